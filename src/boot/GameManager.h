@@ -1,0 +1,28 @@
+#pragma once
+// The persistent manager placed in the first scene. Whenever its object is enabled it allows
+// scene-object singletons again, which ends a restart.
+
+#include "core/Singleton.h"
+#include "engine/core/signal.h"
+
+class GameManager : public Singleton::Component::SingletonComponent<GameManager> {
+ public:
+  static constexpr int kTargetFrameRate = 60;
+
+  // True while all cameras are off for a battle simulated without display.
+  static inline bool ALL_CAMERA_DISENABLED = false;
+  // Raised on a back-key press before the window stack handles it.
+  static inline engine::Signal<> OnInputEscapeEvent;
+  // Raised with the new state when the cameras are switched.
+  engine::Signal<bool> OnCemeraSetActive;
+
+  int CurrentTargetFrameRate() const;
+  // Adds a restart component to this object when it has none.
+  void DoRestart();
+
+ protected:
+  void AwakeInstance() override;
+  bool InitInstance() override { return true; }
+  void ReleaseInstance() override { OnInputEscapeEvent.clear(); }
+  void on_enable() override;
+};

@@ -1,0 +1,41 @@
+#include "boot/ReStart.h"
+
+#include "boot/GameSceneManager.h"
+#include "core/Helper_Reward.h"
+#include "core/Singleton.h"
+#include "core/TimeManager.h"
+#include "engine/core/world.h"
+
+namespace {
+
+// Steps 1 and 2, shared by the restart and the developer start sequences.
+engine::Sequence CoReleaseAll() {
+  TimeManager::Instance()->SetDefaultTimeScale();
+  co_await engine::next_frame();
+  Singleton::AbleInstance::isAble = false;
+  Singleton::Data::SingletonData<>::ReleaseSingletons();
+  Singleton::Component::SingletonComponent<>::ReleaseSingletons();
+  co_await engine::next_frame();
+  // The original collected garbage here: released managers are freed now.
+  Singleton::Data::SingletonData<>::CollectReleased();
+}
+
+engine::Sequence CoStartDeveloperScene(std::string scene) {
+  co_await CoReleaseAll();
+  engine::World::current()->load_scene_async(scene);
+}
+
+}  // namespace
+
+void ReStart::on_start() { start(CoRestart(), "CoRestart"); }
+
+engine::Sequence ReStart::CoRestart() {
+  co_await CoReleaseAll();
+  Helper_Reward::ResetLastCurrentLevel();
+  GameSceneManager::Instance()->SetSceneName(GameSceneManager::kFirstScene);
+  object().world().load_scene_async(GameSceneManager::kFirstScene);
+}
+
+void StartServerSelect::on_start() { start(CoStartDeveloperScene("ServerSelect"), "CoStart"); }
+
+void StartSyncTool::on_start() { start(CoStartDeveloperScene("SyncTool"), "CoStart"); }

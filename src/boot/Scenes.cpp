@@ -1,0 +1,19 @@
+#include "boot/Scenes.h"
+
+#include "boot/GameManager.h"
+#include "boot/GameSceneManager.h"
+#include "boot/ReStart.h"
+#include "engine/core/world.h"
+
+namespace Scenes {
+
+void Register(engine::SceneRegistry& registry) {
+  registry.add(GameSceneManager::kFirstScene, [](engine::World& world) {
+    world.create_object("GameManager")->add_component<GameManager>();
+  });
+  registry.add(GameSceneManager::kRestartScene, [](engine::World& world) {
+    world.create_object("ReStart")->add_component<ReStart>();
+  });
+}
+
+}  // namespace Scenes

@@ -1,0 +1,61 @@
+// The client's main job: start the frame loop, open the first scene (which creates the singleton
+// root through its game manager), run it for a number of frames and quit cleanly.
+//
+//   zkclient [--frames N]
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "boot/GameSceneManager.h"
+#include "boot/Scenes.h"
+#include "core/Singleton.h"
+#include "engine/base/log.h"
+#include "engine/core/world.h"
+
+namespace {
+
+int parse_frames(int argc, char** argv) {
+  int frames = 30;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+      char* end = nullptr;
+      long v = std::strtol(argv[++i], &end, 10);
+      if (end && *end == '\0' && v > 0 && v <= 1000000) frames = static_cast<int>(v);
+      else std::fprintf(stderr, "zkclient: ignoring bad --frames value\n");
+    }
+  }
+  return frames;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int frames = parse_frames(argc, argv);
+
+  engine::World world(std::make_unique<engine::RealTimeSource>());
+  Scenes::Register(world.scene_registry());
+  world.load_scene(GameSceneManager::kFirstScene);
+  world.run_frames(frames);
+
+  using Singleton::Component::SingletonComponent;
+  using Singleton::Data::SingletonData;
+  const std::string scene = world.active_scene() ? world.active_scene()->name() : "";
+  const size_t components = SingletonComponent<>::singletonList.size();
+  const size_t data = SingletonData<>::singletonList.size();
+  const bool root = SingletonComponent<>::DontDestroyParent.present();
+  const long long ran = static_cast<long long>(world.time().frame_count());
+  const float seconds = world.time().unscaled_time();
+
+  world.quit();
+  SingletonData<>::ReleaseSingletons();
+  SingletonData<>::CollectReleased();
+
+  std::printf("zkclient: %lld frames (%.2f s) in scene \"%s\"; root \"%s\" %s; singletons: %zu "
+              "scene-object, %zu data; exit 0\n",
+              ran, static_cast<double>(seconds), scene.c_str(), SingletonComponent<>::kRootName,
+              root ? "present" : "missing", components, data);
+  return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// What the client asks of the application: frame rate, screen sleep, quitting.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class SleepTimeout { SystemSetting, NeverSleep };
+
+class Application {
+ public:
+  int target_frame_rate() const { return target_frame_rate_; }
+  void set_target_frame_rate(int fps) { target_frame_rate_ = fps; }
+  SleepTimeout sleep_timeout() const { return sleep_timeout_; }
+  void set_sleep_timeout(SleepTimeout t) { sleep_timeout_ = t; }
+
+  // A quit request ends the frame loop after the current frame.
+  void quit() { quit_requested_ = true; }
+  bool quit_requested() const { return quit_requested_; }
+
+ private:
+  int target_frame_rate_ = 60;
+  SleepTimeout sleep_timeout_ = SleepTimeout::SystemSetting;
+  bool quit_requested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/core/component.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return object_->transform(); }
+
+void Component::set_enabled(bool on) {
+  if (enabled_ == on || dead_) return;
+  enabled_ = on;
+  if (!object_->active_in_hierarchy()) return;
+  if (on && !enable_called_) object_->world().enable_component(*this);
+  if (!on && enable_called_) object_->world().disable_component(*this);
+}
+
+bool Component::is_active_and_enabled() const {
+  return enabled_ && !dead_ && object_->active_in_hierarchy();
+}
+
+SequenceHandle Component::start(Sequence seq, std::string_view name) {
+  return object_->world().sequences().start(*this, std::move(seq), name);
+}
+
+void Component::stop_sequence(SequenceHandle h) { object_->world().sequences().stop(h); }
+
+void Component::stop_all_sequences() { object_->world().sequences().stop_all(*this); }
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// Behaviour attached to a scene object. The world calls the hooks in a fixed order:
+//   on_create   once, when the object is first active in the hierarchy (at add_component if so)
+//   on_enable   after on_create, and whenever the component becomes enabled on an active object
+//   on_start    once, in the start pass of the first frame that begins after the first enable
+//   on_fixed_update / on_update / on_late_update   every frame while enabled and active
+//   on_disable  when disabled, deactivated or destroyed while enabled
+//   on_destroy  when destroyed, if on_create ran
+// An exception escaping a hook is logged with the type and hook name and goes no further.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/sequence.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class World;
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  SceneObject& object() const { return *object_; }
+  Transform& transform() const;
+
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool on);
+  bool is_active_and_enabled() const;
+  bool destroy_pending() const { return destroy_pending_; }
+
+  // Whether the immediate-mode GUI layout pass runs for this component (on by default).
+  bool use_gui_layout = true;
+
+  // Starts a timed sequence owned by this component. On an object that is not active in the
+  // hierarchy nothing runs and the handle is empty.
+  SequenceHandle start(Sequence seq, std::string_view name = "sequence");
+  void stop_sequence(SequenceHandle h);
+  void stop_all_sequences();
+
+ protected:
+  Component() = default;
+
+  virtual void on_create() {}
+  virtual void on_enable() {}
+  virtual void on_start() {}
+  virtual void on_fixed_update() {}
+  virtual void on_update() {}
+  virtual void on_late_update() {}
+  virtual void on_disable() {}
+  virtual void on_destroy() {}
+  virtual void on_application_pause(bool) {}
+  virtual void on_application_focus(bool) {}
+  virtual void on_application_quit() {}
+
+ private:
+  friend class SceneObject;
+  friend class World;
+  friend class Scheduler;
+
+  SceneObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;      // on_create ran
+  bool enable_called_ = false;  // on_enable ran and on_disable has not
+  bool started_ = false;
+  bool start_queued_ = false;
+  bool destroy_pending_ = false;
+  bool dead_ = false;  // destroyed: hooks ran, handles read missing, memory freed soon
+  std::vector<SequenceHandle> sequences_;  // in start order
+};
+
+}  // namespace engine

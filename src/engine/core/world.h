@@ -1,0 +1,207 @@
+#pragma once
+// The world: every scene object, the loaded scenes, the clocks and the frame loop. One world
+// exists at a time; engine::World::current() and the free functions below reach it.
+//
+// One frame (tick), in this order:
+//   begin       frame count + 1, clocks advance from the time source
+//   io          services complete their requests (phase hooks)
+//   fixed       on_fixed_update, once per fixed step of accumulated game time
+//   start       pending on_start
+//   update      on_update
+//   sequences   satisfied waits resume, in the order they began waiting
+//   animate     phase hooks (tweens, skeletons, ...)
+//   late        on_late_update
+//   layout      phase hooks
+//   destroy     pending destroys
+//   end         end-of-frame waits resume
+//   finish      pending destroys, requested scene loads take effect, pacing
+// Updates run in component creation order, over the components that existed when the pass began.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/application.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/sequence.h"
+#include "engine/core/signal.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+enum class Phase { Idle, Begin, Io, Fixed, Start, Update, Sequences, Animate, Late, Layout, Destroy,
+                   EndOfFrame, Finish };
+
+class World {
+ public:
+  static constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
+
+  explicit World(std::unique_ptr<TimeSource> source = std::make_unique<ManualTimeSource>());
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World* current();
+
+  // ---- Frame loop ----
+  void tick();
+  void run_frames(int n);
+  void run_seconds(double seconds);  // frames until that much unscaled time has passed
+  // Runs frames until pred holds (checked before each frame); false when max_frames ran out.
+  bool run_until(const std::function<bool()>& pred, int max_frames);
+  // Application quit: on_application_quit on every live component in creation order, then every
+  // object is destroyed.
+  void quit();
+  void pause(bool paused);
+  void focus(bool focused);
+  Phase phase() const { return phase_; }
+
+  // Work of later services run in a phase of every frame (Io, Animate, Layout).
+  uint64_t add_phase_hook(Phase phase, std::function<void()> fn);
+  void remove_phase_hook(uint64_t id);
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  TimeSource& time_source() { return *source_; }
+  Application& application() { return application_; }
+  Scheduler& sequences() { return scheduler_; }
+
+  // ---- Objects ----
+  SceneObject* create_object(std::string name, SceneObject* parent = nullptr);
+  void destroy(SceneObject* obj);
+  void destroy(Component* c);
+  void destroy_immediate(SceneObject* obj);
+  void destroy_immediate(Component* c);
+  // Moves the object's root into the persistent scene, which survives scene loads.
+  void mark_persistent(SceneObject* obj);
+
+  // Components of type T in creation order; on active objects only unless include_inactive.
+  template <class T>
+  std::vector<T*> find_objects_of_type(bool include_inactive = false) const {
+    std::vector<T*> out;
+    for (Component* c : components_) {
+      if (!c || c->dead_) continue;
+      if (!include_inactive && !c->object().active_in_hierarchy()) continue;
+      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    return out;
+  }
+  template <class T>
+  T* find_object_of_type(bool include_inactive = false) const {
+    for (Component* c : components_) {
+      if (!c || c->dead_) continue;
+      if (!include_inactive && !c->object().active_in_hierarchy()) continue;
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+  }
+  // An active object by name, or by a path "root/child/..." from a root object.
+  SceneObject* find_object(std::string_view name_or_path) const;
+  std::vector<SceneObject*> root_objects(const Scene* scene) const;
+  size_t object_count() const;
+
+  // ---- Scenes ----
+  SceneRegistry& scene_registry() { return registry_; }
+  // Takes effect in this frame's finish phase; false for an unknown scene.
+  bool load_scene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+  // Progress 0, then 0.9 after this frame, done in the next frame's finish phase; nullptr for an
+  // unknown scene.
+  std::shared_ptr<AsyncOperation> load_scene_async(std::string_view name,
+                                                   LoadSceneMode mode = LoadSceneMode::Single);
+  Scene* active_scene() const { return active_scene_; }
+  Scene* persistent_scene() const { return persistent_scene_; }
+  std::vector<Scene*> loaded_scenes() const;
+  Signal<Scene*> scene_loaded;
+  Signal<Scene*> scene_unloaded;
+
+  // Names, active flags, order and components of every object, for tests and debugging.
+  std::string dump_hierarchy() const;
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+
+  struct PendingLoad {
+    std::string name;
+    LoadSceneMode mode;
+    std::shared_ptr<AsyncOperation> op;
+    int64_t ready_frame;  // the frame whose finish phase performs it
+  };
+  struct Hook {
+    uint64_t id;
+    Phase phase;
+    std::function<void()> fn;
+  };
+
+  // Hook calls; an exception is logged with the component's type and the hook's name.
+  void call(Component& c, const char* hook, void (Component::*fn)());
+  void register_component(Component& c);
+  void activate_walk(SceneObject& root);
+  void deactivate_walk(SceneObject& root);
+  void enable_component(Component& c);
+  void disable_component(Component& c);
+  void queue_start(Component& c);
+  void run_phase_hooks(Phase phase);
+  void run_start_pass();
+  void run_update_pass(void (Component::*fn)(), const char* hook);
+  void run_fixed_pass();
+  void run_destroy_pass();
+  void destroy_now(SceneObject& obj);
+  void destroy_component_now(Component& c);
+  void free_destroyed();
+  void perform_load(const PendingLoad& load);
+  void perform_due_loads();
+
+  std::unique_ptr<TimeSource> source_;
+  Time time_;
+  Application application_;
+  Scheduler scheduler_{time_};
+  SceneRegistry registry_;
+  Phase phase_ = Phase::Idle;
+
+  std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
+  std::vector<Component*> components_;                 // creation order; nullptr when freed
+  struct StartEntry {
+    Ref<Component> component;
+    int64_t frame;  // frame of the enable
+  };
+  std::vector<StartEntry> start_queue_;
+  std::vector<Ref<Object>> pending_destroy_;  // objects and components
+  std::vector<std::unique_ptr<Component>> component_graveyard_;
+  Scene* building_scene_ = nullptr;
+  std::vector<std::unique_ptr<Scene>> scene_graveyard_;
+  bool needs_free_ = false;
+
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* active_scene_ = nullptr;
+  Scene* persistent_scene_ = nullptr;
+  int next_scene_handle_ = 1;
+  std::vector<PendingLoad> pending_loads_;
+
+  std::vector<Hook> hooks_;
+  uint64_t next_hook_id_ = 1;
+};
+
+// Shorthands on the current world.
+SceneObject* create_object(std::string name, SceneObject* parent = nullptr);
+void destroy(SceneObject* obj);
+void destroy(Component* c);
+void destroy_immediate(SceneObject* obj);
+void destroy_immediate(Component* c);
+void mark_persistent(SceneObject* obj);
+template <class T>
+T* find_object_of_type(bool include_inactive = false) {
+  World* w = World::current();
+  return w ? w->template find_object_of_type<T>(include_inactive) : nullptr;
+}
+template <class T>
+std::vector<T*> find_objects_of_type(bool include_inactive = false) {
+  World* w = World::current();
+  return w ? w->template find_objects_of_type<T>(include_inactive) : std::vector<T*>{};
+}
+
+}  // namespace engine
