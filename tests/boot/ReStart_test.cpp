@@ -1,0 +1,116 @@
+#include "boot/ReStart.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "boot/GameManager.h"
+#include "boot/GameSceneManager.h"
+#include "boot/Scenes.h"
+#include "core/Helper_Reward.h"
+#include "core/Singleton.h"
+#include "core/TimeManager.h"
+#include "support/SingletonWorld.h"
+
+namespace {
+
+using Singleton::Component::SingletonComponent;
+using Singleton::Data::SingletonData;
+
+class Lobby : public SingletonComponent<Lobby> {
+ protected:
+  void AwakeInstance() override {}
+  bool InitInstance() override { return true; }
+  void ReleaseInstance() override {}
+};
+
+class Accounts : public SingletonData<Accounts> {
+ public:
+  int level = 0;
+
+ protected:
+  bool InitInstance() override { return true; }
+  void ReleaseInstance() override {}
+};
+
+// Notes how many scene-object managers are still registered when it is released.
+class Watcher : public SingletonData<Watcher> {
+ public:
+  static inline size_t components_seen = 0;
+
+ protected:
+  bool InitInstance() override { return true; }
+  void ReleaseInstance() override { components_seen = SingletonComponent<>::singletonList.size(); }
+};
+
+class RestartTest : public testsupport::SingletonWorld {
+ protected:
+  void SetUp() override {
+    SingletonWorld::SetUp();
+    Scenes::Register(world().scene_registry());
+    world().load_scene(GameSceneManager::kFirstScene);
+    world().tick();
+  }
+};
+
+TEST_F(RestartTest, FirstSceneGameManagerSetsUpTheApplication) {
+  GameManager* gm = GameManager::Instance();
+  EXPECT_EQ(gm->object().name(), "GameManager");  // the scene's own object is adopted
+  EXPECT_EQ(gm->object().parent(), SingletonComponent<>::DontDestroyParent.get());
+  EXPECT_EQ(gm->CurrentTargetFrameRate(), 60);
+  EXPECT_EQ(world().application().sleep_timeout(), engine::SleepTimeout::NeverSleep);
+  EXPECT_TRUE(gm->Initialize());
+}
+
+TEST_F(RestartTest, RestartReleasesEverythingAndReturnsToTheFirstScene) {
+  Lobby* lobby = Lobby::Instance();
+  engine::Ref<Lobby> old_lobby(lobby);
+  Accounts::Instance()->level = 7;
+  engine::Ref<engine::SceneObject> old_root = SingletonComponent<>::DontDestroyParent;
+  engine::Ref<GameManager> old_gm(GameManager::Instance());
+  TimeManager::Instance()->SetTimeScale(0.5f);
+  Helper_Reward::lastCurrentLevel = 12;
+
+  // Outside a frame the load takes effect at once (inside one, in its finish phase).
+  GameSceneManager::Instance()->GotoRestart();
+  EXPECT_EQ(GameSceneManager::Instance()->GetSceneName(), "ReStart");
+  ASSERT_EQ(world().active_scene()->name(), "ReStart");
+  EXPECT_TRUE(old_lobby.present());  // persistent managers survive the scene change
+
+  world().tick();  // ReStart starts: the time scale is reset, then it waits a frame
+  EXPECT_EQ(world().time().time_scale(), 1.0f);
+  EXPECT_TRUE(Singleton::AbleInstance::isAble);
+
+  world().tick();  // everything is released; singletons are forbidden
+  EXPECT_FALSE(Singleton::AbleInstance::isAble);
+  EXPECT_THROW(Lobby::Instance(), Singleton::InstanceError);
+  EXPECT_TRUE(SingletonComponent<>::singletonList.empty());
+  EXPECT_FALSE(old_lobby.present());
+  EXPECT_FALSE(old_root.present());
+  EXPECT_FALSE(old_gm.present());
+
+  world().tick();  // a frame later the first scene starts loading
+  EXPECT_EQ(Helper_Reward::lastCurrentLevel, 0);
+  EXPECT_EQ(GameSceneManager::Instance()->GetSceneName(), "Logo");
+  EXPECT_FALSE(Singleton::AbleInstance::isAble);
+
+  ASSERT_TRUE(world().run_until([] { return Singleton::AbleInstance::isAble; }, 10));
+  EXPECT_EQ(world().active_scene()->name(), "Logo");
+  GameManager* gm = GameManager::Instance();
+  EXPECT_EQ(gm->object().parent(), SingletonComponent<>::DontDestroyParent.get());
+  EXPECT_EQ(Accounts::Instance()->level, 0);  // a fresh data manager
+  Lobby* fresh = Lobby::Instance();
+  EXPECT_EQ(fresh->object().parent(), SingletonComponent<>::DontDestroyParent.get());
+  EXPECT_EQ(SingletonComponent<>::singletonList.size(), 2u);
+}
+
+TEST_F(RestartTest, DataSingletonsAreReleasedBeforeSceneObjectSingletons) {
+  // The restart releases data managers while scene-object ones are still registered.
+  Lobby::Instance();
+  Watcher::Instance();
+  GameSceneManager::Instance()->GotoRestart();
+  world().run_frames(3);
+  EXPECT_EQ(Watcher::components_seen, 2u);  // GameManager and Lobby
+}
+
+}  // namespace
