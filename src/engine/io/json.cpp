@@ -1,0 +1,328 @@
+#include "engine/io/json.h"
+
+#include <simdjson.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+#include "engine/base/strings.h"
+#include "engine/base/utf8.h"
+
+namespace engine::json {
+namespace {
+
+using simdjson::dom::element;
+static_assert(sizeof(element) <= sizeof(Value::storage), "Value storage too small");
+static_assert(alignof(element) <= 8, "Value storage misaligned");
+
+const element& el(const Value& v) { return *reinterpret_cast<const element*>(v.storage); }
+
+Value wrap(const element& e) {
+  Value v;
+  std::memcpy(v.storage, &e, sizeof(element));
+  return v;
+}
+
+template <class T>
+bool read_integer(const Value& v, T& out, Reader& r) {
+  switch (v.kind()) {
+    case Kind::Int: {
+      int64_t x = v.get_int();
+      if constexpr (std::is_signed_v<T>) {
+        if (x < std::numeric_limits<T>::min() || x > std::numeric_limits<T>::max())
+          return r.fail("integer out of range");
+      } else {
+        if (x < 0 || static_cast<uint64_t>(x) > std::numeric_limits<T>::max())
+          return r.fail("integer out of range");
+      }
+      out = static_cast<T>(x);
+      return true;
+    }
+    case Kind::Uint: {
+      uint64_t x = v.get_uint();
+      if (x > static_cast<uint64_t>(std::numeric_limits<T>::max()))
+        return r.fail("integer out of range");
+      out = static_cast<T>(x);
+      return true;
+    }
+    case Kind::Double: {
+      double d = v.get_double();
+      if (std::trunc(d) != d) return r.fail("expected an integer");
+      if (!(d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+            d <= static_cast<double>(std::numeric_limits<T>::max())))
+        return r.fail("integer out of range");
+      out = static_cast<T>(d);
+      return true;
+    }
+    case Kind::String: {
+      std::string_view s = v.get_string();
+      if constexpr (std::is_signed_v<T>) {
+        auto p = parse_int64(s);
+        if (!p || *p < std::numeric_limits<T>::min() || *p > std::numeric_limits<T>::max())
+          return r.fail("expected an integer");
+        out = static_cast<T>(*p);
+      } else {
+        auto p = parse_uint64(s);
+        if (!p || *p > std::numeric_limits<T>::max()) return r.fail("expected an integer");
+        out = static_cast<T>(*p);
+      }
+      return true;
+    }
+    default:
+      return r.fail("expected an integer");
+  }
+}
+
+template <class T>
+bool read_floating(const Value& v, T& out, Reader& r) {
+  switch (v.kind()) {
+    case Kind::Int: out = static_cast<T>(v.get_int()); return true;
+    case Kind::Uint: out = static_cast<T>(v.get_uint()); return true;
+    case Kind::Double: out = static_cast<T>(v.get_double()); return true;
+    case Kind::String: {
+      auto p = parse_double(v.get_string());
+      if (!p) return r.fail("expected a number");
+      out = static_cast<T>(*p);
+      return true;
+    }
+    default:
+      return r.fail("expected a number");
+  }
+}
+
+simdjson::dom::parser& parser() {
+  static simdjson::dom::parser p;  // the frame thread's parser, reused for every reply
+  return p;
+}
+
+}  // namespace
+
+// ---- Value ----------------------------------------------------------------------------------
+
+Kind Value::kind() const {
+  switch (el(*this).type()) {
+    case simdjson::dom::element_type::NULL_VALUE: return Kind::Null;
+    case simdjson::dom::element_type::BOOL: return Kind::Bool;
+    case simdjson::dom::element_type::INT64: return Kind::Int;
+    case simdjson::dom::element_type::UINT64: return Kind::Uint;
+    case simdjson::dom::element_type::DOUBLE: return Kind::Double;
+    case simdjson::dom::element_type::STRING: return Kind::String;
+    case simdjson::dom::element_type::ARRAY: return Kind::Array;
+    case simdjson::dom::element_type::OBJECT: return Kind::Object;
+  }
+  return Kind::Null;
+}
+
+bool Value::get_bool() const { return el(*this).get_bool().value_unsafe(); }
+int64_t Value::get_int() const { return el(*this).get_int64().value_unsafe(); }
+uint64_t Value::get_uint() const { return el(*this).get_uint64().value_unsafe(); }
+double Value::get_double() const { return el(*this).get_double().value_unsafe(); }
+std::string_view Value::get_string() const { return el(*this).get_string().value_unsafe(); }
+
+void Value::elements(void* ctx, void (*cb)(void*, const Value&)) const {
+  simdjson::dom::array a = el(*this).get_array().value_unsafe();
+  for (element e : a) cb(ctx, wrap(e));
+}
+
+void Value::members(void* ctx, void (*cb)(void*, std::string_view, const Value&)) const {
+  simdjson::dom::object o = el(*this).get_object().value_unsafe();
+  for (auto field : o) cb(ctx, field.key, wrap(field.value));
+}
+
+// ---- Reader ---------------------------------------------------------------------------------
+
+void Reader::push(std::string_view part) {
+  marks_.push_back(path_.size());
+  if (!path_.empty()) path_.push_back('.');
+  path_.append(part);
+}
+
+void Reader::push_index(size_t i) {
+  marks_.push_back(path_.size());
+  path_ += "[" + std::to_string(i) + "]";
+}
+
+void Reader::pop() {
+  if (marks_.empty()) return;
+  path_.resize(marks_.back());
+  marks_.pop_back();
+}
+
+bool Reader::fail(std::string_view what) {
+  if (!failed_) {
+    failed_ = true;
+    message_ = (path_.empty() ? std::string("(root)") : path_) + ": " + std::string(what);
+  }
+  return false;
+}
+
+// ---- Field index ----------------------------------------------------------------------------
+
+struct FieldIndex::Impl {
+  std::unordered_map<std::string_view, int> exact;
+  std::unordered_map<std::string, int> folded;
+};
+
+FieldIndex::FieldIndex(std::vector<std::string_view> names) {
+  auto impl = std::make_shared<Impl>();
+  for (size_t i = 0; i < names.size(); ++i) {
+    impl->exact.emplace(names[i], static_cast<int>(i));  // the first of a repeated name wins
+    impl->folded.emplace(to_lower_ascii(names[i]), static_cast<int>(i));
+  }
+  impl_ = std::move(impl);
+}
+
+int FieldIndex::find(std::string_view key) const {
+  auto it = impl_->exact.find(key);
+  if (it != impl_->exact.end()) return it->second;
+  auto f = impl_->folded.find(to_lower_ascii(key));
+  return f == impl_->folded.end() ? -1 : f->second;
+}
+
+// ---- Readers --------------------------------------------------------------------------------
+
+bool read_value(const Value& v, bool& out, Reader& r) {
+  if (v.kind() == Kind::Bool) {
+    out = v.get_bool();
+    return true;
+  }
+  if (v.kind() == Kind::String) {
+    if (auto b = parse_bool(v.get_string())) {
+      out = *b;
+      return true;
+    }
+  }
+  return r.fail("expected a bool");
+}
+
+bool read_value(const Value& v, int32_t& out, Reader& r) { return read_integer(v, out, r); }
+bool read_value(const Value& v, int64_t& out, Reader& r) { return read_integer(v, out, r); }
+bool read_value(const Value& v, uint32_t& out, Reader& r) { return read_integer(v, out, r); }
+bool read_value(const Value& v, uint64_t& out, Reader& r) { return read_integer(v, out, r); }
+bool read_value(const Value& v, float& out, Reader& r) { return read_floating(v, out, r); }
+bool read_value(const Value& v, double& out, Reader& r) { return read_floating(v, out, r); }
+
+bool read_value(const Value& v, std::string& out, Reader& r) {
+  if (v.kind() != Kind::String) return r.fail("expected a text");
+  out = std::string(v.get_string());
+  return true;
+}
+
+bool read_value(const Value& v, DateTime& out, Reader& r) {
+  if (v.kind() != Kind::String) return r.fail("expected a date-time");
+  auto d = DateTime::parse(v.get_string());
+  if (!d) return r.fail("expected a date-time");
+  out = *d;
+  return true;
+}
+
+bool read_enum_value(const Value& v, int64_t& out, const void* table,
+                     bool (*by_name)(const void*, std::string_view, int64_t&), Reader& r) {
+  if (v.kind() == Kind::String) {
+    std::string_view s = trim(v.get_string());
+    if (by_name(table, s, out)) return true;
+    if (auto n = parse_int64(s)) {
+      out = *n;
+      return true;
+    }
+    return r.fail("unknown enumeration name");
+  }
+  return read_integer(v, out, r);
+}
+
+bool parse_key(std::string_view key, int32_t& out) {
+  auto p = parse_int32(key);
+  if (!p) return false;
+  out = *p;
+  return true;
+}
+
+bool parse_key(std::string_view key, int64_t& out) {
+  auto p = parse_int64(key);
+  if (!p) return false;
+  out = *p;
+  return true;
+}
+
+Result<void> parse_document(std::string_view text, void* ctx,
+                            bool (*fn)(void*, const Value&, Reader&)) {
+  std::string repaired;
+  if (!simdjson::validate_utf8(text.data(), text.size())) {
+    repaired = repair_utf8(text);
+    text = repaired;
+  }
+  simdjson::padded_string padded(text);
+  element root;
+  auto err = parser().parse(padded).get(root);
+  if (err) return Error(kNotJson, std::string("not JSON: ") + simdjson::error_message(err));
+  Value v = wrap(root);
+  if (v.kind() == Kind::Null) return Error(kNullDocument, "null document");
+  Reader r;
+  if (!fn(ctx, v, r)) return Error(kMismatch, r.message());
+  return {};
+}
+
+// ---- Writers --------------------------------------------------------------------------------
+
+void write_value(std::string& out, bool v) { out += v ? "true" : "false"; }
+void write_value(std::string& out, int32_t v) { out += std::to_string(v); }
+void write_value(std::string& out, int64_t v) { out += std::to_string(v); }
+void write_value(std::string& out, uint32_t v) { out += std::to_string(v); }
+void write_value(std::string& out, uint64_t v) { out += std::to_string(v); }
+
+void write_value(std::string& out, float v) {
+  if (!std::isfinite(v)) {
+    out += "null";
+    return;
+  }
+  char buf[32];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);  // shortest form that reads back
+  out.append(buf, p);
+}
+
+void write_value(std::string& out, double v) {
+  if (!std::isfinite(v)) {
+    out += "null";
+    return;
+  }
+  char buf[32];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, p);
+}
+
+void write_value(std::string& out, std::string_view v) {
+  static const char* hex = "0123456789abcdef";
+  out.push_back('"');
+  for (char ch : v) {
+    const auto c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      default:
+        if (c < 0x20) {
+          out += "\\u00";
+          out.push_back(hex[c >> 4]);
+          out.push_back(hex[c & 15]);
+        } else {
+          out.push_back(ch);
+        }
+    }
+  }
+  out.push_back('"');
+}
+
+void write_value(std::string& out, const DateTime& v) { write_value(out, v.to_iso()); }
+
+void write_key(std::string& out, std::string_view key) {
+  write_value(out, key);
+  out.push_back(':');
+}
+
+}  // namespace engine::json

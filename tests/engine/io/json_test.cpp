@@ -1,0 +1,138 @@
+#include "engine/io/json.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/base/shared.h"
+
+namespace jt {
+
+#define JT_ENUM_Color(X) X(Red, 0) X(Green, 1) X(Blue, 4)
+ENGINE_ENUM(Color, int32_t, JT_ENUM_Color)
+
+using TextMap = engine::OrderedMap<std::string, std::string>;
+using IntMap = engine::OrderedMap<int32_t, int32_t>;
+
+#define JT_FIELDS_Inner(F, W) F(int32_t, level, 0) F(std::string, name, "")
+struct Inner {
+  ENGINE_FIELDS(Inner, JT_FIELDS_Inner)
+};
+
+#define JT_FIELDS_Base(F, W) F(int32_t, id, 0) F(int32_t, signature, -1)
+struct Base {
+  ENGINE_FIELDS(Base, JT_FIELDS_Base)
+};
+
+#define JT_FIELDS_Rec(F, W)                                                              \
+  F(int64_t, big, 0) F(float, ratio, 0.0f) F(bool, flag, false) F(std::string, text, "") \
+  F(engine::DateTime, when, {}) F(Color, color, Color::Red)                              \
+  F(Shared<Inner>, inner, nullptr) F(SharedList<int32_t>, ids, nullptr)                 \
+  F(SharedList<Shared<Inner>>, inners, nullptr) F(TextMap, texts, {}) F(IntMap, counts, {}) \
+  W(int32_t, new_, "new", 0)
+struct Rec : Base {
+  ENGINE_FIELDS_DERIVED(Rec, Base, JT_FIELDS_Rec)
+};
+
+TEST(Json, DecodesEveryKindOfField) {
+  const char* text = R"({"id":7,"BIG":12345678901,"ratio":0.5,"flag":true,"text":"h\u00e9",
+    "when":"2024-05-01T10:20:30.5Z","color":"Blue","inner":{"level":3,"name":"x"},
+    "ids":[1,2,3],"inners":[{"level":1},null],"texts":{"b":"1","a":"2"},"counts":{"5":6},
+    "new":9,"unknown":{"deep":[1]}})";
+  auto r = engine::json::decode<Rec>(text);
+  ASSERT_TRUE(r.ok()) << r.error().message;
+  const Rec& v = *r;
+  EXPECT_EQ(v.id, 7);
+  EXPECT_EQ(v.signature, -1);  // missing keeps the default
+  EXPECT_EQ(v.big, 12345678901);  // matched ignoring case
+  EXPECT_EQ(v.ratio, 0.5f);
+  EXPECT_TRUE(v.flag);
+  EXPECT_EQ(v.text, "h\xC3\xA9");
+  EXPECT_EQ(v.when.to_iso(), "2024-05-01T10:20:30.5000000");
+  EXPECT_EQ(v.color, Color::Blue);
+  ASSERT_TRUE(v.inner);
+  EXPECT_EQ(v.inner->level, 3);
+  ASSERT_TRUE(v.ids);
+  EXPECT_EQ(*v.ids, (std::vector<int32_t>{1, 2, 3}));
+  ASSERT_TRUE(v.inners);
+  ASSERT_EQ(v.inners->size(), 2u);
+  EXPECT_EQ((*v.inners)[1], nullptr);
+  ASSERT_EQ(v.texts.size(), 2u);
+  EXPECT_EQ(v.texts.begin()->first, "b");  // JSON order kept
+  ASSERT_NE(v.counts.find(5), nullptr);
+  EXPECT_EQ(*v.counts.find(5), 6);
+  EXPECT_EQ(v.new_, 9);
+}
+
+TEST(Json, NullAndMissingKeepDefaultsEmptyListIsNotAbsent) {
+  auto r = engine::json::decode<Rec>(R"({"signature":null,"inner":null,"ids":[]})");
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r->signature, -1);
+  EXPECT_EQ(r->inner, nullptr);
+  ASSERT_NE(r->ids, nullptr);
+  EXPECT_TRUE(r->ids->empty());
+  EXPECT_EQ(r->inners, nullptr);
+}
+
+TEST(Json, CoercionsAndMismatches) {
+  struct Case {
+    const char* text;
+    bool ok;
+    const char* error_part;
+  };
+  const Case cases[] = {
+      {R"({"id":5.0})", true, ""},
+      {R"({"id":"12"})", true, ""},
+      {R"({"flag":"True"})", true, ""},
+      {R"({"color":4})", true, ""},
+      {R"({"color":99})", true, ""},  // a value without a member is kept
+      {R"({"id":5.5})", false, "id: expected an integer"},
+      {R"({"id":3000000000})", false, "id: integer out of range"},
+      {R"({"text":5})", false, "text: expected a text"},
+      {R"({"inner":{"level":"x"}})", false, "inner.level: expected an integer"},
+      {R"({"ids":[1,"a"]})", false, "ids[1]: expected an integer"},
+      {R"({"color":"Purple"})", false, "color: unknown enumeration name"},
+      {R"({"when":"yesterday"})", false, "when: expected a date-time"},
+      {R"([1,2])", false, "(root): expected an object"},
+      {R"(null)", false, "null document"},
+      {R"({"id":)", false, "not JSON"},
+  };
+  for (const Case& c : cases) {
+    auto r = engine::json::decode<Rec>(c.text);
+    EXPECT_EQ(r.ok(), c.ok) << c.text;
+    if (!c.ok && !r.ok()) {
+      EXPECT_NE(r.error().message.find(c.error_part), std::string::npos)
+          << c.text << " -> " << r.error().message;
+    }
+  }
+}
+
+TEST(Json, InvalidUtf8IsRepairedNotRejected) {
+  std::string text = "{\"text\":\"a\xFF" "b\"}";
+  auto r = engine::json::decode<Rec>(text);
+  ASSERT_TRUE(r.ok()) << r.error().message;
+  EXPECT_EQ(r->text, "a\xEF\xBF\xBD" "b");
+}
+
+TEST(Json, EncodesWireNamesInOrderAndReadsBack) {
+  Rec v;
+  v.id = 3;
+  v.ratio = 0.1f;
+  v.text = "a\"b\n";
+  v.when = *engine::DateTime::from_fields(2020, 1, 6);
+  v.color = Color::Green;
+  v.ids = MakeSharedList<int32_t>({4, 5});
+  v.texts.insert_or_assign("k", "v");
+  v.new_ = 1;
+  std::string s = engine::json::encode(v);
+  EXPECT_EQ(s,
+            R"({"id":3,"signature":-1,"big":0,"ratio":0.1,"flag":false,"text":"a\"b\n",)"
+            R"("when":"2020-01-06T00:00:00","color":1,"inner":null,"ids":[4,5],"inners":null,)"
+            R"("texts":{"k":"v"},"counts":{},"new":1})");
+  auto back = engine::json::decode<Rec>(s);
+  ASSERT_TRUE(back.ok()) << back.error().message;
+  EXPECT_EQ(engine::json::encode(*back), s);
+}
+
+}  // namespace jt
