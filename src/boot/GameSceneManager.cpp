@@ -1,8 +1,9 @@
 #include "boot/GameSceneManager.h"
 
 #include "engine/core/world.h"
+#include "model/DefineScene.h"
 
 void GameSceneManager::GotoRestart() {
-  SceneName = kRestartScene;
-  if (engine::World* w = engine::World::current()) w->load_scene(kRestartScene);
+  SceneName = DefineScene::RESTART_SCENE;
+  if (engine::World* w = engine::World::current()) w->load_scene(DefineScene::RESTART_SCENE);
 }

@@ -7,9 +7,6 @@
 
 class GameSceneManager : public Singleton::Data::SingletonData<GameSceneManager> {
  public:
-  static constexpr const char* kRestartScene = "ReStart";
-  static constexpr const char* kFirstScene = "Logo";
-
   // The current scene's name; empty when the application starts.
   std::string SceneName;
 

@@ -5,6 +5,7 @@
 #include "core/Singleton.h"
 #include "core/TimeManager.h"
 #include "engine/core/world.h"
+#include "model/DefineScene.h"
 
 namespace {
 
@@ -32,10 +33,10 @@ void ReStart::on_start() { start(CoRestart(), "CoRestart"); }
 engine::Sequence ReStart::CoRestart() {
   co_await CoReleaseAll();
   Helper_Reward::ResetLastCurrentLevel();
-  GameSceneManager::Instance()->SetSceneName(GameSceneManager::kFirstScene);
-  object().world().load_scene_async(GameSceneManager::kFirstScene);
+  GameSceneManager::Instance()->SetSceneName(std::string(DefineScene::LOGO_SCENE));
+  object().world().load_scene_async(DefineScene::LOGO_SCENE);
 }
 
-void StartServerSelect::on_start() { start(CoStartDeveloperScene("ServerSelect"), "CoStart"); }
+void StartServerSelect::on_start() { start(CoStartDeveloperScene(std::string(DefineScene::SERVERSELECT_SCENE)), "CoStart"); }
 
-void StartSyncTool::on_start() { start(CoStartDeveloperScene("SyncTool"), "CoStart"); }
+void StartSyncTool::on_start() { start(CoStartDeveloperScene(std::string(DefineScene::SYNCTOOL_SCENE)), "CoStart"); }

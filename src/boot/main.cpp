@@ -11,6 +11,7 @@
 
 #include "boot/GameSceneManager.h"
 #include "boot/Scenes.h"
+#include "model/DefineScene.h"
 #include "core/Singleton.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
 
   engine::World world(std::make_unique<engine::RealTimeSource>());
   Scenes::Register(world.scene_registry());
-  world.load_scene(GameSceneManager::kFirstScene);
+  world.load_scene(DefineScene::LOGO_SCENE);
   world.run_frames(frames);
 
   using Singleton::Component::SingletonComponent;

@@ -7,6 +7,7 @@
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/Scenes.h"
+#include "model/DefineScene.h"
 #include "core/Helper_Reward.h"
 #include "core/Singleton.h"
 #include "core/TimeManager.h"
@@ -48,7 +49,7 @@ class RestartTest : public testsupport::SingletonWorld {
   void SetUp() override {
     SingletonWorld::SetUp();
     Scenes::Register(world().scene_registry());
-    world().load_scene(GameSceneManager::kFirstScene);
+    world().load_scene(DefineScene::LOGO_SCENE);
     world().tick();
   }
 };

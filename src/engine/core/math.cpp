@@ -42,7 +42,9 @@ Vec3 Quat::to_euler() const {
   if (sx < -1) sx = -1;
   double ex = std::asin(sx);
   double ey, ez;
-  if (std::fabs(sx) < 0.9999999) {
+  // The quaternion is float: at a quarter turn about x, sx misses 1 by up to a few 1e-7 and the
+  // entries below are rounding noise, so the lock band must be wider than that.
+  if (std::fabs(sx) < 0.999999) {
     ey = std::atan2(m02, m22);
     ez = std::atan2(m10, m11);
   } else {  // gimbal lock: put the whole turn on y

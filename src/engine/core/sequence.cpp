@@ -128,6 +128,10 @@ SequenceHandle Scheduler::start(Component& owner, Sequence seq, std::string_view
 
 void Scheduler::resume(uint32_t slot) {
   Record* r = records_[slot].get();
+  if (!r->owner.present()) {  // the owner is gone: the sequence ends with it
+    release(slot);
+    return;
+  }
   r->kind = WaitKind::None;
   r->wait_seq = 0;
   r->running = true;

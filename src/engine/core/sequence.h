@@ -228,7 +228,7 @@ struct PredicateWait final : Pollable {
   void await_suspend(std::coroutine_handle<> h) const;
   void await_resume() const noexcept {}
 };
-// Checked at once, then once per sequence pass.
+// Checked at once, then once in the sequence pass of every following frame.
 inline PredicateWait until(std::function<bool()> pred) { return {std::move(pred), true}; }
 inline PredicateWait wait_while(std::function<bool()> pred) { return {std::move(pred), false}; }
 

@@ -210,7 +210,7 @@ void World::run_start_pass() {
 
 void World::run_update_pass(void (Component::*fn)(), const char* hook) {
   const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = 0; i < n && i < components_.size(); ++i) {
     Component* c = components_[i];
     if (!c || c->dead_ || !c->started_ || !c->is_active_and_enabled()) continue;
     call(*c, hook, fn);
@@ -252,7 +252,8 @@ void World::quit() {
     SceneObject* o = objects_[i].get();
     if (!o->dead_ && !o->parent_) destroy_now(*o);
   }
-  free_destroyed();
+  // Inside a frame, a pass may be walking the lists: the frame's destroy pass frees instead.
+  if (phase_ == Phase::Idle) free_destroyed();
 }
 
 void World::pause(bool paused) {
@@ -352,6 +353,7 @@ void World::destroy_now(SceneObject& obj) {
   for (SceneObject* o : objs) {
     o->dead_ = true;
     for (auto& c : o->components_) {
+      scheduler_.stop_all(*c);  // also what a teardown hook started on it
       c->dead_ = true;
       c->release_handle();
     }
@@ -387,7 +389,7 @@ void World::free_destroyed() {
   std::erase_if(components_, [](Component* c) { return c->dead_; });
   component_graveyard_.clear();
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->dead_; });
-  scene_graveyard_.clear();
+  // Unloaded scenes are kept (they are small), so a Scene* held by game code never dangles.
 }
 
 void World::mark_persistent(SceneObject* obj) {
@@ -450,7 +452,9 @@ std::shared_ptr<AsyncOperation> World::load_scene_async(std::string_view name, L
     return nullptr;
   }
   auto op = std::make_shared<AsyncOperation>();
-  pending_loads_.push_back(PendingLoad{std::string(name), mode, op, time_.frame_count() + 1});
+  // Progress reads 0.9 for at least one frame before the load takes effect.
+  const int64_t ready = time_.frame_count() + (phase_ == Phase::Idle ? 2 : 1);
+  pending_loads_.push_back(PendingLoad{std::string(name), mode, op, ready});
   return op;
 }
 

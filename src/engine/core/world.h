@@ -108,8 +108,8 @@ class World {
   SceneRegistry& scene_registry() { return registry_; }
   // Takes effect in this frame's finish phase; false for an unknown scene.
   bool load_scene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-  // Progress 0, then 0.9 after this frame, done in the next frame's finish phase; nullptr for an
-  // unknown scene.
+  // Progress 0, then 0.9 for at least one frame, then done in a later frame's finish phase;
+  // nullptr for an unknown scene.
   std::shared_ptr<AsyncOperation> load_scene_async(std::string_view name,
                                                    LoadSceneMode mode = LoadSceneMode::Single);
   Scene* active_scene() const { return active_scene_; }
@@ -173,7 +173,7 @@ class World {
   std::vector<Ref<Object>> pending_destroy_;  // objects and components
   std::vector<std::unique_ptr<Component>> component_graveyard_;
   Scene* building_scene_ = nullptr;
-  std::vector<std::unique_ptr<Scene>> scene_graveyard_;
+  std::vector<std::unique_ptr<Scene>> scene_graveyard_;  // unloaded, kept for the world's life
   bool needs_free_ = false;
 
   std::vector<std::unique_ptr<Scene>> scenes_;

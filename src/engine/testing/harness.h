@@ -5,9 +5,10 @@
 //
 //   class MyTest : public engine::testing::Harness {};
 //   TEST_F(MyTest, StartsNextFrame) {
-//     auto* a = world().create_object("a")->add_component<engine::testing::Recorder>(trace(), "A");
-//     world().tick();
-//     EXPECT_EQ(trace().take(), (std::vector<std::string>{"A.on_create", ...}));
+//     world().create_object("a")->add_component<engine::testing::Recorder>(trace(), "A");
+//     trace().clear();
+//     tick();
+//     EXPECT_EQ(trace().take(), (std::vector<std::string>{"A.on_start", "A.on_update", ...}));
 //   }
 //
 // Header-only: this folder is compiled into the engine library, which does not link GoogleTest.
@@ -15,8 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -52,30 +56,46 @@ class Trace {
   std::vector<std::string> events_;
 };
 
-// A component that writes every lifecycle hook to a trace as "<label>.<hook>". Derive from it
-// to add behaviour; call the base hook to keep the record.
+// A component that writes every lifecycle hook to a trace as "<label>.<hook>" and then runs the
+// action set for that hook, if any. Without a trace it only runs the actions. Actions set after
+// add_component apply from the next hook call (on an active object, on_create and on_enable
+// have already run by then).
 class Recorder : public Component {
  public:
+  struct Actions {
+    std::function<void()> create, enable, start, fixed_update, update, late_update, disable,
+        destroy;
+  };
+
+  Recorder() = default;
   Recorder(Trace& trace, std::string label) : trace_(&trace), label_(std::move(label)) {}
 
   const std::string& label() const { return label_; }
-  Trace& trace() const { return *trace_; }
+  // Writes "<label>.<what>", for events of a test's own (a sequence step, a handler call).
+  void record(std::string_view what) const {
+    if (trace_) trace_->add(label_ + "." + std::string(what));
+  }
 
-  // Hooks are protected on Component; these let a test drive a recorder's hooks directly.
-  void record(const char* what) const { trace_->add(label_ + "." + what); }
+  Actions actions;
 
  protected:
-  void on_create() override { record("on_create"); }
-  void on_enable() override { record("on_enable"); }
-  void on_start() override { record("on_start"); }
-  void on_fixed_update() override { record("on_fixed_update"); }
-  void on_update() override { record("on_update"); }
-  void on_late_update() override { record("on_late_update"); }
-  void on_disable() override { record("on_disable"); }
-  void on_destroy() override { record("on_destroy"); }
+  void on_create() override { hook("on_create", actions.create); }
+  void on_enable() override { hook("on_enable", actions.enable); }
+  void on_start() override { hook("on_start", actions.start); }
+  void on_fixed_update() override { hook("on_fixed_update", actions.fixed_update); }
+  void on_update() override { hook("on_update", actions.update); }
+  void on_late_update() override { hook("on_late_update", actions.late_update); }
+  void on_disable() override { hook("on_disable", actions.disable); }
+  void on_destroy() override { hook("on_destroy", actions.destroy); }
 
  private:
-  Trace* trace_;
+  void hook(const char* name, const std::function<void()>& action) {
+    record(name);
+    // A copy: the action may replace itself or destroy this component.
+    if (std::function<void()> fn = action) fn();
+  }
+
+  Trace* trace_ = nullptr;
   std::string label_;
 };
 
@@ -105,7 +125,7 @@ class Harness : public ::testing::Test {
   int64_t frame() const { return world_->time().frame_count(); }
 
  private:
-  Trace trace_;  // declared before the world: components may write to it while it is destroyed
+  Trace trace_;  // outlives the world: sequence frames destroyed with it may still write here
   std::unique_ptr<World> world_;
   ManualTimeSource* manual_time_ = nullptr;  // owned by the world
 };

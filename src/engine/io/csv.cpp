@@ -1,0 +1,151 @@
+#include "engine/io/csv.h"
+
+namespace engine::csv {
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+bool is_break(char c) { return c == '\r' || c == '\n'; }
+
+// Line breaks in s, counting CRLF and LFCR pairs once.
+size_t count_breaks(std::string_view s) {
+  size_t n = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (!is_break(c)) continue;
+    ++n;
+    if (i + 1 < s.size() && is_break(s[i + 1]) && s[i + 1] != c) ++i;
+  }
+  return n;
+}
+
+}  // namespace
+
+Reader::Reader(std::string_view text) : text_(text) {
+  if (text_.substr(0, kBom.size()) == kBom) pos_ = kBom.size();
+}
+
+size_t Reader::break_at(size_t p) const {
+  if (p >= text_.size() || !is_break(text_[p])) return 0;
+  if (p + 1 < text_.size() && is_break(text_[p + 1]) && text_[p + 1] != text_[p]) return 2;
+  return 1;
+}
+
+bool Reader::next() {
+  cells_.clear();
+  scratch_.clear();
+  record_line_ = 0;
+
+  // Empty lines hold no record.
+  while (size_t b = break_at(pos_)) {
+    pos_ += b;
+    ++pos_line_;
+  }
+  if (pos_ >= text_.size()) return false;
+
+  record_line_ = pos_line_;
+  for (;;) {
+    if (pos_ < text_.size() && text_[pos_] == '"') {
+      read_quoted_cell();
+    } else {
+      read_plain_cell();
+    }
+    // pos_ is now at a comma, a line break or the end.
+    if (pos_ < text_.size() && text_[pos_] == ',') {
+      ++pos_;
+      continue;
+    }
+    if (size_t b = break_at(pos_)) {
+      pos_ += b;
+      ++pos_line_;
+    }
+    return true;
+  }
+}
+
+void Reader::read_plain_cell() {
+  const size_t start = pos_;
+  while (pos_ < text_.size() && text_[pos_] != ',' && !is_break(text_[pos_])) ++pos_;
+  cells_.push_back({false, start, pos_ - start});
+}
+
+void Reader::read_quoted_cell() {
+  ++pos_;  // the opening quote
+  const size_t start = pos_;
+  Cell cell{false, start, 0};
+  size_t seg = start;  // start of the text not yet copied when the cell is owned
+
+  auto own = [&](size_t upto) {
+    // Switches the cell to owned storage, copying what was read so far.
+    if (!cell.owned) {
+      cell.owned = true;
+      cell.offset = scratch_.size();
+      scratch_.append(text_.substr(start, upto - start));
+    } else {
+      scratch_.append(text_.substr(seg, upto - seg));
+    }
+  };
+
+  size_t view_end = start;  // end of the cell when it stays a view into the text
+  for (;;) {
+    const size_t q = text_.find('"', pos_);
+    if (q == std::string_view::npos) {
+      // Never closed: the cell runs to the end of the text.
+      pos_line_ += count_breaks(text_.substr(pos_));
+      if (cell.owned) own(text_.size());
+      view_end = text_.size();
+      pos_ = text_.size();
+      break;
+    }
+    pos_line_ += count_breaks(text_.substr(pos_, q - pos_));
+    if (q + 1 < text_.size() && text_[q + 1] == '"') {
+      own(q + 1);  // keeps one of the two quotes
+      pos_ = q + 2;
+      seg = pos_;
+      continue;
+    }
+    // The closing quote.
+    if (cell.owned) own(q);
+    view_end = q;
+    pos_ = q + 1;
+    // Text between the closing quote and the next separator stays part of the cell.
+    const size_t tail = pos_;
+    while (pos_ < text_.size() && text_[pos_] != ',' && !is_break(text_[pos_])) ++pos_;
+    if (pos_ > tail) {
+      if (!cell.owned) own(q);
+      scratch_.append(text_.substr(tail, pos_ - tail));
+    }
+    break;
+  }
+
+  cell.length = cell.owned ? scratch_.size() - cell.offset : view_end - start;
+  cells_.push_back(cell);
+}
+
+Result<std::string_view> Reader::cell(size_t i) const {
+  if (i >= cells_.size()) {
+    return Error("csv: cell " + std::to_string(i) + " is past the end of the record at line " +
+                 std::to_string(record_line_) + " (" + std::to_string(cells_.size()) + " cells)");
+  }
+  const Cell& c = cells_[i];
+  if (c.owned) return std::string_view(scratch_).substr(c.offset, c.length);
+  return text_.substr(c.offset, c.length);
+}
+
+std::vector<std::string> split_line_legacy(std::string_view line) {
+  std::vector<std::string> parts;
+  bool quoted = false;
+  size_t start = 0;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"') {
+      quoted = !quoted;
+    } else if (line[i] == ',' && !quoted) {
+      parts.emplace_back(line.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  parts.emplace_back(line.substr(start));
+  return parts;
+}
+
+}  // namespace engine::csv

@@ -1,0 +1,71 @@
+#pragma once
+// Comma-separated tables (RFC 4180), read one record at a time.
+//
+//   csv::Reader r(text);
+//   while (r.next()) { auto id = r.cell(0); ... }
+//
+// Cells are separated by commas. A cell that starts with a double quote runs to the matching
+// closing quote and may hold commas, line breaks and doubled quotes (""), which read as one quote.
+// Line breaks are CRLF, LFCR, LF or CR, each counting as one line. Empty lines are skipped, so a
+// record always has at least one cell; a trailing comma gives an empty last cell. A UTF-8
+// byte-order mark at the start is skipped.
+//
+// Lenient where the format is broken, never failing: text after a closing quote is kept as part
+// of the cell ("ab"c reads as abc), a quote inside an unquoted cell is an ordinary character, and
+// a quote that is never closed runs to the end of the text.
+//
+// Cells are views. Unquoted cells and quoted cells without doubled quotes point into the text
+// (which must outlive the reader); the others are unescaped into storage the reader owns. Either
+// way a view stays valid only until the next call to next().
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/result.h"
+
+namespace engine::csv {
+
+class Reader {
+ public:
+  explicit Reader(std::string_view text);
+
+  // Moves to the next record; false at the end of the text.
+  bool next();
+
+  // Cells of the current record (0 before the first record and after the last).
+  size_t size() const { return cells_.size(); }
+
+  // The cell at index i of the current record; an index past the record's end fails with an
+  // error naming the index and the record's line.
+  Result<std::string_view> cell(size_t i) const;
+
+  // The 1-based source line where the current record starts (0 when there is none). Line breaks
+  // inside quoted cells count, so this is the line a text editor shows.
+  size_t line() const { return record_line_; }
+
+ private:
+  struct Cell {
+    bool owned = false;  // in scratch_ rather than in the text
+    size_t offset = 0;
+    size_t length = 0;
+  };
+
+  size_t break_at(size_t p) const;
+  void read_plain_cell();
+  void read_quoted_cell();
+
+  std::string_view text_;
+  size_t pos_ = 0;
+  size_t pos_line_ = 1;  // line number at pos_
+  size_t record_line_ = 0;
+  std::vector<Cell> cells_;
+  std::string scratch_;
+};
+
+// Splits one line at the commas outside double quotes. The quotes stay in the parts as written and
+// doubled quotes are not unescaped; empty parts are kept ("a,,b," gives four parts).
+std::vector<std::string> split_line_legacy(std::string_view line);
+
+}  // namespace engine::csv

@@ -1,0 +1,168 @@
+// Multicast signals: handler order and identity, changes made during a raise, destroyed targets
+// and exceptions.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "engine/core/world.h"
+#include "engine/testing/harness.h"
+
+namespace engine {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// A plain (non-object) handler target.
+struct Listener {
+  std::string name;
+  Calls* calls;
+  void on(int v) { calls->push_back(name + std::to_string(v)); }
+  void other(int v) { calls->push_back(name + ".other" + std::to_string(v)); }
+};
+
+class Signals : public ::testing::Test {
+ protected:
+  Signal<int> sig;
+  Calls calls;
+  Listener a{"a", &calls};
+  Listener b{"b", &calls};
+
+  Calls raise(int v) {
+    calls.clear();
+    sig.raise(v);
+    return calls;
+  }
+};
+
+TEST_F(Signals, HandlersRunInAddOrderAndTwiceWhenAddedTwice) {
+  sig.add(&a, &Listener::on);
+  sig.add([this](int v) { calls.push_back("fn" + std::to_string(v)); });
+  sig.add(&b, &Listener::on);
+  sig.add(&a, &Listener::on);
+  EXPECT_EQ(sig.count(), 4);
+  EXPECT_EQ(raise(7), (Calls{"a7", "fn7", "b7", "a7"}));
+}
+
+TEST_F(Signals, RemoveDropsTheLastAddedEqualHandlerOnly) {
+  sig.add(&a, &Listener::on);
+  sig.add(&b, &Listener::on);
+  sig.add(&a, &Listener::other);  // same target, another method: a different handler
+  sig.add(&a, &Listener::on);
+
+  sig.remove(&a, &Listener::on);
+  EXPECT_EQ(raise(1), (Calls{"a1", "b1", "a.other1"}));
+  sig.remove(&a, &Listener::on);
+  EXPECT_EQ(raise(2), (Calls{"b2", "a.other2"}));
+  sig.remove(&a, &Listener::on);  // absent: nothing happens
+  EXPECT_EQ(raise(3), (Calls{"b3", "a.other3"}));
+  EXPECT_EQ(sig.count(), 2);
+}
+
+// The idiom that guarantees a single registration, whether or not one existed.
+TEST_F(Signals, RemoveThenAddLeavesOneCopy) {
+  for (int before : {0, 1}) {
+    SCOPED_TRACE(before);
+    sig.clear();
+    for (int i = 0; i < before; ++i) sig.add(&a, &Listener::on);
+    sig.remove(&a, &Listener::on);
+    sig.add(&a, &Listener::on);
+    EXPECT_EQ(raise(5), (Calls{"a5"}));
+  }
+}
+
+TEST_F(Signals, ConnectionRemovesItsOwnCallable) {
+  auto fn = [this](int v) { calls.push_back("fn" + std::to_string(v)); };
+  const Connection first = sig.add(fn);
+  const Connection second = sig.add(fn);
+  sig.add(&a, &Listener::on);
+  EXPECT_NE(first, second);
+
+  sig.remove(first);
+  EXPECT_EQ(raise(1), (Calls{"fn1", "a1"}));
+  sig.remove(first);         // already gone
+  sig.remove(Connection{});  // the empty connection names nothing
+  EXPECT_EQ(raise(2), (Calls{"fn2", "a2"}));
+  sig.remove(second);
+  EXPECT_EQ(raise(3), (Calls{"a3"}));
+}
+
+TEST_F(Signals, ChangesDuringARaiseApplyFromTheNextRaise) {
+  sig.add([&](int v) {
+    calls.push_back("first" + std::to_string(v));
+    if (v == 1) {
+      sig.remove(&b, &Listener::on);
+      sig.add([&](int w) { calls.push_back("late" + std::to_string(w)); });
+    }
+  });
+  sig.add(&b, &Listener::on);
+
+  EXPECT_EQ(raise(1), (Calls{"first1", "b1"}));  // removed meanwhile, still runs this time
+  EXPECT_EQ(raise(2), (Calls{"first2", "late2"}));
+}
+
+TEST_F(Signals, RaisesNest) {
+  sig.add([&](int v) {
+    calls.push_back("outer" + std::to_string(v));
+    if (v == 1) sig.raise(2);
+  });
+  sig.add(&a, &Listener::on);
+  EXPECT_EQ(raise(1), (Calls{"outer1", "outer2", "a2", "a1"}));
+}
+
+TEST_F(Signals, AnExceptionStopsTheRaiseAndReachesTheRaiser) {
+  sig.add(&a, &Listener::on);
+  const Connection thrower = sig.add([](int) { throw std::runtime_error("handler failed"); });
+  sig.add(&b, &Listener::on);
+  calls.clear();
+  EXPECT_THROW(sig.raise(1), std::runtime_error);
+  EXPECT_EQ(calls, (Calls{"a1"}));
+  sig.remove(thrower);
+  EXPECT_EQ(raise(2), (Calls{"a2", "b2"}));  // the signal is still usable
+}
+
+class Receiver : public Component {
+ public:
+  explicit Receiver(Calls* calls) : calls_(calls) {}
+  void on(int v) { calls_->push_back("receiver" + std::to_string(v)); }
+
+ private:
+  Calls* calls_;
+};
+
+class SignalTargets : public testing::Harness {};
+
+// A handler bound to a component stops running (and counting) once the component is destroyed;
+// a deferred destroy counts from the destroy pass.
+TEST_F(SignalTargets, DestroyedComponentHandlersAreSkipped) {
+  Calls calls;
+  Signal<int> sig;
+  SceneObject* o = world().create_object("o");
+  auto* kept = o->add_component<Receiver>(&calls);
+  auto* doomed = world().create_object("p")->add_component<Receiver>(&calls);
+  sig.add(doomed, &Receiver::on);
+  sig.add(kept, &Receiver::on);
+  ASSERT_EQ(sig.count(), 2);
+
+  world().destroy(doomed);
+  sig.raise(1);
+  EXPECT_EQ(calls.size(), 2u);
+  tick();
+  EXPECT_EQ(sig.count(), 1);
+  calls.clear();
+  sig.raise(2);
+  EXPECT_EQ(calls, (Calls{"receiver2"}));
+
+  world().destroy_immediate(o);
+  EXPECT_EQ(sig.count(), 0);
+  EXPECT_TRUE(sig.empty());
+  calls.clear();
+  sig.raise(3);
+  EXPECT_TRUE(calls.empty());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,197 @@
+#include "engine/io/csv.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::csv {
+namespace {
+
+using Records = std::vector<std::vector<std::string>>;
+
+struct Parsed {
+  Records records;
+  std::vector<size_t> lines;
+};
+
+Parsed parse(std::string_view text) {
+  Parsed out;
+  Reader r(text);
+  while (r.next()) {
+    std::vector<std::string> cells;
+    for (size_t i = 0; i < r.size(); ++i) {
+      auto c = r.cell(i);
+      EXPECT_TRUE(c.ok());
+      cells.emplace_back(c.value_or("<fail>"));
+    }
+    out.records.push_back(std::move(cells));
+    out.lines.push_back(r.line());
+  }
+  return out;
+}
+
+struct Case {
+  const char* what;
+  std::string text;
+  Records records;
+  std::vector<size_t> lines;
+};
+
+TEST(CsvReader, TrickyInputs) {
+  const Case cases[] = {
+      {"plain", "a,b,c", {{"a", "b", "c"}}, {1}},
+      {"LF with a final break", "a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}, {1, 2}},
+      {"CRLF", "a\r\nb\r\n", {{"a"}, {"b"}}, {1, 2}},
+      {"LFCR", "a\n\rb\n\r", {{"a"}, {"b"}}, {1, 2}},
+      {"CR", "a\rb\r", {{"a"}, {"b"}}, {1, 2}},
+      {"empty lines skipped", "\n\na\n\n\nb\n\n", {{"a"}, {"b"}}, {3, 6}},
+      {"empty CRLF lines skipped", "a\r\n\r\n\r\nb", {{"a"}, {"b"}}, {1, 4}},
+      {"nothing", "", {}, {}},
+      {"only line breaks", "\r\n\n\r\r", {}, {}},
+      {"byte-order mark", "\xEF\xBB\xBFid,name\n1,x", {{"id", "name"}, {"1", "x"}}, {1, 2}},
+      {"byte-order mark only", "\xEF\xBB\xBF", {}, {}},
+      {"byte-order mark later is text", "a\n\xEF\xBB\xBF", {{"a"}, {"\xEF\xBB\xBF"}}, {1, 2}},
+      {"quoted comma", "\"a,b\",c", {{"a,b", "c"}}, {1}},
+      {"doubled quotes", "\"say \"\"hi\"\"\",x", {{"say \"hi\"", "x"}}, {1}},
+      {"only a doubled quote", "\"\"\"\"", {{"\""}}, {1}},
+      {"empty quoted cell", "\"\",\"\"", {{"", ""}}, {1}},
+      {"embedded LF", "\"line1\nline2\",x\ny", {{"line1\nline2", "x"}, {"y"}}, {1, 3}},
+      {"embedded CRLF kept as written", "\"a\r\nb\"\r\nc", {{"a\r\nb"}, {"c"}}, {1, 3}},
+      {"embedded break and doubled quote", "\"a\"\"\n\nb\",c\nd", {{"a\"\n\nb", "c"}, {"d"}},
+       {1, 4}},
+      {"quoted cell then CR", "\"a\"\rb", {{"a"}, {"b"}}, {1, 2}},
+      {"trailing comma gives an empty last cell", "a,b,\nc", {{"a", "b", ""}, {"c"}}, {1, 2}},
+      {"only a comma", ",", {{"", ""}}, {1}},
+      {"blanks are kept", " a , b ", {{" a ", " b "}}, {1}},
+      {"text after a closing quote is kept", "\"ab\"cd,e", {{"abcd", "e"}}, {1}},
+      {"doubled quote then text after closing", "\"a\"\"b\"c", {{"a\"bc"}}, {1}},
+      {"quote inside an unquoted cell", "ab\"c,d", {{"ab\"c", "d"}}, {1}},
+      {"quote never closed", "\"abc\nd,e", {{"abc\nd,e"}}, {1}},
+      {"quote never closed after doubled", "\"a\"\"b", {{"a\"b"}}, {1}},
+      {"lone quote", "\"", {{""}}, {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Parsed got = parse(c.text);
+    EXPECT_EQ(got.records, c.records);
+    EXPECT_EQ(got.lines, c.lines);
+  }
+}
+
+TEST(CsvReader, CellPastTheEndFailsNamingIndexAndLine) {
+  Reader r("\nid,name\n1");
+  EXPECT_EQ(r.size(), 0u);
+  EXPECT_FALSE(r.cell(0).ok());
+
+  ASSERT_TRUE(r.next());
+  ASSERT_EQ(r.size(), 2u);
+  auto past = r.cell(2);
+  ASSERT_FALSE(past.ok());
+  EXPECT_EQ(past.error().message, "csv: cell 2 is past the end of the record at line 2 (2 cells)");
+
+  ASSERT_TRUE(r.next());
+  EXPECT_EQ(r.cell(0).value_or(""), "1");
+  EXPECT_FALSE(r.cell(1).ok());
+  EXPECT_EQ(r.line(), 3u);
+
+  EXPECT_FALSE(r.next());
+  EXPECT_EQ(r.size(), 0u);
+  EXPECT_FALSE(r.next());  // stays at the end
+}
+
+TEST(CsvReader, PlainCellsAreViewsIntoTheText) {
+  const std::string text = "abc,\"q,d\",\"x\"\"y\",\"p\"tail\n";
+  Reader r(text);
+  ASSERT_TRUE(r.next());
+  ASSERT_EQ(r.size(), 4u);
+  auto inside = [&](std::string_view v) {
+    return v.data() >= text.data() && v.data() + v.size() <= text.data() + text.size();
+  };
+  EXPECT_TRUE(inside(*r.cell(0)));
+  EXPECT_TRUE(inside(*r.cell(1)));   // quoted without doubled quotes
+  EXPECT_FALSE(inside(*r.cell(2)));  // unescaped copy
+  EXPECT_FALSE(inside(*r.cell(3)));
+  EXPECT_EQ(*r.cell(1), "q,d");
+  EXPECT_EQ(*r.cell(2), "x\"y");
+  EXPECT_EQ(*r.cell(3), "ptail");
+}
+
+// Writes records the way a table tool would (every cell quoted when it needs to be, CRLF between
+// records) and reads them back.
+TEST(CsvReader, RandomRecordsRoundTrip) {
+  std::mt19937 rng(12345);
+  const std::string alphabet = "ab ,\"\r\n\xC3\xA9";
+  for (int round = 0; round < 300; ++round) {
+    Records records;
+    std::string text = round % 2 ? "\xEF\xBB\xBF" : "";
+    const int rows = 1 + static_cast<int>(rng() % 5);
+    for (int row = 0; row < rows; ++row) {
+      std::vector<std::string> cells;
+      const int cols = 1 + static_cast<int>(rng() % 4);
+      for (int col = 0; col < cols; ++col) {
+        std::string cell;
+        const int len = static_cast<int>(rng() % 6);
+        for (int k = 0; k < len; ++k) cell.push_back(alphabet[rng() % alphabet.size()]);
+        cells.push_back(cell);
+        if (col) text += ',';
+        const bool quote = cell.empty() || cell.find_first_of(",\"\r\n") != std::string::npos;
+        if (!quote) {
+          text += cell;
+          continue;
+        }
+        text += '"';
+        for (char ch : cell) text += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+        text += '"';
+      }
+      records.push_back(std::move(cells));
+      text += "\r\n";
+    }
+    SCOPED_TRACE(text);
+    EXPECT_EQ(parse(text).records, records);
+  }
+}
+
+TEST(CsvReader, ArbitraryBytesNeverFail) {
+  std::mt19937 rng(777);
+  const std::string alphabet = "a,\"\r\n\xEF\xBB\xBF";
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    const int len = static_cast<int>(rng() % 24);
+    for (int k = 0; k < len; ++k) text.push_back(alphabet[rng() % alphabet.size()]);
+    Reader r(text);
+    size_t last_line = 0;
+    int records = 0;
+    while (r.next()) {
+      ASSERT_GE(r.size(), 1u);
+      ASSERT_GT(r.line(), last_line);
+      last_line = r.line();
+      for (size_t i = 0; i < r.size(); ++i) ASSERT_TRUE(r.cell(i).ok());
+      ASSERT_LE(++records, len + 1);
+    }
+  }
+}
+
+TEST(CsvSplitLineLegacy, CommasOutsideQuotesOnly) {
+  struct Split {
+    std::string line;
+    std::vector<std::string> parts;
+  };
+  const Split cases[] = {
+      {"a,b,c", {"a", "b", "c"}},
+      {"", {""}},
+      {"a,,", {"a", "", ""}},
+      {"\"a,b\",c", {"\"a,b\"", "c"}},
+      {"\"x\"\"y,z\",w", {"\"x\"\"y,z\"", "w"}},
+      {"\"open,never closed", {"\"open,never closed"}},
+      {" a , b ", {" a ", " b "}},
+  };
+  for (const Split& c : cases) {
+    EXPECT_EQ(split_line_legacy(c.line), c.parts) << c.line;
+  }
+}
+
+}  // namespace
+}  // namespace engine::csv
