@@ -3,6 +3,7 @@
 // observable (registries, JSON objects).
 
 #include <cstddef>
+#include <initializer_list>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -15,6 +16,12 @@ class OrderedMap {
   using value_type = std::pair<K, V>;
   using iterator = typename std::vector<value_type>::iterator;
   using const_iterator = typename std::vector<value_type>::const_iterator;
+
+  OrderedMap() = default;
+  // Entries in the given order; a repeated key keeps its first value.
+  OrderedMap(std::initializer_list<value_type> items) {
+    for (const auto& [k, v] : items) try_add(k, v);
+  }
 
   // nullptr when absent; never inserts.
   V* find(const K& key) {
