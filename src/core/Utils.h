@@ -186,3 +186,6 @@ inline bool CheckCooltime(float& _cooltime, float _deltaTime) {
 }
 
 }  // namespace Utils
+
+// The text helpers live in their own header; "core/Utils.h" gives the whole namespace.
+#include "core/Utils_Text.h"

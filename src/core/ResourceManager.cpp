@@ -1,0 +1,30 @@
+#include "core/ResourceManager.h"
+
+std::string_view ResourcePath::GetPath(ResourceType type) {
+  switch (type) {
+    case ResourceType::Atlas:
+      return ATLAS_PATH;
+    case ResourceType::Config:
+      return CONFIG_PATH;
+    case ResourceType::LoadPage:
+      return LOAD_PAGE_PATH;
+    case ResourceType::Localize:
+      return LOCALIZE_PATH;
+    case ResourceType::UI:
+      return UI_PATH;
+    case ResourceType::Balance:
+      return BALANCE_PATH;
+    default:
+      return {};
+  }
+}
+
+bool ResourceManager::CheckResourceName(std::string_view filename) {
+  if (engine::is_key_name(filename)) return true;
+  engine::log::warning("resource name refused: " + std::string(filename));
+  return false;
+}
+
+std::string ResourceManager::ResourcePathOf(ResourceType type, std::string_view filename) {
+  return std::string(ResourcePath::GetPath(type)) + std::string(filename);
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The typed loads through which features take art, data and asset templates: two from asset
+// bundles (through the asset-bundle manager), two from the resources built into the client.
+// During a restart, when scene-object singletons may not be reached, a bundle load quietly
+// answers none (or, asynchronously, does nothing) instead of failing.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "boot/AssetBundleType.h"
+#include "boot/AssetBundleManager.h"
+#include "core/Singleton.h"
+#include "engine/assets/asset.h"
+#include "engine/assets/resources.h"
+#include "engine/base/enum.h"
+#include "engine/base/log.h"
+#include "engine/core/component.h"
+#include "engine/core/sequence.h"
+
+// The kinds of built-in resources, each with its folder prefix (ResourcePath::GetPath).
+#define ZK_ENUM_ResourceType(X) \
+  X(Atlas, 1) X(Config, 2) X(Effect, 3) X(LoadPage, 4) X(Localize, 5) X(Sprites, 6) X(UI, 7) X(Balance, 8)
+ENGINE_ENUM(ResourceType, int32_t, ZK_ENUM_ResourceType)
+
+class ResourcePath {
+ public:
+  static constexpr std::string_view ATLAS_PATH = "Atlas/";
+  static constexpr std::string_view CONFIG_PATH = "Config/";
+  static constexpr std::string_view LOAD_PAGE_PATH = "LoadPage/";
+  static constexpr std::string_view LOCALIZE_PATH = "Localize/";
+  static constexpr std::string_view UI_PATH = "UI/Popup/";
+  static constexpr std::string_view BALANCE_PATH = "BalanceData/";
+
+  // The folder prefix of a resource type; empty for Effect, Sprites and any other value, whose
+  // resources are addressed by their bare names.
+  static std::string_view GetPath(ResourceType type);
+};
+
+class ResourceManager : public Singleton::Data::SingletonData<ResourceManager> {
+ public:
+  // The asset filename + "." + arg[0] of kind T from the bundle named by the type and arg; none
+  // while the asset-bundle manager may not be reached (a restart), or when the bundle or the
+  // asset is missing.
+  template <engine::LoadableAsset T>
+  engine::Ref<T> LoadAsset(AssetBundleType type, std::string_view filename,
+                           const std::vector<std::string>& arg) {
+    if (AssetBundleManager::IsQuitting()) return {};
+    return AssetBundleManager::Instance()->LoadAsset<T>(type, filename, arg);
+  }
+
+  // Starts on _parent the asset-bundle manager's load over frames, which looks the asset up by
+  // filename alone and calls resultFunc once with it or none. While the manager may not be
+  // reached nothing starts and resultFunc is never called; without a host resultFunc gets none
+  // at once. The load stops when _parent stops its sequences or is destroyed.
+  template <engine::LoadableAsset T>
+  void LoadAsync_Asset(engine::Component* _parent, std::function<void(engine::Ref<T>)> resultFunc,
+                       AssetBundleType type, std::string filename, std::vector<std::string> arg) {
+    if (AssetBundleManager::IsQuitting()) return;
+    if (!_parent) {
+      engine::log::warning("LoadAsync_Asset " + filename + ": no host to run the load");
+      if (resultFunc) resultFunc({});
+      return;
+    }
+    _parent->start(AssetBundleManager::Instance()->LoadAsync_Asset<T>(
+                       std::move(resultFunc), type, std::move(filename), std::move(arg)),
+                   "LoadAsync_Asset");
+  }
+
+  // The built-in resource of kind T at the type's folder prefix + filename, or none. The file
+  // name is a key: one with "/", "\" or ".." is refused and gives none.
+  template <engine::LoadableAsset T>
+  engine::Ref<T> LoadResource(ResourceType type, std::string_view filename) {
+    if (!CheckResourceName(filename)) return {};
+    return engine::Resources::load<T>(ResourcePathOf(type, filename));
+  }
+
+  // A timed sequence for the caller to run: loads the same built-in resource over frames and
+  // calls resultFunc once with it or none.
+  template <engine::LoadableAsset T>
+  static engine::Sequence LoadAsync_Resource(std::function<void(engine::Ref<T>)> resultFunc,
+                                             ResourceType type, std::string filename) {
+    std::shared_ptr<engine::AssetRequest> request;
+    if (CheckResourceName(filename)) {
+      request = engine::Resources::load_async<T>(ResourcePathOf(type, filename));
+    }
+    if (!request) {
+      if (resultFunc) resultFunc({});
+      co_return;
+    }
+    while (!request->done()) co_await engine::next_frame();
+    if (resultFunc) resultFunc(request->template asset_as<T>());
+  }
+
+ protected:
+  bool InitInstance() override { return true; }
+  void ReleaseInstance() override {}
+
+ private:
+  static bool CheckResourceName(std::string_view filename);
+  static std::string ResourcePathOf(ResourceType type, std::string_view filename);
+};

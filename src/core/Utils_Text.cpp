@@ -1,0 +1,113 @@
+#include "core/Utils_Text.h"
+
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/base/utf16.h"
+#include "engine/io/json.h"
+
+namespace Utils {
+
+std::string DeleteEndWithSpace(std::string_view _message) {
+  static constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+  for (;;) {
+    if (!_message.empty() && _message.back() == ' ') {
+      _message.remove_suffix(1);
+    } else if (_message.ends_with(kNoBreakSpace)) {
+      _message.remove_suffix(kNoBreakSpace.size());
+    } else {
+      return std::string(_message);
+    }
+  }
+}
+
+std::string Trim(std::string_view data) {
+  std::string out;
+  out.reserve(data.size());
+  for (char c : data) {
+    if (c != ' ' && c != '"' && c != '[' && c != ']') out += c;
+  }
+  return out;
+}
+
+std::string Half2Full(std::string_view sHalf, std::string_view warningCode) {
+  if (sHalf.empty()) return std::string(sHalf);
+  const std::u16string warning = engine::to_utf16(warningCode);
+  std::u16string units = engine::to_utf16(sHalf);
+  for (char16_t& u : units) {
+    if (warning.find(u) == std::u16string::npos) continue;
+    if (u >= u'!' && u <= u'~') {
+      u = static_cast<char16_t>(u + 0xFEE0);
+    } else if (u == u' ') {
+      u = u'\u3000';
+    }
+  }
+  return engine::from_utf16(units);
+}
+
+std::string SafeHttlString(std::string_view text) { return Half2Full(text, SAFE_HTTP_CHARACTERS); }
+
+namespace {
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+Color GetHtmlColor(std::string_view _html) {
+  const std::string code = _html.starts_with('#') ? std::string(_html) : "#" + std::string(_html);
+  const std::string_view digits = std::string_view(code).substr(1);
+  const size_t n = digits.size();
+  if (n != 3 && n != 4 && n != 6 && n != 8) return Color{};
+  const size_t width = n <= 4 ? 1 : 2;
+  float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  for (size_t k = 0; k * width < n; ++k) {
+    int value = 0;
+    for (size_t d = 0; d < width; ++d) {
+      const int h = hex_digit(digits[k * width + d]);
+      if (h < 0) return Color{};
+      value = value * 16 + h;
+    }
+    if (width == 1) value *= 17;  // one digit stands for two equal ones: "F" is 0xFF
+    channels[k] = static_cast<float>(value) / 255.0f;
+  }
+  return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::optional<std::vector<std::string>> SplitJsonParams(std::string_view _rewardstr) {
+  if (_rewardstr.empty()) return std::nullopt;
+  auto list = engine::json::decode<std::vector<std::string>>(_rewardstr);
+  if (!list) {
+    engine::log::warning("SplitJsonParams: not a JSON array of strings (" +
+                         list.error().message + ")");
+    return std::nullopt;
+  }
+  return std::move(list).value();
+}
+
+std::string ReturnParams(const engine::OrderedMap<int32_t, int32_t>& _dics, char _char) {
+  std::string out;
+  for (const auto& [key, value] : _dics) {
+    out += std::to_string(key);
+    out += _char;
+    out += std::to_string(value);
+    out += _char;
+  }
+  if (!out.empty()) out.pop_back();
+  return out;
+}
+
+std::vector<int32_t> ParseProfileIDs(std::string_view profileids, char separator) {
+  std::vector<int32_t> out;
+  for (const std::string& piece : engine::split(profileids, separator)) {
+    const auto id = engine::parse_int32(piece);
+    if (!id) engine::log::warning("ParseProfileIDs: \"" + piece + "\" is not a number");
+    out.push_back(id.value_or(0));
+  }
+  return out;
+}
+
+}  // namespace Utils

@@ -1,0 +1,38 @@
+#pragma once
+// What the local settings read from the rest of the client: the logged-in player, the server
+// clock, the battle set-up's PvE challenge and the device's facts. The part of the client that
+// owns each value installs its source when it starts; until then a reader gives the neutral value
+// written beside it.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/base/datetime.h"
+
+namespace DataStorage::Environment {
+
+// The logged-in player's id (the account state); 0 before login.
+inline std::function<int64_t()> PlayerID;
+// The server clock; year 1 without one.
+inline std::function<engine::DateTime()> ServerNow;
+// The id of the PvE ranking challenge being set up for a battle; none when no challenge is set up.
+inline std::function<std::optional<int32_t>()> CurrentPveChallengeID;
+// The device clock in local time; year 1 without one.
+inline std::function<engine::DateTime()> DeviceNow;
+// The name of the device's system language ("Korean", "English", ...); empty without one.
+inline std::function<std::string()> SystemLanguage;
+// The name of the device's current time zone; empty without one.
+inline std::function<std::string()> TimeZoneName;
+
+inline int64_t GetPlayerID() { return PlayerID ? PlayerID() : 0; }
+inline engine::DateTime GetServerNow() { return ServerNow ? ServerNow() : engine::DateTime(); }
+inline std::optional<int32_t> GetCurrentPveChallengeID() {
+  return CurrentPveChallengeID ? CurrentPveChallengeID() : std::nullopt;
+}
+inline engine::DateTime GetDeviceNow() { return DeviceNow ? DeviceNow() : engine::DateTime(); }
+inline std::string GetSystemLanguage() { return SystemLanguage ? SystemLanguage() : std::string(); }
+inline std::string GetTimeZoneName() { return TimeZoneName ? TimeZoneName() : std::string(); }
+
+}  // namespace DataStorage::Environment

@@ -1,0 +1,103 @@
+#include "model/DataStorage/PrefsManager.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "engine/base/log.h"
+#include "engine/io/paths.h"
+
+namespace DataStorage {
+namespace {
+
+// The process-wide store. What was not saved yet reaches the disk when the program ends, as the
+// platform's own flushing of the store.
+struct Holder {
+  std::unique_ptr<engine::Settings> store;
+  std::string pathHash;
+
+  ~Holder() {
+    if (store) (void)store->save();
+  }
+};
+
+Holder& holder() {
+  static Holder h;
+  return h;
+}
+
+// FNV-1a, 32 bits, over the bytes of the text.
+uint32_t Hash32(std::string_view text) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : text) {
+    h ^= c;
+    h *= 16777619u;
+  }
+  return h;
+}
+
+engine::Settings& Store() {
+  if (!holder().store) PrefsManager::Init();
+  return *holder().store;
+}
+
+}  // namespace
+
+void PrefsManager::Init() {
+  Holder& h = holder();
+  const std::filesystem::path& data = engine::paths().data;
+  h.pathHash = std::to_string(Hash32(data.string()));
+  const std::filesystem::path file = data / kFileName;
+  if (h.store && h.store->file() == file) return;
+
+  auto opened = engine::Settings::open(file);
+  if (opened.ok()) {
+    Init(std::move(opened).value());
+    return;
+  }
+  engine::log::error("Local settings could not be opened; settings of this run are not kept: " +
+                     opened.error().message);
+  Init(engine::Settings::in_memory());
+}
+
+void PrefsManager::Init(std::unique_ptr<engine::Settings> store) {
+  Holder& h = holder();
+  if (h.store) Save();
+  h.store = std::move(store);
+}
+
+const std::string& PrefsManager::GetPathHash() { return holder().pathHash; }
+
+int32_t PrefsManager::GetInt(std::string_view key, int32_t defaultValue) {
+  return Store().get_int(key, defaultValue);
+}
+
+float PrefsManager::GetFloat(std::string_view key, float defaultValue) {
+  return Store().get_float(key, defaultValue);
+}
+
+std::string PrefsManager::GetString(std::string_view key, std::string_view defaultValue) {
+  return Store().get_string(key, defaultValue);
+}
+
+void PrefsManager::SetInt(std::string_view key, int32_t value) { Store().set_int(key, value); }
+
+void PrefsManager::SetFloat(std::string_view key, float value) { Store().set_float(key, value); }
+
+void PrefsManager::SetString(std::string_view key, std::string_view value) {
+  Store().set_string(key, value);
+}
+
+bool PrefsManager::HasKey(std::string_view key) { return Store().has_key(key); }
+
+void PrefsManager::DeleteKey(std::string_view key) { Store().delete_key(key); }
+
+void PrefsManager::DeleteAll() { Store().delete_all(); }
+
+void PrefsManager::Save() {
+  auto saved = Store().save();
+  if (!saved.ok()) {
+    engine::log::error("Local settings could not be saved: " + saved.error().message);
+  }
+}
+
+}  // namespace DataStorage

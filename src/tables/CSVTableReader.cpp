@@ -1,0 +1,243 @@
+#include "tables/CSVTableReader.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/strings.h"
+#include "engine/io/csv.h"
+
+namespace TableData {
+namespace {
+
+// The source before start-up installs one: nothing is built in and the bank is empty.
+class NoCSVTableSource final : public CSVTableSource {
+ public:
+  bool IsBuiltinBalance() const override { return false; }
+  std::optional<std::string> LoadResourceText(const std::string&) override { return std::nullopt; }
+  void UnloadResourceText(const std::string&) override {}
+  std::optional<std::string> LoadBalanceText(const std::string&) override { return std::nullopt; }
+  const BankRows* FindBankRows(const std::string&) override { return nullptr; }
+  void RemoveBankRows(const std::string&) override {}
+};
+
+std::shared_ptr<CSVTableSource>& SourceSlot() {
+  static std::shared_ptr<CSVTableSource> source = std::make_shared<NoCSVTableSource>();
+  return source;
+}
+
+// Joins a folder prefix and a file name, inserting "/" when the prefix does not end in a
+// separator. An empty prefix gives the name alone, and a rooted name stands for itself.
+std::string JoinPath(const std::string& prefix, std::string_view file) {
+  if (prefix.empty() || (!file.empty() && (file[0] == '/' || file[0] == '\\'))) {
+    return std::string(file);
+  }
+  std::string path = prefix;
+  if (path.back() != '/' && path.back() != '\\') path.push_back('/');
+  path.append(file);
+  return path;
+}
+
+// The file name without its extension ("UnitBase.csv" -> "UnitBase").
+std::string WithoutExtension(const std::string& file) {
+  const size_t dot = file.rfind('.');
+  const size_t slash = file.find_last_of("/\\");
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return file;
+  return file.substr(0, dot);
+}
+
+}  // namespace
+
+// ---- One read ------------------------------------------------------------------------------
+
+CSVTableReader::Reader::Reader() {
+  parse_string_ = [this](std::string_view column) -> engine::Result<std::string> {
+    engine::Result<std::string_view> cell = Cell(column);
+    if (!cell) return cell.error();
+    return std::string(*cell);
+  };
+  parse_int_ = [this](std::string_view column) {
+    return ParseNumber<int32_t>(column, &engine::parse_int32, true);
+  };
+  parse_bool_ = [this](std::string_view column) {
+    return ParseNumber<bool>(column, &engine::parse_bool, false);
+  };
+  parse_long_ = [this](std::string_view column) {
+    return ParseNumber<int64_t>(column, &engine::parse_int64, false);
+  };
+  parse_float_ = [this](std::string_view column) {
+    return ParseNumber<float>(column, &engine::parse_float, false);
+  };
+}
+
+engine::Result<void> CSVTableReader::Reader::Read(std::string_view file, const RowCallback& func,
+                                                  bool resources,
+                                                  std::span<const std::string> columns) {
+  CsvFileName = std::string(file);
+  Row = -1;
+  ColName.clear();
+  header_.clear();
+  index_.clear();
+  duplicate_ = SIZE_MAX;
+  cells_.clear();
+  parse_error_.reset();
+
+  // A text that starts with the key column is the table itself.
+  if (engine::starts_with(file, "Index,")) return ReadText(file, func, columns);
+
+  CSVTableSource& source = CSVTableReader::Source();
+  if (resources) {
+    if (!mPath) return Fail(kSourceMissing);
+    const std::string path = JoinPath(*mPath, file);
+    const std::optional<std::string> text = source.LoadResourceText(path);
+    if (!text) return Fail(kSourceMissing);
+    engine::Result<void> read = ReadText(*text, func, columns);
+    if (!read) return read;  // a failed table keeps its asset loaded
+    source.UnloadResourceText(path);
+    return engine::ok();
+  }
+  if (source.IsBuiltinBalance()) {
+    const std::optional<std::string> text = source.LoadBalanceText(WithoutExtension(CsvFileName));
+    if (!text) return Fail(kSourceMissing);
+    return ReadText(*text, func, columns);
+  }
+  const CSVTableSource::BankRows* rows = source.FindBankRows(CsvFileName);
+  if (!rows) return Fail(kSourceMissing);
+  engine::Result<void> read = ReadBank(*rows, func, columns);
+  if (!read) return read;  // a failed table stays in the bank
+  // Each bank entry is read once; its raw rows need not stay beside the row records.
+  source.RemoveBankRows(CsvFileName);
+  return engine::ok();
+}
+
+engine::Result<void> CSVTableReader::Reader::ReadText(std::string_view text,
+                                                      const RowCallback& func,
+                                                      std::span<const std::string> columns) {
+  engine::csv::Reader csv(text);
+  if (!csv.next()) return Fail(kNoHeader);
+  std::vector<std::string> header;
+  header.reserve(csv.size());
+  for (size_t i = 0; i < csv.size(); ++i) header.emplace_back(csv.cell(i).value());
+  if (engine::Result<void> taken = TakeHeader(std::move(header), columns); !taken) return taken;
+
+  if (!csv.next()) return engine::ok();  // the second line is never data
+  while (csv.next()) {
+    const size_t n = std::min(csv.size(), header_.size());
+    cells_.clear();
+    for (size_t i = 0; i < n; ++i) cells_.push_back(csv.cell(i).value());
+    if (engine::Result<void> row = HandRow(csv.size(), func); !row) return row;
+    ++Row;
+  }
+  return engine::ok();
+}
+
+engine::Result<void> CSVTableReader::Reader::ReadBank(const CSVTableSource::BankRows& rows,
+                                                      const RowCallback& func,
+                                                      std::span<const std::string> columns) {
+  if (rows.empty()) return Fail(kNoHeader);
+  if (engine::Result<void> taken = TakeHeader(rows[0], columns); !taken) return taken;
+  for (size_t k = 1; k < rows.size(); ++k) {
+    const std::vector<std::string>& record = rows[k];
+    const size_t n = std::min(record.size(), header_.size());
+    cells_.clear();
+    for (size_t i = 0; i < n; ++i) cells_.push_back(record[i]);
+    if (engine::Result<void> row = HandRow(record.size(), func); !row) return row;
+    ++Row;
+  }
+  return engine::ok();
+}
+
+engine::Result<void> CSVTableReader::Reader::TakeHeader(std::vector<std::string> header,
+                                                        std::span<const std::string> columns) {
+  header_ = std::move(header);
+  for (size_t i = 0; i < header_.size(); ++i) {
+    // A repeated name keeps its first cell; the read fails when the first row is handed over.
+    if (!index_.try_emplace(header_[i], i).second && duplicate_ == SIZE_MAX) duplicate_ = i;
+  }
+  Row = 1;
+  for (const std::string& column : columns) {
+    if (!index_.contains(column)) {
+      ColName = column;
+      return Fail(kColumnMissing);
+    }
+  }
+  return engine::ok();
+}
+
+engine::Result<void> CSVTableReader::Reader::HandRow(size_t cells, const RowCallback& func) {
+  // Column by column the cell is taken first, then its name is entered, so a short row fails at
+  // its first missing cell and a repeated name at its second occurrence, whichever comes first.
+  if (cells < header_.size() && cells <= duplicate_) return Fail(kShortRow);
+  if (duplicate_ < header_.size()) return Fail(kDuplicateColumn);
+  parse_error_.reset();
+  engine::Result<void> handed =
+      func ? func(parse_string_, parse_int_, parse_bool_, parse_long_, parse_float_) : engine::ok();
+  // A failed parse ends the read even when the callback went on.
+  if (parse_error_) return *parse_error_;
+  return handed;
+}
+
+engine::Result<std::string_view> CSVTableReader::Reader::Cell(std::string_view column) {
+  // After a failed parse the row is over: the trace keeps naming the column that failed.
+  if (parse_error_) return *parse_error_;
+  ColName.assign(column);
+  const auto it = index_.find(column);
+  if (it == index_.end() || it->second >= cells_.size()) {
+    parse_error_ = Fail(kColumnMissing);
+    return *parse_error_;
+  }
+  return cells_[it->second];
+}
+
+template <class T>
+engine::Result<T> CSVTableReader::Reader::ParseNumber(std::string_view column,
+                                                      std::optional<T> (*parse)(std::string_view),
+                                                      bool emptyIsZero) {
+  engine::Result<std::string_view> cell = Cell(column);
+  if (!cell) return cell.error();
+  std::optional<T> value;
+  if (!cell->empty())
+    value = parse(*cell);
+  else if (emptyIsZero)
+    value = T{};
+  if (!value) {
+    parse_error_ = Fail(kBadCell);
+    return *parse_error_;
+  }
+  return *value;
+}
+
+engine::Error CSVTableReader::Reader::Fail(int code) { return engine::Error(code, TraceMessage()); }
+
+std::string CSVTableReader::Reader::TraceMessage() const {
+  std::string text = "에러발생지점\r\n";
+  text += CsvFileName;
+  text += " 파일\r\n";
+  text += std::to_string(Row);
+  text += "번째행\r\n";
+  text += ColName;
+  text += " 컬럼";
+  return text;
+}
+
+// ---- The static reader -----------------------------------------------------------------------
+
+engine::Result<void> CSVTableReader::Read(std::string_view file, const RowCallback& func,
+                                          bool resources, std::span<const std::string> columns) {
+  Reader reader;
+  engine::Result<void> read = reader.Read(file, func, resources, columns);
+  // Only the first failure of the process is shown; later ones leave it.
+  if (!read && mTraceMessage.empty()) mTraceMessage = reader.TraceMessage();
+  return read;
+}
+
+void CSVTableReader::SetPath(std::optional<std::string> path) { mPath = std::move(path); }
+
+const std::string& CSVTableReader::TraceMessage() { return mTraceMessage; }
+
+void CSVTableReader::SetSource(std::shared_ptr<CSVTableSource> source) {
+  SourceSlot() = source ? std::move(source) : std::make_shared<NoCSVTableSource>();
+}
+
+CSVTableSource& CSVTableReader::Source() { return *SourceSlot(); }
+
+}  // namespace TableData

@@ -1,0 +1,124 @@
+#pragma once
+// Reads one balance table (or localization table) and hands each data row to a row callback,
+// which pulls the cells it wants by column name through five typed parse functions.
+//
+// A table is CSV text: line 1 is the header of column names, line 2 is never data, every further
+// line is one row. The text comes from the caller itself (a text beginning "Index,"), from a
+// built-in text asset, from the built-in balance folder, or from the bank of unpacked downloads
+// (see CSVTableSource). The first failure of the process leaves its location (file, row, column)
+// in TraceMessage() for the start-up's error box.
+//
+// Cells: an empty cell reads as the integer 0 and as the empty text, and as nothing else (an
+// empty cell asked for as long, float or bool fails). Numbers are culture-independent with "."
+// as the decimal point; bools are "true" and "false" in any letter case.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/result.h"
+#include "tables/CSVTableSource.h"
+
+namespace TableData {
+
+class CSVTableReader {
+ public:
+  // The five parse functions: each takes a column name and answers the cell of the current row
+  // as one type, or fails (the column is not in the header, or the cell is not of that type).
+  using ParseString = std::function<engine::Result<std::string>(std::string_view)>;
+  using ParseInt = std::function<engine::Result<int32_t>(std::string_view)>;
+  using ParseBool = std::function<engine::Result<bool>(std::string_view)>;
+  using ParseLong = std::function<engine::Result<int64_t>(std::string_view)>;
+  using ParseFloat = std::function<engine::Result<float>(std::string_view)>;
+
+  // Called once per data row, in file order. A failure it returns ends the read unchanged.
+  using RowCallback = std::function<engine::Result<void>(
+      const ParseString&, const ParseInt&, const ParseBool&, const ParseLong&, const ParseFloat&)>;
+
+  // Codes of the reader's own failures; their message is the reader's trace text.
+  static constexpr int kSourceMissing = 1;  // no text asset, balance resource or bank entry
+  static constexpr int kNoHeader = 2;       // the text holds no record at all
+  static constexpr int kColumnMissing = 3;  // a column asked for is not in the header
+  static constexpr int kDuplicateColumn = 4;
+  static constexpr int kShortRow = 5;  // a data row with fewer cells than the header
+  static constexpr int kBadCell = 6;   // a cell that is not of the type asked for
+
+  // The path prefix of built-in text assets, joined in front of the file name; absent until a
+  // caller sets it. Callers assign it directly or through SetPath.
+  static inline std::optional<std::string> mPath;
+
+  // The state of one read.
+  class Reader {
+   public:
+    Reader();
+    // The parse functions it hands out refer to it.
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    // The file given to the read (for a text given directly, the whole text).
+    std::string CsvFileName;
+    // -1 until the header is read, then the number of the data row being handed over, from 1.
+    int32_t Row = -1;
+    // The column last asked for through a parse function.
+    std::string ColName;
+
+    engine::Result<void> Read(std::string_view file, const RowCallback& func, bool resources,
+                              std::span<const std::string> columns = {});
+
+    // The location of the current position: file, row and column, one per line.
+    std::string TraceMessage() const;
+
+   private:
+    engine::Result<void> ReadText(std::string_view text, const RowCallback& func,
+                                  std::span<const std::string> columns);
+    engine::Result<void> ReadBank(const CSVTableSource::BankRows& rows, const RowCallback& func,
+                                  std::span<const std::string> columns);
+    engine::Result<void> TakeHeader(std::vector<std::string> header,
+                                    std::span<const std::string> columns);
+    // Checks the current row against the header and hands it to the callback.
+    engine::Result<void> HandRow(size_t cells, const RowCallback& func);
+    engine::Error Fail(int code);
+
+    template <class T>
+    engine::Result<T> ParseNumber(std::string_view column,
+                                  std::optional<T> (*parse)(std::string_view), bool emptyIsZero);
+    engine::Result<std::string_view> Cell(std::string_view column);
+
+    std::vector<std::string> header_;
+    std::unordered_map<std::string_view, size_t> index_;  // column name -> first header cell
+    size_t duplicate_ = SIZE_MAX;                         // header cell that repeats a name
+    std::vector<std::string_view> cells_;                 // the current row's cells
+    std::optional<engine::Error> parse_error_;            // the first failed parse of the row
+    ParseString parse_string_;
+    ParseInt parse_int_;
+    ParseBool parse_bool_;
+    ParseLong parse_long_;
+    ParseFloat parse_float_;
+  };
+
+  // Reads a whole table, calling func once per data row. `columns`, when given, must all be in
+  // the header (the loaders pass every column they declare). On failure the first failure of the
+  // process is kept as the trace text, and the failure is handed back unchanged.
+  static engine::Result<void> Read(std::string_view file, const RowCallback& func, bool resources,
+                                   std::span<const std::string> columns = {});
+
+  static void SetPath(std::optional<std::string> path);
+
+  // The location of the first table failure of the process; empty until a table fails.
+  static const std::string& TraceMessage();
+
+  // The source of table texts; with none installed every table is missing.
+  static void SetSource(std::shared_ptr<CSVTableSource> source);
+  static CSVTableSource& Source();
+
+ private:
+  static inline std::string mTraceMessage;
+};
+
+}  // namespace TableData

@@ -1,0 +1,173 @@
+// The store on the disk: what reaches the file when, and what a reopened store gives back.
+
+#include "model/DataStorage/PrefsManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/io/paths.h"
+#include "engine/io/settings.h"
+#include "model/DataStorage/DataAreas.h"
+#include "model/DataStorage/LocalSettingsTest.h"
+#include "model/DataStorage/OPTION_ALRAM.h"
+#include "model/DataStorage/Option_Game.h"
+#include "model/DataStorage/Option_Sound.h"
+
+namespace {
+
+using DataStorage::PrefsManager;
+namespace OG = DataStorage::Option_Game;
+using namespace DataStorage;
+
+class SettingsFile : public testsupport::LocalSettingsTest {
+ protected:
+  void SetUp() override {
+    LocalSettingsTest::SetUp();
+    saved_ = engine::paths();
+    temp_ = engine::make_temp_paths();
+    engine::set_paths(temp_);
+  }
+  void TearDown() override {
+    LocalSettingsTest::TearDown();  // drops the file store
+    engine::set_paths(saved_);
+    std::error_code ec;
+    std::filesystem::remove_all(temp_.data.parent_path(), ec);
+  }
+
+  std::filesystem::path File() const { return temp_.data / PrefsManager::kFileName; }
+
+  // A second connection to the file: what a crash right now would leave.
+  std::unique_ptr<engine::Settings> OnDisk(const std::filesystem::path& file) const {
+    auto r = engine::Settings::open(file);
+    EXPECT_TRUE(r.ok());
+    return r.ok() ? std::move(r).value() : engine::Settings::in_memory();
+  }
+
+  engine::Paths saved_;
+  engine::Paths temp_;
+};
+
+TEST_F(SettingsFile, InitOpensTheStoreInTheDataFolderAndKeepsItsPathHash) {
+  PrefsManager::Init();
+  const std::string hash = PrefsManager::GetPathHash();
+  ASSERT_FALSE(hash.empty());
+  EXPECT_EQ(hash.find_first_not_of("0123456789"), std::string::npos);
+
+  OG::SaveGachaNotice(false);  // saves at once
+  EXPECT_TRUE(std::filesystem::exists(File()));
+
+  // A second Init of the same folder keeps the open store with its unsaved values.
+  OG::SaveHpView(false);
+  PrefsManager::Init();
+  EXPECT_FALSE(OG::LoadHpView());
+  EXPECT_EQ(PrefsManager::GetPathHash(), hash);
+
+  engine::Paths other = engine::make_temp_paths();
+  engine::set_paths(other);
+  PrefsManager::Init();
+  EXPECT_NE(PrefsManager::GetPathHash(), hash);
+  EXPECT_TRUE(OG::LoadHpView()) << "a store of another folder starts empty";
+  PrefsManager::Init(engine::Settings::in_memory());
+  engine::set_paths(temp_);
+  std::error_code ec;
+  std::filesystem::remove_all(other.data.parent_path(), ec);
+
+  // Leaving the first folder saved what it held.
+  EXPECT_EQ(OnDisk(File())->get_string("option_hp_view"), "False");
+}
+
+// Writers marked to save at once reach the disk by themselves; the others wait for Save.
+TEST_F(SettingsFile, WritersThatSaveAtOnce) {
+  using DefineDungeon::TILETYPE;
+  struct Case {
+    const char* key;
+    bool savesAtOnce;
+    std::function<void()> write;
+  };
+  const std::vector<Case> cases = {
+      {"option_language", true, [] { OG::SaveLanguage(LocaleLanguageType::Korean, true); }},
+      {"option_gacha_notice", true, [] { OG::SaveGachaNotice(false); }},
+      {"option_whisper_notice", true, [] { OG::SaveWhisperNotice(false); }},
+      {"option_user_guest", true, [] { OG::SaveUserGuestID(engine::Secret("g")); }},
+      {"option_user_platform", true,
+       [] { OG::SaveLoginPlatform(DRAVSDK::DefineDravSDK::DravLoginType::Google); }},
+      {"user_privacy_agree", true, [] { OG::SavePrivacyAgree(true); }},
+      {"user_region_server", true, [] { OG::SaveUserRegionServer(ServerRegion::ASIA1); }},
+      {"user_camera_permission", true, [] { OG::SaveUserCameraPermission(true); }},
+      {"option_push_generic", true, [] { OPTION_ALRAM::SavePushGeneric(true, "t"); }},
+      {"option_push_generic_night", true, [] { OPTION_ALRAM::SavePushGenericNight(true, "t"); }},
+      {"option_push_adverse", true, [] { OPTION_ALRAM::SavePushAdverse(true, "t"); }},
+      {"option_push_timezone", true, OPTION_ALRAM::SaveCurrentTimeZone},
+      {"USER_CAMPAIGN_MODE1001", true, [] { DATA_PLAYINFO::SaveCampaignModeIsHard(true); }},
+      {"BalanceMD5Key", true, [] { DATA_PLAYINFO::SaveBalanceMD5("m"); }},
+      {"localizeMD5", true, [] { DATA_PLAYINFO::SaveLocalizeMD5("m"); }},
+      {"play_record_review", true, [] { DATA_PLAYRECORD::SetReadReview(true); }},
+      {"play_record_first_review", true, [] { DATA_PLAYRECORD::SetReadFirstReview(true); }},
+      {"play_record_review_count", true, [] { DATA_PLAYRECORD::AddReviewCount(1); }},
+      {"play_record_imagebanner_enable", true, DATA_PLAYRECORD::SetIgnoreImageBanner},
+      {"play_record_notice_9", true, [] { DATA_PLAYRECORD::SetReadNotice(9, true); }},
+      {"GuildLastLevel", true, [] { DATA_GUILD::SetLevel(3); }},
+      {"IsGuildLevelUp", true, [] { DATA_GUILD::EnableGuildLevelupEffect(true); }},
+      {"race_lasted_replay", true, [] { DATA_RACE::SetLastedReplay(4); }},
+      {"option_hp_view", false, [] { OG::SaveHpView(false); }},
+      {"option_bgm_volume", false, [] { Option_Sound::SaveBGMVolume(0.5f); }},
+      {"auto_1001", false, [] { DATA_BATTLE::SetAuto(true); }},
+      {"TutorialIndex 3", false, [] { DATA_TUTORIAL::ClearTutorial(3); }},
+      {"MazeZoomValue", false, [] { DATA_MAZE::SetZoomValue(2.0f); }},
+      {"ShowDungeonPopupHEAL", false, [] { DATA_DUNGEON::DontShowPopup(TILETYPE::HEAL); }},
+      {"guildwarcontenthelp", false, [] { DATA_GUILD::SetShowGuildWarContentHelp(true); }},
+      {"AbilityAlarmKey", false, [] { DATA_ABILITY::SetAlarm(false); }},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const std::filesystem::path file = temp_.data / ("case" + std::to_string(n++) + ".db");
+    auto store = engine::Settings::open(file);
+    ASSERT_TRUE(store.ok());
+    PrefsManager::Init(std::move(store).value());
+    c.write();
+    ASSERT_TRUE(PrefsManager::HasKey(c.key));
+    EXPECT_EQ(OnDisk(file)->has_key(c.key), c.savesAtOnce);
+    PrefsManager::Save();
+    EXPECT_TRUE(OnDisk(file)->has_key(c.key));
+  }
+}
+
+TEST_F(SettingsFile, AReopenedStoreGivesBackWhatWasSaved) {
+  using DATA_BATTLE::TroopModeType;
+  using DATA_BATTLE::TroopSlots;
+  PrefsManager::Init();
+  OG::SaveUserRandomID(64);
+  const std::string guest = OG::LoadUserGuestID().reveal();
+  OG::SaveLanguage(LocaleLanguageType::Thai, true);
+  OG::SaveHpView(false);
+  Option_Sound::SaveVoiceVolume(0.125f);
+  DATA_TUTORIAL::SetTutorialBitData(INT64_MIN | 0x5);
+  DATA_BATTLE::SetAuto(true);
+  DATA_BATTLE::SetTroop(TroopModeType::TOWER,
+                        std::make_shared<TroopSlots>(TroopSlots{Battle::HeroSelectValue(12),
+                                                                Battle::HeroSelectValue(15, 77)}));
+  DATA_DUNGEON::SetMiniMapZoomValue(0.75f);
+  PrefsManager::Save();
+
+  PrefsManager::Init(engine::Settings::in_memory());
+  auto reopened = engine::Settings::open(File());
+  ASSERT_TRUE(reopened.ok());
+  PrefsManager::Init(std::move(reopened).value());
+
+  EXPECT_EQ(OG::LoadUserGuestID().reveal(), guest);
+  EXPECT_EQ(OG::LanguageType(), LocaleLanguageType::Thai);
+  EXPECT_FALSE(OG::LoadHpView());
+  EXPECT_EQ(Option_Sound::LoadVoiceVolume(), 0.125f);
+  EXPECT_EQ(DATA_TUTORIAL::GetTutorialBitData(), INT64_MIN | 0x5);
+  EXPECT_TRUE(DATA_BATTLE::GetAuto());
+  EXPECT_EQ(DATA_BATTLE::GetTroopToString(TroopModeType::TOWER), "12;r77.15");
+  EXPECT_EQ(DATA_DUNGEON::GetMinimapZoomValue(), 0.75f);
+}
+
+}  // namespace

@@ -1,0 +1,300 @@
+#include "tables/TableLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Utils.h"
+#include "engine/base/enum.h"
+#include "tables/FakeCSVTableSource.h"
+#include "tables/TableGroup.h"
+
+// Sample tables: a numbered array run, an enumeration cell with every other cell type, and a
+// table whose row record derives from a shared base.
+#define ZK_TABLE_SampleEnhance(C, A) \
+  C(Int, Index) C(Int, MaxGrade) A(Int, GradeExpN, "GradeExp{}", 1, 5)
+#define ZK_TABLE_SampleOption(C, A)                                                 \
+  C(Int, index) C(Text, OptionKind) C(Float, Chance) C(Bool, Enable) C(Long, Power) \
+  A(Text, NameN_Key, "Name{}_Key", 1, 2)
+#define ZK_TABLE_Samplefloor(C, A) C(Int, FloorID) C(Bool, Enable) C(Long, Power)
+// The fire floors write Power as a 32-bit number, read into the base's 64-bit field.
+#define ZK_TABLE_SampleFloorFire(C, A) C(Int, FloorID) C(Bool, Enable) C(Int, Power)
+
+namespace TableData {
+ZK_TABLE(SampleEnhance, Sampleenhance, ZK_TABLE_SampleEnhance)
+ZK_TABLE(SampleOption, Sampleoption, ZK_TABLE_SampleOption)
+ZK_TABLE_ROW(Samplefloor, ZK_TABLE_Samplefloor)
+ZK_TABLE_DERIVED(SampleFloorFire, Samplefloorfire, Samplefloor, ZK_TABLE_SampleFloorFire)
+
+#define ZK_SAMPLE_TABLE_LIST(X) X(SampleEnhance) X(SampleOption) X(SampleFloorFire)
+ZK_TABLE_GROUP(SampleGroup, ZK_SAMPLE_TABLE_LIST)
+}  // namespace TableData
+
+namespace {
+
+#define ZK_ENUM_SampleKind(X) X(NONE, 0) X(FIRE, 1) X(WATER, 2)
+ENGINE_ENUM(SampleKind, int32_t, ZK_ENUM_SampleKind)
+
+using TableData::CSVTableReader;
+using TableData::SampleEnhanceTable;
+using TableData::SampleFloorFireTable;
+using TableData::SampleOptionTable;
+using tables_test::ScopedFakeSource;
+using tables_test::Trace;
+
+static_assert(TableData::IsRowName("WorldArenaTier2", "Worldarenatier2"));
+static_assert(TableData::IsRowName("FBEventLog", "Fbeventlog"));
+static_assert(!TableData::IsRowName("FBEventLog", "FBeventlog"));
+static_assert(!TableData::IsRowName("UnitBase", "Unitbases"));
+
+TEST(TableLoaderTest, ColumnsExpandArrayRunsInOrder) {
+  std::vector<std::string> expected = {"Index",     "MaxGrade",  "GradeExp1", "GradeExp2",
+                                       "GradeExp3", "GradeExp4", "GradeExp5"};
+  EXPECT_EQ(SampleEnhanceTable::ColumnNames(), expected);
+  expected = {"index", "OptionKind", "Chance", "Enable", "Power", "Name1_Key", "Name2_Key"};
+  EXPECT_EQ(SampleOptionTable::ColumnNames(), expected);
+  EXPECT_EQ(SampleEnhanceTable::FileName(), "SampleEnhance.csv");
+  EXPECT_EQ(TableData::NumberedColumns("ViewEnemy{}_LV", 1, 3),
+            (std::vector<std::string>{"ViewEnemy1_LV", "ViewEnemy2_LV", "ViewEnemy3_LV"}));
+}
+
+TEST(TableLoaderTest, RowMadeOutsideALoaderIsEmpty) {
+  const TableData::TableData_Sampleoption row;
+  EXPECT_EQ(row.index, 0);
+  EXPECT_EQ(row.OptionKind, "");
+  EXPECT_EQ(row.Chance, 0.0f);
+  EXPECT_FALSE(row.Enable);
+  EXPECT_EQ(row.Power, 0);
+  EXPECT_TRUE(row.NameN_Key.empty());
+  EXPECT_TRUE(TableData::TableData_Sampleenhance{}.GradeExpN.empty());
+}
+
+TEST(TableLoaderTest, LoadsRowsInFileOrderWithArrayRuns) {
+  ScopedFakeSource source;
+  source->AddToBank("SampleEnhance.csv", SampleEnhanceTable::FixtureCells({
+                                             {"1", "3", "10", "20", "30", "40", "50"},
+                                             {"2", "", "", "5", "", "", "-1"},
+                                         }));
+  auto table = SampleEnhanceTable::Create();
+  ASSERT_TRUE(table.ok()) << table.error().message;
+  const auto& list = (*table)->List;
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0]->Index, 1);
+  EXPECT_EQ(list[0]->MaxGrade, 3);
+  EXPECT_EQ(list[0]->GradeExpN, (std::vector<int32_t>{10, 20, 30, 40, 50}));
+  EXPECT_EQ(list[1]->Index, 2);
+  EXPECT_EQ(list[1]->MaxGrade, 0);  // an empty int cell
+  EXPECT_EQ(list[1]->GradeExpN, (std::vector<int32_t>{0, 5, 0, 0, -1}));
+  // The bank entry was consumed.
+  EXPECT_FALSE(source->bank.count("SampleEnhance.csv"));
+}
+
+TEST(TableLoaderTest, EveryCellTypeAndAnEnumerationCell) {
+  ScopedFakeSource source;
+  source->AddToBank("SampleOption.csv", SampleOptionTable::FixtureCells({
+                                            {"1", "FIRE", "0.5", "true", "5000000000", "a", ""},
+                                            {"2", "", "1e-3", "FALSE", "-7", "", "b, \"c\""},
+                                            {"3", "2", "3", "True", "0", "x", "y"},
+                                            {"4", "fire", "0", "false", "1", "", ""},
+                                        }));
+  auto table = SampleOptionTable::Create();
+  ASSERT_TRUE(table.ok()) << table.error().message;
+  const auto& list = (*table)->List;
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list[0]->Chance, 0.5f);
+  EXPECT_TRUE(list[0]->Enable);
+  EXPECT_EQ(list[0]->Power, 5000000000LL);
+  EXPECT_EQ(list[0]->NameN_Key, (std::vector<std::string>{"a", ""}));
+  EXPECT_EQ(list[1]->Chance, 0.001f);
+  EXPECT_FALSE(list[1]->Enable);
+  EXPECT_EQ(list[1]->Power, -7);
+  EXPECT_EQ(list[1]->NameN_Key, (std::vector<std::string>{"", "b, \"c\""}));
+
+  // Enumeration cells stay text in the row; their readers parse them with a default.
+  const SampleKind expected[] = {SampleKind::FIRE, SampleKind::NONE, SampleKind::WATER,
+                                 SampleKind::NONE};
+  for (size_t i = 0; i < list.size(); ++i) {
+    EXPECT_EQ(Utils::ParseEnum<SampleKind>(list[i]->OptionKind, SampleKind::NONE), expected[i])
+        << list[i]->OptionKind;
+  }
+  EXPECT_EQ(Utils::ParseEnum_Upper<SampleKind>(list[3]->OptionKind, SampleKind::NONE),
+            SampleKind::FIRE);
+}
+
+TEST(TableLoaderTest, FieldsReadByColumnName) {
+  TableData::TableData_Sampleenhance row;
+  row.MaxGrade = 4;
+  row.GradeExpN = {1, 2, 3, 4, 5};
+  EXPECT_EQ(Utils::GetReflection<int32_t>(row, "MaxGrade"), 4);
+  EXPECT_EQ(Utils::GetReflection<std::vector<int32_t>>(row, "GradeExpN"), row.GradeExpN);
+  EXPECT_FALSE(Utils::GetReflection<int32_t>(row, "GradeExp1").has_value());     // no such field
+  EXPECT_FALSE(Utils::GetReflection<std::string>(row, "MaxGrade").has_value());  // other type
+
+  TableData::TableData_Samplefloorfire floor;
+  floor.Power = 9;
+  EXPECT_EQ(Utils::GetReflection<int64_t>(floor, "Power"), 9);  // a base field
+}
+
+TEST(TableLoaderTest, BadCellsFailWithTheTrace) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> bad;  // the second row
+    int row;
+    const char* column;
+  };
+  const Case cases[] = {
+      {"empty float", {"2", "FIRE", "", "true", "1", "a", "b"}, 2, "Chance"},
+      {"empty bool", {"2", "FIRE", "1", "", "1", "a", "b"}, 2, "Enable"},
+      {"empty long", {"2", "FIRE", "1", "true", "", "a", "b"}, 2, "Power"},
+      {"decimal comma", {"2", "FIRE", "0.5.1", "true", "1", "a", "b"}, 2, "Chance"},
+      {"int out of range", {"2147483648", "FIRE", "1", "true", "1", "a", "b"}, 2, "index"},
+      {"bool as a digit", {"2", "FIRE", "1", "1", "1", "a", "b"}, 2, "Enable"},
+      {"short row", {"2", "FIRE", "1", "true", "1", "a"}, 2, "Name2_Key"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedFakeSource source;
+    source->AddToBank(
+        "SampleOption.csv",
+        SampleOptionTable::FixtureCells({{"1", "FIRE", "1", "true", "1", "a", "b"}, c.bad, {"3"}}));
+    auto table = SampleOptionTable::Create();
+    ASSERT_FALSE(table.ok());
+    EXPECT_EQ(table.error().message, Trace("SampleOption.csv", c.row, c.column));
+    EXPECT_TRUE(source->bank.count("SampleOption.csv"));  // a failed table stays in the bank
+  }
+}
+
+TEST(TableLoaderTest, EveryDeclaredColumnMustBeInTheHeader) {
+  ScopedFakeSource source;
+  source->builtin = true;
+  // GradeExp3 is missing; the table has no rows, so only the header check can find it.
+  source->balance["SampleEnhance"] =
+      "Index,MaxGrade,GradeExp1,GradeExp2,GradeExp4,GradeExp5,Extra\nx,x,x,x,x,x,x\n";
+  auto table = SampleEnhanceTable::Create();
+  ASSERT_FALSE(table.ok());
+  EXPECT_EQ(table.error().code, CSVTableReader::kColumnMissing);
+  EXPECT_EQ(table.error().message, Trace("SampleEnhance.csv", 1, "GradeExp3"));
+
+  // Columns in another order, and extra columns, are fine; an empty table has no rows.
+  source->balance["SampleEnhance"] =
+      "Extra,GradeExp5,GradeExp4,GradeExp3,GradeExp2,GradeExp1,MaxGrade,Index\nx\n";
+  auto empty = SampleEnhanceTable::Create();
+  ASSERT_TRUE(empty.ok()) << empty.error().message;
+  EXPECT_TRUE((*empty)->List.empty());
+}
+
+TEST(TableLoaderTest, DerivedRowsReadTheBaseFields) {
+  ScopedFakeSource source;
+  source->AddToBank("SampleFloorFire.csv",
+                    SampleFloorFireTable::FixtureCells({{"1", "true", ""}, {"2", "false", "70"}}));
+  auto table = SampleFloorFireTable::Create();
+  ASSERT_TRUE(table.ok()) << table.error().message;
+  const auto& list = (*table)->List;
+  ASSERT_EQ(list.size(), 2u);
+  const TableData::TableData_Samplefloor& base = *list[1];
+  EXPECT_EQ(base.FloorID, 2);
+  EXPECT_FALSE(base.Enable);
+  EXPECT_EQ(base.Power, 70);
+  EXPECT_EQ(list[0]->Power, 0);  // read as int here: an empty cell is 0
+
+  // Beyond the 32-bit range the int column fails, though the field is 64-bit.
+  source->AddToBank("SampleFloorFire.csv",
+                    SampleFloorFireTable::FixtureCells({{"1", "true", "2147483648"}}));
+  auto wide = SampleFloorFireTable::Create();
+  ASSERT_FALSE(wide.ok());
+  EXPECT_EQ(wide.error().message, Trace("SampleFloorFire.csv", 1, "Power"));
+}
+
+TEST(TableLoaderTest, FixtureRowsReadBackAsTheSameRows) {
+  TableData::TableData_Sampleoption a;
+  a.index = -3;
+  a.OptionKind = "WATER";
+  a.Chance = 0.1f;
+  a.Enable = true;
+  a.Power = -9000000000LL;
+  a.NameN_Key = {"quote \" and, comma", "line\nbreak"};
+  TableData::TableData_Sampleoption b;  // a default row: no array elements, empty cells
+  b.Chance = 3.4028235e38f;
+  b.Power = 1;
+
+  ScopedFakeSource source;
+  source->AddToBank("SampleOption.csv", SampleOptionTable::FixtureRows({a, b}));
+  auto table = SampleOptionTable::Create();
+  ASSERT_TRUE(table.ok()) << table.error().message;
+  const auto& list = (*table)->List;
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0]->index, a.index);
+  EXPECT_EQ(list[0]->OptionKind, a.OptionKind);
+  EXPECT_EQ(list[0]->Chance, a.Chance);
+  EXPECT_EQ(list[0]->Enable, a.Enable);
+  EXPECT_EQ(list[0]->Power, a.Power);
+  EXPECT_EQ(list[0]->NameN_Key, a.NameN_Key);
+  EXPECT_EQ(list[1]->Chance, b.Chance);
+  EXPECT_EQ(list[1]->NameN_Key, (std::vector<std::string>{"", ""}));
+}
+
+TEST(TableGroupTest, LoadsEveryTableInOrder) {
+  ScopedFakeSource source;
+  source->AddToBank("SampleEnhance.csv",
+                    SampleEnhanceTable::FixtureCells({{"1", "3", "1", "2", "3", "4", "5"}}));
+  source->AddToBank("SampleOption.csv", SampleOptionTable::FixtureCells({}));
+  source->AddToBank("SampleFloorFire.csv",
+                    SampleFloorFireTable::FixtureCells({{"1", "true", "5"}, {"2", "true", "6"}}));
+  source->AddToBank("Unread.csv", "ID\nint\n1\n");
+
+  auto group = TableData::SampleGroup::Create();
+  ASSERT_TRUE(group.ok()) << group.error().message;
+  ASSERT_TRUE((*group)->SampleEnhanceTable && (*group)->SampleOptionTable &&
+              (*group)->SampleFloorFireTable);
+  EXPECT_EQ((*group)->SampleEnhanceTable->List.size(), 1u);
+  EXPECT_TRUE((*group)->SampleOptionTable->List.empty());
+  EXPECT_EQ((*group)->SampleFloorFireTable->List.size(), 2u);
+  // Every table's entry was read once; files without a loader stay.
+  EXPECT_EQ(source->bank.size(), 1u);
+  EXPECT_TRUE(source->bank.count("Unread.csv"));
+
+  // Loading again finds the bank consumed and fails at the first loader.
+  auto again = TableData::SampleGroup::Create();
+  ASSERT_FALSE(again.ok());
+  EXPECT_EQ(again.error().message, Trace("SampleEnhance.csv", -1, ""));
+}
+
+TEST(TableGroupTest, StopsAtTheFirstFailingTable) {
+  struct Case {
+    const char* name;
+    bool optionPresent;
+    std::string optionText;
+    std::string trace;
+  };
+  const Case cases[] = {
+      {"missing file", false, "", Trace("SampleOption.csv", -1, "")},
+      {"bad cell", true,
+       SampleOptionTable::FixtureCells({{"1", "FIRE", "1", "yes", "1", "a", "b"}}),
+       Trace("SampleOption.csv", 1, "Enable")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedFakeSource source;
+    source->AddToBank("SampleEnhance.csv", SampleEnhanceTable::FixtureCells({}));
+    if (c.optionPresent) source->AddToBank("SampleOption.csv", c.optionText);
+    source->AddToBank("SampleFloorFire.csv", SampleFloorFireTable::FixtureCells({}));
+
+    auto group = TableData::SampleGroup::Create();
+    ASSERT_FALSE(group.ok());
+    EXPECT_EQ(group.error().message, c.trace);
+    // The loader before it read its file; the one after it was never created.
+    EXPECT_FALSE(source->bank.count("SampleEnhance.csv"));
+    EXPECT_TRUE(source->bank.count("SampleFloorFire.csv"));
+  }
+}
+
+TEST(TableGroupTest, TheGameGroupBuildsFromItsList) {
+  ScopedFakeSource source;
+  auto group = TableData::TableGroup::Create();
+  EXPECT_TRUE(group.ok());
+}
+
+}  // namespace
