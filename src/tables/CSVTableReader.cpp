@@ -84,7 +84,9 @@ engine::Result<void> CSVTableReader::Reader::Read(std::string_view file, const R
   // A text that starts with the key column is the table itself.
   if (engine::starts_with(file, "Index,")) return ReadText(file, func, columns);
 
-  CSVTableSource& source = CSVTableReader::Source();
+  // Held for the whole read, so that a callback replacing the source cannot pull it away.
+  const std::shared_ptr<CSVTableSource> held = SourceSlot();
+  CSVTableSource& source = *held;
   if (resources) {
     if (!mPath) return Fail(kSourceMissing);
     const std::string path = JoinPath(*mPath, file);
