@@ -4,6 +4,7 @@
 #include "engine/base/strings.h"
 #include "engine/base/utf16.h"
 #include "engine/io/json.h"
+#include "localization/LocalizeManager.h"
 
 namespace Utils {
 
@@ -108,6 +109,34 @@ std::vector<int32_t> ParseProfileIDs(std::string_view profileids, char separator
     out.push_back(id.value_or(0));
   }
   return out;
+}
+
+void SetText(engine::ui::Text* _text, std::string_view _str) {
+  if (_text) _text->set_text(std::string(_str));
+}
+
+void SetText(engine::ui::Text* _text, std::string_view _str, Color _color) {
+  if (!_text) return;
+  _text->set_text(std::string(_str));
+  _text->set_color(_color);
+}
+
+void SetText(engine::ui::Text* _text, std::string_view _str, int32_t _size) {
+  if (!_text) return;
+  _text->set_text(std::string(_str));
+  _text->set_font_size(_size);
+}
+
+void SetText(engine::ui::Text* _text, std::string_view _str, Color _color, int32_t _size) {
+  if (!_text) return;
+  _text->set_text(std::string(_str));
+  _text->set_color(_color);
+  _text->set_font_size(_size);
+}
+
+void SetLocalizeString(engine::ui::Text* _text, std::string_view _key) {
+  if (!_text || LocalizeManager::IsQuitting()) return;
+  SetText(_text, LocalizeManager::Instance()->GetLocalizeStr(_key));
 }
 
 }  // namespace Utils

@@ -9,18 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/color.h"
 #include "engine/base/ordered_map.h"
+#include "engine/ui/text.h"
 
 namespace Utils {
 
-// A colour as red, green, blue and alpha, each from 0 to 1.
-struct Color {
-  float r = 1.0f;
-  float g = 1.0f;
-  float b = 1.0f;
-  float a = 1.0f;
-  friend bool operator==(const Color&, const Color&) = default;
-};
+using Color = engine::Color;
 
 // The characters that never reach a request address in their ASCII form: the at sign and
 // #&=*+-_.,:!?()/~'%.
@@ -45,6 +40,14 @@ std::string SafeHttlString(std::string_view text);
 // hexadecimal digits, red, green, blue and optionally alpha; without alpha the colour is opaque.
 // Opaque white when the text does not read.
 Color GetHtmlColor(std::string_view _html);
+
+// Sets what a UI text shows (and its colour, its font size); nothing for an absent text.
+void SetText(engine::ui::Text* _text, std::string_view _str);
+void SetText(engine::ui::Text* _text, std::string_view _str, Color _color);
+void SetText(engine::ui::Text* _text, std::string_view _str, int32_t _size);
+void SetText(engine::ui::Text* _text, std::string_view _str, Color _color, int32_t _size);
+// Sets a UI text to the localized text of a key, without parameters.
+void SetLocalizeString(engine::ui::Text* _text, std::string_view _key);
 
 // The elements of a JSON array of strings, in order; nothing for a missing or empty text, and
 // nothing (logged) for a text that is not such an array.
