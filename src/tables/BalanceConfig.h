@@ -22,7 +22,7 @@ namespace BalanceConfig {
 // The local settings key that overrides the archive password.
 inline constexpr std::string_view kArchivePasswordKey = "balance_archive_password";
 
-// The cache files of the last archive of each kind, in the local cache folder.
+// The cache files of the last archive of each kind, in the persistent data folder.
 inline constexpr std::string_view kBalanceZipName = "Balance.zip";
 inline constexpr std::string_view kLocalizeZipName = "Localize.zip";
 

@@ -40,9 +40,11 @@ void RemoveDigest(BalanceManager::DigestSlot digest) {
 
 }  // namespace
 
+// In the persistent data folder, beside the downloaded bundles: the stored digest promises the
+// server that this file is still here, so it must not live where the system may clear it.
 BalanceManager::BalanceManager()
-    : BalancePathZip(engine::paths().cache / BalanceConfig::kBalanceZipName),
-      LocalizePathZip(engine::paths().cache / BalanceConfig::kLocalizeZipName) {}
+    : BalancePathZip(engine::paths().data / BalanceConfig::kBalanceZipName),
+      LocalizePathZip(engine::paths().data / BalanceConfig::kLocalizeZipName) {}
 
 void BalanceManager::ReleaseInstance() { alive_.reset(); }
 

@@ -162,8 +162,8 @@ class BalanceManagerTest : public testsupport::SingletonWorld {
   std::string StoredBalanceDigest() const {
     return settings_->get_string(DataStorage::DATA_PLAYINFO::KEY_BALANCE_MD5, "<none>");
   }
-  stdfs::path BalanceZip() const { return paths_.cache / "Balance.zip"; }
-  stdfs::path LocalizeZip() const { return paths_.cache / "Localize.zip"; }
+  stdfs::path BalanceZip() const { return paths_.data / "Balance.zip"; }
+  stdfs::path LocalizeZip() const { return paths_.data / "Localize.zip"; }
   std::string FileBytes(const stdfs::path& p) const {
     return engine::fs::read_all(p).value_or("<missing>");
   }
@@ -392,10 +392,13 @@ TEST_F(BalanceManagerTest, CacheAndDigestSurviveARestart) {
   Reply(archive + Digest('C'));
   ASSERT_EQ(results_, (std::vector<bool>{true}));
 
-  // A new process: the store is read back from its file, the bank starts empty.
+  // A new process: the store is read back from its file, the bank starts empty, and the system
+  // may have cleared the cache folder meanwhile.
   Restart();
   OpenSettings();
   CSVBank::Map.clear();
+  std::error_code ec;
+  stdfs::remove_all(paths_.cache, ec);
 
   AskBalance();
   EXPECT_EQ(sent_.back(), "balance:" + LowerHex(Digest('C')));

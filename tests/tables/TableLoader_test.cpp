@@ -291,10 +291,4 @@ TEST(TableGroupTest, StopsAtTheFirstFailingTable) {
   }
 }
 
-TEST(TableGroupTest, TheGameGroupBuildsFromItsList) {
-  ScopedFakeSource source;
-  auto group = TableData::TableGroup::Create();
-  EXPECT_TRUE(group.ok());
-}
-
 }  // namespace

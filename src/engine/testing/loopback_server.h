@@ -1,23 +1,26 @@
 #pragma once
-// A small HTTP/1.1 server on 127.0.0.1 for tests of the HTTP client. It listens on an ephemeral
-// port on a thread of its own, gives each connection a thread, records every request and answers
-// with scripted replies: after a delay, or by dropping the connection (closed without a reply),
-// or by failing it (the head promises more body than is sent before the close).
+// A small HTTP/1.1 server on 127.0.0.1 for tests of the HTTP client, built on cpp-httplib. It
+// listens on an ephemeral port on a thread of its own, serves each connection on a worker thread,
+// records every request and answers with scripted replies: after a delay, or by dropping the
+// connection (closed without a reply), or by failing it (the head promises more body than is
+// sent before the close).
 //
 //   engine::testing::LoopbackServer server;
 //   ASSERT_TRUE(server.start());
 //   server.route("GET", "/ping", LoopbackServer::Reply(200, "pong").after(0.1));
 //   client.send({http::Method::Get, server.url("/ping?x=1")});
 //
-// Every connection answers one request and closes. Everything is bounded: the number of
-// connections, the request size, the time a request may take to arrive and the delay; stop()
-// (or the destructor) cuts delays short and joins every thread. Only the loopback address is used.
+// Every connection answers one request and closes. Everything is bounded: the worker threads,
+// the request size, the time a request may take to arrive and the delay; stop() (or the
+// destructor) cuts delays short and joins every thread (a connection whose request has not begun
+// to arrive is given up kReadTimeoutSeconds after it opened). Only the loopback address is used.
 //
-// Plain POSIX sockets: header-only and needing nothing but the threads library.
+// Header-only, so that the engine library need not link cpp-httplib: a test target using this
+// links it (with the defines its header needs) and the threads library.
 
-#include <arpa/inet.h>
+#include <dirent.h>
+#include <httplib.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -27,7 +30,10 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -73,11 +79,11 @@ class LoopbackServer {
 
   struct Received {
     std::string method;
-    std::string target;  // path and query as sent
-    std::string path;
+    std::string target;  // path and query exactly as sent
+    std::string path;    // the target before '?', still percent-encoded
     std::string query;   // after '?', empty without one
-    Headers headers;
-    std::string body;
+    Headers headers;     // as sent, ordered by name
+    std::string body;    // as sent (a chunked body arrives joined)
     std::optional<std::string> header(std::string_view name) const {
       for (const auto& [n, v] : headers) {
         if (lower(n) == lower(name)) return v;
@@ -86,7 +92,7 @@ class LoopbackServer {
     }
   };
 
-  static constexpr int kMaxConnections = 32;
+  static constexpr int kMaxConnections = 32;  // served at once; later ones wait for a worker
   static constexpr size_t kMaxRequestBytes = 1 << 20;
   static constexpr double kReadTimeoutSeconds = 2.0;
   static constexpr double kMaxDelaySeconds = 10.0;
@@ -98,40 +104,59 @@ class LoopbackServer {
 
   // Binds 127.0.0.1 on a port the system picks and starts serving; false when that fails.
   bool start() {
-    if (listen_fd_ >= 0) return true;
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    const int one = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr = loopback(0);
-    socklen_t len = sizeof addr;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 16) != 0 ||
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-      ::close(fd);
-      return false;
+    if (backend_) return true;
+    auto backend = std::make_unique<Backend>();
+    const httplib::Server::Handler handler = [this](const httplib::Request& req,
+                                                    httplib::Response& res) { serve(req, res); };
+    // Any path, newlines in a decoded path included.
+    const std::string any = "[\\s\\S]*";
+    backend->Get(any, handler)
+        .Post(any, handler)
+        .Put(any, handler)
+        .Patch(any, handler)
+        .Delete(any, handler)
+        .Options(any, handler);
+    const auto read_timeout = std::chrono::duration<double>(kReadTimeoutSeconds);
+    backend->set_address_family(AF_INET)
+        .set_tcp_nodelay(true)  // a head and its body go out at once, not after a delayed ack
+        .set_keep_alive_max_count(1)
+        .set_keep_alive_timeout(static_cast<time_t>(kReadTimeoutSeconds))
+        .set_read_timeout(read_timeout)
+        .set_write_timeout(read_timeout)
+        .set_payload_max_length(kMaxRequestBytes);
+    backend->new_task_queue = [] { return new Workers(kMaxConnections); };
+    const int port = backend->bind_to_any_port("127.0.0.1");
+    if (port <= 0) return false;
+    backend->widen_backlog(kMaxConnections);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = false;
     }
-    listen_fd_ = fd;
-    port_ = ntohs(addr.sin_port);
-    stopping_ = false;
-    acceptor_ = std::thread([this] { accept_loop(); });
+    port_ = static_cast<uint16_t>(port);
+    listen_done_ = false;
+    backend_ = std::move(backend);
+    listener_ = std::thread([this] {
+      backend_->listen_after_bind();
+      listen_done_ = true;
+    });
     return true;
   }
 
   // Stops accepting, cuts delays short, closes every connection and joins the threads.
   void stop() {
-    if (listen_fd_ < 0) return;
+    if (!backend_) return;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       stopping_ = true;
     }
     wake_.notify_all();
-    if (acceptor_.joinable()) acceptor_.join();
-    for (std::thread& t : connections_) {
-      if (t.joinable()) t.join();
+    // httplib's stop() only reaches a listener that is already running.
+    while (!backend_->is_running() && !listen_done_) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    connections_.clear();
-    ::close(listen_fd_);
-    listen_fd_ = -1;
+    if (!listen_done_) backend_->stop();
+    listener_.join();  // the listener shuts its workers down, which finish their connections
+    backend_.reset();
   }
 
   uint16_t port() const { return port_; }
@@ -163,7 +188,66 @@ class LoopbackServer {
   }
 
  private:
-  using Clock = std::chrono::steady_clock;
+  // The httplib server, with the listening socket's backlog widened: the listener accepts one
+  // connection at a time, and a client opening many at once must not have its connects dropped
+  // (a dropped connect is retried only a second later).
+  class Backend : public httplib::Server {
+   public:
+    void widen_backlog(int backlog) { ::listen(svr_sock_.load(), backlog); }
+  };
+
+  // Runs each connection on a thread of its own, at most max_threads of them; the rest wait in
+  // line. shutdown() lets the workers finish what is queued (so every socket is closed) and
+  // joins them.
+  class Workers final : public httplib::TaskQueue {
+   public:
+    explicit Workers(size_t max_threads) : max_threads_(max_threads) {}
+    ~Workers() override { shutdown(); }
+
+    void enqueue(std::function<void()> job) override {
+      std::lock_guard<std::mutex> lock(mutex_);
+      jobs_.push_back(std::move(job));
+      if (jobs_.size() > idle_ && threads_.size() < max_threads_) {
+        threads_.emplace_back([this] { work(); });
+      }
+      ready_.notify_one();
+    }
+
+    void shutdown() override {
+      std::vector<std::thread> threads;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        shutting_down_ = true;
+        threads.swap(threads_);
+      }
+      ready_.notify_all();
+      for (std::thread& t : threads) t.join();
+    }
+
+   private:
+    void work() {
+      std::unique_lock<std::mutex> lock(mutex_);
+      for (;;) {
+        ++idle_;
+        ready_.wait(lock, [this] { return !jobs_.empty() || shutting_down_; });
+        --idle_;
+        if (jobs_.empty()) return;
+        std::function<void()> job = std::move(jobs_.front());
+        jobs_.pop_front();
+        lock.unlock();
+        job();
+        lock.lock();
+      }
+    }
+
+    const size_t max_threads_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> threads_;
+    size_t idle_ = 0;  // workers waiting for a job
+    bool shutting_down_ = false;
+  };
 
   static std::string lower(std::string_view s) {
     std::string out(s);
@@ -172,179 +256,141 @@ class LoopbackServer {
     }
     return out;
   }
-  static std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-  }
-  static sockaddr_in loopback(uint16_t port) {
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(port);
-    return addr;
-  }
-  static const char* reason(int status) {
-    switch (status) {
-      case 200: return "OK";
-      case 204: return "No Content";
-      case 400: return "Bad Request";
-      case 403: return "Forbidden";
-      case 404: return "Not Found";
-      case 500: return "Internal Server Error";
-      case 503: return "Service Unavailable";
-      default: return "Status";
-    }
+
+  // httplib files the connection's addresses among the request headers; they were not sent.
+  static bool added_by_httplib(const std::string& name) {
+    return name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" ||
+           name == "LOCAL_PORT";
   }
 
-  bool stopping() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return stopping_;
-  }
-
-  void accept_loop() {
-    while (!stopping()) {
-      pollfd p{listen_fd_, POLLIN, 0};
-      if (::poll(&p, 1, 20) <= 0) continue;
-      const int fd = ::accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
-      if (fd < 0) continue;
-      if (static_cast<int>(connections_.size()) >= kMaxConnections) {
-        ::close(fd);
-        continue;
+  // The server's socket of the connection a request came on: the open socket whose own port is
+  // the request's local port and whose peer's port is the request's remote port (the client's
+  // socket, when the client is in this process, has them the other way round). -1 when the
+  // process's descriptors cannot be listed.
+  static int connection_socket(const httplib::Request& req) {
+    DIR* dir = ::opendir("/proc/self/fd");
+    if (dir == nullptr) return -1;
+    const int listing = ::dirfd(dir);
+    int found = -1;
+    while (const dirent* entry = ::readdir(dir)) {
+      char* end = nullptr;
+      const long fd = std::strtol(entry->d_name, &end, 10);
+      if (end == entry->d_name || *end != '\0' || fd == listing) continue;
+      if (port_of(static_cast<int>(fd), false) == req.local_port &&
+          port_of(static_cast<int>(fd), true) == req.remote_port) {
+        found = static_cast<int>(fd);
+        break;
       }
-      connections_.emplace_back([this, fd] {
-        serve(fd);
-        ::close(fd);
-      });
     }
+    ::closedir(dir);
+    return found;
+  }
+  // The IPv4 port of a socket's own (or its peer's) address; -1 for anything else.
+  static int port_of(int fd, bool peer) {
+    sockaddr_storage addr{};
+    socklen_t len = sizeof addr;
+    sockaddr* a = reinterpret_cast<sockaddr*>(&addr);
+    if ((peer ? ::getpeername(fd, a, &len) : ::getsockname(fd, a, &len)) != 0) return -1;
+    if (addr.ss_family != AF_INET) return -1;
+    return ntohs(reinterpret_cast<const sockaddr_in*>(&addr)->sin_port);
   }
 
-  // Reads one request: false when it does not arrive whole in time, is too big or is not HTTP.
-  bool read_request(int fd, Received& req) {
-    const auto deadline = Clock::now() + std::chrono::duration<double>(kReadTimeoutSeconds);
-    std::string data;
-    size_t head_end = std::string::npos;
-    size_t need = 0;
-    bool continued = false;
-    char buf[4096];
-    for (;;) {
-      if (head_end == std::string::npos) {
-        head_end = data.find("\r\n\r\n");
-        if (head_end != std::string::npos) {
-          if (!parse_head(std::string_view(data).substr(0, head_end), req)) return false;
-          std::optional<std::string> length = req.header("content-length");
-          need = length ? std::strtoull(length->c_str(), nullptr, 10) : 0;
-          if (need > kMaxRequestBytes) return false;
-          std::optional<std::string> expect = req.header("expect");
-          if (expect && lower(*expect) == "100-continue" && !continued) {
-            continued = true;
-            if (!write_all(fd, "HTTP/1.1 100 Continue\r\n\r\n")) return false;
-          }
-        }
-      }
-      if (head_end != std::string::npos && data.size() >= head_end + 4 + need) {
-        req.body = data.substr(head_end + 4, need);
-        return true;
-      }
-      if (data.size() > kMaxRequestBytes + 65536 || stopping()) return false;
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-      if (left.count() <= 0) return false;
-      pollfd p{fd, POLLIN, 0};
-      if (::poll(&p, 1, static_cast<int>(std::min<int64_t>(left.count(), 50))) <= 0) continue;
-      const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-      if (n <= 0) return false;
-      data.append(buf, static_cast<size_t>(n));
-    }
+  // Closes the connection without a reply. httplib writes a head for every request it handled,
+  // so the socket is shut down first: the client sees the connection end with nothing on it and
+  // httplib's writes fail (httplib ignores SIGPIPE). Should the socket not be found, the head
+  // announces a body that never comes, so the reply still fails.
+  static void drop(const httplib::Request& req, httplib::Response& res) {
+    const int fd = connection_socket(req);
+    if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
+    res.status = 500;
+    res.set_content_provider(1, "application/octet-stream",
+                             [](size_t, size_t, httplib::DataSink&) { return false; });
   }
 
-  static bool parse_head(std::string_view head, Received& req) {
-    size_t eol = head.find("\r\n");
-    const std::string_view line = head.substr(0, eol);
-    const size_t sp1 = line.find(' ');
-    const size_t sp2 = line.rfind(' ');
-    if (sp1 == std::string_view::npos || sp2 == sp1) return false;
-    if (line.substr(sp2 + 1).substr(0, 5) != "HTTP/") return false;
-    req.method = std::string(line.substr(0, sp1));
-    req.target = std::string(line.substr(sp1 + 1, sp2 - sp1 - 1));
-    const size_t q = req.target.find('?');
-    req.path = req.target.substr(0, q);
-    req.query = q == std::string::npos ? std::string() : req.target.substr(q + 1);
-    while (eol != std::string_view::npos) {
-      const size_t start = eol + 2;
-      eol = head.find("\r\n", start);
-      const std::string_view h = head.substr(start, eol == std::string_view::npos ? eol : eol - start);
-      const size_t colon = h.find(':');
-      if (colon == std::string_view::npos) continue;
-      req.headers.emplace_back(std::string(trim(h.substr(0, colon))),
-                               std::string(trim(h.substr(colon + 1))));
+  void serve(const httplib::Request& req, httplib::Response& res) {
+    Received got;
+    got.method = req.method;
+    got.target = req.target;
+    const size_t q = got.target.find('?');
+    got.path = got.target.substr(0, q);
+    got.query = q == std::string::npos ? std::string() : got.target.substr(q + 1);
+    for (const auto& [name, value] : req.headers) {
+      if (!added_by_httplib(name)) got.headers.emplace_back(name, value);
     }
-    return true;
-  }
+    got.body = req.body;
 
-  bool write_all(int fd, std::string_view bytes) const {
-    const auto deadline = Clock::now() + std::chrono::duration<double>(kReadTimeoutSeconds);
-    while (!bytes.empty()) {
-      if (Clock::now() > deadline || stopping()) return false;
-      pollfd p{fd, POLLOUT, 0};
-      if (::poll(&p, 1, 50) <= 0) continue;
-      const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-      if (n <= 0) return false;
-      bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-  }
-
-  void serve(int fd) {
-    Received req;
-    if (!read_request(fd, req)) return;
     Reply reply;
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      auto it = routes_.find({req.method, req.path});
+      auto it = routes_.find({got.method, got.path});
       if (it != routes_.end()) {
         reply = it->second;
       } else {
         reply.status = 404;
         reply.body = "no route";
       }
-      received_.push_back(req);
+      received_.push_back(std::move(got));
     }
     arrived_.notify_all();
+
     if (reply.delay_s > 0) {
       const double delay = std::min(reply.delay_s, kMaxDelaySeconds);
       std::unique_lock<std::mutex> lock(mutex_);
       if (wake_.wait_for(lock, std::chrono::duration<double>(delay), [this] { return stopping_; })) {
-        return;  // stopped while waiting: the connection just closes
+        lock.unlock();
+        drop(req, res);  // stopped while waiting: the connection just closes
+        return;
       }
     }
-    if (reply.action == Action::Drop) return;
-    std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + reason(reply.status) + "\r\n";
-    for (const auto& [n, v] : reply.headers) head += n + ": " + v + "\r\n";
-    std::string_view body = reply.body;
-    size_t announced = body.size();
-    if (reply.action == Action::Fail) {
-      announced = body.size() + 64;
-      body = body.substr(0, body.size() / 2);
+    if (reply.action == Action::Drop) {
+      drop(req, res);
+      return;
     }
-    head += "Content-Length: " + std::to_string(announced) + "\r\nConnection: close\r\n\r\n";
-    if (write_all(fd, head)) write_all(fd, body);
-    ::shutdown(fd, SHUT_WR);
+
+    res.status = reply.status;
+    // Bodies go out through a provider with a length: httplib sends those bytes as they are,
+    // where a body set directly may be compressed for a client that accepts it.
+    const bool provided = reply.action == Action::Fail || !reply.body.empty();
+    std::string type = "application/octet-stream";
+    for (const auto& [name, value] : reply.headers) {
+      if (provided && lower(name) == "content-type") {
+        type = value;
+      } else {
+        res.set_header(name, value);
+      }
+    }
+    if (reply.action == Action::Fail) {
+      // Returning false after half the body makes httplib close the connection there.
+      const size_t announced = std::max<size_t>(reply.body.size(), 1);
+      res.set_content_provider(announced, type,
+                               [body = std::move(reply.body)](size_t, size_t, httplib::DataSink& sink) {
+                                 if (body.size() >= 2) sink.write(body.data(), body.size() / 2);
+                                 return false;
+                               });
+    } else if (provided) {
+      const size_t size = reply.body.size();
+      res.set_content_provider(
+          size, type,
+          [body = std::move(reply.body)](size_t offset, size_t length, httplib::DataSink& sink) {
+            return sink.write(body.data() + offset, length);
+          });
+    }
   }
 
   mutable std::mutex mutex_;
   mutable std::condition_variable arrived_;
   std::condition_variable wake_;
   bool stopping_ = false;
-  int listen_fd_ = -1;
   uint16_t port_ = 0;
-  std::thread acceptor_;
-  std::vector<std::thread> connections_;  // touched by the acceptor only, joined after it
+  std::unique_ptr<Backend> backend_;
+  std::atomic<bool> listen_done_{false};
+  std::thread listener_;
   std::map<std::pair<std::string, std::string>, Reply> routes_;
   std::vector<Received> received_;
 };
 
 // A loopback port that refuses connections: bound but not listening for as long as this lives,
-// so no other program can take it meanwhile.
+// so no other program can take it meanwhile. (httplib binds only to listen, so plain sockets.)
 class ClosedPort {
  public:
   ClosedPort() {

@@ -1,0 +1,308 @@
+#include "net/NetworkManager.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "boot/GameSceneManager.h"
+#include "engine/base/strings.h"
+#include "engine/core/world.h"
+#include "localization/LocalizeManager.h"
+#include "model/DataStorage/DataAreas.h"
+#include "model/DataStorage/Option_Game.h"
+#include "net/DefineManager.h"
+#include "net/NetworkEnvironment.h"
+#include "net/RecordingNetworkUi.h"
+#include "tables/BalanceManager.h"
+
+namespace {
+
+using ZKShare::Define::ErrorCode;
+using ELayerType = NetworkUi::ELayerType;
+
+constexpr float kToastSeconds = 1.0f;
+// The length of a guest id the gate asks to be made at random.
+constexpr int32_t kRandomGuestIdLength = 64;
+
+std::shared_ptr<NetworkUi>& UiSlot() {
+  static std::shared_ptr<NetworkUi> ui;
+  return ui;
+}
+
+std::string Localized(std::string_view key, const std::vector<std::string>& params = {}) {
+  if (LocalizeManager::IsQuitting()) return std::string(key);
+  return LocalizeManager::Instance()->GetLocalizeStr(key, params);
+}
+
+void GotoRestart() { GameSceneManager::Instance()->GotoRestart(); }
+
+// A box with one button whose closing restarts the game, whatever closed it.
+void ShowRestartBox(std::string titleKey, std::string textKey) {
+  NetworkManager::Ui().ShowMessageBox(ELayerType::MostFront, [](bool) { GotoRestart(); }, false,
+                                      false, {std::move(titleKey), std::move(textKey)});
+}
+
+void ShowToast(std::string_view key) {
+  NetworkManager::Ui().ShowToastMessage(Localized(key), kToastSeconds);
+}
+
+// Only a web address or the store's own scheme leaves the client: the store page comes from the
+// gate reply.
+bool IsOpenableStoreAddress(std::string_view url) {
+  return engine::http::is_absolute_http_url(url) ||
+         engine::starts_with(engine::to_lower_ascii(url), "market://");
+}
+
+// The store box: closing it opens the store page and quits.
+void ShowStoreBox() {
+  NetworkManager::Ui().ShowMessageBox(
+      ELayerType::Front,
+      [](bool) {
+        const std::string& market = GameServer::URL[GameServer::URL_MARKET];
+        if (IsOpenableStoreAddress(market)) {
+          NetworkManager::Ui().OpenURL(market);
+        } else {
+          engine::log::warning("NetworkManager: the store page is not a web or store address");
+        }
+        NetworkManager::Ui().DoQuit();
+      },
+      false, false, {"ui_localize_server_error_title", "ui_localize_update_newversion"});
+}
+
+void ShowMaintenanceBox() {
+  const std::string end = NetworkEnvironment::GetMaintenanceEndText(GameServer::InspectionTime);
+  NetworkManager::Ui().ShowQuitGame(
+      {"ui_login_inspection", Localized("ui_login_inspection_desc", {end})});
+}
+
+// The server sends a newer client to another server. Only an absolute address of the kind the
+// build talks to is taken (https in the live mode), so that no reply can point the token
+// elsewhere; the address itself is never logged.
+void SwitchBaseAddress(const std::optional<std::string>& arg) {
+  if (!arg) return;
+  const std::string_view text = *arg;
+  const std::string_view line = text.substr(0, text.find('\n'));
+  const bool live = DefineManager::ServerMode == DefineManager::SERVER_MODE::USE_URL_LIVE;
+  const bool absolute = engine::http::is_absolute_http_url(line);
+  const bool secure = engine::starts_with(engine::to_lower_ascii(line), "https://");
+  if (!absolute || (live && !secure)) {
+    engine::log::warning(
+        "NetworkManager: the server asked for another base address that is not an absolute " +
+        std::string(live ? "https" : "http(s)") + " address; the current address is kept");
+    return;
+  }
+  GameServer::curBaseAddress(line);
+  engine::log::info("NetworkManager: the base address was switched for a newer client version");
+}
+
+}  // namespace
+
+NetworkUi& NetworkManager::Ui() {
+  std::shared_ptr<NetworkUi>& ui = UiSlot();
+  if (!ui) ui = std::make_shared<RecordingNetworkUi>();
+  return *ui;
+}
+
+void NetworkManager::SetUi(std::shared_ptr<NetworkUi> ui) { UiSlot() = std::move(ui); }
+
+std::string NetworkManager::SetURL(ServerProtocol::ProtocolType _protocol,
+                                   ServerProtocol::ProtocolSubType _subProtocol) {
+  return GameServer::curBaseAddress() + "/" + engine::enum_name(_protocol) + "/" +
+         engine::enum_name(_subProtocol);
+}
+
+engine::http::Client& NetworkManager::HttpClient() {
+  if (!client_) {
+    std::unique_ptr<engine::http::Transport> transport =
+        TransportFactory ? TransportFactory() : nullptr;
+    if (!transport) transport = std::make_unique<engine::http::CurlTransport>();
+    client_ =
+        std::make_unique<engine::http::Client>(*engine::World::current(), std::move(transport));
+  }
+  return *client_;
+}
+
+std::shared_ptr<engine::http::Exchange> NetworkManager::BeginTry(bool loading,
+                                                                 engine::http::Method method,
+                                                                 const std::string& uri,
+                                                                 engine::http::Form form) {
+  Ui().ShowLoading(true, loading);
+  return HttpClient().send(engine::http::Request(method, uri, std::move(form), kTimeoutSeconds));
+}
+
+void NetworkManager::EndTry(bool loading) { Ui().ShowLoading(false, loading); }
+
+void NetworkManager::LogUndecodable(const std::string& uri, const engine::Error& error) {
+  engine::log::error("NetworkManager: the reply of " + engine::http::url_path(uri) +
+                     " could not be read (" + error.message + ")");
+}
+
+engine::Sequence NetworkManager::CoWebRequest(bool _loading, std::string _uri,
+                                              RawCallback _callBack) {
+  const int32_t httpError = engine::to_underlying(ErrorCode::HTTPERROR);
+  if (!engine::http::is_absolute_http_url(_uri)) {
+    ToFiliterOutErrorCode(httpError);
+    co_return;
+  }
+  HeldExchange req(BeginTry(_loading, engine::http::Method::Get, _uri));
+  co_await req.get();
+  EndTry(_loading);
+  if (TryFailed(*req.get())) {
+    req.release();
+    ToFiliterOutErrorCode(httpError);
+    co_return;
+  }
+  std::string bytes = req->body_bytes();
+  req.release();
+  if (_callBack) _callBack(std::move(bytes));
+}
+
+void NetworkManager::ToFiliterOutErrorCode(int32_t _errorCode, std::optional<std::string> arg) {
+  switch (static_cast<ErrorCode>(_errorCode)) {
+    case ErrorCode::SUCCESS:
+      return;
+    case ErrorCode::HTTPERROR:
+      ShowRestartBox("ui_localize_server_error_title", "ui_localize_common_http_error");
+      return;
+    case ErrorCode::MAX_MY_FRIEND_SLOT:
+      ShowToast("ui_localize_notice_max friend");
+      return;
+    case ErrorCode::MAX_TARGET_FRIEND_SLOT:
+      ShowToast("ui_localize_notice_another max friend");
+      return;
+    case ErrorCode::ALREADY_REQUESTED:
+      ShowToast("ui_localize_notice_already request");
+      return;
+    case ErrorCode::WRONG_GAMETOKEN:
+      ShowRestartBox("ui_localize_server_error_title", "ui_localize_common_wrong_gametoken");
+      return;
+    case ErrorCode::EXPIRED_TOKEN:
+      ShowRestartBox("ui_localize_server_error_title", "ui_localize_common_expired_token");
+      return;
+    case ErrorCode::NOT_ENOUGH_GOLD:
+    case ErrorCode::NOT_ENOUGH_STAR:
+      ShowToast("ui_localize_not_enought_currency");
+      return;
+    case ErrorCode::NOT_ENOUGH_FRIENDSHIP:
+      ShowToast("ui_localize_not_enought_fship");
+      return;
+    case ErrorCode::NOT_ENOUGH_HERO_SLOT:
+      ShowToast("ui_localize_outrange_heroinventory");
+      return;
+    case ErrorCode::MAX_MY_REQUEST_FRIEND_SLOT:
+      ShowToast("ui_localize_notice_max request friend");
+      return;
+    case ErrorCode::MAX_HIS_REQUEST_FRIEND_SLOT:
+      ShowToast("ui_localize_notice_another max request friend");
+      return;
+    case ErrorCode::RELOGIN:
+      ShowRestartBox("ui_login_inspection", "ui_localize_modifier");
+      return;
+    case ErrorCode::LOW_CLIENT_VERSION:
+      ShowStoreBox();
+      return;
+    case ErrorCode::MAINTENANCE:
+      ShowMaintenanceBox();
+      return;
+    case ErrorCode::HIGH_CLIENT_VERSION:
+      SwitchBaseAddress(arg);
+      return;
+    default:
+      // A code without a name keeps its digits: "ERROR_" and the number.
+      ShowToast("ERROR_" + engine::enum_name(static_cast<ErrorCode>(_errorCode)));
+      return;
+  }
+}
+
+void NetworkManager::CheckBalanceUpdated(const ServerProtocol::IResponseCommon* res) {
+  if (DefineManager::CsvMode == DefineManager::CSV_MODE::CSV_BUILTIN) return;
+  const auto* withTable = dynamic_cast<const ServerProtocol::IResponseCommonV2*>(res);
+  if (!withTable) return;
+  if (withTable->table && *withTable->table == DataStorage::DATA_PLAYINFO::LoadBalanceMD5()) {
+    return;
+  }
+  Ui().ShowMessageBox(ELayerType::MostFront, [](bool) { GotoRestart(); }, false, false,
+                      {"ui_localize_Update Guide", "ui_localize_table_refresh"});
+}
+
+void NetworkManager::Send_GateZone(std::function<void()> callback) {
+  if (DefineManager::ServerMode != DefineManager::SERVER_MODE::USE_URL_LIVE) {
+    if (callback) callback();
+    return;
+  }
+  const std::string stored = DataStorage::Option_Game::LoadUserRegionServer();
+  if (stored.empty()) {
+    // No region yet: the gate of the live address names one.
+    Callback<ServerProtocol::ResGateZone> onZone =
+        [callback](Shared<ServerProtocol::ResGateZone> res) {
+          DataStorage::Option_Game::SaveUserRegionServer(
+              GameServer::ParseRegion(res->zone, ServerRegion::ASIA2));
+          if (callback) callback();
+        };
+    start(CoWebRequest<ServerProtocol::ResGateZone>(
+              true,
+              SetURL(ServerProtocol::ProtocolType::Gate, ServerProtocol::ProtocolSubType::Zone,
+                     nullptr),
+              std::move(onZone), nullptr),
+          "CoWebRequest");
+    return;
+  }
+  GameServer::curBaseAddress(stored);
+  if (GameServer::curBaseAddress().empty()) {
+    DataStorage::Option_Game::SaveUserRegionServer(ServerRegion::ASIA2);
+  }
+  if (callback) callback();
+}
+
+void NetworkManager::Send_GateInit(
+    bool _loading, std::function<void(bool, ZKShare::Define::ErrorCode)> _response) {
+  const ServerProtocol::ReqGateInit request(kClientVersion,
+                                            NetworkEnvironment::PurchaseBillingType);
+  Callback<ServerProtocol::ResGateInit> onInit =
+      [_response](Shared<ServerProtocol::ResGateInit> res) {
+        GameServer::InspectionTime = res->stopendplan;
+        GameServer::UserIP = res->ip;
+        GameServer::ProtocolVersion = res->protocolver;
+        GameServer::UseMoveRegion = res->zoneselect;
+        GameServer::URL = {res->privacyurl, res->termsurl, res->customerurl, res->marketurl,
+                           res->bundleurl};
+        GameServer::UseCouponSystem = res->couponvisible;
+        GameServer::CommunityURL = res->communityurl;
+        GameServer::CurrentZone = GameServer::ParseRegion(res->zone, ServerRegion::None);
+        NetworkEnvironment::SetServerTime(res->now);
+        if (GameServer::GuestID().empty()) {
+          if (res->randomguestid) {
+            DataStorage::Option_Game::SaveUserRandomID(kRandomGuestIdLength);
+          } else {
+            GameServer::GuestID(engine::Secret(NetworkEnvironment::GetDeviceUniqueIdentifier()));
+          }
+        }
+        if (_response) _response(res->result == 0, static_cast<ErrorCode>(res->result));
+      };
+  start(CoWebRequest_GateInit<ServerProtocol::ResGateInit>(
+            _loading,
+            SetURL(ServerProtocol::ProtocolType::Gate, ServerProtocol::ProtocolSubType::Init,
+                   request),
+            std::move(onInit)),
+        "CoWebRequest_GateInit");
+}
+
+void NetworkManager::Send_BalanceData(bool _loading, ServerProtocol::ReqBalanceData _request,
+                                      RawCallback _respone) {
+  start(CoWebRequest(_loading,
+                     SetURL(ServerProtocol::ProtocolType::Balance,
+                            ServerProtocol::ProtocolSubType::Data, _request),
+                     std::move(_respone)),
+        "CoWebRequest");
+}
+
+void NetworkManager::InstallBalanceSenders() {
+  BalanceManager::SendBalanceRequest = [](const std::string& md5,
+                                          BalanceManager::ReplyHandler handler) {
+    if (IsQuitting()) return;  // a restart is under way: the download starts again after it
+    Instance()->Send_BalanceData(false, ServerProtocol::ReqBalanceData(md5),
+                                 [handler = std::move(handler)](std::string bytes) {
+                                   if (handler) handler(std::move(bytes));
+                                 });
+  };
+}

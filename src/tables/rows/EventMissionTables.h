@@ -1,0 +1,66 @@
+#pragma once
+// The event kinds the player progresses through: mission events (missions by step, with points
+// and point rewards), passes (a free and a paid reward track unlocked by pass points) and quest
+// events (quests grouped by name, counted towards points).
+
+#include <cstdint>
+#include <span>
+
+#include "tables/TableLoader.h"
+#include "tables/rows/EventTables.h"
+
+// Missions of mission events.
+#define ZK_TABLE_EventMission(C, A)                                                                \
+  C(Int, index) C(Int, EventMissionID) C(Int, EventMissionStep) C(Text, Trigger)                   \
+  C(Int, MissonCount) C(Int, EventMissonPoint) C(Text, EventMissionStepReward)
+
+// Rewards for accumulated mission points.
+#define ZK_TABLE_EventMissionPoint(C, A)                                                           \
+  C(Int, index) C(Int, EventMissionID) C(Int, EventMissionPointCount) C(Text, PointReward)
+
+// One row per pass.
+#define ZK_TABLE_EventPass(C, A)                                                                   \
+  C(Int, EventID) C(Text, PassName) C(Text, CategoryType) C(Text, Trigger)                         \
+  C(Text, ResetPointType) C(Int, TermDays) C(Bool, Repeat) C(Int, EventPreset)                     \
+  C(Text, PassInappID) C(Text, NotReceivedMailName) C(Text, NotReceivedMaildesc)                   \
+  C(Bool, EventListShow) C(Bool, SubMenuShow) C(Text, SubMenuEventTitle) C(Text, ContentsID)       \
+  C(Int, VipPoint)
+
+// The steps of the passes' reward tracks.
+#define ZK_TABLE_EventPassReward(C, A)                                                             \
+  C(Int, index) C(Int, EventID) C(Int, PassStepCount) C(Text, PassBasicReward)                     \
+  C(Text, PassPayReward)
+
+// The quests of quest events, each naming its quest group.
+#define ZK_TABLE_EventQuest(C, A) C(Int, index) C(Int, EventQuestID) C(Text, EventGroup)
+
+// Quest definitions by group.
+#define ZK_TABLE_EventQuestGroup(C, A)                                                             \
+  C(Int, index) C(Text, EventQuestType) C(Text, EventQuestGroup) C(Text, EventQuestTrigger)        \
+  C(Int, EventQuestCount) C(Text, EventQuestPoint)
+
+namespace TableData {
+
+ZK_TABLE(EventMission, Eventmission, ZK_TABLE_EventMission)
+ZK_TABLE(EventMissionPoint, Eventmissionpoint, ZK_TABLE_EventMissionPoint)
+ZK_TABLE(EventPass, Eventpass, ZK_TABLE_EventPass)
+ZK_TABLE(EventPassReward, Eventpassreward, ZK_TABLE_EventPassReward)
+ZK_TABLE(EventQuest, Eventquest, ZK_TABLE_EventQuest)
+ZK_TABLE(EventQuestGroup, Eventquestgroup, ZK_TABLE_EventQuestGroup)
+
+// ---- Reader rules ------------------------------------------------------------------------------
+
+// The length in days of a mission event: the highest `EventMissionStep` among the missions of
+// the event (`EventMissionID` equal to its `TypeEventID`; 0 when it has none) plus the event's
+// `MissionEventBonusDay`. The event ends that many days after the player's start of it.
+int64_t GetMissionEventDays(std::span<const Shared<const TableData_Eventmission>> missions,
+                            const TableData_Event& event);
+
+// A pass step is open once the pass's points reach its `PassStepCount`.
+bool IsPassStepOpen(const TableData_Eventpassreward& step, int64_t passPoints);
+
+}  // namespace TableData
+
+#define ZK_TABLES_EventMission(X)                                                                  \
+  X(EventMission) X(EventMissionPoint) X(EventPass) X(EventPassReward) X(EventQuest)               \
+  X(EventQuestGroup)

@@ -1,0 +1,68 @@
+#include "tables/rows/GuildTables.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "core/Utils.h"
+#include "engine/base/numeric.h"
+#include "engine/base/strings.h"
+
+namespace TableData {
+
+namespace {
+
+// The entries of a ","-separated list that parse as 32-bit integers, in order.
+std::vector<int32_t> ParseIdList(std::string_view text) {
+  std::vector<int32_t> ids;
+  for (const std::string& part : engine::split(text, ',')) {
+    if (std::optional<int32_t> id = engine::parse_int32(part)) ids.push_back(*id);
+  }
+  return ids;
+}
+
+}  // namespace
+
+std::vector<int32_t> GuildCrestUnlockIds(const TableData_Guildlevel& row) {
+  return ParseIdList(row.GuildCrestUnlock);
+}
+
+GuildDefine::GUILD_BOSSTYPE GuildBossType(const TableData_Guildboss& row) {
+  return Utils::ParseEnum_Upper<GuildDefine::GUILD_BOSSTYPE>(row.BossType,
+                                                             GuildDefine::GUILD_BOSSTYPE::NULL_);
+}
+
+Shared<const TableData_Guildhuntingreward> FindHuntingRewardStep(
+    const std::vector<Shared<const TableData_Guildhuntingreward>>& group, int64_t damage) {
+  const TableData_Guildhuntingreward* last = nullptr;
+  for (const auto& row : group) {
+    if (!row) continue;
+    if (damage < row->StepUpDamage) return row;
+    last = row.get();
+  }
+  if (!last) return nullptr;
+  auto beyond = std::make_shared<TableData_Guildhuntingreward>();
+  beyond->index = last->index;
+  beyond->HuntingRewardID = last->HuntingRewardID;
+  beyond->StepUpDamage = last->StepUpDamage;
+  beyond->HuntingRewardStep = engine::wrap_add(last->HuntingRewardStep, int32_t{1});
+  return beyond;
+}
+
+std::vector<std::vector<int32_t>> HuntingEquipChests(const TableData_Guildhuntingreward& row) {
+  const std::pair<int32_t, const std::string*> chests[] = {
+      {row.HuntingChestARate, &row.HuntingEquipA}, {row.HuntingChestBRate, &row.HuntingEquipB},
+      {row.HuntingChestCRate, &row.HuntingEquipC}, {row.HuntingChestDRate, &row.HuntingEquipD},
+      {row.HuntingChestERate, &row.HuntingEquipE}, {row.HuntingChestFRate, &row.HuntingEquipF},
+      {row.HuntingChestGRate, &row.HuntingEquipG},
+  };
+  std::vector<std::vector<int32_t>> out;
+  for (const auto& [rate, list] : chests) {
+    if (rate == 0) continue;
+    std::vector<int32_t> ids = ParseIdList(*list);
+    if (!ids.empty()) out.push_back(std::move(ids));
+  }
+  return out;
+}
+
+}  // namespace TableData

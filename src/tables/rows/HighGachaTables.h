@@ -1,0 +1,64 @@
+#pragma once
+// The high gacha tables: the purchase options with their main and alternative prices, and the
+// possible drops with the probabilities shown for them.
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "model/define/ServerEnums.h"
+#include "tables/TableLoader.h"
+
+#define ZK_TABLE_HighGacha(C, A)                                                               \
+  C(Int, Index) C(Text, Name) C(Int, GachaCount) C(Text, PriceType) C(Text, PriceArg1)         \
+  C(Text, PriceArg2) C(Text, SubPricetype) C(Text, SubPriceArg1) C(Text, SubPriceArg2)         \
+  C(Text, LogID)
+#define ZK_TABLE_HighDropRate(C, A) \
+  C(Int, index) C(Float, DropPercent) C(Text, DropReward) C(Int, DropLimit)
+
+namespace TableData {
+
+ZK_TABLE(HighGacha, Highgacha, ZK_TABLE_HighGacha)
+ZK_TABLE(HighDropRate, Highdroprate, ZK_TABLE_HighDropRate)
+
+// ---- Prices ----
+
+// One price of a purchase option, read from its three texts.
+struct HighGachaPrice {
+  // The kind, upper-cased; CURRENCY for a text that names no kind.
+  ZKShare::Define::Wealth Kind = ZKShare::Define::Wealth::CURRENCY;
+  // For CURRENCY: the currency, upper-cased; GOLD for a text that names none.
+  ZKShare::Define::Currency CurrencyType = ZKShare::Define::Currency::GOLD;
+  // For ITEM: the item id; 0 when it is no number.
+  int32_t ItemId = 0;
+  // The amount; 0 when it is no number.
+  int32_t Amount = 0;
+
+  // Whether the price can be paid at all: a currency or an item price of a positive amount.
+  // Whether the player holds enough is the caller's question.
+  bool IsPayableKind() const;
+};
+
+HighGachaPrice ReadHighGachaPrice(std::string_view kind, std::string_view arg1,
+                                  std::string_view arg2);
+// The main price (PriceType, PriceArg1, PriceArg2).
+HighGachaPrice HighGachaMainPrice(const TableData_Highgacha& row);
+// The alternative price (SubPricetype, SubPriceArg1, SubPriceArg2).
+HighGachaPrice HighGachaSubPrice(const TableData_Highgacha& row);
+
+// The price a purchase button offers, as the price id of the purchase request: 1, the
+// alternative price, whenever it can be paid (a payable kind that `canPay` accepts); otherwise 0,
+// the main price.
+int32_t HighGachaOfferedPriceId(const TableData_Highgacha& row,
+                                const std::function<bool(const HighGachaPrice&)>& canPay);
+
+// ---- Drops ----
+
+// A purchase result names the lucky hero drop by "HERO" in any letter case.
+bool IsLuckyHeroDropResult(std::string_view dropReward);
+// The rates list knows the lucky hero drop only as "HERO" in upper case.
+bool IsLuckyHeroDropRate(std::string_view dropReward);
+
+}  // namespace TableData
+
+#define ZK_TABLES_HighGacha(X) X(HighGacha) X(HighDropRate)

@@ -1,0 +1,234 @@
+#pragma once
+// A fixture for the game-server client against a real loopback HTTP server: a fresh world on a
+// manual clock (1 ms per frame, so pumping frames never reaches a 30-second time-out by itself),
+// the live base address pointed at the server, an in-memory settings store, the recording
+// stand-in for the window manager and a log that must never show the token, the guest id, a
+// reply body or a query.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "boot/GameSceneManager.h"
+#include "engine/base/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/io/settings.h"
+#include "engine/testing/loopback_server.h"
+#include "localization/LocalizeManager.h"
+#include "model/DataStorage/DataAreas.h"
+#include "model/DataStorage/PrefsManager.h"
+#include "net/DefineManager.h"
+#include "net/GameServer.h"
+#include "net/NetworkEnvironment.h"
+#include "net/NetworkManager.h"
+#include "net/RecordingNetworkUi.h"
+#include "net/protocol/ProtocolCommon.h"
+#include "support/SingletonWorld.h"
+
+namespace nettest {
+
+using LoopbackServer = engine::testing::LoopbackServer;
+using Reply = LoopbackServer::Reply;
+using Kind = RecordingNetworkUi::Kind;
+using Layer = NetworkUi::ELayerType;
+
+// The token of every test request, and a text every test reply body carries: neither may reach
+// the log.
+inline constexpr std::string_view kToken = "tok-5fQ9zR";
+inline constexpr std::string_view kBodyMark = "BODYMARK";
+
+// ---- Records of a test call ---------------------------------------------------------------------
+
+#define ZK_FIELDS_nettest_ReqTestProfile(F, W)                                      \
+  F(std::string, nickname, "") F(int32_t, level, 0) F(bool, hidden, false)          \
+  F(ServerRegion, region, ServerRegion::None) F(std::string, message, "")           \
+  F(int64_t, playerid, 0)
+struct ReqTestProfile : ServerProtocol::IRequestCommon {
+  ENGINE_FIELDS_DERIVED(ReqTestProfile, ServerProtocol::IRequestCommon,
+                        ZK_FIELDS_nettest_ReqTestProfile)
+};
+
+#define ZK_FIELDS_nettest_ResTestEcho(F, W) F(std::string, echo, "") F(int32_t, value, 0)
+struct ResTestEcho : ServerProtocol::IResponseCommon {
+  ENGINE_FIELDS_DERIVED(ResTestEcho, ServerProtocol::IResponseCommon, ZK_FIELDS_nettest_ResTestEcho)
+};
+
+#define ZK_FIELDS_nettest_ResTestTable(F, W) F(int32_t, value, 0)
+struct ResTestTable : ServerProtocol::IResponseCommonV2 {
+  ENGINE_FIELDS_DERIVED(ResTestTable, ServerProtocol::IResponseCommonV2,
+                        ZK_FIELDS_nettest_ResTestTable)
+};
+
+#define ZK_FIELDS_nettest_ResTestMulti(F, W) F(int32_t, common, 0)
+struct ResTestMulti : ServerProtocol::IResponseCommonV2 {
+  ENGINE_FIELDS_DERIVED(ResTestMulti, ServerProtocol::IResponseCommonV2,
+                        ZK_FIELDS_nettest_ResTestMulti)
+};
+#define ZK_FIELDS_nettest_ResTestMulti_A(F, W) F(int32_t, a, 0)
+struct ResTestMulti_A : ResTestMulti {
+  ENGINE_FIELDS_DERIVED(ResTestMulti_A, ResTestMulti, ZK_FIELDS_nettest_ResTestMulti_A)
+};
+#define ZK_FIELDS_nettest_ResTestMulti_B(F, W) F(std::string, b, "")
+struct ResTestMulti_B : ResTestMulti {
+  ENGINE_FIELDS_DERIVED(ResTestMulti_B, ResTestMulti, ZK_FIELDS_nettest_ResTestMulti_B)
+};
+#define ZK_FIELDS_nettest_ResTestMulti_C(F, W) F(int32_t, c, 0)
+struct ResTestMulti_C : ResTestMulti {
+  ENGINE_FIELDS_DERIVED(ResTestMulti_C, ResTestMulti, ZK_FIELDS_nettest_ResTestMulti_C)
+};
+
+// Decodes %XX escapes (the server's view of a query value).
+inline std::string PercentDecode(std::string_view s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '%' && i + 2 < s.size()) {
+      out.push_back(static_cast<char>(std::stoi(std::string(s.substr(i + 1, 2)), nullptr, 16)));
+      i += 2;
+    } else {
+      out.push_back(s[i]);
+    }
+  }
+  return out;
+}
+
+// The parameters of a query as the server splits it at "&" and "=".
+inline std::vector<std::pair<std::string, std::string>> QueryParams(std::string_view query) {
+  std::vector<std::pair<std::string, std::string>> out;
+  size_t pos = 0;
+  while (pos < query.size()) {
+    size_t amp = query.find('&', pos);
+    if (amp == std::string_view::npos) amp = query.size();
+    std::string_view part = query.substr(pos, amp - pos);
+    const size_t eq = part.find('=');
+    out.emplace_back(std::string(part.substr(0, eq)),
+                     eq == std::string_view::npos ? "" : PercentDecode(part.substr(eq + 1)));
+    pos = amp + 1;
+  }
+  return out;
+}
+
+// What a test's handlers received.
+struct Calls {
+  std::vector<std::string> events;  // "ok", "fail <code> <args or ->"
+  void Ok(std::string what = "ok") { events.push_back(std::move(what)); }
+  void Fail(int32_t code, const std::optional<std::string>& args = std::nullopt) {
+    events.push_back("fail " + std::to_string(code) + " " + args.value_or("-"));
+  }
+};
+
+class NetTest : public testsupport::SingletonWorld {
+ protected:
+  void SetUp() override {
+    SingletonWorld::SetUp();
+    time_ = dynamic_cast<engine::ManualTimeSource*>(&world().time_source());
+    ASSERT_NE(time_, nullptr);
+    time_->set_step(0.001);
+    ASSERT_TRUE(server_.start());
+
+    saved_regions_ = GameServer::regionDics;
+    saved_live_ = GameServer::curLiveAddress;
+    saved_set_ = GameServer::curSetBaseAddress;
+    GameServer::regionDics = {{ServerRegion::None, ""},
+                              {ServerRegion::ASIA1, "https://asia1.test"},
+                              {ServerRegion::ASIA2, server_.url("")},
+                              {ServerRegion::NORTHAMERICA, "https://na.test"},
+                              {ServerRegion::EUROPE, "https://eu.test"}};
+    GameServer::curLiveAddress = server_.url("");
+    DefineManager::ServerMode = DefineManager::SERVER_MODE::USE_URL_LIVE;
+    DefineManager::CsvMode = DefineManager::CSV_MODE::CSV_SERVER;
+    DataStorage::PrefsManager::Init(engine::Settings::in_memory());
+
+    ui_ = std::make_shared<RecordingNetworkUi>();
+    NetworkManager::SetUi(ui_);
+    NetworkManager::TransportFactory = nullptr;
+    // A language without texts: every key comes back as itself.
+    LocalizeManager::Instance()->ChangeLocale(LocaleLanguageType::English, false, false, false);
+
+    engine::log::set_echo(false);
+    listener_ = engine::log::add_listener(
+        [this](engine::log::Level, std::string_view text) { log_.emplace_back(text); });
+  }
+
+  void TearDown() override {
+    engine::log::remove_listener(listener_);
+    engine::log::set_echo(true);
+    for (const std::string& line : log_) {
+      EXPECT_EQ(line.find(kToken), std::string::npos) << line;
+      EXPECT_EQ(line.find(kBodyMark), std::string::npos) << line;
+      // No address with its host or query.
+      EXPECT_EQ(line.find('?'), std::string::npos) << line;
+      EXPECT_EQ(line.find("127.0.0.1"), std::string::npos) << line;
+      for (const std::string& secret : secrets_) {
+        EXPECT_EQ(line.find(secret), std::string::npos) << line;
+      }
+    }
+    SingletonWorld::TearDown();
+    server_.stop();
+    NetworkManager::SetUi(nullptr);
+    NetworkManager::TransportFactory = nullptr;
+    NetworkEnvironment::UpdateServerTime = nullptr;
+    NetworkEnvironment::DeviceUniqueIdentifier = nullptr;
+    NetworkEnvironment::MaintenanceEndText = nullptr;
+    GameServer::regionDics = saved_regions_;
+    GameServer::curLiveAddress = saved_live_;
+    GameServer::curSetBaseAddress = saved_set_;
+    DefineManager::ServerMode = DefineManager::SERVER_MODE::USE_URL_LIVE;
+    DefineManager::CsvMode = DefineManager::CSV_MODE::CSV_SERVER;
+    DataStorage::PrefsManager::Init(engine::Settings::in_memory());
+  }
+
+  NetworkManager& net() { return *NetworkManager::Instance(); }
+  void tick(int frames = 1) {
+    for (int i = 0; i < frames; ++i) world().tick();
+  }
+
+  // Ticks (1 ms of sleep between frames) until pred holds; false after wall_s of wall time.
+  bool Pump(const std::function<bool()>& pred, double wall_s = 2.0) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wall_s);
+    while (!pred()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      tick();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  // Ticks until every request in flight has ended.
+  bool Settle() {
+    return Pump([this] { return net().HttpClient().pending() == 0; });
+  }
+
+  // A JSON reply body with the mark that must not be logged.
+  static std::string Body(std::string members) {
+    return "{\"mark\":\"" + std::string(kBodyMark) + "\"" + (members.empty() ? "" : ",") + members +
+           "}";
+  }
+
+  std::vector<RecordingNetworkUi::Shown> Boxes() const { return ui_->Of(Kind::MessageBox); }
+  std::vector<RecordingNetworkUi::Shown> Toasts() const { return ui_->Of(Kind::Toast); }
+  static std::string RestartScene() { return GameSceneManager::Instance()->SceneName; }
+
+  engine::ManualTimeSource* time_ = nullptr;
+  engine::testing::LoopbackServer server_;
+  std::shared_ptr<RecordingNetworkUi> ui_;
+  std::vector<std::string> log_;
+  std::vector<std::string> secrets_;  // further texts no log line may hold
+
+ private:
+  uint64_t listener_ = 0;
+  std::map<ServerRegion, std::string> saved_regions_;
+  std::string saved_live_;
+  std::string saved_set_;
+};
+
+}  // namespace nettest

@@ -1,0 +1,52 @@
+#include "tables/TableGroup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tables/FakeCSVTableSource.h"
+
+namespace {
+
+using tables_test::ScopedFakeSource;
+
+// Every table of the group as an empty file (header and type line), in creation order.
+std::vector<std::pair<std::string, std::string>> EmptyFiles() {
+  std::vector<std::pair<std::string, std::string>> files;
+#define ZK_EMPTY_FILE_(Name) \
+  files.emplace_back(TableData::Name##Table::FileName(), TableData::Name##Table::FixtureCells({}));
+  ZK_TABLE_LIST(ZK_EMPTY_FILE_)
+#undef ZK_EMPTY_FILE_
+  return files;
+}
+
+TEST(TableGroup, LoadsAllTablesInCreationOrder) {
+  ScopedFakeSource source;
+  const auto files = EmptyFiles();
+  ASSERT_EQ(files.size(), 193u);
+  for (const auto& [file, text] : files) source->AddToBank(file, text);
+  auto group = TableData::TableGroup::Create();
+  ASSERT_TRUE(group.ok()) << group.error().message;
+  EXPECT_TRUE((*group)->AbilityGradeTable);
+  EXPECT_TRUE((*group)->WorldBossStepTable);
+  EXPECT_TRUE((*group)->AbilityGradeTable->List.empty());
+  EXPECT_TRUE(source->bank.empty());  // every bank entry was read once
+}
+
+TEST(TableGroup, StopsAtTheFirstMissingTable) {
+  ScopedFakeSource source;
+  const auto files = EmptyFiles();
+  const std::string missing = TableData::ItemTable::FileName();
+  for (const auto& [file, text] : files) {
+    if (file != missing) source->AddToBank(file, text);
+  }
+  auto group = TableData::TableGroup::Create();
+  ASSERT_FALSE(group.ok());
+  // Tables before the missing one were read; later ones were never created.
+  EXPECT_FALSE(source->bank.count(TableData::AbilityGradeTable::FileName()));
+  EXPECT_TRUE(source->bank.count(TableData::WorldBossStepTable::FileName()));
+  EXPECT_NE(TableData::CSVTableReader::TraceMessage().find("파일"), std::string::npos);
+}
+
+}  // namespace
