@@ -75,20 +75,19 @@ void ShowMaintenanceBox() {
       {"ui_login_inspection", Localized("ui_login_inspection_desc", {end})});
 }
 
-// The server sends a newer client to another server. Only an absolute address of the kind the
-// build talks to is taken (https in the live mode), so that no reply can point the token
-// elsewhere; the address itself is never logged.
+// The server sends a newer client to another server. Only an absolute https address is taken,
+// in every server mode, so that no reply can point the token elsewhere or onto plain HTTP; the
+// address itself is never logged.
 void SwitchBaseAddress(const std::optional<std::string>& arg) {
   if (!arg) return;
   const std::string_view text = *arg;
   const std::string_view line = text.substr(0, text.find('\n'));
-  const bool live = DefineManager::ServerMode == DefineManager::SERVER_MODE::USE_URL_LIVE;
   const bool absolute = engine::http::is_absolute_http_url(line);
   const bool secure = engine::starts_with(engine::to_lower_ascii(line), "https://");
-  if (!absolute || (live && !secure)) {
+  if (!absolute || !secure) {
     engine::log::warning(
-        "NetworkManager: the server asked for another base address that is not an absolute " +
-        std::string(live ? "https" : "http(s)") + " address; the current address is kept");
+        "NetworkManager: the server asked for another base address that is not an absolute "
+        "https address; the current address is kept");
     return;
   }
   GameServer::curBaseAddress(line);

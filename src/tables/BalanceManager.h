@@ -1,8 +1,8 @@
 #pragma once
 // Downloads of the balance tables and of the localization texts. The game server sends each as a
 // password-protected zip archive of CSV files; the manager keeps the last archive of each kind as
-// a file in the persistent data folder and unpacks it into the CSV bank, from which the table reader
-// takes the tables.
+// a file in the persistent data folder and unpacks it into the CSV bank, from which the table
+// reader takes the tables.
 //
 // Reply bodies:
 //   balance, unchanged    exactly 1 byte: the cached "Balance.zip" is still valid

@@ -25,7 +25,8 @@
 // such a base with no fields of its own; LIST names the base fields its loader reads (a column
 // may be read with a narrower type than its field, an Int into a 64-bit field).
 // ZK_TABLE_GROUP(Group, LIST) declares a table group: one field per loader of LIST (entries
-// X(Name)), created in list order by Group::Create(), which stops at the first failing table.
+// X(Name)), created in list order by Group::Create(), which stops at the first failing table;
+// ZK_TABLE_GROUP_CREATE(Group, LIST) defines Create in one source file.
 
 #include <charconv>
 #include <cstdint>
@@ -204,6 +205,7 @@ class TableLoader {
   class Name##Table : public ::TableData::TableLoader<Name##Table, TableData_##Lower> { \
    public:                                                                              \
     static constexpr std::string_view TableName = #Name;                                \
+    template <int = 0>                                                                  \
     static const std::vector<::TableData::TableColumn>& Columns() {                     \
       static const std::vector<::TableData::TableColumn> columns = [] {                 \
         std::vector<::TableData::TableColumn> c_;                                       \
@@ -212,8 +214,9 @@ class TableLoader {
       }();                                                                              \
       return columns;                                                                   \
     }                                                                                   \
+    template <class R_ = Row>                                                           \
     static ::engine::Result<void> ReadRow(                                              \
-        [[maybe_unused]] Row& row,                                                      \
+        [[maybe_unused]] R_& row,                                                       \
         [[maybe_unused]] const ::TableData::CSVTableReader::ParseString& ps,            \
         [[maybe_unused]] const ::TableData::CSVTableReader::ParseInt& pi,               \
         [[maybe_unused]] const ::TableData::CSVTableReader::ParseBool& pb,              \
@@ -222,7 +225,8 @@ class TableLoader {
       LIST(ZK_TABLE_READ_C_, ZK_TABLE_READ_A_)                                          \
       return ::engine::ok();                                                            \
     }                                                                                   \
-    static std::vector<std::string> CellsOf([[maybe_unused]] const Row& row) {          \
+    template <class R_ = Row>                                                           \
+    static std::vector<std::string> CellsOf([[maybe_unused]] const R_& row) {           \
       std::vector<std::string> c_;                                                      \
       LIST(ZK_TABLE_CELL_C_, ZK_TABLE_CELL_A_)                                          \
       return c_;                                                                        \
@@ -231,11 +235,13 @@ class TableLoader {
 
 // ---- Declarations --------------------------------------------------------------------------
 
+// engine_fields is a template so that its (large) field table is built only where it is used,
+// not in every file that includes the rows.
 #define ZK_TABLE_ROW(Lower, LIST)                                    \
   struct TableData_##Lower {                                         \
     LIST(ZK_TABLE_FIELD_C_, ZK_TABLE_FIELD_A_)                       \
+    template <class EngineSelf_ = TableData_##Lower>                 \
     static constexpr auto engine_fields() {                          \
-      using EngineSelf_ = TableData_##Lower;                         \
       return std::tuple{LIST(ZK_TABLE_ENTRY_C_, ZK_TABLE_ENTRY_A_)}; \
     }                                                                \
   };
@@ -246,7 +252,8 @@ class TableLoader {
 
 #define ZK_TABLE_DERIVED(Name, Lower, BaseLower, LIST)                                       \
   struct TableData_##Lower : TableData_##BaseLower {                                         \
-    static constexpr auto engine_fields() { return TableData_##BaseLower::engine_fields(); } \
+    template <class B_ = TableData_##BaseLower>                                              \
+    static constexpr auto engine_fields() { return B_::engine_fields(); }                    \
   };                                                                                         \
   ZK_TABLE_LOADER_(Name, Lower, LIST)
 
@@ -258,12 +265,17 @@ class TableLoader {
     group->Name##Table = std::move(t_).value();   \
   }
 
-#define ZK_TABLE_GROUP(Group, LIST)                     \
-  struct Group {                                        \
-    LIST(ZK_TABLE_GROUP_FIELD_)                         \
-    static ::engine::Result<::Shared<Group>> Create() { \
-      auto group = std::make_shared<Group>();           \
-      LIST(ZK_TABLE_GROUP_LOAD_)                        \
-      return group;                                     \
-    }                                                   \
+#define ZK_TABLE_GROUP(Group, LIST)                      \
+  struct Group {                                         \
+    LIST(ZK_TABLE_GROUP_FIELD_)                          \
+    static ::engine::Result<::Shared<Group>> Create();   \
   };
+
+// The definition of Group::Create, in one source file: creating every loader instantiates every
+// loader's reading code, which no other file should pay for.
+#define ZK_TABLE_GROUP_CREATE(Group, LIST)                    \
+  ::engine::Result<::Shared<Group>> Group::Create() {         \
+    auto group = std::make_shared<Group>();                   \
+    LIST(ZK_TABLE_GROUP_LOAD_)                                \
+    return group;                                             \
+  }

@@ -169,7 +169,10 @@ TEST_F(ErrorFilter, ANewerClientMovesOnlyToAnAbsoluteSecureAddress) {
       {Mode::USE_URL_LIVE, "https://bad.test\r\nx", nullptr},
       {Mode::USE_URL_LIVE, "", nullptr},
       {Mode::USE_URL_LIVE, std::nullopt, nullptr},
-      {Mode::OPEN_SELECT_POPUP, "http://10.0.0.1:40000", "http://10.0.0.1:40000"},
+      {Mode::USE_URL_LIVE, "HTTPS://upper.test", "HTTPS://upper.test"},
+      // Plain HTTP is refused in the developer modes too.
+      {Mode::OPEN_SELECT_POPUP, "https://dev.test:40000", "https://dev.test:40000"},
+      {Mode::OPEN_SELECT_POPUP, "http://10.0.0.1:40000", nullptr},
       {Mode::OPEN_SELECT_POPUP, "ftp://files.test", nullptr},
   };
   for (const Case& c : cases) {

@@ -31,6 +31,7 @@ ZK_TABLE_DERIVED(SampleFloorFire, Samplefloorfire, Samplefloor, ZK_TABLE_SampleF
 
 #define ZK_SAMPLE_TABLE_LIST(X) X(SampleEnhance) X(SampleOption) X(SampleFloorFire)
 ZK_TABLE_GROUP(SampleGroup, ZK_SAMPLE_TABLE_LIST)
+ZK_TABLE_GROUP_CREATE(SampleGroup, ZK_SAMPLE_TABLE_LIST)
 }  // namespace TableData
 
 namespace {

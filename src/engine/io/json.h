@@ -400,14 +400,14 @@ std::string encode(const T& v) {
 #define ENGINE_FIELDS(Name, LIST)                                              \
   LIST(ENGINE_FIELD_MEMBER_, ENGINE_FIELD_MEMBER_W_)                           \
   static constexpr auto engine_fields() {                                      \
-    using EngineSelf_ = Name;                                                  \
+    using EngineSelf_ [[maybe_unused]] = Name;                                 \
     return std::tuple{LIST(ENGINE_FIELD_ENTRY_, ENGINE_FIELD_ENTRY_W_)};       \
   }
 
 #define ENGINE_FIELDS_DERIVED(Name, Base, LIST)                                          \
   LIST(ENGINE_FIELD_MEMBER_, ENGINE_FIELD_MEMBER_W_)                                     \
   static constexpr auto engine_fields() {                                                \
-    using EngineSelf_ = Name;                                                            \
+    using EngineSelf_ [[maybe_unused]] = Name;                                           \
     return std::tuple_cat(Base::engine_fields(),                                         \
                           std::tuple{LIST(ENGINE_FIELD_ENTRY_, ENGINE_FIELD_ENTRY_W_)}); \
   }

@@ -42,8 +42,8 @@ std::vector<float> PveChallengeFloatList(std::string_view text) {
   return out;
 }
 
-std::optional<std::vector<PveChallengeEnemy>> PveChallengeEnemies(
-    const TableData_Pvechallenge& row, int32_t difficulty) {
+std::optional<std::vector<PveChallengeEnemy>> PveChallengeEnemies(const TableData_Pvechallenge& row,
+                                                                  int32_t difficulty) {
   if (row.Enemy_ID.empty()) return std::nullopt;
   const size_t d = static_cast<size_t>(difficulty);
   if (difficulty < 0 || d >= row.Enemy_LV_N.size() || d >= row.Enemy_Tier_N.size()) {

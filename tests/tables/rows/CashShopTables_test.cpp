@@ -37,11 +37,10 @@ TEST(CashShopTablesTest, ColumnsAndGenericChecks) {
           "PurchaseCount:Int,PackagePrice:Int,PackageBadge:Text,BadgePercent:Int,"
           "FirstPackageProduct:Text,FirstBonusPackageProduct:Text,PackageProduct:Text,"
           "BonusPackageProduct:Text,PackageDesc:Text,PackageImg:Text,VipPoint:Int"),
-      Checks<CashShopHeroTable>(frame +
-                                ",TitleInlineColor:Text,TitleOutlineColor:Text,"
-                                "DescInlineColor:Text,DescOutlineColor:Text"),
-      Checks<CashShopSkinTable>(frame +
-                                ",PackageSubDesc:Text,TitleInlineColor:Text,TitleOutlineColor:Text"),
+      Checks<CashShopHeroTable>(frame + ",TitleInlineColor:Text,TitleOutlineColor:Text,"
+                                        "DescInlineColor:Text,DescOutlineColor:Text"),
+      Checks<CashShopSkinTable>(
+          frame + ",PackageSubDesc:Text,TitleInlineColor:Text,TitleOutlineColor:Text"),
       Checks<CashShopSubscriptionTable>(
           "Index:Int,StartDate:Text,StartTime:Text,EndDate:Text,EndTime:Text,PackageId:Text,"
           "PackageName:Text,PackageArrangement:Text,ResetType:Text,PurchaseCount:Int,"
@@ -81,10 +80,17 @@ template <class Table>
 void CheckFrameRow() {
   SCOPED_TRACE(std::string(Table::TableName));
   auto table = LoadCells<Table>({RowCells<Table>({
-      {"Index", "11"}, {"StartDate", "2024-05-01"}, {"StartTime", "10:00:00"},
-      {"EndDate", "2024-05-31"}, {"PackageId", "pkg_11"}, {"PackageArrangement", "3N"},
-      {"ResetType", "DAILY"}, {"PurchaseCount", "-1"}, {"PackagePrice", ""},
-      {"BonusPackageProduct", "CURRENCY,STAR,5"}, {"VipPoint", "30"},
+      {"Index", "11"},
+      {"StartDate", "2024-05-01"},
+      {"StartTime", "10:00:00"},
+      {"EndDate", "2024-05-31"},
+      {"PackageId", "pkg_11"},
+      {"PackageArrangement", "3N"},
+      {"ResetType", "DAILY"},
+      {"PurchaseCount", "-1"},
+      {"PackagePrice", ""},
+      {"BonusPackageProduct", "CURRENCY,STAR,5"},
+      {"VipPoint", "30"},
   })});
   ASSERT_TRUE(table.ok()) << table.error().message;
   const auto& row = *(*table)->List.at(0);
@@ -124,8 +130,8 @@ TEST(CashShopTablesTest, PackageRowsReadTheirCells) {
     EXPECT_EQ((*table)->List.at(0)->DescOutlineColor, "1");
   }
   {
-    auto table = LoadCells<CashShopSkinTable>(
-        {RowCells<CashShopSkinTable>({{"PackageSubDesc", "sub"}, {"TitleOutlineColor", "000000"}})});
+    auto table = LoadCells<CashShopSkinTable>({RowCells<CashShopSkinTable>(
+        {{"PackageSubDesc", "sub"}, {"TitleOutlineColor", "000000"}})});
     ASSERT_TRUE(table.ok()) << table.error().message;
     EXPECT_EQ((*table)->List.at(0)->PackageSubDesc, "sub");
     EXPECT_EQ((*table)->List.at(0)->TitleOutlineColor, "000000");
@@ -170,8 +176,12 @@ TEST(CashShopTablesTest, BeginnerTableIgnoresDateColumns) {
 TEST(CashShopTablesTest, OtherRowsReadTheirCells) {
   {
     auto table = LoadCells<CashShopLimitTable>({RowCells<CashShopLimitTable>({
-        {"Index", "5"}, {"TimeKey", "summer"}, {"ProductType", "furniture"},
-        {"BannerBGImageEnable", "bg_on"}, {"Location", "10,-20"}, {"PackageSubDesc", "sd"},
+        {"Index", "5"},
+        {"TimeKey", "summer"},
+        {"ProductType", "furniture"},
+        {"BannerBGImageEnable", "bg_on"},
+        {"Location", "10,-20"},
+        {"PackageSubDesc", "sd"},
         {"BadgePercent", ""},
     })});
     ASSERT_TRUE(table.ok()) << table.error().message;
@@ -195,8 +205,12 @@ TEST(CashShopTablesTest, OtherRowsReadTheirCells) {
   }
   {
     auto table = LoadCells<CashShopInstantTable>({RowCells<CashShopInstantTable>({
-        {"Index", "3"}, {"RequireTrigger", "STAGE_CLEAR:10,LEVEL:20"}, {"Type", "select"},
-        {"RemainTimeKind", "HOUR"}, {"RemainTimeCount", "24"}, {"SubMenuKey", "special_seller"},
+        {"Index", "3"},
+        {"RequireTrigger", "STAGE_CLEAR:10,LEVEL:20"},
+        {"Type", "select"},
+        {"RemainTimeKind", "HOUR"},
+        {"RemainTimeCount", "24"},
+        {"SubMenuKey", "special_seller"},
         {"Priority", "-2"},
     })});
     ASSERT_TRUE(table.ok()) << table.error().message;
@@ -221,7 +235,8 @@ TEST(CashShopTablesTest, OtherRowsReadTheirCells) {
     EXPECT_EQ((*table)->List.at(0)->PackagePrice, 4900);
   }
   {
-    auto table = LoadCells<CashShopQuestRewardTable>({{"81", "grow_8", "LEVEL:10", "CURRENCY,STAR,1"}});
+    auto table =
+        LoadCells<CashShopQuestRewardTable>({{"81", "grow_8", "LEVEL:10", "CURRENCY,STAR,1"}});
     ASSERT_TRUE(table.ok()) << table.error().message;
     const TableData_Cashshopquestreward& row = *(*table)->List.at(0);
     EXPECT_EQ(row.index, 81);
@@ -244,7 +259,7 @@ DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
 }
 
 Shared<const TableData_Packagetime> Window(const char* start, const char* end,
-                                          int32_t repeatDay = 0) {
+                                           int32_t repeatDay = 0) {
   auto row = std::make_shared<TableData_Packagetime>();
   row->TimeKey = "key";
   row->StartDate = start;
@@ -277,32 +292,51 @@ TEST(CashShopTablesTest, LimitedSaleWindows) {
     PackageSaleWindow expected;
   };
   const Case cases[] = {
-      {"repeated into the current week", &weekly, At(2023, 1, 17, 12),
+      {"repeated into the current week",
+       &weekly,
+       At(2023, 1, 17, 12),
        {"2023-01-16", "00:00:00", "2023-01-18", "00:00:00"}},
       {"the next repeat lies ahead", &weekly, At(2023, 1, 14, 12), placeholder},
       {"before the first window", &weekly, At(2023, 1, 1), placeholder},
-      {"the window as written", &weekly, At(2023, 1, 3), {"2023-01-02", "00:00:00", "2023-01-04",
-                                                            "00:00:00"}},
-      {"day 9 of days 1 to 3 every 7", &thirdToFifth, At(2023, 3, 9),
+      {"the window as written",
+       &weekly,
+       At(2023, 1, 3),
+       {"2023-01-02", "00:00:00", "2023-01-04", "00:00:00"}},
+      {"day 9 of days 1 to 3 every 7",
+       &thirdToFifth,
+       At(2023, 3, 9),
        {"2023-03-08", "00:00:00", "2023-03-10", "00:00:00"}},
-      {"the end itself is inside", &weekly, At(2023, 1, 18),
+      {"the end itself is inside",
+       &weekly,
+       At(2023, 1, 18),
        {"2023-01-16", "00:00:00", "2023-01-18", "00:00:00"}},
-      {"the 199th check", &daily, At(2000, 7, 18),
+      {"the 199th check",
+       &daily,
+       At(2000, 7, 18),
        {"2000-07-17", "00:00:00", "2000-07-18", "00:00:00"}},
       {"past the 199th check", &daily, At(2000, 7, 18, 0, 0, 1), placeholder},
-      {"the first plain window holding now", &plain, At(2024, 2, 6),
+      {"the first plain window holding now",
+       &plain,
+       At(2024, 2, 6),
        {"2024-02-01", "00:00:00", "2024-02-10", "00:00:00"}},
-      {"the later window", &plain, At(2024, 2, 20),
+      {"the later window",
+       &plain,
+       At(2024, 2, 20),
        {"2024-02-05", "12:00:00", "2024-02-28", "00:00:00"}},
       {"between plain windows", &plain, At(2024, 1, 15), placeholder},
-      {"no start", &openEnded, At(2024, 1, 9),
+      {"no start",
+       &openEnded,
+       At(2024, 1, 9),
        {"0001-01-01", "00:00:00", "2024-01-10", "00:00:00"}},
-      {"no end", &openEnded, At(2030, 1, 1),
-       {"2024-02-01", "00:00:00", "9999-12-01", "00:00:00"}},
+      {"no end", &openEnded, At(2030, 1, 1), {"2024-02-01", "00:00:00", "9999-12-01", "00:00:00"}},
       {"the first repeating row alone", &mixed, At(2024, 3, 15), placeholder},
-      {"the first repeating row, moved", &mixed, At(2024, 7, 1, 12),
+      {"the first repeating row, moved",
+       &mixed,
+       At(2024, 7, 1, 12),
        {"2024-07-01", "00:00:00", "2024-07-02", "00:00:00"}},
-      {"an unreadable row is never taken", &unreadable, At(2024, 1, 5),
+      {"an unreadable row is never taken",
+       &unreadable,
+       At(2024, 1, 5),
        {"2024-01-01", "00:00:00", "2024-01-31", "00:00:00"}},
   };
   for (const Case& c : cases) {
@@ -337,8 +371,10 @@ TEST(CashShopTablesTest, PackageOnSale) {
       {"no start", {"", "10:00:00", "2023-01-02", "12:30:00"}, At(2023, 1, 2, 12, 30), true},
       {"no end", {"2023-01-01", "", "", ""}, At(9999, 11, 30), true},
       {"the placeholder window", kLimitedPlaceholderWindow, At(2024, 1, 1), false},
-      {"a date with a time is read as its day", {"2023-01-01 18:00:00", "", "", ""},
-       At(2023, 1, 1, 1), true},
+      {"a date with a time is read as its day",
+       {"2023-01-01 18:00:00", "", "", ""},
+       At(2023, 1, 1, 1),
+       true},
       {"an unreadable date", {"someday", "", "", ""}, At(2024, 1, 1), false},
       {"an unreadable time", {"2023-01-01", "", "2023-12-31", "25:00"}, At(2023, 6, 1), false},
   };
@@ -353,14 +389,14 @@ TEST(CashShopTablesTest, DrawTypeAndFadeReset) {
     CashShopDrawType type;
   };
   const Case cases[] = {
-      {"2l", CashShopDrawType::Draw2L},    {"2L", CashShopDrawType::Draw2L},
-      {"1hn", CashShopDrawType::Draw1HN},  {"1Hn", CashShopDrawType::Draw1HN},
-      {"1N", CashShopDrawType::Draw1N},    {"2n", CashShopDrawType::Draw2N},
-      {"3N", CashShopDrawType::Draw3N},    {"3l", CashShopDrawType::Draw3L},
-      {"4N", CashShopDrawType::Null},      {"", CashShopDrawType::Null},
-      {"N2", CashShopDrawType::Null},      {"2", CashShopDrawType::Null},
-      {"2L ", CashShopDrawType::Null},     {" 2L", CashShopDrawType::Null},
-      {"Grow1N", CashShopDrawType::Null},  {"1N,Draw2N", CashShopDrawType::Null},
+      {"2l", CashShopDrawType::Draw2L},   {"2L", CashShopDrawType::Draw2L},
+      {"1hn", CashShopDrawType::Draw1HN}, {"1Hn", CashShopDrawType::Draw1HN},
+      {"1N", CashShopDrawType::Draw1N},   {"2n", CashShopDrawType::Draw2N},
+      {"3N", CashShopDrawType::Draw3N},   {"3l", CashShopDrawType::Draw3L},
+      {"4N", CashShopDrawType::Null},     {"", CashShopDrawType::Null},
+      {"N2", CashShopDrawType::Null},     {"2", CashShopDrawType::Null},
+      {"2L ", CashShopDrawType::Null},    {" 2L", CashShopDrawType::Null},
+      {"Grow1N", CashShopDrawType::Null}, {"1N,Draw2N", CashShopDrawType::Null},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PackageDrawType(c.arrangement), c.type) << '"' << c.arrangement << '"';

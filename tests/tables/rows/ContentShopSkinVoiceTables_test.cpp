@@ -81,14 +81,14 @@ TEST(ContentShopSkinVoiceTablesTest, PackageBadges) {
     ContentShopBadge badge;
   };
   const Case cases[] = {
-      {"", {"", 0}},                   // no badge
+      {"", {"", 0}},  // no badge
       {"SALE;20", {"SALE", 20}},
       {"badge_hot;0", {"badge_hot", 0}},
       {"SALE; 15 ", {"SALE", 15}},
-      {"SALE;20;x", {"SALE", 20}},      // parts after the percentage are ignored
-      {"SALE", {"SALE", 0}},            // no percentage
+      {"SALE;20;x", {"SALE", 20}},  // parts after the percentage are ignored
+      {"SALE", {"SALE", 0}},        // no percentage
       {"SALE;", {"SALE", 0}},
-      {"SALE;twenty", {"SALE", 0}},     // a percentage that is no integer
+      {"SALE;twenty", {"SALE", 0}},  // a percentage that is no integer
       {";30", {"", 30}},
   };
   for (const Case& c : cases) {

@@ -66,9 +66,11 @@ TEST(DemoPveRankingTablesTest, RowsReadTheirCells) {
               (std::vector<std::string>{"r1", "r2", "r3", "r4", "r5", "", "r7"}));
   }
   {
-    auto table = LoadCells<PveChallengeTable>({{"7", "pve_name_7", "3", "CURRENCY,GOLD,10", "",
-                                                "1,2", "4", "[101]", "5", "1,2,3,4", "0", "12",
-                                                "1", "2", "3", "4", "a", "b", "c", "d"}});
+    auto table = LoadCells<PveChallengeTable>({{"7", "pve_name_7", "3", "CURRENCY,GOLD,10",
+                                                "",  "1,2",        "4", "[101]",
+                                                "5", "1,2,3,4",    "0", "12",
+                                                "1", "2",          "3", "4",
+                                                "a", "b",          "c", "d"}});
     ASSERT_TRUE(table.ok()) << table.error().message;
     const TableData_Pvechallenge& row = *(*table)->List.at(0);
     EXPECT_EQ(row.Challenge_ID, 7);

@@ -50,10 +50,16 @@ TEST(EquipmentTablesTest, ColumnsAndGenericChecks) {
 TEST(EquipmentTablesTest, RowsReadTheirCells) {
   {
     auto table = LoadCells<EquipmentTable>({RowCells<EquipmentTable>({
-        {"Index", "30101"}, {"ClassType", "STR"}, {"Type", "HEAVYWEAPON"},
-        {"EquipSlot", "WEAPON"}, {"Grade", ""}, {"AddMRDC", "0.25"},
-        {"FactionBonusRate", "1.2"}, {"FactionBonusChange", "CURRENCY,STAR,50"},
-        {"SellPrice3", "70"}, {"EquipExp", "15"},
+        {"Index", "30101"},
+        {"ClassType", "STR"},
+        {"Type", "HEAVYWEAPON"},
+        {"EquipSlot", "WEAPON"},
+        {"Grade", ""},
+        {"AddMRDC", "0.25"},
+        {"FactionBonusRate", "1.2"},
+        {"FactionBonusChange", "CURRENCY,STAR,50"},
+        {"SellPrice3", "70"},
+        {"EquipExp", "15"},
     })});
     ASSERT_TRUE(table.ok()) << table.error().message;
     const TableData_Equipment& row = *(*table)->List.at(0);
@@ -101,8 +107,14 @@ TEST(EquipmentTablesTest, RowsReadTheirCells) {
   }
   {
     auto table = LoadCells<ArtifactTable>({RowCells<ArtifactTable>({
-        {"EquipID", "20001"}, {"EquipLV", "3"}, {"CD", "12.5"}, {"SightColliderType", "RECTANGLE"},
-        {"SkillFXID", ""}, {"Param5", "0.75"}, {"Move", "Maze"}, {"Enable", "TRUE"},
+        {"EquipID", "20001"},
+        {"EquipLV", "3"},
+        {"CD", "12.5"},
+        {"SightColliderType", "RECTANGLE"},
+        {"SkillFXID", ""},
+        {"Param5", "0.75"},
+        {"Move", "Maze"},
+        {"Enable", "TRUE"},
     })});
     ASSERT_TRUE(table.ok()) << table.error().message;
     const TableData_Artifact& row = *(*table)->List.at(0);
@@ -135,15 +147,15 @@ TEST(EquipmentTablesTest, EachStatReadsItsOwnColumns) {
     const char* add;
   };
   const Pair pairs[] = {
-      {StatType::HP, "HP", "AddHP"},          {StatType::HP_P, "HP_Per", "AddHP_Per"},
-      {StatType::ATK, "ATK", "AddATK"},       {StatType::ATK_P, "ATK_Per", "AddATK_Per"},
-      {StatType::DEF, "DEF", "AddDEF"},       {StatType::DEF_P, "DEF_Per", "AddDEF_Per"},
-      {StatType::MR, "MR", "AddMR"},          {StatType::MR_P, "MR_Per", "AddMR_Per"},
-      {StatType::PCRI, "PCRI", "AddPCRI"},    {StatType::MCRI, "MCRI", "AddMCRI"},
-      {StatType::DODG, "DODG", "AddDODG"},    {StatType::SPD, "SPD", "AddSPD"},
-      {StatType::HAST, "HAST", "AddHAST"},    {StatType::ACC, "ACC", "AddACC"},
-      {StatType::RGHP, "RGHP", "AddRGHP"},    {StatType::PRDC, "PRDC", "AddPRDC"},
-      {StatType::MRDC, "MRDC", "AddMRDC"},    {StatType::SHP, "SHP", "AddSHP"},
+      {StatType::HP, "HP", "AddHP"},       {StatType::HP_P, "HP_Per", "AddHP_Per"},
+      {StatType::ATK, "ATK", "AddATK"},    {StatType::ATK_P, "ATK_Per", "AddATK_Per"},
+      {StatType::DEF, "DEF", "AddDEF"},    {StatType::DEF_P, "DEF_Per", "AddDEF_Per"},
+      {StatType::MR, "MR", "AddMR"},       {StatType::MR_P, "MR_Per", "AddMR_Per"},
+      {StatType::PCRI, "PCRI", "AddPCRI"}, {StatType::MCRI, "MCRI", "AddMCRI"},
+      {StatType::DODG, "DODG", "AddDODG"}, {StatType::SPD, "SPD", "AddSPD"},
+      {StatType::HAST, "HAST", "AddHAST"}, {StatType::ACC, "ACC", "AddACC"},
+      {StatType::RGHP, "RGHP", "AddRGHP"}, {StatType::PRDC, "PRDC", "AddPRDC"},
+      {StatType::MRDC, "MRDC", "AddMRDC"}, {StatType::SHP, "SHP", "AddSHP"},
   };
   std::vector<std::string> cells;
   for (const TableColumn& column : EquipmentTable::Columns()) {
@@ -163,9 +175,9 @@ TEST(EquipmentTablesTest, EachStatReadsItsOwnColumns) {
     EXPECT_FLOAT_EQ(EquipmentStatValue(row, pairs[k].stat, 2, false),
                     pairs[k].stat == StatType::SPD ? expected * 0.1f : expected);
   }
-  for (StatType none : {StatType::NONE, StatType::MP, StatType::MPR, StatType::PCRIR,
-                        StatType::MCRIR, StatType::CRIDMG, StatType::CRIDMGR, StatType::CCR,
-                        StatType::END}) {
+  for (StatType none :
+       {StatType::NONE, StatType::MP, StatType::MPR, StatType::PCRIR, StatType::MCRIR,
+        StatType::CRIDMG, StatType::CRIDMGR, StatType::CCR, StatType::END}) {
     EXPECT_EQ(EquipmentStatValue(row, none, 2, false), 0.0f) << engine::enum_name(none);
   }
 }
@@ -186,13 +198,13 @@ TEST(EquipmentTablesTest, StatsByLevelAndFactionBonus) {
     float expected;
   };
   const Case cases[] = {
-      {StatType::HP, 0, false, 100.0f},     // level 0: exactly the base value
+      {StatType::HP, 0, false, 100.0f},  // level 0: exactly the base value
       {StatType::HP, 3, false, 130.0f},
-      {StatType::HP, 3, true, 195.0f},      // the bonus scales the grown value
+      {StatType::HP, 3, true, 195.0f},  // the bonus scales the grown value
       {StatType::ATK_P, 2, false, 0.12f},
       {StatType::ATK_P, 0, true, 0.15f},
       {StatType::SPD, 0, false, 0.5f},
-      {StatType::SPD, 10, false, 1.5f},     // (5 + 1 x 10) x 0.1
+      {StatType::SPD, 10, false, 1.5f},  // (5 + 1 x 10) x 0.1
       {StatType::SPD, 10, true, 2.25f},
   };
   for (const Case& c : cases) {
@@ -219,10 +231,9 @@ TEST(EquipmentTablesTest, ExperienceStepsAndWorth) {
     int32_t expected;
   };
   const Case cases[] = {
-      {0, 15, 4, 19},   // level 0: the base experience and what was gathered
-      {2, 15, 4, 49},   // 10 + 20 + 15 + 4
-      {3, 0, 0, 60},
-      {9, 0, 0, 60},    // beyond the steps: all of them
+      {0, 15, 4, 19},                 // level 0: the base experience and what was gathered
+      {2, 15, 4, 49},                 // 10 + 20 + 15 + 4
+      {3, 0, 0, 60},  {9, 0, 0, 60},  // beyond the steps: all of them
       {-1, 7, 0, 7},
   };
   for (const Case& c : cases) {

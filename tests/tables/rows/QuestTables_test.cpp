@@ -51,8 +51,8 @@ TEST(QuestTablesTest, ColumnsAndGenericChecks) {
 
 TEST(QuestTablesTest, QuestAndGroupRows) {
   {
-    auto table = LoadCells<QuestTable>({{"101", "Quest", "t", "DAILY", "Daily_1", "true",
-                                         "Stage", "", "False", "TRUE", ""}});
+    auto table = LoadCells<QuestTable>(
+        {{"101", "Quest", "t", "DAILY", "Daily_1", "true", "Stage", "", "False", "TRUE", ""}});
     ASSERT_TRUE(table.ok()) << table.error().message;
     const TableData_Quest& row = *(*table)->List.at(0);
     EXPECT_EQ(row.Index, 101);
@@ -103,7 +103,8 @@ TEST(QuestTablesTest, ConditionRowsReadTheirOwnColumns) {
     EXPECT_EQ(r.FactionID, 2);
     EXPECT_EQ(r.ClearPoint, 300);
   });
-  CheckConditionRow<QuestChapterClearTable>({"4"}, [](const auto& r) { EXPECT_EQ(r.ChapterID, 4); });
+  CheckConditionRow<QuestChapterClearTable>({"4"},
+                                            [](const auto& r) { EXPECT_EQ(r.ChapterID, 4); });
   CheckConditionRow<QuestStageClearTable>({"20005"},
                                           [](const auto& r) { EXPECT_EQ(r.BattleID, 20005); });
   CheckConditionRow<QuestGachaTable>({"PROPERTY", "", "10"}, [](const auto& r) {
@@ -175,7 +176,8 @@ TEST(QuestTablesTest, ConditionRowsReadTheirOwnColumns) {
     EXPECT_EQ(r.Group, "Top5");
     EXPECT_EQ(r.Count, 2);
   });
-  CheckConditionRow<QuestSpiritTowerClearTable>({"25"}, [](const auto& r) { EXPECT_EQ(r.Floor, 25); });
+  CheckConditionRow<QuestSpiritTowerClearTable>({"25"},
+                                                [](const auto& r) { EXPECT_EQ(r.Floor, 25); });
 }
 
 TEST(QuestTablesTest, CountTypesDifferByTable) {

@@ -50,9 +50,9 @@ TEST(RaceRelationRunTablesTest, ColumnsAndGenericChecks) {
 
 TEST(RaceRelationRunTablesTest, RaceRowsReadTheirCells) {
   {
-    auto table = LoadCells<RaceTileTable>({{"2", "ICE", "tile_ice", "12.5", "3", "", "slide", "1",
-                                            "0.5", "2", "0.25", "1.5", "true", "obj_ice", "0.1",
-                                            "-0.2"}});
+    auto table =
+        LoadCells<RaceTileTable>({{"2", "ICE", "tile_ice", "12.5", "3", "", "slide", "1", "0.5",
+                                   "2", "0.25", "1.5", "true", "obj_ice", "0.1", "-0.2"}});
     ASSERT_TRUE(table.ok()) << table.error().message;
     const TableData_Racetile& row = *(*table)->List.at(0);
     EXPECT_EQ(row.TileType, "ICE");
@@ -89,9 +89,9 @@ TEST(RaceRelationRunTablesTest, RelationLevelsReadByLevelNumber) {
   // Level n writes grade "G<n>", counts n and 10 + n, stat "ST<n>" and n / 2; level 1 also
   // its second stat. A disabled relation is still in the loaded list.
   std::vector<std::pair<std::string, std::string>> named = {
-      {"Relation_Idx", "9"}, {"Enable", "false"}, {"Relation_Name", "rel_9"}, {"Total_Hero", ""},
-      {"LV1_StatType2", "CRIDMG"}, {"LV1_StatQty2", "0.5"},
-      {"Hero1_ID", "101"}, {"Hero2_ID", "0"}, {"Hero3_ID", "103"}};
+      {"Relation_Idx", "9"}, {"Enable", "false"},         {"Relation_Name", "rel_9"},
+      {"Total_Hero", ""},    {"LV1_StatType2", "CRIDMG"}, {"LV1_StatQty2", "0.5"},
+      {"Hero1_ID", "101"},   {"Hero2_ID", "0"},           {"Hero3_ID", "103"}};
   for (int n = 1; n <= 8; ++n) {
     const std::string lv = "LV" + std::to_string(n);
     named.push_back({lv + "_Grade1", "G" + std::to_string(n)});
@@ -138,9 +138,9 @@ TEST(RaceRelationRunTablesTest, RelationGradeTexts) {
     HEROGRADE grade;
   };
   const Case cases[] = {
-      {"SS+", HEROGRADE::SS_Plus}, {"A+", HEROGRADE::A_Plus},   {"S_Plus", HEROGRADE::S_Plus},
-      {"SSS", HEROGRADE::SSS},     {"B", HEROGRADE::B},         {"6", HEROGRADE::S},
-      {"", HEROGRADE::NONE},       {"ss+", HEROGRADE::NONE},    {"Z", HEROGRADE::NONE},
+      {"SS+", HEROGRADE::SS_Plus}, {"A+", HEROGRADE::A_Plus}, {"S_Plus", HEROGRADE::S_Plus},
+      {"SSS", HEROGRADE::SSS},     {"B", HEROGRADE::B},       {"6", HEROGRADE::S},
+      {"", HEROGRADE::NONE},       {"ss+", HEROGRADE::NONE},  {"Z", HEROGRADE::NONE},
       {"+", HEROGRADE::NONE},
   };
   for (const Case& c : cases) {
@@ -177,8 +177,8 @@ TEST(RaceRelationRunTablesTest, RunnerRows) {
     int32_t grade;
     int32_t lives;
   };
-  const Case cases[] = {{-1, 1}, {0, 1}, {5, 1}, {6, 2}, {7, 2}, {8, 3},
-                        {9, 3},  {10, 4}, {25, 4}, {99, 4}};
+  const Case cases[] = {{-1, 1}, {0, 1}, {5, 1},  {6, 2},  {7, 2},
+                        {8, 3},  {9, 3}, {10, 4}, {25, 4}, {99, 4}};
   for (const Case& c : cases) {
     EXPECT_EQ(RunLifeOfGrade(lives, c.grade), c.lives) << c.grade;
   }

@@ -41,8 +41,8 @@ TEST(WorldArenaConfigBossTablesTest, RowsReadTheirCells) {
     EXPECT_EQ(list[2]->Value, "");
   }
   {
-    auto table = LoadCells<WorldArenaTier2Table>({{"3", "tier_3", "silver", "", "50", "w", "r",
-                                                   "t", "d", "s", "1200", "0.5", ""}});
+    auto table = LoadCells<WorldArenaTier2Table>(
+        {{"3", "tier_3", "silver", "", "50", "w", "r", "t", "d", "s", "1200", "0.5", ""}});
     ASSERT_TRUE(table.ok()) << table.error().message;
     const TableData_Worldarenatier2& row = *(*table)->List.at(0);
     EXPECT_EQ(row.TierStep, 3);

@@ -1,0 +1,114 @@
+#include "tables/registry/Config.h"
+
+#include "engine/base/strings.h"
+#include "tables/registry/Build.h"
+
+namespace TableManager {
+
+namespace Build {
+
+engine::Result<void> SingleRows(Group& group) {
+  // Each field is assigned as soon as it is built, so a failure leaves the earlier ones set.
+  auto basic = Index::FirstRow(Index::RowsOf(group.BasicTable), "Basic", "mBasic");
+  if (!basic) return basic.error();
+  mBasic = *basic;
+  auto systemBasic =
+      Index::FirstRow(Index::RowsOf(group.SystemBasicTable), "SystemBasic", "mSystemBasic");
+  if (!systemBasic) return systemBasic.error();
+  mSystemBasic = *systemBasic;
+  auto friendRow = Index::FirstRow(Index::RowsOf(group.FriendTable), "Friend", "mFriend");
+  if (!friendRow) return friendRow.error();
+  mFriend = *friendRow;
+  auto arena = Index::FirstRow(Index::RowsOf(group.ArenaTable), "Arena", "mArena");
+  if (!arena) return arena.error();
+  mArena = *arena;
+  auto worldArenaConfig =
+      Index::NameValueMap(Index::RowsOf(group.ArenaConfigTable), "ArenaConfig",
+                          "mWorldArenaConfig", [](const std::string& name) { return name; });
+  if (!worldArenaConfig) return worldArenaConfig.error();
+  mWorldArenaConfig = std::move(*worldArenaConfig);
+  auto heroLvSync =
+      Index::FirstRow(Index::RowsOf(group.HeroLvSyncTable), "HeroLvSync", "mHeroLvSync");
+  if (!heroLvSync) return heroLvSync.error();
+  mHeroLvSync = *heroLvSync;
+  auto guild = Index::FirstRow(Index::RowsOf(group.GuildTable), "Guild", "mGuild");
+  if (!guild) return guild.error();
+  mGuild = *guild;
+  return engine::ok();
+}
+
+engine::Result<void> Config(Group& group) {
+  using Row = TableData::TableData_Config;
+  const Rows<Row>& rows = Index::RowsOf(group.ConfigTable);
+  auto text = Index::NameValueMap(rows, "Config", "mConfig1", [](const std::string& name) {
+    return engine::to_lower_ascii(name);
+  });
+  if (!text) return text.error();
+  mConfig1 = std::move(*text);
+  // Only the values that are integers; the same parse decides and converts.
+  auto numbers = Index::MapWhere<std::string>(
+      rows, "Config", "mConfig2", [](const Row& r) { return engine::to_lower_ascii(r.Name); },
+      [](const Shared<const Row>& r) { return engine::parse_int32(r->Value).value_or(0); },
+      [](const Row& r) { return engine::parse_int32(r.Value).has_value(); });
+  if (!numbers) return numbers.error();
+  mConfig2 = std::move(*numbers);
+  return engine::ok();
+}
+
+}  // namespace Build
+
+namespace Config {
+
+std::optional<std::string> Find(std::string_view name) {
+  if (const std::string* value = mConfig1.find(engine::to_lower_ascii(name))) return *value;
+  return std::nullopt;
+}
+
+int32_t FindInt(std::string_view name) {
+  if (const int32_t* value = mConfig2.find(engine::to_lower_ascii(name))) return *value;
+  return -1;
+}
+
+std::vector<int32_t> FindIntArray(std::string_view name) {
+  std::vector<int32_t> out;
+  std::optional<std::string> value = Find(name);
+  if (!value) return out;
+  std::string_view text = *value;
+  while (!text.empty() && text.front() == '"') text.remove_prefix(1);
+  while (!text.empty() && text.back() == '"') text.remove_suffix(1);
+  for (const std::string& part : engine::split(text, ',')) {
+    out.push_back(engine::parse_int32(part).value_or(0));
+  }
+  return out;
+}
+
+}  // namespace Config
+
+namespace Ads {
+
+std::string_view RewardKey(AdsRewardType type) {
+  switch (type) {
+    case AdsRewardType::ADReward1: return "AD.Reward.1";
+    case AdsRewardType::ADReward2: return "AD.Reward.2";
+    case AdsRewardType::ADReward3: return "AD.Reward.3";
+    case AdsRewardType::ADReward4: return "AD.Reward.4";
+    case AdsRewardType::ADRewardFinal: return "AD.Reward.Final";
+    default: return {};
+  }
+}
+
+std::vector<int32_t> GetLimit() { return Config::FindIntArray("AD.Watching.Limit"); }
+
+engine::Result<Shared<ZKShare::Define::SProperty>> GetProperty(AdsRewardType type) {
+  std::string text;
+  if (std::string_view key = RewardKey(type); !key.empty()) {
+    text = Config::Find(key).value_or("");
+  }
+  auto bag = std::make_shared<ZKShare::Define::SProperty>();
+  if (auto parsed = bag->Parse(text, 1); !parsed) return parsed.error();
+  return bag;
+}
+
+}  // namespace Ads
+
+}  // namespace TableManager

@@ -1,0 +1,144 @@
+#pragma once
+// The buff and skill indexes: buff kinds, skill kinds, a caster's skills split into active and
+// passive ones and by slot, skill effects per skill level (with the levels an effect leaves out
+// filled from the level below), signature steps, the tiers at which a skill slot levels up, and
+// skill descriptions. Every kind cell is parsed once, when the registry is built.
+
+#include <cstdint>
+#include <tuple>
+
+#include "battle/BattleEnums.h"
+#include "battle/SkillEnums.h"
+#include "engine/base/shared.h"
+#include "model/UnitSkillLevel.h"
+#include "tables/TableGroup.h"
+#include "tables/registry/Index.h"
+
+namespace TableManager {
+
+using SkillLevelKey = std::tuple<int32_t, int32_t>;  // (effect id, skill level)
+
+// Buff.csv, by ID.
+inline RowMap<int32_t, TableData::TableData_Buff> mBuffMap;
+inline Map<int32_t, Battle::BuffEffectType> mBuffEffectType1;
+inline Map<int32_t, Battle::BuffEffectType> mBuffEffectType2;
+inline Map<int32_t, Battle::BuffEffectType> mBuffEffectType3;
+inline Map<int32_t, Battle::BuffOriginType> mBuffOriginType;
+inline Map<int32_t, Battle::BuffType> mBuffType;
+inline Map<int32_t, Battle::ShieldType> mShieldType;
+inline Map<int32_t, Battle::CharacterStatEnums::StatType> mShieldStatType;
+
+// SkillBase.csv, by ID.
+inline RowMap<int32_t, TableData::TableData_Skillbase> mSkillTableData;
+inline Map<int32_t, Battle::SkillType> mSkillType;
+inline Map<int32_t, Battle::ActiveType> mActiveType;
+inline Map<int32_t, Battle::ColliderType> mSightColliderType;
+inline Map<int32_t, Battle::ColliderType> mFindColliderType;
+inline Map<int32_t, Battle::AttackType> mAttackType;
+inline Map<int32_t, Battle::PassiveConditionType> mPassiveConditionType;
+// SkillBase.csv by CasterID. The filtered groupings keep a caster whose rows all fail the filter,
+// with an empty list.
+inline GroupMap<int32_t, TableData::TableData_Skillbase> mActiveSkillTableDataList;
+inline GroupMap<int32_t, TableData::TableData_Skillbase> mPassiveSkillTableDataList;
+inline GroupMap<int32_t, TableData::TableData_Skillbase> mSkillBaseCasterIdIgnoreDefault;
+inline GroupMap<int32_t, TableData::TableData_Skillbase> mSkillBaseCasterId;
+inline Map<int32_t, GroupMap<int32_t, TableData::TableData_Skillbase>> mSkillBaseCasterIDSlot;
+
+// SkillFX.csv: the effect rows of a skill; each effect by (ID, SkillLV), with the filled levels
+// after the table's own entries.
+inline GroupMap<int32_t, TableData::TableData_Skillfx> mSkillFX;
+inline RowMap<SkillLevelKey, TableData::TableData_Skillfx> mSkillFXIDSkillLv;
+inline Map<SkillLevelKey, Shared<const Battle::SkillEnumGroup>> mSkillFXEnum;
+// SkillExtra.csv by ID.
+inline RowMap<Battle::SkillExtraID, TableData::TableData_Skillextra> mSkillExtra;
+
+// SkillLV.csv: by MaxGrade, then SkillSlot.
+inline Map<int32_t, RowMap<int32_t, TableData::TableData_Skilllv>> mSkillLv;
+// SkillLV.csv: for each level SkillLV1 to SkillLV4, the rows whose threshold for that level is
+// not 0, by (threshold tier, MaxGrade).
+inline Map<UnitSkillLevel, RowMap<SkillLevelKey, TableData::TableData_Skilllv>> mSkillLvTierMaxGrade;
+// SkillDesc.csv by (CasterID, SkillSlot), each list by SkillLV ascending.
+inline GroupMap<SkillLevelKey, TableData::TableData_Skilldesc> mSkillDesc;
+
+namespace Buff {
+
+const TableData::TableData_Buff* Find(int32_t id);
+// The first buff row of the table, in table order, one of whose three effect cells names the
+// type exactly.
+const TableData::TableData_Buff* FindWithEffectType(Battle::BuffEffectType type);
+Battle::BuffEffectType FindEffectType1(int32_t id);  // NONE when absent
+Battle::BuffEffectType FindEffectType2(int32_t id);
+Battle::BuffEffectType FindEffectType3(int32_t id);
+Battle::BuffOriginType FindOriginType(int32_t id);  // OWNER when absent
+Battle::BuffType FindBuffType(int32_t id);          // NONE when absent
+Battle::ShieldType FindShieldType(int32_t id);      // NONE when absent
+Battle::CharacterStatEnums::StatType FindShieldStatType(int32_t id);  // NONE when absent
+
+}  // namespace Buff
+
+namespace Skill {
+
+namespace Base {
+
+const TableData::TableData_Skillbase* Find(int32_t nSkillID);
+Battle::SkillType FindSkillType(int32_t nSkillID);                // NORMAL when absent
+Battle::ActiveType FindActiveType(int32_t nSkillID);              // ACTIVE when absent
+Battle::ColliderType FindSightColliderType(int32_t nSkillID);     // CIRCLE when absent
+Battle::ColliderType FindFindColliderType(int32_t nSkillID);      // CIRCLE when absent
+Battle::AttackType FindAttackType(int32_t nSkillID);              // PHYSICAL when absent
+Battle::PassiveConditionType FindPCType(int32_t nSkillID);        // NONE when absent
+// The skill's slot; 0 when the skill is absent.
+int32_t FindSkillSlot(int32_t nSkillID);
+// The caster's active (passive) skills; an empty list for a caster without skills.
+const Rows<TableData::TableData_Skillbase>* FindManyActiveSkill(int32_t nUnitID);
+const Rows<TableData::TableData_Skillbase>* FindManyPassiveSkill(int32_t nUnitID);
+// The caster's skills other than basic attacks; nothing for a caster without skills.
+const Rows<TableData::TableData_Skillbase>* FindManyIgnoreDefault(int32_t nCasterID);
+// All the caster's skills; nothing for a caster without skills.
+const Rows<TableData::TableData_Skillbase>* FindMany(int32_t nCasterID);
+// The caster's skills in one slot: an empty list for a caster without skills, nothing for a
+// caster without that slot.
+const Rows<TableData::TableData_Skillbase>* FindMany(int32_t nUnitID, int32_t nSkillSlot);
+
+}  // namespace Base
+
+namespace FX {
+
+// The effect row at a skill level (filled levels included); nothing when absent.
+const TableData::TableData_Skillfx* Find(int32_t nSkillFXID, int32_t nSkillLV);
+// The effect rows of a skill; an empty list for a skill without effects.
+const Rows<TableData::TableData_Skillfx>* FindMany(int32_t nSkillID);
+// The parsed kinds of the effect at a skill level; nothing when absent.
+const Battle::SkillEnumGroup* FindEnum(int32_t nSkillFXID, int32_t nSkillLV);
+
+}  // namespace FX
+
+namespace Extra {
+
+const TableData::TableData_Skillextra* Find(Battle::SkillExtraID id);
+
+}  // namespace Extra
+
+namespace Level {
+
+// True when some slot of heroes of that maximum grade levels up at exactly that tier.
+bool IsUseSkillTier(int32_t nTier, int32_t nMaxGrade);
+// The thresholds of one slot for heroes of a maximum grade; nothing when either is absent.
+const TableData::TableData_Skilllv* Find(int32_t nMaxGrade, int32_t nSkillSlot);
+// The row whose threshold for `type` is the tier, for heroes of that maximum grade; nothing for
+// None, End or no such row.
+const TableData::TableData_Skilllv* FindByTypeTierGrade(UnitSkillLevel type, int32_t nTier,
+                                                       int32_t nMaxGrade);
+
+}  // namespace Level
+
+namespace Desc {
+
+// The descriptions of a caster's slot by level ascending; nothing when absent.
+const Rows<TableData::TableData_Skilldesc>* FindMany(int32_t nCasterID, int32_t nSkillSlot);
+
+}  // namespace Desc
+
+}  // namespace Skill
+
+}  // namespace TableManager
