@@ -1,24 +1,103 @@
 #pragma once
 // The static registry of the balance tables. TableManager::Init fills it once per start from the
-// loaded table group; afterwards it is only read, through the finder groups below.
+// loaded table group; afterwards it is only read, through the finder groups of the domain
+// headers included here and the top-level finders below. Callers include just this header.
 
-#include <optional>
+#include <cstdint>
+#include <functional>
 #include <string>
-#include <string_view>
 
-#include "engine/base/ordered_map.h"
+#include "engine/base/datetime.h"
+#include "engine/base/result.h"
+#include "engine/base/shared.h"
+#include "model/ContentType.h"
+#include "tables/TableGroup.h"
+#include "tables/registry/Ability.h"
+#include "tables/registry/AbilityLookup.h"
+#include "tables/registry/Arena.h"
+#include "tables/registry/Campaign.h"
+#include "tables/registry/Config.h"
+#include "tables/registry/Content.h"
+#include "tables/registry/Dungeon.h"
+#include "tables/registry/Equip.h"
+#include "tables/registry/Event.h"
+#include "tables/registry/Gacha.h"
+#include "tables/registry/Guild.h"
+#include "tables/registry/Housing.h"
+#include "tables/registry/Index.h"
+#include "tables/registry/Item.h"
+#include "tables/registry/Lookup.h"
+#include "tables/registry/MiniGame.h"
+#include "tables/registry/Quest.h"
+#include "tables/registry/Shop.h"
+#include "tables/registry/Skill.h"
+#include "tables/registry/Unit.h"
+#include "tables/registry/UnitLookup.h"
 
 namespace TableManager {
 
-// Config.csv: every row's Value by its Name in lower case.
-extern engine::OrderedMap<std::string, std::string> mConfig1;
+// Builds every index from the group, in the fixed order of the build steps, and keeps the group.
+// Filters remove disabled heroes, skins without a unit, profile skins not in use and disabled
+// relations from the group's own lists, so every later index and every reader of the group sees
+// only the remaining rows. The first index that cannot be built (a repeated key where keys must
+// be unique, an empty single-row table) ends the build with its failure; the fields built before
+// it keep their new values, the others their previous ones.
+engine::Result<void> Init(Shared<TableData::TableGroup> table);
 
-namespace Config {
+// The current time for finders that compare table dates with now. Start-up sets it to the
+// server clock; finders never read the device clock.
+inline std::function<engine::DateTime()> Now;
 
-// The text value of a configuration key ("PveRank.StartDay"); the key is matched ignoring letter
-// case. None when the key is absent.
-std::optional<std::string> Find(std::string_view name);
+// ---- The table group and the single rows ----
 
-}  // namespace Config
+// The group handed to the last Init (the same object from both).
+const Shared<TableData::TableGroup>& GetTableGroup();
+const Shared<TableData::TableGroup>& Group();
+
+// The first rows of Basic.csv, SystemBasic.csv, Friend.csv, Arena.csv and HeroLvSync.csv; nothing
+// before Init.
+const TableData::TableData_Basic* Basic();
+const TableData::TableData_Systembasic* SystemBasic();
+const TableData::TableData_Friend* Friend();
+const TableData::TableData_Arena* Arena();
+const TableData::TableData_Herolvsync* HeroLvSync();
+
+// ---- Lists ----
+
+// Every battle of the seven battle tables, in their fixed order.
+const Rows<TableData::TableData_Stagebattle>& GetStageBattleList();
+const Rows<TableData::TableData_Factionbuff>& GetFactionBuff();
+// The analytics event-log definitions.
+const Rows<TableData::TableData_Fbeventlog>& GetFirebaseLog();
+
+// ---- Finders (nothing, or -1, when absent) ----
+
+const TableData::TableData_Chapter* FindChapterTable(int32_t _index);
+const TableData::TableData_Hardchapter* FindHardChapterTable(int32_t _index);
+// The stages of a chapter.
+const Rows<TableData::TableData_Stage>* FindStageList(int32_t _chapterID);
+// A stage by its battle id (its Index).
+const TableData::TableData_Stage* FindStageToBattleID(int32_t _nBattleID);
+// A stage by its map point name, matched exactly.
+const TableData::TableData_Stage* FindStageToMappointName(const std::string& _mappointName);
+const Rows<TableData::TableData_Hardstage>* FindHardStageList(int32_t _chapterID);
+const TableData::TableData_Hardstage* FindHardStageToBattleID(int32_t _nBattleID);
+const TableData::TableData_Hardstage* FindHardStageToMappointName(const std::string& _mappointName);
+// Any battle of the seven battle tables by its id.
+const TableData::TableData_Stagebattle* GetStageBattle(int32_t _battleID);
+const TableData::TableData_Userlvexp* GetUserLevel(int32_t _level);
+const TableData::TableData_Fastidle* FindFastIdlebyIndex(int32_t _index);
+// The help page of a content; rows whose content names none are found under None.
+const TableData::TableData_Contenthelp* FindContentHelp(ContentType _type);
+const TableData::TableData_Demodata* GetDemoByIndex(int32_t _index);
+// The highest level of a unit; -1 for a unit that is absent or was removed as a disabled hero.
+int32_t GetMaxUnitLV(int32_t _nUnitID);
+
+// ---- Counts ----
+
+// The number of distinct chapters in the stage table (not the number of chapter rows).
+int32_t GetChapterCount();
+// The number of user-level rows (not the highest level in them).
+int32_t GetMaxUserLevel();
 
 }  // namespace TableManager

@@ -198,6 +198,20 @@ TEST_F(Routines, AResultCodeGoesToTheFailureHandlerWithTheZkargsHeader) {
   EXPECT_TRUE(calls.events.empty());
   EXPECT_EQ(Boxes()[0].params, (std::vector<std::string>{"ui_localize_server_error_title",
                                                          "ui_localize_common_wrong_gametoken"}));
+
+  // Only the gate hands the "zkargs" text to the filter: a newer-client code from any other call
+  // leaves the base address as it is and shows nothing.
+  ui_->Clear();
+  const std::string base = GameServer::curBaseAddress();
+  server_.route("GET", "/Troop/Save",
+                Reply(200, Body("\"result\":246"), {{"zkargs", "https://other.test"}}));
+  Get(Url(ProtocolType::Troop, ProtocolSubType::Save), calls, false);
+  // The popup closes once the reply is in; the routine then runs to its end in the same step.
+  ASSERT_TRUE(Pump([&] { return Loading().size() == 2; }));
+  EXPECT_TRUE(calls.events.empty());
+  EXPECT_EQ(GameServer::curBaseAddress(), base);
+  EXPECT_TRUE(ui_->Of(Kind::MessageBox).empty());
+  EXPECT_TRUE(Toasts().empty());
 }
 
 class MultiReply : public Routines {

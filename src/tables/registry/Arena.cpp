@@ -1,15 +1,170 @@
-#include "tables/registry/Build.h"
+#include "tables/registry/Arena.h"
 
-namespace TableManager::Build {
+#include "engine/base/strings.h"
+#include "tables/registry/Build.h"
+#include "tables/registry/Config.h"
+#include "tables/registry/Lookup.h"
+#include "tables/TableManager.h"
+
+namespace TableManager {
+
+namespace Build {
 
 engine::Result<void> ArenaRank(Group& group) {
-  (void)group;
+  auto ranks = Index::RowsBy<int32_t>(Index::RowsOf(group.ArenaRankTable), "ArenaRank",
+                                      "mArenaRank",
+                                      [](const TableData::TableData_Arenarank& r) { return r.Index; });
+  if (!ranks) return ranks.error();
+  mArenaRank = std::move(ranks).value();
   return engine::ok();
 }
 
 engine::Result<void> ProfileAndArena(Group& group) {
-  (void)group;
+  // Decorations not in use leave the table itself: no later reader sees them.
+  Index::RemoveWhere(group.ProfileSkinTable,
+                     [](const TableData::TableData_Profileskin& r) { return !r.Use; });
+  mProfileSkin = Index::ListOf(group.ProfileSkinTable);
+  mEmoticon = Index::ListOf(group.EmoticonTable);
+  mWorldArenaChampReward = Index::ListOf(group.WorldArenaChampRewardTable);
+
+  auto tiers = Index::RowsBy<int32_t>(Index::RowsOf(group.WorldArenaTier2Table), "WorldArenaTier2",
+                                      "mWorldArenaTier",
+                                      [](const TableData::TableData_Worldarenatier2& r) {
+                                        return r.TierStep;
+                                      });
+  if (!tiers) return tiers.error();
+  mWorldArenaTier = std::move(tiers).value();
+
+  mTrainingRoom = Index::ListOf(group.TrainingRoomTable);
   return engine::ok();
 }
 
-}  // namespace TableManager::Build
+}  // namespace Build
+
+namespace ArenaRank {
+const TableData::TableData_Arenarank* Find(int32_t index) {
+  return Lookup::RowOf(mArenaRank, index);
+}
+}  // namespace ArenaRank
+
+namespace Profile {
+
+const Rows<TableData::TableData_Profileskin>& FindAll() { return ListOrEmpty(mProfileSkin); }
+
+Rows<TableData::TableData_Profileskin> FindSelectAll(ProfileSkinType type) {
+  const std::string name = engine::to_lower_ascii(engine::enum_name(type));
+  Rows<TableData::TableData_Profileskin> out;
+  for (const auto& row : FindAll()) {
+    if (row && engine::to_lower_ascii(row->ProfileSkinType) == name) out.push_back(row);
+  }
+  return out;
+}
+
+const TableData::TableData_Profileskin* Find(ProfileSkinType type, int32_t index) {
+  for (const auto& row : FindSelectAll(type)) {
+    if (row->index == index) return row.get();
+  }
+  return nullptr;
+}
+
+}  // namespace Profile
+
+namespace Emoticon {
+
+const Rows<TableData::TableData_Emoticon>& FindAll() { return ListOrEmpty(mEmoticon); }
+
+const TableData::TableData_Emoticon* Find(const std::string& chat) {
+  for (const auto& row : FindAll()) {
+    if (row && row->Chat == chat) return row.get();
+  }
+  return nullptr;
+}
+
+}  // namespace Emoticon
+
+namespace WorldArena {
+
+namespace {
+
+// The position of the first training step whose Contents, upper-cased, is `name`; -1 when none.
+int32_t TrainingPosition(const std::string& name) {
+  const auto& rows = TrainingAll();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i] && engine::to_upper_ascii(rows[i]->Contents) == name) {
+      return static_cast<int32_t>(i);
+    }
+  }
+  return -1;
+}
+
+const TableData::TableData_Trainingroom* TrainingAt(int32_t position) {
+  return position < 0 ? nullptr : TrainingAll()[static_cast<size_t>(position)].get();
+}
+
+}  // namespace
+
+const Rows<TableData::TableData_Worldarenachampreward>& CampRewardAll() {
+  return ListOrEmpty(mWorldArenaChampReward);
+}
+
+int32_t TierCount() { return static_cast<int32_t>(mWorldArenaTier.size()); }
+
+const TableData::TableData_Worldarenatier2* GetTier(int32_t tierStep) {
+  return Lookup::RowOf(mWorldArenaTier, tierStep);
+}
+
+const Rows<TableData::TableData_Trainingroom>& TrainingAll() { return ListOrEmpty(mTrainingRoom); }
+
+namespace Training {
+const Rows<TableData::TableData_Trainingroom>& FindAll() { return TrainingAll(); }
+}  // namespace Training
+
+const TableData::TableData_Trainingroom* GetTraining(Battle::CharacterStatEnums::StatType stat) {
+  return TrainingAt(GetTrainingIndex(stat));
+}
+
+int32_t GetTrainingIndex(Battle::CharacterStatEnums::StatType stat) {
+  return TrainingPosition(engine::enum_name(stat));
+}
+
+const TableData::TableData_Trainingroom* GetTraining(ZKShare::Define::Currency currency) {
+  return TrainingAt(GetTrainingIndex(currency));
+}
+
+int32_t GetTrainingIndex(ZKShare::Define::Currency currency) {
+  return TrainingPosition(engine::enum_name(currency));
+}
+
+std::string GetConfig(WorldArenaConfigKey key) {
+  const std::string* value = mWorldArenaConfig.find(engine::enum_name(key));
+  return value ? *value : std::string();
+}
+
+int32_t GetConfigInt(WorldArenaConfigKey key) {
+  return engine::parse_int32(GetConfig(key)).value_or(0);
+}
+
+float GetConfigFloat(WorldArenaConfigKey key) {
+  return engine::parse_float(GetConfig(key)).value_or(0.0f);
+}
+
+engine::DateTime GetConfigDateTime(WorldArenaConfigKey key) {
+  if (auto parsed = engine::DateTime::parse(GetConfig(key))) return *parsed;
+  // A missing or mistyped date reads as the current time of the server clock, not the device's,
+  // so a moved phone clock cannot move the season.
+  return Now ? Now() : engine::DateTime();
+}
+
+TierRewardStep GetTierRewardStep(int32_t tierStep) {
+  const int32_t count = TierCount();
+  for (int32_t n = 1; n <= count; ++n) {
+    const auto* tier = GetTier(n);
+    if (n > tierStep && tier && !tier->TierReward.empty()) return {false, n, tier->TierReward};
+  }
+  const auto* last = GetTier(count);
+  return {true, count, last ? last->TierReward : std::string()};
+}
+
+}  // namespace WorldArena
+
+}  // namespace TableManager

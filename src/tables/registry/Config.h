@@ -11,8 +11,18 @@
 #include "engine/base/enum.h"
 #include "engine/base/shared.h"
 #include "model/define/SProperty.h"
-#include "tables/TableGroup.h"
 #include "tables/registry/Index.h"
+#include "tables/rows/ArenaMazeTables.h"
+#include "tables/rows/ClientConfigTables.h"
+#include "tables/rows/GuildTables.h"
+#include "tables/rows/ResonanceVipTables.h"
+#include "tables/rows/SystemTables.h"
+#include "tables/rows/UnitTables.h"
+#include "tables/rows/WorldArenaConfigBossTables.h"
+
+namespace TableData {
+struct TableGroup;
+}  // namespace TableData
 
 namespace TableManager {
 

@@ -1,20 +1,207 @@
-#include "tables/registry/Build.h"
+#include "tables/registry/Dungeon.h"
 
-namespace TableManager::Build {
+#include "core/Utils.h"
+#include "tables/registry/Build.h"
+#include "tables/registry/Config.h"
+#include "tables/registry/Lookup.h"
+
+namespace TableManager {
+
+namespace Build {
 
 engine::Result<void> Maze(Group& group) {
-  (void)group;
-  return engine::ok();
-}
+  auto mates = Index::RowsBy<int32_t>(Index::RowsOf(group.MazeMateEquipTable), "MazeMateEquip",
+                                      "mMazeMateEquip",
+                                      [](const TableData::TableData_Mazemateequip& r) {
+                                        return r.MazeMateGrade;
+                                      });
+  if (!mates) return mates.error();
+  mMazeMateEquip = std::move(mates).value();
 
-engine::Result<void> Dungeon(Group& group) {
-  (void)group;
+  using TableData::TableData_Mazebattle;
+  const Rows<TableData_Mazebattle>& battles = Index::RowsOf(group.MazeBattleTable);
+  // The enemy kind is parsed before keying, in any letter case; kinds that name nothing are all
+  // NONE and collide on one place.
+  auto byPlace = Index::RowsBy<MazeBattleKey>(
+      battles, "MazeBattle", "mMazeBattle1", [](const TableData_Mazebattle& r) {
+        return MazeBattleKey{r.Chapter, r.Floor,
+                             Utils::ParseEnum_Upper<ZKShare::Define::MazeEnemies>(
+                                 r.Type, ZKShare::Define::MazeEnemies::NONE)};
+      });
+  if (!byPlace) return byPlace.error();
+  mMazeBattle1 = std::move(byPlace).value();
+  auto byIndex = Index::RowsBy<int32_t>(battles, "MazeBattle", "mMazeBattle2",
+                                        [](const TableData_Mazebattle& r) { return r.Index; });
+  if (!byIndex) return byIndex.error();
+  mMazeBattle2 = std::move(byIndex).value();
+
+  mMazeCourse = Index::GroupBy<int32_t>(
+      Index::RowsOf(group.MazeCourseTable),
+      [](const TableData::TableData_Mazecourse& r) { return r.MazeID; });
   return engine::ok();
 }
 
 engine::Result<void> Bounty(Group& group) {
-  (void)group;
+  mBountyQuest = Index::ListOf(group.BountyQuestTable);
+  auto quests = Index::RowsBy<int32_t>(Index::RowsOf(group.BountyQuestTable), "BountyQuest",
+                                       "mBountyQuest2",
+                                       [](const TableData::TableData_Bountyquest& r) {
+                                         return r.Index;
+                                       });
+  if (!quests) return quests.error();
+  mBountyQuest2 = std::move(quests).value();
+
+  auto levels = Index::RowsBy<int32_t>(Index::RowsOf(group.BountyLVTable), "BountyLV",
+                                       "mBountyLevel",
+                                       [](const TableData::TableData_Bountylv& r) { return r.LV; });
+  if (!levels) return levels.error();
+  mBountyLevel = std::move(levels).value();
   return engine::ok();
 }
 
-}  // namespace TableManager::Build
+engine::Result<void> Dungeon(Group& group) {
+  mDungeon = Index::ListOf(group.DungeonTable);
+  auto dungeons = Index::RowsBy<int32_t>(Index::RowsOf(group.DungeonTable), "Dungeon", "mDungeon2",
+                                         [](const TableData::TableData_Dungeon& r) {
+                                           return r.DungeonID;
+                                         });
+  if (!dungeons) return dungeons.error();
+  mDungeon2 = std::move(dungeons).value();
+
+  auto setting =
+      Index::FirstRow(Index::RowsOf(group.DungeonSettingTable), "DungeonSetting", "mDungeonConfig");
+  if (!setting) return setting.error();
+  mDungeonConfig = std::move(setting).value();
+
+  mDungeonGroup = Index::GroupBy<int32_t>(
+      Index::RowsOf(group.DungeonGroupTable),
+      [](const TableData::TableData_Dungeongroup& r) { return r.DungeonID; });
+  mDungeonMap = Index::GroupBy<int32_t>(
+      Index::RowsOf(group.DungeonMapTable),
+      [](const TableData::TableData_Dungeonmap& r) { return r.DungeonID; });
+
+  auto tiles = Index::RowsBy<int32_t>(Index::RowsOf(group.DungeonTileTable), "DungeonTile",
+                                      "mDungeonTile",
+                                      [](const TableData::TableData_Dungeontile& r) { return r.Index; });
+  if (!tiles) return tiles.error();
+  mDungeonTile = std::move(tiles).value();
+
+  auto mates = Index::RowsBy<int32_t>(Index::RowsOf(group.DungeonMateEquipTable),
+                                      "DungeonMateEquip", "mDungeonMateEquip",
+                                      [](const TableData::TableData_Dungeonmateequip& r) {
+                                        return r.DungeonMateGrade;
+                                      });
+  if (!mates) return mates.error();
+  mDungeonMateEquip = std::move(mates).value();
+
+  mDungeonDialog = Index::GroupBy<int32_t>(
+      Index::RowsOf(group.DungeonDialogTable),
+      [](const TableData::TableData_Dungeondialog& r) { return r.DungeonID; });
+  mDungeonReward = Index::GroupBy<int32_t>(
+      Index::RowsOf(group.DungeonRewardTable),
+      [](const TableData::TableData_Dungeonreward& r) { return r.DungeonID; });
+  mDungeonDialogDirection = Index::GroupBy<int32_t>(
+      Index::RowsOf(group.DungeonDialogDirectionTable),
+      [](const TableData::TableData_Dungeondialogdirection& r) { return r.DungeonID; });
+  return engine::ok();
+}
+
+}  // namespace Build
+
+namespace Maze {
+namespace MateEquip {
+const TableData::TableData_Mazemateequip* Find(int32_t mateGrade) {
+  return Lookup::RowOf(mMazeMateEquip, mateGrade);
+}
+}  // namespace MateEquip
+namespace Battle {
+const TableData::TableData_Mazebattle* Find(int32_t chapter, int32_t floor,
+                                            ZKShare::Define::MazeEnemies type) {
+  return Lookup::RowOf(mMazeBattle1, MazeBattleKey{chapter, floor, type});
+}
+const TableData::TableData_Mazebattle* Find(int32_t index) {
+  return Lookup::RowOf(mMazeBattle2, index);
+}
+}  // namespace Battle
+namespace Course {
+const Rows<TableData::TableData_Mazecourse>* FindMany(int32_t mazeId) {
+  return mMazeCourse.find(mazeId);
+}
+}  // namespace Course
+}  // namespace Maze
+
+namespace Bounty {
+namespace BountyLevel {
+const TableData::TableData_Bountylv* Find(int32_t level) {
+  return Lookup::RowOf(mBountyLevel, level);
+}
+}  // namespace BountyLevel
+namespace BountyQuest {
+const TableData::TableData_Bountyquest* Find(int32_t index) {
+  return Lookup::RowOf(mBountyQuest2, index);
+}
+const Rows<TableData::TableData_Bountyquest>& FindAll() { return ListOrEmpty(mBountyQuest); }
+}  // namespace BountyQuest
+}  // namespace Bounty
+
+namespace Dungeon {
+
+const TableData::TableData_Dungeon* Find(int32_t dungeonId) {
+  return Lookup::RowOf(mDungeon2, dungeonId);
+}
+
+const Rows<TableData::TableData_Dungeon>& FindAll() { return ListOrEmpty(mDungeon); }
+
+const TableData::TableData_Dungeonsetting* Config() { return mDungeonConfig.get(); }
+
+namespace DungeonGroup {
+const Rows<TableData::TableData_Dungeongroup>* FindMany(int32_t dungeonId) {
+  return mDungeonGroup.find(dungeonId);
+}
+const TableData::TableData_Dungeongroup* FindWithDungeonIDDungeonLV(int32_t dungeonId,
+                                                                    int32_t dungeonLevel) {
+  if (!mTable) return nullptr;
+  for (const auto& row : Index::RowsOf(mTable->DungeonGroupTable)) {
+    if (row && row->DungeonID == dungeonId && row->DungeonLevel == dungeonLevel) return row.get();
+  }
+  return nullptr;
+}
+}  // namespace DungeonGroup
+
+namespace DungeonMap {
+const Rows<TableData::TableData_Dungeonmap>* FindMany(int32_t dungeonId) {
+  return mDungeonMap.find(dungeonId);
+}
+}  // namespace DungeonMap
+
+namespace DungeonTile {
+const TableData::TableData_Dungeontile* Find(int32_t index) {
+  return Lookup::RowOf(mDungeonTile, index);
+}
+}  // namespace DungeonTile
+
+namespace DungeonMateEquip {
+const TableData::TableData_Dungeonmateequip* Find(int32_t mateGrade) {
+  return Lookup::RowOf(mDungeonMateEquip, mateGrade);
+}
+}  // namespace DungeonMateEquip
+
+namespace DungeonDialog {
+const Rows<TableData::TableData_Dungeondialog>* FindMany(int32_t dungeonId) {
+  return mDungeonDialog.find(dungeonId);
+}
+const Rows<TableData::TableData_Dungeondialogdirection>* FindManyDirection(int32_t dungeonId) {
+  return mDungeonDialogDirection.find(dungeonId);
+}
+const GroupMap<int32_t, TableData::TableData_Dungeondialog>& FindAll() { return mDungeonDialog; }
+}  // namespace DungeonDialog
+
+namespace DungeonReward {
+const Rows<TableData::TableData_Dungeonreward>* FindMany(int32_t dungeonId) {
+  return mDungeonReward.find(dungeonId);
+}
+}  // namespace DungeonReward
+
+}  // namespace Dungeon
+
+}  // namespace TableManager

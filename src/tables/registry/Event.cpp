@@ -1,15 +1,261 @@
-#include "tables/registry/Build.h"
+#include "tables/registry/Event.h"
 
-namespace TableManager::Build {
+#include "engine/base/strings.h"
+#include "tables/registry/Build.h"
+#include "tables/registry/Lookup.h"
+
+namespace TableManager {
+
+namespace Build {
 
 engine::Result<void> Events(Group& group) {
-  (void)group;
+  using namespace TableData;
+  mEvent = Index::ListOf(group.EventTable);
+  mEventAttendacne = Index::ListOf(group.EventAttendanceTable);
+  mEventPass = Index::ListOf(group.EventPassTable);
+  mEventPassReward = Index::ListOf(group.EventPassRewardTable);
+  mEventMission = Index::ListOf(group.EventMissionTable);
+
+  const Rows<TableData_Eventcurrencylocal>& currencies = Index::RowsOf(group.EventCurrencyLocalTable);
+  if (auto r = Index::AssignRowsBy(mEventCurrencyLocalMap, currencies, "EventCurrencyLocal",
+                      "mEventCurrencyLocalMap",
+                      [](const TableData_Eventcurrencylocal& row) { return row.index; });
+      !r) {
+    return r;
+  }
+
+  // Each pass's reset point type and name are unique ignoring letter case.
+  const Rows<TableData_Eventpass>& passes = Index::RowsOf(group.EventPassTable);
+  auto byPoint = Index::MapOf<std::string>(
+      passes, "EventPass", "mEventPassMap3",
+      [](const TableData_Eventpass& r) { return engine::to_upper_ascii(r.ResetPointType); },
+      [](const Shared<const TableData_Eventpass>& r) { return r->EventID; });
+  if (!byPoint) return byPoint.error();
+  mEventPassMap3 = std::move(byPoint).value();
+  auto byName = Index::MapOf<std::string>(
+      passes, "EventPass", "mEventPassMap4",
+      [](const TableData_Eventpass& r) { return engine::to_upper_ascii(r.PassName); },
+      [](const Shared<const TableData_Eventpass>& r) { return r->EventID; });
+  if (!byName) return byName.error();
+  mEventPassMap4 = std::move(byName).value();
+
+  mEventPage = Index::GroupBy<int32_t>(Index::RowsOf(group.EventPageTable),
+                                       [](const TableData_Eventpage& r) { return r.EventPageID; });
+  if (auto r = Index::AssignRowsBy(mEventHotTime, Index::RowsOf(group.EventHotTimeTable), "EventHotTime",
+                      "mEventHotTime", [](const TableData_Eventhottime& row) { return row.HotTimeID; });
+      !r) {
+    return r;
+  }
+  mEventCurrencyLocal = Index::ListOf(group.EventCurrencyLocalTable);
+
+  // The Trigger fields as written: split at every ";", empty fields kept, nothing trimmed. The
+  // first field (the whole text without a ";") is the group.
+  Map<std::string, std::vector<EventBonusEntry>> bonus;
+  for (const auto& row : currencies) {
+    if (!row) continue;
+    std::vector<std::string> fields = engine::split(row->Trigger, ';');
+    if (fields.empty()) fields.emplace_back();
+    const std::string first = fields.front();
+    if (auto* entries = bonus.find(first)) {
+      entries->emplace_back(row, std::move(fields));
+    } else {
+      bonus.try_add(first, {EventBonusEntry{row, std::move(fields)}});
+    }
+  }
+  mEventBonusMap = std::move(bonus);
+
+  if (auto r = Index::AssignRowsBy(mEventPreset, Index::RowsOf(group.EventPresetTable), "EventPreset",
+                      "mEventPreset", [](const TableData_Eventpreset& row) { return row.index; });
+      !r) {
+    return r;
+  }
+  mEventMissionPoint = Index::GroupBy<int32_t>(
+      Index::RowsOf(group.EventMissionPointTable),
+      [](const TableData_Eventmissionpoint& r) { return r.EventMissionID; });
+  mEventExchange = Index::GroupBy<int32_t>(
+      Index::RowsOf(group.EventExchangeTable),
+      [](const TableData_Eventexchange& r) { return r.EventExchageID; });
+  if (auto r = Index::AssignRowsBy(mEventBuyInApp, Index::RowsOf(group.EventBuyInAppTable), "EventBuyInApp",
+                      "mEventBuyInApp",
+                      [](const TableData_Eventbuyinapp& row) { return row.EventBuyInAppID; });
+      !r) {
+    return r;
+  }
+  mEventQuestMap = Index::GroupBy<int32_t>(
+      Index::RowsOf(group.EventQuestTable),
+      [](const TableData_Eventquest& r) { return r.EventQuestID; });
+
+  const Rows<TableData_Eventquestgroup>& questGroups = Index::RowsOf(group.EventQuestGroupTable);
+  mEventQuestGroupMap = Index::GroupBy<std::string>(
+      questGroups, [](const TableData_Eventquestgroup& r) { return r.EventQuestGroup; });
+  if (auto r = Index::AssignRowsBy(mEventQuestGroup, questGroups, "EventQuestGroup", "mEventQuestGroup",
+                      [](const TableData_Eventquestgroup& row) { return row.index; });
+      !r) {
+    return r;
+  }
+  mEventRoulette = Index::GroupBy<int32_t>(
+      Index::RowsOf(group.EventRouletteTable),
+      [](const TableData_Eventroulette& r) { return r.EventID; });
+
+  const Rows<TableData_Eventboss>& bosses = Index::RowsOf(group.EventBossTable);
+  if (auto r = Index::AssignRowsBy(mEventBoss, bosses, "EventBoss", "mEventBoss",
+                      [](const TableData_Eventboss& row) { return row.EventBossID; });
+      !r) {
+    return r;
+  }
+  if (auto r = Index::AssignRowsBy(mEventBossIndex, bosses, "EventBoss", "mEventBossIndex",
+                      [](const TableData_Eventboss& row) { return row.index; });
+      !r) {
+    return r;
+  }
+  mEventBossReward = Index::GroupBy<int32_t>(
+      Index::RowsOf(group.EventBossRewardTable),
+      [](const TableData_Eventbossreward& r) { return r.EventBossRewardID; });
+  mEventComplete = Index::GroupBy<int32_t>(
+      Index::RowsOf(group.EventCompleteTable),
+      [](const TableData_Eventcomplete& r) { return r.EventCompleteID; });
+  mEventCompleteMission = Index::GroupBy<int32_t>(
+      Index::RowsOf(group.EventCompleteMissionTable),
+      [](const TableData_Eventcompletemission& r) { return r.EventCompleteMissionID; });
   return engine::ok();
 }
 
 engine::Result<void> FBEventLog(Group& group) {
-  (void)group;
+  mFBEventLog = Index::ListOf(group.FBEventLogTable);
   return engine::ok();
 }
 
-}  // namespace TableManager::Build
+}  // namespace Build
+
+namespace Event {
+
+const Rows<TableData::TableData_Event>& FindAll() { return ListOrEmpty(mEvent); }
+
+namespace Attendance {
+const Rows<TableData::TableData_Eventattendance>& FindAll() {
+  return ListOrEmpty(mEventAttendacne);
+}
+}  // namespace Attendance
+
+namespace Pass {
+const Rows<TableData::TableData_Eventpass>& FindAll() { return ListOrEmpty(mEventPass); }
+int32_t FindEventIDByPointName(const std::string& resetPointType) {
+  const int32_t* id = mEventPassMap3.find(engine::to_upper_ascii(resetPointType));
+  return id ? *id : -1;
+}
+int32_t FindEventIDByEventName(const std::string& passName) {
+  const int32_t* id = mEventPassMap4.find(engine::to_upper_ascii(passName));
+  return id ? *id : -1;
+}
+namespace Reward {
+const Rows<TableData::TableData_Eventpassreward>& FindAll() {
+  return ListOrEmpty(mEventPassReward);
+}
+}  // namespace Reward
+}  // namespace Pass
+
+namespace CurrencyLocal {
+const Rows<TableData::TableData_Eventcurrencylocal>& FindAll() {
+  return ListOrEmpty(mEventCurrencyLocal);
+}
+const TableData::TableData_Eventcurrencylocal* Find(int32_t index) {
+  return Lookup::RowOf(mEventCurrencyLocalMap, index);
+}
+}  // namespace CurrencyLocal
+
+namespace EventMission {
+const Rows<TableData::TableData_Eventmission>& FindAll() { return ListOrEmpty(mEventMission); }
+namespace Point {
+const Rows<TableData::TableData_Eventmissionpoint>* Find(int32_t eventMissionId) {
+  return mEventMissionPoint.find(eventMissionId);
+}
+}  // namespace Point
+}  // namespace EventMission
+
+namespace EventPage {
+const Rows<TableData::TableData_Eventpage>* FindMany(int32_t eventPageId) {
+  return mEventPage.find(eventPageId);
+}
+}  // namespace EventPage
+
+namespace EventPreset {
+const TableData::TableData_Eventpreset* Find(int32_t index) {
+  return Lookup::RowOf(mEventPreset, index);
+}
+}  // namespace EventPreset
+
+namespace EventExchange {
+const Rows<TableData::TableData_Eventexchange>* FindMany(int32_t exchangeId) {
+  return mEventExchange.find(exchangeId);
+}
+}  // namespace EventExchange
+
+namespace EventBuyInApp {
+const TableData::TableData_Eventbuyinapp* Find(int32_t buyInAppId) {
+  return Lookup::RowOf(mEventBuyInApp, buyInAppId);
+}
+}  // namespace EventBuyInApp
+
+namespace HotTime {
+const TableData::TableData_Eventhottime* Find(int32_t hotTimeId) {
+  return Lookup::RowOf(mEventHotTime, hotTimeId);
+}
+}  // namespace HotTime
+
+namespace Bonus {
+const std::vector<EventBonusEntry>& FindMany(const std::string& trigger) {
+  static const std::vector<EventBonusEntry> kNone;
+  const auto* entries = mEventBonusMap.find(trigger);
+  return entries ? *entries : kNone;
+}
+}  // namespace Bonus
+
+namespace Quest {
+const Rows<TableData::TableData_Eventquest>* FindMany(int32_t eventQuestId) {
+  return mEventQuestMap.find(eventQuestId);
+}
+}  // namespace Quest
+
+namespace QuestGroup {
+const Rows<TableData::TableData_Eventquestgroup>* FindMany(const std::string& questGroup) {
+  return mEventQuestGroupMap.find(questGroup);
+}
+const TableData::TableData_Eventquestgroup* Find(int32_t index) {
+  return Lookup::RowOf(mEventQuestGroup, index);
+}
+}  // namespace QuestGroup
+
+namespace Roulette {
+const Rows<TableData::TableData_Eventroulette>* FindMany(int32_t eventId) {
+  return mEventRoulette.find(eventId);
+}
+}  // namespace Roulette
+
+namespace Boss {
+const TableData::TableData_Eventboss* Find(int32_t eventBossId) {
+  return Lookup::RowOf(mEventBoss, eventBossId);
+}
+const TableData::TableData_Eventboss* FindIndex(int32_t index) {
+  return Lookup::RowOf(mEventBossIndex, index);
+}
+namespace Reward {
+const Rows<TableData::TableData_Eventbossreward>* FindMany(int32_t bossRewardId) {
+  return mEventBossReward.find(bossRewardId);
+}
+}  // namespace Reward
+}  // namespace Boss
+
+namespace Complete {
+const Rows<TableData::TableData_Eventcomplete>* FindMany(int32_t eventCompleteId) {
+  return mEventComplete.find(eventCompleteId);
+}
+namespace Mission {
+const Rows<TableData::TableData_Eventcompletemission>* FindMany(int32_t missionId) {
+  return mEventCompleteMission.find(missionId);
+}
+}  // namespace Mission
+}  // namespace Complete
+
+}  // namespace Event
+
+}  // namespace TableManager

@@ -1,10 +1,105 @@
-#include "tables/registry/Build.h"
+#include "tables/registry/Gacha.h"
 
-namespace TableManager::Build {
+#include "core/Utils.h"
+#include "tables/registry/Build.h"
+#include "tables/registry/Lookup.h"
+
+namespace TableManager {
+
+namespace Build {
 
 engine::Result<void> Gacha(Group& group) {
-  (void)group;
+  using TableData::TableData_Gacha;
+  const Rows<TableData_Gacha>& gacha = Index::RowsOf(group.GachaTable);
+
+  mGacha = Index::GroupBy<int32_t>(gacha, [](const TableData_Gacha& r) { return r.Category; });
+
+  // Grouped by the text before parsing: two texts naming one kind (or both naming none) collide.
+  GroupMap<GachaFactionType, TableData_Gacha> byFaction;
+  for (auto& [text, rows] :
+       Index::GroupBy<std::string>(gacha, [](const TableData_Gacha& r) { return r.FactionType; })) {
+    const GachaFactionType kind = Utils::ParseEnum<GachaFactionType>(text, GachaFactionType::None);
+    if (auto added = Index::Add(byFaction, kind, std::move(rows), "Gacha", "mGachaFactionType");
+        !added) {
+      return added;
+    }
+  }
+  mGachaFactionType = std::move(byFaction);
+
+  mGachaBonus = Index::GroupBy<int32_t>(
+      Index::RowsOf(group.GachaBonusTable),
+      [](const TableData::TableData_Gachabonus& r) { return r.UpgradePt; });
+
+  auto drop = Index::RowsBy<int32_t>(Index::RowsOf(group.GachaDropPatternTable),
+                                     "GachaDropPattern", "mGachaDrop",
+                                     [](const TableData::TableData_Gachadroppattern& r) {
+                                       return r.index;
+                                     });
+  if (!drop) return drop.error();
+  mGachaDrop = std::move(drop).value();
+
+  mGachaUnitPercent = Index::ListOf(group.GachaUnitPercentTable);
+  mHighGacha = Index::ListOf(group.HighGachaTable);
+  mHighDropRate = Index::ListOf(group.HighDropRateTable);
+
+  auto rates = Index::RowsBy<int32_t>(Index::RowsOf(group.HighDropRateTable), "HighDropRate",
+                                      "mHighDropRateMap",
+                                      [](const TableData::TableData_Highdroprate& r) {
+                                        return r.index;
+                                      });
+  if (!rates) return rates.error();
+  mHighDropRateMap = std::move(rates).value();
   return engine::ok();
 }
 
-}  // namespace TableManager::Build
+}  // namespace Build
+
+namespace Gacha {
+
+const GroupMap<int32_t, TableData::TableData_Gacha>& FindBaseDics() { return mGacha; }
+
+const Rows<TableData::TableData_Gacha>* FindMany(GachaFactionType type) {
+  return mGachaFactionType.find(type);
+}
+
+namespace Bonus {
+
+std::vector<int32_t> FindAllKeys() {
+  std::vector<int32_t> keys;
+  keys.reserve(mGachaBonus.size());
+  for (const auto& [key, rows] : mGachaBonus) keys.push_back(key);
+  return keys;
+}
+
+const Rows<TableData::TableData_Gachabonus>* FindMany(int32_t upgradePt) {
+  return mGachaBonus.find(upgradePt);
+}
+
+}  // namespace Bonus
+
+namespace DropPattern {
+const TableData::TableData_Gachadroppattern* Find(int32_t index) {
+  return Lookup::RowOf(mGachaDrop, index);
+}
+}  // namespace DropPattern
+
+namespace UnitPercent {
+const Rows<TableData::TableData_Gachaunitpercent>& FindAll() {
+  return ListOrEmpty(mGachaUnitPercent);
+}
+}  // namespace UnitPercent
+
+namespace HightGacha {
+const Rows<TableData::TableData_Highgacha>& FindAll() { return ListOrEmpty(mHighGacha); }
+}  // namespace HightGacha
+
+namespace HighDropRate {
+const Rows<TableData::TableData_Highdroprate>& FindAll() { return ListOrEmpty(mHighDropRate); }
+const TableData::TableData_Highdroprate* Find(int32_t index) {
+  return Lookup::RowOf(mHighDropRateMap, index);
+}
+}  // namespace HighDropRate
+
+}  // namespace Gacha
+
+}  // namespace TableManager

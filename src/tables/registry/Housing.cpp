@@ -1,10 +1,222 @@
-#include "tables/registry/Build.h"
+#include "tables/registry/Housing.h"
 
-namespace TableManager::Build {
+#include <algorithm>
+#include <limits>
+
+#include "engine/base/strings.h"
+#include "tables/registry/Build.h"
+#include "tables/registry/Config.h"
+#include "tables/registry/Lookup.h"
+
+namespace TableManager {
+
+namespace Build {
 
 engine::Result<void> Housing(Group& group) {
-  (void)group;
+  using namespace TableData;
+  auto settings = Index::NameValueMap(Index::RowsOf(group.HousingTable), "Housing", "mHousing",
+                                      [](const std::string& name) {
+                                        return engine::to_lower_ascii(name);
+                                      });
+  if (!settings) return settings.error();
+  mHousing = std::move(settings).value();
+
+  const Rows<TableData_Housingfloor>& floors = Index::RowsOf(group.HousingFloorTable);
+  if (auto r = Index::AssignRowsBy(mHousingFloor, floors, "HousingFloor", "mHousingFloor",
+                      [](const TableData_Housingfloor& row) { return row.Floor; });
+      !r) {
+    return r;
+  }
+  auto maxFloor = MaxOf(floors, "HousingFloor", "mHousingMaxFloor",
+                        [](const TableData_Housingfloor& row) { return row.Floor; });
+  if (!maxFloor) return maxFloor.error();
+  mHousingMaxFloor = *maxFloor;
+
+  const Rows<TableData_Housinggacha>& gacha = Index::RowsOf(group.HousingGachaTable);
+  mHousingGacha =
+      Index::GroupBy<int32_t>(gacha, [](const TableData_Housinggacha& r) { return r.GachaListGroup; });
+  auto maxGroup = MaxOf(gacha, "HousingGacha", "mHousingGachaMaxGroup",
+                        [](const TableData_Housinggacha& row) { return row.GachaListGroup; });
+  if (!maxGroup) return maxGroup.error();
+  mHousingGachaMaxGroup = *maxGroup;
+
+  if (auto r = Index::AssignRowsBy(mFurnitureMap, Index::RowsOf(group.FurnitureTable), "Furniture",
+                      "mFurnitureMap", [](const TableData_Furniture& row) { return row.FurnitureID; });
+      !r) {
+    return r;
+  }
+  mFurniture = Index::ListOf(group.FurnitureTable);
+
+  const Rows<TableData_Furnitureleveltypelist>& levelTypes =
+      Index::RowsOf(group.FurnitureLevelTypeListTable);
+  mFurnitureleveltypelistMap = Index::GroupBy<std::string>(
+      levelTypes, [](const TableData_Furnitureleveltypelist& r) { return r.Furniture_LevelUpType; });
+  mFurnitureleveltypelistMap2 = Index::GroupBy<std::string>(
+      levelTypes, [](const TableData_Furnitureleveltypelist& r) { return r.Furniture_EffectType; });
+
+  if (auto r = Index::AssignRowsBy(mFurnitureeffecttypeMap, Index::RowsOf(group.FurnitureEffectTypeTable),
+                      "FurnitureEffectType", "mFurnitureeffecttypeMap",
+                      [](const TableData_Furnitureeffecttype& row) { return row.Type; });
+      !r) {
+    return r;
+  }
+  mFurnitureeffecttype = Index::ListOf(group.FurnitureEffectTypeTable);
+  mFurnitureshop = Index::ListOf(group.FurnitureShopTable);
+
+  const Rows<TableData_Furnitureshoplist>& offers = Index::RowsOf(group.FurnitureShopListTable);
+  mFurnitureshoplist = Index::GroupBy<int32_t>(
+      offers, [](const TableData_Furnitureshoplist& r) { return r.FurnitureShopGroup; });
+  if (auto r = Index::AssignRowsBy(mFurnitureshopMap, offers, "FurnitureShopList", "mFurnitureshopMap",
+                      [](const TableData_Furnitureshoplist& row) { return row.index; });
+      !r) {
+    return r;
+  }
+  if (auto r = Index::AssignRowsBy(mFloorPattern, Index::RowsOf(group.HousingFloorPatternTable),
+                      "HousingFloorPattern", "mFloorPattern",
+                      [](const TableData_Housingfloorpattern& row) { return row.PatternID; });
+      !r) {
+    return r;
+  }
+  mHousingDismiss = Index::ListOf(group.HousingDismissTable);
+  mFurnitureSet = Index::ListOf(group.FurnitureSetTable);
+  if (auto r = Index::AssignRowsBy(mContentEffect, Index::RowsOf(group.FurnitureContentsEffectTable),
+                      "FurnitureContentsEffect", "mContentEffect",
+                      [](const TableData_Furniturecontentseffect& row) {
+                        return row.ContentsEffectID;
+                      });
+      !r) {
+    return r;
+  }
+  if (auto r = Index::AssignRowsBy(mFurnitureUnitStatEffect, Index::RowsOf(group.FurnitureHeroEffectTable),
+                      "FurnitureHeroEffect", "mFurnitureUnitStatEffect",
+                      [](const TableData_Furnitureheroeffect& row) { return row.HeroEffectID; });
+      !r) {
+    return r;
+  }
+  if (auto r = Index::AssignRowsBy(mFurnitureLevelUp, Index::RowsOf(group.FurnitureLevelupTable),
+                      "FurnitureLevelup", "mFurnitureLevelUp",
+                      [](const TableData_Furniturelevelup& row) { return row.FurnitrueLevel; });
+      !r) {
+    return r;
+  }
+  mFurnitureLevelUpList = Index::ListOf(group.FurnitureLevelupTable);
+  if (auto r = Index::AssignRowsBy(mFurnitureExp, Index::RowsOf(group.FurnitureExpTable), "FurnitureExp",
+                      "mFurnitureExp",
+                      [](const TableData_Furnitureexp& row) { return row.FurnitureGrade; });
+      !r) {
+    return r;
+  }
   return engine::ok();
 }
 
-}  // namespace TableManager::Build
+}  // namespace Build
+
+namespace Housing {
+
+std::optional<std::string> Find(std::string_view name) {
+  if (const std::string* value = mHousing.find(engine::to_lower_ascii(name))) return *value;
+  return std::nullopt;
+}
+
+namespace Floor {
+const TableData::TableData_Housingfloor* Find(int32_t floor) {
+  return Lookup::RowOf(mHousingFloor, floor);
+}
+int32_t MaxFloor() { return mHousingMaxFloor; }
+}  // namespace Floor
+
+namespace Gacha {
+const Rows<TableData::TableData_Housinggacha>* FindGachaMany(int32_t gachaGroup) {
+  return mHousingGacha.find(gachaGroup);
+}
+std::vector<int32_t> Keys() { return Lookup::KeysOf(mHousingGacha); }
+int32_t MaxGroup() { return mHousingGachaMaxGroup; }
+}  // namespace Gacha
+
+namespace Effect {
+
+const TableData::TableData_Furniturecontentseffect* FindContentEffect(int32_t contentsEffectId) {
+  return Lookup::RowOf(mContentEffect, contentsEffectId);
+}
+
+const TableData::TableData_Furnitureheroeffect* FindHeroEffect(int32_t heroEffectId) {
+  return Lookup::RowOf(mFurnitureUnitStatEffect, heroEffectId);
+}
+
+const Rows<TableData::TableData_Furnitureeffecttype>& FindEffectTypeAll() {
+  return ListOrEmpty(mFurnitureeffecttype);
+}
+
+const TableData::TableData_Furnitureeffecttype* FindEffectType(const std::string& type) {
+  return Lookup::RowOf(mFurnitureeffecttypeMap, type);
+}
+
+const Rows<TableData::TableData_Furnitureleveltypelist>* FindLevelTypeMany_EffectType(
+    const std::string& effectType) {
+  return mFurnitureleveltypelistMap2.find(effectType);
+}
+
+const Rows<TableData::TableData_Furnitureleveltypelist>* FindLevelTypeMany_LevelupType(
+    const std::string& levelUpType) {
+  return mFurnitureleveltypelistMap.find(levelUpType);
+}
+
+const TableData::TableData_Furnitureleveltypelist* FindLevelType(const std::string& levelUpType,
+                                                                 int32_t currentLevel) {
+  const auto* levels = FindLevelTypeMany_LevelupType(levelUpType);
+  // The highest integer level has no next level.
+  if (!levels || currentLevel == std::numeric_limits<int32_t>::max()) return nullptr;
+  for (const auto& row : *levels) {
+    if (row && row->FurnitureEffect_Level == currentLevel + 1) return row.get();
+  }
+  return nullptr;
+}
+
+const TableData::TableData_Furnitureleveltypelist* FindLevelType(int32_t heroEffectId) {
+  if (!mTable) return nullptr;
+  for (const auto& row : Index::RowsOf(mTable->FurnitureLevelTypeListTable)) {
+    if (row && row->HeroEffectID == heroEffectId) return row.get();
+  }
+  return nullptr;
+}
+
+}  // namespace Effect
+
+namespace Furniture {
+const Rows<TableData::TableData_Furnitureset>& FindSetAll() { return ListOrEmpty(mFurnitureSet); }
+const TableData::TableData_Furniture* Find(int32_t furnitureId) {
+  return Lookup::RowOf(mFurnitureMap, furnitureId);
+}
+const Rows<TableData::TableData_Furniture>& FindAll() { return ListOrEmpty(mFurniture); }
+const Rows<TableData::TableData_Furnitureshop>& FindShopAll() {
+  return ListOrEmpty(mFurnitureshop);
+}
+const Rows<TableData::TableData_Furnitureshoplist>* FindShopListMany(int32_t shopGroup) {
+  return mFurnitureshoplist.find(shopGroup);
+}
+const TableData::TableData_Furnitureshoplist* FindShop(int32_t index) {
+  return Lookup::RowOf(mFurnitureshopMap, index);
+}
+const TableData::TableData_Housingfloorpattern* FindPattern(const std::string& patternId) {
+  return Lookup::RowOf(mFloorPattern, patternId);
+}
+namespace LevelUp {
+const Rows<TableData::TableData_Furniturelevelup>& FindAll() {
+  return ListOrEmpty(mFurnitureLevelUpList);
+}
+const TableData::TableData_Furniturelevelup* Find(int32_t furnitureLevel) {
+  return Lookup::RowOf(mFurnitureLevelUp, furnitureLevel);
+}
+const TableData::TableData_Furnitureexp* FindExp(const std::string& furnitureGrade) {
+  return Lookup::RowOf(mFurnitureExp, furnitureGrade);
+}
+}  // namespace LevelUp
+}  // namespace Furniture
+
+namespace Dismiss {
+const Rows<TableData::TableData_Housingdismiss>& FindAll() { return ListOrEmpty(mHousingDismiss); }
+}  // namespace Dismiss
+
+}  // namespace Housing
+
+}  // namespace TableManager

@@ -6,6 +6,7 @@
 // Every index holds the loaders' row objects themselves (Shared<const Row>), never copies, and
 // walks in insertion order.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -130,6 +131,16 @@ engine::Result<RowMap<K, Row>> RowsBy(const Rows<Row>& rows, std::string_view ta
   return MapOf<K>(rows, table, index, key, [](const Shared<const Row>& r) { return r; });
 }
 
+// RowsBy built into `field`; the field keeps its old value when the build fails.
+template <class K, class Row, class KeyFn>
+engine::Result<void> AssignRowsBy(RowMap<K, Row>& field, const Rows<Row>& rows,
+                                  std::string_view table, std::string_view index, KeyFn key) {
+  auto built = RowsBy<K>(rows, table, index, key);
+  if (!built) return built.error();
+  field = std::move(built).value();
+  return engine::ok();
+}
+
 // The rows grouped by key: keys in the order they first occur, each list in table order.
 template <class K, class Row, class KeyFn>
 GroupMap<K, Row> GroupBy(const Rows<Row>& rows, KeyFn key) {
@@ -142,6 +153,52 @@ GroupMap<K, Row> GroupBy(const Rows<Row>& rows, KeyFn key) {
     } else {
       out.try_add(std::move(k), Rows<Row>{row});
     }
+  }
+  return out;
+}
+
+// The rows grouped by the first key, and inside each group one entry per row by the second key;
+// a second row with the same pair of keys fails.
+template <class K1, class K2, class Row, class Key1Fn, class Key2Fn>
+engine::Result<Map<K1, RowMap<K2, Row>>> NestedRowsBy(const Rows<Row>& rows,
+                                                     std::string_view table,
+                                                     std::string_view index, Key1Fn key1,
+                                                     Key2Fn key2) {
+  Map<K1, RowMap<K2, Row>> out;
+  for (const Shared<const Row>& row : rows) {
+    if (!row) continue;
+    K1 outer(key1(*row));
+    RowMap<K2, Row>* inner = out.find(outer);
+    if (!inner) inner = &out.insert_or_assign(outer, RowMap<K2, Row>{});
+    K2 k2(key2(*row));
+    if (inner->contains(k2)) return RepeatedKey(table, index, std::tuple<K1, K2>(outer, k2));
+    inner->try_add(std::move(k2), row);
+  }
+  return out;
+}
+
+// The rows grouped by the first key, and inside each group grouped again by the second key,
+// both levels in table order.
+template <class K1, class K2, class Row, class Key1Fn, class Key2Fn>
+Map<K1, GroupMap<K2, Row>> NestedGroupBy(const Rows<Row>& rows, Key1Fn key1, Key2Fn key2) {
+  Map<K1, GroupMap<K2, Row>> out;
+  for (const auto& [k1, list] : GroupBy<K1>(rows, key1)) {
+    out.try_add(k1, GroupBy<K2>(list, key2));
+  }
+  return out;
+}
+
+// Each group's list reduced to the rows that pass `keep`; a group whose rows all fail stays,
+// with an empty list.
+template <class K, class Row, class KeepFn>
+GroupMap<K, Row> FilterGroups(const GroupMap<K, Row>& groups, KeepFn keep) {
+  GroupMap<K, Row> out;
+  for (const auto& [k, list] : groups) {
+    Rows<Row> kept;
+    for (const Shared<const Row>& row : list) {
+      if (keep(*row)) kept.push_back(row);
+    }
+    out.try_add(k, std::move(kept));
   }
   return out;
 }
@@ -190,6 +247,37 @@ engine::Result<Map<std::string, std::string>> NameValueMap(const Rows<Row>& rows
   return MapOf<std::string>(
       rows, table, index, [&fold](const Row& r) { return fold(r.Name); },
       [](const Shared<const Row>& r) { return r->Value; });
+}
+
+// ---- Finder helpers ----
+
+// The value under a key, or `def` when the key is absent.
+template <class K, class V>
+V ValueOr(const Map<K, V>& map, const K& key, V def) {
+  const V* v = map.find(key);
+  return v ? *v : def;
+}
+
+// The row under a key, or nullptr when the key is absent.
+template <class K, class Row>
+const Row* RowOrNull(const RowMap<K, Row>& map, const K& key) {
+  const Shared<const Row>* row = map.find(key);
+  return row ? row->get() : nullptr;
+}
+
+// The row under a key, or a default row (all fields zero and empty) when the key is absent.
+template <class K, class Row>
+const Row* RowOrDefault(const RowMap<K, Row>& map, const K& key) {
+  static const Row kDefault{};
+  const Row* row = RowOrNull(map, key);
+  return row ? row : &kDefault;
+}
+
+// An empty list, for finders whose miss is an empty list rather than nothing.
+template <class Row>
+const Rows<Row>* EmptyRows() {
+  static const Rows<Row> kNone;
+  return &kNone;
 }
 
 }  // namespace Index

@@ -1,15 +1,156 @@
-#include "tables/registry/Build.h"
+#include "tables/registry/MiniGame.h"
 
-namespace TableManager::Build {
+#include <limits>
+
+#include "engine/base/enum.h"
+#include "tables/registry/Build.h"
+#include "tables/registry/Lookup.h"
+
+namespace TableManager {
+
+namespace Build {
 
 engine::Result<void> MiniGames(Group& group) {
-  (void)group;
+  using namespace TableData;
+  mRaceTile = Index::ListOf(group.RaceTileTable);
+  mRaceAccel = Index::ListOf(group.RaceAccelTable);
+  mRaceReward = Index::ListOf(group.RaceRewardTable);
+
+  auto lives = Index::RowsBy<int32_t>(Index::RowsOf(group.RunLifeTable), "RunLife", "mRunLife",
+                                      [](const TableData_Runlife& r) { return r.Unit_ID; });
+  if (!lives) return lives.error();
+  mRunLife = std::move(lives).value();
+
+  auto rewards = Index::RowsBy<int32_t>(Index::RowsOf(group.RunRewardTable), "RunReward",
+                                        "mRunReward",
+                                        [](const TableData_Runreward& r) { return r.UserLV; });
+  if (!rewards) return rewards.error();
+  mRunReward = std::move(rewards).value();
   return engine::ok();
 }
 
 engine::Result<void> WorldBossAndPve(Group& group) {
-  (void)group;
+  using namespace TableData;
+  auto steps = Index::RowsBy<int32_t>(Index::RowsOf(group.WorldBossStepTable), "WorldBossStep",
+                                      "mWorldBossStepMap",
+                                      [](const TableData_Worldbossstep& r) { return r.StepID; });
+  if (!steps) return steps.error();
+  mWorldBossStepMap = std::move(steps).value();
+  mWorldBossMission = Index::GroupBy<int32_t>(
+      Index::RowsOf(group.WorldBossMissionTable),
+      [](const TableData_Worldbossmission& r) { return r.StepID; });
+
+  mPveNoblity = Index::ListOf(group.PveNoblityTable);
+  mPveClearReward = Index::ListOf(group.PveClearRewardTable);
+  auto leagues = Index::RowsBy<int32_t>(Index::RowsOf(group.PveNoblityTable), "PveNoblity",
+                                        "mPveNoblityMap",
+                                        [](const TableData_Pvenoblity& r) { return r.idx; });
+  if (!leagues) return leagues.error();
+  mPveNoblityMap = std::move(leagues).value();
+  mPveChallenge = Index::GroupBy<int32_t>(
+      Index::RowsOf(group.PveChallengeTable),
+      [](const TableData_Pvechallenge& r) { return r.Challenge_ID; });
+  auto clears = Index::RowsBy<int32_t>(Index::RowsOf(group.PveClearRewardTable), "PveClearReward",
+                                       "mPveClearRewardMap",
+                                       [](const TableData_Pveclearreward& r) {
+                                         return r.ClearCount;
+                                       });
+  if (!clears) return clears.error();
+  mPveClearRewardMap = std::move(clears).value();
   return engine::ok();
 }
 
-}  // namespace TableManager::Build
+}  // namespace Build
+
+namespace Race {
+
+const Rows<TableData::TableData_Racetile>& TileAll() { return ListOrEmpty(mRaceTile); }
+const Rows<TableData::TableData_Raceaccel>& AccelAll() { return ListOrEmpty(mRaceAccel); }
+const Rows<TableData::TableData_Racereward>& RewardAll() { return ListOrEmpty(mRaceReward); }
+
+const TableData::TableData_Racetile* FindTile(RaceTileType type) {
+  const std::string name = engine::enum_name(type);
+  for (const auto& row : TileAll()) {
+    if (row && row->TileType == name) return row.get();
+  }
+  return nullptr;
+}
+
+}  // namespace Race
+
+namespace Run {
+
+const TableData::TableData_Runlife* FindLife(int32_t unitId) {
+  return Lookup::RowOf(mRunLife, unitId);
+}
+
+const TableData::TableData_Runreward* FindReward(int32_t userLevel) {
+  if (mRunReward.empty()) return nullptr;
+  int32_t lowest = std::numeric_limits<int32_t>::max();
+  int32_t highest = std::numeric_limits<int32_t>::min();
+  for (const auto& [level, row] : mRunReward) {
+    if (level < lowest) lowest = level;
+    if (level > highest) highest = level;
+  }
+  int32_t band = userLevel / 10 * 10;
+  if (band < lowest) band = lowest;
+  if (band > highest) band = highest;
+  return Lookup::RowOf(mRunReward, band);
+}
+
+}  // namespace Run
+
+namespace WorldBoss {
+namespace Step {
+const TableData::TableData_Worldbossstep* Find(int32_t stepId) {
+  return Lookup::RowOf(mWorldBossStepMap, stepId);
+}
+}  // namespace Step
+namespace Mission {
+const Rows<TableData::TableData_Worldbossmission>* FindMany(int32_t stepId) {
+  return mWorldBossMission.find(stepId);
+}
+}  // namespace Mission
+}  // namespace WorldBoss
+
+namespace PVE_Ranking {
+
+namespace Noblity {
+const TableData::TableData_Pvenoblity* Find(int32_t idx) { return Lookup::RowOf(mPveNoblityMap, idx); }
+const Rows<TableData::TableData_Pvenoblity>& FindAll() { return ListOrEmpty(mPveNoblity); }
+}  // namespace Noblity
+
+namespace Challenge {
+
+const Rows<TableData::TableData_Pvechallenge>* FindAll(int32_t challengeId) {
+  return mPveChallenge.find(challengeId);
+}
+
+const TableData::TableData_Pvechallenge* Find(int32_t challengeId, int32_t challengeLv) {
+  const auto* levels = FindAll(challengeId);
+  if (!levels) return nullptr;
+  for (const auto& row : *levels) {
+    if (row && row->Challenge_Lv == challengeLv) return row.get();
+  }
+  return nullptr;
+}
+
+int32_t FindMaxChallengeLv(int32_t challengeId) {
+  // An unknown challenge has no last level to read.
+  const auto* levels = FindAll(challengeId);
+  if (!levels || levels->empty() || !levels->back()) return -1;
+  return levels->back()->Challenge_Lv;
+}
+
+}  // namespace Challenge
+
+namespace ClearReward {
+const Rows<TableData::TableData_Pveclearreward>& FindAll() { return ListOrEmpty(mPveClearReward); }
+const TableData::TableData_Pveclearreward* Find(int32_t clearCount) {
+  return Lookup::RowOf(mPveClearRewardMap, clearCount);
+}
+}  // namespace ClearReward
+
+}  // namespace PVE_Ranking
+
+}  // namespace TableManager

@@ -2,6 +2,7 @@
 
 #include "core/Utils.h"
 #include "tables/registry/Build.h"
+#include "tables/registry/Lookup.h"
 
 namespace TableManager {
 
@@ -78,8 +79,7 @@ engine::Result<void> Quests(Group& group) {
 namespace Quest {
 
 const TableData::TableData_Quest* Find(int32_t index) {
-  const auto* row = mQuestIndex.find(index);
-  return row ? row->get() : nullptr;
+  return Lookup::RowOf(mQuestIndex, index);
 }
 
 const TableData::TableData_Quest* Find(const TableData::TableData_Questgroup& group) {

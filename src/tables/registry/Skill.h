@@ -11,8 +11,8 @@
 #include "battle/SkillEnums.h"
 #include "engine/base/shared.h"
 #include "model/UnitSkillLevel.h"
-#include "tables/TableGroup.h"
 #include "tables/registry/Index.h"
+#include "tables/rows/SkillTables.h"
 
 namespace TableManager {
 

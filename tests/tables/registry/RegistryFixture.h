@@ -7,10 +7,14 @@
 //   item->Index = 5;
 //   ASSERT_TRUE(TableManager::Init(group).ok());
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <string>
 
 #include "engine/base/shared.h"
 #include "tables/TableGroup.h"
+#include "tables/TableManager.h"
 
 namespace registrytest {
 
@@ -54,5 +58,25 @@ inline Shared<TableData::TableGroup> MakeMinimalGroup() {
   AddRow(group->HousingGachaTable);
   return group;
 }
+
+// A test on a minimal group that each test fills before it builds the registry.
+class RegistryTest : public ::testing::Test {
+ protected:
+  void SetUp() override { group = MakeMinimalGroup(); }
+
+  // Builds the registry from the group; a failure fails the test.
+  void InitOk() {
+    engine::Result<void> built = TableManager::Init(group);
+    ASSERT_TRUE(built.ok()) << built.error().message;
+  }
+  // Builds the registry from the group, which must fail; answers the failure's message.
+  std::string InitFails() {
+    engine::Result<void> built = TableManager::Init(group);
+    EXPECT_FALSE(built.ok());
+    return built.ok() ? std::string() : built.error().message;
+  }
+
+  Shared<TableData::TableGroup> group;
+};
 
 }  // namespace registrytest

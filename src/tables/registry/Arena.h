@@ -1,0 +1,101 @@
+#pragma once
+// The arena and profile indexes: arena rank rewards, the profile decorations in use, chat
+// emoticons, the world arena's champion rewards, tiers and settings, and the training room.
+
+#include <cstdint>
+#include <string>
+
+#include "battle/BattleEnums.h"
+#include "engine/base/datetime.h"
+#include "engine/base/enum.h"
+#include "model/ProfileSkinType.h"
+#include "model/define/ServerEnums.h"
+#include "tables/registry/Index.h"
+#include "tables/rows/ArenaMazeTables.h"
+#include "tables/rows/ResonanceVipTables.h"
+#include "tables/rows/WorldArenaConfigBossTables.h"
+#include "tables/rows/WorldArenaTrainingTables.h"
+
+namespace TableManager {
+
+inline RowMap<int32_t, TableData::TableData_Arenarank> mArenaRank;
+// The ProfileSkin loader's own list, from which the rows not in use were removed.
+inline ListRef<TableData::TableData_Profileskin> mProfileSkin;
+inline ListRef<TableData::TableData_Emoticon> mEmoticon;
+inline ListRef<TableData::TableData_Worldarenachampreward> mWorldArenaChampReward;
+// By TierStep; the steps run from 1 to the number of tiers.
+inline RowMap<int32_t, TableData::TableData_Worldarenatier2> mWorldArenaTier;
+inline ListRef<TableData::TableData_Trainingroom> mTrainingRoom;
+
+namespace ArenaRank {
+const TableData::TableData_Arenarank* Find(int32_t index);
+}  // namespace ArenaRank
+
+namespace Profile {
+const Rows<TableData::TableData_Profileskin>& FindAll();
+// The decorations of a kind, in table order: the rows whose ProfileSkinType matches the kind's
+// name ignoring letter case.
+Rows<TableData::TableData_Profileskin> FindSelectAll(ProfileSkinType type);
+// The decoration of a kind with that index; none when absent.
+const TableData::TableData_Profileskin* Find(ProfileSkinType type, int32_t index);
+}  // namespace Profile
+
+namespace Emoticon {
+const Rows<TableData::TableData_Emoticon>& FindAll();
+// The first emoticon whose Chat text is exactly `chat`; none when absent.
+const TableData::TableData_Emoticon* Find(const std::string& chat);
+}  // namespace Emoticon
+
+namespace WorldArena {
+
+// The names of the world arena settings (the ArenaConfig table's Name column).
+#define ZK_ENUM_TableManager_WorldArena_WorldArenaConfigKey(X)                                 \
+  X(WorldArenaListResetCost, 0) X(WorldArenaFreeListResetCD, 1) X(WorldArenaUnitHideTier, 2)   \
+  X(WorldArenaMatchingRangeN, 3) X(DailyFreeTicket, 4) X(WorldArenaEntryItem, 5)               \
+  X(TrainingRoationMax, 6) X(WorldArenaSeasonStart, 7) X(WorldArenaSeasonRotation, 8)          \
+  X(SeasonReward, 9) X(SeasonRankRewardCount, 10) X(SeasonRankReward, 11) X(AttackerWinF1, 12) \
+  X(AttackerWinF2, 13) X(AttackerWinRange, 14) X(AttackerLoseF1, 15) X(AttackerLoseF2, 16)     \
+  X(AttackerLoseRange, 17) X(DefenderWinF1, 18) X(DefenderWinF2, 19) X(DefenderWinRange, 20)   \
+  X(DefenderLoseF1, 21) X(DefenderLoseF2, 22) X(DefenderLoseRange, 23) X(DailyBreakTime, 24)   \
+  X(WorldArenaTicketPrice, 25) X(WorldArenaUnitHideCount, 26) X(RankApplyTier, 27)
+ENGINE_ENUM(WorldArenaConfigKey, int32_t, ZK_ENUM_TableManager_WorldArena_WorldArenaConfigKey)
+
+const Rows<TableData::TableData_Worldarenachampreward>& CampRewardAll();
+
+// The number of tiers.
+int32_t TierCount();
+const TableData::TableData_Worldarenatier2* GetTier(int32_t tierStep);
+
+const Rows<TableData::TableData_Trainingroom>& TrainingAll();
+namespace Training {
+const Rows<TableData::TableData_Trainingroom>& FindAll();
+}  // namespace Training
+
+// The first training step whose Contents, upper-cased, is the stat's (currency's) name; none
+// when absent. The index overloads give its position in the training list, -1 when absent.
+const TableData::TableData_Trainingroom* GetTraining(Battle::CharacterStatEnums::StatType stat);
+int32_t GetTrainingIndex(Battle::CharacterStatEnums::StatType stat);
+const TableData::TableData_Trainingroom* GetTraining(ZKShare::Define::Currency currency);
+int32_t GetTrainingIndex(ZKShare::Define::Currency currency);
+
+// The setting under the key's name, matched exactly; the empty text when absent.
+std::string GetConfig(WorldArenaConfigKey key);
+// The setting as a 32-bit integer (float); 0 when absent or not a number.
+int32_t GetConfigInt(WorldArenaConfigKey key);
+float GetConfigFloat(WorldArenaConfigKey key);
+// The setting read as a date and time; the server's current time when absent or unreadable.
+engine::DateTime GetConfigDateTime(WorldArenaConfigKey key);
+
+// The next tier above `tierStep` that carries a tier reward: the first tier n (1, 2, ... up to
+// the tier count) above the given one whose TierReward text is not empty. When none is left,
+// the top is reached: the tier count and the last tier's TierReward text (empty without tiers).
+struct TierRewardStep {
+  bool reachedTop = true;
+  int32_t tier = 0;
+  std::string rewardText;  // the tier's TierReward text; its first reward is the tier reward
+};
+TierRewardStep GetTierRewardStep(int32_t tierStep);
+
+}  // namespace WorldArena
+
+}  // namespace TableManager

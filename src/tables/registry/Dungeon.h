@@ -1,0 +1,96 @@
+#pragma once
+// The labyrinth indexes (companion equipment, battles by place and by id, courses), the bounty
+// indexes (dispatch quests, bounty levels) and the dungeon indexes (dungeons, the setting row,
+// level groups, map tiles, tile kinds, companion equipment, dialogues, rewards and the opening
+// scene's characters).
+
+#include <cstdint>
+#include <tuple>
+
+#include "model/define/ServerEnums.h"
+#include "tables/registry/Index.h"
+#include "tables/rows/ArenaMazeTables.h"
+#include "tables/rows/BountyTables.h"
+#include "tables/rows/DungeonTables.h"
+
+namespace TableManager {
+
+// (Chapter, Floor, enemy kind read upper-cased, NONE when it names none).
+using MazeBattleKey = std::tuple<int32_t, int32_t, ZKShare::Define::MazeEnemies>;
+
+inline RowMap<int32_t, TableData::TableData_Mazemateequip> mMazeMateEquip;
+inline RowMap<MazeBattleKey, TableData::TableData_Mazebattle> mMazeBattle1;
+inline RowMap<int32_t, TableData::TableData_Mazebattle> mMazeBattle2;
+inline GroupMap<int32_t, TableData::TableData_Mazecourse> mMazeCourse;
+
+inline ListRef<TableData::TableData_Bountyquest> mBountyQuest;
+inline RowMap<int32_t, TableData::TableData_Bountyquest> mBountyQuest2;
+inline RowMap<int32_t, TableData::TableData_Bountylv> mBountyLevel;
+
+inline ListRef<TableData::TableData_Dungeon> mDungeon;
+inline RowMap<int32_t, TableData::TableData_Dungeon> mDungeon2;
+// The first row of DungeonSetting.
+inline Shared<const TableData::TableData_Dungeonsetting> mDungeonConfig;
+inline GroupMap<int32_t, TableData::TableData_Dungeongroup> mDungeonGroup;
+inline GroupMap<int32_t, TableData::TableData_Dungeonmap> mDungeonMap;
+inline RowMap<int32_t, TableData::TableData_Dungeontile> mDungeonTile;
+inline RowMap<int32_t, TableData::TableData_Dungeonmateequip> mDungeonMateEquip;
+inline GroupMap<int32_t, TableData::TableData_Dungeondialog> mDungeonDialog;
+inline GroupMap<int32_t, TableData::TableData_Dungeonreward> mDungeonReward;
+inline GroupMap<int32_t, TableData::TableData_Dungeondialogdirection> mDungeonDialogDirection;
+
+namespace Maze {
+namespace MateEquip {
+const TableData::TableData_Mazemateequip* Find(int32_t mateGrade);
+}  // namespace MateEquip
+namespace Battle {
+const TableData::TableData_Mazebattle* Find(int32_t chapter, int32_t floor,
+                                            ZKShare::Define::MazeEnemies type);
+const TableData::TableData_Mazebattle* Find(int32_t index);
+}  // namespace Battle
+namespace Course {
+const Rows<TableData::TableData_Mazecourse>* FindMany(int32_t mazeId);
+}  // namespace Course
+}  // namespace Maze
+
+namespace Bounty {
+namespace BountyLevel {
+const TableData::TableData_Bountylv* Find(int32_t level);
+}  // namespace BountyLevel
+namespace BountyQuest {
+const TableData::TableData_Bountyquest* Find(int32_t index);
+const Rows<TableData::TableData_Bountyquest>& FindAll();
+}  // namespace BountyQuest
+}  // namespace Bounty
+
+namespace Dungeon {
+const TableData::TableData_Dungeon* Find(int32_t dungeonId);
+const Rows<TableData::TableData_Dungeon>& FindAll();
+// The dungeon setting row; none before the registry is built.
+const TableData::TableData_Dungeonsetting* Config();
+namespace DungeonGroup {
+const Rows<TableData::TableData_Dungeongroup>* FindMany(int32_t dungeonId);
+// The first row of the dungeon-group table with that dungeon and level; none when absent.
+const TableData::TableData_Dungeongroup* FindWithDungeonIDDungeonLV(int32_t dungeonId,
+                                                                    int32_t dungeonLevel);
+}  // namespace DungeonGroup
+namespace DungeonMap {
+const Rows<TableData::TableData_Dungeonmap>* FindMany(int32_t dungeonId);
+}  // namespace DungeonMap
+namespace DungeonTile {
+const TableData::TableData_Dungeontile* Find(int32_t index);
+}  // namespace DungeonTile
+namespace DungeonMateEquip {
+const TableData::TableData_Dungeonmateequip* Find(int32_t mateGrade);
+}  // namespace DungeonMateEquip
+namespace DungeonDialog {
+const Rows<TableData::TableData_Dungeondialog>* FindMany(int32_t dungeonId);
+const Rows<TableData::TableData_Dungeondialogdirection>* FindManyDirection(int32_t dungeonId);
+const GroupMap<int32_t, TableData::TableData_Dungeondialog>& FindAll();
+}  // namespace DungeonDialog
+namespace DungeonReward {
+const Rows<TableData::TableData_Dungeonreward>* FindMany(int32_t dungeonId);
+}  // namespace DungeonReward
+}  // namespace Dungeon
+
+}  // namespace TableManager

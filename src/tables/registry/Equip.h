@@ -1,0 +1,95 @@
+#pragma once
+// The equipment and artifact indexes: pieces by table id, by type and grade, by slot, grade and
+// class; enhancement curves; promotion costs; artifacts by id and level.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "battle/BattleEnums.h"
+#include "model/EquipSubType.h"
+#include "model/define/HeroRecords.h"
+#include "model/define/ServerEnums.h"
+#include "tables/registry/Index.h"
+#include "tables/rows/EquipmentTables.h"
+
+namespace TableManager {
+
+using EquipTypeGradeKey = std::tuple<std::string, int32_t>;                         // (Type, Grade)
+using EquipSlotGradeClassKey = std::tuple<ZKShare::Define::EquipParts, int32_t, std::string>;
+using ArtifactKey = std::tuple<int32_t, int32_t>;                                   // (EquipID, EquipLV)
+
+// EnhanceEquip.csv and Equipment.csv by Index.
+inline RowMap<int32_t, TableData::TableData_Enhanceequip> mEnhanceEquip;
+inline RowMap<int32_t, TableData::TableData_Equipment> mEquipment;
+// The worn pieces (slot below SIGNATURE, or a slot cell that names no slot) by (Type, Grade).
+inline RowMap<EquipTypeGradeKey, TableData::TableData_Equipment> mEquipmentTypeGrade;
+// Every piece by (slot, Grade, ClassType), the slot NONE where its cell names none.
+inline RowMap<EquipSlotGradeClassKey, TableData::TableData_Equipment> mEquipmentSlotGradeClass;
+inline GroupMap<std::string, TableData::TableData_Equipment> mEquipmentClassType;
+// Every piece's slot by Index, -1 where its cell names none.
+inline Map<int32_t, int32_t> mEquipmentIndexEquipSlot;
+// AdvanceEquip.csv: the steps of a class group; the RequireCost of a step by group and grade.
+inline GroupMap<int32_t, TableData::TableData_Advanceequip> mAdvanceEquip;
+inline Map<int32_t, Map<int32_t, std::string>> mAdvanceEquipClassGrade;
+
+// Artifact.csv by (EquipID, EquipLV); mArtifactEquip holds the same entries.
+inline RowMap<ArtifactKey, TableData::TableData_Artifact> mArtifact;
+inline RowMap<ArtifactKey, TableData::TableData_Artifact> mArtifactEquip;
+inline Map<ArtifactKey, Battle::ColliderType> mArtifactColliderType;
+// The levels of each artifact, in table order.
+inline GroupMap<int32_t, TableData::TableData_Artifact> mArtifactUnique;
+
+namespace Equip {
+
+// The piece with that table id; a default row (all zero and empty) when absent.
+const TableData::TableData_Equipment* Find(int32_t nTableID);
+// The worn piece of that type and grade; a default row when absent.
+const TableData::TableData_Equipment* FindByTypeGrade(const std::string& type, int32_t grade);
+// Nothing when absent.
+const TableData::TableData_Equipment* FindBySlotGradeClass(ZKShare::Define::EquipParts parts,
+                                                           int32_t grade,
+                                                           const std::string& classType);
+// The pieces of a class type; nothing when absent.
+const Rows<TableData::TableData_Equipment>* FindByClass(const std::string& classType);
+// Every piece whose Type cell names the type, in table order (a new list).
+Rows<TableData::TableData_Equipment> FindAllPartsType(EquipSubType type);
+// The slot of a piece; -1 when absent or when its slot cell names no slot.
+int32_t FindEquipSlot(int32_t nTableID);
+
+namespace Advance {
+
+// The promotion cost text of a class group's grade; nothing when either is absent.
+std::optional<std::string> FindRequireCost(int32_t classGroup, int32_t advanceGrade);
+
+}  // namespace Advance
+
+namespace Enhance {
+
+// The enhancement curve; a default row when absent.
+const TableData::TableData_Enhanceequip* Find(int32_t index);
+
+}  // namespace Enhance
+
+}  // namespace Equip
+
+namespace Artifact {
+
+// Nothing when absent.
+const TableData::TableData_Artifact* Find(int32_t artifactID, int32_t level);
+const TableData::TableData_Artifact* FindWithEquipIDLV(int32_t equipID, int32_t equipLV);
+// CIRCLE when absent.
+Battle::ColliderType FindColliderType(int32_t artifactID, int32_t level);
+// The levels of an artifact; nothing when absent.
+const Rows<TableData::TableData_Artifact>* FindUniqueList(int32_t artifactID);
+// The first row of every artifact, artifacts in the order of their first row (a new list).
+Rows<TableData::TableData_Artifact> FindUniqueAll();
+// The row of an owned artifact: with `current`, the last table entry of that artifact at or below
+// its level; otherwise the first entry above its level. Without such an entry the pair (0, 0) is
+// looked up (nothing when the table has no such row).
+const TableData::TableData_Artifact* Find(const ZKShare::Define::SArtifact& artifact, bool current);
+
+}  // namespace Artifact
+
+}  // namespace TableManager

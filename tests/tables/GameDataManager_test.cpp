@@ -1,0 +1,255 @@
+#include "tables/GameDataManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/SingletonWorld.h"
+#include "tables/CSVTableReader.h"
+#include "tables/FakeCSVTableSource.h"
+#include "tables/TableManager.h"
+#include "tables/registry/RegistryFixture.h"
+
+namespace {
+
+using registrytest::AddRow;
+using registrytest::MakeMinimalGroup;
+using tables_test::ScopedFakeSource;
+
+// Every table of a group as a file in the fake bank, rows and all.
+void PutInBank(tables_test::FakeCSVTableSource& source, const TableData::TableGroup& group) {
+#define GAMEDATA_TEST_PUT_(Name)                                                      \
+  {                                                                                   \
+    std::vector<TableData::Name##Table::Row> rows;                                    \
+    for (const auto& row : group.Name##Table->List) rows.push_back(*row);             \
+    source.AddToBank(TableData::Name##Table::FileName(),                              \
+                     TableData::Name##Table::FixtureRows(rows));                      \
+  }
+  ZK_TABLE_LIST(GAMEDATA_TEST_PUT_)
+#undef GAMEDATA_TEST_PUT_
+}
+
+class GameDataManagerTest : public testsupport::SingletonWorld {
+ protected:
+  void SetUp() override {
+    SingletonWorld::SetUp();
+    ui = std::make_shared<RecordingGameDataUi>();
+    GameDataManager::Ui = ui;
+    GameDataManager::ApplicationVersion = "1.2.3";
+    GameDataManager::ApplicationDataPath = "/data";
+    GameDataManager::OnRestart = [this] { ++restarts; };
+  }
+  void TearDown() override {
+    GameDataManager::Ui.reset();
+    GameDataManager::OnRestart = nullptr;
+    TableData::CSVTableReader::SetPath(std::nullopt);
+    SingletonWorld::TearDown();
+  }
+
+  void EnterScene(const std::string& name) {
+    world().scene_registry().add(name, [](engine::World&) {});
+    ASSERT_TRUE(world().load_scene(name));
+    world().tick();
+  }
+
+  std::shared_ptr<RecordingGameDataUi> ui;
+  int restarts = 0;
+};
+
+TEST_F(GameDataManagerTest, LoadingFailureShowsTheLoadingBoxAndRestartsOnConfirm) {
+  ScopedFakeSource source;  // no table at all: the first table is missing
+  GameDataManager* manager = GameDataManager::Instance();  // initializes on first use
+  EXPECT_FALSE(manager->IsInitialized());
+  ASSERT_EQ(ui->shown.size(), 1u);
+  const auto& box = ui->shown[0];
+  EXPECT_EQ(box.layer, GameDataUi::ELayerType::Front);
+  EXPECT_FALSE(box.isYesNo);
+  EXPECT_FALSE(box.isBgExit);
+  ASSERT_EQ(box.params.size(), 3u);
+  EXPECT_EQ(box.params[0], "밸런스데이터테이블 로딩 에러");
+  EXPECT_EQ(box.params[1], "Android 1.2.3\r\n\r\n" + TableData::CSVTableReader::TraceMessage());
+  EXPECT_FALSE(TableData::CSVTableReader::TraceMessage().empty());
+  EXPECT_EQ(box.params[2], "Restart");
+  EXPECT_EQ(manager->mTableGroup, nullptr);
+  EXPECT_EQ(restarts, 0);
+  ui->Confirm();
+  EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(GameDataManagerTest, BuildFailureShowsTheDetailAndKeepsTheGroupForTheNextTry) {
+  ScopedFakeSource source;
+  auto tables = MakeMinimalGroup();
+  tables->BasicTable->List.clear();
+  PutInBank(*source, *tables);
+  GameDataManager* manager = GameDataManager::Instance();
+  EXPECT_FALSE(manager->IsInitialized());
+  ASSERT_EQ(ui->shown.size(), 1u);
+  EXPECT_EQ(ui->shown[0].params[0], "밸런스데이터테이블 초기화 에러");
+  const std::string& detail = ui->shown[0].params[1];
+  EXPECT_NE(detail.find("Basic.csv"), std::string::npos) << detail;
+  EXPECT_EQ(detail.find("Android"), std::string::npos);
+  ASSERT_NE(manager->mTableGroup, nullptr);
+  const auto kept = manager->mTableGroup;
+  // The bank entries were used up by the first load: a second try builds the kept group again
+  // instead of loading anew.
+  EXPECT_TRUE(source->bank.empty());
+  EXPECT_FALSE(manager->Initialize());
+  ASSERT_EQ(ui->shown.size(), 2u);
+  EXPECT_EQ(ui->shown[1].params[0], "밸런스데이터테이블 초기화 에러");
+  EXPECT_EQ(manager->mTableGroup, kept);
+  EXPECT_EQ(TableManager::Group(), kept);
+  ui->Confirm();
+  EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(GameDataManagerTest, InitErrorDetailIsTheMessageAnEmptyLineAndTheReaderLocation) {
+  const std::string trace = TableData::CSVTableReader::TraceMessage();
+  EXPECT_EQ(GameDataManager::InitErrorDetail("Boom"), "Boom\n\n" + trace);
+}
+
+TEST_F(GameDataManagerTest, SuccessBuildsTheRegistryAndDropsTheGroup) {
+  ScopedFakeSource source;
+  auto tables = MakeMinimalGroup();
+  auto unit = AddRow(tables->UnitBaseTable);
+  unit->ID = 42;
+  unit->UnitType = "HERO";
+  unit->Enable = true;
+  PutInBank(*source, *tables);
+  GameDataManager* manager = GameDataManager::Instance();
+  ASSERT_TRUE(manager->IsInitialized());
+  EXPECT_TRUE(ui->shown.empty());
+  EXPECT_EQ(manager->mTableGroup, nullptr);
+  ASSERT_NE(TableManager::Group(), nullptr);
+  ASSERT_NE(TableManager::Unit::Base::Find(42), nullptr);
+  EXPECT_EQ(TableData::CSVTableReader::mPath, std::nullopt);
+  // Initialized once: a later request answers true without building again.
+  EXPECT_TRUE(manager->Initialize());
+}
+
+TEST_F(GameDataManagerTest, SyncToolBuildsNothing) {
+  ScopedFakeSource source;
+  EnterScene("SyncTool");
+  EXPECT_FALSE(GameDataManager::Instance()->IsInitialized());
+  EXPECT_TRUE(ui->shown.empty());
+}
+
+TEST_F(GameDataManagerTest, ToolScenesReadTheEditorFolderAndIgnoreFailures) {
+  for (const char* scene : {"BattleTool", "CutScene"}) {
+    SCOPED_TRACE(scene);
+    ScopedFakeSource source;  // nothing loads
+    EnterScene(scene);
+    EXPECT_TRUE(GameDataManager::Instance()->IsInitialized());
+    EXPECT_TRUE(ui->shown.empty());
+    EXPECT_EQ(TableData::CSVTableReader::mPath, std::optional<std::string>("/data/Resources/BalanceData"));
+    Singleton::Data::SingletonData<>::ReleaseSingletons();
+  }
+}
+
+// ---- Skill lookups over the registry ----
+
+class GameDataSkillTest : public ::testing::Test {
+ protected:
+  void SetUp() override { group = MakeMinimalGroup(); }
+  void Build() {
+    auto built = TableManager::Init(group);
+    ASSERT_TRUE(built.ok()) << built.error().message;
+  }
+  GameDataManager& manager() { return *GameDataManager::Instance(); }
+  void TearDown() override { Singleton::Data::SingletonData<>::ReleaseSingletons(); }
+
+  Shared<TableData::TableGroup> group;
+};
+
+TEST_F(GameDataSkillTest, CurrentSkillLevelFollowsTheTierThresholds) {
+  auto hero = AddRow(group->UnitBaseTable);
+  hero->ID = 10;
+  hero->MaxGrade = 5;
+  auto row = AddRow(group->SkillLVTable);
+  row->MaxGrade = 5;
+  row->SkillSlot = 2;
+  row->SkillLV1 = 1;
+  row->SkillLV2 = 3;
+  row->SkillLV3 = 0;
+  row->SkillLV4 = 6;
+  auto gradeOne = AddRow(group->SkillLVTable);  // units without a row use maximum grade 1
+  gradeOne->MaxGrade = 1;
+  gradeOne->SkillSlot = 2;
+  gradeOne->SkillLV1 = 2;
+  Build();
+  struct Case {
+    int32_t unit, tier, slot, want;
+  };
+  const Case cases[] = {
+      {10, 7, 2, 4}, {10, 6, 2, 4}, {10, 5, 2, 2}, {10, 3, 2, 2}, {10, 2, 2, 1},
+      {10, 0, 2, 0}, {10, 0, 0, 1}, {10, 9, 3, 0}, {99, 2, 2, 1}, {99, 1, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.unit << " tier " << c.tier << " slot " << c.slot);
+    EXPECT_EQ(manager().GetCurSkillLV(c.unit, c.tier, c.slot), c.want);
+  }
+}
+
+TEST_F(GameDataSkillTest, EffectLookupsFallBackToLowerLevels) {
+  for (auto [id, level] : {std::pair{501, 1}, {501, 2}, {601, 3}, {502, 1}, {502, 3}, {503, 2}}) {
+    auto fx = AddRow(group->SkillFXTable);
+    fx->ID = id;
+    fx->SkillLV = level;
+    fx->SkillBaseID = id / 100;
+  }
+  Build();
+  const auto* two = TableManager::Skill::FX::Find(501, 2);
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(manager().FindSkillFXData(501, 5), two);
+  const auto* missing = manager().FindSkillFXData(900, 1);
+  ASSERT_NE(missing, nullptr);
+  EXPECT_EQ(missing->ID, 0);
+  EXPECT_EQ(manager().FindSkillFXData(900, 0)->ID, 0);
+
+  // Skill 5 has effects 501 (levels 1, 2), 502 (levels 1, 3) and 503 (from level 2).
+  auto atOne = manager().GetSkillFXList2(5, 1);
+  ASSERT_TRUE(atOne.has_value());
+  ASSERT_EQ(atOne->size(), 2u);
+  EXPECT_EQ((*atOne)[0]->ID, 501);
+  EXPECT_EQ((*atOne)[0]->SkillLV, 1);
+  EXPECT_EQ((*atOne)[1]->ID, 502);
+  auto atTwo = manager().GetSkillFXList2(5, 2);
+  ASSERT_EQ(atTwo->size(), 3u);
+  EXPECT_EQ((*atTwo)[0]->SkillLV, 2);
+  EXPECT_EQ((*atTwo)[1]->SkillLV, 1);
+  EXPECT_EQ((*atTwo)[2]->ID, 503);
+  EXPECT_FALSE(manager().GetSkillFXList2(0, 1).has_value());
+  EXPECT_TRUE(manager().GetSkillFXList2(7, 1)->empty());
+}
+
+TEST_F(GameDataSkillTest, SkillListsAndMeleeReach) {
+  struct SkillCase {
+    int32_t id, caster, slot;
+    const char* type;
+    float sightX, sightY;
+  };
+  const SkillCase skills[] = {
+      {1, 10, 0, "DEFAULT", 1.0f, 1.0f}, {2, 10, 1, "NORMAL", 5.0f, 5.0f},
+      {3, 11, 0, "DEFAULT", 2.0f, 1.0f}, {4, 12, 1, "NORMAL", 0.0f, 0.0f},
+  };
+  for (const SkillCase& s : skills) {
+    auto row = AddRow(group->SkillBaseTable);
+    row->ID = s.id;
+    row->CasterID = s.caster;
+    row->SkillSlot = s.slot;
+    row->SkillType = s.type;
+    row->SightX = s.sightX;
+    row->SightY = s.sightY;
+  }
+  Build();
+  EXPECT_EQ(manager().FindSkillList(10, false)->size(), 2u);
+  EXPECT_EQ(manager().FindSkillList(10, true)->size(), 1u);
+  EXPECT_EQ(manager().FindSkillList(13, true), nullptr);
+  EXPECT_TRUE(manager().IsRangerClassMelee(10));   // 2.0 is close by
+  EXPECT_FALSE(manager().IsRangerClassMelee(11));  // 3.0 is not
+  EXPECT_FALSE(manager().IsRangerClassMelee(12));  // no basic attack
+  EXPECT_FALSE(manager().IsRangerClassMelee(99));  // no skills at all
+}
+
+}  // namespace
