@@ -16,10 +16,11 @@ engine::Result<void> Events(Group& group) {
   mEventPassReward = Index::ListOf(group.EventPassRewardTable);
   mEventMission = Index::ListOf(group.EventMissionTable);
 
-  const Rows<TableData_Eventcurrencylocal>& currencies = Index::RowsOf(group.EventCurrencyLocalTable);
-  if (auto r = Index::AssignRowsBy(mEventCurrencyLocalMap, currencies, "EventCurrencyLocal",
-                      "mEventCurrencyLocalMap",
-                      [](const TableData_Eventcurrencylocal& row) { return row.index; });
+  const Rows<TableData_Eventcurrencylocal>& currencies =
+      Index::RowsOf(group.EventCurrencyLocalTable);
+  if (auto r = Index::AssignRowsBy(
+          mEventCurrencyLocalMap, currencies, "EventCurrencyLocal", "mEventCurrencyLocalMap",
+          [](const TableData_Eventcurrencylocal& row) { return row.index; });
       !r) {
     return r;
   }
@@ -41,8 +42,9 @@ engine::Result<void> Events(Group& group) {
 
   mEventPage = Index::GroupBy<int32_t>(Index::RowsOf(group.EventPageTable),
                                        [](const TableData_Eventpage& r) { return r.EventPageID; });
-  if (auto r = Index::AssignRowsBy(mEventHotTime, Index::RowsOf(group.EventHotTimeTable), "EventHotTime",
-                      "mEventHotTime", [](const TableData_Eventhottime& row) { return row.HotTimeID; });
+  if (auto r = Index::AssignRowsBy(mEventHotTime, Index::RowsOf(group.EventHotTimeTable),
+                                   "EventHotTime", "mEventHotTime",
+                                   [](const TableData_Eventhottime& row) { return row.HotTimeID; });
       !r) {
     return r;
   }
@@ -64,56 +66,58 @@ engine::Result<void> Events(Group& group) {
   }
   mEventBonusMap = std::move(bonus);
 
-  if (auto r = Index::AssignRowsBy(mEventPreset, Index::RowsOf(group.EventPresetTable), "EventPreset",
-                      "mEventPreset", [](const TableData_Eventpreset& row) { return row.index; });
+  if (auto r = Index::AssignRowsBy(mEventPreset, Index::RowsOf(group.EventPresetTable),
+                                   "EventPreset", "mEventPreset",
+                                   [](const TableData_Eventpreset& row) { return row.index; });
       !r) {
     return r;
   }
   mEventMissionPoint = Index::GroupBy<int32_t>(
       Index::RowsOf(group.EventMissionPointTable),
       [](const TableData_Eventmissionpoint& r) { return r.EventMissionID; });
-  mEventExchange = Index::GroupBy<int32_t>(
-      Index::RowsOf(group.EventExchangeTable),
-      [](const TableData_Eventexchange& r) { return r.EventExchageID; });
-  if (auto r = Index::AssignRowsBy(mEventBuyInApp, Index::RowsOf(group.EventBuyInAppTable), "EventBuyInApp",
-                      "mEventBuyInApp",
-                      [](const TableData_Eventbuyinapp& row) { return row.EventBuyInAppID; });
+  mEventExchange =
+      Index::GroupBy<int32_t>(Index::RowsOf(group.EventExchangeTable),
+                              [](const TableData_Eventexchange& r) { return r.EventExchageID; });
+  if (auto r = Index::AssignRowsBy(
+          mEventBuyInApp, Index::RowsOf(group.EventBuyInAppTable), "EventBuyInApp",
+          "mEventBuyInApp", [](const TableData_Eventbuyinapp& row) { return row.EventBuyInAppID; });
       !r) {
     return r;
   }
-  mEventQuestMap = Index::GroupBy<int32_t>(
-      Index::RowsOf(group.EventQuestTable),
-      [](const TableData_Eventquest& r) { return r.EventQuestID; });
+  mEventQuestMap =
+      Index::GroupBy<int32_t>(Index::RowsOf(group.EventQuestTable),
+                              [](const TableData_Eventquest& r) { return r.EventQuestID; });
 
   const Rows<TableData_Eventquestgroup>& questGroups = Index::RowsOf(group.EventQuestGroupTable);
   mEventQuestGroupMap = Index::GroupBy<std::string>(
       questGroups, [](const TableData_Eventquestgroup& r) { return r.EventQuestGroup; });
-  if (auto r = Index::AssignRowsBy(mEventQuestGroup, questGroups, "EventQuestGroup", "mEventQuestGroup",
-                      [](const TableData_Eventquestgroup& row) { return row.index; });
+  if (auto r =
+          Index::AssignRowsBy(mEventQuestGroup, questGroups, "EventQuestGroup", "mEventQuestGroup",
+                              [](const TableData_Eventquestgroup& row) { return row.index; });
       !r) {
     return r;
   }
-  mEventRoulette = Index::GroupBy<int32_t>(
-      Index::RowsOf(group.EventRouletteTable),
-      [](const TableData_Eventroulette& r) { return r.EventID; });
+  mEventRoulette =
+      Index::GroupBy<int32_t>(Index::RowsOf(group.EventRouletteTable),
+                              [](const TableData_Eventroulette& r) { return r.EventID; });
 
   const Rows<TableData_Eventboss>& bosses = Index::RowsOf(group.EventBossTable);
   if (auto r = Index::AssignRowsBy(mEventBoss, bosses, "EventBoss", "mEventBoss",
-                      [](const TableData_Eventboss& row) { return row.EventBossID; });
+                                   [](const TableData_Eventboss& row) { return row.EventBossID; });
       !r) {
     return r;
   }
   if (auto r = Index::AssignRowsBy(mEventBossIndex, bosses, "EventBoss", "mEventBossIndex",
-                      [](const TableData_Eventboss& row) { return row.index; });
+                                   [](const TableData_Eventboss& row) { return row.index; });
       !r) {
     return r;
   }
   mEventBossReward = Index::GroupBy<int32_t>(
       Index::RowsOf(group.EventBossRewardTable),
       [](const TableData_Eventbossreward& r) { return r.EventBossRewardID; });
-  mEventComplete = Index::GroupBy<int32_t>(
-      Index::RowsOf(group.EventCompleteTable),
-      [](const TableData_Eventcomplete& r) { return r.EventCompleteID; });
+  mEventComplete =
+      Index::GroupBy<int32_t>(Index::RowsOf(group.EventCompleteTable),
+                              [](const TableData_Eventcomplete& r) { return r.EventCompleteID; });
   mEventCompleteMission = Index::GroupBy<int32_t>(
       Index::RowsOf(group.EventCompleteMissionTable),
       [](const TableData_Eventcompletemission& r) { return r.EventCompleteMissionID; });

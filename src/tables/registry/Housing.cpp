@@ -14,34 +14,35 @@ namespace Build {
 
 engine::Result<void> Housing(Group& group) {
   using namespace TableData;
-  auto settings = Index::NameValueMap(Index::RowsOf(group.HousingTable), "Housing", "mHousing",
-                                      [](const std::string& name) {
-                                        return engine::to_lower_ascii(name);
-                                      });
+  auto settings =
+      Index::NameValueMap(Index::RowsOf(group.HousingTable), "Housing", "mHousing",
+                          [](const std::string& name) { return engine::to_lower_ascii(name); });
   if (!settings) return settings.error();
   mHousing = std::move(settings).value();
 
   const Rows<TableData_Housingfloor>& floors = Index::RowsOf(group.HousingFloorTable);
   if (auto r = Index::AssignRowsBy(mHousingFloor, floors, "HousingFloor", "mHousingFloor",
-                      [](const TableData_Housingfloor& row) { return row.Floor; });
+                                   [](const TableData_Housingfloor& row) { return row.Floor; });
       !r) {
     return r;
   }
-  auto maxFloor = MaxOf(floors, "HousingFloor", "mHousingMaxFloor",
-                        [](const TableData_Housingfloor& row) { return row.Floor; });
+  auto maxFloor = Index::MaxOf(floors, "HousingFloor", "mHousingMaxFloor",
+                               [](const TableData_Housingfloor& row) { return row.Floor; });
   if (!maxFloor) return maxFloor.error();
   mHousingMaxFloor = *maxFloor;
 
   const Rows<TableData_Housinggacha>& gacha = Index::RowsOf(group.HousingGachaTable);
-  mHousingGacha =
-      Index::GroupBy<int32_t>(gacha, [](const TableData_Housinggacha& r) { return r.GachaListGroup; });
-  auto maxGroup = MaxOf(gacha, "HousingGacha", "mHousingGachaMaxGroup",
-                        [](const TableData_Housinggacha& row) { return row.GachaListGroup; });
+  mHousingGacha = Index::GroupBy<int32_t>(
+      gacha, [](const TableData_Housinggacha& r) { return r.GachaListGroup; });
+  auto maxGroup =
+      Index::MaxOf(gacha, "HousingGacha", "mHousingGachaMaxGroup",
+                   [](const TableData_Housinggacha& row) { return row.GachaListGroup; });
   if (!maxGroup) return maxGroup.error();
   mHousingGachaMaxGroup = *maxGroup;
 
   if (auto r = Index::AssignRowsBy(mFurnitureMap, Index::RowsOf(group.FurnitureTable), "Furniture",
-                      "mFurnitureMap", [](const TableData_Furniture& row) { return row.FurnitureID; });
+                                   "mFurnitureMap",
+                                   [](const TableData_Furniture& row) { return row.FurnitureID; });
       !r) {
     return r;
   }
@@ -50,13 +51,15 @@ engine::Result<void> Housing(Group& group) {
   const Rows<TableData_Furnitureleveltypelist>& levelTypes =
       Index::RowsOf(group.FurnitureLevelTypeListTable);
   mFurnitureleveltypelistMap = Index::GroupBy<std::string>(
-      levelTypes, [](const TableData_Furnitureleveltypelist& r) { return r.Furniture_LevelUpType; });
+      levelTypes,
+      [](const TableData_Furnitureleveltypelist& r) { return r.Furniture_LevelUpType; });
   mFurnitureleveltypelistMap2 = Index::GroupBy<std::string>(
       levelTypes, [](const TableData_Furnitureleveltypelist& r) { return r.Furniture_EffectType; });
 
-  if (auto r = Index::AssignRowsBy(mFurnitureeffecttypeMap, Index::RowsOf(group.FurnitureEffectTypeTable),
-                      "FurnitureEffectType", "mFurnitureeffecttypeMap",
-                      [](const TableData_Furnitureeffecttype& row) { return row.Type; });
+  if (auto r = Index::AssignRowsBy(
+          mFurnitureeffecttypeMap, Index::RowsOf(group.FurnitureEffectTypeTable),
+          "FurnitureEffectType", "mFurnitureeffecttypeMap",
+          [](const TableData_Furnitureeffecttype& row) { return row.Type; });
       !r) {
     return r;
   }
@@ -66,43 +69,45 @@ engine::Result<void> Housing(Group& group) {
   const Rows<TableData_Furnitureshoplist>& offers = Index::RowsOf(group.FurnitureShopListTable);
   mFurnitureshoplist = Index::GroupBy<int32_t>(
       offers, [](const TableData_Furnitureshoplist& r) { return r.FurnitureShopGroup; });
-  if (auto r = Index::AssignRowsBy(mFurnitureshopMap, offers, "FurnitureShopList", "mFurnitureshopMap",
-                      [](const TableData_Furnitureshoplist& row) { return row.index; });
+  if (auto r =
+          Index::AssignRowsBy(mFurnitureshopMap, offers, "FurnitureShopList", "mFurnitureshopMap",
+                              [](const TableData_Furnitureshoplist& row) { return row.index; });
       !r) {
     return r;
   }
-  if (auto r = Index::AssignRowsBy(mFloorPattern, Index::RowsOf(group.HousingFloorPatternTable),
-                      "HousingFloorPattern", "mFloorPattern",
-                      [](const TableData_Housingfloorpattern& row) { return row.PatternID; });
+  if (auto r = Index::AssignRowsBy(
+          mFloorPattern, Index::RowsOf(group.HousingFloorPatternTable), "HousingFloorPattern",
+          "mFloorPattern", [](const TableData_Housingfloorpattern& row) { return row.PatternID; });
       !r) {
     return r;
   }
   mHousingDismiss = Index::ListOf(group.HousingDismissTable);
   mFurnitureSet = Index::ListOf(group.FurnitureSetTable);
-  if (auto r = Index::AssignRowsBy(mContentEffect, Index::RowsOf(group.FurnitureContentsEffectTable),
-                      "FurnitureContentsEffect", "mContentEffect",
-                      [](const TableData_Furniturecontentseffect& row) {
-                        return row.ContentsEffectID;
-                      });
+  if (auto r = Index::AssignRowsBy(
+          mContentEffect, Index::RowsOf(group.FurnitureContentsEffectTable),
+          "FurnitureContentsEffect", "mContentEffect",
+          [](const TableData_Furniturecontentseffect& row) { return row.ContentsEffectID; });
       !r) {
     return r;
   }
-  if (auto r = Index::AssignRowsBy(mFurnitureUnitStatEffect, Index::RowsOf(group.FurnitureHeroEffectTable),
-                      "FurnitureHeroEffect", "mFurnitureUnitStatEffect",
-                      [](const TableData_Furnitureheroeffect& row) { return row.HeroEffectID; });
+  if (auto r = Index::AssignRowsBy(
+          mFurnitureUnitStatEffect, Index::RowsOf(group.FurnitureHeroEffectTable),
+          "FurnitureHeroEffect", "mFurnitureUnitStatEffect",
+          [](const TableData_Furnitureheroeffect& row) { return row.HeroEffectID; });
       !r) {
     return r;
   }
-  if (auto r = Index::AssignRowsBy(mFurnitureLevelUp, Index::RowsOf(group.FurnitureLevelupTable),
-                      "FurnitureLevelup", "mFurnitureLevelUp",
-                      [](const TableData_Furniturelevelup& row) { return row.FurnitrueLevel; });
+  if (auto r = Index::AssignRowsBy(
+          mFurnitureLevelUp, Index::RowsOf(group.FurnitureLevelupTable), "FurnitureLevelup",
+          "mFurnitureLevelUp",
+          [](const TableData_Furniturelevelup& row) { return row.FurnitrueLevel; });
       !r) {
     return r;
   }
   mFurnitureLevelUpList = Index::ListOf(group.FurnitureLevelupTable);
-  if (auto r = Index::AssignRowsBy(mFurnitureExp, Index::RowsOf(group.FurnitureExpTable), "FurnitureExp",
-                      "mFurnitureExp",
-                      [](const TableData_Furnitureexp& row) { return row.FurnitureGrade; });
+  if (auto r = Index::AssignRowsBy(
+          mFurnitureExp, Index::RowsOf(group.FurnitureExpTable), "FurnitureExp", "mFurnitureExp",
+          [](const TableData_Furnitureexp& row) { return row.FurnitureGrade; });
       !r) {
     return r;
   }

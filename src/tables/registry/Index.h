@@ -87,9 +87,9 @@ std::string KeyText(const T& key) {
 // The failure of a map that meets a key a second time.
 template <class K>
 engine::Error RepeatedKey(std::string_view table, std::string_view index, const K& key) {
-  return engine::Error("An item with the same key has already been added. Table: " +
-                       std::string(table) + ".csv, index: " + std::string(index) +
-                       ", key: " + KeyText(key));
+  return engine::Error(
+      "An item with the same key has already been added. Table: " + std::string(table) +
+      ".csv, index: " + std::string(index) + ", key: " + KeyText(key));
 }
 
 // Adds one entry; a key already present fails with the named message and changes nothing.
@@ -105,7 +105,8 @@ engine::Result<void> Add(Map<K, V>& map, K key, V value, std::string_view table,
 template <class K, class Row, class KeyFn, class ValueFn, class KeepFn>
 auto MapWhere(const Rows<Row>& rows, std::string_view table, std::string_view index, KeyFn key,
               ValueFn value, KeepFn keep)
-    -> engine::Result<Map<K, std::decay_t<decltype(value(std::declval<const Shared<const Row>&>()))>>> {
+    -> engine::Result<
+        Map<K, std::decay_t<decltype(value(std::declval<const Shared<const Row>&>()))>>> {
   using V = std::decay_t<decltype(value(std::declval<const Shared<const Row>&>()))>;
   Map<K, V> out;
   for (const Shared<const Row>& row : rows) {
@@ -160,10 +161,9 @@ GroupMap<K, Row> GroupBy(const Rows<Row>& rows, KeyFn key) {
 // The rows grouped by the first key, and inside each group one entry per row by the second key;
 // a second row with the same pair of keys fails.
 template <class K1, class K2, class Row, class Key1Fn, class Key2Fn>
-engine::Result<Map<K1, RowMap<K2, Row>>> NestedRowsBy(const Rows<Row>& rows,
-                                                     std::string_view table,
-                                                     std::string_view index, Key1Fn key1,
-                                                     Key2Fn key2) {
+engine::Result<Map<K1, RowMap<K2, Row>>> NestedRowsBy(const Rows<Row>& rows, std::string_view table,
+                                                      std::string_view index, Key1Fn key1,
+                                                      Key2Fn key2) {
   Map<K1, RowMap<K2, Row>> out;
   for (const Shared<const Row>& row : rows) {
     if (!row) continue;
@@ -212,6 +212,25 @@ engine::Result<Shared<const Row>> FirstRow(const Rows<Row>& rows, std::string_vi
                          std::string(index));
   }
   return rows.front();
+}
+
+// The largest key over the rows; a table without rows fails (a maximum of nothing).
+template <class Row, class KeyFn>
+engine::Result<int32_t> MaxOf(const Rows<Row>& rows, std::string_view table, std::string_view index,
+                              KeyFn key) {
+  bool any = false;
+  int32_t best = 0;
+  for (const Shared<const Row>& row : rows) {
+    if (!row) continue;
+    const int32_t k = key(*row);
+    if (!any || k > best) best = k;
+    any = true;
+  }
+  if (!any) {
+    return engine::Error("The table " + std::string(table) + ".csv has no row for " +
+                         std::string(index));
+  }
+  return best;
 }
 
 // A loader's rows; an absent loader has none.
