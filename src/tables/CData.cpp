@@ -1,7 +1,9 @@
 #include "tables/CData.h"
 
 #include <bit>
+#include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "engine/base/utf8.h"
 
@@ -15,6 +17,18 @@ uint32_t ReadLittle(const std::vector<uint8_t>& data, size_t at, size_t size) {
 
 void WriteLittle(uint32_t v, std::vector<uint8_t>& data, size_t at, size_t size) {
   for (size_t i = 0; i < size; ++i) data[at + i] = static_cast<uint8_t>((v >> (8 * i)) & 0xFF);
+}
+
+// The text as written: invalid sequences become U+FFFD, and a leading byte-order mark is
+// content like any other character (the general repair would drop it).
+std::string DecodeUtf8(std::string_view bytes) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::string text;
+  while (bytes.starts_with(kByteOrderMark)) {
+    text += kByteOrderMark;
+    bytes.remove_prefix(kByteOrderMark.size());
+  }
+  return text + engine::repair_utf8(bytes);
 }
 
 }  // namespace
@@ -56,7 +70,7 @@ std::string CData::readString(const Bytes& data, int32_t& offset) {
   // The whole text must be there; a count running past the end reads nothing.
   if (!Fits(data, offset + 2, static_cast<size_t>(count))) return {};
   const auto* begin = reinterpret_cast<const char*>(data.data()) + offset + 2;
-  std::string text = engine::repair_utf8(std::string_view(begin, static_cast<size_t>(count)));
+  std::string text = DecodeUtf8(std::string_view(begin, static_cast<size_t>(count)));
   offset += 2 + count;
   return text;
 }
@@ -79,17 +93,13 @@ void CData::writeFloat(float value, Bytes& data, int32_t& offset) {
   offset += 4;
 }
 
-void CData::writeString(const std::optional<std::string>& value, Bytes& data, int32_t& offset) {
-  writeString(value ? *value : std::string(), data, offset);
-}
-
-void CData::writeString(const std::string& value, Bytes& data, int32_t& offset) {
+void CData::writeString(std::string_view value, Bytes& data, int32_t& offset) {
   if (value.empty()) {
     writeInt16(0, data, offset);
     return;
   }
   const size_t count = value.size();
-  if (!Fits(data, offset, 2 + count)) return;
+  if (count > static_cast<size_t>(INT16_MAX) || !Fits(data, offset, 2 + count)) return;
   WriteLittle(static_cast<uint32_t>(count), data, static_cast<size_t>(offset), 2);
   std::memcpy(data.data() + offset + 2, value.data(), count);
   offset += static_cast<int32_t>(2 + count);

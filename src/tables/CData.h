@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CData {
@@ -33,19 +34,31 @@ class CData {
   static void writeInt16(int16_t value, Bytes& data, int32_t& offset);
   static void writeInt32(int32_t value, Bytes& data, int32_t& offset);
   static void writeFloat(float value, Bytes& data, int32_t& offset);
-  // An absent or empty text is the count 0 alone. Texts are kept within 32767 bytes by their
-  // writers, the most the signed count can give back.
-  static void writeString(const std::optional<std::string>& value, Bytes& data, int32_t& offset);
-  static void writeString(const std::string& value, Bytes& data, int32_t& offset);
+  // An absent or empty text is the count 0 alone. A text longer than 32767 bytes, the most the
+  // signed count can give back, is not written at all (the offset stays), since its count would
+  // make the reader lose its place in everything that follows.
+  static void writeString(std::string_view value, Bytes& data, int32_t& offset);
+  static void writeString(const std::string& value, Bytes& data, int32_t& offset) {
+    writeString(std::string_view(value), data, offset);
+  }
+  static void writeString(const char* value, Bytes& data, int32_t& offset) {
+    writeString(value ? std::string_view(value) : std::string_view(), data, offset);
+  }
+  static void writeString(const std::optional<std::string>& value, Bytes& data, int32_t& offset) {
+    writeString(value ? std::string_view(*value) : std::string_view(), data, offset);
+  }
 
   // The bytes a value takes: 2 for a 16-bit integer, 2 plus the UTF-8 byte count for a text (2
   // when absent or empty), 4 for an absent value and for every other value.
   static int32_t getDataLength(int16_t) { return 2; }
-  static int32_t getDataLength(const std::string& value) {
+  static int32_t getDataLength(std::string_view value) {
     return 2 + static_cast<int32_t>(value.size());
   }
+  static int32_t getDataLength(const std::string& value) {
+    return getDataLength(std::string_view(value));
+  }
   static int32_t getDataLength(const char* value) {
-    return value ? getDataLength(std::string(value)) : 2;
+    return value ? getDataLength(std::string_view(value)) : 2;
   }
   static int32_t getDataLength(const std::optional<std::string>& value) {
     return value ? getDataLength(*value) : 2;

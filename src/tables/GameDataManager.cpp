@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "boot/GameSceneManager.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "model/DefineScene.h"
@@ -40,27 +43,34 @@ bool GameDataManager::InitInstance() {
     }
   }
   if (engine::Result<void> built = TableManager::Init(mTableGroup); !built && !tool) {
-    ShowTableError(kInitErrorTitle, InitErrorDetail(built.error().message));
+    ShowTableError(kInitErrorTitle, InitErrorDetail(built.error().message,
+                                                    TableData::CSVTableReader::TraceMessage()));
     return false;
   }
   mTableGroup.reset();
   return true;
 }
 
-std::string GameDataManager::InitErrorDetail(const std::string& message) {
-  std::string detail = message + "\n\n";
-  std::string trace = TableData::CSVTableReader::TraceMessage();
-  while (!trace.empty() && (trace.back() == '\n' || trace.back() == '\r')) trace.pop_back();
-  return detail + trace;
+std::string GameDataManager::InitErrorDetail(std::string_view message, std::string_view trace) {
+  std::string detail(message);
+  detail += "\n\n";
+  // The trace keeps its lines apart with CR LF; the box shows them one per line.
+  bool first = true;
+  for (const std::string& line : engine::split(trace, "\r\n", /*skip_empty=*/true)) {
+    if (!first) detail += '\n';
+    detail += line;
+    first = false;
+  }
+  return detail;
 }
 
 void GameDataManager::ShowTableError(const char* title, std::string message) {
-  if (!Ui) return;
+  if (!Ui) {
+    engine::log::error(std::string(title) + "\n" + message);
+    return;
+  }
   Ui->ShowMessageBox(
-      GameDataUi::ELayerType::Front,
-      [](bool) {
-        if (OnRestart) OnRestart();
-      },
+      GameDataUi::ELayerType::Front, [](bool) { GameSceneManager::Instance()->GotoRestart(); },
       false, false, {title, std::move(message), kRestartLabel});
 }
 
@@ -96,7 +106,9 @@ std::optional<TableManager::Rows<TableData::TableData_Skillfx>> GameDataManager:
   if (_nSkillID == 0) return std::nullopt;
   // Per effect id, the first row in table order of the highest level at or below the asked one.
   TableManager::Map<int32_t, Shared<const FxRow>> best;
-  for (const Shared<const FxRow>& row : *TableManager::Skill::FX::FindMany(_nSkillID)) {
+  const TableManager::Rows<FxRow>* rows = TableManager::Skill::FX::FindMany(_nSkillID);
+  if (!rows) return TableManager::Rows<FxRow>{};
+  for (const Shared<const FxRow>& row : *rows) {
     if (!row || row->SkillLV > _nSkillLV) continue;
     if (Shared<const FxRow>* kept = best.find(row->ID)) {
       if (row->SkillLV > (*kept)->SkillLV) *kept = row;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -75,10 +76,10 @@ class GameDataManager : public Singleton::Data::SingletonData<GameDataManager> {
   static constexpr const char* kInitErrorTitle = "밸런스데이터테이블 초기화 에러";
   static constexpr const char* kRestartLabel = "Restart";
 
-  // Set by start-up: the restart of the game that confirming an error box runs, the window
-  // manager's boxes, the application version shown in the loading error box and the
-  // application's data folder (the tool scenes read their tables under it).
-  static inline std::function<void()> OnRestart;
+  // Set by start-up: the window manager's boxes (without one, a table error box is written to
+  // the error log instead, so a failed start is never silent), the application version shown in
+  // the loading error box and the application's data folder (the tool scenes read their tables
+  // under it). Confirming either box restarts the game.
   static inline std::shared_ptr<GameDataUi> Ui;
   static inline std::string ApplicationVersion;
   static inline std::string ApplicationDataPath;
@@ -103,9 +104,11 @@ class GameDataManager : public Singleton::Data::SingletonData<GameDataManager> {
   // (all zero and empty) when none is found.
   const TableData::TableData_Skillfx* FindSkillFXData(int32_t _nSkillFXID, int32_t _nSkillLV);
 
-  // The detail text of a failed registry build: the message and an empty line, then the table
-  // reader's location lines (table, row, column) when it has one.
-  static std::string InitErrorDetail(const std::string& message);
+  // The detail text of a failed registry build: the message, a line break and an empty line,
+  // then the lines of the table reader's trace (the table, row and column it names), joined by
+  // line breaks with none after the last; nothing follows the empty line when the trace is
+  // empty.
+  static std::string InitErrorDetail(std::string_view message, std::string_view trace);
 
  protected:
   bool InitInstance() override;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -79,6 +80,8 @@ TEST(CData, TextsCountBytes) {
       {"empty", std::string(), {0x00, 0x00}},
       {"absent", std::nullopt, {0x00, 0x00}},
       {"two-byte character", std::string("\xC3\xA9"), {0x02, 0x00, 0xC3, 0xA9}},
+      // A leading byte-order mark is part of the text and comes back with it.
+      {"byte-order mark", std::string("\xEF\xBB\xBF" "a"), {0x04, 0x00, 0xEF, 0xBB, 0xBF, 'a'}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -92,6 +95,42 @@ TEST(CData, TextsCountBytes) {
     EXPECT_EQ(Sample::readString(data, readAt), c.text.value_or(""));
     EXPECT_EQ(readAt, offset);
   }
+}
+
+TEST(CData, EveryKindOfTextIsCountedAndWrittenAlike) {
+  const std::string text = "ab";
+  const std::vector<uint8_t> want = {0x02, 0x00, 'a', 'b'};
+  EXPECT_EQ(Sample::getDataLength(text), 4);
+  EXPECT_EQ(Sample::getDataLength(std::string_view(text)), 4);
+  EXPECT_EQ(Sample::getDataLength("ab"), 4);
+  EXPECT_EQ(Sample::getDataLength(static_cast<const char*>(nullptr)), 2);
+  std::vector<uint8_t> data(8);
+  int32_t offset = 0;
+  Sample::writeString(std::string_view(text), data, offset);
+  Sample::writeString("ab", data, offset);
+  EXPECT_EQ(offset, 8);
+  EXPECT_EQ(std::vector<uint8_t>(data.begin(), data.begin() + 4), want);
+  EXPECT_EQ(std::vector<uint8_t>(data.begin() + 4, data.end()), want);
+}
+
+TEST(CData, TextsBeyondTheCountLimitAreNotWritten) {
+  // 32767 bytes is the most the signed count reads back; one more would be read as a negative
+  // count and make every later value come from the wrong bytes.
+  const std::string longest(32767, 'x');
+  std::vector<uint8_t> data(2 + longest.size() + 1);
+  int32_t offset = 0;
+  Sample::writeString(longest, data, offset);
+  ASSERT_EQ(offset, 2 + 32767);
+  int32_t readAt = 0;
+  EXPECT_EQ(Sample::readString(data, readAt), longest);
+  EXPECT_EQ(readAt, offset);
+
+  const std::string tooLong(32768, 'x');
+  std::vector<uint8_t> room(2 + tooLong.size(), 0xAA);
+  offset = 0;
+  Sample::writeString(tooLong, room, offset);
+  EXPECT_EQ(offset, 0);
+  EXPECT_EQ(room, std::vector<uint8_t>(room.size(), 0xAA));
 }
 
 TEST(CData, LengthsOfOtherValues) {

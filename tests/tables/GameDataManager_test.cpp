@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "boot/GameSceneManager.h"
+#include "engine/base/log.h"
 #include "support/SingletonWorld.h"
 #include "tables/CSVTableReader.h"
 #include "tables/FakeCSVTableSource.h"
@@ -31,6 +34,21 @@ void PutInBank(tables_test::FakeCSVTableSource& source, const TableData::TableGr
 #undef GAMEDATA_TEST_PUT_
 }
 
+// A unit row, and the grade-level row of its maximum grade when the group has none (every unit
+// needs one for its level cap).
+Shared<TableData::TableData_Unitbase> AddUnit(TableData::TableGroup& group, int32_t id,
+                                              int32_t maxGrade) {
+  auto unit = AddRow(group.UnitBaseTable);
+  unit->ID = id;
+  unit->MaxGrade = maxGrade;
+  const auto& grades = group.UnitGradeLVTable->List;
+  if (std::none_of(grades.begin(), grades.end(),
+                   [&](const auto& row) { return row && row->Grade == maxGrade; })) {
+    AddRow(group.UnitGradeLVTable)->Grade = maxGrade;
+  }
+  return unit;
+}
+
 class GameDataManagerTest : public testsupport::SingletonWorld {
  protected:
   void SetUp() override {
@@ -39,11 +57,10 @@ class GameDataManagerTest : public testsupport::SingletonWorld {
     GameDataManager::Ui = ui;
     GameDataManager::ApplicationVersion = "1.2.3";
     GameDataManager::ApplicationDataPath = "/data";
-    GameDataManager::OnRestart = [this] { ++restarts; };
+    world().scene_registry().add("ReStart", [](engine::World&) {});
   }
   void TearDown() override {
     GameDataManager::Ui.reset();
-    GameDataManager::OnRestart = nullptr;
     TableData::CSVTableReader::SetPath(std::nullopt);
     SingletonWorld::TearDown();
   }
@@ -54,8 +71,13 @@ class GameDataManagerTest : public testsupport::SingletonWorld {
     world().tick();
   }
 
+  // Whether the game went to its restart scene.
+  bool Restarted() {
+    return GameSceneManager::Instance()->GetSceneName() == "ReStart" && world().active_scene() &&
+           world().active_scene()->name() == "ReStart";
+  }
+
   std::shared_ptr<RecordingGameDataUi> ui;
-  int restarts = 0;
 };
 
 TEST_F(GameDataManagerTest, LoadingFailureShowsTheLoadingBoxAndRestartsOnConfirm) {
@@ -73,47 +95,112 @@ TEST_F(GameDataManagerTest, LoadingFailureShowsTheLoadingBoxAndRestartsOnConfirm
   EXPECT_FALSE(TableData::CSVTableReader::TraceMessage().empty());
   EXPECT_EQ(box.params[2], "Restart");
   EXPECT_EQ(manager->mTableGroup, nullptr);
-  EXPECT_EQ(restarts, 0);
+  EXPECT_FALSE(Restarted());
   ui->Confirm();
-  EXPECT_EQ(restarts, 1);
+  EXPECT_TRUE(Restarted());
+}
+
+TEST_F(GameDataManagerTest, WithoutAWindowManagerTheBoxGoesToTheErrorLog) {
+  GameDataManager::Ui.reset();
+  engine::log::clear_recent();
+  engine::log::set_echo(false);
+  ScopedFakeSource source;
+  EXPECT_FALSE(GameDataManager::Instance()->IsInitialized());
+  engine::log::set_echo(true);
+  EXPECT_TRUE(engine::log::recent_contains("밸런스데이터테이블 로딩 에러\nAndroid 1.2.3\r\n\r\n"));
 }
 
 TEST_F(GameDataManagerTest, BuildFailureShowsTheDetailAndKeepsTheGroupForTheNextTry) {
-  ScopedFakeSource source;
-  auto tables = MakeMinimalGroup();
-  tables->BasicTable->List.clear();
-  PutInBank(*source, *tables);
-  GameDataManager* manager = GameDataManager::Instance();
-  EXPECT_FALSE(manager->IsInitialized());
-  ASSERT_EQ(ui->shown.size(), 1u);
-  EXPECT_EQ(ui->shown[0].params[0], "밸런스데이터테이블 초기화 에러");
-  const std::string& detail = ui->shown[0].params[1];
-  EXPECT_NE(detail.find("Basic.csv"), std::string::npos) << detail;
-  EXPECT_EQ(detail.find("Android"), std::string::npos);
-  ASSERT_NE(manager->mTableGroup, nullptr);
-  const auto kept = manager->mTableGroup;
-  // The bank entries were used up by the first load: a second try builds the kept group again
-  // instead of loading anew.
-  EXPECT_TRUE(source->bank.empty());
-  EXPECT_FALSE(manager->Initialize());
-  ASSERT_EQ(ui->shown.size(), 2u);
-  EXPECT_EQ(ui->shown[1].params[0], "밸런스데이터테이블 초기화 에러");
-  EXPECT_EQ(manager->mTableGroup, kept);
-  EXPECT_EQ(TableManager::Group(), kept);
-  ui->Confirm();
-  EXPECT_EQ(restarts, 1);
+  struct Case {
+    const char* name;
+    void (*spoil)(TableData::TableGroup&);
+    const char* table;  // the table the failure names
+  };
+  const Case cases[] = {
+      {"empty single-row table", [](TableData::TableGroup& g) { g.BasicTable->List.clear(); },
+       "Basic.csv"},
+      {"repeated key",
+       [](TableData::TableGroup& g) {
+         for (int i = 0; i < 2; ++i) AddRow(g.ItemTable)->Index = 7;
+       },
+       "Item.csv"},
+      {"unit without a grade-level row",
+       [](TableData::TableGroup& g) {
+         auto unit = AddRow(g.UnitBaseTable);
+         unit->ID = 8;
+         unit->MaxGrade = 99;
+       },
+       "UnitGradeLV.csv"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui->shown.clear();
+    ScopedFakeSource source;
+    auto tables = MakeMinimalGroup();
+    c.spoil(*tables);
+    PutInBank(*source, *tables);
+    // The failure the registry gives for these rows, built in memory.
+    engine::Result<void> expected = TableManager::Init(tables);
+    ASSERT_FALSE(expected.ok());
+    EXPECT_NE(expected.error().message.find(c.table), std::string::npos)
+        << expected.error().message;
+
+    GameDataManager* manager = GameDataManager::Instance();
+    EXPECT_FALSE(manager->IsInitialized());
+    ASSERT_EQ(ui->shown.size(), 1u);
+    const auto& box = ui->shown[0];
+    EXPECT_EQ(box.layer, GameDataUi::ELayerType::Front);
+    EXPECT_FALSE(box.isYesNo);
+    EXPECT_FALSE(box.isBgExit);
+    ASSERT_EQ(box.params.size(), 3u);
+    EXPECT_EQ(box.params[0], "밸런스데이터테이블 초기화 에러");
+    EXPECT_EQ(box.params[1],
+              GameDataManager::InitErrorDetail(expected.error().message,
+                                               TableData::CSVTableReader::TraceMessage()));
+    EXPECT_EQ(box.params[2], "Restart");
+    ASSERT_NE(manager->mTableGroup, nullptr);
+    const auto kept = manager->mTableGroup;
+    // The bank entries were used up by the first load: a second try builds the kept group again
+    // instead of loading anew.
+    EXPECT_TRUE(source->bank.empty());
+    EXPECT_FALSE(manager->Initialize());
+    ASSERT_EQ(ui->shown.size(), 2u);
+    EXPECT_EQ(ui->shown[1].params[0], "밸런스데이터테이블 초기화 에러");
+    EXPECT_EQ(manager->mTableGroup, kept);
+    EXPECT_EQ(TableManager::Group(), kept);
+    EXPECT_FALSE(Restarted());
+    ui->Confirm();
+    EXPECT_TRUE(Restarted());
+    Singleton::Data::SingletonData<>::ReleaseSingletons();
+  }
 }
 
-TEST_F(GameDataManagerTest, InitErrorDetailIsTheMessageAnEmptyLineAndTheReaderLocation) {
-  const std::string trace = TableData::CSVTableReader::TraceMessage();
-  EXPECT_EQ(GameDataManager::InitErrorDetail("Boom"), "Boom\n\n" + trace);
+TEST(GameDataInitErrorDetail, MessageEmptyLineThenTheTraceLines) {
+  struct Case {
+    const char* name;
+    const char* message;
+    const char* trace;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"no trace: the message and an empty line only", "Boom", "", "Boom\n\n"},
+      {"trace lines one per line", "Boom",
+       "에러발생지점\r\nBasic.csv 파일\r\n3번째행\r\nIndex 컬럼",
+       "Boom\n\n에러발생지점\nBasic.csv 파일\n3번째행\nIndex 컬럼"},
+      {"no break after the last line", "Boom", "Item.csv 파일\r\n2번째행\r\n",
+       "Boom\n\nItem.csv 파일\n2번째행"},
+      {"the message is kept as it is", "A\nB", "x 컬럼", "A\nB\n\nx 컬럼"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(GameDataManager::InitErrorDetail(c.message, c.trace), c.want);
+  }
 }
 
 TEST_F(GameDataManagerTest, SuccessBuildsTheRegistryAndDropsTheGroup) {
   ScopedFakeSource source;
   auto tables = MakeMinimalGroup();
-  auto unit = AddRow(tables->UnitBaseTable);
-  unit->ID = 42;
+  auto unit = AddUnit(*tables, 42, 1);
   unit->UnitType = "HERO";
   unit->Enable = true;
   PutInBank(*source, *tables);
@@ -156,16 +243,15 @@ class GameDataSkillTest : public ::testing::Test {
     auto built = TableManager::Init(group);
     ASSERT_TRUE(built.ok()) << built.error().message;
   }
-  GameDataManager& manager() { return *GameDataManager::Instance(); }
-  void TearDown() override { Singleton::Data::SingletonData<>::ReleaseSingletons(); }
+  // A manager of its own: the lookups read only the registry, so no start-up runs.
+  GameDataManager& manager() { return manager_; }
 
   Shared<TableData::TableGroup> group;
+  GameDataManager manager_;
 };
 
 TEST_F(GameDataSkillTest, CurrentSkillLevelFollowsTheTierThresholds) {
-  auto hero = AddRow(group->UnitBaseTable);
-  hero->ID = 10;
-  hero->MaxGrade = 5;
+  AddUnit(*group, 10, 5);
   auto row = AddRow(group->SkillLVTable);
   row->MaxGrade = 5;
   row->SkillSlot = 2;
@@ -192,7 +278,8 @@ TEST_F(GameDataSkillTest, CurrentSkillLevelFollowsTheTierThresholds) {
 }
 
 TEST_F(GameDataSkillTest, EffectLookupsFallBackToLowerLevels) {
-  for (auto [id, level] : {std::pair{501, 1}, {501, 2}, {601, 3}, {502, 1}, {502, 3}, {503, 2}}) {
+  // Effect 502 comes first in the table: the list is ordered by effect id, not table order.
+  for (auto [id, level] : {std::pair{502, 1}, {502, 3}, {501, 1}, {501, 2}, {601, 3}, {503, 2}}) {
     auto fx = AddRow(group->SkillFXTable);
     fx->ID = id;
     fx->SkillLV = level;

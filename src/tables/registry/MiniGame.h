@@ -17,7 +17,7 @@ inline ListRef<TableData::TableData_Racetile> mRaceTile;
 inline ListRef<TableData::TableData_Raceaccel> mRaceAccel;
 inline ListRef<TableData::TableData_Racereward> mRaceReward;
 inline RowMap<int32_t, TableData::TableData_Runlife> mRunLife;
-// By the player level that starts each reward band (a multiple of ten).
+// By UserLV, the player level at which each reward band starts.
 inline RowMap<int32_t, TableData::TableData_Runreward> mRunReward;
 
 inline RowMap<int32_t, TableData::TableData_Worldbossstep> mWorldBossStepMap;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <tuple>
+#include <type_traits>
 
 #include "battle/BattleEnums.h"
 #include "battle/SkillEnums.h"
@@ -89,6 +90,17 @@ Battle::AttackType FindAttackType(int32_t nSkillID);              // PHYSICAL wh
 Battle::PassiveConditionType FindPCType(int32_t nSkillID);        // NONE when absent
 // The skill's slot; 0 when the skill is absent.
 int32_t FindSkillSlot(int32_t nSkillID);
+// A battle state-and-skill id is looked up as the skill id of its value.
+template <class E>
+  requires std::is_enum_v<E>
+const TableData::TableData_Skillbase* Find(E nSkillID) {
+  return Find(static_cast<int32_t>(nSkillID));
+}
+template <class E>
+  requires std::is_enum_v<E>
+int32_t FindSkillSlot(E nSkillID) {
+  return FindSkillSlot(static_cast<int32_t>(nSkillID));
+}
 // The caster's active (passive) skills; an empty list for a caster without skills.
 const Rows<TableData::TableData_Skillbase>* FindManyActiveSkill(int32_t nUnitID);
 const Rows<TableData::TableData_Skillbase>* FindManyPassiveSkill(int32_t nUnitID);

@@ -115,19 +115,32 @@ engine::Result<void> FactionBuff(Group& group) {
 
 engine::Result<void> HeroRevert(Group& group) {
   mHeroRevert = Index::ListOf(group.RevertTable);
-  // The first grade row of the unit's maximum grade, in table order, read from the list itself.
+  // The MaxLV of the first grade row of the unit's maximum grade, in table order, read from the
+  // list itself. A unit whose maximum grade has no grade row fails the build: its level cap would
+  // be unknown to every hero screen and battle.
   const Rows<GradeLvRow>& gradeRows = Index::RowsOf(group.UnitGradeLVTable);
-  auto maxLevel = Index::MapOf<int32_t>(
-      Index::RowsOf(group.UnitBaseTable), "UnitBase", "mMaxUnitLV",
-      [](const UnitRow& r) { return r.ID; },
-      [&gradeRows](const Shared<const UnitRow>& unit) {
-        for (const Shared<const GradeLvRow>& grade : gradeRows) {
-          if (grade && grade->Grade == unit->MaxGrade) return grade->MaxLV;
-        }
-        return int32_t{1};
-      });
-  if (!maxLevel) return maxLevel.error();
-  mMaxUnitLV = std::move(*maxLevel);
+  Map<int32_t, int32_t> maxLevel;
+  for (const Shared<const UnitRow>& unit : Index::RowsOf(group.UnitBaseTable)) {
+    if (!unit) continue;
+    const GradeLvRow* found = nullptr;
+    for (const Shared<const GradeLvRow>& grade : gradeRows) {
+      if (grade && grade->Grade == unit->MaxGrade) {
+        found = grade.get();
+        break;
+      }
+    }
+    if (found == nullptr) {
+      return engine::Error("The table UnitGradeLV.csv has no row of grade " +
+                           std::to_string(unit->MaxGrade) +
+                           " for mMaxUnitLV. Table: UnitBase.csv, key: " +
+                           std::to_string(unit->ID));
+    }
+    if (auto added = Index::Add(maxLevel, unit->ID, found->MaxLV, "UnitBase", "mMaxUnitLV");
+        !added) {
+      return added;
+    }
+  }
+  mMaxUnitLV = std::move(maxLevel);
   return engine::ok();
 }
 

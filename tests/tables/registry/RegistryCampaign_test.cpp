@@ -55,6 +55,24 @@ TEST_F(RegistryCampaign, RepeatedStageKeysFail) {
     void (*fill)(TableData::TableGroup&);
   };
   const Case cases[] = {
+      {"mChapter",
+       [](TableData::TableGroup& g) {
+         AddRow(g.ChapterTable)->Index = 1;
+         AddRow(g.ChapterTable)->Index = 1;
+       }},
+      {"mHardChapter",
+       [](TableData::TableGroup& g) {
+         AddRow(g.HardChapterTable)->Index = 2;
+         AddRow(g.HardChapterTable)->Index = 2;
+       }},
+      {"mHardStageMappointName",
+       [](TableData::TableGroup& g) {
+         for (int32_t index : {1, 2}) {
+           auto s = AddRow(g.HardStageTable);
+           s->Index = index;
+           s->MappiontName = "Same";
+         }
+       }},
       {"mStageMappointName",
        [](TableData::TableGroup& g) {
          for (int32_t index : {1, 2}) {
@@ -89,8 +107,20 @@ TEST_F(RegistryCampaign, RepeatedStageKeysFail) {
     SCOPED_TRACE(c.index);
     group = MakeMinimalGroup();
     c.fill(*group);
-    EXPECT_NE(InitFails().find(c.index), std::string::npos);
+    const std::string message = InitFails();
+    EXPECT_NE(message.find(std::string(c.index) + ","), std::string::npos) << message;
   }
+  // The two modes have their own maps: one battle id and one map point in both is fine.
+  group = MakeMinimalGroup();
+  auto stage = AddRow(group->StageTable);
+  stage->Index = 9;
+  stage->MappiontName = "P";
+  auto hard = AddRow(group->HardStageTable);
+  hard->Index = 9;
+  hard->MappiontName = "P";
+  InitOk();
+  EXPECT_EQ(TableManager::mStageBattleID.find(9)->get(), stage.get());
+  EXPECT_EQ(TableManager::mHardStageBattleID.find(9)->get(), hard.get());
 }
 
 // ---- Towers ----
@@ -192,6 +222,34 @@ TEST_F(RegistryCampaign, BattleIdsAreOneIdSpace) {
   EXPECT_NE(message.find("7"), std::string::npos) << message;
   // The merged list is made before its index fails.
   EXPECT_EQ(TableManager::mStageBattle.size(), 2u);
+}
+
+TEST_F(RegistryCampaign, ASecondInitReplacesTheMergedListAndTheTowers) {
+  AddRow(group->BattleCampaignTable)->Index = 1;
+  AddRow(group->BattleIdleTable)->Index = 2;
+  AddRow(group->StageTable)->ChapterID = 1;
+  InitOk();
+  ASSERT_EQ(TableManager::mStageBattle.size(), 2u);
+
+  group = MakeMinimalGroup();
+  auto battle = AddRow(group->BattleTowerTable);
+  battle->Index = 3;
+  InitOk();
+  ASSERT_EQ(TableManager::mStageBattle.size(), 1u);  // not appended to the first build
+  EXPECT_EQ(TableManager::mStageBattle[0], battle);
+  EXPECT_EQ(TableManager::mStageBattleIndex.find(1), nullptr);
+  EXPECT_TRUE(TableManager::mStageChapterId.empty());
+  // Every faction tower answers with the new group's floors.
+  const TableData::TableData_Towerfloor* floors[] = {
+      group->TowerNormalTable->List[0].get(), group->TowerFireTable->List[0].get(),
+      group->TowerWindTable->List[0].get(), group->TowerNaturalTable->List[0].get(),
+      group->TowerWaterTable->List[0].get()};
+  for (int32_t faction = 0; faction < TableManager::kTowerFactionCount; ++faction) {
+    SCOPED_TRACE(faction);
+    EXPECT_EQ(TableManager::Tower::Find(faction, 1), floors[faction]);
+    EXPECT_EQ(TableManager::Tower::FindByBattleID(faction, 0), floors[faction]);
+    EXPECT_EQ(TableManager::Tower::FindLast(faction), floors[faction]);
+  }
 }
 
 }  // namespace

@@ -97,6 +97,76 @@ TEST_F(RegistryEquip, EnhanceAndAdvance) {
   EXPECT_EQ(TableManager::mAdvanceEquip.find(1)->size(), 2u);
 }
 
+TEST_F(RegistryEquip, RepeatedKeysFail) {
+  struct Case {
+    const char* index;
+    void (*fill)(TableData::TableGroup&);
+  };
+  const Case cases[] = {
+      {"mEnhanceEquip",
+       [](TableData::TableGroup& g) {
+         AddRow(g.EnhanceEquipTable)->Index = 2;
+         AddRow(g.EnhanceEquipTable)->Index = 2;
+       }},
+      {"mEquipment",
+       [](TableData::TableGroup& g) {
+         AddEquip(g, 7, "HELMET", "HELM", 1, "A");
+         AddEquip(g, 7, "ARMOR", "HEAVYARMOR", 1, "A");
+       }},
+      {"mAdvanceEquipClassGrade",
+       [](TableData::TableGroup& g) {
+         for (int i = 0; i < 2; ++i) {
+           auto row = AddRow(g.AdvanceEquipTable);
+           row->ClassGroup = 1;
+           row->AdvanceGrade = 2;
+         }
+       }},
+      {"mArtifact",
+       [](TableData::TableGroup& g) {
+         for (int i = 0; i < 2; ++i) {
+           auto row = AddRow(g.ArtifactTable);
+           row->EquipID = 7;
+           row->EquipLV = 5;
+         }
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    group = MakeMinimalGroup();
+    c.fill(*group);
+    EXPECT_NE(InitFails().find(c.index), std::string::npos);
+  }
+}
+
+TEST_F(RegistryEquip, SlotOfEveryKindAndPiecesOfATypeInTableOrder) {
+  struct Case {
+    int32_t index;
+    const char* slot;
+    int32_t want;
+  };
+  const Case cases[] = {{1, "HELMET", 0}, {2, "ARMOR", 1},     {3, "WEAPON", 2},
+                        {4, "BOOTS", 3},  {5, "SIGNATURE", 4}, {6, "ARTIFACT", 5},
+                        {7, "helmet", -1}, {8, "", -1}};
+  for (const Case& c : cases) AddEquip(*group, c.index, c.slot, "HELM", c.index, "A");
+  InitOk();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    EXPECT_EQ(TableManager::Equip::FindEquipSlot(c.index), c.want);
+    // Every piece is in the slot-grade-class index under its parsed slot.
+    EXPECT_EQ(TableManager::Equip::FindBySlotGradeClass(static_cast<EquipParts>(c.want), c.index,
+                                                        "A"),
+              TableManager::Equip::Find(c.index));
+    // Only the worn pieces (and unparsable slots) are in the type-grade index.
+    EXPECT_EQ(TableManager::Equip::FindByTypeGrade("HELM", c.index)->Index,
+              c.want == 4 || c.want == 5 ? 0 : c.index);
+  }
+  std::vector<int32_t> helms;
+  for (const auto& row : TableManager::Equip::FindAllPartsType(EquipSubType::HELM)) {
+    helms.push_back(row->Index);
+  }
+  EXPECT_EQ(helms, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
 using RegistryArtifact = RegistryTest;
 
 TEST_F(RegistryArtifact, OwnedArtifactPicksCurrentAndNextLevel) {
@@ -172,6 +242,8 @@ TEST_F(RegistryUnit, UnitKindsAndLookups) {
   monster->UnitType = "MONSTER";
   monster->AttackType = "magical";
   monster->OriginUnitID = 10;
+  AddRow(group->UnitGradeLVTable)->Grade = 0;  // every unit's maximum grade needs its level row
+  AddRow(group->UnitGradeLVTable)->Grade = 5;
   InitOk();
   namespace U = TableManager::Unit::Base;
   EXPECT_EQ(U::FindColliderType(10), Battle::ColliderType::RECTANGLE);
@@ -245,6 +317,34 @@ TEST_F(RegistryUnit, RepeatedKeysFail) {
          AddRow(g.UnitGradeTable)->ID = 1;
          AddRow(g.UnitGradeTable)->ID = 1;
        }},
+      {"mUnitLv",
+       [](TableData::TableGroup& g) {
+         AddRow(g.UnitLVTable)->LV = 5;
+         AddRow(g.UnitLVTable)->LV = 5;
+       }},
+      {"mUnitTier",
+       [](TableData::TableGroup& g) {
+         for (int i = 0; i < 2; ++i) {
+           auto row = AddRow(g.UnitTierTable);
+           row->ID = 10;
+           row->Tier = 2;
+         }
+       }},
+      {"mUnitTierLV",
+       [](TableData::TableGroup& g) {
+         AddRow(g.UnitTierLVTable)->Tier = 2;
+         AddRow(g.UnitTierLVTable)->Tier = 2;
+       }},
+      {"mAbilityPercentMap",
+       [](TableData::TableGroup& g) {
+         AddRow(g.AbilityPercentTable)->index = 1;
+         AddRow(g.AbilityPercentTable)->index = 1;
+       }},
+      {"mAbilityOptionValueMap2",
+       [](TableData::TableGroup& g) {
+         AddRow(g.AbilityOptionValueTable)->index = 1;
+         AddRow(g.AbilityOptionValueTable)->index = 1;
+       }},
       {"mSkinVoice",
        [](TableData::TableGroup& g) {
          for (int i = 0; i < 2; ++i) {
@@ -282,6 +382,7 @@ TEST_F(RegistryUnit, VoicesMatchTheKeyExactly) {
 
 TEST_F(RegistryUnit, SkinsOfAUnit) {
   AddRow(group->UnitBaseTable)->ID = 1;
+  AddRow(group->UnitGradeLVTable);
   for (int32_t index : {5, 6}) {
     auto skin = AddRow(group->SkinBasicTable);
     skin->Index = index;
@@ -292,6 +393,43 @@ TEST_F(RegistryUnit, SkinsOfAUnit) {
   EXPECT_EQ(TableManager::Skin::FindSkin(1)->Index, 5);
   EXPECT_EQ(TableManager::Skin::FindSkinAll(1).size(), 2u);
   EXPECT_TRUE(TableManager::Skin::FindSkinAll(2).empty());
+}
+
+TEST_F(RegistryUnit, HeroListHoldsOnlyExactHeroRowsInTableOrder) {
+  struct UnitCase {
+    int32_t id;
+    const char* type;
+    bool enable;
+  };
+  const UnitCase units[] = {{5, "HERO", true},       {1, "MONSTER", true}, {3, "HERO", true},
+                            {4, "hero", true},       {2, "HERO", false},   {6, "HERO_SKIN", true},
+                            {7, "HERO_SKIN", false}, {8, "BOSS", false}};
+  for (const UnitCase& u : units) {
+    auto row = AddRow(group->UnitBaseTable);
+    row->ID = u.id;
+    row->UnitType = u.type;
+    row->Enable = u.enable;
+  }
+  AddRow(group->UnitGradeLVTable);
+  for (int32_t unitId : {6, 7, 6, 8}) {
+    auto skin = AddRow(group->SkinBasicTable);
+    skin->Index = static_cast<int32_t>(group->SkinBasicTable->List.size());
+    skin->UnitID = unitId;
+  }
+  InitOk();
+  std::vector<int32_t> heroes;
+  for (const auto& row : *TableManager::Unit::Base::FindMany()) heroes.push_back(row->ID);
+  EXPECT_EQ(heroes, (std::vector<int32_t>{5, 3}));
+  // The skins of a removed hero skin are gone from every skin finder; the others keep their
+  // order.
+  EXPECT_EQ(TableManager::Skin::FindSkin(7), nullptr);
+  EXPECT_TRUE(TableManager::Skin::FindSkinAll(7).empty());
+  std::vector<int32_t> skins;
+  for (const auto& row : TableManager::Skin::FindSkinAll(6)) skins.push_back(row->Index);
+  EXPECT_EQ(skins, (std::vector<int32_t>{1, 3}));
+  EXPECT_EQ(TableManager::Skin::FindSkin(6)->Index, 1);
+  EXPECT_NE(TableManager::Skin::FindSkin(8), nullptr);  // a disabled boss stays, with its skin
+  EXPECT_EQ(TableManager::Skin::FindSkinAll().size(), 3u);
 }
 
 using RegistryAbility = RegistryTest;

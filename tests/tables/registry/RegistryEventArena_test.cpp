@@ -171,6 +171,131 @@ TEST_F(RegistryEvent, RepeatedBossKeysFail) {
   EXPECT_NE(InitFails().find("mEventBossIndex"), std::string::npos);
 }
 
+// Every keyed event map refuses a second row with its key, naming the table, the index and the
+// key; the groupings over the same tables accept any number.
+TEST_F(RegistryEvent, RepeatedKeysFailTheBuild) {
+  struct Case {
+    const char* expected;
+    void (*fill)(TableData::TableGroup&);
+  };
+  const Case cases[] = {
+      {"Table: EventCurrencyLocal.csv, index: mEventCurrencyLocalMap, key: 3",
+       [](TableData::TableGroup& g) {
+         for (const char* trigger : {"A", "B"}) {
+           auto row = AddRow(g.EventCurrencyLocalTable);
+           row->index = 3;
+           row->Trigger = trigger;
+         }
+       }},
+      {"Table: EventHotTime.csv, index: mEventHotTime, key: 4",
+       [](TableData::TableGroup& g) {
+         for (int32_t i = 0; i < 2; ++i) AddRow(g.EventHotTimeTable)->HotTimeID = 4;
+       }},
+      {"Table: EventPreset.csv, index: mEventPreset, key: 5",
+       [](TableData::TableGroup& g) {
+         for (int32_t i = 0; i < 2; ++i) AddRow(g.EventPresetTable)->index = 5;
+       }},
+      {"Table: EventBuyInApp.csv, index: mEventBuyInApp, key: 6",
+       [](TableData::TableGroup& g) {
+         for (int32_t i = 0; i < 2; ++i) AddRow(g.EventBuyInAppTable)->EventBuyInAppID = 6;
+       }},
+      {"Table: EventQuestGroup.csv, index: mEventQuestGroup, key: 7",
+       [](TableData::TableGroup& g) {
+         for (int32_t i = 0; i < 2; ++i) AddRow(g.EventQuestGroupTable)->index = 7;
+       }},
+      {"Table: EventPass.csv, index: mEventPassMap3, key: \"DAILY\"",
+       [](TableData::TableGroup& g) {
+         for (auto [name, point] : {std::pair{"One", "Daily"}, {"Two", "DAILY"}}) {
+           auto row = AddRow(g.EventPassTable);
+           row->PassName = name;
+           row->ResetPointType = point;
+         }
+       }},
+      {"Table: EventPass.csv, index: mEventPassMap4, key: \"ROYAL\"",
+       [](TableData::TableGroup& g) {
+         for (auto [name, point] : {std::pair{"Royal", "P1"}, {"royal", "P2"}}) {
+           auto row = AddRow(g.EventPassTable);
+           row->PassName = name;
+           row->ResetPointType = point;
+         }
+       }},
+      // The currency map is built before the pass maps, the boss id map before the index map.
+      {"index: mEventCurrencyLocalMap",
+       [](TableData::TableGroup& g) {
+         for (int32_t i = 0; i < 2; ++i) {
+           AddRow(g.EventCurrencyLocalTable)->index = 1;
+           AddRow(g.EventPassTable);
+         }
+       }},
+      {"index: mEventBoss,",
+       [](TableData::TableGroup& g) {
+         for (int32_t i = 0; i < 2; ++i) {
+           auto row = AddRow(g.EventBossTable);
+           row->index = 1;
+           row->EventBossID = 1;
+         }
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    group = MakeMinimalGroup();
+    c.fill(*group);
+    const std::string message = InitFails();
+    EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+  }
+
+  group = MakeMinimalGroup();
+  for (int32_t i = 0; i < 2; ++i) {
+    AddRow(group->EventPageTable)->EventPageID = 1;
+    AddRow(group->EventMissionPointTable)->EventMissionID = 1;
+    AddRow(group->EventExchangeTable)->EventExchageID = 1;
+    AddRow(group->EventQuestTable)->EventQuestID = 1;
+    auto questGroup = AddRow(group->EventQuestGroupTable);
+    questGroup->index = i;
+    questGroup->EventQuestGroup = "G";
+    AddRow(group->EventRouletteTable)->EventID = 1;
+    AddRow(group->EventBossRewardTable)->EventBossRewardID = 1;
+    AddRow(group->EventCompleteTable)->EventCompleteID = 1;
+    AddRow(group->EventCompleteMissionTable)->EventCompleteMissionID = 1;
+  }
+  InitOk();
+  namespace E = TableManager::Event;
+  const std::vector<std::pair<const char*, size_t>> sizes = {
+      {"EventPage", E::EventPage::FindMany(1)->size()},
+      {"Point", E::EventMission::Point::Find(1)->size()},
+      {"EventExchange", E::EventExchange::FindMany(1)->size()},
+      {"Quest", E::Quest::FindMany(1)->size()},
+      {"QuestGroup", E::QuestGroup::FindMany("G")->size()},
+      {"Roulette", E::Roulette::FindMany(1)->size()},
+      {"Boss::Reward", E::Boss::Reward::FindMany(1)->size()},
+      {"Complete", E::Complete::FindMany(1)->size()},
+      {"Complete::Mission", E::Complete::Mission::FindMany(1)->size()},
+  };
+  for (const auto& [finder, size] : sizes) {
+    SCOPED_TRACE(finder);
+    EXPECT_EQ(size, 2u);
+  }
+  // Group lists keep table order and hold the loaders' rows.
+  EXPECT_EQ(E::EventPage::FindMany(1)->at(1), group->EventPageTable->List[1]);
+}
+
+// A new build replaces what the previous one indexed.
+TEST_F(RegistryEvent, ASecondBuildReplacesTheIndexes) {
+  auto pass = AddRow(group->EventPassTable);
+  pass->EventID = 3;
+  pass->PassName = "Royal";
+  AddRow(group->EventCurrencyLocalTable)->Trigger = "A;B";
+  AddRow(group->EventBossTable)->EventBossID = 2;
+  InitOk();
+  ASSERT_EQ(TableManager::Event::Pass::FindEventIDByEventName("Royal"), 3);
+  group = MakeMinimalGroup();
+  InitOk();
+  EXPECT_EQ(TableManager::Event::Pass::FindEventIDByEventName("Royal"), -1);
+  EXPECT_TRUE(TableManager::Event::Bonus::FindMany("A").empty());
+  EXPECT_EQ(TableManager::Event::Boss::Find(2), nullptr);
+  EXPECT_TRUE(TableManager::Event::Pass::FindAll().empty());
+}
+
 // ---- Arena, profile and world arena ----
 
 using RegistryArena = RegistryTest;

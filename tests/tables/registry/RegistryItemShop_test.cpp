@@ -59,11 +59,31 @@ TEST_F(RegistryGacha, CategoriesFactionKindsAndBonusPoints) {
 }
 
 TEST_F(RegistryGacha, TwoFactionTextsOfOneKindFail) {
-  for (const char* text : {"Unknown", "Other"}) AddRow(group->GachaTable)->FactionType = text;
-  EXPECT_NE(InitFails().find("mGachaFactionType"), std::string::npos);
+  struct Case {
+    const char* first;
+    const char* second;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"Unknown", "Other", "None"},  // neither names a kind: both are None
+      {"Select", "Select ", "Select"},
+      {"Random", "1", "Random"},  // a number names the kind of that value
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.second);
+    group = MakeMinimalGroup();
+    for (const char* text : {c.first, c.second}) AddRow(group->GachaTable)->FactionType = text;
+    const std::string message = InitFails();
+    EXPECT_NE(message.find("Table: Gacha.csv, index: mGachaFactionType, key: " + std::string(c.key)),
+              std::string::npos)
+        << message;
+  }
+  // The same text on many rows is one group.
   group = MakeMinimalGroup();
-  for (const char* text : {"Select", "Select "}) AddRow(group->GachaTable)->FactionType = text;
-  EXPECT_NE(InitFails().find("mGachaFactionType"), std::string::npos);
+  for (int32_t i = 0; i < 3; ++i) AddRow(group->GachaTable)->FactionType = "Rotation";
+  InitOk();
+  ASSERT_NE(TableManager::Gacha::FindMany(GachaFactionType::Rotation), nullptr);
+  EXPECT_EQ(TableManager::Gacha::FindMany(GachaFactionType::Rotation)->size(), 3u);
 }
 
 TEST_F(RegistryGacha, DropPatternsAndHighGacha) {
@@ -312,6 +332,99 @@ TEST_F(RegistryShop, ContentShopArrangementIsNestedAndUnique) {
   const std::string message = InitFails();
   EXPECT_NE(message.find("mContentShopArrangement"), std::string::npos) << message;
   EXPECT_NE(message.find("(2, 1)"), std::string::npos) << message;
+}
+
+TEST_F(RegistryShop, TheFirstIndexRowOfAPackageGivesItsStoreProduct) {
+  for (auto [package, android] : {std::pair{"P1", "and.first"}, {"P1", "and.second"}}) {
+    auto row = AddRow(group->CashShopIndexTable);
+    row->PackageId = package;
+    row->Android = android;
+  }
+  InitOk();
+  using TableManager::CashShop::ShopIndex::GetPlatformProductKeyList;
+  using TableManager::CashShop::ShopIndex::GetProductIDToPackageKey;
+  EXPECT_EQ(GetProductIDToPackageKey("P1", BillingType::GOOGLE),
+            std::optional<std::string>("and.first"));
+  EXPECT_EQ(GetProductIDToPackageKey("p1", BillingType::NONE), std::nullopt);  // exact case
+  EXPECT_EQ(GetPlatformProductKeyList(BillingType::GOOGLE),
+            (std::vector<std::string>{"and.first", "and.second"}));
+}
+
+// Every keyed map of the summon and shop tables refuses a second row with its key, naming the
+// table, the index and the key; the groupings over the same tables accept any number.
+TEST_F(RegistryShop, RepeatedKeysFailTheBuild) {
+  struct Case {
+    const char* expected;
+    void (*fill)(TableData::TableGroup&);
+  };
+  const Case cases[] = {
+      {"Table: GachaDropPattern.csv, index: mGachaDrop, key: 4",
+       [](TableData::TableGroup& g) {
+         for (int32_t i = 0; i < 2; ++i) AddRow(g.GachaDropPatternTable)->index = 4;
+       }},
+      {"Table: HighDropRate.csv, index: mHighDropRateMap, key: 7",
+       [](TableData::TableGroup& g) {
+         for (int32_t i = 0; i < 2; ++i) AddRow(g.HighDropRateTable)->index = 7;
+       }},
+      {"Table: CashShopInstant.csv, index: mCashShopInstantMap, key: 3",
+       [](TableData::TableGroup& g) {
+         for (int32_t i = 0; i < 2; ++i) AddRow(g.CashShopInstantTable)->Index = 3;
+       }},
+      {"Table: CashShopQuestReward.csv, index: mCashShopQuestReward, key: 2",
+       [](TableData::TableGroup& g) {
+         for (const char* shop : {"G1", "G2"}) {
+           auto row = AddRow(g.CashShopQuestRewardTable);
+           row->index = 2;
+           row->ShopId = shop;
+         }
+       }},
+      {"Table: Vip.csv, index: mVip2, key: 5",
+       [](TableData::TableGroup& g) {
+         for (int32_t i = 0; i < 2; ++i) AddRow(g.VipTable)->VIPLevel = 5;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    group = MakeMinimalGroup();
+    c.fill(*group);
+    const std::string message = InitFails();
+    EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+  }
+
+  group = MakeMinimalGroup();
+  for (int32_t i = 0; i < 2; ++i) {
+    AddRow(group->GachaTable)->Category = 1;
+    AddRow(group->GachaBonusTable)->UpgradePt = 1;
+    AddRow(group->PackageTimeTable)->TimeKey = "T";
+    AddRow(group->PackageProductGroupTable)->PackageId = "P";
+    auto reward = AddRow(group->CashShopQuestRewardTable);
+    reward->index = i;
+    reward->ShopId = "G";
+  }
+  InitOk();
+  EXPECT_EQ(TableManager::Gacha::FindBaseDics().find(1)->size(), 2u);
+  EXPECT_EQ(TableManager::Gacha::Bonus::FindMany(1)->size(), 2u);
+  EXPECT_EQ(TableManager::CashShop::PackageTime::FindMany("T")->size(), 2u);
+  EXPECT_EQ(TableManager::CashShop::PackageProductGroup::FindMany("P")->size(), 2u);
+  EXPECT_EQ(TableManager::CashShop::Quest::Reward::FindMany("G")->size(), 2u);
+}
+
+// A new build replaces what the previous one indexed.
+TEST_F(RegistryShop, ASecondBuildReplacesTheIndexes) {
+  AddRow(group->VipTable)->VIPLevel = 1;
+  AddRow(group->CashShopInstantTable)->Index = 2;
+  AddRow(group->GachaTable)->FactionType = "Select";
+  AddRow(group->ContentShopArrangementTable)->Index = 3;
+  InitOk();
+  ASSERT_NE(TableManager::VIP::Find(1), nullptr);
+  group = MakeMinimalGroup();
+  InitOk();
+  EXPECT_EQ(TableManager::VIP::Find(1), nullptr);
+  EXPECT_TRUE(TableManager::VIP::FindAll().empty());
+  EXPECT_EQ(TableManager::CashShop::Instant::Find(2), nullptr);
+  EXPECT_EQ(TableManager::Gacha::FindMany(GachaFactionType::Select), nullptr);
+  EXPECT_EQ(TableManager::ContentShop::Arrangement::Find(3, 0), nullptr);
+  EXPECT_TRUE(TableManager::Gacha::FindBaseDics().empty());
 }
 
 TEST_F(RegistryShop, VipKeepsFileOrderAndAnswersByLevel) {

@@ -168,4 +168,75 @@ TEST_F(RegistryQuest, EveryConditionTableIsFoundByItsQuestId) {
 #undef REGISTRYTEST_CONDITION_
 }
 
+TEST_F(RegistryQuest, EveryConditionTableRefusesARepeatedQuestIdOfItsOwn) {
+  // One quest id in every condition table at once is fine: each kind has its own map.
+#define REGISTRYTEST_CONDITION_(field, table, finder) AddRow(group->table##Table)->QuestID = "Q";
+  ZK_REGISTRY_QUEST_CONDITIONS(REGISTRYTEST_CONDITION_)
+#undef REGISTRYTEST_CONDITION_
+  InitOk();
+
+  struct Case {
+    const char* index;
+    const char* file;
+    void (*fill)(TableData::TableGroup&);
+  };
+#define REGISTRYTEST_CONDITION_(field, table, finder)  \
+  {#field, #table ".csv", [](TableData::TableGroup& g) { \
+     AddRow(g.table##Table)->QuestID = "Q";             \
+     AddRow(g.table##Table)->QuestID = "Q";             \
+   }},
+  const Case cases[] = {ZK_REGISTRY_QUEST_CONDITIONS(REGISTRYTEST_CONDITION_)};
+#undef REGISTRYTEST_CONDITION_
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    group = registrytest::MakeMinimalGroup();
+    c.fill(*group);
+    const std::string message = InitFails();
+    EXPECT_NE(message.find(std::string(c.index) + ","), std::string::npos) << message;
+    EXPECT_NE(message.find(c.file), std::string::npos) << message;
+    EXPECT_NE(message.find("\"Q\""), std::string::npos) << message;
+  }
+}
+
+TEST_F(RegistryQuest, ASecondInitReplacesEveryQuestIndex) {
+  AddQuest(*group, 1, "Quest", "DAILY", "Old.Daily");
+  AddQuest(*group, 2, "Quest", "WEEKLY", "Old.Weekly");
+  AddRow(group->QuestGroupTable)->QuestGroupID = "Old.Daily";
+  AddRow(group->QuestLevelTable)->QuestID = "L.Old";
+  InitOk();
+
+  group = registrytest::MakeMinimalGroup();
+  auto daily = AddQuest(*group, 3, "Quest", "DAILY", "New.Daily");
+  AddRow(group->QuestGroupTable)->QuestGroupID = "New.Daily";
+  InitOk();
+  EXPECT_EQ(TableManager::Quest::FindIndices(QuestType::DAILY), (std::vector<int32_t>{3}));
+  EXPECT_TRUE(TableManager::Quest::FindIndices(QuestType::WEEKLY).empty());
+  EXPECT_EQ(TableManager::Quest::Find(1), nullptr);
+  ASSERT_EQ(TableManager::Quest::FindMany(QuestContentType::Quest).size(), 1u);
+  EXPECT_EQ(TableManager::Quest::FindMany(QuestContentType::Quest)[0], daily);
+  EXPECT_EQ(TableManager::Quest::Group::FindAllKeys(), (std::vector<std::string>{"New.Daily"}));
+  EXPECT_EQ(TableManager::Quest::Level::Find("L.Old"), nullptr);
+}
+
+TEST_F(RegistryQuest, AFailedInitKeepsTheIndexesItDidNotReach) {
+  AddQuest(*group, 1, "Quest", "DAILY", "Old");
+  AddRow(group->QuestGroupTable)->QuestGroupID = "Old";
+  AddRow(group->QuestMoveTable)->QuestID = "M.Old";
+  InitOk();
+
+  // The new group fails at the map by group id: the indexes before it are new, the later ones
+  // keep the first build.
+  group = registrytest::MakeMinimalGroup();
+  AddQuest(*group, 5, "Quest", "DAILY", "Same");
+  AddQuest(*group, 6, "Quest", "DAILY", "Same");
+  AddRow(group->QuestGroupTable)->QuestGroupID = "New";
+  EXPECT_NE(InitFails().find("mQuestQuestGroupID"), std::string::npos);
+  EXPECT_EQ(TableManager::Quest::FindIndices(QuestType::DAILY), (std::vector<int32_t>{5, 6}));
+  EXPECT_EQ(TableManager::Quest::Find(1), nullptr);
+  EXPECT_NE(TableManager::mQuestQuestGroupID.find("Old"), nullptr);
+  EXPECT_EQ(TableManager::Quest::Group::FindAllKeys(), (std::vector<std::string>{"Old"}));
+  EXPECT_NE(TableManager::Quest::Move::Find("M.Old"), nullptr);
+}
+
+
 }  // namespace

@@ -113,6 +113,69 @@ TEST_F(RegistrySkill, CasterGroupingsFilterInsideEachGroup) {
   EXPECT_EQ(S::FindPCType(99), Battle::PassiveConditionType::NONE);
 }
 
+TEST_F(RegistrySkill, KindsOfASkillOnAHitAndOnAnUnparsableCell) {
+  auto fire = AddSkill(*group, 40, 4, 2, "SPECIAL", "PASSIVE");
+  fire->SightColliderType = "RECTANGLE";
+  fire->FindColliderType = "RECTANGLE";
+  fire->AttackType = "MAGICAL";
+  fire->PasvCOND = "DEATH";
+  auto odd = AddSkill(*group, 41, 4, 0, "special", "passive");
+  odd->SightColliderType = "rectangle";
+  odd->AttackType = "magical";
+  odd->PasvCOND = "death";
+  InitOk();
+  namespace S = TableManager::Skill::Base;
+  EXPECT_EQ(S::Find(40), fire.get());
+  EXPECT_EQ(S::Find(42), nullptr);
+  EXPECT_EQ(S::FindSkillType(40), Battle::SkillType::SPECIAL);
+  EXPECT_EQ(S::FindActiveType(40), Battle::ActiveType::PASSIVE);
+  EXPECT_EQ(S::FindSightColliderType(40), Battle::ColliderType::RECTANGLE);
+  EXPECT_EQ(S::FindFindColliderType(40), Battle::ColliderType::RECTANGLE);
+  EXPECT_EQ(S::FindAttackType(40), Battle::AttackType::MAGICAL);
+  EXPECT_EQ(S::FindPCType(40), Battle::PassiveConditionType::DEATH);
+  // Names match letter case exactly: the same defaults as an absent skill.
+  EXPECT_EQ(S::FindSkillType(41), Battle::SkillType::NORMAL);
+  EXPECT_EQ(S::FindActiveType(41), Battle::ActiveType::ACTIVE);
+  EXPECT_EQ(S::FindSightColliderType(41), Battle::ColliderType::CIRCLE);
+  EXPECT_EQ(S::FindFindColliderType(41), Battle::ColliderType::CIRCLE);
+  EXPECT_EQ(S::FindAttackType(41), Battle::AttackType::PHYSICAL);
+  EXPECT_EQ(S::FindPCType(41), Battle::PassiveConditionType::NONE);
+  // A battle state id is looked up by its value.
+  enum class StateId : int32_t { Skill40 = 40, Skill42 = 42 };
+  EXPECT_EQ(S::Find(StateId::Skill40), fire.get());
+  EXPECT_EQ(S::Find(StateId::Skill42), nullptr);
+  EXPECT_EQ(S::FindSkillSlot(StateId::Skill40), 2);
+  EXPECT_EQ(S::FindSkillSlot(StateId::Skill42), 0);
+  // The slot grouping keeps both levels in table order.
+  EXPECT_EQ(Ids(S::FindMany(4, 2)), (std::vector<int32_t>{40}));
+  EXPECT_EQ(Ids(S::FindMany(4, 0)), (std::vector<int32_t>{41}));
+}
+
+TEST_F(RegistrySkill, RepeatedKeysOfBuffsAndExtrasFail) {
+  struct Case {
+    const char* index;
+    void (*fill)(TableData::TableGroup&);
+  };
+  const Case cases[] = {
+      {"mBuffMap",
+       [](TableData::TableGroup& g) {
+         AddRow(g.BuffTable)->ID = 3;
+         AddRow(g.BuffTable)->ID = 3;
+       }},
+      {"mSkillExtra",
+       [](TableData::TableGroup& g) {
+         AddRow(g.SkillExtraTable)->ID = 4010;
+         AddRow(g.SkillExtraTable)->ID = 4010;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    group = registrytest::MakeMinimalGroup();
+    c.fill(*group);
+    EXPECT_NE(InitFails().find(c.index), std::string::npos);
+  }
+}
+
 TEST_F(RegistrySkill, RepeatedSkillIdFails) {
   AddSkill(*group, 5, 1, 0, "", "");
   AddSkill(*group, 5, 2, 0, "", "");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,14 @@ using registrytest::RegistryTest;
 
 using RegistryInit = RegistryTest;
 
+// Every unit needs the level row of its maximum grade; units in these tests keep grade 0 unless
+// they say otherwise.
+void AddGradeLevel(TableData::TableGroup& g, int32_t grade, int32_t maxLv) {
+  auto row = AddRow(g.UnitGradeLVTable);
+  row->Grade = grade;
+  row->MaxLV = maxLv;
+}
+
 TEST_F(RegistryInit, MinimalGroupBuildsAndKeepsTheGroupAndItsSingleRows) {
   auto basic = group->BasicTable->List.front();
   AddRow(group->BasicTable)->KILL_MP_CHARGE = 9.0f;  // a second row is never indexed
@@ -26,6 +37,8 @@ TEST_F(RegistryInit, MinimalGroupBuildsAndKeepsTheGroupAndItsSingleRows) {
   EXPECT_EQ(TableManager::Arena(), group->ArenaTable->List.front().get());
   EXPECT_EQ(TableManager::HeroLvSync(), group->HeroLvSyncTable->List.front().get());
   EXPECT_EQ(TableManager::mGuild, group->GuildTable->List.front());
+  EXPECT_EQ(TableManager::Guild::GuildConfig(), group->GuildTable->List.front().get());
+  EXPECT_EQ(TableManager::Dungeon::Config(), group->DungeonSettingTable->List.front().get());
 }
 
 TEST_F(RegistryInit, MissingGroupFails) {
@@ -53,17 +66,27 @@ TEST_F(RegistryInit, EmptySingleRowTableFailsAndLeavesLaterFieldsAsTheyWere) {
   EXPECT_EQ(TableManager::Buff::Find(2), nullptr);
 }
 
-TEST_F(RegistryInit, EverySingleRowTableMustHaveARow) {
+TEST_F(RegistryInit, EveryTableThatMustHaveARowFailsWhenEmpty) {
   struct Case {
     const char* name;
     void (*clear)(TableData::TableGroup&);
   };
+  // The single rows, the last floor of every faction tower and the highest housing floor and
+  // housing gacha group.
   const Case cases[] = {
       {"SystemBasic", [](TableData::TableGroup& g) { g.SystemBasicTable->List.clear(); }},
       {"Friend", [](TableData::TableGroup& g) { g.FriendTable->List.clear(); }},
       {"Arena", [](TableData::TableGroup& g) { g.ArenaTable->List.clear(); }},
       {"HeroLvSync", [](TableData::TableGroup& g) { g.HeroLvSyncTable->List.clear(); }},
       {"Guild", [](TableData::TableGroup& g) { g.GuildTable->List.clear(); }},
+      {"DungeonSetting", [](TableData::TableGroup& g) { g.DungeonSettingTable->List.clear(); }},
+      {"TowerNormal", [](TableData::TableGroup& g) { g.TowerNormalTable->List.clear(); }},
+      {"TowerFire", [](TableData::TableGroup& g) { g.TowerFireTable->List.clear(); }},
+      {"TowerWind", [](TableData::TableGroup& g) { g.TowerWindTable->List.clear(); }},
+      {"TowerNatural", [](TableData::TableGroup& g) { g.TowerNaturalTable->List.clear(); }},
+      {"TowerWater", [](TableData::TableGroup& g) { g.TowerWaterTable->List.clear(); }},
+      {"HousingFloor", [](TableData::TableGroup& g) { g.HousingFloorTable->List.clear(); }},
+      {"HousingGacha", [](TableData::TableGroup& g) { g.HousingGachaTable->List.clear(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -93,11 +116,13 @@ TEST_F(RegistryInit, MapsWalkInFileOrder) {
 TEST_F(RegistryInit, SecondInitOnANewGroupReplacesEveryIndex) {
   AddRow(group->BuffTable)->ID = 1;
   AddRow(group->UnitBaseTable)->ID = 100;
+  AddGradeLevel(*group, 0, 60);
   AddRow(group->ConfigTable)->Name = "Old.Key";
   InitOk();
   auto second = MakeMinimalGroup();
   auto buff = AddRow(second->BuffTable);
   buff->ID = 2;
+  AddGradeLevel(*second, 0, 60);
   auto unit = AddRow(second->UnitBaseTable);
   unit->ID = 200;
   group = second;
@@ -134,6 +159,7 @@ TEST_F(RegistryFilters, DisabledHeroesAndTheirSkinsLeaveEveryIndexAndTheGroup) {
     row->Enable = u.enable;
     row->MaxGrade = 3;
   }
+  AddGradeLevel(*group, 3, 90);
   for (int32_t unitId : {1, 2, 3, 4, 99}) {
     auto skin = AddRow(group->SkinBasicTable);
     skin->Index = unitId * 10;
@@ -179,6 +205,7 @@ TEST_F(RegistryFilters, InitAgainOnTheSameGroupGivesTheSameIndexes) {
   hero->UnitType = "HERO";
   hero->Enable = false;
   AddRow(group->UnitBaseTable)->ID = 2;
+  AddGradeLevel(*group, 0, 60);
   AddRow(group->SkinBasicTable)->UnitID = 1;
   AddRow(group->SkinBasicTable)->UnitID = 2;
   InitOk();
@@ -186,6 +213,168 @@ TEST_F(RegistryFilters, InitAgainOnTheSameGroupGivesTheSameIndexes) {
   EXPECT_EQ(group->UnitBaseTable->List.size(), 1u);
   EXPECT_EQ(group->SkinBasicTable->List.size(), 1u);
   EXPECT_EQ(TableManager::mUnitbase.size(), 1u);
+}
+
+// The build steps run in a fixed order and the first failure ends the build: every index of an
+// earlier step then refers to the new group, every index of the failing and later steps still
+// to the old one. One keyed index per step serves as its marker; a second row with the marker's
+// key makes that step fail.
+using G = TableData::TableGroup;
+constexpr int32_t kMarkerKey = 7;
+
+template <class Table, class MapT>
+bool HoldsRowOf(const Shared<Table>& table, const MapT& map, int32_t key) {
+  const auto* row = map.find(key);
+  return row && std::any_of(table->List.begin(), table->List.end(),
+                            [row](const auto& own) { return own == *row; });
+}
+
+struct StepMarker {
+  const char* step;
+  void (*add)(G&, int tag);  // the marker row; adding it twice repeats its key
+  void (*repeat)(G&);        // makes the step fail; nullptr: add the marker again
+  bool (*builtFrom)(const G&);
+};
+
+const StepMarker kStepMarkers[] = {
+    {"SingleRows", [](G&, int) {}, [](G& g) { g.BasicTable->List.clear(); },
+     [](const G& g) {
+       return !g.BasicTable->List.empty() && TableManager::mBasic == g.BasicTable->List.front();
+     }},
+    {"Buffs", [](G& g, int) { AddRow(g.BuffTable)->ID = kMarkerKey; }, nullptr,
+     [](const G& g) { return HoldsRowOf(g.BuffTable, TableManager::mBuffMap, kMarkerKey); }},
+    {"Skills", [](G& g, int) { AddRow(g.SkillBaseTable)->ID = kMarkerKey; }, nullptr,
+     [](const G& g) {
+       return HoldsRowOf(g.SkillBaseTable, TableManager::mSkillTableData, kMarkerKey);
+     }},
+    {"Equipment", [](G& g, int) { AddRow(g.EnhanceEquipTable)->Index = kMarkerKey; }, nullptr,
+     [](const G& g) {
+       return HoldsRowOf(g.EnhanceEquipTable, TableManager::mEnhanceEquip, kMarkerKey);
+     }},
+    {"Units",
+     [](G& g, int) {
+       AddRow(g.UnitBaseTable)->ID = kMarkerKey;
+       if (g.UnitGradeLVTable->List.empty()) AddGradeLevel(g, 0, 60);
+     },
+     nullptr,
+     [](const G& g) { return HoldsRowOf(g.UnitBaseTable, TableManager::mUnitbase, kMarkerKey); }},
+    {"Quests", [](G& g, int) { AddRow(g.QuestTable)->Index = kMarkerKey; }, nullptr,
+     [](const G& g) { return HoldsRowOf(g.QuestTable, TableManager::mQuestIndex, kMarkerKey); }},
+    {"Gacha", [](G& g, int) { AddRow(g.GachaDropPatternTable)->index = kMarkerKey; }, nullptr,
+     [](const G& g) {
+       return HoldsRowOf(g.GachaDropPatternTable, TableManager::mGachaDrop, kMarkerKey);
+     }},
+    {"Campaign", [](G& g, int) { AddRow(g.ChapterTable)->Index = kMarkerKey; }, nullptr,
+     [](const G& g) { return HoldsRowOf(g.ChapterTable, TableManager::mChapter, kMarkerKey); }},
+    {"Tower",
+     [](G& g, int) {
+       auto floor = AddRow(g.TowerNormalTable);
+       floor->FloorID = kMarkerKey;
+       floor->BattleID = kMarkerKey;
+     },
+     nullptr,
+     [](const G& g) {
+       const auto* normal = TableManager::mTowerFloorId.find(0);
+       return normal && HoldsRowOf(g.TowerNormalTable, *normal, kMarkerKey);
+     }},
+    {"StageBattles", [](G& g, int) { AddRow(g.BattleCampaignTable)->Index = kMarkerKey; }, nullptr,
+     [](const G& g) {
+       return HoldsRowOf(g.BattleCampaignTable, TableManager::mStageBattleIndex, kMarkerKey);
+     }},
+    {"Items", [](G& g, int) { AddRow(g.ItemTable)->Index = kMarkerKey; }, nullptr,
+     [](const G& g) { return HoldsRowOf(g.ItemTable, TableManager::mItem, kMarkerKey); }},
+    {"Progress", [](G& g, int) { AddRow(g.UserLvExpTable)->index = kMarkerKey; }, nullptr,
+     [](const G& g) { return HoldsRowOf(g.UserLvExpTable, TableManager::mUserLvExp, kMarkerKey); }},
+    {"ArenaRank", [](G& g, int) { AddRow(g.ArenaRankTable)->Index = kMarkerKey; }, nullptr,
+     [](const G& g) { return HoldsRowOf(g.ArenaRankTable, TableManager::mArenaRank, kMarkerKey); }},
+    {"TutorialAndContent", [](G& g, int) { AddRow(g.ContentUnlockTable)->Index = kMarkerKey; },
+     nullptr,
+     [](const G& g) {
+       return HoldsRowOf(g.ContentUnlockTable, TableManager::mContentUnlockIndex, kMarkerKey);
+     }},
+    {"Maze", [](G& g, int) { AddRow(g.MazeBattleTable)->Index = kMarkerKey; }, nullptr,
+     [](const G& g) { return HoldsRowOf(g.MazeBattleTable, TableManager::mMazeBattle2, kMarkerKey); }},
+    {"CashShop", [](G& g, int) { AddRow(g.CashShopInstantTable)->Index = kMarkerKey; }, nullptr,
+     [](const G& g) {
+       return HoldsRowOf(g.CashShopInstantTable, TableManager::mCashShopInstantMap, kMarkerKey);
+     }},
+    {"Demo", [](G& g, int) { AddRow(g.DemoDataTable)->Index = kMarkerKey; }, nullptr,
+     [](const G& g) { return HoldsRowOf(g.DemoDataTable, TableManager::mDemoIndex, kMarkerKey); }},
+    {"MenuAndTriggers", [](G& g, int) { AddRow(g.IdleUnitTipDialogTable)->UnitID = kMarkerKey; },
+     nullptr,
+     [](const G& g) {
+       return HoldsRowOf(g.IdleUnitTipDialogTable, TableManager::mIdleUnitTipDialog, kMarkerKey);
+     }},
+    {"ProfileAndArena", [](G& g, int) { AddRow(g.WorldArenaTier2Table)->TierStep = kMarkerKey; },
+     nullptr,
+     [](const G& g) {
+       return HoldsRowOf(g.WorldArenaTier2Table, TableManager::mWorldArenaTier, kMarkerKey);
+     }},
+    {"Events", [](G& g, int) { AddRow(g.EventCurrencyLocalTable)->index = kMarkerKey; }, nullptr,
+     [](const G& g) {
+       return HoldsRowOf(g.EventCurrencyLocalTable, TableManager::mEventCurrencyLocalMap,
+                         kMarkerKey);
+     }},
+    {"Config",
+     [](G& g, int tag) {
+       auto row = AddRow(g.ConfigTable);
+       row->Name = "Marker.Key";
+       row->Value = std::to_string(tag);
+     },
+     nullptr,
+     [](const G& g) {
+       const std::string* value = TableManager::mConfig1.find("marker.key");
+       return value && *value == g.ConfigTable->List.front()->Value;
+     }},
+    {"Guild", [](G& g, int) { AddRow(g.GuildLevelTable)->GuildLV = kMarkerKey; }, nullptr,
+     [](const G& g) { return HoldsRowOf(g.GuildLevelTable, TableManager::mGuildLevel, kMarkerKey); }},
+    {"Vip", [](G& g, int) { AddRow(g.VipTable)->VIPLevel = kMarkerKey; }, nullptr,
+     [](const G& g) { return HoldsRowOf(g.VipTable, TableManager::mVip2, kMarkerKey); }},
+    {"Bounty", [](G& g, int) { AddRow(g.BountyQuestTable)->Index = kMarkerKey; }, nullptr,
+     [](const G& g) {
+       return HoldsRowOf(g.BountyQuestTable, TableManager::mBountyQuest2, kMarkerKey);
+     }},
+    {"Dungeon", [](G& g, int) { AddRow(g.DungeonTable)->DungeonID = kMarkerKey; }, nullptr,
+     [](const G& g) { return HoldsRowOf(g.DungeonTable, TableManager::mDungeon2, kMarkerKey); }},
+    {"MiniGames", [](G& g, int) { AddRow(g.RunLifeTable)->Unit_ID = kMarkerKey; }, nullptr,
+     [](const G& g) { return HoldsRowOf(g.RunLifeTable, TableManager::mRunLife, kMarkerKey); }},
+    {"Housing", [](G& g, int) { AddRow(g.HousingFloorTable)->Floor = kMarkerKey; }, nullptr,
+     [](const G& g) {
+       return HoldsRowOf(g.HousingFloorTable, TableManager::mHousingFloor, kMarkerKey);
+     }},
+    {"Abilities", [](G& g, int) { AddRow(g.AbilityPercentTable)->index = kMarkerKey; }, nullptr,
+     [](const G& g) {
+       return HoldsRowOf(g.AbilityPercentTable, TableManager::mAbilityPercentMap, kMarkerKey);
+     }},
+};
+
+TEST_F(RegistryFilters, StepsRunInOrderAndAFailureStopsTheRest) {
+  auto withMarkers = [](int tag) {
+    auto g = MakeMinimalGroup();
+    for (const StepMarker& m : kStepMarkers) m.add(*g, tag);
+    return g;
+  };
+  const size_t count = std::size(kStepMarkers);
+  for (size_t failing = 0; failing < count; ++failing) {
+    SCOPED_TRACE(kStepMarkers[failing].step);
+    auto before = withMarkers(1);
+    ASSERT_TRUE(TableManager::Init(before).ok());
+    for (const StepMarker& m : kStepMarkers) ASSERT_TRUE(m.builtFrom(*before)) << m.step;
+
+    auto after = withMarkers(2);
+    const StepMarker& fail = kStepMarkers[failing];
+    if (fail.repeat) {
+      fail.repeat(*after);
+    } else {
+      fail.add(*after, 2);
+    }
+    ASSERT_FALSE(TableManager::Init(after).ok());
+    for (size_t i = 0; i < count; ++i) {
+      SCOPED_TRACE(kStepMarkers[i].step);
+      EXPECT_EQ(kStepMarkers[i].builtFrom(*after), i < failing);
+      EXPECT_EQ(kStepMarkers[i].builtFrom(*before), i >= failing);
+    }
+  }
 }
 
 // ---- Configuration maps ----
@@ -264,6 +453,39 @@ TEST_F(RegistryConfig, IntegerArraysAndAdReaders) {
   EXPECT_NE(*empty, nullptr);
 }
 
+TEST_F(RegistryConfig, AdRewardBagsReadTheirKeys) {
+  using TableManager::Ads::AdsRewardType;
+  AddConfig(*group, "AD.Reward.1", "ITEM,101,5");
+  AddConfig(*group, "ad.reward.final", "ITEM,102,2");
+  AddConfig(*group, "AD.Reward.3", "ITEM,103");  // cut off
+  InitOk();
+  struct Case {
+    AdsRewardType type;
+    int32_t item;
+    int32_t count;  // of `item` in the bag
+  };
+  const Case cases[] = {
+      {AdsRewardType::ADReward1, 101, 5},
+      {AdsRewardType::ADRewardFinal, 102, 2},
+      {AdsRewardType::ADReward2, 101, 0},  // no such key: an empty bag
+      {static_cast<AdsRewardType>(6), 101, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    auto bag = TableManager::Ads::GetProperty(c.type);
+    ASSERT_TRUE(bag.ok()) << bag.error().message;
+    ASSERT_NE(*bag, nullptr);
+    EXPECT_EQ((*bag)->GetItemCount(c.item), c.count);
+    if (c.count == 0) {
+      EXPECT_TRUE((*bag)->IsEmpty());
+    }
+  }
+  // Every call gives a new bag.
+  EXPECT_NE(*TableManager::Ads::GetProperty(AdsRewardType::ADReward1),
+            *TableManager::Ads::GetProperty(AdsRewardType::ADReward1));
+  EXPECT_FALSE(TableManager::Ads::GetProperty(AdsRewardType::ADReward3).ok());
+}
+
 // ---- Top-level finders ----
 
 using RegistryFinders = RegistryTest;
@@ -285,6 +507,86 @@ TEST_F(RegistryFinders, ChapterCountIsTheNumberOfStageChapters) {
   EXPECT_EQ(TableManager::FindStageToMappointName("map201"), nullptr);
   EXPECT_NE(TableManager::FindChapterTable(1), nullptr);
   EXPECT_EQ(TableManager::FindChapterTable(2), nullptr);
+}
+
+TEST_F(RegistryFinders, EveryFinderAnswersItsRowOrNothing) {
+  auto chapter = AddRow(group->ChapterTable);
+  chapter->Index = 3;
+  auto hardChapter = AddRow(group->HardChapterTable);
+  hardChapter->Index = 4;
+  auto hard1 = AddRow(group->HardStageTable);
+  hard1->Index = 201;
+  hard1->ChapterID = 2;
+  hard1->MappiontName = "HardA";
+  auto hard2 = AddRow(group->HardStageTable);
+  hard2->Index = 202;
+  hard2->ChapterID = 2;
+  hard2->MappiontName = "HardB";
+  auto level = AddRow(group->UserLvExpTable);
+  level->index = 1;
+  auto fast = AddRow(group->FastIdleTable);
+  fast->Index = 2;
+  auto maze = AddRow(group->ContentHelpTable);
+  maze->Index = 1;
+  maze->ContentId = "Maze";
+  auto unnamed = AddRow(group->ContentHelpTable);
+  unnamed->Index = 2;
+  unnamed->ContentId = "NoSuchContent";  // stored under None
+  auto demo = AddRow(group->DemoDataTable);
+  demo->Index = 5;
+  AddRow(group->FBEventLogTable)->type = "stage";
+  InitOk();
+
+  EXPECT_EQ(TableManager::FindChapterTable(3), chapter.get());
+  EXPECT_EQ(TableManager::FindChapterTable(4), nullptr);
+  EXPECT_EQ(TableManager::FindHardChapterTable(4), hardChapter.get());
+  EXPECT_EQ(TableManager::FindHardChapterTable(3), nullptr);
+  // Every stage of one chapter: one group, in table order.
+  const auto* hardStages = TableManager::FindHardStageList(2);
+  ASSERT_NE(hardStages, nullptr);
+  ASSERT_EQ(hardStages->size(), 2u);
+  EXPECT_EQ((*hardStages)[0], hard1);
+  EXPECT_EQ((*hardStages)[1], hard2);
+  EXPECT_EQ(TableManager::FindHardStageList(1), nullptr);
+  EXPECT_EQ(TableManager::FindStageList(2), nullptr);  // the normal campaign has no stages
+  EXPECT_EQ(TableManager::GetChapterCount(), 0);     // nor chapters
+  EXPECT_EQ(TableManager::FindHardStageToBattleID(202), hard2.get());
+  EXPECT_EQ(TableManager::FindHardStageToBattleID(203), nullptr);
+  EXPECT_EQ(TableManager::FindStageToBattleID(202), nullptr);
+  EXPECT_EQ(TableManager::FindHardStageToMappointName("HardA"), hard1.get());
+  EXPECT_EQ(TableManager::FindHardStageToMappointName("HARDA"), nullptr);
+  EXPECT_EQ(TableManager::FindStageToMappointName("HardA"), nullptr);
+  EXPECT_EQ(TableManager::GetUserLevel(1), level.get());
+  EXPECT_EQ(TableManager::GetUserLevel(2), nullptr);
+  EXPECT_EQ(TableManager::FindFastIdlebyIndex(2), fast.get());
+  EXPECT_EQ(TableManager::FindFastIdlebyIndex(1), nullptr);
+  EXPECT_EQ(TableManager::FindContentHelp(ContentType::Maze), maze.get());
+  EXPECT_EQ(TableManager::FindContentHelp(ContentType::None), unnamed.get());
+  EXPECT_EQ(TableManager::FindContentHelp(ContentType::Friend), nullptr);
+  EXPECT_EQ(TableManager::GetDemoByIndex(5), demo.get());
+  EXPECT_EQ(TableManager::GetDemoByIndex(6), nullptr);
+  EXPECT_EQ(&TableManager::GetFirebaseLog(), &group->FBEventLogTable->List);
+  EXPECT_EQ(TableManager::GetMaxUnitLV(1), -1);
+}
+
+TEST_F(RegistryFinders, StageBattleListKeepsTheFixedTableOrder) {
+  // Appended in reverse of the merge order; the list comes out in the merge order.
+  AddRow(group->BattleHardCampaignTable)->Index = 7;
+  AddRow(group->BattleGuildbossTable)->Index = 6;
+  AddRow(group->BattleTutorialTable)->Index = 5;
+  AddRow(group->BattleIdleTable)->Index = 4;
+  AddRow(group->BattleDungeonTable)->Index = 3;
+  AddRow(group->BattleTowerTable)->Index = 2;
+  AddRow(group->BattleCampaignTable)->Index = 1;
+  AddRow(group->BattleCampaignTable)->Index = 0;
+  InitOk();
+  std::vector<int32_t> order;
+  for (const auto& row : TableManager::GetStageBattleList()) order.push_back(row->Index);
+  EXPECT_EQ(order, (std::vector<int32_t>{1, 0, 2, 3, 4, 5, 6, 7}));
+  for (int32_t id : order) {
+    ASSERT_NE(TableManager::GetStageBattle(id), nullptr) << id;
+    EXPECT_EQ(TableManager::GetStageBattle(id)->Index, id);
+  }
 }
 
 TEST_F(RegistryFinders, MaxUserLevelIsTheNumberOfRows) {
@@ -313,12 +615,8 @@ TEST_F(RegistryFinders, StageBattleAnswersEveryBattleTable) {
 }
 
 TEST_F(RegistryFinders, MaxUnitLevelComesFromTheGradeRow) {
-  for (auto [grade, maxLv] : {std::pair{5, 100}, {6, 120}}) {
-    auto row = AddRow(group->UnitGradeLVTable);
-    row->Grade = grade;
-    row->MaxLV = maxLv;
-  }
-  for (auto [id, maxGrade] : {std::pair{1, 5}, {2, 6}, {3, 7}}) {
+  for (auto [grade, maxLv] : {std::pair{5, 100}, {6, 120}}) AddGradeLevel(*group, grade, maxLv);
+  for (auto [id, maxGrade] : {std::pair{1, 5}, {2, 6}}) {
     auto unit = AddRow(group->UnitBaseTable);
     unit->ID = id;
     unit->MaxGrade = maxGrade;
@@ -327,10 +625,21 @@ TEST_F(RegistryFinders, MaxUnitLevelComesFromTheGradeRow) {
   InitOk();
   EXPECT_EQ(TableManager::GetMaxUnitLV(1), 100);
   EXPECT_EQ(TableManager::GetMaxUnitLV(2), 120);
-  EXPECT_EQ(TableManager::GetMaxUnitLV(3), 1);  // no grade row: level 1
   EXPECT_EQ(TableManager::GetMaxUnitLV(4), -1);
   ASSERT_EQ(TableManager::GetFactionBuff().size(), 1u);
   EXPECT_EQ(&TableManager::GetFactionBuff(), &group->FactionBuffTable->List);
+}
+
+TEST_F(RegistryFinders, AUnitWhoseMaximumGradeHasNoLevelRowFailsTheBuild) {
+  AddGradeLevel(*group, 5, 100);
+  auto unit = AddRow(group->UnitBaseTable);
+  unit->ID = 7;
+  unit->MaxGrade = 9;
+  const std::string message = InitFails();
+  EXPECT_NE(message.find("mMaxUnitLV"), std::string::npos) << message;
+  EXPECT_NE(message.find("UnitGradeLV.csv"), std::string::npos) << message;
+  EXPECT_NE(message.find("grade 9"), std::string::npos) << message;
+  EXPECT_NE(message.find("key: 7"), std::string::npos) << message;
 }
 
 }  // namespace
