@@ -105,9 +105,7 @@ TEST_F(RegistryCampaign, RepeatedStageKeysFail) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
-    group = MakeMinimalGroup();
-    c.fill(*group);
-    const std::string message = InitFails();
+    const std::string message = FailsAfter(c.fill);
     EXPECT_NE(message.find(std::string(c.index) + ","), std::string::npos) << message;
   }
   // The two modes have their own maps: one battle id and one map point in both is fine.

@@ -132,9 +132,7 @@ TEST_F(RegistryEquip, RepeatedKeysFail) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
-    group = MakeMinimalGroup();
-    c.fill(*group);
-    EXPECT_NE(InitFails().find(c.index), std::string::npos);
+    EXPECT_NE(FailsAfter(c.fill).find(c.index), std::string::npos);
   }
 }
 
@@ -361,9 +359,7 @@ TEST_F(RegistryUnit, RepeatedKeysFail) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
-    group = MakeMinimalGroup();
-    c.fill(*group);
-    EXPECT_NE(InitFails().find(c.index), std::string::npos);
+    EXPECT_NE(FailsAfter(c.fill).find(c.index), std::string::npos);
   }
 }
 

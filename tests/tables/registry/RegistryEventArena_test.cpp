@@ -238,9 +238,7 @@ TEST_F(RegistryEvent, RepeatedKeysFailTheBuild) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
-    group = MakeMinimalGroup();
-    c.fill(*group);
-    const std::string message = InitFails();
+    const std::string message = FailsAfter(c.fill);
     EXPECT_NE(message.find(c.expected), std::string::npos) << message;
   }
 

@@ -76,6 +76,14 @@ class RegistryTest : public ::testing::Test {
     return built.ok() ? std::string() : built.error().message;
   }
 
+  // Replaces the group by a fresh minimal one changed by `change`, whose build must fail;
+  // answers the failure's message.
+  std::string FailsAfter(void (*change)(TableData::TableGroup&)) {
+    group = MakeMinimalGroup();
+    change(*group);
+    return InitFails();
+  }
+
   Shared<TableData::TableGroup> group;
 };
 

@@ -124,9 +124,7 @@ TEST_F(RegistryContentKeys, RepeatedKeysFail) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
-    group = MakeMinimalGroup();
-    c.fill(*group);
-    const std::string message = InitFails();
+    const std::string message = FailsAfter(c.fill);
     EXPECT_NE(message.find(std::string(c.index) + ","), std::string::npos) << message;
     EXPECT_NE(message.find(c.file), std::string::npos) << message;
   }

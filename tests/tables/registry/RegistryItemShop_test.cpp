@@ -229,9 +229,7 @@ TEST_F(RegistryContent, ParsedKeysFailOnRepeatedDefaults) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
-    group = MakeMinimalGroup();
-    c.fill(*group);
-    EXPECT_NE(InitFails().find(c.index), std::string::npos);
+    EXPECT_NE(FailsAfter(c.fill).find(c.index), std::string::npos);
   }
 }
 
@@ -385,9 +383,7 @@ TEST_F(RegistryShop, RepeatedKeysFailTheBuild) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
-    group = MakeMinimalGroup();
-    c.fill(*group);
-    const std::string message = InitFails();
+    const std::string message = FailsAfter(c.fill);
     EXPECT_NE(message.find(c.expected), std::string::npos) << message;
   }
 

@@ -115,9 +115,7 @@ TEST_F(RegistryQuest, RepeatedKeysFail) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
-    group = registrytest::MakeMinimalGroup();
-    c.fill(*group);
-    EXPECT_NE(InitFails().find(c.index), std::string::npos);
+    EXPECT_NE(FailsAfter(c.fill).find(c.index), std::string::npos);
   }
 }
 
@@ -189,9 +187,7 @@ TEST_F(RegistryQuest, EveryConditionTableRefusesARepeatedQuestIdOfItsOwn) {
 #undef REGISTRYTEST_CONDITION_
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
-    group = registrytest::MakeMinimalGroup();
-    c.fill(*group);
-    const std::string message = InitFails();
+    const std::string message = FailsAfter(c.fill);
     EXPECT_NE(message.find(std::string(c.index) + ","), std::string::npos) << message;
     EXPECT_NE(message.find(c.file), std::string::npos) << message;
     EXPECT_NE(message.find("\"Q\""), std::string::npos) << message;

@@ -170,9 +170,7 @@ TEST_F(RegistrySkill, RepeatedKeysOfBuffsAndExtrasFail) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
-    group = registrytest::MakeMinimalGroup();
-    c.fill(*group);
-    EXPECT_NE(InitFails().find(c.index), std::string::npos);
+    EXPECT_NE(FailsAfter(c.fill).find(c.index), std::string::npos);
   }
 }
 

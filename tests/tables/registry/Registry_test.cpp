@@ -90,9 +90,7 @@ TEST_F(RegistryInit, EveryTableThatMustHaveARowFailsWhenEmpty) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    group = MakeMinimalGroup();
-    c.clear(*group);
-    EXPECT_NE(InitFails().find(std::string(c.name) + ".csv"), std::string::npos);
+    EXPECT_NE(FailsAfter(c.clear).find(std::string(c.name) + ".csv"), std::string::npos);
   }
 }
 
