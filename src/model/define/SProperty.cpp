@@ -24,16 +24,6 @@ const char* const kNegativeRepeat = "Reward bag scaled by a negative factor";
 
 // ---- Reading reward strings --------------------------------------------------------------------
 
-// Only spaces, double quotes and square brackets go; tabs and line breaks stay.
-std::string StripDecoration(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c != ' ' && c != '"' && c != '[' && c != ']') out.push_back(c);
-  }
-  return out;
-}
-
 // The member a text names after upper-casing (or the value of a number), or nothing when it
 // names none. Two different fallbacks tell "no match" from a match that equals the fallback.
 template <class E>
@@ -402,8 +392,17 @@ int32_t SProperty::GetJewelCount() const { return GetItemCount(ItemId::Jewel); }
 
 // ---- Reward strings ----------------------------------------------------------------------------
 
+std::vector<std::string> SProperty::SplitRewardFields(std::string_view rewards) {
+  std::string kept;
+  kept.reserve(rewards.size());
+  for (char c : rewards) {
+    if (c != ' ' && c != '"' && c != '[' && c != ']') kept.push_back(c);
+  }
+  return engine::split(kept, ',');
+}
+
 engine::Result<std::vector<SProperty::Entry>> SProperty::Parse(std::string_view rewards) {
-  const std::vector<std::string> fields = engine::split(StripDecoration(rewards), ',');
+  const std::vector<std::string> fields = SplitRewardFields(rewards);
   std::vector<Entry> entries;
   for (size_t i = 0; i < fields.size(); i += 3) {
     const std::optional<Wealth> kind = MatchUpper<Wealth>(fields[i]);
@@ -426,7 +425,7 @@ engine::Result<void> SProperty::Parse(std::string_view rewards, int32_t mul) {
 }
 
 engine::Result<void> SProperty::AddReward(std::string_view rewards, int32_t amount) {
-  const std::vector<std::string> fields = engine::split(StripDecoration(rewards), ',');
+  const std::vector<std::string> fields = SplitRewardFields(rewards);
   for (size_t i = 0; i < fields.size(); i += 3) {
     const std::optional<Wealth> kind = MatchUpper<Wealth>(fields[i]);
     if (!kind) continue;

@@ -107,6 +107,9 @@ struct SProperty {
 
   // ---- Reward strings --------------------------------------------------------------------------
 
+  // The fields of a reward string: spaces, double quotes and square brackets are decoration and
+  // go (tabs and line breaks stay); the rest splits at every comma, empty fields kept.
+  static std::vector<std::string> SplitRewardFields(std::string_view rewards);
   // The entries of a reward string, in order. Groups of an unknown kind are skipped; a known
   // kind whose group is cut off is an error.
   static engine::Result<std::vector<Entry>> Parse(std::string_view rewards);

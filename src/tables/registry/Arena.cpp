@@ -1,5 +1,6 @@
 #include "tables/registry/Arena.h"
 
+#include "core/Helper_Reward.h"
 #include "engine/base/strings.h"
 #include "tables/registry/Build.h"
 #include "tables/registry/Config.h"
@@ -163,6 +164,73 @@ TierRewardStep GetTierRewardStep(int32_t tierStep) {
   }
   const auto* last = GetTier(count);
   return {true, count, last ? last->TierReward : std::string()};
+}
+
+namespace {
+
+std::optional<RewardList> ReadRewards(const std::string& text) {
+  return Helper_Reward::ReturnRewards(text, 0, 0);
+}
+
+// A reward text of a tier row; nothing for an absent tier.
+template <class TextFn>
+std::optional<RewardList> TierRewards(int32_t tierStep, TextFn text) {
+  const auto* tier = GetTier(tierStep);
+  if (!tier) return std::nullopt;
+  return ReadRewards(text(*tier));
+}
+
+}  // namespace
+
+std::optional<RewardList> GetConfigRewards(WorldArenaConfigKey key) {
+  return ReadRewards(GetConfig(key));
+}
+
+std::optional<RewardList> GetTrainingReward(int32_t groupIndex, int32_t position) {
+  const auto& rows = TrainingAll();
+  if (position < 0 || static_cast<size_t>(position) >= rows.size()) return std::nullopt;
+  const auto& row = rows[static_cast<size_t>(position)];
+  if (!row) return std::nullopt;
+  std::optional<RewardList> basic = ReadRewards(row->BasicCost);
+  if (groupIndex < 1) return basic;
+
+  // Each later rotation group pays the raise cost once more; a step without one of the two
+  // costs still answers the other.
+  const std::optional<RewardList> raise = ReadRewards(row->RoationRaiseCost);
+  if (!basic && !raise) return std::nullopt;
+  RewardList cost = basic.value_or(RewardList{});
+  if (raise) {
+    for (const Rewards& r : *raise) cost.push_back(r * groupIndex);
+  }
+  Helper_Reward::CombineRewardList(cost, true);
+  return cost;
+}
+
+std::optional<RewardList> GetTierBattleWinReward(int32_t tierStep) {
+  return TierRewards(tierStep,
+                     [](const auto& t) -> const std::string& { return t.BattleWinReward; });
+}
+
+std::optional<RewardList> GetTierRaiseReward(int32_t tierStep) {
+  return TierRewards(tierStep, [](const auto& t) -> const std::string& { return t.RaiseReward; });
+}
+
+std::optional<RewardList> GetTierDailyReward(int32_t tierStep) {
+  return TierRewards(tierStep, [](const auto& t) -> const std::string& { return t.DailyReward; });
+}
+
+std::optional<RewardList> GetTierSeasonReward(int32_t tierStep) {
+  return TierRewards(tierStep, [](const auto& t) -> const std::string& { return t.SeasonReward; });
+}
+
+TierReward GetTierReward(int32_t tierStep) {
+  const TierRewardStep step = GetTierRewardStep(tierStep);
+  const std::optional<RewardList> rewards = ReadRewards(step.rewardText);
+  TierReward out;
+  out.reachedTop = step.reachedTop;
+  out.tier = step.tier;
+  if (rewards && !rewards->empty()) out.reward = rewards->front();
+  return out;
 }
 
 }  // namespace WorldArena

@@ -3,12 +3,14 @@
 // emoticons, the world arena's champion rewards, tiers and settings, and the training room.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "battle/BattleEnums.h"
 #include "engine/base/datetime.h"
 #include "engine/base/enum.h"
 #include "model/ProfileSkinType.h"
+#include "model/Rewards.h"
 #include "model/define/ServerEnums.h"
 #include "tables/registry/Index.h"
 #include "tables/rows/ArenaMazeTables.h"
@@ -95,6 +97,31 @@ struct TierRewardStep {
   std::string rewardText;  // the tier's TierReward text; its first reward is the tier reward
 };
 TierRewardStep GetTierRewardStep(int32_t tierStep);
+
+// The setting read as a reward string; nothing when it is absent or empty.
+std::optional<RewardList> GetConfigRewards(WorldArenaConfigKey key);
+
+// The cost of the training step at `position` of the training list for a rotation group: the
+// step's basic cost, and from group 1 on the rotation raise cost times the group added to it,
+// merged and in display order. Nothing for a position outside the list; a cost text that is
+// empty adds nothing (nothing when both are).
+std::optional<RewardList> GetTrainingReward(int32_t groupIndex, int32_t position);
+
+// The rewards a tier gives for a battle won, for reaching it, each day and at the season's end;
+// nothing for an absent tier or an empty text.
+std::optional<RewardList> GetTierBattleWinReward(int32_t tierStep);
+std::optional<RewardList> GetTierRaiseReward(int32_t tierStep);
+std::optional<RewardList> GetTierDailyReward(int32_t tierStep);
+std::optional<RewardList> GetTierSeasonReward(int32_t tierStep);
+
+// The next tier reward above `tierStep`, as GetTierRewardStep finds it: the tier and the first
+// reward of its TierReward text (an empty reward when the text holds none).
+struct TierReward {
+  bool reachedTop = true;
+  int32_t tier = 0;
+  Rewards reward;
+};
+TierReward GetTierReward(int32_t tierStep);
 
 }  // namespace WorldArena
 

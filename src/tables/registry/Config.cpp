@@ -1,5 +1,6 @@
 #include "tables/registry/Config.h"
 
+#include "core/Helper_Reward.h"
 #include "engine/base/strings.h"
 #include "tables/registry/Build.h"
 
@@ -99,11 +100,22 @@ std::string_view RewardKey(AdsRewardType type) {
 
 std::vector<int32_t> GetLimit() { return Config::FindIntArray("AD.Watching.Limit"); }
 
+namespace {
+
+// The reward text of the type's key; empty for a type outside 1 to 5 or a key without a value.
+std::string RewardText(AdsRewardType type) {
+  std::string_view key = RewardKey(type);
+  return key.empty() ? std::string() : Config::Find(key).value_or("");
+}
+
+}  // namespace
+
+std::optional<RewardList> GetRewards(AdsRewardType type) {
+  return Helper_Reward::ReturnRewards(RewardText(type), 0, 0);
+}
+
 engine::Result<Shared<ZKShare::Define::SProperty>> GetProperty(AdsRewardType type) {
-  std::string text;
-  if (std::string_view key = RewardKey(type); !key.empty()) {
-    text = Config::Find(key).value_or("");
-  }
+  const std::string text = RewardText(type);
   auto bag = std::make_shared<ZKShare::Define::SProperty>();
   if (auto parsed = bag->Parse(text, 1); !parsed) return parsed.error();
   return bag;

@@ -10,6 +10,7 @@
 
 #include "engine/base/enum.h"
 #include "engine/base/shared.h"
+#include "model/Rewards.h"
 #include "model/define/SProperty.h"
 #include "tables/registry/Index.h"
 #include "tables/rows/ArenaMazeTables.h"
@@ -76,6 +77,9 @@ std::vector<int32_t> GetLimit();
 // 1 to 5, or a key without a value, fills it from the empty text (an empty bag). A malformed
 // reward text fails as the bag's parse does.
 engine::Result<Shared<ZKShare::Define::SProperty>> GetProperty(AdsRewardType type);
+// The rewards of the type's reward text, without user experience or VIP points; nothing for a
+// type outside 1 to 5 or a key without a value.
+std::optional<RewardList> GetRewards(AdsRewardType type);
 
 }  // namespace Ads
 

@@ -9,7 +9,6 @@
 #include "tables/registry/AbilityLookup.h"
 #include "tables/registry/Dungeon.h"
 #include "tables/registry/Housing.h"
-#include "tables/registry/MiniGame.h"
 #include "tables/registry/RegistryFixture.h"
 #include "tables/registry/UnitLookup.h"
 
@@ -133,85 +132,125 @@ TEST_F(RegistryDungeon, DungeonSettingMustHaveARow) {
   EXPECT_NE(message.find("mDungeonConfig"), std::string::npos) << message;
 }
 
-// ---- Mini games, world boss, PvE ranking ----
-
-using RegistryMiniGame = RegistryTest;
-
-TEST_F(RegistryMiniGame, RaceTilesAndRunLives) {
-  for (const char* tile : {"ice", "ICE", "START"}) AddRow(group->RaceTileTable)->TileType = tile;
-  AddRow(group->RaceAccelTable);
-  AddRow(group->RaceRewardTable);
-  AddRow(group->RunLifeTable)->Unit_ID = 1001;
-  InitOk();
-  namespace R = TableManager::Race;
-  EXPECT_EQ(R::FindTile(RaceTileType::ICE), group->RaceTileTable->List[1].get());  // exact name
-  EXPECT_EQ(R::FindTile(RaceTileType::START), group->RaceTileTable->List[2].get());
-  EXPECT_EQ(R::FindTile(RaceTileType::JUMP), nullptr);
-  EXPECT_EQ(&R::TileAll(), &group->RaceTileTable->List);
-  EXPECT_EQ(&R::AccelAll(), &group->RaceAccelTable->List);
-  EXPECT_EQ(&R::RewardAll(), &group->RaceRewardTable->List);
-  EXPECT_EQ(TableManager::Run::FindLife(1001), group->RunLifeTable->List[0].get());
-  EXPECT_EQ(TableManager::Run::FindLife(1002), nullptr);
-}
-
-TEST_F(RegistryMiniGame, RunRewardsByLevelBand) {
-  // Without rows every level has none.
-  InitOk();
-  EXPECT_EQ(TableManager::Run::FindReward(10), nullptr);
-
-  for (int32_t level : {20, 10, 30}) AddRow(group->RunRewardTable)->UserLV = level;
-  InitOk();
+// Two rows with one key in a map of these indexes stop the build; the message names the table,
+// the index and the key.
+TEST_F(RegistryDungeon, RepeatedKeysFail) {
   struct Case {
-    int32_t level;
-    int32_t band;
+    const char* expected;  // "Table: ..., index: ..., key: ..."
+    void (*twice)(TableData::TableGroup&);
   };
-  const Case cases[] = {{37, 30}, {5, 10}, {99, 30}, {10, 10}, {29, 20}, {-15, 10}, {0, 10}};
+  const Case cases[] = {
+      {"Table: MazeMateEquip.csv, index: mMazeMateEquip, key: 7",
+       [](TableData::TableGroup& g) {
+         for (int i = 0; i < 2; ++i) AddRow(g.MazeMateEquipTable)->MazeMateGrade = 7;
+       }},
+      {"Table: MazeBattle.csv, index: mMazeBattle2, key: 7",
+       [](TableData::TableGroup& g) {
+         for (int32_t floor : {1, 2}) {  // two places, one id
+           auto row = AddRow(g.MazeBattleTable);
+           row->Index = 7;
+           row->Floor = floor;
+         }
+       }},
+      {"Table: MazeBattle.csv, index: mMazeBattle1, key: (1, 3, BOSS)",
+       [](TableData::TableGroup& g) {
+         for (int32_t index : {1, 2}) {
+           auto row = AddRow(g.MazeBattleTable);
+           row->Index = index;
+           row->Chapter = 1;
+           row->Floor = 3;
+           row->Type = index == 1 ? "BOSS" : "boss";
+         }
+       }},
+      {"Table: BountyQuest.csv, index: mBountyQuest2, key: 7",
+       [](TableData::TableGroup& g) {
+         for (int i = 0; i < 2; ++i) AddRow(g.BountyQuestTable)->Index = 7;
+       }},
+      {"Table: BountyLV.csv, index: mBountyLevel, key: 7",
+       [](TableData::TableGroup& g) {
+         for (int i = 0; i < 2; ++i) AddRow(g.BountyLVTable)->LV = 7;
+       }},
+      {"Table: Dungeon.csv, index: mDungeon2, key: 7",
+       [](TableData::TableGroup& g) {
+         for (int i = 0; i < 2; ++i) AddRow(g.DungeonTable)->DungeonID = 7;
+       }},
+      {"Table: DungeonTile.csv, index: mDungeonTile, key: 7",
+       [](TableData::TableGroup& g) {
+         for (int i = 0; i < 2; ++i) AddRow(g.DungeonTileTable)->Index = 7;
+       }},
+      {"Table: DungeonMateEquip.csv, index: mDungeonMateEquip, key: 7",
+       [](TableData::TableGroup& g) {
+         for (int i = 0; i < 2; ++i) AddRow(g.DungeonMateEquipTable)->DungeonMateGrade = 7;
+       }},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.level);
-    const auto* row = TableManager::Run::FindReward(c.level);
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->UserLV, c.band);
+    SCOPED_TRACE(c.expected);
+    const std::string message = FailsAfter(c.twice);
+    EXPECT_NE(message.find(c.expected), std::string::npos) << message;
   }
-  // A band between the lowest and the highest level without its own row has none.
-  group->RunRewardTable->List.erase(group->RunRewardTable->List.begin());
-  InitOk();
-  EXPECT_EQ(TableManager::Run::FindReward(25), nullptr);
-  EXPECT_EQ(TableManager::Run::FindReward(31)->UserLV, 30);
 }
 
-TEST_F(RegistryMiniGame, WorldBossAndPveRanking) {
-  AddRow(group->WorldBossStepTable)->StepID = 1;
-  for (int32_t step : {1, 1}) AddRow(group->WorldBossMissionTable)->StepID = step;
-  AddRow(group->PveNoblityTable)->idx = 4;
-  AddRow(group->PveClearRewardTable)->ClearCount = 10;
-  for (auto [id, level] : {std::pair{7, 1}, {7, 2}, {7, 3}, {8, 1}}) {
-    auto row = AddRow(group->PveChallengeTable);
-    row->Challenge_ID = id;
-    row->Challenge_Lv = level;
+// A second build from a new group answers only that group's rows: nothing of the first is kept.
+TEST_F(RegistryDungeon, ASecondInitOnANewGroupKeepsNothingOfTheFirst) {
+  AddRow(group->MazeMateEquipTable)->MazeMateGrade = 1;
+  {
+    auto battle = AddRow(group->MazeBattleTable);
+    battle->Index = 1;
+    battle->Chapter = 1;
+    battle->Floor = 1;
+    battle->Type = "SEMI";
   }
-  InitOk();
-  EXPECT_EQ(TableManager::WorldBoss::Step::Find(1), group->WorldBossStepTable->List[0].get());
-  EXPECT_EQ(TableManager::WorldBoss::Step::Find(2), nullptr);
-  ASSERT_NE(TableManager::WorldBoss::Mission::FindMany(1), nullptr);
-  EXPECT_EQ(TableManager::WorldBoss::Mission::FindMany(1)->size(), 2u);
-  EXPECT_EQ(TableManager::WorldBoss::Mission::FindMany(2), nullptr);
+  AddRow(group->MazeCourseTable)->MazeID = 1;
+  AddRow(group->BountyQuestTable)->Index = 1;
+  AddRow(group->BountyLVTable)->LV = 1;
+  AddRow(group->DungeonTable)->DungeonID = 1;
+  {
+    auto level = AddRow(group->DungeonGroupTable);
+    level->DungeonID = 1;
+    level->DungeonLevel = 1;
+  }
+  AddRow(group->DungeonMapTable)->DungeonID = 1;
+  AddRow(group->DungeonTileTable)->Index = 1;
+  AddRow(group->DungeonMateEquipTable)->DungeonMateGrade = 1;
+  AddRow(group->DungeonDialogTable)->DungeonID = 1;
+  AddRow(group->DungeonRewardTable)->DungeonID = 1;
+  AddRow(group->DungeonDialogDirectionTable)->DungeonID = 1;
 
-  namespace P = TableManager::PVE_Ranking;
-  EXPECT_EQ(P::Noblity::Find(4), group->PveNoblityTable->List[0].get());
-  EXPECT_EQ(P::Noblity::Find(5), nullptr);
-  EXPECT_EQ(&P::Noblity::FindAll(), &group->PveNoblityTable->List);
-  EXPECT_EQ(P::ClearReward::Find(10), group->PveClearRewardTable->List[0].get());
-  EXPECT_EQ(P::ClearReward::Find(11), nullptr);
-  EXPECT_EQ(&P::ClearReward::FindAll(), &group->PveClearRewardTable->List);
-  ASSERT_NE(P::Challenge::FindAll(7), nullptr);
-  EXPECT_EQ(P::Challenge::FindAll(7)->size(), 3u);
-  EXPECT_EQ(P::Challenge::FindAll(9), nullptr);
-  EXPECT_EQ(P::Challenge::Find(7, 2), group->PveChallengeTable->List[1].get());
-  EXPECT_EQ(P::Challenge::Find(7, 4), nullptr);
-  EXPECT_EQ(P::Challenge::Find(9, 1), nullptr);  // no challenge: nothing, not a crash
-  EXPECT_EQ(P::Challenge::FindMaxChallengeLv(7), 3);
-  EXPECT_EQ(P::Challenge::FindMaxChallengeLv(8), 1);
-  EXPECT_EQ(P::Challenge::FindMaxChallengeLv(9), -1);
+  namespace M = TableManager::Maze;
+  namespace B = TableManager::Bounty;
+  namespace D = TableManager::Dungeon;
+  struct Probe {
+    const char* name;
+    bool (*found)();
+  };
+  const Probe probes[] = {
+      {"MazeMateEquip", [] { return M::MateEquip::Find(1) != nullptr; }},
+      {"MazeBattlePlace", [] { return M::Battle::Find(1, 1, MazeEnemies::SEMI) != nullptr; }},
+      {"MazeBattleIndex", [] { return M::Battle::Find(1) != nullptr; }},
+      {"MazeCourse", [] { return M::Course::FindMany(1) != nullptr; }},
+      {"BountyQuest", [] { return B::BountyQuest::Find(1) != nullptr; }},
+      {"BountyLevel", [] { return B::BountyLevel::Find(1) != nullptr; }},
+      {"Dungeon", [] { return D::Find(1) != nullptr; }},
+      {"DungeonGroup", [] { return D::DungeonGroup::FindMany(1) != nullptr; }},
+      {"DungeonGroupLevel",
+       [] { return D::DungeonGroup::FindWithDungeonIDDungeonLV(1, 1) != nullptr; }},
+      {"DungeonMap", [] { return D::DungeonMap::FindMany(1) != nullptr; }},
+      {"DungeonTile", [] { return D::DungeonTile::Find(1) != nullptr; }},
+      {"DungeonMateEquip", [] { return D::DungeonMateEquip::Find(1) != nullptr; }},
+      {"DungeonDialog", [] { return D::DungeonDialog::FindMany(1) != nullptr; }},
+      {"DungeonDirection", [] { return D::DungeonDialog::FindManyDirection(1) != nullptr; }},
+      {"DungeonDialogs", [] { return !D::DungeonDialog::FindAll().empty(); }},
+      {"DungeonReward", [] { return D::DungeonReward::FindMany(1) != nullptr; }},
+  };
+  InitOk();
+  for (const Probe& p : probes) EXPECT_TRUE(p.found()) << p.name;
+
+  group = MakeMinimalGroup();
+  InitOk();
+  for (const Probe& p : probes) EXPECT_FALSE(p.found()) << p.name;
+  EXPECT_EQ(D::Config(), group->DungeonSettingTable->List[0].get());
+  EXPECT_EQ(&D::FindAll(), &group->DungeonTable->List);
+  EXPECT_EQ(&B::BountyQuest::FindAll(), &group->BountyQuestTable->List);
 }
 
 // ---- Housing ----
@@ -264,9 +303,7 @@ TEST_F(RegistryHousing, EmptyFloorOrSummonTableAndRepeatedFloorsFail) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
-    group = MakeMinimalGroup();
-    c.change(*group);
-    EXPECT_NE(InitFails().find(c.index), std::string::npos);
+    EXPECT_NE(FailsAfter(c.change).find(c.index), std::string::npos);
   }
 }
 
@@ -340,6 +377,138 @@ TEST_F(RegistryHousing, FurnitureShopPatternsAndLevels) {
   EXPECT_EQ(F::LevelUp::FindExp("SS"), group->FurnitureExpTable->List[0].get());
   EXPECT_EQ(F::LevelUp::FindExp("ss"), nullptr);
   EXPECT_EQ(&TableManager::Housing::Dismiss::FindAll(), &group->HousingDismissTable->List);
+}
+
+// Two rows with one key in a map of these indexes stop the build; the message names the table,
+// the index and the key.
+TEST_F(RegistryHousing, RepeatedKeysFail) {
+  struct Case {
+    const char* expected;  // "Table: ..., index: ..., key: ..."
+    void (*twice)(TableData::TableGroup&);
+  };
+  const Case cases[] = {
+      {"Table: HousingFloor.csv, index: mHousingFloor, key: 7",
+       [](TableData::TableGroup& g) {
+         for (int i = 0; i < 2; ++i) AddRow(g.HousingFloorTable)->Floor = 7;
+       }},
+      {"Table: FurnitureEffectType.csv, index: mFurnitureeffecttypeMap, key: \"Gold\"",
+       [](TableData::TableGroup& g) {
+         for (int i = 0; i < 2; ++i) AddRow(g.FurnitureEffectTypeTable)->Type = "Gold";
+       }},
+      {"Table: FurnitureShopList.csv, index: mFurnitureshopMap, key: 7",
+       [](TableData::TableGroup& g) {
+         for (int i = 0; i < 2; ++i) AddRow(g.FurnitureShopListTable)->index = 7;
+       }},
+      {"Table: HousingFloorPattern.csv, index: mFloorPattern, key: \"Wood\"",
+       [](TableData::TableGroup& g) {
+         for (int i = 0; i < 2; ++i) AddRow(g.HousingFloorPatternTable)->PatternID = "Wood";
+       }},
+      {"Table: FurnitureContentsEffect.csv, index: mContentEffect, key: 7",
+       [](TableData::TableGroup& g) {
+         for (int i = 0; i < 2; ++i) AddRow(g.FurnitureContentsEffectTable)->ContentsEffectID = 7;
+       }},
+      {"Table: FurnitureHeroEffect.csv, index: mFurnitureUnitStatEffect, key: 7",
+       [](TableData::TableGroup& g) {
+         for (int i = 0; i < 2; ++i) AddRow(g.FurnitureHeroEffectTable)->HeroEffectID = 7;
+       }},
+      {"Table: FurnitureLevelup.csv, index: mFurnitureLevelUp, key: 7",
+       [](TableData::TableGroup& g) {
+         for (int i = 0; i < 2; ++i) AddRow(g.FurnitureLevelupTable)->FurnitrueLevel = 7;
+       }},
+      {"Table: FurnitureExp.csv, index: mFurnitureExp, key: \"SS\"",
+       [](TableData::TableGroup& g) {
+         for (int i = 0; i < 2; ++i) AddRow(g.FurnitureExpTable)->FurnitureGrade = "SS";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    const std::string message = FailsAfter(c.twice);
+    EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+  }
+}
+
+// Only the housing settings fold letter case; the other text keys are matched as written, so
+// keys that differ in letter case are separate entries and never collide.
+TEST_F(RegistryHousing, OtherTextKeysKeepLetterCase) {
+  for (const char* name : {"Gold", "gold"}) AddRow(group->FurnitureEffectTypeTable)->Type = name;
+  for (const char* name : {"Wood", "wood"}) AddRow(group->HousingFloorPatternTable)->PatternID = name;
+  for (const char* name : {"SS", "ss"}) AddRow(group->FurnitureExpTable)->FurnitureGrade = name;
+  for (const char* name : {"Desk", "desk"}) {
+    auto row = AddRow(group->FurnitureLevelTypeListTable);
+    row->Furniture_LevelUpType = name;
+    row->Furniture_EffectType = name;
+    row->FurnitureEffect_Level = 1;
+  }
+  InitOk();
+  namespace H = TableManager::Housing;
+  EXPECT_EQ(H::Effect::FindEffectType("gold"), group->FurnitureEffectTypeTable->List[1].get());
+  EXPECT_EQ(H::Furniture::FindPattern("wood"), group->HousingFloorPatternTable->List[1].get());
+  EXPECT_EQ(H::Furniture::LevelUp::FindExp("ss"), group->FurnitureExpTable->List[1].get());
+  const auto& levels = group->FurnitureLevelTypeListTable->List;
+  EXPECT_EQ(H::Effect::FindLevelType("desk", 0), levels[1].get());
+  ASSERT_NE(H::Effect::FindLevelTypeMany_EffectType("desk"), nullptr);
+  EXPECT_EQ(H::Effect::FindLevelTypeMany_EffectType("desk")->front(), levels[1]);
+}
+
+// A second build from a new group answers only that group's rows: nothing of the first is kept.
+TEST_F(RegistryHousing, ASecondInitOnANewGroupKeepsNothingOfTheFirst) {
+  {
+    auto setting = AddRow(group->HousingTable);
+    setting->Name = "Floor.Open";
+    setting->Value = "3";
+  }
+  group->HousingFloorTable->List.clear();
+  AddRow(group->HousingFloorTable)->Floor = 4;
+  group->HousingGachaTable->List.clear();
+  AddRow(group->HousingGachaTable)->GachaListGroup = 6;
+  AddRow(group->FurnitureTable)->FurnitureID = 1;
+  {
+    auto level = AddRow(group->FurnitureLevelTypeListTable);
+    level->Furniture_LevelUpType = "Desk";
+    level->Furniture_EffectType = "Gold";
+    level->FurnitureEffect_Level = 1;
+    level->HeroEffectID = 1;
+  }
+  AddRow(group->FurnitureEffectTypeTable)->Type = "Gold";
+  AddRow(group->FurnitureShopListTable)->index = 1;
+  AddRow(group->HousingFloorPatternTable)->PatternID = "Wood";
+  AddRow(group->FurnitureContentsEffectTable)->ContentsEffectID = 1;
+  AddRow(group->FurnitureHeroEffectTable)->HeroEffectID = 1;
+  AddRow(group->FurnitureLevelupTable)->FurnitrueLevel = 1;
+  AddRow(group->FurnitureExpTable)->FurnitureGrade = "SS";
+
+  namespace H = TableManager::Housing;
+  struct Probe {
+    const char* name;
+    bool (*found)();
+  };
+  const Probe probes[] = {
+      {"Setting", [] { return H::Find("floor.open").has_value(); }},
+      {"Floor", [] { return H::Floor::Find(4) != nullptr && H::Floor::MaxFloor() == 4; }},
+      {"Gacha", [] { return H::Gacha::FindGachaMany(6) != nullptr && H::Gacha::MaxGroup() == 6; }},
+      {"Furniture", [] { return H::Furniture::Find(1) != nullptr; }},
+      {"LevelType", [] { return H::Effect::FindLevelType("Desk", 0) != nullptr; }},
+      {"LevelTypeByHero", [] { return H::Effect::FindLevelType(1) != nullptr; }},
+      {"LevelTypeByEffect", [] { return H::Effect::FindLevelTypeMany_EffectType("Gold") != nullptr; }},
+      {"EffectType", [] { return H::Effect::FindEffectType("Gold") != nullptr; }},
+      {"ShopList", [] { return H::Furniture::FindShopListMany(0) != nullptr; }},
+      {"Shop", [] { return H::Furniture::FindShop(1) != nullptr; }},
+      {"Pattern", [] { return H::Furniture::FindPattern("Wood") != nullptr; }},
+      {"ContentEffect", [] { return H::Effect::FindContentEffect(1) != nullptr; }},
+      {"HeroEffect", [] { return H::Effect::FindHeroEffect(1) != nullptr; }},
+      {"LevelUp", [] { return H::Furniture::LevelUp::Find(1) != nullptr; }},
+      {"Exp", [] { return H::Furniture::LevelUp::FindExp("SS") != nullptr; }},
+  };
+  InitOk();
+  for (const Probe& p : probes) EXPECT_TRUE(p.found()) << p.name;
+
+  group = MakeMinimalGroup();
+  InitOk();
+  for (const Probe& p : probes) EXPECT_FALSE(p.found()) << p.name;
+  EXPECT_EQ(H::Floor::MaxFloor(), 0);
+  EXPECT_EQ(H::Gacha::Keys(), (std::vector<int32_t>{0}));
+  EXPECT_EQ(&H::Furniture::FindAll(), &group->FurnitureTable->List);
+  EXPECT_EQ(&H::Effect::FindEffectTypeAll(), &group->FurnitureEffectTypeTable->List);
 }
 
 // ---- Abilities, hero revert, relations ----

@@ -484,6 +484,28 @@ TEST_F(RegistryConfig, AdRewardBagsReadTheirKeys) {
   EXPECT_FALSE(TableManager::Ads::GetProperty(AdsRewardType::ADReward3).ok());
 }
 
+TEST_F(RegistryConfig, AdRewardListsReadTheirKeys) {
+  using TableManager::Ads::AdsRewardType;
+  AddRow(group->ItemTable)->Index = 102;
+  AddConfig(*group, "AD.Reward.Final", "ITEM,102,2,CURRENCY,GOLD,50");
+  AddConfig(*group, "AD.Reward.2", "");
+  InitOk();
+  auto rewards = TableManager::Ads::GetRewards(AdsRewardType::ADRewardFinal);
+  ASSERT_TRUE(rewards.has_value());
+  ASSERT_EQ(rewards->size(), 2u);  // no experience or VIP entry in front
+  EXPECT_EQ((*rewards)[0].wealth, ZKShare::Define::Wealth::ITEM);
+  ASSERT_NE((*rewards)[0].Item.tItem, nullptr);
+  EXPECT_EQ((*rewards)[0].Item.tItem->Index, 102);
+  EXPECT_EQ((*rewards)[0].Item.Amount, 2);
+  EXPECT_EQ((*rewards)[1].wealth, ZKShare::Define::Wealth::CURRENCY);
+  EXPECT_EQ((*rewards)[1].Currency.Amount, 50);
+  // A type outside 1 to 5, a key without a value and an absent key give nothing.
+  for (auto type : {static_cast<AdsRewardType>(0), AdsRewardType::ADReward2,
+                    AdsRewardType::ADReward3}) {
+    EXPECT_FALSE(TableManager::Ads::GetRewards(type).has_value()) << static_cast<int>(type);
+  }
+}
+
 // ---- Top-level finders ----
 
 using RegistryFinders = RegistryTest;
