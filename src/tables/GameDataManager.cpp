@@ -29,6 +29,8 @@ bool GameDataManager::InitInstance() {
   const bool tool = scene == DefineScene::BATTLETOOL_SCENE || scene == DefineScene::CUT_SCENE;
   std::optional<std::string> folder;
   if (tool) folder = ApplicationDataPath + "/Resources/BalanceData";
+  System = std::make_shared<SystemData>();
+  SkeletalAnim = std::make_shared<SkeletalAnimData>();
   TableData::CSVTableReader::SetPath(folder);
 
   // A group kept from an earlier failed build is built again as it is.
@@ -49,6 +51,18 @@ bool GameDataManager::InitInstance() {
   }
   mTableGroup.reset();
   return true;
+}
+
+void GameDataManager::InitializeMapPath() {
+  MapPath = std::make_shared<PathGroup>(TableManager::GetChapterCount());
+}
+
+SharedList<PathData> GameDataManager::GetMapPath(int _mapIndex) const {
+  return MapPath ? MapPath->GetPathData(_mapIndex) : nullptr;
+}
+
+SkeletonDataAsset GameDataManager::GetSkeletalAnimAsset(const std::string& _name) const {
+  return SkeletalAnim ? SkeletalAnim->GetAsset(_name) : SkeletonDataAsset();
 }
 
 std::string GameDataManager::InitErrorDetail(std::string_view message, std::string_view trace) {

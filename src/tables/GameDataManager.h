@@ -1,8 +1,9 @@
 #pragma once
 // The start of the balance data: when the game data manager initializes, the table group loads
 // every table and the table registry is built from it. A failure of either is shown in a message
-// box whose only button restarts the game. It also offers the skill lookups that combine several
-// registry finders.
+// box whose only button restarts the game. It also keeps the sound settings, the cache of
+// skeleton data assets and the stage paths of the chapter maps, and offers the skill lookups that
+// combine several registry finders.
 
 #include <cstdint>
 #include <functional>
@@ -13,7 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/PathGroup.h"
+#include "core/SkeletalAnimData.h"
 #include "core/Singleton.h"
+#include "core/SystemData.h"
 #include "engine/base/enum.h"
 #include "engine/base/shared.h"
 #include "tables/TableGroup.h"
@@ -84,8 +88,24 @@ class GameDataManager : public Singleton::Data::SingletonData<GameDataManager> {
   static inline std::string ApplicationVersion;
   static inline std::string ApplicationDataPath;
 
+  // The stage path points of every chapter map; none until the map paths are initialized.
+  Shared<PathGroup> MapPath;
+  // The sound settings, created anew at each initialization.
+  Shared<SystemData> System;
+  // The cache of skeleton data assets by name, created empty at each initialization.
+  Shared<SkeletalAnimData> SkeletalAnim;
+
   // The group being built; kept only while the registry has not been built from it.
   Shared<TableData::TableGroup> mTableGroup;
+
+  // Loads the stage paths of as many chapters as the registry counts into a new MapPath.
+  void InitializeMapPath();
+  // The stage path points of a map; nullptr when the map has none or the map paths were not
+  // initialized yet.
+  SharedList<PathData> GetMapPath(int _mapIndex) const;
+  // The cached skeleton data asset of the name (letter case ignored); none for an empty or
+  // unknown name, or before initialization.
+  SkeletonDataAsset GetSkeletalAnimAsset(const std::string& _name) const;
 
   // The skills of a caster: without its basic attacks when `_ignoreDefault` is set, else all of
   // them; nothing for a caster without skills.

@@ -13,6 +13,7 @@
 #include "engine/io/fs.h"
 #include "engine/io/paths.h"
 #include "support/SingletonWorld.h"
+#include "support/TempPaths.h"
 
 namespace {
 
@@ -38,32 +39,26 @@ class ResourceManagerTest : public testsupport::SingletonWorld {
  protected:
   void SetUp() override {
     SingletonWorld::SetUp();
-    saved_ = engine::paths();
-    paths_ = engine::make_temp_paths();
-    engine::set_paths(paths_);
+    temp_.emplace();
   }
   void TearDown() override {
     SingletonWorld::TearDown();
-    engine::Resources::unload_all();
-    engine::set_paths(saved_);
-    std::error_code ec;
-    std::filesystem::remove_all(paths_.data.parent_path(), ec);
+    temp_.reset();
   }
 
   void resource(const std::string& relative, const std::string& bytes) {
-    ASSERT_TRUE(engine::fs::write_all(paths_.resources / relative, bytes).ok());
+    ASSERT_TRUE(engine::fs::write_all(temp_->paths().resources / relative, bytes).ok());
   }
   // A bundle shipped with the client (or, with cached, downloaded into the local cache).
   void bundle(const std::string& name, const std::vector<engine::BundleFile>& files,
               bool cached = false) {
-    const auto base = (cached ? paths_.data : paths_.shipped) / "AssetBundle";
+    const auto base = (cached ? temp_->paths().data : temp_->paths().shipped) / "AssetBundle";
     ASSERT_TRUE(engine::pack_bundle(base / name, files).ok());
   }
   Host* host() { return world().create_object("host")->add_component<Host>(); }
   ResourceManager& rm() { return *ResourceManager::Instance(); }
 
-  engine::Paths paths_;
-  engine::Paths saved_;
+  std::optional<testsupport::TempPaths> temp_;
 };
 
 TEST(ResourcePath, FolderPrefixOfEachType) {

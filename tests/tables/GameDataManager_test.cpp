@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "boot/GameSceneManager.h"
+#include "engine/assets/asset_bundle.h"
+#include "engine/assets/resources.h"
 #include "engine/base/log.h"
+#include "engine/io/paths.h"
 #include "support/SingletonWorld.h"
+#include "support/TempPaths.h"
 #include "tables/CSVTableReader.h"
 #include "tables/FakeCSVTableSource.h"
 #include "tables/TableManager.h"
@@ -337,6 +343,116 @@ TEST_F(GameDataSkillTest, SkillListsAndMeleeReach) {
   EXPECT_FALSE(manager().IsRangerClassMelee(11));  // 3.0 is not
   EXPECT_FALSE(manager().IsRangerClassMelee(12));  // no basic attack
   EXPECT_FALSE(manager().IsRangerClassMelee(99));  // no skills at all
+}
+
+// ---- Sound settings, skeleton cache and map paths ----
+
+TEST_F(GameDataManagerTest, EachInitializationCreatesNewSoundSettingsAndAnEmptySkeletonCache) {
+  GameDataManager unstarted;
+  EXPECT_EQ(unstarted.System, nullptr);
+  EXPECT_EQ(unstarted.SkeletalAnim, nullptr);
+  EXPECT_EQ(unstarted.MapPath, nullptr);
+  EXPECT_FALSE(unstarted.GetSkeletalAnimAsset("Hero_Knight"));  // nothing before start-up
+  EXPECT_EQ(unstarted.GetMapPath(0), nullptr);
+
+  {
+    ScopedFakeSource source;  // the tables fail to load: the settings exist all the same
+    GameDataManager* manager = GameDataManager::Instance();
+    EXPECT_FALSE(manager->IsInitialized());
+    ASSERT_NE(manager->System, nullptr);
+    ASSERT_NE(manager->SkeletalAnim, nullptr);
+    manager->System->BGMVolume = 0.9f;
+    manager->SkeletalAnim->data.insert_or_assign("x", SkeletonDataAsset());
+    const Shared<SystemData> first = manager->System;
+    // The next try starts over with defaults and an empty cache.
+    EXPECT_FALSE(manager->Initialize());
+    ASSERT_NE(manager->System, nullptr);
+    EXPECT_NE(manager->System, first);
+    EXPECT_TRUE(manager->System->BGMEnable);
+    EXPECT_TRUE(manager->System->SFXEnable);
+    EXPECT_FLOAT_EQ(manager->System->BGMVolume, 0.5f);
+    EXPECT_FLOAT_EQ(manager->System->SFXVolume, 0.5f);
+    EXPECT_TRUE(manager->SkeletalAnim->data.empty());
+    Singleton::Data::SingletonData<>::ReleaseSingletons();
+  }
+
+  ScopedFakeSource source;
+  EnterScene("SyncTool");  // builds nothing at all
+  EXPECT_EQ(GameDataManager::Instance()->System, nullptr);
+  EXPECT_EQ(GameDataManager::Instance()->SkeletalAnim, nullptr);
+}
+
+// The manager over a world with temporary folders, where a test ships asset bundles.
+class GameDataAssetTest : public GameDataManagerTest {
+ protected:
+  void SetUp() override {
+    GameDataManagerTest::SetUp();
+    temp_.emplace();
+  }
+  void TearDown() override {
+    GameDataManagerTest::TearDown();
+    temp_.reset();
+  }
+  void Bundle(const std::string& name, const std::vector<engine::BundleFile>& files) {
+    ASSERT_TRUE(engine::pack_bundle(temp_->paths().shipped / "AssetBundle" / name, files).ok());
+  }
+
+  std::optional<testsupport::TempPaths> temp_;
+};
+
+TEST_F(GameDataAssetTest, MapPathsCoverTheChaptersOfTheStageTable) {
+  auto tables = MakeMinimalGroup();
+  // Two chapters (1 and 2): the maps 0 to 2 are tried.
+  int32_t index = 0;
+  for (int32_t chapter : {1, 1, 2}) {
+    auto stage = AddRow(tables->StageTable);
+    stage->Index = ++index;
+    stage->ChapterID = chapter;
+    stage->MappiontName = "point" + std::to_string(index);
+  }
+  auto built = TableManager::Init(tables);
+  ASSERT_TRUE(built.ok()) << built.error().message;
+  ASSERT_EQ(TableManager::GetChapterCount(), 2);
+
+  const std::string header = "Index,X,Y,Offset\nint,float,float,float\n";
+  Bundle("mapdata.pak", {{"1", "text", "csv", header + "1,10,20,0.5\n2,11,21,0\n"},
+                         {"2", "text", "csv", header + "1,1,2,3\nbad,row\n"},
+                         {"3", "text", "csv", header + "1,1,1,1\n"}});
+  GameDataManager manager;
+  EXPECT_EQ(manager.GetMapPath(1), nullptr);  // not initialized yet
+  manager.InitializeMapPath();
+  ASSERT_NE(manager.MapPath, nullptr);
+
+  const auto one = manager.GetMapPath(1);
+  ASSERT_NE(one, nullptr);
+  ASSERT_EQ(one->size(), 2u);
+  EXPECT_FLOAT_EQ((*one)[0].X, 10.0f);
+  EXPECT_FLOAT_EQ((*one)[1].Y, 21.0f);
+  const auto two = manager.GetMapPath(2);
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(two->size(), 1u);  // the malformed row is skipped
+  for (int mapIndex : {0, 3, -1, 1000})
+    EXPECT_EQ(manager.GetMapPath(mapIndex), nullptr) << mapIndex;
+
+  // A new initialization replaces the group; lists handed out earlier stay valid.
+  manager.InitializeMapPath();
+  EXPECT_EQ(one->size(), 2u);
+  ASSERT_NE(manager.GetMapPath(1), nullptr);
+  EXPECT_NE(manager.GetMapPath(1), one);
+}
+
+TEST_F(GameDataAssetTest, SkeletalAnimAssetsByNameInAnyLetterCase) {
+  Bundle("arts/animation/skeletondata.pak", {{"Hero_Knight", "text", "asset", "knight"}});
+  GameDataManager manager;
+  manager.SkeletalAnim = std::make_shared<SkeletalAnimData>();
+  manager.SkeletalAnim->LoadAddSkelectonData("Hero_Knight");
+  for (const char* name : {"Hero_Knight", "hero_knight"}) {
+    const SkeletonDataAsset asset = manager.GetSkeletalAnimAsset(name);
+    ASSERT_TRUE(asset) << name;
+    EXPECT_EQ(asset->text(), "knight");
+  }
+  EXPECT_FALSE(manager.GetSkeletalAnimAsset(""));
+  EXPECT_FALSE(manager.GetSkeletalAnimAsset("Hero_Archer"));
 }
 
 }  // namespace
