@@ -27,8 +27,7 @@ using Held = Shared<const Row>;
 
 template <class K, class Row>
 Held<Row> HeldRow(const TableManager::RowMap<K, Row>& map, const K& key) {
-  const Held<Row>* row = map.find(key);
-  return row ? *row : nullptr;
+  return TableManager::Index::ValueOr(map, key, Held<Row>{});
 }
 
 Held<TableData::TableData_Item> FindItem(int32_t id) { return HeldRow(TableManager::mItem, id); }

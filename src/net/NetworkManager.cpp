@@ -220,8 +220,7 @@ void NetworkManager::CheckBalanceUpdated(const ServerProtocol::IResponseCommon* 
   if (withTable->table && *withTable->table == DataStorage::DATA_PLAYINFO::LoadBalanceMD5()) {
     return;
   }
-  Ui().ShowMessageBox(ELayerType::MostFront, [](bool) { GotoRestart(); }, false, false,
-                      {"ui_localize_Update Guide", "ui_localize_table_refresh"});
+  ShowRestartBox("ui_localize_Update Guide", "ui_localize_table_refresh");
 }
 
 void NetworkManager::Send_GateZone(std::function<void()> callback) {

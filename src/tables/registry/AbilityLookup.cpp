@@ -6,7 +6,7 @@ namespace TableManager::Ability {
 
 namespace AbilityPercent {
 const TableData::TableData_Abilitypercent* Find(int32_t index) {
-  return Lookup::RowOf(mAbilityPercentMap, index);
+  return Index::RowOrNull(mAbilityPercentMap, index);
 }
 const Rows<TableData::TableData_Abilitypercent>& FindMany() {
   return ListOrEmpty(mAbilityPercentList);
@@ -15,7 +15,7 @@ const Rows<TableData::TableData_Abilitypercent>& FindMany() {
 
 namespace AbilityOptionValue {
 const TableData::TableData_Abilityoptionvalue* Find(int32_t index) {
-  return Lookup::RowOf(mAbilityOptionValueMap2, index);
+  return Index::RowOrNull(mAbilityOptionValueMap2, index);
 }
 const Rows<TableData::TableData_Abilityoptionvalue>* FindMany(const std::string& abilityOptionId) {
   return mAbilityOptionValueMap.find(abilityOptionId);
@@ -24,7 +24,7 @@ const Rows<TableData::TableData_Abilityoptionvalue>* FindMany(const std::string&
 
 namespace AbilityReset {
 const TableData::TableData_Abilityreset* Find(const std::string& abilityGrade) {
-  return Lookup::RowOf(mAbilityResetMap, abilityGrade);
+  return Index::RowOrNull(mAbilityResetMap, abilityGrade);
 }
 }  // namespace AbilityReset
 

@@ -44,7 +44,7 @@ engine::Result<void> ProfileAndArena(Group& group) {
 
 namespace ArenaRank {
 const TableData::TableData_Arenarank* Find(int32_t index) {
-  return Lookup::RowOf(mArenaRank, index);
+  return Index::RowOrNull(mArenaRank, index);
 }
 }  // namespace ArenaRank
 
@@ -111,7 +111,7 @@ const Rows<TableData::TableData_Worldarenachampreward>& CampRewardAll() {
 int32_t TierCount() { return static_cast<int32_t>(mWorldArenaTier.size()); }
 
 const TableData::TableData_Worldarenatier2* GetTier(int32_t tierStep) {
-  return Lookup::RowOf(mWorldArenaTier, tierStep);
+  return Index::RowOrNull(mWorldArenaTier, tierStep);
 }
 
 const Rows<TableData::TableData_Trainingroom>& TrainingAll() { return ListOrEmpty(mTrainingRoom); }

@@ -151,7 +151,7 @@ engine::Result<void> StageBattles(Group& group) {
 
 namespace Idle {
 const TableData::TableData_Stageidle* Find(int32_t index) {
-  return Lookup::RowOf(mStageIdle, index);
+  return Index::RowOrNull(mStageIdle, index);
 }
 }  // namespace Idle
 
@@ -161,16 +161,16 @@ const Rows<TableData::TableData_Tower>& FindBasicAll() { return ListOrEmpty(mTow
 
 const TableData::TableData_Towerfloor* Find(int32_t faction, int32_t floorId) {
   const auto* floors = mTowerFloorId.find(faction);
-  return floors ? Lookup::RowOf(*floors, floorId) : nullptr;
+  return floors ? Index::RowOrNull(*floors, floorId) : nullptr;
 }
 
 const TableData::TableData_Towerfloor* FindByBattleID(int32_t faction, int32_t battleId) {
   const auto* floors = mTowerBattleId.find(faction);
-  return floors ? Lookup::RowOf(*floors, battleId) : nullptr;
+  return floors ? Index::RowOrNull(*floors, battleId) : nullptr;
 }
 
 const TableData::TableData_Towerfloor* FindLast(int32_t faction) {
-  return Lookup::RowOf(mTowerLast, faction);
+  return Index::RowOrNull(mTowerLast, faction);
 }
 
 }  // namespace Tower

@@ -99,22 +99,22 @@ std::pair<const TableData::TableData_Chest*, const ChestItems*> Find(int32_t ind
 
 namespace ContentUnlock {
 const TableData::TableData_Contentunlock* Find(int32_t index) {
-  return Lookup::RowOf(mContentUnlockIndex, index);
+  return Index::RowOrNull(mContentUnlockIndex, index);
 }
 const TableData::TableData_Contentunlock* Find(ContentType content) {
-  return Lookup::RowOf(mContentUnlockContentType, content);
+  return Index::RowOrNull(mContentUnlockContentType, content);
 }
 }  // namespace ContentUnlock
 
 namespace IdleUnitTipDialog {
 const TableData::TableData_Idleunittipdialog* Find(int32_t unitId) {
-  return Lookup::RowOf(mIdleUnitTipDialog, unitId);
+  return Index::RowOrNull(mIdleUnitTipDialog, unitId);
 }
 }  // namespace IdleUnitTipDialog
 
 namespace MenuSetting {
 const TableData::TableData_Menusettingbase* Find(TopMenuType type) {
-  return Lookup::RowOf(mMenuSettingBase, type);
+  return Index::RowOrNull(mMenuSettingBase, type);
 }
 }  // namespace MenuSetting
 

@@ -111,16 +111,16 @@ engine::Result<void> Dungeon(Group& group) {
 namespace Maze {
 namespace MateEquip {
 const TableData::TableData_Mazemateequip* Find(int32_t mateGrade) {
-  return Lookup::RowOf(mMazeMateEquip, mateGrade);
+  return Index::RowOrNull(mMazeMateEquip, mateGrade);
 }
 }  // namespace MateEquip
 namespace Battle {
 const TableData::TableData_Mazebattle* Find(int32_t chapter, int32_t floor,
                                             ZKShare::Define::MazeEnemies type) {
-  return Lookup::RowOf(mMazeBattle1, MazeBattleKey{chapter, floor, type});
+  return Index::RowOrNull(mMazeBattle1, MazeBattleKey{chapter, floor, type});
 }
 const TableData::TableData_Mazebattle* Find(int32_t index) {
-  return Lookup::RowOf(mMazeBattle2, index);
+  return Index::RowOrNull(mMazeBattle2, index);
 }
 }  // namespace Battle
 namespace Course {
@@ -133,12 +133,12 @@ const Rows<TableData::TableData_Mazecourse>* FindMany(int32_t mazeId) {
 namespace Bounty {
 namespace BountyLevel {
 const TableData::TableData_Bountylv* Find(int32_t level) {
-  return Lookup::RowOf(mBountyLevel, level);
+  return Index::RowOrNull(mBountyLevel, level);
 }
 }  // namespace BountyLevel
 namespace BountyQuest {
 const TableData::TableData_Bountyquest* Find(int32_t index) {
-  return Lookup::RowOf(mBountyQuest2, index);
+  return Index::RowOrNull(mBountyQuest2, index);
 }
 const Rows<TableData::TableData_Bountyquest>& FindAll() { return ListOrEmpty(mBountyQuest); }
 }  // namespace BountyQuest
@@ -147,7 +147,7 @@ const Rows<TableData::TableData_Bountyquest>& FindAll() { return ListOrEmpty(mBo
 namespace Dungeon {
 
 const TableData::TableData_Dungeon* Find(int32_t dungeonId) {
-  return Lookup::RowOf(mDungeon2, dungeonId);
+  return Index::RowOrNull(mDungeon2, dungeonId);
 }
 
 const Rows<TableData::TableData_Dungeon>& FindAll() { return ListOrEmpty(mDungeon); }
@@ -176,13 +176,13 @@ const Rows<TableData::TableData_Dungeonmap>* FindMany(int32_t dungeonId) {
 
 namespace DungeonTile {
 const TableData::TableData_Dungeontile* Find(int32_t index) {
-  return Lookup::RowOf(mDungeonTile, index);
+  return Index::RowOrNull(mDungeonTile, index);
 }
 }  // namespace DungeonTile
 
 namespace DungeonMateEquip {
 const TableData::TableData_Dungeonmateequip* Find(int32_t mateGrade) {
-  return Lookup::RowOf(mDungeonMateEquip, mateGrade);
+  return Index::RowOrNull(mDungeonMateEquip, mateGrade);
 }
 }  // namespace DungeonMateEquip
 

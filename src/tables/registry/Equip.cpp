@@ -85,9 +85,7 @@ engine::Result<void> Artifacts(Group& group) {
   auto artifact = Index::RowsBy<ArtifactKey>(rows, "Artifact", "mArtifact", ArtifactKeyOf);
   if (!artifact) return artifact.error();
   mArtifact = std::move(*artifact);
-  auto equip = Index::RowsBy<ArtifactKey>(rows, "Artifact", "mArtifactEquip", ArtifactKeyOf);
-  if (!equip) return equip.error();
-  mArtifactEquip = std::move(*equip);
+  mArtifactEquip = mArtifact;  // the same entries, under the name the equipment screens use
   auto collider = Index::MapOf<ArtifactKey>(
       rows, "Artifact", "mArtifactColliderType", ArtifactKeyOf,
       [](const Shared<const ArtifactRow>& r) {
@@ -180,24 +178,18 @@ Rows<ArtifactRow> FindUniqueAll() {
 }
 
 const ArtifactRow* Find(const ZKShare::Define::SArtifact& artifact, bool current) {
+  // The artifact's rows in table order; without a match the answer is the row of key (0, 0).
   ArtifactKey chosen(0, 0);
-  bool found = false;
-  for (const auto& [key, row] : mArtifact) {
-    const auto& [id, level] = key;
-    if (id != artifact.artifactid) continue;
-    if (current) {
-      // The last qualifying key wins.
-      if (level <= artifact.level) {
-        chosen = key;
-        found = true;
+  if (const Rows<ArtifactRow>* levels = mArtifactUnique.find(artifact.artifactid)) {
+    for (const Shared<const ArtifactRow>& row : *levels) {
+      if (current) {
+        if (row->EquipLV <= artifact.level) chosen = ArtifactKeyOf(*row);  // the last one wins
+      } else if (row->EquipLV > artifact.level) {
+        chosen = ArtifactKeyOf(*row);
+        break;
       }
-    } else if (level > artifact.level) {
-      chosen = key;
-      found = true;
-      break;
     }
   }
-  if (!found) chosen = ArtifactKey(0, 0);
   return Find(std::get<0>(chosen), std::get<1>(chosen));
 }
 

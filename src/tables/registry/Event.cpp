@@ -163,7 +163,7 @@ const Rows<TableData::TableData_Eventcurrencylocal>& FindAll() {
   return ListOrEmpty(mEventCurrencyLocal);
 }
 const TableData::TableData_Eventcurrencylocal* Find(int32_t index) {
-  return Lookup::RowOf(mEventCurrencyLocalMap, index);
+  return Index::RowOrNull(mEventCurrencyLocalMap, index);
 }
 }  // namespace CurrencyLocal
 
@@ -184,7 +184,7 @@ const Rows<TableData::TableData_Eventpage>* FindMany(int32_t eventPageId) {
 
 namespace EventPreset {
 const TableData::TableData_Eventpreset* Find(int32_t index) {
-  return Lookup::RowOf(mEventPreset, index);
+  return Index::RowOrNull(mEventPreset, index);
 }
 }  // namespace EventPreset
 
@@ -196,13 +196,13 @@ const Rows<TableData::TableData_Eventexchange>* FindMany(int32_t exchangeId) {
 
 namespace EventBuyInApp {
 const TableData::TableData_Eventbuyinapp* Find(int32_t buyInAppId) {
-  return Lookup::RowOf(mEventBuyInApp, buyInAppId);
+  return Index::RowOrNull(mEventBuyInApp, buyInAppId);
 }
 }  // namespace EventBuyInApp
 
 namespace HotTime {
 const TableData::TableData_Eventhottime* Find(int32_t hotTimeId) {
-  return Lookup::RowOf(mEventHotTime, hotTimeId);
+  return Index::RowOrNull(mEventHotTime, hotTimeId);
 }
 }  // namespace HotTime
 
@@ -225,7 +225,7 @@ const Rows<TableData::TableData_Eventquestgroup>* FindMany(const std::string& qu
   return mEventQuestGroupMap.find(questGroup);
 }
 const TableData::TableData_Eventquestgroup* Find(int32_t index) {
-  return Lookup::RowOf(mEventQuestGroup, index);
+  return Index::RowOrNull(mEventQuestGroup, index);
 }
 }  // namespace QuestGroup
 
@@ -237,10 +237,10 @@ const Rows<TableData::TableData_Eventroulette>* FindMany(int32_t eventId) {
 
 namespace Boss {
 const TableData::TableData_Eventboss* Find(int32_t eventBossId) {
-  return Lookup::RowOf(mEventBoss, eventBossId);
+  return Index::RowOrNull(mEventBoss, eventBossId);
 }
 const TableData::TableData_Eventboss* FindIndex(int32_t index) {
-  return Lookup::RowOf(mEventBossIndex, index);
+  return Index::RowOrNull(mEventBossIndex, index);
 }
 namespace Reward {
 const Rows<TableData::TableData_Eventbossreward>* FindMany(int32_t bossRewardId) {

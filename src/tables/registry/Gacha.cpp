@@ -79,7 +79,7 @@ const Rows<TableData::TableData_Gachabonus>* FindMany(int32_t upgradePt) {
 
 namespace DropPattern {
 const TableData::TableData_Gachadroppattern* Find(int32_t index) {
-  return Lookup::RowOf(mGachaDrop, index);
+  return Index::RowOrNull(mGachaDrop, index);
 }
 }  // namespace DropPattern
 
@@ -96,7 +96,7 @@ const Rows<TableData::TableData_Highgacha>& FindAll() { return ListOrEmpty(mHigh
 namespace HighDropRate {
 const Rows<TableData::TableData_Highdroprate>& FindAll() { return ListOrEmpty(mHighDropRate); }
 const TableData::TableData_Highdroprate* Find(int32_t index) {
-  return Lookup::RowOf(mHighDropRateMap, index);
+  return Index::RowOrNull(mHighDropRateMap, index);
 }
 }  // namespace HighDropRate
 

@@ -61,7 +61,7 @@ const TableData::TableData_Guild* GuildConfig() { return mGuild.get(); }
 
 namespace GuildLevel {
 const TableData::TableData_Guildlevel* Find(int32_t guildLevel) {
-  return Lookup::RowOf(mGuildLevel, guildLevel);
+  return Index::RowOrNull(mGuildLevel, guildLevel);
 }
 }  // namespace GuildLevel
 
@@ -98,14 +98,14 @@ const Rows<TableData::TableData_Guildwarrank>* FindGuildRanks(int32_t season) {
 }
 
 const TableData::TableData_Guildwarrankreward* FindGuildRankRewards(const std::string& rewardGroup) {
-  return Lookup::RowOf(mGuildWarRankReward, rewardGroup);
+  return Index::RowOrNull(mGuildWarRankReward, rewardGroup);
 }
 
 }  // namespace GuildWar
 
 namespace GuildTactic {
 const TableData::TableData_Guildwartactic* Find(int32_t tacticId) {
-  return Lookup::RowOf(mGuildTactic, tacticId);
+  return Index::RowOrNull(mGuildTactic, tacticId);
 }
 }  // namespace GuildTactic
 

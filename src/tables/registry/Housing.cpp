@@ -125,7 +125,7 @@ std::optional<std::string> Find(std::string_view name) {
 
 namespace Floor {
 const TableData::TableData_Housingfloor* Find(int32_t floor) {
-  return Lookup::RowOf(mHousingFloor, floor);
+  return Index::RowOrNull(mHousingFloor, floor);
 }
 int32_t MaxFloor() { return mHousingMaxFloor; }
 }  // namespace Floor
@@ -141,11 +141,11 @@ int32_t MaxGroup() { return mHousingGachaMaxGroup; }
 namespace Effect {
 
 const TableData::TableData_Furniturecontentseffect* FindContentEffect(int32_t contentsEffectId) {
-  return Lookup::RowOf(mContentEffect, contentsEffectId);
+  return Index::RowOrNull(mContentEffect, contentsEffectId);
 }
 
 const TableData::TableData_Furnitureheroeffect* FindHeroEffect(int32_t heroEffectId) {
-  return Lookup::RowOf(mFurnitureUnitStatEffect, heroEffectId);
+  return Index::RowOrNull(mFurnitureUnitStatEffect, heroEffectId);
 }
 
 const Rows<TableData::TableData_Furnitureeffecttype>& FindEffectTypeAll() {
@@ -153,7 +153,7 @@ const Rows<TableData::TableData_Furnitureeffecttype>& FindEffectTypeAll() {
 }
 
 const TableData::TableData_Furnitureeffecttype* FindEffectType(const std::string& type) {
-  return Lookup::RowOf(mFurnitureeffecttypeMap, type);
+  return Index::RowOrNull(mFurnitureeffecttypeMap, type);
 }
 
 const Rows<TableData::TableData_Furnitureleveltypelist>* FindLevelTypeMany_EffectType(
@@ -190,7 +190,7 @@ const TableData::TableData_Furnitureleveltypelist* FindLevelType(int32_t heroEff
 namespace Furniture {
 const Rows<TableData::TableData_Furnitureset>& FindSetAll() { return ListOrEmpty(mFurnitureSet); }
 const TableData::TableData_Furniture* Find(int32_t furnitureId) {
-  return Lookup::RowOf(mFurnitureMap, furnitureId);
+  return Index::RowOrNull(mFurnitureMap, furnitureId);
 }
 const Rows<TableData::TableData_Furniture>& FindAll() { return ListOrEmpty(mFurniture); }
 const Rows<TableData::TableData_Furnitureshop>& FindShopAll() {
@@ -200,20 +200,20 @@ const Rows<TableData::TableData_Furnitureshoplist>* FindShopListMany(int32_t sho
   return mFurnitureshoplist.find(shopGroup);
 }
 const TableData::TableData_Furnitureshoplist* FindShop(int32_t index) {
-  return Lookup::RowOf(mFurnitureshopMap, index);
+  return Index::RowOrNull(mFurnitureshopMap, index);
 }
 const TableData::TableData_Housingfloorpattern* FindPattern(const std::string& patternId) {
-  return Lookup::RowOf(mFloorPattern, patternId);
+  return Index::RowOrNull(mFloorPattern, patternId);
 }
 namespace LevelUp {
 const Rows<TableData::TableData_Furniturelevelup>& FindAll() {
   return ListOrEmpty(mFurnitureLevelUpList);
 }
 const TableData::TableData_Furniturelevelup* Find(int32_t furnitureLevel) {
-  return Lookup::RowOf(mFurnitureLevelUp, furnitureLevel);
+  return Index::RowOrNull(mFurnitureLevelUp, furnitureLevel);
 }
 const TableData::TableData_Furnitureexp* FindExp(const std::string& furnitureGrade) {
-  return Lookup::RowOf(mFurnitureExp, furnitureGrade);
+  return Index::RowOrNull(mFurnitureExp, furnitureGrade);
 }
 }  // namespace LevelUp
 }  // namespace Furniture

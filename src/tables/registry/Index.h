@@ -277,10 +277,10 @@ V ValueOr(const Map<K, V>& map, const K& key, V def) {
   return v ? *v : def;
 }
 
-// The row under a key, or nullptr when the key is absent.
-template <class K, class Row>
-const Row* RowOrNull(const RowMap<K, Row>& map, const K& key) {
-  const Shared<const Row>* row = map.find(key);
+// The row (or other shared record) under a key, or nullptr when the key is absent.
+template <class M, class K>
+auto RowOrNull(const M& map, const K& key) -> decltype(map.find(key)->get()) {
+  const auto* row = map.find(key);
   return row ? row->get() : nullptr;
 }
 

@@ -55,7 +55,7 @@ engine::Result<void> Progress(Group& group) {
 
 namespace Item {
 
-const TableData::TableData_Item* Find(int32_t index) { return Lookup::RowOf(mItem, index); }
+const TableData::TableData_Item* Find(int32_t index) { return Index::RowOrNull(mItem, index); }
 
 const std::string* FindName(int32_t index) { return mItemName.find(index); }
 

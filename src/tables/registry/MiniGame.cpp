@@ -81,7 +81,7 @@ const TableData::TableData_Racetile* FindTile(RaceTileType type) {
 namespace Run {
 
 const TableData::TableData_Runlife* FindLife(int32_t unitId) {
-  return Lookup::RowOf(mRunLife, unitId);
+  return Index::RowOrNull(mRunLife, unitId);
 }
 
 const TableData::TableData_Runreward* FindReward(int32_t userLevel) {
@@ -95,7 +95,7 @@ const TableData::TableData_Runreward* FindReward(int32_t userLevel) {
   int32_t band = userLevel / 10 * 10;
   if (band < lowest) band = lowest;
   if (band > highest) band = highest;
-  return Lookup::RowOf(mRunReward, band);
+  return Index::RowOrNull(mRunReward, band);
 }
 
 }  // namespace Run
@@ -103,7 +103,7 @@ const TableData::TableData_Runreward* FindReward(int32_t userLevel) {
 namespace WorldBoss {
 namespace Step {
 const TableData::TableData_Worldbossstep* Find(int32_t stepId) {
-  return Lookup::RowOf(mWorldBossStepMap, stepId);
+  return Index::RowOrNull(mWorldBossStepMap, stepId);
 }
 }  // namespace Step
 namespace Mission {
@@ -116,7 +116,9 @@ const Rows<TableData::TableData_Worldbossmission>* FindMany(int32_t stepId) {
 namespace PVE_Ranking {
 
 namespace Noblity {
-const TableData::TableData_Pvenoblity* Find(int32_t idx) { return Lookup::RowOf(mPveNoblityMap, idx); }
+const TableData::TableData_Pvenoblity* Find(int32_t idx) {
+  return Index::RowOrNull(mPveNoblityMap, idx);
+}
 const Rows<TableData::TableData_Pvenoblity>& FindAll() { return ListOrEmpty(mPveNoblity); }
 }  // namespace Noblity
 
@@ -147,7 +149,7 @@ int32_t FindMaxChallengeLv(int32_t challengeId) {
 namespace ClearReward {
 const Rows<TableData::TableData_Pveclearreward>& FindAll() { return ListOrEmpty(mPveClearReward); }
 const TableData::TableData_Pveclearreward* Find(int32_t clearCount) {
-  return Lookup::RowOf(mPveClearRewardMap, clearCount);
+  return Index::RowOrNull(mPveClearRewardMap, clearCount);
 }
 }  // namespace ClearReward
 

@@ -79,7 +79,7 @@ engine::Result<void> Quests(Group& group) {
 namespace Quest {
 
 const TableData::TableData_Quest* Find(int32_t index) {
-  return Lookup::RowOf(mQuestIndex, index);
+  return Index::RowOrNull(mQuestIndex, index);
 }
 
 const TableData::TableData_Quest* Find(const TableData::TableData_Questgroup& group) {

@@ -162,7 +162,7 @@ namespace Quest {
 const Rows<TableData::TableData_Cashshopquest>& FindAll() { return ListOrEmpty(mCashShopQuest); }
 namespace Reward {
 const TableData::TableData_Cashshopquestreward* Find(int32_t index) {
-  return Lookup::RowOf(mCashShopQuestReward, index);
+  return Index::RowOrNull(mCashShopQuestReward, index);
 }
 const Rows<TableData::TableData_Cashshopquestreward>* FindMany(const std::string& packageId) {
   return mCashShopQuestRewardList.find(packageId);
@@ -175,7 +175,7 @@ const Rows<TableData::TableData_Cashshopinstant>& FindAll() {
   return ListOrEmpty(mCashShopInstant);
 }
 const TableData::TableData_Cashshopinstant* Find(int32_t index) {
-  return Lookup::RowOf(mCashShopInstantMap, index);
+  return Index::RowOrNull(mCashShopInstantMap, index);
 }
 }  // namespace Instant
 
@@ -198,14 +198,14 @@ const Rows<TableData::TableData_Contentshop>& FindAll() { return ListOrEmpty(mCo
 namespace Arrangement {
 const TableData::TableData_Contentshoparrangement* Find(int32_t index, int32_t subIndex) {
   const auto* slots = mContentShopArrangement.find(index);
-  return slots ? Lookup::RowOf(*slots, subIndex) : nullptr;
+  return slots ? Index::RowOrNull(*slots, subIndex) : nullptr;
 }
 }  // namespace Arrangement
 }  // namespace ContentShop
 
 namespace VIP {
 const Rows<TableData::TableData_Vip>& FindAll() { return ListOrEmpty(mVip); }
-const TableData::TableData_Vip* Find(int32_t vipLevel) { return Lookup::RowOf(mVip2, vipLevel); }
+const TableData::TableData_Vip* Find(int32_t vipLevel) { return Index::RowOrNull(mVip2, vipLevel); }
 }  // namespace VIP
 
 }  // namespace TableManager

@@ -346,9 +346,7 @@ const Rows<FxRow>* FindMany(int32_t nSkillID) {
 }
 
 const Battle::SkillEnumGroup* FindEnum(int32_t nSkillFXID, int32_t nSkillLV) {
-  const Shared<const Battle::SkillEnumGroup>* group =
-      mSkillFXEnum.find(SkillLevelKey(nSkillFXID, nSkillLV));
-  return group ? group->get() : nullptr;
+  return Index::RowOrNull(mSkillFXEnum, SkillLevelKey(nSkillFXID, nSkillLV));
 }
 
 }  // namespace FX

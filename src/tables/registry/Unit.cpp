@@ -115,30 +115,21 @@ engine::Result<void> FactionBuff(Group& group) {
 
 engine::Result<void> HeroRevert(Group& group) {
   mHeroRevert = Index::ListOf(group.RevertTable);
-  // The MaxLV of the first grade row of the unit's maximum grade, in table order, read from the
-  // list itself. A unit whose maximum grade has no grade row fails the build: its level cap would
-  // be unknown to every hero screen and battle.
-  const Rows<GradeLvRow>& gradeRows = Index::RowsOf(group.UnitGradeLVTable);
+  // The MaxLV of the grade row of the unit's maximum grade (grades are unique in mUnitGradeLv,
+  // built from the same list). A unit whose maximum grade has no grade row fails the build: its
+  // level cap would be unknown to every hero screen and battle. Unit ids are unique: mUnitbase
+  // was built from the same list.
   Map<int32_t, int32_t> maxLevel;
   for (const Shared<const UnitRow>& unit : Index::RowsOf(group.UnitBaseTable)) {
     if (!unit) continue;
-    const GradeLvRow* found = nullptr;
-    for (const Shared<const GradeLvRow>& grade : gradeRows) {
-      if (grade && grade->Grade == unit->MaxGrade) {
-        found = grade.get();
-        break;
-      }
-    }
-    if (found == nullptr) {
+    const GradeLvRow* grade = Index::RowOrNull(mUnitGradeLv, unit->MaxGrade);
+    if (grade == nullptr) {
       return engine::Error("The table UnitGradeLV.csv has no row of grade " +
                            std::to_string(unit->MaxGrade) +
                            " for mMaxUnitLV. Table: UnitBase.csv, key: " +
                            std::to_string(unit->ID));
     }
-    if (auto added = Index::Add(maxLevel, unit->ID, found->MaxLV, "UnitBase", "mMaxUnitLV");
-        !added) {
-      return added;
-    }
+    maxLevel.try_add(unit->ID, grade->MaxLV);
   }
   mMaxUnitLV = std::move(maxLevel);
   return engine::ok();

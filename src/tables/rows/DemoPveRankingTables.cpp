@@ -4,20 +4,11 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "model/define/SProperty.h"
 
 namespace TableData {
 
 namespace {
-
-// The parts of a list text once spaces, double quotes and square brackets are gone.
-std::vector<std::string> CleanParts(std::string_view text) {
-  std::string clean;
-  clean.reserve(text.size());
-  for (char c : text) {
-    if (c != ' ' && c != '"' && c != '[' && c != ']') clean.push_back(c);
-  }
-  return engine::split(clean, ',');
-}
 
 template <class T>
 const T* EntryAt(const std::vector<T>& list, size_t k) {
@@ -28,7 +19,7 @@ const T* EntryAt(const std::vector<T>& list, size_t k) {
 
 std::vector<int32_t> PveChallengeIntList(std::string_view text) {
   std::vector<int32_t> out;
-  for (const std::string& part : CleanParts(text)) {
+  for (const std::string& part : ZKShare::Define::SProperty::SplitRewardFields(text)) {
     if (auto v = engine::parse_int32(part)) out.push_back(*v);
   }
   return out;
@@ -36,7 +27,7 @@ std::vector<int32_t> PveChallengeIntList(std::string_view text) {
 
 std::vector<float> PveChallengeFloatList(std::string_view text) {
   std::vector<float> out;
-  for (const std::string& part : CleanParts(text)) {
+  for (const std::string& part : ZKShare::Define::SProperty::SplitRewardFields(text)) {
     if (auto v = engine::parse_float(part)) out.push_back(*v);
   }
   return out;

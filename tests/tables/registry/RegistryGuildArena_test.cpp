@@ -73,9 +73,7 @@ TEST_F(RegistryGuildArena, RepeatedKeysFail) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
-    group = MakeMinimalGroup();
-    c.twice(*group);
-    const std::string message = InitFails();
+    const std::string message = FailsAfter(c.twice);
     EXPECT_NE(message.find(c.expected), std::string::npos) << message;
   }
   // Text keys compare exactly: reward groups that differ in letter case are two entries.
