@@ -5,19 +5,11 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "tables/rows/CellText.h"
 
 namespace TableData {
 
 namespace {
-
-// The end of a window without an end date.
-engine::DateTime NoEnd() { return *engine::DateTime::from_fields(9999, 12, 1); }
-
-// A date-time cell of a window: `empty` for a blank cell, none when it does not read.
-std::optional<engine::DateTime> ReadWindowDate(std::string_view text, engine::DateTime empty) {
-  if (engine::trim(text).empty()) return empty;
-  return engine::DateTime::parse(text);
-}
 
 std::string FormatDate(engine::DateTime t) {
   char buf[16];
@@ -41,8 +33,8 @@ struct Window {
 };
 
 std::optional<Window> ReadWindow(const TableData_Packagetime& row) {
-  auto start = ReadWindowDate(row.StartDate, engine::DateTime::min_value());
-  auto end = ReadWindowDate(row.EndDate, NoEnd());
+  auto start = DateOr(row.StartDate, engine::DateTime::min_value());
+  auto end = DateOr(row.EndDate, NoEndDate());
   if (!start || !end) {
     engine::log::warning("PackageTime window of " + row.TimeKey + " does not read as dates");
     return std::nullopt;
@@ -107,7 +99,7 @@ PackageSaleWindow LimitedPackageSaleWindow(
 
 bool IsPackageOnSale(const PackageSaleWindow& window, engine::DateTime now) {
   auto start = ReadFrameEnd(window.StartDate, window.StartTime, engine::DateTime::min_value());
-  auto end = ReadFrameEnd(window.EndDate, window.EndTime, NoEnd());
+  auto end = ReadFrameEnd(window.EndDate, window.EndTime, NoEndDate());
   if (!start || !end) {
     engine::log::warning("package sale window " + window.StartDate + " " + window.StartTime +
                          " - " + window.EndDate + " " + window.EndTime + " does not read");

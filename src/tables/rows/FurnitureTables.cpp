@@ -11,17 +11,12 @@
 #include "engine/base/numeric.h"
 #include "engine/base/strings.h"
 #include "engine/base/utf16.h"
+#include "tables/rows/CellText.h"
 #include "tables/rows/HousingTables.h"
 
 namespace TableData {
 
 namespace {
-
-// A period bound: the given default for a blank cell, none for a date that cannot be read.
-std::optional<engine::DateTime> ReadSaleBound(const std::string& text, engine::DateTime blank) {
-  if (engine::trim(text).empty()) return blank;
-  return engine::DateTime::parse(text);
-}
 
 // The one sale kind that discounts an offer; every other kind (NONE among them) sells at full price.
 constexpr std::string_view kSaleKind = "SALE";
@@ -45,10 +40,10 @@ bool IsFurniturePlaceLimitReached(const TableData_Furniture& row, int32_t count)
 }
 
 std::optional<FurnitureSalePeriod> GetFurnitureSalePeriod(const TableData_Furnitureshop& row) {
-  static const engine::DateTime kNoEnd = *engine::DateTime::from_fields(9999, 12, 1);
+  static const engine::DateTime kNoEnd = NoEndDate();
   const std::optional<engine::DateTime> start =
-      ReadSaleBound(row.Furniture_GroupSalePeriodStart, engine::DateTime::min_value());
-  const std::optional<engine::DateTime> end = ReadSaleBound(row.Furniture_GroupSalePeriodEnd, kNoEnd);
+      DateOr(row.Furniture_GroupSalePeriodStart, engine::DateTime::min_value());
+  const std::optional<engine::DateTime> end = DateOr(row.Furniture_GroupSalePeriodEnd, kNoEnd);
   if (!start || !end) return std::nullopt;
   return FurnitureSalePeriod{*start, *end};
 }

@@ -7,24 +7,12 @@
 #include "core/Utils.h"
 #include "engine/base/numeric.h"
 #include "engine/base/strings.h"
+#include "tables/rows/CellText.h"
 
 namespace TableData {
 
-namespace {
-
-// The entries of a ","-separated list that parse as 32-bit integers, in order.
-std::vector<int32_t> ParseIdList(std::string_view text) {
-  std::vector<int32_t> ids;
-  for (const std::string& part : engine::split(text, ',')) {
-    if (std::optional<int32_t> id = engine::parse_int32(part)) ids.push_back(*id);
-  }
-  return ids;
-}
-
-}  // namespace
-
 std::vector<int32_t> GuildCrestUnlockIds(const TableData_Guildlevel& row) {
-  return ParseIdList(row.GuildCrestUnlock);
+  return IntList(row.GuildCrestUnlock);
 }
 
 GuildDefine::GUILD_BOSSTYPE GuildBossType(const TableData_Guildboss& row) {
@@ -59,7 +47,7 @@ std::vector<std::vector<int32_t>> HuntingEquipChests(const TableData_Guildhuntin
   std::vector<std::vector<int32_t>> out;
   for (const auto& [rate, list] : chests) {
     if (rate == 0) continue;
-    std::vector<int32_t> ids = ParseIdList(*list);
+    std::vector<int32_t> ids = IntList(*list);
     if (!ids.empty()) out.push_back(std::move(ids));
   }
   return out;

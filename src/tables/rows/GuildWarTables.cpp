@@ -4,6 +4,7 @@
 
 #include "core/Utils.h"
 #include "engine/base/strings.h"
+#include "tables/rows/CellText.h"
 
 namespace TableData {
 
@@ -27,11 +28,7 @@ const std::string* GuildWarRankMemberReward(const TableData_Guildwarrankreward& 
 }
 
 std::vector<int32_t> GuildWarTacticPositions(const TableData_Guildwartactic& row) {
-  std::vector<int32_t> places;
-  for (const std::string& part : engine::split(row.Position, ',')) {
-    if (std::optional<int32_t> place = engine::parse_int32(part)) places.push_back(*place);
-  }
-  return places;
+  return IntList(row.Position);
 }
 
 }  // namespace TableData

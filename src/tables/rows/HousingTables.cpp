@@ -5,6 +5,7 @@
 #include "core/Utils.h"
 #include "engine/base/numeric.h"
 #include "engine/base/strings.h"
+#include "tables/rows/CellText.h"
 
 namespace TableData {
 
@@ -28,13 +29,7 @@ int32_t GetWasteClearFastPrice(const TableData_Housingfloor& floor, engine::Time
   return GetHousingFastFinishPrice(left, floor.FloorWaste_ClearTime, floor.FloorWaste_FastCost);
 }
 
-std::vector<int32_t> ParseNonrotatingFurniture(std::string_view value) {
-  std::vector<int32_t> ids;
-  for (const std::string& part : engine::split(value, ',')) {
-    if (std::optional<int32_t> id = engine::parse_int32(part)) ids.push_back(*id);
-  }
-  return ids;
-}
+std::vector<int32_t> ParseNonrotatingFurniture(std::string_view value) { return IntList(value); }
 
 int64_t GetEffectFurnitureLimit(std::span<const Shared<const TableData_Housingfloor>> floors,
                                 int32_t highestOpenFloor) {

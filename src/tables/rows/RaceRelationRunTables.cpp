@@ -3,20 +3,12 @@
 #include <string>
 
 #include "core/Utils.h"
+#include "tables/rows/CellText.h"
 
 namespace TableData {
 
 HEROGRADE RelationGrade(std::string_view gradeText) {
-  std::string name;
-  name.reserve(gradeText.size() + 8);
-  for (char c : gradeText) {
-    if (c == '+') {
-      name += "_Plus";
-    } else {
-      name.push_back(c);
-    }
-  }
-  return Utils::ParseEnum<HEROGRADE>(name, HEROGRADE::NONE);
+  return Utils::ParseEnum<HEROGRADE>(PlusGradeName(gradeText), HEROGRADE::NONE);
 }
 
 int32_t RunLifeOfGrade(const TableData_Runlife& row, int32_t grade) {

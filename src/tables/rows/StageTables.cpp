@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/strings.h"
+#include "tables/rows/CellText.h"
 
 namespace TableData {
 
@@ -17,11 +18,7 @@ std::vector<int32_t> ChapterIdList(std::string_view text) {
   for (char c : text) {
     if (c != '[' && c != ']' && c != '"') bare.push_back(c);
   }
-  std::vector<int32_t> ids;
-  for (const std::string& part : engine::split(bare, ',')) {
-    if (std::optional<int32_t> id = engine::parse_int32(part)) ids.push_back(*id);
-  }
-  return ids;
+  return IntList(bare);
 }
 
 }  // namespace TableData

@@ -1,6 +1,7 @@
 #include "tables/rows/WorldArenaTrainingTables.h"
 
 #include "engine/base/enum.h"
+#include "tables/rows/CellText.h"
 
 namespace TableData {
 
@@ -17,16 +18,7 @@ float TrainingStepBonus(const TableData_Trainingroom& row, int32_t position, int
 }
 
 std::string RevertGradeName(const TableData_Revert& row) {
-  std::string name;
-  name.reserve(row.RevertHeroGrade.size() + 8);
-  for (char c : row.RevertHeroGrade) {
-    if (c == '+') {
-      name += "_Plus";
-    } else {
-      name.push_back(c);
-    }
-  }
-  return name;
+  return PlusGradeName(row.RevertHeroGrade);
 }
 
 bool IsRevertGrade(const TableData_Revert& row, HEROGRADE grade) {
