@@ -1,5 +1,7 @@
 #include "tables/registry/Config.h"
 
+#include <optional>
+
 #include "core/Helper_Reward.h"
 #include "engine/base/strings.h"
 #include "tables/registry/Build.h"
@@ -46,13 +48,19 @@ engine::Result<void> Config(Group& group) {
   });
   if (!text) return text.error();
   mConfig1 = std::move(*text);
-  // Only the values that are integers; the same parse decides and converts.
-  auto numbers = Index::MapWhere<std::string>(
-      rows, "Config", "mConfig2", [](const Row& r) { return engine::to_lower_ascii(r.Name); },
-      [](const Shared<const Row>& r) { return engine::parse_int32(r->Value).value_or(0); },
-      [](const Row& r) { return engine::parse_int32(r.Value).has_value(); });
-  if (!numbers) return numbers.error();
-  mConfig2 = std::move(*numbers);
+  // Only the values that are integers, each read once.
+  Map<std::string, int32_t> numbers;
+  for (const Shared<const Row>& row : rows) {
+    if (!row) continue;
+    const std::optional<int32_t> value = engine::parse_int32(row->Value);
+    if (!value) continue;
+    if (auto added = Index::Add(numbers, engine::to_lower_ascii(row->Name), *value, "Config",
+                                "mConfig2");
+        !added) {
+      return added;
+    }
+  }
+  mConfig2 = std::move(numbers);
   return engine::ok();
 }
 
