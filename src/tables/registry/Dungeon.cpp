@@ -160,9 +160,11 @@ const Rows<TableData::TableData_Dungeongroup>* FindMany(int32_t dungeonId) {
 }
 const TableData::TableData_Dungeongroup* FindWithDungeonIDDungeonLV(int32_t dungeonId,
                                                                     int32_t dungeonLevel) {
-  if (!mTable) return nullptr;
-  for (const auto& row : Index::RowsOf(mTable->DungeonGroupTable)) {
-    if (row && row->DungeonID == dungeonId && row->DungeonLevel == dungeonLevel) return row.get();
+  // The dungeon's rows in table order: the first of that level.
+  const Rows<TableData::TableData_Dungeongroup>* rows = mDungeonGroup.find(dungeonId);
+  if (!rows) return nullptr;
+  for (const auto& row : *rows) {
+    if (row->DungeonLevel == dungeonLevel) return row.get();
   }
   return nullptr;
 }

@@ -56,7 +56,6 @@ engine::Result<void> Events(Group& group) {
   for (const auto& row : currencies) {
     if (!row) continue;
     std::vector<std::string> fields = engine::split(row->Trigger, ';');
-    if (fields.empty()) fields.emplace_back();
     const std::string first = fields.front();
     if (auto* entries = bonus.find(first)) {
       entries->emplace_back(row, std::move(fields));

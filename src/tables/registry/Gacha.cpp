@@ -64,12 +64,7 @@ const Rows<TableData::TableData_Gacha>* FindMany(GachaFactionType type) {
 
 namespace Bonus {
 
-std::vector<int32_t> FindAllKeys() {
-  std::vector<int32_t> keys;
-  keys.reserve(mGachaBonus.size());
-  for (const auto& [key, rows] : mGachaBonus) keys.push_back(key);
-  return keys;
-}
+std::vector<int32_t> FindAllKeys() { return Lookup::KeysOf(mGachaBonus); }
 
 const Rows<TableData::TableData_Gachabonus>* FindMany(int32_t upgradePt) {
   return mGachaBonus.find(upgradePt);

@@ -83,9 +83,7 @@ const TableData::TableData_Quest* Find(int32_t index) {
 }
 
 const TableData::TableData_Quest* Find(const TableData::TableData_Questgroup& group) {
-  static const TableData::TableData_Quest kDefault{};
-  const auto* row = mQuestQuestGroupID.find(group.QuestGroupID);
-  return row ? row->get() : &kDefault;
+  return Index::RowOrDefault(mQuestQuestGroupID, group.QuestGroupID);
 }
 
 const std::vector<int32_t>& FindIndices(ZKShare::Define::QuestType type) {
@@ -112,12 +110,7 @@ const Rows<TableData::TableData_Questgroup>& FindMany(const std::string& questGr
   return rows ? *rows : kNone;
 }
 
-std::vector<std::string> FindAllKeys() {
-  std::vector<std::string> keys;
-  keys.reserve(mQuestGroupId.size());
-  for (const auto& [key, rows] : mQuestGroupId) keys.push_back(key);
-  return keys;
-}
+std::vector<std::string> FindAllKeys() { return Lookup::KeysOf(mQuestGroupId); }
 
 const TableData::TableData_Questgroup* Find(const std::string& questGroupId) {
   const auto& rows = FindMany(questGroupId);
@@ -126,12 +119,11 @@ const TableData::TableData_Questgroup* Find(const std::string& questGroupId) {
 
 }  // namespace Group
 
-#define ZK_REGISTRY_QUEST_FIND_(field, table, finder)                         \
-  namespace finder {                                                          \
-  const TableData::table##Table::Row* Find(const std::string& questId) {      \
-    const auto* row = field.find(questId);                                    \
-    return row ? row->get() : nullptr;                                        \
-  }                                                                           \
+#define ZK_REGISTRY_QUEST_FIND_(field, table, finder)                    \
+  namespace finder {                                                     \
+  const TableData::table##Table::Row* Find(const std::string& questId) { \
+    return Index::RowOrNull(field, questId);                             \
+  }                                                                      \
   }
 ZK_REGISTRY_QUEST_CONDITIONS(ZK_REGISTRY_QUEST_FIND_)
 #undef ZK_REGISTRY_QUEST_FIND_
