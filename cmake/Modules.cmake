@@ -1,23 +1,24 @@
-# One static library per subsystem folder. Sources are globbed so that a new file needs no edit
-# here; CONFIGURE_DEPENDS makes the build notice added and removed files.
+# One library per folder. Sources are globbed so that a new file needs no edit here;
+# CONFIGURE_DEPENDS makes the build notice added and removed files. A folder whose code is all in
+# headers is an interface library.
 function(zk_module name dir)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${ex}")
   endforeach()
-  if(NOT srcs)
-    # A subsystem whose code is all in headers so far still gets its library target.
-    set(stub "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")
-    file(WRITE "${stub}" "// ${name} has no sources yet\n")
-    set(srcs "${stub}")
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
-  add_library(${name} STATIC ${srcs})
-  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# One test program per subsystem folder, each test registered with CTest.
+# One test program per library folder, each test registered with CTest.
 function(zk_test_module name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")

@@ -1,7 +1,7 @@
 #include "boot/ReStart.h"
 
 #include "boot/GameSceneManager.h"
-#include "core/Helper_Reward.h"
+#include "tables/rewards/Helper_Reward.h"
 #include "core/Singleton.h"
 #include "core/TimeManager.h"
 #include "engine/core/world.h"
@@ -17,7 +17,8 @@ engine::Sequence CoReleaseAll() {
   Singleton::Data::SingletonData<>::ReleaseSingletons();
   Singleton::Component::SingletonComponent<>::ReleaseSingletons();
   co_await engine::next_frame();
-  // The original collected garbage here: released managers are freed now.
+  // A frame after the release: the released managers are freed now, when no hook or callback of
+  // theirs is still on the stack.
   Singleton::Data::SingletonData<>::CollectReleased();
 }
 

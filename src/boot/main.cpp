@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "boot/GameSceneManager.h"
+#include "boot/ClientServices.h"
 #include "boot/Scenes.h"
-#include "model/DefineScene.h"
 #include "core/Singleton.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"
+#include "model/DefineScene.h"
 
 namespace {
 
@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   const int frames = parse_frames(argc, argv);
 
   engine::World world(std::make_unique<engine::RealTimeSource>());
+  ClientServices::Install();
   Scenes::Register(world.scene_registry());
   world.load_scene(DefineScene::LOGO_SCENE);
   world.run_frames(frames);

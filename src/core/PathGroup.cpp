@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "boot/AssetBundleType.h"
+#include "core/AssetBundleType.h"
 #include "core/ResourceManager.h"
 #include "engine/assets/asset.h"
 #include "engine/base/log.h"

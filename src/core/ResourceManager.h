@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "boot/AssetBundleType.h"
-#include "boot/AssetBundleManager.h"
+#include "core/AssetBundleType.h"
+#include "core/AssetBundleManager.h"
 #include "core/Singleton.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/resources.h"

@@ -1,10 +1,11 @@
 #include "core/Utils_Text.h"
 
+#include "core/Localize.h"
+
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/base/utf16.h"
 #include "engine/io/json.h"
-#include "localization/LocalizeManager.h"
 
 namespace Utils {
 
@@ -135,8 +136,9 @@ void SetText(engine::ui::Text* _text, std::string_view _str, Color _color, int32
 }
 
 void SetLocalizeString(engine::ui::Text* _text, std::string_view _key) {
-  if (!_text || LocalizeManager::IsQuitting()) return;
-  SetText(_text, LocalizeManager::Instance()->GetLocalizeStr(_key));
+  if (!_text) return;
+  // Without a language service the label keeps its text.
+  if (std::optional<std::string> text = Localize::Text(_key)) SetText(_text, *text);
 }
 
 }  // namespace Utils

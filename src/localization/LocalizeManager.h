@@ -10,10 +10,14 @@
 #include "core/Singleton.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/strings.h"
-#include "localization/LocaleLanguageType.h"
+#include "model/LocaleLanguageType.h"
 
 class LocalizeManager : public Singleton::Component::SingletonComponent<LocalizeManager> {
  public:
+  // Makes this manager the language service of the layers below it: the text lookup of
+  // core/Localize.h and the language switch of the local settings. Start-up calls it once.
+  static void InstallServices();
+
   // Switches the texts to the language.
   void ChangeLocale(LocaleLanguageType type, bool /*_send_event*/, bool /*_force*/,
                     bool /*_resource*/) {

@@ -1,8 +1,7 @@
 #pragma once
-// Music and sound names, default volumes and the lobby's season music.
+// Music and sound names and default volumes. The lobby's season music, which reads the
+// configuration table, is in battle/presentation/AudioTheme.h.
 
-#include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace DefineAudio {
@@ -38,14 +37,5 @@ inline constexpr std::string_view WORLDBOSS_1_DEFEAT_1 = "WORLDBOSS_1_DEFEAT_1";
 inline constexpr std::string_view WORLDBOSS_1_WIN_1 = "WORLDBOSS_1_WIN_1";
 inline constexpr std::string_view WORLDBOSS_1_ULT_1 = "WORLDBOSS_1_ULT_1";
 inline constexpr std::string_view WORLDBOSS_ULT_NIDDLE_EXP = "Hit_Expls";
-
-// The lobby's season theme from the configuration value "Background.Theme", read afresh on every
-// call: -1 without the value; otherwise, ignoring letter case, 1 "spring", 2 "summer", 3 "fall",
-// 4 "winter", 5 "1st", and 0 for any other text.
-int32_t GetThemeIndex();
-
-// The lobby music of the season theme: "Main_Summer", "Main_Fall" or "Main_Winter" for themes 2
-// to 4, BGM_LOBBY for every other theme (spring, "1st" and no theme included).
-std::string GetBGM();
 
 }  // namespace DefineAudio

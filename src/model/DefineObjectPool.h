@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "boot/AssetBundleType.h"
+#include "core/AssetBundleType.h"
 
 namespace DefineObjectPool {
 

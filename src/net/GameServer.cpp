@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "boot/AssetBundleType.h"
+#include "core/AssetBundleType.h"
 #include "core/ResourceManager.h"
 #include "engine/assets/asset.h"
 #include "model/DataStorage/Option_Game.h"

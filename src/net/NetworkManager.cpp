@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "boot/GameSceneManager.h"
+#include "core/GameRestart.h"
+#include "core/Localize.h"
 #include "engine/base/strings.h"
 #include "engine/core/world.h"
-#include "localization/LocalizeManager.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/Option_Game.h"
 #include "net/DefineManager.h"
@@ -30,11 +30,10 @@ std::shared_ptr<NetworkUi>& UiSlot() {
 }
 
 std::string Localized(std::string_view key, const std::vector<std::string>& params = {}) {
-  if (LocalizeManager::IsQuitting()) return std::string(key);
-  return LocalizeManager::Instance()->GetLocalizeStr(key, params);
+  return Localize::Text(key, params).value_or(std::string(key));
 }
 
-void GotoRestart() { GameSceneManager::Instance()->GotoRestart(); }
+void GotoRestart() { GameRestart::Request(); }
 
 // A box with one button whose closing restarts the game, whatever closed it.
 void ShowRestartBox(std::string titleKey, std::string textKey) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "boot/GameSceneManager.h"
+#include "core/GameRestart.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/core/scene.h"
@@ -84,7 +84,7 @@ void GameDataManager::ShowTableError(const char* title, std::string message) {
     return;
   }
   Ui->ShowMessageBox(
-      GameDataUi::ELayerType::Front, [](bool) { GameSceneManager::Instance()->GotoRestart(); },
+      GameDataUi::ELayerType::Front, [](bool) { GameRestart::Request(); },
       false, false, {title, std::move(message), kRestartLabel});
 }
 

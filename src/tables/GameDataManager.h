@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/PathGroup.h"
-#include "core/SkeletalAnimData.h"
+#include "tables/SkeletalAnimData.h"
 #include "core/Singleton.h"
 #include "core/SystemData.h"
 #include "engine/base/enum.h"

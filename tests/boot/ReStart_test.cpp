@@ -8,7 +8,7 @@
 #include "boot/GameSceneManager.h"
 #include "boot/Scenes.h"
 #include "model/DefineScene.h"
-#include "core/Helper_Reward.h"
+#include "tables/rewards/Helper_Reward.h"
 #include "core/Singleton.h"
 #include "core/TimeManager.h"
 #include "support/SingletonWorld.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "boot/AssetBundleManager.h"
-#include "boot/AssetBundlePath.h"
+#include "core/AssetBundleManager.h"
+#include "core/AssetBundlePath.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/io/fs.h"
 #include "engine/io/paths.h"

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/Utils_Text.h"
-#include "localization/LocalizeManager.h"
+#include "core/Localize.h"
 #include "support/SingletonWorld.h"
 
 namespace {
@@ -32,18 +36,25 @@ TEST_F(SetTextTest, SetsTextColourAndSizeAndIgnoresAbsentLabels) {
   Utils::SetLocalizeString(nullptr, "x");
 }
 
-TEST_F(SetTextTest, LocalizedTextsFallBackToTheKey) {
+TEST_F(SetTextTest, LocalizedTextsComeFromTheInstalledLookup) {
   engine::ui::Text* t = MakeText();
-  LocalizeManager* lm = LocalizeManager::Instance();
-  lm->SetTexts({{"ui_localize_ok", "OK"}, {"toast_gain", "Gained {0} x{1} {2}"}});
-  Utils::SetLocalizeString(t, "ui_localize_OK");
-  EXPECT_EQ(t->text(), "");  // no language chosen yet
-  lm->ChangeLocale(LocaleLanguageType::English, false, false, false);
-  Utils::SetLocalizeString(t, "ui_localize_OK");
-  EXPECT_EQ(t->text(), "OK");  // looked up in lower case
-  Utils::SetLocalizeString(t, "ui_localize_missing");
-  EXPECT_EQ(t->text(), "ui_localize_missing");
-  EXPECT_EQ(lm->GetLocalizeStr("toast_gain", {"Gold", "3"}), "Gained Gold x3 {2}");
+  Utils::SetText(t, "before");
+  Utils::SetLocalizeString(t, "ui_localize_ok");
+  EXPECT_EQ(t->text(), "before") << "without a language service the label keeps its text";
+
+  std::vector<std::string> asked;
+  Localize::SetLookup([&](std::string_view key, const std::vector<std::string>& params)
+                          -> std::optional<std::string> {
+    asked.emplace_back(key);
+    EXPECT_TRUE(params.empty());
+    return key == "ui_localize_ok" ? std::optional<std::string>("OK") : std::nullopt;
+  });
+  Utils::SetLocalizeString(t, "ui_localize_ok");
+  EXPECT_EQ(t->text(), "OK");
+  Utils::SetLocalizeString(t, "gone");
+  EXPECT_EQ(t->text(), "OK") << "a lookup that gives nothing leaves the label";
+  Localize::SetLookup(nullptr);
+  EXPECT_EQ(asked, (std::vector<std::string>{"ui_localize_ok", "gone"}));
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(ErrorFilter, EachCodeGetsItsToastOrRestartBox) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     ui_->Clear();
-    GameSceneManager::Instance()->SceneName.clear();
+    restarts_ = 0;
     const std::string base = GameServer::curBaseAddress();
     Filter(c.code);
     EXPECT_EQ(GameServer::curBaseAddress(), base);
@@ -85,15 +85,13 @@ TEST_F(ErrorFilter, EachCodeGetsItsToastOrRestartBox) {
       EXPECT_EQ(s.params, c.keys);
       EXPECT_FALSE(s.isYesNo);
       EXPECT_TRUE(ui_->CloseMessageBox(true));
-      EXPECT_EQ(RestartScene(), "ReStart");
+      EXPECT_TRUE(Restarted());
     }
   }
 }
 
 TEST_F(ErrorFilter, ToastsShowTheLocalizedText) {
-  engine::OrderedMap<std::string, std::string> texts;
-  texts.try_add("ui_localize_notice_max friend", "Your friend list is full");
-  LocalizeManager::Instance()->SetTexts(std::move(texts));
+  texts_["ui_localize_notice_max friend"] = "Your friend list is full";
   Filter(14);
   ASSERT_EQ(Toasts().size(), 1u);
   EXPECT_EQ(Toasts()[0].text, "Your friend list is full");
@@ -131,9 +129,7 @@ TEST_F(ErrorFilter, AnOldClientIsSentToTheStoreOnTheFrontLayerAndQuits) {
 
 TEST_F(ErrorFilter, AMaintenanceShowsItsEndAndQuits) {
   GameServer::InspectionTime = *engine::DateTime::from_fields(2024, 5, 1, 10, 5, 0);
-  engine::OrderedMap<std::string, std::string> texts;
-  texts.try_add("ui_login_inspection_desc", "Back at {0}");
-  LocalizeManager::Instance()->SetTexts(std::move(texts));
+  texts_["ui_login_inspection_desc"] = "Back at {0}";
   Filter(197);
   auto quit = ui_->Of(Kind::QuitGame);
   ASSERT_EQ(quit.size(), 1u);
@@ -237,9 +233,9 @@ TEST_F(ErrorFilter, TheTableBoxOpensWhenAReplysChecksumDiffersFromTheStoredOne) 
     EXPECT_EQ(boxes[0].layer, Layer::MostFront);
     EXPECT_EQ(boxes[0].params,
               (std::vector<std::string>{"ui_localize_Update Guide", "ui_localize_table_refresh"}));
-    GameSceneManager::Instance()->SceneName.clear();
+    restarts_ = 0;
     ASSERT_TRUE(ui_->CloseMessageBox());
-    EXPECT_EQ(RestartScene(), "ReStart");
+    EXPECT_TRUE(Restarted());
   }
 
   // Nothing is stored: every reply with the new checksum asks again.

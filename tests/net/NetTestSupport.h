@@ -19,13 +19,13 @@
 #include <utility>
 #include <vector>
 
-#include "boot/GameSceneManager.h"
+#include "core/GameRestart.h"
+#include "core/Localize.h"
 #include "engine/base/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/io/settings.h"
 #include "engine/testing/loopback_server.h"
-#include "localization/LocalizeManager.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/PrefsManager.h"
 #include "net/DefineManager.h"
@@ -152,8 +152,23 @@ class NetTest : public testsupport::SingletonWorld {
     ui_ = std::make_shared<RecordingNetworkUi>();
     NetworkManager::SetUi(ui_);
     NetworkManager::TransportFactory = nullptr;
-    // A language without texts: every key comes back as itself.
-    LocalizeManager::Instance()->ChangeLocale(LocaleLanguageType::English, false, false, false);
+    // The language service: the texts of texts_ with "{n}" filled from the parameters, nothing
+    // for any other key (the network client then shows the key itself).
+    Localize::SetLookup([this](std::string_view key, const std::vector<std::string>& params)
+                            -> std::optional<std::string> {
+      auto found = texts_.find(std::string(key));
+      if (found == texts_.end()) return std::nullopt;
+      std::string text = found->second;
+      for (size_t i = 0; i < params.size(); ++i) {
+        const std::string mark = "{" + std::to_string(i) + "}";
+        for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+          text.replace(at, mark.size(), params[i]);
+          at += params[i].size();
+        }
+      }
+      return text;
+    });
+    GameRestart::SetHandler([this] { ++restarts_; });
 
     engine::log::set_echo(false);
     listener_ = engine::log::add_listener(
@@ -174,6 +189,8 @@ class NetTest : public testsupport::SingletonWorld {
       }
     }
     SingletonWorld::TearDown();
+    Localize::SetLookup(nullptr);
+    GameRestart::SetHandler(nullptr);
     server_.stop();
     NetworkManager::SetUi(nullptr);
     NetworkManager::TransportFactory = nullptr;
@@ -216,8 +233,11 @@ class NetTest : public testsupport::SingletonWorld {
 
   std::vector<RecordingNetworkUi::Shown> Boxes() const { return ui_->Of(Kind::MessageBox); }
   std::vector<RecordingNetworkUi::Shown> Toasts() const { return ui_->Of(Kind::Toast); }
-  static std::string RestartScene() { return GameSceneManager::Instance()->SceneName; }
+  // Whether the game was restarted since the test began or restarts_ was last cleared.
+  bool Restarted() const { return restarts_ > 0; }
 
+  std::map<std::string, std::string> texts_;
+  int restarts_ = 0;
   engine::ManualTimeSource* time_ = nullptr;
   engine::testing::LoopbackServer server_;
   std::shared_ptr<RecordingNetworkUi> ui_;

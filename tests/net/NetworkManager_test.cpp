@@ -114,9 +114,9 @@ TEST_F(Routines, TwoFailedTriesReportOnceAsHttpError) {
   EXPECT_EQ(boxes[0].params, (std::vector<std::string>{"ui_localize_server_error_title",
                                                        "ui_localize_common_http_error"}));
   EXPECT_FALSE(boxes[0].isYesNo);
-  EXPECT_NE(RestartScene(), "ReStart");
+  EXPECT_FALSE(Restarted());
   ui_->CloseMessageBox(false);  // whatever closes it restarts
-  EXPECT_EQ(RestartScene(), "ReStart");
+  EXPECT_TRUE(Restarted());
 }
 
 TEST_F(Routines, EachTryTimesOutAfterThirtySecondsOfRealTime) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "boot/GameSceneManager.h"
+#include "core/GameRestart.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
@@ -63,9 +63,10 @@ class GameDataManagerTest : public testsupport::SingletonWorld {
     GameDataManager::Ui = ui;
     GameDataManager::ApplicationVersion = "1.2.3";
     GameDataManager::ApplicationDataPath = "/data";
-    world().scene_registry().add("ReStart", [](engine::World&) {});
+    GameRestart::SetHandler([this] { ++restarts; });
   }
   void TearDown() override {
+    GameRestart::SetHandler(nullptr);
     GameDataManager::Ui.reset();
     TableData::CSVTableReader::SetPath(std::nullopt);
     SingletonWorld::TearDown();
@@ -77,13 +78,11 @@ class GameDataManagerTest : public testsupport::SingletonWorld {
     world().tick();
   }
 
-  // Whether the game went to its restart scene.
-  bool Restarted() {
-    return GameSceneManager::Instance()->GetSceneName() == "ReStart" && world().active_scene() &&
-           world().active_scene()->name() == "ReStart";
-  }
+  // Whether the game was restarted.
+  bool Restarted() const { return restarts > 0; }
 
   std::shared_ptr<RecordingGameDataUi> ui;
+  int restarts = 0;
 };
 
 TEST_F(GameDataManagerTest, LoadingFailureShowsTheLoadingBoxAndRestartsOnConfirm) {

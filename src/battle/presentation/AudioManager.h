@@ -4,7 +4,7 @@
 
 #include "battle/presentation/ButtonSound.h"
 #include "battle/presentation/TrackPlayType.h"
-#include "boot/AssetBundleType.h"
+#include "core/AssetBundleType.h"
 #include "core/Singleton.h"
 
 class AudioManager : public Singleton::Component::SingletonComponent<AudioManager> {

@@ -29,7 +29,8 @@ inline double round_half_even(double v, int d) {
   return std::nearbyint(v * scale) / scale;
 }
 
-// Two's-complement wrapping, as the original's unchecked arithmetic did.
+// Two's-complement wrapping: the flag and counter values that replays and the server compare
+// wrap instead of overflowing.
 template <class T>
 constexpr T wrap_add(T a, T b) {
   using U = std::make_unsigned_t<T>;

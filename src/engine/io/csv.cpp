@@ -132,7 +132,7 @@ Result<std::string_view> Reader::cell(size_t i) const {
   return text_.substr(c.offset, c.length);
 }
 
-std::vector<std::string> split_line_legacy(std::string_view line) {
+std::vector<std::string> split_at_unquoted_commas(std::string_view line) {
   std::vector<std::string> parts;
   bool quoted = false;
   size_t start = 0;

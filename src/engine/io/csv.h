@@ -66,6 +66,6 @@ class Reader {
 
 // Splits one line at the commas outside double quotes. The quotes stay in the parts as written and
 // doubled quotes are not unescaped; empty parts are kept ("a,,b," gives four parts).
-std::vector<std::string> split_line_legacy(std::string_view line);
+std::vector<std::string> split_at_unquoted_commas(std::string_view line);
 
 }  // namespace engine::csv

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/HeroSelectValue.h"
-#include "content/dungeon/DefineDungeon.h"
-#include "content/shop/DefineCashShop.h"
+#include "model/battle/HeroSelectValue.h"
+#include "model/content/dungeon/DefineDungeon.h"
+#include "model/content/shop/DefineCashShop.h"
 #include "engine/base/enum.h"
 #include "engine/base/shared.h"
 #include "model/PropertyType.h"

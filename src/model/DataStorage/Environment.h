@@ -1,6 +1,7 @@
 #pragma once
 // What the local settings read from the rest of the client: the logged-in player, the server
-// clock, the battle set-up's PvE challenge and the device's facts. The part of the client that
+// clock, the battle set-up's PvE challenge and the device's facts; and the switch of the shown
+// language, which the localization manager carries out. The part of the client that
 // owns each value installs its source when it starts; until then a reader gives the neutral value
 // written beside it.
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "engine/base/datetime.h"
+#include "model/LocaleLanguageType.h"
 
 namespace DataStorage::Environment {
 
@@ -25,6 +27,8 @@ inline std::function<engine::DateTime()> DeviceNow;
 inline std::function<std::string()> SystemLanguage;
 // The name of the device's current time zone; empty without one.
 inline std::function<std::string()> TimeZoneName;
+// Switches the shown texts to the language (the localization manager); nothing without one.
+inline std::function<void(LocaleLanguageType type, bool force, bool resource)> ChangeLocale;
 
 inline int64_t GetPlayerID() { return PlayerID ? PlayerID() : 0; }
 inline engine::DateTime GetServerNow() { return ServerNow ? ServerNow() : engine::DateTime(); }
@@ -34,5 +38,8 @@ inline std::optional<int32_t> GetCurrentPveChallengeID() {
 inline engine::DateTime GetDeviceNow() { return DeviceNow ? DeviceNow() : engine::DateTime(); }
 inline std::string GetSystemLanguage() { return SystemLanguage ? SystemLanguage() : std::string(); }
 inline std::string GetTimeZoneName() { return TimeZoneName ? TimeZoneName() : std::string(); }
+inline void ApplyLocale(LocaleLanguageType type, bool force, bool resource) {
+  if (ChangeLocale) ChangeLocale(type, force, resource);
+}
 
 }  // namespace DataStorage::Environment

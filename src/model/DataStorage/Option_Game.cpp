@@ -5,8 +5,7 @@
 #include "core/Utils.h"
 #include "engine/base/log.h"
 #include "engine/io/crypto.h"
-#include "localization/CLanguageType.h"
-#include "localization/LocalizeManager.h"
+#include "model/CLanguageType.h"
 #include "model/DataStorage/Encodings.h"
 #include "model/DataStorage/Environment.h"
 #include "model/DataStorage/PrefsManager.h"
@@ -141,10 +140,7 @@ void SaveLanguage(LocaleLanguageType type, bool dont_apply, bool force) {
   PrefsManager::SetInt(KEY_LANGUAGE, engine::to_underlying(type));
   PrefsManager::Save();
   if (dont_apply) return;
-  // The switch is not worth failing the option for: while the client shuts down the
-  // localization manager is gone, and the stored language applies at the next start.
-  if (LocalizeManager::IsQuitting()) return;
-  LocalizeManager::Instance()->ChangeLocale(type, true, force, false);
+  Environment::ApplyLocale(type, force, false);
 }
 
 void SaveLanguage(ZKShare::Define::LanguageCode code, bool dont_apply, bool force) {
@@ -153,7 +149,7 @@ void SaveLanguage(ZKShare::Define::LanguageCode code, bool dont_apply, bool forc
 
 LocaleLanguageType LoadLanguage(bool force, bool resource) {
   LocaleLanguageType type = LanguageType();
-  LocalizeManager::Instance()->ChangeLocale(type, true, force, resource);
+  Environment::ApplyLocale(type, force, resource);
   return type;
 }
 

@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "engine/base/secret.h"
-#include "localization/LocaleLanguageType.h"
+#include "model/LocaleLanguageType.h"
 #include "model/define/ServerEnums.h"
 #include "net/ServerRegion.h"
-#include "platform/DefineDravSDK.h"
+#include "model/DefineDravSDK.h"
 
 namespace DataStorage::Option_Game {
 

@@ -1,6 +1,6 @@
 #include "tables/registry/Arena.h"
 
-#include "core/Helper_Reward.h"
+#include "tables/rewards/Helper_Reward.h"
 #include "engine/base/strings.h"
 #include "tables/registry/Build.h"
 #include "tables/registry/Config.h"

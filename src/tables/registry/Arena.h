@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "battle/BattleEnums.h"
+#include "model/battle/BattleEnums.h"
 #include "engine/base/datetime.h"
 #include "engine/base/enum.h"
 #include "model/ProfileSkinType.h"
-#include "model/Rewards.h"
+#include "tables/rewards/Rewards.h"
 #include "model/define/ServerEnums.h"
 #include "tables/registry/Index.h"
 #include "tables/rows/ArenaMazeTables.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/Helper_Reward.h"
+#include "tables/rewards/Helper_Reward.h"
 #include "engine/base/strings.h"
 #include "tables/registry/Build.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/base/enum.h"
 #include "engine/base/shared.h"
-#include "model/Rewards.h"
+#include "tables/rewards/Rewards.h"
 #include "model/define/SProperty.h"
 #include "tables/registry/Index.h"
 #include "tables/rows/ArenaMazeTables.h"

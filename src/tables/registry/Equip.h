@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "battle/BattleEnums.h"
+#include "model/battle/BattleEnums.h"
 #include "model/EquipSubType.h"
 #include "model/define/HeroRecords.h"
 #include "model/define/ServerEnums.h"

@@ -8,8 +8,8 @@
 #include <tuple>
 #include <type_traits>
 
-#include "battle/BattleEnums.h"
-#include "battle/SkillEnums.h"
+#include "model/battle/BattleEnums.h"
+#include "model/battle/SkillEnums.h"
 #include "engine/base/shared.h"
 #include "model/UnitSkillLevel.h"
 #include "tables/registry/Index.h"

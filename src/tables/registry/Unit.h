@@ -9,7 +9,7 @@
 #include <string>
 #include <tuple>
 
-#include "battle/BattleEnums.h"
+#include "model/battle/BattleEnums.h"
 #include "tables/registry/Index.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
 #include "tables/rows/EquipmentTables.h"

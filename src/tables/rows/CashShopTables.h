@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/shop/CashShopDrawType.h"
+#include "model/content/shop/CashShopDrawType.h"
 #include "engine/base/datetime.h"
 #include "engine/base/shared.h"
 #include "tables/TableLoader.h"

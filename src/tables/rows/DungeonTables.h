@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "content/dungeon/DefineDungeon.h"
-#include "content/events/TriggerData.h"
+#include "model/content/dungeon/DefineDungeon.h"
+#include "model/content/events/TriggerData.h"
 #include "engine/base/shared.h"
 #include "tables/TableLoader.h"
 

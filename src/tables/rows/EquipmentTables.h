@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/BattleEnums.h"
+#include "model/battle/BattleEnums.h"
 #include "tables/TableLoader.h"
 
 // One row per equipment piece, signature item or artifact: each stat as a value and its growth

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "content/events/DefineEvent.h"
+#include "model/content/events/DefineEvent.h"
 #include "engine/base/datetime.h"
 #include "engine/core/math.h"
 #include "tables/TableLoader.h"

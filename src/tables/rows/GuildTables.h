@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/guild/GuildDefine.h"
+#include "model/content/guild/GuildDefine.h"
 #include "engine/base/shared.h"
 #include "tables/TableLoader.h"
 

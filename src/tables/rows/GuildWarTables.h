@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/pvp/ArenaRankType.h"
+#include "model/content/pvp/ArenaRankType.h"
 #include "model/define/ServerEnums.h"
 #include "tables/TableLoader.h"
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/housing/HousingTile.h"
+#include "model/content/housing/HousingTile.h"
 #include "engine/base/datetime.h"
 #include "tables/TableLoader.h"
 

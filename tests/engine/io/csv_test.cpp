@@ -189,7 +189,7 @@ TEST(CsvSplitLineLegacy, CommasOutsideQuotesOnly) {
       {" a , b ", {" a ", " b "}},
   };
   for (const Split& c : cases) {
-    EXPECT_EQ(split_line_legacy(c.line), c.parts) << c.line;
+    EXPECT_EQ(split_at_unquoted_commas(c.line), c.parts) << c.line;
   }
 }
 

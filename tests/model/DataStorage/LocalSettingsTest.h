@@ -1,8 +1,8 @@
 #pragma once
 // A fixture for the local settings: a fresh in-memory store, a world for the managers the
-// settings reach (localization, audio), and fixed answers for what the settings read from the
-// rest of the client (player id, clocks, device language and time zone, PvE challenge, server
-// addresses). Everything is put back after each test.
+// settings reach, and fixed answers for what the settings read from the rest of the client
+// (player id, clocks, device language and time zone, PvE challenge, server addresses), with the
+// language switch recorded. Everything is put back after each test.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +36,7 @@ class LocalSettingsTest : public SingletonWorld {
     env::SystemLanguage = [this] { return systemLanguage; };
     env::TimeZoneName = [this] { return timeZone; };
     env::CurrentPveChallengeID = [this] { return pveChallenge; };
+    env::ChangeLocale = [this](LocaleLanguageType type, bool, bool) { shownLanguage = type; };
     GameServer::regionDics = {{ServerRegion::None, ""},
                               {ServerRegion::ASIA1, "https://asia1.test"},
                               {ServerRegion::ASIA2, "https://asia2.test"},
@@ -52,6 +53,7 @@ class LocalSettingsTest : public SingletonWorld {
     env::SystemLanguage = nullptr;
     env::TimeZoneName = nullptr;
     env::CurrentPveChallengeID = nullptr;
+    env::ChangeLocale = nullptr;
     GameServer::regionDics = {{ServerRegion::None, ""}};
     GameServer::curLiveAddress.clear();
     DataStorage::DATA_PLAYINFO::liRepresentative.clear();
@@ -65,6 +67,8 @@ class LocalSettingsTest : public SingletonWorld {
   std::string systemLanguage;
   std::string timeZone = "Asia/Seoul";
   std::optional<int32_t> pveChallenge;
+  // The language the texts were last switched to.
+  LocaleLanguageType shownLanguage = LocaleLanguageType::English;
 };
 
 }  // namespace testsupport

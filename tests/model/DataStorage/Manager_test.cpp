@@ -1,5 +1,4 @@
-// What the game applies of the local settings at login, the reset to the default options, and
-// the option screen's switches.
+// What the game applies of the local settings at login and the reset to the default options.
 
 #include "model/DataStorage/Manager.h"
 
@@ -8,14 +7,12 @@
 #include <functional>
 #include <vector>
 
-#include "localization/LocalizeManager.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/LocalSettingsTest.h"
 #include "model/DataStorage/OPTION_ALRAM.h"
 #include "model/DataStorage/Option_Game.h"
 #include "model/DataStorage/Option_Sound.h"
 #include "model/DataStorage/PrefsManager.h"
-#include "model/OptionManager.h"
 #include "net/GameServer.h"
 
 namespace {
@@ -73,50 +70,6 @@ TEST_F(SettingsManager, LogoutResetsTheOptionsButNotTheLanguage) {
   EXPECT_FALSE(OG::LoadWhisperNotice());
   EXPECT_TRUE(OG::LoadGuildBattleBuffView());
   EXPECT_TRUE(DATA_BATTLE::GetAuto());
-}
-
-TEST_F(SettingsManager, OptionSwitchesStoreTheOption) {
-  OptionManager* options = OptionManager::Instance();
-  const struct {
-    const char* name;
-    std::function<void(bool)> update;
-    std::function<bool()> load;
-  } cases[] = {
-      {"power saving", [&](bool v) { options->Update_PowerSaving(v); }, OG::LoadPowerSaving},
-      {"hp view", [&](bool v) { options->Update_HpView(v); }, OG::LoadHpView},
-      {"play video", [&](bool v) { options->Update_PlayVideo(v); }, OG::LoadPlayVideo},
-      {"combat text", [&](bool v) { options->Update_CombatTextView(v); }, OG::LoadCombatTextView},
-      {"gacha notice", [&](bool v) { options->Update_GachaNotice(v); }, OG::LoadGachaNotice},
-      {"whisper notice", [&](bool v) { options->Update_WhisperNotice(v); }, OG::LoadWhisperNotice},
-      {"touch effect", [&](bool v) { options->Update_TouchEffect(v); }, OG::LoadTouchEffect},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    c.update(false);
-    EXPECT_FALSE(c.load());
-    c.update(true);
-    EXPECT_TRUE(c.load());
-  }
-}
-
-TEST_F(SettingsManager, TouchEffectSwitchTellsTheTouchLayer) {
-  std::vector<bool> told;
-  auto connection = OptionManager::OnEventChangeTouchEffect.add([&](bool v) { told.push_back(v); });
-  OptionManager::Instance()->Update_TouchEffect(false);
-  OptionManager::Instance()->Update_HpView(false);
-  OptionManager::Instance()->Update_TouchEffect(true);
-  OptionManager::OnEventChangeTouchEffect.remove(connection);
-  EXPECT_EQ(told, (std::vector<bool>{false, true}));
-}
-
-TEST_F(SettingsManager, RestoreGameModeIsTheReset) {
-  OG::SaveLanguage(LocaleLanguageType::Korean, true);
-  OG::SaveCombatTextView(false);
-  Option_Sound::SaveEffectVolume(0.5f);
-  OptionManager::Instance()->Restore_GameMode();
-  EXPECT_TRUE(OG::LoadCombatTextView());
-  EXPECT_EQ(Option_Sound::LoadEffectVolume(), 1.0f);
-  EXPECT_EQ(OG::LanguageType(), LocaleLanguageType::Korean);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/base/log.h"
-#include "localization/LocalizeManager.h"
 #include "model/DataStorage/LocalSettingsTest.h"
 #include "model/DataStorage/PrefsManager.h"
 #include "net/GameServer.h"
@@ -142,24 +141,23 @@ TEST_F(OptionGame, SaveLanguageByCodeStoresTheLanguageNumber) {
 }
 
 TEST_F(OptionGame, SaveLanguageSwitchesTheTextsUnlessToldNotTo) {
-  LocalizeManager* localize = LocalizeManager::Instance();
   OG::SaveLanguage(LocaleLanguageType::Japanese, true);
-  EXPECT_EQ(localize->currentLocaleType(), LocaleLanguageType::English);
+  EXPECT_EQ(shownLanguage, LocaleLanguageType::English);
   OG::SaveLanguage(LocaleLanguageType::German);
-  EXPECT_EQ(localize->currentLocaleType(), LocaleLanguageType::German);
+  EXPECT_EQ(shownLanguage, LocaleLanguageType::German);
   OG::SaveLanguage(LanguageCode::KR, false, true);
-  EXPECT_EQ(localize->currentLocaleType(), LocaleLanguageType::Korean);
+  EXPECT_EQ(shownLanguage, LocaleLanguageType::Korean);
 
   OG::SaveLanguage(LocaleLanguageType::Thai, true);
   EXPECT_EQ(OG::LoadLanguage(false, false), LocaleLanguageType::Thai);
-  EXPECT_EQ(localize->currentLocaleType(), LocaleLanguageType::Thai);
+  EXPECT_EQ(shownLanguage, LocaleLanguageType::Thai);
 }
 
 TEST_F(OptionGame, SaveLanguageKeepsTheLanguageWhenTheSwitchCannotRun) {
-  Singleton::AbleInstance::isAble = false;  // shutting down: no manager can be reached
+  DataStorage::Environment::ChangeLocale = nullptr;  // no language service to switch
   OG::SaveLanguage(LocaleLanguageType::Spanish);
-  Singleton::AbleInstance::isAble = true;
   EXPECT_EQ(OG::LanguageType(), LocaleLanguageType::Spanish);
+  EXPECT_EQ(OG::LoadLanguage(false, false), LocaleLanguageType::Spanish);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -218,7 +216,7 @@ TEST_F(OptionGame, ResetStoresTheDefaultOptionsAndTheLanguageOnlyWhenAsked) {
 
   OG::Reset(true);
   EXPECT_EQ(OG::LanguageType(), LocaleLanguageType::Italian);
-  EXPECT_EQ(LocalizeManager::Instance()->currentLocaleType(), LocaleLanguageType::Italian);
+  EXPECT_EQ(shownLanguage, LocaleLanguageType::Italian);
 }
 
 }  // namespace

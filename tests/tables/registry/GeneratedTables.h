@@ -32,13 +32,13 @@
 #include <utility>
 #include <vector>
 
-#include "battle/BattleEnums.h"
-#include "battle/SkillEnums.h"
-#include "content/dungeon/DefineDungeon.h"
-#include "content/events/DefineEvent.h"
-#include "content/guild/GuildDefine.h"
-#include "content/housing/HousingTile.h"
-#include "content/pvp/ArenaRankType.h"
+#include "model/battle/BattleEnums.h"
+#include "model/battle/SkillEnums.h"
+#include "model/content/dungeon/DefineDungeon.h"
+#include "model/content/events/DefineEvent.h"
+#include "model/content/guild/GuildDefine.h"
+#include "model/content/housing/HousingTile.h"
+#include "model/content/pvp/ArenaRankType.h"
 #include "engine/base/enum.h"
 #include "engine/base/result.h"
 #include "engine/base/shared.h"

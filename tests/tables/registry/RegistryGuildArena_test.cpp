@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "model/Rewards.h"
+#include "tables/rewards/Rewards.h"
 #include "tables/TableManager.h"
 #include "tables/registry/Arena.h"
 #include "tables/registry/Guild.h"

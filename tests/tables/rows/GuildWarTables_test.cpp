@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/guild/GuildPositionStatus.h"
+#include "model/content/guild/GuildPositionStatus.h"
 #include "tables/rows/TableRowsTestSupport.h"
 
 namespace {

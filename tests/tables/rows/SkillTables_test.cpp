@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleEnums.h"
+#include "model/battle/BattleEnums.h"
 #include "core/Utils.h"
 #include "tables/rows/NamedRowCells.h"
 #include "tables/rows/TableRowsTestSupport.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/pvp/TrainningStatusType.h"
+#include "model/content/pvp/TrainningStatusType.h"
 #include "core/Utils.h"
 #include "tables/rows/TableRowsTestSupport.h"
 

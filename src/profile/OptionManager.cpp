@@ -1,4 +1,4 @@
-#include "model/OptionManager.h"
+#include "profile/OptionManager.h"
 
 #include "battle/presentation/AudioManager.h"
 #include "model/DataStorage/Manager.h"

@@ -1,4 +1,4 @@
-#include "boot/AssetBundlePath.h"
+#include "core/AssetBundlePath.h"
 
 #include <utility>
 

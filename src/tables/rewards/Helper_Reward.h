@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/base/shared.h"
-#include "model/Rewards.h"
+#include "tables/rewards/Rewards.h"
 #include "model/define/HeroRecords.h"
 #include "model/define/SCurrency.h"
 #include "model/define/SProperty.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/events/DefineEvent.h"
+#include "model/content/events/DefineEvent.h"
 #include "core/Utils.h"
 #include "engine/base/strings.h"
 

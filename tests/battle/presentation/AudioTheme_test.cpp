@@ -1,11 +1,11 @@
-#include "model/DefineAudio.h"
+#include "battle/presentation/AudioTheme.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "tables/TableManager.h"
+#include "tables/registry/Config.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/Rewards.h"
+#include "tables/rewards/Rewards.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "boot/AssetBundleType.h"
+#include "core/AssetBundleType.h"
 #include "core/Singleton.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/asset_bundle.h"

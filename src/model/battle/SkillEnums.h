@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "battle/BattleEnums.h"
+#include "model/battle/BattleEnums.h"
 #include "engine/base/enum.h"
 
 namespace Battle {

@@ -1,9 +1,9 @@
-#include "model/DefineAudio.h"
+#include "battle/presentation/AudioTheme.h"
 
 #include <optional>
 
 #include "engine/base/strings.h"
-#include "tables/TableManager.h"
+#include "tables/registry/Config.h"
 
 namespace DefineAudio {
 

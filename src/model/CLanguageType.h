@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "localization/LocaleLanguageType.h"
+#include "model/LocaleLanguageType.h"
 #include "model/define/ServerEnums.h"
 
 class CLanguageType {

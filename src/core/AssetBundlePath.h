@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "boot/AssetBundleType.h"
+#include "core/AssetBundleType.h"
 
 namespace AssetBundlePath {
 

@@ -1,8 +1,8 @@
-#include "boot/AssetBundleManager.h"
+#include "core/AssetBundleManager.h"
 
 #include <optional>
 
-#include "boot/AssetBundlePath.h"
+#include "core/AssetBundlePath.h"
 #include "engine/base/strings.h"
 #include "engine/io/fs.h"
 #include "engine/io/paths.h"

@@ -1,4 +1,4 @@
-#include "core/SkeletalAnimData.h"
+#include "tables/SkeletalAnimData.h"
 
 #include <gtest/gtest.h>
 

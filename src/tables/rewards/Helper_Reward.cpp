@@ -1,4 +1,4 @@
-#include "core/Helper_Reward.h"
+#include "tables/rewards/Helper_Reward.h"
 
 #include <algorithm>
 #include <memory>

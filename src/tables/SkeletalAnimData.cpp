@@ -1,8 +1,8 @@
-#include "core/SkeletalAnimData.h"
+#include "tables/SkeletalAnimData.h"
 
 #include <string>
 
-#include "boot/AssetBundleType.h"
+#include "core/AssetBundleType.h"
 #include "core/ResourceManager.h"
 #include "engine/base/strings.h"
 #include "tables/registry/Unit.h"
