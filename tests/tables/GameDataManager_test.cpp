@@ -140,6 +140,7 @@ TEST_F(GameDataManagerTest, BuildFailureShowsTheDetailAndKeepsTheGroupForTheNext
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ui->shown.clear();
+    restarts = 0;
     ScopedFakeSource source;
     auto tables = MakeMinimalGroup();
     c.spoil(*tables);
