@@ -40,8 +40,8 @@ void PutInBank(tables_test::FakeCSVTableSource& source, const TableData::TableGr
 #undef GAMEDATA_TEST_PUT_
 }
 
-// A unit row, and the grade-level row of its maximum grade when the group has none (every unit
-// needs one for its level cap).
+// A unit row, and the grade-level row of its maximum grade when the group has none (which gives
+// the unit its level cap).
 Shared<TableData::TableData_Unitbase> AddUnit(TableData::TableGroup& group, int32_t id,
                                               int32_t maxGrade) {
   auto unit = AddRow(group.UnitBaseTable);
@@ -129,11 +129,9 @@ TEST_F(GameDataManagerTest, BuildFailureShowsTheDetailAndKeepsTheGroupForTheNext
          for (int i = 0; i < 2; ++i) AddRow(g.ItemTable)->Index = 7;
        },
        "Item.csv"},
-      {"unit without a grade-level row",
+      {"repeated grade-level row",
        [](TableData::TableGroup& g) {
-         auto unit = AddRow(g.UnitBaseTable);
-         unit->ID = 8;
-         unit->MaxGrade = 99;
+         for (int i = 0; i < 2; ++i) AddRow(g.UnitGradeLVTable)->Grade = 5;
        },
        "UnitGradeLV.csv"},
   };

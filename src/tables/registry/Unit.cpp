@@ -116,22 +116,18 @@ engine::Result<void> FactionBuff(Group& group) {
 engine::Result<void> HeroRevert(Group& group) {
   mHeroRevert = Index::ListOf(group.RevertTable);
   // The MaxLV of the grade row of the unit's maximum grade (grades are unique in mUnitGradeLv,
-  // built from the same list). A unit whose maximum grade has no grade row fails the build: its
-  // level cap would be unknown to every hero screen and battle. Unit ids are unique: mUnitbase
-  // was built from the same list.
-  Map<int32_t, int32_t> maxLevel;
-  for (const Shared<const UnitRow>& unit : Index::RowsOf(group.UnitBaseTable)) {
-    if (!unit) continue;
-    const GradeLvRow* grade = Index::RowOrNull(mUnitGradeLv, unit->MaxGrade);
-    if (grade == nullptr) {
-      return engine::Error("The table UnitGradeLV.csv has no row of grade " +
-                           std::to_string(unit->MaxGrade) +
-                           " for mMaxUnitLV. Table: UnitBase.csv, key: " +
-                           std::to_string(unit->ID));
-    }
-    maxLevel.try_add(unit->ID, grade->MaxLV);
-  }
-  mMaxUnitLV = std::move(maxLevel);
+  // built from the same list). A unit whose maximum grade has no grade row gets the highest
+  // level 1, so one incomplete unit row leaves the hero screens a cap instead of stopping every
+  // start. A repeated unit id fails, as in mUnitbase.
+  auto maxLevel = Index::MapOf<int32_t>(
+      Index::RowsOf(group.UnitBaseTable), "UnitBase", "mMaxUnitLV",
+      [](const UnitRow& r) { return r.ID; },
+      [](const Shared<const UnitRow>& r) {
+        const GradeLvRow* grade = Index::RowOrNull(mUnitGradeLv, r->MaxGrade);
+        return grade != nullptr ? grade->MaxLV : int32_t{1};
+      });
+  if (!maxLevel) return maxLevel.error();
+  mMaxUnitLV = std::move(*maxLevel);
   return engine::ok();
 }
 

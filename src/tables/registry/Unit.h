@@ -46,8 +46,8 @@ inline RowMap<VoiceKey, TableData::TableData_Voice> mSkinVoice;
 
 inline ListRef<TableData::TableData_Factionbuff> mFactionBuff;
 inline ListRef<TableData::TableData_Revert> mHeroRevert;
-// The highest level of each unit: the MaxLV of the grade row of its MaxGrade (a unit without
-// one fails the build).
+// The highest level of each unit: the MaxLV of the grade row of its MaxGrade, or 1 when that
+// grade has no row.
 inline Map<int32_t, int32_t> mMaxUnitLV;
 // Relation.csv: the loader's own list, after the removal of disabled relations.
 inline ListRef<TableData::TableData_Relation> mRelation;

@@ -240,7 +240,7 @@ TEST_F(RegistryUnit, UnitKindsAndLookups) {
   monster->UnitType = "MONSTER";
   monster->AttackType = "magical";
   monster->OriginUnitID = 10;
-  AddRow(group->UnitGradeLVTable)->Grade = 0;  // every unit's maximum grade needs its level row
+  AddRow(group->UnitGradeLVTable)->Grade = 0;
   AddRow(group->UnitGradeLVTable)->Grade = 5;
   InitOk();
   namespace U = TableManager::Unit::Base;

@@ -17,8 +17,7 @@ using registrytest::RegistryTest;
 
 using RegistryInit = RegistryTest;
 
-// Every unit needs the level row of its maximum grade; units in these tests keep grade 0 unless
-// they say otherwise.
+// The level row of a grade: a unit's highest level is the MaxLV of its maximum grade's row.
 void AddGradeLevel(TableData::TableGroup& g, int32_t grade, int32_t maxLv) {
   auto row = AddRow(g.UnitGradeLVTable);
   row->Grade = grade;
@@ -650,16 +649,42 @@ TEST_F(RegistryFinders, MaxUnitLevelComesFromTheGradeRow) {
   EXPECT_EQ(&TableManager::GetFactionBuff(), &group->FactionBuffTable->List);
 }
 
-TEST_F(RegistryFinders, AUnitWhoseMaximumGradeHasNoLevelRowFailsTheBuild) {
+TEST_F(RegistryFinders, AUnitWhoseMaximumGradeHasNoLevelRowHasTheHighestLevelOne) {
   AddGradeLevel(*group, 5, 100);
-  auto unit = AddRow(group->UnitBaseTable);
-  unit->ID = 7;
-  unit->MaxGrade = 9;
-  const std::string message = InitFails();
-  EXPECT_NE(message.find("mMaxUnitLV"), std::string::npos) << message;
-  EXPECT_NE(message.find("UnitGradeLV.csv"), std::string::npos) << message;
-  EXPECT_NE(message.find("grade 9"), std::string::npos) << message;
-  EXPECT_NE(message.find("key: 7"), std::string::npos) << message;
+  for (auto [id, maxGrade] : {std::pair{7, 9}, {8, 5}}) {
+    auto unit = AddRow(group->UnitBaseTable);
+    unit->ID = id;
+    unit->MaxGrade = maxGrade;
+  }
+  InitOk();
+  EXPECT_EQ(TableManager::GetMaxUnitLV(7), 1);
+  EXPECT_EQ(TableManager::GetMaxUnitLV(8), 100);
+}
+
+TEST_F(RegistryFinders, RepeatedUnitOrGradeKeysStillFailTheBuild) {
+  struct Case {
+    const char* index;
+    void (*change)(TableData::TableGroup&);
+  };
+  const Case cases[] = {
+      {"mUnitbase",
+       [](TableData::TableGroup& g) {
+         AddGradeLevel(g, 0, 60);
+         AddRow(g.UnitBaseTable)->ID = 7;
+         AddRow(g.UnitBaseTable)->ID = 7;
+       }},
+      {"mUnitGradeLv",
+       [](TableData::TableGroup& g) {
+         AddGradeLevel(g, 5, 100);
+         AddGradeLevel(g, 5, 120);
+         AddRow(g.UnitBaseTable)->ID = 7;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    const std::string message = FailsAfter(c.change);
+    EXPECT_NE(message.find(std::string("index: ") + c.index + ","), std::string::npos) << message;
+  }
 }
 
 }  // namespace
