@@ -45,8 +45,9 @@ bool GameDataManager::InitInstance() {
     }
   }
   if (engine::Result<void> built = TableManager::Init(mTableGroup); !built && !tool) {
-    ShowTableError(kInitErrorTitle, InitErrorDetail(built.error().message,
-                                                    TableData::CSVTableReader::TraceMessage()));
+    // The registry's message is the whole story: the table reader's trace belongs to a load
+    // that failed earlier (every table of this group loaded) and would point at the wrong table.
+    ShowTableError(kInitErrorTitle, InitErrorDetail(built.error().message, {}));
     return false;
   }
   mTableGroup.reset();

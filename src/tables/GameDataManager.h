@@ -125,9 +125,9 @@ class GameDataManager : public Singleton::Data::SingletonData<GameDataManager> {
   const TableData::TableData_Skillfx* FindSkillFXData(int32_t _nSkillFXID, int32_t _nSkillLV);
 
   // The detail text of a failed registry build: the message, a line break and an empty line,
-  // then the lines of the table reader's trace (the table, row and column it names), joined by
-  // line breaks with none after the last; nothing follows the empty line when the trace is
-  // empty.
+  // then the lines of `trace` (CR LF apart in the text), joined by line breaks with none after
+  // the last; nothing follows the empty line when the trace is empty, as in the registry's box,
+  // which shows the registry's message alone.
   static std::string InitErrorDetail(std::string_view message, std::string_view trace);
 
  protected:

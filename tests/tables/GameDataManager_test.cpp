@@ -135,6 +135,13 @@ TEST_F(GameDataManagerTest, BuildFailureShowsTheDetailAndKeepsTheGroupForTheNext
        },
        "UnitGradeLV.csv"},
   };
+  // A table load that failed before leaves the reader's trace behind; it has nothing to do with
+  // the registry's failure and stays out of its box.
+  {
+    ScopedFakeSource empty;
+    ASSERT_FALSE(TableData::TableGroup::Create());
+  }
+  ASSERT_FALSE(TableData::CSVTableReader::TraceMessage().empty());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ui->shown.clear();
@@ -158,9 +165,7 @@ TEST_F(GameDataManagerTest, BuildFailureShowsTheDetailAndKeepsTheGroupForTheNext
     EXPECT_FALSE(box.isBgExit);
     ASSERT_EQ(box.params.size(), 3u);
     EXPECT_EQ(box.params[0], "밸런스데이터테이블 초기화 에러");
-    EXPECT_EQ(box.params[1],
-              GameDataManager::InitErrorDetail(expected.error().message,
-                                               TableData::CSVTableReader::TraceMessage()));
+    EXPECT_EQ(box.params[1], expected.error().message + "\n\n");
     EXPECT_EQ(box.params[2], "Restart");
     ASSERT_NE(manager->mTableGroup, nullptr);
     const auto kept = manager->mTableGroup;
