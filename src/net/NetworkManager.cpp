@@ -142,17 +142,28 @@ engine::Sequence NetworkManager::CoWebRequest(bool _loading, std::string _uri,
     ToFiliterOutErrorCode(httpError);
     co_return;
   }
-  HeldExchange req(BeginTry(_loading, engine::http::Method::Get, _uri));
-  co_await req.get();
-  EndTry(_loading);
-  if (TryFailed(*req.get())) {
-    req.release();
+  auto req = std::make_shared<HeldExchange>();
+  co_await CoTries(_loading, engine::http::Method::Get, _uri, {}, 1, req);
+  if (TryFailed(*req->get())) {
+    req->release();
     ToFiliterOutErrorCode(httpError);
     co_return;
   }
-  std::string bytes = req->body_bytes();
-  req.release();
+  std::string bytes = (*req)->body_bytes();
+  req->release();
   if (_callBack) _callBack(std::move(bytes));
+}
+
+engine::Sequence NetworkManager::CoTries(bool loading, engine::http::Method method, std::string uri,
+                                         engine::http::Form form, int32_t tries,
+                                         std::shared_ptr<HeldExchange> last) {
+  for (int32_t tried = 1;; ++tried) {
+    last->hold(BeginTry(loading, method, uri, form));
+    co_await last->get();
+    EndTry(loading);
+    if (!TryFailed(*last->get()) || tried >= tries) co_return;
+    last->release();
+  }
 }
 
 void NetworkManager::ToFiliterOutErrorCode(int32_t _errorCode, std::optional<std::string> arg) {

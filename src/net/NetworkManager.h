@@ -12,10 +12,13 @@
 //
 // A failure path without a handler goes to the error filter, ToFiliterOutErrorCode. A try fails
 // on a transport error (no connection, name resolution, the 30-second time-out, a broken
-// transfer) or an HTTP status of 400 or more; the routines with two tries send the second at
-// once, and a failed second try is reported once, as HTTPERROR (-404). A body that is not JSON,
-// or the JSON text null, takes the failure path with FAILED (-1), so that no caller waits for
-// ever. Every decoded reply is followed by the balance-table check.
+// transfer) or an HTTP status of 400 or more; every routine runs its tries through one retry
+// sub-sequence, CoTries, which sends the second try at once, and a failed last try is reported
+// once, as HTTPERROR (-404). A body that is not JSON, or the JSON text null, goes to the failure
+// handler with FAILED (-1), so that no caller waits for ever; without a handler (the gate calls
+// among them) it gets HTTPERROR like a failed request, whose restart box ends a start-up that
+// waits for the call, where FAILED would only show a toast. Every decoded reply is followed by
+// the balance-table check.
 //
 // The manager never logs an address with its query, a reply body, the token or the guest id:
 // log lines name the path of the call only.
@@ -148,12 +151,17 @@ class NetworkManager : public Singleton::Component::SingletonComponent<NetworkMa
   // Releases the exchange of a try when the try ends, also when the routine is stopped.
   class HeldExchange {
    public:
-    explicit HeldExchange(std::shared_ptr<engine::http::Exchange> e) : ex_(std::move(e)) {}
+    HeldExchange() = default;
     HeldExchange(const HeldExchange&) = delete;
     HeldExchange& operator=(const HeldExchange&) = delete;
     ~HeldExchange() { release(); }
     const std::shared_ptr<engine::http::Exchange>& get() const { return ex_; }
     engine::http::Exchange* operator->() const { return ex_.get(); }
+    // Holds the exchange of a new try, releasing the one held before.
+    void hold(std::shared_ptr<engine::http::Exchange> e) {
+      release();
+      ex_ = std::move(e);
+    }
     void release() {
       if (ex_) ex_->release();
       ex_.reset();
@@ -162,6 +170,14 @@ class NetworkManager : public Singleton::Component::SingletonComponent<NetworkMa
    private:
     std::shared_ptr<engine::http::Exchange> ex_;
   };
+
+  // The tries of one call: sends the request, and at once again while a try fails and fewer
+  // than `tries` were sent. Ends with the last try's exchange ended and held in `last`, for the
+  // routine to read and release; a stopped routine stops this one too, and the holder releases
+  // the exchange in flight with the routine's frame.
+  engine::Sequence CoTries(bool loading, engine::http::Method method, std::string uri,
+                           engine::http::Form form, int32_t tries,
+                           std::shared_ptr<HeldExchange> last);
 
   // Opens the loading popup and sends one try.
   std::shared_ptr<engine::http::Exchange> BeginTry(bool loading, engine::http::Method method,
@@ -193,6 +209,16 @@ class NetworkManager : public Singleton::Component::SingletonComponent<NetworkMa
     if (fail) fail(code);
     else ToFiliterOutErrorCode(code, std::nullopt);
   }
+  // A reply that could not be read: FAILED to the handler; without one, HTTPERROR to the error
+  // filter, whose restart box ends a call that start-up is waiting for (FAILED only toasts).
+  static void FailUndecodable(const FailWithArgs& fail, std::optional<std::string> arg) {
+    if (fail) fail(engine::to_underlying(ZKShare::Define::ErrorCode::FAILED), std::move(arg));
+    else ToFiliterOutErrorCode(engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR));
+  }
+  static void FailUndecodable(const FailCode& fail) {
+    if (fail) fail(engine::to_underlying(ZKShare::Define::ErrorCode::FAILED));
+    else ToFiliterOutErrorCode(engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR));
+  }
 
   // One alternative of a multi-reply GET: decoded into `response` when the reply carries the
   // header of its class name. False when that decode failed.
@@ -216,35 +242,26 @@ template <class T>
 engine::Sequence NetworkManager::CoWebRequest(bool _loading, std::string _uri,
                                               Callback<T> _callback, FailWithArgs _failcallback) {
   static_assert(std::is_base_of_v<ServerProtocol::IResponseCommon, T>);
-  int32_t retryCount = 0;
-  for (;;) {
-    ++retryCount;
-    HeldExchange req(BeginTry(_loading, engine::http::Method::Get, _uri));
-    co_await req.get();
-    EndTry(_loading);
-    if (TryFailed(*req.get())) {
-      req.release();
-      if (retryCount < kMaxTries) continue;
-      Fail(_failcallback, engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR),
-           std::nullopt);
-      co_return;
-    }
-    std::optional<std::string> args = req->header(kArgsHeader);
-    Shared<T> res = DecodeReply<T>(req->body_text(), _uri);
-    req.release();
-    if (!res) {
-      Fail(_failcallback, engine::to_underlying(ZKShare::Define::ErrorCode::FAILED),
-           std::move(args));
-      co_return;
-    }
-    if (res->result != 0) {
-      Fail(_failcallback, res->result, std::move(args));
-    } else if (_callback) {
-      _callback(res);
-    }
-    CheckBalanceUpdated(res.get());
+  auto req = std::make_shared<HeldExchange>();
+  co_await CoTries(_loading, engine::http::Method::Get, _uri, {}, kMaxTries, req);
+  if (TryFailed(*req->get())) {
+    req->release();
+    Fail(_failcallback, engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR), std::nullopt);
     co_return;
   }
+  std::optional<std::string> args = (*req)->header(kArgsHeader);
+  Shared<T> res = DecodeReply<T>((*req)->body_text(), _uri);
+  req->release();
+  if (!res) {
+    FailUndecodable(_failcallback, std::move(args));
+    co_return;
+  }
+  if (res->result != 0) {
+    Fail(_failcallback, res->result, std::move(args));
+  } else if (_callback) {
+    _callback(res);
+  }
+  CheckBalanceUpdated(res.get());
 }
 
 template <class T0, class T1, class... Tn>
@@ -262,92 +279,79 @@ engine::Sequence NetworkManager::CoWebRequest(bool _loading, std::string _uri,
       co_return;
     }
   }
-  int32_t retryCount = 0;
-  for (;;) {
-    ++retryCount;
-    HeldExchange req(BeginTry(_loading, engine::http::Method::Get, _uri));
-    co_await req.get();
-    EndTry(_loading);
-    if (TryFailed(*req.get())) {
-      req.release();
-      if (retryCount < kMaxTries) continue;
-      Fail(_failcallback, engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR));
-      co_return;
-    }
-    Shared<T0> callResponse;
-    // In the order of the type arguments: a later match replaces an earlier one.
-    bool decoded = Deserialize<T0, T1>(*req.get(), _uri, callResponse);
-    ((decoded = decoded && Deserialize<T0, Tn>(*req.get(), _uri, callResponse)), ...);
-    int32_t code = engine::to_underlying(ZKShare::Define::ErrorCode::FAILED);
-    if (decoded && callResponse) {
-      code = callResponse->result;
-    } else if (decoded) {
-      // No header named an alternative: the bare reply says only whether the call succeeded.
-      if (auto bare = DecodeReply<ServerProtocol::IResponseCommon>(req->body_text(), _uri)) {
-        code = bare->result;
-      }
-    }
-    req.release();
-    if (code != 0) {
-      Fail(_failcallback, code);
-    } else if (_callback) {
-      _callback(callResponse);
-    }
-    CheckBalanceUpdated(callResponse.get());
+  auto req = std::make_shared<HeldExchange>();
+  co_await CoTries(_loading, engine::http::Method::Get, _uri, {}, kMaxTries, req);
+  if (TryFailed(*req->get())) {
+    req->release();
+    Fail(_failcallback, engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR));
     co_return;
   }
+  Shared<T0> callResponse;
+  // In the order of the type arguments: a later match replaces an earlier one.
+  bool decoded = Deserialize<T0, T1>(*req->get(), _uri, callResponse);
+  ((decoded = decoded && Deserialize<T0, Tn>(*req->get(), _uri, callResponse)), ...);
+  std::optional<int32_t> code;  // none: the reply could not be read
+  if (decoded && callResponse) {
+    code = callResponse->result;
+  } else if (decoded) {
+    // No header named an alternative: the bare reply says only whether the call succeeded.
+    if (auto bare = DecodeReply<ServerProtocol::IResponseCommon>((*req)->body_text(), _uri)) {
+      code = bare->result;
+    }
+  }
+  req->release();
+  if (!code) {
+    FailUndecodable(_failcallback);
+  } else if (*code != 0) {
+    Fail(_failcallback, *code);
+  } else if (_callback) {
+    _callback(callResponse);
+  }
+  CheckBalanceUpdated(callResponse.get());
 }
 
 template <class T, class TReq>
 engine::Sequence NetworkManager::CoWebRequestPOST(bool _loading, std::string _uri, TReq _data,
                                                   Callback<T> _callback, FailCode _failcallback) {
   static_assert(std::is_base_of_v<ServerProtocol::IResponseCommon, T>);
-  int32_t retryCount = 0;
-  for (;;) {
-    ++retryCount;
-    HeldExchange req(BeginTry(_loading, engine::http::Method::PostForm, _uri,
-                              ServerProtocol::BuildForm(_data)));
-    co_await req.get();
-    EndTry(_loading);
-    if (TryFailed(*req.get())) {
-      req.release();
-      if (retryCount < kMaxTries) continue;
-      Fail(_failcallback, engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR));
-      co_return;
-    }
-    Shared<T> res = DecodeReply<T>(req->body_text(), _uri);
-    req.release();
-    if (!res) {
-      Fail(_failcallback, engine::to_underlying(ZKShare::Define::ErrorCode::FAILED));
-      co_return;
-    }
-    if (res->result != 0) {
-      Fail(_failcallback, res->result);
-    } else if (_callback) {
-      _callback(res);
-    }
-    CheckBalanceUpdated(res.get());
+  auto req = std::make_shared<HeldExchange>();
+  co_await CoTries(_loading, engine::http::Method::PostForm, _uri, ServerProtocol::BuildForm(_data),
+                   kMaxTries, req);
+  if (TryFailed(*req->get())) {
+    req->release();
+    Fail(_failcallback, engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR));
     co_return;
   }
+  Shared<T> res = DecodeReply<T>((*req)->body_text(), _uri);
+  req->release();
+  if (!res) {
+    FailUndecodable(_failcallback);
+    co_return;
+  }
+  if (res->result != 0) {
+    Fail(_failcallback, res->result);
+  } else if (_callback) {
+    _callback(res);
+  }
+  CheckBalanceUpdated(res.get());
 }
 
 template <class T>
 engine::Sequence NetworkManager::CoWebRequest_GateInit(bool _loading, std::string _uri,
                                                        Callback<T> _callback) {
   static_assert(std::is_base_of_v<ServerProtocol::IResponseCommon, T>);
-  HeldExchange req(BeginTry(_loading, engine::http::Method::Get, _uri));
-  co_await req.get();
-  EndTry(_loading);
-  if (TryFailed(*req.get())) {
-    req.release();
+  auto req = std::make_shared<HeldExchange>();
+  co_await CoTries(_loading, engine::http::Method::Get, _uri, {}, 1, req);
+  if (TryFailed(*req->get())) {
+    req->release();
     ToFiliterOutErrorCode(engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR));
     co_return;
   }
-  std::optional<std::string> args = req->header(kArgsHeader);
-  Shared<T> res = DecodeReply<T>(req->body_text(), _uri);
-  req.release();
+  std::optional<std::string> args = (*req)->header(kArgsHeader);
+  Shared<T> res = DecodeReply<T>((*req)->body_text(), _uri);
+  req->release();
   if (!res) {
-    ToFiliterOutErrorCode(engine::to_underlying(ZKShare::Define::ErrorCode::FAILED));
+    FailUndecodable(FailWithArgs(), std::nullopt);
     co_return;
   }
   // The handler sees every reply before the filter acts on its code, so a base-address switch

@@ -306,13 +306,46 @@ TEST_F(GateInit, OneTryAndNoHandlerWhenTheGateFailsOrItsReplyCannotBeRead) {
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].params[1], "ui_localize_common_http_error");
   EXPECT_EQ(GameServer::GuestID().reveal(), "");
+}
 
-  ui_->Clear();
-  server_.route("GET", "/Gate/Init", Reply(200, "null"));
-  Run();
-  EXPECT_TRUE(responses_.empty());
-  ASSERT_EQ(Toasts().size(), 1u);
-  EXPECT_EQ(Toasts()[0].text, "ERROR_FAILED");
+// Start-up waits for both gate calls, which have no failure handler: a reply that cannot be read
+// must end in the restart box as a failed request does, not in a toast that leaves it waiting.
+TEST_F(GateInit, AnUnreadableGateReplyGetsTheHttpErrorRestartBox) {
+  struct Case {
+    const char* call;
+    const char* body;
+  };
+  const Case cases[] = {
+      {"Zone", "BODYMARK is not JSON"}, {"Zone", "null"}, {"Zone", "[\"BODYMARK\"]"},
+      {"Init", "BODYMARK is not JSON"}, {"Init", "null"}, {"Init", "{\"result\":{\"x\":1}}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.call) + " " + c.body);
+    ui_->Clear();
+    responses_.clear();
+    PrefsManager::DeleteKey(OG::KEY_REGION_SERVER);
+    const size_t before = server_.received_count();
+    server_.route("GET", "/Gate/" + std::string(c.call), Reply(200, c.body));
+    int zoned = 0;
+    if (std::string_view(c.call) == "Zone") {
+      net().Send_GateZone([&zoned] { ++zoned; });
+      ASSERT_TRUE(Settle());
+      tick();
+    } else {
+      Run();
+    }
+    EXPECT_EQ(server_.received_count(), before + 1);
+    EXPECT_EQ(zoned, 0);
+    EXPECT_TRUE(responses_.empty());
+    EXPECT_TRUE(Toasts().empty());
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].params, (std::vector<std::string>{"ui_localize_server_error_title",
+                                                           "ui_localize_common_http_error"}));
+  }
+  EXPECT_FALSE(Restarted());
+  ui_->CloseMessageBox(true);
+  EXPECT_TRUE(Restarted());
+  EXPECT_FALSE(PrefsManager::HasKey(OG::KEY_REGION_SERVER));
 }
 
 }  // namespace

@@ -140,7 +140,9 @@ TEST_F(Routines, EachTryTimesOutAfterThirtySecondsOfRealTime) {
   EXPECT_EQ(server_.received_count(), 2u);
 }
 
-TEST_F(Routines, AnUnreadableReplyTakesTheFailurePathWithFailed) {
+// The handler gets FAILED; without one the error filter gets HTTPERROR, whose restart box ends a
+// call that something waits for (FAILED would only toast).
+TEST_F(Routines, AnUnreadableReplyTakesTheFailurePathWithFailedOrTheHttpErrorBox) {
   const char* bodies[] = {
       "BODYMARK is not JSON",
       "null",
@@ -159,13 +161,56 @@ TEST_F(Routines, AnUnreadableReplyTakesTheFailurePathWithFailed) {
     ui_->Clear();
     Calls noHandler;
     Get(Url(ProtocolType::Item, ProtocolSubType::Use), noHandler, false);
-    ASSERT_TRUE(Pump([&] { return !Toasts().empty(); }));
-    EXPECT_EQ(Toasts()[0].text, "ERROR_FAILED");
+    ASSERT_TRUE(Pump([&] { return !Boxes().empty(); }));
+    EXPECT_EQ(Boxes()[0].params, (std::vector<std::string>{"ui_localize_server_error_title",
+                                                           "ui_localize_common_http_error"}));
+    EXPECT_TRUE(Toasts().empty());
     EXPECT_TRUE(noHandler.events.empty());
     ASSERT_TRUE(Settle());
     EXPECT_EQ(server_.received_count(), before + 2);  // one try each: the reply did arrive
   }
   EXPECT_TRUE(engine::log::recent_contains("the reply of /Item/Use could not be read"));
+}
+
+TEST_F(Routines, AnUnreadableReplyWithoutAHandlerGetsTheHttpErrorBoxOnEveryRoutine) {
+  struct Case {
+    const char* what;
+    const char* method;
+    const char* path;
+    const char* body;
+    LoopbackServer::Headers headers;
+    void (*start)(NetworkManager&, const std::string&);
+  };
+  const Case cases[] = {
+      {"multi-reply, an alternative that does not fit", "GET", "/Mail/Take", "{\"a\":\"many\"}",
+       {{"ResTestMulti_A", ""}},
+       [](NetworkManager& n, const std::string& uri) {
+         n.start(n.CoWebRequest<ResTestMulti, ResTestMulti_A, ResTestMulti_B>(true, uri, nullptr,
+                                                                              nullptr));
+       }},
+      {"multi-reply, no alternative and no JSON", "GET", "/Mail/Take", "BODYMARK", {},
+       [](NetworkManager& n, const std::string& uri) {
+         n.start(n.CoWebRequest<ResTestMulti, ResTestMulti_A, ResTestMulti_B>(true, uri, nullptr,
+                                                                              nullptr));
+       }},
+      {"form post", "POST", "/Housing/Save", "null", {},
+       [](NetworkManager& n, const std::string& uri) {
+         n.start(n.CoWebRequestPOST<ResTestEcho>(true, uri, ReqTestProfile(), nullptr, nullptr));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui_->Clear();
+    const size_t before = server_.received_count();
+    server_.route(c.method, c.path, Reply(200, c.body, c.headers));
+    c.start(net(), server_.url(c.path));
+    ASSERT_TRUE(Pump([&] { return !Boxes().empty(); }));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(server_.received_count(), before + 1);
+    EXPECT_TRUE(Toasts().empty());
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].params[1], "ui_localize_common_http_error");
+  }
 }
 
 TEST_F(Routines, AResultCodeGoesToTheFailureHandlerWithTheZkargsHeader) {
