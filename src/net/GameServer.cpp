@@ -9,6 +9,16 @@
 #include "model/DataStorage/Option_Game.h"
 #include "tables/TableManager.h"
 
+void GameServer::SaveUserRegionServer(ServerRegion region) {
+  const std::string url = GetRegionServerURL(region);
+  DataStorage::Option_Game::SaveUserRegionServer(region);
+  curBaseAddress(url.empty() ? initialLiveAddress : url);
+}
+
+std::string GameServer::LoadUserRegionServer() {
+  return GetRegionServerURL(DataStorage::Option_Game::LoadUserRegionName());
+}
+
 engine::Secret GameServer::GuestID() { return DataStorage::Option_Game::LoadUserGuestID(); }
 
 void GameServer::GuestID(const engine::Secret& id) {

@@ -24,8 +24,8 @@
 #include "engine/base/secret.h"
 #include "engine/base/shared.h"
 #include "engine/base/strings.h"
+#include "model/ServerRegion.h"
 #include "net/DefineManager.h"
-#include "net/ServerRegion.h"
 
 #ifndef ZK_SERVER_URL_ASIA1
 #define ZK_SERVER_URL_ASIA1 "https://asia1.gameserver.invalid"
@@ -64,7 +64,10 @@ class GameServer {
       {ServerRegion::EUROPE, ZK_SERVER_URL_EUROPE}};
   // Base address of every server mode but live (read back by the select-popup mode only).
   static inline std::string curSetBaseAddress = ZK_SERVER_URL_DEVELOPER;
-  // Base address of the live mode; the ASIA2 address until a region is stored.
+  // The live address the build starts with: the ASIA2 address. A client without a stored region
+  // (at its first start, or after a logout) asks the gate of this address for one.
+  static inline std::string initialLiveAddress = ZK_SERVER_URL_ASIA2;
+  // Base address of the live mode; the initial live address until a region is stored.
   static inline std::string curLiveAddress = ZK_SERVER_URL_ASIA2;
 
   // ---- From the gate ----
@@ -152,6 +155,14 @@ class GameServer {
     auto it = regionDics.find(ParseRegion(region, ServerRegion::ASIA2));
     return it != regionDics.end() ? it->second : curBaseAddress();
   }
+
+  // Stores the region in the local settings and makes its address the base address; a region
+  // without an address (None) makes it the initial live address, never the empty address on
+  // which every call would fail.
+  static void SaveUserRegionServer(ServerRegion region);
+  // The base address of the stored region's name (GetRegionServerURL by text); the empty
+  // address when no region is stored.
+  static std::string LoadUserRegionServer();
 
   // The stored guest id (the local setting "option_user_guest"); empty when none is stored.
   static engine::Secret GuestID();

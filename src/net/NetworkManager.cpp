@@ -238,13 +238,15 @@ void NetworkManager::Send_GateZone(std::function<void()> callback) {
     if (callback) callback();
     return;
   }
-  const std::string stored = DataStorage::Option_Game::LoadUserRegionServer();
+  const std::string stored = GameServer::LoadUserRegionServer();
   if (stored.empty()) {
-    // No region yet: the gate of the live address names one.
+    // No region yet: the gate of the build's initial live address names one. After a logout the
+    // base address is still the old region's (or whatever a newer-client switch made it), which
+    // is no place to ask.
+    GameServer::curBaseAddress(GameServer::initialLiveAddress);
     Callback<ServerProtocol::ResGateZone> onZone =
         [callback](Shared<ServerProtocol::ResGateZone> res) {
-          DataStorage::Option_Game::SaveUserRegionServer(
-              GameServer::ParseRegion(res->zone, ServerRegion::ASIA2));
+          GameServer::SaveUserRegionServer(GameServer::ParseRegion(res->zone, ServerRegion::ASIA2));
           if (callback) callback();
         };
     start(CoWebRequest<ServerProtocol::ResGateZone>(
@@ -256,9 +258,7 @@ void NetworkManager::Send_GateZone(std::function<void()> callback) {
     return;
   }
   GameServer::curBaseAddress(stored);
-  if (GameServer::curBaseAddress().empty()) {
-    DataStorage::Option_Game::SaveUserRegionServer(ServerRegion::ASIA2);
-  }
+  if (GameServer::curBaseAddress().empty()) GameServer::SaveUserRegionServer(ServerRegion::ASIA2);
   if (callback) callback();
 }
 

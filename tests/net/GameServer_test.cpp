@@ -34,6 +34,7 @@ TEST(GameServerDefaults, EveryRegionHasASecureAddressAndNoneHasNone) {
     EXPECT_EQ(GameServer::regionDics.at(r).rfind("https://", 0), 0u);
   }
   EXPECT_EQ(GameServer::curLiveAddress, GameServer::regionDics.at(ServerRegion::ASIA2));
+  EXPECT_EQ(GameServer::initialLiveAddress, GameServer::curLiveAddress);
   EXPECT_EQ(DefineManager::ServerMode, Mode::USE_URL_LIVE);
   EXPECT_EQ(DefineManager::CsvMode, DefineManager::CSV_MODE::CSV_SERVER);
 }
@@ -99,6 +100,47 @@ TEST_F(Addresses, RegionsParseByExactNameOrNumber) {
   }
   EXPECT_EQ(GameServer::GetRegionServerURL(ServerRegion::End), asia2);  // the live address
   EXPECT_EQ(GameServer::GetRegionServerURL(ServerRegion::ASIA1), "https://asia1.test");
+}
+
+TEST_F(Addresses, StoringARegionStoresItsNameAndPointsTheBaseAddressNeverAtAnEmptyOne) {
+  struct Case {
+    ServerRegion region;
+    const char* stored;
+    std::string base;
+  };
+  const Case cases[] = {
+      {ServerRegion::EUROPE, "EUROPE", "https://eu.test"},
+      {ServerRegion::ASIA1, "ASIA1", "https://asia1.test"},
+      // None has no address: the client goes back to the build's initial live address.
+      {ServerRegion::None, "None", server_.url("")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    GameServer::curLiveAddress = "https://before.test";
+    GameServer::SaveUserRegionServer(c.region);
+    EXPECT_EQ(PrefsManager::GetString(OG::KEY_REGION_SERVER), c.stored);
+    EXPECT_EQ(OG::LoadUserRegion(), c.region);
+    EXPECT_EQ(GameServer::curBaseAddress(), c.base);
+  }
+}
+
+TEST_F(Addresses, TheStoredRegionsAddressIsLookedUpByItsText) {
+  struct Case {
+    std::optional<std::string> stored;
+    std::string url;
+  };
+  const Case cases[] = {
+      {std::nullopt, ""},  // no region stored: ask the gate
+      {"None", ""},
+      {"NORTHAMERICA", "https://na.test"},
+      {"XYZ", server_.url("")},  // names no region: ASIA2
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.value_or("(absent)"));
+    PrefsManager::DeleteKey(OG::KEY_REGION_SERVER);
+    if (c.stored) PrefsManager::SetString(OG::KEY_REGION_SERVER, *c.stored);
+    EXPECT_EQ(GameServer::LoadUserRegionServer(), c.url);
+  }
 }
 
 TEST_F(Addresses, TheBattleVersionJoinsCodeTableAndAssetVersions) {
@@ -182,6 +224,36 @@ TEST_F(GateZone, WithoutARegionTheGateNamesOneAndItIsStored) {
   ASSERT_TRUE(Settle());
   EXPECT_EQ(Boxes()[0].params[1], "ui_localize_common_http_error");
   EXPECT_FALSE(PrefsManager::HasKey(OG::KEY_REGION_SERVER));
+}
+
+TEST_F(GateZone, AfterALogoutTheGateOfTheInitialLiveAddressNamesTheRegion) {
+  struct Case {
+    const char* zone;
+    const char* stored;
+    std::string base;
+  };
+  const Case cases[] = {
+      {"ASIA1", "ASIA1", "https://asia1.test"},
+      // A zone of no address leaves the initial live address, where the next start asks again.
+      {"None", "None", server_.url("")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zone);
+    GameServer::SaveUserRegionServer(ServerRegion::EUROPE);
+    ASSERT_EQ(GameServer::curBaseAddress(), "https://eu.test");
+    OG::Reset(false);  // the logout: no region is stored
+    server_.route("GET", "/Gate/Zone",
+                  Reply(200, Body("\"zone\":\"" + std::string(c.zone) + "\"")));
+    const size_t before = server_.received_count();
+    int called = 0;
+    net().Send_GateZone([&called] { ++called; });
+    ASSERT_TRUE(Pump([&] { return called == 1; }));
+    ASSERT_EQ(server_.received_count(), before + 1);
+    EXPECT_EQ(server_.received()[before].target, "/Gate/Zone");
+    EXPECT_EQ(PrefsManager::GetString(OG::KEY_REGION_SERVER), c.stored);
+    EXPECT_EQ(GameServer::curBaseAddress(), c.base);
+  }
+  EXPECT_TRUE(Boxes().empty());
 }
 
 class GateInit : public NetTest {

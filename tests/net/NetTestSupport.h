@@ -1,9 +1,9 @@
 #pragma once
 // A fixture for the game-server client against a real loopback HTTP server: a fresh world on a
 // manual clock (1 ms per frame, so pumping frames never reaches a 30-second time-out by itself),
-// the live base address pointed at the server, an in-memory settings store, the recording
-// stand-in for the window manager and a log that must never show the token, the guest id, a
-// reply body or a query.
+// the live base address and the initial live address pointed at the server, an in-memory
+// settings store, the recording stand-in for the window manager and a log that must never show
+// the token, the guest id, a reply body or a query.
 
 #include <gtest/gtest.h>
 
@@ -138,6 +138,7 @@ class NetTest : public testsupport::SingletonWorld {
 
     saved_regions_ = GameServer::regionDics;
     saved_live_ = GameServer::curLiveAddress;
+    saved_initial_ = GameServer::initialLiveAddress;
     saved_set_ = GameServer::curSetBaseAddress;
     GameServer::regionDics = {{ServerRegion::None, ""},
                               {ServerRegion::ASIA1, "https://asia1.test"},
@@ -145,6 +146,7 @@ class NetTest : public testsupport::SingletonWorld {
                               {ServerRegion::NORTHAMERICA, "https://na.test"},
                               {ServerRegion::EUROPE, "https://eu.test"}};
     GameServer::curLiveAddress = server_.url("");
+    GameServer::initialLiveAddress = server_.url("");
     DefineManager::ServerMode = DefineManager::SERVER_MODE::USE_URL_LIVE;
     DefineManager::CsvMode = DefineManager::CSV_MODE::CSV_SERVER;
     DataStorage::PrefsManager::Init(engine::Settings::in_memory());
@@ -199,6 +201,7 @@ class NetTest : public testsupport::SingletonWorld {
     NetworkEnvironment::MaintenanceEndText = nullptr;
     GameServer::regionDics = saved_regions_;
     GameServer::curLiveAddress = saved_live_;
+    GameServer::initialLiveAddress = saved_initial_;
     GameServer::curSetBaseAddress = saved_set_;
     DefineManager::ServerMode = DefineManager::SERVER_MODE::USE_URL_LIVE;
     DefineManager::CsvMode = DefineManager::CSV_MODE::CSV_SERVER;
@@ -248,6 +251,7 @@ class NetTest : public testsupport::SingletonWorld {
   uint64_t listener_ = 0;
   std::map<ServerRegion, std::string> saved_regions_;
   std::string saved_live_;
+  std::string saved_initial_;
   std::string saved_set_;
 };
 

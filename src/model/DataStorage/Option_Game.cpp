@@ -9,7 +9,6 @@
 #include "model/DataStorage/Encodings.h"
 #include "model/DataStorage/Environment.h"
 #include "model/DataStorage/PrefsManager.h"
-#include "net/GameServer.h"
 
 namespace DataStorage::Option_Game {
 namespace {
@@ -110,21 +109,16 @@ void SaveLoginPlatform(DRAVSDK::DefineDravSDK::DravLoginType type) {
 }
 
 void SaveUserRegionServer(ServerRegion region) {
-  std::string url = GameServer::GetRegionServerURL(region);
   PrefsManager::SetString(KEY_REGION_SERVER, engine::enum_name(region));
   PrefsManager::Save();
-  GameServer::curBaseAddress(url);
 }
 
-std::string LoadUserRegionServer() {
-  return GameServer::GetRegionServerURL(
-      PrefsManager::GetString(KEY_REGION_SERVER, engine::enum_name(ServerRegion::None)));
+std::string LoadUserRegionName() {
+  return PrefsManager::GetString(KEY_REGION_SERVER, engine::enum_name(ServerRegion::None));
 }
 
 ServerRegion LoadUserRegion() {
-  return Utils::ParseEnum<ServerRegion>(
-      PrefsManager::GetString(KEY_REGION_SERVER, engine::enum_name(ServerRegion::None)),
-      ServerRegion::None);
+  return Utils::ParseEnum<ServerRegion>(LoadUserRegionName(), ServerRegion::None);
 }
 
 LocaleLanguageType LanguageType() {

@@ -1,16 +1,17 @@
 #pragma once
 // The game options and the identity kept on the device: views, notices, language, the guest id,
-// the login provider, the chosen server region and the player's consents.
+// the login provider, the chosen server region and the player's consents. The region is stored
+// here only; pointing the network client at its address is the network's (GameServer).
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/base/secret.h"
-#include "model/LocaleLanguageType.h"
-#include "model/define/ServerEnums.h"
-#include "net/ServerRegion.h"
 #include "model/DefineDravSDK.h"
+#include "model/LocaleLanguageType.h"
+#include "model/ServerRegion.h"
+#include "model/define/ServerEnums.h"
 
 namespace DataStorage::Option_Game {
 
@@ -39,8 +40,7 @@ inline constexpr std::string_view GUEST_ID_CHARACTERS =
 // Reads the options the game applies at login; changes nothing.
 void ApplyOption();
 // Stores the default options: the default language too when asked (stored and applied), then
-// every view on, no guest id, no region (which also points the network client at that region's
-// address) and gacha notices on.
+// every view on, no guest id, no region and gacha notices on.
 void Reset(bool resetLanguage);
 
 // View options, stored as text flags; all on by default except the guild-battle buff view.
@@ -84,10 +84,11 @@ void SaveUserRandomID(int32_t length);
 std::string LoadLoginPlatform();
 void SaveLoginPlatform(DRAVSDK::DefineDravSDK::DravLoginType type);
 
-// Stores the region's name, saves, and makes the region's base address the network client's.
+// Stores the region's name and saves. The network client takes the region's address at its next
+// gate call, or at once through GameServer::SaveUserRegionServer.
 void SaveUserRegionServer(ServerRegion region);
-// The base address of the stored region; the empty address when none is stored.
-std::string LoadUserRegionServer();
+// The stored region's text as it was stored; the name of None when none is stored.
+std::string LoadUserRegionName();
 // The stored region; None when none is stored or the text names no region.
 ServerRegion LoadUserRegion();
 

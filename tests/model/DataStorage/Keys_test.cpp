@@ -303,9 +303,9 @@ TEST_F(SettingsKeys, TextsReadTheirDefaultAndStoreUnderTheirKey) {
 
 // The keys with no reader of their own, and the defaults that only show through other readers.
 TEST_F(SettingsKeys, DefaultsThatShowThroughOtherReaders) {
-  // The region is stored by name; absent, it is None with the empty address.
+  // The region is stored by name; absent, it is None.
   EXPECT_EQ(OG::LoadUserRegion(), ServerRegion::None);
-  EXPECT_EQ(OG::LoadUserRegionServer(), "");
+  EXPECT_EQ(OG::LoadUserRegionName(), "None");
   // The equipment reset reads "none" (-1) as the stored equipment.
   EXPECT_TRUE(DATA_RESET_EQUIP::IsDontSelectionEquip(-1));
   EXPECT_FALSE(DATA_RESET_EQUIP::IsDontSelectionEquip(0));

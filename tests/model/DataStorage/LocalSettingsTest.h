@@ -1,8 +1,8 @@
 #pragma once
 // A fixture for the local settings: a fresh in-memory store, a world for the managers the
 // settings reach, and fixed answers for what the settings read from the rest of the client
-// (player id, clocks, device language and time zone, PvE challenge, server addresses), with the
-// language switch recorded. Everything is put back after each test.
+// (player id, clocks, device language and time zone, PvE challenge), with the language switch
+// recorded. Everything is put back after each test.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@
 #include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/Environment.h"
 #include "model/DataStorage/PrefsManager.h"
-#include "net/GameServer.h"
 #include "support/SingletonWorld.h"
 
 namespace testsupport {
@@ -37,12 +36,6 @@ class LocalSettingsTest : public SingletonWorld {
     env::TimeZoneName = [this] { return timeZone; };
     env::CurrentPveChallengeID = [this] { return pveChallenge; };
     env::ChangeLocale = [this](LocaleLanguageType type, bool, bool) { shownLanguage = type; };
-    GameServer::regionDics = {{ServerRegion::None, ""},
-                              {ServerRegion::ASIA1, "https://asia1.test"},
-                              {ServerRegion::ASIA2, "https://asia2.test"},
-                              {ServerRegion::NORTHAMERICA, "https://na.test"},
-                              {ServerRegion::EUROPE, "https://eu.test"}};
-    GameServer::curLiveAddress = "https://asia2.test";
   }
 
   void TearDown() override {
@@ -54,8 +47,6 @@ class LocalSettingsTest : public SingletonWorld {
     env::TimeZoneName = nullptr;
     env::CurrentPveChallengeID = nullptr;
     env::ChangeLocale = nullptr;
-    GameServer::regionDics = {{ServerRegion::None, ""}};
-    GameServer::curLiveAddress.clear();
     DataStorage::DATA_PLAYINFO::liRepresentative.clear();
     DataStorage::PrefsManager::Init(engine::Settings::in_memory());
     SingletonWorld::TearDown();

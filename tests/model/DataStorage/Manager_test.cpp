@@ -13,7 +13,6 @@
 #include "model/DataStorage/Option_Game.h"
 #include "model/DataStorage/Option_Sound.h"
 #include "model/DataStorage/PrefsManager.h"
-#include "net/GameServer.h"
 
 namespace {
 
@@ -58,7 +57,6 @@ TEST_F(SettingsManager, LogoutResetsTheOptionsButNotTheLanguage) {
   EXPECT_TRUE(OG::LoadGachaNotice());
   EXPECT_TRUE(OG::LoadUserGuestID().empty());
   EXPECT_EQ(OG::LoadUserRegion(), ServerRegion::None);
-  EXPECT_EQ(GameServer::curBaseAddress(), "");
   EXPECT_EQ(Option_Sound::LoadBGMVolume(), 1.0f);
   EXPECT_EQ(Option_Sound::LoadVoiceVolume(), 1.0f);
   EXPECT_EQ(OPTION_ALRAM::LoadPushGeneric(), (std::pair<bool, std::string>{false, ""}));

@@ -10,7 +10,6 @@
 #include "engine/base/log.h"
 #include "model/DataStorage/LocalSettingsTest.h"
 #include "model/DataStorage/PrefsManager.h"
-#include "net/GameServer.h"
 
 namespace {
 
@@ -163,23 +162,21 @@ TEST_F(OptionGame, SaveLanguageKeepsTheLanguageWhenTheSwitchCannotRun) {
 // ---------------------------------------------------------------------------------------------
 // Server region
 
-TEST_F(OptionGame, StoringARegionStoresItsNameAndMovesTheClientToIt) {
+TEST_F(OptionGame, StoringARegionStoresItsName) {
   OG::SaveUserRegionServer(ServerRegion::EUROPE);
   EXPECT_EQ(PrefsManager::GetString("user_region_server"), "EUROPE");
-  EXPECT_EQ(GameServer::curBaseAddress(), "https://eu.test");
   EXPECT_EQ(OG::LoadUserRegion(), ServerRegion::EUROPE);
-  EXPECT_EQ(OG::LoadUserRegionServer(), "https://eu.test");
+  EXPECT_EQ(OG::LoadUserRegionName(), "EUROPE");
 
   OG::SaveUserRegionServer(ServerRegion::None);
   EXPECT_EQ(PrefsManager::GetString("user_region_server"), "None");
-  EXPECT_EQ(GameServer::curBaseAddress(), "");
   EXPECT_EQ(OG::LoadUserRegion(), ServerRegion::None);
 }
 
 TEST_F(OptionGame, AStoredRegionThatNamesNoRegion) {
   PrefsManager::SetString("user_region_server", "XYZ");
   EXPECT_EQ(OG::LoadUserRegion(), ServerRegion::None);
-  EXPECT_EQ(OG::LoadUserRegionServer(), "https://asia2.test");
+  EXPECT_EQ(OG::LoadUserRegionName(), "XYZ");  // the network reads the text as it is
   PrefsManager::SetString("user_region_server", "3");
   EXPECT_EQ(OG::LoadUserRegion(), ServerRegion::NORTHAMERICA);
 }
@@ -212,7 +209,6 @@ TEST_F(OptionGame, ResetStoresTheDefaultOptionsAndTheLanguageOnlyWhenAsked) {
   EXPECT_TRUE(OG::LoadUserGuestID().empty());
   EXPECT_TRUE(PrefsManager::HasKey("option_user_guest"));
   EXPECT_EQ(OG::LoadUserRegion(), ServerRegion::None);
-  EXPECT_EQ(GameServer::curBaseAddress(), "");
 
   OG::Reset(true);
   EXPECT_EQ(OG::LanguageType(), LocaleLanguageType::Italian);
