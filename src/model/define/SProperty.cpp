@@ -22,6 +22,34 @@ const char* const kUnknownGrade = "Reward string names an unknown hero grade";
 const char* const kAbsentBag = "Reward bag is absent";
 const char* const kNegativeRepeat = "Reward bag scaled by a negative factor";
 
+// Heroes, equipment pieces and housing objects (and, in a scaled bag, frames and skins) are made
+// one entry per unit. A wrong amount in a table or a reply, or a large factor, would otherwise
+// allocate until memory runs out, so a reward string or a scaling that makes more than the bound
+// is refused before anything is added.
+engine::Error TooManyEntries(int64_t count) {
+  return engine::Error("Reward makes " + std::to_string(count) +
+                       " entries one by one, more than the " +
+                       std::to_string(SProperty::kMaxEntriesOneByOne) + " allowed");
+}
+
+// Adds up the entries made one by one and tells whether they stay within the bound; negative
+// counts make nothing.
+class EntryBudget {
+ public:
+  void Add(int64_t count) {
+    if (count > 0) total_ = std::min<int64_t>(total_ + count, kCap);
+  }
+  engine::Result<void> Check() const {
+    if (total_ > SProperty::kMaxEntriesOneByOne) return TooManyEntries(total_);
+    return engine::ok();
+  }
+
+ private:
+  // Far above the bound and far below overflow, however many groups a string has.
+  static constexpr int64_t kCap = int64_t{1} << 62;
+  int64_t total_ = 0;
+};
+
 // ---- Reading reward strings --------------------------------------------------------------------
 
 // The member a text names after upper-casing (or the value of a number), or nothing when it
@@ -76,6 +104,32 @@ struct Scale {
     return engine::wrap_add(n, engine::wrap_mul(factor, n) / 100);
   }
 };
+
+// The entries one entry of Parse(rewards) makes one by one under the rules of Parse(rewards, mul)
+// and WithBonus; 0 where an amount that is read does not parse (adding it fails anyway).
+int64_t OneByOneCount(const SProperty::Entry& e, const Scale& scale) {
+  const auto scaled = [&]() -> int64_t {
+    const std::optional<int32_t> n = engine::parse_int32(e.amount);
+    return n ? scale.Of(*n) : 0;
+  };
+  switch (e.kind) {
+    case Wealth::HERO:
+    case Wealth::FURNITURE:
+      return scaled();
+    case Wealth::EQUIP:
+      return scale.bonus ? scaled() : scale.factor;
+    default:
+      return 0;
+  }
+}
+
+// Refuses a reward string whose entries would make too many entries one by one.
+engine::Result<void> CheckOneByOne(const std::vector<SProperty::Entry>& entries,
+                                   const Scale& scale) {
+  EntryBudget budget;
+  for (const SProperty::Entry& e : entries) budget.Add(OneByOneCount(e, scale));
+  return budget.Check();
+}
 
 // Adds one entry of Parse(rewards) by the rules of Parse(rewards, mul) and WithBonus.
 engine::Result<void> AddScaledEntry(SProperty& bag, const SProperty::Entry& e, const Scale& scale) {
@@ -240,6 +294,9 @@ engine::Result<Shared<SProperty>> SProperty::WithBonus(std::string_view rewards,
   if (!entries.ok()) return entries.error();
   auto bag = std::make_shared<SProperty>();
   const Scale scale{true, percent};
+  if (engine::Result<void> bounded = CheckOneByOne(entries.value(), scale); !bounded.ok()) {
+    return bounded.error();
+  }
   for (const Entry& e : entries.value()) {
     engine::Result<void> added = AddScaledEntry(*bag, e, scale);
     if (!added.ok()) return added.error();
@@ -417,6 +474,9 @@ engine::Result<void> SProperty::Parse(std::string_view rewards, int32_t mul) {
   engine::Result<std::vector<Entry>> entries = Parse(rewards);
   if (!entries.ok()) return entries.error();
   const Scale scale{false, mul};
+  if (engine::Result<void> bounded = CheckOneByOne(entries.value(), scale); !bounded.ok()) {
+    return bounded;
+  }
   for (const Entry& e : entries.value()) {
     engine::Result<void> added = AddScaledEntry(*this, e, scale);
     if (!added.ok()) return added;
@@ -426,6 +486,13 @@ engine::Result<void> SProperty::Parse(std::string_view rewards, int32_t mul) {
 
 engine::Result<void> SProperty::AddReward(std::string_view rewards, int32_t amount) {
   const std::vector<std::string> fields = SplitRewardFields(rewards);
+  // Every hero and equipment group makes `amount` entries one by one.
+  EntryBudget budget;
+  for (size_t i = 0; i < fields.size(); i += 3) {
+    const std::optional<Wealth> kind = MatchUpper<Wealth>(fields[i]);
+    if (kind == Wealth::HERO || kind == Wealth::EQUIP) budget.Add(amount);
+  }
+  if (engine::Result<void> bounded = budget.Check(); !bounded.ok()) return bounded;
   for (size_t i = 0; i < fields.size(); i += 3) {
     const std::optional<Wealth> kind = MatchUpper<Wealth>(fields[i]);
     if (!kind) continue;
@@ -566,6 +633,14 @@ engine::Result<SProperty> operator*(const SProperty& p1, int32_t mul) {
   if (mul < 0 && (HasEntries(p1.equips) || HasEntries(p1.heroes) || HasEntries(p1.frames) ||
                   HasEntries(p1.skins) || HasEntries(p1.housingobjs)))
     return engine::Error(kNegativeRepeat);
+  if (mul > 1) {
+    EntryBudget budget;
+    const int64_t repeated = static_cast<int64_t>(
+        EntriesOf(p1.equips).size() + EntriesOf(p1.heroes).size() + EntriesOf(p1.frames).size() +
+        EntriesOf(p1.skins).size() + EntriesOf(p1.housingobjs).size());
+    budget.Add(repeated * mul);
+    if (engine::Result<void> bounded = budget.Check(); !bounded.ok()) return bounded.error();
+  }
   out.userexp = engine::wrap_mul(p1.userexp, mul);
   out.vippoint = engine::wrap_mul(p1.vippoint, mul);
   out.currency = p1.currency * mul;

@@ -37,6 +37,11 @@ namespace ZKShare::Define {
 struct SProperty {
   ENGINE_FIELDS(SProperty, ZK_FIELDS_SProperty)
 
+  // The most entries one reward string, or one scaling of a bag, may make one by one (a hero,
+  // an equipment piece, a housing object per unit; a frame and a skin per unit of a scaling).
+  // Above it the string or the scaling fails with an error and adds nothing.
+  static constexpr int64_t kMaxEntriesOneByOne = 10000;
+
   // One group of a reward string: its kind and the id and amount texts as written (after the
   // spaces, quotes and brackets are removed).
   struct Entry {
@@ -53,7 +58,8 @@ struct SProperty {
   // absent bag in it.
   static engine::Result<Shared<SProperty>> Create(const SharedList<Shared<SProperty>>& list);
   // A bag from a reward string with a percentage bonus on every amount:
-  // n + (percent * n) / 100, truncated toward zero. Fails as a whole on any error.
+  // n + (percent * n) / 100, truncated toward zero. Fails as a whole on any error, more than
+  // kMaxEntriesOneByOne entries made one by one among them.
   static engine::Result<Shared<SProperty>> WithBonus(std::string_view rewards, int32_t percent);
 
   // ---- Entries ---------------------------------------------------------------------------------
@@ -114,11 +120,13 @@ struct SProperty {
   // kind whose group is cut off is an error.
   static engine::Result<std::vector<Entry>> Parse(std::string_view rewards);
   // Adds every entry, amounts multiplied by mul. Stops at the first error; what was added before
-  // stays.
+  // stays. A string that would make more than kMaxEntriesOneByOne entries one by one fails
+  // before anything is added.
   engine::Result<void> Parse(std::string_view rewards, int32_t mul);
   // Adds every entry with `amount` in place of the string's amounts. Reads a field only where
   // it needs it, so a cut-off last group is accepted. Stops at the first error; what was added
-  // before stays.
+  // before stays. A string that would make more than kMaxEntriesOneByOne entries one by one
+  // fails before anything is added.
   engine::Result<void> AddReward(std::string_view rewards, int32_t amount);
 
   // Adds another bag into this one: experience and VIP points, currencies, then every entry
@@ -134,7 +142,8 @@ struct SProperty {
 //            each entry of p2 taken away where it has a counterpart.
 //   p1 * mul: 0 gives an empty bag; else amounts and counts scaled, each piece, hero, frame,
 //            skin and housing object repeated mul times, artifacts once. A negative factor fails
-//            when the bag holds any piece, hero, frame, skin or housing object.
+//            when the bag holds any piece, hero, frame, skin or housing object, and so does a
+//            factor that would repeat them into more than kMaxEntriesOneByOne entries.
 SProperty operator+(const SProperty& p1, const SProperty& p2);
 SProperty operator-(const SProperty& p1, const SProperty& p2);
 engine::Result<SProperty> operator*(const SProperty& p1, int32_t mul);

@@ -405,6 +405,70 @@ TEST(SPropertyArithmetic, HandlesAndLists) {
   EXPECT_FALSE(SProperty::FromRewards("ITEM,1", 3).ok());
 }
 
+// Heroes, equipment pieces and housing objects are made one entry per unit: a reward that would
+// make more than the bound of them is refused as a whole instead of allocating without end.
+TEST(SPropertyBounds, EntriesMadeOneByOneAreBounded) {
+  enum class Reader { Parse, Bonus, AddReward, Scale };
+  struct Bounded {
+    Reader reader;
+    const char* rewards;
+    int32_t factor;  // mul, percent, amount or scaling factor, by reader
+    size_t entries;  // heroes, pieces and housing objects afterwards
+    bool refused;
+  };
+  constexpr int64_t kMax = SProperty::kMaxEntriesOneByOne;
+  ASSERT_EQ(kMax, 10000);
+  const Bounded cases[] = {
+      {Reader::Parse, "HERO,1001,5000,EQUIP,3,1,FURNITURE,9,4999", 1, 10000, false},
+      {Reader::Parse, "ITEM,1,5,HERO,1001,5000,FURNITURE,9,5001", 1, 0, true},
+      {Reader::Parse, "ITEM,1,5,HERO,1001,2147483647", 1, 0, true},
+      {Reader::Parse, "EQUIP,3,1", 10001, 0, true},
+      {Reader::Parse, "HERO,1001,2,HERO,1002,3", 2000, 10000, false},
+      {Reader::Parse, "ITEM,1,2147483647,SKIN,5,1", 1, 0, false},  // a stack is one entry
+      {Reader::Bonus, "HERO,1001,10000", 1, 0, true},              // 10000 + 1 %
+      {Reader::Bonus, "FURNITURE,9,5000", 100, 10000, false},
+      {Reader::AddReward, "ITEM,1,1,HERO,1001,1,EQUIP,3", 5001, 0, true},
+      {Reader::AddReward, "HERO,1001,1", 10000, 10000, false},
+      {Reader::AddReward, "FURNITURE,9,1", 2000000000, 1, false},  // one object, any amount
+      {Reader::Scale, "HERO,1001,1,EQUIP,3,1", 5001, 0, true},
+      {Reader::Scale, "HERO,1001,1,EQUIP,3,1", 5000, 10000, false},
+      {Reader::Scale, "SKIN,5,1,FRAME,F,1", 2147483647, 0, true},
+  };
+  for (const Bounded& c : cases) {
+    SCOPED_TRACE(std::string(c.rewards) + " by " + std::to_string(c.factor));
+    SProperty bag;
+    engine::Result<void> result = engine::ok();
+    switch (c.reader) {
+      case Reader::Parse:
+        result = bag.Parse(c.rewards, c.factor);
+        break;
+      case Reader::Bonus: {
+        auto made = SProperty::WithBonus(c.rewards, c.factor);
+        if (made.ok()) bag = **made;
+        else result = made.error();
+        break;
+      }
+      case Reader::AddReward:
+        result = bag.AddReward(c.rewards, c.factor);
+        break;
+      case Reader::Scale: {
+        auto made = Bag(c.rewards) * c.factor;
+        if (made.ok()) bag = std::move(made).value();
+        else result = made.error();
+        break;
+      }
+    }
+    EXPECT_EQ(!result.ok(), c.refused);
+    if (!result.ok()) {
+      EXPECT_NE(result.error().message.find("more than the 10000 allowed"), std::string::npos)
+          << result.error().message;
+      EXPECT_TRUE(bag.IsEmpty()) << Show(bag);  // nothing of the string was added
+    }
+    const auto size = [](const auto& list) { return list ? list->size() : size_t{0}; };
+    EXPECT_EQ(size(bag.heroes) + size(bag.equips) + size(bag.housingobjs), c.entries);
+  }
+}
+
 TEST(SPropertyJson, ReplyBag) {
   const auto bag = engine::json::decode<SProperty>(
       R"({"userexp":5,"currency":{"gold":7},"items":[{"tableid":1,"count":2},null],)"
