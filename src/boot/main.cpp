@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,25 @@ int parse_frames(int argc, char** argv) {
   return frames;
 }
 
+// Quits the world, then releases and frees the data managers. The registries log a failing
+// release hook and go on with the others; anything that still gets through is logged here, so
+// that the program never ends on an escaped exception without a word in the debug log. Answers
+// whether the shutdown went through.
+bool ShutDown(engine::World& world) {
+  using Singleton::Data::SingletonData;
+  try {
+    world.quit();
+    SingletonData<>::ReleaseSingletons();
+    SingletonData<>::CollectReleased();
+    return true;
+  } catch (const std::exception& e) {
+    engine::log::error(std::string("zkclient: the shutdown failed: ") + e.what());
+  } catch (...) {
+    engine::log::error("zkclient: the shutdown failed with an exception of an unknown type");
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,13 +71,11 @@ int main(int argc, char** argv) {
   const long long ran = static_cast<long long>(world.time().frame_count());
   const float seconds = world.time().unscaled_time();
 
-  world.quit();
-  SingletonData<>::ReleaseSingletons();
-  SingletonData<>::CollectReleased();
+  const int exitCode = ShutDown(world) ? 0 : 1;
 
   std::printf("zkclient: %lld frames (%.2f s) in scene \"%s\"; root \"%s\" %s; singletons: %zu "
-              "scene-object, %zu data; exit 0\n",
+              "scene-object, %zu data; exit %d\n",
               ran, static_cast<double>(seconds), scene.c_str(), SingletonComponent<>::kRootName,
-              root ? "present" : "missing", components, data);
-  return 0;
+              root ? "present" : "missing", components, data, exitCode);
+  return exitCode;
 }

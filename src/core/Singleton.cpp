@@ -9,7 +9,9 @@ namespace Singleton {
 namespace {
 
 // One manager's failing release must not stop the others, or the restart would leave the
-// release flag set and every later Instance failing.
+// release flag set and every later Instance failing. A failure of any kind is logged: one that
+// is no std::exception would otherwise leave the release, and at shutdown the program, with no
+// word of what failed.
 template <class Fn>
 void guarded(const char* what, const std::type_info& type, Fn&& fn) {
   try {
@@ -17,6 +19,9 @@ void guarded(const char* what, const std::type_info& type, Fn&& fn) {
   } catch (const std::exception& e) {
     engine::log::error(std::string(what) + " of " + engine::demangled_type_name(type) +
                        " failed: " + e.what());
+  } catch (...) {
+    engine::log::error(std::string(what) + " of " + engine::demangled_type_name(type) +
+                       " failed with an exception of an unknown type");
   }
 }
 

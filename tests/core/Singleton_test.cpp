@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,26 @@ class Nester : public SingletonComponent<Nester> {
     trace().push_back("release Nester");
     SingletonComponent<>::ReleaseSingletons();
   }
+};
+
+// Managers whose release fails: with a std::exception, or with a value of another type.
+template <bool kStd>
+[[noreturn]] void FailRelease() {
+  if constexpr (kStd) throw std::runtime_error("release broke");
+  throw 7;
+}
+template <bool kStd>
+class FailingData : public SingletonData<FailingData<kStd>> {
+ protected:
+  bool InitInstance() override { return true; }
+  void ReleaseInstance() override { FailRelease<kStd>(); }
+};
+template <bool kStd>
+class FailingComponent : public SingletonComponent<FailingComponent<kStd>> {
+ protected:
+  void AwakeInstance() override {}
+  bool InitInstance() override { return true; }
+  void ReleaseInstance() override { FailRelease<kStd>(); }
 };
 
 class SingletonTest : public testsupport::SingletonWorld {
@@ -246,6 +267,55 @@ TEST_F(SingletonTest, DataReleaseRunsInRegistrationOrder) {
   EXPECT_TRUE(SingletonData<>::singletonList.empty());
   DataX* fresh = DataX::Instance();  // a new object is built on the next access
   EXPECT_EQ(fresh->init_count, 1);
+}
+
+TEST_F(SingletonTest, AFailingReleaseIsLoggedAndTheOthersAreStillReleased) {
+  struct Case {
+    const char* logged;
+    void (*make)();  // registers the failing managers between the others
+    std::string dataName, componentName;
+  };
+  const Case cases[] = {
+      {"failed: release broke",
+       [] {
+         FailingData<true>::Instance();
+         FailingComponent<true>::Instance()->Initialize();
+       },
+       engine::type_name<FailingData<true>>(), engine::type_name<FailingComponent<true>>()},
+      {"failed with an exception of an unknown type",
+       [] {
+         FailingData<false>::Instance();
+         FailingComponent<false>::Instance()->Initialize();
+       },
+       engine::type_name<FailingData<false>>(), engine::type_name<FailingComponent<false>>()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.logged);
+    engine::log::clear_recent();
+    engine::log::set_echo(false);
+    DataX::Instance();
+    Alpha::Instance()->Initialize();
+    c.make();
+    DataY::Instance();
+    Beta::Instance()->Initialize();
+    trace().clear();
+    EXPECT_NO_THROW(SingletonData<>::ReleaseSingletons());
+    EXPECT_NO_THROW(SingletonComponent<>::ReleaseSingletons());
+    engine::log::set_echo(true);
+    std::vector<std::string> released;
+    for (const std::string& line : trace()) {
+      if (line.starts_with("release ")) released.push_back(line);
+    }
+    EXPECT_EQ(released, (std::vector<std::string>{"release sgt.DataX", "release sgt.DataY",
+                                                  "release sgt.Beta", "release sgt.Alpha"}));
+    EXPECT_TRUE(SingletonData<>::singletonList.empty());
+    EXPECT_TRUE(SingletonComponent<>::singletonList.empty());
+    EXPECT_FALSE(SingletonComponent<>::_isProcessing_Release);
+    EXPECT_TRUE(engine::log::recent_contains("ReleaseSingleton of " + c.dataName + " " + c.logged));
+    EXPECT_TRUE(
+        engine::log::recent_contains("ReleaseSingleton of " + c.componentName + " " + c.logged));
+    world().tick();  // the released objects go at the end of the frame
+  }
 }
 
 TEST_F(SingletonTest, InstanceFailsWhileForbiddenAndRecoversUnderRenewedRoot) {

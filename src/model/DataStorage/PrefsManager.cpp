@@ -10,13 +10,22 @@ namespace DataStorage {
 namespace {
 
 // The process-wide store. What was not saved yet reaches the disk when the program ends, as the
-// platform's own flushing of the store.
+// platform's own flushing of the store; a failure then is logged like any other save's, since
+// the settings changed since the last save are lost with it.
 struct Holder {
   std::unique_ptr<engine::Settings> store;
   std::string pathHash;
 
+  // The debug log is made before the holder, so that it is destroyed after it and still takes
+  // the failure of the last save.
+  Holder() { (void)engine::log::recent(); }
+  Holder(const Holder&) = delete;
+  Holder& operator=(const Holder&) = delete;
   ~Holder() {
-    if (store) (void)store->save();
+    if (!store) return;
+    if (auto saved = store->save(); !saved.ok()) {
+      engine::log::error("Local settings could not be saved at exit: " + saved.error().message);
+    }
   }
 };
 

@@ -3,13 +3,16 @@
 #include "model/DataStorage/PrefsManager.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/io/paths.h"
 #include "engine/io/settings.h"
 #include "model/DataStorage/DataAreas.h"
@@ -51,6 +54,26 @@ class SettingsFile : public testsupport::LocalSettingsTest {
   engine::Paths saved_;
   engine::Paths temp_;
 };
+
+// The last save runs when the program ends; its failure (here another connection holds the
+// file's write lock) reaches the debug log instead of dropping the unsaved settings silently.
+TEST_F(SettingsFile, AFailedSaveWhenTheProgramEndsIsLogged) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string file = File().string();
+  EXPECT_EXIT(
+      {
+        PrefsManager::Init();
+        PrefsManager::SetInt("changed_late", 1);
+        sqlite3* other = nullptr;
+        if (sqlite3_open(file.c_str(), &other) != SQLITE_OK ||
+            sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+          std::exit(3);
+        }
+        engine::log::set_echo(true);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "Local settings could not be saved at exit");
+}
 
 TEST_F(SettingsFile, InitOpensTheStoreInTheDataFolderAndKeepsItsPathHash) {
   PrefsManager::Init();
