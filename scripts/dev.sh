@@ -43,6 +43,7 @@ case "${1:-}" in
     ;;
   test)
     install_missing
+    python3 scripts/check_layers.py
     build
     ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
     ;;
