@@ -6,8 +6,8 @@
 #include <functional>
 #include <string_view>
 
-#include "model/define/ServerEnums.h"
 #include "tables/TableLoader.h"
+#include "tables/rows/GachaPrice.h"
 
 #define ZK_TABLE_HighGacha(C, A)                                                               \
   C(Int, Index) C(Text, Name) C(Int, GachaCount) C(Text, PriceType) C(Text, PriceArg1)         \
@@ -23,34 +23,16 @@ ZK_TABLE(HighDropRate, Highdroprate, ZK_TABLE_HighDropRate)
 
 // ---- Prices ----
 
-// One price of a purchase option, read from its three texts.
-struct HighGachaPrice {
-  // The kind, upper-cased; CURRENCY for a text that names no kind.
-  ZKShare::Define::Wealth Kind = ZKShare::Define::Wealth::CURRENCY;
-  // For CURRENCY: the currency, upper-cased; GOLD for a text that names none.
-  ZKShare::Define::Currency CurrencyType = ZKShare::Define::Currency::GOLD;
-  // For ITEM: the item id; 0 when it is no number.
-  int32_t ItemId = 0;
-  // The amount; 0 when it is no number.
-  int32_t Amount = 0;
-
-  // Whether the price can be paid at all: a currency or an item price of a positive amount.
-  // Whether the player holds enough is the caller's question.
-  bool IsPayableKind() const;
-};
-
-HighGachaPrice ReadHighGachaPrice(std::string_view kind, std::string_view arg1,
-                                  std::string_view arg2);
 // The main price (PriceType, PriceArg1, PriceArg2).
-HighGachaPrice HighGachaMainPrice(const TableData_Highgacha& row);
+GachaPrice HighGachaMainPrice(const TableData_Highgacha& row);
 // The alternative price (SubPricetype, SubPriceArg1, SubPriceArg2).
-HighGachaPrice HighGachaSubPrice(const TableData_Highgacha& row);
+GachaPrice HighGachaSubPrice(const TableData_Highgacha& row);
 
 // The price a purchase button offers, as the price id of the purchase request: 1, the
 // alternative price, whenever it can be paid (a payable kind that `canPay` accepts); otherwise 0,
 // the main price.
 int32_t HighGachaOfferedPriceId(const TableData_Highgacha& row,
-                                const std::function<bool(const HighGachaPrice&)>& canPay);
+                                const std::function<bool(const GachaPrice&)>& canPay);
 
 // ---- Drops ----
 

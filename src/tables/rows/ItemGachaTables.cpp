@@ -27,18 +27,6 @@ std::vector<float> ItemRandomPercents(const TableData_Item& row, int32_t rewardC
   return percents;
 }
 
-GachaPrice ParseGachaPrice(std::string_view kind, std::string_view arg1, std::string_view arg2) {
-  GachaPrice price;
-  price.Type = Utils::ParseEnum_Upper<Wealth>(kind, Wealth::CURRENCY);
-  price.Amount = engine::parse_int32(arg2).value_or(0);
-  if (price.Type == Wealth::ITEM) {
-    price.ItemId = engine::parse_int32(arg1).value_or(0);
-  } else if (price.Type == Wealth::CURRENCY) {
-    price.Currency = Utils::ParseEnum_Upper<Currency>(arg1, Currency::GOLD);
-  }
-  return price;
-}
-
 GachaPrice GachaMainPrice(const TableData_Gacha& row) {
   return ParseGachaPrice(row.PriceType, row.PriceArg1, row.PriceArg2);
 }
@@ -50,7 +38,7 @@ GachaPrice GachaSubPrice(const TableData_Gacha& row) {
 bool IsPayableGachaPrice(const GachaPrice& price,
                          const std::function<bool(Currency, int32_t)>& hasCurrency,
                          const std::function<bool(int32_t, int32_t)>& hasItem) {
-  if (price.Amount < 1) return false;
+  if (!price.IsPayableKind()) return false;
   switch (price.Type) {
     case Wealth::ITEM:
       return hasItem && hasItem(price.ItemId, price.Amount);

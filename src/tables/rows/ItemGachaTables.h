@@ -11,6 +11,7 @@
 
 #include "model/define/ServerEnums.h"
 #include "tables/TableLoader.h"
+#include "tables/rows/GachaPrice.h"
 
 #define ZK_TABLE_Item(C, A)                                                               \
   C(Int, Index) C(Text, Name) C(Text, Description) C(Text, Type) C(Int, Quality)          \
@@ -46,18 +47,8 @@ ZK_TABLE(GachaUnitPercent, Gachaunitpercent, ZK_TABLE_GachaUnitPercent)
 // its end.
 std::vector<float> ItemRandomPercents(const TableData_Item& row, int32_t rewardCount);
 
-// One price of a summon button, from its kind, argument 1 and argument 2 texts.
-struct GachaPrice {
-  ZKShare::Define::Wealth Type = ZKShare::Define::Wealth::CURRENCY;
-  ZKShare::Define::Currency Currency = ZKShare::Define::Currency::GOLD;  // for CURRENCY
-  int32_t ItemId = 0;                                                   // for ITEM
-  int32_t Amount = 0;
-};
-
-// The kind is an upper-cased Wealth name (CURRENCY when it names none); argument 1 is an
-// upper-cased Currency name (GOLD when it names none) for CURRENCY and the item id (0 when it is
-// no number) for ITEM; argument 2 is the amount (0 when it is no number).
-GachaPrice ParseGachaPrice(std::string_view kind, std::string_view arg1, std::string_view arg2);
+// The prices of a summon button: the main one (PriceType, PriceArg1, PriceArg2) and the
+// alternative one (SubPricetype, SubPriceArg1, SubPriceArg2).
 GachaPrice GachaMainPrice(const TableData_Gacha& row);
 GachaPrice GachaSubPrice(const TableData_Gacha& row);
 

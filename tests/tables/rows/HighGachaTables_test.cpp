@@ -56,44 +56,8 @@ TEST(HighGachaTablesTest, RowsReadTheirCells) {
   }
 }
 
-TEST(HighGachaTablesTest, PricesReadFromTheirTexts) {
-  struct Case {
-    const char* kind;
-    const char* arg1;
-    const char* arg2;
-    Wealth readKind;
-    Currency currency;
-    int32_t itemId;
-    int32_t amount;
-    bool payable;
-  };
-  const Case cases[] = {
-      {"CURRENCY", "STAR", "300", Wealth::CURRENCY, Currency::STAR, 0, 300, true},
-      {"currency", "star", "300", Wealth::CURRENCY, Currency::STAR, 0, 300, true},
-      {"ITEM", "60001", "2", Wealth::ITEM, Currency::GOLD, 60001, 2, true},
-      {"item", "60001", "2", Wealth::ITEM, Currency::GOLD, 60001, 2, true},  // upper-cased
-      {"ITEM", "abc", "2", Wealth::ITEM, Currency::GOLD, 0, 2, true},  // item 0: never held
-      // A kind that names nothing counts as CURRENCY, an unknown currency as GOLD.
-      {"", "", "10", Wealth::CURRENCY, Currency::GOLD, 0, 10, true},
-      {"COIN", "DIAMOND", "10", Wealth::CURRENCY, Currency::GOLD, 0, 10, true},
-      {"CURRENCY", "guildcoin", "5", Wealth::CURRENCY, Currency::GUILDCOIN, 0, 5, true},
-      // Only currency and item prices can be paid, and only a positive amount.
-      {"HERO", "1001", "1", Wealth::HERO, Currency::GOLD, 0, 1, false},
-      {"CURRENCY", "STAR", "0", Wealth::CURRENCY, Currency::STAR, 0, 0, false},
-      {"CURRENCY", "STAR", "-5", Wealth::CURRENCY, Currency::STAR, 0, -5, false},
-      {"CURRENCY", "STAR", "", Wealth::CURRENCY, Currency::STAR, 0, 0, false},
-      {"ITEM", "60001", "many", Wealth::ITEM, Currency::GOLD, 60001, 0, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.kind) + "/" + c.arg1 + "/" + c.arg2);
-    const HighGachaPrice price = ReadHighGachaPrice(c.kind, c.arg1, c.arg2);
-    EXPECT_EQ(price.Kind, c.readKind);
-    EXPECT_EQ(price.CurrencyType, c.currency);
-    EXPECT_EQ(price.ItemId, c.itemId);
-    EXPECT_EQ(price.Amount, c.amount);
-    EXPECT_EQ(price.IsPayableKind(), c.payable);
-  }
-
+// The main and the alternative price read their own three columns.
+TEST(HighGachaTablesTest, PricesReadFromTheirColumns) {
   TableData_Highgacha row;
   row.PriceType = "CURRENCY";
   row.PriceArg1 = "STAR";
@@ -101,9 +65,9 @@ TEST(HighGachaTablesTest, PricesReadFromTheirTexts) {
   row.SubPricetype = "item";
   row.SubPriceArg1 = "60001";
   row.SubPriceArg2 = "1";
-  EXPECT_EQ(HighGachaMainPrice(row).CurrencyType, Currency::STAR);
+  EXPECT_EQ(HighGachaMainPrice(row).Currency, Currency::STAR);
   EXPECT_EQ(HighGachaMainPrice(row).Amount, 300);
-  EXPECT_EQ(HighGachaSubPrice(row).Kind, Wealth::ITEM);
+  EXPECT_EQ(HighGachaSubPrice(row).Type, Wealth::ITEM);
   EXPECT_EQ(HighGachaSubPrice(row).ItemId, 60001);
 }
 
@@ -115,12 +79,12 @@ TEST(HighGachaTablesTest, AlternativePriceIsOfferedFirstWhenPayable) {
   row.SubPricetype = "ITEM";
   row.SubPriceArg1 = "60001";
 
-  std::vector<HighGachaPrice> asked;
-  auto canPayAll = [&asked](const HighGachaPrice& price) {
+  std::vector<GachaPrice> asked;
+  auto canPayAll = [&asked](const GachaPrice& price) {
     asked.push_back(price);
     return true;
   };
-  auto canPayNone = [](const HighGachaPrice&) { return false; };
+  auto canPayNone = [](const GachaPrice&) { return false; };
 
   struct Case {
     const char* subAmount;
@@ -138,10 +102,10 @@ TEST(HighGachaTablesTest, AlternativePriceIsOfferedFirstWhenPayable) {
     SCOPED_TRACE(c.subAmount);
     row.SubPriceArg2 = c.subAmount;
     asked.clear();
-    std::function<bool(const HighGachaPrice&)> canPay = canPayNone;
+    std::function<bool(const GachaPrice&)> canPay = canPayNone;
     if (c.payable) canPay = canPayAll;
     EXPECT_EQ(HighGachaOfferedPriceId(row, canPay), c.priceId);
-    for (const HighGachaPrice& price : asked) EXPECT_EQ(price.ItemId, 60001);  // the alternative
+    for (const GachaPrice& price : asked) EXPECT_EQ(price.ItemId, 60001);  // the alternative
   }
   row.SubPriceArg2 = "1";
   EXPECT_EQ(HighGachaOfferedPriceId(row, nullptr), 0);

@@ -16,7 +16,6 @@ using namespace TableData;
 using tables_test::Checks;
 using tables_test::LoadCells;
 using ZKShare::Define::Currency;
-using ZKShare::Define::Wealth;
 
 TEST(ItemGachaTablesTest, ColumnsAndGenericChecks) {
   tables_test::RunTableChecks({
@@ -168,38 +167,31 @@ TEST(ItemGachaTablesTest, SummonPrices) {
     auto it = items.find(id);
     return it != items.end() && it->second >= amount;
   };
+  // How each text reads is the price reader's test; here: what the player can pay.
   struct Case {
     const char* kind;
     const char* arg1;
     const char* arg2;
-    Wealth type;
-    Currency currency;
-    int32_t itemId;
-    int32_t amount;
     bool payable;
   };
   const Case cases[] = {
-      {"item", "3001", "10", Wealth::ITEM, Currency::GOLD, 3001, 10, true},
-      {"ITEM", "3001", "11", Wealth::ITEM, Currency::GOLD, 3001, 11, false},
-      {"ITEM", "x", "1", Wealth::ITEM, Currency::GOLD, 0, 1, false},
-      {"CURRENCY", "star", "500", Wealth::CURRENCY, Currency::STAR, 0, 500, true},
-      {"currency", "STAR", "501", Wealth::CURRENCY, Currency::STAR, 0, 501, false},
-      {"CURRENCY", "nothing", "100", Wealth::CURRENCY, Currency::GOLD, 0, 100, true},
-      {"coins", "STAR", "100", Wealth::CURRENCY, Currency::STAR, 0, 100, true},
-      {"", "", "", Wealth::CURRENCY, Currency::GOLD, 0, 0, false},
-      {"CURRENCY", "GOLD", "0", Wealth::CURRENCY, Currency::GOLD, 0, 0, false},
-      {"CURRENCY", "GOLD", "-5", Wealth::CURRENCY, Currency::GOLD, 0, -5, false},
-      {"CURRENCY", "GOLD", "1.5", Wealth::CURRENCY, Currency::GOLD, 0, 0, false},
-      {"HERO", "10021", "1", Wealth::HERO, Currency::GOLD, 0, 1, false},
+      {"item", "3001", "10", true},
+      {"ITEM", "3001", "11", false},  // holds only ten
+      {"ITEM", "x", "1", false},      // item 0
+      {"CURRENCY", "star", "500", true},
+      {"currency", "STAR", "501", false},
+      {"CURRENCY", "nothing", "100", true},  // gold
+      {"coins", "STAR", "100", true},        // a currency price
+      {"", "", "", false},
+      {"CURRENCY", "GOLD", "0", false},
+      {"CURRENCY", "GOLD", "-5", false},
+      {"CURRENCY", "GOLD", "1.5", false},
+      {"HERO", "10021", "1", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.kind << "," << c.arg1 << "," << c.arg2);
-    const GachaPrice price = ParseGachaPrice(c.kind, c.arg1, c.arg2);
-    EXPECT_EQ(price.Type, c.type);
-    EXPECT_EQ(price.Currency, c.currency);
-    EXPECT_EQ(price.ItemId, c.itemId);
-    EXPECT_EQ(price.Amount, c.amount);
-    EXPECT_EQ(IsPayableGachaPrice(price, hasCurrency, hasItem), c.payable);
+    EXPECT_EQ(IsPayableGachaPrice(ParseGachaPrice(c.kind, c.arg1, c.arg2), hasCurrency, hasItem),
+              c.payable);
   }
 
   TableData_Gacha row;
