@@ -3,49 +3,17 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/base/utf8.h"
+
 namespace engine {
 
 char32_t detail::next_code_point(std::string_view s, size_t& pos) {
-  constexpr char32_t kReplacement = 0xFFFD;
-  const auto b0 = static_cast<unsigned char>(s[pos]);
-  if (b0 < 0x80) {
-    ++pos;
-    return b0;
+  if (const std::optional<Utf8Char> c = decode_utf8(s, pos)) {
+    pos += c->length;
+    return c->code_point;
   }
-  size_t n;
-  char32_t cp;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    n = 2;
-    cp = b0 & 0x1F;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    n = 3;
-    cp = b0 & 0x0F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    n = 4;
-    cp = b0 & 0x07;
-  } else {
-    ++pos;
-    return kReplacement;
-  }
-  if (pos + n > s.size()) {
-    ++pos;
-    return kReplacement;
-  }
-  for (size_t k = 1; k < n; ++k) {
-    const auto b = static_cast<unsigned char>(s[pos + k]);
-    if ((b & 0xC0) != 0x80) {
-      ++pos;
-      return kReplacement;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-      (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++pos;
-    return kReplacement;
-  }
-  pos += n;
-  return cp;
+  ++pos;
+  return 0xFFFD;
 }
 
 namespace {

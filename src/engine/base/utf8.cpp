@@ -3,14 +3,12 @@
 #include <cstdint>
 
 namespace engine {
-namespace {
 
-// Length of the valid sequence at s[i], or 0 when it is not valid.
-size_t sequence_length(std::string_view s, size_t i) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  if (b0 < 0x80) return 1;
+std::optional<Utf8Char> decode_utf8(std::string_view s, size_t pos) {
+  const auto b0 = static_cast<unsigned char>(s[pos]);
+  if (b0 < 0x80) return Utf8Char{b0, 1};
   size_t n;
-  uint32_t cp;
+  char32_t cp;
   if (b0 >= 0xC2 && b0 <= 0xDF) {
     n = 2;
     cp = b0 & 0x1F;
@@ -21,26 +19,24 @@ size_t sequence_length(std::string_view s, size_t i) {
     n = 4;
     cp = b0 & 0x07;
   } else {
-    return 0;
+    return std::nullopt;
   }
-  if (i + n > s.size()) return 0;
+  if (pos + n > s.size()) return std::nullopt;
   for (size_t k = 1; k < n; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) return 0;
+    const auto b = static_cast<unsigned char>(s[pos + k]);
+    if ((b & 0xC0) != 0x80) return std::nullopt;
     cp = (cp << 6) | (b & 0x3F);
   }
-  if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return 0;
-  if (cp >= 0xD800 && cp <= 0xDFFF) return 0;  // surrogates are not characters
-  return n;
+  if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return std::nullopt;
+  if (cp >= 0xD800 && cp <= 0xDFFF) return std::nullopt;  // surrogates are not characters
+  return Utf8Char{cp, n};
 }
-
-}  // namespace
 
 bool is_valid_utf8(std::string_view s) {
   for (size_t i = 0; i < s.size();) {
-    size_t n = sequence_length(s, i);
-    if (n == 0) return false;
-    i += n;
+    const std::optional<Utf8Char> c = decode_utf8(s, i);
+    if (!c) return false;
+    i += c->length;
   }
   return true;
 }
@@ -50,13 +46,12 @@ std::string repair_utf8(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   for (size_t i = 0; i < s.size();) {
-    size_t n = sequence_length(s, i);
-    if (n == 0) {
+    if (const std::optional<Utf8Char> c = decode_utf8(s, i)) {
+      out.append(s.substr(i, c->length));
+      i += c->length;
+    } else {
       out += "\xEF\xBF\xBD";
       ++i;
-    } else {
-      out.append(s.substr(i, n));
-      i += n;
     }
   }
   return out;
