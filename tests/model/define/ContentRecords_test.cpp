@@ -9,16 +9,12 @@
 
 #include "engine/io/json.h"
 #include "model/define/ServerEnums.h"
+#include "support/DecodeJson.h"
 
 namespace ZKShare::Define {
 namespace {
 
-template <class T>
-T Decode(std::string_view text) {
-  auto res = engine::json::decode<T>(text);
-  EXPECT_TRUE(res.ok()) << (res.ok() ? "" : res.error().message);
-  return res.ok() ? std::move(res).value() : T{};
-}
+using testsupport::Decode;
 
 TEST(ContentRecords, HousingObjectCloneOwnsItsLocationAndWork) {
   auto source = std::make_shared<SHousingObj>();

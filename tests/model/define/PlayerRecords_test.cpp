@@ -6,16 +6,12 @@
 #include <vector>
 
 #include "engine/io/json.h"
+#include "support/DecodeJson.h"
 
 namespace ZKShare::Define {
 namespace {
 
-template <class T>
-T Decode(std::string_view text) {
-  auto res = engine::json::decode<T>(text);
-  EXPECT_TRUE(res.ok()) << (res.ok() ? "" : res.error().message);
-  return res.ok() ? std::move(res).value() : T{};
-}
+using testsupport::Decode;
 
 TEST(PlayerRecords, FriendWithoutLastAccessKeepsTheEarliestTime) {
   const auto friends = Decode<std::vector<Shared<SFriend>>>(R"([

@@ -9,6 +9,7 @@
 
 #include "tables/TableManager.h"
 #include "tables/registry/RegistryFixture.h"
+#include "tables/rewards/RewardBuilders.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ using ZKShare::Define::Currency;
 using ZKShare::Define::ResetPointType;
 using ZKShare::Define::Wealth;
 namespace D = ZKShare::Define;
+using rewardtest::Gold;
+using rewardtest::OfKind;
 
 // A registry with a few rows of each table a reward can point to.
 class HelperReward : public registrytest::RegistryTest {
@@ -73,19 +76,6 @@ RewardList Read(std::string_view text, int32_t userexp = 0, int32_t vippoint = 0
   auto list = Helper_Reward::ReturnRewards(text, userexp, vippoint);
   EXPECT_TRUE(list.has_value()) << text;
   return list.value_or(RewardList{});
-}
-
-Rewards Gold(int64_t amount, Currency type = Currency::GOLD) {
-  Rewards r;
-  r.Currency.CurrencyType = type;
-  r.Currency.Amount = amount;
-  return r;
-}
-
-Rewards OfKind(Wealth kind) {
-  Rewards r;
-  r.wealth = kind;
-  return r;
 }
 
 // ---- Reading reward strings ----

@@ -6,11 +6,14 @@
 #include <limits>
 #include <memory>
 
+#include "tables/rewards/RewardBuilders.h"
+
 namespace {
 
 using ZKShare::Define::Currency;
 using ZKShare::Define::ResetPointType;
 using ZKShare::Define::Wealth;
+using namespace rewardtest;
 
 Shared<const TableData::TableData_Item> ItemRow(int32_t index) {
   auto row = std::make_shared<TableData::TableData_Item>();
@@ -36,134 +39,6 @@ Shared<const TableData::TableData_Unitbase> UnitRow(int32_t index, int32_t initG
   row->ID = index;
   row->INITGrade = initGrade;
   return row;
-}
-
-Rewards Gold(int64_t amount, Currency type = Currency::GOLD) {
-  Rewards r;
-  r.wealth = Wealth::CURRENCY;
-  r.Currency.CurrencyType = type;
-  r.Currency.Amount = amount;
-  return r;
-}
-
-Rewards Item(Shared<const TableData::TableData_Item> row, int64_t amount) {
-  Rewards r;
-  r.wealth = Wealth::ITEM;
-  r.Item.tItem = std::move(row);
-  r.Item.Amount = amount;
-  return r;
-}
-
-Rewards Equip(Shared<const TableData::TableData_Equipment> row, int64_t amount) {
-  Rewards r;
-  r.wealth = Wealth::EQUIP;
-  r.Equip.tEquipment = std::move(row);
-  r.Equip.Amount = amount;
-  return r;
-}
-
-Rewards Furniture(Shared<const TableData::TableData_Furniture> row, int64_t amount) {
-  Rewards r;
-  r.wealth = Wealth::FURNITURE;
-  r.Furniture.tFurniture = std::move(row);
-  r.Furniture.Amount = amount;
-  return r;
-}
-
-Rewards UserExp(int64_t amount) {
-  Rewards r;
-  r.wealth = Wealth::USEREXP;
-  r.UserExp.Amount = amount;
-  return r;
-}
-
-Rewards VipPoint(int64_t amount) {
-  Rewards r;
-  r.wealth = Wealth::VIPPOINT;
-  r.VipPoint.Amount = amount;
-  return r;
-}
-
-Rewards ResetPoint(ResetPointType type, int64_t amount) {
-  Rewards r;
-  r.wealth = Wealth::RESETPOINT;
-  r.ResetPoint.PointType = type;
-  r.ResetPoint.Amount = amount;
-  return r;
-}
-
-Rewards DungeonItem(int32_t id, int64_t amount) {
-  Rewards r;
-  r.wealth = Wealth::DUNGEONITEM;
-  r.DungeonItem.id = id;
-  r.DungeonItem.Amount = amount;
-  return r;
-}
-
-Rewards Hero(Shared<const TableData::TableData_Unitbase> unit, int32_t grade = 0) {
-  Rewards r;
-  r.wealth = Wealth::HERO;
-  r.Hero.tUnit = std::move(unit);
-  r.Hero.grade = grade;
-  r.Hero.Amount = 1;
-  return r;
-}
-
-Rewards Skin() {
-  Rewards r;
-  r.wealth = Wealth::SKIN;
-  r.Skin.tSkin = std::make_shared<TableData::TableData_Skinbasic>();
-  r.Skin.Amount = 1;
-  return r;
-}
-
-Rewards Artifact() {
-  Rewards r;
-  r.wealth = Wealth::ARTIFACT;
-  r.Artifact.tArtifact = std::make_shared<TableData::TableData_Artifact>();
-  r.Artifact.tEquipment = EquipRow(0);
-  r.Artifact.Amount = 1;
-  return r;
-}
-
-Rewards Frame() {
-  Rewards r;
-  r.wealth = Wealth::FRAME;
-  r.Frame.tFrame = std::make_shared<TableData::TableData_Profileskin>();
-  r.Frame.Amount = 1;
-  return r;
-}
-
-// The amount of the part the kind selects.
-int64_t AmountOf(const Rewards& r) {
-  switch (r.wealth) {
-    case Wealth::CURRENCY:
-      return r.Currency.Amount;
-    case Wealth::ITEM:
-      return r.Item.Amount;
-    case Wealth::HERO:
-      return r.Hero.Amount;
-    case Wealth::EQUIP:
-      return r.Equip.Amount;
-    case Wealth::USEREXP:
-      return r.UserExp.Amount;
-    case Wealth::VIPPOINT:
-      return r.VipPoint.Amount;
-    case Wealth::RESETPOINT:
-      return r.ResetPoint.Amount;
-    case Wealth::SKIN:
-      return r.Skin.Amount;
-    case Wealth::ARTIFACT:
-      return r.Artifact.Amount;
-    case Wealth::DUNGEONITEM:
-      return r.DungeonItem.Amount;
-    case Wealth::FRAME:
-      return r.Frame.Amount;
-    case Wealth::FURNITURE:
-      return r.Furniture.Amount;
-    default:
-      return -1;
-  }
 }
 
 // Which pairs are the same reward, and what the merge leaves.
