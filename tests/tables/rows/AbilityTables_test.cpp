@@ -11,83 +11,9 @@
 namespace {
 
 using namespace TableData;
-using tables_test::Checks;
 using tables_test::LoadCells;
 
-TEST(AbilityTablesTest, ColumnsAndGenericChecks) {
-  tables_test::RunTableChecks({
-      Checks<AbilityPercentTable>("index:Int,AbilityOptionID:Text,AbilityName:Text,"
-                                  "AbilityAGrade:Float,AbilitySGrade:Float,AbilitySSGrade:Float,"
-                                  "AbilitySSSGrade:Float"),
-      Checks<AbilityOptionValueTable>(
-          "index:Int,AbilityValueType:Text,AbilityOptionID:Text,AbilityGrade:"
-          "Text,"
-          "ValueIndex:Int,AbilityValueCondition:Int,AbilityValue:Float,"
-          "AbilityValuePercent:Float"),
-      Checks<AbilityGradeTable>("AbilityGrade:Text,OptionGrade:Text,OptionSlot1:Float,"
-                                "OptionSlot2:Float,OptionSlot3:Float"),
-      Checks<AbilityResetTable>(
-          "AbilityGrade:Text,GoldCost:Int,StarCost:Int,OptionLock:Bool,"
-          "OptionLock1CostGold:Int,OptionLock1CostStar:Int,OptionLock2CostGold:"
-          "Int,"
-          "OptionLock2CostStar:Int,OptionUpgradePercent:Float"),
-  });
-}
-
-TEST(AbilityTablesTest, RowsReadTheirCells) {
-  {
-    auto table = LoadCells<AbilityPercentTable>(
-        {{"7", "hp_up", "ability_name_hp", "0.5", "0.25", "0", "1e-2"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Abilitypercent& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.index, 7);
-    EXPECT_EQ(row.AbilityOptionID, "hp_up");
-    EXPECT_EQ(row.AbilityName, "ability_name_hp");
-    EXPECT_EQ(row.AbilityAGrade, 0.5f);
-    EXPECT_EQ(row.AbilitySGrade, 0.25f);
-    EXPECT_EQ(row.AbilitySSGrade, 0.0f);
-    EXPECT_EQ(row.AbilitySSSGrade, 0.01f);
-  }
-  {
-    auto table = LoadCells<AbilityOptionValueTable>(
-        {{"1132", "STAT", "level_up_atk_up", "SS", "2", "", "1.5", "0.3"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Abilityoptionvalue& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.index, 1132);
-    EXPECT_EQ(row.AbilityValueType, "STAT");
-    EXPECT_EQ(row.AbilityOptionID, "level_up_atk_up");
-    EXPECT_EQ(row.AbilityGrade, "SS");
-    EXPECT_EQ(row.ValueIndex, 2);
-    EXPECT_EQ(row.AbilityValueCondition, 0);  // an empty int cell
-    EXPECT_EQ(row.AbilityValue, 1.5f);
-    EXPECT_EQ(row.AbilityValuePercent, 0.3f);
-  }
-  {
-    auto table = LoadCells<AbilityGradeTable>({{"SSS", "SS", "0.1", "0.2", "0.7"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Abilitygrade& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.AbilityGrade, "SSS");
-    EXPECT_EQ(row.OptionGrade, "SS");
-    EXPECT_EQ(row.OptionSlot1, 0.1f);
-    EXPECT_EQ(row.OptionSlot2, 0.2f);
-    EXPECT_EQ(row.OptionSlot3, 0.7f);
-  }
-  {
-    auto table = LoadCells<AbilityResetTable>(
-        {{"S", "5000", "50", "TRUE", "1000", "", "3000", "30", "0.05"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Abilityreset& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.AbilityGrade, "S");
-    EXPECT_EQ(row.GoldCost, 5000);
-    EXPECT_EQ(row.StarCost, 50);
-    EXPECT_TRUE(row.OptionLock);
-    EXPECT_EQ(row.OptionLock1CostGold, 1000);
-    EXPECT_EQ(row.OptionLock1CostStar, 0);
-    EXPECT_EQ(row.OptionLock2CostGold, 3000);
-    EXPECT_EQ(row.OptionLock2CostStar, 30);
-    EXPECT_EQ(row.OptionUpgradePercent, 0.05f);
-  }
-}
+ZK_ROWS_TEST_EVERY_TABLE(AbilityTablesTest, ZK_TABLES_Ability)
 
 TEST(AbilityTablesTest, EmptyFloatAndBoolCellsFailTheLoad) {
   auto percent = LoadCells<AbilityPercentTable>({{"1", "hp_up", "n", "", "0", "0", "0"}});

@@ -14,53 +14,10 @@
 namespace {
 
 using namespace TableData;
-using tables_test::Cells;
-using tables_test::Checks;
 using tables_test::ScopedFakeSource;
 using tables_test::Trace;
 
-// "Name1:Type,...,NameN:Type" for a run of numbered columns.
-std::string ColumnRun(const std::string& before, const std::string& after, int n,
-                      const char* type) {
-  std::string out;
-  for (int i = 1; i <= n; ++i) {
-    if (!out.empty()) out += ",";
-    out += before + std::to_string(i) + after + ":" + type;
-  }
-  return out;
-}
-
-const std::string kHead =
-    "Index:Int,StageName:Text,UnlockCP:Float,BattleType:Text,BossPOS:Int,"
-    "BossSizeUp:Float,"
-    "BossAddHP:Int,BossAddDMG:Int,MonsterAddHP:Int,MonsterAddDMG:Int,"
-    "EnemyAddMP_CF:Float,"
-    "HeroINIT_MP:Int,HeroINIT_MP_CF:Float,FG_IMG:Text,BG_IMG:Text,ENV_IMG:Text";
-const std::string kEnemies =
-    ColumnRun("Enemy", "_ID", 5, "Int") + "," + ColumnRun("Enemy", "_Grade", 5, "Int") + "," +
-    ColumnRun("Enemy", "_Tier", 5, "Int") + "," + ColumnRun("Enemy", "_LV", 5, "Int") + "," +
-    ColumnRun("Enemy", "_MP", 5, "Int") + "," + ColumnRun("Enemy", "_INITBuff", 5, "Int") + "," +
-    ColumnRun("Enemy1_Equip", "", 4, "Int") + "," + ColumnRun("Enemy2_Equip", "", 4, "Int") + "," +
-    ColumnRun("Enemy3_Equip", "", 4, "Int") + "," + ColumnRun("Enemy4_Equip", "", 4, "Int") + "," +
-    ColumnRun("Enemy5_Equip", "", 4, "Int");
-const std::string kViewLevels = ColumnRun("ViewEnemy", "_LV", 5, "Int");
-
-TEST(BattleStageTablesTest, ColumnsAndGenericChecks) {
-  const std::string campaign =
-      kHead + ",CorrectionApply:Bool,View_Cp:Long," + kEnemies + "," + kViewLevels;
-  const std::string tower =
-      kHead + ",CorrectionApply:Bool,View_Cp:Int," + kEnemies + "," + kViewLevels;
-  const std::string plain = kHead + "," + kEnemies;
-  tables_test::RunTableChecks({
-      Checks<BattleCampaignTable>(campaign),
-      Checks<BattleHardCampaignTable>(campaign),
-      Checks<BattleTowerTable>(tower),
-      Checks<BattleDungeonTable>(plain),
-      Checks<BattleIdleTable>(plain),
-      Checks<BattleTutorialTable>(plain),
-      Checks<BattleGuildbossTable>(plain),
-  });
-}
+ZK_ROWS_TEST_EVERY_TABLE(BattleStageTablesTest, ZK_TABLES_BattleStage)
 
 // A data row by column name; columns the table does not declare are left out.
 template <class Table>

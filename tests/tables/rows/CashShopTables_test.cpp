@@ -14,70 +14,14 @@ namespace {
 using namespace TableData;
 using DefineCashShop::CashShopDrawType;
 using engine::DateTime;
-using tables_test::Checks;
 using tables_test::LoadCells;
 using tables_test::RowCells;
 
-constexpr const char* kFrame =
-    "Index:Int,StartDate:Text,StartTime:Text,EndDate:Text,EndTime:Text,PackageId:Text,"
-    "PackageName:Text,PackageArrangement:Text,ResetType:Text,PurchaseCount:Int,PackagePrice:Int,"
-    "PackageBadge:Text,BadgePercent:Int,FirstPackageProduct:Text,PackageProduct:Text,"
-    "BonusPackageProduct:Text,PackageDesc:Text,PackageImg:Text,VipPoint:Int";
+ZK_ROWS_TEST_EVERY_TABLE(CashShopTablesTest, ZK_TABLES_CashShop)
 
-TEST(CashShopTablesTest, ColumnsAndGenericChecks) {
-  const std::string frame = kFrame;
-  tables_test::RunTableChecks({
-      Checks<CashShopDailyTable>(frame),
-      Checks<CashShopWeeklyTable>(frame),
-      Checks<CashShopMonthlyTable>(frame),
-      Checks<CashShopSkinPieceTable>(frame),
-      Checks<CashShopStarTable>(
-          "Index:Int,StartDate:Text,StartTime:Text,EndDate:Text,EndTime:Text,PackageId:Text,"
-          "PackageName:Text,PackageArrangement:Text,ResetType:Text,FirstReset:Text,"
-          "PurchaseCount:Int,PackagePrice:Int,PackageBadge:Text,BadgePercent:Int,"
-          "FirstPackageProduct:Text,FirstBonusPackageProduct:Text,PackageProduct:Text,"
-          "BonusPackageProduct:Text,PackageDesc:Text,PackageImg:Text,VipPoint:Int"),
-      Checks<CashShopHeroTable>(frame + ",TitleInlineColor:Text,TitleOutlineColor:Text,"
-                                        "DescInlineColor:Text,DescOutlineColor:Text"),
-      Checks<CashShopSkinTable>(
-          frame + ",PackageSubDesc:Text,TitleInlineColor:Text,TitleOutlineColor:Text"),
-      Checks<CashShopSubscriptionTable>(
-          "Index:Int,StartDate:Text,StartTime:Text,EndDate:Text,EndTime:Text,PackageId:Text,"
-          "PackageName:Text,PackageArrangement:Text,ResetType:Text,PurchaseCount:Int,"
-          "PackagePrice:Int,PackageBadge:Text,BadgePercent:Int,PackageKind:Text,"
-          "FirstPackageProduct:Text,PackageProduct:Text,BonusPackageProduct:Text,"
-          "SubscriptionDay:Int,SubscriptionProduct:Text,PackageDesc:Text,PackageImg:Text,"
-          "VipPoint:Int"),
-      Checks<CashShopBeginnerTable>(
-          "Index:Int,PackageId:Text,PackageName:Text,PackageArrangement:Text,ResetType:Text,"
-          "PurchaseCount:Int,PackagePrice:Int,PackageBadge:Text,BadgePercent:Int,"
-          "FirstPackageProduct:Text,PackageProduct:Text,BonusPackageProduct:Text,"
-          "SubscriptionDay:Int,SubscriptionProduct:Text,PackageDesc:Text,PackageImg:Text,"
-          "VipPoint:Int"),
-      Checks<CashShopLimitTable>(
-          "Index:Int,TimeKey:Text,PackageId:Text,PackageName:Text,PackageArrangement:Text,"
-          "ResetType:Text,PurchaseCount:Int,PackagePrice:Int,PackageBadge:Text,BadgePercent:Int,"
-          "FirstPackageProduct:Text,ProductType:Text,PackageProduct:Text,"
-          "BonusPackageProduct:Text,PackageDesc:Text,PackageImg:Text,BannerBGImageEnable:Text,"
-          "BannerBGImageDisable:Text,VipPoint:Int,Location:Text,PackageSubDesc:Text"),
-      Checks<PackageTimeTable>("TimeKey:Text,StartDate:Text,EndDate:Text,RepeatDay:Int"),
-      Checks<CashShopInstantTable>(
-          "Index:Int,RequireTrigger:Text,RequireTriggerRate:Text,Type:Text,RemainTimeKind:Text,"
-          "RemainTimeCount:Int,PackageId:Text,PackageName:Text,PackagePrice:Int,"
-          "PackageBadge:Text,BadgePercent:Int,PackageDesc:Text,PackageImg:Text,VipPoint:Int,"
-          "PackageSubDesc:Text,SubMenuKey:Text,Priority:Int"),
-      Checks<PackageProductGroupTable>("PackageId:Text,Group:Int,Product:Text"),
-      Checks<CashShopQuestTable>(
-          "Index:Int,PackageId:Text,PackageName:Text,PackageArrangement:Text,PackagePrice:Int,"
-          "PackageBadge:Text,BadgePercent:Int,PackageDesc:Text,PackageImg:Text,VipPoint:Int"),
-      Checks<CashShopQuestRewardTable>("index:Int,ShopId:Text,Trigger:Text,Reward:Text"),
-      Checks<CashShopIndexTable>("PackageId:Text,IOS:Text,Android:Text,Onestore:Text"),
-  });
-}
-
-// A frame row read back: the window texts, the package and an empty int cell.
+// The sale window a frame row read from its file gives: its four window texts.
 template <class Table>
-void CheckFrameRow() {
+void CheckFrameWindow() {
   SCOPED_TRACE(std::string(Table::TableName));
   auto table = LoadCells<Table>({RowCells<Table>({
       {"Index", "11"},
@@ -85,68 +29,21 @@ void CheckFrameRow() {
       {"StartTime", "10:00:00"},
       {"EndDate", "2024-05-31"},
       {"PackageId", "pkg_11"},
-      {"PackageArrangement", "3N"},
-      {"ResetType", "DAILY"},
-      {"PurchaseCount", "-1"},
-      {"PackagePrice", ""},
-      {"BonusPackageProduct", "CURRENCY,STAR,5"},
-      {"VipPoint", "30"},
   })});
   ASSERT_TRUE(table.ok()) << table.error().message;
-  const auto& row = *(*table)->List.at(0);
-  EXPECT_EQ(row.Index, 11);
-  EXPECT_EQ(PackageSaleWindow::Of(row),
+  EXPECT_EQ(PackageSaleWindow::Of(*(*table)->List.at(0)),
             (PackageSaleWindow{"2024-05-01", "10:00:00", "2024-05-31", ""}));
-  EXPECT_EQ(row.PackageId, "pkg_11");
-  EXPECT_EQ(row.PackageArrangement, "3N");
-  EXPECT_EQ(row.PurchaseCount, -1);
-  EXPECT_EQ(row.PackagePrice, 0);
-  EXPECT_EQ(row.BonusPackageProduct, "CURRENCY,STAR,5");
-  EXPECT_EQ(row.VipPoint, 30);
 }
 
-TEST(CashShopTablesTest, PackageRowsReadTheirCells) {
-  CheckFrameRow<CashShopDailyTable>();
-  CheckFrameRow<CashShopWeeklyTable>();
-  CheckFrameRow<CashShopMonthlyTable>();
-  CheckFrameRow<CashShopSkinPieceTable>();
-  CheckFrameRow<CashShopStarTable>();
-  CheckFrameRow<CashShopHeroTable>();
-  CheckFrameRow<CashShopSkinTable>();
-  CheckFrameRow<CashShopSubscriptionTable>();
-
-  {
-    auto table = LoadCells<CashShopStarTable>({RowCells<CashShopStarTable>(
-        {{"FirstReset", "ONCE"}, {"FirstBonusPackageProduct", "CURRENCY,STAR,100"}})});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    EXPECT_EQ((*table)->List.at(0)->FirstReset, "ONCE");
-    EXPECT_EQ((*table)->List.at(0)->FirstBonusPackageProduct, "CURRENCY,STAR,100");
-  }
-  {
-    auto table = LoadCells<CashShopHeroTable>(
-        {RowCells<CashShopHeroTable>({{"TitleInlineColor", "FFEE00"}, {"DescOutlineColor", "1"}})});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    EXPECT_EQ((*table)->List.at(0)->TitleInlineColor, "FFEE00");
-    EXPECT_EQ((*table)->List.at(0)->DescOutlineColor, "1");
-  }
-  {
-    auto table = LoadCells<CashShopSkinTable>({RowCells<CashShopSkinTable>(
-        {{"PackageSubDesc", "sub"}, {"TitleOutlineColor", "000000"}})});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    EXPECT_EQ((*table)->List.at(0)->PackageSubDesc, "sub");
-    EXPECT_EQ((*table)->List.at(0)->TitleOutlineColor, "000000");
-  }
-  {
-    auto table = LoadCells<CashShopSubscriptionTable>(
-        {RowCells<CashShopSubscriptionTable>({{"PackageKind", "premium"},
-                                              {"SubscriptionDay", "30"},
-                                              {"SubscriptionProduct", "CURRENCY,STAR,10"}})});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Cashshopsubscription& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.PackageKind, "premium");
-    EXPECT_EQ(row.SubscriptionDay, 30);
-    EXPECT_EQ(row.SubscriptionProduct, "CURRENCY,STAR,10");
-  }
+TEST(CashShopTablesTest, EveryFrameTableGivesItsSaleWindow) {
+  CheckFrameWindow<CashShopDailyTable>();
+  CheckFrameWindow<CashShopWeeklyTable>();
+  CheckFrameWindow<CashShopMonthlyTable>();
+  CheckFrameWindow<CashShopSkinPieceTable>();
+  CheckFrameWindow<CashShopStarTable>();
+  CheckFrameWindow<CashShopHeroTable>();
+  CheckFrameWindow<CashShopSkinTable>();
+  CheckFrameWindow<CashShopSubscriptionTable>();
 }
 
 TEST(CashShopTablesTest, BeginnerTableIgnoresDateColumns) {
@@ -171,87 +68,6 @@ TEST(CashShopTablesTest, BeginnerTableIgnoresDateColumns) {
   EXPECT_EQ(row.Index, 7);
   EXPECT_EQ(row.PackageId, "begin_7");
   EXPECT_EQ(row.SubscriptionDay, 7);
-}
-
-TEST(CashShopTablesTest, OtherRowsReadTheirCells) {
-  {
-    auto table = LoadCells<CashShopLimitTable>({RowCells<CashShopLimitTable>({
-        {"Index", "5"},
-        {"TimeKey", "summer"},
-        {"ProductType", "furniture"},
-        {"BannerBGImageEnable", "bg_on"},
-        {"Location", "10,-20"},
-        {"PackageSubDesc", "sd"},
-        {"BadgePercent", ""},
-    })});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Cashshoplimit& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.TimeKey, "summer");
-    EXPECT_EQ(row.ProductType, "furniture");
-    EXPECT_EQ(row.BannerBGImageEnable, "bg_on");
-    EXPECT_EQ(row.BannerBGImageDisable, "");
-    EXPECT_EQ(row.Location, "10,-20");
-    EXPECT_EQ(row.PackageSubDesc, "sd");
-    EXPECT_EQ(row.BadgePercent, 0);
-  }
-  {
-    auto table = LoadCells<PackageTimeTable>({{"summer", "2024-07-01 00:00:00", "", "7"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Packagetime& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.TimeKey, "summer");
-    EXPECT_EQ(row.StartDate, "2024-07-01 00:00:00");
-    EXPECT_EQ(row.EndDate, "");
-    EXPECT_EQ(row.RepeatDay, 7);
-  }
-  {
-    auto table = LoadCells<CashShopInstantTable>({RowCells<CashShopInstantTable>({
-        {"Index", "3"},
-        {"RequireTrigger", "STAGE_CLEAR:10,LEVEL:20"},
-        {"Type", "select"},
-        {"RemainTimeKind", "HOUR"},
-        {"RemainTimeCount", "24"},
-        {"SubMenuKey", "special_seller"},
-        {"Priority", "-2"},
-    })});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Cashshopinstant& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.RequireTrigger, "STAGE_CLEAR:10,LEVEL:20");
-    EXPECT_EQ(row.Type, "select");
-    EXPECT_EQ(row.RemainTimeCount, 24);
-    EXPECT_EQ(row.SubMenuKey, "special_seller");
-    EXPECT_EQ(row.Priority, -2);
-  }
-  {
-    auto table = LoadCells<PackageProductGroupTable>({{"pkg_1", "2", "ITEM,1001,1"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    EXPECT_EQ((*table)->List.at(0)->Group, 2);
-    EXPECT_EQ((*table)->List.at(0)->Product, "ITEM,1001,1");
-  }
-  {
-    auto table = LoadCells<CashShopQuestTable>({RowCells<CashShopQuestTable>(
-        {{"Index", "8"}, {"PackageId", "grow_8"}, {"PackagePrice", "4900"}})});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    EXPECT_EQ((*table)->List.at(0)->PackageId, "grow_8");
-    EXPECT_EQ((*table)->List.at(0)->PackagePrice, 4900);
-  }
-  {
-    auto table =
-        LoadCells<CashShopQuestRewardTable>({{"81", "grow_8", "LEVEL:10", "CURRENCY,STAR,1"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Cashshopquestreward& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.index, 81);
-    EXPECT_EQ(row.ShopId, "grow_8");
-    EXPECT_EQ(row.Trigger, "LEVEL:10");
-    EXPECT_EQ(row.Reward, "CURRENCY,STAR,1");
-  }
-  {
-    auto table = LoadCells<CashShopIndexTable>({{"pkg_1", "ios.pkg1", "and.pkg1", ""}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Cashshopindex& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.IOS, "ios.pkg1");
-    EXPECT_EQ(row.Android, "and.pkg1");
-    EXPECT_EQ(row.Onestore, "");
-  }
 }
 
 DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {

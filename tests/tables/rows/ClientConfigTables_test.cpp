@@ -12,81 +12,8 @@
 namespace {
 
 using namespace TableData;
-using tables_test::Checks;
-using tables_test::LoadCells;
 
-TEST(ClientConfigTablesTest, ColumnsAndGenericChecks) {
-  tables_test::RunTableChecks({
-      Checks<MenuSettingBaseTable>("Index:Int,Key:Text,Name:Text,AssBundle:Text,Icon:Text,"
-                                   "Component:Text,RedDotComponent:Text,HotIcon:Bool"),
-      Checks<ProductDataTable>("Index:Int,ConsumeType:Text,Product:Text"),
-      Checks<TriggerDataTable>("Trigger:Text,Main:Text,Sub:Text,UsedParam:Text,"
-                               "OutMissionCountParam:Int,Title:Text,"
-                               "Desc:Text,GTE_Title:Text,GTE_Desc:Text,"
-                               "UnlockContent:Text,MoveContentsType:Text"),
-      Checks<ConfigTable>("Name:Text,Value:Text"),
-      Checks<FBEventLogTable>("type:Text,typeValue:Text,key:Text,isSameKeyValue:Bool"),
-  });
-}
-
-TEST(ClientConfigTablesTest, RowsReadTheirCells) {
-  {
-    auto table = LoadCells<MenuSettingBaseTable>(
-        {{"", "SHOP", "menu_shop", "UIICON", "icon_shop", "MenuShop", "RedDotShop", "true"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Menusettingbase& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.Index, 0);  // an empty int cell
-    EXPECT_EQ(row.Key, "SHOP");
-    EXPECT_EQ(row.Name, "menu_shop");
-    EXPECT_EQ(row.AssBundle, "UIICON");
-    EXPECT_EQ(row.Icon, "icon_shop");
-    EXPECT_EQ(row.Component, "MenuShop");
-    EXPECT_EQ(row.RedDotComponent, "RedDotShop");
-    EXPECT_TRUE(row.HotIcon);
-  }
-  {
-    auto table = LoadCells<ProductDataTable>({{"4", "INAPP", "com.game.pack01"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Productdata& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.Index, 4);
-    EXPECT_EQ(row.ConsumeType, "INAPP");
-    EXPECT_EQ(row.Product, "com.game.pack01");
-  }
-  {
-    auto table =
-        LoadCells<TriggerDataTable>({{"GUILD_DONATE", "GUILDCOIN", "1", "1,2", "3", "m_title",
-                                      "m_desc", "m_gte_title", "", "Guild", "GUILD"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Triggerdata& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.Trigger, "GUILD_DONATE");
-    EXPECT_EQ(row.Main, "GUILDCOIN");
-    EXPECT_EQ(row.Sub, "1");
-    EXPECT_EQ(row.UsedParam, "1,2");
-    EXPECT_EQ(row.OutMissionCountParam, 3);
-    EXPECT_EQ(row.Title, "m_title");
-    EXPECT_EQ(row.Desc, "m_desc");
-    EXPECT_EQ(row.GTE_Title, "m_gte_title");
-    EXPECT_EQ(row.GTE_Desc, "");
-    EXPECT_EQ(row.UnlockContent, "Guild");
-    EXPECT_EQ(row.MoveContentsType, "GUILD");
-  }
-  {
-    auto table = LoadCells<ConfigTable>({{"PveRank.SeasonDays", "14"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Config& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.Name, "PveRank.SeasonDays");
-    EXPECT_EQ(row.Value, "14");
-  }
-  {
-    auto table = LoadCells<FBEventLogTable>({{"STAGEEND", "1-10", "stage_<>_clear", "FALSE"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Fbeventlog& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.type, "STAGEEND");
-    EXPECT_EQ(row.typeValue, "1-10");
-    EXPECT_EQ(row.key, "stage_<>_clear");
-    EXPECT_FALSE(row.isSameKeyValue);
-  }
-}
+ZK_ROWS_TEST_EVERY_TABLE(ClientConfigTablesTest, ZK_TABLES_ClientConfig)
 
 TEST(ClientConfigTablesTest, TriggerKeysForAtLeastTriggers) {
   struct Case {

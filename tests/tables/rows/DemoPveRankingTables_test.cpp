@@ -6,90 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "tables/rows/BalanceRowCells.h"
 #include "tables/rows/TableRowsTestSupport.h"
 
 namespace {
 
 using namespace TableData;
-using tables_test::Checks;
-using tables_test::LoadCells;
 
-TEST(DemoPveRankingTablesTest, ColumnsAndGenericChecks) {
-  tables_test::RunTableChecks({
-      Checks<DemoDataTable>(
-          "Index:Int,Hero_Buff:Int,Ally1_ID:Int,Ally2_ID:Int,Ally_Grade:Int,Ally_Tier:Int,"
-          "Ally_LV:Int,Ally_Time:Float,Ally_Qty:Int,Enemy1_ID:Int,Enemy2_ID:Int,Enemy_Grade:Int,"
-          "Enemy_Tier:Int,Enemy_LV:Int,Enemy_Time:Float,Enemy_Qty:Int"),
-      Checks<PveNoblityTable>(
-          "idx:Int,Noblity:Text,Challenge1_ID:Int,Challenge2_ID:Int,Challenge3_ID:Int,"
-          "AccountReward_T1:Text,AccountReward_T2:Text,AccountReward_T3:Text,"
-          "AccountReward_T4:Text,AccountReward_T5:Text,AccountReward_T6:Text,"
-          "AccountReward_T7:Text"),
-      Checks<PveChallengeTable>(
-          "Challenge_ID:Int,Challenge_Name:Text,Challenge_Lv:Int,Clear_Reward:Text,"
-          "Clear_UserExp:Int,Ally_Formation:Text,Enemy_Formation:Text,Enemy_ID:Text,"
-          "Enemy_Grade:Text,Enemy_Eq:Text,Enemy_AddHP:Text,Bg_Map:Int,Enemy_LV_1:Text,"
-          "Enemy_LV_2:Text,Enemy_LV_3:Text,Enemy_LV_4:Text,Enemy_Tier_1:Text,Enemy_Tier_2:Text,"
-          "Enemy_Tier_3:Text,Enemy_Tier_4:Text"),
-      Checks<PveClearRewardTable>("ClearCount:Int,Reward:Text"),
-  });
-}
-
-TEST(DemoPveRankingTablesTest, RowsReadTheirCells) {
-  {
-    auto table = LoadCells<DemoDataTable>({{"1001", "700", "2001", "2002", "4", "", "30", "2.5",
-                                            "3", "3001", "3002", "5", "1", "40", "1.5", "4"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Demodata& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.Index, 1001);
-    EXPECT_EQ(row.Hero_Buff, 700);
-    EXPECT_EQ(row.Ally2_ID, 2002);
-    EXPECT_EQ(row.Ally_Tier, 0);  // an empty int cell
-    EXPECT_EQ(row.Ally_Time, 2.5f);
-    EXPECT_EQ(row.Ally_Qty, 3);
-    EXPECT_EQ(row.Enemy1_ID, 3001);
-    EXPECT_EQ(row.Enemy_LV, 40);
-    EXPECT_EQ(row.Enemy_Time, 1.5f);
-    EXPECT_EQ(row.Enemy_Qty, 4);
-  }
-  {
-    auto table = LoadCells<PveNoblityTable>(
-        {{"2", "Count", "11", "12", "", "r1", "r2", "r3", "r4", "r5", "", "r7"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Pvenoblity& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.idx, 2);
-    EXPECT_EQ(row.Noblity, "Count");  // kept as written; readers upper-case it
-    EXPECT_EQ(row.Challenge2_ID, 12);
-    EXPECT_EQ(row.Challenge3_ID, 0);
-    EXPECT_EQ(row.AccountReward_TN,
-              (std::vector<std::string>{"r1", "r2", "r3", "r4", "r5", "", "r7"}));
-  }
-  {
-    auto table = LoadCells<PveChallengeTable>({{"7", "pve_name_7", "3", "CURRENCY,GOLD,10",
-                                                "",  "1,2",        "4", "[101]",
-                                                "5", "1,2,3,4",    "0", "12",
-                                                "1", "2",          "3", "4",
-                                                "a", "b",          "c", "d"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Pvechallenge& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.Challenge_ID, 7);
-    EXPECT_EQ(row.Challenge_Lv, 3);
-    EXPECT_EQ(row.Clear_UserExp, 0);
-    EXPECT_EQ(row.Enemy_ID, "[101]");
-    EXPECT_EQ(row.Bg_Map, 12);
-    EXPECT_EQ(row.Enemy_LV_N, (std::vector<std::string>{"1", "2", "3", "4"}));
-    EXPECT_EQ(row.Enemy_Tier_N, (std::vector<std::string>{"a", "b", "c", "d"}));
-  }
-  {
-    auto table = LoadCells<PveClearRewardTable>({{"5", "CURRENCY,STAR,100"}, {"", ""}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    ASSERT_EQ((*table)->List.size(), 2u);
-    EXPECT_EQ((*table)->List[0]->ClearCount, 5);
-    EXPECT_EQ((*table)->List[0]->Reward, "CURRENCY,STAR,100");
-    EXPECT_EQ((*table)->List[1]->ClearCount, 0);
-  }
-}
+ZK_ROWS_TEST_EVERY_TABLE(DemoPveRankingTablesTest, ZK_TABLES_DemoPveRanking)
 
 TEST(DemoPveRankingTablesTest, ChallengeListTexts) {
   struct Case {

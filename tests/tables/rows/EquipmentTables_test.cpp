@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <string>
 #include <vector>
 
@@ -13,121 +12,10 @@ namespace {
 
 using namespace TableData;
 using Battle::CharacterStatEnums::StatType;
-using tables_test::Checks;
 using tables_test::LoadCells;
 using tables_test::RowCells;
 
-TEST(EquipmentTablesTest, ColumnsAndGenericChecks) {
-  tables_test::RunTableChecks({
-      Checks<EquipmentTable>(
-          "Index:Int,Name:Text,ClassType:Text,Type:Text,EquipSlot:Text,Grade:Int,"
-          "HP:Float,AddHP:Float,HP_Per:Float,AddHP_Per:Float,"
-          "ATK:Float,AddATK:Float,ATK_Per:Float,AddATK_Per:Float,"
-          "DEF:Float,AddDEF:Float,DEF_Per:Float,AddDEF_Per:Float,"
-          "MR:Float,AddMR:Float,MR_Per:Float,AddMR_Per:Float,"
-          "PCRI:Float,AddPCRI:Float,MCRI:Float,AddMCRI:Float,DODG:Float,AddDODG:Float,"
-          "SPD:Float,AddSPD:Float,HAST:Float,AddHAST:Float,ACC:Float,AddACC:Float,"
-          "RGHP:Float,AddRGHP:Float,PRDC:Float,AddPRDC:Float,MRDC:Float,AddMRDC:Float,"
-          "SHP:Float,AddSHP:Float,FactionBonusChance:Float,FactionBonusRate:Float,"
-          "FactionBonusChange:Text,Purchase:Int,SellDisc:Float,SellPrice1:Text,SellPrice2:Text,"
-          "SellPrice3:Int,EnhanceEquip:Int,AdvanceEquip:Int,Description:Text,AtlasType:Text,"
-          "IconName:Text,EquipExp:Int"),
-      Checks<EnhanceEquipTable>("Index:Int,MaxGrade:Int,GradeExp1:Int,GradeExp2:Int,"
-                                "GradeExp3:Int,GradeExp4:Int,GradeExp5:Int"),
-      Checks<AdvanceEquipTable>("ClassGroup:Int,AdvanceGrade:Int,RequireCost:Text"),
-      Checks<FactionBuffTable>(
-          "Index:Int,CondType:Text,CondNum1:Int,CondNum2:Int,Buff1_Stat:Text,Buff1_ID:Int,"
-          "Buff1_MaxLV:Int,Buff1_LV:Int,Buff2_Stat:Text,Buff2_ID:Int,Buff2_MaxLV:Int,"
-          "Buff2_LV:Int"),
-      Checks<ArtifactTable>(
-          "EquipID:Int,EquipLV:Int,CD:Float,CDINIT:Float,SightColliderType:Text,SightX:Float,"
-          "SightY:Float,StartBuffID:Int,BuffID:Int,SkillFXID:Int,SkillFXLV:Int,Param1:Float,"
-          "Param2:Float,Param3:Float,Param4:Float,Param5:Float,EffectDesc:Text,GetDesc:Text,"
-          "Move:Text,Enable:Bool"),
-  });
-}
-
-TEST(EquipmentTablesTest, RowsReadTheirCells) {
-  {
-    auto table = LoadCells<EquipmentTable>({RowCells<EquipmentTable>({
-        {"Index", "30101"},
-        {"ClassType", "STR"},
-        {"Type", "HEAVYWEAPON"},
-        {"EquipSlot", "WEAPON"},
-        {"Grade", ""},
-        {"AddMRDC", "0.25"},
-        {"FactionBonusRate", "1.2"},
-        {"FactionBonusChange", "CURRENCY,STAR,50"},
-        {"SellPrice3", "70"},
-        {"EquipExp", "15"},
-    })});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Equipment& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.Index, 30101);
-    EXPECT_EQ(row.ClassType, "STR");
-    EXPECT_EQ(row.Type, "HEAVYWEAPON");
-    EXPECT_EQ(row.EquipSlot, "WEAPON");
-    EXPECT_EQ(row.Grade, 0);  // an empty int cell
-    EXPECT_EQ(row.AddMRDC, 0.25f);
-    EXPECT_EQ(row.FactionBonusRate, 1.2f);
-    EXPECT_EQ(row.FactionBonusChange, "CURRENCY,STAR,50");
-    EXPECT_EQ(row.SellPrice3, 70);
-    EXPECT_EQ(row.EquipExp, 15);
-  }
-  {
-    // GradeExp3 of 0 stays at position 2; an empty GradeExp5 reads 0.
-    auto table = LoadCells<EnhanceEquipTable>({{"4", "5", "10", "20", "0", "40", ""}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Enhanceequip& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.Index, 4);
-    EXPECT_EQ(row.MaxGrade, 5);
-    EXPECT_EQ(row.GradeExpN, (std::vector<int32_t>{10, 20, 0, 40, 0}));
-  }
-  {
-    auto table = LoadCells<AdvanceEquipTable>({{"3", "2", "ITEM,1001,5"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Advanceequip& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.ClassGroup, 3);
-    EXPECT_EQ(row.AdvanceGrade, 2);
-    EXPECT_EQ(row.RequireCost, "ITEM,1001,5");
-  }
-  {
-    auto table = LoadCells<FactionBuffTable>(
-        {{"1", "SAMEFACTION", "3", "", "ATK", "9001", "3", "1", "HP", "9002", "3", "2"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Factionbuff& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.CondType, "SAMEFACTION");
-    EXPECT_EQ(row.CondNum1, 3);
-    EXPECT_EQ(row.CondNum2, 0);
-    EXPECT_EQ(row.Buff1_Stat, "ATK");
-    EXPECT_EQ(row.Buff1_ID, 9001);
-    EXPECT_EQ(row.Buff2_Stat, "HP");
-    EXPECT_EQ(row.Buff2_ID, 9002);
-    EXPECT_EQ(row.Buff2_LV, 2);
-  }
-  {
-    auto table = LoadCells<ArtifactTable>({RowCells<ArtifactTable>({
-        {"EquipID", "20001"},
-        {"EquipLV", "3"},
-        {"CD", "12.5"},
-        {"SightColliderType", "RECTANGLE"},
-        {"SkillFXID", ""},
-        {"Param5", "0.75"},
-        {"Move", "Maze"},
-        {"Enable", "TRUE"},
-    })});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Artifact& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.EquipID, 20001);
-    EXPECT_EQ(row.EquipLV, 3);
-    EXPECT_EQ(row.CD, 12.5f);
-    EXPECT_EQ(row.SightColliderType, "RECTANGLE");
-    EXPECT_EQ(row.SkillFXID, 0);
-    EXPECT_EQ(row.Param5, 0.75f);
-    EXPECT_EQ(row.Move, "Maze");
-    EXPECT_TRUE(row.Enable);
-  }
-}
+ZK_ROWS_TEST_EVERY_TABLE(EquipmentTablesTest, ZK_TABLES_Equipment)
 
 TEST(EquipmentTablesTest, AnEmptyFloatCellFailsTheTable) {
   auto table = LoadCells<EquipmentTable>({

@@ -7,62 +7,18 @@
 #include <vector>
 
 #include "tables/FakeCSVTableSource.h"
-#include "tables/rows/EventHousingRowChecks.h"
+#include "tables/rows/TableRowsTestSupport.h"
 
 namespace {
 
-using rows_test::Signature;
 using RewardRow = TableData::TableData_Eventbossreward;
 using SlotRow = TableData::TableData_Eventroulette;
 
-TEST(EventBossTablesTest, ColumnsAsTheFilesWriteThem) {
-  struct Case {
-    std::string actual;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {Signature<TableData::EventBossTable>(),
-       "Int index, Int EventBossID, Int ChallengeTimes, Int BattleID, Int BossID, "
-       "Int EventBossRewardID, Int EventBossTryCount, Int HuntingRecordListCount, "
-       "Text ShortCutIcon"},
-      {Signature<TableData::EventBossRewardTable>(),
-       "Int index, Int EventBossRewardID, Int EventBossRewardStep, Long EventBossStepUpDamage, "
-       "Text EventBossBasicReward, Text EventBossDropItemPercent, Text EventBossDropItemReward"},
-      {Signature<TableData::EventCompleteTable>(),
-       "Int index, Int EventCompleteID, Int EventCompleteMissionID, Text ExchageCurrency, "
-       "Int CompleteCount"},
-      {Signature<TableData::EventCompleteMissionTable>(),
-       "Int index, Int EventCompleteMissionID, Text RewardTarget, Text Trigger, "
-       "Text EventCompleteMissionReward"},
-      {Signature<TableData::EventRouletteTable>(),
-       "Int index, Int EventID, Float RoulettePercent, Int RouletteRewardCP, "
-       "Text RouletteReward, Bool RouletteBanner, Text Atlas, Text RewardImage"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
-}
+ZK_ROWS_TEST_EVERY_TABLE(EventBossTablesTest, ZK_TABLES_EventBoss)
 
-TEST(EventBossTablesTest, EveryTableLoadsFromAFixture){ZK_ROWS_TEST_LOAD_ALL(ZK_TABLES_EventBoss)}
-
-TEST(EventBossTablesTest, ReadsBossStepsFromTheirFile) {
+// The damage is a 64-bit column: an empty cell fails the table.
+TEST(EventBossTablesTest, AnEmptyDamageCellFailsTheTable) {
   tables_test::ScopedFakeSource source;
-  source->AddToBank("EventBossReward.csv",
-                    TableData::EventBossRewardTable::FixtureCells({
-                        {"1", "40", "1", "1000000", "ITEM,101,5", "", "ITEM,900,1"},
-                        {"2", "40", "", "9000000000", "", "10", ""},
-                    }));
-  auto table = TableData::EventBossRewardTable::Create();
-  ASSERT_TRUE(table.ok()) << table.error().message;
-  const auto& list = (*table)->List;
-  ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(list[0]->EventBossRewardID, 40);
-  EXPECT_EQ(list[0]->EventBossStepUpDamage, 1000000);
-  EXPECT_EQ(list[0]->EventBossBasicReward, "ITEM,101,5");
-  EXPECT_EQ(list[0]->EventBossDropItemReward, "ITEM,900,1");
-  EXPECT_EQ(list[1]->EventBossRewardStep, 0);  // empty int cell
-  EXPECT_EQ(list[1]->EventBossStepUpDamage, 9000000000LL);
-  EXPECT_EQ(list[1]->EventBossDropItemPercent, "10");
-
-  // The damage is a 64-bit column: an empty cell fails the table.
   source->AddToBank("EventBossReward.csv", TableData::EventBossRewardTable::FixtureCells({
                                                {"1", "40", "1", "", "", "", ""},
                                            }));
@@ -73,7 +29,7 @@ TEST(EventBossTablesTest, ReadsBossStepsFromTheirFile) {
 }
 
 TEST(EventBossTablesTest, HeadersMustBeSpeltAsTheFilesSpellThem) {
-  rows_test::ExpectMisspeltColumnFails<TableData::EventCompleteTable>("ExchageCurrency",
+  tables_test::ExpectMisspeltColumnFails<TableData::EventCompleteTable>("ExchageCurrency",
                                                                       "ExchangeCurrency");
 }
 

@@ -6,71 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "tables/FakeCSVTableSource.h"
-#include "tables/rows/EventHousingRowChecks.h"
+#include "tables/rows/TableRowsTestSupport.h"
 
 namespace {
 
-using rows_test::Signature;
-
-TEST(EventMissionTablesTest, ColumnsAsTheFilesWriteThem) {
-  struct Case {
-    std::string actual;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {Signature<TableData::EventMissionTable>(),
-       "Int index, Int EventMissionID, Int EventMissionStep, Text Trigger, Int MissonCount, "
-       "Int EventMissonPoint, Text EventMissionStepReward"},
-      {Signature<TableData::EventMissionPointTable>(),
-       "Int index, Int EventMissionID, Int EventMissionPointCount, Text PointReward"},
-      {Signature<TableData::EventPassTable>(),
-       "Int EventID, Text PassName, Text CategoryType, Text Trigger, Text ResetPointType, "
-       "Int TermDays, Bool Repeat, Int EventPreset, Text PassInappID, Text NotReceivedMailName, "
-       "Text NotReceivedMaildesc, Bool EventListShow, Bool SubMenuShow, Text SubMenuEventTitle, "
-       "Text ContentsID, Int VipPoint"},
-      {Signature<TableData::EventPassRewardTable>(),
-       "Int index, Int EventID, Int PassStepCount, Text PassBasicReward, Text PassPayReward"},
-      {Signature<TableData::EventQuestTable>(), "Int index, Int EventQuestID, Text EventGroup"},
-      {Signature<TableData::EventQuestGroupTable>(),
-       "Int index, Text EventQuestType, Text EventQuestGroup, Text EventQuestTrigger, "
-       "Int EventQuestCount, Text EventQuestPoint"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
-}
-
-TEST(EventMissionTablesTest,
-     EveryTableLoadsFromAFixture){ZK_ROWS_TEST_LOAD_ALL(ZK_TABLES_EventMission)}
-
-TEST(EventMissionTablesTest, ReadsAPassRowFromItsFile) {
-  tables_test::ScopedFakeSource source;
-  source->AddToBank("EventPass.csv",
-                    TableData::EventPassTable::FixtureCells({
-                        {"900", "ROYAL", "Pass", "", "royalpoint", "28", "true", "", "pass_01",
-                         "mail_n", "mail_d", "true", "TRUE", "EVENT_MENU", "Pass", "300"},
-                    }));
-  auto table = TableData::EventPassTable::Create();
-  ASSERT_TRUE(table.ok()) << table.error().message;
-  ASSERT_EQ((*table)->List.size(), 1u);
-  const TableData::TableData_Eventpass& row = *(*table)->List[0];
-  EXPECT_EQ(row.EventID, 900);
-  EXPECT_EQ(row.PassName, "ROYAL");
-  EXPECT_EQ(row.ResetPointType, "royalpoint");
-  EXPECT_EQ(row.TermDays, 28);
-  EXPECT_TRUE(row.Repeat);
-  EXPECT_EQ(row.EventPreset, 0);  // empty int cell
-  EXPECT_EQ(row.PassInappID, "pass_01");
-  EXPECT_EQ(row.NotReceivedMaildesc, "mail_d");
-  EXPECT_TRUE(row.SubMenuShow);
-  EXPECT_EQ(row.SubMenuEventTitle, "EVENT_MENU");
-  EXPECT_EQ(row.VipPoint, 300);
-}
+ZK_ROWS_TEST_EVERY_TABLE(EventMissionTablesTest, ZK_TABLES_EventMission)
 
 TEST(EventMissionTablesTest, HeadersMustBeSpeltAsTheFilesSpellThem) {
-  rows_test::ExpectMisspeltColumnFails<TableData::EventMissionTable>("MissonCount", "MissionCount");
-  rows_test::ExpectMisspeltColumnFails<TableData::EventMissionTable>("EventMissonPoint",
+  tables_test::ExpectMisspeltColumnFails<TableData::EventMissionTable>("MissonCount", "MissionCount");
+  tables_test::ExpectMisspeltColumnFails<TableData::EventMissionTable>("EventMissonPoint",
                                                                      "EventMissionPoint");
-  rows_test::ExpectMisspeltColumnFails<TableData::EventPassTable>("NotReceivedMaildesc",
+  tables_test::ExpectMisspeltColumnFails<TableData::EventPassTable>("NotReceivedMaildesc",
                                                                   "NotReceivedMailDesc");
 }
 

@@ -6,64 +6,17 @@
 #include <string>
 
 #include "tables/FakeCSVTableSource.h"
-#include "tables/rows/EventHousingRowChecks.h"
+#include "tables/rows/TableRowsTestSupport.h"
 
 namespace {
 
 using DefineEvent::EVENT_MISSION_TYPE;
 using DefineEvent::EVENT_TYPE;
 using engine::DateTime;
-using rows_test::Signature;
 
-TEST(EventTablesTest, ColumnsAsTheFilesWriteThem) {
-  struct Case {
-    std::string actual;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {Signature<TableData::EventTable>(),
-       "Int EventID, Text EventName, Text CategoryType, Text EventType, Int TypeEventID, "
-       "Text EventStartDate, Text EventEndDate, Int MissionEventBonusDay, Int EventTimeSectionID, "
-       "Int EventPreset, Text EventMissionStepCondition, Text EventExchangeRefund, Text LogID, "
-       "Text MailTitle, Text MailDesc, Bool EventListShow, Bool SubMenuShow, "
-       "Text SubMenuEventKey, Text ContentsID, Text TapBottonTitle"},
-      {Signature<TableData::EventPageTable>(),
-       "Int index, Int EventPageID, Text EventPagePrefab, Text EventEntityName, "
-       "Text EventPageText, Text EventPageImage, Text EventPageFormPos, Text EventPageEffect, "
-       "Text TextInlineColor, Text TextOutlineColor"},
-      {Signature<TableData::EventPresetTable>(),
-       "Int index, Int EventPageID, Text EventBannerImage, Text EventBannerTitleText, "
-       "Text BannerTitleColorInline, Text BannerTitleColorOutline, Text EventBannerInfoText, "
-       "Text BannerinfoColor"},
-      {Signature<TableData::EventTimeSectionTable>(),
-       "Int index, Int EventID, Text EventTimeWeek, Int EventTimeDay, "
-       "Text EventTimeSectionStart, Text EventeTimeSectionEnd"},
-      {Signature<TableData::EventSingleTable>(),
-       "Int index, Int EventSingleID, Text EventSingleReward"},
-      {Signature<TableData::EventGroupTable>(),
-       "Int index, Int EventGroupID, Text EventSingleReward"},
-      {Signature<TableData::EventSelectTable>(),
-       "Int index, Int EventSelectID, Text EventSelectCount, Text EventSelectReward"},
-      {Signature<TableData::EventBuyInAppTable>(),
-       "Int index, Int EventBuyInAppID, Text Trigger, Text BuyInAppReward"},
-      {Signature<TableData::EventExchangeTable>(),
-       "Int index, Int EventExchageID, Text EventCurrency, Text EventExchageReward, "
-       "Int EventExchangeLimit, Bool Reddot"},
-      {Signature<TableData::EventAttendanceTable>(),
-       "Int index, Int EventCheckID, Int AttendanceGroup, Int AttendanceGroupStart, "
-       "Text EventCheckType, Int EventCheckDay, Text EventCheckReward, Text Log"},
-      {Signature<TableData::EventHotTimeTable>(),
-       "Int index, Int HotTimeID, Int HotTimeIncrease, Text HotTimeLocation, "
-       "Text HotTimeTargetCurrency, Int HotTimeTargetItem"},
-      {Signature<TableData::EventCurrencyLocalTable>(),
-       "Int index, Text Type, Int EventID, Text Trigger, Text Reward"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
-}
+ZK_ROWS_TEST_EVERY_TABLE(EventTablesTest, ZK_TABLES_Event)
 
-TEST(EventTablesTest, EveryTableLoadsFromAFixture){ZK_ROWS_TEST_LOAD_ALL(ZK_TABLES_Event)}
-
-TEST(EventTablesTest, ReadsAnEventRowFromItsFile) {
+TEST(EventTablesTest, KindCellsStayTextUntilTheirReadersParseThem) {
   tables_test::ScopedFakeSource source;
   source->AddToBank(
       "Event.csv", TableData::EventTable::FixtureCells({
@@ -76,16 +29,6 @@ TEST(EventTablesTest, ReadsAnEventRowFromItsFile) {
   ASSERT_TRUE(table.ok()) << table.error().message;
   ASSERT_EQ((*table)->List.size(), 1u);
   const TableData::TableData_Event& row = *(*table)->List[0];
-  EXPECT_EQ(row.EventID, 7);
-  EXPECT_EQ(row.TypeEventID, 301);
-  EXPECT_EQ(row.EventStartDate, "2024-03-01 00:00:00");
-  EXPECT_EQ(row.EventEndDate, "");
-  EXPECT_EQ(row.MissionEventBonusDay, 2);
-  EXPECT_EQ(row.EventTimeSectionID, 0);  // empty int cell
-  EXPECT_EQ(row.EventPreset, 15);
-  EXPECT_TRUE(row.EventListShow);
-  EXPECT_FALSE(row.SubMenuShow);
-  EXPECT_EQ(row.TapBottonTitle, "tab_key");
   // Kind cells stay text in the row; the readers upper-case them.
   EXPECT_EQ(row.EventType, "mission");
   EXPECT_EQ(TableData::GetEventType(row), EVENT_TYPE::MISSION);
@@ -93,14 +36,14 @@ TEST(EventTablesTest, ReadsAnEventRowFromItsFile) {
 }
 
 TEST(EventTablesTest, HeadersMustBeSpeltAsTheFilesSpellThem) {
-  rows_test::ExpectMisspeltColumnFails<TableData::EventExchangeTable>("EventExchageID",
+  tables_test::ExpectMisspeltColumnFails<TableData::EventExchangeTable>("EventExchageID",
                                                                       "EventExchangeID");
-  rows_test::ExpectMisspeltColumnFails<TableData::EventExchangeTable>("EventExchageReward",
+  tables_test::ExpectMisspeltColumnFails<TableData::EventExchangeTable>("EventExchageReward",
                                                                       "EventExchangeReward");
-  rows_test::ExpectMisspeltColumnFails<TableData::EventTimeSectionTable>("EventeTimeSectionEnd",
+  tables_test::ExpectMisspeltColumnFails<TableData::EventTimeSectionTable>("EventeTimeSectionEnd",
                                                                          "EventTimeSectionEnd");
-  rows_test::ExpectMisspeltColumnFails<TableData::EventTable>("TapBottonTitle", "TapButtonTitle");
-  rows_test::ExpectMisspeltColumnFails<TableData::EventPresetTable>("BannerinfoColor",
+  tables_test::ExpectMisspeltColumnFails<TableData::EventTable>("TapBottonTitle", "TapButtonTitle");
+  tables_test::ExpectMisspeltColumnFails<TableData::EventPresetTable>("BannerinfoColor",
                                                                     "BannerInfoColor");
 }
 

@@ -7,191 +7,32 @@
 #include <vector>
 
 #include "engine/base/datetime.h"
-#include "tables/rows/NamedRowCells.h"
 #include "tables/rows/TableRowsTestSupport.h"
 
 namespace {
 
 using namespace TableData;
-using tables_test::CellsByName;
-using tables_test::Checks;
-using tables_test::LoadCells;
+
+ZK_ROWS_TEST_EVERY_TABLE(FurnitureTablesTest, ZK_TABLES_Furniture)
 
 engine::DateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
   return *engine::DateTime::from_fields(year, month, day, hour, minute, second);
 }
 
-TEST(FurnitureTablesTest, ColumnsAndGenericChecks) {
-  tables_test::RunTableChecks({
-      Checks<FurnitureTable>(
-          "FurnitureID:Int,FurnitureImage:Text,FurnitureName:Text,FurniturePrefab:Text,"
-          "FurnitureLayerType:Text,FurnitureType:Text,TileWallTypeID:Text,FurnitureSet:Text,"
-          "Furniture_Use_WallGroud:Bool,Furniture_Grade:Text,Furniture_EffectLevelType:Text,"
-          "Furniture_Interaction:Bool,Furniture_InteractionHero:Text,"
-          "Furniture_InteractionCoolTime:Int,Furniture_SellPrice:Int,FurnitureDesc:Text,"
-          "Furniture_PlaceLimit:Int"),
-      Checks<FurnitureLevelTypeListTable>(
-          "Furniture_LevelUpType:Text,Furniture_EffectType:Text,FurnitureEffect_Level:Int,"
-          "ContentsEffectID:Int,HeroEffectID:Int,HeroID:Int,FurnitureEffect_DismissAdd:Float"),
-      Checks<FurnitureEffectTypeTable>(
-          "Type:Text,FurnitureEffectMax:Float,FurnitureEffectLocalize:Text,AtlasType:Text,"
-          "TypeIcon:Text"),
-      Checks<FurnitureShopTable>(
-          "index:Int,Furniture_GroupSalePeriodStart:Text,Furniture_GroupSalePeriodEnd:Text,"
-          "FurnitureGroup:Int,PeriodLocateMain:Bool,GachaGroup:Int"),
-      Checks<FurnitureShopListTable>(
-          "index:Int,FurnitureShopGroup:Int,FurnitureID:Int,FurnitureSet:Text,"
-          "Furniture_SalePrice:Text,Furniture_BuyLimit:Int,Furniture_SaleDiscount:Text,"
-          "PackageID:Text,PackagePrice:Int"),
-      Checks<FurnitureSetTable>(
-          "FurnitureSet:Text,FurnitureSetName:Text,FurnitureSetImage:Text,FurnitureSetDesc:Text"),
-      Checks<FurnitureContentsEffectTable>(
-          "ContentsEffectID:Int,Name:Text,EffectType:Text,EffectValue:Float"),
-      Checks<FurnitureHeroEffectTable>(
-          "HeroEffectID:Int,HeroEffectName:Text,GroupType:Text,ParamType1:Text,ParamType2:Text,"
-          "ParamType3:Text,ParamQty1:Float,ParamQty2:Float,ParamQty3:Float"),
-      Checks<FurnitureExpTable>("index:Int,FurnitureGrade:Text,FurnitureExp:Int"),
-      Checks<FurnitureLevelupTable>(
-          "index:Int,FurnitrueLevel:Int,GradeA:Int,GradeS:Int,GradeSS:Int,GradeSSS:Int,"
-          "FurnitureEffect_UpgradeTime:Int,FurnitureEffect_UpgradeFastCost:Int"),
-  });
-}
-
-TEST(FurnitureTablesTest, PiecesAndEffectsReadTheirCells) {
-  {
-    auto table = LoadCells<FurnitureTable>({{"3001", "furniture_3001", "name_3001", "Base2x2",
-                                             "WALL", "Furniture", "", "set_spring", "true", "SS",
-                                             "LV_SPEED", "false", "1012", "", "500", "desc_3001",
-                                             "1"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Furniture& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.FurnitureID, 3001);
-    EXPECT_EQ(row.FurnitureImage, "furniture_3001");
-    EXPECT_EQ(row.FurnitureName, "name_3001");
-    EXPECT_EQ(row.FurniturePrefab, "Base2x2");
-    EXPECT_EQ(row.FurnitureLayerType, "WALL");
-    EXPECT_EQ(row.FurnitureType, "Furniture");
-    EXPECT_EQ(row.TileWallTypeID, "");
-    EXPECT_EQ(row.FurnitureSet, "set_spring");
-    EXPECT_TRUE(row.Furniture_Use_WallGroud);
-    EXPECT_EQ(row.Furniture_Grade, "SS");
-    EXPECT_EQ(row.Furniture_EffectLevelType, "LV_SPEED");
-    EXPECT_FALSE(row.Furniture_Interaction);
-    EXPECT_EQ(row.Furniture_InteractionHero, "1012");
-    EXPECT_EQ(row.Furniture_InteractionCoolTime, 0);  // an empty int cell
-    EXPECT_EQ(row.Furniture_SellPrice, 500);
-    EXPECT_EQ(row.FurnitureDesc, "desc_3001");
-    EXPECT_EQ(row.Furniture_PlaceLimit, 1);
-  }
-  {
-    auto table = LoadCells<FurnitureLevelTypeListTable>(
-        {{"LV_SPEED", "FurnitureLevelUpSpeed", "2", "40", "", "1012", "1.5"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Furnitureleveltypelist& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.Furniture_LevelUpType, "LV_SPEED");
-    EXPECT_EQ(row.Furniture_EffectType, "FurnitureLevelUpSpeed");
-    EXPECT_EQ(row.FurnitureEffect_Level, 2);
-    EXPECT_EQ(row.ContentsEffectID, 40);
-    EXPECT_EQ(row.HeroEffectID, 0);
-    EXPECT_EQ(row.HeroID, 1012);
-    EXPECT_EQ(row.FurnitureEffect_DismissAdd, 1.5f);
-  }
-  {
-    auto table = LoadCells<FurnitureEffectTypeTable>(
-        {{"FurnitureLevelUpSpeed", "30.5", "effect_speed", "UIICON", "icon_speed"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Furnitureeffecttype& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.Type, "FurnitureLevelUpSpeed");
-    EXPECT_EQ(row.FurnitureEffectMax, 30.5f);
-    EXPECT_EQ(row.FurnitureEffectLocalize, "effect_speed");
-    EXPECT_EQ(row.AtlasType, "UIICON");
-    EXPECT_EQ(row.TypeIcon, "icon_speed");
-  }
-  {
-    auto table = LoadCells<FurnitureContentsEffectTable>({{"40", "speed", "", "12.5"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Furniturecontentseffect& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.ContentsEffectID, 40);
-    EXPECT_EQ(row.Name, "speed");
-    EXPECT_EQ(row.EffectType, "");
-    EXPECT_EQ(row.EffectValue, 12.5f);
-  }
-  {
-    // Each run is read by its column names, here interleaved in the file.
-    tables_test::ScopedFakeSource source;
-    source->AddToBank("FurnitureHeroEffect.csv",
-                      "HeroEffectID,HeroEffectName,GroupType,ParamType1,ParamQty1,ParamType2,"
-                      "ParamQty2,ParamType3,ParamQty3\ntypes\n7,might,,ATK_P,0.1,,0,HP,-2.5\n");
-    auto table = FurnitureHeroEffectTable::Create();
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Furnitureheroeffect& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.HeroEffectID, 7);
-    EXPECT_EQ(row.HeroEffectName, "might");
-    EXPECT_EQ(row.GroupType, "");
-    EXPECT_EQ(row.ParamTypeN, (std::vector<std::string>{"ATK_P", "", "HP"}));
-    EXPECT_EQ(row.ParamQtyN, (std::vector<float>{0.1f, 0.0f, -2.5f}));
-  }
-}
-
-TEST(FurnitureTablesTest, ShopSetsAndLevelsReadTheirCells) {
-  {
-    auto table = LoadCells<FurnitureShopTable>(
-        {{"1", "2024-05-01 10:00:00", "", "3", "true", ""}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Furnitureshop& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.index, 1);
-    EXPECT_EQ(row.Furniture_GroupSalePeriodStart, "2024-05-01 10:00:00");
-    EXPECT_EQ(row.Furniture_GroupSalePeriodEnd, "");
-    EXPECT_EQ(row.FurnitureGroup, 3);
-    EXPECT_TRUE(row.PeriodLocateMain);
-    EXPECT_EQ(row.GachaGroup, 0);
-  }
-  {
-    auto table = LoadCells<FurnitureShopListTable>({{"11", "3", "3001", "set_spring",
-                                                     "CURRENCY,GOLD,1000", "", "SALE;20",
-                                                     "pkg_1", "990"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Furnitureshoplist& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.index, 11);
-    EXPECT_EQ(row.FurnitureShopGroup, 3);
-    EXPECT_EQ(row.FurnitureID, 3001);
-    EXPECT_EQ(row.FurnitureSet, "set_spring");
-    EXPECT_EQ(row.Furniture_SalePrice, "CURRENCY,GOLD,1000");
-    EXPECT_EQ(row.Furniture_BuyLimit, 0);
-    EXPECT_EQ(row.Furniture_SaleDiscount, "SALE;20");
-    EXPECT_EQ(row.PackageID, "pkg_1");
-    EXPECT_EQ(row.PackagePrice, 990);
-  }
-  {
-    auto table = LoadCells<FurnitureSetTable>({{"set_spring", "set_name", "set_image", ""}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Furnitureset& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.FurnitureSet, "set_spring");
-    EXPECT_EQ(row.FurnitureSetName, "set_name");
-    EXPECT_EQ(row.FurnitureSetImage, "set_image");
-    EXPECT_EQ(row.FurnitureSetDesc, "");
-  }
-  {
-    auto table = LoadCells<FurnitureExpTable>({{"", "SSS", "800"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Furnitureexp& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.index, 0);
-    EXPECT_EQ(row.FurnitureGrade, "SSS");
-    EXPECT_EQ(row.FurnitureExp, 800);
-  }
-  {
-    auto table = LoadCells<FurnitureLevelupTable>({{"2", "2", "10", "20", "", "40", "90", "300"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Furniturelevelup& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.index, 2);
-    EXPECT_EQ(row.FurnitrueLevel, 2);
-    EXPECT_EQ(row.GradeA, 10);
-    EXPECT_EQ(row.GradeS, 20);
-    EXPECT_EQ(row.GradeSS, 0);
-    EXPECT_EQ(row.GradeSSS, 40);
-    EXPECT_EQ(row.FurnitureEffect_UpgradeTime, 90);
-    EXPECT_EQ(row.FurnitureEffect_UpgradeFastCost, 300);
-  }
+// Each run of numbered columns is read by its column names, here interleaved in the file.
+TEST(FurnitureTablesTest, RunsAreReadByColumnName) {
+  tables_test::ScopedFakeSource source;
+  source->AddToBank("FurnitureHeroEffect.csv",
+                    "HeroEffectID,HeroEffectName,GroupType,ParamType1,ParamQty1,ParamType2,"
+                    "ParamQty2,ParamType3,ParamQty3\ntypes\n7,might,,ATK_P,0.1,,0,HP,-2.5\n");
+  auto table = FurnitureHeroEffectTable::Create();
+  ASSERT_TRUE(table.ok()) << table.error().message;
+  const TableData_Furnitureheroeffect& row = *(*table)->List.at(0);
+  EXPECT_EQ(row.HeroEffectID, 7);
+  EXPECT_EQ(row.HeroEffectName, "might");
+  EXPECT_EQ(row.GroupType, "");
+  EXPECT_EQ(row.ParamTypeN, (std::vector<std::string>{"ATK_P", "", "HP"}));
+  EXPECT_EQ(row.ParamQtyN, (std::vector<float>{0.1f, 0.0f, -2.5f}));
 }
 
 TEST(FurnitureTablesTest, SaleDiscount) {

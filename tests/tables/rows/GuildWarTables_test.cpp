@@ -12,100 +12,10 @@
 namespace {
 
 using namespace TableData;
-using tables_test::Checks;
 using tables_test::LoadCells;
 using ZKShare::Define::GuildWarPosition;
 
-std::string RankRewardColumns() {
-  std::string out;
-  for (int k = 1; k <= 55; ++k) out += ",Rank" + std::to_string(k) + "Reward:Text";
-  return out;
-}
-
-TEST(GuildWarTablesTest, ColumnsAndGenericChecks) {
-  tables_test::RunTableChecks({
-      Checks<GuildWarTable>("Name:Text,Value:Text"),
-      Checks<GuildWarPointTable>("Index:Int,ListPosition:Int,MatchingAPt:Int,AtkWinAPt:Int,"
-                                 "AtkLoseAPt:Int,DefWinAPt:Int,DefLoseAPt:Int"),
-      Checks<GuildWarOrganizeTable>("Position:Text,Key:Text,Valuse:Text"),
-      Checks<GuildWarRankTable>("Index:Int,RewardGroupKey:Int,RankType:Text,RankCount:Int,"
-                                "GuildPointReward:Int,GuildArenaRankRewardGroup:Text"),
-      Checks<GuildWarRankRewardTable>("Index:Int,GuildArenaRankRewardGroup:Text" +
-                                      RankRewardColumns()),
-      Checks<GuildWarRankGroupTable>("Index:Int,Season:Int,RewardGroupKey:Int"),
-      Checks<GuildWarTacticTable>("TacticID:Int,Class:Text,Position:Text"),
-  });
-}
-
-TEST(GuildWarTablesTest, RowsReadTheirCells) {
-  {
-    auto table = LoadCells<GuildWarTable>(
-        {{"ArenaEntryItemPrice", "CURRENCY,STAR,50"}, {"AttackerCpataincorrection", "110"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const auto& list = (*table)->List;
-    ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0]->Name, "ArenaEntryItemPrice");
-    EXPECT_EQ(list[0]->Value, "CURRENCY,STAR,50");
-    EXPECT_EQ(list[1]->Name, "AttackerCpataincorrection");
-  }
-  {
-    auto table = LoadCells<GuildWarPointTable>({{"1", "2", "1000", "30", "-10", "", "-5"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Guildwarpoint& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.ListPosition, 2);
-    EXPECT_EQ(row.MatchingAPt, 1000);
-    EXPECT_EQ(row.AtkLoseAPt, -10);
-    EXPECT_EQ(row.DefWinAPt, 0);
-    EXPECT_EQ(row.DefLoseAPt, -5);
-  }
-  {
-    auto table = LoadCells<GuildWarOrganizeTable>({{"AttackCaptain", "AttackSetting", "True"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Guildwarorganize& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.Position, "AttackCaptain");
-    EXPECT_EQ(row.Key, "AttackSetting");
-    EXPECT_EQ(row.Valuse, "True");
-  }
-  {
-    auto table = LoadCells<GuildWarRankTable>({{"3", "1", "Range", "10", "", "G_10"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Guildwarrank& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.Index, 3);
-    EXPECT_EQ(row.RewardGroupKey, 1);
-    EXPECT_EQ(row.RankType, "Range");
-    EXPECT_EQ(row.RankCount, 10);
-    EXPECT_EQ(row.GuildPointReward, 0);
-    EXPECT_EQ(row.GuildArenaRankRewardGroup, "G_10");
-  }
-  {
-    std::vector<std::string> cells = {"5", "G_10"};
-    for (int k = 1; k <= 55; ++k) cells.push_back(k == 30 ? "" : "ITEM,1," + std::to_string(k));
-    auto table = LoadCells<GuildWarRankRewardTable>({cells});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Guildwarrankreward& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.GuildArenaRankRewardGroup, "G_10");
-    ASSERT_EQ(row.RankNReward.size(), 55u);
-    EXPECT_EQ(row.RankNReward[0], "ITEM,1,1");
-    EXPECT_EQ(row.RankNReward[6], "ITEM,1,7");
-    EXPECT_EQ(row.RankNReward[29], "");
-    EXPECT_EQ(row.RankNReward[54], "ITEM,1,55");
-  }
-  {
-    auto table = LoadCells<GuildWarRankGroupTable>({{"1", "12", "3"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Guildwarrankgroup& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.Season, 12);
-    EXPECT_EQ(row.RewardGroupKey, 3);
-  }
-  {
-    auto table = LoadCells<GuildWarTacticTable>({{"2", "1,2,3", "4,13,22"}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Guildwartactic& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.TacticID, 2);
-    EXPECT_EQ(row.Class, "1,2,3");
-    EXPECT_EQ(row.Position, "4,13,22");
-  }
-}
+ZK_ROWS_TEST_EVERY_TABLE(GuildWarTablesTest, ZK_TABLES_GuildWar)
 
 TEST(GuildWarTablesTest, IntegerSettings) {
   struct Case {

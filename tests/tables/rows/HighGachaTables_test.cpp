@@ -12,49 +12,10 @@
 namespace {
 
 using namespace TableData;
-using tables_test::Checks;
-using tables_test::LoadCells;
 using ZKShare::Define::Currency;
 using ZKShare::Define::Wealth;
 
-TEST(HighGachaTablesTest, ColumnsAndGenericChecks) {
-  tables_test::RunTableChecks({
-      Checks<HighGachaTable>("Index:Int,Name:Text,GachaCount:Int,PriceType:Text,PriceArg1:Text,"
-                             "PriceArg2:Text,SubPricetype:Text,SubPriceArg1:Text,"
-                             "SubPriceArg2:Text,LogID:Text"),
-      Checks<HighDropRateTable>("index:Int,DropPercent:Float,DropReward:Text,DropLimit:Int"),
-  });
-}
-
-TEST(HighGachaTablesTest, RowsReadTheirCells) {
-  {
-    auto table = LoadCells<HighGachaTable>(
-        {{"1", "attic_1", "1", "CURRENCY", "STAR", "300", "ITEM", "60001", "1", "log_1"},
-         {"2", "", "10", "", "", "", "", "", "", ""}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const auto& list = (*table)->List;
-    ASSERT_EQ(list.size(), 2u);
-    const TableData_Highgacha& row = *list[0];
-    EXPECT_EQ(row.Name, "attic_1");
-    EXPECT_EQ(row.GachaCount, 1);
-    EXPECT_EQ(row.PriceArg1, "STAR");
-    EXPECT_EQ(row.PriceArg2, "300");
-    EXPECT_EQ(row.SubPricetype, "ITEM");
-    EXPECT_EQ(row.SubPriceArg1, "60001");
-    EXPECT_EQ(row.SubPriceArg2, "1");
-    EXPECT_EQ(row.LogID, "log_1");
-    EXPECT_EQ(list[1]->GachaCount, 10);
-  }
-  {
-    auto table = LoadCells<HighDropRateTable>({{"9", "0.25", "HERO", ""}});
-    ASSERT_TRUE(table.ok()) << table.error().message;
-    const TableData_Highdroprate& row = *(*table)->List.at(0);
-    EXPECT_EQ(row.index, 9);
-    EXPECT_EQ(row.DropPercent, 0.25f);
-    EXPECT_EQ(row.DropReward, "HERO");
-    EXPECT_EQ(row.DropLimit, 0);
-  }
-}
+ZK_ROWS_TEST_EVERY_TABLE(HighGachaTablesTest, ZK_TABLES_HighGacha)
 
 // The main and the alternative price read their own three columns.
 TEST(HighGachaTablesTest, PricesReadFromTheirColumns) {

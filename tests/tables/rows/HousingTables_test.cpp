@@ -6,69 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "tables/FakeCSVTableSource.h"
-#include "tables/rows/EventHousingRowChecks.h"
+#include "tables/rows/TableRowsTestSupport.h"
 
 namespace {
 
 using engine::TimeSpan;
-using rows_test::Signature;
 using TILE_PATTERN = HousingTile::TILE_PATTERN;
 
-TEST(HousingTablesTest, ColumnsAsTheFilesWriteThem) {
-  struct Case {
-    std::string actual;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {Signature<TableData::HousingTable>(), "Text Name, Text Value"},
-      {Signature<TableData::HousingDismissTable>(),
-       "Int index, Text FurnitureGrade, Text DismissReward"},
-      {Signature<TableData::HousingFloorTable>(),
-       "Int Floor, Text Floor_OpenCost, Int Floor_OpenFastCost, Int Floor_HeroCountMax, "
-       "Int FloorWaste_Count, Text FloorWaste_ClearCost, Int FloorWaste_HeroCount, "
-       "Int FloorWaste_ClearTime, Int FloorWaste_FastCost, Int FurnitureEffectUseValue, "
-       "Int OpenTimeUnlock"},
-      {Signature<TableData::HousingGachaTable>(),
-       "Int GachaListGroup, Int FurnitureID, Float Furniture_GachaPercent"},
-      {Signature<TableData::HousingFloorPatternTable>(),
-       "Text PatternID, Text Pattern, Text StairImage, Text Image"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
-}
-
-TEST(HousingTablesTest, EveryTableLoadsFromAFixture){ZK_ROWS_TEST_LOAD_ALL(ZK_TABLES_Housing)}
-
-TEST(HousingTablesTest, ReadsFloorsFromTheirFile) {
-  tables_test::ScopedFakeSource source;
-  source->AddToBank("HousingFloor.csv", TableData::HousingFloorTable::FixtureCells({
-                                            {"0", "", "", "3", "", "", "", "", "", "2", ""},
-                                            {"2", "CURRENCY,gold,5000", "90", "4", "6",
-                                             "CURRENCY,gold,100", "2", "120", "30", "1", "60"},
-                                        }));
-  auto table = TableData::HousingFloorTable::Create();
-  ASSERT_TRUE(table.ok()) << table.error().message;
-  const auto& list = (*table)->List;
-  ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(list[0]->Floor, 0);
-  EXPECT_EQ(list[0]->Floor_OpenFastCost, 0);  // empty int cell
-  EXPECT_EQ(list[0]->Floor_HeroCountMax, 3);
-  EXPECT_EQ(list[1]->Floor_OpenCost, "CURRENCY,gold,5000");
-  EXPECT_EQ(list[1]->Floor_OpenFastCost, 90);
-  EXPECT_EQ(list[1]->FloorWaste_Count, 6);
-  EXPECT_EQ(list[1]->FloorWaste_ClearCost, "CURRENCY,gold,100");
-  EXPECT_EQ(list[1]->FloorWaste_HeroCount, 2);
-  EXPECT_EQ(list[1]->FloorWaste_ClearTime, 120);
-  EXPECT_EQ(list[1]->FloorWaste_FastCost, 30);
-  EXPECT_EQ(list[1]->FurnitureEffectUseValue, 1);
-  EXPECT_EQ(list[1]->OpenTimeUnlock, 60);
-}
+ZK_ROWS_TEST_EVERY_TABLE(HousingTablesTest, ZK_TABLES_Housing)
 
 TEST(HousingTablesTest, HeadersMustBeSpeltAsTheFilesSpellThem) {
   // The floor columns mix the "Floor_" and "FloorWaste_" prefixes.
-  rows_test::ExpectMisspeltColumnFails<TableData::HousingFloorTable>("FloorWaste_ClearTime",
+  tables_test::ExpectMisspeltColumnFails<TableData::HousingFloorTable>("FloorWaste_ClearTime",
                                                                      "Floor_ClearTime");
-  rows_test::ExpectMisspeltColumnFails<TableData::HousingFloorTable>("Floor_OpenFastCost",
+  tables_test::ExpectMisspeltColumnFails<TableData::HousingFloorTable>("Floor_OpenFastCost",
                                                                      "FloorOpenFastCost");
 }
 
