@@ -2,6 +2,8 @@
 # Set-up, build, run and test on a Debian machine.
 #   scripts/dev.sh run    install what is missing, build, run the client's main job
 #   scripts/dev.sh test   install what is missing, build, run every test
+#   scripts/dev.sh sanitize   the platform layer's tests built with clang under AddressSanitizer
+#                             and UndefinedBehaviorSanitizer (build-sanitize/)
 # Packages come from Debian's package manager only; installing is skipped when all are present.
 set -euo pipefail
 
@@ -47,8 +49,18 @@ case "${1:-}" in
     build
     ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
     ;;
+  sanitize)
+    PACKAGES+=(clang)
+    install_missing
+    CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DZK_BUILD_BENCH=OFF \
+      -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+      -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+    cmake --build build-sanitize -j "$JOBS" --target engine_tests
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 build-sanitize/tests/engine_tests
+    ;;
   *)
-    echo "usage: scripts/dev.sh run|test" >&2
+    echo "usage: scripts/dev.sh run|test|sanitize" >&2
     exit 2
     ;;
 esac

@@ -18,7 +18,7 @@ void Component::set_enabled(bool on) {
 }
 
 bool Component::is_active_and_enabled() const {
-  return enabled_ && !dead_ && object_->active_in_hierarchy();
+  return enabled_ && !dead_ && object_active_;
 }
 
 SequenceHandle Component::start(Sequence seq, std::string_view name) {

@@ -7,7 +7,12 @@
 //   on_disable  when disabled, deactivated or destroyed while enabled
 //   on_destroy  when destroyed, if on_create ran
 // An exception escaping a hook is logged with the type and hook name and goes no further.
+// The per-frame hooks cost nothing for a component that does not override them: the world
+// calls each once, and the base version takes the component off that hook's list (so an
+// override never calls the base version).
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -47,9 +52,9 @@ class Component : public Object {
   virtual void on_create() {}
   virtual void on_enable() {}
   virtual void on_start() {}
-  virtual void on_fixed_update() {}
-  virtual void on_update() {}
-  virtual void on_late_update() {}
+  virtual void on_fixed_update() { unused_hooks_ |= kFixedHook; }
+  virtual void on_update() { unused_hooks_ |= kUpdateHook; }
+  virtual void on_late_update() { unused_hooks_ |= kLateHook; }
   virtual void on_disable() {}
   virtual void on_destroy() {}
   virtual void on_application_pause(bool) {}
@@ -61,7 +66,15 @@ class Component : public Object {
   friend class World;
   friend class Scheduler;
 
+  // The per-frame hooks, as bits of listed_ and unused_hooks_.
+  static constexpr uint8_t kFixedHook = 1, kUpdateHook = 2, kLateHook = 4;
+
   SceneObject* object_ = nullptr;
+  size_t index_ = 0;             // in the world's component list
+  uint8_t listed_ = 0;           // on the world's lists of these hooks
+  uint8_t unused_hooks_ = 0;     // hooks whose base version ran: not overridden
+  bool destroying_ = false;      // its destroy hooks are running
+  bool object_active_ = false;   // its object's active_in_hierarchy(), mirrored for the passes
   bool enabled_ = true;
   bool created_ = false;      // on_create ran
   bool enable_called_ = false;  // on_enable ran and on_disable has not

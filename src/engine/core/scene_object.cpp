@@ -11,17 +11,33 @@ SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::active_in_hierarchy() const {
+bool SceneObject::destroy_pending() const {
   for (const SceneObject* o = this; o; o = o->parent_) {
-    if (!o->active_self_) return false;
+    if (o->destroy_pending_) return true;
   }
-  return !dead_;
+  return false;
+}
+
+bool SceneObject::dying() const {
+  for (const SceneObject* o = this; o; o = o->parent_) {
+    if (o->dead_ || o->destroying_) return true;
+  }
+  return false;
+}
+
+void SceneObject::refresh_active() {
+  active_in_hierarchy_ = active_self_ && (!parent_ || parent_->active_in_hierarchy_);
+  for (const auto& c : components_) c->object_active_ = active_in_hierarchy();
+  for (SceneObject* c : children_) {
+    if (c) c->refresh_active();
+  }
 }
 
 void SceneObject::set_active(bool active) {
   if (active_self_ == active || dead_) return;
   const bool was = active_in_hierarchy();
   active_self_ = active;
+  refresh_active();
   const bool now = active_in_hierarchy();
   if (!was && now) world_->activate_walk(*this);
   if (was && !now) world_->deactivate_walk(*this);
@@ -29,6 +45,11 @@ void SceneObject::set_active(bool active) {
 
 void SceneObject::set_parent(SceneObject* parent, bool keep_world) {
   if (parent == parent_ || dead_) return;
+  if (parent && parent->dying()) {
+    log::error("set_parent: " + name_ + " cannot become a child of " + parent->name_ +
+               ", which is being destroyed");
+    return;
+  }
   for (const SceneObject* p = parent; p; p = p->parent_) {
     if (p == this) {
       log::error("set_parent: " + name_ + " cannot become a child of its own descendant");
@@ -37,25 +58,50 @@ void SceneObject::set_parent(SceneObject* parent, bool keep_world) {
   }
   const bool was = active_in_hierarchy();
   if (keep_world) transform_.keep_world_under(parent ? &parent->transform_ : nullptr);
-  if (parent_) std::erase(parent_->children_, this);
+  if (parent_) parent_->remove_child(this);
   parent_ = parent;
   if (parent) {
-    parent->children_.push_back(this);
+    parent->add_child(this);
     set_scene_recursive(parent->scene_);
   }
+  refresh_active();
   const bool now = active_in_hierarchy();
   if (!was && now) world_->activate_walk(*this);
   if (was && !now) world_->deactivate_walk(*this);
 }
 
+void SceneObject::add_child(SceneObject* child) {
+  child->sibling_slot_ = children_.size();
+  children_.push_back(child);
+}
+
+void SceneObject::remove_child(SceneObject* child) {
+  children_[child->sibling_slot_] = nullptr;
+  ++child_holes_;
+  if (child_holes_ > 16 && child_holes_ * 2 > children_.size()) compact_children();
+}
+
+void SceneObject::compact_children() const {
+  if (child_holes_ == 0) return;
+  size_t w = 0;
+  for (SceneObject* c : children_) {
+    if (!c) continue;
+    c->sibling_slot_ = w;
+    children_[w++] = c;
+  }
+  children_.resize(w);
+  child_holes_ = 0;
+}
+
 SceneObject* SceneObject::child(int index) const {
   if (index < 0 || index >= child_count()) return nullptr;
+  compact_children();
   return children_[static_cast<size_t>(index)];
 }
 
 SceneObject* SceneObject::find_child(std::string_view name) const {
   for (SceneObject* c : children_) {
-    if (c->name_ == name) return c;
+    if (c && c->name_ == name) return c;
   }
   return nullptr;
 }
@@ -66,17 +112,19 @@ int SceneObject::sibling_index() const {
     auto it = std::find(roots.begin(), roots.end(), this);
     return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
   }
-  const auto& s = parent_->children_;
-  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+  parent_->compact_children();
+  return static_cast<int>(sibling_slot_);
 }
 
 void SceneObject::set_sibling_index(int index) {
   if (!parent_) return;  // roots keep creation order
+  parent_->compact_children();
   auto& s = parent_->children_;
-  std::erase(s, this);
+  s.erase(s.begin() + static_cast<std::ptrdiff_t>(sibling_slot_));
   const int n = static_cast<int>(s.size());
   index = std::clamp(index, 0, n);
   s.insert(s.begin() + index, this);
+  for (size_t i = 0; i < s.size(); ++i) s[i]->sibling_slot_ = i;
 }
 
 void SceneObject::set_last_sibling() {
@@ -98,22 +146,30 @@ std::string SceneObject::path() const {
   return parent_ ? parent_->path() + "/" + name_ : name_;
 }
 
-void SceneObject::attach(std::unique_ptr<Component> c) {
+bool SceneObject::attach(std::unique_ptr<Component> c) {
+  if (dying()) {
+    log::error("add_component: " + name_ + " is being destroyed and takes no new component");
+    return false;
+  }
   Component& ref = *c;
   ref.object_ = this;
+  ref.object_active_ = active_in_hierarchy();
   components_.push_back(std::move(c));
   world_->register_component(ref);
-  if (!active_in_hierarchy()) return;
+  if (!active_in_hierarchy()) return true;
   ref.created_ = true;
   world_->call(ref, "on_create", &Component::on_create);
   if (ref.enabled_ && !ref.enable_called_ && !ref.dead_ && active_in_hierarchy()) {
     world_->enable_component(ref);
   }
+  return true;
 }
 
 void SceneObject::set_scene_recursive(Scene* scene) {
   scene_ = scene;
-  for (SceneObject* c : children_) c->set_scene_recursive(scene);
+  for (SceneObject* c : children_) {
+    if (c) c->set_scene_recursive(scene);
+  }
 }
 
 }  // namespace engine

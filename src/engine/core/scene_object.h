@@ -30,7 +30,8 @@ class SceneObject final : public Object {
   void set_tag(std::string tag) { tag_ = std::move(tag); }
 
   bool active_self() const { return active_self_; }
-  bool active_in_hierarchy() const;
+  // Kept up to date by activation, deactivation and reparenting, so reading it costs nothing.
+  bool active_in_hierarchy() const { return active_in_hierarchy_ && !dead_; }
   // Activation runs on_create (first time) and on_enable down the subtree, pre-order;
   // deactivation runs on_disable and stops every sequence of every component in the subtree.
   void set_active(bool active);
@@ -41,10 +42,15 @@ class SceneObject final : public Object {
   const Transform& transform() const { return transform_; }
 
   SceneObject* parent() const { return parent_; }
-  // Reparents (nullptr: a root of its scene). keep_world keeps the world placement.
+  // Reparents (nullptr: a root of its scene). keep_world keeps the world placement. A parent that
+  // is destroyed or being destroyed is refused (logged): the child would die with it unseen.
   void set_parent(SceneObject* parent, bool keep_world = true);
-  const std::vector<SceneObject*>& children() const { return children_; }
-  int child_count() const { return static_cast<int>(children_.size()); }
+  // The children in sibling order.
+  const std::vector<SceneObject*>& children() const {
+    compact_children();
+    return children_;
+  }
+  int child_count() const { return static_cast<int>(children_.size() - child_holes_); }
   SceneObject* child(int index) const;
   SceneObject* find_child(std::string_view name) const;  // direct child by name
   int sibling_index() const;
@@ -55,15 +61,20 @@ class SceneObject final : public Object {
   SceneObject* find(std::string_view path) const;
   std::string path() const;
 
-  bool destroy_pending() const { return destroy_pending_; }
+  // A deferred destroy of this object or of an ancestor waits for the destroy pass.
+  bool destroy_pending() const;
+  // Destroyed, or this object or an ancestor is being destroyed now: it takes no new children
+  // or components.
+  bool dying() const;
 
+  // The new component, its on_create and on_enable run if the object is active; nullptr (logged)
+  // on an object that is dying.
   template <class T, class... Args>
   T* add_component(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    attach(std::move(c));
-    return raw;
+    return attach(std::move(c)) ? raw : nullptr;
   }
   // The first component of type T (or derived from it), in the order they were added.
   template <class T>
@@ -107,20 +118,34 @@ class SceneObject final : public Object {
       if (c->dead_) continue;
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
-    for (const SceneObject* ch : children_) ch->collect<T>(out, include_inactive);
+    for (const SceneObject* ch : children_) {
+      if (ch) ch->collect<T>(out, include_inactive);
+    }
   }
-  void attach(std::unique_ptr<Component> c);
+  bool attach(std::unique_ptr<Component> c);
   void set_scene_recursive(Scene* scene);
+  // Recomputes active_in_hierarchy_ down the subtree.
+  void refresh_active();
+  // Children are removed in constant time: the slot becomes a hole, closed up when the list is
+  // next read in order or when holes outnumber children.
+  void add_child(SceneObject* child);
+  void remove_child(SceneObject* child);
+  void compact_children() const;
 
   World* world_;
   std::string name_;
   std::string tag_ = "Untagged";
   bool active_self_ = true;
+  bool active_in_hierarchy_ = true;
   bool destroy_pending_ = false;
+  bool destroying_ = false;  // its destroy hooks are running
   bool dead_ = false;  // destroyed: hooks ran, handles read missing, memory freed soon
   Scene* scene_ = nullptr;
   SceneObject* parent_ = nullptr;
-  std::vector<SceneObject*> children_;
+  size_t index_ = 0;         // in the world's object list
+  size_t sibling_slot_ = 0;  // in the parent's children_, holes included
+  mutable std::vector<SceneObject*> children_;  // sibling order; nullptr for a removed child
+  mutable size_t child_holes_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
   Transform transform_{*this};
 };

@@ -7,7 +7,9 @@
 //   - raise() walks a snapshot taken when it starts: a handler added meanwhile runs from the next
 //     raise, one removed meanwhile still runs in this one. Raises may nest.
 //   - A member handler bound to a scene object or component is skipped (and later dropped) once
-//     its target is destroyed.
+//     its target is destroyed; so is a callable added with add_for(owner, fn) once its owner is.
+//     A ScopedConnection removes its handler when it goes out of scope.
+//   - Arguments reach every handler by reference to the raiser's values, never copied per handler.
 //   - An exception from a handler stops the raise and propagates to the raiser.
 
 #include <cstdint>
@@ -26,14 +28,54 @@ struct Connection {
   friend bool operator==(Connection, Connection) = default;
 };
 
+// Removes its handler from its signal when destroyed or reset; does nothing once the signal is
+// gone. Movable, not copyable.
+class ScopedConnection {
+ public:
+  ScopedConnection() = default;
+  ScopedConnection(std::weak_ptr<void> signal_alive, std::function<void()> remove)
+      : alive_(std::move(signal_alive)), remove_(std::move(remove)) {}
+  ScopedConnection(ScopedConnection&& o) noexcept = default;
+  ScopedConnection& operator=(ScopedConnection&& o) noexcept {
+    if (this != &o) {
+      reset();
+      alive_ = std::move(o.alive_);
+      remove_ = std::move(o.remove_);
+    }
+    return *this;
+  }
+  ScopedConnection(const ScopedConnection&) = delete;
+  ScopedConnection& operator=(const ScopedConnection&) = delete;
+  ~ScopedConnection() { reset(); }
+
+  void reset() {
+    if (remove_ && !alive_.expired()) remove_();
+    remove_ = nullptr;
+    alive_.reset();
+  }
+
+ private:
+  std::weak_ptr<void> alive_;
+  std::function<void()> remove_;
+};
+
 template <class... Args>
 class Signal {
  public:
+  Signal() = default;
+  // A copy has the handlers of the original; connections scoped on the original stay with it.
+  Signal(const Signal& o) : entries_(o.entries_), next_connection_(o.next_connection_) {}
+  Signal& operator=(const Signal& o) {
+    entries_ = o.entries_;
+    next_connection_ = o.next_connection_;
+    return *this;
+  }
+
   template <class C, class M>
   void add(C* target, M method) {
     static_assert(std::is_member_function_pointer_v<M>);
     Entry e = member_entry(target, method);
-    e.fn = [target, method](Args... args) { (target->*method)(args...); };
+    e.fn = [target, method](const Args&... args) { (target->*method)(args...); };
     mutable_entries().push_back(std::move(e));
   }
 
@@ -42,9 +84,34 @@ class Signal {
     Entry e;
     const uint64_t id = next_connection_++;
     e.connection = id;
-    e.fn = std::function<void(Args...)>(std::forward<F>(fn));
+    e.fn = Handler(std::forward<F>(fn));
     mutable_entries().push_back(std::move(e));
     return Connection{id};
+  }
+
+  // A callable that runs only while owner (a scene object or component) is present: a lambda
+  // capturing a component stops with it.
+  template <class F>
+  Connection add_for(const Object* owner, F&& fn) {
+    Entry e;
+    const uint64_t id = next_connection_++;
+    e.connection = id;
+    e.watched = true;
+    e.watch = Ref<Object>(owner);
+    e.fn = Handler(std::forward<F>(fn));
+    mutable_entries().push_back(std::move(e));
+    return Connection{id};
+  }
+
+  // add(fn), removed again when the returned ScopedConnection goes.
+  template <class F>
+  [[nodiscard]] ScopedConnection add_scoped(F&& fn) {
+    return scoped(add(std::forward<F>(fn)));
+  }
+  // Makes a connection of this signal scoped.
+  [[nodiscard]] ScopedConnection scoped(Connection c) {
+    if (!alive_) alive_ = std::make_shared<char>(0);
+    return ScopedConnection(alive_, [this, c] { remove(c); });
   }
 
   template <class C, class M>
@@ -61,7 +128,7 @@ class Signal {
     remove_last([&](const Entry& e) { return e.connection == c.id; });
   }
 
-  void raise(Args... args) const {
+  void raise(const Args&... args) const {
     std::shared_ptr<const std::vector<Entry>> snapshot = entries_;
     if (!snapshot) return;
     for (const Entry& e : *snapshot) {
@@ -83,6 +150,7 @@ class Signal {
 
  private:
   static constexpr size_t kMethodBytes = 2 * sizeof(void*);
+  using Handler = std::function<void(const Args&...)>;
 
   struct Entry {
     uint64_t connection = 0;  // 0 for member handlers
@@ -91,7 +159,7 @@ class Signal {
     size_t method_size = 0;
     bool watched = false;
     Ref<Object> watch;
-    std::function<void(Args...)> fn;
+    Handler fn;
   };
 
   template <class C, class M>
@@ -134,6 +202,8 @@ class Signal {
 
   std::shared_ptr<const std::vector<Entry>> entries_;
   uint64_t next_connection_ = 1;
+  // Lives as long as this signal: scoped connections check it before removing.
+  std::shared_ptr<void> alive_;
 };
 
 }  // namespace engine

@@ -12,23 +12,48 @@ namespace {
 
 World* g_current = nullptr;
 
-void collect_subtree(SceneObject& root, std::vector<SceneObject*>& out) {
-  out.push_back(&root);
+// Objects of the subtree, pre-order.
+void collect_subtree(SceneObject& root, std::vector<Ref<SceneObject>>& out) {
+  out.emplace_back(&root);
   for (SceneObject* c : root.children()) collect_subtree(*c, out);
 }
 
 // Objects of the subtree that are active in the hierarchy, pre-order.
-void collect_active(SceneObject& root, std::vector<SceneObject*>& out) {
+void collect_active(SceneObject& root, std::vector<Ref<SceneObject>>& out) {
   if (!root.active_in_hierarchy()) return;
-  out.push_back(&root);
+  out.emplace_back(&root);
   for (SceneObject* c : root.children()) collect_active(*c, out);
 }
 
-std::vector<Component*> snapshot(const SceneObject& o) {
-  std::vector<Component*> out;
-  out.reserve(o.components().size());
+void snapshot(const SceneObject& o, std::vector<Component*>& out) {
+  out.clear();
   for (const auto& c : o.components()) out.push_back(c.get());
-  return out;
+}
+
+bool is_under(const SceneObject* o, const SceneObject* root) {
+  for (; o; o = o->parent()) {
+    if (o == root) return true;
+  }
+  return false;
+}
+
+// The hook lists hold components until they prove not to override the hook, or die.
+constexpr uint8_t kListBits[] = {1, 2, 4};
+
+// Closes the holes of a creation-ordered list once they outnumber the rest; `renumber` gets each
+// kept entry and its new index.
+template <class T, class Renumber>
+void close_holes(std::vector<T>& list, size_t& holes, Renumber renumber) {
+  if (holes < 64 || holes * 2 < list.size()) return;
+  size_t w = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (!list[i]) continue;
+    if (w != i) list[w] = std::move(list[i]);
+    renumber(list[w], w);
+    ++w;
+  }
+  list.resize(w);
+  holes = 0;
 }
 
 }  // namespace
@@ -47,8 +72,10 @@ World::~World() {
   scheduler_.stop_everything();
   // Teardown without hooks: children before parents is not needed, the world owns all objects.
   components_.clear();
+  for (auto& list : hook_lists_) list.clear();
   start_queue_.clear();
   component_graveyard_.clear();
+  dead_objects_.clear();
   objects_.clear();
   if (g_current == this) g_current = nullptr;
 }
@@ -57,17 +84,31 @@ World* World::current() { return g_current; }
 
 // ---- Hooks ----------------------------------------------------------------------------------
 
-void World::call(Component& c, const char* hook, void (Component::*fn)()) {
+template <class F>
+void World::guarded(const std::string& what, F&& fn) {
   try {
-    (c.*fn)();
+    fn();
   } catch (const std::exception& e) {
-    log::error(demangled_type_name(typeid(c)) + "." + hook + " failed: " + e.what());
+    log::error(what + " failed: " + e.what());
   } catch (...) {
-    log::error(demangled_type_name(typeid(c)) + "." + hook + " failed");
+    log::error(what + " failed");
   }
 }
 
-void World::register_component(Component& c) { components_.push_back(&c); }
+void World::call(Component& c, const char* hook, void (Component::*fn)()) {
+  try {
+    (c.*fn)();
+  } catch (...) {
+    log_hook_failure(c, hook, std::current_exception());
+  }
+}
+
+void World::register_component(Component& c) {
+  c.index_ = components_.size();
+  components_.push_back(&c);
+  for (int list = 0; list < kHookLists; ++list) hook_lists_[list].push_back(&c);
+  c.listed_ = kListBits[0] | kListBits[1] | kListBits[2];
+}
 
 void World::enable_component(Component& c) {
   c.enable_called_ = true;
@@ -87,13 +128,14 @@ void World::queue_start(Component& c) {
 }
 
 void World::activate_walk(SceneObject& root) {
-  std::vector<SceneObject*> objs;
-  collect_active(root, objs);
-  std::vector<Ref<SceneObject>> refs(objs.begin(), objs.end());
-  for (auto& r : refs) {
+  auto objs = object_scratch_.lease();
+  auto comps = component_scratch_.lease();
+  collect_active(root, *objs);
+  for (const Ref<SceneObject>& r : *objs) {
     SceneObject* o = r.get();
     if (!o) continue;
-    for (Component* c : snapshot(*o)) {
+    snapshot(*o, *comps);
+    for (Component* c : *comps) {
       Ref<Component> cref(c);
       if (!cref || !o->active_in_hierarchy()) break;
       if (!c->created_) {
@@ -108,13 +150,14 @@ void World::activate_walk(SceneObject& root) {
 }
 
 void World::deactivate_walk(SceneObject& root) {
-  std::vector<SceneObject*> objs;
-  collect_subtree(root, objs);
-  std::vector<Ref<SceneObject>> refs(objs.begin(), objs.end());
-  for (auto& r : refs) {
+  auto objs = object_scratch_.lease();
+  auto comps = component_scratch_.lease();
+  collect_subtree(root, *objs);
+  for (const Ref<SceneObject>& r : *objs) {
     SceneObject* o = r.get();
     if (!o) continue;
-    for (Component* c : snapshot(*o)) {
+    snapshot(*o, *comps);
+    for (Component* c : *comps) {
       Ref<Component> cref(c);
       if (!cref) continue;
       if (c->enable_called_) disable_component(*c);
@@ -126,6 +169,12 @@ void World::deactivate_walk(SceneObject& root) {
 // ---- Frame loop -----------------------------------------------------------------------------
 
 void World::tick() {
+  // Whatever happens inside, the world is between frames again afterwards.
+  struct BackToIdle {
+    Phase& phase;
+    ~BackToIdle() { phase = Phase::Idle; }
+  } idle{phase_};
+
   phase_ = Phase::Begin;
   source_->wait_next_frame(application_.target_frame_rate());
   time_.begin_frame();
@@ -140,7 +189,7 @@ void World::tick() {
   run_start_pass();
 
   phase_ = Phase::Update;
-  run_update_pass(&Component::on_update, "on_update");
+  run_hook_list<kUpdateList>();
 
   phase_ = Phase::Sequences;
   scheduler_.run_pass();
@@ -149,7 +198,7 @@ void World::tick() {
   run_phase_hooks(Phase::Animate);
 
   phase_ = Phase::Late;
-  run_update_pass(&Component::on_late_update, "on_late_update");
+  run_hook_list<kLateList>();
 
   phase_ = Phase::Layout;
   run_phase_hooks(Phase::Layout);
@@ -163,16 +212,23 @@ void World::tick() {
   phase_ = Phase::Finish;
   run_destroy_pass();
   perform_due_loads();
-  phase_ = Phase::Idle;
 }
 
 void World::run_frames(int n) {
   for (int i = 0; i < n && !application_.quit_requested(); ++i) tick();
 }
 
-void World::run_seconds(double seconds) {
+bool World::run_seconds(double seconds, int max_frames) {
+  if (max_frames < 0) {
+    const double frames = seconds > 0 ? seconds * 600.0 : 0.0;
+    max_frames = frames > 1e9 ? 1'000'000'000 : std::max(600, static_cast<int>(frames) + 1);
+  }
   const double end = time_.unscaled_time_d() + seconds;
-  while (time_.unscaled_time_d() < end && !application_.quit_requested()) tick();
+  for (int i = 0; time_.unscaled_time_d() < end && !application_.quit_requested(); ++i) {
+    if (i >= max_frames) return false;
+    tick();
+  }
+  return true;
 }
 
 bool World::run_until(const std::function<bool()>& pred, int max_frames) {
@@ -188,17 +244,21 @@ void World::run_fixed_pass() {
   const double step = time_.fixed_delta_;
   while (time_.fixed_accumulator_ >= step) {
     time_.fixed_accumulator_ -= step;
-    run_update_pass(&Component::on_fixed_update, "on_fixed_update");
+    run_hook_list<kFixedList>();
   }
 }
 
 void World::run_start_pass() {
+  if (start_queue_.empty()) return;
   const int64_t frame = time_.frame_count();
-  std::vector<StartEntry> due;
-  std::vector<StartEntry> later;
-  for (auto& e : start_queue_) (e.frame < frame ? due : later).push_back(e);
-  start_queue_ = std::move(later);
-  for (auto& e : due) {
+  start_due_.clear();
+  size_t keep = 0;
+  for (const StartEntry& e : start_queue_) {
+    if (e.frame < frame) start_due_.push_back(e);
+    else start_queue_[keep++] = e;
+  }
+  start_queue_.resize(keep);
+  for (const StartEntry& e : start_due_) {
     Component* c = e.component.get();
     if (!c) continue;
     c->start_queued_ = false;
@@ -208,36 +268,118 @@ void World::run_start_pass() {
   }
 }
 
-void World::run_update_pass(void (Component::*fn)(), const char* hook) {
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n && i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (!c || c->dead_ || !c->started_ || !c->is_active_and_enabled()) continue;
-    call(*c, hook, fn);
+template <int Which>
+void World::run_hook_list() {
+  std::vector<Component*>& list = hook_lists_[Which];
+  constexpr uint8_t bit = kListBits[Which];
+  // Components added during the pass are appended and wait for the next one. The list is closed
+  // up behind the walk, dropping the dead and those whose base hook ran (no override).
+  const size_t n = list.size();
+  size_t kept = 0;
+  size_t i = 0;
+  auto drop = [bit](Component* c) { c->listed_ &= static_cast<uint8_t>(~bit); };
+  while (i < n) {
+    // One try block around the walk: a throwing hook is logged and the walk goes on after it.
+    Component* current = nullptr;
+    try {
+      for (; i < n; ++i) {
+        Component* c = list[i];
+        if (kept != i) list[kept] = c;
+        ++kept;
+        // One test for the common case: started, enabled, on an active object, alive, and not
+        // yet known not to override the hook.
+        const bool runnable = c->started_ & c->enabled_ & c->object_active_ & !c->dead_ &
+                              !(c->unused_hooks_ & bit);
+        if (!runnable) [[unlikely]] {
+          if ((c->unused_hooks_ & bit) || c->dead_) {
+            --kept;
+            drop(c);
+          }
+          continue;
+        }
+        current = c;
+        if constexpr (Which == kFixedList) c->on_fixed_update();
+        else if constexpr (Which == kUpdateList) c->on_update();
+        else c->on_late_update();
+        if (c->unused_hooks_ & bit) [[unlikely]] {
+          --kept;
+          drop(c);
+        }
+      }
+    } catch (...) {
+      constexpr const char* hook = Which == kFixedList    ? "on_fixed_update"
+                                   : Which == kUpdateList ? "on_update"
+                                                          : "on_late_update";
+      log_hook_failure(*current, hook, std::current_exception());
+      ++i;
+    }
+  }
+  if (kept != n) {
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
+               list.begin() + static_cast<std::ptrdiff_t>(n));
+  }
+}
+
+void World::log_hook_failure(Component& c, const char* hook, std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    log::error(demangled_type_name(typeid(c)) + "." + hook + " failed: " + e.what());
+  } catch (...) {
+    log::error(demangled_type_name(typeid(c)) + "." + hook + " failed");
+  }
+}
+
+int World::hook_list_of(Phase phase) {
+  switch (phase) {
+    case Phase::Io:
+      return 0;
+    case Phase::Animate:
+      return 1;
+    case Phase::Layout:
+      return 2;
+    default:
+      return -1;
   }
 }
 
 void World::run_phase_hooks(Phase phase) {
-  std::vector<std::function<void()>> fns;
-  for (const Hook& h : hooks_) {
-    if (h.phase == phase) fns.push_back(h.fn);
+  std::vector<std::unique_ptr<Hook>>& hooks = hooks_[hook_list_of(phase)];
+  if (hooks.empty()) return;
+  ++hooks_running_;
+  const size_t n = hooks.size();
+  for (size_t i = 0; i < n; ++i) {
+    Hook* h = hooks[i].get();
+    if (h->removed) continue;
+    guarded("phase hook", h->fn);
   }
-  for (auto& fn : fns) {
-    try {
-      fn();
-    } catch (const std::exception& e) {
-      log::error(std::string("phase hook failed: ") + e.what());
+  if (--hooks_running_ == 0) {
+    for (auto& list : hooks_) {
+      std::erase_if(list, [](const std::unique_ptr<Hook>& h) { return h->removed; });
     }
   }
 }
 
 uint64_t World::add_phase_hook(Phase phase, std::function<void()> fn) {
-  hooks_.push_back(Hook{next_hook_id_, phase, std::move(fn)});
+  const int list = hook_list_of(phase);
+  if (list < 0) {
+    log::error("add_phase_hook: hooks run only in the io, animate and layout phases");
+    return 0;
+  }
+  hooks_[list].push_back(std::make_unique<Hook>(Hook{next_hook_id_, std::move(fn)}));
   return next_hook_id_++;
 }
 
 void World::remove_phase_hook(uint64_t id) {
-  std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+  for (auto& list : hooks_) {
+    for (auto& h : list) {
+      if (h->id == id) h->removed = true;
+    }
+    // A hook whose function may be running stays until its phase ends.
+    if (hooks_running_ == 0) {
+      std::erase_if(list, [](const std::unique_ptr<Hook>& h) { return h->removed; });
+    }
+  }
 }
 
 void World::quit() {
@@ -250,10 +392,10 @@ void World::quit() {
   application_.quit();
   for (size_t i = 0; i < objects_.size(); ++i) {
     SceneObject* o = objects_[i].get();
-    if (!o->dead_ && !o->parent_) destroy_now(*o);
+    if (o && !o->dead_ && !o->parent_) destroy_now(*o);
   }
-  // Inside a frame, a pass may be walking the lists: the frame's destroy pass frees instead.
-  if (phase_ == Phase::Idle) free_destroyed();
+  // Nothing is freed here: the caller may be a method of a component just destroyed. The next
+  // destroy pass, or the world's end, frees them.
 }
 
 void World::pause(bool paused) {
@@ -261,11 +403,8 @@ void World::pause(bool paused) {
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
     if (!c || c->dead_ || !c->created_) continue;
-    try {
-      c->on_application_pause(paused);
-    } catch (const std::exception& e) {
-      log::error(demangled_type_name(typeid(*c)) + ".on_application_pause failed: " + e.what());
-    }
+    guarded(demangled_type_name(typeid(*c)) + ".on_application_pause",
+            [&] { c->on_application_pause(paused); });
   }
 }
 
@@ -274,29 +413,32 @@ void World::focus(bool focused) {
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
     if (!c || c->dead_ || !c->created_) continue;
-    try {
-      c->on_application_focus(focused);
-    } catch (const std::exception& e) {
-      log::error(demangled_type_name(typeid(*c)) + ".on_application_focus failed: " + e.what());
-    }
+    guarded(demangled_type_name(typeid(*c)) + ".on_application_focus",
+            [&] { c->on_application_focus(focused); });
   }
 }
 
 // ---- Objects --------------------------------------------------------------------------------
 
 SceneObject* World::create_object(std::string name, SceneObject* parent) {
+  if (parent && parent->dying()) {
+    log::error("create_object: " + name + " cannot be made under " + parent->name() +
+               ", which is being destroyed");
+    return nullptr;
+  }
   objects_.push_back(std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name))));
   SceneObject* o = objects_.back().get();
+  o->index_ = objects_.size() - 1;
   o->scene_ = building_scene_ ? building_scene_ : active_scene_;
   if (parent) o->set_parent(parent, false);
   return o;
 }
 
 void World::destroy(SceneObject* obj) {
+  // Only the object is marked: which objects are its subtree is decided at the destroy pass, so
+  // a child moved out before then (back to a pool) lives on.
   if (!obj || obj->dead_ || obj->destroy_pending_) return;
-  std::vector<SceneObject*> objs;
-  collect_subtree(*obj, objs);
-  for (SceneObject* o : objs) o->destroy_pending_ = true;
+  obj->destroy_pending_ = true;
   pending_destroy_.emplace_back(obj);
 }
 
@@ -316,61 +458,76 @@ void World::destroy_immediate(Component* c) {
 
 void World::run_destroy_pass() {
   while (!pending_destroy_.empty()) {
-    std::vector<Ref<Object>> batch;
-    batch.swap(pending_destroy_);
-    for (auto& r : batch) {
+    destroy_batch_.clear();
+    destroy_batch_.swap(pending_destroy_);
+    for (const Ref<Object>& r : destroy_batch_) {
       Object* o = r.get();
       if (auto* so = dynamic_cast<SceneObject*>(o)) destroy_now(*so);
       else if (auto* c = dynamic_cast<Component*>(o)) destroy_component_now(*c);
     }
   }
+  destroy_batch_.clear();
   free_destroyed();
 }
 
 void World::destroy_now(SceneObject& obj) {
-  if (obj.dead_) return;
-  std::vector<SceneObject*> objs;
-  collect_subtree(obj, objs);
-  std::vector<Ref<SceneObject>> refs(objs.begin(), objs.end());
-  for (SceneObject* o : objs) o->destroy_pending_ = true;
-  for (auto& r : refs) {
-    SceneObject* o = r.get();
-    if (!o) continue;
-    for (Component* c : snapshot(*o)) {
-      Ref<Component> cref(c);
-      if (!cref || c->dead_) continue;
-      if (c->enable_called_) disable_component(*c);
-      if (cref && c->created_) call(*c, "on_destroy", &Component::on_destroy);
-      if (cref) scheduler_.stop_all(*c);
+  // Entered again from one of its own destroy hooks: the running teardown finishes the job.
+  if (obj.dead_ || obj.destroying_) return;
+  obj.destroying_ = true;
+  {
+    auto objs = object_scratch_.lease();
+    auto comps = component_scratch_.lease();
+    collect_subtree(obj, *objs);
+    for (const Ref<SceneObject>& r : *objs) {
+      SceneObject* o = r.get();
+      // Destroyed meanwhile, or moved out of the subtree by a hook: not part of this teardown.
+      if (!o || o->dead_ || !is_under(o, &obj)) continue;
+      o->destroy_pending_ = true;
+      snapshot(*o, *comps);
+      for (Component* c : *comps) {
+        Ref<Component> cref(c);
+        if (!cref || c->dead_ || c->destroying_) continue;
+        c->destroying_ = true;
+        if (c->enable_called_) disable_component(*c);
+        if (cref && c->created_) call(*c, "on_destroy", &Component::on_destroy);
+        if (cref) scheduler_.stop_all(*c);
+      }
     }
   }
-  // Hooks may have destroyed parts of the subtree themselves; finish what is left.
   if (obj.dead_) return;
-  if (obj.parent_) std::erase(obj.parent_->children_, &obj);
+  if (obj.parent_) obj.parent_->remove_child(&obj);
   obj.parent_ = nullptr;
-  objs.clear();
-  collect_subtree(obj, objs);
-  for (SceneObject* o : objs) {
+  // The subtree as it is now: children moved out by the hooks are not in it, and none can have
+  // joined it (a dying parent takes no children, a dying object no components).
+  auto objs = object_scratch_.lease();
+  collect_subtree(obj, *objs);
+  for (const Ref<SceneObject>& r : *objs) {
+    SceneObject* o = r.get();
     o->dead_ = true;
     for (auto& c : o->components_) {
+      c->object_active_ = false;
       scheduler_.stop_all(*c);  // also what a teardown hook started on it
       c->dead_ = true;
+      hook_lists_dirty_ |= c->listed_;
       c->release_handle();
     }
     o->release_handle();
+    dead_objects_.push_back(o);
   }
   needs_free_ = true;
 }
 
 void World::destroy_component_now(Component& c) {
-  if (c.dead_) return;
+  if (c.dead_ || c.destroying_) return;
+  c.destroying_ = true;
   Ref<Component> cref(&c);
   c.destroy_pending_ = true;
   if (c.enable_called_) disable_component(c);
   if (cref && c.created_) call(c, "on_destroy", &Component::on_destroy);
-  if (!cref) return;
+  if (!cref) return;  // its object was destroyed by the hook
   scheduler_.stop_all(c);
   c.dead_ = true;
+  hook_lists_dirty_ |= c.listed_;
   c.release_handle();
   auto& list = c.object_->components_;
   for (auto it = list.begin(); it != list.end(); ++it) {
@@ -386,9 +543,29 @@ void World::destroy_component_now(Component& c) {
 void World::free_destroyed() {
   if (!needs_free_) return;
   needs_free_ = false;
-  std::erase_if(components_, [](Component* c) { return c->dead_; });
+  for (int list = 0; list < kHookLists; ++list) {
+    if (hook_lists_dirty_ & kListBits[list]) {
+      std::erase_if(hook_lists_[list], [](const Component* c) { return c->dead_; });
+    }
+  }
+  hook_lists_dirty_ = 0;
+  for (const auto& c : component_graveyard_) {
+    components_[c->index_] = nullptr;
+    ++component_holes_;
+  }
   component_graveyard_.clear();
-  std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->dead_; });
+  for (SceneObject* o : dead_objects_) {
+    for (const auto& c : o->components_) {
+      components_[c->index_] = nullptr;
+      ++component_holes_;
+    }
+    objects_[o->index_].reset();
+    ++object_holes_;
+  }
+  dead_objects_.clear();
+  close_holes(components_, component_holes_, [](Component* c, size_t i) { c->index_ = i; });
+  close_holes(objects_, object_holes_,
+              [](const std::unique_ptr<SceneObject>& o, size_t i) { o->index_ = i; });
   // Unloaded scenes are kept (they are small), so a Scene* held by game code never dangles.
 }
 
@@ -404,14 +581,14 @@ SceneObject* World::find_object(std::string_view name_or_path) const {
   if (slash != std::string_view::npos) {
     std::string_view root_name = name_or_path.substr(0, slash);
     for (const auto& o : objects_) {
-      if (o->dead_ || o->parent_ || o->name_ != root_name) continue;
+      if (!o || o->dead_ || o->parent_ || o->name_ != root_name) continue;
       SceneObject* found = o->find(name_or_path.substr(slash + 1));
       if (found && found->active_in_hierarchy()) return found;
     }
     return nullptr;
   }
   for (const auto& o : objects_) {
-    if (!o->dead_ && o->name_ == name_or_path && o->active_in_hierarchy()) return o.get();
+    if (o && !o->dead_ && o->name_ == name_or_path && o->active_in_hierarchy()) return o.get();
   }
   return nullptr;
 }
@@ -419,14 +596,14 @@ SceneObject* World::find_object(std::string_view name_or_path) const {
 std::vector<SceneObject*> World::root_objects(const Scene* scene) const {
   std::vector<SceneObject*> out;
   for (const auto& o : objects_) {
-    if (!o->dead_ && !o->parent_ && o->scene_ == scene) out.push_back(o.get());
+    if (o && !o->dead_ && !o->parent_ && o->scene_ == scene) out.push_back(o.get());
   }
   return out;
 }
 
 size_t World::object_count() const {
   size_t n = 0;
-  for (const auto& o : objects_) n += o->dead_ ? 0 : 1;
+  for (const auto& o : objects_) n += (o && !o->dead_) ? 1 : 0;
   return n;
 }
 
@@ -467,6 +644,7 @@ std::vector<Scene*> World::loaded_scenes() const {
 }
 
 void World::perform_due_loads() {
+  if (pending_loads_.empty()) return;
   const int64_t frame = time_.frame_count();
   std::vector<PendingLoad> due;
   std::vector<PendingLoad> later;
@@ -481,14 +659,30 @@ void World::perform_due_loads() {
 void World::perform_load(const PendingLoad& load) {
   const SceneBuilder* builder = registry_.find(load.name);
   if (!builder) return;
+  std::vector<Scene*> old;
+  if (load.mode == LoadSceneMode::Single) old = loaded_scenes();
+  scenes_.push_back(std::make_unique<Scene>(load.name, next_scene_handle_++));
+  Scene* scene = scenes_.back().get();
   if (load.mode == LoadSceneMode::Single) {
-    std::vector<Scene*> old = loaded_scenes();
-    for (Scene* s : old) {
-      for (SceneObject* root : root_objects(s)) destroy_now(*root);
+    // The new scene is active before the old ones are torn down, so what their destroy hooks
+    // create lands in it; teardown repeats until the old scenes hold nothing.
+    active_scene_ = scene;
+    constexpr int kMaxTeardownRounds = 64;
+    for (int round = 0;; ++round) {
+      std::vector<SceneObject*> roots;
+      for (Scene* s : old) {
+        for (SceneObject* root : root_objects(s)) roots.push_back(root);
+      }
+      if (roots.empty()) break;
+      if (round == kMaxTeardownRounds) {
+        log::error("scene " + load.name + ": the old scenes' destroy hooks keep creating objects");
+        break;
+      }
+      for (SceneObject* root : roots) destroy_now(*root);
     }
     for (Scene* s : old) {
       s->loaded_ = false;
-      scene_unloaded.raise(s);
+      guarded("scene_unloaded handler", [&] { scene_unloaded.raise(s); });
       for (auto it = scenes_.begin(); it != scenes_.end(); ++it) {
         if (it->get() == s) {
           scene_graveyard_.push_back(std::move(*it));
@@ -497,22 +691,15 @@ void World::perform_load(const PendingLoad& load) {
         }
       }
     }
-    needs_free_ = true;
-    free_destroyed();
+    // Nothing is freed here: the caller may be a method of a component just destroyed. The next
+    // destroy pass frees them.
   }
-  scenes_.push_back(std::make_unique<Scene>(load.name, next_scene_handle_++));
-  Scene* scene = scenes_.back().get();
-  if (load.mode == LoadSceneMode::Single) active_scene_ = scene;
   Scene* previous = building_scene_;
   building_scene_ = scene;
-  try {
-    (*builder)(*this);
-  } catch (const std::exception& e) {
-    log::error("scene " + load.name + " failed to build: " + e.what());
-  }
+  guarded("scene " + load.name + " build", [&] { (*builder)(*this); });
   building_scene_ = previous;
   if (load.op) load.op->complete();
-  scene_loaded.raise(scene);
+  guarded("scene_loaded handler", [&] { scene_loaded.raise(scene); });
 }
 
 // ---- Debugging ------------------------------------------------------------------------------

@@ -16,8 +16,10 @@
 //   end         end-of-frame waits resume
 //   finish      pending destroys, requested scene loads take effect, pacing
 // Updates run in component creation order, over the components that existed when the pass began.
+// Each per-frame pass walks only the components that override its hook.
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +29,7 @@
 #include "engine/core/application.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/scratch.h"
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
 #include "engine/core/time.h"
@@ -50,7 +53,10 @@ class World {
   // ---- Frame loop ----
   void tick();
   void run_frames(int n);
-  void run_seconds(double seconds);  // frames until that much unscaled time has passed
+  // Frames until that much unscaled time has passed; false when max_frames ran out first (a
+  // time step of 0 never advances). A negative max_frames allows ten times the frames that
+  // 60 frames per second would take, and at least 600.
+  bool run_seconds(double seconds, int max_frames = -1);
   // Runs frames until pred holds (checked before each frame); false when max_frames ran out.
   bool run_until(const std::function<bool()>& pred, int max_frames);
   // Application quit: on_application_quit on every live component in creation order, then every
@@ -60,7 +66,9 @@ class World {
   void focus(bool focused);
   Phase phase() const { return phase_; }
 
-  // Work of later services run in a phase of every frame (Io, Animate, Layout).
+  // Work of later services run in a phase of every frame: Io, Animate or Layout; any other
+  // phase is refused (logged) with the id 0. Hooks run in the order they were added; one added
+  // while its phase runs starts in the next frame, one removed meanwhile does not run again.
   uint64_t add_phase_hook(Phase phase, std::function<void()> fn);
   void remove_phase_hook(uint64_t id);
 
@@ -71,6 +79,7 @@ class World {
   Scheduler& sequences() { return scheduler_; }
 
   // ---- Objects ----
+  // nullptr (logged) under a parent that is being destroyed.
   SceneObject* create_object(std::string name, SceneObject* parent = nullptr);
   void destroy(SceneObject* obj);
   void destroy(Component* c);
@@ -133,12 +142,18 @@ class World {
   };
   struct Hook {
     uint64_t id;
-    Phase phase;
     std::function<void()> fn;
+    bool removed = false;
   };
+  // The per-frame hook lists, each in component creation order.
+  enum HookList { kFixedList, kUpdateList, kLateList, kHookLists };
 
   // Hook calls; an exception is logged with the component's type and the hook's name.
   void call(Component& c, const char* hook, void (Component::*fn)());
+  // Runs fn; an exception of any kind is logged with what and goes no further.
+  template <class F>
+  static void guarded(const std::string& what, F&& fn);
+  static int hook_list_of(Phase phase);
   void register_component(Component& c);
   void activate_walk(SceneObject& root);
   void deactivate_walk(SceneObject& root);
@@ -147,7 +162,9 @@ class World {
   void queue_start(Component& c);
   void run_phase_hooks(Phase phase);
   void run_start_pass();
-  void run_update_pass(void (Component::*fn)(), const char* hook);
+  template <int Which>
+  void run_hook_list();
+  static void log_hook_failure(Component& c, const char* hook, std::exception_ptr error);
   void run_fixed_pass();
   void run_destroy_pass();
   void destroy_now(SceneObject& obj);
@@ -163,15 +180,25 @@ class World {
   SceneRegistry registry_;
   Phase phase_ = Phase::Idle;
 
-  std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
-  std::vector<Component*> components_;                 // creation order; nullptr when freed
+  // Creation order; nullptr where one was freed, closed up when holes outnumber the rest.
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<Component*> components_;
+  size_t object_holes_ = 0;
+  size_t component_holes_ = 0;
+  std::vector<Component*> hook_lists_[kHookLists];
+  uint8_t hook_lists_dirty_ = 0;  // lists that hold destroyed components
   struct StartEntry {
     Ref<Component> component;
     int64_t frame;  // frame of the enable
   };
   std::vector<StartEntry> start_queue_;
+  std::vector<StartEntry> start_due_;
   std::vector<Ref<Object>> pending_destroy_;  // objects and components
+  std::vector<Ref<Object>> destroy_batch_;
+  std::vector<SceneObject*> dead_objects_;  // to be freed
   std::vector<std::unique_ptr<Component>> component_graveyard_;
+  ScratchLists<Ref<SceneObject>> object_scratch_;
+  ScratchLists<Component*> component_scratch_;
   Scene* building_scene_ = nullptr;
   std::vector<std::unique_ptr<Scene>> scene_graveyard_;  // unloaded, kept for the world's life
   bool needs_free_ = false;
@@ -182,7 +209,9 @@ class World {
   int next_scene_handle_ = 1;
   std::vector<PendingLoad> pending_loads_;
 
-  std::vector<Hook> hooks_;
+  // Io, Animate and Layout hooks; a Hook stays at its address while its function runs.
+  std::vector<std::unique_ptr<Hook>> hooks_[3];
+  int hooks_running_ = 0;
   uint64_t next_hook_id_ = 1;
 };
 

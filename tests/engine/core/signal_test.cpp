@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -162,6 +163,67 @@ TEST_F(SignalTargets, DestroyedComponentHandlersAreSkipped) {
   calls.clear();
   sig.raise(3);
   EXPECT_TRUE(calls.empty());
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class BoundSignals : public testing::Harness {};
+
+TEST_F(BoundSignals, AHandlerBoundToAnObjectStopsWithIt) {
+  Signal<int> sig;
+  Calls calls;
+  SceneObject* o = world().create_object("o");
+  auto* owner = o->add_component<testing::Recorder>();
+  sig.add_for(owner, [&calls](int v) { calls.push_back("owned" + std::to_string(v)); });
+  sig.add([&calls](int v) { calls.push_back("free" + std::to_string(v)); });
+  sig.raise(1);
+  world().destroy_immediate(o);
+  EXPECT_EQ(sig.count(), 1);
+  sig.raise(2);
+  EXPECT_EQ(calls, (Calls{"owned1", "free1", "free2"}));
+}
+
+TEST_F(BoundSignals, AScopedConnectionRemovesItsHandlerAndOutlivesItsSignalSafely) {
+  Calls calls;
+  auto sig = std::make_unique<Signal<int>>();
+  {
+    ScopedConnection c = sig->add_scoped([&calls](int v) { calls.push_back(std::to_string(v)); });
+    ScopedConnection moved = std::move(c);  // the handler goes with the last owner
+    sig->raise(1);
+  }
+  sig->raise(2);
+  EXPECT_EQ(sig->count(), 0);
+  ScopedConnection late = sig->scoped(sig->add([&calls](int) { calls.push_back("late"); }));
+  sig.reset();  // the signal goes first: the connection's end does nothing
+  late.reset();
+  EXPECT_EQ(calls, (Calls{"1"}));
+}
+
+// Counts its copies.
+struct Payload {
+  int* copies;
+  explicit Payload(int* c) : copies(c) {}
+  Payload(const Payload& o) : copies(o.copies) { ++*copies; }
+};
+
+TEST_F(BoundSignals, ARaiseHandsItsArgumentsToEveryHandlerWithoutCopies) {
+  int copies = 0;
+  Signal<Payload> sig;
+  struct Member {
+    int seen = 0;
+    void on(const Payload&) { ++seen; }
+  } member;
+  int seen = 0;
+  for (int i = 0; i < 3; ++i) sig.add([&seen](const Payload&) { ++seen; });
+  sig.add(&member, &Member::on);
+  sig.raise(Payload(&copies));
+  EXPECT_EQ(seen, 3);
+  EXPECT_EQ(member.seen, 1);
+  EXPECT_EQ(copies, 0);
 }
 
 }  // namespace

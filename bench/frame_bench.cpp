@@ -1,0 +1,158 @@
+// What a frame and the object life cycle cost.
+//   - A frame of 5,000 components of which 100 override on_update, next to a plain loop that
+//     calls those 100 through a virtual call: the frame should cost at most twice the loop.
+//   - Pool-style take and return of an effect (re-parent, activate; deactivate, re-parent back)
+//     under a holder of 2,000: no heap allocation once warmed up.
+//   - Creating and destroying a 3-object effect, with its allocations per cycle.
+// Allocations are counted by a replaced global operator new, only while a benchmark asks.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/core/world.h"
+
+namespace {
+
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+
+struct CountAllocations {
+  CountAllocations() {
+    g_allocations = 0;
+    g_counting = true;
+  }
+  ~CountAllocations() { g_counting = false; }
+  long count() const { return g_allocations.load(); }
+};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+class Idle : public engine::Component {};
+
+class Ticking : public engine::Component {
+ public:
+  int ticks = 0;
+  // Public here so that the floor below can call it through a virtual call.
+  void on_update() override { benchmark::DoNotOptimize(++ticks); }
+};
+
+// 5,000 objects with one component each; every 50th overrides on_update.
+std::vector<Ticking*> FillWorld(engine::World& world) {
+  std::vector<Ticking*> ticking;
+  for (int i = 0; i < 5000; ++i) {
+    engine::SceneObject* o = world.create_object("o");
+    if (i % 50 == 0) ticking.push_back(o->add_component<Ticking>());
+    else o->add_component<Idle>();
+  }
+  world.run_frames(3);  // starts, and the hooks nobody overrides leave their lists
+  return ticking;
+}
+
+void BM_FrameOf5000ComponentsWith100Updating(benchmark::State& state) {
+  engine::World world(std::make_unique<engine::ManualTimeSource>());
+  FillWorld(world);
+  for (auto _ : state) world.tick();
+}
+BENCHMARK(BM_FrameOf5000ComponentsWith100Updating);
+
+// The floor for the frame above: the same 100 components updated by a plain loop of virtual
+// calls.
+void BM_PlainLoopOf100VirtualUpdates(benchmark::State& state) {
+  engine::World world(std::make_unique<engine::ManualTimeSource>());
+  const std::vector<Ticking*> ticking = FillWorld(world);
+  for (auto _ : state) {
+    for (Ticking* t : ticking) t->on_update();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PlainLoopOf100VirtualUpdates);
+
+// One take and return: what a pool does with an effect 10,000 times.
+void BM_PoolTakeAndReturn(benchmark::State& state) {
+  engine::World world(std::make_unique<engine::ManualTimeSource>());
+  engine::SceneObject* holder = world.create_object("pool");
+  engine::SceneObject* user = world.create_object("unit");
+  std::vector<engine::SceneObject*> effects;
+  for (int i = 0; i < 2000; ++i) {
+    engine::SceneObject* e = world.create_object("effect", holder);
+    world.create_object("spark", e)->add_component<Idle>();
+    e->add_component<Ticking>();
+    e->set_active(false);
+    effects.push_back(e);
+  }
+  auto cycle = [&](engine::SceneObject* e) {
+    e->set_parent(user, false);
+    e->set_active(true);
+    e->set_active(false);
+    e->set_parent(holder, false);
+  };
+  for (int i = 0; i < 10000; ++i) cycle(effects[static_cast<size_t>(i) % effects.size()]);
+  world.tick();
+  long allocations = 0;
+  for (auto _ : state) {
+    CountAllocations counting;
+    for (int i = 0; i < 10000; ++i) cycle(effects[static_cast<size_t>(i * 7) % effects.size()]);
+    allocations += counting.count();
+  }
+  state.counters["allocations_per_10000"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PoolTakeAndReturn);
+
+void BM_EffectCreateAndDestroy(benchmark::State& state) {
+  engine::World world(std::make_unique<engine::ManualTimeSource>());
+  for (int i = 0; i < 2000; ++i) world.create_object("scenery")->add_component<Idle>();
+  world.tick();
+  long allocations = 0;
+  for (auto _ : state) {
+    CountAllocations counting;
+    engine::SceneObject* root = world.create_object("effect");
+    root->add_component<Ticking>();
+    world.create_object("trail", root)->add_component<Idle>();
+    world.create_object("spark", root)->add_component<Idle>();
+    world.destroy(root);
+    world.tick();
+    allocations += counting.count();
+  }
+  state.counters["allocations"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EffectCreateAndDestroy);
+
+}  // namespace
+
+namespace {
+
+// What a frame costs with nothing to do: the fixed price of the loop's passes.
+void BM_EmptyFrame(benchmark::State& state) {
+  engine::World world(std::make_unique<engine::ManualTimeSource>());
+  world.tick();
+  for (auto _ : state) world.tick();
+}
+BENCHMARK(BM_EmptyFrame);
+
+}  // namespace
+namespace {
+void BM_FrameOf100Updating(benchmark::State& state) {
+  engine::World world(std::make_unique<engine::ManualTimeSource>());
+  for (int i = 0; i < 100; ++i) world.create_object("o")->add_component<Ticking>();
+  world.run_frames(3);
+  for (auto _ : state) world.tick();
+}
+BENCHMARK(BM_FrameOf100Updating);
+}  // namespace
