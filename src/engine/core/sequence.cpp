@@ -196,6 +196,8 @@ void Scheduler::stop(SequenceHandle h) {
 }
 
 void Scheduler::stop_all(const Component& owner) {
+  if (owner.sequences_.empty()) return;
+  // A stop may run destructors that start or stop sequences of this owner: walk a copy.
   std::vector<SequenceHandle> list = owner.sequences_;
   for (SequenceHandle h : list) stop(h);
 }
@@ -298,7 +300,8 @@ void Scheduler::wait_forever(std::coroutine_handle<> h) {
 
 void Scheduler::run_pass() {
   const int64_t frame = time_.frame_count();
-  std::vector<Entry> ready;
+  std::vector<Entry>& ready = ready_;
+  ready.clear();
 
   while (!frame_heap_.empty() && frame_heap_.front().key <= static_cast<double>(frame)) {
     std::pop_heap(frame_heap_.begin(), frame_heap_.end(), Later{});
@@ -308,7 +311,8 @@ void Scheduler::run_pass() {
   }
 
   auto drain = [&](std::vector<Entry>& heap, double now) {
-    std::vector<Entry> too_early;  // reached in the frame they were awaited
+    std::vector<Entry>& too_early = too_early_;  // reached in the frame they were awaited
+    too_early.clear();
     while (!heap.empty() && heap.front().key <= now) {
       std::pop_heap(heap.begin(), heap.end(), Later{});
       Entry e = heap.back();
@@ -359,13 +363,15 @@ void Scheduler::run_pass() {
 void Scheduler::run_end_of_frame_pass() {
   const double frame = static_cast<double>(time_.frame_count());
   in_eof_pass_ = true;
-  std::vector<Entry> due;
-  std::vector<Entry> later;
+  std::vector<Entry>& due = eof_due_;
+  due.clear();
+  size_t keep = 0;
   for (const Entry& e : end_of_frame_) {
     if (!entry_valid(e)) continue;
-    (e.key <= frame ? due : later).push_back(e);
+    if (e.key <= frame) due.push_back(e);
+    else end_of_frame_[keep++] = e;
   }
-  end_of_frame_ = std::move(later);
+  end_of_frame_.resize(keep);
   for (const Entry& e : due) {
     if (entry_valid(e)) resume(e.slot);
   }

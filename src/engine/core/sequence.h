@@ -158,6 +158,8 @@ class Scheduler {
   std::vector<uint32_t> free_;
   std::vector<Entry> frame_heap_, game_heap_, real_heap_;
   std::vector<Entry> polls_, end_of_frame_;
+  // Scratch lists of the passes, kept so that a frame allocates nothing.
+  std::vector<Entry> ready_, too_early_, eof_due_;
   uint32_t current_slot_ = 0;
   uint64_t next_wait_seq_ = 1;
   size_t live_ = 0;

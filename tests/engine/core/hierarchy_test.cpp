@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -36,6 +37,38 @@ void expect_same_rotation(Quat a, Quat b) {
 }
 
 class Hierarchy : public testing::Harness {};
+
+// A pool holder loses and regains children in any order: the rest keep their sibling order and
+// indexes, and every way of reading the children agrees.
+TEST_F(Hierarchy, ChildrenKeepTheirOrderWhileManyComeAndGo) {
+  SceneObject* holder = world().create_object("holder");
+  SceneObject* user = world().create_object("user");
+  std::vector<SceneObject*> kids;
+  for (int i = 0; i < 200; ++i) {
+    kids.push_back(world().create_object(std::to_string(i), holder));
+  }
+  Names expected;
+  for (int i = 0; i < 200; ++i) {
+    if (i % 3 == 0) kids[static_cast<size_t>(i)]->set_parent(user);
+    else expected.push_back(std::to_string(i));
+  }
+  ASSERT_EQ(holder->child_count(), static_cast<int>(expected.size()));
+  EXPECT_EQ(holder->find_child("3"), nullptr);
+  EXPECT_EQ(holder->find_child("4"), kids[4]);
+  EXPECT_EQ(kids[4]->sibling_index(), 2);
+  EXPECT_EQ(names(holder->children()), expected);
+  for (int i = 0; i < holder->child_count(); ++i) {
+    EXPECT_EQ(holder->child(i)->sibling_index(), i);
+  }
+  kids[0]->set_parent(holder);  // back at the end
+  kids[5]->set_first_sibling();
+  expected.push_back("0");
+  expected.erase(std::find(expected.begin(), expected.end(), "5"));
+  expected.insert(expected.begin(), "5");
+  EXPECT_EQ(names(holder->children()), expected);
+  EXPECT_EQ(kids[0]->sibling_index(), holder->child_count() - 1);
+  EXPECT_EQ(user->child_count(), 66);
+}
 
 // ---- Sibling order --------------------------------------------------------------------------
 
