@@ -299,6 +299,7 @@ void Scheduler::wait_forever(std::coroutine_handle<> h) {
 }
 
 void Scheduler::run_pass() {
+  if (frame_heap_.empty() && game_heap_.empty() && real_heap_.empty() && polls_.empty()) return;
   const int64_t frame = time_.frame_count();
   std::vector<Entry>& ready = ready_;
   ready.clear();
@@ -361,6 +362,7 @@ void Scheduler::run_pass() {
 }
 
 void Scheduler::run_end_of_frame_pass() {
+  if (end_of_frame_.empty()) return;
   const double frame = static_cast<double>(time_.frame_count());
   in_eof_pass_ = true;
   std::vector<Entry>& due = eof_due_;

@@ -280,7 +280,6 @@ void World::run_hook_list() {
   auto drop = [bit](Component* c) { c->listed_ &= static_cast<uint8_t>(~bit); };
   while (i < n) {
     // One try block around the walk: a throwing hook is logged and the walk goes on after it.
-    Component* current = nullptr;
     try {
       for (; i < n; ++i) {
         Component* c = list[i];
@@ -297,20 +296,17 @@ void World::run_hook_list() {
           }
           continue;
         }
-        current = c;
+        // A base hook marks the component, and the next pass drops it.
         if constexpr (Which == kFixedList) c->on_fixed_update();
         else if constexpr (Which == kUpdateList) c->on_update();
         else c->on_late_update();
-        if (c->unused_hooks_ & bit) [[unlikely]] {
-          --kept;
-          drop(c);
-        }
       }
     } catch (...) {
       constexpr const char* hook = Which == kFixedList    ? "on_fixed_update"
                                    : Which == kUpdateList ? "on_update"
                                                           : "on_late_update";
-      log_hook_failure(*current, hook, std::current_exception());
+      // list[i] is still the component whose hook threw: the walk writes only at kept <= i.
+      log_hook_failure(*list[i], hook, std::current_exception());
       ++i;
     }
   }
