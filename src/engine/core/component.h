@@ -69,19 +69,20 @@ class Component : public Object {
   // The per-frame hooks, as bits of listed_ and unused_hooks_.
   static constexpr uint8_t kFixedHook = 1, kUpdateHook = 2, kLateHook = 4;
 
-  SceneObject* object_ = nullptr;
-  size_t index_ = 0;             // in the world's component list
-  uint8_t listed_ = 0;           // on the world's lists of these hooks
+  // The flags the per-frame passes read come first, next to the virtual table pointer.
   uint8_t unused_hooks_ = 0;     // hooks whose base version ran: not overridden
-  bool destroying_ = false;      // its destroy hooks are running
-  bool object_active_ = false;   // its object's active_in_hierarchy(), mirrored for the passes
+  bool started_ = false;
   bool enabled_ = true;
+  bool object_active_ = false;   // its object's active_in_hierarchy(), mirrored for the passes
+  bool dead_ = false;  // destroyed: hooks ran, handles read missing, memory freed soon
+  uint8_t listed_ = 0;           // on the world's lists of these hooks
+  bool destroying_ = false;      // its destroy hooks are running
   bool created_ = false;      // on_create ran
   bool enable_called_ = false;  // on_enable ran and on_disable has not
-  bool started_ = false;
   bool start_queued_ = false;
   bool destroy_pending_ = false;
-  bool dead_ = false;  // destroyed: hooks ran, handles read missing, memory freed soon
+  SceneObject* object_ = nullptr;
+  size_t index_ = 0;             // in the world's component list
   std::vector<SequenceHandle> sequences_;  // in start order
 };
 

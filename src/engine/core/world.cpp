@@ -180,13 +180,13 @@ void World::tick() {
   time_.begin_frame();
 
   phase_ = Phase::Io;
-  run_phase_hooks(Phase::Io);
+  if (!hooks_[0].empty()) run_phase_hooks(Phase::Io);
 
   phase_ = Phase::Fixed;
   run_fixed_pass();
 
   phase_ = Phase::Start;
-  run_start_pass();
+  if (!start_queue_.empty()) run_start_pass();
 
   phase_ = Phase::Update;
   run_hook_list<kUpdateList>();
@@ -195,23 +195,23 @@ void World::tick() {
   scheduler_.run_pass();
 
   phase_ = Phase::Animate;
-  run_phase_hooks(Phase::Animate);
+  if (!hooks_[1].empty()) run_phase_hooks(Phase::Animate);
 
   phase_ = Phase::Late;
   run_hook_list<kLateList>();
 
   phase_ = Phase::Layout;
-  run_phase_hooks(Phase::Layout);
+  if (!hooks_[2].empty()) run_phase_hooks(Phase::Layout);
 
   phase_ = Phase::Destroy;
-  run_destroy_pass();
+  if (!pending_destroy_.empty() || needs_free_) run_destroy_pass();
 
   phase_ = Phase::EndOfFrame;
   scheduler_.run_end_of_frame_pass();
 
   phase_ = Phase::Finish;
-  run_destroy_pass();
-  perform_due_loads();
+  if (!pending_destroy_.empty() || needs_free_) run_destroy_pass();
+  if (!pending_loads_.empty()) perform_due_loads();
 }
 
 void World::run_frames(int n) {
