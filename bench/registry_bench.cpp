@@ -7,25 +7,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "support/GeneratedTables.h"
 #include "tables/TableManager.h"
-#include "tables/registry/GeneratedTables.h"
 
 namespace {
 
 constexpr int32_t kRowsPerLargeTable = 2000;
-
-// A group with the same loaders' lists as `group` in new loader objects, sharing the rows: Init
-// filters the lists in place, so each build of the registry takes its own copy.
-Shared<TableData::TableGroup> CopyGroup(const TableData::TableGroup& group) {
-  auto copy = std::make_shared<TableData::TableGroup>();
-#define REGISTRYBENCH_COPY_(Name)                                                     \
-  if (group.Name##Table) {                                                            \
-    copy->Name##Table = std::make_shared<TableData::Name##Table>(*group.Name##Table); \
-  }
-  ZK_TABLE_LIST(REGISTRYBENCH_COPY_)
-#undef REGISTRYBENCH_COPY_
-  return copy;
-}
 
 const registrytest::GeneratedTables& FullSet() {
   static const registrytest::GeneratedTables set = registrytest::GenerateTables(kRowsPerLargeTable);
@@ -52,32 +39,34 @@ void BM_LoadTables(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * set.rows);
 }
 
-// Loaded table group -> registry.
+// Loaded table group -> registry. Init filters the loaders' lists in place, so every timed build
+// gets a group of its own, read outside the timed part.
 void BM_BuildRegistry(benchmark::State& state) {
   const registrytest::GeneratedTables& set = FullSet();
-  engine::Result<Shared<TableData::TableGroup>> loaded = registrytest::LoadGeneratedTables(set);
   // A group of one row per large table: building from it between runs drops the previous run's
   // indexes outside the timed part, so every timed build starts from a nearly empty registry, as
   // at start-up.
   const registrytest::GeneratedTables tinySet = registrytest::GenerateTables(1);
-  engine::Result<Shared<TableData::TableGroup>> tiny = registrytest::LoadGeneratedTables(tinySet);
-  if (!loaded.ok() || !tiny.ok()) {
-    state.SkipWithError("the generated tables do not load");
-    return;
-  }
   for (auto _ : state) {
     state.PauseTiming();
-    const bool reset = TableManager::Init(CopyGroup(**tiny)).ok();
-    Shared<TableData::TableGroup> group = CopyGroup(**loaded);
+    engine::Result<Shared<TableData::TableGroup>> tiny = registrytest::LoadGeneratedTables(tinySet);
+    engine::Result<Shared<TableData::TableGroup>> group = registrytest::LoadGeneratedTables(set);
+    if (!tiny.ok() || !group.ok()) {
+      state.SkipWithError("the generated tables do not load");
+      break;
+    }
+    const bool reset = TableManager::Init(*tiny).ok();
     state.ResumeTiming();
-    const bool built = TableManager::Init(group).ok();
+    const bool built = TableManager::Init(*group).ok();
     if (!reset || !built) {
       state.SkipWithError("the registry does not build from the generated tables");
       break;
     }
   }
   state.SetItemsProcessed(state.iterations() * set.rows);
-  static_cast<void>(TableManager::Init(CopyGroup(**tiny)));
+  if (auto tiny = registrytest::LoadGeneratedTables(tinySet); tiny.ok()) {
+    static_cast<void>(TableManager::Init(*tiny));
+  }
 }
 
 // A load takes a good part of a second: a longer minimum time gives it several runs.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Set-up, build, run and test on a Debian machine.
-#   scripts/dev.sh run    install what is missing, build, run the client's main job
+#   scripts/dev.sh run    install what is missing, build the client alone, run its main job
 #   scripts/dev.sh test   install what is missing, build, run every test
 #   scripts/dev.sh sanitize   the platform layer's tests built with clang under AddressSanitizer
 #                             and UndefinedBehaviorSanitizer (build-sanitize/)
@@ -31,15 +31,16 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# build [target]: the whole tree, or only the target and what it links.
 build() {
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$BUILD_DIR" -j "$JOBS"
+  cmake --build "$BUILD_DIR" -j "$JOBS" ${1:+--target "$1"}
 }
 
 case "${1:-}" in
   run)
     install_missing
-    build
+    build zkclient
     shift
     "$BUILD_DIR/src/zkclient" "$@"
     ;;

@@ -7,7 +7,7 @@
 #include "core/ResourceManager.h"
 #include "engine/assets/asset.h"
 #include "model/DataStorage/Option_Game.h"
-#include "tables/TableManager.h"
+#include "tables/registry/Config.h"
 
 void GameServer::SaveUserRegionServer(ServerRegion region) {
   const std::string url = GetRegionServerURL(region);

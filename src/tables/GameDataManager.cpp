@@ -11,6 +11,8 @@
 #include "model/DefineScene.h"
 #include "tables/CSVTableReader.h"
 #include "tables/TableManager.h"
+#include "tables/registry/Skill.h"
+#include "tables/registry/Unit.h"
 
 namespace {
 

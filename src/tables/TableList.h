@@ -1,41 +1,12 @@
 #pragma once
 // The balance tables in creation order, one entry X(Name) per table, each declared with ZK_TABLE
-// or ZK_TABLE_DERIVED (tables/TableLoader.h) in a header of its content group included here. The
-// table group creates their loaders in this order.
+// or ZK_TABLE_DERIVED (tables/TableLoader.h) in a header of its content group under tables/rows/
+// (all of them: tables/rows/AllTables.h). The table group creates their loaders in this order.
+// The list needs none of the row headers.
 //
-// A new table: declare it in the header of its content group and add its entry at its place in
-// the order.
-
-#include "tables/rows/AbilityTables.h"
-#include "tables/rows/ArenaMazeTables.h"
-#include "tables/rows/BattleStageTables.h"
-#include "tables/rows/BountyTables.h"
-#include "tables/rows/CashShopTables.h"
-#include "tables/rows/ClientConfigTables.h"
-#include "tables/rows/ContentShopSkinVoiceTables.h"
-#include "tables/rows/DemoPveRankingTables.h"
-#include "tables/rows/DungeonTables.h"
-#include "tables/rows/EquipmentTables.h"
-#include "tables/rows/EventBossTables.h"
-#include "tables/rows/EventMissionTables.h"
-#include "tables/rows/EventTables.h"
-#include "tables/rows/FurnitureTables.h"
-#include "tables/rows/GuildTables.h"
-#include "tables/rows/GuildWarTables.h"
-#include "tables/rows/HighGachaTables.h"
-#include "tables/rows/HousingTables.h"
-#include "tables/rows/ItemGachaTables.h"
-#include "tables/rows/QuestTables.h"
-#include "tables/rows/RaceRelationRunTables.h"
-#include "tables/rows/ResonanceVipTables.h"
-#include "tables/rows/SkillTables.h"
-#include "tables/rows/StageTables.h"
-#include "tables/rows/SystemTables.h"
-#include "tables/rows/TowerTables.h"
-#include "tables/rows/TutorialTables.h"
-#include "tables/rows/UnitTables.h"
-#include "tables/rows/WorldArenaConfigBossTables.h"
-#include "tables/rows/WorldArenaTrainingTables.h"
+// A new table: declare it in the header of its content group, add it to that group's
+// ZK_TABLES_<Group> list (whose source defines the loader) and add its entry here at its place
+// in the order.
 
 #define ZK_TABLE_LIST(X) \
   X(AbilityGrade) X(AbilityOptionValue) X(AbilityPercent) X(AbilityReset) X(BattleCampaign) \

@@ -1,7 +1,10 @@
 #include "tables/TableLoader.h"
 
 #include <array>
+#include <charconv>
 #include <system_error>
+
+#include "tables/TableLoaderImpl.h"
 
 namespace TableData {
 
@@ -76,6 +79,23 @@ std::string WriteFixture(const std::vector<TableColumn>& columns,
   return out;
 }
 
+std::vector<TableColumn> MakeColumns(std::initializer_list<ColumnSpec> specs) {
+  std::vector<TableColumn> columns;
+  for (const ColumnSpec& spec : specs) {
+    if (!spec.numbered) {
+      columns.push_back({spec.name, spec.type});
+      continue;
+    }
+    for (std::string& name : NumberedColumns(spec.name, spec.first, spec.last)) {
+      columns.push_back({std::move(name), spec.type});
+    }
+  }
+  return columns;
+}
+
+namespace {
+
+// A field as the cell text that reads back as the same value.
 std::string FormatCell(int32_t v) { return std::to_string(v); }
 std::string FormatCell(int64_t v) { return std::to_string(v); }
 
@@ -88,6 +108,102 @@ std::string FormatCell(float v) {
 
 std::string FormatCell(bool v) { return v ? "True" : "False"; }
 std::string FormatCell(const std::string& v) { return v; }
+
+template <class Parse, class Out>
+bool ReadOne(const Parse& parse, std::string_view column, Out& out, engine::Error& error) {
+  auto value = parse(column);
+  if (!value.ok()) {
+    error = value.error();
+    return false;
+  }
+  out = std::move(value).value();
+  return true;
+}
+
+template <class Parse, class T>
+bool ReadRun(const Parse& parse, const std::vector<std::string>& columns, std::vector<T>& out,
+             engine::Error& error) {
+  out.clear();
+  out.reserve(columns.size());
+  for (const std::string& column : columns) {
+    auto value = parse(column);
+    if (!value.ok()) {
+      error = value.error();
+      return false;
+    }
+    out.push_back(std::move(value).value());
+  }
+  return true;
+}
+
+template <class T>
+void AddRun(std::vector<std::string>& out, const std::vector<T>& values, int32_t first,
+            int32_t last) {
+  const size_t count = last >= first ? static_cast<size_t>(last - first + 1) : size_t{0};
+  for (size_t i = 0; i < count; ++i) out.push_back(i < values.size() ? FormatCell(values[i]) : "");
+}
+
+}  // namespace
+
+bool ReadCell(const CSVTableReader::ParseInt& parse, std::string_view column, int32_t& out,
+              engine::Error& error) {
+  return ReadOne(parse, column, out, error);
+}
+bool ReadCell(const CSVTableReader::ParseInt& parse, std::string_view column, int64_t& out,
+              engine::Error& error) {
+  return ReadOne(parse, column, out, error);
+}
+bool ReadCell(const CSVTableReader::ParseLong& parse, std::string_view column, int64_t& out,
+              engine::Error& error) {
+  return ReadOne(parse, column, out, error);
+}
+bool ReadCell(const CSVTableReader::ParseFloat& parse, std::string_view column, float& out,
+              engine::Error& error) {
+  return ReadOne(parse, column, out, error);
+}
+bool ReadCell(const CSVTableReader::ParseBool& parse, std::string_view column, bool& out,
+              engine::Error& error) {
+  return ReadOne(parse, column, out, error);
+}
+bool ReadCell(const CSVTableReader::ParseString& parse, std::string_view column,
+              std::string& out, engine::Error& error) {
+  return ReadOne(parse, column, out, error);
+}
+bool ReadCells(const CSVTableReader::ParseInt& parse, const std::vector<std::string>& columns,
+               std::vector<int32_t>& out, engine::Error& error) {
+  return ReadRun(parse, columns, out, error);
+}
+bool ReadCells(const CSVTableReader::ParseFloat& parse, const std::vector<std::string>& columns,
+               std::vector<float>& out, engine::Error& error) {
+  return ReadRun(parse, columns, out, error);
+}
+bool ReadCells(const CSVTableReader::ParseString& parse, const std::vector<std::string>& columns,
+               std::vector<std::string>& out, engine::Error& error) {
+  return ReadRun(parse, columns, out, error);
+}
+
+void AddCell(std::vector<std::string>& out, int32_t v) { out.push_back(FormatCell(v)); }
+void AddCell(std::vector<std::string>& out, int64_t v) { out.push_back(FormatCell(v)); }
+void AddCell(std::vector<std::string>& out, float v) { out.push_back(FormatCell(v)); }
+void AddCell(std::vector<std::string>& out, bool v) { out.push_back(FormatCell(v)); }
+void AddCell(std::vector<std::string>& out, const std::string& v) { out.push_back(v); }
+void AddCells(std::vector<std::string>& out, const std::vector<int32_t>& values, int32_t first,
+              int32_t last) {
+  AddRun(out, values, first, last);
+}
+void AddCells(std::vector<std::string>& out, const std::vector<float>& values, int32_t first,
+              int32_t last) {
+  AddRun(out, values, first, last);
+}
+void AddCells(std::vector<std::string>& out, const std::vector<std::string>& values,
+              int32_t first, int32_t last) {
+  AddRun(out, values, first, last);
+}
+
+engine::Result<void> ReadRows(const std::string& file, const std::vector<std::string>& columns,
+                              const CSVTableReader::RowCallback& readRow) {
+  return CSVTableReader::Read(file, readRow, false, columns);
+}
 
 }  // namespace detail
 

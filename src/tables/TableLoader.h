@@ -10,7 +10,9 @@
 // C(Type, Column) is one column read into the field of the same name. A(Type, Field, "Pattern{}",
 // first, last) is a run of numbered columns read into one array field, element 0 from the column
 // numbered `first`. Types: Int (32-bit; an empty cell reads 0), Long (64-bit), Float (32-bit),
-// Bool and Text; arrays are of Int or Text. An empty Long, Float or Bool cell fails the table.
+// Bool and Text; arrays are of Int, Float or Text. An empty Long, Float or Bool cell fails the
+// table.
+// The column list of table <Name> is always the macro ZK_TABLE_<Name>.
 //
 // ZK_TABLE(Name, Lower, LIST) gives, inside namespace TableData:
 //   - the row record TableData_<Lower> (Lower is the table's name with every letter after the
@@ -24,25 +26,21 @@
 // ZK_TABLE_DERIVED(Name, Lower, BaseLower, LIST) declares a table whose row record derives from
 // such a base with no fields of its own; LIST names the base fields its loader reads (a column
 // may be read with a narrower type than its field, an Int into a 64-bit field).
-// ZK_TABLE_GROUP(Group, LIST) declares a table group: one field per loader of LIST (entries
-// X(Name)), created in list order by Group::Create(), which stops at the first failing table;
-// ZK_TABLE_GROUP_CREATE(Group, LIST) defines Create in one source file.
+//
+// The loaders are only declared here, so that a file reading rows compiles none of their code.
+// Each content group's source defines its loaders once with ZK_TABLE_DEFINE
+// (tables/TableLoaderImpl.h).
 
-#include <charconv>
 #include <cstdint>
-#include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 #include "engine/base/enum.h"
 #include "engine/base/result.h"
 #include "engine/base/shared.h"
 #include "engine/io/json.h"
-#include "tables/CSVTableReader.h"
 
 namespace TableData {
 
@@ -79,22 +77,10 @@ std::vector<std::string> ColumnNames(const std::vector<TableColumn>& columns);
 std::string WriteFixture(const std::vector<TableColumn>& columns,
                          const std::vector<std::vector<std::string>>& rows);
 
-// A field as the cell text that reads back as the same value.
-std::string FormatCell(int32_t v);
-std::string FormatCell(int64_t v);
-std::string FormatCell(float v);
-std::string FormatCell(bool v);
-std::string FormatCell(const std::string& v);
-
-// The cells of an array field over its run of `count` columns; missing elements are empty cells.
-template <class T>
-void AppendCells(std::vector<std::string>& out, const std::vector<T>& values, size_t count) {
-  for (size_t i = 0; i < count; ++i) out.push_back(i < values.size() ? FormatCell(values[i]) : "");
-}
-
 }  // namespace detail
 
-// What every loader shares. Self gives TableName, Columns(), ReadRow() and CellsOf().
+// What every loader shares. Self gives TableName, Columns() and CellsOf(). The members are defined
+// in tables/TableLoaderImpl.h.
 template <class Self, class RowT>
 class TableLoader {
  public:
@@ -106,43 +92,15 @@ class TableLoader {
   // "<Name>.csv".
   static std::string FileName() { return std::string(Self::TableName) + ".csv"; }
 
-  static const std::vector<std::string>& ColumnNames() {
-    static const std::vector<std::string> names = detail::ColumnNames(Self::Columns());
-    return names;
-  }
-
-  // Reads the table's file through the table reader, one row per data line. The first failure
-  // ends the read and is handed back (the reader keeps the trace text).
-  static engine::Result<Shared<Self>> Create() {
-    auto table = std::make_shared<Self>();
-    engine::Result<void> read = CSVTableReader::Read(
-        FileName(),
-        [&table](const CSVTableReader::ParseString& ps, const CSVTableReader::ParseInt& pi,
-                 const CSVTableReader::ParseBool& pb, const CSVTableReader::ParseLong& pl,
-                 const CSVTableReader::ParseFloat& pf) -> engine::Result<void> {
-          auto row = std::make_shared<Row>();
-          if (engine::Result<void> filled = Self::ReadRow(*row, ps, pi, pb, pl, pf); !filled) {
-            return filled;
-          }
-          table->List.push_back(std::move(row));
-          return engine::ok();
-        },
-        false, ColumnNames());
-    if (!read) return read.error();
-    return table;
-  }
+  // The names of Columns(), in order.
+  static const std::vector<std::string>& ColumnNames();
 
   // A file of this table holding the given cell texts, for tests.
-  static std::string FixtureCells(const std::vector<std::vector<std::string>>& rows) {
-    return detail::WriteFixture(Self::Columns(), rows);
-  }
+  static std::string FixtureCells(const std::vector<std::vector<std::string>>& rows);
   // A file of this table holding the given rows, for tests.
-  static std::string FixtureRows(const std::vector<Row>& rows) {
-    std::vector<std::vector<std::string>> cells;
-    cells.reserve(rows.size());
-    for (const Row& row : rows) cells.push_back(Self::CellsOf(row));
-    return detail::WriteFixture(Self::Columns(), cells);
-  }
+  static std::string FixtureRows(const std::vector<Row>& rows);
+  // A file of this table holding the rows of List, for tests.
+  std::string FixtureList() const;
 };
 
 }  // namespace TableData
@@ -155,12 +113,6 @@ class TableLoader {
 #define ZK_TABLE_TYPE_Bool bool
 #define ZK_TABLE_TYPE_Text std::string
 
-#define ZK_TABLE_PARSE_Int pi
-#define ZK_TABLE_PARSE_Long pl
-#define ZK_TABLE_PARSE_Float pf
-#define ZK_TABLE_PARSE_Bool pb
-#define ZK_TABLE_PARSE_Text ps
-
 #define ZK_TABLE_FIELD_C_(Type, name) ZK_TABLE_TYPE_##Type name{};
 #define ZK_TABLE_FIELD_A_(Type, name, pattern, first, last) \
   std::vector<ZK_TABLE_TYPE_##Type> name{};
@@ -169,68 +121,22 @@ class TableLoader {
 #define ZK_TABLE_ENTRY_A_(Type, name, pattern, first, last) \
   ::engine::json::f(#name, &EngineSelf_::name),
 
-#define ZK_TABLE_COLUMN_C_(Type, name) c_.push_back({#name, ::TableData::CellType::Type});
-#define ZK_TABLE_COLUMN_A_(Type, name, pattern, first, last)                    \
-  for (std::string& n_ : ::TableData::NumberedColumns(pattern, first, last)) {  \
-    c_.push_back({std::move(n_), ::TableData::CellType::Type});                 \
-  }
-
-#define ZK_TABLE_READ_C_(Type, name)        \
-  {                                         \
-    auto v_ = ZK_TABLE_PARSE_##Type(#name); \
-    if (!v_.ok()) return v_.error();        \
-    row.name = std::move(v_).value();       \
-  }
-#define ZK_TABLE_READ_A_(Type, name, pattern, first, last)  \
-  {                                                         \
-    static const std::vector<std::string> cols_ =           \
-        ::TableData::NumberedColumns(pattern, first, last); \
-    row.name.clear();                                       \
-    row.name.reserve(cols_.size());                         \
-    for (const std::string& col_ : cols_) {                 \
-      auto v_ = ZK_TABLE_PARSE_##Type(col_);                \
-      if (!v_.ok()) return v_.error();                      \
-      row.name.push_back(std::move(v_).value());            \
-    }                                                       \
-  }
-
-#define ZK_TABLE_CELL_C_(Type, name) c_.push_back(::TableData::detail::FormatCell(row.name));
-#define ZK_TABLE_CELL_A_(Type, name, pattern, first, last) \
-  ::TableData::detail::AppendCells(                        \
-      c_, row.name, (last) >= (first) ? static_cast<size_t>((last) - (first) + 1) : size_t{0});
-
 #define ZK_TABLE_LOADER_(Name, Lower, LIST)                                             \
   static_assert(::TableData::IsRowName(#Name, #Lower),                                  \
                 "TableData_" #Lower " is not the row record name of the table " #Name); \
   class Name##Table : public ::TableData::TableLoader<Name##Table, TableData_##Lower> { \
    public:                                                                              \
     static constexpr std::string_view TableName = #Name;                                \
-    template <int = 0>                                                                  \
-    static const std::vector<::TableData::TableColumn>& Columns() {                     \
-      static const std::vector<::TableData::TableColumn> columns = [] {                 \
-        std::vector<::TableData::TableColumn> c_;                                       \
-        LIST(ZK_TABLE_COLUMN_C_, ZK_TABLE_COLUMN_A_)                                    \
-        return c_;                                                                      \
-      }();                                                                              \
-      return columns;                                                                   \
-    }                                                                                   \
-    template <class R_ = Row>                                                           \
-    static ::engine::Result<void> ReadRow(                                              \
-        [[maybe_unused]] R_& row,                                                       \
-        [[maybe_unused]] const ::TableData::CSVTableReader::ParseString& ps,            \
-        [[maybe_unused]] const ::TableData::CSVTableReader::ParseInt& pi,               \
-        [[maybe_unused]] const ::TableData::CSVTableReader::ParseBool& pb,              \
-        [[maybe_unused]] const ::TableData::CSVTableReader::ParseLong& pl,              \
-        [[maybe_unused]] const ::TableData::CSVTableReader::ParseFloat& pf) {           \
-      LIST(ZK_TABLE_READ_C_, ZK_TABLE_READ_A_)                                          \
-      return ::engine::ok();                                                            \
-    }                                                                                   \
-    template <class R_ = Row>                                                           \
-    static std::vector<std::string> CellsOf([[maybe_unused]] const R_& row) {           \
-      std::vector<std::string> c_;                                                      \
-      LIST(ZK_TABLE_CELL_C_, ZK_TABLE_CELL_A_)                                          \
-      return c_;                                                                        \
-    }                                                                                   \
+    /* The column-list macro the row was declared with; ZK_TABLE_DEFINE checks it. */   \
+    static constexpr std::string_view ColumnList = #LIST;                               \
+    /* Reads the table's file through the table reader, one row per data line. The */   \
+    /* first failure ends the read and is handed back (the reader keeps the trace). */  \
+    static ::engine::Result<::Shared<Name##Table>> Create();                            \
+    /* A new loader without rows, as Create starts it. */                               \
+    static ::Shared<Name##Table> New();                                                 \
+    static const std::vector<::TableData::TableColumn>& Columns();                      \
+    /* A row as the cells that read back as its values, in column order. */             \
+    static std::vector<std::string> CellsOf(const Row& row);                            \
   };
 
 // ---- Declarations --------------------------------------------------------------------------
@@ -256,26 +162,3 @@ class TableLoader {
     static constexpr auto engine_fields() { return B_::engine_fields(); }                    \
   };                                                                                         \
   ZK_TABLE_LOADER_(Name, Lower, LIST)
-
-#define ZK_TABLE_GROUP_FIELD_(Name) ::Shared<::TableData::Name##Table> Name##Table;
-#define ZK_TABLE_GROUP_LOAD_(Name)                \
-  {                                               \
-    auto t_ = ::TableData::Name##Table::Create(); \
-    if (!t_.ok()) return t_.error();              \
-    group->Name##Table = std::move(t_).value();   \
-  }
-
-#define ZK_TABLE_GROUP(Group, LIST)                      \
-  struct Group {                                         \
-    LIST(ZK_TABLE_GROUP_FIELD_)                          \
-    static ::engine::Result<::Shared<Group>> Create();   \
-  };
-
-// The definition of Group::Create, in one source file: creating every loader instantiates every
-// loader's reading code, which no other file should pay for.
-#define ZK_TABLE_GROUP_CREATE(Group, LIST)                    \
-  ::engine::Result<::Shared<Group>> Group::Create() {         \
-    auto group = std::make_shared<Group>();                   \
-    LIST(ZK_TABLE_GROUP_LOAD_)                                \
-    return group;                                             \
-  }

@@ -3,8 +3,16 @@
 #include <utility>
 
 #include "tables/registry/Build.h"
+#include "tables/registry/CampaignFields.h"
+#include "tables/registry/ConfigFields.h"
+#include "tables/registry/ContentFields.h"
+#include "tables/registry/EventFields.h"
+#include "tables/registry/ItemFields.h"
+#include "tables/registry/UnitFields.h"
 
 namespace TableManager {
+
+std::function<engine::DateTime()> Now;
 
 engine::Result<void> Init(Shared<TableData::TableGroup> table) {
   if (!table) return engine::Error("The balance table group is missing");

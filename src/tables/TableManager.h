@@ -1,7 +1,9 @@
 #pragma once
 // The static registry of the balance tables. TableManager::Init fills it once per start from the
-// loaded table group; afterwards it is only read, through the finder groups of the domain
-// headers included here and the top-level finders below. Callers include just this header.
+// loaded table group; afterwards it is only read, through the finders of the domain headers
+// (tables/registry/Unit.h, Config.h, ...) and the top-level finders below. A caller includes the
+// domain header it reads, and the row header (tables/rows/...) of any row it reads from the
+// finders here; this header declares those rows only.
 
 #include <cstdint>
 #include <functional>
@@ -12,27 +14,26 @@
 #include "engine/base/shared.h"
 #include "model/ContentType.h"
 #include "tables/TableGroup.h"
-#include "tables/registry/Ability.h"
-#include "tables/registry/AbilityLookup.h"
-#include "tables/registry/Arena.h"
-#include "tables/registry/Campaign.h"
-#include "tables/registry/Config.h"
-#include "tables/registry/Content.h"
-#include "tables/registry/Dungeon.h"
-#include "tables/registry/Equip.h"
-#include "tables/registry/Event.h"
-#include "tables/registry/Gacha.h"
-#include "tables/registry/Guild.h"
-#include "tables/registry/Housing.h"
 #include "tables/registry/Index.h"
-#include "tables/registry/Item.h"
-#include "tables/registry/Lookup.h"
-#include "tables/registry/MiniGame.h"
-#include "tables/registry/Quest.h"
-#include "tables/registry/Shop.h"
-#include "tables/registry/Skill.h"
-#include "tables/registry/Unit.h"
-#include "tables/registry/UnitLookup.h"
+
+namespace TableData {
+struct TableData_Arena;
+struct TableData_Basic;
+struct TableData_Chapter;
+struct TableData_Contenthelp;
+struct TableData_Demodata;
+struct TableData_Factionbuff;
+struct TableData_Fastidle;
+struct TableData_Fbeventlog;
+struct TableData_Friend;
+struct TableData_Hardchapter;
+struct TableData_Hardstage;
+struct TableData_Herolvsync;
+struct TableData_Stage;
+struct TableData_Stagebattle;
+struct TableData_Systembasic;
+struct TableData_Userlvexp;
+}  // namespace TableData
 
 namespace TableManager {
 
@@ -46,7 +47,7 @@ engine::Result<void> Init(Shared<TableData::TableGroup> table);
 
 // The current time for finders that compare table dates with now. Start-up sets it to the
 // server clock; finders never read the device clock.
-inline std::function<engine::DateTime()> Now;
+extern std::function<engine::DateTime()> Now;
 
 // ---- The table group and the single rows ----
 

@@ -15,6 +15,7 @@
 #include "model/DataStorage/PrefsManager.h"
 #include "net/NetworkManager.h"
 #include "tables/TableManager.h"
+#include "tables/registry/ConfigFields.h"
 
 namespace nettest {
 namespace {

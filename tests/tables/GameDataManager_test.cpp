@@ -14,12 +14,16 @@
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/io/paths.h"
+#include "support/RegistryFixture.h"
 #include "support/SingletonWorld.h"
 #include "support/TempPaths.h"
 #include "tables/CSVTableReader.h"
 #include "tables/FakeCSVTableSource.h"
 #include "tables/TableManager.h"
-#include "tables/registry/RegistryFixture.h"
+#include "tables/registry/Skill.h"
+#include "tables/registry/Unit.h"
+#include "tables/rows/ItemGachaTables.h"
+#include "tables/rows/StageTables.h"
 
 namespace {
 
@@ -29,15 +33,7 @@ using tables_test::ScopedFakeSource;
 
 // Every table of a group as a file in the fake bank, rows and all.
 void PutInBank(tables_test::FakeCSVTableSource& source, const TableData::TableGroup& group) {
-#define GAMEDATA_TEST_PUT_(Name)                                                      \
-  {                                                                                   \
-    std::vector<TableData::Name##Table::Row> rows;                                    \
-    for (const auto& row : group.Name##Table->List) rows.push_back(*row);             \
-    source.AddToBank(TableData::Name##Table::FileName(),                              \
-                     TableData::Name##Table::FixtureRows(rows));                      \
-  }
-  ZK_TABLE_LIST(GAMEDATA_TEST_PUT_)
-#undef GAMEDATA_TEST_PUT_
+  for (const auto& [file, text] : registrytest::GroupFiles(group)) source.AddToBank(file, text);
 }
 
 // A unit row, and the grade-level row of its maximum grade when the group has none (which gives

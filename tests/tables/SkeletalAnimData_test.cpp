@@ -10,10 +10,11 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/resources.h"
 #include "engine/io/paths.h"
+#include "support/RegistryFixture.h"
 #include "support/SingletonWorld.h"
 #include "support/TempPaths.h"
 #include "tables/TableManager.h"
-#include "tables/registry/RegistryFixture.h"
+#include "tables/rows/UnitTables.h"
 
 namespace {
 

@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "support/TableGroups.h"
 #include "tables/FakeCSVTableSource.h"
+#include "tables/rows/AbilityTables.h"
+#include "tables/rows/ItemGachaTables.h"
+#include "tables/rows/WorldArenaConfigBossTables.h"
 
 namespace {
 
@@ -13,12 +17,7 @@ using tables_test::ScopedFakeSource;
 
 // Every table of the group as an empty file (header and type line), in creation order.
 std::vector<std::pair<std::string, std::string>> EmptyFiles() {
-  std::vector<std::pair<std::string, std::string>> files;
-#define ZK_EMPTY_FILE_(Name) \
-  files.emplace_back(TableData::Name##Table::FileName(), TableData::Name##Table::FixtureCells({}));
-  ZK_TABLE_LIST(ZK_EMPTY_FILE_)
-#undef ZK_EMPTY_FILE_
-  return files;
+  return registrytest::GroupFiles(*registrytest::MakeEmptyGroup());
 }
 
 TEST(TableGroup, LoadsAllTablesInCreationOrder) {

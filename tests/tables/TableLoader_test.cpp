@@ -11,6 +11,7 @@
 #include "engine/base/enum.h"
 #include "tables/FakeCSVTableSource.h"
 #include "tables/TableGroup.h"
+#include "tables/TableLoaderImpl.h"
 
 // Sample tables: a numbered array run, an enumeration cell with every other cell type, and a
 // table whose row record derives from a shared base.
@@ -30,6 +31,7 @@ ZK_TABLE_ROW(Samplefloor, ZK_TABLE_Samplefloor)
 ZK_TABLE_DERIVED(SampleFloorFire, Samplefloorfire, Samplefloor, ZK_TABLE_SampleFloorFire)
 
 #define ZK_SAMPLE_TABLE_LIST(X) X(SampleEnhance) X(SampleOption) X(SampleFloorFire)
+ZK_SAMPLE_TABLE_LIST(ZK_TABLE_DEFINE)
 ZK_TABLE_GROUP(SampleGroup, ZK_SAMPLE_TABLE_LIST)
 ZK_TABLE_GROUP_CREATE(SampleGroup, ZK_SAMPLE_TABLE_LIST)
 }  // namespace TableData

@@ -1,4 +1,6 @@
 #include "tables/TableManager.h"
+#include "tables/registry/Config.h"
+#include "tables/registry/ConfigFields.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,18 @@
 
 #include <utility>
 
+#include "tables/registry/AbilityFields.h"
 #include "tables/registry/Build.h"
 
-namespace TableManager::Build {
+namespace TableManager {
+
+ListRef<TableData::TableData_Abilitypercent> mAbilityPercentList;
+RowMap<int32_t, TableData::TableData_Abilitypercent> mAbilityPercentMap;
+GroupMap<std::string, TableData::TableData_Abilityoptionvalue> mAbilityOptionValueMap;
+RowMap<int32_t, TableData::TableData_Abilityoptionvalue> mAbilityOptionValueMap2;
+RowMap<std::string, TableData::TableData_Abilityreset> mAbilityResetMap;
+
+namespace Build {
 
 engine::Result<void> Abilities(Group& group) {
   using PercentRow = TableData::TableData_Abilitypercent;
@@ -32,4 +41,34 @@ engine::Result<void> Abilities(Group& group) {
   return engine::ok();
 }
 
-}  // namespace TableManager::Build
+}  // namespace Build
+
+namespace Ability {
+
+namespace AbilityPercent {
+const TableData::TableData_Abilitypercent* Find(int32_t index) {
+  return Index::RowOrNull(mAbilityPercentMap, index);
+}
+const Rows<TableData::TableData_Abilitypercent>& FindMany() {
+  return ListOrEmpty(mAbilityPercentList);
+}
+}  // namespace AbilityPercent
+
+namespace AbilityOptionValue {
+const TableData::TableData_Abilityoptionvalue* Find(int32_t index) {
+  return Index::RowOrNull(mAbilityOptionValueMap2, index);
+}
+const Rows<TableData::TableData_Abilityoptionvalue>* FindMany(const std::string& abilityOptionId) {
+  return mAbilityOptionValueMap.find(abilityOptionId);
+}
+}  // namespace AbilityOptionValue
+
+namespace AbilityReset {
+const TableData::TableData_Abilityreset* Find(const std::string& abilityGrade) {
+  return Index::RowOrNull(mAbilityResetMap, abilityGrade);
+}
+}  // namespace AbilityReset
+
+}  // namespace Ability
+
+}  // namespace TableManager

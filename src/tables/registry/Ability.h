@@ -1,6 +1,6 @@
 #pragma once
-// The ability indexes: option chances, option values by option and by index, reset costs by
-// ability grade.
+// The finders over the ability indexes: option chances, option values by option and by index,
+// reset costs by ability grade.
 
 #include <cstdint>
 #include <string>
@@ -8,15 +8,22 @@
 #include "tables/registry/Index.h"
 #include "tables/rows/AbilityTables.h"
 
-namespace TableManager {
+namespace TableManager::Ability {
 
-inline ListRef<TableData::TableData_Abilitypercent> mAbilityPercentList;
-inline RowMap<int32_t, TableData::TableData_Abilitypercent> mAbilityPercentMap;
-// AbilityOptionValue.csv: the value rows of each option id (text, as written), and every row by
-// index.
-inline GroupMap<std::string, TableData::TableData_Abilityoptionvalue> mAbilityOptionValueMap;
-inline RowMap<int32_t, TableData::TableData_Abilityoptionvalue> mAbilityOptionValueMap2;
-// AbilityReset.csv by AbilityGrade (text, as written).
-inline RowMap<std::string, TableData::TableData_Abilityreset> mAbilityResetMap;
+namespace AbilityPercent {
+const TableData::TableData_Abilitypercent* Find(int32_t index);
+const Rows<TableData::TableData_Abilitypercent>& FindMany();
+}  // namespace AbilityPercent
 
-}  // namespace TableManager
+namespace AbilityOptionValue {
+const TableData::TableData_Abilityoptionvalue* Find(int32_t index);
+// The value rows of an option id, matched exactly; none when absent.
+const Rows<TableData::TableData_Abilityoptionvalue>* FindMany(const std::string& abilityOptionId);
+}  // namespace AbilityOptionValue
+
+namespace AbilityReset {
+// The reset cost of an ability grade, matched exactly; none when absent.
+const TableData::TableData_Abilityreset* Find(const std::string& abilityGrade);
+}  // namespace AbilityReset
+
+}  // namespace TableManager::Ability

@@ -2,12 +2,20 @@
 
 #include "tables/rewards/Helper_Reward.h"
 #include "engine/base/strings.h"
-#include "tables/registry/Build.h"
-#include "tables/registry/Config.h"
-#include "tables/registry/Lookup.h"
 #include "tables/TableManager.h"
+#include "tables/registry/ArenaFields.h"
+#include "tables/registry/Build.h"
+#include "tables/registry/ConfigFields.h"
+#include "tables/registry/Lookup.h"
 
 namespace TableManager {
+
+RowMap<int32_t, TableData::TableData_Arenarank> mArenaRank;
+ListRef<TableData::TableData_Profileskin> mProfileSkin;
+ListRef<TableData::TableData_Emoticon> mEmoticon;
+ListRef<TableData::TableData_Worldarenachampreward> mWorldArenaChampReward;
+RowMap<int32_t, TableData::TableData_Worldarenatier2> mWorldArenaTier;
+ListRef<TableData::TableData_Trainingroom> mTrainingRoom;
 
 namespace Build {
 

@@ -1,6 +1,9 @@
 #pragma once
 // The arena and profile indexes: arena rank rewards, the profile decorations in use, chat
 // emoticons, the world arena's champion rewards, tiers and settings, and the training room.
+//
+// Callers read them through the finders here; the indexes themselves are internal to the
+// registry (tables/registry/ArenaFields.h).
 
 #include <cstdint>
 #include <optional>
@@ -19,15 +22,6 @@
 #include "tables/rows/WorldArenaTrainingTables.h"
 
 namespace TableManager {
-
-inline RowMap<int32_t, TableData::TableData_Arenarank> mArenaRank;
-// The ProfileSkin loader's own list, from which the rows not in use were removed.
-inline ListRef<TableData::TableData_Profileskin> mProfileSkin;
-inline ListRef<TableData::TableData_Emoticon> mEmoticon;
-inline ListRef<TableData::TableData_Worldarenachampreward> mWorldArenaChampReward;
-// By TierStep; the steps run from 1 to the number of tiers.
-inline RowMap<int32_t, TableData::TableData_Worldarenatier2> mWorldArenaTier;
-inline ListRef<TableData::TableData_Trainingroom> mTrainingRoom;
 
 namespace ArenaRank {
 const TableData::TableData_Arenarank* Find(int32_t index);

@@ -5,9 +5,26 @@
 #include <vector>
 
 #include "tables/registry/Build.h"
+#include "tables/registry/CampaignFields.h"
 #include "tables/registry/Lookup.h"
 
 namespace TableManager {
+
+RowMap<int32_t, TableData::TableData_Chapter> mChapter;
+RowMap<int32_t, TableData::TableData_Hardchapter> mHardChapter;
+GroupMap<int32_t, TableData::TableData_Stage> mStageChapterId;
+RowMap<std::string, TableData::TableData_Stage> mStageMappointName;
+RowMap<int32_t, TableData::TableData_Stage> mStageBattleID;
+GroupMap<int32_t, TableData::TableData_Hardstage> mHardStageChapterId;
+RowMap<std::string, TableData::TableData_Hardstage> mHardStageMappointName;
+RowMap<int32_t, TableData::TableData_Hardstage> mHardStageBattleID;
+RowMap<int32_t, TableData::TableData_Stageidle> mStageIdle;
+ListRef<TableData::TableData_Tower> mTowerBasic;
+Map<int32_t, RowMap<int32_t, TableData::TableData_Towerfloor>> mTowerFloorId;
+Map<int32_t, RowMap<int32_t, TableData::TableData_Towerfloor>> mTowerBattleId;
+RowMap<int32_t, TableData::TableData_Towerfloor> mTowerLast;
+Rows<TableData::TableData_Stagebattle> mStageBattle;
+RowMap<int32_t, TableData::TableData_Stagebattle> mStageBattleIndex;
 
 namespace Build {
 

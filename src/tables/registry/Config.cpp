@@ -2,11 +2,22 @@
 
 #include <optional>
 
-#include "tables/rewards/Helper_Reward.h"
 #include "engine/base/strings.h"
 #include "tables/registry/Build.h"
+#include "tables/registry/ConfigFields.h"
 
 namespace TableManager {
+
+Shared<TableData::TableGroup> mTable;
+Shared<const TableData::TableData_Basic> mBasic;
+Shared<const TableData::TableData_Systembasic> mSystemBasic;
+Shared<const TableData::TableData_Friend> mFriend;
+Shared<const TableData::TableData_Arena> mArena;
+Shared<const TableData::TableData_Herolvsync> mHeroLvSync;
+Shared<const TableData::TableData_Guild> mGuild;
+Map<std::string, std::string> mWorldArenaConfig;
+Map<std::string, std::string> mConfig1;
+Map<std::string, int32_t> mConfig2;
 
 namespace Build {
 
@@ -92,43 +103,5 @@ std::vector<int32_t> FindIntArray(std::string_view name) {
 }
 
 }  // namespace Config
-
-namespace Ads {
-
-std::string_view RewardKey(AdsRewardType type) {
-  switch (type) {
-    case AdsRewardType::ADReward1: return "AD.Reward.1";
-    case AdsRewardType::ADReward2: return "AD.Reward.2";
-    case AdsRewardType::ADReward3: return "AD.Reward.3";
-    case AdsRewardType::ADReward4: return "AD.Reward.4";
-    case AdsRewardType::ADRewardFinal: return "AD.Reward.Final";
-    default: return {};
-  }
-}
-
-std::vector<int32_t> GetLimit() { return Config::FindIntArray("AD.Watching.Limit"); }
-
-namespace {
-
-// The reward text of the type's key; empty for a type outside 1 to 5 or a key without a value.
-std::string RewardText(AdsRewardType type) {
-  std::string_view key = RewardKey(type);
-  return key.empty() ? std::string() : Config::Find(key).value_or("");
-}
-
-}  // namespace
-
-std::optional<RewardList> GetRewards(AdsRewardType type) {
-  return Helper_Reward::ReturnRewards(RewardText(type), 0, 0);
-}
-
-engine::Result<Shared<ZKShare::Define::SProperty>> GetProperty(AdsRewardType type) {
-  const std::string text = RewardText(type);
-  auto bag = std::make_shared<ZKShare::Define::SProperty>();
-  if (auto parsed = bag->Parse(text, 1); !parsed) return parsed.error();
-  return bag;
-}
-
-}  // namespace Ads
 
 }  // namespace TableManager

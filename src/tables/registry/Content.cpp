@@ -2,9 +2,21 @@
 
 #include "core/Utils.h"
 #include "tables/registry/Build.h"
+#include "tables/registry/ContentFields.h"
 #include "tables/registry/Lookup.h"
 
 namespace TableManager {
+
+ListRef<TableData::TableData_Tutorial> mTutorial;
+ListRef<TableData::TableData_Tutorialbattlehero> mTutorialBattleHero;
+Map<int32_t, std::pair<Shared<const TableData::TableData_Chest>, ChestItems>> mChest;
+RowMap<ContentType, TableData::TableData_Contenthelp> mContentHelp;
+RowMap<int32_t, TableData::TableData_Contentunlock> mContentUnlockIndex;
+RowMap<ContentType, TableData::TableData_Contentunlock> mContentUnlockContentType;
+RowMap<int32_t, TableData::TableData_Demodata> mDemoIndex;
+RowMap<int32_t, TableData::TableData_Idleunittipdialog> mIdleUnitTipDialog;
+RowMap<TopMenuType, TableData::TableData_Menusettingbase> mMenuSettingBase;
+ListRef<TableData::TableData_Triggerdata> mTriggerData;
 
 namespace Build {
 

@@ -2,6 +2,9 @@
 // The content indexes: tutorial steps and the opening battle's heroes, idle chests with their
 // twelve item slots, content help pages and unlocks by content, demo battles, the idle lines of
 // units, the lobby's top menu entries and the mission triggers.
+//
+// Callers read them through the finders here; the indexes themselves are internal to the
+// registry (tables/registry/ContentFields.h).
 
 #include <array>
 #include <cstdint>
@@ -21,20 +24,6 @@ namespace TableManager {
 
 // The item ids of a chest's twelve slots, ChestItem1 to ChestItem12, empty slots (0) included.
 using ChestItems = std::array<int32_t, 12>;
-
-inline ListRef<TableData::TableData_Tutorial> mTutorial;
-inline ListRef<TableData::TableData_Tutorialbattlehero> mTutorialBattleHero;
-inline Map<int32_t, std::pair<Shared<const TableData::TableData_Chest>, ChestItems>> mChest;
-// Keyed by the content the ContentId names (None when it names none), so two rows of one
-// content, or two that name none, are a repeated key.
-inline RowMap<ContentType, TableData::TableData_Contenthelp> mContentHelp;
-inline RowMap<int32_t, TableData::TableData_Contentunlock> mContentUnlockIndex;
-inline RowMap<ContentType, TableData::TableData_Contentunlock> mContentUnlockContentType;
-inline RowMap<int32_t, TableData::TableData_Demodata> mDemoIndex;
-inline RowMap<int32_t, TableData::TableData_Idleunittipdialog> mIdleUnitTipDialog;
-// Keyed by the menu the Key names (NONE when it names none); repeats fail as above.
-inline RowMap<TopMenuType, TableData::TableData_Menusettingbase> mMenuSettingBase;
-inline ListRef<TableData::TableData_Triggerdata> mTriggerData;
 
 namespace Tutorial {
 const Rows<TableData::TableData_Tutorial>& FindAll();

@@ -2,10 +2,28 @@
 
 #include "core/Utils.h"
 #include "tables/registry/Build.h"
-#include "tables/registry/Config.h"
+#include "tables/registry/DungeonFields.h"
 #include "tables/registry/Lookup.h"
 
 namespace TableManager {
+
+RowMap<int32_t, TableData::TableData_Mazemateequip> mMazeMateEquip;
+RowMap<MazeBattleKey, TableData::TableData_Mazebattle> mMazeBattle1;
+RowMap<int32_t, TableData::TableData_Mazebattle> mMazeBattle2;
+GroupMap<int32_t, TableData::TableData_Mazecourse> mMazeCourse;
+ListRef<TableData::TableData_Bountyquest> mBountyQuest;
+RowMap<int32_t, TableData::TableData_Bountyquest> mBountyQuest2;
+RowMap<int32_t, TableData::TableData_Bountylv> mBountyLevel;
+ListRef<TableData::TableData_Dungeon> mDungeon;
+RowMap<int32_t, TableData::TableData_Dungeon> mDungeon2;
+Shared<const TableData::TableData_Dungeonsetting> mDungeonConfig;
+GroupMap<int32_t, TableData::TableData_Dungeongroup> mDungeonGroup;
+GroupMap<int32_t, TableData::TableData_Dungeonmap> mDungeonMap;
+RowMap<int32_t, TableData::TableData_Dungeontile> mDungeonTile;
+RowMap<int32_t, TableData::TableData_Dungeonmateequip> mDungeonMateEquip;
+GroupMap<int32_t, TableData::TableData_Dungeondialog> mDungeonDialog;
+GroupMap<int32_t, TableData::TableData_Dungeonreward> mDungeonReward;
+GroupMap<int32_t, TableData::TableData_Dungeondialogdirection> mDungeonDialogDirection;
 
 namespace Build {
 

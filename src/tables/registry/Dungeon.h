@@ -3,6 +3,9 @@
 // indexes (dispatch quests, bounty levels) and the dungeon indexes (dungeons, the setting row,
 // level groups, map tiles, tile kinds, companion equipment, dialogues, rewards and the opening
 // scene's characters).
+//
+// Callers read them through the finders here; the indexes themselves are internal to the
+// registry (tables/registry/DungeonFields.h).
 
 #include <cstdint>
 #include <tuple>
@@ -17,27 +20,6 @@ namespace TableManager {
 
 // (Chapter, Floor, enemy kind read upper-cased, NONE when it names none).
 using MazeBattleKey = std::tuple<int32_t, int32_t, ZKShare::Define::MazeEnemies>;
-
-inline RowMap<int32_t, TableData::TableData_Mazemateequip> mMazeMateEquip;
-inline RowMap<MazeBattleKey, TableData::TableData_Mazebattle> mMazeBattle1;
-inline RowMap<int32_t, TableData::TableData_Mazebattle> mMazeBattle2;
-inline GroupMap<int32_t, TableData::TableData_Mazecourse> mMazeCourse;
-
-inline ListRef<TableData::TableData_Bountyquest> mBountyQuest;
-inline RowMap<int32_t, TableData::TableData_Bountyquest> mBountyQuest2;
-inline RowMap<int32_t, TableData::TableData_Bountylv> mBountyLevel;
-
-inline ListRef<TableData::TableData_Dungeon> mDungeon;
-inline RowMap<int32_t, TableData::TableData_Dungeon> mDungeon2;
-// The first row of DungeonSetting.
-inline Shared<const TableData::TableData_Dungeonsetting> mDungeonConfig;
-inline GroupMap<int32_t, TableData::TableData_Dungeongroup> mDungeonGroup;
-inline GroupMap<int32_t, TableData::TableData_Dungeonmap> mDungeonMap;
-inline RowMap<int32_t, TableData::TableData_Dungeontile> mDungeonTile;
-inline RowMap<int32_t, TableData::TableData_Dungeonmateequip> mDungeonMateEquip;
-inline GroupMap<int32_t, TableData::TableData_Dungeondialog> mDungeonDialog;
-inline GroupMap<int32_t, TableData::TableData_Dungeonreward> mDungeonReward;
-inline GroupMap<int32_t, TableData::TableData_Dungeondialogdirection> mDungeonDialogDirection;
 
 namespace Maze {
 namespace MateEquip {

@@ -3,9 +3,24 @@
 #include <utility>
 
 #include "core/Utils.h"
+#include "model/define/HeroRecords.h"
 #include "tables/registry/Build.h"
+#include "tables/registry/EquipFields.h"
 
 namespace TableManager {
+
+RowMap<int32_t, TableData::TableData_Enhanceequip> mEnhanceEquip;
+RowMap<int32_t, TableData::TableData_Equipment> mEquipment;
+RowMap<EquipTypeGradeKey, TableData::TableData_Equipment> mEquipmentTypeGrade;
+RowMap<EquipSlotGradeClassKey, TableData::TableData_Equipment> mEquipmentSlotGradeClass;
+GroupMap<std::string, TableData::TableData_Equipment> mEquipmentClassType;
+Map<int32_t, int32_t> mEquipmentIndexEquipSlot;
+GroupMap<int32_t, TableData::TableData_Advanceequip> mAdvanceEquip;
+Map<int32_t, Map<int32_t, std::string>> mAdvanceEquipClassGrade;
+RowMap<ArtifactKey, TableData::TableData_Artifact> mArtifact;
+RowMap<ArtifactKey, TableData::TableData_Artifact> mArtifactEquip;
+Map<ArtifactKey, Battle::ColliderType> mArtifactColliderType;
+GroupMap<int32_t, TableData::TableData_Artifact> mArtifactUnique;
 
 namespace {
 

@@ -1,6 +1,9 @@
 #pragma once
 // The equipment and artifact indexes: pieces by table id, by type and grade, by slot, grade and
 // class; enhancement curves; promotion costs; artifacts by id and level.
+//
+// Callers read them through the finders here; the indexes themselves are internal to the
+// registry (tables/registry/EquipFields.h).
 
 #include <cstdint>
 #include <optional>
@@ -9,37 +12,19 @@
 
 #include "model/battle/BattleEnums.h"
 #include "model/EquipSubType.h"
-#include "model/define/HeroRecords.h"
 #include "model/define/ServerEnums.h"
 #include "tables/registry/Index.h"
 #include "tables/rows/EquipmentTables.h"
+
+namespace ZKShare::Define {
+struct SArtifact;
+}  // namespace ZKShare::Define
 
 namespace TableManager {
 
 using EquipTypeGradeKey = std::tuple<std::string, int32_t>;                         // (Type, Grade)
 using EquipSlotGradeClassKey = std::tuple<ZKShare::Define::EquipParts, int32_t, std::string>;
 using ArtifactKey = std::tuple<int32_t, int32_t>;                                   // (EquipID, EquipLV)
-
-// EnhanceEquip.csv and Equipment.csv by Index.
-inline RowMap<int32_t, TableData::TableData_Enhanceequip> mEnhanceEquip;
-inline RowMap<int32_t, TableData::TableData_Equipment> mEquipment;
-// The worn pieces (slot below SIGNATURE, or a slot cell that names no slot) by (Type, Grade).
-inline RowMap<EquipTypeGradeKey, TableData::TableData_Equipment> mEquipmentTypeGrade;
-// Every piece by (slot, Grade, ClassType), the slot NONE where its cell names none.
-inline RowMap<EquipSlotGradeClassKey, TableData::TableData_Equipment> mEquipmentSlotGradeClass;
-inline GroupMap<std::string, TableData::TableData_Equipment> mEquipmentClassType;
-// Every piece's slot by Index, -1 where its cell names none.
-inline Map<int32_t, int32_t> mEquipmentIndexEquipSlot;
-// AdvanceEquip.csv: the steps of a class group; the RequireCost of a step by group and grade.
-inline GroupMap<int32_t, TableData::TableData_Advanceequip> mAdvanceEquip;
-inline Map<int32_t, Map<int32_t, std::string>> mAdvanceEquipClassGrade;
-
-// Artifact.csv by (EquipID, EquipLV); mArtifactEquip holds the same entries.
-inline RowMap<ArtifactKey, TableData::TableData_Artifact> mArtifact;
-inline RowMap<ArtifactKey, TableData::TableData_Artifact> mArtifactEquip;
-inline Map<ArtifactKey, Battle::ColliderType> mArtifactColliderType;
-// The levels of each artifact, in table order.
-inline GroupMap<int32_t, TableData::TableData_Artifact> mArtifactUnique;
 
 namespace Equip {
 

@@ -2,9 +2,37 @@
 
 #include "engine/base/strings.h"
 #include "tables/registry/Build.h"
+#include "tables/registry/EventFields.h"
 #include "tables/registry/Lookup.h"
 
 namespace TableManager {
+
+ListRef<TableData::TableData_Event> mEvent;
+ListRef<TableData::TableData_Eventattendance> mEventAttendacne;
+ListRef<TableData::TableData_Eventpass> mEventPass;
+ListRef<TableData::TableData_Eventpassreward> mEventPassReward;
+ListRef<TableData::TableData_Eventmission> mEventMission;
+RowMap<int32_t, TableData::TableData_Eventcurrencylocal> mEventCurrencyLocalMap;
+Map<std::string, int32_t> mEventPassMap3;
+Map<std::string, int32_t> mEventPassMap4;
+GroupMap<int32_t, TableData::TableData_Eventpage> mEventPage;
+RowMap<int32_t, TableData::TableData_Eventhottime> mEventHotTime;
+ListRef<TableData::TableData_Eventcurrencylocal> mEventCurrencyLocal;
+Map<std::string, std::vector<EventBonusEntry>> mEventBonusMap;
+RowMap<int32_t, TableData::TableData_Eventpreset> mEventPreset;
+GroupMap<int32_t, TableData::TableData_Eventmissionpoint> mEventMissionPoint;
+GroupMap<int32_t, TableData::TableData_Eventexchange> mEventExchange;
+RowMap<int32_t, TableData::TableData_Eventbuyinapp> mEventBuyInApp;
+GroupMap<int32_t, TableData::TableData_Eventquest> mEventQuestMap;
+GroupMap<std::string, TableData::TableData_Eventquestgroup> mEventQuestGroupMap;
+RowMap<int32_t, TableData::TableData_Eventquestgroup> mEventQuestGroup;
+GroupMap<int32_t, TableData::TableData_Eventroulette> mEventRoulette;
+RowMap<int32_t, TableData::TableData_Eventboss> mEventBoss;
+RowMap<int32_t, TableData::TableData_Eventboss> mEventBossIndex;
+GroupMap<int32_t, TableData::TableData_Eventbossreward> mEventBossReward;
+GroupMap<int32_t, TableData::TableData_Eventcomplete> mEventComplete;
+GroupMap<int32_t, TableData::TableData_Eventcompletemission> mEventCompleteMission;
+ListRef<TableData::TableData_Fbeventlog> mFBEventLog;
 
 namespace Build {
 

@@ -4,6 +4,9 @@
 // bonus triggers of ordinary play, pages, presets, hot times, exchanges, first-purchase offers,
 // event quests and quest groups, roulettes, event bosses and their rewards, completion events
 // and their missions; and the analytics event-log definitions.
+//
+// Callers read them through the finders here; the indexes themselves are internal to the
+// registry (tables/registry/EventFields.h).
 
 #include <cstdint>
 #include <string>
@@ -21,36 +24,6 @@ namespace TableManager {
 // A local currency row with every field of its Trigger (split at ";", empty fields kept).
 using EventBonusEntry =
     std::pair<Shared<const TableData::TableData_Eventcurrencylocal>, std::vector<std::string>>;
-
-inline ListRef<TableData::TableData_Event> mEvent;
-inline ListRef<TableData::TableData_Eventattendance> mEventAttendacne;
-inline ListRef<TableData::TableData_Eventpass> mEventPass;
-inline ListRef<TableData::TableData_Eventpassreward> mEventPassReward;
-inline ListRef<TableData::TableData_Eventmission> mEventMission;
-inline RowMap<int32_t, TableData::TableData_Eventcurrencylocal> mEventCurrencyLocalMap;
-// The pass's EventID by its ResetPointType (PassName) upper-cased.
-inline Map<std::string, int32_t> mEventPassMap3;
-inline Map<std::string, int32_t> mEventPassMap4;
-inline GroupMap<int32_t, TableData::TableData_Eventpage> mEventPage;
-inline RowMap<int32_t, TableData::TableData_Eventhottime> mEventHotTime;
-inline ListRef<TableData::TableData_Eventcurrencylocal> mEventCurrencyLocal;
-// By the first field of Trigger (the whole text when it has no ";").
-inline Map<std::string, std::vector<EventBonusEntry>> mEventBonusMap;
-inline RowMap<int32_t, TableData::TableData_Eventpreset> mEventPreset;
-inline GroupMap<int32_t, TableData::TableData_Eventmissionpoint> mEventMissionPoint;
-inline GroupMap<int32_t, TableData::TableData_Eventexchange> mEventExchange;
-inline RowMap<int32_t, TableData::TableData_Eventbuyinapp> mEventBuyInApp;
-inline GroupMap<int32_t, TableData::TableData_Eventquest> mEventQuestMap;
-inline GroupMap<std::string, TableData::TableData_Eventquestgroup> mEventQuestGroupMap;
-inline RowMap<int32_t, TableData::TableData_Eventquestgroup> mEventQuestGroup;
-inline GroupMap<int32_t, TableData::TableData_Eventroulette> mEventRoulette;
-inline RowMap<int32_t, TableData::TableData_Eventboss> mEventBoss;
-inline RowMap<int32_t, TableData::TableData_Eventboss> mEventBossIndex;
-inline GroupMap<int32_t, TableData::TableData_Eventbossreward> mEventBossReward;
-inline GroupMap<int32_t, TableData::TableData_Eventcomplete> mEventComplete;
-inline GroupMap<int32_t, TableData::TableData_Eventcompletemission> mEventCompleteMission;
-
-inline ListRef<TableData::TableData_Fbeventlog> mFBEventLog;
 
 namespace Event {
 

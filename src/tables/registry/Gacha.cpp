@@ -2,9 +2,19 @@
 
 #include "core/Utils.h"
 #include "tables/registry/Build.h"
+#include "tables/registry/GachaFields.h"
 #include "tables/registry/Lookup.h"
 
 namespace TableManager {
+
+GroupMap<int32_t, TableData::TableData_Gacha> mGacha;
+GroupMap<GachaFactionType, TableData::TableData_Gacha> mGachaFactionType;
+GroupMap<int32_t, TableData::TableData_Gachabonus> mGachaBonus;
+RowMap<int32_t, TableData::TableData_Gachadroppattern> mGachaDrop;
+ListRef<TableData::TableData_Gachaunitpercent> mGachaUnitPercent;
+ListRef<TableData::TableData_Highgacha> mHighGacha;
+ListRef<TableData::TableData_Highdroprate> mHighDropRate;
+RowMap<int32_t, TableData::TableData_Highdroprate> mHighDropRateMap;
 
 namespace Build {
 

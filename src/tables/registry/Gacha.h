@@ -1,6 +1,9 @@
 #pragma once
 // The summon indexes: the summon buttons by category and by faction kind, the bonus gauge rewards
 // by their points, the drop patterns, the hero chances and the high summon's options and drops.
+//
+// Callers read them through the finders here; the indexes themselves are internal to the
+// registry (tables/registry/GachaFields.h).
 
 #include <cstdint>
 #include <vector>
@@ -11,17 +14,6 @@
 #include "tables/rows/ItemGachaTables.h"
 
 namespace TableManager {
-
-inline GroupMap<int32_t, TableData::TableData_Gacha> mGacha;
-// Grouped by the FactionType text first, each text then parsed (None when it names no kind), so
-// two texts of one kind are a repeated key.
-inline GroupMap<GachaFactionType, TableData::TableData_Gacha> mGachaFactionType;
-inline GroupMap<int32_t, TableData::TableData_Gachabonus> mGachaBonus;
-inline RowMap<int32_t, TableData::TableData_Gachadroppattern> mGachaDrop;
-inline ListRef<TableData::TableData_Gachaunitpercent> mGachaUnitPercent;
-inline ListRef<TableData::TableData_Highgacha> mHighGacha;
-inline ListRef<TableData::TableData_Highdroprate> mHighDropRate;
-inline RowMap<int32_t, TableData::TableData_Highdroprate> mHighDropRateMap;
 
 namespace Gacha {
 

@@ -2,10 +2,22 @@
 
 #include "core/Utils.h"
 #include "tables/registry/Build.h"
-#include "tables/registry/Config.h"
+#include "tables/registry/ConfigFields.h"
+#include "tables/registry/GuildFields.h"
 #include "tables/registry/Lookup.h"
 
 namespace TableManager {
+
+RowMap<int32_t, TableData::TableData_Guildlevel> mGuildLevel;
+ListRef<TableData::TableData_Guildboss> mGuildBoss;
+GroupMap<int32_t, TableData::TableData_Guildhuntingreward> mGuildHunting;
+Map<std::string, std::string> mGuildWarConfig;
+ListRef<TableData::TableData_Guildwarpoint> mGuildWarPoint;
+GroupMap<ZKShare::Define::GuildWarPosition, TableData::TableData_Guildwarorganize>
+    mGuildWarOrganize;
+GroupMap<int32_t, TableData::TableData_Guildwarrank> mGuildWarRank;
+RowMap<std::string, TableData::TableData_Guildwarrankreward> mGuildWarRankReward;
+RowMap<int32_t, TableData::TableData_Guildwartactic> mGuildTactic;
 
 namespace Build {
 

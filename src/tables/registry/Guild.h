@@ -2,6 +2,9 @@
 // The guild indexes: guild levels, guild bosses and the damage steps of their hunting rewards,
 // and the guild war's settings, matching points, position permissions, ranking tiers, member
 // rewards and formations.
+//
+// Callers read them through the finders here; the indexes themselves are internal to the
+// registry (tables/registry/GuildFields.h).
 
 #include <cstdint>
 #include <optional>
@@ -14,19 +17,6 @@
 #include "tables/rows/GuildWarTables.h"
 
 namespace TableManager {
-
-inline RowMap<int32_t, TableData::TableData_Guildlevel> mGuildLevel;
-inline ListRef<TableData::TableData_Guildboss> mGuildBoss;
-inline GroupMap<int32_t, TableData::TableData_Guildhuntingreward> mGuildHunting;
-// GuildWar.csv: Value by Name, the name as written (lookups match letter case exactly).
-inline Map<std::string, std::string> mGuildWarConfig;
-inline ListRef<TableData::TableData_Guildwarpoint> mGuildWarPoint;
-// Grouped by the position the Position text names (None when it names none).
-inline GroupMap<ZKShare::Define::GuildWarPosition, TableData::TableData_Guildwarorganize>
-    mGuildWarOrganize;
-inline GroupMap<int32_t, TableData::TableData_Guildwarrank> mGuildWarRank;
-inline RowMap<std::string, TableData::TableData_Guildwarrankreward> mGuildWarRankReward;
-inline RowMap<int32_t, TableData::TableData_Guildwartactic> mGuildTactic;
 
 namespace Guild {
 

@@ -4,11 +4,35 @@
 #include <limits>
 
 #include "engine/base/strings.h"
+#include "tables/TableManager.h"
 #include "tables/registry/Build.h"
-#include "tables/registry/Config.h"
+#include "tables/registry/HousingFields.h"
 #include "tables/registry/Lookup.h"
 
 namespace TableManager {
+
+Map<std::string, std::string> mHousing;
+RowMap<int32_t, TableData::TableData_Housingfloor> mHousingFloor;
+int32_t mHousingMaxFloor = 0;
+GroupMap<int32_t, TableData::TableData_Housinggacha> mHousingGacha;
+int32_t mHousingGachaMaxGroup = 0;
+RowMap<int32_t, TableData::TableData_Furniture> mFurnitureMap;
+ListRef<TableData::TableData_Furniture> mFurniture;
+GroupMap<std::string, TableData::TableData_Furnitureleveltypelist> mFurnitureleveltypelistMap;
+GroupMap<std::string, TableData::TableData_Furnitureleveltypelist> mFurnitureleveltypelistMap2;
+RowMap<std::string, TableData::TableData_Furnitureeffecttype> mFurnitureeffecttypeMap;
+ListRef<TableData::TableData_Furnitureeffecttype> mFurnitureeffecttype;
+ListRef<TableData::TableData_Furnitureshop> mFurnitureshop;
+GroupMap<int32_t, TableData::TableData_Furnitureshoplist> mFurnitureshoplist;
+RowMap<int32_t, TableData::TableData_Furnitureshoplist> mFurnitureshopMap;
+RowMap<std::string, TableData::TableData_Housingfloorpattern> mFloorPattern;
+ListRef<TableData::TableData_Housingdismiss> mHousingDismiss;
+ListRef<TableData::TableData_Furnitureset> mFurnitureSet;
+RowMap<int32_t, TableData::TableData_Furniturecontentseffect> mContentEffect;
+RowMap<int32_t, TableData::TableData_Furnitureheroeffect> mFurnitureUnitStatEffect;
+RowMap<int32_t, TableData::TableData_Furniturelevelup> mFurnitureLevelUp;
+ListRef<TableData::TableData_Furniturelevelup> mFurnitureLevelUpList;
+RowMap<std::string, TableData::TableData_Furnitureexp> mFurnitureExp;
 
 namespace Build {
 
@@ -178,8 +202,9 @@ const TableData::TableData_Furnitureleveltypelist* FindLevelType(const std::stri
 }
 
 const TableData::TableData_Furnitureleveltypelist* FindLevelType(int32_t heroEffectId) {
-  if (!mTable) return nullptr;
-  for (const auto& row : Index::RowsOf(mTable->FurnitureLevelTypeListTable)) {
+  const Shared<TableData::TableGroup>& group = Group();
+  if (!group) return nullptr;
+  for (const auto& row : Index::RowsOf(group->FurnitureLevelTypeListTable)) {
     if (row && row->HeroEffectID == heroEffectId) return row.get();
   }
   return nullptr;

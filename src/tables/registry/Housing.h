@@ -3,6 +3,9 @@
 // lists and the highest summon group, furniture, its effect levels and effect kinds, the
 // furniture shop, floor patterns, dismantling, furniture sets, the effects of furniture on
 // contents and heroes, and furniture levels and experience.
+//
+// Callers read them through the finders here; the indexes themselves are internal to the
+// registry (tables/registry/HousingFields.h).
 
 #include <cstdint>
 #include <optional>
@@ -15,33 +18,6 @@
 #include "tables/rows/HousingTables.h"
 
 namespace TableManager {
-
-// Housing.csv: Value by Name in lower case (lookups ignore letter case).
-inline Map<std::string, std::string> mHousing;
-inline RowMap<int32_t, TableData::TableData_Housingfloor> mHousingFloor;
-// The largest Floor of all rows (not the number of floors).
-inline int32_t mHousingMaxFloor = 0;
-inline GroupMap<int32_t, TableData::TableData_Housinggacha> mHousingGacha;
-// The largest GachaListGroup of all rows.
-inline int32_t mHousingGachaMaxGroup = 0;
-inline RowMap<int32_t, TableData::TableData_Furniture> mFurnitureMap;
-inline ListRef<TableData::TableData_Furniture> mFurniture;
-// By Furniture_LevelUpType (Furniture_EffectType) as written.
-inline GroupMap<std::string, TableData::TableData_Furnitureleveltypelist> mFurnitureleveltypelistMap;
-inline GroupMap<std::string, TableData::TableData_Furnitureleveltypelist> mFurnitureleveltypelistMap2;
-inline RowMap<std::string, TableData::TableData_Furnitureeffecttype> mFurnitureeffecttypeMap;
-inline ListRef<TableData::TableData_Furnitureeffecttype> mFurnitureeffecttype;
-inline ListRef<TableData::TableData_Furnitureshop> mFurnitureshop;
-inline GroupMap<int32_t, TableData::TableData_Furnitureshoplist> mFurnitureshoplist;
-inline RowMap<int32_t, TableData::TableData_Furnitureshoplist> mFurnitureshopMap;
-inline RowMap<std::string, TableData::TableData_Housingfloorpattern> mFloorPattern;
-inline ListRef<TableData::TableData_Housingdismiss> mHousingDismiss;
-inline ListRef<TableData::TableData_Furnitureset> mFurnitureSet;
-inline RowMap<int32_t, TableData::TableData_Furniturecontentseffect> mContentEffect;
-inline RowMap<int32_t, TableData::TableData_Furnitureheroeffect> mFurnitureUnitStatEffect;
-inline RowMap<int32_t, TableData::TableData_Furniturelevelup> mFurnitureLevelUp;
-inline ListRef<TableData::TableData_Furniturelevelup> mFurnitureLevelUpList;
-inline RowMap<std::string, TableData::TableData_Furnitureexp> mFurnitureExp;
 
 namespace Housing {
 

@@ -2,9 +2,16 @@
 
 #include "core/Utils.h"
 #include "tables/registry/Build.h"
+#include "tables/registry/ItemFields.h"
 #include "tables/registry/Lookup.h"
 
 namespace TableManager {
+
+RowMap<int32_t, TableData::TableData_Item> mItem;
+Map<int32_t, std::string> mItemName;
+GroupMap<ItemType, TableData::TableData_Item> mItemType;
+RowMap<int32_t, TableData::TableData_Userlvexp> mUserLvExp;
+RowMap<int32_t, TableData::TableData_Fastidle> mFastIdle;
 
 namespace Build {
 

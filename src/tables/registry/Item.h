@@ -1,6 +1,9 @@
 #pragma once
 // The item indexes (items by id, their names, items by kind) and the player progression maps
 // (experience per user level, the fast idle price of each use of a day).
+//
+// Callers read them through the finders here; the indexes themselves are internal to the
+// registry (tables/registry/ItemFields.h).
 
 #include <cstdint>
 #include <string>
@@ -12,16 +15,6 @@
 #include "tables/rows/SystemTables.h"
 
 namespace TableManager {
-
-inline RowMap<int32_t, TableData::TableData_Item> mItem;
-inline Map<int32_t, std::string> mItemName;
-// Grouped by the Type text first, each text then parsed (None when it names no kind), so two
-// texts of one kind are a repeated key.
-inline GroupMap<ItemType, TableData::TableData_Item> mItemType;
-
-// By user level (the row's index).
-inline RowMap<int32_t, TableData::TableData_Userlvexp> mUserLvExp;
-inline RowMap<int32_t, TableData::TableData_Fastidle> mFastIdle;
 
 namespace Item {
 const TableData::TableData_Item* Find(int32_t index);

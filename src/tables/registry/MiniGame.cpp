@@ -5,8 +5,22 @@
 #include "engine/base/enum.h"
 #include "tables/registry/Build.h"
 #include "tables/registry/Lookup.h"
+#include "tables/registry/MiniGameFields.h"
 
 namespace TableManager {
+
+ListRef<TableData::TableData_Racetile> mRaceTile;
+ListRef<TableData::TableData_Raceaccel> mRaceAccel;
+ListRef<TableData::TableData_Racereward> mRaceReward;
+RowMap<int32_t, TableData::TableData_Runlife> mRunLife;
+RowMap<int32_t, TableData::TableData_Runreward> mRunReward;
+RowMap<int32_t, TableData::TableData_Worldbossstep> mWorldBossStepMap;
+GroupMap<int32_t, TableData::TableData_Worldbossmission> mWorldBossMission;
+ListRef<TableData::TableData_Pvenoblity> mPveNoblity;
+ListRef<TableData::TableData_Pveclearreward> mPveClearReward;
+RowMap<int32_t, TableData::TableData_Pvenoblity> mPveNoblityMap;
+GroupMap<int32_t, TableData::TableData_Pvechallenge> mPveChallenge;
+RowMap<int32_t, TableData::TableData_Pveclearreward> mPveClearRewardMap;
 
 namespace Build {
 

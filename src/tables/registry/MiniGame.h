@@ -2,6 +2,9 @@
 // The mini-game indexes (the race's tiles, speed draws and rewards; the runner game's lives and
 // rewards by player level), the world boss's steps and missions, and the PvE ranking's leagues,
 // challenges and clear rewards.
+//
+// Callers read them through the finders here; the indexes themselves are internal to the
+// registry (tables/registry/MiniGameFields.h).
 
 #include <cstdint>
 
@@ -12,22 +15,6 @@
 #include "tables/rows/WorldArenaConfigBossTables.h"
 
 namespace TableManager {
-
-inline ListRef<TableData::TableData_Racetile> mRaceTile;
-inline ListRef<TableData::TableData_Raceaccel> mRaceAccel;
-inline ListRef<TableData::TableData_Racereward> mRaceReward;
-inline RowMap<int32_t, TableData::TableData_Runlife> mRunLife;
-// By UserLV, the player level at which each reward band starts.
-inline RowMap<int32_t, TableData::TableData_Runreward> mRunReward;
-
-inline RowMap<int32_t, TableData::TableData_Worldbossstep> mWorldBossStepMap;
-inline GroupMap<int32_t, TableData::TableData_Worldbossmission> mWorldBossMission;
-inline ListRef<TableData::TableData_Pvenoblity> mPveNoblity;
-inline ListRef<TableData::TableData_Pveclearreward> mPveClearReward;
-inline RowMap<int32_t, TableData::TableData_Pvenoblity> mPveNoblityMap;
-// The levels of each challenge, in table order.
-inline GroupMap<int32_t, TableData::TableData_Pvechallenge> mPveChallenge;
-inline RowMap<int32_t, TableData::TableData_Pveclearreward> mPveClearRewardMap;
 
 namespace Race {
 const Rows<TableData::TableData_Racetile>& TileAll();

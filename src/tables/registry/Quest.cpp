@@ -3,8 +3,21 @@
 #include "core/Utils.h"
 #include "tables/registry/Build.h"
 #include "tables/registry/Lookup.h"
+#include "tables/registry/QuestFields.h"
 
 namespace TableManager {
+
+RowMap<int32_t, TableData::TableData_Quest> mQuestIndex;
+std::vector<int32_t> mDailyQuestIndices;
+std::vector<int32_t> mWeeklyQuestIndices;
+GroupMap<QuestContentType, TableData::TableData_Quest> mQuestContentType;
+GroupMap<QuestContentGroupKey, TableData::TableData_Quest> mQuestContentTypeQuestGroupType;
+RowMap<std::string, TableData::TableData_Quest> mQuestQuestGroupID;
+GroupMap<std::string, TableData::TableData_Questgroup> mQuestGroupId;
+#define ZK_REGISTRY_QUEST_FIELD_(field, table, finder) \
+  RowMap<std::string, TableData::table##Table::Row> field;
+ZK_REGISTRY_QUEST_CONDITIONS(ZK_REGISTRY_QUEST_FIELD_)
+#undef ZK_REGISTRY_QUEST_FIELD_
 
 namespace Build {
 

@@ -2,6 +2,9 @@
 // The quest indexes: quests by index, by group id and by content and group kind, the daily and
 // weekly quest lists the quest manager starts from, the steps of every quest group and the
 // condition row of every quest, one map per kind of condition, keyed by the condition id.
+//
+// Callers read them through the finders here; the indexes themselves are internal to the
+// registry (tables/registry/QuestFields.h).
 
 #include <cstdint>
 #include <string>
@@ -39,24 +42,6 @@
 namespace TableManager {
 
 using QuestContentGroupKey = std::tuple<QuestContentType, QuestGroupType>;
-
-inline RowMap<int32_t, TableData::TableData_Quest> mQuestIndex;
-// The Index of every quest of the daily (weekly) list: Content "Quest", Group "DAILY" ("WEEKLY"),
-// and no "GetItem" in its group id; table order.
-inline std::vector<int32_t> mDailyQuestIndices;
-inline std::vector<int32_t> mWeeklyQuestIndices;
-// Grouped by the Content text first, each text then parsed (None when it names no kind), so two
-// texts of one kind are a repeated key.
-inline GroupMap<QuestContentType, TableData::TableData_Quest> mQuestContentType;
-// Grouped by (Content, Group) parsed first; unparsable texts share the None group.
-inline GroupMap<QuestContentGroupKey, TableData::TableData_Quest> mQuestContentTypeQuestGroupType;
-inline RowMap<std::string, TableData::TableData_Quest> mQuestQuestGroupID;
-inline GroupMap<std::string, TableData::TableData_Questgroup> mQuestGroupId;
-
-#define ZK_REGISTRY_QUEST_FIELD_(field, table, finder) \
-  inline RowMap<std::string, TableData::table##Table::Row> field;
-ZK_REGISTRY_QUEST_CONDITIONS(ZK_REGISTRY_QUEST_FIELD_)
-#undef ZK_REGISTRY_QUEST_FIELD_
 
 namespace Quest {
 

@@ -4,8 +4,32 @@
 
 #include "tables/registry/Build.h"
 #include "tables/registry/Lookup.h"
+#include "tables/registry/ShopFields.h"
 
 namespace TableManager {
+
+ListRef<TableData::TableData_Cashshopindex> mCashShopIndex;
+ListRef<TableData::TableData_Cashshopdaily> mCashShopDaily;
+ListRef<TableData::TableData_Cashshopweekly> mCashShopWeekly;
+ListRef<TableData::TableData_Cashshopmonthly> mCashShopMonthly;
+ListRef<TableData::TableData_Cashshopstar> mCashShopStar;
+ListRef<TableData::TableData_Cashshoplimit> mCashShopLimit;
+ListRef<TableData::TableData_Cashshopsubscription> mCashShopSubscription;
+ListRef<TableData::TableData_Cashshophero> mCashShopHero;
+ListRef<TableData::TableData_Cashshopbeginner> mCashShopBeginner;
+ListRef<TableData::TableData_Cashshopinstant> mCashShopInstant;
+RowMap<int32_t, TableData::TableData_Cashshopinstant> mCashShopInstantMap;
+ListRef<TableData::TableData_Cashshopquest> mCashShopQuest;
+GroupMap<std::string, TableData::TableData_Packagetime> mCashShopPackageTime;
+GroupMap<std::string, TableData::TableData_Packageproductgroup> mCashShopPackageProductGroup;
+ListRef<TableData::TableData_Cashshopskinpiece> mCashShopSkein;
+ListRef<TableData::TableData_Cashshopskin> mCashShopSkin;
+GroupMap<std::string, TableData::TableData_Cashshopquestreward> mCashShopQuestRewardList;
+RowMap<int32_t, TableData::TableData_Cashshopquestreward> mCashShopQuestReward;
+ListRef<TableData::TableData_Contentshop> mContentShop;
+Map<int32_t, RowMap<int32_t, TableData::TableData_Contentshoparrangement>> mContentShopArrangement;
+ListRef<TableData::TableData_Vip> mVip;
+RowMap<int32_t, TableData::TableData_Vip> mVip2;
 
 namespace Build {
 

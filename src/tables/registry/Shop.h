@@ -2,6 +2,9 @@
 // The shop indexes: the cash shop's package lists per tab, the special-seller offers, the sale
 // windows and selectable products of packages, the growth packages' step rewards and the store
 // product ids of every package; the content shops with their goods slots; the VIP levels.
+//
+// Callers read them through the finders here; the indexes themselves are internal to the
+// registry (tables/registry/ShopFields.h).
 
 #include <cstdint>
 #include <optional>
@@ -15,34 +18,6 @@
 #include "tables/rows/ResonanceVipTables.h"
 
 namespace TableManager {
-
-inline ListRef<TableData::TableData_Cashshopindex> mCashShopIndex;
-inline ListRef<TableData::TableData_Cashshopdaily> mCashShopDaily;
-inline ListRef<TableData::TableData_Cashshopweekly> mCashShopWeekly;
-inline ListRef<TableData::TableData_Cashshopmonthly> mCashShopMonthly;
-inline ListRef<TableData::TableData_Cashshopstar> mCashShopStar;
-inline ListRef<TableData::TableData_Cashshoplimit> mCashShopLimit;
-inline ListRef<TableData::TableData_Cashshopsubscription> mCashShopSubscription;
-inline ListRef<TableData::TableData_Cashshophero> mCashShopHero;
-inline ListRef<TableData::TableData_Cashshopbeginner> mCashShopBeginner;
-inline ListRef<TableData::TableData_Cashshopinstant> mCashShopInstant;
-inline RowMap<int32_t, TableData::TableData_Cashshopinstant> mCashShopInstantMap;
-inline ListRef<TableData::TableData_Cashshopquest> mCashShopQuest;
-inline GroupMap<std::string, TableData::TableData_Packagetime> mCashShopPackageTime;
-inline GroupMap<std::string, TableData::TableData_Packageproductgroup> mCashShopPackageProductGroup;
-// CashShopSkinPiece.csv (the skin piece tab).
-inline ListRef<TableData::TableData_Cashshopskinpiece> mCashShopSkein;
-inline ListRef<TableData::TableData_Cashshopskin> mCashShopSkin;
-inline GroupMap<std::string, TableData::TableData_Cashshopquestreward> mCashShopQuestRewardList;
-inline RowMap<int32_t, TableData::TableData_Cashshopquestreward> mCashShopQuestReward;
-
-inline ListRef<TableData::TableData_Contentshop> mContentShop;
-// Index, then SubIndex.
-inline Map<int32_t, RowMap<int32_t, TableData::TableData_Contentshoparrangement>>
-    mContentShopArrangement;
-
-inline ListRef<TableData::TableData_Vip> mVip;
-inline RowMap<int32_t, TableData::TableData_Vip> mVip2;
 
 namespace CashShop {
 

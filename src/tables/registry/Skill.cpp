@@ -5,10 +5,39 @@
 #include <utility>
 
 #include "core/Utils.h"
+#include "tables/TableManager.h"
 #include "tables/registry/Build.h"
-#include "tables/registry/Config.h"
+#include "tables/registry/SkillFields.h"
 
 namespace TableManager {
+
+RowMap<int32_t, TableData::TableData_Buff> mBuffMap;
+Map<int32_t, Battle::BuffEffectType> mBuffEffectType1;
+Map<int32_t, Battle::BuffEffectType> mBuffEffectType2;
+Map<int32_t, Battle::BuffEffectType> mBuffEffectType3;
+Map<int32_t, Battle::BuffOriginType> mBuffOriginType;
+Map<int32_t, Battle::BuffType> mBuffType;
+Map<int32_t, Battle::ShieldType> mShieldType;
+Map<int32_t, Battle::CharacterStatEnums::StatType> mShieldStatType;
+RowMap<int32_t, TableData::TableData_Skillbase> mSkillTableData;
+Map<int32_t, Battle::SkillType> mSkillType;
+Map<int32_t, Battle::ActiveType> mActiveType;
+Map<int32_t, Battle::ColliderType> mSightColliderType;
+Map<int32_t, Battle::ColliderType> mFindColliderType;
+Map<int32_t, Battle::AttackType> mAttackType;
+Map<int32_t, Battle::PassiveConditionType> mPassiveConditionType;
+GroupMap<int32_t, TableData::TableData_Skillbase> mActiveSkillTableDataList;
+GroupMap<int32_t, TableData::TableData_Skillbase> mPassiveSkillTableDataList;
+GroupMap<int32_t, TableData::TableData_Skillbase> mSkillBaseCasterIdIgnoreDefault;
+GroupMap<int32_t, TableData::TableData_Skillbase> mSkillBaseCasterId;
+Map<int32_t, GroupMap<int32_t, TableData::TableData_Skillbase>> mSkillBaseCasterIDSlot;
+GroupMap<int32_t, TableData::TableData_Skillfx> mSkillFX;
+RowMap<SkillLevelKey, TableData::TableData_Skillfx> mSkillFXIDSkillLv;
+Map<SkillLevelKey, Shared<const Battle::SkillEnumGroup>> mSkillFXEnum;
+RowMap<Battle::SkillExtraID, TableData::TableData_Skillextra> mSkillExtra;
+Map<int32_t, RowMap<int32_t, TableData::TableData_Skilllv>> mSkillLv;
+Map<UnitSkillLevel, RowMap<SkillLevelKey, TableData::TableData_Skilllv>> mSkillLvTierMaxGrade;
+GroupMap<SkillLevelKey, TableData::TableData_Skilldesc> mSkillDesc;
 
 namespace {
 
@@ -250,9 +279,10 @@ namespace Buff {
 const TableData::TableData_Buff* Find(int32_t id) { return RowOrNull(mBuffMap, id); }
 
 const TableData::TableData_Buff* FindWithEffectType(Battle::BuffEffectType type) {
-  if (!mTable) return nullptr;
+  const Shared<TableData::TableGroup>& group = Group();
+  if (!group) return nullptr;
   const std::string name = engine::enum_name(type);
-  for (const Shared<const BuffRow>& row : Index::RowsOf(mTable->BuffTable)) {
+  for (const Shared<const BuffRow>& row : Index::RowsOf(group->BuffTable)) {
     if (row && (row->Effect1 == name || row->Effect2 == name || row->Effect3 == name)) {
       return row.get();
     }

@@ -3,6 +3,9 @@
 // passive ones and by slot, skill effects per skill level (with the levels an effect leaves out
 // filled from the level below), signature steps, the tiers at which a skill slot levels up, and
 // skill descriptions. Every kind cell is parsed once, when the registry is built.
+//
+// Callers read them through the finders here; the indexes themselves are internal to the
+// registry (tables/registry/SkillFields.h).
 
 #include <cstdint>
 #include <tuple>
@@ -18,48 +21,6 @@
 namespace TableManager {
 
 using SkillLevelKey = std::tuple<int32_t, int32_t>;  // (effect id, skill level)
-
-// Buff.csv, by ID.
-inline RowMap<int32_t, TableData::TableData_Buff> mBuffMap;
-inline Map<int32_t, Battle::BuffEffectType> mBuffEffectType1;
-inline Map<int32_t, Battle::BuffEffectType> mBuffEffectType2;
-inline Map<int32_t, Battle::BuffEffectType> mBuffEffectType3;
-inline Map<int32_t, Battle::BuffOriginType> mBuffOriginType;
-inline Map<int32_t, Battle::BuffType> mBuffType;
-inline Map<int32_t, Battle::ShieldType> mShieldType;
-inline Map<int32_t, Battle::CharacterStatEnums::StatType> mShieldStatType;
-
-// SkillBase.csv, by ID.
-inline RowMap<int32_t, TableData::TableData_Skillbase> mSkillTableData;
-inline Map<int32_t, Battle::SkillType> mSkillType;
-inline Map<int32_t, Battle::ActiveType> mActiveType;
-inline Map<int32_t, Battle::ColliderType> mSightColliderType;
-inline Map<int32_t, Battle::ColliderType> mFindColliderType;
-inline Map<int32_t, Battle::AttackType> mAttackType;
-inline Map<int32_t, Battle::PassiveConditionType> mPassiveConditionType;
-// SkillBase.csv by CasterID. The filtered groupings keep a caster whose rows all fail the filter,
-// with an empty list.
-inline GroupMap<int32_t, TableData::TableData_Skillbase> mActiveSkillTableDataList;
-inline GroupMap<int32_t, TableData::TableData_Skillbase> mPassiveSkillTableDataList;
-inline GroupMap<int32_t, TableData::TableData_Skillbase> mSkillBaseCasterIdIgnoreDefault;
-inline GroupMap<int32_t, TableData::TableData_Skillbase> mSkillBaseCasterId;
-inline Map<int32_t, GroupMap<int32_t, TableData::TableData_Skillbase>> mSkillBaseCasterIDSlot;
-
-// SkillFX.csv: the effect rows of a skill; each effect by (ID, SkillLV), with the filled levels
-// after the table's own entries.
-inline GroupMap<int32_t, TableData::TableData_Skillfx> mSkillFX;
-inline RowMap<SkillLevelKey, TableData::TableData_Skillfx> mSkillFXIDSkillLv;
-inline Map<SkillLevelKey, Shared<const Battle::SkillEnumGroup>> mSkillFXEnum;
-// SkillExtra.csv by ID.
-inline RowMap<Battle::SkillExtraID, TableData::TableData_Skillextra> mSkillExtra;
-
-// SkillLV.csv: by MaxGrade, then SkillSlot.
-inline Map<int32_t, RowMap<int32_t, TableData::TableData_Skilllv>> mSkillLv;
-// SkillLV.csv: for each level SkillLV1 to SkillLV4, the rows whose threshold for that level is
-// not 0, by (threshold tier, MaxGrade).
-inline Map<UnitSkillLevel, RowMap<SkillLevelKey, TableData::TableData_Skilllv>> mSkillLvTierMaxGrade;
-// SkillDesc.csv by (CasterID, SkillSlot), each list by SkillLV ascending.
-inline GroupMap<SkillLevelKey, TableData::TableData_Skilldesc> mSkillDesc;
 
 namespace Buff {
 

@@ -4,8 +4,31 @@
 
 #include "core/Utils.h"
 #include "tables/registry/Build.h"
+#include "tables/registry/UnitFields.h"
 
 namespace TableManager {
+
+ListRef<TableData::TableData_Unitbase> mUnitbaseOri;
+RowMap<int32_t, TableData::TableData_Unitbase> mUnitbase;
+Map<int32_t, Battle::ColliderType> mUnitbaseColliderType;
+Map<int32_t, Battle::AttackType> mUnitbaseAttackType;
+Map<int32_t, UnitClassType> mUnitbaseUnitClassType;
+GroupMap<int32_t, TableData::TableData_Unitbase> mUnitbaseMaxGrade;
+Rows<TableData::TableData_Unitbase> mUnitbase2;
+GroupMap<int32_t, TableData::TableData_Unitbase> mUnitOriginalList;
+GroupMap<int32_t, TableData::TableData_Unitgrade> mUnitgrade;
+Map<int32_t, RowMap<int32_t, TableData::TableData_Unitgrade>> mUnitgradeIdGrade;
+RowMap<int32_t, TableData::TableData_Unitgradelv> mUnitGradeLv;
+ListRef<TableData::TableData_Unitlv> mUnitLvList;
+RowMap<int32_t, TableData::TableData_Unitlv> mUnitLv;
+Map<int32_t, RowMap<int32_t, TableData::TableData_Unittier>> mUnitTier;
+RowMap<int32_t, TableData::TableData_Unittierlv> mUnitTierLV;
+ListRef<TableData::TableData_Skinbasic> mSkinBasic;
+RowMap<VoiceKey, TableData::TableData_Voice> mSkinVoice;
+ListRef<TableData::TableData_Factionbuff> mFactionBuff;
+ListRef<TableData::TableData_Revert> mHeroRevert;
+Map<int32_t, int32_t> mMaxUnitLV;
+ListRef<TableData::TableData_Relation> mRelation;
 
 namespace {
 

@@ -4,6 +4,9 @@
 // bonuses, hero reverts and relations. Disabled heroes and hero skins, skins of no unit and
 // disabled relations are removed from their loaders' lists while the registry is built, so no
 // reader of those tables sees them.
+//
+// Callers read them through the finders here; the indexes themselves are internal to the
+// registry (tables/registry/UnitFields.h).
 
 #include <cstdint>
 #include <string>
@@ -20,37 +23,6 @@
 namespace TableManager {
 
 using VoiceKey = std::tuple<int32_t, std::string>;  // (UnitID, Key)
-
-// UnitBase.csv: the loader's own list, after the removal of disabled heroes and hero skins.
-inline ListRef<TableData::TableData_Unitbase> mUnitbaseOri;
-inline RowMap<int32_t, TableData::TableData_Unitbase> mUnitbase;
-inline Map<int32_t, Battle::ColliderType> mUnitbaseColliderType;
-inline Map<int32_t, Battle::AttackType> mUnitbaseAttackType;
-inline Map<int32_t, UnitClassType> mUnitbaseUnitClassType;
-inline GroupMap<int32_t, TableData::TableData_Unitbase> mUnitbaseMaxGrade;
-// The rows whose UnitType is exactly "HERO", in table order.
-inline Rows<TableData::TableData_Unitbase> mUnitbase2;
-inline GroupMap<int32_t, TableData::TableData_Unitbase> mUnitOriginalList;
-// UnitGrade.csv: a unit's grade rows; by unit, then grade.
-inline GroupMap<int32_t, TableData::TableData_Unitgrade> mUnitgrade;
-inline Map<int32_t, RowMap<int32_t, TableData::TableData_Unitgrade>> mUnitgradeIdGrade;
-inline RowMap<int32_t, TableData::TableData_Unitgradelv> mUnitGradeLv;
-inline ListRef<TableData::TableData_Unitlv> mUnitLvList;
-inline RowMap<int32_t, TableData::TableData_Unitlv> mUnitLv;
-inline Map<int32_t, RowMap<int32_t, TableData::TableData_Unittier>> mUnitTier;
-inline RowMap<int32_t, TableData::TableData_Unittierlv> mUnitTierLV;
-
-// SkinBasic.csv: the loader's own list, after the removal of skins whose unit is absent.
-inline ListRef<TableData::TableData_Skinbasic> mSkinBasic;
-inline RowMap<VoiceKey, TableData::TableData_Voice> mSkinVoice;
-
-inline ListRef<TableData::TableData_Factionbuff> mFactionBuff;
-inline ListRef<TableData::TableData_Revert> mHeroRevert;
-// The highest level of each unit: the MaxLV of the grade row of its MaxGrade, or 1 when that
-// grade has no row.
-inline Map<int32_t, int32_t> mMaxUnitLV;
-// Relation.csv: the loader's own list, after the removal of disabled relations.
-inline ListRef<TableData::TableData_Relation> mRelation;
 
 namespace Unit {
 

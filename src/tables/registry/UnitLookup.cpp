@@ -1,5 +1,7 @@
 #include "tables/registry/UnitLookup.h"
 
+#include "tables/registry/UnitFields.h"
+
 namespace TableManager {
 
 namespace HeroRevert {

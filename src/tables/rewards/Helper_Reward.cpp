@@ -10,7 +10,11 @@
 #include "engine/base/strings.h"
 #include "model/ProfileSkinType.h"
 #include "model/define/Data.h"
-#include "tables/TableManager.h"
+#include "tables/registry/Arena.h"
+#include "tables/registry/EquipFields.h"
+#include "tables/registry/HousingFields.h"
+#include "tables/registry/ItemFields.h"
+#include "tables/registry/UnitFields.h"
 
 using ZKShare::Define::Currency;
 using ZKShare::Define::ResetPointType;
@@ -20,7 +24,7 @@ namespace {
 
 // ---- Table rows as shared handles -----------------------------------------------------------
 // A reward keeps the registry's own row objects, so each lookup answers the handle the registry
-// holds for the row its finder would give.
+// holds for the row its finder would give: these read the registry's indexes themselves.
 
 template <class Row>
 using Held = Shared<const Row>;

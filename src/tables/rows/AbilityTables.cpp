@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "model/define/ServerEnums.h"
+#include "tables/TableLoaderImpl.h"
 
 namespace TableData {
 
@@ -39,5 +40,8 @@ AbilityRollCost AbilityResetCost(const TableData_Abilityreset& row, int32_t lock
   }
   return cost;
 }
+
+// The loaders of this group's tables.
+ZK_TABLES_Ability(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "tables/TableLoaderImpl.h"
+
 namespace TableData {
 
 namespace {
@@ -54,5 +56,8 @@ std::optional<StageBattleEnemy> GetStageBattleEnemy(const TableData_Stagebattle&
   enemy.AddDMG = enemy.IsBoss ? row.BossAddDMG : row.MonsterAddDMG;
   return enemy;
 }
+
+// The loaders of this group's tables.
+ZK_TABLES_BattleStage(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

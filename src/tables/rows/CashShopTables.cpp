@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "tables/TableLoaderImpl.h"
 #include "tables/rows/CellText.h"
 
 namespace TableData {
@@ -122,5 +123,8 @@ DefineCashShop::CashShopDrawType PackageDrawType(std::string_view packageArrange
 bool IsFadeResetType(std::string_view resetType) {
   return engine::to_upper_ascii(resetType) == "FADE";
 }
+
+// The loaders of this group's tables.
+ZK_TABLES_CashShop(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

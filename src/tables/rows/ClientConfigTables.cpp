@@ -1,6 +1,7 @@
 #include "tables/rows/ClientConfigTables.h"
 
 #include "engine/base/strings.h"
+#include "tables/TableLoaderImpl.h"
 
 namespace TableData {
 
@@ -51,5 +52,8 @@ std::string FBEventLogKey(const TableData_Fbeventlog& row, std::string_view type
   }
   return name;
 }
+
+// The loaders of this group's tables.
+ZK_TABLES_ClientConfig(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "tables/TableLoaderImpl.h"
 
 namespace TableData {
 
@@ -23,5 +24,8 @@ ContentShopBadge ParseContentShopBadge(std::string_view packageBadge) {
   badge.percent = percent.value_or(0);
   return badge;
 }
+
+// The loaders of this group's tables.
+ZK_TABLES_ContentShopSkinVoice(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "model/define/SProperty.h"
+#include "tables/TableLoaderImpl.h"
 
 namespace TableData {
 
@@ -96,5 +97,8 @@ const TableData_Pveclearreward* NextPveClearReward(
   }
   return nullptr;
 }
+
+// The loaders of this group's tables.
+ZK_TABLES_DemoPveRanking(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

@@ -5,6 +5,7 @@
 
 #include "core/Utils.h"
 #include "engine/base/strings.h"
+#include "tables/TableLoaderImpl.h"
 
 namespace TableData {
 
@@ -103,5 +104,8 @@ DungeonObjectPosition ReadDungeonObjectPosition(const TableData_Dungeontile& row
   position.y = *y;
   return position;
 }
+
+// The loaders of this group's tables.
+ZK_TABLES_Dungeon(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

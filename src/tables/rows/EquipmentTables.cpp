@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/numeric.h"
+#include "tables/TableLoaderImpl.h"
 
 namespace TableData {
 
@@ -76,5 +77,8 @@ int32_t EquipmentExperienceWorth(const std::vector<int32_t>& steps, int32_t leve
   for (size_t i = 0; i < count; ++i) sum = engine::wrap_add(sum, steps[i]);
   return engine::wrap_add(engine::wrap_add(sum, equipExp), gathered);
 }
+
+// The loaders of this group's tables.
+ZK_TABLES_Equipment(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

@@ -4,6 +4,8 @@
 #include <limits>
 #include <memory>
 
+#include "tables/TableLoaderImpl.h"
+
 namespace TableData {
 
 Shared<const TableData_Eventbossreward> GetEventBossRewardStep(
@@ -49,5 +51,8 @@ size_t GetRouletteBannerIndex(std::span<const Shared<const TableData_Eventroulet
   }
   return banner;
 }
+
+// The loaders of this group's tables.
+ZK_TABLES_EventBoss(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tables/TableLoaderImpl.h"
+
 namespace TableData {
 
 int64_t GetMissionEventDays(std::span<const Shared<const TableData_Eventmission>> missions,
@@ -20,5 +22,8 @@ int64_t GetMissionEventDays(std::span<const Shared<const TableData_Eventmission>
 bool IsPassStepOpen(const TableData_Eventpassreward& step, int64_t passPoints) {
   return passPoints >= step.PassStepCount;
 }
+
+// The loaders of this group's tables.
+ZK_TABLES_EventMission(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

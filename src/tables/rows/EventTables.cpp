@@ -5,6 +5,7 @@
 
 #include "core/Utils.h"
 #include "engine/base/strings.h"
+#include "tables/TableLoaderImpl.h"
 
 namespace TableData {
 
@@ -59,5 +60,8 @@ std::optional<engine::Vec3> GetEventPageOffset(std::string_view formPos) {
 bool IsAttendanceForGroup(const TableData_Eventattendance& row, int32_t attendanceGroup) {
   return row.AttendanceGroup == 0 || row.AttendanceGroup == attendanceGroup;
 }
+
+// The loaders of this group's tables.
+ZK_TABLES_Event(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

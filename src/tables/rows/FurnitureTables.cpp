@@ -11,6 +11,7 @@
 #include "engine/base/numeric.h"
 #include "engine/base/strings.h"
 #include "engine/base/utf16.h"
+#include "tables/TableLoaderImpl.h"
 #include "tables/rows/CellText.h"
 #include "tables/rows/HousingTables.h"
 
@@ -124,5 +125,8 @@ int32_t GetFurnitureUpgradeFastPrice(
   return GetHousingFastFinishPrice(left, SaturateToInt32(cost.minutes),
                                    SaturateToInt32(cost.fastCost));
 }
+
+// The loaders of this group's tables.
+ZK_TABLES_Furniture(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

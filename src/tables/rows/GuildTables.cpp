@@ -7,6 +7,7 @@
 #include "core/Utils.h"
 #include "engine/base/numeric.h"
 #include "engine/base/strings.h"
+#include "tables/TableLoaderImpl.h"
 #include "tables/rows/CellText.h"
 
 namespace TableData {
@@ -52,5 +53,8 @@ std::vector<std::vector<int32_t>> HuntingEquipChests(const TableData_Guildhuntin
   }
   return out;
 }
+
+// The loaders of this group's tables.
+ZK_TABLES_Guild(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

@@ -4,6 +4,7 @@
 
 #include "core/Utils.h"
 #include "engine/base/strings.h"
+#include "tables/TableLoaderImpl.h"
 #include "tables/rows/CellText.h"
 
 namespace TableData {
@@ -30,5 +31,8 @@ const std::string* GuildWarRankMemberReward(const TableData_Guildwarrankreward& 
 std::vector<int32_t> GuildWarTacticPositions(const TableData_Guildwartactic& row) {
   return IntList(row.Position);
 }
+
+// The loaders of this group's tables.
+ZK_TABLES_GuildWar(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

@@ -1,6 +1,7 @@
 #include "tables/rows/HighGachaTables.h"
 
 #include "engine/base/strings.h"
+#include "tables/TableLoaderImpl.h"
 
 namespace TableData {
 
@@ -24,5 +25,8 @@ bool IsLuckyHeroDropResult(std::string_view dropReward) {
 }
 
 bool IsLuckyHeroDropRate(std::string_view dropReward) { return dropReward == "HERO"; }
+
+// The loaders of this group's tables.
+ZK_TABLES_HighGacha(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

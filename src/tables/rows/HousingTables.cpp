@@ -5,6 +5,7 @@
 #include "core/Utils.h"
 #include "engine/base/numeric.h"
 #include "engine/base/strings.h"
+#include "tables/TableLoaderImpl.h"
 #include "tables/rows/CellText.h"
 
 namespace TableData {
@@ -54,5 +55,8 @@ std::string GetFloorTileImage(const TableData_Housingfloorpattern& row, int32_t 
   const size_t at = (y % 2 == 0) ? 0 : 1;
   return at < parts.size() ? parts[at] : std::string();
 }
+
+// The loaders of this group's tables.
+ZK_TABLES_Housing(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

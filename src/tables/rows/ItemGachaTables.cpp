@@ -4,6 +4,7 @@
 
 #include "core/Utils.h"
 #include "engine/base/strings.h"
+#include "tables/TableLoaderImpl.h"
 
 namespace TableData {
 
@@ -53,5 +54,8 @@ std::optional<float> GachaUnitDropPercent(const TableData_Gachaunitpercent& row,
                                           std::string_view column) {
   return Utils::GetReflection<float>(row, column);
 }
+
+// The loaders of this group's tables.
+ZK_TABLES_ItemGacha(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

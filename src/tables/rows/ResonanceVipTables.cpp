@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/numeric.h"
+#include "tables/TableLoaderImpl.h"
 
 namespace TableData {
 
@@ -82,5 +83,8 @@ const TableData_Vip* VipRowOfLevel(const std::vector<Shared<const TableData_Vip>
   const int64_t last = static_cast<int64_t>(rows.size()) - 1;
   return rows[static_cast<size_t>(std::clamp<int64_t>(level, 0, last))].get();
 }
+
+// The loaders of this group's tables.
+ZK_TABLES_ResonanceVip(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

@@ -1,5 +1,7 @@
 #include "tables/rows/SkillTables.h"
 
+#include "tables/TableLoaderImpl.h"
+
 namespace TableData {
 
 int32_t GetSkillLevelAtTier(const TableData_Skilllv* row, int32_t skillSlot, int32_t tier) {
@@ -15,5 +17,8 @@ int32_t GetSkillLevelAtTier(const TableData_Skilllv* row, int32_t skillSlot, int
 }
 
 bool IsMeleeSight(const TableData_Skillbase& row) { return row.SightX + row.SightY < 2.8f; }
+
+// The loaders of this group's tables.
+ZK_TABLES_Skill(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

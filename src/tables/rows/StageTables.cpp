@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/strings.h"
+#include "tables/TableLoaderImpl.h"
 #include "tables/rows/CellText.h"
 
 namespace TableData {
@@ -20,5 +21,8 @@ std::vector<int32_t> ChapterIdList(std::string_view text) {
   }
   return IntList(bare);
 }
+
+// The loaders of this group's tables.
+ZK_TABLES_Stage(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "tables/TableLoaderImpl.h"
+
 namespace TableData {
 
 int32_t ShopRefreshPrice(int32_t firstPrice, int32_t extPrice, int32_t maxPrice,
@@ -36,5 +38,8 @@ int64_t HeroSlotExpansionPrice(const TableData_Systembasic& row, int32_t heroSlo
   const int64_t steps = step == 0 ? 0 : bought / step;  // truncated toward zero
   return int64_t{row.UNIT_SLOT_DIA} + int64_t{row.UNIT_SLOT_EXT_DIA} * steps;
 }
+
+// The loaders of this group's tables.
+ZK_TABLES_System(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

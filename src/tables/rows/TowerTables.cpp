@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/strings.h"
+#include "tables/TableLoaderImpl.h"
 
 namespace TableData {
 
@@ -32,5 +33,8 @@ bool IsUnlockDay(std::string_view enterDay, int32_t today) {
   }
   return false;
 }
+
+// The loaders of this group's tables.
+ZK_TABLES_Tower(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

@@ -13,17 +13,23 @@
   C(Int, Index) C(Text, TowerId) C(Text, EnterDay) C(Int, UseFaction) C(Int, DailyChallengeFloor) \
   C(Text, ContentId)
 #define ZK_TABLE_Towerfloor(C, A) C(Int, FloorID) C(Int, BattleID) C(Bool, Enable) C(Text, Rewards)
+// Every floor table reads all the floor columns.
+#define ZK_TABLE_TowerNormal(C, A) ZK_TABLE_Towerfloor(C, A)
+#define ZK_TABLE_TowerFire(C, A) ZK_TABLE_Towerfloor(C, A)
+#define ZK_TABLE_TowerWind(C, A) ZK_TABLE_Towerfloor(C, A)
+#define ZK_TABLE_TowerNatural(C, A) ZK_TABLE_Towerfloor(C, A)
+#define ZK_TABLE_TowerWater(C, A) ZK_TABLE_Towerfloor(C, A)
 
 namespace TableData {
 
 ZK_TABLE(Tower, Tower, ZK_TABLE_Tower)
 
 ZK_TABLE_ROW(Towerfloor, ZK_TABLE_Towerfloor)
-ZK_TABLE_DERIVED(TowerNormal, Towernormal, Towerfloor, ZK_TABLE_Towerfloor)
-ZK_TABLE_DERIVED(TowerFire, Towerfire, Towerfloor, ZK_TABLE_Towerfloor)
-ZK_TABLE_DERIVED(TowerWind, Towerwind, Towerfloor, ZK_TABLE_Towerfloor)
-ZK_TABLE_DERIVED(TowerNatural, Towernatural, Towerfloor, ZK_TABLE_Towerfloor)
-ZK_TABLE_DERIVED(TowerWater, Towerwater, Towerfloor, ZK_TABLE_Towerfloor)
+ZK_TABLE_DERIVED(TowerNormal, Towernormal, Towerfloor, ZK_TABLE_TowerNormal)
+ZK_TABLE_DERIVED(TowerFire, Towerfire, Towerfloor, ZK_TABLE_TowerFire)
+ZK_TABLE_DERIVED(TowerWind, Towerwind, Towerfloor, ZK_TABLE_TowerWind)
+ZK_TABLE_DERIVED(TowerNatural, Towernatural, Towerfloor, ZK_TABLE_TowerNatural)
+ZK_TABLE_DERIVED(TowerWater, Towerwater, Towerfloor, ZK_TABLE_TowerWater)
 
 // Whether a tower whose open days are `enterDay` is open on the weekday `today` (Sunday = 0).
 // The brackets are dropped and the rest split at ","; a piece "ALL" in any case opens every day,

@@ -1,5 +1,7 @@
 #include "tables/rows/UnitTables.h"
 
+#include "tables/TableLoaderImpl.h"
+
 namespace TableData {
 
 bool IsMissingUnit(const TableData_Unitbase* row) { return !row || row->Index == 0; }
@@ -12,5 +14,8 @@ int32_t GetResonanceJewelCost(const TableData_Unitlv& row, const TableData_Unitt
   if (row.JewelCost != 0) return row.JewelCost;
   return tierStep ? tierStep->UpgradeCost3 : 0;
 }
+
+// The loaders of this group's tables.
+ZK_TABLES_Unit(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

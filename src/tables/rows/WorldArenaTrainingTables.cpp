@@ -1,6 +1,7 @@
 #include "tables/rows/WorldArenaTrainingTables.h"
 
 #include "engine/base/enum.h"
+#include "tables/TableLoaderImpl.h"
 #include "tables/rows/CellText.h"
 
 namespace TableData {
@@ -24,5 +25,8 @@ std::string RevertGradeName(const TableData_Revert& row) {
 bool IsRevertGrade(const TableData_Revert& row, HEROGRADE grade) {
   return RevertGradeName(row) == engine::enum_name(grade);
 }
+
+// The loaders of this group's tables.
+ZK_TABLES_WorldArenaTraining(ZK_TABLE_DEFINE)
 
 }  // namespace TableData

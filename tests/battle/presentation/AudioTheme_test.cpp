@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "tables/registry/Config.h"
+#include "tables/TableManager.h"
+#include "tables/registry/ConfigFields.h"
 
 namespace {
 

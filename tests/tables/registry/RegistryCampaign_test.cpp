@@ -4,9 +4,10 @@
 #include <tuple>
 #include <vector>
 
+#include "support/RegistryFixture.h"
 #include "tables/TableManager.h"
 #include "tables/registry/Campaign.h"
-#include "tables/registry/RegistryFixture.h"
+#include "tables/registry/CampaignFields.h"
 
 namespace {
 

@@ -5,11 +5,13 @@
 #include <tuple>
 #include <vector>
 
+#include "support/RegistryFixture.h"
 #include "tables/TableManager.h"
-#include "tables/registry/AbilityLookup.h"
+#include "tables/registry/Ability.h"
 #include "tables/registry/Dungeon.h"
+#include "tables/registry/DungeonFields.h"
 #include "tables/registry/Housing.h"
-#include "tables/registry/RegistryFixture.h"
+#include "tables/registry/HousingFields.h"
 #include "tables/registry/UnitLookup.h"
 
 namespace {

@@ -3,8 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "model/define/HeroRecords.h"
+#include "support/RegistryFixture.h"
 #include "tables/TableManager.h"
-#include "tables/registry/RegistryFixture.h"
+#include "tables/registry/AbilityFields.h"
+#include "tables/registry/Equip.h"
+#include "tables/registry/EquipFields.h"
+#include "tables/registry/Unit.h"
+#include "tables/registry/UnitFields.h"
 
 namespace {
 

@@ -5,11 +5,13 @@
 #include <tuple>
 #include <vector>
 
+#include "support/RegistryFixture.h"
 #include "tables/TableManager.h"
 #include "tables/registry/Arena.h"
 #include "tables/registry/Event.h"
+#include "tables/registry/EventFields.h"
 #include "tables/registry/Guild.h"
-#include "tables/registry/RegistryFixture.h"
+#include "tables/registry/GuildFields.h"
 
 namespace {
 

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "tables/rewards/Rewards.h"
+#include "support/RegistryFixture.h"
 #include "tables/TableManager.h"
 #include "tables/registry/Arena.h"
+#include "tables/registry/ArenaFields.h"
 #include "tables/registry/Guild.h"
+#include "tables/registry/GuildFields.h"
 #include "tables/registry/MiniGame.h"
-#include "tables/registry/RegistryFixture.h"
+#include "tables/registry/MiniGameFields.h"
 
 namespace {
 

@@ -5,10 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "support/RegistryFixture.h"
 #include "tables/TableManager.h"
 #include "tables/registry/Content.h"
+#include "tables/registry/ContentFields.h"
 #include "tables/registry/Item.h"
-#include "tables/registry/RegistryFixture.h"
+#include "tables/registry/ItemFields.h"
 
 namespace {
 

@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "support/RegistryFixture.h"
 #include "tables/TableManager.h"
 #include "tables/registry/Content.h"
+#include "tables/registry/ContentFields.h"
 #include "tables/registry/Gacha.h"
+#include "tables/registry/GachaFields.h"
 #include "tables/registry/Item.h"
-#include "tables/registry/RegistryFixture.h"
+#include "tables/registry/ItemFields.h"
 #include "tables/registry/Shop.h"
+#include "tables/registry/ShopFields.h"
 
 namespace {
 

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "support/RegistryFixture.h"
 #include "tables/TableManager.h"
 #include "tables/registry/Quest.h"
-#include "tables/registry/RegistryFixture.h"
+#include "tables/registry/QuestFields.h"
 
 namespace {
 

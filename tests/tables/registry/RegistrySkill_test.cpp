@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "support/RegistryFixture.h"
 #include "tables/TableManager.h"
-#include "tables/registry/RegistryFixture.h"
+#include "tables/registry/Skill.h"
+#include "tables/registry/SkillFields.h"
 
 namespace {
 

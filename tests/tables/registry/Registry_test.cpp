@@ -6,8 +6,31 @@
 #include <string>
 #include <vector>
 
+#include "support/RegistryFixture.h"
 #include "tables/TableManager.h"
-#include "tables/registry/RegistryFixture.h"
+#include "tables/registry/AbilityFields.h"
+#include "tables/registry/Ads.h"
+#include "tables/registry/ArenaFields.h"
+#include "tables/registry/CampaignFields.h"
+#include "tables/registry/Config.h"
+#include "tables/registry/ConfigFields.h"
+#include "tables/registry/ContentFields.h"
+#include "tables/registry/Dungeon.h"
+#include "tables/registry/DungeonFields.h"
+#include "tables/registry/EquipFields.h"
+#include "tables/registry/EventFields.h"
+#include "tables/registry/GachaFields.h"
+#include "tables/registry/Guild.h"
+#include "tables/registry/GuildFields.h"
+#include "tables/registry/HousingFields.h"
+#include "tables/registry/ItemFields.h"
+#include "tables/registry/MiniGameFields.h"
+#include "tables/registry/QuestFields.h"
+#include "tables/registry/ShopFields.h"
+#include "tables/registry/Skill.h"
+#include "tables/registry/SkillFields.h"
+#include "tables/registry/Unit.h"
+#include "tables/registry/UnitFields.h"
 
 namespace {
 

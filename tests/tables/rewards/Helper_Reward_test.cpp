@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tables/TableManager.h"
-#include "tables/registry/RegistryFixture.h"
+#include "support/RegistryFixture.h"
 #include "tables/rewards/RewardBuilders.h"
 
 namespace {

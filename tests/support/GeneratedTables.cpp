@@ -1,26 +1,4 @@
-#pragma once
-// A full balance-table set made up for the registry's tests and benchmarks.
-//
-// GenerateTables(rowsPerLargeTable) writes, for every table of the group, the text of its file:
-// the header of its declared columns, the line of column types, then rows whose cells read back
-// as their column's type (numbers, bools, dates) and name a member wherever the game reads the
-// column as an enumeration. Keys stay unique wherever the registry indexes them:
-//   - tables keyed by ids get `rowsPerLargeTable` rows; every plain number column counts 1, 2,
-//     ... down the table, so one table's ids are the ids another refers to (a skin's unit, a
-//     skill's caster, a skill effect's buff) and lookups by a referenced id hit;
-//   - single-row tables get one row;
-//   - tables keyed by an enumeration or a small fixed set (content kinds, menu buttons, grades,
-//     tiers, setting names) get one row per key;
-//   - the seven battle tables share one id space: each numbers its battles from its own base
-//     (kCampaignBattleBase + 1, ...), and the stages, idle stages, tower floors, dungeon groups
-//     and guild bosses name them.
-// LoadGeneratedTables then reads such a set through the table reader into a table group, the way
-// start-up reads the built-in balance tables.
-//
-//   const registrytest::GeneratedTables set = registrytest::GenerateTables(50);
-//   auto group = registrytest::LoadGeneratedTables(set);  // Result<Shared<TableGroup>>
-//   ASSERT_TRUE(group.ok());
-//   ASSERT_TRUE(TableManager::Init(*group).ok());
+#include "support/GeneratedTables.h"
 
 #include <cstdint>
 #include <memory>
@@ -56,41 +34,16 @@
 #include "model/define/ServerEnums.h"
 #include "tables/CSVTableReader.h"
 #include "tables/CSVTableSource.h"
-#include "tables/TableGroup.h"
 #include "tables/TableLoader.h"
-#include "tables/TableManager.h"
+#include "tables/registry/Arena.h"
+#include "tables/registry/Guild.h"
+#include "tables/rows/AllTables.h"
 
 namespace registrytest {
 
-// The first battle id of each battle table (its battles are base + 1, base + 2, ...).
-inline constexpr int32_t kCampaignBattleBase = 1'000'000;
-inline constexpr int32_t kTowerBattleBase = 2'000'000;
-inline constexpr int32_t kDungeonBattleBase = 3'000'000;
-inline constexpr int32_t kIdleBattleBase = 4'000'000;
-inline constexpr int32_t kTutorialBattleBase = 5'000'000;
-inline constexpr int32_t kGuildBossBattleBase = 6'000'000;
-inline constexpr int32_t kHardCampaignBattleBase = 7'000'000;
-
-// The small fixed sets some tables are keyed by, and the group sizes of the grouped tables.
-inline constexpr int32_t kUnitGrades = 16;        // UnitGradeLV rows; each unit has them all
-inline constexpr int32_t kUnitTiers = 10;         // UnitTierLV rows; each unit has them all
-inline constexpr int32_t kSkillSlots = 4;         // skills per caster, skill-level rows per grade
-inline constexpr int32_t kSkillEffectLevels = 3;  // authored levels per effect (4 is filled in)
-inline constexpr int32_t kArtifactLevels = 5;
-inline constexpr int32_t kStagesPerChapter = 20;
-inline constexpr int32_t kTowerFloorTables = 5;
-
-// A generated table set: each table's file text by table name ("UnitBase"), with its row count.
-struct GeneratedTables {
-  std::unordered_map<std::string, std::string> files;
-  std::unordered_map<std::string, int32_t> rowCounts;
-  int64_t rows = 0;  // data rows over all tables
-  // "Table.Column" for every generator rule that names no declared column (a column renamed in
-  // the table's declaration); empty when the generator and the declarations agree.
-  std::vector<std::string> unknownColumns;
-};
-
 namespace gen {
+
+namespace {
 
 // The names an enumeration's cells take in turn (see MemberNames).
 using NameList = const std::vector<std::string>& (*)();
@@ -158,23 +111,6 @@ constexpr Cell Cycle(NameList names, int32_t per = 1, int32_t offset = 0) {
 }
 constexpr Cell SlotLevel(int32_t level) { return {Cell::Kind::SlotLevel, level, kSkillSlots}; }
 
-// One name per value of the enumeration (the first declared), in declaration order.
-template <class E>
-const std::vector<std::string>& MemberNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> out;
-    const auto& table = engine::enum_table<E>();
-    for (const auto& member : table.members()) {
-      if (table.name_of(member.value) == member.name) out.emplace_back(member.name);
-    }
-    return out;
-  }();
-  return names;
-}
-template <class E>
-int32_t MemberCount() {
-  return static_cast<int32_t>(MemberNames<E>().size());
-}
 // The enumeration's members in turn, each for `per` rows in a row, starting `offset` members on.
 template <class E>
 constexpr Cell Members(int32_t per = 1, int32_t offset = 0) {
@@ -182,7 +118,7 @@ constexpr Cell Members(int32_t per = 1, int32_t offset = 0) {
 }
 
 // Hero grades as the tables write them ("A+" for A_Plus).
-inline const std::vector<std::string>& HeroGradeTexts() {
+const std::vector<std::string>& HeroGradeTexts() {
   static const std::vector<std::string> texts = [] {
     std::vector<std::string> out;
     for (std::string name : MemberNames<HEROGRADE>()) {
@@ -195,11 +131,11 @@ inline const std::vector<std::string>& HeroGradeTexts() {
   }();
   return texts;
 }
-inline const std::vector<std::string>& FurnitureGrades() {
+const std::vector<std::string>& FurnitureGrades() {
   static const std::vector<std::string> grades{"A", "S", "SS", "SSS"};
   return grades;
 }
-inline const std::vector<std::string>& TowerContents() {
+const std::vector<std::string>& TowerContents() {
   static const std::vector<std::string> contents{"StageTower", "StageTowerFire", "StageTowerWind",
                                                  "StageTowerNature", "StageTowerWater"};
   return contents;
@@ -226,7 +162,7 @@ struct RowCount {
     return large;
   }
 };
-inline constexpr RowCount kLarge{};
+constexpr RowCount kLarge{};
 constexpr RowCount Rows(int32_t count) { return {RowCount::Kind::Fixed, count}; }
 constexpr RowCount OnePer(NameList names) { return {RowCount::Kind::OnePerName, 0, names}; }
 template <class E>
@@ -244,7 +180,7 @@ struct TableShape {
 // A cell of a column no rule names: numbers count with the row, bools are true (so no filter
 // removes the row), texts are dates where the column holds a date and otherwise unique texts
 // ("<Column>_<n>").
-inline std::string DefaultCell(const TableData::TableColumn& column, int32_t n) {
+std::string DefaultCell(const TableData::TableColumn& column, int32_t n) {
   using TableData::CellType;
   switch (column.type) {
     case CellType::Int:
@@ -273,63 +209,63 @@ using WorldArenaKey = TableManager::WorldArena::WorldArenaConfigKey;
 using GuildWarKey = TableManager::Guild::GuildWar::GuildWarConfigType;
 
 // Keyed by an enumeration or a small fixed set.
-inline constexpr Rule kContent[] = {{"ContentId", Members<ContentType>()}};
-inline constexpr Rule kMenuSettingBase[] = {{"Key", Members<TopMenuType>()}};
-inline constexpr Rule kArenaConfig[] = {{"Name", Members<WorldArenaKey>()}, {"Value", Seq(0)}};
-inline constexpr Rule kGuildWar[] = {{"Name", Members<GuildWarKey>()}, {"Value", Seq(0)}};
-inline constexpr Rule kAbilityGrade[] = {{"AbilityGrade", Members<Define::AbilityGrade>()},
+constexpr Rule kContent[] = {{"ContentId", Members<ContentType>()}};
+constexpr Rule kMenuSettingBase[] = {{"Key", Members<TopMenuType>()}};
+constexpr Rule kArenaConfig[] = {{"Name", Members<WorldArenaKey>()}, {"Value", Seq(0)}};
+constexpr Rule kGuildWar[] = {{"Name", Members<GuildWarKey>()}, {"Value", Seq(0)}};
+constexpr Rule kAbilityGrade[] = {{"AbilityGrade", Members<Define::AbilityGrade>()},
                                          {"OptionGrade", Members<Define::AbilityGrade>()}};
-inline constexpr Rule kAbilityReset[] = {{"AbilityGrade", Members<Define::AbilityGrade>()}};
-inline constexpr Rule kRevert[] = {{"RevertHeroGrade", Cycle(&HeroGradeTexts)}};
-inline constexpr Rule kTrainingRoom[] = {{"Contents", Members<StatType>()}};
-inline constexpr Rule kRaceTile[] = {{"TileType", Members<RaceTileType>()}};
-inline constexpr Rule kFurnitureEffectType[] = {{"Type", Members<Define::ContentEffectType>()}};
-inline constexpr Rule kFurnitureGrade[] = {{"FurnitureGrade", Cycle(&FurnitureGrades)}};
+constexpr Rule kAbilityReset[] = {{"AbilityGrade", Members<Define::AbilityGrade>()}};
+constexpr Rule kRevert[] = {{"RevertHeroGrade", Cycle(&HeroGradeTexts)}};
+constexpr Rule kTrainingRoom[] = {{"Contents", Members<StatType>()}};
+constexpr Rule kRaceTile[] = {{"TileType", Members<RaceTileType>()}};
+constexpr Rule kFurnitureEffectType[] = {{"Type", Members<Define::ContentEffectType>()}};
+constexpr Rule kFurnitureGrade[] = {{"FurnitureGrade", Cycle(&FurnitureGrades)}};
 // One row per grade and slot; the level thresholds differ by slot within a grade.
-inline constexpr Rule kSkillLV[] = {{"MaxGrade", Outer(kSkillSlots)}, {"SkillSlot", Inner(kSkillSlots)},
+constexpr Rule kSkillLV[] = {{"MaxGrade", Outer(kSkillSlots)}, {"SkillSlot", Inner(kSkillSlots)},
                                     {"SkillLV1", SlotLevel(1)},       {"SkillLV2", SlotLevel(2)},
                                     {"SkillLV3", SlotLevel(3)},       {"SkillLV4", SlotLevel(4)}};
-inline constexpr Rule kTower[] = {{"UseFaction", Seq(-1)},  // faction numbers from 0
+constexpr Rule kTower[] = {{"UseFaction", Seq(-1)},  // faction numbers from 0
                                   {"EnterDay", Fixed("ALL")},
                                   {"ContentId", Cycle(&TowerContents)}};
 
 // The battle tables, each in its own id range, and what names their battles.
-inline constexpr Rule kBattleCampaign[] = {{"Index", Seq(kCampaignBattleBase)},
+constexpr Rule kBattleCampaign[] = {{"Index", Seq(kCampaignBattleBase)},
                                            {"BattleType", Fixed("CAMPAIGN")}};
-inline constexpr Rule kBattleHardCampaign[] = {{"Index", Seq(kHardCampaignBattleBase)},
+constexpr Rule kBattleHardCampaign[] = {{"Index", Seq(kHardCampaignBattleBase)},
                                                {"BattleType", Fixed("HARDCAMPAIGN")}};
-inline constexpr Rule kBattleTower[] = {{"Index", Seq(kTowerBattleBase)},
+constexpr Rule kBattleTower[] = {{"Index", Seq(kTowerBattleBase)},
                                         {"BattleType", Fixed("TOWER")}};
-inline constexpr Rule kBattleDungeon[] = {{"Index", Seq(kDungeonBattleBase)},
+constexpr Rule kBattleDungeon[] = {{"Index", Seq(kDungeonBattleBase)},
                                           {"BattleType", Fixed("DUNGEON")}};
-inline constexpr Rule kBattleIdle[] = {{"Index", Seq(kIdleBattleBase)},
+constexpr Rule kBattleIdle[] = {{"Index", Seq(kIdleBattleBase)},
                                        {"BattleType", Fixed("CAMPAIGN")}};
-inline constexpr Rule kBattleTutorial[] = {{"Index", Seq(kTutorialBattleBase)},
+constexpr Rule kBattleTutorial[] = {{"Index", Seq(kTutorialBattleBase)},
                                            {"BattleType", Fixed("CAMPAIGN")}};
-inline constexpr Rule kBattleGuildboss[] = {{"Index", Seq(kGuildBossBattleBase)},
+constexpr Rule kBattleGuildboss[] = {{"Index", Seq(kGuildBossBattleBase)},
                                             {"BattleType", Fixed("GUILDBOSS")}};
-inline constexpr Rule kStage[] = {{"Index", Seq(kCampaignBattleBase)},
+constexpr Rule kStage[] = {{"Index", Seq(kCampaignBattleBase)},
                                   {"ChapterID", Outer(kStagesPerChapter)},
                                   {"StageID", Inner(kStagesPerChapter)}};
-inline constexpr Rule kHardStage[] = {{"Index", Seq(kHardCampaignBattleBase)},
+constexpr Rule kHardStage[] = {{"Index", Seq(kHardCampaignBattleBase)},
                                       {"ChapterID", Outer(kStagesPerChapter)},
                                       {"StageID", Inner(kStagesPerChapter)}};
-inline constexpr Rule kStageIdle[] = {{"StageBattle", Seq(kIdleBattleBase)}};
-inline constexpr Rule kTowerFloor[] = {{"BattleID", Seq(kTowerBattleBase)}};
-inline constexpr Rule kDungeonGroup[] = {{"DungeonID", Outer(50)},
+constexpr Rule kStageIdle[] = {{"StageBattle", Seq(kIdleBattleBase)}};
+constexpr Rule kTowerFloor[] = {{"BattleID", Seq(kTowerBattleBase)}};
+constexpr Rule kDungeonGroup[] = {{"DungeonID", Outer(50)},
                                          {"BattleStage", Seq(kDungeonBattleBase)}};
-inline constexpr Rule kGuildBoss[] = {{"BossType", Members<GuildDefine::GUILD_BOSSTYPE>()},
+constexpr Rule kGuildBoss[] = {{"BossType", Members<GuildDefine::GUILD_BOSSTYPE>()},
                                       {"BattleID", Seq(kGuildBossBattleBase)}};
 
 // Skills and buffs.
-inline constexpr Rule kBuff[] = {
+constexpr Rule kBuff[] = {
     {"Origin", Members<BuffOriginType>()},  {"HP_B", Members<StatType>()},
     {"RGHP_B", Members<StatType>(1, 1)},    {"ATK_B", Members<StatType>(1, 2)},
     {"DEF_B", Members<StatType>(1, 3)},     {"MR_B", Members<StatType>(1, 4)},
     {"ShieldType", Members<ShieldType>()},  {"ShieldHP_B", Members<StatType>()},
     {"Effect1", Members<BuffEffectType>()}, {"Effect2", Members<BuffEffectType>(1, 1)},
     {"Effect3", Members<BuffEffectType>(1, 2)}, {"BuffType", Members<Battle::BuffType>()}};
-inline constexpr Rule kSkillBase[] = {{"CasterID", Outer(kSkillSlots)},
+constexpr Rule kSkillBase[] = {{"CasterID", Outer(kSkillSlots)},
                                       {"SkillSlot", Inner(kSkillSlots)},
                                       {"SkillType", Members<SkillType>()},
                                       {"ActiveType", Members<ActiveType>()},
@@ -337,7 +273,7 @@ inline constexpr Rule kSkillBase[] = {{"CasterID", Outer(kSkillSlots)},
                                       {"AttackType", Members<AttackType>()},
                                       {"SightColliderType", Members<ColliderType>()},
                                       {"FindColliderType", Members<ColliderType>()}};
-inline constexpr Rule kSkillFX[] = {{"ID", Outer(kSkillEffectLevels)},
+constexpr Rule kSkillFX[] = {{"ID", Outer(kSkillEffectLevels)},
                                     {"SkillBaseID", Outer(kSkillEffectLevels)},
                                     {"SkillLV", Inner(kSkillEffectLevels)},
                                     {"COEFType", Members<StatType>()},
@@ -351,21 +287,21 @@ inline constexpr Rule kSkillFX[] = {{"ID", Outer(kSkillEffectLevels)},
                                     {"SkillFXType", Members<SkillFXType>()},
                                     {"BuffTargetType", Members<BuffTargetType>()},
                                     {"Hit_WpnType", Members<Hit_WpnType>()}};
-inline constexpr Rule kSkillDesc[] = {{"CasterID", Outer(kSkillSlots * 4)},
+constexpr Rule kSkillDesc[] = {{"CasterID", Outer(kSkillSlots * 4)},
                                       {"SkillSlot", Every(4, kSkillSlots)},
                                       {"SkillLV", Inner(4)}};
 
 // Equipment and units.
-inline constexpr Rule kEquipment[] = {{"ClassType", Members<Define::ClassType>()},
+constexpr Rule kEquipment[] = {{"ClassType", Members<Define::ClassType>()},
                                       {"Type", Members<EquipSubType>()},
                                       {"EquipSlot", Members<Define::EquipParts>()}};
-inline constexpr Rule kAdvanceEquip[] = {{"ClassGroup", Outer(10)}, {"AdvanceGrade", Inner(10)}};
-inline constexpr Rule kFactionBuff[] = {{"Buff1_Stat", Members<StatType>()},
+constexpr Rule kAdvanceEquip[] = {{"ClassGroup", Outer(10)}, {"AdvanceGrade", Inner(10)}};
+constexpr Rule kFactionBuff[] = {{"Buff1_Stat", Members<StatType>()},
                                         {"Buff2_Stat", Members<StatType>(1, 1)}};
-inline constexpr Rule kArtifact[] = {{"EquipID", Outer(kArtifactLevels)},
+constexpr Rule kArtifact[] = {{"EquipID", Outer(kArtifactLevels)},
                                      {"EquipLV", Inner(kArtifactLevels)},
                                      {"SightColliderType", Members<ColliderType>()}};
-inline constexpr Rule kUnitBase[] = {{"UnitType", Members<UnitType>()},
+constexpr Rule kUnitBase[] = {{"UnitType", Members<UnitType>()},
                                      {"AttackType", Members<AttackType>()},
                                      {"Class", Members<UnitClassType>()},
                                      {"EquipmentType", Members<Define::EquipmentType>()},
@@ -374,13 +310,13 @@ inline constexpr Rule kUnitBase[] = {{"UnitType", Members<UnitType>()},
                                      {"MaxGrade", Inner(kUnitGrades)},
                                      {"ColliderType", Members<ColliderType>()},
                                      {"OriginUnitID", Outer(2)}};
-inline constexpr Rule kUnitGrade[] = {{"ID", Outer(kUnitGrades)}, {"Grade", Inner(kUnitGrades)}};
-inline constexpr Rule kUnitTier[] = {{"ID", Outer(kUnitTiers)}, {"Tier", Inner(kUnitTiers)}};
-inline constexpr Rule kVoice[] = {{"UnitID", Outer(4)}};
+constexpr Rule kUnitGrade[] = {{"ID", Outer(kUnitGrades)}, {"Grade", Inner(kUnitGrades)}};
+constexpr Rule kUnitTier[] = {{"ID", Outer(kUnitTiers)}, {"Tier", Inner(kUnitTiers)}};
+constexpr Rule kVoice[] = {{"UnitID", Outer(4)}};
 
 // Items, summons, quests.
-inline constexpr Rule kItem[] = {{"Type", Members<ItemType>()}};
-inline constexpr Rule kGacha[] = {{"Category", Inner(10)},
+constexpr Rule kItem[] = {{"Type", Members<ItemType>()}};
+constexpr Rule kGacha[] = {{"Category", Inner(10)},
                                   {"FactionType", Members<GachaFactionType>()},
                                   {"PriceType", Fixed("CURRENCY")},
                                   {"PriceArg1", Members<Define::Currency>()},
@@ -388,84 +324,84 @@ inline constexpr Rule kGacha[] = {{"Category", Inner(10)},
                                   {"SubPricetype", Fixed("ITEM")},
                                   {"SubPriceArg1", Seq(0)},
                                   {"SubPriceArg2", Fixed("1")}};
-inline constexpr Rule kHighGacha[] = {{"PriceType", Fixed("CURRENCY")},
+constexpr Rule kHighGacha[] = {{"PriceType", Fixed("CURRENCY")},
                                       {"PriceArg1", Members<Define::Currency>()},
                                       {"PriceArg2", Fixed("100")},
                                       {"SubPricetype", Fixed("ITEM")},
                                       {"SubPriceArg1", Seq(0)},
                                       {"SubPriceArg2", Fixed("1")}};
-inline constexpr Rule kGachaBonus[] = {{"UpgradePt", Outer(5)}};
+constexpr Rule kGachaBonus[] = {{"UpgradePt", Outer(5)}};
 // 4 content kinds against 13 groups: every pair occurs within 52 rows.
-inline constexpr Rule kQuest[] = {{"Content", Members<QuestContentType>()},
+constexpr Rule kQuest[] = {{"Content", Members<QuestContentType>()},
                                   {"Group", Members<QuestGroupType>()},
                                   {"QuestGroupID", Numbered("QuestGroup")}};
-inline constexpr Rule kQuestGroup[] = {{"QuestGroupID", Numbered("QuestGroup", 5)}};
+constexpr Rule kQuestGroup[] = {{"QuestGroupID", Numbered("QuestGroup", 5)}};
 
 // Arena, guild, labyrinth, dungeon, bounty.
-inline constexpr Rule kArenaRank[] = {{"ArenaType", Members<Define::ArenaSubType>()},
+constexpr Rule kArenaRank[] = {{"ArenaType", Members<Define::ArenaSubType>()},
                                       {"RankType", Members<ArenaRankType>()}};
-inline constexpr Rule kRankType[] = {{"RankType", Members<ArenaRankType>()}};
-inline constexpr Rule kProfileSkin[] = {{"ProfileSkinType", Members<ProfileSkinType>()}};
-inline constexpr Rule kGuildWarOrganize[] = {{"Position", Members<Define::GuildWarPosition>()}};
+constexpr Rule kRankType[] = {{"RankType", Members<ArenaRankType>()}};
+constexpr Rule kProfileSkin[] = {{"ProfileSkinType", Members<ProfileSkinType>()}};
+constexpr Rule kGuildWarOrganize[] = {{"Position", Members<Define::GuildWarPosition>()}};
 // Reward groups from 0, the group of seasons without their own.
-inline constexpr Rule kGuildWarRank[] = {{"RewardGroupKey", Outer(10, -1)},
+constexpr Rule kGuildWarRank[] = {{"RewardGroupKey", Outer(10, -1)},
                                          {"RankType", Members<ArenaRankType>()}};
-inline constexpr Rule kGuildHuntingReward[] = {{"HuntingRewardID", Outer(10)},
+constexpr Rule kGuildHuntingReward[] = {{"HuntingRewardID", Outer(10)},
                                                {"HuntingRewardStep", Inner(10)}};
 // Chapter, floor and enemy kind together name one battle.
-inline constexpr Rule kMazeBattle[] = {{"Chapter", Outer(30)},
+constexpr Rule kMazeBattle[] = {{"Chapter", Outer(30)},
                                        {"Floor", Every(3, 10)},
                                        {"Type", Members<Define::MazeEnemies>()}};
-inline constexpr Rule kMazeCourse[] = {{"MazeID", Outer(10)}};
-inline constexpr Rule kDungeonTile[] = {{"TileType", Members<DefineDungeon::TILETYPE>()}};
-inline constexpr Rule kDungeonPart[] = {{"DungeonID", Outer(50)}};
-inline constexpr Rule kBountyQuest[] = {{"BountyType", Members<Define::BountyType>()}};
+constexpr Rule kMazeCourse[] = {{"MazeID", Outer(10)}};
+constexpr Rule kDungeonTile[] = {{"TileType", Members<DefineDungeon::TILETYPE>()}};
+constexpr Rule kDungeonPart[] = {{"DungeonID", Outer(50)}};
+constexpr Rule kBountyQuest[] = {{"BountyType", Members<Define::BountyType>()}};
 
 // Events.
-inline constexpr Rule kEvent[] = {
+constexpr Rule kEvent[] = {
     {"EventType", Members<DefineEvent::EVENT_TYPE>()},
     {"EventMissionStepCondition", Members<DefineEvent::EVENT_MISSION_TYPE>()}};
-inline constexpr Rule kEventAttendance[] = {{"EventCheckType", Members<Define::EventCheckType>()}};
-inline constexpr Rule kEventQuestGroup[] = {{"EventQuestType", Members<DefineEvent::EVENTQUESTTYPE>()},
+constexpr Rule kEventAttendance[] = {{"EventCheckType", Members<Define::EventCheckType>()}};
+constexpr Rule kEventQuestGroup[] = {{"EventQuestType", Members<DefineEvent::EVENTQUESTTYPE>()},
                                             {"EventQuestGroup", Numbered("EventQuestGroup", 5)}};
 // Twenty triggers, each with parameters of its own rows.
-inline constexpr Rule kEventCurrencyLocal[] = {{"Trigger", {Cell::Kind::Trigger, 0, 20}}};
-inline constexpr Rule kEventMission[] = {{"EventMissionID", Outer(10)},
+constexpr Rule kEventCurrencyLocal[] = {{"Trigger", {Cell::Kind::Trigger, 0, 20}}};
+constexpr Rule kEventMission[] = {{"EventMissionID", Outer(10)},
                                          {"EventMissionStep", Inner(10)}};
-inline constexpr Rule kEventPassReward[] = {{"EventID", Outer(30)}, {"PassStepCount", Inner(30)}};
-inline constexpr Rule kEventPage[] = {{"EventPageID", Outer(4)}};
-inline constexpr Rule kEventMissionPoint[] = {{"EventMissionID", Outer(5)}};
-inline constexpr Rule kEventExchange[] = {{"EventExchageID", Outer(5)}};
-inline constexpr Rule kEventQuest[] = {{"EventQuestID", Outer(5)}};
-inline constexpr Rule kEventRoulette[] = {{"EventID", Outer(8)}};
-inline constexpr Rule kEventBossReward[] = {{"EventBossRewardID", Outer(5)}};
-inline constexpr Rule kEventComplete[] = {{"EventCompleteID", Outer(5)}};
-inline constexpr Rule kEventCompleteMission[] = {{"EventCompleteMissionID", Outer(5)}};
+constexpr Rule kEventPassReward[] = {{"EventID", Outer(30)}, {"PassStepCount", Inner(30)}};
+constexpr Rule kEventPage[] = {{"EventPageID", Outer(4)}};
+constexpr Rule kEventMissionPoint[] = {{"EventMissionID", Outer(5)}};
+constexpr Rule kEventExchange[] = {{"EventExchageID", Outer(5)}};
+constexpr Rule kEventQuest[] = {{"EventQuestID", Outer(5)}};
+constexpr Rule kEventRoulette[] = {{"EventID", Outer(8)}};
+constexpr Rule kEventBossReward[] = {{"EventBossRewardID", Outer(5)}};
+constexpr Rule kEventComplete[] = {{"EventCompleteID", Outer(5)}};
+constexpr Rule kEventCompleteMission[] = {{"EventCompleteMissionID", Outer(5)}};
 
 // Housing.
-inline constexpr Rule kHousingFloorPattern[] = {
+constexpr Rule kHousingFloorPattern[] = {
     {"Pattern", Members<HousingTileEnums::TILE_PATTERN>()}};
-inline constexpr Rule kHousingGacha[] = {{"GachaListGroup", Outer(20)}};
-inline constexpr Rule kFurniture[] = {{"Furniture_Grade", Cycle(&FurnitureGrades)}};
-inline constexpr Rule kFurnitureShopList[] = {{"FurnitureShopGroup", Outer(10)}};
-inline constexpr Rule kFurnitureContentsEffect[] = {
+constexpr Rule kHousingGacha[] = {{"GachaListGroup", Outer(20)}};
+constexpr Rule kFurniture[] = {{"Furniture_Grade", Cycle(&FurnitureGrades)}};
+constexpr Rule kFurnitureShopList[] = {{"FurnitureShopGroup", Outer(10)}};
+constexpr Rule kFurnitureContentsEffect[] = {
     {"EffectType", Members<Define::ContentEffectType>()}};
 
 // Shops and the rest.
 // Every other value a number, so both configuration maps fill.
-inline constexpr Rule kConfig[] = {{"Value", {Cell::Kind::NumberOrText, 0, 1, 1, "Value_"}}};
-inline constexpr Rule kContentShopArrangement[] = {{"Index", Outer(8)}, {"SubIndex", Inner(8)}};
-inline constexpr Rule kCashShopQuestReward[] = {{"ShopId", Numbered("ShopId", 5)}};
-inline constexpr Rule kPackageTime[] = {{"TimeKey", Numbered("TimeKey", 3)}};
-inline constexpr Rule kPackageProductGroup[] = {{"PackageId", Numbered("PackageId", 3)},
+constexpr Rule kConfig[] = {{"Value", {Cell::Kind::NumberOrText, 0, 1, 1, "Value_"}}};
+constexpr Rule kContentShopArrangement[] = {{"Index", Outer(8)}, {"SubIndex", Inner(8)}};
+constexpr Rule kCashShopQuestReward[] = {{"ShopId", Numbered("ShopId", 5)}};
+constexpr Rule kPackageTime[] = {{"TimeKey", Numbered("TimeKey", 3)}};
+constexpr Rule kPackageProductGroup[] = {{"PackageId", Numbered("PackageId", 3)},
                                                 {"Group", Inner(3)}};
-inline constexpr Rule kPveChallenge[] = {{"Challenge_ID", Outer(5)}, {"Challenge_Lv", Inner(5)}};
-inline constexpr Rule kWorldBossMission[] = {{"StepID", Outer(5)}, {"MissionStep", Inner(5)}};
+constexpr Rule kPveChallenge[] = {{"Challenge_ID", Outer(5)}, {"Challenge_Lv", Inner(5)}};
+constexpr Rule kWorldBossMission[] = {{"StepID", Outer(5)}, {"MissionStep", Inner(5)}};
 
 }  // namespace rules
 
 // Every table that is not large or has rules; the others are large and use the default cells.
-inline constexpr TableShape kShapes[] = {
+constexpr TableShape kShapes[] = {
     // Single rows.
     {"Basic", Rows(1), {}},
     {"SystemBasic", Rows(1), {}},
@@ -579,7 +515,7 @@ inline constexpr TableShape kShapes[] = {
     {"WorldBossMission", kLarge, rules::kWorldBossMission},
 };
 
-inline TableShape ShapeOf(std::string_view table) {
+TableShape ShapeOf(std::string_view table) {
   for (const TableShape& shape : kShapes) {
     if (shape.table == table) return shape;
   }
@@ -587,7 +523,7 @@ inline TableShape ShapeOf(std::string_view table) {
 }
 
 // Writes one table's file into the set.
-inline void AddTable(GeneratedTables& set, std::string_view table,
+void AddTable(GeneratedTables& set, std::string_view table,
                      const std::vector<TableData::TableColumn>& columns, int32_t large) {
   const std::string name(table);
   const TableShape shape = ShapeOf(table);
@@ -639,10 +575,11 @@ class GeneratedTableSource final : public TableData::CSVTableSource {
   const GeneratedTables& set_;
 };
 
+}  // namespace
+
 }  // namespace gen
 
-// Every table of the group, the large ones with rowsPerLargeTable rows (at least 1).
-inline GeneratedTables GenerateTables(int32_t rowsPerLargeTable) {
+GeneratedTables GenerateTables(int32_t rowsPerLargeTable) {
   const int32_t large = rowsPerLargeTable < 1 ? 1 : rowsPerLargeTable;
   GeneratedTables set;
 #define REGISTRYTEST_GENERATE_(Name) \
@@ -652,10 +589,7 @@ inline GeneratedTables GenerateTables(int32_t rowsPerLargeTable) {
   return set;
 }
 
-// Reads the set into a new table group through the table reader, every table from its file
-// text as a built-in balance table; the first table that fails ends the read with its failure.
-// The reader's source is the set while this runs and none afterwards.
-inline engine::Result<Shared<TableData::TableGroup>> LoadGeneratedTables(const GeneratedTables& set) {
+engine::Result<Shared<TableData::TableGroup>> LoadGeneratedTables(const GeneratedTables& set) {
   TableData::CSVTableReader::SetSource(std::make_shared<gen::GeneratedTableSource>(set));
   engine::Result<Shared<TableData::TableGroup>> group = TableData::TableGroup::Create();
   TableData::CSVTableReader::SetSource(nullptr);

@@ -1,0 +1,70 @@
+#include "support/TableGroups.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tables/rows/AllTables.h"
+
+namespace registrytest {
+
+namespace {
+
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+// What the helpers below do to one loader, one small function each: a single function doing it
+// for every table costs much more to compile.
+#define REGISTRYTEST_OPS_(Name)                                                              \
+  void Make##Name(TableData::TableGroup& group) {                                            \
+    group.Name##Table = TableData::Name##Table::New();                                       \
+  }                                                                                          \
+  void File##Name(const TableData::TableGroup& group, Files& files) {                        \
+    if (!group.Name##Table) return;                                                          \
+    files.emplace_back(TableData::Name##Table::FileName(), group.Name##Table->FixtureList()); \
+  }
+ZK_TABLE_LIST(REGISTRYTEST_OPS_)
+#undef REGISTRYTEST_OPS_
+
+#define REGISTRYTEST_MAKE_(Name) &Make##Name,
+constexpr void (*kMakes[])(TableData::TableGroup&) = {ZK_TABLE_LIST(REGISTRYTEST_MAKE_)};
+#undef REGISTRYTEST_MAKE_
+#define REGISTRYTEST_FILE_(Name) &File##Name,
+constexpr void (*kFiles[])(const TableData::TableGroup&, Files&) = {
+    ZK_TABLE_LIST(REGISTRYTEST_FILE_)};
+#undef REGISTRYTEST_FILE_
+
+}  // namespace
+
+Shared<TableData::TableGroup> MakeEmptyGroup() {
+  auto group = std::make_shared<TableData::TableGroup>();
+  for (auto make : kMakes) make(*group);
+  return group;
+}
+
+Shared<TableData::TableGroup> MakeMinimalGroup() {
+  auto group = MakeEmptyGroup();
+  AddRow(group->BasicTable);
+  AddRow(group->SystemBasicTable);
+  AddRow(group->FriendTable);
+  AddRow(group->ArenaTable);
+  AddRow(group->HeroLvSyncTable);
+  AddRow(group->GuildTable);
+  AddRow(group->DungeonSettingTable);
+  AddRow(group->TowerNormalTable)->FloorID = 1;
+  AddRow(group->TowerFireTable)->FloorID = 1;
+  AddRow(group->TowerWindTable)->FloorID = 1;
+  AddRow(group->TowerNaturalTable)->FloorID = 1;
+  AddRow(group->TowerWaterTable)->FloorID = 1;
+  AddRow(group->HousingFloorTable);
+  AddRow(group->HousingGachaTable);
+  return group;
+}
+
+Files GroupFiles(const TableData::TableGroup& group) {
+  Files files;
+  for (auto file : kFiles) file(group, files);
+  return files;
+}
+
+}  // namespace registrytest

@@ -1,0 +1,43 @@
+#pragma once
+// Table groups built in memory for the registry tests: every loader present, rows
+// pushed straight into the loaders' lists. The groups are made once, in the test support library;
+// a test includes the row or domain header of each loader it fills.
+//
+//   auto group = registrytest::MakeMinimalGroup();
+//   auto item = registrytest::AddRow(group->ItemTable);  // a mutable row already in the list
+//   item->Index = 5;
+//   ASSERT_TRUE(TableManager::Init(group).ok());
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/shared.h"
+#include "tables/TableGroup.h"
+
+namespace registrytest {
+
+// A new row appended to a loader's list; the caller fills it in afterwards (the list holds the
+// same object).
+template <class Table>
+Shared<typename Table::Row> AddRow(const Shared<Table>& table) {
+  auto row = std::make_shared<typename Table::Row>();
+  table->List.push_back(row);
+  return row;
+}
+
+// Every loader of the group present, every list empty.
+Shared<TableData::TableGroup> MakeEmptyGroup();
+
+// The fewest rows with which the whole Init succeeds: one row in each single-row table (Basic,
+// SystemBasic, Friend, Arena, HeroLvSync, Guild, DungeonSetting), one floor in each of the five
+// tower floor tables (their last floor is a derived row), one housing floor and one housing
+// gacha row (their highest number is a derived value).
+Shared<TableData::TableGroup> MakeMinimalGroup();
+
+// Every loader of the group as the file that reads back as its rows: (file name, text), in
+// creation order. A loader the group lacks has no file.
+std::vector<std::pair<std::string, std::string>> GroupFiles(const TableData::TableGroup& group);
+
+}  // namespace registrytest
