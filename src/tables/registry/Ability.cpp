@@ -20,24 +20,16 @@ engine::Result<void> Abilities(Group& group) {
   using ValueRow = TableData::TableData_Abilityoptionvalue;
   using ResetRow = TableData::TableData_Abilityreset;
   mAbilityPercentList = Index::ListOf(group.AbilityPercentTable);
-  auto percent = Index::RowsBy<int32_t>(*mAbilityPercentList, "AbilityPercent",
-                                        "mAbilityPercentMap",
-                                        [](const PercentRow& r) { return r.index; });
-  if (!percent) return percent.error();
-  mAbilityPercentMap = std::move(*percent);
+  ZK_BUILD(Index::RowsBy(*mAbilityPercentList, "AbilityPercent", ZK_FIELD(mAbilityPercentMap),
+                         [](const PercentRow& r) { return r.index; }));
   const Rows<ValueRow>& values = Index::RowsOf(group.AbilityOptionValueTable);
   mAbilityOptionValueMap =
       Index::GroupBy<std::string>(values, [](const ValueRow& r) { return r.AbilityOptionID; });
-  auto valueByIndex = Index::RowsBy<int32_t>(values, "AbilityOptionValue",
-                                             "mAbilityOptionValueMap2",
-                                             [](const ValueRow& r) { return r.index; });
-  if (!valueByIndex) return valueByIndex.error();
-  mAbilityOptionValueMap2 = std::move(*valueByIndex);
-  auto reset = Index::RowsBy<std::string>(Index::RowsOf(group.AbilityResetTable), "AbilityReset",
-                                          "mAbilityResetMap",
-                                          [](const ResetRow& r) { return r.AbilityGrade; });
-  if (!reset) return reset.error();
-  mAbilityResetMap = std::move(*reset);
+  ZK_BUILD(Index::RowsBy(values, "AbilityOptionValue", ZK_FIELD(mAbilityOptionValueMap2),
+                         [](const ValueRow& r) { return r.index; }));
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.AbilityResetTable), "AbilityReset",
+                         ZK_FIELD(mAbilityResetMap),
+                         [](const ResetRow& r) { return r.AbilityGrade; }));
   return engine::ok();
 }
 

@@ -20,11 +20,8 @@ ListRef<TableData::TableData_Trainingroom> mTrainingRoom;
 namespace Build {
 
 engine::Result<void> ArenaRank(Group& group) {
-  auto ranks = Index::RowsBy<int32_t>(Index::RowsOf(group.ArenaRankTable), "ArenaRank",
-                                      "mArenaRank",
-                                      [](const TableData::TableData_Arenarank& r) { return r.Index; });
-  if (!ranks) return ranks.error();
-  mArenaRank = std::move(ranks).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.ArenaRankTable), "ArenaRank", ZK_FIELD(mArenaRank),
+                         [](const TableData::TableData_Arenarank& r) { return r.Index; }));
   return engine::ok();
 }
 
@@ -36,13 +33,9 @@ engine::Result<void> ProfileAndArena(Group& group) {
   mEmoticon = Index::ListOf(group.EmoticonTable);
   mWorldArenaChampReward = Index::ListOf(group.WorldArenaChampRewardTable);
 
-  auto tiers = Index::RowsBy<int32_t>(Index::RowsOf(group.WorldArenaTier2Table), "WorldArenaTier2",
-                                      "mWorldArenaTier",
-                                      [](const TableData::TableData_Worldarenatier2& r) {
-                                        return r.TierStep;
-                                      });
-  if (!tiers) return tiers.error();
-  mWorldArenaTier = std::move(tiers).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.WorldArenaTier2Table), "WorldArenaTier2",
+                         ZK_FIELD(mWorldArenaTier),
+                         [](const TableData::TableData_Worldarenatier2& r) { return r.TierStep; }));
 
   mTrainingRoom = Index::ListOf(group.TrainingRoomTable);
   return engine::ok();

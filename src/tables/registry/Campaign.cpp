@@ -32,47 +32,31 @@ engine::Result<void> Campaign(Group& group) {
   using TableData::TableData_Hardstage;
   using TableData::TableData_Stage;
 
-  auto chapter = Index::RowsBy<int32_t>(Index::RowsOf(group.ChapterTable), "Chapter", "mChapter",
-                                        [](const TableData::TableData_Chapter& r) { return r.Index; });
-  if (!chapter) return chapter.error();
-  mChapter = std::move(chapter).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.ChapterTable), "Chapter", ZK_FIELD(mChapter),
+                         [](const TableData::TableData_Chapter& r) { return r.Index; }));
 
-  auto hardChapter = Index::RowsBy<int32_t>(
-      Index::RowsOf(group.HardChapterTable), "HardChapter", "mHardChapter",
-      [](const TableData::TableData_Hardchapter& r) { return r.Index; });
-  if (!hardChapter) return hardChapter.error();
-  mHardChapter = std::move(hardChapter).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.HardChapterTable), "HardChapter",
+                         ZK_FIELD(mHardChapter),
+                         [](const TableData::TableData_Hardchapter& r) { return r.Index; }));
 
   const Rows<TableData_Stage>& stages = Index::RowsOf(group.StageTable);
   mStageChapterId =
       Index::GroupBy<int32_t>(stages, [](const TableData_Stage& r) { return r.ChapterID; });
-  auto point = Index::RowsBy<std::string>(stages, "Stage", "mStageMappointName",
-                                          [](const TableData_Stage& r) { return r.MappiontName; });
-  if (!point) return point.error();
-  mStageMappointName = std::move(point).value();
-  auto battle = Index::RowsBy<int32_t>(stages, "Stage", "mStageBattleID",
-                                       [](const TableData_Stage& r) { return r.Index; });
-  if (!battle) return battle.error();
-  mStageBattleID = std::move(battle).value();
+  ZK_BUILD(Index::RowsBy(stages, "Stage", ZK_FIELD(mStageMappointName),
+                         [](const TableData_Stage& r) { return r.MappiontName; }));
+  ZK_BUILD(Index::RowsBy(stages, "Stage", ZK_FIELD(mStageBattleID),
+                         [](const TableData_Stage& r) { return r.Index; }));
 
   const Rows<TableData_Hardstage>& hardStages = Index::RowsOf(group.HardStageTable);
   mHardStageChapterId = Index::GroupBy<int32_t>(
       hardStages, [](const TableData_Hardstage& r) { return r.ChapterID; });
-  auto hardPoint = Index::RowsBy<std::string>(
-      hardStages, "HardStage", "mHardStageMappointName",
-      [](const TableData_Hardstage& r) { return r.MappiontName; });
-  if (!hardPoint) return hardPoint.error();
-  mHardStageMappointName = std::move(hardPoint).value();
-  auto hardBattle = Index::RowsBy<int32_t>(hardStages, "HardStage", "mHardStageBattleID",
-                                           [](const TableData_Hardstage& r) { return r.Index; });
-  if (!hardBattle) return hardBattle.error();
-  mHardStageBattleID = std::move(hardBattle).value();
+  ZK_BUILD(Index::RowsBy(hardStages, "HardStage", ZK_FIELD(mHardStageMappointName),
+                         [](const TableData_Hardstage& r) { return r.MappiontName; }));
+  ZK_BUILD(Index::RowsBy(hardStages, "HardStage", ZK_FIELD(mHardStageBattleID),
+                         [](const TableData_Hardstage& r) { return r.Index; }));
 
-  auto idle = Index::RowsBy<int32_t>(Index::RowsOf(group.StageIdleTable), "StageIdle",
-                                     "mStageIdle",
-                                     [](const TableData::TableData_Stageidle& r) { return r.Index; });
-  if (!idle) return idle.error();
-  mStageIdle = std::move(idle).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.StageIdleTable), "StageIdle", ZK_FIELD(mStageIdle),
+                         [](const TableData::TableData_Stageidle& r) { return r.Index; }));
   return engine::ok();
 }
 

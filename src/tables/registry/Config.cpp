@@ -23,42 +23,26 @@ namespace Build {
 
 engine::Result<void> SingleRows(Group& group) {
   // Each field is assigned as soon as it is built, so a failure leaves the earlier ones set.
-  auto basic = Index::FirstRow(Index::RowsOf(group.BasicTable), "Basic", "mBasic");
-  if (!basic) return basic.error();
-  mBasic = *basic;
-  auto systemBasic =
-      Index::FirstRow(Index::RowsOf(group.SystemBasicTable), "SystemBasic", "mSystemBasic");
-  if (!systemBasic) return systemBasic.error();
-  mSystemBasic = *systemBasic;
-  auto friendRow = Index::FirstRow(Index::RowsOf(group.FriendTable), "Friend", "mFriend");
-  if (!friendRow) return friendRow.error();
-  mFriend = *friendRow;
-  auto arena = Index::FirstRow(Index::RowsOf(group.ArenaTable), "Arena", "mArena");
-  if (!arena) return arena.error();
-  mArena = *arena;
-  auto worldArenaConfig =
-      Index::NameValueMap(Index::RowsOf(group.ArenaConfigTable), "ArenaConfig",
-                          "mWorldArenaConfig", [](const std::string& name) { return name; });
-  if (!worldArenaConfig) return worldArenaConfig.error();
-  mWorldArenaConfig = std::move(*worldArenaConfig);
-  auto heroLvSync =
-      Index::FirstRow(Index::RowsOf(group.HeroLvSyncTable), "HeroLvSync", "mHeroLvSync");
-  if (!heroLvSync) return heroLvSync.error();
-  mHeroLvSync = *heroLvSync;
-  auto guild = Index::FirstRow(Index::RowsOf(group.GuildTable), "Guild", "mGuild");
-  if (!guild) return guild.error();
-  mGuild = *guild;
+  ZK_BUILD(Index::FirstRow(Index::RowsOf(group.BasicTable), "Basic", ZK_FIELD(mBasic)));
+  ZK_BUILD(Index::FirstRow(Index::RowsOf(group.SystemBasicTable), "SystemBasic",
+                           ZK_FIELD(mSystemBasic)));
+  ZK_BUILD(Index::FirstRow(Index::RowsOf(group.FriendTable), "Friend", ZK_FIELD(mFriend)));
+  ZK_BUILD(Index::FirstRow(Index::RowsOf(group.ArenaTable), "Arena", ZK_FIELD(mArena)));
+  ZK_BUILD(Index::NameValueMap(Index::RowsOf(group.ArenaConfigTable), "ArenaConfig",
+                               ZK_FIELD(mWorldArenaConfig),
+                               [](const std::string& name) { return name; }));
+  ZK_BUILD(
+      Index::FirstRow(Index::RowsOf(group.HeroLvSyncTable), "HeroLvSync", ZK_FIELD(mHeroLvSync)));
+  ZK_BUILD(Index::FirstRow(Index::RowsOf(group.GuildTable), "Guild", ZK_FIELD(mGuild)));
   return engine::ok();
 }
 
 engine::Result<void> Config(Group& group) {
   using Row = TableData::TableData_Config;
   const Rows<Row>& rows = Index::RowsOf(group.ConfigTable);
-  auto text = Index::NameValueMap(rows, "Config", "mConfig1", [](const std::string& name) {
+  ZK_BUILD(Index::NameValueMap(rows, "Config", ZK_FIELD(mConfig1), [](const std::string& name) {
     return engine::to_lower_ascii(name);
-  });
-  if (!text) return text.error();
-  mConfig1 = std::move(*text);
+  }));
   // Only the values that are integers, each read once.
   Map<std::string, int32_t> numbers;
   for (const Shared<const Row>& row : rows) {

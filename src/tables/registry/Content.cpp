@@ -25,66 +25,49 @@ engine::Result<void> TutorialAndContent(Group& group) {
   mTutorialBattleHero = Index::ListOf(group.TutorialBattleHeroTable);
 
   using TableData::TableData_Chest;
-  auto chests = Index::MapOf<int32_t>(
-      Index::RowsOf(group.ChestTable), "Chest", "mChest",
+  ZK_BUILD(Index::MapOf(
+      Index::RowsOf(group.ChestTable), "Chest", ZK_FIELD(mChest),
       [](const TableData_Chest& r) { return r.Index; },
       [](const Shared<const TableData_Chest>& r) {
-        return std::pair{r, ChestItems{r->ChestItem1, r->ChestItem2, r->ChestItem3, r->ChestItem4,
-                                       r->ChestItem5, r->ChestItem6, r->ChestItem7, r->ChestItem8,
-                                       r->ChestItem9, r->ChestItem10, r->ChestItem11,
-                                       r->ChestItem12}};
-      });
-  if (!chests) return chests.error();
-  mChest = std::move(chests).value();
+        return std::pair{
+            r, ChestItems{r->ChestItem1, r->ChestItem2, r->ChestItem3, r->ChestItem4, r->ChestItem5,
+                          r->ChestItem6, r->ChestItem7, r->ChestItem8, r->ChestItem9,
+                          r->ChestItem10, r->ChestItem11, r->ChestItem12}};
+      }));
 
   // Parsed before keying: every ContentId that names no content is None, and repeats fail.
-  auto help = Index::RowsBy<ContentType>(
-      Index::RowsOf(group.ContentHelpTable), "ContentHelp", "mContentHelp",
-      [](const TableData::TableData_Contenthelp& r) {
-        return Utils::ParseEnum<ContentType>(r.ContentId, ContentType::None);
-      });
-  if (!help) return help.error();
-  mContentHelp = std::move(help).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.ContentHelpTable), "ContentHelp",
+                         ZK_FIELD(mContentHelp), [](const TableData::TableData_Contenthelp& r) {
+                           return Utils::ParseEnum<ContentType>(r.ContentId, ContentType::None);
+                         }));
 
   using TableData::TableData_Contentunlock;
   const Rows<TableData_Contentunlock>& unlocks = Index::RowsOf(group.ContentUnlockTable);
-  auto unlockIndex = Index::RowsBy<int32_t>(unlocks, "ContentUnlock", "mContentUnlockIndex",
-                                            [](const TableData_Contentunlock& r) { return r.Index; });
-  if (!unlockIndex) return unlockIndex.error();
-  mContentUnlockIndex = std::move(unlockIndex).value();
-  auto unlockContent = Index::RowsBy<ContentType>(
-      unlocks, "ContentUnlock", "mContentUnlockContentType", [](const TableData_Contentunlock& r) {
-        return Utils::ParseEnum<ContentType>(r.ContentId, ContentType::None);
-      });
-  if (!unlockContent) return unlockContent.error();
-  mContentUnlockContentType = std::move(unlockContent).value();
+  ZK_BUILD(Index::RowsBy(unlocks, "ContentUnlock", ZK_FIELD(mContentUnlockIndex),
+                         [](const TableData_Contentunlock& r) { return r.Index; }));
+  ZK_BUILD(Index::RowsBy(unlocks, "ContentUnlock", ZK_FIELD(mContentUnlockContentType),
+                         [](const TableData_Contentunlock& r) {
+                           return Utils::ParseEnum<ContentType>(r.ContentId, ContentType::None);
+                         }));
   return engine::ok();
 }
 
 engine::Result<void> Demo(Group& group) {
-  auto demo = Index::RowsBy<int32_t>(Index::RowsOf(group.DemoDataTable), "DemoData", "mDemoIndex",
-                                     [](const TableData::TableData_Demodata& r) { return r.Index; });
-  if (!demo) return demo.error();
-  mDemoIndex = std::move(demo).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.DemoDataTable), "DemoData", ZK_FIELD(mDemoIndex),
+                         [](const TableData::TableData_Demodata& r) { return r.Index; }));
   return engine::ok();
 }
 
 engine::Result<void> MenuAndTriggers(Group& group) {
-  auto tips = Index::RowsBy<int32_t>(Index::RowsOf(group.IdleUnitTipDialogTable),
-                                     "IdleUnitTipDialog", "mIdleUnitTipDialog",
-                                     [](const TableData::TableData_Idleunittipdialog& r) {
-                                       return r.UnitID;
-                                     });
-  if (!tips) return tips.error();
-  mIdleUnitTipDialog = std::move(tips).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.IdleUnitTipDialogTable), "IdleUnitTipDialog",
+                         ZK_FIELD(mIdleUnitTipDialog),
+                         [](const TableData::TableData_Idleunittipdialog& r) { return r.UnitID; }));
 
-  auto menus = Index::RowsBy<TopMenuType>(
-      Index::RowsOf(group.MenuSettingBaseTable), "MenuSettingBase", "mMenuSettingBase",
-      [](const TableData::TableData_Menusettingbase& r) {
-        return Utils::ParseEnum<TopMenuType>(r.Key, TopMenuType::NONE);
-      });
-  if (!menus) return menus.error();
-  mMenuSettingBase = std::move(menus).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.MenuSettingBaseTable), "MenuSettingBase",
+                         ZK_FIELD(mMenuSettingBase),
+                         [](const TableData::TableData_Menusettingbase& r) {
+                           return Utils::ParseEnum<TopMenuType>(r.Key, TopMenuType::NONE);
+                         }));
 
   mTriggerData = Index::ListOf(group.TriggerDataTable);
   return engine::ok();

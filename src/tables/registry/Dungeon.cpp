@@ -28,30 +28,22 @@ GroupMap<int32_t, TableData::TableData_Dungeondialogdirection> mDungeonDialogDir
 namespace Build {
 
 engine::Result<void> Maze(Group& group) {
-  auto mates = Index::RowsBy<int32_t>(Index::RowsOf(group.MazeMateEquipTable), "MazeMateEquip",
-                                      "mMazeMateEquip",
-                                      [](const TableData::TableData_Mazemateequip& r) {
-                                        return r.MazeMateGrade;
-                                      });
-  if (!mates) return mates.error();
-  mMazeMateEquip = std::move(mates).value();
+  ZK_BUILD(Index::RowsBy(
+      Index::RowsOf(group.MazeMateEquipTable), "MazeMateEquip", ZK_FIELD(mMazeMateEquip),
+      [](const TableData::TableData_Mazemateequip& r) { return r.MazeMateGrade; }));
 
   using TableData::TableData_Mazebattle;
   const Rows<TableData_Mazebattle>& battles = Index::RowsOf(group.MazeBattleTable);
   // The enemy kind is parsed before keying, in any letter case; kinds that name nothing are all
   // NONE and collide on one place.
-  auto byPlace = Index::RowsBy<MazeBattleKey>(
-      battles, "MazeBattle", "mMazeBattle1", [](const TableData_Mazebattle& r) {
+  ZK_BUILD(Index::RowsBy(
+      battles, "MazeBattle", ZK_FIELD(mMazeBattle1), [](const TableData_Mazebattle& r) {
         return MazeBattleKey{r.Chapter, r.Floor,
                              Utils::ParseEnum_Upper<ZKShare::Define::MazeEnemies>(
                                  r.Type, ZKShare::Define::MazeEnemies::NONE)};
-      });
-  if (!byPlace) return byPlace.error();
-  mMazeBattle1 = std::move(byPlace).value();
-  auto byIndex = Index::RowsBy<int32_t>(battles, "MazeBattle", "mMazeBattle2",
-                                        [](const TableData_Mazebattle& r) { return r.Index; });
-  if (!byIndex) return byIndex.error();
-  mMazeBattle2 = std::move(byIndex).value();
+      }));
+  ZK_BUILD(Index::RowsBy(battles, "MazeBattle", ZK_FIELD(mMazeBattle2),
+                         [](const TableData_Mazebattle& r) { return r.Index; }));
 
   mMazeCourse = Index::GroupBy<int32_t>(
       Index::RowsOf(group.MazeCourseTable),
@@ -61,35 +53,22 @@ engine::Result<void> Maze(Group& group) {
 
 engine::Result<void> Bounty(Group& group) {
   mBountyQuest = Index::ListOf(group.BountyQuestTable);
-  auto quests = Index::RowsBy<int32_t>(Index::RowsOf(group.BountyQuestTable), "BountyQuest",
-                                       "mBountyQuest2",
-                                       [](const TableData::TableData_Bountyquest& r) {
-                                         return r.Index;
-                                       });
-  if (!quests) return quests.error();
-  mBountyQuest2 = std::move(quests).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.BountyQuestTable), "BountyQuest",
+                         ZK_FIELD(mBountyQuest2),
+                         [](const TableData::TableData_Bountyquest& r) { return r.Index; }));
 
-  auto levels = Index::RowsBy<int32_t>(Index::RowsOf(group.BountyLVTable), "BountyLV",
-                                       "mBountyLevel",
-                                       [](const TableData::TableData_Bountylv& r) { return r.LV; });
-  if (!levels) return levels.error();
-  mBountyLevel = std::move(levels).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.BountyLVTable), "BountyLV", ZK_FIELD(mBountyLevel),
+                         [](const TableData::TableData_Bountylv& r) { return r.LV; }));
   return engine::ok();
 }
 
 engine::Result<void> Dungeon(Group& group) {
   mDungeon = Index::ListOf(group.DungeonTable);
-  auto dungeons = Index::RowsBy<int32_t>(Index::RowsOf(group.DungeonTable), "Dungeon", "mDungeon2",
-                                         [](const TableData::TableData_Dungeon& r) {
-                                           return r.DungeonID;
-                                         });
-  if (!dungeons) return dungeons.error();
-  mDungeon2 = std::move(dungeons).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.DungeonTable), "Dungeon", ZK_FIELD(mDungeon2),
+                         [](const TableData::TableData_Dungeon& r) { return r.DungeonID; }));
 
-  auto setting =
-      Index::FirstRow(Index::RowsOf(group.DungeonSettingTable), "DungeonSetting", "mDungeonConfig");
-  if (!setting) return setting.error();
-  mDungeonConfig = std::move(setting).value();
+  ZK_BUILD(Index::FirstRow(Index::RowsOf(group.DungeonSettingTable), "DungeonSetting",
+                           ZK_FIELD(mDungeonConfig)));
 
   mDungeonGroup = Index::GroupBy<int32_t>(
       Index::RowsOf(group.DungeonGroupTable),
@@ -98,19 +77,13 @@ engine::Result<void> Dungeon(Group& group) {
       Index::RowsOf(group.DungeonMapTable),
       [](const TableData::TableData_Dungeonmap& r) { return r.DungeonID; });
 
-  auto tiles = Index::RowsBy<int32_t>(Index::RowsOf(group.DungeonTileTable), "DungeonTile",
-                                      "mDungeonTile",
-                                      [](const TableData::TableData_Dungeontile& r) { return r.Index; });
-  if (!tiles) return tiles.error();
-  mDungeonTile = std::move(tiles).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.DungeonTileTable), "DungeonTile",
+                         ZK_FIELD(mDungeonTile),
+                         [](const TableData::TableData_Dungeontile& r) { return r.Index; }));
 
-  auto mates = Index::RowsBy<int32_t>(Index::RowsOf(group.DungeonMateEquipTable),
-                                      "DungeonMateEquip", "mDungeonMateEquip",
-                                      [](const TableData::TableData_Dungeonmateequip& r) {
-                                        return r.DungeonMateGrade;
-                                      });
-  if (!mates) return mates.error();
-  mDungeonMateEquip = std::move(mates).value();
+  ZK_BUILD(Index::RowsBy(
+      Index::RowsOf(group.DungeonMateEquipTable), "DungeonMateEquip", ZK_FIELD(mDungeonMateEquip),
+      [](const TableData::TableData_Dungeonmateequip& r) { return r.DungeonMateGrade; }));
 
   mDungeonDialog = Index::GroupBy<int32_t>(
       Index::RowsOf(group.DungeonDialogTable),

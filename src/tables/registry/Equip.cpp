@@ -43,39 +43,30 @@ using Index::ValueOr;
 namespace Build {
 
 engine::Result<void> Equipment(Group& group) {
-  auto enhance = Index::RowsBy<int32_t>(Index::RowsOf(group.EnhanceEquipTable), "EnhanceEquip",
-                                        "mEnhanceEquip", [](const EnhanceRow& r) { return r.Index; });
-  if (!enhance) return enhance.error();
-  mEnhanceEquip = std::move(*enhance);
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.EnhanceEquipTable), "EnhanceEquip",
+                         ZK_FIELD(mEnhanceEquip), [](const EnhanceRow& r) { return r.Index; }));
 
   const Rows<EquipRow>& rows = Index::RowsOf(group.EquipmentTable);
-  auto equipment = Index::RowsBy<int32_t>(rows, "Equipment", "mEquipment",
-                                          [](const EquipRow& r) { return r.Index; });
-  if (!equipment) return equipment.error();
-  mEquipment = std::move(*equipment);
+  ZK_BUILD(Index::RowsBy(rows, "Equipment", ZK_FIELD(mEquipment),
+                         [](const EquipRow& r) { return r.Index; }));
   // Helmets, armours, weapons and boots, and pieces whose slot names none (-1 is below 4 too);
   // signature items and artifacts are left out.
-  auto typeGrade = Index::MapWhere<EquipTypeGradeKey>(
-      rows, "Equipment", "mEquipmentTypeGrade",
+  ZK_BUILD(Index::MapWhere(
+      rows, "Equipment", ZK_FIELD(mEquipmentTypeGrade),
       [](const EquipRow& r) { return EquipTypeGradeKey(r.Type, r.Grade); },
       [](const Shared<const EquipRow>& r) { return r; },
       [](const EquipRow& r) {
         return engine::to_underlying(SlotOf(r)) < engine::to_underlying(EquipParts::SIGNATURE);
-      });
-  if (!typeGrade) return typeGrade.error();
-  mEquipmentTypeGrade = std::move(*typeGrade);
-  auto slotGradeClass = Index::RowsBy<EquipSlotGradeClassKey>(
-      rows, "Equipment", "mEquipmentSlotGradeClass",
-      [](const EquipRow& r) { return EquipSlotGradeClassKey(SlotOf(r), r.Grade, r.ClassType); });
-  if (!slotGradeClass) return slotGradeClass.error();
-  mEquipmentSlotGradeClass = std::move(*slotGradeClass);
+      }));
+  ZK_BUILD(Index::RowsBy(
+      rows, "Equipment", ZK_FIELD(mEquipmentSlotGradeClass),
+      [](const EquipRow& r) { return EquipSlotGradeClassKey(SlotOf(r), r.Grade, r.ClassType); }));
   mEquipmentClassType =
       Index::GroupBy<std::string>(rows, [](const EquipRow& r) { return r.ClassType; });
-  auto slots = Index::MapOf<int32_t>(
-      rows, "Equipment", "mEquipmentIndexEquipSlot", [](const EquipRow& r) { return r.Index; },
-      [](const Shared<const EquipRow>& r) { return engine::to_underlying(SlotOf(*r)); });
-  if (!slots) return slots.error();
-  mEquipmentIndexEquipSlot = std::move(*slots);
+  ZK_BUILD(Index::MapOf(
+      rows, "Equipment", ZK_FIELD(mEquipmentIndexEquipSlot),
+      [](const EquipRow& r) { return r.Index; },
+      [](const Shared<const EquipRow>& r) { return engine::to_underlying(SlotOf(*r)); }));
 
   const Rows<AdvanceRow>& advance = Index::RowsOf(group.AdvanceEquipTable);
   mAdvanceEquip =
@@ -97,17 +88,13 @@ engine::Result<void> Equipment(Group& group) {
 
 engine::Result<void> Artifacts(Group& group) {
   const Rows<ArtifactRow>& rows = Index::RowsOf(group.ArtifactTable);
-  auto artifact = Index::RowsBy<ArtifactKey>(rows, "Artifact", "mArtifact", ArtifactKeyOf);
-  if (!artifact) return artifact.error();
-  mArtifact = std::move(*artifact);
+  ZK_BUILD(Index::RowsBy(rows, "Artifact", ZK_FIELD(mArtifact), ArtifactKeyOf));
   mArtifactEquip = mArtifact;  // the same entries, under the name the equipment screens use
-  auto collider = Index::MapOf<ArtifactKey>(
-      rows, "Artifact", "mArtifactColliderType", ArtifactKeyOf,
-      [](const Shared<const ArtifactRow>& r) {
-        return Utils::ParseEnum(r->SightColliderType, Battle::ColliderType::CIRCLE);
-      });
-  if (!collider) return collider.error();
-  mArtifactColliderType = std::move(*collider);
+  ZK_BUILD(Index::MapOf(rows, "Artifact", ZK_FIELD(mArtifactColliderType), ArtifactKeyOf,
+                        [](const Shared<const ArtifactRow>& r) {
+                          return Utils::ParseEnum(r->SightColliderType,
+                                                  Battle::ColliderType::CIRCLE);
+                        }));
   mArtifactUnique = Index::GroupBy<int32_t>(rows, [](const ArtifactRow& r) { return r.EquipID; });
   return engine::ok();
 }

@@ -46,36 +46,25 @@ engine::Result<void> Events(Group& group) {
 
   const Rows<TableData_Eventcurrencylocal>& currencies =
       Index::RowsOf(group.EventCurrencyLocalTable);
-  if (auto r = Index::AssignRowsBy(
-          mEventCurrencyLocalMap, currencies, "EventCurrencyLocal", "mEventCurrencyLocalMap",
-          [](const TableData_Eventcurrencylocal& row) { return row.index; });
-      !r) {
-    return r;
-  }
+  ZK_BUILD(Index::RowsBy(currencies, "EventCurrencyLocal", ZK_FIELD(mEventCurrencyLocalMap),
+                         [](const TableData_Eventcurrencylocal& row) { return row.index; }));
 
   // Each pass's reset point type and name are unique ignoring letter case.
   const Rows<TableData_Eventpass>& passes = Index::RowsOf(group.EventPassTable);
-  auto byPoint = Index::MapOf<std::string>(
-      passes, "EventPass", "mEventPassMap3",
+  ZK_BUILD(Index::MapOf(
+      passes, "EventPass", ZK_FIELD(mEventPassMap3),
       [](const TableData_Eventpass& r) { return engine::to_upper_ascii(r.ResetPointType); },
-      [](const Shared<const TableData_Eventpass>& r) { return r->EventID; });
-  if (!byPoint) return byPoint.error();
-  mEventPassMap3 = std::move(byPoint).value();
-  auto byName = Index::MapOf<std::string>(
-      passes, "EventPass", "mEventPassMap4",
+      [](const Shared<const TableData_Eventpass>& r) { return r->EventID; }));
+  ZK_BUILD(Index::MapOf(
+      passes, "EventPass", ZK_FIELD(mEventPassMap4),
       [](const TableData_Eventpass& r) { return engine::to_upper_ascii(r.PassName); },
-      [](const Shared<const TableData_Eventpass>& r) { return r->EventID; });
-  if (!byName) return byName.error();
-  mEventPassMap4 = std::move(byName).value();
+      [](const Shared<const TableData_Eventpass>& r) { return r->EventID; }));
 
   mEventPage = Index::GroupBy<int32_t>(Index::RowsOf(group.EventPageTable),
                                        [](const TableData_Eventpage& r) { return r.EventPageID; });
-  if (auto r = Index::AssignRowsBy(mEventHotTime, Index::RowsOf(group.EventHotTimeTable),
-                                   "EventHotTime", "mEventHotTime",
-                                   [](const TableData_Eventhottime& row) { return row.HotTimeID; });
-      !r) {
-    return r;
-  }
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.EventHotTimeTable), "EventHotTime",
+                         ZK_FIELD(mEventHotTime),
+                         [](const TableData_Eventhottime& row) { return row.HotTimeID; }));
   mEventCurrencyLocal = Index::ListOf(group.EventCurrencyLocalTable);
 
   // The Trigger fields as written: split at every ";", empty fields kept, nothing trimmed. The
@@ -93,24 +82,18 @@ engine::Result<void> Events(Group& group) {
   }
   mEventBonusMap = std::move(bonus);
 
-  if (auto r = Index::AssignRowsBy(mEventPreset, Index::RowsOf(group.EventPresetTable),
-                                   "EventPreset", "mEventPreset",
-                                   [](const TableData_Eventpreset& row) { return row.index; });
-      !r) {
-    return r;
-  }
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.EventPresetTable), "EventPreset",
+                         ZK_FIELD(mEventPreset),
+                         [](const TableData_Eventpreset& row) { return row.index; }));
   mEventMissionPoint = Index::GroupBy<int32_t>(
       Index::RowsOf(group.EventMissionPointTable),
       [](const TableData_Eventmissionpoint& r) { return r.EventMissionID; });
   mEventExchange =
       Index::GroupBy<int32_t>(Index::RowsOf(group.EventExchangeTable),
                               [](const TableData_Eventexchange& r) { return r.EventExchageID; });
-  if (auto r = Index::AssignRowsBy(
-          mEventBuyInApp, Index::RowsOf(group.EventBuyInAppTable), "EventBuyInApp",
-          "mEventBuyInApp", [](const TableData_Eventbuyinapp& row) { return row.EventBuyInAppID; });
-      !r) {
-    return r;
-  }
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.EventBuyInAppTable), "EventBuyInApp",
+                         ZK_FIELD(mEventBuyInApp),
+                         [](const TableData_Eventbuyinapp& row) { return row.EventBuyInAppID; }));
   mEventQuestMap =
       Index::GroupBy<int32_t>(Index::RowsOf(group.EventQuestTable),
                               [](const TableData_Eventquest& r) { return r.EventQuestID; });
@@ -118,27 +101,17 @@ engine::Result<void> Events(Group& group) {
   const Rows<TableData_Eventquestgroup>& questGroups = Index::RowsOf(group.EventQuestGroupTable);
   mEventQuestGroupMap = Index::GroupBy<std::string>(
       questGroups, [](const TableData_Eventquestgroup& r) { return r.EventQuestGroup; });
-  if (auto r =
-          Index::AssignRowsBy(mEventQuestGroup, questGroups, "EventQuestGroup", "mEventQuestGroup",
-                              [](const TableData_Eventquestgroup& row) { return row.index; });
-      !r) {
-    return r;
-  }
+  ZK_BUILD(Index::RowsBy(questGroups, "EventQuestGroup", ZK_FIELD(mEventQuestGroup),
+                         [](const TableData_Eventquestgroup& row) { return row.index; }));
   mEventRoulette =
       Index::GroupBy<int32_t>(Index::RowsOf(group.EventRouletteTable),
                               [](const TableData_Eventroulette& r) { return r.EventID; });
 
   const Rows<TableData_Eventboss>& bosses = Index::RowsOf(group.EventBossTable);
-  if (auto r = Index::AssignRowsBy(mEventBoss, bosses, "EventBoss", "mEventBoss",
-                                   [](const TableData_Eventboss& row) { return row.EventBossID; });
-      !r) {
-    return r;
-  }
-  if (auto r = Index::AssignRowsBy(mEventBossIndex, bosses, "EventBoss", "mEventBossIndex",
-                                   [](const TableData_Eventboss& row) { return row.index; });
-      !r) {
-    return r;
-  }
+  ZK_BUILD(Index::RowsBy(bosses, "EventBoss", ZK_FIELD(mEventBoss),
+                         [](const TableData_Eventboss& row) { return row.EventBossID; }));
+  ZK_BUILD(Index::RowsBy(bosses, "EventBoss", ZK_FIELD(mEventBossIndex),
+                         [](const TableData_Eventboss& row) { return row.index; }));
   mEventBossReward = Index::GroupBy<int32_t>(
       Index::RowsOf(group.EventBossRewardTable),
       [](const TableData_Eventbossreward& r) { return r.EventBossRewardID; });

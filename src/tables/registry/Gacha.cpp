@@ -40,25 +40,17 @@ engine::Result<void> Gacha(Group& group) {
       Index::RowsOf(group.GachaBonusTable),
       [](const TableData::TableData_Gachabonus& r) { return r.UpgradePt; });
 
-  auto drop = Index::RowsBy<int32_t>(Index::RowsOf(group.GachaDropPatternTable),
-                                     "GachaDropPattern", "mGachaDrop",
-                                     [](const TableData::TableData_Gachadroppattern& r) {
-                                       return r.index;
-                                     });
-  if (!drop) return drop.error();
-  mGachaDrop = std::move(drop).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.GachaDropPatternTable), "GachaDropPattern",
+                         ZK_FIELD(mGachaDrop),
+                         [](const TableData::TableData_Gachadroppattern& r) { return r.index; }));
 
   mGachaUnitPercent = Index::ListOf(group.GachaUnitPercentTable);
   mHighGacha = Index::ListOf(group.HighGachaTable);
   mHighDropRate = Index::ListOf(group.HighDropRateTable);
 
-  auto rates = Index::RowsBy<int32_t>(Index::RowsOf(group.HighDropRateTable), "HighDropRate",
-                                      "mHighDropRateMap",
-                                      [](const TableData::TableData_Highdroprate& r) {
-                                        return r.index;
-                                      });
-  if (!rates) return rates.error();
-  mHighDropRateMap = std::move(rates).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.HighDropRateTable), "HighDropRate",
+                         ZK_FIELD(mHighDropRateMap),
+                         [](const TableData::TableData_Highdroprate& r) { return r.index; }));
   return engine::ok();
 }
 

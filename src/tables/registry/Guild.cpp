@@ -23,22 +23,17 @@ namespace Build {
 
 engine::Result<void> Guild(Group& group) {
   using namespace TableData;
-  auto levels = Index::RowsBy<int32_t>(Index::RowsOf(group.GuildLevelTable), "GuildLevel",
-                                       "mGuildLevel",
-                                       [](const TableData_Guildlevel& r) { return r.GuildLV; });
-  if (!levels) return levels.error();
-  mGuildLevel = std::move(levels).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.GuildLevelTable), "GuildLevel", ZK_FIELD(mGuildLevel),
+                         [](const TableData_Guildlevel& r) { return r.GuildLV; }));
 
   mGuildBoss = Index::ListOf(group.GuildBossTable);
   mGuildHunting = Index::GroupBy<int32_t>(
       Index::RowsOf(group.GuildHuntingRewardTable),
       [](const TableData_Guildhuntingreward& r) { return r.HuntingRewardID; });
 
-  auto config = Index::NameValueMap(Index::RowsOf(group.GuildWarTable), "GuildWar",
-                                    "mGuildWarConfig",
-                                    [](const std::string& name) { return name; });
-  if (!config) return config.error();
-  mGuildWarConfig = std::move(config).value();
+  ZK_BUILD(Index::NameValueMap(Index::RowsOf(group.GuildWarTable), "GuildWar",
+                               ZK_FIELD(mGuildWarConfig),
+                               [](const std::string& name) { return name; }));
 
   mGuildWarPoint = Index::ListOf(group.GuildWarPointTable);
   // Parsed before grouping: every Position that names no position joins the None group.
@@ -51,17 +46,14 @@ engine::Result<void> Guild(Group& group) {
       Index::RowsOf(group.GuildWarRankTable),
       [](const TableData_Guildwarrank& r) { return r.RewardGroupKey; });
 
-  auto rewards = Index::RowsBy<std::string>(
-      Index::RowsOf(group.GuildWarRankRewardTable), "GuildWarRankReward", "mGuildWarRankReward",
-      [](const TableData_Guildwarrankreward& r) { return r.GuildArenaRankRewardGroup; });
-  if (!rewards) return rewards.error();
-  mGuildWarRankReward = std::move(rewards).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.GuildWarRankRewardTable), "GuildWarRankReward",
+                         ZK_FIELD(mGuildWarRankReward), [](const TableData_Guildwarrankreward& r) {
+                           return r.GuildArenaRankRewardGroup;
+                         }));
 
-  auto tactics = Index::RowsBy<int32_t>(Index::RowsOf(group.GuildWarTacticTable), "GuildWarTactic",
-                                        "mGuildTactic",
-                                        [](const TableData_Guildwartactic& r) { return r.TacticID; });
-  if (!tactics) return tactics.error();
-  mGuildTactic = std::move(tactics).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.GuildWarTacticTable), "GuildWarTactic",
+                         ZK_FIELD(mGuildTactic),
+                         [](const TableData_Guildwartactic& r) { return r.TacticID; }));
   return engine::ok();
 }
 

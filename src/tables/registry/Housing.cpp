@@ -38,38 +38,24 @@ namespace Build {
 
 engine::Result<void> Housing(Group& group) {
   using namespace TableData;
-  auto settings =
-      Index::NameValueMap(Index::RowsOf(group.HousingTable), "Housing", "mHousing",
-                          [](const std::string& name) { return engine::to_lower_ascii(name); });
-  if (!settings) return settings.error();
-  mHousing = std::move(settings).value();
+  ZK_BUILD(
+      Index::NameValueMap(Index::RowsOf(group.HousingTable), "Housing", ZK_FIELD(mHousing),
+                          [](const std::string& name) { return engine::to_lower_ascii(name); }));
 
   const Rows<TableData_Housingfloor>& floors = Index::RowsOf(group.HousingFloorTable);
-  if (auto r = Index::AssignRowsBy(mHousingFloor, floors, "HousingFloor", "mHousingFloor",
-                                   [](const TableData_Housingfloor& row) { return row.Floor; });
-      !r) {
-    return r;
-  }
-  auto maxFloor = Index::MaxOf(floors, "HousingFloor", "mHousingMaxFloor",
-                               [](const TableData_Housingfloor& row) { return row.Floor; });
-  if (!maxFloor) return maxFloor.error();
-  mHousingMaxFloor = *maxFloor;
+  ZK_BUILD(Index::RowsBy(floors, "HousingFloor", ZK_FIELD(mHousingFloor),
+                         [](const TableData_Housingfloor& row) { return row.Floor; }));
+  ZK_BUILD(Index::MaxOf(floors, "HousingFloor", ZK_FIELD(mHousingMaxFloor),
+                        [](const TableData_Housingfloor& row) { return row.Floor; }));
 
   const Rows<TableData_Housinggacha>& gacha = Index::RowsOf(group.HousingGachaTable);
   mHousingGacha = Index::GroupBy<int32_t>(
       gacha, [](const TableData_Housinggacha& r) { return r.GachaListGroup; });
-  auto maxGroup =
-      Index::MaxOf(gacha, "HousingGacha", "mHousingGachaMaxGroup",
-                   [](const TableData_Housinggacha& row) { return row.GachaListGroup; });
-  if (!maxGroup) return maxGroup.error();
-  mHousingGachaMaxGroup = *maxGroup;
+  ZK_BUILD(Index::MaxOf(gacha, "HousingGacha", ZK_FIELD(mHousingGachaMaxGroup),
+                        [](const TableData_Housinggacha& row) { return row.GachaListGroup; }));
 
-  if (auto r = Index::AssignRowsBy(mFurnitureMap, Index::RowsOf(group.FurnitureTable), "Furniture",
-                                   "mFurnitureMap",
-                                   [](const TableData_Furniture& row) { return row.FurnitureID; });
-      !r) {
-    return r;
-  }
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.FurnitureTable), "Furniture", ZK_FIELD(mFurnitureMap),
+                         [](const TableData_Furniture& row) { return row.FurnitureID; }));
   mFurniture = Index::ListOf(group.FurnitureTable);
 
   const Rows<TableData_Furnitureleveltypelist>& levelTypes =
@@ -80,61 +66,37 @@ engine::Result<void> Housing(Group& group) {
   mFurnitureleveltypelistMap2 = Index::GroupBy<std::string>(
       levelTypes, [](const TableData_Furnitureleveltypelist& r) { return r.Furniture_EffectType; });
 
-  if (auto r = Index::AssignRowsBy(
-          mFurnitureeffecttypeMap, Index::RowsOf(group.FurnitureEffectTypeTable),
-          "FurnitureEffectType", "mFurnitureeffecttypeMap",
-          [](const TableData_Furnitureeffecttype& row) { return row.Type; });
-      !r) {
-    return r;
-  }
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.FurnitureEffectTypeTable), "FurnitureEffectType",
+                         ZK_FIELD(mFurnitureeffecttypeMap),
+                         [](const TableData_Furnitureeffecttype& row) { return row.Type; }));
   mFurnitureeffecttype = Index::ListOf(group.FurnitureEffectTypeTable);
   mFurnitureshop = Index::ListOf(group.FurnitureShopTable);
 
   const Rows<TableData_Furnitureshoplist>& offers = Index::RowsOf(group.FurnitureShopListTable);
   mFurnitureshoplist = Index::GroupBy<int32_t>(
       offers, [](const TableData_Furnitureshoplist& r) { return r.FurnitureShopGroup; });
-  if (auto r =
-          Index::AssignRowsBy(mFurnitureshopMap, offers, "FurnitureShopList", "mFurnitureshopMap",
-                              [](const TableData_Furnitureshoplist& row) { return row.index; });
-      !r) {
-    return r;
-  }
-  if (auto r = Index::AssignRowsBy(
-          mFloorPattern, Index::RowsOf(group.HousingFloorPatternTable), "HousingFloorPattern",
-          "mFloorPattern", [](const TableData_Housingfloorpattern& row) { return row.PatternID; });
-      !r) {
-    return r;
-  }
+  ZK_BUILD(Index::RowsBy(offers, "FurnitureShopList", ZK_FIELD(mFurnitureshopMap),
+                         [](const TableData_Furnitureshoplist& row) { return row.index; }));
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.HousingFloorPatternTable), "HousingFloorPattern",
+                         ZK_FIELD(mFloorPattern),
+                         [](const TableData_Housingfloorpattern& row) { return row.PatternID; }));
   mHousingDismiss = Index::ListOf(group.HousingDismissTable);
   mFurnitureSet = Index::ListOf(group.FurnitureSetTable);
-  if (auto r = Index::AssignRowsBy(
-          mContentEffect, Index::RowsOf(group.FurnitureContentsEffectTable),
-          "FurnitureContentsEffect", "mContentEffect",
-          [](const TableData_Furniturecontentseffect& row) { return row.ContentsEffectID; });
-      !r) {
-    return r;
-  }
-  if (auto r = Index::AssignRowsBy(
-          mFurnitureUnitStatEffect, Index::RowsOf(group.FurnitureHeroEffectTable),
-          "FurnitureHeroEffect", "mFurnitureUnitStatEffect",
-          [](const TableData_Furnitureheroeffect& row) { return row.HeroEffectID; });
-      !r) {
-    return r;
-  }
-  if (auto r = Index::AssignRowsBy(
-          mFurnitureLevelUp, Index::RowsOf(group.FurnitureLevelupTable), "FurnitureLevelup",
-          "mFurnitureLevelUp",
-          [](const TableData_Furniturelevelup& row) { return row.FurnitrueLevel; });
-      !r) {
-    return r;
-  }
+  ZK_BUILD(Index::RowsBy(
+      Index::RowsOf(group.FurnitureContentsEffectTable), "FurnitureContentsEffect",
+      ZK_FIELD(mContentEffect),
+      [](const TableData_Furniturecontentseffect& row) { return row.ContentsEffectID; }));
+  ZK_BUILD(
+      Index::RowsBy(Index::RowsOf(group.FurnitureHeroEffectTable), "FurnitureHeroEffect",
+                    ZK_FIELD(mFurnitureUnitStatEffect),
+                    [](const TableData_Furnitureheroeffect& row) { return row.HeroEffectID; }));
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.FurnitureLevelupTable), "FurnitureLevelup",
+                         ZK_FIELD(mFurnitureLevelUp),
+                         [](const TableData_Furniturelevelup& row) { return row.FurnitrueLevel; }));
   mFurnitureLevelUpList = Index::ListOf(group.FurnitureLevelupTable);
-  if (auto r = Index::AssignRowsBy(
-          mFurnitureExp, Index::RowsOf(group.FurnitureExpTable), "FurnitureExp", "mFurnitureExp",
-          [](const TableData_Furnitureexp& row) { return row.FurnitureGrade; });
-      !r) {
-    return r;
-  }
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.FurnitureExpTable), "FurnitureExp",
+                         ZK_FIELD(mFurnitureExp),
+                         [](const TableData_Furnitureexp& row) { return row.FurnitureGrade; }));
   return engine::ok();
 }
 

@@ -132,16 +132,6 @@ engine::Result<RowMap<K, Row>> RowsBy(const Rows<Row>& rows, std::string_view ta
   return MapOf<K>(rows, table, index, key, [](const Shared<const Row>& r) { return r; });
 }
 
-// RowsBy built into `field`; the field keeps its old value when the build fails.
-template <class K, class Row, class KeyFn>
-engine::Result<void> AssignRowsBy(RowMap<K, Row>& field, const Rows<Row>& rows,
-                                  std::string_view table, std::string_view index, KeyFn key) {
-  auto built = RowsBy<K>(rows, table, index, key);
-  if (!built) return built.error();
-  field = std::move(built).value();
-  return engine::ok();
-}
-
 // The rows grouped by key: keys in the order they first occur, each list in table order.
 template <class K, class Row, class KeyFn>
 GroupMap<K, Row> GroupBy(const Rows<Row>& rows, KeyFn key) {
@@ -266,6 +256,62 @@ engine::Result<Map<std::string, std::string>> NameValueMap(const Rows<Row>& rows
   return MapOf<std::string>(
       rows, table, index, [&fold](const Row& r) { return fold(r.Name); },
       [](const Shared<const Row>& r) { return r->Value; });
+}
+
+// ---- Building a registry field ----
+
+// A registry field with its name, which the failure messages show as the index's name. Made by
+// ZK_FIELD (tables/registry/Build.h): Index::RowsBy(rows, "Item", ZK_FIELD(mItem), key).
+template <class T>
+struct Field {
+  T& value;
+  std::string_view name;
+};
+
+// The field takes a successful build; a failed one is handed back and leaves the field as it was.
+template <class T, class Built>
+engine::Result<void> Assign(Field<T> field, engine::Result<Built> built) {
+  if (!built) return built.error();
+  field.value = std::move(built).value();
+  return engine::ok();
+}
+
+// The builders above, each building straight into a registry field named in its failures.
+template <class K, class V, class Row, class KeyFn, class ValueFn, class KeepFn>
+engine::Result<void> MapWhere(const Rows<Row>& rows, std::string_view table,
+                              Field<Map<K, V>> field, KeyFn key, ValueFn value, KeepFn keep) {
+  return Assign(field, MapWhere<K>(rows, table, field.name, key, value, keep));
+}
+template <class K, class V, class Row, class KeyFn, class ValueFn>
+engine::Result<void> MapOf(const Rows<Row>& rows, std::string_view table, Field<Map<K, V>> field,
+                           KeyFn key, ValueFn value) {
+  return Assign(field, MapOf<K>(rows, table, field.name, key, value));
+}
+template <class K, class Row, class KeyFn>
+engine::Result<void> RowsBy(const Rows<Row>& rows, std::string_view table,
+                            Field<RowMap<K, Row>> field, KeyFn key) {
+  return Assign(field, RowsBy<K>(rows, table, field.name, key));
+}
+template <class K1, class K2, class Row, class Key1Fn, class Key2Fn>
+engine::Result<void> NestedRowsBy(const Rows<Row>& rows, std::string_view table,
+                                  Field<Map<K1, RowMap<K2, Row>>> field, Key1Fn key1,
+                                  Key2Fn key2) {
+  return Assign(field, NestedRowsBy<K1, K2>(rows, table, field.name, key1, key2));
+}
+template <class Row>
+engine::Result<void> FirstRow(const Rows<Row>& rows, std::string_view table,
+                              Field<Shared<const Row>> field) {
+  return Assign(field, FirstRow(rows, table, field.name));
+}
+template <class Row, class KeyFn>
+engine::Result<void> MaxOf(const Rows<Row>& rows, std::string_view table, Field<int32_t> field,
+                           KeyFn key) {
+  return Assign(field, MaxOf(rows, table, field.name, key));
+}
+template <class Row, class FoldFn>
+engine::Result<void> NameValueMap(const Rows<Row>& rows, std::string_view table,
+                                  Field<Map<std::string, std::string>> field, FoldFn fold) {
+  return Assign(field, NameValueMap(rows, table, field.name, fold));
 }
 
 // ---- Finder helpers ----

@@ -19,16 +19,12 @@ engine::Result<void> Items(Group& group) {
   using TableData::TableData_Item;
   const Rows<TableData_Item>& items = Index::RowsOf(group.ItemTable);
 
-  auto item = Index::RowsBy<int32_t>(items, "Item", "mItem",
-                                     [](const TableData_Item& r) { return r.Index; });
-  if (!item) return item.error();
-  mItem = std::move(item).value();
+  ZK_BUILD(Index::RowsBy(items, "Item", ZK_FIELD(mItem),
+                         [](const TableData_Item& r) { return r.Index; }));
 
-  auto names = Index::MapOf<int32_t>(
-      items, "Item", "mItemName", [](const TableData_Item& r) { return r.Index; },
-      [](const Shared<const TableData_Item>& r) { return r->Name; });
-  if (!names) return names.error();
-  mItemName = std::move(names).value();
+  ZK_BUILD(Index::MapOf(
+      items, "Item", ZK_FIELD(mItemName), [](const TableData_Item& r) { return r.Index; },
+      [](const Shared<const TableData_Item>& r) { return r->Name; }));
 
   // Grouped by the text before parsing: two texts naming one kind (or both naming none) collide.
   GroupMap<ItemType, TableData_Item> byType;
@@ -44,17 +40,11 @@ engine::Result<void> Items(Group& group) {
 }
 
 engine::Result<void> Progress(Group& group) {
-  auto levels = Index::RowsBy<int32_t>(Index::RowsOf(group.UserLvExpTable), "UserLvExp",
-                                       "mUserLvExp",
-                                       [](const TableData::TableData_Userlvexp& r) { return r.index; });
-  if (!levels) return levels.error();
-  mUserLvExp = std::move(levels).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.UserLvExpTable), "UserLvExp", ZK_FIELD(mUserLvExp),
+                         [](const TableData::TableData_Userlvexp& r) { return r.index; }));
 
-  auto fastIdle = Index::RowsBy<int32_t>(Index::RowsOf(group.FastIdleTable), "FastIdle",
-                                         "mFastIdle",
-                                         [](const TableData::TableData_Fastidle& r) { return r.Index; });
-  if (!fastIdle) return fastIdle.error();
-  mFastIdle = std::move(fastIdle).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.FastIdleTable), "FastIdle", ZK_FIELD(mFastIdle),
+                         [](const TableData::TableData_Fastidle& r) { return r.Index; }));
   return engine::ok();
 }
 

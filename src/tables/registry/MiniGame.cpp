@@ -30,47 +30,34 @@ engine::Result<void> MiniGames(Group& group) {
   mRaceAccel = Index::ListOf(group.RaceAccelTable);
   mRaceReward = Index::ListOf(group.RaceRewardTable);
 
-  auto lives = Index::RowsBy<int32_t>(Index::RowsOf(group.RunLifeTable), "RunLife", "mRunLife",
-                                      [](const TableData_Runlife& r) { return r.Unit_ID; });
-  if (!lives) return lives.error();
-  mRunLife = std::move(lives).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.RunLifeTable), "RunLife", ZK_FIELD(mRunLife),
+                         [](const TableData_Runlife& r) { return r.Unit_ID; }));
 
-  auto rewards = Index::RowsBy<int32_t>(Index::RowsOf(group.RunRewardTable), "RunReward",
-                                        "mRunReward",
-                                        [](const TableData_Runreward& r) { return r.UserLV; });
-  if (!rewards) return rewards.error();
-  mRunReward = std::move(rewards).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.RunRewardTable), "RunReward", ZK_FIELD(mRunReward),
+                         [](const TableData_Runreward& r) { return r.UserLV; }));
   return engine::ok();
 }
 
 engine::Result<void> WorldBossAndPve(Group& group) {
   using namespace TableData;
-  auto steps = Index::RowsBy<int32_t>(Index::RowsOf(group.WorldBossStepTable), "WorldBossStep",
-                                      "mWorldBossStepMap",
-                                      [](const TableData_Worldbossstep& r) { return r.StepID; });
-  if (!steps) return steps.error();
-  mWorldBossStepMap = std::move(steps).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.WorldBossStepTable), "WorldBossStep",
+                         ZK_FIELD(mWorldBossStepMap),
+                         [](const TableData_Worldbossstep& r) { return r.StepID; }));
   mWorldBossMission = Index::GroupBy<int32_t>(
       Index::RowsOf(group.WorldBossMissionTable),
       [](const TableData_Worldbossmission& r) { return r.StepID; });
 
   mPveNoblity = Index::ListOf(group.PveNoblityTable);
   mPveClearReward = Index::ListOf(group.PveClearRewardTable);
-  auto leagues = Index::RowsBy<int32_t>(Index::RowsOf(group.PveNoblityTable), "PveNoblity",
-                                        "mPveNoblityMap",
-                                        [](const TableData_Pvenoblity& r) { return r.idx; });
-  if (!leagues) return leagues.error();
-  mPveNoblityMap = std::move(leagues).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.PveNoblityTable), "PveNoblity",
+                         ZK_FIELD(mPveNoblityMap),
+                         [](const TableData_Pvenoblity& r) { return r.idx; }));
   mPveChallenge = Index::GroupBy<int32_t>(
       Index::RowsOf(group.PveChallengeTable),
       [](const TableData_Pvechallenge& r) { return r.Challenge_ID; });
-  auto clears = Index::RowsBy<int32_t>(Index::RowsOf(group.PveClearRewardTable), "PveClearReward",
-                                       "mPveClearRewardMap",
-                                       [](const TableData_Pveclearreward& r) {
-                                         return r.ClearCount;
-                                       });
-  if (!clears) return clears.error();
-  mPveClearRewardMap = std::move(clears).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.PveClearRewardTable), "PveClearReward",
+                         ZK_FIELD(mPveClearRewardMap),
+                         [](const TableData_Pveclearreward& r) { return r.ClearCount; }));
   return engine::ok();
 }
 

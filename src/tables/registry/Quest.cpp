@@ -25,10 +25,8 @@ engine::Result<void> Quests(Group& group) {
   using TableData::TableData_Quest;
   const Rows<TableData_Quest>& quests = Index::RowsOf(group.QuestTable);
 
-  auto index = Index::RowsBy<int32_t>(quests, "Quest", "mQuestIndex",
-                                      [](const TableData_Quest& r) { return r.Index; });
-  if (!index) return index.error();
-  mQuestIndex = std::move(index).value();
+  ZK_BUILD(Index::RowsBy(quests, "Quest", ZK_FIELD(mQuestIndex),
+                         [](const TableData_Quest& r) { return r.Index; }));
 
   // The daily and weekly lists take only the plain quests of their group; the quests that count
   // gathered items are tracked elsewhere.
@@ -64,10 +62,8 @@ engine::Result<void> Quests(Group& group) {
             Utils::ParseEnum<QuestGroupType>(r.Group, QuestGroupType::None)};
       });
 
-  auto byGroupId = Index::RowsBy<std::string>(quests, "Quest", "mQuestQuestGroupID",
-                                              [](const TableData_Quest& r) { return r.QuestGroupID; });
-  if (!byGroupId) return byGroupId.error();
-  mQuestQuestGroupID = std::move(byGroupId).value();
+  ZK_BUILD(Index::RowsBy(quests, "Quest", ZK_FIELD(mQuestQuestGroupID),
+                         [](const TableData_Quest& r) { return r.QuestGroupID; }));
 
   mQuestGroupId = Index::GroupBy<std::string>(
       Index::RowsOf(group.QuestGroupTable),

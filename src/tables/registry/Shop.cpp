@@ -45,13 +45,9 @@ engine::Result<void> CashShop(Group& group) {
   mCashShopBeginner = Index::ListOf(group.CashShopBeginnerTable);
   mCashShopInstant = Index::ListOf(group.CashShopInstantTable);
 
-  auto instant = Index::RowsBy<int32_t>(Index::RowsOf(group.CashShopInstantTable),
-                                        "CashShopInstant", "mCashShopInstantMap",
-                                        [](const TableData::TableData_Cashshopinstant& r) {
-                                          return r.Index;
-                                        });
-  if (!instant) return instant.error();
-  mCashShopInstantMap = std::move(instant).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.CashShopInstantTable), "CashShopInstant",
+                         ZK_FIELD(mCashShopInstantMap),
+                         [](const TableData::TableData_Cashshopinstant& r) { return r.Index; }));
 
   mCashShopQuest = Index::ListOf(group.CashShopQuestTable);
   mCashShopPackageTime = Index::GroupBy<std::string>(
@@ -67,10 +63,8 @@ engine::Result<void> CashShop(Group& group) {
   const Rows<TableData_Cashshopquestreward>& rewards = Index::RowsOf(group.CashShopQuestRewardTable);
   mCashShopQuestRewardList = Index::GroupBy<std::string>(
       rewards, [](const TableData_Cashshopquestreward& r) { return r.ShopId; });
-  auto reward = Index::RowsBy<int32_t>(rewards, "CashShopQuestReward", "mCashShopQuestReward",
-                                       [](const TableData_Cashshopquestreward& r) { return r.index; });
-  if (!reward) return reward.error();
-  mCashShopQuestReward = std::move(reward).value();
+  ZK_BUILD(Index::RowsBy(rewards, "CashShopQuestReward", ZK_FIELD(mCashShopQuestReward),
+                         [](const TableData_Cashshopquestreward& r) { return r.index; }));
   return engine::ok();
 }
 
@@ -98,10 +92,8 @@ engine::Result<void> ContentShop(Group& group) {
 
 engine::Result<void> Vip(Group& group) {
   mVip = Index::ListOf(group.VipTable);
-  auto levels = Index::RowsBy<int32_t>(Index::RowsOf(group.VipTable), "Vip", "mVip2",
-                                       [](const TableData::TableData_Vip& r) { return r.VIPLevel; });
-  if (!levels) return levels.error();
-  mVip2 = std::move(levels).value();
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.VipTable), "Vip", ZK_FIELD(mVip2),
+                         [](const TableData::TableData_Vip& r) { return r.VIPLevel; }));
   return engine::ok();
 }
 

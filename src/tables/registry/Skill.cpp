@@ -48,12 +48,13 @@ using ExtraRow = TableData::TableData_Skillextra;
 using LevelRow = TableData::TableData_Skilllv;
 using DescRow = TableData::TableData_Skilldesc;
 
-// One entry per row by its ID: the kind parsed from one text cell, `def` when it names no member.
+// One entry per row by its ID, built into `field`: the kind parsed from one text cell, `def` when
+// it names no member.
 template <class E, class Row, class CellFn>
-engine::Result<Map<int32_t, E>> ParsedById(const Rows<Row>& rows, std::string_view table,
-                                           std::string_view index, CellFn cell, E def) {
-  return Index::MapOf<int32_t>(
-      rows, table, index, [](const Row& r) { return r.ID; },
+engine::Result<void> ParsedById(const Rows<Row>& rows, std::string_view table,
+                                Index::Field<Map<int32_t, E>> field, CellFn cell, E def) {
+  return Index::MapOf(
+      rows, table, field, [](const Row& r) { return r.ID; },
       [&cell, def](const Shared<const Row>& r) { return Utils::ParseEnum<E>(cell(*r), def); });
 }
 
@@ -67,87 +68,64 @@ namespace Build {
 
 engine::Result<void> Buffs(Group& group) {
   const Rows<BuffRow>& rows = Index::RowsOf(group.BuffTable);
-  auto map = Index::RowsBy<int32_t>(rows, "Buff", "mBuffMap", [](const BuffRow& r) { return r.ID; });
-  if (!map) return map.error();
-  mBuffMap = std::move(*map);
+  ZK_BUILD(Index::RowsBy(rows, "Buff", ZK_FIELD(mBuffMap), [](const BuffRow& r) { return r.ID; }));
 
   using Battle::BuffEffectType;
-  auto effect1 = ParsedById(rows, "Buff", "mBuffEffectType1",
-                            [](const BuffRow& r) -> const std::string& { return r.Effect1; },
-                            BuffEffectType::NONE);
-  if (!effect1) return effect1.error();
-  mBuffEffectType1 = std::move(*effect1);
-  auto effect2 = ParsedById(rows, "Buff", "mBuffEffectType2",
-                            [](const BuffRow& r) -> const std::string& { return r.Effect2; },
-                            BuffEffectType::NONE);
-  if (!effect2) return effect2.error();
-  mBuffEffectType2 = std::move(*effect2);
-  auto effect3 = ParsedById(rows, "Buff", "mBuffEffectType3",
-                            [](const BuffRow& r) -> const std::string& { return r.Effect3; },
-                            BuffEffectType::NONE);
-  if (!effect3) return effect3.error();
-  mBuffEffectType3 = std::move(*effect3);
-  auto origin = ParsedById(rows, "Buff", "mBuffOriginType",
-                           [](const BuffRow& r) -> const std::string& { return r.Origin; },
-                           Battle::BuffOriginType::OWNER);
-  if (!origin) return origin.error();
-  mBuffOriginType = std::move(*origin);
-  auto buffType = ParsedById(rows, "Buff", "mBuffType",
-                             [](const BuffRow& r) -> const std::string& { return r.BuffType; },
-                             Battle::BuffType::NONE);
-  if (!buffType) return buffType.error();
-  mBuffType = std::move(*buffType);
-  auto shield = ParsedById(rows, "Buff", "mShieldType",
-                           [](const BuffRow& r) -> const std::string& { return r.ShieldType; },
-                           Battle::ShieldType::NONE);
-  if (!shield) return shield.error();
-  mShieldType = std::move(*shield);
-  auto shieldStat = ParsedById(rows, "Buff", "mShieldStatType",
-                               [](const BuffRow& r) -> const std::string& { return r.ShieldHP_B; },
-                               Battle::CharacterStatEnums::StatType::NONE);
-  if (!shieldStat) return shieldStat.error();
-  mShieldStatType = std::move(*shieldStat);
+  ZK_BUILD(ParsedById(
+      rows, "Buff", ZK_FIELD(mBuffEffectType1),
+      [](const BuffRow& r) -> const std::string& { return r.Effect1; }, BuffEffectType::NONE));
+  ZK_BUILD(ParsedById(
+      rows, "Buff", ZK_FIELD(mBuffEffectType2),
+      [](const BuffRow& r) -> const std::string& { return r.Effect2; }, BuffEffectType::NONE));
+  ZK_BUILD(ParsedById(
+      rows, "Buff", ZK_FIELD(mBuffEffectType3),
+      [](const BuffRow& r) -> const std::string& { return r.Effect3; }, BuffEffectType::NONE));
+  ZK_BUILD(ParsedById(
+      rows, "Buff", ZK_FIELD(mBuffOriginType),
+      [](const BuffRow& r) -> const std::string& { return r.Origin; },
+      Battle::BuffOriginType::OWNER));
+  ZK_BUILD(ParsedById(
+      rows, "Buff", ZK_FIELD(mBuffType),
+      [](const BuffRow& r) -> const std::string& { return r.BuffType; }, Battle::BuffType::NONE));
+  ZK_BUILD(ParsedById(
+      rows, "Buff", ZK_FIELD(mShieldType),
+      [](const BuffRow& r) -> const std::string& { return r.ShieldType; },
+      Battle::ShieldType::NONE));
+  ZK_BUILD(ParsedById(
+      rows, "Buff", ZK_FIELD(mShieldStatType),
+      [](const BuffRow& r) -> const std::string& { return r.ShieldHP_B; },
+      Battle::CharacterStatEnums::StatType::NONE));
   return engine::ok();
 }
 
 engine::Result<void> Skills(Group& group) {
   const Rows<SkillRow>& rows = Index::RowsOf(group.SkillBaseTable);
-  auto map = Index::RowsBy<int32_t>(rows, "SkillBase", "mSkillTableData",
-                                    [](const SkillRow& r) { return r.ID; });
-  if (!map) return map.error();
-  mSkillTableData = std::move(*map);
-  auto skillType = ParsedById(rows, "SkillBase", "mSkillType",
-                              [](const SkillRow& r) -> const std::string& { return r.SkillType; },
-                              Battle::SkillType::NORMAL);
-  if (!skillType) return skillType.error();
-  mSkillType = std::move(*skillType);
-  auto activeType = ParsedById(rows, "SkillBase", "mActiveType",
-                               [](const SkillRow& r) -> const std::string& { return r.ActiveType; },
-                               Battle::ActiveType::ACTIVE);
-  if (!activeType) return activeType.error();
-  mActiveType = std::move(*activeType);
-  auto sight = ParsedById(
-      rows, "SkillBase", "mSightColliderType",
+  ZK_BUILD(Index::RowsBy(rows, "SkillBase", ZK_FIELD(mSkillTableData),
+                         [](const SkillRow& r) { return r.ID; }));
+  ZK_BUILD(ParsedById(
+      rows, "SkillBase", ZK_FIELD(mSkillType),
+      [](const SkillRow& r) -> const std::string& { return r.SkillType; },
+      Battle::SkillType::NORMAL));
+  ZK_BUILD(ParsedById(
+      rows, "SkillBase", ZK_FIELD(mActiveType),
+      [](const SkillRow& r) -> const std::string& { return r.ActiveType; },
+      Battle::ActiveType::ACTIVE));
+  ZK_BUILD(ParsedById(
+      rows, "SkillBase", ZK_FIELD(mSightColliderType),
       [](const SkillRow& r) -> const std::string& { return r.SightColliderType; },
-      Battle::ColliderType::CIRCLE);
-  if (!sight) return sight.error();
-  mSightColliderType = std::move(*sight);
-  auto find = ParsedById(
-      rows, "SkillBase", "mFindColliderType",
+      Battle::ColliderType::CIRCLE));
+  ZK_BUILD(ParsedById(
+      rows, "SkillBase", ZK_FIELD(mFindColliderType),
       [](const SkillRow& r) -> const std::string& { return r.FindColliderType; },
-      Battle::ColliderType::CIRCLE);
-  if (!find) return find.error();
-  mFindColliderType = std::move(*find);
-  auto attack = ParsedById(rows, "SkillBase", "mAttackType",
-                           [](const SkillRow& r) -> const std::string& { return r.AttackType; },
-                           Battle::AttackType::PHYSICAL);
-  if (!attack) return attack.error();
-  mAttackType = std::move(*attack);
-  auto passive = ParsedById(rows, "SkillBase", "mPassiveConditionType",
-                            [](const SkillRow& r) -> const std::string& { return r.PasvCOND; },
-                            Battle::PassiveConditionType::NONE);
-  if (!passive) return passive.error();
-  mPassiveConditionType = std::move(*passive);
+      Battle::ColliderType::CIRCLE));
+  ZK_BUILD(ParsedById(
+      rows, "SkillBase", ZK_FIELD(mAttackType),
+      [](const SkillRow& r) -> const std::string& { return r.AttackType; },
+      Battle::AttackType::PHYSICAL));
+  ZK_BUILD(ParsedById(
+      rows, "SkillBase", ZK_FIELD(mPassiveConditionType),
+      [](const SkillRow& r) -> const std::string& { return r.PasvCOND; },
+      Battle::PassiveConditionType::NONE));
 
   // Grouped by caster first, filtered inside each group afterwards: a caster whose skills are
   // all passive still has an (empty) list of active skills. The active kind is read from the
@@ -172,12 +150,11 @@ engine::Result<void> Skills(Group& group) {
 engine::Result<void> SkillEffects(Group& group) {
   const Rows<FxRow>& rows = Index::RowsOf(group.SkillFXTable);
   mSkillFX = Index::GroupBy<int32_t>(rows, [](const FxRow& r) { return r.SkillBaseID; });
-  auto byLevel = Index::RowsBy<SkillLevelKey>(rows, "SkillFX", "mSkillFXIDSkillLv",
-                                              [](const FxRow& r) { return SkillLevelKey(r.ID, r.SkillLV); });
-  if (!byLevel) return byLevel.error();
-  mSkillFXIDSkillLv = std::move(*byLevel);
-  auto enums = Index::MapOf<SkillLevelKey>(
-      rows, "SkillFX", "mSkillFXEnum", [](const FxRow& r) { return SkillLevelKey(r.ID, r.SkillLV); },
+  ZK_BUILD(Index::RowsBy(rows, "SkillFX", ZK_FIELD(mSkillFXIDSkillLv),
+                         [](const FxRow& r) { return SkillLevelKey(r.ID, r.SkillLV); }));
+  ZK_BUILD(Index::MapOf(
+      rows, "SkillFX", ZK_FIELD(mSkillFXEnum),
+      [](const FxRow& r) { return SkillLevelKey(r.ID, r.SkillLV); },
       [](const Shared<const FxRow>& r) -> Shared<const Battle::SkillEnumGroup> {
         using namespace Battle;
         return std::make_shared<const SkillEnumGroup>(
@@ -192,9 +169,7 @@ engine::Result<void> SkillEffects(Group& group) {
             Utils::ParseEnum(r->SkillFXType, SkillFXType::ATTACK),
             Utils::ParseEnum(r->BuffCOND, BuffConditionType::NONE),
             Utils::ParseEnum(r->BuffTargetType, BuffTargetType::NONE));
-      });
-  if (!enums) return enums.error();
-  mSkillFXEnum = std::move(*enums);
+      }));
 
   // An effect authored only up to some level answers the levels above it, up to 4, with its
   // nearest level below: walk the ids ascending and fill each missing level 1 to 4 from the
@@ -227,21 +202,17 @@ engine::Result<void> SkillEffects(Group& group) {
     }
   }
 
-  auto extra = Index::RowsBy<Battle::SkillExtraID>(
-      Index::RowsOf(group.SkillExtraTable), "SkillExtra", "mSkillExtra",
-      [](const ExtraRow& r) { return static_cast<Battle::SkillExtraID>(r.ID); });
-  if (!extra) return extra.error();
-  mSkillExtra = std::move(*extra);
+  ZK_BUILD(
+      Index::RowsBy(Index::RowsOf(group.SkillExtraTable), "SkillExtra", ZK_FIELD(mSkillExtra),
+                    [](const ExtraRow& r) { return static_cast<Battle::SkillExtraID>(r.ID); }));
   return engine::ok();
 }
 
 engine::Result<void> SkillLevels(Group& group) {
   const Rows<LevelRow>& rows = Index::RowsOf(group.SkillLVTable);
-  auto bySlot = Index::NestedRowsBy<int32_t, int32_t>(
-      rows, "SkillLV", "mSkillLv", [](const LevelRow& r) { return r.MaxGrade; },
-      [](const LevelRow& r) { return r.SkillSlot; });
-  if (!bySlot) return bySlot.error();
-  mSkillLv = std::move(*bySlot);
+  ZK_BUILD(Index::NestedRowsBy(
+      rows, "SkillLV", ZK_FIELD(mSkillLv), [](const LevelRow& r) { return r.MaxGrade; },
+      [](const LevelRow& r) { return r.SkillSlot; }));
 
   // One map per level n, of the rows whose threshold for level n is set.
   Map<UnitSkillLevel, RowMap<SkillLevelKey, LevelRow>> tiers;

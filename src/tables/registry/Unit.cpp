@@ -58,30 +58,21 @@ engine::Result<void> Units(Group& group) {
     return (r.UnitType == "HERO" || r.UnitType == "HERO_SKIN") && !r.Enable;
   });
   const Rows<UnitRow>& units = *mUnitbaseOri;
-  auto byId = Index::RowsBy<int32_t>(units, "UnitBase", "mUnitbase",
-                                     [](const UnitRow& r) { return r.ID; });
-  if (!byId) return byId.error();
-  mUnitbase = std::move(*byId);
+  ZK_BUILD(
+      Index::RowsBy(units, "UnitBase", ZK_FIELD(mUnitbase), [](const UnitRow& r) { return r.ID; }));
   auto unitId = [](const UnitRow& r) { return r.ID; };
-  auto collider = Index::MapOf<int32_t>(units, "UnitBase", "mUnitbaseColliderType", unitId,
-                                        [](const Shared<const UnitRow>& r) {
-                                          return Utils::ParseEnum(r->ColliderType,
-                                                                  Battle::ColliderType::CIRCLE);
-                                        });
-  if (!collider) return collider.error();
-  mUnitbaseColliderType = std::move(*collider);
-  auto attack = Index::MapOf<int32_t>(units, "UnitBase", "mUnitbaseAttackType", unitId,
-                                      [](const Shared<const UnitRow>& r) {
-                                        return Utils::ParseEnum(r->AttackType,
-                                                                Battle::AttackType::PHYSICAL);
-                                      });
-  if (!attack) return attack.error();
-  mUnitbaseAttackType = std::move(*attack);
-  auto unitClass = Index::MapOf<int32_t>(
-      units, "UnitBase", "mUnitbaseUnitClassType", unitId,
-      [](const Shared<const UnitRow>& r) { return Utils::ParseEnum(r->Class, UnitClassType::NONE); });
-  if (!unitClass) return unitClass.error();
-  mUnitbaseUnitClassType = std::move(*unitClass);
+  ZK_BUILD(Index::MapOf(units, "UnitBase", ZK_FIELD(mUnitbaseColliderType), unitId,
+                        [](const Shared<const UnitRow>& r) {
+                          return Utils::ParseEnum(r->ColliderType, Battle::ColliderType::CIRCLE);
+                        }));
+  ZK_BUILD(Index::MapOf(units, "UnitBase", ZK_FIELD(mUnitbaseAttackType), unitId,
+                        [](const Shared<const UnitRow>& r) {
+                          return Utils::ParseEnum(r->AttackType, Battle::AttackType::PHYSICAL);
+                        }));
+  ZK_BUILD(Index::MapOf(units, "UnitBase", ZK_FIELD(mUnitbaseUnitClassType), unitId,
+                        [](const Shared<const UnitRow>& r) {
+                          return Utils::ParseEnum(r->Class, UnitClassType::NONE);
+                        }));
   mUnitbaseMaxGrade = Index::GroupBy<int32_t>(units, [](const UnitRow& r) { return r.MaxGrade; });
   Rows<UnitRow> heroes;
   for (const Shared<const UnitRow>& row : units) {
@@ -93,29 +84,19 @@ engine::Result<void> Units(Group& group) {
 
   const Rows<GradeRow>& grades = Index::RowsOf(group.UnitGradeTable);
   mUnitgrade = Index::GroupBy<int32_t>(grades, [](const GradeRow& r) { return r.ID; });
-  auto gradeById = Index::NestedRowsBy<int32_t, int32_t>(
-      grades, "UnitGrade", "mUnitgradeIdGrade", [](const GradeRow& r) { return r.ID; },
-      [](const GradeRow& r) { return r.Grade; });
-  if (!gradeById) return gradeById.error();
-  mUnitgradeIdGrade = std::move(*gradeById);
-  auto gradeLv = Index::RowsBy<int32_t>(Index::RowsOf(group.UnitGradeLVTable), "UnitGradeLV",
-                                        "mUnitGradeLv", [](const GradeLvRow& r) { return r.Grade; });
-  if (!gradeLv) return gradeLv.error();
-  mUnitGradeLv = std::move(*gradeLv);
+  ZK_BUILD(Index::NestedRowsBy(
+      grades, "UnitGrade", ZK_FIELD(mUnitgradeIdGrade), [](const GradeRow& r) { return r.ID; },
+      [](const GradeRow& r) { return r.Grade; }));
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.UnitGradeLVTable), "UnitGradeLV",
+                         ZK_FIELD(mUnitGradeLv), [](const GradeLvRow& r) { return r.Grade; }));
   mUnitLvList = Index::ListOf(group.UnitLVTable);
-  auto lv = Index::RowsBy<int32_t>(*mUnitLvList, "UnitLV", "mUnitLv",
-                                   [](const LvRow& r) { return r.LV; });
-  if (!lv) return lv.error();
-  mUnitLv = std::move(*lv);
-  auto tier = Index::NestedRowsBy<int32_t, int32_t>(
-      Index::RowsOf(group.UnitTierTable), "UnitTier", "mUnitTier",
-      [](const TierRow& r) { return r.ID; }, [](const TierRow& r) { return r.Tier; });
-  if (!tier) return tier.error();
-  mUnitTier = std::move(*tier);
-  auto tierLv = Index::RowsBy<int32_t>(Index::RowsOf(group.UnitTierLVTable), "UnitTierLV",
-                                       "mUnitTierLV", [](const TierLvRow& r) { return r.Tier; });
-  if (!tierLv) return tierLv.error();
-  mUnitTierLV = std::move(*tierLv);
+  ZK_BUILD(Index::RowsBy(*mUnitLvList, "UnitLV", ZK_FIELD(mUnitLv),
+                         [](const LvRow& r) { return r.LV; }));
+  ZK_BUILD(Index::NestedRowsBy(
+      Index::RowsOf(group.UnitTierTable), "UnitTier", ZK_FIELD(mUnitTier),
+      [](const TierRow& r) { return r.ID; }, [](const TierRow& r) { return r.Tier; }));
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.UnitTierLVTable), "UnitTierLV", ZK_FIELD(mUnitTierLV),
+                         [](const TierLvRow& r) { return r.Tier; }));
   return engine::ok();
 }
 
@@ -124,10 +105,8 @@ engine::Result<void> Skins(Group& group) {
   Index::RemoveWhere(group.SkinBasicTable,
                      [](const SkinRow& r) { return Unit::Base::Find(r.UnitID) == nullptr; });
   mSkinBasic = Index::ListOf(group.SkinBasicTable);
-  auto voice = Index::RowsBy<VoiceKey>(Index::RowsOf(group.VoiceTable), "Voice", "mSkinVoice",
-                                       [](const VoiceRow& r) { return VoiceKey(r.UnitID, r.Key); });
-  if (!voice) return voice.error();
-  mSkinVoice = std::move(*voice);
+  ZK_BUILD(Index::RowsBy(Index::RowsOf(group.VoiceTable), "Voice", ZK_FIELD(mSkinVoice),
+                         [](const VoiceRow& r) { return VoiceKey(r.UnitID, r.Key); }));
   return engine::ok();
 }
 
