@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tables/TableList.h"
+#include "tables/rows/AllTables.h"
 #include "tables/rows/TableRowsTestSupport.h"
 
 namespace {
