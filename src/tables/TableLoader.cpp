@@ -81,13 +81,13 @@ std::string WriteFixture(const std::vector<TableColumn>& columns,
 
 std::vector<TableColumn> MakeColumns(std::initializer_list<ColumnSpec> specs) {
   std::vector<TableColumn> columns;
-  for (const ColumnSpec& spec : specs) {
-    if (!spec.numbered) {
-      columns.push_back({spec.name, spec.type});
+  for (const ColumnSpec& column : specs) {
+    if (!column.numbered) {
+      columns.push_back({column.name, column.type});
       continue;
     }
-    for (std::string& name : NumberedColumns(spec.name, spec.first, spec.last)) {
-      columns.push_back({std::move(name), spec.type});
+    for (std::string& name : NumberedColumns(column.name, column.first, column.last)) {
+      columns.push_back({std::move(name), column.type});
     }
   }
   return columns;

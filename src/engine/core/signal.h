@@ -63,7 +63,7 @@ template <class... Args>
 class Signal {
  public:
   Signal() = default;
-  // A copy has the handlers of the original; connections scoped on the original stay with it.
+  // A copy has the same handlers; connections scoped on the copied signal stay with that one.
   Signal(const Signal& o) : entries_(o.entries_), next_connection_(o.next_connection_) {}
   Signal& operator=(const Signal& o) {
     entries_ = o.entries_;
