@@ -42,9 +42,11 @@
 #include "engine/io/http.h"
 #include "engine/io/json.h"
 #include "model/define/ServerEnums.h"
+#include "net/CallMethods.h"
 #include "net/GameServer.h"
 #include "net/NetworkUi.h"
 #include "net/protocol/GateRecords.h"
+#include "net/protocol/Calls.h"
 #include "net/protocol/ProtocolCommon.h"
 #include "net/protocol/ProtocolType.h"
 #include "net/protocol/RequestFields.h"
@@ -136,8 +138,12 @@ class NetworkManager : public Singleton::Component::SingletonComponent<NetworkMa
   void Send_BalanceData(bool _loading, ServerProtocol::ReqBalanceData _request,
                         RawCallback _respone);
 
-  // Lets the balance manager send its table download through this client.
+  // Lets the balance manager send its table and text downloads through this client.
   static void InstallBalanceSenders();
+
+  // ---- Every other call (net/protocol/Calls.h, defined in net/calls/) ----
+
+  ZK_CALLS(ZK_SEND_DECLARE)
 
   // The HTTP client of the calls, made on first use.
   engine::http::Client& HttpClient();
@@ -148,6 +154,25 @@ class NetworkManager : public Singleton::Component::SingletonComponent<NetworkMa
   void ReleaseInstance() override {}
 
  private:
+  // What the generated methods pass to their routine starter.
+  struct CallId {
+    ServerProtocol::ProtocolType area;
+    ServerProtocol::ProtocolSubType action;
+    ServerProtocol::CallNote note;
+  };
+  // The starters of the generated methods, one per routine (net/calls/CallSenders.h).
+  template <class Req>
+  static bool PrepareRequest(const CallId& id, Req& request);
+  template <class Res, class Req>
+  void SendGet(CallId id, bool loading, Req request, Callback<Res> response, FailWithArgs fail);
+  template <class Req, class T0, class... Tn>
+  void SendMulti(ServerProtocol::ReplyTypes<T0, Tn...>, CallId id, bool loading, Req request,
+                 Callback<T0> response, FailCode fail);
+  template <class Res, class Req>
+  void SendPost(CallId id, bool loading, Req request, Callback<Res> response, FailCode fail);
+  template <class Req>
+  void SendRaw(CallId id, bool loading, Req request, RawCallback response);
+
   // Releases the exchange of a try when the try ends, also when the routine is stopped.
   class HeldExchange {
    public:

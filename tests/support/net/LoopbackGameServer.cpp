@@ -1,0 +1,141 @@
+#include "support/net/LoopbackGameServer.h"
+
+#include <cctype>
+#include <string>
+#include <utility>
+
+#include "engine/base/enum.h"
+
+namespace gametest {
+
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// %XX escapes decoded (a broken escape is kept as it stands); with `plus_is_space` a "+" is a
+// space, as in a form body.
+std::string Unescape(std::string_view text, bool plus_is_space) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '%' && i + 2 < text.size()) {
+      const int hi = HexDigit(text[i + 1]);
+      const int lo = HexDigit(text[i + 2]);
+      if (hi >= 0 && lo >= 0) {
+        out.push_back(static_cast<char>(hi * 16 + lo));
+        i += 2;
+        continue;
+      }
+    }
+    out.push_back(plus_is_space && c == '+' ? ' ' : c);
+  }
+  return out;
+}
+
+Fields Parse(std::string_view text, bool plus_is_space) {
+  Fields fields;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t amp = text.find('&', pos);
+    if (amp == std::string_view::npos) amp = text.size();
+    const std::string_view part = text.substr(pos, amp - pos);
+    pos = amp + 1;
+    if (part.empty()) continue;
+    const size_t eq = part.find('=');
+    const std::string_view name = part.substr(0, eq);
+    const std::string_view value =
+        eq == std::string_view::npos ? std::string_view() : part.substr(eq + 1);
+    fields.emplace_back(Unescape(name, plus_is_space), Unescape(value, plus_is_space));
+  }
+  return fields;
+}
+
+const CallCodec* CodecOf(Area area, Action action) {
+  const CodecTable& all = AllCodecs();
+  auto it = all.find({area, action});
+  return it == all.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+LoopbackGameServer::LoopbackGameServer(engine::testing::LoopbackServer& http) : http_(http) {
+  for (const ServerProtocol::CallRow& row : ServerProtocol::AllCalls()) reset(row.area, row.action);
+}
+
+std::string LoopbackGameServer::PathOf(const ServerProtocol::CallRow& row) {
+  return "/" + engine::enum_name(row.area) + "/" + engine::enum_name(row.action);
+}
+
+std::string LoopbackGameServer::MethodOf(const ServerProtocol::CallRow& row) {
+  return row.kind == ServerProtocol::CallKind::Post ? "POST" : "GET";
+}
+
+void LoopbackGameServer::set_table_digest(std::string digest) {
+  digest_ = std::move(digest);
+  for (const ServerProtocol::CallRow& row : ServerProtocol::AllCalls()) reset(row.area, row.action);
+}
+
+void LoopbackGameServer::answer(Area area, Action action, Reply reply) {
+  const ServerProtocol::CallRow* row = ServerProtocol::FindCall(area, action);
+  if (row) http_.route(MethodOf(*row), PathOf(*row), std::move(reply));
+}
+
+void LoopbackGameServer::answer_result(Area area, Action action, int32_t result,
+                                       std::optional<std::string> args) {
+  engine::testing::LoopbackServer::Headers headers;
+  if (args) headers.emplace_back("zkargs", *args);
+  answer(area, action,
+         Reply(200, "{\"result\":" + std::to_string(result) + "}", std::move(headers)));
+}
+
+void LoopbackGameServer::choose(Area area, Action action, std::string_view alternative) {
+  engine::testing::LoopbackServer::Headers headers;
+  if (!alternative.empty()) headers.emplace_back(std::string(alternative), "1");
+  answer(area, action, Reply(200, default_body(area, action, alternative), std::move(headers)));
+}
+
+void LoopbackGameServer::reset(Area area, Action action) { choose(area, action, {}); }
+
+std::string LoopbackGameServer::default_body(Area area, Action action,
+                                             std::string_view alternative) const {
+  const CallCodec* codec = CodecOf(area, action);
+  return codec ? codec->reply_body(alternative, digest_) : std::string("{\"result\":0}");
+}
+
+Fields LoopbackGameServer::ParseQuery(std::string_view query) { return Parse(query, false); }
+Fields LoopbackGameServer::ParseForm(std::string_view body) { return Parse(body, true); }
+
+std::vector<ServerRequest> LoopbackGameServer::requests() const {
+  std::vector<ServerRequest> out;
+  for (const engine::testing::LoopbackServer::Received& got : http_.received()) {
+    ServerRequest request;
+    request.method = got.method;
+    request.path = got.path;
+    for (const ServerProtocol::CallRow& row : ServerProtocol::AllCalls()) {
+      if (PathOf(row) == got.path) request.row = &row;
+    }
+    request.fields = got.method == "POST" ? ParseForm(got.body) : ParseQuery(got.query);
+    const CallCodec* codec =
+        request.row ? CodecOf(request.row->area, request.row->action) : nullptr;
+    if (!request.row) {
+      request.error = "no call has this path";
+    } else if (MethodOf(*request.row) != got.method) {
+      request.error = "the call is not sent by " + got.method;
+    } else if (!codec) {
+      request.error = "no codec for the call";
+    } else {
+      request.record = codec->read_request(request.fields, request.error);
+      if (request.record) request.type = codec->request_type;
+    }
+    out.push_back(std::move(request));
+  }
+  return out;
+}
+
+}  // namespace gametest

@@ -1,0 +1,18 @@
+// The loopback game server's codecs of the guild and guild war calls.
+
+#include "net/protocol/GuildRecords.h"
+#include "net/protocol/GuildWarRecords.h"
+
+#include "support/net/CallCodec.h"
+#include "support/net/codecs/CodecGroups.h"
+
+namespace gametest::codec {
+
+void AddGuildCodecs(CodecTable& table) {
+  // clang-format off
+  ZK_CALLS_Guild(ZK_CODEC_ADD)
+  ZK_CALLS_GuildWar(ZK_CODEC_ADD)
+  // clang-format on
+}
+
+}  // namespace gametest::codec

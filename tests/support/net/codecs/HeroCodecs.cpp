@@ -1,0 +1,30 @@
+// The loopback game server's codecs of the hero, equipment, item, skin, relation, resonance, ability and troop calls.
+
+#include "net/protocol/HeroRecords.h"
+#include "net/protocol/EquipRecords.h"
+#include "net/protocol/ItemRecords.h"
+#include "net/protocol/SkinRecords.h"
+#include "net/protocol/RelationRecords.h"
+#include "net/protocol/ResonanceRecords.h"
+#include "net/protocol/AbilityRecords.h"
+#include "net/protocol/TroopRecords.h"
+
+#include "support/net/CallCodec.h"
+#include "support/net/codecs/CodecGroups.h"
+
+namespace gametest::codec {
+
+void AddHeroCodecs(CodecTable& table) {
+  // clang-format off
+  ZK_CALLS_Hero(ZK_CODEC_ADD)
+  ZK_CALLS_Equip(ZK_CODEC_ADD)
+  ZK_CALLS_Item(ZK_CODEC_ADD)
+  ZK_CALLS_Skin(ZK_CODEC_ADD)
+  ZK_CALLS_Relation(ZK_CODEC_ADD)
+  ZK_CALLS_Resonance(ZK_CODEC_ADD)
+  ZK_CALLS_Ability(ZK_CODEC_ADD)
+  ZK_CALLS_Troop(ZK_CODEC_ADD)
+  // clang-format on
+}
+
+}  // namespace gametest::codec
