@@ -130,9 +130,10 @@ std::shared_ptr<engine::http::Exchange> NetworkManager::BeginTry(bool loading,
 
 void NetworkManager::EndTry(bool loading) { Ui().ShowLoading(false, loading); }
 
-void NetworkManager::LogUndecodable(const std::string& uri, const engine::Error& error) {
+void NetworkManager::LogUndecodable(const std::string& uri, std::string_view record,
+                                    const engine::Error& error) {
   engine::log::error("NetworkManager: the reply of " + engine::http::url_path(uri) +
-                     " could not be read (" + error.message + ")");
+                     " could not be read as " + std::string(record) + " (" + error.message + ")");
 }
 
 engine::Sequence NetworkManager::CoWebRequest(bool _loading, std::string _uri,

@@ -211,7 +211,10 @@ class NetworkManager : public Singleton::Component::SingletonComponent<NetworkMa
   // Closes the loading popup once the try's exchange has ended.
   static void EndTry(bool loading);
   static bool TryFailed(const engine::http::Exchange& ex) { return !ex.ok(); }
-  static void LogUndecodable(const std::string& uri, const engine::Error& error);
+  // One log line naming the call's path, the record it was read as and the field that did not
+  // fit ("herolist[3].equips[0].lv: expected a number").
+  static void LogUndecodable(const std::string& uri, std::string_view record,
+                             const engine::Error& error);
 
   // The body decoded as a new T; nothing (and one log line) when it is not JSON, is the text
   // null or does not fit T.
@@ -220,7 +223,7 @@ class NetworkManager : public Singleton::Component::SingletonComponent<NetworkMa
     auto reply = std::make_shared<T>();
     engine::Result<void> read = engine::json::decode_into(body, *reply);
     if (!read.ok()) {
-      LogUndecodable(uri, read.error());
+      LogUndecodable(uri, ServerProtocol::ReplyClassName<T>(), read.error());
       return nullptr;
     }
     return reply;

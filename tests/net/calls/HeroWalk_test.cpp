@@ -1,0 +1,26 @@
+// The walk over the hero, equipment, item, skin, relation, resonance, ability and troop calls.
+
+#include "net/calls/CallWalk.h"
+#include "net/protocol/HeroRecords.h"
+#include "net/protocol/EquipRecords.h"
+#include "net/protocol/ItemRecords.h"
+#include "net/protocol/SkinRecords.h"
+#include "net/protocol/RelationRecords.h"
+#include "net/protocol/ResonanceRecords.h"
+#include "net/protocol/AbilityRecords.h"
+#include "net/protocol/TroopRecords.h"
+
+namespace calltest {
+
+// clang-format off
+ZK_CALLS_Hero(ZK_WALK_ROW)
+ZK_CALLS_Equip(ZK_WALK_ROW)
+ZK_CALLS_Item(ZK_WALK_ROW)
+ZK_CALLS_Skin(ZK_WALK_ROW)
+ZK_CALLS_Relation(ZK_WALK_ROW)
+ZK_CALLS_Resonance(ZK_WALK_ROW)
+ZK_CALLS_Ability(ZK_WALK_ROW)
+ZK_CALLS_Troop(ZK_WALK_ROW)
+// clang-format on
+
+}  // namespace calltest

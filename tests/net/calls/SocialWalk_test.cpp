@@ -1,0 +1,20 @@
+// The walk over the friend, mail, quest, event and mission calls.
+
+#include "net/calls/CallWalk.h"
+#include "net/protocol/FriendRecords.h"
+#include "net/protocol/MailRecords.h"
+#include "net/protocol/QuestRecords.h"
+#include "net/protocol/EventRecords.h"
+#include "net/protocol/MissionRecords.h"
+
+namespace calltest {
+
+// clang-format off
+ZK_CALLS_Friend(ZK_WALK_ROW)
+ZK_CALLS_Mail(ZK_WALK_ROW)
+ZK_CALLS_Quest(ZK_WALK_ROW)
+ZK_CALLS_Event(ZK_WALK_ROW)
+ZK_CALLS_Mission(ZK_WALK_ROW)
+// clang-format on
+
+}  // namespace calltest
