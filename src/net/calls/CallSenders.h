@@ -47,7 +47,7 @@ bool NetworkManager::PrepareRequest(const CallId& id, Req& request) {
   using ServerProtocol::CallNote;
   if (id.note == CallNote::Debugging || id.note == CallNote::DebuggingSpaces) {
     if (DefineManager::DebuggingMode != DefineManager::DEBUGGING_MODE::INCLUDE_DEBUGGING) {
-      engine::log::warn("NetworkManager: /" + engine::enum_name(id.area) + "/" +
+      engine::log::warning("NetworkManager: /" + engine::enum_name(id.area) + "/" +
                         engine::enum_name(id.action) + " is sent only by debugging builds");
       return false;
     }

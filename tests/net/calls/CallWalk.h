@@ -279,7 +279,7 @@ class CallWalk : public nettest::NetTest {
     game_.reset(row.area, row.action);
   }
 
-  Calls calls_;
+  nettest::Calls calls_;
   gametest::LoopbackGameServer game_{server_};
 
  private:
