@@ -1,0 +1,48 @@
+#include "net/protocol/RequestIdTexts.h"
+
+#include "engine/base/strings.h"
+#include "engine/io/crypto.h"
+
+namespace ServerProtocol {
+
+namespace {
+
+std::string Join(std::span<const int32_t> ids, bool zeroAsEmpty) {
+  std::string text;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (i > 0) text.push_back(';');
+    if (!(zeroAsEmpty && ids[i] == 0)) text += std::to_string(ids[i]);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string JoinIds(std::span<const int32_t> ids) { return Join(ids, false); }
+
+std::string JoinSlotIds(std::span<const int32_t> ids) { return Join(ids, true); }
+
+std::vector<int32_t> SplitSlotIds(std::string_view text) {
+  std::vector<int32_t> ids;
+  if (text.empty()) return ids;
+  for (const std::string& item : engine::split(text, ';')) {
+    ids.push_back(engine::parse_int32(item).value_or(0));
+  }
+  return ids;
+}
+
+void AppendInt32LE(std::vector<uint8_t>& bytes, int32_t value) {
+  const auto bits = static_cast<uint32_t>(value);
+  for (int shift = 0; shift < 32; shift += 8) {
+    bytes.push_back(static_cast<uint8_t>(bits >> shift));
+  }
+}
+
+std::string PackedIdsText(std::span<const int32_t> ids) {
+  std::vector<uint8_t> bytes;
+  bytes.reserve(ids.size() * 4);
+  for (const int32_t id : ids) AppendInt32LE(bytes, id);
+  return engine::crypto::base64_encode(bytes);
+}
+
+}  // namespace ServerProtocol
