@@ -130,6 +130,150 @@ std::shared_ptr<engine::http::Exchange> NetworkManager::BeginTry(bool loading,
 
 void NetworkManager::EndTry(bool loading) { Ui().ShowLoading(false, loading); }
 
+engine::Sequence NetworkManager::CoGet(bool loading, std::string uri, Decoder decode,
+                                      AnyCallback callback, FailWithArgs fail) {
+  auto req = std::make_shared<HeldExchange>();
+  co_await CoTries(loading, engine::http::Method::Get, uri, {}, kMaxTries, req);
+  if (TryFailed(*req->get())) {
+    req->release();
+    Fail(fail, engine::to_underlying(ErrorCode::HTTPERROR), std::nullopt);
+    co_return;
+  }
+  std::optional<std::string> args = (*req)->header(kArgsHeader);
+  AnyReply res = decode((*req)->body_text(), uri);
+  req->release();
+  if (!res) {
+    FailUndecodable(fail, std::move(args));
+    co_return;
+  }
+  if (res->result != 0) {
+    Fail(fail, res->result, std::move(args));
+  } else if (callback) {
+    callback(res);
+  }
+  CheckBalanceUpdated(res.get());
+}
+
+engine::Sequence NetworkManager::CoMultiGet(bool loading, std::string uri, bool checkAddress,
+                                           std::span<const Alternative> alternatives,
+                                           AnyCallback callback, FailCode fail) {
+  if (checkAddress && !engine::http::is_absolute_http_url(uri)) {
+    Fail(fail, engine::to_underlying(ErrorCode::HTTPERROR));
+    co_return;
+  }
+  auto req = std::make_shared<HeldExchange>();
+  co_await CoTries(loading, engine::http::Method::Get, uri, {}, kMaxTries, req);
+  if (TryFailed(*req->get())) {
+    req->release();
+    Fail(fail, engine::to_underlying(ErrorCode::HTTPERROR));
+    co_return;
+  }
+  // In the order of the alternatives: a later match replaces an earlier one; an alternative
+  // that does not fit ends the reading.
+  AnyReply response;
+  bool decoded = true;
+  for (const Alternative& alternative : alternatives) {
+    if (!(*req)->header(alternative.name)) continue;
+    AnyReply read = alternative.decode((*req)->body_text(), uri);
+    if (!read) {
+      decoded = false;
+      break;
+    }
+    response = std::move(read);
+  }
+  std::optional<int32_t> code;  // none: the reply could not be read
+  if (decoded && response) {
+    code = response->result;
+  } else if (decoded) {
+    // No header named an alternative: the bare reply says only whether the call succeeded.
+    if (auto bare = DecodeReply<ServerProtocol::IResponseCommon>((*req)->body_text(), uri)) {
+      code = bare->result;
+    }
+  }
+  req->release();
+  if (!code) {
+    FailUndecodable(fail);
+  } else if (*code != 0) {
+    Fail(fail, *code);
+  } else if (callback) {
+    callback(response);
+  }
+  CheckBalanceUpdated(response.get());
+}
+
+engine::Sequence NetworkManager::CoPost(bool loading, std::string uri, engine::http::Form form,
+                                       Decoder decode, AnyCallback callback, FailCode fail) {
+  auto req = std::make_shared<HeldExchange>();
+  co_await CoTries(loading, engine::http::Method::PostForm, uri, std::move(form), kMaxTries, req);
+  if (TryFailed(*req->get())) {
+    req->release();
+    Fail(fail, engine::to_underlying(ErrorCode::HTTPERROR));
+    co_return;
+  }
+  AnyReply res = decode((*req)->body_text(), uri);
+  req->release();
+  if (!res) {
+    FailUndecodable(fail);
+    co_return;
+  }
+  if (res->result != 0) {
+    Fail(fail, res->result);
+  } else if (callback) {
+    callback(res);
+  }
+  CheckBalanceUpdated(res.get());
+}
+
+engine::Sequence NetworkManager::CoGate(bool loading, std::string uri, Decoder decode,
+                                       AnyCallback callback) {
+  auto req = std::make_shared<HeldExchange>();
+  co_await CoTries(loading, engine::http::Method::Get, uri, {}, 1, req);
+  if (TryFailed(*req->get())) {
+    req->release();
+    ToFiliterOutErrorCode(engine::to_underlying(ErrorCode::HTTPERROR));
+    co_return;
+  }
+  std::optional<std::string> args = (*req)->header(kArgsHeader);
+  AnyReply res = decode((*req)->body_text(), uri);
+  req->release();
+  if (!res) {
+    FailUndecodable(FailWithArgs(), std::nullopt);
+    co_return;
+  }
+  // The handler sees every reply before the filter acts on its code, so a base-address switch
+  // (246) applies to calls made after this one.
+  if (callback) callback(res);
+  ToFiliterOutErrorCode(res->result, std::move(args));
+  CheckBalanceUpdated(res.get());
+}
+
+bool NetworkManager::MaySendDeveloperCall(const CallId& id) {
+  if (DefineManager::DebuggingMode == DefineManager::DEBUGGING_MODE::INCLUDE_DEBUGGING) return true;
+  engine::log::warning("NetworkManager: /" + engine::enum_name(id.area) + "/" +
+                       engine::enum_name(id.action) + " is sent only by builds with the console");
+  return false;
+}
+
+void NetworkManager::StartGet(const CallId& id, bool loading, std::string query, Decoder decode,
+                              AnyCallback callback, FailWithArgs fail) {
+  start(CoGet(loading, SetURL(id.area, id.action) + "?" + query, decode, std::move(callback),
+              std::move(fail)),
+        "CoWebRequest");
+}
+
+void NetworkManager::StartPost(const CallId& id, bool loading, engine::http::Form form,
+                               Decoder decode, AnyCallback callback, FailCode fail) {
+  start(CoPost(loading, SetURL(id.area, id.action), std::move(form), decode, std::move(callback),
+               std::move(fail)),
+        "CoWebRequestPOST");
+}
+
+void NetworkManager::StartRaw(const CallId& id, bool loading, std::string query,
+                              RawCallback callback) {
+  start(CoWebRequest(loading, SetURL(id.area, id.action) + "?" + query, std::move(callback)),
+        "CoWebRequest");
+}
+
 void NetworkManager::LogUndecodable(const std::string& uri, std::string_view record,
                                     const engine::Error& error) {
   engine::log::error("NetworkManager: the reply of " + engine::http::url_path(uri) +

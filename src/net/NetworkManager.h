@@ -30,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -154,24 +155,57 @@ class NetworkManager : public Singleton::Component::SingletonComponent<NetworkMa
   void ReleaseInstance() override {}
 
  private:
-  // What the generated methods pass to their routine starter.
+  // ---- The routines without their reply types ----
+
+  using AnyReply = Shared<ServerProtocol::IResponseCommon>;
+  using AnyCallback = std::function<void(AnyReply)>;
+  // Reads a body as one reply record: nothing (and one log line) when it does not fit.
+  using Decoder = AnyReply (*)(const std::string& body, const std::string& uri);
+  // An alternative reply of a multi-reply GET: the response header naming it, and its reader.
+  struct Alternative {
+    std::string_view name;
+    Decoder decode;
+  };
+
+  template <class T>
+  static AnyReply DecodeAs(const std::string& body, const std::string& uri) {
+    return DecodeReply<T>(body, uri);
+  }
+  template <class T>
+  static AnyCallback Erase(Callback<T> callback) {
+    if (!callback) return nullptr;
+    return [callback = std::move(callback)](AnyReply reply) {
+      callback(std::static_pointer_cast<T>(std::move(reply)));
+    };
+  }
+
+  // The call a generated method sends.
   struct CallId {
     ServerProtocol::ProtocolType area;
     ServerProtocol::ProtocolSubType action;
-    ServerProtocol::CallNote note;
   };
-  // The starters of the generated methods, one per routine (net/calls/CallSenders.h).
-  template <class Req>
+  // The generated methods (net/calls/CallSenders.h): each readies its request record and hands
+  // the query or form, its reply's reader and its handlers to one of the starters below, which
+  // are not templates.
+  template <ServerProtocol::CallNote N, class Req>
   static bool PrepareRequest(const CallId& id, Req& request);
-  template <class Res, class Req>
+  template <ServerProtocol::CallNote N, class Res, class Req>
   void SendGet(CallId id, bool loading, Req request, Callback<Res> response, FailWithArgs fail);
-  template <class Req, class T0, class... Tn>
+  template <ServerProtocol::CallNote N, class Req, class T0, class... Tn>
   void SendMulti(ServerProtocol::ReplyTypes<T0, Tn...>, CallId id, bool loading, Req request,
                  Callback<T0> response, FailCode fail);
-  template <class Res, class Req>
+  template <ServerProtocol::CallNote N, class Res, class Req>
   void SendPost(CallId id, bool loading, Req request, Callback<Res> response, FailCode fail);
-  template <class Req>
+  template <ServerProtocol::CallNote N, class Req>
   void SendRaw(CallId id, bool loading, Req request, RawCallback response);
+
+  // Whether a developer call may be sent: only by builds with the console (one log line if not).
+  static bool MaySendDeveloperCall(const CallId& id);
+  void StartGet(const CallId& id, bool loading, std::string query, Decoder decode,
+                AnyCallback callback, FailWithArgs fail);
+  void StartPost(const CallId& id, bool loading, engine::http::Form form, Decoder decode,
+                 AnyCallback callback, FailCode fail);
+  void StartRaw(const CallId& id, bool loading, std::string query, RawCallback callback);
 
   // Releases the exchange of a try when the try ends, also when the routine is stopped.
   class HeldExchange {
@@ -248,48 +282,29 @@ class NetworkManager : public Singleton::Component::SingletonComponent<NetworkMa
     else ToFiliterOutErrorCode(engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR));
   }
 
-  // One alternative of a multi-reply GET: decoded into `response` when the reply carries the
-  // header of its class name. False when that decode failed.
-  template <class T0, class Ti>
-  static bool Deserialize(const engine::http::Exchange& ex, const std::string& uri,
-                          Shared<T0>& response) {
-    static_assert(std::is_base_of_v<T0, Ti>, "an alternative reply derives from the call's reply");
-    if (!ex.header(ServerProtocol::ReplyClassName<Ti>())) return true;
-    Shared<Ti> alternative = DecodeReply<Ti>(ex.body_text(), uri);
-    if (!alternative) return false;
-    response = std::move(alternative);
-    return true;
-  }
+  engine::Sequence CoGet(bool loading, std::string uri, Decoder decode, AnyCallback callback,
+                         FailWithArgs fail);
+  // `alternatives` live as long as the program (each routine's static table).
+  engine::Sequence CoMultiGet(bool loading, std::string uri, bool checkAddress,
+                              std::span<const Alternative> alternatives, AnyCallback callback,
+                              FailCode fail);
+  engine::Sequence CoPost(bool loading, std::string uri, engine::http::Form form, Decoder decode,
+                          AnyCallback callback, FailCode fail);
+  engine::Sequence CoGate(bool loading, std::string uri, Decoder decode, AnyCallback callback);
 
   std::unique_ptr<engine::http::Client> client_;
 };
 
 // ---- Routines ----------------------------------------------------------------------------------
+// Each routine is one coroutine over type-erased readers (NetworkManager.cpp): a call's own code
+// is only the reading of its reply record, so that some 300 calls do not compile a coroutine each.
 
 template <class T>
 engine::Sequence NetworkManager::CoWebRequest(bool _loading, std::string _uri,
                                               Callback<T> _callback, FailWithArgs _failcallback) {
   static_assert(std::is_base_of_v<ServerProtocol::IResponseCommon, T>);
-  auto req = std::make_shared<HeldExchange>();
-  co_await CoTries(_loading, engine::http::Method::Get, _uri, {}, kMaxTries, req);
-  if (TryFailed(*req->get())) {
-    req->release();
-    Fail(_failcallback, engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR), std::nullopt);
-    co_return;
-  }
-  std::optional<std::string> args = (*req)->header(kArgsHeader);
-  Shared<T> res = DecodeReply<T>((*req)->body_text(), _uri);
-  req->release();
-  if (!res) {
-    FailUndecodable(_failcallback, std::move(args));
-    co_return;
-  }
-  if (res->result != 0) {
-    Fail(_failcallback, res->result, std::move(args));
-  } else if (_callback) {
-    _callback(res);
-  }
-  CheckBalanceUpdated(res.get());
+  return CoGet(_loading, std::move(_uri), &DecodeAs<T>, Erase(std::move(_callback)),
+               std::move(_failcallback));
 }
 
 template <class T0, class T1, class... Tn>
@@ -300,91 +315,28 @@ engine::Sequence NetworkManager::CoWebRequest(bool _loading, std::string _uri,
                     (kTypeCount >= 10 && kTypeCount <= 14),
                 "multi-reply calls take 3, 4, 5, 7 or 10 to 14 reply types");
   static_assert(std::is_base_of_v<ServerProtocol::IResponseCommon, T0>);
+  static_assert(std::is_base_of_v<T0, T1> && (std::is_base_of_v<T0, Tn> && ...),
+                "an alternative reply derives from the call's reply");
+  static const Alternative alternatives[] = {
+      {ServerProtocol::ReplyClassName<T1>(), &DecodeAs<T1>},
+      {ServerProtocol::ReplyClassName<Tn>(), &DecodeAs<Tn>}...};
   // The forms with four and five reply types send the address without checking it first.
-  if constexpr (kTypeCount != 4 && kTypeCount != 5) {
-    if (!engine::http::is_absolute_http_url(_uri)) {
-      Fail(_failcallback, engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR));
-      co_return;
-    }
-  }
-  auto req = std::make_shared<HeldExchange>();
-  co_await CoTries(_loading, engine::http::Method::Get, _uri, {}, kMaxTries, req);
-  if (TryFailed(*req->get())) {
-    req->release();
-    Fail(_failcallback, engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR));
-    co_return;
-  }
-  Shared<T0> callResponse;
-  // In the order of the type arguments: a later match replaces an earlier one.
-  bool decoded = Deserialize<T0, T1>(*req->get(), _uri, callResponse);
-  ((decoded = decoded && Deserialize<T0, Tn>(*req->get(), _uri, callResponse)), ...);
-  std::optional<int32_t> code;  // none: the reply could not be read
-  if (decoded && callResponse) {
-    code = callResponse->result;
-  } else if (decoded) {
-    // No header named an alternative: the bare reply says only whether the call succeeded.
-    if (auto bare = DecodeReply<ServerProtocol::IResponseCommon>((*req)->body_text(), _uri)) {
-      code = bare->result;
-    }
-  }
-  req->release();
-  if (!code) {
-    FailUndecodable(_failcallback);
-  } else if (*code != 0) {
-    Fail(_failcallback, *code);
-  } else if (_callback) {
-    _callback(callResponse);
-  }
-  CheckBalanceUpdated(callResponse.get());
+  constexpr bool kCheckAddress = kTypeCount != 4 && kTypeCount != 5;
+  return CoMultiGet(_loading, std::move(_uri), kCheckAddress, alternatives,
+                    Erase(std::move(_callback)), std::move(_failcallback));
 }
 
 template <class T, class TReq>
 engine::Sequence NetworkManager::CoWebRequestPOST(bool _loading, std::string _uri, TReq _data,
                                                   Callback<T> _callback, FailCode _failcallback) {
   static_assert(std::is_base_of_v<ServerProtocol::IResponseCommon, T>);
-  auto req = std::make_shared<HeldExchange>();
-  co_await CoTries(_loading, engine::http::Method::PostForm, _uri, ServerProtocol::BuildForm(_data),
-                   kMaxTries, req);
-  if (TryFailed(*req->get())) {
-    req->release();
-    Fail(_failcallback, engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR));
-    co_return;
-  }
-  Shared<T> res = DecodeReply<T>((*req)->body_text(), _uri);
-  req->release();
-  if (!res) {
-    FailUndecodable(_failcallback);
-    co_return;
-  }
-  if (res->result != 0) {
-    Fail(_failcallback, res->result);
-  } else if (_callback) {
-    _callback(res);
-  }
-  CheckBalanceUpdated(res.get());
+  return CoPost(_loading, std::move(_uri), ServerProtocol::BuildForm(_data), &DecodeAs<T>,
+                Erase(std::move(_callback)), std::move(_failcallback));
 }
 
 template <class T>
 engine::Sequence NetworkManager::CoWebRequest_GateInit(bool _loading, std::string _uri,
                                                        Callback<T> _callback) {
   static_assert(std::is_base_of_v<ServerProtocol::IResponseCommon, T>);
-  auto req = std::make_shared<HeldExchange>();
-  co_await CoTries(_loading, engine::http::Method::Get, _uri, {}, 1, req);
-  if (TryFailed(*req->get())) {
-    req->release();
-    ToFiliterOutErrorCode(engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR));
-    co_return;
-  }
-  std::optional<std::string> args = (*req)->header(kArgsHeader);
-  Shared<T> res = DecodeReply<T>((*req)->body_text(), _uri);
-  req->release();
-  if (!res) {
-    FailUndecodable(FailWithArgs(), std::nullopt);
-    co_return;
-  }
-  // The handler sees every reply before the filter acts on its code, so a base-address switch
-  // (246) applies to calls made after this one.
-  if (_callback) _callback(res);
-  ToFiliterOutErrorCode(res->result, std::move(args));
-  CheckBalanceUpdated(res.get());
+  return CoGate(_loading, std::move(_uri), &DecodeAs<T>, Erase(std::move(_callback)));
 }

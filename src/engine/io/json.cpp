@@ -133,29 +133,25 @@ void Value::members(void* ctx, void (*cb)(void*, std::string_view, const Value&)
 
 // ---- Reader ---------------------------------------------------------------------------------
 
-void Reader::push(std::string_view part) {
-  marks_.push_back(path_.size());
-  if (!path_.empty()) path_.push_back('.');
-  path_.append(part);
-}
-
-void Reader::push_index(size_t i) {
-  marks_.push_back(path_.size());
-  path_ += "[" + std::to_string(i) + "]";
-}
-
-void Reader::pop() {
-  if (marks_.empty()) return;
-  path_.resize(marks_.back());
-  marks_.pop_back();
-}
-
 bool Reader::fail(std::string_view what) {
   if (!failed_) {
     failed_ = true;
-    message_ = (path_.empty() ? std::string("(root)") : path_) + ": " + std::string(what);
+    what_ = std::string(what);
   }
   return false;
+}
+
+void Reader::at_key(std::string_view key) { parts_.emplace_back(key); }
+
+void Reader::at_index(size_t i) { parts_.push_back("[" + std::to_string(i) + "]"); }
+
+std::string Reader::message() const {
+  std::string path;
+  for (auto it = parts_.rbegin(); it != parts_.rend(); ++it) {
+    if (!path.empty() && it->front() != '[') path.push_back('.');
+    path += *it;
+  }
+  return (path.empty() ? std::string("(root)") : path) + ": " + what_;
 }
 
 // ---- Field index ----------------------------------------------------------------------------
@@ -179,6 +175,25 @@ int FieldIndex::find(std::string_view key) const {
   if (it != impl_->exact.end()) return it->second;
   auto f = impl_->folded.find(to_lower_ascii(key));
   return f == impl_->folded.end() ? -1 : f->second;
+}
+
+RecordReader::RecordReader(std::vector<std::string_view> names, std::vector<ReadField> readers)
+    : index(std::move(names)), fields(std::move(readers)) {}
+
+bool read_record(const Value& v, void* record, const RecordReader& reader, Reader& r) {
+  if (v.kind() != Kind::Object) return r.fail("expected an object");
+  simdjson::dom::object o = el(v).get_object().value_unsafe();
+  for (auto member : o) {
+    const int i = reader.index.find(member.key);
+    if (i < 0) continue;  // unknown: ignored
+    const Value item = wrap(member.value);
+    if (item.kind() == Kind::Null) continue;  // null: the default stays
+    if (!reader.fields[static_cast<size_t>(i)](item, record, r)) {
+      r.at_key(member.key);
+      return false;
+    }
+  }
+  return true;
 }
 
 // ---- Readers --------------------------------------------------------------------------------

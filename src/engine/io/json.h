@@ -46,19 +46,85 @@ constexpr Field<R, T> f(std::string_view name, T R::*member) {
   return {name, member};
 }
 
+// A record's field table: its Field entries in order, a flat aggregate (one base per entry)
+// rather than a std::tuple, whose recursive layout and constructor overloads cost much to
+// compile for records of many fields. field_at<I>(list) is the I-th entry; FieldList supports
+// std::tuple_size and std::tuple_element. (The table rows of tables/ keep std::tuple; the
+// helpers below take both.)
+template <size_t I, class F>
+struct FieldLeaf {
+  F field;
+};
+
+template <class Indexes, class... Fs>
+struct FieldListImpl;
+template <size_t... I, class... Fs>
+struct FieldListImpl<std::index_sequence<I...>, Fs...> : FieldLeaf<I, Fs>... {};
+
+template <class... Fs>
+using FieldList = FieldListImpl<std::index_sequence_for<Fs...>, Fs...>;
+
+// The first argument of make_field_list, so that the field-list macros can put a comma before
+// every entry.
+struct FieldsBegin {};
+inline constexpr FieldsBegin fields_begin{};
+
+template <class... Fs>
+constexpr FieldList<Fs...> make_field_list(FieldsBegin, Fs... fields) {
+  return FieldList<Fs...>{{fields}...};
+}
+
+template <size_t I, class F>
+constexpr const F& field_at(const FieldLeaf<I, F>& leaf) {
+  return leaf.field;
+}
+template <size_t I, class... Ts>
+constexpr const auto& field_at(const std::tuple<Ts...>& list) {
+  return std::get<I>(list);
+}
+
+template <class L>
+struct FieldCount;
+template <size_t... I, class... Fs>
+struct FieldCount<FieldListImpl<std::index_sequence<I...>, Fs...>> {
+  static constexpr size_t value = sizeof...(Fs);
+};
+template <class... Ts>
+struct FieldCount<std::tuple<Ts...>> {
+  static constexpr size_t value = sizeof...(Ts);
+};
+template <class L>
+inline constexpr size_t field_count_v = FieldCount<std::remove_cvref_t<L>>::value;
+
+// Calls fn(entry...) with every entry of a field table.
+template <class L, class Fn>
+constexpr decltype(auto) apply_fields(const L& list, Fn&& fn) {
+  return [&]<size_t... I>(std::index_sequence<I...>) -> decltype(auto) {
+    return fn(field_at<I>(list)...);
+  }(std::make_index_sequence<field_count_v<L>>{});
+}
+
+// A base's field table followed by the record's own.
+template <class A, class B>
+constexpr auto concat_fields(const A& base, const B& own) {
+  return [&]<size_t... I, size_t... J>(std::index_sequence<I...>, std::index_sequence<J...>) {
+    return make_field_list(fields_begin, field_at<I>(base)..., field_at<J>(own)...);
+  }(std::make_index_sequence<field_count_v<A>>{}, std::make_index_sequence<field_count_v<B>>{});
+}
+
 template <class R>
 concept Record = requires { R::engine_fields(); };
 
 // Calls fn(wire_name, field) for every field of the record, base fields first.
 template <Record R, class Fn>
 void for_each_field(R& record, Fn&& fn) {
-  std::apply([&](const auto&... fld) { (fn(fld.name, record.*(fld.member)), ...); },
-             R::engine_fields());
+  apply_fields(R::engine_fields(),
+               [&](const auto&... fld) { (fn(fld.name, record.*(fld.member)), ...); });
 }
 template <Record R, class Fn>
 void for_each_field(const R& record, Fn&& fn) {
-  std::apply([&](const auto&... fld) { (fn(fld.name, record.*(fld.member)), ...); },
-             R::engine_fields());
+  apply_fields(R::engine_fields(),
+               [&](const auto&... fld) { (fn(fld.name, record.*(fld.member)), ...); });
 }
 
 // ---- A read-only view of a parsed JSON value ---------------------------------------------------
@@ -93,20 +159,23 @@ class Value {
   void members(void* ctx, void (*cb)(void*, std::string_view, const Value&)) const;
 };
 
-// The state of one decode: the path of the field being read, and the first error.
+// The state of one decode: the first error, and the path to the field where it happened. The
+// path is built only on failure: each level that a failure passes on its way out adds its key or
+// index, so a decode that succeeds pays nothing for it.
 class Reader {
  public:
-  void push(std::string_view part);
-  void push_index(size_t i);
-  void pop();
+  // Records the first failure; returns false for the caller to pass on.
   bool fail(std::string_view what);
+  // A failure passed out of a record's member or a map's entry, or out of a list's element.
+  void at_key(std::string_view key);
+  void at_index(size_t i);
   bool failed() const { return failed_; }
-  const std::string& message() const { return message_; }
+  // "herolist[3].equips[0].lv: expected an integer", or "(root): ..." at the top level.
+  std::string message() const;
 
  private:
-  std::vector<size_t> marks_;
-  std::string path_;
-  std::string message_;
+  std::vector<std::string> parts_;  // innermost first
+  std::string what_;
   bool failed_ = false;
 };
 
@@ -171,41 +240,41 @@ bool read_value(const Value& v, E& out, Reader& r) {
   return true;
 }
 
-template <Record R>
-const FieldIndex& field_index() {
-  static const FieldIndex index = [] {
-    std::vector<std::string_view> names;
-    std::apply([&](const auto&... fld) { (names.push_back(fld.name), ...); }, R::engine_fields());
-    return FieldIndex(std::move(names));
-  }();
-  return index;
+// How one record type is read: its fields' names (for the key index) and one reader per field,
+// in field order. Made once per type; the walk over a JSON object is not a template
+// (read_record), so a record's reading code is a small function per field.
+struct RecordReader {
+  using ReadField = bool (*)(const Value& v, void* record, Reader& r);
+  RecordReader(std::vector<std::string_view> names, std::vector<ReadField> fields);
+  FieldIndex index;
+  std::vector<ReadField> fields;
+};
+
+// Reads an object into the record at `record`: unknown keys and null values are skipped.
+bool read_record(const Value& v, void* record, const RecordReader& reader, Reader& r);
+
+template <class R, size_t I>
+bool read_field_at(const Value& v, void* record, Reader& r) {
+  static constexpr auto fields = R::engine_fields();
+  return read_value(v, static_cast<R*>(record)->*(field_at<I>(fields).member), r);
 }
 
-template <Record R, size_t... I>
-bool read_field(R& out, int index, const Value& v, Reader& r, std::index_sequence<I...>) {
+template <class R, size_t... I>
+RecordReader make_record_reader(std::index_sequence<I...>) {
   static constexpr auto fields = R::engine_fields();
-  bool ok = true;
-  ((I == static_cast<size_t>(index) ? (ok = read_value(v, out.*(std::get<I>(fields).member), r))
-                                    : false),
-   ...);
-  return ok;
+  return RecordReader({field_at<I>(fields).name...}, {&read_field_at<R, I>...});
+}
+
+template <Record R>
+const RecordReader& record_reader() {
+  static const RecordReader reader = make_record_reader<R>(
+      std::make_index_sequence<field_count_v<decltype(R::engine_fields())>>{});
+  return reader;
 }
 
 template <Record R>
 bool read_value(const Value& v, R& out, Reader& r) {
-  if (v.kind() != Kind::Object) return r.fail("expected an object");
-  constexpr size_t n = std::tuple_size_v<decltype(R::engine_fields())>;
-  const FieldIndex& index = field_index<R>();
-  bool ok = true;
-  v.for_each_member([&](std::string_view key, const Value& item) {
-    if (!ok) return;
-    int i = index.find(key);
-    if (i < 0 || item.kind() == Kind::Null) return;  // unknown, or null: keep the default
-    r.push(key);
-    ok = read_field(out, i, item, r, std::make_index_sequence<n>{});
-    if (ok) r.pop();
-  });
-  return ok;
+  return read_record(v, &out, record_reader<R>(), r);
 }
 
 template <class T>
@@ -216,13 +285,11 @@ bool read_value(const Value& v, std::vector<T>& out, Reader& r) {
   size_t i = 0;
   v.for_each_element([&](const Value& item) {
     if (!ok) return;
-    r.push_index(i++);
     T element{};
     if (item.kind() != Kind::Null) ok = read_value(item, element, r);
-    if (ok) {
-      out.push_back(std::move(element));
-      r.pop();
-    }
+    if (ok) out.push_back(std::move(element));
+    else r.at_index(i);
+    ++i;
   });
   return ok;
 }
@@ -252,22 +319,20 @@ bool read_value(const Value& v, OrderedMap<K, V>& out, Reader& r) {
   bool ok = true;
   v.for_each_member([&](std::string_view key, const Value& item) {
     if (!ok) return;
-    r.push(key);
     K k{};
     if constexpr (std::is_same_v<K, std::string>) {
       k = std::string(key);
     } else {
       if (!parse_key(key, k)) {  // keys are text on the wire
         ok = r.fail("map key is not a number");
+        r.at_key(key);
         return;
       }
     }
     V value{};
     if (item.kind() != Kind::Null) ok = read_value(item, value, r);
-    if (ok) {
-      out.insert_or_assign(std::move(k), std::move(value));
-      r.pop();
-    }
+    if (ok) out.insert_or_assign(std::move(k), std::move(value));
+    else r.at_key(key);
   });
   return ok;
 }
@@ -392,22 +457,35 @@ std::string encode(const T& v) {
 
 }  // namespace engine::json
 
+template <size_t... I, class... Fs>
+struct std::tuple_size<::engine::json::FieldListImpl<std::index_sequence<I...>, Fs...>>
+    : std::integral_constant<size_t, sizeof...(Fs)> {};
+template <size_t K, size_t... I, class... Fs>
+struct std::tuple_element<K, ::engine::json::FieldListImpl<std::index_sequence<I...>, Fs...>> {
+  using type = std::tuple_element_t<K, std::tuple<Fs...>>;
+};
+
 #define ENGINE_FIELD_MEMBER_(type, name, def) type name = def;
 #define ENGINE_FIELD_MEMBER_W_(type, name, wire, def) type name = def;
-#define ENGINE_FIELD_ENTRY_(type, name, def) ::engine::json::f(#name, &EngineSelf_::name),
-#define ENGINE_FIELD_ENTRY_W_(type, name, wire, def) ::engine::json::f(wire, &EngineSelf_::name),
+#define ENGINE_FIELD_ENTRY_(type, name, def) , ::engine::json::f(#name, &EngineSelf_::name)
+#define ENGINE_FIELD_ENTRY_W_(type, name, wire, def) , ::engine::json::f(wire, &EngineSelf_::name)
 
-#define ENGINE_FIELDS(Name, LIST)                                              \
-  LIST(ENGINE_FIELD_MEMBER_, ENGINE_FIELD_MEMBER_W_)                           \
-  static constexpr auto engine_fields() {                                      \
-    using EngineSelf_ [[maybe_unused]] = Name;                                 \
-    return std::tuple{LIST(ENGINE_FIELD_ENTRY_, ENGINE_FIELD_ENTRY_W_)};       \
+// engine_fields is a template so that the field table is built only where a record is read or
+// written, not in every file that includes the record.
+#define ENGINE_FIELDS(Name, LIST)                                                        \
+  LIST(ENGINE_FIELD_MEMBER_, ENGINE_FIELD_MEMBER_W_)                                     \
+  template <class EngineSelf_ = Name>                                                    \
+  static constexpr auto engine_fields() {                                                \
+    return ::engine::json::make_field_list(                                              \
+        ::engine::json::fields_begin LIST(ENGINE_FIELD_ENTRY_, ENGINE_FIELD_ENTRY_W_));  \
   }
 
 #define ENGINE_FIELDS_DERIVED(Name, Base, LIST)                                          \
   LIST(ENGINE_FIELD_MEMBER_, ENGINE_FIELD_MEMBER_W_)                                     \
+  template <class EngineSelf_ = Name>                                                    \
   static constexpr auto engine_fields() {                                                \
-    using EngineSelf_ [[maybe_unused]] = Name;                                           \
-    return std::tuple_cat(Base::engine_fields(),                                         \
-                          std::tuple{LIST(ENGINE_FIELD_ENTRY_, ENGINE_FIELD_ENTRY_W_)}); \
+    return ::engine::json::concat_fields(                                                \
+        Base::engine_fields(),                                                           \
+        ::engine::json::make_field_list(                                                 \
+            ::engine::json::fields_begin LIST(ENGINE_FIELD_ENTRY_, ENGINE_FIELD_ENTRY_W_))); \
   }

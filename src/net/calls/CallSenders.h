@@ -42,76 +42,70 @@ void SeparateWords(R& record) {
 // Whether the call may be sent, and the request as it is sent: the developer calls only from
 // builds with the console, the console's words joined by ";" (a space would end the command
 // line on the server, which reads words apart at ";").
-template <class Req>
+template <ServerProtocol::CallNote N, class Req>
 bool NetworkManager::PrepareRequest(const CallId& id, Req& request) {
   using ServerProtocol::CallNote;
-  if (id.note == CallNote::Debugging || id.note == CallNote::DebuggingSpaces) {
-    if (DefineManager::DebuggingMode != DefineManager::DEBUGGING_MODE::INCLUDE_DEBUGGING) {
-      engine::log::warning("NetworkManager: /" + engine::enum_name(id.area) + "/" +
-                        engine::enum_name(id.action) + " is sent only by debugging builds");
-      return false;
-    }
+  if constexpr (N == CallNote::Debugging || N == CallNote::DebuggingSpaces) {
+    if (!MaySendDeveloperCall(id)) return false;
   }
-  if (id.note == CallNote::DebuggingSpaces) ServerProtocol::detail::SeparateWords(request);
+  if constexpr (N == CallNote::DebuggingSpaces) ServerProtocol::detail::SeparateWords(request);
   return true;
 }
 
-template <class Res, class Req>
+template <ServerProtocol::CallNote N, class Res, class Req>
 void NetworkManager::SendGet(CallId id, bool loading, Req request, Callback<Res> response,
                              FailWithArgs fail) {
-  if (!PrepareRequest(id, request)) return;
-  start(CoWebRequest<Res>(loading, SetURL(id.area, id.action, request), std::move(response),
-                          std::move(fail)),
-        "CoWebRequest");
+  if (!PrepareRequest<N>(id, request)) return;
+  StartGet(id, loading, ServerProtocol::BuildQuery(request), &DecodeAs<Res>,
+           Erase(std::move(response)), std::move(fail));
 }
 
-template <class Req, class T0, class... Tn>
+template <ServerProtocol::CallNote N, class Req, class T0, class... Tn>
 void NetworkManager::SendMulti(ServerProtocol::ReplyTypes<T0, Tn...>, CallId id, bool loading,
                                Req request, Callback<T0> response, FailCode fail) {
-  if (!PrepareRequest(id, request)) return;
+  if (!PrepareRequest<N>(id, request)) return;
   start(CoWebRequest<T0, Tn...>(loading, SetURL(id.area, id.action, request), std::move(response),
                                 std::move(fail)),
         "CoWebRequest");
 }
 
-template <class Res, class Req>
+template <ServerProtocol::CallNote N, class Res, class Req>
 void NetworkManager::SendPost(CallId id, bool loading, Req request, Callback<Res> response,
                               FailCode fail) {
-  if (!PrepareRequest(id, request)) return;
-  start(CoWebRequestPOST<Res>(loading, SetURL(id.area, id.action), std::move(request),
-                              std::move(response), std::move(fail)),
-        "CoWebRequestPOST");
+  if (!PrepareRequest<N>(id, request)) return;
+  StartPost(id, loading, ServerProtocol::BuildForm(request), &DecodeAs<Res>,
+            Erase(std::move(response)), std::move(fail));
 }
 
-template <class Req>
+template <ServerProtocol::CallNote N, class Req>
 void NetworkManager::SendRaw(CallId id, bool loading, Req request, RawCallback response) {
-  if (!PrepareRequest(id, request)) return;
-  start(CoWebRequest(loading, SetURL(id.area, id.action, request), std::move(response)),
-        "CoWebRequest");
+  if (!PrepareRequest<N>(id, request)) return;
+  StartRaw(id, loading, ServerProtocol::BuildQuery(request), std::move(response));
 }
 
-#define ZK_SEND_ID(A, S, N)                                            \
-  CallId {                                                             \
-    ServerProtocol::ProtocolType::A, ServerProtocol::ProtocolSubType::S, \
-        ServerProtocol::CallNote::N                                    \
-  }
-#define ZK_SEND_BODY_Get_None(A, S, N, Res)                                                  \
-  SendGet<ServerProtocol::Res>(ZK_SEND_ID(A, S, N), _loading, std::move(_request),           \
-                               std::move(_response), nullptr);
-#define ZK_SEND_BODY_Get_CodeArgs(A, S, N, Res)                                              \
-  SendGet<ServerProtocol::Res>(ZK_SEND_ID(A, S, N), _loading, std::move(_request),           \
-                               std::move(_response), std::move(_fail));
-#define ZK_SEND_BODY_MultiGet_None(A, S, N, Res)                                             \
-  SendMulti(ZK_REPLY_TYPES(Res){}, ZK_SEND_ID(A, S, N), _loading, std::move(_request),       \
-            std::move(_response), nullptr);
-#define ZK_SEND_BODY_MultiGet_Code(A, S, N, Res)                                             \
-  SendMulti(ZK_REPLY_TYPES(Res){}, ZK_SEND_ID(A, S, N), _loading, std::move(_request),       \
-            std::move(_response), std::move(_fail));
-#define ZK_SEND_BODY_Post_None(A, S, N, Res)                                                 \
-  SendPost<ServerProtocol::Res>(ZK_SEND_ID(A, S, N), _loading, std::move(_request),          \
-                                std::move(_response), nullptr);
-#define ZK_SEND_BODY_Raw_None(A, S, N, Res) \
-  SendRaw(ZK_SEND_ID(A, S, N), _loading, std::move(_request), std::move(_response));
+#define ZK_SEND_ID(A, S) \
+  CallId { ServerProtocol::ProtocolType::A, ServerProtocol::ProtocolSubType::S }
+#define ZK_SEND_BODY_Get_None(A, S, N, Res)                                                     \
+  SendGet<ServerProtocol::CallNote::N, ServerProtocol::Res>(ZK_SEND_ID(A, S), _loading,        \
+                                                            std::move(_request),             \
+                                                            std::move(_response), nullptr);
+#define ZK_SEND_BODY_Get_CodeArgs(A, S, N, Res)                                                 \
+  SendGet<ServerProtocol::CallNote::N, ServerProtocol::Res>(                                   \
+      ZK_SEND_ID(A, S), _loading, std::move(_request), std::move(_response), std::move(_fail));
+#define ZK_SEND_BODY_MultiGet_None(A, S, N, Res)                                     \
+  SendMulti<ServerProtocol::CallNote::N>(ZK_REPLY_TYPES(Res){}, ZK_SEND_ID(A, S), _loading, \
+                                         std::move(_request), std::move(_response), nullptr);
+#define ZK_SEND_BODY_MultiGet_Code(A, S, N, Res)                                     \
+  SendMulti<ServerProtocol::CallNote::N>(ZK_REPLY_TYPES(Res){}, ZK_SEND_ID(A, S), _loading, \
+                                         std::move(_request), std::move(_response),         \
+                                         std::move(_fail));
+#define ZK_SEND_BODY_Post_None(A, S, N, Res)                                                    \
+  SendPost<ServerProtocol::CallNote::N, ServerProtocol::Res>(ZK_SEND_ID(A, S), _loading,       \
+                                                             std::move(_request),            \
+                                                             std::move(_response), nullptr);
+#define ZK_SEND_BODY_Raw_None(A, S, N, Res)                                               \
+  SendRaw<ServerProtocol::CallNote::N>(ZK_SEND_ID(A, S), _loading, std::move(_request), \
+                                       std::move(_response));
 
 #define ZK_SEND_DEFINE_Usual(A, S, M, K, Req, Res, F, N) \
   ZK_SEND_SIGNATURE_##K##_##F(NetworkManager::M, Req, Res) { ZK_SEND_BODY_##K##_##F(A, S, N, Res) }

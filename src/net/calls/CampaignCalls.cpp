@@ -1,11 +1,9 @@
-// The Send_ methods of the campaign, hard campaign, rank board, tower, bounty and mercenary calls.
+// The Send_ methods of the campaign, hard campaign, rank board and tower calls.
 
 #include "net/protocol/CampaignRecords.h"
 #include "net/protocol/HardCampaignRecords.h"
 #include "net/protocol/BoardRecords.h"
 #include "net/protocol/TowerRecords.h"
-#include "net/protocol/BountyRecords.h"
-#include "net/protocol/MercenaryRecords.h"
 
 #include "net/calls/CallSenders.h"
 
@@ -14,6 +12,4 @@ ZK_CALLS_Campaign(ZK_SEND_DEFINE)
 ZK_CALLS_HardCampaign(ZK_SEND_DEFINE)
 ZK_CALLS_Board(ZK_SEND_DEFINE)
 ZK_CALLS_Tower(ZK_SEND_DEFINE)
-ZK_CALLS_Bounty(ZK_SEND_DEFINE)
-ZK_CALLS_Mercenary(ZK_SEND_DEFINE)
 // clang-format on

@@ -1,11 +1,9 @@
-// The Send_ methods of the guild and guild war calls.
+// The Send_ methods of the guild calls.
 
 #include "net/protocol/GuildRecords.h"
-#include "net/protocol/GuildWarRecords.h"
 
 #include "net/calls/CallSenders.h"
 
 // clang-format off
 ZK_CALLS_Guild(ZK_SEND_DEFINE)
-ZK_CALLS_GuildWar(ZK_SEND_DEFINE)
 // clang-format on

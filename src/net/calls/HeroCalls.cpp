@@ -1,13 +1,10 @@
-// The Send_ methods of the hero, equipment, item, skin, relation, resonance, ability and troop calls.
+// The Send_ methods of the hero, equipment, item, skin and relation calls.
 
 #include "net/protocol/HeroRecords.h"
 #include "net/protocol/EquipRecords.h"
 #include "net/protocol/ItemRecords.h"
 #include "net/protocol/SkinRecords.h"
 #include "net/protocol/RelationRecords.h"
-#include "net/protocol/ResonanceRecords.h"
-#include "net/protocol/AbilityRecords.h"
-#include "net/protocol/TroopRecords.h"
 
 #include "net/calls/CallSenders.h"
 
@@ -17,7 +14,4 @@ ZK_CALLS_Equip(ZK_SEND_DEFINE)
 ZK_CALLS_Item(ZK_SEND_DEFINE)
 ZK_CALLS_Skin(ZK_SEND_DEFINE)
 ZK_CALLS_Relation(ZK_SEND_DEFINE)
-ZK_CALLS_Resonance(ZK_SEND_DEFINE)
-ZK_CALLS_Ability(ZK_SEND_DEFINE)
-ZK_CALLS_Troop(ZK_SEND_DEFINE)
 // clang-format on

@@ -71,12 +71,13 @@ template <engine::json::Record R, class Fn>
 void ForEachRequestField(const R& record, Fn&& fn) {
   static constexpr auto fields = R::engine_fields();
   using Tuple = std::remove_cvref_t<decltype(fields)>;
-  constexpr size_t n = std::tuple_size_v<Tuple>;
+  constexpr size_t n = engine::json::field_count_v<Tuple>;
   if constexpr (n > 0) {
     static constexpr auto groups = detail::FieldGroups<Tuple>(std::make_index_sequence<n>{});
     [&]<size_t... I>(std::index_sequence<I...>) {
       for (int g = groups[n - 1]; g >= 0; --g) {
-        ((groups[I] == g ? (void)fn(std::get<I>(fields).name, record.*(std::get<I>(fields).member))
+        ((groups[I] == g ? (void)fn(engine::json::field_at<I>(fields).name,
+                                     record.*(engine::json::field_at<I>(fields).member))
                          : (void)0),
          ...);
       }

@@ -1,14 +1,12 @@
-// The walk over the guild and guild war calls.
+// The walk over the guild calls.
 
 #include "net/calls/CallWalk.h"
 #include "net/protocol/GuildRecords.h"
-#include "net/protocol/GuildWarRecords.h"
 
 namespace calltest {
 
 // clang-format off
 ZK_CALLS_Guild(ZK_WALK_ROW)
-ZK_CALLS_GuildWar(ZK_WALK_ROW)
 // clang-format on
 
 }  // namespace calltest

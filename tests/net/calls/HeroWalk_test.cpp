@@ -1,4 +1,4 @@
-// The walk over the hero, equipment, item, skin, relation, resonance, ability and troop calls.
+// The walk over the hero, equipment, item, skin and relation calls.
 
 #include "net/calls/CallWalk.h"
 #include "net/protocol/HeroRecords.h"
@@ -6,9 +6,6 @@
 #include "net/protocol/ItemRecords.h"
 #include "net/protocol/SkinRecords.h"
 #include "net/protocol/RelationRecords.h"
-#include "net/protocol/ResonanceRecords.h"
-#include "net/protocol/AbilityRecords.h"
-#include "net/protocol/TroopRecords.h"
 
 namespace calltest {
 
@@ -18,9 +15,6 @@ ZK_CALLS_Equip(ZK_WALK_ROW)
 ZK_CALLS_Item(ZK_WALK_ROW)
 ZK_CALLS_Skin(ZK_WALK_ROW)
 ZK_CALLS_Relation(ZK_WALK_ROW)
-ZK_CALLS_Resonance(ZK_WALK_ROW)
-ZK_CALLS_Ability(ZK_WALK_ROW)
-ZK_CALLS_Troop(ZK_WALK_ROW)
 // clang-format on
 
 }  // namespace calltest

@@ -264,8 +264,9 @@ void ExpectRoundTrip(const char* what, std::string_view text) {
   const std::string once = engine::json::encode(Decode<T>(text));
   EXPECT_EQ(engine::json::encode(Decode<T>(once)), once) << what;
   std::vector<std::string_view> names;
-  std::apply([&](const auto&... field) { (names.push_back(field.name), ...); },
-             T::engine_fields());
+  engine::json::apply_fields(T::engine_fields(), [&](const auto&... field) {
+    (names.push_back(field.name), ...);
+  });
   for (const std::string& key : TopLevelKeys(text)) {
     EXPECT_TRUE(std::find(names.begin(), names.end(), key) != names.end()) << what << ": " << key;
   }

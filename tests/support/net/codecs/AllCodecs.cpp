@@ -8,12 +8,16 @@ const CodecTable& AllCodecs() {
     using namespace codec;
     AddAccountCodecs(table);
     AddHeroCodecs(table);
+    AddTroopCodecs(table);
     AddCampaignCodecs(table);
+    AddBountyCodecs(table);
     AddArenaCodecs(table);
     AddGuildCodecs(table);
+    AddGuildWarCodecs(table);
     AddDungeonCodecs(table);
     AddHousingCodecs(table);
-    AddSocialCodecs(table);
+    AddFriendCodecs(table);
+    AddQuestCodecs(table);
     AddShopCodecs(table);
     return table;
   }();

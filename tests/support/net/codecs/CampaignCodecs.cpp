@@ -1,11 +1,9 @@
-// The loopback game server's codecs of the campaign, hard campaign, rank board, tower, bounty and mercenary calls.
+// The loopback game server's codecs of the campaign, hard campaign, rank board and tower calls.
 
 #include "net/protocol/CampaignRecords.h"
 #include "net/protocol/HardCampaignRecords.h"
 #include "net/protocol/BoardRecords.h"
 #include "net/protocol/TowerRecords.h"
-#include "net/protocol/BountyRecords.h"
-#include "net/protocol/MercenaryRecords.h"
 
 #include "support/net/CallCodec.h"
 #include "support/net/codecs/CodecGroups.h"
@@ -18,8 +16,6 @@ void AddCampaignCodecs(CodecTable& table) {
   ZK_CALLS_HardCampaign(ZK_CODEC_ADD)
   ZK_CALLS_Board(ZK_CODEC_ADD)
   ZK_CALLS_Tower(ZK_CODEC_ADD)
-  ZK_CALLS_Bounty(ZK_CODEC_ADD)
-  ZK_CALLS_Mercenary(ZK_CODEC_ADD)
   // clang-format on
 }
 

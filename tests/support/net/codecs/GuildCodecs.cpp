@@ -1,7 +1,6 @@
-// The loopback game server's codecs of the guild and guild war calls.
+// The loopback game server's codecs of the guild calls.
 
 #include "net/protocol/GuildRecords.h"
-#include "net/protocol/GuildWarRecords.h"
 
 #include "support/net/CallCodec.h"
 #include "support/net/codecs/CodecGroups.h"
@@ -11,7 +10,6 @@ namespace gametest::codec {
 void AddGuildCodecs(CodecTable& table) {
   // clang-format off
   ZK_CALLS_Guild(ZK_CODEC_ADD)
-  ZK_CALLS_GuildWar(ZK_CODEC_ADD)
   // clang-format on
 }
 

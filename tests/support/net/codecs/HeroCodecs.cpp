@@ -1,13 +1,10 @@
-// The loopback game server's codecs of the hero, equipment, item, skin, relation, resonance, ability and troop calls.
+// The loopback game server's codecs of the hero, equipment, item, skin and relation calls.
 
 #include "net/protocol/HeroRecords.h"
 #include "net/protocol/EquipRecords.h"
 #include "net/protocol/ItemRecords.h"
 #include "net/protocol/SkinRecords.h"
 #include "net/protocol/RelationRecords.h"
-#include "net/protocol/ResonanceRecords.h"
-#include "net/protocol/AbilityRecords.h"
-#include "net/protocol/TroopRecords.h"
 
 #include "support/net/CallCodec.h"
 #include "support/net/codecs/CodecGroups.h"
@@ -21,9 +18,6 @@ void AddHeroCodecs(CodecTable& table) {
   ZK_CALLS_Item(ZK_CODEC_ADD)
   ZK_CALLS_Skin(ZK_CODEC_ADD)
   ZK_CALLS_Relation(ZK_CODEC_ADD)
-  ZK_CALLS_Resonance(ZK_CODEC_ADD)
-  ZK_CALLS_Ability(ZK_CODEC_ADD)
-  ZK_CALLS_Troop(ZK_CODEC_ADD)
   // clang-format on
 }
 

@@ -1,8 +1,6 @@
-// The walk over the friend, mail, quest, event and mission calls.
+// The walk over the quest, event and mission calls.
 
 #include "net/calls/CallWalk.h"
-#include "net/protocol/FriendRecords.h"
-#include "net/protocol/MailRecords.h"
 #include "net/protocol/QuestRecords.h"
 #include "net/protocol/EventRecords.h"
 #include "net/protocol/MissionRecords.h"
@@ -10,8 +8,6 @@
 namespace calltest {
 
 // clang-format off
-ZK_CALLS_Friend(ZK_WALK_ROW)
-ZK_CALLS_Mail(ZK_WALK_ROW)
 ZK_CALLS_Quest(ZK_WALK_ROW)
 ZK_CALLS_Event(ZK_WALK_ROW)
 ZK_CALLS_Mission(ZK_WALK_ROW)

@@ -1,7 +1,5 @@
-// The Send_ methods of the friend, mail, quest, event and mission calls.
+// The Send_ methods of the quest, event and mission calls.
 
-#include "net/protocol/FriendRecords.h"
-#include "net/protocol/MailRecords.h"
 #include "net/protocol/QuestRecords.h"
 #include "net/protocol/EventRecords.h"
 #include "net/protocol/MissionRecords.h"
@@ -9,8 +7,6 @@
 #include "net/calls/CallSenders.h"
 
 // clang-format off
-ZK_CALLS_Friend(ZK_SEND_DEFINE)
-ZK_CALLS_Mail(ZK_SEND_DEFINE)
 ZK_CALLS_Quest(ZK_SEND_DEFINE)
 ZK_CALLS_Event(ZK_SEND_DEFINE)
 ZK_CALLS_Mission(ZK_SEND_DEFINE)

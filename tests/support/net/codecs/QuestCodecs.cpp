@@ -1,7 +1,5 @@
-// The loopback game server's codecs of the friend, mail, quest, event and mission calls.
+// The loopback game server's codecs of the quest, event and mission calls.
 
-#include "net/protocol/FriendRecords.h"
-#include "net/protocol/MailRecords.h"
 #include "net/protocol/QuestRecords.h"
 #include "net/protocol/EventRecords.h"
 #include "net/protocol/MissionRecords.h"
@@ -11,10 +9,8 @@
 
 namespace gametest::codec {
 
-void AddSocialCodecs(CodecTable& table) {
+void AddQuestCodecs(CodecTable& table) {
   // clang-format off
-  ZK_CALLS_Friend(ZK_CODEC_ADD)
-  ZK_CALLS_Mail(ZK_CODEC_ADD)
   ZK_CALLS_Quest(ZK_CODEC_ADD)
   ZK_CALLS_Event(ZK_CODEC_ADD)
   ZK_CALLS_Mission(ZK_CODEC_ADD)

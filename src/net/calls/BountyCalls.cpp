@@ -1,0 +1,11 @@
+// The Send_ methods of the bounty and mercenary calls.
+
+#include "net/protocol/BountyRecords.h"
+#include "net/protocol/MercenaryRecords.h"
+
+#include "net/calls/CallSenders.h"
+
+// clang-format off
+ZK_CALLS_Bounty(ZK_SEND_DEFINE)
+ZK_CALLS_Mercenary(ZK_SEND_DEFINE)
+// clang-format on
