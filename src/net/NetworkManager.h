@@ -44,6 +44,7 @@
 #include "model/define/ServerEnums.h"
 #include "net/GameServer.h"
 #include "net/NetworkUi.h"
+#include "net/protocol/BalanceRecords.h"
 #include "net/protocol/GateRecords.h"
 #include "net/protocol/ProtocolCommon.h"
 #include "net/protocol/ProtocolType.h"
