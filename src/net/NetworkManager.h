@@ -46,6 +46,7 @@
 #include "net/CallMethods.h"
 #include "net/GameServer.h"
 #include "net/NetworkUi.h"
+#include "net/protocol/BalanceRecords.h"
 #include "net/protocol/GateRecords.h"
 #include "net/protocol/Calls.h"
 #include "net/protocol/ProtocolCommon.h"

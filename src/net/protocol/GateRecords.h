@@ -1,11 +1,9 @@
 #pragma once
-// The records of the calls made before the login: the two gate calls, which find the player's
-// region and fetch the server's settings, and the balance-table download. None of the requests
-// carries a login token.
+// The records of the two gate calls made before the login: Gate/Zone finds the player's region
+// and Gate/Init fetches the server's settings. Neither request carries a login token.
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
 #include "engine/base/datetime.h"
 #include "engine/base/ordered_map.h"
@@ -23,13 +21,10 @@ struct ReqGateInit {
   ReqGateInit(int32_t _ver, int32_t _billingtype) : ver(_ver), billingtype(_billingtype) {}
 };
 
-// Balance/Data: the checksum of the balance tables already stored (empty before the first
-// download), so that the server can answer "unchanged".
-#define ZK_FIELDS_ServerProtocol_ReqBalanceData(F, W) F(std::string, md5, "")
-struct ReqBalanceData {
-  ENGINE_FIELDS(ReqBalanceData, ZK_FIELDS_ServerProtocol_ReqBalanceData)
-  ReqBalanceData() = default;
-  explicit ReqBalanceData(std::string _md5) : md5(std::move(_md5)) {}
+// Gate/Zone: no fields; the call sends its path alone.
+#define ZK_FIELDS_ServerProtocol_ReqGateZone(F, W)
+struct ReqGateZone {
+  ENGINE_FIELDS(ReqGateZone, ZK_FIELDS_ServerProtocol_ReqGateZone)
 };
 
 // Gate/Zone: the name of the region the player should use.

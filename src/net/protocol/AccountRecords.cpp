@@ -1,0 +1,24 @@
+#include "net/protocol/AccountRecords.h"
+
+#include "core/Utils_Text.h"
+
+namespace ServerProtocol {
+
+ReqUpdateProfile::ReqUpdateProfile(engine::Secret _token, std::string _profileids, int32_t _gender,
+                                   std::string_view _message, std::string _language)
+    : IRequestCommon{std::move(_token)},
+      profileids(std::move(_profileids)),
+      gender(_gender),
+      message(Utils::SafeHttlString(_message)),
+      language(std::move(_language)) {}
+
+std::string JoinProfileIDs(std::span<const int32_t> ids) {
+  std::string text;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (i > 0) text.push_back(';');
+    text += std::to_string(ids[i]);
+  }
+  return text;
+}
+
+}  // namespace ServerProtocol
