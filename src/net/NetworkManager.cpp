@@ -458,4 +458,12 @@ void NetworkManager::InstallBalanceSenders() {
                                    if (handler) handler(std::move(bytes));
                                  });
   };
+  BalanceManager::SendLocalizeRequest = [](const std::string& code,
+                                           BalanceManager::ReplyHandler handler) {
+    if (IsQuitting()) return;
+    Instance()->Send_Language(false, ServerProtocol::ReqBalanceLocalize(code),
+                              [handler = std::move(handler)](std::string bytes) {
+                                if (handler) handler(std::move(bytes));
+                              });
+  };
 }

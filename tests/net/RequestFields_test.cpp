@@ -13,6 +13,7 @@
 #include "net/DefineManager.h"
 #include "net/GameServer.h"
 #include "net/NetworkManager.h"
+#include "net/protocol/BalanceRecords.h"
 #include "net/protocol/GateRecords.h"
 #include "net/protocol/ProtocolType.h"
 

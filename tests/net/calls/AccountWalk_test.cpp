@@ -8,6 +8,7 @@
 
 #include "engine/base/secret.h"
 #include "model/define/ServerEnums.h"
+#include "tables/BalanceManager.h"
 #include "net/protocol/AccountRecords.h"
 #include "net/protocol/ADRecords.h"
 #include "net/protocol/AdminRecords.h"
@@ -50,6 +51,21 @@ TEST_F(CallWalk, HandWrittenCallsReachTheServerWithTheirRecords) {
   EXPECT_EQ(got[2].path, "/Balance/Data");
   ASSERT_NE(got[2].as<ServerProtocol::ReqBalanceData>(), nullptr) << got[2].error;
   EXPECT_EQ(got[2].as<ServerProtocol::ReqBalanceData>()->md5, "c0ffee");
+}
+
+// The balance manager downloads its texts through the text call, as it does its tables.
+TEST_F(CallWalk, TheBalanceManagersDownloadsUseTheBalanceCalls) {
+  NetworkManager::InstallBalanceSenders();
+  std::vector<std::string> bodies;
+  BalanceManager::SendLocalizeRequest("ENGLISH", [&](BalanceManager::ReplyBody b) { bodies.push_back(b.value_or("<none>")); });
+  ASSERT_TRUE(Pump([&] { return bodies.size() == 1; }));
+  BalanceManager::SendBalanceRequest("c0ffee", [&](BalanceManager::ReplyBody b) { bodies.push_back(b.value_or("<none>")); });
+  ASSERT_TRUE(Pump([&] { return bodies.size() == 2; }));
+  std::vector<engine::testing::LoopbackServer::Received> got = server_.received();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].target, "/Balance/Localize?code=ENGLISH&");
+  EXPECT_EQ(got[1].target, "/Balance/Data?md5=c0ffee&");
+  EXPECT_EQ(bodies[0], game_.default_body(gametest::Area::Balance, gametest::Action::Localize));
 }
 
 // A build without the developer console sends none of the developer calls.
