@@ -1,0 +1,48 @@
+#include "net/protocol/BountyRecords.h"
+
+#include "engine/base/strings.h"
+
+namespace ServerProtocol {
+
+std::string BuildBountyDispatchIds(std::span<const BountyDispatch> quests) {
+  std::string text;
+  for (const BountyDispatch& quest : quests) {
+    text += std::to_string(quest.id);
+    text.push_back(';');
+  }
+  return text;
+}
+
+std::string BuildBountyDispatchHeroIds(std::span<const BountyDispatch> quests) {
+  std::string text;
+  for (size_t q = 0; q < quests.size(); ++q) {
+    if (q > 0) text.push_back(',');
+    const std::vector<BountyDispatchHero>& heroes = quests[q].heroes;
+    for (size_t h = 0; h < heroes.size(); ++h) {
+      if (h > 0) text.push_back(';');
+      if (heroes[h].playerid != 0) {
+        text += std::to_string(heroes[h].playerid);
+        text.push_back('.');
+      }
+      text += std::to_string(heroes[h].heroid);
+    }
+  }
+  return text;
+}
+
+std::optional<BountyDispatchHero> ReadBountyDispatchHero(std::string_view text) {
+  const size_t dot = text.find('.');
+  if (dot == std::string_view::npos) {
+    std::optional<int32_t> heroid = engine::parse_int32(text);
+    if (!heroid) return std::nullopt;
+    return BountyDispatchHero{*heroid, 0};
+  }
+  std::string_view rest = text.substr(dot + 1);
+  if (rest.find('.') != std::string_view::npos) return std::nullopt;
+  std::optional<int64_t> playerid = engine::parse_int64(text.substr(0, dot));
+  std::optional<int32_t> heroid = engine::parse_int32(rest);
+  if (!playerid || !heroid) return std::nullopt;
+  return BountyDispatchHero{*heroid, *playerid};
+}
+
+}  // namespace ServerProtocol
