@@ -19,9 +19,24 @@ static_assert(alignof(element) <= 8, "Value storage misaligned");
 
 const element& el(const Value& v) { return *reinterpret_cast<const element*>(v.storage); }
 
+Kind kind_of(const element& e) {
+  switch (e.type()) {
+    case simdjson::dom::element_type::NULL_VALUE: return Kind::Null;
+    case simdjson::dom::element_type::BOOL: return Kind::Bool;
+    case simdjson::dom::element_type::INT64: return Kind::Int;
+    case simdjson::dom::element_type::UINT64: return Kind::Uint;
+    case simdjson::dom::element_type::DOUBLE: return Kind::Double;
+    case simdjson::dom::element_type::STRING: return Kind::String;
+    case simdjson::dom::element_type::ARRAY: return Kind::Array;
+    case simdjson::dom::element_type::OBJECT: return Kind::Object;
+  }
+  return Kind::Null;
+}
+
 Value wrap(const element& e) {
   Value v;
   std::memcpy(v.storage, &e, sizeof(element));
+  v.kind_ = kind_of(e);
   return v;
 }
 
@@ -101,25 +116,13 @@ simdjson::dom::parser& parser() {
 
 // ---- Value ----------------------------------------------------------------------------------
 
-Kind Value::kind() const {
-  switch (el(*this).type()) {
-    case simdjson::dom::element_type::NULL_VALUE: return Kind::Null;
-    case simdjson::dom::element_type::BOOL: return Kind::Bool;
-    case simdjson::dom::element_type::INT64: return Kind::Int;
-    case simdjson::dom::element_type::UINT64: return Kind::Uint;
-    case simdjson::dom::element_type::DOUBLE: return Kind::Double;
-    case simdjson::dom::element_type::STRING: return Kind::String;
-    case simdjson::dom::element_type::ARRAY: return Kind::Array;
-    case simdjson::dom::element_type::OBJECT: return Kind::Object;
-  }
-  return Kind::Null;
-}
-
 bool Value::get_bool() const { return el(*this).get_bool().value_unsafe(); }
 int64_t Value::get_int() const { return el(*this).get_int64().value_unsafe(); }
 uint64_t Value::get_uint() const { return el(*this).get_uint64().value_unsafe(); }
 double Value::get_double() const { return el(*this).get_double().value_unsafe(); }
 std::string_view Value::get_string() const { return el(*this).get_string().value_unsafe(); }
+
+size_t Value::array_size() const { return el(*this).get_array().value_unsafe().size(); }
 
 void Value::elements(void* ctx, void (*cb)(void*, const Value&)) const {
   simdjson::dom::array a = el(*this).get_array().value_unsafe();
@@ -177,15 +180,28 @@ int FieldIndex::find(std::string_view key) const {
   return f == impl_->folded.end() ? -1 : f->second;
 }
 
-RecordReader::RecordReader(std::vector<std::string_view> names, std::vector<ReadField> readers)
-    : index(std::move(names)), fields(std::move(readers)) {}
+RecordReader::RecordReader(std::vector<std::string_view> field_names,
+                           std::vector<ReadField> readers)
+    : names(field_names), index(std::move(field_names)), fields(std::move(readers)) {
+  first_of.reserve(names.size());
+  for (std::string_view name : names) first_of.push_back(index.find(name));
+}
 
 bool read_record(const Value& v, void* record, const RecordReader& reader, Reader& r) {
   if (v.kind() != Kind::Object) return r.fail("expected an object");
   simdjson::dom::object o = el(v).get_object().value_unsafe();
+  // The server writes the fields in their order: the field after the last one read is tried
+  // first, the index only when that misses.
+  size_t expected = 0;
   for (auto member : o) {
-    const int i = reader.index.find(member.key);
+    int i = -1;
+    if (expected < reader.names.size() && reader.names[expected] == member.key) {
+      i = reader.first_of[expected];
+    } else {
+      i = reader.index.find(member.key);
+    }
     if (i < 0) continue;  // unknown: ignored
+    expected = static_cast<size_t>(i) + 1;
     const Value item = wrap(member.value);
     if (item.kind() == Kind::Null) continue;  // null: the default stays
     if (!reader.fields[static_cast<size_t>(i)](item, record, r)) {

@@ -133,12 +133,14 @@ enum class Kind { Null, Bool, Int, Uint, Double, String, Array, Object };
 
 class Value {
  public:
-  Kind kind() const;
+  Kind kind() const { return kind_; }
   bool get_bool() const;
   int64_t get_int() const;
   uint64_t get_uint() const;
   double get_double() const;
   std::string_view get_string() const;
+  // The number of elements of an array.
+  size_t array_size() const;
 
   // Calls fn(Value) per element / fn(key, Value) per member, in document order.
   template <class Fn>
@@ -153,6 +155,7 @@ class Value {
   }
 
   alignas(8) unsigned char storage[16];
+  Kind kind_ = Kind::Null;  // set once, when the value is made
 
  private:
   void elements(void* ctx, void (*cb)(void*, const Value&)) const;
@@ -246,6 +249,8 @@ bool read_value(const Value& v, E& out, Reader& r) {
 struct RecordReader {
   using ReadField = bool (*)(const Value& v, void* record, Reader& r);
   RecordReader(std::vector<std::string_view> names, std::vector<ReadField> fields);
+  std::vector<std::string_view> names;
+  std::vector<int> first_of;  // per field: the first field of its name (a repeated name reads there)
   FieldIndex index;
   std::vector<ReadField> fields;
 };
@@ -281,6 +286,7 @@ template <class T>
 bool read_value(const Value& v, std::vector<T>& out, Reader& r) {
   if (v.kind() != Kind::Array) return r.fail("expected an array");
   out.clear();
+  out.reserve(v.array_size());
   bool ok = true;
   size_t i = 0;
   v.for_each_element([&](const Value& item) {

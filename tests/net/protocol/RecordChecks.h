@@ -26,7 +26,7 @@ std::vector<std::string> FieldsAtDefault(const T& record) {
   auto check = [&](const auto& field) {
     if (record.*(field.member) == fresh.*(field.member)) names.emplace_back(field.name);
   };
-  std::apply([&](const auto&... field) { (check(field), ...); }, T::engine_fields());
+  engine::json::apply_fields(T::engine_fields(), [&](const auto&... field) { (check(field), ...); });
   return names;
 }
 

@@ -72,14 +72,15 @@ std::shared_ptr<const void> ReadRequest(const Fields& fields, std::string& error
     const auto& [name, text] = fields[i];
     bool known = false;
     bool ok = true;
-    size_t index = 0;
+    size_t index = 0;  // of the field in the record's declaration order
+    size_t position = 0;
     engine::json::for_each_field(*record, [&](std::string_view field, auto& value) {
-      if (known || field != name) {
-        ++index;
-        return;
+      if (!known && field == name) {
+        known = true;
+        index = position;
+        ok = ReadText(text, value);
       }
-      known = true;
-      ok = ReadText(text, value);
+      ++position;
     });
     if (!known) {
       error = "unknown field \"" + name + "\"";
