@@ -132,6 +132,10 @@ class CallWalk : public nettest::NetTest {
     const gametest::ServerRequest& last = got.back();
     ASSERT_EQ(last.row, &row) << last.path;
     EXPECT_EQ(last.method, row.kind == CallKind::Post ? "POST" : "GET");
+    if (row.kind == CallKind::Post) {
+      // A form goes to the path address alone.
+      EXPECT_EQ(server_.received().back().target, last.path);
+    }
     ASSERT_NE(last.as<Req>(), nullptr) << last.error;
     const Req expected = row.note == ServerProtocol::CallNote::DebuggingSpaces
                              ? WithSeparators(sent)
