@@ -5,6 +5,7 @@
 #include "engine/base/datetime.h"
 #include "engine/base/numeric.h"
 #include "engine/base/strings.h"
+#include "model/battle/LineupEntry.h"
 #include "model/DataStorage/Encodings.h"
 #include "model/DataStorage/Environment.h"
 #include "model/DataStorage/PrefsManager.h"
@@ -148,14 +149,8 @@ std::optional<std::string> GetTroopToString(TroopModeType mode) {
     std::vector<std::string> fields = engine::split(parts[i], ',');
     if (fields.size() < 2) return std::nullopt;
     if (i > 0) result += ';';
-    const std::string& heroId = fields[0];
-    const std::string& playerId = fields[1];
-    if (heroId == "0") continue;
-    if (playerId == "0") {
-      result += heroId;
-    } else {
-      result += "r" + playerId + "." + heroId;
-    }
+    // The saved ids are spelt as they were stored (hero, then player).
+    Battle::AppendLineupEntry(result, fields[0], fields[1]);
   }
   return result;
 }

@@ -1,6 +1,7 @@
 #include "net/protocol/AccountRecords.h"
 
 #include "core/Utils_Text.h"
+#include "net/protocol/RequestIdTexts.h"
 
 namespace ServerProtocol {
 
@@ -12,13 +13,6 @@ ReqUpdateProfile::ReqUpdateProfile(engine::Secret _token, std::string _profileid
       message(Utils::SafeHttlString(_message)),
       language(std::move(_language)) {}
 
-std::string JoinProfileIDs(std::span<const int32_t> ids) {
-  std::string text;
-  for (size_t i = 0; i < ids.size(); ++i) {
-    if (i > 0) text.push_back(';');
-    text += std::to_string(ids[i]);
-  }
-  return text;
-}
+std::string JoinProfileIDs(std::span<const int32_t> ids) { return JoinIds(ids); }
 
 }  // namespace ServerProtocol

@@ -1,15 +1,17 @@
 #include "net/protocol/BountyRecords.h"
 
 #include "engine/base/strings.h"
+#include "net/protocol/RequestIdTexts.h"
 
 namespace ServerProtocol {
 
+// Not JoinIds alone: the dispatch's ids text closes every id with ";", the last one included.
 std::string BuildBountyDispatchIds(std::span<const BountyDispatch> quests) {
-  std::string text;
-  for (const BountyDispatch& quest : quests) {
-    text += std::to_string(quest.id);
-    text.push_back(';');
-  }
+  std::vector<int32_t> ids;
+  ids.reserve(quests.size());
+  for (const BountyDispatch& quest : quests) ids.push_back(quest.id);
+  std::string text = JoinIds(ids);
+  if (!ids.empty()) text.push_back(';');
   return text;
 }
 

@@ -18,6 +18,7 @@
 #include "model/define/PlayerRecords.h"
 #include "model/define/SCurrency.h"
 #include "model/define/SProperty.h"
+#include "net/protocol/LineupTexts.h"
 #include "net/protocol/ProtocolCommon.h"
 
 namespace ServerProtocol {
@@ -236,16 +237,13 @@ struct ResEventRoulette : IResponseCommonV3 {
 
 // ---- Request texts ------------------------------------------------------------------------------
 
-// One slot of the event boss line-up, in troop order.
-struct EventBossSlot {
-  int32_t heroid = 0;    // 0: the slot holds no hero
-  int64_t lenderid = 0;  // the player who lends a hired hero; 0 for one of the player's own
-};
+// One slot of the event boss line-up, in troop order: the slot of every battle line-up.
+using EventBossSlot = LineupSlot;
 
 // `heroids` of Event/Begin: the slots in order joined by ";": an empty slot gives nothing, one of
 // the player's own heroes its hero id, a hired hero "r", the lender's id, "." and the hero id
 // (heroes 5 and 12 with an empty slot between them and hero 7 of player 9000000001 last:
-// "5;;12;r9000000001.7").
+// "5;;12;r9000000001.7"). The line-up text of BuildLineupText, named for Event/Begin.
 std::string BuildEventBeginHeroIds(std::span<const EventBossSlot> slots);
 
 }  // namespace ServerProtocol

@@ -1,16 +1,13 @@
 #include "net/protocol/GachaRecords.h"
 
 #include "engine/base/strings.h"
+#include "net/protocol/RequestIdTexts.h"
 
 namespace ServerProtocol {
 
+// Not JoinSlotIds: a wish slot is empty for any id below 1, not only for 0.
 std::string BuildWishSlotsText(const std::vector<int32_t>& slots) {
-  std::string text;
-  for (size_t i = 0; i < slots.size(); ++i) {
-    if (i > 0) text.push_back(';');
-    if (slots[i] >= 1) text += std::to_string(slots[i]);
-  }
-  return text;
+  return JoinIdItems(slots, [](int32_t id) { return id < 1; });
 }
 
 std::string BuildWishListText(const std::vector<std::string>& factionTexts) {
@@ -23,12 +20,7 @@ std::string BuildWishListText(const std::vector<std::string>& factionTexts) {
 }
 
 std::string BuildAutoDismissText(const std::vector<int32_t>& herotableids) {
-  std::string text;
-  for (size_t i = 0; i < herotableids.size(); ++i) {
-    if (i > 0) text.push_back(';');
-    text += std::to_string(herotableids[i]);
-  }
-  return text;
+  return JoinIds(herotableids);
 }
 
 std::vector<std::string> ReadGachaBuyResult(std::string_view buyresult) {

@@ -1,30 +1,20 @@
 #include "net/protocol/LineupTexts.h"
 
+#include "model/battle/LineupEntry.h"
+#include "net/protocol/RequestIdTexts.h"
+
 namespace ServerProtocol {
 
 std::string BuildLineupText(std::span<const LineupSlot> slots) {
   std::string text;
   for (size_t i = 0; i < slots.size(); ++i) {
     if (i > 0) text.push_back(';');
-    const LineupSlot& slot = slots[i];
-    if (slot.heroid == 0) continue;
-    if (slot.lender != 0) {
-      text.push_back('r');
-      text += std::to_string(slot.lender);
-      text.push_back('.');
-    }
-    text += std::to_string(slot.heroid);
+    Battle::AppendLineupEntry(text, std::to_string(slots[i].heroid),
+                              std::to_string(slots[i].lenderid));
   }
   return text;
 }
 
-std::string BuildDeckText(std::span<const int32_t> heroids) {
-  std::string text;
-  for (size_t i = 0; i < heroids.size(); ++i) {
-    if (i > 0) text.push_back(';');
-    if (heroids[i] != 0) text += std::to_string(heroids[i]);
-  }
-  return text;
-}
+std::string BuildDeckText(std::span<const int32_t> heroids) { return JoinSlotIds(heroids); }
 
 }  // namespace ServerProtocol

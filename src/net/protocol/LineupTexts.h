@@ -14,7 +14,7 @@ namespace ServerProtocol {
 // player who lent it (0 for one of the player's own heroes).
 struct LineupSlot {
   int32_t heroid = 0;
-  int64_t lender = 0;
+  int64_t lenderid = 0;
 };
 
 // The line-up text of the begin and finish requests of battles: per slot an empty text when it
@@ -23,7 +23,8 @@ struct LineupSlot {
 std::string BuildLineupText(std::span<const LineupSlot> slots);
 
 // The defence deck text of the arenas: the hero ids of the slots in order joined by ";", a 0 (an
-// empty slot) as an empty text. {12, 0, 34, 0} gives "12;;34;", no slot "".
+// empty slot) as an empty text. {12, 0, 34, 0} gives "12;;34;", no slot "". The slot list text of
+// JoinSlotIds, named for the deck requests.
 std::string BuildDeckText(std::span<const int32_t> heroids);
 
 }  // namespace ServerProtocol

@@ -5,22 +5,13 @@
 
 namespace ServerProtocol {
 
-namespace {
-
-std::string Join(std::span<const int32_t> ids, bool zeroAsEmpty) {
-  std::string text;
-  for (size_t i = 0; i < ids.size(); ++i) {
-    if (i > 0) text.push_back(';');
-    if (!(zeroAsEmpty && ids[i] == 0)) text += std::to_string(ids[i]);
-  }
-  return text;
+std::string JoinIds(std::span<const int32_t> ids) {
+  return JoinIdItems(ids, [](int32_t) { return false; });
 }
 
-}  // namespace
-
-std::string JoinIds(std::span<const int32_t> ids) { return Join(ids, false); }
-
-std::string JoinSlotIds(std::span<const int32_t> ids) { return Join(ids, true); }
+std::string JoinSlotIds(std::span<const int32_t> ids) {
+  return JoinIdItems(ids, [](int32_t id) { return id == 0; });
+}
 
 std::vector<int32_t> SplitSlotIds(std::string_view text) {
   std::vector<int32_t> ids;

@@ -12,6 +12,19 @@
 
 namespace ServerProtocol {
 
+// The primitive of the ";"-joined id texts: the ids in order as decimal texts with one ";"
+// between two neighbours (none after the last), an id for which `empty(id)` holds written as an
+// empty item. The named builders below and next to the records choose which ids are empty slots.
+template <class IsEmpty>
+std::string JoinIdItems(std::span<const int32_t> ids, IsEmpty empty) {
+  std::string text;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (i > 0) text.push_back(';');
+    if (!empty(ids[i])) text += std::to_string(ids[i]);
+  }
+  return text;
+}
+
 // The ids in order as decimal texts joined by ";", 0 written as "0": {5001, 3, 5002, 1} gives
 // "5001;3;5002;1". An empty list gives "".
 std::string JoinIds(std::span<const int32_t> ids);

@@ -21,8 +21,8 @@ namespace {
 
 using namespace ServerProtocol;
 using engine::DateTime;
-using recordtest::At;
-using recordtest::RoundTrip;
+using recordcheck::At;
+using recordcheck::RoundTrip;
 using testsupport::Decode;
 
 constexpr const char* kLoginNormal = R"({

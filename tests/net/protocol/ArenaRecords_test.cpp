@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordSampleChecks.h"
+#include "RecordChecks.h"
 #include "engine/base/datetime.h"
 #include "engine/io/json.h"
 #include "net/protocol/LineupTexts.h"
@@ -22,64 +22,64 @@
 namespace ServerProtocol {
 namespace {
 
-using recordsample::At;
-using recordsample::Base;
-using recordsample::KeptSample;
-using recordsample::QueryCase;
-using recordsample::Tok;
+using recordcheck::At;
+using recordcheck::Base;
+using recordcheck::KeptSample;
+using recordcheck::QueryCase;
+using recordcheck::kToken;
 using ZKShare::Define::RecordKind;
 
 TEST(ArenaRecords, RequestQueriesListOwnFieldsThenTheToken) {
   const QueryCase cases[] = {
       // Arena
-      {"ReqArenaMain", BuildQuery(ReqArenaMain(Tok())), "token=K&"},
-      {"ReqArenaEnter", BuildQuery(ReqArenaEnter(Tok())), "token=K&"},
-      {"ReqArenaUpdateDeck", BuildQuery(ReqArenaUpdateDeck(Tok(), "12;;34")),
+      {"ReqArenaMain", BuildQuery(ReqArenaMain(kToken)), "token=K&"},
+      {"ReqArenaEnter", BuildQuery(ReqArenaEnter(kToken)), "token=K&"},
+      {"ReqArenaUpdateDeck", BuildQuery(ReqArenaUpdateDeck(kToken, "12;;34")),
        "heroids=12%3B%3B34&token=K&"},
-      {"ReqArenaSearch", BuildQuery(ReqArenaSearch(Tok())), "token=K&"},
-      {"ReqArenaHistory", BuildQuery(ReqArenaHistory(Tok())), "token=K&"},
-      {"ReqArenaChoice", BuildQuery(ReqArenaChoice(Tok(), 2)), "seqid=2&token=K&"},
+      {"ReqArenaSearch", BuildQuery(ReqArenaSearch(kToken)), "token=K&"},
+      {"ReqArenaHistory", BuildQuery(ReqArenaHistory(kToken)), "token=K&"},
+      {"ReqArenaChoice", BuildQuery(ReqArenaChoice(kToken, 2)), "seqid=2&token=K&"},
       {"ReqArenaFinish",
-       BuildQuery(ReqArenaFinish(Tok(), 9000000001, 9000000002, "st", "1;r7.2", true, "hp")),
+       BuildQuery(ReqArenaFinish(kToken, 9000000001, 9000000002, "st", "1;r7.2", true, "hp")),
        "lcp=9000000001&rcp=9000000002&statistics=st&heroids=1%3Br7.2&win=True&hpmps=hp&"
        "token=K&"},
-      {"ReqArenaFinish, lost", BuildQuery(ReqArenaFinish(Tok(), 1, 2, "", "", false, "")),
+      {"ReqArenaFinish, lost", BuildQuery(ReqArenaFinish(kToken, 1, 2, "", "", false, "")),
        "lcp=1&rcp=2&win=False&token=K&"},
-      {"ReqArenaReplay", BuildQuery(ReqArenaReplay(Tok(), "rp/2024+05=")),
+      {"ReqArenaReplay", BuildQuery(ReqArenaReplay(kToken, "rp/2024+05=")),
        "replayid=rp%2F2024%2B05%3D&token=K&"},
-      {"ReqArenaTicket", BuildQuery(ReqArenaTicket(Tok(), 5)), "count=5&token=K&"},
+      {"ReqArenaTicket", BuildQuery(ReqArenaTicket(kToken, 5)), "count=5&token=K&"},
       // WorldArena
-      {"ReqWorldArenaEnter", BuildQuery(ReqWorldArenaEnter(Tok())), "token=K&"},
-      {"ReqWorldArenaTakeReward", BuildQuery(ReqWorldArenaTakeReward(Tok())), "token=K&"},
-      {"ReqWorldArenaUpdateDeck", BuildQuery(ReqWorldArenaUpdateDeck(Tok(), "1;;3", "0;1;0")),
+      {"ReqWorldArenaEnter", BuildQuery(ReqWorldArenaEnter(kToken)), "token=K&"},
+      {"ReqWorldArenaTakeReward", BuildQuery(ReqWorldArenaTakeReward(kToken)), "token=K&"},
+      {"ReqWorldArenaUpdateDeck", BuildQuery(ReqWorldArenaUpdateDeck(kToken, "1;;3", "0;1;0")),
        "heroids=1%3B%3B3&blinds=0%3B1%3B0&token=K&"},
-      {"ReqWorldArenaTicket", BuildQuery(ReqWorldArenaTicket(Tok(), 3)), "count=3&token=K&"},
-      {"ReqWorldArenaRefresh", BuildQuery(ReqWorldArenaRefresh(Tok())), "token=K&"},
-      {"ReqWorldArenaHistory", BuildQuery(ReqWorldArenaHistory(Tok())), "token=K&"},
-      {"ReqWorldArenaChoice", BuildQuery(ReqWorldArenaChoice(Tok(), 9000000003)),
+      {"ReqWorldArenaTicket", BuildQuery(ReqWorldArenaTicket(kToken, 3)), "count=3&token=K&"},
+      {"ReqWorldArenaRefresh", BuildQuery(ReqWorldArenaRefresh(kToken)), "token=K&"},
+      {"ReqWorldArenaHistory", BuildQuery(ReqWorldArenaHistory(kToken)), "token=K&"},
+      {"ReqWorldArenaChoice", BuildQuery(ReqWorldArenaChoice(kToken, 9000000003)),
        "toplayerid=9000000003&token=K&"},
-      {"ReqWorldArenaFinish", BuildQuery(ReqWorldArenaFinish(Tok(), 10, 20, "s", "4;5", true, "h")),
+      {"ReqWorldArenaFinish", BuildQuery(ReqWorldArenaFinish(kToken, 10, 20, "s", "4;5", true, "h")),
        "lcp=10&rcp=20&statistics=s&heroids=4%3B5&win=True&hpmps=h&token=K&"},
-      {"ReqWorldArenaTraining", BuildQuery(ReqWorldArenaTraining(Tok())), "token=K&"},
+      {"ReqWorldArenaTraining", BuildQuery(ReqWorldArenaTraining(kToken)), "token=K&"},
       // PveRanking
-      {"ReqPveRankingEnter", BuildQuery(ReqPveRankingEnter(Tok())), "token=K&"},
-      {"ReqPveRankingRanking", BuildQuery(ReqPveRankingRanking(Tok())), "token=K&"},
-      {"ReqPveRankingBegin", BuildQuery(ReqPveRankingBegin(Tok(), 2, 7, ";8;r5.9")),
+      {"ReqPveRankingEnter", BuildQuery(ReqPveRankingEnter(kToken)), "token=K&"},
+      {"ReqPveRankingRanking", BuildQuery(ReqPveRankingRanking(kToken)), "token=K&"},
+      {"ReqPveRankingBegin", BuildQuery(ReqPveRankingBegin(kToken, 2, 7, ";8;r5.9")),
        "difficulty=2&challenge=7&heroids=%3B8%3Br5.9&token=K&"},
       {"ReqPveRankingFinish",
-       BuildQuery(ReqPveRankingFinish(Tok(), 9000000004, true, "st", "pd", "hp", 183250)),
+       BuildQuery(ReqPveRankingFinish(kToken, 9000000004, true, "st", "pd", "hp", 183250)),
        "lcp=9000000004&win=True&statistics=st&playdata=pd&hpmps=hp&playms=183250&token=K&"},
       // WorldBoss
-      {"ReqWorldBossEnter", BuildQuery(ReqWorldBossEnter(Tok(), 1)), "bossindex=1&token=K&"},
-      {"ReqWorldBossTake", BuildQuery(ReqWorldBossTake(Tok(), 1, 6)),
+      {"ReqWorldBossEnter", BuildQuery(ReqWorldBossEnter(kToken, 1)), "bossindex=1&token=K&"},
+      {"ReqWorldBossTake", BuildQuery(ReqWorldBossTake(kToken, 1, 6)),
        "bossindex=1&index=6&token=K&"},
-      {"ReqWorldBossBegin", BuildQuery(ReqWorldBossBegin(Tok(), 2, "3;4")),
+      {"ReqWorldBossBegin", BuildQuery(ReqWorldBossBegin(kToken, 2, "3;4")),
        "bossindex=2&heroids=3%3B4&token=K&"},
-      {"ReqWorldBossFinish", BuildQuery(ReqWorldBossFinish(Tok(), 77, "s", "p", "h", false)),
+      {"ReqWorldBossFinish", BuildQuery(ReqWorldBossFinish(kToken, 77, "s", "p", "h", false)),
        "lcp=77&statistics=s&playdata=p&hpmps=h&win=False&token=K&"},
   };
   for (const QueryCase& c : cases) {
-    SCOPED_TRACE(c.record);
+    SCOPED_TRACE(c.what);
     EXPECT_EQ(c.query, c.expected);
   }
 }
@@ -102,7 +102,7 @@ TEST(ArenaRecords, WorldArenaDeckTexts) {
   const std::vector<int32_t> deck = {11, 0, 13, 14, 0};
   EXPECT_EQ(
       BuildQuery(ReqWorldArenaUpdateDeck(
-          Tok(), BuildDeckText(deck), BuildWorldArenaBlinds(std::vector<int32_t>{0, 1, 0, 1, 0}))),
+          kToken, BuildDeckText(deck), BuildWorldArenaBlinds(std::vector<int32_t>{0, 1, 0, 1, 0}))),
       "heroids=11%3B%3B13%3B14%3B&blinds=0%3B1%3B0%3B1%3B0&token=K&");
 }
 
@@ -232,7 +232,7 @@ TEST(ArenaRecords, PveRankingAndWorldBossRepliesKeepTheirSamples) {
 }
 
 TEST(ArenaRecords, RepliesOfOnlyAResultKeepTheirDefaults) {
-  recordsample::ExpectBareReplies<
+  recordcheck::ExpectBareReplies<
       ResArenaMain, ResArenaEnter, ResArenaUpdateDeck, ResArenaSearch, ResArenaHistory,
       ResArenaChoice, ResArenaFinish, ResArenaReplay, ResArenaTicket, ResWorldArenaEnter,
       ResWorldArenaReward, ResWorldArenaUpdateDeck, ResWorldArenaTicket, ResWorldArenaRefresh,
@@ -245,7 +245,7 @@ TEST(ArenaRecords, ReplyBases) {
   // Fight results, rewards, opponent refreshes and training carry the currencies and items (3);
   // the others carry only the balance checksum (2), the ticket replies with currencies of their
   // own.
-  const recordsample::BaseCase cases[] = {
+  const recordcheck::BaseCase cases[] = {
       Base<ResArenaFinish>(3),       Base<ResWorldArenaFinish>(3),   Base<ResWorldArenaReward>(3),
       Base<ResWorldArenaRefresh>(3), Base<ResWorldArenaTraining>(3), Base<ResPveRankingFinish>(3),
       Base<ResWorldBossTake>(3),     Base<ResWorldBossFinish>(3),    Base<ResArenaTicket>(2),
@@ -253,7 +253,7 @@ TEST(ArenaRecords, ReplyBases) {
       Base<ResPveRankingBegin>(2),   Base<ResWorldBossBegin>(2),     Base<ResWorldArenaEnter>(2),
       Base<ResWorldBossEnter>(2),
   };
-  for (const recordsample::BaseCase& c : cases) EXPECT_EQ(c.base, c.expected) << c.reply;
+  for (const recordcheck::BaseCase& c : cases) EXPECT_EQ(c.base, c.expected) << c.reply;
 }
 
 }  // namespace

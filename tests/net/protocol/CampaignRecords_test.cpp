@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordSampleChecks.h"
+#include "RecordChecks.h"
 #include "engine/base/datetime.h"
 #include "net/protocol/BoardRecords.h"
 #include "net/protocol/BountyRecords.h"
@@ -24,85 +24,85 @@
 namespace ServerProtocol {
 namespace {
 
-using recordsample::At;
-using recordsample::Base;
-using recordsample::KeptSample;
-using recordsample::QueryCase;
-using recordsample::Tok;
+using recordcheck::At;
+using recordcheck::Base;
+using recordcheck::KeptSample;
+using recordcheck::QueryCase;
+using recordcheck::kToken;
 using ZKShare::Define::RecordKind;
 
 TEST(CampaignRecords, RequestQueriesListOwnFieldsThenTheToken) {
   const QueryCase cases[] = {
       // Campaign: an empty slot stays an empty text between two ";".
-      {"ReqCampaignBegin", BuildQuery(ReqCampaignBegin(Tok(), "5;;7")),
+      {"ReqCampaignBegin", BuildQuery(ReqCampaignBegin(kToken, "5;;7")),
        "heroids=5%3B%3B7&token=K&"},
-      {"ReqCampaignFinish", BuildQuery(ReqCampaignFinish(Tok(), 9000000001, "st", "pd", "hp")),
+      {"ReqCampaignFinish", BuildQuery(ReqCampaignFinish(kToken, 9000000001, "st", "pd", "hp")),
        "lcp=9000000001&statistics=st&playdata=pd&hpmps=hp&token=K&"},
-      {"ReqCampaignNextChapter", BuildQuery(ReqCampaignNextChapter(Tok())), "token=K&"},
-      {"ReqCampaignInfo", BuildQuery(ReqCampaignInfo(Tok(), "3-7")), "campaign=3-7&token=K&"},
-      {"ReqCampaignInfo, empty stage", BuildQuery(ReqCampaignInfo(Tok(), "")), "token=K&"},
-      {"ReqCampaignReplay", BuildQuery(ReqCampaignReplay(Tok(), "3-7", 9000000002)),
+      {"ReqCampaignNextChapter", BuildQuery(ReqCampaignNextChapter(kToken)), "token=K&"},
+      {"ReqCampaignInfo", BuildQuery(ReqCampaignInfo(kToken, "3-7")), "campaign=3-7&token=K&"},
+      {"ReqCampaignInfo, empty stage", BuildQuery(ReqCampaignInfo(kToken, "")), "token=K&"},
+      {"ReqCampaignReplay", BuildQuery(ReqCampaignReplay(kToken, "3-7", 9000000002)),
        "campaign=3-7&playerid=9000000002&token=K&"},
-      {"ReqCampaignBuddy", BuildQuery(ReqCampaignBuddy(Tok())), "token=K&"},
+      {"ReqCampaignBuddy", BuildQuery(ReqCampaignBuddy(kToken)), "token=K&"},
       // HardCampaign
-      {"ReqHardCampaignBegin", BuildQuery(ReqHardCampaignBegin(Tok(), "r77.9;;4")),
+      {"ReqHardCampaignBegin", BuildQuery(ReqHardCampaignBegin(kToken, "r77.9;;4")),
        "heroids=r77.9%3B%3B4&token=K&"},
-      {"ReqHardCampaignFinish", BuildQuery(ReqHardCampaignFinish(Tok(), 42, "a b", "p&d", "h=p")),
+      {"ReqHardCampaignFinish", BuildQuery(ReqHardCampaignFinish(kToken, 42, "a b", "p&d", "h=p")),
        "lcp=42&statistics=a%20b&playdata=p%26d&hpmps=h%3Dp&token=K&"},
-      {"ReqHardCampaignNextChapter", BuildQuery(ReqHardCampaignNextChapter(Tok())), "token=K&"},
-      {"ReqHardCampaignInfo", BuildQuery(ReqHardCampaignInfo(Tok(), "2-1")),
+      {"ReqHardCampaignNextChapter", BuildQuery(ReqHardCampaignNextChapter(kToken)), "token=K&"},
+      {"ReqHardCampaignInfo", BuildQuery(ReqHardCampaignInfo(kToken, "2-1")),
        "campaign=2-1&token=K&"},
-      {"ReqHardCampaignReplay", BuildQuery(ReqHardCampaignReplay(Tok(), "2-1", 5)),
+      {"ReqHardCampaignReplay", BuildQuery(ReqHardCampaignReplay(kToken, "2-1", 5)),
        "campaign=2-1&playerid=5&token=K&"},
-      {"ReqHardCampaignBuddy", BuildQuery(ReqHardCampaignBuddy(Tok())), "token=K&"},
+      {"ReqHardCampaignBuddy", BuildQuery(ReqHardCampaignBuddy(kToken)), "token=K&"},
       // Board
-      {"ReqBoardEnter", BuildQuery(ReqBoardEnter(Tok())), "token=K&"},
-      {"ReqBoardCampaign", BuildQuery(ReqBoardCampaign(Tok())), "token=K&"},
-      {"ReqBoardHardCampaign", BuildQuery(ReqBoardHardCampaign(Tok())), "token=K&"},
-      {"ReqBoardTower", BuildQuery(ReqBoardTower(Tok())), "token=K&"},
-      {"ReqBoardHeroPoint", BuildQuery(ReqBoardHeroPoint(Tok(), 3)), "faction=3&token=K&"},
-      {"ReqBoardRewardList", BuildQuery(ReqBoardRewardList(Tok(), 0)), "type=0&token=K&"},
-      {"ReqBoardTakeReward", BuildQuery(ReqBoardTakeReward(Tok(), 2, 14)),
+      {"ReqBoardEnter", BuildQuery(ReqBoardEnter(kToken)), "token=K&"},
+      {"ReqBoardCampaign", BuildQuery(ReqBoardCampaign(kToken)), "token=K&"},
+      {"ReqBoardHardCampaign", BuildQuery(ReqBoardHardCampaign(kToken)), "token=K&"},
+      {"ReqBoardTower", BuildQuery(ReqBoardTower(kToken)), "token=K&"},
+      {"ReqBoardHeroPoint", BuildQuery(ReqBoardHeroPoint(kToken, 3)), "faction=3&token=K&"},
+      {"ReqBoardRewardList", BuildQuery(ReqBoardRewardList(kToken, 0)), "type=0&token=K&"},
+      {"ReqBoardTakeReward", BuildQuery(ReqBoardTakeReward(kToken, 2, 14)),
        "type=2&index=14&token=K&"},
       // Tower
-      {"ReqTowerBegin", BuildQuery(ReqTowerBegin(Tok(), "1;2", 4)),
+      {"ReqTowerBegin", BuildQuery(ReqTowerBegin(kToken, "1;2", 4)),
        "heroids=1%3B2&factionid=4&token=K&"},
-      {"ReqTowerFinish", BuildQuery(ReqTowerFinish(Tok(), 7, "s", "", "h")),
+      {"ReqTowerFinish", BuildQuery(ReqTowerFinish(kToken, 7, "s", "", "h")),
        "lcp=7&statistics=s&hpmps=h&token=K&"},
-      {"ReqTowerRanking", BuildQuery(ReqTowerRanking(Tok(), 1)), "factionid=1&token=K&"},
-      {"ReqTowerOthers", BuildQuery(ReqTowerOthers(Tok(), 2)), "factionid=2&token=K&"},
-      {"ReqTowerInfo", BuildQuery(ReqTowerInfo(Tok(), 120, 3)), "floor=120&factionid=3&token=K&"},
-      {"ReqTowerReplay", BuildQuery(ReqTowerReplay(Tok(), 120, 9000000003, 0)),
+      {"ReqTowerRanking", BuildQuery(ReqTowerRanking(kToken, 1)), "factionid=1&token=K&"},
+      {"ReqTowerOthers", BuildQuery(ReqTowerOthers(kToken, 2)), "factionid=2&token=K&"},
+      {"ReqTowerInfo", BuildQuery(ReqTowerInfo(kToken, 120, 3)), "floor=120&factionid=3&token=K&"},
+      {"ReqTowerReplay", BuildQuery(ReqTowerReplay(kToken, 120, 9000000003, 0)),
        "floor=120&playerid=9000000003&factionid=0&token=K&"},
       // Bounty
-      {"ReqBountyEnter", BuildQuery(ReqBountyEnter(Tok())), "token=K&"},
-      {"ReqBountyDispatch", BuildQuery(ReqBountyDispatch(Tok(), "11;", "3;4")),
+      {"ReqBountyEnter", BuildQuery(ReqBountyEnter(kToken)), "token=K&"},
+      {"ReqBountyDispatch", BuildQuery(ReqBountyDispatch(kToken, "11;", "3;4")),
        "ids=11%3B&heroids=3%3B4&token=K&"},
-      {"ReqBountySupporter", BuildQuery(ReqBountySupporter(Tok())), "token=K&"},
-      {"ReqBountySetSupporter", BuildQuery(ReqBountySetSupporter(Tok(), 31)), "heroid=31&token=K&"},
-      {"ReqBountyReleaseSupporter", BuildQuery(ReqBountyReleaseSupporter(Tok(), 32)),
+      {"ReqBountySupporter", BuildQuery(ReqBountySupporter(kToken)), "token=K&"},
+      {"ReqBountySetSupporter", BuildQuery(ReqBountySetSupporter(kToken, 31)), "heroid=31&token=K&"},
+      {"ReqBountyReleaseSupporter", BuildQuery(ReqBountyReleaseSupporter(kToken, 32)),
        "heroid=32&token=K&"},
-      {"ReqBountyReceive", BuildQuery(ReqBountyReceive(Tok(), 11)), "id=11&token=K&"},
-      {"ReqBountyReceiveAll", BuildQuery(ReqBountyReceiveAll(Tok(), 1)), "type=1&token=K&"},
-      {"ReqBountyReset", BuildQuery(ReqBountyReset(Tok())), "token=K&"},
+      {"ReqBountyReceive", BuildQuery(ReqBountyReceive(kToken, 11)), "id=11&token=K&"},
+      {"ReqBountyReceiveAll", BuildQuery(ReqBountyReceiveAll(kToken, 1)), "type=1&token=K&"},
+      {"ReqBountyReset", BuildQuery(ReqBountyReset(kToken)), "token=K&"},
       // Mercenary: the lender comes first in the hire requests, the hero first in the lending ones.
-      {"ReqMercenaryRentList", BuildQuery(ReqMercenaryRentList(Tok())), "token=K&"},
-      {"ReqMercenaryRent", BuildQuery(ReqMercenaryRent(Tok(), 9000000004, 8)),
+      {"ReqMercenaryRentList", BuildQuery(ReqMercenaryRentList(kToken)), "token=K&"},
+      {"ReqMercenaryRent", BuildQuery(ReqMercenaryRent(kToken, 9000000004, 8)),
        "toplayerid=9000000004&heroid=8&token=K&"},
-      {"ReqMercenaryRentCancel", BuildQuery(ReqMercenaryRentCancel(Tok(), 6, 8)),
+      {"ReqMercenaryRentCancel", BuildQuery(ReqMercenaryRentCancel(kToken, 6, 8)),
        "toplayerid=6&heroid=8&token=K&"},
-      {"ReqMercenaryRentReturn", BuildQuery(ReqMercenaryRentReturn(Tok(), 6, 9)),
+      {"ReqMercenaryRentReturn", BuildQuery(ReqMercenaryRentReturn(kToken, 6, 9)),
        "toplayerid=6&heroid=9&token=K&"},
-      {"ReqMercenaryLendList", BuildQuery(ReqMercenaryLendList(Tok())), "token=K&"},
-      {"ReqMercenaryLend", BuildQuery(ReqMercenaryLend(Tok(), 8, 9000000005)),
+      {"ReqMercenaryLendList", BuildQuery(ReqMercenaryLendList(kToken)), "token=K&"},
+      {"ReqMercenaryLend", BuildQuery(ReqMercenaryLend(kToken, 8, 9000000005)),
        "heroid=8&toplayerid=9000000005&token=K&"},
-      {"ReqMercenaryLendFast", BuildQuery(ReqMercenaryLendFast(Tok())), "token=K&"},
-      {"ReqMercenaryLendDeny", BuildQuery(ReqMercenaryLendDeny(Tok(), 8, 6)),
+      {"ReqMercenaryLendFast", BuildQuery(ReqMercenaryLendFast(kToken)), "token=K&"},
+      {"ReqMercenaryLendDeny", BuildQuery(ReqMercenaryLendDeny(kToken, 8, 6)),
        "heroid=8&toplayerid=6&token=K&"},
-      {"ReqMercenaryLendDenyAll", BuildQuery(ReqMercenaryLendDenyAll(Tok())), "token=K&"},
+      {"ReqMercenaryLendDenyAll", BuildQuery(ReqMercenaryLendDenyAll(kToken)), "token=K&"},
   };
   for (const QueryCase& c : cases) {
-    SCOPED_TRACE(c.record);
+    SCOPED_TRACE(c.what);
     EXPECT_EQ(c.query, c.expected);
   }
   // Made without arguments, a request sends only its numbers.
@@ -147,7 +147,7 @@ TEST(CampaignRecords, BountyDispatchTexts) {
   const std::vector<BountyDispatch> quests = {{11, {{3, 0}, {4, 0}}}, {12, {{9, 77}}}};
   EXPECT_EQ(BuildBountyDispatchIds(quests), "11;12;");
   EXPECT_EQ(BuildBountyDispatchHeroIds(quests), "3;4,77.9");
-  EXPECT_EQ(BuildQuery(ReqBountyDispatch(Tok(), BuildBountyDispatchIds(quests),
+  EXPECT_EQ(BuildQuery(ReqBountyDispatch(kToken, BuildBountyDispatchIds(quests),
                                          BuildBountyDispatchHeroIds(quests))),
             "ids=11%3B12%3B&heroids=3%3B4%2C77.9&token=K&");
 
@@ -383,7 +383,7 @@ TEST(CampaignRecords, BountyAndMercenaryRepliesKeepTheirSamples) {
 }
 
 TEST(CampaignRecords, RepliesOfOnlyAResultKeepTheirDefaults) {
-  recordsample::ExpectBareReplies<
+  recordcheck::ExpectBareReplies<
       ResCampaignBegin, ResCampaignFinish, ResCampaignNextChapter, ResCampaignInfo,
       ResCampaignReplay, ResCampaignBuddy, ResHardCampaignBegin, ResHardCampaignFinish,
       ResHardCampaignNextChapter, ResHardCampaignInfo, ResHardCampaignReplay, ResHardCampaignBuddy,
@@ -401,7 +401,7 @@ TEST(CampaignRecords, RepliesOfOnlyAResultKeepTheirDefaults) {
 TEST(CampaignRecords, ReplyBases) {
   // Battle begins and bounty rewards carry the currencies and items (3); the mercenary replies
   // carry no balance checksum (1); the others carry one (2), some with currencies of their own.
-  const recordsample::BaseCase cases[] = {
+  const recordcheck::BaseCase cases[] = {
       Base<ResCampaignBegin>(3),        Base<ResHardCampaignBegin>(3),
       Base<ResTowerBegin>(3),           Base<ResBountyReceive>(3),
       Base<ResBountyReceiveAll>(3),     Base<ResCampaignFinish>(2),
@@ -414,7 +414,7 @@ TEST(CampaignRecords, ReplyBases) {
       Base<ResMercenaryLendFast>(1),    Base<ResMercenaryLendDeny>(1),
       Base<ResMercenaryLendDenyAll>(1),
   };
-  for (const recordsample::BaseCase& c : cases) EXPECT_EQ(c.base, c.expected) << c.reply;
+  for (const recordcheck::BaseCase& c : cases) EXPECT_EQ(c.base, c.expected) << c.reply;
   // A checksum sent to a mercenary call is ignored, not an error.
   EXPECT_EQ(testsupport::Decode<ResMercenaryLendFast>(R"({"result": 0, "table": "ff"})").result, 0);
 }

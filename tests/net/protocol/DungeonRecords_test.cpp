@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ProtocolRecordChecks.h"
+#include "RecordChecks.h"
 #include "net/protocol/RequestFields.h"
 #include "support/DecodeJson.h"
 

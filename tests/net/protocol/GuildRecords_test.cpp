@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ProtocolRecordChecks.h"
+#include "RecordChecks.h"
 #include "engine/base/datetime.h"
 #include "net/protocol/RequestFields.h"
 #include "support/DecodeJson.h"

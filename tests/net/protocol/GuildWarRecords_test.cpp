@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "ProtocolRecordChecks.h"
+#include "RecordChecks.h"
 #include "engine/base/datetime.h"
 #include "net/protocol/RequestFields.h"
 #include "support/DecodeJson.h"

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 
 #include "engine/base/datetime.h"
 #include "engine/io/json.h"
+#include "RecordChecks.h"
 #include "net/protocol/AbilityRecords.h"
 #include "net/protocol/EquipRecords.h"
 #include "net/protocol/HeroRecords.h"
@@ -26,6 +26,7 @@
 namespace ServerProtocol {
 namespace {
 
+using recordcheck::ExpectKeepsSample;
 using testsupport::Decode;
 
 TEST(HeroCallRecordsReply, EquipFromAnotherHeroCarriesBothHeroes) {
@@ -188,44 +189,12 @@ TEST(HeroCallRecordsReply, DismissCarriesNoHeroList) {
 }
 
 // A reply decoded from the result alone keeps every default: no checksum, absent lists and
-// records (the bases' currencies and items too), zeros.
-template <class T>
-std::string FromResultOnly() {
-  const T reply = Decode<T>(R"({"result":0})");
-  EXPECT_EQ(reply.result, 0);
-  EXPECT_FALSE(reply.table.has_value());
-  return engine::json::encode(reply);
-}
-
+// records (the bases' currencies and items too), zeros; it encodes as a new record does.
 TEST(HeroCallRecordsReply, ResultOnlyKeepsTheDefaults) {
-  struct Case {
-    const char* what;
-    std::string decoded;
-    std::string defaults;
-  };
-  const Case cases[] = {
-      {"ResHeroInven", FromResultOnly<ResHeroInven>(), engine::json::encode(ResHeroInven{})},
-      {"ResHeroEquip", FromResultOnly<ResHeroEquip>(), engine::json::encode(ResHeroEquip{})},
-      {"ResHeroPromote", FromResultOnly<ResHeroPromote>(),
-       engine::json::encode(ResHeroPromote{})},
-      {"ResHeroWagon", FromResultOnly<ResHeroWagon>(), engine::json::encode(ResHeroWagon{})},
-      {"ResHeroDismiss", FromResultOnly<ResHeroDismiss>(),
-       engine::json::encode(ResHeroDismiss{})},
-      {"ResEquipPromote", FromResultOnly<ResEquipPromote>(),
-       engine::json::encode(ResEquipPromote{})},
-      {"ResEquipReinforce", FromResultOnly<ResEquipReinforce>(),
-       engine::json::encode(ResEquipReinforce{})},
-      {"ResItemUse", FromResultOnly<ResItemUse>(), engine::json::encode(ResItemUse{})},
-      {"ResSkinBuy", FromResultOnly<ResSkinBuy>(), engine::json::encode(ResSkinBuy{})},
-      {"ResResonanceEnter", FromResultOnly<ResResonanceEnter>(),
-       engine::json::encode(ResResonanceEnter{})},
-      {"ResAbilityItemRoll", FromResultOnly<ResAbilityItemRoll>(),
-       engine::json::encode(ResAbilityItemRoll{})},
-      {"ResTroopMake", FromResultOnly<ResTroopMake>(), engine::json::encode(ResTroopMake{})},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(c.decoded, c.defaults) << c.what;
-  }
+  recordcheck::ExpectBareReplies<ResHeroInven, ResHeroEquip, ResHeroPromote, ResHeroWagon,
+                                 ResHeroDismiss, ResEquipPromote, ResEquipReinforce, ResItemUse,
+                                 ResSkinBuy, ResResonanceEnter, ResAbilityItemRoll,
+                                 ResTroopMake>();
 
   // What a caller must check before applying: the V3 bases' currencies and items, and the lists
   // and records of the reply itself.
@@ -244,100 +213,77 @@ TEST(HeroCallRecordsReply, ResultOnlyKeepsTheDefaults) {
   EXPECT_EQ(troop.heroids, "");
 }
 
-// The keys of a JSON object, in order.
-std::vector<std::string> TopLevelKeys(std::string_view text) {
-  std::vector<std::string> keys;
-  auto collect = [](void* ctx, const engine::json::Value& root, engine::json::Reader&) {
-    root.for_each_member([&](std::string_view key, const engine::json::Value&) {
-      static_cast<std::vector<std::string>*>(ctx)->emplace_back(key);
-    });
-    return true;
-  };
-  EXPECT_TRUE(engine::json::parse_document(text, &keys, collect).ok());
-  return keys;
-}
-
-// A sample reply decodes with every key it holds taken by a field of that wire name, and
+// A sample reply decodes with every value it holds kept by a field of that wire name, and
 // encoding the record and decoding that again gives the same record.
-template <class T>
-void ExpectRoundTrip(const char* what, std::string_view text) {
-  const std::string once = engine::json::encode(Decode<T>(text));
-  EXPECT_EQ(engine::json::encode(Decode<T>(once)), once) << what;
-  std::vector<std::string_view> names;
-  engine::json::apply_fields(T::engine_fields(), [&](const auto&... field) {
-    (names.push_back(field.name), ...);
-  });
-  for (const std::string& key : TopLevelKeys(text)) {
-    EXPECT_TRUE(std::find(names.begin(), names.end(), key) != names.end()) << what << ": " << key;
-  }
-}
-
 TEST(HeroCallRecordsReply, EncodeDecodeRoundTrip) {
   struct Case {
     const char* what;
-    void (*check)(const char*, std::string_view);
+    void (*check)(std::string_view);
     const char* json;
   };
   const Case cases[] = {
-      {"ResHeroInven", &ExpectRoundTrip<ResHeroInven>,
+      {"ResHeroInven", &ExpectKeepsSample<ResHeroInven>,
        R"({"result":0,"table":"t","herolist":[{"heroid":501,"equips":[{"equipid":9}],
            "artifact":{"artifactid":6,"level":2},"signature":0,"abilitys":[]}]})"},
-      {"ResHeroEquip", &ExpectRoundTrip<ResHeroEquip>,
+      {"ResHeroEquip", &ExpectKeepsSample<ResHeroEquip>,
        R"({"result":0,"type":3,"equipid":9,"hero":{"heroid":501},"relequipid":8,
            "relhero":{"heroid":502,"locking":true}})"},
-      {"ResHeroUnequip", &ExpectRoundTrip<ResHeroUnequip>,
+      {"ResHeroUnequip", &ExpectKeepsSample<ResHeroUnequip>,
        R"({"result":0,"hero":{"heroid":501,"equips":[]},"equipid":9})"},
-      {"ResHeroPromoteMulti", &ExpectRoundTrip<ResHeroPromoteMulti>,
+      {"ResHeroPromoteMulti", &ExpectKeepsSample<ResHeroPromoteMulti>,
        R"({"result":0,"currency":{"gold":1},"items":[{"tableid":1,"count":2}],"heroids":[7],
            "grades":[3],"feedids":[8,9],"gain":{"vippoint":4},"top5":[{"heroid":7,"level":9}]})"},
-      {"ResHeroLevelUp", &ExpectRoundTrip<ResHeroLevelUp>,
+      {"ResHeroLevelUp", &ExpectKeepsSample<ResHeroLevelUp>,
        R"({"result":0,"heroid":501,"level":81,"resonancelv":160})"},
-      {"ResHeroLock", &ExpectRoundTrip<ResHeroLock>, R"({"result":0,"heroid":501,"locking":true})"},
-      {"ResHeroBookReward", &ExpectRoundTrip<ResHeroBookReward>,
+      {"ResHeroLock", &ExpectKeepsSample<ResHeroLock>, R"({"result":0,"heroid":501,"locking":true})"},
+      {"ResHeroBookReward", &ExpectKeepsSample<ResHeroBookReward>,
        R"({"result":0,"tableid":1203,"currency":{"star":50}})"},
-      {"ResHeroWagon", &ExpectRoundTrip<ResHeroWagon>,
+      {"ResHeroWagon", &ExpectKeepsSample<ResHeroWagon>,
        R"({"result":0,"heroid":501,"gain":{"currency":{"gold":300}},"currency":{"gold":900},
            "items":[],"top5":[]})"},
-      {"ResHeroRevert", &ExpectRoundTrip<ResHeroRevert>,
+      {"ResHeroRevert", &ExpectKeepsSample<ResHeroRevert>,
        R"({"result":0,"gain":{"heroes":[{"heroid":501,"grade":9}]}})"},
-      {"ResEquipResetFactionBonus", &ExpectRoundTrip<ResEquipResetFactionBonus>,
+      {"ResEquipResetFactionBonus", &ExpectKeepsSample<ResEquipResetFactionBonus>,
        R"({"result":0,"equipid":9,"newbonusid":41,"items":[{"tableid":5,"count":1}]})"},
-      {"ResEquipConfirmFactionBonus", &ExpectRoundTrip<ResEquipConfirmFactionBonus>,
+      {"ResEquipConfirmFactionBonus", &ExpectKeepsSample<ResEquipConfirmFactionBonus>,
        R"({"result":0,"equipid":9,"newbonusid":41})"},
-      {"ResEquipPromote", &ExpectRoundTrip<ResEquipPromote>,
+      {"ResEquipPromote", &ExpectKeepsSample<ResEquipPromote>,
        R"({"result":0,"equip":{"tableid":31002,"lv":0,"bonusid":7,"equipid":9,"exp":0},
            "currency":{"gold":5},"items":[]})"},
-      {"ResEquipReinforce", &ExpectRoundTrip<ResEquipReinforce>,
+      {"ResEquipReinforce", &ExpectKeepsSample<ResEquipReinforce>,
        R"({"result":0,"equip":{"equipid":9,"lv":6,"exp":120},"feedidlist":[1,256]})"},
-      {"ResEquipSignature", &ExpectRoundTrip<ResEquipSignature>, R"({"result":0,"signaturelv":4})"},
-      {"ResEquipArtifactReinforce", &ExpectRoundTrip<ResEquipArtifactReinforce>,
+      {"ResEquipSignature", &ExpectKeepsSample<ResEquipSignature>, R"({"result":0,"signaturelv":4})"},
+      {"ResEquipArtifactReinforce", &ExpectKeepsSample<ResEquipArtifactReinforce>,
        R"({"result":0,"artifactlv":5})"},
-      {"ResItemUse", &ExpectRoundTrip<ResItemUse>,
+      {"ResItemUse", &ExpectKeepsSample<ResItemUse>,
        R"({"result":0,"tableid":7001,"count":2,"currency":{"gold":1},
            "gain":{"items":[{"tableid":1001,"count":3}]}})"},
-      {"ResRelationActivate", &ExpectRoundTrip<ResRelationActivate>,
+      {"ResRelationActivate", &ExpectKeepsSample<ResRelationActivate>,
        R"({"result":0,"relationlevel":3})"},
-      {"ResResonanceOpen", &ExpectRoundTrip<ResResonanceOpen>,
+      {"ResResonanceOpen", &ExpectKeepsSample<ResResonanceOpen>,
        R"({"result":0,"resonanceslot":8,"currency":{"crystal":1},"items":[]})"},
-      {"ResResonancePop", &ExpectRoundTrip<ResResonancePop>, R"({"result":0,"syncid":3})"},
-      {"ResResonanceUnlock", &ExpectRoundTrip<ResResonanceUnlock>,
+      {"ResResonancePop", &ExpectKeepsSample<ResResonancePop>, R"({"result":0,"syncid":3})"},
+      {"ResResonanceUnlock", &ExpectKeepsSample<ResResonanceUnlock>,
        R"({"result":0,"cleanings":[{"slot":1,"open":"2024-05-01T10:00:00"}],
            "herolist":[{"heroid":610,"slot":1,"reallevel":40}]})"},
-      {"ResResonanceReinforce", &ExpectRoundTrip<ResResonanceReinforce>, R"({"result":0,"count":6})"},
-      {"ResResonanceLevelUp", &ExpectRoundTrip<ResResonanceLevelUp>, R"({"result":0,"level":161})"},
-      {"ResAbilityCurrencyRoll", &ExpectRoundTrip<ResAbilityCurrencyRoll>,
+      {"ResResonanceReinforce", &ExpectKeepsSample<ResResonanceReinforce>, R"({"result":0,"count":6})"},
+      {"ResResonanceLevelUp", &ExpectKeepsSample<ResResonanceLevelUp>, R"({"result":0,"level":161})"},
+      {"ResAbilityCurrencyRoll", &ExpectKeepsSample<ResAbilityCurrencyRoll>,
        R"({"result":0,"currency":{"crystal":10},"newability":{"tableid":4,"abilitys":[1,2]}})"},
-      {"ResAbilityConfirm", &ExpectRoundTrip<ResAbilityConfirm>,
+      {"ResAbilityConfirm", &ExpectKeepsSample<ResAbilityConfirm>,
        R"({"result":0,"newability":{"tableid":4,"abilitygrade":2}})"},
-      {"ResTroopMake", &ExpectRoundTrip<ResTroopMake>,
+      {"ResTroopMake", &ExpectKeepsSample<ResTroopMake>,
        R"({"result":0,"troop":{"index":8000000003,"name":"B","heroids":"1;;2;;"}})"},
-      {"ResTroopUpdateName", &ExpectRoundTrip<ResTroopUpdateName>,
+      {"ResTroopUpdateName", &ExpectKeepsSample<ResTroopUpdateName>,
        R"({"result":0,"index":8000000003,"name":"Boss"})"},
-      {"ResTroopUpdateHeroes", &ExpectRoundTrip<ResTroopUpdateHeroes>,
+      {"ResTroopUpdateHeroes", &ExpectKeepsSample<ResTroopUpdateHeroes>,
        R"({"result":0,"index":8000000003,"heroids":";5;;;"})"},
-      {"ResTroopRemove", &ExpectRoundTrip<ResTroopRemove>, R"({"result":0,"index":8000000003})"},
+      {"ResTroopRemove", &ExpectKeepsSample<ResTroopRemove>, R"({"result":0,"index":8000000003})"},
   };
-  for (const Case& c : cases) c.check(c.what, c.json);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.check(c.json);
+  }
 }
 
 }  // namespace

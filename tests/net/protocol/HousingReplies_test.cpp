@@ -12,18 +12,15 @@
 #include "engine/io/json.h"
 #include "net/protocol/HousingObjRecords.h"
 #include "net/protocol/HousingRecords.h"
-#include "net/protocol/RecordRoundTrip.h"
+#include "net/protocol/RecordChecks.h"
 #include "support/DecodeJson.h"
 
 namespace ServerProtocol {
 namespace {
 
-using recordtest::ExpectRoundTrip;
+using recordcheck::At;
+using recordcheck::ExpectKeepsSample;
 using testsupport::Decode;
-
-engine::DateTime At(int y, int mo, int d, int h, int mi = 0, int s = 0) {
-  return *engine::DateTime::from_fields(y, mo, d, h, mi, s);
-}
 
 constexpr std::string_view kVisit = R"({"result":0,"table":"9f2c",
   "toplayer":{"playerid":9000000001,"nickname":"Mira","profileids":"1;2;3","gender":1,"level":58,
@@ -145,27 +142,27 @@ TEST(HousingReplies, RepliesSurviveEncodeAndDecode) {
           "housingwastes":[{"wasteid":11,"floor":3,"time":"2024-05-02T08:15:30"}]})";
   constexpr std::string_view effects =
       R"({"result":0,"table":"x","housingeffects":[{"type":3,"value":12.5}],"housinggroup":"AQ=="})";
-  ExpectRoundTrip<ResHousingVisit>(kVisit);
-  ExpectRoundTrip<ResHousingClearStart>(wastes);
-  ExpectRoundTrip<ResHousingClearEnd>(wastes);
-  ExpectRoundTrip<ResHousingFastOpen>(
+  ExpectKeepsSample<ResHousingVisit>(kVisit);
+  ExpectKeepsSample<ResHousingClearStart>(wastes);
+  ExpectKeepsSample<ResHousingClearEnd>(wastes);
+  ExpectKeepsSample<ResHousingFastOpen>(
       R"({"result":0,"housingopenfloor":2,"housingfloortime":"2024-05-01T10:00:00.5"})");
-  ExpectRoundTrip<ResHousingOpenStart>(R"({"result":0,"housingfloortime":"2024-05-01T10:00:00"})");
-  ExpectRoundTrip<ResHousingUpdate>(
+  ExpectKeepsSample<ResHousingOpenStart>(R"({"result":0,"housingfloortime":"2024-05-01T10:00:00"})");
+  ExpectKeepsSample<ResHousingUpdate>(
       R"({"result":0,"housingobjs":[{"housingobjid":1,"tableid":2,"loc":{"floor":1,"x":3}}],
           "housingeffects":[{"type":1,"value":1.5}],"housinggroup":"AQ=="})");
-  ExpectRoundTrip<ResHousingObjSell>(effects);
-  ExpectRoundTrip<ResHousingObjDismiss>(effects);
-  ExpectRoundTrip<ResHousingObjPurchase>(
+  ExpectKeepsSample<ResHousingObjSell>(effects);
+  ExpectKeepsSample<ResHousingObjDismiss>(effects);
+  ExpectKeepsSample<ResHousingObjPurchase>(
       R"({"result":0,"housingobj":{"housingobjid":9,"tableid":70010},"housinggroup":"AQ=="})");
-  ExpectRoundTrip<ResHousingSendPoint>(R"({"result":0,"toplayerid":9000000001,"todaylikesend":3})");
-  ExpectRoundTrip<ResHousingTakePoint>(R"({"result":0,"fromplayerid":-2,"todaylikerecv":1})");
-  ExpectRoundTrip<ResHousingAllPoint>(
+  ExpectKeepsSample<ResHousingSendPoint>(R"({"result":0,"toplayerid":9000000001,"todaylikesend":3})");
+  ExpectKeepsSample<ResHousingTakePoint>(R"({"result":0,"fromplayerid":-2,"todaylikerecv":1})");
+  ExpectKeepsSample<ResHousingAllPoint>(
       R"({"result":0,"visitors":[{"playerid":5,"dayid":20240501}],"todaylikerecv":2})");
-  ExpectRoundTrip<ResHousingHistory>(
+  ExpectKeepsSample<ResHousingHistory>(
       R"({"result":0,"visitors":[{"playerid":5,"visittime":"2024-05-01T10:00:00"}]})");
-  ExpectRoundTrip<ResHousingSave>(R"({"result":0,"housingsaves":[{"slot":3,"name":"x"}]})");
-  ExpectRoundTrip<ResHousingObjLock>(R"({"result":0,"housingobjid":3001,"locking":true})");
+  ExpectKeepsSample<ResHousingSave>(R"({"result":0,"housingsaves":[{"slot":3,"name":"x"}]})");
+  ExpectKeepsSample<ResHousingObjLock>(R"({"result":0,"housingobjid":3001,"locking":true})");
 }
 
 TEST(HousingReplies, AReplyWithOnlyAResultKeepsEveryDefault) {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ProtocolRecordChecks.h"
+#include "RecordChecks.h"
 #include "net/protocol/RequestFields.h"
 #include "support/DecodeJson.h"
 

@@ -6,15 +6,13 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
-#include "engine/base/secret.h"
+#include "RecordChecks.h"
 #include "engine/io/json.h"
 #include "net/protocol/AtticRecords.h"
 #include "net/protocol/CashShopRecords.h"
@@ -30,10 +28,10 @@
 namespace ServerProtocol {
 namespace {
 
+using recordcheck::ExpectKeepsSample;
+using recordcheck::kToken;
 using testsupport::Decode;
 using ZKShare::Define::Wealth;
-
-engine::Secret Token() { return engine::Secret("K"); }
 
 // ---- Requests -----------------------------------------------------------------------------------
 
@@ -44,53 +42,53 @@ TEST(ShopRecordsRequest, EveryQueryHasTheOwnFieldsInOrderAndTheTokenLast) {
     const char* expected;
   };
   const Case cases[] = {
-      {"CashShop/VIPReward", BuildQuery(ReqCashShopVIPReward(Token(), 7)), "viplevel=7&token=K&"},
+      {"CashShop/VIPReward", BuildQuery(ReqCashShopVIPReward(kToken, 7)), "viplevel=7&token=K&"},
       {"CashShop/Purchase leaves the empty store token out",
-       BuildQuery(ReqCashShopPurchase(Token(), "pkg.daily_01", 2, "")),
+       BuildQuery(ReqCashShopPurchase(kToken, "pkg.daily_01", 2, "")),
        "packageid=pkg.daily_01&type=2&token=K&"},
-      {"CashShop/Check", BuildQuery(ReqCashShopCheck(Token(), "pkg_select", "3;1")),
+      {"CashShop/Check", BuildQuery(ReqCashShopCheck(kToken, "pkg_select", "3;1")),
        "packageid=pkg_select&selectarg=3%3B1&token=K&"},
-      {"CashShop/Claim", BuildQuery(ReqCashShopClaim(Token())), "token=K&"},
-      {"CashShop/Instant", BuildQuery(ReqCashShopInstant(Token(), "StageClear 1-10")),
+      {"CashShop/Claim", BuildQuery(ReqCashShopClaim(kToken)), "token=K&"},
+      {"CashShop/Instant", BuildQuery(ReqCashShopInstant(kToken, "StageClear 1-10")),
        "trigger=StageClear%201-10&token=K&"},
-      {"ContentShop/Enter", BuildQuery(ReqContentShopEnter(Token())), "token=K&"},
-      {"ContentShop/Purchase", BuildQuery(ReqContentShopPurchase(Token(), 1001)),
+      {"ContentShop/Enter", BuildQuery(ReqContentShopEnter(kToken)), "token=K&"},
+      {"ContentShop/Purchase", BuildQuery(ReqContentShopPurchase(kToken, 1001)),
        "index=1001&token=K&"},
-      {"ContentShop/Reset", BuildQuery(ReqContentShopReset(Token(), 3)), "index=3&token=K&"},
-      {"Gacha/Buy", BuildQuery(ReqGachaBuy(Token(), 20001, 1, 3)),
+      {"ContentShop/Reset", BuildQuery(ReqContentShopReset(kToken, 3)), "index=3&token=K&"},
+      {"Gacha/Buy", BuildQuery(ReqGachaBuy(kToken, 20001, 1, 3)),
        "gachaid=20001&priceid=1&factionid=3&token=K&"},
       {"Gacha/Buy keeps the zeros of the main price and no faction",
-       BuildQuery(ReqGachaBuy(Token(), 20002, 0, 0)),
+       BuildQuery(ReqGachaBuy(kToken, 20002, 0, 0)),
        "gachaid=20002&priceid=0&factionid=0&token=K&"},
-      {"Gacha/CommitWishList", BuildQuery(ReqGachaCommitWishList(Token(), "101;102;;;;")),
+      {"Gacha/CommitWishList", BuildQuery(ReqGachaCommitWishList(kToken, "101;102;;;;")),
        "herotableids=101%3B102%3B%3B%3B%3B&token=K&"},
-      {"Gacha/Enter", BuildQuery(ReqGachaEnter(Token())), "token=K&"},
-      {"Gacha/BuyFactionPool", BuildQuery(ReqGachaBuyFactionPool(Token(), 2)),
+      {"Gacha/Enter", BuildQuery(ReqGachaEnter(kToken)), "token=K&"},
+      {"Gacha/BuyFactionPool", BuildQuery(ReqGachaBuyFactionPool(kToken, 2)),
        "factionid=2&token=K&"},
-      {"Gacha/SetAutoDismiss", BuildQuery(ReqGachaSetAutoDismiss(Token(), "1203;1207")),
+      {"Gacha/SetAutoDismiss", BuildQuery(ReqGachaSetAutoDismiss(kToken, "1203;1207")),
        "herotableids=1203%3B1207&token=K&"},
       {"Gacha/SetAutoDismiss of an empty list sends the token only",
-       BuildQuery(ReqGachaSetAutoDismiss(Token(), "")), "token=K&"},
-      {"Attic/Buy", BuildQuery(ReqAtticBuy(Token(), 30001, 1)), "gachaid=30001&priceid=1&token=K&"},
-      {"Attic/Commit", BuildQuery(ReqAtticCommit(Token(), 1205)), "herotableid=1205&token=K&"},
-      {"Growth/Enter", BuildQuery(ReqGrowthEnter(Token())), "token=K&"},
-      {"Growth/Take", BuildQuery(ReqGrowthTake(Token(), 4)), "index=4&token=K&"},
-      {"Manufacture/Enter", BuildQuery(ReqManufactureEnter(Token())), "token=K&"},
-      {"Manufacture/Insert", BuildQuery(ReqManufactureInsert(Token(), 2, 15)),
+       BuildQuery(ReqGachaSetAutoDismiss(kToken, "")), "token=K&"},
+      {"Attic/Buy", BuildQuery(ReqAtticBuy(kToken, 30001, 1)), "gachaid=30001&priceid=1&token=K&"},
+      {"Attic/Commit", BuildQuery(ReqAtticCommit(kToken, 1205)), "herotableid=1205&token=K&"},
+      {"Growth/Enter", BuildQuery(ReqGrowthEnter(kToken)), "token=K&"},
+      {"Growth/Take", BuildQuery(ReqGrowthTake(kToken, 4)), "index=4&token=K&"},
+      {"Manufacture/Enter", BuildQuery(ReqManufactureEnter(kToken)), "token=K&"},
+      {"Manufacture/Insert", BuildQuery(ReqManufactureInsert(kToken, 2, 15)),
        "index=2&amount=15&token=K&"},
-      {"Race/Enter", BuildQuery(ReqRaceEnter(Token())), "token=K&"},
-      {"Race/Vote", BuildQuery(ReqRaceVote(Token(), 3)), "track=3&token=K&"},
-      {"Race/List", BuildQuery(ReqRaceList(Token())), "token=K&"},
-      {"Race/View", BuildQuery(ReqRaceView(Token(), 118)), "seq=118&token=K&"},
-      {"Race/Reward", BuildQuery(ReqRaceReward(Token(), 117)), "seq=117&token=K&"},
-      {"Race/Ranking", BuildQuery(ReqRaceRanking(Token())), "token=K&"},
+      {"Race/Enter", BuildQuery(ReqRaceEnter(kToken)), "token=K&"},
+      {"Race/Vote", BuildQuery(ReqRaceVote(kToken, 3)), "track=3&token=K&"},
+      {"Race/List", BuildQuery(ReqRaceList(kToken)), "token=K&"},
+      {"Race/View", BuildQuery(ReqRaceView(kToken, 118)), "seq=118&token=K&"},
+      {"Race/Reward", BuildQuery(ReqRaceReward(kToken, 117)), "seq=117&token=K&"},
+      {"Race/Ranking", BuildQuery(ReqRaceRanking(kToken)), "token=K&"},
       {"RunGame/Reward of a finished run",
-       BuildQuery(ReqRunGameReward(Token(), 1203, "3;0;5;1", true)),
+       BuildQuery(ReqRunGameReward(kToken, 1203, "3;0;5;1", true)),
        "heroid=1203&recvs=3%3B0%3B5%3B1&clear=True&token=K&"},
       {"RunGame/Reward of a lost run",
-       BuildQuery(ReqRunGameReward(Token(), 1203, "0;0;0;0", false)),
+       BuildQuery(ReqRunGameReward(kToken, 1203, "0;0;0;0", false)),
        "heroid=1203&recvs=0%3B0%3B0%3B0&clear=False&token=K&"},
-      {"RunGame/Ranking", BuildQuery(ReqRunGameRanking(Token())), "token=K&"},
+      {"RunGame/Ranking", BuildQuery(ReqRunGameRanking(kToken)), "token=K&"},
       {"a default-made request keeps its zeros and has no token",
        BuildQuery(ReqManufactureInsert()), "index=0&amount=0&"},
   };
@@ -101,7 +99,7 @@ TEST(ShopRecordsRequest, EveryQueryHasTheOwnFieldsInOrderAndTheTokenLast) {
 }
 
 TEST(ShopRecordsRequest, PurchaseFormKeepsTheEmptyStoreToken) {
-  const engine::http::Form form = BuildForm(ReqCashShopPurchase(Token(), "pkg.daily_01", 2, ""));
+  const engine::http::Form form = BuildForm(ReqCashShopPurchase(kToken, "pkg.daily_01", 2, ""));
   const engine::http::Form expected = {
       {"packageid", "pkg.daily_01"}, {"type", "2"}, {"purchasetoken", ""}, {"token", "K"}};
   EXPECT_EQ(form, expected);
@@ -109,172 +107,97 @@ TEST(ShopRecordsRequest, PurchaseFormKeepsTheEmptyStoreToken) {
 
 // ---- Replies ------------------------------------------------------------------------------------
 
-// Every leaf of a JSON text by its path ("/gain/heroes[0]/tableid"), its value as text; empty
-// arrays and objects are leaves too, so that [] stays told apart from null and from absent.
-void Flatten(const engine::json::Value& v, const std::string& path,
-             std::map<std::string, std::string>& out) {
-  using engine::json::Kind;
-  switch (v.kind()) {
-    case Kind::Object: {
-      bool any = false;
-      v.for_each_member([&](std::string_view key, const engine::json::Value& member) {
-        any = true;
-        Flatten(member, path + "/" + std::string(key), out);
-      });
-      if (!any) out[path] = "{}";
-      break;
-    }
-    case Kind::Array: {
-      size_t i = 0;
-      v.for_each_element([&](const engine::json::Value& element) {
-        Flatten(element, path + "[" + std::to_string(i++) + "]", out);
-      });
-      if (i == 0) out[path] = "[]";
-      break;
-    }
-    case Kind::Null:
-      out[path] = "null";
-      break;
-    case Kind::Bool:
-      out[path] = v.get_bool() ? "true" : "false";
-      break;
-    case Kind::Int:
-      out[path] = std::to_string(v.get_int());
-      break;
-    case Kind::Uint:
-      out[path] = std::to_string(v.get_uint());
-      break;
-    case Kind::Double: {
-      char buf[32];
-      auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v.get_double());
-      out[path] = std::string(buf, end);
-      break;
-    }
-    case Kind::String:
-      out[path] = "\"" + std::string(v.get_string()) + "\"";
-      break;
-  }
-}
-
-std::map<std::string, std::string> Leaves(std::string_view text) {
-  std::map<std::string, std::string> leaves;
-  auto fn = [](void* ctx, const engine::json::Value& root, engine::json::Reader&) {
-    Flatten(root, "", *static_cast<std::map<std::string, std::string>*>(ctx));
-    return true;
-  };
-  EXPECT_TRUE(engine::json::parse_document(text, &leaves, fn).ok()) << text;
-  return leaves;
-}
-
-// The sample decoded and encoded again, and that text decoded and encoded once more.
-template <class T>
-std::pair<std::string, std::string> Reencode(std::string_view sample) {
-  const std::string once = engine::json::encode(Decode<T>(sample));
-  const std::string twice = engine::json::encode(Decode<T>(once));
-  return {once, twice};
-}
-
 // A realistic reply of every call: decoding it and encoding the record again keeps every value
 // the server sent under its own key (a misspelt wire name or a wrong type loses it), and a second
 // round gives the same text.
 TEST(ShopRecordsReply, EverySampleSurvivesARoundTrip) {
   struct Case {
     const char* what;
-    std::pair<std::string, std::string> (*reencode)(std::string_view);
+    void (*check)(std::string_view);
     const char* sample;
   };
   const Case cases[] = {
-      {"CashShop/VIPReward", &Reencode<ResCashShopVIPReward>,
+      {"CashShop/VIPReward", &ExpectKeepsSample<ResCashShopVIPReward>,
        R"({"result":0,"table":"9f2c","currency":{"gold":1200,"star":30},
            "items":[{"tableid":50001,"count":3}],
            "gain":{"vippoint":0,"currency":{"star":30},"items":[{"tableid":50001,"count":3}]}})"},
-      {"CashShop/Purchase", &Reencode<ResCashShopPurchase>,
+      {"CashShop/Purchase", &ExpectKeepsSample<ResCashShopPurchase>,
        R"({"result":0,"packageid":"pkg.daily_01","vippoint":1540,"premiumid":3})"},
-      {"CashShop/Check", &Reencode<ResCashShopCheck>, R"({"result":7})"},
-      {"CashShop/Claim", &Reencode<ResCashShopClaim>,
+      {"CashShop/Check", &ExpectKeepsSample<ResCashShopCheck>, R"({"result":7})"},
+      {"CashShop/Claim", &ExpectKeepsSample<ResCashShopClaim>,
        R"({"result":0,"table":"9f2c","newrecv":true})"},
-      {"CashShop/Instant", &Reencode<ResCashShopInstant>,
+      {"CashShop/Instant", &ExpectKeepsSample<ResCashShopInstant>,
        R"({"result":0,"table":"9f2c","index":12,"expire":"2024-05-02T10:00:00"})"},
-      {"ContentShop/Enter", &Reencode<ResContentShopEnter>,
+      {"ContentShop/Enter", &ExpectKeepsSample<ResContentShopEnter>,
        R"({"result":0,"table":"9f2c",
            "resetcnts":[{"index":1,"resetcnt":2},{"index":5,"resetcnt":0}],
            "goods":["1001;2;1;1;50001;10;300","1002;1;0;0;2;5000;120"]})"},
-      {"ContentShop/Purchase", &Reencode<ResContentShopPurchase>,
+      {"ContentShop/Purchase", &ExpectKeepsSample<ResContentShopPurchase>,
        R"({"result":0,"table":"9f2c","currency":{"guildcoin":700},"items":[],
            "newequipid":88123,"newbonusid":4})"},
-      {"ContentShop/Reset", &Reencode<ResContentShopReset>,
+      {"ContentShop/Reset", &ExpectKeepsSample<ResContentShopReset>,
        R"({"result":0,"currency":{"gold":5,"star":150},"goods":["1001;3;1;1;50002;1;90"]})"},
-      {"Gacha/Buy", &Reencode<ResGachaBuy>,
+      {"Gacha/Buy", &ExpectKeepsSample<ResGachaBuy>,
        R"({"result":0,"table":"9f2c","currency":{"star":2700},"items":[{"tableid":60001,"count":0}],
            "gain":{"heroes":[{"tableid":1203,"grade":3,"level":1,"skinid":0,"heroid":9001},
                              {"tableid":1207,"grade":4,"level":1,"skinid":0,"heroid":9002}]},
            "recvbonus":true,"oldaccgacha":98,"newaccgacha":108,"buyresult":"1203;1207"})"},
-      {"Gacha/CommitWishList", &Reencode<ResGachaCommitWishList>,
+      {"Gacha/CommitWishList", &ExpectKeepsSample<ResGachaCommitWishList>,
        R"({"result":0,"table":"9f2c","wishlist":["101;102;",";;","1203;;1207",""]})"},
-      {"Gacha/Enter", &Reencode<ResGachaEnter>,
+      {"Gacha/Enter", &ExpectKeepsSample<ResGachaEnter>,
        R"({"result":0,"table":"9f2c","accgacha":108,"pools":[true,false,false,true]})"},
-      {"Gacha/BuyFactionPool", &Reencode<ResGachaBuyFactionPool>,
+      {"Gacha/BuyFactionPool", &ExpectKeepsSample<ResGachaBuyFactionPool>,
        R"({"result":0,"table":"9f2c","factionid":2,"currency":{"star":100},
            "items":[{"tableid":60002,"count":4}]})"},
-      {"Gacha/SetAutoDismiss", &Reencode<ResGachaSetAutoDismiss>,
+      {"Gacha/SetAutoDismiss", &ExpectKeepsSample<ResGachaSetAutoDismiss>,
        R"({"result":0,"table":"9f2c","autodismiss":[1101,1102]})"},
-      {"Attic/Buy", &Reencode<ResAtticBuy>,
+      {"Attic/Buy", &ExpectKeepsSample<ResAtticBuy>,
        R"({"result":0,"table":"9f2c","currency":{"star":900},"items":[],
            "gain":{"items":[{"tableid":50003,"count":2}]},"buyresult":[4,0,11]})"},
-      {"Attic/Commit", &Reencode<ResAtticCommit>, R"({"result":0,"table":"9f2c"})"},
-      {"Growth/Enter", &Reencode<ResGrowthEnter>,
+      {"Attic/Commit", &ExpectKeepsSample<ResAtticCommit>, R"({"result":0,"table":"9f2c"})"},
+      {"Growth/Enter", &ExpectKeepsSample<ResGrowthEnter>,
        R"({"result":0,"table":"9f2c","list":[{"packageid":"growth_lv",
            "achieves":[{"index":1,"score":10,"recved":true},
                        {"index":2,"score":20,"recved":false}]}]})"},
-      {"Growth/Take", &Reencode<ResGrowthTake>,
+      {"Growth/Take", &ExpectKeepsSample<ResGrowthTake>,
        R"({"result":0,"table":"9f2c","currency":{"star":60},"gain":{"currency":{"star":60}}})"},
-      {"Manufacture/Enter", &Reencode<ResManufactureEnter>,
+      {"Manufacture/Enter", &ExpectKeepsSample<ResManufactureEnter>,
        R"({"result":0,"table":"9f2c","percent":0.55,
            "status":[{"index":1,"pushcnt":30},{"index":2,"pushcnt":0}]})"},
-      {"Manufacture/Insert", &Reencode<ResManufactureInsert>,
+      {"Manufacture/Insert", &ExpectKeepsSample<ResManufactureInsert>,
        R"({"result":0,"table":"9f2c","items":[{"tableid":70001,"count":5}],"pushcnt":45,
            "percent":0.6,"status":[{"index":1,"pushcnt":45}]})"},
-      {"Race/Enter", &Reencode<ResRaceEnter>,
+      {"Race/Enter", &ExpectKeepsSample<ResRaceEnter>,
        R"({"result":0,"table":"9f2c","curseq":118,"outoftime":false,"votetrack":2,
            "runners":[{"tableid":1203,"votecnt":14},{"tableid":1301,"votecnt":3}],
            "prevotetrack":-1,"newrecv":true})"},
-      {"Race/Vote", &Reencode<ResRaceVote>, R"({"result":0,"table":"9f2c"})"},
-      {"Race/List", &Reencode<ResRaceList>,
+      {"Race/Vote", &ExpectKeepsSample<ResRaceVote>, R"({"result":0,"table":"9f2c"})"},
+      {"Race/List", &ExpectKeepsSample<ResRaceList>,
        R"({"result":0,"table":"9f2c","races":[{"seq":117,"votetrack":1,
            "unit":{"0":1203,"1":1301},"rank":[1,0],"confirm":true}]})"},
-      {"Race/View", &Reencode<ResRaceView>,
+      {"Race/View", &ExpectKeepsSample<ResRaceView>,
        R"({"result":0,"table":"9f2c","raceinfo":{"Unit":{"0":1203,"1":1301},
            "Tile":{"0":[2,1,4,3],"1":[2,7,1,3]},"Speed":{"0":[1.25,0.5],"1":[1,1.5]},
            "Rank":[1,0],"Time":{"0":12.5,"1":11.75}}})"},
-      {"Race/Reward", &Reencode<ResRaceReward>,
+      {"Race/Reward", &ExpectKeepsSample<ResRaceReward>,
        R"({"result":0,"table":"9f2c","currency":{"gold":3000},
            "rewards":{"currency":{"gold":3000}}})"},
-      {"Race/Ranking", &Reencode<ResRaceRanking>,
+      {"Race/Ranking", &ExpectKeepsSample<ResRaceRanking>,
        R"({"result":0,"table":"9f2c","ranks":[{"playerid":7000000001,"nickname":"Mira",
            "profileids":"1;2;3","gender":1,"level":55,"score":4200,
            "guild":{"guildid":31,"name":"North","level":4,"emblemid":2,"frameid":1}}],
            "myrank":18,"myscore":900,"myguild":{"guildid":31,"name":"North"}})"},
-      {"RunGame/Reward", &Reencode<ResRunGameReward>,
+      {"RunGame/Reward", &ExpectKeepsSample<ResRunGameReward>,
        R"({"result":0,"table":"9f2c","gain":{"currency":{"gold":450}},"currency":{"gold":9450},
            "items":[{"tableid":50004,"count":1}],"prevamounts":[3,0,5,1],
            "rungameamounts":[6,0,10,2],
            "runheroes":[{"heroid":1203,"time":"2024-05-01T21:30:00.5000000"}]})"},
-      {"RunGame/Ranking", &Reencode<ResRunGameRanking>,
+      {"RunGame/Ranking", &ExpectKeepsSample<ResRunGameRanking>,
        R"({"result":0,"table":"9f2c","ranks":[],"myrank":0,"myscore":0,"myguild":null})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto [once, twice] = c.reencode(c.sample);
-    EXPECT_EQ(once, twice);
-    const std::map<std::string, std::string> encoded = Leaves(once);
-    for (const auto& [path, value] : Leaves(c.sample)) {
-      const auto it = encoded.find(path);
-      if (it == encoded.end()) {
-        ADD_FAILURE() << path << " is lost";
-      } else {
-        EXPECT_EQ(it->second, value) << path;
-      }
-    }
+    c.check(c.sample);
   }
 }
 

@@ -13,19 +13,16 @@
 #include "net/protocol/EventRecords.h"
 #include "net/protocol/MissionRecords.h"
 #include "net/protocol/QuestRecords.h"
-#include "net/protocol/RecordRoundTrip.h"
+#include "net/protocol/RecordChecks.h"
 #include "support/DecodeJson.h"
 
 namespace ServerProtocol {
 namespace {
 
-using recordtest::ExpectRoundTrip;
+using recordcheck::At;
+using recordcheck::ExpectKeepsSample;
 using testsupport::Decode;
 using ZKShare::Define::RecordKind;
-
-engine::DateTime At(int y, int mo, int d, int h, int mi = 0, int s = 0) {
-  return *engine::DateTime::from_fields(y, mo, d, h, mi, s);
-}
 
 TEST(SocialEventReplies, QuestAndMissionRepliesGiveBoardsAndRewards) {
   const auto enter = Decode<ResQuestEnter>(R"({"result":0,
@@ -110,20 +107,20 @@ TEST(SocialEventReplies, RepliesSurviveEncodeAndDecode) {
   constexpr std::string_view rewards = R"({"result":0,"table":"x",
       "gain":{"userexp":3,"currency":{"gold":1}},"currency":{"gold":2},
       "items":[{"tableid":401,"count":1}]})";
-  ExpectRoundTrip<ResEventReplay>(kBossReplay);
-  ExpectRoundTrip<ResQuestTake>(
+  ExpectKeepsSample<ResEventReplay>(kBossReplay);
+  ExpectKeepsSample<ResQuestTake>(
       R"({"result":0,"index":1,"gainpoint":10,"questpoint":60,"items":[]})");
-  ExpectRoundTrip<ResQuestNew>(R"({"result":0,"newquest":true})");
-  ExpectRoundTrip<ResEventAttendReward>(
+  ExpectKeepsSample<ResQuestNew>(R"({"result":0,"newquest":true})");
+  ExpectKeepsSample<ResEventAttendReward>(
       R"({"result":0,"rewards":{"userexp":1},"currency":{"gold":1},"items":[]})");
-  ExpectRoundTrip<ResEventPassReward>(R"({"result":0,"state":2,"rewards":{"vippoint":1}})");
-  ExpectRoundTrip<ResEventExchange>(rewards);
-  ExpectRoundTrip<ResEventMopUp>(R"({"result":0,"gain":{"userexp":1},"huntingcount":3})");
-  ExpectRoundTrip<ResEventRoulette>(
+  ExpectKeepsSample<ResEventPassReward>(R"({"result":0,"state":2,"rewards":{"vippoint":1}})");
+  ExpectKeepsSample<ResEventExchange>(rewards);
+  ExpectKeepsSample<ResEventMopUp>(R"({"result":0,"gain":{"userexp":1},"huntingcount":3})");
+  ExpectKeepsSample<ResEventRoulette>(
       R"({"result":0,"gain":{"userexp":1},"vippoint":2,"evrolettefree":1})");
-  ExpectRoundTrip<ResMissionTake>(
+  ExpectKeepsSample<ResMissionTake>(
       R"({"result":0,"gainpoint":5,"totalpoint":45,"gain":{"userexp":1},"currency":{"star":1}})");
-  ExpectRoundTrip<ResMissionExchange>(rewards);
+  ExpectKeepsSample<ResMissionExchange>(rewards);
 }
 
 TEST(SocialEventReplies, AReplyWithOnlyAResultKeepsEveryDefault) {

@@ -14,19 +14,16 @@
 #include "engine/io/json.h"
 #include "net/protocol/FriendRecords.h"
 #include "net/protocol/MailRecords.h"
-#include "net/protocol/RecordRoundTrip.h"
+#include "net/protocol/RecordChecks.h"
 #include "support/DecodeJson.h"
 
 namespace ServerProtocol {
 namespace {
 
-using recordtest::ExpectRoundTrip;
+using recordcheck::At;
+using recordcheck::ExpectKeepsSample;
 using testsupport::Decode;
 using ZKShare::Define::RecordKind;
-
-engine::DateTime At(int y, int mo, int d, int h, int mi = 0, int s = 0) {
-  return *engine::DateTime::from_fields(y, mo, d, h, mi, s);
-}
 
 constexpr std::string_view kFriends = R"({"result":0,"table":"9f2c","todayrecv":12,"todaysend":30,
   "friendlist":[
@@ -155,18 +152,18 @@ TEST(SocialReplies, TheMailTakeAlternativesAreToldApartThroughTheirBase) {
 }
 
 TEST(SocialReplies, RepliesSurviveEncodeAndDecode) {
-  ExpectRoundTrip<ResFriendFriends>(kFriends);
-  ExpectRoundTrip<ResFriendSparring>(kSparring);
-  ExpectRoundTrip<ResFriendRequestors>(
+  ExpectKeepsSample<ResFriendFriends>(kFriends);
+  ExpectKeepsSample<ResFriendSparring>(kSparring);
+  ExpectKeepsSample<ResFriendRequestors>(
       R"({"result":0,"reqlist":[{"playerid":5,"hlastwin":"2024-05-01T10:00:00"}],
           "friendlist":[{"playerid":6,"recvstate":1}]})");
-  ExpectRoundTrip<ResFriendBlacks>(R"({"result":0,"blacklist":[{"playerid":-7}]})");
-  ExpectRoundTrip<ResFriendAccept>(R"({"result":0,"acceptplayer":{"playerid":5,"level":3}})");
-  ExpectRoundTrip<ResFriendBlacklist>(R"({"result":0,"player":{"playerid":5,"area":9}})");
-  ExpectRoundTrip<ResFriendSendPoint>(
+  ExpectKeepsSample<ResFriendBlacks>(R"({"result":0,"blacklist":[{"playerid":-7}]})");
+  ExpectKeepsSample<ResFriendAccept>(R"({"result":0,"acceptplayer":{"playerid":5,"level":3}})");
+  ExpectKeepsSample<ResFriendBlacklist>(R"({"result":0,"player":{"playerid":5,"area":9}})");
+  ExpectKeepsSample<ResFriendSendPoint>(
       R"({"result":0,"toplayerid":9000000001,"todaysend":4,"currency":{"fship":3}})");
-  ExpectRoundTrip<ResFriendTakePoint>(R"({"result":0,"fromplayerid":5,"todayrecv":4})");
-  ExpectRoundTrip<ResMailTake_Attached>(
+  ExpectKeepsSample<ResFriendTakePoint>(R"({"result":0,"fromplayerid":5,"todayrecv":4})");
+  ExpectKeepsSample<ResMailTake_Attached>(
       R"({"result":0,"mailid":7,"gain":{"vippoint":1},"currency":{"gold":1}})");
 }
 
