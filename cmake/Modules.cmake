@@ -28,5 +28,13 @@ function(zk_test_module name dir)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  zk_test_debug_info(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
+endfunction()
+
+# Test programs, their fixtures and the benchmarks keep line tables only (-g1): enough for a
+# backtrace with file and line, without the variable and type records that make up most of the
+# compile time of the template-heavy test code. The client's libraries keep full -g.
+function(zk_test_debug_info target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
 endfunction()
