@@ -170,7 +170,8 @@ bool ReadField(const Parsers& p, const FieldSpec& field, const std::vector<std::
       return ReadOne(p.pi, field.name, At<int32_t>(row, field), error);
     case Slot::Int64:
       // An Int column read into a 64-bit field reads as 32-bit and widens.
-      if (field.type == CellType::Int) return ReadOne(p.pi, field.name, At<int64_t>(row, field), error);
+      if (field.type == CellType::Int)
+        return ReadOne(p.pi, field.name, At<int64_t>(row, field), error);
       return ReadOne(p.pl, field.name, At<int64_t>(row, field), error);
     case Slot::Float:
       return ReadOne(p.pf, field.name, At<float>(row, field), error);

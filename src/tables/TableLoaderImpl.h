@@ -41,8 +41,9 @@ template <class T>
 inline constexpr bool kNoSlot = false;
 template <class T>
 struct SlotOf {
-  static_assert(kNoSlot<T>, "a table field is a 32- or 64-bit integer, float, bool, text or "
-                            "a list of integers, floats or texts");
+  static_assert(kNoSlot<T>,
+                "a table field is a 32- or 64-bit integer, float, bool, text or "
+                "a list of integers, floats or texts");
 };
 template <>
 struct SlotOf<int32_t> {
@@ -185,61 +186,61 @@ std::string TableLoader<Self, RowT>::FixtureList() const {
 
 // ---- Generators (internal) -----------------------------------------------------------------
 
-#define ZK_TABLE_SPEC_C_(Type, name)                                                         \
-  {#name,                                                                                    \
-   ::TableData::CellType::Type,                                                              \
-   ::TableData::detail::SlotOf<decltype(Row_::name)>::value,                                 \
-   false,                                                                                    \
-   0,                                                                                        \
-   0,                                                                                        \
+#define ZK_TABLE_SPEC_C_(Type, name)                         \
+  {#name,                                                    \
+   ::TableData::CellType::Type,                              \
+   ::TableData::detail::SlotOf<decltype(Row_::name)>::value, \
+   false,                                                    \
+   0,                                                        \
+   0,                                                        \
    offsetof(Row_, name)},
-#define ZK_TABLE_SPEC_A_(Type, name, pattern, first, last)                                   \
-  {pattern,                                                                                  \
-   ::TableData::CellType::Type,                                                              \
-   ::TableData::detail::SlotOf<decltype(Row_::name)>::value,                                 \
-   true,                                                                                     \
-   first,                                                                                    \
-   last,                                                                                     \
+#define ZK_TABLE_SPEC_A_(Type, name, pattern, first, last)   \
+  {pattern,                                                  \
+   ::TableData::CellType::Type,                              \
+   ::TableData::detail::SlotOf<decltype(Row_::name)>::value, \
+   true,                                                     \
+   first,                                                    \
+   last,                                                     \
    offsetof(Row_, name)},
 
 // The fields are found by their offsets, which a standard-layout row record has well defined.
-#define ZK_TABLE_DEFINE_(Name, LIST)                                                           \
-  static_assert(Name##Table::ColumnList == #LIST,                                              \
-                "the table " #Name " is not declared with its column list " #LIST);            \
-  namespace {                                                                                  \
-  struct Name##Spec_ {                                                                         \
-    using Row_ = Name##Table::Row;                                                             \
-    static_assert(std::is_standard_layout_v<Row_>);                                            \
-    static constexpr ::TableData::detail::FieldSpec kFields[] = {                              \
-        LIST(ZK_TABLE_SPEC_C_, ZK_TABLE_SPEC_A_)};                                             \
-    static_assert(::TableData::detail::AllReadable(kFields),                                   \
-                  "a column of " #Name " cannot be read into the type of its field");          \
-    static constexpr ::TableData::detail::TableSpec kSpec = {                                  \
-        kFields, std::size(kFields), &::TableData::detail::AddRow<Row_>};                      \
-  };                                                                                           \
-  }                                                                                            \
-  template class ::TableData::TableLoader<Name##Table, Name##Table::Row>;                      \
-  const std::vector<::TableData::TableColumn>& Name##Table::Columns() {                        \
-    static const std::vector<::TableData::TableColumn> columns =                               \
-        ::TableData::detail::MakeColumns(Name##Spec_::kSpec);                                  \
-    return columns;                                                                            \
-  }                                                                                            \
-  ::Shared<Name##Table> Name##Table::New() { return std::make_shared<Name##Table>(); }         \
-  ::engine::Result<::Shared<Name##Table>> Name##Table::Create() {                              \
-    ::Shared<Name##Table> table = New();                                                       \
-    ::engine::Result<void> read = ::TableData::detail::ReadRows(                               \
-        FileName(), ColumnNames(), Name##Spec_::kSpec, &table->List);                          \
-    if (!read) return read.error();                                                            \
-    return table;                                                                              \
-  }                                                                                            \
-  ::engine::Result<void> Load##Name(::Shared<Name##Table>& table) {                            \
-    ::engine::Result<::Shared<Name##Table>> created = Name##Table::Create();                   \
-    if (!created) return created.error();                                                      \
-    table = std::move(created).value();                                                        \
-    return ::engine::ok();                                                                     \
-  }                                                                                            \
-  std::vector<std::string> Name##Table::CellsOf(const Row& row) {                              \
-    return ::TableData::detail::CellsOf(Name##Spec_::kSpec, &row);                             \
+#define ZK_TABLE_DEFINE_(Name, LIST)                                                               \
+  static_assert(Name##Table::ColumnList == #LIST,                                                  \
+                "the table " #Name " is not declared with its column list " #LIST);                \
+  namespace {                                                                                      \
+  struct Name##Spec_ {                                                                             \
+    using Row_ = Name##Table::Row;                                                                 \
+    static_assert(std::is_standard_layout_v<Row_>);                                                \
+    static constexpr ::TableData::detail::FieldSpec kFields[] = {                                  \
+        LIST(ZK_TABLE_SPEC_C_, ZK_TABLE_SPEC_A_)};                                                 \
+    static_assert(::TableData::detail::AllReadable(kFields),                                       \
+                  "a column of " #Name " cannot be read into the type of its field");              \
+    static constexpr ::TableData::detail::TableSpec kSpec = {kFields, std::size(kFields),          \
+                                                             &::TableData::detail::AddRow<Row_>};  \
+  };                                                                                               \
+  }                                                                                                \
+  template class ::TableData::TableLoader<Name##Table, Name##Table::Row>;                          \
+  const std::vector<::TableData::TableColumn>& Name##Table::Columns() {                            \
+    static const std::vector<::TableData::TableColumn> columns =                                   \
+        ::TableData::detail::MakeColumns(Name##Spec_::kSpec);                                      \
+    return columns;                                                                                \
+  }                                                                                                \
+  ::Shared<Name##Table> Name##Table::New() { return std::make_shared<Name##Table>(); }             \
+  ::engine::Result<::Shared<Name##Table>> Name##Table::Create() {                                  \
+    ::Shared<Name##Table> table = New();                                                           \
+    ::engine::Result<void> read = ::TableData::detail::ReadRows(FileName(), ColumnNames(),         \
+                                                                Name##Spec_::kSpec, &table->List); \
+    if (!read) return read.error();                                                                \
+    return table;                                                                                  \
+  }                                                                                                \
+  ::engine::Result<void> Load##Name(::Shared<Name##Table>& table) {                                \
+    ::engine::Result<::Shared<Name##Table>> created = Name##Table::Create();                       \
+    if (!created) return created.error();                                                          \
+    table = std::move(created).value();                                                            \
+    return ::engine::ok();                                                                         \
+  }                                                                                                \
+  std::vector<std::string> Name##Table::CellsOf(const Row& row) {                                  \
+    return ::TableData::detail::CellsOf(Name##Spec_::kSpec, &row);                                 \
   }
 
 // Defines the loader <Name>Table declared with ZK_TABLE or ZK_TABLE_DERIVED, inside namespace
