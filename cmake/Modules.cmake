@@ -29,7 +29,7 @@ function(zk_test_module name dir)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   zk_test_debug_info(${name})
-  zk_test_unity_groups(${name} "${dir}" ${srcs})
+  zk_test_unity_groups(${name} ${srcs})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
 endfunction()
 
@@ -40,23 +40,17 @@ function(zk_test_debug_info target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
 endfunction()
 
-# Test programs compile as unity groups: the sources of one folder, taken in name order, are
-# compiled a few at a time as one translation unit, so that the test framework's and the
-# libraries' headers are parsed, and their inline functions compiled, once per group rather than
-# once per file. The folders of the largest tests (the registry, the shared records' JSON mapping,
-# the network layer) are grouped in pairs, so that every group stays well under 40 s of compile
-# time.
-function(zk_test_unity_groups target dir)
+# Unity groups: the sources of one folder, taken in name order, are compiled `size` at a time as
+# one translation unit, so that the headers they share are parsed, and their inline functions
+# compiled, once per group rather than once per file. Sources of a target given no group compile
+# alone.
+function(zk_unity_groups target base size)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   list(SORT ARGN)
   foreach(src IN LISTS ARGN)
     get_filename_component(folder "${src}" DIRECTORY)
-    file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/tests" "${folder}")
+    file(RELATIVE_PATH rel "${base}" "${folder}")
     string(MAKE_C_IDENTIFIER "${target}_${rel}" key)
-    set(size 4)
-    if(rel MATCHES "^(tables/registry|model/define|net)$")
-      set(size 2)
-    endif()
     if(NOT DEFINED count_${key})
       set(count_${key} 0)
     endif()
@@ -65,4 +59,22 @@ function(zk_test_unity_groups target dir)
     set_source_files_properties("${src}" TARGET_DIRECTORY ${target} PROPERTIES
                                 UNITY_GROUP "${key}_${group}")
   endforeach()
+endfunction()
+
+# Test programs compile in unity groups of four sources of a folder. The folders of the largest
+# tests (the registry, the shared records' JSON mapping, the network layer) are grouped in pairs,
+# so that every group stays well under 40 s of compile time.
+function(zk_test_unity_groups target)
+  set(grouped "")
+  set(paired "")
+  foreach(src IN LISTS ARGN)
+    file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/tests" "${src}")
+    if(rel MATCHES "^(tables/registry|model/define|net)/[^/]*$")
+      list(APPEND paired "${src}")
+    else()
+      list(APPEND grouped "${src}")
+    endif()
+  endforeach()
+  zk_unity_groups(${target} "${PROJECT_SOURCE_DIR}/tests" 4 ${grouped})
+  zk_unity_groups(${target} "${PROJECT_SOURCE_DIR}/tests" 2 ${paired})
 endfunction()

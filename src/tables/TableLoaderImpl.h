@@ -40,43 +40,18 @@ enum class Slot : uint8_t { Int32, Int64, Float, Bool, Text, Int32List, FloatLis
 template <class T>
 inline constexpr bool kNoSlot = false;
 template <class T>
-struct SlotOf {
-  static_assert(kNoSlot<T>,
-                "a table field is a 32- or 64-bit integer, float, bool, text or "
-                "a list of integers, floats or texts");
-};
-template <>
-struct SlotOf<int32_t> {
-  static constexpr Slot value = Slot::Int32;
-};
-template <>
-struct SlotOf<int64_t> {
-  static constexpr Slot value = Slot::Int64;
-};
-template <>
-struct SlotOf<float> {
-  static constexpr Slot value = Slot::Float;
-};
-template <>
-struct SlotOf<bool> {
-  static constexpr Slot value = Slot::Bool;
-};
-template <>
-struct SlotOf<std::string> {
-  static constexpr Slot value = Slot::Text;
-};
-template <>
-struct SlotOf<std::vector<int32_t>> {
-  static constexpr Slot value = Slot::Int32List;
-};
-template <>
-struct SlotOf<std::vector<float>> {
-  static constexpr Slot value = Slot::FloatList;
-};
-template <>
-struct SlotOf<std::vector<std::string>> {
-  static constexpr Slot value = Slot::TextList;
-};
+constexpr Slot SlotOf() {
+  if constexpr (std::is_same_v<T, int32_t>) return Slot::Int32;
+  else if constexpr (std::is_same_v<T, int64_t>) return Slot::Int64;
+  else if constexpr (std::is_same_v<T, float>) return Slot::Float;
+  else if constexpr (std::is_same_v<T, bool>) return Slot::Bool;
+  else if constexpr (std::is_same_v<T, std::string>) return Slot::Text;
+  else if constexpr (std::is_same_v<T, std::vector<int32_t>>) return Slot::Int32List;
+  else if constexpr (std::is_same_v<T, std::vector<float>>) return Slot::FloatList;
+  else if constexpr (std::is_same_v<T, std::vector<std::string>>) return Slot::TextList;
+  else static_assert(kNoSlot<T>, "a table field is a 32- or 64-bit integer, float, bool, text or "
+                                 "a list of integers, floats or texts");
+}
 
 // One entry of a column list: a column read into the field at `offset` of the row, or a run of
 // numbered columns (`name` is then the pattern) from `first` to `last` read into a list field.
@@ -189,7 +164,7 @@ std::string TableLoader<Self, RowT>::FixtureList() const {
 #define ZK_TABLE_SPEC_C_(Type, name)                         \
   {#name,                                                    \
    ::TableData::CellType::Type,                              \
-   ::TableData::detail::SlotOf<decltype(Row_::name)>::value, \
+   ::TableData::detail::SlotOf<decltype(Row_::name)>(), \
    false,                                                    \
    0,                                                        \
    0,                                                        \
@@ -197,7 +172,7 @@ std::string TableLoader<Self, RowT>::FixtureList() const {
 #define ZK_TABLE_SPEC_A_(Type, name, pattern, first, last)   \
   {pattern,                                                  \
    ::TableData::CellType::Type,                              \
-   ::TableData::detail::SlotOf<decltype(Row_::name)>::value, \
+   ::TableData::detail::SlotOf<decltype(Row_::name)>(), \
    true,                                                     \
    first,                                                    \
    last,                                                     \
