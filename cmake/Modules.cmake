@@ -61,15 +61,18 @@ function(zk_unity_groups target base size)
   endforeach()
 endfunction()
 
-# Test programs compile in unity groups of four sources of a folder. The folders of the largest
-# tests (the registry, the shared records' JSON mapping, the network layer) are grouped in pairs,
-# so that every group stays well under 40 s of compile time.
+# Test programs compile in unity groups of four sources of a folder. The folders of large tests
+# (the registry, the network layer) are grouped in pairs, and the JSON record tests of the shared
+# records, the largest, each compile alone, so that every unit stays under 40 s of compile time.
 function(zk_test_unity_groups target)
   set(grouped "")
   set(paired "")
+  set(alone "")
   foreach(src IN LISTS ARGN)
     file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/tests" "${src}")
-    if(rel MATCHES "^(tables/registry|model/define|net)/[^/]*$")
+    if(rel MATCHES "^model/define/[^/]*$")
+      list(APPEND alone "${src}")
+    elseif(rel MATCHES "^(tables/registry|net)/[^/]*$")
       list(APPEND paired "${src}")
     else()
       list(APPEND grouped "${src}")
@@ -77,4 +80,5 @@ function(zk_test_unity_groups target)
   endforeach()
   zk_unity_groups(${target} "${PROJECT_SOURCE_DIR}/tests" 4 ${grouped})
   zk_unity_groups(${target} "${PROJECT_SOURCE_DIR}/tests" 2 ${paired})
+  zk_unity_groups(${target} "${PROJECT_SOURCE_DIR}/tests" 1 ${alone})
 endfunction()
