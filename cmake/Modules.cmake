@@ -28,5 +28,69 @@ function(zk_test_module name dir)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  zk_test_debug_info(${name})
+  zk_test_unity_groups(${name} ${srcs})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
+endfunction()
+
+# Test programs, their fixtures and the benchmarks keep line tables only (-g1): enough for a
+# backtrace with file and line, without the variable and type records that make up most of the
+# compile time of the template-heavy test code. The client's libraries keep full -g.
+function(zk_test_debug_info target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+endfunction()
+
+# Test code that is template-heavy glue and spends its run time waiting on sockets (the walk over
+# the server's calls, the protocol record tests, the loopback game server's codecs) is not
+# optimized: at -O2 its optimization is most of its compile time and buys nothing.
+function(zk_test_unoptimized target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0>)
+endfunction()
+
+# Unity groups: the sources of one folder, taken in name order, are compiled `size` at a time as
+# one translation unit, so that the headers they share are parsed, and their inline functions
+# compiled, once per group rather than once per file. Sources of a target given no group compile
+# alone.
+function(zk_unity_groups target base size)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  list(SORT ARGN)
+  foreach(src IN LISTS ARGN)
+    get_filename_component(folder "${src}" DIRECTORY)
+    file(RELATIVE_PATH rel "${base}" "${folder}")
+    string(MAKE_C_IDENTIFIER "${target}_${rel}" key)
+    if(NOT DEFINED count_${key})
+      set(count_${key} 0)
+    endif()
+    math(EXPR group "${count_${key}} / ${size}")
+    math(EXPR count_${key} "${count_${key}} + 1")
+    set_source_files_properties("${src}" TARGET_DIRECTORY ${target} PROPERTIES
+                                UNITY_GROUP "${key}_${group}")
+  endforeach()
+endfunction()
+
+# Test programs compile in unity groups of four sources of a folder. The folders of large tests
+# (the registry, the network layer) are grouped in pairs, and the JSON record tests of the shared
+# records, the largest, each compile alone, so that every unit stays under 40 s of compile time.
+function(zk_test_unity_groups target)
+  set(grouped "")
+  set(paired "")
+  set(alone "")
+  foreach(src IN LISTS ARGN)
+    file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/tests" "${src}")
+    if(rel MATCHES "^model/define/[^/]*$")
+      list(APPEND alone "${src}")
+    elseif(rel MATCHES "^net/(calls|protocol)/[^/]*$")
+      # Each of these instantiates the readers of some sixty records: alone, and unoptimized.
+      list(APPEND alone "${src}")
+      set_source_files_properties("${src}" TARGET_DIRECTORY ${target} PROPERTIES
+                                  COMPILE_OPTIONS "$<$<CONFIG:RelWithDebInfo>:-O0>")
+    elseif(rel MATCHES "^(tables/registry|net)/[^/]*$")
+      list(APPEND paired "${src}")
+    else()
+      list(APPEND grouped "${src}")
+    endif()
+  endforeach()
+  zk_unity_groups(${target} "${PROJECT_SOURCE_DIR}/tests" 4 ${grouped})
+  zk_unity_groups(${target} "${PROJECT_SOURCE_DIR}/tests" 2 ${paired})
+  zk_unity_groups(${target} "${PROJECT_SOURCE_DIR}/tests" 1 ${alone})
 endfunction()

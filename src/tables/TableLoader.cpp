@@ -79,15 +79,16 @@ std::string WriteFixture(const std::vector<TableColumn>& columns,
   return out;
 }
 
-std::vector<TableColumn> MakeColumns(std::initializer_list<ColumnSpec> specs) {
+std::vector<TableColumn> MakeColumns(const TableSpec& spec) {
   std::vector<TableColumn> columns;
-  for (const ColumnSpec& column : specs) {
-    if (!column.numbered) {
-      columns.push_back({column.name, column.type});
+  for (size_t i = 0; i < spec.count; ++i) {
+    const FieldSpec& field = spec.fields[i];
+    if (!field.numbered) {
+      columns.push_back({field.name, field.type});
       continue;
     }
-    for (std::string& name : NumberedColumns(column.name, column.first, column.last)) {
-      columns.push_back({std::move(name), column.type});
+    for (std::string& name : NumberedColumns(field.name, field.first, field.last)) {
+      columns.push_back({std::move(name), field.type});
     }
   }
   return columns;
@@ -108,6 +109,15 @@ std::string FormatCell(float v) {
 
 std::string FormatCell(bool v) { return v ? "True" : "False"; }
 std::string FormatCell(const std::string& v) { return v; }
+
+template <class T>
+T& At(void* row, const FieldSpec& field) {
+  return *reinterpret_cast<T*>(static_cast<char*>(row) + field.offset);
+}
+template <class T>
+const T& At(const void* row, const FieldSpec& field) {
+  return *reinterpret_cast<const T*>(static_cast<const char*>(row) + field.offset);
+}
 
 template <class Parse, class Out>
 bool ReadOne(const Parse& parse, std::string_view column, Out& out, engine::Error& error) {
@@ -143,66 +153,99 @@ void AddRun(std::vector<std::string>& out, const std::vector<T>& values, int32_t
   for (size_t i = 0; i < count; ++i) out.push_back(i < values.size() ? FormatCell(values[i]) : "");
 }
 
+struct Parsers {
+  const CSVTableReader::ParseString& ps;
+  const CSVTableReader::ParseInt& pi;
+  const CSVTableReader::ParseBool& pb;
+  const CSVTableReader::ParseLong& pl;
+  const CSVTableReader::ParseFloat& pf;
+};
+
+// Reads one entry of the column list into its field; `run` holds the column names of a
+// numbered run.
+bool ReadField(const Parsers& p, const FieldSpec& field, const std::vector<std::string>& run,
+               void* row, engine::Error& error) {
+  switch (field.slot) {
+    case Slot::Int32:
+      return ReadOne(p.pi, field.name, At<int32_t>(row, field), error);
+    case Slot::Int64:
+      // An Int column read into a 64-bit field reads as 32-bit and widens.
+      if (field.type == CellType::Int)
+        return ReadOne(p.pi, field.name, At<int64_t>(row, field), error);
+      return ReadOne(p.pl, field.name, At<int64_t>(row, field), error);
+    case Slot::Float:
+      return ReadOne(p.pf, field.name, At<float>(row, field), error);
+    case Slot::Bool:
+      return ReadOne(p.pb, field.name, At<bool>(row, field), error);
+    case Slot::Text:
+      return ReadOne(p.ps, field.name, At<std::string>(row, field), error);
+    case Slot::Int32List:
+      return ReadRun(p.pi, run, At<std::vector<int32_t>>(row, field), error);
+    case Slot::FloatList:
+      return ReadRun(p.pf, run, At<std::vector<float>>(row, field), error);
+    case Slot::TextList:
+      return ReadRun(p.ps, run, At<std::vector<std::string>>(row, field), error);
+  }
+  return true;
+}
+
 }  // namespace
 
-bool ReadCell(const CSVTableReader::ParseInt& parse, std::string_view column, int32_t& out,
-              engine::Error& error) {
-  return ReadOne(parse, column, out, error);
-}
-bool ReadCell(const CSVTableReader::ParseInt& parse, std::string_view column, int64_t& out,
-              engine::Error& error) {
-  return ReadOne(parse, column, out, error);
-}
-bool ReadCell(const CSVTableReader::ParseLong& parse, std::string_view column, int64_t& out,
-              engine::Error& error) {
-  return ReadOne(parse, column, out, error);
-}
-bool ReadCell(const CSVTableReader::ParseFloat& parse, std::string_view column, float& out,
-              engine::Error& error) {
-  return ReadOne(parse, column, out, error);
-}
-bool ReadCell(const CSVTableReader::ParseBool& parse, std::string_view column, bool& out,
-              engine::Error& error) {
-  return ReadOne(parse, column, out, error);
-}
-bool ReadCell(const CSVTableReader::ParseString& parse, std::string_view column,
-              std::string& out, engine::Error& error) {
-  return ReadOne(parse, column, out, error);
-}
-bool ReadCells(const CSVTableReader::ParseInt& parse, const std::vector<std::string>& columns,
-               std::vector<int32_t>& out, engine::Error& error) {
-  return ReadRun(parse, columns, out, error);
-}
-bool ReadCells(const CSVTableReader::ParseFloat& parse, const std::vector<std::string>& columns,
-               std::vector<float>& out, engine::Error& error) {
-  return ReadRun(parse, columns, out, error);
-}
-bool ReadCells(const CSVTableReader::ParseString& parse, const std::vector<std::string>& columns,
-               std::vector<std::string>& out, engine::Error& error) {
-  return ReadRun(parse, columns, out, error);
-}
-
-void AddCell(std::vector<std::string>& out, int32_t v) { out.push_back(FormatCell(v)); }
-void AddCell(std::vector<std::string>& out, int64_t v) { out.push_back(FormatCell(v)); }
-void AddCell(std::vector<std::string>& out, float v) { out.push_back(FormatCell(v)); }
-void AddCell(std::vector<std::string>& out, bool v) { out.push_back(FormatCell(v)); }
-void AddCell(std::vector<std::string>& out, const std::string& v) { out.push_back(v); }
-void AddCells(std::vector<std::string>& out, const std::vector<int32_t>& values, int32_t first,
-              int32_t last) {
-  AddRun(out, values, first, last);
-}
-void AddCells(std::vector<std::string>& out, const std::vector<float>& values, int32_t first,
-              int32_t last) {
-  AddRun(out, values, first, last);
-}
-void AddCells(std::vector<std::string>& out, const std::vector<std::string>& values,
-              int32_t first, int32_t last) {
-  AddRun(out, values, first, last);
-}
-
 engine::Result<void> ReadRows(const std::string& file, const std::vector<std::string>& columns,
-                              const CSVTableReader::RowCallback& readRow) {
-  return CSVTableReader::Read(file, readRow, false, columns);
+                              const TableSpec& spec, void* rows) {
+  std::vector<std::vector<std::string>> runs(spec.count);
+  for (size_t i = 0; i < spec.count; ++i) {
+    const FieldSpec& field = spec.fields[i];
+    if (field.numbered) runs[i] = NumberedColumns(field.name, field.first, field.last);
+  }
+  return CSVTableReader::Read(
+      file,
+      [&](const CSVTableReader::ParseString& ps, const CSVTableReader::ParseInt& pi,
+          const CSVTableReader::ParseBool& pb, const CSVTableReader::ParseLong& pl,
+          const CSVTableReader::ParseFloat& pf) -> engine::Result<void> {
+        const Parsers parsers{ps, pi, pb, pl, pf};
+        void* row = spec.add_row(rows);
+        engine::Error error;
+        for (size_t i = 0; i < spec.count; ++i) {
+          if (!ReadField(parsers, spec.fields[i], runs[i], row, error)) return error;
+        }
+        return engine::ok();
+      },
+      false, columns);
+}
+
+std::vector<std::string> CellsOf(const TableSpec& spec, const void* row) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < spec.count; ++i) {
+    const FieldSpec& f = spec.fields[i];
+    switch (f.slot) {
+      case Slot::Int32:
+        out.push_back(FormatCell(At<int32_t>(row, f)));
+        break;
+      case Slot::Int64:
+        out.push_back(FormatCell(At<int64_t>(row, f)));
+        break;
+      case Slot::Float:
+        out.push_back(FormatCell(At<float>(row, f)));
+        break;
+      case Slot::Bool:
+        out.push_back(FormatCell(At<bool>(row, f)));
+        break;
+      case Slot::Text:
+        out.push_back(At<std::string>(row, f));
+        break;
+      case Slot::Int32List:
+        AddRun(out, At<std::vector<int32_t>>(row, f), f.first, f.last);
+        break;
+      case Slot::FloatList:
+        AddRun(out, At<std::vector<float>>(row, f), f.first, f.last);
+        break;
+      case Slot::TextList:
+        AddRun(out, At<std::vector<std::string>>(row, f), f.first, f.last);
+        break;
+    }
+  }
+  return out;
 }
 
 }  // namespace detail

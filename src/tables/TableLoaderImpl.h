@@ -10,13 +10,16 @@
 //
 // ZK_TABLE_DEFINE(Name) defines the loader <Name>Table from the column list ZK_TABLE_<Name>:
 // Create(), New(), Columns(), CellsOf(), the members every loader shares and the group's
-// Load<Name>(). Only these sources compile the reading code, each for its own group of tables.
+// Load<Name>(). Each loader is a constant description of its column list; the reading and
+// writing of cells is shared code (tables/TableLoader.cpp) that walks that description.
 
+#include <cstddef>
 #include <cstdint>
-#include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,60 +30,100 @@
 
 namespace TableData::detail {
 
-// The parts of the loaders that do not depend on the table: each column costs a loader one call.
+// The parts of the loaders that do not depend on the table. A loader is described as data, one
+// FieldSpec per entry of its column list, and the shared functions below read, write and list
+// its columns from that description; only the creation of a row is compiled per table.
 
-// One entry of a column list: a column, or a run of numbered columns (`name` is then the
-// pattern) from `first` to `last`.
-struct ColumnSpec {
+// How a field is stored in the row record.
+enum class Slot : uint8_t { Int32, Int64, Float, Bool, Text, Int32List, FloatList, TextList };
+
+template <class T>
+inline constexpr bool kNoSlot = false;
+template <class T>
+constexpr Slot SlotOf() {
+  if constexpr (std::is_same_v<T, int32_t>) return Slot::Int32;
+  else if constexpr (std::is_same_v<T, int64_t>) return Slot::Int64;
+  else if constexpr (std::is_same_v<T, float>) return Slot::Float;
+  else if constexpr (std::is_same_v<T, bool>) return Slot::Bool;
+  else if constexpr (std::is_same_v<T, std::string>) return Slot::Text;
+  else if constexpr (std::is_same_v<T, std::vector<int32_t>>) return Slot::Int32List;
+  else if constexpr (std::is_same_v<T, std::vector<float>>) return Slot::FloatList;
+  else if constexpr (std::is_same_v<T, std::vector<std::string>>) return Slot::TextList;
+  else static_assert(kNoSlot<T>, "a table field is a 32- or 64-bit integer, float, bool, text or "
+                                 "a list of integers, floats or texts");
+}
+
+// One entry of a column list: a column read into the field at `offset` of the row, or a run of
+// numbered columns (`name` is then the pattern) from `first` to `last` read into a list field.
+struct FieldSpec {
   const char* name;
   CellType type;
+  Slot slot;
   bool numbered;
   int32_t first;
   int32_t last;
+  size_t offset;
 };
-std::vector<TableColumn> MakeColumns(std::initializer_list<ColumnSpec> specs);
 
-// Reads the cell of `column` of the current row into `out`. A failure is kept in `error` and
-// answers false.
-bool ReadCell(const CSVTableReader::ParseInt& parse, std::string_view column, int32_t& out,
-              engine::Error& error);
-bool ReadCell(const CSVTableReader::ParseInt& parse, std::string_view column, int64_t& out,
-              engine::Error& error);
-bool ReadCell(const CSVTableReader::ParseLong& parse, std::string_view column, int64_t& out,
-              engine::Error& error);
-bool ReadCell(const CSVTableReader::ParseFloat& parse, std::string_view column, float& out,
-              engine::Error& error);
-bool ReadCell(const CSVTableReader::ParseBool& parse, std::string_view column, bool& out,
-              engine::Error& error);
-bool ReadCell(const CSVTableReader::ParseString& parse, std::string_view column,
-              std::string& out, engine::Error& error);
-// Reads a run of numbered columns into `out`, one element per column, in order.
-bool ReadCells(const CSVTableReader::ParseInt& parse, const std::vector<std::string>& columns,
-               std::vector<int32_t>& out, engine::Error& error);
-bool ReadCells(const CSVTableReader::ParseFloat& parse, const std::vector<std::string>& columns,
-               std::vector<float>& out, engine::Error& error);
-bool ReadCells(const CSVTableReader::ParseString& parse, const std::vector<std::string>& columns,
-               std::vector<std::string>& out, engine::Error& error);
+// Whether a cell type can be read into a field: an Int column into a 32- or 64-bit field, a
+// Long into a 64-bit one, a Float, Bool or Text into its own type; a run of Int, Float or Text
+// columns into a list of that type.
+constexpr bool Readable(const FieldSpec& f) {
+  if (f.numbered) {
+    return (f.type == CellType::Int && f.slot == Slot::Int32List) ||
+           (f.type == CellType::Float && f.slot == Slot::FloatList) ||
+           (f.type == CellType::Text && f.slot == Slot::TextList);
+  }
+  switch (f.type) {
+    case CellType::Int:
+      return f.slot == Slot::Int32 || f.slot == Slot::Int64;
+    case CellType::Long:
+      return f.slot == Slot::Int64;
+    case CellType::Float:
+      return f.slot == Slot::Float;
+    case CellType::Bool:
+      return f.slot == Slot::Bool;
+    case CellType::Text:
+      return f.slot == Slot::Text;
+  }
+  return false;
+}
+template <size_t N>
+constexpr bool AllReadable(const FieldSpec (&fields)[N]) {
+  for (const FieldSpec& f : fields) {
+    if (!Readable(f)) return false;
+  }
+  return true;
+}
 
-// Appends a field as the cell text that reads back as the same value.
-void AddCell(std::vector<std::string>& out, int32_t v);
-void AddCell(std::vector<std::string>& out, int64_t v);
-void AddCell(std::vector<std::string>& out, float v);
-void AddCell(std::vector<std::string>& out, bool v);
-void AddCell(std::vector<std::string>& out, const std::string& v);
-// Appends the cells of an array field over its run of columns first to last; missing elements
-// are empty cells.
-void AddCells(std::vector<std::string>& out, const std::vector<int32_t>& values, int32_t first,
-              int32_t last);
-void AddCells(std::vector<std::string>& out, const std::vector<float>& values, int32_t first,
-              int32_t last);
-void AddCells(std::vector<std::string>& out, const std::vector<std::string>& values,
-              int32_t first, int32_t last);
+// A table's column list: its entries, and the function that adds a new empty row to the rows
+// at `rows` and answers it.
+struct TableSpec {
+  const FieldSpec* fields;
+  size_t count;
+  void* (*add_row)(void* rows);
+};
 
-// Reads a table's file through the table reader, one call of `readRow` per data line with the
-// reader's cell parsers. The first failure ends the read and is handed back.
+// The columns of a table, numbered runs expanded, in order.
+std::vector<TableColumn> MakeColumns(const TableSpec& spec);
+
+// Reads a table's file through the table reader, one new row per data line with every entry
+// read in order. The first failure ends the read and is handed back.
 engine::Result<void> ReadRows(const std::string& file, const std::vector<std::string>& columns,
-                              const CSVTableReader::RowCallback& readRow);
+                              const TableSpec& spec, void* rows);
+
+// A row as the cells that read back as its values, in column order; the missing elements of a
+// list field are empty cells.
+std::vector<std::string> CellsOf(const TableSpec& spec, const void* row);
+
+// Adds a new empty row to a loader's List and answers it.
+template <class Row>
+void* AddRow(void* rows) {
+  auto row = std::make_shared<Row>();
+  Row* raw = row.get();
+  static_cast<std::vector<Shared<const Row>>*>(rows)->push_back(std::move(row));
+  return raw;
+}
 
 }  // namespace TableData::detail
 
@@ -118,72 +161,61 @@ std::string TableLoader<Self, RowT>::FixtureList() const {
 
 // ---- Generators (internal) -----------------------------------------------------------------
 
-#define ZK_TABLE_PARSE_Int pi
-#define ZK_TABLE_PARSE_Long pl
-#define ZK_TABLE_PARSE_Float pf
-#define ZK_TABLE_PARSE_Bool pb
-#define ZK_TABLE_PARSE_Text ps
+#define ZK_TABLE_SPEC_C_(Type, name)                         \
+  {#name,                                                    \
+   ::TableData::CellType::Type,                              \
+   ::TableData::detail::SlotOf<decltype(Row_::name)>(), \
+   false,                                                    \
+   0,                                                        \
+   0,                                                        \
+   offsetof(Row_, name)},
+#define ZK_TABLE_SPEC_A_(Type, name, pattern, first, last)   \
+  {pattern,                                                  \
+   ::TableData::CellType::Type,                              \
+   ::TableData::detail::SlotOf<decltype(Row_::name)>(), \
+   true,                                                     \
+   first,                                                    \
+   last,                                                     \
+   offsetof(Row_, name)},
 
-#define ZK_TABLE_SPEC_C_(Type, name) {#name, ::TableData::CellType::Type, false, 0, 0},
-#define ZK_TABLE_SPEC_A_(Type, name, pattern, first, last) \
-  {pattern, ::TableData::CellType::Type, true, first, last},
-
-#define ZK_TABLE_READ_C_(Type, name)                                                  \
-  if (!::TableData::detail::ReadCell(ZK_TABLE_PARSE_##Type, #name, row->name, error_)) { \
-    return error_;                                                                    \
-  }
-#define ZK_TABLE_READ_A_(Type, name, pattern, first, last)                               \
-  {                                                                                      \
-    static const std::vector<std::string> cols_ =                                        \
-        ::TableData::NumberedColumns(pattern, first, last);                              \
-    if (!::TableData::detail::ReadCells(ZK_TABLE_PARSE_##Type, cols_, row->name, error_)) { \
-      return error_;                                                                     \
-    }                                                                                    \
-  }
-
-#define ZK_TABLE_CELL_C_(Type, name) ::TableData::detail::AddCell(c_, row.name);
-#define ZK_TABLE_CELL_A_(Type, name, pattern, first, last) \
-  ::TableData::detail::AddCells(c_, row.name, first, last);
-
-#define ZK_TABLE_DEFINE_(Name, LIST)                                                           \
-  static_assert(Name##Table::ColumnList == #LIST,                                              \
-                "the table " #Name " is not declared with its column list " #LIST);            \
-  template class ::TableData::TableLoader<Name##Table, Name##Table::Row>;                      \
-  const std::vector<::TableData::TableColumn>& Name##Table::Columns() {                        \
-    static const std::vector<::TableData::TableColumn> columns =                               \
-        ::TableData::detail::MakeColumns({LIST(ZK_TABLE_SPEC_C_, ZK_TABLE_SPEC_A_)});          \
-    return columns;                                                                            \
-  }                                                                                            \
-  ::Shared<Name##Table> Name##Table::New() { return std::make_shared<Name##Table>(); }         \
-  ::engine::Result<::Shared<Name##Table>> Name##Table::Create() {                              \
-    ::Shared<Name##Table> table = New();                                                       \
-    ::engine::Result<void> read = ::TableData::detail::ReadRows(                               \
-        FileName(), ColumnNames(),                                                             \
-        [&table]([[maybe_unused]] const ::TableData::CSVTableReader::ParseString& ps,          \
-                 [[maybe_unused]] const ::TableData::CSVTableReader::ParseInt& pi,             \
-                 [[maybe_unused]] const ::TableData::CSVTableReader::ParseBool& pb,            \
-                 [[maybe_unused]] const ::TableData::CSVTableReader::ParseLong& pl,            \
-                 [[maybe_unused]] const ::TableData::CSVTableReader::ParseFloat& pf)           \
-            -> ::engine::Result<void> {                                                        \
-          auto row = std::make_shared<Row>();                                                  \
-          ::engine::Error error_;                                                              \
-          LIST(ZK_TABLE_READ_C_, ZK_TABLE_READ_A_)                                             \
-          table->List.push_back(std::move(row));                                               \
-          return ::engine::ok();                                                               \
-        });                                                                                    \
-    if (!read) return read.error();                                                            \
-    return table;                                                                              \
-  }                                                                                            \
-  ::engine::Result<void> Load##Name(::Shared<Name##Table>& table) {                            \
-    ::engine::Result<::Shared<Name##Table>> created = Name##Table::Create();                   \
-    if (!created) return created.error();                                                      \
-    table = std::move(created).value();                                                        \
-    return ::engine::ok();                                                                     \
-  }                                                                                            \
-  std::vector<std::string> Name##Table::CellsOf([[maybe_unused]] const Row& row) {             \
-    std::vector<std::string> c_;                                                               \
-    LIST(ZK_TABLE_CELL_C_, ZK_TABLE_CELL_A_)                                                   \
-    return c_;                                                                                 \
+// The fields are found by their offsets, which a standard-layout row record has well defined.
+#define ZK_TABLE_DEFINE_(Name, LIST)                                                               \
+  static_assert(Name##Table::ColumnList == #LIST,                                                  \
+                "the table " #Name " is not declared with its column list " #LIST);                \
+  namespace {                                                                                      \
+  struct Name##Spec_ {                                                                             \
+    using Row_ = Name##Table::Row;                                                                 \
+    static_assert(std::is_standard_layout_v<Row_>);                                                \
+    static constexpr ::TableData::detail::FieldSpec kFields[] = {                                  \
+        LIST(ZK_TABLE_SPEC_C_, ZK_TABLE_SPEC_A_)};                                                 \
+    static_assert(::TableData::detail::AllReadable(kFields),                                       \
+                  "a column of " #Name " cannot be read into the type of its field");              \
+    static constexpr ::TableData::detail::TableSpec kSpec = {kFields, std::size(kFields),          \
+                                                             &::TableData::detail::AddRow<Row_>};  \
+  };                                                                                               \
+  }                                                                                                \
+  template class ::TableData::TableLoader<Name##Table, Name##Table::Row>;                          \
+  const std::vector<::TableData::TableColumn>& Name##Table::Columns() {                            \
+    static const std::vector<::TableData::TableColumn> columns =                                   \
+        ::TableData::detail::MakeColumns(Name##Spec_::kSpec);                                      \
+    return columns;                                                                                \
+  }                                                                                                \
+  ::Shared<Name##Table> Name##Table::New() { return std::make_shared<Name##Table>(); }             \
+  ::engine::Result<::Shared<Name##Table>> Name##Table::Create() {                                  \
+    ::Shared<Name##Table> table = New();                                                           \
+    ::engine::Result<void> read = ::TableData::detail::ReadRows(FileName(), ColumnNames(),         \
+                                                                Name##Spec_::kSpec, &table->List); \
+    if (!read) return read.error();                                                                \
+    return table;                                                                                  \
+  }                                                                                                \
+  ::engine::Result<void> Load##Name(::Shared<Name##Table>& table) {                                \
+    ::engine::Result<::Shared<Name##Table>> created = Name##Table::Create();                       \
+    if (!created) return created.error();                                                          \
+    table = std::move(created).value();                                                            \
+    return ::engine::ok();                                                                         \
+  }                                                                                                \
+  std::vector<std::string> Name##Table::CellsOf(const Row& row) {                                  \
+    return ::TableData::detail::CellsOf(Name##Spec_::kSpec, &row);                                 \
   }
 
 // Defines the loader <Name>Table declared with ZK_TABLE or ZK_TABLE_DERIVED, inside namespace

@@ -4,8 +4,9 @@
 
 #include <cassert>
 #include <string>
+#include <new>
+#include <type_traits>
 #include <utility>
-#include <variant>
 
 namespace engine {
 
@@ -18,20 +19,63 @@ struct Error {
   Error(int c, std::string msg) : code(c), message(std::move(msg)) {}
 };
 
+// The value or the error is kept in a union beside a flag rather than in a std::variant: Result
+// is instantiated for a great many types, and the variant's machinery cost every one of them
+// much compile time for nothing the two cases need. Copies and moves keep the case of the source.
 template <class T>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : v_(std::in_place_index<0>, std::move(value)) {}  // NOLINT: implicit by design
-  Result(Error error) : v_(std::in_place_index<1>, std::move(error)) {}  // NOLINT
+  // NOLINTNEXTLINE: implicit by design
+  Result(T value) : ok_(true) { ::new (static_cast<void*>(&value_)) T(std::move(value)); }
+  // NOLINTNEXTLINE
+  Result(Error error) : ok_(false) { ::new (static_cast<void*>(&error_)) Error(std::move(error)); }
 
-  bool ok() const { return v_.index() == 0; }
+  Result(const Result& other) : ok_(other.ok_) {
+    if (ok_) ::new (static_cast<void*>(&value_)) T(other.value_);
+    else ::new (static_cast<void*>(&error_)) Error(other.error_);
+  }
+  Result(Result&& other) noexcept(std::is_nothrow_move_constructible_v<T>) : ok_(other.ok_) {
+    if (ok_) ::new (static_cast<void*>(&value_)) T(std::move(other.value_));
+    else ::new (static_cast<void*>(&error_)) Error(std::move(other.error_));
+  }
+  Result& operator=(const Result& other) {
+    if (this != &other) {
+      if (ok_ && other.ok_) {
+        value_ = other.value_;
+      } else if (!ok_ && !other.ok_) {
+        error_ = other.error_;
+      } else {
+        Result copy(other);
+        destroy();
+        construct_from(std::move(copy));
+      }
+    }
+    return *this;
+  }
+  Result& operator=(Result&& other) noexcept(std::is_nothrow_move_constructible_v<T> &&
+                                             std::is_nothrow_move_assignable_v<T>) {
+    if (this != &other) {
+      if (ok_ && other.ok_) {
+        value_ = std::move(other.value_);
+      } else if (!ok_ && !other.ok_) {
+        error_ = std::move(other.error_);
+      } else {
+        destroy();
+        construct_from(std::move(other));
+      }
+    }
+    return *this;
+  }
+  ~Result() { destroy(); }
+
+  bool ok() const { return ok_; }
   explicit operator bool() const { return ok(); }
 
-  T& value() & { assert(ok()); return std::get<0>(v_); }
-  const T& value() const& { assert(ok()); return std::get<0>(v_); }
-  T&& value() && { assert(ok()); return std::get<0>(std::move(v_)); }
-  T value_or(T fallback) const { return ok() ? std::get<0>(v_) : std::move(fallback); }
-  const Error& error() const { assert(!ok()); return std::get<1>(v_); }
+  T& value() & { assert(ok()); return value_; }
+  const T& value() const& { assert(ok()); return value_; }
+  T&& value() && { assert(ok()); return std::move(value_); }
+  T value_or(T fallback) const { return ok() ? value_ : std::move(fallback); }
+  const Error& error() const { assert(!ok()); return error_; }
 
   T* operator->() { return &value(); }
   const T* operator->() const { return &value(); }
@@ -39,7 +83,21 @@ class [[nodiscard]] Result {
   const T& operator*() const& { return value(); }
 
  private:
-  std::variant<T, Error> v_;
+  void destroy() {
+    if (ok_) value_.~T();
+    else error_.~Error();
+  }
+  void construct_from(Result&& other) {
+    ok_ = other.ok_;
+    if (ok_) ::new (static_cast<void*>(&value_)) T(std::move(other.value_));
+    else ::new (static_cast<void*>(&error_)) Error(std::move(other.error_));
+  }
+
+  union {
+    T value_;
+    Error error_;
+  };
+  bool ok_;
 };
 
 template <>

@@ -24,7 +24,7 @@ Names names(const std::vector<SceneObject*>& objs) {
   return out;
 }
 
-void expect_near(Vec3 a, Vec3 b, float eps = 1e-4f) {
+void expect_vec_near(Vec3 a, Vec3 b, float eps = 1e-4f) {
   EXPECT_NEAR(a.x, b.x, eps);
   EXPECT_NEAR(a.y, b.y, eps);
   EXPECT_NEAR(a.z, b.z, eps);
@@ -162,9 +162,9 @@ TEST_P(KeepWorld, ReparentingKeepsTheWorldPlacement) {
     SCOPED_TRACE(target ? "under the parent" : "back at the root");
     child->set_parent(target, true);
     ASSERT_EQ(child->parent(), target);
-    expect_near(t.position(), pos);
+    expect_vec_near(t.position(), pos);
     expect_same_rotation(t.rotation(), rot);
-    expect_near(t.lossy_scale(), sc);
+    expect_vec_near(t.lossy_scale(), sc);
   }
 }
 
@@ -184,10 +184,10 @@ TEST_F(Hierarchy, ReparentingWithoutKeepWorldKeepsTheLocalPlacement) {
   child->transform().set_local_position({1, 0, 0});
 
   child->set_parent(parent, false);
-  expect_near(child->transform().local_position(), {1, 0, 0});
+  expect_vec_near(child->transform().local_position(), {1, 0, 0});
   // Scaled by 2, then a quarter turn about y takes +x to -z, then moved by the parent.
-  expect_near(child->transform().position(), {10, 0, -2});
-  expect_near(child->transform().lossy_scale(), {2, 2, 2});
+  expect_vec_near(child->transform().position(), {10, 0, -2});
+  expect_vec_near(child->transform().lossy_scale(), {2, 2, 2});
 }
 
 TEST_F(Hierarchy, SetParentRefusesACycle) {

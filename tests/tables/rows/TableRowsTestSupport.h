@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -44,33 +45,6 @@ std::string ColumnSignature() {
   return out;
 }
 
-// A table's generic load rules: an empty file gives no rows, and a header lacking any one
-// declared column fails the load naming it.
-template <class Table>
-void CheckEmptyAndMissingColumns() {
-  SCOPED_TRACE(std::string(Table::TableName));
-  {
-    auto empty = LoadCells<Table>({});
-    ASSERT_TRUE(empty.ok()) << empty.error().message;
-    EXPECT_TRUE((*empty)->List.empty());
-  }
-  const std::vector<std::string>& names = Table::ColumnNames();
-  for (size_t missing = 0; missing < names.size(); ++missing) {
-    std::string header;
-    for (size_t i = 0; i < names.size(); ++i) {
-      if (i == missing) continue;
-      if (!header.empty()) header += ",";
-      header += names[i];
-    }
-    ScopedFakeSource source;
-    source->AddToBank(Table::FileName(), header + "\ntypes\n");
-    auto table = Table::Create();
-    ASSERT_FALSE(table.ok()) << names[missing];
-    EXPECT_EQ(table.error().code, TableData::CSVTableReader::kColumnMissing);
-    EXPECT_EQ(table.error().message, Trace(Table::FileName(), 1, names[missing]));
-  }
-}
-
 // A header that writes `written` in place of the column `column` (the name spelt another way)
 // fails the table at row 1, naming the column.
 template <class Table>
@@ -91,153 +65,114 @@ void ExpectMisspeltColumnFails(const std::string& column, const std::string& wri
   EXPECT_EQ(table.error().message, Trace(Table::FileName(), 1, column));
 }
 
-// ---- The round trip ----
-// Two rows: in the first every cell is filled with a value of its own (texts with blanks
-// around, a comma and a quote, so that nothing is trimmed and quoting is exercised); in the
-// second every cell is as empty as its type allows.
+// ---- The checks every table must pass ----
+// They run on a table seen without its types (TableUnderTest), so that they are compiled once
+// for all tables; per table only the loading and the walk over a row's fields are compiled.
 
-inline std::string FilledCell(TableData::CellType type, size_t i) {
-  switch (type) {
-    case TableData::CellType::Int:
-      return std::to_string(100 + static_cast<int32_t>(i));
-    case TableData::CellType::Long:
-      return std::to_string(5'000'000'000LL + static_cast<int64_t>(i));
-    case TableData::CellType::Float:
-      return std::to_string(i) + ".5";
-    case TableData::CellType::Bool:
-      return i % 2 == 0 ? "true" : "FALSE";
-    case TableData::CellType::Text:
-      return " t" + std::to_string(i) + ", \"q\" ";
-  }
-  return "";
-}
-
-// Empty Int and Text cells read 0 and ""; Long, Float and Bool cells cannot be empty.
-inline std::string SparseCell(TableData::CellType type) {
-  switch (type) {
-    case TableData::CellType::Long:
-      return "-1";
-    case TableData::CellType::Float:
-      return "0";
-    case TableData::CellType::Bool:
-      return "false";
-    default:
-      return "";
-  }
-}
+// One field of a loaded row: its name in the row's field table, its type and its value.
+struct RowField {
+  enum class Kind { Int32, Int64, Float, Bool, Text, Int32List, FloatList, TextList };
+  std::string_view name;
+  Kind kind;
+  const void* value;
+};
 
 template <class T>
-struct IsList : std::false_type {};
-template <class T>
-struct IsList<std::vector<T>> : std::true_type {};
-
-// Field `value` holds the cell of column i of the filled or the sparse row.
+inline constexpr bool kNoKind = false;
 template <class V>
-void ExpectCell(const V& value, const TableData::TableColumn& column, size_t i, bool filled) {
-  SCOPED_TRACE(column.name);
-  const auto n = static_cast<int64_t>(i);
-  switch (column.type) {
-    case TableData::CellType::Int:
-      // An Int column may be read into a 64-bit field.
-      if constexpr (std::is_same_v<V, int32_t> || std::is_same_v<V, int64_t>) {
-        EXPECT_EQ(value, filled ? 100 + n : 0);
-        return;
-      }
-      break;
-    case TableData::CellType::Long:
-      if constexpr (std::is_same_v<V, int64_t>) {
-        EXPECT_EQ(value, filled ? 5'000'000'000LL + n : -1);
-        return;
-      }
-      break;
-    case TableData::CellType::Float:
-      if constexpr (std::is_same_v<V, float>) {
-        EXPECT_EQ(value, filled ? static_cast<float>(i) + 0.5f : 0.0f);
-        return;
-      }
-      break;
-    case TableData::CellType::Bool:
-      if constexpr (std::is_same_v<V, bool>) {
-        EXPECT_EQ(value, filled && i % 2 == 0);
-        return;
-      }
-      break;
-    case TableData::CellType::Text:
-      if constexpr (std::is_same_v<V, std::string>) {
-        EXPECT_EQ(value, filled ? FilledCell(TableData::CellType::Text, i) : "");
-        return;
-      }
-      break;
-  }
-  ADD_FAILURE() << "a " << engine::enum_name(column.type)
-                << " column is read into a field of another type";
+constexpr RowField::Kind KindOf() {
+  using K = RowField::Kind;
+  if constexpr (std::is_same_v<V, int32_t>)
+    return K::Int32;
+  else if constexpr (std::is_same_v<V, int64_t>)
+    return K::Int64;
+  else if constexpr (std::is_same_v<V, float>)
+    return K::Float;
+  else if constexpr (std::is_same_v<V, bool>)
+    return K::Bool;
+  else if constexpr (std::is_same_v<V, std::string>)
+    return K::Text;
+  else if constexpr (std::is_same_v<V, std::vector<int32_t>>)
+    return K::Int32List;
+  else if constexpr (std::is_same_v<V, std::vector<float>>)
+    return K::FloatList;
+  else if constexpr (std::is_same_v<V, std::vector<std::string>>)
+    return K::TextList;
+  else
+    static_assert(kNoKind<V>, "a row field of a type the table checks do not know");
 }
 
-// Walks the row's fields in order beside the columns: a field of a column's name holds that
-// cell; a list field holds the cells of as many columns as it has elements, in order; a field
-// no column names (a shared row layout's field that this file does not carry) stays empty.
-// Every column must be read into some field.
-template <class Row>
-void ExpectRow(const Row& row, const std::vector<TableData::TableColumn>& columns, bool filled) {
-  size_t next = 0;
-  engine::json::for_each_field(row, [&](std::string_view field, const auto& value) {
-    using V = std::decay_t<decltype(value)>;
-    if constexpr (IsList<V>::value) {
-      for (const auto& element : value) {
-        if (next == columns.size()) {
-          ADD_FAILURE() << field << " holds more elements than there are columns";
-          return;
-        }
-        ExpectCell(static_cast<typename V::value_type>(element), columns[next], next, filled);
-        ++next;
-      }
-    } else if (next < columns.size() && columns[next].name == field) {
-      ExpectCell(value, columns[next], next, filled);
-      ++next;
-    } else {
-      EXPECT_EQ(value, V{}) << field << " is read from no column and stays empty";
-    }
-  });
-  EXPECT_EQ(next, columns.size()) << "columns from "
-                                  << (next < columns.size() ? columns[next].name : "")
-                                  << " on are read into no field";
-}
+// A table read from the current source: the failure, or the fields of every row in file order.
+struct LoadedTable {
+  bool ok = false;
+  engine::Error error;
+  std::vector<std::vector<RowField>> rows;
+  // The loader, which holds the rows the fields point into.
+  std::shared_ptr<const void> table;
+  // The loader's rows written back with its fixture writer.
+  std::string (*write_rows)(const void* table) = nullptr;
+};
 
-// Reads the table from the two-row fixture and checks every field of both rows; then writes
-// the rows back with the fixture writer and checks the table read from that file alike.
+// A table without its types.
+struct TableUnderTest {
+  std::string name;
+  std::string file;
+  const std::vector<TableData::TableColumn>& columns;
+  const std::vector<std::string>& column_names;
+  std::string (*fixture_cells)(const Cells& rows);
+  LoadedTable (*load)();
+};
+
 template <class Table>
-void RoundTrip() {
-  SCOPED_TRACE(std::string(Table::TableName));
-  const std::vector<TableData::TableColumn>& columns = Table::Columns();
-  std::vector<std::string> filled;
-  std::vector<std::string> sparse;
-  for (size_t i = 0; i < columns.size(); ++i) {
-    filled.push_back(FilledCell(columns[i].type, i));
-    sparse.push_back(SparseCell(columns[i].type));
+LoadedTable LoadTable() {
+  LoadedTable out;
+  auto created = Table::Create();
+  if (!created.ok()) {
+    out.error = created.error();
+    return out;
   }
-  ScopedFakeSource source;
-  source->AddToBank(Table::FileName(), Table::FixtureCells({filled, sparse}));
-  auto table = Table::Create();
-  ASSERT_TRUE(table.ok()) << table.error().message;
-  ASSERT_EQ((*table)->List.size(), 2u);
-  ExpectRow(*(*table)->List[0], columns, true);
-  ExpectRow(*(*table)->List[1], columns, false);
-  EXPECT_FALSE(source->bank.count(Table::FileName()));  // the bank entry was consumed
-
-  const std::vector<typename Table::Row> rows = {*(*table)->List[0], *(*table)->List[1]};
-  source->AddToBank(Table::FileName(), Table::FixtureRows(rows));
-  auto again = Table::Create();
-  ASSERT_TRUE(again.ok()) << again.error().message;
-  ASSERT_EQ((*again)->List.size(), 2u);
-  ExpectRow(*(*again)->List[0], columns, true);
-  ExpectRow(*(*again)->List[1], columns, false);
+  out.ok = true;
+  const Shared<Table>& table = *created;
+  for (const Shared<const typename Table::Row>& row : table->List) {
+    std::vector<RowField>& fields = out.rows.emplace_back();
+    engine::json::for_each_field(*row, [&](std::string_view name, const auto& value) {
+      fields.push_back({name, KindOf<std::decay_t<decltype(value)>>(), &value});
+    });
+  }
+  out.table = table;
+  out.write_rows = [](const void* loaded) {
+    std::vector<typename Table::Row> rows;
+    for (const auto& row : static_cast<const Table*>(loaded)->List) rows.push_back(*row);
+    return Table::FixtureRows(rows);
+  };
+  return out;
 }
+
+template <class Table>
+TableUnderTest DescribeTable() {
+  return {std::string(Table::TableName), Table::FileName(),    Table::Columns(),
+          Table::ColumnNames(),          &Table::FixtureCells, &LoadTable<Table>};
+}
+
+// A table's generic load rules: an empty file gives no rows, and a header lacking any one
+// declared column fails the load naming it.
+void CheckEmptyAndMissingColumns(const TableUnderTest& table);
+
+// Reads the table from a two-row fixture and checks every field of both rows; then writes
+// the rows back with the fixture writer and checks the table read from that file alike.
+// In the first row every cell is filled with a value of its own (texts with blanks around, a
+// comma and a quote, so that nothing is trimmed and quoting is exercised); in the second every
+// cell is as empty as its type allows. A field of a column's name holds that cell; a list field
+// holds the cells of as many columns as it has elements, in order; a field no column names (a
+// shared row layout's field that this file does not carry) stays empty. Every column must be
+// read into some field.
+void RoundTrip(const TableUnderTest& table);
 
 // The checks every table must pass.
+void CheckTable(const TableUnderTest& table);
 template <class Table>
 void CheckTable() {
-  CheckEmptyAndMissingColumns<Table>();
-  RoundTrip<Table>();
+  CheckTable(DescribeTable<Table>());
 }
 
 // The names of the tables whose content-group test runs CheckTable, so that one test can find a
@@ -257,7 +192,7 @@ inline bool AddCheckedTables(std::initializer_list<const char*> names) {
 // tables of LIST (a content group's ZK_TABLES_<Group> list), and records them as checked.
 #define ZK_ROWS_TEST_CHECK_(Name) ::tables_test::CheckTable<::TableData::Name##Table>();
 #define ZK_ROWS_TEST_NAME_(Name) #Name,
-#define ZK_ROWS_TEST_EVERY_TABLE(Suite, LIST)                                               \
-  TEST(Suite, EveryTableReadsEveryCellIntoItsField) { LIST(ZK_ROWS_TEST_CHECK_) }           \
-  [[maybe_unused]] const bool Suite##Checked_ =                                             \
+#define ZK_ROWS_TEST_EVERY_TABLE(Suite, LIST)                                     \
+  TEST(Suite, EveryTableReadsEveryCellIntoItsField) { LIST(ZK_ROWS_TEST_CHECK_) } \
+  [[maybe_unused]] const bool Suite##Checked_ =                                   \
       ::tables_test::AddCheckedTables({LIST(ZK_ROWS_TEST_NAME_)});
