@@ -5,6 +5,7 @@
 #include "account/AccountEnvironment.h"
 #include "core/Localize.h"
 #include "core/TimeManager.h"
+#include "core/Utils_Date.h"
 #include "core/Utils_Text.h"
 #include "engine/base/enum.h"
 #include "model/CLanguageType.h"
@@ -23,8 +24,6 @@ std::shared_ptr<AccountUi>& InstalledUi() {
 const TableData::TableData_Profileskin* FrameRow(int32_t index) {
   return TableManager::Profile::Find(ProfileSkinType::PROFILE, index);
 }
-
-std::string D2(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
 void RefreshUnlocks() { AccountEnvironment::Call(AccountEnvironment::RefreshUnLockContent); }
 
@@ -246,8 +245,8 @@ std::string AccountManager::GetProfileDecorateExpireDate(int32_t index) const {
   if (!owned) return std::string();
   const engine::DateTime e = owned->expire;
   return Localize::TextOrKey("ui_localize_guild_border_expire",
-                             {std::to_string(e.year()), D2(e.month()), D2(e.day()), D2(e.hour()),
-                              D2(e.minute())});
+                             {std::to_string(e.year()), Utils::D2(e.month()), Utils::D2(e.day()),
+                              Utils::D2(e.hour()), Utils::D2(e.minute())});
 }
 
 void SProfile::CheckProfileExpire() {

@@ -2,17 +2,13 @@
 
 #include "core/Localize.h"
 #include "core/TimeEnvironment.h"
+#include "core/Utils_Date.h"
 #include "engine/base/device_clock.h"
 #include "engine/core/world.h"
 
 namespace {
 
-// At least two digits, as the countdowns write their numbers.
-std::string D2(int32_t v) {
-  std::string digits = std::to_string(v < 0 ? -static_cast<int64_t>(v) : v);
-  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
-  return v < 0 ? "-" + digits : digits;
-}
+using Utils::D2;
 
 int32_t WholeSeconds(engine::TimeSpan span, bool withDays) {
   const int64_t days = withDays ? span.days() : 0;

@@ -8,12 +8,6 @@ namespace Utils {
 
 namespace {
 
-std::string Two(int64_t v) {
-  std::string digits = std::to_string(v < 0 ? -v : v);
-  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
-  return v < 0 ? "-" + digits : digits;
-}
-
 // The start of the Sunday-first week holding the date, in whole days since year 1; weeks of
 // different years are then counted on one line.
 int64_t WeekStartDay(engine::DateTime time) {
@@ -22,9 +16,15 @@ int64_t WeekStartDay(engine::DateTime time) {
 
 }  // namespace
 
+std::string D2(int64_t value) {
+  std::string digits = std::to_string(value < 0 ? -value : value);
+  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+  return value < 0 ? "-" + digits : digits;
+}
+
 std::string GetStringTime_MinSec(int32_t _time) {
   if (_time < 1) return "00:00";
-  return Two(_time / 60) + ":" + Two(_time % 60);
+  return D2(_time / 60) + ":" + D2(_time % 60);
 }
 
 engine::DateTime GetWeekSunday(engine::DateTime time) {
@@ -74,8 +74,8 @@ engine::DateTime GetOffsetCurrentTime(engine::DateTime time) {
 
 std::string GetConvertString(engine::DateTime time) {
   if (Localize::IsEnglish()) {
-    return Two(time.month()) + "/" + Two(time.day()) + "/" + std::to_string(time.year()) + " " +
-           Two(time.hour()) + ":" + Two(time.minute());
+    return D2(time.month()) + "/" + D2(time.day()) + "/" + std::to_string(time.year()) + " " +
+           D2(time.hour()) + ":" + D2(time.minute());
   }
   return Localize::TextOrKey("ui_localize_time_year", {std::to_string(time.year())}) + " " +
          Localize::TextOrKey("ui_localize_time_month", {std::to_string(time.month())}) + " " +

@@ -10,6 +10,9 @@
 
 namespace Utils {
 
+// The number with at least two digits, a sign in front of them ("D2": 5 is "05", -5 is "-05").
+std::string D2(int64_t value);
+
 // "00:00" below one second, else whole minutes and seconds with at least two digits each;
 // minutes are not limited (7505 gives "125:05").
 std::string GetStringTime_MinSec(int32_t _time);
