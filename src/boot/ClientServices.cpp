@@ -1,5 +1,6 @@
 #include "boot/ClientServices.h"
 
+#include "account/AccountServices.h"
 #include "boot/GameSceneManager.h"
 #include "core/GameRestart.h"
 #include "localization/LocalizeManager.h"
@@ -9,6 +10,7 @@ namespace ClientServices {
 void Install() {
   GameRestart::SetHandler([] { GameSceneManager::Instance()->GotoRestart(); });
   LocalizeManager::InstallServices();
+  AccountServices::Install();
 }
 
 }  // namespace ClientServices

@@ -22,4 +22,12 @@ void SetLookup(Lookup lookup);
 // The text of the key, or nothing without a lookup.
 std::optional<std::string> Text(std::string_view key, const std::vector<std::string>& params = {});
 
+// The text of the key, or the key itself without a lookup (what a missing key shows).
+std::string TextOrKey(std::string_view key, const std::vector<std::string>& params = {});
+
+// Whether the selected language is English, for texts whose layout depends on it (dates).
+// Installed with the lookup; English without one, the language the client starts in.
+void SetEnglishCheck(std::function<bool()> check);
+bool IsEnglish();
+
 }  // namespace Localize

@@ -10,6 +10,9 @@ void LocalizeManager::InstallServices() {
     if (IsQuitting()) return std::nullopt;
     return Instance()->GetLocalizeStr(key, params);
   });
+  Localize::SetEnglishCheck([] {
+    return IsQuitting() || Instance()->currentLocaleType() == LocaleLanguageType::English;
+  });
   DataStorage::Environment::ChangeLocale = [](LocaleLanguageType type, bool force,
                                               bool resource) {
     // Not worth failing the option for: the stored language applies at the next start.

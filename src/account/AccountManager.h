@@ -1,0 +1,128 @@
+#pragma once
+// The logged-in player's state from the login reply until the restart: the user data, the
+// profile, the stat bonus, the owned profile frames and the players of the current area. It is
+// the one place where the login token lives. Every value is a copy of what a reply sent; the
+// update operations are called by the feature managers after their replies.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/AccountUi.h"
+#include "account/UserData.h"
+#include "core/Singleton.h"
+#include "engine/base/datetime.h"
+#include "engine/base/secret.h"
+#include "engine/core/signal.h"
+#include "model/LocaleLanguageType.h"
+#include "model/define/HeroRecords.h"
+#include "model/define/PlayerRecords.h"
+#include "model/define/SProperty.h"
+#include "net/protocol/AccountRecords.h"
+
+class AccountManager : public Singleton::Data::SingletonData<AccountManager> {
+ public:
+  // Account data changed (currencies, level, VIP points, idle time, nickname, profile, first data).
+  static inline engine::Signal<> OnChangeUserInfo;
+  // The first data after login has been applied.
+  static inline engine::Signal<> OnCallbackTop;
+
+  // The window manager's account popups; none until one is installed (nothing is shown then).
+  static void SetUi(std::shared_ptr<AccountUi> ui);
+  static AccountUi* Ui();
+
+  // ---- Accessors ----
+  const engine::Secret& UserToken() const { return m_curUserData.token; }
+  int64_t PlayerID() const { return m_curUserData.playerid; }
+  std::string NickName() const { return m_curUserData.nickname; }
+  std::string CurChatIP() const { return m_curUserData.chatip; }
+  std::string GuildName() const { return m_curUserData.guildname; }
+  int32_t PlayerServer() const { return m_curUserData.basic ? m_curUserData.basic->area : 0; }
+  int32_t Level() const { return m_curUserData.level; }
+  int64_t Exp() const { return m_curUserData.exp; }
+  // The account's own currency record, not a copy; none before login.
+  const Shared<ZKShare::Define::SCurrency>& GetCurrency() const { return m_curUserData.currency; }
+  int64_t Gold() const { return Amount(&ZKShare::Define::SCurrency::gold); }
+  int64_t Cash() const { return Amount(&ZKShare::Define::SCurrency::star); }
+  int64_t HeroExp() const { return Amount(&ZKShare::Define::SCurrency::heroexp); }
+  int64_t Crystal() const { return Amount(&ZKShare::Define::SCurrency::crystal); }
+  int64_t FriendShip() const { return Amount(&ZKShare::Define::SCurrency::fship); }
+  int64_t MazeCoin() const { return Amount(&ZKShare::Define::SCurrency::mazecoin); }
+  int64_t DungeonCoin() const { return Amount(&ZKShare::Define::SCurrency::dungeoncoin); }
+  int64_t PveCoin1() const { return Amount(&ZKShare::Define::SCurrency::pvecoin1); }
+  int64_t PveCoin2() const { return Amount(&ZKShare::Define::SCurrency::pvecoin2); }
+  // The base hero slots plus the VIP level's and the housing effect's extra slots.
+  int32_t HeroSlot() const;
+  std::string Message() const { return m_curProfile.message; }
+  const ZKShare::Define::SStatBonus& StatBonus() const { return m_curStatBonus; }
+  UserData GetUserData() const { return m_curUserData; }
+  SProfile GetPlayer() const { return m_curProfile; }
+  const std::vector<Shared<ZKShare::Define::SAreaPlayer>>& GetAreaPlayerList() const {
+    return m_curAreaPlayers;
+  }
+  int32_t GetAreaMaxChannel() const { return m_curMaxChannel; }
+  bool GetStatusRevertFree() const { return m_revertFree; }
+  bool ToggleRevertFree() { return m_revertFree = !m_revertFree; }
+
+  // ---- Login ----
+  // Fills the state from the normal login reply; see the steps in the source.
+  void SetUserDataInfo(const ServerProtocol::ResAccountLogin_Normal& reply);
+
+  // ---- Updates after replies ----
+  void UpdateSAsset(Shared<ZKShare::Define::SCurrency> currency);
+  void UpdateLevel(int32_t level, int64_t exp);
+  void SetUserLevel(int32_t level, int64_t exp);
+  void LastIdle(engine::DateTime time);
+  void UpdateServerTime(engine::DateTime time);
+  void UpdateVipPoint(int32_t points);
+  // difficulty is a StageDifficult value; any other sets nothing.
+  void UpdateCampaign(int32_t difficulty, std::string text);
+  void UpdateChapter(int32_t difficulty, int32_t chapter);
+  void UpdateNewMail(bool flag);
+  void UpdateHeroSlot(int32_t amount);
+  void UpdateTowerFloor(int32_t faction, int32_t floor);
+  void UpdateLanguage(LocaleLanguageType type);
+  void UpdateTrainingLv(int32_t level, bool updateCp);
+  void UpdateHousingGroup(std::string text, bool updateCp);
+  void UpdateGuildId(int32_t id) { m_curUserData.guildid = id; }
+  void UpdateGuildName(std::string name) { m_curUserData.guildname = std::move(name); }
+  void UpdateFastIdleCount(int32_t count) { m_curUserData.fastidleCount = count; }
+  void UpdateRewardPopup(Shared<ZKShare::Define::SProperty> rewards);
+  void UpdateRewardIdlePopup(engine::DateTime clearTime,
+                             Shared<ZKShare::Define::SProperty> rewards);
+  void UpdateProfileDecorateFrame(const SharedList<Shared<ZKShare::Define::SFrame>>& frames);
+
+  // ---- Profile frames ----
+  Shared<ZKShare::Define::SProfileDecorate> GetProfileDecorate(int32_t index) const;
+  bool IsUseDecorateFrame(int32_t index) const;
+  std::string GetProfileDecorateExpireDate(int32_t index) const;
+  // The owned frames (the first data after login sets them).
+  void SetProfileDecorate(SharedList<Shared<ZKShare::Define::SProfileDecorate>> frames) {
+    m_curFrameDecorate = std::move(frames);
+  }
+
+  // Pushes each value above 0 to the chat connection, when there is one; no game-server request.
+  void Send_AccountUpdateCP(std::function<void()> callback, int64_t cp, int64_t arenacp,
+                            int64_t worldarenacp);
+
+  std::function<void(Shared<ZKShare::Define::SProperty>)> OnCallBackIdle;
+
+ protected:
+  bool InitInstance() override { return true; }
+  void ReleaseInstance() override;
+
+ private:
+  int64_t Amount(int64_t ZKShare::Define::SCurrency::*field) const {
+    return m_curUserData.currency ? (*m_curUserData.currency).*field : 0;
+  }
+
+  UserData m_curUserData;
+  SProfile m_curProfile;
+  ZKShare::Define::SStatBonus m_curStatBonus;
+  int32_t m_curMaxChannel = 0;
+  std::vector<Shared<ZKShare::Define::SAreaPlayer>> m_curAreaPlayers;
+  SharedList<Shared<ZKShare::Define::SProfileDecorate>> m_curFrameDecorate;
+  bool m_revertFree = false;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The stand-in for the window manager's account popups: it shows nothing and keeps every request
+// in order.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "account/AccountUi.h"
+
+class RecordingAccountUi final : public AccountUi {
+ public:
+  enum class Kind { Toast, Reward, IdleReward };
+
+  struct Shown {
+    Kind kind = Kind::Toast;
+    std::string key;
+    float duration = 0.0f;
+    std::vector<std::string> params;
+    engine::DateTime clearTime;
+    Shared<ZKShare::Define::SProperty> rewards;
+  };
+
+  void ShowToastMessage(std::string key, float duration,
+                        std::vector<std::string> params) override {
+    shown.push_back({Kind::Toast, std::move(key), duration, std::move(params), {}, nullptr});
+  }
+  void ShowReward(Shared<ZKShare::Define::SProperty> rewards) override {
+    shown.push_back({Kind::Reward, {}, 0.0f, {}, {}, std::move(rewards)});
+  }
+  void ShowIdleReward(engine::DateTime clearTime,
+                      Shared<ZKShare::Define::SProperty> rewards) override {
+    shown.push_back({Kind::IdleReward, {}, 0.0f, {}, clearTime, std::move(rewards)});
+  }
+
+  std::vector<Shown> shown;
+};
