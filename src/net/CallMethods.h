@@ -26,24 +26,26 @@ struct ReplyRoot<ReplyTypes<T0, Tn...>> {
 
 #define ZK_SEND_SIGNATURE_Get_None(M, Req, Res) \
   void M(bool _loading, ServerProtocol::Req _request, Callback<ServerProtocol::Res> _response)
-#define ZK_SEND_SIGNATURE_Get_CodeArgs(M, Req, Res)                                               \
+#define ZK_SEND_SIGNATURE_Get_CodeArgs(M, Req, Res)                                            \
   void M(bool _loading, ServerProtocol::Req _request, Callback<ServerProtocol::Res> _response, \
          FailWithArgs _fail)
 #define ZK_SEND_SIGNATURE_MultiGet_None(M, Req, Res)  \
   void M(bool _loading, ServerProtocol::Req _request, \
          Callback<ServerProtocol::ReplyRoot<ZK_REPLY_TYPES(Res)>::type> _response)
-#define ZK_SEND_SIGNATURE_MultiGet_Code(M, Req, Res)                                   \
-  void M(bool _loading, ServerProtocol::Req _request,                                  \
-         Callback<ServerProtocol::ReplyRoot<ZK_REPLY_TYPES(Res)>::type> _response, \
-         FailCode _fail)
+#define ZK_SEND_SIGNATURE_MultiGet_Code(M, Req, Res)  \
+  void M(bool _loading, ServerProtocol::Req _request, \
+         Callback<ServerProtocol::ReplyRoot<ZK_REPLY_TYPES(Res)>::type> _response, FailCode _fail)
 #define ZK_SEND_SIGNATURE_Post_None(M, Req, Res) ZK_SEND_SIGNATURE_Get_None(M, Req, Res)
 #define ZK_SEND_SIGNATURE_Raw_None(M, Req, Res) \
   void M(bool _loading, ServerProtocol::Req _request, RawCallback _response)
 
 // The declarations inside the class: every row but the hand-written ones.
-#define ZK_SEND_DECLARE_Usual(M, Kind, Req, Res, Fail) ZK_SEND_SIGNATURE_##Kind##_##Fail(M, Req, Res);
-#define ZK_SEND_DECLARE_NoCaller(M, Kind, Req, Res, Fail) ZK_SEND_DECLARE_Usual(M, Kind, Req, Res, Fail)
-#define ZK_SEND_DECLARE_Debugging(M, Kind, Req, Res, Fail) ZK_SEND_DECLARE_Usual(M, Kind, Req, Res, Fail)
+#define ZK_SEND_DECLARE_Usual(M, Kind, Req, Res, Fail) \
+  ZK_SEND_SIGNATURE_##Kind##_##Fail(M, Req, Res);
+#define ZK_SEND_DECLARE_NoCaller(M, Kind, Req, Res, Fail) \
+  ZK_SEND_DECLARE_Usual(M, Kind, Req, Res, Fail)
+#define ZK_SEND_DECLARE_Debugging(M, Kind, Req, Res, Fail) \
+  ZK_SEND_DECLARE_Usual(M, Kind, Req, Res, Fail)
 #define ZK_SEND_DECLARE_DebuggingSpaces(M, Kind, Req, Res, Fail) \
   ZK_SEND_DECLARE_Usual(M, Kind, Req, Res, Fail)
 #define ZK_SEND_DECLARE_HandWritten(M, Kind, Req, Res, Fail)

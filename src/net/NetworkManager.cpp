@@ -131,7 +131,7 @@ std::shared_ptr<engine::http::Exchange> NetworkManager::BeginTry(bool loading,
 void NetworkManager::EndTry(bool loading) { Ui().ShowLoading(false, loading); }
 
 engine::Sequence NetworkManager::CoGet(bool loading, std::string uri, Decoder decode,
-                                      AnyCallback callback, FailWithArgs fail) {
+                                       AnyCallback callback, FailWithArgs fail) {
   auto req = std::make_shared<HeldExchange>();
   co_await CoTries(loading, engine::http::Method::Get, uri, {}, kMaxTries, req);
   if (TryFailed(*req->get())) {
@@ -155,8 +155,8 @@ engine::Sequence NetworkManager::CoGet(bool loading, std::string uri, Decoder de
 }
 
 engine::Sequence NetworkManager::CoMultiGet(bool loading, std::string uri, bool checkAddress,
-                                           std::span<const Alternative> alternatives,
-                                           AnyCallback callback, FailCode fail) {
+                                            std::span<const Alternative> alternatives,
+                                            AnyCallback callback, FailCode fail) {
   if (checkAddress && !engine::http::is_absolute_http_url(uri)) {
     Fail(fail, engine::to_underlying(ErrorCode::HTTPERROR));
     co_return;
@@ -202,7 +202,7 @@ engine::Sequence NetworkManager::CoMultiGet(bool loading, std::string uri, bool 
 }
 
 engine::Sequence NetworkManager::CoPost(bool loading, std::string uri, engine::http::Form form,
-                                       Decoder decode, AnyCallback callback, FailCode fail) {
+                                        Decoder decode, AnyCallback callback, FailCode fail) {
   auto req = std::make_shared<HeldExchange>();
   co_await CoTries(loading, engine::http::Method::PostForm, uri, std::move(form), kMaxTries, req);
   if (TryFailed(*req->get())) {
@@ -225,7 +225,7 @@ engine::Sequence NetworkManager::CoPost(bool loading, std::string uri, engine::h
 }
 
 engine::Sequence NetworkManager::CoGate(bool loading, std::string uri, Decoder decode,
-                                       AnyCallback callback) {
+                                        AnyCallback callback) {
   auto req = std::make_shared<HeldExchange>();
   co_await CoTries(loading, engine::http::Method::Get, uri, {}, 1, req);
   if (TryFailed(*req->get())) {

@@ -3,8 +3,8 @@
 // each a timed sequence on this manager's object:
 //
 //   routine                        tries  hands over                     failure path
-//   CoWebRequest<T>                2      the reply as T                 _failcallback(code, zkargs)
-//   CoWebRequest<T0, T1, ...>      2      the alternative the reply's    _failcallback(code)
+//   CoWebRequest<T>                2      the reply as T                 _failcallback(code,
+//   zkargs) CoWebRequest<T0, T1, ...>      2      the alternative the reply's _failcallback(code)
 //                                         headers name, or nothing
 //   CoWebRequestPOST<T>            2      the reply as T                 _failcallback(code)
 //   CoWebRequest (raw)             1      the body's bytes               the error filter
@@ -25,8 +25,8 @@
 //
 // A restart stops the manager's sequences: calls in flight end without calling any handler.
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -265,22 +265,30 @@ class NetworkManager : public Singleton::Component::SingletonComponent<NetworkMa
   }
 
   static void Fail(const FailWithArgs& fail, int32_t code, std::optional<std::string> arg) {
-    if (fail) fail(code, std::move(arg));
-    else ToFiliterOutErrorCode(code, std::nullopt);
+    if (fail)
+      fail(code, std::move(arg));
+    else
+      ToFiliterOutErrorCode(code, std::nullopt);
   }
   static void Fail(const FailCode& fail, int32_t code) {
-    if (fail) fail(code);
-    else ToFiliterOutErrorCode(code, std::nullopt);
+    if (fail)
+      fail(code);
+    else
+      ToFiliterOutErrorCode(code, std::nullopt);
   }
   // A reply that could not be read: FAILED to the handler; without one, HTTPERROR to the error
   // filter, whose restart box ends a call that start-up is waiting for (FAILED only toasts).
   static void FailUndecodable(const FailWithArgs& fail, std::optional<std::string> arg) {
-    if (fail) fail(engine::to_underlying(ZKShare::Define::ErrorCode::FAILED), std::move(arg));
-    else ToFiliterOutErrorCode(engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR));
+    if (fail)
+      fail(engine::to_underlying(ZKShare::Define::ErrorCode::FAILED), std::move(arg));
+    else
+      ToFiliterOutErrorCode(engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR));
   }
   static void FailUndecodable(const FailCode& fail) {
-    if (fail) fail(engine::to_underlying(ZKShare::Define::ErrorCode::FAILED));
-    else ToFiliterOutErrorCode(engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR));
+    if (fail)
+      fail(engine::to_underlying(ZKShare::Define::ErrorCode::FAILED));
+    else
+      ToFiliterOutErrorCode(engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR));
   }
 
   engine::Sequence CoGet(bool loading, std::string uri, Decoder decode, AnyCallback callback,

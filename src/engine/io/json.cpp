@@ -21,14 +21,22 @@ const element& el(const Value& v) { return *reinterpret_cast<const element*>(v.s
 
 Kind kind_of(const element& e) {
   switch (e.type()) {
-    case simdjson::dom::element_type::NULL_VALUE: return Kind::Null;
-    case simdjson::dom::element_type::BOOL: return Kind::Bool;
-    case simdjson::dom::element_type::INT64: return Kind::Int;
-    case simdjson::dom::element_type::UINT64: return Kind::Uint;
-    case simdjson::dom::element_type::DOUBLE: return Kind::Double;
-    case simdjson::dom::element_type::STRING: return Kind::String;
-    case simdjson::dom::element_type::ARRAY: return Kind::Array;
-    case simdjson::dom::element_type::OBJECT: return Kind::Object;
+    case simdjson::dom::element_type::NULL_VALUE:
+      return Kind::Null;
+    case simdjson::dom::element_type::BOOL:
+      return Kind::Bool;
+    case simdjson::dom::element_type::INT64:
+      return Kind::Int;
+    case simdjson::dom::element_type::UINT64:
+      return Kind::Uint;
+    case simdjson::dom::element_type::DOUBLE:
+      return Kind::Double;
+    case simdjson::dom::element_type::STRING:
+      return Kind::String;
+    case simdjson::dom::element_type::ARRAY:
+      return Kind::Array;
+    case simdjson::dom::element_type::OBJECT:
+      return Kind::Object;
   }
   return Kind::Null;
 }
@@ -93,9 +101,15 @@ bool read_integer(const Value& v, T& out, Reader& r) {
 template <class T>
 bool read_floating(const Value& v, T& out, Reader& r) {
   switch (v.kind()) {
-    case Kind::Int: out = static_cast<T>(v.get_int()); return true;
-    case Kind::Uint: out = static_cast<T>(v.get_uint()); return true;
-    case Kind::Double: out = static_cast<T>(v.get_double()); return true;
+    case Kind::Int:
+      out = static_cast<T>(v.get_int());
+      return true;
+    case Kind::Uint:
+      out = static_cast<T>(v.get_uint());
+      return true;
+    case Kind::Double:
+      out = static_cast<T>(v.get_double());
+      return true;
     case Kind::String: {
       auto p = parse_double(v.get_string());
       if (!p) return r.fail("expected a number");
@@ -329,13 +343,27 @@ void write_value(std::string& out, std::string_view v) {
   for (char ch : v) {
     const auto c = static_cast<unsigned char>(ch);
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
       default:
         if (c < 0x20) {
           out += "\\u00";

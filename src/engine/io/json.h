@@ -99,9 +99,10 @@ inline constexpr size_t field_count_v = FieldCount<std::remove_cvref_t<L>>::valu
 // Calls fn(entry...) with every entry of a field table.
 template <class L, class Fn>
 constexpr decltype(auto) apply_fields(const L& list, Fn&& fn) {
-  return [&]<size_t... I>(std::index_sequence<I...>) -> decltype(auto) {
+  return [&]<size_t... I>(std::index_sequence<I...>)->decltype(auto) {
     return fn(field_at<I>(list)...);
-  }(std::make_index_sequence<field_count_v<L>>{});
+  }
+  (std::make_index_sequence<field_count_v<L>>{});
 }
 
 // A base's field table followed by the record's own.
@@ -109,11 +110,14 @@ template <class A, class B>
 constexpr auto concat_fields(const A& base, const B& own) {
   return [&]<size_t... I, size_t... J>(std::index_sequence<I...>, std::index_sequence<J...>) {
     return make_field_list(fields_begin, field_at<I>(base)..., field_at<J>(own)...);
-  }(std::make_index_sequence<field_count_v<A>>{}, std::make_index_sequence<field_count_v<B>>{});
+  }
+  (std::make_index_sequence<field_count_v<A>>{}, std::make_index_sequence<field_count_v<B>>{});
 }
 
 template <class R>
-concept Record = requires { R::engine_fields(); };
+concept Record = requires {
+  R::engine_fields();
+};
 
 // Calls fn(wire_name, field) for every field of the record, base fields first.
 template <Record R, class Fn>
@@ -149,9 +153,8 @@ class Value {
   }
   template <class Fn>
   void for_each_member(Fn&& fn) const {
-    members(&fn, [](void* ctx, std::string_view k, const Value& v) {
-      (*static_cast<Fn*>(ctx))(k, v);
-    });
+    members(&fn,
+            [](void* ctx, std::string_view k, const Value& v) { (*static_cast<Fn*>(ctx))(k, v); });
   }
 
   alignas(8) unsigned char storage[16];
@@ -250,7 +253,8 @@ struct RecordReader {
   using ReadField = bool (*)(const Value& v, void* record, Reader& r);
   RecordReader(std::vector<std::string_view> names, std::vector<ReadField> fields);
   std::vector<std::string_view> names;
-  std::vector<int> first_of;  // per field: the first field of its name (a repeated name reads there)
+  std::vector<int>
+      first_of;  // per field: the first field of its name (a repeated name reads there)
   FieldIndex index;
   std::vector<ReadField> fields;
 };
@@ -293,8 +297,10 @@ bool read_value(const Value& v, std::vector<T>& out, Reader& r) {
     if (!ok) return;
     T element{};
     if (item.kind() != Kind::Null) ok = read_value(item, element, r);
-    if (ok) out.push_back(std::move(element));
-    else r.at_index(i);
+    if (ok)
+      out.push_back(std::move(element));
+    else
+      r.at_index(i);
     ++i;
   });
   return ok;
@@ -337,8 +343,10 @@ bool read_value(const Value& v, OrderedMap<K, V>& out, Reader& r) {
     }
     V value{};
     if (item.kind() != Kind::Null) ok = read_value(item, value, r);
-    if (ok) out.insert_or_assign(std::move(k), std::move(value));
-    else r.at_key(key);
+    if (ok)
+      out.insert_or_assign(std::move(k), std::move(value));
+    else
+      r.at_key(key);
   });
   return ok;
 }
@@ -422,22 +430,28 @@ void write_value(std::string& out, const std::vector<T>& v) {
   out.push_back('[');
   for (size_t i = 0; i < v.size(); ++i) {
     if (i) out.push_back(',');
-    if constexpr (std::is_same_v<T, bool>) write_value(out, static_cast<bool>(v[i]));
-    else write_value(out, v[i]);
+    if constexpr (std::is_same_v<T, bool>)
+      write_value(out, static_cast<bool>(v[i]));
+    else
+      write_value(out, v[i]);
   }
   out.push_back(']');
 }
 
 template <class T>
 void write_value(std::string& out, const std::shared_ptr<T>& v) {
-  if (!v) out += "null";
-  else write_value(out, *v);
+  if (!v)
+    out += "null";
+  else
+    write_value(out, *v);
 }
 
 template <class T>
 void write_value(std::string& out, const std::optional<T>& v) {
-  if (!v) out += "null";
-  else write_value(out, *v);
+  if (!v)
+    out += "null";
+  else
+    write_value(out, *v);
 }
 
 template <class K, class V>
@@ -447,8 +461,10 @@ void write_value(std::string& out, const OrderedMap<K, V>& v) {
   for (const auto& [k, value] : v) {
     if (!first) out.push_back(',');
     first = false;
-    if constexpr (std::is_same_v<K, std::string>) write_key(out, k);
-    else write_key(out, std::to_string(k));
+    if constexpr (std::is_same_v<K, std::string>)
+      write_key(out, k);
+    else
+      write_key(out, std::to_string(k));
     write_value(out, value);
   }
   out.push_back('}');
@@ -478,20 +494,19 @@ struct std::tuple_element<K, ::engine::json::FieldListImpl<std::index_sequence<I
 
 // engine_fields is a template so that the field table is built only where a record is read or
 // written, not in every file that includes the record.
-#define ENGINE_FIELDS(Name, LIST)                                                        \
-  LIST(ENGINE_FIELD_MEMBER_, ENGINE_FIELD_MEMBER_W_)                                     \
-  template <class EngineSelf_ = Name>                                                    \
-  static constexpr auto engine_fields() {                                                \
-    return ::engine::json::make_field_list(                                              \
-        ::engine::json::fields_begin LIST(ENGINE_FIELD_ENTRY_, ENGINE_FIELD_ENTRY_W_));  \
+#define ENGINE_FIELDS(Name, LIST)                                                       \
+  LIST(ENGINE_FIELD_MEMBER_, ENGINE_FIELD_MEMBER_W_)                                    \
+  template <class EngineSelf_ = Name>                                                   \
+  static constexpr auto engine_fields() {                                               \
+    return ::engine::json::make_field_list(                                             \
+        ::engine::json::fields_begin LIST(ENGINE_FIELD_ENTRY_, ENGINE_FIELD_ENTRY_W_)); \
   }
 
-#define ENGINE_FIELDS_DERIVED(Name, Base, LIST)                                          \
-  LIST(ENGINE_FIELD_MEMBER_, ENGINE_FIELD_MEMBER_W_)                                     \
-  template <class EngineSelf_ = Name>                                                    \
-  static constexpr auto engine_fields() {                                                \
-    return ::engine::json::concat_fields(                                                \
-        Base::engine_fields(),                                                           \
-        ::engine::json::make_field_list(                                                 \
-            ::engine::json::fields_begin LIST(ENGINE_FIELD_ENTRY_, ENGINE_FIELD_ENTRY_W_))); \
+#define ENGINE_FIELDS_DERIVED(Name, Base, LIST)                                                   \
+  LIST(ENGINE_FIELD_MEMBER_, ENGINE_FIELD_MEMBER_W_)                                              \
+  template <class EngineSelf_ = Name>                                                             \
+  static constexpr auto engine_fields() {                                                         \
+    return ::engine::json::concat_fields(                                                         \
+        Base::engine_fields(), ::engine::json::make_field_list(::engine::json::fields_begin LIST( \
+                                   ENGINE_FIELD_ENTRY_, ENGINE_FIELD_ENTRY_W_)));                 \
   }

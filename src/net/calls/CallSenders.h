@@ -85,25 +85,23 @@ void NetworkManager::SendRaw(CallId id, bool loading, Req request, RawCallback r
 
 #define ZK_SEND_ID(A, S) \
   CallId { ServerProtocol::ProtocolType::A, ServerProtocol::ProtocolSubType::S }
-#define ZK_SEND_BODY_Get_None(A, S, N, Res)                                                     \
-  SendGet<ServerProtocol::CallNote::N, ServerProtocol::Res>(ZK_SEND_ID(A, S), _loading,        \
-                                                            std::move(_request),             \
-                                                            std::move(_response), nullptr);
-#define ZK_SEND_BODY_Get_CodeArgs(A, S, N, Res)                                                 \
-  SendGet<ServerProtocol::CallNote::N, ServerProtocol::Res>(                                   \
+#define ZK_SEND_BODY_Get_None(A, S, N, Res)                  \
+  SendGet<ServerProtocol::CallNote::N, ServerProtocol::Res>( \
+      ZK_SEND_ID(A, S), _loading, std::move(_request), std::move(_response), nullptr);
+#define ZK_SEND_BODY_Get_CodeArgs(A, S, N, Res)              \
+  SendGet<ServerProtocol::CallNote::N, ServerProtocol::Res>( \
       ZK_SEND_ID(A, S), _loading, std::move(_request), std::move(_response), std::move(_fail));
-#define ZK_SEND_BODY_MultiGet_None(A, S, N, Res)                                     \
+#define ZK_SEND_BODY_MultiGet_None(A, S, N, Res)                                            \
   SendMulti<ServerProtocol::CallNote::N>(ZK_REPLY_TYPES(Res){}, ZK_SEND_ID(A, S), _loading, \
                                          std::move(_request), std::move(_response), nullptr);
-#define ZK_SEND_BODY_MultiGet_Code(A, S, N, Res)                                     \
+#define ZK_SEND_BODY_MultiGet_Code(A, S, N, Res)                                            \
   SendMulti<ServerProtocol::CallNote::N>(ZK_REPLY_TYPES(Res){}, ZK_SEND_ID(A, S), _loading, \
                                          std::move(_request), std::move(_response),         \
                                          std::move(_fail));
-#define ZK_SEND_BODY_Post_None(A, S, N, Res)                                                    \
-  SendPost<ServerProtocol::CallNote::N, ServerProtocol::Res>(ZK_SEND_ID(A, S), _loading,       \
-                                                             std::move(_request),            \
-                                                             std::move(_response), nullptr);
-#define ZK_SEND_BODY_Raw_None(A, S, N, Res)                                               \
+#define ZK_SEND_BODY_Post_None(A, S, N, Res)                  \
+  SendPost<ServerProtocol::CallNote::N, ServerProtocol::Res>( \
+      ZK_SEND_ID(A, S), _loading, std::move(_request), std::move(_response), nullptr);
+#define ZK_SEND_BODY_Raw_None(A, S, N, Res)                                             \
   SendRaw<ServerProtocol::CallNote::N>(ZK_SEND_ID(A, S), _loading, std::move(_request), \
                                        std::move(_response));
 

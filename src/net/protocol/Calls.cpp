@@ -24,9 +24,16 @@ ZK_CALLS(ZK_CALL_REPLIES)
 #define ZK_CALL_REPLY_SPAN_Gate(Method) ZK_CALL_REPLY_SPAN_Get(Method)
 #define ZK_CALL_REPLY_SPAN_MultiGet(Method) ZK_CALL_REPLY_SPAN_Get(Method)
 #define ZK_CALL_REPLY_SPAN_Raw(Method) std::span<const std::string_view>()
-#define ZK_CALL_ROW(Area, Sub, Method, Kind, Req, Res, Fail, Ind, Note)                      \
-  CallRow{ProtocolType::Area,     ProtocolSubType::Sub, #Method,         CallKind::Kind, #Req, \
-          ZK_CALL_REPLY_SPAN_##Kind(Method), FailForm::Fail, Indicator::Ind, CallNote::Note},
+#define ZK_CALL_ROW(Area, Sub, Method, Kind, Req, Res, Fail, Ind, Note) \
+  CallRow{ProtocolType::Area,                                           \
+          ProtocolSubType::Sub,                                         \
+          #Method,                                                      \
+          CallKind::Kind,                                               \
+          #Req,                                                         \
+          ZK_CALL_REPLY_SPAN_##Kind(Method),                            \
+          FailForm::Fail,                                               \
+          Indicator::Ind,                                               \
+          CallNote::Note},
 constexpr CallRow kCalls[] = {ZK_CALLS(ZK_CALL_ROW)};
 
 }  // namespace

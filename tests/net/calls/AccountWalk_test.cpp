@@ -1,19 +1,18 @@
 // The walk over the account, advertising, developer console, balance download and gate calls.
 
-#include "net/calls/CallWalk.h"
-
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/secret.h"
 #include "model/define/ServerEnums.h"
-#include "tables/BalanceManager.h"
-#include "net/protocol/AccountRecords.h"
+#include "net/calls/CallWalk.h"
 #include "net/protocol/ADRecords.h"
+#include "net/protocol/AccountRecords.h"
 #include "net/protocol/AdminRecords.h"
 #include "net/protocol/BalanceRecords.h"
 #include "net/protocol/GateRecords.h"
+#include "tables/BalanceManager.h"
 
 namespace calltest {
 
@@ -23,10 +22,11 @@ ZK_CALLS_AD(ZK_WALK_ROW)
 ZK_CALLS_Admin(ZK_WALK_ROW)
 ZK_CALLS_Balance(ZK_WALK_ROW)
 ZK_CALLS_Gate(ZK_WALK_ROW)
-// clang-format on
+    // clang-format on
 
-// The gate calls and the balance download have methods of their own; they reach the same server.
-TEST_F(CallWalk, HandWrittenCallsReachTheServerWithTheirRecords) {
+    // The gate calls and the balance download have methods of their own; they reach the same
+    // server.
+    TEST_F(CallWalk, HandWrittenCallsReachTheServerWithTheirRecords) {
   bool zoned = false;
   net().Send_GateZone([&] { zoned = true; });
   ASSERT_TRUE(Pump([&] { return zoned; }));
@@ -57,9 +57,11 @@ TEST_F(CallWalk, HandWrittenCallsReachTheServerWithTheirRecords) {
 TEST_F(CallWalk, TheBalanceManagersDownloadsUseTheBalanceCalls) {
   NetworkManager::InstallBalanceSenders();
   std::vector<std::string> bodies;
-  BalanceManager::SendLocalizeRequest("ENGLISH", [&](BalanceManager::ReplyBody b) { bodies.push_back(b.value_or("<none>")); });
+  BalanceManager::SendLocalizeRequest(
+      "ENGLISH", [&](BalanceManager::ReplyBody b) { bodies.push_back(b.value_or("<none>")); });
   ASSERT_TRUE(Pump([&] { return bodies.size() == 1; }));
-  BalanceManager::SendBalanceRequest("c0ffee", [&](BalanceManager::ReplyBody b) { bodies.push_back(b.value_or("<none>")); });
+  BalanceManager::SendBalanceRequest(
+      "c0ffee", [&](BalanceManager::ReplyBody b) { bodies.push_back(b.value_or("<none>")); });
   ASSERT_TRUE(Pump([&] { return bodies.size() == 2; }));
   std::vector<engine::testing::LoopbackServer::Received> got = server_.received();
   ASSERT_EQ(got.size(), 2u);

@@ -2,8 +2,8 @@
 
 #include "net/calls/CallWalk.h"
 #include "net/protocol/ArenaRecords.h"
-#include "net/protocol/WorldArenaRecords.h"
 #include "net/protocol/PveRankingRecords.h"
+#include "net/protocol/WorldArenaRecords.h"
 #include "net/protocol/WorldBossRecords.h"
 
 namespace calltest {

@@ -98,7 +98,8 @@ Req WithSeparators(Req request) {
       return s;
     };
     if constexpr (std::is_same_v<T, std::string>) value = separate(value);
-    if constexpr (std::is_same_v<T, engine::Secret>) value = engine::Secret(separate(value.reveal()));
+    if constexpr (std::is_same_v<T, engine::Secret>)
+      value = engine::Secret(separate(value.reveal()));
   });
   return request;
 }
@@ -137,9 +138,8 @@ class CallWalk : public nettest::NetTest {
       EXPECT_EQ(server_.received().back().target, last.path);
     }
     ASSERT_NE(last.as<Req>(), nullptr) << last.error;
-    const Req expected = row.note == ServerProtocol::CallNote::DebuggingSpaces
-                             ? WithSeparators(sent)
-                             : sent;
+    const Req expected =
+        row.note == ServerProtocol::CallNote::DebuggingSpaces ? WithSeparators(sent) : sent;
     EXPECT_EQ(FieldTexts(*last.as<Req>()), FieldTexts(expected));
     size_t sent_texts = 0;
     engine::json::for_each_field(expected, [&](std::string_view, const auto& value) {
@@ -205,8 +205,8 @@ class CallWalk : public nettest::NetTest {
     const Req full = FullRequest<Req>();
     Shared<Res> got;
     SendOnce([&] {
-      (net().*send)(true, full, [&](Shared<Res> r) { got = std::move(r); },
-                    FailHandler<Fail>()...);
+      (net().*send)(
+          true, full, [&](Shared<Res> r) { got = std::move(r); }, FailHandler<Fail>()...);
     });
     ExpectArrived(row, full);
     ASSERT_NE(got, nullptr);
@@ -216,7 +216,8 @@ class CallWalk : public nettest::NetTest {
     // Defaults (empty texts) on the wire, and a failed reply.
     game_.answer_result(row.area, row.action, kFailCode, std::string(kFailArgs));
     SendOnce([&] {
-      (net().*send)(false, Req{}, [&](Shared<Res>) { calls_.Ok(); }, FailHandler<Fail>()...);
+      (net().*send)(
+          false, Req{}, [&](Shared<Res>) { calls_.Ok(); }, FailHandler<Fail>()...);
     });
     ExpectArrived(row, Req{});
     ExpectFailureReached(row);
@@ -235,12 +236,13 @@ class CallWalk : public nettest::NetTest {
       bool called = false;
       Shared<T0> got;
       SendOnce([&] {
-        (net().*send)(true, full,
-                      [&](Shared<T0> r) {
-                        called = true;
-                        got = std::move(r);
-                      },
-                      FailHandler<Fail>()...);
+        (net().*send)(
+            true, full,
+            [&](Shared<T0> r) {
+              called = true;
+              got = std::move(r);
+            },
+            FailHandler<Fail>()...);
       });
       ExpectArrived(row, full);
       ASSERT_TRUE(called);
@@ -257,7 +259,8 @@ class CallWalk : public nettest::NetTest {
 
     game_.answer_result(row.area, row.action, kFailCode);
     SendOnce([&] {
-      (net().*send)(false, Req{}, [&](Shared<T0>) { calls_.Ok(); }, FailHandler<Fail>()...);
+      (net().*send)(
+          false, Req{}, [&](Shared<T0>) { calls_.Ok(); }, FailHandler<Fail>()...);
     });
     ExpectArrived(row, Req{});
     ExpectFailureReached(row);
@@ -296,10 +299,10 @@ class CallWalk : public nettest::NetTest {
 #define ZK_WALK_Post(M, Req, Res) WalkSingle(&NetworkManager::M, row)
 #define ZK_WALK_Raw(M, Req, Res) WalkRaw(&NetworkManager::M, row)
 #define ZK_WALK_MultiGet(M, Req, Res) WalkMulti(&NetworkManager::M, row, ZK_REPLY_TYPES(Res){})
-#define ZK_WALK_TEST(A, S, M, K, Req, Res)                   \
-  TEST_F(CallWalk, A##_##S) {                                \
+#define ZK_WALK_TEST(A, S, M, K, Req, Res)                            \
+  TEST_F(CallWalk, A##_##S) {                                         \
     const CallRow& row = Row(gametest::Area::A, gametest::Action::S); \
-    ZK_WALK_##K(M, Req, Res);                                \
+    ZK_WALK_##K(M, Req, Res);                                         \
   }
 #define ZK_WALK_ROW_Usual(...) ZK_WALK_TEST(__VA_ARGS__)
 #define ZK_WALK_ROW_NoCaller(...) ZK_WALK_TEST(__VA_ARGS__)

@@ -1,9 +1,9 @@
 // The walk over the campaign, hard campaign, rank board and tower calls.
 
 #include "net/calls/CallWalk.h"
+#include "net/protocol/BoardRecords.h"
 #include "net/protocol/CampaignRecords.h"
 #include "net/protocol/HardCampaignRecords.h"
-#include "net/protocol/BoardRecords.h"
 #include "net/protocol/TowerRecords.h"
 
 namespace calltest {

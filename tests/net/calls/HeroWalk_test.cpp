@@ -1,11 +1,11 @@
 // The walk over the hero, equipment, item, skin and relation calls.
 
 #include "net/calls/CallWalk.h"
-#include "net/protocol/HeroRecords.h"
 #include "net/protocol/EquipRecords.h"
+#include "net/protocol/HeroRecords.h"
 #include "net/protocol/ItemRecords.h"
-#include "net/protocol/SkinRecords.h"
 #include "net/protocol/RelationRecords.h"
+#include "net/protocol/SkinRecords.h"
 
 namespace calltest {
 

@@ -1,8 +1,8 @@
 // The walk over the housing and furniture calls.
 
 #include "net/calls/CallWalk.h"
-#include "net/protocol/HousingRecords.h"
 #include "net/protocol/HousingObjRecords.h"
+#include "net/protocol/HousingRecords.h"
 
 namespace calltest {
 

@@ -1,9 +1,9 @@
 // The walk over the quest, event and mission calls.
 
 #include "net/calls/CallWalk.h"
-#include "net/protocol/QuestRecords.h"
 #include "net/protocol/EventRecords.h"
 #include "net/protocol/MissionRecords.h"
+#include "net/protocol/QuestRecords.h"
 
 namespace calltest {
 

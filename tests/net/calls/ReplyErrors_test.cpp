@@ -44,9 +44,8 @@ TEST_F(CallWalk, AnUnfitReplyFailsNamingTheRecordAndTheFieldPath) {
     bool handled = false;
     if (c.area == gametest::Area::Dungeon) {
       SendOnce([&] {
-        net().Send_DungeonMove(true, {}, [&](Shared<ServerProtocol::ResDungeonMove>) {
-          handled = true;
-        });
+        net().Send_DungeonMove(true, {},
+                               [&](Shared<ServerProtocol::ResDungeonMove>) { handled = true; });
       });
       // No failure handler: the error filter's box for an unreadable reply.
       EXPECT_FALSE(Boxes().empty());

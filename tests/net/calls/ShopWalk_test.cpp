@@ -1,10 +1,10 @@
 // The walk over the shop, gacha, growth, manufacture and mini-game calls.
 
 #include "net/calls/CallWalk.h"
+#include "net/protocol/AtticRecords.h"
 #include "net/protocol/CashShopRecords.h"
 #include "net/protocol/ContentShopRecords.h"
 #include "net/protocol/GachaRecords.h"
-#include "net/protocol/AtticRecords.h"
 #include "net/protocol/GrowthRecords.h"
 #include "net/protocol/ManufactureRecords.h"
 #include "net/protocol/RaceRecords.h"

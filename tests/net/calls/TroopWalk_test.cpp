@@ -1,8 +1,8 @@
 // The walk over the resonance, ability and troop calls.
 
 #include "net/calls/CallWalk.h"
-#include "net/protocol/ResonanceRecords.h"
 #include "net/protocol/AbilityRecords.h"
+#include "net/protocol/ResonanceRecords.h"
 #include "net/protocol/TroopRecords.h"
 
 namespace calltest {

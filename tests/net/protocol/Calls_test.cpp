@@ -75,13 +75,16 @@ TEST(CallTable, CountsByRoutineHandlerAndIndicator) {
 TEST(CallTable, CallsWithSeveralRepliesListTheirAlternatives) {
   std::map<std::string, size_t> replies;
   for (const CallRow& row : AllCalls()) {
-    if (row.kind == CallKind::MultiGet) replies[Name(row)] = row.replies.size();
-    else if (row.kind == CallKind::Raw) EXPECT_TRUE(row.replies.empty()) << Name(row);
-    else EXPECT_EQ(row.replies.size(), 1u) << Name(row);
+    if (row.kind == CallKind::MultiGet)
+      replies[Name(row)] = row.replies.size();
+    else if (row.kind == CallKind::Raw)
+      EXPECT_TRUE(row.replies.empty()) << Name(row);
+    else
+      EXPECT_EQ(row.replies.size(), 1u) << Name(row);
   }
-  const std::map<std::string, size_t> expected = {
-      {"Account/Login", 5}, {"Dungeon/Move", 14}, {"Dungeon/Finish", 3},
-      {"Mail/Take", 3},     {"Maze/Dice", 7},     {"Maze/Finish", 3}};
+  const std::map<std::string, size_t> expected = {{"Account/Login", 5},  {"Dungeon/Move", 14},
+                                                  {"Dungeon/Finish", 3}, {"Mail/Take", 3},
+                                                  {"Maze/Dice", 7},      {"Maze/Finish", 3}};
   EXPECT_EQ(replies, expected);
   // Each alternative is named after the call's reply record.
   for (const CallRow& row : AllCalls()) {
@@ -117,8 +120,8 @@ TEST(CallTable, EveryCallOnceAndEveryMethodNamedOnce) {
     if (!actions.count(member.value)) unused.push_back(member.name);
   }
   EXPECT_EQ(unused, (std::vector<std::string_view>{"None", "BuffReset", "FreeRoulette", "Heroes",
-                                                    "Like", "Participate", "Rank",
-                                                    "SetParticipate", "TopFive", "Transcend"}));
+                                                   "Like", "Participate", "Rank", "SetParticipate",
+                                                   "TopFive", "Transcend"}));
   EXPECT_EQ(ServerProtocol::FindCall(Area::CurrencyShop, Action::Buy), nullptr);
 }
 

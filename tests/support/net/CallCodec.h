@@ -30,9 +30,12 @@ inline constexpr bool kUnreadable = false;
 template <class T>
 bool ReadText(std::string_view text, T& out) {
   if constexpr (std::is_same_v<T, bool>) {
-    if (text == "True") out = true;
-    else if (text == "False") out = false;
-    else return false;
+    if (text == "True")
+      out = true;
+    else if (text == "False")
+      out = false;
+    else
+      return false;
     return true;
   } else if constexpr (engine::NamedEnum<T>) {
     const T* found = engine::enum_table<T>().find(text);
@@ -64,9 +67,8 @@ template <class Req>
 std::shared_ptr<const void> ReadRequest(const Fields& fields, std::string& error) {
   auto record = std::make_shared<Req>();
   std::vector<std::string_view> names;
-  engine::json::for_each_field(*record, [&](std::string_view name, auto&) {
-    names.push_back(name);
-  });
+  engine::json::for_each_field(*record,
+                               [&](std::string_view name, auto&) { names.push_back(name); });
   size_t next = 0;  // the declaration index the next non-token field may have at least
   for (size_t i = 0; i < fields.size(); ++i) {
     const auto& [name, text] = fields[i];
@@ -162,6 +164,6 @@ CallCodec Multi(ServerProtocol::ReplyTypes<T0, Tn...>) {
 #define ZK_CODEC_MultiGet(Req, Res) \
   ::gametest::codec::Multi<ServerProtocol::Req>(ZK_REPLY_TYPES(Res){})
 // Adds a row's codec to `table`: ZK_CALLS_Mail(ZK_CODEC_ADD).
-#define ZK_CODEC_ADD(A, S, Method, Kind, Req, Res, Fail, Ind, Note)                             \
-  table[{::ServerProtocol::ProtocolType::A, ::ServerProtocol::ProtocolSubType::S}] =           \
+#define ZK_CODEC_ADD(A, S, Method, Kind, Req, Res, Fail, Ind, Note)                  \
+  table[{::ServerProtocol::ProtocolType::A, ::ServerProtocol::ProtocolSubType::S}] = \
       ZK_CODEC_##Kind(Req, Res);

@@ -1,11 +1,11 @@
-// The loopback game server's codecs of the account, advertising, developer console, balance download and gate calls.
+// The loopback game server's codecs of the account, advertising, developer console, balance
+// download and gate calls.
 
-#include "net/protocol/AccountRecords.h"
 #include "net/protocol/ADRecords.h"
+#include "net/protocol/AccountRecords.h"
 #include "net/protocol/AdminRecords.h"
 #include "net/protocol/BalanceRecords.h"
 #include "net/protocol/GateRecords.h"
-
 #include "support/net/CallCodec.h"
 #include "support/net/codecs/CodecGroups.h"
 

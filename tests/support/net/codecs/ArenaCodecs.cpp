@@ -1,10 +1,9 @@
 // The loopback game server's codecs of the arena, world arena, PvE ranking and world boss calls.
 
 #include "net/protocol/ArenaRecords.h"
-#include "net/protocol/WorldArenaRecords.h"
 #include "net/protocol/PveRankingRecords.h"
+#include "net/protocol/WorldArenaRecords.h"
 #include "net/protocol/WorldBossRecords.h"
-
 #include "support/net/CallCodec.h"
 #include "support/net/codecs/CodecGroups.h"
 

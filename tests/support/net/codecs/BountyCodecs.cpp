@@ -2,7 +2,6 @@
 
 #include "net/protocol/BountyRecords.h"
 #include "net/protocol/MercenaryRecords.h"
-
 #include "support/net/CallCodec.h"
 #include "support/net/codecs/CodecGroups.h"
 

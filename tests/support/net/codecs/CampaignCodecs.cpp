@@ -1,10 +1,9 @@
 // The loopback game server's codecs of the campaign, hard campaign, rank board and tower calls.
 
+#include "net/protocol/BoardRecords.h"
 #include "net/protocol/CampaignRecords.h"
 #include "net/protocol/HardCampaignRecords.h"
-#include "net/protocol/BoardRecords.h"
 #include "net/protocol/TowerRecords.h"
-
 #include "support/net/CallCodec.h"
 #include "support/net/codecs/CodecGroups.h"
 

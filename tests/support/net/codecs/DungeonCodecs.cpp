@@ -2,7 +2,6 @@
 
 #include "net/protocol/DungeonRecords.h"
 #include "net/protocol/MazeRecords.h"
-
 #include "support/net/CallCodec.h"
 #include "support/net/codecs/CodecGroups.h"
 

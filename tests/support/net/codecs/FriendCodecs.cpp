@@ -2,7 +2,6 @@
 
 #include "net/protocol/FriendRecords.h"
 #include "net/protocol/MailRecords.h"
-
 #include "support/net/CallCodec.h"
 #include "support/net/codecs/CodecGroups.h"
 

@@ -1,7 +1,6 @@
 // The loopback game server's codecs of the guild war calls.
 
 #include "net/protocol/GuildWarRecords.h"
-
 #include "support/net/CallCodec.h"
 #include "support/net/codecs/CodecGroups.h"
 

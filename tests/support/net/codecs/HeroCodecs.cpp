@@ -1,11 +1,10 @@
 // The loopback game server's codecs of the hero, equipment, item, skin and relation calls.
 
-#include "net/protocol/HeroRecords.h"
 #include "net/protocol/EquipRecords.h"
+#include "net/protocol/HeroRecords.h"
 #include "net/protocol/ItemRecords.h"
-#include "net/protocol/SkinRecords.h"
 #include "net/protocol/RelationRecords.h"
-
+#include "net/protocol/SkinRecords.h"
 #include "support/net/CallCodec.h"
 #include "support/net/codecs/CodecGroups.h"
 

@@ -1,8 +1,7 @@
 // The loopback game server's codecs of the housing and furniture calls.
 
-#include "net/protocol/HousingRecords.h"
 #include "net/protocol/HousingObjRecords.h"
-
+#include "net/protocol/HousingRecords.h"
 #include "support/net/CallCodec.h"
 #include "support/net/codecs/CodecGroups.h"
 

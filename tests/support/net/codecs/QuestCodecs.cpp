@@ -1,9 +1,8 @@
 // The loopback game server's codecs of the quest, event and mission calls.
 
-#include "net/protocol/QuestRecords.h"
 #include "net/protocol/EventRecords.h"
 #include "net/protocol/MissionRecords.h"
-
+#include "net/protocol/QuestRecords.h"
 #include "support/net/CallCodec.h"
 #include "support/net/codecs/CodecGroups.h"
 

@@ -1,14 +1,13 @@
 // The loopback game server's codecs of the shop, gacha, growth, manufacture and mini-game calls.
 
+#include "net/protocol/AtticRecords.h"
 #include "net/protocol/CashShopRecords.h"
 #include "net/protocol/ContentShopRecords.h"
 #include "net/protocol/GachaRecords.h"
-#include "net/protocol/AtticRecords.h"
 #include "net/protocol/GrowthRecords.h"
 #include "net/protocol/ManufactureRecords.h"
 #include "net/protocol/RaceRecords.h"
 #include "net/protocol/RunGameRecords.h"
-
 #include "support/net/CallCodec.h"
 #include "support/net/codecs/CodecGroups.h"
 

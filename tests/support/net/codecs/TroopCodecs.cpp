@@ -1,9 +1,8 @@
 // The loopback game server's codecs of the resonance, ability and troop calls.
 
-#include "net/protocol/ResonanceRecords.h"
 #include "net/protocol/AbilityRecords.h"
+#include "net/protocol/ResonanceRecords.h"
 #include "net/protocol/TroopRecords.h"
-
 #include "support/net/CallCodec.h"
 #include "support/net/codecs/CodecGroups.h"
 
