@@ -76,12 +76,14 @@ class TypeRegistry {
    public:
     explicit Builder(Entry& e) : entry_(&e) {}
     // A method callable by name; a later one of the same name replaces it.
-    template <class R, class... Args>
-    Builder& method(std::string name, R (T::*fn)(Args...)) {
+    template <class C, class R, class... Args>
+    Builder& method(std::string name, R (C::*fn)(Args...)) {
+      static_assert(std::is_base_of_v<C, T>);
       detail::Invoker inv = [fn](Component& c, std::span<const Value> args) {
         auto* t = dynamic_cast<T*>(&c);
         if (!t || args.size() != sizeof...(Args)) return false;
-        return detail::call_with(*t, fn, args, std::index_sequence_for<Args...>{});
+        return detail::call_with(static_cast<C&>(*t), fn, args,
+                                 std::index_sequence_for<Args...>{});
       };
       for (auto& m : entry_->methods) {
         if (m.first == name) {

@@ -114,7 +114,7 @@ GuiBase* GuiManager::CreateWindow(const std::string& key, ELayerType pLayer) {
     obj = engine::instantiate(builtin, parent);
   } else {
     engine::Ref<engine::TemplateAsset> entry = ResourceManager::Instance()->LoadAsset<engine::TemplateAsset>(
-        AssetBundleType::Prefab_Popup, key, {});
+        AssetBundleType::Prefab_Popup, key, {"template"});
     if (entry && engine::TemplateRegistry::has(entry->builder())) {
       obj = engine::instantiate(*engine::TemplateRegistry::find(entry->builder()), key, parent);
     }

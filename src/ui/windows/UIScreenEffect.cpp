@@ -62,7 +62,7 @@ bool UIScreenEffectManager::InitInstance() {
   // The list comes from the common UI bundle when it holds one, else built in.
   std::string builder = "UIScreenEffectList";
   engine::Ref<engine::TemplateAsset> entry = ResourceManager::Instance()->LoadAsset<engine::TemplateAsset>(
-      AssetBundleType::Prefab_UI_Common, "UIScreenEffectList", {});
+      AssetBundleType::Prefab_UI_Common, "UIScreenEffectList", {"template"});
   if (entry) builder = entry->builder();
   if (const engine::TemplateBuilder* b = engine::TemplateRegistry::find(builder)) {
     engine::SceneObject* list = engine::instantiate(*b, "UIScreenEffectList", &object());
