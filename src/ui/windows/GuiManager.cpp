@@ -163,6 +163,11 @@ GuiBase* GuiManager::ShowByKey(const std::string& key, ELayerType pLayer, bool p
     if (GuiBase* gui = ref.get()) {
       gui->stop_all_sequences();
       gui->object().set_active(false);
+      // A cached window opens on the layer asked for now, not on the one it was made for.
+      if (engine::ui::Canvas* canvas = CanvasOf(pLayer);
+          canvas && gui->object().parent() != &canvas->object()) {
+        gui->object().set_parent(&canvas->object(), false);
+      }
       RegisterShown(key, gui);
       gui->SetParameter(key, std::move(pParams));
       gui->object().set_active(true);
