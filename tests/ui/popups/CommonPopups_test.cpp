@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/GameRestart.h"
 #include "net/NetworkManager.h"
 #include "engine/ui/event_system.h"
 #include "ui/UiWorld.h"
@@ -220,6 +221,58 @@ TEST_F(ScreenWipeTest, ATypeWithoutTemplateCallsBackAtOnce) {
     EXPECT_EQ(called, 1);
     EXPECT_FALSE(fx->IsPlayingEffect());
   }
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+class ErrorFilterOnWindowsTest : public UiWorld {};
+
+// The network client's central error filter, shown by the real window manager: a toast, or a box
+// whose button restarts the game.
+TEST_F(ErrorFilterOnWindowsTest, ToastsAndRestartBoxesAreRealPopups) {
+  GuiServices::Install();
+  int restarts = 0;
+  GameRestart::SetHandler([&] { ++restarts; });
+  struct Case {
+    int32_t code;
+    const char* toast;    // nullptr: a box
+    const char* message;  // the box's message
+  };
+  const Case cases[] = {
+      {14, "ui_localize_notice_max friend", nullptr},
+      {17, "ERROR_ALREADY_FRIEND", nullptr},
+      {-404, nullptr, "ui_localize_common_http_error"},
+      {18, nullptr, "ui_localize_common_wrong_gametoken"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    gui->HideGuiBaseAll(true);
+    int before = restarts;
+    NetworkManager::ToFiliterOutErrorCode(c.code);
+    if (c.toast) {
+      EXPECT_EQ(driver::text_of("Front/ToastMessagePopup/Frame/Text"), c.toast);
+      EXPECT_FALSE(gui->IsShowExistGUI<ConfirmPopup>());
+      continue;
+    }
+    engine::SceneObject* box = nullptr;
+    for (const char* layer : {"Front", "MostFront", "Back"}) {
+      if (driver::visible(std::string(layer) + "/ConfirmPopup")) {
+        box = driver::find(std::string(layer) + "/ConfirmPopup");
+      }
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(driver::text_of(box->find("Frame/Message")), c.message);
+    EXPECT_TRUE(driver::click(box->find("Frame/Confirm")));
+    EXPECT_EQ(restarts, before + 1);
+    EXPECT_FALSE(gui->IsShowExistGUI<ConfirmPopup>());
+  }
+  GameRestart::SetHandler(nullptr);
+  NetworkManager::SetUi(nullptr);
+  GameDataManager::Ui = nullptr;
 }
 
 }  // namespace
