@@ -90,52 +90,8 @@ void AtlasImage::on_create() {
   RefreshSelectableObject();
 }
 
-void AtlasImage::SetImage(AtlasType type, std::string name) {
-  m_eAtlasType = type;
-  m_strName = std::move(name);
-  RefreshImage();
-}
-
-void AtlasImage::SetImageName(std::string name) {
-  m_strName = std::move(name);
-  RefreshImage();
-}
-
-void AtlasImage::UnloadImage() { SetImageName(""); }
-
-void AtlasImage::RefreshImage() { RefreshImage(m_strName); }
-
 void AtlasImage::RefreshImage(const std::string& name) {
   if (AtlasManager* m = Manager()) m->GetAtlasSprite(this, m_eAtlasType, name);
-}
-
-SpritePtr AtlasImage::GetSprite() {
-  engine::ui::Image* img = Parent();
-  return img ? img->sprite : nullptr;
-}
-
-void AtlasImage::SetSprite(SpritePtr sprite) {
-  if (!sprite) {
-    IsLastMissingSprite = true;
-    return;
-  }
-  engine::ui::Image* img = Parent();
-  if (!img || img->sprite == sprite) return;
-  img->sprite = std::move(sprite);
-  IsLastMissingSprite = false;
-  RefreshSelectableObject();
-}
-
-void AtlasImage::SetColor(engine::Color color) {
-  if (engine::ui::Image* img = Parent()) img->color = color;
-}
-
-void AtlasImage::SetOpecity(float alpha) {
-  if (engine::ui::Image* img = Parent()) img->color.a = alpha;
-}
-
-void AtlasImage::SetActive(bool active) {
-  if (engine::ui::Image* img = Parent()) img->object().set_active(active);
 }
 
 void AtlasImage::SetNativeSize() {
@@ -174,51 +130,8 @@ void AtlasImage::RefreshSelectableObject() {
 
 // ---- AtlasSprite ----
 
-void AtlasSprite::SetImage(AtlasType type, std::string name) {
-  m_eAtlasType = type;
-  m_strName = std::move(name);
-  RefreshImage();
-}
-
-void AtlasSprite::SetImageName(std::string name) {
-  m_strName = std::move(name);
-  RefreshImage();
-}
-
-void AtlasSprite::UnloadImage() { SetImageName(""); }
-
-void AtlasSprite::RefreshImage() { RefreshImage(m_strName); }
-
 void AtlasSprite::RefreshImage(const std::string& name) {
   if (AtlasManager* m = Manager()) m->GetAtlasSprite(this, m_eAtlasType, name);
-}
-
-SpritePtr AtlasSprite::GetSprite() {
-  engine::ui::SpriteRenderer* r = Parent();
-  return r ? r->sprite : nullptr;
-}
-
-void AtlasSprite::SetSprite(SpritePtr sprite) {
-  if (!sprite) {
-    IsLastMissingSprite = true;
-    return;
-  }
-  engine::ui::SpriteRenderer* r = Parent();
-  if (!r || r->sprite == sprite) return;
-  r->sprite = std::move(sprite);
-  IsLastMissingSprite = false;
-}
-
-void AtlasSprite::SetColor(engine::Color color) {
-  if (engine::ui::SpriteRenderer* r = Parent()) r->color = color;
-}
-
-void AtlasSprite::SetOpecity(float alpha) {
-  if (engine::ui::SpriteRenderer* r = Parent()) r->color.a = alpha;
-}
-
-void AtlasSprite::SetActive(bool active) {
-  if (engine::ui::SpriteRenderer* r = Parent()) r->object().set_active(active);
 }
 
 void AtlasSprite::SetNativeSize() {

@@ -42,19 +42,60 @@ class AtlasComponent : public engine::Component {
     RefreshImage();
   }
 
+  // Stores both and refreshes, also when unchanged.
+  void SetImage(AtlasType type, std::string name) {
+    m_eAtlasType = type;
+    m_strName = std::move(name);
+    RefreshImage();
+  }
+  void SetImageName(std::string name) {
+    m_strName = std::move(name);
+    RefreshImage();
+  }
+  // The name becomes empty: the drawable keeps its sprite and the missing mark is set.
+  void UnloadImage() { SetImageName(""); }
+  const std::string& GetImageName() const { return m_strName; }
+  bool IsLastedMissing() const { return IsLastMissingSprite; }
+  // Asks the atlas manager for the given name without storing it.
+  virtual void RefreshImage(const std::string& name) = 0;
+  void SetActive(bool active) {
+    if (T* d = Parent()) d->object().set_active(active);
+  }
+
   virtual void OnEnableMethod() {}
   virtual void OnDisableMethod() {}
-  virtual void SetColor(engine::Color color) = 0;
-  virtual void SetOpecity(float alpha) = 0;
-  virtual void RefreshImage() = 0;
-  virtual engine::ui::SpritePtr GetSprite() = 0;
-  virtual void SetSprite(engine::ui::SpritePtr sprite) = 0;
+  virtual void SetColor(engine::Color color) {
+    if (T* d = Parent()) d->color = color;
+  }
+  virtual void SetOpecity(float alpha) {
+    if (T* d = Parent()) d->color.a = alpha;
+  }
+  virtual void RefreshImage() { RefreshImage(m_strName); }
+  virtual engine::ui::SpritePtr GetSprite() {
+    T* d = Parent();
+    return d ? d->sprite : nullptr;
+  }
+  // A null sprite sets the missing mark and keeps the picture; the current one changes nothing;
+  // any other is shown and clears the mark.
+  virtual void SetSprite(engine::ui::SpritePtr sprite) {
+    if (!sprite) {
+      IsLastMissingSprite = true;
+      return;
+    }
+    T* d = Parent();
+    if (!d || d->sprite == sprite) return;
+    d->sprite = std::move(sprite);
+    IsLastMissingSprite = false;
+    OnSpriteApplied();
+  }
 
   AtlasType m_eAtlasType = AtlasType::NONE;
   std::string m_strName;
   bool m_bInitialized = false;
+  bool IsLastMissingSprite = false;
 
  protected:
+  virtual void OnSpriteApplied() {}
   void on_enable() override { OnEnableMethod(); }
   void on_disable() override { OnDisableMethod(); }
   void on_start() override { Initialize(); }

@@ -7,24 +7,10 @@
 class AtlasImage : public Atlas::AtlasComponent<engine::ui::Image> {
  public:
   engine::Ref<engine::ui::Selectable> m_SelectableObject;
-  bool IsLastMissingSprite = false;
-
   engine::ui::RectTransform* RectTransform() { return &engine::ui::rect_of(object()); }
 
-  void SetImage(AtlasType type, std::string name);
-  void SetImageName(std::string name);
-  void UnloadImage();
-  void RefreshImage() override;
-  void RefreshImage(const std::string& name);
-  const std::string& GetImageName() const { return m_strName; }
-  bool IsLastedMissing() const { return IsLastMissingSprite; }
-  engine::ui::SpritePtr GetSprite() override;
-  // A null sprite sets the missing mark and keeps the picture; the current one changes nothing;
-  // any other is shown, clears the mark and re-resolves the control's sprites.
-  void SetSprite(engine::ui::SpritePtr sprite) override;
-  void SetColor(engine::Color color) override;
-  void SetOpecity(float alpha) override;
-  void SetActive(bool active);
+  using AtlasComponent::RefreshImage;
+  void RefreshImage(const std::string& name) override;
   void SetNativeSize();
   void SetRaycast(bool raycast);
   // Insets of the stretched image grown by half the difference of the sprite's size to (cx, cy).
@@ -32,5 +18,7 @@ class AtlasImage : public Atlas::AtlasComponent<engine::ui::Image> {
   void RefreshSelectableObject();
 
  protected:
+  // A new sprite re-resolves the control's sprites.
+  void OnSpriteApplied() override { RefreshSelectableObject(); }
   void on_create() override;
 };
