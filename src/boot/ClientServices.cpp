@@ -1,9 +1,15 @@
 #include "boot/ClientServices.h"
 
 #include "account/AccountServices.h"
+#include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
+#include "boot/loading/LoadTaskManager.h"
 #include "core/GameRestart.h"
+#include "engine/core/world.h"
 #include "localization/LocalizeManager.h"
+#include "ui/popups/LoadingPopup.h"
+#include "ui/windows/GuiManager.h"
+#include "ui/windows/GuiServices.h"
 
 namespace ClientServices {
 
@@ -11,6 +17,17 @@ void Install() {
   GameRestart::SetHandler([] { GameSceneManager::Instance()->GotoRestart(); });
   LocalizeManager::InstallServices();
   AccountServices::Install();
+  GuiServices::Install();
+  LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
+  // Every window is hidden and every cached one destroyed when a batch of load tasks begins. The
+  // window manager lives below the load pipeline, so the subscription is made here; a manager
+  // that does not exist yet has nothing to hide.
+  static engine::Connection beginLoad;
+  LoadTaskManager::OnEventBeginLoad.remove(beginLoad);
+  beginLoad = LoadTaskManager::OnEventBeginLoad.add([] {
+    if (GuiManager::IsQuitting()) return;
+    if (auto* gui = engine::find_object_of_type<GuiManager>(true)) gui->HandlerHideGuiBaseAll();
+  });
 }
 
 }  // namespace ClientServices

@@ -1,6 +1,10 @@
 #include "boot/GameManager.h"
 
 #include "boot/GameSceneManager.h"
+#include "boot/loading/LoadTaskManager.h"
+#include "engine/ui/input.h"
+#include "ui/windows/GuiManager.h"
+#include "ui/windows/UIScreenEffect.h"
 #include "boot/ReStart.h"
 #include "tables/BalanceManager.h"
 #include "tables/CSVReader.h"
@@ -26,4 +30,19 @@ int GameManager::CurrentTargetFrameRate() const {
 
 void GameManager::DoRestart() {
   if (!object().get_component<ReStart>()) object().add_component<ReStart>();
+}
+
+void GameManager::OnEscapeProcess() {
+  if (!engine::ui::Input::back_pressed() || LoadTaskManager::IsLoading()) return;
+  if (GameSceneManager::Instance()->GetSceneName() == "Logo") {
+    return;
+  }
+  if (auto* wipes = engine::find_object_of_type<UIScreenEffectManager>(true);
+      wipes && wipes->IsPlayingEffect()) {
+    return;
+  }
+  if (GuiManager::IsQuitting()) return;
+  OnInputEscapeEvent.raise();
+  GuiManager* gui = GuiManager::Instance();
+  if (!gui->OnEscape()) gui->ShowExitMessageBox();
 }

@@ -19,10 +19,15 @@ class GameManager : public Singleton::Component::SingletonComponent<GameManager>
   int CurrentTargetFrameRate() const;
   // Adds a restart component to this object when it has none.
   void DoRestart();
+  // The back key, once per press: ignored while a load runs, in the scene "Logo" and while a
+  // screen wipe plays; otherwise raises OnInputEscapeEvent and hands the press to the window
+  // stack, and with no window shown asks whether to quit.
+  void OnEscapeProcess();
 
  protected:
   void AwakeInstance() override;
   bool InitInstance() override { return true; }
   void ReleaseInstance() override { OnInputEscapeEvent.clear(); }
   void on_enable() override;
+  void on_update() override { OnEscapeProcess(); }
 };

@@ -1,6 +1,9 @@
 #pragma once
 // The client-wide way to make a sound. For now the sounds go nowhere: the tracks, clips and
-// volumes join the manager with the audio layer.
+// volumes join the manager with the audio layer. Every request is kept, in order, so screens can
+// be checked for the sounds they make.
+
+#include <vector>
 
 #include "battle/presentation/ButtonSound.h"
 #include "battle/presentation/TrackPlayType.h"
@@ -9,13 +12,26 @@
 
 class AudioManager : public Singleton::Component::SingletonComponent<AudioManager> {
  public:
+  struct PlayCall {
+    AssetBundleType bundle = AssetBundleType::None;
+    TrackPlayType track{};
+    ButtonSound sound = ButtonSound::None;
+    bool loop = false;
+    bool duplicate = false;
+    float volume = 1.0f;
+  };
+
   // Plays the UI sound named by the value from the bundle kind on a track of the given type.
-  void Play(AssetBundleType /*_eBundleType*/, TrackPlayType /*_eType*/,
-            ButtonSound /*_soundType*/, bool /*_isLoop*/, bool /*_isDuplicate*/,
-            float /*_volume*/) {}
+  void Play(AssetBundleType _eBundleType, TrackPlayType _eType, ButtonSound _soundType,
+            bool _isLoop, bool _isDuplicate, float _volume) {
+    Played.push_back(PlayCall{_eBundleType, _eType, _soundType, _isLoop, _isDuplicate, _volume});
+  }
+
+  // The requests so far, oldest first.
+  std::vector<PlayCall> Played;
 
  protected:
   void AwakeInstance() override {}
   bool InitInstance() override { return true; }
-  void ReleaseInstance() override {}
+  void ReleaseInstance() override { Played.clear(); }
 };

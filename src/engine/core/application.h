@@ -19,10 +19,16 @@ class Application {
   void quit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
 
+  // Opens an address in the device's browser (or store). Headless, the addresses are kept in
+  // order for tests to read.
+  void open_url(std::string url) { opened_urls_.push_back(std::move(url)); }
+  const std::vector<std::string>& opened_urls() const { return opened_urls_; }
+
  private:
   int target_frame_rate_ = 60;
   SleepTimeout sleep_timeout_ = SleepTimeout::SystemSetting;
   bool quit_requested_ = false;
+  std::vector<std::string> opened_urls_;
 };
 
 }  // namespace engine

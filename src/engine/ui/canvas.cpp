@@ -1,0 +1,99 @@
+#include "engine/ui/canvas.h"
+
+namespace engine::ui {
+
+Vec2 RectTransform::offset_min() const {
+  return {anchored_position.x - size_delta.x * pivot.x, anchored_position.y - size_delta.y * pivot.y};
+}
+
+Vec2 RectTransform::offset_max() const {
+  return {anchored_position.x + size_delta.x * (1.0f - pivot.x),
+          anchored_position.y + size_delta.y * (1.0f - pivot.y)};
+}
+
+void RectTransform::set_offset_min(Vec2 v) {
+  Vec2 max = offset_max();
+  size_delta = {max.x - v.x, max.y - v.y};
+  anchored_position = {v.x + size_delta.x * pivot.x, v.y + size_delta.y * pivot.y};
+}
+
+void RectTransform::set_offset_max(Vec2 v) {
+  Vec2 min = offset_min();
+  size_delta = {v.x - min.x, v.y - min.y};
+  anchored_position = {min.x + size_delta.x * pivot.x, min.y + size_delta.y * pivot.y};
+}
+
+void RectTransform::stretch() {
+  anchor_min = {0, 0};
+  anchor_max = {1, 1};
+  anchored_position = {0, 0};
+  size_delta = {0, 0};
+}
+
+Rect RectTransform::parent_rect() const {
+  const SceneObject* p = object().parent();
+  if (object().get_component<Canvas>() && (!p || !canvas_of(*p))) {
+    return {0, 0, 0, 0};  // unused: a root canvas fills the screen
+  }
+  if (p) {
+    if (const auto* prt = p->get_component<RectTransform>()) return prt->world_rect();
+  }
+  return {0, 0, kScreenWidth, kScreenHeight};
+}
+
+Rect RectTransform::rect() const {
+  Rect w = world_rect();
+  return {-w.width * pivot.x, -w.height * pivot.y, w.width, w.height};
+}
+
+Rect RectTransform::world_rect() const {
+  const SceneObject* p = object().parent();
+  if (object().get_component<Canvas>() && (!p || !canvas_of(*p))) {
+    return {0, 0, kScreenWidth, kScreenHeight};
+  }
+  Rect pr = parent_rect();
+  float w = pr.width * (anchor_max.x - anchor_min.x) + size_delta.x;
+  float h = pr.height * (anchor_max.y - anchor_min.y) + size_delta.y;
+  float ref_x = pr.x + pr.width * (anchor_min.x + (anchor_max.x - anchor_min.x) * pivot.x);
+  float ref_y = pr.y + pr.height * (anchor_min.y + (anchor_max.y - anchor_min.y) * pivot.y);
+  float px = ref_x + anchored_position.x;
+  float py = ref_y + anchored_position.y;
+  return {px - w * pivot.x, py - h * pivot.y, w, h};
+}
+
+Vec2 RectTransform::screen_to_local(Vec2 screen) const {
+  Rect w = world_rect();
+  return {screen.x - (w.x + w.width * pivot.x), screen.y - (w.y + w.height * pivot.y)};
+}
+
+float effective_alpha(const SceneObject& obj) {
+  float a = 1.0f;
+  for (const SceneObject* o = &obj; o; o = o->parent()) {
+    if (const auto* g = o->get_component<CanvasGroup>(); g && g->enabled()) a *= g->alpha;
+  }
+  return a;
+}
+
+bool raycasts_reach(const SceneObject& obj) {
+  for (const SceneObject* o = &obj; o; o = o->parent()) {
+    if (const auto* g = o->get_component<CanvasGroup>(); g && g->enabled() && !g->blocks_raycasts) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool groups_interactable(const SceneObject& obj) {
+  for (const SceneObject* o = &obj; o; o = o->parent()) {
+    if (const auto* g = o->get_component<CanvasGroup>(); g && g->enabled() && !g->interactable) {
+      return false;
+    }
+  }
+  return true;
+}
+
+Canvas* canvas_of(const SceneObject& obj) { return obj.component_in_parent<Canvas>(); }
+
+RectTransform& rect_of(SceneObject& obj) { return *obj.get_or_add_component<RectTransform>(); }
+
+}  // namespace engine::ui

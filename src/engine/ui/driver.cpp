@@ -1,0 +1,89 @@
+#include "engine/ui/driver.h"
+
+#include "engine/base/utf8.h"
+#include "engine/core/world.h"
+#include "engine/ui/event_system.h"
+
+namespace engine::ui::driver {
+
+SceneObject* find(std::string_view path) {
+  World* w = World::current();
+  if (!w) return nullptr;
+  std::string_view head = path, rest;
+  if (size_t slash = path.find('/'); slash != std::string_view::npos) {
+    head = path.substr(0, slash);
+    rest = path.substr(slash + 1);
+  }
+  for (Canvas* c : w->find_objects_of_type<Canvas>(true)) {
+    if (c->object().name() != head) continue;
+    if (rest.empty()) return &c->object();
+    if (SceneObject* found = c->object().find(rest)) return found;
+  }
+  return nullptr;
+}
+
+std::string text_of(const SceneObject* obj) {
+  if (!obj) return {};
+  auto texts = obj->components_in_children<Text>(true);
+  return texts.empty() ? std::string() : texts.front()->displayed_text();
+}
+std::string text_of(std::string_view path) { return text_of(find(path)); }
+
+bool visible(const SceneObject* obj) {
+  if (!obj || !obj->active_in_hierarchy()) return false;
+  Canvas* c = canvas_of(*obj);
+  if (c && !c->enabled()) return false;
+  return effective_alpha(*obj) > 0.0f;
+}
+bool visible(std::string_view path) { return visible(find(path)); }
+
+Rect world_rect(const SceneObject* obj) {
+  if (!obj) return {};
+  const auto* rt = obj->get_component<RectTransform>();
+  return rt ? rt->world_rect() : Rect{};
+}
+
+bool click(const SceneObject* obj) {
+  if (!visible(obj)) return false;
+  Vec2 at = world_rect(obj).center();
+  pointer_press(at);
+  pointer_release(at);
+  return true;
+}
+bool click(std::string_view path) { return click(find(path)); }
+
+bool click_direct(SceneObject* obj) {
+  if (!obj) return false;
+  for (SceneObject* o = obj; o; o = o->parent()) {
+    for (const auto& c : o->components()) {
+      if (auto* h = dynamic_cast<PointerClickHandler*>(c.get())) {
+        h->on_pointer_click(world_rect(obj).center());
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool type(SceneObject* obj, std::string_view text) {
+  if (!obj) return false;
+  auto fields = obj->components_in_children<InputField>(true);
+  if (fields.empty()) return false;
+  InputField* f = fields.front();
+  if (!f->is_interactable()) return false;
+  f->focused = true;
+  std::string typed = f->text();
+  size_t pos = 0;
+  while (pos < text.size()) {
+    auto ch = decode_utf8(text, pos);
+    size_t len = ch ? ch->length : 1;
+    typed.append(text.substr(pos, len));
+    f->set_text(typed);
+    pos += len;
+  }
+  f->focused = false;
+  f->on_end_edit.raise(f->text());
+  return true;
+}
+
+}  // namespace engine::ui::driver

@@ -1,0 +1,32 @@
+#pragma once
+// The UI driver for tests and scripts: finds controls by path from a layer canvas
+// ("Front/ConfirmPopup/Confirm"), reads what they show and works them as a player would.
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/canvas.h"
+
+namespace engine::ui::driver {
+
+// The object at "<canvas name>/<child>/...", through inactive objects too; nullptr when none.
+SceneObject* find(std::string_view path);
+// The displayed text of the first text at or below the object ("" without one).
+std::string text_of(const SceneObject* obj);
+std::string text_of(std::string_view path);
+// Active in the hierarchy, on an enabled canvas, with an effective opacity above 0.
+bool visible(const SceneObject* obj);
+bool visible(std::string_view path);
+// A real press and release at the centre of the object's rectangle, through the raycast, so an
+// overlay or a disabled control counts. False when the object is missing or not visible.
+bool click(const SceneObject* obj);
+bool click(std::string_view path);
+// The pressed control's click handler without a raycast.
+bool click_direct(SceneObject* obj);
+// Focuses the input field at or below the object, types the text (one value change per
+// character) and ends the edit. False without an input field.
+bool type(SceneObject* obj, std::string_view text);
+Rect world_rect(const SceneObject* obj);
+
+}  // namespace engine::ui::driver

@@ -1,0 +1,39 @@
+#pragma once
+// The message box: a title, a message, a confirm button and an optional cancel button; the
+// answer arrives once, in one callback, true for confirm. Its parameters are the text keys of
+// the title, the message, the confirm label and the cancel label (the last two optional).
+
+#include <functional>
+
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
+#include "ui/widgets/LocalizeString.h"
+#include "ui/windows/GuiBase.h"
+
+class ConfirmPopup : public GuiBase {
+ public:
+  engine::Ref<engine::ui::Button> m_ButtonCancel;
+  engine::Ref<LocalizeString> m_TitleText;
+  engine::Ref<LocalizeString> m_ConfirmBtnText;
+  engine::Ref<LocalizeString> m_CancelBtnText;
+  engine::Ref<LocalizeString> m_ConfirmMessage;
+  engine::Ref<engine::ui::Image> m_Dot;
+  engine::ui::Vec2 m_MessageSizeList[2] = {{700, 400}, {700, 300}};
+  bool m_EnableCancel = false;
+  bool m_IsExitBackground = false;
+  std::function<void(bool)> m_OnClickButton;
+
+  void Init(std::function<void(bool)> _onAction, bool _isYesNo, bool _isBgExit);
+  void OnConfirm();
+  void OnCancel();
+  void OnExitBackground();
+  void OnExit() override;
+
+ protected:
+  void OnCreate() override {}
+  void OnEnter() override {}
+  void OnStart() override {}
+  void OnFinish() override {}
+  void OnLeave() override {}
+  void OnDelete() override {}
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The loading indicator: shown at once, fully transparent, and opaque after a delay of real time
+// (also at time scale 0). It ignores the back key, so while it is the top window the key is
+// swallowed.
+
+#include <functional>
+
+#include "engine/core/sequence.h"
+#include "engine/ui/canvas.h"
+#include "ui/windows/GuiBase.h"
+
+class LoadingPopup : public GuiBase {
+ public:
+  engine::Ref<engine::ui::CanvasGroup> m_canvasGroup;
+  engine::Ref<engine::SceneObject> m_backgroundBlack;
+  engine::SequenceSlot CoUpdate;
+
+  // Whether every camera is off for a battle simulated without display; the start-up installs
+  // the game manager's flag.
+  static inline std::function<bool()> AllCamerasDisabled;
+
+  void InitializeWindow(bool enable, float fViewTime);
+  void SetActiveBackgroundBlack(bool bActive);
+  void OnExit() override {}
+
+ protected:
+  void OnCreate() override {}
+  void OnEnter() override {}
+  void OnStart() override {}
+  void OnFinish() override {}
+  void OnLeave() override {}
+  void OnDelete() override {}
+
+ private:
+  engine::Sequence CoDelay(float fViewTime);
+};

@@ -1,0 +1,63 @@
+#include "engine/anim/skeleton.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/testing/harness.h"
+
+namespace engine::anim {
+namespace {
+
+class SkeletonTest : public engine::testing::Harness {};
+
+TEST_F(SkeletonTest, EventsAndCompletionFollowTheAdvances) {
+  auto data = std::make_shared<SkeletonData>();
+  data->animations.push_back({"wipe", 1.0f, {{"start", 0.0f}, {"mid", 0.5f}, {"mid2", 0.5f}}});
+  struct Case {
+    const char* what;
+    bool loop;
+    std::vector<float> steps;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"an event at 0 fires on the first advance, even of 0", false, {0.0f}, {"start"}},
+      {"two events at one time, then the completion once", false, {0.5f, 0.6f, 1.0f},
+       {"start", "mid", "mid2", "complete"}},
+      {"one long advance fires the same", false, {3.0f}, {"start", "mid", "mid2", "complete"}},
+      {"a loop completes at each wrap and fires its events again", true, {1.2f, 0.4f},
+       {"start", "mid", "mid2", "complete", "start", "mid", "mid2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneObject* o = world().create_object("s");
+    auto* s = o->add_component<UiSkeleton>();
+    s->data = data;
+    s->auto_advance = false;
+    std::vector<std::string> calls;
+    s->on_event.add([&](const EventData& e) { calls.push_back(e.name); });
+    s->on_complete.add([&] { calls.push_back("complete"); });
+    ASSERT_TRUE(s->set_animation("wipe", c.loop));
+    for (float dt : c.steps) s->advance(dt);
+    EXPECT_EQ(calls, c.calls);
+  }
+}
+
+TEST_F(SkeletonTest, AutoAdvanceRunsOnGameTime) {
+  auto data = std::make_shared<SkeletonData>();
+  data->animations.push_back({"a", 0.5f, {}});
+  SceneObject* o = world().create_object("s");
+  auto* s = o->add_component<UiSkeleton>();
+  s->data = data;
+  s->starting_animation = "a";
+  s->initialize(true);
+  int completed = 0;
+  s->on_complete.add([&] { ++completed; });
+  world().time().set_time_scale(0.0f);
+  world().run_seconds(1.0);
+  EXPECT_EQ(completed, 0);
+  world().time().set_time_scale(1.0f);
+  world().run_seconds(0.6);
+  EXPECT_EQ(completed, 1);
+}
+
+}  // namespace
+}  // namespace engine::anim
