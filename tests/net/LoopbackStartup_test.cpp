@@ -21,6 +21,8 @@
 #include "support/TempPaths.h"
 #include "support/net/LoopbackGameServer.h"
 #include "support/net/LoopbackStartupData.h"
+#include "model/DataStorage/PrefsManager.h"
+#include "tables/BalanceConfig.h"
 #include "tables/BalanceManager.h"
 #include "tables/CSVBank.h"
 #include "tables/CSVBankTableSource.h"
@@ -80,6 +82,24 @@ TEST_F(LoopbackStartup, BalanceDataLoadsThroughTheBalanceManagerIntoATableGroup)
   const auto got = game_.requests();
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[1].fields, (gametest::Fields{{"md5", data_.balanceDigest}}));
+}
+
+// A build whose settings name an archive password gets an encrypted archive it can open.
+TEST_F(LoopbackStartup, AnArchivePasswordEncryptsTheTables) {
+  DataStorage::PrefsManager::SetString(BalanceConfig::kArchivePasswordKey, "pw-loopback");
+  auto made = gametest::MakeStartupData(1);
+  ASSERT_TRUE(made.ok()) << made.error().message;
+  gametest::ServeStartupData(game_, *made, server_.url(""));
+  std::vector<bool> results;
+  BalanceManager::Instance()->Send_BalanceData([&](bool ok) { results.push_back(ok); });
+  ASSERT_TRUE(Pump([&] { return !results.empty(); }));
+  EXPECT_EQ(results, std::vector<bool>{true});
+  // The same archive read without the password fails.
+  DataStorage::PrefsManager::SetString(BalanceConfig::kArchivePasswordKey, "other");
+  DataStorage::DATA_PLAYINFO::SaveBalanceMD5("");
+  BalanceManager::Instance()->Send_BalanceData([&](bool ok) { results.push_back(ok); });
+  ASSERT_TRUE(Pump([&] { return results.size() == 2; }));
+  EXPECT_FALSE(results[1]);
 }
 
 TEST_F(LoopbackStartup, GateAndLoginAnswerWithTheSampleSession) {
