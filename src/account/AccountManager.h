@@ -107,6 +107,38 @@ class AccountManager : public Singleton::Data::SingletonData<AccountManager> {
   void Send_AccountUpdateCP(std::function<void()> callback, int64_t cp, int64_t arenacp,
                             int64_t worldarenacp);
 
+  // ---- Account requests ----
+  // Each sends its call without a failure handler: a failure goes to the network client's error
+  // filter and leaves the state as it was. A missing callback is skipped.
+  void Send_UpdateNickName(std::string nickname);
+  // Sends the current profile with its language.
+  void Send_UpdateProfile(std::function<void()> callback);
+  // Sends a copy of the profile (its expired frame replaced first), without language; the copy
+  // becomes the profile on reply.
+  void Send_UpdateProfile(SProfile profile);
+  void Send_AccountNew(std::function<void()> callback);
+  // The first data after login; the callback runs after the attendance reply that follows it.
+  void Send_AccountFirst(std::function<void()> callback);
+  // Keeps the callback as OnCallBackIdle, which the reply calls with the gain.
+  void Send_AccountIdle(bool isFast, std::function<void(Shared<ZKShare::Define::SProperty>)> callback);
+  void Send_AccountPreviewIdle(std::function<void(Shared<ZKShare::Define::SProperty>)> callback);
+  void Send_AccountDetail(std::function<void(Shared<ServerProtocol::ResAccountDetail>)> callback,
+                          int64_t targetid, std::string campaign, int32_t faction, int32_t floor,
+                          int32_t arena);
+  void Send_AccountQuit();
+  // Without the login token: the guest id and the login provider's token.
+  void Send_AccountCancelQuit(std::string guestid, std::string authtoken,
+                              std::function<void()> callback);
+  void Send_GetAreaPlayers(std::function<void()> callback);
+  // Restarts the game on reply, so that the next login enters the new area.
+  void Send_MoveArea(int32_t nAreaID);
+  void Send_AccountLanguage(std::function<void(int32_t channel, int32_t maxchannel)> callback);
+  void Send_AccountUpdateAttend(std::function<void()> callback);
+
+  // The handler of the first-data reply: feeds every manager in the fixed order.
+  void OnCallbackAccountFirst(const ServerProtocol::ResAccountFirst& reply,
+                              std::function<void()> callback);
+
   std::function<void(Shared<ZKShare::Define::SProperty>)> OnCallBackIdle;
 
  protected:

@@ -1,8 +1,11 @@
 #include "account/AccountServices.h"
 
 #include <string>
+#include <utility>
 
+#include "account/AccountEnvironment.h"
 #include "account/AccountManager.h"
+#include "account/Helper_UserStatus.h"
 #include "core/TimeEnvironment.h"
 #include "core/TimeManager.h"
 #include "core/Utils_Date.h"
@@ -12,6 +15,7 @@
 #include "net/NetworkEnvironment.h"
 #include "tables/TableManager.h"
 #include "tables/registry/Config.h"
+#include "tables/rewards/RewardEnvironment.h"
 
 namespace AccountServices {
 
@@ -30,6 +34,21 @@ void Install() {
   };
   TimeEnvironment::ConfigText = [](std::string_view key) {
     return TableManager::Config::Find(key);
+  };
+  AccountEnvironment::RemoveBonusStat = [] { Helper_UserStatus::RemoveBonusStat(); };
+  AccountEnvironment::AddBonusStat = [] { Helper_UserStatus::AddBonusStat(); };
+  namespace reward = RewardEnvironment;
+  reward::Wallet = [] { return AccountManager::Instance()->GetCurrency(); };
+  reward::UpdateSAsset = [](Shared<ZKShare::Define::SCurrency> currency) {
+    AccountManager::Instance()->UpdateSAsset(std::move(currency));
+  };
+  reward::Level = [] { return AccountManager::Instance()->Level(); };
+  reward::Exp = [] { return AccountManager::Instance()->Exp(); };
+  reward::UpdateLevel = [](int32_t level, int64_t exp) {
+    AccountManager::Instance()->UpdateLevel(level, exp);
+  };
+  reward::UpdateProfileFrames = [](const SharedList<Shared<ZKShare::Define::SFrame>>& frames) {
+    AccountManager::Instance()->UpdateProfileDecorateFrame(frames);
   };
   TimeEnvironment::SaveInt = [](std::string_view key, int32_t value) {
     DataStorage::PrefsManager::SetInt(key, value);

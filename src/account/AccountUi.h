@@ -1,14 +1,17 @@
 #pragma once
-// What the account state shows: a toast of a localized key, the common reward popup and the idle
-// reward popup. The window manager implements this; until it exists, RecordingAccountUi stands
+// What the account state shows: a toast of a localized key, the common reward popup, the idle
+// reward popup and the buy box. The window manager implements this; until it exists, RecordingAccountUi stands
 // in for it.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/base/datetime.h"
 #include "engine/base/shared.h"
 #include "model/define/SProperty.h"
+#include "model/define/ServerEnums.h"
 
 class AccountUi {
  public:
@@ -21,4 +24,9 @@ class AccountUi {
   // The idle reward popup on the front layer, counting from the clear time.
   virtual void ShowIdleReward(engine::DateTime clearTime,
                               Shared<ZKShare::Define::SProperty> rewards) = 0;
+  // The buy box: the price in one currency, a title key and a text already localized; `answer`
+  // gets true when the player confirms.
+  virtual void ShowBuyMessageBox(ZKShare::Define::Currency currency, int64_t amount,
+                                 std::string title, std::string text,
+                                 std::function<void(bool)> answer) = 0;
 };

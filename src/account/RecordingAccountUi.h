@@ -10,7 +10,7 @@
 
 class RecordingAccountUi final : public AccountUi {
  public:
-  enum class Kind { Toast, Reward, IdleReward };
+  enum class Kind { Toast, Reward, IdleReward, BuyBox };
 
   struct Shown {
     Kind kind = Kind::Toast;
@@ -19,6 +19,9 @@ class RecordingAccountUi final : public AccountUi {
     std::vector<std::string> params;
     engine::DateTime clearTime;
     Shared<ZKShare::Define::SProperty> rewards;
+    ZKShare::Define::Currency currency = ZKShare::Define::Currency::GOLD;
+    int64_t amount = 0;
+    std::function<void(bool)> answer;
   };
 
   void ShowToastMessage(std::string key, float duration,
@@ -31,6 +34,15 @@ class RecordingAccountUi final : public AccountUi {
   void ShowIdleReward(engine::DateTime clearTime,
                       Shared<ZKShare::Define::SProperty> rewards) override {
     shown.push_back({Kind::IdleReward, {}, 0.0f, {}, clearTime, std::move(rewards)});
+  }
+
+  void ShowBuyMessageBox(ZKShare::Define::Currency currency, int64_t amount, std::string title,
+                         std::string text, std::function<void(bool)> answer) override {
+    Shown s{Kind::BuyBox, std::move(title), 0.0f, {std::move(text)}, {}, nullptr};
+    s.currency = currency;
+    s.amount = amount;
+    s.answer = std::move(answer);
+    shown.push_back(std::move(s));
   }
 
   std::vector<Shown> shown;

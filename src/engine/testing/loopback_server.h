@@ -102,8 +102,9 @@ class LoopbackServer {
   LoopbackServer& operator=(const LoopbackServer&) = delete;
   ~LoopbackServer() { stop(); }
 
-  // Binds 127.0.0.1 on a port the system picks and starts serving; false when that fails.
-  bool start() {
+  // Binds 127.0.0.1 on a port the system picks (or on `port` when it is not 0) and starts
+  // serving; false when that fails (a port in use among them).
+  bool start(uint16_t fixed_port = 0) {
     if (backend_) return true;
     auto backend = std::make_unique<Backend>();
     const httplib::Server::Handler handler = [this](const httplib::Request& req,
@@ -125,7 +126,10 @@ class LoopbackServer {
         .set_write_timeout(read_timeout)
         .set_payload_max_length(kMaxRequestBytes);
     backend->new_task_queue = [] { return new Workers(kMaxConnections); };
-    const int port = backend->bind_to_any_port("127.0.0.1");
+    const int port = fixed_port == 0 ? backend->bind_to_any_port("127.0.0.1")
+                                     : (backend->bind_to_port("127.0.0.1", fixed_port)
+                                            ? static_cast<int>(fixed_port)
+                                            : -1);
     if (port <= 0) return false;
     backend->widen_backlog(kMaxConnections);
     {
@@ -168,7 +172,19 @@ class LoopbackServer {
   // The reply to a method and path (the target without its query). Unrouted requests get 404.
   void route(std::string method, std::string path, Reply reply) {
     std::lock_guard<std::mutex> lock(mutex_);
-    routes_[{std::move(method), std::move(path)}] = std::move(reply);
+    const std::pair<std::string, std::string> key{std::move(method), std::move(path)};
+    responders_.erase(key);
+    routes_[key] = std::move(reply);
+  }
+
+  // A reply made from each request as it arrives (on the connection's thread). It replaces a
+  // fixed reply of the same method and path, and route() replaces it in turn.
+  using Responder = std::function<Reply(const Received&)>;
+  void route(std::string method, std::string path, Responder responder) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::pair<std::string, std::string> key{std::move(method), std::move(path)};
+    routes_.erase(key);
+    responders_[key] = std::move(responder);
   }
 
   // Requests in the order they arrived (recorded before any delay).
@@ -320,17 +336,22 @@ class LoopbackServer {
     got.body = req.body;
 
     Reply reply;
+    Responder responder;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       auto it = routes_.find({got.method, got.path});
+      auto made = responders_.find({got.method, got.path});
       if (it != routes_.end()) {
         reply = it->second;
+      } else if (made != responders_.end()) {
+        responder = made->second;
       } else {
         reply.status = 404;
         reply.body = "no route";
       }
-      received_.push_back(std::move(got));
+      received_.push_back(got);
     }
+    if (responder) reply = responder(got);
     arrived_.notify_all();
 
     if (reply.delay_s > 0) {
@@ -386,6 +407,7 @@ class LoopbackServer {
   std::atomic<bool> listen_done_{false};
   std::thread listener_;
   std::map<std::pair<std::string, std::string>, Reply> routes_;
+  std::map<std::pair<std::string, std::string>, Responder> responders_;
   std::vector<Received> received_;
 };
 

@@ -1,11 +1,16 @@
 #pragma once
 // Reward helpers: reward strings of the balance tables and reward bags of server replies turned
 // into reward lists for the item slots, lists merged and put in display order, a reward found in
-// a list; and the player level that the level-up reward display remembers, which the restart
-// clears.
+// a list; whether the player can pay a list of costs, prices after a discount and rewards after a
+// bonus, the idle campaign's yield per minute; a reply's reward bag written into the player's
+// state with the level-ups it brings, and the reward and level-up popups. The player level before
+// the latest experience gain is remembered for the level-up popup; the restart clears it. The
+// player's state and the popups are reached through RewardEnvironment.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <tuple>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +26,50 @@ class Helper_Reward {
   static inline int32_t lastCurrentLevel = 0;
 
   static void ResetLastCurrentLevel() { lastCurrentLevel = 0; }
+
+  // ---- Costs ----
+  // True when the player can pay every entry: an ITEM from a stack of at least that count, a
+  // CURRENCY from the wallet; other kinds are not checked. An item cost without its row cannot be
+  // paid.
+  static bool IsNotVaildRewards(const RewardList& _rewards);
+  // The same, with a toast naming the first entry that cannot be paid.
+  static bool IsNotVaildRewardsNotice(const RewardList& _rewards);
+  static bool IsNotVaildRewardsNotice(const Rewards& _reward);
+
+  // ---- Percentages (CURRENCY and ITEM amounts only; other kinds come back unchanged) ----
+  // Lowered by a percentage from 0 to 100; any other percentage changes nothing.
+  static Rewards Discount(Rewards _reward, int32_t _discount);
+  static Rewards Discount(Rewards _reward, float _discount);
+  // Raised by a percentage of 0 or more; a negative one changes nothing.
+  static Rewards Impression(Rewards _reward, int32_t _impression);
+  static Rewards Impression(Rewards _reward, float _impression);
+
+  // (the amount owned, the amount given) of the reward's thing.
+  static std::pair<int64_t, int64_t> GetRewardAmount(const Rewards& _reward);
+
+  // (gold, hero experience, user experience) that the current normal stage yields per minute.
+  static std::tuple<int32_t, int32_t, int32_t> GetIdleMinutesRewards();
+
+  // ---- Applying a reply's rewards ----
+  // Writes the bag into the player's state, receiver by receiver; nothing for no bag. The bag's
+  // currency and VIP points are not applied here.
+  static void UpdateReward(const Shared<ZKShare::Define::SProperty>& _property);
+  // Replaces the wallet first, then applies the bag.
+  static void UpdateReward(Shared<ZKShare::Define::SCurrency> _curCurrency,
+                           const Shared<ZKShare::Define::SProperty>& _property);
+  // Adds the experience gained, raising the level while the experience suffices.
+  static void UpdatePlayerLevel(int64_t _exp);
+
+  // ---- Popups ----
+  static void ShowReward(Shared<ZKShare::Define::SProperty> _property,
+                         std::function<void()> _exitCallback,
+                         std::vector<int32_t> _ignoreType = {});
+  static void ShowReward(RewardList _reward, std::function<void()> _exitCallback);
+  static void ShowReward(RewardList _reward, bool combine, std::function<void()> _exitCallback);
+  static void ShowActorReward(SharedList<Shared<ZKShare::Define::SHero>> _sHeroes,
+                              std::function<void()> _exitCallBack);
+  // Opens the level-up popup when the level rose since lastCurrentLevel; whether it opened.
+  static bool ShowLevelReward();
 
   // The rewards of a reward string, one per (kind, id, amount) group in the order of the text,
   // with the user experience and VIP points first when they are positive; nothing for an empty

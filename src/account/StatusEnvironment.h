@@ -1,0 +1,47 @@
+#pragma once
+// What the player status helpers ask of parts that are not written yet: the combat-power formulas
+// of the battle's stat set, the hero roster, the guild war's power report, the resonance slots
+// and the housing effects. Each owner installs its operation when it lands; until then a caller
+// gets the neutral value written beside it (power 0, no heroes, nothing sent).
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "engine/base/shared.h"
+#include "model/define/HeroRecords.h"
+#include "model/define/ServerEnums.h"
+
+namespace StatusEnvironment {
+
+// CharacterStat::GetCP(CharacterStat::GetDefaultStat(unit, level, grade, tier)).
+inline std::function<int64_t(int32_t unit, int32_t level, int32_t grade, int32_t tier)> BasePower;
+// CharacterStat::GetEquipmentCP(equipment id, level, faction bonus matches).
+inline std::function<int64_t(int32_t id, int32_t level, bool factionMatch)> EquipmentPower;
+// CharacterStat::GetCP(CharacterStat::GetBonusStat(unit, level, bonus)).
+inline std::function<int64_t(int32_t unit, int32_t level, const ZKShare::Define::SStatBonus&)>
+    BonusPower;
+// CharacterStat::GetRaiseTrainingStatCP(stat type).
+inline std::function<int64_t(int32_t statType)> RaiseTrainingStatPower;
+// Helper_Hero::GetTotalPowerHero(hero, bonus, level offset).
+inline std::function<int64_t(const Shared<ZKShare::Define::SHero>&,
+                             const ZKShare::Define::SStatBonus&, int32_t)>
+    TotalPowerHero;
+// HeroManager's roster, in roster order; none without one.
+inline std::function<SharedList<Shared<ZKShare::Define::SHero>>()> HeroList;
+// GuildManager::Send_GuildWarUpdateMyCp.
+inline std::function<void(int64_t)> SendGuildWarUpdateMyCp;
+
+// ResonanceManager's nResonanceSlot, IsUnlimited and CrystalHeroIncreaseSlotCount.
+inline std::function<int32_t()> ResonanceSlot;
+inline std::function<bool()> ResonanceUnlimited;
+inline std::function<int32_t()> CrystalHeroIncreaseSlotCount;
+// HousingManager::GetEffect_Value of an effect: a percentage capped by the effect's maximum.
+inline std::function<int32_t(ZKShare::Define::ContentEffectType)> HousingEffectValue;
+
+template <class R, class F, class... A>
+R Value(const F& f, R fallback, A&&... args) {
+  return f ? f(std::forward<A>(args)...) : fallback;
+}
+
+}  // namespace StatusEnvironment

@@ -1,0 +1,89 @@
+// loopback_game_server: a game server on 127.0.0.1 for tests and local runs only. It answers the
+// calls of start-up and the lobby with sample data and every other call with its default
+// success. It listens on the loopback address only, keeps one session in memory, accepts any
+// credentials and is no part of the client.
+
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "engine/testing/loopback_server.h"
+#include "support/net/LoopbackGameServer.h"
+#include "support/net/LoopbackStartupData.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+
+constexpr uint16_t kDefaultPort = 40000;  // the developer address of the select-popup mode
+
+void Usage(std::ostream& out) {
+  out << "usage: loopback_game_server [--port N] [--rows N]\n"
+         "\n"
+         "A game server for tests and local runs only: it listens on 127.0.0.1 only, keeps one\n"
+         "session in memory, accepts any credentials and is no part of the client. It answers\n"
+         "the gate, balance, localization, login and lobby account calls with sample data and\n"
+         "every other call with its default success, until stopped (Ctrl-C or SIGTERM).\n"
+         "\n"
+         "  --port N   the port on 127.0.0.1 (default 40000; 0 lets the system pick one)\n"
+         "  --rows N   rows per large sample table (default 2)\n"
+         "  --help     this text\n";
+}
+
+bool ParseNumber(const char* text, long low, long high, long& out) {
+  char* end = nullptr;
+  out = std::strtol(text, &end, 10);
+  return end != text && *end == '\0' && out >= low && out <= high;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  long port = kDefaultPort;
+  long rows = 2;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      Usage(std::cout);
+      return 0;
+    }
+    if ((arg == "--port" || arg == "--rows") && i + 1 < argc) {
+      long& target = arg == "--port" ? port : rows;
+      if (!ParseNumber(argv[++i], arg == "--port" ? 0 : 1, arg == "--port" ? 65535 : 1000, target)) {
+        std::cerr << "loopback_game_server: bad value for " << arg << "\n";
+        return 2;
+      }
+      continue;
+    }
+    std::cerr << "loopback_game_server: unknown argument " << arg << "\n";
+    Usage(std::cerr);
+    return 2;
+  }
+
+  auto data = gametest::MakeStartupData(static_cast<int32_t>(rows));
+  if (!data) {
+    std::cerr << "loopback_game_server: " << data.error().message << "\n";
+    return 1;
+  }
+  engine::testing::LoopbackServer http;
+  gametest::LoopbackGameServer game(http);
+  if (!http.start(static_cast<uint16_t>(port))) {
+    std::cerr << "loopback_game_server: cannot listen on 127.0.0.1:" << port << "\n";
+    return 1;
+  }
+  gametest::ServeStartupData(game, *data, http.url(""));
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  std::cout << "loopback_game_server: serving on " << http.url("") << " (tests and local runs only)"
+            << std::endl;
+  while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  http.stop();
+  std::cout << "loopback_game_server: stopped" << std::endl;
+  return 0;
+}

@@ -1,0 +1,177 @@
+// The loopback game server's start-up data, as the client reads it, and the program that serves
+// it for local runs.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/NetTestSupport.h"
+#include "net/protocol/AccountRecords.h"
+#include "support/TempPaths.h"
+#include "support/net/LoopbackGameServer.h"
+#include "support/net/LoopbackStartupData.h"
+#include "model/DataStorage/PrefsManager.h"
+#include "tables/BalanceConfig.h"
+#include "tables/BalanceManager.h"
+#include "tables/CSVBank.h"
+#include "tables/CSVBankTableSource.h"
+#include "tables/CSVTableReader.h"
+#include "tables/TableGroup.h"
+
+extern char** environ;
+
+namespace {
+
+// The tables of the downloaded archive, the way a build without built-in tables reads them.
+class DownloadedTables final : public TableData::CSVBankTableSource {
+ public:
+  bool IsBuiltinBalance() const override { return false; }
+  std::optional<std::string> LoadResourceText(const std::string&) override { return std::nullopt; }
+  void UnloadResourceText(const std::string&) override {}
+  std::optional<std::string> LoadBalanceText(const std::string&) override { return std::nullopt; }
+};
+
+class LoopbackStartup : public nettest::NetTest {
+ protected:
+  void SetUp() override {
+    temp_.emplace();
+    NetTest::SetUp();
+    auto made = gametest::MakeStartupData(2);
+    ASSERT_TRUE(made.ok()) << made.error().message;
+    data_ = std::move(made).value();
+    gametest::ServeStartupData(game_, data_, server_.url(""));
+    NetworkManager::InstallBalanceSenders();
+  }
+  void TearDown() override {
+    NetTest::TearDown();
+    CSVBank::Map.clear();
+    temp_.reset();
+  }
+
+  std::optional<testsupport::TempPaths> temp_;
+  gametest::StartupData data_;
+  gametest::LoopbackGameServer game_{server_};
+};
+
+TEST_F(LoopbackStartup, BalanceDataLoadsThroughTheBalanceManagerIntoATableGroup) {
+  std::vector<bool> results;
+  BalanceManager::Instance()->Send_BalanceData([&](bool ok) { results.push_back(ok); });
+  ASSERT_TRUE(Pump([&] { return !results.empty(); }));
+  ASSERT_EQ(results, std::vector<bool>{true});
+  EXPECT_EQ(DataStorage::DATA_PLAYINFO::LoadBalanceMD5(), data_.balanceDigest);
+  TableData::CSVTableReader::SetSource(std::make_shared<DownloadedTables>());
+  auto group = TableData::TableGroup::Create();
+  TableData::CSVTableReader::SetSource(nullptr);
+  ASSERT_TRUE(group.ok()) << group.error().message;
+
+  // The client now names the archive it holds: the one-byte reply keeps it.
+  BalanceManager::Instance()->Send_BalanceData([&](bool ok) { results.push_back(ok); });
+  ASSERT_TRUE(Pump([&] { return results.size() == 2; }));
+  EXPECT_TRUE(results[1]);
+  const auto got = game_.requests();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[1].fields, (gametest::Fields{{"md5", data_.balanceDigest}}));
+}
+
+// A build whose settings name an archive password gets an encrypted archive it can open.
+TEST_F(LoopbackStartup, AnArchivePasswordEncryptsTheTables) {
+  DataStorage::PrefsManager::SetString(BalanceConfig::kArchivePasswordKey, "pw-loopback");
+  auto made = gametest::MakeStartupData(1);
+  ASSERT_TRUE(made.ok()) << made.error().message;
+  gametest::ServeStartupData(game_, *made, server_.url(""));
+  std::vector<bool> results;
+  BalanceManager::Instance()->Send_BalanceData([&](bool ok) { results.push_back(ok); });
+  ASSERT_TRUE(Pump([&] { return !results.empty(); }));
+  EXPECT_EQ(results, std::vector<bool>{true});
+  // The same archive read without the password fails.
+  DataStorage::PrefsManager::SetString(BalanceConfig::kArchivePasswordKey, "other");
+  DataStorage::DATA_PLAYINFO::SaveBalanceMD5("");
+  BalanceManager::Instance()->Send_BalanceData([&](bool ok) { results.push_back(ok); });
+  ASSERT_TRUE(Pump([&] { return results.size() == 2; }));
+  EXPECT_FALSE(results[1]);
+}
+
+TEST_F(LoopbackStartup, GateAndLoginAnswerWithTheSampleSession) {
+  std::optional<bool> inited;
+  net().Send_GateInit(false, [&](bool ok, ZKShare::Define::ErrorCode) { inited = ok; });
+  ASSERT_TRUE(Pump([&] { return inited.has_value(); }));
+  EXPECT_TRUE(*inited);
+  EXPECT_FALSE(GameServer::GuestID().empty());  // a random guest id was made
+  EXPECT_EQ(GameServer::URL[GameServer::URL_TERMS], server_.url("") + "/terms");
+
+  Shared<ServerProtocol::ResAccountLogin> login;
+  ServerProtocol::ReqAccountLogin request;
+  net().Send_AccountLogin(false, request,
+                          [&](Shared<ServerProtocol::ResAccountLogin> r) { login = r; },
+                          [](int32_t) {});
+  ASSERT_TRUE(Pump([&] { return login != nullptr; }));
+  ASSERT_EQ(login->kind, ServerProtocol::ResAccountLoginKind::ResAccountLogin_Normal);
+  EXPECT_EQ(std::static_pointer_cast<ServerProtocol::ResAccountLogin_Normal>(login)->token,
+            data_.token);
+}
+
+// The program starts, answers Gate/Init on the address it prints, and stops on SIGTERM.
+TEST(LoopbackGameServerProgram, StartsAnswersGateInitAndStopsCleanly) {
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::string program = LOOPBACK_GAME_SERVER_PROGRAM;
+  std::vector<char*> args{program.data(), const_cast<char*>("--port"), const_cast<char*>("0"),
+                          nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, args.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+  FILE* lines = ::fdopen(out[0], "r");
+  ASSERT_NE(lines, nullptr);
+  char buffer[256] = {};
+  ASSERT_NE(std::fgets(buffer, sizeof buffer, lines), nullptr);
+  const std::string first = buffer;
+  const size_t at = first.find("http://127.0.0.1:");
+  ASSERT_NE(at, std::string::npos) << first;
+  const std::string base = first.substr(at, first.find(' ', at) - at);
+
+  // A plain HTTP/1.1 exchange on a socket of our own.
+  const uint16_t port = static_cast<uint16_t>(std::stoi(base.substr(base.rfind(':') + 1)));
+  const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(port);
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  const std::string request =
+      "GET /Gate/Init?ver=1& HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+  ASSERT_EQ(::send(sock, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
+  std::string reply;
+  char chunk[4096];
+  for (ssize_t n; (n = ::recv(sock, chunk, sizeof chunk, 0)) > 0;) reply.append(chunk, static_cast<size_t>(n));
+  ::close(sock);
+  EXPECT_EQ(reply.rfind("HTTP/1.1 200", 0), 0u) << reply.substr(0, 40);
+  EXPECT_NE(reply.find("\"randomguestid\":true"), std::string::npos);
+
+  ASSERT_EQ(::kill(pid, SIGTERM), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_NE(std::fgets(buffer, sizeof buffer, lines), nullptr);
+  EXPECT_NE(std::string(buffer).find("stopped"), std::string::npos);
+  std::fclose(lines);
+}
+
+}  // namespace
