@@ -79,10 +79,10 @@ std::string WriteFixture(const std::vector<TableColumn>& columns,
   return out;
 }
 
-std::vector<TableColumn> MakeColumns(const TableSpec& spec) {
+std::vector<TableColumn> MakeColumns(const TableSpec& layout) {
   std::vector<TableColumn> columns;
-  for (size_t i = 0; i < spec.count; ++i) {
-    const FieldSpec& field = spec.fields[i];
+  for (size_t i = 0; i < layout.count; ++i) {
+    const FieldSpec& field = layout.fields[i];
     if (!field.numbered) {
       columns.push_back({field.name, field.type});
       continue;
@@ -192,10 +192,10 @@ bool ReadField(const Parsers& p, const FieldSpec& field, const std::vector<std::
 }  // namespace
 
 engine::Result<void> ReadRows(const std::string& file, const std::vector<std::string>& columns,
-                              const TableSpec& spec, void* rows) {
-  std::vector<std::vector<std::string>> runs(spec.count);
-  for (size_t i = 0; i < spec.count; ++i) {
-    const FieldSpec& field = spec.fields[i];
+                              const TableSpec& layout, void* rows) {
+  std::vector<std::vector<std::string>> runs(layout.count);
+  for (size_t i = 0; i < layout.count; ++i) {
+    const FieldSpec& field = layout.fields[i];
     if (field.numbered) runs[i] = NumberedColumns(field.name, field.first, field.last);
   }
   return CSVTableReader::Read(
@@ -204,20 +204,20 @@ engine::Result<void> ReadRows(const std::string& file, const std::vector<std::st
           const CSVTableReader::ParseBool& pb, const CSVTableReader::ParseLong& pl,
           const CSVTableReader::ParseFloat& pf) -> engine::Result<void> {
         const Parsers parsers{ps, pi, pb, pl, pf};
-        void* row = spec.add_row(rows);
+        void* row = layout.add_row(rows);
         engine::Error error;
-        for (size_t i = 0; i < spec.count; ++i) {
-          if (!ReadField(parsers, spec.fields[i], runs[i], row, error)) return error;
+        for (size_t i = 0; i < layout.count; ++i) {
+          if (!ReadField(parsers, layout.fields[i], runs[i], row, error)) return error;
         }
         return engine::ok();
       },
       false, columns);
 }
 
-std::vector<std::string> CellsOf(const TableSpec& spec, const void* row) {
+std::vector<std::string> CellsOf(const TableSpec& layout, const void* row) {
   std::vector<std::string> out;
-  for (size_t i = 0; i < spec.count; ++i) {
-    const FieldSpec& f = spec.fields[i];
+  for (size_t i = 0; i < layout.count; ++i) {
+    const FieldSpec& f = layout.fields[i];
     switch (f.slot) {
       case Slot::Int32:
         out.push_back(FormatCell(At<int32_t>(row, f)));

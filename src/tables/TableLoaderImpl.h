@@ -105,16 +105,16 @@ struct TableSpec {
 };
 
 // The columns of a table, numbered runs expanded, in order.
-std::vector<TableColumn> MakeColumns(const TableSpec& spec);
+std::vector<TableColumn> MakeColumns(const TableSpec& layout);
 
 // Reads a table's file through the table reader, one new row per data line with every entry
 // read in order. The first failure ends the read and is handed back.
 engine::Result<void> ReadRows(const std::string& file, const std::vector<std::string>& columns,
-                              const TableSpec& spec, void* rows);
+                              const TableSpec& layout, void* rows);
 
 // A row as the cells that read back as its values, in column order; the missing elements of a
 // list field are empty cells.
-std::vector<std::string> CellsOf(const TableSpec& spec, const void* row);
+std::vector<std::string> CellsOf(const TableSpec& layout, const void* row);
 
 // Adds a new empty row to a loader's List and answers it.
 template <class Row>
