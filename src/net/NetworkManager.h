@@ -2,13 +2,15 @@
 // The client of the game server. A call is one HTTP exchange run by one of five request routines,
 // each a timed sequence on this manager's object:
 //
+// clang-format off
 //   routine                        tries  hands over                     failure path
-//   CoWebRequest<T>                2      the reply as T                 _failcallback(code,
-//   zkargs) CoWebRequest<T0, T1, ...>      2      the alternative the reply's _failcallback(code)
+//   CoWebRequest<T>                2      the reply as T                 _failcallback(code, zkargs)
+//   CoWebRequest<T0, T1, ...>      2      the alternative the reply's    _failcallback(code)
 //                                         headers name, or nothing
 //   CoWebRequestPOST<T>            2      the reply as T                 _failcallback(code)
 //   CoWebRequest (raw)             1      the body's bytes               the error filter
 //   CoWebRequest_GateInit<T>       1      the reply as T, any result     the error filter
+// clang-format on
 //
 // A failure path without a handler goes to the error filter, ToFiliterOutErrorCode. A try fails
 // on a transport error (no connection, name resolution, the 30-second time-out, a broken

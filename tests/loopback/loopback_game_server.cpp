@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::testing::LoopbackServer http;
+  http.keep_last_received(256);  // it runs until stopped: no request is kept for ever
   gametest::LoopbackGameServer game(http);
   if (!http.start(static_cast<uint16_t>(port))) {
     std::cerr << "loopback_game_server: cannot listen on 127.0.0.1:" << port << "\n";

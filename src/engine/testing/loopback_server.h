@@ -187,6 +187,13 @@ class LoopbackServer {
     responders_[key] = std::move(responder);
   }
 
+  // Keeps only the last `n` requests (0: all, the default), for a server that runs until
+  // stopped.
+  void keep_last_received(size_t n) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    keep_last_ = n;
+  }
+
   // Requests in the order they arrived (recorded before any delay).
   std::vector<Received> received() const {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -350,6 +357,7 @@ class LoopbackServer {
         reply.body = "no route";
       }
       received_.push_back(got);
+      if (keep_last_ > 0 && received_.size() > keep_last_) received_.erase(received_.begin());
     }
     if (responder) reply = responder(got);
     arrived_.notify_all();
@@ -409,6 +417,7 @@ class LoopbackServer {
   std::map<std::pair<std::string, std::string>, Reply> routes_;
   std::map<std::pair<std::string, std::string>, Responder> responders_;
   std::vector<Received> received_;
+  size_t keep_last_ = 0;
 };
 
 // A loopback port that refuses connections: bound but not listening for as long as this lives,

@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cstdlib>
 #include <vector>
@@ -59,7 +60,10 @@ size_t tag_at(std::string_view s, size_t pos, float& size_out) {
     if (v.empty() || !std::all_of(v.begin(), v.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
       return 0;
     }
-    size_out = static_cast<float>(std::atoi(std::string(v).c_str()));
+    int size = 0;
+    const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), size);
+    if (error != std::errc() || end != v.data() + v.size()) return 0;  // too large for a size
+    size_out = static_cast<float>(size);
     return size_out > 0 ? len : 0;
   }
   if (body.rfind("color=", 0) == 0) return valid_color(body.substr(6)) ? len : 0;

@@ -184,7 +184,9 @@ GuiBase* GuiManager::ShowByKey(const std::string& key, ELayerType pLayer, bool p
   return gui;
 }
 
-void GuiManager::Hide(const std::string& _guiTypeName) {
+// The name is taken by value: it may be an element of the shown list, which UnregisterShown
+// erases.
+void GuiManager::Hide(std::string _guiTypeName) {
   auto it = _showGuiEntityList.find(_guiTypeName);
   if (it == _showGuiEntityList.end()) return;
   engine::Ref<GuiBase> ref = it->second;

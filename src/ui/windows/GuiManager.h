@@ -61,7 +61,7 @@ class GuiManager : public Singleton::Component::SingletonComponent<GuiManager> {
   void Hide() {
     Hide(engine::type_name<T>());
   }
-  void Hide(const std::string& _guiTypeName);
+  void Hide(std::string _guiTypeName);
   template <class T>
   T* Find() const {
     auto it = _showGuiEntityList.find(engine::type_name<T>());

@@ -107,6 +107,20 @@ TEST_F(GuiManagerTest, HideAllWithDestroyLeavesNothingAndTheNextShowCreatesAnew)
   EXPECT_EQ(Take(), (Strings{"WindowA.OnCreate", "WindowA.OnEnter"}));
 }
 
+// Hiding every shown window keeps each under its own name (the name taken from the shown list
+// must outlive its erasure there), so each is reused, and a destroying pass deletes each once.
+TEST_F(GuiManagerTest, HideAllKeepsEveryShownWindowUnderItsOwnName) {
+  gui->Show<WindowA>(Layer::Back, true);
+  gui->Show<WindowB>(Layer::Front, true);
+  gui->HideGuiBaseAll(false);
+  EXPECT_TRUE(gui->ShownStack().empty());
+  EXPECT_TRUE(gui->IsCached("WindowA"));
+  EXPECT_TRUE(gui->IsCached("WindowB"));
+  Take();
+  gui->HideGuiBaseAll(true);
+  EXPECT_EQ(Take(), (Strings{"WindowA.OnDelete+k", "WindowB.OnDelete+k"}));
+}
+
 TEST_F(GuiManagerTest, TheQueueOpensWindowsByNameAndReplaysTheirCalls) {
   struct Case {
     const char* what;
