@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/event_system.h"
 #include "ui/popups/ConfirmPopup.h"
+#include "ui/popups/ImageConfirmPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/ToastMessagePopup.h"
@@ -234,6 +235,26 @@ void GuiManager::ShowMessageBox(ELayerType _eType, std::function<void(bool)> _on
                                 bool _isYesNo, bool _isBgExit, std::vector<std::string> _params) {
   if (ConfirmPopup* box = Show<ConfirmPopup>(_eType, true, std::move(_params))) {
     box->Init(std::move(_onAction), _isYesNo, _isBgExit);
+  }
+}
+
+void GuiManager::ShowImageMessageBox(ELayerType _eType, AtlasType _atlasType,
+                                     std::string _imagePath, std::function<void(bool)> _onAction,
+                                     bool _isYesNo, bool _isBgExit,
+                                     std::vector<std::string> _params) {
+  if (auto* box = Show<ImageConfirmPopup>(_eType, true, std::move(_params))) {
+    box->Init(_atlasType, std::move(_imagePath), std::move(_onAction), _isYesNo, _isBgExit);
+  }
+}
+
+void GuiManager::ShowImageMessageBox(ELayerType _eType, AtlasType _imageAtlas,
+                                     std::string _imagePath, AtlasType _frameAtlas,
+                                     std::string _framePath, std::function<void(bool)> _onAction,
+                                     bool _isYesNo, bool _isBgExit,
+                                     std::vector<std::string> _params) {
+  if (auto* box = Show<ImageConfirmPopup>(_eType, true, std::move(_params))) {
+    box->Init(_imageAtlas, std::move(_imagePath), _frameAtlas, std::move(_framePath),
+              std::move(_onAction), _isYesNo, _isBgExit);
   }
 }
 
