@@ -79,6 +79,12 @@ class UiWorld : public testsupport::SingletonWorld {
 
   std::vector<std::string> Take() { return std::exchange(trace(), {}); }
   std::vector<AudioManager::PlayCall> Sounds() { return AudioManager::Instance()->Played; }
+  std::vector<ButtonSound> SoundList() {
+    std::vector<ButtonSound> out;
+    for (const auto& p : Sounds()) out.push_back(p.sound);
+    return out;
+  }
+  void ClearSounds() { AudioManager::Instance()->Played.clear(); }
   bool Background(const char* path) {
     engine::SceneObject* o = engine::ui::driver::find(path);
     return o && o->active_self();

@@ -4,17 +4,14 @@
 #include "engine/core/world.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/popups/LoadingPopup.h"
+#include "ui/popups/LoadingScript.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/ToastMessagePopup.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
 
-void PlaySound(ButtonSound sound) {
-  if (AudioManager::IsQuitting()) return;
-  AudioManager::Instance()->Play(AssetBundleType::Sfx_UI, TrackPlayType::SFX, sound, false, false,
-                                 1.0f);
-}
+void PlaySound(ButtonSound sound) { PopupTemplates::PlayUiSound(sound); }
 
 std::string ParamAt(const GuiBase::Params& p, size_t i) {
   return p && i < p->size() ? (*p)[i] : std::string();
@@ -25,6 +22,16 @@ std::string ParamAt(const GuiBase::Params& p, size_t i) {
 // ---- ConfirmPopup ----
 
 void ConfirmPopup::Init(std::function<void(bool)> _onAction, bool _isYesNo, bool _isBgExit) {
+  FillTexts(std::move(_onAction), _isYesNo, _isBgExit);
+  std::string title = ParamAt(_params, 0);
+  if (LocalizeString* m = m_ConfirmMessage.get()) {
+    engine::ui::rect_of(m->object()).size_delta = m_MessageSizeList[title.empty() ? 0 : 1];
+  }
+  if (engine::ui::Image* dot = m_Dot.get()) dot->object().set_active(!title.empty());
+  PlaySound(ButtonSound::Effect_Popup_Open);
+}
+
+void ConfirmPopup::FillTexts(std::function<void(bool)> _onAction, bool _isYesNo, bool _isBgExit) {
   m_IsExitBackground = _isBgExit;
   m_OnClickButton = std::move(_onAction);
   size_t count = _params ? _params->size() : 0;
@@ -41,11 +48,6 @@ void ConfirmPopup::Init(std::function<void(bool)> _onAction, bool _isYesNo, bool
       c->SetLocaleKey(count >= 4 ? ParamAt(_params, 3) : std::string("ui_localize_Cancellation"));
     }
   }
-  if (LocalizeString* m = m_ConfirmMessage.get()) {
-    engine::ui::rect_of(m->object()).size_delta = m_MessageSizeList[title.empty() ? 0 : 1];
-  }
-  if (engine::ui::Image* dot = m_Dot.get()) dot->object().set_active(!title.empty());
-  PlaySound(ButtonSound::Effect_Popup_Open);
 }
 
 void ConfirmPopup::OnConfirm() {
@@ -158,6 +160,12 @@ void LoadingPopup::SetActiveBackgroundBlack(bool bActive) {
 
 namespace PopupTemplates {
 
+void PlayUiSound(ButtonSound sound) {
+  if (AudioManager::IsQuitting()) return;
+  AudioManager::Instance()->Play(AssetBundleType::Sfx_UI, TrackPlayType::SFX, sound, false, false,
+                                 1.0f);
+}
+
 engine::SceneObject* Child(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
                            engine::ui::Vec2 size) {
   engine::SceneObject* o = engine::create_object(name, &parent);
@@ -234,7 +242,9 @@ void BuildLoadingPopup(engine::SceneObject& root) {
   black->add_component<engine::ui::Image>()->color = {0, 0, 0, 1};
   black->set_active(false);
   popup->m_backgroundBlack = black;
-  Child(root, "Spinner", {0, 0}, {120, 120})->add_component<engine::ui::Image>();
+  engine::SceneObject* spinner = Child(root, "Spinner", {0, 0}, {120, 120});
+  spinner->add_component<engine::ui::Image>();
+  spinner->add_component<LoadingScript>()->image = &engine::ui::rect_of(*spinner);
 }
 
 }  // namespace
@@ -246,6 +256,7 @@ void RegisterCommonPopups() {
   GuiManager::RegisterWindow<ConfirmPopup>();
   GuiManager::RegisterWindow<ToastMessagePopup>();
   GuiManager::RegisterWindow<LoadingPopup>();
+  RegisterAnswerPopups();
 }
 
 }  // namespace PopupTemplates

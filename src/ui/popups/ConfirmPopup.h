@@ -8,9 +8,9 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "ui/widgets/LocalizeString.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
-class ConfirmPopup : public GuiBase {
+class ConfirmPopup : public PopupBase {
  public:
   engine::Ref<engine::ui::Button> m_ButtonCancel;
   engine::Ref<LocalizeString> m_TitleText;
@@ -30,10 +30,8 @@ class ConfirmPopup : public GuiBase {
   void OnExit() override;
 
  protected:
-  void OnCreate() override {}
-  void OnEnter() override {}
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
-  void OnDelete() override {}
+  // Remembers the answer and the background rule and fills the title, message and button labels
+  // from the parameters.
+  void FillTexts(std::function<void(bool)> _onAction, bool _isYesNo, bool _isBgExit);
+
 };

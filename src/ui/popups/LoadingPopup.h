@@ -7,9 +7,9 @@
 
 #include "engine/core/sequence.h"
 #include "engine/ui/canvas.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
-class LoadingPopup : public GuiBase {
+class LoadingPopup : public PopupBase {
  public:
   engine::Ref<engine::ui::CanvasGroup> m_canvasGroup;
   engine::Ref<engine::SceneObject> m_backgroundBlack;
@@ -22,14 +22,6 @@ class LoadingPopup : public GuiBase {
   void InitializeWindow(bool enable, float fViewTime);
   void SetActiveBackgroundBlack(bool bActive);
   void OnExit() override {}
-
- protected:
-  void OnCreate() override {}
-  void OnEnter() override {}
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
-  void OnDelete() override {}
 
  private:
   engine::Sequence CoDelay(float fViewTime);

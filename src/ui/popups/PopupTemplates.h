@@ -1,6 +1,7 @@
 #pragma once
 // The templates of the common popups, and the small builders window templates share.
 
+#include "battle/presentation/ButtonSound.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
@@ -8,9 +9,13 @@
 
 namespace PopupTemplates {
 
-// Registers the templates "UI/Popup/ConfirmPopup", "UI/Popup/ToastMessagePopup" and
-// "UI/Popup/LoadingPopup" and their window classes.
+// Registers the templates "UI/Popup/<class>" of the common popups and their window classes.
 void RegisterCommonPopups();
+// The part of the above for the picture box, the two-button and input boxes and the bubbles.
+void RegisterAnswerPopups();
+
+// Plays a sound on the UI sound-effect track (nothing while the sound manager shuts down).
+void PlayUiSound(ButtonSound sound);
 
 engine::SceneObject* Child(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
                            engine::ui::Vec2 size);

@@ -9,9 +9,9 @@
 #include "engine/core/sequence.h"
 #include "engine/ui/canvas.h"
 #include "ui/widgets/LocalizeString.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
-class ToastMessagePopup : public GuiBase {
+class ToastMessagePopup : public PopupBase {
  public:
   engine::Ref<engine::ui::RectTransform> m_ParentTransform;
   engine::Ref<LocalizeString> m_ViewText;
@@ -23,14 +23,6 @@ class ToastMessagePopup : public GuiBase {
   void Show(std::string message, float duration, std::vector<std::string> params);
   void Show(std::string message, float duration, engine::Vec3 addPosition,
             std::vector<std::string> params);
-
- protected:
-  void OnCreate() override {}
-  void OnEnter() override {}
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
-  void OnDelete() override {}
 
  private:
   void Place(engine::Vec3 addPosition, std::string message, std::vector<std::string> params);

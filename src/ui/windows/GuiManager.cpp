@@ -8,9 +8,11 @@
 #include "core/Utils_Transform.h"
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
+#include "engine/core/type_name.h"
 #include "engine/core/world.h"
 #include "engine/ui/event_system.h"
 #include "ui/popups/ConfirmPopup.h"
+#include "ui/popups/ImageConfirmPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/ToastMessagePopup.h"
@@ -130,9 +132,16 @@ GuiBase* GuiManager::CreateWindow(const std::string& key, ELayerType pLayer) {
   if (engine::Component* c = engine::TypeRegistry::get_component_by_name(*obj, key)) {
     gui = dynamic_cast<GuiBase*>(c);
   }
-  if (!gui) gui = obj->get_component<GuiBase>();
+  // A class missing from the type registry is matched by its name, so a template (say, a bundle
+  // entry naming the wrong builder) that holds a window of another class is refused rather than
+  // shown under this key.
+  if (!gui) {
+    GuiBase* any = obj->get_component<GuiBase>();
+    if (any && engine::demangled_type_name(typeid(*any)) == key) gui = any;
+  }
   if (!gui) {
     engine::log::error("GuiManager: the template of \"" + key + "\" has no window");
+    obj->set_active(false);  // the refused copy never starts; it goes at the end of the frame
     engine::destroy(obj);
     return nullptr;
   }
@@ -236,6 +245,26 @@ void GuiManager::ShowMessageBox(ELayerType _eType, std::function<void(bool)> _on
                                 bool _isYesNo, bool _isBgExit, std::vector<std::string> _params) {
   if (ConfirmPopup* box = Show<ConfirmPopup>(_eType, true, std::move(_params))) {
     box->Init(std::move(_onAction), _isYesNo, _isBgExit);
+  }
+}
+
+void GuiManager::ShowImageMessageBox(ELayerType _eType, AtlasType _atlasType,
+                                     std::string _imagePath, std::function<void(bool)> _onAction,
+                                     bool _isYesNo, bool _isBgExit,
+                                     std::vector<std::string> _params) {
+  if (auto* box = Show<ImageConfirmPopup>(_eType, true, std::move(_params))) {
+    box->Init(_atlasType, std::move(_imagePath), std::move(_onAction), _isYesNo, _isBgExit);
+  }
+}
+
+void GuiManager::ShowImageMessageBox(ELayerType _eType, AtlasType _imageAtlas,
+                                     std::string _imagePath, AtlasType _frameAtlas,
+                                     std::string _framePath, std::function<void(bool)> _onAction,
+                                     bool _isYesNo, bool _isBgExit,
+                                     std::vector<std::string> _params) {
+  if (auto* box = Show<ImageConfirmPopup>(_eType, true, std::move(_params))) {
+    box->Init(_imageAtlas, std::move(_imagePath), _frameAtlas, std::move(_framePath),
+              std::move(_onAction), _isYesNo, _isBgExit);
   }
 }
 

@@ -20,6 +20,7 @@
 #include "engine/core/type_name.h"
 #include "engine/core/type_registry.h"
 #include "engine/ui/canvas.h"
+#include "ui/widgets/AtlasType.h"
 #include "ui/windows/GuiBase.h"
 
 namespace GuiManagerDefine {
@@ -95,6 +96,14 @@ class GuiManager : public Singleton::Component::SingletonComponent<GuiManager> {
   // ---- Common popups ----
   void ShowMessageBox(ELayerType _eType, std::function<void(bool)> _onAction, bool _isYesNo,
                       bool _isBgExit, std::vector<std::string> _params);
+  // The message box with a picture of the atlas, without and with a frame around it.
+  void ShowImageMessageBox(ELayerType _eType, AtlasType _atlasType, std::string _imagePath,
+                           std::function<void(bool)> _onAction, bool _isYesNo, bool _isBgExit,
+                           std::vector<std::string> _params);
+  void ShowImageMessageBox(ELayerType _eType, AtlasType _imageAtlas, std::string _imagePath,
+                           AtlasType _frameAtlas, std::string _framePath,
+                           std::function<void(bool)> _onAction, bool _isYesNo, bool _isBgExit,
+                           std::vector<std::string> _params);
   void ShowToastMessage(std::string _str, float _duration);
   void ShowToastMessage(std::string _str, float _duration, std::vector<std::string> _params);
   void ShowToastMessage(std::string _str, float _duration, engine::Vec3 _addPosition,

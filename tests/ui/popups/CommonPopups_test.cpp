@@ -17,14 +17,7 @@ using Layer = GuiManager::ELayerType;
 using Strings = std::vector<std::string>;
 namespace driver = engine::ui::driver;
 
-class CommonPopupsTest : public UiWorld {
- protected:
-  std::vector<ButtonSound> SoundList() {
-    std::vector<ButtonSound> out;
-    for (const auto& p : Sounds()) out.push_back(p.sound);
-    return out;
-  }
-};
+class CommonPopupsTest : public UiWorld {};
 
 TEST_F(CommonPopupsTest, EachMessageBoxAnswersOnce) {
   enum class Input { Confirm, Cancel, Back, Background };

@@ -1,0 +1,176 @@
+#include "engine/ui/layout.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/ui/graphic.h"
+
+namespace engine::ui {
+
+namespace {
+
+// Runs the world's layout phase: every outermost active layout is rebuilt.
+class LayoutPass : public Component {
+ protected:
+  void on_create() override {
+    hook_ = object().world().add_phase_hook(Phase::Layout, [this] { Run(); });
+  }
+  void on_destroy() override { object().world().remove_phase_hook(hook_); }
+
+ private:
+  void Run() {
+    for (LayoutController* c : object().world().find_objects_of_type<LayoutController>()) {
+      if (!c->enabled()) continue;
+      bool outermost = true;
+      for (const SceneObject* p = c->object().parent(); p && outermost; p = p->parent()) {
+        const auto* above = p->get_component<LayoutController>();
+        if (above && above->enabled()) outermost = false;
+      }
+      if (outermost) rebuild_now(rect_of(c->object()));
+    }
+  }
+  uint64_t hook_ = 0;
+};
+
+const HorizontalOrVerticalLayout* group_of(const SceneObject& obj) {
+  const auto* g = obj.get_component<HorizontalOrVerticalLayout>();
+  return g && g->enabled() ? g : nullptr;
+}
+
+bool in_layout(const SceneObject& child) {
+  if (!child.active_self()) return false;
+  const auto* e = child.get_component<LayoutElement>();
+  return !(e && e->enabled() && e->ignore_layout);
+}
+
+Rect current_rect(const SceneObject& obj) {
+  const auto* rt = obj.get_component<RectTransform>();
+  return rt ? rt->rect() : Rect{};
+}
+
+float current_size(const SceneObject& obj, int axis) {
+  Rect r = current_rect(obj);
+  return axis == 0 ? r.width : r.height;
+}
+
+// The size the group gives a child along an axis before any expansion.
+float child_size(const HorizontalOrVerticalLayout& g, const SceneObject& child, int axis) {
+  bool controlled = axis == 0 ? g.child_control_width : g.child_control_height;
+  return controlled ? preferred_size(child, axis) : current_size(child, axis);
+}
+
+std::vector<SceneObject*> laid_out_children(const SceneObject& obj) {
+  std::vector<SceneObject*> out;
+  for (SceneObject* c : obj.children()) {
+    if (in_layout(*c)) out.push_back(c);
+  }
+  return out;
+}
+
+// 0 for the start of the axis (left, top), 0.5 for the centre, 1 for the end.
+float alignment_fraction(TextAnchor a, int axis) {
+  int i = static_cast<int>(a);
+  return (axis == 0 ? i % 3 : i / 3) * 0.5f;
+}
+
+void set_child_along(RectTransform& rt, int axis, float pos, float size) {
+  // Anchored to the parent's top left corner; pos runs right along x and down along y.
+  rt.anchor_min = {0, 1};
+  rt.anchor_max = {0, 1};
+  if (axis == 0) {
+    rt.size_delta.x = size;
+    rt.anchored_position.x = pos + size * rt.pivot.x;
+  } else {
+    rt.size_delta.y = size;
+    rt.anchored_position.y = -(pos + size * (1 - rt.pivot.y));
+  }
+}
+
+void place_children(const HorizontalOrVerticalLayout& g, const SceneObject& obj) {
+  std::vector<SceneObject*> kids = laid_out_children(obj);
+  Rect r = current_rect(obj);
+  const int main = g.vertical() ? 1 : 0;
+  for (int axis : {0, 1}) {
+    float start = axis == 0 ? g.padding.left : g.padding.top;
+    float inner = (axis == 0 ? r.width - g.padding.left - g.padding.right
+                             : r.height - g.padding.top - g.padding.bottom);
+    bool controlled = axis == 0 ? g.child_control_width : g.child_control_height;
+    bool expand = controlled && (axis == 0 ? g.child_force_expand_width : g.child_force_expand_height);
+    float frac = alignment_fraction(g.child_alignment, axis);
+    if (axis == main) {
+      float total = 0;
+      for (SceneObject* k : kids) total += child_size(g, *k, axis);
+      if (!kids.empty()) total += g.spacing * static_cast<float>(kids.size() - 1);
+      float extra = std::max(0.0f, inner - total);
+      float grow = expand && !kids.empty() ? extra / static_cast<float>(kids.size()) : 0;
+      float pos = start + (expand ? 0 : extra * frac);
+      for (SceneObject* k : kids) {
+        float size = child_size(g, *k, axis) + grow;
+        set_child_along(rect_of(*k), axis, pos, size);
+        pos += size + g.spacing;
+      }
+    } else {
+      for (SceneObject* k : kids) {
+        float size = expand ? std::max(inner, child_size(g, *k, axis)) : child_size(g, *k, axis);
+        set_child_along(rect_of(*k), axis, start + (inner - size) * frac, size);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void LayoutController::on_enable() {
+  if (!object().world().find_object_of_type<LayoutPass>(true)) {
+    SceneObject* o = object().world().create_object("LayoutPass");
+    object().world().mark_persistent(o);
+    o->add_component<LayoutPass>();
+  }
+}
+
+float preferred_size(const SceneObject& obj, int axis) {
+  if (const auto* e = obj.get_component<LayoutElement>(); e && e->enabled()) {
+    float v = axis == 0 ? e->preferred_width : e->preferred_height;
+    if (v >= 0) return v;
+  }
+  if (const HorizontalOrVerticalLayout* g = group_of(obj)) {
+    float size = axis == 0 ? g->padding.left + g->padding.right : g->padding.top + g->padding.bottom;
+    std::vector<SceneObject*> kids = laid_out_children(obj);
+    const bool along = (axis == 1) == g->vertical();
+    float inside = 0;
+    for (SceneObject* k : kids) {
+      float s = child_size(*g, *k, axis);
+      inside = along ? inside + s : std::max(inside, s);
+    }
+    if (along && !kids.empty()) inside += g->spacing * static_cast<float>(kids.size() - 1);
+    return size + inside;
+  }
+  if (const auto* t = obj.get_component<Text>(); t && t->enabled()) {
+    return axis == 0 ? t->preferred_width() : t->preferred_height();
+  }
+  if (const auto* img = obj.get_component<Image>(); img && img->enabled() && img->sprite) {
+    return axis == 0 ? img->sprite->rect.width : img->sprite->rect.height;
+  }
+  return 0;
+}
+
+void rebuild_now(RectTransform& rect) {
+  SceneObject& obj = rect.object();
+  if (const auto* f = obj.get_component<ContentSizeFitter>(); f && f->enabled()) {
+    // Only the size changes; the pivot stays where it is.
+    if (f->horizontal_fit == ContentSizeFitter::FitMode::PreferredSize) {
+      rect.size_delta.x = preferred_size(obj, 0) - (rect.rect().width - rect.size_delta.x);
+    }
+    if (f->vertical_fit == ContentSizeFitter::FitMode::PreferredSize) {
+      rect.size_delta.y = preferred_size(obj, 1) - (rect.rect().height - rect.size_delta.y);
+    }
+  }
+  if (const HorizontalOrVerticalLayout* g = group_of(obj)) place_children(*g, obj);
+  for (SceneObject* child : obj.children()) {
+    if (!child->active_self()) continue;
+    if (auto* rt = child->get_component<RectTransform>()) rebuild_now(*rt);
+  }
+}
+
+}  // namespace engine::ui
