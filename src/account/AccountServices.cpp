@@ -13,7 +13,7 @@
 #include "model/DataStorage/Environment.h"
 #include "model/DataStorage/PrefsManager.h"
 #include "net/NetworkEnvironment.h"
-#include "tables/TableManager.h"
+#include "tables/registry/Common.h"
 #include "tables/registry/Config.h"
 #include "tables/rewards/RewardEnvironment.h"
 

@@ -7,7 +7,7 @@
 #include "account/StatusEnvironment.h"
 #include "core/Localize.h"
 #include "engine/base/numeric.h"
-#include "tables/TableManager.h"
+#include "tables/registry/Common.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "tables/rewards/Helper_Reward.h"
 #include "tables/rows/ResonanceVipTables.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/base/numeric.h"
-#include "tables/TableManager.h"
+#include "tables/registry/Common.h"
 #include "tables/rewards/Helper_Reward.h"
 #include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/SystemTables.h"
