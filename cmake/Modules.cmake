@@ -20,8 +20,11 @@ endfunction()
 
 # One test program per library folder, each test registered with CTest.
 function(zk_test_module name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${ex}")
+  endforeach()
   if(NOT srcs)
     return()  # no tests in this folder yet
   endif()
