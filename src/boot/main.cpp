@@ -15,6 +15,7 @@
 #include "core/Singleton.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"
+#include "engine/io/crypto.h"
 #include "model/DefineScene.h"
 
 namespace {
@@ -51,12 +52,23 @@ bool ShutDown(engine::World& world) {
   return false;
 }
 
+// The presentation generator starts from the secure source, so two runs differ; tests keep the
+// fixed seed.
+void SeedPresentationRandom(engine::World& world) {
+  if (auto bytes = engine::crypto::secure_random(8); bytes) {
+    uint64_t seed = 0;
+    for (uint8_t b : *bytes) seed = (seed << 8) | b;
+    world.random().reseed(seed);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const int frames = parse_frames(argc, argv);
 
   engine::World world(std::make_unique<engine::RealTimeSource>());
+  SeedPresentationRandom(world);
   ClientServices::Install();
   Scenes::Register(world.scene_registry());
   world.load_scene(DefineScene::LOGO_SCENE);

@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/random.h"
 #include "engine/core/application.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -75,6 +76,8 @@ class World {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   TimeSource& time_source() { return *source_; }
+  // The presentation generator of this world: a fixed seed until the application reseeds it.
+  Random& random() { return random_; }
   Application& application() { return application_; }
   Scheduler& sequences() { return scheduler_; }
 
@@ -175,6 +178,7 @@ class World {
 
   std::unique_ptr<TimeSource> source_;
   Time time_;
+  Random random_;
   Application application_;
   Scheduler scheduler_{time_};
   SceneRegistry registry_;
