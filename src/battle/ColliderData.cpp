@@ -1,6 +1,7 @@
 #include "battle/ColliderData.h"
 
 #include <bit>
+#include <limits>
 
 #include "battle/BattleConstants.h"
 
@@ -25,3 +26,23 @@ size_t ColliderData::Hash() const {
 }
 
 }  // namespace Battle
+
+namespace Utils {
+
+bool ColliderEquals(const Battle::ColliderData& a, const Battle::ColliderData& b) {
+  if (a.Type != b.Type || a.X != b.X) return false;
+  return a.Type != Battle::ColliderType::RECTANGLE || a.Y == b.Y;
+}
+
+void TransColliderCircleToRectangle(Battle::ColliderData& collider) {
+  if (collider.Type != Battle::ColliderType::CIRCLE) return;
+  const float half = collider.X * Battle::Constants::SIN_45_DEGREE;
+  collider = Battle::ColliderData(Battle::ColliderType::RECTANGLE, half, half);
+}
+
+void TransColliderForIdleMode(Battle::ColliderData& collider) {
+  if (collider.Type == Battle::ColliderType::CIRCLE) collider.Type = Battle::ColliderType::RECTANGLE;
+  collider.Y = std::numeric_limits<float>::max();
+}
+
+}  // namespace Utils

@@ -40,6 +40,20 @@ struct ColliderData {
 
 }  // namespace Battle
 
+// The collider helpers of the static utilities; they live with the collider, above the core.
+namespace Utils {
+
+// Same type and X, and for rectangles the same Y (a circle's Y is not compared).
+bool ColliderEquals(const Battle::ColliderData& a, const Battle::ColliderData& b);
+// A circle of radius r becomes a rectangle of half-width and half-height r x 0.70710677;
+// a rectangle stays as it is.
+void TransColliderCircleToRectangle(Battle::ColliderData& collider);
+// For the idle battle: a circle becomes a rectangle of the same X, and every collider's Y becomes
+// the largest finite float.
+void TransColliderForIdleMode(Battle::ColliderData& collider);
+
+}  // namespace Utils
+
 template <>
 struct std::hash<Battle::ColliderData> {
   size_t operator()(const Battle::ColliderData& c) const { return c.Hash(); }

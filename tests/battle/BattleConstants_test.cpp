@@ -42,6 +42,19 @@ namespace C = Battle::Constants;
 const char* const kAssetNames[] = {"ParticleProjectileNames", "BattleConstants", "BattleAudios",
                                    "BuffIconNames",           "IdleConstants",   "BattleGizmos"};
 
+// The nine configured values, in the order of their declarations.
+struct Configured {
+  float timeLimit, reinforce, ccReduction, rearMP;
+  int32_t pveTimeLimit;
+  float arenaCP, worldArenaCP, monsterRate, pveCP;
+  static Configured Now() {
+    return {C::GW_TimeLimit,   C::GW_SupportorCooltime, C::GW_CCTimeMult,
+            C::GW_SupportAddMPPerSecond, C::PveRanking_LimitTime, C::UnlockCP_Arena,
+            C::UnlockCP_WorldArena, C::MonsterCharRate, C::UnlockCP_PveRanking};
+  }
+  friend bool operator==(const Configured&, const Configured&) = default;
+};
+
 std::string ReadSample(const std::string& name) {
   std::ifstream in(std::filesystem::path(ZK_SAMPLE_SETTINGS_DIR) / (name + ".asset"));
   std::stringstream text;
@@ -102,15 +115,7 @@ class BattleConstantsInit : public testsupport::SingletonWorld {
 };
 
 TEST_F(BattleConstantsInit, ConfiguredValuesBeforeInitialize) {
-  EXPECT_EQ(C::GW_TimeLimit, 150.0f);
-  EXPECT_EQ(C::GW_SupportorCooltime, 1.0f);
-  EXPECT_EQ(C::GW_CCTimeMult, 1.0f);
-  EXPECT_EQ(C::GW_SupportAddMPPerSecond, 5.0f);
-  EXPECT_EQ(C::PveRanking_LimitTime, 90);
-  EXPECT_EQ(C::UnlockCP_Arena, 0.1f);
-  EXPECT_EQ(C::UnlockCP_WorldArena, 0.1f);
-  EXPECT_EQ(C::MonsterCharRate, 0.0f);
-  EXPECT_EQ(C::UnlockCP_PveRanking, 0.1f);
+  EXPECT_EQ(Configured::Now(), (Configured{150, 1, 1, 5, 90, 0.1f, 0.1f, 0, 0.1f}));
   EXPECT_EQ(C::Names, nullptr);
   EXPECT_EQ(C::Gizmos, nullptr);
 }
@@ -119,15 +124,7 @@ TEST_F(BattleConstantsInit, LoadsTheSampleAssetsAndReadsTheKeys) {
   ShipSettings();
   Configure(AllKeys());
   ASSERT_TRUE(C::Initialize().ok());
-  EXPECT_EQ(C::GW_TimeLimit, 180.0f);
-  EXPECT_EQ(C::GW_SupportorCooltime, 2.5f);
-  EXPECT_EQ(C::GW_CCTimeMult, 0.3f);
-  EXPECT_EQ(C::GW_SupportAddMPPerSecond, 7.0f);
-  EXPECT_EQ(C::PveRanking_LimitTime, 120);
-  EXPECT_EQ(C::UnlockCP_Arena, 0.75f);
-  EXPECT_EQ(C::UnlockCP_WorldArena, 0.8f);
-  EXPECT_EQ(C::MonsterCharRate, 1.5f);
-  EXPECT_EQ(C::UnlockCP_PveRanking, 0.6f);
+  EXPECT_EQ(Configured::Now(), (Configured{180, 2.5f, 0.3f, 7, 120, 0.75f, 0.8f, 1.5f, 0.6f}));
 
   ASSERT_NE(C::Names, nullptr);
   EXPECT_EQ(C::Names->DEFAULT_HIT, "fx_default_hit");
@@ -160,11 +157,7 @@ TEST_F(BattleConstantsInit, MissingOrUnparsableKeysGiveZero) {
   }
   Configure(keys);
   ASSERT_TRUE(C::Initialize().ok());
-  EXPECT_EQ(C::GW_TimeLimit, 0.0f);
-  EXPECT_EQ(C::PveRanking_LimitTime, 0);
-  EXPECT_EQ(C::UnlockCP_Arena, 0.0f);
-  EXPECT_EQ(C::GW_SupportorCooltime, 2.5f);  // the others are read
-  EXPECT_EQ(C::UnlockCP_PveRanking, 0.6f);
+  EXPECT_EQ(Configured::Now(), (Configured{0, 2.5f, 0.3f, 7, 0, 0, 0.8f, 1.5f, 0.6f}));
 }
 
 // Every settings asset is needed by the battle: one that is missing or does not decode fails the

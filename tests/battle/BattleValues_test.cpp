@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <unordered_set>
 
 #include "battle/BattleConstants.h"
@@ -166,6 +167,37 @@ TEST(ColliderData, ExactEqualityWithAnAgreeingHash) {
   EXPECT_TRUE(negativeZero.IsColliderNull());
   EXPECT_FALSE(ColliderData(ColliderType::RECTANGLE, 0.0f, 0.0f).IsColliderNull());
   EXPECT_FALSE(ColliderData::InfiniteCollider().IsColliderNull());
+}
+
+TEST(ColliderData, UtilityComparisonAndConversions) {
+  using Battle::ColliderData;
+  using Battle::ColliderType;
+  struct Case {
+    ColliderData a, b;
+    bool equal;
+  };
+  const Case cases[] = {
+      {{ColliderType::CIRCLE, 1, 0}, {ColliderType::CIRCLE, 1, 5}, true},  // a circle's Y is free
+      {{ColliderType::RECTANGLE, 1, 0}, {ColliderType::RECTANGLE, 1, 5}, false},
+      {{ColliderType::RECTANGLE, 1, 5}, {ColliderType::RECTANGLE, 1, 5}, true},
+      {{ColliderType::CIRCLE, 1, 0}, {ColliderType::RECTANGLE, 1, 0}, false},
+      {{ColliderType::CIRCLE, 1, 0}, {ColliderType::CIRCLE, 2, 0}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utils::ColliderEquals(c.a, c.b), c.equal);
+
+  ColliderData circle(ColliderType::CIRCLE, 2.0f, 0.0f);
+  Utils::TransColliderCircleToRectangle(circle);
+  const float half = 2.0f * 0.70710677f;
+  EXPECT_EQ(circle, ColliderData(ColliderType::RECTANGLE, half, half));
+  ColliderData rectangle(ColliderType::RECTANGLE, 3.0f, 1.0f);
+  Utils::TransColliderCircleToRectangle(rectangle);
+  EXPECT_EQ(rectangle, ColliderData(ColliderType::RECTANGLE, 3.0f, 1.0f));
+
+  ColliderData idle(ColliderType::CIRCLE, 0.5f, 0.0f);
+  Utils::TransColliderForIdleMode(idle);
+  EXPECT_EQ(idle, ColliderData(ColliderType::RECTANGLE, 0.5f, std::numeric_limits<float>::max()));
+  Utils::TransColliderForIdleMode(rectangle);
+  EXPECT_EQ(rectangle, ColliderData(ColliderType::RECTANGLE, 3.0f, std::numeric_limits<float>::max()));
 }
 
 TEST(BattleGraphValue, InitLeavesKillsAndUpdateTouchesOnlyTheUnit) {
