@@ -40,7 +40,7 @@ N ReadConfig(std::string_view key) {
     else value = engine::parse_float(*text);
   }
   if (!value) {
-    engine::log::warning("battle constants: configuration key " + std::string(key) +
+    engine::log::warning("battle constants: configuration key \"" + std::string(key) + "\"" +
                          (text ? " is not a number" : " is missing") + "; using 0");
     return N{};
   }

@@ -26,7 +26,10 @@ TEST(BattleConstants, StepConstantsStayDistinctFloats) {
 #include <utility>
 #include <vector>
 
+#include "battle/BattleSettings.h"
 #include "core/GameRestart.h"
+#include "engine/base/log.h"
+#include "engine/io/json.h"
 #include "engine/assets/asset_bundle.h"
 #include "support/SingletonWorld.h"
 #include "support/TableGroups.h"
@@ -156,7 +159,17 @@ TEST_F(BattleConstantsInit, MissingOrUnparsableKeysGiveZero) {
     if (name == "Arena.UnlockCP") value = "";
   }
   Configure(keys);
+  engine::log::clear_recent();
   ASSERT_TRUE(C::Initialize().ok());
+  // One warning per key that gave 0, naming it.
+  std::vector<std::string> warnings;
+  for (const auto& line : engine::log::recent()) {
+    if (line.level == engine::log::Level::Warning) warnings.push_back(line.text);
+  }
+  ASSERT_EQ(warnings.size(), 3u);
+  EXPECT_NE(warnings[0].find("\"GB.TimeLimit\""), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("\"PveRank.TimeLimit\""), std::string::npos) << warnings[1];
+  EXPECT_NE(warnings[2].find("\"Arena.UnlockCP\""), std::string::npos) << warnings[2];
   EXPECT_EQ(Configured::Now(), (Configured{0, 2.5f, 0.3f, 7, 0, 0, 0.8f, 1.5f, 0.6f}));
 }
 
@@ -203,6 +216,31 @@ TEST_F(BattleConstantsInit, AnAssetThatDoesNotLoadFailsWithItsName) {
   EXPECT_EQ(ui->shown[0].params[2], GameDataManager::kRestartLabel);
   ui->Confirm();
   EXPECT_EQ(restarts, 1);
+}
+
+// Each sample names every field of its record once, so a misspelt or missing field (which the
+// reader would silently leave at its default) fails here.
+TEST(BattleSettingsSamples, NameEveryFieldOfTheirRecord) {
+  auto check = [](const char* asset, auto record) {
+    const std::string text = ReadSample(asset);
+    size_t fields = 0;
+    engine::json::for_each_field(record, [&](std::string_view name, const auto&) {
+      ++fields;
+      EXPECT_NE(text.find("\n  \"" + std::string(name) + "\": "), std::string::npos)
+          << asset << " lacks " << name;
+    });
+    size_t keys = 0;
+    for (size_t at = text.find("\n  \""); at != std::string::npos; at = text.find("\n  \"", at + 1)) {
+      ++keys;
+    }
+    EXPECT_EQ(keys, fields) << asset;
+  };
+  check("ParticleProjectileNames", Battle::BattleNameGroup{});
+  check("BattleConstants", Battle::BattleConstantsGroup{});
+  check("BattleAudios", Battle::BattleAudioGroup{});
+  check("BuffIconNames", Battle::BuffIconNameGroup{});
+  check("IdleConstants", Battle::IdleConstantsGroup{});
+  check("BattleGizmos", Battle::BattleGizmoGroup{});
 }
 
 TEST(BattleConstants, StartUpValues) {
