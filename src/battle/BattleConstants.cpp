@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleSettings.h"
 #include "core/AssetBundleType.h"
 #include "core/DataAsset.h"
 #include "core/GameRestart.h"

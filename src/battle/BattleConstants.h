@@ -1,18 +1,16 @@
 #pragma once
-// The fixed numbers and names of the battle engine, the values set once at start-up (a few of
-// them writable: the battle area and the camera ratio), the six settings assets and the nine
-// values of the configuration table, which Initialize loads after the balance tables.
-//
 // The fixed numbers and names of the battle engine. The step constants are single precision, as
 // the step arithmetic is: TARGET_DELTA_TIME is the frame time one fixed step stands for and
 // DELTA_TIME_SYNC the simulated seconds a step advances; the two are different numbers on
 // purpose and are never unified.
+//
+// Beside them: the values set once at start-up (the battle area and the camera ratio writable),
+// the six settings assets and the nine values of the configuration table, which Initialize loads
+// after the balance tables.
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
-#include "battle/BattleSettings.h"
 #include "battle/ColliderData.h"
 #include "engine/base/color.h"
 #include "engine/base/result.h"
@@ -20,6 +18,16 @@
 #include "engine/core/math.h"
 #include "engine/ui/canvas.h"
 #include "model/define/Versions.h"
+
+// The settings records (battle/BattleSettings.h, which their readers include).
+namespace Battle {
+struct BattleNameGroup;
+struct BattleConstantsGroup;
+struct BattleAudioGroup;
+struct BuffIconNameGroup;
+struct IdleConstantsGroup;
+struct BattleGizmoGroup;
+}  // namespace Battle
 
 namespace Battle::Constants {
 
