@@ -53,6 +53,40 @@ float* FieldNamed(CharacterStat& stat, std::string_view name) {
   return stat.Field(Utils::ParseEnum(name, StatType::NONE));
 }
 
+// The STAT options of an ability and the one or two fields each raises: by the option's value,
+// by its value per completed step of the unit's level, or per step of the signature level (none
+// while the hero has no signature item).
+enum class AbilityAmount { Value, LevelSteps, SignatureSteps };
+struct AbilityOption {
+  std::string_view id;
+  AbilityAmount amount;
+  StatType first;
+  StatType second = StatType::NONE;
+};
+constexpr AbilityOption kAbilityOptions[] = {
+    {"HP_UP", AbilityAmount::Value, StatType::HP},
+    {"HP_UP_PER", AbilityAmount::Value, StatType::HP_P},
+    {"ATK_UP", AbilityAmount::Value, StatType::ATK},
+    {"ATK_UP_PER", AbilityAmount::Value, StatType::ATK_P},
+    {"DEF_UP", AbilityAmount::Value, StatType::DEF, StatType::MR},
+    {"DEF_UP_PER", AbilityAmount::Value, StatType::DEF_P, StatType::MR_P},
+    {"ACC_UP", AbilityAmount::Value, StatType::ACC},
+    {"DODG_UP", AbilityAmount::Value, StatType::DODG},
+    {"MP_HEAL_UP", AbilityAmount::Value, StatType::MPR},
+    {"RGHP_UP", AbilityAmount::Value, StatType::RGHP},
+    {"SHP_UP", AbilityAmount::Value, StatType::SHP},
+    {"CRIDMG_UP", AbilityAmount::Value, StatType::CRIDMG},
+    {"CRIDMG_DOWN", AbilityAmount::Value, StatType::CRIDMGR},
+    {"CRIR_UP", AbilityAmount::Value, StatType::PCRIR, StatType::MCRIR},
+    {"CCR_UP", AbilityAmount::Value, StatType::CCR},
+    {"LEVEL_UP_HP_UP", AbilityAmount::LevelSteps, StatType::HP},
+    {"LEVEL_UP_ATK_UP", AbilityAmount::LevelSteps, StatType::ATK},
+    {"LEVEL_UP_DEF_UP", AbilityAmount::LevelSteps, StatType::DEF, StatType::MR},
+    {"SIG_LEVEL_HP_UP_PER", AbilityAmount::SignatureSteps, StatType::HP_P},
+    {"SIG_LEVEL_ATK_UP_PER", AbilityAmount::SignatureSteps, StatType::ATK_P},
+    {"SIG_LEVEL_DEF_UP_PER", AbilityAmount::SignatureSteps, StatType::DEF_P, StatType::MR_P},
+};
+
 const TableData::TableData_Unitbase kZeroBase{};
 const TableData::TableData_Unitlv kZeroLv{};
 const TableData::TableData_Unitgrade kZeroGrade{};
@@ -68,49 +102,36 @@ const Row& OrZeros(const Row* row, const Row& zeros) {
 
 // ---- Constructors ---------------------------------------------------------------------------
 
+// The shorter value forms are the 25-value form with the fields they do not name at 0.
 CharacterStat::CharacterStat(float hp, float mp, float mpr, float atk, float def, float mr,
                              float pcri, float mcri, float dodg, float spd, float hast, float acc,
                              float rghp, float prdc, float mrdc, float shp)
-    : HP(hp), MP(mp), MPR(mpr), ATK(atk), DEF(def), MR(mr), PCRI(pcri), MCRI(mcri), DODG(dodg),
-      SPD(spd), HAST(hast), ACC(acc), RGHP(rghp), PRDC(prdc), MRDC(mrdc), SHP(shp) {}
+    : CharacterStat(hp, mp, mpr, atk, def, mr, pcri, mcri, dodg, spd, hast, acc, rghp, prdc, mrdc,
+                    shp, 0, 0, 0, 0, 0, 0, 0, 0, 0) {}
 
 CharacterStat::CharacterStat(float hp, float mp, float mpr, float atk, float def, float mr,
                              float pcri, float mcri, float dodg, float spd, float hast, float acc,
                              float rghp, float prdc, float mrdc, float shp, float pcrir,
                              float mcrir, float cridmg, float cridmgr, float ccr)
     : CharacterStat(hp, mp, mpr, atk, def, mr, pcri, mcri, dodg, spd, hast, acc, rghp, prdc, mrdc,
-                    shp) {
-  PCRIR = pcrir;
-  MCRIR = mcrir;
-  CRIDMG = cridmg;
-  CRIDMGR = cridmgr;
-  CCR = ccr;
-}
+                    shp, pcrir, mcrir, cridmg, cridmgr, ccr, 0, 0, 0, 0) {}
 
 CharacterStat::CharacterStat(float hp, float mp, float mpr, float atk, float def, float mr,
                              float pcri, float mcri, float dodg, float spd, float hast, float acc,
                              float rghp, float prdc, float mrdc, float shp, float hp_p,
                              float atk_p, float def_p, float mr_p)
     : CharacterStat(hp, mp, mpr, atk, def, mr, pcri, mcri, dodg, spd, hast, acc, rghp, prdc, mrdc,
-                    shp) {
-  HP_P = hp_p;
-  ATK_P = atk_p;
-  DEF_P = def_p;
-  MR_P = mr_p;
-}
+                    shp, 0, 0, 0, 0, 0, hp_p, atk_p, def_p, mr_p) {}
 
 CharacterStat::CharacterStat(float hp, float mp, float mpr, float atk, float def, float mr,
                              float pcri, float mcri, float dodg, float spd, float hast, float acc,
                              float rghp, float prdc, float mrdc, float shp, float pcrir,
                              float mcrir, float cridmg, float cridmgr, float ccr, float hp_p,
                              float atk_p, float def_p, float mr_p)
-    : CharacterStat(hp, mp, mpr, atk, def, mr, pcri, mcri, dodg, spd, hast, acc, rghp, prdc, mrdc,
-                    shp, pcrir, mcrir, cridmg, cridmgr, ccr) {
-  HP_P = hp_p;
-  ATK_P = atk_p;
-  DEF_P = def_p;
-  MR_P = mr_p;
-}
+    : HP(hp), HP_P(hp_p), MP(mp), MPR(mpr), ATK(atk), ATK_P(atk_p), DEF(def), DEF_P(def_p), MR(mr),
+      MR_P(mr_p), PCRI(pcri), MCRI(mcri), DODG(dodg), SPD(spd), HAST(hast), ACC(acc), RGHP(rghp),
+      PRDC(prdc), MRDC(mrdc), SHP(shp), PCRIR(pcrir), MCRIR(mcrir), CRIDMG(cridmg),
+      CRIDMGR(cridmgr), CCR(ccr) {}
 
 CharacterStat::CharacterStat(const TableData::TableData_Unitbase* row) {
   if (!row) return;
@@ -358,37 +379,14 @@ CharacterStat CharacterStat::GetAbilityStat(const SharedList<int32_t>& lisAbilit
       return nSignatureLevel < 0 ? 0.0f : steps(nSignatureLevel);
     };
     const std::string option = engine::to_upper_ascii(row->AbilityOptionID);
-    if (option == "HP_UP") out.HP += v;
-    else if (option == "HP_UP_PER") out.HP_P += v;
-    else if (option == "ATK_UP") out.ATK += v;
-    else if (option == "ATK_UP_PER") out.ATK_P += v;
-    else if (option == "DEF_UP") {
-      out.DEF += v;
-      out.MR += v;
-    } else if (option == "DEF_UP_PER") {
-      out.DEF_P += v;
-      out.MR_P += v;
-    } else if (option == "ACC_UP") out.ACC += v;
-    else if (option == "DODG_UP") out.DODG += v;
-    else if (option == "MP_HEAL_UP") out.MPR += v;
-    else if (option == "RGHP_UP") out.RGHP += v;
-    else if (option == "SHP_UP") out.SHP += v;
-    else if (option == "CRIDMG_UP") out.CRIDMG += v;
-    else if (option == "CRIDMG_DOWN") out.CRIDMGR += v;
-    else if (option == "CRIR_UP") {
-      out.PCRIR += v;
-      out.MCRIR += v;
-    } else if (option == "CCR_UP") out.CCR += v;
-    else if (option == "LEVEL_UP_HP_UP") out.HP += steps(nUnitLevel);
-    else if (option == "LEVEL_UP_ATK_UP") out.ATK += steps(nUnitLevel);
-    else if (option == "LEVEL_UP_DEF_UP") {
-      out.DEF += steps(nUnitLevel);
-      out.MR += steps(nUnitLevel);
-    } else if (option == "SIG_LEVEL_HP_UP_PER") out.HP_P += signatureSteps();
-    else if (option == "SIG_LEVEL_ATK_UP_PER") out.ATK_P += signatureSteps();
-    else if (option == "SIG_LEVEL_DEF_UP_PER") {
-      out.DEF_P += signatureSteps();
-      out.MR_P += signatureSteps();
+    for (const AbilityOption& entry : kAbilityOptions) {
+      if (entry.id != option) continue;
+      const float amount = entry.amount == AbilityAmount::Value       ? v
+                           : entry.amount == AbilityAmount::LevelSteps ? steps(nUnitLevel)
+                                                                       : signatureSteps();
+      *out.Field(entry.first) += amount;
+      if (entry.second != StatType::NONE) *out.Field(entry.second) += amount;
+      break;
     }
   }
   return out;
