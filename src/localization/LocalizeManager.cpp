@@ -7,7 +7,6 @@
 #include "core/Utils.h"
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
-#include "engine/base/ordered_map.h"
 #include "engine/base/strings.h"
 #include "engine/base/utf16.h"
 #include "engine/ui/font.h"
@@ -34,11 +33,16 @@ constexpr std::string_view kFontFolder = "Localize/";
 
 std::string CodeName(ZKShare::Define::LanguageCode code) { return engine::enum_name(code); }
 
-void FoldInto(std::string& out, std::string_view key) {
-  out.assign(key);
-  for (char& c : out) {
+// Keys fold with ASCII lower-casing only, whatever the device's language.
+void FoldInPlace(std::string& s) {
+  for (char& c : s) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
+}
+
+void FoldInto(std::string& out, std::string_view key) {
+  out.assign(key);
+  FoldInPlace(out);
 }
 
 void RemoveAll(std::string& s, std::string_view what) {
@@ -215,33 +219,55 @@ engine::Result<void> LocalizeManager::LoadLocalizeFile_Impl(LocaleType type, con
   const std::string valueColumn =
       server ? "Value" : CodeName(CLanguageType::LanguageTypeToCountryCode(_selectedLocaleType));
   const std::string columns[] = {keyColumn, valueColumn};
-  // Key -> (text, data row); a later row of the same key replaces the earlier text.
-  engine::OrderedMap<std::string, std::pair<std::string, int32_t>> rows;
-  int32_t row = 0;
+  // The rows first, keys folded; the table changes only once the whole file has been read.
+  std::vector<std::pair<std::string, std::string>> rows;
+  rows.reserve(1024);
   engine::Result<void> read = Reader::Read(
       file,
       [&](const Reader::ParseString& str, const auto&, const auto&, const auto&,
           const auto&) -> engine::Result<void> {
-        ++row;
         engine::Result<std::string> key = str(keyColumn);
         if (!key) return key.error();
         engine::Result<std::string> value = str(valueColumn);
         if (!value) return value.error();
-        std::string folded = engine::to_lower_ascii(key.value());
-        if (auto* found = rows.find(folded)) {
-          *found = {std::move(value).value(), row};
-        } else {
-          rows.try_add(std::move(folded), {std::move(value).value(), row});
-        }
+        std::string folded = std::move(key).value();
+        FoldInPlace(folded);
+        rows.emplace_back(std::move(folded), std::move(value).value());
         return engine::ok();
       },
       _resource, columns);
   if (!read) return read;
-  for (auto& [key, entry] : rows) {
-    if (engine::Result<void> added = InitLocalizeCmd(key, entry.first); !added) {
-      return engine::Error(added.error().code,
-                           file + " row " + std::to_string(entry.second) + ": " + added.error().message);
+
+  // Each key is added in the order of its first row and takes the text of its last row; a key
+  // that an earlier file added ends the load there, keeping the keys added before it.
+  const uint32_t serial = ++_fileSerial;
+  _localizeDic.reserve(_localizeDic.size() + rows.size());
+  std::vector<LocalizeEntry*> added;
+  added.reserve(rows.size());
+  std::optional<size_t> repeated;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const uint32_t row = static_cast<uint32_t>(i);
+    if (repeated) {
+      // Past the failure only later rows of keys already added count.
+      auto it = _localizeDic.find(std::string_view(rows[i].first));
+      if (it != _localizeDic.end() && it->second.file == serial) it->second.row = row;
+      continue;
     }
+    auto [it, isNew] = _localizeDic.try_emplace(rows[i].first);
+    if (isNew) {
+      it->second.file = serial;
+      it->second.row = row;
+      added.push_back(&it->second);
+    } else if (it->second.file == serial) {
+      it->second.row = row;
+    } else {
+      repeated = i;
+    }
+  }
+  for (LocalizeEntry* entry : added) InitCmdList(entry->cmds, rows[entry->row].second);
+  if (repeated) {
+    return engine::Error(1, file + " row " + std::to_string(*repeated + 1) +
+                                ": key already added by an earlier file");
   }
   return engine::ok();
 }
@@ -284,7 +310,7 @@ const LocalizeCmdList* LocalizeManager::Find(std::string_view _key) const {
   if (_key.empty()) return nullptr;
   FoldInto(_keyScratch, _key);
   auto it = _localizeDic.find(std::string_view(_keyScratch));
-  return it == _localizeDic.end() ? nullptr : &it->second;
+  return it == _localizeDic.end() ? nullptr : &it->second.cmds;
 }
 
 std::string LocalizeManager::GetLocalizeStr(std::string_view _key, std::span<const std::string> _arg) {
@@ -314,7 +340,8 @@ bool LocalizeManager::IsExistKey(std::string_view _key) const {
 engine::Result<void> LocalizeManager::InitLocalizeCmd(std::string _key, std::string_view _value) {
   auto [it, added] = _localizeDic.try_emplace(std::move(_key));
   if (!added) return engine::Error(1, "key already added by an earlier file");
-  InitCmdList(it->second, _value);
+  it->second.file = _fileSerial;
+  InitCmdList(it->second.cmds, _value);
   return engine::ok();
 }
 
@@ -424,6 +451,11 @@ std::unique_ptr<LocalizeCmd> LocalizeManager::MakeCmd_Rank(std::vector<std::stri
 std::string LocalizeManager::ParseCommand(const LocalizeCmdList* _cmd_list,
                                           std::span<const std::string> _arg) {
   if (!_cmd_list || _cmd_list->empty()) return {};
+  // A plain text within the depth limit is its own output: no builder needed.
+  if (_cmd_list->size() == 1 && _stack_exception_count < STACK_EXCEPTION_MAX_COUNT &&
+      _cmd_list->front()->cmdType == LocalizeCmdType::text) {
+    return static_cast<const LocalizeCmd_Text&>(*_cmd_list->front()).text;
+  }
   // Depth 1 uses the shared builder; a nested text (a key command) gets a builder of its own.
   std::string nested;
   std::string* sb = &_tempSB;

@@ -195,7 +195,13 @@ class LocalizeManager : public Singleton::Component::SingletonComponent<Localize
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
   };
-  using LocalizeTable = std::unordered_map<std::string, LocalizeCmdList, KeyHash, std::equal_to<>>;
+  // A compiled text with the load step (file) that added it and the data row it came from.
+  struct LocalizeEntry {
+    LocalizeCmdList cmds;
+    uint32_t file = 0;
+    uint32_t row = 0;
+  };
+  using LocalizeTable = std::unordered_map<std::string, LocalizeEntry, KeyHash, std::equal_to<>>;
 
   // Loads the texts (and the filter list) of the selected language; the first failure ends it.
   void LoadLocalizeFile_ForInitialize(bool _resource);
@@ -213,6 +219,7 @@ class LocalizeManager : public Singleton::Component::SingletonComponent<Localize
   LocaleLanguageType _selectedLocaleType = LocaleLanguageType::Unknown;
   std::map<LanguageCode, LocalizeFileData> _fontListDic;
   LocalizeTable _localizeDic;
+  uint32_t _fileSerial = 0;  // counts the text files read, so a key knows which file added it
   std::vector<std::string> _filtterDB;
   std::vector<std::u16string> _filtterDB16;  // the same words in UTF-16, for the scans
   std::map<size_t, std::string> _astarList;
