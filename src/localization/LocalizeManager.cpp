@@ -456,6 +456,21 @@ std::string LocalizeManager::ParseCommand(const LocalizeCmdList* _cmd_list,
       _cmd_list->front()->cmdType == LocalizeCmdType::text) {
     return static_cast<const LocalizeCmd_Text&>(*_cmd_list->front()).text;
   }
+  return FormatList(*_cmd_list, _arg, nullptr);
+}
+
+void LocalizeManager::ApplyCommand(engine::ui::Text& _target, const LocalizeCmdList* _cmd_list,
+                                   std::span<const std::string> _arg) {
+  if (!_cmd_list || _cmd_list->empty()) {
+    _target.set_text(std::string());
+    return;
+  }
+  _target.set_text(FormatList(*_cmd_list, _arg, &_target));
+}
+
+std::string LocalizeManager::FormatList(const LocalizeCmdList& _cmd_list,
+                                        std::span<const std::string> _arg,
+                                        engine::ui::Text* _target) {
   // Depth 1 uses the shared builder; a nested text (a key command) gets a builder of its own.
   std::string nested;
   std::string* sb = &_tempSB;
@@ -465,45 +480,18 @@ std::string LocalizeManager::ParseCommand(const LocalizeCmdList* _cmd_list,
   }
   const int32_t depth = _stack_exception_count + 1;
   _stack_exception_count = depth;
-  for (const std::unique_ptr<LocalizeCmd>& cmd : *_cmd_list) {
-    if (depth > STACK_EXCEPTION_MAX_COUNT) {
-      *sb += "overflow(" + engine::enum_name(cmd->cmdType) + ")";
-    } else {
-      cmd->Execute_AppendString(*sb, _arg);
-    }
-  }
-  std::string result = *sb;
-  sb->clear();
-  --_stack_exception_count;
-  return result;
-}
-
-void LocalizeManager::ApplyCommand(engine::ui::Text& _target, const LocalizeCmdList* _cmd_list,
-                                   std::span<const std::string> _arg) {
-  if (!_cmd_list || _cmd_list->empty()) {
-    _target.set_text(std::string());
-    return;
-  }
-  std::string nested;
-  std::string* sb = &_tempSB;
-  if (_stack_exception_count > 0) {
-    nested.reserve(128);
-    sb = &nested;
-  }
-  const int32_t depth = _stack_exception_count + 1;
-  _stack_exception_count = depth;
-  for (const std::unique_ptr<LocalizeCmd>& cmd : *_cmd_list) {
+  for (const std::unique_ptr<LocalizeCmd>& cmd : _cmd_list) {
     if (depth > STACK_EXCEPTION_MAX_COUNT) {
       *sb += "overflow(" + engine::enum_name(cmd->cmdType) + ")";
       continue;
     }
     cmd->Execute_AppendString(*sb, _arg);
-    cmd->Execute_ComponentExtend(_target);
+    if (_target) cmd->Execute_ComponentExtend(*_target);
   }
   std::string result = *sb;
   sb->clear();
   --_stack_exception_count;
-  _target.set_text(std::move(result));
+  return result;
 }
 
 // ---- Word filter and name rules ----------------------------------------------------------------

@@ -207,6 +207,10 @@ class LocalizeManager : public Singleton::Component::SingletonComponent<Localize
   void LoadLocalizeFile_ForInitialize(bool _resource);
   engine::Result<void> LoadLocalizeFile_Impl(LocaleType type, const std::string& file, bool _resource);
   void LoadFont_Impl();
+  // Runs the commands one level deeper than the current formatting, the label commands on the
+  // label when there is one; the commands of a text nested too deep print their markers.
+  std::string FormatList(const LocalizeCmdList& _cmd_list, std::span<const std::string> _arg,
+                         engine::ui::Text* _target);
   void ClearLocale();
   // A text from the table by key (folded in place into the scratch buffer); none on a miss.
   const LocalizeCmdList* Find(std::string_view _key) const;
