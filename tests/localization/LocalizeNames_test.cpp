@@ -7,7 +7,11 @@
 #include "localization/LocalizeFixture.h"
 #include "localization/LocalizeKeyManager.h"
 #include "localization/LocalizeManager.h"
+#include "support/TableGroups.h"
+#include "tables/TableGroup.h"
+#include "tables/TableManager.h"
 #include "tables/rewards/Rewards.h"
+#include "tables/rows/WorldArenaConfigBossTables.h"
 
 namespace {
 
@@ -34,7 +38,8 @@ class LocalizeNames : public loctest::LocalizeWorld {
     for (auto k : DefineLocalize::EQUIPTYPENAME) add(k);
     for (auto k : {"ui_localize_sunday_abbreviation", "ui_localize_saturday_abbreviation",
                    "ui_localize_training_hunting_hero_exp", "ui_localize_training_hunting_gold",
-                   "ui_localize_userexp", "ui_localize_vippoint", "item_name_1"}) {
+                   "ui_localize_userexp", "ui_localize_vippoint", "item_name_1", "tier_one",
+                   "tier_two"}) {
       add(k);
     }
     for (auto k : {"ui_localize_year later", "ui_localize_month later", "ui_localize_day later",
@@ -134,6 +139,22 @@ TEST_F(LocalizeNames, RewardsAreNamedByTheirKind) {
   Rewards artifact;
   artifact.wealth = Wealth::ARTIFACT;
   EXPECT_EQ(Manager().GetRewardName(artifact), "");
+}
+
+TEST_F(LocalizeNames, TierNamesComeFromTheWorldArenaTable) {
+  Shared<TableData::TableGroup> group = registrytest::MakeMinimalGroup();
+  for (int32_t step : {1, 2}) {
+    auto row = registrytest::AddRow(group->WorldArenaTier2Table);
+    row->TierStep = step;
+    row->TierName = step == 1 ? "tier_one" : "tier_two";
+  }
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  EXPECT_EQ(Manager().GetTierName(1), "tier_one!");
+  EXPECT_EQ(Manager().GetTierName(2), "tier_two!");
+  EXPECT_EQ(Manager().GetTierName(0), "") << "no row of that number";
+  EXPECT_EQ(Manager().GetTierName(3), "");
+  EXPECT_EQ(Manager().GetTierName(-1), "");
+  ASSERT_TRUE(TableManager::Init(registrytest::MakeMinimalGroup()).ok());
 }
 
 TEST_F(LocalizeNames, RelativeTimesPickTheFirstFittingUnit) {
