@@ -105,6 +105,31 @@ TEST_F(LocalizedLabels, SizesFollowThePreferredSizeOfTheText) {
   EXPECT_FLOAT_EQ(rect.rect().height, text_->preferred_height() + 5.0f);
 }
 
+TEST_F(LocalizedLabels, ColoursAndOutlinesReachTheLabelAndNoLabelMeansNothing) {
+  StoreLanguage(LocaleLanguageType::English);
+  Manager().Initialize();
+  engine::SceneObject* o = world().create_object("Outlined");
+  engine::ui::Text* text = o->add_component<engine::ui::Text>();
+  o->add_component<engine::ui::Outline>();
+  LocalizeString* label = o->add_component<LocalizeString>();
+  label->SetColor({0.2f, 0.4f, 0.6f, 1.0f});
+  label->SetOpecity(0.5f);
+  EXPECT_EQ(text->color(), (engine::Color{0.2f, 0.4f, 0.6f, 0.5f}));
+  label->SetOutlineColor({1, 0, 0, 1});
+  EXPECT_EQ(o->get_component<engine::ui::Outline>()->effect_color, (engine::Color{1, 0, 0, 1}));
+  label->SetSize(30);
+  label->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+  EXPECT_EQ(text->font_size(), 30);
+  EXPECT_EQ(text->alignment, engine::ui::TextAnchor::MiddleCenter);
+
+  LocalizeString* bare = world().create_object("Bare")->add_component<LocalizeString>();
+  bare->SetLocaleKey("ui_greet", {"Kim"});
+  bare->SetCustomText("Fixed");
+  bare->RefreshLocale();
+  EXPECT_EQ(bare->GetText(), "");
+  EXPECT_EQ(bare->object().get_component<engine::ui::Text>(), nullptr) << "no label is added";
+}
+
 TEST_F(LocalizedLabels, DestroyedLabelsStopListening) {
   StoreLanguage(LocaleLanguageType::English);
   Manager().Initialize();
