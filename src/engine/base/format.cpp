@@ -256,7 +256,7 @@ std::string vformat(std::string_view fmt, std::span<const FormatArg> args) {
     i = close + 1;
     const size_t colon = item.find(':');
     const std::string_view head = item.substr(0, colon);
-    const std::string_view spec = colon == std::string_view::npos ? "" : item.substr(colon + 1);
+    const std::string_view item_format = colon == std::string_view::npos ? "" : item.substr(colon + 1);
     const size_t comma = head.find(',');
     const std::string_view index_text = head.substr(0, comma);
     std::optional<int32_t> width = 0;
@@ -269,7 +269,7 @@ std::string vformat(std::string_view fmt, std::span<const FormatArg> args) {
       out.append(written);
       continue;
     }
-    std::optional<std::string> text = format_value(args[static_cast<size_t>(*index)], spec);
+    std::optional<std::string> text = format_value(args[static_cast<size_t>(*index)], item_format);
     if (!text) {
       faulted = true;
       out.append(written);
