@@ -1,6 +1,7 @@
 #include "boot/ClientServices.h"
 
 #include "account/AccountServices.h"
+#include "battle/presentation/ScreenEffectManager.h"
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/loading/LoadTaskManager.h"
@@ -18,6 +19,7 @@ void Install() {
   LocalizeManager::InstallServices();
   AccountServices::Install();
   GuiServices::Install();
+  ScreenEffectManager::InstallShakeHandler();
   LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
   // Every window is hidden and every cached one destroyed when a batch of load tasks begins. The
   // window manager lives below the load pipeline, so the subscription is made here; a manager
