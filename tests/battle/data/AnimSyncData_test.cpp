@@ -10,8 +10,7 @@
 #include "core/ResourceManager.h"
 #include "engine/assets/asset_bundle.h"
 #include "support/RegistryFixture.h"
-#include "support/SingletonWorld.h"
-#include "support/TempPaths.h"
+#include "support/BundleWorld.h"
 #include "tables/TableManager.h"
 #include "tables/registry/Unit.h"
 #include "tables/rows/UnitTables.h"
@@ -62,26 +61,30 @@ struct SyncFile {
 
 std::string Header(int32_t version, int32_t n) { return SyncFile{}.Int(version).Int(n).bytes; }
 
-class AnimSyncDataTest : public testsupport::SingletonWorld {
+// A version 8 file of three EFFECT records, in clips ATK_01, ATK_02 and ULT_01.
+std::string ThreeRecords() {
+  SyncFile f;
+  f.Int(8).Int(3);
+  for (const char* clip : {"atk_01", "atk_02", "ult"}) f.Record(8, clip, "EFFECT");
+  return f.bytes;
+}
+
+class AnimSyncDataTest : public testsupport::BundleWorld {
  protected:
   void SetUp() override {
-    SingletonWorld::SetUp();
-    temp_.emplace();
+    BundleWorld::SetUp();
     ActorAnimSyncData::_cacheAnimSyncDic().clear();
   }
   void TearDown() override {
     ActorAnimSyncData::_cacheAnimSyncDic().clear();
-    SingletonWorld::TearDown();
-    temp_.reset();
+    BundleWorld::TearDown();
   }
 
   // Ships the sync bundle with these files (name -> bytes).
   void Ship(const std::vector<std::pair<std::string, std::string>>& files) {
     std::vector<engine::BundleFile> entries;
     for (const auto& [name, bytes] : files) entries.push_back({name, "text", "bytes", bytes});
-    ASSERT_TRUE(engine::pack_bundle(
-                    temp_->paths().shipped / "AssetBundle" / "arts/animation/synctool.pak", entries)
-                    .ok());
+    ShipBundle("arts/animation/synctool.pak", entries);
   }
 
   static size_t Total(const ActorAnimSyncData& t) {
@@ -89,8 +92,6 @@ class AnimSyncDataTest : public testsupport::SingletonWorld {
     for (const auto& [clip, list] : t.eventInfoDic) n += list.size();
     return n;
   }
-
-  std::optional<testsupport::TempPaths> temp_;
 };
 
 TEST_F(AnimSyncDataTest, HeadersSizesVersionsAndNames) {
@@ -211,13 +212,7 @@ TEST_F(AnimSyncDataTest, RecordsReadInFieldOrderWithTheirEnumerationsParsed) {
 }
 
 TEST_F(AnimSyncDataTest, MalformedFilesAreReadFailuresAndAreReleased) {
-  const std::string three = SyncFile{}
-                                .Int(8)
-                                .Int(3)
-                                .Record(8, "atk_01", "EFFECT")
-                                .Record(8, "atk_02", "EFFECT")
-                                .Record(8, "ult", "EFFECT")
-                                .bytes;
+  const std::string three = ThreeRecords();
   const std::string header = Header(8, 1) + "\x05" + "idle";  // the length 5 runs past "idle"
   struct Case {
     const char* what;
@@ -253,13 +248,7 @@ class AnimSyncCacheTest : public AnimSyncDataTest {};
 
 TEST_F(AnimSyncCacheTest, EveryUnitIsReadOnceAndAFailureLeavesItWithoutEvents) {
   const std::string good = SyncFile{}.Int(8).Int(1).Record(8, "atk_01", "SKILL_FX").PadTo(64).bytes;
-  const std::string cut = SyncFile{}
-                              .Int(8)
-                              .Int(3)
-                              .Record(8, "atk_01", "EFFECT")
-                              .Record(8, "atk_02", "EFFECT")
-                              .Record(8, "ult", "EFFECT")
-                              .bytes;
+  const std::string cut = ThreeRecords();
   Ship({{"1", good}, {"2", cut.substr(0, cut.size() - 3)}});
   auto group = registrytest::MakeMinimalGroup();
   registrytest::AddRow(group->UnitGradeLVTable);

@@ -8,8 +8,7 @@
 
 #include "engine/assets/asset_bundle.h"
 #include "support/RegistryFixture.h"
-#include "support/SingletonWorld.h"
-#include "support/TempPaths.h"
+#include "support/BundleWorld.h"
 #include "tables/TableManager.h"
 #include "tables/rows/UnitTables.h"
 
@@ -29,17 +28,8 @@ std::shared_ptr<const SkeletonData> CutInData() {
   return d;
 }
 
-class CutSceneTest : public testsupport::SingletonWorld {
+class CutSceneTest : public testsupport::BundleWorld {
  protected:
-  void SetUp() override {
-    SingletonWorld::SetUp();
-    temp_.emplace();
-  }
-  void TearDown() override {
-    SingletonWorld::TearDown();
-    temp_.reset();
-  }
-
   CutSceneEntity* MakeEntity() {
     engine::SceneObject* o = world().create_object("cutin");
     auto* view = o->add_component<engine::anim::SkeletonView>();
@@ -53,21 +43,17 @@ class CutSceneTest : public testsupport::SingletonWorld {
     e->m_offsetBone = "picture";
     return e;
   }
-
-  std::optional<testsupport::TempPaths> temp_;
 };
 
 TEST_F(CutSceneTest, RecordsLoadOnlyForTheirOwnIndex) {
-  ASSERT_TRUE(engine::pack_bundle(
-                  temp_->paths().shipped / "AssetBundle" / "cutscenedata.pak",
-                  {{"5", "text", "json",
+  ShipBundle("cutscenedata.pak",
+             {{"5", "text", "json",
                     R"({"id": 5, "offestX": 0.5, "offestY": -1, "scaleX": 2, "scaleY": 3})"},
                    {"6", "text", "json", R"({"id": 7, "offestX": 0.5})"},
                    {"8", "text", "json", ""},
                    {"9", "text", "json", "not a record"},
                    {"10", "text", "json", R"({"id": 10, "offsetX": 3, "offestY": 0.25})"},
-                   {"12", "text", "json", R"({"offestX": 4})"}})
-                  .ok());
+                   {"12", "text", "json", R"({"offestX": 4})"}});
   struct Case {
     int32_t index;
     float x, y, sx, sy;

@@ -42,6 +42,15 @@ struct Recorder {
   std::vector<std::string> calls;
 };
 
+// One state over one skeleton, with its callbacks recorded.
+class AnimationStateRig : public ::testing::Test {
+ protected:
+  std::shared_ptr<const SkeletonData> data = MakeData();
+  AnimationState s{data};
+  Skeleton sk{data};
+  Recorder r{s};
+};
+
 void Step(AnimationState& s, Skeleton& sk, const std::vector<float>& steps) {
   for (float dt : steps) s.advance(dt, sk);
 }
@@ -139,13 +148,10 @@ TEST(AnimationStateTest, OneAdvanceAndManySummingToItFireTheSame) {
   }
 }
 
-TEST(AnimationStateTest, TracksRunInIndexOrderWithinAnAdvance) {
-  auto data = MakeData();
-  AnimationState s(data);
-  Skeleton sk(data);
+TEST_F(AnimationStateRig, TracksRunInIndexOrderWithinAnAdvance) {
   s.set_animation(1, "b", false);
   s.set_animation(0, "a", false);
-  Recorder r(s);
+  r.take();
   s.advance(0.5f, sk);
   EXPECT_EQ(r.take(), (std::vector<std::string>{"event a a0", "event a a5", "event b b25",
                                                 "complete b"}));
@@ -193,11 +199,7 @@ TEST(AnimationStateTest, QueuedEntriesStartAtTheirDelay) {
   EXPECT_EQ(r.take(), std::vector<std::string>{"start b"});
 }
 
-TEST(AnimationStateTest, SettingAnimationsRaisesAtOnceAndAppliesFromTheNextAdvance) {
-  auto data = MakeData();
-  AnimationState s(data);
-  Skeleton sk(data);
-  Recorder r(s);
+TEST_F(AnimationStateRig, SettingAnimationsRaisesAtOnceAndAppliesFromTheNextAdvance) {
   s.set_animation(0, "a", false);
   EXPECT_EQ(s.set_animation(0, "missing", false), nullptr);
   s.advance(0.6f, sk);
@@ -221,11 +223,7 @@ TEST(AnimationStateTest, SettingAnimationsRaisesAtOnceAndAppliesFromTheNextAdvan
   EXPECT_EQ(r.take(), std::vector<std::string>{"event a a0"});
 }
 
-TEST(AnimationStateTest, AnEntryMixingOutFiresNothingAndBlendsThePose) {
-  auto data = MakeData();
-  AnimationState s(data);
-  Skeleton sk(data);
-  Recorder r(s);
+TEST_F(AnimationStateRig, AnEntryMixingOutFiresNothingAndBlendsThePose) {
   s.set_animation(0, "a", true);
   s.advance(0.5f, sk);  // "arm" at x = 1 + 1
   EXPECT_FLOAT_EQ(sk.find_bone("arm")->x, 2.0f);
