@@ -9,6 +9,8 @@
 
 #include "engine/anim/skeleton.h"
 #include "engine/assets/asset_bundle.h"
+#include "engine/assets/resources.h"
+#include "engine/io/fs.h"
 #include "engine/io/paths.h"
 #include "engine/testing/harness.h"
 
@@ -222,6 +224,13 @@ TEST_F(SkeletonComponentTest, SkeletonDataLoadsFromABundle) {
   EXPECT_NE(hero->data()->find_animation("idle"), nullptr);
   EXPECT_FALSE(bundle->load_asset<SkeletonDataAsset>("broken"));
   bundle.reset();
+
+  // Built-in resources: "Anim/hero" finds Anim/hero.json.
+  ASSERT_TRUE(fs::write_all(temp.resources / "Anim" / "hero.json", kSkeletonJson).ok());
+  Ref<SkeletonDataAsset> builtin = Resources::load<SkeletonDataAsset>("Anim/hero");
+  ASSERT_TRUE(builtin);
+  EXPECT_EQ(builtin->data()->name, "hero");
+  Resources::unload_all();
   set_paths(saved);
   std::error_code ec;
   std::filesystem::remove_all(temp.data.parent_path(), ec);
