@@ -2,6 +2,7 @@
 
 #include "account/AccountServices.h"
 #include "battle/CharacterStat.h"
+#include "battle/presentation/ScreenEffectManager.h"
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/loading/LoadTaskManager.h"
@@ -20,6 +21,7 @@ void Install() {
   AccountServices::Install();
   Battle::InstallCharacterStatServices();
   GuiServices::Install();
+  ScreenEffectManager::InstallShakeHandler();
   LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
   // Every window is hidden and every cached one destroyed when a batch of load tasks begins. The
   // window manager lives below the load pipeline, so the subscription is made here; a manager

@@ -52,6 +52,17 @@ class ResourceManager : public Singleton::Data::SingletonData<ResourceManager> {
     return AssetBundleManager::Instance()->LoadAsset<T>(type, filename, arg);
   }
 
+  // Releases an asset its reader is done with: the handle is emptied and the release counted.
+  // The asset object itself belongs to its bundle and goes when the bundle is unloaded.
+  template <class T>
+  void UnloadAsset(engine::Ref<T>& asset) {
+    if (!asset) return;
+    ++releasedAssetCount;
+    asset = engine::Ref<T>();
+  }
+  // How many assets UnloadAsset has released.
+  int32_t releasedAssetCount = 0;
+
   // Starts on _parent the asset-bundle manager's load over frames, which looks the asset up by
   // filename alone and calls resultFunc once with it or none. While the manager may not be
   // reached nothing starts and resultFunc is never called; without a host resultFunc gets none
