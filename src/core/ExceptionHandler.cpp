@@ -1,11 +1,13 @@
 #include "core/ExceptionHandler.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/base/utf16.h"
 #include "engine/base/utf8.h"
 #include "engine/core/world.h"
+#include "engine/io/crypto.h"
 
 ExceptionHandler* ExceptionHandler::Instance() {
   if (ExceptionHandler* existing = _instance.get()) return existing;
@@ -28,32 +30,21 @@ std::string BytesOf(std::string_view text, TextEncoding encoding) {
   return bytes;
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 }  // namespace
 
 std::string ExceptionHandler::StrToHex(std::string_view text, TextEncoding encoding) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char b : BytesOf(text, encoding)) {
-    out.push_back(kDigits[b >> 4]);
-    out.push_back(kDigits[b & 0xF]);
-  }
-  return out;
+  const std::string bytes = BytesOf(text, encoding);
+  return engine::crypto::to_hex(
+      std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+      engine::crypto::Case::Upper);
 }
 
 std::string ExceptionHandler::HexToStr(std::string_view hex, TextEncoding encoding) {
   if (hex.size() < 2) return {};
   std::string bytes;
   for (size_t i = 0; i + 1 < hex.size(); i += 2) {
-    const int hi = HexDigit(hex[i]);
-    const int lo = HexDigit(hex[i + 1]);
-    bytes.push_back(hi < 0 || lo < 0 ? ' ' : static_cast<char>(hi * 16 + lo));
+    auto pair = engine::crypto::from_hex(hex.substr(i, 2));
+    bytes.push_back(pair.ok() ? static_cast<char>((*pair)[0]) : ' ');
   }
   if (encoding == TextEncoding::UTF8) return engine::repair_utf8(bytes);
   std::u16string units;

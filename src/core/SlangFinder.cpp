@@ -4,34 +4,15 @@
 
 #include "engine/assets/asset.h"
 #include "engine/assets/resources.h"
+#include "engine/base/strings.h"
 #include "engine/base/utf16.h"
-
-std::vector<std::string_view> SlangFinder::SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  size_t i = 0;
-  while (i < text.size()) {
-    const char c = text[i];
-    if (c != '\r' && c != '\n') {
-      ++i;
-      continue;
-    }
-    lines.push_back(text.substr(start, i - start));
-    const bool pair = i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n') &&
-                      text[i + 1] != c;
-    i += pair ? 2 : 1;
-    start = i;
-  }
-  lines.push_back(text.substr(start));
-  return lines;
-}
 
 void SlangFinder::InitExceptStrings() {
   filterDB.clear();
   engine::Ref<engine::TextAsset> file = engine::Resources::load<engine::TextAsset>(kWordFile);
   if (!file) return;
   const std::string text(file->text());
-  for (std::string_view line : SplitLines(text)) AddFilter(line);
+  for (std::string_view line : engine::split_lines(text)) AddFilter(line);
 }
 
 void SlangFinder::AddFilter(std::string_view slang) {

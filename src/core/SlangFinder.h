@@ -31,9 +31,6 @@ class SlangFinder : public engine::Component {
     return std::string(static_cast<size_t>(length > 0 ? length : 0), '*');
   }
 
-  // The lines of a text split at CR LF, LF CR, LF or CR.
-  static std::vector<std::string_view> SplitLines(std::string_view text);
-
  protected:
   void on_create() override { InitExceptStrings(); }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -55,22 +54,6 @@ std::string Join(const std::string& name, std::string_view arg) {
   return name + ";" + std::string(arg);
 }
 
-// A decimal 32-bit integer as the server reads one: optional blanks around an optional sign and
-// the digits.
-std::optional<int32_t> ReadInt32(std::string_view s) {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  if (!s.empty() && s.front() == '+') {
-    s.remove_prefix(1);
-    if (s.empty() || s.front() == '-') return std::nullopt;
-  }
-  int32_t v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, 10);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  return v;
-}
-
 int32_t UnitSeconds(char unit) {
   switch (unit) {
     case 'd': return 86400;
@@ -119,7 +102,7 @@ engine::Result<int32_t> Functions::ParseTimeSpan(std::string_view data) {
   }
   int64_t total = 0;
   for (size_t i = 0; i < numbers.size(); ++i) {
-    const std::optional<int32_t> n = ReadInt32(numbers[i]);
+    const std::optional<int32_t> n = engine::parse_int32(numbers[i]);
     if (!n) {
       return engine::Error("ParseTimeSpan: \"" + std::string(numbers[i]) + "\" is not a number");
     }

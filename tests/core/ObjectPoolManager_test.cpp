@@ -12,8 +12,7 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/templates.h"
 #include "engine/core/world.h"
-#include "support/SingletonWorld.h"
-#include "support/TempPaths.h"
+#include "support/PathsWorld.h"
 
 namespace {
 
@@ -34,11 +33,10 @@ class Marker : public engine::Component {
 constexpr AssetBundleType kFx = AssetBundleType::Prefab_Particle;
 constexpr AssetBundleType kUi = AssetBundleType::Prefab_UI_Common;
 
-class PoolTest : public testsupport::SingletonWorld {
+class PoolTest : public testsupport::PathsWorld {
  protected:
   void SetUp() override {
-    SingletonWorld::SetUp();
-    temp_.emplace();
+    PathsWorld::SetUp();
     Marker::created = Marker::destroyed = 0;
     engine::TemplateRegistry::add("MarkerBuilder", [](SceneObject& root) {
       root.add_component<Marker>()->value = 5;
@@ -57,12 +55,11 @@ class PoolTest : public testsupport::SingletonWorld {
     engine::TemplateRegistry::remove("GhostBuilder");
     engine::ComponentCopiers::remove(typeid(Marker));
     ResourceManager::PoolRoot = nullptr;
-    SingletonWorld::TearDown();
-    temp_.reset();
+    PathsWorld::TearDown();
   }
 
   void bundle(AssetBundleType type, const std::vector<engine::BundleFile>& files) {
-    const auto path = temp_->paths().shipped / "AssetBundle" /
+    const auto path = paths().shipped / "AssetBundle" /
                       AssetBundleManager::GetBundleName(type, {"prefab"});
     ASSERT_TRUE(engine::pack_bundle(path, files).ok());
   }
@@ -86,8 +83,6 @@ class PoolTest : public testsupport::SingletonWorld {
   static std::string where(const SceneObject* obj) {
     return obj && obj->parent() ? obj->parent()->name() : "";
   }
-
-  std::optional<testsupport::TempPaths> temp_;
 };
 
 TEST_F(PoolTest, InitBuildsOnePoolPerTypeWithItsThreeHolders) {

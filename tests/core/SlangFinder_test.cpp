@@ -6,30 +6,20 @@
 #include <string>
 
 #include "engine/io/fs.h"
-#include "support/SingletonWorld.h"
-#include "support/TempPaths.h"
+#include "support/PathsWorld.h"
 
 namespace {
 
-class SlangFinderTest : public testsupport::SingletonWorld {
+class SlangFinderTest : public testsupport::PathsWorld {
  protected:
-  void SetUp() override {
-    SingletonWorld::SetUp();
-    temp_.emplace();
-  }
-  void TearDown() override {
-    SingletonWorld::TearDown();
-    temp_.reset();
-  }
   // A filter created on an object, after the word file was written (none: no file).
   SlangFinder* Filter(std::optional<std::string> words) {
     if (words) {
       EXPECT_TRUE(
-          engine::fs::write_all(temp_->paths().resources / "Localize_except.csv", *words).ok());
+          engine::fs::write_all(paths().resources / "Localize_except.csv", *words).ok());
     }
     return world().create_object("filter")->add_component<SlangFinder>();
   }
-  std::optional<testsupport::TempPaths> temp_;
 };
 
 TEST_F(SlangFinderTest, TheFirstListedWordOfAPositionWins) {
@@ -65,13 +55,6 @@ TEST_F(SlangFinderTest, WithoutTheWordFileTextsPassUnchanged) {
   SlangFinder* f = Filter(std::nullopt);
   EXPECT_TRUE(f->filterDB.empty());
   EXPECT_EQ(f->Replace("any bad text"), "any bad text");
-}
-
-TEST(SlangFinderLines, SplitAtEachLineBreak) {
-  using V = std::vector<std::string_view>;
-  EXPECT_EQ(SlangFinder::SplitLines("a\r\nb\n\rc\nd\re"), (V{"a", "b", "c", "d", "e"}));
-  EXPECT_EQ(SlangFinder::SplitLines("a\n\nb"), (V{"a", "", "b"}));
-  EXPECT_EQ(SlangFinder::SplitLines("a\r\n\r\nb"), (V{"a", "", "b"}));
 }
 
 }  // namespace
