@@ -90,7 +90,7 @@ TEST_F(AesTest, TextRoundTripWithAFreshVectorPerMessage) {
 
   EXPECT_EQ(aes.Decrypt(key, aes.Encrypt(key, "")), "");
   std::vector<uint8_t> other(16, 9);
-  EXPECT_EQ(aes.Decrypt(other, a), "");  // wrong key
+  EXPECT_NE(aes.Decrypt(other, a), text);  // wrong key: garbage, or nothing when the padding fails
   const std::vector<uint8_t> partial(20, 1);  // a vector and a partial block
   EXPECT_EQ(aes.Decrypt(key, engine::crypto::base64_encode(partial)), "");
   EXPECT_EQ(aes.Decrypt(key, "not base64!"), "");
