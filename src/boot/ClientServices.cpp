@@ -7,6 +7,7 @@
 #include "boot/GameSceneManager.h"
 #include "boot/loading/LoadTaskManager.h"
 #include "core/GameRestart.h"
+#include "core/ResourceManager.h"
 #include "engine/core/world.h"
 #include "localization/LocalizeManager.h"
 #include "ui/popups/LoadingPopup.h"
@@ -23,6 +24,10 @@ void Install() {
   GuiServices::Install();
   ScreenEffectManager::InstallShakeHandler();
   LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
+  // The named pools hang under the game manager's object, and go with it on a restart.
+  ResourceManager::PoolRoot = []() -> engine::SceneObject* {
+    return GameManager::IsQuitting() ? nullptr : &GameManager::Instance()->object();
+  };
   // Every window is hidden and every cached one destroyed when a batch of load tasks begins. The
   // window manager lives below the load pipeline, so the subscription is made here; a manager
   // that does not exist yet has nothing to hide.
