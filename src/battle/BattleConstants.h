@@ -33,4 +33,16 @@ inline constexpr int32_t PARTICLE_UI_POOL_NAME = 23;
 inline constexpr int32_t WORLD_UI_POOL_NAME = 24;
 inline constexpr int32_t TOOLTIP_UI_POOL_NAME = 25;
 
+// The ordinary battle area, reset by every battle and widened by some modes.
+inline float BATTLE_AREA_LIMIT_POSX_BATTLE = 2.0f;
+inline float BATTLE_AREA_LIMIT_POSY_UPPER_BATTLE = 2.5f;
+inline float BATTLE_AREA_LIMIT_POSY_UNDER_BATTLE = -2.5f;
+
+// Configured time limits in seconds, holding these values until the configuration is read.
+inline float GW_TimeLimit = 150.0f;
+inline int32_t PveRanking_LimitTime = 90;
+
+// The time limit of every mode without a configured one, in seconds.
+inline constexpr float BATTLE_TIME_LIMIT_DEFAULT = 90.0f;
+
 }  // namespace Battle::Constants

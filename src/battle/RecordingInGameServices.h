@@ -1,0 +1,44 @@
+#pragma once
+// The stand-in for the managers the battle controller asks: fixed answers a test sets, and every
+// request kept in order as a short text.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/InGameServices.h"
+
+class RecordingInGameServices final : public InGameServices {
+ public:
+  bool allCameraDisabled = false;
+  bool hasMainCamera = true;
+  float orthographicSize = 5.0f;
+  engine::Vec3 cameraPosition{0.0f, 0.0f, -10.0f};
+  float volumeChangeLerpTime = 0.5f;
+  bool blockEscapeKey = false;
+  // The requests so far, oldest first: "SetOriginalVolumeForIngame true", "ShowPausePopup", ...
+  std::vector<std::string> asked;
+  // The sizes given to the main camera and the arguments of each voice-ducking frame.
+  std::vector<float> sizesSet;
+  std::vector<std::pair<float, float>> voiceUpdates;
+
+  bool AllCameraDisabled() override { return allCameraDisabled; }
+  bool HasMainCamera() override { return hasMainCamera; }
+  float GetMainCameraOrthographicSize() override { return orthographicSize; }
+  void SetMainCameraOrthographicSize(float size) override {
+    orthographicSize = size;
+    asked.push_back("SetMainCameraOrthographicSize");
+    sizesSet.push_back(size);
+  }
+  engine::Vec3 GetMainCameraPosition() override { return cameraPosition; }
+  void SetOriginalVolumeForIngame(bool refresh) override {
+    asked.push_back(std::string("SetOriginalVolumeForIngame ") + (refresh ? "true" : "false"));
+  }
+  void UpdateForIngameVoice(float lerpDeltaTime, float durationDeltaTime) override {
+    asked.push_back("UpdateForIngameVoice");
+    voiceUpdates.emplace_back(lerpDeltaTime, durationDeltaTime);
+  }
+  float VolumeChangeLerpTime() override { return volumeChangeLerpTime; }
+  bool BlockEscapeKey() override { return blockEscapeKey; }
+  void ShowPausePopup() override { asked.push_back("ShowPausePopup"); }
+};
