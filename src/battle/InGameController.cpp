@@ -7,10 +7,12 @@
 #include "battle/InGameServices.h"
 #include "battle/InGameState.h"
 #include "battle/character/CharacterBase.h"
+#include "core/Utils.h"
 #include "engine/base/numeric.h"
 #include "engine/core/world.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/Option_Game.h"
+#include "tables/registry/Unit.h"
 
 using Battle::GameModeType;
 using Battle::InGameStateType;
@@ -51,6 +53,19 @@ bool InGameController::IsBattleScene() {
   engine::World* world = engine::World::current();
   return world != nullptr && world->active_scene() != nullptr &&
          world->active_scene()->name() == "Battle";
+}
+
+ZKShare::Define::EquipmentType InGameController::GetEquipmentTypeWithUnitID(int32_t _nUnitID) {
+  using ZKShare::Define::EquipmentType;
+  if (auto cached = m_DicEquipmentTypeWithUnitID.find(_nUnitID);
+      cached != m_DicEquipmentTypeWithUnitID.end()) {
+    return cached->second;
+  }
+  const TableData::TableData_Unitbase* row = TableManager::Unit::Base::Find(_nUnitID);
+  if (row == nullptr) return EquipmentType::NONE;
+  const EquipmentType type = Utils::ParseEnum(row->EquipmentType, EquipmentType::NONE);
+  m_DicEquipmentTypeWithUnitID.emplace(_nUnitID, type);
+  return type;
 }
 
 // ---- Initialization ----------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/ui/canvas.h"
+#include "model/define/ServerEnums.h"
 
 class CharacterBase;
 class InGameState;
@@ -220,6 +221,8 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   bool IsArena = false, IsGuildWar = false, IsGuildWarTest = false, IsWorldBossMode = false,
        IsSimulation = false;
   std::vector<InGameTimerInfo> m_lisTimerInfo;
+  // Cache of GetEquipmentTypeWithUnitID, for the controller's lifetime.
+  std::map<int32_t, ZKShare::Define::EquipmentType> m_DicEquipmentTypeWithUnitID;
   double WorldBossTotalHitDamage = 0.0;
 
   // ---- Queries ---------------------------------------------------------------------------------
@@ -229,6 +232,9 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   static bool CurrentMode_IsPveRanking() { return CurrentGameMode() == Battle::GameModeType::PVE_RANKING; }
   // The active scene is "Battle".
   static bool IsBattleScene();
+  // The unit row's equipment type; NONE (-1) when the text names none or the row is missing (a
+  // missing row is not cached).
+  ZKShare::Define::EquipmentType GetEquipmentTypeWithUnitID(int32_t _nUnitID);
   bool IsBattleWin() const { return m_nCurBattleWin == 1; }
   bool IsPaused() const { return m_fCurPauseTime > 0.0f; }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -578,6 +579,50 @@ TEST_F(ControllerInit, ClassWideStepTimesFollowTheMultipliers) {
   InGameController::GameSpeedMult = 1.0f;
   InGameController::GameSpeedPerFrame_Origin = 0.8f;
   EXPECT_EQ(InGameController::DeltaTimeReal_Sync(), 0.02075f * 0.8f / 0.8f);
+}
+
+}  // namespace
+
+namespace {
+
+class AppPause : public battletest::BattleFixture {
+ protected:
+  void EnterScene(const char* name) {
+    world().scene_registry().add(name, [](engine::World&) {});
+    ASSERT_TRUE(world().load_scene(name));
+    world().tick();
+  }
+};
+
+TEST_F(AppPause, OpensThePausePopupOnlyInAPlayingBattleOutsideArenaAndGuildWar) {
+  struct Case {
+    const char* name;
+    const char* scene;
+    GameModeType mode;
+    bool playing, pause, tutorialBlocks;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"campaign battle", "Battle", GameModeType::CAMPAIN, true, true, false, true},
+      {"resuming", "Battle", GameModeType::CAMPAIN, true, false, false, false},
+      {"arena", "Battle", GameModeType::ARENA, true, true, false, false},
+      {"guild war", "Battle", GameModeType::GUILD_WAR, true, true, false, false},
+      {"tutorial", "Battle", GameModeType::CAMPAIN, true, true, true, false},
+      {"lobby idle battle", "Main", GameModeType::CAMPAIN, true, true, false, false},
+      {"not playing", "Battle", GameModeType::CAMPAIN, false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    EnterScene(c.scene);
+    Stage().CurrentGameMode = c.mode;
+    Controller().Init(false, false, 1);
+    Controller().IsPlayingBattle = c.playing;
+    services.blockEscapeKey = c.tutorialBlocks;
+    services.asked.clear();
+    Controller().OnApplicationPause(c.pause);
+    EXPECT_EQ(std::count(services.asked.begin(), services.asked.end(), "ShowPausePopup"),
+              c.shown ? 1 : 0)
+        << c.name;
+  }
 }
 
 }  // namespace
