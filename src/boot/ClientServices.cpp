@@ -1,6 +1,7 @@
 #include "boot/ClientServices.h"
 
 #include "account/AccountServices.h"
+#include "boot/ClientInGameServices.h"
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/loading/LoadTaskManager.h"
@@ -19,6 +20,8 @@ void Install() {
   AccountServices::Install();
   GuiServices::Install();
   LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
+  static ClientInGameServices inGame;
+  InGameServices::Installed = &inGame;
   // Every window is hidden and every cached one destroyed when a batch of load tasks begins. The
   // window manager lives below the load pipeline, so the subscription is made here; a manager
   // that does not exist yet has nothing to hide.
