@@ -182,12 +182,7 @@ void InGameController::InitSystem(int32_t _nRandomSeed) {
   if (IsIdle) {
     GameSpeedPerFrame_Origin = Constants::BATTLE_SPEED_IDLE;
   } else {
-    switch (DataStorage::DATA_BATTLE::GetFast()) {
-      case 2: GameSpeedPerFrame_Origin = Constants::BATTLE_SPEED_FAST_X2; break;
-      case 3: GameSpeedPerFrame_Origin = Constants::BATTLE_SPEED_FAST_X3; break;
-      case 4: GameSpeedPerFrame_Origin = Constants::BATTLE_SPEED_FAST_X4; break;
-      default: GameSpeedPerFrame_Origin = Constants::BATTLE_SPEED_NORMAL; break;
-    }
+    GameSpeedPerFrame_Origin = SpeedFactorOfStep(DataStorage::DATA_BATTLE::GetFast());
   }
   SetGameSpeedType();
 

@@ -292,6 +292,10 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void HandleUpdateInGameTimer();
 
  private:
+  // The factor of a stored speed step; 0.8 for any step outside 1 to 4.
+  static float SpeedFactorOfStep(int32_t step);
+  // Binds a deferred-input handler into the last per-step slot of the current phase object.
+  void BindDeferred(void (InGameController::*method)());
   // Unbinds a deferred-input handler from every phase object it may have been bound to.
   void UnbindDeferred(void (InGameController::*method)());
 

@@ -12,6 +12,12 @@ using Battle::InGameStateMethodType;
 using Battle::InGameStateType;
 namespace Constants = Battle::Constants;
 
+void InGameController::BindDeferred(void (InGameController::*method)()) {
+  // Before the first battle there is no phase object: the request is dropped.
+  if (m_CurGameState == nullptr) return;
+  m_CurGameState->AddAction(InGameStateMethodType::UPDATE_SYNC_LAST, this, method);
+}
+
 void InGameController::UnbindDeferred(void (InGameController::*method)()) {
   for (auto& [type, state] : m_dicInGameState) {
     state->RemoveAction(InGameStateMethodType::UPDATE_SYNC_LAST, this, method);
@@ -38,27 +44,50 @@ float InGameController::SetGameSpeed(float _timeScale) {
   // A request for the factor in force does nothing, even while another request waits.
   if (_timeScale != GameSpeedPerFrame_Origin) {
     m_fGameSpeedTmp = _timeScale;
-    if (m_CurGameState != nullptr) {
-      m_CurGameState->AddAction(InGameStateMethodType::UPDATE_SYNC_LAST, this,
-                                &InGameController::HandleSetGameSpeed);
-    }
+    BindDeferred(&InGameController::HandleSetGameSpeed);
   }
   return _timeScale;
+}
+
+namespace {
+
+// The four speed tiers: factor, type and the stored speed step.
+struct SpeedTier {
+  float factor;
+  BattleSpeedType type;
+  int32_t step;
+};
+constexpr SpeedTier kSpeedTiers[] = {
+    {Constants::BATTLE_SPEED_NORMAL, BattleSpeedType::NORMAL, 1},
+    {Constants::BATTLE_SPEED_FAST_X2, BattleSpeedType::FAST_X2, 2},
+    {Constants::BATTLE_SPEED_FAST_X3, BattleSpeedType::FAST_X3, 3},
+    {Constants::BATTLE_SPEED_FAST_X4, BattleSpeedType::FAST_X4, 4},
+};
+
+// The tier of a factor, compared exactly; none for a factor outside the table.
+const SpeedTier* TierOfFactor(float factor) {
+  for (const SpeedTier& tier : kSpeedTiers) {
+    if (tier.factor == factor) return &tier;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+float InGameController::SpeedFactorOfStep(int32_t step) {
+  for (const SpeedTier& tier : kSpeedTiers) {
+    if (tier.step == step) return tier.factor;
+  }
+  return Constants::BATTLE_SPEED_NORMAL;
 }
 
 void InGameController::HandleSetGameSpeed() {
   UnbindDeferred(&InGameController::HandleSetGameSpeed);
   GameSpeedPerFrame_Origin = m_fGameSpeedTmp;
   SetGameSpeedType();
-  const float f = GameSpeedPerFrame_Origin;
-  if (f == Constants::BATTLE_SPEED_NORMAL) {
-    DataStorage::DATA_BATTLE::SetFast(1);
-  } else if (f == Constants::BATTLE_SPEED_FAST_X2) {
-    DataStorage::DATA_BATTLE::SetFast(2);
-  } else if (f == Constants::BATTLE_SPEED_FAST_X3) {
-    DataStorage::DATA_BATTLE::SetFast(3);
-  } else if (f == Constants::BATTLE_SPEED_FAST_X4) {
-    DataStorage::DATA_BATTLE::SetFast(4);
+  // Other factors (a developer's) are not stored.
+  if (const SpeedTier* tier = TierOfFactor(GameSpeedPerFrame_Origin)) {
+    DataStorage::DATA_BATTLE::SetFast(tier->step);
   }
   OnChangeGameSpeed.raise();
 }
@@ -68,26 +97,15 @@ void InGameController::SetGameSpeedType() {
     GameSpeedType = BattleSpeedType::IDLE;
     return;
   }
-  const float f = GameSpeedPerFrame_Origin;
-  if (f == Constants::BATTLE_SPEED_NORMAL) {
-    GameSpeedType = BattleSpeedType::NORMAL;
-  } else if (f == Constants::BATTLE_SPEED_FAST_X2) {
-    GameSpeedType = BattleSpeedType::FAST_X2;
-  } else if (f == Constants::BATTLE_SPEED_FAST_X3) {
-    GameSpeedType = BattleSpeedType::FAST_X3;
-  } else if (f == Constants::BATTLE_SPEED_FAST_X4) {
-    GameSpeedType = BattleSpeedType::FAST_X4;
-  }
+  // A factor outside the table leaves the type as it is.
+  if (const SpeedTier* tier = TierOfFactor(GameSpeedPerFrame_Origin)) GameSpeedType = tier->type;
 }
 
 // ---- Auto --------------------------------------------------------------------------------------
 
 bool InGameController::SetAuto(bool _boolean) {
   m_bAutoTmp = _boolean;
-  if (m_CurGameState != nullptr) {
-    m_CurGameState->AddAction(InGameStateMethodType::UPDATE_SYNC_LAST, this,
-                              &InGameController::HandleSetAuto);
-  }
+  BindDeferred(&InGameController::HandleSetAuto);
   return _boolean;
 }
 
@@ -104,10 +122,7 @@ void InGameController::PauseGameState(bool _isPause) {
     PauseGameWithInGameState(false);
     return;
   }
-  if (m_CurGameState != nullptr) {
-    m_CurGameState->AddAction(InGameStateMethodType::UPDATE_SYNC_LAST, this,
-                              &InGameController::HandleSetPauseWithPopup_Pause);
-  }
+  BindDeferred(&InGameController::HandleSetPauseWithPopup_Pause);
 }
 
 void InGameController::HandleSetPauseWithPopup_Pause() {
