@@ -626,3 +626,45 @@ TEST_F(AppPause, OpensThePausePopupOnlyInAPlayingBattleOutsideArenaAndGuildWar) 
 }
 
 }  // namespace
+
+namespace {
+
+// Draws from the battle generator once per fixed step, as per-step battle code does.
+struct StepDrawer {
+  std::vector<float> draws;
+  void Draw() { draws.push_back(InGameController::GetRandom(0.0f, 100.0f)); }
+};
+
+class Determinism : public battletest::BattleFixture {
+ protected:
+  // Two seconds of battle at the 1.4 tier with a speed request after the first second; the
+  // draws of every step, in order.
+  std::vector<float> Run(bool camerasOff) {
+    services.allCameraDisabled = camerasOff;
+    DataStorage::DATA_BATTLE::SetFast(3);
+    Controller().InitForGameReady();
+    Controller().Init(false, false, 2024);
+    StepDrawer drawer;
+    Controller().m_CurGameState->AddAction(InGameStateMethodType::UPDATE_SYNC_3, &drawer,
+                                           &StepDrawer::Draw);
+    SetFrameTime(1.0 / 60.0);
+    const int frames = 60;
+    for (int f = 0; f < frames; ++f) world().tick();
+    Controller().SetGameSpeed(BattleSpeedType::FAST_X4);
+    for (int f = 0; f < frames; ++f) world().tick();
+    return drawer.draws;
+  }
+};
+
+TEST_F(Determinism, TheSameSeedAndInputsGiveTheSameStepsWithDisplayOnOrOff) {
+  const std::vector<float> shown = Run(false);
+  const std::vector<float> hidden = Run(true);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown, hidden);
+  // Another seed gives another battle.
+  Controller().InitForGameReady();
+  Controller().Init(false, false, 2025);
+  EXPECT_NE(InGameController::GetRandom(0.0f, 100.0f), shown.front());
+}
+
+}  // namespace
