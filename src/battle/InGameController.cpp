@@ -13,6 +13,8 @@
 #include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/Option_Game.h"
 #include "tables/registry/Unit.h"
+#include "tables/rows/EventBossTables.h"
+#include "tables/rows/GuildTables.h"
 
 using Battle::GameModeType;
 using Battle::InGameStateType;
@@ -272,7 +274,12 @@ void InGameController::InitObject() {
   OnPauseGame_PasuePopup.add(this, &InGameController::HandlePauseParticles_ForPausePopup);
 }
 
-void InGameController::InitSpawn() {}
+void InGameController::InitSpawn() {
+  if (CurrentMode_IsGuildWar()) {
+    m_SupportInfoAlly = GuildBattleSupportInfo{true, 0.1f, 0, 0};
+    m_SupportInfoEnemy = GuildBattleSupportInfo{false, 0.1f, 0, 0};
+  }
+}
 
 void InGameController::InitCollision() {
   m_lisCollisionUnitIndex.clear();
@@ -303,6 +310,23 @@ void InGameController::InitUI() {
     EnableHPMPGamge = DataStorage::Option_Game::LoadGuildBattleHpView();
     EnableBuffImage = DataStorage::Option_Game::LoadGuildBattleBuffView();
     EnableDamageFont = DataStorage::Option_Game::LoadGuildBattleDamageView();
+  }
+
+  // The guild boss's first reward step, for a damage of 0; a missing tier gives 0 and 0.
+  if (CurrentGameMode() == GameModeType::GUILD_HUNT) {
+    m_nGuildBossRwardStep = 0;
+    m_lGuildBossStepUpDamage = 0;
+    InGameServices* services = InGameServices::Installed;
+    if (services == nullptr) return;
+    if (BattleStageManager::Instance()->IsEventBoss1st()) {
+      if (const auto* tier = services->GetEventBossHuntingRewardData(0)) {
+        m_nGuildBossRwardStep = tier->EventBossRewardStep;
+        m_lGuildBossStepUpDamage = tier->EventBossStepUpDamage;
+      }
+    } else if (const auto* tier = services->GetGuildHuntingRewardData(0)) {
+      m_nGuildBossRwardStep = tier->HuntingRewardStep;
+      m_lGuildBossStepUpDamage = tier->StepUpDamage;
+    }
   }
 }
 

@@ -45,6 +45,17 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   // Kinds of one-shot battle timers: counted down by DeltaTime, DeltaTimeReal or
   // DeltaTimeReal_Sync.
   enum class InGameTimerType : int32_t { DELTATIME = 0, DELTATIME_REAL = 1, DELTATIME_REAL_SYNC = 2 };
+  // Guild-war support state of one side.
+  struct GuildBattleSupportInfo {
+    bool isAlly = false;
+    // Seconds until the next support unit may come.
+    float supportUnitCooltime = 0.0f;
+    // Main units of the side that have died, and support units called so far.
+    int32_t curCountMainUnitDeath = 0;
+    int32_t curCountSpawnSupportUnit = 0;
+  };
+  // The phases of the world-boss intro.
+  enum class WorldBossPrevPhase : int32_t { PHASE1 = 0, PHASE2 = 1 };
   struct InGameTimerInfo {
     InGameTimerType timerType = InGameTimerType::DELTATIME;
     float cooltime = 0.0f;
@@ -152,6 +163,12 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   float m_fColliderCheckDelay = 0.0f;
   // Loop index shared by the handlers that walk the object lists.
   int32_t i = 0;
+  // Enemy spawn positions, the hero demo's spawn alternation and the developer level of demo
+  // units (0 = not set).
+  std::vector<engine::Vec3> m_vecSpawnEnemy;
+  bool m_bSpawnDemoUnitSwitch = false;
+  GuildBattleSupportInfo m_SupportInfoAlly, m_SupportInfoEnemy;
+  int32_t CheatDemoUnitLevel = 0;
 
   // The phase machine.
   Battle::InGameStateType CurGameState = Battle::InGameStateType::NONE;
@@ -199,11 +216,16 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   std::vector<bool> IsTouchSkillEnable;
   std::vector<engine::Ref<CharacterBase>> m_lisTouchSkillUnit;
 
+  // Damage of the next guild-boss reward step, and the reward steps reached.
+  int64_t m_lGuildBossStepUpDamage = 0;
+  int32_t m_nGuildBossRwardStep = 0;
   bool m_bGetAllRewardWithLimitTime = false, m_bGetAllRewardWithLimitTime_2 = false;
   // Guild-war display options.
   bool EnableHPMPGamge = false, EnableBuffImage = false, EnableDamageFont = false;
   double SpawnedUnitTotalHP_Ally = 0.0, SpawnedUnitTotalHP_Enemy = 0.0;
-  float m_fCutsceneCooltime = 0.0f;
+  float m_fCutsceneCooltime = 0.0f, m_fSupportCutSceneCooltime = 0.0f;
+  // Queued support cut scenes: (skin id, ally).
+  std::vector<std::pair<int32_t, bool>> m_lisSupportCutSceneSkinID;
   // Timer of the idle battle's random dialogue.
   float m_fCurrentIdleDialogueCooltime = 0.0f;
   // Developer speed multiplier.
@@ -224,6 +246,10 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   // Cache of GetEquipmentTypeWithUnitID, for the controller's lifetime.
   std::map<int32_t, ZKShare::Define::EquipmentType> m_DicEquipmentTypeWithUnitID;
   double WorldBossTotalHitDamage = 0.0;
+  // Developer switch: a world-boss battle without its begin and finish requests.
+  bool WorldCheatBattle = false;
+  WorldBossPrevPhase m_eCurrentWorldBossPhase = WorldBossPrevPhase::PHASE1;
+  bool m_bSkippedStartAnimation = false;
 
   // ---- Queries ---------------------------------------------------------------------------------
   static Battle::GameModeType CurrentGameMode();

@@ -5,7 +5,14 @@
 // client installs an implementation at start-up; until then, and in tests, nothing is asked (or
 // RecordingInGameServices keeps what was asked).
 
+#include <cstdint>
+
 #include "engine/core/math.h"
+
+namespace TableData {
+struct TableData_Eventbossreward;
+struct TableData_Guildhuntingreward;
+}  // namespace TableData
 
 class InGameServices {
  public:
@@ -31,6 +38,11 @@ class InGameServices {
   virtual void UpdateForIngameVoice(float lerpDeltaTime, float durationDeltaTime) = 0;
   // The battle settings' VolumeChangeLerpTime, in seconds.
   virtual float VolumeChangeLerpTime() = 0;
+
+  // The reward tier of a damage dealt to the event boss (EventManager) and to the guild boss
+  // (GuildManager), or none.
+  virtual const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(int64_t damage) = 0;
+  virtual const TableData::TableData_Guildhuntingreward* GetGuildHuntingRewardData(int64_t damage) = 0;
 
   // TutorialManager::BlockEscapeKey: a tutorial battle or a fixed tutorial runs.
   virtual bool BlockEscapeKey() = 0;

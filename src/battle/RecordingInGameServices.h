@@ -16,6 +16,8 @@ class RecordingInGameServices final : public InGameServices {
   engine::Vec3 cameraPosition{0.0f, 0.0f, -10.0f};
   float volumeChangeLerpTime = 0.5f;
   bool blockEscapeKey = false;
+  const TableData::TableData_Eventbossreward* eventBossReward = nullptr;
+  const TableData::TableData_Guildhuntingreward* guildReward = nullptr;
   // The requests so far, oldest first: "SetOriginalVolumeForIngame true", "ShowPausePopup", ...
   std::vector<std::string> asked;
   // The sizes given to the main camera and the arguments of each voice-ducking frame.
@@ -39,6 +41,14 @@ class RecordingInGameServices final : public InGameServices {
     voiceUpdates.emplace_back(lerpDeltaTime, durationDeltaTime);
   }
   float VolumeChangeLerpTime() override { return volumeChangeLerpTime; }
+  const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(int64_t damage) override {
+    asked.push_back("GetEventBossHuntingRewardData " + std::to_string(damage));
+    return eventBossReward;
+  }
+  const TableData::TableData_Guildhuntingreward* GetGuildHuntingRewardData(int64_t damage) override {
+    asked.push_back("GetGuildHuntingRewardData " + std::to_string(damage));
+    return guildReward;
+  }
   bool BlockEscapeKey() override { return blockEscapeKey; }
   void ShowPausePopup() override { asked.push_back("ShowPausePopup"); }
 };

@@ -12,6 +12,8 @@
 #include "battle/InGameState.h"
 #include "engine/base/log.h"
 #include "model/DataStorage/DataAreas.h"
+#include "tables/rows/EventBossTables.h"
+#include "tables/rows/GuildTables.h"
 
 namespace {
 
@@ -665,6 +667,66 @@ TEST_F(Determinism, TheSameSeedAndInputsGiveTheSameStepsWithDisplayOnOrOff) {
   Controller().InitForGameReady();
   Controller().Init(false, false, 2025);
   EXPECT_NE(InGameController::GetRandom(0.0f, 100.0f), shown.front());
+}
+
+}  // namespace
+
+namespace {
+
+class ModeStart : public battletest::BattleFixture {};
+
+TEST_F(ModeStart, TheGuildBossStartsFromTheRewardTierOfNoDamage) {
+  TableData::TableData_Eventbossreward eventTier;
+  eventTier.EventBossRewardStep = 2;
+  eventTier.EventBossStepUpDamage = 5000;
+  TableData::TableData_Guildhuntingreward guildTier;
+  guildTier.HuntingRewardStep = 1;
+  guildTier.StepUpDamage = 700;
+  TableData::TableData_Stagebattle eventStage;
+  eventStage.BattleType = "EVENTBOSS";
+  TableData::TableData_Stagebattle guildStage;
+  guildStage.BattleType = "GUILDBOSS";
+  struct Case {
+    const TableData::TableData_Stagebattle* stage;
+    bool tiers;
+    int32_t step;
+    int64_t stepUp;
+    const char* asked;
+  };
+  const Case cases[] = {
+      {&eventStage, true, 2, 5000, "GetEventBossHuntingRewardData 0"},
+      {&guildStage, true, 1, 700, "GetGuildHuntingRewardData 0"},
+      {nullptr, true, 1, 700, "GetGuildHuntingRewardData 0"},
+      {&eventStage, false, 0, 0, "GetEventBossHuntingRewardData 0"},
+  };
+  Stage().CurrentGameMode = GameModeType::GUILD_HUNT;
+  for (const Case& c : cases) {
+    Stage().CurrentStageData = c.stage;
+    services.eventBossReward = c.tiers ? &eventTier : nullptr;
+    services.guildReward = c.tiers ? &guildTier : nullptr;
+    Controller().m_nGuildBossRwardStep = 9;
+    services.asked.clear();
+    Controller().Init(false, false, 1);
+    EXPECT_EQ(Controller().m_nGuildBossRwardStep, c.step) << c.asked;
+    EXPECT_EQ(Controller().m_lGuildBossStepUpDamage, c.stepUp) << c.asked;
+    EXPECT_EQ(std::count(services.asked.begin(), services.asked.end(), c.asked), 1) << c.asked;
+  }
+  Stage().CurrentStageData = nullptr;
+}
+
+TEST_F(ModeStart, GuildWarSidesStartWithFreshSupportStates) {
+  Stage().CurrentGameMode = GameModeType::GUILD_WAR;
+  Controller().m_SupportInfoAlly.curCountSpawnSupportUnit = 4;
+  Controller().Init(false, false, 1);
+  const auto& ally = Controller().m_SupportInfoAlly;
+  const auto& enemy = Controller().m_SupportInfoEnemy;
+  EXPECT_TRUE(ally.isAlly);
+  EXPECT_FALSE(enemy.isAlly);
+  EXPECT_EQ(ally.supportUnitCooltime, 0.1f);
+  EXPECT_EQ(enemy.supportUnitCooltime, 0.1f);
+  EXPECT_EQ(ally.curCountSpawnSupportUnit, 0);
+  EXPECT_EQ(Controller().CurGameState, InGameStateType::PLAY);
+  EXPECT_TRUE(Controller().IsGuildWar);
 }
 
 }  // namespace

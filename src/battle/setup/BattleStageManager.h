@@ -9,6 +9,8 @@
 
 #include "core/Singleton.h"
 #include "engine/base/enum.h"
+#include "model/define/ServerEnums.h"
+#include "tables/rows/BattleStageTables.h"
 
 namespace Battle {
 
@@ -31,10 +33,18 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   Battle::GameModeType CurrentGameMode = Battle::GameModeType::NONE;
   // How the battle is started.
   Battle::BattleStateType CurrentBattleState = Battle::BattleStateType::NONE;
+  // The stage row of stage-based battles, or none.
+  const TableData::TableData_Stagebattle* CurrentStageData = nullptr;
   // The seed of the battle's generator.
   int32_t CurrentRandomSeed = 0;
   // The replay text (manual-cast record) of the battle to replay, or of the last battle.
   std::string CurrentStageReplayData;
+
+  // The stage is the event boss: its row's battle type is "EVENTBOSS".
+  bool IsEventBoss1st() const {
+    return CurrentStageData != nullptr &&
+           CurrentStageData->BattleType == engine::enum_name(ZKShare::Define::BattleType::EVENTBOSS);
+  }
 
   void SetCurrentStageReplayData(std::string data) {
     CurrentStageReplayData = std::move(data);
