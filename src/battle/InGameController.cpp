@@ -379,6 +379,11 @@ void InGameController::Update() {
 }
 
 void InGameController::UpdateUI() {
+  if (CurGameState == InGameStateType::PLAY && CurrentGameMode() == GameModeType::GUILD_HUNT) {
+    CheckGuildBossContent();
+  } else if (CurGameState == InGameStateType::IDLE) {
+    CheckIdleVoiceMousePosition();
+  }
   InGameServices* services = InGameServices::Installed;
   if (services == nullptr || services->AllCameraDisabled()) return;
   const float frameTime = FrameDeltaTime();

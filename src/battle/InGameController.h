@@ -347,6 +347,8 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void DPS_HandleAddTime() {}
   void HandleCheckIdleWave() {}
   void HandleCheckIdleDialogueTime() {}
+  void CheckGuildBossContent() {}
+  void CheckIdleVoiceMousePosition() {}
   void HandleStartGameOver() {}
   void HandleUpdateDelayBattleResultPopup() {}
   void HandleSpawnBackgroundParticles() {}
