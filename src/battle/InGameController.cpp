@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/BattleConstants.h"
+#include "battle/BattleSettings.h"
 #include "battle/InGamePools.h"
 #include "battle/InGameServices.h"
 #include "battle/InGameState.h"
@@ -387,8 +388,10 @@ void InGameController::UpdateUI() {
   InGameServices* services = InGameServices::Installed;
   if (services == nullptr || services->AllCameraDisabled()) return;
   const float frameTime = FrameDeltaTime();
-  const float lerpTime = services->VolumeChangeLerpTime();
-  // A lerp time of 0 from the settings would divide by zero: the volumes then move at once.
+  const float lerpTime =
+      Constants::BattleConstants ? Constants::BattleConstants->VolumeChangeLerpTime : 0.0f;
+  // A lerp time of 0 (or settings not loaded) would divide by zero: the volumes then move at
+  // once.
   const float lerpDelta = lerpTime > 0.0f ? frameTime / lerpTime : 1.0f;
   services->UpdateForIngameVoice(lerpDelta, frameTime);
 }
@@ -446,7 +449,7 @@ void InGameController::HandleCheckStartGame() {
   if (IsGameStart) return;
   for (size_t k = 0; k < Units_All_Current.size(); ++k) {
     CharacterBase* unit = Units_All_Current[k].get();
-    if (unit != nullptr && !unit->FlagEquals(CharacterBase::FLAG_START)) return;
+    if (unit != nullptr && !unit->FlagEquals(Battle::CharacterFlag::START)) return;
   }
   IsGameStart = true;
   OnGameStart.raise();

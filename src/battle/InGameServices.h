@@ -36,8 +36,6 @@ class InGameServices {
   virtual void SetOriginalVolumeForIngame(bool refresh) = 0;
   // AudioManager::UpdateForIngameVoice: one frame of the voice ducking.
   virtual void UpdateForIngameVoice(float lerpDeltaTime, float durationDeltaTime) = 0;
-  // The battle settings' VolumeChangeLerpTime, in seconds.
-  virtual float VolumeChangeLerpTime() = 0;
 
   // The reward tier of a damage dealt to the event boss (EventManager) and to the guild boss
   // (GuildManager), or none.

@@ -14,7 +14,6 @@ class RecordingInGameServices final : public InGameServices {
   bool hasMainCamera = true;
   float orthographicSize = 5.0f;
   engine::Vec3 cameraPosition{0.0f, 0.0f, -10.0f};
-  float volumeChangeLerpTime = 0.5f;
   bool blockEscapeKey = false;
   const TableData::TableData_Eventbossreward* eventBossReward = nullptr;
   const TableData::TableData_Guildhuntingreward* guildReward = nullptr;
@@ -40,7 +39,6 @@ class RecordingInGameServices final : public InGameServices {
     asked.push_back("UpdateForIngameVoice");
     voiceUpdates.emplace_back(lerpDeltaTime, durationDeltaTime);
   }
-  float VolumeChangeLerpTime() override { return volumeChangeLerpTime; }
   const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(int64_t damage) override {
     asked.push_back("GetEventBossHuntingRewardData " + std::to_string(damage));
     return eventBossReward;

@@ -15,7 +15,6 @@ class ClientInGameServices final : public InGameServices {
   engine::Vec3 GetMainCameraPosition() override;
   void SetOriginalVolumeForIngame(bool) override {}
   void UpdateForIngameVoice(float, float) override {}
-  float VolumeChangeLerpTime() override { return 0.0f; }
   const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(int64_t) override {
     return nullptr;
   }

@@ -1,6 +1,7 @@
 #include "boot/ClientServices.h"
 
 #include "account/AccountServices.h"
+#include "battle/CharacterStat.h"
 #include "boot/ClientInGameServices.h"
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
@@ -18,6 +19,7 @@ void Install() {
   GameRestart::SetHandler([] { GameSceneManager::Instance()->GotoRestart(); });
   LocalizeManager::InstallServices();
   AccountServices::Install();
+  Battle::InstallCharacterStatServices();
   GuiServices::Install();
   LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
   static ClientInGameServices inGame;

@@ -73,8 +73,8 @@ class BattleFixture : public testsupport::SingletonWorld {
   CharacterBase* MakeAlly(int32_t position) {
     auto* unit = world().create_object("unit")->add_component<CharacterBase>();
     unit->PositionNumber = position;
-    unit->SetFlag(CharacterBase::FLAG_PLAYER, true);
-    unit->SetFlag(CharacterBase::FLAG_START, true);
+    unit->SetFlag(Battle::CharacterFlag::PLAYER, true);
+    unit->SetFlag(Battle::CharacterFlag::START, true);
     return unit;
   }
 

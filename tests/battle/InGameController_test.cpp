@@ -9,6 +9,7 @@
 
 #include "BattleFixture.h"
 #include "battle/BattleConstants.h"
+#include "battle/BattleSettings.h"
 #include "battle/InGameState.h"
 #include "engine/base/log.h"
 #include "model/DataStorage/DataAreas.h"
@@ -392,22 +393,31 @@ TEST_F(Frames, InputsBeforeTheFirstBattleAreDropped) {
 }
 
 TEST_F(Frames, TheFrameAdvancesTheVoiceDuckingUnlessCamerasAreOff) {
+  auto settings = std::make_shared<Battle::BattleConstantsGroup>();
+  settings->VolumeChangeLerpTime = 0.5f;
+  Battle::Constants::BattleConstants = settings;
   StartBattle();
   services.voiceUpdates.clear();
   world().tick();
   ASSERT_EQ(services.voiceUpdates.size(), 1u);
   EXPECT_NEAR(services.voiceUpdates[0].second, 0.05f, 1e-6f);
-  EXPECT_NEAR(services.voiceUpdates[0].first, 0.05f / services.volumeChangeLerpTime, 1e-6f);
+  EXPECT_NEAR(services.voiceUpdates[0].first, 0.05f / 0.5f, 1e-6f);
+  // Without a lerp time the volumes move at once rather than dividing by zero.
+  settings->VolumeChangeLerpTime = 0.0f;
+  world().tick();
+  ASSERT_EQ(services.voiceUpdates.size(), 2u);
+  EXPECT_EQ(services.voiceUpdates[1].first, 1.0f);
   services.allCameraDisabled = true;
   world().tick();
-  EXPECT_EQ(services.voiceUpdates.size(), 1u);
+  EXPECT_EQ(services.voiceUpdates.size(), 2u);
+  Battle::Constants::BattleConstants = nullptr;
 }
 
 TEST_F(Frames, TheGameStartsWhenEveryUnitFinishedItsEntry) {
   StartBattle();
   CharacterBase* a = MakeAlly(0);
   CharacterBase* b = MakeAlly(1);
-  b->SetFlag(CharacterBase::FLAG_START, false);
+  b->SetFlag(Battle::CharacterFlag::START, false);
   Controller().Units_All_Current = {a, b};
   std::vector<std::string> trace;
   Controller().OnGameStart.add([&] { trace.push_back("game"); });
@@ -415,7 +425,7 @@ TEST_F(Frames, TheGameStartsWhenEveryUnitFinishedItsEntry) {
   b->OnStart.add([&] { trace.push_back("b"); });
   world().tick();
   EXPECT_FALSE(Controller().IsGameStart);
-  b->SetFlag(CharacterBase::FLAG_START, true);
+  b->SetFlag(Battle::CharacterFlag::START, true);
   world().tick();
   EXPECT_TRUE(Controller().IsGameStart);
   EXPECT_EQ(trace, (std::vector<std::string>{"game", "a", "b"}));
@@ -461,7 +471,7 @@ TEST_F(ControllerInit, TouchesAreRefusedUnlessTheSlotIsReadyAndItsUnitCanAct) {
     ctl.IsTouchSkillEnable.assign(5, false);
     ctl.m_lisTouchSkillUnit.assign(5, nullptr);
     CharacterBase* unit = MakeAlly(2);
-    if (c.dead) unit->SetFlag(CharacterBase::FLAG_DEATH, true);
+    if (c.dead) unit->SetFlag(Battle::CharacterFlag::DEATH, true);
     if (c.unit) ctl.m_lisTouchSkillUnit[2] = unit;
     if (c.ready) ctl.IsTouchSkillEnable[2] = true;
     ctl.IsAutoButtonDisable = c.autoButtonDisable;
