@@ -226,7 +226,22 @@ void InGameController::InitSystem(int32_t _nRandomSeed) {
 
   InitLocalEvent();
 
+  // One statistics slot per unit slot of the mode's sides.
+  size_t graphSlots = 10;
+  if (mode == GameModeType::GUILD_WAR) {
+    graphSlots = 40;
+  } else if (mode == GameModeType::PVE_RANKING) {
+    graphSlots = 20;
+  } else if (mode == GameModeType::WORLDBOSS) {
+    graphSlots = 11;
+  }
+  m_lisGraphValue.clear();
+  for (size_t k = 0; k < graphSlots; ++k) {
+    m_lisGraphValue.push_back(std::make_shared<Battle::BattleGraphValue>());
+  }
+
   m_lisSoundPlayDelay.clear();
+  m_lisSoundPlayDelayInfo.clear();
   m_lisSoundDelayDeleteIndex.clear();
 }
 

@@ -20,9 +20,11 @@
 #include <vector>
 
 #include "battle/BattleRandom.h"
+#include "battle/BattleValues.h"
 #include "battle/InGameEnums.h"
 #include "battle/setup/BattleStageManager.h"
 #include "core/Singleton.h"
+#include "engine/base/shared.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
@@ -197,7 +199,11 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   int32_t m_nCurBattleWin = 0;
   bool m_bCheckEndToIdleDelay = false;
   int32_t m_nSkillPauseCount = 0;
+  // Statistics slots, shared with the lists handed out, and their copy after an arena simulation.
+  std::vector<Shared<Battle::BattleGraphValue>> m_lisGraphValue, m_lisGraphValue_ArenaSimulation;
+  // Delayed sound effects.
   std::vector<float> m_lisSoundPlayDelay;
+  std::vector<Battle::SoundDelayInfo> m_lisSoundPlayDelayInfo;
   std::vector<int32_t> m_lisSoundDelayDeleteIndex;
   bool m_bDefeatSlowMotion = false;
 

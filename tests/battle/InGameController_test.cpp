@@ -120,14 +120,24 @@ TEST_F(ControllerInit, InitResetsTheBattleAndSetsTheModeFlags) {
   EXPECT_EQ(c.m_CameraPosOrigin, services.cameraPosition);
   EXPECT_EQ(services.asked.back(), "SetOriginalVolumeForIngame true");
 
+  EXPECT_EQ(c.m_lisGraphValue.size(), 10u);
+  c.m_lisGraphValue[0]->TotalDamage = 5.0;
+
   Stage().CurrentGameMode = GameModeType::PVE_RANKING;
   c.Init(false, false, 5);
+  EXPECT_EQ(c.m_lisGraphValue.size(), 20u);
+  EXPECT_EQ(c.m_lisGraphValue[0]->TotalDamage, 0.0);  // new records every battle
   EXPECT_EQ(c.IsTouchSkillEnable.size(), 10u);
   EXPECT_EQ(c.m_fCurLimitTime, static_cast<float>(Battle::Constants::PveRanking_LimitTime));
   EXPECT_FALSE(c.IsArena);
 
+  Stage().CurrentGameMode = GameModeType::WORLDBOSS;
+  c.Init(false, false, 5);
+  EXPECT_EQ(c.m_lisGraphValue.size(), 11u);
+
   Stage().CurrentGameMode = GameModeType::GUILD_WAR;
   c.Init(false, false, 5);
+  EXPECT_EQ(c.m_lisGraphValue.size(), 40u);
   EXPECT_EQ(c.m_fCurLimitTime, Battle::Constants::GW_TimeLimit);
   EXPECT_EQ(c.m_fGuildWarSupportAddMPCooltime, 1.0f);
   EXPECT_TRUE(c.EnableHPMPGamge);
