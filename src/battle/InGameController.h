@@ -323,15 +323,6 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void InitTimer() { m_lisTimerInfo.clear(); }
   void HandleUpdateInGameTimer();
 
- private:
-  // The factor of a stored speed step; 0.8 for any step outside 1 to 4.
-  static float SpeedFactorOfStep(int32_t step);
-  // Binds a deferred-input handler into the last per-step slot of the current phase object.
-  void BindDeferred(void (InGameController::*method)());
-  // Unbinds a deferred-input handler from every phase object it may have been bound to.
-  void UnbindDeferred(void (InGameController::*method)());
-
- public:
 
   // ---- Handlers the phases bind whose work belongs to the battle's clock, objects, end checks,
   // modes and scheduling. They do nothing until that work is built on them.
@@ -385,4 +376,10 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void UpdateUI();
   // The frame time the step count adds up.
   static float FrameDeltaTime();
+  // The factor of a stored speed step; 0.8 for any step outside 1 to 4.
+  static float SpeedFactorOfStep(int32_t step);
+  // Binds a deferred-input handler into the last per-step slot of the current phase object.
+  void BindDeferred(void (InGameController::*method)());
+  // Unbinds a deferred-input handler from every phase object it may have been bound to.
+  void UnbindDeferred(void (InGameController::*method)());
 };
