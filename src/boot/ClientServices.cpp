@@ -3,6 +3,7 @@
 #include "account/AccountServices.h"
 #include "battle/CharacterStat.h"
 #include "battle/presentation/ScreenEffectManager.h"
+#include "boot/ClientInGameServices.h"
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/loading/LoadTaskManager.h"
@@ -28,6 +29,8 @@ void Install() {
   ResourceManager::PoolRoot = []() -> engine::SceneObject* {
     return GameManager::IsQuitting() ? nullptr : &GameManager::Instance()->object();
   };
+  static ClientInGameServices inGame;
+  InGameServices::Installed = &inGame;
   // Every window is hidden and every cached one destroyed when a batch of load tasks begins. The
   // window manager lives below the load pipeline, so the subscription is made here; a manager
   // that does not exist yet has nothing to hide.
