@@ -4,9 +4,11 @@
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/loading/LoadTaskManager.h"
+#include "core/AssetBundleManager.h"
 #include "core/GameRestart.h"
 #include "engine/core/world.h"
 #include "localization/LocalizeManager.h"
+#include "net/DefineManager.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/GuiServices.h"
@@ -14,6 +16,7 @@
 namespace ClientServices {
 
 void Install() {
+  AssetBundleManager::AssetDirectMode = DefineManager::AssetMode == DefineManager::ASSET_MODE::ASSET_DIRECT;
   GameRestart::SetHandler([] { GameSceneManager::Instance()->GotoRestart(); });
   LocalizeManager::InstallServices();
   AccountServices::Install();
