@@ -17,4 +17,13 @@ void Register(engine::SceneRegistry& registry) {
   });
 }
 
+const std::vector<std::string>& BuildList() {
+  static const std::vector<std::string> list = {
+      std::string(DefineScene::LOGO_SCENE),          std::string(DefineScene::RESTART_SCENE),
+      std::string(DefineScene::START_SERVERSELECT_SCENE), std::string(DefineScene::SERVERSELECT_SCENE),
+      std::string(DefineScene::START_SYNCTOOL_SCENE), std::string(DefineScene::SYNCTOOL_SCENE),
+  };
+  return list;
+}
+
 }  // namespace Scenes
