@@ -1,6 +1,7 @@
 #include "boot/ClientServices.h"
 
 #include "account/AccountServices.h"
+#include "battle/presentation/effects/MainCameraManager.h"
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/loading/LoadTaskManager.h"
@@ -30,6 +31,13 @@ void Install() {
   beginLoad = LoadTaskManager::OnEventBeginLoad.add([] {
     if (GuiManager::IsQuitting()) return;
     if (auto* gui = engine::find_object_of_type<GuiManager>(true)) gui->HandlerHideGuiBaseAll();
+  });
+  // Every load switches the main camera back on, unless its lock is set.
+  static engine::Connection cameraOnLoad;
+  LoadTaskManager::OnEventBeginLoad.remove(cameraOnLoad);
+  cameraOnLoad = LoadTaskManager::OnEventBeginLoad.add([] {
+    if (MainCameraManager::IsQuitting()) return;
+    if (auto* camera = engine::find_object_of_type<MainCameraManager>(true)) camera->HandlerActiveCamera();
   });
 }
 
