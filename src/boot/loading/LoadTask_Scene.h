@@ -44,48 +44,89 @@ struct AssetBundleSceneData {
       : sceneType(scene_type), sceneName(std::move(name)), localeKeyDesc(std::move(locale_key_desc)) {}
 };
 
-// Loads each scene at once.
-class LoadTask_Scene : public LoadTask {
+// The common frame of the scene tasks: begin event, the entries in order (skipped ones left
+// out, each sending its description key and loaded by the kind's LoadEntry), the last entry's
+// name as the current scene, end event, done.
+template <class Entry>
+class LoadTask_SceneList : public LoadTask {
  public:
-  LoadTask_Scene() : LoadTask(LoadTaskType::Scene) {}
+  engine::Sequence OnProcess() override { return Run(); }
+  void Destory() override { sceneList.reset(); }
+
+  std::optional<std::vector<Entry>> sceneList;
+
+ protected:
+  LoadTask_SceneList() : LoadTask(LoadTaskType::Scene) {}
+  void Add(Entry data) {
+    if (!sceneList) sceneList.emplace();
+    sceneList->push_back(std::move(data));
+  }
+  // Loads the entry at position i of n (position 0 replaces the loaded scenes).
+  virtual engine::Sequence LoadEntry(Entry entry, size_t i, float n) = 0;
+
+ private:
+  engine::Sequence Run();
+};
+
+namespace SceneEntry {
+bool Skipped(const SLoadSceneData& d);
+bool Skipped(const AssetBundleSceneData& d);
+const std::string& Name(const SLoadSceneData& d);
+const std::string& Name(const AssetBundleSceneData& d);
+const std::string& Description(const SLoadSceneData& d);
+const std::string& Description(const AssetBundleSceneData& d);
+// The router's calls (kept out of this header).
+void Begin();
+void End(const std::string& sceneName);
+}  // namespace SceneEntry
+
+template <class Entry>
+engine::Sequence LoadTask_SceneList<Entry>::Run() {
+  if (!sceneList || sceneList->empty()) {
+    OnTaskDone();
+    co_return;
+  }
+  SceneEntry::Begin();
+  const std::vector<Entry> list = *sceneList;
+  const float n = static_cast<float>(list.size());
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (SceneEntry::Skipped(list[i])) continue;
+    SetDescription_Locale(SceneEntry::Description(list[i]));
+    co_await LoadEntry(list[i], i, n);
+  }
+  SceneEntry::End(SceneEntry::Name(list.back()));
+  OnTaskDone();
+}
+
+// Loads each scene at once: progress (i + 1) / n, then a frame.
+class LoadTask_Scene : public LoadTask_SceneList<SLoadSceneData> {
+ public:
   void AddSceneData(int sceneIndex, std::string localeKey) { Add({sceneIndex, std::move(localeKey)}); }
   void AddSceneData(std::string sceneName, std::string localeKey) {
     Add({std::move(sceneName), std::move(localeKey)});
   }
   void AddSceneData(SLoadSceneData data) { Add(std::move(data)); }
-  engine::Sequence OnProcess() override;
-  void Destory() override { sceneList.reset(); }
-
-  std::optional<std::vector<SLoadSceneData>> sceneList;
 
  protected:
-  explicit LoadTask_Scene(bool) : LoadTask(LoadTaskType::Scene) {}
-  void Add(SLoadSceneData data) {
-    if (!sceneList) sceneList.emplace();
-    sceneList->push_back(std::move(data));
-  }
+  engine::Sequence LoadEntry(SLoadSceneData entry, size_t i, float n) override;
 };
 
-// Loads each scene in the background and follows its progress.
+// Loads each scene in the background: progress i / n + op / n each frame until it is loaded. A
+// scene the engine cannot start is skipped.
 class LoadTask_Scene_Async : public LoadTask_Scene {
- public:
-  LoadTask_Scene_Async() : LoadTask_Scene(true) {}
-  engine::Sequence OnProcess() override;
+ protected:
+  engine::Sequence LoadEntry(SLoadSceneData entry, size_t i, float n) override;
 };
 
-// Loads each scene from the scenes bundle.
-class LoadTask_Scene_AssetBundle : public LoadTask {
+// Loads each scene from the scenes bundle at the end of the frame: progress i / n + 0.9 / n,
+// then a frame.
+class LoadTask_Scene_AssetBundle : public LoadTask_SceneList<AssetBundleSceneData> {
  public:
-  LoadTask_Scene_AssetBundle() : LoadTask(LoadTaskType::Scene) {}
   void AddSceneData(AssetBundleSceneType scene_type, std::string scene_name, std::string locale_key) {
-    AddSceneData(AssetBundleSceneData(scene_type, std::move(scene_name), std::move(locale_key)));
+    Add(AssetBundleSceneData(scene_type, std::move(scene_name), std::move(locale_key)));
   }
-  void AddSceneData(AssetBundleSceneData data) {
-    if (!sceneList) sceneList.emplace();
-    sceneList->push_back(std::move(data));
-  }
-  engine::Sequence OnProcess() override;
-  void Destory() override { sceneList.reset(); }
+  void AddSceneData(AssetBundleSceneData data) { Add(std::move(data)); }
 
-  std::optional<std::vector<AssetBundleSceneData>> sceneList;
+ protected:
+  engine::Sequence LoadEntry(AssetBundleSceneData entry, size_t i, float n) override;
 };
