@@ -33,6 +33,13 @@ std::optional<engine::fs::Path> FindUnlistedBundleFile(std::string_view name) {
   return std::nullopt;
 }
 
+// The sub-bundle name: the argument list's elements after the extension, joined.
+std::string SubName(const std::vector<std::string>& args) {
+  std::string sub;
+  for (size_t i = 1; i < args.size(); ++i) sub += args[i];
+  return sub;
+}
+
 std::string WithEnding(std::string_view name) {
   std::string key(name);
   if (!key.ends_with(ResExtension::ASSET_BUNDLE)) key += ".pak";
@@ -136,8 +143,7 @@ std::string AssetBundleManager::cachePath() {
 
 std::string AssetBundleManager::GetBundleName(AssetBundleType type,
                                               const std::vector<std::string>& args) {
-  std::string sub;
-  for (size_t i = 1; i < args.size(); ++i) sub += args[i];
+  const std::string sub = SubName(args);
   std::string name(AssetBundlePath::GetPath(type));
   if (!sub.empty()) name += "/" + sub;
   name += ".pak";
@@ -146,6 +152,26 @@ std::string AssetBundleManager::GetBundleName(AssetBundleType type,
 
 std::string AssetBundleManager::GetBundleName(AssetBundleSceneType sceneType) {
   return engine::to_lower_ascii(AssetBundlePath::GetPath(sceneType));
+}
+
+std::string AssetBundleManager::GetResourcePath(AssetBundleType type,
+                                                const std::vector<std::string>& args) {
+  const std::string sub = SubName(args);
+  std::string path = std::string(AssetBundlePath::ASSET_BUNDLE_PATH) +
+                     std::string(AssetBundlePath::GetPath(type)) + "/";
+  if (!sub.empty()) path += sub + "/";
+  return path;
+}
+
+std::string AssetBundleManager::GetSimulateAssetBundlePath(
+    const std::vector<std::string>& assetPaths, AssetBundleType type, std::string_view fileName,
+    const std::vector<std::string>& args) {
+  if (assetPaths.size() <= 1) return assetPaths.empty() ? std::string() : assetPaths.front();
+  const std::string sub = SubName(args);
+  std::string path = std::string(AssetBundlePath::ROOT_PATH) + std::string(AssetBundlePath::GetPath(type));
+  if (!sub.empty()) path += "/";
+  path += sub + "/" + std::string(fileName) + "." + (args.empty() ? std::string() : args[0]);
+  return path;
 }
 
 // ---- Bundle list ------------------------------------------------------------------------------

@@ -131,6 +131,13 @@ class AssetBundleManager : public Singleton::Component::SingletonComponent<Asset
   }
   // The level bundle of the bundle scenes, "scenes" (without ending); empty for None.
   static std::string GetBundleName(AssetBundleSceneType sceneType);
+  // The source folder of a type's assets in the project: "Drav_Assets/<folder>/" and the
+  // sub-name with "/" when there is one (case kept).
+  static std::string GetResourcePath(AssetBundleType type, const std::vector<std::string>& args);
+  // The project path of one source asset when more than one path is given, else the first.
+  static std::string GetSimulateAssetBundlePath(const std::vector<std::string>& assetPaths,
+                                                AssetBundleType type, std::string_view fileName,
+                                                const std::vector<std::string>& args);
 
   // ---- Bundle list ----
   // Reads the shipped manifest ("manifest.txt" of the shipped folder) a frame later and adds one

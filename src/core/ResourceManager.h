@@ -105,6 +105,7 @@ class ResourceManager : public Singleton::Data::SingletonData<ResourceManager> {
 
  protected:
   bool InitInstance() override { return true; }
+  // The named pools (poolDict, SG::Pool) are forgotten here once the pool library lands.
   void ReleaseInstance() override {}
 
  private:

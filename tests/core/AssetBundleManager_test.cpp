@@ -308,6 +308,19 @@ TEST_F(BundleTest, LevelsLoadFromTheScenesBundleWhichStaysLoaded) {
   EXPECT_EQ(Refs("scenes.pak"), 2);
 }
 
+TEST(AssetBundlePaths, SourcePathsKeepTheFolderCase) {
+  using T = AssetBundleType;
+  EXPECT_EQ(AssetBundleManager::GetResourcePath(T::Prefab_UI_Tooltip, {"prefab"}),
+            "Drav_Assets/Prefabs/UI/Tooltip/");
+  EXPECT_EQ(AssetBundleManager::GetResourcePath(T::Prefab_UI_Tooltip, {"prefab", "Sub"}),
+            "Drav_Assets/Prefabs/UI/Tooltip/Sub/");
+  EXPECT_EQ(AssetBundleManager::GetSimulateAssetBundlePath({"a", "b"}, T::Atlas, "Icons", {"spriteatlas"}),
+            "Assets/Drav_Assets/Atlas/Icons.spriteatlas");
+  EXPECT_EQ(AssetBundleManager::GetSimulateAssetBundlePath({"a", "b"}, T::Atlas, "Icons", {"png", "X"}),
+            "Assets/Drav_Assets/Atlas/X/Icons.png");
+  EXPECT_EQ(AssetBundleManager::GetSimulateAssetBundlePath({"only"}, T::Atlas, "Icons", {"png"}), "only");
+}
+
 TEST(AssetBundlePaths, SceneFoldersAndAudioExtensions) {
   using S = AssetBundleSceneType;
   for (S s : {S::Battle, S::Main, S::Maze, S::Dungeon}) EXPECT_EQ(AssetBundlePath::GetPath(s), "Scenes");
