@@ -199,6 +199,11 @@ engine::Sequence AssetBundleManager::FindStreamingBundleManifest() {
 }
 
 void AssetBundleManager::AddBundleManifest(BundleManifest record) {
+  // Records are made by BundleManifest::Make; one built by hand passes the same check.
+  if (!BundleManifest::IsValidName(record.name)) {
+    engine::log::warning("asset bundle record refused, bad name: " + record.name);
+    return;
+  }
   for (BundleManifest& listed : _loadedBundleManifest) {
     if (listed.name == record.name) {
       listed = std::move(record);

@@ -92,6 +92,15 @@ TEST(BundleManifestName, OnlyRelativeLowerCasePakNamesOfPlainSegmentsPass) {
   }
 }
 
+TEST_F(BundleTest, AHandBuiltRecordWithABadNameIsNotListed) {
+  BundleManifest bad;
+  bad.name = "../outside.pak";
+  bad.hash = "h";
+  bad.path = "/etc/outside.pak";
+  abm().AddBundleManifest(bad);
+  EXPECT_TRUE(abm().GetBundleManifest().empty());
+}
+
 TEST_F(BundleTest, RecordPathsFollowTheShippedFlag) {
   auto shipped = BundleManifest::Make("font.pak", 5, "h", {"atlas.pak"}, true);
   auto cached = BundleManifest::Make("font.pak", 5, "h", {}, false);
