@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "localization/LocalizeManager.h"
 #include "net/DefineManager.h"
+#include "net/GameServer.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/GuiServices.h"
@@ -18,6 +19,7 @@ namespace ClientServices {
 
 void Install() {
   AssetBundleManager::AssetDirectMode = DefineManager::AssetMode == DefineManager::ASSET_MODE::ASSET_DIRECT;
+  AssetBundleManager::BaseDownloadURLSource = [] { return GameServer::URL[GameServer::URL_BUNDLE]; };
   GameRestart::SetHandler([] { GameSceneManager::Instance()->GotoRestart(); });
   LocalizeManager::InstallServices();
   AccountServices::Install();

@@ -116,6 +116,10 @@ class AssetBundleManager : public Singleton::Component::SingletonComponent<Asset
   static inline bool AssetDirectMode = false;
 
   // ---- Paths ----
+  // The bundle server's base address (the gate reply's bundle address); start-up installs the
+  // network layer's. Empty without one.
+  static inline std::function<std::string()> BaseDownloadURLSource;
+  static std::string baseDownloadURL() { return BaseDownloadURLSource ? BaseDownloadURLSource() : std::string(); }
   // The shipped bundle folder, "<shipped>/AssetBundle/".
   static std::string streamingPath();
   // The persistent data folder, created when missing; the cache proper is cachePath() +

@@ -10,9 +10,11 @@
 #include "boot/GameSceneManager.h"
 #include "battle/presentation/effects/MainCameraManager.h"
 #include "boot/loading/LoadTaskManager.h"
+#include "core/AssetBundleManager.h"
 #include "core/Localize.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
+#include "net/GameServer.h"
 #include "net/NetworkManager.h"
 #include "support/SingletonWorld.h"
 #include "tables/GameDataManager.h"
@@ -95,6 +97,10 @@ TEST_F(BackKeyTest, ThePressReachesTheTopWindowUnlessALoadOrAWipeBlocksIt) {
 
 TEST_F(BackKeyTest, ALoadBatchHidesAndDestroysEveryWindow) {
   ClientServices::Install();
+  GameServer::URL[GameServer::URL_BUNDLE] = "http://bundles.example/";
+  EXPECT_EQ(AssetBundleManager::baseDownloadURL(), "http://bundles.example/");
+  EXPECT_FALSE(AssetBundleManager::AssetDirectMode);
+  GameServer::URL[GameServer::URL_BUNDLE].clear();
   gui->ShowMessageBox(Layer::Front, nullptr, false, false, {"t", "m"});
   gui->ShowToastMessage("toast", 1.0f);
   gui->Hide<ConfirmPopup>();
