@@ -1,6 +1,7 @@
 #include "boot/ClientServices.h"
 
 #include "account/AccountServices.h"
+#include "battle/CharacterStat.h"
 #include "battle/presentation/effects/MainCameraManager.h"
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
@@ -23,6 +24,7 @@ void Install() {
   GameRestart::SetHandler([] { GameSceneManager::Instance()->GotoRestart(); });
   LocalizeManager::InstallServices();
   AccountServices::Install();
+  Battle::InstallCharacterStatServices();
   GuiServices::Install();
   LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
   // Every window is hidden and every cached one destroyed when a batch of load tasks begins. The
