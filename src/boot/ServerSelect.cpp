@@ -26,7 +26,8 @@ std::string WithoutLineBreaks(std::string text) {
 void ServerSelectWindow::Setup() {
   std::vector<std::string> lines;
   if (engine::Ref<engine::TextAsset> list =
-          ResourceManager::Instance()->LoadResource<engine::TextAsset>(ResourceType::Config, "ServerList")) {
+          ResourceManager::Instance()->LoadResource<engine::TextAsset>(ResourceType::Config,
+                                                                       "ServerList")) {
     lines = engine::split(list->text(), "\r\n", true);
   }
   ServerDropDown* dropDown = m_DropDown.get();

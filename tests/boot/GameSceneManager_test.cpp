@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,14 +108,21 @@ TEST_F(SceneRouterTest, ChainsLoadTheirSceneBehindTheScenePage) {
     std::vector<std::string> descriptions;
   };
   const Case cases[] = {
-      {"LoadScene", [] { GameSceneManager::LoadScene("Alpha", "desc_alpha"); }, "Alpha",
+      {"LoadScene",
+       [] { GameSceneManager::LoadScene("Alpha", "desc_alpha"); },
+       "Alpha",
        {"", "desc_alpha", ""}},
-      {"LoadSceneAsync", [] { GameSceneManager::LoadSceneAsync("Beta", "ignored"); }, "Beta",
+      {"LoadSceneAsync",
+       [] { GameSceneManager::LoadSceneAsync("Beta", "ignored"); },
+       "Beta",
        {"", "", ""}},
       {"LoadAssetbundleSceneAsync",
-       [] { GameSceneManager::LoadAssetbundleSceneAsync("Main", "ignored"); }, "Main",
+       [] { GameSceneManager::LoadAssetbundleSceneAsync("Main", "ignored"); },
+       "Main",
        {"", "", ""}},
-      {"GotoMainScene", [] { GameSceneManager::GotoMainScene(); }, "Main",
+      {"GotoMainScene",
+       [] { GameSceneManager::GotoMainScene(); },
+       "Main",
        {"", "common_load_main_scene", ""}},
   };
   for (const Case& c : cases) {
@@ -190,7 +197,8 @@ TEST_F(SceneRouterTest, SceneTaskProgressByKind) {
          t->AddSceneData(0, "");  // "Logo" by its place in the scene list
          return t;
        },
-       {0.5f, 1.0f, 1.0f}, ""},  // an index entry names no scene
+       {0.5f, 1.0f, 1.0f},
+       ""},  // an index entry names no scene
       {"background, two entries: i / n + op / n",
        [] {
          auto t = std::make_unique<LoadTask_Scene_Async>();
@@ -198,14 +206,16 @@ TEST_F(SceneRouterTest, SceneTaskProgressByKind) {
          t->AddSceneData("Beta", "");
          return t;
        },
-       {0.0f, 0.0f, 0.45f, 0.5f, 0.95f, 1.0f}, "Beta"},
+       {0.0f, 0.0f, 0.45f, 0.5f, 0.95f, 1.0f},
+       "Beta"},
       {"bundle scene: 0.9 after the load call, 1 when done",
        [] {
          auto t = std::make_unique<LoadTask_Scene_AssetBundle>();
          t->AddSceneData(AssetBundleSceneType::Main, "Main", "common_load_main_scene");
          return t;
        },
-       {0.0f, 0.9f, 1.0f}, "Main"},
+       {0.0f, 0.9f, 1.0f},
+       "Main"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -41,7 +41,8 @@ class ServerSelectTest : public testsupport::SingletonWorld {
     temp_.reset();
   }
   void ServerList(const std::string& text) {
-    ASSERT_TRUE(engine::fs::write_all(temp_->paths().resources / "Config" / "ServerList.txt", text).ok());
+    ASSERT_TRUE(
+        engine::fs::write_all(temp_->paths().resources / "Config" / "ServerList.txt", text).ok());
   }
   ServerSelectWindow* Open() {
     world().load_scene(DefineScene::SERVERSELECT_SCENE);
@@ -53,7 +54,8 @@ class ServerSelectTest : public testsupport::SingletonWorld {
   std::string set_, live_;
 };
 
-constexpr const char* kList = "Dev,http://dev.example:1\r\nQA,http://qa.example:2\r\nLive,http://live.example:3";
+constexpr const char* kList =
+    "Dev,http://dev.example:1\r\nQA,http://qa.example:2\r\nLive,http://live.example:3";
 
 TEST_F(ServerSelectTest, SelectModeListsEveryLineAndUsesTheStoredEntry) {
   struct Case {
@@ -61,13 +63,15 @@ TEST_F(ServerSelectTest, SelectModeListsEveryLineAndUsesTheStoredEntry) {
     int index;
     const char* address;
   };
-  const Case cases[] = {{1, 1, "http://qa.example:2"}, {7, 0, "http://dev.example:1"},
+  const Case cases[] = {{1, 1, "http://qa.example:2"},
+                        {7, 0, "http://dev.example:1"},
                         {-1, 0, "http://dev.example:1"}};
   ServerList(kList);
   DefineManager::ServerMode = SERVER_MODE::OPEN_SELECT_POPUP;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
-    DataStorage::PrefsManager::SetInt(ServerSelectWindow::PLAYERPREFS_SELECTED_SERVER_INDEX, c.stored);
+    DataStorage::PrefsManager::SetInt(ServerSelectWindow::PLAYERPREFS_SELECTED_SERVER_INDEX,
+                                      c.stored);
     ServerSelectWindow* w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->m_DropDown->interactable);
@@ -76,12 +80,15 @@ TEST_F(ServerSelectTest, SelectModeListsEveryLineAndUsesTheStoredEntry) {
     EXPECT_EQ(w->m_DropDown->value, c.index);
     EXPECT_EQ(GameServer::curBaseAddress(), c.address);
     // The stored value stays until the tester changes the entry.
-    EXPECT_EQ(DataStorage::PrefsManager::GetInt(ServerSelectWindow::PLAYERPREFS_SELECTED_SERVER_INDEX), c.stored);
+    EXPECT_EQ(
+        DataStorage::PrefsManager::GetInt(ServerSelectWindow::PLAYERPREFS_SELECTED_SERVER_INDEX),
+        c.stored);
   }
   ServerSelectWindow* w = engine::find_object_of_type<ServerSelectWindow>();
   w->m_DropDown->SetValue(2);
   EXPECT_EQ(GameServer::curBaseAddress(), "http://live.example:3");
-  EXPECT_EQ(DataStorage::PrefsManager::GetInt(ServerSelectWindow::PLAYERPREFS_SELECTED_SERVER_INDEX), 2);
+  EXPECT_EQ(
+      DataStorage::PrefsManager::GetInt(ServerSelectWindow::PLAYERPREFS_SELECTED_SERVER_INDEX), 2);
 }
 
 TEST_F(ServerSelectTest, AnEmptyListLeavesTheBaseAddress) {
@@ -105,7 +112,8 @@ TEST_F(ServerSelectTest, FixedModeListsOnlyTheCurrentBaseAddress) {
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->m_DropDown->interactable);
     EXPECT_EQ(w->m_Addresses, (std::vector<std::string>{base}));
-    EXPECT_EQ(w->m_DropDown->options.size(), std::string(base).find("qa") != std::string::npos ? 1u : 0u);
+    EXPECT_EQ(w->m_DropDown->options.size(),
+              std::string(base).find("qa") != std::string::npos ? 1u : 0u);
     EXPECT_EQ(GameServer::curBaseAddress(), base);
   }
 }

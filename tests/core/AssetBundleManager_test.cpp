@@ -42,8 +42,8 @@ class BundleTest : public testsupport::SingletonWorld {
               std::vector<std::string> deps = {}, std::string hash = "h") {
     std::vector<engine::BundleFile> files;
     for (const std::string& a : assets) files.push_back({a, "text", "txt", name + ":" + a});
-    const auto base = shipped ? temp_->paths().shipped / "AssetBundle"
-                              : temp_->paths().data / "AssetBundle";
+    const auto base =
+        shipped ? temp_->paths().shipped / "AssetBundle" : temp_->paths().data / "AssetBundle";
     ASSERT_TRUE(engine::pack_bundle(base / name, files).ok());
     auto record = BundleManifest::Make(name, 10, std::move(hash), std::move(deps), shipped);
     ASSERT_TRUE(record);
@@ -323,16 +323,20 @@ TEST(AssetBundlePaths, SourcePathsKeepTheFolderCase) {
             "Drav_Assets/Prefabs/UI/Tooltip/");
   EXPECT_EQ(AssetBundleManager::GetResourcePath(T::Prefab_UI_Tooltip, {"prefab", "Sub"}),
             "Drav_Assets/Prefabs/UI/Tooltip/Sub/");
-  EXPECT_EQ(AssetBundleManager::GetSimulateAssetBundlePath({"a", "b"}, T::Atlas, "Icons", {"spriteatlas"}),
+  EXPECT_EQ(AssetBundleManager::GetSimulateAssetBundlePath({"a", "b"}, T::Atlas, "Icons",
+                                                           {"spriteatlas"}),
             "Assets/Drav_Assets/Atlas/Icons.spriteatlas");
-  EXPECT_EQ(AssetBundleManager::GetSimulateAssetBundlePath({"a", "b"}, T::Atlas, "Icons", {"png", "X"}),
-            "Assets/Drav_Assets/Atlas/X/Icons.png");
-  EXPECT_EQ(AssetBundleManager::GetSimulateAssetBundlePath({"only"}, T::Atlas, "Icons", {"png"}), "only");
+  EXPECT_EQ(
+      AssetBundleManager::GetSimulateAssetBundlePath({"a", "b"}, T::Atlas, "Icons", {"png", "X"}),
+      "Assets/Drav_Assets/Atlas/X/Icons.png");
+  EXPECT_EQ(AssetBundleManager::GetSimulateAssetBundlePath({"only"}, T::Atlas, "Icons", {"png"}),
+            "only");
 }
 
 TEST(AssetBundlePaths, SceneFoldersAndAudioExtensions) {
   using S = AssetBundleSceneType;
-  for (S s : {S::Battle, S::Main, S::Maze, S::Dungeon}) EXPECT_EQ(AssetBundlePath::GetPath(s), "Scenes");
+  for (S s : {S::Battle, S::Main, S::Maze, S::Dungeon})
+    EXPECT_EQ(AssetBundlePath::GetPath(s), "Scenes");
   EXPECT_EQ(AssetBundlePath::GetPath(S::None), "");
   EXPECT_EQ(AssetBundlePath::GetPath(static_cast<S>(5)), "");
   using T = AssetBundleType;
@@ -340,10 +344,14 @@ TEST(AssetBundlePaths, SceneFoldersAndAudioExtensions) {
     T type;
     const char* ext;
   };
-  const Case cases[] = {{T::Bgm, "ogg"},          {T::Voice_Tutorial, "ogg"},
-                        {T::Voice_UnitSkill, "ogg"}, {T::Voice_UnitGeneral, "ogg"},
-                        {T::Sfx_Unit, "wav"},     {T::MapData, "wav"},
-                        {T::Sfx_UI, "wav"},       {T::Font, "wav"}};
+  const Case cases[] = {{T::Bgm, "ogg"},
+                        {T::Voice_Tutorial, "ogg"},
+                        {T::Voice_UnitSkill, "ogg"},
+                        {T::Voice_UnitGeneral, "ogg"},
+                        {T::Sfx_Unit, "wav"},
+                        {T::MapData, "wav"},
+                        {T::Sfx_UI, "wav"},
+                        {T::Font, "wav"}};
   for (const Case& c : cases) EXPECT_EQ(ResExtension::GetAudioResExtension(c.type), c.ext);
   EXPECT_EQ(AssetBundlePath::GetPath(T::GameBinData), AssetBundlePath::MAPDATA);
   EXPECT_EQ(AssetBundlePath::PREFEB_UI_BOUNTY, "Prefabs/UI/Bounty");

@@ -332,9 +332,12 @@ Page* BuildPage(engine::SceneObject& root) {
 }
 
 void BuildNormal(engine::SceneObject& root, LoadPage_Normal* page) {
-  page->imageTarget = engine::Ref<engine::ui::Image>(Child(root, "Image")->add_component<engine::ui::Image>());
-  page->progressText = engine::Ref<engine::ui::Text>(Child(root, "ProgressText")->add_component<engine::ui::Text>());
-  page->progressBar = engine::Ref<engine::ui::Slider>(Child(root, "ProgressBar")->add_component<engine::ui::Slider>());
+  page->imageTarget =
+      engine::Ref<engine::ui::Image>(Child(root, "Image")->add_component<engine::ui::Image>());
+  page->progressText =
+      engine::Ref<engine::ui::Text>(Child(root, "ProgressText")->add_component<engine::ui::Text>());
+  page->progressBar = engine::Ref<engine::ui::Slider>(
+      Child(root, "ProgressBar")->add_component<engine::ui::Slider>());
 }
 
 }  // namespace
@@ -350,20 +353,24 @@ void Register() {
   engine::TemplateRegistry::add(prefix + "LoadPage_Scene", [](engine::SceneObject& root) {
     BuildNormal(root, BuildPage<LoadPage_Scene>(root));
   });
-  engine::TemplateRegistry::add(prefix + "LoadPage_Fade", [](engine::SceneObject& root) {
-    BuildPage<LoadPage_Fade>(root);
-  });
+  engine::TemplateRegistry::add(prefix + "LoadPage_Fade",
+                                [](engine::SceneObject& root) { BuildPage<LoadPage_Fade>(root); });
   engine::TemplateRegistry::add(prefix + "LoadPage_Intro", [](engine::SceneObject& root) {
     auto* page = BuildPage<LoadPage_Intro>(root);
-    page->descriptionText = engine::Ref<engine::ui::Text>(Child(root, "Description")->add_component<engine::ui::Text>());
-    page->progressText = engine::Ref<engine::ui::Text>(Child(root, "ProgressText")->add_component<engine::ui::Text>());
+    page->descriptionText = engine::Ref<engine::ui::Text>(
+        Child(root, "Description")->add_component<engine::ui::Text>());
+    page->progressText = engine::Ref<engine::ui::Text>(
+        Child(root, "ProgressText")->add_component<engine::ui::Text>());
     engine::SceneObject* bar = Child(root, "Progress");
     page->progress = engine::Ref<engine::SceneObject>(bar);
-    page->progressBar = engine::Ref<engine::ui::Image>(Child(*bar, "Bar")->add_component<engine::ui::Image>());
+    page->progressBar =
+        engine::Ref<engine::ui::Image>(Child(*bar, "Bar")->add_component<engine::ui::Image>());
     engine::SceneObject* download = Child(root, "DownloadProgress");
     page->downloadProgress = engine::Ref<engine::SceneObject>(download);
-    page->downloadProgressBar = engine::Ref<engine::ui::Image>(Child(*download, "Bar")->add_component<engine::ui::Image>());
-    page->txtBuildVersion = engine::Ref<engine::ui::Text>(Child(root, "BuildVersion")->add_component<engine::ui::Text>());
+    page->downloadProgressBar =
+        engine::Ref<engine::ui::Image>(Child(*download, "Bar")->add_component<engine::ui::Image>());
+    page->txtBuildVersion = engine::Ref<engine::ui::Text>(
+        Child(root, "BuildVersion")->add_component<engine::ui::Text>());
   });
 }
 

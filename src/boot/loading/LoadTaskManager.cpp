@@ -75,7 +75,8 @@ void LoadTaskManager::EndPush(LoadPageType load_page_type) {
 }
 
 bool LoadTaskManager::IsDontViewLoadPageType(LoadPageType type) {
-  return type == LoadPageType::None || type == LoadPageType::LoadPage_DirectingProcessNotFinishEvent;
+  return type == LoadPageType::None ||
+         type == LoadPageType::LoadPage_DirectingProcessNotFinishEvent;
 }
 
 // ---- Channels ---------------------------------------------------------------------------------
@@ -172,7 +173,8 @@ void LoadTaskManager::CreateLoadPage(LoadPageType type) {
   obj->set_active(true);
   Utils::ResetLocalTransform(obj->transform());
   if (auto* rt = obj->get_component<engine::ui::RectTransform>()) Utils::ResetRect(*rt);
-  obj->set_sibling_index(static_cast<int>(obj->parent() ? obj->parent()->children().size() : 1) - 1);
+  obj->set_sibling_index(static_cast<int>(obj->parent() ? obj->parent()->children().size() : 1) -
+                         1);
   engine::Ref<LoadTaskManager> self(this);
   page->SetLoadPageEventFunc(
       [self] {

@@ -45,7 +45,8 @@ void End(const std::string& sceneName) {
 }  // namespace SceneEntry
 
 engine::Sequence LoadTask_Scene::LoadEntry(SLoadSceneData entry, size_t i, float n) {
-  if (engine::World* world = engine::World::current()) world->load_scene(SceneToLoad(entry), ModeAt(i));
+  if (engine::World* world = engine::World::current())
+    world->load_scene(SceneToLoad(entry), ModeAt(i));
   SetProgress(AtMostOne(static_cast<float>(i + 1) / n));
   co_await engine::next_frame();
 }
@@ -62,7 +63,8 @@ engine::Sequence LoadTask_Scene_Async::LoadEntry(SLoadSceneData entry, size_t i,
   }
 }
 
-engine::Sequence LoadTask_Scene_AssetBundle::LoadEntry(AssetBundleSceneData entry, size_t i, float n) {
+engine::Sequence LoadTask_Scene_AssetBundle::LoadEntry(AssetBundleSceneData entry, size_t i,
+                                                       float n) {
   co_await engine::end_of_frame();
   if (!AssetBundleManager::IsQuitting()) {
     AssetBundleManager* bundles = AssetBundleManager::Instance();

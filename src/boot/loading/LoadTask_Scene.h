@@ -28,10 +28,12 @@ struct SLoadSceneData {
 
   SLoadSceneData() = default;
   SLoadSceneData(int index, std::string localeKey)
-      : scene_type(ELoadSceneType::LoadType_Index), scene_index(index),
+      : scene_type(ELoadSceneType::LoadType_Index),
+        scene_index(index),
         localeKey_desc(std::move(localeKey)) {}
   SLoadSceneData(std::string name, std::string localeKey)
-      : scene_type(ELoadSceneType::LoadType_Name), scene_name(std::move(name)),
+      : scene_type(ELoadSceneType::LoadType_Name),
+        scene_name(std::move(name)),
         localeKey_desc(std::move(localeKey)) {}
 };
 
@@ -40,8 +42,11 @@ struct AssetBundleSceneData {
   std::string sceneName;
   std::string localeKeyDesc;
 
-  AssetBundleSceneData(AssetBundleSceneType scene_type, std::string name, std::string locale_key_desc)
-      : sceneType(scene_type), sceneName(std::move(name)), localeKeyDesc(std::move(locale_key_desc)) {}
+  AssetBundleSceneData(AssetBundleSceneType scene_type, std::string name,
+                       std::string locale_key_desc)
+      : sceneType(scene_type),
+        sceneName(std::move(name)),
+        localeKeyDesc(std::move(locale_key_desc)) {}
 };
 
 // The common frame of the scene tasks: begin event, the entries in order (skipped ones left
@@ -101,7 +106,9 @@ engine::Sequence LoadTask_SceneList<Entry>::Run() {
 // Loads each scene at once: progress (i + 1) / n, then a frame.
 class LoadTask_Scene : public LoadTask_SceneList<SLoadSceneData> {
  public:
-  void AddSceneData(int sceneIndex, std::string localeKey) { Add({sceneIndex, std::move(localeKey)}); }
+  void AddSceneData(int sceneIndex, std::string localeKey) {
+    Add({sceneIndex, std::move(localeKey)});
+  }
   void AddSceneData(std::string sceneName, std::string localeKey) {
     Add({std::move(sceneName), std::move(localeKey)});
   }
@@ -122,7 +129,8 @@ class LoadTask_Scene_Async : public LoadTask_Scene {
 // then a frame.
 class LoadTask_Scene_AssetBundle : public LoadTask_SceneList<AssetBundleSceneData> {
  public:
-  void AddSceneData(AssetBundleSceneType scene_type, std::string scene_name, std::string locale_key) {
+  void AddSceneData(AssetBundleSceneType scene_type, std::string scene_name,
+                    std::string locale_key) {
     Add(AssetBundleSceneData(scene_type, std::move(scene_name), std::move(locale_key)));
   }
   void AddSceneData(AssetBundleSceneData data) { Add(std::move(data)); }

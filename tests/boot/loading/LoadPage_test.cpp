@@ -64,7 +64,8 @@ TEST(LoadPageText, ProgressIsTruncatedPercent) {
     float value;
     const char* text;
   };
-  const Case cases[] = {{0.456f, "45%"}, {1.0f, "100%"}, {0.0f, "0%"}, {0.999f, "99%"}, {0.07f, "7%"}};
+  const Case cases[] = {
+      {0.456f, "45%"}, {1.0f, "100%"}, {0.0f, "0%"}, {0.999f, "99%"}, {0.07f, "7%"}};
   for (const Case& c : cases) EXPECT_EQ(LoadPage::ProgressText(c.value), c.text) << c.value;
 }
 

@@ -31,8 +31,12 @@ class ScriptTask : public LoadTask {
  public:
   ScriptTask(LoadTaskType type, std::string name, std::vector<float> script, Journal& journal,
              bool doneAtOnce = false, bool runOn = false)
-      : LoadTask(type), name_(std::move(name)), script_(std::move(script)), journal_(journal),
-        doneAtOnce_(doneAtOnce), runOn_(runOn) {}
+      : LoadTask(type),
+        name_(std::move(name)),
+        script_(std::move(script)),
+        journal_(journal),
+        doneAtOnce_(doneAtOnce),
+        runOn_(runOn) {}
 
   engine::Sequence OnProcess() override { return Run(); }
   void Destory() override { journal_.add("destroy " + name_); }
@@ -72,12 +76,15 @@ class LoadTaskManagerTest : public testsupport::SingletonWorld {
     SingletonWorld::TearDown();
     EXPECT_FALSE(LoadTaskManager::IsLoading());  // the release forgets a batch cut short
   }
-  std::unique_ptr<ScriptTask> Task(LoadTaskType type, std::string name, std::vector<float> script = {},
-                                   bool doneAtOnce = false, bool runOn = false) {
+  std::unique_ptr<ScriptTask> Task(LoadTaskType type, std::string name,
+                                   std::vector<float> script = {}, bool doneAtOnce = false,
+                                   bool runOn = false) {
     return std::make_unique<ScriptTask>(type, std::move(name), std::move(script), journal,
                                         doneAtOnce, runOn);
   }
-  void RunToEnd() { ASSERT_TRUE(world().run_until([] { return !LoadTaskManager::IsLoading(); }, 600)); }
+  void RunToEnd() {
+    ASSERT_TRUE(world().run_until([] { return !LoadTaskManager::IsLoading(); }, 600));
+  }
   int64_t Frame() { return world().time().frame_count(); }
 
   Journal journal;
@@ -135,8 +142,8 @@ TEST_F(LoadTaskManagerTest, DoneIsCheckedAtTheStartAndADoneTaskIsStopped) {
   LoadTaskManager::EndPush(LoadPageType::None);
   RunToEnd();
   // "a" is done in frame 2 and stopped there: it never runs on. "b" is done in its first step.
-  EXPECT_EQ(journal.lines, (std::vector<std::string>{"start a@0", "start b@3", "destroy a@4",
-                                                     "destroy b@4"}));
+  EXPECT_EQ(journal.lines,
+            (std::vector<std::string>{"start a@0", "start b@3", "destroy a@4", "destroy b@4"}));
 }
 
 TEST_F(LoadTaskManagerTest, ThePageSeesTheHighestProgressAndAOneAndDoneTaskOnlyAtTheEnd) {
