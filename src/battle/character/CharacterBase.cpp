@@ -56,11 +56,12 @@ bool CharacterBase::Init(int32_t unitID, int32_t skinID, int32_t level, int32_t 
   UnitGrade = grade;
   SkinID = skinID == 0 ? unitID : skinID;
   SkinID_StringNumber = std::to_string(SkinID);
-  // 3. A tier below 1 is the tier of the unit's level; tier 1 without a level row.
+  // 3. A tier below 1 is the tier of the unit's level; tier 1 without a level row (the
+  // registry answers a missing level with an empty row, whose tier 0 reads as missing too).
   UnitTier = tier;
   if (UnitTier < 1) {
     const auto* lv = TableManager::Unit::Level::Find(UnitLV);
-    UnitTier = lv ? lv->Tier : 1;
+    UnitTier = lv != nullptr && lv->Tier >= 1 ? lv->Tier : 1;
   }
   // 4-6.
   UnitBase = TableManager::Unit::Base::Find(UnitID);
