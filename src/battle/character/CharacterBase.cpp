@@ -13,6 +13,7 @@
 #include "battle/InGameServices.h"
 #include "battle/character/CharacterSkill_Active.h"
 #include "battle/character/CharacterState.h"
+#include "battle/character/ShaderChanger.h"
 #include "engine/base/strings.h"
 #include "engine/core/scene_object.h"
 #include "tables/registry/Ability.h"
@@ -43,6 +44,8 @@ void CharacterBase::StartInit() {
   if (m_bStartInitialized) return;
   m_bStartInitialized = true;
   BaseInit(this);
+  for (ShaderChanger* changer : object().components_in_children<ShaderChanger>(true))
+    m_dicShaderChanger.emplace(changer->ShaderType, changer);  // each type at most once
 }
 
 bool CharacterBase::Init(int32_t unitID, int32_t skinID, int32_t level, int32_t grade, int32_t tier,
@@ -96,8 +99,7 @@ bool CharacterBase::Init(int32_t unitID, int32_t skinID, int32_t level, int32_t 
   // 9-10.
   ResetEvents();
   ResetHeroFields();
-  CurAnimID = ANIMATION_CLIP::NONE;
-  m_fAnimElapseTime = 0.0f;
+  InitAnimation();
   InitStat();
   InitMethod();
   InitPassive();
@@ -158,6 +160,11 @@ void CharacterBase::InitMethod() {
   const bool noBar = FlagEquals(CharacterFlag::MAIN_IDLE) ||
                      FlagEquals(CharacterFlag::SYNCTOOL_ONLY) || DisplayOff();
   SetFlag(CharacterFlag::NO_STATUSBAR, noBar);
+  for (auto type : {Battle::UnitShaderType::ORIGINAL, Battle::UnitShaderType::DISSOLVE})
+    if (auto it = m_dicShaderChanger.find(type); it != m_dicShaderChanger.end()) it->second->Init();
+  m_CurShaderChanger = nullptr;
+  m_fCurShaderFloatPropertyDuration = 0.0f;
+  ChangeShader(Battle::UnitShaderType::ORIGINAL);
   SetColorToOrigin();
   const auto p = transform().position();
   m_vecCenterPosition = {p.x, p.y};
@@ -229,22 +236,8 @@ void CharacterBase::UpdateMethod() {
       if (IsGuildBoss) SetColor({1, 1, 1, 1}, false, true);
     }
   }
+  CheckShaderFade();
   CheckKnockBack();
-}
-
-void CharacterBase::UpdateAnimation() {
-  // The clip clock runs on battle time: moving by the unit's speed against its row speed, dying by
-  // the step, every other clip by the HAST multiplier.
-  float dt = InGameController::DeltaTime();
-  if (CurAnimID == ANIMATION_CLIP::MOVE) {
-    if (DefaultMoveSpeed == 0.0f)
-      dt = FlagEquals(CharacterFlag::START) ? 0.0f : dt;
-    else
-      dt *= GetTotalStat(StatType::SPD) / DefaultMoveSpeed;
-  } else if (CurStateEnum != StateAndSkillID::DEATH) {
-    dt *= GetTotalStat(StatType::HAST);
-  }
-  m_fAnimElapseTime += dt;
 }
 
 void CharacterBase::UpdateCooltimePerSecond() {

@@ -8,6 +8,7 @@
 // draws that change the battle come from the battle generator; containers walked are ordered.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +21,8 @@
 #include "battle/ColliderData.h"
 #include "battle/character/CharacterEnums.h"
 #include "battle/character/ObjectBase.h"
+#include "battle/data/AnimSyncData.h"
+#include "engine/anim/animation_state.h"
 #include "core/Utils.h"
 #include "engine/base/color.h"
 #include "engine/base/shared.h"
@@ -33,6 +36,7 @@ struct TableData_Unitbase;
 }
 class CharacterState;
 class CharacterSkill_Active;
+class ShaderChanger;
 
 class CharacterBase : public ObjectBase {
  public:
@@ -85,10 +89,29 @@ class CharacterBase : public ObjectBase {
   // Pool kind of units, for the return of a removed unit.
   static constexpr int32_t UNIT_POOL_NAME = 20;
 
-  // ---- Animation (clip and battle-time clock) -------------------------------------------------
+  // ---- Animation: the skeleton and the sync-data events, on battle time ----------------------
   ANIMATION_CLIP CurAnimID = ANIMATION_CLIP::NONE;
   bool CurAnimLoop = false;
   float m_fAnimElapseTime = 0.0f;
+  // The skeleton of the unit's asset; none plays the clip clock and the events alone.
+  std::shared_ptr<const engine::anim::SkeletonData> SkeletonData;
+  std::unique_ptr<engine::anim::AnimationState> Anim;
+  std::shared_ptr<ActorAnimSyncData> m_CurAnimSyncData;
+  std::map<ANIMATION_CLIP, const std::vector<AnimEvent>*> m_dicAnimEventList;
+  const std::vector<AnimEvent>* m_lisCurEvent = nullptr;
+  std::optional<AnimEvent> m_recentInvokeAnimEvent;
+  // The presentation of an event (particle, sound, shader, shake) and the projectile launch; the
+  // battle presentation installs them. Per event: the unit, the event and the effect permission
+  // of the unit's state.
+  static inline std::function<void(CharacterBase&, const AnimEvent&, bool)> PresentAnimEvent;
+  static inline std::function<void(CharacterBase&, const AnimEvent&)> FireProjectile;
+
+  // ---- Shader ---------------------------------------------------------------------------------
+  std::map<Battle::UnitShaderType, ShaderChanger*> m_dicShaderChanger;
+  Battle::UnitShaderType m_CurShaderType = Battle::UnitShaderType::ORIGINAL;
+  ShaderChanger* m_CurShaderChanger = nullptr;
+  float m_fStartShaderFloatProperty = 0.0f, m_fCurShaderFloatPropertyDuration = 0.0f;
+  float m_fEndShaderFloatProperty = 0.0f, m_fShaderFloatPropertyDuration = 0.0f;
 
   // ---- Modifiers ------------------------------------------------------------------------------
   float NoLessHP = 0.0f;
@@ -237,8 +260,17 @@ class CharacterBase : public ObjectBase {
   void SetExitCurrentStateWhenNextUpdate(bool on);
   CharacterSkill_Active* FindActiveSkillWithSlot(int32_t slot) const;
   void SetStartHAST();
-  // Plays a clip on the unit's battle-time clock; a clip already playing continues unless forced.
+  // ---- Animation ------------------------------------------------------------------------------
+  void InitAnimation();
+  // Plays a clip on track 0 from its start; a clip already playing continues unless forced.
   void SetAnimation(ANIMATION_CLIP clip, bool loop, bool force);
+  const std::vector<AnimEvent>* GetAnimEventList(ANIMATION_CLIP clip) const;
+  void InvokeAnimEvent(const AnimEvent& e);
+  // The clip's duration in the skeleton data; 0 without one.
+  float ClipDuration(ANIMATION_CLIP clip) const;
+  void ChangeShader(Battle::UnitShaderType type);
+  void SetShaderFloatProperty(Battle::UnitShaderType type, float value);
+  void SetShaderFloatProperty(Battle::UnitShaderType type, float start, float end, float duration);
 
   // ---- Position, facing, knockback ------------------------------------------------------------
   Vec2 CenterPosition() const { return m_vecCenterPosition; }
@@ -288,6 +320,9 @@ class CharacterBase : public ObjectBase {
   void InitBuff();
   void UpdateMethod();
   void UpdateAnimation();
+  void CheckShaderFade();
+  void HandleTrackComplete(engine::anim::TrackEntry* entry);
+  void HandleTrackEvent(engine::anim::TrackEntry* entry, engine::anim::EventData ev);
   void UpdateCooltimePerSecond();
   void ResetEvents();
   void ResetHeroFields();

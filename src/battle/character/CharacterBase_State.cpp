@@ -248,10 +248,3 @@ void CharacterBase::SetStartHAST() {
   AddNewState(StateAndSkillID::MOVE_STARTHAST, true, {StateAndSkillID::MOVE, StateAndSkillID::IDLE});
   AddStateToNextStateList(StateAndSkillID::MOVE_STARTHAST, 0, {StateAndSkillID::MOVE, StateAndSkillID::IDLE});
 }
-
-void CharacterBase::SetAnimation(ANIMATION_CLIP clip, bool loop, bool force) {
-  if (!force && clip == CurAnimID) return;
-  CurAnimID = clip;
-  CurAnimLoop = loop;
-  m_fAnimElapseTime = 0.0f;
-}

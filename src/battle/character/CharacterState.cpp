@@ -218,7 +218,7 @@ void CharacterState_CC::StartStateChild() {
 
 void CharacterState_CC::ExitStateChild() {}
 
-void CharacterState_CC::HandleComplete(ANIMATION_CLIP completed) {
+void CharacterState_CC::OnAnimComplete(ANIMATION_CLIP completed) {
   if (endsOnComplete_ && completed == clip_) m_Character->ChangeToNextState();
 }
 
@@ -239,10 +239,50 @@ void CharacterState_Death::StartStateChild() {
   const int32_t r = InGameController::GetRandomInt(0, 3);
   m_AnimID = static_cast<ANIMATION_CLIP>(static_cast<int32_t>(ANIMATION_CLIP::DEATH_01) + r);
   m_Character->SetAnimation(m_AnimID, false, true);
+  m_fAnimDuation = m_Character->ClipDuration(m_AnimID);
   m_bStartDissolve = false;
 }
 
-void CharacterState_Death::ExitStateChild() { m_bStartDissolve = false; }
+void CharacterState_Death::ExitStateChild() {
+  if (subscribed_) m_Character->OnAlways_NoAffectGame.remove(this, &CharacterState_Death::SetDissolveValue);
+  subscribed_ = false;
+  m_bStartDissolve = false;
+}
+
+bool CharacterState_Death::CheckUseDissolve(const CharacterBase& unit) {
+  const auto mode = InGameController::CurrentGameMode();
+  if (mode == Battle::GameModeType::GUILD_WAR || mode == Battle::GameModeType::ARENA ||
+      mode == Battle::GameModeType::ARENA_HIGH)
+    return false;
+  return !unit.IsPlayer();
+}
+
+void CharacterState_Death::OnSkeletonEvent(const std::string& name, float trackTime) {
+  if (name != "dissolve" || m_bStartDissolve || CharacterBase::DisplayOff()) return;
+  m_fStartAnimDuraionRatio = m_fAnimDuation > 0.0f ? trackTime / m_fAnimDuation : 1.0f;
+  // An event at the clip's end (s >= 1) would divide by zero: the value is 0 from then on.
+  m_fMultCurAnimRatio = m_fStartAnimDuraionRatio < 1.0f ? 1.0f / (1.0f - m_fStartAnimDuraionRatio) : 0.0f;
+  if (!subscribed_) m_Character->OnAlways_NoAffectGame.add(this, &CharacterState_Death::SetDissolveValue);
+  subscribed_ = true;
+  m_bStartDissolve = true;
+}
+
+float CharacterState_Death::DissolveValue(float trackTime) const {
+  if (m_fStartAnimDuraionRatio >= 1.0f || m_fAnimDuation <= 0.0f) return 0.0f;
+  return 1.0f - (trackTime / m_fAnimDuation - m_fStartAnimDuraionRatio) * m_fMultCurAnimRatio;
+}
+
+void CharacterState_Death::SetDissolveValue() {
+  const float t = m_Character->Anim && m_Character->Anim->current(0)
+                      ? m_Character->Anim->current(0)->track_time()
+                      : m_Character->m_fAnimElapseTime;
+  const float v = DissolveValue(t);
+  if (CheckUseDissolve(*m_Character)) {
+    m_Character->SetShaderFloatProperty(Battle::UnitShaderType::DISSOLVE, v);
+  } else {
+    m_Character->SetColor({1, 1, 1, v}, false, true);
+  }
+}
 
 void CharacterState_Death::DeathAnimComplete(ANIMATION_CLIP completed) {
   if (completed != m_AnimID) return;

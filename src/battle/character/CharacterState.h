@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/BattleEventEnums.h"
 #include "battle/character/CharacterEnums.h"
+#include "battle/data/AnimSyncData.h"
 #include "core/Utils.h"
 #include "engine/core/math.h"
 
@@ -43,6 +45,12 @@ class CharacterState {
   virtual bool UpdateStateChild() { return false; }
   virtual void ExitStateChild() {}
   virtual void StartFX(int32_t) {}
+  // The state's part in a sync-data event: whether the event's effect may show (the base: yes).
+  virtual bool InvokeAnimEvent(const AnimEvent&) { return true; }
+  // The skeleton's track 0 completed a clip.
+  virtual void OnAnimComplete(ANIMATION_CLIP) {}
+  // A skeleton event ("dissolve", "voice1") at the track's animation time.
+  virtual void OnSkeletonEvent(const std::string&, float) {}
   // True for CharacterSkill_Active and its subclasses.
   virtual bool IsActiveSkill() const { return false; }
 
@@ -153,7 +161,7 @@ class CharacterState_CC : public CharacterState {
   bool InitStateChild() override;
   void StartStateChild() override;
   void ExitStateChild() override;
-  void HandleComplete(ANIMATION_CLIP completed);
+  void OnAnimComplete(ANIMATION_CLIP completed) override;
 
  private:
   ANIMATION_CLIP clip_;
@@ -195,8 +203,20 @@ class CharacterState_Death : public CharacterState {
   bool InitStateChild() override;
   void StartStateChild() override;
   void ExitStateChild() override;
+  void OnAnimComplete(ANIMATION_CLIP completed) override { DeathAnimComplete(completed); }
+  // On "dissolve": the dissolve runs from 1 at the event to 0 at the clip's end.
+  void OnSkeletonEvent(const std::string& name, float trackTime) override;
   // The death clip has ended: the unit leaves the battle.
   virtual void DeathAnimComplete(ANIMATION_CLIP completed);
+  // Every presentation step after the "dissolve" event.
+  void SetDissolveValue();
+  // Enemies dissolve, except in guild war and the arena; allies fade out.
+  static bool CheckUseDissolve(const CharacterBase& unit);
+  // The dissolve value at the track's time.
+  float DissolveValue(float trackTime) const;
+
+ private:
+  bool subscribed_ = false;
 };
 
 class CharacterState_Death_WorldBoss : public CharacterState_Death {
