@@ -13,6 +13,7 @@
 #include "battle/InGameServices.h"
 #include "battle/character/CharacterSkill_Active.h"
 #include "battle/character/CharacterState.h"
+#include "battle/character/Passive_Base.h"
 #include "battle/character/ShaderChanger.h"
 #include "engine/base/strings.h"
 #include "engine/core/scene_object.h"
@@ -141,10 +142,26 @@ void CharacterBase::ResetEvents() {
 // The per-hero multipliers are reset at every spawn, so a pooled object never keeps the
 // multiplier of the unit it served before.
 void CharacterBase::ResetHeroFields() {
-  Sugar_fMultHPMP = 1.0f;
-  Blood_fMultDamage = 1.0f;
-  Lamplight_SP01_FX2_START = true;
+  Rabbit_bComboStart = false;
+  Rabbit_nComboCount = 0;
   Swordcat_bCounter = false;
+  Queen_bDebuffSuccess = Queen_bComboStart = false;
+  Queen_nComboCount = 0;
+  Akimbo_bMagazineOn = false;
+  Akimbo_ULT_TargetList.clear();
+  Sugar_fMultHPMP = 1.0f;
+  Deathscythe_bUseSP01 = false;
+  Sabre_ULT_Target = Sabre_SP03_Target = nullptr;
+  Sabre_ULT_ProjectileCount = 0;
+  Sabre_ULT_KillEnemy = false;
+  Breeze_ULT_Particle = Cleric_SP01_Particle = nullptr;
+  Lamplight_ULT_MultDmage = 0.0f;
+  Lamplight_SP01_FX2_START = true;
+  Baba_SIG_OnCC_WithCaster.clear();
+  Blood_fMultDamage = 1.0f;
+  Target_Passive = nullptr;
+  TMP_ReflectionDamage = TMP_MultHitDamage = TMP_AddCriticalBeforeCalcDamage = 0.0f;
+  TMP_SHP = TMP_AddDamage_Physical = TMP_AddDamage_Magical = 0.0f;
 }
 
 void CharacterBase::InitMethod() {
@@ -172,11 +189,6 @@ void CharacterBase::InitMethod() {
   CenterToRootDistance = {0.0f, 0.0f};
 }
 
-void CharacterBase::InitPassive() {
-  // Passive skills come with the skill code: none is built yet, a demo unit gets none anyway.
-  IsPassiveEnable = false;
-}
-
 void CharacterBase::InitState() {
   RemoveStateAll();
   AddNewState(StateAndSkillID::IDLE, true, {});
@@ -202,7 +214,9 @@ void CharacterBase::RemoveInit() {
   CurState = nullptr;
   ChangeState(StateAndSkillID::IDLE, StateRecursiveType::ENABLE, false);
   RemoveStateAll();
+  ReleasePassives();
   InitBuff();
+  ReleaseArtifacts();
   HitEffect(false);
 }
 
@@ -218,6 +232,7 @@ void CharacterBase::UpdateObject() {
     UpdateMethod();
     OnAlways.raise();
     UpdateAnimation();
+    for (auto& artifact : m_lisArtifact) artifact->Update();
     UpdateCooltimePerSecond();
   }
   OnAlways_NoAffectGame.raise();
@@ -282,6 +297,7 @@ void CharacterBase::InitStat() {
   DefaultStat = std::make_shared<Battle::CharacterStat>(*OriginStat + bonus);
   EquipStat.clear();
   EquipList.clear();
+  ReleaseArtifacts();
   m_lisAblities.clear();
   StatList.clear();
   StatList.push_back(DefaultStat);
@@ -315,6 +331,11 @@ void CharacterBase::SetEquipments(const std::vector<ZKShare::Define::SEquip>* li
     v = v + Battle::CharacterStat::PercentageToNormalStat(*OriginStat, v);
     if (IsSummoner()) v.HP = 0.0f;
     EquipStat.push_back(std::make_shared<Battle::CharacterStat>(v));
+    // Only the first artifact piece is carried.
+    const auto* row = TableManager::Equip::Find(piece.tableid);
+    if (m_lisArtifact.empty() && row != nullptr &&
+        Utils::ParseEnum(row->Type, ZKShare::Define::EquipParts::NONE) == ZKShare::Define::EquipParts::ARTIFACT)
+      AddArtifact(piece.tableid, piece.lv);
   }
   for (const auto& v : EquipStat) StatList.push_back(v);
 }

@@ -27,8 +27,10 @@
 #include "engine/base/color.h"
 #include "engine/base/shared.h"
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/ui/canvas.h"
+#include "model/battle/SkillEnums.h"
 #include "model/define/HeroRecords.h"
 
 namespace TableData {
@@ -37,6 +39,8 @@ struct TableData_Unitbase;
 class CharacterState;
 class CharacterSkill_Active;
 class ShaderChanger;
+class Passive_Base;
+class ArtifactBase;
 
 class CharacterBase : public ObjectBase {
  public:
@@ -157,14 +161,37 @@ class CharacterBase : public ObjectBase {
   engine::Color m_currentColor{1, 1, 1, 1};
   engine::Color m_currentColorTint{0, 0, 0, 1};
 
-  // ---- Passives -------------------------------------------------------------------------------
+  // ---- Passives, artifacts and effect substitutions -------------------------------------------
+  std::vector<std::unique_ptr<Passive_Base>> m_lisPassive;
+  std::map<int32_t, Passive_Base*> m_dicPassive;
+  std::map<int32_t, int32_t> m_dicFXChanger;
   bool IsPassiveEnable = false;
+  std::vector<std::unique_ptr<ArtifactBase>> m_lisArtifact;
 
-  // ---- Hero-specific fields: reset by Init ----------------------------------------------------
-  float Sugar_fMultHPMP = 1.0f;
-  float Blood_fMultDamage = 1.0f;
-  bool Lamplight_SP01_FX2_START = true;
+  // ---- Hero-specific fields, shared by the hero skill, buff and passive classes: reset by Init -
+  bool Rabbit_bComboStart = false;
+  int32_t Rabbit_nComboCount = 0;
   bool Swordcat_bCounter = false;
+  bool Queen_bDebuffSuccess = false, Queen_bComboStart = false;
+  int32_t Queen_nComboCount = 0;
+  bool Akimbo_bMagazineOn = false;
+  std::vector<CharacterBase*> Akimbo_ULT_TargetList;
+  float Sugar_fMultHPMP = 1.0f;
+  bool Deathscythe_bUseSP01 = false;
+  CharacterBase* Sabre_ULT_Target = nullptr;
+  CharacterBase* Sabre_SP03_Target = nullptr;
+  int32_t Sabre_ULT_ProjectileCount = 0;
+  bool Sabre_ULT_KillEnemy = false;
+  engine::Object* Breeze_ULT_Particle = nullptr;
+  engine::Object* Cleric_SP01_Particle = nullptr;
+  float Lamplight_ULT_MultDmage = 0.0f;
+  bool Lamplight_SP01_FX2_START = true;
+  engine::Signal<CharacterBase*> Baba_SIG_OnCC_WithCaster;
+  float Blood_fMultDamage = 1.0f;
+  CharacterBase* Target_Passive = nullptr;
+  // Written and read within one damage calculation.
+  float TMP_ReflectionDamage = 0.0f, TMP_MultHitDamage = 0.0f, TMP_AddCriticalBeforeCalcDamage = 0.0f,
+        TMP_SHP = 0.0f, TMP_AddDamage_Physical = 0.0f, TMP_AddDamage_Magical = 0.0f;
 
   // ---- Stats ----------------------------------------------------------------------------------
   StatList_t StatList;
@@ -272,6 +299,17 @@ class CharacterBase : public ObjectBase {
   void SetShaderFloatProperty(Battle::UnitShaderType type, float value);
   void SetShaderFloatProperty(Battle::UnitShaderType type, float start, float end, float duration);
 
+  // ---- Passives, artifacts, effect substitutions ---------------------------------------------
+  void AddPassiveSkills();
+  void AddPassive(int32_t skillID);
+  std::unique_ptr<Passive_Base> GetPassiveClass(Battle::PassiveConditionType type) const;
+  Passive_Base* FindPassiveBySkillID(int32_t skillID) const;
+  void AddArtifact(int32_t id, int32_t level);
+  void AddFXChanger(int32_t previous, int32_t next);
+  void RemoveFXChanger(int32_t previous);
+  // The effect that replaces the id, or the id itself.
+  int32_t GetFXChanger(int32_t id) const;
+
   // ---- Position, facing, knockback ------------------------------------------------------------
   Vec2 CenterPosition() const { return m_vecCenterPosition; }
   Vec2 RootPosition() const;
@@ -316,6 +354,8 @@ class CharacterBase : public ObjectBase {
   CharacterBase* Remembered(CharacterBase*& slot);
   void InitMethod();
   void InitPassive();
+  void ReleasePassives();
+  void ReleaseArtifacts();
   void InitState();
   void InitBuff();
   void UpdateMethod();

@@ -178,10 +178,10 @@ TEST_F(CharacterAnimationTest, DisplayOffSkipsPresentationButFiresProjectiles) {
     CharacterBase* u = Spawn();
     shown.clear();
     u->UpdateObject();
-    if (off)
-      EXPECT_EQ(shown, (std::vector<std::string>{"projectile"}));
-    else
-      EXPECT_EQ(shown, (std::vector<std::string>{"fx", "SOUND", "projectile", "CAMERA_SHAKE"}));
+    const std::vector<std::string> expected =
+        off ? std::vector<std::string>{"projectile"}
+            : std::vector<std::string>{"fx", "SOUND", "projectile", "CAMERA_SHAKE"};
+    EXPECT_EQ(shown, expected);
   }
 }
 

@@ -14,9 +14,11 @@
 #include "battle/BattleConstants.h"
 #include "battle/character/CharacterSkill_Active.h"
 #include "battle/character/CharacterState.h"
+#include "battle/character/Passive_Base.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "tables/rows/AbilityTables.h"
+#include "tables/rows/EquipmentTables.h"
 #include "tables/rows/SkillTables.h"
 #include "tables/rows/UnitTables.h"
 
@@ -38,7 +40,7 @@ class CharacterTest : public battletest::BattleFixture {
   void SetUp() override {
     BattleFixture::SetUp();
     group = registrytest::MakeMinimalGroup();
-    Unit(kMonster, "slime", 10, 2.0f);
+    monster = Unit(kMonster, "slime", 10, 2.0f);
     Unit(kHero, "swordcat", 3, 4.0f);
     Unit(kSkin, "swordcat_h", 3, 4.0f);
     auto lv = registrytest::AddRow(group->UnitLVTable);
@@ -99,6 +101,7 @@ class CharacterTest : public battletest::BattleFixture {
   static void StepSeconds(float s) { InGameController::DeltaTimeMult = s / Battle::Constants::DELTA_TIME_SYNC; }
 
   Shared<TableData::TableGroup> group;
+  Shared<TableData::TableData_Unitbase> monster;
 };
 
 // ---- Init ---------------------------------------------------------------------------------------
@@ -378,6 +381,157 @@ TEST_F(CharacterTest, AbilitiesCountTwiceAndBuffOptionsChangeModifiers) {
   EXPECT_EQ(u->StatList.size(), 2u);
 }
 
+// ---- Equipment, passives, artifacts -------------------------------------------------------------
+
+TEST_F(CharacterTest, EquipmentSignatureAndFirstArtifact) {
+  int32_t grade = 0;
+  auto equipment = [&](int32_t index, const char* type, float hp, float atk) {
+    auto row = registrytest::AddRow(group->EquipmentTable);
+    row->Index = index;
+    row->Type = type;
+    row->Grade = ++grade;
+    row->HP = hp;
+    row->ATK = atk;
+  };
+  equipment(500, "WEAPON", 10, 1);
+  equipment(20001, "ARTIFACT", 20, 2);
+  equipment(20002, "ARTIFACT", 40, 4);
+  equipment(900, "SIGNATURE", 80, 8);
+  monster->SignatureID = 900;
+  Build();
+  auto piece = [](int32_t id) {
+    ZKShare::Define::SEquip e;
+    e.tableid = id;
+    e.lv = 0;
+    return e;
+  };
+  const std::vector<ZKShare::Define::SEquip> worn = {piece(500), piece(0), piece(20001), piece(20002)};
+  struct Case {
+    const char* name;
+    int32_t signature;
+    bool summon;
+    size_t pieces;
+    float addedHP, addedATK;
+  };
+  const Case cases[] = {
+      {"no signature", -1, false, 4, 70, 7},
+      {"signature at 0", 0, false, 5, 150, 15},
+      {"summon: no HP", 0, true, 5, 0, 15},
+  };
+  for (const Case& c : cases) {
+    CharacterBase* u = NewUnit();
+    ASSERT_TRUE(u->Init(kMonster, 0, 30, 1, 0, c.signature, false, false, false, false));
+    u->SetFlag(CharacterFlag::SUMMONER, c.summon);
+    const float hp = u->MaxHP(), atk = u->GetTotalStat(StatType::ATK);
+    u->SetEquipments(&worn);
+    EXPECT_EQ(u->EquipList.size(), c.pieces) << c.name;
+    EXPECT_FLOAT_EQ(u->MaxHP() - hp, c.addedHP) << c.name;
+    EXPECT_FLOAT_EQ(u->GetTotalStat(StatType::ATK) - atk, c.addedATK) << c.name;
+    ASSERT_EQ(u->m_lisArtifact.size(), 1u) << c.name;
+    EXPECT_EQ(typeid(*u->m_lisArtifact[0]), typeid(Artifact_KasimShield)) << c.name;
+    u->SetEquipments(nullptr);
+    EXPECT_EQ(u->EquipList.size(), c.pieces) << c.name;
+    u->RemoveInit();
+    EXPECT_TRUE(u->m_lisArtifact.empty());
+  }
+}
+
+TEST_F(CharacterTest, ArtifactFactoryById) {
+  Build();
+  CharacterBase* u = Spawned();
+  const std::pair<int32_t, const std::type_info*> cases[] = {
+      {20001, &typeid(Artifact_KasimShield)},   {20002, &typeid(Artifact_KasimWing)},
+      {20003, &typeid(Artifact_KasimNecklace)}, {20004, &typeid(Artifact_KasimEarring)},
+      {20005, &typeid(Artifact_KasimGlass)},    {20006, &typeid(Artifact_KasimCrown)},
+      {20007, &typeid(Artifact_KasimHeart)},    {20008, nullptr}};
+  for (auto [id, type] : cases) {
+    const size_t before = u->m_lisArtifact.size();
+    u->AddArtifact(id, 3);
+    if (type == nullptr) {
+      EXPECT_EQ(u->m_lisArtifact.size(), before) << id;
+      continue;
+    }
+    ASSERT_EQ(u->m_lisArtifact.size(), before + 1) << id;
+    EXPECT_EQ(typeid(*u->m_lisArtifact.back()), *type) << id;
+    EXPECT_EQ(u->m_lisArtifact.back()->ArtifactLV, 3);
+  }
+}
+
+TEST_F(CharacterTest, PassiveFactoryByConditionType) {
+  Unit(38, "akimbo", 1, 0);
+  Build();
+  CharacterBase* plain = Spawned();
+  CharacterBase* akimbo = Spawned(38);
+  using P = Battle::PassiveConditionType;
+  struct Case {
+    CharacterBase* unit;
+    P type;
+    const std::type_info* cls;
+  };
+  const Case cases[] = {
+      {plain, P::START, &typeid(Passive_Start)},
+      {plain, P::COOLDOWN, &typeid(Passive_Cooltime)},
+      {akimbo, P::COOLDOWN, &typeid(Passive_AKIMBO_Cooltime)},
+      {plain, P::NOTFREE, &typeid(Passive_Free)},
+      {plain, P::HP_OVER, &typeid(Passive_HP)},
+      {plain, P::HP_CHANGE_UNDER, &typeid(Passive_HP_Change)},
+      {plain, P::CHANGE_FX, &typeid(Passive_ChangeFX)},
+      {plain, P::DODGE, &typeid(Passive_Avoid)},
+      {plain, P::SHAMAN_HORROR, &typeid(Passive_SHAMAN_Horror)},
+      {plain, P::NONE, nullptr},
+      {plain, P::ALTERNATIVE, nullptr},
+      {plain, P::BUFFEXIST, nullptr},
+      {plain, P::ADDFX, nullptr},
+  };
+  for (const Case& c : cases) {
+    auto p = c.unit->GetPassiveClass(c.type);
+    if (c.cls == nullptr) {
+      EXPECT_EQ(p, nullptr) << engine::enum_name(c.type);
+    } else {
+      ASSERT_NE(p, nullptr) << engine::enum_name(c.type);
+      EXPECT_EQ(typeid(*p), *c.cls) << engine::enum_name(c.type);
+    }
+  }
+}
+
+TEST_F(CharacterTest, PassivesAddedOnceAndNotForDemoUnits) {
+  auto passive = [&](int32_t id, const char* condition) {
+    auto row = Skill(id, kMonster, 2, 0, 0);
+    row->ActiveType = "PASSIVE";
+    row->PasvCOND = condition;
+  };
+  passive(10121, "BUFFEXIST");
+  passive(10122, "START");
+  Build();
+  CharacterBase* u = Spawned();
+  ASSERT_EQ(u->m_lisPassive.size(), 1u);
+  EXPECT_NE(u->FindPassiveBySkillID(10122), nullptr);
+  EXPECT_EQ(u->FindPassiveBySkillID(10121), nullptr);
+  EXPECT_TRUE(u->IsPassiveEnable);
+  u->AddPassive(10122);
+  EXPECT_EQ(u->m_lisPassive.size(), 1u);
+  u->AddFXChanger(1, 2);
+  CharacterBase* demo = NewUnit();
+  ASSERT_TRUE(demo->Init(kMonster, 0, 30, 1, 1, -1, false, false, false, true));
+  EXPECT_TRUE(demo->m_lisPassive.empty());
+  EXPECT_FALSE(demo->IsPassiveEnable);
+  ASSERT_TRUE(u->Init(kMonster, 0, 30, 1, 1, -1, false, false, false, true));
+  EXPECT_TRUE(u->m_lisPassive.empty());
+  EXPECT_TRUE(u->m_dicFXChanger.empty());
+}
+
+TEST_F(CharacterTest, EffectSubstitutions) {
+  Build();
+  CharacterBase* u = Spawned();
+  EXPECT_EQ(u->GetFXChanger(7), 7);
+  u->AddFXChanger(7, 8);
+  u->AddFXChanger(7, 9);
+  EXPECT_EQ(u->GetFXChanger(7), 9);
+  u->RemoveFXChanger(7);
+  u->RemoveFXChanger(7);
+  EXPECT_EQ(u->GetFXChanger(7), 7);
+}
+
 // ---- State factory and follow-ups ---------------------------------------------------------------
 
 TEST_F(CharacterTest, StateFactoryByIdAndUnit) {
@@ -488,7 +642,9 @@ TEST_F(CharacterTest, ChangeStateRefusals) {
     const StateAndSkillID before = u->CurStateEnum;
     EXPECT_EQ(u->ChangeState(c.next, c.recursive, false), c.accepted) << c.name;
     EXPECT_EQ(u->CurStateEnum, c.accepted ? c.next : before) << c.name;
-    if (c.accepted) EXPECT_EQ(u->PrevStateEnum, before) << c.name;
+    if (c.accepted) {
+      EXPECT_EQ(u->PrevStateEnum, before) << c.name;
+    }
   }
 }
 
@@ -647,7 +803,9 @@ TEST_F(CharacterTest, RemovedUnitReturnsToPoolWithItsLastReference) {
     EXPECT_TRUE(pools.asked.empty());
     u->RemoveReference(2);
     EXPECT_EQ(pools.asked.size(), c.returns);
-    if (c.returns) EXPECT_NE(pools.asked.back().find("20"), std::string::npos) << pools.asked.back();
+    if (c.returns) {
+      EXPECT_EQ(pools.asked.back(), "ReturnItemDisableToUnused 20");
+    }
   }
 }
 
