@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "account/StatusEnvironment.h"
 #include "battle/BattleConstants.h"
 #include "battle/BattleSettings.h"
 #include "battle/InGameController.h"
@@ -371,6 +372,24 @@ void CharacterBase::SetAbilityList(const std::vector<int32_t>* list) {
   }
 }
 
+void CharacterBase::SetTotalPower() {
+  auto hero = std::make_shared<ZKShare::Define::SHero>();
+  hero->heroid = 0;
+  hero->tableid = UnitID;
+  hero->factionid = FactionID;
+  hero->grade = UnitGrade;
+  hero->level = UnitLV;
+  hero->equips = std::make_shared<std::vector<Shared<ZKShare::Define::SEquip>>>();
+  for (const auto& piece : EquipList) hero->equips->push_back(std::make_shared<ZKShare::Define::SEquip>(piece));
+  hero->artifact = std::make_shared<ZKShare::Define::SArtifact>();
+  if (!m_lisArtifact.empty()) {
+    hero->artifact->artifactid = m_lisArtifact.front()->ArtifactID;
+    hero->artifact->level = m_lisArtifact.front()->ArtifactLV;
+  }
+  TotalPower = StatusEnvironment::Value(StatusEnvironment::TotalPowerHero, int64_t{0},
+                                        Shared<ZKShare::Define::SHero>(hero), CurStatBonus, 0);
+}
+
 float CharacterBase::GetStatFromListStruct(const StatList_t* list, StatType type, bool applyInitHP,
                                            float multHP, float multMPR) {
   if (list == nullptr) return 0.0f;
@@ -437,3 +456,8 @@ void CharacterBase::RemoveStat(const Shared<Battle::CharacterStat>& stat) {
 }
 
 void CharacterBase::CheckMaxHP() { CurHP = std::min(CurHP, MaxHP()); }
+
+void CharacterBase_WorldBoss::UpdateObject() {
+  CharacterBase::UpdateObject();
+  SetUnitPosition(Battle::Constants::WORLDBOSS_POSITION, false);
+}

@@ -236,6 +236,8 @@ class CharacterBase : public ObjectBase {
   void UpdateObject() override;
   void Update_PauseOnly() { CheckKnockBack(); }
   void SetSignature(int32_t level);
+  // The HUD slot; the battle statistics of the slot take the unit.
+  void SetPositionIndex(int32_t index) { PositionNumber = index; }
   void SetSP(float ratio);
   // Full HP is set directly: the HP operations with shields and markers come with combat.
   void SetHP(float ratio);
@@ -255,6 +257,9 @@ class CharacterBase : public ObjectBase {
   void InitStat();
   void SetEquipments(const std::vector<ZKShare::Define::SEquip>* list);
   void SetAbilityList(const std::vector<int32_t>* list);
+  // The combat power of the unit as a hero record (worn pieces with the signature piece, the
+  // first artifact) with the side's stat bonus.
+  void SetTotalPower();
   static float GetStatFromListStruct(const StatList_t* list, Battle::CharacterStat::StatType type,
                                      bool applyInitHP, float multHP, float multMPR);
   static float GetStatFromStruct(const Battle::CharacterStat* stat,
@@ -366,4 +371,10 @@ class CharacterBase : public ObjectBase {
   void UpdateCooltimePerSecond();
   void ResetEvents();
   void ResetHeroFields();
+};
+
+// The world boss: the plain unit, held at its place every step.
+class CharacterBase_WorldBoss : public CharacterBase {
+ public:
+  void UpdateObject() override;
 };

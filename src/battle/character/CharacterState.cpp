@@ -8,6 +8,7 @@
 #include "battle/character/CharacterBase.h"
 #include "battle/character/CharacterSkill_Active.h"
 #include "engine/core/world.h"
+#include "tables/GameDataManager.h"
 #include "tables/registry/Skill.h"
 #include "tables/rows/SkillTables.h"
 
@@ -97,8 +98,8 @@ void CharacterState_Idle_WorldBoss::SetAnimation() { CharacterState_Idle::SetAni
 bool CharacterState_Swordcat_Idle::InitStateChild() {
   const auto* row = TableManager::Skill::Base::Find(25041);
   if (!row) return false;
-  // The counter's skill level comes with the hero skills; level 0 never counters.
-  m_nPassiveSkillLV = 0;
+  m_nPassiveSkillLV = GameDataManager::Instance()->GetCurSkillLV(
+      m_Character->UnitID, m_Character->UnitTier, static_cast<int32_t>(Battle::SkillSlotType::SP03));
   m_fCounterPercentage = 0.0f;
   m_nAddMP = 0;
   m_nBuffID = 0;

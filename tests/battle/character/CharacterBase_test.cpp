@@ -724,6 +724,54 @@ TEST_F(CharacterTest, DeathClipComesFromTheBattleGenerator) {
   EXPECT_GT(seen.size(), 1u);
 }
 
+TEST_F(CharacterTest, SwordcatCounterDrawsFromTheBattleGenerator) {
+  Skill(25001, kHero, 0, 0, 0);
+  auto counter = registrytest::AddRow(group->SkillBaseTable);
+  counter->ID = 25041;
+  counter->CasterID = kHero;
+  counter->SkillSlot = 4;
+  counter->ActiveType = "PASSIVE";
+  counter->PParam1 = 0.0f;  // level 1: never
+  counter->PParam2 = 1.0f;  // level 2 and more: always
+  counter->PParam3 = 7.0f;  // MP at level 3 and more
+  counter->PParam4 = 99.0f;
+  auto lv = registrytest::AddRow(group->SkillLVTable);
+  lv->MaxGrade = 0;
+  lv->SkillSlot = 4;
+  lv->SkillLV1 = 1;
+  lv->SkillLV2 = 2;
+  lv->SkillLV3 = 3;
+  Build();
+  struct Case {
+    int32_t tier;
+    bool counters;
+    float mp;
+  };
+  // Level 1 draws but its chance is 0; level 2 always counters; level 3 also gains MP.
+  for (const Case c : {Case{1, false, 0}, Case{2, true, 0}, Case{3, true, 7}}) {
+    InGameController::m_RandomClass = Battle::BattleRandom(5);
+    CharacterBase* cat = NewUnit();
+    ASSERT_TRUE(cat->Init(kHero, 0, 30, 1, c.tier, -1, false, false, false, false));
+    ASSERT_TRUE(cat->ChangeState(StateAndSkillID::IDLE, StateRecursiveType::ENABLE, false));
+    auto* idle = static_cast<CharacterState_Swordcat_Idle*>(cat->CurState);
+    CharacterBase* attacker = Spawned();
+    const Battle::BattleRandom before = InGameController::m_RandomClass;
+    cat->OnAvoidWithAttacker.raise(attacker);  // without the dodge buff only hits count
+    EXPECT_EQ(cat->CurStateEnum, StateAndSkillID::IDLE);
+    cat->OnHitWithAttackerDamage_PreCalc.raise(attacker, 10.0f);
+    const bool drew = !(InGameController::m_RandomClass.Next() == Battle::BattleRandom(before).Next());
+    EXPECT_EQ(cat->CurStateEnum == StateAndSkillID::SWORDCAT_ATK, c.counters) << c.tier;
+    EXPECT_EQ(cat->Swordcat_bCounter, c.counters) << c.tier;
+    EXPECT_FLOAT_EQ(cat->CurMP, c.mp) << c.tier;
+    EXPECT_EQ(idle->m_nPassiveSkillLV, c.tier);
+    EXPECT_TRUE(drew) << c.tier;
+    auto* atk = cat->FindActiveSkillWithSlot(0);
+    ASSERT_NE(atk, nullptr);
+    EXPECT_TRUE(atk->m_bCheckCooltime);
+    EXPECT_FALSE(atk->m_bFindTargetWithSightCollider);
+  }
+}
+
 // ---- Helpers ------------------------------------------------------------------------------------
 
 TEST_F(CharacterTest, PositionFacingAndKnockback) {
