@@ -292,6 +292,21 @@ class CharacterBase : public ObjectBase {
   void SetExitCurrentStateWhenNextUpdate(bool on);
   CharacterSkill_Active* FindActiveSkillWithSlot(int32_t slot) const;
   void SetStartHAST();
+  // A state starts its clip: a special skill that pauses the battle sets SKILL_ULT and waits for
+  // its "effect" event; the clip plays from its start.
+  void StartStateSettings(bool special, ANIMATION_CLIP clip, bool loop, bool resetHitRotation);
+  // An ally's special skill ends: SKILL_ULT is cleared.
+  void ExitStateSettings(bool special);
+  // Whether a special skill of this unit pauses the battle: not in guild war or world-boss mode,
+  // not for an enemy outside the arena.
+  bool IsPauseWhenSpecialSkillStart() const;
+  // The skill shows its start but does not pause: the lobby's idle battle, guild war, world boss.
+  bool IsNoPauseStateWhenSpecialSkill() const;
+  // The battle pause of a special skill (unit, seconds, with the ally's cut scene); the
+  // controller's pause installs it.
+  static inline std::function<void(CharacterBase&, float, bool)> PauseForSpecialSkill;
+  bool m_bWaitSpecialSkillEffect = false;
+
   // ---- Animation ------------------------------------------------------------------------------
   void InitAnimation();
   // Plays a clip on track 0 from its start; a clip already playing continues unless forced.

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/BattleConstants.h"
 #include "battle/BattleEventEnums.h"
+#include "battle/BattleSettings.h"
 #include "battle/InGameController.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/character/CharacterState.h"
@@ -121,8 +123,45 @@ void CharacterBase::HandleTrackComplete(engine::anim::TrackEntry* entry) {
 }
 
 void CharacterBase::HandleTrackEvent(engine::anim::TrackEntry* entry, engine::anim::EventData ev) {
-  if (entry == nullptr || CurState == nullptr) return;
-  CurState->OnSkeletonEvent(ev.name, entry->track_time());
+  if (entry == nullptr) return;
+  if (m_bWaitSpecialSkillEffect && ev.name == "effect") {
+    m_bWaitSpecialSkillEffect = false;
+    const bool stillSpecial = !IsDeath() && (CurState == nullptr || CurState->IsSkillULT());
+    if (stillSpecial && !IsNoPauseStateWhenSpecialSkill() && PauseForSpecialSkill) {
+      const auto* settings = Battle::Constants::BattleConstants.get();
+      float duration = settings ? settings->SkillPauseDuration : 0.0f;
+      const bool arena = InGameController::CurrentGameMode() == Battle::GameModeType::ARENA ||
+                         InGameController::CurrentGameMode() == Battle::GameModeType::ARENA_HIGH;
+      if (arena && !IsPlayer() && settings) duration -= settings->SkillCasterPauseDuration;
+      PauseForSpecialSkill(*this, duration, IsPlayer());
+    }
+  }
+  if (CurState != nullptr) CurState->OnSkeletonEvent(ev.name, entry->track_time());
+}
+
+void CharacterBase::StartStateSettings(bool special, ANIMATION_CLIP clip, bool loop, bool) {
+  if (special && IsPauseWhenSpecialSkillStart()) {
+    SetFlag(CharacterFlag::SKILL_ULT, true);
+    m_bWaitSpecialSkillEffect = true;
+  }
+  SetAnimation(clip, loop, true);
+}
+
+void CharacterBase::ExitStateSettings(bool special) {
+  if (special && IsPlayer()) SetFlag(CharacterFlag::SKILL_ULT, false);
+}
+
+bool CharacterBase::IsPauseWhenSpecialSkillStart() const {
+  const auto mode = InGameController::CurrentGameMode();
+  if (mode == Battle::GameModeType::GUILD_WAR || mode == Battle::GameModeType::WORLDBOSS) return false;
+  const bool arena = mode == Battle::GameModeType::ARENA || mode == Battle::GameModeType::ARENA_HIGH;
+  return IsPlayer() || arena;
+}
+
+bool CharacterBase::IsNoPauseStateWhenSpecialSkill() const {
+  const auto mode = InGameController::CurrentGameMode();
+  return FlagEquals(CharacterFlag::MAIN_IDLE) || mode == Battle::GameModeType::GUILD_WAR ||
+         mode == Battle::GameModeType::WORLDBOSS;
 }
 
 void CharacterBase::ChangeShader(Battle::UnitShaderType type) {

@@ -214,7 +214,7 @@ bool CharacterState_CC::InitStateChild() {
 
 void CharacterState_CC::StartStateChild() {
   m_AnimID = clip_;
-  m_Character->SetAnimation(clip_, loop_, true);
+  m_Character->StartStateSettings(false, clip_, loop_, true);
 }
 
 void CharacterState_CC::ExitStateChild() {}
@@ -239,7 +239,7 @@ void CharacterState_Death::StartStateChild() {
   // The clip is part of the replayed battle: drawn from the battle generator.
   const int32_t r = InGameController::GetRandomInt(0, 3);
   m_AnimID = static_cast<ANIMATION_CLIP>(static_cast<int32_t>(ANIMATION_CLIP::DEATH_01) + r);
-  m_Character->SetAnimation(m_AnimID, false, true);
+  m_Character->StartStateSettings(false, m_AnimID, false, false);
   m_fAnimDuation = m_Character->ClipDuration(m_AnimID);
   m_bStartDissolve = false;
 }

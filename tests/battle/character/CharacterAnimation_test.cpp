@@ -10,6 +10,7 @@
 
 #include "../BattleFixture.h"
 #include "battle/BattleConstants.h"
+#include "battle/BattleSettings.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/character/CharacterState.h"
 #include "battle/character/ShaderChanger.h"
@@ -17,6 +18,7 @@
 #include "engine/anim/skeleton_data.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
+#include "tables/rows/SkillTables.h"
 #include "tables/rows/UnitTables.h"
 
 namespace {
@@ -44,6 +46,11 @@ class CharacterAnimationTest : public battletest::BattleFixture {
     row->UnitType = "MONSTER";
     row->Name = "slime";
     row->SPD = 2.0f;
+    auto ult = registrytest::AddRow(group->SkillBaseTable);
+    ult->ID = 10111;
+    ult->CasterID = kUnit;
+    ult->SkillSlot = 1;
+    ult->ActiveType = "ACTIVE";
     ASSERT_TRUE(TableManager::Init(group).ok());
     skeleton = std::make_shared<engine::anim::SkeletonData>();
     skeleton->name = "slime";
@@ -51,7 +58,7 @@ class CharacterAnimationTest : public battletest::BattleFixture {
     skeleton->bones[0].name = "root";
     for (auto [name, duration] : std::vector<std::pair<const char*, float>>{
              {"idle", 1.0f}, {"run", 1.0f}, {"cc_counter", 0.1f}, {"dead_01", 0.5f}, {"dead_02", 0.5f},
-             {"dead_03", 0.5f}}) {
+             {"dead_03", 0.5f}, {"ult", 1.0f}}) {
       engine::anim::AnimationData a;
       a.name = name;
       a.duration = duration;
@@ -60,6 +67,12 @@ class CharacterAnimationTest : public battletest::BattleFixture {
         dissolve.name = "dissolve";
         dissolve.time = dissolveAt;
         a.events.push_back(dissolve);
+      }
+      if (std::string(name) == "ult") {
+        engine::anim::EventData effect;
+        effect.name = "effect";
+        effect.time = 0.1f;
+        a.events.push_back(effect);
       }
       skeleton->animations.push_back(a);
     }
@@ -71,6 +84,8 @@ class CharacterAnimationTest : public battletest::BattleFixture {
     CharacterBase::FireProjectile = [this](CharacterBase&, const AnimEvent&) { shown.push_back("projectile"); };
   }
   void TearDown() override {
+    CharacterBase::PauseForSpecialSkill = nullptr;
+    Battle::Constants::BattleConstants.reset();
     CharacterBase::PresentAnimEvent = nullptr;
     CharacterBase::FireProjectile = nullptr;
     ActorAnimSyncData::_cacheAnimSyncDic().clear();
@@ -273,6 +288,51 @@ TEST_F(CharacterAnimationTest, ShaderFadeRunsOverItsDuration) {
   StepSeconds(2.0f);
   u->UpdateObject();
   EXPECT_FLOAT_EQ(u->m_CurShaderChanger->FloatProperty, 1.0f);
+}
+
+TEST_F(CharacterAnimationTest, SpecialSkillPausesTheBattleAtItsEffectEvent) {
+  Events({});
+  auto settings = std::make_shared<Battle::BattleConstantsGroup>();
+  settings->SkillPauseDuration = 3.0f;
+  settings->SkillCasterPauseDuration = 1.0f;
+  Battle::Constants::BattleConstants = settings;
+  struct Case {
+    Battle::GameModeType mode;
+    bool player, idle;
+    bool ult;        // SKILL_ULT set at the start
+    float duration;  // the pause; 0 none
+    bool cutScene;
+  };
+  using M = Battle::GameModeType;
+  const Case cases[] = {
+      {M::CAMPAIN, true, false, true, 3.0f, true},  {M::CAMPAIN, false, false, false, 0.0f, false},
+      {M::ARENA, false, false, true, 2.0f, false},  {M::ARENA_HIGH, true, false, true, 3.0f, true},
+      {M::GUILD_WAR, true, false, false, 0.0f, false}, {M::WORLDBOSS, true, false, false, 0.0f, false},
+      {M::CAMPAIN, true, true, true, 0.0f, false},
+  };
+  for (const Case& c : cases) {
+    Stage().CurrentGameMode = c.mode;
+    Controller().IsAuto = true;
+    float paused = 0.0f;
+    bool cut = false;
+    CharacterBase::PauseForSpecialSkill = [&](CharacterBase&, float d, bool cutScene) {
+      paused = d;
+      cut = cutScene;
+    };
+    CharacterBase* u = world().create_object("Unit")->add_component<CharacterBase>();
+    u->SkeletonData = skeleton;
+    ASSERT_TRUE(u->Init(kUnit, 0, 1, 1, 1, -1, c.player, c.idle, false, false));
+    ASSERT_TRUE(u->ChangeState(static_cast<StateAndSkillID>(10111), StateRecursiveType::ENABLE, false));
+    u->StartStateSettings(true, ANIMATION_CLIP::ULT_01, false, true);
+    EXPECT_EQ(u->FlagEquals(CharacterFlag::SKILL_ULT), c.ult) << engine::enum_name(c.mode) << c.player;
+    // The skeleton alone (the placeholder skill state would end at its first update).
+    u->Anim->update(0.2f);
+    u->Anim->raise_pending();
+    EXPECT_FLOAT_EQ(paused, c.duration) << engine::enum_name(c.mode) << c.player;
+    EXPECT_EQ(cut, c.cutScene) << engine::enum_name(c.mode) << c.player;
+    u->ExitStateSettings(true);
+    EXPECT_EQ(u->FlagEquals(CharacterFlag::SKILL_ULT), c.ult && !c.player);
+  }
 }
 
 }  // namespace
