@@ -873,4 +873,39 @@ TEST_F(CharacterTest, ColourWritesSkipTinyChangesAndDisplayOff) {
   EXPECT_EQ(u->m_currentColor.r, 0.5f);
 }
 
+TEST_F(CharacterTest, BattleEndDisablesSkillsAndEntersAnimationOnlyMode) {
+  Skill(10101, kMonster, 0, 0, 0);
+  Skill(10111, kMonster, 1, 0, 0);
+  Build();
+  CharacterBase* u = Spawned();
+  u->SetUnitPosition({1.0f, 2.0f}, false);
+  u->m_bHit = true;
+  u->m_fCurBossHitColorTime = 1.0f;
+  u->SetColor({0.2f, 0.2f, 0.2f, 1}, false, false);
+  u->SetBattleEndState();
+  EXPECT_TRUE(u->FlagEquals(CharacterFlag::GAMEEND));
+  for (int32_t id : {10101, 10111}) EXPECT_FALSE(u->FindState(static_cast<StateAndSkillID>(id))->IsStateEnable());
+  EXPECT_TRUE(u->FindState(StateAndSkillID::IDLE)->IsStateEnable());
+  EXPECT_FALSE(u->m_bHit);
+  EXPECT_EQ(u->m_fCurBossHitColorTime, 0.0f);
+  EXPECT_EQ(u->m_currentColor.r, 1.0f);
+  EXPECT_EQ(u->m_currentColorTint.r, 0.0f);
+  EXPECT_FLOAT_EQ(u->transform().position().z, 2.0f);
+  int always = 0;
+  u->OnAlways.add([&] { ++always; });
+  u->UpdateObject();
+  EXPECT_EQ(always, 0);
+  EXPECT_EQ(u->CurStateEnum, StateAndSkillID::IDLE);  // no skill is entered any more
+}
+
+TEST_F(CharacterTest, WorldBossIsHeldAtItsPlace) {
+  Build();
+  auto* boss = world().create_object("Unit_Boss_Big")->add_component<CharacterBase_WorldBoss>();
+  ASSERT_TRUE(boss->Init(kMonster, 0, 30, 1, 1, -1, false, false, false, false));
+  boss->SetUnitPosition({4.0f, 4.0f}, false);
+  boss->UpdateObject();
+  EXPECT_FLOAT_EQ(boss->CenterPosition().x, Battle::Constants::WORLDBOSS_POSITION.x);
+  EXPECT_FLOAT_EQ(boss->CenterPosition().y, Battle::Constants::WORLDBOSS_POSITION.y);
+}
+
 }  // namespace
