@@ -183,6 +183,7 @@ void CharacterBase::InitMethod() {
   m_CurShaderChanger = nullptr;
   m_fCurShaderFloatPropertyDuration = 0.0f;
   ChangeShader(Battle::UnitShaderType::ORIGINAL);
+  m_bTweenColorStart = false;
   SetColorToOrigin();
   const auto p = transform().position();
   m_vecCenterPosition = {p.x, p.y};
@@ -254,6 +255,8 @@ void CharacterBase::UpdateMethod() {
   }
   CheckShaderFade();
   CheckKnockBack();
+  CheckTweenColor();
+  SetPositionZ();
 }
 
 void CharacterBase::UpdateCooltimePerSecond() {

@@ -158,6 +158,9 @@ class CharacterBase : public ObjectBase {
   float m_fCurKnockBackTime = 0.0f;
   bool m_bCheckKnockBack = false;
   bool m_bEyeMouthChanged = false;
+  bool m_bTweenColorStart = false, m_bTweenColorInc = false;
+  float m_fTweenColorRatio = 0.0f;
+  engine::Color m_TweenColorCurrent{0, 0, 0, 1}, m_TweenColorTarget{0, 0, 0, 1};
   engine::Color m_currentColor{1, 1, 1, 1};
   engine::Color m_currentColorTint{0, 0, 0, 1};
 
@@ -337,6 +340,8 @@ class CharacterBase : public ObjectBase {
   // The depth of a unit at height y: nearer units (lower y) are drawn in front.
   static float DepthOf(float y) { return y * 0.1f - 1.0f; }
   void SetMovePOS(std::optional<Vec2> point);
+  // The step's depth: z takes the height, unless a special skill holds the unit.
+  void SetPositionZ();
   void FlipCharacterDIR(Vec2 dir);
   // True when the unit faces left (positive animation scale x).
   bool IsFacingLeft() const { return m_fAnimScaleX > 0.0f; }
@@ -362,6 +367,10 @@ class CharacterBase : public ObjectBase {
   // ---- Colour ---------------------------------------------------------------------------------
   void SetColor(engine::Color color, bool tint, bool checkCurrent);
   void SetColorToOrigin();
+  // A pulsing tint toward the colour, stepped with the unit; exit returns the tint to black.
+  void SetColorTween(engine::Color color);
+  void CheckTweenColor();
+  void SetColorTweenExit();
   // Writes that reached the renderer (tests read them): colour and tint.
   int32_t m_nColorWrites = 0;
 

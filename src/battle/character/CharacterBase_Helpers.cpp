@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/BattleConstants.h"
+#include "battle/BattleSettings.h"
 #include "battle/InGameController.h"
 #include "battle/InGamePools.h"
 #include "battle/InGameServices.h"
@@ -117,6 +118,32 @@ void CharacterBase::SetColorToOrigin() {
   SetColor({0, 0, 0, 1}, true, false);
 }
 
+void CharacterBase::SetColorTween(engine::Color color) {
+  if (DisplayOff()) return;
+  m_bTweenColorStart = true;
+  m_bTweenColorInc = true;
+  m_fTweenColorRatio = 0.0f;
+  m_TweenColorCurrent = {0, 0, 0, 1};
+  m_TweenColorTarget = color;
+}
+
+void CharacterBase::CheckTweenColor() {
+  if (!m_bTweenColorStart || DisplayOff()) return;
+  if (m_fTweenColorRatio > 1.0f) m_bTweenColorInc = false;
+  else if (m_fTweenColorRatio < 0.0f) m_bTweenColorInc = true;
+  m_TweenColorCurrent = {m_TweenColorTarget.r * m_fTweenColorRatio, m_TweenColorTarget.g * m_fTweenColorRatio,
+                         m_TweenColorTarget.b * m_fTweenColorRatio, 1.0f};
+  SetColor(m_TweenColorCurrent, true, true);
+  const auto* settings = Battle::Constants::BattleConstants.get();
+  const float speed = settings ? settings->ColorTweenSpeed : 0.0f;
+  m_fTweenColorRatio += speed * (m_bTweenColorInc ? 0.02f : -0.02f);
+}
+
+void CharacterBase::SetColorTweenExit() {
+  m_bTweenColorStart = false;
+  SetColor({0, 0, 0, 1}, true, true);
+}
+
 void CharacterBase::SetBattleEndState() {
   // Buffs (removed here, then the end-pose buff) come with the combat code.
   for (auto& s : m_lisState)
@@ -124,8 +151,13 @@ void CharacterBase::SetBattleEndState() {
   SetFlag(CharacterFlag::GAMEEND, true);
   m_fCurBossHitColorTime = 0.0f;
   m_bHit = false;
-  SetColor({0, 0, 0, 1}, true, true);
+  SetColorTweenExit();
   SetColorToOrigin();
-  auto p = transform().position();
-  if (!FlagEquals(CharacterFlag::SKILL_ULT)) transform().set_position({p.x, p.y, p.y});
+  SetPositionZ();
+}
+
+void CharacterBase::SetPositionZ() {
+  if (FlagEquals(CharacterFlag::SKILL_ULT)) return;
+  const auto p = transform().position();
+  transform().set_position({p.x, p.y, p.y});
 }

@@ -12,6 +12,7 @@
 
 #include "../BattleFixture.h"
 #include "battle/BattleConstants.h"
+#include "battle/BattleSettings.h"
 #include "battle/character/CharacterSkill_Active.h"
 #include "battle/character/CharacterState.h"
 #include "battle/character/Passive_Base.h"
@@ -906,6 +907,25 @@ TEST_F(CharacterTest, WorldBossIsHeldAtItsPlace) {
   boss->UpdateObject();
   EXPECT_FLOAT_EQ(boss->CenterPosition().x, Battle::Constants::WORLDBOSS_POSITION.x);
   EXPECT_FLOAT_EQ(boss->CenterPosition().y, Battle::Constants::WORLDBOSS_POSITION.y);
+}
+
+TEST_F(CharacterTest, ColourTweenPulsesTheTint) {
+  auto settings = std::make_shared<Battle::BattleConstantsGroup>();
+  settings->ColorTweenSpeed = 25.0f;  // 0.5 of the ratio per step
+  Battle::Constants::BattleConstants = settings;
+  Build();
+  CharacterBase* u = Spawned();
+  u->SetColorTween({1.0f, 0.5f, 0.0f, 1.0f});
+  std::vector<float> reds;
+  for (int i = 0; i < 6; ++i) {
+    u->UpdateObject();
+    reds.push_back(u->m_currentColorTint.r);
+  }
+  // Ratio 0, 0.5, 1, 1.5 (turns), 1, 0.5.
+  EXPECT_EQ(reds, (std::vector<float>{0.0f, 0.5f, 1.0f, 1.5f, 1.0f, 0.5f}));
+  u->SetColorTweenExit();
+  u->UpdateObject();
+  EXPECT_EQ(u->m_currentColorTint.r, 0.0f);
 }
 
 }  // namespace
