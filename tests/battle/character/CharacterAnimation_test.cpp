@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../BattleFixture.h"
+#include "../data/SyncFileWriter.h"
 #include "battle/BattleConstants.h"
 #include "battle/BattleSettings.h"
 #include "battle/character/CharacterBase.h"
@@ -16,6 +17,7 @@
 #include "battle/character/ShaderChanger.h"
 #include "battle/data/AnimSyncData.h"
 #include "engine/anim/skeleton_data.h"
+#include "support/BundleWorld.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "tables/rows/SkillTables.h"
@@ -333,6 +335,37 @@ TEST_F(CharacterAnimationTest, SpecialSkillPausesTheBattleAtItsEffectEvent) {
     u->ExitStateSettings(true);
     EXPECT_EQ(u->FlagEquals(CharacterFlag::SKILL_ULT), c.ult && !c.player);
   }
+}
+
+// A unit whose events come from its written sync file in the shipped bundle.
+class CharacterSyncFileTest : public battletest::BattleFixtureOn<testsupport::BundleWorld> {};
+
+TEST_F(CharacterSyncFileTest, EventsOfTheWrittenFileFireOnTheirStep) {
+  // Two version-8 EFFECT records at 0.25 s of the idle clip (the writer's hit time).
+  synctest::SyncFile file;
+  file.Int(8).Int(2).Record(8, "idle", "EFFECT").Record(8, "idle", "SOUND").PadTo(64);
+  ShipBundle("arts/animation/synctool.pak", {{std::to_string(kUnit), "text", "bytes", file.bytes}});
+  auto group = registrytest::MakeMinimalGroup();
+  auto row = registrytest::AddRow(group->UnitBaseTable);
+  row->Index = row->ID = kUnit;
+  row->UnitType = "MONSTER";
+  row->Name = "slime";
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  ActorAnimSyncData::_cacheAnimSyncDic().clear();
+  std::vector<ANIMEVENT_TYPE> shown;
+  CharacterBase::PresentAnimEvent = [&](CharacterBase&, const AnimEvent& e, bool) { shown.push_back(e.eEventType); };
+  CharacterBase* u = world().create_object("Unit")->add_component<CharacterBase>();
+  ASSERT_TRUE(u->Init(kUnit, 0, 1, 1, 1, -1, false, false, false, false));
+  ASSERT_NE(u->m_lisCurEvent, nullptr);
+  EXPECT_EQ(u->m_lisCurEvent->size(), 2u);
+  InGameController::DeltaTimeMult = 0.2f / Battle::Constants::DELTA_TIME_SYNC;
+  u->UpdateObject();  // [0, 0.2)
+  EXPECT_TRUE(shown.empty());
+  u->UpdateObject();  // [0.2, 0.4)
+  EXPECT_EQ(shown, (std::vector<ANIMEVENT_TYPE>{ANIMEVENT_TYPE::EFFECT, ANIMEVENT_TYPE::SOUND}));
+  // The same pooled object as another unit without a file has no events.
+  CharacterBase::PresentAnimEvent = nullptr;
+  ActorAnimSyncData::_cacheAnimSyncDic().clear();
 }
 
 }  // namespace
