@@ -375,6 +375,9 @@ class CharacterBase : public ObjectBase {
   int32_t m_nColorWrites = 0;
 
   void SetBattleEndState();
+  // Tells the HUD to switch the unit's skill button; false when it was not told (switching on
+  // while the battle is on auto, an idle-battle unit, a slot below -1).
+  bool SetTouchSkillUI(bool on);
   // The battle runs without display (headless simulation): colour, shader and bar writes do
   // nothing.
   static bool DisplayOff();

@@ -144,6 +144,13 @@ void CharacterBase::SetColorTweenExit() {
   SetColor({0, 0, 0, 1}, true, true);
 }
 
+bool CharacterBase::SetTouchSkillUI(bool on) {
+  InGameController* controller = InGameController::Instance();
+  if ((on && controller->IsAuto) || FlagEquals(CharacterFlag::MAIN_IDLE) || PositionNumber < -1) return false;
+  controller->SetTouchSkillUI(on, PositionNumber);
+  return true;
+}
+
 void CharacterBase::SetBattleEndState() {
   // Buffs (removed here, then the end-pose buff) come with the combat code.
   for (auto& s : m_lisState)

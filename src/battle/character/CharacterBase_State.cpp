@@ -39,7 +39,7 @@ bool CharacterBase::ChangeState(StateAndSkillID next, StateRecursiveType recursi
   if (!candidate->CheckStateEnable(touch)) {
     if (candidate->IsSkillULT() && candidate->CheckStateEnableResult ==
                                        CharacterState::CheckStateEnableResultType::CANNOT_USE_TOUCH_SKILL)
-      InGameController::Instance()->SetTouchSkillUI(false, PositionNumber);
+      SetTouchSkillUI(false);
     return false;
   }
   // 4. An ally's special skill waits for the player's touch while auto is off.
@@ -47,14 +47,14 @@ bool CharacterBase::ChangeState(StateAndSkillID next, StateRecursiveType recursi
     InGameController* controller = InGameController::Instance();
     if (!touch && !controller->IsAuto && !IsSummoner()) {
       controller->IsFullAuto = false;
-      controller->SetTouchSkillUI(true, PositionNumber);
+      SetTouchSkillUI(true);
       return false;
     }
     if (!FlagEquals(CharacterFlag::REPLAY)) {
       if (touch) controller->IsFullAuto = false;
       controller->AddSkillRecord(PositionNumber);
     }
-    controller->SetTouchSkillUI(false, PositionNumber);
+    SetTouchSkillUI(false);
   }
   // 5-6.
   PrevStateEnum = CurStateEnum;
@@ -82,7 +82,7 @@ static bool TryPending(CharacterBase& u) {
   u.NextStateEnum = StateAndSkillID::NONE;
   const bool changed = u.ChangeState(pending, StateRecursiveType::ENABLE, true);
   if (changed && pending == u.m_TouchSkillID)
-    InGameController::Instance()->SetTouchSkillUI(false, u.PositionNumber);
+    u.SetTouchSkillUI(false);
   return changed;
 }
 
