@@ -84,6 +84,7 @@ class LocalServices::SignInImpl final : public SignIn {
   }
   Op<AuthUser> sign_in_with_credential(Credential c) override {
     s_.log.add("signin", "sign_in_with_credential", Describe(c));
+    s_.credentials_.push_back(c);
     return s_.answer<AuthUser>("signin.sign_in_with_credential",
                                [this, id = c.provider_id]() -> Result<AuthUser> {
                                  s_.user_ = s_.user_from("", false, {id});
@@ -92,6 +93,7 @@ class LocalServices::SignInImpl final : public SignIn {
   }
   Op<AuthUser> link_with_credential(Credential c) override {
     s_.log.add("signin", "link_with_credential", Describe(c));
+    s_.credentials_.push_back(c);
     return s_.answer<AuthUser>("signin.link_with_credential",
                                [this, id = c.provider_id]() -> Result<AuthUser> {
                                  if (!s_.user_) return Error("no user signed in");

@@ -111,6 +111,8 @@ class LocalServices {
   void announce_push_token(std::string token);
   // Topics the device follows now, in subscription order.
   const std::vector<std::string>& topics() const { return topics_; }
+  // Every credential the sign-in service was handed, in order (what the log masks).
+  const std::vector<Credential>& credentials() const { return credentials_; }
   // Answers waiting for their frame.
   size_t pending() const { return pending_.size(); }
 
@@ -178,6 +180,7 @@ class LocalServices {
   std::vector<Pending> pending_;
   std::optional<AuthUser> user_;
   std::vector<std::string> topics_;
+  std::vector<Credential> credentials_;
   int next_user_ = 1;
   int next_token_ = 1;
   std::function<void(bool)> facebook_visibility_;
