@@ -167,18 +167,21 @@ class LocalServices::GoogleImpl final : public GoogleSignIn {
 class LocalServices::FacebookImpl final : public FacebookLogin {
  public:
   explicit FacebookImpl(LocalServices& s) : s_(s) {}
-  bool initialized() const override { return s_.facebook_initialized_; }
+  bool initialized() const override { return s_.settings.facebook_initialized; }
   Op<Done> init(std::function<void(bool)> visibility) override {
     s_.log.add("facebook", "init");
     s_.facebook_visibility_ = std::move(visibility);
     return s_.answer<Done>("facebook.init", [this]() -> Result<Done> {
-      s_.facebook_initialized_ = true;
+      s_.settings.facebook_initialized = true;
       return Done{};
     });
   }
   void activate_app() override { s_.log.add("facebook", "activate_app"); }
-  bool logged_in() const override { return s_.facebook_logged_in_; }
-  Secret current_access_token() const override { return s_.facebook_token_; }
+  bool logged_in() const override { return s_.settings.facebook_logged_in; }
+  Secret current_access_token() const override {
+    if (!s_.settings.facebook_logged_in) return Secret();
+    return s_.facebook_token_.empty() ? Secret("facebook-token-0") : s_.facebook_token_;
+  }
   Op<FacebookLoginResult> login_with_read_permissions(std::vector<std::string> p) override {
     s_.log.add("facebook", "login", p);
     const bool cancelled = s_.cancels("facebook.login");
@@ -192,7 +195,7 @@ class LocalServices::FacebookImpl final : public FacebookLogin {
       } else if (failing) {
         r.error = "login failed";
       } else {
-        s_.facebook_logged_in_ = true;
+        s_.settings.facebook_logged_in = true;
         s_.facebook_token_ = Secret("facebook-token-" + std::to_string(s_.next_token_++));
         r.access_token = s_.facebook_token_;
       }
@@ -201,7 +204,7 @@ class LocalServices::FacebookImpl final : public FacebookLogin {
   }
   void log_out() override {
     s_.log.add("facebook", "log_out");
-    s_.facebook_logged_in_ = false;
+    s_.settings.facebook_logged_in = false;
     s_.facebook_token_ = Secret();
   }
 
@@ -373,9 +376,6 @@ LocalServices::LocalServices(LocalServicesSettings s)
     user_ = user_from(settings.signed_in_user, settings.signed_in_anonymous,
                       settings.signed_in_providers);
   }
-  facebook_initialized_ = settings.facebook_initialized;
-  facebook_logged_in_ = settings.facebook_logged_in;
-  if (facebook_logged_in_) facebook_token_ = Secret("facebook-token-0");
   bundle_ = Services{sign_in_.get(), google_.get(), facebook_.get(),
                      settings.apple_available ? apple_.get() : nullptr,
                      push_.get(), analytics_.get(), crash_.get(), native_.get(), device_.get()};

@@ -184,8 +184,6 @@ class LocalServices {
   int next_user_ = 1;
   int next_token_ = 1;
   std::function<void(bool)> facebook_visibility_;
-  bool facebook_initialized_ = false;
-  bool facebook_logged_in_ = false;
   bool token_registration_ = false;
   Secret facebook_token_;
 
