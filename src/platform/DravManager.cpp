@@ -329,13 +329,20 @@ void DravManager::OnCallbackLoginFailProtocol(int32_t code) {
 
 namespace {
 
-engine::Sequence CoWaitPushToken(engine::services::Op<engine::Secret> op, double deadline,
-                                 std::function<void(const engine::Secret&)> use) {
-  co_await engine::until([op, deadline] {
-    engine::World* w = engine::World::current();
-    return op->done() || !w || w->time().realtime_since_startup_d() >= deadline;
-  });
-  use(op->ok() ? op->value() : engine::Secret());
+// The token's one use: whichever comes first, the token or the end of the wait.
+struct PushTokenWait {
+  bool used = false;
+  std::function<void(const engine::Secret&)> use;
+  void Use(const engine::Secret& token) {
+    if (used) return;
+    used = true;
+    use(token);
+  }
+};
+
+engine::Sequence CoPushTokenDeadline(std::shared_ptr<PushTokenWait> wait, float seconds) {
+  co_await engine::real_seconds(seconds);
+  wait->Use(engine::Secret());
 }
 
 }  // namespace
@@ -352,6 +359,17 @@ void DravManager::GetPushToken(std::function<void(const engine::Secret&)> use) {
     use(engine::Secret());
     return;
   }
-  const double deadline = w->time().realtime_since_startup_d() + kPushTokenWait;
-  p->start(CoWaitPushToken(p->GetPushToken(), deadline, std::move(use)), "CoWaitPushToken");
+  auto wait = std::make_shared<PushTokenWait>();
+  wait->use = std::move(use);
+  engine::services::Op<engine::Secret> op = p->GetPushToken();
+  if (op->done()) {
+    wait->Use(op->ok() ? op->value() : engine::Secret());
+    return;
+  }
+  engine::SequenceHandle deadline =
+      p->start(CoPushTokenDeadline(wait, kPushTokenWait), "CoPushTokenDeadline");
+  op->on_done([wait, deadline](const engine::services::AsyncOp<engine::Secret>& done) mutable {
+    deadline.stop();
+    wait->Use(done.ok() ? done.value() : engine::Secret());
+  });
 }
