@@ -30,6 +30,14 @@ DravManager* g_live = nullptr;
 
 DravManager* Live() { return g_live; }
 
+// A callback that calls the method on the live manager, and does nothing once it is released.
+template <class Method>
+auto Bound(Method method) {
+  return [method](const auto&... args) {
+    if (DravManager* m = Live()) (m->*method)(args...);
+  };
+}
+
 std::string DeviceTimeText(engine::DateTime serverTime) {
   return Utils::GetConvertString(Utils::GetOffsetCurrentTime(serverTime));
 }
@@ -41,12 +49,8 @@ std::string DeviceTimeText(engine::DateTime serverTime) {
 bool DravManager::InitInstance() {
   g_live = this;
   DravSDKProcesser::Initialize(
-      [] {
-        if (DravManager* m = Live()) m->InitializeCallback();
-      },
-      [](DravProcessError error) {
-        if (DravManager* m = Live()) m->OnCallbackInitializeError(error);
-      });
+      Bound(&DravManager::InitializeCallback),
+      Bound(&DravManager::OnCallbackInitializeError));
   return true;
 }
 
@@ -65,14 +69,10 @@ void DravManager::ReleaseInstance() {
 void DravManager::InitializeCallback() {
   DravSDKProcesser* p = DravSDKProcesser::Existing();
   if (!p) return;
-  p->GetPushToken([](const engine::Secret& token) {
-    if (DravManager* m = Live()) m->InitializePushToken(token);
-  });
+  p->GetPushToken(Bound(&DravManager::InitializePushToken));
   DataStorage::OPTION_ALRAM::SaveCurrentTimeZone();
   p->OnRequestFirebaseAuthEvent.remove(firebaseAuthConnection);
-  firebaseAuthConnection = p->OnRequestFirebaseAuthEvent.add([] {
-    if (DravManager* m = Live()) m->HandlerRequestFirebaseAuth();
-  });
+  firebaseAuthConnection = p->OnRequestFirebaseAuthEvent.add(Bound(&DravManager::HandlerRequestFirebaseAuth));
 }
 
 void DravManager::OnCallbackInitializeError(DravProcessError) {
@@ -116,25 +116,17 @@ void DravManager::RequestLogin(DravLoginType eType, bool bAutoLogin, bool bCallL
   DravSDKProcesser* p = sdk();
   if (!p) return;
   if (eType == DravLoginType::Guest) {
-    p->Logout([] {
-      if (DravManager* m = Live()) m->SendGuestLogin();
-    });
+    p->Logout(Bound(&DravManager::SendGuestLogin));
     return;
   }
-  const bool handedOver = p->AutoLogin([](const DravSDKProcesser::FirebaseUser& user) {
-    if (DravManager* m = Live()) m->OnCallbackSuccessLogin(user);
-  });
+  const bool handedOver = p->AutoLogin(Bound(&DravManager::OnCallbackSuccessLogin));
   if (handedOver && bAutoLogin) return;
   // With a user handed over and bAutoLogin clear the sign-in runs as well; while that user
   // stays signed in it ends in ERROR_ALREADYLOGIN on the failure path.
   p->Login(
       eType,
-      [](const DravSDKProcesser::FirebaseUser& user) {
-        if (DravManager* m = Live()) m->OnCallbackSuccessLogin(user);
-      },
-      [](DravProcessError error) {
-        if (DravManager* m = Live()) m->OnCallbackFailLogin(error);
-      });
+      Bound(&DravManager::OnCallbackSuccessLogin),
+      Bound(&DravManager::OnCallbackFailLogin));
 }
 
 void DravManager::SendLoginProtocol(
@@ -156,9 +148,7 @@ void SendLogin(ServerProtocol::ReqAccountLogin request) {
       [](std::shared_ptr<ServerProtocol::ResAccountLogin> reply) {
         if (DravManager* m = Live()) m->OnCallbackLoginSuccessProtocol(std::move(reply));
       },
-      [](int32_t code) {
-        if (DravManager* m = Live()) m->OnCallbackLoginFailProtocol(code);
-      });
+      Bound(&DravManager::OnCallbackLoginFailProtocol));
 }
 
 }  // namespace
@@ -185,24 +175,16 @@ void DravManager::OnCallbackSuccessLogin(const DravSDKProcesser::FirebaseUser&) 
   if (requestAttach) {
     p->GetAuthToken(
         true,
-        [](const engine::Secret& token) {
-          if (DravManager* m = Live()) m->OnCallbackSuccessLinkToken(token);
-        },
-        [](DravProcessError error) {
-          if (DravManager* m = Live()) m->OnCallbackFailLinkPlatform(error);
-        });
+        Bound(&DravManager::OnCallbackSuccessLinkToken),
+        Bound(&DravManager::OnCallbackFailLinkPlatform));
   } else if (!loginProtocol) {
     SetCurrentLoginType(dravLoginType);
     OnLoginSuccessEvent.raise();
   } else {
     p->GetAuthToken(
         true,
-        [](const engine::Secret& token) {
-          if (DravManager* m = Live()) m->OnCallbackSuccessLoginToken(token);
-        },
-        [](DravProcessError error) {
-          if (DravManager* m = Live()) m->OnCallbackFailLogin(error);
-        });
+        Bound(&DravManager::OnCallbackSuccessLoginToken),
+        Bound(&DravManager::OnCallbackFailLogin));
   }
 }
 
@@ -262,9 +244,7 @@ void DravManager::OnCallbackLoginSuccessProtocol(
       const auto& q = static_cast<const ServerProtocol::ResAccountLogin_Quitting&>(*reply);
       ui.ShowMessageBox(
           GuiManager::ELayerType::Front,
-          [](bool yes) {
-            if (DravManager* m = Live()) m->OnAnswerQuitting(yes);
-          },
+          Bound(&DravManager::OnAnswerQuitting),
           true, false,
           {"ui_login_account_repair",
            Localize::TextOrKey("ui_login_account_repair_desc",
@@ -295,9 +275,7 @@ void DravManager::OnAnswerQuitting(bool yes) {
   // A guest has no provider token: the withdrawal goes with the guest id, then the guest logs
   // in again.
   if (GetCurrentLoginType() == DravLoginType::Guest) {
-    AccountManager::Instance()->Send_AccountCancelQuit(GameServer::GuestID().reveal(), "", [] {
-      if (DravManager* m = Live()) m->SendGuestLogin();
-    });
+    AccountManager::Instance()->Send_AccountCancelQuit(GameServer::GuestID().reveal(), "", Bound(&DravManager::SendGuestLogin));
     return;
   }
   if (!p) return;

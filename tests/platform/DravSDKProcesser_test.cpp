@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "account/AccountManager.h"
 #include "core/TimeManager.h"
+#include "net/protocol/AccountRecords.h"
+#include "support/DecodeJson.h"
 #include "engine/io/crypto.h"
 #include "platform/PlatformFixture.h"
 
@@ -462,6 +465,16 @@ TEST_F(ProcesserTest, EventsAndCrashReportsNeedTheStartUpAndCollection) {
   p->SetCrashlyticsLog("dropped");
   p->SetCrashlyticsKey("dropped", "x");
   EXPECT_EQ(local->log.take(), (Strings{"crash.log(Login)", "crash.set_custom_key(UserUID, 12)"}));
+
+  local->settings.crash_collection_enabled = true;
+  AccountManager::Instance()->SetUserDataInfo(
+      testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
+          R"({"result":0,"basic":{"playerid":1234567,"nickname":"Nick","area":3}})"));
+  p->SetCrashlytics();
+  EXPECT_EQ(local->log.take(), (Strings{"crash.set_user_id(1234567)",
+                                        "crash.set_custom_key(AreaNumber, 3)",
+                                        "crash.set_custom_key(PlayerID, 1234567)",
+                                        "crash.set_custom_key(Nickname, Nick)"}));
 }
 
 }  // namespace
