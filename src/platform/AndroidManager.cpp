@@ -25,7 +25,8 @@ void AndroidManager::CallJavaFuncASync(const std::string& name,
   (void)bridge->call(androidJavaObject, name, params);  // a failure is dropped
 }
 
-void AndroidManager::CallStaticJar(const std::string& name, const std::vector<std::string>& params) {
+void AndroidManager::CallStaticJar(const std::string& name,
+                                   const std::vector<std::string>& params) {
   engine::services::NativeBridge* bridge = Bridge();
   if (!androidJavaClass || !bridge) return;
   (void)bridge->call_static(androidJavaClass, name, params);

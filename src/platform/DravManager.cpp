@@ -48,9 +48,8 @@ std::string DeviceTimeText(engine::DateTime serverTime) {
 
 bool DravManager::InitInstance() {
   g_live = this;
-  DravSDKProcesser::Initialize(
-      Bound(&DravManager::InitializeCallback),
-      Bound(&DravManager::OnCallbackInitializeError));
+  DravSDKProcesser::Initialize(Bound(&DravManager::InitializeCallback),
+                               Bound(&DravManager::OnCallbackInitializeError));
   return true;
 }
 
@@ -72,7 +71,8 @@ void DravManager::InitializeCallback() {
   p->GetPushToken(Bound(&DravManager::InitializePushToken));
   DataStorage::OPTION_ALRAM::SaveCurrentTimeZone();
   p->OnRequestFirebaseAuthEvent.remove(firebaseAuthConnection);
-  firebaseAuthConnection = p->OnRequestFirebaseAuthEvent.add(Bound(&DravManager::HandlerRequestFirebaseAuth));
+  firebaseAuthConnection =
+      p->OnRequestFirebaseAuthEvent.add(Bound(&DravManager::HandlerRequestFirebaseAuth));
 }
 
 void DravManager::OnCallbackInitializeError(DravProcessError) {
@@ -123,10 +123,8 @@ void DravManager::RequestLogin(DravLoginType eType, bool bAutoLogin, bool bCallL
   if (handedOver && bAutoLogin) return;
   // With a user handed over and bAutoLogin clear the sign-in runs as well; while that user
   // stays signed in it ends in ERROR_ALREADYLOGIN on the failure path.
-  p->Login(
-      eType,
-      Bound(&DravManager::OnCallbackSuccessLogin),
-      Bound(&DravManager::OnCallbackFailLogin));
+  p->Login(eType, Bound(&DravManager::OnCallbackSuccessLogin),
+           Bound(&DravManager::OnCallbackFailLogin));
 }
 
 void DravManager::SendLoginProtocol(
@@ -173,22 +171,20 @@ void DravManager::OnCallbackSuccessLogin(const DravSDKProcesser::FirebaseUser&) 
   DravSDKProcesser* p = sdk();
   if (!p) return;
   if (requestAttach) {
-    p->GetAuthToken(
-        true,
-        Bound(&DravManager::OnCallbackSuccessLinkToken),
-        Bound(&DravManager::OnCallbackFailLinkPlatform));
+    p->GetAuthToken(true, Bound(&DravManager::OnCallbackSuccessLinkToken),
+                    Bound(&DravManager::OnCallbackFailLinkPlatform));
   } else if (!loginProtocol) {
     SetCurrentLoginType(dravLoginType);
     OnLoginSuccessEvent.raise();
   } else {
-    p->GetAuthToken(
-        true,
-        Bound(&DravManager::OnCallbackSuccessLoginToken),
-        Bound(&DravManager::OnCallbackFailLogin));
+    p->GetAuthToken(true, Bound(&DravManager::OnCallbackSuccessLoginToken),
+                    Bound(&DravManager::OnCallbackFailLogin));
   }
 }
 
-void DravManager::OnCallbackSuccessLoginToken(const engine::Secret& token) { SendTokenLogin(token); }
+void DravManager::OnCallbackSuccessLoginToken(const engine::Secret& token) {
+  SendTokenLogin(token);
+}
 
 void DravManager::OnCallbackSuccessLinkToken(const engine::Secret&) {
   DravUi::Current().ShowLoading(false, true);
@@ -229,8 +225,7 @@ void DravManager::OnCallbackLoginSuccessProtocol(
       SetCrashlyticsLog(CrashlyticsString::Login);
       SetCrashlyticsKey(CrashlyticsString::UserName, account->NickName());
       SetCrashlyticsKey(CrashlyticsString::UserUID, std::to_string(account->PlayerID()));
-      SetCrashlyticsKey(CrashlyticsString::LoginPlatform,
-                        engine::enum_name(GetCurrentLoginType()));
+      SetCrashlyticsKey(CrashlyticsString::LoginPlatform, engine::enum_name(GetCurrentLoginType()));
       break;
     }
     case ResAccountLoginKind::ResAccountLogin_Ban: {
@@ -243,9 +238,7 @@ void DravManager::OnCallbackLoginSuccessProtocol(
     case ResAccountLoginKind::ResAccountLogin_Quitting: {
       const auto& q = static_cast<const ServerProtocol::ResAccountLogin_Quitting&>(*reply);
       ui.ShowMessageBox(
-          GuiManager::ELayerType::Front,
-          Bound(&DravManager::OnAnswerQuitting),
-          true, false,
+          GuiManager::ELayerType::Front, Bound(&DravManager::OnAnswerQuitting), true, false,
           {"ui_login_account_repair",
            Localize::TextOrKey("ui_login_account_repair_desc",
                                {DeviceTimeText(q.realquittime), "ui_login_account_repair",
@@ -254,9 +247,9 @@ void DravManager::OnCallbackLoginSuccessProtocol(
     }
     case ResAccountLoginKind::ResAccountLogin_ServerStop: {
       const auto& stop = static_cast<const ServerProtocol::ResAccountLogin_ServerStop&>(*reply);
-      ui.ShowQuitGame({"ui_login_inspection",
-                       Localize::TextOrKey("ui_login_inspection_desc",
-                                           {DeviceTimeText(stop.stopendplan)})});
+      ui.ShowQuitGame(
+          {"ui_login_inspection",
+           Localize::TextOrKey("ui_login_inspection_desc", {DeviceTimeText(stop.stopendplan)})});
       break;
     }
     default:
@@ -275,7 +268,8 @@ void DravManager::OnAnswerQuitting(bool yes) {
   // A guest has no provider token: the withdrawal goes with the guest id, then the guest logs
   // in again.
   if (GetCurrentLoginType() == DravLoginType::Guest) {
-    AccountManager::Instance()->Send_AccountCancelQuit(GameServer::GuestID().reveal(), "", Bound(&DravManager::SendGuestLogin));
+    AccountManager::Instance()->Send_AccountCancelQuit(GameServer::GuestID().reveal(), "",
+                                                       Bound(&DravManager::SendGuestLogin));
     return;
   }
   if (!p) return;

@@ -59,9 +59,10 @@ class DravManager : public Singleton::Data::SingletonData<DravManager> {
   void RequestLogin(DravLoginType eType, bool bAutoLogin, bool bCallLoginProtocol, bool bAttach);
   DravLoginType GetCurrentLoginType() const;
   void SetCurrentLoginType(DravLoginType type);
-  void SendLoginProtocol(bool bLoading, ServerProtocol::ReqAccountLogin request,
-                         std::function<void(std::shared_ptr<ServerProtocol::ResAccountLogin>)> onReply,
-                         std::function<void(int32_t)> onFail);
+  void SendLoginProtocol(
+      bool bLoading, ServerProtocol::ReqAccountLogin request,
+      std::function<void(std::shared_ptr<ServerProtocol::ResAccountLogin>)> onReply,
+      std::function<void(int32_t)> onFail);
 
   // Steps other parts of the login continue into.
   void OnCallbackSuccessLogin(const DRAVSDK::DravSDKProcesser::FirebaseUser& user);

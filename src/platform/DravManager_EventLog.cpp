@@ -5,15 +5,15 @@
 #include "platform/DravManager.h"
 #include "tables/registry/Common.h"
 
-using DRAVSDK::DravSDKProcesser;
 using DRAVSDK::DravEventLogType;
+using DRAVSDK::DravSDKProcesser;
 
 const std::vector<Shared<const TableData::TableData_Fbeventlog>>& DravManager::GetEventLog() const {
   return TableManager::GetFirebaseLog();
 }
 
-const TableData::TableData_Fbeventlog* DravManager::GetEventLog(DravEventLogType type,
-                                                               const std::string& typeValue) const {
+const TableData::TableData_Fbeventlog* DravManager::GetEventLog(
+    DravEventLogType type, const std::string& typeValue) const {
   return TableData::FindFBEventLog(GetEventLog(), engine::enum_name(type), typeValue);
 }
 
@@ -21,7 +21,8 @@ void DravManager::CheckEventLog(DravEventLogType type, const std::string& typeVa
                                 const std::string& addValue) {
   const TableData::TableData_Fbeventlog* row = GetEventLog(type, typeValue);
   if (!row) return;
-  SetEventLog(row->isSameKeyValue ? typeValue : TableData::FBEventLogKey(*row, typeValue), addValue);
+  SetEventLog(row->isSameKeyValue ? typeValue : TableData::FBEventLogKey(*row, typeValue),
+              addValue);
 }
 
 void DravManager::SetEventLog(const std::string& key, const std::string& value) {
@@ -119,7 +120,9 @@ void DravManager::Log_BuyProduct(const std::string& productid) {
   CheckEventLog(DravEventLogType::BUYPRODUCT, productid, "");
 }
 
-void DravManager::Log_AttendanceGuild() { CheckEventLog(DravEventLogType::ATTENDANCE_GUILD, "", ""); }
+void DravManager::Log_AttendanceGuild() {
+  CheckEventLog(DravEventLogType::ATTENDANCE_GUILD, "", "");
+}
 
 void DravManager::Log_Day7Event(int32_t number) {
   CheckEventLog(DravEventLogType::DAY7EVENTCOMPLETE, number >= 8 ? "all" : std::to_string(number),

@@ -52,7 +52,7 @@ void DravManager::SetAdPushString(bool enable, const std::string& topic) {
 // The sequences run on the SDK processer and touch no manager state, so a release of the
 // manager meanwhile leaves nothing dangling.
 engine::Sequence DravManager::CoSetGenericPush(bool enable, bool night,
-                                              std::function<void()> onComplete) {
+                                               std::function<void()> onComplete) {
   const std::string zone = GetPushOffsetTimeToString();
   auto step = [](bool subscribe, std::string topic) {
     DravSDKProcesser* p = DravSDKProcesser::Existing();

@@ -132,18 +132,18 @@ void DravSDKProcesser::InitFirebase(FinishCallback onSuccess, FailCallback onFai
     DravSDKProcesser* p = self.get();
     if (!p) return;
     if (!op.ok()) {
-      if (p->OnFirebaseInitFailEvent) p->OnFirebaseInitFailEvent(DravProcessError::ERROR_FIREBASEAPP);
+      if (p->OnFirebaseInitFailEvent)
+        p->OnFirebaseInitFailEvent(DravProcessError::ERROR_FIREBASEAPP);
       return;
     }
     engine::services::Services* s = p->Svc();
     if (s->analytics && s->device) s->analytics->set_user_id(s->device->unique_identifier());
     if (s->push) {
-      p->tokenConnection = s->push->token_received.add(
-          [self](const engine::Secret& token) {
-            if (DravSDKProcesser* q = self.get()) q->OnTokenReceived(token);
-          });
-      p->messageConnection = s->push->message_received.add(
-          [self](const engine::services::PushMessage& m) {
+      p->tokenConnection = s->push->token_received.add([self](const engine::Secret& token) {
+        if (DravSDKProcesser* q = self.get()) q->OnTokenReceived(token);
+      });
+      p->messageConnection =
+          s->push->message_received.add([self](const engine::services::PushMessage& m) {
             if (DravSDKProcesser* q = self.get()) q->OnMessageReceived(m);
           });
       s->push->set_token_registration_on_init(true);
@@ -191,7 +191,9 @@ void DravSDKProcesser::InitFacebookSign() {
     return;
   }
   // The game is paused while the SDK's screens hide it.
-  auto visibility = [](bool gameShown) { TimeManager::Instance()->SetTimeScale(gameShown ? 1.0f : 0.0f); };
+  auto visibility = [](bool gameShown) {
+    TimeManager::Instance()->SetTimeScale(gameShown ? 1.0f : 0.0f);
+  };
   s->facebook->init(visibility)->on_done([](const engine::services::AsyncOp<Done>& op) {
     engine::services::Services* s = engine::services::current();
     if (op.ok() && s && s->facebook && s->facebook->initialized()) s->facebook->activate_app();
@@ -452,8 +454,10 @@ Op<engine::Secret> DravSDKProcesser::GetPushNewToken() {
       return;
     }
     p->GetPushToken()->on_done([result](const engine::services::AsyncOp<engine::Secret>& op) {
-      if (op.ok()) result->succeed(op.value());
-      else result->fail(op.error());
+      if (op.ok())
+        result->succeed(op.value());
+      else
+        result->fail(op.error());
     });
   });
   return result;
@@ -473,8 +477,10 @@ void DravSDKProcesser::EventLog(const std::string& key, const std::string& value
   if (!isInitialized) return;
   engine::services::Services* s = Svc();
   if (!s || !s->analytics) return;
-  if (value.empty()) s->analytics->log_event(key);
-  else s->analytics->log_event(key, value, 1);
+  if (value.empty())
+    s->analytics->log_event(key);
+  else
+    s->analytics->log_event(key, value, 1);
 }
 
 void DravSDKProcesser::SetCrashlyticsLog(const std::string& text) {

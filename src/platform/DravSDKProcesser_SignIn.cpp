@@ -119,7 +119,8 @@ void DravSDKProcesser::RequestPlatformLogin(Credential credential, UserCallback 
   if (!HasSignIn(onFail)) return;
   OnRequestFirebaseAuthEvent.raise();
   engine::Ref<DravSDKProcesser> self(this);
-  Svc()->sign_in->sign_in_with_credential(std::move(credential))
+  Svc()
+      ->sign_in->sign_in_with_credential(std::move(credential))
       ->on_done([self, onSuccess, onFail](const AsyncOp<AuthUser>& op) {
         if (op.ok()) {
           if (DravSDKProcesser* p = self.get()) p->isLastedLink = false;
@@ -140,7 +141,8 @@ void DravSDKProcesser::RequestLinkPlatform(Credential credential, UserCallback o
   }
   engine::Ref<DravSDKProcesser> self(this);
   const std::string providerId = credential.provider_id;
-  Svc()->sign_in->link_with_credential(std::move(credential))
+  Svc()
+      ->sign_in->link_with_credential(std::move(credential))
       ->on_done([self, providerId, onSuccess, onFail, onException](const AsyncOp<AuthUser>& op) {
         if (!op.ok()) {
           if (onFail) onFail(DravProcessError::ERROR_ALREADYLINKPLATFORM);
@@ -155,7 +157,8 @@ void DravSDKProcesser::RequestLinkPlatform(Credential credential, UserCallback o
           }
         }
         const engine::Result<void> step =
-            record ? engine::Result<void>() : engine::Result<void>(engine::Error("no provider record"));
+            record ? engine::Result<void>()
+                   : engine::Result<void>(engine::Error("no provider record"));
         if (TaskException(step, onFail, DravProcessError::ERROR_LINKPLATFORM)) {
           if (onException) onException();
           return;
@@ -258,13 +261,15 @@ void DravSDKProcesser::StartApple(bool isLogin, UserCallback onSuccess, FailCall
   }
   engine::Ref<DravSDKProcesser> self(this);
   apple->login(GenerateNonce(raw.value()))
-      ->on_done([self, isLogin, rawNonce = raw.value(), onSuccess, onFail](
-                    const AsyncOp<AppleAnswer>& op) {
+      ->on_done([self, isLogin, rawNonce = raw.value(), onSuccess,
+                 onFail](const AsyncOp<AppleAnswer>& op) {
         DravSDKProcesser* p = self.get();
         if (!p) return;
         AppleAnswer answer;
-        if (op.ok()) answer = op.value();
-        else answer.error = op.error().message;
+        if (op.ok())
+          answer = op.value();
+        else
+          answer.error = op.error().message;
         p->OnAppleLoginCallback(isLogin, answer, rawNonce, onSuccess, onFail);
       });
 }
@@ -280,8 +285,10 @@ void DravSDKProcesser::OnAppleLoginCallback(bool isLogin, const AppleAnswer& ans
   c.provider_id = DefineDravSDK::Apple;
   c.id_token = answer.identity_token;
   c.raw_nonce = engine::Secret(rawNonce);
-  if (isLogin) RequestPlatformLogin(std::move(c), std::move(onSuccess), std::move(onFail));
-  else RequestLinkPlatform(std::move(c), std::move(onSuccess), std::move(onFail), [] {});
+  if (isLogin)
+    RequestPlatformLogin(std::move(c), std::move(onSuccess), std::move(onFail));
+  else
+    RequestLinkPlatform(std::move(c), std::move(onSuccess), std::move(onFail), [] {});
 }
 
 // ---- Link ----------------------------------------------------------------------------------

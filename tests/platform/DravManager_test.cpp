@@ -31,7 +31,8 @@ using ServerProtocol::ReqAccountLogin;
 namespace ALRAM = DataStorage::OPTION_ALRAM;
 
 constexpr const char* kNormalBody =
-    R"({"result":0,"token":"tok-5fQ9zR","basic":{"playerid":4242,"nickname":"Nick"},"language":"EN"})";
+    R"({"result":0,"token":"tok-5fQ9zR","basic":{"playerid":4242,"nickname":"Nick"},)"
+    R"("language":"EN"})";
 
 gametest::Reply Variant(const char* name, std::string body) {
   return gametest::Reply(200, std::move(body), {{name, "1"}});
@@ -336,7 +337,8 @@ TEST_F(DravManagerTest, AnsweringTheDeletionPendingBox) {
     StartSdk();
     local->set_user(google);
     game.answer(Area::Account, Action::Login,
-                Variant("ResAccountLogin_Quitting", R"({"result":0,"realquittime":"2030-05-06T07:08:00"})"));
+                Variant("ResAccountLogin_Quitting",
+                        R"({"result":0,"realquittime":"2030-05-06T07:08:00"})"));
     manager().RequestLogin(c.type, true, true, false);
     Run();
     ASSERT_EQ(ui.shown.size(), 1u);
@@ -365,7 +367,9 @@ TEST_F(DravManagerTest, AnsweringTheDeletionPendingBox) {
       }
     }
     EXPECT_EQ(events, c.eventsAfter);
-    if (!c.yes) EXPECT_EQ(local->log.count("google.sign_out"), 1);
+    if (!c.yes) {
+      EXPECT_EQ(local->log.count("google.sign_out"), 1);
+    }
   }
 }
 
@@ -442,7 +446,9 @@ TEST_F(DravManagerTest, GenericPushTopicsAndStoredChoices) {
     local->log.clear();
     // Subscribed before: both ordinary topics and a stale night topic of another zone.
     if (c.tokenFirst) {
-      for (const char* t : {"Always", "NoDawn-P09", "NoDawn-P01"}) DravSDKProcesser::Existing()->SubscribeTopic(true, t);
+      for (const char* t : {"Always", "NoDawn-P09", "NoDawn-P01"}) {
+        DravSDKProcesser::Existing()->SubscribeTopic(true, t);
+      }
       Run(3);
     }
     ALRAM::SavePushGenericNight(true, "NoDawn-P01");

@@ -102,7 +102,8 @@ TEST_F(ProcesserTest, TheTimeOutBoxOpensAfterFifteenUnscaledSecondsAlsoAfterAFai
     for (int i = 0; i < 14990; ++i) tick();
     EXPECT_TRUE(ui.shown.empty());
     for (int i = 0; i < 20; ++i) tick();
-    ASSERT_EQ(ui.Texts(), (Strings{"box:ui_localize_server_error_title|Fail Initialize SDK Service"}));
+    ASSERT_EQ(ui.Texts(),
+              (Strings{"box:ui_localize_server_error_title|Fail Initialize SDK Service"}));
     EXPECT_EQ(ui.shown[0].layer, GuiManager::ELayerType::MostFront);
     EXPECT_FALSE(ui.shown[0].yesNo);
     EXPECT_FALSE(ui.shown[0].bgExit);
@@ -273,7 +274,9 @@ TEST_F(ProcesserTest, EachProvidersLoginAndLinkOutcome) {
     for (const std::string& call : c.logLacks) EXPECT_FALSE(made(call)) << call;
     if (std::string(c.outcome).rfind("user:", 0) == 0) {
       // The anonymous sign-in leaves the flag as it was.
-      if (c.type != DravLoginType::Guest) EXPECT_EQ(p.IsLastedLink(), c.lastedLink);
+      if (c.type != DravLoginType::Guest) {
+        EXPECT_EQ(p.IsLastedLink(), c.lastedLink);
+      }
       EXPECT_GE(authRequests, 1);
     }
   }
@@ -337,11 +340,13 @@ TEST_F(ProcesserTest, ProviderRecordsAndIdTokens) {
   p.GetAuthToken(true, nullptr, token.fail());
   EXPECT_EQ(token.what, "fail:ERROR_NOTLOGIN");
 
-  local->set_user(AuthUser{"u2", false, "", {{"google.com", "g", "g@x"}, {"facebook.com", "f", "f@x"}}});
+  local->set_user(
+      AuthUser{"u2", false, "", {{"google.com", "g", "g@x"}, {"facebook.com", "f", "f@x"}}});
   EXPECT_EQ(p.GetLinkPlatformList(), (std::vector<DravLoginType>{DravLoginType::Google,
                                                                  DravLoginType::Facebook}));
-  EXPECT_EQ(p.GetLinkEmail(), (std::map<DravLoginType, std::string>{
-                                  {DravLoginType::Google, "g@x"}, {DravLoginType::Facebook, "f@x"}}));
+  EXPECT_EQ(p.GetLinkEmail(),
+            (std::map<DravLoginType, std::string>{{DravLoginType::Google, "g@x"},
+                                                  {DravLoginType::Facebook, "f@x"}}));
   EXPECT_TRUE(p.IsLinkPlatformVerifyEMail("facebook.com", "f@x"));
   EXPECT_FALSE(p.IsLinkPlatformVerifyEMail("facebook.com", "F@x"));
   EXPECT_FALSE(p.IsLinkPlatformVerifyEMail("apple.com", ""));

@@ -103,8 +103,8 @@ class PlatformWorld : public nettest::NetTest {
     local = std::make_unique<engine::services::LocalServices>(s);
     local->install();
     DravUi::Install(&ui);
-    secrets_ = {kGuestId, kPushToken, "id-token-", "google-id-", "google-code-",
-                "facebook-token-", "apple-identity-"};
+    secrets_ = {kGuestId,       kPushToken,        "id-token-",      "google-id-",
+                "google-code-", "facebook-token-", "apple-identity-"};
     events.clear();
     for (auto* e : {&DravManager::OnLoginStartEvent, &DravManager::OnLoginSuccessEvent,
                     &DravManager::OnLoginFailEvent}) {

@@ -94,17 +94,16 @@ class LocalServices::SignInImpl final : public SignIn {
   Op<AuthUser> link_with_credential(Credential c) override {
     s_.log.add("signin", "link_with_credential", Describe(c));
     s_.credentials_.push_back(c);
-    return s_.answer<AuthUser>("signin.link_with_credential",
-                               [this, id = c.provider_id]() -> Result<AuthUser> {
-                                 if (!s_.user_) return Error("no user signed in");
-                                 for (const auto& p : s_.user_->providers) {
-                                   if (p.provider_id == id) return Error("provider already linked");
-                                 }
-                                 s_.user_->anonymous = false;
-                                 s_.user_->providers.push_back(
-                                     {id, id + "-" + s_.user_->user_id, s_.email_of(id)});
-                                 return *s_.user_;
-                               });
+    return s_.answer<AuthUser>(
+        "signin.link_with_credential", [this, id = c.provider_id]() -> Result<AuthUser> {
+          if (!s_.user_) return Error("no user signed in");
+          for (const auto& p : s_.user_->providers) {
+            if (p.provider_id == id) return Error("provider already linked");
+          }
+          s_.user_->anonymous = false;
+          s_.user_->providers.push_back({id, id + "-" + s_.user_->user_id, s_.email_of(id)});
+          return *s_.user_;
+        });
   }
   Op<Secret> id_token(bool refresh) override {
     s_.log.add("signin", "id_token", {flag(refresh)});
@@ -187,20 +186,20 @@ class LocalServices::FacebookImpl final : public FacebookLogin {
     const bool cancelled = s_.cancels("facebook.login");
     const bool failing = s_.fails("facebook.login");
     // A failed or cancelled dialog is a result of its own, not a failed request.
-    return s_.answer<FacebookLoginResult>("facebook.login_result",
-                                          [this, cancelled, failing]() -> Result<FacebookLoginResult> {
-      FacebookLoginResult r;
-      if (cancelled) {
-        r.cancelled = true;
-      } else if (failing) {
-        r.error = "login failed";
-      } else {
-        s_.settings.facebook_logged_in = true;
-        s_.facebook_token_ = Secret("facebook-token-" + std::to_string(s_.next_token_++));
-        r.access_token = s_.facebook_token_;
-      }
-      return r;
-    });
+    return s_.answer<FacebookLoginResult>(
+        "facebook.login_result", [this, cancelled, failing]() -> Result<FacebookLoginResult> {
+          FacebookLoginResult r;
+          if (cancelled) {
+            r.cancelled = true;
+          } else if (failing) {
+            r.error = "login failed";
+          } else {
+            s_.settings.facebook_logged_in = true;
+            s_.facebook_token_ = Secret("facebook-token-" + std::to_string(s_.next_token_++));
+            r.access_token = s_.facebook_token_;
+          }
+          return r;
+        });
   }
   void log_out() override {
     s_.log.add("facebook", "log_out");
@@ -240,16 +239,16 @@ class LocalServices::PushImpl final : public Push {
   void set_token_registration_on_init(bool enabled) override {
     s_.log.add("push", "set_token_registration_on_init", {flag(enabled)});
     if (enabled && !s_.token_registration_ && !s_.settings.push_token.empty()) {
-      s_.later(s_.settings.push_token_delay_frames, [this] {
-        token_received.raise(Secret(s_.settings.push_token));
-      });
+      s_.later(s_.settings.push_token_delay_frames,
+               [this] { token_received.raise(Secret(s_.settings.push_token)); });
     }
     s_.token_registration_ = enabled;
   }
   Op<bool> request_permission() override {
     s_.log.add("push", "request_permission");
-    return s_.answer<bool>("push.request_permission",
-                           [this]() -> Result<bool> { return s_.settings.notifications_permitted; });
+    return s_.answer<bool>("push.request_permission", [this]() -> Result<bool> {
+      return s_.settings.notifications_permitted;
+    });
   }
   Op<Secret> get_token() override {
     s_.log.add("push", "get_token");
@@ -376,9 +375,11 @@ LocalServices::LocalServices(LocalServicesSettings s)
     user_ = user_from(settings.signed_in_user, settings.signed_in_anonymous,
                       settings.signed_in_providers);
   }
-  bundle_ = Services{sign_in_.get(), google_.get(), facebook_.get(),
-                     settings.apple_available ? apple_.get() : nullptr,
-                     push_.get(), analytics_.get(), crash_.get(), native_.get(), device_.get()};
+  bundle_ = Services{sign_in_.get(),  google_.get(),
+                     facebook_.get(), settings.apple_available ? apple_.get() : nullptr,
+                     push_.get(),     analytics_.get(),
+                     crash_.get(),    native_.get(),
+                     device_.get()};
   if (world_) hook_ = world_->add_phase_hook(Phase::Io, [this] { run_due(); });
 }
 

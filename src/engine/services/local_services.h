@@ -19,8 +19,8 @@
 
 #include "engine/base/ordered_map.h"
 #include "engine/base/result.h"
-#include "engine/io/json.h"
 #include "engine/io/fs.h"
+#include "engine/io/json.h"
 #include "engine/services/services.h"
 
 namespace engine {
@@ -31,26 +31,26 @@ namespace engine::services {
 
 using DelayMap = OrderedMap<std::string, int32_t>;
 
-#define ENGINE_FIELDS_LocalServicesSettings(F, W)                                              \
-  F(int32_t, delay_frames, 1)                                                                  \
-  F(DelayMap, delays, {})                                              \
-  F(std::vector<std::string>, failures, {})                                                    \
-  F(std::vector<std::string>, cancels, {})                                                     \
-  F(bool, dependencies_ok, true)                                                               \
-  F(std::string, signed_in_user, "")                                                           \
-  F(bool, signed_in_anonymous, false)                                                          \
-  F(std::vector<std::string>, signed_in_providers, {})                                         \
-  F(std::string, google_email, "player@google.local")                                          \
-  F(std::string, facebook_email, "player@facebook.local")                                      \
-  F(std::string, apple_email, "player@apple.local")                                            \
-  F(bool, facebook_initialized, false)                                                         \
-  F(bool, facebook_logged_in, false)                                                           \
-  F(bool, apple_available, true)                                                               \
-  F(std::string, push_token, "local-push-token")                                               \
-  F(int32_t, push_token_delay_frames, 2)                                                       \
-  F(bool, notifications_permitted, true)                                                       \
-  F(bool, crash_collection_enabled, true)                                                      \
-  F(std::string, device_id, "local-device")                                                    \
+#define ENGINE_FIELDS_LocalServicesSettings(F, W)         \
+  F(int32_t, delay_frames, 1)                             \
+  F(DelayMap, delays, {})                                 \
+  F(std::vector<std::string>, failures, {})               \
+  F(std::vector<std::string>, cancels, {})                \
+  F(bool, dependencies_ok, true)                          \
+  F(std::string, signed_in_user, "")                      \
+  F(bool, signed_in_anonymous, false)                     \
+  F(std::vector<std::string>, signed_in_providers, {})    \
+  F(std::string, google_email, "player@google.local")     \
+  F(std::string, facebook_email, "player@facebook.local") \
+  F(std::string, apple_email, "player@apple.local")       \
+  F(bool, facebook_initialized, false)                    \
+  F(bool, facebook_logged_in, false)                      \
+  F(bool, apple_available, true)                          \
+  F(std::string, push_token, "local-push-token")          \
+  F(int32_t, push_token_delay_frames, 2)                  \
+  F(bool, notifications_permitted, true)                  \
+  F(bool, crash_collection_enabled, true)                 \
+  F(std::string, device_id, "local-device")               \
   F(std::string, package_id, "local.client")
 struct LocalServicesSettings {
   ENGINE_FIELDS(LocalServicesSettings, ENGINE_FIELDS_LocalServicesSettings)
@@ -137,8 +137,10 @@ class LocalServices {
         return;
       }
       Result<T> r = make();
-      if (r.ok()) op->succeed(std::move(r).value());
-      else op->fail(r.error());
+      if (r.ok())
+        op->succeed(std::move(r).value());
+      else
+        op->fail(r.error());
     });
     return op;
   }

@@ -1,5 +1,3 @@
-#include "engine/services/local_services.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/device_clock.h"
+#include "engine/services/local_services.h"
 #include "engine/testing/harness.h"
 
 namespace engine::services {
@@ -32,11 +31,11 @@ class LocalServicesTest : public engine::testing::Harness {
 TEST_F(LocalServicesTest, AnswersInALaterFramesIoPhaseNeverInsideTheCall) {
   struct Case {
     const char* what;
-    int32_t delay;             // the call's delay setting
-    int frames_until_done;     // -1: never within 10 frames
+    int32_t delay;          // the call's delay setting
+    int frames_until_done;  // -1: never within 10 frames
   };
-  const Case cases[] = {{"default", 1, 1}, {"zero still waits a frame", 0, 1}, {"three", 3, 3},
-                        {"never", -1, -1}};
+  const Case cases[] = {
+      {"default", 1, 1}, {"zero still waits a frame", 0, 1}, {"three", 3, 3}, {"never", -1, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     local->settings.delays = {};
@@ -57,6 +56,23 @@ TEST_F(LocalServicesTest, AnswersInALaterFramesIoPhaseNeverInsideTheCall) {
       EXPECT_EQ(op->value().reveal(), "local-push-token");
     }
   }
+}
+
+engine::Sequence CoAwaitToken(Op<Secret> op, std::vector<std::string>* out) {
+  co_await engine::wait_for(op);
+  out->push_back(op->ok() ? op->value().reveal() : "failed");
+}
+
+TEST_F(LocalServicesTest, ASequenceWaitsForAnAnswer) {
+  local->settings.delays.insert_or_assign("push.get_token", 3);
+  std::vector<std::string> got;
+  auto* owner = world().create_object("owner")->add_component<engine::testing::Recorder>();
+  owner->start(CoAwaitToken(current()->push->get_token(), &got));
+  tick(2);
+  EXPECT_TRUE(got.empty());
+  tick();
+  // Completed in the I/O phase, resumed in the same frame's sequence pass.
+  EXPECT_EQ(got, (Strings{"local-push-token"}));
 }
 
 TEST_F(LocalServicesTest, ScriptedFailuresAndCancels) {
@@ -106,15 +122,14 @@ TEST_F(LocalServicesTest, SignInLinkAndTokensKeepTheUsersRecords) {
 }
 
 TEST_F(LocalServicesTest, TheLogMasksEveryToken) {
-  Credential c{"apple.com", Secret("identity-secret"), Secret("access-secret"), {},
-               Secret("nonce-secret")};
+  Credential c{
+      "apple.com", Secret("identity-secret"), Secret("access-secret"), {}, Secret("nonce-secret")};
   current()->sign_in->sign_in_with_credential(c);
   current()->analytics->log_event("stage_1_1", "1", 1);
   current()->crash_reports->set_custom_key("UserUID", "42");
   EXPECT_EQ(local->log.take(),
             (Strings{"signin.sign_in_with_credential(apple.com, ***, ***, , ***)",
-                     "analytics.log_event(stage_1_1, 1, 1)",
-                     "crash.set_custom_key(UserUID, 42)"}));
+                     "analytics.log_event(stage_1_1, 1, 1)", "crash.set_custom_key(UserUID, 42)"}));
   auto token = current()->push->get_token();
   tick();
   for (const auto& line : local->log.texts()) {
@@ -124,9 +139,11 @@ TEST_F(LocalServicesTest, TheLogMasksEveryToken) {
 
 TEST_F(LocalServicesTest, PushTokenIsAnnouncedAfterRegistrationAndTopicsFollowRequests) {
   std::vector<std::string> announced;
-  auto conn = current()->push->token_received.add(
+  engine::ScopedConnection conn = current()->push->token_received.add_scoped(
       [&](const Secret& s) { announced.push_back(s.reveal()); });
-  tick(); tick(); tick();
+  tick();
+  tick();
+  tick();
   EXPECT_TRUE(announced.empty());  // not before registration is on
   current()->push->set_token_registration_on_init(true);
   tick();
