@@ -43,10 +43,11 @@ class DravManagerTest : public PlatformWorld {
   void SetUp() override {
     PlatformWorld::SetUp();
     game.answer(Area::Account, Action::Login, Variant("ResAccountLogin_Normal", kNormalBody));
-    texts_ = {{"login_fail_desc", "code {0}"},
-              {"ui_login_account_block_desc", "{0} until {1}"},
-              {"ui_login_account_repair_desc", "{0}/{1}/{2}"},
-              {"ui_login_inspection_desc", "until {0}"},
+    // The test language service fills "<%n%>" with parameter n, counted from 1.
+    texts_ = {{"login_fail_desc", "code <%1%>"},
+              {"ui_login_account_block_desc", "<%1%> until <%2%>"},
+              {"ui_login_account_repair_desc", "<%1%>/<%2%>/<%3%>"},
+              {"ui_login_inspection_desc", "until <%1%>"},
               {"BAN_CHEAT", "cheating"}};
   }
 

@@ -65,6 +65,13 @@ class Camera : public Component {
  public:
   int depth = 0;
   bool clear = false;
+  bool orthographic = true;
+  // Half the height of the view in world units, for an orthographic camera.
+  float ortho_size = 5.0f;
+
+  // The first enabled camera, in creation order, on an active object tagged "MainCamera"; none
+  // when there is none. Looked up afresh on every call.
+  static Camera* main();
 };
 
 class Canvas : public Component {
