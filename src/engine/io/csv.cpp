@@ -1,11 +1,22 @@
 #include "engine/io/csv.h"
 
+#include <array>
+
 namespace engine::csv {
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 bool is_break(char c) { return c == '\r' || c == '\n'; }
+
+// The bytes that end an unquoted cell: the separator and the two line-break characters.
+constexpr auto kCellEnds = [] {
+  std::array<bool, 256> ends{};
+  ends[static_cast<unsigned char>(',')] = true;
+  ends[static_cast<unsigned char>('\r')] = true;
+  ends[static_cast<unsigned char>('\n')] = true;
+  return ends;
+}();
 
 // Line breaks in s, counting CRLF and LFCR pairs once.
 size_t count_breaks(std::string_view s) {
@@ -44,11 +55,18 @@ bool Reader::next() {
   if (pos_ >= text_.size()) return false;
 
   record_line_ = pos_line_;
+  const unsigned char* const data = reinterpret_cast<const unsigned char*>(text_.data());
+  const size_t size = text_.size();
   for (;;) {
-    if (pos_ < text_.size() && text_[pos_] == '"') {
+    if (pos_ < size && data[pos_] == '"') {
       read_quoted_cell();
     } else {
-      read_plain_cell();
+      // An unquoted cell runs to the next separator or line break.
+      const size_t start = pos_;
+      size_t p = pos_;
+      while (p < size && !kCellEnds[data[p]]) ++p;
+      pos_ = p;
+      cells_.push_back({false, start, p - start});
     }
     // pos_ is now at a comma, a line break or the end.
     if (pos_ < text_.size() && text_[pos_] == ',') {
@@ -61,12 +79,6 @@ bool Reader::next() {
     }
     return true;
   }
-}
-
-void Reader::read_plain_cell() {
-  const size_t start = pos_;
-  while (pos_ < text_.size() && text_[pos_] != ',' && !is_break(text_[pos_])) ++pos_;
-  cells_.push_back({false, start, pos_ - start});
 }
 
 void Reader::read_quoted_cell() {

@@ -58,7 +58,6 @@ class Reader {
   };
 
   size_t break_at(size_t p) const;
-  void read_plain_cell();
   void read_quoted_cell();
 
   std::string_view text_;
