@@ -22,6 +22,8 @@ class NoCSVTableSource final : public CSVTableSource {
   void RemoveBankRows(const std::string&) override {}
 };
 
+thread_local CSVTableReader::Prefetched* tPrefetched = nullptr;
+
 std::shared_ptr<CSVTableSource>& SourceSlot() {
   static std::shared_ptr<CSVTableSource> source = std::make_shared<NoCSVTableSource>();
   return source;
@@ -108,6 +110,13 @@ engine::Result<void> CSVTableReader::Reader::ReadFrom(std::string_view file, boo
 
   // A text that starts with the key column is the table itself.
   if (engine::starts_with(file, "Index,")) return ReadText(file, func, columns);
+
+  // A table fetched ahead by the parallel group load, on this thread: the source was asked for it
+  // as below, on the loading thread.
+  if (tPrefetched && !resources) {
+    if (!tPrefetched->text) return Fail(kSourceMissing);
+    return ReadText(*tPrefetched->text, func, columns);
+  }
 
   // Held for the whole read, so that a callback replacing the source cannot pull it away.
   const std::shared_ptr<CSVTableSource> held = SourceSlot();
@@ -371,8 +380,29 @@ engine::Result<void> CSVTableReader::Read(std::string_view file, const RowCallba
   Reader reader;
   engine::Result<void> read = reader.Read(file, func, resources, columns);
   // Only the first failure of the process is shown; later ones leave it.
-  if (!read && mTraceMessage.empty()) mTraceMessage = reader.TraceMessage();
+  if (!read) KeepReadTrace(reader.TraceMessage());
   return read;
+}
+
+void CSVTableReader::KeepReadTrace(std::string trace) {
+  if (tPrefetched) {
+    tPrefetched->trace = std::move(trace);
+  } else if (mTraceMessage.empty()) {
+    mTraceMessage = std::move(trace);
+  }
+}
+
+bool CSVTableReader::Prefetch(std::string_view file, Prefetched& out) {
+  const std::shared_ptr<CSVTableSource> held = SourceSlot();
+  if (!held->IsBuiltinBalance()) return false;
+  out.text = held->LoadBalanceText(WithoutExtension(std::string(file)));
+  return true;
+}
+
+void CSVTableReader::SetPrefetched(Prefetched* prefetched) { tPrefetched = prefetched; }
+
+void CSVTableReader::KeepTrace(const std::string& trace) {
+  if (mTraceMessage.empty()) mTraceMessage = trace;
 }
 
 engine::Result<void> CSVTableReader::ReadColumns(std::string_view file,
@@ -380,7 +410,7 @@ engine::Result<void> CSVTableReader::ReadColumns(std::string_view file,
                                                  const ColumnRowCallback& func, bool resources) {
   Reader reader;
   engine::Result<void> read = reader.ReadColumns(file, columns, func, resources);
-  if (!read && mTraceMessage.empty()) mTraceMessage = reader.TraceMessage();
+  if (!read) KeepReadTrace(reader.TraceMessage());
   return read;
 }
 

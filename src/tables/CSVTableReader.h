@@ -153,6 +153,22 @@ class CSVTableReader {
                                           std::span<const std::string> columns,
                                           const ColumnRowCallback& func, bool resources = false);
 
+  // A table text fetched ahead of its read on another thread (the parallel group load). While
+  // one is set on a thread, a table read there from the balance tables (neither a text given
+  // directly nor a resource) takes its text instead of asking the source, and a failed read keeps
+  // its trace text in it instead of the process's.
+  struct Prefetched {
+    std::optional<std::string> text;  // none: the source holds no such table
+    std::string trace;                // the trace text of the read when it failed
+  };
+  // Asks the source for a balance table's text as its read would; false, fetching nothing, when
+  // the source does not read the built-in balance tables (the bank is read in place).
+  static bool Prefetch(std::string_view file, Prefetched& out);
+  // Sets the prefetched table the current thread's reads take (nullptr: none).
+  static void SetPrefetched(Prefetched* prefetched);
+  // Keeps a trace text as the process's, as a failed read does: only when none is kept yet.
+  static void KeepTrace(const std::string& trace);
+
   static void SetPath(std::optional<std::string> path);
 
   // The location of the first table failure of the process; empty until a table fails.
@@ -163,6 +179,10 @@ class CSVTableReader {
   static CSVTableSource& Source();
 
  private:
+  // Keeps a failed read's trace: in the thread's prefetched table when there is one, else as the
+  // process's when none is kept yet.
+  static void KeepReadTrace(std::string trace);
+
   static inline std::string mTraceMessage;
 };
 
