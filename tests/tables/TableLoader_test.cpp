@@ -48,6 +48,7 @@ using TableData::SampleEnhanceTable;
 using TableData::SampleFloorFireTable;
 using TableData::SampleOptionTable;
 using tables_test::ScopedFakeSource;
+using tables_test::ScopedLoadThreads;
 using tables_test::Trace;
 
 static_assert(TableData::IsRowName("WorldArenaTier2", "Worldarenatier2"));
@@ -344,19 +345,6 @@ TEST(TableLoaderTest, TextEdgesReadByPosition) {
   EXPECT_EQ((*table)->List[0]->NameN_Key, (std::vector<std::string>{"a\r\nb", "x\"y"}));
 }
 
-// Restores the load's thread count when a test ends.
-class ScopedLoadThreads {
- public:
-  explicit ScopedLoadThreads(size_t threads) : saved_(TableData::TableLoadThreads()) {
-    TableData::SetTableLoadThreads(threads);
-  }
-  ~ScopedLoadThreads() { TableData::SetTableLoadThreads(saved_); }
-  ScopedLoadThreads(const ScopedLoadThreads&) = delete;
-  ScopedLoadThreads& operator=(const ScopedLoadThreads&) = delete;
-
- private:
-  size_t saved_;
-};
 
 // Built-in tables load on a pool of threads with the outcome of the load one after another: the
 // same rows, the same first failure in list order with its trace, the texts asked for in list
