@@ -318,28 +318,30 @@ bool CSVTableReader::Reader::GetText(size_t k, std::string& out) {
   return true;
 }
 
-bool CSVTableReader::Reader::GetInt(size_t k, int32_t& out) {
-  const std::string_view* cell = PositionalCell(k);
-  if (!cell) return false;
-  if (cell->empty()) {
-    out = 0;
-    return true;
-  }
-  if (PlainInteger<int32_t, 9>(*cell, out)) return true;
-  const std::optional<int32_t> value = engine::parse_int32(*cell);
+// The general parser's answer for a cell, an empty one failing unless it reads as zero.
+template <class T>
+bool CSVTableReader::Reader::TakeParsed(std::string_view cell,
+                                        std::optional<T> (*parse)(std::string_view), T& out,
+                                        bool emptyIsZero) {
+  const std::optional<T> value = cell.empty() ? (emptyIsZero ? std::optional<T>(T{}) : std::nullopt)
+                                              : parse(cell);
   if (!value) return FailCell(kBadCell);
   out = *value;
   return true;
 }
 
+bool CSVTableReader::Reader::GetInt(size_t k, int32_t& out) {
+  const std::string_view* cell = PositionalCell(k);
+  if (!cell) return false;
+  return PlainInteger<int32_t, 9>(*cell, out) ||
+         TakeParsed<int32_t>(*cell, &engine::parse_int32, out, true);
+}
+
 bool CSVTableReader::Reader::GetLong(size_t k, int64_t& out) {
   const std::string_view* cell = PositionalCell(k);
   if (!cell) return false;
-  if (PlainInteger<int64_t, 18>(*cell, out)) return true;
-  const std::optional<int64_t> value = cell->empty() ? std::nullopt : engine::parse_int64(*cell);
-  if (!value) return FailCell(kBadCell);
-  out = *value;
-  return true;
+  return PlainInteger<int64_t, 18>(*cell, out) ||
+         TakeParsed<int64_t>(*cell, &engine::parse_int64, out, false);
 }
 
 bool CSVTableReader::Reader::GetFloat(size_t k, float& out) {
@@ -347,19 +349,13 @@ bool CSVTableReader::Reader::GetFloat(size_t k, float& out) {
   if (!cell) return false;
   bool ok = false;
   if (PlainFloat(*cell, out, ok)) return ok || FailCell(kBadCell);
-  const std::optional<float> value = cell->empty() ? std::nullopt : engine::parse_float(*cell);
-  if (!value) return FailCell(kBadCell);
-  out = *value;
-  return true;
+  return TakeParsed<float>(*cell, &engine::parse_float, out, false);
 }
 
 bool CSVTableReader::Reader::GetBool(size_t k, bool& out) {
   const std::string_view* cell = PositionalCell(k);
   if (!cell) return false;
-  const std::optional<bool> value = cell->empty() ? std::nullopt : engine::parse_bool(*cell);
-  if (!value) return FailCell(kBadCell);
-  out = *value;
-  return true;
+  return TakeParsed<bool>(*cell, &engine::parse_bool, out, false);
 }
 
 std::string CSVTableReader::Reader::TraceMessage() const {

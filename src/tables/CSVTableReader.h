@@ -119,6 +119,9 @@ class CSVTableReader {
     // failed getter of the row.
     const std::string_view* PositionalCell(size_t k);
     bool FailCell(int code);
+    template <class T>
+    bool TakeParsed(std::string_view cell, std::optional<T> (*parse)(std::string_view), T& out,
+                    bool emptyIsZero);
     // Names the column last read by position in ColName.
     void SyncColumnName();
 
