@@ -3,7 +3,8 @@
 // (a copy of the file's bytes) and finds every line and cell boundary in it; loading the whole
 // table group through the real reader and loaders; and building the registry from the loaded
 // group. Each run times all three; the counters are the best run of each, in milliseconds, with
-// the load as a multiple of the floor.
+// the load as a multiple of the floor. The argument is the load's thread count (1: one table
+// after another).
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "support/GeneratedTables.h"
+#include "tables/TableGroup.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -64,6 +66,8 @@ double Millis(Clock::time_point from, Clock::time_point to) {
 }
 
 void BM_TableWork(benchmark::State& state) {
+  const size_t savedThreads = TableData::TableLoadThreads();
+  TableData::SetTableLoadThreads(static_cast<size_t>(state.range(0)));
   const registrytest::GeneratedTables& set = FullSet();
   const registrytest::GeneratedTables tinySet = registrytest::GenerateTables(1);
   std::vector<const std::string*> texts;
@@ -120,6 +124,7 @@ void BM_TableWork(benchmark::State& state) {
   if (auto tiny = registrytest::LoadGeneratedTables(tinySet); tiny.ok()) {
     static_cast<void>(TableManager::Init(*tiny));
   }
+  TableData::SetTableLoadThreads(savedThreads);
   state.counters["floor_ms"] = floorBest;
   state.counters["load_ms"] = loadBest;
   state.counters["load_x_floor"] = loadBest / floorBest;
@@ -130,6 +135,12 @@ void BM_TableWork(benchmark::State& state) {
   state.counters["boundaries"] = static_cast<double>(boundaries);
 }
 
-BENCHMARK(BM_TableWork)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(12);
+BENCHMARK(BM_TableWork)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(12);
 
 }  // namespace
