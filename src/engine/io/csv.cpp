@@ -1,6 +1,9 @@
 #include "engine/io/csv.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace engine::csv {
 namespace {
@@ -28,6 +31,28 @@ size_t count_breaks(std::string_view s) {
     if (i + 1 < s.size() && is_break(s[i + 1]) && s[i + 1] != c) ++i;
   }
   return n;
+}
+
+// The position of the first byte from p on that ends an unquoted cell, or size when none does.
+// Eight bytes at a time: a byte equal to one of the three is found as a zero byte of the word
+// xor-ed with that byte in every lane.
+size_t plain_cell_end(const unsigned char* data, size_t p, size_t size) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kHighs = 0x8080808080808080ULL;
+    auto zero_bytes = [](uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+    while (p + 8 <= size) {
+      uint64_t word;
+      std::memcpy(&word, data + p, 8);
+      const uint64_t hits = zero_bytes(word ^ (kOnes * ',')) | zero_bytes(word ^ (kOnes * '\n')) |
+                            zero_bytes(word ^ (kOnes * '\r'));
+      // The lowest flagged lane is exact (flags above a true zero byte may be false).
+      if (hits) return p + static_cast<size_t>(std::countr_zero(hits) / 8);
+      p += 8;
+    }
+  }
+  while (p < size && !kCellEnds[data[p]]) ++p;
+  return p;
 }
 
 }  // namespace
@@ -63,10 +88,8 @@ bool Reader::next() {
     } else {
       // An unquoted cell runs to the next separator or line break.
       const size_t start = pos_;
-      size_t p = pos_;
-      while (p < size && !kCellEnds[data[p]]) ++p;
-      pos_ = p;
-      cells_.push_back({false, start, p - start});
+      pos_ = plain_cell_end(data, pos_, size);
+      cells_.push_back({false, start, pos_ - start});
     }
     // pos_ is now at a comma, a line break or the end.
     if (pos_ < text_.size() && text_[pos_] == ',') {
