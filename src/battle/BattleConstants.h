@@ -273,4 +273,7 @@ inline constexpr int32_t PARTICLE_UI_POOL_NAME = 23;
 inline constexpr int32_t WORLD_UI_POOL_NAME = 24;
 inline constexpr int32_t TOOLTIP_UI_POOL_NAME = 25;
 
+// The time limit of every mode without a configured one, in seconds.
+inline constexpr float BATTLE_TIME_LIMIT_DEFAULT = 90.0f;
+
 }  // namespace Battle::Constants

@@ -2,10 +2,13 @@
 
 #include "account/AccountServices.h"
 #include "battle/CharacterStat.h"
+#include "battle/presentation/ScreenEffectManager.h"
+#include "boot/ClientInGameServices.h"
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/loading/LoadTaskManager.h"
 #include "core/GameRestart.h"
+#include "core/ResourceManager.h"
 #include "engine/core/world.h"
 #include "localization/LocalizeManager.h"
 #include "ui/popups/LoadingPopup.h"
@@ -20,7 +23,14 @@ void Install() {
   AccountServices::Install();
   Battle::InstallCharacterStatServices();
   GuiServices::Install();
+  ScreenEffectManager::InstallShakeHandler();
   LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
+  // The named pools hang under the game manager's object, and go with it on a restart.
+  ResourceManager::PoolRoot = []() -> engine::SceneObject* {
+    return GameManager::IsQuitting() ? nullptr : &GameManager::Instance()->object();
+  };
+  static ClientInGameServices inGame;
+  InGameServices::Installed = &inGame;
   // Every window is hidden and every cached one destroyed when a batch of load tasks begins. The
   // window manager lives below the load pipeline, so the subscription is made here; a manager
   // that does not exist yet has nothing to hide.

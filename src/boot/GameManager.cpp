@@ -8,6 +8,7 @@
 #include "boot/ReStart.h"
 #include "tables/BalanceManager.h"
 #include "tables/CSVReader.h"
+#include "engine/core/presentation.h"
 #include "engine/core/world.h"
 
 void GameManager::AwakeInstance() {
@@ -23,6 +24,13 @@ void GameManager::AwakeInstance() {
 }
 
 void GameManager::on_enable() { Singleton::AbleInstance::isAble = true; }
+
+void GameManager::SetActiveAllCamerasForBattleSimulation(bool _bActive, bool /*_bFasten*/,
+                                                         bool /*_bEffectFrontCanvas*/) {
+  ALL_CAMERA_DISENABLED = !_bActive;
+  engine::presentation().set_enabled(_bActive);
+  if (!IsQuitting()) Instance()->OnCemeraSetActive.raise(_bActive);
+}
 
 int GameManager::CurrentTargetFrameRate() const {
   return object().world().application().target_frame_rate();

@@ -17,6 +17,12 @@ class GameManager : public Singleton::Component::SingletonComponent<GameManager>
   engine::Signal<bool> OnCemeraSetActive;
 
   int CurrentTargetFrameRate() const;
+  // Switches presentation for a battle simulated without display: ALL_CAMERA_DISENABLED becomes
+  // the opposite of _bActive, the layer's presentation switch follows, and OnCemeraSetActive is
+  // raised. The canvases and cameras themselves stay as they are for now (_bFasten and
+  // _bEffectFrontCanvas are kept for their switching).
+  static void SetActiveAllCamerasForBattleSimulation(bool _bActive, bool _bFasten,
+                                                     bool _bEffectFrontCanvas);
   // Adds a restart component to this object when it has none.
   void DoRestart();
   // The back key, once per press: ignored while a load runs, in the scene "Logo" and while a

@@ -16,6 +16,16 @@ std::function<bool()>& EnglishCheck() {
   return check;
 }
 
+ApplyTarget& InstalledApply() {
+  static ApplyTarget apply;
+  return apply;
+}
+
+FontLookup& InstalledFonts() {
+  static FontLookup fonts;
+  return fonts;
+}
+
 }  // namespace
 
 void SetLookup(Lookup lookup) { Installed() = std::move(lookup); }
@@ -36,6 +46,23 @@ void SetEnglishCheck(std::function<bool()> check) { EnglishCheck() = std::move(c
 bool IsEnglish() {
   const std::function<bool()>& check = EnglishCheck();
   return check ? check() : true;
+}
+
+void SetApplyToTarget(ApplyTarget apply) { InstalledApply() = std::move(apply); }
+
+bool ApplyToTarget(engine::ui::Text& target, std::string_view key,
+                   const std::vector<std::string>& params) {
+  const ApplyTarget& apply = InstalledApply();
+  if (!apply) return false;
+  apply(target, key, params);
+  return true;
+}
+
+void SetFontLookup(FontLookup lookup) { InstalledFonts() = std::move(lookup); }
+
+engine::ui::Font* GetFont(FontSymbol symbol) {
+  const FontLookup& fonts = InstalledFonts();
+  return fonts ? fonts(symbol) : nullptr;
 }
 
 }  // namespace Localize

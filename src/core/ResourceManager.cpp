@@ -28,3 +28,23 @@ bool ResourceManager::CheckResourceName(std::string_view filename) {
 std::string ResourceManager::ResourcePathOf(ResourceType type, std::string_view filename) {
   return std::string(ResourcePath::GetPath(type)) + std::string(filename);
 }
+
+void ResourceManager::InitPool(AssetBundleType type, std::string_view poolName, int32_t size,
+                               SG::PoolInflationType inflation) {
+  if (poolDict.contains(poolName)) return;
+  engine::Ref<engine::TemplateAsset> prefab =
+      LoadAsset<engine::TemplateAsset>(type, poolName, {"prefab"});
+  if (!prefab) return;
+  engine::SceneObject* root = PoolRoot ? PoolRoot() : nullptr;
+  poolDict.emplace(std::string(poolName), std::make_unique<SG::Pool>(std::string(poolName),
+                                                                     prefab.get(), root, size,
+                                                                     inflation));
+}
+
+void ResourceManager::ReturnObjectToPool(engine::SceneObject* go) {
+  if (!go) return;
+  auto* marker = go->get_component<SG::PoolObject>();
+  if (!marker) return;
+  auto it = poolDict.find(marker->poolName);
+  if (it != poolDict.end()) it->second->ReturnObjectToPool(marker);
+}

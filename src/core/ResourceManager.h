@@ -3,9 +3,14 @@
 // bundles (through the asset-bundle manager), two from the resources built into the client.
 // During a restart, when scene-object singletons may not be reached, a bundle load quietly
 // answers none (or, asynchronously, does nothing) instead of failing.
+//
+// It also keeps the named pools (SG::Pool) by pool name, their holders under the pool root: the
+// game manager's object, which start-up installs (PoolRoot); the pools go on a release.
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,12 +18,16 @@
 
 #include "core/AssetBundleType.h"
 #include "core/AssetBundleManager.h"
+#include "core/SGPool.h"
 #include "core/Singleton.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/resources.h"
+#include "engine/assets/templates.h"
 #include "engine/base/enum.h"
 #include "engine/base/log.h"
 #include "engine/core/component.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
 #include "engine/core/sequence.h"
 
 // The kinds of built-in resources, each with its folder prefix (ResourcePath::GetPath).
@@ -51,6 +60,17 @@ class ResourceManager : public Singleton::Data::SingletonData<ResourceManager> {
     if (AssetBundleManager::IsQuitting()) return {};
     return AssetBundleManager::Instance()->LoadAsset<T>(type, filename, arg);
   }
+
+  // Releases an asset its reader is done with: the handle is emptied and the release counted.
+  // The asset object itself belongs to its bundle and goes when the bundle is unloaded.
+  template <class T>
+  void UnloadAsset(engine::Ref<T>& asset) {
+    if (!asset) return;
+    ++releasedAssetCount;
+    asset = engine::Ref<T>();
+  }
+  // How many assets UnloadAsset has released.
+  int32_t releasedAssetCount = 0;
 
   // Starts on _parent the asset-bundle manager's load over frames, which looks the asset up by
   // filename alone and calls resultFunc once with it or none. While the manager may not be
@@ -93,6 +113,43 @@ class ResourceManager : public Singleton::Data::SingletonData<ResourceManager> {
     }
     while (!request->done()) co_await engine::next_frame();
     if (resultFunc) resultFunc(request->template asset_as<T>());
+  }
+
+  // The object the named pools' holders hang under: the game manager's, installed by
+  // start-up. Without it (or when it answers nullptr) the holders are roots of the scene.
+  static inline std::function<engine::SceneObject*()> PoolRoot;
+
+  std::map<std::string, std::unique_ptr<SG::Pool>, std::less<>> poolDict;
+
+  // When no pool of the name exists: loads the asset template of that name from the type's
+  // bundle and makes the pool with size as its initial count; no pool when there is no template.
+  void InitPool(AssetBundleType type, std::string_view poolName, int32_t size,
+                SG::PoolInflationType inflation);
+
+  // An object of the named pool (made first with InitPool(type, name, autoCreate, INCREMENT)
+  // when missing), as its component T; nullptr without a pool.
+  template <class T>
+  T* GetObjectFromPool(AssetBundleType _assetBundleType, std::string_view poolName,
+                       bool autoActive, int32_t autoCreate) {
+    if (!poolDict.contains(poolName)) {
+      InitPool(_assetBundleType, poolName, autoCreate, SG::PoolInflationType::INCREMENT);
+    }
+    auto it = poolDict.find(poolName);
+    if (it == poolDict.end()) return nullptr;
+    return it->second->template NextAvailableObject<T>(autoActive);
+  }
+
+  // Back to the pool its SG::PoolObject marker names; nothing for an object without marker or of
+  // an unknown pool.
+  void ReturnObjectToPool(engine::SceneObject* go);
+  void ReturnTransformToPool(engine::Transform* t) {
+    if (t) ReturnObjectToPool(&t->object());
+  }
+
+  // The inherited release, then the named pools go.
+  void ReleaseSingleton() override {
+    SingletonData<ResourceManager>::ReleaseSingleton();
+    poolDict.clear();
   }
 
  protected:

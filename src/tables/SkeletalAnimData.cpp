@@ -16,7 +16,7 @@ void SkeletalAnimData::Init() {
 
 void SkeletalAnimData::LoadAddSkelectonData(std::string_view strData) {
   if (strData.empty()) return;
-  SkeletonDataAsset asset = ResourceManager::Instance()->LoadAsset<engine::TextAsset>(
+  SkeletonDataAsset asset = ResourceManager::Instance()->LoadAsset<engine::anim::SkeletonDataAsset>(
       AssetBundleType::SkelectonData, strData, {"asset"});
   if (!asset) return;
   data.insert_or_assign(engine::to_lower_ascii(strData), asset);

@@ -2,19 +2,20 @@
 // The cache of skeleton data assets, keyed by the skeleton data name in lower case. After login
 // it is filled with the skeleton of every unit that names one, so that battles find them loaded.
 //
-// The client has no skeletal-animation runtime: a skeleton data asset is the loaded asset of that
-// name from the skeleton data bundle, handed out as the handle the resource manager gives. There
-// is nothing to build from it, so loading is all that happens.
+// A skeleton data asset is the parsed skeleton (engine/anim) of that name from the skeleton data
+// bundle, handed out as the handle the resource manager gives; an entry that is no skeleton loads
+// as none.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/skeleton_data.h"
 #include "engine/assets/asset.h"
 #include "engine/base/ordered_map.h"
 
 // A loaded skeleton data asset; reads missing once its bundle is unloaded.
-using SkeletonDataAsset = engine::Ref<engine::TextAsset>;
+using SkeletonDataAsset = engine::Ref<engine::anim::SkeletonDataAsset>;
 
 class SkeletalAnimData {
  public:

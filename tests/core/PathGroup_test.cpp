@@ -11,28 +11,17 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/resources.h"
 #include "engine/io/paths.h"
-#include "support/SingletonWorld.h"
-#include "support/TempPaths.h"
+#include "support/PathsWorld.h"
 
 namespace {
 
 // A world with temporary folders, where the test ships the map-data bundle.
-class PathGroupTest : public testsupport::SingletonWorld {
+class PathGroupTest : public testsupport::PathsWorld {
  protected:
-  void SetUp() override {
-    SingletonWorld::SetUp();
-    temp_.emplace();
-  }
-  void TearDown() override {
-    SingletonWorld::TearDown();
-    temp_.reset();
-  }
   void MapBundle(const std::vector<engine::BundleFile>& files) {
     ASSERT_TRUE(
-        engine::pack_bundle(temp_->paths().shipped / "AssetBundle" / "mapdata.pak", files).ok());
+        engine::pack_bundle(paths().shipped / "AssetBundle" / "mapdata.pak", files).ok());
   }
-
-  std::optional<testsupport::TempPaths> temp_;
 };
 
 constexpr const char* kTypes = "int,float,float,float\n";

@@ -44,3 +44,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
+
+namespace {
+
+// Both ends of every rejected range are rejected, the units just outside them are not.
+TEST(NameRuleRanges, EveryRangeEdge) {
+  struct Range {
+    char16_t first, last;
+  };
+  const Range ranges[] = {
+      {0x0000, 0x002F}, {0x003A, 0x0040}, {0x005B, 0x0060}, {0x007B, 0x00BF}, {0x1100, 0x11F9},
+      {0x3131, 0x318E}, {0x200C, 0x303F}, {0x3200, 0x33FF}, {0xA4F8, 0xABFF}, {0xD7B0, 0xF8FF},
+      {0xFB00, 0xFB06}, {0xFEFF, 0xFF0F}, {0xFF1A, 0xFF20}, {0xFF3B, 0xFF40}, {0xFF5B, 0xFF65},
+      {0xFFE2, 0xFFFF},
+  };
+  for (const Range& r : ranges) {
+    SCOPED_TRACE(static_cast<int>(r.first));
+    EXPECT_TRUE(RegularExpression::IsRejectedUnit(r.first));
+    EXPECT_TRUE(RegularExpression::IsRejectedUnit(r.last));
+    if (r.first > 0) EXPECT_FALSE(RegularExpression::IsRejectedUnit(r.first - 1));
+    if (r.last < 0xFFFF) EXPECT_FALSE(RegularExpression::IsRejectedUnit(r.last + 1));
+  }
+}
+
+}  // namespace

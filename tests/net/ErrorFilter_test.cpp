@@ -129,7 +129,7 @@ TEST_F(ErrorFilter, AnOldClientIsSentToTheStoreOnTheFrontLayerAndQuits) {
 
 TEST_F(ErrorFilter, AMaintenanceShowsItsEndAndQuits) {
   GameServer::InspectionTime = *engine::DateTime::from_fields(2024, 5, 1, 10, 5, 0);
-  texts_["ui_login_inspection_desc"] = "Back at {0}";
+  texts_["ui_login_inspection_desc"] = "Back at <%1%>";
   Filter(197);
   auto quit = ui_->Of(Kind::QuitGame);
   ASSERT_EQ(quit.size(), 1u);

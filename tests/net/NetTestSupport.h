@@ -154,15 +154,15 @@ class NetTest : public testsupport::SingletonWorld {
     ui_ = std::make_shared<RecordingNetworkUi>();
     NetworkManager::SetUi(ui_);
     NetworkManager::TransportFactory = nullptr;
-    // The language service: the texts of texts_ with "{n}" filled from the parameters, nothing
-    // for any other key (the network client then shows the key itself).
+    // The language service: the texts of texts_ with "<%n%>" filled from parameter n (counted
+    // from 1), nothing for any other key (the network client then shows the key itself).
     Localize::SetLookup([this](std::string_view key, const std::vector<std::string>& params)
                             -> std::optional<std::string> {
       auto found = texts_.find(std::string(key));
       if (found == texts_.end()) return std::nullopt;
       std::string text = found->second;
       for (size_t i = 0; i < params.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
+        const std::string mark = "<%" + std::to_string(i + 1) + "%>";
         for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
           text.replace(at, mark.size(), params[i]);
           at += params[i].size();

@@ -441,14 +441,15 @@ TEST_F(GameDataAssetTest, MapPathsCoverTheChaptersOfTheStageTable) {
 }
 
 TEST_F(GameDataAssetTest, SkeletalAnimAssetsByNameInAnyLetterCase) {
-  Bundle("arts/animation/skeletondata.pak", {{"Hero_Knight", "text", "asset", "knight"}});
+  Bundle("arts/animation/skeletondata.pak",
+         {{"Hero_Knight", "skeleton", "asset", R"({"name": "knight"})"}});
   GameDataManager manager;
   manager.SkeletalAnim = std::make_shared<SkeletalAnimData>();
   manager.SkeletalAnim->LoadAddSkelectonData("Hero_Knight");
   for (const char* name : {"Hero_Knight", "hero_knight"}) {
     const SkeletonDataAsset asset = manager.GetSkeletalAnimAsset(name);
     ASSERT_TRUE(asset) << name;
-    EXPECT_EQ(asset->text(), "knight");
+    EXPECT_EQ(asset->data()->name, "knight");
   }
   EXPECT_FALSE(manager.GetSkeletalAnimAsset(""));
   EXPECT_FALSE(manager.GetSkeletalAnimAsset("Hero_Archer"));

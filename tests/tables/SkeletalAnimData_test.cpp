@@ -26,9 +26,10 @@ class SkeletalAnimDataTest : public testsupport::SingletonWorld {
     temp_.emplace();
     ASSERT_TRUE(engine::pack_bundle(
                     temp_->paths().shipped / "AssetBundle" / "arts/animation/skeletondata.pak",
-                    {{"Hero_Knight", "text", "asset", "knight"},
-                     {"mon_slime", "text", "asset", "slime"},
-                     {"Hero_Archer", "text", "png", "not a skeleton"}})
+                    {{"Hero_Knight", "skeleton", "asset", R"({"name": "knight"})"},
+                     {"mon_slime", "skeleton", "asset", R"({"name": "slime"})"},
+                     {"Hero_Archer", "text", "png", "not a skeleton"},
+                     {"Hero_Broken", "skeleton", "asset", R"({"bones": 3})"}})
                     .ok());
   }
   void TearDown() override {
@@ -37,7 +38,7 @@ class SkeletalAnimDataTest : public testsupport::SingletonWorld {
   }
 
   static std::string TextOf(const SkeletonDataAsset& asset) {
-    return asset ? std::string(asset->text()) : std::string("<none>");
+    return asset ? asset->data()->name : std::string("<none>");
   }
 
   std::optional<testsupport::TempPaths> temp_;
@@ -47,6 +48,7 @@ TEST_F(SkeletalAnimDataTest, StoresUnderTheLowerCaseNameAndFindsAnyLetterCase) {
   SkeletalAnimData cache;
   cache.LoadAddSkelectonData("Hero_Knight");
   cache.LoadAddSkelectonData("Hero_Archer");  // no skeleton asset of that name: not stored
+  cache.LoadAddSkelectonData("Hero_Broken");  // no skeleton in it: not stored
   cache.LoadAddSkelectonData("Nobody");
   cache.LoadAddSkelectonData("");
   ASSERT_EQ(cache.data.size(), 1u);
@@ -61,6 +63,7 @@ TEST_F(SkeletalAnimDataTest, StoresUnderTheLowerCaseNameAndFindsAnyLetterCase) {
       {"hero_knight", "knight"},
       {"HERO_KNIGHT", "knight"},
       {"Hero_Archer", "<none>"},
+      {"Hero_Broken", "<none>"},
       {"", "<none>"},
       {"Hero", "<none>"},
   };

@@ -1,111 +1,91 @@
 #include "engine/anim/skeleton.h"
 
 #include "engine/base/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 
 namespace engine::anim {
 
-const AnimationData* SkeletonData::find_animation(std::string_view n) const {
-  for (const AnimationData& a : animations) {
-    if (a.name == n) return &a;
+template <class Base>
+void SkeletonComponent<Base>::initialize(bool overwrite) {
+  if (state_ && !overwrite) return;
+  if (!data) {
+    skeleton_.reset();
+    state_.reset();
+    return;
   }
-  return nullptr;
+  if (!skeleton_ || skeleton_->shared_data() != data) skeleton_ = std::make_shared<Skeleton>(data);
+  if (!skeleton_->set_skin(initial_skin)) skeleton_->set_skin("default");
+  skeleton_->set_to_setup_pose();
+  state_ = std::make_shared<AnimationState>(data);
+  state_->default_mix = data->default_mix;
+  state_->log_name = this->object().name();
+  state_->on_event.add([this](TrackEntry*, const EventData& e) { on_event.raise(e); });
+  state_->on_complete.add([this](TrackEntry*) { on_complete.raise(); });
+  if (!starting_animation.empty()) state_->set_animation(0, starting_animation, starting_loop);
+  skeleton_->update_world_transform();
 }
 
-bool SkeletonData::has_skin(std::string_view n) const {
-  for (const std::string& s : skins) {
-    if (s == n) return true;
-  }
-  return false;
+template <class Base>
+Skeleton* SkeletonComponent<Base>::skeleton() {
+  if (!state_) initialize(false);
+  return skeleton_.get();
 }
 
-void UiSkeleton::initialize(bool overwrite) {
-  if (current_ && !overwrite) return;
-  skin_ = data && data->has_skin(initial_skin) ? initial_skin : "default";
-  current_ = nullptr;
-  if (!starting_animation.empty()) set_animation(starting_animation, starting_loop);
+template <class Base>
+AnimationState* SkeletonComponent<Base>::state() {
+  if (!state_) initialize(false);
+  return state_.get();
 }
 
-bool UiSkeleton::set_animation(std::string_view name, bool loop) {
-  const AnimationData* a = data ? data->find_animation(name) : nullptr;
-  if (!a) {
-    log::error("UiSkeleton: no animation \"" + std::string(name) + "\"");
+template <class Base>
+bool SkeletonComponent<Base>::set_animation(std::string_view name, bool loop) {
+  AnimationState* s = state();
+  if (!s) {
+    log::error("skeleton " + this->object().name() + ": no data to play \"" + std::string(name) +
+               "\"");
     return false;
   }
-  if (in_callbacks_) {
-    pending_ = a;
-    pending_loop_ = loop;
-    has_pending_ = true;
-    return true;
-  }
-  current_ = a;
-  loop_ = loop;
-  time_ = 0;
-  last_ = -1;
-  completed_ = false;
-  return true;
+  return s->set_animation(0, name, loop) != nullptr;
 }
 
-void UiSkeleton::advance(float dt) {
-  if (has_pending_) {
-    has_pending_ = false;
-    current_ = pending_;
-    loop_ = pending_loop_;
-    time_ = 0;
-    last_ = -1;
-    completed_ = false;
-  }
-  if (!current_ || (completed_ && !loop_)) return;
-  Ref<UiSkeleton> self(this);
-  const AnimationData* a = current_;
-  float now = time_ + dt * time_scale;
-  in_callbacks_ = true;
-  auto fire = [&](float from, float to) {
-    for (const EventData& e : a->events) {
-      if (e.time > from && e.time <= to) {
-        on_event.raise(e);
-        if (!self.present()) return false;
-      }
-    }
-    return true;
-  };
-  bool alive = true;
-  if (a->duration <= 0 || now < a->duration) {
-    alive = fire(last_, now);
-    time_ = now;
-    last_ = now;
-  } else if (!loop_) {
-    alive = fire(last_, a->duration);
-    if (alive) {
-      time_ = a->duration;
-      last_ = a->duration;
-      completed_ = true;
-      on_complete.raise();
-    }
-  } else {
-    float t = now;
-    float last = last_;
-    while (alive && t >= a->duration) {
-      alive = fire(last, a->duration);
-      if (!alive) break;
-      on_complete.raise();
-      alive = self.present();
-      t -= a->duration;
-      last = -1;  // events at 0 fire again after a wrap
-    }
-    if (alive) {
-      alive = fire(last, t);
-      time_ = t;
-      last_ = t;
-    }
-  }
-  if (self.present()) in_callbacks_ = false;
+template <class Base>
+void SkeletonComponent<Base>::advance(float dt) {
+  if (!state()) return;
+  std::shared_ptr<Skeleton> skel = skeleton_;
+  std::shared_ptr<AnimationState> st = state_;
+  st->update(dt * time_scale);
+  st->apply(*skel);
+  on_update_local.raise(skel.get());
+  st->raise_pending();
+  skel->update_world_transform();
 }
 
-void UiSkeleton::on_update() {
+template <class Base>
+const AnimationData* SkeletonComponent<Base>::current() const {
+  const TrackEntry* e = state_ ? state_->current(0) : nullptr;
+  return e ? &e->animation() : nullptr;
+}
+
+template <class Base>
+float SkeletonComponent<Base>::animation_time() const {
+  const TrackEntry* e = state_ ? state_->current(0) : nullptr;
+  return e ? e->animation_time() : 0.0f;
+}
+
+template <class Base>
+const std::string& SkeletonComponent<Base>::skin() const {
+  return skeleton_ ? skeleton_->skin_name() : initial_skin;
+}
+
+template <class Base>
+void SkeletonComponent<Base>::on_update() {
   if (!auto_advance) return;
-  World& w = object().world();
+  World& w = this->object().world();
   advance(use_unscaled_time ? w.time().unscaled_delta() : w.time().delta());
 }
+
+template class SkeletonComponent<Component>;
+template class SkeletonComponent<ui::Graphic>;
 
 }  // namespace engine::anim

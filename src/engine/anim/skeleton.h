@@ -1,67 +1,61 @@
 #pragma once
-// The part of the 2D skeletal animation model that UI graphics use: skeleton data with skins and
-// animations carrying timed events, and a canvas graphic that plays one animation on game time.
-//   - An event at t fires in the advance where last < t <= now; "last" starts at -1, so an event
-//     at 0 fires on the first advance after the animation is set, even one of 0.
-//   - A non-looping animation completes once, when its time first reaches the duration, and then
-//     holds; a looping one completes at each wrap. Events before the end, then the completion.
-//   - Callbacks may set another animation; it applies from the next advance.
+// 2D skeletal animation: skeleton data (skeleton_data.h), posed skeletons (skeleton_pose.h),
+// animation tracks (animation_state.h) and the two components that show a skeleton, one in the
+// world (SkeletonView) and one on a canvas (UiSkeleton).
+//
+// A component owns one skeleton and one animation state made from `data` by initialize(). Each
+// advance(dt) (every frame on game time, or unscaled time, while auto_advance is set; the battle
+// clears it and advances its units itself) runs, in this order: the tracks' times by
+// dt x time_scale, the pose, on_update_local (where game code edits bones), the queued callbacks,
+// the world transform. on_event and on_complete relay every track's events and completions.
+// Initializing again with the same data keeps the skeleton, with its setup-pose edits and skin
+// remaps, and returns it to its setup pose with the skin initial_skin (else "default").
 
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "engine/anim/anim_log.h"
+#include "engine/anim/animation_state.h"
+#include "engine/anim/skeleton_data.h"
+#include "engine/anim/skeleton_pose.h"
+#include "engine/core/component.h"
 #include "engine/core/signal.h"
 #include "engine/ui/graphic.h"
 
 namespace engine::anim {
 
-struct EventData {
-  std::string name;
-  float time = 0;
-  int int_value = 0;
-  float float_value = 0;
-  std::string string_value;
-};
-
-struct AnimationData {
-  std::string name;
-  float duration = 0;
-  std::vector<EventData> events;  // in time order
-};
-
-struct SkeletonData {
-  std::string name;
-  std::vector<std::string> skins{"default"};
-  std::vector<AnimationData> animations;
-  const AnimationData* find_animation(std::string_view n) const;
-  bool has_skin(std::string_view n) const;
-};
-
-// A skeleton drawn on a canvas.
-class UiSkeleton : public ui::Graphic {
+template <class Base>
+class SkeletonComponent : public Base {
  public:
-  UiSkeleton() { raycast_target = false; }
-
   std::shared_ptr<const SkeletonData> data;
   std::string starting_animation;
   bool starting_loop = false;
   std::string initial_skin = "default";
   float time_scale = 1.0f;
-  bool auto_advance = true;       // false: only advance(dt)
+  bool auto_advance = true;  // false: only advance(dt)
   bool use_unscaled_time = false;
 
-  // Starts the starting animation from its beginning (overwrite: also when already running).
+  // Makes the skeleton and the tracks and starts the starting animation (overwrite: also when
+  // already initialized).
   void initialize(bool overwrite);
-  // Plays the named animation; false (logged) for an unknown name.
+  bool initialized() const { return state_ != nullptr; }
+
+  // The skeleton and the tracks; initialized on first use (nullptr without data).
+  Skeleton* skeleton();
+  AnimationState* state();
+
+  // Plays the named animation on track 0; false (logged) for an unknown name.
   bool set_animation(std::string_view name, bool loop);
   void advance(float dt);
 
-  const AnimationData* current() const { return current_; }
-  float animation_time() const { return time_; }
-  const std::string& skin() const { return skin_; }
+  // Track 0: its animation, or nullptr, and its animation time.
+  const AnimationData* current() const;
+  float animation_time() const;
+  const std::string& skin() const;
 
+  // After the pose, before the callbacks: game code edits bones here.
+  Signal<Skeleton*> on_update_local;
   Signal<const EventData&> on_event;
   Signal<> on_complete;
 
@@ -69,12 +63,20 @@ class UiSkeleton : public ui::Graphic {
   void on_update() override;
 
  private:
-  const AnimationData* current_ = nullptr;
-  const AnimationData* pending_ = nullptr;
-  bool loop_ = false, pending_loop_ = false, completed_ = false, has_pending_ = false;
-  float time_ = 0, last_ = -1;
-  std::string skin_ = "default";
-  bool in_callbacks_ = false;
+  std::shared_ptr<Skeleton> skeleton_;
+  std::shared_ptr<AnimationState> state_;
 };
+
+// A skeleton in the world.
+class SkeletonView : public SkeletonComponent<Component> {};
+
+// A skeleton drawn on a canvas.
+class UiSkeleton : public SkeletonComponent<ui::Graphic> {
+ public:
+  UiSkeleton() { raycast_target = false; }
+};
+
+extern template class SkeletonComponent<Component>;
+extern template class SkeletonComponent<ui::Graphic>;
 
 }  // namespace engine::anim

@@ -15,6 +15,9 @@ std::string_view trim(std::string_view s);
 // Splits at every separator; empty parts are kept unless skip_empty.
 std::vector<std::string> split(std::string_view s, char sep, bool skip_empty = false);
 std::vector<std::string> split(std::string_view s, std::string_view sep, bool skip_empty = false);
+// The lines of a text, split at every line break: CR LF and LF CR are one break each, a lone CR
+// or LF another. A text without breaks is one line; a break at the end leaves an empty last line.
+std::vector<std::string_view> split_lines(std::string_view s);
 
 std::string to_upper_ascii(std::string_view s);
 std::string to_lower_ascii(std::string_view s);

@@ -5,6 +5,7 @@
 #include <openssl/rand.h>
 
 #include <climits>
+#include <memory>
 
 namespace engine::crypto {
 namespace {
@@ -135,6 +136,54 @@ Result<std::vector<uint8_t>> base64_decode(std::string_view text) {
     }
   }
   return out;
+}
+
+namespace {
+
+Result<std::vector<uint8_t>> aes128_cbc(bool encrypt, std::span<const uint8_t> key,
+                                        std::span<const uint8_t> iv,
+                                        std::span<const uint8_t> in) {
+  const char* what = encrypt ? "aes128_cbc_encrypt" : "aes128_cbc_decrypt";
+  if (key.size() != kAesBlock || iv.size() != kAesBlock) {
+    return Error(std::string(what) + ": the key and the vector must be 16 bytes each");
+  }
+  if (in.size() > static_cast<size_t>(INT_MAX) - kAesBlock) {
+    return Error(std::string(what) + ": the data is too long");
+  }
+  if (!encrypt && in.size() % kAesBlock != 0) {
+    return Error(std::string(what) + ": the data is not a whole number of blocks");
+  }
+  std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
+                                                                      &EVP_CIPHER_CTX_free);
+  if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, key.data(), iv.data(),
+                                encrypt ? 1 : 0) != 1) {
+    return Error(std::string(what) + ": the cipher did not start");
+  }
+  std::vector<uint8_t> out(in.size() + kAesBlock);
+  int written = 0;
+  int last = 0;
+  if (EVP_CipherUpdate(ctx.get(), out.data(), &written, in.data(), static_cast<int>(in.size())) !=
+          1 ||
+      EVP_CipherFinal_ex(ctx.get(), out.data() + written, &last) != 1) {
+    ERR_clear_error();
+    return Error(std::string(what) + (encrypt ? ": the cipher failed" : ": the padding is wrong"));
+  }
+  out.resize(static_cast<size_t>(written + last));
+  return out;
+}
+
+}  // namespace
+
+Result<std::vector<uint8_t>> aes128_cbc_encrypt(std::span<const uint8_t> key,
+                                                std::span<const uint8_t> iv,
+                                                std::span<const uint8_t> plain) {
+  return aes128_cbc(true, key, iv, plain);
+}
+
+Result<std::vector<uint8_t>> aes128_cbc_decrypt(std::span<const uint8_t> key,
+                                                std::span<const uint8_t> iv,
+                                                std::span<const uint8_t> cipher) {
+  return aes128_cbc(false, key, iv, cipher);
 }
 
 Result<std::vector<uint8_t>> secure_random(size_t n) {

@@ -1,5 +1,6 @@
 #pragma once
-// Hashes, hex and Base64 text, and the system's secure random source (OpenSSL libcrypto).
+// Hashes, hex and Base64 text, AES-128-CBC and the system's secure random source (OpenSSL
+// libcrypto).
 
 #include <array>
 #include <cstddef>
@@ -33,6 +34,19 @@ std::string base64_encode(std::span<const uint8_t> bytes);
 // a length that is not a multiple of four, and "=" anywhere but the one or two last places. Bits
 // that the last character carries beyond the data are ignored.
 Result<std::vector<uint8_t>> base64_decode(std::string_view text);
+
+// AES with a 128-bit key in CBC mode with PKCS#7 padding. The key and the initialization vector
+// are 16 bytes each; a caller takes a fresh random vector for every message (secure_random), as
+// CBC under one key and one vector shows which messages begin alike. Errors never quote the key.
+inline constexpr size_t kAesBlock = 16;
+Result<std::vector<uint8_t>> aes128_cbc_encrypt(std::span<const uint8_t> key,
+                                                std::span<const uint8_t> iv,
+                                                std::span<const uint8_t> plain);
+// Fails on a key or vector of the wrong size, a length that is not a whole number of blocks and
+// a padding that does not check out (a wrong key, mostly).
+Result<std::vector<uint8_t>> aes128_cbc_decrypt(std::span<const uint8_t> key,
+                                                std::span<const uint8_t> iv,
+                                                std::span<const uint8_t> cipher);
 
 // n bytes from the operating system's secure source.
 Result<std::vector<uint8_t>> secure_random(size_t n);

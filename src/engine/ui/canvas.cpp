@@ -1,6 +1,17 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/core/world.h"
+
 namespace engine::ui {
+
+Camera* Camera::main() {
+  World* world = World::current();
+  if (world == nullptr) return nullptr;
+  for (Camera* camera : world->find_objects_of_type<Camera>()) {
+    if (camera->enabled() && camera->object().tag() == "MainCamera") return camera;
+  }
+  return nullptr;
+}
 
 Vec2 RectTransform::offset_min() const {
   return {anchored_position.x - size_delta.x * pivot.x, anchored_position.y - size_delta.y * pivot.y};

@@ -52,6 +52,22 @@ TEST(Strings, CaseMappingIsAsciiOnly) {
   EXPECT_TRUE(engine::iequals_ascii("ReqIdle", "reqidle"));
 }
 
+TEST(Strings, LinesSplitAtEachOfTheFourBreaks) {
+  using V = std::vector<std::string_view>;
+  struct Case {
+    const char* text;
+    V lines;
+  };
+  const Case cases[] = {
+      {"a\r\nb\n\rc\nd\re", {"a", "b", "c", "d", "e"}},
+      {"a\n\nb", {"a", "", "b"}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"a\n", {"a", ""}},
+      {"", {""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::split_lines(c.text), c.lines) << c.text;
+}
+
 TEST(Utf8, RepairReplacesBadSequences) {
   EXPECT_TRUE(engine::is_valid_utf8("h\xC3\xA9"));
   EXPECT_FALSE(engine::is_valid_utf8("\xC3"));

@@ -135,5 +135,53 @@ TEST(CryptoSecureRandom, GivesTheAskedNumberOfFreshBytes) {
   EXPECT_TRUE(none->empty());
 }
 
+TEST(CryptoAes, CbcMatchesTheStandardVectorAndPadsToWholeBlocks) {
+  // The first CBC-AES128 vector of NIST SP 800-38A; PKCS#7 adds one block of padding.
+  const auto key = *from_hex("2b7e151628aed2a6abf7158809cf4f3c");
+  const auto iv = *from_hex("000102030405060708090a0b0c0d0e0f");
+  const auto plain = *from_hex("6bc1bee22e409f96e93d7e117393172a");
+  auto cipher = aes128_cbc_encrypt(key, iv, plain);
+  ASSERT_TRUE(cipher.ok());
+  ASSERT_EQ(cipher->size(), 32u);
+  EXPECT_EQ(to_hex(std::span(*cipher).first(16), Case::Lower), "7649abac8119b246cee98e9b12e9197d");
+  auto back = aes128_cbc_decrypt(key, iv, *cipher);
+  ASSERT_TRUE(back.ok());
+  EXPECT_EQ(*back, plain);
+
+  for (size_t n : {0u, 1u, 15u, 16u, 17u}) {
+    const std::vector<uint8_t> text(n, 'x');
+    auto c = aes128_cbc_encrypt(key, iv, text);
+    ASSERT_TRUE(c.ok());
+    EXPECT_EQ(c->size(), (n / 16 + 1) * 16) << n;
+    EXPECT_EQ(*aes128_cbc_decrypt(key, iv, *c), text) << n;
+  }
+}
+
+TEST(CryptoAes, RefusesBadSizesAndWrongPadding) {
+  const std::vector<uint8_t> key(16, 1), iv(16, 2), short_key(15, 1);
+  const auto cipher = *aes128_cbc_encrypt(key, iv, bytes_of("attack at dawn"));
+  std::vector<uint8_t> other_key(16, 3);
+  struct Case {
+    const char* what;
+    Result<std::vector<uint8_t>> result;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"short key", aes128_cbc_encrypt(short_key, iv, cipher),
+       "aes128_cbc_encrypt: the key and the vector must be 16 bytes each"},
+      {"short vector", aes128_cbc_decrypt(key, short_key, cipher),
+       "aes128_cbc_decrypt: the key and the vector must be 16 bytes each"},
+      {"partial block", aes128_cbc_decrypt(key, iv, std::span(cipher).first(10)),
+       "aes128_cbc_decrypt: the data is not a whole number of blocks"},
+      {"empty", aes128_cbc_decrypt(key, iv, {}), "aes128_cbc_decrypt: the padding is wrong"},
+      {"wrong key", aes128_cbc_decrypt(other_key, iv, cipher),
+       "aes128_cbc_decrypt: the padding is wrong"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_FALSE(c.result.ok()) << c.what;
+    EXPECT_EQ(c.result.error().message, c.message) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace engine::crypto

@@ -1,0 +1,49 @@
+#pragma once
+// What the battle controller asks of the managers above the battle layer: the "all cameras off"
+// switch of the game manager, the main camera of the camera manager, the in-battle volumes of the
+// audio manager, the tutorial's back-key block and the pause popup of the window manager. The
+// client installs an implementation at start-up; until then, and in tests, nothing is asked (or
+// RecordingInGameServices keeps what was asked).
+
+#include <cstdint>
+
+#include "engine/core/math.h"
+
+namespace TableData {
+struct TableData_Eventbossreward;
+struct TableData_Guildhuntingreward;
+}  // namespace TableData
+
+class InGameServices {
+ public:
+  virtual ~InGameServices() = default;
+
+  // The installed services, or none.
+  static inline InGameServices* Installed = nullptr;
+
+  // GameManager::ALL_CAMERA_DISENABLED: a battle is simulated without display.
+  virtual bool AllCameraDisabled() = 0;
+
+  // The main camera of MainCameraManager: whether there is one, its orthographic size and its
+  // position.
+  virtual bool HasMainCamera() = 0;
+  virtual float GetMainCameraOrthographicSize() = 0;
+  virtual void SetMainCameraOrthographicSize(float size) = 0;
+  virtual engine::Vec3 GetMainCameraPosition() = 0;
+
+  // AudioManager::SetOriginalVolumeForIngame: the saved volumes become the in-battle base
+  // volumes (reapplied first when refresh is set).
+  virtual void SetOriginalVolumeForIngame(bool refresh) = 0;
+  // AudioManager::UpdateForIngameVoice: one frame of the voice ducking.
+  virtual void UpdateForIngameVoice(float lerpDeltaTime, float durationDeltaTime) = 0;
+
+  // The reward tier of a damage dealt to the event boss (EventManager) and to the guild boss
+  // (GuildManager), or none.
+  virtual const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(int64_t damage) = 0;
+  virtual const TableData::TableData_Guildhuntingreward* GetGuildHuntingRewardData(int64_t damage) = 0;
+
+  // TutorialManager::BlockEscapeKey: a tutorial battle or a fixed tutorial runs.
+  virtual bool BlockEscapeKey() = 0;
+  // GuiManager::Show of the pause popup on the Front layer.
+  virtual void ShowPausePopup() = 0;
+};

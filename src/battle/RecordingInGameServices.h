@@ -1,0 +1,52 @@
+#pragma once
+// The stand-in for the managers the battle controller asks: fixed answers a test sets, and every
+// request kept in order as a short text.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/InGameServices.h"
+
+class RecordingInGameServices final : public InGameServices {
+ public:
+  bool allCameraDisabled = false;
+  bool hasMainCamera = true;
+  float orthographicSize = 5.0f;
+  engine::Vec3 cameraPosition{0.0f, 0.0f, -10.0f};
+  bool blockEscapeKey = false;
+  const TableData::TableData_Eventbossreward* eventBossReward = nullptr;
+  const TableData::TableData_Guildhuntingreward* guildReward = nullptr;
+  // The requests so far, oldest first: "SetOriginalVolumeForIngame true", "ShowPausePopup", ...
+  std::vector<std::string> asked;
+  // The sizes given to the main camera and the arguments of each voice-ducking frame.
+  std::vector<float> sizesSet;
+  std::vector<std::pair<float, float>> voiceUpdates;
+
+  bool AllCameraDisabled() override { return allCameraDisabled; }
+  bool HasMainCamera() override { return hasMainCamera; }
+  float GetMainCameraOrthographicSize() override { return orthographicSize; }
+  void SetMainCameraOrthographicSize(float size) override {
+    orthographicSize = size;
+    asked.push_back("SetMainCameraOrthographicSize");
+    sizesSet.push_back(size);
+  }
+  engine::Vec3 GetMainCameraPosition() override { return cameraPosition; }
+  void SetOriginalVolumeForIngame(bool refresh) override {
+    asked.push_back(std::string("SetOriginalVolumeForIngame ") + (refresh ? "true" : "false"));
+  }
+  void UpdateForIngameVoice(float lerpDeltaTime, float durationDeltaTime) override {
+    asked.push_back("UpdateForIngameVoice");
+    voiceUpdates.emplace_back(lerpDeltaTime, durationDeltaTime);
+  }
+  const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(int64_t damage) override {
+    asked.push_back("GetEventBossHuntingRewardData " + std::to_string(damage));
+    return eventBossReward;
+  }
+  const TableData::TableData_Guildhuntingreward* GetGuildHuntingRewardData(int64_t damage) override {
+    asked.push_back("GetGuildHuntingRewardData " + std::to_string(damage));
+    return guildReward;
+  }
+  bool BlockEscapeKey() override { return blockEscapeKey; }
+  void ShowPausePopup() override { asked.push_back("ShowPausePopup"); }
+};

@@ -1,0 +1,57 @@
+#pragma once
+// What is fought next: the game mode, how the battle is started, its seed and its replay text.
+// The battle controller reads these at every initialization; the entry operations of each mode
+// write them.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "core/Singleton.h"
+#include "engine/base/enum.h"
+#include "model/define/ServerEnums.h"
+#include "tables/rows/BattleStageTables.h"
+
+namespace Battle {
+
+#define ZK_ENUM_Battle_GameModeType(X)                                                         \
+  X(NONE, 0) X(CAMPAIN, 1) X(DEMO, 2) X(DPS, 3) X(IDLE, 4) X(TOWER, 5) X(TOWER_FACTION, 6)      \
+  X(ARENA, 7) X(ARENA_HIGH, 8) X(MAZE, 9) X(FRIEND_BATTLE, 10) X(GUILD_WAR, 11)                 \
+  X(GUILD_HUNT, 12) X(DUNGEON, 13) X(WORLDBOSS, 14) X(PVE_RANKING, 15) X(LAST, 16)
+ENGINE_ENUM(GameModeType, int32_t, ZK_ENUM_Battle_GameModeType)
+
+#define ZK_ENUM_Battle_BattleStateType(X)                                                      \
+  X(NONE, 0) X(NORMAL, 1) X(NORMAL_NO_TROOP, 2) X(REPLAY_SELECT, 3) X(REPLAY_CURRENT, 4)        \
+  X(CUSTOM, 6) X(TUTORIAL, 7)
+ENGINE_ENUM(BattleStateType, int32_t, ZK_ENUM_Battle_BattleStateType)
+
+}  // namespace Battle
+
+class BattleStageManager : public Singleton::Component::SingletonComponent<BattleStageManager> {
+ public:
+  // The mode of the battle; NONE until a battle is prepared.
+  Battle::GameModeType CurrentGameMode = Battle::GameModeType::NONE;
+  // How the battle is started.
+  Battle::BattleStateType CurrentBattleState = Battle::BattleStateType::NONE;
+  // The stage row of stage-based battles, or none.
+  const TableData::TableData_Stagebattle* CurrentStageData = nullptr;
+  // The seed of the battle's generator.
+  int32_t CurrentRandomSeed = 0;
+  // The replay text (manual-cast record) of the battle to replay, or of the last battle.
+  std::string CurrentStageReplayData;
+
+  // The stage is the event boss: its row's battle type is "EVENTBOSS".
+  bool IsEventBoss1st() const {
+    return CurrentStageData != nullptr &&
+           CurrentStageData->BattleType == engine::enum_name(ZKShare::Define::BattleType::EVENTBOSS);
+  }
+
+  void SetCurrentStageReplayData(std::string data) {
+    CurrentStageReplayData = std::move(data);
+  }
+
+ protected:
+  void AwakeInstance() override {}
+  bool InitInstance() override { return true; }
+  void ReleaseInstance() override {}
+};

@@ -1,0 +1,26 @@
+#pragma once
+// What the battle controller asks of the managers above it, answered by the client: the game
+// manager's "all cameras off" switch and the scene's main camera. The in-battle volumes, the boss
+// reward tiers, the tutorial's back-key block and the pause popup answer as absent until those
+// managers exist: no volume change, no tier, no block, no popup.
+
+#include "battle/InGameServices.h"
+
+class ClientInGameServices final : public InGameServices {
+ public:
+  bool AllCameraDisabled() override;
+  bool HasMainCamera() override;
+  float GetMainCameraOrthographicSize() override;
+  void SetMainCameraOrthographicSize(float size) override;
+  engine::Vec3 GetMainCameraPosition() override;
+  void SetOriginalVolumeForIngame(bool) override {}
+  void UpdateForIngameVoice(float, float) override {}
+  const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(int64_t) override {
+    return nullptr;
+  }
+  const TableData::TableData_Guildhuntingreward* GetGuildHuntingRewardData(int64_t) override {
+    return nullptr;
+  }
+  bool BlockEscapeKey() override { return false; }
+  void ShowPausePopup() override {}
+};

@@ -1,0 +1,332 @@
+#include "engine/anim/animation_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/anim_log.h"
+#include "engine/base/log.h"
+
+namespace engine::anim {
+
+namespace {
+
+const char* kind_name(int k) {
+  static const char* const names[] = {"start", "interrupt", "end", "complete", "event"};
+  return names[k];
+}
+
+// Moves an animation position by d without firing anything (a mixing-out entry's pose).
+void move_position(float& pos, float d, float duration, bool loop) {
+  if (duration <= 0) {
+    pos = 0;
+    return;
+  }
+  pos += d;
+  if (!loop) {
+    pos = std::min(pos, duration);
+  } else {
+    while (pos >= duration) pos -= duration;
+  }
+}
+
+// Bone key values at time t: offsets from the setup pose.
+BoneKey sample(const std::vector<BoneKey>& keys, float t) {
+  if (keys.empty()) return BoneKey{};
+  if (t <= keys.front().time) return keys.front();
+  for (size_t i = 0; i + 1 < keys.size(); ++i) {
+    const BoneKey& k0 = keys[i];
+    const BoneKey& k1 = keys[i + 1];
+    if (t >= k1.time) continue;
+    if (k0.stepped || k1.time <= k0.time) return k0;
+    const float u = (t - k0.time) / (k1.time - k0.time);
+    BoneKey out = k0;
+    out.x = k0.x + (k1.x - k0.x) * u;
+    out.y = k0.y + (k1.y - k0.y) * u;
+    out.rotation = k0.rotation + (k1.rotation - k0.rotation) * u;
+    out.scale_x = k0.scale_x + (k1.scale_x - k0.scale_x) * u;
+    out.scale_y = k0.scale_y + (k1.scale_y - k0.scale_y) * u;
+    return out;
+  }
+  return keys.back();
+}
+
+float blend(float from, float to, float alpha) { return alpha >= 1 ? to : from + (to - from) * alpha; }
+
+void apply_animation(Skeleton& s, const AnimationData& a, float t, float alpha) {
+  const SkeletonData& data = s.data();
+  for (const BoneTimeline& tl : a.bones) {
+    const int i = data.find_bone(tl.bone);
+    if (i < 0 || tl.keys.empty()) continue;
+    Bone& b = s.bones()[static_cast<size_t>(i)];
+    const BoneKey k = sample(tl.keys, t);
+    b.x = blend(b.x, b.setup.x + k.x, alpha);
+    b.y = blend(b.y, b.setup.y + k.y, alpha);
+    b.rotation = blend(b.rotation, b.setup.rotation + k.rotation, alpha);
+    b.scale_x = blend(b.scale_x, b.setup.scale_x * k.scale_x, alpha);
+    b.scale_y = blend(b.scale_y, b.setup.scale_y * k.scale_y, alpha);
+  }
+  for (const SlotTimeline& tl : a.slots) {
+    const int i = data.find_slot(tl.slot);
+    if (i < 0) continue;
+    Slot& slot = s.slots()[static_cast<size_t>(i)];
+    for (const SlotKey& k : tl.keys) {
+      if (k.time > t) break;
+      if (k.attachment) slot.attachment = *k.attachment;
+      if (k.color) slot.color = k.color->color();
+    }
+  }
+}
+
+bool keys_bone(const AnimationData& a, std::string_view bone) {
+  for (const BoneTimeline& tl : a.bones) {
+    if (tl.bone == bone && !tl.keys.empty()) return true;
+  }
+  return false;
+}
+
+// The bones that the entry mixing out keys and the entry mixing in does not return towards their
+// setup pose as the mix goes on.
+void blend_unkeyed_to_setup(Skeleton& s, const AnimationData& from, const AnimationData& to,
+                            float alpha) {
+  for (const BoneTimeline& tl : from.bones) {
+    if (keys_bone(to, tl.bone)) continue;
+    Bone* b = s.find_bone(tl.bone);
+    if (!b) continue;
+    b->x = blend(b->x, b->setup.x, alpha);
+    b->y = blend(b->y, b->setup.y, alpha);
+    b->rotation = blend(b->rotation, b->setup.rotation, alpha);
+    b->scale_x = blend(b->scale_x, b->setup.scale_x, alpha);
+    b->scale_y = blend(b->scale_y, b->setup.scale_y, alpha);
+  }
+}
+
+}  // namespace
+
+AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
+
+std::shared_ptr<TrackEntry> AnimationState::make_entry(int track, const AnimationData* a,
+                                                       bool loop) {
+  auto e = std::make_shared<TrackEntry>();
+  e->animation_ = a;
+  e->track_ = track;
+  e->loop = loop;
+  e->mix_duration = default_mix;
+  return e;
+}
+
+TrackEntry* AnimationState::set_animation(int track, std::string_view name, bool loop) {
+  const AnimationData* a = data_ ? data_->find_animation(name) : nullptr;
+  AnimLog::record(log_name, "set_animation", name);
+  if (!a || track < 0) {
+    log::error("AnimationState " + log_name + ": no animation \"" + std::string(name) + "\"");
+    return nullptr;
+  }
+  std::shared_ptr<TrackEntry> e = make_entry(track, a, loop);
+  replace(track, e, false);
+  return e.get();
+}
+
+TrackEntry* AnimationState::add_animation(int track, std::string_view name, bool loop,
+                                          float delay) {
+  const AnimationData* a = data_ ? data_->find_animation(name) : nullptr;
+  AnimLog::record(log_name, "add_animation", name);
+  if (!a || track < 0) {
+    log::error("AnimationState " + log_name + ": no animation \"" + std::string(name) + "\"");
+    return nullptr;
+  }
+  TrackEntry* last = current(track);
+  std::shared_ptr<TrackEntry> e = make_entry(track, a, loop);
+  if (!last) {
+    replace(track, e, false);
+    return e.get();
+  }
+  while (last->next_) last = last->next_.get();
+  if (delay <= 0) {
+    const float d = last->animation_->duration;
+    float end = d;
+    if (last->loop && d > 0) end = d * (std::floor(last->track_time_ / d) + 1);
+    delay = std::max(0.0f, end - e->mix_duration);
+  }
+  e->delay = delay;
+  last->next_ = e;
+  return e.get();
+}
+
+void AnimationState::clear_track(int track) {
+  if (track < 0 || static_cast<size_t>(track) >= tracks_.size() || !tracks_[track]) return;
+  std::shared_ptr<TrackEntry> old = std::move(tracks_[track]);
+  AnimLog::record(log_name, "clear", old->animation_->name);
+  old->next_.reset();
+  old->mixing_from_.reset();
+  emit(Kind::End, old, nullptr, false);
+}
+
+void AnimationState::clear_tracks() {
+  for (size_t i = 0; i < tracks_.size(); ++i) clear_track(static_cast<int>(i));
+}
+
+TrackEntry* AnimationState::current(int track) const {
+  if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return nullptr;
+  return tracks_[track].get();
+}
+
+void AnimationState::replace(int track, std::shared_ptr<TrackEntry> entry, bool queued) {
+  if (tracks_.size() <= static_cast<size_t>(track)) tracks_.resize(static_cast<size_t>(track) + 1);
+  std::shared_ptr<TrackEntry> old = std::move(tracks_[track]);
+  tracks_[track] = entry;
+  if (old) {
+    old->next_.reset();
+    old->mixing_from_.reset();
+    entry->mixing_from_ = old;
+    emit(Kind::Interrupt, old, nullptr, queued);
+    emit(Kind::End, old, nullptr, queued);
+  }
+  emit(Kind::Start, entry, nullptr, queued);
+}
+
+void AnimationState::update(float dt) {
+  const float sdt = std::max(0.0f, dt * time_scale);
+  for (size_t i = 0; i < tracks_.size(); ++i) {
+    if (tracks_[i]) advance_track(i, sdt);
+  }
+}
+
+void AnimationState::advance_track(size_t track, float sdt) {
+  for (;;) {
+    std::shared_ptr<TrackEntry> e = tracks_[track];
+    const float scale = std::max(0.0f, e->time_scale);
+    const float d = sdt * scale;
+    std::shared_ptr<TrackEntry> next = e->next_;
+    if (next && next->delay - e->track_time_ <= d) {
+      const float used = std::max(0.0f, next->delay - e->track_time_);
+      advance_entry(e, used);
+      sdt = scale > 0 ? std::max(0.0f, sdt - used / scale) : sdt;
+      e->next_.reset();
+      replace(static_cast<int>(track), next, true);
+      continue;
+    }
+    advance_entry(e, d);
+    return;
+  }
+}
+
+void AnimationState::advance_entry(const std::shared_ptr<TrackEntry>& e, float d) {
+  if (e->mixing_from_) {
+    TrackEntry& from = *e->mixing_from_;
+    const float fd = d / std::max(1e-6f, e->time_scale) * std::max(0.0f, from.time_scale);
+    from.track_time_ += fd;
+    move_position(from.pos_, fd, from.animation_->duration, from.loop);
+    e->mix_time_ += d;
+    if (e->mix_duration <= 0 || e->mix_time_ >= e->mix_duration) e->mixing_from_.reset();
+  }
+  e->track_time_ += d;
+  const AnimationData& a = *e->animation_;
+  const float dur = a.duration;
+  auto fire = [&](float from, float to) {
+    for (const EventData& ev : a.events) {
+      if (ev.time > from && ev.time <= to) emit(Kind::Event, e, &ev, true);
+    }
+  };
+  if (dur <= 0) {
+    if (e->last_ < 0) fire(e->last_, 0);
+    e->last_ = 0;
+    e->pos_ = 0;
+    if (!e->completed_) {
+      e->completed_ = true;
+      emit(Kind::Complete, e, nullptr, true);
+    }
+    return;
+  }
+  if (!e->loop) {
+    if (e->completed_) return;
+    const float now = e->pos_ + d;
+    if (now >= dur) {
+      fire(e->last_, dur);
+      e->pos_ = e->last_ = dur;
+      e->completed_ = true;
+      emit(Kind::Complete, e, nullptr, true);
+    } else {
+      fire(e->last_, now);
+      e->pos_ = e->last_ = now;
+    }
+    return;
+  }
+  float t = e->pos_ + d;
+  float last = e->last_;
+  while (t >= dur) {
+    fire(last, dur);
+    e->completed_ = true;
+    emit(Kind::Complete, e, nullptr, true);
+    t -= dur;
+    last = -1;  // events at 0 fire again after a wrap
+  }
+  fire(last, t);
+  e->pos_ = e->last_ = t;
+}
+
+void AnimationState::apply(Skeleton& skeleton) const {
+  skeleton.set_bones_to_setup_pose();
+  for (const std::shared_ptr<TrackEntry>& e : tracks_) {
+    if (!e) continue;
+    float alpha = 1;
+    if (e->mixing_from_ && e->mix_duration > 0) {
+      const TrackEntry& from = *e->mixing_from_;
+      apply_animation(skeleton, *from.animation_, from.pos_, 1);
+      alpha = std::clamp(e->mix_time_ / e->mix_duration, 0.0f, 1.0f);
+      blend_unkeyed_to_setup(skeleton, *from.animation_, *e->animation_, alpha);
+    }
+    apply_animation(skeleton, *e->animation_, e->pos_, alpha);
+  }
+}
+
+void AnimationState::emit(Kind kind, const std::shared_ptr<TrackEntry>& e, const EventData* ev,
+                          bool queued) {
+  if (queued) {
+    pending_.push_back({kind, e, ev ? *ev : EventData{}});
+  } else {
+    raise(kind, e, ev);
+  }
+}
+
+void AnimationState::raise(Kind kind, const std::shared_ptr<TrackEntry>& e, const EventData* ev) {
+  AnimLog::record(log_name, kind_name(static_cast<int>(kind)), e->animation_->name,
+                  ev ? std::string_view(ev->name) : std::string_view());
+  TrackEntry* p = e.get();
+  switch (kind) {
+    case Kind::Start:
+      p->on_start.raise(p);
+      on_start.raise(p);
+      break;
+    case Kind::Interrupt:
+      p->on_interrupt.raise(p);
+      on_interrupt.raise(p);
+      break;
+    case Kind::End:
+      p->on_end.raise(p);
+      on_end.raise(p);
+      break;
+    case Kind::Complete:
+      p->on_complete.raise(p);
+      on_complete.raise(p);
+      break;
+    case Kind::Event:
+      p->on_event.raise(p, *ev);
+      on_event.raise(p, *ev);
+      break;
+  }
+}
+
+void AnimationState::raise_pending() {
+  std::vector<Pending> now;
+  now.swap(pending_);
+  for (const Pending& p : now) raise(p.kind, p.entry, p.kind == Kind::Event ? &p.event : nullptr);
+}
+
+void AnimationState::advance(float dt, Skeleton& skeleton) {
+  update(dt);
+  apply(skeleton);
+  raise_pending();
+  skeleton.update_world_transform();
+}
+
+}  // namespace engine::anim

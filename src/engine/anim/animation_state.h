@@ -1,0 +1,127 @@
+#pragma once
+// Animation tracks over one skeleton data, advanced only by advance()/update(dt): a track plays
+// one entry at a time, with entries queued behind it, and mixes out of the previous entry.
+//
+// Rules of an update(dt), track by track in index order:
+//   1. An entry's track time grows by dt x the state's time scale x the entry's time scale. A
+//      queued entry starts when the current one's track time reaches its delay (add_animation
+//      fixes a delay <= 0 as the current entry's end minus the mix; for a looping entry the end
+//      of the loop in which it is queued); the time left over goes on in the new entry, so one
+//      update of T and many summing to T give the same callbacks in the same order.
+//   2. Animation time wraps when looping, else stops at the duration: a finished entry holds its
+//      pose. Time scale 0 holds the first frame.
+//   3. An event at t fires in the update where last < t <= now; "last" starts at -1, so events at
+//      0 fire on the first update after the set, even one of 0.
+//   4. A non-looping entry completes once, when its animation time first reaches the duration; a
+//      looping one at each wrap. Within one update: events before the end, the completion, then
+//      the events after the wrap. A zero-length animation completes once.
+//   5. An entry mixing out fires neither events nor completion; mixing only blends poses.
+//   6. set_animation raises interrupt and end of the old entry and start of the new one at once;
+//      the new entry advances from the next update on (also when set from a callback).
+//   7. update() only queues its callbacks; raise_pending() raises them in order, the entry's own
+//      signal before the state's. Components pose the skeleton (apply) and run their
+//      post-local-pose hook before raising, and compute world transforms after.
+// An unknown animation name gives nullptr and a logged error.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/skeleton_data.h"
+#include "engine/anim/skeleton_pose.h"
+#include "engine/core/signal.h"
+
+namespace engine::anim {
+
+class AnimationState;
+
+class TrackEntry {
+ public:
+  const AnimationData& animation() const { return *animation_; }
+  int track_index() const { return track_; }
+
+  bool loop = false;
+  // For a queued entry: the previous entry's track time at which this one starts.
+  float delay = 0;
+  float time_scale = 1;
+  // The time over which this entry blends in from the one it replaced (0: at once).
+  float mix_duration = 0;
+
+  float track_time() const { return track_time_; }
+  // The time within the animation: within the current loop when looping, else at most the
+  // duration.
+  float animation_time() const { return pos_; }
+  float mix_time() const { return mix_time_; }
+  // A non-looping entry that reached its end (a looping one that wrapped at least once).
+  bool is_complete() const { return completed_; }
+  const TrackEntry* mixing_from() const { return mixing_from_.get(); }
+  TrackEntry* next() const { return next_.get(); }
+
+  Signal<TrackEntry*> on_start, on_interrupt, on_end, on_complete;
+  Signal<TrackEntry*, EventData> on_event;
+
+ private:
+  friend class AnimationState;
+  const AnimationData* animation_ = nullptr;
+  int track_ = 0;
+  float track_time_ = 0, pos_ = 0, last_ = -1, mix_time_ = 0;
+  bool completed_ = false;
+  std::shared_ptr<TrackEntry> mixing_from_;
+  std::shared_ptr<TrackEntry> next_;
+};
+
+class AnimationState {
+ public:
+  explicit AnimationState(std::shared_ptr<const SkeletonData> data);
+
+  float time_scale = 1;
+  // The mix_duration new entries start with.
+  float default_mix = 0;
+  // The owner's name in the AnimLog.
+  std::string log_name;
+
+  TrackEntry* set_animation(int track, std::string_view name, bool loop);
+  TrackEntry* add_animation(int track, std::string_view name, bool loop, float delay);
+  // Ends the track's entry (end raised at once) and drops its queue.
+  void clear_track(int track);
+  void clear_tracks();
+
+  TrackEntry* current(int track) const;
+  int track_count() const { return static_cast<int>(tracks_.size()); }
+
+  // Advances the times and queues the callbacks (rules above).
+  void update(float dt);
+  // Poses the skeleton: bones from their setup pose, then every track's animation, blending a
+  // mixing entry's pose into the one it replaces.
+  void apply(Skeleton& skeleton) const;
+  // Raises the callbacks update() queued, in order.
+  void raise_pending();
+  // update, apply, raise_pending and the world transform.
+  void advance(float dt, Skeleton& skeleton);
+
+  Signal<TrackEntry*> on_start, on_interrupt, on_end, on_complete;
+  Signal<TrackEntry*, EventData> on_event;
+
+ private:
+  enum class Kind { Start, Interrupt, End, Complete, Event };
+  struct Pending {
+    Kind kind;
+    std::shared_ptr<TrackEntry> entry;
+    EventData event;
+  };
+
+  std::shared_ptr<TrackEntry> make_entry(int track, const AnimationData* a, bool loop);
+  void replace(int track, std::shared_ptr<TrackEntry> entry, bool queued);
+  void advance_track(size_t track, float dt);
+  void advance_entry(const std::shared_ptr<TrackEntry>& e, float d);
+  void raise(Kind kind, const std::shared_ptr<TrackEntry>& e, const EventData* ev);
+  void emit(Kind kind, const std::shared_ptr<TrackEntry>& e, const EventData* ev, bool queued);
+
+  std::shared_ptr<const SkeletonData> data_;
+  std::vector<std::shared_ptr<TrackEntry>> tracks_;
+  std::vector<Pending> pending_;
+};
+
+}  // namespace engine::anim

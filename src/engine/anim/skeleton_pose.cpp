@@ -1,0 +1,178 @@
+#include "engine/anim/skeleton_pose.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine::anim {
+
+namespace {
+
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
+
+}  // namespace
+
+float Bone::world_rotation() const { return std::atan2(c_, a_) * kRadToDeg; }
+float Bone::world_scale_x() const { return std::sqrt(a_ * a_ + c_ * c_); }
+float Bone::world_scale_y() const { return std::sqrt(b_ * b_ + d_ * d_); }
+
+void Bone::set_to_setup_pose() {
+  x = setup.x;
+  y = setup.y;
+  rotation = setup.rotation;
+  scale_x = setup.scale_x;
+  scale_y = setup.scale_y;
+}
+
+void Slot::set_to_setup_pose() {
+  attachment = data_->attachment;
+  color = data_->color.color();
+}
+
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
+  if (!data_) data_ = std::make_shared<const SkeletonData>();
+  bones_.resize(data_->bones.size());
+  for (size_t i = 0; i < bones_.size(); ++i) {
+    bones_[i].setup = data_->bones[i];
+    bones_[i].parent_ = data_->bones[i].parent.empty() ? -1 : data_->find_bone(data_->bones[i].parent);
+  }
+  slots_.resize(data_->slots.size());
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    slots_[i].data_ = &data_->slots[i];
+    slots_[i].bone_ = data_->find_bone(data_->slots[i].bone);
+  }
+  skins_ = data_->skins;
+  set_skin("default");
+  set_to_setup_pose();
+  update_world_transform();
+}
+
+bool Skeleton::set_skin(std::string_view name) {
+  for (size_t i = 0; i < skins_.size(); ++i) {
+    if (skins_[i].name == name) {
+      skin_ = static_cast<int>(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+const std::string& Skeleton::skin_name() const {
+  static const std::string none;
+  return skin_ < 0 ? none : skins_[static_cast<size_t>(skin_)].name;
+}
+
+SkinData* Skeleton::find_skin(std::string_view name) {
+  for (SkinData& s : skins_) {
+    if (s.name == name) return &s;
+  }
+  return nullptr;
+}
+
+Bone* Skeleton::find_bone(std::string_view name) {
+  for (Bone& b : bones_) {
+    if (b.name() == name) return &b;
+  }
+  return nullptr;
+}
+
+Slot* Skeleton::find_slot(std::string_view name) {
+  for (Slot& s : slots_) {
+    if (s.name() == name) return &s;
+  }
+  return nullptr;
+}
+
+const AttachmentData* Skeleton::attachment_of(const Slot& slot) const {
+  if (slot.attachment.empty()) return nullptr;
+  if (const SkinData* s = skin()) {
+    if (const AttachmentData* a = s->find(slot.name(), slot.attachment)) return a;
+  }
+  for (const SkinData& s : skins_) {
+    if (s.name == "default") return s.find(slot.name(), slot.attachment);
+  }
+  return nullptr;
+}
+
+bool Skeleton::set_attachment(std::string_view slot, std::string_view name) {
+  Slot* s = find_slot(slot);
+  if (!s) return false;
+  s->attachment = std::string(name);
+  return true;
+}
+
+void Skeleton::set_to_setup_pose() {
+  set_bones_to_setup_pose();
+  set_slots_to_setup_pose();
+}
+
+void Skeleton::set_bones_to_setup_pose() {
+  for (Bone& b : bones_) b.set_to_setup_pose();
+}
+
+void Skeleton::set_slots_to_setup_pose() {
+  for (Slot& s : slots_) s.set_to_setup_pose();
+}
+
+void Skeleton::update_world_transform() {
+  for (Bone& b : bones_) {
+    const float r = b.rotation * kDegToRad;
+    const float cs = std::cos(r), sn = std::sin(r);
+    const float la = cs * b.scale_x, lb = -sn * b.scale_y;
+    const float lc = sn * b.scale_x, ld = cs * b.scale_y;
+    if (b.parent_ < 0) {
+      const float fx = flip_x ? -1.0f : 1.0f, fy = flip_y ? -1.0f : 1.0f;
+      b.a_ = la * fx;
+      b.b_ = lb * fx;
+      b.c_ = lc * fy;
+      b.d_ = ld * fy;
+      b.wx_ = b.x * fx;
+      b.wy_ = b.y * fy;
+      continue;
+    }
+    const Bone& p = bones_[static_cast<size_t>(b.parent_)];
+    b.wx_ = p.a_ * b.x + p.b_ * b.y + p.wx_;
+    b.wy_ = p.c_ * b.x + p.d_ * b.y + p.wy_;
+    b.a_ = p.a_ * la + p.b_ * lc;
+    b.b_ = p.a_ * lb + p.b_ * ld;
+    b.c_ = p.c_ * la + p.d_ * lc;
+    b.d_ = p.c_ * lb + p.d_ * ld;
+  }
+}
+
+Bounds Skeleton::bounds() const {
+  Bounds out;
+  for (const Slot& s : slots_) {
+    const AttachmentData* a = attachment_of(s);
+    if (!a || s.bone_ < 0) continue;
+    const Bone& b = bones_[static_cast<size_t>(s.bone_)];
+    const float hw = a->width / 2, hh = a->height / 2;
+    const float corners[4][2] = {{a->x - hw, a->y - hh}, {a->x + hw, a->y - hh},
+                                 {a->x + hw, a->y + hh}, {a->x - hw, a->y + hh}};
+    for (const auto& c : corners) {
+      const float px = b.a_ * c[0] + b.b_ * c[1] + b.wx_;
+      const float py = b.c_ * c[0] + b.d_ * c[1] + b.wy_;
+      if (out.empty) {
+        out = Bounds{px, py, px, py, false};
+      } else {
+        out.min_x = std::min(out.min_x, px);
+        out.min_y = std::min(out.min_y, py);
+        out.max_x = std::max(out.max_x, px);
+        out.max_y = std::max(out.max_y, py);
+      }
+    }
+  }
+  return out;
+}
+
+AttachmentData remap_to_sprite(const AttachmentData& attachment, const ui::Sprite& sprite) {
+  AttachmentData out = attachment;
+  out.sprite = sprite.name;
+  const ui::Vec2 size = sprite.bounds_size();
+  out.width = size.x;
+  out.height = size.y;
+  return out;
+}
+
+}  // namespace engine::anim

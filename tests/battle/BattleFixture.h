@@ -1,0 +1,87 @@
+#pragma once
+// A fixture for the battle controller: a fresh world on the manual clock, in-memory local
+// settings for a fixed player, recording stand-ins for the pools and the managers above the
+// battle layer, and the class-wide battle state put back before and after each test.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RecordingInGamePools.h"
+#include "battle/InGameController.h"
+#include "battle/RecordingInGameServices.h"
+#include "battle/character/CharacterBase.h"
+#include "battle/setup/BattleStageManager.h"
+#include "engine/core/time.h"
+#include "engine/io/settings.h"
+#include "model/DataStorage/Environment.h"
+#include "model/DataStorage/PrefsManager.h"
+#include "support/SingletonWorld.h"
+
+namespace battletest {
+
+inline void ResetClassWideState() {
+  InGameController::m_nUniqueNumberCount = std::numeric_limits<int64_t>::min();
+  InGameController::UpdateCount = 0;
+  InGameController::CurrentUpdateCount = 0;
+  InGameController::m_nRandomSeed = 0;
+  InGameController::m_RandomClass = Battle::BattleRandom(0);
+  InGameController::OnCallSpawnUnits.clear();
+  InGameController::OnInitializeUI.clear();
+  InGameController::OnInitializeComplete.clear();
+  InGameController::OnChangeSpriteActive.clear();
+  InGameController::OnTouchSkillEnable.clear();
+  InGameController::OnChangeTime.clear();
+  InGameController::OnGameEnd.clear();
+  InGameController::GameSpeedType = Battle::BattleSpeedType::TOGGLE_FAST_X2;
+  InGameController::GameSpeedPerFrame_Origin = 0.0f;
+  InGameController::GameSpeedMult = 1.0f;
+  InGameController::DeltaTimeMult = 1.0f;
+  InGameController::DeltaTimeMultOrigin = 1.0f;
+}
+
+class BattleFixture : public testsupport::SingletonWorld {
+ protected:
+  void SetUp() override {
+    SingletonWorld::SetUp();
+    ResetClassWideState();
+    DataStorage::PrefsManager::Init(engine::Settings::in_memory());
+    DataStorage::Environment::PlayerID = [] { return int64_t{1001}; };
+    InGameServices::Installed = &services;
+    clientPools_ = InGamePools::Installed;
+    InGamePools::Installed = &pools;
+    Stage().CurrentGameMode = Battle::GameModeType::CAMPAIN;
+  }
+
+  void TearDown() override {
+    InGameServices::Installed = nullptr;
+    InGamePools::Installed = clientPools_;
+    DataStorage::Environment::PlayerID = nullptr;
+    DataStorage::PrefsManager::Init(engine::Settings::in_memory());
+    SingletonWorld::TearDown();
+    ResetClassWideState();
+  }
+
+  static InGameController& Controller() { return *InGameController::Instance(); }
+  static BattleStageManager& Stage() { return *BattleStageManager::Instance(); }
+
+  // The frame time of the coming frames.
+  void SetFrameTime(double seconds) {
+    static_cast<engine::ManualTimeSource&>(world().time_source()).set_step(seconds);
+  }
+  // A unit on the player's side in a HUD slot, entry done.
+  CharacterBase* MakeAlly(int32_t position) {
+    auto* unit = world().create_object("unit")->add_component<CharacterBase>();
+    unit->PositionNumber = position;
+    unit->SetFlag(Battle::CharacterFlag::PLAYER, true);
+    unit->SetFlag(Battle::CharacterFlag::START, true);
+    return unit;
+  }
+
+  RecordingInGameServices services;
+  RecordingInGamePools pools;
+  InGamePools* clientPools_ = nullptr;
+};
+
+}  // namespace battletest

@@ -1,0 +1,259 @@
+#include "engine/anim/animation_state.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/anim_log.h"
+
+namespace engine::anim {
+namespace {
+
+// "a" (1 s): events at 0, 0.5 and 1; "b" (0.5 s): an event at 0.25; "z": no length.
+std::shared_ptr<const SkeletonData> MakeData() {
+  auto d = std::make_shared<SkeletonData>();
+  d->bones.push_back({"root"});
+  d->bones.push_back({"arm", "root", 1.0f, 0.0f});
+  AnimationData a{"a", 1.0f, {{"a0", 0.0f}, {"a5", 0.5f}, {"a10", 1.0f}}};
+  a.bones.push_back({"arm", {{0.0f, 0.0f}, {1.0f, 2.0f}}});  // x offset 0 -> 2 over the second
+  d->animations.push_back(a);
+  d->animations.push_back({"b", 0.5f, {{"b25", 0.25f}}});
+  d->animations.push_back({"z", 0.0f, {{"z0", 0.0f}}});
+  EXPECT_TRUE(validate_skeleton(*d).ok());
+  return d;
+}
+
+// Records the state's callbacks as "start a", "event a a5", "complete a", ...
+struct Recorder {
+  explicit Recorder(AnimationState& s) {
+    auto name = [](TrackEntry* e) { return e->animation().name; };
+    s.on_start.add([this, name](TrackEntry* e) { calls.push_back("start " + name(e)); });
+    s.on_interrupt.add([this, name](TrackEntry* e) { calls.push_back("interrupt " + name(e)); });
+    s.on_end.add([this, name](TrackEntry* e) { calls.push_back("end " + name(e)); });
+    s.on_complete.add([this, name](TrackEntry* e) { calls.push_back("complete " + name(e)); });
+    s.on_event.add([this](TrackEntry* e, const EventData& ev) {
+      calls.push_back("event " + e->animation().name + " " + ev.name);
+    });
+  }
+  std::vector<std::string> take() { return std::exchange(calls, {}); }
+  std::vector<std::string> calls;
+};
+
+// One state over one skeleton, with its callbacks recorded.
+class AnimationStateRig : public ::testing::Test {
+ protected:
+  std::shared_ptr<const SkeletonData> data = MakeData();
+  AnimationState s{data};
+  Skeleton sk{data};
+  Recorder r{s};
+};
+
+void Step(AnimationState& s, Skeleton& sk, const std::vector<float>& steps) {
+  for (float dt : steps) s.advance(dt, sk);
+}
+
+TEST(AnimationStateTest, TrackTimeGrowsByTheStateAndEntryScales) {
+  struct Case {
+    float state_scale, entry_scale, dt, track_time;
+  };
+  const Case cases[] = {{1, 1, 0.25f, 0.25f}, {2, 1, 0.25f, 0.5f}, {2, 0.5f, 0.25f, 0.25f},
+                        {0.5f, 0.5f, 0.5f, 0.125f}, {0, 1, 0.5f, 0}, {1, 0, 0.5f, 0}};
+  auto data = MakeData();
+  for (const Case& c : cases) {
+    AnimationState s(data);
+    Skeleton sk(data);
+    s.time_scale = c.state_scale;
+    TrackEntry* e = s.set_animation(0, "a", true);
+    ASSERT_NE(e, nullptr);
+    e->time_scale = c.entry_scale;
+    s.advance(c.dt, sk);
+    EXPECT_FLOAT_EQ(e->track_time(), c.track_time) << c.state_scale << " x " << c.entry_scale;
+  }
+}
+
+TEST(AnimationStateTest, EventsCompletionsAndWrapsFollowTheAdvances) {
+  struct Case {
+    const char* what;
+    const char* anim;
+    bool loop;
+    std::vector<float> steps;
+    std::vector<std::string> calls;
+    float animation_time;
+  };
+  const Case cases[] = {
+      {"an event at 0 fires on a first advance of 0", "a", false, {0}, {"event a a0"}, 0},
+      {"time scale 0 holds the first frame: nothing after the event at 0", "a", false, {0, 0, 0},
+       {"event a a0"}, 0},
+      {"last < t <= now: an event at 0.5 fires in the advance reaching 0.5", "a", false,
+       {0.25f, 0.25f, 0.25f}, {"event a a0", "event a a5"}, 0.75f},
+      {"a non-looping entry completes once and holds", "a", false, {0.75f, 0.5f, 1.0f},
+       {"event a a0", "event a a5", "event a a10", "complete a"}, 1.0f},
+      {"a loop: events before the end, the completion, the events after the wrap", "a", true,
+       {0.75f, 0.5f},
+       {"event a a0", "event a a5", "event a a10", "complete a", "event a a0"}, 0.25f},
+      {"a loop completes at each wrap, also several in one advance", "a", true, {2.25f},
+       {"event a a0", "event a a5", "event a a10", "complete a", "event a a0", "event a a5",
+        "event a a10", "complete a", "event a a0"},
+       0.25f},
+      {"a zero-length animation fires its events and completes once", "z", true, {0.1f, 0.1f},
+       {"event z z0", "complete z"}, 0},
+  };
+  auto data = MakeData();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AnimationState s(data);
+    Skeleton sk(data);
+    Recorder r(s);
+    TrackEntry* e = s.set_animation(0, c.anim, c.loop);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(r.take(), std::vector<std::string>{std::string("start ") + c.anim});
+    Step(s, sk, c.steps);
+    EXPECT_EQ(r.take(), c.calls);
+    EXPECT_FLOAT_EQ(e->animation_time(), c.animation_time);
+  }
+}
+
+TEST(AnimationStateTest, OneAdvanceAndManySummingToItFireTheSame) {
+  struct Case {
+    const char* what;
+    std::function<void(AnimationState&)> setup;
+    float total;
+  };
+  const Case cases[] = {
+      {"a loop", [](AnimationState& s) { s.set_animation(0, "a", true); }, 3.5f},
+      {"a queue", [](AnimationState& s) {
+         s.set_animation(0, "a", false);
+         s.add_animation(0, "b", true, 0);
+         s.add_animation(0, "a", false, 0.75f);
+       }, 3.0f},
+      {"a faster entry", [](AnimationState& s) { s.set_animation(0, "b", true)->time_scale = 2; },
+       2.0f},
+  };
+  auto data = MakeData();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::vector<std::string>> runs;
+    for (int parts : {1, 2, 8, 56}) {
+      AnimationState s(data);
+      Skeleton sk(data);
+      Recorder r(s);
+      c.setup(s);
+      for (int i = 0; i < parts; ++i) s.advance(c.total / static_cast<float>(parts), sk);
+      runs.push_back(r.take());
+    }
+    for (size_t i = 1; i < runs.size(); ++i) EXPECT_EQ(runs[i], runs[0]) << "run " << i;
+  }
+}
+
+TEST_F(AnimationStateRig, TracksRunInIndexOrderWithinAnAdvance) {
+  s.set_animation(1, "b", false);
+  s.set_animation(0, "a", false);
+  r.take();
+  s.advance(0.5f, sk);
+  EXPECT_EQ(r.take(), (std::vector<std::string>{"event a a0", "event a a5", "event b b25",
+                                                "complete b"}));
+}
+
+TEST(AnimationStateTest, QueuedEntriesStartAtTheirDelay) {
+  struct Case {
+    const char* what;
+    bool first_loop;
+    float advance_first;  // before the queueing
+    float mix;
+    float delay;
+    float expected_delay;
+  };
+  const Case cases[] = {
+      {"delay 0: the end of a non-looping entry", false, 0, 0, 0, 1.0f},
+      {"delay 0 minus the mix", false, 0, 0.25f, 0, 0.75f},
+      {"a looping entry: the end of the loop in which it is queued", true, 1.25f, 0, 0, 2.0f},
+      {"a positive delay is kept", false, 0, 0, 0.3f, 0.3f},
+  };
+  auto data = MakeData();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AnimationState s(data);
+    Skeleton sk(data);
+    s.default_mix = c.mix;
+    s.set_animation(0, "a", c.first_loop);
+    s.advance(c.advance_first, sk);
+    TrackEntry* b = s.add_animation(0, "b", false, c.delay);
+    ASSERT_NE(b, nullptr);
+    EXPECT_FLOAT_EQ(b->delay, c.expected_delay);
+    EXPECT_EQ(s.current(0)->animation().name, "a");
+    s.advance(c.expected_delay - s.current(0)->track_time() - 0.01f, sk);
+    EXPECT_EQ(s.current(0)->animation().name, "a");
+    s.advance(0.02f, sk);
+    EXPECT_EQ(s.current(0), b);
+    EXPECT_NEAR(b->track_time(), 0.01f, 1e-5f);
+  }
+
+  // Queued on an empty track, an entry starts at once.
+  AnimationState s(data);
+  Recorder r(s);
+  TrackEntry* e = s.add_animation(2, "b", false, 5.0f);
+  EXPECT_EQ(s.current(2), e);
+  EXPECT_EQ(r.take(), std::vector<std::string>{"start b"});
+}
+
+TEST_F(AnimationStateRig, SettingAnimationsRaisesAtOnceAndAppliesFromTheNextAdvance) {
+  s.set_animation(0, "a", false);
+  EXPECT_EQ(s.set_animation(0, "missing", false), nullptr);
+  s.advance(0.6f, sk);
+  r.take();
+  s.set_animation(0, "b", false);
+  EXPECT_EQ(r.take(), (std::vector<std::string>{"interrupt a", "end a", "start b"}));
+
+  // Set from the event callback at 0.25 of "b": "a" starts at once but advances from the next
+  // advance, so its event at 0 fires there, not in the advance that ran the callback.
+  bool once = false;
+  s.on_event.add([&](TrackEntry*, const EventData& ev) {
+    if (ev.name == "b25" && !once) {
+      once = true;
+      s.set_animation(0, "a", false);
+    }
+  });
+  s.advance(0.4f, sk);
+  EXPECT_EQ(r.take(), (std::vector<std::string>{"event b b25", "interrupt b", "end b", "start a"}));
+  EXPECT_FLOAT_EQ(s.current(0)->track_time(), 0);
+  s.advance(0, sk);
+  EXPECT_EQ(r.take(), std::vector<std::string>{"event a a0"});
+}
+
+TEST_F(AnimationStateRig, AnEntryMixingOutFiresNothingAndBlendsThePose) {
+  s.set_animation(0, "a", true);
+  s.advance(0.5f, sk);  // "arm" at x = 1 + 1
+  EXPECT_FLOAT_EQ(sk.find_bone("arm")->x, 2.0f);
+  TrackEntry* b = s.set_animation(0, "b", true);
+  b->mix_duration = 0.4f;
+  r.take();
+  s.advance(0.2f, sk);  // "a" at 0.7 (x 2.4) blends halfway into "b" (setup x 1)
+  EXPECT_TRUE(r.take().empty());
+  EXPECT_NE(b->mixing_from(), nullptr);
+  EXPECT_NEAR(sk.find_bone("arm")->x, 1.7f, 1e-5f);
+  s.advance(0.6f, sk);  // "a" would pass its end and its event at 1; it is mixed out
+  EXPECT_EQ(r.take(), (std::vector<std::string>{"event b b25", "complete b", "event b b25"}));
+  EXPECT_EQ(b->mixing_from(), nullptr);
+  EXPECT_FLOAT_EQ(sk.find_bone("arm")->x, 1.0f);
+}
+
+TEST(AnimationStateTest, TheLogRecordsCallsAndCallbacks) {
+  auto data = MakeData();
+  AnimLog::clear();
+  AnimationState s(data);
+  s.log_name = "hero";
+  Skeleton sk(data);
+  s.set_animation(0, "b", false);
+  s.advance(1.0f, sk);
+  s.clear_track(0);
+  EXPECT_EQ(AnimLog::calls(), (std::vector<std::string>{"set_animation b", "start b",
+                                                        "event b b25", "complete b", "clear b",
+                                                        "end b"}));
+  EXPECT_EQ(AnimLog::entries().front().object, "hero");
+}
+
+}  // namespace
+}  // namespace engine::anim

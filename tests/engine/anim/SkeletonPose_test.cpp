@@ -1,0 +1,240 @@
+#include "engine/anim/skeleton_pose.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/skeleton.h"
+#include "engine/assets/asset_bundle.h"
+#include "engine/assets/resources.h"
+#include "engine/io/fs.h"
+#include "engine/io/paths.h"
+#include "engine/testing/harness.h"
+
+namespace engine::anim {
+namespace {
+
+// root -> body (x 1, turned 90 degrees) -> head (x 2 along the body); slots on body and head.
+constexpr const char* kSkeletonJson = R"({
+  "name": "hero", "default_mix": 0.2,
+  "bones": [{"name": "root"},
+            {"name": "body", "parent": "root", "x": 1, "rotation": 90},
+            {"name": "head", "parent": "body", "x": 2, "scale_x": 2}],
+  "slots": [{"name": "body", "bone": "body", "attachment": "body"},
+            {"name": "head", "bone": "head", "attachment": "head",
+             "color": {"r": 1, "g": 0.5, "b": 0.5, "a": 1}}],
+  "skins": [{"name": "default", "attachments": [
+               {"slot": "body", "name": "body", "sprite": "body", "width": 2, "height": 2},
+               {"slot": "head", "name": "head", "sprite": "head", "width": 1, "height": 1}]},
+            {"name": "fire", "attachments": [
+               {"slot": "head", "name": "head", "sprite": "fire_head", "width": 1, "height": 1}]}],
+  "animations": [{"name": "idle", "duration": 1,
+                  "events": [{"name": "late", "time": 0.75}, {"name": "effect", "time": 0.5,
+                              "int": 3, "float": 1.5, "string": "fx"}],
+                  "bones": [{"bone": "head", "keys": [{"time": 0, "rotation": 0},
+                                                      {"time": 1, "rotation": 90}]}],
+                  "slots": [{"slot": "head", "keys": [{"time": 0.5, "attachment": ""}]}]}]
+})";
+
+std::shared_ptr<const SkeletonData> Parsed() {
+  Result<SkeletonData> d = parse_skeleton(kSkeletonJson);
+  EXPECT_TRUE(d.ok()) << (d.ok() ? "" : d.error().message);
+  return std::make_shared<const SkeletonData>(d.ok() ? std::move(d).value() : SkeletonData{});
+}
+
+TEST(SkeletonDataTest, ReadsTheJsonFormAndRefusesBrokenSkeletons) {
+  auto data = Parsed();
+  ASSERT_EQ(data->bones.size(), 3u);
+  EXPECT_FLOAT_EQ(data->default_mix, 0.2f);
+  const AnimationData* idle = data->find_animation("idle");
+  ASSERT_NE(idle, nullptr);
+  EXPECT_FLOAT_EQ(idle->duration, 1.0f);
+  ASSERT_EQ(idle->events.size(), 2u);
+  EXPECT_EQ(idle->events[0].name, "effect");  // put in time order
+  EXPECT_EQ(idle->events[0].int_value, 3);
+  EXPECT_FLOAT_EQ(idle->events[0].float_value, 1.5f);
+  EXPECT_EQ(idle->events[0].string_value, "fx");
+  EXPECT_EQ(data->find_animation("Idle"), nullptr);
+  EXPECT_NE(data->find_skin("fire"), nullptr);
+  EXPECT_EQ(data->find_skin("water"), nullptr);
+
+  struct Case {
+    const char* what;
+    const char* json;
+  };
+  const Case broken[] = {
+      {"not JSON", "{"},
+      {"an unknown parent", R"({"bones": [{"name": "a", "parent": "b"}]})"},
+      {"a parent listed after its child",
+       R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b"}]})"},
+      {"a slot on an unknown bone", R"({"slots": [{"name": "s", "bone": "x"}]})"},
+      {"a negative duration", R"({"animations": [{"name": "a", "duration": -1}]})"},
+      {"a key of an unknown bone",
+       R"({"animations": [{"name": "a", "bones": [{"bone": "x", "keys": [{"time": 0}]}]}]})"},
+  };
+  for (const Case& c : broken) EXPECT_FALSE(parse_skeleton(c.json).ok()) << c.what;
+
+  // No skins listed: the skeleton still has its "default" skin.
+  Result<SkeletonData> bare = parse_skeleton(R"({"name": "bare", "skins": []})");
+  ASSERT_TRUE(bare.ok());
+  EXPECT_TRUE(bare.value().has_skin("default"));
+}
+
+TEST(SkeletonPoseTest, WorldTransformsFollowTheParentsAndTheFlip) {
+  auto data = Parsed();
+  Skeleton s(data);
+  struct Case {
+    bool flip_x;
+    float body_x, body_y, head_x, head_y, head_rotation, head_scale_x;
+  };
+  const Case cases[] = {{false, 1, 0, 1, 2, 90, 2}, {true, -1, 0, -1, 2, 90, 2}};
+  for (const Case& c : cases) {
+    s.flip_x = c.flip_x;
+    s.update_world_transform();
+    const Bone* body = s.find_bone("body");
+    const Bone* head = s.find_bone("head");
+    ASSERT_TRUE(body && head);
+    EXPECT_NEAR(body->world_x(), c.body_x, 1e-5f) << c.flip_x;
+    EXPECT_NEAR(body->world_y(), c.body_y, 1e-5f) << c.flip_x;
+    EXPECT_NEAR(head->world_x(), c.head_x, 1e-5f) << c.flip_x;
+    EXPECT_NEAR(head->world_y(), c.head_y, 1e-5f) << c.flip_x;
+    EXPECT_NEAR(head->world_scale_x(), c.head_scale_x, 1e-5f) << c.flip_x;
+    if (!c.flip_x) EXPECT_NEAR(head->world_rotation(), c.head_rotation, 1e-4f);
+  }
+  EXPECT_EQ(s.find_bone("tail"), nullptr);
+  EXPECT_EQ(s.find_slot("tail"), nullptr);
+}
+
+TEST(SkeletonPoseTest, SetupEditsSkinsSlotsAndRemapsStayWithTheSkeleton) {
+  auto data = Parsed();
+  Skeleton s(data);
+  Skeleton other(data);
+
+  // A setup edit moves the bone after set_to_setup_pose, in this skeleton only.
+  Bone* body = s.find_bone("body");
+  body->setup.x = 3;
+  body->setup.scale_x = 0.5f;
+  EXPECT_FLOAT_EQ(body->x, 1.0f);
+  s.set_to_setup_pose();
+  s.update_world_transform();
+  EXPECT_FLOAT_EQ(body->world_x(), 3.0f);
+  EXPECT_FLOAT_EQ(other.find_bone("body")->setup.x, 1.0f);
+
+  // Skins by name; a slot's attachment comes from the chosen skin, else from "default".
+  Slot* head = s.find_slot("head");
+  EXPECT_EQ(head->color, (Color{1, 0.5f, 0.5f, 1}));
+  EXPECT_EQ(s.attachment_of(*head)->sprite, "head");
+  EXPECT_FALSE(s.set_skin("water"));
+  EXPECT_EQ(s.skin_name(), "default");
+  EXPECT_TRUE(s.set_skin("fire"));
+  EXPECT_EQ(s.attachment_of(*head)->sprite, "fire_head");
+  EXPECT_EQ(s.attachment_of(*s.find_slot("body"))->sprite, "body");
+  EXPECT_TRUE(s.set_attachment("head", ""));
+  EXPECT_EQ(s.attachment_of(*head), nullptr);
+  EXPECT_FALSE(s.set_attachment("tail", "x"));
+  s.set_slots_to_setup_pose();
+  EXPECT_EQ(head->attachment, "head");
+
+  // A remap shows a sprite at its size, in the same slot and name, in this skeleton's skin.
+  ui::Sprite sprite{"portrait", {0, 0, 300, 150}};
+  SkinData* fire = s.find_skin("fire");
+  ASSERT_NE(fire, nullptr);
+  fire->set_attachment(remap_to_sprite(*fire->find("head", "head"), sprite));
+  const AttachmentData* shown = s.attachment_of(*head);
+  EXPECT_EQ(shown->sprite, "portrait");
+  EXPECT_FLOAT_EQ(shown->width, 3.0f);
+  EXPECT_FLOAT_EQ(shown->height, 1.5f);
+  EXPECT_EQ(fire->attachments.size(), 1u);
+  other.set_skin("fire");
+  EXPECT_EQ(other.attachment_of(*other.find_slot("head"))->sprite, "fire_head");
+}
+
+TEST(SkeletonPoseTest, BoundsCoverTheShownAttachments) {
+  auto data = Parsed();
+  Skeleton s(data);
+  s.update_world_transform();
+  // body: 2 x 2 around (1, 0); head: 1 x 1 around (1, 2), scaled 2 along its x (world y).
+  Bounds b = s.bounds();
+  EXPECT_FALSE(b.empty);
+  EXPECT_NEAR(b.min_x, 0, 1e-5f);
+  EXPECT_NEAR(b.max_x, 2, 1e-5f);
+  EXPECT_NEAR(b.min_y, -1, 1e-5f);
+  EXPECT_NEAR(b.max_y, 3, 1e-5f);
+  s.set_attachment("body", "");
+  s.set_attachment("head", "");
+  EXPECT_TRUE(s.bounds().empty);
+}
+
+class SkeletonComponentTest : public engine::testing::Harness {};
+
+TEST_F(SkeletonComponentTest, CallbacksSeeThePoseAndTheLocalEditsBeforeTheWorldTransform) {
+  auto data = Parsed();
+  SceneObject* o = world().create_object("hero");
+  auto* view = o->add_component<SkeletonView>();
+  view->data = data;
+  view->auto_advance = false;
+  view->initial_skin = "fire";
+  view->starting_animation = "idle";
+  view->initialize(true);
+  EXPECT_EQ(view->skin(), "fire");
+  EXPECT_FLOAT_EQ(view->state()->default_mix, 0.2f);
+
+  std::vector<std::string> calls;
+  view->on_update_local.add([&](Skeleton* s) {
+    calls.push_back("local");
+    s->find_bone("body")->scale_y = 3;  // edited after the pose, every advance
+  });
+  view->on_event.add([&](const EventData& e) {
+    const Bone* head = view->skeleton()->find_bone("head");
+    calls.push_back(e.name + " rotation " + std::to_string(static_cast<int>(head->rotation)) +
+                    " body scale " + std::to_string(static_cast<int>(
+                                         view->skeleton()->find_bone("body")->scale_y)));
+  });
+  view->advance(0.5f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"local", "effect rotation 45 body scale 3"}));
+  EXPECT_NEAR(view->skeleton()->find_bone("body")->world_scale_y(), 3.0f, 1e-5f);
+  EXPECT_EQ(view->skeleton()->find_slot("head")->attachment, "");  // the key at 0.5
+
+  // Initializing again keeps setup edits and returns to the setup pose with the initial skin.
+  view->skeleton()->find_bone("body")->setup.x = 4;
+  view->initial_skin = "missing";
+  view->initialize(true);
+  EXPECT_EQ(view->skin(), "default");
+  EXPECT_FLOAT_EQ(view->skeleton()->find_bone("body")->x, 4.0f);
+  EXPECT_EQ(view->skeleton()->find_slot("head")->attachment, "head");
+  EXPECT_FLOAT_EQ(view->animation_time(), 0.0f);
+}
+
+TEST_F(SkeletonComponentTest, SkeletonDataLoadsFromABundle) {
+  const Paths saved = paths();
+  const Paths temp = make_temp_paths();
+  set_paths(temp);
+  const auto file = temp.shipped / "skeletons.pak";
+  ASSERT_TRUE(pack_bundle(file, {{"hero", "skeleton", "json", kSkeletonJson},
+                                 {"broken", "skeleton", "json", "{\"bones\": 3}"}})
+                  .ok());
+  auto bundle = AssetBundle::load_from_file(file);
+  ASSERT_NE(bundle, nullptr);
+  Ref<SkeletonDataAsset> hero = bundle->load_asset<SkeletonDataAsset>("hero");
+  ASSERT_TRUE(hero);
+  EXPECT_FLOAT_EQ(hero->default_mix(), 0.2f);
+  EXPECT_NE(hero->data()->find_animation("idle"), nullptr);
+  EXPECT_FALSE(bundle->load_asset<SkeletonDataAsset>("broken"));
+  bundle.reset();
+
+  // Built-in resources: "Anim/hero" finds Anim/hero.json.
+  ASSERT_TRUE(fs::write_all(temp.resources / "Anim" / "hero.json", kSkeletonJson).ok());
+  Ref<SkeletonDataAsset> builtin = Resources::load<SkeletonDataAsset>("Anim/hero");
+  ASSERT_TRUE(builtin);
+  EXPECT_EQ(builtin->data()->name, "hero");
+  Resources::unload_all();
+  set_paths(saved);
+  std::error_code ec;
+  std::filesystem::remove_all(temp.data.parent_path(), ec);
+}
+
+}  // namespace
+}  // namespace engine::anim
