@@ -19,6 +19,7 @@
 #include "tables/rows/EquipmentTables.h"
 #include "tables/rows/UnitTables.h"
 #include "ui/UiWorld.h"
+#include "ui/popups/PopupBase.h"
 #include "ui/helpers/Helper_Account.h"
 #include "ui/helpers/Helper_Audio.h"
 #include "ui/helpers/Helper_Color.h"
@@ -27,7 +28,7 @@
 #include "ui/helpers/Helper_Handler.h"
 
 // The profile popup of these tests, shown under the key of the real one.
-class FakeProfilePopup : public GuiBase, public IOtherProfileInfomationPopup {
+class FakeProfilePopup : public PopupBase, public IOtherProfileInfomationPopup {
  public:
   static inline std::vector<std::string> filled;  // by every instance, oldest first
   void InitializeWindow(Shared<ServerProtocol::ResAccountDetail> res) override {
@@ -36,14 +37,6 @@ class FakeProfilePopup : public GuiBase, public IOtherProfileInfomationPopup {
   void InitializeWindowGuild(Shared<ServerProtocol::ResAccountDetail> res) override {
     filled.push_back("guild:" + std::to_string(res->acclikerecv));
   }
-
- protected:
-  void OnCreate() override {}
-  void OnEnter() override {}
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
-  void OnDelete() override {}
 };
 
 namespace uitest {

@@ -39,6 +39,14 @@ class AtlasSetters : public UiWorld {
   AtlasImage* image = nullptr;
 };
 
+// A call and the picture it leaves.
+struct Named {
+  const char* what;
+  std::function<void(AtlasImage*)> call;
+  AtlasType atlas;
+  std::string name;
+};
+
 enum class Rule { Direct, OneBased, OneBasedOrLast };
 
 struct ListSetter {
@@ -116,13 +124,7 @@ TEST_F(AtlasSetters, ListSettersFollowTheirIndexRule) {
 
 TEST_F(AtlasSetters, NamedCasesOfTheListSetters) {
   using namespace Utils;
-  struct Case {
-    const char* what;
-    std::function<void(AtlasImage*)> call;
-    AtlasType atlas;
-    std::string name;
-  };
-  const Case cases[] = {
+  const Named cases[] = {
       {"hero slot frame of grade 0", [](AtlasImage* i) { SetHeroSlotFrameSprite(i, 0); }, AtlasType::UIUNIT, "Character_Frame6"},
       {"hero slot frame above the list", [](AtlasImage* i) { SetHeroSlotFrameSprite(i, 11); }, AtlasType::UIUNIT, "Character_Frame6"},
       {"equip slot frame of grade 0", [](AtlasImage* i) { SetEquipSlotFrameSprite(i, 0); }, kSentinelAtlas, kSentinel},
@@ -137,7 +139,7 @@ TEST_F(AtlasSetters, NamedCasesOfTheListSetters) {
       {"vip small", [](AtlasImage* i) { SetVipPointSpritem(i, false); }, AtlasType::UIICON, "VipPoint_Small1"},
       {"vip big", [](AtlasImage* i) { SetVipPointSpritem(i, true); }, AtlasType::UIICON, "VipPoint_Big1"},
   };
-  for (const Case& c : cases) {
+  for (const Named& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(After(c.call), (std::pair<AtlasType, std::string>{c.atlas, c.name}));
   }
@@ -185,13 +187,7 @@ TEST_F(AtlasSetters, CurrencyAndResetPointIcons) {
 
 TEST_F(AtlasSetters, SettersWithRulesOfTheirOwn) {
   using namespace Utils;
-  struct Case {
-    const char* what;
-    std::function<void(AtlasImage*)> call;
-    AtlasType atlas;
-    std::string name;
-  };
-  const Case cases[] = {
+  const Named cases[] = {
       {"name card 1", [](AtlasImage* i) { SetGradeNameCard(i, 1); }, AtlasType::UIUNIT, "Hero_Slime1"},
       {"name card 4", [](AtlasImage* i) { SetGradeNameCard(i, 4); }, AtlasType::UIUNIT, "Hero_Elite1"},
       {"name card 2", [](AtlasImage* i) { SetGradeNameCard(i, 2); }, AtlasType::UIUNIT, "Hero_Normal1"},
@@ -219,7 +215,7 @@ TEST_F(AtlasSetters, SettersWithRulesOfTheirOwn) {
       {"door 5", [](AtlasImage* i) { SetStageTowerDoorBackground(i, 5); }, kSentinelAtlas, kSentinel},
       {"door -1", [](AtlasImage* i) { SetStageTowerDoorBackground(i, -1); }, kSentinelAtlas, kSentinel},
   };
-  for (const Case& c : cases) {
+  for (const Named& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(After(c.call), (std::pair<AtlasType, std::string>{c.atlas, c.name}));
   }
