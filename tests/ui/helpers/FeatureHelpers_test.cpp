@@ -82,6 +82,7 @@ struct SentDetail {
 };
 
 TEST_F(FeatureHelpers, ProfileRequestsAndThePopupTheyFill) {
+  using L = GuiManager::ELayerType;
   engine::TemplateRegistry::add("UI/Popup/OtherProfileInfomationPopup",
                                 [](engine::SceneObject& root) {
                                   engine::ui::rect_of(root).stretch();
@@ -125,6 +126,8 @@ TEST_F(FeatureHelpers, ProfileRequestsAndThePopupTheyFill) {
     EXPECT_EQ(FakeProfilePopup::filled,
               std::vector<std::string>{std::string(c.filled) + ":" + std::to_string(likes)});
     EXPECT_EQ(gui->ShownStack(), std::vector<std::string>{"OtherProfileInfomationPopup"});
+    EXPECT_EQ(gui->GetCanvasChildCount(L::Front, false), 1);  // on the Front layer
+    EXPECT_EQ(gui->GetCanvasChildCount(L::Back, false), 0);
     gui->HideGuiBaseAll(true);
     world().tick();
   }
