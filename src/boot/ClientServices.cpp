@@ -3,14 +3,18 @@
 #include "account/AccountServices.h"
 #include "battle/CharacterStat.h"
 #include "battle/presentation/ScreenEffectManager.h"
+#include "battle/presentation/effects/MainCameraManager.h"
 #include "boot/ClientInGameServices.h"
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/loading/LoadTaskManager.h"
+#include "core/AssetBundleManager.h"
 #include "core/GameRestart.h"
 #include "core/ResourceManager.h"
 #include "engine/core/world.h"
 #include "localization/LocalizeManager.h"
+#include "net/DefineManager.h"
+#include "net/GameServer.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/GuiServices.h"
@@ -18,6 +22,8 @@
 namespace ClientServices {
 
 void Install() {
+  AssetBundleManager::AssetDirectMode = DefineManager::AssetMode == DefineManager::ASSET_MODE::ASSET_DIRECT;
+  AssetBundleManager::BaseDownloadURLSource = [] { return GameServer::URL[GameServer::URL_BUNDLE]; };
   GameRestart::SetHandler([] { GameSceneManager::Instance()->GotoRestart(); });
   LocalizeManager::InstallServices();
   AccountServices::Install();
@@ -39,6 +45,13 @@ void Install() {
   beginLoad = LoadTaskManager::OnEventBeginLoad.add([] {
     if (GuiManager::IsQuitting()) return;
     if (auto* gui = engine::find_object_of_type<GuiManager>(true)) gui->HandlerHideGuiBaseAll();
+  });
+  // Every load switches the main camera back on, unless its lock is set.
+  static engine::Connection cameraOnLoad;
+  LoadTaskManager::OnEventBeginLoad.remove(cameraOnLoad);
+  cameraOnLoad = LoadTaskManager::OnEventBeginLoad.add([] {
+    if (MainCameraManager::IsQuitting()) return;
+    if (auto* camera = engine::find_object_of_type<MainCameraManager>(true)) camera->HandlerActiveCamera();
   });
 }
 

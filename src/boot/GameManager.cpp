@@ -6,6 +6,11 @@
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/UIScreenEffect.h"
 #include "boot/ReStart.h"
+#include "core/NativeDravonel.h"
+#include "battle/presentation/effects/MainCameraManager.h"
+#include "model/DefineScene.h"
+#include "ui/windows/MazeWindow.h"
+#include "ui/windows/TutorialManager.h"
 #include "tables/BalanceManager.h"
 #include "tables/CSVReader.h"
 #include "engine/core/presentation.h"
@@ -25,13 +30,6 @@ void GameManager::AwakeInstance() {
 
 void GameManager::on_enable() { Singleton::AbleInstance::isAble = true; }
 
-void GameManager::SetActiveAllCamerasForBattleSimulation(bool _bActive, bool /*_bFasten*/,
-                                                         bool /*_bEffectFrontCanvas*/) {
-  ALL_CAMERA_DISENABLED = !_bActive;
-  engine::presentation().set_enabled(_bActive);
-  if (!IsQuitting()) Instance()->OnCemeraSetActive.raise(_bActive);
-}
-
 int GameManager::CurrentTargetFrameRate() const {
   return object().world().application().target_frame_rate();
 }
@@ -42,11 +40,15 @@ void GameManager::DoRestart() {
 
 void GameManager::OnEscapeProcess() {
   if (!engine::ui::Input::back_pressed() || LoadTaskManager::IsLoading()) return;
-  if (GameSceneManager::Instance()->GetSceneName() == "Logo") {
-    return;
-  }
+  const std::string& scene = GameSceneManager::GetSceneName();
+  if (scene == DefineScene::LOGO_SCENE) return;
+  if (TutorialManager::BlockEscapeKey()) return;
   if (auto* wipes = engine::find_object_of_type<UIScreenEffectManager>(true);
       wipes && wipes->IsPlayingEffect()) {
+    return;
+  }
+  if (scene == DefineScene::MAZE_SCENE) {
+    MazeWindow::OnRequestEscape.raise();
     return;
   }
   if (GuiManager::IsQuitting()) return;
@@ -54,3 +56,44 @@ void GameManager::OnEscapeProcess() {
   GuiManager* gui = GuiManager::Instance();
   if (!gui->OnEscape()) gui->ShowExitMessageBox();
 }
+
+namespace {
+
+void SetObjectActive(engine::Component* c, bool active) {
+  if (c) c->object().set_active(active);
+}
+
+engine::ui::Camera* CameraOf(engine::ui::Canvas* canvas) {
+  return canvas ? canvas->camera.get() : nullptr;
+}
+
+}  // namespace
+
+void GameManager::SetActiveAllCamerasForBattleSimulation(bool bActive, bool bFasten,
+                                                         bool bEffectFrontCanvas) {
+  ALL_CAMERA_DISENABLED = !bActive;
+  engine::presentation().set_enabled(bActive);
+  OnCemeraSetActive.raise(bActive);
+  if (auto* gui = engine::find_object_of_type<GuiManager>(true)) {
+    engine::ui::Canvas* back = gui->BackCanvas();
+    engine::ui::Canvas* front = gui->FrontCanvas();
+    // The cameras are read before their canvases are switched off.
+    engine::ui::Camera* backCamera = CameraOf(back);
+    engine::ui::Camera* frontCamera = CameraOf(front);
+    SetObjectActive(back, bActive);
+    SetObjectActive(backCamera, bActive);
+    if (bEffectFrontCanvas) SetObjectActive(front, bActive);
+    SetObjectActive(frontCamera, bActive);
+  }
+  if (MainCameraManager::IsQuitting()) return;
+  MainCameraManager* mainCamera = MainCameraManager::Instance();
+  SetObjectActive(mainCamera->MainCamera(), bActive);
+  mainCamera->FastenCurrentCameraEnableState(false);
+  mainCamera->SetEnableCamera(bActive);
+  mainCamera->FastenCurrentCameraEnableState(bFasten);
+  if (auto* loading = engine::find_object_of_type<LoadTaskManager>(true)) {
+    SetObjectActive(loading->GetCamera(), bActive);
+  }
+}
+
+void GameManager::DoQuit() { Dravonel::NativeDravonel::ApplicationQuit(); }

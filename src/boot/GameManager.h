@@ -17,18 +17,21 @@ class GameManager : public Singleton::Component::SingletonComponent<GameManager>
   engine::Signal<bool> OnCemeraSetActive;
 
   int CurrentTargetFrameRate() const;
-  // Switches presentation for a battle simulated without display: ALL_CAMERA_DISENABLED becomes
-  // the opposite of _bActive, the layer's presentation switch follows, and OnCemeraSetActive is
-  // raised. The canvases and cameras themselves stay as they are for now (_bFasten and
-  // _bEffectFrontCanvas are kept for their switching).
-  static void SetActiveAllCamerasForBattleSimulation(bool _bActive, bool _bFasten,
-                                                     bool _bEffectFrontCanvas);
   // Adds a restart component to this object when it has none.
   void DoRestart();
-  // The back key, once per press: ignored while a load runs, in the scene "Logo" and while a
-  // screen wipe plays; otherwise raises OnInputEscapeEvent and hands the press to the window
-  // stack, and with no window shown asks whether to quit.
+  // The back key, once per press. Ignored, tested in this order: while a load runs, in the scene
+  // "Logo", while the tutorial blocks it (asked only when the first two passed), while a screen
+  // wipe plays. In the labyrinth scene only the labyrinth window's request is raised; elsewhere
+  // OnInputEscapeEvent is raised and the press goes to the window stack, and with no window
+  // shown the quit question opens.
   void OnEscapeProcess();
+  // Switches every camera for a battle simulated without display: the flag (the layer's
+  // presentation switch follows it) and its event, the back canvas and its camera, the front canvas (only with bEffectFrontCanvas) and its camera
+  // (always), the main camera, the main camera manager (lock cleared, camera switched, lock set
+  // to bFasten) and the loading layer's camera.
+  void SetActiveAllCamerasForBattleSimulation(bool bActive, bool bFasten, bool bEffectFrontCanvas);
+  // Quits the application.
+  static void DoQuit();
 
  protected:
   void AwakeInstance() override;

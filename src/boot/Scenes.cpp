@@ -3,6 +3,7 @@
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/ReStart.h"
+#include "boot/ServerSelect.h"
 #include "engine/core/world.h"
 #include "model/DefineScene.h"
 
@@ -15,6 +16,35 @@ void Register(engine::SceneRegistry& registry) {
   registry.add(std::string(DefineScene::RESTART_SCENE), [](engine::World& world) {
     world.create_object("ReStart")->add_component<ReStart>();
   });
+  registry.add(std::string(DefineScene::START_SERVERSELECT_SCENE), [](engine::World& world) {
+    world.create_object("StartServerSelect")->add_component<StartServerSelect>();
+  });
+  registry.add(std::string(DefineScene::START_SYNCTOOL_SCENE), [](engine::World& world) {
+    world.create_object("StartSyncTool")->add_component<StartSyncTool>();
+  });
+  // The server window and its start button; the fields are set before the objects start.
+  registry.add(std::string(DefineScene::SERVERSELECT_SCENE), [](engine::World& world) {
+    engine::SceneObject* root = world.create_object("ServerSelect");
+    root->set_active(false);
+    auto* start = world.create_object("StartButton", root)->add_component<engine::ui::Button>();
+    auto* input = world.create_object("GuestId", root)->add_component<engine::ui::InputField>();
+    auto* dropDown = world.create_object("Servers", root)->add_component<ServerDropDown>();
+    auto* init = root->add_component<ServerSelectSceneInitializer>();
+    init->m_StartButton = engine::Ref<engine::ui::Button>(start);
+    auto* window = root->add_component<ServerSelectWindow>();
+    window->m_inputTextField = engine::Ref<engine::ui::InputField>(input);
+    window->m_DropDown = engine::Ref<ServerDropDown>(dropDown);
+    root->set_active(true);
+  });
+}
+
+const std::vector<std::string>& BuildList() {
+  static const std::vector<std::string> list = {
+      std::string(DefineScene::LOGO_SCENE),          std::string(DefineScene::RESTART_SCENE),
+      std::string(DefineScene::START_SERVERSELECT_SCENE), std::string(DefineScene::SERVERSELECT_SCENE),
+      std::string(DefineScene::START_SYNCTOOL_SCENE), std::string(DefineScene::SYNCTOOL_SCENE),
+  };
+  return list;
 }
 
 }  // namespace Scenes

@@ -1,11 +1,17 @@
 #pragma once
 // The scenes the client is built from. Each builder creates the objects of its scene.
 
+#include <string>
+#include <vector>
+
 #include "engine/core/scene.h"
 
 namespace Scenes {
 
 // "Logo", the first scene (with the game manager) and "ReStart", the restart scene.
 void Register(engine::SceneRegistry& registry);
+
+// The application's scenes in list order: a scene task's index entry names its place here.
+const std::vector<std::string>& BuildList();
 
 }  // namespace Scenes

@@ -34,3 +34,7 @@
   X(SkeletonUI_05, 112) X(Prefab_UI_Pve, 113) X(Prefab_UI_Housing, 114) X(Texture_Housing, 115) \
   X(Prefab_UI_Ads, 116) X(End, 117)
 ENGINE_ENUM(AssetBundleType, int32_t, ZK_ENUM_AssetBundleType)
+
+// The scenes that live in the scenes bundle; None names no bundle scene.
+#define ZK_ENUM_AssetBundleSceneType(X) X(None, 0) X(Battle, 1) X(Main, 2) X(Maze, 3) X(Dungeon, 4)
+ENGINE_ENUM(AssetBundleSceneType, int32_t, ZK_ENUM_AssetBundleSceneType)

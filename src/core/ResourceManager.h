@@ -51,6 +51,14 @@ class ResourcePath {
 
 class ResourceManager : public Singleton::Data::SingletonData<ResourceManager> {
  public:
+  // Unloads a built-in resource.
+  void UnloadResource(const engine::Asset* asset) { engine::Resources::unload(asset); }
+  // Releases one use of a bundle asset (the asset-bundle manager's reference rules); nothing
+  // while that manager may not be reached.
+  void UnloadAsset(const engine::Asset* asset) {
+    if (!asset || AssetBundleManager::IsQuitting()) return;
+    AssetBundleManager::Instance()->UnloadAsset(asset);
+  }
   // The asset filename + "." + arg[0] of kind T from the bundle named by the type and arg; none
   // while the asset-bundle manager may not be reached (a restart), or when the bundle or the
   // asset is missing.

@@ -28,12 +28,12 @@ TEST_F(BattleSimulationTest, CamerasOffSetsTheFlagAndThePresentationSwitch) {
   GameManager::Instance()->OnCemeraSetActive.add([&](bool on) { raised.push_back(on); });
   ClientInGameServices services;
 
-  GameManager::SetActiveAllCamerasForBattleSimulation(false, true, true);
+  GameManager::Instance()->SetActiveAllCamerasForBattleSimulation(false, true, true);
   EXPECT_TRUE(GameManager::ALL_CAMERA_DISENABLED);
   EXPECT_FALSE(engine::presentation().enabled());
   EXPECT_TRUE(services.AllCameraDisabled());
 
-  GameManager::SetActiveAllCamerasForBattleSimulation(true, false, true);
+  GameManager::Instance()->SetActiveAllCamerasForBattleSimulation(true, false, true);
   EXPECT_FALSE(GameManager::ALL_CAMERA_DISENABLED);
   EXPECT_TRUE(engine::presentation().enabled());
   EXPECT_FALSE(services.AllCameraDisabled());

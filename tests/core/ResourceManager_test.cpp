@@ -49,11 +49,16 @@ class ResourceManagerTest : public testsupport::SingletonWorld {
   void resource(const std::string& relative, const std::string& bytes) {
     ASSERT_TRUE(engine::fs::write_all(temp_->paths().resources / relative, bytes).ok());
   }
-  // A bundle shipped with the client (or, with cached, downloaded into the local cache).
+  // A bundle shipped with the client (or, with cached, downloaded into the local cache), listed
+  // in the bundle list the way the boot task lists it: a downloaded record replaces the shipped
+  // one.
   void bundle(const std::string& name, const std::vector<engine::BundleFile>& files,
               bool cached = false) {
     const auto base = (cached ? temp_->paths().data : temp_->paths().shipped) / "AssetBundle";
     ASSERT_TRUE(engine::pack_bundle(base / name, files).ok());
+    auto record = BundleManifest::Make(name, 1, cached ? "downloaded" : "shipped", {}, !cached);
+    ASSERT_TRUE(record);
+    AssetBundleManager::Instance()->AddBundleManifest(std::move(*record));
   }
   Host* host() { return world().create_object("host")->add_component<Host>(); }
   ResourceManager& rm() { return *ResourceManager::Instance(); }
@@ -201,7 +206,7 @@ TEST_F(ResourceManagerTest, BundleLoadsAnswerNoneDuringARestart) {
   bundle("localize.pak", {{"Korean", "text", "bytes", "k"}});
   Singleton::AbleInstance::isAble = false;
   EXPECT_FALSE(rm().LoadAsset<TextAsset>(AssetBundleType::Localize, "Korean", {"bytes"}));
-  EXPECT_EQ(engine::find_object_of_type<AssetBundleManager>(), nullptr);  // never reached
+  // The listed bundle is there, yet the manager is not asked (asking would throw).
 
   Calls calls;
   rm().LoadAsync_Asset<TextAsset>(host(), calls.fn(), AssetBundleType::Localize, "Korean", {"bytes"});

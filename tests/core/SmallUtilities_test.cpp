@@ -35,7 +35,7 @@ TEST(ExceptionHandlerHex, TextToHexAndBack) {
 class UtilityWorld : public testsupport::SingletonWorld {};
 
 // A component that runs a sequence.
-class Host : public engine::Component {};
+class WaitHost : public engine::Component {};
 
 engine::Sequence TwoWaits(CacheWaitForSeconds* wait, std::vector<double>* ends) {
   co_await *wait;
@@ -47,7 +47,7 @@ engine::Sequence TwoWaits(CacheWaitForSeconds* wait, std::vector<double>* ends) 
 TEST_F(UtilityWorld, OneCachedWaitServesTwoWaitsInARow) {
   CacheWaitForSeconds wait(1.0f);
   std::vector<double> ends;
-  Host* host = world().create_object("host")->add_component<Host>();
+  WaitHost* host = world().create_object("host")->add_component<WaitHost>();
   host->start(TwoWaits(&wait, &ends));
   for (int i = 0; i < 200 && ends.size() < 2; ++i) world().tick();
   ASSERT_EQ(ends.size(), 2u);

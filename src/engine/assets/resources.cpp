@@ -20,6 +20,9 @@ Loaded& loaded() {
   return *m;
 }
 
+int64_t unload_unused_count = 0;
+int64_t reclaim_count = 0;
+
 }  // namespace
 
 bool Resources::valid_path(std::string_view path) {
@@ -66,5 +69,20 @@ Asset* Resources::load_kind(std::string_view path, std::string_view kind, Accept
 }
 
 void Resources::unload_all() { loaded().clear(); }
+
+void Resources::unload(const Asset* asset) {
+  if (!asset) return;
+  for (auto it = loaded().begin(); it != loaded().end(); ++it) {
+    if (it->second.get() == asset) {
+      loaded().erase(it);
+      return;
+    }
+  }
+}
+
+void Resources::unload_unused() { ++unload_unused_count; }
+int64_t Resources::unload_unused_calls() { return unload_unused_count; }
+void Resources::reclaim_memory() { ++reclaim_count; }
+int64_t Resources::reclaim_memory_calls() { return reclaim_count; }
 
 }  // namespace engine

@@ -35,6 +35,16 @@ class Resources {
 
   // Unloads every loaded resource: handles to them read missing.
   static void unload_all();
+  // Unloads one loaded resource (its handles read missing); nothing for any other asset.
+  static void unload(const Asset* asset);
+
+  // Unloads the assets nothing uses any more. Assets here are owned by what loaded them, so
+  // nothing else goes; the calls are counted for tests.
+  static void unload_unused();
+  static int64_t unload_unused_calls();
+  // Asks the runtime to reclaim freed memory; counted for tests.
+  static void reclaim_memory();
+  static int64_t reclaim_memory_calls();
 
   // Whether every "/"-separated segment of the path is a plain file name.
   static bool valid_path(std::string_view path);

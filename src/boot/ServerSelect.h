@@ -1,0 +1,63 @@
+#pragma once
+// The developer server-select scene: a tester picks the server address and a guest id before
+// the game starts. The server list is the built-in text "Config/ServerList": lines separated by
+// "\r\n", each a label and an address separated by ",".
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/signal.h"
+#include "engine/ui/controls.h"
+
+// A drop-down list: its option texts, the selected entry and whether the tester may change it.
+class ServerDropDown : public engine::Component {
+ public:
+  std::vector<std::string> options;
+  int value = 0;
+  bool interactable = true;
+  engine::Signal<int> onValueChanged;
+
+  void ClearOptions() { options.clear(); }
+  // Selects the entry and raises onValueChanged on a change.
+  void SetValue(int index) {
+    if (index == value) return;
+    value = index;
+    onValueChanged.raise(index);
+  }
+  void SetValueWithoutNotify(int index) { value = index; }
+};
+
+class ServerSelectWindow : public engine::Component {
+ public:
+  static constexpr const char* PLAYERPREFS_SELECTED_SERVER_INDEX = "SelectedServerIndex";
+  // The device's identifier, the guest id of an emptied field; the publisher layer installs it.
+  static inline std::function<std::string()> DeviceUniqueIdentifier;
+
+  engine::Ref<engine::ui::InputField> m_inputTextField;
+  engine::Ref<ServerDropDown> m_DropDown;
+  std::vector<std::string> m_Addresses;
+
+  // Reads the server list and fills the drop-down: in the select-popup mode every line, the
+  // stored entry selected; in any other mode, not interactable, only the lines of the current
+  // base address. An empty list leaves the base address as it is; an index beyond the list uses
+  // entry 0.
+  void Setup();
+
+ protected:
+  void on_create() override { Setup(); }
+
+ private:
+  void OnChangedServer(int index);
+  void OnChangedGuestId(const std::string& text);
+};
+
+// Opens the settings store and makes the scene's start button restart the game.
+class ServerSelectSceneInitializer : public engine::Component {
+ public:
+  engine::Ref<engine::ui::Button> m_StartButton;
+
+ protected:
+  void on_create() override;
+};
