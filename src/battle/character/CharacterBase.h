@@ -12,6 +12,8 @@
 
 class CharacterBase : public engine::Component {
  public:
+  // The unit row's ID of the unit.
+  int32_t UnitID = 0;
   // The HUD slot of the unit on its side.
   int32_t PositionNumber = 0;
   // The unit's flags.
