@@ -1,7 +1,10 @@
 // The client's main job: start the frame loop, open the first scene (which creates the singleton
 // root through its game manager), run it for a number of frames and quit cleanly.
 //
-//   zkclient [--frames N]
+//   zkclient [--frames N] [--services FILE]
+//
+// The phone's and the publisher's services are the local stand-ins (engine/services/
+// local_services.h); FILE, a JSON object of their settings, chooses their answers.
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +19,7 @@
 #include "engine/base/log.h"
 #include "engine/core/world.h"
 #include "engine/io/crypto.h"
+#include "engine/services/local_services.h"
 #include "model/DefineScene.h"
 
 namespace {
@@ -31,6 +35,17 @@ int parse_frames(int argc, char** argv) {
     }
   }
   return frames;
+}
+
+engine::services::LocalServicesSettings parse_services(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--services") != 0) continue;
+    auto loaded = engine::services::LocalServices::load_settings(argv[i + 1]);
+    if (loaded.ok()) return loaded.value();
+    std::fprintf(stderr, "zkclient: ignoring the services file: %s\n",
+                 loaded.error().message.c_str());
+  }
+  return {};
 }
 
 // Quits the world, then releases and frees the data managers. The registries log a failing
@@ -69,6 +84,8 @@ int main(int argc, char** argv) {
 
   engine::World world(std::make_unique<engine::RealTimeSource>());
   SeedPresentationRandom(world);
+  engine::services::LocalServices services(parse_services(argc, argv));
+  services.install();
   ClientServices::Install();
   Scenes::Register(world.scene_registry());
   world.load_scene(DefineScene::LOGO_SCENE);

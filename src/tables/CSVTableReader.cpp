@@ -1,6 +1,8 @@
 #include "tables/CSVTableReader.h"
 
 #include <algorithm>
+#include <charconv>
+#include <system_error>
 #include <utility>
 
 #include "engine/base/strings.h"
@@ -19,6 +21,8 @@ class NoCSVTableSource final : public CSVTableSource {
   const BankRows* FindBankRows(const std::string&) override { return nullptr; }
   void RemoveBankRows(const std::string&) override {}
 };
+
+thread_local CSVTableReader::Prefetched* tPrefetched = nullptr;
 
 std::shared_ptr<CSVTableSource>& SourceSlot() {
   static std::shared_ptr<CSVTableSource> source = std::make_shared<NoCSVTableSource>();
@@ -72,6 +76,27 @@ CSVTableReader::Reader::Reader() {
 engine::Result<void> CSVTableReader::Reader::Read(std::string_view file, const RowCallback& func,
                                                   bool resources,
                                                   std::span<const std::string> columns) {
+  Sink sink;
+  sink.named = &func;
+  positional_ = {};
+  return ReadFrom(file, resources, columns, sink);
+}
+
+engine::Result<void> CSVTableReader::Reader::ReadColumns(std::string_view file,
+                                                         std::span<const std::string> columns,
+                                                         const ColumnRowCallback& func,
+                                                         bool resources) {
+  Sink sink;
+  sink.positional = &func;
+  positional_ = columns;
+  engine::Result<void> read = ReadFrom(file, resources, columns, sink);
+  SyncColumnName();
+  return read;
+}
+
+engine::Result<void> CSVTableReader::Reader::ReadFrom(std::string_view file, bool resources,
+                                                      std::span<const std::string> columns,
+                                                      const Sink& func) {
   CsvFileName = std::string(file);
   Row = -1;
   ColName.clear();
@@ -80,9 +105,18 @@ engine::Result<void> CSVTableReader::Reader::Read(std::string_view file, const R
   duplicate_ = SIZE_MAX;
   cells_.clear();
   parse_error_.reset();
+  positional_cells_.clear();
+  last_positional_ = SIZE_MAX;
 
   // A text that starts with the key column is the table itself.
   if (engine::starts_with(file, "Index,")) return ReadText(file, func, columns);
+
+  // A table fetched ahead by the parallel group load, on this thread: the source was asked for it
+  // as below, on the loading thread.
+  if (tPrefetched && !resources) {
+    if (!tPrefetched->text) return Fail(kSourceMissing);
+    return ReadText(*tPrefetched->text, func, columns);
+  }
 
   // Held for the whole read, so that a callback replacing the source cannot pull it away.
   const std::shared_ptr<CSVTableSource> held = SourceSlot();
@@ -111,21 +145,20 @@ engine::Result<void> CSVTableReader::Reader::Read(std::string_view file, const R
   return engine::ok();
 }
 
-engine::Result<void> CSVTableReader::Reader::ReadText(std::string_view text,
-                                                      const RowCallback& func,
+engine::Result<void> CSVTableReader::Reader::ReadText(std::string_view text, const Sink& func,
                                                       std::span<const std::string> columns) {
   engine::csv::Reader csv(text);
   if (!csv.next()) return Fail(kNoHeader);
   std::vector<std::string> header;
   header.reserve(csv.size());
-  for (size_t i = 0; i < csv.size(); ++i) header.emplace_back(csv.cell(i).value());
+  for (size_t i = 0; i < csv.size(); ++i) header.emplace_back(csv.cell_at(i));
   if (engine::Result<void> taken = TakeHeader(std::move(header), columns); !taken) return taken;
 
   if (!csv.next()) return engine::ok();  // the second line is never data
   while (csv.next()) {
     const size_t n = std::min(csv.size(), header_.size());
     cells_.clear();
-    for (size_t i = 0; i < n; ++i) cells_.push_back(csv.cell(i).value());
+    for (size_t i = 0; i < n; ++i) cells_.push_back(csv.cell_at(i));
     if (engine::Result<void> row = HandRow(csv.size(), func); !row) return row;
     ++Row;
   }
@@ -133,7 +166,7 @@ engine::Result<void> CSVTableReader::Reader::ReadText(std::string_view text,
 }
 
 engine::Result<void> CSVTableReader::Reader::ReadBank(const CSVTableSource::BankRows& rows,
-                                                      const RowCallback& func,
+                                                      const Sink& func,
                                                       std::span<const std::string> columns) {
   if (rows.empty()) return Fail(kNoHeader);
   if (engine::Result<void> taken = TakeHeader(rows[0], columns); !taken) return taken;
@@ -162,17 +195,25 @@ engine::Result<void> CSVTableReader::Reader::TakeHeader(std::vector<std::string>
       return Fail(kColumnMissing);
     }
   }
+  if (!positional_.empty()) {
+    positional_cells_.reserve(positional_.size());
+    for (const std::string& column : positional_) positional_cells_.push_back(index_.at(column));
+  }
   return engine::ok();
 }
 
-engine::Result<void> CSVTableReader::Reader::HandRow(size_t cells, const RowCallback& func) {
+engine::Result<void> CSVTableReader::Reader::HandRow(size_t cells, const Sink& sink) {
   // Column by column the cell is taken first, then its name is entered, so a short row fails at
   // its first missing cell and a repeated name at its second occurrence, whichever comes first.
   if (cells < header_.size() && cells <= duplicate_) return Fail(kShortRow);
   if (duplicate_ < header_.size()) return Fail(kDuplicateColumn);
   parse_error_.reset();
-  engine::Result<void> handed =
-      func ? func(parse_string_, parse_int_, parse_bool_, parse_long_, parse_float_) : engine::ok();
+  engine::Result<void> handed = engine::ok();
+  if (sink.positional) {
+    if (*sink.positional) handed = (*sink.positional)(*this);
+  } else if (*sink.named) {
+    handed = (*sink.named)(parse_string_, parse_int_, parse_bool_, parse_long_, parse_float_);
+  }
   // A failed parse ends the read even when the callback went on.
   if (parse_error_) return *parse_error_;
   return handed;
@@ -208,7 +249,114 @@ engine::Result<T> CSVTableReader::Reader::ParseNumber(std::string_view column,
   return *value;
 }
 
-engine::Error CSVTableReader::Reader::Fail(int code) { return engine::Error(code, TraceMessage()); }
+engine::Error CSVTableReader::Reader::Fail(int code) {
+  SyncColumnName();
+  return engine::Error(code, TraceMessage());
+}
+
+void CSVTableReader::Reader::SyncColumnName() {
+  if (last_positional_ < positional_.size()) ColName = positional_[last_positional_];
+}
+
+// ---- Cells by position ---------------------------------------------------------------------
+
+namespace {
+
+// The common integer cell, digits with an optional minus sign and too few of them to overflow,
+// read directly; false for anything else, which the general parser decides.
+template <class T, size_t kMaxDigits>
+bool PlainInteger(std::string_view s, T& out) {
+  size_t i = 0;
+  const bool negative = !s.empty() && s[0] == '-';
+  if (negative) i = 1;
+  if (s.size() == i || s.size() - i > kMaxDigits) return false;
+  int64_t value = 0;
+  for (; i < s.size(); ++i) {
+    const unsigned digit = static_cast<unsigned char>(s[i]) - unsigned{'0'};
+    if (digit > 9) return false;
+    value = value * 10 + digit;
+  }
+  out = static_cast<T>(negative ? -value : value);
+  return true;
+}
+
+// Whether a character at either end of a cell is surely not part of a blank: printable ASCII
+// other than the space (blanks are ASCII controls, the space, or bytes from 0x80 up).
+bool PlainEdge(char c) { return c > ' ' && c < '\x7F'; }
+
+// The common number cell, with no blanks around and no thousands separator, read with the same
+// conversion as the general parser; false for anything else, which that parser decides.
+bool PlainFloat(std::string_view s, float& out, bool& ok) {
+  if (s.empty() || !PlainEdge(s.front()) || !PlainEdge(s.back())) return false;
+  if (s.find(',') != std::string_view::npos) return false;
+  const char* first = s.data() + (s[0] == '+' ? 1 : 0);
+  const char* last = s.data() + s.size();
+  float value{};
+  const auto [p, ec] = std::from_chars(first, last, value, std::chars_format::general);
+  ok = ec == std::errc() && p == last;
+  if (ok) out = value;
+  return true;
+}
+
+}  // namespace
+
+const std::string_view* CSVTableReader::Reader::PositionalCell(size_t k) {
+  if (parse_error_) return nullptr;
+  last_positional_ = k;
+  return &cells_[positional_cells_[k]];
+}
+
+bool CSVTableReader::Reader::FailCell(int code) {
+  parse_error_ = Fail(code);
+  return false;
+}
+
+bool CSVTableReader::Reader::GetText(size_t k, std::string& out) {
+  const std::string_view* cell = PositionalCell(k);
+  if (!cell) return false;
+  out.assign(*cell);
+  return true;
+}
+
+// The general parser's answer for a cell, an empty one failing unless it reads as zero.
+template <class T>
+bool CSVTableReader::Reader::TakeParsed(std::string_view cell,
+                                        std::optional<T> (*parse)(std::string_view), T& out,
+                                        bool emptyIsZero) {
+  const std::optional<T> value = cell.empty() ? (emptyIsZero ? std::optional<T>(T{}) : std::nullopt)
+                                              : parse(cell);
+  if (!value) return FailCell(kBadCell);
+  out = *value;
+  return true;
+}
+
+bool CSVTableReader::Reader::GetInt(size_t k, int32_t& out) {
+  const std::string_view* cell = PositionalCell(k);
+  if (!cell) return false;
+  return PlainInteger<int32_t, 9>(*cell, out) ||
+         TakeParsed<int32_t>(*cell, &engine::parse_int32, out, true);
+}
+
+bool CSVTableReader::Reader::GetLong(size_t k, int64_t& out) {
+  const std::string_view* cell = PositionalCell(k);
+  if (!cell) return false;
+  return PlainInteger<int64_t, 18>(*cell, out) ||
+         TakeParsed<int64_t>(*cell, &engine::parse_int64, out, false);
+}
+
+bool CSVTableReader::Reader::GetFloat(size_t k, float& out) {
+  const std::string_view* cell = PositionalCell(k);
+  if (!cell) return false;
+  bool ok = false;
+  if (PlainFloat(*cell, out, ok)) return ok || FailCell(kBadCell);
+  return TakeParsed<float>(*cell, &engine::parse_float, out, false);
+}
+
+bool CSVTableReader::Reader::GetBool(size_t k, bool& out) {
+  const std::string_view* cell = PositionalCell(k);
+  if (!cell) return false;
+  return TakeParsed<bool>(*cell, &engine::parse_bool, out, false);
+}
 
 std::string CSVTableReader::Reader::TraceMessage() const {
   std::string text = "에러발생지점\r\n";
@@ -228,7 +376,37 @@ engine::Result<void> CSVTableReader::Read(std::string_view file, const RowCallba
   Reader reader;
   engine::Result<void> read = reader.Read(file, func, resources, columns);
   // Only the first failure of the process is shown; later ones leave it.
-  if (!read && mTraceMessage.empty()) mTraceMessage = reader.TraceMessage();
+  if (!read) KeepReadTrace(reader.TraceMessage());
+  return read;
+}
+
+void CSVTableReader::KeepReadTrace(std::string trace) {
+  if (tPrefetched) {
+    tPrefetched->trace = std::move(trace);
+  } else if (mTraceMessage.empty()) {
+    mTraceMessage = std::move(trace);
+  }
+}
+
+bool CSVTableReader::Prefetch(std::string_view file, Prefetched& out) {
+  const std::shared_ptr<CSVTableSource> held = SourceSlot();
+  if (!held->IsBuiltinBalance()) return false;
+  out.text = held->LoadBalanceText(WithoutExtension(std::string(file)));
+  return true;
+}
+
+void CSVTableReader::SetPrefetched(Prefetched* prefetched) { tPrefetched = prefetched; }
+
+void CSVTableReader::KeepTrace(const std::string& trace) {
+  if (mTraceMessage.empty()) mTraceMessage = trace;
+}
+
+engine::Result<void> CSVTableReader::ReadColumns(std::string_view file,
+                                                 std::span<const std::string> columns,
+                                                 const ColumnRowCallback& func, bool resources) {
+  Reader reader;
+  engine::Result<void> read = reader.ReadColumns(file, columns, func, resources);
+  if (!read) KeepReadTrace(reader.TraceMessage());
   return read;
 }
 

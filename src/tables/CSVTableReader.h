@@ -41,6 +41,11 @@ class CSVTableReader {
   using RowCallback = std::function<engine::Result<void>(
       const ParseString&, const ParseInt&, const ParseBool&, const ParseLong&, const ParseFloat&)>;
 
+  class Reader;
+  // Called once per data row of a read by column position, in file order, with the reader whose
+  // getters read the row's cells. A failure it returns ends the read unchanged.
+  using ColumnRowCallback = std::function<engine::Result<void>(Reader&)>;
+
   // Codes of the reader's own failures; their message is the reader's trace text.
   static constexpr int kSourceMissing = 1;  // no text asset, balance resource or bank entry
   static constexpr int kNoHeader = 2;       // the text holds no record at all
@@ -71,19 +76,54 @@ class CSVTableReader {
     engine::Result<void> Read(std::string_view file, const RowCallback& func, bool resources,
                               std::span<const std::string> columns = {});
 
+    // A read by column position, for callers that know their columns up front (the loaders):
+    // every name of `columns` must be in the header, and func reads the current row's cell of
+    // columns[k] with the getters below, by k, without looking the name up again. Sources,
+    // cells, failures, row numbers and trace text are those of Read with the parse functions,
+    // the column last read standing for the column last asked for.
+    engine::Result<void> ReadColumns(std::string_view file, std::span<const std::string> columns,
+                                     const ColumnRowCallback& func, bool resources = false);
+
+    // The current row's cell of columns[k] as one type, by the rules of the parse functions.
+    // False when it fails: the failure is then CellError() and ends the read, and every later
+    // getter of the row fails too.
+    bool GetText(size_t k, std::string& out);
+    bool GetInt(size_t k, int32_t& out);
+    bool GetLong(size_t k, int64_t& out);
+    bool GetFloat(size_t k, float& out);
+    bool GetBool(size_t k, bool& out);
+    const engine::Error& CellError() const { return *parse_error_; }
+
     // The location of the current position: file, row and column, one per line.
     std::string TraceMessage() const;
 
    private:
-    engine::Result<void> ReadText(std::string_view text, const RowCallback& func,
+    // What a read hands each row to: the parse functions' callback or the positional one.
+    struct Sink {
+      const RowCallback* named = nullptr;
+      const ColumnRowCallback* positional = nullptr;
+    };
+
+    engine::Result<void> ReadFrom(std::string_view file, bool resources,
+                                  std::span<const std::string> columns, const Sink& sink);
+    engine::Result<void> ReadText(std::string_view text, const Sink& sink,
                                   std::span<const std::string> columns);
-    engine::Result<void> ReadBank(const CSVTableSource::BankRows& rows, const RowCallback& func,
+    engine::Result<void> ReadBank(const CSVTableSource::BankRows& rows, const Sink& sink,
                                   std::span<const std::string> columns);
     engine::Result<void> TakeHeader(std::vector<std::string> header,
                                     std::span<const std::string> columns);
     // Checks the current row against the header and hands it to the callback.
-    engine::Result<void> HandRow(size_t cells, const RowCallback& func);
+    engine::Result<void> HandRow(size_t cells, const Sink& sink);
     engine::Error Fail(int code);
+    // The cell of columns[k] for a getter, marking k as the column last asked for; null after a
+    // failed getter of the row.
+    const std::string_view* PositionalCell(size_t k);
+    bool FailCell(int code);
+    template <class T>
+    bool TakeParsed(std::string_view cell, std::optional<T> (*parse)(std::string_view), T& out,
+                    bool emptyIsZero);
+    // Names the column last read by position in ColName.
+    void SyncColumnName();
 
     template <class T>
     engine::Result<T> ParseNumber(std::string_view column,
@@ -95,6 +135,10 @@ class CSVTableReader {
     size_t duplicate_ = SIZE_MAX;                         // header cell that repeats a name
     std::vector<std::string_view> cells_;                 // the current row's cells
     std::optional<engine::Error> parse_error_;            // the first failed parse of the row
+    // A read by column position: its columns, the header cell of each, and the one last read.
+    std::span<const std::string> positional_;
+    std::vector<size_t> positional_cells_;
+    size_t last_positional_ = SIZE_MAX;
     ParseString parse_string_;
     ParseInt parse_int_;
     ParseBool parse_bool_;
@@ -107,6 +151,26 @@ class CSVTableReader {
   // process is kept as the trace text, and the failure is handed back unchanged.
   static engine::Result<void> Read(std::string_view file, const RowCallback& func, bool resources,
                                    std::span<const std::string> columns = {});
+  // The same for a read by column position (Reader::ReadColumns).
+  static engine::Result<void> ReadColumns(std::string_view file,
+                                          std::span<const std::string> columns,
+                                          const ColumnRowCallback& func, bool resources = false);
+
+  // A table text fetched ahead of its read on another thread (the parallel group load). While
+  // one is set on a thread, a table read there from the balance tables (neither a text given
+  // directly nor a resource) takes its text instead of asking the source, and a failed read keeps
+  // its trace text in it instead of the process's.
+  struct Prefetched {
+    std::optional<std::string> text;  // none: the source holds no such table
+    std::string trace;                // the trace text of the read when it failed
+  };
+  // Asks the source for a balance table's text as its read would; false, fetching nothing, when
+  // the source does not read the built-in balance tables (the bank is read in place).
+  static bool Prefetch(std::string_view file, Prefetched& out);
+  // Sets the prefetched table the current thread's reads take (nullptr: none).
+  static void SetPrefetched(Prefetched* prefetched);
+  // Keeps a trace text as the process's, as a failed read does: only when none is kept yet.
+  static void KeepTrace(const std::string& trace);
 
   static void SetPath(std::optional<std::string> path);
 
@@ -118,6 +182,10 @@ class CSVTableReader {
   static CSVTableSource& Source();
 
  private:
+  // Keeps a failed read's trace: in the thread's prefetched table when there is one, else as the
+  // process's when none is kept yet.
+  static void KeepReadTrace(std::string trace);
+
   static inline std::string mTraceMessage;
 };
 

@@ -119,33 +119,6 @@ const T& At(const void* row, const FieldSpec& field) {
   return *reinterpret_cast<const T*>(static_cast<const char*>(row) + field.offset);
 }
 
-template <class Parse, class Out>
-bool ReadOne(const Parse& parse, std::string_view column, Out& out, engine::Error& error) {
-  auto value = parse(column);
-  if (!value.ok()) {
-    error = value.error();
-    return false;
-  }
-  out = std::move(value).value();
-  return true;
-}
-
-template <class Parse, class T>
-bool ReadRun(const Parse& parse, const std::vector<std::string>& columns, std::vector<T>& out,
-             engine::Error& error) {
-  out.clear();
-  out.reserve(columns.size());
-  for (const std::string& column : columns) {
-    auto value = parse(column);
-    if (!value.ok()) {
-      error = value.error();
-      return false;
-    }
-    out.push_back(std::move(value).value());
-  }
-  return true;
-}
-
 template <class T>
 void AddRun(std::vector<std::string>& out, const std::vector<T>& values, int32_t first,
             int32_t last) {
@@ -153,38 +126,56 @@ void AddRun(std::vector<std::string>& out, const std::vector<T>& values, int32_t
   for (size_t i = 0; i < count; ++i) out.push_back(i < values.size() ? FormatCell(values[i]) : "");
 }
 
-struct Parsers {
-  const CSVTableReader::ParseString& ps;
-  const CSVTableReader::ParseInt& pi;
-  const CSVTableReader::ParseBool& pb;
-  const CSVTableReader::ParseLong& pl;
-  const CSVTableReader::ParseFloat& pf;
-};
+// The number of columns an entry of the column list reads: one, or the length of its run.
+size_t ColumnCount(const FieldSpec& field) {
+  if (!field.numbered) return 1;
+  return field.last >= field.first ? static_cast<size_t>(field.last - field.first + 1) : size_t{0};
+}
 
-// Reads one entry of the column list into its field; `run` holds the column names of a
-// numbered run.
-bool ReadField(const Parsers& p, const FieldSpec& field, const std::vector<std::string>& run,
-               void* row, engine::Error& error) {
+// Reads the run of columns from `column` on into a list field, stopping at the first failure.
+template <class T>
+bool ReadRun(CSVTableReader::Reader& reader, size_t column, size_t count, std::vector<T>& out) {
+  out.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    if constexpr (std::is_same_v<T, int32_t>) {
+      if (!reader.GetInt(column + i, out[i])) return false;
+    } else if constexpr (std::is_same_v<T, float>) {
+      if (!reader.GetFloat(column + i, out[i])) return false;
+    } else {
+      if (!reader.GetText(column + i, out[i])) return false;
+    }
+  }
+  return true;
+}
+
+// Reads one entry of the column list into its field; its cells start at `column` of the
+// loader's columns.
+bool ReadField(CSVTableReader::Reader& reader, const FieldSpec& field, size_t column,
+               void* row) {
   switch (field.slot) {
     case Slot::Int32:
-      return ReadOne(p.pi, field.name, At<int32_t>(row, field), error);
+      return reader.GetInt(column, At<int32_t>(row, field));
     case Slot::Int64:
       // An Int column read into a 64-bit field reads as 32-bit and widens.
-      if (field.type == CellType::Int)
-        return ReadOne(p.pi, field.name, At<int64_t>(row, field), error);
-      return ReadOne(p.pl, field.name, At<int64_t>(row, field), error);
+      if (field.type == CellType::Int) {
+        int32_t narrow = 0;
+        if (!reader.GetInt(column, narrow)) return false;
+        At<int64_t>(row, field) = narrow;
+        return true;
+      }
+      return reader.GetLong(column, At<int64_t>(row, field));
     case Slot::Float:
-      return ReadOne(p.pf, field.name, At<float>(row, field), error);
+      return reader.GetFloat(column, At<float>(row, field));
     case Slot::Bool:
-      return ReadOne(p.pb, field.name, At<bool>(row, field), error);
+      return reader.GetBool(column, At<bool>(row, field));
     case Slot::Text:
-      return ReadOne(p.ps, field.name, At<std::string>(row, field), error);
+      return reader.GetText(column, At<std::string>(row, field));
     case Slot::Int32List:
-      return ReadRun(p.pi, run, At<std::vector<int32_t>>(row, field), error);
+      return ReadRun(reader, column, ColumnCount(field), At<std::vector<int32_t>>(row, field));
     case Slot::FloatList:
-      return ReadRun(p.pf, run, At<std::vector<float>>(row, field), error);
+      return ReadRun(reader, column, ColumnCount(field), At<std::vector<float>>(row, field));
     case Slot::TextList:
-      return ReadRun(p.ps, run, At<std::vector<std::string>>(row, field), error);
+      return ReadRun(reader, column, ColumnCount(field), At<std::vector<std::string>>(row, field));
   }
   return true;
 }
@@ -193,25 +184,23 @@ bool ReadField(const Parsers& p, const FieldSpec& field, const std::vector<std::
 
 engine::Result<void> ReadRows(const std::string& file, const std::vector<std::string>& columns,
                               const TableSpec& layout, void* rows) {
-  std::vector<std::vector<std::string>> runs(layout.count);
+  // The columns of the list are the loader's columns in order, each entry's run after the
+  // entries before it.
+  std::vector<size_t> firstColumn(layout.count);
+  size_t next = 0;
   for (size_t i = 0; i < layout.count; ++i) {
-    const FieldSpec& field = layout.fields[i];
-    if (field.numbered) runs[i] = NumberedColumns(field.name, field.first, field.last);
+    firstColumn[i] = next;
+    next += ColumnCount(layout.fields[i]);
   }
-  return CSVTableReader::Read(
-      file,
-      [&](const CSVTableReader::ParseString& ps, const CSVTableReader::ParseInt& pi,
-          const CSVTableReader::ParseBool& pb, const CSVTableReader::ParseLong& pl,
-          const CSVTableReader::ParseFloat& pf) -> engine::Result<void> {
-        const Parsers parsers{ps, pi, pb, pl, pf};
+  return CSVTableReader::ReadColumns(
+      file, columns,
+      [&](CSVTableReader::Reader& reader) -> engine::Result<void> {
         void* row = layout.add_row(rows);
-        engine::Error error;
         for (size_t i = 0; i < layout.count; ++i) {
-          if (!ReadField(parsers, layout.fields[i], runs[i], row, error)) return error;
+          if (!ReadField(reader, layout.fields[i], firstColumn[i], row)) return reader.CellError();
         }
         return engine::ok();
-      },
-      false, columns);
+      });
 }
 
 std::vector<std::string> CellsOf(const TableSpec& layout, const void* row) {

@@ -12,6 +12,7 @@
 #include "engine/io/csv.h"
 #include "tables/CSVTableReader.h"
 #include "tables/CSVTableSource.h"
+#include "tables/TableGroup.h"
 
 namespace tables_test {
 
@@ -78,6 +79,20 @@ class ScopedFakeSource {
 
  private:
   std::shared_ptr<FakeCSVTableSource> source_;
+};
+
+// Sets the thread count of group loads for one test and restores it afterwards.
+class ScopedLoadThreads {
+ public:
+  explicit ScopedLoadThreads(size_t threads) : saved_(TableData::TableLoadThreads()) {
+    TableData::SetTableLoadThreads(threads);
+  }
+  ~ScopedLoadThreads() { TableData::SetTableLoadThreads(saved_); }
+  ScopedLoadThreads(const ScopedLoadThreads&) = delete;
+  ScopedLoadThreads& operator=(const ScopedLoadThreads&) = delete;
+
+ private:
+  size_t saved_;
 };
 
 // The reader's trace text of a position.

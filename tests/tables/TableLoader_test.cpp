@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +48,7 @@ using TableData::SampleEnhanceTable;
 using TableData::SampleFloorFireTable;
 using TableData::SampleOptionTable;
 using tables_test::ScopedFakeSource;
+using tables_test::ScopedLoadThreads;
 using tables_test::Trace;
 
 static_assert(TableData::IsRowName("WorldArenaTier2", "Worldarenatier2"));
@@ -291,6 +294,119 @@ TEST(TableGroupTest, StopsAtTheFirstFailingTable) {
     // The loader before it read its file; the one after it was never created.
     EXPECT_FALSE(source->bank.count("SampleEnhance.csv"));
     EXPECT_TRUE(source->bank.count("SampleFloorFire.csv"));
+  }
+}
+
+// The ends of a file and cells over several lines, read by the loaders' positional path.
+TEST(TableLoaderTest, TextEdgesReadByPosition) {
+  const std::string header = "index,OptionKind,Chance,Enable,Power,Name1_Key,Name2_Key\nx,x,x,x,x,x,x\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    size_t rows;                // rows read when ok
+    std::string lastName2;      // Name2_Key of the last row when ok
+    std::optional<std::string> trace;  // the failure's trace, or none
+  };
+  const Case cases[] = {
+      {"no final line break", header + "1,A,1,true,1,a,b\n2,B,2,false,2,c,d", 2, "d", {}},
+      {"byte-order mark", "\xEF\xBB\xBF" + header + "1,A,1,true,1,a,b\n", 1, "b", {}},
+      {"CR LF breaks", "index,OptionKind,Chance,Enable,Power,Name1_Key,Name2_Key\r\nx\r\n"
+                       "1,A,1,true,1,a,b\r\n2,B,2,true,2,c,e\r\n", 2, "e", {}},
+      {"quoted cell over lines", header + "1,A,1,true,1,\"a\nb\",\"x\"\"y\"\n2,B,2,true,2,c,d\n", 2,
+       "d", {}},
+      {"bad last cell without a line break", header + "1,A,1,true,1,a,b\n2,B,2,maybe,2,c,d", 0, "",
+       Trace("SampleOption.csv", 2, "Enable")},
+      {"row after a quoted cell over lines", header + "1,A,1,true,1,\"a\n\nb\",c\n2,B,x,true,2,c,d\n",
+       0, "", Trace("SampleOption.csv", 2, "Chance")},
+      {"short last row without a line break", header + "1,A,1,true,1,a,b\n2,B", 0, "",
+       Trace("SampleOption.csv", 2, "Name2_Key")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedFakeSource source;
+    source->builtin = true;
+    source->balance["SampleOption"] = c.text;
+    auto table = SampleOptionTable::Create();
+    if (c.trace) {
+      ASSERT_FALSE(table.ok());
+      EXPECT_EQ(table.error().message, *c.trace);
+      continue;
+    }
+    ASSERT_TRUE(table.ok()) << table.error().message;
+    ASSERT_EQ((*table)->List.size(), c.rows);
+    EXPECT_EQ((*table)->List.back()->NameN_Key.at(1), c.lastName2);
+  }
+  // Inside quotes, line breaks and doubled quotes are kept as the cell's text.
+  ScopedFakeSource source;
+  source->builtin = true;
+  source->balance["SampleOption"] = header + "1,A,1,true,1,\"a\r\nb\",\"x\"\"y\"\n";
+  auto table = SampleOptionTable::Create();
+  ASSERT_TRUE(table.ok()) << table.error().message;
+  EXPECT_EQ((*table)->List[0]->NameN_Key, (std::vector<std::string>{"a\r\nb", "x\"y"}));
+}
+
+
+// Built-in tables load on a pool of threads with the outcome of the load one after another: the
+// same rows, the same first failure in list order with its trace, the texts asked for in list
+// order (the parallel load asks at most a window of tables past the failing one).
+TEST(TableGroupTest, ParallelLoadGivesTheSequentialOutcome) {
+  const std::string enhance = SampleEnhanceTable::FixtureCells(
+      {{"1", "3", "1", "2", "3", "4", "5"}, {"2", "4", "6", "7", "8", "9", "10"}});
+  const std::string option =
+      SampleOptionTable::FixtureCells({{"1", "FIRE", "0.5", "true", "9", "a", "b"}});
+  const std::string floors = SampleFloorFireTable::FixtureCells({{"1", "true", "5"}});
+  const std::string badOption =
+      SampleOptionTable::FixtureCells({{"1", "FIRE", "0.5", "true", "9", "a", "b"}, {"2", "W"}});
+  const std::string badFloors = SampleFloorFireTable::FixtureCells({{"1", "yes", "5"}});
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> files;
+  };
+  const Case cases[] = {
+      {"every table loads", {{"SampleEnhance", enhance}, {"SampleOption", option},
+                             {"SampleFloorFire", floors}}},
+      {"the middle table fails, the last too", {{"SampleEnhance", enhance},
+                                                {"SampleOption", badOption},
+                                                {"SampleFloorFire", badFloors}}},
+      {"the first is missing, the last fails", {{"SampleOption", option},
+                                                {"SampleFloorFire", badFloors}}},
+      {"the last fails", {{"SampleEnhance", enhance}, {"SampleOption", option},
+                          {"SampleFloorFire", badFloors}}},
+  };
+  const std::vector<std::string> order = {"SampleEnhance", "SampleOption", "SampleFloorFire"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    struct Outcome {
+      engine::Result<Shared<TableData::SampleGroup>> group = engine::Error("not run");
+      std::vector<std::string> asked;
+    };
+    auto load = [&](size_t threads) {
+      ScopedLoadThreads pool(threads);
+      ScopedFakeSource source;
+      source->builtin = true;
+      source->balance = c.files;
+      Outcome out;
+      out.group = TableData::SampleGroup::Create();
+      out.asked = source->balanceAsked;
+      return out;
+    };
+    const Outcome sequential = load(1);
+    for (int run = 0; run < 20; ++run) {
+      const Outcome parallel = load(4);
+      ASSERT_EQ(parallel.group.ok(), sequential.group.ok());
+      if (!sequential.group.ok()) {
+        EXPECT_EQ(parallel.group.error().code, sequential.group.error().code);
+        EXPECT_EQ(parallel.group.error().message, sequential.group.error().message);
+      } else {
+        const TableData::SampleGroup& a = **sequential.group;
+        const TableData::SampleGroup& b = **parallel.group;
+        EXPECT_EQ(a.SampleEnhanceTable->FixtureList(), b.SampleEnhanceTable->FixtureList());
+        EXPECT_EQ(a.SampleOptionTable->FixtureList(), b.SampleOptionTable->FixtureList());
+        EXPECT_EQ(a.SampleFloorFireTable->FixtureList(), b.SampleFloorFireTable->FixtureList());
+      }
+      ASSERT_GE(parallel.asked.size(), sequential.asked.size());
+      EXPECT_TRUE(std::equal(parallel.asked.begin(), parallel.asked.end(), order.begin()));
+    }
   }
 }
 

@@ -49,11 +49,19 @@ std::string DeviceClock::time_zone_name() {
   return f.tm_zone ? std::string(f.tm_zone) : std::string();
 }
 
+TimeSpan DeviceClock::utc_offset() {
+  if (fixed_offset_) return *fixed_offset_;
+  const std::tm f = LocalFields(std::time(nullptr));
+  return TimeSpan(static_cast<int64_t>(f.tm_gmtoff) * TimeSpan::kTicksPerSecond);
+}
+
 void DeviceClock::set_local_now(DateTime now) { fixed_now_ = now; }
 void DeviceClock::set_time_zone_name(std::string name) { fixed_zone_ = std::move(name); }
+void DeviceClock::set_utc_offset(TimeSpan offset) { fixed_offset_ = offset; }
 void DeviceClock::use_system() {
   fixed_now_.reset();
   fixed_zone_.reset();
+  fixed_offset_.reset();
 }
 
 }  // namespace engine

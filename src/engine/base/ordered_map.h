@@ -36,10 +36,14 @@ class OrderedMap {
 
   // Refuses a repeated key: false and nothing changes.
   bool try_add(K key, V value) {
-    if (contains(key)) return false;
-    index_.emplace(key, items_.size());
+    if (!index_.try_emplace(key, items_.size()).second) return false;
     items_.emplace_back(std::move(key), std::move(value));
     return true;
+  }
+  // Room for n entries without growing or rehashing.
+  void reserve(size_t n) {
+    items_.reserve(n);
+    index_.reserve(n);
   }
   // Replaces the value of a present key in place, else appends.
   V& insert_or_assign(K key, V value) {

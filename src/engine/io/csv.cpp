@@ -1,11 +1,25 @@
 #include "engine/io/csv.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace engine::csv {
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 bool is_break(char c) { return c == '\r' || c == '\n'; }
+
+// The bytes that end an unquoted cell: the separator and the two line-break characters.
+constexpr auto kCellEnds = [] {
+  std::array<bool, 256> ends{};
+  ends[static_cast<unsigned char>(',')] = true;
+  ends[static_cast<unsigned char>('\r')] = true;
+  ends[static_cast<unsigned char>('\n')] = true;
+  return ends;
+}();
 
 // Line breaks in s, counting CRLF and LFCR pairs once.
 size_t count_breaks(std::string_view s) {
@@ -17,6 +31,28 @@ size_t count_breaks(std::string_view s) {
     if (i + 1 < s.size() && is_break(s[i + 1]) && s[i + 1] != c) ++i;
   }
   return n;
+}
+
+// The position of the first byte from p on that ends an unquoted cell, or size when none does.
+// Eight bytes at a time: a byte equal to one of the three is found as a zero byte of the word
+// xor-ed with that byte in every lane.
+size_t plain_cell_end(const unsigned char* data, size_t p, size_t size) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kHighs = 0x8080808080808080ULL;
+    auto zero_bytes = [](uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+    while (p + 8 <= size) {
+      uint64_t word;
+      std::memcpy(&word, data + p, 8);
+      const uint64_t hits = zero_bytes(word ^ (kOnes * ',')) | zero_bytes(word ^ (kOnes * '\n')) |
+                            zero_bytes(word ^ (kOnes * '\r'));
+      // The lowest flagged lane is exact (flags above a true zero byte may be false).
+      if (hits) return p + static_cast<size_t>(std::countr_zero(hits) / 8);
+      p += 8;
+    }
+  }
+  while (p < size && !kCellEnds[data[p]]) ++p;
+  return p;
 }
 
 }  // namespace
@@ -44,11 +80,16 @@ bool Reader::next() {
   if (pos_ >= text_.size()) return false;
 
   record_line_ = pos_line_;
+  const unsigned char* const data = reinterpret_cast<const unsigned char*>(text_.data());
+  const size_t size = text_.size();
   for (;;) {
-    if (pos_ < text_.size() && text_[pos_] == '"') {
+    if (pos_ < size && data[pos_] == '"') {
       read_quoted_cell();
     } else {
-      read_plain_cell();
+      // An unquoted cell runs to the next separator or line break.
+      const size_t start = pos_;
+      pos_ = plain_cell_end(data, pos_, size);
+      cells_.push_back({false, start, pos_ - start});
     }
     // pos_ is now at a comma, a line break or the end.
     if (pos_ < text_.size() && text_[pos_] == ',') {
@@ -61,12 +102,6 @@ bool Reader::next() {
     }
     return true;
   }
-}
-
-void Reader::read_plain_cell() {
-  const size_t start = pos_;
-  while (pos_ < text_.size() && text_[pos_] != ',' && !is_break(text_[pos_])) ++pos_;
-  cells_.push_back({false, start, pos_ - start});
 }
 
 void Reader::read_quoted_cell() {

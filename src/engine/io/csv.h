@@ -40,6 +40,11 @@ class Reader {
   // The cell at index i of the current record; an index past the record's end fails with an
   // error naming the index and the record's line.
   Result<std::string_view> cell(size_t i) const;
+  // The cell at index i, which must be below size().
+  std::string_view cell_at(size_t i) const {
+    const Cell& c = cells_[i];
+    return (c.owned ? std::string_view(scratch_) : text_).substr(c.offset, c.length);
+  }
 
   // The 1-based source line where the current record starts (0 when there is none). Line breaks
   // inside quoted cells count, so this is the line a text editor shows.
@@ -53,7 +58,6 @@ class Reader {
   };
 
   size_t break_at(size_t p) const;
-  void read_plain_cell();
   void read_quoted_cell();
 
   std::string_view text_;

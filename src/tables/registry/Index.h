@@ -96,19 +96,26 @@ engine::Error RepeatedKey(std::string_view table, std::string_view index, const 
 template <class K, class V>
 engine::Result<void> Add(Map<K, V>& map, K key, V value, std::string_view table,
                          std::string_view index) {
-  if (map.contains(key)) return RepeatedKey(table, index, key);
-  map.try_add(std::move(key), std::move(value));
+  if constexpr (std::is_trivially_copyable_v<K>) {
+    // A key that costs nothing to copy is looked up once, by the insertion itself.
+    if (!map.try_add(key, std::move(value))) return RepeatedKey(table, index, key);
+  } else {
+    if (map.contains(key)) return RepeatedKey(table, index, key);
+    map.try_add(std::move(key), std::move(value));
+  }
   return engine::ok();
 }
 
-// One entry per row that passes `keep`, key and value computed from the row.
+// One entry per row that passes `keep`, key and value computed from the row; `expected`
+// entries are reserved up front.
 template <class K, class Row, class KeyFn, class ValueFn, class KeepFn>
 auto MapWhere(const Rows<Row>& rows, std::string_view table, std::string_view index, KeyFn key,
-              ValueFn value, KeepFn keep)
+              ValueFn value, KeepFn keep, size_t expected = 0)
     -> engine::Result<
         Map<K, std::decay_t<decltype(value(std::declval<const Shared<const Row>&>()))>>> {
   using V = std::decay_t<decltype(value(std::declval<const Shared<const Row>&>()))>;
   Map<K, V> out;
+  out.reserve(expected);
   for (const Shared<const Row>& row : rows) {
     if (!row || !keep(*row)) continue;
     if (auto added = Add<K, V>(out, K(key(*row)), value(row), table, index); !added) {
@@ -122,7 +129,8 @@ auto MapWhere(const Rows<Row>& rows, std::string_view table, std::string_view in
 template <class K, class Row, class KeyFn, class ValueFn>
 auto MapOf(const Rows<Row>& rows, std::string_view table, std::string_view index, KeyFn key,
            ValueFn value) {
-  return MapWhere<K>(rows, table, index, key, value, [](const Row&) { return true; });
+  return MapWhere<K>(rows, table, index, key, value, [](const Row&) { return true; },
+                     rows.size());
 }
 
 // The row itself under its key.

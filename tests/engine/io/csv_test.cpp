@@ -154,6 +154,37 @@ TEST(CsvReader, RandomRecordsRoundTrip) {
   }
 }
 
+// Unquoted cells of every length up to a few words, ended by each separator or by the end of the
+// text, with bytes of every range inside: each cell ends exactly at its separator.
+TEST(CsvReader, LongPlainCellsEndAtTheirSeparator) {
+  const std::string filler = "a\xC3\xA9\x01\x7F\xFF\x80 9";
+  const std::string ends[] = {",x\n", "\r\nx\n", "\nx\n", "\n\rx\n", ""};
+  for (size_t len = 1; len <= 25; ++len) {
+    std::string cell;
+    for (size_t k = 0; k < len; ++k) cell.push_back(filler[(k * 5 + len) % filler.size()]);
+    for (const std::string& end : ends) {
+      for (const std::string& before : {std::string(), std::string("q,")}) {
+        const std::string text = before + cell + end;
+        SCOPED_TRACE(text);
+        Records expected;
+        std::vector<std::string> first;
+        if (!before.empty()) first.push_back("q");
+        first.push_back(cell);
+        if (end.empty()) {
+          expected.push_back(first);
+        } else if (end[0] == ',') {
+          first.push_back("x");
+          expected.push_back(first);
+        } else {
+          expected.push_back(first);
+          expected.push_back({"x"});
+        }
+        EXPECT_EQ(parse(text).records, expected);
+      }
+    }
+  }
+}
+
 TEST(CsvReader, ArbitraryBytesNeverFail) {
   std::mt19937 rng(777);
   const std::string alphabet = "a,\"\r\n\xEF\xBB\xBF";

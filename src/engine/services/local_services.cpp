@@ -1,0 +1,473 @@
+#include "engine/services/local_services.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/log.h"
+#include "engine/core/world.h"
+#include "engine/io/fs.h"
+
+namespace engine::services {
+
+namespace {
+
+Services* g_current = nullptr;
+
+std::string flag(bool b) { return b ? "true" : "false"; }
+
+}  // namespace
+
+Services* current() { return g_current; }
+void install(Services* services) { g_current = services; }
+
+std::string mask(const Secret& secret) { return secret.empty() ? "" : "***"; }
+
+// ---- Log -----------------------------------------------------------------------------------
+
+std::string ServicesLogEntry::text() const {
+  std::string out = service + "." + method + "(";
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (i) out += ", ";
+    out += args[i];
+  }
+  return out + ")";
+}
+
+void ServicesLog::add(std::string service, std::string method, std::vector<std::string> args) {
+  entries_.push_back({std::move(service), std::move(method), std::move(args)});
+}
+
+std::vector<std::string> ServicesLog::texts() const {
+  std::vector<std::string> out;
+  out.reserve(entries_.size());
+  for (const auto& e : entries_) out.push_back(e.text());
+  return out;
+}
+
+std::vector<std::string> ServicesLog::take() {
+  std::vector<std::string> out = texts();
+  entries_.clear();
+  return out;
+}
+
+int ServicesLog::count(std::string_view call) const {
+  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const auto& e) {
+    return call == e.service + "." + e.method;
+  }));
+}
+
+bool ServicesLog::contains(std::string_view text) const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const auto& e) { return e.text() == text; });
+}
+
+// ---- The services ----------------------------------------------------------------------------
+
+class LocalServices::SignInImpl final : public SignIn {
+ public:
+  explicit SignInImpl(LocalServices& s) : s_(s) {}
+
+  Op<Done> check_dependencies() override {
+    s_.log.add("signin", "check_dependencies");
+    return s_.answer<Done>("signin.check_dependencies", [this]() -> Result<Done> {
+      if (!s_.settings.dependencies_ok) return Error("dependencies unavailable");
+      return Done{};
+    });
+  }
+  std::optional<AuthUser> current_user() const override { return s_.user_; }
+  Op<AuthUser> sign_in_anonymously() override {
+    s_.log.add("signin", "sign_in_anonymously");
+    return s_.answer<AuthUser>("signin.sign_in_anonymously", [this]() -> Result<AuthUser> {
+      s_.user_ = s_.user_from("", true, {});
+      return *s_.user_;
+    });
+  }
+  Op<AuthUser> sign_in_with_credential(Credential c) override {
+    s_.log.add("signin", "sign_in_with_credential", Describe(c));
+    s_.credentials_.push_back(c);
+    return s_.answer<AuthUser>("signin.sign_in_with_credential",
+                               [this, id = c.provider_id]() -> Result<AuthUser> {
+                                 s_.user_ = s_.user_from("", false, {id});
+                                 return *s_.user_;
+                               });
+  }
+  Op<AuthUser> link_with_credential(Credential c) override {
+    s_.log.add("signin", "link_with_credential", Describe(c));
+    s_.credentials_.push_back(c);
+    return s_.answer<AuthUser>(
+        "signin.link_with_credential", [this, id = c.provider_id]() -> Result<AuthUser> {
+          if (!s_.user_) return Error("no user signed in");
+          for (const auto& p : s_.user_->providers) {
+            if (p.provider_id == id) return Error("provider already linked");
+          }
+          s_.user_->anonymous = false;
+          s_.user_->providers.push_back({id, id + "-" + s_.user_->user_id, s_.email_of(id)});
+          return *s_.user_;
+        });
+  }
+  Op<Secret> id_token(bool refresh) override {
+    s_.log.add("signin", "id_token", {flag(refresh)});
+    return s_.answer<Secret>("signin.id_token", [this]() -> Result<Secret> {
+      if (!s_.user_) return Error("no user signed in");
+      return Secret("id-token-" + s_.user_->user_id + "-" + std::to_string(s_.next_token_++));
+    });
+  }
+  Op<Done> reload_user() override {
+    s_.log.add("signin", "reload_user");
+    return s_.answer<Done>("signin.reload_user", [this]() -> Result<Done> {
+      if (!s_.user_) return Error("no user signed in");
+      return Done{};
+    });
+  }
+  Op<Done> send_verification_before_update_email(std::string email) override {
+    s_.log.add("signin", "send_verification_before_update_email", {email});
+    return s_.answer<Done>("signin.send_verification_before_update_email",
+                           []() -> Result<Done> { return Done{}; });
+  }
+  void sign_out() override {
+    s_.log.add("signin", "sign_out");
+    s_.user_.reset();
+  }
+
+ private:
+  static std::vector<std::string> Describe(const Credential& c) {
+    return {c.provider_id, mask(c.id_token), mask(c.access_token), mask(c.auth_code),
+            mask(c.raw_nonce)};
+  }
+  LocalServices& s_;
+};
+
+class LocalServices::GoogleImpl final : public GoogleSignIn {
+ public:
+  explicit GoogleImpl(LocalServices& s) : s_(s) {}
+  void configure(GoogleConfig c) override {
+    s_.log.add("google", "configure",
+               {c.web_client_id, flag(c.request_auth_code), flag(c.request_email),
+                flag(c.request_id_token), flag(c.request_profile), flag(c.use_game_signin),
+                flag(c.force_token_refresh), flag(c.hide_popups), c.account_name});
+  }
+  Op<GoogleAccount> sign_in() override {
+    s_.log.add("google", "sign_in");
+    const bool cancelled = s_.cancels("google.sign_in");
+    return s_.answer<GoogleAccount>("google.sign_in", [this, cancelled]() -> Result<GoogleAccount> {
+      if (cancelled) return Error("cancelled");
+      const int n = s_.next_token_++;
+      return GoogleAccount{s_.settings.google_email, Secret("google-id-" + std::to_string(n)),
+                           Secret("google-code-" + std::to_string(n))};
+    });
+  }
+  void sign_out() override { s_.log.add("google", "sign_out"); }
+  void disconnect() override { s_.log.add("google", "disconnect"); }
+
+ private:
+  LocalServices& s_;
+};
+
+class LocalServices::FacebookImpl final : public FacebookLogin {
+ public:
+  explicit FacebookImpl(LocalServices& s) : s_(s) {}
+  bool initialized() const override { return s_.settings.facebook_initialized; }
+  Op<Done> init(std::function<void(bool)> visibility) override {
+    s_.log.add("facebook", "init");
+    s_.facebook_visibility_ = std::move(visibility);
+    return s_.answer<Done>("facebook.init", [this]() -> Result<Done> {
+      s_.settings.facebook_initialized = true;
+      return Done{};
+    });
+  }
+  void activate_app() override { s_.log.add("facebook", "activate_app"); }
+  bool logged_in() const override { return s_.settings.facebook_logged_in; }
+  Secret current_access_token() const override {
+    if (!s_.settings.facebook_logged_in) return Secret();
+    return s_.facebook_token_.empty() ? Secret("facebook-token-0") : s_.facebook_token_;
+  }
+  Op<FacebookLoginResult> login_with_read_permissions(std::vector<std::string> p) override {
+    s_.log.add("facebook", "login", p);
+    const bool cancelled = s_.cancels("facebook.login");
+    const bool failing = s_.fails("facebook.login");
+    // A failed or cancelled dialog is a result of its own, not a failed request.
+    return s_.answer<FacebookLoginResult>(
+        "facebook.login_result", [this, cancelled, failing]() -> Result<FacebookLoginResult> {
+          FacebookLoginResult r;
+          if (cancelled) {
+            r.cancelled = true;
+          } else if (failing) {
+            r.error = "login failed";
+          } else {
+            s_.settings.facebook_logged_in = true;
+            s_.facebook_token_ = Secret("facebook-token-" + std::to_string(s_.next_token_++));
+            r.access_token = s_.facebook_token_;
+          }
+          return r;
+        });
+  }
+  void log_out() override {
+    s_.log.add("facebook", "log_out");
+    s_.settings.facebook_logged_in = false;
+    s_.facebook_token_ = Secret();
+  }
+
+ private:
+  LocalServices& s_;
+};
+
+class LocalServices::AppleImpl final : public AppleSignIn {
+ public:
+  explicit AppleImpl(LocalServices& s) : s_(s) {}
+  Op<AppleAnswer> login(std::string hashed_nonce) override {
+    s_.log.add("apple", "login", {hashed_nonce});
+    const bool cancelled = s_.cancels("apple.login") || s_.fails("apple.login");
+    return s_.answer<AppleAnswer>("apple.login_result", [this, cancelled]() -> Result<AppleAnswer> {
+      AppleAnswer a;
+      if (cancelled) {
+        a.error = "authorization failed";
+      } else {
+        a.identity_token = Secret("apple-identity-" + std::to_string(s_.next_token_++));
+        a.email = s_.settings.apple_email;
+      }
+      return a;
+    });
+  }
+
+ private:
+  LocalServices& s_;
+};
+
+class LocalServices::PushImpl final : public Push {
+ public:
+  explicit PushImpl(LocalServices& s) : s_(s) {}
+  void set_token_registration_on_init(bool enabled) override {
+    s_.log.add("push", "set_token_registration_on_init", {flag(enabled)});
+    if (enabled && !s_.token_registration_ && !s_.settings.push_token.empty()) {
+      s_.later(s_.settings.push_token_delay_frames,
+               [this] { token_received.raise(Secret(s_.settings.push_token)); });
+    }
+    s_.token_registration_ = enabled;
+  }
+  Op<bool> request_permission() override {
+    s_.log.add("push", "request_permission");
+    return s_.answer<bool>("push.request_permission", [this]() -> Result<bool> {
+      return s_.settings.notifications_permitted;
+    });
+  }
+  Op<Secret> get_token() override {
+    s_.log.add("push", "get_token");
+    return s_.answer<Secret>("push.get_token", [this]() -> Result<Secret> {
+      if (s_.settings.push_token.empty()) return Error("no token");
+      return Secret(s_.settings.push_token);
+    });
+  }
+  Op<Done> delete_token() override {
+    s_.log.add("push", "delete_token");
+    return s_.answer<Done>("push.delete_token", []() -> Result<Done> { return Done{}; });
+  }
+  Op<Done> subscribe(std::string topic) override {
+    s_.log.add("push", "subscribe", {topic});
+    return s_.answer<Done>("push.subscribe", [this, topic]() -> Result<Done> {
+      if (std::find(s_.topics_.begin(), s_.topics_.end(), topic) == s_.topics_.end())
+        s_.topics_.push_back(topic);
+      return Done{};
+    });
+  }
+  Op<Done> unsubscribe(std::string topic) override {
+    s_.log.add("push", "unsubscribe", {topic});
+    return s_.answer<Done>("push.unsubscribe", [this, topic]() -> Result<Done> {
+      std::erase(s_.topics_, topic);
+      return Done{};
+    });
+  }
+
+ private:
+  LocalServices& s_;
+};
+
+class LocalServices::AnalyticsImpl final : public Analytics {
+ public:
+  explicit AnalyticsImpl(LocalServices& s) : s_(s) {}
+  void set_user_id(std::string id) override { s_.log.add("analytics", "set_user_id", {id}); }
+  void log_event(std::string name) override { s_.log.add("analytics", "log_event", {name}); }
+  void log_event(std::string name, std::string parameter, int64_t value) override {
+    s_.log.add("analytics", "log_event", {name, parameter, std::to_string(value)});
+  }
+
+ private:
+  LocalServices& s_;
+};
+
+class LocalServices::CrashImpl final : public CrashReports {
+ public:
+  explicit CrashImpl(LocalServices& s) : s_(s) {}
+  bool collection_enabled() const override { return s_.settings.crash_collection_enabled; }
+  void log(std::string line) override { s_.log.add("crash", "log", {line}); }
+  void set_custom_key(std::string key, std::string value) override {
+    s_.log.add("crash", "set_custom_key", {key, value});
+  }
+  void set_user_id(std::string id) override { s_.log.add("crash", "set_user_id", {id}); }
+
+ private:
+  LocalServices& s_;
+};
+
+// Handles: 1 is the activity; classes and returned objects count on from 100.
+class LocalServices::NativeImpl final : public NativeBridge {
+ public:
+  explicit NativeImpl(LocalServices& s) : s_(s) {}
+  NativeHandle find_class(std::string name) override {
+    s_.log.add("native", "find_class", {name});
+    return next_++;
+  }
+  NativeHandle current_activity() override {
+    s_.log.add("native", "current_activity");
+    return 1;
+  }
+  Result<NativeHandle> call_static(NativeHandle cls, std::string method,
+                                   std::vector<std::string> args) override {
+    return Call("call_static", cls, std::move(method), std::move(args));
+  }
+  Result<NativeHandle> call(NativeHandle object, std::string method,
+                            std::vector<std::string> args) override {
+    return Call("call", object, std::move(method), std::move(args));
+  }
+
+ private:
+  Result<NativeHandle> Call(const char* kind, NativeHandle h, std::string method,
+                            std::vector<std::string> args) {
+    std::vector<std::string> logged{std::to_string(h), method};
+    logged.insert(logged.end(), args.begin(), args.end());
+    s_.log.add("native", kind, logged);
+    if (s_.fails("native." + method)) return Error("native " + method + " failed");
+    // Ending the application is the frame loop's quit request.
+    if (method == "ApplicationQuit") {
+      if (s_.world_) s_.world_->application().quit();
+      return NativeHandle{0};
+    }
+    return next_++;
+  }
+  LocalServices& s_;
+  NativeHandle next_ = 100;
+};
+
+class LocalServices::DeviceImpl final : public Device {
+ public:
+  explicit DeviceImpl(LocalServices& s) : s_(s) {}
+  std::string unique_identifier() const override { return s_.settings.device_id; }
+  std::string package_identifier() const override { return s_.settings.package_id; }
+
+ private:
+  LocalServices& s_;
+};
+
+// ---- LocalServices -------------------------------------------------------------------------
+
+LocalServices::LocalServices(LocalServicesSettings s)
+    : settings(std::move(s)),
+      world_(World::current()),
+      sign_in_(std::make_unique<SignInImpl>(*this)),
+      google_(std::make_unique<GoogleImpl>(*this)),
+      facebook_(std::make_unique<FacebookImpl>(*this)),
+      apple_(std::make_unique<AppleImpl>(*this)),
+      push_(std::make_unique<PushImpl>(*this)),
+      analytics_(std::make_unique<AnalyticsImpl>(*this)),
+      crash_(std::make_unique<CrashImpl>(*this)),
+      native_(std::make_unique<NativeImpl>(*this)),
+      device_(std::make_unique<DeviceImpl>(*this)) {
+  if (!settings.signed_in_user.empty()) {
+    user_ = user_from(settings.signed_in_user, settings.signed_in_anonymous,
+                      settings.signed_in_providers);
+  }
+  bundle_ = Services{sign_in_.get(),  google_.get(),
+                     facebook_.get(), settings.apple_available ? apple_.get() : nullptr,
+                     push_.get(),     analytics_.get(),
+                     crash_.get(),    native_.get(),
+                     device_.get()};
+  if (world_) hook_ = world_->add_phase_hook(Phase::Io, [this] { run_due(); });
+}
+
+LocalServices::~LocalServices() {
+  if (current() == &bundle_) services::install(nullptr);
+  if (world_ && World::current() == world_ && hook_) world_->remove_phase_hook(hook_);
+}
+
+Result<LocalServicesSettings> LocalServices::load_settings(const fs::Path& file) {
+  Result<std::string> text = fs::read_all(file);
+  if (!text.ok()) return text.error();
+  return json::decode<LocalServicesSettings>(text.value());
+}
+
+void LocalServices::install() { services::install(&bundle_); }
+
+void LocalServices::facebook_visibility(bool game_shown) {
+  log.add("facebook", "visibility", {flag(game_shown)});
+  later(1, [this, game_shown] {
+    if (facebook_visibility_) facebook_visibility_(game_shown);
+  });
+}
+
+void LocalServices::announce_push_token(std::string token) {
+  later(1, [this, token] { push_->token_received.raise(Secret(token)); });
+}
+
+bool LocalServices::fails(std::string_view call) const {
+  return std::find(settings.failures.begin(), settings.failures.end(), call) !=
+         settings.failures.end();
+}
+
+bool LocalServices::cancels(std::string_view call) const {
+  return std::find(settings.cancels.begin(), settings.cancels.end(), call) !=
+         settings.cancels.end();
+}
+
+int32_t LocalServices::delay_of(std::string_view call) const {
+  if (const int32_t* d = settings.delays.find(std::string(call))) return *d;
+  return settings.delay_frames;
+}
+
+int64_t LocalServices::frame_now() const { return world_ ? world_->time().frame_count() : 0; }
+
+void LocalServices::later(int32_t frames, std::function<void()> fn) {
+  if (frames < 0) return;  // never answers
+  pending_.push_back({frame_now() + std::max<int32_t>(frames, 1), next_order_++, std::move(fn)});
+}
+
+void LocalServices::run_due() {
+  const int64_t now = frame_now();
+  std::vector<Pending> due;
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    if (it->frame <= now) {
+      due.push_back(std::move(*it));
+      it = pending_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::stable_sort(due.begin(), due.end(),
+                   [](const Pending& a, const Pending& b) { return a.order < b.order; });
+  for (auto& p : due) {
+    try {
+      p.fn();
+    } catch (const std::exception& e) {
+      log::error(std::string("local services: an answer's continuation failed: ") + e.what());
+    }
+  }
+}
+
+AuthUser LocalServices::user_from(const std::string& id, bool anonymous,
+                                  const std::vector<std::string>& providers) {
+  AuthUser u;
+  u.user_id = id.empty() ? "local-user-" + std::to_string(next_user_++) : id;
+  u.anonymous = anonymous;
+  for (const std::string& p : providers) {
+    u.providers.push_back({p, p + "-" + u.user_id, email_of(p)});
+    if (u.email.empty()) u.email = email_of(p);
+  }
+  return u;
+}
+
+std::string LocalServices::email_of(const std::string& provider_id) const {
+  if (provider_id.find("google") != std::string::npos) return settings.google_email;
+  if (provider_id.find("facebook") != std::string::npos) return settings.facebook_email;
+  if (provider_id.find("apple") != std::string::npos) return settings.apple_email;
+  return "";
+}
+
+}  // namespace engine::services

@@ -1,0 +1,204 @@
+#pragma once
+// Stand-ins for every outside service, for tests and local runs: no network, no phone. Every call
+// is written to the services log (service, method, arguments; tokens and credentials masked), and
+// every answer comes from the settings, which tests set directly or load from a JSON file:
+// signed-in user, tokens, failing and cancelled calls and per-call delays in frames. An answer
+// completes in the I/O phase of a later frame (one frame later unless the settings say more),
+// never inside the call; a delay of -1 never answers.
+//
+// Calls are named "<service>.<method>" in the settings' lists: "signin.link_with_credential",
+// "google.sign_in", "facebook.login", "apple.login", "push.get_token", "push.subscribe", ...
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/ordered_map.h"
+#include "engine/base/result.h"
+#include "engine/io/fs.h"
+#include "engine/io/json.h"
+#include "engine/services/services.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::services {
+
+using DelayMap = OrderedMap<std::string, int32_t>;
+
+#define ENGINE_FIELDS_LocalServicesSettings(F, W)         \
+  F(int32_t, delay_frames, 1)                             \
+  F(DelayMap, delays, {})                                 \
+  F(std::vector<std::string>, failures, {})               \
+  F(std::vector<std::string>, cancels, {})                \
+  F(bool, dependencies_ok, true)                          \
+  F(std::string, signed_in_user, "")                      \
+  F(bool, signed_in_anonymous, false)                     \
+  F(std::vector<std::string>, signed_in_providers, {})    \
+  F(std::string, google_email, "player@google.local")     \
+  F(std::string, facebook_email, "player@facebook.local") \
+  F(std::string, apple_email, "player@apple.local")       \
+  F(bool, facebook_initialized, false)                    \
+  F(bool, facebook_logged_in, false)                      \
+  F(bool, apple_available, true)                          \
+  F(std::string, push_token, "local-push-token")          \
+  F(int32_t, push_token_delay_frames, 2)                  \
+  F(bool, notifications_permitted, true)                  \
+  F(bool, crash_collection_enabled, true)                 \
+  F(std::string, device_id, "local-device")               \
+  F(std::string, package_id, "local.client")
+struct LocalServicesSettings {
+  ENGINE_FIELDS(LocalServicesSettings, ENGINE_FIELDS_LocalServicesSettings)
+};
+
+// The masked form of a secret in the log.
+std::string mask(const Secret& secret);
+
+struct ServicesLogEntry {
+  std::string service;
+  std::string method;
+  std::vector<std::string> args;
+  // "service.method(arg1, arg2)"
+  std::string text() const;
+};
+
+class ServicesLog {
+ public:
+  void add(std::string service, std::string method, std::vector<std::string> args = {});
+  const std::vector<ServicesLogEntry>& entries() const { return entries_; }
+  // Every entry as text, in order.
+  std::vector<std::string> texts() const;
+  // The texts so far, leaving the log empty.
+  std::vector<std::string> take();
+  // Entries of "service.method".
+  int count(std::string_view call) const;
+  bool contains(std::string_view text) const;
+  void clear() { entries_.clear(); }
+
+ private:
+  std::vector<ServicesLogEntry> entries_;
+};
+
+class LocalServices {
+ public:
+  // Completes its answers in the I/O phase of the current world.
+  explicit LocalServices(LocalServicesSettings settings = {});
+  ~LocalServices();
+  LocalServices(const LocalServices&) = delete;
+  LocalServices& operator=(const LocalServices&) = delete;
+
+  static Result<LocalServicesSettings> load_settings(const fs::Path& file);
+
+  // Makes these the services in use (services::current()); the destructor removes them again.
+  void install();
+  Services& bundle() { return bundle_; }
+
+  LocalServicesSettings settings;
+  ServicesLog log;
+
+  // ---- What tests do on the service side ----
+  // The signed-in user; none when signed out.
+  const std::optional<AuthUser>& user() const { return user_; }
+  void set_user(std::optional<AuthUser> user) { user_ = std::move(user); }
+  // The Facebook SDK's screens hide the game (false) or it shows again (true).
+  void facebook_visibility(bool game_shown);
+  // The messaging service announces a token now (in the next I/O phase).
+  void announce_push_token(std::string token);
+  // Topics the device follows now, in subscription order.
+  const std::vector<std::string>& topics() const { return topics_; }
+  // Every credential the sign-in service was handed, in order (what the log masks).
+  const std::vector<Credential>& credentials() const { return credentials_; }
+  // Answers waiting for their frame.
+  size_t pending() const { return pending_.size(); }
+
+  // Whether the settings make the call fail, or cancel its dialog.
+  bool fails(std::string_view call) const;
+  bool cancels(std::string_view call) const;
+  // The delay of the call in frames; -1 never answers.
+  int32_t delay_of(std::string_view call) const;
+
+  // Schedules `fn` for the I/O phase `frames` frames from now (at least one); -1: never.
+  void later(int32_t frames, std::function<void()> fn);
+  // Schedules the answer of `call`: the error when the settings fail it, else the value `make`
+  // gives at answer time.
+  template <class T>
+  Op<T> answer(std::string_view call, std::function<Result<T>()> make) {
+    Op<T> op = make_op<T>();
+    const bool failing = fails(call);
+    std::string name(call);
+    later(delay_of(call), [op, failing, name, make = std::move(make)] {
+      if (failing) {
+        op->fail(Error(name + " failed"));
+        return;
+      }
+      Result<T> r = make();
+      if (r.ok())
+        op->succeed(std::move(r).value());
+      else
+        op->fail(r.error());
+    });
+    return op;
+  }
+
+ private:
+  class SignInImpl;
+  class GoogleImpl;
+  class FacebookImpl;
+  class AppleImpl;
+  class PushImpl;
+  class AnalyticsImpl;
+  class CrashImpl;
+  class NativeImpl;
+  class DeviceImpl;
+  friend class SignInImpl;
+  friend class GoogleImpl;
+  friend class FacebookImpl;
+  friend class AppleImpl;
+  friend class PushImpl;
+  friend class AnalyticsImpl;
+  friend class CrashImpl;
+  friend class NativeImpl;
+  friend class DeviceImpl;
+
+  struct Pending {
+    int64_t frame;
+    uint64_t order;
+    std::function<void()> fn;
+  };
+  void run_due();
+  int64_t frame_now() const;
+  AuthUser user_from(const std::string& id, bool anonymous,
+                     const std::vector<std::string>& providers);
+  std::string email_of(const std::string& provider_id) const;
+
+  World* world_ = nullptr;
+  uint64_t hook_ = 0;
+  uint64_t next_order_ = 0;
+  std::vector<Pending> pending_;
+  std::optional<AuthUser> user_;
+  std::vector<std::string> topics_;
+  std::vector<Credential> credentials_;
+  int next_user_ = 1;
+  int next_token_ = 1;
+  std::function<void(bool)> facebook_visibility_;
+  bool token_registration_ = false;
+  Secret facebook_token_;
+
+  std::unique_ptr<SignInImpl> sign_in_;
+  std::unique_ptr<GoogleImpl> google_;
+  std::unique_ptr<FacebookImpl> facebook_;
+  std::unique_ptr<AppleImpl> apple_;
+  std::unique_ptr<PushImpl> push_;
+  std::unique_ptr<AnalyticsImpl> analytics_;
+  std::unique_ptr<CrashImpl> crash_;
+  std::unique_ptr<NativeImpl> native_;
+  std::unique_ptr<DeviceImpl> device_;
+  Services bundle_;
+};
+
+}  // namespace engine::services

@@ -1,0 +1,216 @@
+#pragma once
+// The phone's and the publisher's outside services, one interface per service: sign-in with its
+// three account providers, push messaging, analytics, crash reports, the native bridge and the
+// device's facts. Game code reaches them through the installed bundle (services::current());
+// LocalServices (local_services.h) implements every one of them for tests and local runs, and a
+// phone build plugs its own implementations into the same interfaces.
+//
+// Every asynchronous answer is an Op<T> completed in a later frame's I/O phase, never inside the
+// call. Tokens and credentials are engine::Secret: they never reach a log.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/secret.h"
+#include "engine/core/signal.h"
+#include "engine/services/async_op.h"
+
+namespace engine::services {
+
+// ---- Sign-in --------------------------------------------------------------------------------
+
+// One linked provider account of a signed-in user.
+struct ProviderRecord {
+  std::string provider_id;  // the provider's id text ("google.com")
+  std::string uid;          // the account's id at the provider
+  std::string email;
+};
+
+// The signed-in user as the sign-in service knows it. An anonymous user has no records.
+struct AuthUser {
+  std::string user_id;
+  bool anonymous = false;
+  std::string email;
+  std::vector<ProviderRecord> providers;
+};
+
+// What a provider hands over for a sign-in or a link.
+struct Credential {
+  std::string provider_id;
+  Secret id_token;      // Google's ID token, Apple's identity token
+  Secret access_token;  // Facebook's access token
+  Secret auth_code;     // Google's auth code
+  Secret raw_nonce;     // Apple: the nonce whose hash went with the request
+};
+
+class SignIn {
+ public:
+  virtual ~SignIn() = default;
+  // The platform's readiness check (dependencies checked and fixed); fails when it is unusable.
+  virtual Op<Done> check_dependencies() = 0;
+  // The signed-in user now, if any.
+  virtual std::optional<AuthUser> current_user() const = 0;
+  virtual Op<AuthUser> sign_in_anonymously() = 0;
+  virtual Op<AuthUser> sign_in_with_credential(Credential credential) = 0;
+  // Links the credential to the current user; fails without a user or when refused.
+  virtual Op<AuthUser> link_with_credential(Credential credential) = 0;
+  // The current user's ID token; refresh forces a new one.
+  virtual Op<Secret> id_token(bool refresh) = 0;
+  // Reloads the current user's data from the service.
+  virtual Op<Done> reload_user() = 0;
+  // Sends a verification message to `email` before the user's address is changed to it.
+  virtual Op<Done> send_verification_before_update_email(std::string email) = 0;
+  virtual void sign_out() = 0;
+};
+
+// Google sign-in.
+struct GoogleConfig {
+  std::string web_client_id;
+  bool request_auth_code = false;
+  bool request_email = false;
+  bool request_id_token = false;
+  bool request_profile = false;
+  bool use_game_signin = false;
+  bool force_token_refresh = false;
+  bool hide_popups = false;
+  std::string account_name;
+};
+struct GoogleAccount {
+  std::string email;
+  Secret id_token;
+  Secret auth_code;
+};
+class GoogleSignIn {
+ public:
+  virtual ~GoogleSignIn() = default;
+  virtual void configure(GoogleConfig config) = 0;
+  // Opens the dialog; fails when it fails or the player cancels it.
+  virtual Op<GoogleAccount> sign_in() = 0;
+  virtual void sign_out() = 0;
+  virtual void disconnect() = 0;
+};
+
+// Facebook login.
+struct FacebookLoginResult {
+  std::string error;  // empty when none
+  bool cancelled = false;
+  Secret access_token;
+};
+class FacebookLogin {
+ public:
+  virtual ~FacebookLogin() = default;
+  virtual bool initialized() const = 0;
+  // Starts the SDK. `visibility` is called with false while the SDK's screens hide the game and
+  // with true when the game shows again.
+  virtual Op<Done> init(std::function<void(bool game_shown)> visibility) = 0;
+  virtual void activate_app() = 0;
+  virtual bool logged_in() const = 0;
+  virtual Secret current_access_token() const = 0;
+  virtual Op<FacebookLoginResult> login_with_read_permissions(
+      std::vector<std::string> permissions) = 0;
+  virtual void log_out() = 0;
+};
+
+// Sign in with Apple. The request carries the hash of a nonce that the caller keeps raw.
+struct AppleAnswer {
+  std::string error;  // empty when none
+  Secret identity_token;
+  std::string email;
+};
+class AppleSignIn {
+ public:
+  virtual ~AppleSignIn() = default;
+  virtual Op<AppleAnswer> login(std::string hashed_nonce) = 0;
+};
+
+// ---- Push messaging -------------------------------------------------------------------------
+
+struct PushMessage {
+  std::string from;
+  std::string body;
+};
+class Push {
+ public:
+  virtual ~Push() = default;
+  // Raised in the I/O phase when the service announces a token or a message arrives.
+  Signal<Secret> token_received;
+  Signal<PushMessage> message_received;
+  // Lets the service register for a token at start-up.
+  virtual void set_token_registration_on_init(bool enabled) = 0;
+  // Asks the player for permission to show notifications; true when granted.
+  virtual Op<bool> request_permission() = 0;
+  virtual Op<Secret> get_token() = 0;
+  virtual Op<Done> delete_token() = 0;
+  virtual Op<Done> subscribe(std::string topic) = 0;
+  virtual Op<Done> unsubscribe(std::string topic) = 0;
+};
+
+// ---- Analytics and crash reports ------------------------------------------------------------
+
+class Analytics {
+ public:
+  virtual ~Analytics() = default;
+  virtual void set_user_id(std::string id) = 0;
+  virtual void log_event(std::string name) = 0;
+  virtual void log_event(std::string name, std::string parameter, int64_t value) = 0;
+};
+
+class CrashReports {
+ public:
+  virtual ~CrashReports() = default;
+  virtual bool collection_enabled() const = 0;
+  virtual void log(std::string line) = 0;
+  virtual void set_custom_key(std::string key, std::string value) = 0;
+  virtual void set_user_id(std::string id) = 0;
+};
+
+// ---- Native bridge and device ---------------------------------------------------------------
+
+// A handle of a native class or object; 0 is none.
+using NativeHandle = uint64_t;
+class NativeBridge {
+ public:
+  virtual ~NativeBridge() = default;
+  // The class of that name; 0 when there is none.
+  virtual NativeHandle find_class(std::string name) = 0;
+  // The running activity; 0 when there is none.
+  virtual NativeHandle current_activity() = 0;
+  // Calls a static method of a class, or a method of an object; the returned handle (0 for
+  // none), or the native side's failure.
+  virtual Result<NativeHandle> call_static(NativeHandle cls, std::string method,
+                                           std::vector<std::string> args) = 0;
+  virtual Result<NativeHandle> call(NativeHandle object, std::string method,
+                                    std::vector<std::string> args) = 0;
+};
+
+class Device {
+ public:
+  virtual ~Device() = default;
+  virtual std::string unique_identifier() const = 0;
+  virtual std::string package_identifier() const = 0;
+};
+
+// ---- The bundle -----------------------------------------------------------------------------
+
+// The services in use. A provider the build does not offer is null (Apple sign-in on a phone
+// without it).
+struct Services {
+  SignIn* sign_in = nullptr;
+  GoogleSignIn* google = nullptr;
+  FacebookLogin* facebook = nullptr;
+  AppleSignIn* apple = nullptr;
+  Push* push = nullptr;
+  Analytics* analytics = nullptr;
+  CrashReports* crash_reports = nullptr;
+  NativeBridge* native_bridge = nullptr;
+  Device* device = nullptr;
+};
+
+// The installed bundle; null before one is installed. Installing null removes it.
+Services* current();
+void install(Services* services);
+
+}  // namespace engine::services

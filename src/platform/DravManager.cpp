@@ -1,0 +1,347 @@
+#include "platform/DravManager.h"
+
+#include <utility>
+
+#include "account/AccountManager.h"
+#include "core/GameRestart.h"
+#include "core/Localize.h"
+#include "core/Utils.h"
+#include "core/Utils_Date.h"
+#include "engine/base/strings.h"
+#include "engine/core/world.h"
+#include "model/DataStorage/OPTION_ALRAM.h"
+#include "model/DataStorage/Option_Game.h"
+#include "net/DefineManager.h"
+#include "net/GameServer.h"
+#include "net/NetworkEnvironment.h"
+#include "net/NetworkManager.h"
+#include "net/protocol/AccountRecords.h"
+#include "platform/CrashlyticsString.h"
+#include "platform/DravUi.h"
+
+using DRAVSDK::DravSDKProcesser;
+using ServerProtocol::ResAccountLoginKind;
+
+namespace {
+
+// The manager while it lives: callbacks of requests still in flight after a release (the
+// restart) find none and end silently.
+DravManager* g_live = nullptr;
+
+DravManager* Live() { return g_live; }
+
+// A callback that calls the method on the live manager, and does nothing once it is released.
+template <class Method>
+auto Bound(Method method) {
+  return [method](const auto&... args) {
+    if (DravManager* m = Live()) (m->*method)(args...);
+  };
+}
+
+std::string DeviceTimeText(engine::DateTime serverTime) {
+  return Utils::GetConvertString(Utils::GetOffsetCurrentTime(serverTime));
+}
+
+}  // namespace
+
+// ---- Creation ------------------------------------------------------------------------------
+
+bool DravManager::InitInstance() {
+  g_live = this;
+  DravSDKProcesser::Initialize(Bound(&DravManager::InitializeCallback),
+                               Bound(&DravManager::OnCallbackInitializeError));
+  return true;
+}
+
+void DravManager::ReleaseInstance() {
+  OnLoginSuccessEvent.clear();
+  OnLoginStartEvent.clear();
+  OnLoginFailEvent.clear();
+  OnRefreshEvent.clear();
+  if (DravSDKProcesser* p = DravSDKProcesser::Existing()) {
+    p->OnRequestFirebaseAuthEvent.remove(firebaseAuthConnection);
+  }
+  firebaseAuthConnection = {};
+  if (g_live == this) g_live = nullptr;
+}
+
+void DravManager::InitializeCallback() {
+  DravSDKProcesser* p = DravSDKProcesser::Existing();
+  if (!p) return;
+  p->GetPushToken(Bound(&DravManager::InitializePushToken));
+  DataStorage::OPTION_ALRAM::SaveCurrentTimeZone();
+  p->OnRequestFirebaseAuthEvent.remove(firebaseAuthConnection);
+  firebaseAuthConnection =
+      p->OnRequestFirebaseAuthEvent.add(Bound(&DravManager::HandlerRequestFirebaseAuth));
+}
+
+void DravManager::OnCallbackInitializeError(DravProcessError) {
+  NetworkManager::ToFiliterOutErrorCode(
+      engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR), std::nullopt);
+}
+
+void DravManager::HandlerRequestFirebaseAuth() { DravUi::Current().ShowLoading(true, true); }
+
+bool DravManager::IsInitialized() {
+  if (DefineManager::SdkMode != DefineManager::SDK_MODE::LOGIN_FIREBASE) return true;
+  return DravSDKProcesser::IsInitialized();
+}
+
+// ---- Stored provider -----------------------------------------------------------------------
+
+DravManager::DravLoginType DravManager::GetCurrentLoginType() const {
+  return Utils::ParseEnum<DravLoginType>(DataStorage::Option_Game::LoadLoginPlatform(),
+                                         DravLoginType::Guest);
+}
+
+void DravManager::SetCurrentLoginType(DravLoginType type) {
+  DataStorage::Option_Game::SaveLoginPlatform(type);
+}
+
+// ---- Login ---------------------------------------------------------------------------------
+
+void DravManager::RequestLogin(DravLoginType eType, bool bAutoLogin, bool bCallLoginProtocol,
+                               bool bAttach) {
+  if (!bAttach) Log_LoginCheck(eType, false);
+  OnLoginStartEvent.raise();
+  dravLoginType = eType;
+  autoLogin = bAutoLogin;
+  loginProtocol = bCallLoginProtocol;
+  requestAttach = bAttach;
+
+  if (DefineManager::SdkMode == DefineManager::SDK_MODE::LOGIN_DEV) {
+    SendGuestLogin();
+    return;
+  }
+  DravSDKProcesser* p = sdk();
+  if (!p) return;
+  if (eType == DravLoginType::Guest) {
+    p->Logout(Bound(&DravManager::SendGuestLogin));
+    return;
+  }
+  const bool handedOver = p->AutoLogin(Bound(&DravManager::OnCallbackSuccessLogin));
+  if (handedOver && bAutoLogin) return;
+  // With a user handed over and bAutoLogin clear the sign-in runs as well; while that user
+  // stays signed in it ends in ERROR_ALREADYLOGIN on the failure path.
+  p->Login(eType, Bound(&DravManager::OnCallbackSuccessLogin),
+           Bound(&DravManager::OnCallbackFailLogin));
+}
+
+void DravManager::SendLoginProtocol(
+    bool bLoading, ServerProtocol::ReqAccountLogin request,
+    std::function<void(std::shared_ptr<ServerProtocol::ResAccountLogin>)> onReply,
+    std::function<void(int32_t)> onFail) {
+  if (NetworkManager::IsQuitting()) return;
+  NetworkManager::Instance()->Send_AccountLogin(bLoading, std::move(request), std::move(onReply),
+                                                std::move(onFail));
+}
+
+namespace {
+
+void SendLogin(ServerProtocol::ReqAccountLogin request) {
+  DravManager* m = Live();
+  if (!m) return;
+  m->SendLoginProtocol(
+      true, std::move(request),
+      [](std::shared_ptr<ServerProtocol::ResAccountLogin> reply) {
+        if (DravManager* m = Live()) m->OnCallbackLoginSuccessProtocol(std::move(reply));
+      },
+      Bound(&DravManager::OnCallbackLoginFailProtocol));
+}
+
+}  // namespace
+
+void DravManager::SendGuestLogin() {
+  GetPushToken([](const engine::Secret& pushToken) {
+    SendLogin(ServerProtocol::ReqAccountLogin(GameServer::UserIP, GameServer::GuestID().reveal(),
+                                              "", pushToken.reveal(),
+                                              NetworkEnvironment::PurchaseBillingType));
+  });
+}
+
+void DravManager::SendTokenLogin(const engine::Secret& token) {
+  GetPushToken([token](const engine::Secret& pushToken) {
+    SendLogin(ServerProtocol::ReqAccountLogin(GameServer::UserIP, "", token.reveal(),
+                                              pushToken.reveal(),
+                                              NetworkEnvironment::PurchaseBillingType));
+  });
+}
+
+void DravManager::OnCallbackSuccessLogin(const DravSDKProcesser::FirebaseUser&) {
+  DravSDKProcesser* p = sdk();
+  if (!p) return;
+  if (requestAttach) {
+    p->GetAuthToken(true, Bound(&DravManager::OnCallbackSuccessLinkToken),
+                    Bound(&DravManager::OnCallbackFailLinkPlatform));
+  } else if (!loginProtocol) {
+    SetCurrentLoginType(dravLoginType);
+    OnLoginSuccessEvent.raise();
+  } else {
+    p->GetAuthToken(true, Bound(&DravManager::OnCallbackSuccessLoginToken),
+                    Bound(&DravManager::OnCallbackFailLogin));
+  }
+}
+
+void DravManager::OnCallbackSuccessLoginToken(const engine::Secret& token) {
+  SendTokenLogin(token);
+}
+
+void DravManager::OnCallbackSuccessLinkToken(const engine::Secret&) {
+  DravUi::Current().ShowLoading(false, true);
+}
+
+void DravManager::OnCallbackFailLinkPlatform(DravProcessError error) {
+  ErrorMessage(error);
+  DravUi::Current().ShowLoading(false, true);
+}
+
+void DravManager::OnCallbackFailLogin(DravProcessError error) {
+  if (!requestAttach) ErrorMessage(error);
+  OnLoginFailEvent.raise();
+}
+
+void DravManager::ErrorMessage(DravProcessError error) {
+  if (error == DravProcessError::ERROR_LOGIN) return;
+  DravUi::Current().ShowToastMessage("DRAV_" + engine::enum_name(error), 1.0f);
+}
+
+void DravManager::OnCallbackLoginSuccessProtocol(
+    std::shared_ptr<ServerProtocol::ResAccountLogin> reply) {
+  // A reply that names no kind would leave the title without buttons or message: it takes the
+  // failure path, and no provider is stored.
+  if (!reply || reply->kind == ResAccountLoginKind::ResAccountLogin) {
+    OnCallbackLoginFailProtocol(engine::to_underlying(ZKShare::Define::ErrorCode::FAILED));
+    return;
+  }
+  SetCurrentLoginType(dravLoginType);
+  DravUi& ui = DravUi::Current();
+  switch (reply->kind) {
+    case ResAccountLoginKind::ResAccountLogin_Normal: {
+      const auto& normal = static_cast<const ServerProtocol::ResAccountLogin_Normal&>(*reply);
+      AccountManager* account = AccountManager::Instance();
+      account->SetUserDataInfo(normal);
+      SetLanguagePush(true, DataStorage::Option_Game::LanguageCode());
+      OnLoginSuccessEvent.raise();
+      SetCrashlyticsLog(CrashlyticsString::Login);
+      SetCrashlyticsKey(CrashlyticsString::UserName, account->NickName());
+      SetCrashlyticsKey(CrashlyticsString::UserUID, std::to_string(account->PlayerID()));
+      SetCrashlyticsKey(CrashlyticsString::LoginPlatform, engine::enum_name(GetCurrentLoginType()));
+      break;
+    }
+    case ResAccountLoginKind::ResAccountLogin_Ban: {
+      const auto& ban = static_cast<const ServerProtocol::ResAccountLogin_Ban&>(*reply);
+      ui.ShowQuitGame({"ui_login", Localize::TextOrKey("ui_login_account_block_desc",
+                                                       {Localize::TextOrKey(ban.reason),
+                                                        DeviceTimeText(ban.endtime)})});
+      break;
+    }
+    case ResAccountLoginKind::ResAccountLogin_Quitting: {
+      const auto& q = static_cast<const ServerProtocol::ResAccountLogin_Quitting&>(*reply);
+      ui.ShowMessageBox(
+          GuiManager::ELayerType::Front, Bound(&DravManager::OnAnswerQuitting), true, false,
+          {"ui_login_account_repair",
+           Localize::TextOrKey("ui_login_account_repair_desc",
+                               {DeviceTimeText(q.realquittime), "ui_login_account_repair",
+                                "ui_localize_Cancellation"})});
+      break;
+    }
+    case ResAccountLoginKind::ResAccountLogin_ServerStop: {
+      const auto& stop = static_cast<const ServerProtocol::ResAccountLogin_ServerStop&>(*reply);
+      ui.ShowQuitGame(
+          {"ui_login_inspection",
+           Localize::TextOrKey("ui_login_inspection_desc", {DeviceTimeText(stop.stopendplan)})});
+      break;
+    }
+    default:
+      break;
+  }
+  ui.ShowLoading(false, true);
+}
+
+void DravManager::OnAnswerQuitting(bool yes) {
+  DravSDKProcesser* p = sdk();
+  if (!yes) {
+    if (p) p->Logout(nullptr);
+    OnLoginFailEvent.raise();
+    return;
+  }
+  // A guest has no provider token: the withdrawal goes with the guest id, then the guest logs
+  // in again.
+  if (GetCurrentLoginType() == DravLoginType::Guest) {
+    AccountManager::Instance()->Send_AccountCancelQuit(GameServer::GuestID().reveal(), "",
+                                                       Bound(&DravManager::SendGuestLogin));
+    return;
+  }
+  if (!p) return;
+  p->GetAuthToken(
+      true,
+      [](const engine::Secret& token) {
+        AccountManager::Instance()->Send_AccountCancelQuit("", token.reveal(), [token] {
+          if (DravManager* m = Live()) m->OnCallbackSuccessLoginToken(token);
+        });
+      },
+      [](DravProcessError) { OnLoginFailEvent.raise(); });
+}
+
+void DravManager::OnCallbackLoginFailProtocol(int32_t code) {
+  DravUi& ui = DravUi::Current();
+  ui.ShowMessageBox(
+      GuiManager::ELayerType::Front,
+      [](bool) {
+        OnLoginFailEvent.raise();
+        if (DefineManager::ServerMode != DefineManager::SERVER_MODE::OPEN_SELECT_POPUP) {
+          GameRestart::Request();
+        }
+      },
+      false, false, {"login_fail", Localize::TextOrKey("login_fail_desc", {std::to_string(code)})});
+  ui.ShowLoading(false, true);
+}
+
+// ---- Push token for the login --------------------------------------------------------------
+
+namespace {
+
+// The token's one use: whichever comes first, the token or the end of the wait.
+struct PushTokenWait {
+  bool used = false;
+  std::function<void(const engine::Secret&)> use;
+  void Use(const engine::Secret& token) {
+    if (used) return;
+    used = true;
+    use(token);
+  }
+};
+
+engine::Sequence CoPushTokenDeadline(std::shared_ptr<PushTokenWait> wait, float seconds) {
+  co_await engine::real_seconds(seconds);
+  wait->Use(engine::Secret());
+}
+
+}  // namespace
+
+void DravManager::GetPushToken(std::function<void(const engine::Secret&)> use) {
+  if (!use) return;
+  if (!DravSDKProcesser::FbPushToken.empty()) {
+    use(DravSDKProcesser::FbPushToken);
+    return;
+  }
+  DravSDKProcesser* p = DravSDKProcesser::Existing();
+  engine::World* w = engine::World::current();
+  if (!p || !w) {
+    use(engine::Secret());
+    return;
+  }
+  auto wait = std::make_shared<PushTokenWait>();
+  wait->use = std::move(use);
+  engine::services::Op<engine::Secret> op = p->GetPushToken();
+  if (op->done()) {
+    wait->Use(op->ok() ? op->value() : engine::Secret());
+    return;
+  }
+  engine::SequenceHandle deadline =
+      p->start(CoPushTokenDeadline(wait, kPushTokenWait), "CoPushTokenDeadline");
+  op->on_done([wait, deadline](const engine::services::AsyncOp<engine::Secret>& done) mutable {
+    deadline.stop();
+    wait->Use(done.ok() ? done.value() : engine::Secret());
+  });
+}

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/device_clock.h"
+#include "engine/services/local_services.h"
+#include "engine/testing/harness.h"
+
+namespace engine::services {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class LocalServicesTest : public engine::testing::Harness {
+ protected:
+  void SetUp() override {
+    Harness::SetUp();
+    local = std::make_unique<LocalServices>();
+    local->install();
+  }
+  void TearDown() override {
+    local.reset();
+    Harness::TearDown();
+  }
+  std::unique_ptr<LocalServices> local;
+};
+
+TEST_F(LocalServicesTest, AnswersInALaterFramesIoPhaseNeverInsideTheCall) {
+  struct Case {
+    const char* what;
+    int32_t delay;          // the call's delay setting
+    int frames_until_done;  // -1: never within 10 frames
+  };
+  const Case cases[] = {
+      {"default", 1, 1}, {"zero still waits a frame", 0, 1}, {"three", 3, 3}, {"never", -1, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    local->settings.delays = {};
+    local->settings.delays.insert_or_assign("push.get_token", c.delay);
+    Op<Secret> op = current()->push->get_token();
+    EXPECT_FALSE(op->done());
+    // A continuation runs in the I/O phase: before any update of that frame.
+    Phase seen = Phase::Idle;
+    op->on_done([&](const AsyncOp<Secret>&) { seen = world().phase(); });
+    int frames = 0;
+    while (!op->done() && frames < 10) {
+      tick();
+      ++frames;
+    }
+    EXPECT_EQ(op->done() ? frames : -1, c.frames_until_done);
+    if (op->done()) {
+      EXPECT_EQ(seen, Phase::Io);
+      EXPECT_EQ(op->value().reveal(), "local-push-token");
+    }
+  }
+}
+
+engine::Sequence CoAwaitToken(Op<Secret> op, std::vector<std::string>* out) {
+  co_await engine::wait_for(op);
+  out->push_back(op->ok() ? op->value().reveal() : "failed");
+}
+
+TEST_F(LocalServicesTest, ASequenceWaitsForAnAnswer) {
+  local->settings.delays.insert_or_assign("push.get_token", 3);
+  std::vector<std::string> got;
+  auto* owner = world().create_object("owner")->add_component<engine::testing::Recorder>();
+  owner->start(CoAwaitToken(current()->push->get_token(), &got));
+  tick(2);
+  EXPECT_TRUE(got.empty());
+  tick();
+  // Completed in the I/O phase, resumed in the same frame's sequence pass.
+  EXPECT_EQ(got, (Strings{"local-push-token"}));
+}
+
+TEST_F(LocalServicesTest, ScriptedFailuresAndCancels) {
+  local->settings.failures = {"signin.sign_in_anonymously", "push.subscribe"};
+  local->settings.cancels = {"google.sign_in", "facebook.login"};
+  auto anon = current()->sign_in->sign_in_anonymously();
+  auto sub = current()->push->subscribe("Always");
+  auto google = current()->google->sign_in();
+  auto fb = current()->facebook->login_with_read_permissions({"public_profile", "email"});
+  tick();
+  EXPECT_TRUE(anon->done());
+  EXPECT_FALSE(anon->ok());
+  EXPECT_FALSE(sub->ok());
+  EXPECT_TRUE(local->topics().empty());
+  EXPECT_FALSE(google->ok());
+  ASSERT_TRUE(fb->ok());  // a dialog's outcome is its result
+  EXPECT_TRUE(fb->value().cancelled);
+  EXPECT_FALSE(local->user().has_value());
+}
+
+TEST_F(LocalServicesTest, SignInLinkAndTokensKeepTheUsersRecords) {
+  auto anon = current()->sign_in->sign_in_anonymously();
+  tick();
+  ASSERT_TRUE(anon->ok());
+  EXPECT_TRUE(anon->value().anonymous);
+  EXPECT_TRUE(anon->value().providers.empty());
+
+  Credential google{"google.com", Secret("id"), {}, Secret("code"), {}};
+  auto link = current()->sign_in->link_with_credential(google);
+  tick();
+  ASSERT_TRUE(link->ok());
+  ASSERT_EQ(link->value().providers.size(), 1u);
+  EXPECT_EQ(link->value().providers[0].email, "player@google.local");
+  auto again = current()->sign_in->link_with_credential(google);
+  tick();
+  EXPECT_FALSE(again->ok());  // one record per provider
+
+  auto token = current()->sign_in->id_token(true);
+  tick();
+  ASSERT_TRUE(token->ok());
+  EXPECT_FALSE(token->value().empty());
+  current()->sign_in->sign_out();
+  EXPECT_FALSE(current()->sign_in->current_user().has_value());
+  auto none = current()->sign_in->id_token(false);
+  tick();
+  EXPECT_FALSE(none->ok());
+}
+
+TEST_F(LocalServicesTest, TheLogMasksEveryToken) {
+  Credential c{
+      "apple.com", Secret("identity-secret"), Secret("access-secret"), {}, Secret("nonce-secret")};
+  current()->sign_in->sign_in_with_credential(c);
+  current()->analytics->log_event("stage_1_1", "1", 1);
+  current()->crash_reports->set_custom_key("UserUID", "42");
+  EXPECT_EQ(local->log.take(),
+            (Strings{"signin.sign_in_with_credential(apple.com, ***, ***, , ***)",
+                     "analytics.log_event(stage_1_1, 1, 1)", "crash.set_custom_key(UserUID, 42)"}));
+  auto token = current()->push->get_token();
+  tick();
+  for (const auto& line : local->log.texts()) {
+    EXPECT_EQ(line.find("local-push-token"), std::string::npos) << line;
+  }
+}
+
+TEST_F(LocalServicesTest, PushTokenIsAnnouncedAfterRegistrationAndTopicsFollowRequests) {
+  std::vector<std::string> announced;
+  engine::ScopedConnection conn = current()->push->token_received.add_scoped(
+      [&](const Secret& s) { announced.push_back(s.reveal()); });
+  tick();
+  tick();
+  tick();
+  EXPECT_TRUE(announced.empty());  // not before registration is on
+  current()->push->set_token_registration_on_init(true);
+  tick();
+  EXPECT_TRUE(announced.empty());
+  tick();
+  EXPECT_EQ(announced, (Strings{"local-push-token"}));
+
+  current()->push->subscribe("Always");
+  current()->push->subscribe("NoDawn-P09");
+  tick();
+  current()->push->unsubscribe("Always");
+  tick();
+  EXPECT_EQ(local->topics(), (Strings{"NoDawn-P09"}));
+}
+
+TEST_F(LocalServicesTest, FacebookVisibilityAndNativeQuit) {
+  std::vector<bool> shown;
+  current()->facebook->init([&](bool s) { shown.push_back(s); });
+  EXPECT_FALSE(current()->facebook->initialized());
+  tick();
+  EXPECT_TRUE(current()->facebook->initialized());
+  local->facebook_visibility(false);
+  local->facebook_visibility(true);
+  EXPECT_TRUE(shown.empty());
+  tick();
+  EXPECT_EQ(shown, (std::vector<bool>{false, true}));
+
+  NativeBridge& bridge = *current()->native_bridge;
+  const NativeHandle cls = bridge.find_class("NativeActivity");
+  auto inst = bridge.call_static(cls, "getInstance", {});
+  ASSERT_TRUE(inst.ok());
+  EXPECT_FALSE(world().application().quit_requested());
+  EXPECT_TRUE(bridge.call(inst.value(), "ApplicationQuit", {}).ok());
+  EXPECT_TRUE(world().application().quit_requested());
+  local->settings.failures = {"native.getInstance"};
+  EXPECT_FALSE(bridge.call_static(cls, "getInstance", {}).ok());
+}
+
+TEST_F(LocalServicesTest, SettingsLoadFromAJsonFileAndAppleMayBeAbsent) {
+  const auto path = std::filesystem::temp_directory_path() / "local_services_settings_test.json";
+  {
+    std::ofstream out(path);
+    out << R"({"delay_frames": 4, "delays": {"push.get_token": -1},
+               "failures": ["signin.id_token"], "cancels": ["apple.login"],
+               "signed_in_user": "u1", "signed_in_providers": ["google.com"],
+               "apple_available": false, "push_token": ""})";
+  }
+  auto loaded = LocalServices::load_settings(path);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  EXPECT_EQ(loaded.value().delay_frames, 4);
+  EXPECT_EQ(*loaded.value().delays.find("push.get_token"), -1);
+  LocalServices other(loaded.value());
+  EXPECT_EQ(other.bundle().apple, nullptr);
+  ASSERT_TRUE(other.user().has_value());
+  EXPECT_EQ(other.user()->providers.size(), 1u);
+  EXPECT_EQ(other.delay_of("signin.reload_user"), 4);
+  EXPECT_TRUE(other.fails("signin.id_token"));
+}
+
+TEST(DeviceClockTest, UtcOffsetIsSettable) {
+  DeviceClock::set_utc_offset(TimeSpan::from_minutes(330));
+  EXPECT_EQ(DeviceClock::utc_offset().ticks(), TimeSpan::from_minutes(330).ticks());
+  DeviceClock::use_system();
+  // The system's offset lies within a day either way.
+  EXPECT_LT(std::abs(DeviceClock::utc_offset().ticks()), TimeSpan::from_days(1).ticks());
+}
+
+}  // namespace
+}  // namespace engine::services
