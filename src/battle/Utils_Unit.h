@@ -37,6 +37,10 @@ inline Battle::Direction GetDirection(const engine::Transform* transform) {
   return transform ? GetDirection(transform->local_scale()) : Battle::Direction::RIGHT;
 }
 
+// True when the unit's row exists and its skeleton data name, upper-cased, names a unit other
+// than NONE; false for a missing row or a name that names none.
+bool CheckUnitID(int32_t _nUnitID);
+
 // A new row with every field of the given one.
 Shared<TableData::TableData_Skillfx> DeepCopy(const TableData::TableData_Skillfx& _skillFX);
 

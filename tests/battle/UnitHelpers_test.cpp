@@ -120,6 +120,33 @@ std::shared_ptr<engine::anim::SkeletonData> Skeleton(const std::string& name) {
   return std::make_shared<engine::anim::SkeletonData>(std::move(parsed).value());
 }
 
+TEST(UnitCheck, ARowWhoseUpperCasedSkeletonNameNamesAUnit) {
+  auto group = registrytest::MakeMinimalGroup();
+  struct Unit {
+    int32_t id;
+    const char* skeleton;
+    bool expected;
+  };
+  const Unit units[] = {
+      {1, "redeye", true},       // lower case in the table, upper-cased to parse
+      {2, "SwordCat_H", true},
+      {3, "none", false},        // names NONE
+      {4, "not_a_unit", false},
+      {5, "", false},
+  };
+  for (const Unit& u : units) {
+    auto row = registrytest::AddRow(group->UnitBaseTable);
+    row->ID = u.id;
+    row->Enable = true;
+    row->UnitType = "HERO";
+    row->SkeletonDataName = u.skeleton;
+  }
+  engine::Result<void> built = TableManager::Init(group);
+  ASSERT_TRUE(built.ok()) << built.error().message;
+  for (const Unit& u : units) EXPECT_EQ(Utils::CheckUnitID(u.id), u.expected) << u.skeleton;
+  EXPECT_FALSE(Utils::CheckUnitID(99));  // no row
+}
+
 class SkeletonGraphics : public testsupport::SingletonWorld {
  protected:
   void SetUp() override {
