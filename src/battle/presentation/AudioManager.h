@@ -27,11 +27,22 @@ class AudioManager : public Singleton::Component::SingletonComponent<AudioManage
     Played.push_back(PlayCall{_eBundleType, _eType, _soundType, _isLoop, _isDuplicate, _volume});
   }
 
+  struct PauseCall {
+    TrackPlayType track{};
+    bool pause = false;
+  };
+  // Pauses or resumes the track type's sounds (an ad on screen pauses them all).
+  void Pause(TrackPlayType _eType, bool _bPause) { Paused.push_back(PauseCall{_eType, _bPause}); }
+
   // The requests so far, oldest first.
   std::vector<PlayCall> Played;
+  std::vector<PauseCall> Paused;
 
  protected:
   void AwakeInstance() override {}
   bool InitInstance() override { return true; }
-  void ReleaseInstance() override { Played.clear(); }
+  void ReleaseInstance() override {
+    Played.clear();
+    Paused.clear();
+  }
 };
