@@ -126,12 +126,12 @@ void NewAdmobManager::CreateNewRewardAdList() {
   // The memory is read again before each further load; one load at least.
   int32_t started = 0;
   do {
-    LoadReward([this](const LoadOp& op) { ADPreLoadCallback(op); });
+    LoadReward([this](const LoadResult& r) { ADPreLoadCallback(r); });
     ++started;
   } while (started < PrecacheRewardedCount());
 }
 
-void NewAdmobManager::LoadReward(std::function<void(const LoadOp&)> _loadCallback) {
+void NewAdmobManager::LoadReward(std::function<void(const LoadResult&)> _loadCallback) {
   svc::RewardedAds* ads = Ads();
   if (!ads) return;
   // Ad events reach the game on the frame thread from the first load on.
@@ -140,24 +140,23 @@ void NewAdmobManager::LoadReward(std::function<void(const LoadOp&)> _loadCallbac
     mainThreadEvents_ = true;
   }
   Subscribe(*ads);
-  LoadOp op = ads->load(UnitID());
   engine::Ref<NewAdmobManager> self(this);
-  op->on_done([self, op, cb = std::move(_loadCallback)](const svc::AsyncOp<AdHandle>&) {
-    if (self && cb) cb(op);
+  ads->load(UnitID())->on_done([self, cb = std::move(_loadCallback)](const LoadResult& result) {
+    if (self && cb) cb(result);
   });
 }
 
-void NewAdmobManager::ADPreLoadCallback(const LoadOp& op) {
-  if (op->ok()) {
-    m_rewardedAdList.push_back(op->value());
+void NewAdmobManager::ADPreLoadCallback(const LoadResult& result) {
+  if (result.ok()) {
+    m_rewardedAdList.push_back(result.value());
     return;
   }
   start(CoPreLoadCallback(), "CoPreLoadCallback");
 }
 
-void NewAdmobManager::ADLoadCallback(const LoadOp& op) {
-  if (op->ok()) {
-    Show(op->value());
+void NewAdmobManager::ADLoadCallback(const LoadResult& result) {
+  if (result.ok()) {
+    Show(result.value());
     return;
   }
   start(CoLoadCallback(), "CoLoadCallback");
@@ -193,7 +192,7 @@ void NewAdmobManager::ShowRewarded(AdsRewardType eRewardType) {
         }
       }
     }
-    LoadReward([this](const LoadOp& op) { ADLoadCallback(op); });
+    LoadReward([this](const LoadResult& r) { ADLoadCallback(r); });
     DravUi::Current().ShowLoading(true, true);
     return;
   }
@@ -265,7 +264,7 @@ void NewAdmobManager::DestroyCurrentAd() {
   std::erase(m_rewardedAdList, ad);
   if (svc::RewardedAds* ads = Ads()) ads->destroy(ad);
   m_currentAd = 0;
-  LoadReward([this](const LoadOp& op) { ADPreLoadCallback(op); });
+  LoadReward([this](const LoadResult& r) { ADPreLoadCallback(r); });
 }
 
 // ---- The reward -----------------------------------------------------------------------------

@@ -26,7 +26,8 @@ class NewAdmobManager : public Singleton::Component::SingletonComponent<NewAdmob
  public:
   using AdsRewardType = TableManager::Ads::AdsRewardType;
   using AdHandle = engine::services::AdHandle;
-  using LoadOp = engine::services::Op<AdHandle>;
+  // A completed load: the ad, or the load error.
+  using LoadResult = engine::services::AsyncOp<AdHandle>;
 
   static constexpr std::string_view kConsentKey = "IABTCF_PurposeConsents";
   static constexpr std::string_view kAdSourceRevenue = "admob_sdk";
@@ -70,8 +71,8 @@ class NewAdmobManager : public Singleton::Component::SingletonComponent<NewAdmob
   void ShowRewarded(AdsRewardType eRewardType);
   void SetAdRemove(bool _enable) { m_isAdRemove = _enable; }
   void SetAdRemoveDateTime(engine::DateTime _time) { m_adRemoveTime = _time; }
-  // Loads one ad of UnitID and hands the request to `_loadCallback` when it completes.
-  void LoadReward(std::function<void(const LoadOp&)> _loadCallback);
+  // Loads one ad of UnitID and hands the result to `_loadCallback` when it completes.
+  void LoadReward(std::function<void(const LoadResult&)> _loadCallback);
   // Nothing to ask on this platform.
   void RequestTracking() {}
   bool IsAccessTracking() const { return true; }
@@ -89,8 +90,8 @@ class NewAdmobManager : public Singleton::Component::SingletonComponent<NewAdmob
   static engine::services::RewardedAds* Ads();
   void InitializeMediation();
   void CreateNewRewardAdList();
-  void ADPreLoadCallback(const LoadOp& op);
-  void ADLoadCallback(const LoadOp& op);
+  void ADPreLoadCallback(const LoadResult& result);
+  void ADLoadCallback(const LoadResult& result);
   void Show(AdHandle ad);
   void Subscribe(engine::services::RewardedAds& ads);
   void UserRewardEarnedCallback();

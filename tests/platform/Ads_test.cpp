@@ -290,7 +290,7 @@ TEST_F(AdsWorld, ConsentInLiveAndTestBuilds) {
       {"test build: debug geography and test devices", false, "1011", "",
        {"ads.update_consent(false, true, 1, SIMULATOR, " + testId + ")", "ads.consent_form()",
         "ads.initialize()", "ads.set_test_device_ids(SIMULATOR, " + testId + ")",
-        "ads.set_main_thread_events(true)", "ads.load(" + unit + ")"},
+        "ads.load(" + unit + ")"},  // main-thread delivery is on since the first load
        true, true},
       {"purpose 1 refused", true, "0111", "",
        {"ads.update_consent(false, false, 0)", "ads.consent_form()"}, false, true},
@@ -311,11 +311,7 @@ TEST_F(AdsWorld, ConsentInLiveAndTestBuilds) {
     bool called = false;
     Admob().InitializeAdmob([&] { called = true; });
     tick(6);
-    Strings calls = AdCalls();
-    std::erase_if(calls, [](const std::string& l) { return l == "ads.set_main_thread_events(true)"; });
-    Strings expected = c.calls;
-    std::erase_if(expected, [](const std::string& l) { return l == "ads.set_main_thread_events(true)"; });
-    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(AdCalls(), c.calls);
     EXPECT_EQ(Admob().m_bInitialized, c.started);
     EXPECT_EQ(called, c.callback);
   }
