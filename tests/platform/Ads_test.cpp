@@ -266,6 +266,44 @@ TEST_F(AdsWorld, PreloadCountFollowsTheTruncatedGigabytes) {
   }
 }
 
+// A device whose free memory changes between reads: the preload reads it again before each
+// further load.
+class ShrinkingDevice final : public engine::services::Device {
+ public:
+  explicit ShrinkingDevice(std::vector<int32_t> reads) : reads_(std::move(reads)) {}
+  std::string unique_identifier() const override { return "shrinking"; }
+  std::string package_identifier() const override { return "local.client"; }
+  int32_t memory_mb() const override {
+    const int32_t mb = reads_.at(std::min(next_, reads_.size() - 1));
+    ++next_;
+    return mb;
+  }
+  std::string android_id() const override { return "shrinking-android"; }
+
+ private:
+  std::vector<int32_t> reads_;
+  mutable size_t next_ = 0;
+};
+
+TEST_F(AdsWorld, MemoryIsReadAgainBeforeEachFurtherPreload) {
+  struct Case {
+    std::vector<int32_t> reads;
+    long loads;
+  };
+  for (const Case& c : {Case{{8000, 8000, 8000}, 3}, {{8000, 1000}, 2}, {{1000}, 1}, {{0}, 1}}) {
+    SCOPED_TRACE(c.loads);
+    ShrinkingDevice device(c.reads);
+    engine::services::Device* saved = local->bundle().device;
+    local->bundle().device = &device;
+    Admob().m_bInitialized = false;
+    local->log.clear();
+    StartAds();
+    Strings calls = AdCalls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "ads.load(" + Admob().UnitID() + ")"), c.loads);
+    local->bundle().device = saved;
+  }
+}
+
 TEST_F(AdsWorld, TheTestDeviceIdIsTheUpperCaseMd5OfTheAndroidId) {
   EXPECT_EQ(NewAdmobManager::TestDeviceId("abc"), "900150983CD24FB0D6963F7D28E17F72");
 }
