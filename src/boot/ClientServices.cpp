@@ -15,6 +15,8 @@
 #include "localization/LocalizeManager.h"
 #include "net/DefineManager.h"
 #include "net/GameServer.h"
+#include "platform/AdjustManager.h"
+#include "platform/AdsManager.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/GuiServices.h"
@@ -29,6 +31,9 @@ void Install() {
   AccountServices::Install();
   Battle::InstallCharacterStatServices();
   GuiServices::Install();
+  // Attribution milestones and the day's ad record follow the account's replies.
+  AdjustManager::InstallHooks();
+  AdsManager::InstallHooks();
   ScreenEffectManager::InstallShakeHandler();
   LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
   // The named pools hang under the game manager's object, and go with it on a restart.

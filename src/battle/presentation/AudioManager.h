@@ -39,10 +39,18 @@ class AudioManager : public Singleton::Component::SingletonComponent<AudioManage
     return it == Volumes.end() ? 1.0f : it->second;
   }
 
+  struct PauseCall {
+    TrackPlayType track{};
+    bool pause = false;
+  };
+  // Pauses or resumes the track type's sounds (an ad on screen pauses them all).
+  void Pause(TrackPlayType _eType, bool _bPause) { Paused.push_back(PauseCall{_eType, _bPause}); }
+
   // The requests so far, oldest first.
   std::vector<PlayCall> Played;
   std::map<TrackPlayType, float> Volumes;
   std::vector<std::pair<TrackPlayType, float>> VolumeSets;
+  std::vector<PauseCall> Paused;
 
  protected:
   void AwakeInstance() override {}
@@ -51,5 +59,6 @@ class AudioManager : public Singleton::Component::SingletonComponent<AudioManage
     Played.clear();
     Volumes.clear();
     VolumeSets.clear();
+    Paused.clear();
   }
 };

@@ -352,9 +352,158 @@ class LocalServices::DeviceImpl final : public Device {
   explicit DeviceImpl(LocalServices& s) : s_(s) {}
   std::string unique_identifier() const override { return s_.settings.device_id; }
   std::string package_identifier() const override { return s_.settings.package_id; }
+  int32_t memory_mb() const override { return s_.settings.device_memory_mb; }
+  std::string android_id() const override { return s_.settings.android_id; }
 
  private:
   LocalServices& s_;
+};
+
+class LocalServices::PreferencesImpl final : public NativePreferences {
+ public:
+  explicit PreferencesImpl(LocalServices& s) : s_(s) {}
+  std::string get_string(std::string key) const override {
+    s_.log.add("preferences", "get_string", {key});
+    return key == "IABTCF_PurposeConsents" ? s_.settings.consent_string : std::string();
+  }
+
+ private:
+  LocalServices& s_;
+};
+
+class LocalServices::AttributionImpl final : public Attribution {
+ public:
+  explicit AttributionImpl(LocalServices& s) : s_(s) {}
+  void start(AttributionConfig c) override {
+    // The app secret never reaches the log: only whether one was set.
+    s_.log.add("attribution", "start",
+               {c.app_token, c.environment == AttributionEnvironment::Sandbox ? "sandbox" : "production",
+                flag(c.allow_suppress_log_level), c.secret ? "***" : "",
+                std::to_string(static_cast<int32_t>(c.log_level))});
+    s_.attribution_config_ = std::move(c);
+  }
+  void set_offline_mode(bool offline) override {
+    s_.log.add("attribution", "set_offline_mode", {flag(offline)});
+  }
+  bool enabled() const override {
+    s_.log.add("attribution", "enabled");
+    return s_.settings.attribution_enabled;
+  }
+  void track_event(AttributionEvent e) override {
+    std::vector<std::string> args{e.token};
+    if (e.revenue) {
+      args.push_back(format_double(*e.revenue));
+      args.push_back(e.currency);
+      args.push_back(e.transaction_id);
+    }
+    s_.log.add("attribution", "track_event", args);
+    s_.attribution_events_.push_back(std::move(e));
+  }
+  void track_ad_revenue(AdRevenue r) override {
+    s_.log.add("attribution", "track_ad_revenue",
+               {r.source, format_double(r.amount), r.currency, r.network});
+    s_.ad_revenues_.push_back(std::move(r));
+  }
+
+ private:
+  static std::string format_double(double v) {
+    std::string t = std::to_string(v);
+    while (t.size() > 1 && t.back() == '0') t.pop_back();
+    if (!t.empty() && t.back() == '.') t.pop_back();
+    return t;
+  }
+  LocalServices& s_;
+};
+
+class LocalServices::AdsImpl final : public RewardedAds {
+ public:
+  explicit AdsImpl(LocalServices& s) : s_(s) {}
+
+  Op<Done> update_consent(ConsentRequest r) override {
+    std::vector<std::string> args{flag(r.under_age_of_consent), flag(r.debug),
+                                  std::to_string(r.debug_geography)};
+    args.insert(args.end(), r.test_device_ids.begin(), r.test_device_ids.end());
+    s_.log.add("ads", "update_consent", args);
+    return s_.answer<Done>("ads.update_consent", []() -> Result<Done> { return Done{}; });
+  }
+  Op<Done> load_and_show_consent_form_if_required() override {
+    s_.log.add("ads", "consent_form");
+    return s_.answer<Done>("ads.consent_form", []() -> Result<Done> { return Done{}; });
+  }
+  Op<std::vector<AdapterStatus>> initialize() override {
+    s_.log.add("ads", "initialize");
+    return s_.answer<std::vector<AdapterStatus>>(
+        "ads.initialize", [this]() -> Result<std::vector<AdapterStatus>> {
+          return std::vector<AdapterStatus>{{s_.settings.ad_adapter, s_.settings.ad_adapter_ready}};
+        });
+  }
+  void set_test_device_ids(std::vector<std::string> ids) override {
+    s_.log.add("ads", "set_test_device_ids", ids);
+  }
+  void set_main_thread_events(bool enabled) override {
+    s_.log.add("ads", "set_main_thread_events", {flag(enabled)});
+  }
+  Op<AdHandle> load(std::string unit_id) override {
+    s_.log.add("ads", "load", {unit_id});
+    return s_.answer<AdHandle>("ads.load", [this]() -> Result<AdHandle> {
+      if (!s_.settings.ad_fill) return Error("no fill");
+      const AdHandle h = next_++;
+      ads_.push_back({h, false, false});
+      return h;
+    });
+  }
+  bool can_show(AdHandle ad) const override {
+    const State* st = find(ad);
+    return st && !st->shown && !st->destroyed;
+  }
+  void set_verification_custom_data(AdHandle ad, std::string custom_data) override {
+    s_.log.add("ads", "set_verification_custom_data", {std::to_string(ad), custom_data});
+  }
+  void show(AdHandle ad, std::function<void(AdReward)> on_reward) override {
+    s_.log.add("ads", "show", {std::to_string(ad)});
+    State* st = find(ad);
+    const bool failing = !st || st->shown || st->destroyed || s_.fails("ads.show");
+    if (st) st->shown = true;
+    s_.later(s_.delay_of("ads.show"), [this, ad, failing, on_reward = std::move(on_reward)] {
+      if (failing) {
+        failed_to_show.raise(ad);
+        return;
+      }
+      opened.raise(ad);
+      paid.raise(ad, AdValue{s_.settings.ad_paid_micros, s_.settings.ad_paid_currency});
+      if (on_reward) on_reward(AdReward{"coins", s_.settings.ad_reward_amount});
+      closed.raise(ad);
+    });
+  }
+  std::string adapter_source_name(AdHandle ad) const override {
+    return find(ad) ? s_.settings.ad_source_name : std::string();
+  }
+  void destroy(AdHandle ad) override {
+    s_.log.add("ads", "destroy", {std::to_string(ad)});
+    if (State* st = find(ad)) st->destroyed = true;
+  }
+  std::vector<AdHandle> live() const {
+    std::vector<AdHandle> out;
+    for (const State& st : ads_)
+      if (!st.destroyed) out.push_back(st.handle);
+    return out;
+  }
+
+ private:
+  struct State {
+    AdHandle handle;
+    bool shown;
+    bool destroyed;
+  };
+  const State* find(AdHandle ad) const {
+    for (const State& st : ads_)
+      if (st.handle == ad) return &st;
+    return nullptr;
+  }
+  State* find(AdHandle ad) { return const_cast<State*>(std::as_const(*this).find(ad)); }
+  LocalServices& s_;
+  std::vector<State> ads_;
+  AdHandle next_ = 1;
 };
 
 // ---- LocalServices -------------------------------------------------------------------------
@@ -370,7 +519,10 @@ LocalServices::LocalServices(LocalServicesSettings s)
       analytics_(std::make_unique<AnalyticsImpl>(*this)),
       crash_(std::make_unique<CrashImpl>(*this)),
       native_(std::make_unique<NativeImpl>(*this)),
-      device_(std::make_unique<DeviceImpl>(*this)) {
+      device_(std::make_unique<DeviceImpl>(*this)),
+      attribution_(std::make_unique<AttributionImpl>(*this)),
+      ads_(std::make_unique<AdsImpl>(*this)),
+      preferences_(std::make_unique<PreferencesImpl>(*this)) {
   if (!settings.signed_in_user.empty()) {
     user_ = user_from(settings.signed_in_user, settings.signed_in_anonymous,
                       settings.signed_in_providers);
@@ -379,7 +531,8 @@ LocalServices::LocalServices(LocalServicesSettings s)
                      facebook_.get(), settings.apple_available ? apple_.get() : nullptr,
                      push_.get(),     analytics_.get(),
                      crash_.get(),    native_.get(),
-                     device_.get()};
+                     device_.get(),   attribution_.get(),
+                     ads_.get(),      preferences_.get()};
   if (world_) hook_ = world_->add_phase_hook(Phase::Io, [this] { run_due(); });
 }
 
@@ -393,6 +546,8 @@ Result<LocalServicesSettings> LocalServices::load_settings(const fs::Path& file)
   if (!text.ok()) return text.error();
   return json::decode<LocalServicesSettings>(text.value());
 }
+
+std::vector<AdHandle> LocalServices::live_ads() const { return ads_->live(); }
 
 void LocalServices::install() { services::install(&bundle_); }
 

@@ -7,7 +7,12 @@
 // never inside the call; a delay of -1 never answers.
 //
 // Calls are named "<service>.<method>" in the settings' lists: "signin.link_with_credential",
-// "google.sign_in", "facebook.login", "apple.login", "push.get_token", "push.subscribe", ...
+// "google.sign_in", "facebook.login", "apple.login", "push.get_token", "push.subscribe",
+// "ads.update_consent", "ads.consent_form", "ads.initialize", "ads.load", "ads.show", ...
+// Attribution answers whether it is enabled from attribution_enabled; rewarded ads fill from
+// ad_fill, start with one mediation adapter (ad_adapter, ad_adapter_ready), and a shown ad
+// opens, is paid (ad_paid_micros in ad_paid_currency), earns and closes in one later frame. The
+// native preference "IABTCF_PurposeConsents" is consent_string.
 
 #include <cstdint>
 #include <functional>
@@ -51,7 +56,18 @@ using DelayMap = OrderedMap<std::string, int32_t>;
   F(bool, notifications_permitted, true)                  \
   F(bool, crash_collection_enabled, true)                 \
   F(std::string, device_id, "local-device")               \
-  F(std::string, package_id, "local.client")
+  F(std::string, package_id, "local.client")             \
+  F(int32_t, device_memory_mb, 4000)                      \
+  F(std::string, android_id, "local-android-id")          \
+  F(bool, attribution_enabled, true)                      \
+  F(bool, ad_fill, true)                                  \
+  F(std::string, consent_string, "")                      \
+  F(std::string, ad_adapter, "local_mediation")           \
+  F(bool, ad_adapter_ready, true)                         \
+  F(std::string, ad_source_name, "local_ad_source")       \
+  F(int64_t, ad_paid_micros, 1250000)                     \
+  F(std::string, ad_paid_currency, "USD")                 \
+  F(double, ad_reward_amount, 10)
 struct LocalServicesSettings {
   ENGINE_FIELDS(LocalServicesSettings, ENGINE_FIELDS_LocalServicesSettings)
 };
@@ -113,6 +129,13 @@ class LocalServices {
   const std::vector<std::string>& topics() const { return topics_; }
   // Every credential the sign-in service was handed, in order (what the log masks).
   const std::vector<Credential>& credentials() const { return credentials_; }
+  // Every attribution event and ad revenue handed over, in order.
+  const std::vector<AttributionEvent>& attribution_events() const { return attribution_events_; }
+  const std::vector<AdRevenue>& ad_revenues() const { return ad_revenues_; }
+  // The configuration of the last attribution start (what the log masks), if any.
+  const std::optional<AttributionConfig>& attribution_config() const { return attribution_config_; }
+  // Ads loaded and not destroyed, in load order.
+  std::vector<AdHandle> live_ads() const;
   // Answers waiting for their frame.
   size_t pending() const { return pending_.size(); }
 
@@ -155,6 +178,12 @@ class LocalServices {
   class CrashImpl;
   class NativeImpl;
   class DeviceImpl;
+  class AttributionImpl;
+  class AdsImpl;
+  class PreferencesImpl;
+  friend class AttributionImpl;
+  friend class AdsImpl;
+  friend class PreferencesImpl;
   friend class SignInImpl;
   friend class GoogleImpl;
   friend class FacebookImpl;
@@ -198,6 +227,12 @@ class LocalServices {
   std::unique_ptr<CrashImpl> crash_;
   std::unique_ptr<NativeImpl> native_;
   std::unique_ptr<DeviceImpl> device_;
+  std::unique_ptr<AttributionImpl> attribution_;
+  std::unique_ptr<AdsImpl> ads_;
+  std::unique_ptr<PreferencesImpl> preferences_;
+  std::vector<AttributionEvent> attribution_events_;
+  std::vector<AdRevenue> ad_revenues_;
+  std::optional<AttributionConfig> attribution_config_;
   Services bundle_;
 };
 

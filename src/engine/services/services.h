@@ -1,7 +1,7 @@
 #pragma once
 // The phone's and the publisher's outside services, one interface per service: sign-in with its
 // three account providers, push messaging, analytics, crash reports, the native bridge and the
-// device's facts. Game code reaches them through the installed bundle (services::current());
+// device's facts, attribution, rewarded ads and the native preferences. Game code reaches them through the installed bundle (services::current());
 // LocalServices (local_services.h) implements every one of them for tests and local runs, and a
 // phone build plugs its own implementations into the same interfaces.
 //
@@ -191,6 +191,125 @@ class Device {
   virtual ~Device() = default;
   virtual std::string unique_identifier() const = 0;
   virtual std::string package_identifier() const = 0;
+  // The device's memory in MB.
+  virtual int32_t memory_mb() const = 0;
+  // The Android ID of the device (its advertising test id is derived from it).
+  virtual std::string android_id() const = 0;
+};
+
+// The application's native preferences (the consent platform writes its strings there).
+class NativePreferences {
+ public:
+  virtual ~NativePreferences() = default;
+  // The stored text of the key; empty when absent.
+  virtual std::string get_string(std::string key) const = 0;
+};
+
+// ---- Attribution ----------------------------------------------------------------------------
+
+enum class AttributionEnvironment : int32_t { Sandbox = 0, Production = 1 };
+// Verbose 1 ... Suppress 7.
+enum class AttributionLogLevel : int32_t {
+  Verbose = 1, Debug = 2, Info = 3, Warn = 4, Error = 5, Assert = 6, Suppress = 7
+};
+
+// The app secret the SDK signs its requests with: a secret id and four info parts.
+struct AttributionSecret {
+  int64_t id = 0;
+  int64_t info1 = 0, info2 = 0, info3 = 0, info4 = 0;
+};
+
+struct AttributionConfig {
+  std::string app_token;
+  AttributionEnvironment environment = AttributionEnvironment::Sandbox;
+  // Lets the log level Suppress silence the SDK.
+  bool allow_suppress_log_level = false;
+  // None when the build's secret could not be read; the SDK then starts unsigned.
+  std::optional<AttributionSecret> secret;
+  AttributionLogLevel log_level = AttributionLogLevel::Info;
+};
+
+// One event; revenue with its currency and the store's transaction id when it carries them.
+struct AttributionEvent {
+  std::string token;
+  std::optional<double> revenue;
+  std::string currency;
+  std::string transaction_id;
+};
+
+struct AdRevenue {
+  std::string source;  // "admob_sdk"
+  double amount = 0;   // in currency units
+  std::string currency;
+  std::string network;  // the ad network that served the ad
+};
+
+class Attribution {
+ public:
+  virtual ~Attribution() = default;
+  virtual void start(AttributionConfig config) = 0;
+  virtual void set_offline_mode(bool offline) = 0;
+  virtual bool enabled() const = 0;
+  virtual void track_event(AttributionEvent event) = 0;
+  virtual void track_ad_revenue(AdRevenue revenue) = 0;
+};
+
+// ---- Rewarded ads ---------------------------------------------------------------------------
+
+// The consent information update: age tag and, in test builds, the debug geography and devices.
+struct ConsentRequest {
+  bool under_age_of_consent = false;
+  bool debug = false;
+  int32_t debug_geography = 0;  // 1: EEA
+  std::vector<std::string> test_device_ids;
+};
+
+struct AdapterStatus {
+  std::string name;
+  bool ready = false;
+};
+
+// A loaded ad; 0 is none.
+using AdHandle = uint64_t;
+
+struct AdValue {
+  int64_t micros = 0;
+  std::string currency;
+};
+
+// What the ad service reports as earned (the game decides the reward itself).
+struct AdReward {
+  std::string type;
+  double amount = 0;
+};
+
+class RewardedAds {
+ public:
+  virtual ~RewardedAds() = default;
+  // Raised in the I/O phase for an ad being shown.
+  Signal<AdHandle, AdValue> paid;
+  Signal<AdHandle> opened;
+  Signal<AdHandle> closed;
+  Signal<AdHandle> failed_to_show;
+
+  virtual Op<Done> update_consent(ConsentRequest request) = 0;
+  // Shows the consent form when the consent platform requires one.
+  virtual Op<Done> load_and_show_consent_form_if_required() = 0;
+  // Starts the SDK; the states of its mediation adapters.
+  virtual Op<std::vector<AdapterStatus>> initialize() = 0;
+  virtual void set_test_device_ids(std::vector<std::string> ids) = 0;
+  // Whether the SDK's events should reach the game on the frame thread (they always do here).
+  virtual void set_main_thread_events(bool enabled) = 0;
+  // Loads one rewarded ad of the unit; fails when nothing fills.
+  virtual Op<AdHandle> load(std::string unit_id) = 0;
+  // False once the ad has been shown or destroyed.
+  virtual bool can_show(AdHandle ad) const = 0;
+  virtual void set_verification_custom_data(AdHandle ad, std::string custom_data) = 0;
+  // Shows the ad; on_reward runs when the player has earned the reward.
+  virtual void show(AdHandle ad, std::function<void(AdReward)> on_reward) = 0;
+  // The source name of the mediation adapter that served the ad.
+  virtual std::string adapter_source_name(AdHandle ad) const = 0;
+  virtual void destroy(AdHandle ad) = 0;
 };
 
 // ---- The bundle -----------------------------------------------------------------------------
@@ -207,6 +326,9 @@ struct Services {
   CrashReports* crash_reports = nullptr;
   NativeBridge* native_bridge = nullptr;
   Device* device = nullptr;
+  Attribution* attribution = nullptr;
+  RewardedAds* rewarded_ads = nullptr;
+  NativePreferences* preferences = nullptr;
 };
 
 // The installed bundle; null before one is installed. Installing null removes it.

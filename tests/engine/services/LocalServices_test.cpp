@@ -204,6 +204,93 @@ TEST_F(LocalServicesTest, SettingsLoadFromAJsonFileAndAppleMayBeAbsent) {
   EXPECT_TRUE(other.fails("signin.id_token"));
 }
 
+TEST_F(LocalServicesTest, AttributionRecordsEventsAndNeverLogsTheSecret) {
+  Attribution* a = current()->attribution;
+  ASSERT_NE(a, nullptr);
+  AttributionConfig c;
+  c.app_token = "apptok";
+  c.secret = AttributionSecret{7, 1111111, 2222222, 3333333, 4444444};
+  a->start(c);
+  a->set_offline_mode(false);
+  EXPECT_TRUE(a->enabled());
+  local->settings.attribution_enabled = false;
+  EXPECT_FALSE(a->enabled());
+  a->track_event({"abc123", {}, {}, {}});
+  a->track_event({"rev456", 4.99, "KRW", "tx-1"});
+  a->track_ad_revenue({"admob_sdk", 1.25, "USD", "net"});
+  EXPECT_EQ(local->log.take(),
+            (Strings{"attribution.start(apptok, sandbox, false, ***, 3)",
+                     "attribution.set_offline_mode(false)", "attribution.enabled()",
+                     "attribution.enabled()", "attribution.track_event(abc123)",
+                     "attribution.track_event(rev456, 4.99, KRW, tx-1)",
+                     "attribution.track_ad_revenue(admob_sdk, 1.25, USD, net)"}));
+  ASSERT_TRUE(local->attribution_config().has_value());
+  EXPECT_EQ(local->attribution_config()->secret->info4, 4444444);
+  ASSERT_EQ(local->attribution_events().size(), 2u);
+  EXPECT_EQ(local->ad_revenues().size(), 1u);
+}
+
+TEST_F(LocalServicesTest, RewardedAdsLoadShowAndFailFromTheSettings) {
+  RewardedAds* ads = current()->rewarded_ads;
+  ASSERT_NE(ads, nullptr);
+  Strings events;
+  auto c1 = ads->opened.add_scoped([&](AdHandle h) { events.push_back("opened " + std::to_string(h)); });
+  auto c2 = ads->paid.add_scoped([&](AdHandle h, const AdValue& v) {
+    events.push_back("paid " + std::to_string(h) + " " + std::to_string(v.micros) + " " + v.currency);
+  });
+  auto c3 = ads->closed.add_scoped([&](AdHandle h) { events.push_back("closed " + std::to_string(h)); });
+  auto c4 = ads->failed_to_show.add_scoped(
+      [&](AdHandle h) { events.push_back("failed " + std::to_string(h)); });
+
+  Op<AdHandle> loaded = ads->load("unit");
+  tick();
+  ASSERT_TRUE(loaded->ok());
+  const AdHandle ad = loaded->value();
+  EXPECT_TRUE(ads->can_show(ad));
+  ads->show(ad, [&](AdReward r) { events.push_back("reward " + std::to_string(int(r.amount))); });
+  EXPECT_TRUE(events.empty());  // never inside the call
+  EXPECT_FALSE(ads->can_show(ad));
+  tick();
+  const std::string h = std::to_string(ad);
+  EXPECT_EQ(events, (Strings{"opened " + h, "paid " + h + " 1250000 USD", "reward 10", "closed " + h}));
+  EXPECT_EQ(ads->adapter_source_name(ad), "local_ad_source");
+
+  // Showing it again, or with the show failing, raises the failure only.
+  events.clear();
+  ads->show(ad, nullptr);
+  tick();
+  EXPECT_EQ(events, (Strings{"failed " + h}));
+  ads->destroy(ad);
+  EXPECT_TRUE(local->live_ads().empty());
+
+  local->settings.ad_fill = false;
+  Op<AdHandle> none = ads->load("unit");
+  tick();
+  EXPECT_TRUE(none->done());
+  EXPECT_FALSE(none->ok());
+
+  Op<std::vector<AdapterStatus>> init = ads->initialize();
+  tick();
+  ASSERT_TRUE(init->ok());
+  ASSERT_EQ(init->value().size(), 1u);
+  EXPECT_EQ(init->value()[0].name, "local_mediation");
+}
+
+TEST_F(LocalServicesTest, ConsentPreferencesAndDeviceFacts) {
+  local->settings.consent_string = "0101";
+  local->settings.device_memory_mb = 6144;
+  EXPECT_EQ(current()->preferences->get_string("IABTCF_PurposeConsents"), "0101");
+  EXPECT_EQ(current()->preferences->get_string("other"), "");
+  EXPECT_EQ(current()->device->memory_mb(), 6144);
+  EXPECT_EQ(current()->device->android_id(), "local-android-id");
+  local->settings.failures = {"ads.update_consent"};
+  Op<Done> consent = current()->rewarded_ads->update_consent({false, true, 1, {"SIMULATOR", "X"}});
+  tick();
+  EXPECT_TRUE(consent->done());
+  EXPECT_FALSE(consent->ok());
+  EXPECT_TRUE(local->log.contains("ads.update_consent(false, true, 1, SIMULATOR, X)"));
+}
+
 TEST(DeviceClockTest, UtcOffsetIsSettable) {
   DeviceClock::set_utc_offset(TimeSpan::from_minutes(330));
   EXPECT_EQ(DeviceClock::utc_offset().ticks(), TimeSpan::from_minutes(330).ticks());
