@@ -93,6 +93,17 @@ std::string EventBossPageTemplate() {
 
 }  // namespace
 
+void LoadTask_SceneChangeBase::Complete(bool unload, const char* logName) {
+  ReleaseMemory(unload);
+  OnTaskDone();
+  Svc().CrashLog(logName);
+}
+
+engine::Sequence LoadTask_SceneChangeBase::Finish(bool unload, const char* logName) {
+  co_await engine::next_frame();
+  Complete(unload, logName);
+}
+
 // ---- Battle to lobby ----
 
 void LoadTask_BattleToMainScene::HandlerShowCampain() {
@@ -230,10 +241,7 @@ engine::Sequence LoadTask_BattleToMainScene::OnProcess() {
   while (!*updated) co_await engine::next_frame();
   bIsUpdate = true;
 
-  co_await engine::next_frame();
-  ReleaseMemory(true);
-  OnTaskDone();
-  Svc().CrashLog(CrashlyticsString::MainScene);
+  co_await Finish(true, CrashlyticsString::MainScene);
 }
 
 // ---- Dungeon and labyrinth to lobby ----
@@ -246,10 +254,7 @@ void LoadTask_DungeonToMain::HandlerShowPopupEvent() {
 engine::Sequence LoadTask_DungeonToMain::OnProcess() {
   SceneChange::AddOnceOnFinishLoad(&HandlerShowPopupEvent);
   DeletePooledObjects();
-  co_await engine::next_frame();
-  ReleaseMemory(false);
-  OnTaskDone();
-  Svc().CrashLog(CrashlyticsString::MainScene);
+  co_await Finish(false, CrashlyticsString::MainScene);
 }
 
 void LoadTask_MazeToMain::HandlerShowPopupEvent() {
@@ -259,10 +264,7 @@ void LoadTask_MazeToMain::HandlerShowPopupEvent() {
 engine::Sequence LoadTask_MazeToMain::OnProcess() {
   SceneChange::AddOnceOnFinishLoad(&HandlerShowPopupEvent);
   DeletePooledObjects();
-  co_await engine::next_frame();
-  ReleaseMemory(false);
-  OnTaskDone();
-  Svc().CrashLog(CrashlyticsString::MainScene);
+  co_await Finish(false, CrashlyticsString::MainScene);
 }
 
 // ---- To the labyrinth ----
@@ -277,10 +279,7 @@ engine::Sequence LoadTask_BattleToMazeScene::OnProcess() {
   EndInGameScene();
   DeletePooledObjects();
   SceneChange::AddOnceOnFinishLoad(&HandlerShowMaze);
-  co_await engine::next_frame();
-  ReleaseMemory(true);
-  OnTaskDone();
-  Svc().CrashLog(CrashlyticsString::MazeScene);
+  co_await Finish(true, CrashlyticsString::MazeScene);
 }
 
 void LoadTask_MainToMazeScene::HandlerShowPopupEvent() {
@@ -296,9 +295,7 @@ engine::Sequence LoadTask_MainToMazeScene::OnProcess() {
   DeletePooledObjects();
   SceneChange::AddOnceOnFinishLoad(&HandlerShowPopupEvent);
   while (!*entered) co_await engine::next_frame();
-  ReleaseMemory(true);
-  OnTaskDone();
-  Svc().CrashLog(CrashlyticsString::MazeScene);
+  Complete(true, CrashlyticsString::MazeScene);
 }
 
 // ---- To the dungeon ----
@@ -312,10 +309,7 @@ engine::Sequence LoadTask_BattleToDungeonScene::OnProcess() {
   EndInGameScene();
   DeletePooledObjects();
   SceneChange::AddOnceOnFinishLoad(&HandlerShowDungeon);
-  co_await engine::next_frame();
-  ReleaseMemory(true);
-  OnTaskDone();
-  Svc().CrashLog(CrashlyticsString::DungeonScene);
+  co_await Finish(true, CrashlyticsString::DungeonScene);
 }
 
 void LoadTask_MainToDungeon::HandlerShowPopupEvent(int32_t dungeonID) {
@@ -328,10 +322,7 @@ engine::Sequence LoadTask_MainToDungeon::OnProcess() {
   DeletePooledObjects();
   // The registration keeps its own copy of the id: the task is gone when the handler runs.
   SceneChange::AddOnceOnFinishLoad([id = m_dungeonID] { HandlerShowPopupEvent(id); });
-  co_await engine::next_frame();
-  ReleaseMemory(true);
-  OnTaskDone();
-  Svc().CrashLog(CrashlyticsString::DungeonScene);
+  co_await Finish(true, CrashlyticsString::DungeonScene);
 }
 
 // ---- To the battle ----

@@ -23,6 +23,10 @@ class LoadTask_SceneChangeBase : public LoadTask {
 
  protected:
   LoadTask_SceneChangeBase() : LoadTask(LoadTaskType::Initialize) {}
+  // The last steps: freed memory reclaimed (and unused assets unloaded when asked), done, and
+  // the target scene's line in the crash report; Finish waits one frame first.
+  void Complete(bool unload, const char* logName);
+  engine::Sequence Finish(bool unload, const char* logName);
 };
 
 // Battle to lobby: the reopen handler by game mode, the quest state of an event-boss guild hunt,
