@@ -22,7 +22,7 @@ def layers():
         sys.exit("check_layers: docs/ARCHITECTURE.md has no layers block")
     order = []
     for line in block.group(1).splitlines():
-        if line.strip():
+        if line.startswith("src/"):  # continuation lines of a description are indented
             folder = line.split()[0]
             order.append(folder.removeprefix("src/").strip("/"))
     return order

@@ -41,10 +41,13 @@ inline void ResetClassWideState() {
   InGameController::DeltaTimeMultOrigin = 1.0f;
 }
 
-class BattleFixture : public testsupport::SingletonWorld {
+// The fixture on a world base of the test's choice (a bundle world ships asset bundles).
+template <class Base = testsupport::SingletonWorld>
+class BattleFixtureOn : public Base {
  protected:
+  using Base::world;
   void SetUp() override {
-    SingletonWorld::SetUp();
+    Base::SetUp();
     ResetClassWideState();
     DataStorage::PrefsManager::Init(engine::Settings::in_memory());
     DataStorage::Environment::PlayerID = [] { return int64_t{1001}; };
@@ -59,7 +62,7 @@ class BattleFixture : public testsupport::SingletonWorld {
     InGamePools::Installed = clientPools_;
     DataStorage::Environment::PlayerID = nullptr;
     DataStorage::PrefsManager::Init(engine::Settings::in_memory());
-    SingletonWorld::TearDown();
+    Base::TearDown();
     ResetClassWideState();
   }
 
@@ -72,7 +75,8 @@ class BattleFixture : public testsupport::SingletonWorld {
   }
   // A unit on the player's side in a HUD slot, entry done.
   CharacterBase* MakeAlly(int32_t position) {
-    auto* unit = world().create_object("unit")->add_component<CharacterBase>();
+    engine::World& w = world();
+    auto* unit = w.create_object("unit")->add_component<CharacterBase>();
     unit->PositionNumber = position;
     unit->SetFlag(Battle::CharacterFlag::PLAYER, true);
     unit->SetFlag(Battle::CharacterFlag::START, true);
@@ -83,5 +87,7 @@ class BattleFixture : public testsupport::SingletonWorld {
   RecordingInGamePools pools;
   InGamePools* clientPools_ = nullptr;
 };
+
+class BattleFixture : public BattleFixtureOn<> {};
 
 }  // namespace battletest

@@ -3,6 +3,8 @@
 // volumes join the manager with the audio layer. Every request is kept, in order, so screens can
 // be checked for the sounds they make.
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "battle/presentation/ButtonSound.h"
@@ -27,11 +29,27 @@ class AudioManager : public Singleton::Component::SingletonComponent<AudioManage
     Played.push_back(PlayCall{_eBundleType, _eType, _soundType, _isLoop, _isDuplicate, _volume});
   }
 
+  // Stores the volume of a track type for its tracks (each set kept, in order).
+  void SetSoundVolume(TrackPlayType _eType, float _volume) {
+    Volumes[_eType] = _volume;
+    VolumeSets.emplace_back(_eType, _volume);
+  }
+  float GetSoundVolume(TrackPlayType _eType) const {
+    auto it = Volumes.find(_eType);
+    return it == Volumes.end() ? 1.0f : it->second;
+  }
+
   // The requests so far, oldest first.
   std::vector<PlayCall> Played;
+  std::map<TrackPlayType, float> Volumes;
+  std::vector<std::pair<TrackPlayType, float>> VolumeSets;
 
  protected:
   void AwakeInstance() override {}
   bool InitInstance() override { return true; }
-  void ReleaseInstance() override { Played.clear(); }
+  void ReleaseInstance() override {
+    Played.clear();
+    Volumes.clear();
+    VolumeSets.clear();
+  }
 };

@@ -88,4 +88,23 @@ void SkeletonComponent<Base>::on_update() {
 template class SkeletonComponent<Component>;
 template class SkeletonComponent<ui::Graphic>;
 
+void UiSkeleton::set_data_asset(const SkeletonDataAsset* asset) {
+  data = asset ? asset->data() : nullptr;
+  data_name_ = asset ? asset->name() : std::string();
+}
+
+void UiSkeleton::match_rect_to_bounds() {
+  Skeleton* skel = skeleton();
+  if (!skel) return;
+  skel->update_world_transform();
+  Bounds b = skel->bounds();
+  if (b.empty) return;
+  ui::rect_of(object()).size_delta = {b.max_x - b.min_x, b.max_y - b.min_y};
+}
+
+void UiSkeleton::on_update() {
+  if (freeze) return;
+  SkeletonComponent<ui::Graphic>::on_update();
+}
+
 }  // namespace engine::anim

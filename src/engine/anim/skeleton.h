@@ -74,6 +74,24 @@ class SkeletonView : public SkeletonComponent<Component> {};
 class UiSkeleton : public SkeletonComponent<ui::Graphic> {
  public:
   UiSkeleton() { raycast_target = false; }
+
+  // While set, the frames do not advance the animation (it holds its pose); advance(dt) still
+  // does.
+  bool freeze = false;
+
+  // The data of the asset (none for a missing one) and the asset's name.
+  void set_data_asset(const SkeletonDataAsset* asset);
+  // The name of the skeleton data asset shown, "" without one.
+  const std::string& data_name() const { return data_name_; }
+  // The rectangle takes the size of the skeleton's bounds; nothing without a skeleton or with
+  // empty bounds.
+  void match_rect_to_bounds();
+
+ protected:
+  void on_update() override;
+
+ private:
+  std::string data_name_;
 };
 
 extern template class SkeletonComponent<Component>;

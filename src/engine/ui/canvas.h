@@ -68,6 +68,13 @@ class Camera : public Component {
   bool orthographic = true;
   // Half the height of the view in world units, for an orthographic camera.
   float ortho_size = 5.0f;
+  // The view runs along the object's forward (+z) axis: the orthographic box, or a perspective
+  // pyramid of the vertical field_of_view (degrees); width = height × aspect; from near_clip to
+  // far_clip in front of the camera.
+  float field_of_view = 60.0f;
+  float aspect = kScreenWidth / kScreenHeight;
+  float near_clip = 0.3f;
+  float far_clip = 1000.0f;
 
   // The first enabled camera, in creation order, on an active object tagged "MainCamera"; none
   // when there is none. Looked up afresh on every call.

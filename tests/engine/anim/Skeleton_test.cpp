@@ -59,5 +59,35 @@ TEST_F(SkeletonTest, AutoAdvanceRunsOnGameTime) {
   EXPECT_EQ(completed, 1);
 }
 
+// The canvas skeleton's data asset name, freeze and fit to the skeleton's bounds.
+TEST_F(SkeletonTest, CanvasSkeletonFreezesAndFitsItsRectangle) {
+  auto parsed = parse_skeleton(R"({"name": "box", "bones": [{"name": "root"}],
+      "slots": [{"name": "s", "bone": "root", "attachment": "a"}],
+      "skins": [{"name": "default", "attachments": [{"slot": "s", "name": "a", "width": 2, "height": 5}]}],
+      "animations": [{"name": "idle", "duration": 2}]})");
+  ASSERT_TRUE(parsed.ok());
+  SkeletonDataAsset asset("box_asset", std::make_shared<SkeletonData>(std::move(parsed).value()));
+  auto* s = world().create_object("s")->add_component<UiSkeleton>();
+  EXPECT_EQ(s->data_name(), "");
+  s->set_data_asset(&asset);
+  EXPECT_EQ(s->data_name(), "box_asset");
+  EXPECT_EQ(s->data, asset.data());
+  s->starting_animation = "idle";
+  s->initialize(false);
+  s->match_rect_to_bounds();
+  EXPECT_EQ(ui::rect_of(s->object()).size_delta, (ui::Vec2{2, 5}));
+  s->freeze = true;
+  tick(3);
+  EXPECT_EQ(s->animation_time(), 0.0f);  // the frames hold the pose
+  s->advance(0.5f);
+  EXPECT_EQ(s->animation_time(), 0.5f);  // an explicit advance still plays
+  s->freeze = false;
+  tick();
+  EXPECT_GT(s->animation_time(), 0.5f);
+  s->set_data_asset(nullptr);
+  EXPECT_EQ(s->data, nullptr);
+  EXPECT_EQ(s->data_name(), "");
+}
+
 }  // namespace
 }  // namespace engine::anim

@@ -1,0 +1,466 @@
+#include "battle/character/CharacterBase.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "account/StatusEnvironment.h"
+#include "battle/BattleConstants.h"
+#include "battle/BattleSettings.h"
+#include "battle/InGameController.h"
+#include "battle/InGamePools.h"
+#include "battle/InGameServices.h"
+#include "battle/character/CharacterSkill_Active.h"
+#include "battle/character/CharacterState.h"
+#include "battle/character/Passive_Base.h"
+#include "battle/character/ShaderChanger.h"
+#include "engine/base/strings.h"
+#include "engine/core/scene_object.h"
+#include "tables/registry/Ability.h"
+#include "tables/registry/Equip.h"
+#include "tables/registry/Skill.h"
+#include "tables/registry/Unit.h"
+#include "tables/rows/AbilityTables.h"
+#include "tables/rows/EquipmentTables.h"
+#include "tables/rows/SkillTables.h"
+#include "tables/rows/UnitTables.h"
+
+using Battle::CharacterFlag;
+using Battle::StateAndSkillID;
+using Battle::StateRecursiveType;
+using StatType = Battle::CharacterStat::StatType;
+
+void ObjectBase::BaseInit(CharacterBase* owner) {
+  Character = owner;
+  UniqueNumber = InGameController::m_nUniqueNumberCount++;
+}
+
+CharacterBase::CharacterBase() = default;
+CharacterBase::~CharacterBase() = default;
+
+// ---- Life cycle -----------------------------------------------------------------------------------
+
+void CharacterBase::StartInit() {
+  if (m_bStartInitialized) return;
+  m_bStartInitialized = true;
+  BaseInit(this);
+  for (ShaderChanger* changer : object().components_in_children<ShaderChanger>(true))
+    m_dicShaderChanger.emplace(changer->ShaderType, changer);  // each type at most once
+}
+
+bool CharacterBase::Init(int32_t unitID, int32_t skinID, int32_t level, int32_t grade, int32_t tier,
+                         int32_t signatureLV, bool player, bool idle, bool syncTool, bool demo,
+                         const std::vector<std::string>& parameters) {
+  // 1-2. Identity.
+  StartInit();
+  PositionNumber = -1;
+  UnitID = unitID;
+  UnitLV = level;
+  UnitGrade = grade;
+  SkinID = skinID == 0 ? unitID : skinID;
+  SkinID_StringNumber = std::to_string(SkinID);
+  // 3. A tier below 1 is the tier of the unit's level; tier 1 without a level row (the
+  // registry answers a missing level with an empty row, whose tier 0 reads as missing too).
+  UnitTier = tier;
+  if (UnitTier < 1) {
+    const auto* lv = TableManager::Unit::Level::Find(UnitLV);
+    UnitTier = lv != nullptr && lv->Tier >= 1 ? lv->Tier : 1;
+  }
+  // 4-6.
+  UnitBase = TableManager::Unit::Base::Find(UnitID);
+  IsGuildBattleSupportUnit =
+      std::find(parameters.begin(), parameters.end(), "guildbattle_supporter") != parameters.end();
+  UseSkin = skinID > 0 && skinID != unitID;
+  SkinUnitBase = UseSkin ? TableManager::Unit::Base::Find(skinID) : nullptr;
+  // A missing skin row plays the unit's own look.
+  if (UseSkin && SkinUnitBase == nullptr) UseSkin = false;
+  // 7.
+  if (UnitBase == nullptr || UnitBase->Index == 0) return false;
+  FactionID = UnitBase->FactionID;
+  m_PrevTarget = m_CurTarget = m_MoveTarget = nullptr;
+  m_lisCurCollision.clear();
+  MovePOS.reset();
+  MoveDIR = {};
+  UnitID_Enum = Utils::ParseEnum_Upper(UnitBase->SkeletonDataName, Battle::UnitNameID::REDEYE);
+  UnitID_StringNumber = std::to_string(UnitID);
+  UnitClass = TableManager::Unit::Base::FindUnitClassType(UnitID);
+  UnitAttackType = TableManager::Unit::Base::FindAttackType(UnitID);
+  // 8. Flags.
+  ClearFlag();
+  SetFlag(CharacterFlag::PLAYER, player);
+  SetFlag(CharacterFlag::MAIN_IDLE, idle);
+  SetFlag(CharacterFlag::SUMMONER_DEMO, demo);
+  SetFlag(CharacterFlag::SYNCTOOL_ONLY, syncTool);
+  InGameController* controller = InGameController::Instance();
+  SetFlag(CharacterFlag::REPLAY, controller->IsReplay);
+  IsWorldBoss = IsGuildBoss = false;
+  IsSummonerEnableULT = false;
+  SetSignature(signatureLV);
+  // 9-10.
+  ResetEvents();
+  ResetHeroFields();
+  InitAnimation();
+  InitStat();
+  InitMethod();
+  InitPassive();
+  InitState();
+  InitBuff();
+  // 11.
+  SetHP(1.0f);
+  CurMP = 0.0f;
+  return true;
+}
+
+void CharacterBase::SetSignature(int32_t level) {
+  SignatureLV = std::clamp(level, -1, 40);
+  SignatureEnable = level >= 0;
+}
+
+void CharacterBase::ResetEvents() {
+  for (auto* s : {&OnStart, &OnAlways, &OnAlways_NoAffectGame, &OnCheckCooltimePerSecond, &OnSkillPause,
+                  &OnDeath, &OnChangeHP, &OnSkillStart, &OnCritical, &OnStateExit, &OnStartCCBuff,
+                  &OnMaxHP, &OnLessMaxHP, &OnAttack, &OnSetAttackCollisionList, &OnMiss})
+    s->clear();
+  for (auto* s : {&OnAddBuff, &OnRemoveBuff, &OnSlotSkillStart, &OnStartSkillFX_FXID}) s->clear();
+  for (auto* s : {&OnChangeHPWithCaster, &OnAvoidWithAttacker, &OnAttack_PreCalc, &OnKills,
+                  &OnActivateGamblerCardEffect, &OnFall})
+    s->clear();
+  for (auto* s : {&OnSHP_Pre, &OnSHP_Post, &OnChangeHPWithAmount}) s->clear();
+  for (auto* s : {&OnAttack_SkillSlot_Critical_PostCalc, &OnRemoveBuffWithIDAndForceRemove,
+                  &OnRemoveBuffWithBuffEffectTypeAndForceRemove})
+    s->clear();
+  OnAttack_Target_FXID_Critical.clear();
+  OnAttack_Target_FXID_Damage.clear();
+  OnHitWithAttackType_PostCalc.clear();
+  OnHitWithAttackType_PreCalc.clear();
+  OnHitWithCritical.clear();
+  OnHitWithAttackerDamage_PreCalc.clear();
+  OnHitWithAttackerDamage_PostCalc.clear();
+}
+
+// The per-hero multipliers are reset at every spawn, so a pooled object never keeps the
+// multiplier of the unit it served before.
+void CharacterBase::ResetHeroFields() {
+  Rabbit_bComboStart = false;
+  Rabbit_nComboCount = 0;
+  Swordcat_bCounter = false;
+  Queen_bDebuffSuccess = Queen_bComboStart = false;
+  Queen_nComboCount = 0;
+  Akimbo_bMagazineOn = false;
+  Akimbo_ULT_TargetList.clear();
+  Sugar_fMultHPMP = 1.0f;
+  Deathscythe_bUseSP01 = false;
+  Sabre_ULT_Target = Sabre_SP03_Target = nullptr;
+  Sabre_ULT_ProjectileCount = 0;
+  Sabre_ULT_KillEnemy = false;
+  Breeze_ULT_Particle = Cleric_SP01_Particle = nullptr;
+  Lamplight_ULT_MultDmage = 0.0f;
+  Lamplight_SP01_FX2_START = true;
+  Baba_SIG_OnCC_WithCaster.clear();
+  Blood_fMultDamage = 1.0f;
+  Target_Passive = nullptr;
+  TMP_ReflectionDamage = TMP_MultHitDamage = TMP_AddCriticalBeforeCalcDamage = 0.0f;
+  TMP_SHP = TMP_AddDamage_Physical = TMP_AddDamage_Magical = 0.0f;
+}
+
+void CharacterBase::InitMethod() {
+  m_DicRefNum.clear();
+  m_Owner = this;
+  m_bHit = false;
+  m_fCurHitEffectTime = m_fCurHPSPDeltaTime = m_fCurDOTDeltaTime = 0.0f;
+  m_fCurBossHitColorTime = 0.0f;
+  m_bEyeMouthChanged = false;
+  m_fCurKnockBackTime = 0.0f;
+  m_bCheckKnockBack = false;
+  m_vecKnockBackMoveAmount = {};
+  const bool noBar = FlagEquals(CharacterFlag::MAIN_IDLE) ||
+                     FlagEquals(CharacterFlag::SYNCTOOL_ONLY) || DisplayOff();
+  SetFlag(CharacterFlag::NO_STATUSBAR, noBar);
+  for (auto type : {Battle::UnitShaderType::ORIGINAL, Battle::UnitShaderType::DISSOLVE})
+    if (auto it = m_dicShaderChanger.find(type); it != m_dicShaderChanger.end()) it->second->Init();
+  m_CurShaderChanger = nullptr;
+  m_fCurShaderFloatPropertyDuration = 0.0f;
+  ChangeShader(Battle::UnitShaderType::ORIGINAL);
+  m_bTweenColorStart = false;
+  SetColorToOrigin();
+  const auto p = transform().position();
+  m_vecCenterPosition = {p.x, p.y};
+  KilledAttacker = nullptr;
+  CenterToRootDistance = {0.0f, 0.0f};
+}
+
+void CharacterBase::InitState() {
+  RemoveStateAll();
+  AddNewState(StateAndSkillID::IDLE, true, {});
+  AddNewState(StateAndSkillID::MOVE, true, {});
+  AddNewState(StateAndSkillID::DEATH, true, {});
+  AddActiveSkills();
+  AddStateToNextStateList(StateAndSkillID::MOVE, INT_MAX, {StateAndSkillID::IDLE, StateAndSkillID::MOVE});
+  AddStateToNextStateList(StateAndSkillID::IDLE, INT_MAX, {StateAndSkillID::MOVE});
+  ChangeState(StateAndSkillID::IDLE, StateRecursiveType::ENABLE, false);
+}
+
+void CharacterBase::InitBuff() {
+  NoLessHP = 0.0f;
+  MultHitDamage = 0.0f;
+  IsImmuneKnockback = false;
+  MultMPPAY = MultRestoreHP = MultRestoreMP = MultHP_InitData = MultDamage_InitData = 0.0f;
+  MultMPR = MultCooltime = MultDamageCC = MultDamageBoss = MultFactionHitPenalty = 0.0f;
+  MultBuffTime = MultDamageCritical_Buff = 0.0f;
+}
+
+void CharacterBase::RemoveInit() {
+  ExitCurState();
+  CurState = nullptr;
+  ChangeState(StateAndSkillID::IDLE, StateRecursiveType::ENABLE, false);
+  RemoveStateAll();
+  ReleasePassives();
+  InitBuff();
+  ReleaseArtifacts();
+  HitEffect(false);
+}
+
+void CharacterBase::UpdateObject() {
+  const bool animationOnly = FlagEquals(CharacterFlag::GAMEEND) ||
+                             FlagEquals(CharacterFlag::VICTORY) || FlagEquals(CharacterFlag::DEFEAT);
+  UpdateState();
+  if (animationOnly) {
+    UpdateAnimation();
+    HitEffect(false);
+    m_bEyeMouthChanged = false;
+  } else {
+    UpdateMethod();
+    OnAlways.raise();
+    UpdateAnimation();
+    for (auto& artifact : m_lisArtifact) artifact->Update();
+    UpdateCooltimePerSecond();
+  }
+  OnAlways_NoAffectGame.raise();
+}
+
+void CharacterBase::UpdateMethod() {
+  const float dt = InGameController::DeltaTime();
+  if (m_fCurHitEffectTime > 0.0f) {
+    m_fCurHitEffectTime -= dt;
+    if (m_fCurHitEffectTime <= 0.0f && m_bHit) HitEffect(false);
+  }
+  if (m_fCurBossHitColorTime > 0.0f) {
+    m_fCurBossHitColorTime -= dt;
+    if (m_fCurBossHitColorTime <= 0.0f) {
+      m_fCurBossHitColorTime = 0.0f;
+      if (IsGuildBoss) SetColor({1, 1, 1, 1}, false, true);
+    }
+  }
+  CheckShaderFade();
+  CheckKnockBack();
+  CheckTweenColor();
+  SetPositionZ();
+}
+
+void CharacterBase::UpdateCooltimePerSecond() {
+  m_fCurDOTDeltaTime += InGameController::DeltaTime();
+  while (m_fCurDOTDeltaTime > 1.0f) {
+    m_fCurDOTDeltaTime -= 1.0f;
+    OnCheckCooltimePerSecond.raise();
+  }
+}
+
+void CharacterBase::SetSP(float ratio) { CurMP = std::clamp(ratio, 0.0f, 1.0f) * MaxMP(); }
+
+void CharacterBase::SetHP(float ratio) {
+  if (IsDeath()) return;
+  CurHP = std::clamp(ratio, 0.0f, 1.0f) * MaxHP();
+}
+
+void CharacterBase::HitEffect(bool hit, bool effectOnly) {
+  const auto* settings = Battle::Constants::BattleConstants.get();
+  m_fCurHitEffectTime = settings ? settings->HitFaceDuration : 0.0f;
+  if (!hit) {
+    m_bHit = false;
+    return;
+  }
+  if (!effectOnly) m_bHit = true;
+}
+
+float CharacterBase::MultDamageCritical() const {
+  return MultDamageCritical_Buff + GetTotalStat(StatType::CRIDMG);
+}
+
+// ---- Stats ----------------------------------------------------------------------------------------
+
+void CharacterBase::InitStat() {
+  OriginStat = std::make_shared<Battle::CharacterStat>(
+      Battle::CharacterStat::GetDefaultStat(UnitID, UnitLV, UnitGrade, UnitTier));
+  // The side's stat bonus of the stage comes with the stage set-up: none until then.
+  CurStatBonus = ZKShare::Define::SStatBonus{};
+  Battle::CharacterStat bonus = Battle::CharacterStat::GetBonusStat(UnitID, UnitLV, &CurStatBonus);
+  bonus = bonus + Battle::CharacterStat::PercentageToNormalStat(*OriginStat, bonus);
+  BonusStat = std::make_shared<Battle::CharacterStat>(bonus);
+  DefaultStat = std::make_shared<Battle::CharacterStat>(*OriginStat + bonus);
+  EquipStat.clear();
+  EquipList.clear();
+  ReleaseArtifacts();
+  m_lisAblities.clear();
+  StatList.clear();
+  StatList.push_back(DefaultStat);
+  HitCollider = Battle::ColliderData(TableManager::Unit::Base::FindColliderType(UnitID),
+                                     UnitBase ? UnitBase->ColliderX : 0.0f,
+                                     UnitBase ? UnitBase->ColliderY : 0.0f);
+  AttackType = TableManager::Unit::Base::FindAttackType(UnitID);
+  CurGlobalCD = CurHP = MaxShield = CurShield = CurMP = 0.0f;
+  DefaultMoveSpeed = UnitBase ? UnitBase->SPD : 0.0f;
+  TotalPower = 0;
+}
+
+void CharacterBase::SetEquipments(const std::vector<ZKShare::Define::SEquip>* list) {
+  if (list == nullptr) return;
+  for (const auto& v : EquipStat) {
+    auto it = std::find(StatList.begin(), StatList.end(), v);
+    if (it != StatList.end()) StatList.erase(it);
+  }
+  EquipStat.clear();
+  EquipList = *list;
+  if (SignatureLV >= 0 && UnitBase && TableManager::Equip::Find(UnitBase->SignatureID)) {
+    ZKShare::Define::SEquip signature;
+    signature.tableid = UnitBase->SignatureID;
+    signature.lv = SignatureLV;
+    EquipList.push_back(signature);
+  }
+  for (const auto& piece : EquipList) {
+    if (piece.tableid == 0) continue;
+    Battle::CharacterStat v = Battle::CharacterStat::GetEquipmentStat(piece.tableid, piece.lv,
+                                                                      piece.bonusid == FactionID);
+    v = v + Battle::CharacterStat::PercentageToNormalStat(*OriginStat, v);
+    if (IsSummoner()) v.HP = 0.0f;
+    EquipStat.push_back(std::make_shared<Battle::CharacterStat>(v));
+    // Only the first artifact piece is carried.
+    const auto* row = TableManager::Equip::Find(piece.tableid);
+    if (m_lisArtifact.empty() && row != nullptr &&
+        Utils::ParseEnum(row->Type, ZKShare::Define::EquipParts::NONE) == ZKShare::Define::EquipParts::ARTIFACT)
+      AddArtifact(piece.tableid, piece.lv);
+  }
+  for (const auto& v : EquipStat) StatList.push_back(v);
+}
+
+void CharacterBase::SetAbilityList(const std::vector<int32_t>* list) {
+  if (list == nullptr || list->empty()) return;
+  m_lisAblities = *list;
+  auto shared = std::make_shared<std::vector<int32_t>>(*list);
+  Battle::CharacterStat a = Battle::CharacterStat::GetAbilityStat(shared, UnitLV, SignatureLV);
+  a = a + Battle::CharacterStat::PercentageToNormalStat(*OriginStat, a);
+  if (!BonusStat) BonusStat = std::make_shared<Battle::CharacterStat>();
+  if (!DefaultStat) DefaultStat = std::make_shared<Battle::CharacterStat>();
+  StatList.push_back(std::make_shared<Battle::CharacterStat>(a));
+  BonusStat = std::make_shared<Battle::CharacterStat>(*BonusStat + a);
+  if (auto it = std::find(StatList.begin(), StatList.end(), DefaultStat); it != StatList.end())
+    StatList.erase(it);
+  // The ability vector also enters the default vector: it counts twice in the totals.
+  DefaultStat = std::make_shared<Battle::CharacterStat>(*DefaultStat + a);
+  StatList.push_back(DefaultStat);
+  // Options of value type BUFF change a modifier.
+  for (int32_t id : *list) {
+    const auto* row = TableManager::Ability::AbilityOptionValue::Find(id);
+    if (row == nullptr || row->AbilityValueType != "BUFF") continue;
+    const std::string option = engine::to_upper_ascii(row->AbilityOptionID);
+    const float value = row->AbilityValue;
+    if (option == "FACTION_DMG_PENALTY_DOWN") MultFactionHitPenalty += value;
+    else if (option == "MP_RESTORE_UP_PER") MultRestoreMP += value;
+    else if (option == "BOSSMONSTER_DMG") MultDamageBoss += value;
+    else if (option == "SKILL_COOLTIME_DOWN") MultCooltime -= value;
+    else if (option == "BUFF_TIME_UP") MultBuffTime += value;
+    else if (option == "HP_RESTORE_UP_PER") MultRestoreHP += value;
+    else if (option == "DEBUFF_ATK_DMG_UP") MultDamageCC += value;
+  }
+}
+
+void CharacterBase::SetTotalPower() {
+  auto hero = std::make_shared<ZKShare::Define::SHero>();
+  hero->heroid = 0;
+  hero->tableid = UnitID;
+  hero->factionid = FactionID;
+  hero->grade = UnitGrade;
+  hero->level = UnitLV;
+  hero->equips = std::make_shared<std::vector<Shared<ZKShare::Define::SEquip>>>();
+  for (const auto& piece : EquipList) hero->equips->push_back(std::make_shared<ZKShare::Define::SEquip>(piece));
+  hero->artifact = std::make_shared<ZKShare::Define::SArtifact>();
+  if (!m_lisArtifact.empty()) {
+    hero->artifact->artifactid = m_lisArtifact.front()->ArtifactID;
+    hero->artifact->level = m_lisArtifact.front()->ArtifactLV;
+  }
+  TotalPower = StatusEnvironment::Value(StatusEnvironment::TotalPowerHero, int64_t{0},
+                                        Shared<ZKShare::Define::SHero>(hero), CurStatBonus, 0);
+}
+
+float CharacterBase::GetStatFromListStruct(const StatList_t* list, StatType type, bool applyInitHP,
+                                           float multHP, float multMPR) {
+  if (list == nullptr) return 0.0f;
+  float sum = 0.0f;
+  switch (type) {
+    case StatType::HP:
+      for (const auto& v : *list)
+        sum += applyInitHP && multHP != 0.0f ? v->HP * multHP : v->HP;
+      return sum;
+    case StatType::MPR:
+      // The multiplier applies to each vector, as the HP multiplier does.
+      for (const auto& v : *list) sum += v->MPR * (1.0f + multMPR);
+      return sum;
+    case StatType::ATK:
+      for (const auto& v : *list) sum += v->ATK;
+      return std::max(sum, 0.0f);
+    case StatType::HAST:
+      for (const auto& v : *list) sum += v->HAST;
+      return 1.0f + sum / 100.0f;
+    case StatType::MP: case StatType::DEF: case StatType::MR: case StatType::PCRI:
+    case StatType::MCRI: case StatType::DODG: case StatType::SPD: case StatType::ACC:
+    case StatType::RGHP: case StatType::PRDC: case StatType::MRDC: case StatType::SHP:
+    case StatType::PCRIR: case StatType::MCRIR: case StatType::CRIDMG: case StatType::CRIDMGR:
+    case StatType::CCR:
+      for (const auto& v : *list) sum += v->GetValue(type);
+      return sum;
+    default:
+      return 0.0f;
+  }
+}
+
+float CharacterBase::GetStatFromStruct(const Battle::CharacterStat* v, StatType type, bool applyInitHP,
+                                       float multHP) {
+  if (v == nullptr) return 0.0f;
+  switch (type) {
+    case StatType::HP: return applyInitHP && multHP != 0.0f ? v->HP * multHP : v->HP;
+    case StatType::HAST: return 1.0f + v->HAST / 100.0f;
+    case StatType::MP: case StatType::MPR: case StatType::ATK: case StatType::DEF: case StatType::MR:
+    case StatType::PCRI: case StatType::MCRI: case StatType::DODG: case StatType::SPD:
+    case StatType::ACC: case StatType::RGHP: case StatType::PRDC: case StatType::MRDC:
+    case StatType::SHP:
+      return v->GetValue(type);
+    default:
+      return 0.0f;
+  }
+}
+
+float CharacterBase::GetTotalStat(StatType type) const {
+  return GetStatFromListStruct(&StatList, type, true, MultHP_InitData, MultMPR);
+}
+
+void CharacterBase::AddStat(const Shared<Battle::CharacterStat>& stat) {
+  if (!stat) return;
+  StatList.push_back(stat);
+  if (stat->HP != 0.0f && MaxHP() < CurHP) CurHP = MaxHP();
+}
+
+void CharacterBase::RemoveStat(const Shared<Battle::CharacterStat>& stat) {
+  if (!stat) return;
+  auto it = std::find(StatList.begin(), StatList.end(), stat);
+  if (it == StatList.end()) return;
+  StatList.erase(it);
+  if (stat->HP != 0.0f && MaxHP() < CurHP) CurHP = MaxHP();
+}
+
+void CharacterBase::CheckMaxHP() { CurHP = std::min(CurHP, MaxHP()); }
+
+void CharacterBase_WorldBoss::UpdateObject() {
+  CharacterBase::UpdateObject();
+  SetUnitPosition(Battle::Constants::WORLDBOSS_POSITION, false);
+}

@@ -1,0 +1,203 @@
+// The unit's skeleton on battle time: the clip of track 0, the per-step advance scaled by the
+// unit's speed, the sync-data events of the advanced window, the skeleton's completions and
+// events handed to the current state, and the shader switch and fade.
+
+#include <algorithm>
+#include <string>
+
+#include "battle/BattleConstants.h"
+#include "battle/BattleEventEnums.h"
+#include "battle/BattleSettings.h"
+#include "battle/InGameController.h"
+#include "battle/character/CharacterBase.h"
+#include "battle/character/CharacterState.h"
+#include "battle/character/ShaderChanger.h"
+#include "tables/rows/UnitTables.h"
+
+using Battle::CharacterFlag;
+using Battle::StateAndSkillID;
+using StatType = Battle::CharacterStat::StatType;
+
+void CharacterBase::InitAnimation() {
+  if (SkeletonData) {
+    Anim = std::make_unique<engine::anim::AnimationState>(SkeletonData);
+    Anim->log_name = "Unit";
+    Anim->on_complete.add(this, &CharacterBase::HandleTrackComplete);
+    Anim->on_event.add(this, &CharacterBase::HandleTrackEvent);
+  } else {
+    Anim.reset();
+  }
+  m_fAnimElapseTime = 0.0f;
+  m_dicAnimEventList.clear();
+  m_CurAnimSyncData.reset();
+  m_lisCurEvent = nullptr;
+  // Events always follow the unit row, also for a skinned unit.
+  if (UnitBase != nullptr && !UnitBase->Name.empty()) m_CurAnimSyncData = ActorAnimSyncData::LoadSyncData(*UnitBase);
+  for (int32_t c = 1; c < ActorAnimSyncData::kClipCount; ++c) {
+    const auto clip = static_cast<ANIMATION_CLIP>(c);
+    m_dicAnimEventList[clip] = GetAnimEventList(clip);
+  }
+  m_recentInvokeAnimEvent.reset();
+  CurAnimID = ANIMATION_CLIP::IDLE;
+  SetAnimation(ANIMATION_CLIP::IDLE, true, true);
+}
+
+const std::vector<AnimEvent>* CharacterBase::GetAnimEventList(ANIMATION_CLIP clip) const {
+  if (!m_CurAnimSyncData) return nullptr;
+  auto it = m_CurAnimSyncData->eventInfoDic.find(clip);
+  return it == m_CurAnimSyncData->eventInfoDic.end() ? nullptr : &it->second;
+}
+
+void CharacterBase::SetAnimation(ANIMATION_CLIP clip, bool loop, bool force) {
+  if (!force && clip == CurAnimID) return;
+  CurAnimID = clip;
+  CurAnimLoop = loop;
+  if (Anim) Anim->set_animation(0, AnimState::StateToString(clip), loop);
+  auto it = m_dicAnimEventList.find(clip);
+  m_lisCurEvent = it == m_dicAnimEventList.end() ? nullptr : it->second;
+  m_fAnimElapseTime = 0.0f;
+}
+
+float CharacterBase::ClipDuration(ANIMATION_CLIP clip) const {
+  if (!SkeletonData) return 0.0f;
+  const auto* a = SkeletonData->find_animation(AnimState::StateToString(clip));
+  return a ? a->duration : 0.0f;
+}
+
+void CharacterBase::UpdateAnimation() {
+  // The step's animation time: moving by the unit's speed against its row speed, dying by the
+  // step, every other state by the HAST multiplier.
+  const float dt = InGameController::DeltaTime();
+  float d = dt;
+  const bool moving = CurStateEnum == StateAndSkillID::MOVE || CurStateEnum == StateAndSkillID::MOVE_STARTHAST;
+  if (moving && !IsWorldBoss) {
+    if (DefaultMoveSpeed > 0.0f || FlagEquals(CharacterFlag::START))
+      d = DefaultMoveSpeed > 0.0f ? dt * std::max(0.0f, GetTotalStat(StatType::SPD) / DefaultMoveSpeed) : 0.0f;
+  } else if (!moving && CurStateEnum != StateAndSkillID::DEATH) {
+    d = dt * GetTotalStat(StatType::HAST);
+  }
+  if (Anim && !FlagEquals(CharacterFlag::SYNCTOOL_ONLY)) {
+    Anim->update(d);
+    Anim->raise_pending();  // completions and skeleton events may change the state and clip
+  }
+  m_fAnimElapseTime += d;
+  const float elapsed = m_fAnimElapseTime;
+  const float previous = elapsed - d;
+  const std::vector<AnimEvent>* list = m_lisCurEvent;
+  if (list == nullptr) return;
+  for (size_t i = 0; i < list->size(); ++i) {
+    const float t = (*list)[i].info.timeHit;
+    if (previous <= t && t < elapsed) InvokeAnimEvent((*list)[i]);
+    // An event that changed the clip: the new clip's events start on its own clock next step.
+    if (m_lisCurEvent != list) return;
+  }
+}
+
+void CharacterBase::InvokeAnimEvent(const AnimEvent& e) {
+  m_recentInvokeAnimEvent = e;
+  const bool permission = CurState != nullptr && CurState->InvokeAnimEvent(e);
+  if (e.eEventType == ANIMEVENT_TYPE::PROJECTILE) {
+    if (FireProjectile) FireProjectile(*this, e);
+    return;
+  }
+  if (DisplayOff() || e.eEventType == ANIMEVENT_TYPE::SKILL_FX) return;
+  if (e.eEventType == ANIMEVENT_TYPE::EFFECT && e.eSkillFXID != Battle::SkillFXID::NONE && !permission) return;
+  if (e.eEventType == ANIMEVENT_TYPE::SHADER) {
+    ChangeShader(e.eShaderType);
+    if (e.info.fUnitShaderDruation > 0.0f) {
+      SetShaderFloatProperty(e.eShaderType, 1.0f);
+      m_fCurShaderFloatPropertyDuration = e.info.fUnitShaderDruation;
+      m_fStartShaderFloatProperty = 1.0f;
+      m_fEndShaderFloatProperty = 0.0f;
+      m_fShaderFloatPropertyDuration = 0.0f;
+    }
+  }
+  if (PresentAnimEvent) PresentAnimEvent(*this, e, permission);
+}
+
+void CharacterBase::HandleTrackComplete(engine::anim::TrackEntry* entry) {
+  if (entry == nullptr || entry->track_index() != 0 || CurState == nullptr) return;
+  const ANIMATION_CLIP clip = AnimState::StateToEnum(entry->animation().name);
+  if (AnimState::StateToString(clip) != entry->animation().name) return;
+  CurState->OnAnimComplete(clip);
+}
+
+void CharacterBase::HandleTrackEvent(engine::anim::TrackEntry* entry, engine::anim::EventData ev) {
+  if (entry == nullptr) return;
+  if (m_bWaitSpecialSkillEffect && ev.name == "effect") {
+    m_bWaitSpecialSkillEffect = false;
+    const bool stillSpecial = !IsDeath() && (CurState == nullptr || CurState->IsSkillULT());
+    if (stillSpecial && !IsNoPauseStateWhenSpecialSkill() && PauseForSpecialSkill) {
+      const auto* settings = Battle::Constants::BattleConstants.get();
+      float duration = settings ? settings->SkillPauseDuration : 0.0f;
+      const bool arena = InGameController::CurrentGameMode() == Battle::GameModeType::ARENA ||
+                         InGameController::CurrentGameMode() == Battle::GameModeType::ARENA_HIGH;
+      if (arena && !IsPlayer() && settings) duration -= settings->SkillCasterPauseDuration;
+      PauseForSpecialSkill(*this, duration, IsPlayer());
+    }
+  }
+  if (CurState != nullptr) CurState->OnSkeletonEvent(ev.name, entry->track_time());
+}
+
+void CharacterBase::StartStateSettings(bool special, ANIMATION_CLIP clip, bool loop, bool) {
+  if (special && IsPauseWhenSpecialSkillStart()) {
+    SetFlag(CharacterFlag::SKILL_ULT, true);
+    m_bWaitSpecialSkillEffect = true;
+  }
+  SetAnimation(clip, loop, true);
+}
+
+void CharacterBase::ExitStateSettings(bool special) {
+  if (special && IsPlayer()) SetFlag(CharacterFlag::SKILL_ULT, false);
+}
+
+bool CharacterBase::IsPauseWhenSpecialSkillStart() const {
+  const auto mode = InGameController::CurrentGameMode();
+  if (mode == Battle::GameModeType::GUILD_WAR || mode == Battle::GameModeType::WORLDBOSS) return false;
+  const bool arena = mode == Battle::GameModeType::ARENA || mode == Battle::GameModeType::ARENA_HIGH;
+  return IsPlayer() || arena;
+}
+
+bool CharacterBase::IsNoPauseStateWhenSpecialSkill() const {
+  const auto mode = InGameController::CurrentGameMode();
+  return FlagEquals(CharacterFlag::MAIN_IDLE) || mode == Battle::GameModeType::GUILD_WAR ||
+         mode == Battle::GameModeType::WORLDBOSS;
+}
+
+void CharacterBase::ChangeShader(Battle::UnitShaderType type) {
+  if (DisplayOff()) return;
+  auto it = m_dicShaderChanger.find(type);
+  if (it == m_dicShaderChanger.end() || (m_CurShaderChanger != nullptr && m_CurShaderType == type)) return;
+  if (m_CurShaderChanger != nullptr) m_CurShaderChanger->ExitShader();
+  m_CurShaderChanger = it->second;
+  m_CurShaderChanger->SetShader();
+  m_CurShaderType = type;
+}
+
+void CharacterBase::SetShaderFloatProperty(Battle::UnitShaderType type, float value) {
+  if (type != m_CurShaderType || m_CurShaderChanger == nullptr) ChangeShader(type);
+  m_fCurShaderFloatPropertyDuration = 0.0f;
+  if (m_CurShaderChanger != nullptr) m_CurShaderChanger->SetFloatProperty(value);
+}
+
+void CharacterBase::SetShaderFloatProperty(Battle::UnitShaderType type, float start, float end, float duration) {
+  SetShaderFloatProperty(type, start);
+  m_fCurShaderFloatPropertyDuration = duration;
+  m_fStartShaderFloatProperty = start;
+  m_fEndShaderFloatProperty = end;
+  // The fade's total time is its duration (not its end value).
+  m_fShaderFloatPropertyDuration = duration;
+}
+
+void CharacterBase::CheckShaderFade() {
+  if (m_fCurShaderFloatPropertyDuration <= 0.0f) return;
+  m_fCurShaderFloatPropertyDuration -= InGameController::DeltaTime();
+  if (m_CurShaderChanger == nullptr) return;
+  float t;
+  if (m_fShaderFloatPropertyDuration > 0.0f)
+    t = std::clamp(m_fCurShaderFloatPropertyDuration / m_fShaderFloatPropertyDuration, 0.0f, 1.0f);
+  else
+    t = m_fCurShaderFloatPropertyDuration > 0.0f ? 1.0f : 0.0f;
+  m_CurShaderChanger->SetFloatProperty(m_fStartShaderFloatProperty +
+                                       (m_fEndShaderFloatProperty - m_fStartShaderFloatProperty) * t);
+}

@@ -1,0 +1,250 @@
+// The unit's state machine: the change operation and its refusals, the follow-up lists built
+// from the skill table's priorities, the pending next state and the state factory.
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "battle/InGameController.h"
+#include "battle/character/CharacterBase.h"
+#include "battle/character/CharacterSkill_Active.h"
+#include "battle/character/CharacterState.h"
+#include "tables/registry/Skill.h"
+#include "tables/rows/SkillTables.h"
+
+using Battle::CharacterFlag;
+using Battle::StateAndSkillID;
+using Battle::StateFlag;
+using Battle::StateRecursiveType;
+
+CharacterState* CharacterBase::FindState(StateAndSkillID id) const {
+  auto it = m_dicState.find(id);
+  return it == m_dicState.end() ? nullptr : it->second;
+}
+
+bool CharacterBase::ChangeState(StateAndSkillID next, StateRecursiveType recursive, bool touch) {
+  // 1-2. Refusals.
+  if (IsDeath() && next != StateAndSkillID::DEATH) return false;
+  if (recursive == StateRecursiveType::DISENABLE && next == CurStateEnum) return false;
+  CharacterState* candidate = FindState(next);
+  if (candidate == nullptr) return false;
+  m_TmpState = candidate;
+  if (!candidate->IsStateEnable()) return false;
+  if (recursive == StateRecursiveType::NONE && !candidate->FlagEquals(StateFlag::RecursiveEnable) &&
+      next == CurStateEnum)
+    return false;
+  // 3.
+  if (!candidate->CheckStateEnable(touch)) {
+    if (candidate->IsSkillULT() && candidate->CheckStateEnableResult ==
+                                       CharacterState::CheckStateEnableResultType::CANNOT_USE_TOUCH_SKILL)
+      SetTouchSkillUI(false);
+    return false;
+  }
+  // 4. An ally's special skill waits for the player's touch while auto is off.
+  if (IsPlayer() && candidate->IsSkillULT()) {
+    InGameController* controller = InGameController::Instance();
+    if (!touch && !controller->IsAuto && !IsSummoner()) {
+      controller->IsFullAuto = false;
+      SetTouchSkillUI(true);
+      return false;
+    }
+    if (!FlagEquals(CharacterFlag::REPLAY)) {
+      if (touch) controller->IsFullAuto = false;
+      controller->AddSkillRecord(PositionNumber);
+    }
+    SetTouchSkillUI(false);
+  }
+  // 5-6.
+  PrevStateEnum = CurStateEnum;
+  CurStateEnum = next;
+  if (CurState != nullptr) {
+    PrevState = CurState;
+    ExitCurState();
+  }
+  CurState = candidate;
+  CurState->StartState();
+  return true;
+}
+
+void CharacterBase::ExitCurState() {
+  if (CurState == nullptr) return;
+  CurState->ExitState();
+  OnStateExit.raise();
+}
+
+// Tries the pending state; true when the unit changed to it.
+static bool TryPending(CharacterBase& u) {
+  if (u.NextState == nullptr) return false;
+  const StateAndSkillID pending = u.NextStateEnum;
+  u.NextState = nullptr;
+  u.NextStateEnum = StateAndSkillID::NONE;
+  const bool changed = u.ChangeState(pending, StateRecursiveType::ENABLE, true);
+  if (changed && pending == u.m_TouchSkillID)
+    u.SetTouchSkillUI(false);
+  return changed;
+}
+
+void CharacterBase::UpdateState() {
+  if (m_lisState.empty()) return;
+  if (CurGlobalCD > 0.0f)
+    CurGlobalCD -= InGameController::DeltaTime() * GetTotalStat(Battle::CharacterStat::StatType::HAST);
+  if (TryPending(*this)) return;
+  if (CurState != nullptr && CurState->UpdateState()) ChangeToNextState();
+}
+
+void CharacterBase::ChangeToNextState() {
+  if (TryPending(*this)) return;
+  if (m_lisState.empty() || CurState == nullptr || CurState->NextStateIndexList.empty()) return;
+  const std::vector<StateAndSkillID> list = CurState->NextStateIndexList;
+  for (StateAndSkillID id : list) {
+    if (!IsStateExist(id)) continue;
+    if (ChangeState(id, StateRecursiveType::NONE, false)) return;
+  }
+  ChangeState(StateAndSkillID::IDLE, StateRecursiveType::NONE, false);
+}
+
+void CharacterBase::SetNextState(StateAndSkillID id, bool override) {
+  if (NextState != nullptr && !override) return;
+  CharacterState* state = FindState(id);
+  if (state == nullptr) return;
+  NextStateEnum = id;
+  NextState = state;
+}
+
+void CharacterBase::SetNextStateToTouchSkill() {
+  ++m_nNextStateTouchSkillCount;
+  SetNextState(m_TouchSkillID, true);
+}
+
+void CharacterBase::AddNewState(StateAndSkillID id, bool enabled,
+                                const std::vector<StateAndSkillID>& nextStates) {
+  if (IsStateExist(id)) return;
+  std::unique_ptr<CharacterState> state = GetStateClass(id, enabled);
+  if (!state->InitState(this, static_cast<int32_t>(id))) return;
+  CharacterState* raw = state.get();
+  m_dicState[id] = raw;
+  m_lisState.push_back(std::move(state));
+  if (raw->IsSkillULT()) m_TouchSkillID = id;
+  for (StateAndSkillID n : nextStates) {
+    if (!IsStateExist(n)) continue;
+    auto& l = raw->NextStateIndexList;
+    if (std::find(l.begin(), l.end(), n) == l.end()) l.push_back(n);
+  }
+}
+
+void CharacterBase::AddStateToNextStateList(StateAndSkillID id, int32_t priority,
+                                            const std::vector<StateAndSkillID>& bases) {
+  if (!IsStateExist(id)) AddNewState(id, true, {});
+  for (StateAndSkillID b : bases) {
+    CharacterState* base = FindState(b);
+    if (base == nullptr) continue;
+    auto& l = base->NextStateIndexList;
+    if (priority != INT_MAX && priority >= 0 && static_cast<size_t>(priority) < l.size())
+      l.insert(l.begin() + priority, id);
+    else
+      l.push_back(id);
+  }
+}
+
+void CharacterBase::AddActiveSkills() {
+  const auto* rows = TableManager::Skill::Base::FindManyActiveSkill(UnitID);
+  if (rows == nullptr) return;
+  for (const auto& row : *rows) AddNewState(static_cast<StateAndSkillID>(row->ID), true, {StateAndSkillID::IDLE});
+  auto insertBy = [&](StateAndSkillID base, auto priorityOf) {
+    std::vector<std::pair<int32_t, size_t>> order;  // (priority, table position)
+    for (size_t i = 0; i < rows->size(); ++i)
+      if (IsStateExist(static_cast<StateAndSkillID>((*rows)[i]->ID))) order.emplace_back(priorityOf(*(*rows)[i]), i);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [priority, i] : order)
+      AddStateToNextStateList(static_cast<StateAndSkillID>((*rows)[i]->ID), priority, {base});
+  };
+  insertBy(StateAndSkillID::IDLE, [](const TableData::TableData_Skillbase& r) { return r.PriorityIDLE; });
+  insertBy(StateAndSkillID::MOVE, [](const TableData::TableData_Skillbase& r) { return r.PriorityMOVE; });
+}
+
+std::unique_ptr<CharacterState> CharacterBase::GetStateClass(StateAndSkillID id, bool enabled) const {
+  using U = Battle::UnitNameID;
+  switch (static_cast<int32_t>(id)) {
+    case 1:
+      if (UnitID_Enum == U::EVILPET) return std::make_unique<CharacterState_Idle_WorldBoss>(enabled, false);
+      if (UnitID_Enum == U::BDRAGON) return std::make_unique<CharacterState_BDRAGON_Idle>(enabled, false);
+      if (UnitID_Enum == U::SWORDCAT) return std::make_unique<CharacterState_Swordcat_Idle>(enabled, false);
+      return std::make_unique<CharacterState_Idle>(enabled, false);
+    case 2:
+      if (IsWorldBoss) return std::make_unique<CharacterState_Move_WorldBoss>(enabled, true);
+      return std::make_unique<CharacterState_Move>(enabled, true);
+    case 3:
+      if (IsWorldBoss) return std::make_unique<CharacterState_Death_WorldBoss>(enabled, false);
+      return std::make_unique<CharacterState_Death>(enabled, false);
+    case 4: return std::make_unique<CharacterState_StartHAST>(enabled, false);
+    case 5: return std::make_unique<CharacterState_Launch>(enabled, false);
+    case 7: return std::make_unique<CharacterState_Stun>(enabled, false);
+    case 8: return std::make_unique<CharacterState_Freeze>(enabled, false);
+    case 9: return std::make_unique<CharacterState_Sleep>(enabled, false);
+    case 10: return std::make_unique<CharacterState_Fall>(enabled, false);
+    case 20031: return std::make_unique<CharacterSkill_ICE_03>(enabled, false);
+    case 23021: return std::make_unique<CharacterSkill_ALCHEMY_02>(enabled, false);
+    case 24001: case 24011: case 24021: return std::make_unique<CharacterSkill_Rabbit>(enabled, false);
+    case 25001: case 25011: case 25021: case 25031:
+      return std::make_unique<CharacterSkill_Swordcat>(enabled, false);
+    case 29001: case 29021: return std::make_unique<CharacterSkill_QUEEN_ATK_SP02>(enabled, false);
+    case 38021: case 38031: return std::make_unique<CharacterSkill_Akimbo>(enabled, false);
+    case 44011: return std::make_unique<CharacterSkill_Sabre_01>(enabled, false);
+    case 44021: return std::make_unique<CharacterSkill_Sabre_02>(enabled, false);
+    case 50011: return std::make_unique<CharacterSkill_Breeze_01>(enabled, false);
+    case 53021: return std::make_unique<CharacterSkill_Lamplight_02>(enabled, false);
+    default: return std::make_unique<CharacterSkill_Active>(enabled, false);
+  }
+}
+
+void CharacterBase::RemoveState(StateAndSkillID id) {
+  CharacterState* state = FindState(id);
+  if (state == nullptr) return;
+  state->RemoveState();
+  for (auto& s : m_lisState) {
+    auto& l = s->NextStateIndexList;
+    if (auto it = std::find(l.begin(), l.end(), id); it != l.end()) l.erase(it);
+  }
+  m_dicState.erase(id);
+  if (CurState == state) CurState = nullptr;
+  if (PrevState == state) PrevState = nullptr;
+  if (NextState == state) NextState = nullptr;
+  if (m_TmpState == state) m_TmpState = nullptr;
+  auto it = std::find_if(m_lisState.begin(), m_lisState.end(), [&](const auto& p) { return p.get() == state; });
+  m_lisState.erase(it);
+}
+
+void CharacterBase::RemoveStateAll() {
+  for (auto& s : m_lisState) s->RemoveState();
+  m_lisState.clear();
+  m_dicState.clear();
+  NextStateEnum = m_TouchSkillID = PrevStateEnum = CurStateEnum = StateAndSkillID::NONE;
+  CurState = PrevState = NextState = m_TmpState = nullptr;
+  IsStateChangeWhenChangeNextState = false;
+}
+
+void CharacterBase::SetEnableState(StateAndSkillID id, bool on) {
+  if (CharacterState* s = FindState(id)) s->SetFlag(StateFlag::StateEnable, on);
+}
+
+void CharacterBase::SetExitCurrentStateWhenNextUpdate(bool on) {
+  if (CurState != nullptr && on) CurState->SetExitNextUpdate();
+}
+
+CharacterSkill_Active* CharacterBase::FindActiveSkillWithSlot(int32_t slot) const {
+  for (const auto& s : m_lisState) {
+    if (!s->IsActiveSkill()) continue;
+    auto* skill = static_cast<CharacterSkill_Active*>(s.get());
+    if (skill->GetSkillSlot() == slot) return skill;
+  }
+  return nullptr;
+}
+
+void CharacterBase::SetStartHAST() {
+  if (IsGuildBoss || IsWorldBoss) return;
+  AddNewState(StateAndSkillID::MOVE_STARTHAST, true, {StateAndSkillID::MOVE, StateAndSkillID::IDLE});
+  AddStateToNextStateList(StateAndSkillID::MOVE_STARTHAST, 0, {StateAndSkillID::MOVE, StateAndSkillID::IDLE});
+}

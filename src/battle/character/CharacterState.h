@@ -1,0 +1,226 @@
+#pragma once
+// The states of a battle unit. A unit runs one state at a time; each state keeps the ordered
+// follow-up list its unit tries when the state ends. The plain states (idle, move, the opening
+// dash, the crowd-control states and death) are here; active skills derive from
+// CharacterSkill_Active (CharacterSkill_Active.h). GetStateClass on the unit is the factory.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BattleEventEnums.h"
+#include "battle/character/CharacterEnums.h"
+#include "battle/data/AnimSyncData.h"
+#include "core/Utils.h"
+#include "engine/core/math.h"
+
+class CharacterBase;
+class InGameController;
+
+class CharacterState {
+ public:
+  enum class CheckStateEnableResultType : int32_t { NONE = 0, CANNOT_USE_TOUCH_SKILL = 1 };
+
+  CharacterState(bool stateEnable, bool recursiveEnable);
+  virtual ~CharacterState() = default;
+
+  int32_t StateID = 0;
+  Battle::StateFlag Flag = Battle::StateFlag::NONE;
+  CheckStateEnableResultType CheckStateEnableResult = CheckStateEnableResultType::NONE;
+  std::vector<Battle::StateAndSkillID> NextStateIndexList;
+  CharacterBase* m_Character = nullptr;
+  InGameController* m_InGameController = nullptr;
+  ANIMATION_CLIP m_AnimID = ANIMATION_CLIP::IDLE;
+  bool m_bSpecialSkill = false;
+  bool m_bExitNextUpdate = false;
+
+  // ---- Hooks ----
+  // Whether the unit may enter the state now; the base clears the result and accepts.
+  virtual bool CheckStateEnable(bool touch);
+  virtual bool InitStateChild() { return true; }
+  virtual void RemoveStateChild() {}
+  virtual void StartStateChild() {}
+  // True when the state has ended and the unit should try its follow-up list.
+  virtual bool UpdateStateChild() { return false; }
+  virtual void ExitStateChild() {}
+  virtual void StartFX(int32_t) {}
+  // The state's part in a sync-data event: whether the event's effect may show (the base: yes).
+  virtual bool InvokeAnimEvent(const AnimEvent&) { return true; }
+  // The skeleton's track 0 completed a clip.
+  virtual void OnAnimComplete(ANIMATION_CLIP) {}
+  // A skeleton event ("dissolve", "voice1") at the track's animation time.
+  virtual void OnSkeletonEvent(const std::string&, float) {}
+  // True for CharacterSkill_Active and its subclasses.
+  virtual bool IsActiveSkill() const { return false; }
+
+  // ---- Driving ----
+  // Binds the state to its unit and id with an empty follow-up list; false drops the state.
+  bool InitState(CharacterBase* unit, int32_t id);
+  void RemoveState() { RemoveStateChild(); }
+  void StartState() { StartStateChild(); }
+  bool UpdateState();
+  void ExitState() { ExitStateChild(); }
+  void SetExitNextUpdate() { m_bExitNextUpdate = true; }
+
+  void SetFlag(Battle::StateFlag f, bool on) { Utils::SetFlag(Flag, f, on); }
+  void ClearFlag() { Utils::ClearFlag(Flag); }
+  bool FlagEquals(Battle::StateFlag f) const { return Utils::FlagEquals(Flag, f); }
+  Battle::StateAndSkillID StateEnumID() const { return static_cast<Battle::StateAndSkillID>(StateID); }
+  bool IsStateEnable() const { return FlagEquals(Battle::StateFlag::StateEnable); }
+  bool IsSkill() const { return FlagEquals(Battle::StateFlag::Skill); }
+  bool IsSkillULT() const { return FlagEquals(Battle::StateFlag::SpecialSkill); }
+  // The unit's MoveDIR is zero.
+  bool IsChangeableMovePOS() const;
+};
+
+// ---- Idle -------------------------------------------------------------------------------------
+class CharacterState_Idle : public CharacterState {
+ public:
+  CharacterState_Idle(bool enable, bool recursive) : CharacterState(enable, recursive) {}
+  int32_t m_nCurEndPoseDelayCount = 0;
+  bool m_bLoop = true;
+
+  void StartStateChild() override;
+  // Every step: the follow-up list is tried.
+  bool UpdateStateChild() override;
+  // Picks the idle, end-pose or horror clip, then plays it.
+  virtual void SetIdleAnimation();
+  virtual void SetAnimation();
+};
+
+class CharacterState_BDRAGON_Idle : public CharacterState_Idle {
+ public:
+  using CharacterState_Idle::CharacterState_Idle;
+  void SetAnimation() override;
+};
+
+class CharacterState_Idle_WorldBoss : public CharacterState_Idle {
+ public:
+  using CharacterState_Idle::CharacterState_Idle;
+  bool m_bStartGameEndVoice = false;
+  void SetAnimation() override;
+};
+
+class CharacterState_Swordcat_Idle : public CharacterState_Idle {
+ public:
+  using CharacterState_Idle::CharacterState_Idle;
+  int32_t m_nPassiveSkillLV = 0;
+  int32_t m_nAddMP = 0;
+  int32_t m_nBuffID = 0;
+  float m_fCounterPercentage = 0.0f;
+
+  bool InitStateChild() override;
+  void StartStateChild() override;
+  void ExitStateChild() override;
+  // The counter on a hit (avoided false) or a dodge (avoided true) by the attacker.
+  void CheckCounter(CharacterBase* attacker, bool avoided);
+
+ private:
+  void HandleCheckHit(CharacterBase* attacker, float damage);
+  void HandleCheckAvoid(CharacterBase* attacker);
+  bool subscribed_ = false;
+};
+
+// ---- Move -------------------------------------------------------------------------------------
+class CharacterState_Move : public CharacterState {
+ public:
+  CharacterState_Move(bool enable, bool recursive) : CharacterState(enable, recursive) {}
+  float m_fMoveSpeed = 0.0f;
+
+  // Accepts while the unit has a move position.
+  bool CheckStateEnable(bool touch) override;
+  void StartStateChild() override;
+  bool UpdateStateChild() override { return true; }
+};
+
+class CharacterState_Move_WorldBoss : public CharacterState_Move {
+ public:
+  using CharacterState_Move::CharacterState_Move;
+  void StartStateChild() override;
+};
+
+// The opening dash: never entered itself, it steers the move state that follows it.
+class CharacterState_StartHAST : public CharacterState {
+ public:
+  CharacterState_StartHAST(bool enable, bool recursive) : CharacterState(enable, recursive) {}
+  engine::Vec3 m_vecMovePos{};
+  bool m_bRightDIR = false;
+
+  bool CheckStateEnable(bool touch) override;
+  bool InitStateChild() override;
+};
+
+// ---- Crowd control ----------------------------------------------------------------------------
+// A crowd-control state: plays its clip from its start; launch and fall end at the clip's end,
+// stun, freeze and sleep when their buff ends.
+class CharacterState_CC : public CharacterState {
+ public:
+  CharacterState_CC(bool enable, bool recursive, ANIMATION_CLIP clip, bool loop, bool endsOnComplete)
+      : CharacterState(enable, recursive), clip_(clip), loop_(loop), endsOnComplete_(endsOnComplete) {}
+  bool InitStateChild() override;
+  void StartStateChild() override;
+  void ExitStateChild() override;
+  void OnAnimComplete(ANIMATION_CLIP completed) override;
+
+ private:
+  ANIMATION_CLIP clip_;
+  bool loop_;
+  bool endsOnComplete_;
+};
+
+class CharacterState_Launch : public CharacterState_CC {
+ public:
+  CharacterState_Launch(bool e, bool r) : CharacterState_CC(e, r, ANIMATION_CLIP::COUNTER, false, true) {}
+};
+class CharacterState_Fall : public CharacterState_CC {
+ public:
+  CharacterState_Fall(bool e, bool r) : CharacterState_CC(e, r, ANIMATION_CLIP::FALL, false, true) {}
+  void StartStateChild() override;
+};
+class CharacterState_Stun : public CharacterState_CC {
+ public:
+  CharacterState_Stun(bool e, bool r) : CharacterState_CC(e, r, ANIMATION_CLIP::STUN, true, false) {}
+};
+class CharacterState_Freeze : public CharacterState_CC {
+ public:
+  CharacterState_Freeze(bool e, bool r) : CharacterState_CC(e, r, ANIMATION_CLIP::FREEZE, true, false) {}
+};
+class CharacterState_Sleep : public CharacterState_CC {
+ public:
+  CharacterState_Sleep(bool e, bool r) : CharacterState_CC(e, r, ANIMATION_CLIP::SLEEP, true, false) {}
+};
+
+// ---- Death ------------------------------------------------------------------------------------
+class CharacterState_Death : public CharacterState {
+ public:
+  CharacterState_Death(bool enable, bool recursive) : CharacterState(enable, recursive) {}
+  bool m_bStartDissolve = false;
+  float m_fAnimDuation = 0.0f;
+  float m_fStartAnimDuraionRatio = 0.0f;
+  float m_fMultCurAnimRatio = 0.0f;
+
+  bool InitStateChild() override;
+  void StartStateChild() override;
+  void ExitStateChild() override;
+  void OnAnimComplete(ANIMATION_CLIP completed) override { DeathAnimComplete(completed); }
+  // On "dissolve": the dissolve runs from 1 at the event to 0 at the clip's end.
+  void OnSkeletonEvent(const std::string& name, float trackTime) override;
+  // The death clip has ended: the unit leaves the battle.
+  virtual void DeathAnimComplete(ANIMATION_CLIP completed);
+  // Every presentation step after the "dissolve" event.
+  void SetDissolveValue();
+  // Enemies dissolve, except in guild war and the arena; allies fade out.
+  static bool CheckUseDissolve(const CharacterBase& unit);
+  // The dissolve value at the track's time.
+  float DissolveValue(float trackTime) const;
+
+ private:
+  bool subscribed_ = false;
+};
+
+class CharacterState_Death_WorldBoss : public CharacterState_Death {
+ public:
+  using CharacterState_Death::CharacterState_Death;
+  void DeathAnimComplete(ANIMATION_CLIP completed) override;
+};

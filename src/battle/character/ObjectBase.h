@@ -1,0 +1,23 @@
+#pragma once
+// The base of every battle object (unit, projectile, particle): its unique number from the
+// controller's counter and the unit that owns it (a unit owns itself).
+
+#include <cstdint>
+
+#include "engine/core/component.h"
+
+class CharacterBase;
+
+class ObjectBase : public engine::Component {
+ public:
+  int64_t UniqueNumber = 0;
+  CharacterBase* Character = nullptr;
+  bool m_bStarted = false;
+
+  // Binds the object to its owning unit and takes the next unique number.
+  void BaseInit(CharacterBase* owner);
+  void SetUniqueNumber(int64_t n) { UniqueNumber = n; }
+  virtual bool IsProjectile() const { return false; }
+  // One simulation step.
+  virtual void UpdateObject() {}
+};

@@ -1,0 +1,371 @@
+// The unit's skeleton and sync-data events on battle time: a skeleton made in code, events added
+// to the unit's sync table as the loader adds them.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../BattleFixture.h"
+#include "../data/SyncFileWriter.h"
+#include "battle/BattleConstants.h"
+#include "battle/BattleSettings.h"
+#include "battle/character/CharacterBase.h"
+#include "battle/character/CharacterState.h"
+#include "battle/character/ShaderChanger.h"
+#include "battle/data/AnimSyncData.h"
+#include "engine/anim/skeleton_data.h"
+#include "support/BundleWorld.h"
+#include "support/TableGroups.h"
+#include "tables/TableManager.h"
+#include "tables/rows/SkillTables.h"
+#include "tables/rows/UnitTables.h"
+
+namespace {
+
+using Battle::CharacterFlag;
+using Battle::StateAndSkillID;
+using Battle::StateRecursiveType;
+
+constexpr int32_t kUnit = 101;
+
+struct Ev {
+  const char* clip;
+  float time;
+  const char* type;
+  std::string name = "fx";
+};
+
+class CharacterAnimationTest : public battletest::BattleFixture {
+ protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    group = registrytest::MakeMinimalGroup();
+    auto row = registrytest::AddRow(group->UnitBaseTable);
+    row->Index = row->ID = kUnit;
+    row->UnitType = "MONSTER";
+    row->Name = "slime";
+    row->SPD = 2.0f;
+    auto ult = registrytest::AddRow(group->SkillBaseTable);
+    ult->ID = 10111;
+    ult->CasterID = kUnit;
+    ult->SkillSlot = 1;
+    ult->ActiveType = "ACTIVE";
+    ASSERT_TRUE(TableManager::Init(group).ok());
+    skeleton = std::make_shared<engine::anim::SkeletonData>();
+    skeleton->name = "slime";
+    skeleton->bones = {engine::anim::BoneData{}};
+    skeleton->bones[0].name = "root";
+    for (auto [name, duration] : std::vector<std::pair<const char*, float>>{
+             {"idle", 1.0f}, {"run", 1.0f}, {"cc_counter", 0.1f}, {"dead_01", 0.5f}, {"dead_02", 0.5f},
+             {"dead_03", 0.5f}, {"ult", 1.0f}}) {
+      engine::anim::AnimationData a;
+      a.name = name;
+      a.duration = duration;
+      if (std::string(name).rfind("dead", 0) == 0) {
+        engine::anim::EventData dissolve;
+        dissolve.name = "dissolve";
+        dissolve.time = dissolveAt;
+        a.events.push_back(dissolve);
+      }
+      if (std::string(name) == "ult") {
+        engine::anim::EventData effect;
+        effect.name = "effect";
+        effect.time = 0.1f;
+        a.events.push_back(effect);
+      }
+      skeleton->animations.push_back(a);
+    }
+    ASSERT_TRUE(engine::anim::validate_skeleton(*skeleton).ok());
+    ActorAnimSyncData::_cacheAnimSyncDic().clear();
+    CharacterBase::PresentAnimEvent = [this](CharacterBase&, const AnimEvent& e, bool) {
+      shown.push_back(e.info.sEffectName.empty() ? e.info.sEventType : e.info.sEffectName);
+    };
+    CharacterBase::FireProjectile = [this](CharacterBase&, const AnimEvent&) { shown.push_back("projectile"); };
+  }
+  void TearDown() override {
+    CharacterBase::PauseForSpecialSkill = nullptr;
+    Battle::Constants::BattleConstants.reset();
+    CharacterBase::PresentAnimEvent = nullptr;
+    CharacterBase::FireProjectile = nullptr;
+    ActorAnimSyncData::_cacheAnimSyncDic().clear();
+    BattleFixture::TearDown();
+  }
+
+  void Events(const std::vector<Ev>& events) {
+    auto table = std::make_shared<ActorAnimSyncData>();
+    for (const Ev& e : events) {
+      AnimEventSaveInfo info;
+      info.sAnimState = e.clip;
+      info.timeHit = e.time;
+      info.sEventType = e.type;
+      info.sEffectName = e.name;
+      AnimSyncIntegratedDataLoader::SetEventInfo(info, table->eventInfoDic, table->totalEventCount);
+    }
+    ActorAnimSyncData::_cacheAnimSyncDic()[std::to_string(kUnit)] = table;
+  }
+  CharacterBase* Spawn() {
+    auto* obj = world().create_object("Unit");
+    auto* original = obj->add_component<ShaderChanger>();
+    original->ShaderType = Battle::UnitShaderType::ORIGINAL;
+    auto* dissolve = obj->add_component<ShaderChanger>();
+    dissolve->ShaderType = Battle::UnitShaderType::DISSOLVE;
+    CharacterBase* u = obj->add_component<CharacterBase>();
+    u->SkeletonData = skeleton;
+    EXPECT_TRUE(u->Init(kUnit, 0, 1, 1, 1, -1, false, false, false, false));
+    return u;
+  }
+  static void StepSeconds(float s) { InGameController::DeltaTimeMult = s / Battle::Constants::DELTA_TIME_SYNC; }
+
+  float dissolveAt = 0.25f;
+  Shared<TableData::TableGroup> group;
+  std::shared_ptr<engine::anim::SkeletonData> skeleton;
+  std::vector<std::string> shown;
+};
+
+TEST_F(CharacterAnimationTest, EventsFireInTheirStepWindowInListOrder) {
+  Events({{"idle", 0.0f, "EFFECT", "a"}, {"idle", 0.1f, "EFFECT", "b"}, {"idle", 0.1f, "EFFECT", "c"},
+          {"idle", 0.3f, "EFFECT", "d"}});
+  struct Case {
+    std::vector<float> steps;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {{0.05f}, {"a"}},                 // 0 <= 0 < 0.05
+      {{0.1f}, {"a"}},                  // 0.1 is not below 0.1: next step
+      {{0.1f, 0.1f}, {"a", "b", "c"}},  // then both at 0.1, in list order
+      {{0.5f}, {"a", "b", "c", "d"}},
+  };
+  for (const Case& c : cases) {
+    CharacterBase* u = Spawn();
+    shown.clear();
+    for (float s : c.steps) {
+      StepSeconds(s);
+      u->UpdateObject();
+    }
+    EXPECT_EQ(shown, c.expected);
+  }
+}
+
+TEST_F(CharacterAnimationTest, PlayingClipContinuesUnlessForced) {
+  Events({{"idle", 0.0f, "EFFECT", "a"}});
+  CharacterBase* u = Spawn();
+  StepSeconds(0.2f);
+  u->UpdateObject();
+  u->SetAnimation(ANIMATION_CLIP::IDLE, true, false);
+  EXPECT_FLOAT_EQ(u->m_fAnimElapseTime, 0.2f);
+  u->SetAnimation(ANIMATION_CLIP::IDLE, true, true);
+  EXPECT_FLOAT_EQ(u->m_fAnimElapseTime, 0.0f);
+}
+
+TEST_F(CharacterAnimationTest, ClipChangedByAnEventStopsTheOldList) {
+  // The launch clip ends within the step: its completion returns the unit to idle, whose events
+  // start on idle's own clock.
+  Events({{"cc_counter", 0.0f, "EFFECT", "launch"}, {"cc_counter", 0.05f, "EFFECT", "late"},
+          {"idle", 0.0f, "EFFECT", "idle"}});
+  CharacterBase* u = Spawn();
+  u->AddNewState(StateAndSkillID::LAUNCH, true, {StateAndSkillID::IDLE});
+  ASSERT_TRUE(u->ChangeState(StateAndSkillID::LAUNCH, StateRecursiveType::ENABLE, false));
+  shown.clear();
+  StepSeconds(0.2f);
+  u->UpdateObject();
+  EXPECT_EQ(u->CurStateEnum, StateAndSkillID::IDLE);
+  EXPECT_EQ(u->CurAnimID, ANIMATION_CLIP::IDLE);
+  EXPECT_EQ(shown, (std::vector<std::string>{"idle"}));
+  // Invoked directly, an event that changes the clip leaves the rest of the old list unrun.
+  u->ChangeState(StateAndSkillID::LAUNCH, StateRecursiveType::ENABLE, false);
+  shown.clear();
+  u->PresentAnimEvent = [&](CharacterBase& unit, const AnimEvent& e, bool) {
+    shown.push_back(e.info.sEffectName);
+    unit.SetAnimation(ANIMATION_CLIP::MOVE, true, true);
+  };
+  u->Anim.reset();  // no completion this time
+  StepSeconds(0.2f);
+  u->UpdateObject();
+  EXPECT_EQ(shown, (std::vector<std::string>{"launch"}));
+}
+
+TEST_F(CharacterAnimationTest, DisplayOffSkipsPresentationButFiresProjectiles) {
+  Events({{"idle", 0.0f, "EFFECT", "fx"}, {"idle", 0.0f, "SOUND", ""}, {"idle", 0.0f, "PROJECTILE", ""},
+          {"idle", 0.0f, "CAMERA_SHAKE", ""}});
+  for (bool off : {false, true}) {
+    services.allCameraDisabled = off;
+    CharacterBase* u = Spawn();
+    shown.clear();
+    u->UpdateObject();
+    const std::vector<std::string> expected =
+        off ? std::vector<std::string>{"projectile"}
+            : std::vector<std::string>{"fx", "SOUND", "projectile", "CAMERA_SHAKE"};
+    EXPECT_EQ(shown, expected);
+  }
+}
+
+TEST_F(CharacterAnimationTest, AnimationTimeByState) {
+  Events({});
+  struct Case {
+    const char* name;
+    StateAndSkillID state;
+    float defaultSpeed;  // the row speed, as a multiple of the unit's total SPD
+    bool start;
+    float hast;
+    float expected;  // per second of step
+  };
+  const Case cases[] = {
+      {"idle by hast", StateAndSkillID::IDLE, 1.0f, true, 50.0f, 1.5f},
+      {"move by speed", StateAndSkillID::MOVE, 2.0f, true, 50.0f, 0.5f},
+      {"move, row speed 0, start", StateAndSkillID::MOVE, 0.0f, true, 0.0f, 0.0f},
+      {"move, row speed 0, dashing", StateAndSkillID::MOVE, 0.0f, false, 0.0f, 1.0f},
+      {"death by the step", StateAndSkillID::DEATH, 1.0f, true, 50.0f, 1.0f},
+  };
+  for (const Case& c : cases) {
+    CharacterBase* u = Spawn();
+    auto extra = std::make_shared<Battle::CharacterStat>();
+    extra->HAST = c.hast;
+    extra->SPD = 2.0f;
+    u->AddStat(extra);
+    u->DefaultMoveSpeed = c.defaultSpeed * u->GetTotalStat(Battle::CharacterStat::StatType::SPD);
+    u->SetFlag(CharacterFlag::START, c.start);
+    u->CurStateEnum = c.state;  // the clock reads the state id only
+    u->m_fAnimElapseTime = 0.0f;
+    StepSeconds(0.1f);
+    const float before = u->m_fAnimElapseTime;
+    u->CurState = nullptr;
+    u->m_lisState.clear();  // no state work: the clock alone
+    u->m_dicState.clear();
+    u->UpdateObject();
+    EXPECT_NEAR(u->m_fAnimElapseTime - before, 0.1f * c.expected, 1e-6f) << c.name;
+  }
+}
+
+TEST_F(CharacterAnimationTest, DeathDissolvesEnemiesAndEndsAtTheClipEnd) {
+  Events({});
+  struct Case {
+    float dissolveAt;
+    float stepAfterEvent, expected;
+  };
+  // The clip lasts 0.5 s. s = event / duration; v = 1 - (t / duration - s) / (1 - s).
+  const Case cases[] = {{0.25f, 0.1f, 0.6f}, {0.5f, 0.0f, 0.0f}};
+  for (const Case& c : cases) {
+    dissolveAt = c.dissolveAt;
+    for (auto& a : skeleton->animations)
+      if (!a.events.empty()) a.events[0].time = c.dissolveAt;
+    CharacterBase* u = Spawn();
+    u->SetFlag(CharacterFlag::DEATH, true);
+    ASSERT_TRUE(u->ChangeState(StateAndSkillID::DEATH, StateRecursiveType::ENABLE, false));
+    auto* death = static_cast<CharacterState_Death*>(u->CurState);
+    EXPECT_FLOAT_EQ(death->m_fAnimDuation, 0.5f);
+    StepSeconds(c.dissolveAt);
+    u->UpdateObject();
+    ASSERT_TRUE(death->m_bStartDissolve) << c.dissolveAt;
+    EXPECT_FLOAT_EQ(death->DissolveValue(c.dissolveAt + c.stepAfterEvent), c.expected) << c.dissolveAt;
+  }
+}
+
+TEST_F(CharacterAnimationTest, DeathClipCompletionRemovesTheUnit) {
+  Events({});
+  CharacterBase* u = Spawn();
+  u->SetFlag(CharacterFlag::DEATH, true);
+  ASSERT_TRUE(u->ChangeState(StateAndSkillID::DEATH, StateRecursiveType::ENABLE, false));
+  StepSeconds(0.4f);
+  u->UpdateObject();
+  EXPECT_FALSE(u->FlagEquals(CharacterFlag::DEATH_REMOVE));
+  u->UpdateObject();
+  EXPECT_TRUE(u->FlagEquals(CharacterFlag::DEATH_REMOVE));
+}
+
+TEST_F(CharacterAnimationTest, ShaderFadeRunsOverItsDuration) {
+  Events({});
+  CharacterBase* u = Spawn();
+  ASSERT_NE(u->m_CurShaderChanger, nullptr);
+  EXPECT_EQ(u->m_CurShaderType, Battle::UnitShaderType::ORIGINAL);
+  u->SetShaderFloatProperty(Battle::UnitShaderType::DISSOLVE, 1.0f, 0.0f, 2.0f);
+  EXPECT_EQ(u->m_CurShaderType, Battle::UnitShaderType::DISSOLVE);
+  EXPECT_FLOAT_EQ(u->m_fShaderFloatPropertyDuration, 2.0f);
+  StepSeconds(0.5f);
+  u->UpdateObject();
+  // 1.5 of 2 seconds left: t = 0.75, start + (end - start) x t.
+  EXPECT_FLOAT_EQ(u->m_CurShaderChanger->FloatProperty, 0.25f);
+  StepSeconds(2.0f);
+  u->UpdateObject();
+  EXPECT_FLOAT_EQ(u->m_CurShaderChanger->FloatProperty, 1.0f);
+}
+
+TEST_F(CharacterAnimationTest, SpecialSkillPausesTheBattleAtItsEffectEvent) {
+  Events({});
+  auto settings = std::make_shared<Battle::BattleConstantsGroup>();
+  settings->SkillPauseDuration = 3.0f;
+  settings->SkillCasterPauseDuration = 1.0f;
+  Battle::Constants::BattleConstants = settings;
+  struct Case {
+    Battle::GameModeType mode;
+    bool player, idle;
+    bool ult;        // SKILL_ULT set at the start
+    float duration;  // the pause; 0 none
+    bool cutScene;
+  };
+  using M = Battle::GameModeType;
+  const Case cases[] = {
+      {M::CAMPAIN, true, false, true, 3.0f, true},  {M::CAMPAIN, false, false, false, 0.0f, false},
+      {M::ARENA, false, false, true, 2.0f, false},  {M::ARENA_HIGH, true, false, true, 3.0f, true},
+      {M::GUILD_WAR, true, false, false, 0.0f, false}, {M::WORLDBOSS, true, false, false, 0.0f, false},
+      {M::CAMPAIN, true, true, true, 0.0f, false},
+  };
+  for (const Case& c : cases) {
+    Stage().CurrentGameMode = c.mode;
+    Controller().IsAuto = true;
+    float paused = 0.0f;
+    bool cut = false;
+    CharacterBase::PauseForSpecialSkill = [&](CharacterBase&, float d, bool cutScene) {
+      paused = d;
+      cut = cutScene;
+    };
+    CharacterBase* u = world().create_object("Unit")->add_component<CharacterBase>();
+    u->SkeletonData = skeleton;
+    ASSERT_TRUE(u->Init(kUnit, 0, 1, 1, 1, -1, c.player, c.idle, false, false));
+    ASSERT_TRUE(u->ChangeState(static_cast<StateAndSkillID>(10111), StateRecursiveType::ENABLE, false));
+    u->StartStateSettings(true, ANIMATION_CLIP::ULT_01, false, true);
+    EXPECT_EQ(u->FlagEquals(CharacterFlag::SKILL_ULT), c.ult) << engine::enum_name(c.mode) << c.player;
+    // The skeleton alone (the placeholder skill state would end at its first update).
+    u->Anim->update(0.2f);
+    u->Anim->raise_pending();
+    EXPECT_FLOAT_EQ(paused, c.duration) << engine::enum_name(c.mode) << c.player;
+    EXPECT_EQ(cut, c.cutScene) << engine::enum_name(c.mode) << c.player;
+    u->ExitStateSettings(true);
+    EXPECT_EQ(u->FlagEquals(CharacterFlag::SKILL_ULT), c.ult && !c.player);
+  }
+}
+
+// A unit whose events come from its written sync file in the shipped bundle.
+class CharacterSyncFileTest : public battletest::BattleFixtureOn<testsupport::BundleWorld> {};
+
+TEST_F(CharacterSyncFileTest, EventsOfTheWrittenFileFireOnTheirStep) {
+  // Two version-8 EFFECT records at 0.25 s of the idle clip (the writer's hit time).
+  synctest::SyncFile file;
+  file.Int(8).Int(2).Record(8, "idle", "EFFECT").Record(8, "idle", "SOUND").PadTo(64);
+  ShipBundle("arts/animation/synctool.pak", {{std::to_string(kUnit), "text", "bytes", file.bytes}});
+  auto group = registrytest::MakeMinimalGroup();
+  auto row = registrytest::AddRow(group->UnitBaseTable);
+  row->Index = row->ID = kUnit;
+  row->UnitType = "MONSTER";
+  row->Name = "slime";
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  ActorAnimSyncData::_cacheAnimSyncDic().clear();
+  std::vector<ANIMEVENT_TYPE> shown;
+  CharacterBase::PresentAnimEvent = [&](CharacterBase&, const AnimEvent& e, bool) { shown.push_back(e.eEventType); };
+  CharacterBase* u = world().create_object("Unit")->add_component<CharacterBase>();
+  ASSERT_TRUE(u->Init(kUnit, 0, 1, 1, 1, -1, false, false, false, false));
+  ASSERT_NE(u->m_lisCurEvent, nullptr);
+  EXPECT_EQ(u->m_lisCurEvent->size(), 2u);
+  InGameController::DeltaTimeMult = 0.2f / Battle::Constants::DELTA_TIME_SYNC;
+  u->UpdateObject();  // [0, 0.2)
+  EXPECT_TRUE(shown.empty());
+  u->UpdateObject();  // [0.2, 0.4)
+  EXPECT_EQ(shown, (std::vector<ANIMEVENT_TYPE>{ANIMEVENT_TYPE::EFFECT, ANIMEVENT_TYPE::SOUND}));
+  // The same pooled object as another unit without a file has no events.
+  CharacterBase::PresentAnimEvent = nullptr;
+  ActorAnimSyncData::_cacheAnimSyncDic().clear();
+}
+
+}  // namespace
