@@ -1,5 +1,7 @@
 #include "boot/ClientServices.h"
 
+#include "account/AccountEnvironment.h"
+#include "account/AccountRequestHooks.h"
 #include "account/AccountServices.h"
 #include "battle/CharacterStat.h"
 #include "battle/presentation/ScreenEffectManager.h"
@@ -18,6 +20,7 @@
 #include "platform/AdjustManager.h"
 #include "platform/AdsManager.h"
 #include "ui/popups/LoadingPopup.h"
+#include "ui/service/ServiceManager.h"
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/GuiServices.h"
 
@@ -40,6 +43,13 @@ void Install() {
   ResourceManager::PoolRoot = []() -> engine::SceneObject* {
     return GameManager::IsQuitting() ? nullptr : &GameManager::Instance()->object();
   };
+  // The login reply's banners and notices, and the account refresh's unread-notice flag.
+  AccountEnvironment::SetServiceNotices = [](ServiceManager::Banners banners,
+                                             ServiceManager::Notices notices) {
+    ServiceManager::Instance()->SetImageBannerList(std::move(banners));
+    ServiceManager::Instance()->SetNoticeList(std::move(notices));
+  };
+  AccountRequestHooks::NoticeNew = [](bool unread) { ServiceManager::Instance()->SetNewNotice(unread); };
   static ClientInGameServices inGame;
   InGameServices::Installed = &inGame;
   // Every window is hidden and every cached one destroyed when a batch of load tasks begins. The

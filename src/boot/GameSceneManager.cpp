@@ -5,6 +5,7 @@
 #include "battle/InGameController.h"
 #include "boot/loading/LoadTaskManager.h"
 #include "boot/loading/LoadTask_Scene.h"
+#include "boot/scenes/LoadTask_SceneChange.h"
 #include "engine/core/world.h"
 #include "model/DefineScene.h"
 
@@ -55,19 +56,70 @@ void GameSceneManager::GotoGameInitialize() {
   LoadTaskManager::EndPush(LoadPageType::LoadPage_Normal);
 }
 
+namespace {
+
+void PushBundleScene(AssetBundleSceneType type, std::string_view name, const char* descKey) {
+  auto task = std::make_unique<LoadTask_Scene_AssetBundle>();
+  task->AddSceneData(type, std::string(name), descKey);
+  LoadTaskManager::PushTask(std::move(task));
+}
+
+}  // namespace
+
 void GameSceneManager::GotoMainScene() {
   if (!LoadTaskManager::BeginPush()) return;
-  // The battle scene, when one runs, is told it is left; none is made for it.
+  // The battle scene, when one runs, is told it is left.
   if (!InGameController::IsQuitting()) {
     if (auto* controller = engine::find_object_of_type<InGameController>(true)) {
       controller->InitForGameExit();
     }
   }
-  auto task = std::make_unique<LoadTask_Scene_AssetBundle>();
-  task->AddSceneData(AssetBundleSceneType::Main, std::string(DefineScene::MAIN_SCENE),
-                     "common_load_main_scene");
-  LoadTaskManager::PushTask(std::move(task));
-  // The return task of the scene left (battle, dungeon, labyrinth) is pushed here once the
-  // scene-change tasks land; from any other scene there is none.
+  switch (GetSceneType()) {
+    case AssetBundleSceneType::Battle:
+      LoadTaskManager::PushTask(std::make_unique<LoadTask_BattleToMainScene>());
+      break;
+    case AssetBundleSceneType::Dungeon:
+      LoadTaskManager::PushTask(std::make_unique<LoadTask_DungeonToMain>());
+      break;
+    case AssetBundleSceneType::Maze:
+      LoadTaskManager::PushTask(std::make_unique<LoadTask_MazeToMain>());
+      break;
+    default: break;
+  }
+  PushBundleScene(AssetBundleSceneType::Main, DefineScene::MAIN_SCENE, "common_load_main_scene");
+  LoadTaskManager::EndPush(LoadPageType::LoadPage_Scene);
+}
+
+void GameSceneManager::GotoBattleScene(bool showLoadPage) {
+  if (!LoadTaskManager::BeginPush()) return;
+  const AssetBundleSceneType current = GetSceneType();
+  LoadTaskManager::PushTask(std::make_unique<LoadTask_GameReady>(current));
+  if (current != AssetBundleSceneType::Battle) {
+    PushBundleScene(AssetBundleSceneType::Battle, DefineScene::BATTLE_SCENE,
+                    "common_load_battle_scene");
+  }
+  LoadTaskManager::EndPush(showLoadPage ? LoadPageType::LoadPage_Scene : LoadPageType::None);
+}
+
+void GameSceneManager::GotoMazeScene() {
+  if (!LoadTaskManager::BeginPush()) return;
+  if (GetSceneType() == AssetBundleSceneType::Battle) {
+    LoadTaskManager::PushTask(std::make_unique<LoadTask_BattleToMazeScene>());
+  } else {
+    LoadTaskManager::PushTask(std::make_unique<LoadTask_MainToMazeScene>());
+  }
+  PushBundleScene(AssetBundleSceneType::Maze, DefineScene::MAZE_SCENE, "common_load_maze_scene");
+  LoadTaskManager::EndPush(LoadPageType::LoadPage_Scene);
+}
+
+void GameSceneManager::GotoDungeonScene(int dungeonID) {
+  if (!LoadTaskManager::BeginPush()) return;
+  if (GetSceneType() == AssetBundleSceneType::Battle) {
+    LoadTaskManager::PushTask(std::make_unique<LoadTask_BattleToDungeonScene>());
+  } else {
+    LoadTaskManager::PushTask(std::make_unique<LoadTask_MainToDungeon>(dungeonID));
+  }
+  PushBundleScene(AssetBundleSceneType::Dungeon, DefineScene::DUNGEON_SCENE,
+                  "common_load_dungeon_scene");
   LoadTaskManager::EndPush(LoadPageType::LoadPage_Scene);
 }

@@ -44,8 +44,16 @@ class GameSceneManager : public Singleton::Data::SingletonData<GameSceneManager>
   static void LoadAssetbundleSceneAsync(std::string sceneName, std::string descKey);
   // Opens and closes an empty batch: nothing starts and no load event is raised.
   static void GotoGameInitialize();
-  // The main scene from the scenes bundle.
+  // The main scene from the scenes bundle, after the return task of the scene left (battle,
+  // dungeon, labyrinth; none from any other scene).
   static void GotoMainScene();
+  // The battle scene: the battle-entry task, and the scene unless it is loaded already; without
+  // a loading page when the caller asks so.
+  static void GotoBattleScene(bool showLoadPage = true);
+  // The labyrinth scene, from a battle or from the lobby.
+  static void GotoMazeScene();
+  // The dungeon scene with the dungeon to open, from a battle or from the lobby.
+  static void GotoDungeonScene(int dungeonID);
 
  protected:
   // Sets the application's target frame rate to 60.

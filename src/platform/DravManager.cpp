@@ -186,9 +186,6 @@ void DravManager::OnCallbackSuccessLoginToken(const engine::Secret& token) {
   SendTokenLogin(token);
 }
 
-void DravManager::OnCallbackSuccessLinkToken(const engine::Secret&) {
-  DravUi::Current().ShowLoading(false, true);
-}
 
 void DravManager::OnCallbackFailLinkPlatform(DravProcessError error) {
   ErrorMessage(error);
@@ -344,4 +341,145 @@ void DravManager::GetPushToken(std::function<void(const engine::Secret&)> use) {
     deadline.stop();
     wait->Use(done.ok() ? done.value() : engine::Secret());
   });
+}
+
+// ---- Linking, unlinking, logout ------------------------------------------------------------
+
+namespace {
+
+// The fixed texts of the hidden support action (not localization keys).
+constexpr const char* kGuestIdTitle = "게스트ID 알림";
+constexpr const char* kDetachTitle = "연동해제 알림";
+constexpr const char* kDetachDone = "정상적으로 계정 연동이 해제되었습니다.\r\n게스트ID:";
+constexpr const char* kAskShowGuestId = "게스트ID를 표시하시겠습니까?";
+constexpr const char* kAskDetach = "계정 연동을 해제하시겠습니까?";
+
+void InfoBox(std::string title, std::string message) {
+  DravUi::Current().ShowMessageBox(DravUi::ELayerType::Front, nullptr, false, false,
+                                   {std::move(title), std::move(message)});
+}
+
+}  // namespace
+
+void DravManager::LinkPlatform(DravLoginType eType) {
+  if (IsLinkPlatform(eType)) return;
+  DravUi::Current().ShowLoading(true, true);
+  dravLoginType = eType;
+  DravSDKProcesser* p = sdk();
+  if (!p) return;
+  p->LinkPlatform(eType, Bound(&DravManager::OnCallbackSuccessLinkPlatform),
+                  Bound(&DravManager::OnCallbackFailLinkPlatform));
+}
+
+bool DravManager::IsLinkPlatform(DravLoginType eType) const {
+  for (DravLoginType t : GetLinkPlatform()) {
+    if (t == eType) return true;
+  }
+  return false;
+}
+
+std::vector<DravManager::DravLoginType> DravManager::GetLinkPlatform() const {
+  DravSDKProcesser* p = DravSDKProcesser::Existing();
+  return p ? p->GetLinkPlatformList() : std::vector<DravLoginType>{};
+}
+
+std::map<DravManager::DravLoginType, std::string> DravManager::GetLinkEmail() const {
+  DravSDKProcesser* p = DravSDKProcesser::Existing();
+  return p ? p->GetLinkEmail() : std::map<DravLoginType, std::string>{};
+}
+
+std::string DravManager::GetMail(DravLoginType eType) const {
+  const std::map<DravLoginType, std::string> mails = GetLinkEmail();
+  auto found = mails.find(eType);
+  return found == mails.end() ? std::string() : found->second;
+}
+
+void DravManager::OnCallbackSuccessLinkPlatform(const DravSDKProcesser::FirebaseUser&) {
+  // With more than one provider the server knows this sign-in account already.
+  if (GetLinkPlatform().size() > 1) {
+    OnCallbackSuccessAttachProtocol();
+    return;
+  }
+  DravSDKProcesser* p = sdk();
+  if (!p) return;
+  p->GetAuthToken(true, Bound(&DravManager::OnCallbackSuccessLinkToken),
+                  Bound(&DravManager::OnCallbackFailLinkPlatform));
+}
+
+void DravManager::OnCallbackSuccessLinkToken(const engine::Secret& token) {
+  NetworkManager::Instance()->Send_AccountAttach(
+      true, ServerProtocol::ReqAccountAttach(AccountManager::Instance()->UserToken(), token.reveal()),
+      [](Shared<ServerProtocol::ResAccountAttach>) {
+        if (DravManager* m = Live()) m->OnCallbackSuccessAttachProtocol();
+      },
+      // The refusal's code and text are not read: every refusal means the provider account
+      // belongs to another game account.
+      [](int32_t, std::optional<std::string>) {
+        if (DravManager* m = Live()) m->OnCallbackFailAttachProtocol();
+      });
+}
+
+void DravManager::OnCallbackSuccessAttachProtocol() {
+  SetCurrentLoginType(dravLoginType);
+  DravUi::Current().ShowToastMessage("ui_localize_success_register_account", 1.0f);
+  OnRefreshEvent.raise();
+  DravUi::Current().ShowLoading(false, true);
+  SetCrashlyticsLog(CrashlyticsString::Conversion);
+}
+
+void DravManager::OnCallbackFailAttachProtocol() {
+  if (DravSDKProcesser* p = sdk()) p->Logout(nullptr);
+  DravUi::Current().ShowToastMessage("ui_localize_already_register_account", 1.0f);
+  OnRefreshEvent.raise();
+  DravUi::Current().ShowLoading(false, true);
+}
+
+void DravManager::Logout() {
+  NetworkManager::Instance()->Send_AccountLogout(
+      true, ServerProtocol::ReqAccountLogout(), [](Shared<ServerProtocol::ResAccountLogout>) {
+        if (DravManager* m = Live()) m->OnCallbackLogoutProtocol();
+      });
+}
+
+void DravManager::OnCallbackLogoutProtocol() {
+  // The processer's sign-out skips its finish callback before the SDK has started; the session
+  // has ended at the server all the same, so the client goes on as signed out.
+  DravSDKProcesser* p = sdk();
+  if (p && DravSDKProcesser::IsInitialized()) {
+    p->Logout(Bound(&DravManager::OnCallbackLogoutSuccess));
+  } else {
+    if (p) p->Logout(nullptr);
+    OnCallbackLogoutSuccess();
+  }
+  SetLanguagePush(false, DataStorage::Option_Game::LanguageCode());
+  SetCrashlyticsLog(CrashlyticsString::Logout);
+}
+
+void DravManager::OnCallbackLogoutSuccess() {
+  SetCurrentLoginType(DravLoginType::None);
+  GameRestart::Request();
+}
+
+void DravManager::TryDetach() {
+  // The guest id is the guest account's only credential: it is shown, never logged.
+  const bool guest = GetCurrentLoginType() == DravLoginType::Guest;
+  DravUi::Current().ShowMessageBox(
+      DravUi::ELayerType::Front,
+      [guest](bool yes) {
+        if (!yes) return;
+        const engine::Secret guestId = GameServer::GuestID();
+        if (guest) {
+          InfoBox(kGuestIdTitle, guestId.reveal());
+          return;
+        }
+        NetworkManager::Instance()->Send_AccountDetach(
+            true,
+            ServerProtocol::ReqAccountDetach(AccountManager::Instance()->UserToken(),
+                                             guestId.reveal()),
+            [guestId](Shared<ServerProtocol::ResAccountDetach>) {
+              if (DravManager* m = Live()) m->SetCurrentLoginType(DravLoginType::Guest);
+              InfoBox(kDetachTitle, kDetachDone + guestId.reveal());
+            });
+      },
+      true, true, {guest ? kGuestIdTitle : kDetachTitle, guest ? kAskShowGuestId : kAskDetach});
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -74,10 +75,30 @@ class DravManager : public Singleton::Data::SingletonData<DravManager> {
   void InitializeCallback();
   void OnCallbackInitializeError(DravProcessError error);
   void HandlerRequestFirebaseAuth();
-  // The link continuation and failure of the guest-to-provider link; the link itself is not
-  // built yet, so these only end the request.
+
+  // ---- Linking, unlinking, logout ----
+  // A guest account links through RequestLogin(provider, false, false, true); an account tied to
+  // a provider links one more here. Nothing happens for a provider linked already.
+  void LinkPlatform(DravLoginType eType);
+  bool IsLinkPlatform(DravLoginType eType) const;
+  std::vector<DravLoginType> GetLinkPlatform() const;
+  std::map<DravLoginType, std::string> GetLinkEmail() const;
+  // The e-mail of the linked provider, or an empty text.
+  std::string GetMail(DravLoginType eType) const;
+  // Logs out at the server and of every provider, stores no provider and restarts the game.
+  void Logout();
+  // The hidden support action: after a yes/no question, shows the guest id of a guest account,
+  // or unties a linked account from its provider (it becomes the guest account again).
+  void TryDetach();
+
+  void OnCallbackSuccessLinkPlatform(const DRAVSDK::DravSDKProcesser::FirebaseUser& user);
+  // The refreshed ID token goes to Account/Attach.
   void OnCallbackSuccessLinkToken(const engine::Secret& token);
+  void OnCallbackSuccessAttachProtocol();
+  void OnCallbackFailAttachProtocol();
   void OnCallbackFailLinkPlatform(DravProcessError error);
+  void OnCallbackLogoutProtocol();
+  void OnCallbackLogoutSuccess();
 
   // The push token for a login request: the SDK's token when it holds one (at once), else the
   // token the SDK fetches, or an empty one when none comes within kPushTokenWait real seconds.

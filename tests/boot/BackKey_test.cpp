@@ -38,6 +38,11 @@ class BackKeyTest : public testsupport::SingletonWorld {
     gui = GuiManager::Instance();
   }
   void TearDown() override {
+    // The start-up services some cases install make the language manager the text service;
+    // later tests see the plain lookup again.
+    Localize::SetLookup(nullptr);
+    Localize::SetApplyToTarget(nullptr);
+    Localize::SetFontLookup(nullptr);
     LoadTaskManager::isLoading = false;
     NetworkManager::SetUi(nullptr);
     GameDataManager::Ui = nullptr;

@@ -33,6 +33,10 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   Battle::GameModeType CurrentGameMode = Battle::GameModeType::NONE;
   // How the battle is started.
   Battle::BattleStateType CurrentBattleState = Battle::BattleStateType::NONE;
+  // How the battle was started, kept on entering the battle scene for the return to the lobby.
+  Battle::BattleStateType CurrentBattleState_Origin = Battle::BattleStateType::NONE;
+  // A guild-war test battle is fought as the attacking side's captain.
+  bool GuildWarTest_IsAttackCaptain = false;
   // The stage row of stage-based battles, or none.
   const TableData::TableData_Stagebattle* CurrentStageData = nullptr;
   // The seed of the battle's generator.
@@ -45,6 +49,8 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
     return CurrentStageData != nullptr &&
            CurrentStageData->BattleType == engine::enum_name(ZKShare::Define::BattleType::EVENTBOSS);
   }
+
+  void SetCurrentBattleState(Battle::BattleStateType state) { CurrentBattleState = state; }
 
   void SetCurrentStageReplayData(std::string data) {
     CurrentStageReplayData = std::move(data);

@@ -1,0 +1,30 @@
+#include "boot/scenes/SceneChangeServices.h"
+
+#include "account/AccountManager.h"
+#include "platform/DravManager.h"
+
+namespace {
+
+SceneChangeServices MakeDefaults() {
+  SceneChangeServices s;
+  s.SendAccountNew = [](SceneChangeServices::Reply reply) {
+    AccountManager::Instance()->Send_AccountNew(std::move(reply));
+  };
+  s.Open = [](std::string line) { SceneChangeServices::OpenedLog.push_back(std::move(line)); };
+  s.CrashLog = [](const std::string& text) {
+    DravManager::Instance()->SetCrashlyticsLog(text);
+  };
+  return s;
+}
+
+}  // namespace
+
+SceneChangeServices& SceneChangeServices::Get() {
+  static SceneChangeServices services = MakeDefaults();
+  return services;
+}
+
+void SceneChangeServices::Reset() {
+  Get() = MakeDefaults();
+  OpenedLog.clear();
+}
