@@ -4,6 +4,8 @@
 
 #include "battle/InGameController.h"
 #include "boot/loading/LoadTaskManager.h"
+#include "boot/loading/LoadTask_GameInitialize.h"
+#include "boot/loading/LoadTask_Login.h"
 #include "boot/loading/LoadTask_Scene.h"
 #include "engine/core/world.h"
 #include "model/DefineScene.h"
@@ -70,4 +72,23 @@ void GameSceneManager::GotoMainScene() {
   // The return task of the scene left (battle, dungeon, labyrinth) is pushed here once the
   // scene-change tasks land; from any other scene there is none.
   LoadTaskManager::EndPush(LoadPageType::LoadPage_Scene);
+}
+
+void GameSceneManager::LoadGameInitializeWithAssetBundle() {
+  if (!LoadTaskManager::BeginPush()) return;
+  LoadTaskManager::PushTask(std::make_unique<LoadTask_GameInitialize>());
+  LoadTaskManager::EndPush(LoadPageType::LoadPage_Normal);
+}
+
+void GameSceneManager::LoadGameLogin() {
+  if (!LoadTaskManager::BeginPush()) return;
+  LoadTaskManager::PushTask(std::make_unique<LoadTask_LoginProcess>());
+  LoadTaskManager::EndPush(LoadPageType::LoadPage_Normal);
+}
+
+void GameSceneManager::GotoStartSceneToLoadMainScene() {
+  if (!LoadTaskManager::BeginPush()) return;
+  LoadTaskManager::PushTask(std::make_unique<LoadTask_LoginProcess>());
+  LoadTaskManager::PushTask(std::make_unique<LoadTask_StartToMainScene>());
+  LoadTaskManager::EndPush(LoadPageType::LoadPage_Normal);
 }

@@ -46,6 +46,11 @@ class GameSceneManager : public Singleton::Data::SingletonData<GameSceneManager>
   static void GotoGameInitialize();
   // The main scene from the scenes bundle.
   static void GotoMainScene();
+  // Start-up's batches, each behind the normal page: the boot task (bundle patch); the
+  // post-login task alone (a new player); the post-login task and the first main-scene entry.
+  static void LoadGameInitializeWithAssetBundle();
+  static void LoadGameLogin();
+  static void GotoStartSceneToLoadMainScene();
 
  protected:
   // Sets the application's target frame rate to 60.

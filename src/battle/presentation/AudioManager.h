@@ -3,6 +3,7 @@
 // volumes join the manager with the audio layer. Every request is kept, in order, so screens can
 // be checked for the sounds they make.
 
+#include <string>
 #include <vector>
 
 #include "battle/presentation/ButtonSound.h"
@@ -30,8 +31,33 @@ class AudioManager : public Singleton::Component::SingletonComponent<AudioManage
   // The requests so far, oldest first.
   std::vector<PlayCall> Played;
 
+  // A clip named by text (music, voices, effects of the scenes) on a track.
+  struct NamedPlayCall {
+    TrackPlayType track{};
+    std::string clip;
+    bool loop = false;
+    bool duplicate = false;
+    float volume = 1.0f;
+  };
+  void Play(TrackPlayType _eType, std::string _clipName, bool _isLoop, bool _isDuplicate,
+            float _volume) {
+    PlayedNamed.push_back(NamedPlayCall{_eType, std::move(_clipName), _isLoop, _isDuplicate, _volume});
+  }
+  std::vector<NamedPlayCall> PlayedNamed;
+
+  // How often the saved volumes were applied (Helper_Audio::RefreshAudioVolume).
+  int volumeRefreshes = 0;
+
  protected:
   void AwakeInstance() override {}
   bool InitInstance() override { return true; }
-  void ReleaseInstance() override { Played.clear(); }
+  void ReleaseInstance() override {
+    Played.clear();
+    PlayedNamed.clear();
+  }
 };
+
+namespace Helper_Audio {
+// Applies the saved track volumes to the audio manager's tracks.
+inline void RefreshAudioVolume() { ++AudioManager::Instance()->volumeRefreshes; }
+}  // namespace Helper_Audio
