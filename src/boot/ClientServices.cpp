@@ -8,6 +8,8 @@
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/loading/LoadTaskManager.h"
+#include "boot/startup/LogoScene.h"
+#include "boot/startup/TermsPopup.h"
 #include "core/AssetBundleManager.h"
 #include "core/GameRestart.h"
 #include "core/ResourceManager.h"
@@ -29,6 +31,8 @@ void Install() {
   AccountServices::Install();
   Battle::InstallCharacterStatServices();
   GuiServices::Install();
+  TermsPopup::Register();
+  MainUserWindow::Register();
   ScreenEffectManager::InstallShakeHandler();
   LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
   // The named pools hang under the game manager's object, and go with it on a restart.

@@ -8,11 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/enum.h"
 #include "engine/core/signal.h"
+#include "model/DefineDravSDK.h"
 
-#define ZK_ENUM_StartupLoginType(X) X(None, 0) X(Guest, 1) X(Google, 2) X(Facebook, 3) X(Apple, 4)
-ENGINE_ENUM(StartupLoginType, int32_t, ZK_ENUM_StartupLoginType)
+using StartupLoginType = DRAVSDK::DefineDravSDK::DravLoginType;
 
 class StartupPublisher {
  public:
