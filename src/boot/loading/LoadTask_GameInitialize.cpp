@@ -321,7 +321,9 @@ engine::Sequence LoadTask_GameInitialize::ViewDownloadNotice(float _fileSize) {
   ConfirmBox("msgbox_gamedownload_3g_title",
              Localized("msgbox_gamedownload_3g_desc", {OneDecimal(_fileSize)}),
              [pressed](bool) { *pressed = true; });
-  co_await engine::until([pressed] { return *pressed; });
+  // A named wait: a temporary holding a capture would be destroyed twice.
+  engine::PredicateWait wait = engine::until([pressed] { return *pressed; });
+  co_await wait;
   if (StartupPublisher* p = Publisher()) p->Log_AssetBundleDownload(false);
 }
 
@@ -344,7 +346,9 @@ engine::Sequence LoadTask_GameInitialize::VerifyNotice() {
   ConfirmBox("ui_title_resource_check",
              Localized("ui_desc_resource_check", {std::to_string(liDownload.size())}),
              [pressed](bool) { *pressed = true; });
-  co_await engine::until([pressed] { return *pressed; });
+  // A named wait: a temporary holding a capture would be destroyed twice.
+  engine::PredicateWait wait = engine::until([pressed] { return *pressed; });
+  co_await wait;
   if (StartupPublisher* p = Publisher()) p->Log_AssetBundleDownload(false);
 }
 

@@ -62,7 +62,9 @@ engine::Sequence LoadTask_LoginProcess::OnProcess() {
   auto result = std::make_shared<int>(0);  // 0 waiting, 1 success, -1 failure
   BalanceManager::Instance()->Send_LocalizeGetData(DataStorage::Option_Game::LanguageCode(),
                                                    [result](bool ok) { *result = ok ? 1 : -1; });
-  co_await engine::until([result] { return *result != 0; });
+  // A named wait: a temporary holding a capture would be destroyed twice.
+  engine::PredicateWait wait = engine::until([result] { return *result != 0; });
+  co_await wait;
   if (*result < 0) {
     GuiManager::ShowQuitGame({"Error", "Failed Localize Loaded initialize"});
     for (;;) co_await engine::next_frame();
@@ -107,7 +109,9 @@ engine::Sequence LoadTask_StartToMainScene::OnProcess() {
   AccountManager::Instance()->Send_AccountFirst([updated] {
     AccountManager::Instance()->Send_AccountNew([updated] { *updated = true; });
   });
-  co_await engine::until([updated] { return *updated; });
+  // A named wait: a temporary holding a capture would be destroyed twice.
+  engine::PredicateWait wait = engine::until([updated] { return *updated; });
+  co_await wait;
   bIsUpdate = true;
   OnEventSceneAnimationCall.raise();
   OnTaskDone();

@@ -226,13 +226,17 @@ engine::Sequence LogoSceneInitializer::InitializeTitle() {
 engine::Sequence LogoSceneInitializer::CoGateZone() {
   auto done = std::make_shared<bool>(false);
   NetworkManager::Instance()->Send_GateZone([done] { *done = true; });
-  co_await engine::until([done] { return *done; });
+  // A named wait: a temporary holding a capture would be destroyed twice.
+  engine::PredicateWait wait = engine::until([done] { return *done; });
+  co_await wait;
 }
 
 engine::Sequence LogoSceneInitializer::CoProtocolVersionCheck() {
   checkGateInit = false;
   Send_GateCheck();
-  co_await engine::until([this] { return checkGateInit; });
+  // A named wait: a temporary holding a capture would be destroyed twice.
+  engine::PredicateWait wait = engine::until([this] { return checkGateInit; });
+  co_await wait;
 }
 
 void LogoSceneInitializer::Send_GateCheck() {
@@ -273,7 +277,9 @@ engine::Sequence LogoSceneInitializer::CoBalanceTableDownload() {
     *result = ok ? 1 : -1;
     if (!ok) GuiManager::ShowQuitGame({"Error", "Failed Table Loaded initialize"});
   });
-  co_await engine::until([result] { return *result > 0; });
+  // A named wait: a temporary holding a capture would be destroyed twice.
+  engine::PredicateWait wait = engine::until([result] { return *result > 0; });
+  co_await wait;
 }
 
 engine::Sequence LogoSceneInitializer::InTitlePlaySfx() {
