@@ -58,7 +58,10 @@ engine::Result<std::vector<SampleBundle>> MakeSampleBundles() {
     SampleBundle b;
     b.name = AssetBundleManager::GetBundleName(type, {});
     b.bytes = std::move(bytes).value();
-    b.hash = engine::crypto::to_hex(engine::crypto::md5(b.bytes), engine::crypto::Case::Lower);
+    // The build hash names the bundle's contents (the packed bytes carry pack times), so two
+    // server starts agree on it.
+    b.hash = engine::crypto::to_hex(engine::crypto::md5(std::string("sample-") + stem + "-1"),
+                                    engine::crypto::Case::Lower);
     bundles.push_back(std::move(b));
   }
   return bundles;
