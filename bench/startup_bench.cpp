@@ -17,6 +17,7 @@
 #include "engine/base/log.h"
 #include "engine/io/paths.h"
 #include "engine/testing/loopback_server.h"
+#include "support/SingletonWorld.h"
 #include "support/TempPaths.h"
 #include "support/net/LoopbackGameServer.h"
 #include "support/net/LoopbackStartupData.h"
@@ -25,20 +26,14 @@
 namespace {
 
 StartupRun::Result OneStart(const std::string& url) {
-  engine::World world(std::make_unique<engine::UnpacedRealTimeSource>());
+  auto world = std::make_unique<engine::World>(std::make_unique<engine::UnpacedRealTimeSource>());
   Singleton::AbleInstance::isAble = true;
   StartupRun::Options options;
   options.server = url;
   options.maxSeconds = 10.0;
-  StartupRun::Prepare(world, options);
-  StartupRun::Result r = StartupRun::Run(world, options);
-  Singleton::AbleInstance::isAble = false;
-  Singleton::Data::SingletonData<>::ReleaseSingletons();
-  Singleton::Component::SingletonComponent<>::ReleaseSingletons();
-  Singleton::Data::SingletonData<>::CollectReleased();
-  world.quit();
-  Singleton::Component::SingletonComponent<>::DontDestroyParent.reset();
-  Singleton::AbleInstance::isAble = true;
+  StartupRun::Prepare(*world, options);
+  StartupRun::Result r = StartupRun::Run(*world, options);
+  testsupport::SingletonWorld::ReleaseWorld(world);
   return r;
 }
 

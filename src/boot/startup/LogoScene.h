@@ -18,7 +18,7 @@
 #include "engine/core/signal.h"
 #include "engine/ui/text.h"
 #include "model/define/ServerEnums.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
 // The logo clip: its length in seconds and the alpha of the camera it is shown on.
 class LogoVideoPlayer : public engine::Component {
@@ -70,7 +70,7 @@ class TitleSkinOption : public engine::Component {
 enum class MainMenuWindow : int { CampainMainWindow = 0 };
 
 // The lobby's top window: records the menu it was opened on.
-class MainUserWindow : public GuiBase {
+class MainUserWindow : public PopupBase {
  public:
   void InitalizeMenu(int menu, bool flag) {
     openedMenu = menu;
@@ -79,14 +79,6 @@ class MainUserWindow : public GuiBase {
   std::optional<int> openedMenu;
   bool menuFlag = false;
   static void Register();
-
- protected:
-  void OnCreate() override {}
-  void OnEnter() override {}
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
-  void OnDelete() override {}
 };
 
 namespace TopMenuBase {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/ui/controls.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
-class TermsPopup : public GuiBase {
+class TermsPopup : public PopupBase {
  public:
   struct TermToggle {
     engine::Ref<engine::ui::Toggle> toggle;
@@ -39,14 +39,6 @@ class TermsPopup : public GuiBase {
 
   // Registers the template "UI/Popup/TermsPopup" and the window.
   static void Register();
-
- protected:
-  void OnCreate() override {}
-  void OnEnter() override {}
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
-  void OnDelete() override {}
 
  private:
   void SetToggle();

@@ -16,6 +16,7 @@
 #include "engine/base/log.h"
 #include "engine/io/fs.h"
 #include "engine/testing/loopback_server.h"
+#include "support/SingletonWorld.h"
 #include "support/TempPaths.h"
 #include "support/net/LoopbackGameServer.h"
 #include "support/net/LoopbackStartupData.h"
@@ -49,26 +50,20 @@ class StartupRoadTest : public ::testing::Test {
   // One start of the client on the current data folder, in a fresh world.
   StartupRun::Result Start(int* lobbyMenu = nullptr) {
     gametest::ServeStartupData(game_, data_, http_.url(""));
-    engine::World world(std::make_unique<engine::UnpacedRealTimeSource>());
+    auto world = std::make_unique<engine::World>(std::make_unique<engine::UnpacedRealTimeSource>());
     Singleton::AbleInstance::isAble = true;
     StartupRun::Options options;
     options.server = http_.url("");
     options.maxSeconds = 20.0;
-    StartupRun::Prepare(world, options);
-    StartupRun::Result r = StartupRun::Run(world, options);
+    StartupRun::Prepare(*world, options);
+    StartupRun::Result r = StartupRun::Run(*world, options);
     if (lobbyMenu && !GuiManager::IsQuitting()) {
       if (auto* w = GuiManager::Instance()->Find<MainUserWindow>(); w && w->openedMenu) {
         *lobbyMenu = *w->openedMenu;
       }
     }
     openingBattles_ = TutorialManager::Instance()->openingBattleRequests;
-    Singleton::AbleInstance::isAble = false;
-    Singleton::Data::SingletonData<>::ReleaseSingletons();
-    Singleton::Component::SingletonComponent<>::ReleaseSingletons();
-    Singleton::Data::SingletonData<>::CollectReleased();
-    world.quit();
-    Singleton::Component::SingletonComponent<>::DontDestroyParent.reset();
-    Singleton::AbleInstance::isAble = true;
+    testsupport::SingletonWorld::ReleaseWorld(world);
     return r;
   }
   static std::vector<std::string> Steps(const StartupRun::Result& r) {
