@@ -27,6 +27,7 @@ namespace {
 template <class M>
 bool Start(bool& ok) {
   if (!ok) return false;
+  if (LoadTask_LoginProcess::OnManagerStart) LoadTask_LoginProcess::OnManagerStart(engine::type_name<M>());
   ok = M::Instance()->Initialize();
   if (!ok) engine::log::error("post-login load: " + engine::type_name<M>() + " failed to start");
   return ok;

@@ -5,6 +5,9 @@
 //
 // Both report progress 0 until their last step, which sets progress and done together.
 
+#include <functional>
+#include <string>
+
 #include "boot/loading/LoadTask.h"
 #include "engine/core/signal.h"
 
@@ -16,6 +19,8 @@ class LoadTask_LoginProcess : public LoadTask {
 
   // Initializes the feature managers in their start order; whether all succeeded.
   static bool InitializeManagers();
+  // Sees each manager's type name just before its initialization (the load's trace).
+  static inline std::function<void(const std::string&)> OnManagerStart;
 };
 
 class LoadTask_StartToMainScene : public LoadTask {

@@ -231,3 +231,16 @@ TEST_F(BootPatchTest, TooLittleFreeSpaceStopsAtTheCapacityBox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BootPatchTest, AStalledManifestRequestEndsByTheTimeOutAndFails) {
+  transport->on(Method::Get, "/manifest.txt").never();
+  const int timeoutFrames = LoadTask_GameInitialize::kRequestTimeoutSeconds * 60;
+  Run(/*boxes=*/0, /*frames=*/timeoutFrames + 120);
+  ASSERT_EQ(titles.size(), 1u);
+  EXPECT_EQ(titles[0], "ui_localize_server_error_title");
+  EXPECT_FALSE(engine::fs::exists(Cache() + "/manifest.txt"));
+}
+
+}  // namespace
