@@ -4,9 +4,9 @@
 
 #include "boot/ClientServices.h"
 #include "boot/Scenes.h"
-#include "boot/startup/ClientTableSource.h"
 #include "boot/startup/GuestLoginPublisher.h"
 #include "tables/CSVTableReader.h"
+#include "tables/ResourceTableSource.h"
 #include "boot/startup/LogoScene.h"
 #include "engine/ui/driver.h"
 #include "model/DefineScene.h"
@@ -50,7 +50,10 @@ void Prepare(engine::World& world, const Options& options) {
   DefineManager::SdkMode = DefineManager::SDK_MODE::LOGIN_FIREBASE;
   GameServer::curSetBaseAddress = options.server;
   ClientServices::Install();
-  TableData::CSVTableReader::SetSource(std::make_shared<ClientTableSource>());
+  // Built-in texts from the resources folder, balance tables from the downloaded archive.
+  auto tables = std::make_shared<TableData::ResourceTableSource>();
+  tables->builtin = DefineManager::CsvMode == DefineManager::CSV_MODE::CSV_BUILTIN;
+  TableData::CSVTableReader::SetSource(tables);
   StartupPublisher::Install(std::make_shared<GuestLoginPublisher>());
   LogoSceneInitializer::LastStep.clear();
   Scenes::Register(world.scene_registry());

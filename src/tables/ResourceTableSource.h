@@ -1,21 +1,21 @@
 #pragma once
-// The table source of the running client: built-in texts from the resources folder (a path
-// without its extension), built-in balance tables from its "BalanceData/" folder, downloaded
-// tables from the bank.
+// A table source over the built-in resources folder: texts at a resource path (its extension
+// dropped), built-in balance tables from its "BalanceData/" folder, downloaded tables from the
+// bank. `builtin` says whether the balance tables come from the built-in folder.
 
 #include <optional>
 #include <string>
 
-#include "engine/assets/resources.h"
 #include "engine/assets/asset.h"
-#include "net/DefineManager.h"
+#include "engine/assets/resources.h"
 #include "tables/CSVBankTableSource.h"
 
-class ClientTableSource final : public TableData::CSVBankTableSource {
+namespace TableData {
+
+class ResourceTableSource final : public CSVBankTableSource {
  public:
-  bool IsBuiltinBalance() const override {
-    return DefineManager::CsvMode == DefineManager::CSV_MODE::CSV_BUILTIN;
-  }
+  bool builtin = false;
+  bool IsBuiltinBalance() const override { return builtin; }
   std::optional<std::string> LoadResourceText(const std::string& path) override {
     std::string stem = path;
     if (size_t slash = stem.rfind('/'), dot = stem.rfind('.');
@@ -31,3 +31,5 @@ class ClientTableSource final : public TableData::CSVBankTableSource {
     return LoadResourceText("BalanceData/" + name);
   }
 };
+
+}  // namespace TableData
