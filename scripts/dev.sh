@@ -39,10 +39,33 @@ build() {
 
 case "${1:-}" in
   run)
+    # The start-up road against the loopback game server: the server (tests and local runs
+    # only) on a free loopback port, the client's shipped bundles written by it (all sample
+    # bundles but one), the sample's built-in resources, an emptied data folder unless
+    # --keep-data is passed on.
     install_missing
     build zkclient
+    build loopback_game_server
     shift
-    "$BUILD_DIR/src/zkclient" "$@"
+    RUN_DIR="$BUILD_DIR/run"
+    mkdir -p "$RUN_DIR"
+    "$BUILD_DIR/tests/loopback_game_server" --ship "$RUN_DIR/shipped" >/dev/null
+    SERVER_ARGS=()
+    for a in "$@"; do [ "$a" = "--new-player" ] && SERVER_ARGS+=(--new-player); done
+    CLIENT_ARGS=()
+    for a in "$@"; do [ "$a" != "--new-player" ] && CLIENT_ARGS+=("$a"); done
+    "$BUILD_DIR/tests/loopback_game_server" --port 0 "${SERVER_ARGS[@]}" >"$RUN_DIR/server.log" 2>&1 &
+    SERVER_PID=$!
+    trap 'kill "$SERVER_PID" 2>/dev/null || true' EXIT
+    URL=""
+    for _ in $(seq 1 100); do
+      URL=$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$RUN_DIR/server.log" | head -n1 || true)
+      [ -n "$URL" ] && break
+      sleep 0.05
+    done
+    [ -n "$URL" ] || { echo "the loopback game server did not start" >&2; exit 1; }
+    "$BUILD_DIR/src/zkclient" --server "$URL" --shipped "$RUN_DIR/shipped" \
+      --resources assets/Resources --data "$RUN_DIR/data" "${CLIENT_ARGS[@]}"
     ;;
   test)
     install_missing

@@ -10,6 +10,8 @@
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/loading/LoadTaskManager.h"
+#include "boot/startup/LogoScene.h"
+#include "boot/startup/TermsPopup.h"
 #include "core/AssetBundleManager.h"
 #include "core/GameRestart.h"
 #include "core/ResourceManager.h"
@@ -37,6 +39,8 @@ void Install() {
   // Attribution milestones and the day's ad record follow the account's replies.
   AdjustManager::InstallHooks();
   AdsManager::InstallHooks();
+  TermsPopup::Register();
+  MainUserWindow::Register();
   ScreenEffectManager::InstallShakeHandler();
   LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
   // The named pools hang under the game manager's object, and go with it on a restart.

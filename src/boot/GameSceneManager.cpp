@@ -4,6 +4,8 @@
 
 #include "battle/InGameController.h"
 #include "boot/loading/LoadTaskManager.h"
+#include "boot/loading/LoadTask_GameInitialize.h"
+#include "boot/loading/LoadTask_Login.h"
 #include "boot/loading/LoadTask_Scene.h"
 #include "boot/scenes/LoadTask_SceneChange.h"
 #include "engine/core/world.h"
@@ -122,4 +124,23 @@ void GameSceneManager::GotoDungeonScene(int dungeonID) {
   PushBundleScene(AssetBundleSceneType::Dungeon, DefineScene::DUNGEON_SCENE,
                   "common_load_dungeon_scene");
   LoadTaskManager::EndPush(LoadPageType::LoadPage_Scene);
+}
+
+void GameSceneManager::LoadGameInitializeWithAssetBundle() {
+  if (!LoadTaskManager::BeginPush()) return;
+  LoadTaskManager::PushTask(std::make_unique<LoadTask_GameInitialize>());
+  LoadTaskManager::EndPush(LoadPageType::LoadPage_Normal);
+}
+
+void GameSceneManager::LoadGameLogin() {
+  if (!LoadTaskManager::BeginPush()) return;
+  LoadTaskManager::PushTask(std::make_unique<LoadTask_LoginProcess>());
+  LoadTaskManager::EndPush(LoadPageType::LoadPage_Normal);
+}
+
+void GameSceneManager::GotoStartSceneToLoadMainScene() {
+  if (!LoadTaskManager::BeginPush()) return;
+  LoadTaskManager::PushTask(std::make_unique<LoadTask_LoginProcess>());
+  LoadTaskManager::PushTask(std::make_unique<LoadTask_StartToMainScene>());
+  LoadTaskManager::EndPush(LoadPageType::LoadPage_Normal);
 }

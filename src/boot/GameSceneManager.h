@@ -54,6 +54,11 @@ class GameSceneManager : public Singleton::Data::SingletonData<GameSceneManager>
   static void GotoMazeScene();
   // The dungeon scene with the dungeon to open, from a battle or from the lobby.
   static void GotoDungeonScene(int dungeonID);
+  // Start-up's batches, each behind the normal page: the boot task (bundle patch); the
+  // post-login task alone (a new player); the post-login task and the first main-scene entry.
+  static void LoadGameInitializeWithAssetBundle();
+  static void LoadGameLogin();
+  static void GotoStartSceneToLoadMainScene();
 
  protected:
   // Sets the application's target frame rate to 60.

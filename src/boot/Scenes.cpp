@@ -4,15 +4,14 @@
 #include "boot/GameSceneManager.h"
 #include "boot/ReStart.h"
 #include "boot/ServerSelect.h"
+#include "boot/startup/LogoScene.h"
 #include "engine/core/world.h"
 #include "model/DefineScene.h"
 
 namespace Scenes {
 
 void Register(engine::SceneRegistry& registry) {
-  registry.add(std::string(DefineScene::LOGO_SCENE), [](engine::World& world) {
-    world.create_object("GameManager")->add_component<GameManager>();
-  });
+  registry.add(std::string(DefineScene::LOGO_SCENE), [](engine::World& world) { LogoScene::Build(world); });
   registry.add(std::string(DefineScene::RESTART_SCENE), [](engine::World& world) {
     world.create_object("ReStart")->add_component<ReStart>();
   });
@@ -36,6 +35,10 @@ void Register(engine::SceneRegistry& registry) {
     window->m_DropDown = engine::Ref<ServerDropDown>(dropDown);
     root->set_active(true);
   });
+}
+
+void RegisterLobby(engine::SceneRegistry& registry) {
+  registry.add(std::string(DefineScene::MAIN_SCENE), [](engine::World& world) { LogoScene::BuildMain(world); });
 }
 
 const std::vector<std::string>& BuildList() {

@@ -11,6 +11,9 @@ namespace Scenes {
 // "Logo", the first scene (with the game manager) and "ReStart", the restart scene.
 void Register(engine::SceneRegistry& registry);
 
+// "Main", the lobby scene of the scenes bundle, until the lobby brings its own.
+void RegisterLobby(engine::SceneRegistry& registry);
+
 // The application's scenes in list order: a scene task's index entry names its place here.
 const std::vector<std::string>& BuildList();
 

@@ -1,50 +1,98 @@
-// The client's main job: start the frame loop, open the first scene (which creates the singleton
-// root through its game manager), run it for a number of frames and quit cleanly.
+// The client's main job.
 //
-//   zkclient [--frames N] [--services FILE]
-//
-// The phone's and the publisher's services are the local stand-ins (engine/services/
-// local_services.h); FILE, a JSON object of their settings, chooses their answers.
+//   zkclient --server URL [--data DIR] [--keep-data] [--shipped DIR] [--resources DIR]
+//           [--max-frames N]
+//       runs the start-up road against the game server at URL (developer server mode, bundles
+//       and tables downloaded, guest login), printing one line per step with its time, then the
+//       frames and milliseconds. Exit 0 at the lobby (or, for a new player, at the opening
+//       battle), else 1 naming the step reached. The data folder (default "zk-data") is emptied
+//       first unless --keep-data is given.
+//   zkclient [--frames N]
+//       runs the first scene for N frames without a server and prints a one-line summary.
+//   Both take [--services FILE]: the phone's and the publisher's services are the local
+//   stand-ins (engine/services/local_services.h); FILE, a JSON object of their settings,
+//   chooses their answers.
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "boot/ClientServices.h"
 #include "boot/Scenes.h"
+#include "boot/startup/StartupRun.h"
 #include "core/Singleton.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"
 #include "engine/io/crypto.h"
+#include "engine/io/paths.h"
 #include "engine/services/local_services.h"
 #include "model/DefineScene.h"
 
 namespace {
 
-int parse_frames(int argc, char** argv) {
+struct Args {
   int frames = 30;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-      char* end = nullptr;
-      long v = std::strtol(argv[++i], &end, 10);
-      if (end && *end == '\0' && v > 0 && v <= 1000000) frames = static_cast<int>(v);
-      else std::fprintf(stderr, "zkclient: ignoring bad --frames value\n");
-    }
-  }
-  return frames;
+  std::string server;
+  std::string data = "zk-data";
+  std::string shipped;
+  std::string resources;
+  std::string services;
+  bool keepData = false;
+  long long maxFrames = 100000000;
+  bool bad = false;
+};
+
+bool ParseCount(const char* text, long long high, long long& out) {
+  char* end = nullptr;
+  const long long v = std::strtoll(text, &end, 10);
+  if (!end || *end != '\0' || v <= 0 || v > high) return false;
+  out = v;
+  return true;
 }
 
-engine::services::LocalServicesSettings parse_services(int argc, char** argv) {
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--services") != 0) continue;
-    auto loaded = engine::services::LocalServices::load_settings(argv[i + 1]);
-    if (loaded.ok()) return loaded.value();
-    std::fprintf(stderr, "zkclient: ignoring the services file: %s\n",
-                 loaded.error().message.c_str());
+Args ParseArgs(int argc, char** argv) {
+  Args a;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    long long v = 0;
+    if (arg == "--frames" && hasValue) {
+      if (ParseCount(argv[++i], 1000000, v)) a.frames = static_cast<int>(v);
+      else std::fprintf(stderr, "zkclient: ignoring bad --frames value\n");
+    } else if (arg == "--max-frames" && hasValue) {
+      if (ParseCount(argv[++i], 100000000, v)) a.maxFrames = v;
+      else std::fprintf(stderr, "zkclient: ignoring bad --max-frames value\n");
+    } else if (arg == "--server" && hasValue) {
+      a.server = argv[++i];
+    } else if (arg == "--data" && hasValue) {
+      a.data = argv[++i];
+    } else if (arg == "--shipped" && hasValue) {
+      a.shipped = argv[++i];
+    } else if (arg == "--resources" && hasValue) {
+      a.resources = argv[++i];
+    } else if (arg == "--services" && hasValue) {
+      a.services = argv[++i];
+    } else if (arg == "--keep-data") {
+      a.keepData = true;
+    } else {
+      std::fprintf(stderr, "zkclient: unknown argument %s\n", arg.c_str());
+      a.bad = true;
+    }
   }
+  return a;
+}
+
+// The settings of the local services: from the file when one is given and it reads, else the
+// defaults.
+engine::services::LocalServicesSettings LoadServices(const std::string& file) {
+  if (file.empty()) return {};
+  auto loaded = engine::services::LocalServices::load_settings(file);
+  if (loaded.ok()) return loaded.value();
+  std::fprintf(stderr, "zkclient: ignoring the services file: %s\n", loaded.error().message.c_str());
   return {};
 }
 
@@ -77,14 +125,11 @@ void SeedPresentationRandom(engine::World& world) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const int frames = parse_frames(argc, argv);
-
+// The first scene alone, for a number of frames.
+int RunFrames(int frames, const std::string& servicesFile) {
   engine::World world(std::make_unique<engine::RealTimeSource>());
   SeedPresentationRandom(world);
-  engine::services::LocalServices services(parse_services(argc, argv));
+  engine::services::LocalServices services(LoadServices(servicesFile));
   services.install();
   ClientServices::Install();
   Scenes::Register(world.scene_registry());
@@ -107,4 +152,50 @@ int main(int argc, char** argv) {
               ran, static_cast<double>(seconds), scene.c_str(), SingletonComponent<>::kRootName,
               root ? "present" : "missing", components, data, exitCode);
   return exitCode;
+}
+
+// The start-up road against the server.
+int RunRoad(const Args& a) {
+  namespace fs = std::filesystem;
+  const fs::path data = fs::absolute(a.data);
+  std::error_code ec;
+  if (!a.keepData) fs::remove_all(data, ec);
+  engine::Paths paths = engine::default_paths();
+  paths.data = data / "data";
+  paths.cache = data / "cache";
+  if (!a.shipped.empty()) paths.shipped = fs::absolute(a.shipped);
+  if (!a.resources.empty()) paths.resources = fs::absolute(a.resources);
+  engine::set_paths(paths);
+  std::printf("zkclient: server %s, data %s%s\n", a.server.c_str(), data.string().c_str(),
+              a.keepData ? " (kept)" : " (emptied)");
+
+  engine::World world(std::make_unique<engine::UnpacedRealTimeSource>());
+  SeedPresentationRandom(world);
+  engine::services::LocalServices services(LoadServices(a.services));
+  services.install();
+  StartupRun::Options options;
+  options.server = a.server;
+  options.maxFrames = a.maxFrames;
+  options.maxSeconds = 20.0;
+  StartupRun::Prepare(world, options);
+  const StartupRun::Result r = StartupRun::Run(world, options, [](const StartupRun::StepTime& s) {
+    std::printf("  %-15s frame %7lld  %9.2f ms\n", s.step.c_str(), static_cast<long long>(s.frame), s.ms);
+    std::fflush(stdout);
+  });
+  for (const std::string& q : r.answered) std::printf("  answered: %s\n", q.c_str());
+  if (!r.openBox.empty()) std::printf("  open box: %s\n", r.openBox.c_str());
+  const bool shut = ShutDown(world);
+  std::printf("zkclient: %s after %lld frames, %.2f ms%s\n",
+              r.lobby ? "lobby reached" : r.openingBattle ? "opening battle reached" : "stopped",
+              static_cast<long long>(r.frames), r.ms,
+              r.ok() ? "" : (" at step \"" + r.lastStep + "\"").c_str());
+  return r.ok() && shut ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Args a = ParseArgs(argc, argv);
+  if (a.bad) return 2;
+  return a.server.empty() ? RunFrames(a.frames, a.services) : RunRoad(a);
 }

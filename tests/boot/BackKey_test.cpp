@@ -146,6 +146,7 @@ TEST_F(BackKeyTest, InTheLabyrinthOnlyItsRequestIsRaised) {
 
 TEST_F(BackKeyTest, OnTheVeryFirstStartTheEmptySceneNameReachesTheQuitQuestion) {
   Localize::SetLookup(nullptr);  // texts show their keys
+  Localize::SetApplyToTarget(nullptr);
   GameSceneManager::SetSceneName("");
   PressBack();
   EXPECT_EQ(driver::text_of("Front/ConfirmPopup/Frame/Title"), "ui_localize_Termination");

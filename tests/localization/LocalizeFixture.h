@@ -26,30 +26,13 @@
 #include "tables/CSVBank.h"
 #include "tables/CSVBankTableSource.h"
 #include "tables/CSVTableReader.h"
+#include "tables/ResourceTableSource.h"
 
 namespace loctest {
 
-// Built-in texts from the resources folder (the path without its extension), built-in balance
-// tables from its "BalanceData/" folder, server tables from the CSV bank.
-class ResourceTableSource final : public TableData::CSVBankTableSource {
- public:
-  bool builtin = false;
-  bool IsBuiltinBalance() const override { return builtin; }
-  std::optional<std::string> LoadResourceText(const std::string& path) override {
-    std::string stem = path;
-    if (size_t slash = stem.rfind('/'), dot = stem.rfind('.');
-        dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
-      stem.erase(dot);
-    }
-    engine::Ref<engine::TextAsset> text = engine::Resources::load<engine::TextAsset>(stem);
-    if (!text) return std::nullopt;
-    return std::string(text->text());
-  }
-  void UnloadResourceText(const std::string&) override {}
-  std::optional<std::string> LoadBalanceText(const std::string& name) override {
-    return LoadResourceText("BalanceData/" + name);
-  }
-};
+// Built-in texts from the resources folder, built-in balance tables from its "BalanceData/"
+// folder, server tables from the CSV bank.
+using ResourceTableSource = TableData::ResourceTableSource;
 
 // The font list of the fixtures: English and Korean, Korean without a number font.
 inline constexpr const char* kFontList =

@@ -33,6 +33,9 @@ void Usage(std::ostream& out) {
          "\n"
          "  --port N   the port on 127.0.0.1 (default 40000; 0 lets the system pick one)\n"
          "  --rows N   rows per large sample table (default 2)\n"
+         "  --new-player   log in as a player whose tutorial bits are 0\n"
+         "  --ship DIR     write the client's shipped bundles (all sample bundles but one) and\n"
+         "                 their manifest under DIR/AssetBundle, then exit\n"
          "  --help     this text\n";
 }
 
@@ -47,11 +50,21 @@ bool ParseNumber(const char* text, long low, long high, long& out) {
 int main(int argc, char** argv) {
   long port = kDefaultPort;
   long rows = 2;
+  bool newPlayer = false;
+  std::string ship;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       Usage(std::cout);
       return 0;
+    }
+    if (arg == "--new-player") {
+      newPlayer = true;
+      continue;
+    }
+    if (arg == "--ship" && i + 1 < argc) {
+      ship = argv[++i];
+      continue;
     }
     if ((arg == "--port" || arg == "--rows") && i + 1 < argc) {
       long& target = arg == "--port" ? port : rows;
@@ -70,6 +83,15 @@ int main(int argc, char** argv) {
   if (!data) {
     std::cerr << "loopback_game_server: " << data.error().message << "\n";
     return 1;
+  }
+  if (newPlayer) data->tutorial = 0;
+  if (!ship.empty()) {
+    if (auto shipped = gametest::ShipSampleBundles(*data, ship); !shipped) {
+      std::cerr << "loopback_game_server: " << shipped.error().message << "\n";
+      return 1;
+    }
+    std::cout << "loopback_game_server: shipped bundles written under " << ship << std::endl;
+    return 0;
   }
   engine::testing::LoopbackServer http;
   http.keep_last_received(256);  // it runs until stopped: no request is kept for ever

@@ -20,16 +20,21 @@ class SingletonWorld : public ::testing::Test {
     Singleton::AbleInstance::isAble = true;
   }
 
-  void TearDown() override {
+  void TearDown() override { ReleaseWorld(world_); }
+
+ public:
+  // Releases both registries the way a restart does, then ends the world.
+  static void ReleaseWorld(std::unique_ptr<engine::World>& world) {
     Singleton::AbleInstance::isAble = false;
     Singleton::Data::SingletonData<>::ReleaseSingletons();
     Singleton::Component::SingletonComponent<>::ReleaseSingletons();
     Singleton::Data::SingletonData<>::CollectReleased();
-    world_.reset();
+    world.reset();
     Singleton::Component::SingletonComponent<>::DontDestroyParent.reset();
     Singleton::AbleInstance::isAble = true;
   }
 
+ protected:
   engine::World& world() { return *world_; }
 
   std::unique_ptr<engine::World> world_;

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <utility>
+#include <string>
 #include <vector>
 
 #include "battle/presentation/ButtonSound.h"
@@ -52,6 +53,20 @@ class AudioManager : public Singleton::Component::SingletonComponent<AudioManage
   std::vector<std::pair<TrackPlayType, float>> VolumeSets;
   std::vector<PauseCall> Paused;
 
+  // A clip named by text (music, voices, effects of the scenes) on a track.
+  struct NamedPlayCall {
+    TrackPlayType track{};
+    std::string clip;
+    bool loop = false;
+    bool duplicate = false;
+    float volume = 1.0f;
+  };
+  void Play(TrackPlayType _eType, std::string _clipName, bool _isLoop, bool _isDuplicate,
+            float _volume) {
+    PlayedNamed.push_back(NamedPlayCall{_eType, std::move(_clipName), _isLoop, _isDuplicate, _volume});
+  }
+  std::vector<NamedPlayCall> PlayedNamed;
+
  protected:
   void AwakeInstance() override {}
   bool InitInstance() override { return true; }
@@ -60,5 +75,7 @@ class AudioManager : public Singleton::Component::SingletonComponent<AudioManage
     Volumes.clear();
     VolumeSets.clear();
     Paused.clear();
+    PlayedNamed.clear();
   }
 };
+

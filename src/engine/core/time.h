@@ -44,6 +44,17 @@ class RealTimeSource final : public TimeSource {
   double next_frame_at_ = 0.0;
 };
 
+// The real clock without frame pacing: every frame starts at once (benchmarks, the developer
+// run of the start-up road).
+class UnpacedRealTimeSource final : public TimeSource {
+ public:
+  double now() const override { return clock_.now(); }
+  void wait_next_frame(int) override {}
+
+ private:
+  RealTimeSource clock_;
+};
+
 // A clock advanced by game code (for example a battle's own time), for waits on that clock.
 class ManualClock {
  public:

@@ -83,6 +83,7 @@ TEST_F(LoadPageTest, NormalAndScenePagesOpenAtOnceAndCloseAFrameLater) {
 
 TEST_F(LoadPageTest, NormalPageShowsProgressAndDescription) {
   Localize::SetLookup(nullptr);  // no language: a key shows as itself
+  Localize::SetApplyToTarget(nullptr);
   LoadTaskManager* m = LoadTaskManager::Instance();
   int64_t started = -1;
   ASSERT_TRUE(LoadTaskManager::BeginPush());

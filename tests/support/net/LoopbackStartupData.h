@@ -11,7 +11,9 @@
 //   gametest::ServeStartupData(game, *data, http.url(""));
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/base/datetime.h"
 #include "engine/base/result.h"
@@ -20,13 +22,32 @@
 
 namespace gametest {
 
+// One bundle of the sample set: its manifest name, its bytes and its build hash.
+struct SampleBundle {
+  std::string name;
+  std::string bytes;
+  std::string hash;
+};
+
 struct StartupData {
   std::string balanceArchive;  // the zip of the table set
   std::string balanceDigest;   // its MD5 as 32 lower-case hex digits
   std::string localizeArchive;  // the zip of one language table
   engine::DateTime now;         // the server time of the gate and login replies
   std::string token = "loopback-token";
+  // The login reply's tutorial bits: 0 is a new player.
+  int64_t tutorial = 1;
+  // The sample bundles (the game's binary data, the UI sounds, the music), served under
+  // "/bundles/" with their manifest; the client ships all but the last.
+  std::vector<SampleBundle> bundles;
+  std::string bundleManifest;
 };
+
+// The manifest line of a bundle: "name,size,hash".
+std::string ManifestLine(const SampleBundle& bundle);
+// Writes the client's shipped bundle folder (<shipped>/AssetBundle): every sample bundle but the
+// last, and their manifest.
+engine::Result<void> ShipSampleBundles(const StartupData& data, const std::filesystem::path& shipped);
 
 // The table set of GenerateTables(rowsPerLargeTable), each table as "<Name>.csv", zipped with
 // `password` (the client's archive password, BalanceConfig::ArchivePassword(), by default;

@@ -1,0 +1,360 @@
+#include "boot/loading/LoadTask_GameInitialize.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "boot/loading/LoadTaskManager.h"
+#include "boot/startup/StartupPublisher.h"
+#include "core/GameRestart.h"
+#include "core/Localize.h"
+#include "engine/base/device_clock.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/io/fs.h"
+#include "engine/io/http.h"
+#include "localization/LocalizeKeyManager.h"
+#include "localization/LocalizeManager.h"
+#include "net/DefineManager.h"
+#include "net/NetworkManager.h"
+#include "ui/windows/GuiManager.h"
+
+namespace {
+
+using DefineManager::ASSET_MODE;
+using ELayerType = GuiManagerDefine::ELayerType;
+
+std::string ReplaceAll(std::string s, std::string_view from, std::string_view to) {
+  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) {
+    s.replace(at, from.size(), to);
+  }
+  return s;
+}
+
+std::string OneDecimal(float v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(v));
+  return buf;
+}
+
+std::string Localized(std::string_view key, const std::vector<std::string>& args = {}) {
+  if (LocalizeManager::IsQuitting()) return Localize::TextOrKey(key, args);
+  return LocalizeManager::Instance()->GetLocalizeStr(key, args);
+}
+
+// A confirm box on the front layer with one button and no outside exit.
+void ConfirmBox(std::string titleKey, std::string text, std::function<void(bool)> onAction) {
+  if (GuiManager::IsQuitting()) return;
+  GuiManager::Instance()->ShowMessageBox(ELayerType::Front, std::move(onAction), false, false,
+                                         {std::move(titleKey), std::move(text)});
+}
+
+StartupPublisher* Publisher() { return StartupPublisher::Get(); }
+
+// A plain GET of the address through the network client, with the task's time-out.
+std::shared_ptr<engine::http::Exchange> Get(const std::string& url) {
+  return NetworkManager::Instance()->HttpClient().send(
+      {engine::http::Method::Get, url, {}, LoadTask_GameInitialize::kRequestTimeoutSeconds});
+}
+
+}  // namespace
+
+std::string LoadTask_GameInitialize::BundlePath() {
+  return AssetBundleManager::cachePath() + "/AssetBundle";
+}
+
+// ---- Log ----------------------------------------------------------------------------------------
+
+void LoadTask_GameInitialize::BeginWriterLog() {
+  if (auto made = engine::fs::ensure_dir(BundlePath()); !made) return;
+  logStream = std::make_unique<std::ofstream>(LogPath(), std::ios::app | std::ios::binary);
+  if (!*logStream) {
+    logStream.reset();
+    return;
+  }
+  const engine::DateTime now = engine::DeviceClock::local_now();
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d/%02d/%02d %02d:%02d:%02d", now.year(), now.month(),
+                now.day(), now.hour(), now.minute(), now.second());
+  WriteLog(std::string(stamp) + std::string(51, '-'));
+}
+
+void LoadTask_GameInitialize::WriteLog(const std::string& log) {
+  if (logStream) *logStream << log << '\n';
+}
+
+void LoadTask_GameInitialize::FlushLog() {
+  if (logStream) logStream->flush();
+}
+
+void LoadTask_GameInitialize::EndWriterLog() {
+  if (!logStream) return;
+  logStream->close();
+  logStream.reset();
+}
+
+// ---- Steps --------------------------------------------------------------------------------------
+
+engine::Sequence LoadTask_GameInitialize::OnProcess() {
+  co_await Init_IndispensableManager();
+  co_await CheckStreamingAssets();
+  co_await WaitProgress(1.0f, 0.1f);
+  co_await Init_LoadIndispensableBundle();
+  OnTaskDone();
+}
+
+engine::Sequence LoadTask_GameInitialize::WaitForever() {
+  for (;;) co_await engine::next_frame();
+}
+
+engine::Sequence LoadTask_GameInitialize::Init_IndispensableManager() {
+  const char* failed = nullptr;
+  if (!LocalizeKeyManager::Instance()->Initialize() || !LocalizeManager::Instance()->Initialize()) {
+    failed = "Localize manager initialize";
+  } else if (!AssetBundleManager::Instance()->Initialize()) {
+    failed = "Asset manager initialize";
+  }
+  if (!failed) co_return;
+  GuiManager::ShowQuitGame({"Error", failed});
+  co_await WaitForever();
+}
+
+engine::Sequence LoadTask_GameInitialize::CheckStreamingAssets() {
+  if (DefineManager::AssetMode == ASSET_MODE::ASSET_DIRECT) co_return;
+  co_await AssetBundleManager::Instance()->FindStreamingBundleManifest();
+  co_await SetNoBackupAssetBundle(AssetBundleManager::Instance()->GetBundleManifest());
+  if (DefineManager::AssetMode == ASSET_MODE::ASSET_CDN ||
+      DefineManager::AssetMode == ASSET_MODE::ASSET_BUILTIN_CDN) {
+    co_await DownloadAssetBundleOnDisk();
+    co_await VerifyAssetBundleOnDisk();
+  }
+  SetProgress(1.0f);
+}
+
+engine::Sequence LoadTask_GameInitialize::SetNoBackupAssetBundle(std::vector<BundleManifest>) {
+  co_await engine::next_frame();
+}
+
+engine::Sequence LoadTask_GameInitialize::DownloadAssetBundleOnDisk() {
+  GetDiskBundle();
+  BeginWriterLog();
+  co_await CheckDownloadAssetBundle();
+  co_await DownloadAssetBundle(true);
+  EndWriterLog();
+}
+
+void LoadTask_GameInitialize::GetDiskBundle() {
+  dicBundle.clear();
+  const std::string root = BundlePath();
+  if (!engine::fs::exists(root)) {
+    if (auto made = engine::fs::ensure_dir(root); !made) {
+      engine::log::warning("the bundle cache could not be made: " + made.error().message);
+    }
+    return;
+  }
+  auto files = engine::fs::list(root, "*.hash", true);
+  if (!files) {
+    engine::log::warning("the bundle cache could not be listed: " + files.error().message);
+    return;
+  }
+  for (const engine::fs::Path& hashFile : *files) {
+    const std::string full = hashFile.generic_string();
+    const std::string bundleFile = ReplaceAll(full, ".hash", ".pak");
+    // A hash file without its bundle describes nothing the cache holds.
+    auto size = engine::fs::size(bundleFile);
+    if (!size) continue;
+    auto lines = engine::fs::read_lines(hashFile, 1);
+    const std::string hash = lines && !lines->empty() ? lines->front() : std::string();
+    std::string key = full.size() > root.size() + 1 ? full.substr(root.size() + 1) : full;
+    key = ReplaceAll(ReplaceAll(key, ".hash", ".pak"), "\\", "/");
+    dicBundle[key] = {hash, static_cast<int64_t>(*size)};
+  }
+}
+
+std::optional<std::vector<LoadTask_GameInitialize::ServerLine>>
+LoadTask_GameInitialize::ParseServerManifest(const std::string& text) {
+  std::vector<ServerLine> lines;
+  for (std::string_view raw : engine::split_lines(text)) {
+    if (raw.empty()) continue;
+    std::vector<std::string> fields = engine::split(raw, ',');
+    if (fields.size() < 3) {
+      engine::log::warning("bundle manifest: a line has fewer than three fields");
+      return std::nullopt;
+    }
+    if (!BundleManifest::IsValidName(fields[0])) {
+      engine::log::warning("bundle manifest: refused bundle name \"" + fields[0] + "\"");
+      return std::nullopt;
+    }
+    ServerLine line;
+    line.name = fields[0];
+    line.sizeText = fields[1];
+    line.size = engine::parse_int64(fields[1]);
+    line.hash = fields[2];
+    line.dependency.assign(fields.begin() + 3, fields.end());
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+engine::Sequence LoadTask_GameInitialize::StopWithNetworkError(std::string reason) {
+  engine::log::warning("bundle patch stopped: " + reason);
+  ConfirmBox("ui_localize_server_error_title", Localized("ui_localize_common_http_error"),
+             [](bool) { GameRestart::Request(); });
+  co_await WaitForever();
+}
+
+engine::Sequence LoadTask_GameInitialize::CheckDownloadAssetBundle() {
+  liDownload.clear();
+  auto request = Get(AssetBundleManager::baseDownloadURL() + "/manifest.txt");
+  co_await engine::wait_for(request);
+  if (!request->ok()) {
+    co_await StopWithNetworkError("the manifest request failed: " + request->outcome().describe());
+    co_return;
+  }
+  std::optional<std::vector<ServerLine>> lines = ParseServerManifest(request->body_bytes());
+  if (!lines) {
+    co_await StopWithNetworkError("the server manifest is malformed");
+    co_return;
+  }
+  if (auto written = engine::fs::write_all(ManifestPath(), request->body_bytes()); !written) {
+    engine::log::warning("the cached manifest could not be written: " + written.error().message);
+  }
+
+  AssetBundleManager* manager = AssetBundleManager::Instance();
+  for (ServerLine& line : *lines) {
+    auto cached = dicBundle.find(line.name);
+    const bool unchanged = cached != dicBundle.end() && cached->second.first == line.hash &&
+                           line.size && *line.size == cached->second.second;
+    if (!unchanged) {
+      if (cached == dicBundle.end()) {
+        WriteLog(line.name + " None");
+      } else {
+        WriteLog(line.name + " Hash Changed. Old:(" + cached->second.first + ", " +
+                 std::to_string(cached->second.second) + "), New:" + line.hash);
+      }
+    }
+    std::optional<BundleManifest> record =
+        BundleManifest::Make(line.name, line.size.value_or(-1), line.hash, line.dependency, false);
+    if (!record) continue;  // the name was checked above
+    if (unchanged) {
+      manager->AddBundleManifest(std::move(*record));
+      continue;
+    }
+    if (manager->IsStreamingAssetBundle(line.name)) {
+      bool shippedCurrent = false;
+      for (const BundleManifest& known : manager->GetBundleManifest()) {
+        if (known.hash == line.hash) shippedCurrent = true;
+      }
+      if (shippedCurrent) continue;
+    }
+    manager->AddBundleManifest(*record);
+    liDownload.push_back(std::move(*record));
+  }
+}
+
+engine::Sequence LoadTask_GameInitialize::DownloadAssetBundle(bool notice) {
+  if (liDownload.empty()) co_return;
+  SetProgress(0.0f);
+  FlushLog();
+  int64_t total = 0;
+  for (const BundleManifest& b : liDownload) total += b.bytes > 0 ? b.bytes : 0;
+  if (notice) co_await ViewDownloadNotice(static_cast<float>(total) / 1048576.0f);
+
+  const std::string base = AssetBundleManager::baseDownloadURL();
+  int64_t finished = 0;
+  const std::vector<BundleManifest> list = liDownload;
+  for (const BundleManifest& bundle : list) {
+    WriteLog("Download from " + base + "/" + bundle.name + ", " + std::to_string(bundle.bytes) +
+             " bytes");
+    FlushLog();
+    auto request = Get(base + "/" + bundle.name);
+    const std::string desc =
+        "Now Updating.. (...KB/" + std::to_string(bundle.bytes / 1024) + "KB)";
+    for (;;) {
+      const int64_t received = request->received_bytes();
+      if (total > 0) {
+        SetProgress(static_cast<float>(finished + received) / static_cast<float>(total));
+      }
+      SetDescription(ReplaceAll(desc, "...", std::to_string(received / 1024)));
+      if (request->done()) break;
+      co_await engine::next_frame();
+    }
+    const std::string& body = request->body_bytes();
+    finished += static_cast<int64_t>(body.size());
+    if (!LoadTaskManager::IsQuitting()) LoadTaskManager::Instance()->Send_DownloadProgress(1.0f);
+    // Only a whole answer replaces the cached copy; anything else leaves the old bundle (and
+    // its hash) for the verification pass to list again.
+    if (!request->ok() || static_cast<int64_t>(body.size()) != bundle.bytes) {
+      engine::log::warning("bundle " + bundle.name + " not written: " +
+                           (request->ok() ? "received " + std::to_string(body.size()) +
+                                                " of " + std::to_string(bundle.bytes) + " bytes"
+                                          : request->outcome().describe()));
+      continue;
+    }
+    const std::string file = BundlePath() + "/" + bundle.name;
+    if (auto written = engine::fs::write_all(file, body); !written) {
+      engine::log::warning("bundle " + bundle.name + " not written: " + written.error().message);
+      continue;
+    }
+    if (auto written = engine::fs::write_all(ReplaceAll(file, ".pak", ".hash"), bundle.hash);
+        !written) {
+      engine::log::warning("hash of " + bundle.name + " not written: " + written.error().message);
+    }
+  }
+  if (StartupPublisher* p = Publisher()) p->Log_AssetBundleDownload(true);
+}
+
+engine::Sequence LoadTask_GameInitialize::ViewDownloadNotice(float _fileSize) {
+  int64_t freeMb = 0;
+  if (FreeSpaceSource) {
+    freeMb = FreeSpaceSource();
+  } else if (auto measured = engine::fs::free_space_mb(AssetBundleManager::cachePath())) {
+    freeMb = *measured;
+  }
+  const float needed = _fileSize + kFreeSpaceMarginMb;
+  if (needed >= static_cast<float>(freeMb)) {
+    ConfirmBox("msgbox_gamedownload_3g_title", Localized("DEVICE_CAPACITY_LOW", {OneDecimal(needed)}),
+               [](bool) {});
+    co_await WaitForever();
+    co_return;
+  }
+  auto pressed = std::make_shared<bool>(false);
+  ConfirmBox("msgbox_gamedownload_3g_title",
+             Localized("msgbox_gamedownload_3g_desc", {OneDecimal(_fileSize)}),
+             [pressed](bool) { *pressed = true; });
+  // A named wait: a temporary holding a capture would be destroyed twice.
+  engine::PredicateWait wait = engine::until([pressed] { return *pressed; });
+  co_await wait;
+  if (StartupPublisher* p = Publisher()) p->Log_AssetBundleDownload(false);
+}
+
+engine::Sequence LoadTask_GameInitialize::VerifyAssetBundleOnDisk() {
+  for (;;) {
+    GetDiskBundle();
+    co_await CheckDownloadAssetBundle();
+    if (liDownload.empty()) {
+      liDownload.clear();
+      dicBundle.clear();
+      co_return;
+    }
+    co_await VerifyNotice();
+    co_await DownloadAssetBundle(false);
+  }
+}
+
+engine::Sequence LoadTask_GameInitialize::VerifyNotice() {
+  auto pressed = std::make_shared<bool>(false);
+  ConfirmBox("ui_title_resource_check",
+             Localized("ui_desc_resource_check", {std::to_string(liDownload.size())}),
+             [pressed](bool) { *pressed = true; });
+  // A named wait: a temporary holding a capture would be destroyed twice.
+  engine::PredicateWait wait = engine::until([pressed] { return *pressed; });
+  co_await wait;
+  if (StartupPublisher* p = Publisher()) p->Log_AssetBundleDownload(false);
+}
+
+engine::Sequence LoadTask_GameInitialize::Init_LoadIndispensableBundle() {
+  AssetBundleManager* manager = AssetBundleManager::Instance();
+  manager->LoadAssetBundle(AssetBundleManager::GetBundleName(AssetBundleType::GameBinData, {}),
+                           false);
+  co_await engine::next_frame();
+}

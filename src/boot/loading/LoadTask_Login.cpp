@@ -1,0 +1,120 @@
+#include "boot/loading/LoadTask_Login.h"
+
+#include <memory>
+
+#include "account/AccountManager.h"
+#include "account/TimeEventManager.h"
+#include "battle/BattleConstants.h"
+#include "battle/presentation/AudioManager.h"
+#include "boot/GameManager.h"
+#include "boot/startup/LobbyManagers.h"
+#include "boot/startup/StartupPublisher.h"
+#include "core/ObjectPoolManager.h"
+#include "core/TimeManager.h"
+#include "engine/base/log.h"
+#include "localization/LocalizeManager.h"
+#include "model/DataStorage/Manager.h"
+#include "model/DataStorage/Option_Game.h"
+#include "tables/BalanceManager.h"
+#include "tables/GameDataManager.h"
+#include "tables/SkeletalAnimData.h"
+#include "ui/windows/GuiManager.h"
+#include "ui/windows/TutorialManager.h"
+#include "ui/windows/UIScreenEffect.h"
+
+namespace {
+
+template <class M>
+bool Start(bool& ok) {
+  if (!ok) return false;
+  if (LoadTask_LoginProcess::OnManagerStart) LoadTask_LoginProcess::OnManagerStart(engine::type_name<M>());
+  ok = M::Instance()->Initialize();
+  if (!ok) engine::log::error("post-login load: " + engine::type_name<M>() + " failed to start");
+  return ok;
+}
+
+}  // namespace
+
+bool LoadTask_LoginProcess::InitializeManagers() {
+  bool ok = true;
+  Start<QuestManager>(ok);
+  Start<TutorialManager>(ok);
+  Start<CashShopManager>(ok);
+  Start<RedDotManager>(ok);
+  Start<MazeManager>(ok);
+  Start<ContentShopManager>(ok);
+  Start<UIScreenEffectManager>(ok);
+  Start<EnumParserManager>(ok);
+  Start<EventManager>(ok);
+  Start<GuildManager>(ok);
+  Start<TimeEventManager>(ok);
+  Start<DialogManager>(ok);
+  Start<DungeonManager>(ok);
+  Start<TriggerManager>(ok);
+  Start<TimeManager>(ok);
+  Start<WorldBossManager>(ok);
+  Start<HousingManager>(ok);
+  return ok;
+}
+
+engine::Sequence LoadTask_LoginProcess::OnProcess() {
+  // 1. The text tables of the stored language.
+  SetDescription("Loading Localize Resource..");
+  auto result = std::make_shared<int>(0);  // 0 waiting, 1 success, -1 failure
+  BalanceManager::Instance()->Send_LocalizeGetData(DataStorage::Option_Game::LanguageCode(),
+                                                   [result](bool ok) { *result = ok ? 1 : -1; });
+  // A named wait: a temporary holding a capture would be destroyed twice.
+  engine::PredicateWait wait = engine::until([result] { return *result != 0; });
+  co_await wait;
+  if (*result < 0) {
+    GuiManager::ShowQuitGame({"Error", "Failed Localize Loaded initialize"});
+    for (;;) co_await engine::next_frame();
+  }
+
+  // 2. The full texts of the chosen language replace the shipped common ones.
+  LocalizeManager::Instance()->InitLocalize(false);
+  co_await engine::next_frame();
+
+  // 3.
+  SetDescription("Checking resource integrity..");
+  GameManager::Instance()->Initialize();
+  co_await engine::next_frame();
+
+  // 4. Local options, the heroes' skeleton data, the campaign map paths.
+  DataStorage::Manager::Init();
+  GameDataManager* data = GameDataManager::Instance();
+  if (data->SkeletalAnim) data->SkeletalAnim->Init();
+  data->InitializeMapPath();
+  co_await engine::next_frame();
+
+  // 5. Fonts (no change event), object pools, battle constants.
+  LocalizeManager::Instance()->LoadFont(false);
+  ObjectPoolManager::Instance()->Init();
+  Battle::Constants::InitializeOrRestart();
+  co_await engine::next_frame();
+
+  // 6.
+  InitializeManagers();
+  co_await engine::next_frame();
+
+  // 7.
+  AudioManager::Instance()->Play(AssetBundleType::Sfx_UI, TrackPlayType::SFX,
+                                 ButtonSound::Effect_Game_Entry, false, false, 1.0f);
+  if (StartupPublisher* p = StartupPublisher::Get()) p->Log_LoadDataComplete();
+  OnTaskDone();
+}
+
+engine::Sequence LoadTask_StartToMainScene::OnProcess() {
+  // The replies set a shared flag: a restart may end the batch (and this task) before they come.
+  auto updated = std::make_shared<bool>(false);
+  AccountManager::Instance()->Send_AccountFirst([updated] {
+    AccountManager::Instance()->Send_AccountNew([updated] { *updated = true; });
+  });
+  // A named wait: a temporary holding a capture would be destroyed twice.
+  engine::PredicateWait wait = engine::until([updated] { return *updated; });
+  co_await wait;
+  bIsUpdate = true;
+  OnEventSceneAnimationCall.raise();
+  OnTaskDone();
+  if (StartupPublisher* p = StartupPublisher::Get()) p->SetCrashlyticsLog("MainScene");
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The feature managers the post-login load starts, for the features that have not landed yet:
+// each is a data singleton whose initialization succeeds and does nothing else. A feature that
+// lands replaces its line here with its own manager (same name, its own folder).
+
+#include "core/Singleton.h"
+
+#define ZK_LOBBY_MANAGER(Name)                                     \
+  class Name : public Singleton::Data::SingletonData<Name> {       \
+   protected:                                                      \
+    bool InitInstance() override { return true; }                  \
+    void ReleaseInstance() override {}                             \
+  };
+
+ZK_LOBBY_MANAGER(QuestManager)
+ZK_LOBBY_MANAGER(CashShopManager)
+ZK_LOBBY_MANAGER(RedDotManager)
+ZK_LOBBY_MANAGER(MazeManager)
+ZK_LOBBY_MANAGER(ContentShopManager)
+ZK_LOBBY_MANAGER(EnumParserManager)
+ZK_LOBBY_MANAGER(EventManager)
+ZK_LOBBY_MANAGER(GuildManager)
+ZK_LOBBY_MANAGER(DialogManager)
+ZK_LOBBY_MANAGER(DungeonManager)
+ZK_LOBBY_MANAGER(TriggerManager)
+ZK_LOBBY_MANAGER(WorldBossManager)
+ZK_LOBBY_MANAGER(HousingManager)
+// Signs nothing yet: no call reaches it.
+ZK_LOBBY_MANAGER(AuthManager)
+
+#undef ZK_LOBBY_MANAGER

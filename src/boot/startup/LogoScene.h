@@ -1,0 +1,157 @@
+#pragma once
+// The first scene's road from a cold start to the lobby (LogoSceneInitializer), and the pieces of
+// the scene it drives: the logo clip, the title graphic with its skins, the skin sets, the lobby's
+// first window and the start of attribution and ads.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "boot/startup/TermsPopup.h"
+#include "core/Singleton.h"
+#include "engine/core/component.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/sequence.h"
+#include "engine/core/signal.h"
+#include "engine/ui/text.h"
+#include "model/define/ServerEnums.h"
+#include "ui/popups/PopupBase.h"
+
+// The logo clip: its length in seconds and the alpha of the camera it is shown on.
+class LogoVideoPlayer : public engine::Component {
+ public:
+  float clipLength = 2.0f;
+  float cameraAlpha = 1.0f;
+};
+
+// The title artwork: a skin and a starting animation; Initialize(overwrite) starts the
+// animation, which completes once after its length in real seconds (and again on every loop).
+class TitleGraphic : public engine::Component {
+ public:
+  std::string initialSkinName;
+  std::string startingAnimation = "in";
+  bool startingLoop = false;
+  std::map<std::string, float> animationLengths = {{"in", 1.0f}, {"out", 1.0f}};
+  std::string skin;  // the skin in use
+  engine::Signal<> OnComplete;
+
+  void Initialize(bool overwrite);
+
+ private:
+  static engine::Sequence Play(engine::Ref<TitleGraphic> self, float length, bool loop);
+  engine::SequenceHandle playing_;
+};
+
+struct TitleSkinOptionSet {
+  bool isActive = false;
+  std::string skinName;
+  engine::Ref<engine::SceneObject> effect;
+  std::string sound;  // the name of the title voice clip
+  std::vector<engine::Ref<engine::SceneObject>> childs;
+};
+
+class TitleSkinOption : public engine::Component {
+ public:
+  std::vector<TitleSkinOptionSet> m_liSkinSet;
+  std::optional<size_t> selectSkin;
+
+  std::string GetRandomActiveSkinName();
+  void DeActiveEffectAll();
+  void DeActiveChildAll();
+  void ActiveSkinEffect();
+  void ActiveChild();
+  std::string GetTitleVoiceAudio() const;
+};
+
+// The lobby's menus the top window opens on.
+enum class MainMenuWindow : int { CampainMainWindow = 0 };
+
+// The lobby's top window: records the menu it was opened on.
+class MainUserWindow : public PopupBase {
+ public:
+  void InitalizeMenu(int menu, bool flag) {
+    openedMenu = menu;
+    menuFlag = flag;
+  }
+  std::optional<int> openedMenu;
+  bool menuFlag = false;
+  static void Register();
+};
+
+namespace TopMenuBase {
+// Raised when the lobby opens, after its window is made (when set).
+inline std::function<void()> OnOpenLeftMenu;
+}  // namespace TopMenuBase
+
+class LogoSceneInitializer : public engine::Component {
+ public:
+  engine::Ref<LogoVideoPlayer> m_VideoPlayer;
+  engine::Ref<TitleGraphic> m_Title;
+  engine::Ref<TitleSkinOption> m_TitleOption;
+  engine::Ref<engine::SceneObject> m_LetterBox;
+  int m_AlphaCount = 100;
+  engine::Ref<engine::SceneObject> m_Parent;
+  engine::Ref<LoginPlatformView> m_LoginPlatform;
+  engine::Ref<engine::ui::Text> m_Version;
+  bool checkGateInit = false;
+
+  // The application's version text ("Android " is put before it on the title).
+  static inline std::string ApplicationVersion = "1.0.0";
+
+  // Each step of the road as it is reached ("logo", "gate", ...): the main job prints them.
+  static inline std::function<void(std::string_view)> StepReporter;
+  // The last step reached, also without a reporter.
+  static inline std::string LastStep;
+
+  void SetActivePlatform(bool active);
+
+ protected:
+  void on_create() override;
+  void on_enable() override;
+  void on_disable() override;
+
+ private:
+  static void Step(std::string_view name);
+
+  engine::Sequence M_VideoPlayerStartFixedFrame();
+  engine::Sequence ProcessFadeOutLogo();
+  engine::Sequence InitializeTitle();
+  engine::Sequence CoGateZone();
+  engine::Sequence CoProtocolVersionCheck();
+  engine::Sequence CoBalanceTableDownload();
+  engine::Sequence InTitlePlaySfx();
+  void Send_GateCheck();
+  void OnGateInit(bool success, ZKShare::Define::ErrorCode code);
+
+  void InTitleComplete();
+  void CompleteTitleInitialize();
+  void EndDownloadBundleEvent();
+  void HandlerLoginFailEvent();
+  void HandlerLoginAnimation();
+  void StartLogin();
+  void HandlerLoadUpdateTop();
+  void HandlerSceneChange();
+  void CompleteTitleAnimation();
+  static void HandlerShowPopupEvent();
+
+  engine::Connection loginSuccess_, loginFail_, titleComplete_, finishLoad_, sceneChange_;
+};
+
+namespace LogoScene {
+// The sample art's own waits: the logo clip, the fade's frames and the title's animations. The
+// title's "out" animation must outlast the closing of the batch that raised it.
+struct SampleArt {
+  float clipLength = 0.05f;
+  int alphaCount = 100;
+  float titleInLength = 0.05f;
+  float titleOutLength = 0.1f;
+};
+inline SampleArt Art;
+// Builds the first scene's objects (game manager, logo, title, buttons) under the world.
+void Build(engine::World& world);
+// The lobby scene: the main scene's root object.
+void BuildMain(engine::World& world);
+}  // namespace LogoScene

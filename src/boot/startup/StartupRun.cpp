@@ -1,0 +1,94 @@
+#include "boot/startup/StartupRun.h"
+
+#include <memory>
+
+#include "boot/ClientServices.h"
+#include "boot/Scenes.h"
+#include "boot/startup/GuestLoginPublisher.h"
+#include "tables/CSVTableReader.h"
+#include "tables/ResourceTableSource.h"
+#include "boot/startup/LogoScene.h"
+#include "engine/ui/driver.h"
+#include "model/DefineScene.h"
+#include "net/DefineManager.h"
+#include "net/GameServer.h"
+#include "ui/windows/TutorialManager.h"
+
+namespace StartupRun {
+
+namespace {
+
+namespace driver = engine::ui::driver;
+
+constexpr const char* kBox = "Front/ConfirmPopup";
+constexpr const char* kTerms = "Front/TermsPopup";
+
+// Answers a shown question: the download notices with their button, the terms by accepting
+// all. Names the question answered, or nothing.
+std::string AnswerQuestions() {
+  if (driver::visible(kBox)) {
+    const std::string title = driver::text_of(std::string(kBox) + "/Frame/Title");
+    if (title == "msgbox_gamedownload_3g_title" || title == "ui_title_resource_check") {
+      driver::click(std::string(kBox) + "/Frame/Confirm");
+      return title == "msgbox_gamedownload_3g_title" ? "size notice" : "resource check";
+    }
+  }
+  if (driver::visible(kTerms)) {
+    driver::click(std::string(kTerms) + "/Frame/All");
+    driver::click(std::string(kTerms) + "/Frame/Confirm");
+    return "terms";
+  }
+  return std::string();
+}
+
+}  // namespace
+
+void Prepare(engine::World& world, const Options& options) {
+  DefineManager::ServerMode = DefineManager::SERVER_MODE::OPEN_SELECT_POPUP;
+  DefineManager::AssetMode = DefineManager::ASSET_MODE::ASSET_CDN;
+  DefineManager::CsvMode = DefineManager::CSV_MODE::CSV_SERVER;
+  DefineManager::SdkMode = DefineManager::SDK_MODE::LOGIN_FIREBASE;
+  GameServer::curSetBaseAddress = options.server;
+  ClientServices::Install();
+  // Built-in texts from the resources folder, balance tables from the downloaded archive.
+  auto tables = std::make_shared<TableData::ResourceTableSource>();
+  tables->builtin = DefineManager::CsvMode == DefineManager::CSV_MODE::CSV_BUILTIN;
+  TableData::CSVTableReader::SetSource(tables);
+  StartupPublisher::Install(std::make_shared<GuestLoginPublisher>());
+  LogoSceneInitializer::LastStep.clear();
+  Scenes::Register(world.scene_registry());
+  Scenes::RegisterLobby(world.scene_registry());
+}
+
+Result Run(engine::World& world, const Options& options, std::function<void(const StepTime&)> onStep) {
+  Result result;
+  const double start = world.time().realtime_since_startup_d();
+  const int64_t firstFrame = world.time().frame_count();
+  auto now = [&] { return (world.time().realtime_since_startup_d() - start) * 1000.0; };
+  LogoSceneInitializer::StepReporter = [&](std::string_view step) {
+    StepTime t{std::string(step), world.time().frame_count() - firstFrame, now()};
+    result.steps.push_back(t);
+    if (onStep) onStep(t);
+    if (step == "lobby") result.lobby = true;
+    if (step == "opening battle") result.openingBattle = true;
+  };
+  world.load_scene(DefineScene::LOGO_SCENE);
+  while (!result.ok() && world.time().frame_count() - firstFrame < options.maxFrames &&
+         now() < options.maxSeconds * 1000.0 && !world.application().quit_requested()) {
+    world.tick();
+    if (std::string answered = AnswerQuestions(); !answered.empty()) {
+      result.answered.push_back(answered);
+    }
+  }
+  LogoSceneInitializer::StepReporter = nullptr;
+  if (!result.ok() && driver::visible(kBox)) {
+    result.openBox = driver::text_of(std::string(kBox) + "/Frame/Title") + ": " +
+                     driver::text_of(std::string(kBox) + "/Frame/Message");
+  }
+  result.lastStep = LogoSceneInitializer::LastStep;
+  result.frames = world.time().frame_count() - firstFrame;
+  result.ms = now();
+  return result;
+}
+
+}  // namespace StartupRun
