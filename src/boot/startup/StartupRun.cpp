@@ -4,7 +4,7 @@
 
 #include "boot/ClientServices.h"
 #include "boot/Scenes.h"
-#include "boot/startup/GuestLoginPublisher.h"
+#include "boot/startup/DravStartupPublisher.h"
 #include "tables/CSVTableReader.h"
 #include "tables/ResourceTableSource.h"
 #include "boot/startup/LogoScene.h"
@@ -54,7 +54,7 @@ void Prepare(engine::World& world, const Options& options) {
   auto tables = std::make_shared<TableData::ResourceTableSource>();
   tables->builtin = DefineManager::CsvMode == DefineManager::CSV_MODE::CSV_BUILTIN;
   TableData::CSVTableReader::SetSource(tables);
-  StartupPublisher::Install(std::make_shared<GuestLoginPublisher>());
+  StartupPublisher::Install(std::make_shared<DravStartupPublisher>());
   LogoSceneInitializer::LastStep.clear();
   Scenes::Register(world.scene_registry());
   Scenes::RegisterLobby(world.scene_registry());

@@ -15,6 +15,7 @@
 #include "core/Singleton.h"
 #include "engine/base/log.h"
 #include "engine/io/fs.h"
+#include "engine/services/local_services.h"
 #include "engine/testing/loopback_server.h"
 #include "support/SingletonWorld.h"
 #include "support/TempPaths.h"
@@ -52,6 +53,9 @@ class StartupRoadTest : public ::testing::Test {
     gametest::ServeStartupData(game_, data_, http_.url(""));
     auto world = std::make_unique<engine::World>(std::make_unique<engine::UnpacedRealTimeSource>());
     Singleton::AbleInstance::isAble = true;
+    // The publisher layer signs in through the phone's services: their local stand-ins.
+    engine::services::LocalServices services;
+    services.install();
     StartupRun::Options options;
     options.server = http_.url("");
     options.maxSeconds = 20.0;
