@@ -12,8 +12,7 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/io/fs.h"
 #include "engine/io/paths.h"
-#include "support/SingletonWorld.h"
-#include "support/TempPaths.h"
+#include "support/PathsWorld.h"
 
 namespace {
 
@@ -35,26 +34,18 @@ struct Calls {
   }
 };
 
-class ResourceManagerTest : public testsupport::SingletonWorld {
+class ResourceManagerTest : public testsupport::PathsWorld {
  protected:
-  void SetUp() override {
-    SingletonWorld::SetUp();
-    temp_.emplace();
-  }
-  void TearDown() override {
-    SingletonWorld::TearDown();
-    temp_.reset();
-  }
 
   void resource(const std::string& relative, const std::string& bytes) {
-    ASSERT_TRUE(engine::fs::write_all(temp_->paths().resources / relative, bytes).ok());
+    ASSERT_TRUE(engine::fs::write_all(paths().resources / relative, bytes).ok());
   }
   // A bundle shipped with the client (or, with cached, downloaded into the local cache), listed
   // in the bundle list the way the boot task lists it: a downloaded record replaces the shipped
   // one.
   void bundle(const std::string& name, const std::vector<engine::BundleFile>& files,
               bool cached = false) {
-    const auto base = (cached ? temp_->paths().data : temp_->paths().shipped) / "AssetBundle";
+    const auto base = (cached ? paths().data : paths().shipped) / "AssetBundle";
     ASSERT_TRUE(engine::pack_bundle(base / name, files).ok());
     auto record = BundleManifest::Make(name, 1, cached ? "downloaded" : "shipped", {}, !cached);
     ASSERT_TRUE(record);
@@ -62,8 +53,6 @@ class ResourceManagerTest : public testsupport::SingletonWorld {
   }
   Host* host() { return world().create_object("host")->add_component<Host>(); }
   ResourceManager& rm() { return *ResourceManager::Instance(); }
-
-  std::optional<testsupport::TempPaths> temp_;
 };
 
 TEST(ResourcePath, FolderPrefixOfEachType) {

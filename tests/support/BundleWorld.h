@@ -6,33 +6,20 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/assets/asset_bundle.h"
-#include "support/SingletonWorld.h"
-#include "support/TempPaths.h"
+#include "support/PathsWorld.h"
 
 namespace testsupport {
 
-class BundleWorld : public SingletonWorld {
+class BundleWorld : public PathsWorld {
  protected:
-  void SetUp() override {
-    SingletonWorld::SetUp();
-    temp_.emplace();
-  }
-  void TearDown() override {
-    SingletonWorld::TearDown();
-    temp_.reset();
-  }
-
   // Writes the bundle file at its path below the shipped asset-bundle folder.
   void ShipBundle(const std::string& relative, const std::vector<engine::BundleFile>& files) {
-    ASSERT_TRUE(engine::pack_bundle(temp_->paths().shipped / "AssetBundle" / relative, files).ok());
+    ASSERT_TRUE(engine::pack_bundle(paths().shipped / "AssetBundle" / relative, files).ok());
   }
-
-  std::optional<TempPaths> temp_;
 };
 
 }  // namespace testsupport
