@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed corpora of the fuzz targets (corpus/<target>/) from the unit tests' fixtures.
 
-Run again after adding a target or a fixture; it replaces the seeds it writes and keeps others.
+Run again after adding a target or a fixture; it replaces the seeds it writes and keeps others
+(the json_records seeds are the reply records written with their default values).
 The zip seeds need the zip program (traditional encryption with the fuzz targets' password).
 """
 import pathlib
@@ -79,6 +80,16 @@ def main():
                               "<%outline:#FF0000%>x", "<%rank:1:2%>", "a<%1 b", "<%%>"]):
         write("localization", f"cmd{i}", bytes([i * 2 % 5 * 2]) + text.encode())
     write("localization", "table", b"\1" + LOC_CSV.encode())
+    write("asset_bundle", "index",
+          b"\0" + b'[{"name": "ServerList", "type": "text", "file": "ServerList.txt", "ext": "txt"},'
+          b' {"name": "x", "type": "text", "file": "data/x.json", "ext": "json"}]')
+    write("asset_bundle", "bad_names",
+          b"\0" + b'[{"name": "../x", "type": "text", "file": "/etc/x", "ext": "txt"},'
+          b' {"name": "y", "type": "mesh", "file": "ServerList.txt"}]')
+    for i, text in enumerate(["#FF8800", "#ff880080", "red", "#12", "12;;34;;", "r77.9;3",
+                              "[\"a\",\"b\"]", "1;2;x;;4"]):
+        write("text_fields", f"text{i}", bytes([i % 5 if i < 4 else (2 if i < 6 else i - 3)])
+              + text.encode())
 
 
 if __name__ == "__main__":

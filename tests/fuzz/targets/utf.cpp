@@ -1,5 +1,6 @@
-// UTF-8 repair and UTF-16 conversion: repair gives valid text and leaves valid text alone, and
-// valid text goes to UTF-16 and back unchanged.
+// UTF-8 repair and UTF-16 conversion: repair gives valid text and leaves valid text alone (but
+// for a leading byte-order mark, which it drops), and valid text goes to UTF-16 and back
+// unchanged.
 #include "engine/base/utf16.h"
 #include "engine/base/utf8.h"
 #include "fuzz/FuzzTarget.h"
@@ -8,7 +9,10 @@ ZK_FUZZ_TARGET(utf) {
   const std::string_view text = fuzz::Text(data, size);
   const std::string repaired = engine::repair_utf8(text);
   ZK_FUZZ_CHECK(engine::is_valid_utf8(repaired));
-  if (engine::is_valid_utf8(text)) ZK_FUZZ_CHECK(repaired == text);
+  if (engine::is_valid_utf8(text)) {
+    const bool marked = text.starts_with("\xEF\xBB\xBF");
+    ZK_FUZZ_CHECK(repaired == (marked ? text.substr(3) : text));
+  }
   const std::u16string wide = engine::to_utf16(repaired);
   ZK_FUZZ_CHECK(wide.size() == engine::length16(repaired));
   ZK_FUZZ_CHECK(engine::from_utf16(wide) == repaired);
