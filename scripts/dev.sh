@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Set-up, build, run and test on a Debian machine.
 #   scripts/dev.sh run    install what is missing, build the client alone, run its main job
-#   scripts/dev.sh test   install what is missing, build, run every test, then a short fuzz run of
-#                         every fuzz target (build-sanitize/, scripts/fuzz.sh --smoke)
+#   scripts/dev.sh test   install what is missing, build, run every test; then every test again
+#                         under the sanitizers and a short run of every fuzz target
+#                         (build-sanitize/, scripts/fuzz.sh --smoke)
 #   scripts/dev.sh sanitize [ctest -R regex]   the unit tests built with clang under
 #                         AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/), all of
 #                         them or those the regular expression names
@@ -42,11 +43,13 @@ build() {
 # The clang build of the fuzz programs and the sanitized unit tests: AddressSanitizer and
 # UndefinedBehaviorSanitizer (signed overflow, shifts, bounds, alignment among its checks) stop at
 # the first finding, and the code carries libFuzzer's coverage instrumentation, so that one build
-# serves both. build_sanitize [target...]
+# serves both. The check of calls through mistyped function pointers is left out: clang 14 cannot
+# compile it into coroutines ("Cannot represent a difference across sections"), and the code
+# makes no such calls by design. build_sanitize [target...]
 build_sanitize() {
   CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZK_BUILD_BENCH=OFF -DZK_FUZZ=ON \
-    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize=function -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
   local targets=()
   for t in "$@"; do targets+=(--target "$t"); done
@@ -67,7 +70,9 @@ case "${1:-}" in
     python3 scripts/check_layers.py
     build
     ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
-    build_sanitize fuzz_all
+    # The same tests under the sanitizers, then the fuzz smoke runs, from one clang build.
+    build_sanitize
+    ctest --test-dir build-sanitize --output-on-failure -j "$JOBS"
     scripts/fuzz.sh --smoke
     ;;
   sanitize)
