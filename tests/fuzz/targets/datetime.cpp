@@ -21,7 +21,7 @@ template <class T>
 T Take(const uint8_t*& data, size_t& size) {
   T v{};
   const size_t n = size < sizeof(T) ? size : sizeof(T);
-  std::memcpy(&v, data, n);
+  if (n > 0) std::memcpy(&v, data, n);
   data += n;
   size -= n;
   return v;
