@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Set-up, build, run and test on a Debian machine.
 #   scripts/dev.sh run    install what is missing, build the client alone, run its main job
-#   scripts/dev.sh test   install what is missing, build, run every test
-#   scripts/dev.sh sanitize   the platform layer's tests built with clang under AddressSanitizer
-#                             and UndefinedBehaviorSanitizer (build-sanitize/)
+#   scripts/dev.sh test   install what is missing, build, run every test; then every test again
+#                         under the sanitizers and a short run of every fuzz target
+#                         (build-sanitize/, scripts/fuzz.sh --smoke)
+#   scripts/dev.sh sanitize [ctest -R regex]   the unit tests built with clang under
+#                         AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/), all of
+#                         them or those the regular expression names
 # Packages come from Debian's package manager only; installing is skipped when all are present.
 set -euo pipefail
 
@@ -13,7 +16,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libsimdjson-dev libzip-dev libssl-dev
-  libcurl4-openssl-dev libcpp-httplib-dev python3
+  libcurl4-openssl-dev libcpp-httplib-dev python3 clang
 )
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=$(nproc 2>/dev/null || echo 4)
@@ -36,6 +39,24 @@ build() {
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$BUILD_DIR" -j "$JOBS" ${1:+--target "$1"}
 }
+
+# The clang build of the fuzz programs and the sanitized unit tests: AddressSanitizer and
+# UndefinedBehaviorSanitizer (signed overflow, shifts, bounds, alignment among its checks) stop at
+# the first finding, and the code carries libFuzzer's coverage instrumentation, so that one build
+# serves both. The check of calls through mistyped function pointers is left out: clang 14 cannot
+# compile it into coroutines ("Cannot represent a difference across sections"), and the code
+# makes no such calls by design. build_sanitize [target...]
+build_sanitize() {
+  CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZK_BUILD_BENCH=OFF -DZK_FUZZ=ON \
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize=function -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+  local targets=()
+  for t in "$@"; do targets+=(--target "$t"); done
+  cmake --build build-sanitize -j "$JOBS" "${targets[@]}"
+}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 case "${1:-}" in
   run)
@@ -72,19 +93,18 @@ case "${1:-}" in
     python3 scripts/check_layers.py
     build
     ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
+    # The same tests under the sanitizers, then the fuzz smoke runs, from one clang build.
+    build_sanitize
+    ctest --test-dir build-sanitize --output-on-failure -j "$JOBS"
+    scripts/fuzz.sh --smoke
     ;;
   sanitize)
-    PACKAGES+=(clang)
     install_missing
-    CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DZK_BUILD_BENCH=OFF \
-      -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
-      -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-    cmake --build build-sanitize -j "$JOBS" --target engine_tests
-    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 build-sanitize/tests/engine_tests
+    build_sanitize
+    ctest --test-dir build-sanitize --output-on-failure -j "$JOBS" ${2:+-R "$2"}
     ;;
   *)
-    echo "usage: scripts/dev.sh run|test|sanitize" >&2
+    echo "usage: scripts/dev.sh run|test|sanitize [regex]" >&2
     exit 2
     ;;
 esac

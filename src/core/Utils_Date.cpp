@@ -17,7 +17,10 @@ int64_t WeekStartDay(engine::DateTime time) {
 }  // namespace
 
 std::string D2(int64_t value) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
+  // The magnitude in unsigned arithmetic: the negation of the lowest int64_t is not an int64_t.
+  const uint64_t magnitude = value < 0 ? uint64_t{0} - static_cast<uint64_t>(value)
+                                       : static_cast<uint64_t>(value);
+  std::string digits = std::to_string(magnitude);
   if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
   return value < 0 ? "-" + digits : digits;
 }

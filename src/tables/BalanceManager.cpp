@@ -123,7 +123,7 @@ void BalanceManager::StartUnZip(std::filesystem::path zipPath, std::optional<std
     return;
   }
   // Nothing could run the sequence: write and unpack at once rather than never answering.
-  const bool written = WriteArchive(zipPath, bytes);
+  const bool written = WriteArchive(zipPath, bytes, digest);
   FinishUnZip(zipPath, written, digest, newDigest);
 }
 
@@ -133,7 +133,7 @@ engine::Sequence BalanceManager::UnZipProcess(std::filesystem::path _zipPath,
                                               std::optional<std::string> newDigest) {
   // Kept in the frame: after the wait, a manager released by a restart is not touched.
   std::weak_ptr<bool> alive = alive_;
-  const bool written = WriteArchive(_zipPath, downloadBytes);
+  const bool written = WriteArchive(_zipPath, downloadBytes, digest);
   downloadBytes.reset();
   co_await engine::next_frame();
   if (alive.expired()) co_return;
@@ -141,8 +141,12 @@ engine::Sequence BalanceManager::UnZipProcess(std::filesystem::path _zipPath,
 }
 
 bool BalanceManager::WriteArchive(const std::filesystem::path& zipPath,
-                                  const std::optional<std::string>& bytes) {
+                                  const std::optional<std::string>& bytes, DigestSlot digest) {
   if (!bytes) return true;
+  // The stored digest names the archive about to be replaced: it goes first, so that a crash
+  // between the write and the storing of the new digest leaves no digest rather than one that
+  // promises the server a cache the file no longer holds.
+  RemoveDigest(digest);
   // Through a temporary file renamed over the cache, so the file holds exactly this archive,
   // also when the earlier one was longer, and a crash never leaves half of it.
   engine::Result<void> written = engine::fs::write_all(zipPath, *bytes);

@@ -13,10 +13,12 @@
 //
 // The archive is written to its cache file at once and unpacked one frame later in a timed
 // sequence on the sequence host (the game manager). A digest is stored only once its archive was
-// written and unpacked without failure; when the archive of a reply cannot be written or
-// unpacked, the stored digest of that kind is removed, so that the next start downloads the whole
-// archive again instead of being told "unchanged" about a cache that is gone or broken. The
-// callback then receives false.
+// written and unpacked without failure. The digest of the archive a reply replaces is removed
+// before the write, so that a kill between the write and the storing of the new digest never
+// leaves a digest of a cache the file no longer holds. When the archive of a reply cannot be
+// written or unpacked, the stored digest of that kind is removed too, so that the next start
+// downloads the whole archive again instead of being told "unchanged" about a cache that is gone
+// or broken. The callback then receives false.
 //
 // The requests themselves travel through the game-server client, which installs the senders.
 
@@ -94,7 +96,8 @@ class BalanceManager : public Singleton::Data::SingletonData<BalanceManager> {
  private:
   void StartUnZip(std::filesystem::path zipPath, std::optional<std::string> bytes,
                   DigestSlot digest, std::optional<std::string> newDigest);
-  bool WriteArchive(const std::filesystem::path& zipPath, const std::optional<std::string>& bytes);
+  bool WriteArchive(const std::filesystem::path& zipPath, const std::optional<std::string>& bytes,
+                    DigestSlot digest);
   void FinishUnZip(const std::filesystem::path& zipPath, bool written, DigestSlot digest,
                    const std::optional<std::string>& newDigest);
   void Complete(bool success);

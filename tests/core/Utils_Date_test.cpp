@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "support/ClockFixture.h"
 
@@ -15,6 +17,21 @@ TEST(UtilsDate, MinSecTexts) {
   const std::pair<int32_t, const char*> cases[] = {
       {0, "00:00"}, {-5, "00:00"}, {59, "00:59"}, {60, "01:00"}, {7505, "125:05"}, {3599, "59:59"}};
   for (const auto& [sec, text] : cases) EXPECT_EQ(Utils::GetStringTime_MinSec(sec), text) << sec;
+}
+
+// Two digits at least with the sign in front, the full range of 64-bit values included: the
+// lowest has no positive counterpart.
+TEST(UtilsDate, D2TextsOverTheWholeRange) {
+  const std::pair<int64_t, const char*> cases[] = {
+      {0, "00"},
+      {5, "05"},
+      {-5, "-05"},
+      {42, "42"},
+      {-123, "-123"},
+      {INT64_MAX, "9223372036854775807"},
+      {INT64_MIN, "-9223372036854775808"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(Utils::D2(value), text) << value;
 }
 
 TEST(UtilsDate, WeekBoundsStartOnSunday) {

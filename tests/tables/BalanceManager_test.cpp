@@ -19,6 +19,7 @@
 #include "engine/io/settings.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/PrefsManager.h"
+#include "support/KillLoop.h"
 #include "support/SingletonWorld.h"
 #include "tables/BalanceConfig.h"
 #include "tables/CSVBank.h"
@@ -542,6 +543,52 @@ TEST(CSVBankTest, ReadRowsCutsRecordsToTheHeaderAndDropsTheSecondLine) {
       EXPECT_EQ(rows.value(), *c.rows);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A kill at any moment of a download, between writing the archive and storing its digest among
+// them, never leaves a stored digest that promises the server a cache the file does not hold: the
+// digest, when there is one, is the digest of exactly the bytes of the cache file.
+TEST_F(BalanceManagerTest, AKillNeverLeavesADigestWithoutItsArchive) {
+  const std::string archives[2] = {StandardArchive(),
+                                   Zip({{"Hero.csv", kHeroCsv + "3,Gamma,4\n"},
+                                        {"Text.csv", kTextCsv}})};
+  std::string digests[2];
+  for (int i = 0; i < 2; ++i) {
+    const auto md5 = engine::crypto::md5(archives[i]);
+    digests[i] = std::string(md5.begin(), md5.end());
+  }
+  ASSERT_TRUE(settings_->save().ok());
+  const stdfs::path settingsFile = paths_.data / "settings.db";
+  int64_t done = 0;
+  testsupport::KillLoop(
+      {.kills = 200, .seed = 38, .max_delay_us = 6000},
+      [&](const testsupport::Report& report) {
+        OpenSettings();  // the child's own connection to the file
+        for (int64_t i = 0;; ++i) {
+          AskBalance();
+          Reply(archives[i % 2] + digests[i % 2]);
+          report(i);
+        }
+      },
+      [&](std::optional<int64_t> last) {
+        if (last) done += *last + 1;
+        auto opened = engine::Settings::open(settingsFile);
+        ASSERT_TRUE(opened.ok()) << opened.error().message;
+        const std::string stored =
+            opened.value()->get_string(DataStorage::DATA_PLAYINFO::KEY_BALANCE_MD5, "");
+        if (stored.empty()) return;
+        const std::string cache = FileBytes(BalanceZip());
+        bool matches = false;
+        for (int i = 0; i < 2; ++i)
+          matches = matches || (stored == LowerHex(digests[i]) && cache == archives[i]);
+        EXPECT_TRUE(matches) << "the digest " << stored << " with a cache of " << cache.size()
+                             << " bytes";
+      });
+  EXPECT_GT(done, 20);  // the kills came at enough moments to see downloads completed
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/base/datetime.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/base/log.h"
@@ -83,6 +84,14 @@ bool short_digits(std::string_view s, size_t& pos, int& out) {
 TimeSpan TimeSpan::from_seconds(double s) {
   double ms = s * 1000.0;
   double rounded = ms < 0 ? -std::floor(-ms + 0.5) : std::floor(ms + 0.5);
+  // Seconds read from outside data may be NaN or past the range: the conversion to ticks would be
+  // undefined, so NaN gives no span and a value past the range the longest span of its sign.
+  constexpr int64_t kMaxMilliseconds = INT64_MAX / kTicksPerMillisecond;
+  if (!(std::fabs(rounded) <= static_cast<double>(kMaxMilliseconds))) {
+    log::warning("TimeSpan from seconds out of range; clamped");
+    if (std::isnan(rounded)) return TimeSpan();
+    return TimeSpan((rounded < 0 ? -kMaxMilliseconds : kMaxMilliseconds) * kTicksPerMillisecond);
+  }
   return TimeSpan(static_cast<int64_t>(rounded) * kTicksPerMillisecond);
 }
 

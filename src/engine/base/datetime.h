@@ -22,7 +22,9 @@ class TimeSpan {
   static constexpr TimeSpan from_days(int64_t d) { return TimeSpan(d * kTicksPerDay); }
   static constexpr TimeSpan from_hours(int64_t h) { return TimeSpan(h * kTicksPerHour); }
   static constexpr TimeSpan from_minutes(int64_t m) { return TimeSpan(m * kTicksPerMinute); }
-  static TimeSpan from_seconds(double s);  // rounded to whole milliseconds
+  // Rounded to whole milliseconds; NaN gives no span, a value past the range the longest span of
+  // its sign (both logged).
+  static TimeSpan from_seconds(double s);
 
   constexpr int64_t ticks() const { return ticks_; }
   // Components, truncated toward zero with the span's sign.

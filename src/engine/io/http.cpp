@@ -31,6 +31,7 @@ const char* transport_error_name(TransportError e) {
     case TransportError::Timeout: return "timeout";
     case TransportError::Aborted: return "aborted";
     case TransportError::BadUrl: return "bad_url";
+    case TransportError::TooLarge: return "too_large";
   }
   return "?";
 }
@@ -387,6 +388,7 @@ TransportError classify(CURLcode code) {
     case CURLE_OPERATION_TIMEDOUT: return TransportError::Timeout;
     case CURLE_URL_MALFORMAT:
     case CURLE_UNSUPPORTED_PROTOCOL: return TransportError::BadUrl;
+    case CURLE_FILESIZE_EXCEEDED: return TransportError::TooLarge;
     default: return TransportError::Aborted;
   }
 }
@@ -406,6 +408,7 @@ struct CurlTransport::Impl {
     Response response;
     int64_t received = 0;
     int64_t reported = -1;
+    bool too_large = false;  // the body passed kMaxResponseBytes and the transfer was ended
   };
 
   CURLM* multi = nullptr;
@@ -414,6 +417,11 @@ struct CurlTransport::Impl {
 
   static size_t on_body(char* data, size_t size, size_t n, void* user) {
     auto* t = static_cast<Transfer*>(user);
+    if (size * n > kMaxResponseBytes - t->response.body.size()) {
+      t->too_large = true;
+      t->response.body = {};
+      return 0;  // curl ends the transfer with a write error
+    }
     t->response.body.append(data, size * n);
     t->received += static_cast<int64_t>(size * n);
     return size * n;
@@ -476,6 +484,8 @@ void CurlTransport::start(uint64_t id, const Request& request, TransportClock) {
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_s) * 1000L + kBackstopMarginMs);
+  // A body announced longer than the limit is refused before any of it arrives.
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxResponseBytes));
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::on_body);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Impl::on_header);
@@ -543,7 +553,7 @@ void CurlTransport::poll(TransportClock, TransportSink& sink) {
     Response response = std::move(t->response);
     response.status = static_cast<int>(status);
     impl_->drop(*t);
-    const TransportError error = classify(code);
+    const TransportError error = t->too_large ? TransportError::TooLarge : classify(code);
     if (error != TransportError::None) response = {};
     sink.finished(t->id, error, std::move(response));
   }

@@ -43,6 +43,9 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 using Headers = std::vector<std::pair<std::string, std::string>>;
 
 constexpr int kDefaultTimeoutSeconds = 30;
+// The largest response body taken: a longer one (announced or arriving) ends the request with
+// TransportError::TooLarge as soon as it shows, without being held whole.
+constexpr size_t kMaxResponseBytes = size_t{32} << 20;
 
 struct Request {
   Method method = Method::Get;
@@ -55,8 +58,8 @@ struct Request {
       : method(m), url(std::move(u)), form(std::move(f)), timeout_s(timeout) {}
 };
 
-enum class TransportError { None, Connect, Dns, Timeout, Aborted, BadUrl };
-const char* transport_error_name(TransportError e);  // "connect", "dns", ...
+enum class TransportError { None, Connect, Dns, Timeout, Aborted, BadUrl, TooLarge };
+const char* transport_error_name(TransportError e);  // "connect", "dns", ..., "too_large"
 
 enum class OutcomeKind { Pending, Ok, TransportError, HttpError };
 

@@ -320,6 +320,20 @@ Result<std::string> Archive::read(size_t i) {
   }
   const std::string what = "zip: cannot read entry " + std::to_string(i) + " \"" +
                            d.entries[i].name + "\": ";
+  // An entry whose encryption or compression method libzip cannot read is refused here, before
+  // zip_fopen_index: libzip's own refusal of it leaks the layers it had already made.
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat_index(d.za, d.indexes[i], 0, &st) == 0) {
+    if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE &&
+        !zip_encryption_method_supported(st.encryption_method, 0)) {
+      return d.error(ZIP_ER_ENCRNOTSUPP, what + "Encryption method not supported");
+    }
+    if ((st.valid & ZIP_STAT_COMP_METHOD) &&
+        !zip_compression_method_supported(static_cast<zip_int32_t>(st.comp_method), 0)) {
+      return d.error(ZIP_ER_COMPNOTSUPP, what + "Compression method not supported");
+    }
+  }
   zip_file_t* zf = zip_fopen_index(d.za, d.indexes[i], 0);
   if (!zf) {
     zip_error_t* err = zip_get_error(d.za);

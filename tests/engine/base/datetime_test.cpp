@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 namespace {
 
 using engine::DateTime;
@@ -79,6 +82,29 @@ TEST(TimeSpan, ComponentsTruncateTowardZero) {
   EXPECT_EQ(TimeSpan::from_seconds(90061).days(), 1);
   EXPECT_EQ(TimeSpan::from_seconds(90061).hours(), 1);
   EXPECT_EQ(TimeSpan::from_seconds(90061).seconds(), 1);
+}
+
+// Seconds from outside data: NaN and values past the range never reach an undefined conversion.
+TEST(TimeSpan, FromSecondsOfNaNOrPastTheRangeClamps) {
+  constexpr int64_t kLongest = INT64_MAX / TimeSpan::kTicksPerMillisecond;
+  const struct {
+    double seconds;
+    int64_t milliseconds;
+  } cases[] = {
+      {std::nan(""), 0},
+      {-std::nan(""), 0},
+      {1e300, kLongest},
+      {INFINITY, kLongest},
+      {-1e300, -kLongest},
+      {-INFINITY, -kLongest},
+      {1.5, 1500},
+      {-0.0004, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    EXPECT_EQ(TimeSpan::from_seconds(c.seconds).ticks(),
+              c.milliseconds * TimeSpan::kTicksPerMillisecond);
+  }
 }
 
 }  // namespace

@@ -505,6 +505,36 @@ TEST_F(HttpCurl, BinaryBodyWhole) {
   EXPECT_FLOAT_EQ(ex->progress(), 1.0f);
 }
 
+// A body past kMaxResponseBytes ends the request as soon as its length shows, so that no reply can
+// make the client hold more than the limit; a body of exactly the limit arrives whole.
+TEST_F(HttpCurl, ABodyPastTheLimitIsRefusedWithoutBeingHeldWhole) {
+  struct Case {
+    const char* path;
+    size_t size;
+    const char* outcome;
+  };
+  const Case cases[] = {
+      {"/at-limit", kMaxResponseBytes, "ok 200"},
+      {"/one-past", kMaxResponseBytes + 1, "transport_error too_large"},
+      {"/far-past", size_t{64} << 20, "transport_error too_large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    server_.route("GET", c.path, Reply(200, std::string(c.size, 'z')));
+    auto ex = client_->send({Method::Get, server_.url(c.path)});
+    ASSERT_TRUE(pump_until([&] { return ex->done(); }, 20.0));
+    EXPECT_EQ(ex->outcome().describe(), c.outcome);
+    if (ex->ok()) {
+      EXPECT_EQ(ex->body_bytes().size(), c.size);
+    } else {
+      EXPECT_TRUE(ex->body_bytes().empty());
+      EXPECT_LE(ex->received_bytes(), static_cast<int64_t>(kMaxResponseBytes));
+    }
+    server_.route("GET", c.path, Reply(404));  // the server drops its copy of the body
+  }
+  EXPECT_EQ(curl_->active(), 0u);
+}
+
 TEST_F(HttpCurl, TimeOutOnTheManualClock) {
   server_.route("GET", "/slow", Reply(200, "late").after(5));
   auto ex = client_->send({Method::Get, server_.url("/slow"), {}, 3});

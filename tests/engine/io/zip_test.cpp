@@ -247,6 +247,33 @@ TEST_F(ZipTest, CorruptArchives) {
   expect_no_password(*all.error);
 }
 
+// An entry that names the strong-encryption scheme, which no reader here knows, fails its read
+// with the scheme's error and leaves nothing behind (the sanitizer build checks for leaks), and
+// the entries before it still read.
+TEST_F(ZipTest, AnEntryOfAnUnknownEncryptionSchemeFailsItsRead) {
+  std::string bytes = make({{"a.csv", "plain", ZIP_CM_STORE},
+                            {"b.csv", "locked", ZIP_CM_STORE, ZIP_EM_TRAD_PKWARE}});
+  // Mark the second entry's flags (local header offset 6, central header offset 8) "strong".
+  const std::string local("PK\x03\x04", 4), central("PK\x01\x02", 4);
+  size_t seen = 0;
+  for (size_t at = bytes.find(local); at != std::string::npos; at = bytes.find(local, at + 4)) {
+    if (seen++ == 1) bytes[at + 6] = static_cast<char>(bytes[at + 6] | 0x40);
+  }
+  seen = 0;
+  for (size_t at = bytes.find(central); at != std::string::npos; at = bytes.find(central, at + 4)) {
+    if (seen++ == 1) bytes[at + 8] = static_cast<char>(bytes[at + 8] | 0x40);
+  }
+  auto archive = Archive::open(bytes, Secret(kPassword));
+  ASSERT_TRUE(archive.ok()) << archive.error().message;
+  const ReadAll all = archive->read_all();
+  ASSERT_EQ(all.files.size(), 1u);
+  EXPECT_EQ(all.files[0].bytes, "plain");
+  ASSERT_TRUE(all.error);
+  EXPECT_EQ(all.error->code, ZIP_ER_ENCRNOTSUPP) << all.error->message;
+  EXPECT_NE(all.error->message.find("entry 1 \"b.csv\""), std::string::npos);
+  expect_no_password(*all.error);
+}
+
 // A download cut short has no central directory; the complete entries before the cut are kept.
 TEST_F(ZipTest, TruncatedArchivesKeepTheirLeadingEntries) {
   const std::vector<std::string> bodies = {text_of(700, 'a'), text_of(900, 'h'),

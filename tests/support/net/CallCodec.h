@@ -71,7 +71,10 @@ std::shared_ptr<const void> ReadRequest(const Fields& fields, std::string& error
                                [&](std::string_view name, auto&) { names.push_back(name); });
   size_t next = 0;  // the declaration index the next non-token field may have at least
   for (size_t i = 0; i < fields.size(); ++i) {
-    const auto& [name, text] = fields[i];
+    // References rather than a structured binding, which the lambda below could not capture
+    // under clang before 16.
+    const std::string& name = fields[i].first;
+    const std::string& text = fields[i].second;
     bool known = false;
     bool ok = true;
     size_t index = 0;  // of the field in the record's declaration order

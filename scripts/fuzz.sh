@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of tests/fuzz for a while (the programs of build-sanitize/, which
+# `scripts/dev.sh test` builds).
+#   scripts/fuzz.sh [seconds]   each target for that long (600 by default), 4 at a time
+#   scripts/fuzz.sh --smoke     each target for 20,000 runs or 20 seconds, whichever comes first,
+#                               single-threaded: the short run of the test command
+# New inputs that widen coverage go to build-sanitize/fuzz/corpus/<target>/ (the seeds in
+# tests/fuzz/corpus/ stay as they are). A failing input is written to
+# tests/fuzz/regressions/<target>/, which the unit tests replay (fuzz_replay_tests), and the run
+# fails. The last line of each target's log (build-sanitize/fuzz/<target>.log) holds its run count.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+BIN=build-sanitize/tests/fuzz
+WORK=build-sanitize/fuzz
+SEEDS=tests/fuzz/corpus
+FOUND=tests/fuzz/regressions
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+if [ "${1:-}" = "--smoke" ]; then
+  limits=(-runs=20000 -max_total_time=20)
+  parallel=1
+else
+  limits=(-max_total_time="${1:-600}")
+  parallel=4
+fi
+
+targets=()
+for program in "$BIN"/fuzz_*; do
+  [ -x "$program" ] && targets+=("$(basename "$program" | sed 's/^fuzz_//')")
+done
+[ ${#targets[@]} -gt 0 ] || { echo "fuzz.sh: no fuzz programs in $BIN" >&2; exit 1; }
+
+# run_one target: one libFuzzer run; a failing input is kept under its target's regressions.
+run_one() {
+  local t=$1
+  mkdir -p "$WORK/corpus/$t" "$WORK/crash/$t"
+  local seeds=()
+  [ -d "$SEEDS/$t" ] && seeds+=("$SEEDS/$t")
+  [ -d "$FOUND/$t" ] && seeds+=("$FOUND/$t")
+  if "$BIN/fuzz_$t" "${limits[@]}" -max_len=65536 -rss_limit_mb=2048 -timeout=10 \
+      -artifact_prefix="$WORK/crash/$t/" -print_final_stats=1 \
+      "$WORK/corpus/$t" "${seeds[@]}" >"$WORK/$t.log" 2>&1; then
+    echo "fuzz $t: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$WORK/$t.log" | grep -o '[0-9]*$') runs"
+  else
+    mkdir -p "$FOUND/$t"
+    for f in "$WORK/crash/$t"/*; do [ -f "$f" ] && cp "$f" "$FOUND/$t/"; done
+    echo "fuzz $t: FAILED, input kept in $FOUND/$t/; log: $WORK/$t.log" >&2
+    tail -40 "$WORK/$t.log" >&2
+    return 1
+  fi
+}
+
+mkdir -p "$WORK"
+status=0
+running=0
+for t in "${targets[@]}"; do
+  if [ "$parallel" -eq 1 ]; then
+    run_one "$t" || status=1
+  else
+    run_one "$t" &
+    running=$((running + 1))
+    if [ "$running" -ge "$parallel" ]; then
+      wait -n || status=1
+      running=$((running - 1))
+    fi
+  fi
+done
+while [ "$running" -gt 0 ]; do
+  wait -n || status=1
+  running=$((running - 1))
+done
+exit $status

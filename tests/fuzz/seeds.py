@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets (corpus/<target>/) from the unit tests' fixtures.
+
+Run again after adding a target or a fixture; it replaces the seeds it writes and keeps others
+(the json_records seeds are the reply records written with their default values).
+The zip seeds need the zip program (traditional encryption with the fuzz targets' password).
+"""
+import pathlib
+import shutil
+import struct
+import subprocess
+import tempfile
+import base64
+import hashlib
+
+ROOT = pathlib.Path(__file__).resolve().parent / "corpus"
+PASSWORD = "fuzz-archive-password"
+
+HERO_CSV = "ID,Name,Grade\nint,string,int\n1,Alpha,3\n2,\"Be,ta\",5\n"
+ITEM_CSV = "\ufeffIndex,Count\nint,int\n7,1\n"
+TEXT_CSV = "key,value\nstring,string\nhello,\"He said \"\"hi\"\"\"\n"
+LOC_CSV = ("key,KR,EN\nstring,string,string\nui_common_ok,확인,OK\n"
+           "with_param,got <%1%>,got <%1%>\nchain,1<%key:ui_common_ok%>,x\n")
+CSV_EDGES = ["a,b\r\nc,\"d\r\ne\"\n\n,\n", "\"open", "x\n\r\ry\r\n", "\"a\"b,\"\"\"\"\n"]
+
+
+def write(target, name, data):
+    folder = ROOT / target
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / name).write_bytes(data if isinstance(data, bytes) else data.encode("utf-8"))
+
+
+def archive(entries, password=PASSWORD):
+    with tempfile.TemporaryDirectory() as tmp:
+        tmp = pathlib.Path(tmp)
+        for name, text in entries:
+            (tmp / name).write_text(text, encoding="utf-8")
+        subprocess.run(["zip", "-q", "-P", password, "a.zip"] + [n for n, _ in entries],
+                       cwd=tmp, check=True)
+        return (tmp / "a.zip").read_bytes()
+
+
+def main():
+    for i, text in enumerate([HERO_CSV, ITEM_CSV, TEXT_CSV, LOC_CSV] + CSV_EDGES):
+        write("csv", f"fixture{i}", text)
+        write("legacy_csv", f"fixture{i}", bytes([i % 3]) + text.encode())
+    # Selector byte: table index (low 7 bits), bank when the top bit is set.
+    for table, text in [(0, "Index,Grade,Ability1\nint,int,int\n1,2,3\n"),
+                        (16, "Index,Key,Value\nint,string,string\n1,A,\"b,c\"\n"),
+                        (35, "Index,Name,Type\nint,string,int\n1001,item,3\n")]:
+        write("table_loaders", f"table{table}", bytes([table]) + text.encode())
+        write("table_loaders", f"bank{table}", bytes([table | 0x80]) + text.encode())
+    zipped = archive([("Hero.csv", HERO_CSV), ("Item.csv", ITEM_CSV)])
+    write("zip", "two_tables", zipped)
+    write("zip", "wrong_password", archive([("Text.csv", TEXT_CSV)], "other"))
+    write("zip", "cut_short", zipped[: len(zipped) // 2])
+    digest = hashlib.md5(zipped).digest()
+    write("balance_reply", "new_archive", b"\0" + zipped + digest)
+    write("balance_reply", "unchanged", b"\0" + b"\1")
+    write("balance_reply", "localization", b"\1" + archive([("LangCommon.csv", LOC_CSV)]))
+    for i, text in enumerate(["ITEM,1001,5,CURRENCY,GOLD,100",
+                              "[\"ITEM\", 1001, 5], [ITEM, 1001, 2], [CURRENCY, GOLD]",
+                              "HERO,101,1,EQUIP,7,1,SKIN,55,1,FURNITURE,9,2"]):
+        write("rewards", f"string{i}", bytes([0x32]) + text.encode())
+    write("rewards", "bag", b"\1" + b'{"exp":5,"currency":{"gold":10},"item":[{"id":1001,"count":2}]}')
+    write("housing", "two_entries",
+          base64.b64encode(bytes([2]) + struct.pack("<hB", 12, 3) + struct.pack("<hB", -5, 255)))
+    write("housing", "cut_short", base64.b64encode(bytes([3]) + struct.pack("<hB", 12, 3) + b"\1"))
+    for i, text in enumerate(["2024-03-01T12:34:56", "2024/03/01 12:34", "0001-01-01",
+                              "9999-12-31T23:59:59.9999999", "2024-02-29T00:00:00.5Z"]):
+        write("datetime", f"text{i}", text + "\0\0\0\0\0\0\0\1" + "\0" * 8)
+    for i, text in enumerate(["plain", "가나다 é", "\xed\xa0\x80", "\xff\xfe", "𝄞x"]):
+        write("utf", f"text{i}", text.encode("utf-8", "surrogateescape")
+              if isinstance(text, str) else text)
+    write("utf", "broken", b"a\xc3\x28\xe2\x82\xf0\x9f\x98")
+    write("request_fields", "plain", b"kim\0hi\0o\0TOKEN\0" + struct.pack("<iqB", 3, -9, 1))
+    write("request_fields", "escapes", "Kim Lee; 김 é\0a&b=c?d#e+f%g h\0-_.~\0K/+=\0".encode()
+          + struct.pack("<iqB", -1, 1 << 40, 0))
+    for i, text in enumerate(["a<%1%>b", "<%key:word:more%>", "가<%kr:를/을%>", "<%Blink:3%>",
+                              "<%outline:#FF0000%>x", "<%rank:1:2%>", "a<%1 b", "<%%>"]):
+        write("localization", f"cmd{i}", bytes([i * 2 % 5 * 2]) + text.encode())
+    write("localization", "table", b"\1" + LOC_CSV.encode())
+    write("asset_bundle", "index",
+          b"\0" + b'[{"name": "ServerList", "type": "text", "file": "ServerList.txt", "ext": "txt"},'
+          b' {"name": "x", "type": "text", "file": "data/x.json", "ext": "json"}]')
+    write("asset_bundle", "bad_names",
+          b"\0" + b'[{"name": "../x", "type": "text", "file": "/etc/x", "ext": "txt"},'
+          b' {"name": "y", "type": "mesh", "file": "ServerList.txt"}]')
+    for i, text in enumerate(["#FF8800", "#ff880080", "red", "#12", "12;;34;;", "r77.9;3",
+                              "[\"a\",\"b\"]", "1;2;x;;4"]):
+        write("text_fields", f"text{i}", bytes([i % 5 if i < 4 else (2 if i < 6 else i - 3)])
+              + text.encode())
+
+
+if __name__ == "__main__":
+    main()
