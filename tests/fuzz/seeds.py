@@ -91,6 +91,39 @@ def main():
         write("text_fields", f"text{i}", bytes([i % 5 if i < 4 else (2 if i < 6 else i - 3)])
               + text.encode())
 
+    # Animation sync files: version, record count, then records (strings with a 7-bit varint
+    # length, little-endian floats), padded to the 64-byte minimum.
+    def i32(v):
+        return struct.pack("<i", v)
+
+    def f32(v):
+        return struct.pack("<f", v)
+
+    def s(text):
+        raw = text.encode()
+        return bytes([len(raw)]) + raw
+
+    def record(version, clip, kind):
+        out = s(clip) + f32(1.5) + f32(0.25) + f32(0.5)
+        out += s(kind) + s("fx_slash") + s("TARGET") + s("Sfx_UI") + s("snd_hit") + f32(0.1)
+        out += s("HEAD") + s("arrow") + s("DISSOLVE") + f32(0.75) + s("CRUSADER_1_FX3")
+        out += f32(0.3) + f32(0.4) + f32(1.0) + f32(0.45)
+        if version >= 8:
+            out += s("TARGET")
+        return out
+
+    def pad(b):
+        return b + bytes(max(0, 64 - len(b)))
+
+    write("sync_data", "v8_two", pad(i32(8) + i32(2) + record(8, "idle", "EFFECT")
+                                     + record(8, "attack", "\"SOUND\"")))
+    write("sync_data", "v7_one", pad(i32(7) + i32(1) + record(7, "skill_1", "PROJECTILE")))
+    write("sync_data", "v6_count", pad(i32(6) + i32(3)))
+    for i, text in enumerate(["NoAutoNoSkill", "12;40;-3", "1;x;2", "", ";", "2147483647;1"]):
+        write("replay", f"text{i}", text)
+    for i, name in enumerate(["common/ui.pak", "scenes.pak", "a/../b.pak", "Upper.pak",
+                              "/abs.pak", "x\\y.pak", "a//b.pak", "plain.zip"]):
+        write("bundle_names", f"name{i}", name)
 
 if __name__ == "__main__":
     main()
