@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Set-up, build, run and test on a Debian machine.
 #   scripts/dev.sh run    install what is missing, build the client alone, run its main job
-#   scripts/dev.sh test   install what is missing, build, run every test; then every test again
-#                         under the sanitizers and a short run of every fuzz target
-#                         (build-sanitize/, scripts/fuzz.sh --smoke)
+#   scripts/dev.sh test   install what is missing, build, run every test; then the platform
+#                         layer's tests under the sanitizers and short runs of the fuzz targets on
+#                         its readers (build-sanitize/, scripts/fuzz.sh --smoke)
 #   scripts/dev.sh sanitize [ctest -R regex]   the unit tests built with clang under
 #                         AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/), all of
 #                         them or those the regular expression names
@@ -55,6 +55,8 @@ build_sanitize() {
   for t in "$@"; do targets+=(--target "$t"); done
   cmake --build build-sanitize -j "$JOBS" "${targets[@]}"
 }
+# The fuzz programs of the test command's smoke runs: the readers of the platform layer and core.
+SMOKE_FUZZ=(fuzz_csv fuzz_zip fuzz_utf fuzz_datetime fuzz_bundle_names)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
@@ -93,9 +95,12 @@ case "${1:-}" in
     python3 scripts/check_layers.py
     build
     ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
-    # The same tests under the sanitizers, then the fuzz smoke runs, from one clang build.
-    build_sanitize
-    ctest --test-dir build-sanitize --output-on-failure -j "$JOBS"
+    # Under the sanitizers, from one clang build, within the test command's time budget: the
+    # platform layer's tests (the text, CSV, JSON, zip, date and HTTP readers among them) and the
+    # smoke runs of the fuzz targets on those readers. `scripts/dev.sh sanitize` runs every unit
+    # test there and builds every fuzz program; `scripts/fuzz.sh` runs them all.
+    build_sanitize engine_tests "${SMOKE_FUZZ[@]}"
+    build-sanitize/tests/engine_tests --gtest_brief=1
     scripts/fuzz.sh --smoke
     ;;
   sanitize)

@@ -180,8 +180,10 @@ TEST_F(AtlasSetters, CurrencyAndResetPointIcons) {
       {ResetPointType::BATTLEEXP, "BattlePass_Exp_Big1"},
       {static_cast<ResetPointType>(4), kSentinel},
   };
-  for (const auto& [type, name] : points) {
-    EXPECT_EQ(After([&](AtlasImage* i) { Utils::SetResetPointSprite(i, type, false); }).second, name);
+  for (const auto& point : points) {
+    const ResetPointType type = point.first;
+    EXPECT_EQ(After([&](AtlasImage* i) { Utils::SetResetPointSprite(i, type, false); }).second,
+              point.second);
   }
 }
 
