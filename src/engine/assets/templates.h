@@ -49,8 +49,9 @@ class TemplateAsset final : public Asset {
 };
 
 // Where a copy is placed under its parent: World keeps the world position, rotation and scale the
-// copy had before it was parented (a template's own placement, the original's world placement);
-// Local keeps the local values (a template's, the original's) relative to the new parent.
+// copy had before it was parented (a template's own placement, or the world placement of the
+// object copied); Local keeps the local values (a template's, or the copied object's) relative
+// to the new parent.
 enum class Placement { World, Local };
 
 // A copy of the builder's template under parent, its root named exactly `name`, with the hooks
