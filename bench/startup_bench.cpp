@@ -13,11 +13,10 @@
 
 #include "boot/startup/LogoScene.h"
 #include "boot/startup/StartupRun.h"
-#include "core/Singleton.h"
 #include "engine/base/log.h"
 #include "engine/io/paths.h"
 #include "engine/testing/loopback_server.h"
-#include "support/SingletonWorld.h"
+#include "support/StartupRoad.h"
 #include "support/TempPaths.h"
 #include "support/net/LoopbackGameServer.h"
 #include "support/net/LoopbackStartupData.h"
@@ -25,17 +24,7 @@
 
 namespace {
 
-StartupRun::Result OneStart(const std::string& url) {
-  auto world = std::make_unique<engine::World>(std::make_unique<engine::UnpacedRealTimeSource>());
-  Singleton::AbleInstance::isAble = true;
-  StartupRun::Options options;
-  options.server = url;
-  options.maxSeconds = 10.0;
-  StartupRun::Prepare(*world, options);
-  StartupRun::Result r = StartupRun::Run(*world, options);
-  testsupport::SingletonWorld::ReleaseWorld(world);
-  return r;
-}
+StartupRun::Result OneStart(const std::string& url) { return testsupport::StartOnce(url, 10.0); }
 
 void StartupRoad(benchmark::State& state, bool keepData) {
   engine::log::set_echo(false);

@@ -101,7 +101,7 @@ case "${1:-}" in
     # test there and builds every fuzz program; `scripts/fuzz.sh` runs them all.
     build_sanitize engine_tests "${SMOKE_FUZZ[@]}"
     build-sanitize/tests/engine_tests --gtest_brief=1
-    scripts/fuzz.sh --smoke
+    scripts/fuzz.sh --smoke "${SMOKE_FUZZ[@]#fuzz_}"
     ;;
   sanitize)
     install_missing

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of tests/fuzz for a while (the programs of build-sanitize/, which
-# `scripts/dev.sh test` builds).
-#   scripts/fuzz.sh [seconds]   each target for that long (600 by default), 4 at a time
-#   scripts/fuzz.sh --smoke     each target for 20,000 runs or 20 seconds, whichever comes first,
-#                               single-threaded: the short run of the test command
+# Runs fuzz targets of tests/fuzz for a while: the programs of build-sanitize/ (`scripts/dev.sh
+# sanitize` builds them all, `scripts/dev.sh test` those of its smoke runs).
+#   scripts/fuzz.sh [seconds] [target...]   each target for that long (600 by default), 4 at a
+#                               time
+#   scripts/fuzz.sh --smoke [target...]     each target for 20,000 runs or 20 seconds, whichever
+#                               comes first, single-threaded: the short run of the test command
+# Without target names, every target with a seed folder under tests/fuzz/corpus/.
 # New inputs that widen coverage go to build-sanitize/fuzz/corpus/<target>/ (the seeds in
 # tests/fuzz/corpus/ stay as they are). A failing input is written to
 # tests/fuzz/regressions/<target>/, which the unit tests replay (fuzz_replay_tests), and the run
@@ -18,19 +20,24 @@ FOUND=tests/fuzz/regressions
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
+limits=(-max_total_time=600)
+parallel=4
 if [ "${1:-}" = "--smoke" ]; then
   limits=(-runs=20000 -max_total_time=20)
   parallel=1
-else
-  limits=(-max_total_time="${1:-600}")
-  parallel=4
+  shift
+elif [[ "${1:-}" =~ ^[0-9]+$ ]]; then
+  limits=(-max_total_time="$1")
+  shift
 fi
 
-targets=()
-for program in "$BIN"/fuzz_*; do
-  [ -x "$program" ] && targets+=("$(basename "$program" | sed 's/^fuzz_//')")
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for folder in "$SEEDS"/*/; do targets+=("$(basename "$folder")"); done
+fi
+for t in "${targets[@]}"; do
+  [ -x "$BIN/fuzz_$t" ] || { echo "fuzz.sh: $BIN/fuzz_$t is not built" >&2; exit 1; }
 done
-[ ${#targets[@]} -gt 0 ] || { echo "fuzz.sh: no fuzz programs in $BIN" >&2; exit 1; }
 
 # run_one target: one libFuzzer run; a failing input is kept under its target's regressions.
 run_one() {

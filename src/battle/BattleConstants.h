@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "battle/ColliderData.h"
+#include "core/AssetBundleType.h"
 #include "engine/base/color.h"
 #include "engine/base/result.h"
 #include "engine/base/shared.h"
@@ -265,13 +266,13 @@ bool InitializeOrRestart();
 void Reset();
 
 // Pool kinds: the asset-bundle types the battle's object pools are keyed by.
-inline constexpr int32_t UNIT_POOL_NAME = 20;
-inline constexpr int32_t PROJECTILE_POOL_NAME = 21;
-inline constexpr int32_t PARTICLE_POOL_NAME = 22;
-inline constexpr int32_t PARTICLE_BG_POOL_NAME = 100;
-inline constexpr int32_t PARTICLE_UI_POOL_NAME = 23;
-inline constexpr int32_t WORLD_UI_POOL_NAME = 24;
-inline constexpr int32_t TOOLTIP_UI_POOL_NAME = 25;
+inline constexpr AssetBundleType UNIT_POOL_NAME = AssetBundleType::Prefab_UNIT;                // 20
+inline constexpr AssetBundleType PROJECTILE_POOL_NAME = AssetBundleType::Prefab_Projectile;    // 21
+inline constexpr AssetBundleType PARTICLE_POOL_NAME = AssetBundleType::Prefab_Particle;        // 22
+inline constexpr AssetBundleType PARTICLE_BG_POOL_NAME = AssetBundleType::Prefab_Particle_BG;  // 100
+inline constexpr AssetBundleType PARTICLE_UI_POOL_NAME = AssetBundleType::Prefab_Particle_UI;  // 23
+inline constexpr AssetBundleType WORLD_UI_POOL_NAME = AssetBundleType::Prefab_WorldUI;         // 24
+inline constexpr AssetBundleType TOOLTIP_UI_POOL_NAME = AssetBundleType::Prefab_UI_Tooltip;    // 25
 
 // The time limit of every mode without a configured one, in seconds.
 inline constexpr float BATTLE_TIME_LIMIT_DEFAULT = 90.0f;

@@ -23,7 +23,6 @@ namespace Constants = Battle::Constants;
 
 namespace {
 
-AssetBundleType PoolKind(int32_t kind) { return static_cast<AssetBundleType>(kind); }
 
 }  // namespace
 
@@ -351,11 +350,11 @@ void InGameController::InitUI() {
 void InGameController::RemoveObjectAll(bool _bExceptUnit) {
   InGamePools* pools = InGamePools::Installed;
   if (pools == nullptr) return;
-  if (!_bExceptUnit) pools->DeleteAllPoolItems(PoolKind(Constants::UNIT_POOL_NAME));
-  pools->ReturnAllPoolItems(PoolKind(Constants::PARTICLE_POOL_NAME));
-  pools->ReturnAllPoolItems(PoolKind(Constants::PARTICLE_UI_POOL_NAME));
-  pools->ReturnAllPoolItems(PoolKind(Constants::WORLD_UI_POOL_NAME));
-  pools->ReturnAllPoolItems(PoolKind(Constants::PROJECTILE_POOL_NAME));
+  if (!_bExceptUnit) pools->DeleteAllPoolItems(Constants::UNIT_POOL_NAME);
+  pools->ReturnAllPoolItems(Constants::PARTICLE_POOL_NAME);
+  pools->ReturnAllPoolItems(Constants::PARTICLE_UI_POOL_NAME);
+  pools->ReturnAllPoolItems(Constants::WORLD_UI_POOL_NAME);
+  pools->ReturnAllPoolItems(Constants::PROJECTILE_POOL_NAME);
 }
 
 void InGameController::InitForGameReady() {
@@ -372,7 +371,6 @@ void InGameController::InitForGameReady() {
   OnInitializeComplete.clear();
   OnTouchSkillEnable.clear();
   OnChangeTime.clear();
-  OnSyncUpdate.clear();
   m_GuildHuntBoss = nullptr;
   m_LastSurviveUnit = nullptr;
 }

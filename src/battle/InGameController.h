@@ -163,8 +163,6 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   engine::Ref<CharacterBase> m_GuildHuntBoss;
   engine::Ref<CharacterBase> m_LastSurviveUnit;
   float m_fColliderCheckDelay = 0.0f;
-  // Loop index shared by the handlers that walk the object lists.
-  int32_t i = 0;
   // Enemy spawn positions, the hero demo's spawn alternation and the developer level of demo
   // units (0 = not set).
   std::vector<engine::Vec3> m_vecSpawnEnemy;

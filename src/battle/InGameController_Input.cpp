@@ -29,26 +29,6 @@ void InGameController::UnbindDeferred(void (InGameController::*method)()) {
 
 // ---- Speed -------------------------------------------------------------------------------------
 
-float InGameController::SetGameSpeed(BattleSpeedType _eSpeedType) {
-  GameSpeedType = _eSpeedType;
-  switch (_eSpeedType) {
-    case BattleSpeedType::NORMAL: return SetGameSpeed(Constants::BATTLE_SPEED_NORMAL);
-    case BattleSpeedType::FAST_X2: return SetGameSpeed(Constants::BATTLE_SPEED_FAST_X2);
-    case BattleSpeedType::FAST_X3: return SetGameSpeed(Constants::BATTLE_SPEED_FAST_X3);
-    case BattleSpeedType::FAST_X4: return SetGameSpeed(Constants::BATTLE_SPEED_FAST_X4);
-    default: return GameSpeedPerFrame_Origin;
-  }
-}
-
-float InGameController::SetGameSpeed(float _timeScale) {
-  // A request for the factor in force does nothing, even while another request waits.
-  if (_timeScale != GameSpeedPerFrame_Origin) {
-    m_fGameSpeedTmp = _timeScale;
-    BindDeferred(&InGameController::HandleSetGameSpeed);
-  }
-  return _timeScale;
-}
-
 namespace {
 
 // The four speed tiers: factor, type and the stored speed step.
@@ -63,6 +43,27 @@ constexpr SpeedTier kSpeedTiers[] = {
     {Constants::BATTLE_SPEED_FAST_X3, BattleSpeedType::FAST_X3, 3},
     {Constants::BATTLE_SPEED_FAST_X4, BattleSpeedType::FAST_X4, 4},
 };
+
+}  // namespace
+
+float InGameController::SetGameSpeed(BattleSpeedType _eSpeedType) {
+  GameSpeedType = _eSpeedType;
+  for (const SpeedTier& tier : kSpeedTiers) {
+    if (tier.type == _eSpeedType) return SetGameSpeed(tier.factor);
+  }
+  return GameSpeedPerFrame_Origin;  // IDLE and the others keep the factor in force
+}
+
+float InGameController::SetGameSpeed(float _timeScale) {
+  // A request for the factor in force does nothing, even while another request waits.
+  if (_timeScale != GameSpeedPerFrame_Origin) {
+    m_fGameSpeedTmp = _timeScale;
+    BindDeferred(&InGameController::HandleSetGameSpeed);
+  }
+  return _timeScale;
+}
+
+namespace {
 
 // The tier of a factor, compared exactly; none for a factor outside the table.
 const SpeedTier* TierOfFactor(float factor) {

@@ -35,8 +35,6 @@ void ClientPools::ReturnItem(engine::SceneObject* item, AssetBundleType type, bo
   if (ObjectPoolManager* m = Manager()) m->ReturnItem(item, type, disable);
 }
 
-void ClientPools::ReturnItemDisableToUnused(engine::SceneObject* item, int32_t kind) {
-  if (ObjectPoolManager* m = Manager()) {
-    m->ReturnItemDisableToUnused(item, static_cast<AssetBundleType>(kind));
-  }
+void ClientPools::ReturnItemDisableToUnused(engine::SceneObject* item, AssetBundleType type) {
+  if (ObjectPoolManager* m = Manager()) m->ReturnItemDisableToUnused(item, type);
 }

@@ -31,7 +31,7 @@ class InGamePools {
   // Takes an object out of its pool's used list: free at once, or parked while disable is set.
   virtual void ReturnItem(engine::SceneObject* item, AssetBundleType type, bool disable) = 0;
   // Moves a parked object of that pool kind back to the unused stock.
-  virtual void ReturnItemDisableToUnused(engine::SceneObject* item, int32_t kind) = 0;
+  virtual void ReturnItemDisableToUnused(engine::SceneObject* item, AssetBundleType type) = 0;
 };
 
 // The operations on the client's ObjectPoolManager singleton; nothing while it is being released.
@@ -42,5 +42,5 @@ class ClientPools final : public InGamePools {
   engine::SceneObject* GetItem(std::string_view name, AssetBundleType type) override;
   void ReturnAllPoolItems(AssetBundleType type) override;
   void ReturnItem(engine::SceneObject* item, AssetBundleType type, bool disable) override;
-  void ReturnItemDisableToUnused(engine::SceneObject* item, int32_t kind) override;
+  void ReturnItemDisableToUnused(engine::SceneObject* item, AssetBundleType type) override;
 };

@@ -69,11 +69,12 @@ class ResourceManager : public Singleton::Data::SingletonData<ResourceManager> {
     return AssetBundleManager::Instance()->LoadAsset<T>(type, filename, arg);
   }
 
-  // Releases an asset its reader is done with: the handle is emptied and the release counted.
-  // The asset object itself belongs to its bundle and goes when the bundle is unloaded.
+  // Releases an asset its reader is done with: its use is given back to the bundle (as the
+  // pointer form does), the handle emptied and the release counted.
   template <class T>
   void UnloadAsset(engine::Ref<T>& asset) {
     if (!asset) return;
+    UnloadAsset(asset.get());
     ++releasedAssetCount;
     asset = engine::Ref<T>();
   }

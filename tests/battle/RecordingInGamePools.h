@@ -26,7 +26,7 @@ class RecordingInGamePools final : public InGamePools {
   void ReturnItem(engine::SceneObject*, AssetBundleType type, bool disable) override {
     asked.push_back("ReturnItem " + engine::enum_name(type) + (disable ? " disable" : ""));
   }
-  void ReturnItemDisableToUnused(engine::SceneObject*, int32_t kind) override {
-    asked.push_back("ReturnItemDisableToUnused " + std::to_string(kind));
+  void ReturnItemDisableToUnused(engine::SceneObject*, AssetBundleType type) override {
+    asked.push_back("ReturnItemDisableToUnused " + std::to_string(engine::to_underlying(type)));
   }
 };

@@ -191,6 +191,23 @@ TEST_F(ResourceManagerTest, LoadAssetCountsUsesAndLoadsTheBundleOnce) {
   EXPECT_EQ(loaded->usingData->assetBundleName, "texture/ingame.pak");
 }
 
+TEST_F(ResourceManagerTest, ReleasingAHandleGivesItsUseBackToTheBundle) {
+  // A downloaded bundle (a shipped one is never released).
+  bundle("texture/ingame.pak", {{"bg_01", "text", "png", "1"}}, true);
+  auto first = rm().LoadAsset<TextAsset>(AssetBundleType::Texture_Ingame, "bg_01", {"png"});
+  auto again = rm().LoadAsset<TextAsset>(AssetBundleType::Texture_Ingame, "bg_01", {"png"});
+  ASSERT_TRUE(first && again);
+  const auto key = std::make_pair(first->handle_slot(), first->handle_generation());
+  ASSERT_EQ(AssetBundleManager::_usingAssetDic.at(key)->refCount, 2);
+
+  rm().UnloadAsset(again);
+  EXPECT_FALSE(again);
+  EXPECT_EQ(rm().releasedAssetCount, 1);
+  EXPECT_EQ(AssetBundleManager::_usingAssetDic.at(key)->refCount, 1);
+  // Releasing an asset of a singly loaded bundle unloads the bundle.
+  EXPECT_EQ(AssetBundleManager::Instance()->GetLoadedBundle("texture/ingame.pak"), nullptr);
+}
+
 TEST_F(ResourceManagerTest, BundleLoadsAnswerNoneDuringARestart) {
   bundle("localize.pak", {{"Korean", "text", "bytes", "k"}});
   Singleton::AbleInstance::isAble = false;

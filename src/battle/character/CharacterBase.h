@@ -90,8 +90,6 @@ class CharacterBase : public ObjectBase {
   engine::Vec3 m_vFirstTargetPosition{};
   // Scale x of the animation transform: positive faces left.
   float m_fAnimScaleX = 1.0f;
-  // Pool kind of units, for the return of a removed unit.
-  static constexpr int32_t UNIT_POOL_NAME = 20;
 
   // ---- Animation: the skeleton and the sync-data events, on battle time ----------------------
   ANIMATION_CLIP CurAnimID = ANIMATION_CLIP::NONE;

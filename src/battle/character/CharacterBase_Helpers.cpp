@@ -98,7 +98,7 @@ CharacterBase* CharacterBase::Remembered(CharacterBase*& slot) {
 void CharacterBase::RemoveReference(int64_t ref) {
   m_DicRefNum.erase(ref);
   if (FlagEquals(CharacterFlag::DEATH_REMOVE) && !IsExistReference() && InGamePools::Installed)
-    InGamePools::Installed->ReturnItemDisableToUnused(&object(), UNIT_POOL_NAME);
+    InGamePools::Installed->ReturnItemDisableToUnused(&object(), Battle::Constants::UNIT_POOL_NAME);
 }
 
 bool CharacterBase::IsExistReference() const {

@@ -199,17 +199,11 @@ engine::Sequence LoadTaskManager::OnLoadProcess() {
   for (size_t type = 0; type < _loadTaskListArray.size(); ++type) {
     for (size_t i = 0; i < _loadTaskListArray[type].size(); ++i) {
       LoadTask* task = _loadTaskListArray[type][i].get();
-      _currentTask = task;
-      if (!_processStarted) {
-        _process = start(task->OnProcess(), "LoadTask");
-        _processStarted = true;
-      }
+      _process = start(task->OnProcess(), "LoadTask");
       for (;;) {
         if (task->isDone()) {
-          _currentTask = nullptr;
           _process.stop();
           _process = {};
-          _processStarted = false;
           co_await engine::next_frame();
           break;
         }

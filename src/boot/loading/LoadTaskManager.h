@@ -102,7 +102,5 @@ class LoadTaskManager : public Singleton::Component::SingletonComponent<LoadTask
   engine::Ref<LoadPage> _loadPage;
   std::array<std::vector<std::unique_ptr<LoadTask>>, kTaskListCount> _loadTaskListArray;
   engine::SequenceHandle _process;
-  bool _processStarted = false;
-  LoadTask* _currentTask = nullptr;
   bool _running = false;
 };

@@ -36,11 +36,6 @@ std::string OneDecimal(float v) {
   return buf;
 }
 
-std::string Localized(std::string_view key, const std::vector<std::string>& args = {}) {
-  if (LocalizeManager::IsQuitting()) return Localize::TextOrKey(key, args);
-  return LocalizeManager::Instance()->GetLocalizeStr(key, args);
-}
-
 // A confirm box on the front layer with one button and no outside exit.
 void ConfirmBox(std::string titleKey, std::string text, std::function<void(bool)> onAction) {
   if (GuiManager::IsQuitting()) return;
@@ -102,10 +97,6 @@ engine::Sequence LoadTask_GameInitialize::OnProcess() {
   OnTaskDone();
 }
 
-engine::Sequence LoadTask_GameInitialize::WaitForever() {
-  for (;;) co_await engine::next_frame();
-}
-
 engine::Sequence LoadTask_GameInitialize::Init_IndispensableManager() {
   const char* failed = nullptr;
   if (!LocalizeKeyManager::Instance()->Initialize() || !LocalizeManager::Instance()->Initialize()) {
@@ -115,7 +106,7 @@ engine::Sequence LoadTask_GameInitialize::Init_IndispensableManager() {
   }
   if (!failed) co_return;
   GuiManager::ShowQuitGame({"Error", failed});
-  co_await WaitForever();
+  co_await engine::forever();
 }
 
 engine::Sequence LoadTask_GameInitialize::CheckStreamingAssets() {
@@ -197,9 +188,9 @@ LoadTask_GameInitialize::ParseServerManifest(const std::string& text) {
 
 engine::Sequence LoadTask_GameInitialize::StopWithNetworkError(std::string reason) {
   engine::log::warning("bundle patch stopped: " + reason);
-  ConfirmBox("ui_localize_server_error_title", Localized("ui_localize_common_http_error"),
+  ConfirmBox("ui_localize_server_error_title", Localize::TextOrKey("ui_localize_common_http_error", {}),
              [](bool) { GameRestart::Request(); });
-  co_await WaitForever();
+  co_await engine::forever();
 }
 
 engine::Sequence LoadTask_GameInitialize::CheckDownloadAssetBundle() {
@@ -312,14 +303,14 @@ engine::Sequence LoadTask_GameInitialize::ViewDownloadNotice(float _fileSize) {
   }
   const float needed = _fileSize + kFreeSpaceMarginMb;
   if (needed >= static_cast<float>(freeMb)) {
-    ConfirmBox("msgbox_gamedownload_3g_title", Localized("DEVICE_CAPACITY_LOW", {OneDecimal(needed)}),
+    ConfirmBox("msgbox_gamedownload_3g_title", Localize::TextOrKey("DEVICE_CAPACITY_LOW", {OneDecimal(needed)}),
                [](bool) {});
-    co_await WaitForever();
+    co_await engine::forever();
     co_return;
   }
   auto pressed = std::make_shared<bool>(false);
   ConfirmBox("msgbox_gamedownload_3g_title",
-             Localized("msgbox_gamedownload_3g_desc", {OneDecimal(_fileSize)}),
+             Localize::TextOrKey("msgbox_gamedownload_3g_desc", {OneDecimal(_fileSize)}),
              [pressed](bool) { *pressed = true; });
   // A named wait: a temporary holding a capture would be destroyed twice.
   engine::PredicateWait wait = engine::until([pressed] { return *pressed; });
@@ -344,7 +335,7 @@ engine::Sequence LoadTask_GameInitialize::VerifyAssetBundleOnDisk() {
 engine::Sequence LoadTask_GameInitialize::VerifyNotice() {
   auto pressed = std::make_shared<bool>(false);
   ConfirmBox("ui_title_resource_check",
-             Localized("ui_desc_resource_check", {std::to_string(liDownload.size())}),
+             Localize::TextOrKey("ui_desc_resource_check", {std::to_string(liDownload.size())}),
              [pressed](bool) { *pressed = true; });
   // A named wait: a temporary holding a capture would be destroyed twice.
   engine::PredicateWait wait = engine::until([pressed] { return *pressed; });

@@ -85,7 +85,6 @@ class LoadTask_GameInitialize : public LoadTask {
   static std::optional<std::vector<ServerLine>> ParseServerManifest(const std::string& text);
   // Shows the network error box (restart on confirm) and waits without end.
   engine::Sequence StopWithNetworkError(std::string reason);
-  static engine::Sequence WaitForever();
 
   std::unique_ptr<std::ofstream> logStream;
 };

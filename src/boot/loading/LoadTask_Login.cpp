@@ -68,7 +68,7 @@ engine::Sequence LoadTask_LoginProcess::OnProcess() {
   co_await wait;
   if (*result < 0) {
     GuiManager::ShowQuitGame({"Error", "Failed Localize Loaded initialize"});
-    for (;;) co_await engine::next_frame();
+    co_await engine::forever();
   }
 
   // 2. The full texts of the chosen language replace the shipped common ones.

@@ -10,8 +10,6 @@
 
 namespace {
 
-float AtMostOne(float v) { return std::min(1.0f, v); }
-
 // The scene an entry names: its name, or the name at its place in the scene list.
 std::string SceneToLoad(const SLoadSceneData& data) {
   if (data.scene_type == ELoadSceneType::LoadType_Name) return data.scene_name;
@@ -47,7 +45,7 @@ void End(const std::string& sceneName) {
 engine::Sequence LoadTask_Scene::LoadEntry(SLoadSceneData entry, size_t i, float n) {
   if (engine::World* world = engine::World::current())
     world->load_scene(SceneToLoad(entry), ModeAt(i));
-  SetProgress(AtMostOne(static_cast<float>(i + 1) / n));
+  SetProgress(static_cast<float>(i + 1) / n);
   co_await engine::next_frame();
 }
 
@@ -58,7 +56,7 @@ engine::Sequence LoadTask_Scene_Async::LoadEntry(SLoadSceneData entry, size_t i,
   if (!op) co_return;
   const float base = static_cast<float>(i) / n;
   while (!op->done()) {
-    SetProgress(AtMostOne(base + (1.0f / n) * op->progress()));
+    SetProgress(base + (1.0f / n) * op->progress());
     co_await engine::next_frame();
   }
 }
@@ -71,6 +69,6 @@ engine::Sequence LoadTask_Scene_AssetBundle::LoadEntry(AssetBundleSceneData entr
     bundles->UnloadAllLevelAssetBundles();
     bundles->LoadLevel(entry.sceneType, entry.sceneName, i != 0);
   }
-  SetProgress(AtMostOne(static_cast<float>(i) / n + 0.9f * (1.0f / n)));
+  SetProgress(static_cast<float>(i) / n + 0.9f * (1.0f / n));
   co_await engine::next_frame();
 }

@@ -9,6 +9,7 @@
 #include "boot/GameSceneManager.h"
 #include "boot/loading/LoadTaskManager.h"
 #include "boot/loading/LoadTask_Login.h"
+#include "boot/scenes/LoadTask_SceneChange.h"
 #include "boot/startup/StartupPublisher.h"
 #include "core/Localize.h"
 #include "engine/assets/templates.h"
@@ -200,7 +201,7 @@ engine::Sequence LogoSceneInitializer::InitializeTitle() {
   }
   Step("game data");
   if (!GameDataManager::Instance()->Initialize()) {
-    for (;;) co_await engine::next_frame();  // the table loader's box restarts the game
+    co_await engine::forever();  // the table loader's box restarts the game
   }
   co_await engine::until([] { return GameDataManager::Instance()->IsInitialized(); });
   co_await engine::next_frame();
@@ -370,12 +371,7 @@ void LogoSceneInitializer::HandlerSceneChange() {
 void LogoSceneInitializer::CompleteTitleAnimation() {
   if (TitleGraphic* title = m_Title.get()) title->OnComplete.remove(titleComplete_);
   // The main scene replaces this one, so the handler is bound to no object of it.
-  static engine::Connection showPopup;
-  LoadTaskManager::OnEventFinishLoad.remove(showPopup);
-  showPopup = LoadTaskManager::OnEventFinishLoad.add([] {
-    LoadTaskManager::OnEventFinishLoad.remove(showPopup);
-    HandlerShowPopupEvent();
-  });
+  SceneChange::AddOnceOnFinishLoad(&LogoSceneInitializer::HandlerShowPopupEvent);
   Step("main scene");
   GameSceneManager::GotoMainScene();
 }

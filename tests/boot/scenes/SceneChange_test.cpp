@@ -37,12 +37,12 @@ class CountingPools final : public InGamePools {
  public:
   void DeleteAllItems() override {}
   void DeleteAllPoolItems(AssetBundleType type) override {
-    if (static_cast<int32_t>(type) == Battle::Constants::UNIT_POOL_NAME) ++unitRemovals;
+    if (type == Battle::Constants::UNIT_POOL_NAME) ++unitRemovals;
   }
   engine::SceneObject* GetItem(std::string_view, AssetBundleType) override { return nullptr; }
   void ReturnAllPoolItems(AssetBundleType) override {}
   void ReturnItem(engine::SceneObject*, AssetBundleType, bool) override {}
-  void ReturnItemDisableToUnused(engine::SceneObject*, int32_t) override {}
+  void ReturnItemDisableToUnused(engine::SceneObject*, AssetBundleType) override {}
   int unitRemovals = 0;
 };
 

@@ -12,12 +12,10 @@
 
 #include "boot/startup/LogoScene.h"
 #include "boot/startup/StartupRun.h"
-#include "core/Singleton.h"
 #include "engine/base/log.h"
 #include "engine/io/fs.h"
-#include "engine/services/local_services.h"
 #include "engine/testing/loopback_server.h"
-#include "support/SingletonWorld.h"
+#include "support/StartupRoad.h"
 #include "support/TempPaths.h"
 #include "support/net/LoopbackGameServer.h"
 #include "support/net/LoopbackStartupData.h"
@@ -51,24 +49,14 @@ class StartupRoadTest : public ::testing::Test {
   // One start of the client on the current data folder, in a fresh world.
   StartupRun::Result Start(int* lobbyMenu = nullptr) {
     gametest::ServeStartupData(game_, data_, http_.url(""));
-    auto world = std::make_unique<engine::World>(std::make_unique<engine::UnpacedRealTimeSource>());
-    Singleton::AbleInstance::isAble = true;
-    // The publisher layer signs in through the phone's services: their local stand-ins.
-    engine::services::LocalServices services;
-    services.install();
-    StartupRun::Options options;
-    options.server = http_.url("");
-    options.maxSeconds = 20.0;
-    StartupRun::Prepare(*world, options);
-    StartupRun::Result r = StartupRun::Run(*world, options);
-    if (lobbyMenu && !GuiManager::IsQuitting()) {
-      if (auto* w = GuiManager::Instance()->Find<MainUserWindow>(); w && w->openedMenu) {
-        *lobbyMenu = *w->openedMenu;
+    return testsupport::StartOnce(http_.url(""), 20.0, [&] {
+      if (lobbyMenu && !GuiManager::IsQuitting()) {
+        if (auto* w = GuiManager::Instance()->Find<MainUserWindow>(); w && w->openedMenu) {
+          *lobbyMenu = *w->openedMenu;
+        }
       }
-    }
-    openingBattles_ = TutorialManager::Instance()->openingBattleRequests;
-    testsupport::SingletonWorld::ReleaseWorld(world);
-    return r;
+      openingBattles_ = TutorialManager::Instance()->openingBattleRequests;
+    });
   }
   static std::vector<std::string> Steps(const StartupRun::Result& r) {
     std::vector<std::string> s;
