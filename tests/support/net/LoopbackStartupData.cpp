@@ -161,6 +161,28 @@ engine::Result<StartupData> MakeStartupData(int32_t rowsPerLargeTable) {
   return MakeStartupData(rowsPerLargeTable, BalanceConfig::ArchivePassword());
 }
 
+Reply GateInitReply(const StartupData& data, const std::string& selfUrl) {
+  const std::string now = "\"" + data.now.to_iso() + "\"";
+  return Reply(200, Ok("\"now\":" + now + ",\"protocolver\":" + std::to_string(data.protocolVersion) +
+                       ",\"randomguestid\":true,\"zone\":\"ASIA2\",\"privacyurl\":\"" + selfUrl +
+                       "/privacy\",\"termsurl\":\"" + selfUrl + "/terms\",\"customerurl\":\"" +
+                       selfUrl + "/customer\",\"marketurl\":\"" + selfUrl +
+                       "/market\",\"bundleurl\":\"" + selfUrl + "/bundles\""));
+}
+
+Reply LoginReply(const StartupData& data) {
+  const std::string table = "\"table\":\"" + data.balanceDigest + "\"";
+  const std::string now = "\"" + data.now.to_iso() + "\"";
+  return Reply(200,
+               Ok("\"token\":\"" + data.token + "\",\"now\":" + now +
+                  ",\"chatip\":\"127.0.0.1:0\",\"currency\":{\"gold\":10000,\"star\":500},"
+                  "\"lastidle\":" + now + ",\"heroslot\":50,\"language\":\"EN\","
+                  "\"basic\":{\"playerid\":1,\"nickname\":\"Loopback\",\"level\":5,"
+                  "\"profileids\":\"1;1;1\",\"campaign\":\"1-1\",\"hcampaign\":\"1-1\"},"
+                  "\"towerfloors\":[0,0,0,0,0],\"tutorial\":" + std::to_string(data.tutorial) + "," + table),
+               {{"ResAccountLogin_Normal", "1"}});
+}
+
 void ServeStartupData(LoopbackGameServer& game, const StartupData& data,
                       const std::string& selfUrl) {
   using engine::testing::LoopbackServer;
@@ -168,13 +190,7 @@ void ServeStartupData(LoopbackGameServer& game, const StartupData& data,
   const std::string table = "\"table\":\"" + data.balanceDigest + "\"";
   const std::string now = "\"" + data.now.to_iso() + "\"";
   game.answer(Area::Gate, Action::Zone, Reply(200, Ok("\"zone\":\"ASIA2\"")));
-  game.answer(Area::Gate, Action::Init,
-              Reply(200, Ok("\"now\":" + now + ",\"protocolver\":" +
-                            std::to_string(ZKShare::Define::Ver::PROTOCOL_VERSION) +
-                            ",\"randomguestid\":true,\"zone\":\"ASIA2\",\"privacyurl\":\"" +
-                            selfUrl + "/privacy\",\"termsurl\":\"" + selfUrl +
-                            "/terms\",\"customerurl\":\"" + selfUrl + "/customer\",\"marketurl\":\"" +
-                            selfUrl + "/market\",\"bundleurl\":\"" + selfUrl + "/bundles\"")));
+  game.answer(Area::Gate, Action::Init, GateInitReply(data, selfUrl));
   // The archive and its raw digest; one byte when the client already holds this archive.
   const std::array<uint8_t, 16> md5 = engine::crypto::md5(data.balanceArchive);
   const std::string full = data.balanceArchive + std::string(md5.begin(), md5.end());
@@ -188,15 +204,7 @@ void ServeStartupData(LoopbackGameServer& game, const StartupData& data,
   // The bundle server: the gate reply's bundle address is this server's "/bundles".
   game.http().route("GET", "/bundles/manifest.txt", Reply(200, data.bundleManifest));
   for (const SampleBundle& b : data.bundles) game.http().route("GET", "/bundles/" + b.name, Reply(200, b.bytes));
-  game.answer(Area::Account, Action::Login,
-              Reply(200,
-                    Ok("\"token\":\"" + data.token + "\",\"now\":" + now +
-                       ",\"chatip\":\"127.0.0.1:0\",\"currency\":{\"gold\":10000,\"star\":500},"
-                       "\"lastidle\":" + now + ",\"heroslot\":50,\"language\":\"EN\","
-                       "\"basic\":{\"playerid\":1,\"nickname\":\"Loopback\",\"level\":5,"
-                       "\"profileids\":\"1;1;1\",\"campaign\":\"1-1\",\"hcampaign\":\"1-1\"},"
-                       "\"towerfloors\":[0,0,0,0,0],\"tutorial\":" + std::to_string(data.tutorial) + "," + table),
-                    {{"ResAccountLogin_Normal", "1"}}));
+  game.answer(Area::Account, Action::Login, LoginReply(data));
   // Heroes, equipment and items named by the generated tables' first ids.
   game.answer(Area::Account, Action::First,
               Reply(200, Ok(table +

@@ -18,6 +18,7 @@
 #include "engine/base/datetime.h"
 #include "engine/base/result.h"
 #include "engine/base/secret.h"
+#include "model/define/Versions.h"
 #include "support/net/LoopbackGameServer.h"
 
 namespace gametest {
@@ -37,6 +38,8 @@ struct StartupData {
   std::string token = "loopback-token";
   // The login reply's tutorial bits: 0 is a new player.
   int64_t tutorial = 1;
+  // The protocol version of the gate reply; another than the client's is a mismatch.
+  int32_t protocolVersion = ZKShare::Define::Ver::PROTOCOL_VERSION;
   // The sample bundles (the game's binary data, the UI sounds, the music), served under
   // "/bundles/" with their manifest; the client ships all but the last.
   std::vector<SampleBundle> bundles;
@@ -55,6 +58,12 @@ engine::Result<void> ShipSampleBundles(const StartupData& data, const std::files
 engine::Result<StartupData> MakeStartupData(int32_t rowsPerLargeTable,
                                             const engine::Secret& password);
 engine::Result<StartupData> MakeStartupData(int32_t rowsPerLargeTable);
+
+// The gate's Gate/Init reply: the protocol version and the five pages, under `selfUrl`.
+Reply GateInitReply(const StartupData& data, const std::string& selfUrl);
+
+// The Account/Login reply: a normal login with the token, the language and the tutorial bits.
+Reply LoginReply(const StartupData& data);
 
 // Answers the start-up and lobby calls with the sample data; `selfUrl` is the server's own
 // address, where the gate reply's pages point. The balance digest becomes every reply's `table`.
