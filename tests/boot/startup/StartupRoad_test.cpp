@@ -1,7 +1,8 @@
-// The whole start-up road against the loopback game server, as the main job runs it: a first
-// start (the bundle not shipped is downloaded, the size notice and the terms are answered), a
-// second start on the same data folder (neither), and a new player, who is sent from the
-// post-login load through Account/First and Account/New into the opening battle.
+// The whole start-up road against the loopback game server, as the main job runs it, on the
+// sample's art packed by the packing tool: a first start (the bundle not shipped is downloaded,
+// the size notice and the terms are answered), a second start on the same data folder
+// (neither), and a new player, who is sent from the post-login load through Account/First and
+// Account/New into the opening battle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "support/net/LoopbackGameServer.h"
 #include "support/net/LoopbackStartupData.h"
 #include "tables/CSVBank.h"
+#include "tools/Packing.h"
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/TutorialManager.h"
 
@@ -35,13 +37,19 @@ class StartupRoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     temp_.emplace();
-    std::filesystem::copy(ZK_SAMPLE_RESOURCES_DIR, temp_->paths().resources,
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
+    // The sample's art as the main job packs it: the built-in resources and shipped bundles
+    // into the client's folders, every bundle for the bundle server.
+    const std::filesystem::path server = temp_->paths().data.parent_path() / "bundle-server";
+    auto packed = Packing::PackSample(
+        ZK_SAMPLE_DIR, {temp_->paths().resources, server, temp_->paths().shipped});
+    ASSERT_TRUE(packed.ok()) << packed.error().message;
+    for (const Packing::PackedBundle& b : packed->bundles) {
+      if (!b.shipped) unshipped_.push_back(b.name);
+    }
     auto made = gametest::MakeStartupData(2);
     ASSERT_TRUE(made.ok()) << made.error().message;
     data_ = std::move(made).value();
-    ASSERT_TRUE(gametest::ShipSampleBundles(data_, temp_->paths().shipped).ok());
+    ASSERT_TRUE(gametest::LoadPackedBundles(data_, server).ok());
     ASSERT_TRUE(http_.start(0));
     engine::log::set_echo(false);
   }
@@ -118,6 +126,7 @@ class StartupRoadTest : public ::testing::Test {
   }
 
   std::optional<testsupport::TempPaths> temp_;
+  std::vector<std::string> unshipped_;  // the bundles the client does not ship
   gametest::StartupData data_;
   engine::testing::LoopbackServer http_;
   gametest::LoopbackGameServer game_{http_};
@@ -127,7 +136,8 @@ class StartupRoadTest : public ::testing::Test {
 };
 
 TEST_F(StartupRoadTest, FirstStartDownloadsAndAsksThenTheSecondGoesStraightToTheLobby) {
-  const std::string unshipped = data_.bundles.back().name;
+  ASSERT_EQ(unshipped_.size(), 1u);
+  const std::string unshipped = unshipped_.front();
   int menu = -1;
   StartupRun::Result first = Start(&menu);
   ASSERT_TRUE(first.lobby) << "stopped at " << first.lastStep << " " << first.openBox;
@@ -142,7 +152,7 @@ TEST_F(StartupRoadTest, FirstStartDownloadsAndAsksThenTheSecondGoesStraightToThe
             (std::vector<std::string>{"/Account/Login", "/Account/First", "/Account/New"}));
   auto cached = engine::fs::read_all(temp_->paths().data / "AssetBundle" / unshipped);
   ASSERT_TRUE(cached.ok());
-  EXPECT_EQ(*cached, data_.bundles.back().bytes);
+  EXPECT_EQ(*cached, *engine::fs::read_all(temp_->paths().data.parent_path() / "bundle-server" / unshipped));
 
   StartupRun::Result second = Start();
   ASSERT_TRUE(second.lobby) << "stopped at " << second.lastStep << " " << second.openBox;

@@ -40,17 +40,14 @@ struct StartupData {
   int64_t tutorial = 1;
   // The protocol version of the gate reply; another than the client's is a mismatch.
   int32_t protocolVersion = ZKShare::Define::Ver::PROTOCOL_VERSION;
-  // The sample bundles (the game's binary data, the UI sounds, the music), served under
-  // "/bundles/" with their manifest; the client ships all but the last.
+  // The bundles served under "/bundles/" with their manifest (none until LoadPackedBundles).
   std::vector<SampleBundle> bundles;
   std::string bundleManifest;
 };
 
-// The manifest line of a bundle: "name,size,hash".
-std::string ManifestLine(const SampleBundle& bundle);
-// Writes the client's shipped bundle folder (<shipped>/AssetBundle): every sample bundle but the
-// last, and their manifest.
-engine::Result<void> ShipSampleBundles(const StartupData& data, const std::filesystem::path& shipped);
+// The bundles of a packed bundle-server folder (the packing tool's output): its manifest and
+// the bundles it lists, into `data`.
+engine::Result<void> LoadPackedBundles(StartupData& data, const std::filesystem::path& server);
 
 // The table set of GenerateTables(rowsPerLargeTable), each table as "<Name>.csv", zipped with
 // `password` (the client's archive password, BalanceConfig::ArchivePassword(), by default;
