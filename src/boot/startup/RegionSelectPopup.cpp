@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "boot/startup/PopupShell.h"
 #include "engine/assets/templates.h"
 #include "engine/base/enum.h"
 #include "engine/base/strings.h"
@@ -24,17 +25,11 @@ void RegionSelectPopup::InitializePopup() {
 namespace {
 
 void BuildRegionSelectPopup(engine::SceneObject& root) {
-  using PopupTemplates::Child;
-  engine::ui::rect_of(root).stretch();
-  auto* popup = root.add_component<RegionSelectPopup>();
-  engine::SceneObject* bg = PopupTemplates::Stretched(root, "Background");
-  bg->add_component<engine::ui::Image>()->color = {0, 0, 0, 0.6f};
-  popup->m_background = bg;
-  engine::SceneObject* frame = Child(root, "Frame", {0, 0}, {700, 600});
-  frame->add_component<engine::ui::Image>();
+  engine::SceneObject* frame = nullptr;
+  auto* popup = StartupPopups::BuildShell<RegionSelectPopup>(root, {700, 600}, &frame);
   for (int i = 0; i < 4; ++i) {
     const std::string name = "Region" + std::to_string(i + 1);
-    engine::SceneObject* row = Child(*frame, name.c_str(), {0, 180.0f - 120.0f * i}, {560, 100});
+    engine::SceneObject* row = PopupTemplates::Child(*frame, name.c_str(), {0, 180.0f - 120.0f * i}, {560, 100});
     row->add_component<engine::ui::Image>();
     auto* back = row->add_component<AtlasImage>();
     back->SetType(AtlasType::UICOMMON);
