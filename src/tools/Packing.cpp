@@ -1,6 +1,7 @@
 #include "tools/Packing.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 #include <system_error>
@@ -40,6 +41,20 @@ constexpr KindRow kKinds[] = {
     {"font", engine::ui::Font::kKind},   {"template", engine::TemplateAsset::kKind},
     {"skel", engine::anim::SkeletonDataAsset::kKind},
 };
+
+// Writes a packed file. The outputs are build products, made again by the next pack: they are
+// not synced to the disk one by one (engine::fs::write_all does that, at a cost of tens of
+// milliseconds a file on a busy disk).
+engine::Result<void> WriteOutput(const fs::path& path, std::string_view bytes) {
+  std::error_code ec;
+  fs::create_directories(path.parent_path(), ec);
+  if (ec) return engine::Error("cannot create " + path.parent_path().string() + ": " + ec.message());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) return engine::Error("cannot write " + path.string());
+  return {};
+}
 
 bool ValidUtf8(std::string_view s) {
   size_t pos = 0;
@@ -109,7 +124,7 @@ engine::Result<void> WriteManifest(const fs::path& folder, const std::vector<Pac
   for (const PackedBundle& b : bundles) {
     if (!shippedOnly || b.shipped) text += b.ManifestLine() + "\n";
   }
-  return engine::fs::write_all(folder / kManifestFile, text);
+  return WriteOutput(folder / kManifestFile, text);
 }
 
 }  // namespace
@@ -163,7 +178,7 @@ engine::Result<size_t> PackResources(const fs::path& source, const fs::path& des
     checked.emplace_back(rel, std::move(read->second));
   }
   for (const auto& [rel, bytes] : checked) {
-    if (auto written = engine::fs::write_all(destination / rel, bytes); !written) return written.error();
+    if (auto written = WriteOutput(destination / rel, bytes); !written) return written.error();
   }
   return checked.size();
 }
@@ -214,7 +229,7 @@ engine::Result<std::vector<PackedBundle>> PackBundles(const fs::path& source, co
     b.shipped = serverOnly->count(name) == 0;
     b.assets = assets.size();
     if (b.shipped) {
-      if (auto copied = engine::fs::write_all(shipped / name, *bytes); !copied) return copied.error();
+      if (auto copied = WriteOutput(shipped / name, *bytes); !copied) return copied.error();
     }
     packed.push_back(std::move(b));
   }
