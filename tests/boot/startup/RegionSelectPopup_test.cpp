@@ -1,5 +1,6 @@
 // The server region popup: each row it has is set up for its region (label key, address, the
-// stored region's background), and a tap asks before it stores the region and restarts.
+// stored region's background), a tap asks before it stores the region and restarts, and its
+// close action hides it.
 #include "boot/startup/RegionSelectPopup.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ TEST_F(RegionSelectPopupTest, EachRowShowsItsRegionAndMarksTheStoredOne) {
   }
 }
 
-TEST_F(RegionSelectPopupTest, APopupWithThreeRowsSetsUpTheFirstThreeRegions) {
+TEST_F(RegionSelectPopupTest, APopupWithThreeRowsSetsUpTheFirstThreeRegionsAndClosesByHiding) {
   popup->m_liSelectEntity.pop_back();
   popup->InitializePopup();
   EXPECT_EQ(Row(2).eRegion, ServerRegion::NORTHAMERICA);
@@ -84,6 +85,8 @@ TEST_F(RegionSelectPopupTest, APopupWithThreeRowsSetsUpTheFirstThreeRegions) {
   EXPECT_EQ(last->eRegion, ServerRegion::ASIA1);  // as constructed
   EXPECT_TRUE(last->url.empty());
   EXPECT_TRUE(last->m_ServerName->key.empty());
+  popup->OnExit();  // the default close: hidden
+  EXPECT_FALSE(driver::visible("Front/RegionSelectPopup"));
 }
 
 TEST_F(RegionSelectPopupTest, ATapAsksAndOnlyYesStoresTheRegionAndRestarts) {
