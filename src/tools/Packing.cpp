@@ -1,5 +1,7 @@
 #include "tools/Packing.h"
 
+#include <simdjson.h>
+
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -40,6 +42,7 @@ constexpr KindRow kKinds[] = {
     {"ttf", engine::ui::Font::kKind},    {"otf", engine::ui::Font::kKind},
     {"font", engine::ui::Font::kKind},   {"template", engine::TemplateAsset::kKind},
     {"skel", engine::anim::SkeletonDataAsset::kKind},
+    {"asset", "data"},
 };
 
 // Writes a packed file. The outputs are build products, made again by the next pack: they are
@@ -150,6 +153,11 @@ engine::Result<void> CheckAsset(std::string_view kind, const std::string& name, 
     auto t = engine::TemplateAsset::from_bytes(name, std::move(bytes));
     ok = t && !t->builder().empty() &&
          t->builder().find_first_of(" \t\r\n") == std::string::npos && ValidUtf8(t->builder());
+  } else if (kind == "data") {
+    // A record of the client's (core/DataAsset.h): the tool checks that it is one JSON object.
+    simdjson::dom::parser parser;
+    simdjson::dom::object record;
+    ok = !parser.parse(bytes).get_object().get(record);
   } else if (kind == engine::anim::SkeletonDataAsset::kKind) {
     ok = engine::anim::SkeletonDataAsset::from_bytes(name, std::move(bytes)) != nullptr;
   } else {

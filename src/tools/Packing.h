@@ -28,11 +28,13 @@
 
 namespace Packing {
 
-// The asset kind of a file extension ("csv" -> "text", "spriteatlas", "ttf" -> "font", ...);
-// empty for an extension no asset kind reads.
+// The asset kind of a file extension ("csv" -> "text", "spriteatlas", "ttf" -> "font",
+// "asset" -> "data", ...); empty for an extension no asset kind reads.
 std::string KindOfExtension(std::string_view ext);
 
-// Whether the bytes read as an asset of the kind (a font, an atlas, a template, ...).
+// Whether the bytes read as an asset of the kind: UTF-8 text, a font, an atlas, a template naming
+// a builder, skeleton data, or (for a data asset, whose record only the client knows) one JSON
+// object.
 engine::Result<void> CheckAsset(std::string_view kind, const std::string& name, std::string bytes);
 
 struct PackedBundle {

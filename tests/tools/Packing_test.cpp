@@ -56,7 +56,8 @@ TEST_F(PackingTest, FileKindsComeFromTheExtension) {
   };
   const Case cases[] = {{"csv", "text"},          {"TXT", "text"},     {"json", "text"},
                         {"spriteatlas", "spriteatlas"}, {"ttf", "font"}, {"template", "template"},
-                        {"skel", "skeleton"},      {"ogg", ""},         {"", ""}};
+                        {"skel", "skeleton"},      {"asset", "data"},   {"ogg", ""},
+                        {"", ""}};
   for (const Case& c : cases) EXPECT_EQ(Packing::KindOfExtension(c.ext), c.kind) << c.ext;
 }
 
@@ -71,6 +72,7 @@ TEST_F(PackingTest, AFileThatDoesNotReadAsItsKindStopsThePackBeforeAnythingIsWri
       {"an atlas that is no JSON", "Resources/Atlas/UICOMMON.spriteatlas", "{not json", "UICOMMON"},
       {"a text that is no UTF-8", "Resources/Localize/LangCommon.csv", "key\n\xff\xfe", "LangCommon"},
       {"a template naming no builder", "Bundles/popups/Box.template", " \n", "Box.template"},
+      {"a data asset that is no JSON object", "Bundles/settings/Battle.asset", "[1, 2]", "Battle.asset"},
       {"an extension no kind reads", "Bundles/sounds/bgm/Title.ogg", "OggS", "Title.ogg"},
       {"a resource path with a blank", "Resources/UI/My Popup.txt", "x", "My Popup"},
       {"a bundle folder in upper case", "Bundles/Sounds/a.txt", "x", "Sounds.pak"},
@@ -102,6 +104,7 @@ TEST_F(PackingTest, BundleFoldersPackForTheServerAndTheShippedOnesForTheClient) 
   Write("Bundles/mapdata/Sample.txt", "map");
   Write("Bundles/atlas/UIMAIN.spriteatlas", kAtlas);
   Write("Bundles/atlas/Popup.template", "UI/Popup/Box\n");
+  Write("Bundles/settings/BattleConstants.asset", "{\"speed\": 1.5}");
   Write("Bundles/sounds/bgm/Title.txt", "music");
   Write("Bundles/sounds/sfx/uisound/Tap.txt", "tap");
   Write("Bundles/server-only.txt", "# downloaded at the first start\nsounds/bgm.pak\n");
@@ -125,8 +128,8 @@ TEST_F(PackingTest, BundleFoldersPackForTheServerAndTheShippedOnesForTheClient) 
       EXPECT_FALSE(Exists(out.shipped / "AssetBundle" / b.name));
     }
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"atlas.pak", "mapdata.pak", "sounds/bgm.pak",
-                                             "sounds/sfx/uisound.pak"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"atlas.pak", "mapdata.pak", "settings.pak",
+                                             "sounds/bgm.pak", "sounds/sfx/uisound.pak"}));
   auto joined = [](const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& l : lines) text += l + "\n";
@@ -134,7 +137,7 @@ TEST_F(PackingTest, BundleFoldersPackForTheServerAndTheShippedOnesForTheClient) 
   };
   EXPECT_EQ(Read(out.server / "manifest.txt"), joined(serverLines));
   EXPECT_EQ(Read(out.shipped / "AssetBundle/manifest.txt"), joined(shippedLines));
-  EXPECT_EQ(shippedLines.size(), 3u);
+  EXPECT_EQ(shippedLines.size(), 4u);
 
   // The bundle's assets read back by kind, named by their files.
   auto atlas = engine::AssetBundle::load_from_file(out.server / "atlas.pak");
