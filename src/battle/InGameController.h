@@ -23,6 +23,7 @@
 #include "battle/BattleValues.h"
 #include "battle/InGameEnums.h"
 #include "battle/setup/BattleStageManager.h"
+#include "core/AssetBundleType.h"
 #include "core/Singleton.h"
 #include "engine/base/shared.h"
 #include "engine/core/math.h"
@@ -352,6 +353,11 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void HandleSetGameSpeedObject() {}
   void HandlePauseObjects(engine::Ref<CharacterBase>, bool) {}
   void HandlePauseParticles_ForPausePopup(bool) {}
+
+  // ---- Voices and guild-war kill cut scenes ----------------------------------------------------
+  // Plays a voice through the audio manager's in-battle voice play; the clip's length in seconds,
+  // 0 when the cameras are off or the name is empty.
+  static float PlaySoundVoice(AssetBundleType _eBundleType, const std::string& _sAudioName, bool _bLoop);
 
  protected:
   void AwakeInstance() override {}

@@ -49,4 +49,11 @@ class RecordingInGameServices final : public InGameServices {
   }
   bool BlockEscapeKey() override { return blockEscapeKey; }
   void ShowPausePopup() override { asked.push_back("ShowPausePopup"); }
+  // The length each voice answers.
+  float voiceLength = 1.5f;
+  float PlayForIngameVoice(AssetBundleType type, const std::string& name, bool loop) override {
+    asked.push_back("PlayForIngameVoice " + std::string(engine::enum_name(type)) + " " + name +
+                    (loop ? " loop" : ""));
+    return voiceLength;
+  }
 };

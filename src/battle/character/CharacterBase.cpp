@@ -186,9 +186,11 @@ void CharacterBase::InitMethod() {
   m_bTweenColorStart = false;
   SetColorToOrigin();
   const auto p = transform().position();
-  m_vecCenterPosition = {p.x, p.y};
+  // The centre transform's position (the "body_01" bone at the unit's scale).
+  const float scale = transform().local_scale().x;
+  m_vecCenterPosition = {p.x + m_vecCenterOffset.x * scale, p.y + m_vecCenterOffset.y * scale};
   KilledAttacker = nullptr;
-  CenterToRootDistance = {0.0f, 0.0f};
+  CenterToRootDistance = {p.x - m_vecCenterPosition.x, p.y - m_vecCenterPosition.y};
 }
 
 void CharacterBase::InitState() {

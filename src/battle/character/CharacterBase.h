@@ -23,6 +23,7 @@
 #include "battle/character/ObjectBase.h"
 #include "battle/data/AnimSyncData.h"
 #include "engine/anim/animation_state.h"
+#include "engine/anim/skeleton_pose.h"
 #include "core/Utils.h"
 #include "engine/base/color.h"
 #include "engine/base/shared.h"
@@ -35,6 +36,7 @@
 
 namespace TableData {
 struct TableData_Unitbase;
+struct TableData_Skillextra;
 }
 class CharacterState;
 class CharacterSkill_Active;
@@ -379,6 +381,58 @@ class CharacterBase : public ObjectBase {
   // The battle runs without display (headless simulation): colour, shader and bar writes do
   // nothing.
   static bool DisplayOff();
+
+  // ---- Skeleton, bones, facing and size --------------------------------------------------------
+  // The posed skeleton of the unit's asset (none without one): the clip poses it every step and
+  // the bone positions read it.
+  std::unique_ptr<engine::anim::Skeleton> m_Skeleton;
+  // The skeleton's scale on the unit (the art scale of Init): bone offsets are multiplied by it.
+  engine::Vec3 m_vecSkeletonScale{1.0f, 1.0f, 1.0f};
+  // Where the centre transform sits on the unit at size 1: the "body_01" bone, taken by
+  // InitAnimation; (0, 0) without a skeleton.
+  Vec2 m_vecCenterOffset{};
+  // World positions of the bones "head", "fire_point" and "body_01"; the centre for a missing bone.
+  Vec2 HeadPosition() const;
+  Vec2 FirePosition() const;
+  Vec2 BodyPosition() const;
+  // The "body_01" position from the unit's transform position.
+  Vec2 BodyLocalPosition() const;
+  // FIREPOINT and HEAD: their bone; ROOT: the skeleton's transform; anything else: the centre.
+  Vec2 GetBonePosition(Battle::BonePositionType type) const;
+  // The facing of the animation transform (positive scale x faces left).
+  Battle::Direction GetDirection() const;
+  // LEFT faces left, RIGHT faces right, other values nothing.
+  void SetDirection(Battle::Direction direction);
+  // Faces toward the point: left when it lies left of the centre, right when right.
+  void FlipCharacterPOS(Vec2 point);
+  // Scales the unit; the centre is read again and the root-to-centre distance follows.
+  void SetUnitSize(float size);
+  // A knockback of a distance toward a side: RIGHT moves right, any other side left.
+  void SetKnockBack(Battle::Direction direction, float distance, float duration);
+  // Advances the skeleton by the step time alone: no events, no speed scaling.
+  void UpdateAnimationOnly();
+  // Runs the last animation event again (nothing when none ran since the clip list was read).
+  void InvokeRecentAnimEvent();
+
+  // ---- First target, collision list, owner ---------------------------------------------------
+  // The target's centre x, y and its transform's z; without a target the unit's own.
+  void SetFirstTargetPostiion(const CharacterBase* target);
+  Vec2 GetFirstTargertPosition() const { return {m_vFirstTargetPosition.x, m_vFirstTargetPosition.y}; }
+  // Stores the units hit by the current attack and their centre; a non-empty list raises
+  // OnSetAttackCollisionList.
+  void SetCurCollisionList(const std::vector<CharacterBase*>& targets, Vec2 centre);
+  const std::vector<CharacterBase*>& GetCurCollisionList() const { return m_lisCurCollision; }
+  Vec2 GetCurCollisionCenterPOS() const { return m_vCurCollisionCenterPOS; }
+  // The unit that owns this one (a summon's summoner).
+  void SetOwner(CharacterBase* owner) { m_Owner = owner; }
+
+  // ---- Signature and skill cool times by slot ------------------------------------------------
+  // The signature item has reached the level (SignatureLV is -1 until it is unlocked).
+  bool CheckSignatureEnable(int32_t signatureLV) const { return SignatureLV >= signatureLV; }
+  // The skill extra row when the signature level is reached, else none.
+  const TableData::TableData_Skillextra* GetSignatureData(int32_t signatureLV, Battle::SkillExtraID id) const;
+  void SetSkillCooltime(int32_t slot, float seconds);
+  void AddSkillCooltime(int32_t slot, float seconds);
 
  private:
   CharacterBase* Remembered(CharacterBase*& slot);

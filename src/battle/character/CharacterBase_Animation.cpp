@@ -24,8 +24,26 @@ void CharacterBase::InitAnimation() {
     Anim->log_name = "Unit";
     Anim->on_complete.add(this, &CharacterBase::HandleTrackComplete);
     Anim->on_event.add(this, &CharacterBase::HandleTrackEvent);
+    m_Skeleton = std::make_unique<engine::anim::Skeleton>(SkeletonData);
   } else {
     Anim.reset();
+    m_Skeleton.reset();
+  }
+  // The art scale: a unit of the sync tool at 1, the world boss larger than every other unit.
+  if (FlagEquals(CharacterFlag::SYNCTOOL_ONLY)) {
+    m_vecSkeletonScale = {1.0f, 1.0f, 1.0f};
+  } else {
+    m_vecSkeletonScale = IsWorldBoss ? Battle::Constants::WorldBossEvilPetScale
+                                     : Battle::Constants::DefaultCharacterScale;
+  }
+  // The centre transform sits on the "body_01" bone of the setup pose.
+  m_vecCenterOffset = {};
+  if (m_Skeleton) {
+    m_Skeleton->set_to_setup_pose();
+    m_Skeleton->update_world_transform();
+    if (const engine::anim::Bone* body = m_Skeleton->find_bone("body_01"))
+      m_vecCenterOffset = {body->world_x() * m_vecSkeletonScale.x * m_fAnimScaleX,
+                           body->world_y() * m_vecSkeletonScale.y};
   }
   m_fAnimElapseTime = 0.0f;
   m_dicAnimEventList.clear();
@@ -78,7 +96,9 @@ void CharacterBase::UpdateAnimation() {
   }
   if (Anim && !FlagEquals(CharacterFlag::SYNCTOOL_ONLY)) {
     Anim->update(d);
+    if (m_Skeleton) Anim->apply(*m_Skeleton);
     Anim->raise_pending();  // completions and skeleton events may change the state and clip
+    if (m_Skeleton) m_Skeleton->update_world_transform();
   }
   m_fAnimElapseTime += d;
   const float elapsed = m_fAnimElapseTime;

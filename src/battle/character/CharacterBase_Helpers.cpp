@@ -45,7 +45,8 @@ void CharacterBase::SetMovePOS(std::optional<Vec2> point) {
   }
   const Vec2 d{point->x - m_vecCenterPosition.x, point->y - m_vecCenterPosition.y};
   const float len = std::sqrt(SquaredLength(d));
-  MoveDIR = len > 0.0f ? Vec2{d.x / len, d.y / len} : Vec2{};
+  // A point closer than 0.00001 gives no direction.
+  MoveDIR = len > 0.00001f ? Vec2{d.x / len, d.y / len} : Vec2{};
 }
 
 void CharacterBase::FlipCharacterDIR(Vec2 dir) {

@@ -93,7 +93,20 @@ void CharacterState_BDRAGON_Idle::SetAnimation() {
   CharacterState_Idle::SetAnimation();
 }
 
-void CharacterState_Idle_WorldBoss::SetAnimation() { CharacterState_Idle::SetAnimation(); }
+void CharacterState_Idle_WorldBoss::SetAnimation() {
+  CharacterState_Idle::SetAnimation();
+  if (!m_bStartGameEndVoice && m_Character->FlagEquals(Battle::CharacterFlag::VICTORY)) {
+    m_bStartGameEndVoice = true;
+    m_bWaitVoice = true;
+  }
+}
+
+void CharacterState_Idle_WorldBoss::OnSkeletonEvent(const std::string& name, float trackTime) {
+  CharacterState_Idle::OnSkeletonEvent(name, trackTime);
+  if (!m_bWaitVoice || name != "voice1") return;
+  m_bWaitVoice = false;
+  InGameController::PlaySoundVoice(AssetBundleType::Voice_UnitGeneral, "WORLDBOSS_1_WIN_1", false);
+}
 
 bool CharacterState_Swordcat_Idle::InitStateChild() {
   const auto* row = TableManager::Skill::Base::Find(25041);
@@ -292,6 +305,18 @@ void CharacterState_Death::DeathAnimComplete(ANIMATION_CLIP completed) {
 
 void CharacterState_Death_WorldBoss::DeathAnimComplete(ANIMATION_CLIP completed) {
   CharacterState_Death::DeathAnimComplete(completed);
+}
+
+void CharacterState_Death_WorldBoss::StartStateChild() {
+  CharacterState_Death::StartStateChild();
+  m_bWaitVoice = true;
+}
+
+void CharacterState_Death_WorldBoss::OnSkeletonEvent(const std::string& name, float trackTime) {
+  CharacterState_Death::OnSkeletonEvent(name, trackTime);
+  if (!m_bWaitVoice || name != "voice1") return;
+  m_bWaitVoice = false;
+  InGameController::PlaySoundVoice(AssetBundleType::Voice_UnitGeneral, "WORLDBOSS_1_DEFEAT_1", false);
 }
 
 // ---- Active skills ------------------------------------------------------------------------------

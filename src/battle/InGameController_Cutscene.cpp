@@ -1,0 +1,10 @@
+// Voices of the battle and the queue of guild-war kill cut scenes.
+
+#include "battle/InGameController.h"
+#include "battle/InGameServices.h"
+
+float InGameController::PlaySoundVoice(AssetBundleType _eBundleType, const std::string& _sAudioName, bool _bLoop) {
+  InGameServices* services = InGameServices::Installed;
+  if (services == nullptr || services->AllCameraDisabled() || _sAudioName.empty()) return 0.0f;
+  return services->PlayForIngameVoice(_eBundleType, _sAudioName, _bLoop);
+}
