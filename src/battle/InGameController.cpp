@@ -254,6 +254,7 @@ void InGameController::InitLocalEvent() {
   OnAddBuff.clear();
   OnAddBuff_CC.clear();
   OnHealHP.clear();
+  OnAddBattleGraph.clear();
   OnGameEnd.clear();
 }
 
@@ -293,6 +294,8 @@ void InGameController::InitSpawn() {
   if (CurrentMode_IsGuildWar()) {
     m_SupportInfoAlly = GuildBattleSupportInfo{true, 0.1f, 0, 0};
     m_SupportInfoEnemy = GuildBattleSupportInfo{false, 0.1f, 0, 0};
+    m_KillCutscene.reset();
+    m_SupportCutScene.reset();
   }
 }
 
@@ -322,6 +325,7 @@ void InGameController::InitUI() {
 
   if (CurrentMode_IsGuildWar()) {
     m_fCutsceneCooltime = 0.0f;
+    m_lisKillCutscene.clear();
     EnableHPMPGamge = DataStorage::Option_Game::LoadGuildBattleHpView();
     EnableBuffImage = DataStorage::Option_Game::LoadGuildBattleBuffView();
     EnableDamageFont = DataStorage::Option_Game::LoadGuildBattleDamageView();

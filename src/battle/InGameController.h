@@ -39,6 +39,15 @@ class ParticleBase;
 class DamageMarker;
 class DropCoin;
 class BossDropItem;
+class BattleSystemInit;
+class BattleSceneManager;
+// Battle presentation above this layer: the HUD windows and the guild-war cut scenes. The
+// controller keeps their handles; the presentation reads them.
+class BattleMainWindow;
+class BattleMainWindow_GuildWar;
+class BattleMainWindow_WorldBoss;
+class KillCutscene;
+class SupportCutScene;
 
 class InGameController : public Singleton::Component::SingletonComponent<InGameController> {
  public:
@@ -358,6 +367,54 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   // Plays a voice through the audio manager's in-battle voice play; the clip's length in seconds,
   // 0 when the cameras are off or the name is empty.
   static float PlaySoundVoice(AssetBundleType _eBundleType, const std::string& _sAudioName, bool _bLoop);
+  // A guild-war kill cut scene to show: the killer's and the killed unit's skins, the killer's
+  // side and its kill count.
+  struct KillCutsceneInfo {
+    int32_t killUnitSkinID = 0;
+    int32_t deathUnitSkinID = 0;
+    bool isAlly = false;
+    int32_t killCount = 0;
+  };
+  // Queues a kill cut scene, unless the cameras are off.
+  void SetKillCutscene(int32_t _nKillSkinID, int32_t _nDeathSkinID, bool _bAlly, int32_t _nKillCount);
+  std::vector<KillCutsceneInfo> m_lisKillCutscene;
+  // The cut scenes on screen, and the special-skill cut-in particle.
+  engine::Ref<KillCutscene> m_KillCutscene;
+  engine::Ref<SupportCutScene> m_SupportCutScene;
+  engine::Ref<ParticleBase> m_SkillCutsceneParticle;
+  // The caster of the current special-skill pause.
+  engine::Ref<CharacterBase> CurrentPauseCharacter;
+
+  // ---- Battle statistics -----------------------------------------------------------------------
+  // Adds to the statistics slot of a HUD position (nothing in the idle battle or outside the
+  // slots), then raises OnAddBattleGraph.
+  void AddBattleGraphValue(Battle::BattleGraphType _eBattleGraphType, int32_t _nPositionNumber, float _fValue);
+  engine::Signal<Battle::BattleGraphType, int32_t> OnAddBattleGraph;
+
+  // ---- Scene-local objects and HUD windows -----------------------------------------------------
+  // The battle scene's initializer and background manager, none outside that scene.
+  engine::Ref<BattleSystemInit> CurrentBattleSystemInit;
+  engine::Ref<BattleSceneManager> m_CurrentBattleSceneManager;
+  void SetBattleSystemInit(const engine::Ref<BattleSystemInit>& init) { CurrentBattleSystemInit = init; }
+  void SetBattleSceneManager(const engine::Ref<BattleSceneManager>& manager) { m_CurrentBattleSceneManager = manager; }
+  // Forgets both (the scene switch to the battle scene).
+  void SetNullBattleSceneLocalScripts();
+  // Starts the scene manager, then the scene initializer, each when present (a battle restarted
+  // inside the loaded battle scene).
+  void StartBattleSceneLocalScripts();
+  // The battle HUD windows, set by the windows when they start.
+  engine::Ref<BattleMainWindow> CurrentBattleMainWindow;
+  engine::Ref<BattleMainWindow_GuildWar> CurrentBattleMainWindow_GuildBattle;
+  engine::Ref<BattleMainWindow_WorldBoss> CurrentBattleMainWindow_WorldBoss;
+  void SetBattleMainWindow(const engine::Ref<BattleMainWindow>& window) { CurrentBattleMainWindow = window; }
+  void SetBattleMainWindow_GuildBattle(const engine::Ref<BattleMainWindow_GuildWar>& window) {
+    CurrentBattleMainWindow_GuildBattle = window;
+  }
+  void SetBattleMainWindow_WorldBoss(const engine::Ref<BattleMainWindow_WorldBoss>& window) {
+    CurrentBattleMainWindow_WorldBoss = window;
+  }
+  // Releases the instance (ReleaseInstance, which does nothing).
+  void Destroy() { ReleaseInstance(); }
 
  protected:
   void AwakeInstance() override {}

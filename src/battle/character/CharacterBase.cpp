@@ -46,6 +46,10 @@ void CharacterBase::StartInit() {
   if (m_bStartInitialized) return;
   m_bStartInitialized = true;
   BaseInit(this);
+  if (!m_StatusWorldUI) {
+    const auto bars = object().components_in_children<UnitStatusBarBase>(true);
+    if (!bars.empty()) m_StatusWorldUI = bars.front();
+  }
   for (ShaderChanger* changer : object().components_in_children<ShaderChanger>(true))
     m_dicShaderChanger.emplace(changer->ShaderType, changer);  // each type at most once
 }
@@ -107,9 +111,11 @@ bool CharacterBase::Init(int32_t unitID, int32_t skinID, int32_t level, int32_t 
   InitPassive();
   InitState();
   InitBuff();
+  InitUI();
   // 11.
   SetHP(1.0f);
   CurMP = 0.0f;
+  RefreshStatusBarMP();
   return true;
 }
 
@@ -175,9 +181,7 @@ void CharacterBase::InitMethod() {
   m_fCurKnockBackTime = 0.0f;
   m_bCheckKnockBack = false;
   m_vecKnockBackMoveAmount = {};
-  const bool noBar = FlagEquals(CharacterFlag::MAIN_IDLE) ||
-                     FlagEquals(CharacterFlag::SYNCTOOL_ONLY) || DisplayOff();
-  SetFlag(CharacterFlag::NO_STATUSBAR, noBar);
+  InitStatusBar();
   for (auto type : {Battle::UnitShaderType::ORIGINAL, Battle::UnitShaderType::DISSOLVE})
     if (auto it = m_dicShaderChanger.find(type); it != m_dicShaderChanger.end()) it->second->Init();
   m_CurShaderChanger = nullptr;
@@ -218,6 +222,8 @@ void CharacterBase::RemoveInit() {
   CurState = nullptr;
   ChangeState(StateAndSkillID::IDLE, StateRecursiveType::ENABLE, false);
   RemoveStateAll();
+  OnMaxHP.remove(this, &CharacterBase::HandleCheckActiveSliderWhenMaxHP);
+  OnLessMaxHP.remove(this, &CharacterBase::HandleCheckDisactiveSliderWhenLessMaxHP);
   ReleasePassives();
   InitBuff();
   ReleaseArtifacts();
@@ -238,6 +244,7 @@ void CharacterBase::UpdateObject() {
     UpdateAnimation();
     for (auto& artifact : m_lisArtifact) artifact->Update();
     UpdateCooltimePerSecond();
+    UpdateUI();
   }
   OnAlways_NoAffectGame.raise();
 }
@@ -269,7 +276,10 @@ void CharacterBase::UpdateCooltimePerSecond() {
   }
 }
 
-void CharacterBase::SetSP(float ratio) { CurMP = std::clamp(ratio, 0.0f, 1.0f) * MaxMP(); }
+void CharacterBase::SetSP(float ratio) {
+  CurMP = std::clamp(ratio, 0.0f, 1.0f) * MaxMP();
+  RefreshStatusBarMP();
+}
 
 void CharacterBase::SetHP(float ratio) {
   if (IsDeath()) return;

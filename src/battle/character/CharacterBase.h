@@ -21,6 +21,7 @@
 #include "battle/ColliderData.h"
 #include "battle/character/CharacterEnums.h"
 #include "battle/character/ObjectBase.h"
+#include "battle/character/UnitStatusBarBase.h"
 #include "battle/data/AnimSyncData.h"
 #include "engine/anim/animation_state.h"
 #include "engine/anim/skeleton_pose.h"
@@ -382,6 +383,37 @@ class CharacterBase : public ObjectBase {
   // nothing.
   static bool DisplayOff();
 
+  // ---- Status bar, HUD slot, buff-icon area and the guild-war marks --------------------------
+  // Set on the unit's template; the bar is looked up on the unit's objects when left empty.
+  engine::Ref<UnitStatusBarBase> m_StatusWorldUI;
+  engine::Ref<engine::SceneObject> m_UnitBuffSpace;
+  engine::Ref<engine::SceneObject> m_goMyUnitMarker;
+  // The player's HP-view option is off: the bar hides at full HP and shows below it.
+  bool m_bNoStatusBarWhenFully = false, m_bMaxHP = false;
+  int32_t m_nCurKillCount_GuildBattle = 0;
+  float m_fCurKillCountCooltime_GuildBattle = 0.0f;
+  // Bar operations: nothing without a bar or with display off.
+  void SetActiveStatusBar(bool on);
+  void SetActiveStatusSlotBar(bool on);
+  void SetEnableHPSlider(bool on);
+  void SetEnableMPSlider(bool on);
+  void SetGrayStatusUI();
+  // The MP bar takes the current MP.
+  void RefreshStatusBarMP();
+  // Marks the unit as guild boss and hides its HP slider.
+  void SetGuildBoss();
+  // Links the HUD slot: the slot and the bar are initialised with the unit's HP and MP.
+  void SetStatusSlot(UnitBattleStatusSlotBase* slot);
+  // OnMaxHP hides a bar that hides at full HP; OnLessMaxHP shows it again.
+  void HandleCheckActiveSliderWhenMaxHP();
+  void HandleCheckDisactiveSliderWhenLessMaxHP();
+  // Show or hide the bar object and the buff-icon area (the guild-war display options).
+  void SetActiveHPMPGage(bool on);
+  void SetActiveBuffImage(bool on);
+  void CheckGuildBattleUIOptions();
+  // OnKills in guild war: the kill statistics and the kill streak with its cut scene.
+  void HandleGuildWarKillUnit(CharacterBase* killed);
+
   // ---- Skeleton, bones, facing and size --------------------------------------------------------
   // The posed skeleton of the unit's asset (none without one): the clip poses it every step and
   // the bone positions read it.
@@ -391,7 +423,8 @@ class CharacterBase : public ObjectBase {
   // Where the centre transform sits on the unit at size 1: the "body_01" bone, taken by
   // InitAnimation; (0, 0) without a skeleton.
   Vec2 m_vecCenterOffset{};
-  // World positions of the bones "head", "fire_point" and "body_01"; the centre for a missing bone.
+  // World positions of the bones "head", "fire_point" and "body_01"; the centre transform's place
+  // for a missing bone.
   Vec2 HeadPosition() const;
   Vec2 FirePosition() const;
   Vec2 BodyPosition() const;
@@ -435,6 +468,10 @@ class CharacterBase : public ObjectBase {
   void AddSkillCooltime(int32_t slot, float seconds);
 
  private:
+  // InitMethod's bar steps: the slot bar, the no-bar flag, the bar and the buff-icon area.
+  void InitStatusBar();
+  void InitUI();
+  void UpdateUI();
   CharacterBase* Remembered(CharacterBase*& slot);
   void InitMethod();
   void InitPassive();

@@ -20,12 +20,12 @@ constexpr const char* kBodyBone = "body_01";
 
 // A bone's world position: its place on the posed skeleton, scaled by the art scale and the
 // unit's size and mirrored by the facing, from the unit's transform position. A missing bone (or
-// skeleton) gives the centre.
+// skeleton) gives the centre transform's place.
 static CharacterBase::Vec2 BoneWorld(const CharacterBase& u, const char* name) {
   const engine::anim::Bone* bone = u.m_Skeleton ? u.m_Skeleton->find_bone(name) : nullptr;
-  if (bone == nullptr) return u.CenterPosition();
   const CharacterBase::Vec2 root = u.RootPosition();
   const float size = u.transform().local_scale().x;
+  if (bone == nullptr) return {root.x + u.m_vecCenterOffset.x * size, root.y + u.m_vecCenterOffset.y * size};
   return {root.x + bone->world_x() * u.m_vecSkeletonScale.x * u.m_fAnimScaleX * size,
           root.y + bone->world_y() * u.m_vecSkeletonScale.y * size};
 }
