@@ -11,6 +11,7 @@
 #include "core/Utils.h"
 #include "engine/base/numeric.h"
 #include "engine/core/world.h"
+#include "engine/tween/tween.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/Option_Game.h"
 #include "tables/registry/Unit.h"
@@ -224,6 +225,9 @@ void InGameController::InitSystem(int32_t _nRandomSeed) {
   GameSpeedMult = IsIdle ? 1.0f : Encryt_MultSpeed;
 
   InitLocalEvent();
+
+  // The tween library, which the battle's presentation uses, starts with its default settings.
+  engine::tween::init();
 
   // One statistics slot per unit slot of the mode's sides.
   size_t graphSlots = 10;
