@@ -237,7 +237,7 @@ void CharacterBase::UpdateObject() {
   if (animationOnly) {
     UpdateAnimation();
     HitEffect(false);
-    m_bEyeMouthChanged = false;
+    SetHitEyeMouthChange(false);
   } else {
     UpdateMethod();
     OnAlways.raise();
@@ -293,7 +293,12 @@ void CharacterBase::HitEffect(bool hit, bool effectOnly) {
     m_bHit = false;
     return;
   }
-  if (!effectOnly) m_bHit = true;
+  if (!effectOnly) {
+    m_bHit = true;
+    // The body tilts toward the row's hit angle and swings back.
+    m_fHitAnimRotationDegreesTarget = m_fHitAnimRotaionDegrees;
+    m_bIncHitAnimRotationDgrees = true;
+  }
 }
 
 float CharacterBase::MultDamageCritical() const {

@@ -383,6 +383,30 @@ class CharacterBase : public ObjectBase {
   // nothing.
   static bool DisplayOff();
 
+  // ---- Hit reactions on the skeleton -----------------------------------------------------------
+  // The face slots' own ("origin") and hit attachments; "" where the skeleton has none.
+  std::string m_EyeInAttach, m_EyeInAttach_Origin, m_EyeOutAttach, m_EyeOutAttach_Origin;
+  std::string m_MouthAttach, m_MouthAttach_Origin;
+  // The mouth is never swapped (DUALCROSS and DUALCROSS_H).
+  bool m_bSkipMouseChange = false;
+  // The pose-update handlers the unit row switches on: hit face, head turn, body rotation.
+  bool m_bHandleChangeFace = false, m_bHandleHeadTurn = false, m_bHandleBodyRotate = false;
+  // The hit tilt of "body_02" in degrees: the row's angle, the swing's target and its place.
+  float m_fHitAnimRotaionDegrees = 0.0f, m_fHitAnimRotationDegreesTarget = 0.0f;
+  float m_fCurHitAnimRotationDgrees = 0.0f;
+  bool m_bIncHitAnimRotationDgrees = false;
+  // The hit face on or off (the mouth unless skipped); missing slots are skipped.
+  void SetHitEyeMouthChange(bool on);
+  // Run after each pose update, in this order, when switched on.
+  void HandleChangeFaceAttachment();
+  void HandleHitHeadTurn();
+  void HandleHitBodyRotate();
+  // One step of the hit tilt's swing.
+  void CheckHitAnimation();
+  // A buff of the unit carries the flag (the buff list is completed by the combat work).
+  bool FlagEqualsBuff(Battle::BuffFlag flag) const;
+  const engine::anim::SkeletonData* GetSkelectonData() const { return SkeletonData.get(); }
+
   // ---- Status bar, HUD slot, buff-icon area and the guild-war marks --------------------------
   // Set on the unit's template; the bar is looked up on the unit's objects when left empty.
   engine::Ref<UnitStatusBarBase> m_StatusWorldUI;
@@ -470,6 +494,9 @@ class CharacterBase : public ObjectBase {
  private:
   // InitMethod's bar steps: the slot bar, the no-bar flag, the bar and the buff-icon area.
   void InitStatusBar();
+  // InitAnimation's skin name, face slots and hit handlers.
+  void InitHitReactions();
+  void RunPoseHandlers();
   void InitUI();
   void UpdateUI();
   CharacterBase* Remembered(CharacterBase*& slot);

@@ -45,6 +45,7 @@ void CharacterBase::InitAnimation() {
       m_vecCenterOffset = {body->world_x() * m_vecSkeletonScale.x * m_fAnimScaleX,
                            body->world_y() * m_vecSkeletonScale.y};
   }
+  InitHitReactions();
   m_fAnimElapseTime = 0.0f;
   m_dicAnimEventList.clear();
   m_CurAnimSyncData.reset();
@@ -85,6 +86,7 @@ float CharacterBase::ClipDuration(ANIMATION_CLIP clip) const {
 void CharacterBase::UpdateAnimation() {
   // The step's animation time: moving by the unit's speed against its row speed, dying by the
   // step, every other state by the HAST multiplier.
+  CheckHitAnimation();
   const float dt = InGameController::DeltaTime();
   float d = dt;
   const bool moving = CurStateEnum == StateAndSkillID::MOVE || CurStateEnum == StateAndSkillID::MOVE_STARTHAST;
@@ -96,7 +98,10 @@ void CharacterBase::UpdateAnimation() {
   }
   if (Anim && !FlagEquals(CharacterFlag::SYNCTOOL_ONLY)) {
     Anim->update(d);
-    if (m_Skeleton) Anim->apply(*m_Skeleton);
+    if (m_Skeleton) {
+      Anim->apply(*m_Skeleton);
+      RunPoseHandlers();
+    }
     Anim->raise_pending();  // completions and skeleton events may change the state and clip
     if (m_Skeleton) m_Skeleton->update_world_transform();
   }
