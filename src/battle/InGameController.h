@@ -416,6 +416,11 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   // Releases the instance (ReleaseInstance, which does nothing).
   void Destroy() { ReleaseInstance(); }
 
+  // Clamps a position into the battle area in place: x only in the idle battle (to +-5),
+  // otherwise x and y to the area's limits (the rest of the battle area is completed by the
+  // battlefield work).
+  void CheckAndRewriteBattleLimitPosition(engine::ui::Vec2& position) const;
+
  protected:
   void AwakeInstance() override {}
   bool InitInstance() override { return true; }

@@ -1,6 +1,11 @@
-// The battle scene's own objects the controller keeps, and the battle statistics slots.
+// The battle scene's own objects the controller keeps, the battle statistics slots and the
+// battle area.
 
 #include "battle/InGameController.h"
+
+#include <algorithm>
+
+#include "battle/BattleConstants.h"
 #include "battle/setup/BattleSceneManager.h"
 #include "battle/setup/BattleSystemInit.h"
 #include "engine/base/numeric.h"
@@ -28,4 +33,14 @@ void InGameController::AddBattleGraphValue(Battle::BattleGraphType _eBattleGraph
     default: break;
   }
   OnAddBattleGraph.raise(_eBattleGraphType, _nPositionNumber);
+}
+
+void InGameController::CheckAndRewriteBattleLimitPosition(engine::ui::Vec2& position) const {
+  namespace C = Battle::Constants;
+  if (IsIdle) {
+    position.x = std::clamp(position.x, -C::BATTLE_AREA_LIMIT_POSX_IDLE, C::BATTLE_AREA_LIMIT_POSX_IDLE);
+    return;
+  }
+  position.x = std::clamp(position.x, -C::BATTLE_AREA_LIMIT_POSX_BATTLE, C::BATTLE_AREA_LIMIT_POSX_BATTLE);
+  position.y = std::clamp(position.y, C::BATTLE_AREA_LIMIT_POSY_UNDER_BATTLE, C::BATTLE_AREA_LIMIT_POSY_UPPER_BATTLE);
 }

@@ -31,7 +31,10 @@ CharacterBase::Vec2 CharacterBase::RootPosition() const {
 }
 
 void CharacterBase::SetUnitPosition(Vec2 point, bool checkAreaLimit) {
-  if (checkAreaLimit && FlagEquals(CharacterFlag::MAIN_IDLE)) point.y = m_vecCenterPosition.y;
+  if (checkAreaLimit) {
+    InGameController::Instance()->CheckAndRewriteBattleLimitPosition(point);
+    if (FlagEquals(CharacterFlag::MAIN_IDLE)) point.y = m_vecCenterPosition.y;
+  }
   m_vecCenterPosition = point;
   const float y = point.y + CenterToRootDistance.y;
   transform().set_position({point.x + CenterToRootDistance.x, y, DepthOf(y)});

@@ -200,6 +200,31 @@ TEST_F(CharacterHelpersTest, KnockbackTowardASide) {
   }
 }
 
+TEST_F(CharacterHelpersTest, AreaCheckClampsIntoTheBattleArea) {
+  struct Case {
+    const char* name;
+    bool idleBattle, idleUnit;
+    Vec2 from, to, expect;
+  };
+  const Case cases[] = {
+      {"inside", false, false, {0, 0}, {1.5f, -2.0f}, {1.5f, -2.0f}},
+      {"past both limits", false, false, {0, 0}, {3.0f, 4.0f}, {2.0f, 2.5f}},
+      {"below and left", false, false, {0, 0}, {-9.0f, -9.0f}, {-2.0f, -2.5f}},
+      {"idle battle: x only", true, false, {0, 0}, {7.0f, 4.0f}, {5.0f, 4.0f}},
+      {"idle unit keeps its height", true, true, {0, 0.5f}, {-7.0f, 4.0f}, {-5.0f, 0.5f}},
+  };
+  for (const Case& c : cases) {
+    Controller().IsIdle = c.idleBattle;
+    CharacterBase* u = Spawn(kUnit, false);
+    u->SetFlag(CharacterFlag::MAIN_IDLE, c.idleUnit);
+    u->SetUnitPosition(c.from, false);
+    u->SetUnitPosition(c.to, true);
+    EXPECT_EQ(u->CenterPosition().x, c.expect.x) << c.name;
+    EXPECT_EQ(u->CenterPosition().y, c.expect.y) << c.name;
+  }
+  Controller().IsIdle = false;
+}
+
 TEST_F(CharacterHelpersTest, FirstTargetAndCollisionRecords) {
   CharacterBase* u = Spawn(kUnit, false);
   CharacterBase* target = Spawn(kUnit, false);
