@@ -101,11 +101,16 @@ void CharacterState_Idle_WorldBoss::SetAnimation() {
   }
 }
 
+// The world boss's end voices: played once on the skeleton's "voice1" event while waited for.
+static void PlayOnVoiceEvent(bool& waiting, const std::string& event, const char* voice) {
+  if (!waiting || event != "voice1") return;
+  waiting = false;
+  InGameController::PlaySoundVoice(AssetBundleType::Voice_UnitGeneral, voice, false);
+}
+
 void CharacterState_Idle_WorldBoss::OnSkeletonEvent(const std::string& name, float trackTime) {
   CharacterState_Idle::OnSkeletonEvent(name, trackTime);
-  if (!m_bWaitVoice || name != "voice1") return;
-  m_bWaitVoice = false;
-  InGameController::PlaySoundVoice(AssetBundleType::Voice_UnitGeneral, "WORLDBOSS_1_WIN_1", false);
+  PlayOnVoiceEvent(m_bWaitVoice, name, "WORLDBOSS_1_WIN_1");
 }
 
 bool CharacterState_Swordcat_Idle::InitStateChild() {
@@ -314,9 +319,7 @@ void CharacterState_Death_WorldBoss::StartStateChild() {
 
 void CharacterState_Death_WorldBoss::OnSkeletonEvent(const std::string& name, float trackTime) {
   CharacterState_Death::OnSkeletonEvent(name, trackTime);
-  if (!m_bWaitVoice || name != "voice1") return;
-  m_bWaitVoice = false;
-  InGameController::PlaySoundVoice(AssetBundleType::Voice_UnitGeneral, "WORLDBOSS_1_DEFEAT_1", false);
+  PlayOnVoiceEvent(m_bWaitVoice, name, "WORLDBOSS_1_DEFEAT_1");
 }
 
 // ---- Active skills ------------------------------------------------------------------------------
