@@ -412,6 +412,9 @@ class CharacterBase : public ObjectBase {
   engine::Ref<UnitStatusBarBase> m_StatusWorldUI;
   engine::Ref<engine::SceneObject> m_UnitBuffSpace;
   engine::Ref<engine::SceneObject> m_goMyUnitMarker;
+  // The unit's world-space canvas (scaled with the art) and where its damage numbers start.
+  engine::Ref<engine::SceneObject> m_WorldUICanvas;
+  engine::Ref<engine::SceneObject> m_DamageMarkerTrans;
   // The player's HP-view option is off: the bar hides at full HP and shows below it.
   bool m_bNoStatusBarWhenFully = false, m_bMaxHP = false;
   int32_t m_nCurKillCount_GuildBattle = 0;

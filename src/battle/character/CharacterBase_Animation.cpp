@@ -12,6 +12,8 @@
 #include "battle/character/CharacterBase.h"
 #include "battle/character/CharacterState.h"
 #include "battle/character/ShaderChanger.h"
+#include "engine/base/strings.h"
+#include "engine/core/scene_object.h"
 #include "tables/rows/UnitTables.h"
 
 using Battle::CharacterFlag;
@@ -35,6 +37,8 @@ void CharacterBase::InitAnimation() {
   } else {
     m_vecSkeletonScale = IsWorldBoss ? Battle::Constants::WorldBossEvilPetScale
                                      : Battle::Constants::DefaultCharacterScale;
+    if (engine::SceneObject* canvas = m_WorldUICanvas.get())
+      canvas->transform().set_local_scale(Battle::Constants::DefaultCharacterWorldUICanvasScale);
   }
   // The centre transform sits on the "body_01" bone of the setup pose.
   m_vecCenterOffset = {};
@@ -44,6 +48,15 @@ void CharacterBase::InitAnimation() {
     if (const engine::anim::Bone* body = m_Skeleton->find_bone("body_01"))
       m_vecCenterOffset = {body->world_x() * m_vecSkeletonScale.x * m_fAnimScaleX,
                            body->world_y() * m_vecSkeletonScale.y};
+  }
+  // Damage numbers start above the centre, higher for the two tall units.
+  if (engine::SceneObject* anchor = m_DamageMarkerTrans.get()) {
+    const std::string name = UnitBase != nullptr ? engine::to_upper_ascii(UnitBase->SkeletonDataName) : std::string();
+    const float above = name == "SUITCAT" || name == "JACKRABBIT" ? 0.6f : 0.2f;
+    const engine::Vec3 root = transform().position();
+    const float size = transform().local_scale().x;
+    anchor->transform().set_position(
+        {root.x + m_vecCenterOffset.x * size, root.y + m_vecCenterOffset.y * size + above, root.z});
   }
   InitHitReactions();
   m_fAnimElapseTime = 0.0f;

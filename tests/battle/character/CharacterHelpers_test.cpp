@@ -150,6 +150,25 @@ TEST_F(CharacterHelpersTest, CentreSitsOnTheBodyBoneAndFollowsTheSize) {
   EXPECT_EQ(u->CenterPosition().x, 9.0f);
 }
 
+TEST_F(CharacterHelpersTest, DamageAnchorAboveTheCentreAndCanvasAtTheArtScale) {
+  Unit(3002, "jackrabbit");
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  for (auto [id, above] : {std::pair{kUnit, 0.2f}, std::pair{3002, 0.6f}}) {
+    engine::SceneObject* root = world().create_object("Unit");
+    root->transform().set_position({1.0f, 0.0f, -1.0f});
+    CharacterBase* u = root->add_component<CharacterBase>();
+    engine::SceneObject* anchor = world().create_object("DamageMarker", root);
+    engine::SceneObject* canvas = world().create_object("WorldUICanvas", root);
+    u->m_DamageMarkerTrans = anchor;
+    u->m_WorldUICanvas = canvas;
+    u->SkeletonData = skeleton;
+    ASSERT_TRUE(u->Init(id, 0, 1, 1, 1, -1, false, false, false, false));
+    EXPECT_FLOAT_EQ(anchor->transform().position().y, 10 * kArt + above) << id;
+    EXPECT_FLOAT_EQ(anchor->transform().position().x, 1.0f + 2 * kArt) << id;
+    EXPECT_EQ(canvas->transform().local_scale().x, Battle::Constants::DefaultCharacterWorldUICanvasScale.x) << id;
+  }
+}
+
 TEST_F(CharacterHelpersTest, WithoutSkeletonBonesAreTheCentre) {
   CharacterBase* u = Spawn(kUnit, false);
   u->SetUnitPosition({0.5f, 0.25f}, false);
