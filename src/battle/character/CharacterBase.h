@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/BattleEventEnums.h"
@@ -35,6 +36,9 @@
 
 namespace TableData {
 struct TableData_Unitbase;
+}
+namespace engine {
+class Transform;
 }
 class CharacterState;
 class CharacterSkill_Active;
@@ -379,6 +383,31 @@ class CharacterBase : public ObjectBase {
   // The battle runs without display (headless simulation): colour, shader and bar writes do
   // nothing.
   static bool DisplayOff();
+
+  // ---- Targeting's reads of the unit ----------------------------------------------------------
+  // The rotation position of the NEXT target rule; set again by every spawn.
+  int32_t TargetType3_nNextTargetCount = 0;
+  // Points on the body of the world boss (children of its template); empty on every other unit.
+  // Completed by the spawning work, which fills them from the large boss's template.
+  std::vector<engine::Transform*> BossHitPositions;
+  // CurHP / max HP.
+  float GetHPRatio() const;
+  // The world position of a bone of the unit: the root, the head or the fire point; the centre
+  // for CENTER. Completed by the unit-helpers work (head and fire-point bones are the centre
+  // until then).
+  Vec2 GetBonePosition(Battle::BonePositionType type) const;
+
+  // ---- Buff queries of targeting: completed by the combat work --------------------------------
+  // Until the buff container lands these read the stand-in fields below, which tests set.
+  // Whether any buff of the unit carries the flag.
+  bool FlagEqualsBuff(Battle::BuffFlag flag) const;
+  // The target of the most recent provoke on the unit, or none.
+  CharacterBase* GetRecentProvokeTarget();
+  // (crowd-control buffs, debuffs) among the unit's buffs (removable ones only when asked).
+  std::pair<int32_t, int32_t> GetBuffCount_Debuff_CC(bool bRemoveEnableOnly) const;
+  Battle::BuffFlag StandIn_BuffFlags = Battle::BuffFlag::NONE;
+  CharacterBase* StandIn_ProvokeTarget = nullptr;
+  std::pair<int32_t, int32_t> StandIn_DebuffCC{0, 0};
 
  private:
   CharacterBase* Remembered(CharacterBase*& slot);

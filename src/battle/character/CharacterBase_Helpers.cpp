@@ -31,7 +31,10 @@ CharacterBase::Vec2 CharacterBase::RootPosition() const {
 }
 
 void CharacterBase::SetUnitPosition(Vec2 point, bool checkAreaLimit) {
-  if (checkAreaLimit && FlagEquals(CharacterFlag::MAIN_IDLE)) point.y = m_vecCenterPosition.y;
+  if (checkAreaLimit) {
+    InGameController::Instance()->CheckAndRewriteBattleLimitPosition(point);
+    if (FlagEquals(CharacterFlag::MAIN_IDLE)) point.y = m_vecCenterPosition.y;
+  }
   m_vecCenterPosition = point;
   const float y = point.y + CenterToRootDistance.y;
   transform().set_position({point.x + CenterToRootDistance.x, y, DepthOf(y)});
@@ -77,7 +80,7 @@ void CharacterBase::CheckKnockBack() {
   }
 }
 
-bool CharacterBase::CheckTargetEnable(const CharacterBase* target, bool) {
+bool CharacterBase::CheckTargetEnable(const CharacterBase* target, bool askerIsPlayer) {
   if (target == nullptr) return false;
   InGameController* controller = InGameController::Instance();
   if (controller->IsIdle) {
@@ -86,7 +89,8 @@ bool CharacterBase::CheckTargetEnable(const CharacterBase* target, bool) {
       return false;
   }
   if (target->FlagEquals(CharacterFlag::DEATH) || target->FlagEquals(CharacterFlag::DEATH_REMOVE)) return false;
-  // Invisible targets (a buff flag) come with the buffs.
+  // An invisible unit can be chosen by its own side only (it can still be hit).
+  if (target->FlagEqualsBuff(Battle::BuffFlag::INVISIBLE)) return target->IsPlayer() == askerIsPlayer;
   return true;
 }
 
