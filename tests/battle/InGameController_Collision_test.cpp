@@ -26,14 +26,7 @@ ColliderData Rect(float w, float h) { return ColliderData(ColliderType::RECTANGL
 class Field : public battletest::BattleFixture {
  protected:
   CharacterBase* Unit(bool player, Vec2 pos, ColliderData collider = Circle(0.5f)) {
-    auto* u = world().create_object(player ? "ally" : "enemy")->add_component<CharacterBase>();
-    u->SetFlag(CharacterFlag::PLAYER, player);
-    u->HitCollider = collider;
-    u->SetUnitPosition(pos, false);
-    InGameController& c = Controller();
-    c.Units_All_Current.push_back(u);
-    (player ? c.Units_Allies_Current : c.Units_Enemies_Current).push_back(u);
-    return u;
+    return PlaceUnit(player, pos, collider);
   }
   void TearDown() override {
     Battle::Constants::BATTLE_AREA_LIMIT_POSX_BATTLE = 2.0f;

@@ -69,13 +69,7 @@ class EffectObjects : public battletest::BattleFixture {
     static const Battle::BattleNameGroup defaults{};
     return defaults;
   }
-  CharacterBase* Unit(bool player, Vec2 pos) {
-    auto* u = world().create_object("unit")->add_component<CharacterBase>();
-    u->SetFlag(CharacterFlag::PLAYER, player);
-    u->SetUnitPosition(pos, false);
-    Controller().Units_All_Current.push_back(u);
-    return u;
-  }
+  CharacterBase* Unit(bool player, Vec2 pos) { return PlaceUnit(player, pos, Battle::Constants::COLLIDER_NULL); }
   ProjectileBase* Arrow(CharacterBase* owner = nullptr) {
     return Controller().SpawnProjectile("arrow", owner, {0, 0, 0}, {1, 0}, 1, {});
   }

@@ -35,14 +35,7 @@ struct UnitSpec {
 class Targeting : public battletest::BattleFixture {
  protected:
   CharacterBase* Unit(bool player, Vec2 pos, float radius = 0.3f) {
-    auto* u = world().create_object(player ? "ally" : "enemy")->add_component<CharacterBase>();
-    u->SetFlag(CharacterFlag::PLAYER, player);
-    u->HitCollider = ColliderData(ColliderType::CIRCLE, radius, 0.0f);
-    u->SetUnitPosition(pos, false);
-    InGameController& c = Controller();
-    c.Units_All_Current.push_back(u);
-    (player ? c.Units_Allies_Current : c.Units_Enemies_Current).push_back(u);
-    return u;
+    return PlaceUnit(player, pos, ColliderData(ColliderType::CIRCLE, radius, 0.0f));
   }
   CharacterBase* Unit(bool player, const UnitSpec& s) {
     CharacterBase* u = Unit(player, s.pos);
