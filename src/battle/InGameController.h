@@ -44,6 +44,7 @@ class BossDropItem;
 class BuffIcon;
 class ObjectBase;
 namespace engine {
+class SceneObject;
 class Transform;
 }
 
@@ -485,6 +486,11 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void SetPasueParticlesWithCaster(CharacterBase* _caster, bool _bPause);
   void SetAllParticlesSpeedMult(float _fMult);
   void SetCameraPositionToOrigin();
+  // Every projectile, particle (frame and fixed-step), damage marker and drop coin still there,
+  // each list from its last entry, through its remove operation.
+  void RemoveEffectObjectsAll();
+  // Every particle object found under the scene object (a removed unit's), through RemoveParticle.
+  void RemoveParticlesUnder(engine::SceneObject& root);
   void InitDPS();
   void DPS_AddDamage(Battle::SkillSlotType _eSlot, int64_t _lDamage);
   float DPS_TotalDamage_Skills() const;

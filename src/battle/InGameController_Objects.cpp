@@ -75,6 +75,16 @@ void WalkByIndex(std::vector<engine::Ref<T>>& list, F&& step) {
   }
 }
 
+// Removes every entry that still exists, from the last: a removal shortens the list (a particle
+// listed twice may take two entries at once).
+template <class T, class F>
+void RemoveFromLast(std::vector<engine::Ref<T>>& list, F&& remove) {
+  for (size_t i = list.size(); i-- > 0;) {
+    if (i >= list.size()) continue;
+    if (T* item = list[i].get()) remove(item);
+  }
+}
+
 }  // namespace
 
 int64_t InGameController::GetUniqueNumber() {
@@ -196,6 +206,18 @@ void InGameController::SpawnCutScene(CharacterBase* _owner) {
 void InGameController::HandleSpawnBackgroundParticles() {
   if (BattleStageManager::Instance()->CurrentBattleState != Battle::BattleStateType::TUTORIAL) return;
   SpawnParticleToCenter_Background(Names().TUTORIAL_BG_DEATH_STAR, nullptr, nullptr, {}, nullptr, true, false);
+}
+
+void InGameController::RemoveParticlesUnder(engine::SceneObject& root) {
+  for (ParticleBase* particle : root.components_in_children<ParticleBase>(true)) RemoveParticle(particle);
+}
+
+void InGameController::RemoveEffectObjectsAll() {
+  RemoveFromLast(Projectiles, [this](ProjectileBase* p) { RemoveProjectile(p); });
+  RemoveFromLast(Particles, [this](ParticleBase* p) { RemoveParticle(p); });
+  RemoveFromLast(Particles_Sync, [this](ParticleBase* p) { RemoveParticle(p); });
+  RemoveFromLast(DamageMarkers, [this](DamageMarker* m) { RemoveDamageMarker(m); });
+  RemoveFromLast(DropCoins, [this](DropCoin* c) { RemoveDropCoin(c); });
 }
 
 // ---- World UI: damage numbers, buff icons, coins, boxes ------------------------------------------

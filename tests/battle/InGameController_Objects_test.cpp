@@ -415,4 +415,29 @@ TEST_F(EffectObjects, DpsMeter) {
   EXPECT_EQ(c.DPS_RecentSecond, 4);
 }
 
+TEST_F(EffectObjects, ClearingTheFieldRemovesEveryEffectFromTheLastAndAUnitsOwnParticles) {
+  InGameController& c = Controller();
+  CharacterBase* u = Unit(true, {0, 0});
+  Arrow(u);
+  c.SpawnParticleToPosition("fx", u, u, {}, nullptr, false, false, false);
+  c.SpawnParticleToPosition("fx_hit", u, u, {}, nullptr, false, false, false);
+  c.SpawnParticleToPosition("fx", u, u, {}, nullptr, false, true, false);
+  c.SpawnDamageMarker(&u->transform(), 1, 1, false, false);
+  c.SpawnDropCoin({0, 0, 0}, 1);
+  made.asked.clear();
+  c.RemoveEffectObjectsAll();
+  EXPECT_EQ(made.asked, (std::vector<std::string>{"ReturnItem arrow 21", "ReturnItem fx_hit 22", "ReturnItem fx 22",
+                                                  "ReturnItem fx 22", "ReturnItem DamageMarker 24",
+                                                  "ReturnItem DropCoin 24"}));
+  EXPECT_TRUE(c.Projectiles.empty() && c.Particles.empty() && c.Particles_Sync.empty() && c.DamageMarkers.empty() &&
+              c.DropCoins.empty());
+  // The particles below a unit's object go with it; others stay.
+  ParticleBase* under = c.SpawnParticleToPosition("fx", u, u, {}, nullptr, false, true, false);
+  under->object().set_parent(&u->object(), true);
+  ParticleBase* elsewhere = c.SpawnParticleToPosition("fx", u, u, {}, nullptr, false, true, false);
+  c.RemoveParticlesUnder(u->object());
+  EXPECT_EQ(c.Particles_Sync.size(), 1u);
+  EXPECT_EQ(c.Particles_Sync[0].get(), elsewhere);
+}
+
 }  // namespace
