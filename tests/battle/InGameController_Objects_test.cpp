@@ -25,6 +25,11 @@
 #include "engine/assets/templates.h"
 #include "engine/core/transform.h"
 #include "engine/media/particles.h"
+#include "core/AssetBundleManager.h"
+#include "core/ObjectPoolManager.h"
+#include "core/ResourceManager.h"
+#include "engine/assets/asset_bundle.h"
+#include "support/BundleWorld.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
@@ -438,6 +443,48 @@ TEST_F(EffectObjects, ClearingTheFieldRemovesEveryEffectFromTheLastAndAUnitsOwnP
   c.RemoveParticlesUnder(u->object());
   EXPECT_EQ(c.Particles_Sync.size(), 1u);
   EXPECT_EQ(c.Particles_Sync[0].get(), elsewhere);
+}
+
+// Through the client's pools: the world-UI bundle names the templates built in code.
+class EffectObjectsFromBundles : public battletest::BattleFixtureOn<testsupport::BundleWorld> {
+ protected:
+  void SetUp() override {
+    BattleFixtureOn::SetUp();
+    InGamePools::Installed = clientPools_;
+    Battle::RegisterEffectObjectTemplates();
+    std::vector<engine::BundleFile> files;
+    for (std::string_view name : {Battle::Constants::DAMAGE_MARKER_NAME, Battle::Constants::BUFF_ICON_NAME,
+                                  Battle::Constants::DROP_COIN_NAME, Battle::Constants::BOSS_DROP_ITEM_NAME}) {
+      files.push_back({std::string(name), "template", "prefab", std::string(name)});
+    }
+    ShipBundle(AssetBundleManager::GetBundleName(AssetBundleType::Prefab_WorldUI, {"prefab"}), files);
+    ObjectPoolManager* pools = ObjectPoolManager::Instance();
+    pools->assetBundleTypeList = {AssetBundleType::Prefab_WorldUI};
+    pools->Init();
+  }
+  void TearDown() override {
+    ResourceManager::PoolRoot = nullptr;
+    BattleFixtureOn::TearDown();
+  }
+};
+
+TEST_F(EffectObjectsFromBundles, WorldUiObjectsComeFromThePoolAndGoBackForReuse) {
+  InGameController& c = Controller();
+  engine::World& w = world();
+  auto* unit = w.create_object("unit")->add_component<CharacterBase>();
+  DamageMarker* marker = c.SpawnDamageMarker(&unit->transform(), 1.0f, 5.0f, false, true);
+  ASSERT_NE(marker, nullptr);
+  EXPECT_EQ(marker->object().name(), "DamageMarker");
+  EXPECT_TRUE(marker->IsDelayed);
+  c.RemoveDamageMarker(marker);
+  EXPECT_EQ(c.SpawnDamageMarker(&unit->transform(), 1.0f, 6.0f, false, false), marker);  // reused
+  EXPECT_EQ(marker->InitCount, 2);
+  EXPECT_NE(c.SpawnBuffIcon("icon", 3), nullptr);
+  c.SpawnDropCoin({0, 0, 0}, 3);
+  EXPECT_EQ(c.DropCoins.size(), 3u);
+  c.SpawnBossDropItem({0, 0, 0}, 2);
+  ASSERT_EQ(c.BossDropItems.size(), 1u);
+  EXPECT_EQ(c.BossDropItems[0]->RewardStep, 2);
 }
 
 }  // namespace
