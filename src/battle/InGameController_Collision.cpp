@@ -39,12 +39,15 @@ bool CircleMeetsRectangle(Vec2 c, float r, Vec2 q, float w, float h) {
 }
 
 // Where a unit stands for the free-spot search: where it is going, else where it is.
-Vec2 StandingPoint(const CharacterBase& unit) { return unit.MovePOS ? *unit.MovePOS : unit.CenterPosition(); }
+Vec2 StandingPoint(const CharacterBase& unit) {
+  return unit.MovePOS ? *unit.MovePOS : unit.CenterPosition();
+}
 
 }  // namespace
 
-bool InGameController::IsColliderBump(Battle::ColliderData _colliderA, Vec2 _posA, Battle::ColliderData _colliderB,
-                                      Vec2 _posB, bool _bCircleToRectangle) {
+bool InGameController::IsColliderBump(Battle::ColliderData _colliderA, Vec2 _posA,
+                                      Battle::ColliderData _colliderB, Vec2 _posB,
+                                      bool _bCircleToRectangle) {
   // The idle battle's field is a line: only x is compared.
   if (IsIdle) {
     Utils::TransColliderForIdleMode(_colliderA);
@@ -56,7 +59,8 @@ bool InGameController::IsColliderBump(Battle::ColliderData _colliderA, Vec2 _pos
   }
   const bool circleA = _colliderA.Type == ColliderType::CIRCLE;
   const bool circleB = _colliderB.Type == ColliderType::CIRCLE;
-  if (circleA && circleB) return Length({_posB.x - _posA.x, _posB.y - _posA.y}) <= _colliderA.X + _colliderB.X;
+  if (circleA && circleB)
+    return Length({_posB.x - _posA.x, _posB.y - _posA.y}) <= _colliderA.X + _colliderB.X;
   if (!circleA && !circleB) {
     return std::fabs(_posA.y - _posB.y) <= _colliderA.Y + _colliderB.Y &&
            std::fabs(_posA.x - _posB.x) <= _colliderA.X + _colliderB.X;
@@ -76,13 +80,14 @@ void InGameController::CheckUnitCollider() {
       CharacterBase* a = Units_All_Current[i].get();
       CharacterBase* b = Units_All_Current[j].get();
       if (a == nullptr || b == nullptr) continue;
-      const bool eitherIdle =
-          a->CurStateEnum == Battle::StateAndSkillID::IDLE || b->CurStateEnum == Battle::StateAndSkillID::IDLE;
+      const bool eitherIdle = a->CurStateEnum == Battle::StateAndSkillID::IDLE ||
+                              b->CurStateEnum == Battle::StateAndSkillID::IDLE;
       if (!eitherIdle || b->FlagEquals(Battle::CharacterFlag::KNOCKBACK)) continue;
       const Vec2 ca = a->CenterPosition(), cb = b->CenterPosition();
       const Vec2 d{cb.x - ca.x, cb.y - ca.y};
       const float squared = d.x * d.x + d.y * d.y;
-      if (!(std::sqrt(squared) < Battle::Constants::COLLISION_CHECK_POSITION_MIN_DISTANCE)) continue;
+      if (!(std::sqrt(squared) < Battle::Constants::COLLISION_CHECK_POSITION_MIN_DISTANCE))
+        continue;
       Vec2 dirA{0.0f, 1.0f}, dirB{0.0f, -1.0f};
       if (!(squared < 1e-10f)) {
         const Vec2 m{(ca.x + cb.x) * 0.5f, (ca.y + cb.y) * 0.5f};
@@ -95,7 +100,8 @@ void InGameController::CheckUnitCollider() {
   }
 }
 
-Vec2 InGameController::GetSidePosition(const CharacterBase* _caster, Battle::ColliderData _casterCollider,
+Vec2 InGameController::GetSidePosition(const CharacterBase* _caster,
+                                       Battle::ColliderData _casterCollider,
                                        const CharacterBase* _target) {
   if (_caster == nullptr) return {};
   if (_target == nullptr) return _caster->CenterPosition();
@@ -123,8 +129,9 @@ Vec2 InGameController::GetSidePosition(const CharacterBase* _caster, Battle::Col
   return pos;
 }
 
-void InGameController::CheckPositionOverlap(Vec2& _pos, const CharacterBase* _caster, float _fStartY,
-                                            float _fFirstBound, float _fSecondBound) {
+void InGameController::CheckPositionOverlap(Vec2& _pos, const CharacterBase* _caster,
+                                            float _fStartY, float _fFirstBound,
+                                            float _fSecondBound) {
   const bool upward = _fStartY > _fSecondBound;
   const float d = upward ? Battle::Constants::COLLISION_CHECK_POSITION_INTERVAL
                          : -Battle::Constants::COLLISION_CHECK_POSITION_INTERVAL;
@@ -142,14 +149,17 @@ void InGameController::CheckPositionOverlap(Vec2& _pos, const CharacterBase* _ca
     m_lisTargetPosition.push_back(y);
   }
   if (_caster == nullptr) return;
-  const std::vector<engine::Ref<CharacterBase>>& own = GetTargetList_Current(_caster->IsPlayer(), false);
+  const std::vector<engine::Ref<CharacterBase>>& own =
+      GetTargetList_Current(_caster->IsPlayer(), false);
   for (const float y : m_lisTargetPosition) {
     bool free = true;
     for (size_t i = 0; i < own.size() && free; ++i) {
       const CharacterBase* u = own[i].get();
       if (u == nullptr || u == _caster) continue;
       const Vec2 s = StandingPoint(*u);
-      if (Length({s.x - _pos.x, s.y - y}) < Battle::Constants::COLLISION_CHECK_POSITION_MIN_DISTANCE) free = false;
+      if (Length({s.x - _pos.x, s.y - y}) <
+          Battle::Constants::COLLISION_CHECK_POSITION_MIN_DISTANCE)
+        free = false;
     }
     if (free) {
       _pos.y = y;
@@ -164,13 +174,16 @@ void InGameController::CheckAndRewriteBattleLimitPosition(Vec2& _pos) const {
     return;
   }
   _pos.x = std::clamp(_pos.x, -BATTLE_AREA_LIMIT_POSX_BATTLE, BATTLE_AREA_LIMIT_POSX_BATTLE);
-  _pos.y = std::clamp(_pos.y, BATTLE_AREA_LIMIT_POSY_UNDER_BATTLE, BATTLE_AREA_LIMIT_POSY_UPPER_BATTLE);
+  _pos.y =
+      std::clamp(_pos.y, BATTLE_AREA_LIMIT_POSY_UNDER_BATTLE, BATTLE_AREA_LIMIT_POSY_UPPER_BATTLE);
 }
 
 bool InGameController::IsCatchBattleLimitPosition(Vec2 _pos) const {
-  if (IsIdle) return _pos.x >= BATTLE_AREA_LIMIT_POSX_IDLE || _pos.x <= -BATTLE_AREA_LIMIT_POSX_IDLE;
+  if (IsIdle)
+    return _pos.x >= BATTLE_AREA_LIMIT_POSX_IDLE || _pos.x <= -BATTLE_AREA_LIMIT_POSX_IDLE;
   return _pos.x >= BATTLE_AREA_LIMIT_POSX_BATTLE || _pos.x <= -BATTLE_AREA_LIMIT_POSX_BATTLE ||
-         _pos.y >= BATTLE_AREA_LIMIT_POSY_UPPER_BATTLE || _pos.y <= BATTLE_AREA_LIMIT_POSY_UNDER_BATTLE;
+         _pos.y >= BATTLE_AREA_LIMIT_POSY_UPPER_BATTLE ||
+         _pos.y <= BATTLE_AREA_LIMIT_POSY_UNDER_BATTLE;
 }
 
 Vec2 InGameController::GetWorldBossNearPosition(Vec2 _startPos, const CharacterBase* _boss) const {
@@ -206,7 +219,8 @@ Vec2 InGameController::GetDir(Vec2 _start, Vec2 _target) {
 }
 
 engine::Vec3 InGameController::GetDestPosStartHAST(engine::Vec3 _pos) const {
-  const float d = IsIdle ? Battle::Constants::START_HAST_DISTANCE_IDLE : Battle::Constants::START_HAST_DISTANCE_BATTLE;
+  const float d = IsIdle ? Battle::Constants::START_HAST_DISTANCE_IDLE
+                         : Battle::Constants::START_HAST_DISTANCE_BATTLE;
   _pos.x = _pos.x < 0.0f ? _pos.x + d : _pos.x - d;
   return _pos;
 }

@@ -93,14 +93,18 @@ int64_t InGameController::GetUniqueNumber() {
   return ++m_nUniqueNumberCount;
 }
 
-// ---- Projectiles ---------------------------------------------------------------------------------
+// ---- Projectiles
+// ---------------------------------------------------------------------------------
 
 ProjectileBase* InGameController::SpawnProjectile(const std::string& _sName, CharacterBase* _owner,
-                                                  engine::Vec3 _spawnPos, engine::ui::Vec2 _targetPos,
-                                                  int32_t _nSkillLevel, const std::vector<int32_t>& _skillFXIDs) {
-  auto* projectile = TakeFromPool<ProjectileBase>(SkinAssetName(_owner, _sName), Constants::PROJECTILE_POOL_NAME);
+                                                  engine::Vec3 _spawnPos,
+                                                  engine::ui::Vec2 _targetPos, int32_t _nSkillLevel,
+                                                  const std::vector<int32_t>& _skillFXIDs) {
+  auto* projectile =
+      TakeFromPool<ProjectileBase>(SkinAssetName(_owner, _sName), Constants::PROJECTILE_POOL_NAME);
   if (projectile == nullptr) return nullptr;
-  projectile->Init(_owner, {_spawnPos.x, _spawnPos.y, _spawnPos.z + 1.0f}, _targetPos, _nSkillLevel, _skillFXIDs);
+  projectile->Init(_owner, {_spawnPos.x, _spawnPos.y, _spawnPos.z + 1.0f}, _targetPos, _nSkillLevel,
+                   _skillFXIDs);
   Projectiles.push_back(projectile);
   return projectile;
 }
@@ -111,55 +115,64 @@ void InGameController::RemoveProjectile(ProjectileBase* _projectile) {
   Forget(Projectiles, _projectile);
 }
 
-// ---- Particles -----------------------------------------------------------------------------------
+// ---- Particles
+// -----------------------------------------------------------------------------------
 
 ParticleBase* InGameController::SpawnParticleToTransformAllOptions(
-    bool, AssetBundleType _eBundleType, const std::string& _sName, CharacterBase* _owner, CharacterBase* _caster,
-    engine::Transform* _target, CharacterBase* _ownerDeath, engine::Vec3 _offset, bool _bLoop, bool _bSync) {
+    bool, AssetBundleType _eBundleType, const std::string& _sName, CharacterBase* _owner,
+    CharacterBase* _caster, engine::Transform* _target, CharacterBase* _ownerDeath,
+    engine::Vec3 _offset, bool _bLoop, bool _bSync) {
   if (DisplayOff() || _target == nullptr) return nullptr;
   auto* particle = TakeFromPool<ParticleBase>(SkinAssetName(_caster, _sName), _eBundleType);
   if (particle == nullptr) return nullptr;
   const engine::Vec3 p = _target->position();
   particle->InitParticleForBattle(particle->IsFollow ? _target : nullptr, _owner, _ownerDeath);
   particle->SetParticleLoop(_bLoop, false);
-  particle->transform().set_position({_offset.x + p.x + particle->xPosFactor, _offset.y + p.y + particle->yPosFactor,
+  particle->transform().set_position({_offset.x + p.x + particle->xPosFactor,
+                                      _offset.y + p.y + particle->yPosFactor,
                                       _offset.z + p.z + particle->zPosForward});
   if (particle->AutoDirection && _owner != nullptr) particle->SetDirection(FacingOf(*_owner));
   (_bSync ? Particles_Sync : Particles).push_back(particle);
   return particle;
 }
 
-ParticleBase* InGameController::SpawnParticleToTransform(const std::string& _sName, CharacterBase* _owner,
-                                                         CharacterBase* _caster, engine::Transform* _target,
-                                                         engine::Vec3 _offset, bool _bLoop, bool _bSync) {
-  return SpawnParticleToTransformAllOptions(false, Constants::PARTICLE_POOL_NAME, _sName, _owner, _caster, _target,
-                                            nullptr, _offset, _bLoop, _bSync);
+ParticleBase* InGameController::SpawnParticleToTransform(
+    const std::string& _sName, CharacterBase* _owner, CharacterBase* _caster,
+    engine::Transform* _target, engine::Vec3 _offset, bool _bLoop, bool _bSync) {
+  return SpawnParticleToTransformAllOptions(false, Constants::PARTICLE_POOL_NAME, _sName, _owner,
+                                            _caster, _target, nullptr, _offset, _bLoop, _bSync);
 }
 
-ParticleBase* InGameController::SpawnParticleToCenter(const std::string& _sName, CharacterBase* _owner,
-                                                      CharacterBase* _caster, engine::Vec3 _offset,
-                                                      CharacterBase* _ownerDeath, bool _bLoop, bool _bSync) {
-  return SpawnParticleToTransformAllOptions(false, Constants::PARTICLE_POOL_NAME, _sName, _owner, _caster,
-                                            &transform(), _ownerDeath, _offset, _bLoop, _bSync);
+ParticleBase* InGameController::SpawnParticleToCenter(const std::string& _sName,
+                                                      CharacterBase* _owner, CharacterBase* _caster,
+                                                      engine::Vec3 _offset,
+                                                      CharacterBase* _ownerDeath, bool _bLoop,
+                                                      bool _bSync) {
+  return SpawnParticleToTransformAllOptions(false, Constants::PARTICLE_POOL_NAME, _sName, _owner,
+                                            _caster, &transform(), _ownerDeath, _offset, _bLoop,
+                                            _bSync);
 }
 
-ParticleBase* InGameController::SpawnParticleToCenter_Background(const std::string& _sName, CharacterBase* _owner,
-                                                                 CharacterBase* _caster, engine::Vec3 _offset,
-                                                                 CharacterBase* _ownerDeath, bool _bLoop,
-                                                                 bool _bSync) {
-  return SpawnParticleToTransformAllOptions(false, Constants::PARTICLE_BG_POOL_NAME, _sName, _owner, _caster,
-                                            &transform(), _ownerDeath, _offset, _bLoop, _bSync);
+ParticleBase* InGameController::SpawnParticleToCenter_Background(
+    const std::string& _sName, CharacterBase* _owner, CharacterBase* _caster, engine::Vec3 _offset,
+    CharacterBase* _ownerDeath, bool _bLoop, bool _bSync) {
+  return SpawnParticleToTransformAllOptions(false, Constants::PARTICLE_BG_POOL_NAME, _sName, _owner,
+                                            _caster, &transform(), _ownerDeath, _offset, _bLoop,
+                                            _bSync);
 }
 
-ParticleBase* InGameController::SpawnParticleToUnit(const std::string& _sName, CharacterBase* _owner,
-                                                     CharacterBase* _caster, CharacterBase* _unit,
-                                                     engine::Vec3 _offset, CharacterBase* _ownerDeath, bool _bLoop,
-                                                     bool _bSync) {
+ParticleBase* InGameController::SpawnParticleToUnit(const std::string& _sName,
+                                                    CharacterBase* _owner, CharacterBase* _caster,
+                                                    CharacterBase* _unit, engine::Vec3 _offset,
+                                                    CharacterBase* _ownerDeath, bool _bLoop,
+                                                    bool _bSync) {
   if (DisplayOff() || _unit == nullptr) return nullptr;
-  auto* particle = TakeFromPool<ParticleBase>(SkinAssetName(_caster, _sName), Constants::PARTICLE_POOL_NAME);
+  auto* particle =
+      TakeFromPool<ParticleBase>(SkinAssetName(_caster, _sName), Constants::PARTICLE_POOL_NAME);
   if (particle == nullptr) return nullptr;
   const engine::ui::Vec2 b = _unit->GetBonePosition(particle->PositionType);
-  particle->InitParticleForBattle(particle->IsFollow ? &_unit->transform() : nullptr, _owner, _ownerDeath);
+  particle->InitParticleForBattle(particle->IsFollow ? &_unit->transform() : nullptr, _owner,
+                                  _ownerDeath);
   particle->SetParticleLoop(_bLoop, false);
   // Depth follows the height on screen, not the offset's z.
   const float y = _offset.y + b.y + particle->yPosFactor;
@@ -170,13 +183,15 @@ ParticleBase* InGameController::SpawnParticleToUnit(const std::string& _sName, C
   return particle;
 }
 
-ParticleBase* InGameController::SpawnParticleToPosition(const std::string& _sName, CharacterBase* _owner,
+ParticleBase* InGameController::SpawnParticleToPosition(const std::string& _sName,
+                                                        CharacterBase* _owner,
                                                         CharacterBase* _caster, engine::Vec3 _pos,
-                                                        CharacterBase* _ownerDeath, bool _bLoop, bool _bSync,
-                                                        bool _ignoreCameraOff) {
+                                                        CharacterBase* _ownerDeath, bool _bLoop,
+                                                        bool _bSync, bool _ignoreCameraOff) {
   // Made while the display is off unless the caller asks to skip it then.
   if (_ignoreCameraOff && DisplayOff()) return nullptr;
-  auto* particle = TakeFromPool<ParticleBase>(SkinAssetName(_caster, _sName), Constants::PARTICLE_POOL_NAME);
+  auto* particle =
+      TakeFromPool<ParticleBase>(SkinAssetName(_caster, _sName), Constants::PARTICLE_POOL_NAME);
   if (particle == nullptr) return nullptr;
   particle->InitParticleForBattle(nullptr, _owner, _ownerDeath);
   particle->SetParticleLoop(_bLoop, false);
@@ -198,18 +213,23 @@ void InGameController::RemoveParticle(ParticleBase* _particle) {
 void InGameController::SpawnCutScene(CharacterBase* _owner) {
   if (DisplayOff() || _owner == nullptr) return;
   RemoveParticle(m_SkillCutsceneParticle.get());
-  m_SkillCutsceneParticle = SpawnParticleToCenter(Names().SKILL_START_CUTSCENE, _owner, nullptr, {}, nullptr, false, true);
+  m_SkillCutsceneParticle = SpawnParticleToCenter(Names().SKILL_START_CUTSCENE, _owner, nullptr, {},
+                                                  nullptr, false, true);
   if (ParticleBase* cutscene = m_SkillCutsceneParticle.get())
-    cutscene->SetSpineSkin(_owner->UseSkin ? _owner->SkinID_StringNumber : _owner->UnitID_StringNumber);
+    cutscene->SetSpineSkin(_owner->UseSkin ? _owner->SkinID_StringNumber
+                                           : _owner->UnitID_StringNumber);
 }
 
 void InGameController::HandleSpawnBackgroundParticles() {
-  if (BattleStageManager::Instance()->CurrentBattleState != Battle::BattleStateType::TUTORIAL) return;
-  SpawnParticleToCenter_Background(Names().TUTORIAL_BG_DEATH_STAR, nullptr, nullptr, {}, nullptr, true, false);
+  if (BattleStageManager::Instance()->CurrentBattleState != Battle::BattleStateType::TUTORIAL)
+    return;
+  SpawnParticleToCenter_Background(Names().TUTORIAL_BG_DEATH_STAR, nullptr, nullptr, {}, nullptr,
+                                   true, false);
 }
 
 void InGameController::RemoveParticlesUnder(engine::SceneObject& root) {
-  for (ParticleBase* particle : root.components_in_children<ParticleBase>(true)) RemoveParticle(particle);
+  for (ParticleBase* particle : root.components_in_children<ParticleBase>(true))
+    RemoveParticle(particle);
 }
 
 void InGameController::RemoveEffectObjectsAll() {
@@ -220,13 +240,15 @@ void InGameController::RemoveEffectObjectsAll() {
   RemoveFromLast(DropCoins, [this](DropCoin* c) { RemoveDropCoin(c); });
 }
 
-// ---- World UI: damage numbers, buff icons, coins, boxes ------------------------------------------
+// ---- World UI: damage numbers, buff icons, coins, boxes
+// ------------------------------------------
 
-DamageMarker* InGameController::SpawnDamageMarker(engine::Transform* _parent, float _fUnitSize, float _fDamage,
-                                                  bool _bCritical, bool _bDelayed) {
+DamageMarker* InGameController::SpawnDamageMarker(engine::Transform* _parent, float _fUnitSize,
+                                                  float _fDamage, bool _bCritical, bool _bDelayed) {
   if (DisplayOff() || !DataStorage::Option_Game::LoadCombatTextView()) return nullptr;
   if (CurrentMode_IsGuildWar() && !EnableDamageFont) return nullptr;
-  auto* marker = TakeFromPool<DamageMarker>(std::string(Constants::DAMAGE_MARKER_NAME), Constants::WORLD_UI_POOL_NAME);
+  auto* marker = TakeFromPool<DamageMarker>(std::string(Constants::DAMAGE_MARKER_NAME),
+                                            Constants::WORLD_UI_POOL_NAME);
   if (marker == nullptr) return nullptr;
   marker->Init(_parent, _fUnitSize, _fDamage, _bCritical, _bDelayed);
   DamageMarkers.push_back(marker);
@@ -241,13 +263,15 @@ void InGameController::RemoveDamageMarker(DamageMarker* _marker) {
 
 BuffIcon* InGameController::SpawnBuffIcon(const std::string& _sIconName, int32_t _nBuffID) {
   if (DisplayOff()) return nullptr;
-  auto* icon = TakeFromPool<BuffIcon>(std::string(Constants::BUFF_ICON_NAME), Constants::WORLD_UI_POOL_NAME);
+  auto* icon =
+      TakeFromPool<BuffIcon>(std::string(Constants::BUFF_ICON_NAME), Constants::WORLD_UI_POOL_NAME);
   if (icon == nullptr) return nullptr;
   icon->Init(_sIconName, _nBuffID);
   return icon;
 }
 
-BuffIcon* InGameController::SpawnBuffIconForWorldBoss(const std::string& _sIconName, int32_t _nBuffID) {
+BuffIcon* InGameController::SpawnBuffIconForWorldBoss(const std::string& _sIconName,
+                                                      int32_t _nBuffID) {
   BuffIcon* icon = SpawnBuffIcon(_sIconName, _nBuffID);
   if (icon == nullptr || m_WorldBossBuffIconTrans == nullptr) return icon;
   icon->object().set_parent(&m_WorldBossBuffIconTrans->object(), true);
@@ -262,7 +286,8 @@ void InGameController::RemoveBuffIcon(BuffIcon* _icon) {
 
 void InGameController::SpawnDropCoin(engine::Vec3 _pos, int32_t _nCount) {
   for (int32_t k = 0; k < _nCount; ++k) {
-    auto* coin = TakeFromPool<DropCoin>(std::string(Constants::DROP_COIN_NAME), Constants::WORLD_UI_POOL_NAME);
+    auto* coin = TakeFromPool<DropCoin>(std::string(Constants::DROP_COIN_NAME),
+                                        Constants::WORLD_UI_POOL_NAME);
     if (coin == nullptr) continue;
     coin->Init();
     coin->transform().set_position(_pos);
@@ -278,7 +303,8 @@ void InGameController::RemoveDropCoin(DropCoin* _coin) {
 
 void InGameController::SpawnBossDropItem(engine::Vec3 _pos, int32_t _nStep) {
   if (DisplayOff()) return;
-  auto* item = TakeFromPool<BossDropItem>(std::string(Constants::BOSS_DROP_ITEM_NAME), Constants::WORLD_UI_POOL_NAME);
+  auto* item = TakeFromPool<BossDropItem>(std::string(Constants::BOSS_DROP_ITEM_NAME),
+                                          Constants::WORLD_UI_POOL_NAME);
   if (item == nullptr) return;
   item->Init(_nStep);
   item->transform().set_position(_pos);
@@ -291,7 +317,8 @@ void InGameController::RemoveBossDropItem(BossDropItem* _item) {
   Forget(BossDropItems, _item);
 }
 
-// ---- The per-step and per-frame walks ------------------------------------------------------------
+// ---- The per-step and per-frame walks
+// ------------------------------------------------------------
 
 void InGameController::HandleUpdateSyncObject() {
   UpdateUnits();
@@ -335,24 +362,28 @@ void InGameController::UpdateSoundDelay() {
     if (!(m_lisSoundPlayDelay[i] <= 0.0f)) continue;
     const Battle::SoundDelayInfo& info = m_lisSoundPlayDelayInfo[i];
     const AssetBundleType type = info.eAssetBundleType;
-    const bool voice = type == AssetBundleType::Voice_Tutorial || type == AssetBundleType::Voice_UnitSkill ||
+    const bool voice = type == AssetBundleType::Voice_Tutorial ||
+                       type == AssetBundleType::Voice_UnitSkill ||
                        type == AssetBundleType::Voice_UnitGeneral;
-    const float volume =
-        CurrentMode_IsGuildWar() && Constants::BattleConstants ? Constants::BattleConstants->Volume_SFX : 1.0f;
+    const float volume = CurrentMode_IsGuildWar() && Constants::BattleConstants
+                             ? Constants::BattleConstants->Volume_SFX
+                             : 1.0f;
     if (InGameServices* services = InGameServices::Installed)
-      services->PlaySound(type, voice ? InGameServices::kTrackVoice : InGameServices::kTrackSFX, info.sSoundName,
-                          info.bLoop, false, volume);
+      services->PlaySound(type, voice ? InGameServices::kTrackVoice : InGameServices::kTrackSFX,
+                          info.sSoundName, info.bLoop, false, volume);
     m_lisSoundDelayDeleteIndex.push_back(static_cast<int32_t>(i));
   }
   // From the highest index down, so the lower indices stay valid.
   for (size_t k = m_lisSoundDelayDeleteIndex.size(); k-- > 0;) {
     const auto index = static_cast<size_t>(m_lisSoundDelayDeleteIndex[k]);
     m_lisSoundPlayDelay.erase(m_lisSoundPlayDelay.begin() + static_cast<std::ptrdiff_t>(index));
-    m_lisSoundPlayDelayInfo.erase(m_lisSoundPlayDelayInfo.begin() + static_cast<std::ptrdiff_t>(index));
+    m_lisSoundPlayDelayInfo.erase(m_lisSoundPlayDelayInfo.begin() +
+                                  static_cast<std::ptrdiff_t>(index));
   }
 }
 
-// ---- Pause and speed -----------------------------------------------------------------------------
+// ---- Pause and speed
+// -----------------------------------------------------------------------------
 
 void InGameController::HandlePauseObjects(engine::Ref<CharacterBase> _caster, bool _bPause) {
   const CharacterBase* caster = _caster.get();
@@ -384,10 +415,12 @@ void InGameController::SetAllParticlesSpeedMult(float _fMult) {
 }
 
 void InGameController::SetCameraPositionToOrigin() {
-  if (InGameServices* services = InGameServices::Installed) services->SetMainCameraPosition(m_CameraPosOrigin);
+  if (InGameServices* services = InGameServices::Installed)
+    services->SetMainCameraPosition(m_CameraPosOrigin);
 }
 
-// ---- The DPS meter -------------------------------------------------------------------------------
+// ---- The DPS meter
+// -------------------------------------------------------------------------------
 
 void InGameController::InitDPS() {
   DPS_Time = 0.0f;
@@ -401,18 +434,29 @@ void InGameController::DPS_AddDamage(Battle::SkillSlotType _eSlot, int64_t _lDam
   DPS_MaxDamage = std::max(DPS_MaxDamage, _lDamage);
   DPS_TotalDamage += _lDamage;
   switch (_eSlot) {
-    case Battle::SkillSlotType::ATK: DPS_TotalDamage_ATK += _lDamage; break;
-    case Battle::SkillSlotType::ULT: DPS_TotalDamage_ULT += _lDamage; break;
-    case Battle::SkillSlotType::SP01: DPS_TotalDamage_SP01 += _lDamage; break;
-    case Battle::SkillSlotType::SP02: DPS_TotalDamage_SP02 += _lDamage; break;
-    case Battle::SkillSlotType::SP03: DPS_TotalDamage_SP03 += _lDamage; break;
-    default: break;
+    case Battle::SkillSlotType::ATK:
+      DPS_TotalDamage_ATK += _lDamage;
+      break;
+    case Battle::SkillSlotType::ULT:
+      DPS_TotalDamage_ULT += _lDamage;
+      break;
+    case Battle::SkillSlotType::SP01:
+      DPS_TotalDamage_SP01 += _lDamage;
+      break;
+    case Battle::SkillSlotType::SP02:
+      DPS_TotalDamage_SP02 += _lDamage;
+      break;
+    case Battle::SkillSlotType::SP03:
+      DPS_TotalDamage_SP03 += _lDamage;
+      break;
+    default:
+      break;
   }
 }
 
 float InGameController::DPS_TotalDamage_Skills() const {
-  const int64_t sum = DPS_TotalDamage_ATK + DPS_TotalDamage_ULT + DPS_TotalDamage_SP01 + DPS_TotalDamage_SP02 +
-                      DPS_TotalDamage_SP03;
+  const int64_t sum = DPS_TotalDamage_ATK + DPS_TotalDamage_ULT + DPS_TotalDamage_SP01 +
+                      DPS_TotalDamage_SP02 + DPS_TotalDamage_SP03;
   // It divides the slot shares: never 0.
   return sum == 0 ? 1.0f : static_cast<float>(sum);
 }

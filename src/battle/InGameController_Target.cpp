@@ -63,24 +63,33 @@ bool IsMinRule(TargetType3 t3) {
     case TargetType3::MIN_DEF:
     case TargetType3::MIN_HP:
     case TargetType3::MIN_HP_RATIO:
-    case TargetType3::MIN_TOTALHP: return true;
-    default: return false;
+    case TargetType3::MIN_TOTALHP:
+      return true;
+    default:
+      return false;
   }
 }
 
 }  // namespace
 
-// ---- Lists ---------------------------------------------------------------------------------------
+// ---- Lists
+// ---------------------------------------------------------------------------------------
 
 UnitList& InGameController::GetUnitList(Battle::UnitListType _eType) {
   using T = Battle::UnitListType;
   switch (_eType) {
-    case T::UNIT_ALLIES_CURRENT: return Units_Allies_Current;
-    case T::UNIT_ENEMIES_CURRENT: return Units_Enemies_Current;
-    case T::UNIT_ALL_MAIN: return Units_All_Main;
-    case T::UNIT_ALLIES_MAIN: return Units_Allies_Main;
-    case T::UNIT_ENEMIES_MAIN: return Units_Enemies_Main;
-    default: return Units_All_Current;
+    case T::UNIT_ALLIES_CURRENT:
+      return Units_Allies_Current;
+    case T::UNIT_ENEMIES_CURRENT:
+      return Units_Enemies_Current;
+    case T::UNIT_ALL_MAIN:
+      return Units_All_Main;
+    case T::UNIT_ALLIES_MAIN:
+      return Units_Allies_Main;
+    case T::UNIT_ENEMIES_MAIN:
+      return Units_Enemies_Main;
+    default:
+      return Units_All_Current;
   }
 }
 
@@ -97,7 +106,8 @@ bool InGameController::IsPlayerObject(const ObjectBase* _object) {
   return owner != nullptr && owner->IsPlayer();
 }
 
-// ---- Tests of one unit ---------------------------------------------------------------------------
+// ---- Tests of one unit
+// ---------------------------------------------------------------------------
 
 bool InGameController::CheckTargetEnable(const CharacterBase* _target, bool _bPlayer) {
   return CharacterBase::CheckTargetEnable(_target, _bPlayer);
@@ -107,10 +117,12 @@ bool InGameController::CheckAttackEnable(const CharacterBase* _target, bool) {
   if (_target == nullptr) return false;
   if (Instance()->IsIdle) {
     const float x = _target->CenterPosition().x;
-    if (x > Battle::Constants::BATTLE_AREA_LIMIT_POSX_IDLE || x < -Battle::Constants::BATTLE_AREA_LIMIT_POSX_IDLE)
+    if (x > Battle::Constants::BATTLE_AREA_LIMIT_POSX_IDLE ||
+        x < -Battle::Constants::BATTLE_AREA_LIMIT_POSX_IDLE)
       return false;
   }
-  return !_target->FlagEquals(CharacterFlag::DEATH) && !_target->FlagEquals(CharacterFlag::DEATH_REMOVE);
+  return !_target->FlagEquals(CharacterFlag::DEATH) &&
+         !_target->FlagEquals(CharacterFlag::DEATH_REMOVE);
 }
 
 bool InGameController::IsTargetInSight(const CharacterBase* _caster, const CharacterBase* _target,
@@ -119,14 +131,15 @@ bool InGameController::IsTargetInSight(const CharacterBase* _caster, const Chara
   if (!CheckTargetEnable(_target, _caster->IsPlayer())) return false;
   if (IsWorldBossMode && _target == WorldBoss.get() && _target != _caster) {
     const Vec2 near = GetWorldBossNearPosition(_caster->CenterPosition(), _target);
-    return IsColliderBump(_sightCollider, _caster->CenterPosition(), Battle::Constants::COLLIDER_NULL, near,
-                          false);
+    return IsColliderBump(_sightCollider, _caster->CenterPosition(),
+                          Battle::Constants::COLLIDER_NULL, near, false);
   }
   return IsColliderBump(_sightCollider, _caster->CenterPosition(), _target->HitCollider,
                         _target->CenterPosition(), false);
 }
 
-bool InGameController::IsEnemyInSight(const CharacterBase* _caster, const Battle::ColliderData& _sightCollider) {
+bool InGameController::IsEnemyInSight(const CharacterBase* _caster,
+                                      const Battle::ColliderData& _sightCollider) {
   if (_caster == nullptr) return false;
   const UnitList& list = GetTargetList_Current(_caster->IsPlayer(), true);
   for (size_t i = 0; i < list.size(); ++i) {
@@ -139,7 +152,8 @@ CharacterBase* InGameController::GetProvokeTarget(const ObjectBase* _caster, boo
   CharacterBase* owner = OwnerOf(_caster);
   if (owner == nullptr) return nullptr;
   CharacterBase* provoker = owner->GetRecentProvokeTarget();
-  if (provoker == nullptr || !CheckTargetEnable(provoker, _bPlayer) || provoker->IsPlayer() == _bPlayer)
+  if (provoker == nullptr || !CheckTargetEnable(provoker, _bPlayer) ||
+      provoker->IsPlayer() == _bPlayer)
     return nullptr;
   return provoker;
 }
@@ -148,21 +162,24 @@ CharacterBase* InGameController::GetProvokeTarget(const ObjectBase* _caster, boo
                                                   const Battle::ColliderData& _rangeCollider) {
   CharacterBase* provoker = GetProvokeTarget(_caster, _bPlayer);
   if (provoker == nullptr) return nullptr;
-  if (!IsColliderBump(_rangeCollider, CenterOf(_caster), provoker->HitCollider, provoker->CenterPosition(),
-                      false))
+  if (!IsColliderBump(_rangeCollider, CenterOf(_caster), provoker->HitCollider,
+                      provoker->CenterPosition(), false))
     return nullptr;
   return provoker;
 }
 
-// ---- Target choice -------------------------------------------------------------------------------
+// ---- Target choice
+// -------------------------------------------------------------------------------
 
 CharacterBase* InGameController::GetTarget(ObjectBase* _caster, TargetType1 _t1, TargetType2 _t2,
                                            TargetType3 _t3) {
-  return GetTarget(_caster, _t1, _t2, _t3, Battle::Constants::COLLIDER_NULL, GetTargetState::NONE, nullptr);
+  return GetTarget(_caster, _t1, _t2, _t3, Battle::Constants::COLLIDER_NULL, GetTargetState::NONE,
+                   nullptr);
 }
 
 CharacterBase* InGameController::GetTarget(ObjectBase* _caster, TargetType1 _t1, TargetType2 _t2,
-                                           TargetType3 _t3, const Battle::ColliderData& _sightCollider,
+                                           TargetType3 _t3,
+                                           const Battle::ColliderData& _sightCollider,
                                            GetTargetState _eState,
                                            const std::vector<CharacterBase*>* _exceptList) {
   if (_caster == nullptr) return nullptr;
@@ -170,7 +187,8 @@ CharacterBase* InGameController::GetTarget(ObjectBase* _caster, TargetType1 _t1,
   const bool askerIsPlayer = IsPlayerObject(_caster);
   // 1. A charmed asker looks at the other side, except for a passive's skill effect.
   bool side = askerIsPlayer;
-  if (_eState != GetTargetState::SKILLFX_PASSIVE && owner != nullptr && owner->FlagEqualsBuff(Battle::BuffFlag::CHARM))
+  if (_eState != GetTargetState::SKILLFX_PASSIVE && owner != nullptr &&
+      owner->FlagEqualsBuff(Battle::BuffFlag::CHARM))
     side = !side;
   // 2.
   if (_t1 == TargetType1::NONE) return nullptr;
@@ -189,9 +207,10 @@ CharacterBase* InGameController::GetTarget(ObjectBase* _caster, TargetType1 _t1,
   }
 
   // 4. Provoke: the provoker, else the enemy with the largest of DEF and MR.
-  if (_t1 == TargetType1::ENEMY && owner != nullptr && owner->FlagEqualsBuff(Battle::BuffFlag::PROVOKE)) {
-    CharacterBase* provoker =
-        sightGiven ? GetProvokeTarget(_caster, side, _sightCollider) : GetProvokeTarget(_caster, side);
+  if (_t1 == TargetType1::ENEMY && owner != nullptr &&
+      owner->FlagEqualsBuff(Battle::BuffFlag::PROVOKE)) {
+    CharacterBase* provoker = sightGiven ? GetProvokeTarget(_caster, side, _sightCollider)
+                                         : GetProvokeTarget(_caster, side);
     if (provoker != nullptr) return provoker;
     _t3 = TargetType3::MAX_DEF;
   }
@@ -206,7 +225,8 @@ CharacterBase* InGameController::GetTarget(ObjectBase* _caster, TargetType1 _t1,
     CharacterBase* current = owner != nullptr ? owner->GetCurTarget() : nullptr;
     if (current == nullptr && owner != nullptr) current = owner->GetPrevTarget();
     if (current != nullptr &&
-        !(sightGiven && !IsColliderBump(_sightCollider, P, current->HitCollider, current->CenterPosition(), false)) &&
+        !(sightGiven && !IsColliderBump(_sightCollider, P, current->HitCollider,
+                                        current->CenterPosition(), false)) &&
         !InList(_exceptList, current)) {
       if (_t1 != TargetType1::ENEMY) return current;
       if (current->IsPlayer() != side && current != owner) return current;
@@ -254,7 +274,8 @@ CharacterBase* InGameController::GetTarget(ObjectBase* _caster, TargetType1 _t1,
   CharacterBase* kept = nullptr;
   const float nearAllyEdge = askerIsPlayer ? -Battle::Constants::BATTLE_AREA_LIMIT_POSX_BATTLE
                                            : Battle::Constants::BATTLE_AREA_LIMIT_POSX_BATTLE;
-  const Battle::Direction facing = _t3 == TargetType3::NEAR_FRONT ? DirectionOf(_caster) : Battle::Direction::NONE;
+  const Battle::Direction facing =
+      _t3 == TargetType3::NEAR_FRONT ? DirectionOf(_caster) : Battle::Direction::NONE;
 
   for (size_t i = 0; i < L->size(); ++i) {
     CharacterBase* c = (*L)[i].get();
@@ -274,32 +295,55 @@ CharacterBase* InGameController::GetTarget(ObjectBase* _caster, TargetType1 _t1,
     float value = 0.0f;
     switch (_t3) {
       case TargetType3::NEAR:
-      case TargetType3::FAR_: value = Distance(P, pointOf()); break;
+      case TargetType3::FAR_:
+        value = Distance(P, pointOf());
+        break;
       case TargetType3::NEAR_FRONT:
         if (facing == Battle::Direction::RIGHT ? cc.x < P.x + 0.1f : cc.x > P.x - 0.1f) continue;
         value = Distance(P, pointOf());
         break;
-      case TargetType3::NEAR_CENTER: value = Distance(Vec2{0.0f, 0.0f}, cc); break;
-      case TargetType3::NEAR_ALLY: value = std::fabs(nearAllyEdge - cc.x); break;
+      case TargetType3::NEAR_CENTER:
+        value = Distance(Vec2{0.0f, 0.0f}, cc);
+        break;
+      case TargetType3::NEAR_ALLY:
+        value = std::fabs(nearAllyEdge - cc.x);
+        break;
       case TargetType3::STRONG:
-      case TargetType3::WEAK: value = static_cast<float>(c->TotalPower); break;
+      case TargetType3::WEAK:
+        value = static_cast<float>(c->TotalPower);
+        break;
       case TargetType3::MAX_ATK:
-      case TargetType3::MIN_ATK: value = c->GetTotalStat(StatType::ATK); break;
-      case TargetType3::MAX_DEF: value = std::max(c->GetTotalStat(StatType::DEF), c->GetTotalStat(StatType::MR)); break;
-      case TargetType3::MIN_DEF: value = std::min(c->GetTotalStat(StatType::DEF), c->GetTotalStat(StatType::MR)); break;
-      case TargetType3::MAX_MP: value = c->CurMP; break;
+      case TargetType3::MIN_ATK:
+        value = c->GetTotalStat(StatType::ATK);
+        break;
+      case TargetType3::MAX_DEF:
+        value = std::max(c->GetTotalStat(StatType::DEF), c->GetTotalStat(StatType::MR));
+        break;
+      case TargetType3::MIN_DEF:
+        value = std::min(c->GetTotalStat(StatType::DEF), c->GetTotalStat(StatType::MR));
+        break;
+      case TargetType3::MAX_MP:
+        value = c->CurMP;
+        break;
       case TargetType3::MAX_HP:
-      case TargetType3::MIN_HP: value = c->CurHP; break;
+      case TargetType3::MIN_HP:
+        value = c->CurHP;
+        break;
       case TargetType3::MAX_HP_RATIO:
-      case TargetType3::MIN_HP_RATIO: value = c->GetHPRatio(); break;
+      case TargetType3::MIN_HP_RATIO:
+        value = c->GetHPRatio();
+        break;
       case TargetType3::MAX_TOTALHP:
-      case TargetType3::MIN_TOTALHP: value = c->GetTotalStat(StatType::HP); break;
+      case TargetType3::MIN_TOTALHP:
+        value = c->GetTotalStat(StatType::HP);
+        break;
       case TargetType3::MAX_BUFF_CC: {
         const auto [cc_, debuff] = c->GetBuffCount_Debuff_CC(true);
         value = 1000.0f * static_cast<float>(cc_) + static_cast<float>(debuff);
         break;
       }
-      default: continue;
+      default:
+        continue;
     }
     if (minRule ? value < best : value > best) {
       best = value;
@@ -316,7 +360,8 @@ CharacterBase* InGameController::GetTarget(ObjectBase* _caster, TargetType1 _t1,
   return kept;
 }
 
-// ---- Filters -------------------------------------------------------------------------------------
+// ---- Filters
+// -------------------------------------------------------------------------------------
 
 const UnitList& InGameController::GetMatchListSightCollider(const UnitList& _list, Vec2 _casterPos,
                                                             const Battle::ColliderData& _collider) {
@@ -324,9 +369,11 @@ const UnitList& InGameController::GetMatchListSightCollider(const UnitList& _lis
   for (size_t i = 0; i < _list.size(); ++i) {
     CharacterBase* u = _list[i].get();
     if (u == nullptr) continue;
-    const Vec2 at = IsWorldBossMode && u == WorldBoss.get() ? GetWorldBossNearPosition(_casterPos, u)
-                                                            : u->CenterPosition();
-    if (IsColliderBump(u->HitCollider, at, _collider, _casterPos, false)) m_lisCheckTargetCollider.push_back(u);
+    const Vec2 at = IsWorldBossMode && u == WorldBoss.get()
+                        ? GetWorldBossNearPosition(_casterPos, u)
+                        : u->CenterPosition();
+    if (IsColliderBump(u->HitCollider, at, _collider, _casterPos, false))
+      m_lisCheckTargetCollider.push_back(u);
   }
   return m_lisCheckTargetCollider;
 }
@@ -343,15 +390,17 @@ const UnitList& InGameController::GetMatchListTargetType2(const UnitList& _list,
   return m_lisCheckTargetTargetType2.empty() ? _list : m_lisCheckTargetTargetType2;
 }
 
-// ---- Attack shapes -------------------------------------------------------------------------------
+// ---- Attack shapes
+// -------------------------------------------------------------------------------
 
 SharedList<CharacterBase*> InGameController::CheckAttackCollision(
-    const ObjectBase* _caster, TargetType1 _t1, Battle::RangeDirectionType _eRangeDir, Battle::Direction _eDir,
-    Vec2 _casterPos, const Battle::ColliderData& _attackCollider, bool _bCheckCharm,
-    const std::vector<CharacterBase*>* _exceptList, bool _bProjectile) {
+    const ObjectBase* _caster, TargetType1 _t1, Battle::RangeDirectionType _eRangeDir,
+    Battle::Direction _eDir, Vec2 _casterPos, const Battle::ColliderData& _attackCollider,
+    bool _bCheckCharm, const std::vector<CharacterBase*>* _exceptList, bool _bProjectile) {
   bool side = IsPlayerObject(_caster);
   const CharacterBase* owner = OwnerOf(_caster);
-  if (_bCheckCharm && owner != nullptr && owner->FlagEqualsBuff(Battle::BuffFlag::CHARM)) side = !side;
+  if (_bCheckCharm && owner != nullptr && owner->FlagEqualsBuff(Battle::BuffFlag::CHARM))
+    side = !side;
   if (_t1 == TargetType1::NONE) return nullptr;
   const UnitList& list = GetTargetList_Current(side, _t1 == TargetType1::ENEMY);
 
@@ -366,7 +415,8 @@ SharedList<CharacterBase*> InGameController::CheckAttackCollision(
   }
   if (!result) {
     result = std::make_shared<std::vector<CharacterBase*>>();
-    if (m_lisAttackCollisionStore.size() < kAttackCollisionStoreMax) m_lisAttackCollisionStore.push_back(result);
+    if (m_lisAttackCollisionStore.size() < kAttackCollisionStoreMax)
+      m_lisAttackCollisionStore.push_back(result);
   }
 
   for (size_t i = 0; i < list.size(); ++i) {
@@ -379,13 +429,15 @@ SharedList<CharacterBase*> InGameController::CheckAttackCollision(
       for (const engine::Transform* point : u->BossHitPositions) {
         if (point == nullptr) continue;
         const engine::Vec3 p = point->position();
-        if (IsColliderBump(_attackCollider, _casterPos, Battle::Constants::COLLIDER_NULL, Vec2{p.x, p.y}, false)) {
+        if (IsColliderBump(_attackCollider, _casterPos, Battle::Constants::COLLIDER_NULL,
+                           Vec2{p.x, p.y}, false)) {
           hit = true;
           break;
         }
       }
     }
-    if (!hit) hit = IsColliderBump(_attackCollider, _casterPos, u->HitCollider, u->CenterPosition(), false);
+    if (!hit)
+      hit = IsColliderBump(_attackCollider, _casterPos, u->HitCollider, u->CenterPosition(), false);
     if (!hit) continue;
     if (_eRangeDir == Battle::RangeDirectionType::FORWARD) {
       const float x = u->CenterPosition().x;

@@ -46,18 +46,74 @@ TEST_F(Field, OverlapGeometryTouchingCounts) {
     bool toSquare, idle, overlap;
   };
   const Case cases[] = {
-      {"circles exactly touching", Circle(0.5f), {0, 0}, Circle(0.5f), {1.0f, 0}, false, false, true},
+      {"circles exactly touching",
+       Circle(0.5f),
+       {0, 0},
+       Circle(0.5f),
+       {1.0f, 0},
+       false,
+       false,
+       true},
       {"circles apart", Circle(0.5f), {0, 0}, Circle(0.5f), {1.01f, 0}, false, false, false},
-      {"circle off the square's corner", Circle(1.0f), {2, 2}, Rect(1, 1), {0, 0}, false, false, false},
-      {"circle reaching the corner", Circle(1.0f), {1.5f, 1.5f}, Rect(1, 1), {0, 0}, false, false, true},
-      {"rectangle first, circle second", Rect(1, 1), {0, 0}, Circle(1.0f), {2, 2}, false, false, false},
-      {"circle above the rectangle's span", Circle(1.0f), {0, 2.0f}, Rect(1, 1), {0, 0}, false, false, true},
+      {"circle off the square's corner",
+       Circle(1.0f),
+       {2, 2},
+       Rect(1, 1),
+       {0, 0},
+       false,
+       false,
+       false},
+      {"circle reaching the corner",
+       Circle(1.0f),
+       {1.5f, 1.5f},
+       Rect(1, 1),
+       {0, 0},
+       false,
+       false,
+       true},
+      {"rectangle first, circle second",
+       Rect(1, 1),
+       {0, 0},
+       Circle(1.0f),
+       {2, 2},
+       false,
+       false,
+       false},
+      {"circle above the rectangle's span",
+       Circle(1.0f),
+       {0, 2.0f},
+       Rect(1, 1),
+       {0, 0},
+       false,
+       false,
+       true},
       {"circle too far above", Circle(1.0f), {0, 2.01f}, Rect(1, 1), {0, 0}, false, false, false},
-      {"circle beside the rectangle", Circle(0.5f), {-1.5f, 0.5f}, Rect(1, 1), {0, 0}, false, false, true},
+      {"circle beside the rectangle",
+       Circle(0.5f),
+       {-1.5f, 0.5f},
+       Rect(1, 1),
+       {0, 0},
+       false,
+       false,
+       true},
       {"rectangles touching", Rect(1, 1), {0, 0}, Rect(1, 1), {2, 2}, false, false, true},
       {"rectangles apart in y", Rect(1, 1), {0, 0}, Rect(1, 1), {0, 2.01f}, false, false, false},
-      {"inscribed squares 1.5 apart", Circle(1.0f), {0, 0}, Circle(1.0f), {1.5f, 0}, true, false, false},
-      {"inscribed squares at (1.06, 1.06)", Circle(1.0f), {0, 0}, Circle(1.0f), {1.06f, 1.06f}, true, false, true},
+      {"inscribed squares 1.5 apart",
+       Circle(1.0f),
+       {0, 0},
+       Circle(1.0f),
+       {1.5f, 0},
+       true,
+       false,
+       false},
+      {"inscribed squares at (1.06, 1.06)",
+       Circle(1.0f),
+       {0, 0},
+       Circle(1.0f),
+       {1.06f, 1.06f},
+       true,
+       false,
+       true},
       {"idle: same x, y 10 apart", Circle(0.5f), {0, 0}, Circle(0.5f), {0, 10}, false, true, true},
       {"idle: x apart", Circle(0.5f), {0, 0}, Circle(0.5f), {1.1f, 0}, false, true, false},
   };
@@ -164,11 +220,16 @@ TEST_F(Field, FreeSpotSearchTriesTheOwnSideFirstAndReadsPendingMoves) {
   const Case cases[] = {
       {"nobody there", {}, {}, 0.0f},
       {"the spot is taken: one step down first", {{-e, 0.0f}}, {std::nullopt}, -0.3f},
-      {"the first side full: the far side", {{-e, 0.0f}, {-e, -0.3f}, {-e, -0.6f}}, {std::nullopt, std::nullopt, std::nullopt}, 0.3f},
+      {"the first side full: the far side",
+       {{-e, 0.0f}, {-e, -0.3f}, {-e, -0.6f}},
+       {std::nullopt, std::nullopt, std::nullopt},
+       0.3f},
       {"a unit leaving the spot frees it", {{-e, 0.0f}}, {Vec2{-3.0f, -3.0f}}, 0.0f},
       {"a unit coming to the spot takes it", {{-3.0f, -3.0f}}, {Vec2{-e, 0.05f}}, -0.3f},
-      {"everything taken: y stays", {{-e, 0.0f}, {-e, -0.3f}, {-e, -0.6f}, {-e, 0.3f}, {-e, 0.6f}},
-       {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}, 0.0f},
+      {"everything taken: y stays",
+       {{-e, 0.0f}, {-e, -0.3f}, {-e, -0.6f}, {-e, 0.3f}, {-e, 0.6f}},
+       {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+       0.0f},
   };
   for (const Case& c : cases) {
     Controller().Units_All_Current.clear();
@@ -191,12 +252,14 @@ TEST_F(Field, CandidatesOfTheFreeSpotSearchInOrder) {
   Controller().CheckPositionOverlap(p, nullptr, 0.0f, 0.7f, -0.7f);
   ASSERT_EQ(Controller().m_lisTargetPosition.size(), 5u);
   const float up[] = {0.0f, 0.3f, 0.6f, -0.3f, -0.6f};
-  for (size_t k = 0; k < 5; ++k) EXPECT_NEAR(Controller().m_lisTargetPosition[k], up[k], 1e-6f) << k;
+  for (size_t k = 0; k < 5; ++k)
+    EXPECT_NEAR(Controller().m_lisTargetPosition[k], up[k], 1e-6f) << k;
   // Start below it: down toward the first, then up toward the second.
   Controller().CheckPositionOverlap(p, nullptr, 0.0f, -0.5f, 0.5f);
   const std::vector<float> down{0.0f, -0.3f, 0.3f};
   ASSERT_EQ(Controller().m_lisTargetPosition.size(), down.size());
-  for (size_t k = 0; k < down.size(); ++k) EXPECT_NEAR(Controller().m_lisTargetPosition[k], down[k], 1e-6f) << k;
+  for (size_t k = 0; k < down.size(); ++k)
+    EXPECT_NEAR(Controller().m_lisTargetPosition[k], down[k], 1e-6f) << k;
 }
 
 TEST_F(Field, BattleAreaClampAndCaught) {
@@ -246,7 +309,8 @@ TEST_F(Field, SetUnitPositionWithTheAreaCheckClampsAndIdleUnitsKeepTheirHeight) 
 TEST_F(Field, WorldBossBodyPointsDirectionsAndTheStartDash) {
   CharacterBase* boss = Unit(false, {0.0f, 1.5f});
   const Vec2 from{1.0f, -2.0f};
-  EXPECT_FLOAT_EQ(Controller().GetWorldBossNearPosition(from, boss).x, 1.0f);  // no points: the start
+  EXPECT_FLOAT_EQ(Controller().GetWorldBossNearPosition(from, boss).x,
+                  1.0f);  // no points: the start
   EXPECT_FLOAT_EQ(Controller().GetWorldBossNearPosition(from, nullptr).y, -2.0f);
   std::vector<engine::SceneObject*> points;
   for (Vec2 p : {Vec2{-1.0f, 0.0f}, Vec2{1.0f, 0.0f}, Vec2{3.0f, -2.0f}}) {

@@ -12,7 +12,6 @@
 #include "TemplateInGamePools.h"
 #include "battle/BattleConstants.h"
 #include "battle/BattleSettings.h"
-#include "model/DataStorage/Option_Game.h"
 #include "battle/InGameController.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/objects/BossDropItem.h"
@@ -22,13 +21,14 @@
 #include "battle/objects/EffectObjectTemplates.h"
 #include "battle/skills/ParticleBase.h"
 #include "battle/skills/ProjectileBase.h"
-#include "engine/assets/templates.h"
-#include "engine/core/transform.h"
-#include "engine/media/particles.h"
 #include "core/AssetBundleManager.h"
 #include "core/ObjectPoolManager.h"
 #include "core/ResourceManager.h"
 #include "engine/assets/asset_bundle.h"
+#include "engine/assets/templates.h"
+#include "engine/core/transform.h"
+#include "engine/media/particles.h"
+#include "model/DataStorage/Option_Game.h"
 #include "support/BundleWorld.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
@@ -63,8 +63,9 @@ class EffectObjects : public battletest::BattleFixture {
     made.builders[Names().TUTORIAL_BG_DEATH_STAR] = made.builders["fx"];
     // The world-UI objects come from the templates built in code.
     Battle::RegisterEffectObjectTemplates();
-    for (std::string_view name : {Battle::Constants::DAMAGE_MARKER_NAME, Battle::Constants::BUFF_ICON_NAME,
-                                  Battle::Constants::DROP_COIN_NAME, Battle::Constants::BOSS_DROP_ITEM_NAME}) {
+    for (std::string_view name :
+         {Battle::Constants::DAMAGE_MARKER_NAME, Battle::Constants::BUFF_ICON_NAME,
+          Battle::Constants::DROP_COIN_NAME, Battle::Constants::BOSS_DROP_ITEM_NAME}) {
       const engine::TemplateBuilder* builder = engine::TemplateRegistry::find(name);
       ASSERT_NE(builder, nullptr) << name;
       made.builders[std::string(name)] = *builder;
@@ -74,7 +75,9 @@ class EffectObjects : public battletest::BattleFixture {
     static const Battle::BattleNameGroup defaults{};
     return defaults;
   }
-  CharacterBase* Unit(bool player, Vec2 pos) { return PlaceUnit(player, pos, Battle::Constants::COLLIDER_NULL); }
+  CharacterBase* Unit(bool player, Vec2 pos) {
+    return PlaceUnit(player, pos, Battle::Constants::COLLIDER_NULL);
+  }
   ProjectileBase* Arrow(CharacterBase* owner = nullptr) {
     return Controller().SpawnProjectile("arrow", owner, {0, 0, 0}, {1, 0}, 1, {});
   }
@@ -89,7 +92,11 @@ TEST_F(EffectObjects, WithTheDisplayOffOnlyWhatCanChangeTheResultIsMade) {
     bool madeWithDisplayOff;
   };
   const Kind kinds[] = {
-      {"projectile", [](InGameController& c, CharacterBase* u) { return c.SpawnProjectile("arrow", u, {}, {}, 1, {}) != nullptr; }, true},
+      {"projectile",
+       [](InGameController& c, CharacterBase* u) {
+         return c.SpawnProjectile("arrow", u, {}, {}, 1, {}) != nullptr;
+       },
+       true},
       {"drop coins",
        [](InGameController& c, CharacterBase*) {
          const size_t before = c.DropCoins.size();
@@ -98,13 +105,19 @@ TEST_F(EffectObjects, WithTheDisplayOffOnlyWhatCanChangeTheResultIsMade) {
        },
        true},
       {"particle at a position",
-       [](InGameController& c, CharacterBase* u) { return c.SpawnParticleToPosition("fx", u, u, {}, nullptr, false, true, false) != nullptr; },
+       [](InGameController& c, CharacterBase* u) {
+         return c.SpawnParticleToPosition("fx", u, u, {}, nullptr, false, true, false) != nullptr;
+       },
        true},
       {"particle at a position skipped when off",
-       [](InGameController& c, CharacterBase* u) { return c.SpawnParticleToPosition("fx", u, u, {}, nullptr, false, true, true) != nullptr; },
+       [](InGameController& c, CharacterBase* u) {
+         return c.SpawnParticleToPosition("fx", u, u, {}, nullptr, false, true, true) != nullptr;
+       },
        false},
       {"particle on a unit",
-       [](InGameController& c, CharacterBase* u) { return c.SpawnParticleToUnit("fx", u, u, u, {}, nullptr, false, true) != nullptr; },
+       [](InGameController& c, CharacterBase* u) {
+         return c.SpawnParticleToUnit("fx", u, u, u, {}, nullptr, false, true) != nullptr;
+       },
        false},
       {"particle at a transform",
        [](InGameController& c, CharacterBase* u) {
@@ -112,12 +125,18 @@ TEST_F(EffectObjects, WithTheDisplayOffOnlyWhatCanChangeTheResultIsMade) {
        },
        false},
       {"particle at the centre",
-       [](InGameController& c, CharacterBase* u) { return c.SpawnParticleToCenter("fx", u, u, {}, nullptr, false, false) != nullptr; },
+       [](InGameController& c, CharacterBase* u) {
+         return c.SpawnParticleToCenter("fx", u, u, {}, nullptr, false, false) != nullptr;
+       },
        false},
       {"damage marker",
-       [](InGameController& c, CharacterBase* u) { return c.SpawnDamageMarker(&u->transform(), 1, 10, false, false) != nullptr; },
+       [](InGameController& c, CharacterBase* u) {
+         return c.SpawnDamageMarker(&u->transform(), 1, 10, false, false) != nullptr;
+       },
        false},
-      {"buff icon", [](InGameController& c, CharacterBase*) { return c.SpawnBuffIcon("icon", 7) != nullptr; }, false},
+      {"buff icon",
+       [](InGameController& c, CharacterBase*) { return c.SpawnBuffIcon("icon", 7) != nullptr; },
+       false},
       {"boss box",
        [](InGameController& c, CharacterBase*) {
          const size_t before = c.BossDropItems.size();
@@ -137,7 +156,8 @@ TEST_F(EffectObjects, WithTheDisplayOffOnlyWhatCanChangeTheResultIsMade) {
     for (const Kind& k : kinds) {
       Controller().m_SkillCutsceneParticle = nullptr;
       CharacterBase* u = Unit(true, {0, 0});
-      EXPECT_EQ(k.spawn(Controller(), u), !off || k.madeWithDisplayOff) << k.name << (off ? " (display off)" : "");
+      EXPECT_EQ(k.spawn(Controller(), u), !off || k.madeWithDisplayOff)
+          << k.name << (off ? " (display off)" : "");
     }
   }
 }
@@ -145,7 +165,8 @@ TEST_F(EffectObjects, WithTheDisplayOffOnlyWhatCanChangeTheResultIsMade) {
 TEST_F(EffectObjects, ParticlesStandAtTheirSpawnPointPlusTheirOwnFactors) {
   CharacterBase* unit = Unit(true, {0.5f, 1.0f});
   // On a unit: its bone (the centre here), the offset's x and y, depth from the height.
-  ParticleBase* onUnit = Controller().SpawnParticleToUnit("fx", unit, unit, unit, {0.0f, 0.0f, 5.0f}, nullptr, false, true);
+  ParticleBase* onUnit = Controller().SpawnParticleToUnit("fx", unit, unit, unit,
+                                                          {0.0f, 0.0f, 5.0f}, nullptr, false, true);
   ASSERT_NE(onUnit, nullptr);
   engine::Vec3 p = onUnit->transform().position();
   EXPECT_FLOAT_EQ(p.x, 0.6f);
@@ -155,21 +176,25 @@ TEST_F(EffectObjects, ParticlesStandAtTheirSpawnPointPlusTheirOwnFactors) {
   EXPECT_EQ(onUnit->Character, unit);
   // At a transform: everything adds, z too.
   unit->transform().set_position({1.0f, 2.0f, 3.0f});
-  ParticleBase* atTransform =
-      Controller().SpawnParticleToTransform("fx", unit, unit, &unit->transform(), {1.0f, 1.0f, 1.0f}, false, false);
+  ParticleBase* atTransform = Controller().SpawnParticleToTransform(
+      "fx", unit, unit, &unit->transform(), {1.0f, 1.0f, 1.0f}, false, false);
   p = atTransform->transform().position();
   EXPECT_FLOAT_EQ(p.x, 2.1f);
   EXPECT_FLOAT_EQ(p.y, 3.2f);
   EXPECT_FLOAT_EQ(p.z, 3.5f);
   // At a position in the animation sync tool: depth 120.
   Controller().IsSyncTool = true;
-  p = Controller().SpawnParticleToPosition("fx", unit, unit, {1.0f, 1.0f, 9.0f}, nullptr, false, false, false)
-          ->transform().position();
+  p = Controller()
+          .SpawnParticleToPosition("fx", unit, unit, {1.0f, 1.0f, 9.0f}, nullptr, false, false,
+                                   false)
+          ->transform()
+          .position();
   EXPECT_FLOAT_EQ(p.z, 120.0f);
   Controller().IsSyncTool = false;
   // A following particle follows the unit and faces as the unit does.
   unit->m_fAnimScaleX = -1.0f;
-  ParticleBase* follow = Controller().SpawnParticleToUnit("fx_follow", unit, unit, unit, {}, nullptr, true, true);
+  ParticleBase* follow =
+      Controller().SpawnParticleToUnit("fx_follow", unit, unit, unit, {}, nullptr, true, true);
   EXPECT_EQ(follow->FollowTransform, &unit->transform());
   EXPECT_EQ(follow->Direction, Battle::Direction::RIGHT);
   EXPECT_TRUE(follow->IsLoop);
@@ -177,7 +202,8 @@ TEST_F(EffectObjects, ParticlesStandAtTheirSpawnPointPlusTheirOwnFactors) {
   EXPECT_EQ(Controller().Particles_Sync.size(), 2u);
   EXPECT_EQ(Controller().Particles.size(), 2u);
   // A projectile starts one unit deeper than asked.
-  ProjectileBase* arrow = Controller().SpawnProjectile("arrow", unit, {1.0f, 2.0f, 3.0f}, {4.0f, 5.0f}, 3, {11, 12});
+  ProjectileBase* arrow =
+      Controller().SpawnProjectile("arrow", unit, {1.0f, 2.0f, 3.0f}, {4.0f, 5.0f}, 3, {11, 12});
   EXPECT_FLOAT_EQ(arrow->SpawnPosition.z, 4.0f);
   EXPECT_EQ(arrow->SkillFXIDs, (std::vector<int32_t>{11, 12}));
 }
@@ -195,10 +221,13 @@ TEST_F(EffectObjects, SkinnedUnitsUseTheirSkinsEffects) {
   CharacterBase* plain = Unit(true, {0, 0});
   plain->SkinID = 2025;
   made.asked.clear();
-  Controller().SpawnParticleToPosition("fx_hit", skinned, skinned, {}, nullptr, false, false, false);
+  Controller().SpawnParticleToPosition("fx_hit", skinned, skinned, {}, nullptr, false, false,
+                                       false);
   Controller().SpawnParticleToPosition("fx_hit", skinned, plain, {}, nullptr, false, false, false);
-  Controller().SpawnProjectile("fx_hit", skinned, {}, {}, 1, {});  // the owner's skin for projectiles
-  EXPECT_EQ(made.asked, (std::vector<std::string>{"GetItem fx_hit_skin 22", "GetItem fx_hit 22", "GetItem fx_hit_skin 21"}));
+  Controller().SpawnProjectile("fx_hit", skinned, {}, {}, 1,
+                               {});  // the owner's skin for projectiles
+  EXPECT_EQ(made.asked, (std::vector<std::string>{"GetItem fx_hit_skin 22", "GetItem fx_hit 22",
+                                                  "GetItem fx_hit_skin 21"}));
 }
 
 TEST_F(EffectObjects, AnObjectRemovedInItsOwnStepMakesTheNextOneMissTheWalk) {
@@ -266,11 +295,12 @@ TEST_F(EffectObjects, RemovalGivesObjectsBackToTheirPoolAndForgetsThem) {
   c.RemoveDropCoin(c.DropCoins[0].get());
   c.RemoveBossDropItem(c.BossDropItems[0].get());
   c.RemoveParticle(nullptr);
-  EXPECT_EQ(made.asked, (std::vector<std::string>{"ReturnItem fx 22", "ReturnItem arrow 21", "ReturnItem DamageMarker 24",
-                                                  "ReturnItem BuffIcon 24", "ReturnItem DropCoin 24",
-                                                  "ReturnItem BossDropItem 24"}));
-  EXPECT_TRUE(c.Particles_Sync.empty() && c.Projectiles.empty() && c.DamageMarkers.empty() && c.DropCoins.empty() &&
-              c.BossDropItems.empty());
+  EXPECT_EQ(made.asked,
+            (std::vector<std::string>{"ReturnItem fx 22", "ReturnItem arrow 21",
+                                      "ReturnItem DamageMarker 24", "ReturnItem BuffIcon 24",
+                                      "ReturnItem DropCoin 24", "ReturnItem BossDropItem 24"}));
+  EXPECT_TRUE(c.Particles_Sync.empty() && c.Projectiles.empty() && c.DamageMarkers.empty() &&
+              c.DropCoins.empty() && c.BossDropItems.empty());
 }
 
 TEST_F(EffectObjects, DamageNumbersFollowThePlayersOptions) {
@@ -307,7 +337,8 @@ TEST_F(EffectObjects, CutInsAndTheTutorialBackground) {
   EXPECT_TRUE(made.asked.empty());
   Stage().CurrentBattleState = Battle::BattleStateType::TUTORIAL;
   c.HandleSpawnBackgroundParticles();
-  EXPECT_EQ(made.asked, (std::vector<std::string>{"GetItem " + Names().TUTORIAL_BG_DEATH_STAR + " 100"}));
+  EXPECT_EQ(made.asked,
+            (std::vector<std::string>{"GetItem " + Names().TUTORIAL_BG_DEATH_STAR + " 100"}));
   ASSERT_EQ(c.Particles.size(), 1u);
   EXPECT_TRUE(c.Particles[0]->IsLoop);
   Stage().CurrentBattleState = Battle::BattleStateType::NONE;
@@ -336,10 +367,12 @@ TEST_F(EffectObjects, DelayedSoundsPlayWhenTheirTimeRunsOutAndLeaveTheList) {
   add(step, AssetBundleType::Voice_Tutorial, "voice_c");
   services.asked.clear();
   c.UpdateSoundDelay();
-  EXPECT_EQ(services.asked, (std::vector<std::string>{
-                                "PlaySound 29 3 voice_a once 1.000000", "PlaySound " +
-                                    std::to_string(engine::to_underlying(AssetBundleType::Sfx_Unit)) + " 2 sfx_b once 1.000000",
-                                "PlaySound 28 3 voice_c once 1.000000"}));
+  EXPECT_EQ(services.asked,
+            (std::vector<std::string>{
+                "PlaySound 29 3 voice_a once 1.000000",
+                "PlaySound " + std::to_string(engine::to_underlying(AssetBundleType::Sfx_Unit)) +
+                    " 2 sfx_b once 1.000000",
+                "PlaySound 28 3 voice_c once 1.000000"}));
   ASSERT_EQ(c.m_lisSoundPlayDelay.size(), 1u);
   EXPECT_EQ(c.m_lisSoundPlayDelayInfo[0].sSoundName, "later");
   EXPECT_FLOAT_EQ(c.m_lisSoundPlayDelay[0], 2 * step);
@@ -349,10 +382,14 @@ TEST_F(EffectObjects, ASkillPauseSparesTheCastersOwnUnitsAndEffects) {
   InGameController& c = Controller();
   CharacterBase* caster = Unit(true, {0, 0});
   CharacterBase* other = Unit(false, {1, 0});
-  ParticleBase* own = c.SpawnParticleToPosition("fx", caster, caster, {}, nullptr, false, true, false);
-  ParticleBase* onDeath = c.SpawnParticleToPosition("fx", other, other, {}, caster, false, true, false);
-  ParticleBase* foreign = c.SpawnParticleToPosition("fx", other, other, {}, nullptr, false, true, false);
-  ParticleBase* frame = c.SpawnParticleToPosition("fx", other, other, {}, nullptr, false, false, false);
+  ParticleBase* own =
+      c.SpawnParticleToPosition("fx", caster, caster, {}, nullptr, false, true, false);
+  ParticleBase* onDeath =
+      c.SpawnParticleToPosition("fx", other, other, {}, caster, false, true, false);
+  ParticleBase* foreign =
+      c.SpawnParticleToPosition("fx", other, other, {}, nullptr, false, true, false);
+  ParticleBase* frame =
+      c.SpawnParticleToPosition("fx", other, other, {}, nullptr, false, false, false);
   c.HandlePauseObjects(caster, true);
   EXPECT_FALSE(caster->FlagEquals(CharacterFlag::PAUSED));
   EXPECT_TRUE(other->FlagEquals(CharacterFlag::PAUSED));
@@ -410,7 +447,8 @@ TEST_F(EffectObjects, DpsMeter) {
   EXPECT_EQ(c.DPS_TotalDamage_ULT, 5);
   EXPECT_EQ(c.DPS_TotalDamage_SP01, 50);
   EXPECT_EQ(c.DPS_TotalDamage_SP03, 20);
-  EXPECT_FLOAT_EQ(c.DPS_TotalDamage_Skills(), 175.0f);  // the slot outside 0..4 counts in the totals only
+  EXPECT_FLOAT_EQ(c.DPS_TotalDamage_Skills(),
+                  175.0f);  // the slot outside 0..4 counts in the totals only
   // The HUD refreshes once per whole second of battle time.
   services.asked.clear();
   int refreshes = 0;
@@ -431,11 +469,12 @@ TEST_F(EffectObjects, ClearingTheFieldRemovesEveryEffectFromTheLastAndAUnitsOwnP
   c.SpawnDropCoin({0, 0, 0}, 1);
   made.asked.clear();
   c.RemoveEffectObjectsAll();
-  EXPECT_EQ(made.asked, (std::vector<std::string>{"ReturnItem arrow 21", "ReturnItem fx_hit 22", "ReturnItem fx 22",
-                                                  "ReturnItem fx 22", "ReturnItem DamageMarker 24",
-                                                  "ReturnItem DropCoin 24"}));
-  EXPECT_TRUE(c.Projectiles.empty() && c.Particles.empty() && c.Particles_Sync.empty() && c.DamageMarkers.empty() &&
-              c.DropCoins.empty());
+  EXPECT_EQ(made.asked,
+            (std::vector<std::string>{"ReturnItem arrow 21", "ReturnItem fx_hit 22",
+                                      "ReturnItem fx 22", "ReturnItem fx 22",
+                                      "ReturnItem DamageMarker 24", "ReturnItem DropCoin 24"}));
+  EXPECT_TRUE(c.Projectiles.empty() && c.Particles.empty() && c.Particles_Sync.empty() &&
+              c.DamageMarkers.empty() && c.DropCoins.empty());
   // The particles below a unit's object go with it; others stay.
   ParticleBase* under = c.SpawnParticleToPosition("fx", u, u, {}, nullptr, false, true, false);
   under->object().set_parent(&u->object(), true);
@@ -453,11 +492,13 @@ class EffectObjectsFromBundles : public battletest::BattleFixtureOn<testsupport:
     InGamePools::Installed = clientPools_;
     Battle::RegisterEffectObjectTemplates();
     std::vector<engine::BundleFile> files;
-    for (std::string_view name : {Battle::Constants::DAMAGE_MARKER_NAME, Battle::Constants::BUFF_ICON_NAME,
-                                  Battle::Constants::DROP_COIN_NAME, Battle::Constants::BOSS_DROP_ITEM_NAME}) {
+    for (std::string_view name :
+         {Battle::Constants::DAMAGE_MARKER_NAME, Battle::Constants::BUFF_ICON_NAME,
+          Battle::Constants::DROP_COIN_NAME, Battle::Constants::BOSS_DROP_ITEM_NAME}) {
       files.push_back({std::string(name), "template", "prefab", std::string(name)});
     }
-    ShipBundle(AssetBundleManager::GetBundleName(AssetBundleType::Prefab_WorldUI, {"prefab"}), files);
+    ShipBundle(AssetBundleManager::GetBundleName(AssetBundleType::Prefab_WorldUI, {"prefab"}),
+               files);
     ObjectPoolManager* pools = ObjectPoolManager::Instance();
     pools->assetBundleTypeList = {AssetBundleType::Prefab_WorldUI};
     pools->Init();

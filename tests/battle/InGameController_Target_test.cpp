@@ -57,13 +57,15 @@ class Targeting : public battletest::BattleFixture {
     asker = Unit(true, Vec2{-1.0f, 0.0f});
     asker->m_fAnimScaleX = -1.0f;
     e0 = Unit(false, UnitSpec{{1.0f, 0.0f}, 50, 10, 40, 200, 100, 5, 300});
-    e1 = Unit(false, UnitSpec{{0.0f, 1.0f}, 80, 30, 5, 150, 150, 50, 100, Battle::AttackType::MAGICAL});
+    e1 = Unit(false,
+              UnitSpec{{0.0f, 1.0f}, 80, 30, 5, 150, 150, 50, 100, Battle::AttackType::MAGICAL});
     e2 = Unit(false, UnitSpec{{2.0f, -1.0f}, 20, 20, 20, 300, 60, 20, 500});
   }
-  CharacterBase* Get(TargetType3 t3, TargetType1 t1 = TargetType1::ENEMY, TargetType2 t2 = TargetType2::NULL_,
-                     ColliderData sight = Battle::Constants::COLLIDER_NULL,
-                     InGameController::GetTargetState state = InGameController::GetTargetState::NONE,
-                     const std::vector<CharacterBase*>* except = nullptr) {
+  CharacterBase* Get(
+      TargetType3 t3, TargetType1 t1 = TargetType1::ENEMY, TargetType2 t2 = TargetType2::NULL_,
+      ColliderData sight = Battle::Constants::COLLIDER_NULL,
+      InGameController::GetTargetState state = InGameController::GetTargetState::NONE,
+      const std::vector<CharacterBase*>* except = nullptr) {
     return Controller().GetTarget(asker, t1, t2, t3, sight, state, except);
   }
   std::string Name(const CharacterBase* u) const {
@@ -136,7 +138,7 @@ TEST_F(Targeting, NearFrontSkipsWhatIsNotAheadOfTheAsker) {
   MakeField();
   asker->SetUnitPosition({0.5f, 0.0f}, false);
   EXPECT_EQ(Name(Get(TargetType3::NEAR_FRONT)), "e0");  // e1 at x 0.0 is behind
-  asker->m_fAnimScaleX = 1.0f;                           // facing left: only x < 0.4 counts
+  asker->m_fAnimScaleX = 1.0f;                          // facing left: only x < 0.4 counts
   EXPECT_EQ(Name(Get(TargetType3::NEAR_FRONT)), "e1");
   EXPECT_EQ(Name(Get(TargetType3::NEAR)), "e0");
 }
@@ -163,13 +165,14 @@ TEST_F(Targeting, CharmLooksAtTheOtherSideUnlessForAPassive) {
   CharacterBase* friendUnit = Unit(true, Vec2{-1.5f, 0.0f});
   battletest::GiveBuffFlag(*asker, Battle::BuffFlag::CHARM);
   EXPECT_EQ(Get(TargetType3::NEAR), friendUnit);
-  EXPECT_EQ(Name(Get(TargetType3::NEAR, TargetType1::ENEMY, TargetType2::NULL_, Battle::Constants::COLLIDER_NULL,
+  EXPECT_EQ(Name(Get(TargetType3::NEAR, TargetType1::ENEMY, TargetType2::NULL_,
+                     Battle::Constants::COLLIDER_NULL,
                      InGameController::GetTargetState::SKILLFX_PASSIVE)),
             "e1");
   // An attack shape with the charm check hits the asker's own side (without the asker).
-  auto hit = Controller().CheckAttackCollision(asker, TargetType1::ENEMY, Battle::RangeDirectionType::ALL,
-                                               Battle::Direction::NONE, {0, 0}, Battle::Constants::COLLIDER_INFINITE,
-                                               true, nullptr, false);
+  auto hit = Controller().CheckAttackCollision(
+      asker, TargetType1::ENEMY, Battle::RangeDirectionType::ALL, Battle::Direction::NONE, {0, 0},
+      Battle::Constants::COLLIDER_INFINITE, true, nullptr, false);
   ASSERT_TRUE(hit);
   EXPECT_EQ(*hit, (std::vector<CharacterBase*>{friendUnit}));
 }
@@ -197,9 +200,9 @@ TEST_F(Targeting, InvisibleEnemiesAreNeverChosenOrSeenButStillHit) {
   EXPECT_FALSE(Controller().IsEnemyInSight(asker, sight));
   EXPECT_TRUE(InGameController::CheckAttackEnable(e1, true));
   EXPECT_TRUE(InGameController::CheckTargetEnable(e1, false));  // its own side still sees it
-  auto hit = Controller().CheckAttackCollision(asker, TargetType1::ENEMY, Battle::RangeDirectionType::ALL,
-                                               Battle::Direction::NONE, asker->CenterPosition(), sight, false,
-                                               nullptr, false);
+  auto hit = Controller().CheckAttackCollision(
+      asker, TargetType1::ENEMY, Battle::RangeDirectionType::ALL, Battle::Direction::NONE,
+      asker->CenterPosition(), sight, false, nullptr, false);
   EXPECT_EQ(*hit, (std::vector<CharacterBase*>{e1}));
 }
 
@@ -225,9 +228,10 @@ TEST_F(Targeting, TargetKeepsTheCurrentTargetElseFallsBackToNear) {
   asker->SetCurTarget(e2);
   EXPECT_EQ(Name(Get(TargetType3::TARGET)), "e2");
   const std::vector<CharacterBase*> except{e2};
-  EXPECT_EQ(Name(Get(TargetType3::TARGET, TargetType1::ENEMY, TargetType2::NULL_, Battle::Constants::COLLIDER_NULL,
-                     InGameController::GetTargetState::NONE, &except)),
-            "e1");
+  EXPECT_EQ(
+      Name(Get(TargetType3::TARGET, TargetType1::ENEMY, TargetType2::NULL_,
+               Battle::Constants::COLLIDER_NULL, InGameController::GetTargetState::NONE, &except)),
+      "e1");
   // Out of sight: the nearest in sight.
   EXPECT_EQ(Name(Get(TargetType3::TARGET, TargetType1::ENEMY, TargetType2::NULL_,
                      ColliderData(ColliderType::CIRCLE, 2.0f, 0.0f))),
@@ -259,7 +263,8 @@ TEST_F(Targeting, SightAndAttackKindFilters) {
   MakeField();
   const ColliderData sight(ColliderType::CIRCLE, 1.5f, 0.0f);  // e1 at 1.41 only
   EXPECT_EQ(Name(Get(TargetType3::FAR_, TargetType1::ENEMY, TargetType2::NULL_, sight)), "e1");
-  EXPECT_EQ(Name(Get(TargetType3::FAR_, TargetType1::ENEMY, TargetType2::NULL_, ColliderData(ColliderType::CIRCLE, 0.1f, 0.0f))),
+  EXPECT_EQ(Name(Get(TargetType3::FAR_, TargetType1::ENEMY, TargetType2::NULL_,
+                     ColliderData(ColliderType::CIRCLE, 0.1f, 0.0f))),
             "none");
   // A rectangle is always a real sight, even with zero sizes.
   EXPECT_EQ(Name(Get(TargetType3::NEAR, TargetType1::ENEMY, TargetType2::NULL_,
@@ -269,7 +274,8 @@ TEST_F(Targeting, SightAndAttackKindFilters) {
   EXPECT_EQ(Name(Get(TargetType3::FAR_, TargetType1::ENEMY, TargetType2::MAGICAL)), "e1");
   e1->AttackType = Battle::AttackType::PHYSICAL;
   EXPECT_EQ(Name(Get(TargetType3::FAR_, TargetType1::ENEMY, TargetType2::MAGICAL)), "e2");
-  const auto& same = Controller().GetMatchListTargetType2(Controller().Units_Enemies_Current, TargetType2::MAGICAL);
+  const auto& same = Controller().GetMatchListTargetType2(Controller().Units_Enemies_Current,
+                                                          TargetType2::MAGICAL);
   EXPECT_EQ(&same, &Controller().Units_Enemies_Current);
 }
 
@@ -281,9 +287,9 @@ TEST_F(Targeting, IdleBattleUnitsBeyondFiveCanNeitherBeChosenNorHit) {
   EXPECT_FALSE(InGameController::CheckTargetEnable(e1, true));
   EXPECT_FALSE(InGameController::CheckAttackEnable(e1, true));
   EXPECT_EQ(Name(Get(TargetType3::FAR_)), "e2");
-  auto hit = Controller().CheckAttackCollision(asker, TargetType1::ENEMY, Battle::RangeDirectionType::ALL,
-                                               Battle::Direction::NONE, {0, 0}, Battle::Constants::COLLIDER_INFINITE,
-                                               false, nullptr, false);
+  auto hit = Controller().CheckAttackCollision(
+      asker, TargetType1::ENEMY, Battle::RangeDirectionType::ALL, Battle::Direction::NONE, {0, 0},
+      Battle::Constants::COLLIDER_INFINITE, false, nullptr, false);
   EXPECT_EQ(*hit, (std::vector<CharacterBase*>{e2}));
   Controller().IsIdle = false;
 }
@@ -305,21 +311,24 @@ TEST_F(Targeting, AttackShapesKeepListOrderExceptionsAndTheForwardSide) {
       {Battle::RangeDirectionType::FORWARD, Battle::Direction::NONE, 1.0f, {"e0", "e1", "e2"}},
   };
   for (const Case& c : cases) {
-    auto hit = Controller().CheckAttackCollision(asker, TargetType1::ENEMY, c.range, c.dir, {c.casterX, 0.0f}, all,
-                                                 false, nullptr, false);
+    auto hit = Controller().CheckAttackCollision(asker, TargetType1::ENEMY, c.range, c.dir,
+                                                 {c.casterX, 0.0f}, all, false, nullptr, false);
     std::vector<std::string> names;
     for (CharacterBase* u : *hit) names.push_back(Name(u));
     EXPECT_EQ(names, c.hit) << engine::enum_name(c.range) << " " << engine::enum_name(c.dir);
   }
   const std::vector<CharacterBase*> except{e0};
-  auto hit = Controller().CheckAttackCollision(asker, TargetType1::ENEMY, Battle::RangeDirectionType::ALL,
-                                               Battle::Direction::NONE, {0, 0}, all, false, &except, false);
+  auto hit = Controller().CheckAttackCollision(
+      asker, TargetType1::ENEMY, Battle::RangeDirectionType::ALL, Battle::Direction::NONE, {0, 0},
+      all, false, &except, false);
   EXPECT_EQ(hit->size(), 2u);
-  EXPECT_FALSE(Controller().CheckAttackCollision(asker, TargetType1::NONE, Battle::RangeDirectionType::ALL,
-                                                 Battle::Direction::NONE, {0, 0}, all, false, nullptr, false));
+  EXPECT_FALSE(Controller().CheckAttackCollision(
+      asker, TargetType1::NONE, Battle::RangeDirectionType::ALL, Battle::Direction::NONE, {0, 0},
+      all, false, nullptr, false));
   // ALLY skips the asker, ALLY_ALL includes it.
-  auto own = Controller().CheckAttackCollision(asker, TargetType1::ALLY_ALL, Battle::RangeDirectionType::ALL,
-                                               Battle::Direction::NONE, {0, 0}, all, false, nullptr, false);
+  auto own = Controller().CheckAttackCollision(
+      asker, TargetType1::ALLY_ALL, Battle::RangeDirectionType::ALL, Battle::Direction::NONE,
+      {0, 0}, all, false, nullptr, false);
   EXPECT_EQ(*own, (std::vector<CharacterBase*>{asker}));
 }
 
@@ -327,8 +336,9 @@ TEST_F(Targeting, AttackListsAreReusedOnceTheCallerLetsThemGo) {
   MakeField();
   const ColliderData all = Battle::Constants::COLLIDER_INFINITE;
   auto call = [&] {
-    return Controller().CheckAttackCollision(asker, TargetType1::ENEMY, Battle::RangeDirectionType::ALL,
-                                             Battle::Direction::NONE, {0, 0}, all, false, nullptr, false);
+    return Controller().CheckAttackCollision(
+        asker, TargetType1::ENEMY, Battle::RangeDirectionType::ALL, Battle::Direction::NONE, {0, 0},
+        all, false, nullptr, false);
   };
   auto kept = call();
   const std::vector<CharacterBase*>* first = kept.get();
@@ -360,13 +370,17 @@ TEST_F(Targeting, WorldBossIsMeasuredAtItsNearestBodyPoint) {
   EXPECT_FLOAT_EQ(near.y, -0.5f);
   // A melee shape reaching the low point hits the boss; a projectile is tested at its centre.
   const ColliderData melee(ColliderType::CIRCLE, 1.6f, 0.0f);
-  EXPECT_EQ(Controller().CheckAttackCollision(asker, TargetType1::ENEMY, Battle::RangeDirectionType::ALL,
-                                              Battle::Direction::NONE, asker->CenterPosition(), melee, false, nullptr,
-                                              false)->size(),
+  EXPECT_EQ(Controller()
+                .CheckAttackCollision(asker, TargetType1::ENEMY, Battle::RangeDirectionType::ALL,
+                                      Battle::Direction::NONE, asker->CenterPosition(), melee,
+                                      false, nullptr, false)
+                ->size(),
             1u);
-  EXPECT_TRUE(Controller().CheckAttackCollision(asker, TargetType1::ENEMY, Battle::RangeDirectionType::ALL,
-                                                Battle::Direction::NONE, asker->CenterPosition(), melee, false,
-                                                nullptr, true)->empty());
+  EXPECT_TRUE(Controller()
+                  .CheckAttackCollision(asker, TargetType1::ENEMY, Battle::RangeDirectionType::ALL,
+                                        Battle::Direction::NONE, asker->CenterPosition(), melee,
+                                        false, nullptr, true)
+                  ->empty());
   Controller().IsWorldBossMode = false;
   Controller().WorldBoss = nullptr;
 }
@@ -379,12 +393,16 @@ TEST_F(Targeting, UnitListsByKindAndBySideOfTheAsker) {
     const std::vector<engine::Ref<CharacterBase>>* list;
   };
   const Case cases[] = {
-      {T::UNIT_ALL_CURRENT, &c.Units_All_Current},       {T::UNIT_ALLIES_CURRENT, &c.Units_Allies_Current},
-      {T::UNIT_ENEMIES_CURRENT, &c.Units_Enemies_Current}, {T::UNIT_ALL_MAIN, &c.Units_All_Main},
-      {T::UNIT_ALLIES_MAIN, &c.Units_Allies_Main},       {T::UNIT_ENEMIES_MAIN, &c.Units_Enemies_Main},
+      {T::UNIT_ALL_CURRENT, &c.Units_All_Current},
+      {T::UNIT_ALLIES_CURRENT, &c.Units_Allies_Current},
+      {T::UNIT_ENEMIES_CURRENT, &c.Units_Enemies_Current},
+      {T::UNIT_ALL_MAIN, &c.Units_All_Main},
+      {T::UNIT_ALLIES_MAIN, &c.Units_Allies_Main},
+      {T::UNIT_ENEMIES_MAIN, &c.Units_Enemies_Main},
       {static_cast<T>(99), &c.Units_All_Current},
   };
-  for (const Case& k : cases) EXPECT_EQ(&c.GetUnitList(k.type), k.list) << engine::to_underlying(k.type);
+  for (const Case& k : cases)
+    EXPECT_EQ(&c.GetUnitList(k.type), k.list) << engine::to_underlying(k.type);
   // (asker is player, enemies wanted) -> list.
   EXPECT_EQ(&c.GetTargetList_Current(true, true), &c.Units_Enemies_Current);
   EXPECT_EQ(&c.GetTargetList_Current(true, false), &c.Units_Allies_Current);

@@ -26,7 +26,8 @@ class TemplateInGamePools final : public InGamePools {
     asked.push_back("DeleteAllPoolItems " + std::to_string(engine::to_underlying(type)));
   }
   engine::SceneObject* GetItem(std::string_view name, AssetBundleType type) override {
-    asked.push_back("GetItem " + std::string(name) + " " + std::to_string(engine::to_underlying(type)));
+    asked.push_back("GetItem " + std::string(name) + " " +
+                    std::to_string(engine::to_underlying(type)));
     auto it = builders.find(name);
     if (it == builders.end()) return nullptr;
     engine::SceneObject* obj = engine::World::current()->create_object(std::string(name));

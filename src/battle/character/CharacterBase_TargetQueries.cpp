@@ -21,4 +21,6 @@ CharacterBase* CharacterBase::GetRecentProvokeTarget() {
   return FlagEqualsBuff(Battle::BuffFlag::PROVOKE) ? StandIn_ProvokeTarget : nullptr;
 }
 
-std::pair<int32_t, int32_t> CharacterBase::GetBuffCount_Debuff_CC(bool) const { return StandIn_DebuffCC; }
+std::pair<int32_t, int32_t> CharacterBase::GetBuffCount_Debuff_CC(bool) const {
+  return StandIn_DebuffCC;
+}

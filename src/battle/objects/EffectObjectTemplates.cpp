@@ -20,7 +20,8 @@ namespace {
 
 template <class T>
 void Register(std::string_view name) {
-  engine::TemplateRegistry::add(std::string(name), [](engine::SceneObject& root) { root.add_component<T>(); });
+  engine::TemplateRegistry::add(std::string(name),
+                                [](engine::SceneObject& root) { root.add_component<T>(); });
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ class ParticleBase : public ObjectBase {
 
   // Starts the effect for one use in battle: the transform to follow (or none), the owning unit
   // and the unit whose death ends it; every per-use field is set again.
-  void InitParticleForBattle(engine::Transform* follow, CharacterBase* owner, CharacterBase* ownerDeath);
+  void InitParticleForBattle(engine::Transform* follow, CharacterBase* owner,
+                             CharacterBase* ownerDeath);
   // Loops (or not) the effect's systems, its children's too when asked.
   void SetParticleLoop(bool loop, bool includeChildren);
   void SetDirection(Battle::Direction direction);

@@ -33,12 +33,12 @@ TEST_F(ParticleModel, EmitsUntilItsDurationAndLivesUntilDurationPlusLifetime) {
     bool emitting, alive;
   };
   const Case cases[] = {
-      {false, 1.0f, 0.0f, 30, true, true},    // 0.5 s of 1 s
-      {false, 1.0f, 0.0f, 61, false, true},   // past the duration, particles still live
-      {false, 1.0f, 0.0f, 121, false, false}, // past duration + lifetime: finished
-      {false, 2.0f, 0.0f, 31, false, true},   // twice the speed: the second passed at 0.5 s
-      {false, 1.0f, 0.5f, 61, true, true},    // the delay pushes the end back
-      {true, 1.0f, 0.0f, 200, true, true},    // looping never ends
+      {false, 1.0f, 0.0f, 30, true, true},     // 0.5 s of 1 s
+      {false, 1.0f, 0.0f, 61, false, true},    // past the duration, particles still live
+      {false, 1.0f, 0.0f, 121, false, false},  // past duration + lifetime: finished
+      {false, 2.0f, 0.0f, 31, false, true},    // twice the speed: the second passed at 0.5 s
+      {false, 1.0f, 0.5f, 61, true, true},     // the delay pushes the end back
+      {true, 1.0f, 0.0f, 200, true, true},     // looping never ends
   };
   for (const Case& c : cases) {
     ParticleSystem* s = MakeSystem("fx");
