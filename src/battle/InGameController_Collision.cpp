@@ -137,13 +137,17 @@ void InGameController::CheckPositionOverlap(Vec2& _pos, const CharacterBase* _ca
                          : -Battle::Constants::COLLISION_CHECK_POSITION_INTERVAL;
   // Candidates s, s + d, s + 2d, ... toward the first bound, then s - d, s - 2d, ... toward the
   // second (each the start plus a whole number of steps).
+  // A bound taken from an enormous collider (the world boss's reach is 9999) would give a search
+  // without end: each direction stops after kMaxSteps candidates, 76.8 units, far beyond any
+  // battle area.
+  constexpr int32_t kMaxSteps = 256;
   m_lisTargetPosition.clear();
-  for (int32_t k = 0;; ++k) {
+  for (int32_t k = 0; k < kMaxSteps; ++k) {
     const float y = _fStartY + static_cast<float>(k) * d;
     if (upward ? !(y < _fFirstBound) : !(y > _fFirstBound)) break;
     m_lisTargetPosition.push_back(y);
   }
-  for (int32_t k = 1;; ++k) {
+  for (int32_t k = 1; k <= kMaxSteps; ++k) {
     const float y = _fStartY - static_cast<float>(k) * d;
     if (upward ? !(y > _fSecondBound) : !(y < _fSecondBound)) break;
     m_lisTargetPosition.push_back(y);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -260,6 +261,10 @@ TEST_F(Field, CandidatesOfTheFreeSpotSearchInOrder) {
   ASSERT_EQ(Controller().m_lisTargetPosition.size(), down.size());
   for (size_t k = 0; k < down.size(); ++k)
     EXPECT_NEAR(Controller().m_lisTargetPosition[k], down[k], 1e-6f) << k;
+  // Bounds from an enormous collider: each direction stops after 256 candidates.
+  Controller().CheckPositionOverlap(p, nullptr, 0.0f, std::numeric_limits<float>::max(),
+                                    -std::numeric_limits<float>::max());
+  EXPECT_EQ(Controller().m_lisTargetPosition.size(), 512u);
 }
 
 TEST_F(Field, BattleAreaClampAndCaught) {
