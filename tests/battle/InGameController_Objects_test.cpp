@@ -28,6 +28,7 @@
 #include "engine/assets/templates.h"
 #include "engine/core/transform.h"
 #include "engine/media/particles.h"
+#include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/Option_Game.h"
 #include "support/BundleWorld.h"
 #include "support/TableGroups.h"
@@ -482,6 +483,21 @@ TEST_F(EffectObjects, ClearingTheFieldRemovesEveryEffectFromTheLastAndAUnitsOwnP
   c.RemoveParticlesUnder(u->object());
   EXPECT_EQ(c.Particles_Sync.size(), 1u);
   EXPECT_EQ(c.Particles_Sync[0].get(), elsewhere);
+}
+
+TEST_F(EffectObjects, InPlaySimulatedObjectsStepOncePerFixedStepAndFrameParticlesOncePerFrame) {
+  DataStorage::DATA_BATTLE::SetFast(2);  // the 1.0 tier: a frame of 0.05 s runs three steps
+  Controller().Init(false, false, 1);
+  SetFrameTime(0.05);
+  CharacterBase* u = Unit(true, {0, 0});
+  Controller().Units_All_Current.clear();  // no unit state machine in this test
+  ProjectileBase* arrow = Arrow(u);
+  ParticleBase* sync = Controller().SpawnParticleToPosition("fx", u, u, {}, nullptr, false, true, false);
+  ParticleBase* frame = Controller().SpawnParticleToPosition("fx", u, u, {}, nullptr, false, false, false);
+  world().tick();
+  EXPECT_EQ(arrow->UpdateCount, 3);
+  EXPECT_EQ(sync->UpdateCount, 3);
+  EXPECT_EQ(frame->UpdateCount, 1);
 }
 
 // Through the client's pools: the world-UI bundle names the templates built in code.
