@@ -70,6 +70,27 @@ bool IsMinRule(TargetType3 t3) {
   }
 }
 
+// The units of `in` that pass, in order, into the scratch list `out` (filtered in place when the
+// caller hands the scratch list itself back in).
+template <class Keep>
+const UnitList& FilterInto(UnitList& out, const UnitList& in, Keep&& keep) {
+  if (&out == &in) {
+    size_t kept = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+      const CharacterBase* u = out[i].get();
+      if (u != nullptr && keep(*u)) out[kept++] = out[i];
+    }
+    out.erase(out.begin() + static_cast<std::ptrdiff_t>(kept), out.end());
+    return out;
+  }
+  out.clear();
+  for (size_t i = 0; i < in.size(); ++i) {
+    CharacterBase* u = in[i].get();
+    if (u != nullptr && keep(*u)) out.push_back(u);
+  }
+  return out;
+}
+
 }  // namespace
 
 // ---- Lists
@@ -365,29 +386,28 @@ CharacterBase* InGameController::GetTarget(ObjectBase* _caster, TargetType1 _t1,
 
 const UnitList& InGameController::GetMatchListSightCollider(const UnitList& _list, Vec2 _casterPos,
                                                             const Battle::ColliderData& _collider) {
-  m_lisCheckTargetCollider.clear();
-  for (size_t i = 0; i < _list.size(); ++i) {
-    CharacterBase* u = _list[i].get();
-    if (u == nullptr) continue;
-    const Vec2 at = IsWorldBossMode && u == WorldBoss.get()
-                        ? GetWorldBossNearPosition(_casterPos, u)
-                        : u->CenterPosition();
-    if (IsColliderBump(u->HitCollider, at, _collider, _casterPos, false))
-      m_lisCheckTargetCollider.push_back(u);
-  }
-  return m_lisCheckTargetCollider;
+  return FilterInto(m_lisCheckTargetCollider, _list, [&](const CharacterBase& u) {
+    const Vec2 at = IsWorldBossMode && &u == WorldBoss.get()
+                        ? GetWorldBossNearPosition(_casterPos, &u)
+                        : u.CenterPosition();
+    return IsColliderBump(u.HitCollider, at, _collider, _casterPos, false);
+  });
 }
 
 const UnitList& InGameController::GetMatchListTargetType2(const UnitList& _list, TargetType2 _t2) {
-  m_lisCheckTargetTargetType2.clear();
+  const bool own = &_list == &m_lisCheckTargetTargetType2;
+  if (!own) m_lisCheckTargetTargetType2.clear();
   if (_t2 != TargetType2::PHYSICAL && _t2 != TargetType2::MAGICAL) return _list;
   const auto wanted = static_cast<Battle::AttackType>(engine::to_underlying(_t2));
-  for (size_t i = 0; i < _list.size(); ++i) {
-    CharacterBase* u = _list[i].get();
-    if (u != nullptr && u->AttackType == wanted) m_lisCheckTargetTargetType2.push_back(u);
-  }
-  // A preference, never a reason for having no target.
-  return m_lisCheckTargetTargetType2.empty() ? _list : m_lisCheckTargetTargetType2;
+  auto matches = [wanted](const CharacterBase& u) { return u.AttackType == wanted; };
+  // A preference, never a reason for having no target: without a match the input stands.
+  const bool any =
+      std::any_of(_list.begin(), _list.end(), [&](const engine::Ref<CharacterBase>& r) {
+        const CharacterBase* u = r.get();
+        return u != nullptr && matches(*u);
+      });
+  if (!any) return _list;
+  return FilterInto(m_lisCheckTargetTargetType2, _list, matches);
 }
 
 // ---- Attack shapes

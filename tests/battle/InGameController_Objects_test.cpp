@@ -492,8 +492,10 @@ TEST_F(EffectObjects, InPlaySimulatedObjectsStepOncePerFixedStepAndFrameParticle
   CharacterBase* u = Unit(true, {0, 0});
   Controller().Units_All_Current.clear();  // no unit state machine in this test
   ProjectileBase* arrow = Arrow(u);
-  ParticleBase* sync = Controller().SpawnParticleToPosition("fx", u, u, {}, nullptr, false, true, false);
-  ParticleBase* frame = Controller().SpawnParticleToPosition("fx", u, u, {}, nullptr, false, false, false);
+  ParticleBase* sync =
+      Controller().SpawnParticleToPosition("fx", u, u, {}, nullptr, false, true, false);
+  ParticleBase* frame =
+      Controller().SpawnParticleToPosition("fx", u, u, {}, nullptr, false, false, false);
   world().tick();
   EXPECT_EQ(arrow->UpdateCount, 3);
   EXPECT_EQ(sync->UpdateCount, 3);

@@ -274,6 +274,20 @@ TEST_F(Targeting, SightAndAttackKindFilters) {
   EXPECT_EQ(Name(Get(TargetType3::FAR_, TargetType1::ENEMY, TargetType2::MAGICAL)), "e1");
   e1->AttackType = Battle::AttackType::PHYSICAL;
   EXPECT_EQ(Name(Get(TargetType3::FAR_, TargetType1::ENEMY, TargetType2::MAGICAL)), "e2");
+  // A filter handed its own scratch list filters it in place.
+  InGameController& c = Controller();
+  const auto& seen = c.GetMatchListSightCollider(c.Units_Enemies_Current, asker->CenterPosition(),
+                                                 ColliderData(ColliderType::CIRCLE, 2.5f, 0.0f));
+  EXPECT_EQ(seen.size(), 2u);  // e0 and e1
+  const auto& nearer = c.GetMatchListSightCollider(seen, asker->CenterPosition(), sight);
+  ASSERT_EQ(nearer.size(), 1u);
+  EXPECT_EQ(nearer[0].get(), e1);
+  e1->AttackType = Battle::AttackType::MAGICAL;
+  c.GetMatchListTargetType2(c.Units_Enemies_Current, TargetType2::PHYSICAL);
+  const auto& physical =
+      c.GetMatchListTargetType2(c.m_lisCheckTargetTargetType2, TargetType2::MAGICAL);
+  EXPECT_EQ(physical.size(), 2u);  // no magical one among them: unchanged
+  e1->AttackType = Battle::AttackType::PHYSICAL;
   const auto& same = Controller().GetMatchListTargetType2(Controller().Units_Enemies_Current,
                                                           TargetType2::MAGICAL);
   EXPECT_EQ(&same, &Controller().Units_Enemies_Current);
