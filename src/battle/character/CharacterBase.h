@@ -402,7 +402,7 @@ class CharacterBase : public ObjectBase {
   // Whether any buff of the unit carries the flag.
   bool FlagEqualsBuff(Battle::BuffFlag flag) const;
   // The target of the most recent provoke on the unit, or none.
-  CharacterBase* GetRecentProvokeTarget();
+  CharacterBase* GetRecentProvokeTarget() const;
   // (crowd-control buffs, debuffs) among the unit's buffs (removable ones only when asked).
   std::pair<int32_t, int32_t> GetBuffCount_Debuff_CC(bool bRemoveEnableOnly) const;
   Battle::BuffFlag StandIn_BuffFlags = Battle::BuffFlag::NONE;

@@ -17,7 +17,7 @@ bool CharacterBase::FlagEqualsBuff(Battle::BuffFlag flag) const {
   return flag != Battle::BuffFlag::NONE && Utils::FlagEquals(StandIn_BuffFlags, flag);
 }
 
-CharacterBase* CharacterBase::GetRecentProvokeTarget() {
+CharacterBase* CharacterBase::GetRecentProvokeTarget() const {
   return FlagEqualsBuff(Battle::BuffFlag::PROVOKE) ? StandIn_ProvokeTarget : nullptr;
 }
 
