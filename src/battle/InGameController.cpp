@@ -356,6 +356,7 @@ void InGameController::InitUI() {
 // ---- Reset around the battle scene -------------------------------------------------------------
 
 void InGameController::RemoveObjectAll(bool _bExceptUnit) {
+  RemoveEffectObjectsAll();
   InGamePools* pools = InGamePools::Installed;
   if (pools == nullptr) return;
   if (!_bExceptUnit) pools->DeleteAllPoolItems(Constants::UNIT_POOL_NAME);

@@ -35,12 +35,3 @@ void InGameController::AddBattleGraphValue(Battle::BattleGraphType _eBattleGraph
   OnAddBattleGraph.raise(_eBattleGraphType, _nPositionNumber);
 }
 
-void InGameController::CheckAndRewriteBattleLimitPosition(engine::ui::Vec2& position) const {
-  namespace C = Battle::Constants;
-  if (IsIdle) {
-    position.x = std::clamp(position.x, -C::BATTLE_AREA_LIMIT_POSX_IDLE, C::BATTLE_AREA_LIMIT_POSX_IDLE);
-    return;
-  }
-  position.x = std::clamp(position.x, -C::BATTLE_AREA_LIMIT_POSX_BATTLE, C::BATTLE_AREA_LIMIT_POSX_BATTLE);
-  position.y = std::clamp(position.y, C::BATTLE_AREA_LIMIT_POSY_UNDER_BATTLE, C::BATTLE_AREA_LIMIT_POSY_UPPER_BATTLE);
-}

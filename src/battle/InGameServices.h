@@ -55,4 +55,13 @@ class InGameServices {
     (void)type, (void)name, (void)loop;
     return 0.0f;
   }
+  // AudioManager::Play of a named sound on a track (kTrackSFX, kTrackVoice), with its loop,
+  // duplicate and volume; nothing until the audio manager answers.
+  static constexpr int32_t kTrackSFX = 2;
+  static constexpr int32_t kTrackVoice = 3;
+  virtual void PlaySound(AssetBundleType, int32_t, const std::string&, bool, bool, float) {}
+  // Puts the main camera at a position.
+  virtual void SetMainCameraPosition(engine::Vec3) {}
+  // BattleMainWindow::RefreshUI_DPS: the DPS panel of the HUD.
+  virtual void RefreshUI_DPS() {}
 };

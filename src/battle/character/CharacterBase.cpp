@@ -34,7 +34,7 @@ using StatType = Battle::CharacterStat::StatType;
 
 void ObjectBase::BaseInit(CharacterBase* owner) {
   Character = owner;
-  UniqueNumber = InGameController::m_nUniqueNumberCount++;
+  UniqueNumber = InGameController::GetUniqueNumber();
 }
 
 CharacterBase::CharacterBase() = default;
@@ -60,6 +60,7 @@ bool CharacterBase::Init(int32_t unitID, int32_t skinID, int32_t level, int32_t 
   // 1-2. Identity.
   StartInit();
   PositionNumber = -1;
+  TargetType3_nNextTargetCount = 0;
   UnitID = unitID;
   UnitLV = level;
   UnitGrade = grade;

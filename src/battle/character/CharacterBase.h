@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/BattleEventEnums.h"
@@ -38,6 +39,9 @@
 namespace TableData {
 struct TableData_Unitbase;
 struct TableData_Skillextra;
+}
+namespace engine {
+class Transform;
 }
 class CharacterState;
 class CharacterSkill_Active;
@@ -493,6 +497,24 @@ class CharacterBase : public ObjectBase {
   const TableData::TableData_Skillextra* GetSignatureData(int32_t signatureLV, Battle::SkillExtraID id) const;
   void SetSkillCooltime(int32_t slot, float seconds);
   void AddSkillCooltime(int32_t slot, float seconds);
+  // ---- Targeting's reads of the unit ----------------------------------------------------------
+  // The rotation position of the NEXT target rule; set again by every spawn.
+  int32_t TargetType3_nNextTargetCount = 0;
+  // Points on the body of the world boss (children of its template); empty on every other unit.
+  // Completed by the spawning work, which fills them from the large boss's template.
+  std::vector<engine::Transform*> BossHitPositions;
+  // CurHP / max HP.
+  float GetHPRatio() const;
+
+  // ---- Buff queries of targeting: completed by the combat work --------------------------------
+  // Until the buff container lands these read the stand-in fields below, which tests set.
+  // The target of the most recent provoke on the unit, or none.
+  CharacterBase* GetRecentProvokeTarget() const;
+  // (crowd-control buffs, debuffs) among the unit's buffs (removable ones only when asked).
+  std::pair<int32_t, int32_t> GetBuffCount_Debuff_CC(bool bRemoveEnableOnly) const;
+  Battle::BuffFlag StandIn_BuffFlags = Battle::BuffFlag::NONE;
+  CharacterBase* StandIn_ProvokeTarget = nullptr;
+  std::pair<int32_t, int32_t> StandIn_DebuffCC{0, 0};
 
  private:
   // InitMethod's bar steps: the slot bar, the no-bar flag, the bar and the buff-icon area.

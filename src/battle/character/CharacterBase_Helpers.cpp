@@ -81,7 +81,7 @@ void CharacterBase::CheckKnockBack() {
   }
 }
 
-bool CharacterBase::CheckTargetEnable(const CharacterBase* target, bool) {
+bool CharacterBase::CheckTargetEnable(const CharacterBase* target, bool askerIsPlayer) {
   if (target == nullptr) return false;
   InGameController* controller = InGameController::Instance();
   if (controller->IsIdle) {
@@ -90,7 +90,8 @@ bool CharacterBase::CheckTargetEnable(const CharacterBase* target, bool) {
       return false;
   }
   if (target->FlagEquals(CharacterFlag::DEATH) || target->FlagEquals(CharacterFlag::DEATH_REMOVE)) return false;
-  // Invisible targets (a buff flag) come with the buffs.
+  // An invisible unit can be chosen by its own side only (it can still be hit).
+  if (target->FlagEqualsBuff(Battle::BuffFlag::INVISIBLE)) return target->IsPlayer() == askerIsPlayer;
   return true;
 }
 

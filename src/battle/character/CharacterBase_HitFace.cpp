@@ -125,5 +125,3 @@ void CharacterBase::CheckHitAnimation() {
   }
 }
 
-// Buffs on the unit come with the combat work; until then the unit carries none.
-bool CharacterBase::FlagEqualsBuff(Battle::BuffFlag) const { return false; }
