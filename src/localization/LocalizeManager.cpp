@@ -497,16 +497,13 @@ std::string LocalizeManager::FormatList(const LocalizeCmdList& _cmd_list,
 // ---- Word filter and name rules ----------------------------------------------------------------
 
 void LocalizeManager::InitFiltter(const std::vector<std::string>& _data) {
-  _astarList.clear();
   _filtterGroups.clear();
   for (const std::string& word : _data) AddFilter(word);
 }
 
 void LocalizeManager::AddFilter(const std::string& slang) {
   // An empty word would match everywhere without moving on: it is never a match.
-  const size_t length = AddSlangWord(_filtterGroups, slang);
-  if (length == 0 || _astarList.contains(length)) return;
-  _astarList.emplace(length, AddAstar(static_cast<int32_t>(length)));
+  AddSlangWord(_filtterGroups, slang);
 }
 
 std::string LocalizeManager::AddAstar(int32_t length) { return SlangFinder::AddAstar(length); }

@@ -220,14 +220,12 @@ class LocalizeManager : public Singleton::Component::SingletonComponent<Localize
   std::string FromTable(const std::array<std::string_view, N>& table, int32_t index);
 
   int32_t _stack_exception_count = 0;
-  std::u16string _temp_first_word;
   LocaleLanguageType _selectedLocaleType = LocaleLanguageType::Unknown;
   std::map<LanguageCode, LocalizeFileData> _fontListDic;
   LocalizeTable _localizeDic;
   uint32_t _fileSerial = 0;  // counts the text files read, so a key knows which file added it
   std::vector<std::string> _filtterDB;
   SlangWordGroups _filtterGroups;  // the same words grouped for the masking
-  std::map<size_t, std::string> _astarList;
   std::array<engine::Ref<engine::ui::Font>, 5> _arrFont;
   std::string _tempSB;
   mutable std::string _keyScratch;
