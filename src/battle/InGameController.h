@@ -29,6 +29,7 @@
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/ui/canvas.h"
+#include "model/define/HeroRecords.h"
 #include "model/define/ServerEnums.h"
 
 class CharacterBase;
@@ -38,6 +39,11 @@ class ParticleBase;
 class DamageMarker;
 class DropCoin;
 class BossDropItem;
+class BattleSystemInit;
+class UnitSpawnInfo;
+namespace engine {
+class Transform;
+}
 
 class InGameController : public Singleton::Component::SingletonComponent<InGameController> {
  public:
@@ -329,15 +335,15 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void HandleCheckSkillFadeTime() {}
   void HandleUpdateSyncObject() {}
   void HandleUpdateSyncObjectGameEnd() {}
-  void CheckLastAllySurviveUnit() {}
+  void CheckLastAllySurviveUnit();
   void HandleCheckLimitTime() {}
   void HandleCheckAllUnitDeath() {}
   void HandleCheckEndToIdleDelay() {}
   void HandleCheckKillCutscene_Ally() {}
   void HandleUpdateSupportCutscene() {}
-  void HandleCheckGuildBattleSpawnSupportUnitCooltime() {}
+  void HandleCheckGuildBattleSpawnSupportUnitCooltime();
   void HandleCheckSupportCutSceneCooltime() {}
-  void HandleCheckGuildWarSupportAddMPCooltime() {}
+  void HandleCheckGuildWarSupportAddMPCooltime();
   void HandleCheckDemoWave() {}
   void DPS_HandleAddTime() {}
   void HandleCheckIdleWave() {}
@@ -352,6 +358,99 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void HandleSetGameSpeedObject() {}
   void HandlePauseObjects(engine::Ref<CharacterBase>, bool) {}
   void HandlePauseParticles_ForPausePopup(bool) {}
+
+  // ---- Units: spawning, removal and the unit lists ------------------------------------------------
+  enum class SpawnModeType : int32_t { NORMAL = 0, DEMO = 1, IDLE = 2, SYNCTOOL = 3 };
+  enum class SpawnUnitType : int32_t {
+    NORMAL = 0, MAIN = 1, SUMMONER = 2, IDLE_ALLY = 3, IDLE_EMEMY = 4, BOSS_BIG = 5
+  };
+  using EquipList = std::vector<ZKShare::Define::SEquip>;
+
+  // The monsters of the lobby's idle battle, drawn by its waves.
+  std::vector<Shared<UnitSpawnInfo>> tmp_lisUnitIdleEnemy;
+  // The scene's initializer, which places the line-ups and the guild-war support units.
+  BattleSystemInit* m_BattleSystemInit = nullptr;
+  void SetBattleSystemInit(BattleSystemInit* init) { m_BattleSystemInit = init; }
+
+  // The general spawn: a pooled unit object initialized, placed (no area check), equipped, at
+  // full HP and 0 SP, entered into the unit lists; none for unit 0 or a failed Init. A unit the
+  // client cannot show is replaced (player side: 1; other side: 2001 to 2007 by class).
+  CharacterBase* SpawnCharacterAllOptions(int32_t unitID, int32_t skinID, int32_t level, int32_t grade,
+                                          int32_t tier, int32_t signatureLV, bool player,
+                                          engine::ui::Vec2 position, const EquipList* equips,
+                                          const std::vector<int32_t>* abilities, float size,
+                                          SpawnModeType mode, SpawnUnitType kind,
+                                          const std::vector<std::string>& parameters = {});
+  CharacterBase* SpawnCharacterMainPosition(const EquipList* equips, const std::vector<int32_t>* abilities,
+                                            int32_t unitID, int32_t skinID, int32_t level, int32_t grade,
+                                            int32_t tier, int32_t signatureLV, bool player,
+                                            engine::ui::Vec2 position, float size);
+  CharacterBase* SpawnCharacterGuildBattleSupporter(const EquipList* equips,
+                                                    const std::vector<int32_t>* abilities, int32_t unitID,
+                                                    int32_t skinID, int32_t level, int32_t grade,
+                                                    int32_t tier, int32_t signatureLV, bool player,
+                                                    engine::ui::Vec2 position, float size);
+  CharacterBase* SpawnCharacterForIdleAlly(const EquipList* equips, int32_t unitID, int32_t skinID,
+                                           int32_t level, int32_t grade, int32_t tier, bool player,
+                                           engine::ui::Vec2 position, float size);
+  CharacterBase* SpawnCharacterForIdleEnemy(int32_t unitID, int32_t level, int32_t grade, int32_t tier,
+                                            bool player, engine::ui::Vec2 position, float size);
+  CharacterBase* SpawnCharacterForSummoner(const EquipList* equips, int32_t unitID, int32_t skinID,
+                                           int32_t level, int32_t grade, int32_t tier, bool player,
+                                           engine::ui::Vec2 position, float size);
+  CharacterBase* SpawnCharacterForWorldBoss(int32_t unitID, int32_t level, int32_t grade,
+                                            engine::ui::Vec2 position);
+  CharacterBase* SpawnCharacterForDemoSpawnUnit(int32_t unitID, int32_t level, int32_t grade, int32_t tier,
+                                                bool player, engine::ui::Vec2 position);
+  CharacterBase* SpawnCharacterForDemoMaxLevelAlly(int32_t unitID, int32_t skinID, bool player,
+                                                   engine::ui::Vec2 position);
+  CharacterBase* SpawnCharacterForSyncTool(int32_t unitID, int32_t skinID, int32_t level, int32_t grade,
+                                           bool player, engine::ui::Vec2 position, float size);
+  // A summon's equipment in its own class: helmet, armour, weapon and boots only, each the piece
+  // of the same slot and grade of the summon's equipment type.
+  static EquipList ConvertSummonerEquipments(const EquipList& equips, int32_t unitID);
+
+  // Takes the unit out of the current lists (the main lists keep it) and returns it to its pool,
+  // parked while still referenced; with onlyDead, only a dead unit.
+  void RemoveCharacter(CharacterBase* unit, bool onlyDead);
+  void RemoveUnitOnCurrentUnitList(CharacterBase* unit);
+  // The particles under a removed unit's object; completed by the battlefield B work with the
+  // particle objects.
+  void RemoveParticlesUnder(engine::SceneObject& root) { (void)root; }
+  // Step 2 of RemoveObjectAll: the effect objects (projectiles, particles, markers, coins), each
+  // list from its last entry; completed by the battlefield B work with those objects.
+  void RemoveEffectObjectsAll() {}
+
+  void SpawnIdleEnemy();
+  void SpawnDemoUnit(bool ally, bool positionLock);
+  void HandleSetSpawnEenemyPosIdle(const std::vector<engine::Transform*>& points);
+  int32_t GetUnitCount(bool ally, bool exceptSummoner) const;
+  void AddSPtoAllTeamUnits(int32_t listType, float amount);
+  void AddHPtoAllTeamUnits(int32_t listType, float ratio);
+  float GetHPRatioAllUnits(bool ally) const;
+  void HandleFlipAllUnits();
+  void HandleSetSkillEnableAllUnits(bool enable);
+  void SpawnGuildBattleSupportUnit(bool player);
+  std::optional<std::vector<ZKShare::Define::SHero>> GetGuildBattleSupportUnitSHeroList(bool ally) const;
+
+  // The start dash destination: x moved toward the middle by 1.0 (idle) or 2.0; completed by the
+  // battlefield B work.
+  engine::ui::Vec2 GetDestPosStartHAST(engine::ui::Vec2 position) const {
+    const float d = IsIdle ? 1.0f : 2.0f;
+    return {position.x < 0.0f ? position.x + d : position.x - d, position.y};
+  }
+  // A statistics slot's unit fields; positions out of range are ignored.
+  void SetGraphicPositionInfo(int32_t position, std::string skinName, int32_t unitID, int32_t factionID,
+                              int32_t level, int32_t grade);
+  // The next support unit of a side: counted, its cool time restarted, placed on the next step;
+  // completed by the mode-initialization work.
+  void StartSpawnGuildSupportUnit(GuildBattleSupportInfo& supportInfo);
+  // The lobby's idle battle: no replay, idle, seed 0, started at once; completed by the
+  // mode-initialization work.
+  void InitForIdle() {
+    Init(false, true, 0);
+    IsGameStart = true;
+  }
 
  protected:
   void AwakeInstance() override {}

@@ -7,6 +7,7 @@
 // Determinism: per-step code reads the step time (InGameController::DeltaTime), never frame time;
 // draws that change the battle come from the battle generator; containers walked are ordered.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -29,6 +30,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
+#include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
 #include "model/battle/SkillEnums.h"
 #include "model/define/HeroRecords.h"
@@ -379,6 +381,57 @@ class CharacterBase : public ObjectBase {
   // The battle runs without display (headless simulation): colour, shader and bar writes do
   // nothing.
   static bool DisplayOff();
+
+  // ---- Read by spawning and placement ------------------------------------------------------
+  // Points on the body of the large boss, set on its asset template ("Unit_Boss_Big"); empty on
+  // every other unit. A unit that has them is the world boss.
+  std::vector<engine::Transform*> BossHitPositions;
+
+  // The operations below are the narrow forms spawning and placement call; completed by the
+  // combat work (HP, SP, buffs, skill switches) and by the unit-helpers work (size, guild boss).
+  // Full HP as a ratio of the maximum, without events or markers; nothing for a dead unit.
+  void SetHP_NoOptions(float ratio, bool setDecrease) {
+    (void)setDecrease;
+    if (IsDeath()) return;
+    CurHP = std::max(0.0f, std::clamp(ratio, 0.0f, 1.0f) * MaxHP());
+  }
+  // HP as an amount, at most the maximum; nothing for a dead unit.
+  void SetHP_NoOptions_SetAmount(float amount, bool setDecrease) {
+    (void)setDecrease;
+    if (IsDeath()) return;
+    CurHP = amount < 0.0f ? 0.0f : std::min(MaxHP(), amount);
+  }
+  // Clamps HP into [0, max]; the excess above the maximum when healing.
+  float CheckUnitMaxHPAndReturnOverHeal(bool heal) {
+    const float max = MaxHP();
+    if (heal && max <= CurHP) {
+      const float over = CurHP - max;
+      CurHP = max;
+      return over;
+    }
+    if (CurHP < 0.0f) CurHP = 0.0f;
+    return 0.0f;
+  }
+  void AddSP(float amount) { CurMP = std::clamp(CurMP + amount, 0.0f, MaxMP()); }
+  void AddHPWithRatio(float ratio, CharacterBase* caster, Battle::DamageMarkType mark) {
+    (void)caster;
+    (void)mark;
+    if (IsDeath()) return;
+    CurHP = std::clamp(CurHP + MaxHP() * ratio, 0.0f, MaxHP());
+  }
+  // Raises the unit's OnAddBuff with the id.
+  void AddBuff(int32_t buffID, CharacterBase* caster, int32_t skillID = 0) {
+    (void)caster;
+    (void)skillID;
+    OnAddBuff.raise(buffID);
+  }
+  // Every skill state's StateEnable (the default attack only when includeDefault); disabling
+  // also drops the move point.
+  void SetAllSkillsEnable(bool enable, bool includeDefault);
+  // The unit's scale on every axis; nothing when unchanged.
+  void SetUnitSize(float size);
+  // Marks the unit as the guild boss.
+  void SetGuildBoss() { IsGuildBoss = true; }
 
  private:
   CharacterBase* Remembered(CharacterBase*& slot);

@@ -1,0 +1,24 @@
+// The unit's size and the switch of all its skills, as spawning and the battle's team-wide
+// operations use them.
+
+#include "battle/character/CharacterBase.h"
+#include "battle/character/CharacterState.h"
+#include "engine/core/scene_object.h"
+
+void CharacterBase::SetAllSkillsEnable(bool enable, bool includeDefault) {
+  for (auto& state : m_lisState) {
+    if (!state->IsSkill()) continue;
+    if (!includeDefault && state->FlagEquals(Battle::StateFlag::DefaultAttack)) continue;
+    state->SetFlag(Battle::StateFlag::StateEnable, enable);
+  }
+  if (!enable) {
+    SetMovePOS(std::nullopt);
+    if (IsPlayer()) SetTouchSkillUI(false);
+  }
+}
+
+void CharacterBase::SetUnitSize(float size) {
+  if (size == UnitSize) return;
+  transform().set_local_scale({size, size, size});
+  UnitSize = size;
+}
