@@ -309,6 +309,7 @@ TEST_F(SpawnTest, DemoWavesShareOneAlternation) {
   c.SpawnDemoUnit(true, true);
   c.SpawnDemoUnit(false, true);
   ASSERT_EQ(c.Units_All_Current.size(), 2u);
+  EXPECT_EQ(silenced, 2);  // each demo unit is silenced
   EXPECT_EQ(c.Units_Allies_Current.front()->UnitID, 2001);
   EXPECT_EQ(c.Units_Enemies_Current.front()->UnitID, 2004);
   EXPECT_FLOAT_EQ(c.m_fCurEnemyWaveCD_Ally, 4.0f);

@@ -419,12 +419,9 @@ class CharacterBase : public ObjectBase {
     if (IsDeath()) return;
     CurHP = std::clamp(CurHP + MaxHP() * ratio, 0.0f, MaxHP());
   }
-  // Raises the unit's OnAddBuff with the id.
-  void AddBuff(int32_t buffID, CharacterBase* caster, int32_t skillID = 0) {
-    (void)caster;
-    (void)skillID;
-    OnAddBuff.raise(buffID);
-  }
+  // Raises the unit's OnAddBuff with the id and the controller's OnAddBuff with the unit; no
+  // buff has the id 0 or below.
+  void AddBuff(int32_t buffID, CharacterBase* caster, int32_t skillID = 0);
   // Every skill state's StateEnable (the default attack only when includeDefault); disabling
   // also drops the move point.
   void SetAllSkillsEnable(bool enable, bool includeDefault);

@@ -2,6 +2,8 @@
 // operations use them.
 
 #include "battle/character/CharacterBase.h"
+
+#include "battle/InGameController.h"
 #include "battle/character/CharacterState.h"
 #include "engine/core/scene_object.h"
 
@@ -21,4 +23,12 @@ void CharacterBase::SetUnitSize(float size) {
   if (size == UnitSize) return;
   transform().set_local_scale({size, size, size});
   UnitSize = size;
+}
+
+void CharacterBase::AddBuff(int32_t buffID, CharacterBase* caster, int32_t skillID) {
+  (void)caster;
+  (void)skillID;
+  if (buffID <= 0) return;
+  OnAddBuff.raise(buffID);
+  InGameController::Instance()->OnAddBuff.raise(this);
 }
