@@ -359,6 +359,14 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void HandlePauseObjects(engine::Ref<CharacterBase>, bool) {}
   void HandlePauseParticles_ForPausePopup(bool) {}
 
+  // A guild-war kill cut-in: the killer's and the fallen unit's skins, the side and the streak.
+  struct KillCutsceneInfo {
+    int32_t killUnitSkinID = 0;
+    int32_t deathUnitSkinID = 0;
+    bool isAlly = false;
+    int32_t killCount = 0;
+  };
+
   // ---- Units: spawning, removal and the unit lists ------------------------------------------------
   enum class SpawnModeType : int32_t { NORMAL = 0, DEMO = 1, IDLE = 2, SYNCTOOL = 3 };
   enum class SpawnUnitType : int32_t {

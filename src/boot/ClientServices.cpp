@@ -6,6 +6,7 @@
 #include "battle/CharacterStat.h"
 #include "battle/presentation/ScreenEffectManager.h"
 #include "battle/presentation/effects/MainCameraManager.h"
+#include "battle/CutIns.h"
 #include "battle/UnitTemplates.h"
 #include "boot/ClientBattleSceneServices.h"
 #include "boot/ClientInGameServices.h"
@@ -58,8 +59,9 @@ void Install() {
   AccountRequestHooks::NoticeNew = [](bool unread) { ServiceManager::Instance()->SetNewNotice(unread); };
   static ClientInGameServices inGame;
   InGameServices::Installed = &inGame;
-  // The battle units' templates and what the battle scene's initializer asks above the battle.
+  // The battle units' and cut-ins' templates and what the battle scene's initializer asks above the battle.
   UnitTemplates::Register();
+  CutInTemplates::Register();
   static ClientBattleSceneServices battleScene;
   BattleSceneServices::Installed = &battleScene;
   // Every window is hidden and every cached one destroyed when a batch of load tasks begins. The

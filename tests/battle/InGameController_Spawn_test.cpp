@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "SpawnFixture.h"
+#include "battle/CutIns.h"
+#include "engine/assets/templates.h"
 #include "battle/character/CharacterState.h"
 #include "tables/rows/DemoPveRankingTables.h"
 
@@ -390,6 +392,39 @@ TEST_F(SpawnTest, GuildWarSupportMPGrowsOncePerSecondPast100) {
   EXPECT_FLOAT_EQ(c.m_fGuildWarSupportAddMPCooltime, 1.0f);
   for (int k = 0; k < steps * 3; ++k) c.HandleCheckGuildWarSupportAddMPCooltime();
   EXPECT_FLOAT_EQ(c.CurrentGuildWarSupportInitMP, 97.0f + Battle::Constants::GW_SupportAddMPPerSecond);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Cut-in templates -----------------------------------------------------------------------------
+
+TEST_F(SpawnTest, CutInBuildersMakeComponentsThatKeepTheirInit) {
+  CutInTemplates::Register();
+  auto make = [](std::string_view builder) {
+    return engine::instantiate_named(*engine::TemplateRegistry::find(builder), std::string(builder), nullptr,
+                                     engine::Placement::World);
+  };
+  auto* kill = make(CutInTemplates::KILL_CUTSCENE_BUILDER)->get_component<KillCutscene>();
+  ASSERT_NE(kill, nullptr);
+  kill->Init({2025, 101, true, 3});
+  kill->UpdateCutscene();
+  ASSERT_EQ(kill->InitLog.size(), 1u);
+  EXPECT_EQ(kill->InitLog[0].killCount, 3);
+  EXPECT_EQ(kill->UpdateCount, 1);
+  kill->Init({});  // reused from the pool: the steps count again from 0
+  EXPECT_EQ(kill->UpdateCount, 0);
+  for (auto builder : {CutInTemplates::SUPPORT_CUTSCENE_ALLY_BUILDER, CutInTemplates::SUPPORT_CUTSCENE_ENEMY_BUILDER}) {
+    auto* support = make(builder)->get_component<SupportCutScene>();
+    ASSERT_NE(support, nullptr) << builder;
+    support->Init(2025);
+    EXPECT_EQ(support->InitLog, std::vector<int32_t>{2025});
+  }
+  auto* skill = make(CutInTemplates::SKILL_CUTSCENE_BUILDER)->get_component<CutScenePrefab>();
+  ASSERT_NE(skill, nullptr);
+  skill->InitCutScene(25);
+  EXPECT_EQ(skill->InitLog, std::vector<int32_t>{25});
 }
 
 }  // namespace
