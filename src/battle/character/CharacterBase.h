@@ -240,7 +240,7 @@ class CharacterBase : public ObjectBase {
   void Update_PauseOnly() { CheckKnockBack(); }
   void SetSignature(int32_t level);
   // The HUD slot; the battle statistics of the slot take the unit.
-  void SetPositionIndex(int32_t index) { PositionNumber = index; }
+  void SetPositionIndex(int32_t index);
   void SetSP(float ratio);
   // Full HP is set directly: the HP operations with shields and markers come with combat.
   void SetHP(float ratio);

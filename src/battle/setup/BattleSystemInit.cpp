@@ -31,17 +31,23 @@ const std::vector<engine::Transform*> kNoPoints;
 InGameController& Controller() { return *InGameController::Instance(); }
 BattleStageManager& Stage() { return *BattleStageManager::Instance(); }
 
+// The pieces of a shared list as the spawn takes them.
+InGameController::EquipList Pieces(const SharedList<Shared<ZKShare::Define::SEquip>>& list) {
+  InGameController::EquipList out;
+  if (list)
+    for (const auto& piece : *list)
+      if (piece) out.push_back(*piece);
+  return out;
+}
+
 // The entry's pieces and abilities as the spawn takes them (none for a missing list).
 struct SpawnLists {
   InGameController::EquipList equips;
   std::vector<int32_t> abilities;
   bool hasEquips = false, hasAbilities = false;
   explicit SpawnLists(const UnitSpawnInfo& info) {
-    if (info.equipList) {
-      hasEquips = true;
-      for (const auto& piece : *info.equipList)
-        if (piece) equips.push_back(*piece);
-    }
+    hasEquips = info.equipList != nullptr;
+    equips = Pieces(info.equipList);
     if (info.abilityList) {
       hasAbilities = true;
       abilities = *info.abilityList;
@@ -469,10 +475,7 @@ void BattleSystemInit::HandleSpawnAllyUnitsForIdleBattle() {
       const size_t k = kSlotOrder[s];
       if (k >= heroes.size() || !heroes[k] || heroes[k]->tableid <= 0) continue;
       const ZKShare::Define::SHero& hero = *heroes[k];
-      InGameController::EquipList equips;
-      if (hero.equips)
-        for (const auto& piece : *hero.equips)
-          if (piece) equips.push_back(*piece);
+      const InGameController::EquipList equips = Pieces(hero.equips);
       unit = c.SpawnCharacterForIdleAlly(hero.equips ? &equips : nullptr, hero.tableid, hero.skinid, hero.level,
                                          hero.grade, 0, true, p, 1.0f);
     }

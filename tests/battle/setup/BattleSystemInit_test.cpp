@@ -79,6 +79,8 @@ TEST_F(BattleSystemInitTest, PositionIndicesPerMode) {
   for (const Case& c : cases) {
     Controller().RemoveObjectAll(false);
     Controller().Units_All_Main.clear();
+    Controller().m_lisGraphValue.clear();
+    for (int k = 0; k < 20; ++k) Controller().m_lisGraphValue.push_back(std::make_shared<Battle::BattleGraphValue>());
     Mode(c.mode);
     Stage().CurrentSpawnInfo_Ally = LineUp(c.units);
     Stage().CurrentSpawnInfo_Enemy = LineUp(c.units);
@@ -89,6 +91,9 @@ TEST_F(BattleSystemInitTest, PositionIndicesPerMode) {
     }
     EXPECT_EQ(Positions(Controller().Units_Allies_Current), c.allies) << engine::enum_name(c.mode);
     EXPECT_EQ(Positions(Controller().Units_Enemies_Current), c.enemies) << engine::enum_name(c.mode);
+    // Every placed unit fills the statistics line of its index.
+    for (const auto& u : Controller().Units_All_Current)
+      EXPECT_EQ(Controller().m_lisGraphValue[static_cast<size_t>(u->PositionNumber)]->unitID, u->UnitID);
     // Each unit stands on its own point and dashes toward the middle.
     const auto& points = init->GetSpawnPosList(false);
     for (size_t k = 0; k < Controller().Units_Enemies_Current.size(); ++k) {
