@@ -272,7 +272,6 @@ void InGameController::SpawnDemoUnit(bool ally, bool positionLock) {
   if (!stage->CurrentDemoData.has_value()) return;
   const TableData::TableData_Demodata& row = *stage->CurrentDemoData;
   const int32_t count = static_cast<int32_t>(m_vecSpawnEnemy.size());
-  if (count == 0) return;
   int32_t unitID = 0, grade = 0, tier = 0, level = 0;
   size_t index = 0;
   if (ally) {
@@ -293,6 +292,7 @@ void InGameController::SpawnDemoUnit(bool ally, bool positionLock) {
     index = static_cast<size_t>(positionLock ? RandomInt(3, count) : RandomInt(0, count));
   }
   m_bSpawnDemoUnitSwitch = !m_bSpawnDemoUnitSwitch;
+  // Fewer wave points than the pick reaches: nothing is spawned.
   if (index >= m_vecSpawnEnemy.size()) return;
   const engine::Vec3 p = m_vecSpawnEnemy[index];
   CharacterBase* unit = SpawnCharacterForDemoSpawnUnit(unitID, level, grade, tier, ally, {p.x, p.y});

@@ -62,6 +62,41 @@ class BattleSystemInitTest : public battletest::SpawnFixture {
   std::map<const CharacterBase*, int> buffs;
 };
 
+// ---- The scene's spawn points ----------------------------------------------------------------------
+
+TEST_F(BattleSystemInitTest, TheBattleSceneHasThePointsEveryModeNeeds) {
+  struct Case {
+    const std::vector<engine::Transform*>* list;
+    size_t count;
+    bool playerSideLeft;
+  } cases[] = {
+      {&init->spawnPosListAlly, 5, true},          {&init->spawnPosListEnemy, 5, false},
+      {&init->spawnPosListAlly_Big, 27, true},     {&init->spawnPosListEnemy_Big, 27, false},
+      {&init->spawnPosListAlly_WorldBoss, 10, true}, {&init->spawnPosListAlly_PVE, 10, true},
+      {&init->spawnPosListEnemy_PVE, 10, false},   {&init->spawnPosListAlly_Idle, 1, true},
+      {&init->spawnPosListEnemy_Idle, 2, false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(c.list->size(), c.count);
+    for (const engine::Transform* t : *c.list) EXPECT_EQ(t->position().x < 0.0f, c.playerSideLeft);
+  }
+  struct ModeCase {
+    GameModeType mode;
+    const std::vector<engine::Transform*>* player;
+    const std::vector<engine::Transform*>* other;
+  } modes[] = {
+      {GameModeType::CAMPAIN, &init->spawnPosListAlly, &init->spawnPosListEnemy},
+      {GameModeType::GUILD_WAR, &init->spawnPosListAlly_Big, &init->spawnPosListEnemy_Big},
+      {GameModeType::WORLDBOSS, &init->spawnPosListAlly_WorldBoss, &init->spawnPosListEnemy},
+      {GameModeType::PVE_RANKING, &init->spawnPosListAlly_PVE, &init->spawnPosListEnemy_PVE},
+  };
+  for (const ModeCase& m : modes) {
+    Mode(m.mode);
+    EXPECT_EQ(&init->GetSpawnPosList(true), m.player) << engine::enum_name(m.mode);
+    EXPECT_EQ(&init->GetSpawnPosList(false), m.other) << engine::enum_name(m.mode);
+  }
+}
+
 // ---- Position indices per mode ------------------------------------------------------------------
 
 TEST_F(BattleSystemInitTest, PositionIndicesPerMode) {
@@ -358,6 +393,31 @@ TEST_F(BattleSystemInitTest, IdleBattleWithoutHeroesShowsFiveStandIns) {
   EXPECT_EQ(ids.size(), 5u);
   EXPECT_EQ(ids.front(), 1);
   EXPECT_EQ(Positions(Controller().Units_Allies_Current), Range(0, 4));
+}
+
+TEST_F(BattleSystemInitTest, EnteringTheCampaignMenuStartsTheIdleBattleAtTheEndOfTheFrame) {
+  Build();
+  world().tick();  // the initializer starts outside the battle scene
+  EXPECT_EQ(Controller().m_BattleSystemInit, init);
+  ASSERT_TRUE(scene.mainMenuHandler);
+  scene.mainMenuHandler(false);  // another menu: nothing
+  world().tick();
+  EXPECT_TRUE(Controller().Units_All_Current.empty());
+  scene.campaignPosition = engine::ui::Vec2{12.0f, 34.0f};
+  scene.mainMenuHandler(true);
+  EXPECT_FALSE(scene.mainMenuHandler);  // unsubscribed at once
+  world().tick();
+  InGameController& c = Controller();
+  EXPECT_TRUE(c.IsIdle);
+  EXPECT_TRUE(c.IsGameStart);
+  EXPECT_EQ(Stage().CurrentGameMode, GameModeType::IDLE);
+  EXPECT_FLOAT_EQ(init->SafeAreaAnchoredPosition.x, 12.0f);
+  EXPECT_FLOAT_EQ(init->SpawnParentPosY, 34.0f);
+  // The spawn event placed the five stand-ins and the enemy waves' two points.
+  EXPECT_EQ(c.Units_Allies_Current.size(), 5u);
+  ASSERT_EQ(c.m_vecSpawnEnemy.size(), 2u);
+  EXPECT_FLOAT_EQ(c.m_vecSpawnEnemy[1].y, init->spawnPosListEnemy_Idle[1]->position().y);
+  EXPECT_EQ(InGameController::OnCallSpawnUnits.count(), 0);
 }
 
 TEST_F(BattleSystemInitTest, DestroyingTheInitializerEmptiesTheSpawnEvents) {
