@@ -420,6 +420,34 @@ TEST_F(BattleSystemInitTest, EnteringTheCampaignMenuStartsTheIdleBattleAtTheEndO
   EXPECT_EQ(InGameController::OnCallSpawnUnits.count(), 0);
 }
 
+TEST_F(BattleSystemInitTest, TheBattleScenePreparesItsModeAndTheInitializePhasePlacesTheLineUps) {
+  Build();
+  world().scene_registry().add("Battle", [](engine::World& w) { BattleSystemInit::BuildBattleScene(w); });
+  Stage().CurrentGameMode = GameModeType::CAMPAIN;
+  Stage().SetCurrentBattleState(BattleStateType::NORMAL_NO_TROOP);
+  Stage().CurrentSpawnInfo_Ally = LineUp(5);
+  Stage().CurrentSpawnInfo_Enemy = LineUp(3);
+  // An earlier battle made the phases; entering the battle scene resets the controller.
+  InGameController& c = Controller();
+  c.Init(false, false, 1);
+  c.InitForGameReady();
+  ASSERT_TRUE(world().load_scene("Battle"));
+  scene.asked.clear();
+  world().tick();
+  ASSERT_NE(c.m_BattleSystemInit, nullptr);
+  EXPECT_TRUE(c.m_BattleSystemInit->m_bBattleScene);
+  EXPECT_EQ(c.CurGameState, Battle::InGameStateType::PREVIEW);
+  EXPECT_EQ(scene.asked, std::vector<std::string>{"ShowWindow BattleMainWindow"});
+  c.Init(false, false, 77);
+  EXPECT_EQ(Positions(c.Units_Allies_Current), Range(0, 4));
+  EXPECT_EQ(Positions(c.Units_Enemies_Current), Range(5, 7));
+  EXPECT_EQ(c.Units_All_Main.size(), 8u);
+  // The line-up is placed once: a second battle of the same scene (the shown fight after a
+  // simulation) needs the routine subscribed again.
+  c.Init(false, false, 77);
+  EXPECT_TRUE(c.Units_All_Current.empty());
+}
+
 TEST_F(BattleSystemInitTest, DestroyingTheInitializerEmptiesTheSpawnEvents) {
   Mode(GameModeType::CAMPAIN);
   init->InitalizeEvent();
