@@ -448,6 +448,23 @@ TEST_F(BattleSystemInitTest, TheBattleScenePreparesItsModeAndTheInitializePhaseP
   EXPECT_TRUE(c.Units_All_Current.empty());
 }
 
+TEST_F(BattleSystemInitTest, SkillDarkeningFadesOverItsDuration) {
+  Mode(GameModeType::CAMPAIN);
+  init->InitalizeEvent();
+  SetFrameTime(0.05);
+  InGameController::OnChangeSpriteActive.raise(true);
+  EXPECT_FLOAT_EQ(init->SkillFadeTargetAlpha, 0.7f);
+  world().tick();
+  world().tick();
+  EXPECT_NEAR(init->SkillFadeAlpha, 0.35f, 1e-5f);  // halfway through 0.2 s
+  world().tick();
+  world().tick();
+  EXPECT_FLOAT_EQ(init->SkillFadeAlpha, 0.7f);
+  InGameController::OnChangeSpriteActive.raise(false);
+  for (int k = 0; k < 5; ++k) world().tick();
+  EXPECT_FLOAT_EQ(init->SkillFadeAlpha, 0.0f);
+}
+
 TEST_F(BattleSystemInitTest, DestroyingTheInitializerEmptiesTheSpawnEvents) {
   Mode(GameModeType::CAMPAIN);
   init->InitalizeEvent();
