@@ -344,9 +344,9 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void HandleCheckGuildBattleSpawnSupportUnitCooltime();
   void HandleCheckSupportCutSceneCooltime() {}
   void HandleCheckGuildWarSupportAddMPCooltime();
-  void HandleCheckDemoWave() {}
+  void HandleCheckDemoWave();
   void DPS_HandleAddTime() {}
-  void HandleCheckIdleWave() {}
+  void HandleCheckIdleWave();
   void HandleCheckIdleDialogueTime() {}
   void CheckGuildBossContent() {}
   void CheckIdleVoiceMousePosition() {}

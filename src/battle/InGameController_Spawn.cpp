@@ -301,6 +301,17 @@ void InGameController::SpawnDemoUnit(bool ally, bool positionLock) {
   unit->AddBuff(Battle::SpawnBuffID::SILENCE_DEMO, nullptr);
 }
 
+// The wave timers of the idle battle and the hero demo, once per fixed step: a timer that runs
+// out calls its wave, which re-arms it.
+void InGameController::HandleCheckIdleWave() {
+  if (IsIdle && Utils::CheckCooltime(m_fCurEnemyWaveCD_Enemy, DeltaTimeReal())) SpawnIdleEnemy();
+}
+
+void InGameController::HandleCheckDemoWave() {
+  if (Utils::CheckCooltime(m_fCurEnemyWaveCD_Enemy, DeltaTimeReal())) SpawnDemoUnit(false, false);
+  if (Utils::CheckCooltime(m_fCurEnemyWaveCD_Ally, DeltaTimeReal())) SpawnDemoUnit(true, false);
+}
+
 // ---- Counts and team effects ---------------------------------------------------------------------
 
 int32_t InGameController::GetUnitCount(bool ally, bool exceptSummoner) const {

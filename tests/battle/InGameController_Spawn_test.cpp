@@ -291,6 +291,24 @@ TEST_F(SpawnTest, IdleWaveNeverSpawnsAFifthMonster) {
   EXPECT_EQ(c.Units_Enemies_Current.size(), 5u);
 }
 
+TEST_F(SpawnTest, IdleWaveTimerCallsTheNextWaveOnceItRunsOut) {
+  Build();
+  InGameController& c = Controller();
+  c.IsIdle = true;
+  c.m_vecSpawnEnemy = {{4.0f, 0.5f, 0.0f}, {4.0f, -0.5f, 0.0f}};
+  c.tmp_lisUnitIdleEnemy = {Entry(kMonster)};
+  c.m_fCurEnemyWaveCD_Enemy = InGameController::DeltaTimeReal() * 0.5f;
+  c.HandleCheckIdleWave();  // counted down below 0
+  EXPECT_TRUE(c.Units_All_Current.empty());
+  c.HandleCheckIdleWave();  // fires: the wave spawns and re-arms the timer
+  EXPECT_EQ(c.Units_All_Current.size(), 1u);
+  EXPECT_GE(c.m_fCurEnemyWaveCD_Enemy, Battle::Constants::IDLE_SPAWN_DELAY_TIME_MIN);
+  c.IsIdle = false;
+  c.m_fCurEnemyWaveCD_Enemy = 0.0f;
+  c.HandleCheckIdleWave();
+  EXPECT_EQ(c.Units_All_Current.size(), 1u);  // only in the idle battle
+}
+
 TEST_F(SpawnTest, DemoWavesShareOneAlternation) {
   Build();
   InGameController& c = Controller();
