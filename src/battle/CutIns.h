@@ -48,12 +48,13 @@ class SupportCutScene : public engine::Component {
 
 namespace CutInTemplates {
 
-// The builders' names: the kill cut-in (its pool entry is named by the settings'
-// KILL_CUTSCENE), the support cut-ins of either side, and the skill cut-in's character.
-inline constexpr std::string_view KILL_CUTSCENE_BUILDER = "Battle/KillCutscene";
-inline constexpr std::string_view SUPPORT_CUTSCENE_ALLY_BUILDER = "Battle/SupportCutScene_Ally";
-inline constexpr std::string_view SUPPORT_CUTSCENE_ENEMY_BUILDER = "Battle/SupportCutScene_Enemy";
-inline constexpr std::string_view SKILL_CUTSCENE_BUILDER = "Battle/SkillCutScene";
+// The builders' names, the templates' own names: the kill cut-in (the settings' KILL_CUTSCENE
+// default), the support cut-ins of either side, and the skill cut-in's character (the settings'
+// SKILL_START_CUTSCENE default).
+inline constexpr std::string_view KILL_CUTSCENE_BUILDER = "kill_cutscene";
+inline constexpr std::string_view SUPPORT_CUTSCENE_ALLY_BUILDER = "SupportCutScene_Ally";
+inline constexpr std::string_view SUPPORT_CUTSCENE_ENEMY_BUILDER = "SupportCutScene_Enemy";
+inline constexpr std::string_view SKILL_CUTSCENE_BUILDER = "cutscene_";
 
 // Registers the four builders (again: replaces them).
 void Register();

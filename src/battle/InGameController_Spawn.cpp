@@ -325,28 +325,13 @@ int32_t InGameController::GetUnitCount(bool ally, bool exceptSummoner) const {
   return count;
 }
 
-namespace {
-// The list of a unit-list type: 0 all current, 1 and 2 the sides' current lists, 3 to 5 the
-// main lists; any other value all current units.
-const UnitList& ListOfType(const InGameController& c, int32_t type) {
-  switch (type) {
-    case 1: return c.Units_Allies_Current;
-    case 2: return c.Units_Enemies_Current;
-    case 3: return c.Units_All_Main;
-    case 4: return c.Units_Allies_Main;
-    case 5: return c.Units_Enemies_Main;
-    default: return c.Units_All_Current;
-  }
-}
-}  // namespace
-
-void InGameController::AddSPtoAllTeamUnits(int32_t listType, float amount) {
-  for (const auto& ref : ListOfType(*this, listType))
+void InGameController::AddSPtoAllTeamUnits(Battle::UnitListType listType, float amount) {
+  for (const auto& ref : GetUnitList(listType))
     if (CharacterBase* unit = ref.get()) unit->AddSP(amount);
 }
 
-void InGameController::AddHPtoAllTeamUnits(int32_t listType, float ratio) {
-  for (const auto& ref : ListOfType(*this, listType))
+void InGameController::AddHPtoAllTeamUnits(Battle::UnitListType listType, float ratio) {
+  for (const auto& ref : GetUnitList(listType))
     if (CharacterBase* unit = ref.get()) unit->AddHPWithRatio(ratio, nullptr, Battle::DamageMarkType::MARK);
 }
 
@@ -440,8 +425,9 @@ void InGameController::StartSpawnGuildSupportUnit(GuildBattleSupportInfo& suppor
   if (supportInfo.curCountSpawnSupportUnit > entries) return;
   GuildBattleSupportInfo* info = &supportInfo;
   AddTimer(0.0f, InGameTimerType::DELTATIME_REAL, [this, info] {
-    if (IsGameEnd || m_BattleSystemInit == nullptr) return;
-    m_BattleSystemInit->SpawnUnit_Support(info->curCountSpawnSupportUnit, info->isAlly);
+    BattleSystemInit* init = CurrentBattleSystemInit.get();
+    if (IsGameEnd || init == nullptr) return;
+    init->SpawnUnit_Support(info->curCountSpawnSupportUnit, info->isAlly);
   });
 }
 

@@ -4,7 +4,7 @@
 // boss. A template's children are what the unit reads of its object: the animation transform
 // with the two shader changers (normal look, dissolve), the body centre, the world-space UI
 // (damage numbers, status bar, buff icons, the own-unit marker) and, on the big one, the body
-// points. The pools name the bundle entries after these builders.
+// points.
 
 #include <string_view>
 
@@ -14,9 +14,10 @@ class SceneObject;
 
 namespace UnitTemplates {
 
-// The builders' names; a bundle entry of type "template" names one of them.
-inline constexpr std::string_view UNIT_BUILDER = "Battle/Unit";
-inline constexpr std::string_view UNIT_BOSS_BIG_BUILDER = "Battle/Unit_Boss_Big";
+// The builders' names, the templates' own names: the unit bundle's entries of type "template"
+// name them.
+inline constexpr std::string_view UNIT_BUILDER = "Unit";
+inline constexpr std::string_view UNIT_BOSS_BIG_BUILDER = "Unit_Boss_Big";
 
 // The local positions of the big boss's body points, in order.
 inline constexpr float BOSS_HIT_POSITIONS[][2] = {

@@ -4,6 +4,7 @@
 #include "account/AccountRequestHooks.h"
 #include "account/AccountServices.h"
 #include "battle/CharacterStat.h"
+#include "battle/objects/EffectObjectTemplates.h"
 #include "battle/presentation/ScreenEffectManager.h"
 #include "battle/presentation/effects/MainCameraManager.h"
 #include "battle/CutIns.h"
@@ -38,6 +39,7 @@ void Install() {
   LocalizeManager::InstallServices();
   AccountServices::Install();
   Battle::InstallCharacterStatServices();
+  Battle::RegisterEffectObjectTemplates();
   GuiServices::Install();
   // Attribution milestones and the day's ad record follow the account's replies.
   AdjustManager::InstallHooks();

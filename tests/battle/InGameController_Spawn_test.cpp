@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "SpawnFixture.h"
+#include "core/AssetBundleManager.h"
+#include "core/ObjectPoolManager.h"
+#include "core/ResourceManager.h"
+#include "engine/assets/asset_bundle.h"
+#include "support/BundleWorld.h"
 #include "battle/CutIns.h"
 #include "engine/assets/templates.h"
 #include "battle/character/CharacterState.h"
@@ -355,10 +360,10 @@ TEST_F(SpawnTest, TeamOperationsWalkTheChosenList) {
   CharacterBase* ally = Spawn(kMonster, true, Kind::MAIN);
   CharacterBase* enemy = Spawn(kMonster, false, Kind::MAIN);
   ally->CurHP = enemy->CurHP = 100.0f;
-  c.AddHPtoAllTeamUnits(1, 0.1f);  // allies
+  c.AddHPtoAllTeamUnits(Battle::UnitListType::UNIT_ALLIES_CURRENT, 0.1f);
   EXPECT_FLOAT_EQ(ally->CurHP, 100.0f + 0.1f * ally->MaxHP());
   EXPECT_FLOAT_EQ(enemy->CurHP, 100.0f);
-  c.AddHPtoAllTeamUnits(99, 0.1f);  // any other value: all current units
+  c.AddHPtoAllTeamUnits(static_cast<Battle::UnitListType>(99), 0.1f);  // any other value: all current units
   EXPECT_FLOAT_EQ(enemy->CurHP, 100.0f + 0.1f * enemy->MaxHP());
 
   c.HandleFlipAllUnits();
@@ -443,6 +448,50 @@ TEST_F(SpawnTest, CutInBuildersMakeComponentsThatKeepTheirInit) {
   ASSERT_NE(skill, nullptr);
   skill->InitCutScene(25);
   EXPECT_EQ(skill->InitLog, std::vector<int32_t>{25});
+}
+
+}  // namespace
+
+namespace {
+
+// Through the client's pools: the unit bundle names the templates built in code.
+class UnitsFromBundles : public battletest::SpawnFixtureOn<testsupport::BundleWorld> {
+ protected:
+  void SetUp() override {
+    SpawnFixtureOn::SetUp();
+    InGamePools::Installed = clientPools_;
+    std::vector<engine::BundleFile> files;
+    for (std::string_view name : {Battle::Constants::UNIT_NAME, Battle::Constants::UNIT_BOSS_BIG_NAME})
+      files.push_back({std::string(name), "template", "prefab", std::string(name)});
+    ShipBundle(AssetBundleManager::GetBundleName(AssetBundleType::Prefab_UNIT, {"prefab"}), files);
+    ObjectPoolManager* pools = ObjectPoolManager::Instance();
+    pools->assetBundleTypeList = {AssetBundleType::Prefab_UNIT};
+    pools->Init();
+  }
+  void TearDown() override {
+    ResourceManager::PoolRoot = nullptr;
+    SpawnFixtureOn::TearDown();
+  }
+};
+
+TEST_F(UnitsFromBundles, UnitsComeFromThePoolAndARemovedOneIsReused) {
+  Build();
+  InGameController& c = Controller();
+  using Kind = InGameController::SpawnUnitType;
+  using Mode = InGameController::SpawnModeType;
+  CharacterBase* u = c.SpawnCharacterAllOptions(kMonster, 0, 30, 1, 0, -1, false, {}, nullptr, nullptr, 1.0f,
+                                                Mode::NORMAL, Kind::NORMAL);
+  ASSERT_NE(u, nullptr);
+  EXPECT_EQ(u->object().name(), "Unit");
+  CharacterBase* boss = c.SpawnCharacterForWorldBoss(kMonster, 30, 1, {0.0f, 1.5f});
+  ASSERT_NE(boss, nullptr);
+  EXPECT_EQ(boss->object().name(), "Unit_Boss_Big");
+  EXPECT_TRUE(boss->IsWorldBoss);
+  c.RemoveCharacter(u, false);
+  EXPECT_EQ(c.SpawnCharacterAllOptions(kMonster, 0, 30, 1, 0, -1, true, {}, nullptr, nullptr, 1.0f, Mode::NORMAL,
+                                       Kind::NORMAL),
+            u);  // reused, now on the player's side
+  EXPECT_TRUE(u->IsPlayer());
 }
 
 }  // namespace

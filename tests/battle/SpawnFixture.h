@@ -9,7 +9,8 @@
 #include <string>
 
 #include "BattleFixture.h"
-#include "TemplateInGamePools.h"
+#include "support/SingletonWorld.h"
+#include "UnitTemplatePools.h"
 #include "battle/BattleConstants.h"
 #include "battle/BattleSettings.h"
 #include "battle/InGameController.h"
@@ -22,14 +23,15 @@
 
 namespace battletest {
 
-class SpawnFixture : public BattleFixture {
+template <class Base = testsupport::SingletonWorld>
+class SpawnFixtureOn : public BattleFixtureOn<Base> {
  protected:
   static constexpr int32_t kMonster = 101;
   static constexpr int32_t kHero = 25;
   static constexpr float kFullHP = 500.0f;
 
   void SetUp() override {
-    BattleFixture::SetUp();
+    BattleFixtureOn<Base>::SetUp();
     InGamePools::Installed = &unitPools;
     Battle::Constants::BattleConstants = std::make_shared<Battle::BattleConstantsGroup>();
     group = registrytest::MakeMinimalGroup();
@@ -54,7 +56,7 @@ class SpawnFixture : public BattleFixture {
   }
   void TearDown() override {
     Battle::Constants::BattleConstants.reset();
-    BattleFixture::TearDown();
+    BattleFixtureOn<Base>::TearDown();
   }
 
   Shared<TableData::TableData_Unitbase> Unit(int32_t id, const char* skeleton, const char* unitClass) {
@@ -84,8 +86,10 @@ class SpawnFixture : public BattleFixture {
                                            nullptr, nullptr);
   }
 
-  TemplateInGamePools unitPools;
+  UnitTemplatePools unitPools;
   Shared<TableData::TableGroup> group;
 };
+
+class SpawnFixture : public SpawnFixtureOn<> {};
 
 }  // namespace battletest

@@ -1,56 +1,46 @@
 #pragma once
-// A stand-in for the object pools that makes real copies of the battle's code-built templates:
-// "Unit" and "Unit_Boss_Big" come from their builders, free copies are handed out again, parked
-// ones are not, and every request is kept in order as a short text.
+// A stand-in for the object pools that makes real objects: a request builds a fresh object from
+// the builder registered under its name in the test (none: no object), and every request and
+// return is kept in order.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "battle/InGamePools.h"
-#include "battle/UnitTemplates.h"
-#include "engine/assets/templates.h"
 #include "engine/base/enum.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/world.h"
 
 class TemplateInGamePools final : public InGamePools {
  public:
+  std::map<std::string, std::function<void(engine::SceneObject&)>, std::less<>> builders;
+  // "GetItem <name> <type>", "ReturnItem <name> <type>[ disable]", ...
   std::vector<std::string> asked;
-  std::map<std::string, std::vector<engine::SceneObject*>> free;
-  std::vector<engine::SceneObject*> parked;
-  int made = 0;
-
-  TemplateInGamePools() { UnitTemplates::Register(); }
+  // Objects handed out, in order.
+  std::vector<engine::SceneObject*> made;
 
   void DeleteAllItems() override { asked.push_back("DeleteAllItems"); }
   void DeleteAllPoolItems(AssetBundleType type) override {
-    asked.push_back("DeleteAllPoolItems " + engine::enum_name(type));
+    asked.push_back("DeleteAllPoolItems " + std::to_string(engine::to_underlying(type)));
   }
   engine::SceneObject* GetItem(std::string_view name, AssetBundleType type) override {
-    asked.push_back("GetItem " + std::string(name) + " " + engine::enum_name(type));
-    auto& stock = free[std::string(name)];
-    if (!stock.empty()) {
-      engine::SceneObject* o = stock.back();
-      stock.pop_back();
-      return o;
-    }
-    const std::string_view builder =
-        name == "Unit_Boss_Big" ? UnitTemplates::UNIT_BOSS_BIG_BUILDER : UnitTemplates::UNIT_BUILDER;
-    const engine::TemplateBuilder* b = engine::TemplateRegistry::find(builder);
-    if (b == nullptr) return nullptr;
-    ++made;
-    return engine::instantiate_named(*b, std::string(name), nullptr, engine::Placement::World);
+    asked.push_back("GetItem " + std::string(name) + " " +
+                    std::to_string(engine::to_underlying(type)));
+    auto it = builders.find(name);
+    if (it == builders.end()) return nullptr;
+    engine::SceneObject* obj = engine::World::current()->create_object(std::string(name));
+    it->second(*obj);
+    made.push_back(obj);
+    return obj;
   }
   void ReturnAllPoolItems(AssetBundleType type) override {
-    asked.push_back("ReturnAllPoolItems " + engine::enum_name(type));
+    asked.push_back("ReturnAllPoolItems " + std::to_string(engine::to_underlying(type)));
   }
   void ReturnItem(engine::SceneObject* item, AssetBundleType type, bool disable) override {
-    asked.push_back("ReturnItem " + engine::enum_name(type) + (disable ? " disable" : ""));
-    if (disable) {
-      parked.push_back(item);
-    } else {
-      free[item->name()].push_back(item);
-    }
+    asked.push_back("ReturnItem " + (item ? item->name() : std::string("-")) + " " +
+                    std::to_string(engine::to_underlying(type)) + (disable ? " disable" : ""));
   }
   void ReturnItemDisableToUnused(engine::SceneObject*, AssetBundleType type) override {
     asked.push_back("ReturnItemDisableToUnused " + std::to_string(engine::to_underlying(type)));

@@ -1,4 +1,4 @@
-// The unit's slot, size and buffs and the switch of all its skills, as spawning and the
+// The unit's slot and buffs and the switch of all its skills, as spawning and the
 // battle's team-wide operations use them.
 
 #include "battle/character/CharacterBase.h"
@@ -18,12 +18,6 @@ void CharacterBase::SetAllSkillsEnable(bool enable, bool includeDefault) {
     SetMovePOS(std::nullopt);
     if (IsPlayer()) SetTouchSkillUI(false);
   }
-}
-
-void CharacterBase::SetUnitSize(float size) {
-  if (size == UnitSize) return;
-  transform().set_local_scale({size, size, size});
-  UnitSize = size;
 }
 
 void CharacterBase::AddBuff(int32_t buffID, CharacterBase* caster, int32_t skillID) {

@@ -88,7 +88,7 @@ engine::Vec3 BattleSystemInit::GetIdleAllySpawnPOS() const {
 
 // ---- Life cycle ------------------------------------------------------------------------------
 
-void BattleSystemInit::on_start() {
+void BattleSystemInit::Start() {
   Controller().SetBattleSystemInit(this);
   m_bBattleScene = InGameController::IsBattleScene();
   if (m_bBattleScene) {
@@ -113,7 +113,9 @@ void BattleSystemInit::on_destroy() {
   if (!m_bBattleScene) {
     if (BattleSceneServices* services = BattleSceneServices::Installed) services->SetMainMenuChangeHandler({});
   }
-  if (!InGameController::IsQuitting() && Controller().m_BattleSystemInit == this) Controller().SetBattleSystemInit(nullptr);
+  if (!InGameController::IsQuitting() && Controller().CurrentBattleSystemInit.get() == this) {
+    Controller().SetBattleSystemInit(nullptr);
+  }
 }
 
 void BattleSystemInit::on_update() {
@@ -244,8 +246,8 @@ void BattleSystemInit::SpawnUnit(int32_t unitIndex, int32_t posIndex, bool playe
   engine::ui::Vec2 p{world.x, world.y};
   const bool guildHuntBoss = mode == GameModeType::GUILD_HUNT && entry->isBoss;
   if (guildHuntBoss) {
-    p = c.GetDestPosStartHAST(p);
-    p.x -= 0.6f;
+    const engine::Vec3 d = c.GetDestPosStartHAST({p.x, p.y, world.z});
+    p = {d.x - 0.6f, d.y};
   }
   // 4.
   const SpawnLists lists(*entry);

@@ -64,6 +64,10 @@ class BattleSystemInit : public engine::Component {
   const std::vector<engine::Transform*>& GetSpawnPosList(bool player) const;
   engine::Vec3 GetIdleAllySpawnPOS() const;
 
+  // The start of the object in its scene, run again when a battle restarts inside the loaded
+  // scene (InGameController::StartBattleSceneLocalScripts): registers with the controller, then
+  // prepares the battle scene or waits for the lobby's campaign menu.
+  virtual void Start();
   void InitalizeEvent();
   void InitializeForIdle();
   void ShowTroopPopup();
@@ -96,7 +100,7 @@ class BattleSystemInit : public engine::Component {
   static BattleSystemInit* BuildBattleScene(engine::World& world);
 
  protected:
-  void on_start() override;
+  void on_start() override { Start(); }
   void on_update() override;
   void on_destroy() override;
 

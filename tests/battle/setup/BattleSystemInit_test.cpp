@@ -398,7 +398,7 @@ TEST_F(BattleSystemInitTest, IdleBattleWithoutHeroesShowsFiveStandIns) {
 TEST_F(BattleSystemInitTest, EnteringTheCampaignMenuStartsTheIdleBattleAtTheEndOfTheFrame) {
   Build();
   world().tick();  // the initializer starts outside the battle scene
-  EXPECT_EQ(Controller().m_BattleSystemInit, init);
+  EXPECT_EQ(Controller().CurrentBattleSystemInit.get(), init);
   ASSERT_TRUE(scene.mainMenuHandler);
   scene.mainMenuHandler(false);  // another menu: nothing
   world().tick();
@@ -434,8 +434,8 @@ TEST_F(BattleSystemInitTest, TheBattleScenePreparesItsModeAndTheInitializePhaseP
   ASSERT_TRUE(world().load_scene("Battle"));
   scene.asked.clear();
   world().tick();
-  ASSERT_NE(c.m_BattleSystemInit, nullptr);
-  EXPECT_TRUE(c.m_BattleSystemInit->m_bBattleScene);
+  ASSERT_NE(c.CurrentBattleSystemInit.get(), nullptr);
+  EXPECT_TRUE(c.CurrentBattleSystemInit->m_bBattleScene);
   EXPECT_EQ(c.CurGameState, Battle::InGameStateType::PREVIEW);
   EXPECT_EQ(scene.asked, std::vector<std::string>{"ShowWindow BattleMainWindow"});
   c.Init(false, false, 77);
@@ -468,7 +468,7 @@ TEST_F(BattleSystemInitTest, SkillDarkeningFadesOverItsDuration) {
 TEST_F(BattleSystemInitTest, DestroyingTheInitializerEmptiesTheSpawnEvents) {
   Mode(GameModeType::CAMPAIN);
   init->InitalizeEvent();
-  EXPECT_EQ(Controller().m_BattleSystemInit, nullptr);  // registered only when it starts
+  EXPECT_EQ(Controller().CurrentBattleSystemInit.get(), nullptr);  // registered only when it starts
   world().destroy(&init->object());
   world().tick();
   EXPECT_EQ(InGameController::OnCallSpawnUnits.count(), 0);
