@@ -258,6 +258,31 @@ TEST_F(BattleSystemInitTest, GuildWarSupportUnitComesAtAPointFromTheBattleGenera
   EXPECT_EQ(c.Units_Enemies_Current.size(), 1u);
 }
 
+TEST_F(BattleSystemInitTest, AMainUnitsDeathBringsTheNextSupportUnitOnTheFollowingStep) {
+  Build();
+  Mode(GameModeType::GUILD_WAR);
+  InGameController& c = Controller();
+  c.SetBattleSystemInit(init);
+  Stage().CurrentSupportSpawnInfo_Ally = LineUp(2, 2001);
+  c.m_SupportInfoAlly = {true, InGameController::DeltaTimeReal() * 0.5f, 0, 0};
+  c.SpawnGuildBattleSupportUnit(true);               // a main unit fell
+  c.HandleCheckGuildBattleSpawnSupportUnitCooltime();  // the cool time runs out: the unit is called
+  EXPECT_EQ(c.m_SupportInfoAlly.curCountSpawnSupportUnit, 1);
+  EXPECT_TRUE(c.Units_Allies_Current.empty());  // it comes with the next step's timers
+  c.HandleUpdateInGameTimer();
+  ASSERT_EQ(c.Units_Allies_Current.size(), 1u);
+  EXPECT_EQ(c.Units_Allies_Current[0]->UnitID, 2001);
+  // One death, one support unit: the cool time waits for the next death.
+  for (int k = 0; k < 200; ++k) c.HandleCheckGuildBattleSpawnSupportUnitCooltime();
+  EXPECT_EQ(c.m_SupportInfoAlly.curCountSpawnSupportUnit, 1);
+  // Nothing comes after the battle's end.
+  c.SpawnGuildBattleSupportUnit(true);
+  c.IsGameEnd = true;
+  for (int k = 0; k < 200; ++k) c.HandleCheckGuildBattleSpawnSupportUnitCooltime();
+  c.HandleUpdateInGameTimer();
+  EXPECT_EQ(c.Units_Allies_Current.size(), 1u);
+}
+
 // ---- World boss and DPS -------------------------------------------------------------------------
 
 TEST_F(BattleSystemInitTest, WorldBossKeepsEarlierDamageAndTeamsTakeTheirFactionBuffs) {
