@@ -356,6 +356,14 @@ void InGameController::InitUI() {
 // ---- Reset around the battle scene -------------------------------------------------------------
 
 void InGameController::RemoveObjectAll(bool _bExceptUnit) {
+  // 1. The units on the field, from the last to the first; entries already destroyed are skipped.
+  if (!_bExceptUnit) {
+    for (size_t k = Units_All_Current.size(); k-- > 0;) {
+      if (k >= Units_All_Current.size()) continue;
+      if (CharacterBase* unit = Units_All_Current[k].get()) RemoveCharacter(unit, false);
+    }
+  }
+  // 2.
   RemoveEffectObjectsAll();
   InGamePools* pools = InGamePools::Installed;
   if (pools == nullptr) return;

@@ -7,6 +7,9 @@
 #include "battle/objects/EffectObjectTemplates.h"
 #include "battle/presentation/ScreenEffectManager.h"
 #include "battle/presentation/effects/MainCameraManager.h"
+#include "battle/CutIns.h"
+#include "battle/UnitTemplates.h"
+#include "boot/ClientBattleSceneServices.h"
 #include "boot/ClientInGameServices.h"
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
@@ -60,6 +63,11 @@ void Install() {
   AccountRequestHooks::NoticeNew = [](bool unread) { ServiceManager::Instance()->SetNewNotice(unread); };
   static ClientInGameServices inGame;
   InGameServices::Installed = &inGame;
+  // The battle units' and cut-ins' templates and what the battle scene's initializer asks above the battle.
+  UnitTemplates::Register();
+  CutInTemplates::Register();
+  static ClientBattleSceneServices battleScene;
+  BattleSceneServices::Installed = &battleScene;
   // Every window is hidden and every cached one destroyed when a batch of load tasks begins. The
   // window manager lives below the load pipeline, so the subscription is made here; a manager
   // that does not exist yet has nothing to hide.

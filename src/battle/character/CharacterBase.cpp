@@ -101,6 +101,8 @@ bool CharacterBase::Init(int32_t unitID, int32_t skinID, int32_t level, int32_t 
   InGameController* controller = InGameController::Instance();
   SetFlag(CharacterFlag::REPLAY, controller->IsReplay);
   IsWorldBoss = IsGuildBoss = false;
+  // The large boss's template carries the points of its body: that unit is the world boss.
+  if (!BossHitPositions.empty()) IsWorldBoss = true;
   IsSummonerEnableULT = false;
   SetSignature(signatureLV);
   // 9-10.

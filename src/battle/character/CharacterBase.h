@@ -7,6 +7,7 @@
 // Determinism: per-step code reads the step time (InGameController::DeltaTime), never frame time;
 // draws that change the battle come from the battle generator; containers walked are ordered.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -32,6 +33,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
+#include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
 #include "model/battle/SkillEnums.h"
 #include "model/define/HeroRecords.h"
@@ -245,7 +247,7 @@ class CharacterBase : public ObjectBase {
   void Update_PauseOnly() { CheckKnockBack(); }
   void SetSignature(int32_t level);
   // The HUD slot; the battle statistics of the slot take the unit.
-  void SetPositionIndex(int32_t index) { PositionNumber = index; }
+  void SetPositionIndex(int32_t index);
   void SetSP(float ratio);
   // Full HP is set directly: the HP operations with shields and markers come with combat.
   void SetHP(float ratio);
@@ -515,6 +517,46 @@ class CharacterBase : public ObjectBase {
   Battle::BuffFlag StandIn_BuffFlags = Battle::BuffFlag::NONE;
   CharacterBase* StandIn_ProvokeTarget = nullptr;
   std::pair<int32_t, int32_t> StandIn_DebuffCC{0, 0};
+
+  // ---- Read by spawning and placement ------------------------------------------------------
+  // The operations below are the narrow forms spawning and placement call; completed by the
+  // combat work (HP, SP, buffs, skill switches).
+  // Full HP as a ratio of the maximum, without events or markers; nothing for a dead unit.
+  void SetHP_NoOptions(float ratio, bool setDecrease) {
+    (void)setDecrease;
+    if (IsDeath()) return;
+    CurHP = std::max(0.0f, std::clamp(ratio, 0.0f, 1.0f) * MaxHP());
+  }
+  // HP as an amount, at most the maximum; nothing for a dead unit.
+  void SetHP_NoOptions_SetAmount(float amount, bool setDecrease) {
+    (void)setDecrease;
+    if (IsDeath()) return;
+    CurHP = amount < 0.0f ? 0.0f : std::min(MaxHP(), amount);
+  }
+  // Clamps HP into [0, max]; the excess above the maximum when healing.
+  float CheckUnitMaxHPAndReturnOverHeal(bool heal) {
+    const float max = MaxHP();
+    if (heal && max <= CurHP) {
+      const float over = CurHP - max;
+      CurHP = max;
+      return over;
+    }
+    if (CurHP < 0.0f) CurHP = 0.0f;
+    return 0.0f;
+  }
+  void AddSP(float amount) { CurMP = std::clamp(CurMP + amount, 0.0f, MaxMP()); }
+  void AddHPWithRatio(float ratio, CharacterBase* caster, Battle::DamageMarkType mark) {
+    (void)caster;
+    (void)mark;
+    if (IsDeath()) return;
+    CurHP = std::clamp(CurHP + MaxHP() * ratio, 0.0f, MaxHP());
+  }
+  // Raises the unit's OnAddBuff with the id and the controller's OnAddBuff with the unit; no
+  // buff has the id 0 or below.
+  void AddBuff(int32_t buffID, CharacterBase* caster, int32_t skillID = 0);
+  // Every skill state's StateEnable (the default attack only when includeDefault); disabling
+  // also drops the move point.
+  void SetAllSkillsEnable(bool enable, bool includeDefault);
 
  private:
   // InitMethod's bar steps: the slot bar, the no-bar flag, the bar and the buff-icon area.

@@ -200,9 +200,9 @@ void CharacterState_Move_WorldBoss::StartStateChild() {
 }
 
 bool CharacterState_StartHAST::InitStateChild() {
-  // The destination of the dash comes with the battlefield code: straight ahead of the centre.
   const auto c = m_Character->CenterPosition();
-  m_vecMovePos = {c.x, c.y, 0.0f};
+  const engine::Vec3 d = InGameController::Instance()->GetDestPosStartHAST({c.x, c.y, 0.0f});
+  m_vecMovePos = {d.x, d.y, 0.0f};
   m_bRightDIR = m_vecMovePos.x < 0.0f;
   SetFlag(Battle::StateFlag::UnderControl, true);
   m_Character->SetFlag(Battle::CharacterFlag::START, false);
@@ -305,11 +305,14 @@ void CharacterState_Death::SetDissolveValue() {
 
 void CharacterState_Death::DeathAnimComplete(ANIMATION_CLIP completed) {
   if (completed != m_AnimID) return;
-  m_Character->SetFlag(Battle::CharacterFlag::DEATH_REMOVE, true);
+  InGameController::Instance()->RemoveCharacter(m_Character, true);
 }
 
+// The world boss stays on the field and in the lists: its release comes with the world-boss
+// mode (RemoveCharacter_WorldBoss); until then it is only marked removed.
 void CharacterState_Death_WorldBoss::DeathAnimComplete(ANIMATION_CLIP completed) {
-  CharacterState_Death::DeathAnimComplete(completed);
+  if (completed != m_AnimID) return;
+  m_Character->SetFlag(Battle::CharacterFlag::DEATH_REMOVE, true);
 }
 
 void CharacterState_Death_WorldBoss::StartStateChild() {
