@@ -353,6 +353,32 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void HandlePauseObjects(engine::Ref<CharacterBase>, bool) {}
   void HandlePauseParticles_ForPausePopup(bool) {}
 
+  // ---- Used by the units' combat; minimal here ------------------------------------------------
+  // The next unique number of a battle object: the counter wraps to the smallest value after the
+  // largest, then grows by one.
+  static int64_t GetUniqueNumber() {
+    if (m_nUniqueNumberCount == std::numeric_limits<int64_t>::max())
+      m_nUniqueNumberCount = std::numeric_limits<int64_t>::min();
+    return ++m_nUniqueNumberCount;
+  }
+  // Adds to a statistics slot's DAMAGE, HEAL or HIT total (KILL counts); a position outside the
+  // slots is ignored. Completed by the battle statistics work.
+  void AddBattleGraphValue(Battle::BattleGraphType _eBattleGraphType, int32_t _nPositionNumber, float _fValue) {
+    if (_nPositionNumber < 0 || static_cast<size_t>(_nPositionNumber) >= m_lisGraphValue.size()) return;
+    Battle::BattleGraphValue& slot = *m_lisGraphValue[static_cast<size_t>(_nPositionNumber)];
+    switch (_eBattleGraphType) {
+      case Battle::BattleGraphType::DAMAGE: slot.TotalDamage += _fValue; break;
+      case Battle::BattleGraphType::HEAL: slot.TotalHeal += _fValue; break;
+      case Battle::BattleGraphType::HIT: slot.TotalHit += _fValue; break;
+      case Battle::BattleGraphType::KILL: slot.Kills += 1; break;
+      default: break;
+    }
+  }
+  // A main unit of a guild-war side died: the side's next support unit comes and the side is
+  // recounted. Completed by the guild-war work.
+  void SpawnGuildBattleSupportUnit(bool) {}
+  void SetUnitCountForGuildBattle(bool) {}
+
  protected:
   void AwakeInstance() override {}
   bool InitInstance() override { return true; }

@@ -108,8 +108,11 @@ bool CharacterBase::Init(int32_t unitID, int32_t skinID, int32_t level, int32_t 
   InitState();
   InitBuff();
   // 11.
-  SetHP(1.0f);
+  m_bMaxHP = false;
+  m_bPlaySound = false;
+  SetHP(1.0f, nullptr, Battle::DamageMarkType::NONE);
   CurMP = 0.0f;
+  SetSPSlider();
   return true;
 }
 
@@ -203,6 +206,16 @@ void CharacterBase::InitState() {
 }
 
 void CharacterBase::InitBuff() {
+  RemoveBuffAll(true, false);
+  m_lisBuff.clear();
+  m_lisBuffContainer.clear();
+  m_lisBuffIcon.clear();
+  m_lisCommonCooltimeKeyValue.clear();
+  m_dicBuffStack.clear();
+  m_dicBuffChange.clear();
+  m_dicBuffIcon.clear();
+  m_dicCommonCooltime.clear();
+  m_bCheckNextBuffWithUdpate = false;
   NoLessHP = 0.0f;
   MultHitDamage = 0.0f;
   IsImmuneKnockback = false;
@@ -217,6 +230,7 @@ void CharacterBase::RemoveInit() {
   ChangeState(StateAndSkillID::IDLE, StateRecursiveType::ENABLE, false);
   RemoveStateAll();
   ReleasePassives();
+  RemoveBuffAll(true, true);
   InitBuff();
   ReleaseArtifacts();
   HitEffect(false);
@@ -232,6 +246,7 @@ void CharacterBase::UpdateObject() {
     m_bEyeMouthChanged = false;
   } else {
     UpdateMethod();
+    UpdateBuff();
     OnAlways.raise();
     UpdateAnimation();
     for (auto& artifact : m_lisArtifact) artifact->Update();
@@ -257,6 +272,7 @@ void CharacterBase::UpdateMethod() {
   CheckKnockBack();
   CheckTweenColor();
   SetPositionZ();
+  UpdateHPMP();
 }
 
 void CharacterBase::UpdateCooltimePerSecond() {
@@ -265,13 +281,6 @@ void CharacterBase::UpdateCooltimePerSecond() {
     m_fCurDOTDeltaTime -= 1.0f;
     OnCheckCooltimePerSecond.raise();
   }
-}
-
-void CharacterBase::SetSP(float ratio) { CurMP = std::clamp(ratio, 0.0f, 1.0f) * MaxMP(); }
-
-void CharacterBase::SetHP(float ratio) {
-  if (IsDeath()) return;
-  CurHP = std::clamp(ratio, 0.0f, 1.0f) * MaxHP();
 }
 
 void CharacterBase::HitEffect(bool hit, bool effectOnly) {

@@ -77,7 +77,7 @@ void CharacterBase::CheckKnockBack() {
   }
 }
 
-bool CharacterBase::CheckTargetEnable(const CharacterBase* target, bool) {
+bool CharacterBase::CheckTargetEnable(const CharacterBase* target, bool askerIsPlayer) {
   if (target == nullptr) return false;
   InGameController* controller = InGameController::Instance();
   if (controller->IsIdle) {
@@ -86,7 +86,8 @@ bool CharacterBase::CheckTargetEnable(const CharacterBase* target, bool) {
       return false;
   }
   if (target->FlagEquals(CharacterFlag::DEATH) || target->FlagEquals(CharacterFlag::DEATH_REMOVE)) return false;
-  // Invisible targets (a buff flag) come with the buffs.
+  // An invisible unit may be chosen by its own side only.
+  if (target->FlagEqualsBuff(Battle::BuffFlag::INVISIBLE)) return target->IsPlayer() == askerIsPlayer;
   return true;
 }
 
@@ -152,7 +153,8 @@ bool CharacterBase::SetTouchSkillUI(bool on) {
 }
 
 void CharacterBase::SetBattleEndState() {
-  // Buffs (removed here, then the end-pose buff) come with the combat code.
+  RemoveBuffAll(true, false);
+  AddBuff(Battle::BuffID::BATTLE_END_POSE, nullptr, 0);
   for (auto& s : m_lisState)
     if (s->IsSkill()) s->SetFlag(Battle::StateFlag::StateEnable, false);
   SetFlag(CharacterFlag::GAMEEND, true);

@@ -42,7 +42,7 @@ class CharacterTest : public battletest::BattleFixture {
     BattleFixture::SetUp();
     group = registrytest::MakeMinimalGroup();
     monster = Unit(kMonster, "slime", 10, 2.0f);
-    Unit(kHero, "swordcat", 3, 4.0f);
+    hero = Unit(kHero, "swordcat", 3, 4.0f);
     Unit(kSkin, "swordcat_h", 3, 4.0f);
     auto lv = registrytest::AddRow(group->UnitLVTable);
     lv->LV = 30;
@@ -103,6 +103,7 @@ class CharacterTest : public battletest::BattleFixture {
 
   Shared<TableData::TableGroup> group;
   Shared<TableData::TableData_Unitbase> monster;
+  Shared<TableData::TableData_Unitbase> hero;
 };
 
 // ---- Init ---------------------------------------------------------------------------------------
@@ -742,6 +743,8 @@ TEST_F(CharacterTest, SwordcatCounterDrawsFromTheBattleGenerator) {
   lv->SkillLV1 = 1;
   lv->SkillLV2 = 2;
   lv->SkillLV3 = 3;
+  // Room for the counter's SP gain, which is clamped to the unit's max SP.
+  hero->MP = 100.0f;
   Build();
   struct Case {
     int32_t tier;
