@@ -471,7 +471,7 @@ class CharacterBase : public ObjectBase {
   void AddChangeBuff(int32_t nPrevBuffID, int32_t nNewBuffID) { m_dicBuffChange[nPrevBuffID] = nNewBuffID; }
   void RemoveChangeBuff(int32_t nBuffID) { m_dicBuffChange.erase(nBuffID); }
   std::shared_ptr<Buff_Base> RegistBuff(int32_t nBuffID, Battle::BuffEffectType eBuffType, bool bIgnoreNoneType);
-  std::shared_ptr<Buff_Base> GetBuffClass(int32_t nBuffID, Battle::BuffEffectType eBuffType) const;
+  virtual std::shared_ptr<Buff_Base> GetBuffClass(int32_t nBuffID, Battle::BuffEffectType eBuffType) const;
   AddBuffCheckStackState CheckBuffStack(int32_t nBuffID) const;
   // Lists the application, shows its icon, scales its time, raises the add events and starts it.
   void AddAndStartBuffContainer(const std::shared_ptr<Buff_Container>& container, CharacterBase* caster);
