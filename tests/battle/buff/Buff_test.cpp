@@ -456,6 +456,7 @@ TEST_F(BuffTest, DeathRemovalTakesOnlyBuffsThatClearOnDeath) {
 
 TEST_F(BuffTest, StacksAndIcons) {
   Buff({.id = 620, .effects = {"ADDMP"}, .stackable = true, .maxStack = 3, .icon = "s"});
+  Buff({.id = 628, .effects = {"ADDMP", "RESTORE_MP"}, .stackable = true, .maxStack = 3, .icon = "two"});
   for (int32_t id = 621; id <= 627; ++id) Buff({.id = id, .effects = {"ADDMP"}, .icon = "i" + std::to_string(id)});
   Build();
   CharacterBase* u = MakeUnit(false, 5);
@@ -466,6 +467,13 @@ TEST_F(BuffTest, StacksAndIcons) {
   EXPECT_TRUE(u->RemoveBuff_One());  // every stack of the id
   EXPECT_EQ(u->GetBuffCount(620), 0);
   EXPECT_TRUE(u->m_lisBuffContainer.empty());
+  // A container of two objects is one stack.
+  u->AddBuff(628, nullptr, 0, {});
+  u->AddBuff(628, nullptr, 0, {});
+  u->RemoveBuff_Once(628, false, false, false);
+  EXPECT_EQ(u->GetBuffCount(628), 1);
+  u->RemoveBuff(628, false, false, false);
+  shown.icons.clear();
   // Six icons show; a seventh hides the first visible, a removal while more than five remain
   // brings the first hidden one back.
   for (int32_t id = 621; id <= 627; ++id) u->AddBuff(id, nullptr, 0, {});

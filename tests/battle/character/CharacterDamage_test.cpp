@@ -223,7 +223,7 @@ TEST_F(DamageTest, DodgeChanceCases) {
   };
   for (const Case& c : cases) {
     CharacterBase* u = MakeUnit(false, 5, [&](auto& s) { s.DODG = c.dodge; });
-    for (int32_t seed = 1; seed <= 40; ++seed) {
+    for (int32_t seed = 1; seed <= 2000; ++seed) {
       InGameController::m_RandomClass = Battle::BattleRandom(seed);
       const float draw = PeekDraw(0.0f, 1.0f);
       const bool dodged = c.magical ? u->CheckAvoidForMagicalAttack(c.acc) : u->CheckAvoid(c.acc);
@@ -266,7 +266,7 @@ TEST_F(DamageTest, CriticalCases) {
     float cri, resistance;
   };
   for (const Case c : {Case{0, 0}, Case{0, -50}, Case{150, 60}, Case{30, 0}, Case{-10, -20}}) {
-    for (int32_t seed = 1; seed <= 30; ++seed) {
+    for (int32_t seed = 1; seed <= 2000; ++seed) {
       InGameController::m_RandomClass = Battle::BattleRandom(seed);
       const float roll = PeekDraw(0.0f, 100.0f);
       const float chance = c.cri - c.resistance;
