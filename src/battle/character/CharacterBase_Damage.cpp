@@ -240,17 +240,21 @@ bool CharacterBase::IsFactionMult(int32_t nFactionID) const {
 
 // ---- Freeze and shields ---------------------------------------------------------------------------
 
+// The buff's amount v takes the damage (it becomes v - damage, below 0 for the rest) and the
+// damage loses v; true when nothing is left, the damage then 0.
+static bool Absorb(Buff_Base& buff, BuffValueType amount, float& damage) {
+  const float v = buff.GetBuffValue(amount);
+  buff.SetBuffValue(amount, v - damage);
+  damage = damage - v;
+  if (damage > 0.0f) return false;
+  damage = 0.0f;
+  return true;
+}
+
 float CharacterBase::RecieveFreezeDamage(float fDamage) {
   const std::vector<std::shared_ptr<Buff_Base>> list = m_lisBuff;
   for (const auto& buff : list) {
-    if (!buff->FlagEquals(BuffFlag::FREEZE)) continue;
-    const float v = buff->GetBuffValue(BuffValueType::FREEZE_HP);
-    buff->SetBuffValue(BuffValueType::FREEZE_HP, v - fDamage);
-    fDamage = fDamage - v;
-    if (fDamage <= 0.0f) {
-      fDamage = 0.0f;
-      break;
-    }
+    if (buff->FlagEquals(BuffFlag::FREEZE) && Absorb(*buff, BuffValueType::FREEZE_HP, fDamage)) break;
   }
   CheckShieldAmountWithBuff();
   return fDamage;
@@ -265,15 +269,9 @@ float CharacterBase::RecieveShieldDamage(float fDamage, AT eAttackType) {
     if ((shield == Battle::ShieldType::PHYSICAL && eAttackType == AT::MAGICAL) ||
         (shield == Battle::ShieldType::MAGICAL && eAttackType == AT::PHYSICAL))
       continue;
-    const float a = buff->GetBuffValue(BuffValueType::SHIELD_AMOUNT);
-    if (a >= 0.0f && fDamage > 0.0f) {
-      buff->SetBuffValue(BuffValueType::SHIELD_AMOUNT, a - fDamage);
-      fDamage = fDamage - a;
-      if (fDamage <= 0.0f) {
-        fDamage = 0.0f;
-        break;
-      }
-    }
+    if (buff->GetBuffValue(BuffValueType::SHIELD_AMOUNT) >= 0.0f && fDamage > 0.0f &&
+        Absorb(*buff, BuffValueType::SHIELD_AMOUNT, fDamage))
+      break;
   }
   CheckShieldAmountWithBuff();
   return fDamage;
