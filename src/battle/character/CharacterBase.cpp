@@ -108,8 +108,6 @@ bool CharacterBase::Init(int32_t unitID, int32_t skinID, int32_t level, int32_t 
   InitState();
   InitBuff();
   // 11.
-  m_bMaxHP = false;
-  m_bPlaySound = false;
   SetHP(1.0f, nullptr, Battle::DamageMarkType::NONE);
   CurMP = 0.0f;
   SetSPSlider();

@@ -311,3 +311,35 @@ TEST_F(BuffStatsTest, ReleaseRemovesEveryBuffAndItsReferences) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace combattest;
+
+class IdleClipTest : public CombatFixture {};
+
+TEST_F(IdleClipTest, HorrorAndTheBDragonBuffSwapTheIdleClip) {
+  TestUnit::Kinds[BuffEffectType::HORROR] = {{BuffFlag::HORROR}};
+  Buff({.id = 800, .effects = {"HORROR"}, .buffType = "DEBUFF"});
+  Buff({.id = 801, .effects = {"BDRAGON_DOT_MP"}});
+  auto dragon = registrytest::AddRow(group->UnitBaseTable);
+  dragon->Index = dragon->ID = 28;
+  dragon->UnitType = "MONSTER";
+  dragon->SkeletonDataName = "bdragon";
+  Build();
+  struct Case {
+    int32_t unit, buff;
+    ANIMATION_CLIP clip;
+  };
+  for (const Case c : {Case{kUnitID, 0, ANIMATION_CLIP::IDLE}, Case{kUnitID, 800, ANIMATION_CLIP::HORROR},
+                       Case{kUnitID, 801, ANIMATION_CLIP::IDLE}, Case{28, 801, ANIMATION_CLIP::IDLE_BDRAGON_SP_03},
+                       Case{28, 0, ANIMATION_CLIP::IDLE}}) {
+    auto* u = world().create_object("Unit")->add_component<TestUnit>();
+    ASSERT_TRUE(u->Init(c.unit, 0, 1, 1, 1, -1, false, false, false, false));
+    if (c.buff) u->AddBuff(c.buff, nullptr, 0, {});
+    u->CurState->UpdateState();
+    EXPECT_EQ(u->CurAnimID, c.clip) << c.unit << " " << c.buff;
+  }
+}
+
+}  // namespace

@@ -745,6 +745,11 @@ TEST_F(CharacterTest, SwordcatCounterDrawsFromTheBattleGenerator) {
   lv->SkillLV3 = 3;
   // Room for the counter's SP gain, which is clamped to the unit's max SP.
   hero->MP = 100.0f;
+  // The counter's buff: with it only avoided attacks count.
+  auto dodge = registrytest::AddRow(group->BuffTable);
+  dodge->ID = 99;
+  dodge->Time = 10.0f;
+  dodge->Effect1 = "SWORDCAT_DODGE";
   Build();
   struct Case {
     int32_t tier;
@@ -773,6 +778,14 @@ TEST_F(CharacterTest, SwordcatCounterDrawsFromTheBattleGenerator) {
     ASSERT_NE(atk, nullptr);
     EXPECT_TRUE(atk->m_bCheckCooltime);
     EXPECT_FALSE(atk->m_bFindTargetWithSightCollider);
+    EXPECT_EQ(cat->CheckBuffExist(99), c.counters) << c.tier;
+    if (!c.counters) continue;
+    // Under the dodge buff a hit no longer counters; an avoided attack does.
+    ASSERT_TRUE(cat->ChangeState(StateAndSkillID::IDLE, StateRecursiveType::ENABLE, false));
+    cat->OnHitWithAttackerDamage_PreCalc.raise(attacker, 10.0f);
+    EXPECT_EQ(cat->CurStateEnum, StateAndSkillID::IDLE) << c.tier;
+    cat->OnAvoidWithAttacker.raise(attacker);
+    EXPECT_EQ(cat->CurStateEnum, StateAndSkillID::SWORDCAT_ATK) << c.tier;
   }
 }
 
