@@ -2,6 +2,9 @@
 // skill rules under crowd control, the switches and sums buffs refresh, the provoke target; and
 // the unit's own uses of buffs (invisible targets, the battle-end pose, the opening dash).
 
+// Cases name only the fields of a buff row or kind they set; the rest keep their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -2,6 +2,9 @@
 // war and immunities, every removal form with the icons, the next control effect, the common
 // cool times, and the dropped applications that withdraw what they registered.
 
+// Cases name only the fields of a buff row or kind they set; the rest keep their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,6 +1,9 @@
 // The damage path: hits, heals, damage over time and percentages, shields and freeze, the HP
 // change with its statistics, the attacker's rewards, regeneration and death.
 
+// Cases name only the fields of a buff row or kind they set; the rest keep their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -337,7 +340,9 @@ TEST_F(DamageTest, ShieldAbsorptionByTypeCases) {
     // A hit that meets a shield grants no SP, whether the shield's type absorbs it or not; the
     // shield's amount goes below 0 by the rest.
     const bool walked = c.dot || !c.ignoreFlag;
-    if (!c.dot) EXPECT_FLOAT_EQ(target->CurMP, walked ? 0.0f : 10.0f);
+    if (!c.dot) {
+      EXPECT_FLOAT_EQ(target->CurMP, walked ? 0.0f : 10.0f);
+    }
     EXPECT_FLOAT_EQ(target->CurShield, walked ? (absorbed ? -40.0f : 60.0f) : 0.0f);
     EXPECT_FLOAT_EQ(target->MaxShield, walked ? 60.0f : 0.0f);
   }
@@ -430,7 +435,9 @@ TEST_F(DamageTest, AddHPStatisticsMarkersAndMultiplierCases) {
     EXPECT_DOUBLE_EQ(Controller().m_lisGraphValue[2]->TotalDamage, c.damage) << c.name;
     const bool changed = c.restore > -1.0f;
     ASSERT_EQ(shown.markers.size(), changed ? 1u : 0u) << c.name;
-    if (changed) EXPECT_FLOAT_EQ(shown.markers[0], -c.value * (1.0f + (c.value > 0 ? c.restore : 0))) << c.name;
+    if (changed) {
+      EXPECT_FLOAT_EQ(shown.markers[0], -c.value * (1.0f + (c.value > 0 ? c.restore : 0))) << c.name;
+    }
   }
 }
 
