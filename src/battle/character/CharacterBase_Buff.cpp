@@ -480,18 +480,19 @@ void CharacterBase::CheckCommonBuffCooltime() {
 void CharacterBase::CheckNextBuff() {
   if (!m_bCheckNextBuffWithUdpate) return;
   m_bCheckNextBuffWithUdpate = false;
-  for (BuffFlag f : {BuffFlag::FREEZE, BuffFlag::LAUNCH, BuffFlag::FALL, BuffFlag::SLEEP, BuffFlag::STUN}) {
-    if (Buff_Base* b = FindBuffWithBuffFlag(f)) {
-      b->StartBuffFromOutside();
-      return;
+  // The chosen object is held while it starts: it may remove its own container.
+  auto start = [this](auto test) {
+    for (const BuffPtr& b : m_lisBuff) {
+      if (!test(*b)) continue;
+      const BuffPtr keep = b;
+      keep->StartBuffFromOutside();
+      return true;
     }
-  }
-  for (const BuffPtr& b : m_lisBuff) {
-    if (!AnyFlag(*b, {BuffFlag::CHARM, BuffFlag::HORROR, BuffFlag::BLIND})) continue;
-    const BuffPtr keep = b;
-    keep->StartBuffFromOutside();
-    return;
-  }
+    return false;
+  };
+  for (BuffFlag f : {BuffFlag::FREEZE, BuffFlag::LAUNCH, BuffFlag::FALL, BuffFlag::SLEEP, BuffFlag::STUN})
+    if (start([f](const Buff_Base& b) { return b.FlagEquals(f); })) return;
+  start([](const Buff_Base& b) { return AnyFlag(b, {BuffFlag::CHARM, BuffFlag::HORROR, BuffFlag::BLIND}); });
 }
 
 void CharacterBase::UpdateBuff() {
