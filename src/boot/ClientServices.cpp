@@ -4,6 +4,7 @@
 #include "account/AccountRequestHooks.h"
 #include "account/AccountServices.h"
 #include "battle/CharacterStat.h"
+#include "battle/objects/EffectObjectTemplates.h"
 #include "battle/presentation/ScreenEffectManager.h"
 #include "battle/presentation/effects/MainCameraManager.h"
 #include "boot/ClientInGameServices.h"
@@ -35,6 +36,7 @@ void Install() {
   LocalizeManager::InstallServices();
   AccountServices::Install();
   Battle::InstallCharacterStatServices();
+  Battle::RegisterEffectObjectTemplates();
   GuiServices::Install();
   // Attribution milestones and the day's ad record follow the account's replies.
   AdjustManager::InstallHooks();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BattleFixture.h"
+#include "TemplateInGamePools.h"
 #include "battle/BattleConstants.h"
 #include "battle/InGameController.h"
 #include "battle/buff/BuffClasses.h"
@@ -23,6 +24,11 @@
 #include "battle/buff/Buff_Container.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/character/CombatPresentation.h"
+#include "battle/objects/BuffIcon.h"
+#include "battle/objects/DamageMarker.h"
+#include "battle/objects/DropCoin.h"
+#include "battle/skills/ParticleBase.h"
+#include "engine/core/scene_object.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "tables/rows/SkillTables.h"
@@ -89,59 +95,13 @@ class TestUnit : public CharacterBase {
   }
 };
 
-// Keeps what combat would show.
+// Keeps the sounds and pause ends of combat.
 class RecordingPresentation final : public CombatPresentation {
  public:
-  struct Icon {
-    std::string name;
-    int32_t buffID = 0;
-    int32_t count = 0;
-    bool active = true;
-    bool removed = false;
-  };
-  std::vector<float> markers;          // the damage of each marker
-  std::vector<bool> markerCritical, markerDelayed;
-  std::vector<std::unique_ptr<Icon>> icons;
   std::vector<std::string> sounds;
-  std::vector<std::string> asked;      // "DropCoin 3", "DeathBar", "EndPause", "Particle name"
-
-  void SpawnDamageMarker(CharacterBase&, float damage, bool critical, bool delayed) override {
-    markers.push_back(damage);
-    markerCritical.push_back(critical);
-    markerDelayed.push_back(delayed);
-  }
-  BuffIcon* SpawnBuffIcon(CharacterBase&, const std::string& name, int32_t id, bool) override {
-    icons.push_back(std::make_unique<Icon>(Icon{name, id, 0, true, false}));
-    return reinterpret_cast<BuffIcon*>(icons.back().get());
-  }
-  void RemoveBuffIcon(BuffIcon* icon) override { Of(icon)->removed = true; }
-  void SetBuffIconCount(BuffIcon* icon, int32_t count) override { Of(icon)->count = count; }
-  void SetBuffIconActive(BuffIcon* icon, bool active) override { Of(icon)->active = active; }
-  bool IsBuffIconActive(const BuffIcon* icon) const override {
-    return reinterpret_cast<const Icon*>(icon)->active;
-  }
-  void SetHealthBar(CharacterBase&, float, float, bool) override {}
-  void SetStaminaBar(CharacterBase&, float, float) override {}
-  void SetShieldBar(CharacterBase&, float current, float max) override { shieldBar = {current, max}; }
-  void SetDeathStatusBar(CharacterBase&) override { asked.push_back("DeathBar"); }
+  std::vector<std::string> asked;  // "EndPause"
   void PlaySoundSFX(AssetBundleType, const std::string& name) override { sounds.push_back(name); }
-  void SpawnDropCoin(engine::ui::Vec2, int32_t count) override { asked.push_back("DropCoin " + std::to_string(count)); }
-  engine::Object* SpawnParticleToUnit(const std::string& name, CharacterBase*, CharacterBase& unit) override {
-    asked.push_back("Particle " + name);
-    return &unit;
-  }
-  void RemoveParticle(engine::Object*) override { asked.push_back("RemoveParticle"); }
   void EndSpecialSkillPauseOf(CharacterBase&) override { asked.push_back("EndPause"); }
-
-  static Icon* Of(BuffIcon* icon) { return reinterpret_cast<Icon*>(icon); }
-  // The names of the icons not removed, visible ones only when asked.
-  std::vector<std::string> Shown(bool visibleOnly) const {
-    std::vector<std::string> out;
-    for (const auto& i : icons)
-      if (!i->removed && (!visibleOnly || i->active)) out.push_back(i->name);
-    return out;
-  }
-  std::pair<float, float> shieldBar{-1.0f, -1.0f};
 };
 
 // Buff row options.
@@ -167,6 +127,11 @@ class CombatFixture : public battletest::BattleFixture {
     HookLog().clear();
     TestUnit::Kinds.clear();
     CombatPresentation::Installed = &shown;
+    // Markers, icons, coins and particles are real pooled objects.
+    InGamePools::Installed = &made;
+    made.builders["DamageMarker"] = [](engine::SceneObject& o) { o.add_component<DamageMarker>(); };
+    made.builders["BuffIcon"] = [](engine::SceneObject& o) { o.add_component<BuffIcon>(); };
+    made.builders["DropCoin"] = [](engine::SceneObject& o) { o.add_component<DropCoin>(); };
     group = registrytest::MakeMinimalGroup();
     group->BasicTable->List.clear();
     basic = registrytest::AddRow(group->BasicTable);
@@ -233,7 +198,19 @@ class CombatFixture : public battletest::BattleFixture {
     return u;
   }
 
+  // The damage numbers shown so far.
+  static DamageMarker* Marker(size_t i) { return Controller().DamageMarkers.at(i).get(); }
+  static size_t MarkerCount() { return Controller().DamageMarkers.size(); }
+  // The names of the unit's icons, visible ones only when asked.
+  static std::vector<std::string> Shown(const CharacterBase& u, bool visibleOnly) {
+    std::vector<std::string> out;
+    for (const BuffIcon* i : u.m_lisBuffIcon)
+      if (!visibleOnly || i->object().active_self()) out.push_back(i->IconName);
+    return out;
+  }
+
   RecordingPresentation shown;
+  TemplateInGamePools made;
   Shared<TableData::TableGroup> group;
   Shared<TableData::TableData_Basic> basic;
 };

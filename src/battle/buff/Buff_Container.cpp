@@ -6,7 +6,6 @@
 #include "battle/InGameController.h"
 #include "battle/buff/Buff_Base.h"
 #include "battle/character/CharacterBase.h"
-#include "battle/character/CombatPresentation.h"
 #include "tables/rows/SkillTables.h"
 
 Buff_Container::Buff_Container() : UniqueNumber(InGameController::GetUniqueNumber()) {}
@@ -102,11 +101,13 @@ void Buff_Container::RemoveBuffAll(bool bForceRemove, bool bDeathRemove, bool bU
 
 void Buff_Container::SpawnParticle(const std::string& name, bool bRemoveOnDeleteBuff, bool bOwnCaster) {
   if (name.empty()) return;
-  CombatPresentation* p = CombatPresentation::Installed;
-  if (m_Particle != nullptr && p != nullptr) p->RemoveParticle(m_Particle);
+  InGameController* controller = InGameController::Instance();
+  if (m_Particle != nullptr) controller->RemoveParticle(m_Particle);
   m_Particle = nullptr;
   CharacterBase* on = bOwnCaster ? m_Caster.get() : m_Owner.get();
-  if (p != nullptr && on != nullptr) m_Particle = p->SpawnParticleToUnit(name, m_Caster.get(), *on);
+  if (on != nullptr)
+    m_Particle = controller->SpawnParticleToUnit(name, on, m_Caster.get(), on, {0.0f, 0.0f, 0.0f}, m_Owner.get(),
+                                                 false, true);
   m_bRemoveParticleOnDeleteBuff = bRemoveOnDeleteBuff;
 }
 
@@ -116,7 +117,7 @@ void Buff_Container::RemoveInit() {
   if (CharacterBase* owner = m_Owner.get()) owner->RemoveReference(UniqueNumber);
   if (CharacterBase* caster = m_Caster.get()) caster->RemoveReference(UniqueNumber);
   if (m_bRemoveParticleOnDeleteBuff && m_Particle != nullptr) {
-    if (CombatPresentation::Installed) CombatPresentation::Installed->RemoveParticle(m_Particle);
+    InGameController::Instance()->RemoveParticle(m_Particle);
     m_Particle = nullptr;
   }
 }

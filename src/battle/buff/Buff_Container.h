@@ -19,6 +19,7 @@
 
 class Buff_Base;
 class CharacterBase;
+class ParticleBase;
 namespace TableData {
 struct TableData_Buff;
 }
@@ -40,7 +41,7 @@ class Buff_Container : public std::enable_shared_from_this<Buff_Container> {
   engine::Ref<CharacterBase> m_Owner;
   engine::Ref<CharacterBase> m_Caster;
   // The container's particle, if any.
-  engine::Object* m_Particle = nullptr;
+  ParticleBase* m_Particle = nullptr;
   bool m_bRemoveParticleOnDeleteBuff = false;
   float m_fTime = 0.0f;
   float CurTime = 0.0f;

@@ -34,7 +34,7 @@ using StatType = Battle::CharacterStat::StatType;
 
 void ObjectBase::BaseInit(CharacterBase* owner) {
   Character = owner;
-  UniqueNumber = InGameController::m_nUniqueNumberCount++;
+  UniqueNumber = InGameController::GetUniqueNumber();
 }
 
 CharacterBase::CharacterBase() = default;
@@ -46,6 +46,10 @@ void CharacterBase::StartInit() {
   if (m_bStartInitialized) return;
   m_bStartInitialized = true;
   BaseInit(this);
+  if (!m_StatusWorldUI) {
+    const auto bars = object().components_in_children<UnitStatusBarBase>(true);
+    if (!bars.empty()) m_StatusWorldUI = bars.front();
+  }
   for (ShaderChanger* changer : object().components_in_children<ShaderChanger>(true))
     m_dicShaderChanger.emplace(changer->ShaderType, changer);  // each type at most once
 }
@@ -56,6 +60,7 @@ bool CharacterBase::Init(int32_t unitID, int32_t skinID, int32_t level, int32_t 
   // 1-2. Identity.
   StartInit();
   PositionNumber = -1;
+  TargetType3_nNextTargetCount = 0;
   UnitID = unitID;
   UnitLV = level;
   UnitGrade = grade;
@@ -107,6 +112,7 @@ bool CharacterBase::Init(int32_t unitID, int32_t skinID, int32_t level, int32_t 
   InitPassive();
   InitState();
   InitBuff();
+  InitUI();
   // 11.
   SetHP(1.0f, nullptr, Battle::DamageMarkType::NONE);
   CurMP = 0.0f;
@@ -176,9 +182,7 @@ void CharacterBase::InitMethod() {
   m_fCurKnockBackTime = 0.0f;
   m_bCheckKnockBack = false;
   m_vecKnockBackMoveAmount = {};
-  const bool noBar = FlagEquals(CharacterFlag::MAIN_IDLE) ||
-                     FlagEquals(CharacterFlag::SYNCTOOL_ONLY) || DisplayOff();
-  SetFlag(CharacterFlag::NO_STATUSBAR, noBar);
+  InitStatusBar();
   for (auto type : {Battle::UnitShaderType::ORIGINAL, Battle::UnitShaderType::DISSOLVE})
     if (auto it = m_dicShaderChanger.find(type); it != m_dicShaderChanger.end()) it->second->Init();
   m_CurShaderChanger = nullptr;
@@ -187,9 +191,11 @@ void CharacterBase::InitMethod() {
   m_bTweenColorStart = false;
   SetColorToOrigin();
   const auto p = transform().position();
-  m_vecCenterPosition = {p.x, p.y};
+  // The centre transform's position (the "body_01" bone at the unit's scale).
+  const float scale = transform().local_scale().x;
+  m_vecCenterPosition = {p.x + m_vecCenterOffset.x * scale, p.y + m_vecCenterOffset.y * scale};
   KilledAttacker = nullptr;
-  CenterToRootDistance = {0.0f, 0.0f};
+  CenterToRootDistance = {p.x - m_vecCenterPosition.x, p.y - m_vecCenterPosition.y};
 }
 
 void CharacterBase::InitState() {
@@ -227,6 +233,8 @@ void CharacterBase::RemoveInit() {
   CurState = nullptr;
   ChangeState(StateAndSkillID::IDLE, StateRecursiveType::ENABLE, false);
   RemoveStateAll();
+  OnMaxHP.remove(this, &CharacterBase::HandleCheckActiveSliderWhenMaxHP);
+  OnLessMaxHP.remove(this, &CharacterBase::HandleCheckDisactiveSliderWhenLessMaxHP);
   ReleasePassives();
   RemoveBuffAll(true, true);
   InitBuff();
@@ -241,7 +249,7 @@ void CharacterBase::UpdateObject() {
   if (animationOnly) {
     UpdateAnimation();
     HitEffect(false);
-    m_bEyeMouthChanged = false;
+    SetHitEyeMouthChange(false);
   } else {
     UpdateMethod();
     UpdateBuff();
@@ -249,6 +257,7 @@ void CharacterBase::UpdateObject() {
     UpdateAnimation();
     for (auto& artifact : m_lisArtifact) artifact->Update();
     UpdateCooltimePerSecond();
+    UpdateUI();
   }
   OnAlways_NoAffectGame.raise();
 }
@@ -288,7 +297,12 @@ void CharacterBase::HitEffect(bool hit, bool effectOnly) {
     m_bHit = false;
     return;
   }
-  if (!effectOnly) m_bHit = true;
+  if (!effectOnly) {
+    m_bHit = true;
+    // The body tilts toward the row's hit angle and swings back.
+    m_fHitAnimRotationDegreesTarget = m_fHitAnimRotaionDegrees;
+    m_bIncHitAnimRotationDgrees = true;
+  }
 }
 
 float CharacterBase::MultDamageCritical() const {

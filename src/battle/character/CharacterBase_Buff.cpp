@@ -17,7 +17,8 @@
 #include "battle/buff/Buff_Container.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/character/CharacterState.h"
-#include "battle/character/CombatPresentation.h"
+#include "battle/objects/BuffIcon.h"
+#include "engine/core/scene_object.h"
 #include "engine/base/numeric.h"
 #include "tables/registry/Skill.h"
 #include "tables/rows/SkillTables.h"
@@ -30,8 +31,6 @@ using BuffPtr = std::shared_ptr<Buff_Base>;
 using ContainerPtr = std::shared_ptr<Buff_Container>;
 
 namespace {
-
-CombatPresentation* Presentation() { return CombatPresentation::Installed; }
 
 bool AnyFlag(const Buff_Base& b, std::initializer_list<BuffFlag> flags) {
   return std::any_of(flags.begin(), flags.end(), [&](BuffFlag f) { return b.FlagEquals(f); });
@@ -185,23 +184,28 @@ CharacterBase::AddBuffCheckStackState CharacterBase::CheckBuffStack(int32_t nBuf
 
 void CharacterBase::AddBuffIcon(int32_t nBuffID, const std::string& sIconName) {
   if (sIconName.empty()) return;
-  CombatPresentation* p = Presentation();
   auto icon = m_dicBuffIcon.find(nBuffID);
   auto stack = m_dicBuffStack.find(nBuffID);
   if (icon != m_dicBuffIcon.end() && stack != m_dicBuffStack.end()) {
-    if (p) p->SetBuffIconCount(icon->second, stack->second);
+    icon->second->SetCount(stack->second);
     return;
   }
   // At most six icons show: a seventh hides the first visible one.
-  if (m_lisBuffIcon.size() > 5 && p) {
+  if (m_lisBuffIcon.size() > 5) {
     for (BuffIcon* shown : m_lisBuffIcon) {
-      if (!p->IsBuffIconActive(shown)) continue;
-      p->SetBuffIconActive(shown, false);
+      if (!shown->object().active_self()) continue;
+      shown->object().set_active(false);
       break;
     }
   }
-  BuffIcon* made = p ? p->SpawnBuffIcon(*this, sIconName, nBuffID, IsWorldBoss) : nullptr;
+  InGameController* controller = InGameController::Instance();
+  BuffIcon* made = IsWorldBoss ? controller->SpawnBuffIconForWorldBoss(sIconName, nBuffID)
+                               : controller->SpawnBuffIcon(sIconName, nBuffID);
   if (made == nullptr) return;
+  if (!IsWorldBoss) {
+    if (engine::SceneObject* space = m_UnitBuffSpace.get()) made->object().set_parent(space, false);
+    made->transform().set_local_scale({1.0f, 1.0f, 1.0f});
+  }
   m_lisBuffIcon.push_back(made);
   m_dicBuffIcon[nBuffID] = made;
 }
@@ -226,7 +230,7 @@ void CharacterBase::RemoveBuff(Buff_Base* buff, bool bForceRemove, bool bDeathRe
   container->IsRemoved = true;
   // 3. One application is one stack: only the first object with a count lowers it.
   const std::vector<BuffPtr> objects = container->BuffList;
-  CombatPresentation* p = Presentation();
+  InGameController* controller = InGameController::Instance();
   bool lowered = false;
   for (size_t i = objects.size(); i-- > 0;) {
     const BuffPtr& object = objects[i];
@@ -240,20 +244,20 @@ void CharacterBase::RemoveBuff(Buff_Base* buff, bool bForceRemove, bool bDeathRe
         m_dicBuffStack.erase(stack);
         if (icon != m_dicBuffIcon.end()) {
           BuffIcon* gone = icon->second;
-          if (p) p->RemoveBuffIcon(gone);
+          controller->RemoveBuffIcon(gone);
           m_lisBuffIcon.erase(std::remove(m_lisBuffIcon.begin(), m_lisBuffIcon.end(), gone), m_lisBuffIcon.end());
           m_dicBuffIcon.erase(icon);
           // The first hidden icon returns while more than five remain.
-          if (m_lisBuffIcon.size() > 5 && p) {
+          if (m_lisBuffIcon.size() > 5) {
             for (BuffIcon* hidden : m_lisBuffIcon) {
-              if (p->IsBuffIconActive(hidden)) continue;
-              p->SetBuffIconActive(hidden, true);
+              if (hidden->object().active_self()) continue;
+              hidden->object().set_active(true);
               break;
             }
           }
         }
-      } else if (icon != m_dicBuffIcon.end() && p) {
-        p->SetBuffIconCount(icon->second, count);
+      } else if (icon != m_dicBuffIcon.end()) {
+        icon->second->SetCount(count);
       }
     }
     DeleteBuff(object, bUpdateRemove);
@@ -365,8 +369,8 @@ void CharacterBase::RemoveBuffAll(bool bForceRemove, bool bDeathRemove) {
   RemoveFromEnd(*this, bForceRemove, bDeathRemove, [](const Buff_Base&) { return true; });
   const std::vector<ContainerPtr> left = m_lisBuffContainer;
   for (const ContainerPtr& c : left) DeleteBuffContainer(c);
-  if (CombatPresentation* p = Presentation())
-    for (BuffIcon* icon : m_lisBuffIcon) p->RemoveBuffIcon(icon);
+  InGameController* controller = InGameController::Instance();
+  for (BuffIcon* icon : m_lisBuffIcon) controller->RemoveBuffIcon(icon);
   m_lisBuffIcon.clear();
   m_dicBuffIcon.clear();
 }

@@ -13,6 +13,7 @@
 #include "battle/character/CharacterBase.h"
 #include "battle/character/CombatPresentation.h"
 #include "engine/base/numeric.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "tables/registry/Common.h"
 #include "tables/registry/Skill.h"
@@ -42,6 +43,13 @@ constexpr bool kDeveloperSwitches = true;
 constexpr float kMissMarker = std::numeric_limits<float>::max();
 
 CombatPresentation* Presentation() { return CombatPresentation::Installed; }
+
+// The floating number of an HP change at the unit's marker anchor (the unit without one).
+void ShowMarker(CharacterBase& unit, float damage, bool critical, bool delayed) {
+  engine::SceneObject* anchor = unit.m_DamageMarkerTrans.get();
+  engine::Transform* parent = anchor != nullptr ? &anchor->transform() : &unit.transform();
+  InGameController::Instance()->SpawnDamageMarker(parent, unit.UnitSize, damage, critical, delayed);
+}
 
 float CounterDamage() {
   const auto* basic = TableManager::Basic();
@@ -93,7 +101,7 @@ DamageResult CharacterBase::RecieveDamage(CharacterBase* attacker, const StatTra
     if (dodged) {
       if (attacker != nullptr) attacker->OnMiss.raise();
       OnAvoidWithAttacker.raise(attacker);
-      if (Presentation()) Presentation()->SpawnDamageMarker(*this, kMissMarker, false, bAddDamage);
+      ShowMarker(*this, kMissMarker, false, bAddDamage);
       return DamageResult::NoDamage();
     }
     const float R = st.FlagEquals(Battle::StatTransferFlag::IGNORE_DEF)
@@ -288,9 +296,11 @@ void CharacterBase::CheckShieldAmountWithBuff() {
 }
 
 void CharacterBase::SetShieldSlider() {
-  if (DisplayOff() || FlagEquals(CharacterFlag::MAIN_IDLE) || Presentation() == nullptr) return;
-  if (MaxShield > 0.0f) Presentation()->SetShieldBar(*this, CurShield, MaxShield);
-  else Presentation()->SetShieldBar(*this, 0.0f, 1.0f);
+  if (DisplayOff() || FlagEquals(CharacterFlag::MAIN_IDLE)) return;
+  UnitStatusBarBase* bar = m_StatusWorldUI.get();
+  if (bar == nullptr) return;
+  if (MaxShield > 0.0f) bar->SetShieldBar(CurShield, MaxShield);
+  else bar->SetShieldBar(0.0f, 1.0f);
 }
 
 // ---- The attacker's reward ------------------------------------------------------------------------
@@ -346,8 +356,8 @@ void CharacterBase::AddHP(float fAddValue, CharacterBase* caster, bool bAddDamag
   OnChangeHP.raise();
   OnChangeHPWithCaster.raise(caster);
   OnChangeHPWithAmount.raise(fAddValue);
-  if (eMarkType != DamageMarkType::NONE && Presentation())
-    Presentation()->SpawnDamageMarker(*this, -fAddValue, eMarkType == DamageMarkType::MARK_CRITICAL, bAddDamage);
+  if (eMarkType != DamageMarkType::NONE)
+    ShowMarker(*this, -fAddValue, eMarkType == DamageMarkType::MARK_CRITICAL, bAddDamage);
   // 9. The floor of a no-less-HP buff keeps the unit alive.
   if (NoLessHP > 0.0f && CurHP / MaxHP() < NoLessHP) {
     SetHP_NoOptions(NoLessHP, true);
@@ -417,8 +427,12 @@ void CharacterBase::SetHP_NoOptions_SetAmount(float fHPAmount, bool bSetDecrease
 }
 
 void CharacterBase::SetHPSlider(bool bSetDecrease) {
-  if (DisplayOff() || FlagEquals(CharacterFlag::NO_STATUSBAR) || Presentation() == nullptr) return;
-  Presentation()->SetHealthBar(*this, CurHP, MaxHP(), bSetDecrease);
+  if (DisplayOff() || FlagEquals(CharacterFlag::NO_STATUSBAR)) return;
+  UnitStatusBarBase* bar = m_StatusWorldUI.get();
+  if (bar == nullptr) return;
+  bar->SetHealthBar(CurHP, MaxHP());
+  // Without the decrease trail the bar's trailing part jumps to the value.
+  if (!bSetDecrease) bar->SetDecreaseToCurrent();
 }
 
 // ---- SP -------------------------------------------------------------------------------------------
@@ -441,8 +455,7 @@ void CharacterBase::SetSP(float ratio) {
 }
 
 void CharacterBase::SetSPSlider() {
-  if (DisplayOff() || FlagEquals(CharacterFlag::NO_STATUSBAR) || Presentation() == nullptr) return;
-  Presentation()->SetStaminaBar(*this, CurMP, MaxMP());
+  if (!FlagEquals(CharacterFlag::NO_STATUSBAR)) RefreshStatusBarMP();
 }
 
 void CharacterBase::UpdateHPMP() {
@@ -457,7 +470,6 @@ void CharacterBase::UpdateHPMP() {
   }
 }
 
-float CharacterBase::GetHPRatio() const { return CurHP / MaxHP(); }
 float CharacterBase::GetMPRatio() const { return CurMP / MaxMP(); }
 
 int32_t CharacterBase::GetHPRatioForReport() const {
@@ -483,12 +495,15 @@ void CharacterBase::Death(CharacterBase* attacker) {
   SetFlag(CharacterFlag::DEATH, true);
   if (attacker != nullptr) attacker->OnKills.raise(this);
   // 7. The idle battle's coins are for looks: the general generator.
-  if (!IsPlayer() && FlagEquals(CharacterFlag::MAIN_IDLE) && Presentation()) {
+  if (!IsPlayer() && FlagEquals(CharacterFlag::MAIN_IDLE)) {
     const int32_t coins = engine::World::current()->random().range(0, 6);
-    Presentation()->SpawnDropCoin(CenterPosition(), coins);
+    const Vec2 c = CenterPosition();
+    controller->SpawnDropCoin({c.x, c.y, 0.0f}, coins);
   }
   // 8-9.
-  if (Presentation()) Presentation()->SetDeathStatusBar(*this);
+  SetActiveStatusBar(false);
+  SetActiveStatusSlotBar(false);
+  SetGrayStatusUI();
   SetTouchSkillUI(false);
   if (Presentation()) Presentation()->EndSpecialSkillPauseOf(*this);
   // 10.

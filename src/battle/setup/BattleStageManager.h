@@ -43,6 +43,9 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   int32_t CurrentRandomSeed = 0;
   // The replay text (manual-cast record) of the battle to replay, or of the last battle.
   std::string CurrentStageReplayData;
+  // The unit table id of the player's own hero in the guild-war ally deck, 0 when none (set by
+  // the guild-war line-ups: completed by the battle set-up work).
+  int32_t CurrentGuildWarMyUnitID = 0;
 
   // The stage is the event boss: its row's battle type is "EVENTBOSS".
   bool IsEventBoss1st() const {

@@ -282,7 +282,7 @@ TEST_F(BuffStatsTest, TheBattleEndPoseReplacesEveryBuff) {
   u->SetBattleEndState();
   ASSERT_EQ(u->m_lisBuffContainer.size(), 1u);
   EXPECT_EQ(u->m_lisBuffContainer[0]->BuffID, static_cast<int32_t>(Battle::BuffID::BATTLE_END_POSE));
-  EXPECT_TRUE(shown.Shown(false).empty());
+  EXPECT_TRUE(Shown(*u, false).empty());
   EXPECT_TRUE(u->FlagEquals(CharacterFlag::GAMEEND));
   EXPECT_FALSE(u->FindState(static_cast<StateAndSkillID>(kAtk))->IsStateEnable());
 }
@@ -310,7 +310,7 @@ TEST_F(BuffStatsTest, ReleaseRemovesEveryBuffAndItsReferences) {
   EXPECT_TRUE(u->m_lisBuff.empty());
   EXPECT_TRUE(u->m_dicBuffStack.empty());
   EXPECT_TRUE(caster->m_DicRefNum.empty());
-  EXPECT_TRUE(shown.Shown(false).empty());
+  EXPECT_TRUE(Shown(*u, false).empty());
 }
 
 }  // namespace

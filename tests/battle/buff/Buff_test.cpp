@@ -121,9 +121,8 @@ TEST_F(BuffTest, StackAndRenewCases) {
     EXPECT_EQ(Logged("Renew " + sid), c.renews) << id;
     EXPECT_EQ(Logged("Start " + sid), c.starts) << id;
     // One icon per id, showing the count from the second stack.
-    ASSERT_EQ(shown.Shown(false).size(), 1u) << id;
-    EXPECT_EQ(shown.icons.back()->count, c.count > 1 ? c.count : 0) << id;
-    shown.icons.clear();
+    ASSERT_EQ(Shown(*u, false).size(), 1u) << id;
+    EXPECT_EQ(u->m_lisBuffIcon.back()->Count, c.count > 1 ? c.count : 0) << id;
     ++id;
   }
 }
@@ -169,7 +168,7 @@ TEST_F(BuffTest, TheCastersSubstitutionAppliesTheReplacementRow) {
   u->AddBuff(430, caster, 0, {});
   EXPECT_EQ(Containers(*u), (std::vector<int32_t>{431}));
   EXPECT_EQ(u->GetBuffCount(431), 1);
-  EXPECT_EQ(shown.Shown(false), (std::vector<std::string>{"new"}));
+  EXPECT_EQ(Shown(*u, false), (std::vector<std::string>{"new"}));
   caster->RemoveChangeBuff(430);
   u->AddBuff(430, caster, 0, {});
   EXPECT_EQ(Containers(*u), (std::vector<int32_t>{431, 430}));
@@ -360,7 +359,7 @@ TEST_F(BuffTest, AFailedNewStackLowersTheCountOfTheStacksPresent) {
   TestUnit::Kinds[BuffEffectType::ADDMP] = {{}, true};
   u->AddBuff(530, nullptr, 0, {});
   EXPECT_EQ(u->GetBuffCount(530), 0);
-  EXPECT_TRUE(shown.Shown(false).empty());
+  EXPECT_TRUE(Shown(*u, false).empty());
   EXPECT_EQ(Containers(*u), (std::vector<int32_t>{530}));  // the first stack stays
   TestUnit::Kinds[BuffEffectType::ADDMP] = {};
   u->AddBuff(530, nullptr, 0, {});
@@ -435,11 +434,10 @@ TEST_F(BuffTest, RemovalVariantCases) {
       {"everything, forced", [](CharacterBase& u) { u.RemoveBuffAll(true, false); }, {}},
   };
   for (const Case& c : cases) {
-    shown.icons.clear();
     CharacterBase* u = MakeUnit(false, 5);
     for (int32_t id = 601; id <= 605; ++id) u->AddBuff(id, nullptr, 0, {});
     c.remove(*u);
-    EXPECT_EQ(shown.Shown(false), c.left) << c.name;
+    EXPECT_EQ(Shown(*u, false), c.left) << c.name;
     EXPECT_EQ(u->m_lisBuff.size(), c.left.size()) << c.name;
     EXPECT_EQ(u->m_lisBuffContainer.size(), c.left.size()) << c.name;
   }
@@ -466,7 +464,7 @@ TEST_F(BuffTest, StacksAndIcons) {
   for (int i = 0; i < 3; ++i) u->AddBuff(620, nullptr, 0, {});
   u->RemoveBuff_Once(620, false, false, false);
   EXPECT_EQ(u->GetBuffCount(620), 2);
-  EXPECT_EQ(shown.icons[0]->count, 2);
+  EXPECT_EQ(u->m_dicBuffIcon.at(620)->Count, 2);
   EXPECT_TRUE(u->RemoveBuff_One());  // every stack of the id
   EXPECT_EQ(u->GetBuffCount(620), 0);
   EXPECT_TRUE(u->m_lisBuffContainer.empty());
@@ -476,15 +474,14 @@ TEST_F(BuffTest, StacksAndIcons) {
   u->RemoveBuff_Once(628, false, false, false);
   EXPECT_EQ(u->GetBuffCount(628), 1);
   u->RemoveBuff(628, false, false, false);
-  shown.icons.clear();
   // Six icons show; a seventh hides the first visible, a removal while more than five remain
   // brings the first hidden one back.
   for (int32_t id = 621; id <= 627; ++id) u->AddBuff(id, nullptr, 0, {});
-  EXPECT_EQ(shown.Shown(true), (std::vector<std::string>{"i622", "i623", "i624", "i625", "i626", "i627"}));
+  EXPECT_EQ(Shown(*u, true), (std::vector<std::string>{"i622", "i623", "i624", "i625", "i626", "i627"}));
   u->RemoveBuff(624, false, false, false);
-  EXPECT_EQ(shown.Shown(true), (std::vector<std::string>{"i621", "i622", "i623", "i625", "i626", "i627"}));
+  EXPECT_EQ(Shown(*u, true), (std::vector<std::string>{"i621", "i622", "i623", "i625", "i626", "i627"}));
   u->RemoveBuff(625, false, false, false);
-  EXPECT_EQ(shown.Shown(false).size(), 5u);
+  EXPECT_EQ(Shown(*u, false).size(), 5u);
 }
 
 // ---- Queries --------------------------------------------------------------------------------------
@@ -566,11 +563,14 @@ TEST_F(BuffTest, TheSnareParticleGoesWithItsBuff) {
   Build();
   auto names = std::make_shared<Battle::BattleNameGroup>();
   Battle::Constants::Names = names;
+  const std::string name = names->UNIT_44_SP_02;
+  made.builders[name] = [](engine::SceneObject& o) { o.add_component<ParticleBase>(); };
   CharacterBase* u = MakeUnit(false, 5);
+  made.asked.clear();
   u->AddBuff(4434, nullptr, 0, {});
   u->AddBuff(4431, nullptr, 0, {});
   u->RemoveBuff(4431, true, false, false);
-  EXPECT_EQ(shown.asked, (std::vector<std::string>{"Particle " + names->UNIT_44_SP_02, "RemoveParticle"}));
+  EXPECT_EQ(made.asked, (std::vector<std::string>{"GetItem " + name + " 22", "ReturnItem " + name + " 22"}));
   Battle::Constants::Names.reset();
 }
 

@@ -156,7 +156,7 @@ TEST_F(DamageTest, AStrongDamageTakenReductionStopsTheWholeHit) {
   EXPECT_FLOAT_EQ(target->CurMP, 0.0f);
   EXPECT_FLOAT_EQ(attacker->CurHP, 1000.0f);  // no reflection
   EXPECT_EQ(post, 0);
-  EXPECT_TRUE(shown.markers.empty());
+  EXPECT_EQ(MarkerCount(), 0u);
 }
 
 TEST_F(DamageTest, HealsThroughTheHitAreTruncatedAndOverTimeAreNot) {
@@ -256,9 +256,9 @@ TEST_F(DamageTest, ADodgedHitShowsMissAndRaisesItsEvents) {
   EXPECT_EQ(target->RecieveDamage(attacker, st, true, std::nullopt), Battle::DamageResult::NoDamage());
   EXPECT_EQ(misses, 1);
   EXPECT_EQ(avoided, attacker);
-  ASSERT_EQ(shown.markers.size(), 1u);
-  EXPECT_EQ(shown.markers[0], std::numeric_limits<float>::max());
-  EXPECT_TRUE(shown.markerDelayed[0]);
+  ASSERT_EQ(MarkerCount(), 1u);
+  EXPECT_EQ(Marker(0)->Damage, std::numeric_limits<float>::max());
+  EXPECT_TRUE(Marker(0)->IsDelayed);
   // Magic is dodged only under the avoid-magical switch.
   st.AttackType = AttackType::MAGICAL;
   EXPECT_FLOAT_EQ(target->RecieveDamage(attacker, st, false, std::nullopt).damage, 100.0f);
@@ -290,8 +290,8 @@ TEST_F(DamageTest, ACriticalHitMultipliesAndTellsTheAttacker) {
   EXPECT_TRUE(r.isCritical);
   EXPECT_FLOAT_EQ(r.damage, 225.0f);  // 2 x 1.5 x 0.75
   EXPECT_EQ(crits, 1);
-  ASSERT_EQ(shown.markers.size(), 1u);
-  EXPECT_TRUE(shown.markerCritical[0]);
+  ASSERT_EQ(MarkerCount(), 1u);
+  EXPECT_TRUE(Marker(0)->IsCritical);
 }
 
 // ---- Reflection, SP, shields and freeze ---------------------------------------------------------------
@@ -358,7 +358,7 @@ TEST_F(DamageTest, FreezeAbsorbsBeforeTheShield) {
   EXPECT_FLOAT_EQ(target->CurHP, 980.0f);
   EXPECT_FLOAT_EQ(target->FindBuffWithBuffFlag(BuffFlag::FREEZE)->GetBuffValue(ValueType::FREEZE_HP), -70.0f);
   EXPECT_FLOAT_EQ(target->CurShield, -20.0f);
-  EXPECT_EQ(shown.shieldBar, (std::pair<float, float>{-20.0f, 50.0f}));
+  EXPECT_FLOAT_EQ(target->MaxShield, 50.0f);
 }
 
 // ---- Over time and percentages -------------------------------------------------------------------------
@@ -427,16 +427,16 @@ TEST_F(DamageTest, AddHPStatisticsMarkersAndMultiplierCases) {
     CharacterBase* caster = MakeUnit(true, 2);
     u->SetHP_NoOptions(c.startRatio, false);
     u->MultRestoreHP = c.restore;
-    shown.markers.clear();
+    Controller().DamageMarkers.clear();
     u->AddHP(c.value, c.withCaster ? caster : nullptr, false, DamageMarkType::MARK);
     EXPECT_FLOAT_EQ(u->CurHP, c.hp) << c.name;
     EXPECT_DOUBLE_EQ(Controller().m_lisGraphValue[2]->TotalHeal, c.heal) << c.name;
     EXPECT_DOUBLE_EQ(Controller().m_lisGraphValue[5]->TotalHit, c.hit) << c.name;
     EXPECT_DOUBLE_EQ(Controller().m_lisGraphValue[2]->TotalDamage, c.damage) << c.name;
     const bool changed = c.restore > -1.0f;
-    ASSERT_EQ(shown.markers.size(), changed ? 1u : 0u) << c.name;
+    ASSERT_EQ(MarkerCount(), changed ? 1u : 0u) << c.name;
     if (changed) {
-      EXPECT_FLOAT_EQ(shown.markers[0], -c.value * (1.0f + (c.value > 0 ? c.restore : 0))) << c.name;
+      EXPECT_FLOAT_EQ(Marker(0)->Damage, -c.value * (1.0f + (c.value > 0 ? c.restore : 0))) << c.name;
     }
   }
 }
@@ -564,7 +564,7 @@ TEST_F(DamageTest, DeathRunsInItsOrder) {
   EXPECT_EQ(order, (std::vector<std::string>{"OnDeath state DEATH", "OnUnitDeath", "OnKills flagged"}));
   EXPECT_EQ(u->KilledAttacker, killer);
   EXPECT_FLOAT_EQ(u->CurHP, 0.0f);
-  EXPECT_EQ(shown.asked, (std::vector<std::string>{"DeathBar", "EndPause"}));
+  EXPECT_EQ(shown.asked, (std::vector<std::string>{"EndPause"}));
   // Dead is final.
   u->AddHP(100, nullptr, false, DamageMarkType::NONE);
   u->AddSP(10);
@@ -578,10 +578,8 @@ TEST_F(DamageTest, AnIdleBattleEnemyDropsUpToFiveCoins) {
   CharacterBase* u = MakeUnit(false, 5);
   u->SetFlag(CharacterFlag::MAIN_IDLE, true);
   u->Death(nullptr);
-  ASSERT_EQ(shown.asked.size(), 3u);
-  const int coins = std::stoi(shown.asked[0].substr(std::string("DropCoin ").size()));
-  EXPECT_GE(coins, 0);
-  EXPECT_LE(coins, 5);
+  EXPECT_LE(Controller().DropCoins.size(), 5u);
+  EXPECT_EQ(shown.asked, (std::vector<std::string>{"EndPause"}));
 }
 
 TEST_F(DamageTest, DeveloperSwitches) {
