@@ -12,6 +12,7 @@
 #include "boot/GameSceneManager.h"
 #include "boot/loading/LoadTaskManager.h"
 #include "boot/startup/LogoScene.h"
+#include "boot/startup/RegionSelectPopup.h"
 #include "boot/startup/TermsPopup.h"
 #include "core/AssetBundleManager.h"
 #include "core/GameRestart.h"
@@ -42,6 +43,7 @@ void Install() {
   AdjustManager::InstallHooks();
   AdsManager::InstallHooks();
   TermsPopup::Register();
+  RegionSelectPopup::Register();
   MainUserWindow::Register();
   ScreenEffectManager::InstallShakeHandler();
   LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
