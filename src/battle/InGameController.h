@@ -622,6 +622,8 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void HandleFlipAllUnits();
   void HandleSetSkillEnableAllUnits(bool enable);
   void SpawnGuildBattleSupportUnit(bool player);
+  // The side's remaining unit count in the guild-war HUD drops by one after a main unit's death.
+  void SetUnitCountForGuildBattle(bool _bAlly);
   std::optional<std::vector<ZKShare::Define::SHero>> GetGuildBattleSupportUnitSHeroList(bool ally) const;
 
   // A statistics slot's unit fields; positions out of range are ignored.

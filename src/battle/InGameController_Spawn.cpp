@@ -298,7 +298,7 @@ void InGameController::SpawnDemoUnit(bool ally, bool positionLock) {
   CharacterBase* unit = SpawnCharacterForDemoSpawnUnit(unitID, level, grade, tier, ally, {p.x, p.y});
   if (unit == nullptr) return;
   unit->SetStartHAST();
-  unit->AddBuff(Battle::SpawnBuffID::SILENCE_DEMO, nullptr);
+  unit->AddBuff(Battle::BuffID::SILENCE_DEMO, nullptr);
 }
 
 // The wave timers of the idle battle and the hero demo, once per fixed step: a timer that runs
@@ -440,3 +440,5 @@ void InGameController::SetGraphicPositionInfo(int32_t position, std::string skin
     slot->UpdateUnitInfo(std::move(skinName), unitID, factionID, level, grade);
   }
 }
+
+void InGameController::SetUnitCountForGuildBattle(bool) {}

@@ -48,6 +48,14 @@ class SpawnFixtureOn : public BattleFixtureOn<Base> {
     skill->SkillSlot = 0;
     skill->SightX = 1.0f;
     skill->SightY = 1.0f;
+    // The buffs spawning gives (the demo's silence, the HP floor, the world boss's start) and the
+    // ids the line-up tests hand out: plain rows, so each one lands on the unit.
+    for (int32_t id : {1, 3, 7, 8, 9, 19, 44, 55}) {
+      auto buff = registrytest::AddRow(group->BuffTable);
+      buff->ID = id;
+      buff->Time = 10.0f;
+      buff->BuffType = "BUFF";
+    }
     auto lv = registrytest::AddRow(group->UnitLVTable);
     lv->LV = 30;
     lv->Tier = 3;

@@ -261,7 +261,7 @@ void BattleSystemInit::SpawnUnit(int32_t unitIndex, int32_t posIndex, bool playe
     case SpawnUnitType::WORLD_BOSS:
       unit = c.SpawnCharacterForWorldBoss(entry->unitID, entry->unitLV, entry->unitGrade, {0.0f, 1.5f});
       if (unit != nullptr) {
-        unit->AddBuff(Battle::SpawnBuffID::WORLDBOSS_START, nullptr);
+        unit->AddBuff(Battle::BuffID::WORLDBOSS_START, nullptr);
         const auto* step = stage.CurrentWorldBossStepTable;
         unit->AddBuff(step != nullptr ? step->StartBuff : 0, nullptr);
       }
@@ -278,7 +278,7 @@ void BattleSystemInit::SpawnUnit(int32_t unitIndex, int32_t posIndex, bool playe
   // 6.
   switch (mode) {
     case GameModeType::DPS:
-      unit->AddBuff(Battle::SpawnBuffID::NOLESSHP_50, nullptr);
+      unit->AddBuff(Battle::BuffID::NOLESSHP_50, nullptr);
       unit->SetStartHAST();
       break;
     case GameModeType::GUILD_WAR: {
@@ -483,7 +483,7 @@ void BattleSystemInit::HandleSpawnAllyUnitsForIdleBattle() {
     }
     // 5.
     if (unit == nullptr) continue;
-    unit->AddBuff(Battle::SpawnBuffID::NOLESSHP_50, unit);
+    unit->AddBuff(Battle::BuffID::NOLESSHP_50, unit);
     unit->SetPositionIndex(s);
   }
 }

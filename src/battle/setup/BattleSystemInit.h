@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/InGameController.h"
+#include "battle/buff/BuffID.h"
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
@@ -20,16 +21,6 @@ class UnitSpawnInfo;
 namespace engine {
 class World;
 }
-
-namespace Battle {
-// The buff ids spawning gives by itself (values of the buff-id list).
-namespace SpawnBuffID {
-inline constexpr int32_t SILENCE_DEMO = 1;
-inline constexpr int32_t NOLESSHP_50 = 3;
-// Every world boss starts with it, before its step row's start buff.
-inline constexpr int32_t WORLDBOSS_START = 19;
-}  // namespace SpawnBuffID
-}  // namespace Battle
 
 class BattleSystemInit : public engine::Component {
  public:
