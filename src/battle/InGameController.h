@@ -353,6 +353,32 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void HandlePauseObjects(engine::Ref<CharacterBase>, bool) {}
   void HandlePauseParticles_ForPausePopup(bool) {}
 
+  // ---- Mode starts: each runs Init with its replay and idle flags and the seed, then sets what is
+  // particular to the mode (auto, simulation speed, battle area). Completed by the controller
+  // work (the world-boss and guild-boss hooks, the cameras of a hidden simulation).
+  void InitForIdle();
+  void InitForDemo();
+  void InitForCampaign(int32_t _nRandomSeed);
+  void InitForTower(int32_t _nRandomSeed);
+  void InitForMaze(int32_t _nRandomSeed);
+  void InitForFriendBattle(int32_t _nRandomSeed);
+  void InitForDungeon(int32_t _nRandomSeed);
+  void InitForCustom(int32_t _nRandomSeed);
+  void InitForArenaSimulation(int32_t _nRandomSeed);
+  void InitForArenaResult(int32_t _nRandomSeed);
+  void InitForArenaReplay(int32_t _nRandomSeed);
+  void InitForGuildWarSimulation(int32_t _nRandomSeed);
+  void InitForGuildWarResult(int32_t _nRandomSeed);
+  void InitForGuildWarReplay(int32_t _nRandomSeed);
+  void InitForGuildHunt(int32_t _nRandomSeed);
+  void InitForGuildHuntReplay(int32_t _nRandomSeed);
+  void InitForWorldBoss(int32_t _nRandomSeed);
+  void InitForWorldBossReplay(int32_t _nRandomSeed);
+  void InitForPveRanking(int32_t _nRandomSeed);
+  void InitForReplay(int32_t _nRandomSeed);
+  // Resets the DPS test meter.
+  void InitDPS();
+
  protected:
   void AwakeInstance() override {}
   bool InitInstance() override { return true; }
