@@ -41,6 +41,7 @@ void Install() {
   Battle::InstallCharacterStatServices();
   // The battle set-up's scene change runs through the load-task pipeline; its toasts are the
   // window manager's.
+  BattleStageManager::InstallLocalSettingsSource();
   BattleSetupServices::GotoBattleScene = [](bool noLoadingPage) {
     GameSceneManager::GotoBattleScene(!noLoadingPage);
   };

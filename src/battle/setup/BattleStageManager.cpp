@@ -16,6 +16,7 @@
 #include "battle/BattleSettings.h"
 #include "battle/InGameController.h"
 #include "core/Utils.h"
+#include "model/DataStorage/Environment.h"
 #include "engine/core/world.h"
 #include "net/protocol/AccountRecords.h"
 #include "tables/registry/Common.h"
@@ -45,6 +46,14 @@ PlayerProfileInfo BattleStageManager::OwnProfile(PlayerProfileType type) {
   const AccountManager& account = Account();
   return PlayerProfileInfo(type, account.PlayerID(), account.GetPlayer().profileids, account.Level(),
                            static_cast<int32_t>(account.GetPlayer().gender));
+}
+
+void BattleStageManager::InstallLocalSettingsSource() {
+  DataStorage::Environment::CurrentPveChallengeID = []() -> std::optional<int32_t> {
+    if (IsQuitting()) return std::nullopt;
+    const TableData::TableData_Pvechallenge* row = Instance()->CurrentPveChallengeData;
+    return row ? std::optional<int32_t>(row->Challenge_ID) : std::nullopt;
+  };
 }
 
 const engine::Secret& BattleStageManager::UserToken() const { return Account().UserToken(); }

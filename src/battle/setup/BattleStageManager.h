@@ -278,6 +278,8 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   const ArenaTargetUser& GetCurrentArenaTarget() const { return m_CurrentArenaTarget; }
   // The local player's own icon of that kind.
   static PlayerProfileInfo OwnProfile(PlayerProfileType type);
+  // The local settings read the PvE challenge being set up from here (its troop key).
+  static void InstallLocalSettingsSource();
 
   // ---- Battle start ----------------------------------------------------------------------------------
   void StartBattleFromBattleScene();
