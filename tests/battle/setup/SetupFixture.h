@@ -27,6 +27,7 @@
 #include "support/net/LoopbackGameServer.h"
 #include "tables/TableManager.h"
 #include "tables/rows/BattleStageTables.h"
+#include "tables/rows/ClientConfigTables.h"
 #include "tables/rows/DemoPveRankingTables.h"
 #include "tables/rows/GuildWarTables.h"
 #include "tables/rows/UnitTables.h"
@@ -154,6 +155,13 @@ class SetupTest : public battletest::BattleFixtureOn<nettest::NetTest> {
     shortPve->Enemy_LV_N = {"5", "", "", ""};
     shortPve->Enemy_Tier_N = {"0", "", "", ""};
     shortPve->Enemy_AddHP = "0";
+    // The MVP factors; a value that is no number reads as 0.
+    for (auto [name, value] : {std::pair{"GB.AtkDmgCf", "1"}, {"GB.GetDmgCf", "0.5"},
+                               {"GB.HealCf", "2"}, {"GB.KillCf", "x"}}) {
+      auto config = registrytest::AddRow(group->ConfigTable);
+      config->Name = name;
+      config->Value = value;
+    }
     ASSERT_TRUE(TableManager::Init(group).ok());
 
     DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
