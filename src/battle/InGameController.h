@@ -32,6 +32,7 @@
 #include "model/define/ServerEnums.h"
 
 class CharacterBase;
+class UnitSpawnInfo;
 class InGameState;
 class ProjectileBase;
 class ParticleBase;
@@ -378,6 +379,15 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void InitForReplay(int32_t _nRandomSeed);
   // Resets the DPS test meter.
   void InitDPS();
+  // The world boss of the battle, registered by the unit at its initialisation; the HP display
+  // hook comes with the world-boss work.
+  engine::Ref<CharacterBase> WorldBoss;
+  void SetWorldBoss(CharacterBase* _boss);
+  // A statistics slot takes its unit's fields; positions out of range are ignored.
+  void SetGraphicPositionInfo(int32_t _nPosition, std::string _sSkinName, int32_t _nUnitID,
+                              int32_t _nFactionID, int32_t _nLevel, int32_t _nGrade);
+  // The idle battle's enemies of the current stage, without the empty slots.
+  std::vector<Shared<UnitSpawnInfo>> tmp_lisUnitIdleEnemy;
 
  protected:
   void AwakeInstance() override {}

@@ -4,6 +4,7 @@
 
 #include "battle/BattleConstants.h"
 #include "battle/InGameController.h"
+#include "battle/character/CharacterBase.h"
 
 using Battle::GameModeType;
 namespace Constants = Battle::Constants;
@@ -114,4 +115,14 @@ void InGameController::InitDPS() {
   DPS_MaxDamage = DPS_TotalDamage = DPS_TotalDamage_ATK = DPS_TotalDamage_ULT = 0;
   DPS_TotalDamage_SP01 = DPS_TotalDamage_SP02 = DPS_TotalDamage_SP03 = 0;
   DPS_RecentSecond = 0;
+}
+
+void InGameController::SetWorldBoss(CharacterBase* _boss) { WorldBoss = _boss; }
+
+void InGameController::SetGraphicPositionInfo(int32_t _nPosition, std::string _sSkinName,
+                                              int32_t _nUnitID, int32_t _nFactionID,
+                                              int32_t _nLevel, int32_t _nGrade) {
+  if (_nPosition < 0 || static_cast<size_t>(_nPosition) >= m_lisGraphValue.size()) return;
+  m_lisGraphValue[static_cast<size_t>(_nPosition)]->UpdateUnitInfo(std::move(_sSkinName), _nUnitID,
+                                                                  _nFactionID, _nLevel, _nGrade);
 }

@@ -208,6 +208,14 @@ class CharacterBase : public ObjectBase {
   bool SignatureEnable = false;
   ZKShare::Define::SStatBonus CurStatBonus{};
 
+  // ---- What the battle set-up gives a unit ------------------------------------------------------
+  // The asset template's hit points of the world boss; non-empty only on the world boss, which
+  // registers itself with the controller at its initialisation.
+  std::vector<engine::Ref<engine::SceneObject>> BossHitPositions;
+  // The stat bonus of the unit's side: the owner's in guild war, the account's in the idle battle,
+  // the battle's rule by mode otherwise.
+  ZKShare::Define::SStatBonus StageStatBonus() const;
+
   // ---- State machine --------------------------------------------------------------------------
   std::vector<std::unique_ptr<CharacterState>> m_lisState;
   std::map<Battle::StateAndSkillID, CharacterState*> m_dicState;
@@ -238,7 +246,7 @@ class CharacterBase : public ObjectBase {
   void Update_PauseOnly() { CheckKnockBack(); }
   void SetSignature(int32_t level);
   // The HUD slot; the battle statistics of the slot take the unit.
-  void SetPositionIndex(int32_t index) { PositionNumber = index; }
+  void SetPositionIndex(int32_t index);
   void SetSP(float ratio);
   // Full HP is set directly: the HP operations with shields and markers come with combat.
   void SetHP(float ratio);

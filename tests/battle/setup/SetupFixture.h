@@ -29,6 +29,7 @@
 #include "tables/rows/BattleStageTables.h"
 #include "tables/rows/ClientConfigTables.h"
 #include "tables/rows/DemoPveRankingTables.h"
+#include "tables/rows/StageTables.h"
 #include "tables/rows/GuildWarTables.h"
 #include "tables/rows/UnitTables.h"
 
@@ -155,6 +156,14 @@ class SetupTest : public battletest::BattleFixtureOn<nettest::NetTest> {
     shortPve->Enemy_LV_N = {"5", "", "", ""};
     shortPve->Enemy_Tier_N = {"0", "", "", ""};
     shortPve->Enemy_AddHP = "0";
+    // Stage 1's idle battle is stage battle 1001.
+    auto stage = registrytest::AddRow(group->StageTable);
+    stage->Index = 1;
+    stage->ChapterID = 1;
+    stage->StageID = 1;
+    auto idle = registrytest::AddRow(group->StageIdleTable);
+    idle->Index = 1;
+    idle->StageBattle = 1001;
     // The MVP factors; a value that is no number reads as 0.
     for (auto [name, value] : {std::pair{"GB.AtkDmgCf", "1"}, {"GB.GetDmgCf", "0.5"},
                                {"GB.HealCf", "2"}, {"GB.KillCf", "x"}}) {
