@@ -4,6 +4,7 @@
 
 #include "battle/BattleConstants.h"
 #include "battle/InGameController.h"
+#include "battle/InGameServices.h"
 #include "battle/character/CharacterBase.h"
 
 using Battle::GameModeType;
@@ -21,6 +22,13 @@ void WorldBossArea() {
   Constants::BATTLE_AREA_LIMIT_POSX_BATTLE = 3.0f;
   Constants::BATTLE_AREA_LIMIT_POSY_UPPER_BATTLE = 0.0f;
   Constants::BATTLE_AREA_LIMIT_POSY_UNDER_BATTLE = -3.0f;
+}
+
+// The wider camera of the shown guild war and of the world boss.
+void WideCamera(float origin) {
+  if (InGameServices* services = InGameServices::Installed; services && services->HasMainCamera()) {
+    services->SetMainCameraOrthographicSize(origin * 1.3f);
+  }
 }
 
 }  // namespace
@@ -73,6 +81,7 @@ void InGameController::InitForGuildWarResult(int32_t seed) {
   Init(false, false, seed);
   IsAuto = true;
   IsGuildWar = true;
+  WideCamera(CameraSizeOrigin);
   GuildWarArea();
 }
 
@@ -80,6 +89,7 @@ void InGameController::InitForGuildWarReplay(int32_t seed) {
   Init(true, false, seed);
   IsAuto = true;
   IsGuildWar = true;
+  WideCamera(CameraSizeOrigin);
   GuildWarArea();
 }
 
@@ -88,6 +98,7 @@ void InGameController::InitForWorldBoss(int32_t seed) {
   IsWorldBossMode = true;
   IsAuto = true;
   IsFullAuto = true;
+  WideCamera(CameraSizeOrigin);
   WorldBossArea();
 }
 
@@ -96,6 +107,7 @@ void InGameController::InitForWorldBossReplay(int32_t seed) {
   IsWorldBossMode = true;
   IsAuto = true;
   IsFullAuto = true;
+  WideCamera(CameraSizeOrigin);
   WorldBossArea();
 }
 

@@ -80,6 +80,8 @@ struct DPSTestUnitSetting {
   std::array<Equip, 6> equips{};
 };
 
+class InGameController;
+
 class BattleStageManager : public Singleton::Component::SingletonComponent<BattleStageManager> {
  public:
   using SpawnList = SharedList<Shared<UnitSpawnInfo>>;
@@ -413,8 +415,13 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
                         const char* what) const;
   // The stage row over the existing enemy list, without rebuilding it.
   void ApplyStageRowToEnemies(const TableData::TableData_Stagebattle& row);
-  // The entry's shared part of every begin reply that carries the player's units.
-  void StoreAllyUnits(const SharedList<Shared<ZKShare::Define::SBattleHero>>& heroes);
+  // The owner maps of a guild-war side, each hero's bonus taken by `bonusOf`.
+  template <class Hero, class BonusOf>
+  void SetOwners(const SharedList<Shared<Hero>>& heroes, bool ally, BonusOf bonusOf);
+  // The shared end of the begin replies that carry the player's units: the ally list, the seed,
+  // then the controller's start of the mode with the stored seed.
+  void StartWithAllies(const SharedList<Shared<ZKShare::Define::SBattleHero>>& heroes, int32_t seed,
+                       void (InGameController::*init)(int32_t));
 };
 
 // What the battle set-up asks of the parts above the battle layer; each is installed by its

@@ -106,8 +106,11 @@ void BattleStageManager::GoToBattleSceneForGuildWarTest() {
 
 // ---- Owners and decks ---------------------------------------------------------------------------------
 
-void BattleStageManager::SetGuildWarStatBonusAndNickname(
-    const SharedList<Shared<D::SGuildWarBattleHero>>& heroes, bool ally) {
+// Owner data of a side: each hero's bonus (by `bonusOf`) and nickname by table id, a later record
+// of the same table id replacing an earlier one; on the ally side the first hero whose owner is
+// the player is the player's own.
+template <class Hero, class BonusOf>
+void BattleStageManager::SetOwners(const SharedList<Shared<Hero>>& heroes, bool ally, BonusOf bonusOf) {
   std::map<int32_t, Shared<D::SStatBonus>> bonuses;
   std::map<int32_t, std::string> nicknames;
   if (ally) CurrentGuildWarMyUnitID = 0;
@@ -115,7 +118,7 @@ void BattleStageManager::SetGuildWarStatBonusAndNickname(
   if (heroes) {
     for (const auto& hero : *heroes) {
       if (!hero) continue;
-      bonuses[hero->tableid] = hero->statbonus;
+      bonuses[hero->tableid] = bonusOf(*hero);
       nicknames[hero->tableid] = hero->nickname;
       if (ally && CurrentGuildWarMyUnitID == 0 && hero->nickname == own) {
         CurrentGuildWarMyUnitID = hero->tableid;
@@ -126,34 +129,22 @@ void BattleStageManager::SetGuildWarStatBonusAndNickname(
   (ally ? CurrentGuildWarNicknameDic_Ally : CurrentGuildWarNicknameDic_Enemy) = std::move(nicknames);
 }
 
+void BattleStageManager::SetGuildWarStatBonusAndNickname(
+    const SharedList<Shared<D::SGuildWarBattleHero>>& heroes, bool ally) {
+  SetOwners(heroes, ally, [](const D::SGuildWarBattleHero& hero) { return hero.statbonus; });
+}
+
 void BattleStageManager::SetGuildWarNickname_GuildWarTest(
     const GuildWarHeroList& heroes, const SharedList<Shared<D::SStatBonusHero>>& bonusHeroes,
     bool ally) {
-  std::map<int32_t, Shared<D::SStatBonus>> bonuses;
-  std::map<int32_t, std::string> nicknames;
-  if (ally) CurrentGuildWarMyUnitID = 0;
-  const std::string own = AccountManager::Instance()->NickName();
-  if (heroes) {
-    for (const auto& hero : *heroes) {
-      if (!hero) continue;
-      Shared<D::SStatBonus> bonus;
-      if (bonusHeroes) {
-        for (const auto& owner : *bonusHeroes) {
-          if (owner && owner->playerid == hero->playerid) {
-            bonus = owner->bonus;
-            break;
-          }
-        }
-      }
-      bonuses[hero->tableid] = bonus;
-      nicknames[hero->tableid] = hero->nickname;
-      if (ally && CurrentGuildWarMyUnitID == 0 && hero->nickname == own) {
-        CurrentGuildWarMyUnitID = hero->tableid;
-      }
+  // Each hero's bonus is that of the first bonus record of the same owner.
+  SetOwners(heroes, ally, [&bonusHeroes](const D::SGuildWarHero& hero) -> Shared<D::SStatBonus> {
+    if (!bonusHeroes) return nullptr;
+    for (const auto& owner : *bonusHeroes) {
+      if (owner && owner->playerid == hero.playerid) return owner->bonus;
     }
-  }
-  (ally ? CurrentGuildWarBonusStatDic_Ally : CurrentGuildWarBonusStatDic_Enemy) = std::move(bonuses);
-  (ally ? CurrentGuildWarNicknameDic_Ally : CurrentGuildWarNicknameDic_Enemy) = std::move(nicknames);
+    return nullptr;
+  });
 }
 
 void BattleStageManager::SetGuildWarNicknameForReplayGraph(

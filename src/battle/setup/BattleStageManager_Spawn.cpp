@@ -178,7 +178,6 @@ void BattleStageManager::ApplyStageRowToEnemies(const TableData::TableData_Stage
     if (!list[i]) list[i] = EmptyEnemy();
     UnitSpawnInfo& info = *list[i];
     info.unitID = enemy->ID;
-    info.skinID = enemy->ID;
     info.unitLV = enemy->LV;
     info.unitGrade = enemy->Grade;
     info.unitTier = enemy->Tier;

@@ -44,8 +44,11 @@ void BattleStageManager::SetRandomSeed(int32_t seed) {
   CurrentRandomSeed = seed;
 }
 
-void BattleStageManager::StoreAllyUnits(const SharedList<Shared<D::SBattleHero>>& heroes) {
+void BattleStageManager::StartWithAllies(const SharedList<Shared<D::SBattleHero>>& heroes,
+                                         int32_t seed, void (InGameController::*init)(int32_t)) {
   SetUnitSpawnInfoList(heroes, true);
+  SetRandomSeed(seed);
+  (Controller().*init)(CurrentRandomSeed);
 }
 
 void BattleStageManager::Send_PveRanking(
@@ -72,15 +75,11 @@ void BattleStageManager::StartBattleFromBattleScene() {
       StageManager& stage = *StageManager::Instance();
       if (stage.m_eCurrentDifficult == StageDifficult::Normal) {
         stage.Send_CampaignBegin(heroids, [this](Shared<Proto::ResCampaignBegin> res) {
-          StoreAllyUnits(res->myheroes);
-          SetRandomSeed(res->randomseed);
-          Controller().InitForCampaign(CurrentRandomSeed);
+          StartWithAllies(res->myheroes, res->randomseed, &InGameController::InitForCampaign);
         });
       } else if (stage.m_eCurrentDifficult == StageDifficult::Hard) {
         stage.Send_HardCampaignBegin(heroids, [this](Shared<Proto::ResHardCampaignBegin> res) {
-          StoreAllyUnits(res->myheroes);
-          SetRandomSeed(res->randomseed);
-          Controller().InitForCampaign(CurrentRandomSeed);
+          StartWithAllies(res->myheroes, res->randomseed, &InGameController::InitForCampaign);
         });
       }
       break;
@@ -90,9 +89,7 @@ void BattleStageManager::StartBattleFromBattleScene() {
     case GameModeType::TOWER:
     case GameModeType::TOWER_FACTION:
       StagetowerManager::Instance()->Send_BeginStageTower(heroids, [this](Shared<Proto::ResTowerBegin> res) {
-        StoreAllyUnits(res->myheroes);
-        SetRandomSeed(res->randomseed);
-        Controller().InitForTower(CurrentRandomSeed);
+        StartWithAllies(res->myheroes, res->randomseed, &InGameController::InitForTower);
       });
       break;
     case GameModeType::ARENA:
@@ -123,15 +120,11 @@ void BattleStageManager::StartBattleFromBattleScene() {
     case GameModeType::GUILD_HUNT:
       if (IsEventBoss1st()) {
         EventManager::Instance()->Send_BossBegin(heroids, [this](Shared<Proto::ResEventBegin> res) {
-          StoreAllyUnits(res->myheroes);
-          SetRandomSeed(res->randomseed);
-          Controller().InitForGuildHunt(CurrentRandomSeed);
+          StartWithAllies(res->myheroes, res->randomseed, &InGameController::InitForGuildHunt);
         });
       } else {
         GuildManager::Instance()->Send_BossBegin(heroids, [this](Shared<Proto::ResGuildBegin> res) {
-          StoreAllyUnits(res->myheroes);
-          SetRandomSeed(res->randomseed);
-          Controller().InitForGuildHunt(CurrentRandomSeed);
+          StartWithAllies(res->myheroes, res->randomseed, &InGameController::InitForGuildHunt);
         });
       }
       break;

@@ -93,3 +93,46 @@ TEST_F(UnitSetup, TheIdleBattleTakesTheCurrentStagesEnemiesWithoutEmptySlots) {
 
 }  // namespace
 }  // namespace setuptest
+
+namespace setuptest {
+namespace {
+
+TEST_F(UnitSetup, EachModeStartSetsItsFlagsAreaAndCamera) {
+  namespace C = Battle::Constants;
+  using Init = void (InGameController::*)(int32_t);
+  struct Case {
+    const char* name;
+    GameModeType mode;
+    Init init;
+    bool replay, simulation, guildWar, worldBoss;
+    float areaX;
+    float camera;  // the main camera's last size (origin 4)
+  };
+  const Case cases[] = {
+      {"campaign", GameModeType::CAMPAIN, &InGameController::InitForCampaign, false, false, false, false, 2.0f, 4.0f},
+      {"arena simulation", GameModeType::ARENA, &InGameController::InitForArenaSimulation, false, true, false, false, 2.0f, 4.0f},
+      {"arena replay", GameModeType::ARENA, &InGameController::InitForReplay, true, false, false, false, 2.0f, 4.0f},
+      {"guild-war simulation", GameModeType::GUILD_WAR, &InGameController::InitForGuildWarSimulation, false, true, true, false, 2.5f, 4.0f},
+      {"guild-war result", GameModeType::GUILD_WAR, &InGameController::InitForGuildWarResult, false, false, true, false, 2.5f, 5.2f},
+      {"guild-war replay", GameModeType::GUILD_WAR, &InGameController::InitForReplay, true, false, true, false, 2.5f, 5.2f},
+      {"world boss", GameModeType::WORLDBOSS, &InGameController::InitForWorldBoss, false, false, false, true, 3.0f, 5.2f},
+      {"world boss replay", GameModeType::WORLDBOSS, &InGameController::InitForReplay, true, false, false, true, 3.0f, 5.2f},
+      {"guild hunt replay", GameModeType::GUILD_HUNT, &InGameController::InitForReplay, true, false, false, false, 2.0f, 4.0f},
+  };
+  services.hasMainCamera = true;
+  services.orthographicSize = 4.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stage().CurrentGameMode = c.mode;
+    (Controller().*c.init)(17);
+    InGameController& k = Controller();
+    EXPECT_EQ(std::tuple(k.IsReplay, k.IsSimulation, k.IsGuildWar, k.IsWorldBossMode),
+              std::tuple(c.replay, c.simulation, c.guildWar, c.worldBoss));
+    EXPECT_EQ(InGameController::m_nRandomSeed, 17);
+    EXPECT_FLOAT_EQ(C::BATTLE_AREA_LIMIT_POSX_BATTLE, c.areaX);
+    EXPECT_FLOAT_EQ(services.sizesSet.back(), c.camera);
+  }
+}
+
+}  // namespace
+}  // namespace setuptest
