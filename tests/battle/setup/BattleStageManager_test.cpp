@@ -184,6 +184,27 @@ TEST_F(SetupTest, RetryKeepsThePreparedBattleAndEndsACurrentReplay) {
   EXPECT_EQ(Units(Stage().CurrentSpawnInfo_Enemy), (std::vector<int32_t>{201}));
 }
 
+TEST_F(SetupTest, ADpsTestUnitBecomesAHeroWithItsArtifactAndPieces) {
+  DPSTestUnitSetting setting;
+  setting.unitID = 102;
+  setting.grade = 4;
+  setting.level = 0;
+  setting.equips[0] = {0, 5, 9, true};  // setting 0 is not used
+  setting.equips[1] = {0, 3, 11, true};
+  setting.equips[2] = {0, 0, 12, true};  // no grade: no piece
+  setting.equips[3] = {4, 2, 13, false};
+  setting.equips[5] = {0, 1, 15, false};
+  const auto hero = BattleStageManager::ConvertDPSTestUnit(setting);
+  EXPECT_EQ(std::tuple(hero->tableid, hero->grade, hero->level), std::tuple(102, 4, 1));
+  ASSERT_NE(hero->artifact, nullptr);
+  EXPECT_EQ(std::tuple(hero->artifact->artifactid, hero->artifact->level), std::tuple(20004, 13));
+  ASSERT_EQ(hero->equips->size(), 2u);
+  const auto& weapon = *(*hero->equips)[0];
+  EXPECT_EQ(std::tuple(weapon.lv, weapon.bonusid), std::tuple(11, 2));  // the unit's faction
+  const auto& fifth = *(*hero->equips)[1];
+  EXPECT_EQ(std::tuple(fifth.tableid, fifth.lv, fifth.bonusid), std::tuple(0, 15, 0));
+}
+
 TEST_F(SetupTest, IdleAndGameReadyClearWhatTheyName) {
   BattleStageManager& s = Stage();
   s.CurrentRandomSeed = 5;
