@@ -132,10 +132,10 @@ void BattleStageManager::StartBattleFromBattleScene() {
       DungeonManager::Instance()->Send_BattleBegin(heroids, [this](Shared<Proto::ResDungeonBegin> res) {
         SetUnitSpawnInfoList(res->myheroes, true);
         SetUnitSpawnInfoList(res->vsheroes, false);
+        // On the boss battle tile the group's stage goes over the enemies, without rebuilding them.
         const int32_t stageBattle = DungeonManager::Instance()->GetStageBattleID();
         if (stageBattle > 0) {
-          CurrentStageData = TableManager::GetStageBattle(stageBattle);
-          SetEnemyUnitSpawnInfoListWithStageData(GameModeType::DUNGEON, false);
+          if (const auto* row = TableManager::GetStageBattle(stageBattle)) ApplyStageRowToEnemies(*row);
         }
         SetRandomSeed(res->randomseed);
         Controller().InitForDungeon(CurrentRandomSeed);

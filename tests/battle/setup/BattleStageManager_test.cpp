@@ -70,7 +70,9 @@ TEST_F(SetupTest, EachEntryStoresItsFieldsStateAndAsksTheSceneChange) {
     EXPECT_EQ(s.CurrentGameMode, c.mode);
     EXPECT_EQ(s.CurrentBattleState, c.state);
     EXPECT_EQ(log, c.log);
-    if (!c.enemies.empty()) EXPECT_EQ(Units(s.CurrentSpawnInfo_Enemy), c.enemies);
+    if (!c.enemies.empty()) {
+      EXPECT_EQ(Units(s.CurrentSpawnInfo_Enemy), c.enemies);
+    }
     if (c.own) {
       EXPECT_EQ(s.GetAllyNickname(), "Me");
       EXPECT_EQ(s.GetAllyProfileInfo(),

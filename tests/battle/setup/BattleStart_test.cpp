@@ -12,9 +12,11 @@
 
 #include "SetupFixture.h"
 #include "account/ArenaManager.h"
+#include "account/DungeonManager.h"
 #include "account/PveRankingManager.h"
 #include "account/WorldBossManager.h"
 #include "battle/InGameController.h"
+#include "tables/rows/DungeonTables.h"
 
 namespace setuptest {
 namespace {
@@ -98,7 +100,7 @@ TEST_F(BattleStart, EachServerModeSendsItsBeginAndStartsTheControllerWithTheRepl
        Area::WorldBoss, std::string(kHeroes) + R"(,"randomseed":328)", "/WorldBoss/Begin",
        {{"bossindex", "2"}, {"heroids", troop}}, {101, -1, -1, 102, -1, -1, -1, -1, -1, -1}, {}},
       {"ranked PvE", GameModeType::PVE_RANKING, 0,
-       [this] {
+       [] {
          Stage().GoToBattleSceneForPVE(7, 1, 0);
          PveRankingManager::Instance()->m_nCurrentDifficulty = 1;
          PveRankingManager::Instance()->m_nCurrentChallenge = 7;
@@ -128,7 +130,9 @@ TEST_F(BattleStart, EachServerModeSendsItsBeginAndStartsTheControllerWithTheRepl
     EXPECT_EQ(got[seen].fields, fields);
     seen = got.size();
     EXPECT_EQ(Units(Stage().CurrentSpawnInfo_Ally), c.allies);
-    if (!c.enemies.empty()) EXPECT_EQ(Units(Stage().CurrentSpawnInfo_Enemy), c.enemies);
+    if (!c.enemies.empty()) {
+      EXPECT_EQ(Units(Stage().CurrentSpawnInfo_Enemy), c.enemies);
+    }
     EXPECT_EQ(Stage().CurrentRandomSeed, seed);
     EXPECT_EQ(Controller().m_nRandomSeed, seed);
     EXPECT_FALSE(Controller().IsReplay);
@@ -138,6 +142,28 @@ TEST_F(BattleStart, EachServerModeSendsItsBeginAndStartsTheControllerWithTheRepl
   EXPECT_EQ(DataStorage::DATA_BATTLE::TroopKey(TroopModeType::PVE_RANKING), "PVE_RANKING_7");
   EXPECT_EQ(StageManager::Instance()->m_nLastJoinChapter, 2);
   EXPECT_EQ(StageManager::Instance()->m_nLastJoinStage, 4);
+}
+
+TEST_F(BattleStart, OnTheDungeonsBossTileTheGroupsStageGoesOverTheReplysEnemies) {
+  TableData::TableData_Dungeongroup group;
+  group.BattleStage = 1001;
+  DungeonManager& dungeon = *DungeonManager::Instance();
+  dungeon.m_CurrentGroup = &group;
+  dungeon.m_bOnBossBattleTile = true;
+  Prepare(GameModeType::DUNGEON, 0);
+  Answer(Area::Dungeon, Action::Begin,
+         R"("randomseed":5,"myheroes":[],"vsheroes":[{"tableid":999,"slot":1,"hp":25000,"mp":4000}])");
+  Stage().StartBattleFromBattleScene();
+  Done();
+  EXPECT_EQ(Units(Stage().CurrentSpawnInfo_Enemy), (std::vector<int32_t>{201, 202, 0, 0, 203}));
+  const auto& boss = *(*Stage().CurrentSpawnInfo_Enemy)[1];
+  EXPECT_FLOAT_EQ(boss.hpRatio, 25.0f);
+  EXPECT_FLOAT_EQ(boss.mpRatio, 40.0f);
+  EXPECT_TRUE(boss.isBoss);
+  EXPECT_EQ(Stage().CurrentStageData, nullptr);  // the stage row is applied, not stored
+  EXPECT_EQ(Controller().m_nRandomSeed, 5);
+  EXPECT_EQ(dungeon.m_lisVsHeroes->size(), 1u);  // the manager keeps the reply's lists
+  dungeon.m_CurrentGroup = nullptr;
 }
 
 TEST_F(BattleStart, ASeedOfZeroIsReplacedAndTheWorldBossStartsWithTheStoredOne) {
