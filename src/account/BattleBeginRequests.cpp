@@ -50,26 +50,30 @@ void StageManager::SetLastJoin(const std::string& key) {
   if (parts.size() > 1) m_nLastJoinStage = engine::parse_int32(parts[1]).value_or(0);
 }
 
+// Both campaign begins: the account's progress of the difficulty and the last joined stage from
+// the reply's stage key, then the callback.
+template <class Res>
+auto StageManager::OnCampaignBegin(StageDifficult difficulty, std::string Res::*key,
+                                   std::function<void(Shared<Res>)> callback) {
+  return [this, difficulty, key, callback = std::move(callback)](Shared<Res> res) {
+    Account().UpdateCampaign(static_cast<int32_t>(difficulty), (*res).*key);
+    SetLastJoin((*res).*key);
+    Run(callback, res);
+  };
+}
+
 void StageManager::Send_CampaignBegin(
     std::string heroids, std::function<void(Shared<Proto::ResCampaignBegin>)> callback) {
-  Net().Send_BeginCampaign(
-      true, Proto::ReqCampaignBegin(Account().UserToken(), std::move(heroids)),
-      [this, callback = std::move(callback)](Shared<Proto::ResCampaignBegin> res) {
-        Account().UpdateCampaign(static_cast<int32_t>(StageDifficult::Normal), res->campaign);
-        SetLastJoin(res->campaign);
-        Run(callback, res);
-      });
+  Net().Send_BeginCampaign(true, Proto::ReqCampaignBegin(Account().UserToken(), std::move(heroids)),
+                           OnCampaignBegin(StageDifficult::Normal, &Proto::ResCampaignBegin::campaign,
+                                           std::move(callback)));
 }
 
 void StageManager::Send_HardCampaignBegin(
     std::string heroids, std::function<void(Shared<Proto::ResHardCampaignBegin>)> callback) {
   Net().Send_HardCampaignBegin(
       true, Proto::ReqHardCampaignBegin(Account().UserToken(), std::move(heroids)),
-      [this, callback = std::move(callback)](Shared<Proto::ResHardCampaignBegin> res) {
-        Account().UpdateCampaign(static_cast<int32_t>(StageDifficult::Hard), res->hcampaign);
-        SetLastJoin(res->hcampaign);
-        Run(callback, res);
-      });
+      OnCampaignBegin(StageDifficult::Hard, &Proto::ResHardCampaignBegin::hcampaign, std::move(callback)));
 }
 
 void StagetowerManager::Send_BeginStageTower(

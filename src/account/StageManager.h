@@ -37,6 +37,10 @@ class StageManager : public Singleton::Data::SingletonData<StageManager> {
   void ReleaseInstance() override {}
 
  private:
-  // Chapter and stage numbers of a stage key "chapter-stage"; a part that is no number keeps 0.
+  // Chapter and stage numbers of a stage key "chapter-stage"; a part that is no number gives 0.
   void SetLastJoin(const std::string& key);
+  // The reply handler of a campaign begin of that difficulty, whose stage key is `key`.
+  template <class Res>
+  auto OnCampaignBegin(StageDifficult difficulty, std::string Res::*key,
+                       std::function<void(Shared<Res>)> callback);
 };
