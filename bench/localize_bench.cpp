@@ -14,23 +14,14 @@
 #include "localization/LocalizeManager.h"
 #include "model/DataStorage/Option_Game.h"
 #include "model/DataStorage/PrefsManager.h"
+#include "support/BankOnlyTableSource.h"
 #include "tables/CSVBank.h"
-#include "tables/CSVBankTableSource.h"
 #include "tables/CSVTableReader.h"
 
 namespace {
 
 constexpr int kRows = 30000;
 constexpr int kLookups = 100000;
-
-// Server tables only: the bank.
-class BankSource final : public TableData::CSVBankTableSource {
- public:
-  bool IsBuiltinBalance() const override { return false; }
-  std::optional<std::string> LoadResourceText(const std::string&) override { return std::nullopt; }
-  void UnloadResourceText(const std::string&) override {}
-  std::optional<std::string> LoadBalanceText(const std::string&) override { return std::nullopt; }
-};
 
 // Row k: a plain text for most keys, a parameter for every fifth, commands for every tenth.
 std::string TextOf(int k) {
@@ -56,7 +47,7 @@ class LocalizeBench {
     Singleton::AbleInstance::isAble = true;
     DataStorage::PrefsManager::Init(engine::Settings::in_memory());
     DataStorage::Option_Game::SaveLanguage(LocaleLanguageType::English, true);
-    TableData::CSVTableReader::SetSource(std::make_shared<BankSource>());
+    TableData::CSVTableReader::SetSource(std::make_shared<testsupport::BankOnlyTableSource>());
   }
   ~LocalizeBench() {
     Singleton::AbleInstance::isAble = false;

@@ -12,16 +12,9 @@
 
 namespace {
 
-constexpr int32_t kRowsPerLargeTable = 2000;
-
-const registrytest::GeneratedTables& FullSet() {
-  static const registrytest::GeneratedTables set = registrytest::GenerateTables(kRowsPerLargeTable);
-  return set;
-}
-
 // CSV text -> table group.
 void BM_LoadTables(benchmark::State& state) {
-  const registrytest::GeneratedTables& set = FullSet();
+  const registrytest::GeneratedTables& set = registrytest::FullSizeTables();
   Shared<TableData::TableGroup> previous;
   for (auto _ : state) {
     // The previous run's group is dropped outside the timed part: start-up keeps its group.
@@ -42,7 +35,7 @@ void BM_LoadTables(benchmark::State& state) {
 // Loaded table group -> registry. Init filters the loaders' lists in place, so every timed build
 // gets a group of its own, read outside the timed part.
 void BM_BuildRegistry(benchmark::State& state) {
-  const registrytest::GeneratedTables& set = FullSet();
+  const registrytest::GeneratedTables& set = registrytest::FullSizeTables();
   // A group of one row per large table: building from it between runs drops the previous run's
   // indexes outside the timed part, so every timed build starts from a nearly empty registry, as
   // at start-up.

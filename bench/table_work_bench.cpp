@@ -22,13 +22,6 @@
 
 namespace {
 
-constexpr int32_t kRowsPerLargeTable = 2000;
-
-const registrytest::GeneratedTables& FullSet() {
-  static const registrytest::GeneratedTables set = registrytest::GenerateTables(kRowsPerLargeTable);
-  return set;
-}
-
 // The boundaries of one text: how many cell separators and line breaks it holds, and a sum of
 // their positions, so that the scan cannot be cut short. Each line is found with memchr, then
 // each comma inside it.
@@ -68,7 +61,7 @@ double Millis(Clock::time_point from, Clock::time_point to) {
 void BM_TableWork(benchmark::State& state) {
   const size_t savedThreads = TableData::TableLoadThreads();
   TableData::SetTableLoadThreads(static_cast<size_t>(state.range(0)));
-  const registrytest::GeneratedTables& set = FullSet();
+  const registrytest::GeneratedTables& set = registrytest::FullSizeTables();
   const registrytest::GeneratedTables tinySet = registrytest::GenerateTables(1);
   std::vector<const std::string*> texts;
   size_t bytes = 0;

@@ -10,6 +10,7 @@
 
 #include "engine/base/shared.h"
 #include "model/define/ContentRecords.h"
+#include "tables/Hooks.h"
 
 namespace AccountEnvironment {
 
@@ -42,9 +43,7 @@ inline std::function<void(int64_t)> UpdateAllCp;
 inline std::function<void(int64_t)> UpdateArenaCp;
 inline std::function<void(int64_t)> UpdateWorldArenaCp;
 
-inline int32_t Int(const std::function<int32_t()>& f) { return f ? f() : 0; }
-inline void Call(const std::function<void()>& f) {
-  if (f) f();
-}
+using Hooks::Call;
+using Hooks::Value;
 
 }  // namespace AccountEnvironment

@@ -39,8 +39,9 @@ void AccountManager::ReleaseInstance() {
 }
 
 int32_t AccountManager::HeroSlot() const {
-  return m_curUserData.heroslot + AccountEnvironment::Int(AccountEnvironment::GetAddHeroSlotCount) +
-         AccountEnvironment::Int(AccountEnvironment::HousingHeroInvenEffect);
+  namespace env = AccountEnvironment;
+  return m_curUserData.heroslot + env::Value(env::GetAddHeroSlotCount, int32_t{0}) +
+         env::Value(env::HousingHeroInvenEffect, int32_t{0});
 }
 
 // ---- Login ----
@@ -127,9 +128,9 @@ void AccountManager::UpdateServerTime(engine::DateTime time) {
 }
 
 void AccountManager::UpdateVipPoint(int32_t points) {
-  const int32_t prev = AccountEnvironment::Int(AccountEnvironment::GetVipLevel);
+  const int32_t prev = AccountEnvironment::Value(AccountEnvironment::GetVipLevel, int32_t{0});
   m_curUserData.vipPoint = points;
-  const int32_t now = AccountEnvironment::Int(AccountEnvironment::GetVipLevel);
+  const int32_t now = AccountEnvironment::Value(AccountEnvironment::GetVipLevel, int32_t{0});
   for (int32_t level = prev + 1; level <= now; ++level) {
     if (AccountEnvironment::AddRewardVIP) AccountEnvironment::AddRewardVIP(level);
   }

@@ -14,6 +14,7 @@
 #include "engine/base/shared.h"
 #include "model/define/HeroRecords.h"
 #include "net/protocol/AccountRecords.h"
+#include "tables/Hooks.h"
 
 namespace AccountRequestHooks {
 
@@ -71,9 +72,6 @@ inline std::function<void()> Logout;
 // EventManager::UpdateAttendData(attends, attendrewards).
 inline std::function<void(const ServerProtocol::ResAccountUpdateAttend&)> UpdateAttendData;
 
-template <class F, class... A>
-void Call(const F& f, A&&... args) {
-  if (f) f(std::forward<A>(args)...);
-}
+using Hooks::Call;
 
 }  // namespace AccountRequestHooks

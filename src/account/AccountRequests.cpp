@@ -28,11 +28,6 @@ namespace Proto = ServerProtocol;
 NetworkManager& Net() { return *NetworkManager::Instance(); }
 void RefreshUnlocks() { AccountEnvironment::Call(AccountEnvironment::RefreshUnLockContent); }
 
-template <class F, class... A>
-void Run(const F& callback, A&&... args) {
-  if (callback) callback(std::forward<A>(args)...);
-}
-
 // The run game's reward counts: fewer than four (or none) become four zeros.
 SharedList<int32_t> FourRunGameAmounts(SharedList<int32_t> amounts) {
   if (!amounts || amounts->size() < 4) return std::make_shared<std::vector<int32_t>>(4, 0);
@@ -64,7 +59,7 @@ void AccountManager::Send_UpdateProfile(std::function<void()> callback) {
         OnChangeUserInfo.raise();
         RefreshUnlocks();
         GameServer::CommunityURL = res->communityurl;
-        Run(callback);
+        Hooks::Call(callback);
       });
 }
 
@@ -97,7 +92,7 @@ void AccountManager::Send_AccountNew(std::function<void()> callback) {
                     res->newbounty);
         hooks::Call(hooks::RedDotAllRefresh);
         RefreshUnlocks();
-        Run(callback);
+        Hooks::Call(callback);
       });
 }
 
@@ -179,7 +174,7 @@ void AccountManager::Send_AccountIdle(
                              m_curUserData.lastidle = res->lastidle;
                            }
                            OnChangeUserInfo.raise();
-                           Run(OnCallBackIdle, res->gain);
+                           Hooks::Call(OnCallBackIdle, res->gain);
                            RefreshUnlocks();
                            hooks::Call(hooks::SendNewQuest);
                          });
@@ -190,7 +185,7 @@ void AccountManager::Send_AccountPreviewIdle(
   Net().Send_AccountPreviewIdle(
       true, Proto::ReqAccountPreviewIdle(UserToken()),
       [callback = std::move(callback)](Shared<Proto::ResAccountPreviewIdle> res) {
-        Run(callback, res->gain);
+        Hooks::Call(callback, res->gain);
       });
 }
 
@@ -201,7 +196,7 @@ void AccountManager::Send_AccountDetail(
       true, Proto::ReqAccountDetail(UserToken(), targetid, std::move(campaign), faction, floor, arena),
       [callback = std::move(callback)](Shared<Proto::ResAccountDetail> res) {
         hooks::Call(hooks::VisitLikeCount, res->acclikerecv);
-        Run(callback, res);
+        Hooks::Call(callback, res);
       });
 }
 
@@ -217,7 +212,7 @@ void AccountManager::Send_AccountCancelQuit(std::string guestid, std::string aut
   request.firebasetoken = std::move(authtoken);
   Net().Send_AccountCancelQuit(true, std::move(request),
                                [callback = std::move(callback)](Shared<Proto::ResAccountCancelQuit>) {
-                                 Run(callback);
+                                 Hooks::Call(callback);
                                });
 }
 
@@ -228,7 +223,7 @@ void AccountManager::Send_GetAreaPlayers(std::function<void()> callback) {
         m_curMaxChannel = res->maxarea;
         m_curAreaPlayers = res->list ? *res->list : std::vector<Shared<ZKShare::Define::SAreaPlayer>>();
         DataStorage::DATA_PLAYINFO::SaveLocalizeMD5(res->table.value_or(std::string()));
-        Run(callback);
+        Hooks::Call(callback);
       });
 }
 
@@ -241,7 +236,7 @@ void AccountManager::Send_AccountLanguage(std::function<void(int32_t, int32_t)> 
   Net().Send_AccountLanguage(
       true, Proto::ReqAccountLanguage(UserToken()),
       [callback = std::move(callback)](Shared<Proto::ResAccountLanguage> res) {
-        Run(callback, res->channel, res->maxchannel);
+        Hooks::Call(callback, res->channel, res->maxchannel);
       });
 }
 
@@ -250,6 +245,6 @@ void AccountManager::Send_AccountUpdateAttend(std::function<void()> callback) {
       true, Proto::ReqAccountUpdateAttend(UserToken()),
       [callback = std::move(callback)](Shared<Proto::ResAccountUpdateAttend> res) {
         hooks::Call(hooks::UpdateAttendData, *res);
-        Run(callback);
+        Hooks::Call(callback);
       });
 }

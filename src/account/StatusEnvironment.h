@@ -6,11 +6,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <utility>
 
 #include "engine/base/shared.h"
 #include "model/define/HeroRecords.h"
 #include "model/define/ServerEnums.h"
+#include "tables/Hooks.h"
 
 namespace StatusEnvironment {
 
@@ -39,9 +39,6 @@ inline std::function<int32_t()> CrystalHeroIncreaseSlotCount;
 // HousingManager::GetEffect_Value of an effect: a percentage capped by the effect's maximum.
 inline std::function<int32_t(ZKShare::Define::ContentEffectType)> HousingEffectValue;
 
-template <class R, class F, class... A>
-R Value(const F& f, R fallback, A&&... args) {
-  return f ? f(std::forward<A>(args)...) : fallback;
-}
+using Hooks::Value;
 
 }  // namespace StatusEnvironment

@@ -25,7 +25,7 @@ engine::Sequence TimeEventManager::CoDailyUpdate() {
         static_cast<float>(TimeManager::Instance()->GetLeftSecByNextDay(0)));
     AccountManager::Instance()->UpdateFastIdleCount(
         DefineAccount::MAX_FASTIDLE +
-        AccountEnvironment::Int(AccountEnvironment::GetFastIdleAddCount));
+        AccountEnvironment::Value(AccountEnvironment::GetFastIdleAddCount, int32_t{0}));
     co_await engine::real_seconds(1.0f);
     DailyChangeHooks::RunAll();
     OnDailyChange.raise();

@@ -11,6 +11,7 @@
 #include "core/Utils.h"
 #include "engine/base/numeric.h"
 #include "engine/core/world.h"
+#include "engine/tween/tween.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/Option_Game.h"
 #include "tables/registry/Unit.h"
@@ -225,6 +226,9 @@ void InGameController::InitSystem(int32_t _nRandomSeed) {
 
   InitLocalEvent();
 
+  // The tween library, which the battle's presentation uses, starts with its default settings.
+  engine::tween::init();
+
   // One statistics slot per unit slot of the mode's sides.
   size_t graphSlots = 10;
   if (mode == GameModeType::GUILD_WAR) {
@@ -254,6 +258,7 @@ void InGameController::InitLocalEvent() {
   OnAddBuff.clear();
   OnAddBuff_CC.clear();
   OnHealHP.clear();
+  OnAddBattleGraph.clear();
   OnGameEnd.clear();
 }
 
@@ -304,6 +309,8 @@ void InGameController::InitSpawn() {
   if (CurrentMode_IsGuildWar()) {
     m_SupportInfoAlly = GuildBattleSupportInfo{true, 0.1f, 0, 0};
     m_SupportInfoEnemy = GuildBattleSupportInfo{false, 0.1f, 0, 0};
+    m_KillCutscene.reset();
+    m_SupportCutScene.reset();
   }
 }
 
@@ -333,6 +340,7 @@ void InGameController::InitUI() {
 
   if (CurrentMode_IsGuildWar()) {
     m_fCutsceneCooltime = 0.0f;
+    m_lisKillCutscene.clear();
     EnableHPMPGamge = DataStorage::Option_Game::LoadGuildBattleHpView();
     EnableBuffImage = DataStorage::Option_Game::LoadGuildBattleBuffView();
     EnableDamageFont = DataStorage::Option_Game::LoadGuildBattleDamageView();
@@ -359,6 +367,7 @@ void InGameController::InitUI() {
 // ---- Reset around the battle scene -------------------------------------------------------------
 
 void InGameController::RemoveObjectAll(bool _bExceptUnit) {
+  RemoveEffectObjectsAll();
   InGamePools* pools = InGamePools::Installed;
   if (pools == nullptr) return;
   if (!_bExceptUnit) pools->DeleteAllPoolItems(Constants::UNIT_POOL_NAME);

@@ -21,14 +21,18 @@
 
 #include "battle/BattleRandom.h"
 #include "battle/BattleValues.h"
+#include "battle/ColliderData.h"
+#include "battle/character/CharacterEnums.h"
 #include "battle/InGameEnums.h"
 #include "battle/setup/BattleStageManager.h"
+#include "core/AssetBundleType.h"
 #include "core/Singleton.h"
 #include "engine/base/shared.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/ui/canvas.h"
+#include "model/battle/SkillEnums.h"
 #include "model/define/ServerEnums.h"
 
 class CharacterBase;
@@ -39,6 +43,21 @@ class ParticleBase;
 class DamageMarker;
 class DropCoin;
 class BossDropItem;
+class BattleSystemInit;
+class BattleSceneManager;
+// Battle presentation above this layer: the HUD windows and the guild-war cut scenes. The
+// controller keeps their handles; the presentation reads them.
+class BattleMainWindow;
+class BattleMainWindow_GuildWar;
+class BattleMainWindow_WorldBoss;
+class KillCutscene;
+class SupportCutScene;
+class BuffIcon;
+class ObjectBase;
+namespace engine {
+class SceneObject;
+class Transform;
+}
 
 class InGameController : public Singleton::Component::SingletonComponent<InGameController> {
  public:
@@ -325,11 +344,11 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
 
   // ---- Handlers the phases bind whose work belongs to the battle's clock, objects, end checks,
   // modes and scheduling. They do nothing until that work is built on them.
-  void HandleUpdateObject() {}
+  void HandleUpdateObject();
   void HandleCheckPauseTime() {}
   void HandleCheckSkillFadeTime() {}
-  void HandleUpdateSyncObject() {}
-  void HandleUpdateSyncObjectGameEnd() {}
+  void HandleUpdateSyncObject();
+  void HandleUpdateSyncObjectGameEnd();
   void CheckLastAllySurviveUnit() {}
   void HandleCheckLimitTime() {}
   void HandleCheckAllUnitDeath() {}
@@ -340,19 +359,204 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void HandleCheckSupportCutSceneCooltime() {}
   void HandleCheckGuildWarSupportAddMPCooltime() {}
   void HandleCheckDemoWave() {}
-  void DPS_HandleAddTime() {}
+  void DPS_HandleAddTime();
   void HandleCheckIdleWave() {}
   void HandleCheckIdleDialogueTime() {}
   void CheckGuildBossContent() {}
   void CheckIdleVoiceMousePosition() {}
   void HandleStartGameOver() {}
   void HandleUpdateDelayBattleResultPopup() {}
-  void HandleSpawnBackgroundParticles() {}
+  void HandleSpawnBackgroundParticles();
   void WorldBoss_Prev_Phase1() {}
   void WorldBoss_UpdateAnimation() {}
-  void HandleSetGameSpeedObject() {}
-  void HandlePauseObjects(engine::Ref<CharacterBase>, bool) {}
-  void HandlePauseParticles_ForPausePopup(bool) {}
+  void HandleSetGameSpeedObject();
+  void HandlePauseObjects(engine::Ref<CharacterBase> _caster, bool _bPause);
+  void HandlePauseParticles_ForPausePopup(bool _bPause);
+
+  // ---- Targeting and sight ---------------------------------------------------------------------
+  // Whether a target choice is made for a passive's skill effect (a charmed asker then keeps its
+  // side).
+  enum class GetTargetState : int32_t { NONE = 0, SKILLFX_PASSIVE = 1 };
+  // The world boss of a world-boss battle (measured at its nearest body point).
+  engine::Ref<CharacterBase> WorldBoss;
+  // The list of the kind; any other value gives Units_All_Current.
+  std::vector<engine::Ref<CharacterBase>>& GetUnitList(Battle::UnitListType _eType);
+  // The current (or main) list an asker of the side looks for enemies or allies in.
+  std::vector<engine::Ref<CharacterBase>>& GetTargetList_Current(bool _bPlayer, bool _bEnemy);
+  std::vector<engine::Ref<CharacterBase>>& GetTargetList_Main(bool _bPlayer, bool _bEnemy);
+  // Whether an asker of the side may choose the target (missing, outside the idle field, dead or
+  // removed: no; invisible: only for its own side).
+  static bool CheckTargetEnable(const CharacterBase* _target, bool _bPlayer);
+  // Whether the target may be hit: the same tests without invisibility.
+  static bool CheckAttackEnable(const CharacterBase* _target, bool _bPlayer);
+  bool IsTargetInSight(const CharacterBase* _caster, const CharacterBase* _target,
+                       const Battle::ColliderData& _sightCollider);
+  bool IsEnemyInSight(const CharacterBase* _caster, const Battle::ColliderData& _sightCollider);
+  // The unit that taunts the asker's owner, when it may be chosen by side _bPlayer and stands on
+  // the other side (and within the range collider, in the second form).
+  CharacterBase* GetProvokeTarget(const ObjectBase* _caster, bool _bPlayer);
+  CharacterBase* GetProvokeTarget(const ObjectBase* _caster, bool _bPlayer,
+                                  const Battle::ColliderData& _rangeCollider);
+  CharacterBase* GetTarget(ObjectBase* _caster, Battle::TargetType1 _t1, Battle::TargetType2 _t2,
+                           Battle::TargetType3 _t3);
+  CharacterBase* GetTarget(ObjectBase* _caster, Battle::TargetType1 _t1, Battle::TargetType2 _t2,
+                           Battle::TargetType3 _t3, const Battle::ColliderData& _sightCollider,
+                           GetTargetState _eState, const std::vector<CharacterBase*>* _exceptList);
+  // The units of the list whose hit collider meets the collider at the position (a scratch list).
+  const std::vector<engine::Ref<CharacterBase>>& GetMatchListSightCollider(
+      const std::vector<engine::Ref<CharacterBase>>& _list, engine::ui::Vec2 _casterPos,
+      const Battle::ColliderData& _collider);
+  // The units of the preferred attack kind, or the input list when none (or no kind) is wanted.
+  const std::vector<engine::Ref<CharacterBase>>& GetMatchListTargetType2(
+      const std::vector<engine::Ref<CharacterBase>>& _list, Battle::TargetType2 _t2);
+  // The units an attack shape hits, in list order; none for TargetType1 NONE. The list is the
+  // caller's to keep: it comes from a store whose lists are handed out again only once no caller
+  // holds them, so a step of attacks allocates nothing after the first.
+  SharedList<CharacterBase*> CheckAttackCollision(
+      const ObjectBase* _caster, Battle::TargetType1 _t1, Battle::RangeDirectionType _eRangeDir,
+      Battle::Direction _eDir, engine::ui::Vec2 _casterPos, const Battle::ColliderData& _attackCollider,
+      bool _bCheckCharm, const std::vector<CharacterBase*>* _exceptList, bool _bProjectile);
+  // The asker's side: its owning unit's, the other side without one.
+  static bool IsPlayerObject(const ObjectBase* _object);
+  // The lists CheckAttackCollision handed out; at most kAttackCollisionStoreMax are kept for reuse.
+  static constexpr size_t kAttackCollisionStoreMax = 32;
+  std::vector<SharedList<CharacterBase*>> m_lisAttackCollisionStore;
+
+  // ---- Collisions, overlap and battle bounds ---------------------------------------------------
+  bool IsColliderBump(Battle::ColliderData _colliderA, engine::ui::Vec2 _posA,
+                      Battle::ColliderData _colliderB, engine::ui::Vec2 _posB,
+                      bool _bCircleToRectangle);
+  // The periodic push that keeps idle units from standing inside each other.
+  void CheckUnitCollider();
+  engine::ui::Vec2 GetSidePosition(const CharacterBase* _caster, Battle::ColliderData _casterCollider,
+                                   const CharacterBase* _target);
+  void CheckPositionOverlap(engine::ui::Vec2& _pos, const CharacterBase* _caster, float _fStartY,
+                            float _fFirstBound, float _fSecondBound);
+  void CheckAndRewriteBattleLimitPosition(engine::ui::Vec2& _pos) const;
+  bool IsCatchBattleLimitPosition(engine::ui::Vec2 _pos) const;
+  engine::ui::Vec2 GetWorldBossNearPosition(engine::ui::Vec2 _startPos, const CharacterBase* _boss) const;
+  engine::ui::Vec2 GetWorldBossNearPosition(engine::ui::Vec2 _startPos) const;
+  engine::ui::Vec2 GetWorldBossNearPositionOffset(engine::ui::Vec2 _startPos) const;
+  static engine::ui::Vec2 GetDir(engine::ui::Vec2 _start, engine::ui::Vec2 _target);
+  engine::Vec3 GetDestPosStartHAST(engine::Vec3 _pos) const;
+  static float GetDistanceFloat(float _a, float _b) { return _a < _b ? _b - _a : _a - _b; }
+
+  // ---- Effect objects and the per-step object update -------------------------------------------
+  // The next unique number of a battle object; the counter wraps from the largest value.
+  static int64_t GetUniqueNumber();
+  ProjectileBase* SpawnProjectile(const std::string& _sName, CharacterBase* _owner,
+                                  engine::Vec3 _spawnPos, engine::ui::Vec2 _targetPos,
+                                  int32_t _nSkillLevel, const std::vector<int32_t>& _skillFXIDs);
+  void RemoveProjectile(ProjectileBase* _projectile);
+  ParticleBase* SpawnParticleToTransformAllOptions(bool _bUI, AssetBundleType _eBundleType,
+                                                   const std::string& _sName, CharacterBase* _owner,
+                                                   CharacterBase* _caster, engine::Transform* _target,
+                                                   CharacterBase* _ownerDeath, engine::Vec3 _offset,
+                                                   bool _bLoop, bool _bSync);
+  ParticleBase* SpawnParticleToTransform(const std::string& _sName, CharacterBase* _owner,
+                                         CharacterBase* _caster, engine::Transform* _target,
+                                         engine::Vec3 _offset, bool _bLoop, bool _bSync);
+  ParticleBase* SpawnParticleToCenter(const std::string& _sName, CharacterBase* _owner,
+                                      CharacterBase* _caster, engine::Vec3 _offset,
+                                      CharacterBase* _ownerDeath, bool _bLoop, bool _bSync);
+  ParticleBase* SpawnParticleToCenter_Background(const std::string& _sName, CharacterBase* _owner,
+                                                 CharacterBase* _caster, engine::Vec3 _offset,
+                                                 CharacterBase* _ownerDeath, bool _bLoop, bool _bSync);
+  ParticleBase* SpawnParticleToUnit(const std::string& _sName, CharacterBase* _owner,
+                                    CharacterBase* _caster, CharacterBase* _unit, engine::Vec3 _offset,
+                                    CharacterBase* _ownerDeath, bool _bLoop, bool _bSync);
+  ParticleBase* SpawnParticleToPosition(const std::string& _sName, CharacterBase* _owner,
+                                        CharacterBase* _caster, engine::Vec3 _pos,
+                                        CharacterBase* _ownerDeath, bool _bLoop, bool _bSync,
+                                        bool _ignoreCameraOff);
+  void RemoveParticle(ParticleBase* _particle);
+  // The skill cut-in of the unit at the field centre.
+  void SpawnCutScene(CharacterBase* _owner);
+  engine::Ref<ParticleBase> m_SkillCutsceneParticle;
+  DamageMarker* SpawnDamageMarker(engine::Transform* _parent, float _fUnitSize, float _fDamage,
+                                  bool _bCritical, bool _bDelayed);
+  void RemoveDamageMarker(DamageMarker* _marker);
+  BuffIcon* SpawnBuffIcon(const std::string& _sIconName, int32_t _nBuffID);
+  BuffIcon* SpawnBuffIconForWorldBoss(const std::string& _sIconName, int32_t _nBuffID);
+  void RemoveBuffIcon(BuffIcon* _icon);
+  // The world-boss HUD's container of buff icons (BattleMainWindow_WorldBoss::m_BuffIconTrans),
+  // set by the HUD while it is shown.
+  engine::Transform* m_WorldBossBuffIconTrans = nullptr;
+  void SpawnDropCoin(engine::Vec3 _pos, int32_t _nCount);
+  void RemoveDropCoin(DropCoin* _coin);
+  void SpawnBossDropItem(engine::Vec3 _pos, int32_t _nStep);
+  void RemoveBossDropItem(BossDropItem* _item);
+  // Walks of one step (the sync ones) and of one frame (UpdateParticles); each walks by index and
+  // reads the length again, so an object that removes itself makes the next one miss the walk.
+  void UpdateUnits();
+  void UpdateProjectiles();
+  void UpdateParticlesSync();
+  void UpdateParticles();
+  void UpdateSoundDelay();
+  // Pauses or resumes the fixed-step particles of the caster only.
+  void SetPasueParticlesWithCaster(CharacterBase* _caster, bool _bPause);
+  void SetAllParticlesSpeedMult(float _fMult);
+  void SetCameraPositionToOrigin();
+  // Every projectile, particle (frame and fixed-step), damage marker and drop coin still there,
+  // each list from its last entry, through its remove operation.
+  void RemoveEffectObjectsAll();
+  // Every particle object found under the scene object (a removed unit's), through RemoveParticle.
+  void RemoveParticlesUnder(engine::SceneObject& root);
+  void InitDPS();
+  void DPS_AddDamage(Battle::SkillSlotType _eSlot, int64_t _lDamage);
+  float DPS_TotalDamage_Skills() const;
+
+  // ---- Voices and guild-war kill cut scenes ----------------------------------------------------
+  // Plays a voice through the audio manager's in-battle voice play; the clip's length in seconds,
+  // 0 when the cameras are off or the name is empty.
+  static float PlaySoundVoice(AssetBundleType _eBundleType, const std::string& _sAudioName, bool _bLoop);
+  // A guild-war kill cut scene to show: the killer's and the killed unit's skins, the killer's
+  // side and its kill count.
+  struct KillCutsceneInfo {
+    int32_t killUnitSkinID = 0;
+    int32_t deathUnitSkinID = 0;
+    bool isAlly = false;
+    int32_t killCount = 0;
+  };
+  // Queues a kill cut scene, unless the cameras are off.
+  void SetKillCutscene(int32_t _nKillSkinID, int32_t _nDeathSkinID, bool _bAlly, int32_t _nKillCount);
+  std::vector<KillCutsceneInfo> m_lisKillCutscene;
+  // The cut scenes on screen (the special-skill cut-in particle is kept with the effect objects).
+  engine::Ref<KillCutscene> m_KillCutscene;
+  engine::Ref<SupportCutScene> m_SupportCutScene;
+  // The caster of the current special-skill pause.
+  engine::Ref<CharacterBase> CurrentPauseCharacter;
+
+  // ---- Battle statistics -----------------------------------------------------------------------
+  // Adds to the statistics slot of a HUD position (nothing in the idle battle or outside the
+  // slots), then raises OnAddBattleGraph.
+  void AddBattleGraphValue(Battle::BattleGraphType _eBattleGraphType, int32_t _nPositionNumber, float _fValue);
+  engine::Signal<Battle::BattleGraphType, int32_t> OnAddBattleGraph;
+
+  // ---- Scene-local objects and HUD windows -----------------------------------------------------
+  // The battle scene's initializer and background manager, none outside that scene.
+  engine::Ref<BattleSystemInit> CurrentBattleSystemInit;
+  engine::Ref<BattleSceneManager> m_CurrentBattleSceneManager;
+  void SetBattleSystemInit(const engine::Ref<BattleSystemInit>& init) { CurrentBattleSystemInit = init; }
+  void SetBattleSceneManager(const engine::Ref<BattleSceneManager>& manager) { m_CurrentBattleSceneManager = manager; }
+  // Forgets both (the scene switch to the battle scene).
+  void SetNullBattleSceneLocalScripts();
+  // Starts the scene manager, then the scene initializer, each when present (a battle restarted
+  // inside the loaded battle scene).
+  void StartBattleSceneLocalScripts();
+  // The battle HUD windows, set by the windows when they start.
+  engine::Ref<BattleMainWindow> CurrentBattleMainWindow;
+  engine::Ref<BattleMainWindow_GuildWar> CurrentBattleMainWindow_GuildBattle;
+  engine::Ref<BattleMainWindow_WorldBoss> CurrentBattleMainWindow_WorldBoss;
+  void SetBattleMainWindow(const engine::Ref<BattleMainWindow>& window) { CurrentBattleMainWindow = window; }
+  void SetBattleMainWindow_GuildBattle(const engine::Ref<BattleMainWindow_GuildWar>& window) {
+    CurrentBattleMainWindow_GuildBattle = window;
+  }
+  void SetBattleMainWindow_WorldBoss(const engine::Ref<BattleMainWindow_WorldBoss>& window) {
+    CurrentBattleMainWindow_WorldBoss = window;
+  }
+  // Releases the instance (ReleaseInstance, which does nothing).
+  void Destroy() { ReleaseInstance(); }
 
   // ---- Mode starts: each runs Init with its replay and idle flags and the seed, then sets what is
   // particular to the mode (auto, simulation speed, battle area). Completed by the controller
@@ -377,11 +581,8 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void InitForWorldBossReplay(int32_t _nRandomSeed);
   void InitForPveRanking(int32_t _nRandomSeed);
   void InitForReplay(int32_t _nRandomSeed);
-  // Resets the DPS test meter.
-  void InitDPS();
-  // The world boss of the battle, registered by the unit at its initialisation; the HP display
-  // hook comes with the world-boss work.
-  engine::Ref<CharacterBase> WorldBoss;
+  // Registers the world boss of the battle (the unit, at its initialisation); the HP display hook
+  // comes with the world-boss work.
   void SetWorldBoss(CharacterBase* _boss);
   // A statistics slot takes its unit's fields; positions out of range are ignored.
   void SetGraphicPositionInfo(int32_t _nPosition, std::string _sSkinName, int32_t _nUnitID,

@@ -122,13 +122,6 @@ void InGameController::InitForReplay(int32_t seed) {
   }
 }
 
-void InGameController::InitDPS() {
-  DPS_Time = 0.0f;
-  DPS_MaxDamage = DPS_TotalDamage = DPS_TotalDamage_ATK = DPS_TotalDamage_ULT = 0;
-  DPS_TotalDamage_SP01 = DPS_TotalDamage_SP02 = DPS_TotalDamage_SP03 = 0;
-  DPS_RecentSecond = 0;
-}
-
 void InGameController::SetWorldBoss(CharacterBase* _boss) { WorldBoss = _boss; }
 
 void InGameController::SetGraphicPositionInfo(int32_t _nPosition, std::string _sSkinName,

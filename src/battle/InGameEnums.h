@@ -30,4 +30,11 @@ ENGINE_ENUM(InGameStateMethodType, int32_t, ZK_ENUM_Battle_InGameStateMethodType
   X(FAST_X2, 5) X(FAST_X3, 6) X(FAST_X4, 7)
 ENGINE_ENUM(BattleSpeedType, int32_t, ZK_ENUM_Battle_BattleSpeedType)
 
+// The controller's unit lists by kind ("ALLIES" is the player's side); MAIN lists keep their
+// units after they leave the field.
+#define ZK_ENUM_Battle_UnitListType(X)                                                         \
+  X(UNIT_ALL_CURRENT, 0) X(UNIT_ALLIES_CURRENT, 1) X(UNIT_ENEMIES_CURRENT, 2)                   \
+  X(UNIT_ALL_MAIN, 3) X(UNIT_ALLIES_MAIN, 4) X(UNIT_ENEMIES_MAIN, 5)
+ENGINE_ENUM(UnitListType, int32_t, ZK_ENUM_Battle_UnitListType)
+
 }  // namespace Battle

@@ -6,7 +6,9 @@
 // RecordingInGameServices keeps what was asked).
 
 #include <cstdint>
+#include <string>
 
+#include "core/AssetBundleType.h"
 #include "engine/core/math.h"
 
 namespace TableData {
@@ -46,4 +48,20 @@ class InGameServices {
   virtual bool BlockEscapeKey() = 0;
   // GuiManager::Show of the pause popup on the Front layer.
   virtual void ShowPausePopup() = 0;
+
+  // AudioManager::PlayForIngameVoice: plays a voice on its bundle type's track, lowering the other
+  // sounds; the clip's length in seconds (0 when nothing plays).
+  virtual float PlayForIngameVoice(AssetBundleType type, const std::string& name, bool loop) {
+    (void)type, (void)name, (void)loop;
+    return 0.0f;
+  }
+  // AudioManager::Play of a named sound on a track (kTrackSFX, kTrackVoice), with its loop,
+  // duplicate and volume; nothing until the audio manager answers.
+  static constexpr int32_t kTrackSFX = 2;
+  static constexpr int32_t kTrackVoice = 3;
+  virtual void PlaySound(AssetBundleType, int32_t, const std::string&, bool, bool, float) {}
+  // Puts the main camera at a position.
+  virtual void SetMainCameraPosition(engine::Vec3) {}
+  // BattleMainWindow::RefreshUI_DPS: the DPS panel of the HUD.
+  virtual void RefreshUI_DPS() {}
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/InGameServices.h"
+#include "engine/base/enum.h"
 
 class RecordingInGameServices final : public InGameServices {
  public:
@@ -49,4 +50,22 @@ class RecordingInGameServices final : public InGameServices {
   }
   bool BlockEscapeKey() override { return blockEscapeKey; }
   void ShowPausePopup() override { asked.push_back("ShowPausePopup"); }
+  // The length each voice answers.
+  float voiceLength = 1.5f;
+  float PlayForIngameVoice(AssetBundleType type, const std::string& name, bool loop) override {
+    asked.push_back("PlayForIngameVoice " + std::string(engine::enum_name(type)) + " " + name +
+                    (loop ? " loop" : ""));
+    return voiceLength;
+  }
+  // "PlaySound <bundle> <track> <name> <loop> <volume>"
+  void PlaySound(AssetBundleType type, int32_t track, const std::string& name, bool loop, bool,
+                 float volume) override {
+    asked.push_back("PlaySound " + std::to_string(engine::to_underlying(type)) + " " + std::to_string(track) + " " +
+                    name + (loop ? " loop " : " once ") + std::to_string(volume));
+  }
+  void SetMainCameraPosition(engine::Vec3 p) override {
+    cameraPosition = p;
+    asked.push_back("SetMainCameraPosition");
+  }
+  void RefreshUI_DPS() override { asked.push_back("RefreshUI_DPS"); }
 };

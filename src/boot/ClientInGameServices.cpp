@@ -1,5 +1,6 @@
 #include "boot/ClientInGameServices.h"
 
+#include "battle/presentation/AudioManager.h"
 #include "boot/GameManager.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
@@ -20,4 +21,14 @@ void ClientInGameServices::SetMainCameraOrthographicSize(float size) {
 engine::Vec3 ClientInGameServices::GetMainCameraPosition() {
   engine::ui::Camera* camera = engine::ui::Camera::main();
   return camera != nullptr ? camera->transform().position() : engine::Vec3{};
+}
+
+void ClientInGameServices::PlaySound(AssetBundleType, int32_t track, const std::string& name, bool loop,
+                                     bool duplicate, float volume) {
+  if (AudioManager::IsQuitting()) return;
+  AudioManager::Instance()->Play(static_cast<TrackPlayType>(track), name, loop, duplicate, volume);
+}
+
+void ClientInGameServices::SetMainCameraPosition(engine::Vec3 position) {
+  if (engine::ui::Camera* camera = engine::ui::Camera::main()) camera->transform().set_position(position);
 }

@@ -23,4 +23,8 @@ class ClientInGameServices final : public InGameServices {
   }
   bool BlockEscapeKey() override { return false; }
   void ShowPausePopup() override {}
+  // The named sound through the audio manager (its tracks take no bundle type).
+  void PlaySound(AssetBundleType type, int32_t track, const std::string& name, bool loop, bool duplicate,
+                 float volume) override;
+  void SetMainCameraPosition(engine::Vec3 position) override;
 };

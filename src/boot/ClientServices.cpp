@@ -6,6 +6,7 @@
 #include "account/StatusEnvironment.h"
 #include "battle/CharacterStat.h"
 #include "battle/Helper_Hero.h"
+#include "battle/objects/EffectObjectTemplates.h"
 #include "battle/setup/BattleStageManager.h"
 #include "battle/presentation/ScreenEffectManager.h"
 #include "battle/presentation/effects/MainCameraManager.h"
@@ -39,6 +40,7 @@ void Install() {
   LocalizeManager::InstallServices();
   AccountServices::Install();
   Battle::InstallCharacterStatServices();
+  Battle::RegisterEffectObjectTemplates();
   // The battle set-up's scene change runs through the load-task pipeline; its toasts are the
   // window manager's.
   BattleStageManager::InstallLocalSettingsSource();

@@ -16,40 +16,50 @@ void SlangFinder::InitExceptStrings() {
 }
 
 void SlangFinder::AddFilter(std::string_view slang) {
-  if (slang.empty()) return;
-  std::u16string word = engine::to_utf16(slang);
-  std::vector<std::u16string>& group = filterDB[word.front()];
-  const int32_t length = static_cast<int32_t>(word.size());
-  if (std::find(group.begin(), group.end(), word) == group.end()) group.push_back(std::move(word));
-  if (!astarDic.contains(length)) astarDic.emplace(length, AddAstar(length));
+  const auto length = static_cast<int32_t>(AddSlangWord(filterDB, slang));
+  if (length > 0 && !astarDic.contains(length)) astarDic.emplace(length, AddAstar(length));
 }
 
 std::string SlangFinder::Replace(std::string_view inputString) {
   if (inputString.empty()) return {};
   if (filterDB.empty()) return std::string(inputString);
-  scratch_ = engine::to_utf16(inputString);
-  builder_.clear();
-  const std::u16string_view text = scratch_;
+  return MaskSlangWords(filterDB, inputString, scratch_, builder_);
+}
+
+size_t AddSlangWord(SlangWordGroups& groups, std::string_view word) {
+  if (word.empty()) return 0;
+  std::u16string units = engine::to_utf16(word);
+  if (units.empty()) return 0;
+  const size_t length = units.size();
+  std::vector<std::u16string>& group = groups[units.front()];
+  if (std::find(group.begin(), group.end(), units) == group.end()) group.push_back(std::move(units));
+  return length;
+}
+
+std::string MaskSlangWords(const SlangWordGroups& groups, std::string_view input,
+                           std::u16string& text, std::u16string& out) {
+  text = engine::to_utf16(input);
+  out.clear();
+  out.reserve(text.size());
+  const std::u16string_view units = text;
   size_t i = 0;
-  while (i < text.size()) {
-    const std::vector<std::u16string>* group = nullptr;
-    if (auto it = filterDB.find(text[i]); it != filterDB.end()) group = &it->second;
+  while (i < units.size()) {
     const std::u16string* match = nullptr;
-    if (group) {
-      for (const std::u16string& word : *group) {
-        if (text.substr(i).starts_with(word)) {
+    if (auto it = groups.find(units[i]); it != groups.end()) {
+      for (const std::u16string& word : it->second) {
+        if (units.substr(i).starts_with(word)) {
           match = &word;
           break;
         }
       }
     }
     if (match) {
-      builder_.append(match->size(), u'*');
+      out.append(match->size(), u'*');
       i += match->size();
     } else {
-      builder_.push_back(text[i]);
+      out.push_back(units[i]);
       ++i;
     }
   }
-  return engine::from_utf16(builder_);
+  return engine::from_utf16(out);
 }

@@ -14,11 +14,23 @@
 
 #include "engine/core/component.h"
 
+// Masked words grouped by their first UTF-16 unit, each group in the order added, without
+// repeats: the word lists of SlangFinder and of the localization's word filter.
+using SlangWordGroups = std::map<char16_t, std::vector<std::u16string>>;
+// Adds a word to its group (an empty one is ignored, a repeated one kept once); its length in
+// UTF-16 units, 0 for an empty word.
+size_t AddSlangWord(SlangWordGroups& groups, std::string_view word);
+// The text with every word of the groups replaced by one "*" per UTF-16 unit: at each position
+// the first word of that position's group that occurs there wins. `text` and `out` are buffers
+// the caller may reuse between calls.
+std::string MaskSlangWords(const SlangWordGroups& groups, std::string_view input,
+                           std::u16string& text, std::u16string& out);
+
 class SlangFinder : public engine::Component {
  public:
   static constexpr std::string_view kWordFile = "Localize_except";  // .csv
 
-  std::map<char16_t, std::vector<std::u16string>> filterDB;
+  SlangWordGroups filterDB;
   std::map<int32_t, std::string> astarDic;  // a mask per word length that occurs
 
   // Rebuilds the word list from the word file; runs when the component is created.

@@ -48,35 +48,10 @@ std::string Half2Full(std::string_view sHalf, std::string_view warningCode) {
 
 std::string SafeHttlString(std::string_view text) { return Half2Full(text, SAFE_HTTP_CHARACTERS); }
 
-namespace {
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
-
 Color GetHtmlColor(std::string_view _html) {
+  // Always a code: a text without "#" gets one, so a colour name does not read.
   const std::string code = _html.starts_with('#') ? std::string(_html) : "#" + std::string(_html);
-  const std::string_view digits = std::string_view(code).substr(1);
-  const size_t n = digits.size();
-  if (n != 3 && n != 4 && n != 6 && n != 8) return Color{};
-  const size_t width = n <= 4 ? 1 : 2;
-  float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-  for (size_t k = 0; k * width < n; ++k) {
-    int value = 0;
-    for (size_t d = 0; d < width; ++d) {
-      const int h = hex_digit(digits[k * width + d]);
-      if (h < 0) return Color{};
-      value = value * 16 + h;
-    }
-    if (width == 1) value *= 17;  // one digit stands for two equal ones: "F" is 0xFF
-    channels[k] = static_cast<float>(value) / 255.0f;
-  }
-  return Color{channels[0], channels[1], channels[2], channels[3]};
+  return engine::parse_html_color(code).value_or(Color{});
 }
 
 std::optional<std::vector<std::string>> SplitJsonParams(std::string_view _rewardstr) {

@@ -159,7 +159,7 @@ void LocalizeManager::GetFontList(std::map<LanguageCode, LocalizeFileData>& _res
 
 void LocalizeManager::LoadLocalizeFile_ForInitialize(bool _resource) {
   _filtterDB.clear();
-  _filtterDB16.clear();
+  _filtterGroups.clear();
   _localizeDic.clear();
   // The first failure ends the load; what was compiled so far stays.
   auto load = [&]() -> engine::Result<void> {
@@ -497,53 +497,22 @@ std::string LocalizeManager::FormatList(const LocalizeCmdList& _cmd_list,
 // ---- Word filter and name rules ----------------------------------------------------------------
 
 void LocalizeManager::InitFiltter(const std::vector<std::string>& _data) {
-  _astarList.clear();
-  _filtterDB16.clear();
-  _filtterDB16.reserve(_data.size());
-  for (const std::string& word : _data) {
-    AddFilter(word);
-    _filtterDB16.push_back(engine::to_utf16(word));
-  }
+  _filtterGroups.clear();
+  for (const std::string& word : _data) AddFilter(word);
 }
 
 void LocalizeManager::AddFilter(const std::string& slang) {
-  const size_t length = engine::length16(slang);
-  if (length == 0 || _astarList.contains(length)) return;
-  _astarList.emplace(length, AddAstar(static_cast<int32_t>(length)));
+  // An empty word would match everywhere without moving on: it is never a match.
+  AddSlangWord(_filtterGroups, slang);
 }
 
-std::string LocalizeManager::AddAstar(int32_t length) {
-  return length > 0 ? std::string(static_cast<size_t>(length), '*') : std::string();
-}
+std::string LocalizeManager::AddAstar(int32_t length) { return SlangFinder::AddAstar(length); }
 
 std::string LocalizeManager::GetLocalizeExceptStr(std::string_view inputString) {
   if (inputString.empty()) return {};
-  if (_filtterDB16.size() != _filtterDB.size()) InitFiltter(_filtterDB);
-  const std::u16string input = engine::to_utf16(inputString);
+  std::u16string text;
   std::u16string out;
-  out.reserve(input.size());
-  size_t pos = 0;
-  while (pos < input.size()) {
-    _temp_first_word.assign(1, input[pos]);
-    const std::u16string* hit = nullptr;
-    for (const std::u16string& word : _filtterDB16) {
-      // An empty word would match everywhere without moving on: it is never a match.
-      if (word.empty()) continue;
-      if (input.compare(pos, word.size(), word) == 0) {
-        hit = &word;
-        break;
-      }
-    }
-    if (hit) {
-      out.append(hit->size(), u'*');
-      pos += hit->size();
-    } else {
-      out.push_back(input[pos]);
-      ++pos;
-    }
-  }
-  _temp_first_word.clear();
-  return engine::from_utf16(out);
+  return MaskSlangWords(_filtterGroups, inputString, text, out);
 }
 
 bool LocalizeManager::HasExceptStringIn(std::string_view input) const {

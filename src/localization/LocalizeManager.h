@@ -25,6 +25,7 @@
 
 #include "core/Localize.h"
 #include "core/Singleton.h"
+#include "core/SlangFinder.h"
 #include "engine/base/datetime.h"
 #include "engine/base/result.h"
 #include "engine/core/object.h"
@@ -219,14 +220,12 @@ class LocalizeManager : public Singleton::Component::SingletonComponent<Localize
   std::string FromTable(const std::array<std::string_view, N>& table, int32_t index);
 
   int32_t _stack_exception_count = 0;
-  std::u16string _temp_first_word;
   LocaleLanguageType _selectedLocaleType = LocaleLanguageType::Unknown;
   std::map<LanguageCode, LocalizeFileData> _fontListDic;
   LocalizeTable _localizeDic;
   uint32_t _fileSerial = 0;  // counts the text files read, so a key knows which file added it
   std::vector<std::string> _filtterDB;
-  std::vector<std::u16string> _filtterDB16;  // the same words in UTF-16, for the scans
-  std::map<size_t, std::string> _astarList;
+  SlangWordGroups _filtterGroups;  // the same words grouped for the masking
   std::array<engine::Ref<engine::ui::Font>, 5> _arrFont;
   std::string _tempSB;
   mutable std::string _keyScratch;

@@ -3,15 +3,8 @@
 #include <compare>
 #include <tuple>
 
+#include "engine/base/ordering.h"
 #include "engine/base/utf16.h"
-
-namespace {
-
-int Sign(std::strong_ordering o) { return o < 0 ? -1 : (o > 0 ? 1 : 0); }
-int Sign(std::weak_ordering o) { return o < 0 ? -1 : (o > 0 ? 1 : 0); }
-int Sign(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
-
-}  // namespace
 
 int HeroPromoteCompare_Sort::Compare(const PromoteSHero& left, const PromoteSHero& right) {
   // Keys where the larger value goes first, except the unit id (negated).
@@ -20,7 +13,7 @@ int HeroPromoteCompare_Sort::Compare(const PromoteSHero& left, const PromoteSHer
     return std::tuple{p.isEnable, h ? h->grade : 0, h ? h->level : 0,
                       h ? -static_cast<int64_t>(h->tableid) : 0};
   };
-  return Sign(key(right) <=> key(left));
+  return engine::sign(key(right) <=> key(left));
 }
 
 int HeroInventory_Sort::Compare(const ZKShare::Define::SHero& left,
@@ -29,16 +22,17 @@ int HeroInventory_Sort::Compare(const ZKShare::Define::SHero& left,
     return std::tuple{h.kind == ZKShare::Define::RecordKind::SMercenaryRent, h.level,
                       h.levelsync == 0, h.grade, -static_cast<int64_t>(h.tableid), h.factionid};
   };
-  return Sign(key(right) <=> key(left));
+  return engine::sign(key(right) <=> key(left));
 }
 
 int CFriendSort_ConnectionStatus::Compare(const ZKShare::Define::SFriend& left,
                                           const ZKShare::Define::SFriend& right) {
-  if (const int byTime = Sign(right.lastaccess <=> left.lastaccess); byTime != 0) return byTime;
-  return Sign(engine::compare_ordinal16(right.nickname, left.nickname));
+  const int byTime = engine::sign(right.lastaccess <=> left.lastaccess);
+  if (byTime != 0) return byTime;
+  return engine::sign(engine::compare_ordinal16(right.nickname, left.nickname));
 }
 
 int CFriendSort_Name::Compare(const ZKShare::Define::SFriend& left,
                               const ZKShare::Define::SFriend& right) {
-  return Sign(engine::compare_ordinal16(left.nickname, right.nickname));
+  return engine::sign(engine::compare_ordinal16(left.nickname, right.nickname));
 }

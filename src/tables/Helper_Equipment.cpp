@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "core/Utils.h"
+#include "engine/base/ordering.h"
 #include "model/EquipSubType.h"
 #include "model/define/ServerEnums.h"
 #include "tables/registry/Equip.h"
@@ -60,15 +61,13 @@ std::vector<EquipSetItem> Helper_Equipment::GetEquipSetItemList(
 
 namespace {
 
-int32_t Sign(std::strong_ordering o) { return o < 0 ? -1 : (o > 0 ? 1 : 0); }
-
 int32_t GradeOf(const TableData::TableData_Equipment* row) { return row ? row->Grade : 0; }
 
 }  // namespace
 
 int32_t EquipSetItem_Update_Comparer_Sort::Compare(const EquipSetItem& left,
                                                    const EquipSetItem& right) {
-  return Sign(GradeOf(left.Table) <=> GradeOf(right.Table));
+  return engine::sign(GradeOf(left.Table) <=> GradeOf(right.Table));
 }
 
 int32_t EquipSetItem_Inventory_Comparer_Sort::Compare(const EquipSetItem& left,
@@ -82,5 +81,5 @@ int32_t EquipSetItem_Inventory_Comparer_Sort::Compare(const EquipSetItem& left,
     return std::tuple{GradeOf(row), s.Equip ? s.Equip->lv : 0, static_cast<int32_t>(parts),
                       static_cast<int32_t>(type)};
   };
-  return Sign(key(right) <=> key(left));
+  return engine::sign(key(right) <=> key(left));
 }

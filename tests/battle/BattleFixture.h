@@ -83,6 +83,19 @@ class BattleFixtureOn : public Base {
     return unit;
   }
 
+  // A unit of a side on the field at a centre, with a hit collider, in the current lists.
+  CharacterBase* PlaceUnit(bool player, engine::ui::Vec2 pos, Battle::ColliderData collider) {
+    engine::World& w = world();
+    auto* unit = w.create_object(player ? "ally" : "enemy")->add_component<CharacterBase>();
+    unit->SetFlag(Battle::CharacterFlag::PLAYER, player);
+    unit->HitCollider = collider;
+    unit->SetUnitPosition(pos, false);
+    InGameController& c = Controller();
+    c.Units_All_Current.push_back(unit);
+    (player ? c.Units_Allies_Current : c.Units_Enemies_Current).push_back(unit);
+    return unit;
+  }
+
   RecordingInGameServices services;
   RecordingInGamePools pools;
   InGamePools* clientPools_ = nullptr;

@@ -26,6 +26,9 @@ namespace fuzz {
 
 using Entry = int (*)(const uint8_t* data, size_t size);
 
+// The password of the zip archives the targets open; seeds.py reads it from this line.
+inline constexpr std::string_view kArchivePassword = "fuzz-archive-password";
+
 struct Target {
   const char* name;
   Entry entry;

@@ -6,6 +6,7 @@ Run again after adding a target or a fixture; it replaces the seeds it writes an
 The zip seeds need the zip program (traditional encryption with the fuzz targets' password).
 """
 import pathlib
+import re
 import shutil
 import struct
 import subprocess
@@ -14,7 +15,9 @@ import base64
 import hashlib
 
 ROOT = pathlib.Path(__file__).resolve().parent / "corpus"
-PASSWORD = "fuzz-archive-password"
+# The targets' archive password, as FuzzTarget.h defines it.
+PASSWORD = re.search(r'kArchivePassword = "([^"]*)"',
+                     (ROOT.parent / "FuzzTarget.h").read_text(encoding="utf-8")).group(1)
 
 HERO_CSV = "ID,Name,Grade\nint,string,int\n1,Alpha,3\n2,\"Be,ta\",5\n"
 ITEM_CSV = "\ufeffIndex,Count\nint,int\n7,1\n"

@@ -18,6 +18,7 @@
 
 #include "net/NetTestSupport.h"
 #include "net/protocol/AccountRecords.h"
+#include "support/BankOnlyTableSource.h"
 #include "support/TempPaths.h"
 #include "support/net/LoopbackGameServer.h"
 #include "support/net/LoopbackStartupData.h"
@@ -25,22 +26,12 @@
 #include "tables/BalanceConfig.h"
 #include "tables/BalanceManager.h"
 #include "tables/CSVBank.h"
-#include "tables/CSVBankTableSource.h"
 #include "tables/CSVTableReader.h"
 #include "tables/TableGroup.h"
 
 extern char** environ;
 
 namespace {
-
-// The tables of the downloaded archive, the way a build without built-in tables reads them.
-class DownloadedTables final : public TableData::CSVBankTableSource {
- public:
-  bool IsBuiltinBalance() const override { return false; }
-  std::optional<std::string> LoadResourceText(const std::string&) override { return std::nullopt; }
-  void UnloadResourceText(const std::string&) override {}
-  std::optional<std::string> LoadBalanceText(const std::string&) override { return std::nullopt; }
-};
 
 class LoopbackStartup : public nettest::NetTest {
  protected:
@@ -70,7 +61,7 @@ TEST_F(LoopbackStartup, BalanceDataLoadsThroughTheBalanceManagerIntoATableGroup)
   ASSERT_TRUE(Pump([&] { return !results.empty(); }));
   ASSERT_EQ(results, std::vector<bool>{true});
   EXPECT_EQ(DataStorage::DATA_PLAYINFO::LoadBalanceMD5(), data_.balanceDigest);
-  TableData::CSVTableReader::SetSource(std::make_shared<DownloadedTables>());
+  TableData::CSVTableReader::SetSource(std::make_shared<testsupport::BankOnlyTableSource>());
   auto group = TableData::TableGroup::Create();
   TableData::CSVTableReader::SetSource(nullptr);
   ASSERT_TRUE(group.ok()) << group.error().message;

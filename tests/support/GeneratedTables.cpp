@@ -589,6 +589,11 @@ GeneratedTables GenerateTables(int32_t rowsPerLargeTable) {
   return set;
 }
 
+const GeneratedTables& FullSizeTables() {
+  static const GeneratedTables set = GenerateTables(kFullSizeRows);
+  return set;
+}
+
 engine::Result<Shared<TableData::TableGroup>> LoadGeneratedTables(const GeneratedTables& set) {
   TableData::CSVTableReader::SetSource(std::make_shared<gen::GeneratedTableSource>(set));
   engine::Result<Shared<TableData::TableGroup>> group = TableData::TableGroup::Create();

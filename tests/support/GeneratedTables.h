@@ -87,6 +87,11 @@ int32_t MemberCount() {
 // Every table of the group, the large ones with rowsPerLargeTable rows (at least 1).
 GeneratedTables GenerateTables(int32_t rowsPerLargeTable);
 
+// The full-size set the benchmarks time start-up's table work on: kFullSizeRows rows in every
+// table keyed by ids, generated on the first call and kept.
+inline constexpr int32_t kFullSizeRows = 2000;
+const GeneratedTables& FullSizeTables();
+
 // Reads the set into a new table group through the table reader, every table from its file
 // text as a built-in balance table; the first table that fails ends the read with its failure.
 // The reader's source is the set while this runs and none afterwards.

@@ -19,11 +19,11 @@
 #include "engine/io/settings.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/PrefsManager.h"
+#include "support/BankOnlyTableSource.h"
 #include "support/KillLoop.h"
 #include "support/SingletonWorld.h"
 #include "tables/BalanceConfig.h"
 #include "tables/CSVBank.h"
-#include "tables/CSVBankTableSource.h"
 #include "tables/CSVTableReader.h"
 
 namespace {
@@ -484,17 +484,8 @@ TEST_F(BalanceManagerTest, RestartDropsDownloadsInFlight) {
   EXPECT_EQ(StoredBalanceDigest(), "<none>");
 }
 
-// The table reader takes the unpacked tables out of the bank through the bank's table source.
-class BankOnlySource final : public TableData::CSVBankTableSource {
- public:
-  bool IsBuiltinBalance() const override { return false; }
-  std::optional<std::string> LoadResourceText(const std::string&) override { return std::nullopt; }
-  void UnloadResourceText(const std::string&) override {}
-  std::optional<std::string> LoadBalanceText(const std::string&) override { return std::nullopt; }
-};
-
 TEST_F(BalanceManagerTest, TableReaderReadsUnpackedTablesOnceThroughTheBankSource) {
-  TableData::CSVTableReader::SetSource(std::make_shared<BankOnlySource>());
+  TableData::CSVTableReader::SetSource(std::make_shared<testsupport::BankOnlyTableSource>());
   AskBalance();
   Reply(StandardArchive() + Digest('A'));
   ASSERT_EQ(results_, (std::vector<bool>{true}));

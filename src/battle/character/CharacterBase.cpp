@@ -34,7 +34,7 @@ using StatType = Battle::CharacterStat::StatType;
 
 void ObjectBase::BaseInit(CharacterBase* owner) {
   Character = owner;
-  UniqueNumber = InGameController::m_nUniqueNumberCount++;
+  UniqueNumber = InGameController::GetUniqueNumber();
 }
 
 CharacterBase::CharacterBase() = default;
@@ -46,6 +46,10 @@ void CharacterBase::StartInit() {
   if (m_bStartInitialized) return;
   m_bStartInitialized = true;
   BaseInit(this);
+  if (!m_StatusWorldUI) {
+    const auto bars = object().components_in_children<UnitStatusBarBase>(true);
+    if (!bars.empty()) m_StatusWorldUI = bars.front();
+  }
   for (ShaderChanger* changer : object().components_in_children<ShaderChanger>(true))
     m_dicShaderChanger.emplace(changer->ShaderType, changer);  // each type at most once
 }
@@ -56,6 +60,7 @@ bool CharacterBase::Init(int32_t unitID, int32_t skinID, int32_t level, int32_t 
   // 1-2. Identity.
   StartInit();
   PositionNumber = -1;
+  TargetType3_nNextTargetCount = 0;
   UnitID = unitID;
   UnitLV = level;
   UnitGrade = grade;
@@ -111,9 +116,11 @@ bool CharacterBase::Init(int32_t unitID, int32_t skinID, int32_t level, int32_t 
   InitPassive();
   InitState();
   InitBuff();
+  InitUI();
   // 11.
   SetHP(1.0f);
   CurMP = 0.0f;
+  RefreshStatusBarMP();
   return true;
 }
 
@@ -179,9 +186,7 @@ void CharacterBase::InitMethod() {
   m_fCurKnockBackTime = 0.0f;
   m_bCheckKnockBack = false;
   m_vecKnockBackMoveAmount = {};
-  const bool noBar = FlagEquals(CharacterFlag::MAIN_IDLE) ||
-                     FlagEquals(CharacterFlag::SYNCTOOL_ONLY) || DisplayOff();
-  SetFlag(CharacterFlag::NO_STATUSBAR, noBar);
+  InitStatusBar();
   for (auto type : {Battle::UnitShaderType::ORIGINAL, Battle::UnitShaderType::DISSOLVE})
     if (auto it = m_dicShaderChanger.find(type); it != m_dicShaderChanger.end()) it->second->Init();
   m_CurShaderChanger = nullptr;
@@ -190,9 +195,11 @@ void CharacterBase::InitMethod() {
   m_bTweenColorStart = false;
   SetColorToOrigin();
   const auto p = transform().position();
-  m_vecCenterPosition = {p.x, p.y};
+  // The centre transform's position (the "body_01" bone at the unit's scale).
+  const float scale = transform().local_scale().x;
+  m_vecCenterPosition = {p.x + m_vecCenterOffset.x * scale, p.y + m_vecCenterOffset.y * scale};
   KilledAttacker = nullptr;
-  CenterToRootDistance = {0.0f, 0.0f};
+  CenterToRootDistance = {p.x - m_vecCenterPosition.x, p.y - m_vecCenterPosition.y};
 }
 
 void CharacterBase::InitState() {
@@ -220,6 +227,8 @@ void CharacterBase::RemoveInit() {
   CurState = nullptr;
   ChangeState(StateAndSkillID::IDLE, StateRecursiveType::ENABLE, false);
   RemoveStateAll();
+  OnMaxHP.remove(this, &CharacterBase::HandleCheckActiveSliderWhenMaxHP);
+  OnLessMaxHP.remove(this, &CharacterBase::HandleCheckDisactiveSliderWhenLessMaxHP);
   ReleasePassives();
   InitBuff();
   ReleaseArtifacts();
@@ -233,13 +242,14 @@ void CharacterBase::UpdateObject() {
   if (animationOnly) {
     UpdateAnimation();
     HitEffect(false);
-    m_bEyeMouthChanged = false;
+    SetHitEyeMouthChange(false);
   } else {
     UpdateMethod();
     OnAlways.raise();
     UpdateAnimation();
     for (auto& artifact : m_lisArtifact) artifact->Update();
     UpdateCooltimePerSecond();
+    UpdateUI();
   }
   OnAlways_NoAffectGame.raise();
 }
@@ -271,7 +281,10 @@ void CharacterBase::UpdateCooltimePerSecond() {
   }
 }
 
-void CharacterBase::SetSP(float ratio) { CurMP = std::clamp(ratio, 0.0f, 1.0f) * MaxMP(); }
+void CharacterBase::SetSP(float ratio) {
+  CurMP = std::clamp(ratio, 0.0f, 1.0f) * MaxMP();
+  RefreshStatusBarMP();
+}
 
 void CharacterBase::SetHP(float ratio) {
   if (IsDeath()) return;
@@ -285,7 +298,12 @@ void CharacterBase::HitEffect(bool hit, bool effectOnly) {
     m_bHit = false;
     return;
   }
-  if (!effectOnly) m_bHit = true;
+  if (!effectOnly) {
+    m_bHit = true;
+    // The body tilts toward the row's hit angle and swings back.
+    m_fHitAnimRotationDegreesTarget = m_fHitAnimRotaionDegrees;
+    m_bIncHitAnimRotationDgrees = true;
+  }
 }
 
 float CharacterBase::MultDamageCritical() const {

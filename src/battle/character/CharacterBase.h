@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/BattleEventEnums.h"
@@ -21,8 +22,10 @@
 #include "battle/ColliderData.h"
 #include "battle/character/CharacterEnums.h"
 #include "battle/character/ObjectBase.h"
+#include "battle/character/UnitStatusBarBase.h"
 #include "battle/data/AnimSyncData.h"
 #include "engine/anim/animation_state.h"
+#include "engine/anim/skeleton_pose.h"
 #include "core/Utils.h"
 #include "engine/base/color.h"
 #include "engine/base/shared.h"
@@ -35,6 +38,10 @@
 
 namespace TableData {
 struct TableData_Unitbase;
+struct TableData_Skillextra;
+}
+namespace engine {
+class Transform;
 }
 class CharacterState;
 class CharacterSkill_Active;
@@ -209,9 +216,7 @@ class CharacterBase : public ObjectBase {
   ZKShare::Define::SStatBonus CurStatBonus{};
 
   // ---- What the battle set-up gives a unit ------------------------------------------------------
-  // The asset template's hit points of the world boss; non-empty only on the world boss, which
-  // registers itself with the controller at its initialisation.
-  std::vector<engine::Ref<engine::SceneObject>> BossHitPositions;
+  // A unit with boss hit positions registers itself as the world boss at its initialisation.
   // The stat bonus of the unit's side: the owner's in guild war, the account's in the idle battle,
   // the battle's rule by mode otherwise.
   ZKShare::Define::SStatBonus StageStatBonus() const;
@@ -388,7 +393,143 @@ class CharacterBase : public ObjectBase {
   // nothing.
   static bool DisplayOff();
 
+  // ---- Hit reactions on the skeleton -----------------------------------------------------------
+  // The face slots' own ("origin") and hit attachments; "" where the skeleton has none.
+  std::string m_EyeInAttach, m_EyeInAttach_Origin, m_EyeOutAttach, m_EyeOutAttach_Origin;
+  std::string m_MouthAttach, m_MouthAttach_Origin;
+  // The mouth is never swapped (DUALCROSS and DUALCROSS_H).
+  bool m_bSkipMouseChange = false;
+  // The pose-update handlers the unit row switches on: hit face, head turn, body rotation.
+  bool m_bHandleChangeFace = false, m_bHandleHeadTurn = false, m_bHandleBodyRotate = false;
+  // The hit tilt of "body_02" in degrees: the row's angle, the swing's target and its place.
+  float m_fHitAnimRotaionDegrees = 0.0f, m_fHitAnimRotationDegreesTarget = 0.0f;
+  float m_fCurHitAnimRotationDgrees = 0.0f;
+  bool m_bIncHitAnimRotationDgrees = false;
+  // The hit face on or off (the mouth unless skipped); missing slots are skipped.
+  void SetHitEyeMouthChange(bool on);
+  // Run after each pose update, in this order, when switched on.
+  void HandleChangeFaceAttachment();
+  void HandleHitHeadTurn();
+  void HandleHitBodyRotate();
+  // One step of the hit tilt's swing.
+  void CheckHitAnimation();
+  // A buff of the unit carries the flag (the buff list is completed by the combat work).
+  bool FlagEqualsBuff(Battle::BuffFlag flag) const;
+  const engine::anim::SkeletonData* GetSkelectonData() const { return SkeletonData.get(); }
+
+  // ---- Status bar, HUD slot, buff-icon area and the guild-war marks --------------------------
+  // Set on the unit's template; the bar is looked up on the unit's objects when left empty.
+  engine::Ref<UnitStatusBarBase> m_StatusWorldUI;
+  engine::Ref<engine::SceneObject> m_UnitBuffSpace;
+  engine::Ref<engine::SceneObject> m_goMyUnitMarker;
+  // The unit's world-space canvas (scaled with the art) and where its damage numbers start.
+  engine::Ref<engine::SceneObject> m_WorldUICanvas;
+  engine::Ref<engine::SceneObject> m_DamageMarkerTrans;
+  // The player's HP-view option is off: the bar hides at full HP and shows below it.
+  bool m_bNoStatusBarWhenFully = false, m_bMaxHP = false;
+  int32_t m_nCurKillCount_GuildBattle = 0;
+  float m_fCurKillCountCooltime_GuildBattle = 0.0f;
+  // Bar operations: nothing without a bar or with display off.
+  void SetActiveStatusBar(bool on);
+  void SetActiveStatusSlotBar(bool on);
+  void SetEnableHPSlider(bool on);
+  void SetEnableMPSlider(bool on);
+  void SetGrayStatusUI();
+  // The MP bar takes the current MP.
+  void RefreshStatusBarMP();
+  // Marks the unit as guild boss and hides its HP slider.
+  void SetGuildBoss();
+  // Links the HUD slot: the slot and the bar are initialised with the unit's HP and MP.
+  void SetStatusSlot(UnitBattleStatusSlotBase* slot);
+  // OnMaxHP hides a bar that hides at full HP; OnLessMaxHP shows it again.
+  void HandleCheckActiveSliderWhenMaxHP();
+  void HandleCheckDisactiveSliderWhenLessMaxHP();
+  // Show or hide the bar object and the buff-icon area (the guild-war display options).
+  void SetActiveHPMPGage(bool on);
+  void SetActiveBuffImage(bool on);
+  void CheckGuildBattleUIOptions();
+  // OnKills in guild war: the kill statistics and the kill streak with its cut scene.
+  void HandleGuildWarKillUnit(CharacterBase* killed);
+
+  // ---- Skeleton, bones, facing and size --------------------------------------------------------
+  // The posed skeleton of the unit's asset (none without one): the clip poses it every step and
+  // the bone positions read it.
+  std::unique_ptr<engine::anim::Skeleton> m_Skeleton;
+  // The skeleton's scale on the unit (the art scale of Init): bone offsets are multiplied by it.
+  engine::Vec3 m_vecSkeletonScale{1.0f, 1.0f, 1.0f};
+  // Where the centre transform sits on the unit at size 1: the "body_01" bone, taken by
+  // InitAnimation; (0, 0) without a skeleton.
+  Vec2 m_vecCenterOffset{};
+  // World positions of the bones "head", "fire_point" and "body_01"; the centre transform's place
+  // for a missing bone.
+  Vec2 HeadPosition() const;
+  Vec2 FirePosition() const;
+  Vec2 BodyPosition() const;
+  // The "body_01" position from the unit's transform position.
+  Vec2 BodyLocalPosition() const;
+  // FIREPOINT and HEAD: their bone; ROOT: the skeleton's transform; anything else: the centre.
+  Vec2 GetBonePosition(Battle::BonePositionType type) const;
+  // The facing of the animation transform (positive scale x faces left).
+  Battle::Direction GetDirection() const;
+  // LEFT faces left, RIGHT faces right, other values nothing.
+  void SetDirection(Battle::Direction direction);
+  // Faces toward the point: left when it lies left of the centre, right when right.
+  void FlipCharacterPOS(Vec2 point);
+  // Scales the unit; the centre is read again and the root-to-centre distance follows.
+  void SetUnitSize(float size);
+  // A knockback of a distance toward a side: RIGHT moves right, any other side left.
+  void SetKnockBack(Battle::Direction direction, float distance, float duration);
+  // Advances the skeleton by the step time alone: no events, no speed scaling.
+  void UpdateAnimationOnly();
+  // Runs the last animation event again (nothing when none ran since the clip list was read).
+  void InvokeRecentAnimEvent();
+
+  // ---- First target, collision list, owner ---------------------------------------------------
+  // The target's centre x, y and its transform's z; without a target the unit's own.
+  void SetFirstTargetPostiion(const CharacterBase* target);
+  Vec2 GetFirstTargertPosition() const { return {m_vFirstTargetPosition.x, m_vFirstTargetPosition.y}; }
+  // Stores the units hit by the current attack and their centre; a non-empty list raises
+  // OnSetAttackCollisionList.
+  void SetCurCollisionList(const std::vector<CharacterBase*>& targets, Vec2 centre);
+  const std::vector<CharacterBase*>& GetCurCollisionList() const { return m_lisCurCollision; }
+  Vec2 GetCurCollisionCenterPOS() const { return m_vCurCollisionCenterPOS; }
+  // The unit that owns this one (a summon's summoner).
+  void SetOwner(CharacterBase* owner) { m_Owner = owner; }
+
+  // ---- Signature and skill cool times by slot ------------------------------------------------
+  // The signature item has reached the level (SignatureLV is -1 until it is unlocked).
+  bool CheckSignatureEnable(int32_t signatureLV) const { return SignatureLV >= signatureLV; }
+  // The skill extra row when the signature level is reached, else none.
+  const TableData::TableData_Skillextra* GetSignatureData(int32_t signatureLV, Battle::SkillExtraID id) const;
+  void SetSkillCooltime(int32_t slot, float seconds);
+  void AddSkillCooltime(int32_t slot, float seconds);
+  // ---- Targeting's reads of the unit ----------------------------------------------------------
+  // The rotation position of the NEXT target rule; set again by every spawn.
+  int32_t TargetType3_nNextTargetCount = 0;
+  // Points on the body of the world boss (children of its template); empty on every other unit.
+  // Completed by the spawning work, which fills them from the large boss's template.
+  std::vector<engine::Transform*> BossHitPositions;
+  // CurHP / max HP.
+  float GetHPRatio() const;
+
+  // ---- Buff queries of targeting: completed by the combat work --------------------------------
+  // Until the buff container lands these read the stand-in fields below, which tests set.
+  // The target of the most recent provoke on the unit, or none.
+  CharacterBase* GetRecentProvokeTarget() const;
+  // (crowd-control buffs, debuffs) among the unit's buffs (removable ones only when asked).
+  std::pair<int32_t, int32_t> GetBuffCount_Debuff_CC(bool bRemoveEnableOnly) const;
+  Battle::BuffFlag StandIn_BuffFlags = Battle::BuffFlag::NONE;
+  CharacterBase* StandIn_ProvokeTarget = nullptr;
+  std::pair<int32_t, int32_t> StandIn_DebuffCC{0, 0};
+
  private:
+  // InitMethod's bar steps: the slot bar, the no-bar flag, the bar and the buff-icon area.
+  void InitStatusBar();
+  // InitAnimation's skin name, face slots and hit handlers.
+  void InitHitReactions();
+  void RunPoseHandlers();
+  void InitUI();
+  void UpdateUI();
   CharacterBase* Remembered(CharacterBase*& slot);
   void InitMethod();
   void InitPassive();

@@ -12,6 +12,8 @@
 #include "battle/character/CharacterBase.h"
 #include "battle/character/CharacterState.h"
 #include "battle/character/ShaderChanger.h"
+#include "engine/base/strings.h"
+#include "engine/core/scene_object.h"
 #include "tables/rows/UnitTables.h"
 
 using Battle::CharacterFlag;
@@ -24,9 +26,39 @@ void CharacterBase::InitAnimation() {
     Anim->log_name = "Unit";
     Anim->on_complete.add(this, &CharacterBase::HandleTrackComplete);
     Anim->on_event.add(this, &CharacterBase::HandleTrackEvent);
+    m_Skeleton = std::make_unique<engine::anim::Skeleton>(SkeletonData);
   } else {
     Anim.reset();
+    m_Skeleton.reset();
   }
+  // The art scale: a unit of the sync tool at 1, the world boss larger than every other unit.
+  if (FlagEquals(CharacterFlag::SYNCTOOL_ONLY)) {
+    m_vecSkeletonScale = {1.0f, 1.0f, 1.0f};
+  } else {
+    m_vecSkeletonScale = IsWorldBoss ? Battle::Constants::WorldBossEvilPetScale
+                                     : Battle::Constants::DefaultCharacterScale;
+    if (engine::SceneObject* canvas = m_WorldUICanvas.get())
+      canvas->transform().set_local_scale(Battle::Constants::DefaultCharacterWorldUICanvasScale);
+  }
+  // The centre transform sits on the "body_01" bone of the setup pose.
+  m_vecCenterOffset = {};
+  if (m_Skeleton) {
+    m_Skeleton->set_to_setup_pose();
+    m_Skeleton->update_world_transform();
+    if (const engine::anim::Bone* body = m_Skeleton->find_bone("body_01"))
+      m_vecCenterOffset = {body->world_x() * m_vecSkeletonScale.x * m_fAnimScaleX,
+                           body->world_y() * m_vecSkeletonScale.y};
+  }
+  // Damage numbers start above the centre, higher for the two tall units.
+  if (engine::SceneObject* anchor = m_DamageMarkerTrans.get()) {
+    const std::string name = UnitBase != nullptr ? engine::to_upper_ascii(UnitBase->SkeletonDataName) : std::string();
+    const float above = name == "SUITCAT" || name == "JACKRABBIT" ? 0.6f : 0.2f;
+    const engine::Vec3 root = transform().position();
+    const float size = transform().local_scale().x;
+    anchor->transform().set_position(
+        {root.x + m_vecCenterOffset.x * size, root.y + m_vecCenterOffset.y * size + above, root.z});
+  }
+  InitHitReactions();
   m_fAnimElapseTime = 0.0f;
   m_dicAnimEventList.clear();
   m_CurAnimSyncData.reset();
@@ -67,6 +99,7 @@ float CharacterBase::ClipDuration(ANIMATION_CLIP clip) const {
 void CharacterBase::UpdateAnimation() {
   // The step's animation time: moving by the unit's speed against its row speed, dying by the
   // step, every other state by the HAST multiplier.
+  CheckHitAnimation();
   const float dt = InGameController::DeltaTime();
   float d = dt;
   const bool moving = CurStateEnum == StateAndSkillID::MOVE || CurStateEnum == StateAndSkillID::MOVE_STARTHAST;
@@ -78,7 +111,12 @@ void CharacterBase::UpdateAnimation() {
   }
   if (Anim && !FlagEquals(CharacterFlag::SYNCTOOL_ONLY)) {
     Anim->update(d);
+    if (m_Skeleton) {
+      Anim->apply(*m_Skeleton);
+      RunPoseHandlers();
+    }
     Anim->raise_pending();  // completions and skeleton events may change the state and clip
+    if (m_Skeleton) m_Skeleton->update_world_transform();
   }
   m_fAnimElapseTime += d;
   const float elapsed = m_fAnimElapseTime;

@@ -31,7 +31,10 @@ CharacterBase::Vec2 CharacterBase::RootPosition() const {
 }
 
 void CharacterBase::SetUnitPosition(Vec2 point, bool checkAreaLimit) {
-  if (checkAreaLimit && FlagEquals(CharacterFlag::MAIN_IDLE)) point.y = m_vecCenterPosition.y;
+  if (checkAreaLimit) {
+    InGameController::Instance()->CheckAndRewriteBattleLimitPosition(point);
+    if (FlagEquals(CharacterFlag::MAIN_IDLE)) point.y = m_vecCenterPosition.y;
+  }
   m_vecCenterPosition = point;
   const float y = point.y + CenterToRootDistance.y;
   transform().set_position({point.x + CenterToRootDistance.x, y, DepthOf(y)});
@@ -45,7 +48,8 @@ void CharacterBase::SetMovePOS(std::optional<Vec2> point) {
   }
   const Vec2 d{point->x - m_vecCenterPosition.x, point->y - m_vecCenterPosition.y};
   const float len = std::sqrt(SquaredLength(d));
-  MoveDIR = len > 0.0f ? Vec2{d.x / len, d.y / len} : Vec2{};
+  // A point closer than 0.00001 gives no direction.
+  MoveDIR = len > 0.00001f ? Vec2{d.x / len, d.y / len} : Vec2{};
 }
 
 void CharacterBase::FlipCharacterDIR(Vec2 dir) {
@@ -77,7 +81,7 @@ void CharacterBase::CheckKnockBack() {
   }
 }
 
-bool CharacterBase::CheckTargetEnable(const CharacterBase* target, bool) {
+bool CharacterBase::CheckTargetEnable(const CharacterBase* target, bool askerIsPlayer) {
   if (target == nullptr) return false;
   InGameController* controller = InGameController::Instance();
   if (controller->IsIdle) {
@@ -86,7 +90,8 @@ bool CharacterBase::CheckTargetEnable(const CharacterBase* target, bool) {
       return false;
   }
   if (target->FlagEquals(CharacterFlag::DEATH) || target->FlagEquals(CharacterFlag::DEATH_REMOVE)) return false;
-  // Invisible targets (a buff flag) come with the buffs.
+  // An invisible unit can be chosen by its own side only (it can still be hit).
+  if (target->FlagEqualsBuff(Battle::BuffFlag::INVISIBLE)) return target->IsPlayer() == askerIsPlayer;
   return true;
 }
 
@@ -110,6 +115,7 @@ void CharacterBase::SetColor(engine::Color color, bool tint, bool checkCurrent) 
   engine::Color& current = tint ? m_currentColorTint : m_currentColor;
   if (checkCurrent && SquaredDistance(current, color) < 1e-10f) return;
   current = color;
+  if (!tint && m_Skeleton) m_Skeleton->color = color;
   ++m_nColorWrites;
 }
 

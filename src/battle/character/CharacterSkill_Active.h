@@ -4,6 +4,7 @@
 // times and effects are added by the skills' own code; until then a skill state initialises,
 // accepts when enabled and ends at its first update.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "battle/ColliderData.h"
@@ -29,7 +30,8 @@ class CharacterSkill_Active : public CharacterState {
   bool IsActiveSkill() const override { return true; }
   int32_t GetSkillSlot() const { return static_cast<int32_t>(SkillSlot); }
   void SetCooltime(float seconds) { m_fCurCooltime = seconds; }
-  void AddCooltime(float seconds) { m_fCurCooltime += seconds; }
+  // Never below 0.
+  void AddCooltime(float seconds) { m_fCurCooltime = std::max(0.0f, m_fCurCooltime + seconds); }
   Battle::ColliderData SightCollider() const;
 };
 

@@ -93,7 +93,25 @@ void CharacterState_BDRAGON_Idle::SetAnimation() {
   CharacterState_Idle::SetAnimation();
 }
 
-void CharacterState_Idle_WorldBoss::SetAnimation() { CharacterState_Idle::SetAnimation(); }
+void CharacterState_Idle_WorldBoss::SetAnimation() {
+  CharacterState_Idle::SetAnimation();
+  if (!m_bStartGameEndVoice && m_Character->FlagEquals(Battle::CharacterFlag::VICTORY)) {
+    m_bStartGameEndVoice = true;
+    m_bWaitVoice = true;
+  }
+}
+
+// The world boss's end voices: played once on the skeleton's "voice1" event while waited for.
+static void PlayOnVoiceEvent(bool& waiting, const std::string& event, const char* voice) {
+  if (!waiting || event != "voice1") return;
+  waiting = false;
+  InGameController::PlaySoundVoice(AssetBundleType::Voice_UnitGeneral, voice, false);
+}
+
+void CharacterState_Idle_WorldBoss::OnSkeletonEvent(const std::string& name, float trackTime) {
+  CharacterState_Idle::OnSkeletonEvent(name, trackTime);
+  PlayOnVoiceEvent(m_bWaitVoice, name, "WORLDBOSS_1_WIN_1");
+}
 
 bool CharacterState_Swordcat_Idle::InitStateChild() {
   const auto* row = TableManager::Skill::Base::Find(25041);
@@ -292,6 +310,16 @@ void CharacterState_Death::DeathAnimComplete(ANIMATION_CLIP completed) {
 
 void CharacterState_Death_WorldBoss::DeathAnimComplete(ANIMATION_CLIP completed) {
   CharacterState_Death::DeathAnimComplete(completed);
+}
+
+void CharacterState_Death_WorldBoss::StartStateChild() {
+  CharacterState_Death::StartStateChild();
+  m_bWaitVoice = true;
+}
+
+void CharacterState_Death_WorldBoss::OnSkeletonEvent(const std::string& name, float trackTime) {
+  CharacterState_Death::OnSkeletonEvent(name, trackTime);
+  PlayOnVoiceEvent(m_bWaitVoice, name, "WORLDBOSS_1_DEFEAT_1");
 }
 
 // ---- Active skills ------------------------------------------------------------------------------

@@ -100,6 +100,11 @@ class CharacterState_Idle_WorldBoss : public CharacterState_Idle {
   using CharacterState_Idle::CharacterState_Idle;
   bool m_bStartGameEndVoice = false;
   void SetAnimation() override;
+  // The victory voice on the skeleton's "voice1" event, once.
+  void OnSkeletonEvent(const std::string& name, float trackTime) override;
+
+ private:
+  bool m_bWaitVoice = false;
 };
 
 class CharacterState_Swordcat_Idle : public CharacterState_Idle {
@@ -223,4 +228,10 @@ class CharacterState_Death_WorldBoss : public CharacterState_Death {
  public:
   using CharacterState_Death::CharacterState_Death;
   void DeathAnimComplete(ANIMATION_CLIP completed) override;
+  void StartStateChild() override;
+  // The defeat voice on the skeleton's "voice1" event, once per start.
+  void OnSkeletonEvent(const std::string& name, float trackTime) override;
+
+ private:
+  bool m_bWaitVoice = false;
 };

@@ -102,6 +102,9 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   int32_t CurrentRandomSeed = 0;
   // The replay text (manual-cast record) of the battle to replay, or of the last battle.
   std::string CurrentStageReplayData;
+  // The unit table id of the player's own hero in the guild-war ally deck, 0 when none (set by
+  // the guild-war line-ups).
+  int32_t CurrentGuildWarMyUnitID = 0;
 
   // The stage is the event boss: its row's battle type is "EVENTBOSS".
   bool IsEventBoss1st() const {
@@ -330,7 +333,6 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   std::map<int32_t, std::string> CurrentGuildWarNicknameDic_Ally, CurrentGuildWarNicknameDic_Enemy;
   std::map<int32_t, Shared<ZKShare::Define::SStatBonus>> CurrentGuildWarBonusStatDic_Ally,
       CurrentGuildWarBonusStatDic_Enemy;
-  int32_t CurrentGuildWarMyUnitID = 0;
   int32_t CurrentGuildWarMyProfileUnitID = 0;
   int32_t CurrentGuildWarAttackCaptainID = 0, CurrentGuildWarDefenseCaptainID = 0;
   int32_t CurrentGuildBattleUnitCount_Ally = 0, CurrentGuildBattleUnitCount_Enemy = 0;

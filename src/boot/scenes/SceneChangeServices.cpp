@@ -1,7 +1,7 @@
 #include "boot/scenes/SceneChangeServices.h"
 
 #include "account/AccountManager.h"
-#include "platform/DravManager.h"
+#include "boot/startup/StartupPublisher.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ SceneChangeServices MakeDefaults() {
   };
   s.Open = [](std::string line) { SceneChangeServices::OpenedLog.push_back(std::move(line)); };
   s.CrashLog = [](const std::string& text) {
-    DravManager::Instance()->SetCrashlyticsLog(text);
+    if (StartupPublisher* publisher = StartupPublisher::Get()) publisher->SetCrashlyticsLog(text);
   };
   return s;
 }

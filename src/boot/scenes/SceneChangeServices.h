@@ -48,7 +48,8 @@ struct SceneChangeServices {
   std::function<void(std::string)> Open;
   // Restarts the battle scene's local objects when the battle scene stays loaded.
   std::function<void()> StartBattleSceneLocalScripts = [] {};
-  // The crash report's log line (default: DravManager::SetCrashlyticsLog).
+  // The crash report's log line (default: the installed start-up publisher's SetCrashlyticsLog;
+  // nothing without one).
   std::function<void(const std::string&)> CrashLog;
 
   static SceneChangeServices& Get();

@@ -52,10 +52,20 @@ BoneKey sample(const std::vector<BoneKey>& keys, float t) {
 
 float blend(float from, float to, float alpha) { return alpha >= 1 ? to : from + (to - from) * alpha; }
 
+// The index of a timeline's bone or slot: the one validation resolved, else found by name.
+int bone_of(const SkeletonData& data, const BoneTimeline& tl) {
+  const int i = tl.bone_index;
+  return i >= 0 && static_cast<size_t>(i) < data.bones.size() ? i : data.find_bone(tl.bone);
+}
+int slot_of(const SkeletonData& data, const SlotTimeline& tl) {
+  const int i = tl.slot_index;
+  return i >= 0 && static_cast<size_t>(i) < data.slots.size() ? i : data.find_slot(tl.slot);
+}
+
 void apply_animation(Skeleton& s, const AnimationData& a, float t, float alpha) {
   const SkeletonData& data = s.data();
   for (const BoneTimeline& tl : a.bones) {
-    const int i = data.find_bone(tl.bone);
+    const int i = bone_of(data, tl);
     if (i < 0 || tl.keys.empty()) continue;
     Bone& b = s.bones()[static_cast<size_t>(i)];
     const BoneKey k = sample(tl.keys, t);
@@ -66,7 +76,7 @@ void apply_animation(Skeleton& s, const AnimationData& a, float t, float alpha) 
     b.scale_y = blend(b.scale_y, b.setup.scale_y * k.scale_y, alpha);
   }
   for (const SlotTimeline& tl : a.slots) {
-    const int i = data.find_slot(tl.slot);
+    const int i = slot_of(data, tl);
     if (i < 0) continue;
     Slot& slot = s.slots()[static_cast<size_t>(i)];
     for (const SlotKey& k : tl.keys) {
@@ -77,9 +87,9 @@ void apply_animation(Skeleton& s, const AnimationData& a, float t, float alpha) 
   }
 }
 
-bool keys_bone(const AnimationData& a, std::string_view bone) {
+bool keys_bone(const SkeletonData& data, const AnimationData& a, int bone) {
   for (const BoneTimeline& tl : a.bones) {
-    if (tl.bone == bone && !tl.keys.empty()) return true;
+    if (!tl.keys.empty() && bone_of(data, tl) == bone) return true;
   }
   return false;
 }
@@ -88,10 +98,11 @@ bool keys_bone(const AnimationData& a, std::string_view bone) {
 // setup pose as the mix goes on.
 void blend_unkeyed_to_setup(Skeleton& s, const AnimationData& from, const AnimationData& to,
                             float alpha) {
+  const SkeletonData& data = s.data();
   for (const BoneTimeline& tl : from.bones) {
-    if (keys_bone(to, tl.bone)) continue;
-    Bone* b = s.find_bone(tl.bone);
-    if (!b) continue;
+    const int i = bone_of(data, tl);
+    if (i < 0 || keys_bone(data, to, i)) continue;
+    Bone* b = &s.bones()[static_cast<size_t>(i)];
     b->x = blend(b->x, b->setup.x, alpha);
     b->y = blend(b->y, b->setup.y, alpha);
     b->rotation = blend(b->rotation, b->setup.rotation, alpha);

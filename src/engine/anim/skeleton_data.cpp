@@ -79,13 +79,15 @@ Result<void> validate_skeleton(SkeletonData& data) {
     if (!(a.duration >= 0)) return invalid("animation \"" + a.name + "\" has a negative duration");
     std::stable_sort(a.events.begin(), a.events.end(),
                      [](const EventData& x, const EventData& y) { return x.time < y.time; });
-    for (const BoneTimeline& t : a.bones) {
-      if (data.find_bone(t.bone) < 0) {
+    for (BoneTimeline& t : a.bones) {
+      t.bone_index = data.find_bone(t.bone);
+      if (t.bone_index < 0) {
         return invalid("animation \"" + a.name + "\" keys an unknown bone \"" + t.bone + "\"");
       }
     }
-    for (const SlotTimeline& t : a.slots) {
-      if (data.find_slot(t.slot) < 0) {
+    for (SlotTimeline& t : a.slots) {
+      t.slot_index = data.find_slot(t.slot);
+      if (t.slot_index < 0) {
         return invalid("animation \"" + a.name + "\" keys an unknown slot \"" + t.slot + "\"");
       }
     }

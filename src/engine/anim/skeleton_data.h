@@ -91,6 +91,9 @@ struct BoneKey {
   F(std::string, bone, "") F(std::vector<BoneKey>, keys, {})
 struct BoneTimeline {
   ENGINE_FIELDS(BoneTimeline, ENGINE_ANIM_FIELDS_BoneTimeline)
+  // The keyed bone's index in the skeleton's bones, resolved by validate_skeleton (not part of
+  // the file); -1 before, when posing finds the bone by name.
+  int bone_index = -1;
 };
 
 #define ENGINE_ANIM_FIELDS_SlotKey(F, W) \
@@ -103,6 +106,8 @@ struct SlotKey {
   F(std::string, slot, "") F(std::vector<SlotKey>, keys, {})
 struct SlotTimeline {
   ENGINE_FIELDS(SlotTimeline, ENGINE_ANIM_FIELDS_SlotTimeline)
+  // The keyed slot's index in the skeleton's slots, as bone_index.
+  int slot_index = -1;
 };
 
 // Events are kept in time order (a stable sort when read).
@@ -133,7 +138,8 @@ struct SkeletonData {
 
 // Reads the JSON form. Fails on text that is no skeleton, a bone whose parent is unknown or not
 // listed before it, a slot on an unknown bone, a negative duration or a key of an unknown bone
-// or slot. Adds a "default" skin when none is listed and puts events in time order.
+// or slot. Adds a "default" skin when none is listed, puts events in time order and resolves the
+// timelines' bone and slot indexes.
 Result<SkeletonData> parse_skeleton(std::string_view json);
 // Checks and completes data built in code the same way.
 Result<void> validate_skeleton(SkeletonData& data);

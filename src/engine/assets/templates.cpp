@@ -39,16 +39,7 @@ std::unique_ptr<TemplateAsset> TemplateAsset::from_bytes(std::string name, std::
 
 SceneObject* instantiate(const TemplateBuilder& builder, std::string_view name,
                          SceneObject* parent) {
-  World* w = World::current();
-  if (!w) return nullptr;
-  SceneObject* root = w->create_object(std::string(name) + "(Clone)", parent);
-  if (!root) return nullptr;
-  root->set_active(false);  // hooks wait until the copy is complete
-  Ref<SceneObject> keep(root);
-  if (builder) builder(*root);
-  if (!keep.present()) return nullptr;
-  root->set_active(true);
-  return keep.get();
+  return instantiate_named(builder, std::string(name) + "(Clone)", parent, Placement::Local);
 }
 
 SceneObject* instantiate_named(const TemplateBuilder& builder, std::string name,

@@ -581,7 +581,7 @@ int64_t LocalServices::frame_now() const { return world_ ? world_->time().frame_
 
 void LocalServices::later(int32_t frames, std::function<void()> fn) {
   if (frames < 0) return;  // never answers
-  pending_.push_back({frame_now() + std::max<int32_t>(frames, 1), next_order_++, std::move(fn)});
+  pending_.push_back({frame_now() + std::max<int32_t>(frames, 1), std::move(fn)});
 }
 
 void LocalServices::run_due() {
@@ -595,8 +595,6 @@ void LocalServices::run_due() {
       ++it;
     }
   }
-  std::stable_sort(due.begin(), due.end(),
-                   [](const Pending& a, const Pending& b) { return a.order < b.order; });
   for (auto& p : due) {
     try {
       p.fn();

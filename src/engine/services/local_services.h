@@ -181,22 +181,10 @@ class LocalServices {
   class AttributionImpl;
   class AdsImpl;
   class PreferencesImpl;
-  friend class AttributionImpl;
-  friend class AdsImpl;
-  friend class PreferencesImpl;
-  friend class SignInImpl;
-  friend class GoogleImpl;
-  friend class FacebookImpl;
-  friend class AppleImpl;
-  friend class PushImpl;
-  friend class AnalyticsImpl;
-  friend class CrashImpl;
-  friend class NativeImpl;
-  friend class DeviceImpl;
 
+  // Kept in scheduling order: answers due in the same frame run in the order they were made.
   struct Pending {
     int64_t frame;
-    uint64_t order;
     std::function<void()> fn;
   };
   void run_due();
@@ -207,7 +195,6 @@ class LocalServices {
 
   World* world_ = nullptr;
   uint64_t hook_ = 0;
-  uint64_t next_order_ = 0;
   std::vector<Pending> pending_;
   std::optional<AuthUser> user_;
   std::vector<std::string> topics_;

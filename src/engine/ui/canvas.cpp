@@ -41,11 +41,9 @@ void RectTransform::stretch() {
   size_delta = {0, 0};
 }
 
+// Only world_rect asks, and never for a root canvas (which fills the screen).
 Rect RectTransform::parent_rect() const {
   const SceneObject* p = object().parent();
-  if (object().get_component<Canvas>() && (!p || !canvas_of(*p))) {
-    return {0, 0, 0, 0};  // unused: a root canvas fills the screen
-  }
   if (p) {
     if (const auto* prt = p->get_component<RectTransform>()) return prt->world_rect();
   }

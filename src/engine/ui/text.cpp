@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/base/color.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/canvas.h"
 
@@ -26,19 +27,10 @@ bool is_wide(uint32_t cp) {
          (cp >= 0x20000 && cp <= 0x3FFFD);
 }
 
-bool is_hex(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
-}
-
+// A colour tag's value: a colour the HTML parser reads, or its hex digits without the "#".
 bool valid_color(std::string_view v) {
-  static const char* names[] = {"red", "green", "blue", "white", "black", "yellow", "cyan",
-                                "magenta", "grey", "gray", "orange", "purple", "brown", "lime",
-                                "navy", "olive", "teal", "silver", "maroon", "aqua", "fuchsia"};
-  for (const char* n : names) {
-    if (v == n) return true;
-  }
-  if (!v.empty() && v[0] == '#') v.remove_prefix(1);
-  return is_hex(v) && (v.size() == 6 || v.size() == 8 || v.size() == 3 || v.size() == 4);
+  if (parse_html_color(v)) return true;
+  return !v.empty() && v[0] != '#' && parse_html_color("#" + std::string(v));
 }
 
 // The length of a recognised tag starting at pos ('<'), with its size change; 0 when the text

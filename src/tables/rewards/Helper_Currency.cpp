@@ -68,11 +68,13 @@ int32_t GetCurrencyQuality(Currency _type, bool) {
 }
 
 void NotEnoughNotice(Currency _type) {
-  const std::string name = RewardEnvironment::CurrencyName
-                               ? RewardEnvironment::CurrencyName(_type)
-                               : std::string(engine::enum_name(_type));
+  NotEnoughNotice(RewardEnvironment::CurrencyName ? RewardEnvironment::CurrencyName(_type)
+                                                  : std::string(engine::enum_name(_type)));
+}
+
+void NotEnoughNotice(const std::string& _name) {
   if (RewardUi* ui = RewardEnvironment::Ui()) {
-    ui->ShowToastMessage(Localize::TextOrKey("ui_localize_not_enought_any", {name}), 1.0f);
+    ui->ShowToastMessage(Localize::TextOrKey("ui_localize_not_enought_any", {_name}), 1.0f);
   }
 }
 

@@ -29,6 +29,9 @@ inline int32_t GetDungeonItemQuality(bool = false) { return 3; }
 inline int32_t GetFrameDecoQuality(bool = false) { return 6; }
 // The toast "ui_localize_not_enought_any" with the currency's name, for 1 second.
 void NotEnoughNotice(ZKShare::Define::Currency _type);
+// The same toast with the name of what is missing (a currency's or an item's); nothing without
+// the window manager.
+void NotEnoughNotice(const std::string& _name);
 // Divides by 1000 while the quotient stays above 9, at most five times, and appends K, M, B, T
 // or Q; the rest is cut off, and negative numbers are never shortened.
 std::string ChangeMeasureToNumber(int64_t _Number);

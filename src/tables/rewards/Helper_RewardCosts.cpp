@@ -69,10 +69,9 @@ bool Helper_Reward::IsNotVaildRewardsNotice(const RewardList& _rewards) {
   if (!missing) return true;
   if (missing->wealth == Wealth::CURRENCY) {
     Helper_Currency::NotEnoughNotice(missing->Currency.CurrencyType);
-  } else if (RewardUi* ui = env::Ui()) {
-    const std::string name =
-        missing->Item.tItem ? Localize::TextOrKey(missing->Item.tItem->Name) : std::string();
-    ui->ShowToastMessage(Localize::TextOrKey("ui_localize_not_enought_any", {name}), 1.0f);
+  } else {
+    Helper_Currency::NotEnoughNotice(
+        missing->Item.tItem ? Localize::TextOrKey(missing->Item.tItem->Name) : std::string());
   }
   return false;
 }

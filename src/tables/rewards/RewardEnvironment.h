@@ -17,6 +17,7 @@
 #include "model/define/SCurrency.h"
 #include "model/define/SProperty.h"
 #include "model/define/ServerEnums.h"
+#include "tables/Hooks.h"
 #include "tables/rewards/Rewards.h"
 #include "tables/rows/StageTables.h"
 
@@ -97,13 +98,7 @@ inline std::function<float()> HousingHeroExpPercent;
 void SetUi(std::shared_ptr<RewardUi> ui);
 RewardUi* Ui();
 
-template <class F, class... A>
-void Call(const F& f, A&&... args) {
-  if (f) f(std::forward<A>(args)...);
-}
-template <class R, class F>
-R Value(const F& f, R fallback) {
-  return f ? f() : fallback;
-}
+using Hooks::Call;
+using Hooks::Value;
 
 }  // namespace RewardEnvironment

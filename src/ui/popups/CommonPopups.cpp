@@ -85,15 +85,11 @@ void ConfirmPopup::OnExitBackground() {
 // ---- ToastMessagePopup ----
 
 void ToastMessagePopup::Show(std::string message, float duration) {
-  Place({}, std::move(message), {});
-  fDuration_Time = duration;
-  IE_ProcessView.start(*this, CoProcessView(duration), "CoProcessView");
+  Show(std::move(message), duration, {}, {});
 }
 
 void ToastMessagePopup::Show(std::string message, float duration, std::vector<std::string> params) {
-  Place({}, std::move(message), std::move(params));
-  fDuration_Time = duration;
-  IE_ProcessView.start(*this, CoProcessView(duration), "CoProcessView");
+  Show(std::move(message), duration, {}, std::move(params));
 }
 
 void ToastMessagePopup::Show(std::string message, float duration, engine::Vec3 addPosition,

@@ -10,12 +10,7 @@ using engine::ui::SpritePtr;
 
 // ---- AtlasManager ----
 
-void AtlasManager::ReleaseInstance() {
-  m_ieUpdate.stop();
-  m_dicAtlas.clear();
-  m_QueueImage.clear();
-  m_QueueSprite.clear();
-}
+void AtlasManager::ReleaseInstance() { m_dicAtlas.clear(); }
 
 void AtlasManager::ImportAtlas(AtlasType type) {
   int32_t key = static_cast<int32_t>(type);
@@ -43,40 +38,15 @@ SpritePtr AtlasManager::RequestAtlasSprite(AtlasType type, const std::string& na
 }
 
 void AtlasManager::GetAtlasSprite(AtlasImage* image, AtlasType type, const std::string& name) {
-  m_QueueImage.emplace_back(image, RequestAtlasSprite(type, name, false));
-  StartApply();
+  const engine::Ref<AtlasImage> target(image);
+  const SpritePtr sprite = RequestAtlasSprite(type, name, false);
+  if (AtlasImage* img = target.get()) img->SetSprite(sprite);
 }
 
 void AtlasManager::GetAtlasSprite(AtlasSprite* sprite, AtlasType type, const std::string& name) {
-  m_QueueSprite.emplace_back(sprite, RequestAtlasSprite(type, name, false));
-  StartApply();
-}
-
-void AtlasManager::StartApply() {
-  m_ieUpdate.stop();
-  if (object().active_in_hierarchy()) {
-    m_ieUpdate.start(*this, CoApply(), "CoApply");
-  } else {
-    Drain();  // no host for the sequence: apply at once all the same
-  }
-}
-
-engine::Sequence AtlasManager::CoApply() {
-  Drain();
-  co_await engine::next_frame();
-}
-
-void AtlasManager::Drain() {
-  while (!m_QueueImage.empty()) {
-    auto [c, s] = m_QueueImage.front();
-    m_QueueImage.pop_front();
-    if (AtlasImage* img = c.get()) img->SetSprite(s);
-  }
-  while (!m_QueueSprite.empty()) {
-    auto [c, s] = m_QueueSprite.front();
-    m_QueueSprite.pop_front();
-    if (AtlasSprite* sp = c.get()) sp->SetSprite(s);
-  }
+  const engine::Ref<AtlasSprite> target(sprite);
+  const SpritePtr found = RequestAtlasSprite(type, name, false);
+  if (AtlasSprite* sp = target.get()) sp->SetSprite(found);
 }
 
 namespace {

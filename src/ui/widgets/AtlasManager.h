@@ -1,16 +1,13 @@
 #pragma once
 // Loads each sprite atlas once, on the first request of its kind (built-in resources of the atlas
-// folder, else the atlas bundle), keeps it for the manager's life, and applies requested sprites
-// to pictures through a queue that acts before GetAtlasSprite returns. A kind found in neither
-// place is not cached, so the next request tries again.
+// folder, else the atlas bundle), keeps it for the manager's life, and applies a requested sprite
+// to its picture before GetAtlasSprite returns. A kind found in neither place is not cached, so
+// the next request tries again.
 
-#include <deque>
 #include <map>
 #include <string>
-#include <utility>
 
 #include "core/Singleton.h"
-#include "engine/core/sequence.h"
 #include "engine/ui/graphic.h"
 #include "ui/widgets/AtlasType.h"
 
@@ -20,9 +17,6 @@ class AtlasSprite;
 class AtlasManager : public Singleton::Component::SingletonComponent<AtlasManager> {
  public:
   static inline std::map<int32_t, engine::Ref<engine::ui::SpriteAtlas>> m_dicAtlas;
-  static inline std::deque<std::pair<engine::Ref<AtlasImage>, engine::ui::SpritePtr>> m_QueueImage;
-  static inline std::deque<std::pair<engine::Ref<AtlasSprite>, engine::ui::SpritePtr>> m_QueueSprite;
-  engine::SequenceSlot m_ieUpdate;
 
   void ImportAtlas(AtlasType type);
   // The named sprite (a copy named "(Clone)"); nullptr when the atlas or the sprite is missing.
@@ -36,8 +30,4 @@ class AtlasManager : public Singleton::Component::SingletonComponent<AtlasManage
   bool InitInstance() override { return true; }
   void ReleaseInstance() override;
 
- private:
-  void StartApply();
-  engine::Sequence CoApply();
-  static void Drain();
 };

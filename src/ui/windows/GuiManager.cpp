@@ -269,16 +269,12 @@ void GuiManager::ShowImageMessageBox(ELayerType _eType, AtlasType _imageAtlas,
 }
 
 void GuiManager::ShowToastMessage(std::string _str, float _duration) {
-  if (auto* toast = Show<ToastMessagePopup>(ELayerType::Front, true, std::nullopt)) {
-    toast->Show(std::move(_str), _duration);
-  }
+  ShowToastMessage(std::move(_str), _duration, {}, {});
 }
 
 void GuiManager::ShowToastMessage(std::string _str, float _duration,
                                   std::vector<std::string> _params) {
-  if (auto* toast = Show<ToastMessagePopup>(ELayerType::Front, true, std::nullopt)) {
-    toast->Show(std::move(_str), _duration, std::move(_params));
-  }
+  ShowToastMessage(std::move(_str), _duration, {}, std::move(_params));
 }
 
 void GuiManager::ShowToastMessage(std::string _str, float _duration, engine::Vec3 _addPosition,

@@ -83,12 +83,10 @@ void UIScreenEffectManager::ReleaseInstance() {
   OnEndEffect.remove(this, &UIScreenEffectManager::HandleEndEffect);
   m_cashingEffectDictionary.clear();
   m_playingCount = 0;
-  m_playingEffect = false;
 }
 
 void UIScreenEffectManager::HandleEndEffect() {
   if (m_playingCount > 0) --m_playingCount;
-  m_playingEffect = m_playingCount > 0;
 }
 
 void UIScreenEffectManager::PlayScreenEffect(UISCREEN_EFFECT_TYPE uiScreenEffectType,
@@ -127,7 +125,6 @@ void UIScreenEffectManager::Play(UISCREEN_EFFECT_TYPE type, const std::string* a
     return;
   }
   ++m_playingCount;
-  m_playingEffect = true;
   if (animName) {
     effect->PlayEffect(*animName, 1.0f, std::move(callBack), callBackType);
   } else {

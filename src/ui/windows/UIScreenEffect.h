@@ -63,8 +63,7 @@ class UIScreenEffectManager : public Singleton::Component::SingletonComponent<UI
 
   // The template names of the effects by type, from the effect list.
   std::map<UISCREEN_EFFECT_TYPE, std::string> m_cashingEffectDictionary;
-  // A wipe plays. Overlapping wipes are counted, so it stays set until the last one completes.
-  bool m_playingEffect = false;
+  // The wipes playing: overlapping wipes are counted, so one plays until the last completes.
   int m_playingCount = 0;
   static inline engine::Signal<> OnEndEffect;
 
@@ -72,7 +71,7 @@ class UIScreenEffectManager : public Singleton::Component::SingletonComponent<UI
                         std::function<void()> callBack, CALLBACK_TYPE callBackType);
   void PlayScreenEffect(UISCREEN_EFFECT_TYPE uiScreenEffectType, std::function<void()> callBack,
                         CALLBACK_TYPE callBackType);
-  bool IsPlayingEffect() const { return m_playingEffect; }
+  bool IsPlayingEffect() const { return m_playingCount > 0; }
 
  protected:
   void AwakeInstance() override {}

@@ -60,7 +60,7 @@ TEST_F(UnitSetup, TheWorldBossRegistersItselfAndAPlacedUnitFillsItsStatisticsSlo
   CharacterBase* plain = Spawn(201, false);
   EXPECT_FALSE(plain->IsWorldBoss);
   CharacterBase* boss = world().create_object("Boss")->add_component<CharacterBase>();
-  boss->BossHitPositions.push_back(world().create_object("hit"));
+  boss->BossHitPositions.push_back(&world().create_object("hit")->transform());
   ASSERT_TRUE(boss->Init(203, 0, 30, 1, 0, -1, false, false, false, false));
   EXPECT_TRUE(boss->IsWorldBoss);
   EXPECT_EQ(Controller().WorldBoss.get(), boss);

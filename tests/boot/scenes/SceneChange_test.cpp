@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "boot/Scenes.h"
 #include "boot/loading/LoadTaskManager.h"
 #include "boot/scenes/SceneChangeServices.h"
+#include "boot/startup/StartupPublisher.h"
 #include "core/Localize.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/resources.h"
@@ -392,6 +394,27 @@ TEST_F(SceneChangeTest, TheUnusedMainToBattleTaskRegistersNothing) {
   EXPECT_EQ(crash, Log{"BattleScene"});
   LoadTaskManager::OnEventFinishLoad.raise();
   EXPECT_TRUE(Opened().empty());
+}
+
+// A publisher that records the crash report lines it is handed.
+class CrashLinePublisher : public StartupPublisher {
+ public:
+  void Initialize() override {}
+  bool IsInitialized() const override { return true; }
+  StartupLoginType GetCurrentLoginType() const override { return StartupLoginType::Guest; }
+  void RequestLogin(StartupLoginType, bool, bool, bool) override {}
+  void SetCrashlyticsLog(const std::string& line) override { lines.push_back(line); }
+  std::vector<std::string> lines;
+};
+
+TEST(SceneChangeServicesTest, TheDefaultCrashLineGoesThroughTheInstalledPublisher) {
+  SceneChangeServices::Reset();
+  SceneChangeServices::Get().CrashLog("unheard");  // no publisher installed: nothing happens
+  auto publisher = std::make_shared<CrashLinePublisher>();
+  StartupPublisher::Install(publisher);
+  SceneChangeServices::Get().CrashLog("BattleScene");
+  StartupPublisher::Install(nullptr);
+  EXPECT_EQ(publisher->lines, std::vector<std::string>{"BattleScene"});
 }
 
 }  // namespace

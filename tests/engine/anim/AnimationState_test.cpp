@@ -240,6 +240,35 @@ TEST_F(AnimationStateRig, AnEntryMixingOutFiresNothingAndBlendsThePose) {
   EXPECT_FLOAT_EQ(sk.find_bone("arm")->x, 1.0f);
 }
 
+TEST(AnimationStateTest, PosingUsesTheResolvedIndexesAndFindsUnresolvedOnesByName) {
+  // "hand" is the second bone and the second slot, so a wrong index would move "arm" or "body".
+  SkeletonData base;
+  base.bones = {{"root"}, {"hand", "root", 1.0f}, {"arm", "root", 3.0f}};
+  base.slots = {{"body", "root", "torso"}, {"hand", "hand", "open"}};
+  AnimationData a{"grab", 1.0f};
+  a.bones.push_back({"hand", {{0.0f, 2.0f}}});
+  a.slots.push_back({"hand", {{0.0f, std::string("fist")}}});
+  base.animations.push_back(a);
+  ASSERT_TRUE(validate_skeleton(base).ok());
+  EXPECT_EQ(base.animations[0].bones[0].bone_index, 1);
+  EXPECT_EQ(base.animations[0].slots[0].slot_index, 1);
+
+  SkeletonData unresolved = base;  // as data built in code and never validated
+  unresolved.animations[0].bones[0].bone_index = -1;
+  unresolved.animations[0].slots[0].slot_index = -1;
+  for (const SkeletonData* d : {&base, &unresolved}) {
+    auto data = std::make_shared<const SkeletonData>(*d);
+    AnimationState s{data};
+    Skeleton sk{data};
+    s.set_animation(0, "grab", false);
+    s.advance(0.5f, sk);
+    EXPECT_FLOAT_EQ(sk.find_bone("hand")->x, 3.0f);
+    EXPECT_FLOAT_EQ(sk.find_bone("arm")->x, 3.0f);
+    EXPECT_EQ(sk.find_slot("hand")->attachment, "fist");
+    EXPECT_EQ(sk.find_slot("body")->attachment, "torso");
+  }
+}
+
 TEST(AnimationStateTest, TheLogRecordsCallsAndCallbacks) {
   auto data = MakeData();
   AnimLog::clear();

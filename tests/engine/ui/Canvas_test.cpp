@@ -135,6 +135,9 @@ TEST_F(CanvasTest, TextMetricsAndRichTextAreDeterministic) {
       {"<size=40>a</size>b", 20, "ab", 33, 48},
       {"<<color=red>45%</color> / 100%>", 10, "<45% / 100%>", 66, 12},
       {"<color=notacolor>x</color>", 10, "<color=notacolor>x", 99, 12},
+      {"<color=#F00>a</color>", 10, "a", 5.5f, 12},        // one digit per channel
+      {"<color=ff000080>a</color>", 10, "a", 5.5f, 12},    // bare hex with alpha
+      {"<color=#12345>a</color>", 10, "<color=#12345>a", 82.5f, 12},  // five digits
       {"a\nbb", 10, "a\nbb", 11, 24},
   };
   SceneObject* canvas = MakeCanvas("C", 0);

@@ -1,8 +1,6 @@
 // Asset bundles as downloads deliver them: a zip file with an index and the assets' files. The
 // first byte picks the form: the input as the whole bundle file, or the input as the index text
 // of a bundle that also holds two files. Then the assets the index could name are asked for.
-#include <zip.h>
-
 #include <filesystem>
 #include <string>
 
@@ -12,38 +10,16 @@
 #include "engine/io/paths.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/FuzzWorld.h"
+#include "support/ZipTexts.h"
 
 namespace {
 
-// A zip of the index and two text files, made in memory.
+// A zip of the index and two text files, made in memory; empty when it cannot be made.
 std::string BundleOf(std::string_view index) {
-  zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* out = zip_source_buffer_create(nullptr, 0, 0, &error);
-  zip_source_keep(out);
-  zip_t* za = zip_open_from_source(out, ZIP_TRUNCATE, &error);
-  std::string bytes;
-  if (za) {
-    const std::pair<const char*, std::string_view> files[] = {
-        {"index.json", index}, {"ServerList.txt", "a,b\n"}, {"data/x.json", "{}"}};
-    for (const auto& [name, text] : files) {
-      zip_source_t* src = zip_source_buffer(za, text.data(), text.size(), 0);
-      if (zip_file_add(za, name, src, ZIP_FL_ENC_UTF_8) < 0) zip_source_free(src);
-    }
-    if (zip_close(za) == 0 && zip_source_open(out) == 0) {
-      zip_source_seek(out, 0, SEEK_END);
-      const zip_int64_t size = zip_source_tell(out);
-      zip_source_seek(out, 0, SEEK_SET);
-      bytes.resize(size > 0 ? static_cast<size_t>(size) : 0);
-      if (!bytes.empty()) zip_source_read(out, bytes.data(), bytes.size());
-      zip_source_close(out);
-    } else if (za) {
-      zip_discard(za);
-    }
-  }
-  zip_source_free(out);
-  zip_error_fini(&error);
-  return bytes;
+  auto zipped = gametest::ZipTexts(
+      {{"index.json", std::string(index)}, {"ServerList.txt", "a,b\n"}, {"data/x.json", "{}"}},
+      engine::Secret());
+  return zipped ? std::move(zipped).value() : std::string();
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ ZK_FUZZ_TARGET(balance_reply) {
     fuzz::SingletonWorld();
     engine::set_paths(engine::make_temp_paths());
     auto settings = engine::Settings::in_memory();
-    settings->set_string(BalanceConfig::kArchivePasswordKey, "fuzz-archive-password");
+    settings->set_string(BalanceConfig::kArchivePasswordKey, fuzz::kArchivePassword);
     DataStorage::PrefsManager::Init(std::move(settings));
     BalanceManager::SequenceHost = nullptr;
     return true;

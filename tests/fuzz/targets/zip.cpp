@@ -6,9 +6,9 @@
 #include "fuzz/FuzzTarget.h"
 
 ZK_FUZZ_TARGET(zip) {
-  static const std::string kPassword = "fuzz-archive-password";
+  const std::string_view kPassword = fuzz::kArchivePassword;
   auto archive = engine::zip::Archive::open(std::string(fuzz::Text(data, size)),
-                                            engine::Secret(kPassword));
+                                            engine::Secret(std::string(kPassword)));
   if (!archive) {
     ZK_FUZZ_CHECK(archive.error().message.find(kPassword) == std::string::npos);
     return 0;

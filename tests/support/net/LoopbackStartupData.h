@@ -18,6 +18,7 @@
 #include "engine/base/datetime.h"
 #include "engine/base/result.h"
 #include "engine/base/secret.h"
+#include "support/ZipTexts.h"
 #include "support/net/LoopbackGameServer.h"
 
 namespace gametest {
@@ -60,10 +61,5 @@ engine::Result<StartupData> MakeStartupData(int32_t rowsPerLargeTable);
 // address, where the gate reply's pages point. The balance digest becomes every reply's `table`.
 void ServeStartupData(LoopbackGameServer& game, const StartupData& data,
                       const std::string& selfUrl);
-
-// The zip of the named texts, every entry encrypted with the password (the traditional scheme),
-// or plain for an empty password.
-engine::Result<std::string> ZipTexts(const std::vector<std::pair<std::string, std::string>>& files,
-                                     const engine::Secret& password);
 
 }  // namespace gametest
