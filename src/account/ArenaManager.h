@@ -3,6 +3,8 @@
 // bonus of a stat. The arena's decks, opponents, seasons and requests are not built yet.
 
 #include <cstdint>
+#include <map>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "model/battle/BattleEnums.h"
@@ -20,6 +22,21 @@ class ArenaManager : public Singleton::Data::SingletonData<ArenaManager> {
   // count). 0 when no step names the stat.
   static float GetTrainingStat(StatType statType, int32_t level);
   float GetTrainingStat(StatType statType) const { return GetTrainingStat(statType, nTrainingLevel); }
+
+  // ---- What the battle set-up reads of the arena choice replies ----
+  // The seed of the last arena or world-arena choice reply.
+  int32_t nRandomSeed = 0;
+  // The player's world-arena tier; -1 before the world arena was entered.
+  int32_t nWorldArenaTier = -1;
+  // The blind flags of the world-arena opponents whose heroes are hidden, by player id.
+  std::map<int64_t, std::vector<int32_t>> m_dicWorldArenaTargetBlind;
+
+  int32_t GetWorldArenaTier() const { return nWorldArenaTier; }
+  // The opponent's five blind flags; five zeros for an opponent whose heroes are not hidden.
+  std::vector<int32_t> GetWorldArenaTargetBlind(int64_t playerid) const {
+    auto it = m_dicWorldArenaTargetBlind.find(playerid);
+    return it != m_dicWorldArenaTargetBlind.end() ? it->second : std::vector<int32_t>(5, 0);
+  }
 
  protected:
   bool InitInstance() override { return true; }

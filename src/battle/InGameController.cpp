@@ -295,6 +295,17 @@ void InGameController::InitObject() {
 }
 
 void InGameController::InitSpawn() {
+  if (IsIdle) {
+    tmp_lisUnitIdleEnemy.clear();
+    auto enemies =
+        BattleStageManager::Instance()->SetEnemyUnitSpawnInfoListWithStageData(GameModeType::IDLE, true);
+    if (enemies) tmp_lisUnitIdleEnemy = *enemies;
+    for (size_t i = tmp_lisUnitIdleEnemy.size(); i-- > 0;) {
+      if (!tmp_lisUnitIdleEnemy[i] || tmp_lisUnitIdleEnemy[i]->unitID < 1) {
+        tmp_lisUnitIdleEnemy.erase(tmp_lisUnitIdleEnemy.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+    }
+  }
   if (CurrentMode_IsGuildWar()) {
     m_SupportInfoAlly = GuildBattleSupportInfo{true, 0.1f, 0, 0};
     m_SupportInfoEnemy = GuildBattleSupportInfo{false, 0.1f, 0, 0};

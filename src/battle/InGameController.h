@@ -37,6 +37,7 @@
 #include "model/define/ServerEnums.h"
 
 class CharacterBase;
+class UnitSpawnInfo;
 class InGameState;
 class ProjectileBase;
 class ParticleBase;
@@ -566,9 +567,6 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   };
   using EquipList = std::vector<ZKShare::Define::SEquip>;
 
-  // The monsters of the lobby's idle battle, drawn by its waves.
-  std::vector<Shared<UnitSpawnInfo>> tmp_lisUnitIdleEnemy;
-
   // The general spawn: a pooled unit object initialized, placed (no area check), equipped, at
   // full HP and 0 SP, entered into the unit lists; none for unit 0 or a failed Init. A unit the
   // client cannot show is replaced (player side: 1; other side: 2001 to 2007 by class).
@@ -626,18 +624,41 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void SetUnitCountForGuildBattle(bool _bAlly);
   std::optional<std::vector<ZKShare::Define::SHero>> GetGuildBattleSupportUnitSHeroList(bool ally) const;
 
-  // A statistics slot's unit fields; positions out of range are ignored.
-  void SetGraphicPositionInfo(int32_t position, std::string skinName, int32_t unitID, int32_t factionID,
-                              int32_t level, int32_t grade);
   // The next support unit of a side: counted, its cool time restarted, placed on the next step;
   // completed by the mode-initialization work.
   void StartSpawnGuildSupportUnit(GuildBattleSupportInfo& supportInfo);
-  // The lobby's idle battle: no replay, idle, seed 0, started at once; completed by the
-  // mode-initialization work.
-  void InitForIdle() {
-    Init(false, true, 0);
-    IsGameStart = true;
-  }
+
+  // ---- Mode starts: each runs Init with its replay and idle flags and the seed, then sets what is
+  // particular to the mode (auto, simulation speed, battle area). Completed by the controller
+  // work (the world-boss and guild-boss hooks, the cameras of a hidden simulation).
+  void InitForIdle();
+  void InitForDemo();
+  void InitForCampaign(int32_t _nRandomSeed);
+  void InitForTower(int32_t _nRandomSeed);
+  void InitForMaze(int32_t _nRandomSeed);
+  void InitForFriendBattle(int32_t _nRandomSeed);
+  void InitForDungeon(int32_t _nRandomSeed);
+  void InitForCustom(int32_t _nRandomSeed);
+  void InitForArenaSimulation(int32_t _nRandomSeed);
+  void InitForArenaResult(int32_t _nRandomSeed);
+  void InitForArenaReplay(int32_t _nRandomSeed);
+  void InitForGuildWarSimulation(int32_t _nRandomSeed);
+  void InitForGuildWarResult(int32_t _nRandomSeed);
+  void InitForGuildWarReplay(int32_t _nRandomSeed);
+  void InitForGuildHunt(int32_t _nRandomSeed);
+  void InitForGuildHuntReplay(int32_t _nRandomSeed);
+  void InitForWorldBoss(int32_t _nRandomSeed);
+  void InitForWorldBossReplay(int32_t _nRandomSeed);
+  void InitForPveRanking(int32_t _nRandomSeed);
+  void InitForReplay(int32_t _nRandomSeed);
+  // Registers the world boss of the battle (the unit, at its initialisation); the HP display hook
+  // comes with the world-boss work.
+  void SetWorldBoss(CharacterBase* _boss);
+  // A statistics slot takes its unit's fields; positions out of range are ignored.
+  void SetGraphicPositionInfo(int32_t _nPosition, std::string _sSkinName, int32_t _nUnitID,
+                              int32_t _nFactionID, int32_t _nLevel, int32_t _nGrade);
+  // The idle battle's enemies of the current stage, without the empty slots.
+  std::vector<Shared<UnitSpawnInfo>> tmp_lisUnitIdleEnemy;
 
  protected:
   void AwakeInstance() override {}

@@ -269,7 +269,7 @@ void InGameController::SpawnIdleEnemy() {
 
 void InGameController::SpawnDemoUnit(bool ally, bool positionLock) {
   const BattleStageManager* stage = BattleStageManager::Instance();
-  if (!stage->CurrentDemoData.has_value()) return;
+  if (stage->CurrentDemoData == nullptr) return;
   const TableData::TableData_Demodata& row = *stage->CurrentDemoData;
   const int32_t count = static_cast<int32_t>(m_vecSpawnEnemy.size());
   int32_t unitID = 0, grade = 0, tier = 0, level = 0;
@@ -378,7 +378,7 @@ void InGameController::HandleCheckGuildBattleSpawnSupportUnitCooltime() {
   BattleStageManager* stage = BattleStageManager::Instance();
   for (GuildBattleSupportInfo* info : {&m_SupportInfoAlly, &m_SupportInfoEnemy}) {
     const auto& list = stage->GetCurrentSupportUnitSpawnInfoList(info->isAlly);
-    const int32_t entries = list.has_value() ? static_cast<int32_t>(list->size()) : 0;
+    const int32_t entries = list != nullptr ? static_cast<int32_t>(list->size()) : 0;
     if (info->curCountSpawnSupportUnit >= info->curCountMainUnitDeath ||
         info->curCountSpawnSupportUnit >= entries || info->supportUnitCooltime <= 0.0f) {
       continue;
@@ -400,7 +400,7 @@ void InGameController::HandleCheckGuildWarSupportAddMPCooltime() {
 std::optional<std::vector<ZKShare::Define::SHero>> InGameController::GetGuildBattleSupportUnitSHeroList(
     bool ally) const {
   const auto& list = BattleStageManager::Instance()->GetCurrentSupportUnitSpawnInfoList(ally);
-  if (!list.has_value()) return std::nullopt;
+  if (list == nullptr) return std::nullopt;
   const GuildBattleSupportInfo& info = ally ? m_SupportInfoAlly : m_SupportInfoEnemy;
   std::vector<ZKShare::Define::SHero> out;
   for (size_t k = static_cast<size_t>(std::max(info.curCountSpawnSupportUnit, 0)); k < list->size(); ++k) {
@@ -421,7 +421,7 @@ void InGameController::StartSpawnGuildSupportUnit(GuildBattleSupportInfo& suppor
   ++supportInfo.curCountSpawnSupportUnit;
   supportInfo.supportUnitCooltime = Constants::GW_SupportorCooltime;
   const auto& list = BattleStageManager::Instance()->GetCurrentSupportUnitSpawnInfoList(supportInfo.isAlly);
-  const int32_t entries = list.has_value() ? static_cast<int32_t>(list->size()) : 0;
+  const int32_t entries = list != nullptr ? static_cast<int32_t>(list->size()) : 0;
   if (supportInfo.curCountSpawnSupportUnit > entries) return;
   GuildBattleSupportInfo* info = &supportInfo;
   AddTimer(0.0f, InGameTimerType::DELTATIME_REAL, [this, info] {
@@ -441,4 +441,7 @@ void InGameController::SetGraphicPositionInfo(int32_t position, std::string skin
   }
 }
 
-void InGameController::SetUnitCountForGuildBattle(bool) {}
+// The HUD's count text reads GetCurrentGuildBattleUnitCount when the guild-war HUD refreshes.
+void InGameController::SetUnitCountForGuildBattle(bool _bAlly) {
+  BattleStageManager::Instance()->DiscountGuildBattleUnitCount(_bAlly);
+}

@@ -3,8 +3,11 @@
 #include "account/AccountEnvironment.h"
 #include "account/AccountRequestHooks.h"
 #include "account/AccountServices.h"
+#include "account/StatusEnvironment.h"
 #include "battle/CharacterStat.h"
+#include "battle/Helper_Hero.h"
 #include "battle/objects/EffectObjectTemplates.h"
+#include "battle/setup/BattleStageManager.h"
 #include "battle/presentation/ScreenEffectManager.h"
 #include "battle/presentation/effects/MainCameraManager.h"
 #include "battle/CutIns.h"
@@ -19,6 +22,7 @@
 #include "boot/startup/TermsPopup.h"
 #include "core/AssetBundleManager.h"
 #include "core/GameRestart.h"
+#include "core/Localize.h"
 #include "core/ResourceManager.h"
 #include "engine/core/world.h"
 #include "localization/LocalizeManager.h"
@@ -41,6 +45,20 @@ void Install() {
   AccountServices::Install();
   Battle::InstallCharacterStatServices();
   Battle::RegisterEffectObjectTemplates();
+  // The battle set-up's scene change runs through the load-task pipeline; its toasts are the
+  // window manager's.
+  BattleStageManager::InstallLocalSettingsSource();
+  BattleSetupServices::GotoBattleScene = [](bool noLoadingPage) {
+    GameSceneManager::GotoBattleScene(!noLoadingPage);
+  };
+  BattleSetupServices::ShowToast = [](const std::string& key) {
+    if (!GuiManager::IsQuitting()) GuiManager::Instance()->ShowToastMessage(Localize::TextOrKey(key), 2.0f);
+  };
+  StatusEnvironment::TotalPowerHero = [](const Shared<ZKShare::Define::SHero>& hero,
+                                         const ZKShare::Define::SStatBonus& bonus, int32_t offset) {
+    return Helper_Hero::GetTotalPowerHero(hero, std::make_shared<ZKShare::Define::SStatBonus>(bonus),
+                                          offset);
+  };
   GuiServices::Install();
   // Attribution milestones and the day's ad record follow the account's replies.
   AdjustManager::InstallHooks();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/InGameController.h"
+#include "battle/setup/BattleStageManager.h"
 #include "boot/loading/LoadTaskManager.h"
 #include "boot/loading/LoadTask_GameInitialize.h"
 #include "boot/loading/LoadTask_Login.h"
@@ -94,6 +95,9 @@ void GameSceneManager::GotoMainScene() {
 
 void GameSceneManager::GotoBattleScene(bool showLoadPage) {
   if (!LoadTaskManager::BeginPush()) return;
+  // Before every battle-scene load: the set-up's faction-buff lists and the controller's battle.
+  BattleStageManager::Instance()->InitializeCurrentSettingsForGameReady();
+  InGameController::Instance()->InitForGameReady();
   const AssetBundleSceneType current = GetSceneType();
   LoadTaskManager::PushTask(std::make_unique<LoadTask_GameReady>(current));
   if (current != AssetBundleSceneType::Battle) {

@@ -327,7 +327,7 @@ TEST_F(SpawnTest, DemoWavesShareOneAlternation) {
   row.Ally_Grade = row.Enemy_Grade = 1;
   row.Ally_Time = 4.0f;
   row.Enemy_Time = 6.0f;
-  Stage().CurrentDemoData = row;
+  Stage().CurrentDemoData = &row;
   for (int k = 0; k < 6; ++k) c.m_vecSpawnEnemy.push_back({static_cast<float>(k), 0.0f, 0.0f});
   int32_t silenced = 0;
   c.OnAddBuff.add([&](const engine::Ref<CharacterBase>&) { ++silenced; });
@@ -345,7 +345,7 @@ TEST_F(SpawnTest, DemoWavesShareOneAlternation) {
   EXPECT_GE(c.Units_Enemies_Current.front()->CenterPosition().x, 3.0f);
   // Full sides spawn nothing but still re-arm the wave.
   row.Ally_Qty = 1;
-  Stage().CurrentDemoData = row;
+  Stage().CurrentDemoData = &row;
   c.m_fCurEnemyWaveCD_Ally = 0.0f;
   c.SpawnDemoUnit(true, false);
   EXPECT_EQ(c.Units_Allies_Current.size(), 1u);
@@ -380,7 +380,8 @@ TEST_F(SpawnTest, TeamOperationsWalkTheChosenList) {
 TEST_F(SpawnTest, GuildWarSupportUnitsWaitForDeathsAndTheirCoolTime) {
   Build();
   InGameController& c = Controller();
-  Stage().CurrentSupportSpawnInfo_Ally = std::vector<Shared<UnitSpawnInfo>>{Entry(2001), nullptr, Entry(2003)};
+  Stage().CurrentSupportSpawnInfo_Ally =
+      std::make_shared<std::vector<Shared<UnitSpawnInfo>>>(std::vector<Shared<UnitSpawnInfo>>{Entry(2001), nullptr, Entry(2003)});
   // One and a half steps: the unit comes on the second step after a death.
   const float cd = InGameController::DeltaTimeReal() * 1.5f;
   c.m_SupportInfoAlly = {true, cd, 0, 0};

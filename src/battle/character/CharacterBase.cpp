@@ -101,8 +101,10 @@ bool CharacterBase::Init(int32_t unitID, int32_t skinID, int32_t level, int32_t 
   InGameController* controller = InGameController::Instance();
   SetFlag(CharacterFlag::REPLAY, controller->IsReplay);
   IsWorldBoss = IsGuildBoss = false;
-  // The large boss's template carries the points of its body: that unit is the world boss.
-  if (!BossHitPositions.empty()) IsWorldBoss = true;
+  if (!BossHitPositions.empty()) {
+    controller->SetWorldBoss(this);
+    IsWorldBoss = true;
+  }
   IsSummonerEnableULT = false;
   SetSignature(signatureLV);
   // 9-10.
@@ -316,8 +318,7 @@ float CharacterBase::MultDamageCritical() const {
 void CharacterBase::InitStat() {
   OriginStat = std::make_shared<Battle::CharacterStat>(
       Battle::CharacterStat::GetDefaultStat(UnitID, UnitLV, UnitGrade, UnitTier));
-  // The side's stat bonus of the stage comes with the stage set-up: none until then.
-  CurStatBonus = ZKShare::Define::SStatBonus{};
+  CurStatBonus = StageStatBonus();
   Battle::CharacterStat bonus = Battle::CharacterStat::GetBonusStat(UnitID, UnitLV, &CurStatBonus);
   bonus = bonus + Battle::CharacterStat::PercentageToNormalStat(*OriginStat, bonus);
   BonusStat = std::make_shared<Battle::CharacterStat>(bonus);

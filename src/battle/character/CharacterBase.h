@@ -224,6 +224,12 @@ class CharacterBase : public ObjectBase {
   bool SignatureEnable = false;
   ZKShare::Define::SStatBonus CurStatBonus{};
 
+  // ---- What the battle set-up gives a unit ------------------------------------------------------
+  // A unit with boss hit positions registers itself as the world boss at its initialisation.
+  // The stat bonus of the unit's side: the owner's in guild war, the account's in the idle battle,
+  // the battle's rule by mode otherwise.
+  ZKShare::Define::SStatBonus StageStatBonus() const;
+
   // ---- State machine --------------------------------------------------------------------------
   std::vector<std::unique_ptr<CharacterState>> m_lisState;
   std::map<Battle::StateAndSkillID, CharacterState*> m_dicState;

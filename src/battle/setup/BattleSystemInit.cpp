@@ -57,8 +57,9 @@ struct SpawnLists {
   const std::vector<int32_t>* Abilities() const { return hasAbilities ? &abilities : nullptr; }
 };
 
-void AddBuffs(CharacterBase& unit, const std::vector<int32_t>& buffs) {
-  for (int32_t id : buffs) unit.AddBuff(id, nullptr);
+void AddBuffs(CharacterBase& unit, const SharedList<int32_t>& buffs) {
+  if (buffs == nullptr) return;
+  for (int32_t id : *buffs) unit.AddBuff(id, nullptr);
 }
 
 engine::Sequence CoInitializeForIdleAtEndOfFrame(BattleSystemInit* init) {
@@ -225,13 +226,10 @@ void BattleSystemInit::SpawnUnit(int32_t unitIndex, int32_t posIndex, bool playe
   BattleStageManager& stage = Stage();
   const GameModeType mode = m_eGameModeType;
   // 1.
-  const std::vector<Shared<UnitSpawnInfo>>* list = nullptr;
-  if (type == SpawnUnitType::GUILD_SUPPORT) {
-    const auto& support = stage.GetCurrentSupportUnitSpawnInfoList(player);
-    if (support.has_value()) list = &*support;
-  } else {
-    list = &stage.GetCurrentUnitSpawnInfoList(player);
-  }
+  const BattleStageManager::SpawnList held = type == SpawnUnitType::GUILD_SUPPORT
+                                                 ? stage.GetCurrentSupportUnitSpawnInfoList(player)
+                                                 : stage.GetCurrentUnitSpawnInfoList(player);
+  const std::vector<Shared<UnitSpawnInfo>>* list = held.get();
   const int32_t base = mode == GameModeType::WORLDBOSS || mode == GameModeType::PVE_RANKING ? 9 : 4;
   // 2.
   const int32_t i = unitIndex - 1;
@@ -373,10 +371,11 @@ void BattleSystemInit::HandleSpawnUnitsForInGameBattle_Big() {
   m_nGuildBattlePositionIndex_Enemy = 20;
   for (bool player : {true, false}) {
     int32_t& running = player ? m_nGuildBattlePositionIndex_Ally : m_nGuildBattlePositionIndex_Enemy;
-    const auto& support = stage.GetCurrentSupportUnitSpawnInfoList(player);
+    const BattleStageManager::SpawnList mainList = stage.GetCurrentUnitSpawnInfoList(player);
+    const BattleStageManager::SpawnList support = stage.GetCurrentSupportUnitSpawnInfoList(player);
     using List = std::vector<Shared<UnitSpawnInfo>>;
-    const List* main = &stage.GetCurrentUnitSpawnInfoList(player);
-    const List* rear = support ? &*support : nullptr;
+    const List* main = mainList.get();
+    const List* rear = support.get();
     for (const List* list : {main, rear}) {
       if (list == nullptr) continue;
       for (const Shared<UnitSpawnInfo>& entry : *list) {
@@ -447,7 +446,7 @@ void BattleSystemInit::HandleSpawnAllyUnitsForIdleBattle() {
   // 1. The campaign troop from its last entry to its first, owned heroes only.
   std::vector<Shared<ZKShare::Define::SHero>> heroes;
   if (services != nullptr) {
-    const auto troop = BattleStageManager::GetHeroListCampainClear();
+    const auto troop = BattleStageManager::Instance()->GetHeroListCampainClear();
     for (auto it = troop.rbegin(); it != troop.rend(); ++it) {
       if (!it->has_value() || (*it)->HeroID < 1 || !services->IsExistHeroID((*it)->HeroID)) continue;
       if (auto hero = services->FindHerobyHeroID((*it)->HeroID)) heroes.push_back(std::move(hero));

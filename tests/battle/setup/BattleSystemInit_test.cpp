@@ -36,10 +36,16 @@ class BattleSystemInitTest : public battletest::SpawnFixture {
     init->m_eGameModeType = mode;
   }
   // count entries of one unit on a side.
-  static std::vector<Shared<UnitSpawnInfo>> LineUp(int32_t count, int32_t unitID = 101) {
-    std::vector<Shared<UnitSpawnInfo>> out;
-    for (int32_t k = 0; k < count; ++k) out.push_back(Entry(unitID));
+  static BattleStageManager::SpawnList LineUp(int32_t count, int32_t unitID = 101) {
+    auto out = std::make_shared<std::vector<Shared<UnitSpawnInfo>>>();
+    for (int32_t k = 0; k < count; ++k) out->push_back(Entry(unitID));
     return out;
+  }
+  static BattleStageManager::SpawnList List(std::vector<Shared<UnitSpawnInfo>> entries) {
+    return std::make_shared<std::vector<Shared<UnitSpawnInfo>>>(std::move(entries));
+  }
+  static SharedList<int32_t> Ids(std::vector<int32_t> ids) {
+    return std::make_shared<std::vector<int32_t>>(std::move(ids));
   }
   static std::vector<int32_t> Positions(const std::vector<engine::Ref<CharacterBase>>& list) {
     std::vector<int32_t> out;
@@ -144,9 +150,9 @@ TEST_F(BattleSystemInitTest, AUnitThatFellEarlierIsNotPlacedAndKeepsItsIndex) {
   Build();
   Mode(GameModeType::TOWER);
   Stage().CurrentSpawnInfo_Ally = LineUp(5);
-  Stage().CurrentSpawnInfo_Ally[1]->hpRatio = 0.0f;
-  Stage().CurrentSpawnInfo_Ally[3] = nullptr;
-  Stage().CurrentSpawnInfo_Ally[4]->hpRatio = 40.0f;
+  (*Stage().CurrentSpawnInfo_Ally)[1]->hpRatio = 0.0f;
+  (*Stage().CurrentSpawnInfo_Ally)[3] = nullptr;
+  (*Stage().CurrentSpawnInfo_Ally)[4]->hpRatio = 40.0f;
   Stage().CurrentSpawnInfo_Enemy = LineUp(2);
   init->HandleSpawnUnitsForInGameBattle();
   EXPECT_EQ(Positions(Controller().Units_Allies_Current), (std::vector<int32_t>{0, 2, 4}));
@@ -163,7 +169,7 @@ TEST_F(BattleSystemInitTest, GuildHuntBossStandsAtItsDashDestinationAndDoesNotDa
   Mode(GameModeType::GUILD_HUNT);
   ASSERT_FLOAT_EQ(At(init->spawnPosListEnemy, 0).x, 3.0f);
   Stage().CurrentSpawnInfo_Ally = LineUp(1);
-  Stage().CurrentSpawnInfo_Enemy = {Entry(101, 100.0f, true), Entry(101)};
+  Stage().CurrentSpawnInfo_Enemy = List({Entry(101, 100.0f, true), Entry(101)});
   init->HandleSpawnUnitsForInGameBattle();
   CharacterBase* boss = Controller().Units_Enemies_Current[0].get();
   EXPECT_FLOAT_EQ(boss->CenterPosition().x, 0.4f);  // 3.0 - 2.0 - 0.6
@@ -178,8 +184,8 @@ TEST_F(BattleSystemInitTest, GuildHuntBossStandsAtItsDashDestinationAndDoesNotDa
 TEST_F(BattleSystemInitTest, OtherSideGetsItsBuffAndInitialMultipliers) {
   Build();
   Mode(GameModeType::CAMPAIN);
-  Stage().CurrentFactionBuffIDList_Ally = {7, 8};
-  Stage().CurrentFactionBuffIDList_Enemy = {9};
+  Stage().CurrentFactionBuffIDList_Ally = Ids({7, 8});
+  Stage().CurrentFactionBuffIDList_Enemy = Ids({9});
   Stage().CurrentSpawnInfo_Ally = LineUp(1);
   auto enemy = Entry(101);
   enemy->buffID = 44;
@@ -187,7 +193,7 @@ TEST_F(BattleSystemInitTest, OtherSideGetsItsBuffAndInitialMultipliers) {
   enemy->addDMG = 30.0f;
   enemy->mpRatio = 50.0f;
   enemy->multMPR = 0.25f;
-  Stage().CurrentSpawnInfo_Enemy = {enemy};
+  Stage().CurrentSpawnInfo_Enemy = List({enemy});
   init->HandleSpawnUnitsForInGameBattle();
   CharacterBase* a = Controller().Units_Allies_Current[0].get();
   CharacterBase* e = Controller().Units_Enemies_Current[0].get();
@@ -210,11 +216,11 @@ TEST_F(BattleSystemInitTest, GuildWarRegistersStatisticsLinesFirstAndCountsSpawn
   for (int k = 0; k < 40; ++k) c.m_lisGraphValue.push_back(std::make_shared<Battle::BattleGraphValue>());
   BattleStageManager& stage = Stage();
   stage.CurrentSpawnInfo_Ally = LineUp(12);
-  stage.CurrentSpawnInfo_Ally.push_back(Entry(0));  // an empty cell
+  stage.CurrentSpawnInfo_Ally->push_back(Entry(0));  // an empty cell
   stage.CurrentSupportSpawnInfo_Ally = LineUp(3, 2001);
   stage.CurrentSpawnInfo_Enemy = LineUp(2);
   stage.CurrentSupportSpawnInfo_Enemy = LineUp(1, 2002);
-  stage.CurrentFactionBuffIDList_Ally = {7};  // guild war gives no faction buffs
+  stage.CurrentFactionBuffIDList_Ally = Ids({7});  // guild war gives no faction buffs
   init->HandleSpawnUnitsForInGameBattle_Big();
   // Player side: slots 0 to 14 (12 main, then 3 support); other side from 20.
   for (int k = 0; k < 15; ++k) EXPECT_EQ(c.m_lisGraphValue[k]->unitID, k < 12 ? 101 : 2001) << k;
@@ -290,10 +296,10 @@ TEST_F(BattleSystemInitTest, WorldBossKeepsEarlierDamageAndTeamsTakeTheirFaction
   Mode(GameModeType::WORLDBOSS);
   BattleStageManager& stage = Stage();
   stage.CurrentSpawnInfo_Ally = LineUp(10);
-  stage.CurrentSpawnInfo_Enemy = {Entry(101, 100.0f, true)};
-  stage.CurrentFactionBuffIDList_Ally = {7, 8};
-  stage.CurrentFactionBuffIDList_Ally2 = {7, 8, 9};
-  stage.CurrentFactionBuffIDList_Enemy = {9};
+  stage.CurrentSpawnInfo_Enemy = List({Entry(101, 100.0f, true)});
+  stage.CurrentFactionBuffIDList_Ally = Ids({7, 8});
+  stage.CurrentFactionBuffIDList_Ally2 = Ids({7, 8, 9});
+  stage.CurrentFactionBuffIDList_Enemy = Ids({9});
   TableData::TableData_Worldbossstep step;
   step.StartBuff = 55;
   stage.CurrentWorldBossStepTable = &step;

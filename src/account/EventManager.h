@@ -1,0 +1,24 @@
+#pragma once
+// The events' state as battles read it: whether the prepared guild-hunt battle is the event boss,
+// the current event boss and its begin request. The event screens and timers build on it.
+
+#include <cstdint>
+#include <functional>
+
+#include "core/Singleton.h"
+#include "engine/base/shared.h"
+#include "net/protocol/EventRecords.h"
+
+class EventManager : public Singleton::Data::SingletonData<EventManager> {
+ public:
+  bool m_eventBossBattle = false;
+  int32_t m_nCurrentBossIndex = 0;
+
+  // Event/Begin with the current boss and the troop's hero-id text; the callback gets the reply.
+  void Send_BossBegin(std::string heroids,
+                      std::function<void(Shared<ServerProtocol::ResEventBegin>)> callback);
+
+ protected:
+  bool InitInstance() override { return true; }
+  void ReleaseInstance() override {}
+};

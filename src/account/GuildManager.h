@@ -1,0 +1,49 @@
+#pragma once
+// The guild's state as battles read it: the guild's banner, the selected guild boss and its reward
+// id, the guild-war stat-bonus hero lists, and the guild-boss begin and guild-war deck requests.
+// The guild screens, the guild map and the other guild requests build on it.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/Singleton.h"
+#include "engine/base/shared.h"
+#include "model/define/HeroRecords.h"
+#include "model/define/ServerEnums.h"
+#include "net/protocol/GuildRecords.h"
+#include "net/protocol/GuildWarRecords.h"
+
+class GuildManager : public Singleton::Data::SingletonData<GuildManager> {
+ public:
+  // The player's guild; empty name without a guild.
+  std::string m_sGuildName;
+  int32_t m_nGuildLevel = 0;
+  int32_t m_nEmblemIndex = 1;
+  int32_t m_nFrameIndex = 1;
+  // The guild boss chosen for the next battle and the reward id of its row.
+  int32_t SelectBoss = 0;
+  int32_t HuntingRewardID = 0;
+  // The stat-bonus heroes of the guild's war formation: attacking positions and the others.
+  SharedList<Shared<ZKShare::Define::SStatBonusHero>> m_lisMostHeroAttack, m_lisMostHeroDefense;
+
+  const std::string& GetGuildName() const { return m_sGuildName; }
+  int32_t GetGuildLevel() const { return m_nGuildLevel; }
+  int32_t GetGuildEmblemIndex() const { return m_nEmblemIndex; }
+  int32_t GetGuildFrameIndex() const { return m_nFrameIndex; }
+  // The list of the attacking positions (AttackCaptain, Attacker) or of the others.
+  SharedList<Shared<ZKShare::Define::SStatBonusHero>> GetCurrentMostHeroList(
+      ZKShare::Define::GuildWarPosition position) const;
+
+  // Guild/Begin with the selected boss and the troop's hero-id text: the boss row's reward id is
+  // kept, then the callback gets the reply.
+  void Send_BossBegin(std::string heroids,
+                      std::function<void(Shared<ServerProtocol::ResGuildBegin>)> callback);
+  // GuildWar/Deck of a deck type, for the developer test battle.
+  void Send_GuildWarDeck_ForGuildWarTest(
+      int32_t type, std::function<void(Shared<ServerProtocol::ResGuildWarDeck>)> callback);
+
+ protected:
+  bool InitInstance() override { return true; }
+  void ReleaseInstance() override {}
+};
