@@ -10,6 +10,11 @@
 
 #include "core/AssetBundleType.h"
 #include "engine/core/math.h"
+#include "engine/core/signal.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace TableData {
 struct TableData_Eventbossreward;
@@ -64,4 +69,15 @@ class InGameServices {
   virtual void SetMainCameraPosition(engine::Vec3) {}
   // BattleMainWindow::RefreshUI_DPS: the DPS panel of the HUD.
   virtual void RefreshUI_DPS() {}
+
+  // The battle scene's background follows these (BattleSceneManager).
+  // The object of MainCameraManager's camera, or none.
+  virtual engine::SceneObject* MainCameraObject() { return nullptr; }
+  // GameManager::OnCemeraSetActive, raised with the new state when the cameras are switched; none
+  // without a game manager.
+  virtual engine::Signal<bool>* CameraSetActiveEvent() { return nullptr; }
+  // The loading page of the window manager while the battle cameras are switched: hidden when
+  // they come on; shown on the MostFront layer and initialized when they go off; then, when a
+  // loading page exists, its black background shown exactly while they are off.
+  virtual void SetLoadingPageForCameras(bool camerasActive) { (void)camerasActive; }
 };

@@ -68,4 +68,13 @@ class RecordingInGameServices final : public InGameServices {
     asked.push_back("SetMainCameraPosition");
   }
   void RefreshUI_DPS() override { asked.push_back("RefreshUI_DPS"); }
+  // The main camera's object a test sets, the camera event it raises, and
+  // "SetLoadingPageForCameras <on|off>" for each loading-page request.
+  engine::SceneObject* mainCameraObject = nullptr;
+  engine::Signal<bool> cameraSetActive;
+  engine::SceneObject* MainCameraObject() override { return mainCameraObject; }
+  engine::Signal<bool>* CameraSetActiveEvent() override { return &cameraSetActive; }
+  void SetLoadingPageForCameras(bool camerasActive) override {
+    asked.push_back(std::string("SetLoadingPageForCameras ") + (camerasActive ? "on" : "off"));
+  }
 };

@@ -1,6 +1,7 @@
 #include "boot/ClientInGameServices.h"
 
 #include "battle/presentation/AudioManager.h"
+#include "battle/presentation/effects/MainCameraManager.h"
 #include "boot/GameManager.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
@@ -31,4 +32,15 @@ void ClientInGameServices::PlaySound(AssetBundleType, int32_t track, const std::
 
 void ClientInGameServices::SetMainCameraPosition(engine::Vec3 position) {
   if (engine::ui::Camera* camera = engine::ui::Camera::main()) camera->transform().set_position(position);
+}
+
+engine::SceneObject* ClientInGameServices::MainCameraObject() {
+  if (MainCameraManager::IsQuitting()) return nullptr;
+  engine::ui::Camera* camera = MainCameraManager::Instance()->MainCamera();
+  return camera != nullptr ? &camera->object() : nullptr;
+}
+
+engine::Signal<bool>* ClientInGameServices::CameraSetActiveEvent() {
+  if (GameManager::IsQuitting()) return nullptr;
+  return &GameManager::Instance()->OnCemeraSetActive;
 }

@@ -27,4 +27,8 @@ class ClientInGameServices final : public InGameServices {
   void PlaySound(AssetBundleType type, int32_t track, const std::string& name, bool loop, bool duplicate,
                  float volume) override;
   void SetMainCameraPosition(engine::Vec3 position) override;
+  // MainCameraManager's camera object and the game manager's camera event; the loading page
+  // answers as absent until the window manager keeps one.
+  engine::SceneObject* MainCameraObject() override;
+  engine::Signal<bool>* CameraSetActiveEvent() override;
 };

@@ -4,6 +4,7 @@
 // write them.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -26,6 +27,11 @@ ENGINE_ENUM(GameModeType, int32_t, ZK_ENUM_Battle_GameModeType)
 ENGINE_ENUM(BattleStateType, int32_t, ZK_ENUM_Battle_BattleStateType)
 
 }  // namespace Battle
+
+namespace engine::ui {
+struct Sprite;
+class Image;
+}  // namespace engine::ui
 
 class BattleStageManager : public Singleton::Component::SingletonComponent<BattleStageManager> {
  public:
@@ -58,6 +64,21 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   void SetCurrentStageReplayData(std::string data) {
     CurrentStageReplayData = std::move(data);
   }
+
+  // ---- Battle backgrounds ------------------------------------------------------------------------
+  // The background of a mode: a fixed name per mode, the event boss's own in guild hunts, the
+  // stage row's BG_IMG for the stage modes (empty without a stage row).
+  std::string GetChapterBackgroundName(Battle::GameModeType mode) const;
+  std::string GetChapterBackgroundNameWithCurrentGameMode() const {
+    return GetChapterBackgroundName(CurrentGameMode);
+  }
+  // The background of a mode as a sprite of the in-game texture bundle (its "png" picture), or
+  // none when the mode names none or the picture is missing.
+  std::shared_ptr<const engine::ui::Sprite> GetChapterBGSpriteWithGameMode(Battle::GameModeType mode) const;
+  // The formation editor's background: the image takes the mode's sprite when one is found and
+  // is left unchanged otherwise; the guild-war form takes the support view's or the battle's.
+  void ChangeForegroundImageMatchStage(engine::ui::Image* image, Battle::GameModeType mode) const;
+  void ChangeForegroundImageMatchStage_ForGuildBattle(engine::ui::Image* image, bool supportView) const;
 
  protected:
   void AwakeInstance() override {}
