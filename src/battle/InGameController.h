@@ -352,17 +352,17 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void HandleCheckLimitTime() {}
   void HandleCheckAllUnitDeath() {}
   void HandleCheckEndToIdleDelay() {}
-  void HandleCheckKillCutscene_Ally() {}
-  void HandleUpdateSupportCutscene() {}
+  void HandleCheckKillCutscene_Ally();
+  void HandleUpdateSupportCutscene();
   void HandleCheckGuildBattleSpawnSupportUnitCooltime() {}
-  void HandleCheckSupportCutSceneCooltime() {}
+  void HandleCheckSupportCutSceneCooltime();
   void HandleCheckGuildWarSupportAddMPCooltime() {}
   void HandleCheckDemoWave() {}
   void DPS_HandleAddTime();
   void HandleCheckIdleWave() {}
-  void HandleCheckIdleDialogueTime() {}
+  void HandleCheckIdleDialogueTime();
   void CheckGuildBossContent() {}
-  void CheckIdleVoiceMousePosition() {}
+  void CheckIdleVoiceMousePosition();
   void HandleStartGameOver() {}
   void HandleUpdateDelayBattleResultPopup() {}
   void HandleSpawnBackgroundParticles();
@@ -520,6 +520,33 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   // Queues a kill cut scene, unless the cameras are off.
   void SetKillCutscene(int32_t _nKillSkinID, int32_t _nDeathSkinID, bool _bAlly, int32_t _nKillCount);
   std::vector<KillCutsceneInfo> m_lisKillCutscene;
+  // Sound effects of battle code: nothing with the cameras off, in the idle battle or for an
+  // empty name; a delay of 0 plays now, a positive one queues the sound on the fixed step
+  // (UpdateSoundDelay), a negative one plays nothing. Guild war plays them at Volume_SFX.
+  void PlaySoundSFX(AssetBundleType _eBundleType, const std::string& _sAudioName, float _fPlayDelay, bool _bLoop);
+  // Stops the music, then plays the clip on the music track unless the cameras are off.
+  static void PlaySoundBGM(AssetBundleType _eBundleType, const std::string& _sAudioName, bool _bLoop);
+  // The track of a bundle type: the voice bundles play on the voice track, every other on SFX
+  // (InGameServices::kTrackVoice, kTrackSFX).
+  static int32_t GetTrackPlayType(AssetBundleType _eBundleType);
+  // A sound effect played now on its bundle's track (the guild-war volume in guild war).
+  static void PlaySoundSFXNow(AssetBundleType _eBundleType, const std::string& _sAudioName, bool _bLoop);
+  // Queues a support cut scene: (skin id, ally).
+  void AddSupportCutSceneForList(int32_t _nSkinID, bool _bAlly);
+  // The presentation gives back the cut scene on screen when it is done: it returns to the pool
+  // and the next queued one waits KillCutsceneCooltime (0.1 s for support cut scenes).
+  void RemoveKillCutscene();
+  void RemoveSupportCutScene();
+  static constexpr float kSupportCutSceneGap = 0.1f;
+  // The idle battle's dialogue cycle: a random main ally speaks (engine generator); the unit sets
+  // the next delay when its bubble has gone, -1 asking for a random one between DialogueDelayMin
+  // and DialogueDelayMax.
+  void SetRandomDialogue();
+  void SetDialogueCoolTime(float _fCoolTime);
+  // m_fCurrentIdleDialogueCooltime while a dialogue runs.
+  static constexpr float kIdleDialogueDisarmed = std::numeric_limits<float>::lowest();
+  // A touch on a hero in the lobby answers within this distance of its centre.
+  static constexpr float kIdleVoiceTouchRadius = 0.4f;
   // The cut scenes on screen (the special-skill cut-in particle is kept with the effect objects).
   engine::Ref<KillCutscene> m_KillCutscene;
   engine::Ref<SupportCutScene> m_SupportCutScene;

@@ -6,11 +6,13 @@
 // RecordingInGameServices keeps what was asked).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/AssetBundleType.h"
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 class SceneObject;
@@ -80,4 +82,32 @@ class InGameServices {
   // they come on; shown on the MostFront layer and initialized when they go off; then, when a
   // loading page exists, its black background shown exactly while they are off.
   virtual void SetLoadingPageForCameras(bool camerasActive) { (void)camerasActive; }
+
+  // ---- Battle sound, guild-war cut scenes and the lobby's touch voices -------------------------
+  static constexpr int32_t kTrackBGM = 1;
+  // AudioManager::Stop of a track.
+  virtual void StopSound(int32_t track) { (void)track; }
+  // The guild-war cut scenes of the presentation, kept in the controller's m_KillCutscene and
+  // m_SupportCutScene: whether one is on screen, one fixed step of it (it asks the controller to
+  // remove it when done), its spawn from the pool (which sets the controller's handle) and its
+  // return to the pool. Nothing is on screen until the presentation answers.
+  virtual bool HasKillCutscene() { return false; }
+  virtual void UpdateKillCutscene() {}
+  virtual void SpawnKillCutscene(int32_t killSkinID, int32_t deathSkinID, bool ally, int32_t killCount) {
+    (void)killSkinID, (void)deathSkinID, (void)ally, (void)killCount;
+  }
+  virtual void ReturnKillCutscene() {}
+  virtual bool HasSupportCutScene() { return false; }
+  virtual void UpdateSupportCutScene() {}
+  virtual void SpawnSupportCutScene(int32_t skinID, bool ally) { (void)skinID, (void)ally; }
+  virtual void ReturnSupportCutScene() {}
+  // A touch on the lobby may not make a hero speak: a tutorial plays (TutorialManager::IsPlaying)
+  // or more than one window is shown on the Front layer.
+  virtual bool IdleTouchBlocked() { return false; }
+  // A screen point (pixels, origin bottom left) in world coordinates through the main camera;
+  // none without a camera.
+  virtual std::optional<engine::ui::Vec2> ScreenToWorldPoint(engine::ui::Vec2 screen) {
+    (void)screen;
+    return std::nullopt;
+  }
 };

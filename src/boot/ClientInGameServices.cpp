@@ -44,3 +44,12 @@ engine::Signal<bool>* ClientInGameServices::CameraSetActiveEvent() {
   if (GameManager::IsQuitting()) return nullptr;
   return &GameManager::Instance()->OnCemeraSetActive;
 }
+
+std::optional<engine::ui::Vec2> ClientInGameServices::ScreenToWorldPoint(engine::ui::Vec2 screen) {
+  engine::ui::Camera* camera = engine::ui::Camera::main();
+  if (camera == nullptr) return std::nullopt;
+  const engine::Vec3 at = camera->transform().position();
+  const float unitsPerPixel = camera->ortho_size / (engine::ui::kScreenHeight * 0.5f);
+  return engine::ui::Vec2{at.x + (screen.x - engine::ui::kScreenWidth * 0.5f) * unitsPerPixel,
+                          at.y + (screen.y - engine::ui::kScreenHeight * 0.5f) * unitsPerPixel};
+}

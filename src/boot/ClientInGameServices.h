@@ -31,4 +31,7 @@ class ClientInGameServices final : public InGameServices {
   // answers as absent until the window manager keeps one.
   engine::SceneObject* MainCameraObject() override;
   engine::Signal<bool>* CameraSetActiveEvent() override;
+  // Through the main orthographic camera: the screen's centre is the camera's position and half
+  // the screen's height is the camera's size.
+  std::optional<engine::ui::Vec2> ScreenToWorldPoint(engine::ui::Vec2 screen) override;
 };

@@ -267,6 +267,7 @@ void CharacterBase::UpdateMethod() {
   CheckKnockBack();
   CheckTweenColor();
   SetPositionZ();
+  if (m_bCheckDialogueDuration) CheckDialogueDuration();
 }
 
 void CharacterBase::UpdateCooltimePerSecond() {
