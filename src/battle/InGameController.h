@@ -354,14 +354,14 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void HandleCheckEndToIdleDelay() {}
   void HandleCheckKillCutscene_Ally();
   void HandleUpdateSupportCutscene();
-  void HandleCheckGuildBattleSpawnSupportUnitCooltime() {}
+  void HandleCheckGuildBattleSpawnSupportUnitCooltime();
   void HandleCheckSupportCutSceneCooltime();
-  void HandleCheckGuildWarSupportAddMPCooltime() {}
+  void HandleCheckGuildWarSupportAddMPCooltime();
   void HandleCheckDemoWave() {}
   void DPS_HandleAddTime();
   void HandleCheckIdleWave() {}
   void HandleCheckIdleDialogueTime();
-  void CheckGuildBossContent() {}
+  void CheckGuildBossContent();
   void CheckIdleVoiceMousePosition();
   void HandleStartGameOver() {}
   void HandleUpdateDelayBattleResultPopup() {}
@@ -559,6 +559,80 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void AddBattleGraphValue(Battle::BattleGraphType _eBattleGraphType, int32_t _nPositionNumber, float _fValue);
   engine::Signal<Battle::BattleGraphType, int32_t> OnAddBattleGraph;
 
+  // ---- Mode start-ups and guild war ------------------------------------------------------------
+  // Each battle starts through its mode's operation: Init with the replay and idle flags and the
+  // seed, then what the mode forces (auto, the simulation speed, the cameras, the camera size,
+  // the battle area, the boss hooks).
+  void InitForIdle();
+  void InitForDemo();
+  void InitForCampaign(int32_t _nRandomSeed);
+  void InitForTower(int32_t _nRandomSeed);
+  void InitForMaze(int32_t _nRandomSeed);
+  void InitForFriendBattle(int32_t _nRandomSeed);
+  void InitForDungeon(int32_t _nRandomSeed);
+  void InitForCustom(int32_t _nRandomSeed);
+  void InitForArenaSimulation(int32_t _nRandomSeed);
+  void InitForArenaResult(int32_t _nRandomSeed);
+  void InitForArenaReplay(int32_t _nRandomSeed);
+  void InitForGuildWarSimulation(int32_t _nRandomSeed);
+  void InitForGuildWarResult(int32_t _nRandomSeed);
+  void InitForGuildWarReplay(int32_t _nRandomSeed);
+  void InitForGuildHunt(int32_t _nRandomSeed);
+  void InitForGuildHuntReplay(int32_t _nRandomSeed);
+  void InitForWorldBoss(int32_t _nRandomSeed);
+  void InitForWorldBossReplay(int32_t _nRandomSeed);
+  void InitForPveRanking(int32_t _nRandomSeed);
+  // A replay of the current mode's battle.
+  void InitForReplay(int32_t _nRandomSeed);
+  // The simulated fights run at factor 1 times this.
+  static constexpr float kSimulationSpeedMult = 100.0f;
+  // The shown guild-war and world-boss fights widen the camera by this.
+  static constexpr float kWideCameraScale = 1.3f;
+  // Seconds after the start of a ranked battle at which the season break is checked.
+  static constexpr float kPveRankingBreakCheckDelay = 10.0f;
+  // The support MP stops growing at this value.
+  static constexpr float kGuildWarSupportMPMax = 100.0f;
+  // The guild-war display options; the first two also show or hide every current unit's gauge
+  // or buff images.
+  void SetActiveHPMPGage(bool _bActive);
+  void SetActiveBuffImage(bool _bActive);
+  void SetActiveDamageFont(bool _bActive) { EnableDamageFont = _bActive; }
+  // The support MP starts again from 0, its next increment in a second.
+  void InitGuildWar();
+  // The next support unit of a side: counted, the side's cool-down restarted, its HUD slots
+  // spread, and (while the spawn list has one) spawned in the next step by the scene initializer,
+  // its cut scene queued when it is the side's strongest supporter.
+  void StartSpawnGuildSupportUnit(GuildBattleSupportInfo* _supportInfo);
+  // A main unit of the side died: the HUD's remaining count of the side drops by one.
+  void SetUnitCountForGuildBattle(bool _bAlly);
+
+  // ---- Guild boss and world boss ----------------------------------------------------------------
+  // The HUD position of the first main unit flagged as guild boss (dead ones skipped with
+  // _bIgnoreDeath), -1 when none; the first main unit at a position (living with _bIgnoreDeath).
+  int32_t GetGuildBossPositionNumber(bool _bIgnoreDeath) const;
+  CharacterBase* GetUnitWithPositionNumber(int32_t _nPositionNumber, bool _bIgnoreDeath) const;
+  // The guild boss's position; (0, 0) without one.
+  engine::ui::Vec2 GetBossPosition() const;
+  // Every HP change of the guild boss: its hit total, the reward steps reached and their boxes,
+  // the HUD's damage and step.
+  void HandleCheckGuildBossHitDamage(CharacterBase* _caster);
+  // Every waiting reward box is collected.
+  void GetAllBossRewardItems();
+  // A touch collects the waiting box within this distance; all are collected once at 60 s and
+  // once at 30 s remaining.
+  static constexpr float kBossRewardTouchRadius = 0.5f;
+  static constexpr float kBossRewardAllAt = 60.0f, kBossRewardAllAt_2 = 30.0f;
+  // The world boss's HP on its HUD slider.
+  void SetWorldBoss(CharacterBase* _boss);
+  void HandleCheckWorldBossHP();
+  // The boss's death animation ended: released, marked removed, its particles gone.
+  void RemoveCharacter_WorldBoss(CharacterBase* _character);
+
+ private:
+  void InitGuildHuntBoss();
+  void InitWorldBossMode();
+
+ public:
   // ---- Scene-local objects and HUD windows -----------------------------------------------------
   // The battle scene's initializer and background manager, none outside that scene.
   engine::Ref<BattleSystemInit> CurrentBattleSystemInit;

@@ -110,4 +110,27 @@ class InGameServices {
     (void)screen;
     return std::nullopt;
   }
+
+  // ---- Mode start-ups and guild war ----------------------------------------------------------
+  // GameManager::SetActiveAllCamerasForBattleSimulation: the cameras of a battle simulated
+  // without display.
+  virtual void SetActiveAllCamerasForBattleSimulation(bool active, bool fasten, bool frontCanvas) {
+    (void)active, (void)fasten, (void)frontCanvas;
+  }
+  // PveRankingManager::IsBreakTime: the ranked season is in its break.
+  virtual bool IsPveRankingBreakTime() { return false; }
+  // The break's one-button Front box (closable by a tap on its background), title
+  // "ui_localize_alarm", text "ERROR_SEASON_REST_TIME", whose answer goes to the main scene.
+  virtual void ShowPveRankingBreakBox() {}
+  // The guild-war HUD: a side's hero slots spread for a support unit, and a side's remaining unit
+  // count.
+  virtual void GuildWarHud_InitHeroSlotSpread(bool ally) { (void)ally; }
+  virtual void GuildWarHud_SetUnitCountText(bool ally, int32_t count) { (void)ally, (void)count; }
+  // The guild-hunt HUD: the damage dealt and the next step's damage, the reward step reached.
+  virtual void GuildHuntHud_SetTextBossDamage(double damage, int64_t nextStepDamage) {
+    (void)damage, (void)nextStepDamage;
+  }
+  virtual void GuildHuntHud_SetBossTreasureIcon(int32_t step) { (void)step; }
+  // The world-boss HUD's HP slider.
+  virtual void WorldBossHud_SetHPSlider(double hp, double maxHP, float ratio) { (void)hp, (void)maxHP, (void)ratio; }
 };

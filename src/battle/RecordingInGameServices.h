@@ -121,6 +121,33 @@ class RecordingInGameServices final : public InGameServices {
   float screenToWorldScale = 0.01f;
   engine::ui::Vec2 screenToWorldOffset{0.0f, 0.0f};
   bool IdleTouchBlocked() override { return idleTouchBlocked; }
+  // "SetActiveAllCamerasForBattleSimulation <active> <fasten> <front>", the break answer and box,
+  // and the guild-war HUD's "InitHeroSlotSpread <ally|enemy>", "SetUnitCountText <ally|enemy> <n>".
+  bool pveRankingBreak = false;
+  void SetActiveAllCamerasForBattleSimulation(bool active, bool fasten, bool frontCanvas) override {
+    asked.push_back(std::string("SetActiveAllCamerasForBattleSimulation ") + (active ? "1" : "0") + (fasten ? " 1" : " 0") +
+                    (frontCanvas ? " 1" : " 0"));
+  }
+  bool IsPveRankingBreakTime() override { return pveRankingBreak; }
+  void ShowPveRankingBreakBox() override { asked.push_back("ShowPveRankingBreakBox"); }
+  void GuildWarHud_InitHeroSlotSpread(bool ally) override {
+    asked.push_back(std::string("InitHeroSlotSpread ") + (ally ? "ally" : "enemy"));
+  }
+  // "SetTextBossDamage <damage> <next>", "SetBossTreasureIcon <step>", "SetWorldBossHPSlider <hp> <max>".
+  void GuildHuntHud_SetTextBossDamage(double damage, int64_t nextStepDamage) override {
+    asked.push_back("SetTextBossDamage " + std::to_string(static_cast<int64_t>(damage)) + " " +
+                    std::to_string(nextStepDamage));
+  }
+  void GuildHuntHud_SetBossTreasureIcon(int32_t step) override {
+    asked.push_back("SetBossTreasureIcon " + std::to_string(step));
+  }
+  void WorldBossHud_SetHPSlider(double hp, double maxHP, float) override {
+    asked.push_back("SetWorldBossHPSlider " + std::to_string(static_cast<int64_t>(hp)) + " " +
+                    std::to_string(static_cast<int64_t>(maxHP)));
+  }
+  void GuildWarHud_SetUnitCountText(bool ally, int32_t count) override {
+    asked.push_back(std::string("SetUnitCountText ") + (ally ? "ally " : "enemy ") + std::to_string(count));
+  }
   std::optional<engine::ui::Vec2> ScreenToWorldPoint(engine::ui::Vec2 screen) override {
     if (!hasMainCamera) return std::nullopt;
     return engine::ui::Vec2{screen.x * screenToWorldScale + screenToWorldOffset.x,

@@ -7,10 +7,12 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "engine/base/enum.h"
 #include "model/define/ServerEnums.h"
+#include "tables/UnitSpawnInfo.h"
 #include "tables/rows/BattleStageTables.h"
 
 namespace Battle {
@@ -63,6 +65,22 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
 
   void SetCurrentStageReplayData(std::string data) {
     CurrentStageReplayData = std::move(data);
+  }
+
+  // ---- Guild-war supporters and unit counts (completed by the battle set-up work) ----------------
+  // Each side's support spawn list, the skin of its strongest supporter and its remaining units.
+  std::vector<UnitSpawnInfo> CurrentSupportUnitSpawnInfoList_Ally, CurrentSupportUnitSpawnInfoList_Enemy;
+  int32_t CurrentMaxCPSupportUnitSkinID_Ally = 0, CurrentMaxCPSupportUnitSkinID_Enemy = 0;
+  int32_t CurrentGuildBattleUnitCount_Ally = 0, CurrentGuildBattleUnitCount_Enemy = 0;
+  const std::vector<UnitSpawnInfo>& GetCurrentSupportUnitSpawnInfoList(bool ally) const {
+    return ally ? CurrentSupportUnitSpawnInfoList_Ally : CurrentSupportUnitSpawnInfoList_Enemy;
+  }
+  // Decrements the side's count; the new value.
+  int32_t DiscountGuildBattleUnitCount(bool ally) {
+    return --(ally ? CurrentGuildBattleUnitCount_Ally : CurrentGuildBattleUnitCount_Enemy);
+  }
+  int32_t GetCurrentGuildBattleUnitCount(bool ally) const {
+    return ally ? CurrentGuildBattleUnitCount_Ally : CurrentGuildBattleUnitCount_Enemy;
   }
 
   // ---- Battle backgrounds ------------------------------------------------------------------------

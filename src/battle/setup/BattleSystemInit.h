@@ -4,11 +4,16 @@
 // the loaded scene (InGameController::StartBattleSceneLocalScripts); its work is completed by
 // the battlefield work.
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 
 class BattleSystemInit : public engine::Component {
  public:
   virtual void Start() {}
+  // Spawns the side's support unit of that index (from 1) of the support spawn list (completed
+  // by the battlefield work).
+  virtual void SpawnUnit_Support(int32_t unitIndex, bool ally) { (void)unitIndex, (void)ally; }
 
  protected:
   void on_start() override { Start(); }
