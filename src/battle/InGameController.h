@@ -366,8 +366,8 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void HandleStartGameOver() {}
   void HandleUpdateDelayBattleResultPopup() {}
   void HandleSpawnBackgroundParticles();
-  void WorldBoss_Prev_Phase1() {}
-  void WorldBoss_UpdateAnimation() {}
+  void WorldBoss_Prev_Phase1();
+  void WorldBoss_UpdateAnimation();
   void HandleSetGameSpeedObject();
   void HandlePauseObjects(engine::Ref<CharacterBase> _caster, bool _bPause);
   void HandlePauseParticles_ForPausePopup(bool _bPause);
@@ -627,6 +627,16 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void HandleCheckWorldBossHP();
   // The boss's death animation ended: released, marked removed, its particles gone.
   void RemoveCharacter_WorldBoss(CharacterBase* _character);
+  // The world-boss intro: the allies idle and the boss plays its IN clip (its "voice1" and
+  // "voice2" events speak); after 2 s the allies cower and the boss's first event "event1" sets
+  // them idle again; the clip's end (or the skip button) starts the fight.
+  void WorldBoss_Prev_Phase2();
+  void WorldBoss_SkipStartAnimation();
+  static constexpr float kWorldBossPhase1Time = 2.0f;
+  // The intro's handlers on the boss's animation: voices, IN event, IN completion.
+  engine::Connection m_WorldBossVoice1, m_WorldBossVoice2, m_WorldBossEventIN, m_WorldBossCompleteIN;
+  void HandleEventBossAnimationIN(const std::string& _sEventName);
+  void HandleCompleteBossAnimationIN();
 
  private:
   void InitGuildHuntBoss();

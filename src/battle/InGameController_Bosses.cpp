@@ -128,3 +128,90 @@ void InGameController::RemoveCharacter_WorldBoss(CharacterBase* _character) {
   _character->SetFlag(Battle::CharacterFlag::DEATH_REMOVE, true);
   RemoveParticlesUnder(_character->object());
 }
+
+// ---- The world-boss intro -----------------------------------------------------------------------
+
+namespace {
+
+using Battle::StateAndSkillID;
+using Battle::StateRecursiveType;
+
+void SetIdle(CharacterBase* unit) {
+  if (unit != nullptr) unit->ChangeState(StateAndSkillID::IDLE, StateRecursiveType::ENABLE, false);
+}
+
+engine::anim::AnimationState* AnimOf(CharacterBase* unit) { return unit != nullptr ? unit->Anim.get() : nullptr; }
+
+}  // namespace
+
+void InGameController::WorldBoss_Prev_Phase1() {
+  m_eCurrentWorldBossPhase = WorldBossPrevPhase::PHASE1;
+  for (const engine::Ref<CharacterBase>& ref : Units_Allies_Current) SetIdle(ref.get());
+  CharacterBase* boss = WorldBoss.get();
+  if (boss != nullptr) {
+    boss->SetUnitPosition(Battle::Constants::WORLDBOSS_POSITION, false);
+    boss->SetAnimation(ANIMATION_CLIP::IN, false, true);
+    if (engine::anim::AnimationState* anim = AnimOf(boss)) {
+      anim->on_event.remove(m_WorldBossVoice1);
+      anim->on_event.remove(m_WorldBossVoice2);
+      auto voice = [this, anim](engine::Connection* self, const char* eventName, const char* clip) {
+        return [this, anim, self, eventName, clip](engine::anim::TrackEntry*, const engine::anim::EventData& e) {
+          if (e.name != eventName) return;
+          anim->on_event.remove(*self);
+          PlaySoundVoice(AssetBundleType::Voice_UnitGeneral, clip, false);
+        };
+      };
+      m_WorldBossVoice1 = anim->on_event.add(voice(&m_WorldBossVoice1, "voice1", "WORLDBOSS_1_APPEAR_PRODUCTION_1"));
+      m_WorldBossVoice2 = anim->on_event.add(voice(&m_WorldBossVoice2, "voice2", "WORLDBOSS_1_APPEAR_1"));
+    }
+    boss->AdvanceAnimation();
+  }
+  AddTimer(kWorldBossPhase1Time, InGameTimerType::DELTATIME_REAL, [this] { WorldBoss_Prev_Phase2(); });
+  m_bSkippedStartAnimation = false;
+}
+
+void InGameController::WorldBoss_UpdateAnimation() {
+  const bool phase1 = m_eCurrentWorldBossPhase == WorldBossPrevPhase::PHASE1;
+  for (const engine::Ref<CharacterBase>& ref : phase1 ? Units_Allies_Current : Units_All_Current)
+    if (CharacterBase* unit = ref.get()) unit->AdvanceAnimation();
+}
+
+void InGameController::WorldBoss_Prev_Phase2() {
+  if (m_bSkippedStartAnimation) return;
+  m_eCurrentWorldBossPhase = WorldBossPrevPhase::PHASE2;
+  for (const engine::Ref<CharacterBase>& ref : Units_Allies_Current)
+    if (CharacterBase* unit = ref.get()) unit->SetAnimation(ANIMATION_CLIP::HORROR, true, true);
+  if (engine::anim::AnimationState* anim = AnimOf(WorldBoss.get())) {
+    anim->on_event.remove(m_WorldBossEventIN);
+    anim->on_complete.remove(m_WorldBossCompleteIN);
+    m_WorldBossEventIN = anim->on_event.add(
+        [this](engine::anim::TrackEntry*, const engine::anim::EventData& e) { HandleEventBossAnimationIN(e.name); });
+    m_WorldBossCompleteIN = anim->on_complete.add([this](engine::anim::TrackEntry*) { HandleCompleteBossAnimationIN(); });
+  }
+}
+
+void InGameController::HandleEventBossAnimationIN(const std::string& _sEventName) {
+  if (engine::anim::AnimationState* anim = AnimOf(WorldBoss.get())) anim->on_event.remove(m_WorldBossEventIN);
+  if (_sEventName != "event1") return;
+  for (const engine::Ref<CharacterBase>& ref : Units_Allies_Current) SetIdle(ref.get());
+}
+
+void InGameController::HandleCompleteBossAnimationIN() {
+  if (InGameServices* services = InGameServices::Installed) services->WorldBossHud_StartUI();
+  if (engine::anim::AnimationState* anim = AnimOf(WorldBoss.get())) anim->on_complete.remove(m_WorldBossCompleteIN);
+  SetIdle(WorldBoss.get());
+  ChangeGameState(Battle::InGameStateType::PLAY);
+}
+
+void InGameController::WorldBoss_SkipStartAnimation() {
+  m_bSkippedStartAnimation = true;
+  if (engine::anim::AnimationState* anim = AnimOf(WorldBoss.get())) {
+    anim->on_event.remove(m_WorldBossVoice1);
+    anim->on_event.remove(m_WorldBossVoice2);
+    anim->on_event.remove(m_WorldBossEventIN);
+    anim->on_complete.remove(m_WorldBossCompleteIN);
+  }
+  for (const engine::Ref<CharacterBase>& ref : Units_Allies_Current) SetIdle(ref.get());
+  SetIdle(WorldBoss.get());
+  ChangeGameState(Battle::InGameStateType::PLAY);
+}

@@ -133,4 +133,6 @@ class InGameServices {
   virtual void GuildHuntHud_SetBossTreasureIcon(int32_t step) { (void)step; }
   // The world-boss HUD's HP slider.
   virtual void WorldBossHud_SetHPSlider(double hp, double maxHP, float ratio) { (void)hp, (void)maxHP, (void)ratio; }
+  // BattleMainWindow_WorldBoss::StartWorldBossUI: the HUD after the intro.
+  virtual void WorldBossHud_StartUI() {}
 };

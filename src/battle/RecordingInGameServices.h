@@ -145,6 +145,7 @@ class RecordingInGameServices final : public InGameServices {
     asked.push_back("SetWorldBossHPSlider " + std::to_string(static_cast<int64_t>(hp)) + " " +
                     std::to_string(static_cast<int64_t>(maxHP)));
   }
+  void WorldBossHud_StartUI() override { asked.push_back("StartWorldBossUI"); }
   void GuildWarHud_SetUnitCountText(bool ally, int32_t count) override {
     asked.push_back(std::string("SetUnitCountText ") + (ally ? "ally " : "enemy ") + std::to_string(count));
   }

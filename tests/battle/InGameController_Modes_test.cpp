@@ -287,3 +287,58 @@ TEST_F(Modes, TheRankedSeasonBreakPausesAndOffersTheWayBack) {
 }
 
 }  // namespace
+
+namespace {
+
+class WorldBossIntro : public Modes {
+ protected:
+  void SetUp() override {
+    Modes::SetUp();
+    Stage().CurrentGameMode = GameModeType::WORLDBOSS;
+    Controller().InitForWorldBoss(1);
+    boss = PlaceUnit(false, {2.0f, -1.0f}, Constants::COLLIDER_NULL);
+    boss->IsWorldBoss = true;
+    Controller().SetWorldBoss(boss);
+  }
+  CharacterBase* boss = nullptr;
+};
+
+TEST_F(WorldBossIntro, TheBossComesInAndTheClipsEndStartsTheFight) {
+  InGameController& c = Controller();
+  c.m_lisTimerInfo.clear();
+  c.WorldBoss_Prev_Phase1();
+  EXPECT_EQ(c.m_eCurrentWorldBossPhase, InGameController::WorldBossPrevPhase::PHASE1);
+  EXPECT_EQ(boss->CenterPosition().x, Constants::WORLDBOSS_POSITION.x);
+  EXPECT_EQ(boss->CenterPosition().y, Constants::WORLDBOSS_POSITION.y);
+  ASSERT_EQ(c.m_lisTimerInfo.size(), 1u);
+  EXPECT_EQ(c.m_lisTimerInfo[0].cooltime, InGameController::kWorldBossPhase1Time);
+  EXPECT_EQ(c.m_lisTimerInfo[0].timerType, InGameController::InGameTimerType::DELTATIME_REAL);
+  c.m_lisTimerInfo[0].cooltime = 0.0f;
+  c.HandleUpdateInGameTimer();
+  EXPECT_EQ(c.m_eCurrentWorldBossPhase, InGameController::WorldBossPrevPhase::PHASE2);
+  services.asked.clear();
+  c.HandleCompleteBossAnimationIN();
+  EXPECT_EQ(services.asked, (std::vector<std::string>{"StartWorldBossUI"}));
+  EXPECT_EQ(c.CurGameState, Battle::InGameStateType::PLAY);
+}
+
+TEST_F(WorldBossIntro, ASkipInThePhaseOneCancelsThePhaseTwoWork) {
+  InGameController& c = Controller();
+  c.m_lisTimerInfo.clear();
+  c.WorldBoss_Prev_Phase1();
+  c.WorldBoss_SkipStartAnimation();
+  EXPECT_TRUE(c.m_bSkippedStartAnimation);
+  EXPECT_EQ(c.CurGameState, Battle::InGameStateType::PLAY);
+  ASSERT_EQ(c.m_lisTimerInfo.size(), 1u);
+  c.m_lisTimerInfo[0].cooltime = 0.0f;
+  c.HandleUpdateInGameTimer();  // fires, but does nothing
+  EXPECT_EQ(c.m_eCurrentWorldBossPhase, InGameController::WorldBossPrevPhase::PHASE1);
+}
+
+TEST_F(WorldBossIntro, TheHudSliderShowsTheBossesHP) {
+  boss->CurHP = 0.0f;
+  Controller().HandleCheckWorldBossHP();
+  EXPECT_EQ(services.asked.back().rfind("SetWorldBossHPSlider 0 ", 0), 0u) << services.asked.back();
+}
+
+}  // namespace

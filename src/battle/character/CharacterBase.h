@@ -474,6 +474,9 @@ class CharacterBase : public ObjectBase {
   // The dialogue timer of UpdateMethod: at its end the bubble fades and the controller is asked
   // for the next dialogue delay.
   void CheckDialogueDuration();
+  // One animation step with its events and completion (the world-boss intro drives its units'
+  // clips itself).
+  void AdvanceAnimation() { UpdateAnimation(); }
 
   // ---- Skeleton, bones, facing and size --------------------------------------------------------
   // The posed skeleton of the unit's asset (none without one): the clip poses it every step and
