@@ -8,6 +8,7 @@
 #include "battle/character/CharacterBase.h"
 #include "battle/setup/BattleStageManager.h"
 #include "battle/setup/BattleSystemInit.h"
+#include "core/Utils.h"
 
 namespace {
 
@@ -221,3 +222,18 @@ void InGameController::SetUnitCountForGuildBattle(bool _bAlly) {
   if (InGameServices* services = InGameServices::Installed)
     services->GuildWarHud_SetUnitCountText(_bAlly, stage->GetCurrentGuildBattleUnitCount(_bAlly));
 }
+
+// ---- Waves of the idle battle and the hero demo -----------------------------------------------
+
+void InGameController::HandleCheckIdleWave() {
+  if (IsIdle && Utils::CheckCooltime(m_fCurEnemyWaveCD_Enemy, DeltaTimeReal())) SpawnIdleEnemy();
+}
+
+void InGameController::HandleCheckDemoWave() {
+  if (Utils::CheckCooltime(m_fCurEnemyWaveCD_Enemy, DeltaTimeReal())) SpawnDemoUnit(false, 0);
+  if (Utils::CheckCooltime(m_fCurEnemyWaveCD_Ally, DeltaTimeReal())) SpawnDemoUnit(true, 0);
+}
+
+// Completed by the battlefield work.
+void InGameController::SpawnIdleEnemy() {}
+void InGameController::SpawnDemoUnit(bool, int32_t) {}

@@ -15,6 +15,7 @@
 #include "battle/objects/BossDropItem.h"
 #include "battle/setup/BattleStageManager.h"
 #include "battle/setup/BattleSystemInit.h"
+#include "core/Utils.h"
 #include "engine/ui/input.h"
 #include "model/DataStorage/DataAreas.h"
 #include "tables/rows/GuildTables.h"
@@ -339,6 +340,28 @@ TEST_F(WorldBossIntro, TheHudSliderShowsTheBossesHP) {
   boss->CurHP = 0.0f;
   Controller().HandleCheckWorldBossHP();
   EXPECT_EQ(services.asked.back().rfind("SetWorldBossHPSlider 0 ", 0), 0u) << services.asked.back();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Modes, WaveTimersRunDownByTheStepAndFireOnce) {
+  InGameController& c = Controller();
+  const float step = InGameController::DeltaTimeReal();
+  struct Case {
+    const char* what;
+    bool idle, demo;
+  };
+  for (const Case& k : {Case{"idle battle", true, false}, Case{"not idle", false, false}, Case{"hero demo", false, true}}) {
+    c.IsIdle = k.idle;
+    c.m_fCurEnemyWaveCD_Enemy = c.m_fCurEnemyWaveCD_Ally = step * 1.5f;
+    for (int i = 0; i < 3; ++i) k.demo ? c.HandleCheckDemoWave() : c.HandleCheckIdleWave();
+    const bool runs = k.idle || k.demo;
+    EXPECT_EQ(c.m_fCurEnemyWaveCD_Enemy == Utils::COOLTIME_FIRED, runs) << k.what;
+    EXPECT_EQ(c.m_fCurEnemyWaveCD_Ally == Utils::COOLTIME_FIRED, k.demo) << k.what;
+  }
+  c.IsIdle = false;
 }
 
 }  // namespace
