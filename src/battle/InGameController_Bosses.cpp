@@ -30,10 +30,13 @@ int32_t InGameController::GetGuildBossPositionNumber(bool _bIgnoreDeath) const {
   return -1;
 }
 
-CharacterBase* InGameController::GetUnitWithPositionNumber(int32_t _nPositionNumber, bool _bIgnoreDeath) const {
+CharacterBase* InGameController::GetUnitWithPositionNumber(int32_t _nPositionNumber,
+                                                           bool _bIgnoreDeath) const {
   for (const engine::Ref<CharacterBase>& ref : Units_All_Main) {
     CharacterBase* unit = ref.get();
-    if (unit == nullptr || unit->PositionNumber != _nPositionNumber || (_bIgnoreDeath && unit->IsDeath())) continue;
+    if (unit == nullptr || unit->PositionNumber != _nPositionNumber ||
+        (_bIgnoreDeath && unit->IsDeath()))
+      continue;
     return unit;
   }
   return nullptr;
@@ -58,24 +61,28 @@ void InGameController::HandleCheckGuildBossHitDamage(CharacterBase* /*_caster*/)
   if (services == nullptr || services->AllCameraDisabled() || boss == nullptr) return;
   const int32_t position = boss->PositionNumber;
   const Battle::BattleGraphValue* slot =
-      position >= 0 && static_cast<size_t>(position) < m_lisGraphValue.size() ? m_lisGraphValue[static_cast<size_t>(position)].get()
-                                                                            : nullptr;
+      position >= 0 && static_cast<size_t>(position) < m_lisGraphValue.size()
+          ? m_lisGraphValue[static_cast<size_t>(position)].get()
+          : nullptr;
   const double damage = slot != nullptr ? slot->TotalHit : 0.0;
   GuildBossTotalHitDamage = damage;
   const auto dealt = static_cast<int64_t>(damage);
   int32_t step = 0;
   int64_t nextStepDamage = 0;
   if (BattleStageManager::Instance()->IsEventBoss1st()) {
-    if (const TableData::TableData_Eventbossreward* row = services->GetEventBossHuntingRewardData(dealt)) {
+    if (const TableData::TableData_Eventbossreward* row =
+            services->GetEventBossHuntingRewardData(dealt)) {
       step = row->EventBossRewardStep;
       nextStepDamage = row->EventBossStepUpDamage;
     }
-  } else if (const TableData::TableData_Guildhuntingreward* row = services->GetGuildHuntingRewardData(dealt)) {
+  } else if (const TableData::TableData_Guildhuntingreward* row =
+                 services->GetGuildHuntingRewardData(dealt)) {
     step = row->HuntingRewardStep;
     nextStepDamage = row->StepUpDamage;
   }
   const engine::ui::Vec2 centre = boss->CenterPosition();
-  for (int32_t index = m_nGuildBossRwardStep; index < step; ++index) SpawnBossDropItem({centre.x, centre.y, 0.0f}, index);
+  for (int32_t index = m_nGuildBossRwardStep; index < step; ++index)
+    SpawnBossDropItem({centre.x, centre.y, 0.0f}, index);
   m_nGuildBossRwardStep = step;
   m_lGuildBossStepUpDamage = nextStepDamage;
   services->GuildHuntHud_SetTextBossDamage(damage, nextStepDamage);
@@ -84,14 +91,16 @@ void InGameController::HandleCheckGuildBossHitDamage(CharacterBase* /*_caster*/)
 
 void InGameController::GetAllBossRewardItems() {
   for (const engine::Ref<BossDropItem>& ref : BossDropItems)
-    if (BossDropItem* item = ref.get(); item != nullptr && item->CurrentItemState == ItemState::WAIT)
+    if (BossDropItem* item = ref.get();
+        item != nullptr && item->CurrentItemState == ItemState::WAIT)
       item->ChangeToGetRewardState();
 }
 
 void InGameController::CheckGuildBossContent() {
   InGameServices* services = InGameServices::Installed;
   if (services != nullptr && engine::ui::Input::pointer_down()) {
-    if (const std::optional<engine::ui::Vec2> point = services->ScreenToWorldPoint(engine::ui::Input::pointer_position())) {
+    if (const std::optional<engine::ui::Vec2> point =
+            services->ScreenToWorldPoint(engine::ui::Input::pointer_position())) {
       for (const engine::Ref<BossDropItem>& ref : BossDropItems) {
         BossDropItem* item = ref.get();
         if (item == nullptr || item->CurrentItemState != ItemState::WAIT) continue;
@@ -140,7 +149,9 @@ void SetIdle(CharacterBase* unit) {
   if (unit != nullptr) unit->ChangeState(StateAndSkillID::IDLE, StateRecursiveType::ENABLE, false);
 }
 
-engine::anim::AnimationState* AnimOf(CharacterBase* unit) { return unit != nullptr ? unit->Anim.get() : nullptr; }
+engine::anim::AnimationState* AnimOf(CharacterBase* unit) {
+  return unit != nullptr ? unit->Anim.get() : nullptr;
+}
 
 }  // namespace
 
@@ -155,18 +166,22 @@ void InGameController::WorldBoss_Prev_Phase1() {
       anim->on_event.remove(m_WorldBossVoice1);
       anim->on_event.remove(m_WorldBossVoice2);
       auto voice = [this, anim](engine::Connection* self, const char* eventName, const char* clip) {
-        return [this, anim, self, eventName, clip](engine::anim::TrackEntry*, const engine::anim::EventData& e) {
+        return [this, anim, self, eventName, clip](engine::anim::TrackEntry*,
+                                                   const engine::anim::EventData& e) {
           if (e.name != eventName) return;
           anim->on_event.remove(*self);
           PlaySoundVoice(AssetBundleType::Voice_UnitGeneral, clip, false);
         };
       };
-      m_WorldBossVoice1 = anim->on_event.add(voice(&m_WorldBossVoice1, "voice1", "WORLDBOSS_1_APPEAR_PRODUCTION_1"));
-      m_WorldBossVoice2 = anim->on_event.add(voice(&m_WorldBossVoice2, "voice2", "WORLDBOSS_1_APPEAR_1"));
+      m_WorldBossVoice1 = anim->on_event.add(
+          voice(&m_WorldBossVoice1, "voice1", "WORLDBOSS_1_APPEAR_PRODUCTION_1"));
+      m_WorldBossVoice2 =
+          anim->on_event.add(voice(&m_WorldBossVoice2, "voice2", "WORLDBOSS_1_APPEAR_1"));
     }
     boss->AdvanceAnimation();
   }
-  AddTimer(kWorldBossPhase1Time, InGameTimerType::DELTATIME_REAL, [this] { WorldBoss_Prev_Phase2(); });
+  AddTimer(kWorldBossPhase1Time, InGameTimerType::DELTATIME_REAL,
+           [this] { WorldBoss_Prev_Phase2(); });
   m_bSkippedStartAnimation = false;
 }
 
@@ -184,21 +199,26 @@ void InGameController::WorldBoss_Prev_Phase2() {
   if (engine::anim::AnimationState* anim = AnimOf(WorldBoss.get())) {
     anim->on_event.remove(m_WorldBossEventIN);
     anim->on_complete.remove(m_WorldBossCompleteIN);
-    m_WorldBossEventIN = anim->on_event.add(
-        [this](engine::anim::TrackEntry*, const engine::anim::EventData& e) { HandleEventBossAnimationIN(e.name); });
-    m_WorldBossCompleteIN = anim->on_complete.add([this](engine::anim::TrackEntry*) { HandleCompleteBossAnimationIN(); });
+    m_WorldBossEventIN =
+        anim->on_event.add([this](engine::anim::TrackEntry*, const engine::anim::EventData& e) {
+          HandleEventBossAnimationIN(e.name);
+        });
+    m_WorldBossCompleteIN = anim->on_complete.add(
+        [this](engine::anim::TrackEntry*) { HandleCompleteBossAnimationIN(); });
   }
 }
 
 void InGameController::HandleEventBossAnimationIN(const std::string& _sEventName) {
-  if (engine::anim::AnimationState* anim = AnimOf(WorldBoss.get())) anim->on_event.remove(m_WorldBossEventIN);
+  if (engine::anim::AnimationState* anim = AnimOf(WorldBoss.get()))
+    anim->on_event.remove(m_WorldBossEventIN);
   if (_sEventName != "event1") return;
   for (const engine::Ref<CharacterBase>& ref : Units_Allies_Current) SetIdle(ref.get());
 }
 
 void InGameController::HandleCompleteBossAnimationIN() {
   if (InGameServices* services = InGameServices::Installed) services->WorldBossHud_StartUI();
-  if (engine::anim::AnimationState* anim = AnimOf(WorldBoss.get())) anim->on_complete.remove(m_WorldBossCompleteIN);
+  if (engine::anim::AnimationState* anim = AnimOf(WorldBoss.get()))
+    anim->on_complete.remove(m_WorldBossCompleteIN);
   SetIdle(WorldBoss.get());
   ChangeGameState(Battle::InGameStateType::PLAY);
 }

@@ -37,7 +37,9 @@ void InGameController::InitForDemo() { Init(false, false, 0); }
 void InGameController::InitForCampaign(int32_t _nRandomSeed) { Init(false, false, _nRandomSeed); }
 void InGameController::InitForTower(int32_t _nRandomSeed) { Init(false, false, _nRandomSeed); }
 void InGameController::InitForMaze(int32_t _nRandomSeed) { Init(false, false, _nRandomSeed); }
-void InGameController::InitForFriendBattle(int32_t _nRandomSeed) { Init(false, false, _nRandomSeed); }
+void InGameController::InitForFriendBattle(int32_t _nRandomSeed) {
+  Init(false, false, _nRandomSeed);
+}
 void InGameController::InitForDungeon(int32_t _nRandomSeed) { Init(false, false, _nRandomSeed); }
 void InGameController::InitForCustom(int32_t _nRandomSeed) { Init(false, false, _nRandomSeed); }
 
@@ -74,7 +76,8 @@ void InGameController::InitForGuildWarSimulation(int32_t _nRandomSeed) {
 namespace {
 
 void WidenCamera(float sizeOrigin) {
-  if (InGameServices* services = InGameServices::Installed; services != nullptr && services->HasMainCamera())
+  if (InGameServices* services = InGameServices::Installed;
+      services != nullptr && services->HasMainCamera())
     services->SetMainCameraOrthographicSize(sizeOrigin * InGameController::kWideCameraScale);
 }
 
@@ -145,10 +148,18 @@ void InGameController::InitForReplay(int32_t _nRandomSeed) {
       Init(true, false, _nRandomSeed);
       IsAuto = true;
       break;
-    case GameModeType::GUILD_WAR: InitForGuildWarReplay(_nRandomSeed); break;
-    case GameModeType::GUILD_HUNT: InitForGuildHuntReplay(_nRandomSeed); break;
-    case GameModeType::WORLDBOSS: InitForWorldBossReplay(_nRandomSeed); break;
-    default: Init(true, false, _nRandomSeed); break;
+    case GameModeType::GUILD_WAR:
+      InitForGuildWarReplay(_nRandomSeed);
+      break;
+    case GameModeType::GUILD_HUNT:
+      InitForGuildHuntReplay(_nRandomSeed);
+      break;
+    case GameModeType::WORLDBOSS:
+      InitForWorldBossReplay(_nRandomSeed);
+      break;
+    default:
+      Init(true, false, _nRandomSeed);
+      break;
   }
 }
 
@@ -172,7 +183,8 @@ void InGameController::InitGuildWar() {
 }
 
 void InGameController::HandleCheckGuildWarSupportAddMPCooltime() {
-  if (!IsGameStart || CurrentGuildWarSupportInitMP >= kGuildWarSupportMPMax || m_fGuildWarSupportAddMPCooltime <= 0.0f)
+  if (!IsGameStart || CurrentGuildWarSupportInitMP >= kGuildWarSupportMPMax ||
+      m_fGuildWarSupportAddMPCooltime <= 0.0f)
     return;
   m_fGuildWarSupportAddMPCooltime -= DeltaTimeReal();
   if (m_fGuildWarSupportAddMPCooltime > 0.0f) return;
@@ -184,9 +196,10 @@ void InGameController::HandleCheckGuildBattleSpawnSupportUnitCooltime() {
   if (IsGameEnd) return;
   const BattleStageManager* stage = BattleStageManager::Instance();
   for (GuildBattleSupportInfo* info : {&m_SupportInfoAlly, &m_SupportInfoEnemy}) {
-    const auto listed = static_cast<int32_t>(stage->GetCurrentSupportUnitSpawnInfoList(info->isAlly).size());
-    if (info->curCountSpawnSupportUnit >= info->curCountMainUnitDeath || info->curCountSpawnSupportUnit >= listed ||
-        info->supportUnitCooltime <= 0.0f)
+    const auto listed =
+        static_cast<int32_t>(stage->GetCurrentSupportUnitSpawnInfoList(info->isAlly).size());
+    if (info->curCountSpawnSupportUnit >= info->curCountMainUnitDeath ||
+        info->curCountSpawnSupportUnit >= listed || info->supportUnitCooltime <= 0.0f)
       continue;
     info->supportUnitCooltime -= DeltaTimeReal();
     if (info->supportUnitCooltime <= 0.0f) StartSpawnGuildSupportUnit(info);
@@ -198,20 +211,23 @@ void InGameController::StartSpawnGuildSupportUnit(GuildBattleSupportInfo* _suppo
   _supportInfo->curCountSpawnSupportUnit += 1;
   _supportInfo->supportUnitCooltime = Constants::GW_SupportorCooltime;
   const bool ally = _supportInfo->isAlly;
-  if (InGameServices* services = InGameServices::Installed) services->GuildWarHud_InitHeroSlotSpread(ally);
-  const auto listed =
-      static_cast<int32_t>(BattleStageManager::Instance()->GetCurrentSupportUnitSpawnInfoList(ally).size());
+  if (InGameServices* services = InGameServices::Installed)
+    services->GuildWarHud_InitHeroSlotSpread(ally);
+  const auto listed = static_cast<int32_t>(
+      BattleStageManager::Instance()->GetCurrentSupportUnitSpawnInfoList(ally).size());
   if (_supportInfo->curCountSpawnSupportUnit > listed) return;
   AddTimer(0.0f, InGameTimerType::DELTATIME_REAL, [this, _supportInfo, ally] {
     if (IsGameEnd) return;
     // The count as it stands when the timer fires.
     const int32_t count = _supportInfo->curCountSpawnSupportUnit;
-    if (BattleSystemInit* init = CurrentBattleSystemInit.get()) init->SpawnUnit_Support(count, ally);
+    if (BattleSystemInit* init = CurrentBattleSystemInit.get())
+      init->SpawnUnit_Support(count, ally);
     const BattleStageManager* stage = BattleStageManager::Instance();
     const std::vector<UnitSpawnInfo>& list = stage->GetCurrentSupportUnitSpawnInfoList(ally);
     if (count < 1 || count > static_cast<int32_t>(list.size())) return;
     const int32_t skin = list[static_cast<size_t>(count - 1)].GetSkinID();
-    const int32_t strongest = ally ? stage->CurrentMaxCPSupportUnitSkinID_Ally : stage->CurrentMaxCPSupportUnitSkinID_Enemy;
+    const int32_t strongest = ally ? stage->CurrentMaxCPSupportUnitSkinID_Ally
+                                   : stage->CurrentMaxCPSupportUnitSkinID_Enemy;
     if (skin == strongest) AddSupportCutSceneForList(skin, ally);
   });
 }

@@ -3,6 +3,9 @@
 #include "battle/presentation/AudioManager.h"
 #include "battle/presentation/effects/MainCameraManager.h"
 #include "boot/GameManager.h"
+#include "boot/GameSceneManager.h"
+#include "boot/scenes/SceneChangeServices.h"
+#include "ui/windows/GuiManager.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
 
@@ -52,4 +55,17 @@ std::optional<engine::ui::Vec2> ClientInGameServices::ScreenToWorldPoint(engine:
   const float unitsPerPixel = camera->ortho_size / (engine::ui::kScreenHeight * 0.5f);
   return engine::ui::Vec2{at.x + (screen.x - engine::ui::kScreenWidth * 0.5f) * unitsPerPixel,
                           at.y + (screen.y - engine::ui::kScreenHeight * 0.5f) * unitsPerPixel};
+}
+
+void ClientInGameServices::SetActiveAllCamerasForBattleSimulation(bool active, bool fasten, bool frontCanvas) {
+  if (GameManager::IsQuitting()) return;
+  GameManager::Instance()->SetActiveAllCamerasForBattleSimulation(active, fasten, frontCanvas);
+}
+
+bool ClientInGameServices::IsPveRankingBreakTime() { return SceneChangeServices::Get().PveRankingIsBreakTime(); }
+
+void ClientInGameServices::ShowPveRankingBreakBox() {
+  if (GuiManager::IsQuitting()) return;
+  GuiManager::Instance()->ShowMessageBox(GuiManagerDefine::ELayerType::Front, [](bool) { GameSceneManager::GotoMainScene(); }, false, true,
+                                         {"ui_localize_alarm", "ERROR_SEASON_REST_TIME"});
 }

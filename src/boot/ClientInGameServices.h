@@ -34,4 +34,10 @@ class ClientInGameServices final : public InGameServices {
   // Through the main orthographic camera: the screen's centre is the camera's position and half
   // the screen's height is the camera's size.
   std::optional<engine::ui::Vec2> ScreenToWorldPoint(engine::ui::Vec2 screen) override;
+  // The game manager's camera switch of a simulated battle; the ranked season's break as the
+  // scene-change services know it, and its box on the Front layer whose answer goes to the main
+  // scene.
+  void SetActiveAllCamerasForBattleSimulation(bool active, bool fasten, bool frontCanvas) override;
+  bool IsPveRankingBreakTime() override;
+  void ShowPveRankingBreakBox() override;
 };

@@ -66,20 +66,33 @@ TEST_F(Modes, EachStartUpSetsWhatItsModeForces) {
   };
   using C = InGameController;
   const std::vector<Case> cases = {
-      {"campaign", GameModeType::CAMPAIN, &C::InitForCampaign, false, false, false, false, false, 2.0f, 2.5f, -2.5f, 0, false},
-      {"arena simulation", GameModeType::ARENA, &C::InitForArenaSimulation, false, true, true, false, false, 2.0f, 2.5f, -2.5f, 0, true},
-      {"arena result", GameModeType::ARENA, &C::InitForArenaResult, false, true, false, false, false, 2.0f, 2.5f, -2.5f, 0, false},
-      {"arena replay", GameModeType::ARENA, &C::InitForArenaReplay, true, true, false, false, false, 2.0f, 2.5f, -2.5f, 0, false},
-      {"guild-war simulation", GameModeType::GUILD_WAR, &C::InitForGuildWarSimulation, false, true, true, true, false, 2.5f, 3.0f, -3.0f, 0, false},
-      {"guild-war result", GameModeType::GUILD_WAR, &C::InitForGuildWarResult, false, true, false, true, false, 2.5f, 3.0f, -3.0f, 5.2f, false},
-      {"guild-war replay", GameModeType::GUILD_WAR, &C::InitForGuildWarReplay, true, true, false, true, false, 2.5f, 3.0f, -3.0f, 5.2f, false},
-      {"world boss", GameModeType::WORLDBOSS, &C::InitForWorldBoss, false, true, false, false, true, 3.0f, 0.0f, -3.0f, 5.2f, false},
-      {"world-boss replay", GameModeType::WORLDBOSS, &C::InitForWorldBossReplay, true, true, false, false, true, 3.0f, 0.0f, -3.0f, 5.2f, false},
-      {"replay of an arena", GameModeType::ARENA, &C::InitForReplay, true, true, false, false, false, 2.0f, 2.5f, -2.5f, 0, false},
-      {"replay of a guild war", GameModeType::GUILD_WAR, &C::InitForReplay, true, true, false, true, false, 2.5f, 3.0f, -3.0f, 5.2f, false},
-      {"replay of a world boss", GameModeType::WORLDBOSS, &C::InitForReplay, true, true, false, false, true, 3.0f, 0.0f, -3.0f, 5.2f, false},
+      {"campaign", GameModeType::CAMPAIN, &C::InitForCampaign, false, false, false, false, false,
+       2.0f, 2.5f, -2.5f, 0, false},
+      {"arena simulation", GameModeType::ARENA, &C::InitForArenaSimulation, false, true, true,
+       false, false, 2.0f, 2.5f, -2.5f, 0, true},
+      {"arena result", GameModeType::ARENA, &C::InitForArenaResult, false, true, false, false,
+       false, 2.0f, 2.5f, -2.5f, 0, false},
+      {"arena replay", GameModeType::ARENA, &C::InitForArenaReplay, true, true, false, false, false,
+       2.0f, 2.5f, -2.5f, 0, false},
+      {"guild-war simulation", GameModeType::GUILD_WAR, &C::InitForGuildWarSimulation, false, true,
+       true, true, false, 2.5f, 3.0f, -3.0f, 0, false},
+      {"guild-war result", GameModeType::GUILD_WAR, &C::InitForGuildWarResult, false, true, false,
+       true, false, 2.5f, 3.0f, -3.0f, 5.2f, false},
+      {"guild-war replay", GameModeType::GUILD_WAR, &C::InitForGuildWarReplay, true, true, false,
+       true, false, 2.5f, 3.0f, -3.0f, 5.2f, false},
+      {"world boss", GameModeType::WORLDBOSS, &C::InitForWorldBoss, false, true, false, false, true,
+       3.0f, 0.0f, -3.0f, 5.2f, false},
+      {"world-boss replay", GameModeType::WORLDBOSS, &C::InitForWorldBossReplay, true, true, false,
+       false, true, 3.0f, 0.0f, -3.0f, 5.2f, false},
+      {"replay of an arena", GameModeType::ARENA, &C::InitForReplay, true, true, false, false,
+       false, 2.0f, 2.5f, -2.5f, 0, false},
+      {"replay of a guild war", GameModeType::GUILD_WAR, &C::InitForReplay, true, true, false, true,
+       false, 2.5f, 3.0f, -3.0f, 5.2f, false},
+      {"replay of a world boss", GameModeType::WORLDBOSS, &C::InitForReplay, true, true, false,
+       false, true, 3.0f, 0.0f, -3.0f, 5.2f, false},
       // A replay without a cast record is played on auto.
-      {"replay of a campaign stage", GameModeType::CAMPAIN, &C::InitForReplay, true, true, false, false, false, 2.0f, 2.5f, -2.5f, 0, false},
+      {"replay of a campaign stage", GameModeType::CAMPAIN, &C::InitForReplay, true, true, false,
+       false, false, 2.0f, 2.5f, -2.5f, 0, false},
   };
   InGameController& c = Controller();
   for (const Case& k : cases) {
@@ -99,10 +112,13 @@ TEST_F(Modes, EachStartUpSetsWhatItsModeForces) {
     EXPECT_EQ(Constants::BATTLE_AREA_LIMIT_POSY_UPPER_BATTLE, k.areaUpper) << k.what;
     EXPECT_EQ(Constants::BATTLE_AREA_LIMIT_POSY_UNDER_BATTLE, k.areaUnder) << k.what;
     EXPECT_FLOAT_EQ(services.orthographicSize, k.cameraSize != 0 ? k.cameraSize : 4.0f) << k.what;
-    EXPECT_EQ(InGameController::GameSpeedMult, k.simulation ? InGameController::kSimulationSpeedMult : 1.0f) << k.what;
+    EXPECT_EQ(InGameController::GameSpeedMult,
+              k.simulation ? InGameController::kSimulationSpeedMult : 1.0f)
+        << k.what;
     if (k.simulation) EXPECT_EQ(InGameController::GameSpeedPerFrame_Origin, 1.0f) << k.what;
     bool off = false;
-    for (const std::string& a : services.asked) off = off || a == "SetActiveAllCamerasForBattleSimulation 0 1 1";
+    for (const std::string& a : services.asked)
+      off = off || a == "SetActiveAllCamerasForBattleSimulation 0 1 1";
     EXPECT_EQ(off, k.camerasOff) << k.what;
     c.IsWorldBossMode = c.IsFullAuto = false;
   }
@@ -121,8 +137,8 @@ TEST_F(Modes, ASideCallsOneSupporterPerDeathAtMostOnePerCoolDown) {
   BattleStageManager& stage = Stage();
   stage.CurrentSupportUnitSpawnInfoList_Ally.clear();
   for (int32_t skin : {301, 302, 303, 304, 305}) {
-    stage.CurrentSupportUnitSpawnInfoList_Ally.emplace_back(skin, 1, 1, 1, 0, 0, 100.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f,
-                                                            false, nullptr, nullptr);
+    stage.CurrentSupportUnitSpawnInfoList_Ally.emplace_back(
+        skin, 1, 1, 1, 0, 0, 100.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, false, nullptr, nullptr);
   }
   stage.CurrentMaxCPSupportUnitSkinID_Ally = 302;
   const float coolDown = Constants::GW_SupportorCooltime;
@@ -208,7 +224,8 @@ TEST_F(GuildBoss, ADamageJumpOverThreeStepsDropsThreeBoxes) {
   CharacterBase* boss = Boss(3);
   c.m_GuildHuntBoss = boss;
   c.m_lisGraphValue.clear();
-  for (int i = 0; i < 5; ++i) c.m_lisGraphValue.push_back(std::make_shared<Battle::BattleGraphValue>());
+  for (int i = 0; i < 5; ++i)
+    c.m_lisGraphValue.push_back(std::make_shared<Battle::BattleGraphValue>());
   c.m_lisGraphValue[3]->TotalHit = 12345.9;
   TableData::TableData_Guildhuntingreward row;
   row.HuntingRewardStep = 3;
@@ -216,12 +233,14 @@ TEST_F(GuildBoss, ADamageJumpOverThreeStepsDropsThreeBoxes) {
   services.guildReward = &row;
   pools.asked.clear();
   c.HandleCheckGuildBossHitDamage(nullptr);
-  EXPECT_EQ(std::count(pools.asked.begin(), pools.asked.end(), "GetItem BossDropItem Prefab_WorldUI"), 3);
+  EXPECT_EQ(
+      std::count(pools.asked.begin(), pools.asked.end(), "GetItem BossDropItem Prefab_WorldUI"), 3);
   EXPECT_EQ(c.m_nGuildBossRwardStep, 3);
   EXPECT_EQ(c.m_lGuildBossStepUpDamage, 20000);
   EXPECT_DOUBLE_EQ(c.GuildBossTotalHitDamage, 12345.9);
-  EXPECT_EQ(services.asked, (std::vector<std::string>{"GetGuildHuntingRewardData 12345", "SetTextBossDamage 12345 20000",
-                                                      "SetBossTreasureIcon 3"}));
+  EXPECT_EQ(services.asked,
+            (std::vector<std::string>{"GetGuildHuntingRewardData 12345",
+                                      "SetTextBossDamage 12345 20000", "SetBossTreasureIcon 3"}));
   // The same step again drops nothing; a missing row gives step 0 and no box.
   pools.asked.clear();
   c.HandleCheckGuildBossHitDamage(nullptr);
@@ -283,7 +302,8 @@ TEST_F(Modes, TheRankedSeasonBreakPausesAndOffersTheWayBack) {
     c.m_lisTimerInfo[0].cooltime = 0.0f;
     c.HandleUpdateInGameTimer();
     EXPECT_EQ(c.CurGameState == Battle::InGameStateType::PAUSE, breakTime);
-    EXPECT_EQ(!services.asked.empty() && services.asked.back() == "ShowPveRankingBreakBox", breakTime);
+    EXPECT_EQ(!services.asked.empty() && services.asked.back() == "ShowPveRankingBreakBox",
+              breakTime);
   }
 }
 
@@ -353,7 +373,8 @@ TEST_F(Modes, WaveTimersRunDownByTheStepAndFireOnce) {
     const char* what;
     bool idle, demo;
   };
-  for (const Case& k : {Case{"idle battle", true, false}, Case{"not idle", false, false}, Case{"hero demo", false, true}}) {
+  for (const Case& k : {Case{"idle battle", true, false}, Case{"not idle", false, false},
+                        Case{"hero demo", false, true}}) {
     c.IsIdle = k.idle;
     c.m_fCurEnemyWaveCD_Enemy = c.m_fCurEnemyWaveCD_Ally = step * 1.5f;
     for (int i = 0; i < 3; ++i) k.demo ? c.HandleCheckDemoWave() : c.HandleCheckIdleWave();

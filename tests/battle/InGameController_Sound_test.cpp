@@ -63,8 +63,8 @@ class BattleSound : public battletest::BattleFixture {
     return unit;
   }
   static std::string Play(AssetBundleType type, int track, const char* name, float volume) {
-    return "PlaySound " + std::to_string(engine::to_underlying(type)) + " " + std::to_string(track) + " " + name +
-           " once " + std::to_string(volume);
+    return "PlaySound " + std::to_string(engine::to_underlying(type)) + " " +
+           std::to_string(track) + " " + name + " once " + std::to_string(volume);
   }
   std::shared_ptr<Battle::BattleConstantsGroup> battleSettings;
   std::shared_ptr<Battle::IdleConstantsGroup> idleSettings;
@@ -83,9 +83,33 @@ TEST_F(BattleSound, SoundEffectsPlayNowQueueOrAreSkipped) {
   };
   const AssetBundleType sfx = AssetBundleType::Sfx_Unit, voice = AssetBundleType::Voice_UnitSkill;
   const std::vector<Case> cases = {
-      {"now", GameModeType::CAMPAIN, false, false, "hit", 0.0f, sfx, {Play(sfx, 2, "hit", 1.0f)}, 0},
-      {"guild war volume", GameModeType::GUILD_WAR, false, false, "hit", 0.0f, sfx, {Play(sfx, 2, "hit", 0.5f)}, 0},
-      {"voice track", GameModeType::CAMPAIN, false, false, "cry", 0.0f, voice, {Play(voice, 3, "cry", 1.0f)}, 0},
+      {"now",
+       GameModeType::CAMPAIN,
+       false,
+       false,
+       "hit",
+       0.0f,
+       sfx,
+       {Play(sfx, 2, "hit", 1.0f)},
+       0},
+      {"guild war volume",
+       GameModeType::GUILD_WAR,
+       false,
+       false,
+       "hit",
+       0.0f,
+       sfx,
+       {Play(sfx, 2, "hit", 0.5f)},
+       0},
+      {"voice track",
+       GameModeType::CAMPAIN,
+       false,
+       false,
+       "cry",
+       0.0f,
+       voice,
+       {Play(voice, 3, "cry", 1.0f)},
+       0},
       {"queued", GameModeType::CAMPAIN, false, false, "hit", 0.05f, sfx, {}, 1},
       {"negative delay", GameModeType::CAMPAIN, false, false, "hit", -0.1f, sfx, {}, 0},
       {"cameras off", GameModeType::CAMPAIN, true, false, "hit", 0.0f, sfx, {}, 0},
@@ -115,7 +139,8 @@ TEST_F(BattleSound, ADelayedSoundPlaysAtTheThirdStepAndWaitsOutAPause) {
   EXPECT_TRUE(services.asked.empty());
   // A pause stops the steps that update the objects, so the sound waits for it.
   c.UpdateSoundDelay();
-  EXPECT_EQ(services.asked, (std::vector<std::string>{Play(AssetBundleType::Sfx_Unit, 2, "hit", 1.0f)}));
+  EXPECT_EQ(services.asked,
+            (std::vector<std::string>{Play(AssetBundleType::Sfx_Unit, 2, "hit", 1.0f)}));
   EXPECT_TRUE(c.m_lisSoundPlayDelay.empty());
 }
 
@@ -126,7 +151,8 @@ TEST_F(BattleSound, MusicStopsTheTrackAndPlaysUnlessTheCamerasAreOff) {
   InGameController::PlaySoundBGM(bgm, "theme", true);
   EXPECT_EQ(services.asked,
             (std::vector<std::string>{"StopSound 1",
-                                      "PlaySound " + std::to_string(engine::to_underlying(bgm)) + " 1 theme loop 1.000000",
+                                      "PlaySound " + std::to_string(engine::to_underlying(bgm)) +
+                                          " 1 theme loop 1.000000",
                                       "StopSound 1"}));
 }
 
@@ -149,8 +175,9 @@ TEST_F(BattleSound, KillCutScenesFollowOneAnotherAfterTheGap) {
   // Spawned, one step on screen, removed at its second step; the gap of 2.5 frame times falls by
   // the frame time once per step from the removal's step on (1.5, 0.5, -0.5 frames); then the
   // second.
-  EXPECT_EQ(perStep, (std::vector<std::string>{"SpawnKillCutscene 11 21 ally 2", "-", "ReturnKillCutscene", "-",
-                                               "-", "SpawnKillCutscene 12 22 enemy 3", "-", "ReturnKillCutscene"}));
+  EXPECT_EQ(perStep, (std::vector<std::string>{
+                         "SpawnKillCutscene 11 21 ally 2", "-", "ReturnKillCutscene", "-", "-",
+                         "SpawnKillCutscene 12 22 enemy 3", "-", "ReturnKillCutscene"}));
   EXPECT_TRUE(c.m_lisKillCutscene.empty());
 }
 
@@ -179,9 +206,9 @@ TEST_F(BattleSound, SupportCutScenesWaitATenthOfASecondOfBattleTime) {
   }
   // The 0.1 s gap starts in the removal's step and falls by 0.02075 per step: five steps of gap
   // (the removal's included), the next one spawns.
-  EXPECT_EQ(perStep, (std::vector<std::string>{"SpawnSupportCutScene 501 ally", "ReturnSupportCutScene", "-", "-",
-                                               "-", "-", "SpawnSupportCutScene 502 enemy",
-                                               "ReturnSupportCutScene", "-"}));
+  EXPECT_EQ(perStep, (std::vector<std::string>{
+                         "SpawnSupportCutScene 501 ally", "ReturnSupportCutScene", "-", "-", "-",
+                         "-", "SpawnSupportCutScene 502 enemy", "ReturnSupportCutScene", "-"}));
 }
 
 TEST_F(BattleSound, TheIdleDialogueCycleDisarmsWhileOneRuns) {
@@ -221,7 +248,8 @@ class DialogueBubble : public BattleSound {
     engine::SceneObject* bubble = world().create_object("bubble", &unit->object());
     bubble->set_active(false);
     unit->m_DialogueParent = bubble;
-    unit->m_DialogueBackground = world().create_object("bg", bubble)->add_component<engine::ui::Image>();
+    unit->m_DialogueBackground =
+        world().create_object("bg", bubble)->add_component<engine::ui::Image>();
     unit->m_DialogueText = world().create_object("text", bubble)->add_component<engine::ui::Text>();
     return unit;
   }
@@ -229,10 +257,11 @@ class DialogueBubble : public BattleSound {
     auto row = registrytest::AddRow(group->IdleUnitTipDialogTable);
     row->UnitID = 0;
     row->IdleDialogType = type;
-    for (std::string* key : {&row->DialogKey1, &row->DialogKey2, &row->DialogKey3, &row->DialogKey4, &row->DialogKey5,
-                             &row->DialogKey6, &row->DialogKey7, &row->DialogKey8, &row->DialogKey9, &row->DialogKey10,
-                             &row->DialogKey11, &row->DialogKey12, &row->DialogKey13, &row->DialogKey14,
-                             &row->DialogKey15, &row->DialogKey16, &row->DialogKey17})
+    for (std::string* key :
+         {&row->DialogKey1, &row->DialogKey2, &row->DialogKey3, &row->DialogKey4, &row->DialogKey5,
+          &row->DialogKey6, &row->DialogKey7, &row->DialogKey8, &row->DialogKey9, &row->DialogKey10,
+          &row->DialogKey11, &row->DialogKey12, &row->DialogKey13, &row->DialogKey14,
+          &row->DialogKey15, &row->DialogKey16, &row->DialogKey17})
       *key = everyKey;
   }
   void RunFrames(int n) {
@@ -248,7 +277,8 @@ TEST_F(DialogueBubble, ARowWithoutALineShowsNothingAndTriesAgainAtOnce) {
     const char* type;
     const char* keys;
   };
-  for (const Case& k : {Case{"no dialogue type", "", "line_key"}, Case{"empty key", "NORMAL", ""}}) {
+  for (const Case& k :
+       {Case{"no dialogue type", "", "line_key"}, Case{"empty key", "NORMAL", ""}}) {
     group = registrytest::MakeMinimalGroup();
     CommonRow(k.type, k.keys);
     Tables();
@@ -274,7 +304,8 @@ TEST_F(DialogueBubble, ALineGrowsFadesAndArmsTheNextDelay) {
   EXPECT_FLOAT_EQ(unit->m_fCurrentDialogueDuration, 2.0f);
   engine::SceneObject* bubble = unit->m_DialogueParent.get();
   EXPECT_TRUE(bubble->active_self());
-  EXPECT_EQ(unit->m_DialogueText->text(), "line_key");  // the key itself until a localizer is installed
+  EXPECT_EQ(unit->m_DialogueText->text(),
+            "line_key");  // the key itself until a localizer is installed
   EXPECT_EQ(unit->m_DialogueText->color().r, 1.0f);
   EXPECT_EQ(unit->m_DialogueText->color().g, 0.0f);
   EXPECT_EQ(bubble->transform().local_scale().x, 0.0f);
@@ -311,8 +342,9 @@ TEST_F(DialogueBubble, TheFirstTouchedHeroInListOrderSpeaksItsVoice) {
     engine::ui::Vec2 screen;
     bool speaks;
   };
-  for (const Case& k : {Case{"popup open", true, {100, 100}, false}, Case{"far away", false, {300, 300}, false},
-                        Case{"on both", false, {105, 100}, true}}) {
+  for (const Case& k :
+       {Case{"popup open", true, {100, 100}, false}, Case{"far away", false, {300, 300}, false},
+        Case{"on both", false, {105, 100}, true}}) {
     services.idleTouchBlocked = k.blocked;
     services.asked.clear();
     engine::ui::InputSim::press(k.screen);
@@ -326,7 +358,8 @@ TEST_F(DialogueBubble, TheFirstTouchedHeroInListOrderSpeaksItsVoice) {
     if (!played) continue;
     ASSERT_GE(services.asked.size(), 2u);
     EXPECT_EQ(services.asked[0], "StopSound 3");
-    EXPECT_EQ(services.asked[1].rfind("PlayForIngameVoice Voice_UnitGeneral voice_", 0), 0u) << services.asked[1];
+    EXPECT_EQ(services.asked[1].rfind("PlayForIngameVoice Voice_UnitGeneral voice_", 0), 0u)
+        << services.asked[1];
     const bool title = services.asked[1] == "PlayForIngameVoice Voice_UnitGeneral voice_TITLE";
     EXPECT_EQ(first->m_bCheckDialogueDuration, !title);
     EXPECT_FALSE(second->m_bCheckDialogueDuration);

@@ -29,7 +29,8 @@ void SetUniformScale(engine::SceneObject* object, float scale) {
 }
 
 // A tween of the bubble's uniform scale (read from its x) to the end value.
-engine::tween::Tween ScaleBubble(engine::Ref<engine::SceneObject> bubble, float end, float duration) {
+engine::tween::Tween ScaleBubble(engine::Ref<engine::SceneObject> bubble, float end,
+                                 float duration) {
   return engine::tween::to(
              [bubble] {
                engine::SceneObject* o = bubble.get();
@@ -61,8 +62,10 @@ void CharacterBase::SetDialogueRandomText() {
   if (random != nullptr && idle != nullptr) {
     const float r = random->range(0.0f, 1.0f);
     const int32_t rowID = r > idle->DialoguePrivatePercentage ? 0 : SkinID;
-    const TableData::TableData_Idleunittipdialog* found = TableManager::IdleUnitTipDialog::Find(rowID);
-    const TableData::TableData_Idleunittipdialog row = found != nullptr ? *found : TableData::TableData_Idleunittipdialog{};
+    const TableData::TableData_Idleunittipdialog* found =
+        TableManager::IdleUnitTipDialog::Find(rowID);
+    const TableData::TableData_Idleunittipdialog row =
+        found != nullptr ? *found : TableData::TableData_Idleunittipdialog{};
     if (!row.IdleDialogType.empty()) {
       const std::string key =
           TableData::IdleDialogKey(row, random->range(0, TableData::kIdleDialogKeyCount));
@@ -89,8 +92,10 @@ void CharacterBase::SetDialogue(const std::string& _sKey, float _fDuration) {
   bubble->set_active(true);
   const Battle::IdleConstantsGroup* idle = Idle();
   if (idle != nullptr) {
-    if (engine::ui::Image* background = m_DialogueBackground.get()) background->color = idle->DialogueImageColor.ToColor();
-    if (engine::ui::Text* text = m_DialogueText.get()) text->set_color(idle->DialogueTextColor.ToColor());
+    if (engine::ui::Image* background = m_DialogueBackground.get())
+      background->color = idle->DialogueImageColor.ToColor();
+    if (engine::ui::Text* text = m_DialogueText.get())
+      text->set_color(idle->DialogueTextColor.ToColor());
   }
   SetUniformScale(bubble, 0.0f);
   const engine::Ref<engine::SceneObject> handle(bubble);

@@ -36,7 +36,8 @@ void BattleSceneManager::Start() {
   controller->SetBattleSceneManager(this);
 
   if (CreateBackground()) {
-    if (controller->CurrentGameMode() != Battle::GameModeType::GUILD_WAR) ScaleBackground(BackgroundScaleFactor());
+    if (controller->CurrentGameMode() != Battle::GameModeType::GUILD_WAR)
+      ScaleBackground(BackgroundScaleFactor());
     controller->OnGameExit.remove(this, &BattleSceneManager::HandleGameExit);
     controller->OnGameExit.add(this, &BattleSceneManager::HandleGameExit);
     InGameController::OnCallSpawnUnits.remove(this, &BattleSceneManager::HandleGameStart);
@@ -49,7 +50,8 @@ void BattleSceneManager::Start() {
 }
 
 bool BattleSceneManager::CreateBackground() {
-  const std::string name = BattleStageManager::Instance()->GetChapterBackgroundNameWithCurrentGameMode();
+  const std::string name =
+      BattleStageManager::Instance()->GetChapterBackgroundNameWithCurrentGameMode();
   engine::Ref<engine::TemplateAsset> prefab = LoadBackgroundTemplate(name);
   if (!prefab) prefab = LoadBackgroundTemplate(kFallbackBackground);
   const engine::TemplateAsset* asset = prefab.get();
@@ -93,7 +95,8 @@ void BattleSceneManager::ScaleBackground(float factor) {
   // Each object below the root that carries particle systems is scaled once more, so that the
   // effects keep their size against the scaled picture.
   std::vector<const engine::SceneObject*> scaled;
-  for (engine::ParticleSystem* system : background->components_in_children<engine::ParticleSystem>(true)) {
+  for (engine::ParticleSystem* system :
+       background->components_in_children<engine::ParticleSystem>(true)) {
     engine::SceneObject& holder = system->object();
     if (&holder == background) continue;
     bool seen = false;
@@ -125,7 +128,8 @@ void BattleSceneManager::HandleGameExit() {
 
 void BattleSceneManager::HandleCameraSetActive(bool active) {
   if (engine::ui::Camera* camera = m_BattleSceneCamera.get()) camera->object().set_active(active);
-  if (InGameServices* services = InGameServices::Installed) services->SetLoadingPageForCameras(active);
+  if (InGameServices* services = InGameServices::Installed)
+    services->SetLoadingPageForCameras(active);
 }
 
 void BattleSceneManager::on_destroy() {

@@ -16,8 +16,8 @@ using Battle::GameModeType;
 engine::ui::SpritePtr LoadIngameSprite(const std::string& name) {
   if (name.empty()) return nullptr;
   engine::Ref<engine::ui::SpriteAtlas> picture =
-      ResourceManager::Instance()->LoadAsset<engine::ui::SpriteAtlas>(AssetBundleType::Texture_Ingame, name,
-                                                                        {"png"});
+      ResourceManager::Instance()->LoadAsset<engine::ui::SpriteAtlas>(
+          AssetBundleType::Texture_Ingame, name, {"png"});
   const engine::ui::SpriteAtlas* atlas = picture.get();
   if (atlas == nullptr) return nullptr;
   return atlas->get_sprite(name);
@@ -33,16 +33,25 @@ std::string BattleStageManager::GetChapterBackgroundName(GameModeType mode) cons
   switch (mode) {
     case GameModeType::NONE:
     case GameModeType::DEMO:
-    case GameModeType::DPS: return "BackGround_Chapter1";
+    case GameModeType::DPS:
+      return "BackGround_Chapter1";
     case GameModeType::ARENA:
-    case GameModeType::FRIEND_BATTLE: return "BackGround_arena";
-    case GameModeType::ARENA_HIGH: return "BackGround_arena_high";
-    case GameModeType::MAZE: return "BackGround_maze";
-    case GameModeType::GUILD_WAR: return "BackGround_guildbattle1";
-    case GameModeType::GUILD_HUNT: return IsEventBoss1st() ? "BackGround_1stBoss" : "BackGround_GuildBoss";
-    case GameModeType::DUNGEON: return "BackGround_dungeon01";
-    case GameModeType::PVE_RANKING: return "BackGround_PveRanking";
-    default: return CurrentStageData != nullptr ? CurrentStageData->BG_IMG : std::string();
+    case GameModeType::FRIEND_BATTLE:
+      return "BackGround_arena";
+    case GameModeType::ARENA_HIGH:
+      return "BackGround_arena_high";
+    case GameModeType::MAZE:
+      return "BackGround_maze";
+    case GameModeType::GUILD_WAR:
+      return "BackGround_guildbattle1";
+    case GameModeType::GUILD_HUNT:
+      return IsEventBoss1st() ? "BackGround_1stBoss" : "BackGround_GuildBoss";
+    case GameModeType::DUNGEON:
+      return "BackGround_dungeon01";
+    case GameModeType::PVE_RANKING:
+      return "BackGround_PveRanking";
+    default:
+      return CurrentStageData != nullptr ? CurrentStageData->BG_IMG : std::string();
   }
 }
 
@@ -50,13 +59,15 @@ engine::ui::SpritePtr BattleStageManager::GetChapterBGSpriteWithGameMode(GameMod
   return LoadIngameSprite(GetChapterBackgroundName(mode));
 }
 
-void BattleStageManager::ChangeForegroundImageMatchStage(engine::ui::Image* image, GameModeType mode) const {
+void BattleStageManager::ChangeForegroundImageMatchStage(engine::ui::Image* image,
+                                                         GameModeType mode) const {
   if (image == nullptr) return;
   SetSpriteWhenFound(image, GetChapterBGSpriteWithGameMode(mode));
 }
 
 void BattleStageManager::ChangeForegroundImageMatchStage_ForGuildBattle(engine::ui::Image* image,
-                                                                      bool supportView) const {
+                                                                        bool supportView) const {
   if (image == nullptr) return;
-  SetSpriteWhenFound(image, LoadIngameSprite(supportView ? "BackGround_guildbattle2" : "BackGround_guildbattle1"));
+  SetSpriteWhenFound(
+      image, LoadIngameSprite(supportView ? "BackGround_guildbattle2" : "BackGround_guildbattle1"));
 }

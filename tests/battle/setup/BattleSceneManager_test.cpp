@@ -2,6 +2,8 @@
 // under the main camera and back, the camera switch, a restart inside the scene and the
 // formation editor's sprites.
 
+#include "battle/setup/BattleSceneManager.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 
 #include "../BattleFixture.h"
 #include "battle/InGameController.h"
-#include "battle/setup/BattleSceneManager.h"
 #include "battle/setup/BattleStageManager.h"
 #include "core/AssetBundleManager.h"
 #include "engine/assets/asset_bundle.h"
@@ -35,9 +36,12 @@ class Backgrounds : public battletest::BattleFixtureOn<testsupport::BundleWorld>
       w.create_object("fx", &root)->add_component<engine::ParticleSystem>();
     });
     std::vector<engine::BundleFile> files;
-    for (const char* name : {"BackGround_Chapter1", "BackGround_arena", "BackGround_guildbattle1", "Stage7_BG"})
+    for (const char* name :
+         {"BackGround_Chapter1", "BackGround_arena", "BackGround_guildbattle1", "Stage7_BG"})
       files.push_back({name, "template", "prefab", "bg_builder"});
-    ShipBundle(AssetBundleManager::GetBundleName(AssetBundleType::Prefab_UI_BattleBackground, {"prefab"}), files);
+    ShipBundle(
+        AssetBundleManager::GetBundleName(AssetBundleType::Prefab_UI_BattleBackground, {"prefab"}),
+        files);
     services.orthographicSize = 4.0f;
     camera = world().create_object("sceneCamera")->add_component<engine::ui::Camera>();
     camera->transform().set_position({3.0f, -2.0f, -10.0f});
@@ -47,7 +51,8 @@ class Backgrounds : public battletest::BattleFixtureOn<testsupport::BundleWorld>
     BattleFixtureOn::TearDown();
   }
   BattleSceneManager* MakeManager() {
-    auto* manager = world().create_object("BattleSceneManager")->add_component<BattleSceneManager>();
+    auto* manager =
+        world().create_object("BattleSceneManager")->add_component<BattleSceneManager>();
     manager->m_BattleSceneCamera = camera;
     return manager;
   }
@@ -90,7 +95,8 @@ TEST_F(Backgrounds, NamesTheBackgroundOfEachMode) {
     Stage().CurrentStageData = c.stageRow ? &stage : nullptr;
     Stage().CurrentGameMode = c.mode;
     EXPECT_EQ(Stage().GetChapterBackgroundName(c.mode), c.name) << engine::enum_name(c.mode);
-    EXPECT_EQ(Stage().GetChapterBackgroundNameWithCurrentGameMode(), c.name) << engine::enum_name(c.mode);
+    EXPECT_EQ(Stage().GetChapterBackgroundNameWithCurrentGameMode(), c.name)
+        << engine::enum_name(c.mode);
   }
   Stage().CurrentStageData = nullptr;
 }
@@ -100,7 +106,8 @@ TEST_F(Backgrounds, PlacesTheModesBackgroundOrTheFallbackAtTheSceneCamera) {
     const char* bgImg;
     std::string shown;
   };
-  for (const Case& c : {Case{"Stage7_BG", "Stage7_BG(Clone)"}, Case{"NoSuchBackground", "BackGround_Chapter1(Clone)"}}) {
+  for (const Case& c : {Case{"Stage7_BG", "Stage7_BG(Clone)"},
+                        Case{"NoSuchBackground", "BackGround_Chapter1(Clone)"}}) {
     stage.BG_IMG = c.bgImg;
     Stage().CurrentStageData = &stage;
     Stage().CurrentGameMode = GameModeType::CAMPAIN;
@@ -128,8 +135,9 @@ TEST_F(Backgrounds, ScalesToTheCameraExceptInGuildWar) {
     float factor;
   };
   // The base camera size wins over the main camera's (4); guild war keeps the template's scale.
-  for (const Case& c : {Case{GameModeType::ARENA, 0.0f, 5.0f / 4.0f}, Case{GameModeType::ARENA, 2.0f, 2.5f},
-                        Case{GameModeType::GUILD_WAR, 2.0f, 1.0f}}) {
+  for (const Case& c :
+       {Case{GameModeType::ARENA, 0.0f, 5.0f / 4.0f}, Case{GameModeType::ARENA, 2.0f, 2.5f},
+        Case{GameModeType::GUILD_WAR, 2.0f, 1.0f}}) {
     Stage().CurrentGameMode = c.mode;
     Controller().CameraSizeOrigin = c.cameraSizeOrigin;
     BattleSceneManager* manager = MakeManager();
@@ -171,8 +179,8 @@ TEST_F(Backgrounds, SwitchesTheSceneCameraAndTheLoadingPageWithTheCameras) {
   EXPECT_FALSE(camera->object().active_self());
   services.cameraSetActive.raise(true);
   EXPECT_TRUE(camera->object().active_self());
-  EXPECT_EQ(services.asked,
-            (std::vector<std::string>{"SetLoadingPageForCameras off", "SetLoadingPageForCameras on"}));
+  EXPECT_EQ(services.asked, (std::vector<std::string>{"SetLoadingPageForCameras off",
+                                                      "SetLoadingPageForCameras on"}));
 }
 
 TEST_F(Backgrounds, ARestartReplacesTheBackgroundAndSubscribesOnce) {
@@ -199,7 +207,9 @@ TEST_F(Backgrounds, ARestartReplacesTheBackgroundAndSubscribesOnce) {
 TEST_F(Backgrounds, WithoutAnyTemplateOnlyTheCameraHandlerIsSubscribed) {
   Stage().CurrentGameMode = GameModeType::MAZE;
   engine::TemplateRegistry::remove("bg_builder");
-  ShipBundle(AssetBundleManager::GetBundleName(AssetBundleType::Prefab_UI_BattleBackground, {"prefab"}), {});
+  ShipBundle(
+      AssetBundleManager::GetBundleName(AssetBundleType::Prefab_UI_BattleBackground, {"prefab"}),
+      {});
   BattleSceneManager* manager = MakeManager();
   world().tick();
   EXPECT_EQ(manager->m_Background.get(), nullptr);
@@ -216,9 +226,12 @@ TEST_F(Backgrounds, TheFormationEditorTakesTheModesSpriteWhenFound) {
              {{"BackGround_arena", "spriteatlas", "png", atlas("BackGround_arena")},
               {"BackGround_guildbattle2", "spriteatlas", "png", atlas("BackGround_guildbattle2")}});
   auto* image = world().create_object("preview")->add_component<engine::ui::Image>();
-  auto named = [&] { return image->sprite ? engine::ui::strip_clone(image->sprite->name) : std::string("none"); };
+  auto named = [&] {
+    return image->sprite ? engine::ui::strip_clone(image->sprite->name) : std::string("none");
+  };
 
-  EXPECT_EQ(Stage().GetChapterBGSpriteWithGameMode(GameModeType::CAMPAIN), nullptr);  // no stage row: no name
+  EXPECT_EQ(Stage().GetChapterBGSpriteWithGameMode(GameModeType::CAMPAIN),
+            nullptr);  // no stage row: no name
   Stage().ChangeForegroundImageMatchStage(image, GameModeType::ARENA);
   EXPECT_EQ(named(), "BackGround_arena");
   Stage().ChangeForegroundImageMatchStage(image, GameModeType::MAZE);  // no picture: unchanged
