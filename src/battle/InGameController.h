@@ -355,22 +355,22 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void HandleCheckLimitTime() {}
   void HandleCheckAllUnitDeath() {}
   void HandleCheckEndToIdleDelay() {}
-  void HandleCheckKillCutscene_Ally() {}
-  void HandleUpdateSupportCutscene() {}
+  void HandleCheckKillCutscene_Ally();
+  void HandleUpdateSupportCutscene();
   void HandleCheckGuildBattleSpawnSupportUnitCooltime();
-  void HandleCheckSupportCutSceneCooltime() {}
+  void HandleCheckSupportCutSceneCooltime();
   void HandleCheckGuildWarSupportAddMPCooltime();
   void HandleCheckDemoWave();
   void DPS_HandleAddTime();
   void HandleCheckIdleWave();
-  void HandleCheckIdleDialogueTime() {}
-  void CheckGuildBossContent() {}
-  void CheckIdleVoiceMousePosition() {}
+  void HandleCheckIdleDialogueTime();
+  void CheckGuildBossContent();
+  void CheckIdleVoiceMousePosition();
   void HandleStartGameOver() {}
   void HandleUpdateDelayBattleResultPopup() {}
   void HandleSpawnBackgroundParticles();
-  void WorldBoss_Prev_Phase1() {}
-  void WorldBoss_UpdateAnimation() {}
+  void WorldBoss_Prev_Phase1();
+  void WorldBoss_UpdateAnimation();
   void HandleSetGameSpeedObject();
   void HandlePauseObjects(engine::Ref<CharacterBase> _caster, bool _bPause);
   void HandlePauseParticles_ForPausePopup(bool _bPause);
@@ -523,6 +523,33 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   // Queues a kill cut scene, unless the cameras are off.
   void SetKillCutscene(int32_t _nKillSkinID, int32_t _nDeathSkinID, bool _bAlly, int32_t _nKillCount);
   std::vector<KillCutsceneInfo> m_lisKillCutscene;
+  // Sound effects of battle code: nothing with the cameras off, in the idle battle or for an
+  // empty name; a delay of 0 plays now, a positive one queues the sound on the fixed step
+  // (UpdateSoundDelay), a negative one plays nothing. Guild war plays them at Volume_SFX.
+  void PlaySoundSFX(AssetBundleType _eBundleType, const std::string& _sAudioName, float _fPlayDelay, bool _bLoop);
+  // Stops the music, then plays the clip on the music track unless the cameras are off.
+  static void PlaySoundBGM(AssetBundleType _eBundleType, const std::string& _sAudioName, bool _bLoop);
+  // The track of a bundle type: the voice bundles play on the voice track, every other on SFX
+  // (InGameServices::kTrackVoice, kTrackSFX).
+  static int32_t GetTrackPlayType(AssetBundleType _eBundleType);
+  // A sound effect played now on its bundle's track (the guild-war volume in guild war).
+  static void PlaySoundSFXNow(AssetBundleType _eBundleType, const std::string& _sAudioName, bool _bLoop);
+  // Queues a support cut scene: (skin id, ally).
+  void AddSupportCutSceneForList(int32_t _nSkinID, bool _bAlly);
+  // The presentation gives back the cut scene on screen when it is done: it returns to the pool
+  // and the next queued one waits KillCutsceneCooltime (0.1 s for support cut scenes).
+  void RemoveKillCutscene();
+  void RemoveSupportCutScene();
+  static constexpr float kSupportCutSceneGap = 0.1f;
+  // The idle battle's dialogue cycle: a random main ally speaks (engine generator); the unit sets
+  // the next delay when its bubble has gone, -1 asking for a random one between DialogueDelayMin
+  // and DialogueDelayMax.
+  void SetRandomDialogue();
+  void SetDialogueCoolTime(float _fCoolTime);
+  // m_fCurrentIdleDialogueCooltime while a dialogue runs.
+  static constexpr float kIdleDialogueDisarmed = std::numeric_limits<float>::lowest();
+  // A touch on a hero in the lobby answers within this distance of its centre.
+  static constexpr float kIdleVoiceTouchRadius = 0.4f;
   // The cut scenes on screen (the special-skill cut-in particle is kept with the effect objects).
   engine::Ref<KillCutscene> m_KillCutscene;
   engine::Ref<SupportCutScene> m_SupportCutScene;
@@ -535,6 +562,92 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void AddBattleGraphValue(Battle::BattleGraphType _eBattleGraphType, int32_t _nPositionNumber, float _fValue);
   engine::Signal<Battle::BattleGraphType, int32_t> OnAddBattleGraph;
 
+  // ---- Mode start-ups and guild war ------------------------------------------------------------
+  // Each battle starts through its mode's operation: Init with the replay and idle flags and the
+  // seed, then what the mode forces (auto, the simulation speed, the cameras, the camera size,
+  // the battle area, the boss hooks).
+  void InitForIdle();
+  void InitForDemo();
+  void InitForCampaign(int32_t _nRandomSeed);
+  void InitForTower(int32_t _nRandomSeed);
+  void InitForMaze(int32_t _nRandomSeed);
+  void InitForFriendBattle(int32_t _nRandomSeed);
+  void InitForDungeon(int32_t _nRandomSeed);
+  void InitForCustom(int32_t _nRandomSeed);
+  void InitForArenaSimulation(int32_t _nRandomSeed);
+  void InitForArenaResult(int32_t _nRandomSeed);
+  void InitForArenaReplay(int32_t _nRandomSeed);
+  void InitForGuildWarSimulation(int32_t _nRandomSeed);
+  void InitForGuildWarResult(int32_t _nRandomSeed);
+  void InitForGuildWarReplay(int32_t _nRandomSeed);
+  void InitForGuildHunt(int32_t _nRandomSeed);
+  void InitForGuildHuntReplay(int32_t _nRandomSeed);
+  void InitForWorldBoss(int32_t _nRandomSeed);
+  void InitForWorldBossReplay(int32_t _nRandomSeed);
+  void InitForPveRanking(int32_t _nRandomSeed);
+  // A replay of the current mode's battle.
+  void InitForReplay(int32_t _nRandomSeed);
+  // The simulated fights run at factor 1 times this.
+  static constexpr float kSimulationSpeedMult = 100.0f;
+  // The shown guild-war and world-boss fights widen the camera by this.
+  static constexpr float kWideCameraScale = 1.3f;
+  // Seconds after the start of a ranked battle at which the season break is checked.
+  static constexpr float kPveRankingBreakCheckDelay = 10.0f;
+  // The support MP stops growing at this value.
+  static constexpr float kGuildWarSupportMPMax = 100.0f;
+  // The guild-war display options; the first two also show or hide every current unit's gauge
+  // or buff images.
+  void SetActiveHPMPGage(bool _bActive);
+  void SetActiveBuffImage(bool _bActive);
+  void SetActiveDamageFont(bool _bActive) { EnableDamageFont = _bActive; }
+  // The support MP starts again from 0, its next increment in a second.
+  void InitGuildWar();
+  // The next support unit of a side: counted, the side's cool-down restarted, its HUD slots
+  // spread, and (while the spawn list has one) spawned in the next step by the scene initializer,
+  // its cut scene queued when it is the side's strongest supporter.
+  void StartSpawnGuildSupportUnit(GuildBattleSupportInfo* _supportInfo);
+  // A main unit of the side died: the HUD's remaining count of the side drops by one.
+  void SetUnitCountForGuildBattle(bool _bAlly);
+  // The next enemy of the lobby's idle battle and a hero-demo unit of a side (position lock 0:
+  // free); the spawner re-arms the wave timers (completed by the battlefield work).
+
+  // ---- Guild boss and world boss ----------------------------------------------------------------
+  // The HUD position of the first main unit flagged as guild boss (dead ones skipped with
+  // _bIgnoreDeath), -1 when none; the first main unit at a position (living with _bIgnoreDeath).
+  int32_t GetGuildBossPositionNumber(bool _bIgnoreDeath) const;
+  CharacterBase* GetUnitWithPositionNumber(int32_t _nPositionNumber, bool _bIgnoreDeath) const;
+  // The guild boss's position; (0, 0) without one.
+  engine::ui::Vec2 GetBossPosition() const;
+  // Every HP change of the guild boss: its hit total, the reward steps reached and their boxes,
+  // the HUD's damage and step.
+  void HandleCheckGuildBossHitDamage(CharacterBase* _caster);
+  // Every waiting reward box is collected.
+  void GetAllBossRewardItems();
+  // A touch collects the waiting box within this distance; all are collected once at 60 s and
+  // once at 30 s remaining.
+  static constexpr float kBossRewardTouchRadius = 0.5f;
+  static constexpr float kBossRewardAllAt = 60.0f, kBossRewardAllAt_2 = 30.0f;
+  // The world boss's HP on its HUD slider.
+  void SetWorldBoss(CharacterBase* _boss);
+  void HandleCheckWorldBossHP();
+  // The boss's death animation ended: released, marked removed, its particles gone.
+  void RemoveCharacter_WorldBoss(CharacterBase* _character);
+  // The world-boss intro: the allies idle and the boss plays its IN clip (its "voice1" and
+  // "voice2" events speak); after 2 s the allies cower and the boss's first event "event1" sets
+  // them idle again; the clip's end (or the skip button) starts the fight.
+  void WorldBoss_Prev_Phase2();
+  void WorldBoss_SkipStartAnimation();
+  static constexpr float kWorldBossPhase1Time = 2.0f;
+  // The intro's handlers on the boss's animation: voices, IN event, IN completion.
+  engine::Connection m_WorldBossVoice1, m_WorldBossVoice2, m_WorldBossEventIN, m_WorldBossCompleteIN;
+  void HandleEventBossAnimationIN(const std::string& _sEventName);
+  void HandleCompleteBossAnimationIN();
+
+ private:
+  void InitGuildHuntBoss();
+  void InitWorldBossMode();
+
+ public:
   // ---- Scene-local objects and HUD windows -----------------------------------------------------
   // The battle scene's initializer and background manager, none outside that scene.
   engine::Ref<BattleSystemInit> CurrentBattleSystemInit;
@@ -620,40 +733,8 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void HandleFlipAllUnits();
   void HandleSetSkillEnableAllUnits(bool enable);
   void SpawnGuildBattleSupportUnit(bool player);
-  // The side's remaining unit count in the guild-war HUD drops by one after a main unit's death.
-  void SetUnitCountForGuildBattle(bool _bAlly);
   std::optional<std::vector<ZKShare::Define::SHero>> GetGuildBattleSupportUnitSHeroList(bool ally) const;
 
-  // The next support unit of a side: counted, its cool time restarted, placed on the next step;
-  // completed by the mode-initialization work.
-  void StartSpawnGuildSupportUnit(GuildBattleSupportInfo& supportInfo);
-
-  // ---- Mode starts: each runs Init with its replay and idle flags and the seed, then sets what is
-  // particular to the mode (auto, simulation speed, battle area). Completed by the controller
-  // work (the world-boss and guild-boss hooks, the cameras of a hidden simulation).
-  void InitForIdle();
-  void InitForDemo();
-  void InitForCampaign(int32_t _nRandomSeed);
-  void InitForTower(int32_t _nRandomSeed);
-  void InitForMaze(int32_t _nRandomSeed);
-  void InitForFriendBattle(int32_t _nRandomSeed);
-  void InitForDungeon(int32_t _nRandomSeed);
-  void InitForCustom(int32_t _nRandomSeed);
-  void InitForArenaSimulation(int32_t _nRandomSeed);
-  void InitForArenaResult(int32_t _nRandomSeed);
-  void InitForArenaReplay(int32_t _nRandomSeed);
-  void InitForGuildWarSimulation(int32_t _nRandomSeed);
-  void InitForGuildWarResult(int32_t _nRandomSeed);
-  void InitForGuildWarReplay(int32_t _nRandomSeed);
-  void InitForGuildHunt(int32_t _nRandomSeed);
-  void InitForGuildHuntReplay(int32_t _nRandomSeed);
-  void InitForWorldBoss(int32_t _nRandomSeed);
-  void InitForWorldBossReplay(int32_t _nRandomSeed);
-  void InitForPveRanking(int32_t _nRandomSeed);
-  void InitForReplay(int32_t _nRandomSeed);
-  // Registers the world boss of the battle (the unit, at its initialisation); the HP display hook
-  // comes with the world-boss work.
-  void SetWorldBoss(CharacterBase* _boss);
   // A statistics slot takes its unit's fields; positions out of range are ignored.
   void SetGraphicPositionInfo(int32_t _nPosition, std::string _sSkinName, int32_t _nUnitID,
                               int32_t _nFactionID, int32_t _nLevel, int32_t _nGrade);

@@ -361,16 +361,7 @@ void InGameController::UpdateSoundDelay() {
     m_lisSoundPlayDelay[i] -= DeltaTimeReal();
     if (!(m_lisSoundPlayDelay[i] <= 0.0f)) continue;
     const Battle::SoundDelayInfo& info = m_lisSoundPlayDelayInfo[i];
-    const AssetBundleType type = info.eAssetBundleType;
-    const bool voice = type == AssetBundleType::Voice_Tutorial ||
-                       type == AssetBundleType::Voice_UnitSkill ||
-                       type == AssetBundleType::Voice_UnitGeneral;
-    const float volume = CurrentMode_IsGuildWar() && Constants::BattleConstants
-                             ? Constants::BattleConstants->Volume_SFX
-                             : 1.0f;
-    if (InGameServices* services = InGameServices::Installed)
-      services->PlaySound(type, voice ? InGameServices::kTrackVoice : InGameServices::kTrackSFX,
-                          info.sSoundName, info.bLoop, false, volume);
+    PlaySoundSFXNow(info.eAssetBundleType, info.sSoundName, info.bLoop);
     m_lisSoundDelayDeleteIndex.push_back(static_cast<int32_t>(i));
   }
   // From the highest index down, so the lower indices stay valid.

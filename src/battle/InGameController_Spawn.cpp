@@ -384,7 +384,7 @@ void InGameController::HandleCheckGuildBattleSpawnSupportUnitCooltime() {
       continue;
     }
     info->supportUnitCooltime -= DeltaTimeReal();
-    if (info->supportUnitCooltime <= 0.0f) StartSpawnGuildSupportUnit(*info);
+    if (info->supportUnitCooltime <= 0.0f) StartSpawnGuildSupportUnit(info);
   }
 }
 
@@ -416,20 +416,6 @@ std::optional<std::vector<ZKShare::Define::SHero>> InGameController::GetGuildBat
   return out;
 }
 
-void InGameController::StartSpawnGuildSupportUnit(GuildBattleSupportInfo& supportInfo) {
-  if (IsGameEnd) return;
-  ++supportInfo.curCountSpawnSupportUnit;
-  supportInfo.supportUnitCooltime = Constants::GW_SupportorCooltime;
-  const auto& list = BattleStageManager::Instance()->GetCurrentSupportUnitSpawnInfoList(supportInfo.isAlly);
-  const int32_t entries = list != nullptr ? static_cast<int32_t>(list->size()) : 0;
-  if (supportInfo.curCountSpawnSupportUnit > entries) return;
-  GuildBattleSupportInfo* info = &supportInfo;
-  AddTimer(0.0f, InGameTimerType::DELTATIME_REAL, [this, info] {
-    BattleSystemInit* init = CurrentBattleSystemInit.get();
-    if (IsGameEnd || init == nullptr) return;
-    init->SpawnUnit_Support(info->curCountSpawnSupportUnit, info->isAlly);
-  });
-}
 
 // ---- Statistics slots ----------------------------------------------------------------------------
 
@@ -441,7 +427,3 @@ void InGameController::SetGraphicPositionInfo(int32_t position, std::string skin
   }
 }
 
-// The HUD's count text reads GetCurrentGuildBattleUnitCount when the guild-war HUD refreshes.
-void InGameController::SetUnitCountForGuildBattle(bool _bAlly) {
-  BattleStageManager::Instance()->DiscountGuildBattleUnitCount(_bAlly);
-}

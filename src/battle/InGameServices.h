@@ -6,10 +6,17 @@
 // RecordingInGameServices keeps what was asked).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/AssetBundleType.h"
 #include "engine/core/math.h"
+#include "engine/core/signal.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace TableData {
 struct TableData_Eventbossreward;
@@ -64,4 +71,68 @@ class InGameServices {
   virtual void SetMainCameraPosition(engine::Vec3) {}
   // BattleMainWindow::RefreshUI_DPS: the DPS panel of the HUD.
   virtual void RefreshUI_DPS() {}
+
+  // The battle scene's background follows these (BattleSceneManager).
+  // The object of MainCameraManager's camera, or none.
+  virtual engine::SceneObject* MainCameraObject() { return nullptr; }
+  // GameManager::OnCemeraSetActive, raised with the new state when the cameras are switched; none
+  // without a game manager.
+  virtual engine::Signal<bool>* CameraSetActiveEvent() { return nullptr; }
+  // The loading page of the window manager while the battle cameras are switched: hidden when
+  // they come on; shown on the MostFront layer and initialized when they go off; then, when a
+  // loading page exists, its black background shown exactly while they are off.
+  virtual void SetLoadingPageForCameras(bool camerasActive) { (void)camerasActive; }
+
+  // ---- Battle sound, guild-war cut scenes and the lobby's touch voices -------------------------
+  static constexpr int32_t kTrackBGM = 1;
+  // AudioManager::Stop of a track.
+  virtual void StopSound(int32_t track) { (void)track; }
+  // The guild-war cut scenes of the presentation, kept in the controller's m_KillCutscene and
+  // m_SupportCutScene: whether one is on screen, one fixed step of it (it asks the controller to
+  // remove it when done), its spawn from the pool (which sets the controller's handle) and its
+  // return to the pool. Nothing is on screen until the presentation answers.
+  virtual bool HasKillCutscene() { return false; }
+  virtual void UpdateKillCutscene() {}
+  virtual void SpawnKillCutscene(int32_t killSkinID, int32_t deathSkinID, bool ally, int32_t killCount) {
+    (void)killSkinID, (void)deathSkinID, (void)ally, (void)killCount;
+  }
+  virtual void ReturnKillCutscene() {}
+  virtual bool HasSupportCutScene() { return false; }
+  virtual void UpdateSupportCutScene() {}
+  virtual void SpawnSupportCutScene(int32_t skinID, bool ally) { (void)skinID, (void)ally; }
+  virtual void ReturnSupportCutScene() {}
+  // A touch on the lobby may not make a hero speak: a tutorial plays (TutorialManager::IsPlaying)
+  // or more than one window is shown on the Front layer.
+  virtual bool IdleTouchBlocked() { return false; }
+  // A screen point (pixels, origin bottom left) in world coordinates through the main camera;
+  // none without a camera.
+  virtual std::optional<engine::ui::Vec2> ScreenToWorldPoint(engine::ui::Vec2 screen) {
+    (void)screen;
+    return std::nullopt;
+  }
+
+  // ---- Mode start-ups and guild war ----------------------------------------------------------
+  // GameManager::SetActiveAllCamerasForBattleSimulation: the cameras of a battle simulated
+  // without display.
+  virtual void SetActiveAllCamerasForBattleSimulation(bool active, bool fasten, bool frontCanvas) {
+    (void)active, (void)fasten, (void)frontCanvas;
+  }
+  // PveRankingManager::IsBreakTime: the ranked season is in its break.
+  virtual bool IsPveRankingBreakTime() { return false; }
+  // The break's one-button Front box (closable by a tap on its background), title
+  // "ui_localize_alarm", text "ERROR_SEASON_REST_TIME", whose answer goes to the main scene.
+  virtual void ShowPveRankingBreakBox() {}
+  // The guild-war HUD: a side's hero slots spread for a support unit, and a side's remaining unit
+  // count.
+  virtual void GuildWarHud_InitHeroSlotSpread(bool ally) { (void)ally; }
+  virtual void GuildWarHud_SetUnitCountText(bool ally, int32_t count) { (void)ally, (void)count; }
+  // The guild-hunt HUD: the damage dealt and the next step's damage, the reward step reached.
+  virtual void GuildHuntHud_SetTextBossDamage(double damage, int64_t nextStepDamage) {
+    (void)damage, (void)nextStepDamage;
+  }
+  virtual void GuildHuntHud_SetBossTreasureIcon(int32_t step) { (void)step; }
+  // The world-boss HUD's HP slider.
+  virtual void WorldBossHud_SetHPSlider(double hp, double maxHP, float ratio) { (void)hp, (void)maxHP, (void)ratio; }
+  // BattleMainWindow_WorldBoss::StartWorldBossUI: the HUD after the intro.
+  virtual void WorldBossHud_StartUI() {}
 };

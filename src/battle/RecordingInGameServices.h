@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/InGameController.h"
 #include "battle/InGameServices.h"
 #include "engine/base/enum.h"
 
@@ -68,4 +69,89 @@ class RecordingInGameServices final : public InGameServices {
     asked.push_back("SetMainCameraPosition");
   }
   void RefreshUI_DPS() override { asked.push_back("RefreshUI_DPS"); }
+  // The main camera's object a test sets, the camera event it raises, and
+  // "SetLoadingPageForCameras <on|off>" for each loading-page request.
+  engine::SceneObject* mainCameraObject = nullptr;
+  engine::Signal<bool> cameraSetActive;
+  engine::SceneObject* MainCameraObject() override { return mainCameraObject; }
+  engine::Signal<bool>* CameraSetActiveEvent() override { return &cameraSetActive; }
+  void SetLoadingPageForCameras(bool camerasActive) override {
+    asked.push_back(std::string("SetLoadingPageForCameras ") + (camerasActive ? "on" : "off"));
+  }
+  // "StopSound <track>".
+  void StopSound(int32_t track) override { asked.push_back("StopSound " + std::to_string(track)); }
+  // Cut scenes stand in for the presentation's: each spawned one ("SpawnKillCutscene <killer>
+  // <killed> <ally|enemy> <count>", "SpawnSupportCutScene <skin> <ally|enemy>") stays on screen
+  // for the set number of its steps and then asks the controller to remove it.
+  int32_t cutsceneSteps = 3;
+  int32_t killCutsceneLeft = 0, supportCutSceneLeft = 0;
+  bool HasKillCutscene() override { return killCutsceneLeft > 0; }
+  void UpdateKillCutscene() override {
+    if (--killCutsceneLeft == 0) {
+      killCutsceneLeft = 1;  // still shown while the controller removes it
+      InGameController::Instance()->RemoveKillCutscene();
+    }
+  }
+  void SpawnKillCutscene(int32_t killSkinID, int32_t deathSkinID, bool ally, int32_t killCount) override {
+    asked.push_back("SpawnKillCutscene " + std::to_string(killSkinID) + " " + std::to_string(deathSkinID) +
+                    (ally ? " ally " : " enemy ") + std::to_string(killCount));
+    killCutsceneLeft = cutsceneSteps;
+  }
+  void ReturnKillCutscene() override {
+    asked.push_back("ReturnKillCutscene");
+    killCutsceneLeft = 0;
+  }
+  bool HasSupportCutScene() override { return supportCutSceneLeft > 0; }
+  void UpdateSupportCutScene() override {
+    if (--supportCutSceneLeft == 0) {
+      supportCutSceneLeft = 1;
+      InGameController::Instance()->RemoveSupportCutScene();
+    }
+  }
+  void SpawnSupportCutScene(int32_t skinID, bool ally) override {
+    asked.push_back("SpawnSupportCutScene " + std::to_string(skinID) + (ally ? " ally" : " enemy"));
+    supportCutSceneLeft = cutsceneSteps;
+  }
+  void ReturnSupportCutScene() override {
+    asked.push_back("ReturnSupportCutScene");
+    supportCutSceneLeft = 0;
+  }
+  // The lobby's touch block, and the screen-to-world answer: world = screen x scale + offset.
+  bool idleTouchBlocked = false;
+  float screenToWorldScale = 0.01f;
+  engine::ui::Vec2 screenToWorldOffset{0.0f, 0.0f};
+  bool IdleTouchBlocked() override { return idleTouchBlocked; }
+  // "SetActiveAllCamerasForBattleSimulation <active> <fasten> <front>", the break answer and box,
+  // and the guild-war HUD's "InitHeroSlotSpread <ally|enemy>", "SetUnitCountText <ally|enemy> <n>".
+  bool pveRankingBreak = false;
+  void SetActiveAllCamerasForBattleSimulation(bool active, bool fasten, bool frontCanvas) override {
+    asked.push_back(std::string("SetActiveAllCamerasForBattleSimulation ") + (active ? "1" : "0") + (fasten ? " 1" : " 0") +
+                    (frontCanvas ? " 1" : " 0"));
+  }
+  bool IsPveRankingBreakTime() override { return pveRankingBreak; }
+  void ShowPveRankingBreakBox() override { asked.push_back("ShowPveRankingBreakBox"); }
+  void GuildWarHud_InitHeroSlotSpread(bool ally) override {
+    asked.push_back(std::string("InitHeroSlotSpread ") + (ally ? "ally" : "enemy"));
+  }
+  // "SetTextBossDamage <damage> <next>", "SetBossTreasureIcon <step>", "SetWorldBossHPSlider <hp> <max>".
+  void GuildHuntHud_SetTextBossDamage(double damage, int64_t nextStepDamage) override {
+    asked.push_back("SetTextBossDamage " + std::to_string(static_cast<int64_t>(damage)) + " " +
+                    std::to_string(nextStepDamage));
+  }
+  void GuildHuntHud_SetBossTreasureIcon(int32_t step) override {
+    asked.push_back("SetBossTreasureIcon " + std::to_string(step));
+  }
+  void WorldBossHud_SetHPSlider(double hp, double maxHP, float) override {
+    asked.push_back("SetWorldBossHPSlider " + std::to_string(static_cast<int64_t>(hp)) + " " +
+                    std::to_string(static_cast<int64_t>(maxHP)));
+  }
+  void WorldBossHud_StartUI() override { asked.push_back("StartWorldBossUI"); }
+  void GuildWarHud_SetUnitCountText(bool ally, int32_t count) override {
+    asked.push_back(std::string("SetUnitCountText ") + (ally ? "ally " : "enemy ") + std::to_string(count));
+  }
+  std::optional<engine::ui::Vec2> ScreenToWorldPoint(engine::ui::Vec2 screen) override {
+    if (!hasMainCamera) return std::nullopt;
+    return engine::ui::Vec2{screen.x * screenToWorldScale + screenToWorldOffset.x,
+                            screen.y * screenToWorldScale + screenToWorldOffset.y};
+  }
 };

@@ -1,7 +1,11 @@
 #include "boot/ClientInGameServices.h"
 
 #include "battle/presentation/AudioManager.h"
+#include "battle/presentation/effects/MainCameraManager.h"
 #include "boot/GameManager.h"
+#include "boot/GameSceneManager.h"
+#include "boot/scenes/SceneChangeServices.h"
+#include "ui/windows/GuiManager.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
 
@@ -31,4 +35,37 @@ void ClientInGameServices::PlaySound(AssetBundleType, int32_t track, const std::
 
 void ClientInGameServices::SetMainCameraPosition(engine::Vec3 position) {
   if (engine::ui::Camera* camera = engine::ui::Camera::main()) camera->transform().set_position(position);
+}
+
+engine::SceneObject* ClientInGameServices::MainCameraObject() {
+  if (MainCameraManager::IsQuitting()) return nullptr;
+  engine::ui::Camera* camera = MainCameraManager::Instance()->MainCamera();
+  return camera != nullptr ? &camera->object() : nullptr;
+}
+
+engine::Signal<bool>* ClientInGameServices::CameraSetActiveEvent() {
+  if (GameManager::IsQuitting()) return nullptr;
+  return &GameManager::Instance()->OnCemeraSetActive;
+}
+
+std::optional<engine::ui::Vec2> ClientInGameServices::ScreenToWorldPoint(engine::ui::Vec2 screen) {
+  engine::ui::Camera* camera = engine::ui::Camera::main();
+  if (camera == nullptr) return std::nullopt;
+  const engine::Vec3 at = camera->transform().position();
+  const float unitsPerPixel = camera->ortho_size / (engine::ui::kScreenHeight * 0.5f);
+  return engine::ui::Vec2{at.x + (screen.x - engine::ui::kScreenWidth * 0.5f) * unitsPerPixel,
+                          at.y + (screen.y - engine::ui::kScreenHeight * 0.5f) * unitsPerPixel};
+}
+
+void ClientInGameServices::SetActiveAllCamerasForBattleSimulation(bool active, bool fasten, bool frontCanvas) {
+  if (GameManager::IsQuitting()) return;
+  GameManager::Instance()->SetActiveAllCamerasForBattleSimulation(active, fasten, frontCanvas);
+}
+
+bool ClientInGameServices::IsPveRankingBreakTime() { return SceneChangeServices::Get().PveRankingIsBreakTime(); }
+
+void ClientInGameServices::ShowPveRankingBreakBox() {
+  if (GuiManager::IsQuitting()) return;
+  GuiManager::Instance()->ShowMessageBox(GuiManagerDefine::ELayerType::Front, [](bool) { GameSceneManager::GotoMainScene(); }, false, true,
+                                         {"ui_localize_alarm", "ERROR_SEASON_REST_TIME"});
 }

@@ -27,4 +27,17 @@ class ClientInGameServices final : public InGameServices {
   void PlaySound(AssetBundleType type, int32_t track, const std::string& name, bool loop, bool duplicate,
                  float volume) override;
   void SetMainCameraPosition(engine::Vec3 position) override;
+  // MainCameraManager's camera object and the game manager's camera event; the loading page
+  // answers as absent until the window manager keeps one.
+  engine::SceneObject* MainCameraObject() override;
+  engine::Signal<bool>* CameraSetActiveEvent() override;
+  // Through the main orthographic camera: the screen's centre is the camera's position and half
+  // the screen's height is the camera's size.
+  std::optional<engine::ui::Vec2> ScreenToWorldPoint(engine::ui::Vec2 screen) override;
+  // The game manager's camera switch of a simulated battle; the ranked season's break as the
+  // scene-change services know it, and its box on the Front layer whose answer goes to the main
+  // scene.
+  void SetActiveAllCamerasForBattleSimulation(bool active, bool fasten, bool frontCanvas) override;
+  bool IsPveRankingBreakTime() override;
+  void ShowPveRankingBreakBox() override;
 };

@@ -284,6 +284,7 @@ void CharacterBase::UpdateMethod() {
   CheckTweenColor();
   SetPositionZ();
   UpdateHPMP();
+  if (m_bCheckDialogueDuration) CheckDialogueDuration();
 }
 
 void CharacterBase::UpdateCooltimePerSecond() {

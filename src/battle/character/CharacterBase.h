@@ -35,6 +35,7 @@
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/core/transform.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "model/battle/SkillEnums.h"
 #include "model/define/HeroRecords.h"
@@ -46,6 +47,10 @@ struct TableData_Skillextra;
 namespace engine {
 class Transform;
 }
+namespace engine::ui {
+class Image;
+class Text;
+}  // namespace engine::ui
 class CharacterState;
 class CharacterSkill_Active;
 class ShaderChanger;
@@ -622,6 +627,34 @@ class CharacterBase : public ObjectBase {
   void CheckGuildBattleUIOptions();
   // OnKills in guild war: the kill statistics and the kill streak with its cut scene.
   void HandleGuildWarKillUnit(CharacterBase* killed);
+
+  // ---- Dialogue bubble ------------------------------------------------------------------------
+  // The bubble above the unit (set on the unit's template; none for units without one): its
+  // object, background and text, its running tween and the dialogue timer.
+  engine::Ref<engine::SceneObject> m_DialogueParent;
+  engine::Ref<engine::ui::Image> m_DialogueBackground;
+  engine::Ref<engine::ui::Text> m_DialogueText;
+  engine::tween::Tween m_DialogueSequence;
+  bool m_bCheckDialogueDuration = false;
+  float m_fCurrentDialogueDuration = 0.0f;
+  // Puts a text key (no arguments) on the bubble's localized label; the localization layer
+  // installs it. Until then the text widget shows the key itself.
+  static inline std::function<void(CharacterBase&, const std::string&)> SetDialogueLocalizeKey;
+  // The bubble's grown and resting scales.
+  static constexpr float kDialogueExpandScale = 0.012f;
+  static constexpr float kDialogueRestScale = 0.01f;
+  // A random line of the unit's own (chance DialoguePrivatePercentage) or of the common row,
+  // through SetDialogue; without a line the controller tries another unit at once.
+  void SetDialogueRandomText();
+  // Shows the bubble with the key's text for the duration (battle seconds at speed 1); the
+  // timer runs with or without a bubble, so the idle dialogue cycle never depends on display.
+  void SetDialogue(const std::string& _sKey, float _fDuration);
+  // The dialogue timer of UpdateMethod: at its end the bubble fades and the controller is asked
+  // for the next dialogue delay.
+  void CheckDialogueDuration();
+  // One animation step with its events and completion (the world-boss intro drives its units'
+  // clips itself).
+  void AdvanceAnimation() { UpdateAnimation(); }
 
   // ---- Skeleton, bones, facing and size --------------------------------------------------------
   // The posed skeleton of the unit's asset (none without one): the clip poses it every step and

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,6 +84,10 @@ struct DPSTestUnitSetting {
 };
 
 class InGameController;
+namespace engine::ui {
+struct Sprite;
+class Image;
+}  // namespace engine::ui
 
 class BattleStageManager : public Singleton::Component::SingletonComponent<BattleStageManager> {
  public:
@@ -404,6 +409,21 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
     return GuildWarTest_IsAttackCaptain ? CurrentGuildWarAttackCaptainID
                                         : CurrentGuildWarDefenseCaptainID;
   }
+
+  // ---- Battle backgrounds ------------------------------------------------------------------------
+  // The background of a mode: a fixed name per mode, the event boss's own in guild hunts, the
+  // stage row's BG_IMG for the stage modes (empty without a stage row).
+  std::string GetChapterBackgroundName(Battle::GameModeType mode) const;
+  std::string GetChapterBackgroundNameWithCurrentGameMode() const {
+    return GetChapterBackgroundName(CurrentGameMode);
+  }
+  // The background of a mode as a sprite of the in-game texture bundle (its "png" picture), or
+  // none when the mode names none or the picture is missing.
+  std::shared_ptr<const engine::ui::Sprite> GetChapterBGSpriteWithGameMode(Battle::GameModeType mode) const;
+  // The formation editor's background: the image takes the mode's sprite when one is found and
+  // is left unchanged otherwise; the guild-war form takes the support view's or the battle's.
+  void ChangeForegroundImageMatchStage(engine::ui::Image* image, Battle::GameModeType mode) const;
+  void ChangeForegroundImageMatchStage_ForGuildBattle(engine::ui::Image* image, bool supportView) const;
 
  protected:
   void AwakeInstance() override {}

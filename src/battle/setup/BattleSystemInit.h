@@ -68,7 +68,7 @@ class BattleSystemInit : public engine::Component {
   // Places one unit: unitIndex and posIndex count from 1.
   void SpawnUnit(int32_t unitIndex, int32_t posIndex, bool player, SpawnUnitType type);
   // A guild-war support unit at a random one of the points 19 to 27.
-  void SpawnUnit_Support(int32_t unitIndex, bool player);
+  virtual void SpawnUnit_Support(int32_t unitIndex, bool player);
 
   // Spawn routines of OnCallSpawnUnits.
   void HandleSpawnUnitsForInGameBattle();
