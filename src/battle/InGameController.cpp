@@ -264,6 +264,9 @@ void InGameController::InitLocalEvent() {
 
 void InGameController::InitObject() {
   m_nUniqueNumberCount = 0;
+  // The units' special skills pause the battle through the controller unless a test installed
+  // its own pause.
+  if (!CharacterBase::PauseForSpecialSkill) InstallSpecialSkillPause();
   if (InGameServices* services = InGameServices::Installed; services && services->HasMainCamera()) {
     m_CameraPosOrigin = services->GetMainCameraPosition();
   }

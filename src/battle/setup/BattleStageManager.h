@@ -4,8 +4,10 @@
 // write them.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "engine/base/enum.h"
@@ -58,6 +60,25 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   void SetCurrentStageReplayData(std::string data) {
     CurrentStageReplayData = std::move(data);
   }
+
+  // ---- Read by the battle's end and statistics (completed by the battle set-up work) ----------
+  // Per guild-war support slot of a side: whether it was used; none when the line-up gave none.
+  std::optional<std::vector<bool>> CurrentSupportSlotUseInfo_Ally, CurrentSupportSlotUseInfo_Enemy;
+  // The guilds of a guild-war battle, for the statistics popup's emblems.
+  struct GuildWarGuildInfo {
+    int32_t emblemID = 0;
+    int32_t level = 0;
+    std::string name;
+  };
+  GuildWarGuildInfo CurrentGuildWarGuildInfo_Ally, CurrentGuildWarGuildInfo_Enemy;
+  // The total combat power of a side's line-up (completed by the battle set-up work).
+  int64_t GetTotalPower(bool _bPlayer) const {
+    (void)_bPlayer;
+    return 0;
+  }
+  bool IsCustom() const { return CurrentBattleState == Battle::BattleStateType::CUSTOM; }
+  bool IsTutorial() const { return CurrentBattleState == Battle::BattleStateType::TUTORIAL; }
+  bool IsSelectReplay() const { return CurrentBattleState_Origin == Battle::BattleStateType::REPLAY_SELECT; }
 
  protected:
   void AwakeInstance() override {}
