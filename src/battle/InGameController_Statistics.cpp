@@ -64,21 +64,27 @@ InGameController::GraphList SliceOf(const InGameController::GraphList& all, int3
 
 }  // namespace
 
+namespace {
+
+// One side's slots of the mode's layout.
+InGameController::GraphList SideOf(const InGameController::GraphList& all, GameModeType mode, bool player) {
+  const InGameController::GraphSideRanges r = InGameController::GraphRangesOf(mode);
+  return player ? SliceOf(all, r.allyFirst, r.allyEnd) : SliceOf(all, r.enemyFirst, r.enemyEnd);
+}
+
+}  // namespace
+
 InGameController::GraphList InGameController::GetBattleGraphValueList(bool _bPlayer) const {
-  const GraphSideRanges r = GraphRangesOf(GameModeType::CAMPAIN);
-  return _bPlayer ? SliceOf(m_lisGraphValue, r.allyFirst, r.allyEnd) : SliceOf(m_lisGraphValue, r.enemyFirst, r.enemyEnd);
+  return SideOf(m_lisGraphValue, GameModeType::CAMPAIN, _bPlayer);
 }
 InGameController::GraphList InGameController::GetBattleGraphValueList_ForPveRanking(bool _bPlayer) const {
-  const GraphSideRanges r = GraphRangesOf(GameModeType::PVE_RANKING);
-  return _bPlayer ? SliceOf(m_lisGraphValue, r.allyFirst, r.allyEnd) : SliceOf(m_lisGraphValue, r.enemyFirst, r.enemyEnd);
+  return SideOf(m_lisGraphValue, GameModeType::PVE_RANKING, _bPlayer);
 }
 InGameController::GraphList InGameController::GetBattleGraphValueList_ForGuildWar(bool _bPlayer) const {
-  const GraphSideRanges r = GraphRangesOf(GameModeType::GUILD_WAR);
-  return _bPlayer ? SliceOf(m_lisGraphValue, r.allyFirst, r.allyEnd) : SliceOf(m_lisGraphValue, r.enemyFirst, r.enemyEnd);
+  return SideOf(m_lisGraphValue, GameModeType::GUILD_WAR, _bPlayer);
 }
 InGameController::GraphList InGameController::GetBattleGraphValueList_ForWorldBoss(bool _bPlayer) const {
-  const GraphSideRanges r = GraphRangesOf(GameModeType::WORLDBOSS);
-  return _bPlayer ? SliceOf(m_lisGraphValue, r.allyFirst, r.allyEnd) : SliceOf(m_lisGraphValue, r.enemyFirst, r.enemyEnd);
+  return SideOf(m_lisGraphValue, GameModeType::WORLDBOSS, _bPlayer);
 }
 
 std::vector<int64_t> InGameController::GetBattleGraphIntValueList() const {
@@ -167,7 +173,6 @@ void InGameController::ShowBattleGraph(bool _bWin) {
   const BattleStageManager* stage = BattleStageManager::Instance();
   const bool selectReplay = stage->CurrentBattleState_Origin == Battle::BattleStateType::REPLAY_SELECT;
   const GameModeType mode = CurrentGameMode();
-  const GraphSideRanges r = GraphRangesOf(mode);
   BattleResultServices::GraphPopup popup;
   popup.win = _bWin;
   popup.selectReplay = selectReplay;
@@ -182,8 +187,8 @@ void InGameController::ShowBattleGraph(bool _bWin) {
     const bool allyIsOurs = ally.name.empty() || ally.name == services->PlayerGuildName();
     popup.guilds = {{ally, allyIsOurs}, {stage->CurrentGuildWarGuildInfo_Enemy, !allyIsOurs}};
   } else {
-    popup.ally = SliceOf(m_lisGraphValue, r.allyFirst, r.allyEnd);
-    popup.enemy = SliceOf(m_lisGraphValue, r.enemyFirst, r.enemyEnd);
+    popup.ally = SideOf(m_lisGraphValue, mode, true);
+    popup.enemy = SideOf(m_lisGraphValue, mode, false);
   }
   services->ShowBattleGraph(popup);
 }
