@@ -34,6 +34,9 @@ class BattleResultServices {
     // Guild war: both sides' spawned HP totals ("ally;enemy"); arena: the selected heroes.
     std::string output;
     std::string selectedHeroes;
+    // Guild war: the ally formation and the deck's unique ids.
+    int32_t tacticID = 0;
+    std::string uniqueIDs;
   };
   // The reply of a finish request. A failed one was handled by the feature manager and the
   // network client's error filter; restarted tells whether that handling restarted the game.
@@ -45,7 +48,9 @@ class BattleResultServices {
     // The reply record (rewards, scores), kept for the popup.
     std::shared_ptr<const void> record;
   };
-  virtual void SendFinish(const FinishRequest& request, std::function<void(const FinishReply&)> onReply) = 0;
+  // Sends the request through the network client's call of its operation
+  // (SendBattleFinishThroughNetwork); a stand-in may answer it itself.
+  virtual void SendFinish(const FinishRequest& request, std::function<void(const FinishReply&)> onReply);
 
   // Opens a result popup on the Front layer: popup "ResultPopup_Campaign", operation
   // "InitializeWin", "InitializeWinReplay", "InitializeWinSelectReplay" or "InitializeLose", with
@@ -92,3 +97,9 @@ class BattleResultServices {
   // After a simulation's finish: the shown fight starts from the same seed (cameras back on).
   virtual void StartShownFight(bool guildWar) { (void)guildWar; }
 };
+
+// The finish request as the game server's record of its operation, sent with the logged-in
+// player's token; the reply record reaches onReply. A failed call is handled by the network
+// client's error filter and never reaches onReply. False for an operation without a call.
+bool SendBattleFinishThroughNetwork(const BattleResultServices::FinishRequest& request,
+                                    std::function<void(const BattleResultServices::FinishReply&)> onReply);

@@ -153,6 +153,9 @@ FinishRequest MakeFinishRequest(const InGameController& c, const char* operation
   request.powerAlly = Stage().GetTotalPower(true);
   request.powerEnemy = Stage().GetTotalPower(false);
   request.playTimeMS = c.CurPlayTimeMS();
+  request.selectedHeroes = Stage().GetHeroSelectListToString();
+  request.tacticID = Stage().CurrentFormationID_Ally;
+  request.uniqueIDs = Stage().CurrentGuildWarUniqueIDs;
   return request;
 }
 

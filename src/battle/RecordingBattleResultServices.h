@@ -17,6 +17,8 @@ class RecordingBattleResultServices final : public BattleResultServices {
   // replies wait in pending until Reply is called.
   FinishReply reply;
   bool holdReplies = false;
+  // Sends the requests through the network client instead (its replies reach the battle).
+  bool throughNetwork = false;
   std::vector<std::function<void(const FinishReply&)>> pending;
 
   std::vector<std::string> asked;
@@ -28,7 +30,9 @@ class RecordingBattleResultServices final : public BattleResultServices {
   void SendFinish(const FinishRequest& request, std::function<void(const FinishReply&)> onReply) override {
     asked.push_back("SendFinish " + request.operation);
     requests.push_back(request);
-    if (holdReplies) {
+    if (throughNetwork) {
+      BattleResultServices::SendFinish(request, std::move(onReply));
+    } else if (holdReplies) {
       pending.push_back(std::move(onReply));
     } else if (onReply) {
       onReply(reply);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,12 @@
 #include "battle/BattleSettings.h"
 #include "battle/InGameController.h"
 #include "battle/RecordingBattleResultServices.h"
+#include "engine/base/log.h"
+#include "engine/io/http.h"
 #include "model/DataStorage/DataAreas.h"
+#include "net/DefineManager.h"
+#include "net/GameServer.h"
+#include "net/NetworkManager.h"
 
 namespace {
 
@@ -340,6 +346,76 @@ TEST_F(BattleEnd, ASimulationSendsItsFinishAtOnceAndTheSkipShowsItsResult) {
     EXPECT_EQ(FramesUntil(InGameStateType::NONE), 1);
     const std::string popup = guildWar ? "ResultPopup_GuildWar.InitializeWin reply" : "ResultPopup_Arena.InitializeWin";
     EXPECT_EQ(ResultAsks().back(), popup);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using engine::http::Method;
+using engine::http::ScriptedTransport;
+
+class FinishThroughNetwork : public BattleEnd {
+ protected:
+  void SetUp() override {
+    BattleEnd::SetUp();
+    savedLive = GameServer::curLiveAddress;
+    savedMode = DefineManager::ServerMode;
+    GameServer::curLiveAddress = "http://game.test";
+    DefineManager::ServerMode = DefineManager::SERVER_MODE::USE_URL_LIVE;
+    NetworkManager::TransportFactory = [this] {
+      auto t = std::make_unique<ScriptedTransport>();
+      transport = t.get();
+      return t;
+    };
+    NetworkManager::Instance()->HttpClient();
+    engine::log::set_echo(false);
+    result.throughNetwork = true;
+  }
+  void TearDown() override {
+    engine::log::set_echo(true);
+    NetworkManager::TransportFactory = nullptr;
+    GameServer::curLiveAddress = savedLive;
+    DefineManager::ServerMode = savedMode;
+    BattleEnd::TearDown();
+  }
+  ScriptedTransport* transport = nullptr;
+  std::string savedLive;
+  DefineManager::SERVER_MODE savedMode{};
+};
+
+TEST_F(FinishThroughNetwork, EachModesFinishGoesToItsCallWithTheBattlesTexts) {
+  struct Case {
+    GameModeType mode;
+    std::string path;
+    std::vector<std::string> fields;
+  };
+  const Case cases[] = {
+      {GameModeType::CAMPAIN, "/Campaign/Finish", {"lcp", "statistics", "playdata", "hpmps"}},
+      {GameModeType::TOWER, "/Tower/Finish", {"lcp", "statistics", "playdata", "hpmps"}},
+      {GameModeType::DUNGEON, "/Dungeon/Finish", {"lcp", "win", "playdata", "hpmps"}},
+      {GameModeType::PVE_RANKING, "/PveRanking/Finish", {"lcp", "win", "statistics", "playdata", "hpmps", "playms"}},
+      {GameModeType::GUILD_HUNT, "/Guild/Finish", {"lcp", "statistics", "playdata", "hpmps"}},
+  };
+  for (const Case& c : cases) {
+    StartBattle(c.mode);
+    ASSERT_NE(transport, nullptr);
+    transport->clear_requests();
+    transport->on(Method::Get, c.path).reply(200, R"({"result":0})");
+    Controller().AddBattleGraphValue(Battle::BattleGraphType::DAMAGE, 0, 42.0f);
+    Controller().IsFullAuto = false;  // a battle with manual play sends its replay text
+    Controller().m_nCurBattleWin = 1;
+    Controller().ShowResultPopup();
+    for (int frame = 0; frame < 5 && ResultAsks().size() < 2; ++frame) world().tick();
+    ASSERT_EQ(transport->requests().size(), 1u) << c.path;
+    const std::string& url = transport->requests()[0].url;
+    EXPECT_NE(url.find(c.path + "?"), std::string::npos) << url;
+    for (const std::string& field : c.fields) EXPECT_NE(url.find(field + "="), std::string::npos) << url << " " << field;
+    const bool statistics = std::find(c.fields.begin(), c.fields.end(), "statistics") != c.fields.end();
+    EXPECT_EQ(url.find("statistics=42%3B0%3B0") != std::string::npos, statistics) << url;
+    ASSERT_GE(ResultAsks().size(), 2u) << c.path;
+    EXPECT_NE(ResultAsks()[1].find(".InitializeWin reply"), std::string::npos) << ResultAsks()[1];
   }
 }
 

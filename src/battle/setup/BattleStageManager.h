@@ -76,6 +76,12 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
     (void)_bPlayer;
     return 0;
   }
+  // The guild war's ally formation and its deck's unique ids ("uniqueids").
+  int32_t CurrentFormationID_Ally = 0;
+  std::string CurrentGuildWarUniqueIDs;
+  // The heroes selected for the mode, as the arena's finish sends them (completed by the battle
+  // set-up work).
+  std::string GetHeroSelectListToString() const { return {}; }
   bool IsCustom() const { return CurrentBattleState == Battle::BattleStateType::CUSTOM; }
   bool IsTutorial() const { return CurrentBattleState == Battle::BattleStateType::TUTORIAL; }
   bool IsSelectReplay() const { return CurrentBattleState_Origin == Battle::BattleStateType::REPLAY_SELECT; }
