@@ -45,6 +45,7 @@ class Clock : public battletest::BattleFixture {
     }
     return -1;
   }
+  bool Paused(const CharacterBase* u) const { return u->FlagEquals(CharacterFlag::PAUSED); }
   CharacterBase* ally = nullptr;
   CharacterBase* enemy = nullptr;
 };
@@ -139,7 +140,6 @@ class Pauses : public Clock {
     settings->SkillFadeDelay = 0.1f;
     Battle::Constants::BattleConstants = settings;
   }
-  bool Paused(const CharacterBase* u) const { return u->FlagEquals(CharacterFlag::PAUSED); }
   // Steps of the pause check until the predicate holds; the step count.
   template <class P>
   int32_t StepsUntil(P done, int32_t limit = 1000) {
@@ -234,6 +234,43 @@ TEST(DeveloperSwitches, ToggleBetweenZeroAndOne) {
   EXPECT_EQ(c.IsCheatEnable_Invincible, 1);
   c.SetCheatMultSpeed(3.0f);
   EXPECT_EQ(c.Encryt_MultSpeed, 3.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The clock as the play phase runs it, one step per frame.
+class ClockFrames : public Clock {
+ protected:
+  int32_t FramesToGameOver(int32_t limit = 10000) {
+    for (int32_t frame = 1; frame <= limit; ++frame) {
+      world().tick();
+      if (Controller().CurGameState == InGameStateType::GAMEOVER) return frame;
+    }
+    return -1;
+  }
+};
+
+TEST_F(ClockFrames, ACutInPauseNearTheEndHoldsTheClockForItsLength) {
+  DataStorage::DATA_BATTLE::SetFast(2);
+  SetFrameTime(Battle::Constants::TARGET_DELTA_TIME);
+  StartBattle(GameModeType::CAMPAIN);
+  EXPECT_EQ(FramesToGameOver(), 4291);
+
+  StartBattle(GameModeType::CAMPAIN);
+  Controller().m_fCurLimitTime = 5.0f;
+  world().tick();
+  const float held = Controller().m_fCurLimitTime;
+  Controller().PauseGameForSpecialSkill(ally, true, 2.0f, false, nullptr);
+  // 2 s of pause: 96 steps leave a little of it, during which the clock stands.
+  for (int k = 0; k < 96; ++k) world().tick();
+  EXPECT_EQ(Controller().m_fCurLimitTime, held);
+  world().tick();
+  EXPECT_LT(Controller().m_fCurLimitTime, held);
+  EXPECT_TRUE(Paused(enemy));  // the pause timer fires in the step after it reached 0
+  world().tick();
+  EXPECT_FALSE(Paused(enemy));
 }
 
 }  // namespace
