@@ -161,15 +161,19 @@ FinishRequest MakeFinishRequest(const InGameController& c, const char* operation
 
 // Sends a finish; a reply that failed goes to OnFinishFailed, a good one to onOk.
 void SendFinish(const FinishRequest& request, std::function<void(const FinishReply&)> onOk) {
-  BattleResultServices* services = Result();
-  if (services == nullptr) return;
-  services->SendFinish(request, [onOk = std::move(onOk)](const FinishReply& reply) {
+  auto handler = [onOk = std::move(onOk)](const FinishReply& reply) {
     if (!reply.ok) {
       OnFinishFailed(reply);
       return;
     }
     if (onOk) onOk(reply);
-  });
+  };
+  // Without the client's services the request still reaches the server.
+  if (BattleResultServices* services = Result()) {
+    services->SendFinish(request, std::move(handler));
+  } else {
+    SendBattleFinishThroughNetwork(request, std::move(handler));
+  }
 }
 
 }  // namespace

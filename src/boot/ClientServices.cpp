@@ -7,6 +7,7 @@
 #include "battle/objects/EffectObjectTemplates.h"
 #include "battle/presentation/ScreenEffectManager.h"
 #include "battle/presentation/effects/MainCameraManager.h"
+#include "boot/ClientBattleResultServices.h"
 #include "boot/ClientInGameServices.h"
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
@@ -58,6 +59,8 @@ void Install() {
   AccountRequestHooks::NoticeNew = [](bool unread) { ServiceManager::Instance()->SetNewNotice(unread); };
   static ClientInGameServices inGame;
   InGameServices::Installed = &inGame;
+  static ClientBattleResultServices battleResult;
+  BattleResultServices::Installed = &battleResult;
   // Every window is hidden and every cached one destroyed when a batch of load tasks begins. The
   // window manager lives below the load pipeline, so the subscription is made here; a manager
   // that does not exist yet has nothing to hide.
