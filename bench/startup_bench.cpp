@@ -1,5 +1,5 @@
-// The start-up road, in process, against the loopback game server on the sample tables and
-// bundles, unpaced: client start to the lobby window must stay within 300 ms. A second start
+// The start-up road, in process, against the loopback game server on the sample tables and the
+// sample's art as the packing tool packs it, unpaced: client start to the lobby window must stay within 300 ms. A second start
 // on the same data folder (bundles cached, terms accepted) is measured too. Counters: the
 // frames, and the share of the time the sample art's own waits take (logo clip, title "in" and
 // "out" animations, which wait in real time).
@@ -21,6 +21,7 @@
 #include "support/net/LoopbackGameServer.h"
 #include "support/net/LoopbackStartupData.h"
 #include "tables/CSVBank.h"
+#include "tools/Packing.h"
 
 namespace {
 
@@ -30,10 +31,10 @@ void StartupRoad(benchmark::State& state, bool keepData) {
   engine::log::set_echo(false);
   std::optional<testsupport::TempPaths> temp;
   temp.emplace();
-  std::filesystem::copy(ZK_SAMPLE_RESOURCES_DIR, temp->paths().resources,
-                        std::filesystem::copy_options::recursive);
+  const std::filesystem::path server = temp->paths().data.parent_path() / "bundle-server";
+  auto packed = Packing::PackSample(ZK_SAMPLE_DIR, {temp->paths().resources, server, temp->paths().shipped});
   auto data = gametest::MakeStartupData(2);
-  if (!data || !gametest::ShipSampleBundles(*data, temp->paths().shipped)) {
+  if (!packed || !data || !gametest::LoadPackedBundles(*data, server)) {
     state.SkipWithError("no sample data");
     return;
   }

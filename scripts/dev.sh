@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set-up, build, run and test on a Debian machine.
-#   scripts/dev.sh run    install what is missing, build the client alone, run its main job
+#   scripts/dev.sh run    install what is missing, build the client and its run's tools, pack the
+#                         sample's art, run the main job
 #   scripts/dev.sh test   install what is missing, build, run every test; then the platform
 #                         layer's tests under the sanitizers and short runs of the fuzz targets on
 #                         its readers (build-sanitize/, scripts/fuzz.sh --smoke)
@@ -62,18 +63,20 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 case "${1:-}" in
   run)
-    # The start-up road against the loopback game server: the server (tests and local runs
-    # only) on a free loopback port, the client's shipped bundles written by it (all sample
-    # bundles but one), the sample's built-in resources, an emptied data folder unless
-    # --keep-data is passed on.
+    # The start-up road against the loopback game server: the sample's art packed by zkpack
+    # from assets/ (built-in resources, the shipped bundles, every bundle for the bundle
+    # server), the server (tests and local runs only) on a free loopback port, an emptied data
+    # folder unless --keep-data is passed on.
     install_missing
     build zkclient
     build loopback_game_server
+    build zkpack
     shift
     RUN_DIR="$BUILD_DIR/run"
     mkdir -p "$RUN_DIR"
-    "$BUILD_DIR/tests/loopback_game_server" --ship "$RUN_DIR/shipped" >/dev/null
-    SERVER_ARGS=()
+    rm -rf "$RUN_DIR/pack"
+    "$BUILD_DIR/src/zkpack" --source assets --out "$RUN_DIR/pack"
+    SERVER_ARGS=(--bundles "$RUN_DIR/pack/server")
     for a in "$@"; do [ "$a" = "--new-player" ] && SERVER_ARGS+=(--new-player); done
     CLIENT_ARGS=()
     for a in "$@"; do [ "$a" != "--new-player" ] && CLIENT_ARGS+=("$a"); done
@@ -84,11 +87,12 @@ case "${1:-}" in
     for _ in $(seq 1 100); do
       URL=$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$RUN_DIR/server.log" | head -n1 || true)
       [ -n "$URL" ] && break
+      kill -0 "$SERVER_PID" 2>/dev/null || break
       sleep 0.05
     done
-    [ -n "$URL" ] || { echo "the loopback game server did not start" >&2; exit 1; }
-    "$BUILD_DIR/src/zkclient" --server "$URL" --shipped "$RUN_DIR/shipped" \
-      --resources assets/Resources --data "$RUN_DIR/data" "${CLIENT_ARGS[@]}"
+    [ -n "$URL" ] || { echo "the loopback game server did not start:" >&2; cat "$RUN_DIR/server.log" >&2; exit 1; }
+    "$BUILD_DIR/src/zkclient" --server "$URL" --shipped "$RUN_DIR/pack/shipped" \
+      --resources "$RUN_DIR/pack/Resources" --data "$RUN_DIR/data" "${CLIENT_ARGS[@]}"
     ;;
   test)
     install_missing

@@ -8,6 +8,7 @@
 #include "battle/InGameServices.h"
 #include "battle/InGameState.h"
 #include "battle/character/CharacterBase.h"
+#include "battle/character/CombatPresentation.h"
 #include "core/Utils.h"
 #include "engine/base/numeric.h"
 #include "engine/core/world.h"
@@ -267,6 +268,7 @@ void InGameController::InitObject() {
   // The units' special skills pause the battle through the controller unless a test installed
   // its own pause.
   if (!CharacterBase::PauseForSpecialSkill) InstallSpecialSkillPause();
+  if (CombatPresentation::Installed == nullptr) InstallCombatPresentation();
   if (InGameServices* services = InGameServices::Installed; services && services->HasMainCamera()) {
     m_CameraPosOrigin = services->GetMainCameraPosition();
   }
@@ -359,6 +361,14 @@ void InGameController::InitUI() {
 // ---- Reset around the battle scene -------------------------------------------------------------
 
 void InGameController::RemoveObjectAll(bool _bExceptUnit) {
+  // 1. The units on the field, from the last to the first; entries already destroyed are skipped.
+  if (!_bExceptUnit) {
+    for (size_t k = Units_All_Current.size(); k-- > 0;) {
+      if (k >= Units_All_Current.size()) continue;
+      if (CharacterBase* unit = Units_All_Current[k].get()) RemoveCharacter(unit, false);
+    }
+  }
+  // 2.
   RemoveEffectObjectsAll();
   InGamePools* pools = InGamePools::Installed;
   if (pools == nullptr) return;

@@ -33,6 +33,7 @@
 #include "engine/core/signal.h"
 #include "engine/ui/canvas.h"
 #include "model/battle/SkillEnums.h"
+#include "model/define/HeroRecords.h"
 #include "model/define/ServerEnums.h"
 
 class CharacterBase;
@@ -43,6 +44,7 @@ class DamageMarker;
 class DropCoin;
 class BossDropItem;
 class BattleSystemInit;
+class UnitSpawnInfo;
 class BattleSceneManager;
 // Battle presentation above this layer: the HUD windows and the guild-war cut scenes. The
 // controller keeps their handles; the presentation reads them.
@@ -360,6 +362,9 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void SetShade(bool _bShade);
   // Installs the units' special-skill pause hook (CharacterBase::PauseForSpecialSkill).
   static void InstallSpecialSkillPause();
+  // Installs the controller's CombatPresentation (the pause's end at its caster's death, the
+  // combat sounds) unless the presentation installed its own.
+  static void InstallCombatPresentation();
   // Developer switches.
   void SetCheatMultSpeed(float _fSpeed) { Encryt_MultSpeed = _fSpeed; }
   bool ToggleCheatOneKill();
@@ -379,12 +384,12 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void HandleCheckEndToIdleDelay();
   void HandleCheckKillCutscene_Ally() {}
   void HandleUpdateSupportCutscene() {}
-  void HandleCheckGuildBattleSpawnSupportUnitCooltime() {}
+  void HandleCheckGuildBattleSpawnSupportUnitCooltime();
   void HandleCheckSupportCutSceneCooltime() {}
-  void HandleCheckGuildWarSupportAddMPCooltime() {}
-  void HandleCheckDemoWave() {}
+  void HandleCheckGuildWarSupportAddMPCooltime();
+  void HandleCheckDemoWave();
   void DPS_HandleAddTime();
-  void HandleCheckIdleWave() {}
+  void HandleCheckIdleWave();
   void HandleCheckIdleDialogueTime() {}
   void CheckGuildBossContent() {}
   void CheckIdleVoiceMousePosition() {}
@@ -591,9 +596,6 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   engine::Signal<Battle::BattleGraphType, int32_t> OnAddBattleGraph;
   // A slot's DAMAGE, HEAL or HIT total; 0 for other types and positions out of range.
   double GetBattleGraphFloatValue(int32_t _nPosition, Battle::BattleGraphType _eType) const;
-  // Fills a slot's unit fields (positions out of range are ignored).
-  void SetGraphicPositionInfo(int32_t _nPosition, std::string _sSkinName, int32_t _nUnitID, int32_t _nFactionID,
-                              int32_t _nLevel, int32_t _nGrade);
   using GraphList = std::vector<Shared<Battle::BattleGraphValue>>;
   // One side's slots as a new list sharing the records: the player's side has the lower indices.
   GraphList GetBattleGraphValueList(bool _bPlayer) const;
@@ -640,6 +642,86 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   }
   // Releases the instance (ReleaseInstance, which does nothing).
   void Destroy() { ReleaseInstance(); }
+
+  // ---- Units: spawning, removal and the unit lists ------------------------------------------------
+  enum class SpawnModeType : int32_t { NORMAL = 0, DEMO = 1, IDLE = 2, SYNCTOOL = 3 };
+  enum class SpawnUnitType : int32_t {
+    NORMAL = 0, MAIN = 1, SUMMONER = 2, IDLE_ALLY = 3, IDLE_EMEMY = 4, BOSS_BIG = 5
+  };
+  using EquipList = std::vector<ZKShare::Define::SEquip>;
+
+  // The monsters of the lobby's idle battle, drawn by its waves.
+  std::vector<Shared<UnitSpawnInfo>> tmp_lisUnitIdleEnemy;
+
+  // The general spawn: a pooled unit object initialized, placed (no area check), equipped, at
+  // full HP and 0 SP, entered into the unit lists; none for unit 0 or a failed Init. A unit the
+  // client cannot show is replaced (player side: 1; other side: 2001 to 2007 by class).
+  CharacterBase* SpawnCharacterAllOptions(int32_t unitID, int32_t skinID, int32_t level, int32_t grade,
+                                          int32_t tier, int32_t signatureLV, bool player,
+                                          engine::ui::Vec2 position, const EquipList* equips,
+                                          const std::vector<int32_t>* abilities, float size,
+                                          SpawnModeType mode, SpawnUnitType kind,
+                                          const std::vector<std::string>& parameters = {});
+  CharacterBase* SpawnCharacterMainPosition(const EquipList* equips, const std::vector<int32_t>* abilities,
+                                            int32_t unitID, int32_t skinID, int32_t level, int32_t grade,
+                                            int32_t tier, int32_t signatureLV, bool player,
+                                            engine::ui::Vec2 position, float size);
+  CharacterBase* SpawnCharacterGuildBattleSupporter(const EquipList* equips,
+                                                    const std::vector<int32_t>* abilities, int32_t unitID,
+                                                    int32_t skinID, int32_t level, int32_t grade,
+                                                    int32_t tier, int32_t signatureLV, bool player,
+                                                    engine::ui::Vec2 position, float size);
+  CharacterBase* SpawnCharacterForIdleAlly(const EquipList* equips, int32_t unitID, int32_t skinID,
+                                           int32_t level, int32_t grade, int32_t tier, bool player,
+                                           engine::ui::Vec2 position, float size);
+  CharacterBase* SpawnCharacterForIdleEnemy(int32_t unitID, int32_t level, int32_t grade, int32_t tier,
+                                            bool player, engine::ui::Vec2 position, float size);
+  CharacterBase* SpawnCharacterForSummoner(const EquipList* equips, int32_t unitID, int32_t skinID,
+                                           int32_t level, int32_t grade, int32_t tier, bool player,
+                                           engine::ui::Vec2 position, float size);
+  CharacterBase* SpawnCharacterForWorldBoss(int32_t unitID, int32_t level, int32_t grade,
+                                            engine::ui::Vec2 position);
+  CharacterBase* SpawnCharacterForDemoSpawnUnit(int32_t unitID, int32_t level, int32_t grade, int32_t tier,
+                                                bool player, engine::ui::Vec2 position);
+  CharacterBase* SpawnCharacterForDemoMaxLevelAlly(int32_t unitID, int32_t skinID, bool player,
+                                                   engine::ui::Vec2 position);
+  CharacterBase* SpawnCharacterForSyncTool(int32_t unitID, int32_t skinID, int32_t level, int32_t grade,
+                                           bool player, engine::ui::Vec2 position, float size);
+  // A summon's equipment in its own class: helmet, armour, weapon and boots only, each the piece
+  // of the same slot and grade of the summon's equipment type.
+  static EquipList ConvertSummonerEquipments(const EquipList& equips, int32_t unitID);
+
+  // Takes the unit out of the current lists (the main lists keep it) and returns it to its pool,
+  // parked while still referenced; with onlyDead, only a dead unit.
+  void RemoveCharacter(CharacterBase* unit, bool onlyDead);
+  void RemoveUnitOnCurrentUnitList(CharacterBase* unit);
+
+  void SpawnIdleEnemy();
+  void SpawnDemoUnit(bool ally, bool positionLock);
+  void HandleSetSpawnEenemyPosIdle(const std::vector<engine::Transform*>& points);
+  int32_t GetUnitCount(bool ally, bool exceptSummoner) const;
+  void AddSPtoAllTeamUnits(Battle::UnitListType listType, float amount);
+  void AddHPtoAllTeamUnits(Battle::UnitListType listType, float ratio);
+  float GetHPRatioAllUnits(bool ally) const;
+  void HandleFlipAllUnits();
+  void HandleSetSkillEnableAllUnits(bool enable);
+  void SpawnGuildBattleSupportUnit(bool player);
+  // The side's remaining unit count in the guild-war HUD drops by one after a main unit's death.
+  void SetUnitCountForGuildBattle(bool _bAlly);
+  std::optional<std::vector<ZKShare::Define::SHero>> GetGuildBattleSupportUnitSHeroList(bool ally) const;
+
+  // A statistics slot's unit fields; positions out of range are ignored.
+  void SetGraphicPositionInfo(int32_t position, std::string skinName, int32_t unitID, int32_t factionID,
+                              int32_t level, int32_t grade);
+  // The next support unit of a side: counted, its cool time restarted, placed on the next step;
+  // completed by the mode-initialization work.
+  void StartSpawnGuildSupportUnit(GuildBattleSupportInfo& supportInfo);
+  // The lobby's idle battle: no replay, idle, seed 0, started at once; completed by the
+  // mode-initialization work.
+  void InitForIdle() {
+    Init(false, true, 0);
+    IsGameStart = true;
+  }
 
  protected:
   void AwakeInstance() override {}

@@ -7,7 +7,9 @@
 #include "battle/BattleConstants.h"
 #include "battle/BattleSettings.h"
 #include "battle/InGameController.h"
+#include "battle/InGameServices.h"
 #include "battle/character/CharacterBase.h"
+#include "battle/character/CombatPresentation.h"
 #include "core/Utils.h"
 #include "engine/base/numeric.h"
 
@@ -110,12 +112,38 @@ void InGameController::HandleCheckSkillFadeTime() {
 
 void InGameController::SetShade(bool _bShade) { OnChangeSpriteActive.raise(_bShade); }
 
+namespace {
+
+// The controller's answer to a unit's combat: the end of the pause when its caster dies, and the
+// combat sounds through the audio manager's effect track (nothing with display off).
+class ControllerCombatPresentation final : public CombatPresentation {
+ public:
+  void PlaySoundSFX(AssetBundleType bundle, const std::string& name) override {
+    InGameServices* services = InGameServices::Installed;
+    if (services == nullptr || services->AllCameraDisabled() || name.empty()) return;
+    services->PlaySound(bundle, InGameServices::kTrackSFX, name, false, true, 1.0f);
+  }
+  void EndSpecialSkillPauseOf(CharacterBase& unit) override {
+    InGameController* controller = InGameController::Instance();
+    if (controller->IsPaused() && controller->CurrentPauseCharacter.get() == &unit) {
+      controller->PauseGameForSpecialSkill(nullptr, false, 0.0f, false, nullptr);
+    }
+  }
+};
+
+}  // namespace
+
 void InGameController::InstallSpecialSkillPause() {
   CharacterBase::PauseForSpecialSkill = [](CharacterBase& unit, float duration, bool cutScene) {
     InGameController* controller = InGameController::Instance();
     controller->PauseGameForSpecialSkill(&unit, true, duration, true, nullptr);
     if (cutScene) controller->SpawnCutScene(&unit);
   };
+}
+
+void InGameController::InstallCombatPresentation() {
+  static ControllerCombatPresentation presentation;
+  CombatPresentation::Installed = &presentation;
 }
 
 // ---- Developer switches --------------------------------------------------------------------------

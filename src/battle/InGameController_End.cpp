@@ -66,13 +66,6 @@ void InGameController::SetEndStateAllUnits() {
   }
 }
 
-void InGameController::CheckLastAllySurviveUnit() {
-  for (const auto& ref : Units_Allies_Main) {
-    CharacterBase* unit = ref.get();
-    if (unit != nullptr && !unit->IsDeath()) m_LastSurviveUnit = unit;
-  }
-}
-
 void InGameController::HandleCheckAllUnitDeath() {
   if (m_bCheckEndToIdleDelay) return;
   const bool guildHunt = CurrentGameMode() == GameModeType::GUILD_HUNT;

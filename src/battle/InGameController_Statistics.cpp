@@ -44,14 +44,6 @@ double InGameController::GetBattleGraphFloatValue(int32_t _nPosition, BattleGrap
   }
 }
 
-void InGameController::SetGraphicPositionInfo(int32_t _nPosition, std::string _sSkinName, int32_t _nUnitID,
-                                              int32_t _nFactionID, int32_t _nLevel, int32_t _nGrade) {
-  if (_nPosition < 0 || static_cast<size_t>(_nPosition) >= m_lisGraphValue.size()) return;
-  if (Battle::BattleGraphValue* slot = m_lisGraphValue[static_cast<size_t>(_nPosition)].get()) {
-    slot->UpdateUnitInfo(std::move(_sSkinName), _nUnitID, _nFactionID, _nLevel, _nGrade);
-  }
-}
-
 namespace {
 
 InGameController::GraphList SliceOf(const InGameController::GraphList& all, int32_t first, int32_t end) {

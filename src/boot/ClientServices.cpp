@@ -7,12 +7,16 @@
 #include "battle/objects/EffectObjectTemplates.h"
 #include "battle/presentation/ScreenEffectManager.h"
 #include "battle/presentation/effects/MainCameraManager.h"
+#include "battle/CutIns.h"
+#include "battle/UnitTemplates.h"
 #include "boot/ClientBattleResultServices.h"
+#include "boot/ClientBattleSceneServices.h"
 #include "boot/ClientInGameServices.h"
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/loading/LoadTaskManager.h"
 #include "boot/startup/LogoScene.h"
+#include "boot/startup/RegionSelectPopup.h"
 #include "boot/startup/TermsPopup.h"
 #include "core/AssetBundleManager.h"
 #include "core/GameRestart.h"
@@ -43,6 +47,7 @@ void Install() {
   AdjustManager::InstallHooks();
   AdsManager::InstallHooks();
   TermsPopup::Register();
+  RegionSelectPopup::Register();
   MainUserWindow::Register();
   ScreenEffectManager::InstallShakeHandler();
   LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
@@ -59,6 +64,11 @@ void Install() {
   AccountRequestHooks::NoticeNew = [](bool unread) { ServiceManager::Instance()->SetNewNotice(unread); };
   static ClientInGameServices inGame;
   InGameServices::Installed = &inGame;
+  // The battle units' and cut-ins' templates and what the battle scene's initializer asks above the battle.
+  UnitTemplates::Register();
+  CutInTemplates::Register();
+  static ClientBattleSceneServices battleScene;
+  BattleSceneServices::Installed = &battleScene;
   static ClientBattleResultServices battleResult;
   BattleResultServices::Installed = &battleResult;
   // Every window is hidden and every cached one destroyed when a batch of load tasks begins. The

@@ -1,5 +1,6 @@
 #include "boot/Scenes.h"
 
+#include "battle/setup/BattleSystemInit.h"
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/ReStart.h"
@@ -39,6 +40,8 @@ void Register(engine::SceneRegistry& registry) {
 
 void RegisterLobby(engine::SceneRegistry& registry) {
   registry.add(std::string(DefineScene::MAIN_SCENE), [](engine::World& world) { LogoScene::BuildMain(world); });
+  registry.add(std::string(DefineScene::BATTLE_SCENE),
+               [](engine::World& world) { BattleSystemInit::BuildBattleScene(world); });
 }
 
 const std::vector<std::string>& BuildList() {

@@ -11,7 +11,8 @@ namespace Scenes {
 // "Logo", the first scene (with the game manager) and "ReStart", the restart scene.
 void Register(engine::SceneRegistry& registry);
 
-// "Main", the lobby scene of the scenes bundle, until the lobby brings its own.
+// "Main", the lobby scene, and "Battle", the battle scene with its initializer and spawn points,
+// of the scenes bundle, until they bring their own.
 void RegisterLobby(engine::SceneRegistry& registry);
 
 // The application's scenes in list order: a scene task's index entry names its place here.

@@ -9,6 +9,7 @@
 #include "battle/BattleConstants.h"
 #include "battle/BattleSettings.h"
 #include "battle/InGameController.h"
+#include "battle/character/CombatPresentation.h"
 #include "core/Utils.h"
 #include "model/DataStorage/DataAreas.h"
 
@@ -271,6 +272,26 @@ TEST_F(ClockFrames, ACutInPauseNearTheEndHoldsTheClockForItsLength) {
   EXPECT_TRUE(Paused(enemy));  // the pause timer fires in the step after it reached 0
   world().tick();
   EXPECT_FALSE(Paused(enemy));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Pauses, TheDeathOfThePausingCasterEndsThePause) {
+  CombatPresentation::Installed = nullptr;
+  StartBattle(GameModeType::CAMPAIN);
+  Controller().Init(false, false, 1);
+  ally = PlaceUnit(true, {}, {});
+  enemy = PlaceUnit(false, {}, {});
+  ASSERT_NE(CombatPresentation::Installed, nullptr);
+  Controller().PauseGameForSpecialSkill(ally, true, 1.5f, false, nullptr);
+  CombatPresentation::Installed->EndSpecialSkillPauseOf(*enemy);  // not the caster
+  EXPECT_TRUE(Controller().IsPaused());
+  CombatPresentation::Installed->EndSpecialSkillPauseOf(*ally);
+  EXPECT_FALSE(Controller().IsPaused());
+  EXPECT_FALSE(Paused(enemy));
+  CombatPresentation::Installed = nullptr;
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ void OnSignal(int) { g_stop = 1; }
 constexpr uint16_t kDefaultPort = 40000;  // the developer address of the select-popup mode
 
 void Usage(std::ostream& out) {
-  out << "usage: loopback_game_server [--port N] [--rows N]\n"
+  out << "usage: loopback_game_server [--port N] [--rows N] [--new-player] [--bundles DIR]\n"
          "\n"
          "A game server for tests and local runs only: it listens on 127.0.0.1 only, keeps one\n"
          "session in memory, accepts any credentials and is no part of the client. It answers\n"
@@ -34,8 +34,8 @@ void Usage(std::ostream& out) {
          "  --port N   the port on 127.0.0.1 (default 40000; 0 lets the system pick one)\n"
          "  --rows N   rows per large sample table (default 2)\n"
          "  --new-player   log in as a player whose tutorial bits are 0\n"
-         "  --ship DIR     write the client's shipped bundles (all sample bundles but one) and\n"
-         "                 their manifest under DIR/AssetBundle, then exit\n"
+         "  --bundles DIR  serve the bundles and the manifest of DIR (zkpack's server folder)\n"
+         "                 under /bundles/ (default: no bundles, an empty manifest)\n"
          "  --help     this text\n";
 }
 
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   long port = kDefaultPort;
   long rows = 2;
   bool newPlayer = false;
-  std::string ship;
+  std::string bundles;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
       newPlayer = true;
       continue;
     }
-    if (arg == "--ship" && i + 1 < argc) {
-      ship = argv[++i];
+    if (arg == "--bundles" && i + 1 < argc) {
+      bundles = argv[++i];
       continue;
     }
     if ((arg == "--port" || arg == "--rows") && i + 1 < argc) {
@@ -85,13 +85,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (newPlayer) data->tutorial = 0;
-  if (!ship.empty()) {
-    if (auto shipped = gametest::ShipSampleBundles(*data, ship); !shipped) {
-      std::cerr << "loopback_game_server: " << shipped.error().message << "\n";
+  if (!bundles.empty()) {
+    if (auto loaded = gametest::LoadPackedBundles(*data, bundles); !loaded) {
+      std::cerr << "loopback_game_server: " << loaded.error().message << "\n";
       return 1;
     }
-    std::cout << "loopback_game_server: shipped bundles written under " << ship << std::endl;
-    return 0;
   }
   engine::testing::LoopbackServer http;
   http.keep_last_received(256);  // it runs until stopped: no request is kept for ever

@@ -279,6 +279,7 @@ class ShrinkingDevice final : public engine::services::Device {
     return mb;
   }
   std::string android_id() const override { return "shrinking-android"; }
+  std::string application_version() const override { return "1.0.0"; }
 
  private:
   std::vector<int32_t> reads_;

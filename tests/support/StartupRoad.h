@@ -17,20 +17,29 @@
 
 namespace testsupport {
 
-inline StartupRun::Result StartOnce(const std::string& url, double maxSeconds,
-                                    const std::function<void()>& beforeRelease = {}) {
+// `setServices` sees the stand-ins before the road starts: a test chooses their answers there (a
+// failed guest sign-in, say) and may keep them to change the answers while the road runs.
+inline StartupRun::Result StartOnce(
+    const StartupRun::Options& options, const std::function<void()>& beforeRelease = {},
+    const std::function<void(engine::services::LocalServices&)>& setServices = {}) {
   auto world = std::make_unique<engine::World>(std::make_unique<engine::UnpacedRealTimeSource>());
   Singleton::AbleInstance::isAble = true;
-  engine::services::LocalServices services;
-  services.install();
-  StartupRun::Options options;
-  options.server = url;
-  options.maxSeconds = maxSeconds;
+  engine::services::LocalServices local;
+  if (setServices) setServices(local);
+  local.install();
   StartupRun::Prepare(*world, options);
   StartupRun::Result r = StartupRun::Run(*world, options);
   if (beforeRelease) beforeRelease();
   SingletonWorld::ReleaseWorld(world);
   return r;
+}
+
+inline StartupRun::Result StartOnce(const std::string& url, double maxSeconds,
+                                    const std::function<void()>& beforeRelease = {}) {
+  StartupRun::Options options;
+  options.server = url;
+  options.maxSeconds = maxSeconds;
+  return StartOnce(options, beforeRelease);
 }
 
 }  // namespace testsupport

@@ -101,6 +101,8 @@ bool CharacterBase::Init(int32_t unitID, int32_t skinID, int32_t level, int32_t 
   InGameController* controller = InGameController::Instance();
   SetFlag(CharacterFlag::REPLAY, controller->IsReplay);
   IsWorldBoss = IsGuildBoss = false;
+  // The large boss's template carries the points of its body: that unit is the world boss.
+  if (!BossHitPositions.empty()) IsWorldBoss = true;
   IsSummonerEnableULT = false;
   SetSignature(signatureLV);
   // 9-10.
@@ -114,9 +116,9 @@ bool CharacterBase::Init(int32_t unitID, int32_t skinID, int32_t level, int32_t 
   InitBuff();
   InitUI();
   // 11.
-  SetHP(1.0f);
+  SetHP(1.0f, nullptr, Battle::DamageMarkType::NONE);
   CurMP = 0.0f;
-  RefreshStatusBarMP();
+  SetSPSlider();
   return true;
 }
 
@@ -210,6 +212,16 @@ void CharacterBase::InitState() {
 }
 
 void CharacterBase::InitBuff() {
+  RemoveBuffAll(true, false);
+  m_lisBuff.clear();
+  m_lisBuffContainer.clear();
+  m_lisBuffIcon.clear();
+  m_lisCommonCooltimeKeyValue.clear();
+  m_dicBuffStack.clear();
+  m_dicBuffChange.clear();
+  m_dicBuffIcon.clear();
+  m_dicCommonCooltime.clear();
+  m_bCheckNextBuffWithUdpate = false;
   NoLessHP = 0.0f;
   MultHitDamage = 0.0f;
   IsImmuneKnockback = false;
@@ -226,6 +238,7 @@ void CharacterBase::RemoveInit() {
   OnMaxHP.remove(this, &CharacterBase::HandleCheckActiveSliderWhenMaxHP);
   OnLessMaxHP.remove(this, &CharacterBase::HandleCheckDisactiveSliderWhenLessMaxHP);
   ReleasePassives();
+  RemoveBuffAll(true, true);
   InitBuff();
   ReleaseArtifacts();
   HitEffect(false);
@@ -241,6 +254,7 @@ void CharacterBase::UpdateObject() {
     SetHitEyeMouthChange(false);
   } else {
     UpdateMethod();
+    UpdateBuff();
     OnAlways.raise();
     UpdateAnimation();
     for (auto& artifact : m_lisArtifact) artifact->Update();
@@ -267,6 +281,7 @@ void CharacterBase::UpdateMethod() {
   CheckKnockBack();
   CheckTweenColor();
   SetPositionZ();
+  UpdateHPMP();
 }
 
 void CharacterBase::UpdateCooltimePerSecond() {
@@ -275,16 +290,6 @@ void CharacterBase::UpdateCooltimePerSecond() {
     m_fCurDOTDeltaTime -= 1.0f;
     OnCheckCooltimePerSecond.raise();
   }
-}
-
-void CharacterBase::SetSP(float ratio) {
-  CurMP = std::clamp(ratio, 0.0f, 1.0f) * MaxMP();
-  RefreshStatusBarMP();
-}
-
-void CharacterBase::SetHP(float ratio) {
-  if (IsDeath()) return;
-  CurHP = std::clamp(ratio, 0.0f, 1.0f) * MaxHP();
 }
 
 void CharacterBase::HitEffect(bool hit, bool effectOnly) {

@@ -7,6 +7,7 @@
 // Determinism: per-step code reads the step time (InGameController::DeltaTime), never frame time;
 // draws that change the battle come from the battle generator; containers walked are ordered.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -20,6 +21,7 @@
 #include "battle/BattleValues.h"
 #include "battle/CharacterStat.h"
 #include "battle/ColliderData.h"
+#include "battle/buff/BuffID.h"
 #include "battle/character/CharacterEnums.h"
 #include "battle/character/ObjectBase.h"
 #include "battle/character/UnitStatusBarBase.h"
@@ -32,6 +34,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
+#include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
 #include "model/battle/SkillEnums.h"
 #include "model/define/HeroRecords.h"
@@ -48,6 +51,12 @@ class CharacterSkill_Active;
 class ShaderChanger;
 class Passive_Base;
 class ArtifactBase;
+class Buff_Base;
+class Buff_Container;
+class BuffIcon;
+namespace TableData {
+struct TableData_Buff;
+}
 
 class CharacterBase : public ObjectBase {
  public:
@@ -245,10 +254,11 @@ class CharacterBase : public ObjectBase {
   void Update_PauseOnly() { CheckKnockBack(); }
   void SetSignature(int32_t level);
   // The HUD slot; the battle statistics of the slot take the unit.
-  void SetPositionIndex(int32_t index) { PositionNumber = index; }
+  void SetPositionIndex(int32_t index);
   void SetSP(float ratio);
-  // Full HP is set directly: the HP operations with shields and markers come with combat.
-  void SetHP(float ratio);
+  // HP to a fraction of max HP through AddHP; a loss does nothing under an INVINCIBLE buff.
+  void SetHP(float ratio, CharacterBase* caster = nullptr,
+             Battle::DamageMarkType mark = Battle::DamageMarkType::NONE);
   void HitEffect(bool hit, bool effectOnly = false);
 
   // ---- Flags ----------------------------------------------------------------------------------
@@ -387,6 +397,170 @@ class CharacterBase : public ObjectBase {
   // nothing.
   static bool DisplayOff();
 
+  // ---- Combat: hits, heals, HP and SP, death (CharacterBase_Damage.cpp) -----------------------
+  // Every HP and SP change goes through these: a heal is a negative amount. Direct hits are
+  // truncated to whole numbers before they change HP; damage over time is not.
+
+  bool m_bPlaySound = false;
+  // A direct hit: dodge, defence, critical, reductions, multipliers, reflection, freeze and shield
+  // absorption, then the HP and SP change. bAddDamage marks an extra hit (its number is delayed).
+  virtual Battle::DamageResult RecieveDamage(CharacterBase* attacker, const Battle::StatTransfer& statTransfer,
+                                             bool bAddDamage, std::optional<Vec2> vAttackPOS);
+  // Damage or healing over time: no dodge, defence, critical or truncation.
+  virtual Battle::DamageResult RecieveDotDamage(CharacterBase* attacker, const Battle::StatTransfer& statTransfer);
+  // Damage (positive) or healing (negative, usually HEAL) by a fraction of max HP.
+  virtual Battle::DamageResult RecievePercentageDamage(CharacterBase* attacker, float fPercentage,
+                                                       Battle::AttackType eAttackType, int32_t nFactionID,
+                                                       int32_t nSkillID);
+  bool CheckAvoid(float fACC);
+  // The same chance, at most 0.2.
+  bool CheckAvoidForMagicalAttack(float fACC);
+  static bool CheckCritical(float fCRI);
+  // The defence formula skill effects preview damage with.
+  static float CalcDamage(float fDamage, float fDEF);
+  // The attacker's faction beats this unit's.
+  bool IsFactionMult(int32_t nFactionID) const;
+  float RecieveFreezeDamage(float fDamage);
+  float RecieveShieldDamage(float fDamage, Battle::AttackType eAttackType);
+  void CheckShieldAmountWithBuff();
+  void SetShieldSlider();
+  // The attacker's reward for its hit: SP for a kill, life steal for a direct hit.
+  void GiveDamageResult(const Battle::DamageResult& result, bool bDotDamage, int32_t nAttackSkillID);
+  // The single raw HP change, with its events, marker and statistics.
+  void AddHP(float fAddValue, CharacterBase* caster, bool bAddDamage, Battle::DamageMarkType eMarkType);
+  void AddHPWithRatio(float fAddRatio, CharacterBase* caster, Battle::DamageMarkType eMarkType);
+  void AddHPWithRatio_CurHP(float fAddRatio, CharacterBase* caster, Battle::DamageMarkType eMarkType);
+  float CheckUnitMaxHPAndReturnOverHeal(bool bHeal);
+  // HP set without events, markers or statistics.
+  void SetHP_NoOptions(float fRatio, bool bSetDecrease);
+  void SetHP_NoOptions_SetAmount(float fHPAmount, bool bSetDecrease);
+  void SetHPSlider(bool bSetDecrease);
+  void AddSP(float fAddValue);
+  void SetSPSlider();
+  // Once per fixed step: regeneration every 0.1 s of battle time, paused under SKILL_ULT.
+  void UpdateHPMP();
+  float GetMPRatio() const;
+
+  // The HP and SP numbers of the battle finish requests.
+  int32_t GetHPRatioForReport() const;
+  int32_t GetMPRatioForReport() const;
+  void Death(CharacterBase* attacker);
+  void PlaySound_HIT(Battle::Hit_WpnType eWeaponType, bool bCritical, bool bCheckPlayPrev);
+  static std::string GetSoundName_HIT(Battle::Hit_WpnType eWeaponType, bool bCritical);
+  void PlaySound_ULT();
+  static std::string GetSoundName_ULT(UnitClassType eClassType);
+
+  // ---- Buffs on the unit (CharacterBase_Buff.cpp) -----------------------------------------------
+  enum class AddBuffCheckStackState : int32_t {
+    NONE = 0, RENEW_AND_ADD_BUFF = 1, RENEW_AND_MAX_STACK = 2, NO_STACK_ADD_BUFF = 3,
+    EXIST_STACK_NO_MATCH_BUFF = 4
+  };
+  // Every buff object, in order of addition, and every running application.
+  std::vector<std::shared_ptr<Buff_Base>> m_lisBuff;
+  std::vector<std::shared_ptr<Buff_Container>> m_lisBuffContainer;
+  // The icons over the unit, in order of creation, and the icon of each buff id: what the status
+  // bar shows. At most 6 are visible.
+  std::vector<BuffIcon*> m_lisBuffIcon;
+  std::map<int32_t, BuffIcon*> m_dicBuffIcon;
+  std::vector<int32_t> m_lisCommonCooltimeKeyValue;
+  // Stack count per buff id present, and the ids this unit applies in place of others as caster.
+  std::map<int32_t, int32_t> m_dicBuffStack;
+  std::map<int32_t, int32_t> m_dicBuffChange;
+  std::map<int32_t, float> m_dicCommonCooltime;
+  bool m_bCheckNextBuffWithUdpate = false;
+
+  virtual void AddBuff(int32_t nBuffID, CharacterBase* caster, int32_t nSkillID = 0, float fMPPay = 0.0f,
+                       const std::vector<float>& arrParams = {});
+  void AddBuff(int32_t nBuffID, CharacterBase* caster, int32_t nSkillID, const std::vector<float>& arrParams) {
+    AddBuff(nBuffID, caster, nSkillID, 0.0f, arrParams);
+  }
+  virtual void AddBuff(Battle::BuffID eBuffID, CharacterBase* caster, int32_t nSkillID = 0);
+  int32_t GetChangeBuff(int32_t nPrevBuffID) const;
+  void AddChangeBuff(int32_t nPrevBuffID, int32_t nNewBuffID) { m_dicBuffChange[nPrevBuffID] = nNewBuffID; }
+  void RemoveChangeBuff(int32_t nBuffID) { m_dicBuffChange.erase(nBuffID); }
+  std::shared_ptr<Buff_Base> RegistBuff(int32_t nBuffID, Battle::BuffEffectType eBuffType, bool bIgnoreNoneType);
+  virtual std::shared_ptr<Buff_Base> GetBuffClass(int32_t nBuffID, Battle::BuffEffectType eBuffType) const;
+  AddBuffCheckStackState CheckBuffStack(int32_t nBuffID) const;
+  // Lists the application, shows its icon, scales its time, raises the add events and starts it.
+  void AddAndStartBuffContainer(const std::shared_ptr<Buff_Container>& container, CharacterBase* caster);
+  void AddBuffIcon(int32_t nBuffID, const std::string& sIconName);
+  void SpawnBuffParticle(Buff_Container& buffContainer);
+
+  // Removal. bForceRemove ignores the row's Removable and ClearDeath; bDeathRemove: the owner
+  // died; bUpdateRemove: the time (or the skill it was bound to) ran out.
+  virtual void RemoveBuff(Buff_Base* buff, bool bForceRemove, bool bDeathRemove, bool bUpdateRemove);
+  virtual void RemoveBuff(int32_t nBuffID, bool bForceRemove, bool bDeathRemove, bool bUpdateRemove);
+  virtual void RemoveBuff(Battle::BuffID eBuffID, bool bForceRemove, bool bDeathRemove, bool bUpdateRemove);
+  virtual void RemoveBuffWithBuffEffectType(Battle::BuffEffectType eBuffEffectType, bool bForceRemove);
+  virtual void RemoveBuff_Once(int32_t nBuffID, bool bForceRemove, bool bDeathRemove, bool bUpdateRemove);
+  bool RemoveBuff_One();
+  void RemoveDebuff_One();
+  virtual void RemoveBuffMostTime(bool bBuffOnly, bool bRemoveSameID);
+  void RemoveBuffAllWithBuffFlag(Battle::BuffFlag eBuffFlag);
+  virtual void RemoveBuffShield();
+  virtual void RemoveBuffAll();
+  virtual void RemoveDebuffAll();
+  virtual void RemoveBuffAll_CC();
+  virtual void RemoveBuff_OneCC(int32_t nExceptBuffID);
+  int32_t FindRemoveEnableCCBuffID(int32_t nExceptBuffID) const;
+  void RemoveBuffAll(bool bForceRemove, bool bDeathRemove);
+  void DeleteBuffContainer(const std::shared_ptr<Buff_Container>& container);
+  void DeleteBuff(const std::shared_ptr<Buff_Base>& buff, bool bUpdateRemove);
+
+  // Queries. Crowd control is an object whose IsCC is set.
+  virtual bool CheckBuffExist(int32_t nBuffID) const;
+  virtual bool CheckBuffExist(Battle::BuffID eBuffIDEnum) const;
+  virtual bool CheckBuffExist(Battle::BuffEffectType eBuffEffectType) const;
+  virtual bool CheckBuffExist(Battle::BuffFlag eBuffFlag) const;
+  // The stack count of the id (0 when absent).
+  int32_t GetBuffCount(int32_t nBuffID) const;
+  virtual int32_t GetBuffCount(Battle::BuffEffectType eBuffEffectType) const;
+  int32_t GetBuffCount(bool bRemoveEnableOnly, bool bNoDebuff) const;
+  int32_t GetBuffCount_CC(bool bRemoveEnableOnly) const;
+  // (crowd-control objects, debuff objects).
+  std::pair<int32_t, int32_t> GetBuffCount_Debuff_CC(bool bRemoveEnableOnly) const;
+  virtual Buff_Base* FindBuffWithBuffEffectType(Battle::BuffEffectType eBuffEffectType) const;
+  virtual Buff_Base* FindBuffWithBuffFlag(Battle::BuffFlag eBuffFlag) const;
+  virtual Buff_Base* FindBuffWithBuffID(int32_t nBuffID) const;
+  virtual bool IsDefenseDownDebuff() const;
+  virtual bool FlagEqualsBuff(Battle::BuffFlag eBuffFlag) const;
+  virtual bool FlagEqualsBuff(Battle::BuffEffectType eBuffEffectType) const;
+  virtual bool FlagEqualsBuff(const std::vector<Battle::BuffEffectType>* types) const;
+
+  void SetBuffCommonCooltime(int32_t nBuffID, float fCooltime) { m_dicCommonCooltime[nBuffID] = fCooltime; }
+  float GetBuffCommonCooltime(int32_t nBuffID) const;
+  void CheckCommonBuffCooltime();
+  void SetCheckNextBuffWithUpdate(bool bCheck) { m_bCheckNextBuffWithUdpate = bCheck; }
+  // The next control effect starts: FREEZE, LAUNCH, FALL, SLEEP, STUN, then the first CHARM,
+  // HORROR or BLIND; one per step.
+  void CheckNextBuff();
+  // Once per fixed step: common cool times, the next control effect, every container.
+  void UpdateBuff();
+
+  // ---- Buff-derived stats and crowd-control checks (CharacterBase_Buff.cpp) ---------------------
+  Battle::CharacterStat GetBuffStat(int32_t nBuffID, const TableData::TableData_Buff* tBuffData) const;
+  float GetBuffStatValue(const TableData::TableData_Buff& buffData, Battle::CharacterStat::StatType eStatType) const;
+  float GetBuffShieldAmount(int32_t nBuffID, float fShieldAmountRatio) const;
+  // The type over the equipment stat list plus the default stat vector.
+  float GetDefaultStat(Battle::CharacterStat::StatType type, bool bApplyInitAddHP) const;
+  void CheckSkillEnableWithCCBuff();
+  void SetAllSkillsEnable(bool bEnable, bool bIncludeDefault);
+  void SetDefaultSkillEnable(bool bEnable);
+  void SetSpecialSkillEnable(bool bEnable);
+  void CheckImmuneKnockback();
+  void CheckDarkness();
+  void CheckAvoidMagical();
+  void CheckEquipEnableWithBuff();
+  void RemoveStats(const StatList_t* list);
+  void AddStats(const StatList_t* list);
+  void CheckNoLessValueWithBuff();
+  void CheckMultDamageCriticalWithBuff();
+  void CheckMultCooltimeWithBuff();
+  void CheckMultMPPayWithBuff();
+  CharacterBase* GetRecentProvokeTarget() const;
+  bool IsCCState() const;
+  bool IsCCStateForCheckAvoid() const;
+
   // ---- Hit reactions on the skeleton -----------------------------------------------------------
   // The face slots' own ("origin") and hit attachments; "" where the skeleton has none.
   std::string m_EyeInAttach, m_EyeInAttach_Origin, m_EyeOutAttach, m_EyeOutAttach_Origin;
@@ -407,8 +581,6 @@ class CharacterBase : public ObjectBase {
   void HandleHitBodyRotate();
   // One step of the hit tilt's swing.
   void CheckHitAnimation();
-  // A buff of the unit carries the flag (the buff list is completed by the combat work).
-  bool FlagEqualsBuff(Battle::BuffFlag flag) const;
   const engine::anim::SkeletonData* GetSkelectonData() const { return SkeletonData.get(); }
 
   // ---- Status bar, HUD slot, buff-icon area and the guild-war marks --------------------------
@@ -505,16 +677,6 @@ class CharacterBase : public ObjectBase {
   std::vector<engine::Transform*> BossHitPositions;
   // CurHP / max HP.
   float GetHPRatio() const;
-
-  // ---- Buff queries of targeting: completed by the combat work --------------------------------
-  // Until the buff container lands these read the stand-in fields below, which tests set.
-  // The target of the most recent provoke on the unit, or none.
-  CharacterBase* GetRecentProvokeTarget() const;
-  // (crowd-control buffs, debuffs) among the unit's buffs (removable ones only when asked).
-  std::pair<int32_t, int32_t> GetBuffCount_Debuff_CC(bool bRemoveEnableOnly) const;
-  Battle::BuffFlag StandIn_BuffFlags = Battle::BuffFlag::NONE;
-  CharacterBase* StandIn_ProvokeTarget = nullptr;
-  std::pair<int32_t, int32_t> StandIn_DebuffCC{0, 0};
 
  private:
   // InitMethod's bar steps: the slot bar, the no-bar flag, the bar and the buff-icon area.

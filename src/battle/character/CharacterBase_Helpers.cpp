@@ -158,7 +158,8 @@ bool CharacterBase::SetTouchSkillUI(bool on) {
 }
 
 void CharacterBase::SetBattleEndState() {
-  // Buffs (removed here, then the end-pose buff) come with the combat code.
+  RemoveBuffAll(true, false);
+  AddBuff(Battle::BuffID::BATTLE_END_POSE, nullptr, 0);
   for (auto& s : m_lisState)
     if (s->IsSkill()) s->SetFlag(Battle::StateFlag::StateEnable, false);
   SetFlag(CharacterFlag::GAMEEND, true);

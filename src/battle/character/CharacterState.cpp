@@ -82,6 +82,8 @@ void CharacterState_Idle::SetIdleAnimation() {
         m_bLoop = false;
       }
     }
+  } else if (m_Character->FlagEqualsBuff(Battle::BuffFlag::HORROR)) {
+    m_AnimID = ANIMATION_CLIP::HORROR;
   }
   SetAnimation();
 }
@@ -89,7 +91,8 @@ void CharacterState_Idle::SetIdleAnimation() {
 void CharacterState_Idle::SetAnimation() { m_Character->SetAnimation(m_AnimID, m_bLoop, false); }
 
 void CharacterState_BDRAGON_Idle::SetAnimation() {
-  // The BDRAGON_DOT_MP buff swaps the clip; buffs come with the combat code.
+  if (m_AnimID == ANIMATION_CLIP::IDLE && m_Character->FlagEqualsBuff(Battle::BuffEffectType::BDRAGON_DOT_MP))
+    m_AnimID = ANIMATION_CLIP::IDLE_BDRAGON_SP_03;
   CharacterState_Idle::SetAnimation();
 }
 
@@ -150,8 +153,8 @@ void CharacterState_Swordcat_Idle::HandleCheckAvoid(CharacterBase* attacker) { C
 
 void CharacterState_Swordcat_Idle::CheckCounter(CharacterBase* attacker, bool avoided) {
   if (!attacker) return;
-  // Without the SWORDCAT_DODGE buff (buffs come with the combat code) only hits count.
-  if (avoided) return;
+  // With the SWORDCAT_DODGE buff only avoided attacks count, without it only hits.
+  if (avoided != m_Character->FlagEqualsBuff(Battle::BuffEffectType::SWORDCAT_DODGE)) return;
   if (attacker->CurState == nullptr) return;
   const float r = InGameController::GetRandom(0.0f, 1.0f);
   if (!(r < m_fCounterPercentage)) return;
@@ -162,7 +165,8 @@ void CharacterState_Swordcat_Idle::CheckCounter(CharacterBase* attacker, bool av
     atk->m_bCheckCooltime = false;
   }
   if (m_Character->ChangeState(Battle::StateAndSkillID::SWORDCAT_ATK, Battle::StateRecursiveType::ENABLE, false)) {
-    m_Character->CurMP += static_cast<float>(m_nAddMP);
+    m_Character->AddSP(static_cast<float>(m_nAddMP));
+    m_Character->AddBuff(m_nBuffID, m_Character, StateID, std::vector<float>{});
   }
   if (atk) {
     atk->m_bFindTargetWithSightCollider = false;
@@ -200,10 +204,12 @@ void CharacterState_Move_WorldBoss::StartStateChild() {
 }
 
 bool CharacterState_StartHAST::InitStateChild() {
-  // The destination of the dash comes with the battlefield code: straight ahead of the centre.
   const auto c = m_Character->CenterPosition();
-  m_vecMovePos = {c.x, c.y, 0.0f};
+  const engine::Vec3 d = InGameController::Instance()->GetDestPosStartHAST({c.x, c.y, 0.0f});
+  m_vecMovePos = {d.x, d.y, 0.0f};
   m_bRightDIR = m_vecMovePos.x < 0.0f;
+  // No skills during the dash.
+  m_Character->AddBuff(Battle::BuffID::NOSKILL_STARTHAST, nullptr, 0);
   SetFlag(Battle::StateFlag::UnderControl, true);
   m_Character->SetFlag(Battle::CharacterFlag::START, false);
   return true;
@@ -214,6 +220,7 @@ bool CharacterState_StartHAST::CheckStateEnable(bool) {
   const float x = u.CenterPosition().x;
   const bool reached = m_bRightDIR ? x >= m_vecMovePos.x - 0.0001f : x <= m_vecMovePos.x + 0.0001f;
   if (reached || InGameController::CurrentMode_IsWorldBoss()) {
+    u.RemoveBuff(Battle::BuffID::NOSKILL_STARTHAST, true, false, false);
     u.SetFlag(Battle::CharacterFlag::START, true);
     u.MovePOS.reset();
     u.RemoveState(Battle::StateAndSkillID::MOVE_STARTHAST);  // destroys this state: return at once
@@ -305,11 +312,14 @@ void CharacterState_Death::SetDissolveValue() {
 
 void CharacterState_Death::DeathAnimComplete(ANIMATION_CLIP completed) {
   if (completed != m_AnimID) return;
-  m_Character->SetFlag(Battle::CharacterFlag::DEATH_REMOVE, true);
+  InGameController::Instance()->RemoveCharacter(m_Character, true);
 }
 
+// The world boss stays on the field and in the lists: its release comes with the world-boss
+// mode (RemoveCharacter_WorldBoss); until then it is only marked removed.
 void CharacterState_Death_WorldBoss::DeathAnimComplete(ANIMATION_CLIP completed) {
-  CharacterState_Death::DeathAnimComplete(completed);
+  if (completed != m_AnimID) return;
+  m_Character->SetFlag(Battle::CharacterFlag::DEATH_REMOVE, true);
 }
 
 void CharacterState_Death_WorldBoss::StartStateChild() {

@@ -13,6 +13,13 @@
 #include "engine/base/enum.h"
 #include "model/define/ServerEnums.h"
 #include "tables/rows/BattleStageTables.h"
+#include "tables/UnitSpawnInfo.h"
+#include "tables/rows/DemoPveRankingTables.h"
+#include "tables/rows/WorldArenaConfigBossTables.h"
+#include "model/DataStorage/DataAreas.h"
+
+#include <optional>
+#include <vector>
 
 namespace Battle {
 
@@ -59,6 +66,51 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
 
   void SetCurrentStageReplayData(std::string data) {
     CurrentStageReplayData = std::move(data);
+  }
+
+  // ---- Spawn lists and side information the battlefield reads (completed by the battle set-up
+  // work) ----
+  // Units of each side by slot index; a null entry or unit id 0 is an empty slot.
+  std::vector<Shared<UnitSpawnInfo>> CurrentSpawnInfo_Ally, CurrentSpawnInfo_Enemy;
+  // Guild-war support units of each side; none outside guild war.
+  std::optional<std::vector<Shared<UnitSpawnInfo>>> CurrentSupportSpawnInfo_Ally,
+      CurrentSupportSpawnInfo_Enemy;
+  // Faction buffs of the first and second ally team and of the enemies.
+  std::vector<int32_t> CurrentFactionBuffIDList_Ally, CurrentFactionBuffIDList_Ally2,
+      CurrentFactionBuffIDList_Enemy;
+  // The hero demo's row (an empty row until a demo is set up) and the world boss's step row.
+  std::optional<TableData::TableData_Demodata> CurrentDemoData = TableData::TableData_Demodata{};
+  const TableData::TableData_Worldbossstep* CurrentWorldBossStepTable = nullptr;
+  // Damage the world boss received in earlier attempts.
+  int64_t WorldBoss_PrevRecieveDamage = 0;
+
+  std::vector<Shared<UnitSpawnInfo>>& GetCurrentUnitSpawnInfoList(bool ally) {
+    return ally ? CurrentSpawnInfo_Ally : CurrentSpawnInfo_Enemy;
+  }
+  // The entry, or none when index is not below the list's count.
+  Shared<UnitSpawnInfo> GetCurrentUnitSpawnInfo(bool ally, int32_t index) {
+    const auto& list = GetCurrentUnitSpawnInfoList(ally);
+    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : nullptr;
+  }
+  std::optional<std::vector<Shared<UnitSpawnInfo>>>& GetCurrentSupportUnitSpawnInfoList(bool ally) {
+    return ally ? CurrentSupportSpawnInfo_Ally : CurrentSupportSpawnInfo_Enemy;
+  }
+  // The campaign troop the lobby's idle battle shows: the saved CAMPAIN_CLEAR troop.
+  static DataStorage::DATA_BATTLE::TroopSlots GetHeroListCampainClear() {
+    return DataStorage::DATA_BATTLE::GetTroop(DataStorage::DATA_BATTLE::TroopModeType::CAMPAIN_CLEAR);
+  }
+  // The lobby's idle battle: seed 0, no replay text, mode IDLE, state NONE, no spawn lists and
+  // no faction buffs.
+  void InitializeCurrentSettingsForIdle() {
+    CurrentRandomSeed = 0;
+    CurrentStageReplayData.clear();
+    CurrentGameMode = Battle::GameModeType::IDLE;
+    CurrentBattleState = Battle::BattleStateType::NONE;
+    CurrentSpawnInfo_Ally.clear();
+    CurrentSpawnInfo_Enemy.clear();
+    CurrentFactionBuffIDList_Ally.clear();
+    CurrentFactionBuffIDList_Ally2.clear();
+    CurrentFactionBuffIDList_Enemy.clear();
   }
 
   // ---- Read by the battle's end and statistics (completed by the battle set-up work) ----------

@@ -15,6 +15,7 @@
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"
+#include "engine/services/services.h"
 #include "localization/LocalizeManager.h"
 #include "model/DataStorage/Option_Game.h"
 #include "model/DataStorage/PrefsManager.h"
@@ -123,6 +124,11 @@ void LogoSceneInitializer::Step(std::string_view name) {
   if (StepReporter) StepReporter(name);
 }
 
+std::string LogoSceneInitializer::ApplicationVersion() {
+  const engine::services::Services* services = engine::services::current();
+  return services && services->device ? services->device->application_version() : std::string();
+}
+
 void LogoSceneInitializer::SetActivePlatform(bool active) {
   if (LoginPlatformView* v = m_LoginPlatform.get()) v->object().set_active(active);
 }
@@ -144,6 +150,8 @@ void LogoSceneInitializer::on_create() {
       this, [this] { HandlerSceneChange(); });
 
   DataStorage::PrefsManager::Init();
+  // The table loader's error box names the version too.
+  GameDataManager::ApplicationVersion = ApplicationVersion();
   LocalizeManager::Instance()->Initialize();
   if (StartupPublisher* p = Publisher()) p->Initialize();
   Helper_Audio::RefreshAudioVolume();
@@ -298,7 +306,7 @@ void LogoSceneInitializer::InTitleComplete() {
 
 void LogoSceneInitializer::CompleteTitleInitialize() {
   SetActive(m_Parent.get(), true);
-  if (engine::ui::Text* v = m_Version.get()) v->set_text("Android " + ApplicationVersion);
+  if (engine::ui::Text* v = m_Version.get()) v->set_text("Android " + ApplicationVersion());
   finishLoad_ = LoadTaskManager::OnEventFinishLoad.add_for(this, [this] { EndDownloadBundleEvent(); });
   Step("bundles");
   GameSceneManager::LoadGameInitializeWithAssetBundle();

@@ -98,8 +98,9 @@ class LogoSceneInitializer : public engine::Component {
   engine::Ref<engine::ui::Text> m_Version;
   bool checkGateInit = false;
 
-  // The application's version text ("Android " is put before it on the title).
-  static inline std::string ApplicationVersion = "1.0.0";
+  // The installed application's version text, a fact of the device ("Android " is put before
+  // it on the title); empty without the device's services.
+  static std::string ApplicationVersion();
 
   // Each step of the road as it is reached ("logo", "gate", ...): the main job prints them.
   static inline std::function<void(std::string_view)> StepReporter;

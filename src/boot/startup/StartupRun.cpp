@@ -79,6 +79,7 @@ Result Run(engine::World& world, const Options& options, std::function<void(cons
     if (std::string answered = AnswerQuestions(); !answered.empty()) {
       result.answered.push_back(answered);
     }
+    if (options.eachFrame) options.eachFrame();
   }
   LogoSceneInitializer::StepReporter = nullptr;
   if (!result.ok() && driver::visible(kBox)) {

@@ -19,6 +19,9 @@ struct Options {
   std::string server;          // the game server's base address ("http://127.0.0.1:40000")
   int64_t maxFrames = 200000;  // the road gives up after this many frames
   double maxSeconds = 60.0;    // ... or this much of the world's real time
+  // Runs after every frame, after the questions are answered: tests act there as the player
+  // would (tap a provider button, answer a box).
+  std::function<void()> eachFrame;
 };
 
 struct StepTime {

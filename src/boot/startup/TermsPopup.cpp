@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "battle/presentation/AudioManager.h"
+#include "boot/startup/PopupShell.h"
 #include "boot/startup/StartupPublisher.h"
 #include "core/Localize.h"
 #include "engine/assets/templates.h"
@@ -140,14 +141,8 @@ engine::ui::Toggle* MakeToggle(engine::SceneObject& parent, const char* name, en
 }
 
 void BuildTermsPopup(engine::SceneObject& root) {
-  using PopupTemplates::Child;
-  engine::ui::rect_of(root).stretch();
-  auto* popup = root.add_component<TermsPopup>();
-  engine::SceneObject* bg = PopupTemplates::Stretched(root, "Background");
-  bg->add_component<engine::ui::Image>()->color = {0, 0, 0, 0.6f};
-  popup->m_background = bg;
-  engine::SceneObject* frame = Child(root, "Frame", {0, 0}, {900, 700});
-  frame->add_component<engine::ui::Image>();
+  engine::SceneObject* frame = nullptr;
+  auto* popup = StartupPopups::BuildShell<TermsPopup>(root, {900, 700}, &frame);
   popup->m_ToggleAll = MakeToggle(*frame, "All", {-350, 250});
   popup->m_liTermToggle.push_back({MakeToggle(*frame, "Terms", {-350, 150}), false});
   popup->m_liTermToggle.push_back({MakeToggle(*frame, "Privacy", {-350, 50}), false});

@@ -127,6 +127,10 @@ size_t AssetBundle::loaded_count() const {
   return n;
 }
 
+namespace {
+constexpr time_t kPackedEntryTime = 946684800;  // 2000-01-01 00:00:00 UTC
+}  // namespace
+
 Result<void> pack_bundle(const fs::Path& path, const std::vector<BundleFile>& files) {
   std::vector<BundleIndexEntry> index;
   for (const BundleFile& f : files) {
@@ -151,11 +155,14 @@ Result<void> pack_bundle(const fs::Path& path, const std::vector<BundleFile>& fi
   auto add = [&](const std::string& name, const std::string& bytes) {
     zip_source_t* src = zip_source_buffer(za, bytes.data(), bytes.size(), 0);
     if (!src) return false;
-    if (zip_file_add(za, name.c_str(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+    const zip_int64_t at = zip_file_add(za, name.c_str(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (at < 0) {
       zip_source_free(src);
       return false;
     }
-    return true;
+    // One fixed time on every entry: the same files always pack to the same bytes, so a bundle's
+    // size and hash change only with its contents.
+    return zip_file_set_mtime(za, static_cast<zip_uint64_t>(at), kPackedEntryTime, 0) == 0;
   };
   bool ok = add(std::string(kIndexName), index_text);
   for (size_t i = 0; ok && i < files.size(); ++i) ok = add(index[i].file, files[i].bytes);

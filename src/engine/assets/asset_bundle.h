@@ -72,7 +72,8 @@ struct BundleFile {
 };
 
 // Writes a bundle file holding the assets (for the packing tool and test fixtures). Names must be
-// keys (is_key_name) and the extension a plain name or empty.
+// keys (is_key_name) and the extension a plain name or empty. The same files in the same order
+// give the same bytes (every entry carries one fixed time).
 Result<void> pack_bundle(const fs::Path& path, const std::vector<BundleFile>& files);
 
 }  // namespace engine

@@ -354,6 +354,7 @@ class LocalServices::DeviceImpl final : public Device {
   std::string package_identifier() const override { return s_.settings.package_id; }
   int32_t memory_mb() const override { return s_.settings.device_memory_mb; }
   std::string android_id() const override { return s_.settings.android_id; }
+  std::string application_version() const override { return s_.settings.application_version; }
 
  private:
   LocalServices& s_;

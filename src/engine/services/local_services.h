@@ -59,6 +59,7 @@ using DelayMap = OrderedMap<std::string, int32_t>;
   F(std::string, package_id, "local.client")             \
   F(int32_t, device_memory_mb, 4000)                      \
   F(std::string, android_id, "local-android-id")          \
+  F(std::string, application_version, "1.0.0")           \
   F(bool, attribution_enabled, true)                      \
   F(bool, ad_fill, true)                                  \
   F(std::string, consent_string, "")                      \

@@ -195,6 +195,8 @@ class Device {
   virtual int32_t memory_mb() const = 0;
   // The Android ID of the device (its advertising test id is derived from it).
   virtual std::string android_id() const = 0;
+  // The installed application's version text ("1.4.2"), as the store shows it.
+  virtual std::string application_version() const = 0;
 };
 
 // The application's native preferences (the consent platform writes its strings there).

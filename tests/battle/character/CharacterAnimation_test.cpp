@@ -254,6 +254,9 @@ TEST_F(CharacterAnimationTest, DeathDissolvesEnemiesAndEndsAtTheClipEnd) {
     CharacterBase* u = Spawn();
     u->SetFlag(CharacterFlag::DEATH, true);
     ASSERT_TRUE(u->ChangeState(StateAndSkillID::DEATH, StateRecursiveType::ENABLE, false));
+    // The clip's completion removes only a unit flagged dead (and releases its states): this
+    // case reads the state at the clip's end, so the unit stays.
+    u->SetFlag(CharacterFlag::DEATH, false);
     auto* death = static_cast<CharacterState_Death*>(u->CurState);
     EXPECT_FLOAT_EQ(death->m_fAnimDuation, 0.5f);
     StepSeconds(c.dissolveAt);

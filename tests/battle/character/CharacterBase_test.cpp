@@ -42,7 +42,7 @@ class CharacterTest : public battletest::BattleFixture {
     BattleFixture::SetUp();
     group = registrytest::MakeMinimalGroup();
     monster = Unit(kMonster, "slime", 10, 2.0f);
-    Unit(kHero, "swordcat", 3, 4.0f);
+    hero = Unit(kHero, "swordcat", 3, 4.0f);
     Unit(kSkin, "swordcat_h", 3, 4.0f);
     auto lv = registrytest::AddRow(group->UnitLVTable);
     lv->LV = 30;
@@ -103,6 +103,7 @@ class CharacterTest : public battletest::BattleFixture {
 
   Shared<TableData::TableGroup> group;
   Shared<TableData::TableData_Unitbase> monster;
+  Shared<TableData::TableData_Unitbase> hero;
 };
 
 // ---- Init ---------------------------------------------------------------------------------------
@@ -742,6 +743,13 @@ TEST_F(CharacterTest, SwordcatCounterDrawsFromTheBattleGenerator) {
   lv->SkillLV1 = 1;
   lv->SkillLV2 = 2;
   lv->SkillLV3 = 3;
+  // Room for the counter's SP gain, which is clamped to the unit's max SP.
+  hero->MP = 100.0f;
+  // The counter's buff: with it only avoided attacks count.
+  auto dodge = registrytest::AddRow(group->BuffTable);
+  dodge->ID = 99;
+  dodge->Time = 10.0f;
+  dodge->Effect1 = "SWORDCAT_DODGE";
   Build();
   struct Case {
     int32_t tier;
@@ -770,6 +778,14 @@ TEST_F(CharacterTest, SwordcatCounterDrawsFromTheBattleGenerator) {
     ASSERT_NE(atk, nullptr);
     EXPECT_TRUE(atk->m_bCheckCooltime);
     EXPECT_FALSE(atk->m_bFindTargetWithSightCollider);
+    EXPECT_EQ(cat->CheckBuffExist(99), c.counters) << c.tier;
+    if (!c.counters) continue;
+    // Under the dodge buff a hit no longer counters; an avoided attack does.
+    ASSERT_TRUE(cat->ChangeState(StateAndSkillID::IDLE, StateRecursiveType::ENABLE, false));
+    cat->OnHitWithAttackerDamage_PreCalc.raise(attacker, 10.0f);
+    EXPECT_EQ(cat->CurStateEnum, StateAndSkillID::IDLE) << c.tier;
+    cat->OnAvoidWithAttacker.raise(attacker);
+    EXPECT_EQ(cat->CurStateEnum, StateAndSkillID::SWORDCAT_ATK) << c.tier;
   }
 }
 

@@ -1,10 +1,12 @@
-// The whole start-up road against the loopback game server, as the main job runs it: a first
-// start (the bundle not shipped is downloaded, the size notice and the terms are answered), a
-// second start on the same data folder (neither), and a new player, who is sent from the
-// post-login load through Account/First and Account/New into the opening battle.
+// The whole start-up road against the loopback game server, as the main job runs it, on the
+// sample's art packed by the packing tool: a first start (the bundle not shipped is downloaded,
+// the size notice and the terms are answered), a second start on the same data folder
+// (neither), and a new player, who is sent from the post-login load through Account/First and
+// Account/New into the opening battle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +15,11 @@
 #include "boot/startup/LogoScene.h"
 #include "boot/startup/StartupRun.h"
 #include "engine/base/log.h"
+#include "engine/services/local_services.h"
+#include "engine/ui/driver.h"
+#include "model/DataStorage/Option_Game.h"
+#include "model/DataStorage/PrefsManager.h"
+#include "model/define/Versions.h"
 #include "engine/io/fs.h"
 #include "engine/testing/loopback_server.h"
 #include "support/StartupRoad.h"
@@ -20,6 +27,7 @@
 #include "support/net/LoopbackGameServer.h"
 #include "support/net/LoopbackStartupData.h"
 #include "tables/CSVBank.h"
+#include "tools/Packing.h"
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/TutorialManager.h"
 
@@ -29,13 +37,19 @@ class StartupRoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     temp_.emplace();
-    std::filesystem::copy(ZK_SAMPLE_RESOURCES_DIR, temp_->paths().resources,
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
+    // The sample's art as the main job packs it: the built-in resources and shipped bundles
+    // into the client's folders, every bundle for the bundle server.
+    const std::filesystem::path server = temp_->paths().data.parent_path() / "bundle-server";
+    auto packed = Packing::PackSample(
+        ZK_SAMPLE_DIR, {temp_->paths().resources, server, temp_->paths().shipped});
+    ASSERT_TRUE(packed.ok()) << packed.error().message;
+    for (const Packing::PackedBundle& b : packed->bundles) {
+      if (!b.shipped) unshipped_.push_back(b.name);
+    }
     auto made = gametest::MakeStartupData(2);
     ASSERT_TRUE(made.ok()) << made.error().message;
     data_ = std::move(made).value();
-    ASSERT_TRUE(gametest::ShipSampleBundles(data_, temp_->paths().shipped).ok());
+    ASSERT_TRUE(gametest::LoadPackedBundles(data_, server).ok());
     ASSERT_TRUE(http_.start(0));
     engine::log::set_echo(false);
   }
@@ -46,17 +60,48 @@ class StartupRoadTest : public ::testing::Test {
     temp_.reset();
   }
 
+  // What a start does beside the road: scripted replies after the sample's, the player's acts
+  // after each frame, the stand-ins' answers.
+  struct Setup {
+    std::function<void()> serve;
+    std::function<void()> eachFrame;
+    std::function<void(engine::services::LocalServices&)> services;
+  };
+
   // One start of the client on the current data folder, in a fresh world.
-  StartupRun::Result Start(int* lobbyMenu = nullptr) {
+  StartupRun::Result Start(int* lobbyMenu = nullptr, const Setup& setup = {}) {
     gametest::ServeStartupData(game_, data_, http_.url(""));
-    return testsupport::StartOnce(http_.url(""), 20.0, [&] {
-      if (lobbyMenu && !GuiManager::IsQuitting()) {
-        if (auto* w = GuiManager::Instance()->Find<MainUserWindow>(); w && w->openedMenu) {
-          *lobbyMenu = *w->openedMenu;
-        }
-      }
-      openingBattles_ = TutorialManager::Instance()->openingBattleRequests;
-    });
+    if (setup.serve) setup.serve();
+    StartupRun::Options options;
+    options.server = http_.url("");
+    options.maxSeconds = 20.0;
+    options.eachFrame = setup.eachFrame;
+    return testsupport::StartOnce(
+        options,
+        [&] {
+          if (lobbyMenu && !GuiManager::IsQuitting()) {
+            if (auto* w = GuiManager::Instance()->Find<MainUserWindow>(); w && w->openedMenu) {
+              *lobbyMenu = *w->openedMenu;
+            }
+          }
+          openingBattles_ = TutorialManager::Instance()->openingBattleRequests;
+          if (engine::World* w = engine::World::current()) {
+            openedUrls_ = w->application().opened_urls();
+            quit_ = w->application().quit_requested();
+          }
+        },
+        setup.services);
+  }
+  int Requests(const std::string& path) const {
+    int n = 0;
+    for (const auto& got : game_.requests()) n += got.path == path;
+    return n;
+  }
+  // The title's provider buttons, while the first scene is up.
+  static LoginPlatformView* Buttons() { return engine::find_object_of_type<LoginPlatformView>(true); }
+  static bool ButtonsShown() {
+    LoginPlatformView* v = Buttons();
+    return v && v->object().active_in_hierarchy();
   }
   static std::vector<std::string> Steps(const StartupRun::Result& r) {
     std::vector<std::string> s;
@@ -81,14 +126,18 @@ class StartupRoadTest : public ::testing::Test {
   }
 
   std::optional<testsupport::TempPaths> temp_;
+  std::vector<std::string> unshipped_;  // the bundles the client does not ship
   gametest::StartupData data_;
   engine::testing::LoopbackServer http_;
   gametest::LoopbackGameServer game_{http_};
   int openingBattles_ = 0;
+  std::vector<std::string> openedUrls_;
+  bool quit_ = false;
 };
 
 TEST_F(StartupRoadTest, FirstStartDownloadsAndAsksThenTheSecondGoesStraightToTheLobby) {
-  const std::string unshipped = data_.bundles.back().name;
+  ASSERT_EQ(unshipped_.size(), 1u);
+  const std::string unshipped = unshipped_.front();
   int menu = -1;
   StartupRun::Result first = Start(&menu);
   ASSERT_TRUE(first.lobby) << "stopped at " << first.lastStep << " " << first.openBox;
@@ -103,7 +152,7 @@ TEST_F(StartupRoadTest, FirstStartDownloadsAndAsksThenTheSecondGoesStraightToThe
             (std::vector<std::string>{"/Account/Login", "/Account/First", "/Account/New"}));
   auto cached = engine::fs::read_all(temp_->paths().data / "AssetBundle" / unshipped);
   ASSERT_TRUE(cached.ok());
-  EXPECT_EQ(*cached, data_.bundles.back().bytes);
+  EXPECT_EQ(*cached, *engine::fs::read_all(temp_->paths().data.parent_path() / "bundle-server" / unshipped));
 
   StartupRun::Result second = Start();
   ASSERT_TRUE(second.lobby) << "stopped at " << second.lastStep << " " << second.openBox;
@@ -125,6 +174,89 @@ TEST_F(StartupRoadTest, ANewPlayerGoesFromThePostLoginLoadIntoTheOpeningBattle) 
   EXPECT_EQ(AccountCalls(),
             (std::vector<std::string>{"/Account/Login", "/Account/First", "/Account/New"}));
   EXPECT_EQ(openingBattles_, 1);
+}
+
+TEST_F(StartupRoadTest, AProtocolMismatchAfterTheHighClientVersionResendOpensTheStoreAndQuits) {
+  data_.protocolVersion = ZKShare::Define::Ver::PROTOCOL_VERSION - 1;
+  std::string message;
+  Setup setup;
+  setup.serve = [&] {
+    // The first check is answered "client version too high": the client asks again at once.
+    game_.answer_in_turn(gametest::Area::Gate, gametest::Action::Init,
+                         {gametest::Reply(200, "{\"result\":246}"), gametest::GateInitReply(data_, http_.url(""))});
+  };
+  setup.eachFrame = [&] {
+    const std::string box = "Front/ConfirmPopup/Frame/";
+    if (message.empty() && engine::ui::driver::visible("Front/ConfirmPopup")) {
+      message = engine::ui::driver::text_of(box + "Title") + ": " + engine::ui::driver::text_of(box + "Message");
+      engine::ui::driver::click(box + "Confirm");
+    }
+  };
+  StartupRun::Result r = Start(nullptr, setup);
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.lastStep, "gate");
+  EXPECT_EQ(Requests("/Gate/Init"), 2);
+  EXPECT_EQ(message, "Error: Server protocol " + std::to_string(data_.protocolVersion) + " / client " +
+                         std::to_string(ZKShare::Define::Ver::PROTOCOL_VERSION));
+  EXPECT_EQ(openedUrls_, std::vector<std::string>{http_.url("/market")});
+  EXPECT_TRUE(quit_);
+  EXPECT_EQ(Requests("/Account/Login"), 0);  // start-up does not go on
+}
+
+// After a logout the stored provider is None: no login starts by itself, the buttons come up
+// once the boot load has finished, and a tap logs in. A failed login brings them back (after its
+// box). The title shows the device's version.
+TEST_F(StartupRoadTest, TheButtonsWaitForATapAfterALogoutAndComeBackAfterAFailedLogin) {
+  struct Case {
+    const char* what;
+    bool loggedOut;        // the stored provider is None
+    bool firstLoginFails;  // the game server refuses the first login
+    int loginsBeforeTap;
+  };
+  const Case cases[] = {
+      {"logged out", true, false, 0},
+      {"failed automatic login", false, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataStorage::PrefsManager::Init();
+    DataStorage::Option_Game::SaveLoginPlatform(c.loggedOut ? DRAVSDK::DefineDravSDK::DravLoginType::None
+                                                            : DRAVSDK::DefineDravSDK::DravLoginType::Guest);
+    DataStorage::PrefsManager::Save();
+    const int loginsBefore = Requests("/Account/Login");
+    int shown = 0, loginsBeforeTap = -1;
+    bool wasShown = false, failBoxAnswered = false;
+    std::string version;
+    Setup setup;
+    setup.serve = [&] {
+      if (!c.firstLoginFails) return;
+      game_.answer_in_turn(gametest::Area::Account, gametest::Action::Login,
+                           {gametest::Reply(200, "{\"result\":1}"), gametest::LoginReply(data_)});
+    };
+    setup.services = [](engine::services::LocalServices& s) { s.settings.application_version = "2.5.1"; };
+    setup.eachFrame = [&] {
+      namespace driver = engine::ui::driver;
+      if (driver::visible("Front/ConfirmPopup") &&
+          driver::text_of("Front/ConfirmPopup/Frame/Title") == "login_fail") {
+        failBoxAnswered = true;
+        driver::click("Front/ConfirmPopup/Frame/Confirm");
+      }
+      const bool now = ButtonsShown();
+      if (now && !wasShown) {
+        ++shown;
+        loginsBeforeTap = Requests("/Account/Login") - loginsBefore;
+        version = driver::text_of(engine::World::current()->find_object("Version"));
+        driver::click_direct(&Buttons()->m_liPlatformButton.front().button->object());
+      }
+      wasShown = now;
+    };
+    StartupRun::Result r = Start(nullptr, setup);
+    EXPECT_TRUE(r.lobby) << "stopped at " << r.lastStep << " " << r.openBox;
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(loginsBeforeTap, c.loginsBeforeTap);
+    EXPECT_EQ(failBoxAnswered, c.firstLoginFails);
+    EXPECT_EQ(version, "Android 2.5.1");
+  }
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <zip.h>
+
+#include <ctime>
 
 #include <filesystem>
 #include <memory>
@@ -192,6 +195,27 @@ TEST_F(AssetsTest, BundleRequestsCompleteAfterTheirFrames) {
   EXPECT_TRUE(three->done());
   bundle.reset();
   EXPECT_FALSE(one->asset());  // unloaded with its bundle
+}
+
+TEST_F(AssetsTest, TheSameFilesPackToTheSameBytesWhenEverTheyArePacked) {
+  const std::vector<engine::BundleFile> files = {{"A", "text", "txt", "one"}, {"B", "text", "csv", "x,y"}};
+  const auto path = pack("a.pak", files);
+  const auto first = engine::fs::read_all(path);
+  const auto second = engine::fs::read_all(pack("b.pak", files));
+  ASSERT_TRUE(first.ok() && second.ok());
+  EXPECT_EQ(*first, *second);
+  EXPECT_NE(*first, *engine::fs::read_all(pack("c.pak", {{"A", "text", "txt", "two"}, files[1]})));
+  // No entry carries the time of packing, so a later pack gives these bytes too.
+  int err = 0;
+  zip_t* za = zip_open(path.c_str(), ZIP_RDONLY, &err);
+  ASSERT_NE(za, nullptr);
+  const time_t dayAgo = std::time(nullptr) - 86400;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0); ++i) {
+    zip_stat_t st;
+    ASSERT_EQ(zip_stat_index(za, static_cast<zip_uint64_t>(i), 0, &st), 0);
+    EXPECT_LT(st.mtime, dayAgo) << st.name;
+  }
+  zip_discard(za);
 }
 
 TEST_F(AssetsTest, PackRefusesNamesThatAreNoKeys) {

@@ -283,6 +283,9 @@ TEST_F(LocalServicesTest, ConsentPreferencesAndDeviceFacts) {
   EXPECT_EQ(current()->preferences->get_string("other"), "");
   EXPECT_EQ(current()->device->memory_mb(), 6144);
   EXPECT_EQ(current()->device->android_id(), "local-android-id");
+  EXPECT_EQ(current()->device->application_version(), "1.0.0");
+  local->settings.application_version = "2.5.1";
+  EXPECT_EQ(current()->device->application_version(), "2.5.1");
   local->settings.failures = {"ads.update_consent"};
   Op<Done> consent = current()->rewarded_ads->update_consent({false, true, 1, {"SIMULATOR", "X"}});
   tick();

@@ -1,5 +1,9 @@
 #include "support/net/LoopbackGameServer.h"
 
+#include <algorithm>
+#include <atomic>
+#include <memory>
+
 #include <cctype>
 #include <string>
 #include <utility>
@@ -84,6 +88,20 @@ void LoopbackGameServer::set_table_digest(std::string digest) {
 void LoopbackGameServer::answer(Area area, Action action, Reply reply) {
   const ServerProtocol::CallRow* row = ServerProtocol::FindCall(area, action);
   if (row) http_.route(MethodOf(*row), PathOf(*row), std::move(reply));
+}
+
+void LoopbackGameServer::answer_in_turn(Area area, Action action, std::vector<Reply> replies) {
+  const ServerProtocol::CallRow* row = ServerProtocol::FindCall(area, action);
+  if (!row || replies.empty()) return;
+  // Requests are served on the connections' threads.
+  auto next = std::make_shared<std::atomic<size_t>>(0);
+  auto list = std::make_shared<const std::vector<Reply>>(std::move(replies));
+  http_.route(MethodOf(*row), PathOf(*row),
+              engine::testing::LoopbackServer::Responder(
+                  [next, list](const engine::testing::LoopbackServer::Received&) {
+                    const size_t i = next->fetch_add(1);
+                    return (*list)[std::min(i, list->size() - 1)];
+                  }));
 }
 
 void LoopbackGameServer::answer_result(Area area, Action action, int32_t result,

@@ -78,6 +78,8 @@ class LoopbackGameServer {
   void set_table_digest(std::string digest);
   // Answers a call with a scripted reply from now on (status, headers, body, delay, drop, cut).
   void answer(Area area, Action action, Reply reply);
+  // Answers a call with the replies in turn, one per request; the last answers every later one.
+  void answer_in_turn(Area area, Action action, std::vector<Reply> replies);
   // Answers a call with its default reply with this result code (and the "zkargs" header when
   // `args` is given).
   void answer_result(Area area, Action action, int32_t result,

@@ -1,14 +1,13 @@
 #include "support/net/LoopbackStartupData.h"
 
-#include <unistd.h>
-
+#include <array>
 #include <map>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/AssetBundleManager.h"
-#include "engine/assets/asset_bundle.h"
+#include "engine/base/strings.h"
 #include "engine/io/crypto.h"
 #include "engine/io/fs.h"
 #include "model/define/Versions.h"
@@ -33,54 +32,24 @@ std::string Ok(const std::string& members) {
   return "{\"result\":0" + (members.empty() ? std::string() : "," + members) + "}";
 }
 
-// The bytes of an engine bundle holding the files.
-engine::Result<std::string> PackBytes(const std::string& stem,
-                                      const std::vector<engine::BundleFile>& files) {
-  const std::filesystem::path tmp = std::filesystem::temp_directory_path() /
-                                    ("zk-sample-" + std::to_string(::getpid()) + "-" + stem + ".pak");
-  if (auto packed = engine::pack_bundle(tmp, files); !packed) return packed.error();
-  auto bytes = engine::fs::read_all(tmp);
-  engine::fs::remove(tmp);
-  return bytes;
-}
-
-engine::Result<std::vector<SampleBundle>> MakeSampleBundles() {
-  std::vector<SampleBundle> bundles;
-  const std::pair<AssetBundleType, const char*> kinds[] = {
-      {AssetBundleType::GameBinData, "gamebin"},
-      {AssetBundleType::Sfx_UI, "sfxui"},
-      {AssetBundleType::Bgm, "bgm"},
-  };
-  for (const auto& [type, stem] : kinds) {
-    auto bytes = PackBytes(stem, {{std::string("Sample_") + stem, "text", "txt", stem}});
-    if (!bytes) return bytes.error();
-    SampleBundle b;
-    b.name = AssetBundleManager::GetBundleName(type, {});
-    b.bytes = std::move(bytes).value();
-    // The build hash names the bundle's contents (the packed bytes carry pack times), so two
-    // server starts agree on it.
-    b.hash = engine::crypto::to_hex(engine::crypto::md5(std::string("sample-") + stem + "-1"),
-                                    engine::crypto::Case::Lower);
-    bundles.push_back(std::move(b));
-  }
-  return bundles;
-}
-
 }  // namespace
 
-std::string ManifestLine(const SampleBundle& bundle) {
-  return bundle.name + "," + std::to_string(bundle.bytes.size()) + "," + bundle.hash;
-}
-
-engine::Result<void> ShipSampleBundles(const StartupData& data, const std::filesystem::path& shipped) {
-  const std::filesystem::path folder = shipped / "AssetBundle";
-  std::string manifest;
-  for (size_t i = 0; i + 1 < data.bundles.size(); ++i) {
-    const SampleBundle& b = data.bundles[i];
-    if (auto written = engine::fs::write_all(folder / b.name, b.bytes); !written) return written.error();
-    manifest += ManifestLine(b) + "\n";
+engine::Result<void> LoadPackedBundles(StartupData& data, const std::filesystem::path& server) {
+  auto manifest = engine::fs::read_all(server / "manifest.txt");
+  if (!manifest) return manifest.error();
+  data.bundles.clear();
+  for (std::string_view line : engine::split_lines(*manifest)) {
+    if (line.empty()) continue;
+    const std::vector<std::string> fields = engine::split(line, ',');
+    if (fields.size() < 3 || !BundleManifest::IsValidName(fields[0])) {
+      return engine::Error("manifest: bad line \"" + std::string(line) + "\"");
+    }
+    auto bytes = engine::fs::read_all(server / fields[0]);
+    if (!bytes) return bytes.error();
+    data.bundles.push_back({fields[0], std::move(bytes).value(), fields[2]});
   }
-  return engine::fs::write_all(folder / "manifest.txt", manifest);
+  data.bundleManifest = std::move(manifest).value();
+  return {};
 }
 
 engine::Result<StartupData> MakeStartupData(int32_t rowsPerLargeTable,
@@ -102,15 +71,33 @@ engine::Result<StartupData> MakeStartupData(int32_t rowsPerLargeTable,
   if (!localize) return localize.error();
   data.localizeArchive = std::move(localize).value();
   data.now = engine::DateTime::from_fields(2030, 1, 1, 9, 0, 0).value_or(engine::DateTime());
-  auto bundles = MakeSampleBundles();
-  if (!bundles) return bundles.error();
-  data.bundles = std::move(bundles).value();
-  for (const SampleBundle& b : data.bundles) data.bundleManifest += ManifestLine(b) + "\n";
   return data;
 }
 
 engine::Result<StartupData> MakeStartupData(int32_t rowsPerLargeTable) {
   return MakeStartupData(rowsPerLargeTable, BalanceConfig::ArchivePassword());
+}
+
+Reply GateInitReply(const StartupData& data, const std::string& selfUrl) {
+  const std::string now = "\"" + data.now.to_iso() + "\"";
+  return Reply(200, Ok("\"now\":" + now + ",\"protocolver\":" + std::to_string(data.protocolVersion) +
+                       ",\"randomguestid\":true,\"zone\":\"ASIA2\",\"privacyurl\":\"" + selfUrl +
+                       "/privacy\",\"termsurl\":\"" + selfUrl + "/terms\",\"customerurl\":\"" +
+                       selfUrl + "/customer\",\"marketurl\":\"" + selfUrl +
+                       "/market\",\"bundleurl\":\"" + selfUrl + "/bundles\""));
+}
+
+Reply LoginReply(const StartupData& data) {
+  const std::string table = "\"table\":\"" + data.balanceDigest + "\"";
+  const std::string now = "\"" + data.now.to_iso() + "\"";
+  return Reply(200,
+               Ok("\"token\":\"" + data.token + "\",\"now\":" + now +
+                  ",\"chatip\":\"127.0.0.1:0\",\"currency\":{\"gold\":10000,\"star\":500},"
+                  "\"lastidle\":" + now + ",\"heroslot\":50,\"language\":\"EN\","
+                  "\"basic\":{\"playerid\":1,\"nickname\":\"Loopback\",\"level\":5,"
+                  "\"profileids\":\"1;1;1\",\"campaign\":\"1-1\",\"hcampaign\":\"1-1\"},"
+                  "\"towerfloors\":[0,0,0,0,0],\"tutorial\":" + std::to_string(data.tutorial) + "," + table),
+               {{"ResAccountLogin_Normal", "1"}});
 }
 
 void ServeStartupData(LoopbackGameServer& game, const StartupData& data,
@@ -120,13 +107,7 @@ void ServeStartupData(LoopbackGameServer& game, const StartupData& data,
   const std::string table = "\"table\":\"" + data.balanceDigest + "\"";
   const std::string now = "\"" + data.now.to_iso() + "\"";
   game.answer(Area::Gate, Action::Zone, Reply(200, Ok("\"zone\":\"ASIA2\"")));
-  game.answer(Area::Gate, Action::Init,
-              Reply(200, Ok("\"now\":" + now + ",\"protocolver\":" +
-                            std::to_string(ZKShare::Define::Ver::PROTOCOL_VERSION) +
-                            ",\"randomguestid\":true,\"zone\":\"ASIA2\",\"privacyurl\":\"" +
-                            selfUrl + "/privacy\",\"termsurl\":\"" + selfUrl +
-                            "/terms\",\"customerurl\":\"" + selfUrl + "/customer\",\"marketurl\":\"" +
-                            selfUrl + "/market\",\"bundleurl\":\"" + selfUrl + "/bundles\"")));
+  game.answer(Area::Gate, Action::Init, GateInitReply(data, selfUrl));
   // The archive and its raw digest; one byte when the client already holds this archive.
   const std::array<uint8_t, 16> md5 = engine::crypto::md5(data.balanceArchive);
   const std::string full = data.balanceArchive + std::string(md5.begin(), md5.end());
@@ -140,15 +121,7 @@ void ServeStartupData(LoopbackGameServer& game, const StartupData& data,
   // The bundle server: the gate reply's bundle address is this server's "/bundles".
   game.http().route("GET", "/bundles/manifest.txt", Reply(200, data.bundleManifest));
   for (const SampleBundle& b : data.bundles) game.http().route("GET", "/bundles/" + b.name, Reply(200, b.bytes));
-  game.answer(Area::Account, Action::Login,
-              Reply(200,
-                    Ok("\"token\":\"" + data.token + "\",\"now\":" + now +
-                       ",\"chatip\":\"127.0.0.1:0\",\"currency\":{\"gold\":10000,\"star\":500},"
-                       "\"lastidle\":" + now + ",\"heroslot\":50,\"language\":\"EN\","
-                       "\"basic\":{\"playerid\":1,\"nickname\":\"Loopback\",\"level\":5,"
-                       "\"profileids\":\"1;1;1\",\"campaign\":\"1-1\",\"hcampaign\":\"1-1\"},"
-                       "\"towerfloors\":[0,0,0,0,0],\"tutorial\":" + std::to_string(data.tutorial) + "," + table),
-                    {{"ResAccountLogin_Normal", "1"}}));
+  game.answer(Area::Account, Action::Login, LoginReply(data));
   // Heroes, equipment and items named by the generated tables' first ids.
   game.answer(Area::Account, Action::First,
               Reply(200, Ok(table +

@@ -18,6 +18,7 @@
 #include "engine/base/datetime.h"
 #include "engine/base/result.h"
 #include "engine/base/secret.h"
+#include "model/define/Versions.h"
 #include "support/ZipTexts.h"
 #include "support/net/LoopbackGameServer.h"
 
@@ -38,17 +39,16 @@ struct StartupData {
   std::string token = "loopback-token";
   // The login reply's tutorial bits: 0 is a new player.
   int64_t tutorial = 1;
-  // The sample bundles (the game's binary data, the UI sounds, the music), served under
-  // "/bundles/" with their manifest; the client ships all but the last.
+  // The protocol version of the gate reply; another than the client's is a mismatch.
+  int32_t protocolVersion = ZKShare::Define::Ver::PROTOCOL_VERSION;
+  // The bundles served under "/bundles/" with their manifest (none until LoadPackedBundles).
   std::vector<SampleBundle> bundles;
   std::string bundleManifest;
 };
 
-// The manifest line of a bundle: "name,size,hash".
-std::string ManifestLine(const SampleBundle& bundle);
-// Writes the client's shipped bundle folder (<shipped>/AssetBundle): every sample bundle but the
-// last, and their manifest.
-engine::Result<void> ShipSampleBundles(const StartupData& data, const std::filesystem::path& shipped);
+// The bundles of a packed bundle-server folder (the packing tool's output): its manifest and
+// the bundles it lists, into `data`.
+engine::Result<void> LoadPackedBundles(StartupData& data, const std::filesystem::path& server);
 
 // The table set of GenerateTables(rowsPerLargeTable), each table as "<Name>.csv", zipped with
 // `password` (the client's archive password, BalanceConfig::ArchivePassword(), by default;
@@ -56,6 +56,12 @@ engine::Result<void> ShipSampleBundles(const StartupData& data, const std::files
 engine::Result<StartupData> MakeStartupData(int32_t rowsPerLargeTable,
                                             const engine::Secret& password);
 engine::Result<StartupData> MakeStartupData(int32_t rowsPerLargeTable);
+
+// The gate's Gate/Init reply: the protocol version and the five pages, under `selfUrl`.
+Reply GateInitReply(const StartupData& data, const std::string& selfUrl);
+
+// The Account/Login reply: a normal login with the token, the language and the tutorial bits.
+Reply LoginReply(const StartupData& data);
 
 // Answers the start-up and lobby calls with the sample data; `selfUrl` is the server's own
 // address, where the gate reply's pages point. The balance digest becomes every reply's `table`.

@@ -1,0 +1,62 @@
+#pragma once
+// The cut-in objects of the battle: the skill cut-in's posed character (CutScenePrefab), the
+// guild war's kill cut-in (KillCutscene) and its support-unit cut-in (SupportCutScene). Pooled
+// presentation components built in code: each keeps what its Init was given and counts the fixed
+// steps it was advanced by; their pictures come with the battle presentation.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "battle/InGameController.h"
+#include "engine/core/component.h"
+#include "engine/ui/canvas.h"
+
+// The skill cut-in's character, posed from the unit's cut-in data.
+class CutScenePrefab : public engine::Component {
+ public:
+  // The unit ids it was initialized with, oldest first.
+  std::vector<int32_t> InitLog;
+  void InitCutScene(int32_t unitID) { InitLog.push_back(unitID); }
+};
+
+class KillCutscene : public engine::Component {
+ public:
+  // Where the cut-in is anchored on the guild-war HUD.
+  float anchorY = 120.0f;
+  std::vector<InGameController::KillCutsceneInfo> InitLog;
+  int32_t UpdateCount = 0;
+  void Init(const InGameController::KillCutsceneInfo& info) {
+    InitLog.push_back(info);
+    UpdateCount = 0;
+  }
+  // One fixed step of the cut-in.
+  void UpdateCutscene() { ++UpdateCount; }
+};
+
+class SupportCutScene : public engine::Component {
+ public:
+  engine::ui::Vec2 AnchorPosition{0.0f, -80.0f};
+  std::vector<int32_t> InitLog;
+  int32_t UpdateCount = 0;
+  void Init(int32_t skinID) {
+    InitLog.push_back(skinID);
+    UpdateCount = 0;
+  }
+  void UpdateSupportCutScene() { ++UpdateCount; }
+};
+
+namespace CutInTemplates {
+
+// The builders' names, the templates' own names: the kill cut-in (the settings' KILL_CUTSCENE
+// default), the support cut-ins of either side, and the skill cut-in's character (the settings'
+// SKILL_START_CUTSCENE default).
+inline constexpr std::string_view KILL_CUTSCENE_BUILDER = "kill_cutscene";
+inline constexpr std::string_view SUPPORT_CUTSCENE_ALLY_BUILDER = "SupportCutScene_Ally";
+inline constexpr std::string_view SUPPORT_CUTSCENE_ENEMY_BUILDER = "SupportCutScene_Enemy";
+inline constexpr std::string_view SKILL_CUTSCENE_BUILDER = "cutscene_";
+
+// Registers the four builders (again: replaces them).
+void Register();
+
+}  // namespace CutInTemplates

@@ -1,0 +1,57 @@
+#include "battle/UnitTemplates.h"
+
+#include <string>
+
+#include "battle/character/CharacterBase.h"
+#include "battle/character/ShaderChanger.h"
+#include "engine/assets/templates.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+
+namespace UnitTemplates {
+
+namespace {
+
+engine::SceneObject* Child(engine::SceneObject& parent, const char* name, engine::Vec3 local = {}) {
+  engine::SceneObject* child = engine::World::current()->create_object(name, &parent);
+  child->transform().set_local_position(local);
+  return child;
+}
+
+// The parts every unit has; the unit component comes first on the root.
+template <class Unit>
+Unit* BuildUnit(engine::SceneObject& root) {
+  auto* unit = root.add_component<Unit>();
+  engine::SceneObject* anim = Child(root, "Anim");
+  auto* original = anim->add_component<ShaderChanger>();
+  original->ShaderType = Battle::UnitShaderType::ORIGINAL;
+  auto* dissolve = anim->add_component<ShaderChanger>();
+  dissolve->ShaderType = Battle::UnitShaderType::DISSOLVE;
+  Child(root, "Center", {0.0f, 0.5f, 0.0f});
+  engine::SceneObject* ui = Child(root, "WorldUI");
+  Child(*ui, "DamageMarker", {0.0f, 1.2f, 0.0f});
+  Child(*ui, "StatusBar", {0.0f, -0.2f, 0.0f});
+  Child(*ui, "BuffSpace", {0.0f, 1.0f, 0.0f});
+  Child(*ui, "MyUnitMarker", {0.0f, -0.3f, 0.0f});
+  Child(*ui, "Dialogue", {0.0f, 1.5f, 0.0f});
+  return unit;
+}
+
+}  // namespace
+
+void Register() {
+  engine::TemplateRegistry::add(std::string(UNIT_BUILDER), [](engine::SceneObject& root) { BuildUnit<CharacterBase>(root); });
+  engine::TemplateRegistry::add(std::string(UNIT_BOSS_BIG_BUILDER), [](engine::SceneObject& root) {
+    auto* boss = BuildUnit<CharacterBase_WorldBoss>(root);
+    engine::SceneObject* points = Child(root, "BossHitPositions");
+    int index = 0;
+    for (const auto& p : BOSS_HIT_POSITIONS) {
+      const std::string name = "HitPosition_" + std::to_string(index++);
+      engine::SceneObject* point = engine::World::current()->create_object(name, points);
+      point->transform().set_local_position({p[0], p[1], 0.0f});
+      boss->BossHitPositions.push_back(&point->transform());
+    }
+  });
+}
+
+}  // namespace UnitTemplates

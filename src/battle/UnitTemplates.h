@@ -1,0 +1,29 @@
+#pragma once
+// The asset templates of the battle units, built in code: "Unit" for every unit and
+// "Unit_Boss_Big" for the large boss, whose body points (BossHitPositions) make it the world
+// boss. A template's children are what the unit reads of its object: the animation transform
+// with the two shader changers (normal look, dissolve), the body centre, the world-space UI
+// (damage numbers, status bar, buff icons, the own-unit marker) and, on the big one, the body
+// points.
+
+#include <string_view>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace UnitTemplates {
+
+// The builders' names, the templates' own names: the unit bundle's entries of type "template"
+// name them.
+inline constexpr std::string_view UNIT_BUILDER = "Unit";
+inline constexpr std::string_view UNIT_BOSS_BIG_BUILDER = "Unit_Boss_Big";
+
+// The local positions of the big boss's body points, in order.
+inline constexpr float BOSS_HIT_POSITIONS[][2] = {
+    {0.0f, 0.0f}, {-0.8f, 0.6f}, {0.8f, 0.6f}, {-1.2f, 1.6f}, {0.0f, 2.2f}, {1.2f, 1.6f}};
+
+// Registers both builders (again: replaces them).
+void Register();
+
+}  // namespace UnitTemplates
