@@ -8,6 +8,7 @@
 #include "battle/InGameServices.h"
 #include "battle/InGameState.h"
 #include "battle/character/CharacterBase.h"
+#include "battle/character/CombatPresentation.h"
 #include "core/Utils.h"
 #include "engine/base/numeric.h"
 #include "engine/core/world.h"
@@ -264,6 +265,10 @@ void InGameController::InitLocalEvent() {
 
 void InGameController::InitObject() {
   m_nUniqueNumberCount = 0;
+  // The units' special skills pause the battle through the controller unless a test installed
+  // its own pause.
+  if (!CharacterBase::PauseForSpecialSkill) InstallSpecialSkillPause();
+  if (CombatPresentation::Installed == nullptr) InstallCombatPresentation();
   if (InGameServices* services = InGameServices::Installed; services && services->HasMainCamera()) {
     m_CameraPosOrigin = services->GetMainCameraPosition();
   }

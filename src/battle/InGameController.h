@@ -343,18 +343,46 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void InitTimer() { m_lisTimerInfo.clear(); }
   void HandleUpdateInGameTimer();
 
+  // ---- Battle clock, special-skill pauses and the shade ------------------------------------------
+  // Elapsed seconds, elapsed milliseconds and remaining seconds, each truncated toward zero.
+  int32_t CurPlayTimeSeconds() const;
+  int32_t CurPlayTimeMS() const;
+  int32_t CurLimitTimeSeconds() const;
+  // Counts the limit down by DeltaTimeReal while at least one second is left and no special-skill
+  // pause runs; true when less than one second was left before the count.
+  bool CheckLimitTimeOver();
+  // The freeze of a special skill's start: every unit but the caster is paused.
+  void PauseGameForSpecialSkillStart(CharacterBase* _caster, float _fDuration);
+  // The freeze while a special skill's cut-in plays; with no caster it releases every pause.
+  // _onComplete joins OnEndPause, raised once when the pause ends (closures cannot be compared,
+  // so a handler given twice runs twice).
+  void PauseGameForSpecialSkill(CharacterBase* _caster, bool _bPause, float _fDuration, bool _bSetShade,
+                                std::function<void()> _onComplete);
+  // A special skill's state ended: the shade goes off SkillFadeDelay seconds after the last one.
+  void CompletePauseSkillAnimation();
+  void SetShade(bool _bShade);
+  // Installs the units' special-skill pause hook (CharacterBase::PauseForSpecialSkill).
+  static void InstallSpecialSkillPause();
+  // Installs the controller's CombatPresentation (the pause's end at its caster's death, the
+  // combat sounds) unless the presentation installed its own.
+  static void InstallCombatPresentation();
+  // Developer switches.
+  void SetCheatMultSpeed(float _fSpeed) { Encryt_MultSpeed = _fSpeed; }
+  bool ToggleCheatOneKill();
+  bool ToggleCheatInvincible();
+
 
   // ---- Handlers the phases bind whose work belongs to the battle's clock, objects, end checks,
   // modes and scheduling. They do nothing until that work is built on them.
   void HandleUpdateObject();
-  void HandleCheckPauseTime() {}
-  void HandleCheckSkillFadeTime() {}
+  void HandleCheckPauseTime();
+  void HandleCheckSkillFadeTime();
   void HandleUpdateSyncObject();
   void HandleUpdateSyncObjectGameEnd();
   void CheckLastAllySurviveUnit();
-  void HandleCheckLimitTime() {}
-  void HandleCheckAllUnitDeath() {}
-  void HandleCheckEndToIdleDelay() {}
+  void HandleCheckLimitTime();
+  void HandleCheckAllUnitDeath();
+  void HandleCheckEndToIdleDelay();
   void HandleCheckKillCutscene_Ally();
   void HandleUpdateSupportCutscene();
   void HandleCheckGuildBattleSpawnSupportUnitCooltime();
@@ -366,14 +394,47 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void HandleCheckIdleDialogueTime();
   void CheckGuildBossContent();
   void CheckIdleVoiceMousePosition();
-  void HandleStartGameOver() {}
-  void HandleUpdateDelayBattleResultPopup() {}
+  void HandleStartGameOver();
+  void HandleUpdateDelayBattleResultPopup();
   void HandleSpawnBackgroundParticles();
   void WorldBoss_Prev_Phase1();
   void WorldBoss_UpdateAnimation();
   void HandleSetGameSpeedObject();
   void HandlePauseObjects(engine::Ref<CharacterBase> _caster, bool _bPause);
   void HandlePauseParticles_ForPausePopup(bool _bPause);
+
+  // ---- Battle end and results -------------------------------------------------------------------
+  // Every unit of the side's current list is dead (true for an empty list).
+  bool CheckAllUnitDeath(bool _bPlayer) const;
+  void SetEndStateAllUnits();
+  // Releases the pauses and puts every current unit into its victory or defeat pose.
+  void SetBattleEndIdleStateAllUnits(bool _bPlayerWin);
+  void PlayBgm(bool _bPlayerWin);
+  // Every boss reward box still waiting on the field is collected.
+  void GetAllBossRewardItems();
+  void ShowVictoryPopup();
+  void ShowDefeatPopup();
+  void ShowResultPopup();
+  void ShowCampainResultPopup();
+  void ShowTowerResultPopup();
+  void ShowArenaResultPopup();
+  void ShowWorldArenaResultPopup();
+  void ShowMazeResultPopup();
+  void ShowFriendBattleResultPopup();
+  void ShowGuildWarResultPopup();
+  void ShowGuildHuntResultPopup();
+  void ShowDungeonResultPopup();
+  void ShowWorldBossResultPopup();
+  void ShowPveRankingResultPopup();
+  // The HUD's skip of the shown fight after a simulation: its statistics and result, then GAMEOVER.
+  void SkipArena();
+  void HandleAfterArenaFastAndReturnProtocalResult();
+  void HandleAfterGuildWarFastAndReturnProtocalResult();
+  bool IsSelectReplay() const { return BattleStageManager::Instance()->IsSelectReplay(); }
+  // The guild-war finish reply of the last simulation (the set-up's CurrentResGuildWarFinish).
+  std::shared_ptr<const void> CurrentResGuildWarFinish;
+  // The end delay before GAMEOVER once the end is decided, in battle seconds.
+  static constexpr float kEndToIdleDelay = 2.0f;
 
   // ---- Targeting and sight ---------------------------------------------------------------------
   // Whether a target choice is made for a passive's skill effect (a charmed asker then keeps its
@@ -561,6 +622,29 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   // slots), then raises OnAddBattleGraph.
   void AddBattleGraphValue(Battle::BattleGraphType _eBattleGraphType, int32_t _nPositionNumber, float _fValue);
   engine::Signal<Battle::BattleGraphType, int32_t> OnAddBattleGraph;
+  // A slot's DAMAGE, HEAL or HIT total; 0 for other types and positions out of range.
+  double GetBattleGraphFloatValue(int32_t _nPosition, Battle::BattleGraphType _eType) const;
+  using GraphList = std::vector<Shared<Battle::BattleGraphValue>>;
+  // One side's slots as a new list sharing the records: the player's side has the lower indices.
+  GraphList GetBattleGraphValueList(bool _bPlayer) const;
+  GraphList GetBattleGraphValueList_ForPveRanking(bool _bPlayer) const;
+  GraphList GetBattleGraphValueList_ForGuildWar(bool _bPlayer) const;
+  GraphList GetBattleGraphValueList_ForWorldBoss(bool _bPlayer) const;
+  // The statistics text: per slot (kills in guild war,) damage, hit and heal, truncated toward
+  // zero, joined by ";".
+  std::vector<int64_t> GetBattleGraphIntValueList() const;
+  std::string GetBattleGraphData() const;
+  // Replaces the content of _listPaste by copies of _listCopy's records (nothing without a copy).
+  static void CopyGraphList(const GraphList* _listCopy, GraphList& _listPaste);
+  // Every slot's remaining HP and MP as whole-number ratios, the player's side first.
+  std::string GetUnitHPMPString() const;
+  // The slot ranges of the mode's two sides: [first, end) for the player's side, then the enemy's.
+  struct GraphSideRanges {
+    int32_t allyFirst, allyEnd, enemyFirst, enemyEnd;
+  };
+  static GraphSideRanges GraphRangesOf(Battle::GameModeType _eMode);
+  // Opens the statistics popup of the mode.
+  void ShowBattleGraph(bool _bWin);
 
   // ---- Mode start-ups and guild war ------------------------------------------------------------
   // Each battle starts through its mode's operation: Init with the replay and idle flags and the
@@ -621,8 +705,6 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   // Every HP change of the guild boss: its hit total, the reward steps reached and their boxes,
   // the HUD's damage and step.
   void HandleCheckGuildBossHitDamage(CharacterBase* _caster);
-  // Every waiting reward box is collected.
-  void GetAllBossRewardItems();
   // A touch collects the waiting box within this distance; all are collected once at 60 s and
   // once at 30 s remaining.
   static constexpr float kBossRewardTouchRadius = 0.5f;

@@ -89,12 +89,6 @@ void InGameController::HandleCheckGuildBossHitDamage(CharacterBase* /*_caster*/)
   services->GuildHuntHud_SetBossTreasureIcon(step);
 }
 
-void InGameController::GetAllBossRewardItems() {
-  for (const engine::Ref<BossDropItem>& ref : BossDropItems)
-    if (BossDropItem* item = ref.get();
-        item != nullptr && item->CurrentItemState == ItemState::WAIT)
-      item->ChangeToGetRewardState();
-}
 
 void InGameController::CheckGuildBossContent() {
   InGameServices* services = InGameServices::Installed;

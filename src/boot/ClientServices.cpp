@@ -12,6 +12,7 @@
 #include "battle/presentation/effects/MainCameraManager.h"
 #include "battle/CutIns.h"
 #include "battle/UnitTemplates.h"
+#include "boot/ClientBattleResultServices.h"
 #include "boot/ClientBattleSceneServices.h"
 #include "boot/ClientInGameServices.h"
 #include "boot/GameManager.h"
@@ -86,6 +87,8 @@ void Install() {
   CutInTemplates::Register();
   static ClientBattleSceneServices battleScene;
   BattleSceneServices::Installed = &battleScene;
+  static ClientBattleResultServices battleResult;
+  BattleResultServices::Installed = &battleResult;
   // Every window is hidden and every cached one destroyed when a batch of load tasks begins. The
   // window manager lives below the load pipeline, so the subscription is made here; a manager
   // that does not exist yet has nothing to hide.

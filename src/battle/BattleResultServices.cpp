@@ -1,0 +1,103 @@
+// The finish requests of the battle modes through the network client's call table: each mode's
+// operation names its call, and the request record takes the fields it has from the battle's
+// finish request.
+
+#include "battle/BattleResultServices.h"
+
+#include <string_view>
+
+#include "account/AccountManager.h"
+#include "net/NetworkManager.h"
+#include "net/protocol/ArenaRecords.h"
+#include "net/protocol/CampaignRecords.h"
+#include "net/protocol/DungeonRecords.h"
+#include "net/protocol/EventRecords.h"
+#include "net/protocol/GuildRecords.h"
+#include "net/protocol/GuildWarRecords.h"
+#include "net/protocol/HardCampaignRecords.h"
+#include "net/protocol/MazeRecords.h"
+#include "net/protocol/PveRankingRecords.h"
+#include "net/protocol/TowerRecords.h"
+#include "net/protocol/WorldArenaRecords.h"
+#include "net/protocol/WorldBossRecords.h"
+
+using FinishRequest = BattleResultServices::FinishRequest;
+using FinishReply = BattleResultServices::FinishReply;
+using ReplyHandler = std::function<void(const FinishReply&)>;
+
+void BattleResultServices::SendFinish(const FinishRequest& request, ReplyHandler onReply) {
+  SendBattleFinishThroughNetwork(request, std::move(onReply));
+}
+
+namespace {
+
+// The request record with every field of the finish it has.
+template <class Req>
+Req Record(const FinishRequest& r) {
+  Req q;
+  q.token = AccountManager::Instance()->UserToken();
+  if constexpr (requires { q.lcp; }) q.lcp = r.powerAlly;
+  if constexpr (requires { q.rcp; }) q.rcp = r.powerEnemy;
+  if constexpr (requires { q.statistics; }) q.statistics = r.statistics;
+  if constexpr (requires { q.playdata; }) q.playdata = r.replay;
+  if constexpr (requires { q.hpmps; }) q.hpmps = r.hpmp;
+  if constexpr (requires { q.win; }) q.win = r.win;
+  if constexpr (requires { q.playms; }) q.playms = static_cast<int32_t>(r.playTimeMS);
+  if constexpr (requires { q.heroids; }) q.heroids = r.selectedHeroes;
+  if constexpr (requires { q.output; }) q.output = r.output;
+  if constexpr (requires { q.tacticid; }) q.tacticid = r.tacticID;
+  if constexpr (requires { q.uniqueids; }) q.uniqueids = r.uniqueIDs;
+  return q;
+}
+
+// The reply handler of a call: the reply record kept for the popup.
+template <class Res>
+NetworkManager::Callback<Res> Answer(ReplyHandler onReply) {
+  return [onReply = std::move(onReply)](Shared<Res> res) {
+    FinishReply reply;
+    reply.record = res;
+    if (onReply) onReply(reply);
+  };
+}
+
+// One mode operation and its call; the loading indicator as the call table marks it.
+template <class Req, class Res, auto Send>
+void Call(const FinishRequest& r, ReplyHandler onReply, bool loading) {
+  (NetworkManager::Instance()->*Send)(loading, Record<Req>(r), Answer<Res>(std::move(onReply)));
+}
+
+struct Operation {
+  std::string_view name;
+  void (*send)(const FinishRequest&, ReplyHandler, bool);
+  bool loading;
+};
+
+namespace SP = ServerProtocol;
+constexpr Operation kOperations[] = {
+    {"StageManager::Send_CampaignFinish", &Call<SP::ReqCampaignFinish, SP::ResCampaignFinish, &NetworkManager::Send_FinishCampaign>, true},
+    {"StageManager::Send_HardCampaignFinish",
+     &Call<SP::ReqHardCampaignFinish, SP::ResHardCampaignFinish, &NetworkManager::Send_HardCampaignFinish>, true},
+    {"StagetowerManager::Send_StageTowerEnd", &Call<SP::ReqTowerFinish, SP::ResTowerFinish, &NetworkManager::Send_FinishTower>, true},
+    {"ArenaManager::Send_FinishArena", &Call<SP::ReqArenaFinish, SP::ResArenaFinish, &NetworkManager::Send_FinishArena>, false},
+    {"ArenaManager::Send_FinishWorldArena",
+     &Call<SP::ReqWorldArenaFinish, SP::ResWorldArenaFinish, &NetworkManager::Send_FinishWorldArena>, false},
+    {"MazeManager::Send_FinishBattle", &Call<SP::ReqMazeFinish, SP::ResMazeFinish, &NetworkManager::Send_MazeFinish>, true},
+    {"DungeonManager::Send_BattleFinish", &Call<SP::ReqDungeonFinish, SP::ResDungeonFinish, &NetworkManager::Send_DungeonFinish>, true},
+    {"EventManager::Send_BossFinish", &Call<SP::ReqEventFinish, SP::ResEventFinish, &NetworkManager::Send_EventBossFinish>, true},
+    {"GuildManager::Send_BossFinish", &Call<SP::ReqGuildFinish, SP::ResGuildFinish, &NetworkManager::Send_FinishGuild>, true},
+    {"WorldBossManager::Send_FinishBattle",
+     &Call<SP::ReqWorldBossFinish, SP::ResWorldBossFinish, &NetworkManager::Send_WorldBossFinish>, true},
+    {"PveRankingManager::Send_Finish", &Call<SP::ReqPveRankingFinish, SP::ResPveRankingFinish, &NetworkManager::Send_PveRankingFinish>, true},
+    {"NetworkManager::Send_GuildWarFinish", &Call<SP::ReqGuildWarFinish, SP::ResGuildWarFinish, &NetworkManager::Send_GuildWarFinish>, true},
+};
+
+}  // namespace
+
+bool SendBattleFinishThroughNetwork(const FinishRequest& request, ReplyHandler onReply) {
+  for (const Operation& op : kOperations) {
+    if (op.name != request.operation) continue;
+    op.send(request, std::move(onReply), op.loading);
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,33 @@
+#include "boot/ClientBattleResultServices.h"
+
+#include "account/AccountManager.h"
+#include "boot/GameSceneManager.h"
+#include "engine/base/log.h"
+#include "ui/windows/GuiManager.h"
+
+using ELayerType = GuiManagerDefine::ELayerType;
+
+void ClientBattleResultServices::ShowResultPopup(const std::string& popup, const std::string& operation,
+                                                 const FinishReply*) {
+  engine::log::info("battle result: " + popup + "." + operation);
+}
+
+void ClientBattleResultServices::ShowBattleGraph(const GraphPopup& popup) {
+  engine::log::info("battle statistics: " + popup.name);
+}
+
+void ClientBattleResultServices::ShowFrontMessageBox(const std::string& titleKey, const std::string& textKey,
+                                                     std::function<void()> onAnswer) {
+  if (GuiManager::IsQuitting()) return;
+  GuiManager::Instance()->ShowMessageBox(
+      ELayerType::Front, [onAnswer = std::move(onAnswer)](bool) { if (onAnswer) onAnswer(); }, false, true,
+      {titleKey, textKey});
+}
+
+void ClientBattleResultServices::GotoMainScene() { GameSceneManager::GotoMainScene(); }
+
+std::string ClientBattleResultServices::PlayerNickName() { return AccountManager::Instance()->NickName(); }
+
+void ClientBattleResultServices::StartShownFight(bool guildWar) {
+  engine::log::info(guildWar ? "battle: the guild war's shown fight" : "battle: the arena's shown fight");
+}

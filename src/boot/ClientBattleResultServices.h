@@ -1,0 +1,21 @@
+#pragma once
+// What the battle's end asks of the client: the message boxes on the window manager's Front
+// layer, the way back to the main scene and the player's nickname; finish requests go to the
+// network client's calls. The result and statistics popups, the result music, the HUD controls,
+// the tutorial steps and the shown fight after a simulation are logged until their windows and
+// managers exist.
+
+#include <string>
+
+#include "battle/BattleResultServices.h"
+
+class ClientBattleResultServices final : public BattleResultServices {
+ public:
+  void ShowResultPopup(const std::string& popup, const std::string& operation, const FinishReply* reply) override;
+  void ShowBattleGraph(const GraphPopup& popup) override;
+  void ShowFrontMessageBox(const std::string& titleKey, const std::string& textKey,
+                           std::function<void()> onAnswer) override;
+  void GotoMainScene() override;
+  std::string PlayerNickName() override;
+  void StartShownFight(bool guildWar) override;
+};
