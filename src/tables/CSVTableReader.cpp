@@ -346,7 +346,13 @@ bool CSVTableReader::Reader::FailCell(int code) {
 bool CSVTableReader::Reader::GetText(size_t k, std::string& out) {
   const std::string_view* cell = PositionalCell(k);
   if (!cell) return false;
-  out.assign(*cell);
+  // A row's fields start empty: a new string of the cell's size, moved in, is made with one
+  // exact allocation where an assignment would size it by the rules of growth.
+  if (out.empty()) {
+    out = std::string(*cell);
+  } else {
+    out.assign(*cell);
+  }
   return true;
 }
 

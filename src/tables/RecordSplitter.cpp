@@ -1,6 +1,10 @@
 #include "tables/RecordSplitter.h"
 
-#include <cstring>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace TableData {
 namespace {
@@ -8,12 +12,6 @@ namespace {
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 bool IsBreak(char c) { return c == '\r' || c == '\n'; }
-
-// The position of the first c in [from, to), or `to` when there is none.
-size_t Find(const char* data, size_t from, size_t to, char c) {
-  const void* hit = std::memchr(data + from, c, to - from);
-  return hit ? static_cast<size_t>(static_cast<const char*>(hit) - data) : to;
-}
 
 }  // namespace
 
@@ -34,21 +32,58 @@ bool RecordSplitter::Next(std::vector<std::string_view>& cells) {
   const size_t size = text_.size();
   if (pos_ >= size) return false;
 
+  if (!SplitPlainLine(cells)) SplitRecord(cells);
+  return true;
+}
+
+bool RecordSplitter::SplitPlainLine(std::vector<std::string_view>& cells) {
   const char* const data = text_.data();
-  const size_t lineEnd = Find(data, pos_, size, '\n');
-  if (Find(data, pos_, lineEnd, '"') == lineEnd && Find(data, pos_, lineEnd, '\r') == lineEnd) {
-    // Unquoted cells up to the line feed: every comma separates.
-    size_t start = pos_;
-    for (;;) {
-      const size_t comma = Find(data, start, lineEnd, ',');
-      cells.emplace_back(data + start, comma - start);
-      if (comma == lineEnd) break;
-      start = comma + 1;
+  const size_t size = text_.size();
+  size_t start = pos_;  // the current cell's first byte
+  // One byte of the line: a comma ends a cell, the line feed the record; a double quote or a
+  // carriage return before the line feed leaves the record to the general rules.
+  enum class Seen { Cell, Line, Other };
+  auto take = [&](size_t at) {
+    const char c = data[at];
+    if (c == ',') {
+      cells.emplace_back(data + start, at - start);
+      start = at + 1;
+      return Seen::Cell;
     }
-    pos_ = lineEnd + BreakAt(lineEnd);
-    return true;
+    if (c == '\n') {
+      cells.emplace_back(data + start, at - start);
+      pos_ = at + BreakAt(at);
+      return Seen::Line;
+    }
+    cells.clear();
+    return Seen::Other;
+  };
+  size_t p = pos_;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: a mask of the bytes that matter, taken lowest first.
+  const __m128i comma = _mm_set1_epi8(',');
+  const __m128i lineFeed = _mm_set1_epi8('\n');
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i carriageReturn = _mm_set1_epi8('\r');
+  for (; p + 16 <= size; p += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p));
+    const __m128i hits =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, comma), _mm_cmpeq_epi8(v, lineFeed)),
+                     _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, carriageReturn)));
+    for (unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(hits)); bits; bits &= bits - 1) {
+      const Seen seen = take(p + static_cast<size_t>(std::countr_zero(bits)));
+      if (seen != Seen::Cell) return seen == Seen::Line;
+    }
   }
-  SplitRecord(cells);
+#endif
+  for (; p < size; ++p) {
+    const char c = data[p];
+    if (c != ',' && c != '\n' && c != '"' && c != '\r') continue;
+    const Seen seen = take(p);
+    if (seen != Seen::Cell) return seen == Seen::Line;
+  }
+  cells.emplace_back(data + start, size - start);
+  pos_ = size;
   return true;
 }
 

@@ -2,8 +2,9 @@
 // Splits a table's text into records of cells by the rules of engine::csv::Reader (quoted cells,
 // the four line breaks, empty lines skipped, a byte-order mark at the start skipped, its lenient
 // reading of broken quotes), for the table reader's hot path. A record on one line without a
-// double quote or a carriage return, the common line of a balance table, is split in one pass of
-// memchr over the line and its commas; any other record takes the general path.
+// double quote or a carriage return, the common line of a balance table, is split in one scan,
+// sixteen bytes at a time, for its commas and its line feed; any other record takes the general
+// path.
 
 #include <cstddef>
 #include <string>
@@ -30,6 +31,10 @@ class RecordSplitter {
   };
 
   size_t BreakAt(size_t p) const;
+  // The record from pos_ when it is one line without a double quote or a carriage return before
+  // its line feed (or the text's end): its cells, and pos_ past its break. False, with no cells
+  // and pos_ unchanged, for any other record.
+  bool SplitPlainLine(std::vector<std::string_view>& cells);
   // The general path for one record, from pos_.
   void SplitRecord(std::vector<std::string_view>& cells);
   Cell QuotedCell();
