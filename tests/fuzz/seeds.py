@@ -2,7 +2,8 @@
 """Writes the seed corpora of the fuzz targets (corpus/<target>/) from the unit tests' fixtures.
 
 Run again after adding a target or a fixture; it replaces the seeds it writes and keeps others
-(the json_records seeds are the reply records written with their default values).
+(the json_records seeds named after a record alone are the reply records written with their
+default values; those named "reply_<Record>" are the reply fixtures of the unit tests).
 The zip seeds need the zip program (traditional encryption with the fuzz targets' password).
 """
 import pathlib
@@ -22,6 +23,77 @@ TEXT_CSV = "key,value\nstring,string\nhello,\"He said \"\"hi\"\"\"\n"
 LOC_CSV = ("key,KR,EN\nstring,string,string\nui_common_ok,확인,OK\n"
            "with_param,got <%1%>,got <%1%>\nchain,1<%key:ui_common_ok%>,x\n")
 CSV_EDGES = ["a,b\r\nc,\"d\r\ne\"\n\n,\n", "\"open", "x\n\r\ry\r\n", "\"a\"b,\"\"\"\"\n"]
+
+
+# The records of the json_records target in the order its first byte picks them.
+JSON_RECORDS = ["ResAccountFirst",
+                "ResAccountLogin", "ResAccountLogin_Normal", "ResAccountLogin_Ban",
+                "ResAccountLogin_Quitting", "ResAccountLogin_ServerStop",
+                "ResDungeonMove", "ResDungeonMove_Escape", "ResDungeonMove_Jail",
+                "ResDungeonMove_Etc", "ResDungeonMove_Battle", "ResDungeonMove_Buff",
+                "ResDungeonMove_Debuff", "ResDungeonMove_RandomReward",
+                "ResDungeonMove_ConditionReward", "ResDungeonMove_Trap", "ResDungeonMove_Mate",
+                "ResDungeonMove_BuffReset", "ResDungeonMove_Bomb", "ResDungeonMove_BombClear"]
+
+# Reply bodies of the protocol and start-up tests (tests/net/protocol/, tests/support/net/), as
+# the server sends them.
+JSON_REPLIES = [
+    ("ResAccountFirst",
+     '{"result":0,"table":"ab12","currency":{"gold":10000,"star":500},'
+     '"items":[{"tableid":1,"count":5},{"tableid":2,"count":1}],'
+     '"equiplist":[{"equipid":1,"tableid":1,"lv":1}],'
+     '"herolist":[{"heroid":1,"tableid":1,"grade":1,"level":1,"signature":-1},'
+     '{"heroid":2,"tableid":2,"grade":1,"level":1,"signature":-1}],'
+     '"statbonus":{"traininglv":0},"rungameamounts":[0,0,0,0],"highestcp":0,"fastidle":3}'),
+    ("ResAccountLogin_Normal", """{
+  "result": 0, "now": "2024-05-01T10:00:00.25Z",
+  "token": "tok-1", "chatip": "chat.example:7777", "exp": 12345678901, "vippoint": 350,
+  "campaignchapter": 7, "hcampaignchapter": 2, "towerfloors": [120, 45, 0, 33, 12],
+  "admin": false, "guildid": 81, "guildname": "Night Owls",
+  "currency": {"gold": 9000000000, "star": 1200, "heroexp": 55, "pvecoin2": 4},
+  "lastidle": "2024-05-01T08:30:00", "heroslot": 150, "language": "KR",
+  "tutorial": -9223372036854775807,
+  "basic": {"playerid": 1000000007, "nickname": "Kim", "profileids": "3;1;7", "gender": 2,
+            "level": 88, "area": 4, "campaign": "7-12", "lastwin": "2024-04-30T23:59:59",
+            "hcampaign": "2-3", "cp": 8800000, "lastaccess": null},
+  "message": "hello", "olduser": true,
+  "passs": [{"eventid": 501, "resetpoint": 30, "premium": true, "expire": "2024-05-31T00:00:00"}],
+  "ibanners": [{"imageurl": "https://cdn.example/b1.png", "linkurl": "shop://42"}],
+  "notices": [{"id": 9, "imageurl": "", "title": "Update", "body": "New heroes",
+               "begin": "2024-05-01T00:00:00", "expire": "2024-05-08T00:00:00"}],
+  "somethingnew": {"ignored": [1, 2]}
+}"""),
+    ("ResAccountLogin",
+     '{"result":0,"token":"tok","now":"2024-05-01T10:00:00","chatip":"127.0.0.1:0",'
+     '"currency":{"gold":10000,"star":500},"lastidle":"2024-05-01T10:00:00","heroslot":50,'
+     '"language":"EN","basic":{"playerid":1,"nickname":"Loopback","level":5,'
+     '"profileids":"1;1;1","campaign":"1-1","hcampaign":"1-1"},"towerfloors":[0,0,0,0,0],'
+     '"tutorial":3,"table":"ab12"}'),
+    ("ResAccountLogin_Ban",
+     '{"result":0,"now":"2024-05-01T10:00:00","endtime":"2024-06-01T00:00:00","reason":"bot"}'),
+    ("ResAccountLogin_Quitting",
+     '{"result":0,"now":"2024-05-01T10:00:00","realquittime":"2024-05-08T10:00:00"}'),
+    ("ResAccountLogin_ServerStop",
+     '{"result":0,"now":"2024-05-01T10:00:00","stopendplan":"2024-05-01T12:00:00"}'),
+    ("ResDungeonMove", '{"posx":1,"posy":2,"progress":0.25,"forceway":"UU",'
+                       '"conditions":[{"heroid":31,"hp":100000,"mp":0}]}'),
+    ("ResDungeonMove_Escape", '{"posx":1,"hammer":3}'),
+    ("ResDungeonMove_Jail", '{"posy":2,"heroid":31}'),
+    ("ResDungeonMove_Battle", """{
+      "result": 0, "posx": 5, "posy": 6, "progress": 0.5, "forceway": "LLD",
+      "conditions": [{"heroid": 31, "hp": 100000, "mp": 2500}],
+      "enemies": [{"tableid": 9001, "grade": 5, "level": 70, "slot": 2, "hp": 100000}],
+      "battlereward": {"currency": {"dungeoncoin": 3}}}"""),
+    ("ResDungeonMove_Buff", '{"addatk":10,"adddef":5,"buff":{"atk":30,"def":15}}'),
+    ("ResDungeonMove_Debuff", '{"subatk":10,"subdef":5,"buff":{"atk":20}}'),
+    ("ResDungeonMove_RandomReward", '{"currency":{"gold":5000000000},"makegold":300,'
+                                    '"makehexp":200,"reward":{"currency":{"dungeoncoin":1}}}'),
+    ("ResDungeonMove_ConditionReward", '{"currency":{"gold":1},"achieve":true,'
+                                       '"reward":{"userexp":4},"score":3,"goalscore":5}'),
+    ("ResDungeonMove_Mate", '{"candidates":[{"tableid":2101,"level":60,"grade":7}]}'),
+    ("ResDungeonMove_Bomb", '{"bombcount":2}'),
+    ("ResDungeonMove_BombClear", '{"cleartile":"7_7"}'),
+]
 
 
 def write(target, name, data):
@@ -121,9 +193,19 @@ def main():
     write("sync_data", "v6_count", pad(i32(6) + i32(3)))
     for i, text in enumerate(["NoAutoNoSkill", "12;40;-3", "1;x;2", "", ";", "2147483647;1"]):
         write("replay", f"text{i}", text)
+    for record, text in JSON_REPLIES:
+        write("json_records", f"reply_{record}", bytes([JSON_RECORDS.index(record)]) + text.encode())
     for i, name in enumerate(["common/ui.pak", "scenes.pak", "a/../b.pak", "Upper.pak",
                               "/abs.pak", "x\\y.pak", "a//b.pak", "plain.zip"]):
         write("bundle_names", f"name{i}", name)
+    # Bundle manifests as the bundle server sends them, and broken ones.
+    for name, text in [("two_bundles", "common/ui.pak,1024,ab12cd\nscenes.pak,77,ff00,common/ui.pak\n"),
+                       ("crlf_and_empty_lines", "a.pak,0123,h\r\n\r\nb.pak,x,h2,a.pak,\r\n"),
+                       ("no_final_break", "a.pak,9223372036854775807,h"),
+                       ("too_few_fields", "a.pak,1\n"),
+                       ("refused_name", "../etc.pak,1,h\n"),
+                       ("empty_fields", ",,\nx.pak,,,\n")]:
+        write("bundle_manifest", name, text)
 
 if __name__ == "__main__":
     main()
