@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/base/strings.h"
-#include "tables/RecordSplitter.h"
+#include "engine/io/csv.h"
 
 namespace TableData {
 namespace {
@@ -181,16 +181,19 @@ engine::Result<void> CSVTableReader::Reader::ReadText(std::string_view text, con
                                                       std::span<const std::string> columns) {
   const size_t lines = CountLines(text);
   expected_rows_ = lines > 2 ? lines - 2 : 0;
-  RecordSplitter records(text);
-  if (!records.Next(cells_)) return Fail(kNoHeader);
-  std::vector<std::string> header(cells_.begin(), cells_.end());
+  engine::csv::Reader csv(text);
+  if (!csv.next()) return Fail(kNoHeader);
+  std::vector<std::string> header;
+  header.reserve(csv.size());
+  for (size_t i = 0; i < csv.size(); ++i) header.emplace_back(csv.cell_at(i));
   if (engine::Result<void> taken = TakeHeader(std::move(header), columns); !taken) return taken;
 
-  if (!records.Next(cells_)) return engine::ok();  // the second line is never data
-  while (records.Next(cells_)) {
-    const size_t count = cells_.size();
-    if (count > header_.size()) cells_.resize(header_.size());
-    if (engine::Result<void> row = HandRow(count, func); !row) return row;
+  if (!csv.next()) return engine::ok();  // the second line is never data
+  while (csv.next()) {
+    const size_t n = std::min(csv.size(), header_.size());
+    cells_.clear();
+    for (size_t i = 0; i < n; ++i) cells_.push_back(csv.cell_at(i));
+    if (engine::Result<void> row = HandRow(csv.size(), func); !row) return row;
     ++Row;
   }
   return engine::ok();

@@ -59,6 +59,10 @@ class Reader {
 
   size_t break_at(size_t p) const;
   void read_quoted_cell();
+  // The record from pos_ when it is one line with no double quote and no carriage return before
+  // its line feed (the common line of a table): its cells in one scan, and pos_ past its break.
+  // False, with no cells and pos_ unchanged, for any other record.
+  bool next_plain_line();
 
   std::string_view text_;
   size_t pos_ = 0;
