@@ -35,65 +35,50 @@ JSON_RECORDS = ["ResAccountFirst",
                 "ResDungeonMove_ConditionReward", "ResDungeonMove_Trap", "ResDungeonMove_Mate",
                 "ResDungeonMove_BuffReset", "ResDungeonMove_Bomb", "ResDungeonMove_BombClear"]
 
-# Reply bodies of the protocol and start-up tests (tests/net/protocol/, tests/support/net/), as
-# the server sends them.
-JSON_REPLIES = [
-    ("ResAccountFirst",
-     '{"result":0,"table":"ab12","currency":{"gold":10000,"star":500},'
-     '"items":[{"tableid":1,"count":5},{"tableid":2,"count":1}],'
-     '"equiplist":[{"equipid":1,"tableid":1,"lv":1}],'
-     '"herolist":[{"heroid":1,"tableid":1,"grade":1,"level":1,"signature":-1},'
-     '{"heroid":2,"tableid":2,"grade":1,"level":1,"signature":-1}],'
-     '"statbonus":{"traininglv":0},"rungameamounts":[0,0,0,0],"highestcp":0,"fastidle":3}'),
-    ("ResAccountLogin_Normal", """{
-  "result": 0, "now": "2024-05-01T10:00:00.25Z",
-  "token": "tok-1", "chatip": "chat.example:7777", "exp": 12345678901, "vippoint": 350,
-  "campaignchapter": 7, "hcampaignchapter": 2, "towerfloors": [120, 45, 0, 33, 12],
-  "admin": false, "guildid": 81, "guildname": "Night Owls",
-  "currency": {"gold": 9000000000, "star": 1200, "heroexp": 55, "pvecoin2": 4},
-  "lastidle": "2024-05-01T08:30:00", "heroslot": 150, "language": "KR",
-  "tutorial": -9223372036854775807,
-  "basic": {"playerid": 1000000007, "nickname": "Kim", "profileids": "3;1;7", "gender": 2,
-            "level": 88, "area": 4, "campaign": "7-12", "lastwin": "2024-04-30T23:59:59",
-            "hcampaign": "2-3", "cp": 8800000, "lastaccess": null},
-  "message": "hello", "olduser": true,
-  "passs": [{"eventid": 501, "resetpoint": 30, "premium": true, "expire": "2024-05-31T00:00:00"}],
-  "ibanners": [{"imageurl": "https://cdn.example/b1.png", "linkurl": "shop://42"}],
-  "notices": [{"id": 9, "imageurl": "", "title": "Update", "body": "New heroes",
-               "begin": "2024-05-01T00:00:00", "expire": "2024-05-08T00:00:00"}],
-  "somethingnew": {"ignored": [1, 2]}
-}"""),
-    ("ResAccountLogin",
-     '{"result":0,"token":"tok","now":"2024-05-01T10:00:00","chatip":"127.0.0.1:0",'
-     '"currency":{"gold":10000,"star":500},"lastidle":"2024-05-01T10:00:00","heroslot":50,'
-     '"language":"EN","basic":{"playerid":1,"nickname":"Loopback","level":5,'
-     '"profileids":"1;1;1","campaign":"1-1","hcampaign":"1-1"},"towerfloors":[0,0,0,0,0],'
-     '"tutorial":3,"table":"ab12"}'),
-    ("ResAccountLogin_Ban",
-     '{"result":0,"now":"2024-05-01T10:00:00","endtime":"2024-06-01T00:00:00","reason":"bot"}'),
-    ("ResAccountLogin_Quitting",
-     '{"result":0,"now":"2024-05-01T10:00:00","realquittime":"2024-05-08T10:00:00"}'),
-    ("ResAccountLogin_ServerStop",
-     '{"result":0,"now":"2024-05-01T10:00:00","stopendplan":"2024-05-01T12:00:00"}'),
-    ("ResDungeonMove", '{"posx":1,"posy":2,"progress":0.25,"forceway":"UU",'
-                       '"conditions":[{"heroid":31,"hp":100000,"mp":0}]}'),
-    ("ResDungeonMove_Escape", '{"posx":1,"hammer":3}'),
-    ("ResDungeonMove_Jail", '{"posy":2,"heroid":31}'),
-    ("ResDungeonMove_Battle", """{
-      "result": 0, "posx": 5, "posy": 6, "progress": 0.5, "forceway": "LLD",
-      "conditions": [{"heroid": 31, "hp": 100000, "mp": 2500}],
-      "enemies": [{"tableid": 9001, "grade": 5, "level": 70, "slot": 2, "hp": 100000}],
-      "battlereward": {"currency": {"dungeoncoin": 3}}}"""),
-    ("ResDungeonMove_Buff", '{"addatk":10,"adddef":5,"buff":{"atk":30,"def":15}}'),
-    ("ResDungeonMove_Debuff", '{"subatk":10,"subdef":5,"buff":{"atk":20}}'),
-    ("ResDungeonMove_RandomReward", '{"currency":{"gold":5000000000},"makegold":300,'
-                                    '"makehexp":200,"reward":{"currency":{"dungeoncoin":1}}}'),
-    ("ResDungeonMove_ConditionReward", '{"currency":{"gold":1},"achieve":true,'
-                                       '"reward":{"userexp":4},"score":3,"goalscore":5}'),
-    ("ResDungeonMove_Mate", '{"candidates":[{"tableid":2101,"level":60,"grade":7}]}'),
-    ("ResDungeonMove_Bomb", '{"bombcount":2}'),
-    ("ResDungeonMove_BombClear", '{"cleartile":"7_7"}'),
-]
+TESTS = pathlib.Path(__file__).resolve().parent.parent
+
+
+def raw_string(test_file, after):
+    """The raw string literal R"(...)" that follows `after` in a test source."""
+    text = (TESTS / test_file).read_text(encoding="utf-8")
+    start = text.index('R"(', text.index(after)) + 3
+    return text[start:text.index(')"', start)]
+
+
+# Reply bodies of the protocol tests, read from their sources, and of the start-up test's loopback
+# server (tests/support/net/), as the server sends them.
+ACCOUNT_TEST = "net/protocol/AccountGateRecords_test.cpp"
+DUNGEON_TEST = "net/protocol/DungeonRecords_test.cpp"
+
+
+def json_replies():
+    replies = [
+        ("ResAccountFirst",
+         '{"result":0,"table":"ab12","currency":{"gold":10000,"star":500},'
+         '"items":[{"tableid":1,"count":5},{"tableid":2,"count":1}],'
+         '"equiplist":[{"equipid":1,"tableid":1,"lv":1}],'
+         '"herolist":[{"heroid":1,"tableid":1,"grade":1,"level":1,"signature":-1},'
+         '{"heroid":2,"tableid":2,"grade":1,"level":1,"signature":-1}],'
+         '"statbonus":{"traininglv":0},"rungameamounts":[0,0,0,0],"highestcp":0,"fastidle":3}'),
+        ("ResAccountLogin",
+         '{"result":0,"token":"tok","now":"2024-05-01T10:00:00","chatip":"127.0.0.1:0",'
+         '"currency":{"gold":10000,"star":500},"lastidle":"2024-05-01T10:00:00","heroslot":50,'
+         '"language":"EN","basic":{"playerid":1,"nickname":"Loopback","level":5,'
+         '"profileids":"1;1;1","campaign":"1-1","hcampaign":"1-1"},"towerfloors":[0,0,0,0,0],'
+         '"tutorial":3,"table":"ab12"}'),
+        ("ResAccountLogin_Normal", raw_string(ACCOUNT_TEST, "kLoginNormal =")),
+        ("ResDungeonMove_Battle", raw_string(DUNGEON_TEST, "Decode<ResDungeonMove_Battle>(")),
+    ]
+    for record, body in [("ResAccountLogin_Ban", "kBanBody ="),
+                         ("ResAccountLogin_Quitting", "kQuittingBody ="),
+                         ("ResAccountLogin_ServerStop", "kServerStopBody =")]:
+        replies.append((record, "{" + raw_string(ACCOUNT_TEST, body) + "}"))
+    for record in ["ResDungeonMove", "ResDungeonMove_Escape", "ResDungeonMove_Jail",
+                   "ResDungeonMove_Buff", "ResDungeonMove_Debuff", "ResDungeonMove_RandomReward",
+                   "ResDungeonMove_ConditionReward", "ResDungeonMove_Mate", "ResDungeonMove_Bomb",
+                   "ResDungeonMove_BombClear"]:
+        replies.append((record, raw_string(DUNGEON_TEST, f"ExpectKeepsSample<{record}>(")))
+    return replies
 
 
 def write(target, name, data):
@@ -193,7 +178,7 @@ def main():
     write("sync_data", "v6_count", pad(i32(6) + i32(3)))
     for i, text in enumerate(["NoAutoNoSkill", "12;40;-3", "1;x;2", "", ";", "2147483647;1"]):
         write("replay", f"text{i}", text)
-    for record, text in JSON_REPLIES:
+    for record, text in json_replies():
         write("json_records", f"reply_{record}", bytes([JSON_RECORDS.index(record)]) + text.encode())
     for i, name in enumerate(["common/ui.pak", "scenes.pak", "a/../b.pak", "Upper.pak",
                               "/abs.pak", "x\\y.pak", "a//b.pak", "plain.zip"]):
