@@ -110,6 +110,10 @@ bool Reader::next() {
 }
 
 bool Reader::next_plain_line() {
+#if !defined(__SSE2__)
+  // Without the vector unit the general rules' scan of eight bytes at a time is the faster one.
+  return false;
+#else
   const char* const data = text_.data();
   const size_t size = text_.size();
   size_t start = pos_;  // the current cell's first byte
@@ -133,7 +137,6 @@ bool Reader::next_plain_line() {
     return Seen::Other;
   };
   size_t p = pos_;
-#if defined(__SSE2__)
   // Sixteen bytes at a time: a mask of the bytes that matter, taken lowest first.
   const __m128i comma = _mm_set1_epi8(',');
   const __m128i line_feed = _mm_set1_epi8('\n');
@@ -149,7 +152,6 @@ bool Reader::next_plain_line() {
       if (seen != Seen::Cell) return seen == Seen::Line;
     }
   }
-#endif
   for (; p < size; ++p) {
     const char c = data[p];
     if (c != ',' && c != '\n' && c != '"' && c != '\r') continue;
@@ -159,6 +161,7 @@ bool Reader::next_plain_line() {
   cells_.push_back({false, start, size - start});
   pos_ = size;
   return true;
+#endif
 }
 
 void Reader::read_quoted_cell() {

@@ -61,7 +61,8 @@ class Reader {
   void read_quoted_cell();
   // The record from pos_ when it is one line with no double quote and no carriage return before
   // its line feed (the common line of a table): its cells in one scan, and pos_ past its break.
-  // False, with no cells and pos_ unchanged, for any other record.
+  // False, with no cells and pos_ unchanged, for any other record, and always where there is no
+  // SSE2 vector unit.
   bool next_plain_line();
 
   std::string_view text_;
