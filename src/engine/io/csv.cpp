@@ -117,18 +117,31 @@ bool Reader::next_plain_line() {
   const char* const data = text_.data();
   const size_t size = text_.size();
   size_t start = pos_;  // the current cell's first byte
+  // The cells found so far, gathered in a local run and moved to cells_ when it fills and at the
+  // line's end, so that the scan keeps its state in registers.
+  constexpr size_t kRun = 64;
+  Cell run[kRun];
+  size_t in_run = 0;
+  auto add = [&](size_t end) {
+    if (in_run == kRun) {
+      cells_.insert(cells_.end(), run, run + kRun);
+      in_run = 0;
+    }
+    run[in_run++] = {false, start, end - start};
+  };
   // One byte that matters: a comma ends a cell, the line feed the record; a double quote or a
   // carriage return leaves the record to the general rules.
   enum class Seen { Cell, Line, Other };
   auto take = [&](size_t at) {
     const char c = data[at];
     if (c == ',') {
-      cells_.push_back({false, start, at - start});
+      add(at);
       start = at + 1;
       return Seen::Cell;
     }
     if (c == '\n') {
-      cells_.push_back({false, start, at - start});
+      add(at);
+      cells_.insert(cells_.end(), run, run + in_run);
       pos_ = at + break_at(at);
       ++pos_line_;
       return Seen::Line;
@@ -158,7 +171,8 @@ bool Reader::next_plain_line() {
     const Seen seen = take(p);
     if (seen != Seen::Cell) return seen == Seen::Line;
   }
-  cells_.push_back({false, start, size - start});
+  add(size);
+  cells_.insert(cells_.end(), run, run + in_run);
   pos_ = size;
   return true;
 #endif

@@ -51,10 +51,12 @@ class Reader {
   size_t line() const { return record_line_; }
 
  private:
+  // Always made with all three fields; left without initializers so that a run of them on the
+  // stack costs nothing until filled.
   struct Cell {
-    bool owned = false;  // in scratch_ rather than in the text
-    size_t offset = 0;
-    size_t length = 0;
+    bool owned;  // in scratch_ rather than in the text
+    size_t offset;
+    size_t length;
   };
 
   size_t break_at(size_t p) const;
