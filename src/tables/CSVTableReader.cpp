@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -107,6 +108,7 @@ engine::Result<void> CSVTableReader::Reader::ReadFrom(std::string_view file, boo
   parse_error_.reset();
   positional_cells_.clear();
   last_positional_ = SIZE_MAX;
+  expected_rows_ = 0;
 
   // A text that starts with the key column is the table itself.
   if (engine::starts_with(file, "Index,")) return ReadText(file, func, columns);
@@ -145,8 +147,40 @@ engine::Result<void> CSVTableReader::Reader::ReadFrom(std::string_view file, boo
   return engine::ok();
 }
 
+namespace {
+
+// The lines of a text: its line feeds, or its carriage returns when it holds no line feed, and a
+// last line without a break.
+size_t CountLines(std::string_view text) {
+  auto count = [text](char c) {
+    size_t n = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+      const void* hit = std::memchr(p, c, static_cast<size_t>(end - p));
+      if (!hit) break;
+      ++n;
+      p = static_cast<const char*>(hit) + 1;
+    }
+    return n;
+  };
+  size_t lines = count('\n');
+  if (lines == 0) lines = count('\r');
+  if (!text.empty() && text.back() != '\n' && text.back() != '\r') ++lines;
+  return lines;
+}
+
+}  // namespace
+
+size_t CSVTableReader::Reader::RowsLeft() const {
+  const size_t handed = Row > 1 ? static_cast<size_t>(Row - 1) : 0;
+  return expected_rows_ > handed ? expected_rows_ - handed : 0;
+}
+
 engine::Result<void> CSVTableReader::Reader::ReadText(std::string_view text, const Sink& func,
                                                       std::span<const std::string> columns) {
+  const size_t lines = CountLines(text);
+  expected_rows_ = lines > 2 ? lines - 2 : 0;
   engine::csv::Reader csv(text);
   if (!csv.next()) return Fail(kNoHeader);
   std::vector<std::string> header;
@@ -169,6 +203,7 @@ engine::Result<void> CSVTableReader::Reader::ReadBank(const CSVTableSource::Bank
                                                       const Sink& func,
                                                       std::span<const std::string> columns) {
   if (rows.empty()) return Fail(kNoHeader);
+  expected_rows_ = rows.size() - 1;
   if (engine::Result<void> taken = TakeHeader(rows[0], columns); !taken) return taken;
   for (size_t k = 1; k < rows.size(); ++k) {
     const std::vector<std::string>& record = rows[k];
@@ -314,7 +349,13 @@ bool CSVTableReader::Reader::FailCell(int code) {
 bool CSVTableReader::Reader::GetText(size_t k, std::string& out) {
   const std::string_view* cell = PositionalCell(k);
   if (!cell) return false;
-  out.assign(*cell);
+  // A row's fields start empty: a new string of the cell's size, moved in, is made with one
+  // exact allocation where an assignment would size it by the rules of growth.
+  if (out.empty()) {
+    out = std::string(*cell);
+  } else {
+    out.assign(*cell);
+  }
   return true;
 }
 

@@ -93,6 +93,10 @@ class CSVTableReader {
     bool GetFloat(size_t k, float& out);
     bool GetBool(size_t k, bool& out);
     const engine::Error& CellError() const { return *parse_error_; }
+    // How many data rows are still to come, the current one included, as the text's lines tell:
+    // never fewer, unless the lines end in lone carriage returns among line feeds; more when
+    // quoted cells span lines or lines are empty. For sizing what a read fills.
+    size_t RowsLeft() const;
 
     // The location of the current position: file, row and column, one per line.
     std::string TraceMessage() const;
@@ -139,6 +143,7 @@ class CSVTableReader {
     std::span<const std::string> positional_;
     std::vector<size_t> positional_cells_;
     size_t last_positional_ = SIZE_MAX;
+    size_t expected_rows_ = 0;  // data rows the text's lines promise
     ParseString parse_string_;
     ParseInt parse_int_;
     ParseBool parse_bool_;

@@ -192,10 +192,11 @@ engine::Result<void> ReadRows(const std::string& file, const std::vector<std::st
     firstColumn[i] = next;
     next += ColumnCount(layout.fields[i]);
   }
+  RowBlock block;
   return CSVTableReader::ReadColumns(
       file, columns,
       [&](CSVTableReader::Reader& reader) -> engine::Result<void> {
-        void* row = layout.add_row(rows);
+        void* row = layout.add_row(rows, block, reader.RowsLeft());
         for (size_t i = 0; i < layout.count; ++i) {
           if (!ReadField(reader, layout.fields[i], firstColumn[i], row)) return reader.CellError();
         }

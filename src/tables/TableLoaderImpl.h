@@ -13,6 +13,7 @@
 // Load<Name>(). Each loader is a constant description of its column list; the reading and
 // writing of cells is shared code (tables/TableLoader.cpp) that walks that description.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -96,12 +97,23 @@ constexpr bool AllReadable(const FieldSpec (&fields)[N]) {
   return true;
 }
 
+// The rows of a read are made in blocks: one allocation holds many empty rows, and each row of
+// the list shares the ownership of its block. The reader's count of the lines still to come sizes
+// each block, so a table's rows take one allocation (and the indexes that share them count their
+// uses on one control block) unless its lines undercount its rows.
+struct RowBlock {
+  std::shared_ptr<void> owner;  // the block's rows, kept alive by every row handed out
+  char* next = nullptr;         // the next row not handed out yet
+  size_t left = 0;              // rows of the block not handed out yet
+};
+
 // A table's column list: its entries, and the function that adds a new empty row to the rows
-// at `rows` and answers it.
+// at `rows`, taking it from `block` (a new block of at least `expected` rows when that one is
+// used up), and answers it.
 struct TableSpec {
   const FieldSpec* fields;
   size_t count;
-  void* (*add_row)(void* rows);
+  void* (*add_row)(void* rows, RowBlock& block, size_t expected);
 };
 
 // The columns of a table, numbered runs expanded, in order.
@@ -116,13 +128,25 @@ engine::Result<void> ReadRows(const std::string& file, const std::vector<std::st
 // list field are empty cells.
 std::vector<std::string> CellsOf(const TableSpec& layout, const void* row);
 
-// Adds a new empty row to a loader's List and answers it.
+// Adds a new empty row to a loader's List and answers it; the row is the next one of the block,
+// a new block holding at least `expected` rows (and as many as the list already has) when the
+// block is used up.
 template <class Row>
-void* AddRow(void* rows) {
-  auto row = std::make_shared<Row>();
-  Row* raw = row.get();
-  static_cast<std::vector<Shared<const Row>>*>(rows)->push_back(std::move(row));
-  return raw;
+void* AddRow(void* rows, RowBlock& block, size_t expected) {
+  auto& list = *static_cast<std::vector<Shared<const Row>>*>(rows);
+  if (block.left == 0) {
+    const size_t n = std::max<size_t>({expected, list.size(), 1});
+    std::shared_ptr<Row[]> made = std::make_shared<Row[]>(n);
+    block.next = reinterpret_cast<char*>(made.get());
+    block.left = n;
+    block.owner = std::move(made);
+    list.reserve(list.size() + n);
+  }
+  Row* row = reinterpret_cast<Row*>(block.next);
+  block.next += sizeof(Row);
+  --block.left;
+  list.emplace_back(block.owner, row);
+  return row;
 }
 
 }  // namespace TableData::detail

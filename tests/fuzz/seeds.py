@@ -2,7 +2,8 @@
 """Writes the seed corpora of the fuzz targets (corpus/<target>/) from the unit tests' fixtures.
 
 Run again after adding a target or a fixture; it replaces the seeds it writes and keeps others
-(the json_records seeds are the reply records written with their default values).
+(the json_records seeds named after a record alone are the reply records written with their
+default values; those named "reply_<Record>" are the reply fixtures of the unit tests).
 The zip seeds need the zip program (traditional encryption with the fuzz targets' password).
 """
 import pathlib
@@ -25,6 +26,62 @@ TEXT_CSV = "key,value\nstring,string\nhello,\"He said \"\"hi\"\"\"\n"
 LOC_CSV = ("key,KR,EN\nstring,string,string\nui_common_ok,확인,OK\n"
            "with_param,got <%1%>,got <%1%>\nchain,1<%key:ui_common_ok%>,x\n")
 CSV_EDGES = ["a,b\r\nc,\"d\r\ne\"\n\n,\n", "\"open", "x\n\r\ry\r\n", "\"a\"b,\"\"\"\"\n"]
+
+
+# The records of the json_records target in the order its first byte picks them.
+JSON_RECORDS = ["ResAccountFirst",
+                "ResAccountLogin", "ResAccountLogin_Normal", "ResAccountLogin_Ban",
+                "ResAccountLogin_Quitting", "ResAccountLogin_ServerStop",
+                "ResDungeonMove", "ResDungeonMove_Escape", "ResDungeonMove_Jail",
+                "ResDungeonMove_Etc", "ResDungeonMove_Battle", "ResDungeonMove_Buff",
+                "ResDungeonMove_Debuff", "ResDungeonMove_RandomReward",
+                "ResDungeonMove_ConditionReward", "ResDungeonMove_Trap", "ResDungeonMove_Mate",
+                "ResDungeonMove_BuffReset", "ResDungeonMove_Bomb", "ResDungeonMove_BombClear"]
+
+TESTS = pathlib.Path(__file__).resolve().parent.parent
+
+
+def raw_string(test_file, after):
+    """The raw string literal R"(...)" that follows `after` in a test source."""
+    text = (TESTS / test_file).read_text(encoding="utf-8")
+    start = text.index('R"(', text.index(after)) + 3
+    return text[start:text.index(')"', start)]
+
+
+# Reply bodies of the protocol tests, read from their sources, and of the start-up test's loopback
+# server (tests/support/net/), as the server sends them.
+ACCOUNT_TEST = "net/protocol/AccountGateRecords_test.cpp"
+DUNGEON_TEST = "net/protocol/DungeonRecords_test.cpp"
+
+
+def json_replies():
+    replies = [
+        ("ResAccountFirst",
+         '{"result":0,"table":"ab12","currency":{"gold":10000,"star":500},'
+         '"items":[{"tableid":1,"count":5},{"tableid":2,"count":1}],'
+         '"equiplist":[{"equipid":1,"tableid":1,"lv":1}],'
+         '"herolist":[{"heroid":1,"tableid":1,"grade":1,"level":1,"signature":-1},'
+         '{"heroid":2,"tableid":2,"grade":1,"level":1,"signature":-1}],'
+         '"statbonus":{"traininglv":0},"rungameamounts":[0,0,0,0],"highestcp":0,"fastidle":3}'),
+        ("ResAccountLogin",
+         '{"result":0,"token":"tok","now":"2024-05-01T10:00:00","chatip":"127.0.0.1:0",'
+         '"currency":{"gold":10000,"star":500},"lastidle":"2024-05-01T10:00:00","heroslot":50,'
+         '"language":"EN","basic":{"playerid":1,"nickname":"Loopback","level":5,'
+         '"profileids":"1;1;1","campaign":"1-1","hcampaign":"1-1"},"towerfloors":[0,0,0,0,0],'
+         '"tutorial":3,"table":"ab12"}'),
+        ("ResAccountLogin_Normal", raw_string(ACCOUNT_TEST, "kLoginNormal =")),
+        ("ResDungeonMove_Battle", raw_string(DUNGEON_TEST, "Decode<ResDungeonMove_Battle>(")),
+    ]
+    for record, body in [("ResAccountLogin_Ban", "kBanBody ="),
+                         ("ResAccountLogin_Quitting", "kQuittingBody ="),
+                         ("ResAccountLogin_ServerStop", "kServerStopBody =")]:
+        replies.append((record, "{" + raw_string(ACCOUNT_TEST, body) + "}"))
+    for record in ["ResDungeonMove", "ResDungeonMove_Escape", "ResDungeonMove_Jail",
+                   "ResDungeonMove_Buff", "ResDungeonMove_Debuff", "ResDungeonMove_RandomReward",
+                   "ResDungeonMove_ConditionReward", "ResDungeonMove_Mate", "ResDungeonMove_Bomb",
+                   "ResDungeonMove_BombClear"]:
+        replies.append((record, raw_string(DUNGEON_TEST, f"ExpectKeepsSample<{record}>(")))
+    return replies
 
 
 def write(target, name, data):
@@ -124,9 +181,19 @@ def main():
     write("sync_data", "v6_count", pad(i32(6) + i32(3)))
     for i, text in enumerate(["NoAutoNoSkill", "12;40;-3", "1;x;2", "", ";", "2147483647;1"]):
         write("replay", f"text{i}", text)
+    for record, text in json_replies():
+        write("json_records", f"reply_{record}", bytes([JSON_RECORDS.index(record)]) + text.encode())
     for i, name in enumerate(["common/ui.pak", "scenes.pak", "a/../b.pak", "Upper.pak",
                               "/abs.pak", "x\\y.pak", "a//b.pak", "plain.zip"]):
         write("bundle_names", f"name{i}", name)
+    # Bundle manifests as the bundle server sends them, and broken ones.
+    for name, text in [("two_bundles", "common/ui.pak,1024,ab12cd\nscenes.pak,77,ff00,common/ui.pak\n"),
+                       ("crlf_and_empty_lines", "a.pak,0123,h\r\n\r\nb.pak,x,h2,a.pak,\r\n"),
+                       ("no_final_break", "a.pak,9223372036854775807,h"),
+                       ("too_few_fields", "a.pak,1\n"),
+                       ("refused_name", "../etc.pak,1,h\n"),
+                       ("empty_fields", ",,\nx.pak,,,\n")]:
+        write("bundle_manifest", name, text)
 
 if __name__ == "__main__":
     main()

@@ -314,6 +314,13 @@ TEST(TableLoaderTest, TextEdgesReadByPosition) {
                        "1,A,1,true,1,a,b\r\n2,B,2,true,2,c,e\r\n", 2, "e", {}},
       {"quoted cell over lines", header + "1,A,1,true,1,\"a\nb\",\"x\"\"y\"\n2,B,2,true,2,c,d\n", 2,
        "d", {}},
+      // More rows than line feeds: the rows are made in blocks sized by the line count.
+      {"lone carriage returns among line feeds",
+       header + "1,A,1,true,1,a,b\r2,B,2,true,2,c,d\r3,C,3,true,3,e,f\n", 3, "f", {}},
+      {"carriage returns only", "index,OptionKind,Chance,Enable,Power,Name1_Key,Name2_Key\rx\r"
+                                "1,A,1,true,1,a,b\r2,B,2,true,2,c,g\r", 2, "g", {}},
+      {"empty lines between rows", header + "\n\n1,A,1,true,1,a,b\n\n\n2,B,2,true,2,c,h\n", 2, "h",
+       {}},
       {"bad last cell without a line break", header + "1,A,1,true,1,a,b\n2,B,2,maybe,2,c,d", 0, "",
        Trace("SampleOption.csv", 2, "Enable")},
       {"row after a quoted cell over lines", header + "1,A,1,true,1,\"a\n\nb\",c\n2,B,x,true,2,c,d\n",
@@ -335,6 +342,7 @@ TEST(TableLoaderTest, TextEdgesReadByPosition) {
     ASSERT_TRUE(table.ok()) << table.error().message;
     ASSERT_EQ((*table)->List.size(), c.rows);
     EXPECT_EQ((*table)->List.back()->NameN_Key.at(1), c.lastName2);
+    for (size_t i = 0; i < c.rows; ++i) EXPECT_EQ((*table)->List[i]->index, static_cast<int32_t>(i + 1));
   }
   // Inside quotes, line breaks and doubled quotes are kept as the cell's text.
   ScopedFakeSource source;

@@ -161,31 +161,6 @@ void LoadTask_GameInitialize::GetDiskBundle() {
   }
 }
 
-std::optional<std::vector<LoadTask_GameInitialize::ServerLine>>
-LoadTask_GameInitialize::ParseServerManifest(const std::string& text) {
-  std::vector<ServerLine> lines;
-  for (std::string_view raw : engine::split_lines(text)) {
-    if (raw.empty()) continue;
-    std::vector<std::string> fields = engine::split(raw, ',');
-    if (fields.size() < 3) {
-      engine::log::warning("bundle manifest: a line has fewer than three fields");
-      return std::nullopt;
-    }
-    if (!BundleManifest::IsValidName(fields[0])) {
-      engine::log::warning("bundle manifest: refused bundle name \"" + fields[0] + "\"");
-      return std::nullopt;
-    }
-    ServerLine line;
-    line.name = fields[0];
-    line.sizeText = fields[1];
-    line.size = engine::parse_int64(fields[1]);
-    line.hash = fields[2];
-    line.dependency.assign(fields.begin() + 3, fields.end());
-    lines.push_back(std::move(line));
-  }
-  return lines;
-}
-
 engine::Sequence LoadTask_GameInitialize::StopWithNetworkError(std::string reason) {
   engine::log::warning("bundle patch stopped: " + reason);
   ConfirmBox("ui_localize_server_error_title", Localize::TextOrKey("ui_localize_common_http_error", {}),
@@ -201,7 +176,7 @@ engine::Sequence LoadTask_GameInitialize::CheckDownloadAssetBundle() {
     co_await StopWithNetworkError("the manifest request failed: " + request->outcome().describe());
     co_return;
   }
-  std::optional<std::vector<ServerLine>> lines = ParseServerManifest(request->body_bytes());
+  std::optional<std::vector<ServerManifestLine>> lines = ParseServerManifest(request->body_bytes());
   if (!lines) {
     co_await StopWithNetworkError("the server manifest is malformed");
     co_return;
@@ -211,7 +186,7 @@ engine::Sequence LoadTask_GameInitialize::CheckDownloadAssetBundle() {
   }
 
   AssetBundleManager* manager = AssetBundleManager::Instance();
-  for (ServerLine& line : *lines) {
+  for (ServerManifestLine& line : *lines) {
     auto cached = dicBundle.find(line.name);
     const bool unchanged = cached != dicBundle.end() && cached->second.first == line.hash &&
                            line.size && *line.size == cached->second.second;

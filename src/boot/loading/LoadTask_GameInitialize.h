@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "boot/loading/LoadTask.h"
+#include "boot/loading/ServerManifest.h"
 #include "core/AssetBundleManager.h"
 
 class LoadTask_GameInitialize : public LoadTask {
@@ -73,16 +74,6 @@ class LoadTask_GameInitialize : public LoadTask {
   engine::Sequence Init_LoadIndispensableBundle();
 
  private:
-  // One parsed server-manifest line.
-  struct ServerLine {
-    std::string name;
-    std::string sizeText;
-    std::optional<int64_t> size;
-    std::string hash;
-    std::vector<std::string> dependency;
-  };
-  // The lines of a manifest, or nothing when one is malformed (logged).
-  static std::optional<std::vector<ServerLine>> ParseServerManifest(const std::string& text);
   // Shows the network error box (restart on confirm) and waits without end.
   engine::Sequence StopWithNetworkError(std::string reason);
 

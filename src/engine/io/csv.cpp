@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::csv {
 namespace {
 
@@ -80,6 +84,7 @@ bool Reader::next() {
   if (pos_ >= text_.size()) return false;
 
   record_line_ = pos_line_;
+  if (next_plain_line()) return true;
   const unsigned char* const data = reinterpret_cast<const unsigned char*>(text_.data());
   const size_t size = text_.size();
   for (;;) {
@@ -102,6 +107,75 @@ bool Reader::next() {
     }
     return true;
   }
+}
+
+bool Reader::next_plain_line() {
+#if !defined(__SSE2__)
+  // Without the vector unit the general rules' scan of eight bytes at a time is the faster one.
+  return false;
+#else
+  const char* const data = text_.data();
+  const size_t size = text_.size();
+  size_t start = pos_;  // the current cell's first byte
+  // The cells found so far, gathered in a local run and moved to cells_ when it fills and at the
+  // line's end, so that the scan keeps its state in registers.
+  constexpr size_t kRun = 64;
+  Cell run[kRun];
+  size_t in_run = 0;
+  auto add = [&](size_t end) {
+    if (in_run == kRun) {
+      cells_.insert(cells_.end(), run, run + kRun);
+      in_run = 0;
+    }
+    run[in_run++] = {false, start, end - start};
+  };
+  // One byte that matters: a comma ends a cell, the line feed the record; a double quote or a
+  // carriage return leaves the record to the general rules.
+  enum class Seen { Cell, Line, Other };
+  auto take = [&](size_t at) {
+    const char c = data[at];
+    if (c == ',') {
+      add(at);
+      start = at + 1;
+      return Seen::Cell;
+    }
+    if (c == '\n') {
+      add(at);
+      cells_.insert(cells_.end(), run, run + in_run);
+      pos_ = at + break_at(at);
+      ++pos_line_;
+      return Seen::Line;
+    }
+    cells_.clear();
+    return Seen::Other;
+  };
+  size_t p = pos_;
+  // Sixteen bytes at a time: a mask of the bytes that matter, taken lowest first.
+  const __m128i comma = _mm_set1_epi8(',');
+  const __m128i line_feed = _mm_set1_epi8('\n');
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i carriage_return = _mm_set1_epi8('\r');
+  for (; p + 16 <= size; p += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p));
+    const __m128i hits =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, comma), _mm_cmpeq_epi8(v, line_feed)),
+                     _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, carriage_return)));
+    for (unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(hits)); bits; bits &= bits - 1) {
+      const Seen seen = take(p + static_cast<size_t>(std::countr_zero(bits)));
+      if (seen != Seen::Cell) return seen == Seen::Line;
+    }
+  }
+  for (; p < size; ++p) {
+    const char c = data[p];
+    if (c != ',' && c != '\n' && c != '"' && c != '\r') continue;
+    const Seen seen = take(p);
+    if (seen != Seen::Cell) return seen == Seen::Line;
+  }
+  add(size);
+  cells_.insert(cells_.end(), run, run + in_run);
+  pos_ = size;
+  return true;
+#endif
 }
 
 void Reader::read_quoted_cell() {

@@ -51,14 +51,21 @@ class Reader {
   size_t line() const { return record_line_; }
 
  private:
+  // Always made with all three fields; left without initializers so that a run of them on the
+  // stack costs nothing until filled.
   struct Cell {
-    bool owned = false;  // in scratch_ rather than in the text
-    size_t offset = 0;
-    size_t length = 0;
+    bool owned;  // in scratch_ rather than in the text
+    size_t offset;
+    size_t length;
   };
 
   size_t break_at(size_t p) const;
   void read_quoted_cell();
+  // The record from pos_ when it is one line with no double quote and no carriage return before
+  // its line feed (the common line of a table): its cells in one scan, and pos_ past its break.
+  // False, with no cells and pos_ unchanged, for any other record, and always where there is no
+  // SSE2 vector unit.
+  bool next_plain_line();
 
   std::string_view text_;
   size_t pos_ = 0;

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "engine/base/enum.h"
-#include "engine/base/ordered_map.h"
 #include "engine/base/result.h"
 #include "engine/base/shared.h"
+#include "tables/registry/IndexMap.h"
 
 namespace TableManager {
 
@@ -50,7 +50,7 @@ struct KeyHash {
 
 // Key to value, walking in insertion order.
 template <class K, class V>
-using Map = engine::OrderedMap<K, V, KeyHash>;
+using Map = IndexMap<K, V, KeyHash>;
 // Key to row.
 template <class K, class Row>
 using RowMap = Map<K, Shared<const Row>>;
@@ -96,13 +96,8 @@ engine::Error RepeatedKey(std::string_view table, std::string_view index, const 
 template <class K, class V>
 engine::Result<void> Add(Map<K, V>& map, K key, V value, std::string_view table,
                          std::string_view index) {
-  if constexpr (std::is_trivially_copyable_v<K>) {
-    // A key that costs nothing to copy is looked up once, by the insertion itself.
-    if (!map.try_add(key, std::move(value))) return RepeatedKey(table, index, key);
-  } else {
-    if (map.contains(key)) return RepeatedKey(table, index, key);
-    map.try_add(std::move(key), std::move(value));
-  }
+  // One lookup, by the insertion itself; a refused key is left for the message.
+  if (!map.add(key, value)) return RepeatedKey(table, index, key);
   return engine::ok();
 }
 

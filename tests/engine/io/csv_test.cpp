@@ -185,6 +185,29 @@ TEST(CsvReader, LongPlainCellsEndAtTheirSeparator) {
   }
 }
 
+// A line without quotes or carriage returns is read in one scan; ended by CR LF instead, the same
+// line takes the general rules. Both read the same cells on the same lines, for lines longer and
+// shorter than the scan's sixteen bytes, with a quoted line among them now and then.
+TEST(CsvReader, PlainLinesReadAsTheGeneralRulesReadThem) {
+  std::mt19937 rng(4242);
+  const std::string alphabet = "ab,,\n\xEF\xBB\xBF";
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = round % 7 ? "" : "\xEF\xBB\xBF";
+    const int len = static_cast<int>(rng() % 80);
+    for (int k = 0; k < len; ++k) {
+      text.push_back(alphabet[rng() % alphabet.size()]);
+      if (rng() % 40 == 0) text += "\"q,\"\"q\"\n";
+    }
+    std::string crlf;
+    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    SCOPED_TRACE(testing::PrintToString(text));
+    const Parsed plain = parse(text);
+    const Parsed general = parse(crlf);
+    ASSERT_EQ(plain.records, general.records);
+    ASSERT_EQ(plain.lines, general.lines);
+  }
+}
+
 TEST(CsvReader, ArbitraryBytesNeverFail) {
   std::mt19937 rng(777);
   const std::string alphabet = "a,\"\r\n\xEF\xBB\xBF";
