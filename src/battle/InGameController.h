@@ -21,6 +21,7 @@
 
 #include "battle/BattleRandom.h"
 #include "battle/BattleValues.h"
+#include "battle/ColliderData.h"
 #include "battle/InGameEnums.h"
 #include "battle/setup/BattleStageManager.h"
 #include "core/Singleton.h"
@@ -29,9 +30,11 @@
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/ui/canvas.h"
+#include "model/battle/SkillEnums.h"
 #include "model/define/ServerEnums.h"
 
 class CharacterBase;
+class ObjectBase;
 class InGameState;
 class ProjectileBase;
 class ParticleBase;
@@ -267,6 +270,21 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   ZKShare::Define::EquipmentType GetEquipmentTypeWithUnitID(int32_t _nUnitID);
   bool IsBattleWin() const { return m_nCurBattleWin == 1; }
   bool IsPaused() const { return m_fCurPauseTime > 0.0f; }
+
+  // ---- Targeting and collision queries of skill effects: completed by the battlefield work ----
+  enum class GetTargetState : int32_t { NONE = 0, SKILLFX_PASSIVE = 1 };
+  // The unit the caster's query chooses (skipping the listed units), or none.
+  CharacterBase* GetTarget(ObjectBase* caster, Battle::TargetType1 type1, Battle::TargetType2 type2,
+                           Battle::TargetType3 type3, const Battle::ColliderData& sightCollider,
+                           GetTargetState state, const std::vector<CharacterBase*>& exceptList);
+  // The units of the side named by type1 inside the collider around the centre, in the side's list
+  // order (FORWARD leaves out those behind the centre in the facing); the list is the
+  // controller's scratch list, valid until the next query.
+  const std::vector<CharacterBase*>& CheckAttackCollision(
+      ObjectBase* caster, Battle::TargetType1 type1, Battle::RangeDirectionType dirType,
+      Battle::Direction facing, engine::ui::Vec2 centre, const Battle::ColliderData& collider,
+      bool checkCharm, const std::vector<CharacterBase*>& exceptList, bool projectile);
+  std::vector<CharacterBase*> m_lisAttackCollisionResult;
 
   // ---- Entry and reset -------------------------------------------------------------------------
   // Initializes a battle and enters the INITIALIZE phase.

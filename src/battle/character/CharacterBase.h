@@ -380,6 +380,21 @@ class CharacterBase : public ObjectBase {
   // nothing.
   static bool DisplayOff();
 
+  // ---- What skill effects ask of a unit ------------------------------------------------------
+  // The unit's damage routine (attacker, record, additional hit, hit position in world-boss
+  // mode), its mana change and its buff grant: completed by the combat work.
+  Battle::DamageResult RecieveDamage(CharacterBase* attacker, const Battle::StatTransfer& record,
+                                     bool additional, std::optional<Vec2> hitPosition);
+  void AddSP(float amount);
+  void AddBuff(int32_t buffID, CharacterBase* caster, int32_t skillID, float mpPay,
+               const std::vector<float>& parameters);
+  float GetHPRatio() const;
+  // The units hit by the unit's latest effect that publishes its hits, and their centre; raises
+  // OnSetAttackCollisionList when the list is not empty. Completed by the unit helpers work.
+  void SetCurCollisionList(const std::vector<CharacterBase*>& units, Vec2 centre);
+  // Where the unit's shots leave it. Completed by the unit helpers work.
+  Vec2 GetFirePointPosition() const;
+
  private:
   CharacterBase* Remembered(CharacterBase*& slot);
   void InitMethod();
