@@ -285,6 +285,14 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
       Battle::Direction facing, engine::ui::Vec2 centre, const Battle::ColliderData& collider,
       bool checkCharm, const std::vector<CharacterBase*>& exceptList, bool projectile);
   std::vector<CharacterBase*> m_lisAttackCollisionResult;
+  // Whether the target is valid for the caster's side and touches the sight collider; the point a
+  // unit moves to before using a skill on the target, and the one near the world boss.
+  bool IsTargetInSight(CharacterBase* caster, CharacterBase* target, const Battle::ColliderData& sightCollider);
+  engine::ui::Vec2 GetSidePosition(CharacterBase* caster, const Battle::ColliderData& collider, CharacterBase* target);
+  engine::ui::Vec2 GetWorldBossNearPosition(engine::ui::Vec2 position);
+  // ---- The ultimate's pause: completed by the controller work ---------------------------------
+  void PauseGameForSpecialSkillStart(CharacterBase* unit, float seconds);
+  void CompletePauseSkillAnimation();
 
   // ---- Entry and reset -------------------------------------------------------------------------
   // Initializes a battle and enters the INITIALIZE phase.

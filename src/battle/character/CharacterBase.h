@@ -394,6 +394,11 @@ class CharacterBase : public ObjectBase {
   void SetCurCollisionList(const std::vector<CharacterBase*>& units, Vec2 centre);
   // Where the unit's shots leave it. Completed by the unit helpers work.
   Vec2 GetFirePointPosition() const;
+  // Stores the target's centre (the unit's own without one) as the first-target position.
+  // Completed by the unit helpers work.
+  void SetFirstTargetPostiion(CharacterBase* target);
+  // Whether some buff of the unit has the flag. Completed by the combat work.
+  bool FlagEqualsBuff(Battle::BuffFlag flag) const;
 
  private:
   CharacterBase* Remembered(CharacterBase*& slot);

@@ -55,3 +55,12 @@ void CharacterBase::SetCurCollisionList(const std::vector<CharacterBase*>& units
 
 // Completed by the unit helpers work (the skeleton's fire bone); here the unit's centre.
 CharacterBase::Vec2 CharacterBase::GetFirePointPosition() const { return CenterPosition(); }
+
+// Completed by the unit helpers work.
+void CharacterBase::SetFirstTargetPostiion(CharacterBase* target) {
+  const Vec2 c = target != nullptr ? target->CenterPosition() : CenterPosition();
+  m_vFirstTargetPosition = engine::Vec3{c.x, c.y, 0.0f};
+}
+
+// Completed by the combat work (the buff container); no buffs yet.
+bool CharacterBase::FlagEqualsBuff(Battle::BuffFlag) const { return false; }

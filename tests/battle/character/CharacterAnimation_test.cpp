@@ -53,6 +53,21 @@ class CharacterAnimationTest : public battletest::BattleFixture {
     ult->CasterID = kUnit;
     ult->SkillSlot = 1;
     ult->ActiveType = "ACTIVE";
+    ult->UseIdle = true;
+    ult->SkillType = "SPECIAL";
+    auto fx = registrytest::AddRow(group->SkillFXTable);
+    fx->Index = 1;
+    fx->ID = 1011111;
+    fx->SkillBaseID = 10111;
+    fx->SkillLV = 1;
+    fx->SkillFXType = "ATTACK";
+    fx->TargetType1 = "ENEMY";
+    fx->TargetType3 = "NEAR";
+    // The ultimate is unlocked at tier 1.
+    auto lv = registrytest::AddRow(group->SkillLVTable);
+    lv->Index = 1;
+    lv->SkillSlot = 1;
+    lv->SkillLV1 = 1;
     ASSERT_TRUE(TableManager::Init(group).ok());
     skeleton = std::make_shared<engine::anim::SkeletonData>();
     skeleton->name = "slime";
@@ -312,6 +327,13 @@ TEST_F(CharacterAnimationTest, SpecialSkillPausesTheBattleAtItsEffectEvent) {
       {M::GUILD_WAR, true, false, false, 0.0f, false}, {M::WORLDBOSS, true, false, false, 0.0f, false},
       {M::CAMPAIN, true, true, true, 0.0f, false},
   };
+  // The battle started, with a unit of each side for the ultimate to find in sight.
+  Controller().IsGameStart = true;
+  for (bool player : {true, false}) {
+    CharacterBase* t = world().create_object("Unit")->add_component<CharacterBase>();
+    ASSERT_TRUE(t->Init(kUnit, 0, 1, 1, 1, -1, player, false, false, false));
+    (player ? Controller().Units_Allies_Current : Controller().Units_Enemies_Current).push_back(t);
+  }
   for (const Case& c : cases) {
     Stage().CurrentGameMode = c.mode;
     Controller().IsAuto = true;
