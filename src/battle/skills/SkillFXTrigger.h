@@ -81,6 +81,9 @@ class SkillFXTrigger {
 
   // Creates, initialises and registers one effect; the owner's unit may replace the id first.
   void AddSkillFX(int32_t fxID, int32_t skillLV);
+  // Registers an effect made elsewhere under the (replaced) id, as AddSkillFX does with the
+  // factory's: dropped when the id is taken or its row is missing.
+  void AddSkillFX(std::unique_ptr<SkillFX_Base> effect, int32_t fxID, int32_t skillLV);
   // Starts the effect of that id, adding it at the highest table level not above the record's
   // level when missing. False when refused, when no effect could be had, or when the effect
   // refused or finished at once.
