@@ -13,9 +13,11 @@
 #include "battle/BattleConstants.h"
 #include "battle/BattleSettings.h"
 #include "battle/character/CharacterBase.h"
+#include "battle/character/CharacterSkill_Active.h"
 #include "battle/character/CharacterState.h"
 #include "battle/character/ShaderChanger.h"
 #include "battle/data/AnimSyncData.h"
+#include "battle/skills/effects/SkillFX_Base.h"
 #include "engine/anim/skeleton_data.h"
 #include "support/BundleWorld.h"
 #include "support/TableGroups.h"
@@ -359,6 +361,14 @@ TEST_F(CharacterAnimationTest, SpecialSkillPausesTheBattleAtItsEffectEvent) {
   }
 }
 
+// An attack effect of the test's own: it finds its target and hits what its range holds.
+class TestAttack : public SkillFX_Base {
+ public:
+  void StartFXChild() override {
+    if (FindTarget(static_cast<CharacterBase*>(nullptr))) CheckAttackCollision();
+  }
+};
+
 // A unit whose events come from its written sync file in the shipped bundle.
 class CharacterSyncFileTest : public battletest::BattleFixtureOn<testsupport::BundleWorld> {};
 
@@ -387,6 +397,71 @@ TEST_F(CharacterSyncFileTest, EventsOfTheWrittenFileFireOnTheirStep) {
   EXPECT_EQ(shown, (std::vector<ANIMEVENT_TYPE>{ANIMEVENT_TYPE::EFFECT, ANIMEVENT_TYPE::SOUND}));
   // The same pooled object as another unit without a file has no events.
   CharacterBase::PresentAnimEvent = nullptr;
+  ActorAnimSyncData::_cacheAnimSyncDic().clear();
+}
+
+TEST_F(CharacterSyncFileTest, BasicAttackHitsTheEnemyAtTheEffectEventOfItsFile) {
+  // Both basic-attack clips carry a version-8 EFFECT record at 0.25 s naming CRUSADER_1_FX3.
+  synctest::SyncFile file;
+  file.Int(8).Int(2).Record(8, "atk_01", "EFFECT").Record(8, "atk_02", "EFFECT").PadTo(64);
+  ShipBundle("arts/animation/synctool.pak", {{std::to_string(kUnit), "text", "bytes", file.bytes}});
+  auto group = registrytest::MakeMinimalGroup();
+  auto row = registrytest::AddRow(group->UnitBaseTable);
+  row->Index = row->ID = kUnit;
+  row->UnitType = "MONSTER";
+  row->Name = "slime";
+  // The unit's basic attack: in sight within 5, its effect on the nearest enemy, 2 x ATK.
+  auto atk = registrytest::AddRow(group->SkillBaseTable);
+  atk->Index = 1;
+  atk->ID = 10101;
+  atk->CasterID = kUnit;
+  atk->SkillSlot = 0;
+  atk->SkillType = "DEFAULT";
+  atk->ActiveType = "ACTIVE";
+  atk->SightX = 5.0f;
+  auto fx = registrytest::AddRow(group->SkillFXTable);
+  fx->Index = 1;
+  fx->ID = static_cast<int32_t>(Battle::SkillFXID::CRUSADER_1_FX3);
+  fx->SkillBaseID = 10101;
+  fx->SkillLV = 1;
+  fx->COEFType = "ATK";
+  fx->COEFNum = 2.0f;
+  fx->TargetType1 = "ENEMY";
+  fx->TargetType3 = "NEAR";
+  fx->RangePOSType = "TARGET";
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  ActorAnimSyncData::_cacheAnimSyncDic().clear();
+
+  Controller().IsGameStart = true;
+  CharacterBase* u = world().create_object("Unit")->add_component<CharacterBase>();
+  ASSERT_TRUE(u->Init(kUnit, 0, 1, 1, 1, -1, false, false, false, false));
+  u->SetFlag(CharacterFlag::START, true);
+  auto stat = std::make_shared<Battle::CharacterStat>();
+  stat->ATK = 30.0f;
+  stat->HAST = 1.0f;
+  u->AddStat(stat);
+  CharacterBase* target = world().create_object("Unit")->add_component<CharacterBase>();
+  ASSERT_TRUE(target->Init(kUnit, 0, 1, 1, 1, -1, true, false, false, false));
+  auto hp = std::make_shared<Battle::CharacterStat>();
+  hp->HP = 500.0f;
+  target->AddStat(hp);
+  target->CurHP = 500.0f;
+  target->SetUnitPosition({2.0f, 0.0f}, false);
+  Controller().Units_Allies_Current.push_back(target);
+  // The row's effect, replaced by the test's attack kind.
+  CharacterSkill_Active* state = u->FindActiveSkillWithSlot(0);
+  ASSERT_NE(state, nullptr);
+  state->m_SkillFXTrigger.RemoveSkillFXAll(true);
+  state->m_SkillFXTrigger.AddSkillFX(std::make_unique<TestAttack>(), fx->ID, 1);
+
+  InGameController::DeltaTimeMult = 0.2f / Battle::Constants::DELTA_TIME_SYNC;
+  u->UpdateObject();  // idle tries its follow-ups: the basic attack, its target in sight
+  ASSERT_EQ(u->CurStateEnum, static_cast<StateAndSkillID>(10101));
+  EXPECT_EQ(u->m_CurTarget, target);
+  EXPECT_EQ(target->CurHP, 500.0f);
+  for (int i = 0; i < 3 && target->CurHP == 500.0f; ++i) u->UpdateObject();  // the event at 0.25 s
+  EXPECT_LT(target->CurHP, 500.0f);
+  EXPECT_EQ(u->m_lisCurCollision, (std::vector<CharacterBase*>{target}));
   ActorAnimSyncData::_cacheAnimSyncDic().clear();
 }
 

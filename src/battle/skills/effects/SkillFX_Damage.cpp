@@ -105,19 +105,17 @@ void SkillFX_Base::RecieveDamage(CharacterBase* unit, Battle::StatTransfer recor
   m_damageResult_Origin = m_damageResult;
   const float ratio = GetAddDamageMultRatio(unit);
   // The one-time add-on multipliers are consumed by the first damage that uses them.
-  if (owner != nullptr && owner->TMP_AddDamage_Magical > 0.0f) {
+  auto addOn = [&](float& mult, Battle::AttackType type) {
+    if (mult <= 0.0f) return;
     Battle::StatTransfer add = record;
-    add.AttackType = Battle::AttackType::MAGICAL;
-    add.Damage *= owner->TMP_AddDamage_Magical;
+    add.AttackType = type;
+    add.Damage *= mult;
     RecieveAddDamage(unit, add);
-    owner->TMP_AddDamage_Magical = 0.0f;
-  }
-  if (owner != nullptr && owner->TMP_AddDamage_Physical > 0.0f) {
-    Battle::StatTransfer add = record;
-    add.AttackType = Battle::AttackType::PHYSICAL;
-    add.Damage *= owner->TMP_AddDamage_Physical;
-    RecieveAddDamage(unit, add);
-    owner->TMP_AddDamage_Physical = 0.0f;
+    mult = 0.0f;
+  };
+  if (owner != nullptr) {
+    addOn(owner->TMP_AddDamage_Magical, Battle::AttackType::MAGICAL);
+    addOn(owner->TMP_AddDamage_Physical, Battle::AttackType::PHYSICAL);
   }
   if (ratio > 0.0f) {
     record.Damage *= ratio;
