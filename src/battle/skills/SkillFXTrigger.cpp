@@ -136,14 +136,18 @@ void SkillFXTrigger::AddSkillFX(int32_t fxID, int32_t skillLV) {
   if (!m_Store) return;
   if (const CharacterBase* unit = Character.get()) fxID = unit->GetFXChanger(fxID);
   if (m_Store->map.count(fxID) != 0) return;
-  AddSkillFX(GetSkillFXClass(fxID, skillLV), fxID, skillLV);
+  Register(GetSkillFXClass(fxID, skillLV), fxID, skillLV);
 }
 
 void SkillFXTrigger::AddSkillFX(std::unique_ptr<SkillFX_Base> effect, int32_t fxID, int32_t skillLV) {
   if (!m_Store || !effect) return;
   if (const CharacterBase* unit = Character.get()) fxID = unit->GetFXChanger(fxID);
   if (m_Store->map.count(fxID) != 0) return;
-  if (!effect->Init(fxID, skillLV, WeakCopy())) return;
+  Register(std::move(effect), fxID, skillLV);
+}
+
+void SkillFXTrigger::Register(std::unique_ptr<SkillFX_Base> effect, int32_t fxID, int32_t skillLV) {
+  if (!effect || !effect->Init(fxID, skillLV, WeakCopy())) return;
   m_Store->map[fxID] = effect.get();
   m_Store->list.push_back(std::move(effect));
 }

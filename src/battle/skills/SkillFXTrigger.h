@@ -113,4 +113,6 @@ class SkillFXTrigger {
   std::shared_ptr<Store> m_Store;
   void InitCommon(ObjectBase* owner, const std::string& hitEffectName);
   void SubscribeGameEnd();
+  // Initialises the effect under the id (already replaced) and appends it; dropped on failure.
+  void Register(std::unique_ptr<SkillFX_Base> effect, int32_t fxID, int32_t skillLV);
 };

@@ -19,6 +19,8 @@ namespace {
 using Trigger = SkillFXTrigger;
 using Kind = Trigger::SkillTriggerType;
 
+const std::type_info& TypeOf(const SkillFX_Base& fx) { return typeid(fx); }
+
 class SkillFXTriggerTest : public skilltest::SkillFixture {
  protected:
   Trigger Record(CharacterBase* owner, int32_t skill, int32_t level, Kind kind,
@@ -186,7 +188,7 @@ TEST_F(SkillFXTriggerTest, FactoryGivesEveryHeroIdItsClassWithoutLookingAtRows) 
   for (const Case& c : cases) {
     auto fx = Trigger::GetSkillFXClass(c.id, 1);
     ASSERT_NE(fx, nullptr) << c.id;
-    EXPECT_EQ(typeid(*fx), *c.type) << c.id;
+    EXPECT_EQ(TypeOf(*fx), *c.type) << c.id;
   }
 }
 
@@ -248,13 +250,13 @@ TEST_F(SkillFXTriggerTest, FactoryGivesOtherIdsTheClassOfTheirRowKind) {
       EXPECT_EQ(fx, nullptr) << c.type;
     } else {
       ASSERT_NE(fx, nullptr) << c.type;
-      EXPECT_EQ(typeid(*fx), *c.expected) << c.type;
+      EXPECT_EQ(TypeOf(*fx), *c.expected) << c.type;
     }
   }
   for (int32_t plain : {560111, 20560311}) {
     auto fx = Trigger::GetSkillFXClass(plain, 1);
     ASSERT_NE(fx, nullptr) << plain;
-    EXPECT_EQ(typeid(*fx), typeid(SkillFX_Tick)) << plain;
+    EXPECT_EQ(TypeOf(*fx), typeid(SkillFX_Tick)) << plain;
   }
   EXPECT_EQ(Trigger::GetSkillFXClass(999999, 1), nullptr);  // no row
 }
@@ -359,11 +361,12 @@ TEST_F(SkillFXTriggerTest, AddKeepsOneEffectPerReplacedId) {
   Build();
   CharacterBase* u = Unit(true);
   u->AddFXChanger(1010, 1020);
+  u->AddFXChanger(1020, 1030);  // replacements do not chain
   Trigger t = Record(u, 100, 0, Kind::SKILL);
   t.AddSkillFX(1030, 1);
   t.AddSkillFX(1030, 1);
   t.AddSkillFX(1010, 1);  // stored as 1020
-  t.AddSkillFX(1020, 1);  // already there
+  t.AddSkillFX(1020, 1);  // replaced by 1030, already there
   t.AddSkillFX(4444, 1);  // no row: dropped
   EXPECT_EQ(Ids(t), (std::vector<int32_t>{1030, 1020}));
   EXPECT_EQ(t.m_dicSkillFX().count(1010), 0u);
@@ -397,6 +400,32 @@ TEST_F(SkillFXTriggerTest, StartFXRefusesAndAddsLazily) {
   EXPECT_EQ(started.size(), 1u);
   EXPECT_TRUE(t.StartFX(1010));
   EXPECT_EQ(started.size(), 2u);
+}
+
+// An effect that refuses its start, as kinds do that find nothing to do.
+class Refusing : public SkillFX_Base {
+ public:
+  int starts = 0;
+  void StartFXChild() override {
+    ++starts;
+    IsStart = false;
+  }
+};
+
+TEST_F(SkillFXTriggerTest, StartAnswersWhetherTheEffectKeptItsStart) {
+  FX(1010, 100, 1);
+  FX(1020, 100, 1);
+  Build();
+  Trigger t = Record(Unit(true), 100, 1, Kind::PROJECTILE, {1010});
+  auto refusing = std::make_unique<Refusing>();
+  Refusing* r = refusing.get();
+  t.AddSkillFX(std::move(refusing), 1020, 1);
+  t.AddSkillFX(std::make_unique<Refusing>(), 1020, 1);  // the id is taken: dropped
+  t.AddSkillFX(std::make_unique<Refusing>(), 4444, 1);  // no row: dropped
+  EXPECT_EQ(Ids(t), (std::vector<int32_t>{1010, 1020}));
+  EXPECT_TRUE(t.StartFX(1010));
+  EXPECT_FALSE(t.StartFX(1020));
+  EXPECT_EQ(r->starts, 1);
 }
 
 TEST_F(SkillFXTriggerTest, StartAllStartsEffectsAddedWhileStarting) {
