@@ -400,7 +400,7 @@ TEST_F(CharacterSyncFileTest, EventsOfTheWrittenFileFireOnTheirStep) {
   ActorAnimSyncData::_cacheAnimSyncDic().clear();
 }
 
-TEST_F(CharacterSyncFileTest, BasicAttackHitsTheEnemyAtTheEffectEventOfItsFile) {
+TEST_F(CharacterSyncFileTest, BasicAttackHitsTheEnemyAtItsFilesEffectEventAndEndsWithItsClip) {
   // Both basic-attack clips carry a version-8 EFFECT record at 0.25 s naming CRUSADER_1_FX3.
   synctest::SyncFile file;
   file.Int(8).Int(2).Record(8, "atk_01", "EFFECT").Record(8, "atk_02", "EFFECT").PadTo(64);
@@ -432,10 +432,27 @@ TEST_F(CharacterSyncFileTest, BasicAttackHitsTheEnemyAtTheEffectEventOfItsFile) 
   ASSERT_TRUE(TableManager::Init(group).ok());
   ActorAnimSyncData::_cacheAnimSyncDic().clear();
 
+  // A skeleton whose attack clips end at 0.5 s.
+  auto skeleton = std::make_shared<engine::anim::SkeletonData>();
+  skeleton->name = "slime";
+  skeleton->bones = {engine::anim::BoneData{}};
+  skeleton->bones[0].name = "root";
+  for (auto [name, duration] : std::vector<std::pair<const char*, float>>{
+           {"idle", 1.0f}, {"atk_01", 0.5f}, {"atk_02", 0.5f}}) {
+    engine::anim::AnimationData a;
+    a.name = name;
+    a.duration = duration;
+    skeleton->animations.push_back(a);
+  }
+  ASSERT_TRUE(engine::anim::validate_skeleton(*skeleton).ok());
+
   Controller().IsGameStart = true;
   CharacterBase* u = world().create_object("Unit")->add_component<CharacterBase>();
+  u->SkeletonData = skeleton;
   ASSERT_TRUE(u->Init(kUnit, 0, 1, 1, 1, -1, false, false, false, false));
   u->SetFlag(CharacterFlag::START, true);
+  int attacks = 0;
+  u->OnAttack.add([&] { ++attacks; });
   auto stat = std::make_shared<Battle::CharacterStat>();
   stat->ATK = 30.0f;
   stat->HAST = 1.0f;
@@ -462,6 +479,14 @@ TEST_F(CharacterSyncFileTest, BasicAttackHitsTheEnemyAtTheEffectEventOfItsFile) 
   for (int i = 0; i < 3 && target->CurHP == 500.0f; ++i) u->UpdateObject();  // the event at 0.25 s
   EXPECT_LT(target->CurHP, 500.0f);
   EXPECT_EQ(u->m_lisCurCollision, (std::vector<CharacterBase*>{target}));
+  // The clip's end leaves the state for idle, whose follow-ups attack again.
+  bool idled = false;
+  for (int i = 0; i < 6 && attacks < 2; ++i) {
+    u->UpdateObject();
+    idled = idled || u->CurStateEnum == StateAndSkillID::IDLE;
+  }
+  EXPECT_TRUE(idled);
+  EXPECT_EQ(attacks, 2);
   ActorAnimSyncData::_cacheAnimSyncDic().clear();
 }
 
