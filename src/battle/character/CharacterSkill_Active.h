@@ -6,6 +6,8 @@
 // type in the skill table selects the differences.
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "battle/ColliderData.h"
@@ -41,6 +43,10 @@ class CharacterSkill_Active : public CharacterState {
   float m_fCurCD = 0.0f;
   bool m_bCheckCooltime = true;
   bool m_bFindTargetWithSightCollider = false;
+
+  // Plays a voice of a skill's start (unit, voice name); installed by the battle's audio, until
+  // then skills start silently.
+  static inline std::function<void(CharacterBase&, const std::string&)> PlaySkillVoice;
 
   // ---- State hooks ---------------------------------------------------------------------------
   bool CheckStateEnable(bool touch) override;

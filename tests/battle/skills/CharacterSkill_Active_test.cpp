@@ -349,6 +349,23 @@ TEST_F(ActiveSkillTest, UltimatePausesTheBattleWhereItPauses) {
   }
 }
 
+TEST_F(ActiveSkillTest, WorldBossVoicesItsSlotOneSkill) {
+  Build();
+  std::vector<std::string> voices;
+  CharacterSkill_Active::PlaySkillVoice = [&](CharacterBase&, const std::string& v) { voices.push_back(v); };
+  for (bool boss : {false, true}) {
+    CharacterBase* u = Caster();
+    u->IsWorldBoss = boss;
+    for (int32_t id : {kAtk, kUlt, kSkill}) {
+      auto s = State(u, id);
+      s->StartState();
+      s->ExitState();
+    }
+  }
+  CharacterSkill_Active::PlaySkillVoice = nullptr;
+  EXPECT_EQ(voices, (std::vector<std::string>{"WORLDBOSS_1_ULT_1"}));
+}
+
 TEST_F(ActiveSkillTest, BasicAttackDamagesTheEnemyThroughItsEffectEvent) {
   // The basic attack's effect: the target, at zero range, scaled by ATK.
   atk->SightX = 3;

@@ -17,6 +17,8 @@ using StatType = Battle::CharacterStat::StatType;
 namespace {
 // The pause of the battle when an ultimate starts.
 constexpr float kSpecialSkillPauseSeconds = 0.5f;
+// The world boss's voice when its slot-1 skill starts.
+constexpr const char* kWorldBossUltVoice = "WORLDBOSS_1_ULT_1";
 
 ColliderData Half(const ColliderData& c) { return {c.Type, c.X * 0.5f, c.Y * 0.5f}; }
 
@@ -222,8 +224,11 @@ void CharacterSkill_Active::StartStateChild() {
 void CharacterSkill_Active::StartSkill() {
   CharacterBase& u = *m_Character;
   // One draw per basic attack picks its variant.
-  if (m_eSkillType == SkillType::DEFAULT)
+  if (m_eSkillType == SkillType::DEFAULT) {
     m_AnimID = InGameController::GetRandomInt(0, 2) != 0 ? ANIMATION_CLIP::ATK_02 : ANIMATION_CLIP::ATK_01;
+  } else if (u.IsWorldBoss && SkillSlot == Battle::SkillSlotType::ULT && PlaySkillVoice) {
+    PlaySkillVoice(u, kWorldBossUltVoice);
+  }
   StartSkillSettings();
   if (IsSpecialSkill() && !u.IsSummoner() && u.IsPauseWhenSpecialSkillStart() && !u.IsNoPauseStateWhenSpecialSkill())
     m_InGameController->PauseGameForSpecialSkillStart(&u, kSpecialSkillPauseSeconds);
