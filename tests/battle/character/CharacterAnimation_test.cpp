@@ -370,18 +370,25 @@ class TestAttack : public SkillFX_Base {
 };
 
 // A unit whose events come from its written sync file in the shipped bundle.
-class CharacterSyncFileTest : public battletest::BattleFixtureOn<testsupport::BundleWorld> {};
+class CharacterSyncFileTest : public battletest::BattleFixtureOn<testsupport::BundleWorld> {
+ protected:
+  // Ships the unit's sync file and gives a table group with the unit's row.
+  Shared<TableData::TableGroup> ShipUnit(const synctest::SyncFile& file) {
+    ShipBundle("arts/animation/synctool.pak", {{std::to_string(kUnit), "text", "bytes", file.bytes}});
+    auto group = registrytest::MakeMinimalGroup();
+    auto row = registrytest::AddRow(group->UnitBaseTable);
+    row->Index = row->ID = kUnit;
+    row->UnitType = "MONSTER";
+    row->Name = "slime";
+    return group;
+  }
+};
 
 TEST_F(CharacterSyncFileTest, EventsOfTheWrittenFileFireOnTheirStep) {
   // Two version-8 EFFECT records at 0.25 s of the idle clip (the writer's hit time).
   synctest::SyncFile file;
   file.Int(8).Int(2).Record(8, "idle", "EFFECT").Record(8, "idle", "SOUND").PadTo(64);
-  ShipBundle("arts/animation/synctool.pak", {{std::to_string(kUnit), "text", "bytes", file.bytes}});
-  auto group = registrytest::MakeMinimalGroup();
-  auto row = registrytest::AddRow(group->UnitBaseTable);
-  row->Index = row->ID = kUnit;
-  row->UnitType = "MONSTER";
-  row->Name = "slime";
+  auto group = ShipUnit(file);
   ASSERT_TRUE(TableManager::Init(group).ok());
   ActorAnimSyncData::_cacheAnimSyncDic().clear();
   std::vector<ANIMEVENT_TYPE> shown;
@@ -404,12 +411,7 @@ TEST_F(CharacterSyncFileTest, BasicAttackHitsTheEnemyAtItsFilesEffectEventAndEnd
   // Both basic-attack clips carry a version-8 EFFECT record at 0.25 s naming CRUSADER_1_FX3.
   synctest::SyncFile file;
   file.Int(8).Int(2).Record(8, "atk_01", "EFFECT").Record(8, "atk_02", "EFFECT").PadTo(64);
-  ShipBundle("arts/animation/synctool.pak", {{std::to_string(kUnit), "text", "bytes", file.bytes}});
-  auto group = registrytest::MakeMinimalGroup();
-  auto row = registrytest::AddRow(group->UnitBaseTable);
-  row->Index = row->ID = kUnit;
-  row->UnitType = "MONSTER";
-  row->Name = "slime";
+  auto group = ShipUnit(file);
   // The unit's basic attack: in sight within 5, its effect on the nearest enemy, 2 x ATK.
   auto atk = registrytest::AddRow(group->SkillBaseTable);
   atk->Index = 1;
