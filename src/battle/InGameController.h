@@ -38,6 +38,7 @@
 
 class CharacterBase;
 class UnitSpawnInfo;
+class ObjectBase;
 class InGameState;
 class ProjectileBase;
 class ParticleBase;

@@ -176,9 +176,10 @@ class CombatFixture : public battletest::BattleFixture {
     ASSERT_TRUE(built.ok()) << built.error().message;
   }
   // A unit at full HP with the given stats (every other stat 0), in a HUD slot.
-  TestUnit* MakeUnit(bool player, int32_t slot, std::function<void(Battle::CharacterStat&)> stats = {}) {
+  TestUnit* MakeUnit(bool player, int32_t slot, std::function<void(Battle::CharacterStat&)> stats = {},
+                     int32_t tier = 1) {
     auto* u = world().create_object("Unit")->add_component<TestUnit>();
-    EXPECT_TRUE(u->Init(kUnitID, 0, 1, 1, 1, -1, player, false, false, false));
+    EXPECT_TRUE(u->Init(kUnitID, 0, 1, 1, tier, -1, player, false, false, false));
     *u->DefaultStat = Battle::CharacterStat();
     u->DefaultStat->HP = 1000.0f;
     u->DefaultStat->MP = 100.0f;

@@ -1,14 +1,20 @@
 #pragma once
-// An active skill as a unit state: its row of the skill table gives its slot and its state
-// flags (skill, special skill for the ULT slot, default attack for the ATK slot). Casting, cool
-// times and effects are added by the skills' own code; until then a skill state initialises,
-// accepts when enabled and ends at its first update.
+// An active skill as a unit state (basic attack, normal skill, ultimate): it decides whether the
+// skill may be used now (cool-downs, mana, a target in sight), chooses and follows the target,
+// pays and starts the skill on entry, plays the skill's clip, turns the clip's events into skill
+// effects through its skill source record, and leaves when its own clip completes. The skill's
+// type in the skill table selects the differences.
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "battle/ColliderData.h"
 #include "battle/character/CharacterState.h"
+#include "battle/skills/SkillFXTrigger.h"
+#include "model/battle/SkillEnums.h"
 
 namespace TableData {
 struct TableData_Skillbase;
@@ -18,21 +24,78 @@ class CharacterSkill_Active : public CharacterState {
  public:
   CharacterSkill_Active(bool enable, bool recursive) : CharacterState(enable, recursive) {}
 
-  const TableData::TableData_Skillbase* SkillBase = nullptr;
+  int32_t SkillLV = 0;
+  Battle::ColliderData SightCollider_Origin{};
+  Battle::ColliderData SightCollider_Darkness{};
+  // The search range for a new target: guild war only, otherwise zero (no range limit).
+  Battle::ColliderData FindCollider_Origin{};
+  Battle::ColliderData FindCollider_Darkness{};
+  std::vector<CharacterBase*> m_lisTarget;
+  engine::Ref<CharacterBase> m_CurTarget;
+  SkillFXTrigger m_SkillFXTrigger;
+  const TableData::TableData_Skillbase* m_tSkillBase = nullptr;
+  Battle::TargetType1 m_eTargetType1 = Battle::TargetType1::NONE;
+  Battle::TargetType2 m_eTargetType2 = Battle::TargetType2::NULL_;
+  Battle::TargetType3 m_eTargetType3 = Battle::TargetType3::NONE;
+  Battle::SkillType m_eSkillType = Battle::SkillType::DEFAULT;
+  Battle::ActiveType m_eActiveType = Battle::ActiveType::ACTIVE;
+  Battle::AttackType m_eAttackType = Battle::AttackType::NONE;
   Battle::SkillSlotType SkillSlot = Battle::SkillSlotType::ATK;
+  float m_fCurCD = 0.0f;
   bool m_bCheckCooltime = true;
   bool m_bFindTargetWithSightCollider = false;
-  float m_fCurCooltime = 0.0f;
 
-  // False when the skill table has no row for the state's id.
+  // Plays a voice of a skill's start (unit, voice name); installed by the battle's audio, until
+  // then skills start silently.
+  static inline std::function<void(CharacterBase&, const std::string&)> PlaySkillVoice;
+
+  // ---- State hooks ---------------------------------------------------------------------------
+  bool CheckStateEnable(bool touch) override;
+  // False without a skill row or below skill level 1: the unit is built without the state.
   bool InitStateChild() override;
-  bool UpdateStateChild() override { return true; }
+  void RemoveStateChild() override;
+  void StartStateChild() override;
+  // The state ends on the completion of its own clip, not by its update.
+  bool UpdateStateChild() override { return false; }
+  void ExitStateChild() override;
+  bool InvokeAnimEvent(const AnimEvent& e) override;
+  void StartFX(int32_t fxID) override { m_SkillFXTrigger.StartFX(fxID); }
+  void OnAnimComplete(ANIMATION_CLIP clip) override { AnimComplete(clip); }
   bool IsActiveSkill() const override { return true; }
+
+  // ---- Skill hooks ---------------------------------------------------------------------------
+  virtual bool CheckSkillEnable();
+  virtual bool InitSkill() { return true; }
+  virtual void RemoveSkill() {}
+  virtual void StartSkill();
+  virtual void ExitSkill() {}
+  virtual void AnimComplete(ANIMATION_CLIP clip);
+  virtual void FlipToTarget();
+  virtual void SetCooltime(float seconds);
+  virtual void SetGlobalCD(float seconds);
+
+  // ---- Operations ----------------------------------------------------------------------------
+  // Chooses the target (keeping the move target of this state); true when one is present.
+  bool SetTarget(bool setUnitTarget);
+  void SetMovePOS();
+  void SetFirstPOS();
+  CharacterBase* FindTarget(const Battle::ColliderData& collider);
+  void RegistCheckCooltime(bool on);
+  // One step of the cool-down, while the unit has started.
+  void HandleCheckCooltime();
+  void StartSkillSettings();
+  void AddCooltime(float seconds);
+  void SetCheckCooltime(bool on) { m_bCheckCooltime = on; }
+  void SetFindTargetWithSightCollider(bool on) { m_bFindTargetWithSightCollider = on; }
+
   int32_t GetSkillSlot() const { return static_cast<int32_t>(SkillSlot); }
-  void SetCooltime(float seconds) { m_fCurCooltime = seconds; }
-  // Never below 0.
-  void AddCooltime(float seconds) { m_fCurCooltime = std::max(0.0f, m_fCurCooltime + seconds); }
+  bool IsSpecialSkill() const { return m_eSkillType == Battle::SkillType::SPECIAL; }
+  // The darkness forms while the unit is in darkness.
   Battle::ColliderData SightCollider() const;
+  Battle::ColliderData FindCollider() const;
+
+ private:
+  bool m_bCooltimeSubscribed = false;
 };
 
 // The skills whose casting differs per hero; their behaviour comes with the hero skills.

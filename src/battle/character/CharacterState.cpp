@@ -332,20 +332,3 @@ void CharacterState_Death_WorldBoss::OnSkeletonEvent(const std::string& name, fl
   PlayOnVoiceEvent(m_bWaitVoice, name, "WORLDBOSS_1_DEFEAT_1");
 }
 
-// ---- Active skills ------------------------------------------------------------------------------
-
-bool CharacterSkill_Active::InitStateChild() {
-  SkillBase = TableManager::Skill::Base::Find(StateID);
-  if (!SkillBase) return false;
-  SkillSlot = static_cast<Battle::SkillSlotType>(SkillBase->SkillSlot);
-  SetFlag(Battle::StateFlag::Skill, true);
-  SetFlag(Battle::StateFlag::SpecialSkill, SkillSlot == Battle::SkillSlotType::ULT);
-  SetFlag(Battle::StateFlag::DefaultAttack, SkillSlot == Battle::SkillSlotType::ATK);
-  return true;
-}
-
-Battle::ColliderData CharacterSkill_Active::SightCollider() const {
-  if (!SkillBase) return Battle::Constants::COLLIDER_NULL;
-  return {Utils::ParseEnum_Upper(SkillBase->SightColliderType, Battle::ColliderType::CIRCLE),
-          SkillBase->SightX, SkillBase->SightY};
-}

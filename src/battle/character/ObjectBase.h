@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/component.h"
+#include "engine/ui/canvas.h"
 
 class CharacterBase;
 
@@ -20,4 +21,10 @@ class ObjectBase : public engine::Component {
   virtual bool IsProjectile() const { return false; }
   // One simulation step.
   virtual void UpdateObject() {}
+
+  // ---- Where skill effects owned by the object are centred and pushed -----------------------------
+  // The object's centre and, for a moving object (a projectile), its flight direction; a unit's
+  // effects take the unit's own centre.
+  virtual engine::ui::Vec2 GetCenterPOS() const { return {}; }
+  virtual engine::ui::Vec2 GetMoveDIR() const { return {}; }
 };

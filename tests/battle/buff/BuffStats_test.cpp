@@ -33,6 +33,14 @@ class BuffStatsTest : public CombatFixture {
       row->CasterID = kUnitID;
       row->SkillSlot = slot;
       row->ActiveType = "ACTIVE";
+      row->SkillType = slot == 0 ? "DEFAULT" : slot == 1 ? "SPECIAL" : "NORMAL";
+    }
+    // Slots 1 and 2 reach skill level 1 at the tier of their number (slot 0 always has it).
+    for (int32_t slot : {1, 2}) {
+      auto lv = registrytest::AddRow(group->SkillLVTable);
+      lv->Index = static_cast<int32_t>(group->SkillLVTable->List.size());
+      lv->SkillSlot = slot;
+      lv->SkillLV1 = slot;
     }
   }
   // A unit with default DEF 300, ATK 200, HP 1000 and one equipment vector of DEF 100, HP 500.
@@ -121,7 +129,7 @@ TEST_F(BuffStatsTest, SkillsUnderCrowdControlCases) {
   Build();
   id = 710;
   for (const Case& c : cases) {
-    CharacterBase* u = MakeUnit(false, 5);
+    CharacterBase* u = MakeUnit(false, 5, {}, 2);  // tier 2: both skill slots unlocked
     u->IsGuildBoss = c.guildBoss;
     if (!c.effects.empty()) u->AddBuff(id, nullptr, 0, {});
     ++id;

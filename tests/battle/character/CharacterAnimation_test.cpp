@@ -13,9 +13,11 @@
 #include "battle/BattleConstants.h"
 #include "battle/BattleSettings.h"
 #include "battle/character/CharacterBase.h"
+#include "battle/character/CharacterSkill_Active.h"
 #include "battle/character/CharacterState.h"
 #include "battle/character/ShaderChanger.h"
 #include "battle/data/AnimSyncData.h"
+#include "battle/skills/effects/SkillFX_Base.h"
 #include "engine/anim/skeleton_data.h"
 #include "support/BundleWorld.h"
 #include "support/TableGroups.h"
@@ -53,6 +55,21 @@ class CharacterAnimationTest : public battletest::BattleFixture {
     ult->CasterID = kUnit;
     ult->SkillSlot = 1;
     ult->ActiveType = "ACTIVE";
+    ult->UseIdle = true;
+    ult->SkillType = "SPECIAL";
+    auto fx = registrytest::AddRow(group->SkillFXTable);
+    fx->Index = 1;
+    fx->ID = 1011111;
+    fx->SkillBaseID = 10111;
+    fx->SkillLV = 1;
+    fx->SkillFXType = "ATTACK";
+    fx->TargetType1 = "ENEMY";
+    fx->TargetType3 = "NEAR";
+    // The ultimate is unlocked at tier 1.
+    auto lv = registrytest::AddRow(group->SkillLVTable);
+    lv->Index = 1;
+    lv->SkillSlot = 1;
+    lv->SkillLV1 = 1;
     ASSERT_TRUE(TableManager::Init(group).ok());
     skeleton = std::make_shared<engine::anim::SkeletonData>();
     skeleton->name = "slime";
@@ -315,6 +332,13 @@ TEST_F(CharacterAnimationTest, SpecialSkillPausesTheBattleAtItsEffectEvent) {
       {M::GUILD_WAR, true, false, false, 0.0f, false}, {M::WORLDBOSS, true, false, false, 0.0f, false},
       {M::CAMPAIN, true, true, true, 0.0f, false},
   };
+  // The battle started, with a unit of each side for the ultimate to find in sight.
+  Controller().IsGameStart = true;
+  for (bool player : {true, false}) {
+    CharacterBase* t = world().create_object("Unit")->add_component<CharacterBase>();
+    ASSERT_TRUE(t->Init(kUnit, 0, 1, 1, 1, -1, player, false, false, false));
+    (player ? Controller().Units_Allies_Current : Controller().Units_Enemies_Current).push_back(t);
+  }
   for (const Case& c : cases) {
     Stage().CurrentGameMode = c.mode;
     Controller().IsAuto = true;
@@ -340,19 +364,34 @@ TEST_F(CharacterAnimationTest, SpecialSkillPausesTheBattleAtItsEffectEvent) {
   }
 }
 
+// An attack effect of the test's own: it finds its target and hits what its range holds.
+class TestAttack : public SkillFX_Base {
+ public:
+  void StartFXChild() override {
+    if (FindTarget(static_cast<CharacterBase*>(nullptr))) CheckAttackCollision();
+  }
+};
+
 // A unit whose events come from its written sync file in the shipped bundle.
-class CharacterSyncFileTest : public battletest::BattleFixtureOn<testsupport::BundleWorld> {};
+class CharacterSyncFileTest : public battletest::BattleFixtureOn<testsupport::BundleWorld> {
+ protected:
+  // Ships the unit's sync file and gives a table group with the unit's row.
+  Shared<TableData::TableGroup> ShipUnit(const synctest::SyncFile& file) {
+    ShipBundle("arts/animation/synctool.pak", {{std::to_string(kUnit), "text", "bytes", file.bytes}});
+    auto group = registrytest::MakeMinimalGroup();
+    auto row = registrytest::AddRow(group->UnitBaseTable);
+    row->Index = row->ID = kUnit;
+    row->UnitType = "MONSTER";
+    row->Name = "slime";
+    return group;
+  }
+};
 
 TEST_F(CharacterSyncFileTest, EventsOfTheWrittenFileFireOnTheirStep) {
   // Two version-8 EFFECT records at 0.25 s of the idle clip (the writer's hit time).
   synctest::SyncFile file;
   file.Int(8).Int(2).Record(8, "idle", "EFFECT").Record(8, "idle", "SOUND").PadTo(64);
-  ShipBundle("arts/animation/synctool.pak", {{std::to_string(kUnit), "text", "bytes", file.bytes}});
-  auto group = registrytest::MakeMinimalGroup();
-  auto row = registrytest::AddRow(group->UnitBaseTable);
-  row->Index = row->ID = kUnit;
-  row->UnitType = "MONSTER";
-  row->Name = "slime";
+  auto group = ShipUnit(file);
   ASSERT_TRUE(TableManager::Init(group).ok());
   ActorAnimSyncData::_cacheAnimSyncDic().clear();
   std::vector<ANIMEVENT_TYPE> shown;
@@ -368,6 +407,91 @@ TEST_F(CharacterSyncFileTest, EventsOfTheWrittenFileFireOnTheirStep) {
   EXPECT_EQ(shown, (std::vector<ANIMEVENT_TYPE>{ANIMEVENT_TYPE::EFFECT, ANIMEVENT_TYPE::SOUND}));
   // The same pooled object as another unit without a file has no events.
   CharacterBase::PresentAnimEvent = nullptr;
+  ActorAnimSyncData::_cacheAnimSyncDic().clear();
+}
+
+TEST_F(CharacterSyncFileTest, BasicAttackHitsTheEnemyAtItsFilesEffectEventAndEndsWithItsClip) {
+  // Both basic-attack clips carry a version-8 EFFECT record at 0.25 s naming CRUSADER_1_FX3.
+  synctest::SyncFile file;
+  file.Int(8).Int(2).Record(8, "atk_01", "EFFECT").Record(8, "atk_02", "EFFECT").PadTo(64);
+  auto group = ShipUnit(file);
+  // The unit's basic attack: in sight within 5, its effect on the nearest enemy, 2 x ATK.
+  auto atk = registrytest::AddRow(group->SkillBaseTable);
+  atk->Index = 1;
+  atk->ID = 10101;
+  atk->CasterID = kUnit;
+  atk->SkillSlot = 0;
+  atk->SkillType = "DEFAULT";
+  atk->ActiveType = "ACTIVE";
+  atk->SightX = 5.0f;
+  auto fx = registrytest::AddRow(group->SkillFXTable);
+  fx->Index = 1;
+  fx->ID = static_cast<int32_t>(Battle::SkillFXID::CRUSADER_1_FX3);
+  fx->SkillBaseID = 10101;
+  fx->SkillLV = 1;
+  fx->COEFType = "ATK";
+  fx->COEFNum = 2.0f;
+  fx->TargetType1 = "ENEMY";
+  fx->TargetType3 = "NEAR";
+  fx->RangePOSType = "TARGET";
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  ActorAnimSyncData::_cacheAnimSyncDic().clear();
+
+  // A skeleton whose attack clips end at 0.5 s.
+  auto skeleton = std::make_shared<engine::anim::SkeletonData>();
+  skeleton->name = "slime";
+  skeleton->bones = {engine::anim::BoneData{}};
+  skeleton->bones[0].name = "root";
+  for (auto [name, duration] : std::vector<std::pair<const char*, float>>{
+           {"idle", 1.0f}, {"atk_01", 0.5f}, {"atk_02", 0.5f}}) {
+    engine::anim::AnimationData a;
+    a.name = name;
+    a.duration = duration;
+    skeleton->animations.push_back(a);
+  }
+  ASSERT_TRUE(engine::anim::validate_skeleton(*skeleton).ok());
+
+  Controller().IsGameStart = true;
+  CharacterBase* u = world().create_object("Unit")->add_component<CharacterBase>();
+  u->SkeletonData = skeleton;
+  ASSERT_TRUE(u->Init(kUnit, 0, 1, 1, 1, -1, false, false, false, false));
+  u->SetFlag(CharacterFlag::START, true);
+  int attacks = 0;
+  u->OnAttack.add([&] { ++attacks; });
+  auto stat = std::make_shared<Battle::CharacterStat>();
+  stat->ATK = 30.0f;
+  stat->HAST = 1.0f;
+  u->AddStat(stat);
+  CharacterBase* target = world().create_object("Unit")->add_component<CharacterBase>();
+  ASSERT_TRUE(target->Init(kUnit, 0, 1, 1, 1, -1, true, false, false, false));
+  auto hp = std::make_shared<Battle::CharacterStat>();
+  hp->HP = 500.0f;
+  target->AddStat(hp);
+  target->CurHP = 500.0f;
+  target->SetUnitPosition({2.0f, 0.0f}, false);
+  Controller().Units_Allies_Current.push_back(target);
+  // The row's effect, replaced by the test's attack kind.
+  CharacterSkill_Active* state = u->FindActiveSkillWithSlot(0);
+  ASSERT_NE(state, nullptr);
+  state->m_SkillFXTrigger.RemoveSkillFXAll(true);
+  state->m_SkillFXTrigger.AddSkillFX(std::make_unique<TestAttack>(), fx->ID, 1);
+
+  InGameController::DeltaTimeMult = 0.2f / Battle::Constants::DELTA_TIME_SYNC;
+  u->UpdateObject();  // idle tries its follow-ups: the basic attack, its target in sight
+  ASSERT_EQ(u->CurStateEnum, static_cast<StateAndSkillID>(10101));
+  EXPECT_EQ(u->m_CurTarget, target);
+  EXPECT_EQ(target->CurHP, 500.0f);
+  for (int i = 0; i < 3 && target->CurHP == 500.0f; ++i) u->UpdateObject();  // the event at 0.25 s
+  EXPECT_LT(target->CurHP, 500.0f);
+  EXPECT_EQ(u->m_lisCurCollision, (std::vector<CharacterBase*>{target}));
+  // The clip's end leaves the state for idle, whose follow-ups attack again.
+  bool idled = false;
+  for (int i = 0; i < 6 && attacks < 2; ++i) {
+    u->UpdateObject();
+    idled = idled || u->CurStateEnum == StateAndSkillID::IDLE;
+  }
+  EXPECT_TRUE(idled);
+  EXPECT_EQ(attacks, 2);
   ActorAnimSyncData::_cacheAnimSyncDic().clear();
 }
 

@@ -76,10 +76,19 @@ class CharacterTest : public battletest::BattleFixture {
     row->ID = id;
     row->CasterID = caster;
     row->SkillSlot = slot;
-    row->SkillType = slot == 0 ? "DEFAULT" : "SKILL";
+    row->SkillType = slot == 0 ? "DEFAULT" : slot == 1 ? "SPECIAL" : "NORMAL";
     row->ActiveType = "ACTIVE";
     row->PriorityIDLE = pIdle;
     row->PriorityMOVE = pMove;
+    // One enemy-aimed effect: a skill takes its target types from its first effect.
+    auto fx = registrytest::AddRow(group->SkillFXTable);
+    fx->Index = static_cast<int32_t>(group->SkillFXTable->List.size());
+    fx->ID = id * 100 + 11;
+    fx->SkillBaseID = id;
+    fx->SkillLV = 1;
+    fx->SkillFXType = "ATTACK";
+    fx->TargetType1 = "ENEMY";
+    fx->TargetType3 = "NEAR";
     return row;
   }
   void Build() {
@@ -97,6 +106,27 @@ class CharacterTest : public battletest::BattleFixture {
     std::vector<StateAndSkillID> out;
     for (int32_t x : v) out.push_back(static_cast<StateAndSkillID>(x));
     return out;
+  }
+  // Skill slots of units of grade class 0 that reach level 1 at the tier of the slot's number
+  // (slot 0 always has it; the units here are of tier 3).
+  void UnlockSlots(std::initializer_list<int32_t> slots) {
+    for (int32_t slot : slots) {
+      auto lv = registrytest::AddRow(group->SkillLVTable);
+      lv->Index = slot;
+      lv->MaxGrade = 0;
+      lv->SkillSlot = slot;
+      lv->SkillLV1 = slot;
+    }
+  }
+  // The battle started, with one unit of each side in its lists on the spot every unit stands
+  // on, so that automatic skill checks find a target in sight.
+  void StartWithTargets() {
+    Controller().IsGameStart = true;
+    for (bool player : {true, false}) {
+      CharacterBase* t = NewUnit();
+      ASSERT_TRUE(t->Init(kMonster, 0, 30, 1, 0, -1, player, false, false, false));
+      (player ? Controller().Units_Allies_Current : Controller().Units_Enemies_Current).push_back(t);
+    }
   }
   // Sets the step time of the battle to the given seconds.
   static void StepSeconds(float s) { InGameController::DeltaTimeMult = s / Battle::Constants::DELTA_TIME_SYNC; }
@@ -592,6 +622,7 @@ TEST_F(CharacterTest, FollowUpListsFromPriorities) {
   Skill(10101, kMonster, 0, 1, 0);
   Skill(10102, kMonster, 2, 2, 0);
   Skill(10103, kMonster, 3, 0, 0);
+  UnlockSlots({2, 3});
   Build();
   CharacterBase* u = Spawned();
   EXPECT_EQ(u->FindState(StateAndSkillID::IDLE)->NextStateIndexList,
@@ -652,7 +683,9 @@ TEST_F(CharacterTest, ChangeStateRefusals) {
 
 TEST_F(CharacterTest, AllySpecialSkillWaitsForTouchAndIsRecorded) {
   Skill(10111, kMonster, 1, 0, 0);  // ULT
+  UnlockSlots({1});
   Build();
+  StartWithTargets();
   struct Case {
     const char* name;
     bool player, autoOn, summon, replay;
@@ -674,6 +707,7 @@ TEST_F(CharacterTest, AllySpecialSkillWaitsForTouchAndIsRecorded) {
     CharacterBase* u = Spawned(kMonster, c.player);
     u->PositionNumber = 0;
     u->SetFlag(CharacterFlag::SUMMONER, c.summon);
+    u->IsSummonerEnableULT = c.summon;  // a summoner casts its ultimate only when allowed
     ASSERT_EQ(u->m_TouchSkillID, static_cast<StateAndSkillID>(10111)) << c.name;
     const bool entered = u->ChangeState(u->m_TouchSkillID, StateRecursiveType::NONE, false);
     EXPECT_EQ(entered, c.entersWithoutTouch) << c.name;
@@ -694,13 +728,14 @@ TEST_F(CharacterTest, AllySpecialSkillWaitsForTouchAndIsRecorded) {
 TEST_F(CharacterTest, PendingStateIsTriedFirstAndDroppedWhenRefused) {
   Skill(10101, kMonster, 0, 0, 0);
   Build();
+  StartWithTargets();
   CharacterBase* u = Spawned();
   u->SetNextState(StateAndSkillID::MOVE, false);  // refused: no move position
   u->SetNextState(StateAndSkillID::DEATH, false); // ignored: one is pending
   EXPECT_EQ(u->NextStateEnum, StateAndSkillID::MOVE);
   u->UpdateObject();
   EXPECT_EQ(u->NextState, nullptr);
-  // The idle step then tried its follow-ups: the skill, which ends at its next update.
+  // The idle step then tried its follow-ups: the basic attack, on the target in sight.
   EXPECT_EQ(u->CurStateEnum, static_cast<StateAndSkillID>(10101));
   u->SetNextState(StateAndSkillID::DEATH, true);
   u->UpdateObject();
@@ -751,6 +786,7 @@ TEST_F(CharacterTest, SwordcatCounterDrawsFromTheBattleGenerator) {
   dodge->Time = 10.0f;
   dodge->Effect1 = "SWORDCAT_DODGE";
   Build();
+  StartWithTargets();
   struct Case {
     int32_t tier;
     bool counters;
@@ -893,6 +929,7 @@ TEST_F(CharacterTest, ColourWritesSkipTinyChangesAndDisplayOff) {
 TEST_F(CharacterTest, BattleEndDisablesSkillsAndEntersAnimationOnlyMode) {
   Skill(10101, kMonster, 0, 0, 0);
   Skill(10111, kMonster, 1, 0, 0);
+  UnlockSlots({1});
   Build();
   CharacterBase* u = Spawned();
   u->SetUnitPosition({1.0f, 2.0f}, false);

@@ -45,10 +45,17 @@ class CharacterHelpersTest : public battletest::BattleFixture {
       skill->SkillSlot = slot;
       skill->ActiveType = "ACTIVE";
     }
+    // Slots 1 and 2 reach skill level 1 at the tier of their number (slot 0 always has it).
+    for (int32_t slot : {1, 2}) {
+      auto lv = registrytest::AddRow(group->SkillLVTable);
+      lv->Index = static_cast<int32_t>(group->SkillLVTable->List.size());
+      lv->SkillSlot = slot;
+      lv->SkillLV1 = slot;
+    }
     auto extra = registrytest::AddRow(group->SkillExtraTable);
     extra->ID = 7;
     extra->Param1 = 0.5f;
-    ASSERT_TRUE(TableManager::Init(group).ok());
+    { auto built = TableManager::Init(group); ASSERT_TRUE(built.ok()) << built.error().message; }
 
     // Bones in skeleton units: the body at (2, 10), the head above it, the fire point ahead.
     skeleton = std::make_shared<engine::anim::SkeletonData>();
@@ -86,10 +93,10 @@ class CharacterHelpersTest : public battletest::BattleFixture {
     row->SkeletonDataName = skeletonName;
     row->Name = skeletonName;
   }
-  CharacterBase* Spawn(int32_t id = kUnit, bool withSkeleton = true) {
+  CharacterBase* Spawn(int32_t id = kUnit, bool withSkeleton = true, int32_t tier = 1) {
     CharacterBase* u = world().create_object("Unit")->add_component<CharacterBase>();
     if (withSkeleton) u->SkeletonData = skeleton;
-    EXPECT_TRUE(u->Init(id, 0, 1, 1, 1, -1, false, false, false, false));
+    EXPECT_TRUE(u->Init(id, 0, 1, 1, tier, -1, false, false, false, false));
     return u;
   }
   static void StepSeconds(float s) { InGameController::DeltaTimeMult = s / Battle::Constants::DELTA_TIME_SYNC; }
@@ -289,7 +296,7 @@ TEST_F(CharacterHelpersTest, SignatureLevelGatesItsExtraRow) {
 }
 
 TEST_F(CharacterHelpersTest, CoolTimesBySkillSlot) {
-  CharacterBase* u = Spawn(kUnit, false);
+  CharacterBase* u = Spawn(kUnit, false, 2);  // tier 2: both skill slots unlocked
   CharacterSkill_Active* ult = u->FindActiveSkillWithSlot(1);
   CharacterSkill_Active* sp = u->FindActiveSkillWithSlot(2);
   ASSERT_NE(ult, nullptr);
@@ -298,10 +305,10 @@ TEST_F(CharacterHelpersTest, CoolTimesBySkillSlot) {
   u->AddSkillCooltime(1, 1.5f);
   u->AddSkillCooltime(2, -3.0f);  // never below 0
   u->SetSkillCooltime(3, 9.0f);   // no skill in that slot
-  EXPECT_EQ(ult->m_fCurCooltime, 5.5f);
-  EXPECT_EQ(sp->m_fCurCooltime, 0.0f);
+  EXPECT_EQ(ult->m_fCurCD, 5.5f);
+  EXPECT_EQ(sp->m_fCurCD, 0.0f);
   u->AddSkillCooltime(1, -7.0f);
-  EXPECT_EQ(ult->m_fCurCooltime, 0.0f);
+  EXPECT_EQ(ult->m_fCurCD, 0.0f);
 }
 
 TEST_F(CharacterHelpersTest, AnimationOnlyAdvancesTheSkeletonWithoutEvents) {

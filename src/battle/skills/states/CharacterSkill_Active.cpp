@@ -1,0 +1,270 @@
+#include "battle/character/CharacterSkill_Active.h"
+
+#include <algorithm>
+
+#include "battle/BattleConstants.h"
+#include "battle/InGameController.h"
+#include "battle/character/CharacterBase.h"
+#include "tables/GameDataManager.h"
+#include "tables/registry/Skill.h"
+#include "tables/rows/SkillTables.h"
+
+using Battle::CharacterFlag;
+using Battle::ColliderData;
+using Battle::SkillType;
+using StatType = Battle::CharacterStat::StatType;
+
+namespace {
+// The pause of the battle when an ultimate starts.
+constexpr float kSpecialSkillPauseSeconds = 0.5f;
+// The world boss's voice when its slot-1 skill starts.
+constexpr const char* kWorldBossUltVoice = "WORLDBOSS_1_ULT_1";
+
+ColliderData Half(const ColliderData& c) { return {c.Type, c.X * 0.5f, c.Y * 0.5f}; }
+
+ANIMATION_CLIP ClipOfSlot(int32_t slot) {
+  switch (slot) {
+    case 0: return ANIMATION_CLIP::ATK_01;
+    case 1: return ANIMATION_CLIP::ULT_01;
+    case 2: return ANIMATION_CLIP::SP_01;
+    case 3: return ANIMATION_CLIP::SP_02;
+    case 4: return ANIMATION_CLIP::SP_03;
+    default: return ANIMATION_CLIP::NONE;
+  }
+}
+}  // namespace
+
+ColliderData CharacterSkill_Active::SightCollider() const {
+  return m_Character != nullptr && m_Character->IsDarkness ? SightCollider_Darkness : SightCollider_Origin;
+}
+ColliderData CharacterSkill_Active::FindCollider() const {
+  return m_Character != nullptr && m_Character->IsDarkness ? FindCollider_Darkness : FindCollider_Origin;
+}
+
+// ---- Life cycle ---------------------------------------------------------------------------------
+
+bool CharacterSkill_Active::InitStateChild() {
+  m_tSkillBase = TableManager::Skill::Base::Find(StateID);
+  if (m_tSkillBase == nullptr) return false;
+  const TableData::TableData_Skillbase& row = *m_tSkillBase;
+  CharacterBase& u = *m_Character;
+  SkillSlot = static_cast<Battle::SkillSlotType>(row.SkillSlot);
+  SkillLV = GameDataManager::Instance()->GetCurSkillLV(u.UnitID, u.UnitTier, row.SkillSlot);
+  m_eSkillType = TableManager::Skill::Base::FindSkillType(StateID);
+  m_eActiveType = TableManager::Skill::Base::FindActiveType(StateID);
+  m_eAttackType = TableManager::Skill::Base::FindAttackType(StateID);
+
+  SightCollider_Origin = {TableManager::Skill::Base::FindSightColliderType(StateID), row.SightX, row.SightY};
+  // A rectangle with one side 0 gets a thin side, so that it still touches anything.
+  if (SightCollider_Origin.Type == Battle::ColliderType::RECTANGLE) {
+    if (SightCollider_Origin.X == 0.0f && SightCollider_Origin.Y > 0.0f) SightCollider_Origin.X = 0.1f;
+    if (SightCollider_Origin.Y == 0.0f && SightCollider_Origin.X > 0.0f) SightCollider_Origin.Y = 0.1f;
+  }
+  SightCollider_Darkness = Half(SightCollider_Origin);
+  FindCollider_Origin = InGameController::CurrentMode_IsGuildWar()
+                            ? ColliderData{TableManager::Skill::Base::FindFindColliderType(StateID), row.FindX, row.FindY}
+                            : ColliderData{Battle::ColliderType::CIRCLE, 0.0f, 0.0f};
+  FindCollider_Darkness = Half(FindCollider_Origin);
+  if (SkillLV < 1) return false;
+
+  // The record keeps the sight of this moment for the whole battle.
+  m_SkillFXTrigger = SkillFXTrigger(&u, StateID, SkillLV, m_eAttackType, SightCollider(),
+                                    SkillFXTrigger::SkillTriggerType::SKILL, "", {});
+  m_eTargetType1 = m_SkillFXTrigger.GetBaseTargetType1();
+  m_eTargetType2 = m_SkillFXTrigger.GetBaseTargetType2();
+  m_eTargetType3 = m_SkillFXTrigger.GetBaseTargetType3();
+
+  SetFlag(Battle::StateFlag::Skill, true);
+  SetFlag(Battle::StateFlag::DefaultAttack, m_eSkillType == SkillType::DEFAULT);
+  SetFlag(Battle::StateFlag::SpecialSkill, m_eSkillType == SkillType::SPECIAL);
+  SetCooltime(m_eSkillType == SkillType::SPECIAL && u.IsGuildBattleSupportUnit ? 0.0f : row.CDINIT);
+  // Only a skill with a cool-down counts down; a CD 0 row keeps its initial cool-down.
+  if (row.CD > 0.0f) RegistCheckCooltime(true);
+  m_AnimID = ClipOfSlot(row.SkillSlot);
+  return InitSkill();
+}
+
+void CharacterSkill_Active::RemoveStateChild() {
+  if (m_tSkillBase != nullptr && m_tSkillBase->CD > 0.0f) RegistCheckCooltime(false);
+  RemoveSkill();
+  m_SkillFXTrigger.RemoveSkillFXAll(false);
+}
+
+void CharacterSkill_Active::RegistCheckCooltime(bool on) {
+  if (m_Character == nullptr) return;
+  if (m_bCooltimeSubscribed) m_Character->OnAlways.remove(this, &CharacterSkill_Active::HandleCheckCooltime);
+  m_bCooltimeSubscribed = on;
+  if (on) m_Character->OnAlways.add(this, &CharacterSkill_Active::HandleCheckCooltime);
+}
+
+void CharacterSkill_Active::HandleCheckCooltime() {
+  if (m_fCurCD > 0.0f && m_Character->FlagEquals(CharacterFlag::START))
+    m_fCurCD -= InGameController::DeltaTimeReal() * m_Character->GetTotalStat(StatType::HAST);
+}
+
+void CharacterSkill_Active::SetCooltime(float seconds) { m_fCurCD = seconds * (1.0f + m_Character->MultCooltime); }
+void CharacterSkill_Active::SetGlobalCD(float seconds) { m_Character->CurGlobalCD = seconds; }
+void CharacterSkill_Active::AddCooltime(float seconds) { m_fCurCD = std::max(0.0f, m_fCurCD + seconds); }
+
+// ---- The state check ----------------------------------------------------------------------------
+
+bool CharacterSkill_Active::CheckStateEnable(bool touch) {
+  using Result = CheckStateEnableResultType;
+  CheckStateEnableResult = Result::NONE;
+  CharacterBase& u = *m_Character;
+  const TableData::TableData_Skillbase& row = *m_tSkillBase;
+  if (!m_InGameController->IsGameStart) return false;
+  if (!touch && !IsChangeableMovePOS()) return false;
+  if (u.FlagEquals(CharacterFlag::MAIN_IDLE) && !row.UseIdle) return false;
+  if (!touch && m_bCheckCooltime) {
+    if (m_eActiveType == Battle::ActiveType::ACTIVE && u.CurGlobalCD > 0.0f) return false;
+    if (m_eSkillType != SkillType::DEFAULT && m_fCurCD > 0.0f) {
+      CheckStateEnableResult = Result::CANNOT_USE_TOUCH_SKILL;
+      return false;
+    }
+  }
+  // The mana test holds for touches too.
+  if (m_eSkillType == SkillType::SPECIAL &&
+      ((u.IsSummoner() && !u.IsSummonerEnableULT) || u.CurMP < row.MPCost)) {
+    CheckStateEnableResult = Result::CANNOT_USE_TOUCH_SKILL;
+    return false;
+  }
+  if (m_eActiveType == Battle::ActiveType::ACTIVE && !SetTarget(true)) u.SetMovePOS(std::nullopt);
+  if (m_CurTarget.present() && CheckSkillEnable()) {
+    u.SetMoveTarget(nullptr, Battle::StateAndSkillID::NONE);
+    u.SetMovePOS(std::nullopt);
+    return true;
+  }
+  // A touch casts without a target in sight.
+  if (touch) return true;
+  CheckStateEnableResult = Result::CANNOT_USE_TOUCH_SKILL;
+  return false;
+}
+
+bool CharacterSkill_Active::SetTarget(bool setUnitTarget) {
+  CharacterBase& u = *m_Character;
+  bool keptMoveTarget = false;
+  CharacterBase* moveTarget = u.MoveStateEnum == StateEnumID() ? u.GetMoveTarget() : nullptr;
+  if (moveTarget != nullptr) {
+    if (u.FlagEqualsBuff(Battle::BuffFlag::PROVOKE)) {
+      m_CurTarget = FindTarget(Battle::Constants::COLLIDER_NULL);
+    } else {
+      m_CurTarget = moveTarget;
+      keptMoveTarget = true;
+    }
+  } else if (m_bFindTargetWithSightCollider) {
+    m_CurTarget = FindTarget(SightCollider());
+  } else {
+    const ColliderData find = FindCollider();
+    CharacterBase* found = nullptr;
+    if (find.X != 0.0f || find.Y != 0.0f) found = FindTarget(find);
+    // A zero search collider, or a search that found nobody, searches without a range limit.
+    if (found == nullptr) found = FindTarget(Battle::Constants::COLLIDER_NULL);
+    m_CurTarget = found;
+  }
+  if (setUnitTarget && m_eTargetType1 != Battle::TargetType1::SELF) u.SetCurTarget(m_CurTarget.get());
+  if (!keptMoveTarget) u.SetMoveTarget(m_CurTarget.get(), StateEnumID());
+  return m_CurTarget.present();
+}
+
+CharacterBase* CharacterSkill_Active::FindTarget(const ColliderData& collider) {
+  return m_InGameController->GetTarget(m_Character, m_eTargetType1, m_eTargetType2, m_eTargetType3, collider,
+                                       InGameController::GetTargetState::NONE, nullptr);
+}
+
+bool CharacterSkill_Active::CheckSkillEnable() {
+  const bool inSight = m_InGameController->IsTargetInSight(m_Character, m_CurTarget.get(), SightCollider());
+  switch (m_eSkillType) {
+    case SkillType::DEFAULT:
+      if (inSight) return m_fCurCD <= 0.0f;
+      SetMovePOS();
+      return false;
+    case SkillType::NORMAL:
+    case SkillType::SPECIAL:
+      if (inSight) return true;
+      if (IsChangeableMovePOS()) SetMovePOS();
+      return false;
+    default:
+      return false;
+  }
+}
+
+void CharacterSkill_Active::SetMovePOS() {
+  CharacterBase* target = m_CurTarget.get();
+  if (target == nullptr) return;
+  CharacterBase& u = *m_Character;
+  if (InGameController::CurrentMode_IsWorldBoss() && target->IsWorldBoss && target != &u) {
+    u.SetMovePOS(m_InGameController->GetWorldBossNearPosition(u.CenterPosition()));
+  } else {
+    u.SetMovePOS(m_InGameController->GetSidePosition(&u, SightCollider(), target));
+  }
+}
+
+void CharacterSkill_Active::SetFirstPOS() { m_Character->SetFirstTargetPostiion(m_CurTarget.get()); }
+
+// ---- Entry, effects and exit --------------------------------------------------------------------
+
+void CharacterSkill_Active::StartStateChild() {
+  CharacterBase& u = *m_Character;
+  const TableData::TableData_Skillbase& row = *m_tSkillBase;
+  m_lisTarget.clear();
+  if (row.MPGain > 0.0f) u.AddSP(row.MPGain);
+  if (m_eSkillType == SkillType::SPECIAL) u.AddSP(-row.MPCost);
+  if (row.CD > 0.0f) SetCooltime(row.CD);
+  if (row.CDGlobal > 0.0f) SetGlobalCD(row.CDGlobal);
+  u.SetCurTarget(m_CurTarget.get());
+  SetFirstPOS();
+  StartSkill();
+  u.OnAttack.raise();
+  u.OnSlotSkillStart.raise(GetSkillSlot());
+  if (m_eSkillType == SkillType::NORMAL || m_eSkillType == SkillType::SPECIAL) u.OnSkillStart.raise();
+}
+
+void CharacterSkill_Active::StartSkill() {
+  CharacterBase& u = *m_Character;
+  // One draw per basic attack picks its variant.
+  if (m_eSkillType == SkillType::DEFAULT) {
+    m_AnimID = InGameController::GetRandomInt(0, 2) != 0 ? ANIMATION_CLIP::ATK_02 : ANIMATION_CLIP::ATK_01;
+  } else if (u.IsWorldBoss && SkillSlot == Battle::SkillSlotType::ULT && PlaySkillVoice) {
+    PlaySkillVoice(u, kWorldBossUltVoice);
+  }
+  StartSkillSettings();
+  if (IsSpecialSkill() && !u.IsSummoner() && u.IsPauseWhenSpecialSkillStart() && !u.IsNoPauseStateWhenSpecialSkill())
+    m_InGameController->PauseGameForSpecialSkillStart(&u, kSpecialSkillPauseSeconds);
+}
+
+void CharacterSkill_Active::StartSkillSettings() {
+  FlipToTarget();
+  // A summoner's skills never count as special.
+  m_bSpecialSkill = IsSpecialSkill() && !m_Character->IsSummoner();
+  m_Character->StartStateSettings(m_bSpecialSkill, m_AnimID, false, true);
+}
+
+void CharacterSkill_Active::FlipToTarget() {
+  CharacterBase* target = m_CurTarget.get();
+  if (target == nullptr) return;
+  m_Character->FlipCharacterDIR(target->CenterPosition() - m_Character->CenterPosition());
+}
+
+bool CharacterSkill_Active::InvokeAnimEvent(const AnimEvent& e) {
+  const bool effect = e.eEventType == ANIMEVENT_TYPE::EFFECT || e.eEventType == ANIMEVENT_TYPE::SKILL_FX;
+  if (!effect || e.eSkillFXID == Battle::SkillFXID::NONE) return false;
+  return m_SkillFXTrigger.StartFX(static_cast<int32_t>(e.eSkillFXID));
+}
+
+void CharacterSkill_Active::AnimComplete(ANIMATION_CLIP clip) {
+  if (clip == m_AnimID) m_Character->ChangeToNextState();
+}
+
+void CharacterSkill_Active::ExitStateChild() {
+  CharacterBase& u = *m_Character;
+  if (m_bSpecialSkill) {
+    m_InGameController->CompletePauseSkillAnimation();
+    u.SetFlag(CharacterFlag::SKILL_ULT, false);
+  }
+  u.SetCurTarget(nullptr);
+  u.SetCurCollisionList({}, engine::ui::Vec2{});
+  u.SetMoveTarget(nullptr, Battle::StateAndSkillID::NONE);
+  u.SetMovePOS(std::nullopt);
+  ExitSkill();
+}

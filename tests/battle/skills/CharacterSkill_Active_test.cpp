@@ -1,0 +1,407 @@
+#include "battle/character/CharacterSkill_Active.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SkillFixture.h"
+#include "battle/BattleConstants.h"
+#include "battle/BattleRandom.h"
+#include "battle/InGameController.h"
+#include "battle/data/AnimSyncData.h"
+#include "battle/skills/effects/SkillFX_Base.h"
+
+namespace {
+
+using Battle::CharacterFlag;
+using Battle::ColliderData;
+using Battle::ColliderType;
+using Result = CharacterState::CheckStateEnableResultType;
+using StatType = Battle::CharacterStat::StatType;
+
+constexpr int32_t kAtk = 500;   // slot 0, DEFAULT
+constexpr int32_t kUlt = 501;   // slot 1, SPECIAL
+constexpr int32_t kSkill = 502; // slot 2, NORMAL
+
+// An attack effect of the tests' own: it finds its target, hits what its range holds and gives
+// its buff.
+class TestAttack : public SkillFX_Base {
+ public:
+  void StartFXChild() override {
+    if (!FindTarget(static_cast<CharacterBase*>(nullptr))) return;
+    CheckAttackCollision();
+    CheckBuff();
+  }
+};
+
+class ActiveSkillTest : public skilltest::SkillFixture {
+ protected:
+  void SetUp() override {
+    SkillFixture::SetUp();
+    atk = Row(kAtk, 0, "DEFAULT");
+    ult = Row(kUlt, 1, "SPECIAL");
+    skill = Row(kSkill, 2, "NORMAL");
+    // Grade class 1 (units without a unit row) unlocks slot 1 at tier 1 and slot 2 at tier 2.
+    for (int32_t slot : {1, 2}) {
+      auto lv = registrytest::AddRow(group->SkillLVTable);
+      lv->Index = slot;
+      lv->MaxGrade = 1;
+      lv->SkillSlot = slot;
+      lv->SkillLV1 = slot;
+    }
+  }
+  Shared<TableData::TableData_Skillbase> Row(int32_t id, int32_t slot, const char* type) {
+    auto row = Skill(id, slot);
+    row->SkillType = type;
+    row->AttackType = "PHYSICAL";
+    row->SightColliderType = "CIRCLE";
+    row->SightX = 2;
+    FX(id * 100 + 11, id, 1);
+    return row;
+  }
+  // A started unit of the player's side with a state for the skill, and an enemy in sight.
+  CharacterBase* Caster(int32_t tier = 2) {
+    CharacterBase* u = Unit(true);
+    u->UnitTier = tier;
+    u->SetFlag(CharacterFlag::START, true);
+    GiveStat(u, StatType::ATK, 100);
+    GiveStat(u, StatType::HAST, 1);
+    return u;
+  }
+  CharacterBase* Enemy(engine::ui::Vec2 at = {1, 0}) {
+    CharacterBase* e = Unit(false, at);
+    Controller().Units_Enemies_Current.push_back(e);
+    return e;
+  }
+  std::unique_ptr<CharacterSkill_Active> State(CharacterBase* u, int32_t id) {
+    auto s = std::make_unique<CharacterSkill_Active>(true, false);
+    s->InitState(u, id);
+    return s;
+  }
+
+  Shared<TableData::TableData_Skillbase> atk, ult, skill;
+};
+
+// ---- Initialisation -----------------------------------------------------------------------------
+
+TEST_F(ActiveSkillTest, InitReadsItsRowLevelCollidersAndCooldown) {
+  ult->SightColliderType = "RECTANGLE";
+  ult->SightX = 0;
+  ult->SightY = 2;
+  ult->FindColliderType = "CIRCLE";
+  ult->FindX = 3;
+  ult->FindY = 3;
+  ult->CDINIT = 10;
+  skill->SightColliderType = "RECTANGLE";
+  skill->SightX = 4;
+  skill->SightY = 0;
+  Build();
+  struct Case {
+    const char* name;
+    int32_t id, tier;
+    Battle::GameModeType mode;
+    float multCooltime;
+    bool support, ok;
+    ANIMATION_CLIP clip;
+    ColliderData sight, find;
+    float cd;
+  };
+  using M = Battle::GameModeType;
+  const ColliderData zero{ColliderType::CIRCLE, 0, 0};
+  const Case cases[] = {
+      {"basic attack", kAtk, 1, M::CAMPAIN, 0, false, true, ANIMATION_CLIP::ATK_01, {ColliderType::CIRCLE, 2, 0}, zero, 0},
+      {"ultimate: thin side", kUlt, 1, M::CAMPAIN, 0.2f, false, true, ANIMATION_CLIP::ULT_01, {ColliderType::RECTANGLE, 0.1f, 2}, zero, 12},
+      {"ultimate in guild war", kUlt, 1, M::GUILD_WAR, -0.5f, false, true, ANIMATION_CLIP::ULT_01, {ColliderType::RECTANGLE, 0.1f, 2}, {ColliderType::CIRCLE, 3, 3}, 5},
+      {"support unit's ultimate", kUlt, 1, M::GUILD_WAR, 0, true, true, ANIMATION_CLIP::ULT_01, {ColliderType::RECTANGLE, 0.1f, 2}, {ColliderType::CIRCLE, 3, 3}, 0},
+      {"skill: thin side", kSkill, 2, M::CAMPAIN, 0, false, true, ANIMATION_CLIP::SP_01, {ColliderType::RECTANGLE, 4, 0.1f}, zero, 0},
+      {"skill not unlocked", kSkill, 1, M::CAMPAIN, 0, false, false, ANIMATION_CLIP::SP_01, {}, zero, 0},
+      {"no row", 9999, 2, M::CAMPAIN, 0, false, false, ANIMATION_CLIP::IDLE, {}, zero, 0},
+  };
+  for (const Case& c : cases) {
+    Stage().CurrentGameMode = c.mode;
+    CharacterBase* u = Caster(c.tier);
+    u->MultCooltime = c.multCooltime;
+    u->IsGuildBattleSupportUnit = c.support;
+    CharacterSkill_Active s(true, false);
+    EXPECT_EQ(s.InitState(u, c.id), c.ok) << c.name;
+    if (!c.ok) continue;
+    EXPECT_EQ(s.m_AnimID, c.clip) << c.name;
+    EXPECT_EQ(s.SightCollider_Origin, c.sight) << c.name;
+    EXPECT_EQ(s.SightCollider_Darkness, (ColliderData{c.sight.Type, c.sight.X * 0.5f, c.sight.Y * 0.5f})) << c.name;
+    EXPECT_EQ(s.FindCollider_Origin, c.find) << c.name;
+    EXPECT_EQ(s.FindCollider_Darkness, (ColliderData{c.find.Type, c.find.X * 0.5f, c.find.Y * 0.5f})) << c.name;
+    EXPECT_FLOAT_EQ(s.m_fCurCD, c.cd) << c.name;
+    EXPECT_EQ(s.m_eTargetType1, Battle::TargetType1::ENEMY) << c.name;
+    EXPECT_EQ(s.m_SkillFXTrigger.GetSkillFXCount(), 1) << c.name;
+    EXPECT_TRUE(s.IsSkill()) << c.name;
+    EXPECT_EQ(s.FlagEquals(Battle::StateFlag::DefaultAttack), c.id == kAtk) << c.name;
+    EXPECT_EQ(s.IsSkillULT(), c.id == kUlt) << c.name;
+    s.RemoveState();
+  }
+  // Darkness at initialisation gives the record the half-size sight for good.
+  CharacterBase* dark = Caster();
+  dark->IsDarkness = true;
+  auto s = State(dark, kAtk);
+  EXPECT_EQ(s->m_SkillFXTrigger.SightCollider, (ColliderData{ColliderType::CIRCLE, 1, 0}));
+  EXPECT_EQ(s->SightCollider(), s->SightCollider_Darkness);
+  dark->IsDarkness = false;
+  EXPECT_EQ(s->SightCollider(), s->SightCollider_Origin);
+  EXPECT_EQ(s->m_SkillFXTrigger.SightCollider, (ColliderData{ColliderType::CIRCLE, 1, 0}));
+}
+
+TEST_F(ActiveSkillTest, CooldownCountsOnlyWithACooldownAndAfterTheStart) {
+  skill->CD = 4;
+  skill->CDINIT = 3;
+  ult->CD = 0;
+  ult->CDINIT = 3;
+  Build();
+  CharacterBase* u = Caster();
+  GiveStat(u, StatType::HAST, 1);
+  auto counting = State(u, kSkill);
+  auto still = State(u, kUlt);
+  const float step = InGameController::DeltaTimeReal();
+  ASSERT_GT(step, 0.0f);
+  u->SetFlag(CharacterFlag::START, false);
+  u->OnAlways.raise();
+  EXPECT_FLOAT_EQ(counting->m_fCurCD, 3);
+  u->SetFlag(CharacterFlag::START, true);
+  u->OnAlways.raise();
+  EXPECT_FLOAT_EQ(counting->m_fCurCD, 3 - step * u->GetTotalStat(StatType::HAST));
+  // A CD 0 row never counts its initial cool-down down.
+  EXPECT_FLOAT_EQ(still->m_fCurCD, 3);
+  counting->AddCooltime(-100);
+  EXPECT_EQ(counting->m_fCurCD, 0.0f);
+  counting->RemoveState();
+  u->OnAlways.raise();
+  EXPECT_EQ(u->OnAlways.count(), 0);
+}
+
+// ---- The state check ----------------------------------------------------------------------------
+
+TEST_F(ActiveSkillTest, StateCheckCases) {
+  ult->MPCost = 50;
+  Build();
+  struct Case {
+    const char* name;
+    int32_t id;
+    bool touch;
+    bool started = true, moving = false, idle = false, enemy = true, inSight = true, summoner = false;
+    float globalCD = 0, cd = 0, mp = 100;
+    bool ok = true;
+    Result result = Result::NONE;
+  };
+  const Case cases[] = {
+      {.name = "basic attack", .id = kAtk, .touch = false},
+      {.name = "battle not started", .id = kAtk, .touch = false, .started = false, .ok = false},
+      {.name = "moving, automatic", .id = kAtk, .touch = false, .moving = true, .ok = false},
+      {.name = "moving, touch", .id = kUlt, .touch = true, .moving = true},
+      {.name = "idle unit, skill not for idle", .id = kAtk, .touch = false, .idle = true, .ok = false},
+      {.name = "global cool-down", .id = kSkill, .touch = false, .globalCD = 1, .ok = false},
+      {.name = "own cool-down", .id = kSkill, .touch = false, .cd = 1, .ok = false, .result = Result::CANNOT_USE_TOUCH_SKILL},
+      {.name = "basic attack in sight on cool-down", .id = kAtk, .touch = false, .cd = 1, .ok = false, .result = Result::CANNOT_USE_TOUCH_SKILL},
+      {.name = "basic attack out of sight", .id = kAtk, .touch = false, .inSight = false, .ok = false, .result = Result::CANNOT_USE_TOUCH_SKILL},
+      {.name = "touch skips cool-downs", .id = kUlt, .touch = true, .globalCD = 1, .cd = 1},
+      {.name = "touch still pays mana", .id = kUlt, .touch = true, .mp = 10, .ok = false, .result = Result::CANNOT_USE_TOUCH_SKILL},
+      {.name = "summoner without its ultimate", .id = kUlt, .touch = true, .summoner = true, .ok = false, .result = Result::CANNOT_USE_TOUCH_SKILL},
+      {.name = "no target, automatic", .id = kUlt, .touch = false, .enemy = false, .ok = false, .result = Result::CANNOT_USE_TOUCH_SKILL},
+      {.name = "no target, touch", .id = kUlt, .touch = true, .enemy = false},
+  };
+  for (const Case& c : cases) {
+    Controller().Units_Enemies_Current.clear();
+    Controller().IsGameStart = c.started;
+    CharacterBase* u = Caster();
+    u->CurMP = c.mp;
+    u->CurGlobalCD = c.globalCD;
+    u->MoveDIR = c.moving ? engine::ui::Vec2{1, 0} : engine::ui::Vec2{};
+    u->SetFlag(CharacterFlag::MAIN_IDLE, c.idle);
+    u->SetFlag(CharacterFlag::SUMMONER, c.summoner);
+    if (c.enemy) Enemy(c.inSight ? engine::ui::Vec2{1, 0} : engine::ui::Vec2{9, 0});
+    auto s = State(u, c.id);
+    s->m_fCurCD = c.cd;
+    EXPECT_EQ(s->CheckStateEnable(c.touch), c.ok) << c.name;
+    EXPECT_EQ(s->CheckStateEnableResult, c.result) << c.name;
+  }
+}
+
+TEST_F(ActiveSkillTest, TargetChoiceAndMoving) {
+  Build();
+  Controller().IsGameStart = true;
+  CharacterBase* u = Caster();
+  CharacterBase* far = Enemy({9, 0});
+  auto s = State(u, kAtk);
+  EXPECT_FALSE(s->CheckStateEnable(false));  // out of sight: the unit goes there
+  EXPECT_EQ(s->m_CurTarget.get(), far);
+  EXPECT_EQ(u->m_CurTarget, far);
+  EXPECT_EQ(u->m_MoveTarget, far);
+  EXPECT_EQ(u->MoveStateEnum, static_cast<Battle::StateAndSkillID>(kAtk));
+  ASSERT_TRUE(u->MovePOS.has_value());
+  EXPECT_EQ(*u->MovePOS, Controller().GetSidePosition(u, s->SightCollider(), far));
+  // Arrived (no move direction left) while a nearer enemy came: the move target is kept, then
+  // cleared on success with the move position.
+  CharacterBase* near = Enemy({0.5f, 0});  // a new search would pick it
+  far->m_vecCenterPosition = {1, 0};
+  u->MoveDIR = {};
+  EXPECT_TRUE(s->CheckStateEnable(false));
+  EXPECT_EQ(s->m_CurTarget.get(), far);
+  EXPECT_EQ(u->m_MoveTarget, nullptr);
+  EXPECT_FALSE(u->MovePOS.has_value());
+  // Without a move target of this state a new search runs: the unit's own target is kept while
+  // it is in sight (the TARGET rule), and without one the nearest enemy is taken.
+  EXPECT_TRUE(s->CheckStateEnable(false));
+  EXPECT_EQ(s->m_CurTarget.get(), far);
+  u->SetCurTarget(nullptr);
+  u->SetPrevTarget(nullptr);
+  EXPECT_TRUE(s->CheckStateEnable(false));
+  EXPECT_EQ(s->m_CurTarget.get(), near);
+}
+
+// ---- Entry and effects --------------------------------------------------------------------------
+
+TEST_F(ActiveSkillTest, EntryPaysStartsAndRaisesItsEvents) {
+  skill->MPGain = 5;
+  skill->CD = 4;
+  skill->CDGlobal = 1;
+  ult->MPCost = 30;
+  Build();
+  Controller().IsGameStart = true;
+  struct Case {
+    int32_t id;
+    float mp;
+    float cd, globalCD;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {kSkill, 55, 4, 1, {"attack", "slot 2", "skill"}},
+      {kUlt, 20, 0, 0, {"attack", "slot 1", "skill"}},
+      {kAtk, 50, 0, 0, {"attack", "slot 0"}},
+  };
+  for (const Case& c : cases) {
+    Controller().Units_Enemies_Current.clear();
+    CharacterBase* u = Caster();
+    CharacterBase* e = Enemy();
+    u->CurMP = 50;
+    std::vector<std::string> events;
+    u->OnAttack.add([&] { events.push_back("attack"); });
+    u->OnSlotSkillStart.add([&](int32_t slot) { events.push_back("slot " + std::to_string(slot)); });
+    u->OnSkillStart.add([&] { events.push_back("skill"); });
+    auto s = State(u, c.id);
+    ASSERT_TRUE(s->CheckStateEnable(true)) << c.id;
+    s->StartState();
+    EXPECT_FLOAT_EQ(u->CurMP, c.mp) << c.id;
+    EXPECT_FLOAT_EQ(s->m_fCurCD, c.cd) << c.id;
+    EXPECT_FLOAT_EQ(u->CurGlobalCD, c.globalCD) << c.id;
+    EXPECT_EQ(events, c.events) << c.id;
+    EXPECT_EQ(u->m_CurTarget, e) << c.id;
+    EXPECT_EQ(u->m_vFirstTargetPosition.x, e->CenterPosition().x) << c.id;
+    s->ExitState();
+    EXPECT_EQ(u->m_CurTarget, nullptr) << c.id;
+  }
+}
+
+TEST_F(ActiveSkillTest, BasicAttackDrawsItsVariantOncePerAttack) {
+  Build();
+  Controller().IsGameStart = true;
+  CharacterBase* u = Caster();
+  Enemy();
+  auto s = State(u, kAtk);
+  InGameController::m_RandomClass = Battle::BattleRandom(3);
+  Battle::BattleRandom reference(3);
+  for (int i = 0; i < 8; ++i) {
+    const Battle::BattleRandom before = InGameController::m_RandomClass;
+    s->StartState();
+    const Battle::BattleRandom after = InGameController::m_RandomClass;
+    InGameController::m_RandomClass = before;
+    const int32_t pick = InGameController::GetRandomInt(0, 2);
+    InGameController::m_RandomClass = after;
+    EXPECT_EQ(s->m_AnimID, pick != 0 ? ANIMATION_CLIP::ATK_02 : ANIMATION_CLIP::ATK_01) << i;
+    EXPECT_EQ(u->CurAnimID, s->m_AnimID) << i;
+    reference.Next();
+    s->ExitState();
+  }
+  EXPECT_EQ(InGameController::m_RandomClass.Next(), reference.Next());  // one draw per attack
+}
+
+TEST_F(ActiveSkillTest, UltimatePausesTheBattleWhereItPauses) {
+  Build();
+  Controller().IsGameStart = true;
+  struct Case {
+    Battle::GameModeType mode;
+    bool player, summoner, pauses;
+  };
+  using M = Battle::GameModeType;
+  const Case cases[] = {{M::CAMPAIN, true, false, true},  {M::CAMPAIN, false, false, false},
+                        {M::ARENA, false, false, true},   {M::GUILD_WAR, true, false, false},
+                        {M::CAMPAIN, true, true, false}};
+  for (const Case& c : cases) {
+    Stage().CurrentGameMode = c.mode;
+    CharacterBase* u = Caster();
+    u->SetFlag(CharacterFlag::PLAYER, c.player);
+    u->SetFlag(CharacterFlag::SUMMONER, c.summoner);
+    u->IsSummonerEnableULT = true;
+    auto s = State(u, kUlt);
+    s->StartState();
+    EXPECT_EQ(Controller().IsPaused(), c.pauses) << engine::enum_name(c.mode) << c.player << c.summoner;
+    EXPECT_EQ(s->m_bSpecialSkill, !c.summoner);
+    s->ExitState();
+    // The exit completes the skill's pause (the pause time itself runs out on the clock).
+    EXPECT_EQ(Controller().m_nSkillPauseCount, 0);
+    EXPECT_FALSE(u->FlagEquals(CharacterFlag::SKILL_ULT));
+    Controller().m_fCurPauseTime = Controller().m_fCurCasterPauseTime = 0.0f;
+  }
+}
+
+TEST_F(ActiveSkillTest, WorldBossVoicesItsSlotOneSkill) {
+  Build();
+  std::vector<std::string> voices;
+  CharacterSkill_Active::PlaySkillVoice = [&](CharacterBase&, const std::string& v) { voices.push_back(v); };
+  for (bool boss : {false, true}) {
+    CharacterBase* u = Caster();
+    u->IsWorldBoss = boss;
+    for (int32_t id : {kAtk, kUlt, kSkill}) {
+      auto s = State(u, id);
+      s->StartState();
+      s->ExitState();
+    }
+  }
+  CharacterSkill_Active::PlaySkillVoice = nullptr;
+  EXPECT_EQ(voices, (std::vector<std::string>{"WORLDBOSS_1_ULT_1"}));
+}
+
+TEST_F(ActiveSkillTest, BasicAttackDamagesTheEnemyThroughItsEffectEvent) {
+  // The basic attack's effect: the target, at zero range, scaled by ATK.
+  atk->SightX = 3;
+  Build();
+  Controller().IsGameStart = true;
+  CharacterBase* u = Caster();
+  CharacterBase* e = Enemy({2, 0});
+  auto s = State(u, kAtk);
+  // The effect of the row, replaced by the test's attack kind.
+  const int32_t fx = kAtk * 100 + 11;
+  s->m_SkillFXTrigger.RemoveSkillFXAll(true);
+  s->m_SkillFXTrigger.AddSkillFX(std::make_unique<TestAttack>(), fx, 1);
+  ASSERT_EQ(s->m_SkillFXTrigger.GetSkillFXCount(), 1);
+  ASSERT_TRUE(s->CheckStateEnable(false));
+  s->StartState();
+  AnimEvent sound;
+  sound.eEventType = ANIMEVENT_TYPE::SOUND;
+  sound.eSkillFXID = static_cast<Battle::SkillFXID>(fx);
+  EXPECT_FALSE(s->InvokeAnimEvent(sound));
+  EXPECT_EQ(e->CurHP, 1000.0f);
+  AnimEvent hit;
+  hit.eEventType = ANIMEVENT_TYPE::EFFECT;
+  hit.eSkillFXID = sound.eSkillFXID;
+  EXPECT_TRUE(s->InvokeAnimEvent(hit));
+  EXPECT_LT(e->CurHP, 1000.0f);
+  EXPECT_EQ(u->m_lisCurCollision, (std::vector<CharacterBase*>{e}));
+  AnimEvent none;
+  EXPECT_FALSE(s->InvokeAnimEvent(none));  // an effect event without an effect id
+  // The state leaves on the completion of its own clip only.
+  s->AnimComplete(ANIMATION_CLIP::IDLE);
+  s->ExitState();
+}
+
+}  // namespace
