@@ -34,6 +34,10 @@ inline std::function<void(SharedList<Shared<ZKShare::Define::SImageBanner>>,
     SetServiceNotices;
 // AdjustManager::Event_Login (the manager checks whether attribution is enabled).
 inline std::function<void()> EventLogin;
+// DravManager::Log_Stage and Log_Cromyanon: the analytics events of a campaign stage's and a
+// tower floor's start or end (the stage text, the floor number).
+inline std::function<void(const std::string& stage, bool isStart)> LogStage;
+inline std::function<void(int32_t floor, bool isStart)> LogTowerFloor;
 // Helper_UserStatus::RemoveBonusStat and AddBonusStat around a change of the account's bonus.
 inline std::function<void()> RemoveBonusStat;
 inline std::function<void()> AddBonusStat;

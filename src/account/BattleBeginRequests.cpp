@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "account/AccountEnvironment.h"
 #include "account/AccountManager.h"
 #include "account/AccountRequestHooks.h"
 #include "account/DungeonManager.h"
@@ -57,6 +58,7 @@ auto StageManager::OnCampaignBegin(StageDifficult difficulty, std::string Res::*
                                    std::function<void(Shared<Res>)> callback) {
   return [this, difficulty, key, callback = std::move(callback)](Shared<Res> res) {
     Account().UpdateCampaign(static_cast<int32_t>(difficulty), (*res).*key);
+    AccountEnvironment::Call(AccountEnvironment::LogStage, (*res).*key, true);
     SetLastJoin((*res).*key);
     Run(callback, res);
   };
@@ -84,6 +86,8 @@ void StagetowerManager::Send_BeginStageTower(
       [faction, callback = std::move(callback)](Shared<Proto::ResTowerBegin> res) {
         ApplyAssets(*res);
         Account().UpdateTowerFloor(faction, res->towerfloor);
+        // Only the general tower's start is an analytics event.
+        if (faction == 0) AccountEnvironment::Call(AccountEnvironment::LogTowerFloor, res->towerfloor, true);
         Run(callback, res);
       });
 }

@@ -31,6 +31,7 @@
 #include "net/GameServer.h"
 #include "platform/AdjustManager.h"
 #include "platform/AdsManager.h"
+#include "platform/DravManager.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/windows/GuiManager.h"
@@ -63,6 +64,12 @@ void Install() {
   GuiServices::Install();
   // Attribution milestones and the day's ad record follow the account's replies.
   AdjustManager::InstallHooks();
+  AccountEnvironment::LogStage = [](const std::string& stage, bool isStart) {
+    if (DravManager* drav = DravManager::Instance()) drav->Log_Stage(stage, isStart);
+  };
+  AccountEnvironment::LogTowerFloor = [](int32_t floor, bool isStart) {
+    if (DravManager* drav = DravManager::Instance()) drav->Log_Cromyanon(floor, isStart);
+  };
   AdsManager::InstallHooks();
   TermsPopup::Register();
   RegionSelectPopup::Register();

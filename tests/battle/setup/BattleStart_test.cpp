@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "SetupFixture.h"
+#include "account/AccountEnvironment.h"
 #include "account/ArenaManager.h"
 #include "account/DungeonManager.h"
 #include "account/PveRankingManager.h"
@@ -72,32 +73,36 @@ TEST_F(BattleStart, EachServerModeSendsItsBeginAndStartsTheControllerWithTheRepl
     Fields fields;  // in the order sent; the token follows
     std::vector<int32_t> allies;
     std::vector<int32_t> enemies;  // empty: not checked
+    std::string logged = {};       // the analytics event of the begin, if any
   };
   const std::string troop = "11;;r555.12";
   const Case cases[] = {
       {"campaign", GameModeType::CAMPAIN, 1001, [] { StageManager::Instance()->m_eCurrentDifficult = StageDifficult::Normal; },
        Area::Campaign, std::string(kHeroes) + R"(,"randomseed":321,"campaign":"3-7")", "/Campaign/Begin",
-       {{"heroids", troop}}, {101, -1, -1, 102, -1}, {}},
+       {{"heroids", troop}}, {101, -1, -1, 102, -1}, {}, "stage 3-7 start"},
       {"hard campaign", GameModeType::CAMPAIN, 1001, [] { StageManager::Instance()->m_eCurrentDifficult = StageDifficult::Hard; },
        Area::HardCampaign, std::string(kHeroes) + R"(,"randomseed":322,"hcampaign":"2-4")", "/HardCampaign/Begin",
-       {{"heroids", troop}}, {101, -1, -1, 102, -1}, {}},
+       {{"heroids", troop}}, {101, -1, -1, 102, -1}, {}, "stage 2-4 start"},
       {"faction tower", GameModeType::TOWER_FACTION, 1001, [] { StagetowerManager::Instance()->m_factionType = 2; },
        Area::Tower, std::string(kHeroes) + R"(,"randomseed":323,"towerfloor":12)", "/Tower/Begin",
        {{"heroids", troop}, {"factionid", "2"}}, {101, -1, -1, 102, -1}, {}},
+      {"general tower", GameModeType::TOWER, 1001, [] { StagetowerManager::Instance()->m_factionType = 0; },
+       Area::Tower, std::string(kHeroes) + R"(,"randomseed":324,"towerfloor":13)", "/Tower/Begin",
+       {{"heroids", troop}, {"factionid", "0"}}, {101, -1, -1, 102, -1}, {}, "floor 13 start"},
       {"labyrinth", GameModeType::MAZE, 0, [] {}, Area::Maze,
-       std::string(kConditionHeroes) + R"(,"randomseed":324)", "/Maze/Begin", {{"heroids", troop}},
+       std::string(kConditionHeroes) + R"(,"randomseed":325)", "/Maze/Begin", {{"heroids", troop}},
        {101, -1, -1, -1, -1}, {-1, -1, 201, -1, -1}},
       {"guild boss", GameModeType::GUILD_HUNT, 5001, [] { GuildManager::Instance()->SelectBoss = 3; },
-       Area::Guild, std::string(kHeroes) + R"(,"randomseed":325)", "/Guild/Begin",
+       Area::Guild, std::string(kHeroes) + R"(,"randomseed":326)", "/Guild/Begin",
        {{"bossindex", "3"}, {"heroids", troop}}, {101, -1, -1, 102, -1}, {}},
       {"event boss", GameModeType::GUILD_HUNT, 5002, [] { EventManager::Instance()->m_nCurrentBossIndex = 4; },
-       Area::Event, std::string(kHeroes) + R"(,"randomseed":326)", "/Event/Begin",
+       Area::Event, std::string(kHeroes) + R"(,"randomseed":327)", "/Event/Begin",
        {{"bossindex", "4"}, {"heroids", troop}}, {101, -1, -1, 102, -1}, {}},
       {"dungeon", GameModeType::DUNGEON, 0, [] {}, Area::Dungeon,
-       std::string(kConditionHeroes) + R"(,"randomseed":327)", "/Dungeon/Begin", {{"heroids", troop}},
+       std::string(kConditionHeroes) + R"(,"randomseed":328)", "/Dungeon/Begin", {{"heroids", troop}},
        {101, -1, -1, -1, -1}, {-1, -1, 201, -1, -1}},
       {"world boss", GameModeType::WORLDBOSS, 0, [] { WorldBossManager::Instance()->m_nOpenBossIndex = 2; },
-       Area::WorldBoss, std::string(kHeroes) + R"(,"randomseed":328)", "/WorldBoss/Begin",
+       Area::WorldBoss, std::string(kHeroes) + R"(,"randomseed":329)", "/WorldBoss/Begin",
        {{"bossindex", "2"}, {"heroids", troop}}, {101, -1, -1, 102, -1, -1, -1, -1, -1, -1}, {}},
       {"ranked PvE", GameModeType::PVE_RANKING, 0,
        [] {
@@ -105,14 +110,22 @@ TEST_F(BattleStart, EachServerModeSendsItsBeginAndStartsTheControllerWithTheRepl
          PveRankingManager::Instance()->m_nCurrentDifficulty = 1;
          PveRankingManager::Instance()->m_nCurrentChallenge = 7;
        },
-       Area::PveRanking, std::string(kHeroes) + R"(,"randomseed":329)", "/PveRanking/Begin",
+       Area::PveRanking, std::string(kHeroes) + R"(,"randomseed":330)", "/PveRanking/Begin",
        {{"difficulty", "1"}, {"challenge", "7"}, {"heroids", troop}},
        {101, -1, -1, 102, -1, -1, -1, -1, -1, -1}, {}},
+  };
+  std::vector<std::string> logged;
+  AccountEnvironment::LogStage = [&](const std::string& stage, bool start) {
+    logged.push_back("stage " + stage + (start ? " start" : " end"));
+  };
+  AccountEnvironment::LogTowerFloor = [&](int32_t floor, bool start) {
+    logged.push_back("floor " + std::to_string(floor) + (start ? " start" : " end"));
   };
   size_t seen = 0;
   int32_t seed = 321;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    logged.clear();
     Prepare(c.mode, c.stage);
     c.arrange();
     Stage().CurrentGameMode = c.mode;
@@ -136,8 +149,11 @@ TEST_F(BattleStart, EachServerModeSendsItsBeginAndStartsTheControllerWithTheRepl
     EXPECT_EQ(Stage().CurrentRandomSeed, seed);
     EXPECT_EQ(Controller().m_nRandomSeed, seed);
     EXPECT_FALSE(Controller().IsReplay);
+    EXPECT_EQ(logged, c.logged.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.logged});
     ++seed;
   }
+  AccountEnvironment::LogStage = nullptr;
+  AccountEnvironment::LogTowerFloor = nullptr;
   // The ranked PvE troop is kept per challenge.
   EXPECT_EQ(DataStorage::DATA_BATTLE::TroopKey(TroopModeType::PVE_RANKING), "PVE_RANKING_7");
   EXPECT_EQ(StageManager::Instance()->m_nLastJoinChapter, 2);
