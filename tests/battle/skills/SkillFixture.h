@@ -61,7 +61,12 @@ class SkillFixture : public battletest::BattleFixture {
 
   // A unit owning itself at a point, facing right unless told, with HP and the given stats.
   CharacterBase* Unit(bool player, engine::ui::Vec2 at = {}, bool facingLeft = false) {
-    auto* u = world().create_object("unit")->add_component<CharacterBase>();
+    return UnitOf<CharacterBase>(player, at, facingLeft);
+  }
+  // The same for a unit class of the test's.
+  template <class U>
+  U* UnitOf(bool player, engine::ui::Vec2 at = {}, bool facingLeft = false) {
+    auto* u = world().create_object("unit")->add_component<U>();
     u->Character = u;
     u->SetFlag(Battle::CharacterFlag::PLAYER, player);
     u->m_vecCenterPosition = at;
