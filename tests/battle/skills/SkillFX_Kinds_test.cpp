@@ -66,6 +66,14 @@ class SkillFXKindsTest : public skilltest::SkillFixture {
   static void Make(Probed<Kind>& fx, CharacterBase* owner, int32_t id = 1010) {
     ASSERT_TRUE(fx.Init(id, 1, Record(owner)));
   }
+  // Row 1010 hitting everything within 1 of the centre.
+  Shared<TableData::TableData_Skillfx> AreaRow(const char* type = "ATTACK") {
+    auto row = FX(1010, 100, 1, type);
+    row->RangePOSType = "CENTER";
+    row->RangeX = 1;
+    Build();
+    return row;
+  }
   // Raises the per-step event n times, counting the calls in step.
   void Steps(int n) {
     for (int i = 0; i < n; ++i) {
@@ -109,10 +117,7 @@ TEST_F(SkillFXKindsTest, TargetPositionedAttackWithoutTargetDoesNothing) {
 }
 
 TEST_F(SkillFXKindsTest, WhatEachKindGivesTheUnitsHit) {
-  auto row = FX(1010, 100, 1);
-  row->RangePOSType = "CENTER";
-  row->RangeX = 1;
-  Build();
+  auto row = AreaRow();
   struct Case {
     const char* type;
     const char* coef;
@@ -186,10 +191,7 @@ TEST_F(SkillFXKindsTest, HealRecordIsNegativeWithAttackTypeHeal) {
 // ---- Cures and removals ------------------------------------------------------------------------
 
 TEST_F(SkillFXKindsTest, CureKindsRemoveByCountWithoutCharmSwap) {
-  auto row = FX(1010, 100, 1);
-  row->RangePOSType = "CENTER";
-  row->RangeX = 1;
-  Build();
+  auto row = AreaRow();
   struct Case {
     const char* type;
     float f1;
@@ -261,10 +263,7 @@ TEST_F(SkillFXKindsTest, CharmSideSwapByKind) {
 // ---- Buff-exit reactions -----------------------------------------------------------------------
 
 TEST_F(SkillFXKindsTest, BuffExitKindsActOnTheirBuffsRemoval) {
-  auto row = FX(1010, 100, 1);
-  row->RangePOSType = "CENTER";
-  row->RangeX = 1;
-  Build();
+  auto row = AreaRow();
   struct Removal {
     int32_t id;
     bool forced;
@@ -386,10 +385,7 @@ TEST_F(SkillFXKindsTest, ChangeKindsHoldTheirReplacementFromStartToExit) {
 // ---- Ticks -------------------------------------------------------------------------------------
 
 TEST_F(SkillFXKindsTest, TickCountsAndTiming) {
-  auto row = FX(1010, 100, 1);
-  row->RangePOSType = "CENTER";
-  row->RangeX = 1;
-  Build();
+  auto row = AreaRow();
   struct Case {
     const char* type;
     float f1, f2;
@@ -458,6 +454,69 @@ TEST_F(SkillFXKindsTest, TickEndsWithTheBattle) {
   EXPECT_EQ(fx.m_nCurCount, 0);
   Steps(50);
   EXPECT_EQ(fx.queries, 0);
+}
+
+TEST_F(SkillFXKindsTest, TickHoldsStillWhileItsUnitIsPausedUnlessItsUltimatePaused) {
+  auto row = FX(1010, 100, 1, "TICK");
+  row->FParam1 = 0.1f;
+  row->FParam2 = 2;
+  Build();
+  struct Case {
+    const char* name;
+    bool paused, ultimate;
+    int exitStep;
+  };
+  const Case cases[] = {
+      {"running", false, false, 13},
+      {"paused", true, false, 0},
+      {"paused by its own ultimate", true, true, 13},
+  };
+  for (const Case& c : cases) {
+    CharacterBase* owner = Unit(true);
+    owner->SetFlag(Battle::CharacterFlag::PAUSED, c.paused);
+    owner->SetFlag(Battle::CharacterFlag::SKILL_ULT, c.ultimate);
+    Probed<SkillFX_Tick> fx;
+    Make(fx, owner);
+    fx.StartFX();
+    int exitStep = 0;
+    for (step = 0; step < 50 && exitStep == 0;) {
+      Steps(1);
+      if (!fx.m_bStart) exitStep = step;
+    }
+    EXPECT_EQ(exitStep, c.exitStep) << c.name;
+    fx.ExitFX();
+  }
+}
+
+TEST_F(SkillFXKindsTest, RestartingATickLeavesTheOldInstanceTickingOut) {
+  auto row = FX(1010, 100, 1, "TICK");
+  row->FParam1 = 0.1f;
+  row->FParam2 = 2;
+  Skill(100, 1);
+  Build();
+  CharacterBase* owner = Unit(true);
+  SkillFXTrigger record(owner, 100, 1, AttackType::PHYSICAL, Battle::ColliderData{},
+                        SkillFXTrigger::SkillTriggerType::NONE, "", {});
+  ASSERT_TRUE(record.StartFX(1010));
+  auto* first = dynamic_cast<SkillFX_Tick*>(record.m_dicSkillFX().at(1010));
+  ASSERT_NE(first, nullptr);
+  step = 0;
+  Steps(5);
+  record.StartFX(1010);
+  auto* second = dynamic_cast<SkillFX_Tick*>(record.m_dicSkillFX().at(1010));
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(first, second);
+  EXPECT_TRUE(first->m_bRemovedFromStartFX);
+  EXPECT_EQ(record.GetSkillFXCount(), 1);
+  // Each ticks out on its own: the first 13 steps after its start, the second 5 steps later.
+  int firstExit = 0, secondExit = 0;
+  while (step < 60 && secondExit == 0) {
+    Steps(1);
+    if (firstExit == 0 && !first->m_bStart) firstExit = step;
+    if (!second->m_bStart) secondExit = step;
+  }
+  EXPECT_EQ(firstExit, 13);
+  EXPECT_EQ(secondExit, 18);
 }
 
 // ---- The signature heal ------------------------------------------------------------------------

@@ -16,15 +16,24 @@ float F4(const Row* r) { return r != nullptr ? r->FParam4 : 0.0f; }
 int32_t Trunc(float v) { return engine::trunc_to_int32(static_cast<double>(v)); }
 
 // The owner unit's removal event, joined once (remove, then add) by the buff-exit kinds.
+// The buff id is FParam1 truncated; 0 never listens.
 template <class Kind>
-void SubscribeBuffExit(Kind* fx, CharacterBase* unit) {
-  if (unit == nullptr) return;
+void LinkBuffExit(Kind* fx) {
+  fx->m_nRefBuffID = Trunc(F1(fx->SkillFXData));
+  CharacterBase* unit = fx->m_Character();
+  if (fx->m_nRefBuffID == 0 || unit == nullptr) return;
   unit->OnRemoveBuffWithIDAndForceRemove.remove(fx, &Kind::HandleBuffExit);
   unit->OnRemoveBuffWithIDAndForceRemove.add(fx, &Kind::HandleBuffExit);
 }
 template <class Kind>
 void UnsubscribeBuffExit(Kind* fx, CharacterBase* unit) {
   if (unit != nullptr) unit->OnRemoveBuffWithIDAndForceRemove.remove(fx, &Kind::HandleBuffExit);
+}
+// The start sequence once more, when the removed buff is the one the kind waits for.
+void RestartOnBuffExit(SkillFX_Base* fx, int32_t refBuffID, int32_t buffID) {
+  if (buffID != refBuffID) return;
+  fx->IsStart = true;
+  fx->StartFX(std::vector<SkillFX_Base::SkillFX_Param>{});
 }
 }  // namespace
 
@@ -61,10 +70,7 @@ void SkillFX_Attack_AddMP::CalcDamage(CharacterBase* unit) {
 
 SkillFX_Attack_BuffExit::~SkillFX_Attack_BuffExit() { UnsubscribeBuffExit(this, m_Character()); }
 
-void SkillFX_Attack_BuffExit::InitChild() {
-  m_nRefBuffID = Trunc(F1(SkillFXData));
-  if (m_nRefBuffID != 0) SubscribeBuffExit(this, m_Character());
-}
+void SkillFX_Attack_BuffExit::InitChild() { LinkBuffExit(this); }
 
 void SkillFX_Attack_BuffExit::StartFXChild() {
   if (m_bBuffExit) AttackSequence();
@@ -73,10 +79,9 @@ void SkillFX_Attack_BuffExit::StartFXChild() {
 void SkillFX_Attack_BuffExit::ExitFXChild() { UnsubscribeBuffExit(this, m_Character()); }
 
 void SkillFX_Attack_BuffExit::HandleBuffExit(int32_t buffID, bool /*forced*/) {
-  if (buffID != m_nRefBuffID) return;
-  IsStart = true;
+  // The attack acts only inside the start a removal triggers.
   m_bBuffExit = true;
-  StartFX(std::vector<SkillFX_Param>{});
+  RestartOnBuffExit(this, m_nRefBuffID, buffID);
   m_bBuffExit = false;
 }
 
@@ -105,18 +110,13 @@ void SkillFX_Cure::CollisionEffect(const UnitList& units) {
 
 SkillFX_Cure_BuffExit::~SkillFX_Cure_BuffExit() { UnsubscribeBuffExit(this, m_Character()); }
 
-void SkillFX_Cure_BuffExit::InitChild() {
-  // Unlike the plain cure, this one keeps the charm side swap.
-  m_nRefBuffID = Trunc(F1(SkillFXData));
-  if (m_nRefBuffID != 0) SubscribeBuffExit(this, m_Character());
-}
+// Unlike the plain cure, this one keeps the charm side swap.
+void SkillFX_Cure_BuffExit::InitChild() { LinkBuffExit(this); }
 
 void SkillFX_Cure_BuffExit::ExitFXChild() { UnsubscribeBuffExit(this, m_Character()); }
 
 void SkillFX_Cure_BuffExit::HandleBuffExit(int32_t buffID, bool /*forced*/) {
-  if (buffID != m_nRefBuffID) return;
-  IsStart = true;
-  StartFX(std::vector<SkillFX_Param>{});
+  RestartOnBuffExit(this, m_nRefBuffID, buffID);
 }
 
 void SkillFX_Cure_CC::InitChild() {
@@ -213,17 +213,12 @@ void SkillFX_Buff::StartFXChild() {
 
 SkillFX_Buff_BuffExit::~SkillFX_Buff_BuffExit() { UnsubscribeBuffExit(this, m_Character()); }
 
-void SkillFX_Buff_BuffExit::InitChild() {
-  m_nRefBuffID = Trunc(F1(SkillFXData));
-  if (m_nRefBuffID != 0) SubscribeBuffExit(this, m_Character());
-}
+void SkillFX_Buff_BuffExit::InitChild() { LinkBuffExit(this); }
 
 void SkillFX_Buff_BuffExit::ExitFXChild() { UnsubscribeBuffExit(this, m_Character()); }
 
 void SkillFX_Buff_BuffExit::HandleBuffExit(int32_t buffID, bool /*forced*/) {
-  if (buffID != m_nRefBuffID) return;
-  IsStart = true;
-  StartFX(std::vector<SkillFX_Param>{});
+  RestartOnBuffExit(this, m_nRefBuffID, buffID);
 }
 
 void SkillFX_Buff_MultiCount::InitChild() { m_nAddBuffCount = Utils::ToInt(F1(SkillFXData)); }
