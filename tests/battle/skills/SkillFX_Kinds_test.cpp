@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "KindProbe.h"
 #include "SkillFixture.h"
 #include "battle/InGameController.h"
 
@@ -16,41 +17,8 @@ namespace {
 using Battle::AttackType;
 using StatType = Battle::CharacterStat::StatType;
 using UnitList = SkillFX_Base::UnitList;
-
-// A unit that counts the buff removals asked of it and notes the buffs it is given.
-class CountingUnit : public CharacterBase {
- public:
-  int debuffAll = 0, ccAll = 0, oneCC = 0;
-  std::vector<std::pair<int32_t, std::vector<float>>> given;
-  void RemoveDebuffAll() override { ++debuffAll; }
-  void RemoveBuffAll_CC() override { ++ccAll; }
-  void RemoveBuff_OneCC(int32_t) override { ++oneCC; }
-  void AddBuff(int32_t id, CharacterBase*, int32_t, float, const std::vector<float>& params) override {
-    given.emplace_back(id, params);
-  }
-};
-
-// A kind whose target search answers the test's unit and whose collision query answers the
-// test's list; notes the queries and at which step handler call each collision came.
-template <class Kind>
-class Probed : public Kind {
- public:
-  using Kind::FindTarget;
-  CharacterBase* target = nullptr;
-  UnitList collision;
-  bool FindTarget(const UnitList&) override {
-    this->SetTarget(target);
-    return this->m_Target.present();
-  }
-  int queries = 0;
-  std::vector<int>* hitSteps = nullptr;
-  const int* step = nullptr;
-  const UnitList& GetCollisionList() override {
-    ++queries;
-    if (hitSteps != nullptr && step != nullptr) hitSteps->push_back(*step);
-    return collision;
-  }
-};
+using skilltest::CountingUnit;
+using skilltest::Probed;
 
 class SkillFXKindsTest : public skilltest::SkillFixture {
  protected:
@@ -379,6 +347,46 @@ TEST_F(SkillFXKindsTest, ChangeKindsHoldTheirReplacementFromStartToExit) {
     fx->ExitFX();
     EXPECT_TRUE(owner->m_dicBuffChange.empty()) << c.type;
     EXPECT_EQ(owner->GetFXChanger(c.fxChange.first), c.fxChange.first) << c.type;
+  }
+}
+
+// ---- Movement -----------------------------------------------------------------------------------
+
+TEST_F(SkillFXKindsTest, WarpMovesNextToTheTargetFacingIt) {
+  auto row = FX(1010, 100, 1, "WARP");
+  row->RangeX = 1;
+  row->BuffID = 40;
+  row->BuffTargetType = "SELF";
+  Build();
+  using Vec2 = engine::ui::Vec2;
+  struct Case {
+    const char* name;
+    const char* pos;
+    bool withTarget;
+    Vec2 targetAt;
+    bool targetFacesLeft;
+    Vec2 ownerAfter;
+    bool ownerFacesLeft;
+  };
+  const Case cases[] = {
+      {"behind a target facing right", "TARGET_BACKWARD", true, {3, 0}, false, {2, 0}, false},
+      {"behind a target facing left", "TARGET_BACKWARD", true, {-3, 0}, true, {-2, 0}, true},
+      {"before a target facing left", "TARGET_FORWARD", true, {3, 0}, true, {2, 0}, false},
+      {"no target: stays, buff still given", "TARGET_BACKWARD", false, {3, 0}, false, {0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    row->RangePOSType = c.pos;
+    Build();
+    auto* owner = UnitOf<CountingUnit>(true);
+    CharacterBase* target = Unit(false, c.targetAt, c.targetFacesLeft);
+    Probed<SkillFX_Warp> fx;
+    Make(fx, owner);
+    fx.target = c.withTarget ? target : nullptr;
+    fx.StartFX();
+    EXPECT_EQ(owner->CenterPosition(), c.ownerAfter) << c.name;
+    EXPECT_EQ(owner->IsFacingLeft(), c.ownerFacesLeft) << c.name;
+    ASSERT_EQ(owner->given.size(), 1u) << c.name;
+    EXPECT_EQ(owner->given[0].first, 40) << c.name;
   }
 }
 
