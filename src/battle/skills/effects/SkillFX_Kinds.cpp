@@ -319,9 +319,14 @@ CharacterBase* SkillFX_Spawn::SpawnUnit() {
 
 // ---- Ticks --------------------------------------------------------------------------------------
 
-SkillFX_Tick::~SkillFX_Tick() {
-  if (m_bSubscribed && m_InGameController != nullptr) m_InGameController->OnSyncUpdate.remove(this, &SkillFX_Tick::HandleCheckTickCondition);
-  if (m_bSubscribed) InGameController::OnGameEnd.remove(this, &SkillFX_Tick::HandleGameEnd);
+SkillFX_Tick::~SkillFX_Tick() { Unsubscribe(); }
+
+void SkillFX_Tick::Unsubscribe() {
+  if (!m_bSubscribed) return;
+  if (InGameController* c = m_StepController.get()) c->OnSyncUpdate.remove(this, &SkillFX_Tick::HandleCheckTickCondition);
+  InGameController::OnGameEnd.remove(this, &SkillFX_Tick::HandleGameEnd);
+  m_StepController.reset();
+  m_bSubscribed = false;
 }
 
 void SkillFX_Tick::InitChild() {
@@ -349,11 +354,10 @@ void SkillFX_Tick::StartFXChild() {
   SetFXStartPOS();
   m_nCurCount = m_nCount;
   m_fCurTick = m_fTick;
-  if (m_InGameController != nullptr) {
-    m_InGameController->OnSyncUpdate.remove(this, &SkillFX_Tick::HandleCheckTickCondition);
-    m_InGameController->OnSyncUpdate.add(this, &SkillFX_Tick::HandleCheckTickCondition);
-  }
-  InGameController::OnGameEnd.remove(this, &SkillFX_Tick::HandleGameEnd);
+  // Each once: remove, then add.
+  Unsubscribe();
+  m_StepController = m_InGameController;
+  if (m_InGameController != nullptr) m_InGameController->OnSyncUpdate.add(this, &SkillFX_Tick::HandleCheckTickCondition);
   InGameController::OnGameEnd.add(this, &SkillFX_Tick::HandleGameEnd);
   m_bSubscribed = true;
 }
@@ -361,9 +365,7 @@ void SkillFX_Tick::StartFXChild() {
 void SkillFX_Tick::ExitFXChild() {
   m_nCurCount = 0;
   m_bStart = false;
-  if (m_InGameController != nullptr) m_InGameController->OnSyncUpdate.remove(this, &SkillFX_Tick::HandleCheckTickCondition);
-  InGameController::OnGameEnd.remove(this, &SkillFX_Tick::HandleGameEnd);
-  m_bSubscribed = false;
+  Unsubscribe();
   RemoveReference();
 }
 

@@ -232,8 +232,11 @@ class SkillFX_Tick : public SkillFX_Base {
   virtual void TickEffect();
 
  protected:
+  // The controller whose step event this tick joined; empty once it is gone.
+  engine::Ref<InGameController> m_StepController;
   bool m_bSubscribed = false;
   void HandleGameEnd() { ExitFXChild(); }
+  void Unsubscribe();
 };
 
 // The range centre is taken again at each tick; ends with its source.
