@@ -17,6 +17,24 @@
 
 namespace skilltest {
 
+// An enemy-hitting, target-positioned attack row at a level, scaled by ATK.
+inline Shared<TableData::TableData_Skillfx> AddFXRow(TableData::TableGroup& group, int32_t id, int32_t skill,
+                                                     int32_t level, const char* type = "ATTACK") {
+  auto row = registrytest::AddRow(group.SkillFXTable);
+  row->Index = static_cast<int32_t>(group.SkillFXTable->List.size());
+  row->ID = id;
+  row->SkillBaseID = skill;
+  row->SkillLV = level;
+  row->SkillFXType = type;
+  row->COEFType = "ATK";
+  row->COEFNum = 1.0f;
+  row->TargetType1 = "ENEMY";
+  row->TargetType3 = "TARGET";
+  row->RangePOSType = "TARGET";
+  row->RangeDIRType = "ALL";
+  return row;
+}
+
 class SkillFixture : public battletest::BattleFixture {
  protected:
   void SetUp() override {
@@ -30,19 +48,7 @@ class SkillFixture : public battletest::BattleFixture {
   // An enemy-hitting attack row at a level, scaled by ATK.
   Shared<TableData::TableData_Skillfx> FX(int32_t id, int32_t skill, int32_t level,
                                           const char* type = "ATTACK") {
-    auto row = registrytest::AddRow(group->SkillFXTable);
-    row->Index = static_cast<int32_t>(group->SkillFXTable->List.size());
-    row->ID = id;
-    row->SkillBaseID = skill;
-    row->SkillLV = level;
-    row->SkillFXType = type;
-    row->COEFType = "ATK";
-    row->COEFNum = 1.0f;
-    row->TargetType1 = "ENEMY";
-    row->TargetType3 = "TARGET";
-    row->RangePOSType = "TARGET";
-    row->RangeDIRType = "ALL";
-    return row;
+    return AddFXRow(*group, id, skill, level, type);
   }
   Shared<TableData::TableData_Skillbase> Skill(int32_t id, int32_t slot, const char* active = "ACTIVE") {
     auto row = registrytest::AddRow(group->SkillBaseTable);
@@ -61,7 +67,12 @@ class SkillFixture : public battletest::BattleFixture {
 
   // A unit owning itself at a point, facing right unless told, with HP and the given stats.
   CharacterBase* Unit(bool player, engine::ui::Vec2 at = {}, bool facingLeft = false) {
-    auto* u = world().create_object("unit")->add_component<CharacterBase>();
+    return UnitOf<CharacterBase>(player, at, facingLeft);
+  }
+  // The same for a unit class of the test's.
+  template <class U>
+  U* UnitOf(bool player, engine::ui::Vec2 at = {}, bool facingLeft = false) {
+    auto* u = world().create_object("unit")->add_component<U>();
     u->Character = u;
     u->SetFlag(Battle::CharacterFlag::PLAYER, player);
     u->m_vecCenterPosition = at;
