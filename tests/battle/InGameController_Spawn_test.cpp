@@ -68,11 +68,14 @@ TEST_F(SpawnTest, NothingForUnitZeroOrAFailedInit) {
   EXPECT_EQ(Spawn(0, true), nullptr);
   EXPECT_TRUE(unitPools.asked.empty());  // unit 0 does not even take an object
   // Without unit rows the unit is replaced by the stand-in 1, which has no row either: Init
-  // fails and nothing enters the lists.
+  // fails, nothing enters the lists and the object taken goes back to its pool for reuse.
   group->UnitBaseTable->List.clear();
   Build();
+  unitPools.asked.clear();
   EXPECT_EQ(Spawn(kMonster, true), nullptr);
   EXPECT_TRUE(Controller().Units_All_Current.empty());
+  EXPECT_EQ(unitPools.asked, (std::vector<std::string>{"GetItem Unit Prefab_UNIT", "ReturnItem Prefab_UNIT"}));
+  EXPECT_EQ(unitPools.free["Unit"].size(), 1u);
 }
 
 TEST_F(SpawnTest, KindsDecideTheListsAndFlags) {
