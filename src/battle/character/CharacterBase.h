@@ -384,7 +384,11 @@ class CharacterBase : public ObjectBase {
   void CheckKnockBack();
 
   // ---- Targets and references -----------------------------------------------------------------
-  // Whether an asker of the given side may choose the target.
+  // Whether the target may be hit: present, inside the idle battle's field, neither dead nor
+  // removed.
+  static bool CheckAttackEnable(const CharacterBase* target);
+  // Whether an asker of the given side may choose the target: the attack test, and an invisible
+  // unit only for its own side.
   static bool CheckTargetEnable(const CharacterBase* target, bool askerIsPlayer);
   void SetCurTarget(CharacterBase* t) { m_CurTarget = t; }
   void SetPrevTarget(CharacterBase* t) { m_PrevTarget = t; }
