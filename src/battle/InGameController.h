@@ -602,6 +602,17 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   // and the next queued one waits KillCutsceneCooltime (0.1 s for support cut scenes).
   void RemoveKillCutscene();
   void RemoveSupportCutScene();
+  // The cut-ins' spawns from the world-UI pool, for the presentation's cut-scene services: the kill
+  // cut-in (the settings' KILL_CUTSCENE object) initialized with the kill, placed under the parent
+  // of the guild-war HUD at local z 0 and anchored at (0, its anchorY); the support cut-in of the
+  // side initialized with the skin, placed on the HUD's rectangle at the origin with scale 1 and
+  // anchored at its AnchorPosition. Each is kept as the controller's shown cut-in; nothing when
+  // the pool's object has no cut-in (it stays taken), the HUD's place is left unchanged without
+  // a HUD.
+  KillCutscene* SpawnKillCutscene(const KillCutsceneInfo& info);
+  SupportCutScene* SpawnSupportCutScene(int32_t _nSkinID, bool _bAlly);
+  // The guild-war HUD's rectangle, set by the HUD when it starts (none outside guild war).
+  engine::Transform* m_GuildWarHudTrans = nullptr;
   static constexpr float kSupportCutSceneGap = 0.1f;
   // The idle battle's dialogue cycle: a random main ally speaks (engine generator); the unit sets
   // the next delay when its bubble has gone, -1 asking for a random one between DialogueDelayMin

@@ -62,10 +62,6 @@ void Forget(std::vector<engine::Ref<T>>& list, const T* item) {
   if (it != list.end()) list.erase(it);
 }
 
-Battle::Direction FacingOf(const CharacterBase& unit) {
-  return unit.IsFacingLeft() ? Battle::Direction::LEFT : Battle::Direction::RIGHT;
-}
-
 // Walks a list by index, reading its length again before every element: objects added during
 // the walk are stepped in it, and an object that removes itself makes the next one wait a step.
 template <class T, class F>
@@ -131,7 +127,7 @@ ParticleBase* InGameController::SpawnParticleToTransformAllOptions(
   particle->transform().set_position({_offset.x + p.x + particle->xPosFactor,
                                       _offset.y + p.y + particle->yPosFactor,
                                       _offset.z + p.z + particle->zPosForward});
-  if (particle->AutoDirection && _owner != nullptr) particle->SetDirection(FacingOf(*_owner));
+  if (particle->AutoDirection && _owner != nullptr) particle->SetDirection(_owner->GetDirection());
   (_bSync ? Particles_Sync : Particles).push_back(particle);
   return particle;
 }
@@ -178,7 +174,7 @@ ParticleBase* InGameController::SpawnParticleToUnit(const std::string& _sName,
   const float y = _offset.y + b.y + particle->yPosFactor;
   const float z = IsSyncTool ? 120.0f : y + particle->zPosForward;
   particle->transform().set_position({_offset.x + b.x + particle->xPosFactor, y, z});
-  if (particle->AutoDirection) particle->SetDirection(FacingOf(*_unit));
+  if (particle->AutoDirection) particle->SetDirection(_unit->GetDirection());
   (_bSync ? Particles_Sync : Particles).push_back(particle);
   return particle;
 }
@@ -198,7 +194,7 @@ ParticleBase* InGameController::SpawnParticleToPosition(const std::string& _sNam
   const float y = _pos.y + particle->yPosFactor;
   const float z = IsSyncTool ? 120.0f : y + particle->zPosForward;
   particle->transform().set_position({_pos.x + particle->xPosFactor, y, z});
-  if (particle->AutoDirection && _owner != nullptr) particle->SetDirection(FacingOf(*_owner));
+  if (particle->AutoDirection && _owner != nullptr) particle->SetDirection(_owner->GetDirection());
   (_bSync ? Particles_Sync : Particles).push_back(particle);
   return particle;
 }

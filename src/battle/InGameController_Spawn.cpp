@@ -96,6 +96,7 @@ CharacterBase* InGameController::SpawnCharacterAllOptions(
   // 4.
   if (!unit->Init(unitID, skinID, level, grade, tier, signatureLV, player, IsIdle,
                   mode == SpawnModeType::SYNCTOOL, mode == SpawnModeType::DEMO, parameters)) {
+    pools->ReturnItem(object, Constants::UNIT_POOL_NAME, false);  // the object goes back for reuse
     return nullptr;
   }
   // 5.

@@ -38,8 +38,7 @@ Vec2 CenterOf(const ObjectBase* asker) {
 }
 
 Battle::Direction DirectionOf(const ObjectBase* asker) {
-  if (const auto* unit = dynamic_cast<const CharacterBase*>(asker))
-    return unit->IsFacingLeft() ? Battle::Direction::LEFT : Battle::Direction::RIGHT;
+  if (const auto* unit = dynamic_cast<const CharacterBase*>(asker)) return unit->GetDirection();
   return Utils::GetDirection(&asker->transform());
 }
 
@@ -135,15 +134,7 @@ bool InGameController::CheckTargetEnable(const CharacterBase* _target, bool _bPl
 }
 
 bool InGameController::CheckAttackEnable(const CharacterBase* _target, bool) {
-  if (_target == nullptr) return false;
-  if (Instance()->IsIdle) {
-    const float x = _target->CenterPosition().x;
-    if (x > Battle::Constants::BATTLE_AREA_LIMIT_POSX_IDLE ||
-        x < -Battle::Constants::BATTLE_AREA_LIMIT_POSX_IDLE)
-      return false;
-  }
-  return !_target->FlagEquals(CharacterFlag::DEATH) &&
-         !_target->FlagEquals(CharacterFlag::DEATH_REMOVE);
+  return CharacterBase::CheckAttackEnable(_target);
 }
 
 bool InGameController::IsTargetInSight(const CharacterBase* _caster, const CharacterBase* _target,

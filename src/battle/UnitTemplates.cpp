@@ -27,12 +27,13 @@ Unit* BuildUnit(engine::SceneObject& root) {
   original->ShaderType = Battle::UnitShaderType::ORIGINAL;
   auto* dissolve = anim->add_component<ShaderChanger>();
   dissolve->ShaderType = Battle::UnitShaderType::DISSOLVE;
-  Child(root, "Center", {0.0f, 0.5f, 0.0f});
   engine::SceneObject* ui = Child(root, "WorldUI");
-  Child(*ui, "DamageMarker", {0.0f, 1.2f, 0.0f});
-  Child(*ui, "StatusBar", {0.0f, -0.2f, 0.0f});
-  Child(*ui, "BuffSpace", {0.0f, 1.0f, 0.0f});
-  Child(*ui, "MyUnitMarker", {0.0f, -0.3f, 0.0f});
+  unit->m_WorldUICanvas = ui;
+  unit->m_DamageMarkerTrans = Child(*ui, "DamageMarker", {0.0f, 1.2f, 0.0f});
+  engine::SceneObject* bar = Child(*ui, "StatusBar", {0.0f, -0.2f, 0.0f});
+  if (AddStatusBar) AddStatusBar(*bar);
+  unit->m_UnitBuffSpace = Child(*ui, "BuffSpace", {0.0f, 1.0f, 0.0f});
+  unit->m_goMyUnitMarker = Child(*ui, "MyUnitMarker", {0.0f, -0.3f, 0.0f});
   Child(*ui, "Dialogue", {0.0f, 1.5f, 0.0f});
   return unit;
 }

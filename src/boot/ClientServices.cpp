@@ -9,6 +9,7 @@
 #include "battle/objects/EffectObjectTemplates.h"
 #include "battle/setup/BattleStageManager.h"
 #include "battle/presentation/ScreenEffectManager.h"
+#include "battle/presentation/UnitStatusBar.h"
 #include "battle/presentation/effects/MainCameraManager.h"
 #include "battle/CutIns.h"
 #include "battle/UnitTemplates.h"
@@ -90,6 +91,7 @@ void Install() {
   static ClientInGameServices inGame;
   InGameServices::Installed = &inGame;
   // The battle units' and cut-ins' templates and what the battle scene's initializer asks above the battle.
+  UnitStatusBar::InstallOnUnitTemplates();
   UnitTemplates::Register();
   CutInTemplates::Register();
   static ClientBattleSceneServices battleScene;

@@ -68,11 +68,14 @@ TEST_F(SpawnTest, NothingForUnitZeroOrAFailedInit) {
   EXPECT_EQ(Spawn(0, true), nullptr);
   EXPECT_TRUE(unitPools.asked.empty());  // unit 0 does not even take an object
   // Without unit rows the unit is replaced by the stand-in 1, which has no row either: Init
-  // fails and nothing enters the lists.
+  // fails, nothing enters the lists and the object taken goes back to its pool for reuse.
   group->UnitBaseTable->List.clear();
   Build();
+  unitPools.asked.clear();
   EXPECT_EQ(Spawn(kMonster, true), nullptr);
   EXPECT_TRUE(Controller().Units_All_Current.empty());
+  EXPECT_EQ(unitPools.asked, (std::vector<std::string>{"GetItem Unit Prefab_UNIT", "ReturnItem Prefab_UNIT"}));
+  EXPECT_EQ(unitPools.free["Unit"].size(), 1u);
 }
 
 TEST_F(SpawnTest, KindsDecideTheListsAndFlags) {
@@ -449,6 +452,37 @@ TEST_F(SpawnTest, CutInBuildersMakeComponentsThatKeepTheirInit) {
   ASSERT_NE(skill, nullptr);
   skill->InitCutScene(25);
   EXPECT_EQ(skill->InitLog, std::vector<int32_t>{25});
+}
+
+// The guild-war cut-ins come from the world-UI pool, keep their Init, become the shown cut-in and
+// sit on the guild-war HUD: the kill cut-in beside it, the support cut-in on it.
+TEST_F(SpawnTest, GuildWarCutInsSpawnOntoTheHud) {
+  Build();
+  CutInTemplates::Register();
+  InGameController& c = Controller();
+  engine::SceneObject* canvas = engine::World::current()->create_object("Canvas");
+  engine::SceneObject* hud = engine::World::current()->create_object("GuildWarHud", canvas);
+  c.m_GuildWarHudTrans = &hud->transform();
+  unitPools.asked.clear();
+  KillCutscene* kill = c.SpawnKillCutscene({2025, 101, true, 3});
+  ASSERT_NE(kill, nullptr);
+  EXPECT_EQ(c.m_KillCutscene.get(), kill);
+  ASSERT_EQ(kill->InitLog.size(), 1u);
+  EXPECT_EQ(kill->InitLog[0].killCount, 3);
+  EXPECT_EQ(kill->object().parent(), canvas);
+  EXPECT_FLOAT_EQ(kill->transform().local_position().z, 0.0f);
+  for (bool ally : {true, false}) {
+    SupportCutScene* support = c.SpawnSupportCutScene(501, ally);
+    ASSERT_NE(support, nullptr) << ally;
+    EXPECT_EQ(c.m_SupportCutScene.get(), support);
+    EXPECT_EQ(support->InitLog, std::vector<int32_t>{501});
+    EXPECT_EQ(support->object().parent(), hud);
+    EXPECT_FLOAT_EQ(support->transform().local_scale().x, 1.0f);
+  }
+  EXPECT_EQ(unitPools.asked, (std::vector<std::string>{"GetItem kill_cutscene Prefab_WorldUI",
+                                                       "GetItem SupportCutScene_Ally Prefab_WorldUI",
+                                                       "GetItem SupportCutScene_Enemy Prefab_WorldUI"}));
+  c.m_GuildWarHudTrans = nullptr;
 }
 
 }  // namespace

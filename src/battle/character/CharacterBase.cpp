@@ -58,6 +58,7 @@ bool CharacterBase::Init(int32_t unitID, int32_t skinID, int32_t level, int32_t 
                          int32_t signatureLV, bool player, bool idle, bool syncTool, bool demo,
                          const std::vector<std::string>& parameters) {
   // 1-2. Identity.
+  m_lisRemovedState.clear();
   StartInit();
   PositionNumber = -1;
   TargetType3_nNextTargetCount = 0;
@@ -252,6 +253,7 @@ void CharacterBase::UpdateObject() {
   UpdateState();
   if (animationOnly) {
     UpdateAnimation();
+    if (IsRemovedFromField()) return;
     HitEffect(false);
     SetHitEyeMouthChange(false);
   } else {
@@ -259,6 +261,7 @@ void CharacterBase::UpdateObject() {
     UpdateBuff();
     OnAlways.raise();
     UpdateAnimation();
+    if (IsRemovedFromField()) return;  // its death clip ended: the unit is back in the pool
     for (auto& artifact : m_lisArtifact) artifact->Update();
     UpdateCooltimePerSecond();
     UpdateUI();

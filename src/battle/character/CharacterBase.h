@@ -237,6 +237,10 @@ class CharacterBase : public ObjectBase {
 
   // ---- State machine --------------------------------------------------------------------------
   std::vector<std::unique_ptr<CharacterState>> m_lisState;
+  // The states RemoveStateAll took off the unit: the removal may run inside one of their own
+  // callbacks (the death clip's completion removes the unit), so they are freed at the next Init
+  // or state update, not while their method is still running.
+  std::vector<std::unique_ptr<CharacterState>> m_lisRemovedState;
   std::map<Battle::StateAndSkillID, CharacterState*> m_dicState;
   Battle::StateAndSkillID PrevStateEnum = Battle::StateAndSkillID::NONE;
   Battle::StateAndSkillID CurStateEnum = Battle::StateAndSkillID::NONE;
@@ -278,6 +282,11 @@ class CharacterBase : public ObjectBase {
   void ClearFlag() { Utils::ClearFlag(m_eFlag); }
   bool IsPlayer() const { return FlagEquals(Battle::CharacterFlag::PLAYER); }
   bool IsDeath() const { return FlagEquals(Battle::CharacterFlag::DEATH); }
+  // Taken off the field (marked removed, or its object given back to the pool): the rest of its
+  // step does not run.
+  bool IsRemovedFromField() const {
+    return FlagEquals(Battle::CharacterFlag::DEATH_REMOVE) || !is_active_and_enabled();
+  }
   bool IsBoss() const { return IsWorldBoss || IsGuildBoss; }
   bool IsSummoner() const { return FlagEquals(Battle::CharacterFlag::SUMMONER); }
   float MultDamageCritical() const;
@@ -375,7 +384,11 @@ class CharacterBase : public ObjectBase {
   void CheckKnockBack();
 
   // ---- Targets and references -----------------------------------------------------------------
-  // Whether an asker of the given side may choose the target.
+  // Whether the target may be hit: present, inside the idle battle's field, neither dead nor
+  // removed.
+  static bool CheckAttackEnable(const CharacterBase* target);
+  // Whether an asker of the given side may choose the target: the attack test, and an invisible
+  // unit only for its own side.
   static bool CheckTargetEnable(const CharacterBase* target, bool askerIsPlayer);
   void SetCurTarget(CharacterBase* t) { m_CurTarget = t; }
   void SetPrevTarget(CharacterBase* t) { m_PrevTarget = t; }

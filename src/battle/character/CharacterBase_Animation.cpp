@@ -116,6 +116,7 @@ void CharacterBase::UpdateAnimation() {
       RunPoseHandlers();
     }
     Anim->raise_pending();  // completions and skeleton events may change the state and clip
+    if (IsRemovedFromField()) return;  // a completed death clip removed the unit
     if (m_Skeleton) m_Skeleton->update_world_transform();
   }
   m_fAnimElapseTime += d;

@@ -81,15 +81,18 @@ void CharacterBase::CheckKnockBack() {
   }
 }
 
-bool CharacterBase::CheckTargetEnable(const CharacterBase* target, bool askerIsPlayer) {
+bool CharacterBase::CheckAttackEnable(const CharacterBase* target) {
   if (target == nullptr) return false;
-  InGameController* controller = InGameController::Instance();
-  if (controller->IsIdle) {
+  if (InGameController::Instance()->IsIdle) {
     const float x = target->CenterPosition().x;
     if (x > Battle::Constants::BATTLE_AREA_LIMIT_POSX_IDLE || x < -Battle::Constants::BATTLE_AREA_LIMIT_POSX_IDLE)
       return false;
   }
-  if (target->FlagEquals(CharacterFlag::DEATH) || target->FlagEquals(CharacterFlag::DEATH_REMOVE)) return false;
+  return !target->FlagEquals(CharacterFlag::DEATH) && !target->FlagEquals(CharacterFlag::DEATH_REMOVE);
+}
+
+bool CharacterBase::CheckTargetEnable(const CharacterBase* target, bool askerIsPlayer) {
+  if (!CheckAttackEnable(target)) return false;
   // An invisible unit can be chosen by its own side only (it can still be hit).
   if (target->FlagEqualsBuff(Battle::BuffFlag::INVISIBLE)) return target->IsPlayer() == askerIsPlayer;
   return true;

@@ -87,6 +87,7 @@ static bool TryPending(CharacterBase& u) {
 }
 
 void CharacterBase::UpdateState() {
+  m_lisRemovedState.clear();
   if (m_lisState.empty()) return;
   if (CurGlobalCD > 0.0f)
     CurGlobalCD -= InGameController::DeltaTime() * GetTotalStat(Battle::CharacterStat::StatType::HAST);
@@ -219,6 +220,7 @@ void CharacterBase::RemoveState(StateAndSkillID id) {
 
 void CharacterBase::RemoveStateAll() {
   for (auto& s : m_lisState) s->RemoveState();
+  for (auto& s : m_lisState) m_lisRemovedState.push_back(std::move(s));
   m_lisState.clear();
   m_dicState.clear();
   NextStateEnum = m_TouchSkillID = PrevStateEnum = CurStateEnum = StateAndSkillID::NONE;

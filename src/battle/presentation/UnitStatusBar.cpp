@@ -1,6 +1,7 @@
 #include "battle/presentation/UnitStatusBar.h"
 
 #include "battle/InGameController.h"
+#include "battle/UnitTemplates.h"
 #include "battle/character/CharacterBase.h"
 
 namespace {
@@ -22,6 +23,12 @@ void UnitBattleStatusSlot::Init(CharacterBase* unit, bool isPlayer, int32_t, int
 bool UnitBattleStatusSlot::TouchSkillUI() {
   if (m_TouchIndex < 0) return false;
   return InGameController::Instance()->TouchSkillUI(m_TouchIndex, true);
+}
+
+void UnitStatusBar::InstallOnUnitTemplates() {
+  UnitTemplates::AddStatusBar = [](engine::SceneObject& place) {
+    place.add_component<UnitStatusBar>()->m_Parent = &place;
+  };
 }
 
 void UnitStatusBar::Init(bool enemy, float health, float maxHealth, float stamina, float maxStamina,

@@ -60,6 +60,10 @@ class UnitStatusBar : public UnitStatusBarBase {
   void SetEnableMPSlider(bool on) override { IsMPSliderEnabled = on; }
   bool IsParentActive() const override { return m_bParentActive; }
 
+  // Makes the unit templates' builders add a bar to each unit's "StatusBar" child, that child
+  // being the part the bar shows and hides.
+  static void InstallOnUnitTemplates();
+
  private:
   bool m_bParentActive = true;
 };

@@ -13,6 +13,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/sequence.h"
 #include "engine/core/world.h"
+#include "engine/tween/tween.h"
 #include "tables/UnitSpawnInfo.h"
 #include "tables/registry/Common.h"
 #include "tables/registry/Unit.h"
@@ -117,20 +118,6 @@ void BattleSystemInit::on_destroy() {
   if (!InGameController::IsQuitting() && Controller().CurrentBattleSystemInit.get() == this) {
     Controller().SetBattleSystemInit(nullptr);
   }
-}
-
-void BattleSystemInit::on_update() {
-  // The darkening sprite fades linearly over the real frame time.
-  if (SkillFadeTimeLeft <= 0.0f) return;
-  engine::World* world = engine::World::current();
-  const float dt = world != nullptr ? world->time().unscaled_delta() : SkillFadeTimeLeft;
-  if (dt >= SkillFadeTimeLeft) {
-    SkillFadeAlpha = SkillFadeTargetAlpha;
-    SkillFadeTimeLeft = 0.0f;
-    return;
-  }
-  SkillFadeAlpha += (SkillFadeTargetAlpha - SkillFadeAlpha) * (dt / SkillFadeTimeLeft);
-  SkillFadeTimeLeft -= dt;
 }
 
 void BattleSystemInit::Subscribe(void (BattleSystemInit::*routine)()) {
@@ -493,8 +480,18 @@ void BattleSystemInit::HandleSpriteActive(bool active) {
   if (!HasSkillFadeSprite) return;
   const auto* settings = Constants::BattleConstants.get();
   SkillFadeTargetAlpha = active && settings != nullptr ? settings->SkillFadeAlpha : 0.0f;
-  SkillFadeTimeLeft = settings != nullptr ? settings->SkillFadeDuration : 0.0f;
-  if (SkillFadeTimeLeft <= 0.0f) SkillFadeAlpha = SkillFadeTargetAlpha;
+  const float duration = settings != nullptr ? settings->SkillFadeDuration : 0.0f;
+  engine::tween::kill(this);
+  if (duration <= 0.0f) {
+    SkillFadeAlpha = SkillFadeTargetAlpha;
+    return;
+  }
+  // Over real time: the fade runs the same while the battle is paused or sped up.
+  engine::tween::to([this] { return SkillFadeAlpha; }, [this](float a) { SkillFadeAlpha = a; },
+                    SkillFadeTargetAlpha, duration)
+      .ease(engine::tween::Ease::Linear)
+      .update(engine::tween::UpdateType::Unscaled)
+      .target(this);
 }
 
 // ---- The scene -------------------------------------------------------------------------------

@@ -31,11 +31,11 @@ class BattleSystemInit : public engine::Component {
   // the spawn parent its y.
   engine::ui::Vec2 SafeAreaAnchoredPosition{};
   float SpawnParentPosY = 0.0f;
-  // The darkening sprite of skill cut-ins: its alpha, the alpha it fades to and the seconds left.
+  // The darkening sprite of skill cut-ins: its alpha and the alpha it fades to (a linear tween on
+  // unscaled time, targeting this component).
   bool HasSkillFadeSprite = false;
   float SkillFadeAlpha = 0.0f;
   float SkillFadeTargetAlpha = 0.0f;
-  float SkillFadeTimeLeft = 0.0f;
 
   std::vector<engine::Transform*> spawnPosListAlly_Idle, spawnPosListEnemy_Idle;
   std::vector<engine::Transform*> spawnPosListAlly, spawnPosListEnemy;
@@ -92,7 +92,6 @@ class BattleSystemInit : public engine::Component {
 
  protected:
   void on_start() override { Start(); }
-  void on_update() override;
   void on_destroy() override;
 
  private:

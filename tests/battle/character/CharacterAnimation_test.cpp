@@ -288,11 +288,26 @@ TEST_F(CharacterAnimationTest, DeathClipCompletionRemovesTheUnit) {
   CharacterBase* u = Spawn();
   u->SetFlag(CharacterFlag::DEATH, true);
   ASSERT_TRUE(u->ChangeState(StateAndSkillID::DEATH, StateRecursiveType::ENABLE, false));
+  CharacterState* death = u->CurState;
+  int stepTails = 0;
+  u->OnAlways_NoAffectGame.add([&] { ++stepTails; });
   StepSeconds(0.4f);
   u->UpdateObject();
   EXPECT_FALSE(u->FlagEquals(CharacterFlag::DEATH_REMOVE));
+  EXPECT_EQ(stepTails, 1);
+  const float cooltimeClock = u->m_fCurDOTDeltaTime;
   u->UpdateObject();
   EXPECT_TRUE(u->FlagEquals(CharacterFlag::DEATH_REMOVE));
+  // The removal came from the death state's own callback: the rest of the step does not run on
+  // the removed unit, and the state is kept alive until the unit's next state update.
+  EXPECT_EQ(stepTails, 1);
+  EXPECT_FLOAT_EQ(u->m_fCurDOTDeltaTime, cooltimeClock);
+  EXPECT_TRUE(u->m_lisState.empty());
+  bool kept = false;
+  for (const auto& s : u->m_lisRemovedState) kept = kept || s.get() == death;
+  EXPECT_TRUE(kept);
+  u->UpdateState();
+  EXPECT_TRUE(u->m_lisRemovedState.empty());
 }
 
 TEST_F(CharacterAnimationTest, ShaderFadeRunsOverItsDuration) {

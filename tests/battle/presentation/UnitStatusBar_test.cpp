@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/InGameController.h"
+#include "battle/UnitTemplates.h"
 #include "battle/character/CharacterBase.h"
+#include "engine/assets/templates.h"
 #include "support/SingletonWorld.h"
 
 namespace {
@@ -104,6 +106,36 @@ TEST_F(UnitStatusBarTest, SlotLinksItsUnitAndTouches) {
   EXPECT_FALSE(slot->TouchSkillUI());
   slot->SetTouchIndex(0);
   EXPECT_FALSE(slot->TouchSkillUI());
+}
+
+// Both unit templates carry a bar on their "StatusBar" child once the presentation installed
+// itself, and the unit finds it there; the unit's world-UI fields name the template's children.
+TEST_F(UnitStatusBarTest, UnitTemplatesCarryTheirBar) {
+  UnitStatusBar::InstallOnUnitTemplates();
+  UnitTemplates::Register();
+  for (std::string_view name : {UnitTemplates::UNIT_BUILDER, UnitTemplates::UNIT_BOSS_BIG_BUILDER}) {
+    const engine::TemplateBuilder* builder = engine::TemplateRegistry::find(name);
+    ASSERT_NE(builder, nullptr) << name;
+    engine::SceneObject* root =
+        engine::instantiate_named(*builder, std::string(name), nullptr, engine::Placement::World);
+    auto* u = root->get_component<CharacterBase>();
+    ASSERT_NE(u, nullptr) << name;
+    ASSERT_NE(u->m_WorldUICanvas.get(), nullptr) << name;
+    EXPECT_EQ(u->m_WorldUICanvas->name(), "WorldUI");
+    ASSERT_NE(u->m_DamageMarkerTrans.get(), nullptr) << name;
+    EXPECT_EQ(u->m_DamageMarkerTrans->name(), "DamageMarker");
+    ASSERT_NE(u->m_UnitBuffSpace.get(), nullptr) << name;
+    EXPECT_EQ(u->m_UnitBuffSpace->name(), "BuffSpace");
+    ASSERT_NE(u->m_goMyUnitMarker.get(), nullptr) << name;
+    EXPECT_EQ(u->m_goMyUnitMarker->name(), "MyUnitMarker");
+    u->StartInit();
+    auto* found = dynamic_cast<UnitStatusBar*>(u->m_StatusWorldUI.get());
+    ASSERT_NE(found, nullptr) << name;
+    EXPECT_EQ(found->object().name(), "StatusBar");
+    EXPECT_EQ(found->m_Parent.get(), &found->object());
+    EXPECT_EQ(found->object().parent(), u->m_WorldUICanvas.get());
+  }
+  UnitTemplates::AddStatusBar = nullptr;
 }
 
 }  // namespace
