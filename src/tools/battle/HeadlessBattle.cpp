@@ -1,0 +1,189 @@
+#include "tools/battle/HeadlessBattle.h"
+
+#include <bit>
+#include <limits>
+#include <map>
+#include <string>
+
+#include "battle/BattleConstants.h"
+#include "battle/BattleSettings.h"
+#include "battle/InGameController.h"
+#include "battle/UnitTemplates.h"
+#include "battle/buff/Buff_Container.h"
+#include "battle/character/CharacterBase.h"
+#include "battle/setup/BattleStageManager.h"
+#include "core/Singleton.h"
+#include "engine/assets/templates.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/io/settings.h"
+#include "model/DataStorage/DataAreas.h"
+#include "model/DataStorage/Environment.h"
+#include "model/DataStorage/PrefsManager.h"
+
+namespace headless {
+namespace {
+
+// FNV-1a over 64-bit words: cheap, order-sensitive and the same on every machine.
+struct Digest {
+  uint64_t h = 0xcbf29ce484222325ull;
+  void Add(uint64_t v) {
+    for (int k = 0; k < 8; ++k) {
+      h ^= (v >> (8 * k)) & 0xffu;
+      h *= 0x100000001b3ull;
+    }
+  }
+  void Add(float f) { Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(f))); }
+};
+
+// Pools that make real copies of the code-built unit templates and hand free copies out again.
+class TemplatePools final : public InGamePools {
+ public:
+  TemplatePools() { UnitTemplates::Register(); }
+  void DeleteAllItems() override { free_.clear(); }
+  void DeleteAllPoolItems(AssetBundleType) override {}
+  engine::SceneObject* GetItem(std::string_view name, AssetBundleType) override {
+    auto& stock = free_[std::string(name)];
+    if (!stock.empty()) {
+      engine::SceneObject* o = stock.back();
+      stock.pop_back();
+      return o;
+    }
+    const engine::TemplateBuilder* b = engine::TemplateRegistry::find(name);
+    if (b == nullptr) return nullptr;
+    return engine::instantiate_named(*b, std::string(name), nullptr, engine::Placement::World);
+  }
+  void ReturnAllPoolItems(AssetBundleType) override {}
+  void ReturnItem(engine::SceneObject* item, AssetBundleType, bool disable) override {
+    if (!disable) free_[item->name()].push_back(item);
+  }
+  void ReturnItemDisableToUnused(engine::SceneObject*, AssetBundleType) override {}
+
+ private:
+  std::map<std::string, std::vector<engine::SceneObject*>, std::less<>> free_;
+};
+
+// The controller's class-wide values back to those of a fresh client, so every run starts alike.
+void ResetClassWide() {
+  InGameController::m_nUniqueNumberCount = std::numeric_limits<int64_t>::min();
+  InGameController::UpdateCount = 0;
+  InGameController::CurrentUpdateCount = 0;
+  InGameController::m_nRandomSeed = 0;
+  InGameController::m_RandomClass = Battle::BattleRandom(0);
+  InGameController::OnCallSpawnUnits.clear();
+  InGameController::OnInitializeUI.clear();
+  InGameController::OnInitializeComplete.clear();
+  InGameController::OnChangeSpriteActive.clear();
+  InGameController::OnTouchSkillEnable.clear();
+  InGameController::OnChangeTime.clear();
+  InGameController::OnGameEnd.clear();
+  InGameController::GameSpeedType = Battle::BattleSpeedType::TOGGLE_FAST_X2;
+  InGameController::GameSpeedPerFrame_Origin = 0.0f;
+  InGameController::GameSpeedMult = 1.0f;
+  InGameController::DeltaTimeMult = 1.0f;
+  InGameController::DeltaTimeMultOrigin = 1.0f;
+}
+
+}  // namespace
+
+uint64_t StateHash(const InGameController& controller) {
+  Digest d;
+  for (const auto& ref : controller.Units_All_Current) {
+    const CharacterBase* u = ref.get();
+    if (u == nullptr) continue;
+    d.Add(static_cast<uint64_t>(static_cast<int64_t>(u->UnitID)));
+    d.Add(static_cast<uint64_t>(static_cast<int64_t>(u->PositionNumber)));
+    d.Add(static_cast<uint64_t>(u->CurStateEnum));
+    d.Add(u->m_vecCenterPosition.x);
+    d.Add(u->m_vecCenterPosition.y);
+    d.Add(u->CurHP);
+    d.Add(u->CurMP);
+    d.Add(u->CurShield);
+    d.Add(static_cast<uint64_t>(u->m_eFlag));
+    for (const auto& buff : u->m_lisBuffContainer) {
+      if (!buff) continue;
+      d.Add(static_cast<uint64_t>(static_cast<int64_t>(buff->BuffID)));
+      d.Add(buff->m_fTime);
+      d.Add(buff->CurTime);
+    }
+  }
+  return d.h;
+}
+
+struct HeadlessBattle::Impl {
+  std::unique_ptr<engine::World> world;
+  TemplatePools pools;
+  InGamePools* previousPools = nullptr;
+};
+
+HeadlessBattle::HeadlessBattle() : impl_(std::make_unique<Impl>()) {}
+HeadlessBattle::~HeadlessBattle() = default;
+
+BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
+  Impl& m = *impl_;
+  m.world = std::make_unique<engine::World>(std::make_unique<engine::ManualTimeSource>());
+  Singleton::AbleInstance::isAble = true;
+  ResetClassWide();
+  DataStorage::PrefsManager::Init(engine::Settings::in_memory());
+  m.previousPools = InGamePools::Installed;
+  InGamePools::Installed = &m.pools;
+  auto previousConstants = Battle::Constants::BattleConstants;
+  if (!Battle::Constants::BattleConstants)
+    Battle::Constants::BattleConstants = std::make_shared<Battle::BattleConstantsGroup>();
+  static_cast<engine::ManualTimeSource&>(m.world->time_source()).set_step(Battle::Constants::TARGET_DELTA_TIME);
+
+  BattleStageManager::Instance()->CurrentGameMode = Battle::GameModeType::CAMPAIN;
+  DataStorage::DATA_BATTLE::SetFast(2);
+  InGameController& c = *InGameController::Instance();
+  c.Init(false, false, options.seed);
+  InGameController::GameSpeedMult = options.speed;
+  using Kind = InGameController::SpawnUnitType;
+  using Mode = InGameController::SpawnModeType;
+  auto spawnSide = [&](const std::vector<int32_t>& ids, bool player) {
+    for (size_t k = 0; k < ids.size() && k < 5; ++k) {
+      if (ids[k] == 0) continue;
+      const float x = (player ? -1.0f : 1.0f) * (2.0f + 0.8f * static_cast<float>(k % 3));
+      const float y = -1.2f + 0.6f * static_cast<float>(k);
+      CharacterBase* u = c.SpawnCharacterAllOptions(ids[k], 0, options.level, 1, 0, -1, player, {x, y},
+                                                    nullptr, nullptr, 1.0f, Mode::NORMAL, Kind::MAIN);
+      if (u != nullptr) u->PositionNumber = static_cast<int32_t>(k) + (player ? 0 : 5);
+    }
+  };
+  spawnSide(options.allies, true);
+  spawnSide(options.enemies, false);
+
+  BattleOutcome out;
+  bool gameOver = false;
+  if (options.keepHashes) out.hashes.reserve(static_cast<size_t>(options.maxSteps));
+  for (int32_t step = 1; step <= options.maxSteps; ++step) {
+    m.world->tick();
+    out.steps = step;
+    out.digest = StateHash(c);
+    if (options.keepHashes) out.hashes.push_back(out.digest);
+    // The game over (a wiped side or the time limit) ends in the phase NONE with the result popup.
+    if (c.CurGameState == Battle::InGameStateType::GAMEOVER) gameOver = true;
+    if (gameOver && c.CurGameState == Battle::InGameStateType::NONE) break;
+  }
+  out.decided = gameOver && c.CurGameState == Battle::InGameStateType::NONE;
+  out.win = c.IsBattleWin();
+  out.timeOut = c.m_fCurLimitTime < 1.0f;
+  out.limitLeft = c.m_fCurLimitTime;
+  out.battleSeconds = c.m_fCurPlayTime;
+  out.finalPhase = static_cast<int32_t>(c.CurGameState);
+  for (const auto& u : c.Units_All_Current) out.units += u.get() != nullptr ? 1 : 0;
+
+  Singleton::AbleInstance::isAble = false;
+  Singleton::Data::SingletonData<>::ReleaseSingletons();
+  Singleton::Component::SingletonComponent<>::ReleaseSingletons();
+  Singleton::Data::SingletonData<>::CollectReleased();
+  m.world.reset();
+  Singleton::Component::SingletonComponent<>::DontDestroyParent.reset();
+  Singleton::AbleInstance::isAble = true;
+  InGamePools::Installed = m.previousPools;
+  Battle::Constants::BattleConstants = previousConstants;
+  ResetClassWide();
+  return out;
+}
+
+}  // namespace headless
