@@ -100,7 +100,8 @@ uint64_t StateHash(const InGameController& controller) {
     d.Add(u->CurHP);
     d.Add(u->CurMP);
     d.Add(u->CurShield);
-    d.Add(static_cast<uint64_t>(u->m_eFlag));
+    // REPLAY tells how the unit is driven, not what state it is in: a replay digests alike.
+    d.Add(static_cast<uint64_t>(static_cast<int32_t>(u->m_eFlag) & ~static_cast<int32_t>(Battle::CharacterFlag::REPLAY)));
     for (const auto& buff : u->m_lisBuffContainer) {
       if (!buff) continue;
       d.Add(static_cast<uint64_t>(static_cast<int64_t>(buff->BuffID)));
@@ -115,6 +116,17 @@ struct HeadlessBattle::Impl {
   std::unique_ptr<engine::World> world;
   TemplatePools pools;
   InGamePools* previousPools = nullptr;
+  BattleOutcome* out = nullptr;
+  bool keepHashes = true;
+
+  // After every fixed step of the battle (the controller's OnSyncUpdate).
+  void OnStep() {
+    ++out->steps;
+    out->digest = StateHash(*InGameController::Instance());
+    if (keepHashes) out->hashes.push_back(out->digest);
+    const InGameController& c = *InGameController::Instance();
+    if (out->gameOverStep == 0 && c.CurGameState == Battle::InGameStateType::GAMEOVER) out->gameOverStep = out->steps;
+  }
 };
 
 HeadlessBattle::HeadlessBattle() : impl_(std::make_unique<Impl>()) {}
@@ -131,13 +143,15 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   auto previousConstants = Battle::Constants::BattleConstants;
   if (!Battle::Constants::BattleConstants)
     Battle::Constants::BattleConstants = std::make_shared<Battle::BattleConstantsGroup>();
-  static_cast<engine::ManualTimeSource&>(m.world->time_source()).set_step(Battle::Constants::TARGET_DELTA_TIME);
+  static_cast<engine::ManualTimeSource&>(m.world->time_source())
+      .set_step(static_cast<double>(Battle::Constants::TARGET_DELTA_TIME) * options.stepsPerFrame);
 
   BattleStageManager::Instance()->CurrentGameMode = Battle::GameModeType::CAMPAIN;
   DataStorage::DATA_BATTLE::SetFast(2);
+  DataStorage::DATA_BATTLE::SetAuto(options.autoPlay);
   InGameController& c = *InGameController::Instance();
-  c.Init(false, false, options.seed);
-  InGameController::GameSpeedMult = options.speed;
+  BattleStageManager::Instance()->CurrentStageReplayData = options.replayText.value_or(std::string());
+  c.Init(options.replay, false, options.seed);
   using Kind = InGameController::SpawnUnitType;
   using Mode = InGameController::SpawnModeType;
   auto spawnSide = [&](const std::vector<int32_t>& ids, bool player) {
@@ -154,13 +168,15 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   spawnSide(options.enemies, false);
 
   BattleOutcome out;
+  m.out = &out;
+  m.keepHashes = options.keepHashes;
+  c.OnSyncUpdate.add(&m, &Impl::OnStep);
   bool gameOver = false;
-  if (options.keepHashes) out.hashes.reserve(static_cast<size_t>(options.maxSteps));
-  for (int32_t step = 1; step <= options.maxSteps; ++step) {
+  if (options.keepHashes) out.hashes.reserve(static_cast<size_t>(options.maxSteps) + 256);
+  // Frames that run no step (the entry) are few; the frame bound only guards a stalled battle.
+  while (out.steps < options.maxSteps && out.frames < 4 * options.maxSteps) {
     m.world->tick();
-    out.steps = step;
-    out.digest = StateHash(c);
-    if (options.keepHashes) out.hashes.push_back(out.digest);
+    ++out.frames;
     // The game over (a wiped side or the time limit) ends in the phase NONE with the result popup.
     if (c.CurGameState == Battle::InGameStateType::GAMEOVER) gameOver = true;
     if (gameOver && c.CurGameState == Battle::InGameStateType::NONE) break;
@@ -170,6 +186,9 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   out.timeOut = c.m_fCurLimitTime < 1.0f;
   out.limitLeft = c.m_fCurLimitTime;
   out.battleSeconds = c.m_fCurPlayTime;
+  out.replayText = c.GetReplayData();
+  c.OnSyncUpdate.remove(&m, &Impl::OnStep);
+  BattleStageManager::Instance()->CurrentStageReplayData.clear();
   out.finalPhase = static_cast<int32_t>(c.CurGameState);
   for (const auto& u : c.Units_All_Current) out.units += u.get() != nullptr ? 1 : 0;
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/BattleConstants.h"
@@ -40,6 +41,7 @@ TEST_F(HeadlessBattleTest, TheSampleBattleRunsToItsResultOnTheTimeLimit) {
   EXPECT_GT(out.battleSeconds, Battle::Constants::BATTLE_TIME_LIMIT_DEFAULT - 1.0f);
   EXPECT_LT(out.limitLeft, 1.0f);
   EXPECT_EQ(out.units, 10);
+  EXPECT_GT(out.gameOverStep, 0);
   EXPECT_EQ(out.hashes.size(), static_cast<size_t>(out.steps));
   EXPECT_EQ(out.hashes.back(), out.digest);
 }
@@ -52,6 +54,36 @@ TEST_F(HeadlessBattleTest, TheSameSeedAndLineUpsRepeatEveryStepsDigest) {
   // The digests follow the battle: the units move, so they are not one value throughout.
   ASSERT_GT(a.hashes.size(), 2u);
   EXPECT_NE(a.hashes.front(), a.hashes.back());
+}
+
+TEST_F(HeadlessBattleTest, FramesOfManyStepsRunTheSameSteps) {
+  const headless::BattleOutcome one = RunOnce(Sample(7));
+  for (float stepsPerFrame : {2.5f, 100.0f}) {
+    headless::BattleOptions fast = Sample(7);
+    fast.stepsPerFrame = stepsPerFrame;
+    const headless::BattleOutcome out = RunOnce(fast);
+    // Up to the game over the steps are the same; the result delay after it counts frame time,
+    // so longer frames run a few more steps before the result.
+    ASSERT_EQ(out.gameOverStep, one.gameOverStep) << stepsPerFrame;
+    ASSERT_GE(out.hashes.size(), static_cast<size_t>(out.gameOverStep));
+    EXPECT_TRUE(std::equal(one.hashes.begin(), one.hashes.begin() + one.gameOverStep, out.hashes.begin()))
+        << stepsPerFrame;
+    EXPECT_TRUE(out.decided);
+    EXPECT_LT(out.frames, one.frames) << stepsPerFrame;
+  }
+}
+
+TEST_F(HeadlessBattleTest, ReplayingTheCastRecordRepeatsTheDigests) {
+  // No one touches a skill in a headless run: the battle is fully automatic and has no record,
+  // and its replay runs on auto.
+  const headless::BattleOutcome first = RunOnce(Sample(7));
+  EXPECT_FALSE(first.replayText.has_value());
+  headless::BattleOptions replay = Sample(7);
+  replay.replay = true;
+  replay.replayText = first.replayText;
+  const headless::BattleOutcome again = RunOnce(replay);
+  EXPECT_TRUE(again.decided);
+  EXPECT_EQ(again.hashes, first.hashes);
 }
 
 TEST_F(HeadlessBattleTest, AnotherLineUpChangesTheDigests) {
