@@ -25,14 +25,13 @@
 namespace headless {
 namespace {
 
-// FNV-1a over 64-bit words: cheap, order-sensitive and the same on every machine.
+// A multiply-xorshift mix of one 64-bit word at a time: order-sensitive, the same on every
+// machine, and a few operations per word (the digest runs after every fixed step).
 struct Digest {
   uint64_t h = 0xcbf29ce484222325ull;
   void Add(uint64_t v) {
-    for (int k = 0; k < 8; ++k) {
-      h ^= (v >> (8 * k)) & 0xffu;
-      h *= 0x100000001b3ull;
-    }
+    h = (h ^ v) * 0x9e3779b97f4a7c15ull;
+    h ^= h >> 29;
   }
   void Add(float f) { Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(f))); }
 };
