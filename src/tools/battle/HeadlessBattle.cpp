@@ -1,12 +1,12 @@
 #include "tools/battle/HeadlessBattle.h"
 
 #include <bit>
-#include <limits>
 #include <map>
 #include <string>
 
 #include "battle/BattleConstants.h"
 #include "battle/BattleSettings.h"
+#include "battle/ControllerClassWide.h"
 #include "battle/InGameController.h"
 #include "battle/UnitTemplates.h"
 #include "battle/buff/Buff_Container.h"
@@ -63,27 +63,6 @@ class TemplatePools final : public InGamePools {
   std::map<std::string, std::vector<engine::SceneObject*>, std::less<>> free_;
 };
 
-// The controller's class-wide values back to those of a fresh client, so every run starts alike.
-void ResetClassWide() {
-  InGameController::m_nUniqueNumberCount = std::numeric_limits<int64_t>::min();
-  InGameController::UpdateCount = 0;
-  InGameController::CurrentUpdateCount = 0;
-  InGameController::m_nRandomSeed = 0;
-  InGameController::m_RandomClass = Battle::BattleRandom(0);
-  InGameController::OnCallSpawnUnits.clear();
-  InGameController::OnInitializeUI.clear();
-  InGameController::OnInitializeComplete.clear();
-  InGameController::OnChangeSpriteActive.clear();
-  InGameController::OnTouchSkillEnable.clear();
-  InGameController::OnChangeTime.clear();
-  InGameController::OnGameEnd.clear();
-  InGameController::GameSpeedType = Battle::BattleSpeedType::TOGGLE_FAST_X2;
-  InGameController::GameSpeedPerFrame_Origin = 0.0f;
-  InGameController::GameSpeedMult = 1.0f;
-  InGameController::DeltaTimeMult = 1.0f;
-  InGameController::DeltaTimeMultOrigin = 1.0f;
-}
-
 }  // namespace
 
 uint64_t StateHash(const InGameController& controller) {
@@ -135,7 +114,7 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   Impl& m = *impl_;
   m.world = std::make_unique<engine::World>(std::make_unique<engine::ManualTimeSource>());
   Singleton::AbleInstance::isAble = true;
-  ResetClassWide();
+  Battle::ResetControllerClassWideState();
   DataStorage::PrefsManager::Init(engine::Settings::in_memory());
   m.previousPools = InGamePools::Installed;
   InGamePools::Installed = &m.pools;
@@ -200,7 +179,7 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   Singleton::AbleInstance::isAble = true;
   InGamePools::Installed = m.previousPools;
   Battle::Constants::BattleConstants = previousConstants;
-  ResetClassWide();
+  Battle::ResetControllerClassWideState();
   return out;
 }
 
