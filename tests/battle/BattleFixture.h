@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RecordingInGamePools.h"
+#include "battle/ControllerClassWide.h"
 #include "battle/InGameController.h"
 #include "battle/RecordingInGameServices.h"
 #include "battle/character/CharacterBase.h"
@@ -21,25 +22,7 @@
 
 namespace battletest {
 
-inline void ResetClassWideState() {
-  InGameController::m_nUniqueNumberCount = std::numeric_limits<int64_t>::min();
-  InGameController::UpdateCount = 0;
-  InGameController::CurrentUpdateCount = 0;
-  InGameController::m_nRandomSeed = 0;
-  InGameController::m_RandomClass = Battle::BattleRandom(0);
-  InGameController::OnCallSpawnUnits.clear();
-  InGameController::OnInitializeUI.clear();
-  InGameController::OnInitializeComplete.clear();
-  InGameController::OnChangeSpriteActive.clear();
-  InGameController::OnTouchSkillEnable.clear();
-  InGameController::OnChangeTime.clear();
-  InGameController::OnGameEnd.clear();
-  InGameController::GameSpeedType = Battle::BattleSpeedType::TOGGLE_FAST_X2;
-  InGameController::GameSpeedPerFrame_Origin = 0.0f;
-  InGameController::GameSpeedMult = 1.0f;
-  InGameController::DeltaTimeMult = 1.0f;
-  InGameController::DeltaTimeMultOrigin = 1.0f;
-}
+inline void ResetClassWideState() { Battle::ResetControllerClassWideState(); }
 
 // The fixture on a world base of the test's choice (a bundle world ships asset bundles).
 template <class Base = testsupport::SingletonWorld>

@@ -1,0 +1,50 @@
+#pragma once
+// The sample line-ups of the headless battle runner: five heroes and five monsters on skeletons
+// the client shows, one grade row each and one level row (level 30) for every unit. Units:
+// heroes 11 to 15, monsters 21 to 25.
+
+#include <memory>
+
+#include "battle/BattleConstants.h"
+#include "support/TableGroups.h"
+#include "tables/TableManager.h"
+#include "tables/rows/UnitTables.h"
+
+namespace battlesample {
+
+inline constexpr int32_t kHeroes[] = {11, 12, 13, 14, 15};
+inline constexpr int32_t kMonsters[] = {21, 22, 23, 24, 25};
+
+inline std::shared_ptr<TableData::TableGroup> MakeGroup() {
+  auto group = registrytest::MakeMinimalGroup();
+  const char* classes[] = {"KNIGHT", "WARRIOR", "MAGE", "RANGER", "SUPPORTER"};
+  auto unit = [&](int32_t id, const char* type, const char* skeleton, const char* unitClass, float speed) {
+    auto row = registrytest::AddRow(group->UnitBaseTable);
+    row->Index = id;
+    row->ID = id;
+    row->UnitType = type;
+    row->Enable = true;
+    row->SkeletonDataName = skeleton;
+    row->Class = unitClass;
+    row->FactionID = 1;
+    row->SPD = speed;
+    row->HP_CF = 1.0f;
+    row->MaxGrade = 12;
+    auto grade = registrytest::AddRow(group->UnitGradeTable);
+    grade->ID = id;
+    grade->Grade = 1;
+    grade->HP = 1.0f;
+  };
+  for (int32_t k = 0; k < 5; ++k) {
+    unit(kHeroes[k], "HERO", k % 2 == 0 ? "swordcat" : "redeye", classes[k], 2.0f + 0.25f * static_cast<float>(k));
+    unit(kMonsters[k], "MONSTER", k % 2 == 0 ? "slime_01" : "carrot_h", classes[4 - k], 1.5f + 0.2f * static_cast<float>(k));
+  }
+  auto lv = registrytest::AddRow(group->UnitLVTable);
+  lv->LV = 30;
+  lv->Tier = 3;
+  lv->HP = 500;
+  lv->ATK = 40;
+  return group;
+}
+
+}  // namespace battlesample
