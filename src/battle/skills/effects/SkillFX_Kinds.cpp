@@ -1,6 +1,7 @@
 #include "battle/skills/effects/SkillFX_Kinds.h"
 
 #include "battle/BattleConstants.h"
+#include "battle/BattleSettings.h"
 #include "battle/InGameController.h"
 #include "battle/character/CharacterBase.h"
 #include "core/Utils.h"
@@ -135,7 +136,9 @@ void SkillFX_Cure_CC::CollisionEffect(const UnitList& units) {
     } else {
       for (int32_t i = 0; i < m_nRemoveCount; ++i) u->RemoveBuff_OneCC(0);
     }
-    if (m_bBreeze && !CureEffectName.empty() && SpawnHitParticle) SpawnHitParticle(*u, m_Character(), CureEffectName);
+    // The cure particle of the battle name settings (CURE_EFFECT); none before they are loaded.
+    if (m_bBreeze && Battle::Constants::Names && SpawnHitParticle)
+      SpawnHitParticle(*u, m_Character(), Battle::Constants::Names->CURE_EFFECT);
   }
 }
 

@@ -90,8 +90,6 @@ class SkillFX_Cure_CC : public SkillFX_Cure {
   // The unit id whose cure shows the cure particle on each unit.
   static constexpr int32_t kBreezeUnitID = 50;
   static constexpr int32_t kRemoveAllAbove = 998;
-  // The particle template of the cure (battle name settings); empty shows nothing.
-  static inline std::string CureEffectName;
   int32_t m_nRemoveCount = 0;
   bool m_bBreeze = false;
   void InitChild() override;
