@@ -57,11 +57,11 @@ inline std::vector<std::string>& HookLog() {
 
 class TestKind : public Buff_Base {
  public:
-  explicit TestKind(KindSpec spec) : spec_(std::move(spec)) {}
+  explicit TestKind(KindSpec kind) : kind_(std::move(kind)) {}
   void InitChild() override {
     Log("InitChild");
-    for (BuffFlag f : spec_.flags) SetFlag(f, true);
-    if (spec_.refuse) m_bInitFailed = true;
+    for (BuffFlag f : kind_.flags) SetFlag(f, true);
+    if (kind_.refuse) m_bInitFailed = true;
   }
   void StartBuffAfterInit() override { Log("Start"); }
   void StartBuffFromOutside() override { Log("FromOutside"); }
@@ -73,15 +73,15 @@ class TestKind : public Buff_Base {
   void RemoveWithUpdate() override { Log("RemoveWithUpdate"); }
   void RemoveWithoutUpdate() override { Log("RemoveWithoutUpdate"); }
   float GetBuffValue(ValueType t) const override {
-    auto it = spec_.values.find(t);
-    return it == spec_.values.end() ? 0.0f : it->second;
+    auto it = kind_.values.find(t);
+    return it == kind_.values.end() ? 0.0f : it->second;
   }
-  void SetBuffValue(ValueType t, float v) override { spec_.values[t] = v; }
-  CharacterBase* GetBuffTarget() const override { return spec_.target; }
+  void SetBuffValue(ValueType t, float v) override { kind_.values[t] = v; }
+  CharacterBase* GetBuffTarget() const override { return kind_.target; }
 
  private:
   void Log(const char* what) { HookLog().push_back(std::string(what) + " " + std::to_string(BuffID)); }
-  KindSpec spec_;
+  KindSpec kind_;
 };
 
 // A unit whose buff kinds the test may replace by its own.
