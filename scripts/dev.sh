@@ -36,7 +36,7 @@ install_missing() {
 }
 
 # build [target]: the whole tree, or only the target and what it links. Optimized, with
-# assertions, without debug information (a tenth of the compile time; a debugger's build is a
+# assertions, without debug information (about a quarter of the compile time; a debugger's build is a
 # plain cmake configure of its own).
 build() {
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
