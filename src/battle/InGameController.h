@@ -704,8 +704,6 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void StartSpawnGuildSupportUnit(GuildBattleSupportInfo* _supportInfo);
   // A main unit of the side died: the HUD's remaining count of the side drops by one.
   void SetUnitCountForGuildBattle(bool _bAlly);
-  // The next enemy of the lobby's idle battle and a hero-demo unit of a side (position lock 0:
-  // free); the spawner re-arms the wave timers (completed by the battlefield work).
 
   // ---- Guild boss and world boss ----------------------------------------------------------------
   // The HUD position of the first main unit flagged as guild boss (dead ones skipped with

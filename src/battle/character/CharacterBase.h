@@ -724,8 +724,8 @@ class CharacterBase : public ObjectBase {
   // ---- Targeting's reads of the unit ----------------------------------------------------------
   // The rotation position of the NEXT target rule; set again by every spawn.
   int32_t TargetType3_nNextTargetCount = 0;
-  // Points on the body of the world boss (children of its template); empty on every other unit.
-  // Completed by the spawning work, which fills them from the large boss's template.
+  // Points on the body of the world boss (children of its "Unit_Boss_Big" template); empty on
+  // every other unit.
   std::vector<engine::Transform*> BossHitPositions;
   // CurHP / max HP.
   float GetHPRatio() const;

@@ -315,11 +315,11 @@ void CharacterState_Death::DeathAnimComplete(ANIMATION_CLIP completed) {
   InGameController::Instance()->RemoveCharacter(m_Character, true);
 }
 
-// The world boss stays on the field and in the lists: its release comes with the world-boss
-// mode (RemoveCharacter_WorldBoss); until then it is only marked removed.
+// The world boss stays in the lists: its death clip's end releases it where it stands, marked
+// removed, its particles gone.
 void CharacterState_Death_WorldBoss::DeathAnimComplete(ANIMATION_CLIP completed) {
   if (completed != m_AnimID) return;
-  m_Character->SetFlag(Battle::CharacterFlag::DEATH_REMOVE, true);
+  InGameController::Instance()->RemoveCharacter_WorldBoss(m_Character);
 }
 
 void CharacterState_Death_WorldBoss::StartStateChild() {
