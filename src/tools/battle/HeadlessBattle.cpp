@@ -243,7 +243,7 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
   auto troop = std::make_shared<std::vector<std::optional<Battle::HeroSelectValue>>>();
   for (size_t k = 0; k < options.allies.size() && k < 5; ++k) {
     if (options.allies[k] == 0) {
-      troop->emplace_back(std::nullopt);
+      troop->emplace_back(Battle::HeroSelectValue(0));  // the troop's empty slot
       continue;
     }
     auto hero = std::make_shared<D::SHero>();

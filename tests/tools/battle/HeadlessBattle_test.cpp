@@ -186,6 +186,29 @@ TEST_F(CampaignEntryTest, AWonStageSendsItsFinishWithTheOutcomesTextsAndOpensThe
   EXPECT_EQ(out.RequestsTo("/Campaign/Begin").size(), 1u);
 }
 
+TEST_F(CampaignEntryTest, TheBeginNamesTheTroopSlotBySlotAndTheReplysHeroesStand) {
+  struct Case {
+    std::vector<int32_t> allies;
+    const char* heroids;
+    int32_t units;
+  } cases[] = {
+      {{11, 12, 13, 14, 15}, "1;2;3;4;5", 10},
+      {{11, 0, 13, 0, 15}, "1;;3;;5", 8},
+      {{0, 0, 0, 0, 12}, ";;;;5", 6},
+  };
+  for (const Case& c : cases) {
+    headless::BattleOptions o = Stage(battlesample::kStage, 3);
+    o.allies = c.allies;
+    o.maxSteps = 60;  // the entry and the first second are enough
+    const headless::BattleOutcome out = RunOnce(o);
+    const auto begins = out.RequestsTo("/Campaign/Begin");
+    ASSERT_EQ(begins.size(), 1u) << c.heroids;
+    EXPECT_EQ(begins[0]->Field("heroids"), c.heroids);
+    EXPECT_EQ(out.units, c.units) << c.heroids;
+    EXPECT_EQ(out.steps, 60) << c.heroids;
+  }
+}
+
 TEST_F(CampaignEntryTest, TwoRunsGiveTheSameDigestsTextsAndRequests) {
   for (int32_t stage : {battlesample::kStage, battlesample::kEmptyStage}) {
     const headless::BattleOutcome a = RunOnce(Stage(stage, 5));
