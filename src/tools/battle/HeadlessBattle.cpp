@@ -261,7 +261,7 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
 
   // The game server.
   transport->on(engine::http::Method::Get, "/Campaign/Begin").reply(200, BeginReply(options));
-  transport->on(engine::http::Method::Get, "/Campaign/Finish").reply(200, FinishReply());
+  transport->on(engine::http::Method::Get, "/Campaign/Finish").reply(options.finishStatus, FinishReply());
 
   // The stage screen's entry; its scene change loads the battle scene as the client's scene
   // manager does before every battle.

@@ -34,6 +34,9 @@ struct BattleOptions {
   // by the begin reply in their places, and the seed is the reply's. 0: both line-ups spawned
   // directly.
   int32_t campaignStage = 0;
+  // The HTTP status of the game server's finish reply: 400 or more fails the finish request,
+  // whose reply then opens no popup (the run waits ten seconds of frames for one, then ends).
+  int32_t finishStatus = 200;
   int32_t level = 30;
   int32_t maxSteps = 20000;      // safety stop; a 90-second battle takes about 5,500 steps
   // The frame time in fixed steps: 100 runs about 100 steps in each frame. The steps, and so the

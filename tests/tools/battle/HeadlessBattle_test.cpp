@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/BattleConstants.h"
+#include "battle/InGameEnums.h"
 #include "support/BattleSample.h"
 #include "tables/TableManager.h"
 #include "tools/battle/HeadlessBattle.h"
@@ -184,6 +185,19 @@ TEST_F(CampaignEntryTest, AWonStageSendsItsFinishWithTheOutcomesTextsAndOpensThe
   EXPECT_LT(sent, popup);
   EXPECT_LT(popup, at("OnCampaignCleared"));
   EXPECT_EQ(out.RequestsTo("/Campaign/Begin").size(), 1u);
+}
+
+TEST_F(CampaignEntryTest, AFailedFinishOpensNoPopupAndTheRunStillEnds) {
+  headless::BattleOptions o = Stage(battlesample::kEmptyStage, 99);
+  o.finishStatus = 500;
+  const headless::BattleOutcome out = RunOnce(o);
+  EXPECT_TRUE(out.decided);
+  EXPECT_TRUE(out.win);
+  // The network client tries the finish twice; neither reply reaches the battle.
+  EXPECT_EQ(out.RequestsTo("/Campaign/Finish").size(), 2u);
+  EXPECT_EQ(std::count(out.resultAsks.begin(), out.resultAsks.end(), "SendFinish StageManager::Send_CampaignFinish"), 1);
+  for (const std::string& ask : out.resultAsks) EXPECT_EQ(ask.find("ResultPopup_"), std::string::npos) << ask;
+  EXPECT_EQ(out.finalPhase, static_cast<int32_t>(Battle::InGameStateType::NONE));
 }
 
 TEST_F(CampaignEntryTest, TheBeginNamesTheTroopSlotBySlotAndTheReplysHeroesStand) {
