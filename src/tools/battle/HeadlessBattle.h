@@ -30,8 +30,8 @@ struct BattleOptions {
   std::vector<int32_t> allies;   // unit ids by position 0 to 4, 0 for an empty place
   std::vector<int32_t> enemies;  // unit ids by position 5 to 9 (direct spawn only)
   // Above 0: the campaign stage battle (a stage row of the registry) entered through the battle
-  // set-up, its enemies taken from the stage row; the allies are the player's heroes, sent back
-  // by the begin reply in their places, and the seed is the reply's. 0: both line-ups spawned
+  // set-up, its enemies taken from the stage row; the allies are the player's heroes, which the
+  // begin reply sends back in their places together with `seed`. 0: both line-ups spawned
   // directly.
   int32_t campaignStage = 0;
   // The HTTP status of the game server's finish reply: 400 or more fails the finish request,
