@@ -126,11 +126,16 @@ class InGameServices {
   // count.
   virtual void GuildWarHud_InitHeroSlotSpread(bool ally) { (void)ally; }
   virtual void GuildWarHud_SetUnitCountText(bool ally, int32_t count) { (void)ally, (void)count; }
-  // The guild-hunt HUD: the damage dealt and the next step's damage, the reward step reached.
+  // The battle HUD (BattleMainWindow) is shown: the guild-hunt calls below reach it. Without it
+  // the guild boss's damage check does nothing at all (no damage counted, no box dropped).
+  virtual bool HasBattleHud() { return false; }
+  // The guild-hunt HUD: the damage dealt and the next step's damage, the reward step reached,
+  // the count of the boss's stacking buff.
   virtual void GuildHuntHud_SetTextBossDamage(double damage, int64_t nextStepDamage) {
     (void)damage, (void)nextStepDamage;
   }
   virtual void GuildHuntHud_SetBossTreasureIcon(int32_t step) { (void)step; }
+  virtual void GuildHuntHud_SetTextBossBuffCount(int32_t count) { (void)count; }
   // The world-boss HUD's HP slider.
   virtual void WorldBossHud_SetHPSlider(double hp, double maxHP, float ratio) { (void)hp, (void)maxHP, (void)ratio; }
   // BattleMainWindow_WorldBoss::StartWorldBossUI: the HUD after the intro.

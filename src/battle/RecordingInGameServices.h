@@ -133,7 +133,13 @@ class RecordingInGameServices final : public InGameServices {
   void GuildWarHud_InitHeroSlotSpread(bool ally) override {
     asked.push_back(std::string("InitHeroSlotSpread ") + (ally ? "ally" : "enemy"));
   }
-  // "SetTextBossDamage <damage> <next>", "SetBossTreasureIcon <step>", "SetWorldBossHPSlider <hp> <max>".
+  // "SetTextBossDamage <damage> <next>", "SetBossTreasureIcon <step>", "SetTextBossBuffCount <n>",
+  // "SetWorldBossHPSlider <hp> <max>"; the battle HUD is shown unless a test hides it.
+  bool battleHud = true;
+  bool HasBattleHud() override { return battleHud; }
+  void GuildHuntHud_SetTextBossBuffCount(int32_t count) override {
+    asked.push_back("SetTextBossBuffCount " + std::to_string(count));
+  }
   void GuildHuntHud_SetTextBossDamage(double damage, int64_t nextStepDamage) override {
     asked.push_back("SetTextBossDamage " + std::to_string(static_cast<int64_t>(damage)) + " " +
                     std::to_string(nextStepDamage));
