@@ -33,7 +33,19 @@ function(zk_test_module name dir)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   zk_test_debug_info(${name})
   zk_test_unity_groups(${name} ${srcs})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
+  zk_discover_tests(${name})
+endfunction()
+
+# Registers a test program's tests with CTest, each with a time-out of 120 s. The kill tests
+# (hundreds of child processes killed in the middle of saving, each save waiting for the disk)
+# take seconds on a quiet machine and minutes on a disk shared with a parallel build: they get
+# 600 s.
+set(ZK_SLOW_TESTS "SettingsKill.*:BalanceManagerTest.AKillNeverLeavesADigestWithoutItsArchive")
+function(zk_discover_tests target)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "-${ZK_SLOW_TESTS}"
+                       PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "${ZK_SLOW_TESTS}"
+                       PROPERTIES TIMEOUT 600)
 endfunction()
 
 # Test programs, their fixtures and the benchmarks keep line tables only (-g1): enough for a

@@ -21,6 +21,9 @@ class ClientInGameServices final : public InGameServices {
   const TableData::TableData_Guildhuntingreward* GetGuildHuntingRewardData(int64_t) override {
     return nullptr;
   }
+  // The client's battle scene always carries its HUD, so the guild boss's damage is counted for
+  // the finish request; the HUD's texts reach no window until the battle window exists.
+  bool HasBattleHud() override { return true; }
   bool BlockEscapeKey() override { return false; }
   void ShowPausePopup() override {}
   // The named sound through the audio manager (its tracks take no bundle type).
