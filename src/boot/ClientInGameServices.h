@@ -22,7 +22,8 @@ class ClientInGameServices final : public InGameServices {
     return nullptr;
   }
   // The client's battle scene always carries its HUD, so the guild boss's damage is counted for
-  // the finish request; the HUD's texts reach no window until the battle window exists.
+  // the finish request. Until the battle window exists the HUD's texts reach no window; then this
+  // answers whether that window is open and has set up its controls.
   bool HasBattleHud() override { return true; }
   bool BlockEscapeKey() override { return false; }
   void ShowPausePopup() override {}
