@@ -16,6 +16,24 @@
 
 namespace {
 
+// Runs the battle once per iteration; a battle that ends before its time limit stops the case.
+void RunToTimeLimit(benchmark::State& state, const headless::BattleOptions& options) {
+  headless::HeadlessBattle battle;
+  double steps = 0.0, battleSeconds = 0.0;
+  for (auto _ : state) {
+    const headless::BattleOutcome out = battle.Run(options);
+    benchmark::DoNotOptimize(out.digest);
+    if (!out.timeOut) {
+      state.SkipWithError("the battle ended before its time limit");
+      return;
+    }
+    steps += out.steps;
+    battleSeconds += out.battleSeconds;
+  }
+  state.counters["steps_per_s"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
+  state.counters["battle_s_per_wall_s"] = benchmark::Counter(battleSeconds, benchmark::Counter::kIsRate);
+}
+
 void BM_HeadlessBattleToTimeLimit(benchmark::State& state) {
   if (!TableManager::Init(battlesample::MakeGroup()).ok()) {
     state.SkipWithError("the sample tables did not load");
@@ -26,16 +44,7 @@ void BM_HeadlessBattleToTimeLimit(benchmark::State& state) {
   options.allies.assign(std::begin(battlesample::kHeroes), std::end(battlesample::kHeroes));
   options.enemies.assign(std::begin(battlesample::kMonsters), std::end(battlesample::kMonsters));
   options.keepHashes = false;
-  headless::HeadlessBattle battle;
-  double steps = 0.0, battleSeconds = 0.0;
-  for (auto _ : state) {
-    const headless::BattleOutcome out = battle.Run(options);
-    benchmark::DoNotOptimize(out.digest);
-    steps += out.steps;
-    battleSeconds += out.battleSeconds;
-  }
-  state.counters["steps_per_s"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
-  state.counters["battle_s_per_wall_s"] = benchmark::Counter(battleSeconds, benchmark::Counter::kIsRate);
+  RunToTimeLimit(state, options);
 }
 BENCHMARK(BM_HeadlessBattleToTimeLimit)->Unit(benchmark::kMillisecond);
 
@@ -58,20 +67,7 @@ void BM_SampleEnduranceBattleToTimeLimit(benchmark::State& state) {
   options.enemies.assign(std::begin(headless::SampleLineUps::kEnduranceEnemies),
                          std::end(headless::SampleLineUps::kEnduranceEnemies));
   options.keepHashes = false;
-  headless::HeadlessBattle battle;
-  double steps = 0.0, battleSeconds = 0.0;
-  for (auto _ : state) {
-    const headless::BattleOutcome out = battle.Run(options);
-    benchmark::DoNotOptimize(out.digest);
-    if (!out.timeOut) {
-      state.SkipWithError("the endurance battle ended before its time limit");
-      return;
-    }
-    steps += out.steps;
-    battleSeconds += out.battleSeconds;
-  }
-  state.counters["steps_per_s"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
-  state.counters["battle_s_per_wall_s"] = benchmark::Counter(battleSeconds, benchmark::Counter::kIsRate);
+  RunToTimeLimit(state, options);
 }
 BENCHMARK(BM_SampleEnduranceBattleToTimeLimit)->Unit(benchmark::kMillisecond);
 
