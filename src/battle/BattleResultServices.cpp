@@ -60,10 +60,26 @@ NetworkManager::Callback<Res> Answer(ReplyHandler onReply) {
   };
 }
 
-// One mode operation and its call; the loading indicator as the call table marks it.
+// A failed call: the battle's handler gets the error filter's text for the code. Only a failure
+// whose default handling ends the session (the restart, store and quit boxes) goes to the error
+// filter as well, and the battle then shows no box of its own: a second box would take the
+// place of the one that restarts or quits the game.
+void Failed(const ReplyHandler& onReply, int32_t code) {
+  const NetworkManager::ErrorAction action = NetworkManager::FindErrorAction(code);
+  FinishReply reply;
+  reply.ok = false;
+  reply.errorKey = action.Key(code);
+  reply.restarted = action.EndsSession();
+  if (reply.restarted) NetworkManager::ToFiliterOutErrorCode(code);
+  if (onReply) onReply(reply);
+}
+
+// One mode operation and its call; the loading indicator as the call table marks it. The finish
+// calls take a failure handler of either form (the code with or without the "zkargs" text).
 template <class Req, class Res, auto Send>
 void Call(const FinishRequest& r, ReplyHandler onReply, bool loading) {
-  (NetworkManager::Instance()->*Send)(loading, Record<Req>(r), Answer<Res>(std::move(onReply)));
+  auto fail = [onReply](int32_t code, const auto&...) { Failed(onReply, code); };
+  (NetworkManager::Instance()->*Send)(loading, Record<Req>(r), Answer<Res>(onReply), fail);
 }
 
 struct Operation {

@@ -14,6 +14,7 @@
 #include "battle/BattleValues.h"
 #include "battle/setup/BattleStageManager.h"
 #include "engine/base/shared.h"
+#include "model/battle/PlayerProfileInfo.h"
 
 class BattleResultServices {
  public:
@@ -37,9 +38,12 @@ class BattleResultServices {
     // Guild war: the ally formation and the deck's unique ids.
     int32_t tacticID = 0;
     std::string uniqueIDs;
+    // Arena: the opponent, the set-up's current arena target.
+    ArenaTargetUser arenaTarget;
   };
-  // The reply of a finish request. A failed one was handled by the feature manager and the
-  // network client's error filter; restarted tells whether that handling restarted the game.
+  // The reply of a finish request. A failed one (ok false) carries the error filter's text key
+  // for its code; restarted tells that the failure's handling showed its own box, whose closing
+  // restarts or quits the game, so that the battle shows none.
   struct FinishReply {
     bool ok = true;
     bool restarted = false;
@@ -99,7 +103,9 @@ class BattleResultServices {
 };
 
 // The finish request as the game server's record of its operation, sent with the logged-in
-// player's token; the reply record reaches onReply. A failed call is handled by the network
-// client's error filter and never reaches onReply. False for an operation without a call.
+// player's token; the reply record reaches onReply. A failed call reaches onReply as a failed
+// reply with the error filter's text for its code; the error filter itself acts only when its
+// action ends the session (restart, store and quit boxes: the reply is marked restarted). False
+// for an operation without a call.
 bool SendBattleFinishThroughNetwork(const BattleResultServices::FinishRequest& request,
                                     std::function<void(const BattleResultServices::FinishReply&)> onReply);

@@ -6,6 +6,23 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 
+void KillCutscene::UpdateCutscene() {
+  ++UpdateCount;
+  const float step = InGameController::DeltaTimeReal();
+  if (m_fCurDuration > 0.0f) {
+    m_fCurDuration -= step;
+  } else if (InGameController* controller = InGameController::Instance()) {
+    controller->RemoveKillCutscene();
+  }
+  if (m_fCurDeathDelay > 0.0f) {
+    m_fCurDeathDelay -= step;
+    if (m_fCurDeathDelay <= 0.0f) {
+      m_fCurDeathDelay = 0.0f;
+      VictimShown = true;
+    }
+  }
+}
+
 namespace CutInTemplates {
 
 namespace {

@@ -20,18 +20,30 @@ class CutScenePrefab : public engine::Component {
   void InitCutScene(int32_t unitID) { InitLog.push_back(unitID); }
 };
 
+// The guild war's kill cut-in: on screen for m_Duration battle seconds, its victim shown after
+// m_DeathDelay; once its time has run out it asks the controller to remove it.
 class KillCutscene : public engine::Component {
  public:
   // Where the cut-in is anchored on the guild-war HUD.
   float anchorY = 120.0f;
+  float m_Duration = 3.0f;
+  float m_DeathDelay = 0.5f;
+  // Seconds left on screen and until the victim shows; the victim is shown.
+  float m_fCurDuration = 0.0f, m_fCurDeathDelay = 0.0f;
+  bool VictimShown = false;
   std::vector<InGameController::KillCutsceneInfo> InitLog;
   int32_t UpdateCount = 0;
   void Init(const InGameController::KillCutsceneInfo& info) {
     InitLog.push_back(info);
     UpdateCount = 0;
+    m_fCurDuration = m_Duration;
+    m_fCurDeathDelay = m_DeathDelay;
+    VictimShown = m_DeathDelay <= 0.0f;
   }
-  // One fixed step of the cut-in.
-  void UpdateCutscene() { ++UpdateCount; }
+  // One fixed step of the cut-in, by the step's DeltaTimeReal: while time is left it runs down,
+  // else the controller removes the cut-in (RemoveKillCutscene); the victim's delay runs down
+  // the same way and the victim shows when it reaches 0.
+  void UpdateCutscene();
 };
 
 class SupportCutScene : public engine::Component {

@@ -598,11 +598,11 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   static void PlaySoundSFXNow(AssetBundleType _eBundleType, const std::string& _sAudioName, bool _bLoop);
   // Queues a support cut scene: (skin id, ally).
   void AddSupportCutSceneForList(int32_t _nSkinID, bool _bAlly);
-  // The presentation gives back the cut scene on screen when it is done: it returns to the pool
-  // and the next queued one waits KillCutsceneCooltime (0.1 s for support cut scenes).
+  // The cut scene on screen is given back when it is done: it returns to the pool and the next
+  // queued one waits KillCutsceneCooltime (0.1 s for support cut scenes).
   void RemoveKillCutscene();
   void RemoveSupportCutScene();
-  // The cut-ins' spawns from the world-UI pool, for the presentation's cut-scene services: the kill
+  // The cut-ins' spawns from the world-UI pool, for the cut-scene services: the kill
   // cut-in (the settings' KILL_CUTSCENE object) initialized with the kill, placed under the parent
   // of the guild-war HUD at local z 0 and anchored at (0, its anchorY); the support cut-in of the
   // side initialized with the skin, placed on the HUD's rectangle at the origin with scale 1 and

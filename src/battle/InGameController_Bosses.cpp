@@ -7,6 +7,7 @@
 #include "battle/BattleConstants.h"
 #include "battle/InGameController.h"
 #include "battle/InGameServices.h"
+#include "battle/buff/Buff_Base.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/objects/BossDropItem.h"
 #include "battle/setup/BattleStageManager.h"
@@ -58,7 +59,7 @@ void InGameController::InitGuildHuntBoss() {
 void InGameController::HandleCheckGuildBossHitDamage(CharacterBase* /*_caster*/) {
   InGameServices* services = InGameServices::Installed;
   CharacterBase* boss = m_GuildHuntBoss.get();
-  if (services == nullptr || services->AllCameraDisabled() || boss == nullptr) return;
+  if (services == nullptr || services->AllCameraDisabled() || !services->HasBattleHud() || boss == nullptr) return;
   const int32_t position = boss->PositionNumber;
   const Battle::BattleGraphValue* slot =
       position >= 0 && static_cast<size_t>(position) < m_lisGraphValue.size()
@@ -66,6 +67,11 @@ void InGameController::HandleCheckGuildBossHitDamage(CharacterBase* /*_caster*/)
           : nullptr;
   const double damage = slot != nullptr ? slot->TotalHit : 0.0;
   GuildBossTotalHitDamage = damage;
+  // The stacking buff's count, as its kind answers it.
+  if (const Buff_Base* stack = boss->FindBuffWithBuffEffectType(Battle::BuffEffectType::BOSS_STACK_GUILD)) {
+    services->GuildHuntHud_SetTextBossBuffCount(
+        static_cast<int32_t>(stack->GetBuffValue(Buff_Base::BuffValueType::BOSS_BUFF_COUNT)));
+  }
   const auto dealt = static_cast<int64_t>(damage);
   int32_t step = 0;
   int64_t nextStepDamage = 0;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "account/AccountManager.h"
 #include "account/Helper_Skin.h"
 #include "battle/BattleConstants.h"
 #include "battle/BattleResultServices.h"
@@ -200,9 +201,16 @@ void InGameController::HandleStartGameOver() {
     ChangeGameState(InGameStateType::NONE);
     CopyGraphList(&m_lisGraphValue, m_lisGraphValue_ArenaSimulation);
     IsBattleWin_SavedForSkip = win;
+    // The opponent is the set-up's current arena target; the shown fight names its sides after the
+    // player and that opponent.
+    const ArenaTargetUser target = Stage().GetCurrentArenaTarget();
     const bool worldArena = CurrentGameMode() == GameModeType::ARENA_HIGH;
     FinishRequest request =
         MakeFinishRequest(*this, worldArena ? "ArenaManager::Send_FinishWorldArena" : "ArenaManager::Send_FinishArena");
+    request.arenaTarget = target;
+    // Named before the send: a reply that comes at once starts the shown fight with the names.
+    Stage().SetAllyNickname(services != nullptr ? services->PlayerNickName() : AccountManager::Instance()->NickName());
+    Stage().SetEnemyNickname(target.nickname);
     SendFinish(request, [this](const FinishReply&) { HandleAfterArenaFastAndReturnProtocalResult(); });
     return;
   }

@@ -87,16 +87,17 @@ class InGameServices {
   static constexpr int32_t kTrackBGM = 1;
   // AudioManager::Stop of a track.
   virtual void StopSound(int32_t track) { (void)track; }
-  // The guild-war cut scenes of the presentation, kept in the controller's m_KillCutscene and
-  // m_SupportCutScene: whether one is on screen, one fixed step of it (it asks the controller to
-  // remove it when done), its spawn from the pool (which sets the controller's handle) and its
-  // return to the pool. Nothing is on screen until the presentation answers.
-  virtual bool HasKillCutscene() { return false; }
-  virtual void UpdateKillCutscene() {}
-  virtual void SpawnKillCutscene(int32_t killSkinID, int32_t deathSkinID, bool ally, int32_t killCount) {
-    (void)killSkinID, (void)deathSkinID, (void)ally, (void)killCount;
-  }
-  virtual void ReturnKillCutscene() {}
+  // The guild-war cut scenes, kept in the controller's m_KillCutscene and m_SupportCutScene:
+  // whether one is on screen, one fixed step of it (it asks the controller to remove it when
+  // done), its spawn from the pool (which sets the controller's handle) and its return to the
+  // pool. The kill cut-in ends itself when its time has run out, so by default these are the
+  // controller's own: its shown cut-in, KillCutscene::UpdateCutscene, SpawnKillCutscene and the
+  // world-UI pool (InGameServices.cpp). The support cut-in ends when its closing clip completes,
+  // which only its picture knows: none is on screen until the presentation answers.
+  virtual bool HasKillCutscene();
+  virtual void UpdateKillCutscene();
+  virtual void SpawnKillCutscene(int32_t killSkinID, int32_t deathSkinID, bool ally, int32_t killCount);
+  virtual void ReturnKillCutscene();
   virtual bool HasSupportCutScene() { return false; }
   virtual void UpdateSupportCutScene() {}
   virtual void SpawnSupportCutScene(int32_t skinID, bool ally) { (void)skinID, (void)ally; }
@@ -126,11 +127,16 @@ class InGameServices {
   // count.
   virtual void GuildWarHud_InitHeroSlotSpread(bool ally) { (void)ally; }
   virtual void GuildWarHud_SetUnitCountText(bool ally, int32_t count) { (void)ally, (void)count; }
-  // The guild-hunt HUD: the damage dealt and the next step's damage, the reward step reached.
+  // The battle HUD (BattleMainWindow) is shown: the guild-hunt calls below reach it. Without it
+  // the guild boss's damage check does nothing at all (no damage counted, no box dropped).
+  virtual bool HasBattleHud() { return false; }
+  // The guild-hunt HUD: the damage dealt and the next step's damage, the reward step reached,
+  // the count of the boss's stacking buff.
   virtual void GuildHuntHud_SetTextBossDamage(double damage, int64_t nextStepDamage) {
     (void)damage, (void)nextStepDamage;
   }
   virtual void GuildHuntHud_SetBossTreasureIcon(int32_t step) { (void)step; }
+  virtual void GuildHuntHud_SetTextBossBuffCount(int32_t count) { (void)count; }
   // The world-boss HUD's HP slider.
   virtual void WorldBossHud_SetHPSlider(double hp, double maxHP, float ratio) { (void)hp, (void)maxHP, (void)ratio; }
   // BattleMainWindow_WorldBoss::StartWorldBossUI: the HUD after the intro.

@@ -83,10 +83,16 @@ class RecordingInGameServices final : public InGameServices {
   // Cut scenes stand in for the presentation's: each spawned one ("SpawnKillCutscene <killer>
   // <killed> <ally|enemy> <count>", "SpawnSupportCutScene <skin> <ally|enemy>") stays on screen
   // for the set number of its steps and then asks the controller to remove it.
+  // With controllerKillCutscene the kill cut-in is the controller's own (the default services),
+  // its spawn and return still kept here.
   int32_t cutsceneSteps = 3;
   int32_t killCutsceneLeft = 0, supportCutSceneLeft = 0;
-  bool HasKillCutscene() override { return killCutsceneLeft > 0; }
+  bool controllerKillCutscene = false;
+  bool HasKillCutscene() override {
+    return controllerKillCutscene ? InGameServices::HasKillCutscene() : killCutsceneLeft > 0;
+  }
   void UpdateKillCutscene() override {
+    if (controllerKillCutscene) return InGameServices::UpdateKillCutscene();
     if (--killCutsceneLeft == 0) {
       killCutsceneLeft = 1;  // still shown while the controller removes it
       InGameController::Instance()->RemoveKillCutscene();
@@ -96,10 +102,12 @@ class RecordingInGameServices final : public InGameServices {
     asked.push_back("SpawnKillCutscene " + std::to_string(killSkinID) + " " + std::to_string(deathSkinID) +
                     (ally ? " ally " : " enemy ") + std::to_string(killCount));
     killCutsceneLeft = cutsceneSteps;
+    if (controllerKillCutscene) InGameServices::SpawnKillCutscene(killSkinID, deathSkinID, ally, killCount);
   }
   void ReturnKillCutscene() override {
     asked.push_back("ReturnKillCutscene");
     killCutsceneLeft = 0;
+    if (controllerKillCutscene) InGameServices::ReturnKillCutscene();
   }
   bool HasSupportCutScene() override { return supportCutSceneLeft > 0; }
   void UpdateSupportCutScene() override {
@@ -133,7 +141,13 @@ class RecordingInGameServices final : public InGameServices {
   void GuildWarHud_InitHeroSlotSpread(bool ally) override {
     asked.push_back(std::string("InitHeroSlotSpread ") + (ally ? "ally" : "enemy"));
   }
-  // "SetTextBossDamage <damage> <next>", "SetBossTreasureIcon <step>", "SetWorldBossHPSlider <hp> <max>".
+  // "SetTextBossDamage <damage> <next>", "SetBossTreasureIcon <step>", "SetTextBossBuffCount <n>",
+  // "SetWorldBossHPSlider <hp> <max>"; the battle HUD is shown unless a test hides it.
+  bool battleHud = true;
+  bool HasBattleHud() override { return battleHud; }
+  void GuildHuntHud_SetTextBossBuffCount(int32_t count) override {
+    asked.push_back("SetTextBossBuffCount " + std::to_string(count));
+  }
   void GuildHuntHud_SetTextBossDamage(double damage, int64_t nextStepDamage) override {
     asked.push_back("SetTextBossDamage " + std::to_string(static_cast<int64_t>(damage)) + " " +
                     std::to_string(nextStepDamage));

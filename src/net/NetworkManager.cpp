@@ -45,6 +45,10 @@ void ShowToast(std::string_view key) {
   NetworkManager::Ui().ShowToastMessage(Localized(key), kToastSeconds);
 }
 
+// The generic text of a code: "ERROR_" and the code's name (a code without a name keeps its
+// digits).
+std::string GenericErrorKey(int32_t code) { return "ERROR_" + engine::enum_name(static_cast<ErrorCode>(code)); }
+
 // Only a web address or the store's own scheme leaves the client: the store page comes from the
 // gate reply.
 bool IsOpenableStoreAddress(std::string_view url) {
@@ -311,60 +315,49 @@ engine::Sequence NetworkManager::CoTries(bool loading, engine::http::Method meth
   }
 }
 
-void NetworkManager::ToFiliterOutErrorCode(int32_t _errorCode, std::optional<std::string> arg) {
+NetworkManager::ErrorAction NetworkManager::FindErrorAction(int32_t _errorCode) {
+  using Kind = ErrorAction::Kind;
   switch (static_cast<ErrorCode>(_errorCode)) {
-    case ErrorCode::SUCCESS:
-      return;
+    case ErrorCode::SUCCESS: return {Kind::Nothing, "", ""};
     case ErrorCode::HTTPERROR:
-      ShowRestartBox("ui_localize_server_error_title", "ui_localize_common_http_error");
-      return;
-    case ErrorCode::MAX_MY_FRIEND_SLOT:
-      ShowToast("ui_localize_notice_max friend");
-      return;
-    case ErrorCode::MAX_TARGET_FRIEND_SLOT:
-      ShowToast("ui_localize_notice_another max friend");
-      return;
-    case ErrorCode::ALREADY_REQUESTED:
-      ShowToast("ui_localize_notice_already request");
-      return;
+      return {Kind::RestartBox, "ui_localize_server_error_title", "ui_localize_common_http_error"};
+    case ErrorCode::MAX_MY_FRIEND_SLOT: return {Kind::Toast, "", "ui_localize_notice_max friend"};
+    case ErrorCode::MAX_TARGET_FRIEND_SLOT: return {Kind::Toast, "", "ui_localize_notice_another max friend"};
+    case ErrorCode::ALREADY_REQUESTED: return {Kind::Toast, "", "ui_localize_notice_already request"};
     case ErrorCode::WRONG_GAMETOKEN:
-      ShowRestartBox("ui_localize_server_error_title", "ui_localize_common_wrong_gametoken");
-      return;
+      return {Kind::RestartBox, "ui_localize_server_error_title", "ui_localize_common_wrong_gametoken"};
     case ErrorCode::EXPIRED_TOKEN:
-      ShowRestartBox("ui_localize_server_error_title", "ui_localize_common_expired_token");
-      return;
+      return {Kind::RestartBox, "ui_localize_server_error_title", "ui_localize_common_expired_token"};
     case ErrorCode::NOT_ENOUGH_GOLD:
-    case ErrorCode::NOT_ENOUGH_STAR:
-      ShowToast("ui_localize_not_enought_currency");
-      return;
-    case ErrorCode::NOT_ENOUGH_FRIENDSHIP:
-      ShowToast("ui_localize_not_enought_fship");
-      return;
-    case ErrorCode::NOT_ENOUGH_HERO_SLOT:
-      ShowToast("ui_localize_outrange_heroinventory");
-      return;
-    case ErrorCode::MAX_MY_REQUEST_FRIEND_SLOT:
-      ShowToast("ui_localize_notice_max request friend");
-      return;
+    case ErrorCode::NOT_ENOUGH_STAR: return {Kind::Toast, "", "ui_localize_not_enought_currency"};
+    case ErrorCode::NOT_ENOUGH_FRIENDSHIP: return {Kind::Toast, "", "ui_localize_not_enought_fship"};
+    case ErrorCode::NOT_ENOUGH_HERO_SLOT: return {Kind::Toast, "", "ui_localize_outrange_heroinventory"};
+    case ErrorCode::MAX_MY_REQUEST_FRIEND_SLOT: return {Kind::Toast, "", "ui_localize_notice_max request friend"};
     case ErrorCode::MAX_HIS_REQUEST_FRIEND_SLOT:
-      ShowToast("ui_localize_notice_another max request friend");
-      return;
-    case ErrorCode::RELOGIN:
-      ShowRestartBox("ui_login_inspection", "ui_localize_modifier");
-      return;
+      return {Kind::Toast, "", "ui_localize_notice_another max request friend"};
+    case ErrorCode::RELOGIN: return {Kind::RestartBox, "ui_login_inspection", "ui_localize_modifier"};
     case ErrorCode::LOW_CLIENT_VERSION:
-      ShowStoreBox();
-      return;
-    case ErrorCode::MAINTENANCE:
-      ShowMaintenanceBox();
-      return;
-    case ErrorCode::HIGH_CLIENT_VERSION:
-      SwitchBaseAddress(arg);
-      return;
-    default:
-      // A code without a name keeps its digits: "ERROR_" and the number.
-      ShowToast("ERROR_" + engine::enum_name(static_cast<ErrorCode>(_errorCode)));
-      return;
+      return {Kind::StoreBox, "ui_localize_server_error_title", "ui_localize_update_newversion"};
+    case ErrorCode::MAINTENANCE: return {Kind::QuitBox, "ui_login_inspection", "ui_login_inspection_desc"};
+    case ErrorCode::HIGH_CLIENT_VERSION: return {Kind::BaseAddressSwitch, "", ""};
+    default: return {Kind::Toast, "", GenericErrorKey(_errorCode)};
+  }
+}
+
+std::string NetworkManager::ErrorAction::Key(int32_t code) const {
+  return textKey.empty() ? GenericErrorKey(code) : textKey;
+}
+
+void NetworkManager::ToFiliterOutErrorCode(int32_t _errorCode, std::optional<std::string> arg) {
+  using Kind = ErrorAction::Kind;
+  const ErrorAction action = FindErrorAction(_errorCode);
+  switch (action.kind) {
+    case Kind::Nothing: return;
+    case Kind::Toast: ShowToast(action.textKey); return;
+    case Kind::RestartBox: ShowRestartBox(action.titleKey, action.textKey); return;
+    case Kind::StoreBox: ShowStoreBox(); return;
+    case Kind::QuitBox: ShowMaintenanceBox(); return;
+    case Kind::BaseAddressSwitch: SwitchBaseAddress(arg); return;
   }
 }
 

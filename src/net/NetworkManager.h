@@ -127,6 +127,18 @@ class NetworkManager : public Singleton::Component::SingletonComponent<NetworkMa
   // The default handling of a failure code: toasts, restart, store and quit boxes, and for
   // HIGH_CLIENT_VERSION (246) the switch of the base address to `arg`.
   static void ToFiliterOutErrorCode(int32_t _errorCode, std::optional<std::string> arg = {});
+  // What that handling does with a code, with the keys of the texts it shows, for a caller that
+  // handles a failure itself and shows the same text its own way.
+  struct ErrorAction {
+    enum class Kind { Nothing, Toast, RestartBox, StoreBox, QuitBox, BaseAddressSwitch };
+    Kind kind = Kind::Nothing;
+    std::string titleKey, textKey;
+    // The box or toast ends the session: its closing restarts the game or quits it.
+    bool EndsSession() const { return kind == Kind::RestartBox || kind == Kind::StoreBox || kind == Kind::QuitBox; }
+    // The text key, or for an action without a text the generic "ERROR_" and the code's name.
+    std::string Key(int32_t code) const;
+  };
+  static ErrorAction FindErrorAction(int32_t _errorCode);
   // Opens the restart box when a reply's balance-table checksum differs from the stored one.
   static void CheckBalanceUpdated(const ServerProtocol::IResponseCommon* res);
 

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BattleFixture.h"
@@ -18,6 +21,7 @@
 #include "net/DefineManager.h"
 #include "net/GameServer.h"
 #include "net/NetworkManager.h"
+#include "net/RecordingNetworkUi.h"
 
 namespace {
 
@@ -349,6 +353,42 @@ TEST_F(BattleEnd, ASimulationSendsItsFinishAtOnceAndTheSkipShowsItsResult) {
   }
 }
 
+TEST_F(BattleEnd, TheArenaSimulationSendsItsOpponentAndNamesBothSides) {
+  const std::pair<GameModeType, std::string> arenas[] = {
+      {GameModeType::ARENA, "SendFinish ArenaManager::Send_FinishArena"},
+      {GameModeType::ARENA_HIGH, "SendFinish ArenaManager::Send_FinishWorldArena"}};
+  for (const auto& [mode, finish] : arenas) {
+    StartBattle(mode);
+    Controller().IsSimulation = true;
+    Stage().SetCurrentArenaTarget(ArenaTargetUser{77, "Rival", 1001, 1, 30});
+    Stage().SetAllyNickname(std::nullopt);
+    Stage().SetEnemyNickname(std::nullopt);
+    result.nickName = "Me";
+    Kill(ally);
+    ASSERT_NE(FramesUntil(InGameStateType::NONE), -1) << engine::enum_name(mode);
+    EXPECT_EQ(ResultAsks(), (Strings{finish, "StartShownFight arena"}));
+    ASSERT_EQ(result.requests.size(), 1u);
+    const ArenaTargetUser& target = result.requests[0].arenaTarget;
+    EXPECT_EQ(target.playerid, 77);
+    EXPECT_EQ(target.nickname, "Rival");
+    EXPECT_EQ(target.herotableid, 1001);
+    EXPECT_EQ(target.gender, 1);
+    EXPECT_EQ(target.level, 30);
+    EXPECT_FALSE(result.requests[0].win);
+    EXPECT_EQ(Stage().GetAllyNickname(), "Me");
+    EXPECT_EQ(Stage().GetEnemyNickname(), "Rival");
+  }
+  // The guild-war simulation has no arena opponent and names no side.
+  StartBattle(GameModeType::GUILD_WAR);
+  Controller().IsSimulation = true;
+  Stage().SetEnemyNickname(std::nullopt);
+  Kill(enemy);
+  ASSERT_NE(FramesUntil(InGameStateType::NONE), -1);
+  EXPECT_EQ(Stage().GetEnemyNickname(), "");
+  Stage().SetCurrentArenaTarget(ArenaTargetUser{});
+  Stage().SetAllyNickname(std::nullopt);
+}
+
 }  // namespace
 
 namespace {
@@ -417,6 +457,69 @@ TEST_F(FinishThroughNetwork, EachModesFinishGoesToItsCallWithTheBattlesTexts) {
     ASSERT_GE(ResultAsks().size(), 2u) << c.path;
     EXPECT_NE(ResultAsks()[1].find(".InitializeWin reply"), std::string::npos) << ResultAsks()[1];
   }
+}
+
+TEST_F(FinishThroughNetwork, AFailedFinishEndsInTheBattlesBoxUnlessTheErrorFilterEndsTheSession) {
+  auto ui = std::make_shared<RecordingNetworkUi>();
+  NetworkManager::SetUi(ui);
+  // Built-in tables: the replies' balance-table check opens no box of its own.
+  const DefineManager::CSV_MODE savedCsv = DefineManager::CsvMode;
+  DefineManager::CsvMode = DefineManager::CSV_MODE::CSV_BUILTIN;
+  struct Case {
+    GameModeType mode;
+    std::string path;
+    int status;
+    std::string body;
+    std::string battleBox;                 // the battle's own box, none when empty
+    std::vector<std::string> filterBox;  // the error filter's restart box, none when empty
+  };
+  const Case cases[] = {
+      // A code the filter only toasts: the battle's box carries the toast's text, no toast.
+      {GameModeType::CAMPAIN, "/Campaign/Finish", 200, R"({"result":17})",
+       "MessageBox ui_localize_alarm ERROR_ALREADY_FRIEND", {}},
+      {GameModeType::DUNGEON, "/Dungeon/Finish", 200, R"({"result":32})",
+       "MessageBox ui_localize_alarm ui_localize_not_enought_currency", {}},
+      // A code whose box restarts the game: that box alone.
+      {GameModeType::CAMPAIN, "/Campaign/Finish", 200, R"({"result":18})", "",
+       {"ui_localize_server_error_title", "ui_localize_common_wrong_gametoken"}},
+      // Both tries failed: the restart box of the failed request.
+      {GameModeType::TOWER, "/Tower/Finish", 500, "", "",
+       {"ui_localize_server_error_title", "ui_localize_common_http_error"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + " " + c.body + " " + std::to_string(c.status));
+    StartBattle(c.mode);
+    ASSERT_NE(transport, nullptr);
+    transport->clear_rules();
+    transport->clear_requests();
+    transport->on(Method::Get, c.path).reply(c.status, c.body);
+    ui->Clear();
+    result.boxAnswer = nullptr;
+    Kill(enemy);
+    ASSERT_NE(FramesUntil(InGameStateType::NONE), -1);
+    for (int frame = 0; frame < 10; ++frame) world().tick();
+    EXPECT_EQ(transport->requests().size(), c.status == 200 ? 1u : 2u);
+    // The game over hid the HUD's controls; the battle stays in phase NONE.
+    EXPECT_NE(std::find(result.asked.begin(), result.asked.end(), "HideBattleHudBottomControls"), result.asked.end());
+    EXPECT_EQ(Controller().CurGameState, InGameStateType::NONE);
+    Strings expected{result.requests.empty() ? "" : "SendFinish " + result.requests.back().operation};
+    if (!c.battleBox.empty()) expected.push_back(c.battleBox);
+    EXPECT_EQ(ResultAsks(), expected);
+    EXPECT_TRUE(ui->Of(RecordingNetworkUi::Kind::Toast).empty());
+    const auto boxes = ui->Of(RecordingNetworkUi::Kind::MessageBox);
+    if (c.filterBox.empty()) {
+      EXPECT_TRUE(boxes.empty());
+      ASSERT_TRUE(static_cast<bool>(result.boxAnswer));
+      result.boxAnswer();
+      EXPECT_EQ(result.asked.back(), "GotoMainScene");
+    } else {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].params, c.filterBox);
+      EXPECT_FALSE(static_cast<bool>(result.boxAnswer));
+    }
+  }
+  NetworkManager::SetUi(nullptr);
+  DefineManager::CsvMode = savedCsv;
 }
 
 }  // namespace

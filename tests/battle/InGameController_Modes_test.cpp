@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BattleFixture.h"
+#include "BuffStandIn.h"
 #include "battle/BattleConstants.h"
 #include "battle/InGameController.h"
 #include "battle/character/CharacterBase.h"
@@ -248,11 +249,47 @@ TEST_F(GuildBoss, ADamageJumpOverThreeStepsDropsThreeBoxes) {
   c.m_nGuildBossRwardStep = 0;
   c.HandleCheckGuildBossHitDamage(nullptr);
   EXPECT_TRUE(pools.asked.empty());
-  // With the cameras off nothing is counted.
-  services.allCameraDisabled = true;
-  c.GuildBossTotalHitDamage = 0.0;
+  // With the cameras off, or without a battle HUD, nothing is counted and no box drops.
+  services.guildReward = &row;
+  c.m_nGuildBossRwardStep = 0;
+  for (bool camerasOff : {true, false}) {
+    services.allCameraDisabled = camerasOff;
+    services.battleHud = camerasOff;
+    c.GuildBossTotalHitDamage = 0.0;
+    pools.asked.clear();
+    services.asked.clear();
+    c.HandleCheckGuildBossHitDamage(nullptr);
+    EXPECT_EQ(c.GuildBossTotalHitDamage, 0.0) << camerasOff;
+    EXPECT_EQ(c.m_nGuildBossRwardStep, 0);
+    EXPECT_TRUE(pools.asked.empty());
+    EXPECT_TRUE(services.asked.empty());
+  }
+}
+
+// A stacking boss buff that answers its count as its kind does.
+class StackCount : public Buff_Base {
+ public:
+  float count = 0.0f;
+  float GetBuffValue(BuffValueType type) const override {
+    return type == BuffValueType::BOSS_BUFF_COUNT ? count : 0.0f;
+  }
+};
+
+TEST_F(GuildBoss, TheHudShowsTheStackingBuffsCountTruncated) {
+  InGameController& c = Controller();
+  CharacterBase* boss = Boss(0);
+  c.m_GuildHuntBoss = boss;
+  c.HandleCheckGuildBossHitDamage(nullptr);  // no stacking buff: no count shown
+  EXPECT_TRUE(std::none_of(services.asked.begin(), services.asked.end(),
+                           [](const std::string& a) { return a.rfind("SetTextBossBuffCount", 0) == 0; }));
+  auto stack = std::make_shared<StackCount>();
+  stack->count = 3.9f;
+  stack->SetBuffType(Battle::BuffEffectType::BOSS_STACK_GUILD);
+  battletest::PutBuff(*boss, stack);
+  services.asked.clear();
   c.HandleCheckGuildBossHitDamage(nullptr);
-  EXPECT_EQ(c.GuildBossTotalHitDamage, 0.0);
+  ASSERT_FALSE(services.asked.empty());
+  EXPECT_EQ(services.asked.front(), "SetTextBossBuffCount 3");  // before the reward row is read
 }
 
 TEST_F(GuildBoss, BoxesAreCollectedByTouchAndAtSixtyAndThirtySeconds) {

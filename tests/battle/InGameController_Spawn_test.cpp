@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -483,6 +484,39 @@ TEST_F(SpawnTest, GuildWarCutInsSpawnOntoTheHud) {
                                                        "GetItem SupportCutScene_Ally Prefab_WorldUI",
                                                        "GetItem SupportCutScene_Enemy Prefab_WorldUI"}));
   c.m_GuildWarHudTrans = nullptr;
+}
+
+// The kill cut-in ends itself: the controller steps its own cut-in until the cut-in's time has
+// run out, then gives it back to the pool.
+TEST_F(SpawnTest, TheKillCutInEndsItselfWhenItsTimeHasRunOut) {
+  Build();
+  CutInTemplates::Register();
+  InGameController& c = Controller();
+  services.controllerKillCutscene = true;
+  c.m_fCutsceneCooltime = 0.0f;
+  c.SetKillCutscene(11, 21, true, 2);
+  unitPools.asked.clear();
+  c.HandleCheckKillCutscene_Ally();  // spawned
+  KillCutscene* kill = c.m_KillCutscene.get();
+  ASSERT_NE(kill, nullptr);
+  EXPECT_FALSE(kill->VictimShown);
+  // The duration runs down by the step's battle time; the step that finds it at or below 0
+  // removes the cut-in.
+  int32_t steps = 0, victimAt = -1;
+  while (c.m_KillCutscene.get() != nullptr && steps < 1000) {
+    c.HandleCheckKillCutscene_Ally();
+    ++steps;
+    if (victimAt < 0 && kill->VictimShown) victimAt = steps;
+  }
+  const float step = InGameController::DeltaTimeReal();
+  const int32_t down = static_cast<int32_t>(std::ceil(kill->m_Duration / step - 1e-4f));
+  EXPECT_NEAR(steps, down + 1, 1);
+  EXPECT_NEAR(victimAt, static_cast<int32_t>(std::ceil(kill->m_DeathDelay / step - 1e-4f)), 1);
+  EXPECT_EQ(kill->UpdateCount, steps);
+  EXPECT_EQ(services.asked.back(), "ReturnKillCutscene");
+  EXPECT_EQ(unitPools.asked, (std::vector<std::string>{"GetItem kill_cutscene Prefab_WorldUI",
+                                                       "ReturnItem Prefab_WorldUI"}));
+  services.controllerKillCutscene = false;
 }
 
 }  // namespace

@@ -90,6 +90,48 @@ TEST_F(ErrorFilter, EachCodeGetsItsToastOrRestartBox) {
   }
 }
 
+TEST_F(ErrorFilter, TheActionOfACodeNamesWhatTheFilterShows) {
+  // A caller that handles a failure itself reads the same text and whether the filter's own
+  // handling would end the session.
+  using ActionKind = NetworkManager::ErrorAction::Kind;
+  struct Case {
+    int32_t code;
+    ActionKind kind;
+    bool endsSession;
+    std::string key;
+  };
+  const Case cases[] = {
+      {0, ActionKind::Nothing, false, "ERROR_SUCCESS"},
+      {-404, ActionKind::RestartBox, true, "ui_localize_common_http_error"},
+      {14, ActionKind::Toast, false, "ui_localize_notice_max friend"},
+      {17, ActionKind::Toast, false, "ERROR_ALREADY_FRIEND"},
+      {18, ActionKind::RestartBox, true, "ui_localize_common_wrong_gametoken"},
+      {163, ActionKind::RestartBox, true, "ui_localize_modifier"},
+      {193, ActionKind::StoreBox, true, "ui_localize_update_newversion"},
+      {197, ActionKind::QuitBox, true, "ui_login_inspection_desc"},
+      {246, ActionKind::BaseAddressSwitch, false, "ERROR_HIGH_CLIENT_VERSION"},
+      {123456, ActionKind::Toast, false, "ERROR_123456"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    const NetworkManager::ErrorAction action = NetworkManager::FindErrorAction(c.code);
+    EXPECT_EQ(action.kind, c.kind);
+    EXPECT_EQ(action.EndsSession(), c.endsSession);
+    EXPECT_EQ(action.Key(c.code), c.key);
+    // The filter shows that text: as its toast, or as its box's text.
+    ui_->Clear();
+    Filter(c.code);
+    if (c.kind == ActionKind::Toast) {
+      ASSERT_EQ(Toasts().size(), 1u);
+      EXPECT_EQ(Toasts()[0].text, c.key);
+    } else if (c.kind == ActionKind::RestartBox || c.kind == ActionKind::StoreBox) {
+      ASSERT_EQ(Boxes().size(), 1u);
+      EXPECT_EQ(Boxes()[0].params.at(1), c.key);
+      EXPECT_EQ(Boxes()[0].params.at(0), action.titleKey);
+    }
+  }
+}
+
 TEST_F(ErrorFilter, ToastsShowTheLocalizedText) {
   texts_["ui_localize_notice_max friend"] = "Your friend list is full";
   Filter(14);

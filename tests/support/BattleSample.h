@@ -1,19 +1,23 @@
 #pragma once
 // The sample line-ups of the headless battle runner: five heroes and five monsters on skeletons
 // the client shows, one grade row each and one level row (level 30) for every unit. Units:
-// heroes 11 to 15, monsters 21 to 25.
+// heroes 11 to 15, monsters 21 to 25. Two campaign stage battles: kStage puts the five monsters
+// at level 30 on their slots, kEmptyStage has no enemy (a battle won in its first play step).
 
 #include <memory>
 
 #include "battle/BattleConstants.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
+#include "tables/rows/BattleStageTables.h"
 #include "tables/rows/UnitTables.h"
 
 namespace battlesample {
 
 inline constexpr int32_t kHeroes[] = {11, 12, 13, 14, 15};
 inline constexpr int32_t kMonsters[] = {21, 22, 23, 24, 25};
+inline constexpr int32_t kStage = 701;
+inline constexpr int32_t kEmptyStage = 702;
 
 inline std::shared_ptr<TableData::TableGroup> MakeGroup() {
   auto group = registrytest::MakeMinimalGroup();
@@ -44,6 +48,18 @@ inline std::shared_ptr<TableData::TableGroup> MakeGroup() {
   lv->Tier = 3;
   lv->HP = 500;
   lv->ATK = 40;
+  auto stage = [&](int32_t index, bool enemies) {
+    auto row = registrytest::AddRow(group->BattleCampaignTable);
+    row->Index = index;
+    row->BattleType = "NORMAL";
+    for (int32_t k = 0; k < 5; ++k) {
+      row->EnemyN_ID.push_back(enemies ? kMonsters[k] : 0);
+      row->EnemyN_LV.push_back(enemies ? 30 : 0);
+      row->EnemyN_Grade.push_back(enemies ? 1 : 0);
+    }
+  };
+  stage(kStage, true);
+  stage(kEmptyStage, false);
   return group;
 }
 

@@ -11,7 +11,10 @@
 //           Post      form POST of the request record to the path address
 //           Raw       GET of the body's bytes (reply RawBytes)
 //           Gate      the gate routine: one try, the reply whatever its result
-// failure handler: None, CodeArgs (the code and the "zkargs" text), Code (the code alone).
+// failure handler: None, CodeArgs (the code and the "zkargs" text), Code (the code alone). The
+//           battles' finish calls (the Finish rows) take one: a failed finish ends in the
+//           battle's own box, which leads to the main scene, and reaches the error filter only
+//           when the filter's action ends the session (restart, store and quit boxes).
 // indicator: how the callers ask for the loading indicator - On (every caller shows it), Off
 //           (none does), OnOrOff (callers differ), Caller (the caller passes on its own flag).
 // note:     Usual; HandWritten (the method is written by hand, NetworkManager.cpp: the gate
@@ -112,7 +115,7 @@ struct ReplyTypes {
   X(Arena, Search, Send_SearchArena, Get, ReqArenaSearch, ResArenaSearch, None, On, Usual) \
   X(Arena, History, Send_HistoryArena, Get, ReqArenaHistory, ResArenaHistory, None, On, Usual) \
   X(Arena, Choice, Send_ChoiceArena, Get, ReqArenaChoice, ResArenaChoice, CodeArgs, On, Usual) \
-  X(Arena, Finish, Send_FinishArena, Get, ReqArenaFinish, ResArenaFinish, None, Off, Usual) \
+  X(Arena, Finish, Send_FinishArena, Get, ReqArenaFinish, ResArenaFinish, CodeArgs, Off, Usual) \
   X(Arena, Replay, Send_ReplayArena, Get, ReqArenaReplay, ResArenaReplay, None, On, Usual) \
   X(Arena, Ticket, Send_TicketArena, Get, ReqArenaTicket, ResArenaTicket, None, On, Usual)
 
@@ -145,7 +148,7 @@ struct ReplyTypes {
 
 #define ZK_CALLS_Campaign(X) \
   X(Campaign, Begin, Send_BeginCampaign, Get, ReqCampaignBegin, ResCampaignBegin, None, On, Usual) \
-  X(Campaign, Finish, Send_FinishCampaign, Get, ReqCampaignFinish, ResCampaignFinish, None, On, Usual) \
+  X(Campaign, Finish, Send_FinishCampaign, Get, ReqCampaignFinish, ResCampaignFinish, CodeArgs, On, Usual) \
   X(Campaign, NextChapter, Send_NextChapter, Get, ReqCampaignNextChapter, ResCampaignNextChapter, None, On, Usual) \
   X(Campaign, Info, Send_ChapterInfo, Get, ReqCampaignInfo, ResCampaignInfo, None, On, Usual) \
   X(Campaign, Replay, Send_CamapignReplay, Get, ReqCampaignReplay, ResCampaignReplay, None, On, Usual) \
@@ -172,7 +175,7 @@ struct ReplyTypes {
   X(Dungeon, CoinReward, Send_DungeonCoinReward, Get, ReqDungeonCoinReward, ResDungeonCoinReward, CodeArgs, On, Usual) \
   X(Dungeon, Jail, Send_DungeonJail, Get, ReqDungeonJail, ResDungeonJail, None, On, Usual) \
   X(Dungeon, Begin, Send_DungeonBegin, Get, ReqDungeonBegin, ResDungeonBegin, None, On, Usual) \
-  X(Dungeon, Finish, Send_DungeonFinish, MultiGet, ReqDungeonFinish, ZK_REPLIES_DungeonFinish, None, On, Usual) \
+  X(Dungeon, Finish, Send_DungeonFinish, MultiGet, ReqDungeonFinish, ZK_REPLIES_DungeonFinish, Code, On, Usual) \
   X(Dungeon, Heal, Send_DungeonHeal, Get, ReqDungeonHeal, ResDungeonHeal, None, On, Usual) \
   X(Dungeon, Revival, Send_DungeonRevival, Get, ReqDungeonRevival, ResDungeonRevival, None, On, Usual) \
   X(Dungeon, Mate, Send_DungeonMate, Get, ReqDungeonMate, ResDungeonMate, None, On, Usual) \
@@ -195,7 +198,7 @@ struct ReplyTypes {
   X(Event, Exchange, Send_EventExchange, Get, ReqEventExchange, ResEventExchange, None, On, Usual) \
   X(Event, Coupon, Send_Coupon, Get, ReqEventCoupon, ResEventCoupon, CodeArgs, On, Usual) \
   X(Event, Begin, Send_EventBossBegin, Get, ReqEventBegin, ResEventBegin, None, On, Usual) \
-  X(Event, Finish, Send_EventBossFinish, Get, ReqEventFinish, ResEventFinish, None, On, Usual) \
+  X(Event, Finish, Send_EventBossFinish, Get, ReqEventFinish, ResEventFinish, CodeArgs, On, Usual) \
   X(Event, MopUp, Send_EventBossMopup, Get, ReqEventMopUp, ResEventMopUp, None, On, Usual) \
   X(Event, BossHistory, Send_EventBossHistory, Get, ReqEventBossHistory, ResEventBossHistory, None, On, Usual) \
   X(Event, Replay, Send_EventBossReplay, Get, ReqEventReplay, ResEventReplay, None, On, Usual) \
@@ -256,7 +259,7 @@ struct ReplyTypes {
   X(Guild, Office, Send_OfficeGuild, Get, ReqGuildOffice, ResGuildOffice, None, On, Usual) \
   X(Guild, BossOpen, Send_BossOpenGuild, Get, ReqGuildBossOpen, ResGuildBossOpen, None, On, Usual) \
   X(Guild, Begin, Send_BeginGuild, Get, ReqGuildBegin, ResGuildBegin, None, On, Usual) \
-  X(Guild, Finish, Send_FinishGuild, Get, ReqGuildFinish, ResGuildFinish, None, On, Usual) \
+  X(Guild, Finish, Send_FinishGuild, Get, ReqGuildFinish, ResGuildFinish, CodeArgs, On, Usual) \
   X(Guild, MopUp, Send_MopUpGuild, Get, ReqGuildMopUp, ResGuildMopUp, None, On, Usual) \
   X(Guild, BossHistory, Send_BossHistory, Get, ReqGuildBossHistory, ResGuildBossHistory, None, On, Usual) \
   X(Guild, Replay, Send_BossReplayGuild, Get, ReqGuildReplay, ResGuildReplay, None, On, Usual) \
@@ -267,7 +270,7 @@ struct ReplyTypes {
   X(GuildWar, Enter, Send_GuildWarEnter, Get, ReqGuildWarEnter, ResGuildWarEnter, None, On, Usual) \
   X(GuildWar, Search, Send_GuildWarSearch, Get, ReqGuildWarSearch, ResGuildWarSearch, CodeArgs, On, Usual) \
   X(GuildWar, Choice, Send_GuildWarChoice, Get, ReqGuildWarChoice, ResGuildWarChoice, None, On, Usual) \
-  X(GuildWar, Finish, Send_GuildWarFinish, Get, ReqGuildWarFinish, ResGuildWarFinish, None, On, Usual) \
+  X(GuildWar, Finish, Send_GuildWarFinish, Get, ReqGuildWarFinish, ResGuildWarFinish, CodeArgs, On, Usual) \
   X(GuildWar, History, Send_GuildWarHistory, Get, ReqGuildWarHistory, ResGuildWarHistory, None, On, Usual) \
   X(GuildWar, Replay, Send_GuildWarReplay, Get, ReqGuildWarReplay, ResGuildWarReplay, None, On, Usual) \
   X(GuildWar, SetCaptain, Send_GuildWarSetCaptain, Get, ReqGuildWarSetCaptain, ResGuildWarSetCaptain, None, On, Usual) \
@@ -285,7 +288,7 @@ struct ReplyTypes {
 
 #define ZK_CALLS_HardCampaign(X) \
   X(HardCampaign, Begin, Send_HardCampaignBegin, Get, ReqHardCampaignBegin, ResHardCampaignBegin, None, On, Usual) \
-  X(HardCampaign, Finish, Send_HardCampaignFinish, Get, ReqHardCampaignFinish, ResHardCampaignFinish, None, On, Usual) \
+  X(HardCampaign, Finish, Send_HardCampaignFinish, Get, ReqHardCampaignFinish, ResHardCampaignFinish, CodeArgs, On, Usual) \
   X(HardCampaign, NextChapter, Send_HardCampaignNextChapter, Get, ReqHardCampaignNextChapter, ResHardCampaignNextChapter, None, On, Usual) \
   X(HardCampaign, Info, Send_HardCampaignInfo, Get, ReqHardCampaignInfo, ResHardCampaignInfo, None, On, Usual) \
   X(HardCampaign, Replay, Send_HardCampaignReplay, Get, ReqHardCampaignReplay, ResHardCampaignReplay, None, On, Usual) \
@@ -356,7 +359,7 @@ struct ReplyTypes {
   X(Maze, Enter, Send_MazeEnter, Get, ReqMazeEnter, ResMazeEnter, None, On, Usual) \
   X(Maze, Dice, Send_MazeDice, MultiGet, ReqMazeDice, ZK_REPLIES_MazeDice, None, On, Usual) \
   X(Maze, Begin, Send_MazeBegin, Get, ReqMazeBegin, ResMazeBegin, None, On, Usual) \
-  X(Maze, Finish, Send_MazeFinish, MultiGet, ReqMazeFinish, ZK_REPLIES_MazeFinish, None, On, Usual) \
+  X(Maze, Finish, Send_MazeFinish, MultiGet, ReqMazeFinish, ZK_REPLIES_MazeFinish, Code, On, Usual) \
   X(Maze, Mate, Send_MazeMate, Get, ReqMazeMate, ResMazeMate, None, On, Usual) \
   X(Maze, MateReset, Send_MazeMateReset, Get, ReqMazeMateReset, ResMazeMateReset, None, On, Usual) \
   X(Maze, Item, Send_MazeItem, Get, ReqMazeItem, ResMazeItem, None, On, Usual) \
@@ -383,7 +386,7 @@ struct ReplyTypes {
   X(PveRanking, Enter, Send_PveRankingEnter, Get, ReqPveRankingEnter, ResPveRankingEnter, None, On, Usual) \
   X(PveRanking, Ranking, Send_PveRankingRanking, Get, ReqPveRankingRanking, ResPveRankingRanking, None, On, Usual) \
   X(PveRanking, Begin, Send_PveRankingBegin, Get, ReqPveRankingBegin, ResPveRankingBegin, None, On, Usual) \
-  X(PveRanking, Finish, Send_PveRankingFinish, Get, ReqPveRankingFinish, ResPveRankingFinish, None, On, Usual)
+  X(PveRanking, Finish, Send_PveRankingFinish, Get, ReqPveRankingFinish, ResPveRankingFinish, CodeArgs, On, Usual)
 
 #define ZK_CALLS_Quest(X) \
   X(Quest, Enter, Send_EnterQuest, Get, ReqQuestEnter, ResQuestEnter, None, On, Usual) \
@@ -425,7 +428,7 @@ struct ReplyTypes {
 
 #define ZK_CALLS_Tower(X) \
   X(Tower, Begin, Send_BeginTower, Get, ReqTowerBegin, ResTowerBegin, None, On, Usual) \
-  X(Tower, Finish, Send_FinishTower, Get, ReqTowerFinish, ResTowerFinish, None, On, Usual) \
+  X(Tower, Finish, Send_FinishTower, Get, ReqTowerFinish, ResTowerFinish, CodeArgs, On, Usual) \
   X(Tower, Ranking, Send_TowerRanking, Get, ReqTowerRanking, ResTowerRanking, None, On, Usual) \
   X(Tower, Others, Send_TowerOthers, Get, ReqTowerOthers, ResTowerOthers, None, On, Usual) \
   X(Tower, Info, Send_TowerInfo, Get, ReqTowerInfo, ResTowerInfo, None, On, Usual) \
@@ -447,14 +450,14 @@ struct ReplyTypes {
   X(WorldArena, Refresh, Send_RefreshWorldArena, Get, ReqWorldArenaRefresh, ResWorldArenaRefresh, None, On, Usual) \
   X(WorldArena, History, Send_HistoryWorldArena, Get, ReqWorldArenaHistory, ResWorldArenaHistory, None, On, Usual) \
   X(WorldArena, Choice, Send_ChoiceWorldArena, Get, ReqWorldArenaChoice, ResWorldArenaChoice, CodeArgs, On, Usual) \
-  X(WorldArena, Finish, Send_FinishWorldArena, Get, ReqWorldArenaFinish, ResWorldArenaFinish, None, Off, Usual) \
+  X(WorldArena, Finish, Send_FinishWorldArena, Get, ReqWorldArenaFinish, ResWorldArenaFinish, CodeArgs, Off, Usual) \
   X(WorldArena, Training, Send_TrainingWorldArena, Get, ReqWorldArenaTraining, ResWorldArenaTraining, None, On, Usual)
 
 #define ZK_CALLS_WorldBoss(X) \
   X(WorldBoss, Enter, Send_WorldBossEnter, Get, ReqWorldBossEnter, ResWorldBossEnter, None, On, Usual) \
   X(WorldBoss, Take, Send_WorldBossTake, Get, ReqWorldBossTake, ResWorldBossTake, None, On, Usual) \
   X(WorldBoss, Begin, Send_WorldBossBegin, Get, ReqWorldBossBegin, ResWorldBossBegin, None, On, Usual) \
-  X(WorldBoss, Finish, Send_WorldBossFinish, Get, ReqWorldBossFinish, ResWorldBossFinish, None, On, Usual)
+  X(WorldBoss, Finish, Send_WorldBossFinish, Get, ReqWorldBossFinish, ResWorldBossFinish, CodeArgs, On, Usual)
 
 #define ZK_CALLS(X) \
   ZK_CALLS_Ability(X) ZK_CALLS_Account(X) ZK_CALLS_AD(X) ZK_CALLS_Admin(X) \

@@ -21,7 +21,7 @@
 #include "engine/base/enum.h"
 #include "engine/base/result.h"
 #include "engine/base/shared.h"
-#include "tables/registry/IndexMap.h"
+#include "engine/base/ordered_map.h"
 
 namespace TableManager {
 
@@ -50,7 +50,7 @@ struct KeyHash {
 
 // Key to value, walking in insertion order.
 template <class K, class V>
-using Map = IndexMap<K, V, KeyHash>;
+using Map = engine::OrderedMap<K, V, KeyHash>;
 // Key to row.
 template <class K, class Row>
 using RowMap = Map<K, Shared<const Row>>;

@@ -1,33 +1,50 @@
 #include "tools/battle/HeadlessBattle.h"
 
+#include <algorithm>
 #include <bit>
 #include <map>
 #include <string>
 
+#include "account/AccountManager.h"
+#include "account/HeroManager.h"
+#include "account/StageManager.h"
 #include "battle/BattleConstants.h"
 #include "battle/BattleSettings.h"
 #include "battle/ControllerClassWide.h"
 #include "battle/InGameController.h"
 #include "battle/InGameServices.h"
+#include "battle/RecordingBattleResultServices.h"
 #include "battle/RecordingInGameServices.h"
 #include "battle/UnitTemplates.h"
 #include "battle/buff/Buff_Container.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/data/AnimSyncData.h"
+#include "battle/setup/BattleSceneServices.h"
 #include "battle/skills/ParticleBase.h"
 #include "battle/skills/effects/SkillFX_Base.h"
 #include "battle/setup/BattleStageManager.h"
+#include "battle/setup/BattleSystemInit.h"
+#include "battle/setup/RecordingBattleSceneServices.h"
 #include "core/Singleton.h"
 #include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/presentation.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/io/http.h"
+#include "engine/io/json.h"
+#include "engine/io/query.h"
 #include "engine/io/settings.h"
 #include "engine/media/particles.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/Environment.h"
 #include "model/DataStorage/PrefsManager.h"
+#include "model/DefineScene.h"
+#include "net/DefineManager.h"
+#include "net/GameServer.h"
+#include "net/NetworkManager.h"
+#include "net/protocol/AccountRecords.h"
+#include "net/protocol/CampaignRecords.h"
 #include "tools/battle/BattleSamples.h"
 
 namespace headless {
@@ -112,6 +129,74 @@ uint64_t StateHash(const InGameController& controller) {
   return d.h;
 }
 
+// ---- Requests as the server reads them ------------------------------------------------------------
+
+namespace {
+
+// A recorded request as the server sees it: the path, then the query's "name=value" parts (a
+// GET) or the form (a POST).
+SentRequest Received(const engine::http::ScriptedTransport::Recorded& r) {
+  SentRequest out;
+  out.path = engine::http::url_path(r.url);
+  if (r.method == engine::http::Method::PostForm) {
+    out.fields = r.form;
+    return out;
+  }
+  const size_t q = r.url.find('?');
+  if (q != std::string::npos) out.fields = engine::http::decode_form(std::string_view(r.url).substr(q + 1), false);
+  return out;
+}
+
+// The campaign's game server: the begin reply carries the seed and the player's units in their
+// places, the finish reply a stage key; both arrive in the frame after the send.
+constexpr const char* kServer = "http://headless.battle";
+constexpr const char* kToken = "headless-token";
+constexpr int64_t kPlayerID = 1;
+constexpr int32_t kResultWaitFrames = 600;
+
+// The begin reply: the options' seed, and the allies in their slots at the options' level.
+std::string BeginReply(const BattleOptions& o) {
+  ServerProtocol::ResCampaignBegin reply;
+  reply.randomseed = o.seed;
+  reply.campaign = "1-1";
+  reply.myheroes = std::make_shared<std::vector<Shared<ZKShare::Define::SBattleHero>>>();
+  for (size_t k = 0; k < o.allies.size() && k < 5; ++k) {
+    if (o.allies[k] == 0) continue;
+    auto hero = std::make_shared<ZKShare::Define::SBattleHero>();
+    hero->tableid = o.allies[k];
+    hero->grade = 1;
+    hero->level = o.level;
+    hero->slot = static_cast<int32_t>(k);
+    reply.myheroes->push_back(hero);
+  }
+  return engine::json::encode(reply);
+}
+
+std::string FinishReply() {
+  ServerProtocol::ResCampaignFinish reply;
+  reply.campaign = "1-2";
+  return engine::json::encode(reply);
+}
+
+}  // namespace
+
+std::optional<std::string> SentRequest::Field(std::string_view name) const {
+  for (const auto& [n, v] : fields) {
+    if (n == name) return v;
+  }
+  return std::nullopt;
+}
+
+std::vector<const SentRequest*> BattleOutcome::RequestsTo(std::string_view path) const {
+  std::vector<const SentRequest*> out;
+  for (const SentRequest& r : requests) {
+    if (r.path == path) out.push_back(&r);
+  }
+  return out;
+}
+
+// ---- The run ---------------------------------------------------------------------------------------
+
 struct HeadlessBattle::Impl {
   std::unique_ptr<engine::World> world;
   TemplatePools pools;
@@ -119,6 +204,11 @@ struct HeadlessBattle::Impl {
   RecordingInGameServices services;
   BattleOutcome* out = nullptr;
   bool keepHashes = true;
+
+  // The campaign entry's stand-ins for the screens and the game server.
+  RecordingBattleSceneServices scene;
+  RecordingBattleResultServices result;
+  engine::http::ScriptedTransport* transport = nullptr;
 
   // The shown part of a unit's clip events and of skill hits: their particles, placed on the unit.
   // Nothing with display off (the controller's spawns check it).
@@ -139,14 +229,107 @@ struct HeadlessBattle::Impl {
     const InGameController& c = *InGameController::Instance();
     if (out->gameOverStep == 0 && c.CurGameState == Battle::InGameStateType::GAMEOVER) out->gameOverStep = out->steps;
   }
+  // The line-ups are spawned at the battle's start, before its first step: the digests begin.
+  void OnSpawn() {
+    InGameController& c = *InGameController::Instance();
+    c.OnSyncUpdate.remove(this, &Impl::OnStep);
+    c.OnSyncUpdate.add(this, &Impl::OnStep);
+  }
+
+  void SpawnDirect(const BattleOptions& options);
+  bool EnterCampaign(const BattleOptions& options);
 };
+
+void HeadlessBattle::Impl::SpawnDirect(const BattleOptions& options) {
+  InGameController& c = *InGameController::Instance();
+  BattleStageManager::Instance()->CurrentGameMode = Battle::GameModeType::CAMPAIN;
+  BattleStageManager::Instance()->CurrentStageReplayData = options.replayText.value_or(std::string());
+  c.Init(options.replay, false, options.seed);
+  using Kind = InGameController::SpawnUnitType;
+  using Mode = InGameController::SpawnModeType;
+  auto spawnSide = [&](const std::vector<int32_t>& ids, bool player) {
+    for (size_t k = 0; k < ids.size() && k < 5; ++k) {
+      if (ids[k] == 0) continue;
+      const float x = (player ? -1.0f : 1.0f) * (2.0f + 0.8f * static_cast<float>(k % 3));
+      const float y = -1.2f + 0.6f * static_cast<float>(k);
+      CharacterBase* u = c.SpawnCharacterAllOptions(ids[k], 0, options.level, 1, 0, -1, player, {x, y},
+                                                    nullptr, nullptr, 1.0f, Mode::NORMAL, Kind::MAIN);
+      if (u != nullptr) u->PositionNumber = static_cast<int32_t>(k) + (player ? 0 : 5);
+    }
+  };
+  spawnSide(options.allies, true);
+  spawnSide(options.enemies, false);
+  OnSpawn();
+}
+
+// The stage screen's way into a campaign battle, up to the begin request; false when the battle
+// scene never showed its troop popup.
+bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
+  namespace D = ZKShare::Define;
+  // The logged-in player, its heroes (hero id k + 1 for the k-th ally) and its campaign troop.
+  ServerProtocol::ResAccountLogin_Normal login;
+  login.token = kToken;
+  login.basic = std::make_shared<D::SPlayer>();
+  login.basic->playerid = kPlayerID;
+  login.basic->nickname = "Headless";
+  AccountManager::Instance()->SetUserDataInfo(login);
+  auto heroes = std::make_shared<std::vector<Shared<D::SHero>>>();
+  auto troop = std::make_shared<std::vector<std::optional<Battle::HeroSelectValue>>>();
+  for (size_t k = 0; k < options.allies.size() && k < 5; ++k) {
+    if (options.allies[k] == 0) {
+      troop->emplace_back(Battle::HeroSelectValue(0));  // the troop's empty slot
+      continue;
+    }
+    auto hero = std::make_shared<D::SHero>();
+    hero->heroid = static_cast<int32_t>(k) + 1;
+    hero->tableid = options.allies[k];
+    hero->level = options.level;
+    hero->grade = 1;
+    heroes->push_back(hero);
+    troop->emplace_back(Battle::HeroSelectValue(hero->heroid));
+  }
+  HeroManager::Instance()->SetHeroList(heroes);
+  BattleStageManager& stage = *BattleStageManager::Instance();
+  stage.SetHeroSelectList(Battle::GameModeType::CAMPAIN, troop);
+  StageManager::Instance()->m_eCurrentDifficult = StageDifficult::Normal;
+
+  // The game server.
+  transport->on(engine::http::Method::Get, "/Campaign/Begin").reply(200, BeginReply(options));
+  transport->on(engine::http::Method::Get, "/Campaign/Finish").reply(options.finishStatus, FinishReply());
+
+  // The stage screen's entry; its scene change loads the battle scene as the client's scene
+  // manager does before every battle.
+  BattleSetupServices::GotoBattleScene = [this](bool) {
+    BattleStageManager& s = *BattleStageManager::Instance();
+    s.InitializeCurrentSettingsForGameReady();
+    InGameController::Instance()->InitForGameReady();
+    s.CurrentBattleState_Origin = s.CurrentBattleState;
+    world->load_scene(DefineScene::BATTLE_SCENE);
+  };
+  stage.GoToBattleSceneForStage(Battle::GameModeType::CAMPAIN, options.campaignStage);
+  // The scene's initializer starts and opens the troop popup, whose start begins the battle.
+  const std::string troopPopup = "ShowTroopPopup " + engine::enum_name(Battle::GameModeType::CAMPAIN);
+  for (int frame = 0; frame < 10; ++frame) {
+    world->tick();
+    ++out->frames;
+    if (std::find(scene.asked.begin(), scene.asked.end(), troopPopup) != scene.asked.end()) {
+      InGameController::OnCallSpawnUnits.add(this, &Impl::OnSpawn);
+      stage.StartBattleFromBattleScene();
+      return true;
+    }
+  }
+  return false;
+}
 
 HeadlessBattle::HeadlessBattle() : impl_(std::make_unique<Impl>()) {}
 HeadlessBattle::~HeadlessBattle() = default;
 
 BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   Impl& m = *impl_;
+  const bool campaign = options.campaignStage > 0;
   m.world = std::make_unique<engine::World>(std::make_unique<engine::ManualTimeSource>());
+  m.world->scene_registry().add(std::string(DefineScene::BATTLE_SCENE),
+                                [](engine::World& w) { BattleSystemInit::BuildBattleScene(w); });
   Singleton::AbleInstance::isAble = true;
   Battle::ResetControllerClassWideState();
   DataStorage::PrefsManager::Init(engine::Settings::in_memory());
@@ -178,40 +361,64 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   static_cast<engine::ManualTimeSource&>(m.world->time_source())
       .set_step(static_cast<double>(Battle::Constants::TARGET_DELTA_TIME) * options.stepsPerFrame);
 
-  BattleStageManager::Instance()->CurrentGameMode = Battle::GameModeType::CAMPAIN;
+  // What the campaign entry replaces while it runs, put back at the end.
+  auto previousGoto = BattleSetupServices::GotoBattleScene;
+  BattleSceneServices* previousScene = BattleSceneServices::Installed;
+  BattleResultServices* previousResult = BattleResultServices::Installed;
+  auto previousFactory = NetworkManager::TransportFactory;
+  const std::string previousLive = GameServer::curLiveAddress;
+  const DefineManager::SERVER_MODE previousMode = DefineManager::ServerMode;
+  m.scene = RecordingBattleSceneServices();
+  m.result = RecordingBattleResultServices();
+  m.transport = nullptr;
+  if (campaign) {
+    BattleSceneServices::Installed = &m.scene;
+    BattleResultServices::Installed = &m.result;
+    m.result.throughNetwork = true;
+    GameServer::curLiveAddress = kServer;
+    DefineManager::ServerMode = DefineManager::SERVER_MODE::USE_URL_LIVE;
+    NetworkManager::TransportFactory = [&m] {
+      auto t = std::make_unique<engine::http::ScriptedTransport>();
+      m.transport = t.get();
+      return t;
+    };
+    NetworkManager::Instance()->HttpClient();
+  }
+
   DataStorage::DATA_BATTLE::SetFast(2);
   DataStorage::DATA_BATTLE::SetAuto(options.autoPlay);
   InGameController& c = *InGameController::Instance();
-  BattleStageManager::Instance()->CurrentStageReplayData = options.replayText.value_or(std::string());
-  c.Init(options.replay, false, options.seed);
-  using Kind = InGameController::SpawnUnitType;
-  using Mode = InGameController::SpawnModeType;
-  auto spawnSide = [&](const std::vector<int32_t>& ids, bool player) {
-    for (size_t k = 0; k < ids.size() && k < 5; ++k) {
-      if (ids[k] == 0) continue;
-      const float x = (player ? -1.0f : 1.0f) * (2.0f + 0.8f * static_cast<float>(k % 3));
-      const float y = -1.2f + 0.6f * static_cast<float>(k);
-      CharacterBase* u = c.SpawnCharacterAllOptions(ids[k], 0, options.level, 1, 0, -1, player, {x, y},
-                                                    nullptr, nullptr, 1.0f, Mode::NORMAL, Kind::MAIN);
-      if (u != nullptr) u->PositionNumber = static_cast<int32_t>(k) + (player ? 0 : 5);
-    }
-  };
-  spawnSide(options.allies, true);
-  spawnSide(options.enemies, false);
 
   BattleOutcome out;
   m.out = &out;
   m.keepHashes = options.keepHashes;
-  c.OnSyncUpdate.add(&m, &Impl::OnStep);
-  bool gameOver = false;
   if (options.keepHashes) out.hashes.reserve(static_cast<size_t>(options.maxSteps) + 256);
-  // Frames that run no step (the entry) are few; the frame bound only guards a stalled battle.
-  while (out.steps < options.maxSteps && out.frames < 4 * options.maxSteps) {
+  const bool entered = campaign ? m.EnterCampaign(options) : (m.SpawnDirect(options), true);
+  bool gameOver = false;
+  bool resultTaken = false;
+  int32_t framesAfterResult = 0;
+  auto popupOpened = [&] {
+    for (const std::string& a : m.result.asked)
+      if (a.rfind("ResultPopup_", 0) == 0) return true;
+    return false;
+  };
+  // Frames that run no step (the entry, the finish reply) are few; the frame bound only guards a
+  // stalled battle.
+  while (entered && out.steps < options.maxSteps && out.frames < 4 * options.maxSteps) {
     m.world->tick();
     ++out.frames;
     // The game over (a wiped side or the time limit) ends in the phase NONE with the result popup.
     if (c.CurGameState == Battle::InGameStateType::GAMEOVER) gameOver = true;
-    if (gameOver && c.CurGameState == Battle::InGameStateType::NONE) break;
+    if (!gameOver || c.CurGameState != Battle::InGameStateType::NONE) continue;
+    if (!resultTaken) {
+      // The texts as the finish request took them, in the frame of the result.
+      resultTaken = true;
+      out.statistics = c.GetBattleGraphData();
+      out.hpmp = c.GetUnitHPMPString();
+    }
+    // A finish request's reply opens the popup a frame or so later; a request that fails opens
+    // none, so the wait is bounded (ten seconds of frames).
+    if (!campaign || popupOpened() || ++framesAfterResult > kResultWaitFrames) break;
   }
   out.decided = gameOver && c.CurGameState == Battle::InGameStateType::NONE;
   out.win = c.IsBattleWin();
@@ -219,8 +426,7 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   out.limitLeft = c.m_fCurLimitTime;
   out.battleSeconds = c.m_fCurPlayTime;
   out.replayText = c.GetReplayData();
-  out.statisticsText = c.GetBattleGraphData();
-  out.hpmpText = c.GetUnitHPMPString();
+  out.seed = c.m_nRandomSeed;
   for (const auto& slot : c.m_lisGraphValue) {
     if (!slot) continue;
     out.damageDealt += slot->TotalDamage;
@@ -231,16 +437,26 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   for (const std::string& asked : m.services.asked)
     if (asked.rfind("PlaySound ", 0) == 0) out.sounds.push_back(asked);
   out.particles = engine::ParticleLog::calls();
+  if (!resultTaken) {
+    out.statistics = c.GetBattleGraphData();
+    out.hpmp = c.GetUnitHPMPString();
+  }
   c.OnSyncUpdate.remove(&m, &Impl::OnStep);
+  InGameController::OnCallSpawnUnits.remove(&m, &Impl::OnSpawn);
   BattleStageManager::Instance()->CurrentStageReplayData.clear();
   out.finalPhase = static_cast<int32_t>(c.CurGameState);
   for (const auto& u : c.Units_All_Current) out.units += u.get() != nullptr ? 1 : 0;
+  if (m.transport != nullptr) {
+    for (const auto& r : m.transport->requests()) out.requests.push_back(Received(r));
+  }
+  out.resultAsks = m.result.asked;
 
   Singleton::AbleInstance::isAble = false;
   Singleton::Data::SingletonData<>::ReleaseSingletons();
   Singleton::Component::SingletonComponent<>::ReleaseSingletons();
   Singleton::Data::SingletonData<>::CollectReleased();
   m.world.reset();
+  m.transport = nullptr;
   Singleton::Component::SingletonComponent<>::DontDestroyParent.reset();
   Singleton::AbleInstance::isAble = true;
   InGamePools::Installed = m.previousPools;
@@ -250,6 +466,12 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   Battle::Constants::BattleConstants = previousConstants;
   Battle::Constants::Audios = previousAudios;
   Battle::Constants::Names = previousNames;
+  BattleSetupServices::GotoBattleScene = previousGoto;
+  BattleSceneServices::Installed = previousScene;
+  BattleResultServices::Installed = previousResult;
+  NetworkManager::TransportFactory = previousFactory;
+  GameServer::curLiveAddress = previousLive;
+  DefineManager::ServerMode = previousMode;
   Battle::ResetControllerClassWideState();
   return out;
 }

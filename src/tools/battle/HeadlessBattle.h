@@ -1,7 +1,13 @@
 #pragma once
 // A battle run without display: its own world on the manual clock, the code-built unit templates
-// behind the pools, two line-ups spawned on their sides, the controller started from a seed and
-// stepped frame by frame until the battle reaches its result popup (or a step limit).
+// behind the pools, the controller started from a seed and stepped frame by frame until the
+// battle reaches its result popup (or a step limit). A run either spawns two line-ups directly
+// on their sides, or enters a campaign stage as the stage screen does: the player's heroes and
+// troop are set as the account's local records, the set-up's stage entry loads the battle
+// scene, the troop popup's start sends the begin request to a scripted game server whose reply
+// carries the seed and the player's units, the scene's initializer spawns both line-ups from
+// the set-up's spawn lists, and the end sends its finish request to the same server, whose
+// reply opens the result popup.
 // After every step a 64-bit digest of the battle state is kept, so two runs can be compared
 // step by step. The balance tables must be in the registry before a run.
 
@@ -9,6 +15,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/InGamePools.h"
@@ -22,14 +30,22 @@ struct BattleSamples;
 struct BattleOptions {
   int32_t seed = 1;
   std::vector<int32_t> allies;   // unit ids by position 0 to 4, 0 for an empty place
-  std::vector<int32_t> enemies;  // unit ids by position 5 to 9
+  std::vector<int32_t> enemies;  // unit ids by position 5 to 9 (direct spawn only)
+  // Above 0: the campaign stage battle (a stage row of the registry) entered through the battle
+  // set-up, its enemies taken from the stage row; the allies are the player's heroes, which the
+  // begin reply sends back in their places together with `seed`. 0: both line-ups spawned
+  // directly.
+  int32_t campaignStage = 0;
+  // The HTTP status of the game server's finish reply: 400 or more fails the finish request,
+  // whose reply then opens no popup (the run waits ten seconds of frames for one, then ends).
+  int32_t finishStatus = 200;
   int32_t level = 30;
   int32_t maxSteps = 20000;      // safety stop; a 90-second battle takes about 5,500 steps
   // The frame time in fixed steps: 100 runs about 100 steps in each frame. The steps, and so the
   // digests, are the same at any value; only the frames that carry them differ.
   float stepsPerFrame = 1.0f;
   // A replay of an earlier run from its cast record (none: the run was fully automatic, and the
-  // replay runs on auto as a server replay without record does).
+  // replay runs on auto as a server replay without record does). Direct spawn only.
   bool replay = false;
   // The player's auto option: on, every unit casts by itself, as a replay without record does.
   bool autoPlay = true;
@@ -43,6 +59,16 @@ struct BattleOptions {
   bool presentation = false;
 };
 
+// A request the game server received: its path and its fields (the query of a GET, the body of a
+// form POST), decoded, in order.
+struct SentRequest {
+  std::string path;
+  std::vector<std::pair<std::string, std::string>> fields;
+  // The first value of a field.
+  std::optional<std::string> Field(std::string_view name) const;
+  bool operator==(const SentRequest&) const = default;
+};
+
 struct BattleOutcome {
   bool decided = false;          // the battle reached its result
   bool win = false;
@@ -51,6 +77,7 @@ struct BattleOutcome {
   int32_t frames = 0;
   int32_t units = 0;              // units on the field at the end
   int32_t finalPhase = 0;         // the controller's phase at the end (Battle::InGameStateType)
+  int32_t seed = 0;               // the seed the battle's generator started from
   float limitLeft = 0.0f;         // the battle time left on the limit
   double battleSeconds = 0.0;    // the battle time the clock counted in play
   uint64_t digest = 0;           // the state digest after the last step
@@ -58,9 +85,17 @@ struct BattleOutcome {
   int32_t gameOverStep = 0;      // the step after which the game over began (0: never)
   // The run's cast record as a finish request sends it; none for a fully automatic battle.
   std::optional<std::string> replayText;
-  // The statistics text (per slot: damage, hit, heal) and the HP/MP text at the end.
-  std::string statisticsText;
-  std::string hpmpText;
+  // The statistics text and the HP/MP text at the result, as a finish request sends them.
+  std::string statistics;
+  std::string hpmp;
+  // Campaign entry: every request the game server received, in order (the begin request, the
+  // finish request of a won battle), and what the battle's end asked of the result screens
+  // ("SendFinish StageManager::Send_CampaignFinish", "ResultPopup_Campaign.InitializeWin reply",
+  // ...), in order.
+  std::vector<SentRequest> requests;
+  std::vector<std::string> resultAsks;
+  // The requests to a path.
+  std::vector<const SentRequest*> RequestsTo(std::string_view path) const;
   double damageDealt = 0.0;      // summed over every slot
   int32_t kills = 0;              // the slots' kills (counted by guild-war kill streaks)
   int32_t alliesLeft = 0;         // units on each side at the end

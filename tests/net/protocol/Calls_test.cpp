@@ -52,9 +52,14 @@ TEST(CallTable, CountsByRoutineHandlerAndIndicator) {
   EXPECT_EQ(kinds[CallKind::Post], 8);
   EXPECT_EQ(kinds[CallKind::Raw], 3);
   EXPECT_EQ(kinds[CallKind::Gate], 1);
-  EXPECT_EQ(fails[FailForm::CodeArgs], 27);
+  EXPECT_EQ(fails[FailForm::CodeArgs], 37);
   EXPECT_EQ(NamesWhere([](const CallRow& r) { return r.fail == FailForm::Code; }),
-            std::vector<std::string>{"Account/Login"});
+            (std::vector<std::string>{"Account/Login", "Dungeon/Finish", "Maze/Finish"}));
+  // Every battle's finish takes a failure handler (the battle shows its own box).
+  EXPECT_EQ(NamesWhere([](const CallRow& r) {
+              return r.action == Action::Finish && r.fail == FailForm::None;
+            }),
+            std::vector<std::string>{});
   EXPECT_EQ(indicators[Indicator::Off], 18);
   EXPECT_EQ(NamesWhere([](const CallRow& r) { return r.indicator == Indicator::OnOrOff; }),
             std::vector<std::string>{"Hero/Promote"});

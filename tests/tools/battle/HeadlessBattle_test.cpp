@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "battle/BattleConstants.h"
+#include "battle/InGameEnums.h"
 #include "support/BattleSample.h"
 #include "tables/TableManager.h"
 #include "tools/battle/HeadlessBattle.h"
@@ -101,6 +103,151 @@ TEST_F(HeadlessBattleTest, WithoutDigestsKeptTheFinalDigestIsTheSame) {
   EXPECT_TRUE(bare.hashes.empty());
   EXPECT_EQ(bare.digest, kept.digest);
   EXPECT_EQ(bare.steps, kept.steps);
+}
+
+}  // namespace
+
+namespace {
+
+// The campaign entry: the stage entered through the battle set-up, the begin and finish requests
+// answered by the scripted game server, the result popup opened.
+class CampaignEntryTest : public HeadlessBattleTest {
+ protected:
+  static headless::BattleOptions Stage(int32_t stage, int32_t seed) {
+    headless::BattleOptions o = Sample(seed);
+    o.enemies.clear();
+    o.campaignStage = stage;
+    return o;
+  }
+  static size_t Numbers(const std::string& text) {
+    return text.empty() ? 0 : static_cast<size_t>(std::count(text.begin(), text.end(), ';')) + 1;
+  }
+};
+
+// The HP/MP text of full-HP units without MP in the given slots of the ten.
+std::string FullHpText(int32_t filledSlots) {
+  std::string text;
+  for (int32_t slot = 0; slot < 10; ++slot) {
+    text += (slot == 0 ? "" : ";") + std::string(slot < filledSlots ? "100000;0" : "0;0");
+  }
+  return text;
+}
+
+TEST_F(CampaignEntryTest, TheStageEntrySendsOneBeginAndItsBattleLosesOnTheTimeLimit) {
+  const headless::BattleOutcome out = RunOnce(Stage(battlesample::kStage, 1234));
+  ASSERT_TRUE(out.decided) << "phase " << out.finalPhase << " steps " << out.steps;
+  // The begin request names the saved troop's heroes, slot by slot, with the player's token.
+  const auto begins = out.RequestsTo("/Campaign/Begin");
+  ASSERT_EQ(begins.size(), 1u);
+  EXPECT_EQ(begins[0]->Field("heroids"), "1;2;3;4;5");
+  EXPECT_EQ(begins[0]->Field("token"), "headless-token");
+  // The reply's seed started the battle; its heroes and the stage row's monsters stand.
+  EXPECT_EQ(out.seed, 1234);
+  EXPECT_EQ(out.units, 10);
+  EXPECT_TRUE(out.timeOut);
+  EXPECT_FALSE(out.win);
+  EXPECT_GT(out.battleSeconds, Battle::Constants::BATTLE_TIME_LIMIT_DEFAULT - 1.0f);
+  EXPECT_EQ(out.hashes.size(), static_cast<size_t>(out.steps));
+  // A lost campaign battle sends no finish and opens the loss.
+  EXPECT_TRUE(out.RequestsTo("/Campaign/Finish").empty());
+  EXPECT_EQ(std::count(out.resultAsks.begin(), out.resultAsks.end(), "ResultPopup_Campaign.InitializeLose"), 1);
+  // No one dealt damage: ten slots of three zero totals, and every unit at full HP.
+  EXPECT_EQ(Numbers(out.statistics), 30u);
+  EXPECT_EQ(out.statistics.find_first_not_of("0;"), std::string::npos) << out.statistics;
+  EXPECT_EQ(out.hpmp, FullHpText(10));
+}
+
+TEST_F(CampaignEntryTest, AWonStageSendsItsFinishWithTheOutcomesTextsAndOpensTheWin) {
+  // No enemy stands: the battle is won in its first play step.
+  const headless::BattleOutcome out = RunOnce(Stage(battlesample::kEmptyStage, 99));
+  ASSERT_TRUE(out.decided);
+  EXPECT_TRUE(out.win);
+  EXPECT_FALSE(out.timeOut);
+  EXPECT_EQ(out.units, 5);
+  EXPECT_EQ(out.hpmp, FullHpText(5));
+  const auto finishes = out.RequestsTo("/Campaign/Finish");
+  ASSERT_EQ(finishes.size(), 1u);
+  const headless::SentRequest& finish = *finishes[0];
+  EXPECT_EQ(finish.Field("statistics"), out.statistics);
+  EXPECT_EQ(finish.Field("hpmps"), out.hpmp);
+  EXPECT_EQ(finish.Field("token"), "headless-token");
+  // A fully automatic battle has no cast record, and an empty text is no field.
+  EXPECT_FALSE(out.replayText.has_value());
+  EXPECT_FALSE(finish.Field("playdata").has_value());
+  EXPECT_TRUE(finish.Field("lcp").has_value());
+  // The finish goes out once, then its reply opens the win popup and marks the stage cleared.
+  const auto at = [&](const char* ask) {
+    return std::find(out.resultAsks.begin(), out.resultAsks.end(), ask) - out.resultAsks.begin();
+  };
+  const auto sent = at("SendFinish StageManager::Send_CampaignFinish");
+  const auto popup = at("ResultPopup_Campaign.InitializeWin reply");
+  ASSERT_LT(popup, static_cast<ptrdiff_t>(out.resultAsks.size()));
+  EXPECT_LT(sent, popup);
+  EXPECT_LT(popup, at("OnCampaignCleared"));
+  EXPECT_EQ(out.RequestsTo("/Campaign/Begin").size(), 1u);
+}
+
+TEST_F(CampaignEntryTest, AFailedFinishOpensNoPopupAndTheRunStillEnds) {
+  headless::BattleOptions o = Stage(battlesample::kEmptyStage, 99);
+  o.finishStatus = 500;
+  const headless::BattleOutcome out = RunOnce(o);
+  EXPECT_TRUE(out.decided);
+  EXPECT_TRUE(out.win);
+  // The network client tries the finish twice; neither reply reaches the battle.
+  EXPECT_EQ(out.RequestsTo("/Campaign/Finish").size(), 2u);
+  EXPECT_EQ(std::count(out.resultAsks.begin(), out.resultAsks.end(), "SendFinish StageManager::Send_CampaignFinish"), 1);
+  for (const std::string& ask : out.resultAsks) EXPECT_EQ(ask.find("ResultPopup_"), std::string::npos) << ask;
+  EXPECT_EQ(out.finalPhase, static_cast<int32_t>(Battle::InGameStateType::NONE));
+}
+
+TEST_F(CampaignEntryTest, TheBeginNamesTheTroopSlotBySlotAndTheReplysHeroesStand) {
+  struct Case {
+    std::vector<int32_t> allies;
+    const char* heroids;
+    int32_t units;
+  } cases[] = {
+      {{11, 12, 13, 14, 15}, "1;2;3;4;5", 10},
+      {{11, 0, 13, 0, 15}, "1;;3;;5", 8},
+      {{0, 0, 0, 0, 12}, ";;;;5", 6},
+  };
+  for (const Case& c : cases) {
+    headless::BattleOptions o = Stage(battlesample::kStage, 3);
+    o.allies = c.allies;
+    o.maxSteps = 60;  // the entry and the first second are enough
+    const headless::BattleOutcome out = RunOnce(o);
+    const auto begins = out.RequestsTo("/Campaign/Begin");
+    ASSERT_EQ(begins.size(), 1u) << c.heroids;
+    EXPECT_EQ(begins[0]->Field("heroids"), c.heroids);
+    EXPECT_EQ(out.units, c.units) << c.heroids;
+    EXPECT_EQ(out.steps, 60) << c.heroids;
+  }
+}
+
+TEST_F(CampaignEntryTest, TwoRunsGiveTheSameDigestsTextsAndRequests) {
+  for (int32_t stage : {battlesample::kStage, battlesample::kEmptyStage}) {
+    const headless::BattleOutcome a = RunOnce(Stage(stage, 5));
+    const headless::BattleOutcome b = RunOnce(Stage(stage, 5));
+    ASSERT_GT(a.hashes.size(), 2u) << stage;
+    EXPECT_EQ(a.hashes, b.hashes) << stage;
+    EXPECT_EQ(a.statistics, b.statistics) << stage;
+    EXPECT_EQ(a.hpmp, b.hpmp) << stage;
+    EXPECT_EQ(a.replayText, b.replayText) << stage;
+    EXPECT_EQ(a.requests, b.requests) << stage;
+    EXPECT_EQ(a.resultAsks, b.resultAsks) << stage;
+  }
+}
+
+TEST_F(CampaignEntryTest, FramesOfManyStepsRunTheSameCampaignSteps) {
+  const headless::BattleOutcome one = RunOnce(Stage(battlesample::kStage, 5));
+  headless::BattleOptions fast = Stage(battlesample::kStage, 5);
+  fast.stepsPerFrame = 100.0f;
+  const headless::BattleOutcome out = RunOnce(fast);
+  ASSERT_TRUE(out.decided);
+  ASSERT_EQ(out.gameOverStep, one.gameOverStep);
+  ASSERT_GE(out.hashes.size(), static_cast<size_t>(out.gameOverStep));
+  EXPECT_TRUE(std::equal(one.hashes.begin(), one.hashes.begin() + one.gameOverStep, out.hashes.begin()));
+  EXPECT_EQ(out.hpmp, one.hpmp);
+  EXPECT_LT(out.frames, one.frames);
 }
 
 }  // namespace

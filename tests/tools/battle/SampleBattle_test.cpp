@@ -89,8 +89,8 @@ TEST_F(SampleBattleTest, TheCampaignBattleEndsWhenTheMonstersAreWiped) {
   EXPECT_GT(out.gameOverStep, 0);
   // Damage dealt and taken on both sides, heals from the supporters; HP left on the heroes only.
   EXPECT_GT(out.damageDealt, 1000.0);
-  EXPECT_GE(NonZero(out.statisticsText), 20u) << out.statisticsText;
-  EXPECT_GE(NonZero(out.hpmpText), static_cast<size_t>(out.alliesLeft)) << out.hpmpText;
+  EXPECT_GE(NonZero(out.statistics), 20u) << out.statistics;
+  EXPECT_GE(NonZero(out.hpmp), static_cast<size_t>(out.alliesLeft)) << out.hpmp;
   EXPECT_EQ(out.hashes.size(), static_cast<size_t>(out.steps));
 }
 
@@ -98,8 +98,8 @@ TEST_F(SampleBattleTest, TheSameSeedRepeatsEveryDigestAndText) {
   const BattleOutcome a = RunOnce(Campaign(7));
   const BattleOutcome b = RunOnce(Campaign(7));
   EXPECT_EQ(a.hashes, b.hashes);
-  EXPECT_EQ(a.statisticsText, b.statisticsText);
-  EXPECT_EQ(a.hpmpText, b.hpmpText);
+  EXPECT_EQ(a.statistics, b.statistics);
+  EXPECT_EQ(a.hpmp, b.hpmp);
   // A replay of the automatic battle (no cast record) runs on auto to the same digests.
   BattleOptions replay = Campaign(7);
   replay.replay = true;
@@ -115,7 +115,7 @@ TEST_F(SampleBattleTest, AnotherSeedChangesTheDigests) {
     const BattleOutcome other = RunOnce(Campaign(seed));
     EXPECT_TRUE(other.decided) << seed;
     EXPECT_NE(UpToGameOver(other), UpToGameOver(base)) << seed;
-    EXPECT_NE(other.statisticsText, base.statisticsText) << seed;
+    EXPECT_NE(other.statistics, base.statistics) << seed;
   }
 }
 
@@ -125,7 +125,7 @@ TEST_F(SampleBattleTest, PresentationOnAndOffGiveTheSameDigests) {
   on.presentation = true;
   const BattleOutcome shown = RunOnce(on);
   EXPECT_EQ(shown.hashes, off.hashes);
-  EXPECT_EQ(shown.statisticsText, off.statisticsText);
+  EXPECT_EQ(shown.statistics, off.statistics);
   // Off, nothing is asked of the audio or the particles; on, the hits sound and the clips' effects
   // play.
   EXPECT_TRUE(off.sounds.empty());
@@ -162,7 +162,7 @@ TEST_F(SampleBattleTest, TheEnduranceLineUpsStandUntilTheTimeLimit) {
   EXPECT_GT(out.battleSeconds, Battle::Constants::BATTLE_TIME_LIMIT_DEFAULT - 1.0f);
   // They still fight: damage dealt and healed.
   EXPECT_GT(out.damageDealt, 0.0);
-  EXPECT_GE(NonZero(out.statisticsText), 10u) << out.statisticsText;
+  EXPECT_GE(NonZero(out.statistics), 10u) << out.statistics;
 }
 
 // ---- The loader --------------------------------------------------------------------------------

@@ -1,4 +1,4 @@
-#include "tables/registry/IndexMap.h"
+#include "engine/base/ordered_map.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,19 @@
 #include <tuple>
 #include <vector>
 
-#include "tables/registry/Index.h"
-
 namespace {
 
-using TableManager::Map;
+// std::hash for single keys; a pair of ids hashed together, as the table registry's composite
+// keys are.
+struct KeyHash {
+  template <class T>
+  size_t operator()(const T& key) const { return std::hash<T>{}(key); }
+  size_t operator()(const std::tuple<int32_t, int32_t>& key) const {
+    return std::hash<int32_t>{}(std::get<0>(key)) * 31u + std::hash<int32_t>{}(std::get<1>(key));
+  }
+};
+template <class K, class V>
+using Map = engine::OrderedMap<K, V, KeyHash>;
 
 template <class K, class V>
 std::vector<K> KeysOf(const Map<K, V>& map) {
@@ -20,7 +28,7 @@ std::vector<K> KeysOf(const Map<K, V>& map) {
   return keys;
 }
 
-TEST(IndexMap, WalksInInsertionOrderAndRefusesARepeatedKey) {
+TEST(OrderedMap, WalksInInsertionOrderAndRefusesARepeatedKey) {
   Map<int32_t, std::string> map;
   for (int32_t k : {30, 10, 20}) EXPECT_TRUE(map.try_add(k, "v" + std::to_string(k)));
   EXPECT_FALSE(map.try_add(10, "again"));
@@ -31,7 +39,7 @@ TEST(IndexMap, WalksInInsertionOrderAndRefusesARepeatedKey) {
   EXPECT_FALSE(map.contains(40));
 }
 
-TEST(IndexMap, ARefusedAddLeavesKeyAndValueToTheCaller) {
+TEST(OrderedMap, ARefusedAddLeavesKeyAndValueToTheCaller) {
   Map<std::string, std::string> map;
   std::string key = "a key longer than the small-string buffer";
   std::string value = "first";
@@ -46,7 +54,7 @@ TEST(IndexMap, ARefusedAddLeavesKeyAndValueToTheCaller) {
 
 // Keys in steps, in runs and spread out all land in the index as the map grows past many
 // doublings, reserved or not.
-TEST(IndexMap, FindsEveryKeyAcrossGrowth) {
+TEST(OrderedMap, FindsEveryKeyAcrossGrowth) {
   for (const int32_t step : {1, 1000, 1024, 65536}) {
     for (const bool reserved : {false, true}) {
       Map<int32_t, int32_t> map;
@@ -63,7 +71,7 @@ TEST(IndexMap, FindsEveryKeyAcrossGrowth) {
   }
 }
 
-TEST(IndexMap, EraseKeepsTheOrderAndTheLookupsOfTheRest) {
+TEST(OrderedMap, EraseKeepsTheOrderAndTheLookupsOfTheRest) {
   Map<std::string, int32_t> map{{"a", 1}, {"b", 2}, {"c", 3}, {"a", 9}};
   EXPECT_EQ(*map.find("a"), 1);
   EXPECT_TRUE(map.erase("b"));
@@ -75,7 +83,7 @@ TEST(IndexMap, EraseKeepsTheOrderAndTheLookupsOfTheRest) {
   EXPECT_EQ(KeysOf(map), (std::vector<std::string>{"a", "c", "b"}));
 }
 
-TEST(IndexMap, InsertOrAssignReplacesInPlaceAndClearEmpties) {
+TEST(OrderedMap, InsertOrAssignReplacesInPlaceAndClearEmpties) {
   Map<std::tuple<int32_t, int32_t>, int32_t> map;
   map.insert_or_assign({1, 2}, 5);
   map.insert_or_assign({2, 1}, 6);
