@@ -24,7 +24,7 @@ int RunBattleCommand(const std::filesystem::path& folder, std::string& line) {
   options.seed = 7;
   options.samples = samples;
   options.allies.assign(std::begin(SampleLineUps::kHeroes), std::end(SampleLineUps::kHeroes));
-  options.enemies = samples->CampaignEnemies(SampleLineUps::kCampaignBattleID);
+  options.campaignStage = SampleLineUps::kCampaignBattleID;
   options.keepHashes = false;
   HeadlessBattle battle;
   const BattleOutcome out = battle.Run(options);

@@ -94,6 +94,24 @@ TEST_F(SampleBattleTest, TheCampaignBattleEndsWhenTheMonstersAreWiped) {
   EXPECT_EQ(out.hashes.size(), static_cast<size_t>(out.steps));
 }
 
+TEST_F(SampleBattleTest, TheCampaignStageEnteredThroughTheSetUpRunsTheSameBattle) {
+  // The stage screen's way in: the begin reply carries the seed and the heroes, the stage row
+  // gives the enemies, and the won battle sends its finish request with the statistics.
+  BattleOptions entry = Campaign(7);
+  entry.enemies.clear();
+  entry.campaignStage = SampleLineUps::kCampaignBattleID;
+  const BattleOutcome out = RunOnce(entry);
+  ASSERT_TRUE(out.decided) << "phase " << out.finalPhase << " steps " << out.steps;
+  EXPECT_TRUE(out.win);
+  EXPECT_EQ(out.enemiesLeft, 0);
+  EXPECT_GT(out.damageDealt, 1000.0);
+  const auto finishes = out.RequestsTo("/Campaign/Finish");
+  ASSERT_EQ(finishes.size(), 1u);
+  EXPECT_EQ(finishes.front()->Field("statistics"), out.statistics);
+  EXPECT_EQ(finishes.front()->Field("hpmps"), out.hpmp);
+  EXPECT_EQ(RunOnce(entry).hashes, out.hashes);
+}
+
 TEST_F(SampleBattleTest, TheSameSeedRepeatsEveryDigestAndText) {
   const BattleOutcome a = RunOnce(Campaign(7));
   const BattleOutcome b = RunOnce(Campaign(7));
