@@ -9,6 +9,9 @@
 //       first unless --keep-data is given.
 //   zkclient [--frames N]
 //       runs the first scene for N frames without a server and prints a one-line summary.
+//   zkclient --battle [SAMPLES]
+//       loads the battle sample set (default: the build's samples/battle), runs its campaign
+//       battle headless to the result and prints one summary line; exit 0 when it was decided.
 //   Both take [--services FILE]: the phone's and the publisher's services are the local
 //   stand-ins (engine/services/local_services.h); FILE, a JSON object of their settings,
 //   chooses their answers.
@@ -31,6 +34,8 @@
 #include "engine/io/paths.h"
 #include "engine/services/local_services.h"
 #include "model/DefineScene.h"
+#include "tools/battle/BattleCommand.h"
+#include "tools/battle/BattleSamples.h"
 
 namespace {
 
@@ -42,6 +47,8 @@ struct Args {
   std::string resources;
   std::string services;
   bool keepData = false;
+  bool battle = false;
+  std::string battleSamples;
   long long maxFrames = 100000000;
   bool bad = false;
 };
@@ -78,6 +85,9 @@ Args ParseArgs(int argc, char** argv) {
       a.services = argv[++i];
     } else if (arg == "--keep-data") {
       a.keepData = true;
+    } else if (arg == "--battle") {
+      a.battle = true;
+      if (hasValue && std::strncmp(argv[i + 1], "--", 2) != 0) a.battleSamples = argv[++i];
     } else {
       std::fprintf(stderr, "zkclient: unknown argument %s\n", arg.c_str());
       a.bad = true;
@@ -197,5 +207,12 @@ int RunRoad(const Args& a) {
 int main(int argc, char** argv) {
   const Args a = ParseArgs(argc, argv);
   if (a.bad) return 2;
+  if (a.battle) {
+    std::string line;
+    const int code = headless::RunBattleCommand(
+        a.battleSamples.empty() ? headless::DefaultSamplesFolder() : std::filesystem::path(a.battleSamples), line);
+    std::printf("%s\n", line.c_str());
+    return code;
+  }
   return a.server.empty() ? RunFrames(a.frames, a.services) : RunRoad(a);
 }

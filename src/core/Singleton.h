@@ -190,6 +190,9 @@ class SingletonData : public SingletonData<> {
     return m_instance.get();
   }
 
+  // The manager when it exists, without creating it.
+  static T* ExistingInstance() { return m_instance.get(); }
+
   bool IsInitialized() const { return _initialized; }
 
   // Runs InitInstance until it succeeds once.

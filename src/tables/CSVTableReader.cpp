@@ -460,5 +460,6 @@ void CSVTableReader::SetSource(std::shared_ptr<CSVTableSource> source) {
 }
 
 CSVTableSource& CSVTableReader::Source() { return *SourceSlot(); }
+std::shared_ptr<CSVTableSource> CSVTableReader::SharedSource() { return SourceSlot(); }
 
 }  // namespace TableData

@@ -185,6 +185,8 @@ class CSVTableReader {
   // The source of table texts; with none installed every table is missing.
   static void SetSource(std::shared_ptr<CSVTableSource> source);
   static CSVTableSource& Source();
+  // The installed source itself, for a caller that puts another in place for a while.
+  static std::shared_ptr<CSVTableSource> SharedSource();
 
  private:
   // Keeps a failed read's trace: in the thread's prefetched table when there is one, else as the

@@ -14,6 +14,7 @@
 #include "battle/character/ShaderChanger.h"
 #include "engine/base/strings.h"
 #include "engine/core/scene_object.h"
+#include "tables/GameDataManager.h"
 #include "tables/rows/UnitTables.h"
 
 using Battle::CharacterFlag;
@@ -21,6 +22,12 @@ using Battle::StateAndSkillID;
 using StatType = Battle::CharacterStat::StatType;
 
 void CharacterBase::InitAnimation() {
+  // The skeleton of the skin row when the unit wears a skin, else of the unit row, from the game
+  // data's store; a unit whose skeleton the store lacks keeps the data it was given.
+  const TableData::TableData_Unitbase* look = UseSkin && SkinUnitBase != nullptr ? SkinUnitBase : UnitBase;
+  if (const GameDataManager* data = GameDataManager::ExistingInstance(); data != nullptr && look != nullptr) {
+    if (const SkeletonDataAsset asset = data->GetSkeletalAnimAsset(look->SkeletonDataName)) SkeletonData = asset->data();
+  }
   if (SkeletonData) {
     Anim = std::make_unique<engine::anim::AnimationState>(SkeletonData);
     Anim->log_name = "Unit";

@@ -226,7 +226,9 @@ bool CharacterState_StartHAST::CheckStateEnable(bool) {
     u.RemoveState(Battle::StateAndSkillID::MOVE_STARTHAST);  // destroys this state: return at once
     return false;
   }
-  u.MovePOS = CharacterBase::Vec2{m_vecMovePos.x, m_vecMovePos.y};
+  // Through the setter, which also points MoveDIR there: the move state that follows steps along
+  // MoveDIR, so a bare MovePOS left the unit standing at its spawn point.
+  u.SetMovePOS(CharacterBase::Vec2{m_vecMovePos.x, m_vecMovePos.y});
   return false;
 }
 

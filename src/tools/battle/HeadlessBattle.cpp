@@ -12,23 +12,30 @@
 #include "battle/BattleSettings.h"
 #include "battle/ControllerClassWide.h"
 #include "battle/InGameController.h"
+#include "battle/InGameServices.h"
 #include "battle/RecordingBattleResultServices.h"
+#include "battle/RecordingInGameServices.h"
 #include "battle/UnitTemplates.h"
 #include "battle/buff/Buff_Container.h"
 #include "battle/character/CharacterBase.h"
+#include "battle/data/AnimSyncData.h"
 #include "battle/setup/BattleSceneServices.h"
+#include "battle/skills/ParticleBase.h"
+#include "battle/skills/effects/SkillFX_Base.h"
 #include "battle/setup/BattleStageManager.h"
 #include "battle/setup/BattleSystemInit.h"
 #include "battle/setup/RecordingBattleSceneServices.h"
 #include "core/Singleton.h"
 #include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/presentation.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/io/http.h"
 #include "engine/io/json.h"
 #include "engine/io/query.h"
 #include "engine/io/settings.h"
+#include "engine/media/particles.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/Environment.h"
 #include "model/DataStorage/PrefsManager.h"
@@ -38,6 +45,7 @@
 #include "net/NetworkManager.h"
 #include "net/protocol/AccountRecords.h"
 #include "net/protocol/CampaignRecords.h"
+#include "tools/battle/BattleSamples.h"
 
 namespace headless {
 namespace {
@@ -53,13 +61,18 @@ struct Digest {
   void Add(float f) { Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(f))); }
 };
 
+bool IsParticlePool(AssetBundleType type) {
+  return type == Battle::Constants::PARTICLE_POOL_NAME || type == Battle::Constants::PARTICLE_BG_POOL_NAME ||
+         type == Battle::Constants::PARTICLE_UI_POOL_NAME;
+}
+
 // Pools that make real copies of the code-built unit templates and hand free copies out again.
 class TemplatePools final : public InGamePools {
  public:
   TemplatePools() { UnitTemplates::Register(); }
   void DeleteAllItems() override { free_.clear(); }
   void DeleteAllPoolItems(AssetBundleType) override {}
-  engine::SceneObject* GetItem(std::string_view name, AssetBundleType) override {
+  engine::SceneObject* GetItem(std::string_view name, AssetBundleType type) override {
     auto& stock = free_[std::string(name)];
     if (!stock.empty()) {
       engine::SceneObject* o = stock.back();
@@ -67,8 +80,13 @@ class TemplatePools final : public InGamePools {
       return o;
     }
     const engine::TemplateBuilder* b = engine::TemplateRegistry::find(name);
-    if (b == nullptr) return nullptr;
-    return engine::instantiate_named(*b, std::string(name), nullptr, engine::Placement::World);
+    if (b != nullptr) return engine::instantiate_named(*b, std::string(name), nullptr, engine::Placement::World);
+    if (!IsParticlePool(type)) return nullptr;
+    // An effect the sample names: one particle system, so that its plays are logged.
+    engine::SceneObject* o = engine::create_object(std::string(name));
+    o->add_component<engine::ParticleSystem>()->duration = 0.5f;
+    o->add_component<ParticleBase>()->Duration = 0.5f;
+    return o;
   }
   void ReturnAllPoolItems(AssetBundleType) override {}
   void ReturnItem(engine::SceneObject* item, AssetBundleType, bool disable) override {
@@ -79,6 +97,11 @@ class TemplatePools final : public InGamePools {
  private:
   std::map<std::string, std::vector<engine::SceneObject*>, std::less<>> free_;
 };
+
+// REPLAY tells how a unit is driven and NO_STATUSBAR whether the display shows its bar, not what
+// state it is in: a replay, and a battle with the display on, digest alike.
+constexpr int32_t kFlagsNotDigested =
+    static_cast<int32_t>(Battle::CharacterFlag::REPLAY) | static_cast<int32_t>(Battle::CharacterFlag::NO_STATUSBAR);
 
 }  // namespace
 
@@ -95,8 +118,7 @@ uint64_t StateHash(const InGameController& controller) {
     d.Add(u->CurHP);
     d.Add(u->CurMP);
     d.Add(u->CurShield);
-    // REPLAY tells how the unit is driven, not what state it is in: a replay digests alike.
-    d.Add(static_cast<uint64_t>(static_cast<int32_t>(u->m_eFlag) & ~static_cast<int32_t>(Battle::CharacterFlag::REPLAY)));
+    d.Add(static_cast<uint64_t>(static_cast<int32_t>(u->m_eFlag) & ~kFlagsNotDigested));
     for (const auto& buff : u->m_lisBuffContainer) {
       if (!buff) continue;
       d.Add(static_cast<uint64_t>(static_cast<int64_t>(buff->BuffID)));
@@ -179,6 +201,7 @@ struct HeadlessBattle::Impl {
   std::unique_ptr<engine::World> world;
   TemplatePools pools;
   InGamePools* previousPools = nullptr;
+  RecordingInGameServices services;
   BattleOutcome* out = nullptr;
   bool keepHashes = true;
 
@@ -186,6 +209,17 @@ struct HeadlessBattle::Impl {
   RecordingBattleSceneServices scene;
   RecordingBattleResultServices result;
   engine::http::ScriptedTransport* transport = nullptr;
+
+  // The shown part of a unit's clip events and of skill hits: their particles, placed on the unit.
+  // Nothing with display off (the controller's spawns check it).
+  static void PresentAnimEvent(CharacterBase& unit, const AnimEvent& e, bool) {
+    if (e.eEventType == ANIMEVENT_TYPE::EFFECT && !e.info.sEffectName.empty())
+      InGameController::Instance()->SpawnParticleToUnit(e.info.sEffectName, &unit, &unit, &unit, {}, nullptr, false, false);
+  }
+  static void SpawnHitParticle(CharacterBase& target, CharacterBase* caster, const std::string& name) {
+    if (!name.empty())
+      InGameController::Instance()->SpawnParticleToUnit(name, &target, caster, &target, {}, nullptr, false, false);
+  }
 
   // After every fixed step of the battle (the controller's OnSyncUpdate).
   void OnStep() {
@@ -302,8 +336,28 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   m.previousPools = InGamePools::Installed;
   InGamePools::Installed = &m.pools;
   auto previousConstants = Battle::Constants::BattleConstants;
+  auto previousAudios = Battle::Constants::Audios;
+  auto previousNames = Battle::Constants::Names;
+  if (options.samples) {
+    options.samples->RegisterAssets();
+    if (options.samples->constants) Battle::Constants::BattleConstants = options.samples->constants;
+    if (options.samples->audios) Battle::Constants::Audios = options.samples->audios;
+    if (options.samples->names) Battle::Constants::Names = options.samples->names;
+  }
   if (!Battle::Constants::BattleConstants)
     Battle::Constants::BattleConstants = std::make_shared<Battle::BattleConstantsGroup>();
+  // Display on or off: the battle asks the services whether the cameras are off, the engine
+  // skips particle plays while presentation is off.
+  m.services = RecordingInGameServices();
+  m.services.allCameraDisabled = !options.presentation;
+  InGameServices* previousServices = InGameServices::Installed;
+  InGameServices::Installed = &m.services;
+  engine::PresentationGuard presentation(options.presentation);
+  engine::ParticleLog::clear();
+  auto previousAnimEvent = CharacterBase::PresentAnimEvent;
+  auto previousHitParticle = SkillFX_Base::SpawnHitParticle;
+  CharacterBase::PresentAnimEvent = &Impl::PresentAnimEvent;
+  SkillFX_Base::SpawnHitParticle = &Impl::SpawnHitParticle;
   static_cast<engine::ManualTimeSource&>(m.world->time_source())
       .set_step(static_cast<double>(Battle::Constants::TARGET_DELTA_TIME) * options.stepsPerFrame);
 
@@ -373,6 +427,16 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   out.battleSeconds = c.m_fCurPlayTime;
   out.replayText = c.GetReplayData();
   out.seed = c.m_nRandomSeed;
+  for (const auto& slot : c.m_lisGraphValue) {
+    if (!slot) continue;
+    out.damageDealt += slot->TotalDamage;
+    out.kills += slot->Kills;
+  }
+  for (const auto& u : c.Units_Allies_Current) out.alliesLeft += u.get() != nullptr ? 1 : 0;
+  for (const auto& u : c.Units_Enemies_Current) out.enemiesLeft += u.get() != nullptr ? 1 : 0;
+  for (const std::string& asked : m.services.asked)
+    if (asked.rfind("PlaySound ", 0) == 0) out.sounds.push_back(asked);
+  out.particles = engine::ParticleLog::calls();
   if (!resultTaken) {
     out.statistics = c.GetBattleGraphData();
     out.hpmp = c.GetUnitHPMPString();
@@ -396,7 +460,12 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   Singleton::Component::SingletonComponent<>::DontDestroyParent.reset();
   Singleton::AbleInstance::isAble = true;
   InGamePools::Installed = m.previousPools;
+  InGameServices::Installed = previousServices;
+  CharacterBase::PresentAnimEvent = previousAnimEvent;
+  SkillFX_Base::SpawnHitParticle = previousHitParticle;
   Battle::Constants::BattleConstants = previousConstants;
+  Battle::Constants::Audios = previousAudios;
+  Battle::Constants::Names = previousNames;
   BattleSetupServices::GotoBattleScene = previousGoto;
   BattleSceneServices::Installed = previousScene;
   BattleResultServices::Installed = previousResult;

@@ -25,6 +25,8 @@ class InGameController;
 
 namespace headless {
 
+struct BattleSamples;
+
 struct BattleOptions {
   int32_t seed = 1;
   std::vector<int32_t> allies;   // unit ids by position 0 to 4, 0 for an empty place
@@ -49,6 +51,12 @@ struct BattleOptions {
   bool autoPlay = true;
   std::optional<std::string> replayText;
   bool keepHashes = true;        // false keeps only the final digest (benchmarks)
+  // The sample set whose skeletons, sync data and settings the run registers (its tables must be
+  // in the registry); none runs on the code-built templates alone.
+  std::shared_ptr<const BattleSamples> samples;
+  // Display on: the battle's sounds and particles are asked for and recorded (see the outcome);
+  // off, the battle runs without display, as a simulated battle does.
+  bool presentation = false;
 };
 
 // A request the game server received: its path and its fields (the query of a GET, the body of a
@@ -88,10 +96,19 @@ struct BattleOutcome {
   std::vector<std::string> resultAsks;
   // The requests to a path.
   std::vector<const SentRequest*> RequestsTo(std::string_view path) const;
+  double damageDealt = 0.0;      // summed over every slot
+  int32_t kills = 0;              // the slots' kills (counted by guild-war kill streaks)
+  int32_t alliesLeft = 0;         // units on each side at the end
+  int32_t enemiesLeft = 0;
+  // With presentation on, the sounds the battle asked for ("PlaySound <bundle> <track> <name> ...")
+  // and the particle calls ("play <name>"), oldest first; both empty with it off.
+  std::vector<std::string> sounds;
+  std::vector<std::string> particles;
 };
 
 // The digest of the current units in list order: id, position number, state, the bits of the
-// centre, HP, MP, shield, flags (without REPLAY, so a replay digests as its battle) and each buff container's id and times.
+// centre, HP, MP, shield, flags (without REPLAY and NO_STATUSBAR, so a replay and a battle with
+// the display on digest as the battle) and each buff container's id and times.
 uint64_t StateHash(const InGameController& controller);
 
 class HeadlessBattle {

@@ -308,6 +308,26 @@ TEST_F(BuffStatsTest, TheOpeningDashCarriesTheNoSkillBuff) {
   EXPECT_TRUE(u->FlagEquals(CharacterFlag::START));
 }
 
+TEST_F(BuffStatsTest, TheOpeningDashSteersTowardsItsDestination) {
+  Buff({.id = static_cast<int32_t>(Battle::BuffID::NOSKILL_STARTHAST), .effects = {"ADDMP"}});
+  Build();
+  CharacterBase* u = MakeUnit(false, 5);
+  u->SetUnitPosition({3.0f, 0.5f}, false);
+  u->SetStartHAST();
+  const float dest = 3.0f - Battle::Constants::START_HAST_DISTANCE_BATTLE;
+  ASSERT_GT(dest, 0.0f);
+  // Short of its destination the dash never accepts: it steers, and the move state that follows
+  // steps along MoveDIR, so the direction must point there too.
+  u->ChangeState(StateAndSkillID::MOVE_STARTHAST, Battle::StateRecursiveType::ENABLE, false);
+  EXPECT_TRUE(u->IsStateExist(StateAndSkillID::MOVE_STARTHAST));
+  ASSERT_TRUE(u->MovePOS.has_value());
+  EXPECT_FLOAT_EQ(u->MovePOS->x, dest);
+  EXPECT_FLOAT_EQ(u->MovePOS->y, 0.5f);
+  EXPECT_FLOAT_EQ(u->MoveDIR.x, -1.0f);
+  EXPECT_FLOAT_EQ(u->MoveDIR.y, 0.0f);
+  EXPECT_FALSE(u->FlagEquals(CharacterFlag::START));
+}
+
 TEST_F(BuffStatsTest, ReleaseRemovesEveryBuffAndItsReferences) {
   Buff({.id = 790, .effects = {"ADDMP"}, .removable = false, .clearDeath = false, .icon = "r"});
   Build();

@@ -1,0 +1,83 @@
+#pragma once
+// The battle sample set: a folder of balance tables, skeletons, animation sync files and battle
+// settings that the headless runner, its tests, the benchmark and the client's `--battle` option
+// share (samples/battle/, its README says what each file is).
+//
+//   tables/<Table>.csv     balance tables in the table loaders' own format, read through them;
+//                          a table without a file is present and empty
+//   skeletons/<name>.skel.json   skeleton data (engine/anim), registered under <name>
+//   sync/<unit id>.json    a unit's animation events, one JSON record of the sync format a line
+//   settings/<Record>.asset      battle settings records (BattleConstants, BattleAudios, ...)
+//
+// A file that does not read fails the load with an error naming it.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/result.h"
+#include "engine/base/shared.h"
+
+namespace TableData {
+struct TableGroup;
+}
+namespace engine::anim {
+class SkeletonDataAsset;
+}
+namespace Battle {
+struct BattleConstantsGroup;
+struct BattleAudioGroup;
+struct BattleNameGroup;
+}  // namespace Battle
+class ActorAnimSyncData;
+
+namespace headless {
+
+// The line-ups the sample tables are made for, by position 0 to 4.
+struct SampleLineUps {
+  // The campaign heroes against the monsters of stage 1-1: the heroes win well before the limit.
+  static constexpr int32_t kHeroes[] = {11, 12, 13, 14, 15};
+  // Chapter 1, battle 1: its enemy row lists the monsters 21 to 25.
+  static constexpr int32_t kCampaignBattleID = 1;
+  // Bulwarks (31) and menders (32) on both sides: high HP, a scratch of damage and heals, so
+  // neither side can finish the other within the time limit.
+  static constexpr int32_t kEnduranceAllies[] = {31, 32, 31, 32, 31};
+  static constexpr int32_t kEnduranceEnemies[] = {32, 31, 32, 31, 32};
+};
+
+struct BattleSamples {
+  std::filesystem::path folder;
+  Shared<TableData::TableGroup> tables;
+  // The skeletons by name, each an asset that lives as long as the set.
+  std::map<std::string, std::unique_ptr<engine::anim::SkeletonDataAsset>, std::less<>> skeletons;
+  // Unit id -> its animation events.
+  std::map<int32_t, std::shared_ptr<ActorAnimSyncData>> sync;
+  // The settings records the folder holds (none for a record without a file).
+  Shared<const Battle::BattleConstantsGroup> constants;
+  Shared<const Battle::BattleAudioGroup> audios;
+  Shared<const Battle::BattleNameGroup> names;
+
+  BattleSamples();
+  ~BattleSamples();
+  BattleSamples(const BattleSamples&) = delete;
+  BattleSamples& operator=(const BattleSamples&) = delete;
+
+  // Builds the table registry from the set's tables.
+  engine::Result<void> InitTables() const;
+  // Registers the skeletons with the game data and the events in the sync-data cache, so that
+  // units spawned from now on find them. A run does this after it starts its world.
+  void RegisterAssets() const;
+  // The enemy unit ids of a battle row of the campaign file, by slot (0 for an empty slot).
+  std::vector<int32_t> CampaignEnemies(int32_t battleID) const;
+};
+
+// The folder the build was made from holds the sample set here.
+std::filesystem::path DefaultSamplesFolder();
+
+// Reads a sample folder.
+engine::Result<std::shared_ptr<const BattleSamples>> LoadBattleSamples(const std::filesystem::path& folder);
+
+}  // namespace headless

@@ -1,0 +1,275 @@
+// The headless runner on the sample set under samples/battle: the tables read through their
+// loaders, the skeletons and the sync files whose attack events make the hits land. The campaign
+// battle ends as its data decides, repeats step by step, does not depend on the display, the
+// frame length or anything but its seed; the endurance line-ups stand until the time limit.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BattleConstants.h"
+#include "engine/base/strings.h"
+#include "support/TempPaths.h"
+#include "tables/TableManager.h"
+#include "tools/battle/BattleCommand.h"
+#include "tools/battle/BattleSamples.h"
+#include "tools/battle/HeadlessBattle.h"
+
+namespace {
+
+using headless::BattleOptions;
+using headless::BattleOutcome;
+using headless::SampleLineUps;
+
+class SampleBattleTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    auto loaded = headless::LoadBattleSamples(headless::DefaultSamplesFolder());
+    ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+    samples = std::move(loaded).value();
+  }
+  static void TearDownTestSuite() { samples.reset(); }
+  void SetUp() override {
+    ASSERT_TRUE(samples);
+    auto built = samples->InitTables();
+    ASSERT_TRUE(built.ok()) << built.error().message;
+  }
+
+  static BattleOptions Campaign(int32_t seed) {
+    BattleOptions o;
+    o.seed = seed;
+    o.samples = samples;
+    o.allies.assign(std::begin(SampleLineUps::kHeroes), std::end(SampleLineUps::kHeroes));
+    o.enemies = samples->CampaignEnemies(SampleLineUps::kCampaignBattleID);
+    return o;
+  }
+  static BattleOptions Endurance(int32_t seed) {
+    BattleOptions o = Campaign(seed);
+    o.allies.assign(std::begin(SampleLineUps::kEnduranceAllies), std::end(SampleLineUps::kEnduranceAllies));
+    o.enemies.assign(std::begin(SampleLineUps::kEnduranceEnemies), std::end(SampleLineUps::kEnduranceEnemies));
+    return o;
+  }
+  static BattleOutcome RunOnce(const BattleOptions& o) {
+    headless::HeadlessBattle battle;
+    return battle.Run(o);
+  }
+  // The numbers of a ";"-joined text that are not 0.
+  static size_t NonZero(const std::string& text) {
+    const std::vector<std::string> cells = engine::split(text, ';');
+    return static_cast<size_t>(std::count_if(cells.begin(), cells.end(), [](const std::string& c) { return c != "0"; }));
+  }
+  static std::vector<uint64_t> UpToGameOver(const BattleOutcome& out) {
+    return {out.hashes.begin(), out.hashes.begin() + out.gameOverStep};
+  }
+
+  static inline std::shared_ptr<const headless::BattleSamples> samples;
+};
+
+TEST_F(SampleBattleTest, TheCampaignEnemiesComeFromTheStageRow) {
+  EXPECT_EQ(samples->CampaignEnemies(SampleLineUps::kCampaignBattleID), (std::vector<int32_t>{21, 22, 23, 24, 25}));
+  EXPECT_TRUE(samples->CampaignEnemies(99).empty());
+}
+
+TEST_F(SampleBattleTest, TheCampaignBattleEndsWhenTheMonstersAreWiped) {
+  const BattleOutcome out = RunOnce(Campaign(7));
+  ASSERT_TRUE(out.decided) << "phase " << out.finalPhase << " steps " << out.steps;
+  // The heroes outclass the stage's monsters: a win long before the limit, heroes standing.
+  EXPECT_TRUE(out.win);
+  EXPECT_FALSE(out.timeOut);
+  EXPECT_LT(out.battleSeconds, Battle::Constants::BATTLE_TIME_LIMIT_DEFAULT / 2.0);
+  EXPECT_GT(out.battleSeconds, 1.0);
+  EXPECT_EQ(out.enemiesLeft, 0);
+  EXPECT_GT(out.alliesLeft, 0);
+  EXPECT_GT(out.gameOverStep, 0);
+  // Damage dealt and taken on both sides, heals from the supporters; HP left on the heroes only.
+  EXPECT_GT(out.damageDealt, 1000.0);
+  EXPECT_GE(NonZero(out.statistics), 20u) << out.statistics;
+  EXPECT_GE(NonZero(out.hpmp), static_cast<size_t>(out.alliesLeft)) << out.hpmp;
+  EXPECT_EQ(out.hashes.size(), static_cast<size_t>(out.steps));
+}
+
+TEST_F(SampleBattleTest, TheCampaignStageEnteredThroughTheSetUpRunsTheSameBattle) {
+  // The stage screen's way in: the begin reply carries the seed and the heroes, the stage row
+  // gives the enemies, and the won battle sends its finish request with the statistics.
+  BattleOptions entry = Campaign(7);
+  entry.enemies.clear();
+  entry.campaignStage = SampleLineUps::kCampaignBattleID;
+  const BattleOutcome out = RunOnce(entry);
+  ASSERT_TRUE(out.decided) << "phase " << out.finalPhase << " steps " << out.steps;
+  EXPECT_TRUE(out.win);
+  EXPECT_EQ(out.enemiesLeft, 0);
+  EXPECT_GT(out.damageDealt, 1000.0);
+  const auto finishes = out.RequestsTo("/Campaign/Finish");
+  ASSERT_EQ(finishes.size(), 1u);
+  EXPECT_EQ(finishes.front()->Field("statistics"), out.statistics);
+  EXPECT_EQ(finishes.front()->Field("hpmps"), out.hpmp);
+  EXPECT_EQ(RunOnce(entry).hashes, out.hashes);
+}
+
+TEST_F(SampleBattleTest, TheSameSeedRepeatsEveryDigestAndText) {
+  const BattleOutcome a = RunOnce(Campaign(7));
+  const BattleOutcome b = RunOnce(Campaign(7));
+  EXPECT_EQ(a.hashes, b.hashes);
+  EXPECT_EQ(a.statistics, b.statistics);
+  EXPECT_EQ(a.hpmp, b.hpmp);
+  // A replay of the automatic battle (no cast record) runs on auto to the same digests.
+  BattleOptions replay = Campaign(7);
+  replay.replay = true;
+  replay.replayText = a.replayText;
+  EXPECT_EQ(RunOnce(replay).hashes, a.hashes);
+}
+
+TEST_F(SampleBattleTest, AnotherSeedChangesTheDigests) {
+  // The seed draws the basic attack's variant (two clips, their hits at other times and of other
+  // strength), dodges, critical hits and the death clips.
+  const BattleOutcome base = RunOnce(Campaign(7));
+  for (int32_t seed : {8, 1234}) {
+    const BattleOutcome other = RunOnce(Campaign(seed));
+    EXPECT_TRUE(other.decided) << seed;
+    EXPECT_NE(UpToGameOver(other), UpToGameOver(base)) << seed;
+    EXPECT_NE(other.statistics, base.statistics) << seed;
+  }
+}
+
+TEST_F(SampleBattleTest, PresentationOnAndOffGiveTheSameDigests) {
+  const BattleOutcome off = RunOnce(Campaign(7));
+  BattleOptions on = Campaign(7);
+  on.presentation = true;
+  const BattleOutcome shown = RunOnce(on);
+  EXPECT_EQ(shown.hashes, off.hashes);
+  EXPECT_EQ(shown.statistics, off.statistics);
+  // Off, nothing is asked of the audio or the particles; on, the hits sound and the clips' effects
+  // play.
+  EXPECT_TRUE(off.sounds.empty());
+  EXPECT_TRUE(off.particles.empty());
+  ASSERT_FALSE(shown.sounds.empty());
+  ASSERT_FALSE(shown.particles.empty());
+  EXPECT_TRUE(std::any_of(shown.sounds.begin(), shown.sounds.end(),
+                          [](const std::string& s) { return s.find("sample_hit_blade") != std::string::npos; }));
+  EXPECT_TRUE(std::any_of(shown.particles.begin(), shown.particles.end(),
+                          [](const std::string& s) { return s == "play fx_swing"; }));
+}
+
+TEST_F(SampleBattleTest, FrameMultipliersOneAndHundredRunTheSameStepsToTheGameOver) {
+  const BattleOutcome one = RunOnce(Campaign(7));
+  BattleOptions fast = Campaign(7);
+  fast.stepsPerFrame = 100.0f;
+  const BattleOutcome hundred = RunOnce(fast);
+  ASSERT_GT(one.gameOverStep, 0);
+  ASSERT_EQ(hundred.gameOverStep, one.gameOverStep);
+  EXPECT_EQ(UpToGameOver(hundred), UpToGameOver(one));
+  EXPECT_TRUE(hundred.decided);
+  EXPECT_EQ(hundred.win, one.win);
+  // A frame runs at most 20 steps: a twentieth of the frames, and some to spare.
+  EXPECT_LT(hundred.frames * 10, one.frames);
+}
+
+TEST_F(SampleBattleTest, TheEnduranceLineUpsStandUntilTheTimeLimit) {
+  const BattleOutcome out = RunOnce(Endurance(7));
+  ASSERT_TRUE(out.decided);
+  EXPECT_TRUE(out.timeOut);
+  EXPECT_FALSE(out.win);  // a campaign battle lost on time
+  EXPECT_EQ(out.alliesLeft, 5);
+  EXPECT_EQ(out.enemiesLeft, 5);
+  EXPECT_GT(out.battleSeconds, Battle::Constants::BATTLE_TIME_LIMIT_DEFAULT - 1.0f);
+  // They still fight: damage dealt and healed.
+  EXPECT_GT(out.damageDealt, 0.0);
+  EXPECT_GE(NonZero(out.statistics), 10u) << out.statistics;
+}
+
+// ---- The loader --------------------------------------------------------------------------------
+
+class SampleFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    temp_.emplace();
+    folder_ = temp_->paths().data / "samples";
+    std::filesystem::copy(headless::DefaultSamplesFolder(), folder_, std::filesystem::copy_options::recursive);
+  }
+  void TearDown() override { temp_.reset(); }
+  void Write(const std::string& relative, const std::string& text) {
+    std::ofstream(folder_ / relative, std::ios::binary | std::ios::trunc) << text;
+  }
+
+  std::optional<testsupport::TempPaths> temp_;
+  std::filesystem::path folder_;
+};
+
+TEST_F(SampleFolderTest, TheSampleFolderLoadsWhole) {
+  auto loaded = headless::LoadBattleSamples(folder_);
+  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  const headless::BattleSamples& set = *loaded.value();
+  EXPECT_EQ(set.skeletons.size(), 2u);
+  EXPECT_EQ(set.sync.size(), 12u);
+  EXPECT_TRUE(set.constants && set.audios);
+  EXPECT_TRUE(set.InitTables().ok());
+}
+
+TEST_F(SampleFolderTest, ABadFileFailsWithItsName) {
+  struct Case {
+    const char* file;
+    const char* text;
+    const char* message;  // a part of the error after the file's name
+  };
+  const Case cases[] = {
+      {"tables/UnitBase.csv", "Index,ID\nInt,Int\n11,11\n", ""},
+      {"tables/SkillFX.csv", "", ""},
+      {"tables/NoSuchTable.csv", "Index\nInt\n1\n", "no balance table"},
+      {"skeletons/slime_01.skel.json", "{\"name\": \"slime_01\", \"bones\": [{\"name\": \"a\", \"parent\": \"b\"}]}", ""},
+      {"sync/11.json", "{\"sAnimState\": \"atk_01\"}\nnot json\n", "line 2"},
+      {"sync/12.json", "{\"sAnimState\": \"atk_01\", \"sEventType\": \"SKILL_FX\", \"sSkillFXID\": \"NO_SUCH_FX\"}\n",
+       "unknown skill effect"},
+      {"sync/13.json", "{\"sAnimState\": \"atk_01\", \"sEventType\": \"LOUD\"}\n", "unknown event type"},
+      {"sync/77.json", "{\"sAnimState\": \"atk_01\"}\n", "no unit row"},
+      {"settings/BattleConstants.asset", "{\"SkillPauseDuration\": \"long\"}", ""},
+      {"settings/Unknown.asset", "{}", "not a battle settings record"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Write(c.file, c.text);
+    auto loaded = headless::LoadBattleSamples(folder_);
+    ASSERT_FALSE(loaded.ok()) << c.file;
+    const std::string& message = loaded.error().message;
+    EXPECT_NE(message.find((folder_ / c.file).string()), std::string::npos) << c.file << ": " << message;
+    EXPECT_NE(message.find(c.message), std::string::npos) << c.file << ": " << message;
+    TearDown();
+  }
+}
+
+TEST_F(SampleFolderTest, AUnitNamingAMissingSkeletonFails) {
+  std::filesystem::remove(folder_ / "skeletons" / "slime_01.skel.json");
+  auto loaded = headless::LoadBattleSamples(folder_);
+  ASSERT_FALSE(loaded.ok());
+  EXPECT_NE(loaded.error().message.find("UnitBase.csv"), std::string::npos);
+  EXPECT_NE(loaded.error().message.find("slime_01"), std::string::npos);
+  EXPECT_FALSE(headless::LoadBattleSamples(folder_ / "missing").ok());
+}
+
+// ---- The client's --battle option ---------------------------------------------------------------
+
+TEST(BattleCommandTest, TheSampleBattleGivesOneSummaryLine) {
+  std::string line;
+  ASSERT_EQ(headless::RunBattleCommand(headless::DefaultSamplesFolder(), line), 0) << line;
+  EXPECT_EQ(line.rfind("battle: win, ", 0), 0u) << line;
+  EXPECT_NE(line.find(" damage dealt, "), std::string::npos) << line;
+  EXPECT_NE(line.find(" vs 0 left, digest 0x"), std::string::npos) << line;
+  EXPECT_EQ(line.find('\n'), std::string::npos);
+  // The same battle, the same line.
+  std::string again;
+  headless::RunBattleCommand(headless::DefaultSamplesFolder(), again);
+  EXPECT_EQ(again, line);
+}
+
+TEST(BattleCommandTest, AFolderThatDoesNotLoadFails) {
+  std::string line;
+  EXPECT_EQ(headless::RunBattleCommand("no/such/samples", line), 1);
+  EXPECT_EQ(line, "battle: no/such/samples: no such folder");
+}
+
+}  // namespace
