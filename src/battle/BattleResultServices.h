@@ -83,7 +83,6 @@ class BattleResultServices {
   virtual int32_t CampaignDifficulty() { return 0; }
   virtual bool IsPveRankingBreakTime() { return false; }
   virtual std::string PlayerGuildName() { return {}; }
-  virtual std::string PlayerNickName() { return {}; }
 
   // Music: the track stops and the named music plays once.
   virtual void PlayResultBgm(AssetBundleType, const std::string&) {}

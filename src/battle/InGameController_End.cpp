@@ -11,6 +11,7 @@
 #include "battle/BattleResultServices.h"
 #include "battle/BattleSettings.h"
 #include "battle/InGameController.h"
+#include "battle/InGameServices.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/objects/BossDropItem.h"
 #include "core/Utils.h"
@@ -159,10 +160,13 @@ FinishRequest MakeFinishRequest(const InGameController& c, const char* operation
   return request;
 }
 
-// Sends a finish; a reply that failed goes to OnFinishFailed, a good one to onOk.
-void SendFinish(const FinishRequest& request, std::function<void(const FinishReply&)> onOk) {
-  auto handler = [onOk = std::move(onOk)](const FinishReply& reply) {
+// Sends a finish; a reply that failed runs onFailed (what the battle puts back first) and then
+// goes to OnFinishFailed, a good one goes to onOk.
+void SendFinish(const FinishRequest& request, std::function<void(const FinishReply&)> onOk,
+                std::function<void()> onFailed = nullptr) {
+  auto handler = [onOk = std::move(onOk), onFailed = std::move(onFailed)](const FinishReply& reply) {
     if (!reply.ok) {
+      if (onFailed) onFailed();
       OnFinishFailed(reply);
       return;
     }
@@ -209,9 +213,18 @@ void InGameController::HandleStartGameOver() {
         MakeFinishRequest(*this, worldArena ? "ArenaManager::Send_FinishWorldArena" : "ArenaManager::Send_FinishArena");
     request.arenaTarget = target;
     // Named before the send: a reply that comes at once starts the shown fight with the names.
-    Stage().SetAllyNickname(services != nullptr ? services->PlayerNickName() : AccountManager::Instance()->NickName());
+    Stage().SetAllyNickname(AccountManager::Instance()->NickName());
     Stage().SetEnemyNickname(target.nickname);
-    SendFinish(request, [this](const FinishReply&) { HandleAfterArenaFastAndReturnProtocalResult(); });
+    // A failed finish shows no fight: the cameras the simulation switched off (the Front canvas
+    // with them, where the failure's box opens) come back on, and the next arena entry simulates
+    // again.
+    SendFinish(
+        request, [this](const FinishReply&) { HandleAfterArenaFastAndReturnProtocalResult(); },
+        [this] {
+          if (InGameServices* cameras = InGameServices::Installed)
+            cameras->SetActiveAllCamerasForBattleSimulation(true, false, true);
+          IsSimulation = false;
+        });
     return;
   }
   if (!(IsGuildWar && IsSimulation)) {
@@ -225,11 +238,15 @@ void InGameController::HandleStartGameOver() {
   IsBattleWin_SavedForSkip = win;
   FinishRequest request = MakeFinishRequest(*this, "NetworkManager::Send_GuildWarFinish");
   request.output = engine::format("{0};{1}", SpawnedUnitTotalHP_Ally, SpawnedUnitTotalHP_Enemy);
-  SendFinish(request, [this](const FinishReply& reply) {
-    IsSimulation = false;
-    CurrentResGuildWarFinish = reply.record;
-    HandleAfterGuildWarFastAndReturnProtocalResult();
-  });
+  // Its cameras stayed on; a failed finish only ends the simulation, as a good one does.
+  SendFinish(
+      request,
+      [this](const FinishReply& reply) {
+        IsSimulation = false;
+        CurrentResGuildWarFinish = reply.record;
+        HandleAfterGuildWarFastAndReturnProtocalResult();
+      },
+      [this] { IsSimulation = false; });
 }
 
 void InGameController::HandleAfterArenaFastAndReturnProtocalResult() {

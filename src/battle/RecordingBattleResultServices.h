@@ -12,7 +12,7 @@ class RecordingBattleResultServices final : public BattleResultServices {
   // Answers.
   int32_t difficulty = 0;
   bool breakTime = false;
-  std::string guildName, nickName;
+  std::string guildName;
   // A finish request is answered at once with this reply unless holdReplies is set; held
   // replies wait in pending until Reply is called.
   FinishReply reply;
@@ -24,8 +24,10 @@ class RecordingBattleResultServices final : public BattleResultServices {
   std::vector<std::string> asked;
   std::vector<FinishRequest> requests;
   std::vector<GraphPopup> graphs;
-  // The message box's answer, to run as the player's tap.
+  // The message box's answer, to run as the player's tap; onBox runs as the box opens (a test
+  // looks there at what other recorders were asked before it).
   std::function<void()> boxAnswer;
+  std::function<void()> onBox;
 
   void SendFinish(const FinishRequest& request, std::function<void(const FinishReply&)> onReply) override {
     asked.push_back("SendFinish " + request.operation);
@@ -54,12 +56,12 @@ class RecordingBattleResultServices final : public BattleResultServices {
                            std::function<void()> onAnswer) override {
     asked.push_back("MessageBox " + titleKey + " " + textKey);
     boxAnswer = std::move(onAnswer);
+    if (onBox) onBox();
   }
   void GotoMainScene() override { asked.push_back("GotoMainScene"); }
   int32_t CampaignDifficulty() override { return difficulty; }
   bool IsPveRankingBreakTime() override { return breakTime; }
   std::string PlayerGuildName() override { return guildName; }
-  std::string PlayerNickName() override { return nickName; }
   void PlayResultBgm(AssetBundleType, const std::string& name) override { asked.push_back("PlayResultBgm " + name); }
   void HideBattleHudBottomControls() override { asked.push_back("HideBattleHudBottomControls"); }
   void TutorialBattleEnd() override { asked.push_back("TutorialBattleEnd"); }

@@ -1,6 +1,5 @@
 #include "boot/ClientBattleResultServices.h"
 
-#include "account/AccountManager.h"
 #include "boot/GameSceneManager.h"
 #include "engine/base/log.h"
 #include "ui/windows/GuiManager.h"
@@ -25,8 +24,6 @@ void ClientBattleResultServices::ShowFrontMessageBox(const std::string& titleKey
 }
 
 void ClientBattleResultServices::GotoMainScene() { GameSceneManager::GotoMainScene(); }
-
-std::string ClientBattleResultServices::PlayerNickName() { return AccountManager::Instance()->NickName(); }
 
 void ClientBattleResultServices::StartShownFight(bool guildWar) {
   engine::log::info(guildWar ? "battle: the guild war's shown fight" : "battle: the arena's shown fight");

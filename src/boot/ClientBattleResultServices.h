@@ -16,6 +16,5 @@ class ClientBattleResultServices final : public BattleResultServices {
   void ShowFrontMessageBox(const std::string& titleKey, const std::string& textKey,
                            std::function<void()> onAnswer) override;
   void GotoMainScene() override;
-  std::string PlayerNickName() override;
   void StartShownFight(bool guildWar) override;
 };

@@ -57,7 +57,7 @@ bool IsOpenableStoreAddress(std::string_view url) {
 }
 
 // The store box: closing it opens the store page and quits.
-void ShowStoreBox() {
+void ShowStoreBox(const std::string& titleKey, const std::string& textKey) {
   NetworkManager::Ui().ShowMessageBox(
       ELayerType::Front,
       [](bool) {
@@ -69,13 +69,13 @@ void ShowStoreBox() {
         }
         NetworkManager::Ui().DoQuit();
       },
-      false, false, {"ui_localize_server_error_title", "ui_localize_update_newversion"});
+      false, false, {titleKey, textKey});
 }
 
-void ShowMaintenanceBox() {
+// The quit box's text is the localized key with the end of the maintenance filled in.
+void ShowMaintenanceBox(const std::string& titleKey, const std::string& textKey) {
   const std::string end = NetworkEnvironment::GetMaintenanceEndText(GameServer::InspectionTime);
-  NetworkManager::Ui().ShowQuitGame(
-      {"ui_login_inspection", Localized("ui_login_inspection_desc", {end})});
+  NetworkManager::Ui().ShowQuitGame({titleKey, Localized(textKey, {end})});
 }
 
 // The server sends a newer client to another server. Only an absolute https address is taken,
@@ -355,8 +355,8 @@ void NetworkManager::ToFiliterOutErrorCode(int32_t _errorCode, std::optional<std
     case Kind::Nothing: return;
     case Kind::Toast: ShowToast(action.textKey); return;
     case Kind::RestartBox: ShowRestartBox(action.titleKey, action.textKey); return;
-    case Kind::StoreBox: ShowStoreBox(); return;
-    case Kind::QuitBox: ShowMaintenanceBox(); return;
+    case Kind::StoreBox: ShowStoreBox(action.titleKey, action.textKey); return;
+    case Kind::QuitBox: ShowMaintenanceBox(action.titleKey, action.textKey); return;
     case Kind::BaseAddressSwitch: SwitchBaseAddress(arg); return;
   }
 }

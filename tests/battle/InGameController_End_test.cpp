@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BattleFixture.h"
+#include "account/AccountManager.h"
 #include "battle/BattleConstants.h"
 #include "battle/BattleSettings.h"
 #include "battle/InGameController.h"
@@ -21,6 +22,7 @@
 #include "net/DefineManager.h"
 #include "net/GameServer.h"
 #include "net/NetworkManager.h"
+#include "net/protocol/AccountRecords.h"
 #include "net/RecordingNetworkUi.h"
 
 namespace {
@@ -89,6 +91,13 @@ class BattleEnd : public battletest::BattleFixture {
       out.push_back(a);
     }
     return out;
+  }
+  // The player's nickname as the login reply gives it.
+  static void SetAccountNickName(const std::string& name) {
+    ServerProtocol::ResAccountLogin_Normal reply;
+    reply.basic = std::make_shared<ZKShare::Define::SPlayer>();
+    reply.basic->nickname = name;
+    AccountManager::Instance()->SetUserDataInfo(reply);
   }
   RecordingBattleResultServices result;
   CharacterBase* ally = nullptr;
@@ -363,7 +372,7 @@ TEST_F(BattleEnd, TheArenaSimulationSendsItsOpponentAndNamesBothSides) {
     Stage().SetCurrentArenaTarget(ArenaTargetUser{77, "Rival", 1001, 1, 30});
     Stage().SetAllyNickname(std::nullopt);
     Stage().SetEnemyNickname(std::nullopt);
-    result.nickName = "Me";
+    SetAccountNickName("Me");
     Kill(ally);
     ASSERT_NE(FramesUntil(InGameStateType::NONE), -1) << engine::enum_name(mode);
     EXPECT_EQ(ResultAsks(), (Strings{finish, "StartShownFight arena"}));
@@ -472,6 +481,7 @@ TEST_F(FinishThroughNetwork, AFailedFinishEndsInTheBattlesBoxUnlessTheErrorFilte
     std::string body;
     std::string battleBox;                 // the battle's own box, none when empty
     std::vector<std::string> filterBox;  // the error filter's restart box, none when empty
+    bool simulation = false;             // the fast simulation of an arena or guild-war fight
   };
   const Case cases[] = {
       // A code the filter only toasts: the battle's box carries the toast's text, no toast.
@@ -485,7 +495,14 @@ TEST_F(FinishThroughNetwork, AFailedFinishEndsInTheBattlesBoxUnlessTheErrorFilte
       // Both tries failed: the restart box of the failed request.
       {GameModeType::TOWER, "/Tower/Finish", 500, "", "",
        {"ui_localize_server_error_title", "ui_localize_common_http_error"}},
+      // A failed simulation shows no fight: the simulation ends, and the arena's cameras (the
+      // Front canvas of the box with them) are on again before the box opens.
+      {GameModeType::ARENA, "/Arena/Finish", 200, R"({"result":17})",
+       "MessageBox ui_localize_alarm ERROR_ALREADY_FRIEND", {}, true},
+      {GameModeType::GUILD_WAR, "/GuildWar/Finish", 200, R"({"result":17})",
+       "MessageBox ui_localize_alarm ERROR_ALREADY_FRIEND", {}, true},
   };
+  const std::string camerasOn = "SetActiveAllCamerasForBattleSimulation 1 0 1";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path + " " + c.body + " " + std::to_string(c.status));
     StartBattle(c.mode);
@@ -495,6 +512,14 @@ TEST_F(FinishThroughNetwork, AFailedFinishEndsInTheBattlesBoxUnlessTheErrorFilte
     transport->on(Method::Get, c.path).reply(c.status, c.body);
     ui->Clear();
     result.boxAnswer = nullptr;
+    Controller().IsSimulation = c.simulation;
+    services.asked.clear();
+    Strings askedBeforeBox;
+    bool boxShown = false;
+    result.onBox = [&] {
+      askedBeforeBox = services.asked;
+      boxShown = true;
+    };
     Kill(enemy);
     ASSERT_NE(FramesUntil(InGameStateType::NONE), -1);
     for (int frame = 0; frame < 10; ++frame) world().tick();
@@ -503,8 +528,15 @@ TEST_F(FinishThroughNetwork, AFailedFinishEndsInTheBattlesBoxUnlessTheErrorFilte
     EXPECT_NE(std::find(result.asked.begin(), result.asked.end(), "HideBattleHudBottomControls"), result.asked.end());
     EXPECT_EQ(Controller().CurGameState, InGameStateType::NONE);
     Strings expected{result.requests.empty() ? "" : "SendFinish " + result.requests.back().operation};
+    if (c.mode == GameModeType::GUILD_WAR) expected.insert(expected.begin(), {"SelectGuildWarMVP 20 won", "SelectGuildWarMVP 20 lost"});
     if (!c.battleBox.empty()) expected.push_back(c.battleBox);
     EXPECT_EQ(ResultAsks(), expected);
+    EXPECT_EQ(boxShown, !c.battleBox.empty());
+    EXPECT_FALSE(Controller().IsSimulation);
+    // Only the arena's simulation switched the cameras off (the guild war's keeps them on).
+    const bool arenaSimulation = c.simulation && c.mode == GameModeType::ARENA;
+    EXPECT_EQ(std::count(askedBeforeBox.begin(), askedBeforeBox.end(), camerasOn), arenaSimulation ? 1 : 0);
+    EXPECT_EQ(std::count(services.asked.begin(), services.asked.end(), camerasOn), arenaSimulation ? 1 : 0);
     EXPECT_TRUE(ui->Of(RecordingNetworkUi::Kind::Toast).empty());
     const auto boxes = ui->Of(RecordingNetworkUi::Kind::MessageBox);
     if (c.filterBox.empty()) {
@@ -518,6 +550,7 @@ TEST_F(FinishThroughNetwork, AFailedFinishEndsInTheBattlesBoxUnlessTheErrorFilte
       EXPECT_FALSE(static_cast<bool>(result.boxAnswer));
     }
   }
+  result.onBox = nullptr;
   NetworkManager::SetUi(nullptr);
   DefineManager::CsvMode = savedCsv;
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "support/BundleWorld.h"
 #include "battle/CutIns.h"
 #include "engine/assets/templates.h"
+#include "engine/core/world.h"
 #include "battle/character/CharacterState.h"
 #include "tables/rows/DemoPveRankingTables.h"
 
@@ -493,6 +493,9 @@ TEST_F(SpawnTest, TheKillCutInEndsItselfWhenItsTimeHasRunOut) {
   CutInTemplates::Register();
   InGameController& c = Controller();
   services.controllerKillCutscene = true;
+  auto settings = std::make_shared<Battle::BattleConstantsGroup>();
+  settings->KillCutsceneCooltime = 0.75f;
+  Battle::Constants::BattleConstants = settings;
   c.m_fCutsceneCooltime = 0.0f;
   c.SetKillCutscene(11, 21, true, 2);
   unitPools.asked.clear();
@@ -508,10 +511,19 @@ TEST_F(SpawnTest, TheKillCutInEndsItselfWhenItsTimeHasRunOut) {
     ++steps;
     if (victimAt < 0 && kill->VictimShown) victimAt = steps;
   }
+  // The expected steps, counted with the same float subtractions: the countdown runs while it is
+  // positive and the removal comes in the step after it reached 0 or below; the victim shows in
+  // the step its delay reaches 0.
   const float step = InGameController::DeltaTimeReal();
-  const int32_t down = static_cast<int32_t>(std::ceil(kill->m_Duration / step - 1e-4f));
-  EXPECT_NEAR(steps, down + 1, 1);
-  EXPECT_NEAR(victimAt, static_cast<int32_t>(std::ceil(kill->m_DeathDelay / step - 1e-4f)), 1);
+  int32_t expectedSteps = 1;
+  for (float left = kill->m_Duration; left > 0.0f; left -= step) ++expectedSteps;
+  int32_t expectedVictim = 0;
+  for (float left = kill->m_DeathDelay; left > 0.0f; left -= step) ++expectedVictim;
+  ASSERT_GT(expectedVictim, 0);
+  EXPECT_EQ(steps, expectedSteps);
+  EXPECT_EQ(victimAt, expectedVictim);
+  // The removal sets the gap, which the same step then shortens by the engine's frame time.
+  EXPECT_EQ(c.m_fCutsceneCooltime, 0.75f - engine::World::current()->time().delta());
   EXPECT_EQ(kill->UpdateCount, steps);
   EXPECT_EQ(services.asked.back(), "ReturnKillCutscene");
   EXPECT_EQ(unitPools.asked, (std::vector<std::string>{"GetItem kill_cutscene Prefab_WorldUI",

@@ -128,6 +128,12 @@ TEST_F(ErrorFilter, TheActionOfACodeNamesWhatTheFilterShows) {
       ASSERT_EQ(Boxes().size(), 1u);
       EXPECT_EQ(Boxes()[0].params.at(1), c.key);
       EXPECT_EQ(Boxes()[0].params.at(0), action.titleKey);
+    } else if (c.kind == ActionKind::QuitBox) {
+      // Its text has no localized form here: the key itself, with the title beside it.
+      const auto quit = ui_->Of(Kind::QuitGame);
+      ASSERT_EQ(quit.size(), 1u);
+      EXPECT_EQ(quit[0].params, (std::vector<std::string>{action.titleKey, c.key}));
+      EXPECT_EQ(action.titleKey, "ui_login_inspection");
     }
   }
 }

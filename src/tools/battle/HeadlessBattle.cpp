@@ -295,7 +295,7 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
 
   // The game server.
   transport->on(engine::http::Method::Get, "/Campaign/Begin").reply(200, BeginReply(options));
-  transport->on(engine::http::Method::Get, "/Campaign/Finish").reply(options.finishStatus, FinishReply());
+  transport->on(engine::http::Method::Get, "/Campaign/Finish").reply(options.finishStatus, options.finishBody.empty() ? FinishReply() : options.finishBody);
 
   // The stage screen's entry; its scene change loads the battle scene as the client's scene
   // manager does before every battle.
@@ -397,9 +397,10 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   bool gameOver = false;
   bool resultTaken = false;
   int32_t framesAfterResult = 0;
+  // The battle's last word: its result popup, or a box (a failed finish, the ranked season's break).
   auto popupOpened = [&] {
     for (const std::string& a : m.result.asked)
-      if (a.rfind("ResultPopup_", 0) == 0) return true;
+      if (a.rfind("ResultPopup_", 0) == 0 || a.rfind("MessageBox ", 0) == 0) return true;
     return false;
   };
   // Frames that run no step (the entry, the finish reply) are few; the frame bound only guards a
@@ -416,8 +417,8 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
       out.statistics = c.GetBattleGraphData();
       out.hpmp = c.GetUnitHPMPString();
     }
-    // A finish request's reply opens the popup a frame or so later; a request that fails opens
-    // none, so the wait is bounded (ten seconds of frames).
+    // A finish request's reply opens the popup or the failure's box a frame or so later; a
+    // failure that restarts the game opens neither, so the wait is bounded (ten seconds of frames).
     if (!campaign || popupOpened() || ++framesAfterResult > kResultWaitFrames) break;
   }
   out.decided = gameOver && c.CurGameState == Battle::InGameStateType::NONE;

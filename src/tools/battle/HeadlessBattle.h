@@ -36,9 +36,12 @@ struct BattleOptions {
   // begin reply sends back in their places together with `seed`. 0: both line-ups spawned
   // directly.
   int32_t campaignStage = 0;
-  // The HTTP status of the game server's finish reply: 400 or more fails the finish request,
-  // whose reply then opens no popup (the run waits ten seconds of frames for one, then ends).
+  // The HTTP status and body of the game server's finish reply (an empty body: a good campaign
+  // finish). 400 or more fails the finish request, whose restart box ends the session: the battle
+  // opens no popup or box of its own and the run waits ten seconds of frames for one, then ends.
+  // A body whose result code is not 0 fails it too; the battle then shows its own box.
   int32_t finishStatus = 200;
+  std::string finishBody;
   int32_t level = 30;
   int32_t maxSteps = 20000;      // safety stop; a 90-second battle takes about 5,500 steps
   // The frame time in fixed steps: 100 runs about 100 steps in each frame. The steps, and so the

@@ -193,11 +193,30 @@ TEST_F(CampaignEntryTest, AFailedFinishOpensNoPopupAndTheRunStillEnds) {
   const headless::BattleOutcome out = RunOnce(o);
   EXPECT_TRUE(out.decided);
   EXPECT_TRUE(out.win);
-  // The network client tries the finish twice; neither reply reaches the battle.
+  // The network client tries the finish twice; the second failure reaches the battle, which shows
+  // no box of its own because the error filter's restart box ends the session.
   EXPECT_EQ(out.RequestsTo("/Campaign/Finish").size(), 2u);
   EXPECT_EQ(std::count(out.resultAsks.begin(), out.resultAsks.end(), "SendFinish StageManager::Send_CampaignFinish"), 1);
-  for (const std::string& ask : out.resultAsks) EXPECT_EQ(ask.find("ResultPopup_"), std::string::npos) << ask;
+  for (const std::string& ask : out.resultAsks) {
+    EXPECT_EQ(ask.find("ResultPopup_"), std::string::npos) << ask;
+    EXPECT_EQ(ask.find("MessageBox "), std::string::npos) << ask;
+  }
   EXPECT_EQ(out.finalPhase, static_cast<int32_t>(Battle::InGameStateType::NONE));
+}
+
+TEST_F(CampaignEntryTest, AFinishTheServerRefusesEndsTheRunAtTheBattlesBox) {
+  headless::BattleOptions o = Stage(battlesample::kEmptyStage, 99);
+  const headless::BattleOutcome good = RunOnce(o);
+  o.finishBody = R"({"result":17})";
+  const headless::BattleOutcome out = RunOnce(o);
+  EXPECT_TRUE(out.decided);
+  EXPECT_EQ(out.RequestsTo("/Campaign/Finish").size(), 1u);
+  EXPECT_NE(std::find(out.resultAsks.begin(), out.resultAsks.end(), "MessageBox ui_localize_alarm ERROR_ALREADY_FRIEND"),
+            out.resultAsks.end());
+  for (const std::string& ask : out.resultAsks) EXPECT_EQ(ask.find("ResultPopup_"), std::string::npos) << ask;
+  // The box is the battle's last word: the run ends there, as at the popup, without the wait.
+  EXPECT_EQ(out.steps, good.steps);
+  EXPECT_EQ(out.frames, good.frames);
 }
 
 TEST_F(CampaignEntryTest, TheBeginNamesTheTroopSlotBySlotAndTheReplysHeroesStand) {
