@@ -1,11 +1,15 @@
 // One sample 5-versus-5 battle run headless to its result: its sides deal no damage to each
 // other, so it runs its whole 90-second limit. The tables are loaded once, outside the timing.
-// Counters: fixed steps per wall second and the ratio of battle seconds to wall seconds.
+// Counters: fixed steps per wall second, the ratio of battle seconds to wall seconds, heap
+// allocations per battle (counted in the timed loop, after the first battle) and per fixed step of
+// play (two runs stopped in play at different step counts, outside the timing: their difference
+// leaves out the set-up, the game over and the release).
 
 #include <benchmark/benchmark.h>
 
 #include <iterator>
 
+#include "AllocationCounter.h"
 #include "support/BattleSample.h"
 #include "tables/TableManager.h"
 #include "tools/battle/HeadlessBattle.h"
@@ -23,15 +27,31 @@ void BM_HeadlessBattleToTimeLimit(benchmark::State& state) {
   options.enemies.assign(std::begin(battlesample::kMonsters), std::end(battlesample::kMonsters));
   options.keepHashes = false;
   headless::HeadlessBattle battle;
-  double steps = 0.0, battleSeconds = 0.0;
+  auto allocationsOfSteps = [&](int32_t maxSteps) {
+    headless::BattleOptions capped = options;
+    capped.maxSteps = maxSteps;
+    benchalloc::CountAllocations counting;
+    battle.Run(capped);
+    return counting.count();
+  };
+  const long shortRun = allocationsOfSteps(1000);
+  const long longRun = allocationsOfSteps(3000);
+  double steps = 0.0, battleSeconds = 0.0, allocations = 0.0, counted = 0.0;
   for (auto _ : state) {
+    benchalloc::CountAllocations counting;
     const headless::BattleOutcome out = battle.Run(options);
     benchmark::DoNotOptimize(out.digest);
     steps += out.steps;
     battleSeconds += out.battleSeconds;
+    if (steps > out.steps) {  // not the first battle
+      allocations += static_cast<double>(counting.count());
+      counted += 1.0;
+    }
   }
   state.counters["steps_per_s"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
   state.counters["battle_s_per_wall_s"] = benchmark::Counter(battleSeconds, benchmark::Counter::kIsRate);
+  if (counted > 0.0) state.counters["allocs_per_battle"] = allocations / counted;
+  state.counters["allocs_per_step"] = static_cast<double>(longRun - shortRun) / 2000.0;
 }
 BENCHMARK(BM_HeadlessBattleToTimeLimit)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 // from the skill table's priorities, the pending next state and the state factory.
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstddef>
 #include <utility>
@@ -18,6 +19,11 @@ using Battle::CharacterFlag;
 using Battle::StateAndSkillID;
 using Battle::StateFlag;
 using Battle::StateRecursiveType;
+
+namespace {
+// Follow-up lists up to this length are walked from a copy on the stack.
+constexpr size_t kInlineNextStates = 24;
+}  // namespace
 
 CharacterState* CharacterBase::FindState(StateAndSkillID id) const {
   auto it = m_dicState.find(id);
@@ -98,8 +104,21 @@ void CharacterBase::UpdateState() {
 void CharacterBase::ChangeToNextState() {
   if (TryPending(*this)) return;
   if (m_lisState.empty() || CurState == nullptr || CurState->NextStateIndexList.empty()) return;
-  const std::vector<StateAndSkillID> list = CurState->NextStateIndexList;
-  for (StateAndSkillID id : list) {
+  // The list as it stood when the walk began (a state change may edit it), copied onto the stack:
+  // this runs for every unit in most steps, and follow-up lists are short.
+  const std::vector<StateAndSkillID>& current = CurState->NextStateIndexList;
+  std::array<StateAndSkillID, kInlineNextStates> inlineCopy;
+  std::vector<StateAndSkillID> heapCopy;
+  const StateAndSkillID* list = inlineCopy.data();
+  const size_t count = current.size();
+  if (count <= inlineCopy.size()) {
+    std::copy(current.begin(), current.end(), inlineCopy.begin());
+  } else {
+    heapCopy = current;
+    list = heapCopy.data();
+  }
+  for (size_t i = 0; i < count; ++i) {
+    const StateAndSkillID id = list[i];
     if (!IsStateExist(id)) continue;
     if (ChangeState(id, StateRecursiveType::NONE, false)) return;
   }
