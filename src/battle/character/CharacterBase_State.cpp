@@ -118,9 +118,8 @@ void CharacterBase::ChangeToNextState() {
     list = heapCopy.data();
   }
   for (size_t i = 0; i < count; ++i) {
-    const StateAndSkillID id = list[i];
-    if (!IsStateExist(id)) continue;
-    if (ChangeState(id, StateRecursiveType::NONE, false)) return;
+    // A state the unit no longer has is refused by the change before it does anything.
+    if (ChangeState(list[i], StateRecursiveType::NONE, false)) return;
   }
   ChangeState(StateAndSkillID::IDLE, StateRecursiveType::NONE, false);
 }
