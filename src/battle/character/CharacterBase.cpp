@@ -468,10 +468,6 @@ float CharacterBase::GetStatFromStruct(const Battle::CharacterStat* v, StatType 
   }
 }
 
-float CharacterBase::GetTotalStat(StatType type) const {
-  return GetStatFromListStruct(&StatList, type, true, MultHP_InitData, MultMPR);
-}
-
 void CharacterBase::AddStat(const Shared<Battle::CharacterStat>& stat) {
   if (!stat) return;
   StatList.push_back(stat);

@@ -302,7 +302,29 @@ class CharacterBase : public ObjectBase {
                                      bool applyInitHP, float multHP, float multMPR);
   static float GetStatFromStruct(const Battle::CharacterStat* stat,
                                  Battle::CharacterStat::StatType type, bool applyInitHP, float multHP);
-  float GetTotalStat(Battle::CharacterStat::StatType type) const;
+  // The unit's total of one stat over its list. The readings every unit makes in every step (the
+  // HAST multiplier, the move speed, HP and MP) are summed here as the list reading sums them,
+  // without its dispatch; the others go through it.
+  float GetTotalStat(Battle::CharacterStat::StatType type) const {
+    using Type = Battle::CharacterStat::StatType;
+    float sum = 0.0f;
+    switch (type) {
+      case Type::HAST:
+        for (const auto& v : StatList) sum += v->HAST;
+        return 1.0f + sum / 100.0f;
+      case Type::SPD:
+        for (const auto& v : StatList) sum += v->SPD;
+        return sum;
+      case Type::MP:
+        for (const auto& v : StatList) sum += v->MP;
+        return sum;
+      case Type::HP:
+        for (const auto& v : StatList) sum += MultHP_InitData != 0.0f ? v->HP * MultHP_InitData : v->HP;
+        return sum;
+      default:
+        return GetStatFromListStruct(&StatList, type, true, MultHP_InitData, MultMPR);
+    }
+  }
   float MaxHP() const { return GetTotalStat(Battle::CharacterStat::StatType::HP); }
   float MaxMP() const { return GetTotalStat(Battle::CharacterStat::StatType::MP); }
   void AddStat(const Shared<Battle::CharacterStat>& stat);
