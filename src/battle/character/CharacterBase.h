@@ -216,6 +216,9 @@ class CharacterBase : public ObjectBase {
         TMP_SHP = 0.0f, TMP_AddDamage_Physical = 0.0f, TMP_AddDamage_Magical = 0.0f;
 
   // ---- Stats ----------------------------------------------------------------------------------
+  // The stat vectors the totals sum. A vector is not changed in place once listed: the list
+  // changes through the unit's stat operations, which drop the kept totals (a list edited
+  // directly to another length is summed again too).
   StatList_t StatList;
   Shared<Battle::CharacterStat> OriginStat, DefaultStat, BonusStat;
   StatList_t EquipStat;
@@ -304,17 +307,16 @@ class CharacterBase : public ObjectBase {
                                  Battle::CharacterStat::StatType type, bool applyInitHP, float multHP);
   // The unit's total of one stat over its list. The readings every unit makes in every step (the
   // HAST multiplier, the move speed, HP and MP) are summed here as the list reading sums them,
-  // without its dispatch; the others go through it.
+  // without its dispatch (HAST and the speed are kept between changes of the list); the others go
+  // through it.
   float GetTotalStat(Battle::CharacterStat::StatType type) const {
     using Type = Battle::CharacterStat::StatType;
     float sum = 0.0f;
     switch (type) {
       case Type::HAST:
-        for (const auto& v : StatList) sum += v->HAST;
-        return 1.0f + sum / 100.0f;
+        return StepTotals().hast;
       case Type::SPD:
-        for (const auto& v : StatList) sum += v->SPD;
-        return sum;
+        return StepTotals().spd;
       case Type::MP:
         for (const auto& v : StatList) sum += v->MP;
         return sum;
@@ -753,6 +755,22 @@ class CharacterBase : public ObjectBase {
   float GetHPRatio() const;
 
  private:
+  // The HAST multiplier and the move speed over StatList, read in every step: summed when first
+  // read after a change of the list, in the list reading's order and arithmetic.
+  struct StepStatTotals {
+    bool valid = false;
+    size_t listSize = 0;
+    float hast = 0.0f;
+    float spd = 0.0f;
+  };
+  mutable StepStatTotals m_StepStatTotals;
+  const StepStatTotals& StepTotals() const {
+    if (!m_StepStatTotals.valid || m_StepStatTotals.listSize != StatList.size()) SumStepTotals();
+    return m_StepStatTotals;
+  }
+  void SumStepTotals() const;
+  void DropStatTotals() { m_StepStatTotals.valid = false; }
+
   // InitMethod's bar steps: the slot bar, the no-bar flag, the bar and the buff-icon area.
   void InitStatusBar();
   // InitAnimation's skin name, face slots and hit handlers.
