@@ -1,5 +1,6 @@
 // One sample 5-versus-5 battle run headless to its result: its sides deal no damage to each
 // other, so it runs its whole 90-second limit. The tables are loaded once, outside the timing.
+// Argument 1: with the runner's per-step state digest; 0: the battle alone.
 // Counters: fixed steps per wall second, the ratio of battle seconds to wall seconds, heap
 // allocations per battle (counted in the timed loop, after the first battle) and per fixed step of
 // play (two runs stopped in play at different step counts, outside the timing: their difference
@@ -26,6 +27,7 @@ void BM_HeadlessBattleToTimeLimit(benchmark::State& state) {
   options.allies.assign(std::begin(battlesample::kHeroes), std::end(battlesample::kHeroes));
   options.enemies.assign(std::begin(battlesample::kMonsters), std::end(battlesample::kMonsters));
   options.keepHashes = false;
+  options.digests = state.range(0) != 0;
   headless::HeadlessBattle battle;
   auto allocationsOfSteps = [&](int32_t maxSteps) {
     headless::BattleOptions capped = options;
@@ -41,6 +43,7 @@ void BM_HeadlessBattleToTimeLimit(benchmark::State& state) {
     benchalloc::CountAllocations counting;
     const headless::BattleOutcome out = battle.Run(options);
     benchmark::DoNotOptimize(out.digest);
+    benchmark::DoNotOptimize(out.limitLeft);
     steps += out.steps;
     battleSeconds += out.battleSeconds;
     if (steps > out.steps) {  // not the first battle
@@ -53,6 +56,6 @@ void BM_HeadlessBattleToTimeLimit(benchmark::State& state) {
   if (counted > 0.0) state.counters["allocs_per_battle"] = allocations / counted;
   state.counters["allocs_per_step"] = static_cast<double>(longRun - shortRun) / 2000.0;
 }
-BENCHMARK(BM_HeadlessBattleToTimeLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessBattleToTimeLimit)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -63,6 +63,44 @@ namespace TableData {
 struct TableData_Buff;
 }
 
+// A unit's states by id: a handful of entries in one array, searched in order. Every unit looks
+// states up in every step, and the entries share a cache line where a tree's nodes would not.
+class CharacterStateIndex {
+ public:
+  CharacterState* find(Battle::StateAndSkillID id) const {
+    for (const Entry& e : entries_)
+      if (e.id == id) return e.state;
+    return nullptr;
+  }
+  bool contains(Battle::StateAndSkillID id) const {
+    for (const Entry& e : entries_)
+      if (e.id == id) return true;
+    return false;
+  }
+  // Sets the state of an id, adding the id when it is new.
+  void set(Battle::StateAndSkillID id, CharacterState* state) {
+    for (Entry& e : entries_)
+      if (e.id == id) {
+        e.state = state;
+        return;
+      }
+    entries_.push_back({id, state});
+  }
+  void erase(Battle::StateAndSkillID id) {
+    std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
+  }
+  void clear() { entries_.clear(); }
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+
+ private:
+  struct Entry {
+    Battle::StateAndSkillID id;
+    CharacterState* state;
+  };
+  std::vector<Entry> entries_;
+};
+
 class CharacterBase : public ObjectBase {
  public:
   using Vec2 = engine::ui::Vec2;
@@ -244,7 +282,7 @@ class CharacterBase : public ObjectBase {
   // callbacks (the death clip's completion removes the unit), so they are freed at the next Init
   // or state update, not while their method is still running.
   std::vector<std::unique_ptr<CharacterState>> m_lisRemovedState;
-  std::map<Battle::StateAndSkillID, CharacterState*> m_dicState;
+  CharacterStateIndex m_dicState;
   Battle::StateAndSkillID PrevStateEnum = Battle::StateAndSkillID::NONE;
   Battle::StateAndSkillID CurStateEnum = Battle::StateAndSkillID::NONE;
   Battle::StateAndSkillID NextStateEnum = Battle::StateAndSkillID::NONE;
@@ -347,7 +385,7 @@ class CharacterBase : public ObjectBase {
   std::unique_ptr<CharacterState> GetStateClass(Battle::StateAndSkillID id, bool enabled) const;
   void RemoveState(Battle::StateAndSkillID id);
   void RemoveStateAll();
-  bool IsStateExist(Battle::StateAndSkillID id) const { return m_dicState.count(id) != 0; }
+  bool IsStateExist(Battle::StateAndSkillID id) const { return m_dicState.contains(id); }
   CharacterState* FindState(Battle::StateAndSkillID id) const;
   void ExitCurState();
   void SetEnableState(Battle::StateAndSkillID id, bool on);

@@ -26,8 +26,7 @@ constexpr size_t kInlineNextStates = 24;
 }  // namespace
 
 CharacterState* CharacterBase::FindState(StateAndSkillID id) const {
-  auto it = m_dicState.find(id);
-  return it == m_dicState.end() ? nullptr : it->second;
+  return m_dicState.find(id);
 }
 
 bool CharacterBase::ChangeState(StateAndSkillID next, StateRecursiveType recursive, bool touch) {
@@ -143,7 +142,7 @@ void CharacterBase::AddNewState(StateAndSkillID id, bool enabled,
   std::unique_ptr<CharacterState> state = GetStateClass(id, enabled);
   if (!state->InitState(this, static_cast<int32_t>(id))) return;
   CharacterState* raw = state.get();
-  m_dicState[id] = raw;
+  m_dicState.set(id, raw);
   m_lisState.push_back(std::move(state));
   if (raw->IsSkillULT()) m_TouchSkillID = id;
   for (StateAndSkillID n : nextStates) {

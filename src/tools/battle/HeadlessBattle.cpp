@@ -96,12 +96,15 @@ struct HeadlessBattle::Impl {
   InGamePools* previousPools = nullptr;
   BattleOutcome* out = nullptr;
   bool keepHashes = true;
+  bool digests = true;
 
   // After every fixed step of the battle (the controller's OnSyncUpdate).
   void OnStep() {
     ++out->steps;
-    out->digest = StateHash(*InGameController::Instance());
-    if (keepHashes) out->hashes.push_back(out->digest);
+    if (digests) {
+      out->digest = StateHash(*InGameController::Instance());
+      if (keepHashes) out->hashes.push_back(out->digest);
+    }
     const InGameController& c = *InGameController::Instance();
     if (out->gameOverStep == 0 && c.CurGameState == Battle::InGameStateType::GAMEOVER) out->gameOverStep = out->steps;
   }
@@ -147,10 +150,11 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
 
   BattleOutcome out;
   m.out = &out;
-  m.keepHashes = options.keepHashes;
+  m.keepHashes = options.keepHashes && options.digests;
+  m.digests = options.digests;
   c.OnSyncUpdate.add(&m, &Impl::OnStep);
   bool gameOver = false;
-  if (options.keepHashes) out.hashes.reserve(static_cast<size_t>(options.maxSteps) + 256);
+  if (m.keepHashes) out.hashes.reserve(static_cast<size_t>(options.maxSteps) + 256);
   // Frames that run no step (the entry) are few; the frame bound only guards a stalled battle.
   while (out.steps < options.maxSteps && out.frames < 4 * options.maxSteps) {
     m.world->tick();

@@ -33,6 +33,9 @@ struct BattleOptions {
   bool autoPlay = true;
   std::optional<std::string> replayText;
   bool keepHashes = true;        // false keeps only the final digest (benchmarks)
+  // false: no digest at all, the final one stays 0 (a benchmark of the battle without the
+  // runner's per-step digest).
+  bool digests = true;
 };
 
 struct BattleOutcome {
