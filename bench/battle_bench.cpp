@@ -1,6 +1,10 @@
 // One sample 5-versus-5 battle run headless to its result: its sides deal no damage to each
 // other, so it runs its whole 90-second limit. The tables are loaded once, outside the timing.
-// Counters: fixed steps per wall second and the ratio of battle seconds to wall seconds.
+// Argument 1: with the runner's per-step state digest; 0: the battle alone.
+// Counters: fixed steps per wall second, the ratio of battle seconds to wall seconds, heap
+// allocations per battle (counted in the timed loop, after the first battle) and per fixed step of
+// play (two runs stopped in play at different step counts, outside the timing: their difference
+// leaves out the set-up, the game over and the release).
 // The sample-set case runs the endurance line-ups of samples/battle (bulwarks and menders that
 // hit, heal and dodge, but cannot finish each other) through their whole 90-second limit.
 
@@ -9,6 +13,7 @@
 #include <iterator>
 #include <memory>
 
+#include "AllocationCounter.h"
 #include "support/BattleSample.h"
 #include "tables/TableManager.h"
 #include "tools/battle/BattleSamples.h"
@@ -17,21 +22,40 @@
 namespace {
 
 // Runs the battle once per iteration; a battle that ends before its time limit stops the case.
-void RunToTimeLimit(benchmark::State& state, const headless::BattleOptions& options) {
+void RunToTimeLimit(benchmark::State& state, headless::BattleOptions options) {
+  options.keepHashes = false;
+  options.digests = state.range(0) != 0;
   headless::HeadlessBattle battle;
-  double steps = 0.0, battleSeconds = 0.0;
+  auto allocationsOfSteps = [&](int32_t maxSteps) {
+    headless::BattleOptions capped = options;
+    capped.maxSteps = maxSteps;
+    benchalloc::CountAllocations counting;
+    battle.Run(capped);
+    return counting.count();
+  };
+  const long shortRun = allocationsOfSteps(1000);
+  const long longRun = allocationsOfSteps(3000);
+  double steps = 0.0, battleSeconds = 0.0, allocations = 0.0, counted = 0.0;
   for (auto _ : state) {
+    benchalloc::CountAllocations counting;
     const headless::BattleOutcome out = battle.Run(options);
     benchmark::DoNotOptimize(out.digest);
+    benchmark::DoNotOptimize(out.limitLeft);
     if (!out.timeOut) {
       state.SkipWithError("the battle ended before its time limit");
       return;
     }
     steps += out.steps;
     battleSeconds += out.battleSeconds;
+    if (steps > out.steps) {  // not the first battle
+      allocations += static_cast<double>(counting.count());
+      counted += 1.0;
+    }
   }
   state.counters["steps_per_s"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
   state.counters["battle_s_per_wall_s"] = benchmark::Counter(battleSeconds, benchmark::Counter::kIsRate);
+  if (counted > 0.0) state.counters["allocs_per_battle"] = allocations / counted;
+  state.counters["allocs_per_step"] = static_cast<double>(longRun - shortRun) / 2000.0;
 }
 
 void BM_HeadlessBattleToTimeLimit(benchmark::State& state) {
@@ -43,10 +67,9 @@ void BM_HeadlessBattleToTimeLimit(benchmark::State& state) {
   options.seed = 7;
   options.allies.assign(std::begin(battlesample::kHeroes), std::end(battlesample::kHeroes));
   options.enemies.assign(std::begin(battlesample::kMonsters), std::end(battlesample::kMonsters));
-  options.keepHashes = false;
   RunToTimeLimit(state, options);
 }
-BENCHMARK(BM_HeadlessBattleToTimeLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessBattleToTimeLimit)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_SampleEnduranceBattleToTimeLimit(benchmark::State& state) {
   auto loaded = headless::LoadBattleSamples(headless::DefaultSamplesFolder());
@@ -66,9 +89,8 @@ void BM_SampleEnduranceBattleToTimeLimit(benchmark::State& state) {
                         std::end(headless::SampleLineUps::kEnduranceAllies));
   options.enemies.assign(std::begin(headless::SampleLineUps::kEnduranceEnemies),
                          std::end(headless::SampleLineUps::kEnduranceEnemies));
-  options.keepHashes = false;
   RunToTimeLimit(state, options);
 }
-BENCHMARK(BM_SampleEnduranceBattleToTimeLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SampleEnduranceBattleToTimeLimit)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

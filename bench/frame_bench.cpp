@@ -4,41 +4,18 @@
 //   - Pool-style take and return of an effect (re-parent, activate; deactivate, re-parent back)
 //     under a holder of 2,000: no heap allocation once warmed up.
 //   - Creating and destroying a 3-object effect, with its allocations per cycle.
-// Allocations are counted by a replaced global operator new, only while a benchmark asks.
+// Allocations are counted by the program's replaced global operator new, only while a benchmark
+// asks (AllocationCounter.h).
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/core/world.h"
 
-namespace {
-
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-
-struct CountAllocations {
-  CountAllocations() {
-    g_allocations = 0;
-    g_counting = true;
-  }
-  ~CountAllocations() { g_counting = false; }
-  long count() const { return g_allocations.load(); }
-};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+using benchalloc::CountAllocations;
 
 namespace {
 

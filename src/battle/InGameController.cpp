@@ -31,8 +31,6 @@ namespace {
 InGameController::InGameController() = default;
 InGameController::~InGameController() = default;
 
-float InGameController::DeltaTime() { return DeltaTimeMult * Constants::DELTA_TIME_SYNC; }
-float InGameController::DeltaTimeReal() { return DeltaTimeMult * Constants::DELTA_TIME_REAL; }
 
 int32_t InGameController::CalcUpdateCount(float& accumulator, float frameTime, float speed) {
   int32_t count = 0;

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/BattleConstants.h"
 #include "battle/BattleRandom.h"
 #include "battle/BattleValues.h"
 #include "battle/ColliderData.h"
@@ -115,8 +116,8 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   // The speed factor: the tier's factor times the extra multiplier.
   static float GameSpeed() { return GameSpeedPerFrame_Origin * GameSpeedMult; }
   // The battle time one fixed step advances.
-  static float DeltaTime();
-  static float DeltaTimeReal();
+  static float DeltaTime() { return DeltaTimeMult * Battle::Constants::DELTA_TIME_SYNC; }
+  static float DeltaTimeReal() { return DeltaTimeMult * Battle::Constants::DELTA_TIME_REAL; }
   // DeltaTimeReal scaled so that the steps of one real second sum to one second at every tier.
   static float DeltaTimeReal_Sync() { return DeltaTimeReal() * 0.8f / GameSpeed(); }
 

@@ -333,6 +333,7 @@ void CharacterBase::InitStat() {
   m_lisAblities.clear();
   StatList.clear();
   StatList.push_back(DefaultStat);
+  DropStatTotals();
   HitCollider = Battle::ColliderData(TableManager::Unit::Base::FindColliderType(UnitID),
                                      UnitBase ? UnitBase->ColliderX : 0.0f,
                                      UnitBase ? UnitBase->ColliderY : 0.0f);
@@ -370,6 +371,7 @@ void CharacterBase::SetEquipments(const std::vector<ZKShare::Define::SEquip>* li
       AddArtifact(piece.tableid, piece.lv);
   }
   for (const auto& v : EquipStat) StatList.push_back(v);
+  DropStatTotals();
 }
 
 void CharacterBase::SetAbilityList(const std::vector<int32_t>* list) {
@@ -387,6 +389,7 @@ void CharacterBase::SetAbilityList(const std::vector<int32_t>* list) {
   // The ability vector also enters the default vector: it counts twice in the totals.
   DefaultStat = std::make_shared<Battle::CharacterStat>(*DefaultStat + a);
   StatList.push_back(DefaultStat);
+  DropStatTotals();
   // Options of value type BUFF change a modifier.
   for (int32_t id : *list) {
     const auto* row = TableManager::Ability::AbilityOptionValue::Find(id);
@@ -452,6 +455,13 @@ float CharacterBase::GetStatFromListStruct(const StatList_t* list, StatType type
   }
 }
 
+void CharacterBase::SumStepTotals() const {
+  m_StepStatTotals.hast = GetStatFromListStruct(&StatList, StatType::HAST, true, MultHP_InitData, MultMPR);
+  m_StepStatTotals.spd = GetStatFromListStruct(&StatList, StatType::SPD, true, MultHP_InitData, MultMPR);
+  m_StepStatTotals.listSize = StatList.size();
+  m_StepStatTotals.valid = true;
+}
+
 float CharacterBase::GetStatFromStruct(const Battle::CharacterStat* v, StatType type, bool applyInitHP,
                                        float multHP) {
   if (v == nullptr) return 0.0f;
@@ -468,13 +478,10 @@ float CharacterBase::GetStatFromStruct(const Battle::CharacterStat* v, StatType 
   }
 }
 
-float CharacterBase::GetTotalStat(StatType type) const {
-  return GetStatFromListStruct(&StatList, type, true, MultHP_InitData, MultMPR);
-}
-
 void CharacterBase::AddStat(const Shared<Battle::CharacterStat>& stat) {
   if (!stat) return;
   StatList.push_back(stat);
+  DropStatTotals();
   if (stat->HP != 0.0f && MaxHP() < CurHP) CurHP = MaxHP();
 }
 
@@ -483,6 +490,7 @@ void CharacterBase::RemoveStat(const Shared<Battle::CharacterStat>& stat) {
   auto it = std::find(StatList.begin(), StatList.end(), stat);
   if (it == StatList.end()) return;
   StatList.erase(it);
+  DropStatTotals();
   if (stat->HP != 0.0f && MaxHP() < CurHP) CurHP = MaxHP();
 }
 

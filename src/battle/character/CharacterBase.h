@@ -63,6 +63,44 @@ namespace TableData {
 struct TableData_Buff;
 }
 
+// A unit's states by id: a handful of entries in one array, searched in order. Every unit looks
+// states up in every step, and the entries share a cache line where a tree's nodes would not.
+class CharacterStateIndex {
+ public:
+  CharacterState* find(Battle::StateAndSkillID id) const {
+    for (const Entry& e : entries_)
+      if (e.id == id) return e.state;
+    return nullptr;
+  }
+  bool contains(Battle::StateAndSkillID id) const {
+    for (const Entry& e : entries_)
+      if (e.id == id) return true;
+    return false;
+  }
+  // Sets the state of an id, adding the id when it is new.
+  void set(Battle::StateAndSkillID id, CharacterState* state) {
+    for (Entry& e : entries_)
+      if (e.id == id) {
+        e.state = state;
+        return;
+      }
+    entries_.push_back({id, state});
+  }
+  void erase(Battle::StateAndSkillID id) {
+    std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
+  }
+  void clear() { entries_.clear(); }
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+
+ private:
+  struct Entry {
+    Battle::StateAndSkillID id;
+    CharacterState* state;
+  };
+  std::vector<Entry> entries_;
+};
+
 class CharacterBase : public ObjectBase {
  public:
   using Vec2 = engine::ui::Vec2;
@@ -216,6 +254,9 @@ class CharacterBase : public ObjectBase {
         TMP_SHP = 0.0f, TMP_AddDamage_Physical = 0.0f, TMP_AddDamage_Magical = 0.0f;
 
   // ---- Stats ----------------------------------------------------------------------------------
+  // The stat vectors the totals sum. A vector is not changed in place once listed: the list
+  // changes through the unit's stat operations, which drop the kept totals (a list edited
+  // directly to another length is summed again too).
   StatList_t StatList;
   Shared<Battle::CharacterStat> OriginStat, DefaultStat, BonusStat;
   StatList_t EquipStat;
@@ -241,7 +282,7 @@ class CharacterBase : public ObjectBase {
   // callbacks (the death clip's completion removes the unit), so they are freed at the next Init
   // or state update, not while their method is still running.
   std::vector<std::unique_ptr<CharacterState>> m_lisRemovedState;
-  std::map<Battle::StateAndSkillID, CharacterState*> m_dicState;
+  CharacterStateIndex m_dicState;
   Battle::StateAndSkillID PrevStateEnum = Battle::StateAndSkillID::NONE;
   Battle::StateAndSkillID CurStateEnum = Battle::StateAndSkillID::NONE;
   Battle::StateAndSkillID NextStateEnum = Battle::StateAndSkillID::NONE;
@@ -302,7 +343,28 @@ class CharacterBase : public ObjectBase {
                                      bool applyInitHP, float multHP, float multMPR);
   static float GetStatFromStruct(const Battle::CharacterStat* stat,
                                  Battle::CharacterStat::StatType type, bool applyInitHP, float multHP);
-  float GetTotalStat(Battle::CharacterStat::StatType type) const;
+  // The unit's total of one stat over its list. The readings every unit makes in every step (the
+  // HAST multiplier, the move speed, HP and MP) are summed here as the list reading sums them,
+  // without its dispatch (HAST and the speed are kept between changes of the list); the others go
+  // through it.
+  float GetTotalStat(Battle::CharacterStat::StatType type) const {
+    using Type = Battle::CharacterStat::StatType;
+    float sum = 0.0f;
+    switch (type) {
+      case Type::HAST:
+        return StepTotals().hast;
+      case Type::SPD:
+        return StepTotals().spd;
+      case Type::MP:
+        for (const auto& v : StatList) sum += v->MP;
+        return sum;
+      case Type::HP:
+        for (const auto& v : StatList) sum += MultHP_InitData != 0.0f ? v->HP * MultHP_InitData : v->HP;
+        return sum;
+      default:
+        return GetStatFromListStruct(&StatList, type, true, MultHP_InitData, MultMPR);
+    }
+  }
   float MaxHP() const { return GetTotalStat(Battle::CharacterStat::StatType::HP); }
   float MaxMP() const { return GetTotalStat(Battle::CharacterStat::StatType::MP); }
   void AddStat(const Shared<Battle::CharacterStat>& stat);
@@ -323,7 +385,7 @@ class CharacterBase : public ObjectBase {
   std::unique_ptr<CharacterState> GetStateClass(Battle::StateAndSkillID id, bool enabled) const;
   void RemoveState(Battle::StateAndSkillID id);
   void RemoveStateAll();
-  bool IsStateExist(Battle::StateAndSkillID id) const { return m_dicState.count(id) != 0; }
+  bool IsStateExist(Battle::StateAndSkillID id) const { return m_dicState.contains(id); }
   CharacterState* FindState(Battle::StateAndSkillID id) const;
   void ExitCurState();
   void SetEnableState(Battle::StateAndSkillID id, bool on);
@@ -731,6 +793,22 @@ class CharacterBase : public ObjectBase {
   float GetHPRatio() const;
 
  private:
+  // The HAST multiplier and the move speed over StatList, read in every step: summed when first
+  // read after a change of the list, in the list reading's order and arithmetic.
+  struct StepStatTotals {
+    bool valid = false;
+    size_t listSize = 0;
+    float hast = 0.0f;
+    float spd = 0.0f;
+  };
+  mutable StepStatTotals m_StepStatTotals;
+  const StepStatTotals& StepTotals() const {
+    if (!m_StepStatTotals.valid || m_StepStatTotals.listSize != StatList.size()) SumStepTotals();
+    return m_StepStatTotals;
+  }
+  void SumStepTotals() const;
+  void DropStatTotals() { m_StepStatTotals.valid = false; }
+
   // InitMethod's bar steps: the slot bar, the no-bar flag, the bar and the buff-icon area.
   void InitStatusBar();
   // InitAnimation's skin name, face slots and hit handlers.

@@ -19,6 +19,7 @@
 #include "battle/character/CharacterState.h"
 #include "battle/objects/BuffIcon.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/scratch.h"
 #include "engine/base/numeric.h"
 #include "tables/registry/Skill.h"
 #include "tables/rows/SkillTables.h"
@@ -38,6 +39,12 @@ bool AnyFlag(const Buff_Base& b, std::initializer_list<BuffFlag> flags) {
 
 // The container of an object, kept alive while the caller works on it.
 ContainerPtr ContainerOf(const Buff_Base* b) { return b ? b->Container.lock() : nullptr; }
+
+// The lists the step walk over a unit's containers copies the container list into.
+engine::ScratchLists<ContainerPtr>& ContainerSnapshots() {
+  static engine::ScratchLists<ContainerPtr> lists;
+  return lists;
+}
 
 }  // namespace
 
@@ -502,9 +509,16 @@ void CharacterBase::CheckNextBuff() {
 void CharacterBase::UpdateBuff() {
   CheckCommonBuffCooltime();
   CheckNextBuff();
-  // Every container listed when the step began, in list order, unless removed meanwhile.
-  const std::vector<ContainerPtr> containers = m_lisBuffContainer;
-  for (const ContainerPtr& c : containers)
+  if (m_lisBuffContainer.empty()) return;
+  // Every container listed when the step began, in list order, unless removed meanwhile. The
+  // list's memory is kept for the next step; the containers are let go when the walk ends.
+  auto containers = ContainerSnapshots().lease();
+  containers->assign(m_lisBuffContainer.begin(), m_lisBuffContainer.end());
+  struct LetGo {
+    std::vector<ContainerPtr>& list;
+    ~LetGo() { list.clear(); }
+  } letGo{*containers};
+  for (const ContainerPtr& c : *containers)
     if (!c->IsRemoved) c->Update();
 }
 

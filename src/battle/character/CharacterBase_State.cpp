@@ -2,6 +2,7 @@
 // from the skill table's priorities, the pending next state and the state factory.
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstddef>
 #include <utility>
@@ -19,9 +20,13 @@ using Battle::StateAndSkillID;
 using Battle::StateFlag;
 using Battle::StateRecursiveType;
 
+namespace {
+// Follow-up lists up to this length are walked from a copy on the stack.
+constexpr size_t kInlineNextStates = 24;
+}  // namespace
+
 CharacterState* CharacterBase::FindState(StateAndSkillID id) const {
-  auto it = m_dicState.find(id);
-  return it == m_dicState.end() ? nullptr : it->second;
+  return m_dicState.find(id);
 }
 
 bool CharacterBase::ChangeState(StateAndSkillID next, StateRecursiveType recursive, bool touch) {
@@ -98,10 +103,22 @@ void CharacterBase::UpdateState() {
 void CharacterBase::ChangeToNextState() {
   if (TryPending(*this)) return;
   if (m_lisState.empty() || CurState == nullptr || CurState->NextStateIndexList.empty()) return;
-  const std::vector<StateAndSkillID> list = CurState->NextStateIndexList;
-  for (StateAndSkillID id : list) {
-    if (!IsStateExist(id)) continue;
-    if (ChangeState(id, StateRecursiveType::NONE, false)) return;
+  // The list as it stood when the walk began (a state change may edit it), copied onto the stack:
+  // this runs for every unit in most steps, and follow-up lists are short.
+  const std::vector<StateAndSkillID>& current = CurState->NextStateIndexList;
+  std::array<StateAndSkillID, kInlineNextStates> inlineCopy;
+  std::vector<StateAndSkillID> heapCopy;
+  const StateAndSkillID* list = inlineCopy.data();
+  const size_t count = current.size();
+  if (count <= inlineCopy.size()) {
+    std::copy(current.begin(), current.end(), inlineCopy.begin());
+  } else {
+    heapCopy = current;
+    list = heapCopy.data();
+  }
+  for (size_t i = 0; i < count; ++i) {
+    // A state the unit no longer has is refused by the change before it does anything.
+    if (ChangeState(list[i], StateRecursiveType::NONE, false)) return;
   }
   ChangeState(StateAndSkillID::IDLE, StateRecursiveType::NONE, false);
 }
@@ -125,7 +142,7 @@ void CharacterBase::AddNewState(StateAndSkillID id, bool enabled,
   std::unique_ptr<CharacterState> state = GetStateClass(id, enabled);
   if (!state->InitState(this, static_cast<int32_t>(id))) return;
   CharacterState* raw = state.get();
-  m_dicState[id] = raw;
+  m_dicState.set(id, raw);
   m_lisState.push_back(std::move(state));
   if (raw->IsSkillULT()) m_TouchSkillID = id;
   for (StateAndSkillID n : nextStates) {

@@ -140,7 +140,8 @@ void CharacterBase::InitUI() {
 }
 
 void CharacterBase::UpdateUI() {
-  if (!InGameController::CurrentMode_IsGuildWar() || m_fCurKillCountCooltime_GuildBattle <= 0.0f) return;
+  // The cooldown first: it is set in a guild war only, and the mode is a look-up.
+  if (m_fCurKillCountCooltime_GuildBattle <= 0.0f || !InGameController::CurrentMode_IsGuildWar()) return;
   m_fCurKillCountCooltime_GuildBattle -= InGameController::DeltaTime();
   if (m_fCurKillCountCooltime_GuildBattle <= 0.0f) m_nCurKillCount_GuildBattle = 0;
 }

@@ -3,12 +3,13 @@
 #include <vector>
 
 namespace engine {
+
+const detail::HandleEntry* detail::g_handle_entries = nullptr;
+uint32_t detail::g_handle_count = 0;
+
 namespace {
 
-struct Entry {
-  Object* target = nullptr;
-  uint32_t generation = 0;
-};
+using Entry = detail::HandleEntry;
 
 struct HandleTable {
   std::vector<Entry> entries{Entry{}};  // slot 0 is the empty handle
@@ -16,8 +17,10 @@ struct HandleTable {
   uint32_t next_generation = 1;
 };
 
+// Never destroyed: objects released during the program's exit, and handles read then, still find
+// it (and the inline readers' copy of its entries stays valid).
 HandleTable& table() {
-  static HandleTable t;
+  static HandleTable& t = *new HandleTable;
   return t;
 }
 
@@ -31,6 +34,8 @@ Object::Object() {
   } else {
     slot_ = static_cast<uint32_t>(t.entries.size());
     t.entries.emplace_back();
+    detail::g_handle_entries = t.entries.data();
+    detail::g_handle_count = static_cast<uint32_t>(t.entries.size());
   }
   generation_ = t.next_generation++;
   t.entries[slot_] = Entry{this, generation_};
@@ -44,13 +49,6 @@ void Object::release_handle() {
   t.entries[slot_] = Entry{};
   t.free_slots.push_back(slot_);
   slot_ = 0;
-}
-
-Object* detail::resolve_handle(uint32_t slot, uint32_t generation) {
-  const HandleTable& t = table();
-  if (slot >= t.entries.size()) return nullptr;
-  const Entry& e = t.entries[slot];
-  return e.generation == generation ? e.target : nullptr;
 }
 
 }  // namespace engine

@@ -30,8 +30,21 @@ class Object {
 };
 
 namespace detail {
-Object* resolve_handle(uint32_t slot, uint32_t generation);
+struct HandleEntry {
+  Object* target = nullptr;
+  uint32_t generation = 0;
+};
+// The handle table's entries as they stand, kept current by the table (object.cpp) whenever it
+// grows: handles resolve inline, since the battle step resolves thousands of them.
+extern const HandleEntry* g_handle_entries;
+extern uint32_t g_handle_count;
+
+inline Object* resolve_handle(uint32_t slot, uint32_t generation) {
+  if (slot >= g_handle_count) return nullptr;
+  const HandleEntry& e = g_handle_entries[slot];
+  return e.generation == generation ? e.target : nullptr;
 }
+}  // namespace detail
 
 template <class T>
 class Ref {

@@ -204,6 +204,7 @@ struct HeadlessBattle::Impl {
   RecordingInGameServices services;
   BattleOutcome* out = nullptr;
   bool keepHashes = true;
+  bool digests = true;
 
   // The campaign entry's stand-ins for the screens and the game server.
   RecordingBattleSceneServices scene;
@@ -224,8 +225,10 @@ struct HeadlessBattle::Impl {
   // After every fixed step of the battle (the controller's OnSyncUpdate).
   void OnStep() {
     ++out->steps;
-    out->digest = StateHash(*InGameController::Instance());
-    if (keepHashes) out->hashes.push_back(out->digest);
+    if (digests) {
+      out->digest = StateHash(*InGameController::Instance());
+      if (keepHashes) out->hashes.push_back(out->digest);
+    }
     const InGameController& c = *InGameController::Instance();
     if (out->gameOverStep == 0 && c.CurGameState == Battle::InGameStateType::GAMEOVER) out->gameOverStep = out->steps;
   }
@@ -391,8 +394,9 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
 
   BattleOutcome out;
   m.out = &out;
-  m.keepHashes = options.keepHashes;
-  if (options.keepHashes) out.hashes.reserve(static_cast<size_t>(options.maxSteps) + 256);
+  m.keepHashes = options.keepHashes && options.digests;
+  m.digests = options.digests;
+  if (m.keepHashes) out.hashes.reserve(static_cast<size_t>(options.maxSteps) + 256);
   const bool entered = campaign ? m.EnterCampaign(options) : (m.SpawnDirect(options), true);
   bool gameOver = false;
   bool resultTaken = false;

@@ -60,6 +60,9 @@ struct BattleOptions {
   // Display on: the battle's sounds and particles are asked for and recorded (see the outcome);
   // off, the battle runs without display, as a simulated battle does.
   bool presentation = false;
+  // false: no digest at all, the final one stays 0 (a benchmark of the battle without the
+  // runner's per-step digest).
+  bool digests = true;
 };
 
 // A request the game server received: its path and its fields (the query of a GET, the body of a

@@ -5,6 +5,7 @@
 #include <climits>
 #include <set>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -386,6 +387,44 @@ TEST_F(CharacterTest, AddAndRemoveStatClampHPDownwardOnly) {
   u->AddStat(nullptr);
   u->RemoveStat(more);  // absent: nothing
   EXPECT_EQ(u->StatList.size(), 2u);
+}
+
+// The HAST multiplier and the move speed a unit keeps between steps follow every change of its
+// list: after each change both readings are the list reading of the list as it then stands.
+TEST_F(CharacterTest, KeptHASTAndSpeedFollowEveryChangeOfTheStatList) {
+  Build();
+  CharacterBase* u = Spawned();
+  auto vector = [](float hast, float spd) {
+    auto v = std::make_shared<Stat>();
+    v->HAST = hast;
+    v->SPD = spd;
+    return v;
+  };
+  const auto fast = vector(50, 1.5f), slow = vector(-20, -0.5f);
+  auto listReading = [&](StatType type) {
+    return CharacterBase::GetStatFromListStruct(&u->StatList, type, true, u->MultHP_InitData, u->MultMPR);
+  };
+  const float spawnedHAST = u->GetTotalStat(StatType::HAST);
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } changes[] = {
+      {"added", [&] { u->AddStat(fast); }},
+      {"another added", [&] { u->AddStat(slow); }},
+      {"one removed", [&] { u->RemoveStat(fast); }},
+      // The same length, another vector: only the operations themselves tell.
+      {"one swapped for another", [&] { u->RemoveStat(slow); u->AddStat(fast); }},
+      {"swapped back", [&] { u->RemoveStat(fast); u->AddStat(slow); }},
+      {"pushed onto the list directly", [&] { u->StatList.push_back(fast); }},
+      {"the other removed", [&] { u->RemoveStat(slow); }},
+      {"equipment of none", [&] { const std::vector<ZKShare::Define::SEquip> none; u->SetEquipments(&none); }},
+  };
+  for (const auto& c : changes) {
+    c.change();
+    EXPECT_EQ(u->GetTotalStat(StatType::HAST), listReading(StatType::HAST)) << c.name;
+    EXPECT_EQ(u->GetTotalStat(StatType::SPD), listReading(StatType::SPD)) << c.name;
+  }
+  EXPECT_NE(u->GetTotalStat(StatType::HAST), spawnedHAST);  // the list still holds the fast vector
 }
 
 TEST_F(CharacterTest, AbilitiesCountTwiceAndBuffOptionsChangeModifiers) {
