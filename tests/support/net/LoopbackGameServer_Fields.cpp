@@ -1,0 +1,65 @@
+// The loopback server's reading of request fields: a query or a form body split into its
+// (name, value) pairs and unescaped. A file of its own, needing only the standard library, so
+// that the request builders' fuzz target reads with it without the server.
+
+#include <string>
+#include <string_view>
+
+#include "support/net/LoopbackGameServer.h"
+
+namespace gametest {
+
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// %XX escapes decoded (a broken escape is kept as it stands); with `plus_is_space` a "+" is a
+// space, as in a form body.
+std::string Unescape(std::string_view text, bool plus_is_space) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '%' && i + 2 < text.size()) {
+      const int hi = HexDigit(text[i + 1]);
+      const int lo = HexDigit(text[i + 2]);
+      if (hi >= 0 && lo >= 0) {
+        out.push_back(static_cast<char>(hi * 16 + lo));
+        i += 2;
+        continue;
+      }
+    }
+    out.push_back(plus_is_space && c == '+' ? ' ' : c);
+  }
+  return out;
+}
+
+Fields Parse(std::string_view text, bool plus_is_space) {
+  Fields fields;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t amp = text.find('&', pos);
+    if (amp == std::string_view::npos) amp = text.size();
+    const std::string_view part = text.substr(pos, amp - pos);
+    pos = amp + 1;
+    if (part.empty()) continue;
+    const size_t eq = part.find('=');
+    const std::string_view name = part.substr(0, eq);
+    const std::string_view value =
+        eq == std::string_view::npos ? std::string_view() : part.substr(eq + 1);
+    fields.emplace_back(Unescape(name, plus_is_space), Unescape(value, plus_is_space));
+  }
+  return fields;
+}
+
+}  // namespace
+
+Fields LoopbackGameServer::ParseQuery(std::string_view query) { return Parse(query, false); }
+Fields LoopbackGameServer::ParseForm(std::string_view body) { return Parse(body, true); }
+
+}  // namespace gametest
