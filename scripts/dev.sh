@@ -47,16 +47,18 @@ build() {
 # The clang build of the fuzz programs and the sanitized unit tests: AddressSanitizer and
 # UndefinedBehaviorSanitizer (signed overflow, shifts, bounds, alignment among its checks) stop at
 # the first finding, and the code carries libFuzzer's coverage instrumentation, so that one build
-# serves both. It is built at -O1 with line tables only: a sanitizer's report still names file
-# and line, and the build costs about half the CPU time of -O2 with full debug information. The
-# check of calls through mistyped function pointers is left out: clang 14 cannot compile it into
-# coroutines ("Cannot represent a difference across sections"), and the code makes no such calls
-# by design. build_sanitize [target...]
+# serves both. It keeps line tables only (a report still names file and line) and is
+# unoptimized, but for the platform layer and core at -O1 (tests/fuzz/CMakeLists.txt): line
+# tables and -O1 compile the platform layer in half the time of full debug information and -O2,
+# and -O0 the tables in half the time of -O1. The check of calls through mistyped function
+# pointers is left out: clang 14 cannot compile it into coroutines ("Cannot represent a
+# difference across sections"), and the code makes no such calls by design.
+# build_sanitize [target...]
 build_sanitize() {
   CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZK_BUILD_BENCH=OFF -DZK_FUZZ=ON \
-    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O0 -gline-tables-only" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -gline-tables-only" \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize=function -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
   local targets=()
