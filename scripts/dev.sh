@@ -113,7 +113,7 @@ case "${1:-}" in
     # for longer.
     build_sanitize engine_tests fuzz_all
     build-sanitize/tests/engine_tests --gtest_brief=1
-    scripts/fuzz.sh --smoke
+    FUZZ_JOBS=${FUZZ_JOBS:-$JOBS} scripts/fuzz.sh --smoke
     ;;
   sanitize)
     install_missing
