@@ -84,8 +84,10 @@ function(zk_unity_groups target base size)
 endfunction()
 
 # Test programs compile in unity groups of four sources of a folder. The folders of large tests
-# (the registry, the network layer) are grouped in pairs, and the JSON record tests of the shared
-# records, the largest, each compile alone, so that every unit stays under 40 s of compile time.
+# (the registry, the network layer, the publisher layer, whose fixtures pull in most of the
+# client) are grouped in pairs, and the JSON record tests of the shared records, the largest, each
+# compile alone, so that every unit stays under 40 s of compile time. A unit's fixed cost (its
+# headers, some 20 s for the battle's tests) is paid once per unit: a smaller group costs more.
 function(zk_test_unity_groups target)
   set(grouped "")
   set(paired "")
@@ -99,7 +101,7 @@ function(zk_test_unity_groups target)
       list(APPEND alone "${src}")
       set_source_files_properties("${src}" TARGET_DIRECTORY ${target} PROPERTIES
                                   COMPILE_OPTIONS "$<$<CONFIG:RelWithDebInfo>:-O0>")
-    elseif(rel MATCHES "^(tables/registry|net)/[^/]*$")
+    elseif(rel MATCHES "^(tables/registry|net|platform)/[^/]*$")
       list(APPEND paired "${src}")
     else()
       list(APPEND grouped "${src}")

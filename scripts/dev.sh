@@ -3,8 +3,8 @@
 #   scripts/dev.sh run    install what is missing, build the client and its run's tools, pack the
 #                         sample's art, run the main job
 #   scripts/dev.sh test   install what is missing, build, run every test; then the platform
-#                         layer's tests under the sanitizers and short runs of the fuzz targets on
-#                         its readers (build-sanitize/, scripts/fuzz.sh --smoke)
+#                         layer's tests under the sanitizers and a short run of every fuzz target
+#                         (build-sanitize/, scripts/fuzz.sh --smoke)
 #   scripts/dev.sh sanitize [ctest -R regex]   the unit tests built with clang under
 #                         AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/), all of
 #                         them or those the regular expression names
@@ -20,7 +20,7 @@ PACKAGES=(
   libcurl4-openssl-dev libcpp-httplib-dev python3 clang
 )
 BUILD_DIR=${BUILD_DIR:-build}
-JOBS=$(nproc 2>/dev/null || echo 4)
+JOBS=${JOBS:-$(nproc 2>/dev/null || echo 4)}
 
 install_missing() {
   local missing=()
@@ -47,20 +47,24 @@ build() {
 # The clang build of the fuzz programs and the sanitized unit tests: AddressSanitizer and
 # UndefinedBehaviorSanitizer (signed overflow, shifts, bounds, alignment among its checks) stop at
 # the first finding, and the code carries libFuzzer's coverage instrumentation, so that one build
-# serves both. The check of calls through mistyped function pointers is left out: clang 14 cannot
-# compile it into coroutines ("Cannot represent a difference across sections"), and the code
-# makes no such calls by design. build_sanitize [target...]
+# serves both. It keeps line tables only (a report still names file and line) and is
+# unoptimized, but for the platform layer and core at -O1 (tests/fuzz/CMakeLists.txt): line
+# tables and -O1 compile the platform layer in half the time of full debug information and -O2,
+# and -O0 the tables in half the time of -O1. The check of calls through mistyped function
+# pointers is left out: clang 14 cannot compile it into coroutines ("Cannot represent a
+# difference across sections"), and the code makes no such calls by design.
+# build_sanitize [target...]
 build_sanitize() {
   CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZK_BUILD_BENCH=OFF -DZK_FUZZ=ON \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O0 -gline-tables-only" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -gline-tables-only" \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize=function -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
   local targets=()
   for t in "$@"; do targets+=(--target "$t"); done
   cmake --build build-sanitize -j "$JOBS" "${targets[@]}"
 }
-# The fuzz programs of the test command's smoke runs: the readers of the platform layer and core.
-SMOKE_FUZZ=(fuzz_csv fuzz_zip fuzz_utf fuzz_datetime fuzz_bundle_names)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
@@ -104,11 +108,12 @@ case "${1:-}" in
     ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
     # Under the sanitizers, from one clang build, within the test command's time budget: the
     # platform layer's tests (the text, CSV, JSON, zip, date and HTTP readers among them) and the
-    # smoke runs of the fuzz targets on those readers. `scripts/dev.sh sanitize` runs every unit
-    # test there and builds every fuzz program; `scripts/fuzz.sh` runs them all.
-    build_sanitize engine_tests "${SMOKE_FUZZ[@]}"
+    # smoke run of every fuzz target, whose programs compile only their readers' libraries.
+    # `scripts/dev.sh sanitize` runs every unit test there; `scripts/fuzz.sh` runs the targets
+    # for longer.
+    build_sanitize engine_tests fuzz_all
     build-sanitize/tests/engine_tests --gtest_brief=1
-    scripts/fuzz.sh --smoke "${SMOKE_FUZZ[@]#fuzz_}"
+    FUZZ_JOBS=${FUZZ_JOBS:-$JOBS} scripts/fuzz.sh --smoke
     ;;
   sanitize)
     install_missing

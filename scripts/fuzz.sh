@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Runs fuzz targets of tests/fuzz for a while: the programs of build-sanitize/ (`scripts/dev.sh
-# sanitize` builds them all, `scripts/dev.sh test` those of its smoke runs).
-#   scripts/fuzz.sh [seconds] [target...]   each target for that long (600 by default), 4 at a
-#                               time
+# test` and `scripts/dev.sh sanitize` build them all).
+#   scripts/fuzz.sh [seconds] [target...]   each target for that long (600 by default)
 #   scripts/fuzz.sh --smoke [target...]     each target for 20,000 runs or 20 seconds, whichever
-#                               comes first, single-threaded: the short run of the test command
+#                               comes first: the short run of the test command
+# Each target runs single-threaded, FUZZ_JOBS targets side by side (4 by default).
 # Without target names, every target with a seed folder under tests/fuzz/corpus/.
 # New inputs that widen coverage go to build-sanitize/fuzz/corpus/<target>/ (the seeds in
 # tests/fuzz/corpus/ stay as they are). A failing input is written to
@@ -21,10 +21,9 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 limits=(-max_total_time=600)
-parallel=4
+parallel=${FUZZ_JOBS:-4}
 if [ "${1:-}" = "--smoke" ]; then
   limits=(-runs=20000 -max_total_time=20)
-  parallel=1
   shift
 elif [[ "${1:-}" =~ ^[0-9]+$ ]]; then
   limits=(-max_total_time="$1")

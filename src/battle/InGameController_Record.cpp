@@ -66,29 +66,6 @@ std::optional<std::string> InGameController::GetReplayData() const {
   return text;
 }
 
-std::optional<std::vector<int32_t>> InGameController::ConvertReplayDataToList(
-    const std::optional<std::string>& _sRecord) {
-  if (!_sRecord || _sRecord->empty()) return std::nullopt;
-  const std::vector<std::string> parts = engine::split(*_sRecord, ';');
-  std::vector<int32_t> record;
-  for (const std::string& part : parts) {
-    if (part == Battle::Constants::REPLAY_NO_AUTO_NO_SKILL) return std::vector<int32_t>{};
-  }
-  for (const std::string& part : parts) {
-    if (part.empty()) continue;
-    std::optional<int32_t> value = engine::parse_int32(part);
-    // Replay texts come from the server's records; a damaged one replays on auto rather than
-    // stopping the battle.
-    if (!value) {
-      engine::log::warning("data fault: replay text part \"" + part +
-                           "\" is not a decimal integer; the replay runs without its record");
-      return std::nullopt;
-    }
-    record.push_back(*value);
-  }
-  return record;
-}
-
 void InGameController::HandleUpdateSkillRecord() {
   CurrentUpdateCount = engine::wrap_add(CurrentUpdateCount, 1);
   if (IsAutoButtonDisable) CheckSkillRecord();

@@ -194,6 +194,18 @@ def main():
                        ("refused_name", "../etc.pak,1,h\n"),
                        ("empty_fields", ",,\nx.pak,,,\n")]:
         write("bundle_manifest", name, text)
+    # Recorded guild-war battles: the hero counts (low four bits the attackers, high the
+    # defenders), the output text, a NUL, the statistics text; from the battle set-up's tests.
+    full = ["0"] * 84
+    full[0:8] = ["2", "300.5", "10", "5", "1", "100", "20", "0"]
+    full[80:84] = ["3", "50", "60", "70"]
+    for name, counts, output, statistics in [
+            ("two_and_one", 0x12, "1500.5;2000;x", ";".join(full)),
+            ("short_texts", 0x12, "7", "1;2"),
+            ("not_numbers", 0x31, "x;2000", "a;b;c;d"),
+            ("empty", 0x00, "", ""),
+            ("many_heroes", 0xff, "1e308;-0", ";".join(["9"] * 200))]:
+        write("guild_war_history", name, bytes([counts]) + output.encode() + b"\0" + statistics.encode())
 
 if __name__ == "__main__":
     main()

@@ -16,6 +16,7 @@
 #include "battle/Helper_Hero.h"
 #include "battle/InGameController.h"
 #include "battle/setup/BattleStageManager.h"
+#include "battle/setup/GuildWarHistoryText.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "net/protocol/GuildWarRecords.h"
@@ -34,8 +35,6 @@ using GuildWarHeroList = BattleStageManager::GuildWarHeroList;
 namespace {
 
 constexpr int32_t kGridCells = 27;
-constexpr size_t kStatisticsPerHero = 4;
-constexpr size_t kEnemyStatisticsStart = 80;
 
 void DataFault(const std::string& what) { engine::log::warning("data fault: " + what); }
 
@@ -359,18 +358,12 @@ void BattleStageManager::SetGuildWarReplayDatasWithHistory(const Shared<D::SGuil
   CurrentGuildWarMyProfileUnitID = history->lside ? history->lside->tableid : 0;
   CurrentGuildWarDefenseCaptainID = history->rside ? history->rside->tableid : 0;
 
-  if (!history->output.empty()) {
-    const std::vector<std::string> parts = engine::split(history->output, ';');
-    if (parts.size() >= 2) {
-      const auto allyHP = engine::parse_double(parts[0]);
-      const auto enemyHP = engine::parse_double(parts[1]);
-      if (allyHP && enemyHP) {
-        Controller().SpawnedUnitTotalHP_Ally = *allyHP;
-        Controller().SpawnedUnitTotalHP_Enemy = *enemyHP;
-      } else {
-        DataFault("guild-war history output \"" + history->output + "\" is not two numbers");
-      }
-    }
+  const GuildWarHistoryText::Output output = GuildWarHistoryText::ReadOutput(history->output);
+  if (output.allyHP && output.enemyHP) {
+    Controller().SpawnedUnitTotalHP_Ally = *output.allyHP;
+    Controller().SpawnedUnitTotalHP_Enemy = *output.enemyHP;
+  } else if (output.fault) {
+    DataFault("guild-war history output \"" + history->output + "\" is not two numbers");
   }
   SetGuildWarStatBonusAndNickname(lheroes, true);
   SetGuildWarStatBonusAndNickname(rheroes, false);
@@ -385,8 +378,7 @@ void BattleStageManager::SetGuildWarReplayDatasWithHistory(const Shared<D::SGuil
     }
   }
 
-  const std::vector<std::string> stats = engine::split(history->statistics, ';');
-  bool shortText = false;
+  GuildWarHistoryText::Statistics stats(history->statistics);
   auto graphs = [&](const SharedList<Shared<D::SGuildWarBattleHero>>& heroes, size_t start) {
     std::vector<Shared<D::SGuildWarBattleHero>> sorted;
     if (heroes) {
@@ -398,17 +390,12 @@ void BattleStageManager::SetGuildWarReplayDatasWithHistory(const Shared<D::SGuil
                      [](const auto& a, const auto& b) { return a->slot < b->slot; });
     std::vector<Shared<Battle::BattleGraphValue>> list;
     for (size_t h = 0; h < sorted.size(); ++h) {
-      auto part = [&](size_t k) -> std::string_view {
-        const size_t at = start + h * kStatisticsPerHero + k;
-        if (at < stats.size()) return stats[at];
-        shortText = true;
-        return {};
-      };
+      const GuildWarHistoryText::HeroStatistics read = stats.Hero(start, h);
       auto value = std::make_shared<Battle::BattleGraphValue>();
-      value->Kills = engine::parse_int32(part(0)).value_or(0);
-      value->TotalDamage = engine::parse_double(part(1)).value_or(0.0);
-      value->TotalHit = engine::parse_double(part(2)).value_or(0.0);
-      value->TotalHeal = engine::parse_double(part(3)).value_or(0.0);
+      value->Kills = read.kills;
+      value->TotalDamage = read.damage;
+      value->TotalHit = read.hit;
+      value->TotalHeal = read.heal;
       const D::SGuildWarBattleHero& hero = *sorted[h];
       const TableData::TableData_Unitbase* unit = TableManager::Unit::Base::Find(hero.tableid);
       value->UpdateUnitInfo(unit ? unit->SkeletonDataName : std::string(), hero.tableid,
@@ -418,9 +405,9 @@ void BattleStageManager::SetGuildWarReplayDatasWithHistory(const Shared<D::SGuil
     return list;
   };
   const auto allyGraphs = graphs(lheroes, 0);
-  const auto enemyGraphs = graphs(rheroes, kEnemyStatisticsStart);
-  if (shortText) {
-    DataFault("guild-war history statistics hold " + std::to_string(stats.size()) +
+  const auto enemyGraphs = graphs(rheroes, GuildWarHistoryText::kEnemyStatisticsStart);
+  if (stats.Short()) {
+    DataFault("guild-war history statistics hold " + std::to_string(stats.Parts()) +
               " parts, fewer than its heroes need");
   }
 

@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "engine/base/enum.h"
-#include "engine/io/query.h"
 
 namespace gametest {
 
@@ -80,9 +79,6 @@ std::string LoopbackGameServer::default_body(Area area, Action action,
   const CallCodec* codec = CodecOf(area, action);
   return codec ? codec->reply_body(alternative, digest_) : std::string("{\"result\":0}");
 }
-
-Fields LoopbackGameServer::ParseQuery(std::string_view query) { return engine::http::decode_form(query, false); }
-Fields LoopbackGameServer::ParseForm(std::string_view body) { return engine::http::decode_form(body, true); }
 
 std::vector<ServerRequest> LoopbackGameServer::requests() const {
   std::vector<ServerRequest> out;
