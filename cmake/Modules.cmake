@@ -32,6 +32,7 @@ function(zk_test_module name dir)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   zk_test_debug_info(${name})
+  zk_test_unoptimized(${name})
   zk_test_unity_groups(${name} ${srcs})
   zk_discover_tests(${name})
 endfunction()
@@ -55,9 +56,11 @@ function(zk_test_debug_info target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
 endfunction()
 
-# Test code that is template-heavy glue and spends its run time waiting on sockets (the walk over
-# the server's calls, the protocol record tests, the loopback game server's codecs) is not
-# optimized: at -O2 its optimization is most of its compile time and buys nothing.
+# The test programs' own code is not optimized: it is template-heavy glue (assertions, fixtures,
+# tables of cases) whose run time is in the libraries it calls, which keep their optimization. At
+# -O2 its optimization is about a third of its compile time (a group of four battle set-up tests:
+# 46 s at -O2, 31 s at -O0) and buys a few seconds of test time at most. The support libraries
+# (tests/support) keep the build's level.
 function(zk_test_unoptimized target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0>)
 endfunction()
@@ -97,10 +100,8 @@ function(zk_test_unity_groups target)
     if(rel MATCHES "^model/define/[^/]*$")
       list(APPEND alone "${src}")
     elseif(rel MATCHES "^net/(calls|protocol)/[^/]*$")
-      # Each of these instantiates the readers of some sixty records: alone, and unoptimized.
+      # Each of these instantiates the readers of some sixty records: alone.
       list(APPEND alone "${src}")
-      set_source_files_properties("${src}" TARGET_DIRECTORY ${target} PROPERTIES
-                                  COMPILE_OPTIONS "$<$<CONFIG:RelWithDebInfo>:-O0>")
     elseif(rel MATCHES "^(tables/registry|net|platform)/[^/]*$")
       list(APPEND paired "${src}")
     else()
