@@ -126,7 +126,7 @@ void InGameController::SetWorldBoss(CharacterBase* _boss) { WorldBoss = _boss; }
 void InGameController::HandleCheckWorldBossHP() {
   const CharacterBase* boss = WorldBoss.get();
   InGameServices* services = InGameServices::Installed;
-  if (boss == nullptr || services == nullptr) return;
+  if (boss == nullptr || services == nullptr || !services->HasWorldBossHud()) return;
   const float maxHP = boss->MaxHP();
   services->WorldBossHud_SetHPSlider(boss->CurHP, maxHP, maxHP > 0.0f ? boss->CurHP / maxHP : 0.0f);
 }

@@ -137,6 +137,8 @@ class InGameServices {
   }
   virtual void GuildHuntHud_SetBossTreasureIcon(int32_t step) { (void)step; }
   virtual void GuildHuntHud_SetTextBossBuffCount(int32_t count) { (void)count; }
+  // The world-boss HUD (BattleMainWindow_WorldBoss) is shown: its HP slider follows the boss.
+  virtual bool HasWorldBossHud() { return false; }
   // The world-boss HUD's HP slider.
   virtual void WorldBossHud_SetHPSlider(double hp, double maxHP, float ratio) { (void)hp, (void)maxHP, (void)ratio; }
   // BattleMainWindow_WorldBoss::StartWorldBossUI: the HUD after the intro.

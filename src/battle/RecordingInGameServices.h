@@ -142,9 +142,12 @@ class RecordingInGameServices final : public InGameServices {
     asked.push_back(std::string("InitHeroSlotSpread ") + (ally ? "ally" : "enemy"));
   }
   // "SetTextBossDamage <damage> <next>", "SetBossTreasureIcon <step>", "SetTextBossBuffCount <n>",
-  // "SetWorldBossHPSlider <hp> <max>"; the battle HUD is shown unless a test hides it.
+  // "SetWorldBossHPSlider <hp> <max>"; the battle HUD and the world-boss HUD are shown unless a
+  // test hides them.
   bool battleHud = true;
   bool HasBattleHud() override { return battleHud; }
+  bool worldBossHud = true;
+  bool HasWorldBossHud() override { return worldBossHud; }
   void GuildHuntHud_SetTextBossBuffCount(int32_t count) override {
     asked.push_back("SetTextBossBuffCount " + std::to_string(count));
   }

@@ -393,10 +393,14 @@ TEST_F(WorldBossIntro, ASkipInThePhaseOneCancelsThePhaseTwoWork) {
   EXPECT_EQ(c.m_eCurrentWorldBossPhase, InGameController::WorldBossPrevPhase::PHASE1);
 }
 
-TEST_F(WorldBossIntro, TheHudSliderShowsTheBossesHP) {
+TEST_F(WorldBossIntro, TheHudSliderShowsTheBossesHPOnlyWithTheWorldBossHud) {
   boss->CurHP = 0.0f;
   Controller().HandleCheckWorldBossHP();
   EXPECT_EQ(services.asked.back().rfind("SetWorldBossHPSlider 0 ", 0), 0u) << services.asked.back();
+  services.worldBossHud = false;
+  const size_t asked = services.asked.size();
+  Controller().HandleCheckWorldBossHP();
+  EXPECT_EQ(services.asked.size(), asked);
 }
 
 }  // namespace
