@@ -264,20 +264,25 @@ void AnimationState::update(float dt) {
 }
 
 void AnimationState::advance_track(size_t track, float sdt) {
+  // The entries are looked at through the track's own pointers; only a hand-over to the next
+  // entry, which replaces the track's entry, holds them by copies while it runs.
   for (;;) {
-    std::shared_ptr<TrackEntry> e = tracks_[track];
+    const std::shared_ptr<TrackEntry>& current = tracks_[track];
+    TrackEntry* e = current.get();
     const float scale = std::max(0.0f, e->time_scale);
     const float d = sdt * scale;
-    std::shared_ptr<TrackEntry> next = e->next_;
-    if (next && next->delay - e->track_time_ <= d) {
+    const TrackEntry* following = e->next_.get();
+    if (following && following->delay - e->track_time_ <= d) {
+      const std::shared_ptr<TrackEntry> held = current;
+      std::shared_ptr<TrackEntry> next = e->next_;
       const float used = std::max(0.0f, next->delay - e->track_time_);
-      advance_entry(e, used);
+      advance_entry(held, used);
       sdt = scale > 0 ? std::max(0.0f, sdt - used / scale) : sdt;
       e->next_.reset();
       replace(static_cast<int>(track), next, true);
       continue;
     }
-    advance_entry(e, d);
+    advance_entry(current, d);
     return;
   }
 }
