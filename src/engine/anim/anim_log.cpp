@@ -6,29 +6,55 @@ namespace engine::anim {
 
 namespace {
 
-std::vector<AnimLogEntry>& log_entries() {
-  static std::vector<AnimLogEntry> entries;
-  return entries;
+// A ring of kMaxEntries records written in place, so that a record reuses the strings of the one
+// it replaces and allocates nothing once the ring has gone round; `count` records end at `next`.
+// When the ring is full the oldest quarter goes at once.
+struct LogRing {
+  std::vector<AnimLogEntry> slots = std::vector<AnimLogEntry>(AnimLog::kMaxEntries);
+  size_t next = 0;
+  size_t count = 0;
+  std::vector<AnimLogEntry> ordered;  // entries() in order, rebuilt when read
+};
+
+LogRing& log_ring() {
+  static LogRing ring;
+  return ring;
 }
 
 }  // namespace
 
 void AnimLog::record(std::string_view object, std::string_view call, std::string_view animation,
                      std::string_view event) {
-  std::vector<AnimLogEntry>& e = log_entries();
-  if (e.size() >= kMaxEntries) e.erase(e.begin(), e.begin() + kMaxEntries / 4);
+  LogRing& r = log_ring();
+  if (r.count >= kMaxEntries) r.count -= kMaxEntries / 4;
   World* w = World::current();
-  e.push_back({w ? w->time().frame_count() : 0, std::string(object), std::string(call),
-               std::string(animation), std::string(event)});
+  AnimLogEntry& e = r.slots[r.next];
+  e.frame = w ? w->time().frame_count() : 0;
+  e.object.assign(object);
+  e.call.assign(call);
+  e.animation.assign(animation);
+  e.event.assign(event);
+  r.next = (r.next + 1) % kMaxEntries;
+  ++r.count;
 }
 
-const std::vector<AnimLogEntry>& AnimLog::entries() { return log_entries(); }
+const std::vector<AnimLogEntry>& AnimLog::entries() {
+  LogRing& r = log_ring();
+  r.ordered.clear();
+  const size_t first = (r.next + kMaxEntries - r.count) % kMaxEntries;
+  for (size_t i = 0; i < r.count; ++i) r.ordered.push_back(r.slots[(first + i) % kMaxEntries]);
+  return r.ordered;
+}
 
-void AnimLog::clear() { log_entries().clear(); }
+void AnimLog::clear() {
+  LogRing& r = log_ring();
+  r.count = 0;
+  r.ordered.clear();
+}
 
 std::vector<std::string> AnimLog::calls() {
   std::vector<std::string> out;
-  for (const AnimLogEntry& e : log_entries()) {
+  for (const AnimLogEntry& e : entries()) {
     std::string s = e.call + " " + e.animation;
     if (!e.event.empty()) s += " " + e.event;
     out.push_back(std::move(s));

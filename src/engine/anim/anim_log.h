@@ -24,6 +24,7 @@ class AnimLog {
 
   static void record(std::string_view object, std::string_view call, std::string_view animation,
                      std::string_view event = {});
+  // The records, oldest first: a copy made by this call, valid until the next call.
   static const std::vector<AnimLogEntry>& entries();
   static void clear();
   // "call animation[ event]" per entry, for compact assertions.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <memory>
 
 #include "engine/anim/anim_log.h"
 #include "engine/base/log.h"
@@ -9,6 +11,65 @@
 namespace engine::anim {
 
 namespace {
+
+// An allocator for the track entries: a battle's units start a clip many times a second, and
+// each start makes an entry shared by the track and its callbacks. Freed single blocks go on a
+// per-thread list of their size and the next entry takes one from there instead of the heap.
+template <size_t Size>
+struct BlockList {
+  struct Node {
+    Node* next;
+  };
+  Node* head = nullptr;
+  // Set when the thread's list has gone: entries freed later (by objects that outlive it) go
+  // straight back to the heap.
+  static inline thread_local bool gone = false;
+  ~BlockList() {
+    gone = true;
+    while (head != nullptr) {
+      Node* n = head;
+      head = n->next;
+      ::operator delete(n);
+    }
+  }
+  static BlockList& mine() {
+    thread_local BlockList list;
+    return list;
+  }
+};
+
+template <class T>
+struct RecycledBlocks {
+  using value_type = T;
+  static constexpr size_t kSize = sizeof(T) < sizeof(void*) ? sizeof(void*) : sizeof(T);
+  static_assert(alignof(T) <= alignof(std::max_align_t));
+  RecycledBlocks() = default;
+  template <class U>
+  RecycledBlocks(const RecycledBlocks<U>&) {}
+  T* allocate(size_t n) {
+    if (n == 1 && !BlockList<kSize>::gone) {
+      auto& list = BlockList<kSize>::mine();
+      if (auto* node = list.head) {
+        list.head = node->next;
+        return reinterpret_cast<T*>(node);
+      }
+      return static_cast<T*>(::operator new(kSize));
+    }
+    return static_cast<T*>(::operator new(n * sizeof(T)));
+  }
+  void deallocate(T* p, size_t n) {
+    if (n == 1 && !BlockList<kSize>::gone) {
+      auto& list = BlockList<kSize>::mine();
+      auto* node = reinterpret_cast<typename BlockList<kSize>::Node*>(p);
+      node->next = list.head;
+      list.head = node;
+      return;
+    }
+    ::operator delete(p);
+  }
+  template <class U>
+  bool operator==(const RecycledBlocks<U>&) const { return true; }
+};
 
 const char* kind_name(int k) {
   static const char* const names[] = {"start", "interrupt", "end", "complete", "event"};
@@ -117,7 +178,7 @@ AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_
 
 std::shared_ptr<TrackEntry> AnimationState::make_entry(int track, const AnimationData* a,
                                                        bool loop) {
-  auto e = std::make_shared<TrackEntry>();
+  auto e = std::allocate_shared<TrackEntry>(RecycledBlocks<TrackEntry>{});
   e->animation_ = a;
   e->track_ = track;
   e->loop = loop;
@@ -203,20 +264,25 @@ void AnimationState::update(float dt) {
 }
 
 void AnimationState::advance_track(size_t track, float sdt) {
+  // The entries are looked at through the track's own pointers; only a hand-over to the next
+  // entry, which replaces the track's entry, holds them by copies while it runs.
   for (;;) {
-    std::shared_ptr<TrackEntry> e = tracks_[track];
+    const std::shared_ptr<TrackEntry>& current = tracks_[track];
+    TrackEntry* e = current.get();
     const float scale = std::max(0.0f, e->time_scale);
     const float d = sdt * scale;
-    std::shared_ptr<TrackEntry> next = e->next_;
-    if (next && next->delay - e->track_time_ <= d) {
+    const TrackEntry* following = e->next_.get();
+    if (following && following->delay - e->track_time_ <= d) {
+      const std::shared_ptr<TrackEntry> held = current;
+      std::shared_ptr<TrackEntry> next = e->next_;
       const float used = std::max(0.0f, next->delay - e->track_time_);
-      advance_entry(e, used);
+      advance_entry(held, used);
       sdt = scale > 0 ? std::max(0.0f, sdt - used / scale) : sdt;
       e->next_.reset();
       replace(static_cast<int>(track), next, true);
       continue;
     }
-    advance_entry(e, d);
+    advance_entry(current, d);
     return;
   }
 }
@@ -328,9 +394,14 @@ void AnimationState::raise(Kind kind, const std::shared_ptr<TrackEntry>& e, cons
 }
 
 void AnimationState::raise_pending() {
-  std::vector<Pending> now;
+  // The callbacks may queue more, and may call raise_pending again: the list raised here is the
+  // one queued so far, in a vector whose capacity comes back for the next call.
+  std::vector<Pending> now = std::move(raising_);
+  now.clear();
   now.swap(pending_);
   for (const Pending& p : now) raise(p.kind, p.entry, p.kind == Kind::Event ? &p.event : nullptr);
+  now.clear();
+  if (now.capacity() > raising_.capacity()) raising_ = std::move(now);
 }
 
 void AnimationState::advance(float dt, Skeleton& skeleton) {

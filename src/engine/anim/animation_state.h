@@ -122,6 +122,7 @@ class AnimationState {
   std::shared_ptr<const SkeletonData> data_;
   std::vector<std::shared_ptr<TrackEntry>> tracks_;
   std::vector<Pending> pending_;
+  std::vector<Pending> raising_;  // raise_pending's spare list, kept for its capacity
 };
 
 }  // namespace engine::anim

@@ -1,6 +1,8 @@
 #include "engine/anim/skeleton_pose.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 
@@ -117,8 +119,14 @@ void Skeleton::set_slots_to_setup_pose() {
 
 void Skeleton::update_world_transform() {
   for (Bone& b : bones_) {
-    const float r = b.rotation * kDegToRad;
-    const float cs = std::cos(r), sn = std::sin(r);
+    if (!b.trig_valid_ || std::bit_cast<uint32_t>(b.rotation) != std::bit_cast<uint32_t>(b.trig_rotation_)) {
+      const float r = b.rotation * kDegToRad;
+      b.cos_ = std::cos(r);
+      b.sin_ = std::sin(r);
+      b.trig_rotation_ = b.rotation;
+      b.trig_valid_ = true;
+    }
+    const float cs = b.cos_, sn = b.sin_;
     const float la = cs * b.scale_x, lb = -sn * b.scale_y;
     const float lc = sn * b.scale_x, ld = cs * b.scale_y;
     if (b.parent_ < 0) {

@@ -45,6 +45,10 @@ class Bone {
   friend class Skeleton;
   int parent_ = -1;
   float a_ = 1, b_ = 0, c_ = 0, d_ = 1, wx_ = 0, wy_ = 0;
+  // The cosine and sine of the rotation last transformed, kept while the rotation keeps the same
+  // bits (most bones of a pose are not rotated by its animation).
+  bool trig_valid_ = false;
+  float trig_rotation_ = 0, cos_ = 1, sin_ = 0;
 };
 
 class Slot {

@@ -286,3 +286,24 @@ TEST(AnimationStateTest, TheLogRecordsCallsAndCallbacks) {
 
 }  // namespace
 }  // namespace engine::anim
+
+namespace engine::anim {
+namespace {
+
+TEST(AnimationStateTest, TheLogKeepsItsNewestRecordsInOrderWhenFull) {
+  // Full, the log drops its oldest quarter at once: 5000 records leave the last 3976 (one drop
+  // of 1024 at the 4097th), oldest first.
+  AnimLog::clear();
+  for (int i = 0; i < 5000; ++i) AnimLog::record("unit", "event", std::to_string(i));
+  const std::vector<AnimLogEntry>& kept = AnimLog::entries();
+  ASSERT_EQ(kept.size(), 5000u - AnimLog::kMaxEntries / 4);
+  EXPECT_EQ(kept.front().animation, std::to_string(5000 - kept.size()));
+  EXPECT_EQ(kept.back().animation, "4999");
+  for (size_t i = 1; i < kept.size(); ++i) ASSERT_EQ(std::stoi(kept[i].animation), std::stoi(kept[i - 1].animation) + 1);
+  AnimLog::clear();
+  AnimLog::record("unit", "start", "idle");
+  EXPECT_EQ(AnimLog::calls(), std::vector<std::string>{"start idle"});
+}
+
+}  // namespace
+}  // namespace engine::anim

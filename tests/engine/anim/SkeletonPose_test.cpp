@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -106,6 +108,31 @@ TEST(SkeletonPoseTest, WorldTransformsFollowTheParentsAndTheFlip) {
   }
   EXPECT_EQ(s.find_bone("tail"), nullptr);
   EXPECT_EQ(s.find_slot("tail"), nullptr);
+}
+
+TEST(SkeletonPoseTest, AWorldTransformFollowsEveryChangeOfARotation) {
+  // One skeleton turned through a series of rotations, each transform checked against a fresh
+  // skeleton given the same rotation once: the kept cosine and sine never go stale, also across
+  // a return to an earlier angle and the two zeros.
+  auto data = Parsed();
+  Skeleton turned(data);
+  for (float rotation : {0.0f, 30.0f, 30.0f, -0.0f, 0.0f, 90.0f, 30.0f, -45.5f}) {
+    turned.find_bone("body")->rotation = rotation;
+    turned.update_world_transform();
+    Skeleton fresh(data);
+    fresh.find_bone("body")->rotation = rotation;
+    fresh.update_world_transform();
+    for (const char* name : {"body", "head"}) {
+      const Bone* a = turned.find_bone(name);
+      const Bone* b = fresh.find_bone(name);
+      EXPECT_EQ(std::bit_cast<uint32_t>(a->a()), std::bit_cast<uint32_t>(b->a())) << name << " " << rotation;
+      EXPECT_EQ(std::bit_cast<uint32_t>(a->b()), std::bit_cast<uint32_t>(b->b())) << name << " " << rotation;
+      EXPECT_EQ(std::bit_cast<uint32_t>(a->c()), std::bit_cast<uint32_t>(b->c())) << name << " " << rotation;
+      EXPECT_EQ(std::bit_cast<uint32_t>(a->d()), std::bit_cast<uint32_t>(b->d())) << name << " " << rotation;
+      EXPECT_EQ(a->world_x(), b->world_x()) << name << " " << rotation;
+      EXPECT_EQ(a->world_y(), b->world_y()) << name << " " << rotation;
+    }
+  }
 }
 
 TEST(SkeletonPoseTest, SetupEditsSkinsSlotsAndRemapsStayWithTheSkeleton) {
