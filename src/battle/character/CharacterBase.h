@@ -278,9 +278,10 @@ class CharacterBase : public ObjectBase {
 
   // ---- State machine --------------------------------------------------------------------------
   std::vector<std::unique_ptr<CharacterState>> m_lisState;
-  // The states RemoveStateAll took off the unit: the removal may run inside one of their own
-  // callbacks (the death clip's completion removes the unit), so they are freed at the next Init
-  // or state update, not while their method is still running.
+  // The states RemoveState and RemoveStateAll took off the unit: the removal may run inside one of
+  // their own methods (the death clip's completion removes the unit, the opening dash's check
+  // removes the dash), so they are freed at the next Init or state update, not while their method
+  // is still running or its caller still reads them.
   std::vector<std::unique_ptr<CharacterState>> m_lisRemovedState;
   CharacterStateIndex m_dicState;
   Battle::StateAndSkillID PrevStateEnum = Battle::StateAndSkillID::NONE;

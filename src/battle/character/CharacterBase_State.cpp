@@ -231,7 +231,11 @@ void CharacterBase::RemoveState(StateAndSkillID id) {
   if (PrevState == state) PrevState = nullptr;
   if (NextState == state) NextState = nullptr;
   if (m_TmpState == state) m_TmpState = nullptr;
+  // The removal may come from the state's own check (the opening dash removes itself once it has
+  // arrived) while the change that asked it still reads it: it is freed with the other removed
+  // states at the next update, not here.
   auto it = std::find_if(m_lisState.begin(), m_lisState.end(), [&](const auto& p) { return p.get() == state; });
+  m_lisRemovedState.push_back(std::move(*it));
   m_lisState.erase(it);
 }
 

@@ -302,10 +302,30 @@ TEST_F(BuffStatsTest, TheOpeningDashCarriesTheNoSkillBuff) {
   u->SetStartHAST();
   EXPECT_TRUE(u->CheckBuffExist(Battle::BuffID::NOSKILL_STARTHAST));
   // The dash ends at once (its destination is the centre): the buff goes with it.
-  u->ChangeState(StateAndSkillID::MOVE_STARTHAST, Battle::StateRecursiveType::ENABLE, false);
+  EXPECT_FALSE(
+      u->ChangeState(StateAndSkillID::MOVE_STARTHAST, Battle::StateRecursiveType::ENABLE, false));
   EXPECT_FALSE(u->IsStateExist(StateAndSkillID::MOVE_STARTHAST));
   EXPECT_FALSE(u->CheckBuffExist(Battle::BuffID::NOSKILL_STARTHAST));
   EXPECT_TRUE(u->FlagEquals(CharacterFlag::START));
+}
+
+TEST_F(BuffStatsTest, TheDashThatRemovesItselfInItsCheckOutlivesTheRefusedChange) {
+  Buff({.id = static_cast<int32_t>(Battle::BuffID::NOSKILL_STARTHAST), .effects = {"ADDMP"}});
+  Build();
+  CharacterBase* u = MakeUnit(false, 5);
+  u->SetStartHAST();
+  CharacterState* dash = u->FindState(StateAndSkillID::MOVE_STARTHAST);
+  ASSERT_NE(dash, nullptr);
+  // The change still reads the dash after its check removed it: the dash is off the unit's lists
+  // but alive until the unit's next state update.
+  EXPECT_FALSE(
+      u->ChangeState(StateAndSkillID::MOVE_STARTHAST, Battle::StateRecursiveType::ENABLE, false));
+  EXPECT_EQ(u->FindState(StateAndSkillID::MOVE_STARTHAST), nullptr);
+  bool kept = false;
+  for (const auto& s : u->m_lisRemovedState) kept = kept || s.get() == dash;
+  EXPECT_TRUE(kept);
+  u->UpdateState();
+  EXPECT_TRUE(u->m_lisRemovedState.empty());
 }
 
 TEST_F(BuffStatsTest, TheOpeningDashSteersTowardsItsDestination) {

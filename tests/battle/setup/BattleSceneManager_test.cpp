@@ -186,11 +186,13 @@ TEST_F(Backgrounds, SwitchesTheSceneCameraAndTheLoadingPageWithTheCameras) {
 TEST_F(Backgrounds, ARestartReplacesTheBackgroundAndSubscribesOnce) {
   BattleSceneManager* manager = MakeManager();
   world().tick();
-  engine::SceneObject* first = manager->m_Background.get();
-  ASSERT_NE(first, nullptr);
+  // The handle, not the object: the restart destroys the first background, and a handle made
+  // afterwards from its pointer would read the freed object.
+  const engine::Ref<engine::SceneObject> first = manager->m_Background;
+  ASSERT_TRUE(first.present());
   Controller().StartBattleSceneLocalScripts();
   world().tick();
-  EXPECT_FALSE(engine::Ref<engine::SceneObject>(first).present());
+  EXPECT_FALSE(first.present());
   ASSERT_NE(manager->m_Background.get(), nullptr);
   EXPECT_EQ(manager->object().child_count(), 1);
   EXPECT_EQ(Controller().OnGameExit.count(), 1);

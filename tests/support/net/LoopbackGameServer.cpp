@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/base/enum.h"
@@ -28,6 +29,20 @@ LoopbackGameServer::LoopbackGameServer(engine::testing::LoopbackServer& http) : 
 
 std::string LoopbackGameServer::PathOf(const ServerProtocol::CallRow& row) {
   return "/" + engine::enum_name(row.area) + "/" + engine::enum_name(row.action);
+}
+
+// The call of each path, built once: the requests are decoded again on every look, and tests
+// look once a frame while they wait for a request to go out. Where two calls share a path the
+// later one in the call table names it.
+const ServerProtocol::CallRow* LoopbackGameServer::CallOfPath(const std::string& path) {
+  static const std::unordered_map<std::string, const ServerProtocol::CallRow*> byPath = [] {
+    std::unordered_map<std::string, const ServerProtocol::CallRow*> out;
+    for (const ServerProtocol::CallRow& row : ServerProtocol::AllCalls())
+      out.insert_or_assign(PathOf(row), &row);
+    return out;
+  }();
+  auto it = byPath.find(path);
+  return it == byPath.end() ? nullptr : it->second;
 }
 
 std::string LoopbackGameServer::MethodOf(const ServerProtocol::CallRow& row) {
@@ -86,9 +101,7 @@ std::vector<ServerRequest> LoopbackGameServer::requests() const {
     ServerRequest request;
     request.method = got.method;
     request.path = got.path;
-    for (const ServerProtocol::CallRow& row : ServerProtocol::AllCalls()) {
-      if (PathOf(row) == got.path) request.row = &row;
-    }
+    request.row = CallOfPath(got.path);
     request.fields = got.method == "POST" ? ParseForm(got.body) : ParseQuery(got.query);
     const CallCodec* codec =
         request.row ? CodecOf(request.row->area, request.row->action) : nullptr;

@@ -103,6 +103,8 @@ class LoopbackGameServer {
 
  private:
   static std::string PathOf(const ServerProtocol::CallRow& row);
+  // The call a path names, or nullptr.
+  static const ServerProtocol::CallRow* CallOfPath(const std::string& path);
   static std::string MethodOf(const ServerProtocol::CallRow& row);
 
   engine::testing::LoopbackServer& http_;
