@@ -17,7 +17,7 @@
 #include "tables/CSVTableReader.h"
 #include "tables/CSVTableSource.h"
 #include "tables/GameDataManager.h"
-#include "tables/TableManager.h"
+#include "tables/TableManager.h"  // Init: the sample set's tables become the registry
 #include "tables/rows/AllTables.h"
 
 #ifndef ZK_BATTLE_SAMPLES_DIR
