@@ -33,6 +33,7 @@ void RunToTimeLimit(benchmark::State& state, headless::BattleOptions options) {
     battle.Run(capped);
     return counting.count();
   };
+  allocationsOfSteps(1000);  // first-use allocations (function-local statics, pools) stay out
   const long shortRun = allocationsOfSteps(1000);
   const long longRun = allocationsOfSteps(3000);
   double steps = 0.0, battleSeconds = 0.0, allocations = 0.0, counted = 0.0;
