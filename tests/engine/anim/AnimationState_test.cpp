@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -303,6 +304,32 @@ TEST(AnimationStateTest, TheLogKeepsItsNewestRecordsInOrderWhenFull) {
   AnimLog::clear();
   AnimLog::record("unit", "start", "idle");
   EXPECT_EQ(AnimLog::calls(), std::vector<std::string>{"start idle"});
+
+  // Records short and long (past what a slot holds in place) written over the same slots, round
+  // after round, read back whole and with their empty texts kept.
+  const std::string long_name(70, 'n');
+  const AnimLogEntry records[] = {
+      {0, "unit", "event", "atk_01", "hit"},
+      {0, long_name, "start", "idle", ""},
+      {0, "", "", "", ""},
+      {0, "u", "event", long_name, long_name + "!"},
+      {0, "unit", "complete", "", "x"},
+  };
+  AnimLog::clear();
+  for (size_t round = 0; round < 2 * AnimLog::kMaxEntries; ++round) {
+    const AnimLogEntry& r = records[round % std::size(records)];
+    AnimLog::record(r.object, r.call, r.animation, r.event);
+  }
+  const std::vector<AnimLogEntry>& back = AnimLog::entries();
+  ASSERT_GE(back.size(), std::size(records));
+  for (size_t i = back.size() - std::size(records); i < back.size(); ++i) {
+    const size_t round = 2 * AnimLog::kMaxEntries - back.size() + i;
+    const AnimLogEntry& r = records[round % std::size(records)];
+    EXPECT_EQ(back[i].object, r.object) << i;
+    EXPECT_EQ(back[i].call, r.call) << i;
+    EXPECT_EQ(back[i].animation, r.animation) << i;
+    EXPECT_EQ(back[i].event, r.event) << i;
+  }
 }
 
 }  // namespace
