@@ -188,12 +188,21 @@ std::shared_ptr<TrackEntry> AnimationState::make_entry(int track, const Animatio
 
 TrackEntry* AnimationState::set_animation(int track, std::string_view name, bool loop) {
   const AnimationData* a = data_ ? data_->find_animation(name) : nullptr;
-  AnimLog::record(log_name, "set_animation", name);
   if (!a || track < 0) {
+    AnimLog::record(log_name, "set_animation", name);
     log::error("AnimationState " + log_name + ": no animation \"" + std::string(name) + "\"");
     return nullptr;
   }
-  std::shared_ptr<TrackEntry> e = make_entry(track, a, loop);
+  return set_animation(track, *a, loop);
+}
+
+TrackEntry* AnimationState::set_animation(int track, const AnimationData& animation, bool loop) {
+  AnimLog::record(log_name, "set_animation", animation.name);
+  if (track < 0) {
+    log::error("AnimationState " + log_name + ": no animation \"" + animation.name + "\"");
+    return nullptr;
+  }
+  std::shared_ptr<TrackEntry> e = make_entry(track, &animation, loop);
   replace(track, e, false);
   return e.get();
 }
@@ -359,7 +368,7 @@ void AnimationState::apply(Skeleton& skeleton) const {
 void AnimationState::emit(Kind kind, const std::shared_ptr<TrackEntry>& e, const EventData* ev,
                           bool queued) {
   if (queued) {
-    pending_.push_back({kind, e, ev ? *ev : EventData{}});
+    pending_.push_back({kind, e, ev});
   } else {
     raise(kind, e, ev);
   }
@@ -399,7 +408,7 @@ void AnimationState::raise_pending() {
   std::vector<Pending> now = std::move(raising_);
   now.clear();
   now.swap(pending_);
-  for (const Pending& p : now) raise(p.kind, p.entry, p.kind == Kind::Event ? &p.event : nullptr);
+  for (const Pending& p : now) raise(p.kind, p.entry, p.event);
   now.clear();
   if (now.capacity() > raising_.capacity()) raising_ = std::move(now);
 }

@@ -83,6 +83,8 @@ class AnimationState {
   std::string log_name;
 
   TrackEntry* set_animation(int track, std::string_view name, bool loop);
+  // The same for an animation of this state's skeleton data, found beforehand.
+  TrackEntry* set_animation(int track, const AnimationData& animation, bool loop);
   TrackEntry* add_animation(int track, std::string_view name, bool loop, float delay);
   // Ends the track's entry (end raised at once) and drops its queue.
   void clear_track(int track);
@@ -109,7 +111,7 @@ class AnimationState {
   struct Pending {
     Kind kind;
     std::shared_ptr<TrackEntry> entry;
-    EventData event;
+    const EventData* event;  // an event of the entry's animation, in the skeleton data
   };
 
   std::shared_ptr<TrackEntry> make_entry(int track, const AnimationData* a, bool loop);
