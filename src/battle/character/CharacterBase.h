@@ -8,6 +8,7 @@
 // draws that change the battle come from the battle generator; containers walked are ordered.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -157,6 +158,9 @@ class CharacterBase : public ObjectBase {
   // The skeleton of the unit's asset; none plays the clip clock and the events alone.
   std::shared_ptr<const engine::anim::SkeletonData> SkeletonData;
   std::unique_ptr<engine::anim::AnimationState> Anim;
+  // The animation of each clip in the data Anim was made from (nullptr: none of its name), found
+  // once so that starting a clip looks up no name.
+  std::array<const engine::anim::AnimationData*, static_cast<size_t>(ANIMATION_CLIP::END) + 1> m_ClipAnimations{};
   std::shared_ptr<ActorAnimSyncData> m_CurAnimSyncData;
   std::map<ANIMATION_CLIP, const std::vector<AnimEvent>*> m_dicAnimEventList;
   const std::vector<AnimEvent>* m_lisCurEvent = nullptr;
@@ -828,7 +832,7 @@ class CharacterBase : public ObjectBase {
   void UpdateAnimation();
   void CheckShaderFade();
   void HandleTrackComplete(engine::anim::TrackEntry* entry);
-  void HandleTrackEvent(engine::anim::TrackEntry* entry, engine::anim::EventData ev);
+  void HandleTrackEvent(engine::anim::TrackEntry* entry, const engine::anim::EventData& ev);
   void UpdateCooltimePerSecond();
   void ResetEvents();
   void ResetHeroFields();

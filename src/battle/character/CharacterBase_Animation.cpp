@@ -34,9 +34,12 @@ void CharacterBase::InitAnimation() {
     Anim->on_complete.add(this, &CharacterBase::HandleTrackComplete);
     Anim->on_event.add(this, &CharacterBase::HandleTrackEvent);
     m_Skeleton = std::make_unique<engine::anim::Skeleton>(SkeletonData);
+    for (size_t c = 0; c < m_ClipAnimations.size(); ++c)
+      m_ClipAnimations[c] = SkeletonData->find_animation(AnimState::StateToString(static_cast<ANIMATION_CLIP>(c)));
   } else {
     Anim.reset();
     m_Skeleton.reset();
+    m_ClipAnimations.fill(nullptr);
   }
   // The art scale: a unit of the sync tool at 1, the world boss larger than every other unit.
   if (FlagEquals(CharacterFlag::SYNCTOOL_ONLY)) {
@@ -91,7 +94,15 @@ void CharacterBase::SetAnimation(ANIMATION_CLIP clip, bool loop, bool force) {
   if (!force && clip == CurAnimID) return;
   CurAnimID = clip;
   CurAnimLoop = loop;
-  if (Anim) Anim->set_animation(0, AnimState::StateToString(clip), loop);
+  if (Anim) {
+    const auto c = static_cast<size_t>(clip);
+    const engine::anim::AnimationData* a = c < m_ClipAnimations.size() ? m_ClipAnimations[c] : nullptr;
+    if (a != nullptr) {
+      Anim->set_animation(0, *a, loop);
+    } else {
+      Anim->set_animation(0, AnimState::StateToString(clip), loop);  // logs the missing clip
+    }
+  }
   auto it = m_dicAnimEventList.find(clip);
   m_lisCurEvent = it == m_dicAnimEventList.end() ? nullptr : it->second;
   m_fAnimElapseTime = 0.0f;
@@ -168,7 +179,7 @@ void CharacterBase::HandleTrackComplete(engine::anim::TrackEntry* entry) {
   CurState->OnAnimComplete(clip);
 }
 
-void CharacterBase::HandleTrackEvent(engine::anim::TrackEntry* entry, engine::anim::EventData ev) {
+void CharacterBase::HandleTrackEvent(engine::anim::TrackEntry* entry, const engine::anim::EventData& ev) {
   if (entry == nullptr) return;
   if (m_bWaitSpecialSkillEffect && ev.name == "effect") {
     m_bWaitSpecialSkillEffect = false;
