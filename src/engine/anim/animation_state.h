@@ -59,10 +59,9 @@ class TrackEntry {
   const TrackEntry* mixing_from() const { return mixing_from_.get(); }
   TrackEntry* next() const { return next_.get(); }
 
-  Signal<TrackEntry*> on_start, on_interrupt, on_end, on_complete;
-  Signal<TrackEntry*, EventData> on_event;
-
  private:
+  // The times and links each update reads come first, next to the public settings, the signals
+  // after them.
   friend class AnimationState;
   const AnimationData* animation_ = nullptr;
   int track_ = 0;
@@ -70,6 +69,10 @@ class TrackEntry {
   bool completed_ = false;
   std::shared_ptr<TrackEntry> mixing_from_;
   std::shared_ptr<TrackEntry> next_;
+
+ public:
+  Signal<TrackEntry*> on_start, on_interrupt, on_end, on_complete;
+  Signal<TrackEntry*, EventData> on_event;
 };
 
 class AnimationState {
@@ -103,9 +106,6 @@ class AnimationState {
   // update, apply, raise_pending and the world transform.
   void advance(float dt, Skeleton& skeleton);
 
-  Signal<TrackEntry*> on_start, on_interrupt, on_end, on_complete;
-  Signal<TrackEntry*, EventData> on_event;
-
  private:
   enum class Kind { Start, Interrupt, End, Complete, Event };
   struct Pending {
@@ -125,6 +125,11 @@ class AnimationState {
   std::vector<std::shared_ptr<TrackEntry>> tracks_;
   std::vector<Pending> pending_;
   std::vector<Pending> raising_;  // raise_pending's spare list, kept for its capacity
+
+ public:
+  // Declared after the tracks, which each update reads, so that those sit together.
+  Signal<TrackEntry*> on_start, on_interrupt, on_end, on_complete;
+  Signal<TrackEntry*, EventData> on_event;
 };
 
 }  // namespace engine::anim
