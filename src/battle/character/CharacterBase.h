@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -161,8 +162,12 @@ class CharacterBase : public ObjectBase {
   // The animation of each clip in the data Anim was made from (nullptr: none of its name), found
   // once so that starting a clip looks up no name.
   std::array<const engine::anim::AnimationData*, static_cast<size_t>(ANIMATION_CLIP::END) + 1> m_ClipAnimations{};
+  // For each animation of that data, the clip whose completion it reports (-1: none), as the
+  // completion handler would find it by name.
+  std::vector<std::pair<const engine::anim::AnimationData*, int32_t>> m_CompletedClips;
   std::shared_ptr<ActorAnimSyncData> m_CurAnimSyncData;
-  std::map<ANIMATION_CLIP, const std::vector<AnimEvent>*> m_dicAnimEventList;
+  // The sync-data events of each clip (nullptr: none), indexed by the clip.
+  std::array<const std::vector<AnimEvent>*, static_cast<size_t>(ANIMATION_CLIP::END) + 1> m_ClipAnimEvents{};
   const std::vector<AnimEvent>* m_lisCurEvent = nullptr;
   std::optional<AnimEvent> m_recentInvokeAnimEvent;
   // The presentation of an event (particle, sound, shader, shake) and the projectile launch; the
@@ -832,6 +837,8 @@ class CharacterBase : public ObjectBase {
   void UpdateAnimation();
   void CheckShaderFade();
   void HandleTrackComplete(engine::anim::TrackEntry* entry);
+  // The clip whose completion an animation of this name reports, -1 for none.
+  static int32_t CompletedClipOf(std::string_view animation);
   void HandleTrackEvent(engine::anim::TrackEntry* entry, const engine::anim::EventData& ev);
   void UpdateCooltimePerSecond();
   void ResetEvents();
