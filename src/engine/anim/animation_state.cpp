@@ -235,7 +235,7 @@ TrackEntry* AnimationState::add_animation(int track, std::string_view name, bool
 
 void AnimationState::clear_track(int track) {
   if (track < 0 || static_cast<size_t>(track) >= tracks_.size() || !tracks_[track]) return;
-  std::shared_ptr<TrackEntry> old = std::move(tracks_[track]);
+  std::shared_ptr<TrackEntry> old = std::move(tracks_[static_cast<size_t>(track)]);
   AnimLog::record(log_name, "clear", old->animation_->name);
   old->next_.reset();
   old->mixing_from_.reset();
@@ -252,7 +252,7 @@ TrackEntry* AnimationState::current(int track) const {
 }
 
 void AnimationState::replace(int track, std::shared_ptr<TrackEntry> entry, bool queued) {
-  if (tracks_.size() <= static_cast<size_t>(track)) tracks_.resize(static_cast<size_t>(track) + 1);
+  tracks_.grow(static_cast<size_t>(track) + 1);
   std::shared_ptr<TrackEntry> old = std::move(tracks_[track]);
   tracks_[track] = entry;
   if (old) {
@@ -352,7 +352,8 @@ void AnimationState::advance_entry(const std::shared_ptr<TrackEntry>& e, float d
 
 void AnimationState::apply(Skeleton& skeleton) const {
   skeleton.set_bones_to_setup_pose();
-  for (const std::shared_ptr<TrackEntry>& e : tracks_) {
+  for (size_t i = 0; i < tracks_.size(); ++i) {
+    const std::shared_ptr<TrackEntry>& e = tracks_[i];
     if (!e) continue;
     float alpha = 1;
     if (e->mixing_from_ && e->mix_duration > 0) {

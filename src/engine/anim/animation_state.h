@@ -122,7 +122,29 @@ class AnimationState {
   void emit(Kind kind, const std::shared_ptr<TrackEntry>& e, const EventData* ev, bool queued);
 
   std::shared_ptr<const SkeletonData> data_;
-  std::vector<std::shared_ptr<TrackEntry>> tracks_;
+  // The tracks by index: the first ones held in the state itself (a unit plays on track 0), so
+  // that an update reaches the entry without going through a separate buffer.
+  class TrackList {
+   public:
+    size_t size() const { return size_; }
+    std::shared_ptr<TrackEntry>& operator[](size_t i) { return i < kInline ? inline_[i] : more_[i - kInline]; }
+    const std::shared_ptr<TrackEntry>& operator[](size_t i) const {
+      return i < kInline ? inline_[i] : more_[i - kInline];
+    }
+    // Grows to n tracks (never shrinks); the tracks held in place never move.
+    void grow(size_t n) {
+      if (n <= size_) return;
+      if (n > kInline) more_.resize(n - kInline);
+      size_ = n;
+    }
+
+   private:
+    static constexpr size_t kInline = 2;
+    std::shared_ptr<TrackEntry> inline_[kInline];
+    std::vector<std::shared_ptr<TrackEntry>> more_;
+    size_t size_ = 0;
+  };
+  TrackList tracks_;
   std::vector<Pending> pending_;
   std::vector<Pending> raising_;  // raise_pending's spare list, kept for its capacity
 

@@ -158,6 +158,26 @@ TEST_F(AnimationStateRig, TracksRunInIndexOrderWithinAnAdvance) {
                                                 "complete b"}));
 }
 
+TEST_F(AnimationStateRig, TracksPastTheFirstKeepTheirEntriesAndTheIndexOrder) {
+  // Tracks 4 and 2 set before track 0, tracks 1 and 3 left empty.
+  s.set_animation(4, "b", false);
+  s.set_animation(2, "z", false);
+  s.set_animation(0, "a", false);
+  EXPECT_EQ(s.track_count(), 5);
+  EXPECT_EQ(s.current(1), nullptr);
+  EXPECT_EQ(s.current(3), nullptr);
+  ASSERT_NE(s.current(4), nullptr);
+  EXPECT_EQ(s.current(4)->animation().name, "b");
+  r.take();
+  s.advance(0.5f, sk);
+  EXPECT_EQ(r.take(), (std::vector<std::string>{"event a a0", "event a a5", "event z z0", "complete z",
+                                                "event b b25", "complete b"}));
+  s.clear_track(4);
+  EXPECT_EQ(s.current(4), nullptr);
+  EXPECT_EQ(s.track_count(), 5);
+  EXPECT_EQ(r.take(), std::vector<std::string>{"end b"});
+}
+
 TEST(AnimationStateTest, QueuedEntriesStartAtTheirDelay) {
   struct Case {
     const char* what;
