@@ -8,12 +8,14 @@
 // draws that change the battle come from the battle generator; containers walked are ordered.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -157,8 +159,15 @@ class CharacterBase : public ObjectBase {
   // The skeleton of the unit's asset; none plays the clip clock and the events alone.
   std::shared_ptr<const engine::anim::SkeletonData> SkeletonData;
   std::unique_ptr<engine::anim::AnimationState> Anim;
+  // The animation of each clip in the data Anim was made from (nullptr: none of its name), found
+  // once so that starting a clip looks up no name.
+  std::array<const engine::anim::AnimationData*, static_cast<size_t>(ANIMATION_CLIP::END) + 1> m_ClipAnimations{};
+  // For each animation of that data, the clip whose completion it reports (-1: none), as the
+  // completion handler would find it by name.
+  std::vector<std::pair<const engine::anim::AnimationData*, int32_t>> m_CompletedClips;
   std::shared_ptr<ActorAnimSyncData> m_CurAnimSyncData;
-  std::map<ANIMATION_CLIP, const std::vector<AnimEvent>*> m_dicAnimEventList;
+  // The sync-data events of each clip (nullptr: none), indexed by the clip.
+  std::array<const std::vector<AnimEvent>*, static_cast<size_t>(ANIMATION_CLIP::END) + 1> m_ClipAnimEvents{};
   const std::vector<AnimEvent>* m_lisCurEvent = nullptr;
   std::optional<AnimEvent> m_recentInvokeAnimEvent;
   // The presentation of an event (particle, sound, shader, shake) and the projectile launch; the
@@ -828,7 +837,9 @@ class CharacterBase : public ObjectBase {
   void UpdateAnimation();
   void CheckShaderFade();
   void HandleTrackComplete(engine::anim::TrackEntry* entry);
-  void HandleTrackEvent(engine::anim::TrackEntry* entry, engine::anim::EventData ev);
+  // The clip whose completion an animation of this name reports, -1 for none.
+  static int32_t CompletedClipOf(std::string_view animation);
+  void HandleTrackEvent(engine::anim::TrackEntry* entry, const engine::anim::EventData& ev);
   void UpdateCooltimePerSecond();
   void ResetEvents();
   void ResetHeroFields();

@@ -34,9 +34,16 @@ void CharacterBase::InitAnimation() {
     Anim->on_complete.add(this, &CharacterBase::HandleTrackComplete);
     Anim->on_event.add(this, &CharacterBase::HandleTrackEvent);
     m_Skeleton = std::make_unique<engine::anim::Skeleton>(SkeletonData);
+    for (size_t c = 0; c < m_ClipAnimations.size(); ++c)
+      m_ClipAnimations[c] = SkeletonData->find_animation(AnimState::StateToString(static_cast<ANIMATION_CLIP>(c)));
+    m_CompletedClips.clear();
+    for (const engine::anim::AnimationData& a : SkeletonData->animations)
+      m_CompletedClips.emplace_back(&a, CompletedClipOf(a.name));
   } else {
     Anim.reset();
     m_Skeleton.reset();
+    m_ClipAnimations.fill(nullptr);
+    m_CompletedClips.clear();
   }
   // The art scale: a unit of the sync tool at 1, the world boss larger than every other unit.
   if (FlagEquals(CharacterFlag::SYNCTOOL_ONLY)) {
@@ -67,14 +74,14 @@ void CharacterBase::InitAnimation() {
   }
   InitHitReactions();
   m_fAnimElapseTime = 0.0f;
-  m_dicAnimEventList.clear();
+  m_ClipAnimEvents.fill(nullptr);
   m_CurAnimSyncData.reset();
   m_lisCurEvent = nullptr;
   // Events always follow the unit row, also for a skinned unit.
   if (UnitBase != nullptr && !UnitBase->Name.empty()) m_CurAnimSyncData = ActorAnimSyncData::LoadSyncData(*UnitBase);
   for (int32_t c = 1; c < ActorAnimSyncData::kClipCount; ++c) {
     const auto clip = static_cast<ANIMATION_CLIP>(c);
-    m_dicAnimEventList[clip] = GetAnimEventList(clip);
+    m_ClipAnimEvents[static_cast<size_t>(c)] = GetAnimEventList(clip);
   }
   m_recentInvokeAnimEvent.reset();
   CurAnimID = ANIMATION_CLIP::IDLE;
@@ -91,9 +98,16 @@ void CharacterBase::SetAnimation(ANIMATION_CLIP clip, bool loop, bool force) {
   if (!force && clip == CurAnimID) return;
   CurAnimID = clip;
   CurAnimLoop = loop;
-  if (Anim) Anim->set_animation(0, AnimState::StateToString(clip), loop);
-  auto it = m_dicAnimEventList.find(clip);
-  m_lisCurEvent = it == m_dicAnimEventList.end() ? nullptr : it->second;
+  const auto c = static_cast<size_t>(clip);  // past the tables for a value of no clip
+  if (Anim) {
+    const engine::anim::AnimationData* a = c < m_ClipAnimations.size() ? m_ClipAnimations[c] : nullptr;
+    if (a != nullptr) {
+      Anim->set_animation(0, *a, loop);
+    } else {
+      Anim->set_animation(0, AnimState::StateToString(clip), loop);  // logs the missing clip
+    }
+  }
+  m_lisCurEvent = c < m_ClipAnimEvents.size() ? m_ClipAnimEvents[c] : nullptr;
   m_fAnimElapseTime = 0.0f;
 }
 
@@ -161,14 +175,28 @@ void CharacterBase::InvokeAnimEvent(const AnimEvent& e) {
   if (PresentAnimEvent) PresentAnimEvent(*this, e, permission);
 }
 
-void CharacterBase::HandleTrackComplete(engine::anim::TrackEntry* entry) {
-  if (entry == nullptr || entry->track_index() != 0 || CurState == nullptr) return;
-  const ANIMATION_CLIP clip = AnimState::StateToEnum(entry->animation().name);
-  if (AnimState::StateToString(clip) != entry->animation().name) return;
-  CurState->OnAnimComplete(clip);
+int32_t CharacterBase::CompletedClipOf(std::string_view animation) {
+  const ANIMATION_CLIP clip = AnimState::StateToEnum(animation);
+  return AnimState::StateToString(clip) == animation ? static_cast<int32_t>(clip) : -1;
 }
 
-void CharacterBase::HandleTrackEvent(engine::anim::TrackEntry* entry, engine::anim::EventData ev) {
+void CharacterBase::HandleTrackComplete(engine::anim::TrackEntry* entry) {
+  if (entry == nullptr || entry->track_index() != 0 || CurState == nullptr) return;
+  // The clip of the skeleton's own animations was found when it was made; another by its name.
+  const engine::anim::AnimationData* a = &entry->animation();
+  int32_t clip = -2;
+  for (const auto& [animation, completed] : m_CompletedClips) {
+    if (animation == a) {
+      clip = completed;
+      break;
+    }
+  }
+  if (clip == -2) clip = CompletedClipOf(a->name);
+  if (clip < 0) return;
+  CurState->OnAnimComplete(static_cast<ANIMATION_CLIP>(clip));
+}
+
+void CharacterBase::HandleTrackEvent(engine::anim::TrackEntry* entry, const engine::anim::EventData& ev) {
   if (entry == nullptr) return;
   if (m_bWaitSpecialSkillEffect && ev.name == "effect") {
     m_bWaitSpecialSkillEffect = false;

@@ -188,12 +188,21 @@ std::shared_ptr<TrackEntry> AnimationState::make_entry(int track, const Animatio
 
 TrackEntry* AnimationState::set_animation(int track, std::string_view name, bool loop) {
   const AnimationData* a = data_ ? data_->find_animation(name) : nullptr;
-  AnimLog::record(log_name, "set_animation", name);
   if (!a || track < 0) {
+    AnimLog::record(log_name, "set_animation", name);
     log::error("AnimationState " + log_name + ": no animation \"" + std::string(name) + "\"");
     return nullptr;
   }
-  std::shared_ptr<TrackEntry> e = make_entry(track, a, loop);
+  return set_animation(track, *a, loop);
+}
+
+TrackEntry* AnimationState::set_animation(int track, const AnimationData& animation, bool loop) {
+  AnimLog::record(log_name, "set_animation", animation.name);
+  if (track < 0) {
+    log::error("AnimationState " + log_name + ": no animation \"" + animation.name + "\"");
+    return nullptr;
+  }
+  std::shared_ptr<TrackEntry> e = make_entry(track, &animation, loop);
   replace(track, e, false);
   return e.get();
 }
@@ -226,7 +235,7 @@ TrackEntry* AnimationState::add_animation(int track, std::string_view name, bool
 
 void AnimationState::clear_track(int track) {
   if (track < 0 || static_cast<size_t>(track) >= tracks_.size() || !tracks_[track]) return;
-  std::shared_ptr<TrackEntry> old = std::move(tracks_[track]);
+  std::shared_ptr<TrackEntry> old = std::move(tracks_[static_cast<size_t>(track)]);
   AnimLog::record(log_name, "clear", old->animation_->name);
   old->next_.reset();
   old->mixing_from_.reset();
@@ -243,7 +252,7 @@ TrackEntry* AnimationState::current(int track) const {
 }
 
 void AnimationState::replace(int track, std::shared_ptr<TrackEntry> entry, bool queued) {
-  if (tracks_.size() <= static_cast<size_t>(track)) tracks_.resize(static_cast<size_t>(track) + 1);
+  tracks_.grow(static_cast<size_t>(track) + 1);
   std::shared_ptr<TrackEntry> old = std::move(tracks_[track]);
   tracks_[track] = entry;
   if (old) {
@@ -343,7 +352,8 @@ void AnimationState::advance_entry(const std::shared_ptr<TrackEntry>& e, float d
 
 void AnimationState::apply(Skeleton& skeleton) const {
   skeleton.set_bones_to_setup_pose();
-  for (const std::shared_ptr<TrackEntry>& e : tracks_) {
+  for (size_t i = 0; i < tracks_.size(); ++i) {
+    const std::shared_ptr<TrackEntry>& e = tracks_[i];
     if (!e) continue;
     float alpha = 1;
     if (e->mixing_from_ && e->mix_duration > 0) {
@@ -359,7 +369,7 @@ void AnimationState::apply(Skeleton& skeleton) const {
 void AnimationState::emit(Kind kind, const std::shared_ptr<TrackEntry>& e, const EventData* ev,
                           bool queued) {
   if (queued) {
-    pending_.push_back({kind, e, ev ? *ev : EventData{}});
+    pending_.push_back({kind, e, ev});
   } else {
     raise(kind, e, ev);
   }
@@ -399,7 +409,7 @@ void AnimationState::raise_pending() {
   std::vector<Pending> now = std::move(raising_);
   now.clear();
   now.swap(pending_);
-  for (const Pending& p : now) raise(p.kind, p.entry, p.kind == Kind::Event ? &p.event : nullptr);
+  for (const Pending& p : now) raise(p.kind, p.entry, p.event);
   now.clear();
   if (now.capacity() > raising_.capacity()) raising_ = std::move(now);
 }

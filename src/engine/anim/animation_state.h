@@ -59,10 +59,9 @@ class TrackEntry {
   const TrackEntry* mixing_from() const { return mixing_from_.get(); }
   TrackEntry* next() const { return next_.get(); }
 
-  Signal<TrackEntry*> on_start, on_interrupt, on_end, on_complete;
-  Signal<TrackEntry*, EventData> on_event;
-
  private:
+  // The times and links each update reads come first, next to the public settings, the signals
+  // after them.
   friend class AnimationState;
   const AnimationData* animation_ = nullptr;
   int track_ = 0;
@@ -70,6 +69,10 @@ class TrackEntry {
   bool completed_ = false;
   std::shared_ptr<TrackEntry> mixing_from_;
   std::shared_ptr<TrackEntry> next_;
+
+ public:
+  Signal<TrackEntry*> on_start, on_interrupt, on_end, on_complete;
+  Signal<TrackEntry*, EventData> on_event;
 };
 
 class AnimationState {
@@ -83,6 +86,8 @@ class AnimationState {
   std::string log_name;
 
   TrackEntry* set_animation(int track, std::string_view name, bool loop);
+  // The same for an animation of this state's skeleton data, found beforehand.
+  TrackEntry* set_animation(int track, const AnimationData& animation, bool loop);
   TrackEntry* add_animation(int track, std::string_view name, bool loop, float delay);
   // Ends the track's entry (end raised at once) and drops its queue.
   void clear_track(int track);
@@ -101,15 +106,12 @@ class AnimationState {
   // update, apply, raise_pending and the world transform.
   void advance(float dt, Skeleton& skeleton);
 
-  Signal<TrackEntry*> on_start, on_interrupt, on_end, on_complete;
-  Signal<TrackEntry*, EventData> on_event;
-
  private:
   enum class Kind { Start, Interrupt, End, Complete, Event };
   struct Pending {
     Kind kind;
     std::shared_ptr<TrackEntry> entry;
-    EventData event;
+    const EventData* event;  // an event of the entry's animation, in the skeleton data
   };
 
   std::shared_ptr<TrackEntry> make_entry(int track, const AnimationData* a, bool loop);
@@ -120,9 +122,36 @@ class AnimationState {
   void emit(Kind kind, const std::shared_ptr<TrackEntry>& e, const EventData* ev, bool queued);
 
   std::shared_ptr<const SkeletonData> data_;
-  std::vector<std::shared_ptr<TrackEntry>> tracks_;
+  // The tracks by index: the first ones held in the state itself (a unit plays on track 0), so
+  // that an update reaches the entry without going through a separate buffer.
+  class TrackList {
+   public:
+    size_t size() const { return size_; }
+    std::shared_ptr<TrackEntry>& operator[](size_t i) { return i < kInline ? inline_[i] : more_[i - kInline]; }
+    const std::shared_ptr<TrackEntry>& operator[](size_t i) const {
+      return i < kInline ? inline_[i] : more_[i - kInline];
+    }
+    // Grows to n tracks (never shrinks); the tracks held in place never move.
+    void grow(size_t n) {
+      if (n <= size_) return;
+      if (n > kInline) more_.resize(n - kInline);
+      size_ = n;
+    }
+
+   private:
+    static constexpr size_t kInline = 2;
+    std::shared_ptr<TrackEntry> inline_[kInline];
+    std::vector<std::shared_ptr<TrackEntry>> more_;
+    size_t size_ = 0;
+  };
+  TrackList tracks_;
   std::vector<Pending> pending_;
   std::vector<Pending> raising_;  // raise_pending's spare list, kept for its capacity
+
+ public:
+  // Declared after the tracks, which each update reads, so that those sit together.
+  Signal<TrackEntry*> on_start, on_interrupt, on_end, on_complete;
+  Signal<TrackEntry*, EventData> on_event;
 };
 
 }  // namespace engine::anim

@@ -15,9 +15,49 @@ constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 
 }  // namespace
 
-float Bone::world_rotation() const { return std::atan2(c_, a_) * kRadToDeg; }
-float Bone::world_scale_x() const { return std::sqrt(a_ * a_ + c_ * c_); }
-float Bone::world_scale_y() const { return std::sqrt(b_ * b_ + d_ * d_); }
+Bone::Bone(const Bone& o) { *this = o; }
+
+Bone& Bone::operator=(const Bone& o) {
+  if (this == &o) return *this;
+  o.resolved();
+  x = o.x;
+  y = o.y;
+  rotation = o.rotation;
+  scale_x = o.scale_x;
+  scale_y = o.scale_y;
+  setup = o.setup;
+  src_x_ = o.src_x_;
+  src_y_ = o.src_y_;
+  src_rotation_ = o.src_rotation_;
+  src_scale_x_ = o.src_scale_x_;
+  src_scale_y_ = o.src_scale_y_;
+  parent_ = o.parent_;
+  owner_ = nullptr;
+  a_ = o.a_;
+  b_ = o.b_;
+  c_ = o.c_;
+  d_ = o.d_;
+  wx_ = o.wx_;
+  wy_ = o.wy_;
+  trig_valid_ = o.trig_valid_;
+  trig_rotation_ = o.trig_rotation_;
+  cos_ = o.cos_;
+  sin_ = o.sin_;
+  return *this;
+}
+
+float Bone::world_rotation() const {
+  const Bone& w = resolved();
+  return std::atan2(w.c_, w.a_) * kRadToDeg;
+}
+float Bone::world_scale_x() const {
+  const Bone& w = resolved();
+  return std::sqrt(w.a_ * w.a_ + w.c_ * w.c_);
+}
+float Bone::world_scale_y() const {
+  const Bone& w = resolved();
+  return std::sqrt(w.b_ * w.b_ + w.d_ * w.d_);
+}
 
 void Bone::set_to_setup_pose() {
   x = setup.x;
@@ -38,6 +78,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
   for (size_t i = 0; i < bones_.size(); ++i) {
     bones_[i].setup = data_->bones[i];
     bones_[i].parent_ = data_->bones[i].parent.empty() ? -1 : data_->find_bone(data_->bones[i].parent);
+    bones_[i].owner_ = this;
   }
   slots_.resize(data_->slots.size());
   for (size_t i = 0; i < slots_.size(); ++i) {
@@ -119,29 +160,43 @@ void Skeleton::set_slots_to_setup_pose() {
 
 void Skeleton::update_world_transform() {
   for (Bone& b : bones_) {
-    if (!b.trig_valid_ || std::bit_cast<uint32_t>(b.rotation) != std::bit_cast<uint32_t>(b.trig_rotation_)) {
-      const float r = b.rotation * kDegToRad;
+    b.src_x_ = b.x;
+    b.src_y_ = b.y;
+    b.src_rotation_ = b.rotation;
+    b.src_scale_x_ = b.scale_x;
+    b.src_scale_y_ = b.scale_y;
+  }
+  src_flip_x_ = flip_x;
+  src_flip_y_ = flip_y;
+  world_stale_ = true;
+}
+
+void Skeleton::compute_world_transform() const {
+  world_stale_ = false;
+  for (const Bone& b : bones_) {
+    if (!b.trig_valid_ || std::bit_cast<uint32_t>(b.src_rotation_) != std::bit_cast<uint32_t>(b.trig_rotation_)) {
+      const float r = b.src_rotation_ * kDegToRad;
       b.cos_ = std::cos(r);
       b.sin_ = std::sin(r);
-      b.trig_rotation_ = b.rotation;
+      b.trig_rotation_ = b.src_rotation_;
       b.trig_valid_ = true;
     }
     const float cs = b.cos_, sn = b.sin_;
-    const float la = cs * b.scale_x, lb = -sn * b.scale_y;
-    const float lc = sn * b.scale_x, ld = cs * b.scale_y;
+    const float la = cs * b.src_scale_x_, lb = -sn * b.src_scale_y_;
+    const float lc = sn * b.src_scale_x_, ld = cs * b.src_scale_y_;
     if (b.parent_ < 0) {
-      const float fx = flip_x ? -1.0f : 1.0f, fy = flip_y ? -1.0f : 1.0f;
+      const float fx = src_flip_x_ ? -1.0f : 1.0f, fy = src_flip_y_ ? -1.0f : 1.0f;
       b.a_ = la * fx;
       b.b_ = lb * fx;
       b.c_ = lc * fy;
       b.d_ = ld * fy;
-      b.wx_ = b.x * fx;
-      b.wy_ = b.y * fy;
+      b.wx_ = b.src_x_ * fx;
+      b.wy_ = b.src_y_ * fy;
       continue;
     }
     const Bone& p = bones_[static_cast<size_t>(b.parent_)];
-    b.wx_ = p.a_ * b.x + p.b_ * b.y + p.wx_;
-    b.wy_ = p.c_ * b.x + p.d_ * b.y + p.wy_;
+    b.wx_ = p.a_ * b.src_x_ + p.b_ * b.src_y_ + p.wx_;
+    b.wy_ = p.c_ * b.src_x_ + p.d_ * b.src_y_ + p.wy_;
     b.a_ = p.a_ * la + p.b_ * lc;
     b.b_ = p.a_ * lb + p.b_ * ld;
     b.c_ = p.c_ * la + p.d_ * lc;
@@ -150,6 +205,7 @@ void Skeleton::update_world_transform() {
 }
 
 Bounds Skeleton::bounds() const {
+  resolve_world();
   Bounds out;
   for (const Slot& s : slots_) {
     const AttachmentData* a = attachment_of(s);

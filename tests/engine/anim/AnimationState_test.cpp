@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -157,6 +158,26 @@ TEST_F(AnimationStateRig, TracksRunInIndexOrderWithinAnAdvance) {
                                                 "complete b"}));
 }
 
+TEST_F(AnimationStateRig, TracksPastTheFirstKeepTheirEntriesAndTheIndexOrder) {
+  // Tracks 4 and 2 set before track 0, tracks 1 and 3 left empty.
+  s.set_animation(4, "b", false);
+  s.set_animation(2, "z", false);
+  s.set_animation(0, "a", false);
+  EXPECT_EQ(s.track_count(), 5);
+  EXPECT_EQ(s.current(1), nullptr);
+  EXPECT_EQ(s.current(3), nullptr);
+  ASSERT_NE(s.current(4), nullptr);
+  EXPECT_EQ(s.current(4)->animation().name, "b");
+  r.take();
+  s.advance(0.5f, sk);
+  EXPECT_EQ(r.take(), (std::vector<std::string>{"event a a0", "event a a5", "event z z0", "complete z",
+                                                "event b b25", "complete b"}));
+  s.clear_track(4);
+  EXPECT_EQ(s.current(4), nullptr);
+  EXPECT_EQ(s.track_count(), 5);
+  EXPECT_EQ(r.take(), std::vector<std::string>{"end b"});
+}
+
 TEST(AnimationStateTest, QueuedEntriesStartAtTheirDelay) {
   struct Case {
     const char* what;
@@ -303,6 +324,32 @@ TEST(AnimationStateTest, TheLogKeepsItsNewestRecordsInOrderWhenFull) {
   AnimLog::clear();
   AnimLog::record("unit", "start", "idle");
   EXPECT_EQ(AnimLog::calls(), std::vector<std::string>{"start idle"});
+
+  // Records short and long (past what a slot holds in place) written over the same slots, round
+  // after round, read back whole and with their empty texts kept.
+  const std::string long_name(70, 'n');
+  const AnimLogEntry records[] = {
+      {0, "unit", "event", "atk_01", "hit"},
+      {0, long_name, "start", "idle", ""},
+      {0, "", "", "", ""},
+      {0, "u", "event", long_name, long_name + "!"},
+      {0, "unit", "complete", "", "x"},
+  };
+  AnimLog::clear();
+  for (size_t round = 0; round < 2 * AnimLog::kMaxEntries; ++round) {
+    const AnimLogEntry& r = records[round % std::size(records)];
+    AnimLog::record(r.object, r.call, r.animation, r.event);
+  }
+  const std::vector<AnimLogEntry>& back = AnimLog::entries();
+  ASSERT_GE(back.size(), std::size(records));
+  for (size_t i = back.size() - std::size(records); i < back.size(); ++i) {
+    const size_t round = 2 * AnimLog::kMaxEntries - back.size() + i;
+    const AnimLogEntry& r = records[round % std::size(records)];
+    EXPECT_EQ(back[i].object, r.object) << i;
+    EXPECT_EQ(back[i].call, r.call) << i;
+    EXPECT_EQ(back[i].animation, r.animation) << i;
+    EXPECT_EQ(back[i].event, r.event) << i;
+  }
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <bit>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation_state.h"
 #include "engine/anim/skeleton.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/resources.h"
@@ -131,6 +133,72 @@ TEST(SkeletonPoseTest, AWorldTransformFollowsEveryChangeOfARotation) {
       EXPECT_EQ(std::bit_cast<uint32_t>(a->d()), std::bit_cast<uint32_t>(b->d())) << name << " " << rotation;
       EXPECT_EQ(a->world_x(), b->world_x()) << name << " " << rotation;
       EXPECT_EQ(a->world_y(), b->world_y()) << name << " " << rotation;
+    }
+  }
+}
+
+// Every world value of a skeleton, as bits, bone by bone.
+std::vector<uint32_t> WorldBits(const Skeleton& s) {
+  std::vector<uint32_t> out;
+  for (const Bone& b : s.bones()) {
+    for (float v : {b.a(), b.b(), b.c(), b.d(), b.world_x(), b.world_y()}) out.push_back(std::bit_cast<uint32_t>(v));
+  }
+  return out;
+}
+
+TEST(SkeletonPoseTest, AWorldTransformReadLateIsThePoseTakenAtItsUpdate) {
+  // Two skeletons given the same writes: one read right after each update (computed then), one
+  // read only after the next write has been made. The late read gives the same bits, for each
+  // kind of write, also a second update with no read between and a read of a copied bone.
+  auto data = Parsed();
+  AnimationState anim(data);
+  anim.default_mix = 0.2f;
+  anim.set_animation(0, "idle", true);
+  anim.update(0.3f);
+  anim.set_animation(0, "idle", false);  // mixing out of the looping entry
+  anim.update(0.05f);
+  struct Write {
+    const char* what;
+    std::function<void(Skeleton&)> apply;
+  };
+  const Write writes[] = {
+      {"local edit", [](Skeleton& s) { s.find_bone("body")->x += 0.75f; }},
+      {"rotation", [](Skeleton& s) { s.find_bone("head")->rotation -= 33.0f; }},
+      {"scale", [](Skeleton& s) { s.find_bone("head")->scale_x = -s.find_bone("head")->scale_x; }},
+      {"flip x", [](Skeleton& s) { s.flip_x = !s.flip_x; }},
+      {"flip y", [](Skeleton& s) { s.flip_y = !s.flip_y; }},
+      {"setup edit", [](Skeleton& s) {
+         s.find_bone("body")->setup.y = 1.5f;
+         s.set_bones_to_setup_pose();
+       }},
+      {"pose", [&](Skeleton& s) { anim.apply(s); }},
+      {"setup pose", [](Skeleton& s) { s.set_to_setup_pose(); }},
+      {"edit and update", [](Skeleton& s) {
+         s.find_bone("body")->rotation += 10.0f;
+         s.update_world_transform();
+       }},
+      {"skin", [](Skeleton& s) { s.set_skin("fire"); }},
+  };
+  Skeleton eager(data), late(data);
+  for (size_t round = 0; round < 2; ++round) {
+    for (const Write& w : writes) {
+      w.apply(eager);
+      w.apply(late);
+      eager.update_world_transform();
+      late.update_world_transform();
+      const std::vector<uint32_t> expected = WorldBits(eager);
+      const Bounds bounds = eager.bounds();
+      const Bone copied = *eager.find_bone("head");
+      for (Skeleton* s : {&eager, &late}) {
+        s->find_bone("body")->x += 5.0f;  // after the update: not in its world transform
+        s->find_bone("head")->rotation += 7.0f;
+        s->flip_x = !s->flip_x;
+      }
+      EXPECT_EQ(WorldBits(late), expected) << w.what << " " << round;
+      EXPECT_EQ(late.bounds().min_x, bounds.min_x) << w.what;
+      EXPECT_EQ(late.bounds().max_y, bounds.max_y) << w.what;
+      EXPECT_EQ(std::bit_cast<uint32_t>(copied.world_y()),
+                std::bit_cast<uint32_t>(late.find_bone("head")->world_y())) << w.what;
     }
   }
 }
