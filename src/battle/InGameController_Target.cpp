@@ -31,14 +31,21 @@ CharacterBase* OwnerOf(const ObjectBase* asker) {
   return dynamic_cast<CharacterBase*>(const_cast<ObjectBase*>(asker));
 }
 
+// A unit owns itself: an asker that is its own owner is a unit, without a dynamic cast.
+const CharacterBase* AsUnit(const ObjectBase* asker) {
+  if (asker->Character != nullptr && static_cast<const ObjectBase*>(asker->Character) == asker)
+    return asker->Character;
+  return dynamic_cast<const CharacterBase*>(asker);
+}
+
 Vec2 CenterOf(const ObjectBase* asker) {
-  if (const auto* unit = dynamic_cast<const CharacterBase*>(asker)) return unit->CenterPosition();
+  if (const CharacterBase* unit = AsUnit(asker)) return unit->CenterPosition();
   const engine::Vec3 p = asker->transform().position();
   return {p.x, p.y};
 }
 
 Battle::Direction DirectionOf(const ObjectBase* asker) {
-  if (const auto* unit = dynamic_cast<const CharacterBase*>(asker)) return unit->GetDirection();
+  if (const CharacterBase* unit = AsUnit(asker)) return unit->GetDirection();
   return Utils::GetDirection(&asker->transform());
 }
 

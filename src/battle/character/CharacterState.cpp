@@ -34,14 +34,6 @@ bool CharacterState::InitState(CharacterBase* unit, int32_t id) {
   return InitStateChild();
 }
 
-bool CharacterState::UpdateState() {
-  if (m_bExitNextUpdate) {
-    m_bExitNextUpdate = false;
-    return true;
-  }
-  return UpdateStateChild();
-}
-
 bool CharacterState::IsChangeableMovePOS() const {
   const auto d = m_Character->MoveDIR;
   return d.x * d.x + d.y * d.y < 1e-10f;

@@ -59,7 +59,14 @@ class CharacterState {
   bool InitState(CharacterBase* unit, int32_t id);
   void RemoveState() { RemoveStateChild(); }
   void StartState() { StartStateChild(); }
-  bool UpdateState();
+  // Runs every step for every unit: inline, so the unit's update calls the child directly.
+  bool UpdateState() {
+    if (m_bExitNextUpdate) {
+      m_bExitNextUpdate = false;
+      return true;
+    }
+    return UpdateStateChild();
+  }
   void ExitState() { ExitStateChild(); }
   void SetExitNextUpdate() { m_bExitNextUpdate = true; }
 

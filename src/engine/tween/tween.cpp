@@ -71,6 +71,8 @@ class TweenRunner : public Component {
  protected:
   void on_create() override {
     hook_ = object().world().add_phase_hook(Phase::Animate, [this] {
+      // Most frames run no tween: nothing to advance or sweep.
+      if (tweens.empty()) return;
       const Time& time = object().world().time();
       step(UpdateType::Scaled, time.delta());
       step(UpdateType::Unscaled, time.unscaled_delta());
