@@ -463,10 +463,11 @@ void CharacterBase::UpdateHPMP() {
   while (m_fCurHPSPDeltaTime > Battle::Constants::HPSP_RECOVERY_TICK_TIME) {
     m_fCurHPSPDeltaTime -= Battle::Constants::HPSP_RECOVERY_TICK_TIME;
     if (FlagEquals(CharacterFlag::SKILL_ULT)) continue;
+    // The rate first: without one, the maximum (a sum over the stat list) is not needed.
     const float mpr = GetTotalStat(StatType::MPR);
-    if (CurMP / MaxMP() < 1.0f && mpr != 0.0f) AddSP(mpr * 0.1f);
+    if (mpr != 0.0f && CurMP / MaxMP() < 1.0f) AddSP(mpr * 0.1f);
     const float rghp = GetTotalStat(StatType::RGHP);
-    if (CurHP / MaxHP() < 1.0f && rghp != 0.0f) AddHP(rghp * 0.1f, this, false, DamageMarkType::NONE);
+    if (rghp != 0.0f && CurHP / MaxHP() < 1.0f) AddHP(rghp * 0.1f, this, false, DamageMarkType::NONE);
   }
 }
 

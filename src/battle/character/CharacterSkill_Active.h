@@ -24,6 +24,9 @@ class CharacterSkill_Active : public CharacterState {
  public:
   CharacterSkill_Active(bool enable, bool recursive) : CharacterState(enable, recursive) {}
 
+  // The cool-down left, counted down in every step: first, near the state's unit pointer that
+  // the countdown reads with it.
+  float m_fCurCD = 0.0f;
   int32_t SkillLV = 0;
   Battle::ColliderData SightCollider_Origin{};
   Battle::ColliderData SightCollider_Darkness{};
@@ -41,7 +44,6 @@ class CharacterSkill_Active : public CharacterState {
   Battle::ActiveType m_eActiveType = Battle::ActiveType::ACTIVE;
   Battle::AttackType m_eAttackType = Battle::AttackType::NONE;
   Battle::SkillSlotType SkillSlot = Battle::SkillSlotType::ATK;
-  float m_fCurCD = 0.0f;
   bool m_bCheckCooltime = true;
   bool m_bFindTargetWithSightCollider = false;
 

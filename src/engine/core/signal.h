@@ -12,6 +12,7 @@
 //   - Arguments reach every handler by reference to the raiser's values, never copied per handler.
 //   - An exception from a handler stops the raise and propagates to the raiser.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -64,9 +65,13 @@ class Signal {
  public:
   Signal() = default;
   // A copy has the same handlers; connections scoped on the copied signal stay with that one.
-  Signal(const Signal& o) : entries_(o.entries_), next_connection_(o.next_connection_) {}
+  Signal(const Signal& o)
+      : entries_(o.entries_), size_(o.size_), capacity_(o.capacity_),
+        next_connection_(o.next_connection_) {}
   Signal& operator=(const Signal& o) {
     entries_ = o.entries_;
+    size_ = o.size_;
+    capacity_ = o.capacity_;
     next_connection_ = o.next_connection_;
     return *this;
   }
@@ -75,17 +80,15 @@ class Signal {
   void add(C* target, M method) {
     static_assert(std::is_member_function_pointer_v<M>);
     Entry e = member_entry(target, method);
-    e.fn = [target, method](const Args&... args) { (target->*method)(args...); };
-    mutable_entries().push_back(std::move(e));
+    e.call = &call_member<C, M>;
+    push(std::move(e));
   }
 
   template <class F>
   Connection add(F&& fn) {
-    Entry e;
-    const uint64_t id = next_connection_++;
-    e.connection = id;
-    e.fn = Handler(std::forward<F>(fn));
-    mutable_entries().push_back(std::move(e));
+    Entry e = callable_entry(std::forward<F>(fn));
+    const uint64_t id = e.connection;
+    push(std::move(e));
     return Connection{id};
   }
 
@@ -93,13 +96,11 @@ class Signal {
   // capturing a component stops with it.
   template <class F>
   Connection add_for(const Object* owner, F&& fn) {
-    Entry e;
-    const uint64_t id = next_connection_++;
-    e.connection = id;
+    Entry e = callable_entry(std::forward<F>(fn));
     e.watched = true;
     e.watch = Ref<Object>(owner);
-    e.fn = Handler(std::forward<F>(fn));
-    mutable_entries().push_back(std::move(e));
+    const uint64_t id = e.connection;
+    push(std::move(e));
     return Connection{id};
   }
 
@@ -129,38 +130,60 @@ class Signal {
   }
 
   void raise(const Args&... args) const {
-    std::shared_ptr<const std::vector<Entry>> snapshot = entries_;
-    if (!snapshot) return;
-    for (const Entry& e : *snapshot) {
-      if (e.watched && !e.watch.present()) continue;
-      e.fn(args...);
+    if (size_ == 0) return;
+    // The snapshot: a change during the raise copies the entries first, and the signal itself
+    // may go while its handlers run.
+    const std::shared_ptr<Entry[]> snapshot = entries_;
+    for (const Entry *e = snapshot.get(), *end = e + size_; e != end; ++e) {
+      if (e->watched && !e->watch.present()) continue;
+      e->call(*e, args...);
     }
   }
 
-  void clear() { entries_.reset(); }
+  void clear() {
+    entries_.reset();
+    size_ = capacity_ = 0;
+  }
 
   // Handlers that would run (those of destroyed targets are not counted).
   int count() const {
-    if (!entries_) return 0;
     int n = 0;
-    for (const Entry& e : *entries_) n += (!e.watched || e.watch.present()) ? 1 : 0;
+    for (size_t i = 0; i < size_; ++i) {
+      const Entry& e = entries_[i];
+      n += (!e.watched || e.watch.present()) ? 1 : 0;
+    }
     return n;
   }
   bool empty() const { return count() == 0; }
 
  private:
   static constexpr size_t kMethodBytes = 2 * sizeof(void*);
-  using Handler = std::function<void(const Args&...)>;
 
+  // One handler. A raise reads the first five fields: the call, what it calls and whether it
+  // still may run. A member handler is called through a function made for its class and method
+  // type, with no callable object in between; a callable is kept in its own box.
   struct Entry {
-    uint64_t connection = 0;  // 0 for member handlers
-    const void* target = nullptr;
+    void (*call)(const Entry&, const Args&...) = nullptr;
+    const void* target = nullptr;  // the member handler's object, or the callable
     unsigned char method[kMethodBytes] = {};
-    size_t method_size = 0;
-    bool watched = false;
     Ref<Object> watch;
-    Handler fn;
+    bool watched = false;
+    unsigned char method_size = 0;
+    uint64_t connection = 0;  // 0 for member handlers
+    std::shared_ptr<void> callable;
   };
+
+  template <class C, class M>
+  static void call_member(const Entry& e, const Args&... args) {
+    M method;
+    std::memcpy(&method, e.method, sizeof(M));
+    (static_cast<C*>(const_cast<void*>(e.target))->*method)(args...);
+  }
+
+  template <class F>
+  static void call_callable(const Entry& e, const Args&... args) {
+    std::invoke(*static_cast<F*>(const_cast<void*>(e.target)), args...);
+  }
 
   template <class C, class M>
   static Entry member_entry(C* target, M method) {
@@ -168,7 +191,7 @@ class Signal {
     Entry e;
     e.target = static_cast<const void*>(target);
     std::memcpy(e.method, &method, sizeof(M));
-    e.method_size = sizeof(M);
+    e.method_size = static_cast<unsigned char>(sizeof(M));
     if constexpr (std::is_base_of_v<Object, C>) {
       e.watched = true;
       e.watch = Ref<Object>(static_cast<const Object*>(target));
@@ -176,31 +199,70 @@ class Signal {
     return e;
   }
 
-  // Copy on write: a raise in progress keeps its snapshot.
-  std::vector<Entry>& mutable_entries() {
-    if (!entries_) {
-      entries_ = std::make_shared<std::vector<Entry>>();
-    } else if (entries_.use_count() > 1) {
-      entries_ = std::make_shared<std::vector<Entry>>(*entries_);
+  template <class F>
+  Entry callable_entry(F&& fn) {
+    using Fn = std::decay_t<F>;
+    static_assert(std::is_invocable_v<Fn&, const Args&...>);
+    auto box = std::make_shared<Fn>(std::forward<F>(fn));
+    Entry e;
+    e.call = &call_callable<Fn>;
+    e.target = box.get();
+    e.callable = std::move(box);
+    e.connection = next_connection_++;
+    return e;
+  }
+
+  static bool dead(const Entry& e) { return e.watched && !e.watch.present(); }
+
+  // Copy on write: a raise in progress keeps its snapshot, so entries shared with one are copied
+  // before a change (as are entries shared with a copied signal). Drops the entries of destroyed
+  // targets and leaves room for at least `room` entries.
+  void own_entries(size_t room) {
+    if (entries_ && entries_.use_count() == 1 && room <= capacity_) {
+      Entry* begin = entries_.get();
+      Entry* kept = std::remove_if(begin, begin + size_, dead);
+      for (Entry* e = kept; e != begin + size_; ++e) *e = Entry{};
+      size_ = static_cast<size_t>(kept - begin);
+      return;
     }
-    auto& v = *std::const_pointer_cast<std::vector<Entry>>(entries_);
-    std::erase_if(v, [](const Entry& e) { return e.watched && !e.watch.present(); });
-    return v;
+    const size_t capacity = std::max<size_t>({room, capacity_, 4});
+    const size_t grown = room > capacity_ ? std::max(capacity, capacity_ * 2) : capacity;
+    std::shared_ptr<Entry[]> fresh = std::make_shared<Entry[]>(grown);
+    size_t n = 0;
+    const bool unique = entries_ && entries_.use_count() == 1;
+    for (size_t i = 0; i < size_; ++i) {
+      Entry& e = entries_[i];
+      if (dead(e)) continue;
+      fresh[n++] = unique ? std::move(e) : e;
+    }
+    entries_ = std::move(fresh);
+    size_ = n;
+    capacity_ = grown;
+  }
+
+  void push(Entry&& e) {
+    own_entries(size_ + 1);
+    entries_[size_++] = std::move(e);
   }
 
   template <class Pred>
   void remove_last(Pred pred) {
     if (!entries_) return;
-    auto& v = mutable_entries();
-    for (size_t i = v.size(); i-- > 0;) {
-      if (pred(v[i])) {
-        v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
+    own_entries(size_);
+    for (size_t i = size_; i-- > 0;) {
+      if (pred(entries_[i])) {
+        Entry* begin = entries_.get();
+        std::move(begin + i + 1, begin + size_, begin + i);
+        begin[--size_] = Entry{};
         return;
       }
     }
   }
 
-  std::shared_ptr<const std::vector<Entry>> entries_;
+  // The handlers are entries_[0, size_), in a block of capacity_ entries.
+  std::shared_ptr<Entry[]> entries_;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
   uint64_t next_connection_ = 1;
   // Lives as long as this signal: scoped connections check it before removing.
   std::shared_ptr<void> alive_;

@@ -114,6 +114,32 @@ TEST_F(Signals, RaisesNest) {
   EXPECT_EQ(raise(1), (Calls{"outer1", "outer2", "a2", "a1"}));
 }
 
+// A copy starts with the same handlers; after that, each signal's changes are its own.
+TEST_F(Signals, ACopyAndItsOriginalChangeApart) {
+  sig.add(&a, &Listener::on);
+  Signal<int> copy = sig;
+  copy.add(&b, &Listener::on);
+  sig.remove(&a, &Listener::on);
+  sig.add(&b, &Listener::other);
+  EXPECT_EQ(raise(1), (Calls{"b.other1"}));
+  calls.clear();
+  copy.raise(2);
+  EXPECT_EQ(calls, (Calls{"a2", "b2"}));
+}
+
+// A handler may destroy the signal that runs it: the raise ends with the handlers it began with.
+TEST_F(Signals, ARaiseOutlivesItsSignal) {
+  auto owned = std::make_unique<Signal<int>>();
+  owned->add([&](int v) {
+    calls.push_back("first" + std::to_string(v));
+    owned.reset();
+  });
+  owned->add(&a, &Listener::on);
+  owned->raise(1);
+  EXPECT_EQ(owned, nullptr);
+  EXPECT_EQ(calls, (Calls{"first1", "a1"}));
+}
+
 TEST_F(Signals, AnExceptionStopsTheRaiseAndReachesTheRaiser) {
   sig.add(&a, &Listener::on);
   const Connection thrower = sig.add([](int) { throw std::runtime_error("handler failed"); });
