@@ -37,8 +37,8 @@ LogRing& log_ring() {
 
 }  // namespace
 
-void AnimLog::record(std::string_view object, std::string_view call, std::string_view animation,
-                     std::string_view event) {
+void AnimLog::write(std::string_view object, std::string_view call, std::string_view animation,
+                    std::string_view event) {
   LogRing& r = log_ring();
   if (r.count >= kMaxEntries) r.count -= kMaxEntries / 4;
   World* w = World::current();

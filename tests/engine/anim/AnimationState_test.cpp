@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -290,8 +291,15 @@ TEST(AnimationStateTest, PosingUsesTheResolvedIndexesAndFindsUnresolvedOnesByNam
   }
 }
 
-TEST(AnimationStateTest, TheLogRecordsCallsAndCallbacks) {
+// The log records while one of these lives (it is off otherwise).
+struct LogRecording {
+  LogRecording() { AnimLog::set_enabled(true); }
+  ~LogRecording() { AnimLog::set_enabled(false); }
+};
+
+TEST(AnimationStateTest, TheLogRecordsCallsAndCallbacksWhileEnabled) {
   auto data = MakeData();
+  std::optional<LogRecording> on(std::in_place);
   AnimLog::clear();
   AnimationState s(data);
   s.log_name = "hero";
@@ -303,6 +311,11 @@ TEST(AnimationStateTest, TheLogRecordsCallsAndCallbacks) {
                                                         "event b b25", "complete b", "clear b",
                                                         "end b"}));
   EXPECT_EQ(AnimLog::entries().front().object, "hero");
+  // Off, the calls and callbacks leave the record as it was.
+  on.reset();
+  s.set_animation(0, "b", false);
+  s.advance(1.0f, sk);
+  EXPECT_EQ(AnimLog::calls().size(), 6u);
 }
 
 }  // namespace
@@ -314,6 +327,7 @@ namespace {
 TEST(AnimationStateTest, TheLogKeepsItsNewestRecordsInOrderWhenFull) {
   // Full, the log drops its oldest quarter at once: 5000 records leave the last 3976 (one drop
   // of 1024 at the 4097th), oldest first.
+  const LogRecording on;
   AnimLog::clear();
   for (int i = 0; i < 5000; ++i) AnimLog::record("unit", "event", std::to_string(i));
   const std::vector<AnimLogEntry>& kept = AnimLog::entries();
