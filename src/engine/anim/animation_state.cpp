@@ -1,6 +1,7 @@
 #include "engine/anim/animation_state.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -197,6 +198,8 @@ TrackEntry* AnimationState::set_animation(int track, std::string_view name, bool
 }
 
 TrackEntry* AnimationState::set_animation(int track, const AnimationData& animation, bool loop) {
+  assert(data_ && !data_->animations.empty() && &animation >= data_->animations.data() &&
+         &animation < data_->animations.data() + data_->animations.size());
   AnimLog::record(log_name, "set_animation", animation.name);
   if (track < 0) {
     log::error("AnimationState " + log_name + ": no animation \"" + animation.name + "\"");

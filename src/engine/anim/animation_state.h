@@ -86,8 +86,10 @@ class AnimationState {
   std::string log_name;
 
   TrackEntry* set_animation(int track, std::string_view name, bool loop);
-  // The same for an animation of this state's skeleton data, found beforehand.
+  // The same for an animation of this state's skeleton data, found beforehand (the entry and its
+  // queued events point into it; a temporary cannot be given).
   TrackEntry* set_animation(int track, const AnimationData& animation, bool loop);
+  TrackEntry* set_animation(int track, AnimationData&& animation, bool loop) = delete;
   TrackEntry* add_animation(int track, std::string_view name, bool loop, float delay);
   // Ends the track's entry (end raised at once) and drops its queue.
   void clear_track(int track);

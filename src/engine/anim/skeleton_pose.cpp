@@ -19,7 +19,10 @@ Bone::Bone(const Bone& o) { *this = o; }
 
 Bone& Bone::operator=(const Bone& o) {
   if (this == &o) return *this;
+  // Both world transforms up to date first: the copied world values then stand, as the copied
+  // local ones do, until the next update_world_transform. A bone of a skeleton stays its bone.
   o.resolved();
+  resolved();
   x = o.x;
   y = o.y;
   rotation = o.rotation;
@@ -32,7 +35,6 @@ Bone& Bone::operator=(const Bone& o) {
   src_scale_x_ = o.src_scale_x_;
   src_scale_y_ = o.src_scale_y_;
   parent_ = o.parent_;
-  owner_ = nullptr;
   a_ = o.a_;
   b_ = o.b_;
   c_ = o.c_;
@@ -160,6 +162,7 @@ void Skeleton::set_slots_to_setup_pose() {
 
 void Skeleton::update_world_transform() {
   for (Bone& b : bones_) {
+    b.owner_ = this;  // bones copied into a regrown vector are this skeleton's again
     b.src_x_ = b.x;
     b.src_y_ = b.y;
     b.src_rotation_ = b.rotation;

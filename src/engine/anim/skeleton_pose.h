@@ -22,7 +22,8 @@ class Skeleton;
 class Bone {
  public:
   Bone() = default;
-  // A copy holds the world transform of the bone copied, computed at the copy, on its own.
+  // A copy holds the world transform of the bone copied, computed at the copy, on its own; a
+  // bone of a skeleton assigned another stays its skeleton's.
   Bone(const Bone& o);
   Bone& operator=(const Bone& o);
 

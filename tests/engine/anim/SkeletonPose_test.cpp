@@ -203,6 +203,27 @@ TEST(SkeletonPoseTest, AWorldTransformReadLateIsThePoseTakenAtItsUpdate) {
   }
 }
 
+TEST(SkeletonPoseTest, BonesAssignedOrCopiedIntoARegrownVectorStayTheSkeletonsOwn) {
+  // A saved pose assigned back, or the bones moved by a vector that grew: the next update's world
+  // transform is still computed for them, as for a skeleton whose bones were never touched.
+  auto data = Parsed();
+  for (int how = 0; how < 2; ++how) {
+    Skeleton s(data), untouched(data);
+    if (how == 0) {
+      const std::vector<Bone> saved = s.bones();
+      s.bones() = saved;
+    } else {
+      s.bones().reserve(s.bones().capacity() + 8);
+    }
+    for (Skeleton* k : {&s, &untouched}) {
+      k->find_bone("body")->x += 5.0f;
+      k->find_bone("head")->rotation += 30.0f;
+      k->update_world_transform();
+    }
+    EXPECT_EQ(WorldBits(s), WorldBits(untouched)) << (how == 0 ? "assigned" : "regrown");
+  }
+}
+
 TEST(SkeletonPoseTest, SetupEditsSkinsSlotsAndRemapsStayWithTheSkeleton) {
   auto data = Parsed();
   Skeleton s(data);
