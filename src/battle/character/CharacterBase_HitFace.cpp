@@ -102,14 +102,14 @@ void CharacterBase::HandleChangeFaceAttachment() {
 void CharacterBase::HandleHitHeadTurn() {
   if (!m_bHit || !m_Skeleton) return;
   engine::anim::Bone* head = m_Skeleton->find_bone("head");
-  if (head != nullptr && head->scale_x > 0.0f) head->scale_x = -head->scale_x;
+  if (head != nullptr && head->scale_x() > 0.0f) head->set_scale_x(-head->scale_x());
 }
 
 void CharacterBase::HandleHitBodyRotate() {
   if (!m_Skeleton) return;
   engine::anim::Bone* body = m_Skeleton->find_bone("body_02");
   if (body == nullptr) return;
-  body->rotation -= m_fCurHitAnimRotationDgrees;
+  body->set_rotation(body->rotation() - m_fCurHitAnimRotationDgrees);
   m_Skeleton->update_world_transform();
 }
 

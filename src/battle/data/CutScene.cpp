@@ -61,10 +61,11 @@ void CutSceneEntity::RefreshBone() {
   engine::anim::Skeleton* skeleton = view ? view->skeleton() : nullptr;
   if (!skeleton) return;
   if (engine::anim::Bone* bone = skeleton->find_bone(m_offsetBone)) {
-    bone->setup.x = cutData.offestX;
-    bone->setup.y = cutData.offestY;
-    bone->setup.scale_x = cutData.scaleX;
-    bone->setup.scale_y = cutData.scaleY;
+    engine::anim::BoneData& setup = bone->edit_setup();
+    setup.x = cutData.offestX;
+    setup.y = cutData.offestY;
+    setup.scale_x = cutData.scaleX;
+    setup.scale_y = cutData.scaleY;
   }
   skeleton->set_to_setup_pose();
   skeleton->update_world_transform();

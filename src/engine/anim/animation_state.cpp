@@ -91,52 +91,15 @@ void move_position(float& pos, float d, float duration, bool loop) {
   }
 }
 
-// Bone key values at time t: offsets from the setup pose.
-BoneKey sample(const std::vector<BoneKey>& keys, float t) {
-  if (keys.empty()) return BoneKey{};
-  if (t <= keys.front().time) return keys.front();
-  for (size_t i = 0; i + 1 < keys.size(); ++i) {
-    const BoneKey& k0 = keys[i];
-    const BoneKey& k1 = keys[i + 1];
-    if (t >= k1.time) continue;
-    if (k0.stepped || k1.time <= k0.time) return k0;
-    const float u = (t - k0.time) / (k1.time - k0.time);
-    BoneKey out = k0;
-    out.x = k0.x + (k1.x - k0.x) * u;
-    out.y = k0.y + (k1.y - k0.y) * u;
-    out.rotation = k0.rotation + (k1.rotation - k0.rotation) * u;
-    out.scale_x = k0.scale_x + (k1.scale_x - k0.scale_x) * u;
-    out.scale_y = k0.scale_y + (k1.scale_y - k0.scale_y) * u;
-    return out;
-  }
-  return keys.back();
-}
-
-float blend(float from, float to, float alpha) { return alpha >= 1 ? to : from + (to - from) * alpha; }
-
-// The index of a timeline's bone or slot: the one validation resolved, else found by name.
-int bone_of(const SkeletonData& data, const BoneTimeline& tl) {
-  const int i = tl.bone_index;
-  return i >= 0 && static_cast<size_t>(i) < data.bones.size() ? i : data.find_bone(tl.bone);
-}
+// The index of a timeline's slot: the one validation resolved, else found by name.
 int slot_of(const SkeletonData& data, const SlotTimeline& tl) {
   const int i = tl.slot_index;
   return i >= 0 && static_cast<size_t>(i) < data.slots.size() ? i : data.find_slot(tl.slot);
 }
 
-void apply_animation(Skeleton& s, const AnimationData& a, float t, float alpha) {
+// The slot keys of an animation up to time t (the bones are posed by the skeleton).
+void apply_slots(Skeleton& s, const AnimationData& a, float t) {
   const SkeletonData& data = s.data();
-  for (const BoneTimeline& tl : a.bones) {
-    const int i = bone_of(data, tl);
-    if (i < 0 || tl.keys.empty()) continue;
-    Bone& b = s.bones()[static_cast<size_t>(i)];
-    const BoneKey k = sample(tl.keys, t);
-    b.x = blend(b.x, b.setup.x + k.x, alpha);
-    b.y = blend(b.y, b.setup.y + k.y, alpha);
-    b.rotation = blend(b.rotation, b.setup.rotation + k.rotation, alpha);
-    b.scale_x = blend(b.scale_x, b.setup.scale_x * k.scale_x, alpha);
-    b.scale_y = blend(b.scale_y, b.setup.scale_y * k.scale_y, alpha);
-  }
   for (const SlotTimeline& tl : a.slots) {
     const int i = slot_of(data, tl);
     if (i < 0) continue;
@@ -146,30 +109,6 @@ void apply_animation(Skeleton& s, const AnimationData& a, float t, float alpha) 
       if (k.attachment) slot.attachment = *k.attachment;
       if (k.color) slot.color = k.color->color();
     }
-  }
-}
-
-bool keys_bone(const SkeletonData& data, const AnimationData& a, int bone) {
-  for (const BoneTimeline& tl : a.bones) {
-    if (!tl.keys.empty() && bone_of(data, tl) == bone) return true;
-  }
-  return false;
-}
-
-// The bones that the entry mixing out keys and the entry mixing in does not return towards their
-// setup pose as the mix goes on.
-void blend_unkeyed_to_setup(Skeleton& s, const AnimationData& from, const AnimationData& to,
-                            float alpha) {
-  const SkeletonData& data = s.data();
-  for (const BoneTimeline& tl : from.bones) {
-    const int i = bone_of(data, tl);
-    if (i < 0 || keys_bone(data, to, i)) continue;
-    Bone* b = &s.bones()[static_cast<size_t>(i)];
-    b->x = blend(b->x, b->setup.x, alpha);
-    b->y = blend(b->y, b->setup.y, alpha);
-    b->rotation = blend(b->rotation, b->setup.rotation, alpha);
-    b->scale_x = blend(b->scale_x, b->setup.scale_x, alpha);
-    b->scale_y = blend(b->scale_y, b->setup.scale_y, alpha);
   }
 }
 
@@ -354,18 +293,23 @@ void AnimationState::advance_entry(const std::shared_ptr<TrackEntry>& e, float d
 }
 
 void AnimationState::apply(Skeleton& skeleton) const {
-  skeleton.set_bones_to_setup_pose();
+  // The bones are posed from the layers when first read; the slots, which the layers do not
+  // touch, at once.
+  std::vector<PoseLayer>& layers = skeleton.defer_pose(data_);
   for (size_t i = 0; i < tracks_.size(); ++i) {
     const std::shared_ptr<TrackEntry>& e = tracks_[i];
     if (!e) continue;
-    float alpha = 1;
+    PoseLayer& l = layers.emplace_back();
+    l.animation = e->animation_;
+    l.time = e->pos_;
     if (e->mixing_from_ && e->mix_duration > 0) {
       const TrackEntry& from = *e->mixing_from_;
-      apply_animation(skeleton, *from.animation_, from.pos_, 1);
-      alpha = std::clamp(e->mix_time_ / e->mix_duration, 0.0f, 1.0f);
-      blend_unkeyed_to_setup(skeleton, *from.animation_, *e->animation_, alpha);
+      l.mixing_from = from.animation_;
+      l.from_time = from.pos_;
+      l.alpha = std::clamp(e->mix_time_ / e->mix_duration, 0.0f, 1.0f);
+      apply_slots(skeleton, *from.animation_, from.pos_);
     }
-    apply_animation(skeleton, *e->animation_, e->pos_, alpha);
+    apply_slots(skeleton, *e->animation_, e->pos_);
   }
 }
 

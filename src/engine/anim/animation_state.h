@@ -101,7 +101,9 @@ class AnimationState {
   // Advances the times and queues the callbacks (rules above).
   void update(float dt);
   // Poses the skeleton: bones from their setup pose, then every track's animation, blending a
-  // mixing entry's pose into the one it replaces.
+  // mixing entry's pose into the one it replaces. The bones' pose is recorded as it is asked for
+  // now (entries started later do not change it) and computed when first read
+  // (Skeleton::defer_pose); the slots are set at once.
   void apply(Skeleton& skeleton) const;
   // Raises the callbacks update() queued, in order.
   void raise_pending();

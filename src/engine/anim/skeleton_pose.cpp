@@ -13,27 +13,119 @@ namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 
+// Bone key values at time t: offsets from the setup pose.
+BoneKey sample(const std::vector<BoneKey>& keys, float t) {
+  if (keys.empty()) return BoneKey{};
+  if (t <= keys.front().time) return keys.front();
+  for (size_t i = 0; i + 1 < keys.size(); ++i) {
+    const BoneKey& k0 = keys[i];
+    const BoneKey& k1 = keys[i + 1];
+    if (t >= k1.time) continue;
+    if (k0.stepped || k1.time <= k0.time) return k0;
+    const float u = (t - k0.time) / (k1.time - k0.time);
+    BoneKey out = k0;
+    out.x = k0.x + (k1.x - k0.x) * u;
+    out.y = k0.y + (k1.y - k0.y) * u;
+    out.rotation = k0.rotation + (k1.rotation - k0.rotation) * u;
+    out.scale_x = k0.scale_x + (k1.scale_x - k0.scale_x) * u;
+    out.scale_y = k0.scale_y + (k1.scale_y - k0.scale_y) * u;
+    return out;
+  }
+  return keys.back();
+}
+
+float blend(float from, float to, float alpha) { return alpha >= 1 ? to : from + (to - from) * alpha; }
+
+// The index of a timeline's bone: the one validation resolved, else found by name.
+int bone_of(const SkeletonData& data, const BoneTimeline& tl) {
+  const int i = tl.bone_index;
+  return i >= 0 && static_cast<size_t>(i) < data.bones.size() ? i : data.find_bone(tl.bone);
+}
+
+bool keys_bone(const SkeletonData& data, const AnimationData& a, int bone) {
+  for (const BoneTimeline& tl : a.bones) {
+    if (!tl.keys.empty() && bone_of(data, tl) == bone) return true;
+  }
+  return false;
+}
+
+// The pose of one animation at time t blended by alpha into the bones' poses (`pose` picks the
+// pose written: the local one or the world transform's source).
+template <class Pose>
+void pose_animation(const SkeletonData& data, const std::vector<Bone>& bones, Pose pose,
+                    const AnimationData& a, float t, float alpha) {
+  for (const BoneTimeline& tl : a.bones) {
+    const int i = bone_of(data, tl);
+    if (i < 0 || static_cast<size_t>(i) >= bones.size() || tl.keys.empty()) continue;
+    const Bone& b = bones[static_cast<size_t>(i)];
+    LocalPose& p = pose(b);
+    const BoneData& setup = b.setup();
+    const BoneKey k = sample(tl.keys, t);
+    p.x = blend(p.x, setup.x + k.x, alpha);
+    p.y = blend(p.y, setup.y + k.y, alpha);
+    p.rotation = blend(p.rotation, setup.rotation + k.rotation, alpha);
+    p.scale_x = blend(p.scale_x, setup.scale_x * k.scale_x, alpha);
+    p.scale_y = blend(p.scale_y, setup.scale_y * k.scale_y, alpha);
+  }
+}
+
+// The bones that the animation mixing out keys and the one mixing in does not return towards
+// their setup pose as the mix goes on.
+template <class Pose>
+void blend_unkeyed_to_setup(const SkeletonData& data, const std::vector<Bone>& bones, Pose pose,
+                            const AnimationData& from, const AnimationData& to, float alpha) {
+  for (const BoneTimeline& tl : from.bones) {
+    const int i = bone_of(data, tl);
+    if (i < 0 || static_cast<size_t>(i) >= bones.size() || keys_bone(data, to, i)) continue;
+    const Bone& b = bones[static_cast<size_t>(i)];
+    LocalPose& p = pose(b);
+    const BoneData& setup = b.setup();
+    p.x = blend(p.x, setup.x, alpha);
+    p.y = blend(p.y, setup.y, alpha);
+    p.rotation = blend(p.rotation, setup.rotation, alpha);
+    p.scale_x = blend(p.scale_x, setup.scale_x, alpha);
+    p.scale_y = blend(p.scale_y, setup.scale_y, alpha);
+  }
+}
+
+// Every bone at its setup pose, then the layers in order.
+template <class Pose>
+void pose_layers(const SkeletonData& data, const std::vector<Bone>& bones, Pose pose,
+                 const std::vector<PoseLayer>& layers) {
+  for (const Bone& b : bones) {
+    LocalPose& p = pose(b);
+    const BoneData& setup = b.setup();
+    p.x = setup.x;
+    p.y = setup.y;
+    p.rotation = setup.rotation;
+    p.scale_x = setup.scale_x;
+    p.scale_y = setup.scale_y;
+  }
+  for (const PoseLayer& l : layers) {
+    if (l.mixing_from != nullptr) {
+      pose_animation(data, bones, pose, *l.mixing_from, l.from_time, 1);
+      blend_unkeyed_to_setup(data, bones, pose, *l.mixing_from, *l.animation, l.alpha);
+    }
+    pose_animation(data, bones, pose, *l.animation, l.time, l.alpha);
+  }
+}
+
 }  // namespace
 
 Bone::Bone(const Bone& o) { *this = o; }
 
 Bone& Bone::operator=(const Bone& o) {
   if (this == &o) return *this;
-  // Both world transforms up to date first: the copied world values then stand, as the copied
-  // local ones do, until the next update_world_transform. A bone of a skeleton stays its bone.
+  // Both poses and world transforms up to date first: the copied world values then stand, as
+  // the copied local ones do, until the next update_world_transform. A bone of a skeleton stays
+  // its bone.
+  if (o.owner_ != nullptr) o.owner_->resolve_sources();
+  if (owner_ != nullptr) owner_->resolve_sources();
   o.resolved();
   resolved();
-  x = o.x;
-  y = o.y;
-  rotation = o.rotation;
-  scale_x = o.scale_x;
-  scale_y = o.scale_y;
-  setup = o.setup;
-  src_x_ = o.src_x_;
-  src_y_ = o.src_y_;
-  src_rotation_ = o.src_rotation_;
-  src_scale_x_ = o.src_scale_x_;
-  src_scale_y_ = o.src_scale_y_;
+  local_ = o.local_;
+  setup_ = o.setup_;
+  src_ = o.src_;
   parent_ = o.parent_;
   a_ = o.a_;
   b_ = o.b_;
@@ -61,12 +153,19 @@ float Bone::world_scale_y() const {
   return std::sqrt(w.b_ * w.b_ + w.d_ * w.d_);
 }
 
+BoneData& Bone::edit_setup() {
+  // Poses still to be computed take the setup as it is now.
+  if (owner_ != nullptr) owner_->resolve_sources();
+  return setup_;
+}
+
 void Bone::set_to_setup_pose() {
-  x = setup.x;
-  y = setup.y;
-  rotation = setup.rotation;
-  scale_x = setup.scale_x;
-  scale_y = setup.scale_y;
+  LocalPose& p = edit_local();
+  p.x = setup_.x;
+  p.y = setup_.y;
+  p.rotation = setup_.rotation;
+  p.scale_x = setup_.scale_x;
+  p.scale_y = setup_.scale_y;
 }
 
 void Slot::set_to_setup_pose() {
@@ -78,7 +177,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
   if (!data_) data_ = std::make_shared<const SkeletonData>();
   bones_.resize(data_->bones.size());
   for (size_t i = 0; i < bones_.size(); ++i) {
-    bones_[i].setup = data_->bones[i];
+    bones_[i].setup_ = data_->bones[i];
     bones_[i].parent_ = data_->bones[i].parent.empty() ? -1 : data_->find_bone(data_->bones[i].parent);
     bones_[i].owner_ = this;
   }
@@ -153,7 +252,41 @@ void Skeleton::set_to_setup_pose() {
 }
 
 void Skeleton::set_bones_to_setup_pose() {
-  for (Bone& b : bones_) b.set_to_setup_pose();
+  // The setup pose is a deferred pose of no layers.
+  start_deferred_pose();
+}
+
+std::vector<PoseLayer>& Skeleton::defer_pose(const std::shared_ptr<const SkeletonData>& animations) {
+  std::vector<PoseLayer>& layers = start_deferred_pose();
+  if (animations_[local_list_] != animations) animations_[local_list_] = animations;
+  return layers;
+}
+
+std::vector<PoseLayer>& Skeleton::start_deferred_pose() {
+  own_bones();
+  // The list the world transform's source still needs is kept.
+  if (world_pending_ && world_list_ == local_list_) local_list_ ^= 1;
+  std::vector<PoseLayer>& layers = layers_[local_list_];
+  layers.clear();
+  local_pending_ = true;
+  return layers;
+}
+
+void Skeleton::own_bones() {
+  if (bones_.data() == owned_bones_ && bones_.size() == owned_count_) return;
+  for (Bone& b : bones_) b.owner_ = this;
+  owned_bones_ = bones_.data();
+  owned_count_ = bones_.size();
+}
+
+void Skeleton::compute_local_pose() const {
+  local_pending_ = false;
+  pose_layers(*data_, bones_, [](const Bone& b) -> LocalPose& { return b.local_; }, layers_[local_list_]);
+}
+
+void Skeleton::compute_world_source() const {
+  world_pending_ = false;
+  pose_layers(*data_, bones_, [](const Bone& b) -> LocalPose& { return b.src_; }, layers_[world_list_]);
 }
 
 void Skeleton::set_slots_to_setup_pose() {
@@ -161,13 +294,14 @@ void Skeleton::set_slots_to_setup_pose() {
 }
 
 void Skeleton::update_world_transform() {
-  for (Bone& b : bones_) {
-    b.owner_ = this;  // bones copied into a regrown vector are this skeleton's again
-    b.src_x_ = b.x;
-    b.src_y_ = b.y;
-    b.src_rotation_ = b.rotation;
-    b.src_scale_x_ = b.scale_x;
-    b.src_scale_y_ = b.scale_y;
+  own_bones();  // bones copied into a regrown vector are this skeleton's again
+  if (local_pending_) {
+    // The deferred pose is the source as it stands: its record, computed with the transform.
+    world_list_ = local_list_;
+    world_pending_ = true;
+  } else {
+    world_pending_ = false;
+    for (Bone& b : bones_) b.src_ = b.local_;
   }
   src_flip_x_ = flip_x;
   src_flip_y_ = flip_y;
@@ -176,30 +310,31 @@ void Skeleton::update_world_transform() {
 
 void Skeleton::compute_world_transform() const {
   world_stale_ = false;
+  if (world_pending_) compute_world_source();
   for (const Bone& b : bones_) {
-    if (!b.trig_valid_ || std::bit_cast<uint32_t>(b.src_rotation_) != std::bit_cast<uint32_t>(b.trig_rotation_)) {
-      const float r = b.src_rotation_ * kDegToRad;
+    if (!b.trig_valid_ || std::bit_cast<uint32_t>(b.src_.rotation) != std::bit_cast<uint32_t>(b.trig_rotation_)) {
+      const float r = b.src_.rotation * kDegToRad;
       b.cos_ = std::cos(r);
       b.sin_ = std::sin(r);
-      b.trig_rotation_ = b.src_rotation_;
+      b.trig_rotation_ = b.src_.rotation;
       b.trig_valid_ = true;
     }
     const float cs = b.cos_, sn = b.sin_;
-    const float la = cs * b.src_scale_x_, lb = -sn * b.src_scale_y_;
-    const float lc = sn * b.src_scale_x_, ld = cs * b.src_scale_y_;
+    const float la = cs * b.src_.scale_x, lb = -sn * b.src_.scale_y;
+    const float lc = sn * b.src_.scale_x, ld = cs * b.src_.scale_y;
     if (b.parent_ < 0) {
       const float fx = src_flip_x_ ? -1.0f : 1.0f, fy = src_flip_y_ ? -1.0f : 1.0f;
       b.a_ = la * fx;
       b.b_ = lb * fx;
       b.c_ = lc * fy;
       b.d_ = ld * fy;
-      b.wx_ = b.src_x_ * fx;
-      b.wy_ = b.src_y_ * fy;
+      b.wx_ = b.src_.x * fx;
+      b.wy_ = b.src_.y * fy;
       continue;
     }
     const Bone& p = bones_[static_cast<size_t>(b.parent_)];
-    b.wx_ = p.a_ * b.src_x_ + p.b_ * b.src_y_ + p.wx_;
-    b.wy_ = p.c_ * b.src_x_ + p.d_ * b.src_y_ + p.wy_;
+    b.wx_ = p.a_ * b.src_.x + p.b_ * b.src_.y + p.wx_;
+    b.wy_ = p.c_ * b.src_.x + p.d_ * b.src_.y + p.wy_;
     b.a_ = p.a_ * la + p.b_ * lc;
     b.b_ = p.a_ * lb + p.b_ * ld;
     b.c_ = p.c_ * la + p.d_ * lc;

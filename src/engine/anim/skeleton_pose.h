@@ -6,6 +6,7 @@
 // attachment remaps change this skeleton only. World positions are relative to the skeleton's
 // origin; flip mirrors the root. Angles are degrees, counter-clockwise.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,21 +20,39 @@ namespace engine::anim {
 
 class Skeleton;
 
+// A bone's pose relative to its parent.
+struct LocalPose {
+  float x = 0, y = 0, rotation = 0, scale_x = 1, scale_y = 1;
+};
+
 class Bone {
  public:
   Bone() = default;
-  // A copy holds the world transform of the bone copied, computed at the copy, on its own; a
-  // bone of a skeleton assigned another stays its skeleton's.
+  // A copy holds the local pose and the world transform of the bone copied, both computed at the
+  // copy, on its own; a bone of a skeleton assigned another stays its skeleton's.
   Bone(const Bone& o);
   Bone& operator=(const Bone& o);
 
-  const std::string& name() const { return setup.name; }
+  const std::string& name() const { return setup_.name; }
   int parent() const { return parent_; }
 
-  // The local pose the animations and game code set.
-  float x = 0, y = 0, rotation = 0, scale_x = 1, scale_y = 1;
-  // The setup pose (editable: the skeleton's own copy).
-  BoneData setup;
+  // The local pose the animations and game code set. A pose the skeleton was given to compute
+  // later (Skeleton::defer_pose) is computed first, so these always give the pose as it is now.
+  float x() const { return local().x; }
+  float y() const { return local().y; }
+  float rotation() const { return local().rotation; }
+  float scale_x() const { return local().scale_x; }
+  float scale_y() const { return local().scale_y; }
+  void set_x(float v) { edit_local().x = v; }
+  void set_y(float v) { edit_local().y = v; }
+  void set_rotation(float v) { edit_local().rotation = v; }
+  void set_scale_x(float v) { edit_local().scale_x = v; }
+  void set_scale_y(float v) { edit_local().scale_y = v; }
+
+  // The setup pose (the skeleton's own copy). An edit reaches the local pose at the next setup
+  // pose; a pose computed later still uses the setup as it was when it was asked for.
+  const BoneData& setup() const { return setup_; }
+  BoneData& edit_setup();
 
   // The world transform, of the local pose as it was at the last Skeleton::update_world_transform
   // (computed when first read after it).
@@ -54,10 +73,16 @@ class Bone {
   friend class Skeleton;
   // This bone with its skeleton's world transform brought up to date.
   const Bone& resolved() const;
+  // The local pose, with a deferred pose of its skeleton computed first.
+  const LocalPose& local() const;
+  LocalPose& edit_local();
 
+  BoneData setup_;
+  // The local pose, computed in place when its skeleton's deferred pose is first needed.
+  mutable LocalPose local_;
   // The local pose that the last update_world_transform took, kept next to the one now set: the
   // world transform is computed from these when first read.
-  float src_x_ = 0, src_y_ = 0, src_rotation_ = 0, src_scale_x_ = 1, src_scale_y_ = 1;
+  mutable LocalPose src_;
   int parent_ = -1;
   // The skeleton whose world transform this bone's is part of (none for a copy).
   const Skeleton* owner_ = nullptr;
@@ -66,6 +91,17 @@ class Bone {
   // bits (most bones of a pose are not rotated by its animation).
   mutable bool trig_valid_ = false;
   mutable float trig_rotation_ = 0, cos_ = 1, sin_ = 0;
+};
+
+// One track's part of a bone pose: an animation at a time, blended in by alpha; when it mixes
+// out of another animation, that one is posed first at its own time and the bones only it keys
+// return towards the setup pose by alpha.
+struct PoseLayer {
+  const AnimationData* animation = nullptr;
+  float time = 0;
+  float alpha = 1;
+  const AnimationData* mixing_from = nullptr;  // none: no mix
+  float from_time = 0;
 };
 
 class Slot {
@@ -125,9 +161,15 @@ class Skeleton {
   void set_to_setup_pose();
   void set_bones_to_setup_pose();
   void set_slots_to_setup_pose();
+  // Sets the bones' local pose to the setup pose with the layers filled into the list returned,
+  // in order, computed only when a bone's local pose is first read or written, its setup edited,
+  // or the world transform taken from it is computed (most steps of a battle read no bone). The
+  // layers' animations belong to `animations` (kept while a pose needs them); the list is this
+  // skeleton's, reused from pose to pose. A later pose or setup pose replaces the one pending.
+  std::vector<PoseLayer>& defer_pose(const std::shared_ptr<const SkeletonData>& animations);
   // Takes the local pose and the flips for the world transform, which is computed when a bone's
   // world values (or the bounds) are first read after it; edits made after this call do not
-  // reach it.
+  // reach it. A local pose still deferred is taken as its layers, not computed.
   void update_world_transform();
   // The box around every shown attachment, from its size at its bone (after the world transform).
   Bounds bounds() const;
@@ -142,9 +184,34 @@ class Skeleton {
   // be computed.
   bool src_flip_x_ = false, src_flip_y_ = false;
   mutable bool world_stale_ = false;
+  // A deferred local pose: the setup pose and the layers of list local_list_, while
+  // local_pending_. The world transform's source is the same kind of record while world_pending_
+  // (then the bones' src_ values are computed from it with the world transform): a world
+  // transform taken of a deferred pose shares its list, and the next pose fills the other one.
+  mutable bool local_pending_ = false;
+  mutable bool world_pending_ = false;
+  uint8_t local_list_ = 0, world_list_ = 0;
+  std::vector<PoseLayer> layers_[2];
+  std::shared_ptr<const SkeletonData> animations_[2];
+  // The bones' storage when they were last made this skeleton's: bones copied into a regrown
+  // vector have no owner until then.
+  const Bone* owned_bones_ = nullptr;
+  size_t owned_count_ = 0;
 
   friend class Bone;
+  void own_bones();
+  std::vector<PoseLayer>& start_deferred_pose();
   void compute_world_transform() const;
+  void compute_local_pose() const;
+  void compute_world_source() const;
+  // Brings the local pose, and the world transform's source, up to date.
+  void resolve_local() const {
+    if (local_pending_) compute_local_pose();
+  }
+  void resolve_sources() const {
+    resolve_local();
+    if (world_pending_) compute_world_source();
+  }
   void resolve_world() const {
     if (world_stale_) compute_world_transform();
   }
@@ -153,6 +220,16 @@ class Skeleton {
 inline const Bone& Bone::resolved() const {
   if (owner_ != nullptr) owner_->resolve_world();
   return *this;
+}
+
+inline const LocalPose& Bone::local() const {
+  if (owner_ != nullptr) owner_->resolve_local();
+  return local_;
+}
+
+inline LocalPose& Bone::edit_local() {
+  if (owner_ != nullptr) owner_->resolve_local();
+  return local_;
 }
 
 // A copy of an attachment that shows the sprite, at the sprite's size, in the same slot and name.

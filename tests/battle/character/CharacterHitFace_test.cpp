@@ -138,18 +138,18 @@ TEST_F(CharacterHitFaceTest, HitFaceShowsWhileHitAndReturnsAfter) {
 TEST_F(CharacterHitFaceTest, HeadTurnsAndBodyTiltsWhileHit) {
   CharacterBase* u = Spawn();
   u->UpdateObject();
-  EXPECT_EQ(u->m_Skeleton->find_bone("head")->scale_x, 1.0f);
-  EXPECT_EQ(u->m_Skeleton->find_bone("body_02")->rotation, 10.0f);
+  EXPECT_EQ(u->m_Skeleton->find_bone("head")->scale_x(), 1.0f);
+  EXPECT_EQ(u->m_Skeleton->find_bone("body_02")->rotation(), 10.0f);
   u->HitEffect(true);
   u->UpdateObject();
-  EXPECT_EQ(u->m_Skeleton->find_bone("head")->scale_x, -1.0f);
+  EXPECT_EQ(u->m_Skeleton->find_bone("head")->scale_x(), -1.0f);
   // One swing step: k = 0.05 x 25 = 1 (clamped), so the tilt reaches 30 and turns back.
   EXPECT_FLOAT_EQ(u->m_fCurHitAnimRotationDgrees, 30.0f);
   EXPECT_EQ(u->m_fHitAnimRotationDegreesTarget, 0.0f);
-  EXPECT_FLOAT_EQ(u->m_Skeleton->find_bone("body_02")->rotation, 10.0f - 30.0f);
+  EXPECT_FLOAT_EQ(u->m_Skeleton->find_bone("body_02")->rotation(), 10.0f - 30.0f);
   u->UpdateObject();
   EXPECT_FLOAT_EQ(u->m_fCurHitAnimRotationDgrees, 0.0f);
-  EXPECT_FLOAT_EQ(u->m_Skeleton->find_bone("body_02")->rotation, 10.0f);
+  EXPECT_FLOAT_EQ(u->m_Skeleton->find_bone("body_02")->rotation(), 10.0f);
 }
 
 TEST_F(CharacterHitFaceTest, RowSwitchesOffKeepTheSkeletonAsPosed) {
@@ -158,8 +158,8 @@ TEST_F(CharacterHitFaceTest, RowSwitchesOffKeepTheSkeletonAsPosed) {
   u->HitEffect(true);
   u->UpdateObject();
   EXPECT_EQ(Face(u), "eye_in eye_out mouth");
-  EXPECT_EQ(u->m_Skeleton->find_bone("head")->scale_x, 1.0f);
-  EXPECT_EQ(u->m_Skeleton->find_bone("body_02")->rotation, 10.0f);
+  EXPECT_EQ(u->m_Skeleton->find_bone("head")->scale_x(), 1.0f);
+  EXPECT_EQ(u->m_Skeleton->find_bone("body_02")->rotation(), 10.0f);
   // The end poses put the own face back at once.
   u->m_bHandleChangeFace = true;
   u->HitEffect(true);

@@ -248,18 +248,18 @@ TEST_F(AnimationStateRig, SettingAnimationsRaisesAtOnceAndAppliesFromTheNextAdva
 TEST_F(AnimationStateRig, AnEntryMixingOutFiresNothingAndBlendsThePose) {
   s.set_animation(0, "a", true);
   s.advance(0.5f, sk);  // "arm" at x = 1 + 1
-  EXPECT_FLOAT_EQ(sk.find_bone("arm")->x, 2.0f);
+  EXPECT_FLOAT_EQ(sk.find_bone("arm")->x(), 2.0f);
   TrackEntry* b = s.set_animation(0, "b", true);
   b->mix_duration = 0.4f;
   r.take();
   s.advance(0.2f, sk);  // "a" at 0.7 (x 2.4) blends halfway into "b" (setup x 1)
   EXPECT_TRUE(r.take().empty());
   EXPECT_NE(b->mixing_from(), nullptr);
-  EXPECT_NEAR(sk.find_bone("arm")->x, 1.7f, 1e-5f);
+  EXPECT_NEAR(sk.find_bone("arm")->x(), 1.7f, 1e-5f);
   s.advance(0.6f, sk);  // "a" would pass its end and its event at 1; it is mixed out
   EXPECT_EQ(r.take(), (std::vector<std::string>{"event b b25", "complete b", "event b b25"}));
   EXPECT_EQ(b->mixing_from(), nullptr);
-  EXPECT_FLOAT_EQ(sk.find_bone("arm")->x, 1.0f);
+  EXPECT_FLOAT_EQ(sk.find_bone("arm")->x(), 1.0f);
 }
 
 TEST(AnimationStateTest, PosingUsesTheResolvedIndexesAndFindsUnresolvedOnesByName) {
@@ -284,8 +284,8 @@ TEST(AnimationStateTest, PosingUsesTheResolvedIndexesAndFindsUnresolvedOnesByNam
     Skeleton sk{data};
     s.set_animation(0, "grab", false);
     s.advance(0.5f, sk);
-    EXPECT_FLOAT_EQ(sk.find_bone("hand")->x, 3.0f);
-    EXPECT_FLOAT_EQ(sk.find_bone("arm")->x, 3.0f);
+    EXPECT_FLOAT_EQ(sk.find_bone("hand")->x(), 3.0f);
+    EXPECT_FLOAT_EQ(sk.find_bone("arm")->x(), 3.0f);
     EXPECT_EQ(sk.find_slot("hand")->attachment, "fist");
     EXPECT_EQ(sk.find_slot("body")->attachment, "torso");
   }

@@ -119,10 +119,10 @@ TEST(SkeletonPoseTest, AWorldTransformFollowsEveryChangeOfARotation) {
   auto data = Parsed();
   Skeleton turned(data);
   for (float rotation : {0.0f, 30.0f, 30.0f, -0.0f, 0.0f, 90.0f, 30.0f, -45.5f}) {
-    turned.find_bone("body")->rotation = rotation;
+    turned.find_bone("body")->set_rotation(rotation);
     turned.update_world_transform();
     Skeleton fresh(data);
-    fresh.find_bone("body")->rotation = rotation;
+    fresh.find_bone("body")->set_rotation(rotation);
     fresh.update_world_transform();
     for (const char* name : {"body", "head"}) {
       const Bone* a = turned.find_bone(name);
@@ -162,19 +162,19 @@ TEST(SkeletonPoseTest, AWorldTransformReadLateIsThePoseTakenAtItsUpdate) {
     std::function<void(Skeleton&)> apply;
   };
   const Write writes[] = {
-      {"local edit", [](Skeleton& s) { s.find_bone("body")->x += 0.75f; }},
-      {"rotation", [](Skeleton& s) { s.find_bone("head")->rotation -= 33.0f; }},
-      {"scale", [](Skeleton& s) { s.find_bone("head")->scale_x = -s.find_bone("head")->scale_x; }},
+      {"local edit", [](Skeleton& s) { s.find_bone("body")->set_x(s.find_bone("body")->x() + 0.75f); }},
+      {"rotation", [](Skeleton& s) { s.find_bone("head")->set_rotation(s.find_bone("head")->rotation() - 33.0f); }},
+      {"scale", [](Skeleton& s) { s.find_bone("head")->set_scale_x(-s.find_bone("head")->scale_x()); }},
       {"flip x", [](Skeleton& s) { s.flip_x = !s.flip_x; }},
       {"flip y", [](Skeleton& s) { s.flip_y = !s.flip_y; }},
       {"setup edit", [](Skeleton& s) {
-         s.find_bone("body")->setup.y = 1.5f;
+         s.find_bone("body")->edit_setup().y = 1.5f;
          s.set_bones_to_setup_pose();
        }},
       {"pose", [&](Skeleton& s) { anim.apply(s); }},
       {"setup pose", [](Skeleton& s) { s.set_to_setup_pose(); }},
       {"edit and update", [](Skeleton& s) {
-         s.find_bone("body")->rotation += 10.0f;
+         s.find_bone("body")->set_rotation(s.find_bone("body")->rotation() + 10.0f);
          s.update_world_transform();
        }},
       {"skin", [](Skeleton& s) { s.set_skin("fire"); }},
@@ -190,8 +190,8 @@ TEST(SkeletonPoseTest, AWorldTransformReadLateIsThePoseTakenAtItsUpdate) {
       const Bounds bounds = eager.bounds();
       const Bone copied = *eager.find_bone("head");
       for (Skeleton* s : {&eager, &late}) {
-        s->find_bone("body")->x += 5.0f;  // after the update: not in its world transform
-        s->find_bone("head")->rotation += 7.0f;
+        s->find_bone("body")->set_x(s->find_bone("body")->x() + 5.0f);  // after the update: not in its world transform
+        s->find_bone("head")->set_rotation(s->find_bone("head")->rotation() + 7.0f);
         s->flip_x = !s->flip_x;
       }
       EXPECT_EQ(WorldBits(late), expected) << w.what << " " << round;
@@ -216,8 +216,8 @@ TEST(SkeletonPoseTest, BonesAssignedOrCopiedIntoARegrownVectorStayTheSkeletonsOw
       s.bones().reserve(s.bones().capacity() + 8);
     }
     for (Skeleton* k : {&s, &untouched}) {
-      k->find_bone("body")->x += 5.0f;
-      k->find_bone("head")->rotation += 30.0f;
+      k->find_bone("body")->set_x(k->find_bone("body")->x() + 5.0f);
+      k->find_bone("head")->set_rotation(k->find_bone("head")->rotation() + 30.0f);
       k->update_world_transform();
     }
     EXPECT_EQ(WorldBits(s), WorldBits(untouched)) << (how == 0 ? "assigned" : "regrown");
@@ -231,13 +231,13 @@ TEST(SkeletonPoseTest, SetupEditsSkinsSlotsAndRemapsStayWithTheSkeleton) {
 
   // A setup edit moves the bone after set_to_setup_pose, in this skeleton only.
   Bone* body = s.find_bone("body");
-  body->setup.x = 3;
-  body->setup.scale_x = 0.5f;
-  EXPECT_FLOAT_EQ(body->x, 1.0f);
+  body->edit_setup().x = 3;
+  body->edit_setup().scale_x = 0.5f;
+  EXPECT_FLOAT_EQ(body->x(), 1.0f);
   s.set_to_setup_pose();
   s.update_world_transform();
   EXPECT_FLOAT_EQ(body->world_x(), 3.0f);
-  EXPECT_FLOAT_EQ(other.find_bone("body")->setup.x, 1.0f);
+  EXPECT_FLOAT_EQ(other.find_bone("body")->setup().x, 1.0f);
 
   // Skins by name; a slot's attachment comes from the chosen skin, else from "default".
   Slot* head = s.find_slot("head");
@@ -301,13 +301,13 @@ TEST_F(SkeletonComponentTest, CallbacksSeeThePoseAndTheLocalEditsBeforeTheWorldT
   std::vector<std::string> calls;
   view->on_update_local.add([&](Skeleton* s) {
     calls.push_back("local");
-    s->find_bone("body")->scale_y = 3;  // edited after the pose, every advance
+    s->find_bone("body")->set_scale_y(3);  // edited after the pose, every advance
   });
   view->on_event.add([&](const EventData& e) {
     const Bone* head = view->skeleton()->find_bone("head");
-    calls.push_back(e.name + " rotation " + std::to_string(static_cast<int>(head->rotation)) +
+    calls.push_back(e.name + " rotation " + std::to_string(static_cast<int>(head->rotation())) +
                     " body scale " + std::to_string(static_cast<int>(
-                                         view->skeleton()->find_bone("body")->scale_y)));
+                                         view->skeleton()->find_bone("body")->scale_y())));
   });
   view->advance(0.5f);
   EXPECT_EQ(calls, (std::vector<std::string>{"local", "effect rotation 45 body scale 3"}));
@@ -315,11 +315,11 @@ TEST_F(SkeletonComponentTest, CallbacksSeeThePoseAndTheLocalEditsBeforeTheWorldT
   EXPECT_EQ(view->skeleton()->find_slot("head")->attachment, "");  // the key at 0.5
 
   // Initializing again keeps setup edits and returns to the setup pose with the initial skin.
-  view->skeleton()->find_bone("body")->setup.x = 4;
+  view->skeleton()->find_bone("body")->edit_setup().x = 4;
   view->initial_skin = "missing";
   view->initialize(true);
   EXPECT_EQ(view->skin(), "default");
-  EXPECT_FLOAT_EQ(view->skeleton()->find_bone("body")->x, 4.0f);
+  EXPECT_FLOAT_EQ(view->skeleton()->find_bone("body")->x(), 4.0f);
   EXPECT_EQ(view->skeleton()->find_slot("head")->attachment, "head");
   EXPECT_FLOAT_EQ(view->animation_time(), 0.0f);
 }
