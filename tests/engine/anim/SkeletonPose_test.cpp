@@ -203,6 +203,125 @@ TEST(SkeletonPoseTest, AWorldTransformReadLateIsThePoseTakenAtItsUpdate) {
   }
 }
 
+// The hero with a second animation keying the body, which "idle" does not key, and the head's
+// scale: mixing between the two poses both kinds of bone.
+std::shared_ptr<const SkeletonData> WithWalk() {
+  SkeletonData d = *Parsed();
+  AnimationData walk;
+  walk.name = "walk";
+  walk.duration = 0.5f;
+  auto key = [](float time, float x, float y, float rotation, float scale_x, float scale_y, bool stepped) {
+    BoneKey k;
+    k.time = time;
+    k.x = x;
+    k.y = y;
+    k.rotation = rotation;
+    k.scale_x = scale_x;
+    k.scale_y = scale_y;
+    k.stepped = stepped;
+    return k;
+  };
+  BoneTimeline body;
+  body.bone = "body";
+  body.keys = {key(0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f, false), key(0.5f, 0.75f, -0.5f, 20.0f, 1.5f, 0.5f, false)};
+  BoneTimeline head;
+  head.bone = "head";
+  head.keys = {key(0.0f, 0.25f, 0.0f, 0.0f, 1.0f, 1.0f, true), key(0.25f, 0.0f, 0.0f, 0.0f, 0.5f, 2.0f, false)};
+  walk.bones = {body, head};
+  d.animations.push_back(walk);
+  return std::make_shared<const SkeletonData>(std::move(d));
+}
+
+// Every local pose and setup value of a skeleton, as bits, bone by bone.
+std::vector<uint32_t> LocalBits(const Skeleton& s) {
+  std::vector<uint32_t> out;
+  for (const Bone& b : s.bones()) {
+    for (float v : {b.x(), b.y(), b.rotation(), b.scale_x(), b.scale_y(), b.setup().x}) {
+      out.push_back(std::bit_cast<uint32_t>(v));
+    }
+  }
+  return out;
+}
+
+TEST(SkeletonPoseTest, APoseComputedWhenFirstReadIsThePoseAskedFor) {
+  // Two skeletons and their tracks given the same calls: one has every bone's local and world
+  // values read after each call, so that each pose is computed at once; the other is read only
+  // where a case reads it and at the end. Every value read, in bits, is the same, for each kind
+  // of write after a pose and each order of reads.
+  auto data = WithWalk();
+  struct Rig {
+    Skeleton skeleton;
+    AnimationState state;
+    std::vector<uint32_t> seen;  // the values the calls read, in order
+    explicit Rig(const std::shared_ptr<const SkeletonData>& d) : skeleton(d), state(d) {}
+  };
+  using Call = std::function<void(Rig&)>;
+  const Call pose = [](Rig& r) {
+    r.state.update(0.1f);
+    r.state.apply(r.skeleton);
+  };
+  const Call world = [](Rig& r) { r.skeleton.update_world_transform(); };
+  const Call walk = [](Rig& r) { r.state.set_animation(0, "walk", true); };
+  const Call edit = [](Rig& r) {
+    Bone* body = r.skeleton.find_bone("body");
+    body->set_x(body->x() + 0.5f);
+    Bone* head = r.skeleton.find_bone("head");
+    head->set_rotation(head->rotation() - 12.0f);
+  };
+  const Call setup_edit = [](Rig& r) { r.skeleton.find_bone("body")->edit_setup().x += 1.0f; };
+  const Call copy = [](Rig& r) {
+    const Bone head = *r.skeleton.find_bone("head");
+    for (float v : {head.x(), head.rotation(), head.scale_x(), head.world_x(), head.a()}) {
+      r.seen.push_back(std::bit_cast<uint32_t>(v));
+    }
+  };
+  const Call assign_back = [](Rig& r) {
+    const std::vector<Bone> saved = r.skeleton.bones();
+    r.skeleton.bones() = saved;
+  };
+  const Call read_world = [](Rig& r) {
+    for (uint32_t v : WorldBits(r.skeleton)) r.seen.push_back(v);
+  };
+  struct Case {
+    const char* what;
+    std::vector<Call> calls;
+  };
+  const Case cases[] = {
+      {"pose", {pose}},
+      {"pose, world", {pose, world}},
+      {"a clip started after the pose", {pose, walk, world, read_world, pose, world}},
+      {"local edits after the pose", {pose, edit, world, edit}},
+      {"a world read late, after the next pose", {pose, world, pose, read_world, pose}},
+      {"two updates of one pose", {pose, world, edit, world, pose}},
+      {"a setup edit after the pose", {pose, setup_edit, world, pose, world, setup_edit}},
+      {"the setup pose after the pose",
+       {pose, [](Rig& r) { r.skeleton.set_bones_to_setup_pose(); }, world, pose, world,
+        [](Rig& r) { r.skeleton.set_to_setup_pose(); }}},
+      {"one bone to its setup pose", {pose, [](Rig& r) { r.skeleton.find_bone("head")->set_to_setup_pose(); }, world}},
+      {"copies of a bone", {pose, copy, world, copy, pose, copy}},
+      {"bones assigned back", {pose, world, pose, assign_back, world, pose, world, assign_back}},
+      {"mixing between two clips", {walk, pose, pose, world, pose, world, pose, pose, read_world, pose}},
+      {"flips", {pose, [](Rig& r) { r.skeleton.flip_x = !r.skeleton.flip_x; }, world, pose}},
+      {"a skin", {pose, [](Rig& r) { r.skeleton.set_skin("fire"); }, world, read_world}},
+  };
+  for (const Case& c : cases) {
+    Rig eager(data), lazy(data);
+    for (Rig* r : {&eager, &lazy}) {
+      r->state.default_mix = 0.2f;
+      r->state.set_animation(0, "idle", true);
+    }
+    for (const Call& call : c.calls) {
+      call(eager);
+      call(lazy);
+      (void)LocalBits(eager.skeleton);
+      (void)WorldBits(eager.skeleton);
+    }
+    EXPECT_EQ(lazy.seen, eager.seen) << c.what;
+    EXPECT_EQ(LocalBits(lazy.skeleton), LocalBits(eager.skeleton)) << c.what;
+    EXPECT_EQ(WorldBits(lazy.skeleton), WorldBits(eager.skeleton)) << c.what;
+  }
+}
+
 TEST(SkeletonPoseTest, BonesAssignedOrCopiedIntoARegrownVectorStayTheSkeletonsOwn) {
   // A saved pose assigned back, or the bones moved by a vector that grew: the next update's world
   // transform is still computed for them, as for a skeleton whose bones were never touched.
