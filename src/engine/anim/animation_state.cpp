@@ -307,9 +307,9 @@ void AnimationState::apply(Skeleton& skeleton) const {
       l.mixing_from = from.animation_;
       l.from_time = from.pos_;
       l.alpha = std::clamp(e->mix_time_ / e->mix_duration, 0.0f, 1.0f);
-      apply_slots(skeleton, *from.animation_, from.pos_);
+      if (!from.animation_->slots.empty()) apply_slots(skeleton, *from.animation_, from.pos_);
     }
-    apply_slots(skeleton, *e->animation_, e->pos_);
+    if (!e->animation_->slots.empty()) apply_slots(skeleton, *e->animation_, e->pos_);
   }
 }
 

@@ -256,24 +256,7 @@ void Skeleton::set_bones_to_setup_pose() {
   start_deferred_pose();
 }
 
-std::vector<PoseLayer>& Skeleton::defer_pose(const std::shared_ptr<const SkeletonData>& animations) {
-  std::vector<PoseLayer>& layers = start_deferred_pose();
-  if (animations_[local_list_] != animations) animations_[local_list_] = animations;
-  return layers;
-}
-
-std::vector<PoseLayer>& Skeleton::start_deferred_pose() {
-  own_bones();
-  // The list the world transform's source still needs is kept.
-  if (world_pending_ && world_list_ == local_list_) local_list_ ^= 1;
-  std::vector<PoseLayer>& layers = layers_[local_list_];
-  layers.clear();
-  local_pending_ = true;
-  return layers;
-}
-
-void Skeleton::own_bones() {
-  if (bones_.data() == owned_bones_ && bones_.size() == owned_count_) return;
+void Skeleton::own_moved_bones() {
   for (Bone& b : bones_) b.owner_ = this;
   owned_bones_ = bones_.data();
   owned_count_ = bones_.size();

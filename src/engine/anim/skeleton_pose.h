@@ -199,7 +199,10 @@ class Skeleton {
   size_t owned_count_ = 0;
 
   friend class Bone;
-  void own_bones();
+  void own_bones() {
+    if (bones_.data() != owned_bones_ || bones_.size() != owned_count_) own_moved_bones();
+  }
+  void own_moved_bones();
   std::vector<PoseLayer>& start_deferred_pose();
   void compute_world_transform() const;
   void compute_local_pose() const;
@@ -220,6 +223,23 @@ class Skeleton {
 inline const Bone& Bone::resolved() const {
   if (owner_ != nullptr) owner_->resolve_world();
   return *this;
+}
+
+// Called by every apply of an animation state: kept inline.
+inline std::vector<PoseLayer>& Skeleton::start_deferred_pose() {
+  own_bones();
+  // The list the world transform's source still needs is kept.
+  if (world_pending_ && world_list_ == local_list_) local_list_ ^= 1;
+  std::vector<PoseLayer>& layers = layers_[local_list_];
+  layers.clear();
+  local_pending_ = true;
+  return layers;
+}
+
+inline std::vector<PoseLayer>& Skeleton::defer_pose(const std::shared_ptr<const SkeletonData>& animations) {
+  std::vector<PoseLayer>& layers = start_deferred_pose();
+  if (animations_[local_list_] != animations) animations_[local_list_] = animations;
+  return layers;
 }
 
 inline const LocalPose& Bone::local() const {
