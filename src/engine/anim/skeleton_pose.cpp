@@ -276,19 +276,9 @@ void Skeleton::set_slots_to_setup_pose() {
   for (Slot& s : slots_) s.set_to_setup_pose();
 }
 
-void Skeleton::update_world_transform() {
-  own_bones();  // bones copied into a regrown vector are this skeleton's again
-  if (local_pending_) {
-    // The deferred pose is the source as it stands: its record, computed with the transform.
-    world_list_ = local_list_;
-    world_pending_ = true;
-  } else {
-    world_pending_ = false;
-    for (Bone& b : bones_) b.src_ = b.local_;
-  }
-  src_flip_x_ = flip_x;
-  src_flip_y_ = flip_y;
-  world_stale_ = true;
+void Skeleton::take_local_pose() {
+  world_pending_ = false;
+  for (Bone& b : bones_) b.src_ = b.local_;
 }
 
 void Skeleton::compute_world_transform() const {

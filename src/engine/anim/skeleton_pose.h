@@ -204,6 +204,7 @@ class Skeleton {
   }
   void own_moved_bones();
   std::vector<PoseLayer>& start_deferred_pose();
+  void take_local_pose();
   void compute_world_transform() const;
   void compute_local_pose() const;
   void compute_world_source() const;
@@ -223,6 +224,21 @@ class Skeleton {
 inline const Bone& Bone::resolved() const {
   if (owner_ != nullptr) owner_->resolve_world();
   return *this;
+}
+
+// Called by every step of a unit: kept inline.
+inline void Skeleton::update_world_transform() {
+  own_bones();  // bones copied into a regrown vector are this skeleton's again
+  if (local_pending_) {
+    // The deferred pose is the source as it stands: its record, computed with the transform.
+    world_list_ = local_list_;
+    world_pending_ = true;
+  } else {
+    take_local_pose();
+  }
+  src_flip_x_ = flip_x;
+  src_flip_y_ = flip_y;
+  world_stale_ = true;
 }
 
 // Called by every apply of an animation state: kept inline.
