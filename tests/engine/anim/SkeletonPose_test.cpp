@@ -87,6 +87,10 @@ TEST(SkeletonDataTest, ReadsTheJsonFormAndRefusesBrokenSkeletons) {
   EXPECT_TRUE(bare.value().has_skin("default"));
 }
 
+// Local edits as game code makes them: a read of the bone's value and a write of a new one.
+void Shift(Bone* b, float dx) { b->set_x(b->x() + dx); }
+void Turn(Bone* b, float degrees) { b->set_rotation(b->rotation() + degrees); }
+
 TEST(SkeletonPoseTest, WorldTransformsFollowTheParentsAndTheFlip) {
   auto data = Parsed();
   Skeleton s(data);
@@ -162,8 +166,8 @@ TEST(SkeletonPoseTest, AWorldTransformReadLateIsThePoseTakenAtItsUpdate) {
     std::function<void(Skeleton&)> apply;
   };
   const Write writes[] = {
-      {"local edit", [](Skeleton& s) { s.find_bone("body")->set_x(s.find_bone("body")->x() + 0.75f); }},
-      {"rotation", [](Skeleton& s) { s.find_bone("head")->set_rotation(s.find_bone("head")->rotation() - 33.0f); }},
+      {"local edit", [](Skeleton& s) { Shift(s.find_bone("body"), 0.75f); }},
+      {"rotation", [](Skeleton& s) { Turn(s.find_bone("head"), -33.0f); }},
       {"scale", [](Skeleton& s) { s.find_bone("head")->set_scale_x(-s.find_bone("head")->scale_x()); }},
       {"flip x", [](Skeleton& s) { s.flip_x = !s.flip_x; }},
       {"flip y", [](Skeleton& s) { s.flip_y = !s.flip_y; }},
@@ -174,7 +178,7 @@ TEST(SkeletonPoseTest, AWorldTransformReadLateIsThePoseTakenAtItsUpdate) {
       {"pose", [&](Skeleton& s) { anim.apply(s); }},
       {"setup pose", [](Skeleton& s) { s.set_to_setup_pose(); }},
       {"edit and update", [](Skeleton& s) {
-         s.find_bone("body")->set_rotation(s.find_bone("body")->rotation() + 10.0f);
+         Turn(s.find_bone("body"), 10.0f);
          s.update_world_transform();
        }},
       {"skin", [](Skeleton& s) { s.set_skin("fire"); }},
@@ -190,8 +194,8 @@ TEST(SkeletonPoseTest, AWorldTransformReadLateIsThePoseTakenAtItsUpdate) {
       const Bounds bounds = eager.bounds();
       const Bone copied = *eager.find_bone("head");
       for (Skeleton* s : {&eager, &late}) {
-        s->find_bone("body")->set_x(s->find_bone("body")->x() + 5.0f);  // after the update: not in its world transform
-        s->find_bone("head")->set_rotation(s->find_bone("head")->rotation() + 7.0f);
+        Shift(s->find_bone("body"), 5.0f);  // after the update: not in its world transform
+        Turn(s->find_bone("head"), 7.0f);
         s->flip_x = !s->flip_x;
       }
       EXPECT_EQ(WorldBits(late), expected) << w.what << " " << round;
@@ -223,10 +227,12 @@ std::shared_ptr<const SkeletonData> WithWalk() {
   };
   BoneTimeline body;
   body.bone = "body";
-  body.keys = {key(0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f, false), key(0.5f, 0.75f, -0.5f, 20.0f, 1.5f, 0.5f, false)};
+  body.keys = {key(0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f, false),
+               key(0.5f, 0.75f, -0.5f, 20.0f, 1.5f, 0.5f, false)};
   BoneTimeline head;
   head.bone = "head";
-  head.keys = {key(0.0f, 0.25f, 0.0f, 0.0f, 1.0f, 1.0f, true), key(0.25f, 0.0f, 0.0f, 0.0f, 0.5f, 2.0f, false)};
+  head.keys = {key(0.0f, 0.25f, 0.0f, 0.0f, 1.0f, 1.0f, true),
+               key(0.25f, 0.0f, 0.0f, 0.0f, 0.5f, 2.0f, false)};
   walk.bones = {body, head};
   d.animations.push_back(walk);
   return std::make_shared<const SkeletonData>(std::move(d));
@@ -263,10 +269,8 @@ TEST(SkeletonPoseTest, APoseComputedWhenFirstReadIsThePoseAskedFor) {
   const Call world = [](Rig& r) { r.skeleton.update_world_transform(); };
   const Call walk = [](Rig& r) { r.state.set_animation(0, "walk", true); };
   const Call edit = [](Rig& r) {
-    Bone* body = r.skeleton.find_bone("body");
-    body->set_x(body->x() + 0.5f);
-    Bone* head = r.skeleton.find_bone("head");
-    head->set_rotation(head->rotation() - 12.0f);
+    Shift(r.skeleton.find_bone("body"), 0.5f);
+    Turn(r.skeleton.find_bone("head"), -12.0f);
   };
   const Call setup_edit = [](Rig& r) { r.skeleton.find_bone("body")->edit_setup().x += 1.0f; };
   const Call copy = [](Rig& r) {
@@ -297,7 +301,8 @@ TEST(SkeletonPoseTest, APoseComputedWhenFirstReadIsThePoseAskedFor) {
       {"the setup pose after the pose",
        {pose, [](Rig& r) { r.skeleton.set_bones_to_setup_pose(); }, world, pose, world,
         [](Rig& r) { r.skeleton.set_to_setup_pose(); }}},
-      {"one bone to its setup pose", {pose, [](Rig& r) { r.skeleton.find_bone("head")->set_to_setup_pose(); }, world}},
+      {"one bone to its setup pose",
+       {pose, [](Rig& r) { r.skeleton.find_bone("head")->set_to_setup_pose(); }, world}},
       {"copies of a bone", {pose, copy, world, copy, pose, copy}},
       {"bones assigned back", {pose, world, pose, assign_back, world, pose, world, assign_back}},
       {"mixing between two clips", {walk, pose, pose, world, pose, world, pose, pose, read_world, pose}},
@@ -335,8 +340,8 @@ TEST(SkeletonPoseTest, BonesAssignedOrCopiedIntoARegrownVectorStayTheSkeletonsOw
       s.bones().reserve(s.bones().capacity() + 8);
     }
     for (Skeleton* k : {&s, &untouched}) {
-      k->find_bone("body")->set_x(k->find_bone("body")->x() + 5.0f);
-      k->find_bone("head")->set_rotation(k->find_bone("head")->rotation() + 30.0f);
+      Shift(k->find_bone("body"), 5.0f);
+      Turn(k->find_bone("head"), 30.0f);
       k->update_world_transform();
     }
     EXPECT_EQ(WorldBits(s), WorldBits(untouched)) << (how == 0 ? "assigned" : "regrown");
