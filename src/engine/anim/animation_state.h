@@ -103,8 +103,10 @@ class AnimationState {
   // Poses the skeleton: bones from their setup pose, then every track's animation, blending a
   // mixing entry's pose into the one it replaces.
   void apply(Skeleton& skeleton) const;
-  // Raises the callbacks update() queued, in order.
-  void raise_pending();
+  // Raises the callbacks update() queued, in order (most updates queue none).
+  void raise_pending() {
+    if (!pending_.empty()) raise_queued();
+  }
   // update, apply, raise_pending and the world transform.
   void advance(float dt, Skeleton& skeleton);
 
@@ -118,8 +120,14 @@ class AnimationState {
 
   std::shared_ptr<TrackEntry> make_entry(int track, const AnimationData* a, bool loop);
   void replace(int track, std::shared_ptr<TrackEntry> entry, bool queued);
+  bool quiet_step(TrackEntry& e, float dt);
   void advance_track(size_t track, float dt);
   void advance_entry(const std::shared_ptr<TrackEntry>& e, float d);
+  // The step of the entry e mixes out of: its pose only.
+  void advance_mixing_out(TrackEntry& e, float d);
+  // Queues the entry's events at times in (from, to].
+  void fire_events(const std::shared_ptr<TrackEntry>& e, float from, float to);
+  void raise_queued();
   void raise(Kind kind, const std::shared_ptr<TrackEntry>& e, const EventData* ev);
   void emit(Kind kind, const std::shared_ptr<TrackEntry>& e, const EventData* ev, bool queued);
 
