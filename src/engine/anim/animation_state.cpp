@@ -72,8 +72,8 @@ struct RecycledBlocks {
   bool operator==(const RecycledBlocks<U>&) const { return true; }
 };
 
-const char* kind_name(int k) {
-  static const char* const names[] = {"start", "interrupt", "end", "complete", "event"};
+std::string_view kind_name(int k) {
+  static constexpr std::string_view names[] = {"start", "interrupt", "end", "complete", "event"};
   return names[k];
 }
 
@@ -266,36 +266,6 @@ void AnimationState::replace(int track, std::shared_ptr<TrackEntry> entry, bool 
     emit(Kind::End, old, nullptr, queued);
   }
   emit(Kind::Start, entry, nullptr, queued);
-}
-
-// Most steps of an entry hand over to no queued entry, mix with nothing and fire and complete
-// nothing: the track time and the position move by the step, as advance_track would move them,
-// without a call. Returns false, having changed nothing, for every other step.
-bool AnimationState::quiet_step(TrackEntry& e, float sdt) {
-  const float d = sdt * std::max(0.0f, e.time_scale);
-  if (e.next_ && e.next_->delay - e.track_time_ <= d) return false;
-  const AnimationData& a = *e.animation_;
-  const float dur = a.duration;
-  if (e.mixing_from_ || dur <= 0) return false;
-  if (!e.loop && e.completed_) {
-    e.track_time_ += d;  // a finished entry holds its pose
-    return true;
-  }
-  const float now = e.pos_ + d;
-  if (now >= dur || !a.events.empty()) return false;
-  e.track_time_ += d;
-  e.pos_ = e.last_ = now;
-  return true;
-}
-
-void AnimationState::update(float dt) {
-  const float sdt = std::max(0.0f, dt * time_scale);
-  // An update only queues callbacks, so no track is added while it runs.
-  const size_t n = tracks_.size();
-  for (size_t i = 0; i < n; ++i) {
-    TrackEntry* e = tracks_[i].get();
-    if (e != nullptr && !quiet_step(*e, sdt)) advance_track(i, sdt);
-  }
 }
 
 void AnimationState::advance_track(size_t track, float sdt) {

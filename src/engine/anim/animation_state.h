@@ -23,6 +23,7 @@
 //      post-local-pose hook before raising, and compute world transforms after.
 // An unknown animation name gives nullptr and a logged error.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -98,8 +99,17 @@ class AnimationState {
   TrackEntry* current(int track) const;
   int track_count() const { return static_cast<int>(tracks_.size()); }
 
-  // Advances the times and queues the callbacks (rules above).
-  void update(float dt);
+  // Advances the times and queues the callbacks (rules above). Every unit calls it each step,
+  // and most steps of an entry are quiet ones, taken here without a call.
+  void update(float dt) {
+    const float sdt = std::max(0.0f, dt * time_scale);
+    // An update only queues callbacks, so no track is added while it runs.
+    const size_t n = tracks_.size();
+    for (size_t i = 0; i < n; ++i) {
+      TrackEntry* e = tracks_[i].get();
+      if (e != nullptr && !quiet_step(*e, sdt)) advance_track(i, sdt);
+    }
+  }
   // Poses the skeleton: bones from their setup pose, then every track's animation, blending a
   // mixing entry's pose into the one it replaces.
   void apply(Skeleton& skeleton) const;
@@ -120,7 +130,25 @@ class AnimationState {
 
   std::shared_ptr<TrackEntry> make_entry(int track, const AnimationData* a, bool loop);
   void replace(int track, std::shared_ptr<TrackEntry> entry, bool queued);
-  bool quiet_step(TrackEntry& e, float dt);
+  // A step of the entry that hands over to no queued entry, mixes with nothing and fires and
+  // completes nothing: its track time and position move as advance_track would move them.
+  // Returns false, having changed nothing, for every other step.
+  static bool quiet_step(TrackEntry& e, float sdt) {
+    const float d = sdt * std::max(0.0f, e.time_scale);
+    if (e.next_ && e.next_->delay - e.track_time_ <= d) return false;
+    const AnimationData& a = *e.animation_;
+    const float dur = a.duration;
+    if (e.mixing_from_ || dur <= 0) return false;
+    if (!e.loop && e.completed_) {
+      e.track_time_ += d;  // a finished entry holds its pose
+      return true;
+    }
+    const float now = e.pos_ + d;
+    if (now >= dur || !a.events.empty()) return false;
+    e.track_time_ += d;
+    e.pos_ = e.last_ = now;
+    return true;
+  }
   void advance_track(size_t track, float dt);
   void advance_entry(const std::shared_ptr<TrackEntry>& e, float d);
   // The step of the entry e mixes out of: its pose only.
