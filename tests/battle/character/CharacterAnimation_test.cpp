@@ -136,6 +136,16 @@ class CharacterAnimationTest : public battletest::BattleFixture {
     return u;
   }
   static void StepSeconds(float s) { InGameController::DeltaTimeMult = s / Battle::Constants::DELTA_TIME_SYNC; }
+  // What a new unit shows over steps of these lengths.
+  std::vector<std::string> ShownOverSteps(const std::vector<float>& steps) {
+    CharacterBase* u = Spawn();
+    shown.clear();
+    for (float s : steps) {
+      StepSeconds(s);
+      u->UpdateObject();
+    }
+    return shown;
+  }
 
   float dissolveAt = 0.25f;
   Shared<TableData::TableGroup> group;
@@ -156,15 +166,7 @@ TEST_F(CharacterAnimationTest, EventsFireInTheirStepWindowInListOrder) {
       {{0.1f, 0.1f}, {"a", "b", "c"}},  // then both at 0.1, in list order
       {{0.5f}, {"a", "b", "c", "d"}},
   };
-  for (const Case& c : cases) {
-    CharacterBase* u = Spawn();
-    shown.clear();
-    for (float s : c.steps) {
-      StepSeconds(s);
-      u->UpdateObject();
-    }
-    EXPECT_EQ(shown, c.expected);
-  }
+  for (const Case& c : cases) EXPECT_EQ(ShownOverSteps(c.steps), c.expected);
 }
 
 // A step whose window lies before a clip's first event or after its last touches none of its
@@ -185,15 +187,7 @@ TEST_F(CharacterAnimationTest, EventsAtTheEdgesOfAnUnorderedListFire) {
       {{0.375f}, {"late", "early"}},                  // both in one window: in list order
       {{0.375f, 0.125f, 0.125f}, {"late", "early"}},  // nothing after the last
   };
-  for (const Case& c : cases) {
-    CharacterBase* u = Spawn();
-    shown.clear();
-    for (float s : c.steps) {
-      StepSeconds(s);
-      u->UpdateObject();
-    }
-    EXPECT_EQ(shown, c.expected);
-  }
+  for (const Case& c : cases) EXPECT_EQ(ShownOverSteps(c.steps), c.expected);
 }
 
 TEST_F(CharacterAnimationTest, PlayingClipContinuesUnlessForced) {
