@@ -216,6 +216,17 @@ class CharacterBase : public ObjectBase {
   engine::Signal<CharacterBase*> OnFall;
   engine::Signal<float> OnChangeHPWithAmount;
 
+  // ---- Cool-down countdown --------------------------------------------------------------------
+  // The active skills whose cool-downs count down in every step, before OnAlways runs, in the
+  // order they registered; emptied by every Init with the events. Adding twice counts twice;
+  // removing drops the last-added copy.
+  void AddCooltimeCountdown(CharacterSkill_Active* skill) { m_lisCooltimeSkills.push_back(skill); }
+  void RemoveCooltimeCountdown(const CharacterSkill_Active* skill);
+  // One step of every registered cool-down, once the unit has started: each cool-down left
+  // above zero loses the real step time at the unit's HAST multiplier.
+  void CountDownCooltimes();
+  const std::vector<CharacterSkill_Active*>& CooltimeCountdowns() const { return m_lisCooltimeSkills; }
+
   // ---- Timers and presentation state ----------------------------------------------------------
   bool m_bHit = false;
   float m_fCurHitEffectTime = 0.0f, m_fCurBossHitColorTime = 0.0f, m_fCurHPSPDeltaTime = 0.0f;
@@ -842,6 +853,7 @@ class CharacterBase : public ObjectBase {
   void HandleTrackEvent(engine::anim::TrackEntry* entry, const engine::anim::EventData& ev);
   void UpdateCooltimePerSecond();
   void ResetEvents();
+  std::vector<CharacterSkill_Active*> m_lisCooltimeSkills;
   void ResetHeroFields();
 };
 
