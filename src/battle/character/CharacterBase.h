@@ -364,10 +364,10 @@ class CharacterBase : public ObjectBase {
                                      bool applyInitHP, float multHP, float multMPR);
   static float GetStatFromStruct(const Battle::CharacterStat* stat,
                                  Battle::CharacterStat::StatType type, bool applyInitHP, float multHP);
-  // The unit's total of one stat over its list. The readings every unit makes in every step (the
-  // HAST multiplier, the move speed, HP and MP) are summed here as the list reading sums them,
-  // without its dispatch (HAST and the speed are kept between changes of the list); the others go
-  // through it.
+  // The unit's total of one stat over its list. The readings every unit makes in every step or
+  // recovery tick (the HAST multiplier, the move speed, HP and MP and their recovery rates) are
+  // summed here as the list reading sums them, without its dispatch (HAST and the speed are kept
+  // between changes of the list); the others go through it.
   float GetTotalStat(Battle::CharacterStat::StatType type) const {
     using Type = Battle::CharacterStat::StatType;
     float sum = 0.0f;
@@ -381,6 +381,12 @@ class CharacterBase : public ObjectBase {
         return sum;
       case Type::HP:
         for (const auto& v : StatList) sum += MultHP_InitData != 0.0f ? v->HP * MultHP_InitData : v->HP;
+        return sum;
+      case Type::MPR:
+        for (const auto& v : StatList) sum += v->MPR * (1.0f + MultMPR);
+        return sum;
+      case Type::RGHP:
+        for (const auto& v : StatList) sum += v->RGHP;
         return sum;
       default:
         return GetStatFromListStruct(&StatList, type, true, MultHP_InitData, MultMPR);
