@@ -284,9 +284,11 @@ void CharacterBase::UpdateMethod() {
       if (IsGuildBoss) SetColor({1, 1, 1, 1}, false, true);
     }
   }
-  CheckShaderFade();
-  CheckKnockBack();
-  CheckTweenColor();
+  // The fade, the knock-back and the colour tween are mostly off: their checks are asked here,
+  // without the calls.
+  if (m_fCurShaderFloatPropertyDuration > 0.0f) CheckShaderFade();
+  if (m_bCheckKnockBack) CheckKnockBack();
+  if (m_bTweenColorStart) CheckTweenColor();
   SetPositionZ();
   UpdateHPMP();
   if (m_bCheckDialogueDuration) CheckDialogueDuration();
