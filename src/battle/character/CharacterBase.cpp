@@ -266,7 +266,7 @@ void CharacterBase::UpdateObject() {
     if (IsRemovedFromField()) return;  // its death clip ended: the unit is back in the pool
     for (auto& artifact : m_lisArtifact) artifact->Update();
     UpdateCooltimePerSecond();
-    UpdateUI();
+    if (m_fCurKillCountCooltime_GuildBattle > 0.0f) UpdateUI();  // a guild war's kill count
   }
   OnAlways_NoAffectGame.raise();
 }
