@@ -17,10 +17,6 @@ void Component::set_enabled(bool on) {
   if (!on && enable_called_) object_->world().disable_component(*this);
 }
 
-bool Component::is_active_and_enabled() const {
-  return enabled_ && !dead_ && object_active_;
-}
-
 SequenceHandle Component::start(Sequence seq, std::string_view name) {
   return object_->world().sequences().start(*this, std::move(seq), name);
 }

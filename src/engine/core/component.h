@@ -34,7 +34,8 @@ class Component : public Object {
 
   bool enabled() const { return enabled_; }
   void set_enabled(bool on);
-  bool is_active_and_enabled() const;
+  // Inline: the battle asks it of every unit in every step.
+  bool is_active_and_enabled() const { return enabled_ && !dead_ && object_active_; }
   bool destroy_pending() const { return destroy_pending_; }
 
   // Whether the immediate-mode GUI layout pass runs for this component (on by default).

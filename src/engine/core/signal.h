@@ -11,6 +11,8 @@
 //     A ScopedConnection removes its handler when it goes out of scope.
 //   - Arguments reach every handler by reference to the raiser's values, never copied per handler.
 //   - An exception from a handler stops the raise and propagates to the raiser.
+//   - A signal belongs to the frame thread: its handlers' block counts its holders with a plain
+//     integer, so that a raise takes its snapshot with two instructions.
 
 #include <algorithm>
 #include <cstdint>
@@ -66,15 +68,18 @@ class Signal {
   Signal() = default;
   // A copy has the same handlers; connections scoped on the copied signal stay with that one.
   Signal(const Signal& o)
-      : entries_(o.entries_), size_(o.size_), capacity_(o.capacity_),
+      : block_(hold(o.block_)), size_(o.size_), capacity_(o.capacity_),
         next_connection_(o.next_connection_) {}
   Signal& operator=(const Signal& o) {
-    entries_ = o.entries_;
+    Block* b = hold(o.block_);
+    release(block_);
+    block_ = b;
     size_ = o.size_;
     capacity_ = o.capacity_;
     next_connection_ = o.next_connection_;
     return *this;
   }
+  ~Signal() { release(block_); }
 
   template <class C, class M>
   void add(C* target, M method) {
@@ -129,19 +134,14 @@ class Signal {
     remove_last([&](const Entry& e) { return e.connection == c.id; });
   }
 
+  // Inline up to the test for no handlers: most raises of the battle step find none.
   void raise(const Args&... args) const {
-    if (size_ == 0) return;
-    // The snapshot: a change during the raise copies the entries first, and the signal itself
-    // may go while its handlers run.
-    const std::shared_ptr<Entry[]> snapshot = entries_;
-    for (const Entry *e = snapshot.get(), *end = e + size_; e != end; ++e) {
-      if (e->watched && !e->watch.present()) continue;
-      e->call(*e, args...);
-    }
+    if (size_ != 0) raise_entries(args...);
   }
 
   void clear() {
-    entries_.reset();
+    release(block_);
+    block_ = nullptr;
     size_ = capacity_ = 0;
   }
 
@@ -149,7 +149,7 @@ class Signal {
   int count() const {
     int n = 0;
     for (size_t i = 0; i < size_; ++i) {
-      const Entry& e = entries_[i];
+      const Entry& e = block_->entries[i];
       n += (!e.watched || e.watch.present()) ? 1 : 0;
     }
     return n;
@@ -157,6 +157,19 @@ class Signal {
   bool empty() const { return count() == 0; }
 
  private:
+  void raise_entries(const Args&... args) const {
+    // The snapshot: a change during the raise copies the entries first, and the signal itself
+    // may go while its handlers run.
+    struct Hold {
+      Block* block;
+      ~Hold() { release(block); }
+    } const snapshot{hold(block_)};
+    for (const Entry *e = snapshot.block->entries.get(), *end = e + size_; e != end; ++e) {
+      if (e->watched && !e->watch.present()) continue;
+      e->call(*e, args...);
+    }
+  }
+
   static constexpr size_t kMethodBytes = 2 * sizeof(void*);
 
   // One handler. A raise reads the first five fields: the call, what it calls and whether it
@@ -214,12 +227,27 @@ class Signal {
 
   static bool dead(const Entry& e) { return e.watched && !e.watch.present(); }
 
+  // The handlers' entries with the count of their holders: the signal, its copies sharing them
+  // and the raises walking them.
+  struct Block {
+    size_t holders = 1;
+    std::unique_ptr<Entry[]> entries;
+  };
+  static Block* hold(Block* b) {
+    if (b != nullptr) ++b->holders;
+    return b;
+  }
+  static void release(Block* b) {
+    if (b != nullptr && --b->holders == 0) delete b;
+  }
+
   // Copy on write: a raise in progress keeps its snapshot, so entries shared with one are copied
   // before a change (as are entries shared with a copied signal). Drops the entries of destroyed
   // targets and leaves room for at least `room` entries.
   void own_entries(size_t room) {
-    if (entries_ && entries_.use_count() == 1 && room <= capacity_) {
-      Entry* begin = entries_.get();
+    const bool unique = block_ != nullptr && block_->holders == 1;
+    if (unique && room <= capacity_) {
+      Entry* begin = block_->entries.get();
       Entry* kept = std::remove_if(begin, begin + size_, dead);
       for (Entry* e = kept; e != begin + size_; ++e) *e = Entry{};
       size_ = static_cast<size_t>(kept - begin);
@@ -227,31 +255,32 @@ class Signal {
     }
     const size_t capacity = std::max<size_t>({room, capacity_, 4});
     const size_t grown = room > capacity_ ? std::max(capacity, capacity_ * 2) : capacity;
-    std::shared_ptr<Entry[]> fresh = std::make_shared<Entry[]>(grown);
+    auto fresh = std::make_unique<Block>();
+    fresh->entries = std::make_unique<Entry[]>(grown);
     size_t n = 0;
-    const bool unique = entries_ && entries_.use_count() == 1;
     for (size_t i = 0; i < size_; ++i) {
-      Entry& e = entries_[i];
+      Entry& e = block_->entries[i];
       if (dead(e)) continue;
-      fresh[n++] = unique ? std::move(e) : e;
+      fresh->entries[n++] = unique ? std::move(e) : e;
     }
-    entries_ = std::move(fresh);
+    release(block_);
+    block_ = fresh.release();
     size_ = n;
     capacity_ = grown;
   }
 
   void push(Entry&& e) {
     own_entries(size_ + 1);
-    entries_[size_++] = std::move(e);
+    block_->entries[size_++] = std::move(e);
   }
 
   template <class Pred>
   void remove_last(Pred pred) {
-    if (!entries_) return;
+    if (block_ == nullptr) return;
     own_entries(size_);
     for (size_t i = size_; i-- > 0;) {
-      if (pred(entries_[i])) {
-        Entry* begin = entries_.get();
+      if (pred(block_->entries[i])) {
+        Entry* begin = block_->entries.get();
         std::move(begin + i + 1, begin + size_, begin + i);
         begin[--size_] = Entry{};
         return;
@@ -259,8 +288,8 @@ class Signal {
     }
   }
 
-  // The handlers are entries_[0, size_), in a block of capacity_ entries.
-  std::shared_ptr<Entry[]> entries_;
+  // The handlers are block_->entries[0, size_), in a block of capacity_ entries.
+  Block* block_ = nullptr;
   size_t size_ = 0;
   size_t capacity_ = 0;
   uint64_t next_connection_ = 1;
