@@ -91,12 +91,23 @@ static bool TryPending(CharacterBase& u) {
   return changed;
 }
 
+// The rare parts of the state update, kept out of line: the update runs for every unit in every
+// step, and with them inline its common path paid for saving and restoring registers it never used.
+[[gnu::noinline]] static void FreeRemovedStates(std::vector<std::unique_ptr<CharacterState>>& removed) {
+  removed.clear();
+}
+
+[[gnu::noinline]] static void CountDownGlobalCD(CharacterBase& u) {
+  u.CurGlobalCD -= InGameController::DeltaTime() * u.GetTotalStat(Battle::CharacterStat::StatType::HAST);
+}
+
+[[gnu::noinline]] static bool TryPendingOutOfLine(CharacterBase& u) { return TryPending(u); }
+
 void CharacterBase::UpdateState() {
-  m_lisRemovedState.clear();
+  if (!m_lisRemovedState.empty()) FreeRemovedStates(m_lisRemovedState);
   if (m_lisState.empty()) return;
-  if (CurGlobalCD > 0.0f)
-    CurGlobalCD -= InGameController::DeltaTime() * GetTotalStat(Battle::CharacterStat::StatType::HAST);
-  if (TryPending(*this)) return;
+  if (CurGlobalCD > 0.0f) CountDownGlobalCD(*this);
+  if (NextState != nullptr && TryPendingOutOfLine(*this)) return;
   if (CurState != nullptr && CurState->UpdateState()) ChangeToNextState();
 }
 
