@@ -148,6 +148,11 @@ bool InGameController::IsTargetInSight(const CharacterBase* _caster, const Chara
                                        const Battle::ColliderData& _sightCollider) {
   if (_caster == nullptr || _target == nullptr) return false;
   if (!CheckTargetEnable(_target, _caster->IsPlayer())) return false;
+  return IsChoosableTargetInSight(_caster, _target, _sightCollider);
+}
+
+bool InGameController::IsChoosableTargetInSight(const CharacterBase* _caster, const CharacterBase* _target,
+                                                const Battle::ColliderData& _sightCollider) {
   if (IsWorldBossMode && _target == WorldBoss.get() && _target != _caster) {
     const Vec2 near = GetWorldBossNearPosition(_caster->CenterPosition(), _target);
     return IsColliderBump(_sightCollider, _caster->CenterPosition(),

@@ -98,6 +98,10 @@ class CharacterSkill_Active : public CharacterState {
 
  private:
   bool m_bCooltimeSubscribed = false;
+  // Set by SetTarget when it kept a move target that has just passed the choice test of the
+  // unit's side; the state check's sight test, which follows at once, then skips repeating it.
+  // Read and cleared by CheckSkillEnable, cleared at the start of every state check.
+  bool m_bCurTargetChoosable = false;
 };
 
 // The skills whose casting differs per hero; their behaviour comes with the hero skills.
