@@ -22,7 +22,9 @@ struct TableData_Skillbase;
 
 class CharacterSkill_Active : public CharacterState {
  public:
-  CharacterSkill_Active(bool enable, bool recursive) : CharacterState(enable, recursive) {}
+  CharacterSkill_Active(bool enable, bool recursive) : CharacterState(enable, recursive) {
+    m_bEndsByUpdate = false;
+  }
 
   // The cool-down left, counted down in every step: first, near the state's unit pointer that
   // the countdown reads with it.
@@ -57,8 +59,9 @@ class CharacterSkill_Active : public CharacterState {
   bool InitStateChild() override;
   void RemoveStateChild() override;
   void StartStateChild() override;
-  // The state ends on the completion of its own clip, not by its update.
-  bool UpdateStateChild() override { return false; }
+  // The state ends on the completion of its own clip, never by its update (which therefore is
+  // not called: m_bEndsByUpdate).
+  bool UpdateStateChild() final { return false; }
   void ExitStateChild() override;
   bool InvokeAnimEvent(const AnimEvent& e) override;
   void StartFX(int32_t fxID) override { m_SkillFXTrigger.StartFX(fxID); }
