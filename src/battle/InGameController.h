@@ -456,6 +456,10 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   static bool CheckAttackEnable(const CharacterBase* _target, bool _bPlayer);
   bool IsTargetInSight(const CharacterBase* _caster, const CharacterBase* _target,
                        const Battle::ColliderData& _sightCollider);
+  // IsTargetInSight without its choice test, for a present target the caller has just found
+  // choosable by the caster's side.
+  bool IsChoosableTargetInSight(const CharacterBase* _caster, const CharacterBase* _target,
+                                const Battle::ColliderData& _sightCollider);
   bool IsEnemyInSight(const CharacterBase* _caster, const Battle::ColliderData& _sightCollider);
   // The unit that taunts the asker's owner, when it may be chosen by side _bPlayer and stands on
   // the other side (and within the range collider, in the second form).

@@ -147,7 +147,12 @@ bool InGameController::CheckAttackEnable(const CharacterBase* _target, bool) {
 bool InGameController::IsTargetInSight(const CharacterBase* _caster, const CharacterBase* _target,
                                        const Battle::ColliderData& _sightCollider) {
   if (_caster == nullptr || _target == nullptr) return false;
-  if (!CheckTargetEnable(_target, _caster->IsPlayer())) return false;
+  if (!CharacterBase::CheckTargetEnableInBattle(_target, _caster->IsPlayer(), IsIdle)) return false;
+  return IsChoosableTargetInSight(_caster, _target, _sightCollider);
+}
+
+bool InGameController::IsChoosableTargetInSight(const CharacterBase* _caster, const CharacterBase* _target,
+                                                const Battle::ColliderData& _sightCollider) {
   if (IsWorldBossMode && _target == WorldBoss.get() && _target != _caster) {
     const Vec2 near = GetWorldBossNearPosition(_caster->CenterPosition(), _target);
     return IsColliderBump(_sightCollider, _caster->CenterPosition(),
@@ -171,7 +176,7 @@ CharacterBase* InGameController::GetProvokeTarget(const ObjectBase* _caster, boo
   CharacterBase* owner = OwnerOf(_caster);
   if (owner == nullptr) return nullptr;
   CharacterBase* provoker = owner->GetRecentProvokeTarget();
-  if (provoker == nullptr || !CheckTargetEnable(provoker, _bPlayer) ||
+  if (provoker == nullptr || !CharacterBase::CheckTargetEnableInBattle(provoker, _bPlayer, IsIdle) ||
       provoker->IsPlayer() == _bPlayer)
     return nullptr;
   return provoker;
@@ -220,7 +225,7 @@ CharacterBase* InGameController::GetTarget(ObjectBase* _caster, TargetType1 _t1,
   // 3. The target a passive handed over; no list is scanned.
   if (_t3 == TargetType3::TARGET_PASSIVE) {
     CharacterBase* handed = owner != nullptr ? owner->Target_Passive : nullptr;
-    if (handed == nullptr || !CheckTargetEnable(handed, side)) return nullptr;
+    if (handed == nullptr || !CharacterBase::CheckTargetEnableInBattle(handed, side, IsIdle)) return nullptr;
     const bool otherSide = handed->IsPlayer() != askerIsPlayer;
     return (_t1 == TargetType1::ENEMY ? otherSide : !otherSide) ? handed : nullptr;
   }
@@ -266,7 +271,7 @@ CharacterBase* InGameController::GetTarget(ObjectBase* _caster, TargetType1 _t1,
     for (int32_t k = 0; k < count; ++k) {
       const int32_t index = (n + k) % count;
       CharacterBase* c = (*L)[static_cast<size_t>(index)].get();
-      if (!CheckTargetEnable(c, side) || InList(_exceptList, c)) continue;
+      if (!CharacterBase::CheckTargetEnableInBattle(c, side, IsIdle) || InList(_exceptList, c)) continue;
       if (owner != nullptr) owner->TargetType3_nNextTargetCount = index + 1;
       return c;
     }
@@ -300,7 +305,7 @@ CharacterBase* InGameController::GetTarget(ObjectBase* _caster, TargetType1 _t1,
     CharacterBase* c = (*L)[i].get();
     if (c == nullptr) continue;
     if (excludeAsker && (c == _caster || c == owner)) continue;
-    if (InList(_exceptList, c) || !CheckTargetEnable(c, side)) continue;
+    if (InList(_exceptList, c) || !CharacterBase::CheckTargetEnableInBattle(c, side, IsIdle)) continue;
     if (_t1 != TargetType1::ENEMY && c->FlagEquals(CharacterFlag::SUMMONER)) continue;
     if (isRandom) {
       m_listRandomTargetIndex.push_back(static_cast<int32_t>(i));
@@ -441,7 +446,7 @@ SharedList<CharacterBase*> InGameController::CheckAttackCollision(
     CharacterBase* u = list[i].get();
     if (u == nullptr || InList(_exceptList, u)) continue;
     if ((_t1 == TargetType1::ALLY || _t1 == TargetType1::ENEMY) && u == _caster) continue;
-    if (!CheckAttackEnable(u, side)) continue;
+    if (!CharacterBase::CheckAttackEnableInBattle(u, IsIdle)) continue;
     bool hit = false;
     if (!_bProjectile && IsWorldBossMode && u == WorldBoss.get()) {
       for (const engine::Transform* point : u->BossHitPositions) {

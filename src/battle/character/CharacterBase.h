@@ -494,6 +494,10 @@ class CharacterBase : public ObjectBase {
   // Whether an asker of the given side may choose the target: the attack test, and an invisible
   // unit only for its own side.
   static bool CheckTargetEnable(const CharacterBase* target, bool askerIsPlayer);
+  // The two tests for a caller that holds the battle's controller and hands over its idle flag:
+  // the target queries run them for every candidate, and the two above look the controller up.
+  static bool CheckAttackEnableInBattle(const CharacterBase* target, bool idleBattle);
+  static bool CheckTargetEnableInBattle(const CharacterBase* target, bool askerIsPlayer, bool idleBattle);
   void SetCurTarget(CharacterBase* t) { m_CurTarget = t; }
   void SetPrevTarget(CharacterBase* t) { m_PrevTarget = t; }
   void SetMoveTarget(CharacterBase* t, Battle::StateAndSkillID state) {

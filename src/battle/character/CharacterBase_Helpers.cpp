@@ -82,8 +82,17 @@ void CharacterBase::CheckKnockBack() {
 }
 
 bool CharacterBase::CheckAttackEnable(const CharacterBase* target) {
+  return target != nullptr && CheckAttackEnableInBattle(target, InGameController::Instance()->IsIdle);
+}
+
+bool CharacterBase::CheckTargetEnable(const CharacterBase* target, bool askerIsPlayer) {
+  return target != nullptr &&
+         CheckTargetEnableInBattle(target, askerIsPlayer, InGameController::Instance()->IsIdle);
+}
+
+bool CharacterBase::CheckAttackEnableInBattle(const CharacterBase* target, bool idleBattle) {
   if (target == nullptr) return false;
-  if (InGameController::Instance()->IsIdle) {
+  if (idleBattle) {
     const float x = target->CenterPosition().x;
     if (x > Battle::Constants::BATTLE_AREA_LIMIT_POSX_IDLE || x < -Battle::Constants::BATTLE_AREA_LIMIT_POSX_IDLE)
       return false;
@@ -91,8 +100,8 @@ bool CharacterBase::CheckAttackEnable(const CharacterBase* target) {
   return !target->FlagEquals(CharacterFlag::DEATH) && !target->FlagEquals(CharacterFlag::DEATH_REMOVE);
 }
 
-bool CharacterBase::CheckTargetEnable(const CharacterBase* target, bool askerIsPlayer) {
-  if (!CheckAttackEnable(target)) return false;
+bool CharacterBase::CheckTargetEnableInBattle(const CharacterBase* target, bool askerIsPlayer, bool idleBattle) {
+  if (!CheckAttackEnableInBattle(target, idleBattle)) return false;
   // An invisible unit can be chosen by its own side only (it can still be hit).
   if (target->FlagEqualsBuff(Battle::BuffFlag::INVISIBLE)) return target->IsPlayer() == askerIsPlayer;
   return true;

@@ -22,7 +22,9 @@ struct TableData_Skillbase;
 
 class CharacterSkill_Active : public CharacterState {
  public:
-  CharacterSkill_Active(bool enable, bool recursive) : CharacterState(enable, recursive) {}
+  CharacterSkill_Active(bool enable, bool recursive) : CharacterState(enable, recursive) {
+    m_bEndsByUpdate = false;
+  }
 
   // The cool-down left, counted down in every step: first, near the state's unit pointer that
   // the countdown reads with it.
@@ -57,8 +59,9 @@ class CharacterSkill_Active : public CharacterState {
   bool InitStateChild() override;
   void RemoveStateChild() override;
   void StartStateChild() override;
-  // The state ends on the completion of its own clip, not by its update.
-  bool UpdateStateChild() override { return false; }
+  // The state ends on the completion of its own clip, never by its update (which therefore is
+  // not called: m_bEndsByUpdate).
+  bool UpdateStateChild() final { return false; }
   void ExitStateChild() override;
   bool InvokeAnimEvent(const AnimEvent& e) override;
   void StartFX(int32_t fxID) override { m_SkillFXTrigger.StartFX(fxID); }
@@ -97,6 +100,10 @@ class CharacterSkill_Active : public CharacterState {
 
  private:
   bool m_bCooltimeSubscribed = false;
+  // Set by SetTarget when it kept a move target that has just passed the choice test of the
+  // unit's side; the state check's sight test, which follows at once, then skips repeating it.
+  // Read and cleared by CheckSkillEnable, cleared at the start of every state check.
+  bool m_bCurTargetChoosable = false;
 };
 
 // The skills whose casting differs per hero; their behaviour comes with the hero skills.

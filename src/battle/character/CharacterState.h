@@ -59,13 +59,14 @@ class CharacterState {
   bool InitState(CharacterBase* unit, int32_t id);
   void RemoveState() { RemoveStateChild(); }
   void StartState() { StartStateChild(); }
-  // Runs every step for every unit: inline, so the unit's update calls the child directly.
+  // Runs every step for every unit: inline, so the unit's update calls the child directly, and
+  // not at all for a state that never ends by its update.
   bool UpdateState() {
     if (m_bExitNextUpdate) {
       m_bExitNextUpdate = false;
       return true;
     }
-    return UpdateStateChild();
+    return m_bEndsByUpdate && UpdateStateChild();
   }
   void ExitState() { ExitStateChild(); }
   void SetExitNextUpdate() { m_bExitNextUpdate = true; }
@@ -79,6 +80,11 @@ class CharacterState {
   bool IsSkillULT() const { return FlagEquals(Battle::StateFlag::SpecialSkill); }
   // The unit's MoveDIR is zero.
   bool IsChangeableMovePOS() const;
+
+ protected:
+  // False for a kind whose UpdateStateChild is a final "never" (the active skills, which end on
+  // the completion of their clip): the step's update then skips the virtual call.
+  bool m_bEndsByUpdate = true;
 };
 
 // ---- Idle -------------------------------------------------------------------------------------

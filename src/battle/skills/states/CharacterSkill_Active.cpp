@@ -106,6 +106,7 @@ void CharacterSkill_Active::AddCooltime(float seconds) { m_fCurCD = std::max(0.0
 bool CharacterSkill_Active::CheckStateEnable(bool touch) {
   using Result = CheckStateEnableResultType;
   CheckStateEnableResult = Result::NONE;
+  m_bCurTargetChoosable = false;
   CharacterBase& u = *m_Character;
   const TableData::TableData_Skillbase& row = *m_tSkillBase;
   if (!m_InGameController->IsGameStart) return false;
@@ -157,9 +158,14 @@ bool CharacterSkill_Active::SetTarget(bool setUnitTarget) {
     if (found == nullptr) found = FindTarget(Battle::Constants::COLLIDER_NULL);
     m_CurTarget = found;
   }
-  if (setUnitTarget && m_eTargetType1 != Battle::TargetType1::SELF) u.SetCurTarget(m_CurTarget.get());
-  if (!keptMoveTarget) u.SetMoveTarget(m_CurTarget.get(), StateEnumID());
-  return m_CurTarget.present();
+  // Resolved once: nothing below can release the handle.
+  CharacterBase* target = m_CurTarget.get();
+  if (setUnitTarget && m_eTargetType1 != Battle::TargetType1::SELF) u.SetCurTarget(target);
+  if (!keptMoveTarget) u.SetMoveTarget(target, StateEnumID());
+  // A kept move target came through the unit's remembered-target test, the same choice test the
+  // sight test would run again.
+  m_bCurTargetChoosable = keptMoveTarget && target != nullptr;
+  return target != nullptr;
 }
 
 CharacterBase* CharacterSkill_Active::FindTarget(const ColliderData& collider) {
@@ -168,7 +174,11 @@ CharacterBase* CharacterSkill_Active::FindTarget(const ColliderData& collider) {
 }
 
 bool CharacterSkill_Active::CheckSkillEnable() {
-  const bool inSight = m_InGameController->IsTargetInSight(m_Character, m_CurTarget.get(), SightCollider());
+  CharacterBase* target = m_CurTarget.get();
+  const bool inSight = m_bCurTargetChoosable && target != nullptr
+                           ? m_InGameController->IsChoosableTargetInSight(m_Character, target, SightCollider())
+                           : m_InGameController->IsTargetInSight(m_Character, target, SightCollider());
+  m_bCurTargetChoosable = false;
   switch (m_eSkillType) {
     case SkillType::DEFAULT:
       if (inSight) return m_fCurCD <= 0.0f;
