@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -168,8 +169,21 @@ class CharacterBase : public ObjectBase {
   std::shared_ptr<ActorAnimSyncData> m_CurAnimSyncData;
   // The sync-data events of each clip (nullptr: none), indexed by the clip.
   std::array<const std::vector<AnimEvent>*, static_cast<size_t>(ANIMATION_CLIP::END) + 1> m_ClipAnimEvents{};
+  // The earliest and latest hit time of a list's events (none: first above last): a step whose
+  // time window ends at or before the first or starts after the last fires none of them, and
+  // the walk skips the list. The sync data is loaded whole before a unit is made and its lists
+  // do not change while the unit holds it.
+  struct AnimEventSpan {
+    float first = std::numeric_limits<float>::infinity();
+    float last = -std::numeric_limits<float>::infinity();
+  };
+  std::array<AnimEventSpan, static_cast<size_t>(ANIMATION_CLIP::END) + 1> m_ClipAnimEventSpans{};
   const std::vector<AnimEvent>* m_lisCurEvent = nullptr;
-  std::optional<AnimEvent> m_recentInvokeAnimEvent;
+  AnimEventSpan m_CurEventSpan;
+  // The event the walk invoked last, as its list and index (nullptr: none yet): the list lives
+  // in m_CurAnimSyncData, which is replaced only where this is reset.
+  const std::vector<AnimEvent>* m_recentAnimEventList = nullptr;
+  size_t m_recentAnimEventIndex = 0;
   // The presentation of an event (particle, sound, shader, shake) and the projectile launch; the
   // battle presentation installs them. Per event: the unit, the event and the effect permission
   // of the unit's state.
@@ -422,6 +436,7 @@ class CharacterBase : public ObjectBase {
   // Plays a clip on track 0 from its start; a clip already playing continues unless forced.
   void SetAnimation(ANIMATION_CLIP clip, bool loop, bool force);
   const std::vector<AnimEvent>* GetAnimEventList(ANIMATION_CLIP clip) const;
+  // Runs one sync-data event: the state's handling, the projectile or the presentation.
   void InvokeAnimEvent(const AnimEvent& e);
   // The clip's duration in the skeleton data; 0 without one.
   float ClipDuration(ANIMATION_CLIP clip) const;

@@ -3,6 +3,7 @@
 // events handed to the current state, and the shader switch and fade.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "battle/BattleConstants.h"
@@ -75,15 +76,27 @@ void CharacterBase::InitAnimation() {
   InitHitReactions();
   m_fAnimElapseTime = 0.0f;
   m_ClipAnimEvents.fill(nullptr);
+  m_ClipAnimEventSpans.fill(AnimEventSpan{});
   m_CurAnimSyncData.reset();
   m_lisCurEvent = nullptr;
+  m_CurEventSpan = AnimEventSpan{};
   // Events always follow the unit row, also for a skinned unit.
   if (UnitBase != nullptr && !UnitBase->Name.empty()) m_CurAnimSyncData = ActorAnimSyncData::LoadSyncData(*UnitBase);
   for (int32_t c = 1; c < ActorAnimSyncData::kClipCount; ++c) {
     const auto clip = static_cast<ANIMATION_CLIP>(c);
-    m_ClipAnimEvents[static_cast<size_t>(c)] = GetAnimEventList(clip);
+    const std::vector<AnimEvent>* list = GetAnimEventList(clip);
+    m_ClipAnimEvents[static_cast<size_t>(c)] = list;
+    AnimEventSpan& span = m_ClipAnimEventSpans[static_cast<size_t>(c)];
+    if (list == nullptr) continue;
+    for (const AnimEvent& e : *list) {
+      const float t = e.info.timeHit;
+      if (std::isnan(t)) continue;  // compares false with every window: never fires
+      span.first = std::min(span.first, t);
+      span.last = std::max(span.last, t);
+    }
   }
-  m_recentInvokeAnimEvent.reset();
+  m_recentAnimEventList = nullptr;
+  m_recentAnimEventIndex = 0;
   CurAnimID = ANIMATION_CLIP::IDLE;
   SetAnimation(ANIMATION_CLIP::IDLE, true, true);
 }
@@ -108,6 +121,7 @@ void CharacterBase::SetAnimation(ANIMATION_CLIP clip, bool loop, bool force) {
     }
   }
   m_lisCurEvent = c < m_ClipAnimEvents.size() ? m_ClipAnimEvents[c] : nullptr;
+  m_CurEventSpan = c < m_ClipAnimEventSpans.size() ? m_ClipAnimEventSpans[c] : AnimEventSpan{};
   m_fAnimElapseTime = 0.0f;
 }
 
@@ -145,16 +159,21 @@ void CharacterBase::UpdateAnimation() {
   const float previous = elapsed - d;
   const std::vector<AnimEvent>* list = m_lisCurEvent;
   if (list == nullptr) return;
+  // An event fires when previous <= its time < elapsed: none before the first or after the last.
+  if (elapsed <= m_CurEventSpan.first || previous > m_CurEventSpan.last) return;
   for (size_t i = 0; i < list->size(); ++i) {
     const float t = (*list)[i].info.timeHit;
-    if (previous <= t && t < elapsed) InvokeAnimEvent((*list)[i]);
+    if (previous <= t && t < elapsed) {
+      m_recentAnimEventList = list;
+      m_recentAnimEventIndex = i;
+      InvokeAnimEvent((*list)[i]);
+    }
     // An event that changed the clip: the new clip's events start on its own clock next step.
     if (m_lisCurEvent != list) return;
   }
 }
 
 void CharacterBase::InvokeAnimEvent(const AnimEvent& e) {
-  m_recentInvokeAnimEvent = e;
   const bool permission = CurState != nullptr && CurState->InvokeAnimEvent(e);
   if (e.eEventType == ANIMEVENT_TYPE::PROJECTILE) {
     if (FireProjectile) FireProjectile(*this, e);

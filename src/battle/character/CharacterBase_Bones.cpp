@@ -93,9 +93,9 @@ void CharacterBase::UpdateAnimationOnly() {
 }
 
 void CharacterBase::InvokeRecentAnimEvent() {
-  if (!m_recentInvokeAnimEvent) return;
-  const AnimEvent e = *m_recentInvokeAnimEvent;  // InvokeAnimEvent stores it again
-  InvokeAnimEvent(e);
+  const std::vector<AnimEvent>* list = m_recentAnimEventList;
+  if (list == nullptr || m_recentAnimEventIndex >= list->size()) return;
+  InvokeAnimEvent((*list)[m_recentAnimEventIndex]);
 }
 
 void CharacterBase::SetFirstTargetPostiion(const CharacterBase* target) {

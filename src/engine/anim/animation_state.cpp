@@ -72,8 +72,8 @@ struct RecycledBlocks {
   bool operator==(const RecycledBlocks<U>&) const { return true; }
 };
 
-const char* kind_name(int k) {
-  static const char* const names[] = {"start", "interrupt", "end", "complete", "event"};
+std::string_view kind_name(int k) {
+  static constexpr std::string_view names[] = {"start", "interrupt", "end", "complete", "event"};
   return names[k];
 }
 
@@ -207,13 +207,6 @@ void AnimationState::replace(int track, std::shared_ptr<TrackEntry> entry, bool 
   emit(Kind::Start, entry, nullptr, queued);
 }
 
-void AnimationState::update(float dt) {
-  const float sdt = std::max(0.0f, dt * time_scale);
-  for (size_t i = 0; i < tracks_.size(); ++i) {
-    if (tracks_[i]) advance_track(i, sdt);
-  }
-}
-
 void AnimationState::advance_track(size_t track, float sdt) {
   // The entries are looked at through the track's own pointers; only a hand-over to the next
   // entry, which replaces the track's entry, holds them by copies while it runs.
@@ -238,58 +231,65 @@ void AnimationState::advance_track(size_t track, float sdt) {
   }
 }
 
-void AnimationState::advance_entry(const std::shared_ptr<TrackEntry>& e, float d) {
-  if (e->mixing_from_) {
-    TrackEntry& from = *e->mixing_from_;
-    const float fd = d / std::max(1e-6f, e->time_scale) * std::max(0.0f, from.time_scale);
-    from.track_time_ += fd;
-    move_position(from.pos_, fd, from.animation_->duration, from.loop);
-    e->mix_time_ += d;
-    if (e->mix_duration <= 0 || e->mix_time_ >= e->mix_duration) e->mixing_from_.reset();
+void AnimationState::advance_mixing_out(TrackEntry& e, float d) {
+  TrackEntry& from = *e.mixing_from_;
+  const float fd = d / std::max(1e-6f, e.time_scale) * std::max(0.0f, from.time_scale);
+  from.track_time_ += fd;
+  move_position(from.pos_, fd, from.animation_->duration, from.loop);
+  e.mix_time_ += d;
+  if (e.mix_duration <= 0 || e.mix_time_ >= e.mix_duration) e.mixing_from_.reset();
+}
+
+void AnimationState::fire_events(const std::shared_ptr<TrackEntry>& e, float from, float to) {
+  for (const EventData& ev : e->animation_->events) {
+    if (ev.time > from && ev.time <= to) emit(Kind::Event, e, &ev, true);
   }
-  e->track_time_ += d;
-  const AnimationData& a = *e->animation_;
+}
+
+void AnimationState::advance_entry(const std::shared_ptr<TrackEntry>& ep, float d) {
+  // Most steps move an entry within its animation with no event in the window: that path makes
+  // no call.
+  TrackEntry& e = *ep;
+  if (e.mixing_from_) advance_mixing_out(e, d);
+  e.track_time_ += d;
+  const AnimationData& a = *e.animation_;
   const float dur = a.duration;
-  auto fire = [&](float from, float to) {
-    for (const EventData& ev : a.events) {
-      if (ev.time > from && ev.time <= to) emit(Kind::Event, e, &ev, true);
-    }
-  };
+  const bool events = !a.events.empty();
   if (dur <= 0) {
-    if (e->last_ < 0) fire(e->last_, 0);
-    e->last_ = 0;
-    e->pos_ = 0;
-    if (!e->completed_) {
-      e->completed_ = true;
-      emit(Kind::Complete, e, nullptr, true);
+    if (e.last_ < 0 && events) fire_events(ep, e.last_, 0);
+    e.last_ = 0;
+    e.pos_ = 0;
+    if (!e.completed_) {
+      e.completed_ = true;
+      emit(Kind::Complete, ep, nullptr, true);
     }
     return;
   }
-  if (!e->loop) {
-    if (e->completed_) return;
-    const float now = e->pos_ + d;
+  if (!e.loop) {
+    if (e.completed_) return;
+    const float now = e.pos_ + d;
     if (now >= dur) {
-      fire(e->last_, dur);
-      e->pos_ = e->last_ = dur;
-      e->completed_ = true;
-      emit(Kind::Complete, e, nullptr, true);
+      if (events) fire_events(ep, e.last_, dur);
+      e.pos_ = e.last_ = dur;
+      e.completed_ = true;
+      emit(Kind::Complete, ep, nullptr, true);
     } else {
-      fire(e->last_, now);
-      e->pos_ = e->last_ = now;
+      if (events) fire_events(ep, e.last_, now);
+      e.pos_ = e.last_ = now;
     }
     return;
   }
-  float t = e->pos_ + d;
-  float last = e->last_;
+  float t = e.pos_ + d;
+  float last = e.last_;
   while (t >= dur) {
-    fire(last, dur);
-    e->completed_ = true;
-    emit(Kind::Complete, e, nullptr, true);
+    if (events) fire_events(ep, last, dur);
+    e.completed_ = true;
+    emit(Kind::Complete, ep, nullptr, true);
     t -= dur;
     last = -1;  // events at 0 fire again after a wrap
   }
-  fire(last, t);
-  e->pos_ = e->last_ = t;
+  if (events) fire_events(ep, last, t);
+  e.pos_ = e.last_ = t;
 }
 
 void AnimationState::apply(Skeleton& skeleton) const {
@@ -350,7 +350,7 @@ void AnimationState::raise(Kind kind, const std::shared_ptr<TrackEntry>& e, cons
   }
 }
 
-void AnimationState::raise_pending() {
+void AnimationState::raise_queued() {
   // The callbacks may queue more, and may call raise_pending again: the list raised here is the
   // one queued so far, in a vector whose capacity comes back for the next call.
   std::vector<Pending> now = std::move(raising_);

@@ -23,6 +23,7 @@
 //      post-local-pose hook before raising, and compute world transforms after.
 // An unknown animation name gives nullptr and a logged error.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -98,15 +99,26 @@ class AnimationState {
   TrackEntry* current(int track) const;
   int track_count() const { return static_cast<int>(tracks_.size()); }
 
-  // Advances the times and queues the callbacks (rules above).
-  void update(float dt);
+  // Advances the times and queues the callbacks (rules above). Every unit calls it each step,
+  // and most steps of an entry are quiet ones, taken here without a call.
+  void update(float dt) {
+    const float sdt = std::max(0.0f, dt * time_scale);
+    // An update only queues callbacks, so no track is added while it runs.
+    const size_t n = tracks_.size();
+    for (size_t i = 0; i < n; ++i) {
+      TrackEntry* e = tracks_[i].get();
+      if (e != nullptr && !quiet_step(*e, sdt)) advance_track(i, sdt);
+    }
+  }
   // Poses the skeleton: bones from their setup pose, then every track's animation, blending a
   // mixing entry's pose into the one it replaces. The bones' pose is recorded as it is asked for
   // now (entries started later do not change it) and computed when first read
   // (Skeleton::defer_pose); the slots are set at once.
   void apply(Skeleton& skeleton) const;
-  // Raises the callbacks update() queued, in order.
-  void raise_pending();
+  // Raises the callbacks update() queued, in order (most updates queue none).
+  void raise_pending() {
+    if (!pending_.empty()) raise_queued();
+  }
   // update, apply, raise_pending and the world transform.
   void advance(float dt, Skeleton& skeleton);
 
@@ -120,8 +132,32 @@ class AnimationState {
 
   std::shared_ptr<TrackEntry> make_entry(int track, const AnimationData* a, bool loop);
   void replace(int track, std::shared_ptr<TrackEntry> entry, bool queued);
+  // A step of the entry that hands over to no queued entry, mixes with nothing and fires and
+  // completes nothing: its track time and position move as advance_track would move them.
+  // Returns false, having changed nothing, for every other step.
+  static bool quiet_step(TrackEntry& e, float sdt) {
+    const float d = sdt * std::max(0.0f, e.time_scale);
+    if (e.next_ && e.next_->delay - e.track_time_ <= d) return false;
+    const AnimationData& a = *e.animation_;
+    const float dur = a.duration;
+    if (e.mixing_from_ || dur <= 0) return false;
+    if (!e.loop && e.completed_) {
+      e.track_time_ += d;  // a finished entry holds its pose
+      return true;
+    }
+    const float now = e.pos_ + d;
+    if (now >= dur || !a.events.empty()) return false;
+    e.track_time_ += d;
+    e.pos_ = e.last_ = now;
+    return true;
+  }
   void advance_track(size_t track, float dt);
   void advance_entry(const std::shared_ptr<TrackEntry>& e, float d);
+  // The step of the entry e mixes out of: its pose only.
+  void advance_mixing_out(TrackEntry& e, float d);
+  // Queues the entry's events at times in (from, to].
+  void fire_events(const std::shared_ptr<TrackEntry>& e, float from, float to);
+  void raise_queued();
   void raise(Kind kind, const std::shared_ptr<TrackEntry>& e, const EventData* ev);
   void emit(Kind kind, const std::shared_ptr<TrackEntry>& e, const EventData* ev, bool queued);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -135,6 +136,16 @@ class CharacterAnimationTest : public battletest::BattleFixture {
     return u;
   }
   static void StepSeconds(float s) { InGameController::DeltaTimeMult = s / Battle::Constants::DELTA_TIME_SYNC; }
+  // What a new unit shows over steps of these lengths.
+  std::vector<std::string> ShownOverSteps(const std::vector<float>& steps) {
+    CharacterBase* u = Spawn();
+    shown.clear();
+    for (float s : steps) {
+      StepSeconds(s);
+      u->UpdateObject();
+    }
+    return shown;
+  }
 
   float dissolveAt = 0.25f;
   Shared<TableData::TableGroup> group;
@@ -155,15 +166,28 @@ TEST_F(CharacterAnimationTest, EventsFireInTheirStepWindowInListOrder) {
       {{0.1f, 0.1f}, {"a", "b", "c"}},  // then both at 0.1, in list order
       {{0.5f}, {"a", "b", "c", "d"}},
   };
-  for (const Case& c : cases) {
-    CharacterBase* u = Spawn();
-    shown.clear();
-    for (float s : c.steps) {
-      StepSeconds(s);
-      u->UpdateObject();
-    }
-    EXPECT_EQ(shown, c.expected);
-  }
+  for (const Case& c : cases) EXPECT_EQ(ShownOverSteps(c.steps), c.expected);
+}
+
+// A step whose window lies before a clip's first event or after its last touches none of its
+// events; the first and last are by time, whatever the list's order, and a time that is not a
+// number never fires.
+TEST_F(CharacterAnimationTest, EventsAtTheEdgesOfAnUnorderedListFire) {
+  // Times and steps in eighths of a second: every sum and difference of the clock is exact.
+  Events({{"idle", 0.25f, "EFFECT", "late"}, {"idle", std::nanf(""), "EFFECT", "never"},
+          {"idle", 0.125f, "EFFECT", "early"}});
+  struct Case {
+    std::vector<float> steps;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {{0.125f}, {}},                                 // the window ends at the first time
+      {{0.125f, 0.125f}, {"early"}},                  // and the next starts there
+      {{0.125f, 0.125f, 0.125f}, {"early", "late"}},  // a window starting at the last time
+      {{0.375f}, {"late", "early"}},                  // both in one window: in list order
+      {{0.375f, 0.125f, 0.125f}, {"late", "early"}},  // nothing after the last
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownOverSteps(c.steps), c.expected);
 }
 
 TEST_F(CharacterAnimationTest, PlayingClipContinuesUnlessForced) {
