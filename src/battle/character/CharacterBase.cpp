@@ -150,6 +150,7 @@ void CharacterBase::ResetEvents() {
   OnHitWithCritical.clear();
   OnHitWithAttackerDamage_PreCalc.clear();
   OnHitWithAttackerDamage_PostCalc.clear();
+  m_lisCooltimeSkills.clear();
 }
 
 // The per-hero multipliers are reset at every spawn, so a pooled object never keeps the
@@ -259,6 +260,7 @@ void CharacterBase::UpdateObject() {
   } else {
     UpdateMethod();
     UpdateBuff();
+    CountDownCooltimes();
     OnAlways.raise();
     UpdateAnimation();
     if (IsRemovedFromField()) return;  // its death clip ended: the unit is back in the pool
@@ -288,6 +290,24 @@ void CharacterBase::UpdateMethod() {
   SetPositionZ();
   UpdateHPMP();
   if (m_bCheckDialogueDuration) CheckDialogueDuration();
+}
+
+void CharacterBase::RemoveCooltimeCountdown(const CharacterSkill_Active* skill) {
+  auto& list = m_lisCooltimeSkills;
+  for (size_t i = list.size(); i-- > 0;) {
+    if (list[i] == skill) {
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+  }
+}
+
+void CharacterBase::CountDownCooltimes() {
+  if (m_lisCooltimeSkills.empty() || !FlagEquals(CharacterFlag::START)) return;
+  // The countdown changes nothing the step reads, so the step is the same for every skill.
+  const float step = InGameController::DeltaTimeReal() * GetTotalStat(StatType::HAST);
+  for (CharacterSkill_Active* skill : m_lisCooltimeSkills)
+    if (skill->m_fCurCD > 0.0f) skill->m_fCurCD -= step;
 }
 
 void CharacterBase::UpdateCooltimePerSecond() {

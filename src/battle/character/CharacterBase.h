@@ -230,6 +230,17 @@ class CharacterBase : public ObjectBase {
   engine::Signal<CharacterBase*> OnFall;
   engine::Signal<float> OnChangeHPWithAmount;
 
+  // ---- Cool-down countdown --------------------------------------------------------------------
+  // The active skills whose cool-downs count down in every step, before OnAlways runs, in the
+  // order they registered; emptied by every Init with the events. Adding twice counts twice;
+  // removing drops the last-added copy.
+  void AddCooltimeCountdown(CharacterSkill_Active* skill) { m_lisCooltimeSkills.push_back(skill); }
+  void RemoveCooltimeCountdown(const CharacterSkill_Active* skill);
+  // One step of every registered cool-down, once the unit has started: each cool-down left
+  // above zero loses the real step time at the unit's HAST multiplier.
+  void CountDownCooltimes();
+  const std::vector<CharacterSkill_Active*>& CooltimeCountdowns() const { return m_lisCooltimeSkills; }
+
   // ---- Timers and presentation state ----------------------------------------------------------
   bool m_bHit = false;
   float m_fCurHitEffectTime = 0.0f, m_fCurBossHitColorTime = 0.0f, m_fCurHPSPDeltaTime = 0.0f;
@@ -367,10 +378,10 @@ class CharacterBase : public ObjectBase {
                                      bool applyInitHP, float multHP, float multMPR);
   static float GetStatFromStruct(const Battle::CharacterStat* stat,
                                  Battle::CharacterStat::StatType type, bool applyInitHP, float multHP);
-  // The unit's total of one stat over its list. The readings every unit makes in every step (the
-  // HAST multiplier, the move speed, HP and MP) are summed here as the list reading sums them,
-  // without its dispatch (HAST and the speed are kept between changes of the list); the others go
-  // through it.
+  // The unit's total of one stat over its list. The readings every unit makes in every step or
+  // recovery tick (the HAST multiplier, the move speed, HP and MP and their recovery rates) are
+  // summed here as the list reading sums them, without its dispatch (HAST and the speed are kept
+  // between changes of the list); the others go through it.
   float GetTotalStat(Battle::CharacterStat::StatType type) const {
     using Type = Battle::CharacterStat::StatType;
     float sum = 0.0f;
@@ -384,6 +395,12 @@ class CharacterBase : public ObjectBase {
         return sum;
       case Type::HP:
         for (const auto& v : StatList) sum += MultHP_InitData != 0.0f ? v->HP * MultHP_InitData : v->HP;
+        return sum;
+      case Type::MPR:
+        for (const auto& v : StatList) sum += v->MPR * (1.0f + MultMPR);
+        return sum;
+      case Type::RGHP:
+        for (const auto& v : StatList) sum += v->RGHP;
         return sum;
       default:
         return GetStatFromListStruct(&StatList, type, true, MultHP_InitData, MultMPR);
@@ -857,6 +874,7 @@ class CharacterBase : public ObjectBase {
   void HandleTrackEvent(engine::anim::TrackEntry* entry, const engine::anim::EventData& ev);
   void UpdateCooltimePerSecond();
   void ResetEvents();
+  std::vector<CharacterSkill_Active*> m_lisCooltimeSkills;
   void ResetHeroFields();
 };
 

@@ -82,9 +82,8 @@ class CharacterSkill_Active : public CharacterState {
   void SetMovePOS();
   void SetFirstPOS();
   CharacterBase* FindTarget(const Battle::ColliderData& collider);
+  // Registers the cool-down with the unit's per-step countdown, or takes it off.
   void RegistCheckCooltime(bool on);
-  // One step of the cool-down, while the unit has started.
-  void HandleCheckCooltime();
   void StartSkillSettings();
   void AddCooltime(float seconds);
   void SetCheckCooltime(bool on) { m_bCheckCooltime = on; }

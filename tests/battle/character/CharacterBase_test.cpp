@@ -427,6 +427,27 @@ TEST_F(CharacterTest, KeptHASTAndSpeedFollowEveryChangeOfTheStatList) {
   EXPECT_NE(u->GetTotalStat(StatType::HAST), spawnedHAST);  // the list still holds the fast vector
 }
 
+// The totals summed without the list reading's dispatch give its very bits, with the multipliers
+// set and vectors whose sum depends on the order.
+TEST_F(CharacterTest, UnitTotalsEqualTheListReadingBitForBit) {
+  Build();
+  CharacterBase* u = Spawned();
+  for (float x : {0.1f, 1e7f, -0.3f, 3.7f}) {
+    auto v = std::make_shared<Stat>();
+    v->HP = x * 11;
+    v->MP = x * 3;
+    v->MPR = x;
+    v->RGHP = x * 0.7f;
+    u->AddStat(v);
+  }
+  u->MultMPR = 0.37f;
+  u->MultHP_InitData = 0.13f;
+  for (StatType type : {StatType::HP, StatType::MP, StatType::MPR, StatType::RGHP, StatType::HAST, StatType::SPD}) {
+    const float list = CharacterBase::GetStatFromListStruct(&u->StatList, type, true, u->MultHP_InitData, u->MultMPR);
+    EXPECT_EQ(u->GetTotalStat(type), list) << static_cast<int>(type);
+  }
+}
+
 TEST_F(CharacterTest, AbilitiesCountTwiceAndBuffOptionsChangeModifiers) {
   auto option = [&](int32_t index, const char* type, const char* id, float value) {
     auto row = registrytest::AddRow(group->AbilityOptionValueTable);

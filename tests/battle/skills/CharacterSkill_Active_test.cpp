@@ -165,19 +165,21 @@ TEST_F(ActiveSkillTest, CooldownCountsOnlyWithACooldownAndAfterTheStart) {
   auto still = State(u, kUlt);
   const float step = InGameController::DeltaTimeReal();
   ASSERT_GT(step, 0.0f);
+  // Only the skill with a cool-down is registered with the unit's countdown.
+  EXPECT_EQ(u->CooltimeCountdowns(), std::vector<CharacterSkill_Active*>{counting.get()});
   u->SetFlag(CharacterFlag::START, false);
-  u->OnAlways.raise();
+  u->CountDownCooltimes();
   EXPECT_FLOAT_EQ(counting->m_fCurCD, 3);
   u->SetFlag(CharacterFlag::START, true);
-  u->OnAlways.raise();
+  u->CountDownCooltimes();
   EXPECT_FLOAT_EQ(counting->m_fCurCD, 3 - step * u->GetTotalStat(StatType::HAST));
   // A CD 0 row never counts its initial cool-down down.
   EXPECT_FLOAT_EQ(still->m_fCurCD, 3);
   counting->AddCooltime(-100);
   EXPECT_EQ(counting->m_fCurCD, 0.0f);
   counting->RemoveState();
-  u->OnAlways.raise();
-  EXPECT_EQ(u->OnAlways.count(), 0);
+  u->CountDownCooltimes();
+  EXPECT_TRUE(u->CooltimeCountdowns().empty());
 }
 
 // ---- The state check ----------------------------------------------------------------------------

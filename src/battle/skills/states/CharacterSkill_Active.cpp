@@ -92,14 +92,9 @@ void CharacterSkill_Active::RemoveStateChild() {
 
 void CharacterSkill_Active::RegistCheckCooltime(bool on) {
   if (m_Character == nullptr) return;
-  if (m_bCooltimeSubscribed) m_Character->OnAlways.remove(this, &CharacterSkill_Active::HandleCheckCooltime);
+  if (m_bCooltimeSubscribed) m_Character->RemoveCooltimeCountdown(this);
   m_bCooltimeSubscribed = on;
-  if (on) m_Character->OnAlways.add(this, &CharacterSkill_Active::HandleCheckCooltime);
-}
-
-void CharacterSkill_Active::HandleCheckCooltime() {
-  if (m_fCurCD > 0.0f && m_Character->FlagEquals(CharacterFlag::START))
-    m_fCurCD -= InGameController::DeltaTimeReal() * m_Character->GetTotalStat(StatType::HAST);
+  if (on) m_Character->AddCooltimeCountdown(this);
 }
 
 void CharacterSkill_Active::SetCooltime(float seconds) { m_fCurCD = seconds * (1.0f + m_Character->MultCooltime); }
