@@ -76,20 +76,13 @@ class SingletonComponent : public SingletonComponent<> {
   // else a new object "(Singleton)<type name>" under the root. Throws InstanceError while
   // IsQuitting.
   static T* Instance() {
-    if (IsQuitting()) {
-      throw InstanceError("Instance(" + engine::type_name<T>() +
-                          ") already destroyed on application quit.");
+    // The published singleton is answered inline: the battle step asks for its managers
+    // thousands of times. Everything else (the refusal while quitting, the search, the creation)
+    // is out of line.
+    if (!IsQuitting()) {
+      if (T* existing = m_instance.get()) return existing;
     }
-    if (T* existing = m_instance.get()) return existing;
-    if (T* found = engine::find_object_of_type<T>()) {
-      m_instance = found;
-      PushSingleton(found);
-      return found;
-    }
-    engine::SceneObject* obj = engine::create_object("(Singleton)" + engine::type_name<T>());
-    T* created = obj->add_component<T>();  // its on-creation step publishes and registers it
-    m_instance = created;
-    return m_instance.get();
+    return FindOrCreateInstance();
   }
 
   bool isInitialized() const { return _initialized; }
@@ -138,6 +131,25 @@ class SingletonComponent : public SingletonComponent<> {
   }
 
  private:
+  // Instance's slow path: throws while quitting, else the published singleton, else an active
+  // one found among the loaded scenes, else a new object under the root.
+  [[gnu::noinline]] static T* FindOrCreateInstance() {
+    if (IsQuitting()) {
+      throw InstanceError("Instance(" + engine::type_name<T>() +
+                          ") already destroyed on application quit.");
+    }
+    if (T* existing = m_instance.get()) return existing;
+    if (T* found = engine::find_object_of_type<T>()) {
+      m_instance = found;
+      PushSingleton(found);
+      return found;
+    }
+    engine::SceneObject* obj = engine::create_object("(Singleton)" + engine::type_name<T>());
+    T* created = obj->add_component<T>();  // its on-creation step publishes and registers it
+    m_instance = created;
+    return m_instance.get();
+  }
+
   static inline engine::Ref<T> m_instance;
   bool _initialized = false;
 };

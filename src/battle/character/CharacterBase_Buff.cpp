@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <type_traits>
 
 #include "battle/BattleConstants.h"
 #include "battle/BattleSettings.h"
@@ -744,8 +745,14 @@ bool CharacterBase::IsCCState() const {
 }
 
 bool CharacterBase::IsCCStateForCheckAvoid() const {
-  for (BuffFlag f : {BuffFlag::STUN, BuffFlag::SLEEP, BuffFlag::FREEZE, BuffFlag::HORROR, BuffFlag::BLIND,
-                     BuffFlag::CHARM, BuffFlag::PROVOKE, BuffFlag::LAUNCH, BuffFlag::FALL})
-    if (FlagEqualsBuff(f)) return true;
-  return false;
+  // Every hit asks this: one pass over the buffs with the crowd-control flags (each a single bit)
+  // together, rather than a search of all buffs for each flag in turn.
+  using U = std::make_unsigned_t<std::underlying_type_t<BuffFlag>>;
+  constexpr U kCrowdControl = static_cast<U>(BuffFlag::STUN) | static_cast<U>(BuffFlag::SLEEP) |
+                              static_cast<U>(BuffFlag::FREEZE) | static_cast<U>(BuffFlag::HORROR) |
+                              static_cast<U>(BuffFlag::BLIND) | static_cast<U>(BuffFlag::CHARM) |
+                              static_cast<U>(BuffFlag::PROVOKE) | static_cast<U>(BuffFlag::LAUNCH) |
+                              static_cast<U>(BuffFlag::FALL);
+  return std::any_of(m_lisBuff.begin(), m_lisBuff.end(),
+                     [](const BuffPtr& b) { return (static_cast<U>(b->Flag) & kCrowdControl) != 0; });
 }

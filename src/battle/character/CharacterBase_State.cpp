@@ -29,6 +29,45 @@ CharacterState* CharacterBase::FindState(StateAndSkillID id) const {
   return m_dicState.find(id);
 }
 
+// The change of a candidate that passed ChangeState's refusals: its own check, the touch rules of
+// a special skill, then the exit of the current state and the start of the candidate. Out of
+// line: the refusals end most calls of the follow-up walk, and with this part inline they paid
+// for saving registers only this part uses.
+[[gnu::noinline]] static bool EnterState(CharacterBase& u, CharacterState* candidate, StateAndSkillID next,
+                                         bool touch) {
+  // 3.
+  if (!candidate->CheckStateEnable(touch)) {
+    if (candidate->IsSkillULT() && candidate->CheckStateEnableResult ==
+                                       CharacterState::CheckStateEnableResultType::CANNOT_USE_TOUCH_SKILL)
+      u.SetTouchSkillUI(false);
+    return false;
+  }
+  // 4. An ally's special skill waits for the player's touch while auto is off.
+  if (u.IsPlayer() && candidate->IsSkillULT()) {
+    InGameController* controller = InGameController::Instance();
+    if (!touch && !controller->IsAuto && !u.IsSummoner()) {
+      controller->IsFullAuto = false;
+      u.SetTouchSkillUI(true);
+      return false;
+    }
+    if (!u.FlagEquals(CharacterFlag::REPLAY)) {
+      if (touch) controller->IsFullAuto = false;
+      controller->AddSkillRecord(u.PositionNumber);
+    }
+    u.SetTouchSkillUI(false);
+  }
+  // 5-6.
+  u.PrevStateEnum = u.CurStateEnum;
+  u.CurStateEnum = next;
+  if (u.CurState != nullptr) {
+    u.PrevState = u.CurState;
+    u.ExitCurState();
+  }
+  u.CurState = candidate;
+  u.CurState->StartState();
+  return true;
+}
+
 bool CharacterBase::ChangeState(StateAndSkillID next, StateRecursiveType recursive, bool touch) {
   // 1-2. Refusals.
   if (IsDeath() && next != StateAndSkillID::DEATH) return false;
@@ -40,37 +79,7 @@ bool CharacterBase::ChangeState(StateAndSkillID next, StateRecursiveType recursi
   if (recursive == StateRecursiveType::NONE && !candidate->FlagEquals(StateFlag::RecursiveEnable) &&
       next == CurStateEnum)
     return false;
-  // 3.
-  if (!candidate->CheckStateEnable(touch)) {
-    if (candidate->IsSkillULT() && candidate->CheckStateEnableResult ==
-                                       CharacterState::CheckStateEnableResultType::CANNOT_USE_TOUCH_SKILL)
-      SetTouchSkillUI(false);
-    return false;
-  }
-  // 4. An ally's special skill waits for the player's touch while auto is off.
-  if (IsPlayer() && candidate->IsSkillULT()) {
-    InGameController* controller = InGameController::Instance();
-    if (!touch && !controller->IsAuto && !IsSummoner()) {
-      controller->IsFullAuto = false;
-      SetTouchSkillUI(true);
-      return false;
-    }
-    if (!FlagEquals(CharacterFlag::REPLAY)) {
-      if (touch) controller->IsFullAuto = false;
-      controller->AddSkillRecord(PositionNumber);
-    }
-    SetTouchSkillUI(false);
-  }
-  // 5-6.
-  PrevStateEnum = CurStateEnum;
-  CurStateEnum = next;
-  if (CurState != nullptr) {
-    PrevState = CurState;
-    ExitCurState();
-  }
-  CurState = candidate;
-  CurState->StartState();
-  return true;
+  return EnterState(*this, candidate, next, touch);
 }
 
 void CharacterBase::ExitCurState() {
@@ -91,12 +100,23 @@ static bool TryPending(CharacterBase& u) {
   return changed;
 }
 
+// The rare parts of the state update, kept out of line: the update runs for every unit in every
+// step, and with them inline its common path paid for saving and restoring registers it never used.
+[[gnu::noinline]] static void FreeRemovedStates(std::vector<std::unique_ptr<CharacterState>>& removed) {
+  removed.clear();
+}
+
+[[gnu::noinline]] static void CountDownGlobalCD(CharacterBase& u) {
+  u.CurGlobalCD -= InGameController::DeltaTime() * u.GetTotalStat(Battle::CharacterStat::StatType::HAST);
+}
+
+[[gnu::noinline]] static bool TryPendingOutOfLine(CharacterBase& u) { return TryPending(u); }
+
 void CharacterBase::UpdateState() {
-  m_lisRemovedState.clear();
+  if (!m_lisRemovedState.empty()) FreeRemovedStates(m_lisRemovedState);
   if (m_lisState.empty()) return;
-  if (CurGlobalCD > 0.0f)
-    CurGlobalCD -= InGameController::DeltaTime() * GetTotalStat(Battle::CharacterStat::StatType::HAST);
-  if (TryPending(*this)) return;
+  if (CurGlobalCD > 0.0f) CountDownGlobalCD(*this);
+  if (NextState != nullptr && TryPendingOutOfLine(*this)) return;
   if (CurState != nullptr && CurState->UpdateState()) ChangeToNextState();
 }
 

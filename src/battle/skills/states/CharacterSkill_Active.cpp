@@ -157,9 +157,11 @@ bool CharacterSkill_Active::SetTarget(bool setUnitTarget) {
     if (found == nullptr) found = FindTarget(Battle::Constants::COLLIDER_NULL);
     m_CurTarget = found;
   }
-  if (setUnitTarget && m_eTargetType1 != Battle::TargetType1::SELF) u.SetCurTarget(m_CurTarget.get());
-  if (!keptMoveTarget) u.SetMoveTarget(m_CurTarget.get(), StateEnumID());
-  return m_CurTarget.present();
+  // Resolved once: nothing below can release the handle.
+  CharacterBase* target = m_CurTarget.get();
+  if (setUnitTarget && m_eTargetType1 != Battle::TargetType1::SELF) u.SetCurTarget(target);
+  if (!keptMoveTarget) u.SetMoveTarget(target, StateEnumID());
+  return target != nullptr;
 }
 
 CharacterBase* CharacterSkill_Active::FindTarget(const ColliderData& collider) {
