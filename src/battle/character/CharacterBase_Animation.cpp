@@ -134,7 +134,7 @@ float CharacterBase::ClipDuration(ANIMATION_CLIP clip) const {
 void CharacterBase::UpdateAnimation() {
   // The step's animation time: moving by the unit's speed against its row speed, dying by the
   // step, every other state by the HAST multiplier.
-  CheckHitAnimation();
+  if (m_bIncHitAnimRotationDgrees) CheckHitAnimation();  // the hit tilt, while it swings
   const float dt = InGameController::DeltaTime();
   float d = dt;
   const bool moving = CurStateEnum == StateAndSkillID::MOVE || CurStateEnum == StateAndSkillID::MOVE_STARTHAST;
@@ -148,7 +148,7 @@ void CharacterBase::UpdateAnimation() {
     Anim->update(d);
     if (m_Skeleton) {
       Anim->apply(*m_Skeleton);
-      RunPoseHandlers();
+      if (m_bHandleChangeFace || m_bHandleHeadTurn || m_bHandleBodyRotate) RunPoseHandlers();
     }
     Anim->raise_pending();  // completions and skeleton events may change the state and clip
     if (IsRemovedFromField()) return;  // a completed death clip removed the unit
