@@ -292,33 +292,15 @@ void AnimationState::advance_entry(const std::shared_ptr<TrackEntry>& ep, float 
   e.pos_ = e.last_ = t;
 }
 
-void AnimationState::apply(Skeleton& skeleton) const {
-  // The bones are posed from the layers when first read; the slots, which the layers do not
-  // touch, at once. Every track has its layer, an empty track one of no animation.
-  const size_t n = tracks_.size();
-  PoseLayer* layers = skeleton.defer_pose(data_, n);
-  for (size_t i = 0; i < n; ++i) {
-    const TrackEntry* e = tracks_[i].get();
-    PoseLayer& l = layers[i];
-    if (e == nullptr) {
-      l = PoseLayer{};
-      continue;
-    }
-    l.animation = e->animation_;
-    l.time = e->pos_;
-    if (e->mixing_from_ && e->mix_duration > 0) {
-      const TrackEntry& from = *e->mixing_from_;
-      l.alpha = std::clamp(e->mix_time_ / e->mix_duration, 0.0f, 1.0f);
-      l.mixing_from = from.animation_;
-      l.from_time = from.pos_;
-      if (!from.animation_->slots.empty()) apply_slots(skeleton, *from.animation_, from.pos_);
-    } else {
-      l.alpha = 1;
-      l.mixing_from = nullptr;
-      l.from_time = 0;
-    }
-    if (!e->animation_->slots.empty()) apply_slots(skeleton, *e->animation_, e->pos_);
+void AnimationState::apply_mix_and_slots(Skeleton& skeleton, const TrackEntry& e, PoseLayer& l) {
+  const TrackEntry* from = e.mixing_from_.get();
+  if (from != nullptr && e.mix_duration > 0) {
+    l.alpha = std::clamp(e.mix_time_ / e.mix_duration, 0.0f, 1.0f);
+    l.mixing_from = from->animation_;
+    l.from_time = from->pos_;
+    if (!from->animation_->slots.empty()) apply_slots(skeleton, *from->animation_, from->pos_);
   }
+  if (!e.animation_->slots.empty()) apply_slots(skeleton, *e.animation_, e.pos_);
 }
 
 void AnimationState::emit(Kind kind, const std::shared_ptr<TrackEntry>& e, const EventData* ev,
