@@ -134,7 +134,7 @@ float CharacterBase::ClipDuration(ANIMATION_CLIP clip) const {
 void CharacterBase::UpdateAnimation() {
   // The step's animation time: moving by the unit's speed against its row speed, dying by the
   // step, every other state by the HAST multiplier.
-  CheckHitAnimation();
+  if (m_bIncHitAnimRotationDgrees) CheckHitAnimation();  // the hit tilt, while it swings
   const float dt = InGameController::DeltaTime();
   float d = dt;
   const bool moving = CurStateEnum == StateAndSkillID::MOVE || CurStateEnum == StateAndSkillID::MOVE_STARTHAST;
@@ -144,13 +144,16 @@ void CharacterBase::UpdateAnimation() {
   } else if (!moving && CurStateEnum != StateAndSkillID::DEATH) {
     d = dt * GetTotalStat(StatType::HAST);
   }
-  if (Anim && !FlagEquals(CharacterFlag::SYNCTOOL_ONLY)) {
-    Anim->update(d);
-    if (m_Skeleton) {
-      Anim->apply(*m_Skeleton);
-      RunPoseHandlers();
+  // The state and the skeleton are read once: nothing before the callbacks replaces them (the
+  // skeleton is read again after them).
+  engine::anim::AnimationState* anim = Anim.get();
+  if (anim != nullptr && !FlagEquals(CharacterFlag::SYNCTOOL_ONLY)) {
+    anim->update(d);
+    if (engine::anim::Skeleton* skeleton = m_Skeleton.get()) {
+      anim->apply(*skeleton);
+      if (m_bHandleChangeFace || m_bHandleHeadTurn || m_bHandleBodyRotate) RunPoseHandlers();
     }
-    Anim->raise_pending();  // completions and skeleton events may change the state and clip
+    anim->raise_pending();  // completions and skeleton events may change the state and clip
     if (IsRemovedFromField()) return;  // a completed death clip removed the unit
     if (m_Skeleton) m_Skeleton->update_world_transform();
   }

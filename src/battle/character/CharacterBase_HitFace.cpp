@@ -3,6 +3,8 @@
 // and change only the drawing.
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "battle/BattleConstants.h"
@@ -119,6 +121,10 @@ void CharacterBase::CheckHitAnimation() {
   m_fCurHitAnimRotationDgrees += (m_fHitAnimRotationDegreesTarget - m_fCurHitAnimRotationDgrees) * k;
   if (m_fCurHitAnimRotationDgrees >= m_fHitAnimRotationDegreesTarget - 1.0f) {
     m_fHitAnimRotationDegreesTarget = 0.0f;  // the body swings back
+    // A swing back to a target of 0 keeps taking this branch: once the tilt and its target are
+    // both +0 every further step leaves them so, and the swing is over (a unit whose row has no
+    // tilt gets there on its first step).
+    if (std::bit_cast<uint32_t>(m_fCurHitAnimRotationDgrees) == 0u) m_bIncHitAnimRotationDgrees = false;
   } else if (m_fCurHitAnimRotationDgrees <= 1.0f) {
     m_fCurHitAnimRotationDgrees = 0.0f;
     m_bIncHitAnimRotationDgrees = false;

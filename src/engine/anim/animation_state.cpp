@@ -292,25 +292,15 @@ void AnimationState::advance_entry(const std::shared_ptr<TrackEntry>& ep, float 
   e.pos_ = e.last_ = t;
 }
 
-void AnimationState::apply(Skeleton& skeleton) const {
-  // The bones are posed from the layers when first read; the slots, which the layers do not
-  // touch, at once.
-  std::vector<PoseLayer>& layers = skeleton.defer_pose(data_);
-  for (size_t i = 0; i < tracks_.size(); ++i) {
-    const std::shared_ptr<TrackEntry>& e = tracks_[i];
-    if (!e) continue;
-    PoseLayer& l = layers.emplace_back();
-    l.animation = e->animation_;
-    l.time = e->pos_;
-    if (e->mixing_from_ && e->mix_duration > 0) {
-      const TrackEntry& from = *e->mixing_from_;
-      l.mixing_from = from.animation_;
-      l.from_time = from.pos_;
-      l.alpha = std::clamp(e->mix_time_ / e->mix_duration, 0.0f, 1.0f);
-      if (!from.animation_->slots.empty()) apply_slots(skeleton, *from.animation_, from.pos_);
-    }
-    if (!e->animation_->slots.empty()) apply_slots(skeleton, *e->animation_, e->pos_);
+void AnimationState::apply_mix_and_slots(Skeleton& skeleton, const TrackEntry& e, PoseLayer& l) {
+  const TrackEntry* from = e.mixing_from_.get();
+  if (from != nullptr && e.mix_duration > 0) {
+    l.alpha = std::clamp(e.mix_time_ / e.mix_duration, 0.0f, 1.0f);
+    l.mixing_from = from->animation_;
+    l.from_time = from->pos_;
+    if (!from->animation_->slots.empty()) apply_slots(skeleton, *from->animation_, from->pos_);
   }
+  if (!e.animation_->slots.empty()) apply_slots(skeleton, *e.animation_, e.pos_);
 }
 
 void AnimationState::emit(Kind kind, const std::shared_ptr<TrackEntry>& e, const EventData* ev,

@@ -114,7 +114,29 @@ class AnimationState {
   // mixing entry's pose into the one it replaces. The bones' pose is recorded as it is asked for
   // now (entries started later do not change it) and computed when first read
   // (Skeleton::defer_pose); the slots are set at once.
-  void apply(Skeleton& skeleton) const;
+  // Every unit calls it each step: forced inline (the compiler keeps it out of line otherwise, and
+  // the call with its saved registers costs about as much as the recording), with a track that
+  // mixes or keys slots taken out of line.
+  [[gnu::always_inline]] void apply(Skeleton& skeleton) const {
+    // The bones are posed from the layers when first read; the slots, which the layers do not
+    // touch, at once. Every track has its layer, an empty track one of no animation.
+    const size_t n = tracks_.size();
+    PoseLayer* layers = skeleton.defer_pose(data_, n);
+    for (size_t i = 0; i < n; ++i) {
+      const TrackEntry* e = tracks_[i].get();
+      PoseLayer& l = layers[i];
+      if (e == nullptr) {
+        l = PoseLayer{};
+        continue;
+      }
+      l.animation = e->animation_;
+      l.time = e->pos_;
+      l.alpha = 1;
+      l.mixing_from = nullptr;
+      l.from_time = 0;
+      if (e->mixing_from_ || !e->animation_->slots.empty()) apply_mix_and_slots(skeleton, *e, l);
+    }
+  }
   // Raises the callbacks update() queued, in order (most updates queue none).
   void raise_pending() {
     if (!pending_.empty()) raise_queued();
@@ -152,6 +174,9 @@ class AnimationState {
     return true;
   }
   void advance_track(size_t track, float dt);
+  // A track's layer when it mixes or keys slots (most steps of a unit do neither): the mix, then
+  // the slots of the animation mixing out before those of the entry's own.
+  static void apply_mix_and_slots(Skeleton& skeleton, const TrackEntry& e, PoseLayer& l);
   void advance_entry(const std::shared_ptr<TrackEntry>& e, float d);
   // The step of the entry e mixes out of: its pose only.
   void advance_mixing_out(TrackEntry& e, float d);

@@ -102,6 +102,7 @@ void pose_layers(const SkeletonData& data, const std::vector<Bone>& bones, Pose 
     p.scale_y = setup.scale_y;
   }
   for (const PoseLayer& l : layers) {
+    if (l.animation == nullptr) continue;  // a track playing nothing
     if (l.mixing_from != nullptr) {
       pose_animation(data, bones, pose, *l.mixing_from, l.from_time, 1);
       blend_unkeyed_to_setup(data, bones, pose, *l.mixing_from, *l.animation, l.alpha);
@@ -253,7 +254,7 @@ void Skeleton::set_to_setup_pose() {
 
 void Skeleton::set_bones_to_setup_pose() {
   // The setup pose is a deferred pose of no layers.
-  start_deferred_pose();
+  start_deferred_pose(0);
 }
 
 void Skeleton::own_moved_bones() {

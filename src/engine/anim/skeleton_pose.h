@@ -161,12 +161,13 @@ class Skeleton {
   void set_to_setup_pose();
   void set_bones_to_setup_pose();
   void set_slots_to_setup_pose();
-  // Sets the bones' local pose to the setup pose with the layers filled into the list returned,
-  // in order, computed only when a bone's local pose is first read or written, its setup edited,
-  // or the world transform taken from it is computed (most steps of a battle read no bone). The
-  // layers' animations belong to `animations` (kept while a pose needs them); the list is this
-  // skeleton's, reused from pose to pose. A later pose or setup pose replaces the one pending.
-  std::vector<PoseLayer>& defer_pose(const std::shared_ptr<const SkeletonData>& animations);
+  // Sets the bones' local pose to the setup pose with `count` layers applied in order, computed
+  // only when a bone's local pose is first read or written, its setup edited, or the world
+  // transform taken from it is computed (most steps of a battle read no bone). The caller fills
+  // every field of each layer returned (a layer of no animation is skipped); the layers are this
+  // skeleton's, reused from pose to pose. The layers' animations belong to `animations` (kept
+  // while a pose needs them). A later pose or setup pose replaces the one pending.
+  PoseLayer* defer_pose(const std::shared_ptr<const SkeletonData>& animations, size_t count);
   // Takes the local pose and the flips for the world transform, which is computed when a bone's
   // world values (or the bounds) are first read after it; edits made after this call do not
   // reach it. A local pose still deferred is taken as its layers, not computed.
@@ -203,7 +204,7 @@ class Skeleton {
     if (bones_.data() != owned_bones_ || bones_.size() != owned_count_) own_moved_bones();
   }
   void own_moved_bones();
-  std::vector<PoseLayer>& start_deferred_pose();
+  std::vector<PoseLayer>& start_deferred_pose(size_t count);
   void take_local_pose();
   void compute_world_transform() const;
   void compute_local_pose() const;
@@ -242,20 +243,22 @@ inline void Skeleton::update_world_transform() {
 }
 
 // Called by every apply of an animation state: kept inline.
-inline std::vector<PoseLayer>& Skeleton::start_deferred_pose() {
+inline std::vector<PoseLayer>& Skeleton::start_deferred_pose(size_t count) {
   own_bones();
   // The list the world transform's source still needs is kept.
   if (world_pending_ && world_list_ == local_list_) local_list_ ^= 1;
   std::vector<PoseLayer>& layers = layers_[local_list_];
-  layers.clear();
+  // The same number of layers as the last pose of this list (every step of a unit) keeps the
+  // list as it is: the caller overwrites each layer.
+  if (layers.size() != count) layers.resize(count);
   local_pending_ = true;
   return layers;
 }
 
-inline std::vector<PoseLayer>& Skeleton::defer_pose(const std::shared_ptr<const SkeletonData>& animations) {
-  std::vector<PoseLayer>& layers = start_deferred_pose();
+inline PoseLayer* Skeleton::defer_pose(const std::shared_ptr<const SkeletonData>& animations, size_t count) {
+  std::vector<PoseLayer>& layers = start_deferred_pose(count);
   if (animations_[local_list_] != animations) animations_[local_list_] = animations;
-  return layers;
+  return layers.data();
 }
 
 inline const LocalPose& Bone::local() const {

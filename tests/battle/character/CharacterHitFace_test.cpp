@@ -150,6 +150,12 @@ TEST_F(CharacterHitFaceTest, HeadTurnsAndBodyTiltsWhileHit) {
   u->UpdateObject();
   EXPECT_FLOAT_EQ(u->m_fCurHitAnimRotationDgrees, 0.0f);
   EXPECT_FLOAT_EQ(u->m_Skeleton->find_bone("body_02")->rotation(), 10.0f);
+  // Back at 0 the swing is over; the next hit tilts the body again.
+  EXPECT_FALSE(u->m_bIncHitAnimRotationDgrees);
+  u->HitEffect(true);
+  u->UpdateObject();
+  EXPECT_FLOAT_EQ(u->m_fCurHitAnimRotationDgrees, 30.0f);
+  EXPECT_FLOAT_EQ(u->m_Skeleton->find_bone("body_02")->rotation(), 10.0f - 30.0f);
 }
 
 TEST_F(CharacterHitFaceTest, RowSwitchesOffKeepTheSkeletonAsPosed) {
