@@ -228,42 +228,47 @@ CharacterStat CharacterStat::PercentageToNormalStat(const CharacterStat& baseSta
   return out;
 }
 
-float* CharacterStat::Field(StatType eType) {
+float CharacterStat::*CharacterStat::FieldMember(StatType eType) {
   switch (eType) {
-    case StatType::HP: return &HP;
-    case StatType::MP: return &MP;
-    case StatType::MPR: return &MPR;
-    case StatType::ATK: return &ATK;
-    case StatType::DEF: return &DEF;
-    case StatType::MR: return &MR;
-    case StatType::PCRI: return &PCRI;
-    case StatType::MCRI: return &MCRI;
-    case StatType::DODG: return &DODG;
-    case StatType::SPD: return &SPD;
-    case StatType::HAST: return &HAST;
-    case StatType::ACC: return &ACC;
-    case StatType::RGHP: return &RGHP;
-    case StatType::PRDC: return &PRDC;
-    case StatType::MRDC: return &MRDC;
-    case StatType::SHP: return &SHP;
-    case StatType::HP_P: return &HP_P;
-    case StatType::ATK_P: return &ATK_P;
-    case StatType::DEF_P: return &DEF_P;
-    case StatType::MR_P: return &MR_P;
-    case StatType::PCRIR: return &PCRIR;
-    case StatType::MCRIR: return &MCRIR;
-    case StatType::CRIDMG: return &CRIDMG;
-    case StatType::CRIDMGR: return &CRIDMGR;
-    case StatType::CCR: return &CCR;
+    case StatType::HP: return &CharacterStat::HP;
+    case StatType::MP: return &CharacterStat::MP;
+    case StatType::MPR: return &CharacterStat::MPR;
+    case StatType::ATK: return &CharacterStat::ATK;
+    case StatType::DEF: return &CharacterStat::DEF;
+    case StatType::MR: return &CharacterStat::MR;
+    case StatType::PCRI: return &CharacterStat::PCRI;
+    case StatType::MCRI: return &CharacterStat::MCRI;
+    case StatType::DODG: return &CharacterStat::DODG;
+    case StatType::SPD: return &CharacterStat::SPD;
+    case StatType::HAST: return &CharacterStat::HAST;
+    case StatType::ACC: return &CharacterStat::ACC;
+    case StatType::RGHP: return &CharacterStat::RGHP;
+    case StatType::PRDC: return &CharacterStat::PRDC;
+    case StatType::MRDC: return &CharacterStat::MRDC;
+    case StatType::SHP: return &CharacterStat::SHP;
+    case StatType::HP_P: return &CharacterStat::HP_P;
+    case StatType::ATK_P: return &CharacterStat::ATK_P;
+    case StatType::DEF_P: return &CharacterStat::DEF_P;
+    case StatType::MR_P: return &CharacterStat::MR_P;
+    case StatType::PCRIR: return &CharacterStat::PCRIR;
+    case StatType::MCRIR: return &CharacterStat::MCRIR;
+    case StatType::CRIDMG: return &CharacterStat::CRIDMG;
+    case StatType::CRIDMGR: return &CharacterStat::CRIDMGR;
+    case StatType::CCR: return &CharacterStat::CCR;
     case StatType::NONE:
     case StatType::END: break;
   }
   return nullptr;
 }
 
+float* CharacterStat::Field(StatType eType) {
+  float CharacterStat::*field = FieldMember(eType);
+  return field != nullptr ? &(this->*field) : nullptr;
+}
+
 float CharacterStat::GetValue(StatType eType) const {
-  const float* field = const_cast<CharacterStat*>(this)->Field(eType);
-  return field ? *field : 0.0f;
+  float CharacterStat::*field = FieldMember(eType);
+  return field != nullptr ? this->*field : 0.0f;
 }
 
 float CharacterStat::GetStat(StatType eStatType) const {

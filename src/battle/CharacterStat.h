@@ -117,6 +117,9 @@ class CharacterStat {
   float GetValue(StatType eType) const;
   // The field of a type, for the bonus code that adds by stat name; nullptr for NONE and END.
   float* Field(StatType eType);
+  // The member of a type's field, for a caller that reads the same field of many vectors;
+  // nullptr for NONE and END.
+  static float CharacterStat::*FieldMember(StatType eType);
 
   // ---- Default and bonus vectors ----
   // A hero's default vector at its level's tier.

@@ -469,9 +469,12 @@ float CharacterBase::GetStatFromListStruct(const StatList_t* list, StatType type
     case StatType::MCRI: case StatType::DODG: case StatType::SPD: case StatType::ACC:
     case StatType::RGHP: case StatType::PRDC: case StatType::MRDC: case StatType::SHP:
     case StatType::PCRIR: case StatType::MCRIR: case StatType::CRIDMG: case StatType::CRIDMGR:
-    case StatType::CCR:
-      for (const auto& v : *list) sum += v->GetValue(type);
+    case StatType::CCR: {
+      // The field is looked up once for the whole list: each of these types names one.
+      float Battle::CharacterStat::*field = Battle::CharacterStat::FieldMember(type);
+      for (const auto& v : *list) sum += (*v).*field;
       return sum;
+    }
     default:
       return 0.0f;
   }
