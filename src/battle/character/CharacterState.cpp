@@ -34,11 +34,6 @@ bool CharacterState::InitState(CharacterBase* unit, int32_t id) {
   return InitStateChild();
 }
 
-bool CharacterState::IsChangeableMovePOS() const {
-  const auto d = m_Character->MoveDIR;
-  return d.x * d.x + d.y * d.y < 1e-10f;
-}
-
 // ---- Idle ---------------------------------------------------------------------------------------
 
 void CharacterState_Idle::StartStateChild() {

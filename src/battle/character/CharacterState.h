@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "battle/BattleEventEnums.h"
+#include "battle/character/CharacterBase.h"
 #include "battle/character/CharacterEnums.h"
 #include "battle/data/AnimSyncData.h"
 #include "core/Utils.h"
 #include "engine/core/math.h"
 
-class CharacterBase;
 class InGameController;
 
 class CharacterState {
@@ -78,8 +78,11 @@ class CharacterState {
   bool IsStateEnable() const { return FlagEquals(Battle::StateFlag::StateEnable); }
   bool IsSkill() const { return FlagEquals(Battle::StateFlag::Skill); }
   bool IsSkillULT() const { return FlagEquals(Battle::StateFlag::SpecialSkill); }
-  // The unit's MoveDIR is zero.
-  bool IsChangeableMovePOS() const;
+  // The unit's MoveDIR is zero. Inline: a skill's check asks it for every candidate of the walk.
+  bool IsChangeableMovePOS() const {
+    const auto d = m_Character->MoveDIR;
+    return d.x * d.x + d.y * d.y < 1e-10f;
+  }
 
  protected:
   // False for a kind whose UpdateStateChild is a final "never" (the active skills, which end on
