@@ -483,10 +483,10 @@ float CharacterBase::GetBuffCommonCooltime(int32_t nBuffID) const {
 
 void CharacterBase::CheckCommonBuffCooltime() {
   if (m_dicCommonCooltime.empty()) return;
-  m_lisCommonCooltimeKeyValue.clear();
-  for (const auto& [id, left] : m_dicCommonCooltime)
-    if (left > 0.0f) m_lisCommonCooltimeKeyValue.push_back(id);
-  for (int32_t id : m_lisCommonCooltimeKeyValue) m_dicCommonCooltime[id] -= InGameController::DeltaTimeReal();
+  // Each running cool time counts down in place; one that has run out stays at its value.
+  const float dt = InGameController::DeltaTimeReal();
+  for (auto& [id, left] : m_dicCommonCooltime)
+    if (left > 0.0f) left -= dt;
 }
 
 void CharacterBase::CheckNextBuff() {
