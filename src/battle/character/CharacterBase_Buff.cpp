@@ -507,12 +507,9 @@ void CharacterBase::CheckNextBuff() {
   start([](const Buff_Base& b) { return AnyFlag(b, {BuffFlag::CHARM, BuffFlag::HORROR, BuffFlag::BLIND}); });
 }
 
-void CharacterBase::UpdateBuff() {
-  CheckCommonBuffCooltime();
-  CheckNextBuff();
+void CharacterBase::UpdateBuffContainers() {
   if (m_lisBuffContainer.empty()) return;
-  // Every container listed when the step began, in list order, unless removed meanwhile. The
-  // list's memory is kept for the next step; the containers are let go when the walk ends.
+  // The list's memory is kept for the next step; the containers are let go when the walk ends.
   auto containers = ContainerSnapshots().lease();
   containers->assign(m_lisBuffContainer.begin(), m_lisBuffContainer.end());
   struct LetGo {
