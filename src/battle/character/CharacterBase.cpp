@@ -220,7 +220,6 @@ void CharacterBase::InitBuff() {
   m_lisBuff.clear();
   m_lisBuffContainer.clear();
   m_lisBuffIcon.clear();
-  m_lisCommonCooltimeKeyValue.clear();
   m_dicBuffStack.clear();
   m_dicBuffChange.clear();
   m_dicBuffIcon.clear();

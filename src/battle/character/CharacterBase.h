@@ -594,7 +594,6 @@ class CharacterBase : public ObjectBase {
   // bar shows. At most 6 are visible.
   std::vector<BuffIcon*> m_lisBuffIcon;
   std::map<int32_t, BuffIcon*> m_dicBuffIcon;
-  std::vector<int32_t> m_lisCommonCooltimeKeyValue;
   // Stack count per buff id present, and the ids this unit applies in place of others as caster.
   std::map<int32_t, int32_t> m_dicBuffStack;
   std::map<int32_t, int32_t> m_dicBuffChange;
@@ -666,8 +665,15 @@ class CharacterBase : public ObjectBase {
   // The next control effect starts: FREEZE, LAUNCH, FALL, SLEEP, STUN, then the first CHARM,
   // HORROR or BLIND; one per step.
   void CheckNextBuff();
-  // Once per fixed step: common cool times, the next control effect, every container.
-  void UpdateBuff();
+  // Once per fixed step: common cool times, the next control effect, every container. Most units
+  // have none of the three in most steps, so the checks are made here, in the unit's step.
+  void UpdateBuff() {
+    if (!m_dicCommonCooltime.empty()) CheckCommonBuffCooltime();
+    if (m_bCheckNextBuffWithUdpate) CheckNextBuff();
+    if (!m_lisBuffContainer.empty()) UpdateBuffContainers();
+  }
+  // Every container listed when the step began, in list order, unless removed meanwhile.
+  void UpdateBuffContainers();
 
   // ---- Buff-derived stats and crowd-control checks (CharacterBase_Buff.cpp) ---------------------
   Battle::CharacterStat GetBuffStat(int32_t nBuffID, const TableData::TableData_Buff* tBuffData) const;

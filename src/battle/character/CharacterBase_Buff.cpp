@@ -483,10 +483,10 @@ float CharacterBase::GetBuffCommonCooltime(int32_t nBuffID) const {
 
 void CharacterBase::CheckCommonBuffCooltime() {
   if (m_dicCommonCooltime.empty()) return;
-  m_lisCommonCooltimeKeyValue.clear();
-  for (const auto& [id, left] : m_dicCommonCooltime)
-    if (left > 0.0f) m_lisCommonCooltimeKeyValue.push_back(id);
-  for (int32_t id : m_lisCommonCooltimeKeyValue) m_dicCommonCooltime[id] -= InGameController::DeltaTimeReal();
+  // Each running cool time counts down in place; one that has run out stays at its value.
+  const float dt = InGameController::DeltaTimeReal();
+  for (auto& [id, left] : m_dicCommonCooltime)
+    if (left > 0.0f) left -= dt;
 }
 
 void CharacterBase::CheckNextBuff() {
@@ -507,12 +507,9 @@ void CharacterBase::CheckNextBuff() {
   start([](const Buff_Base& b) { return AnyFlag(b, {BuffFlag::CHARM, BuffFlag::HORROR, BuffFlag::BLIND}); });
 }
 
-void CharacterBase::UpdateBuff() {
-  CheckCommonBuffCooltime();
-  CheckNextBuff();
+void CharacterBase::UpdateBuffContainers() {
   if (m_lisBuffContainer.empty()) return;
-  // Every container listed when the step began, in list order, unless removed meanwhile. The
-  // list's memory is kept for the next step; the containers are let go when the walk ends.
+  // The list's memory is kept for the next step; the containers are let go when the walk ends.
   auto containers = ContainerSnapshots().lease();
   containers->assign(m_lisBuffContainer.begin(), m_lisBuffContainer.end());
   struct LetGo {
