@@ -120,6 +120,9 @@ std::shared_ptr<TrackEntry> AnimationState::make_entry(int track, const Animatio
                                                        bool loop) {
   auto e = std::allocate_shared<TrackEntry>(RecycledBlocks<TrackEntry>{});
   e->animation_ = a;
+  e->has_events_ = !a->events.empty();
+  e->keys_slots_ = !a->slots.empty();
+  e->duration_ = a->duration;
   e->track_ = track;
   e->loop = loop;
   e->mix_duration = default_mix;

@@ -68,6 +68,10 @@ class TrackEntry {
   int track_ = 0;
   float track_time_ = 0, pos_ = 0, last_ = -1, mix_time_ = 0;
   bool completed_ = false;
+  // Of the animation, which never changes for an entry: read by each quiet step and apply
+  // without reaching the animation.
+  bool has_events_ = false, keys_slots_ = false;
+  float duration_ = 0;
   std::shared_ptr<TrackEntry> mixing_from_;
   std::shared_ptr<TrackEntry> next_;
 
@@ -150,15 +154,14 @@ class AnimationState {
   static bool quiet_step(TrackEntry& e, float sdt) {
     const float d = sdt * std::max(0.0f, e.time_scale);
     if (e.next_ && e.next_->delay - e.track_time_ <= d) return false;
-    const AnimationData& a = *e.animation_;
-    const float dur = a.duration;
+    const float dur = e.duration_;
     if (e.mixing_from_ || dur <= 0) return false;
     if (!e.loop && e.completed_) {
       e.track_time_ += d;  // a finished entry holds its pose
       return true;
     }
     const float now = e.pos_ + d;
-    if (now >= dur || !a.events.empty()) return false;
+    if (now >= dur || e.has_events_) return false;
     e.track_time_ += d;
     e.pos_ = e.last_ = now;
     return true;
@@ -178,7 +181,7 @@ class AnimationState {
     l.alpha = 1;
     l.mixing_from = nullptr;
     l.from_time = 0;
-    if (e->mixing_from_ || !e->animation_->slots.empty()) apply_mix_and_slots(skeleton, *e, l);
+    if (e->mixing_from_ || e->keys_slots_) apply_mix_and_slots(skeleton, *e, l);
   }
   // A track's layer when it mixes or keys slots (most steps of a unit do neither): the mix, then
   // the slots of the animation mixing out before those of the entry's own.
