@@ -120,6 +120,9 @@ std::shared_ptr<TrackEntry> AnimationState::make_entry(int track, const Animatio
                                                        bool loop) {
   auto e = std::allocate_shared<TrackEntry>(RecycledBlocks<TrackEntry>{});
   e->animation_ = a;
+  e->has_events_ = !a->events.empty();
+  e->keys_slots_ = !a->slots.empty();
+  e->duration_ = a->duration;
   e->track_ = track;
   e->loop = loop;
   e->mix_duration = default_mix;
@@ -231,6 +234,17 @@ void AnimationState::advance_track(size_t track, float sdt) {
   }
 }
 
+void AnimationState::update_tracks_after_first(float sdt) {
+  for (size_t i = 1; i < tracks_.size(); ++i) {
+    TrackEntry* e = tracks_[i].get();
+    if (e != nullptr && !quiet_step(*e, sdt)) advance_track(i, sdt);
+  }
+}
+
+void AnimationState::apply_tracks_after_first(Skeleton& skeleton, PoseLayer* layers) const {
+  for (size_t i = 1; i < tracks_.size(); ++i) record_layer(skeleton, tracks_[i].get(), layers[i]);
+}
+
 void AnimationState::advance_mixing_out(TrackEntry& e, float d) {
   TrackEntry& from = *e.mixing_from_;
   const float fd = d / std::max(1e-6f, e.time_scale) * std::max(0.0f, from.time_scale);
@@ -313,8 +327,10 @@ void AnimationState::emit(Kind kind, const std::shared_ptr<TrackEntry>& e, const
 }
 
 void AnimationState::raise(Kind kind, const std::shared_ptr<TrackEntry>& e, const EventData* ev) {
-  AnimLog::record(log_name, kind_name(static_cast<int>(kind)), e->animation_->name,
-                  ev ? std::string_view(ev->name) : std::string_view());
+  // The record's texts are looked up only while the log records (a battle raises many callbacks).
+  if (AnimLog::enabled())
+    AnimLog::record(log_name, kind_name(static_cast<int>(kind)), e->animation_->name,
+                    ev ? std::string_view(ev->name) : std::string_view());
   TrackEntry* p = e.get();
   switch (kind) {
     case Kind::Start:

@@ -68,6 +68,10 @@ class TrackEntry {
   int track_ = 0;
   float track_time_ = 0, pos_ = 0, last_ = -1, mix_time_ = 0;
   bool completed_ = false;
+  // Of the animation, which never changes for an entry: read by each quiet step and apply
+  // without reaching the animation.
+  bool has_events_ = false, keys_slots_ = false;
+  float duration_ = 0;
   std::shared_ptr<TrackEntry> mixing_from_;
   std::shared_ptr<TrackEntry> next_;
 
@@ -103,12 +107,12 @@ class AnimationState {
   // and most steps of an entry are quiet ones, taken here without a call.
   void update(float dt) {
     const float sdt = std::max(0.0f, dt * time_scale);
-    // An update only queues callbacks, so no track is added while it runs.
+    // An update only queues callbacks, so no track is added while it runs. Track 0 (a unit's
+    // only one) is reached directly, the others out of line.
     const size_t n = tracks_.size();
-    for (size_t i = 0; i < n; ++i) {
-      TrackEntry* e = tracks_[i].get();
-      if (e != nullptr && !quiet_step(*e, sdt)) advance_track(i, sdt);
-    }
+    if (n == 0) return;
+    if (TrackEntry* e = tracks_.first(); e != nullptr && !quiet_step(*e, sdt)) advance_track(0, sdt);
+    if (n > 1) update_tracks_after_first(sdt);
   }
   // Poses the skeleton: bones from their setup pose, then every track's animation, blending a
   // mixing entry's pose into the one it replaces. The bones' pose is recorded as it is asked for
@@ -119,23 +123,13 @@ class AnimationState {
   // mixes or keys slots taken out of line.
   [[gnu::always_inline]] void apply(Skeleton& skeleton) const {
     // The bones are posed from the layers when first read; the slots, which the layers do not
-    // touch, at once. Every track has its layer, an empty track one of no animation.
+    // touch, at once. Every track has its layer, an empty track one of no animation; track 0's
+    // is recorded here, the others' out of line.
     const size_t n = tracks_.size();
     PoseLayer* layers = skeleton.defer_pose(data_, n);
-    for (size_t i = 0; i < n; ++i) {
-      const TrackEntry* e = tracks_[i].get();
-      PoseLayer& l = layers[i];
-      if (e == nullptr) {
-        l = PoseLayer{};
-        continue;
-      }
-      l.animation = e->animation_;
-      l.time = e->pos_;
-      l.alpha = 1;
-      l.mixing_from = nullptr;
-      l.from_time = 0;
-      if (e->mixing_from_ || !e->animation_->slots.empty()) apply_mix_and_slots(skeleton, *e, l);
-    }
+    if (n == 0) return;
+    record_layer(skeleton, tracks_.first(), layers[0]);
+    if (n > 1) apply_tracks_after_first(skeleton, layers);
   }
   // Raises the callbacks update() queued, in order (most updates queue none).
   void raise_pending() {
@@ -160,20 +154,35 @@ class AnimationState {
   static bool quiet_step(TrackEntry& e, float sdt) {
     const float d = sdt * std::max(0.0f, e.time_scale);
     if (e.next_ && e.next_->delay - e.track_time_ <= d) return false;
-    const AnimationData& a = *e.animation_;
-    const float dur = a.duration;
+    const float dur = e.duration_;
     if (e.mixing_from_ || dur <= 0) return false;
     if (!e.loop && e.completed_) {
       e.track_time_ += d;  // a finished entry holds its pose
       return true;
     }
     const float now = e.pos_ + d;
-    if (now >= dur || !a.events.empty()) return false;
+    if (now >= dur || e.has_events_) return false;
     e.track_time_ += d;
     e.pos_ = e.last_ = now;
     return true;
   }
   void advance_track(size_t track, float dt);
+  // update's and apply's steps of the tracks after track 0.
+  void update_tracks_after_first(float sdt);
+  void apply_tracks_after_first(Skeleton& skeleton, PoseLayer* layers) const;
+  // A track's layer in the pose apply records.
+  [[gnu::always_inline]] static void record_layer(Skeleton& skeleton, const TrackEntry* e, PoseLayer& l) {
+    if (e == nullptr) {
+      l = PoseLayer{};
+      return;
+    }
+    l.animation = e->animation_;
+    l.time = e->pos_;
+    l.alpha = 1;
+    l.mixing_from = nullptr;
+    l.from_time = 0;
+    if (e->mixing_from_ || e->keys_slots_) apply_mix_and_slots(skeleton, *e, l);
+  }
   // A track's layer when it mixes or keys slots (most steps of a unit do neither): the mix, then
   // the slots of the animation mixing out before those of the entry's own.
   static void apply_mix_and_slots(Skeleton& skeleton, const TrackEntry& e, PoseLayer& l);
@@ -192,6 +201,8 @@ class AnimationState {
   class TrackList {
    public:
     size_t size() const { return size_; }
+    // Track 0's entry, held in place (nullptr while the list is empty).
+    TrackEntry* first() const { return inline_[0].get(); }
     std::shared_ptr<TrackEntry>& operator[](size_t i) { return i < kInline ? inline_[i] : more_[i - kInline]; }
     const std::shared_ptr<TrackEntry>& operator[](size_t i) const {
       return i < kInline ? inline_[i] : more_[i - kInline];

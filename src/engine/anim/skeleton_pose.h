@@ -197,11 +197,12 @@ class Skeleton {
   // The bones' storage when they were last made this skeleton's: bones copied into a regrown
   // vector have no owner until then.
   const Bone* owned_bones_ = nullptr;
-  size_t owned_count_ = 0;
+  const Bone* owned_end_ = nullptr;
 
   friend class Bone;
   void own_bones() {
-    if (bones_.data() != owned_bones_ || bones_.size() != owned_count_) own_moved_bones();
+    // The storage's ends compared, not its size (a division by the bone's size).
+    if (bones_.data() != owned_bones_ || std::to_address(bones_.cend()) != owned_end_) own_moved_bones();
   }
   void own_moved_bones();
   std::vector<PoseLayer>& start_deferred_pose(size_t count);
