@@ -26,8 +26,8 @@ class CharacterSkill_Active : public CharacterState {
     m_bEndsByUpdate = false;
   }
 
-  // The cool-down left, counted down in every step: first, near the state's unit pointer that
-  // the countdown reads with it.
+  // The cool-down left, counted down in every step by the unit's walk of its active skills
+  // (CharacterBase::CountDownCooltimes), which reads nothing else of the skill.
   float m_fCurCD = 0.0f;
   int32_t SkillLV = 0;
   Battle::ColliderData SightCollider_Origin{};

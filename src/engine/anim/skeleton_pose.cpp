@@ -259,8 +259,6 @@ void Skeleton::set_bones_to_setup_pose() {
 
 void Skeleton::own_moved_bones() {
   for (Bone& b : bones_) b.owner_ = this;
-  owned_bones_ = bones_.data();
-  owned_end_ = std::to_address(bones_.cend());
 }
 
 void Skeleton::compute_local_pose() const {

@@ -194,15 +194,13 @@ class Skeleton {
   uint8_t local_list_ = 0, world_list_ = 0;
   std::vector<PoseLayer> layers_[2];
   std::shared_ptr<const SkeletonData> animations_[2];
-  // The bones' storage when they were last made this skeleton's: bones copied into a regrown
-  // vector have no owner until then.
-  const Bone* owned_bones_ = nullptr;
-  const Bone* owned_end_ = nullptr;
-
   friend class Bone;
+  // Bones copied into the vector have no owner until this makes them the skeleton's again. Every
+  // change of the vector that makes bones in its storage leaves the first or the last without
+  // this owner: a regrown vector copies them all (possibly back into storage it had before), and
+  // growing or inserting in place makes the last; an assigned bone keeps its owner.
   void own_bones() {
-    // The storage's ends compared, not its size (a division by the bone's size).
-    if (bones_.data() != owned_bones_ || std::to_address(bones_.cend()) != owned_end_) own_moved_bones();
+    if (!bones_.empty() && (bones_.front().owner_ != this || bones_.back().owner_ != this)) own_moved_bones();
   }
   void own_moved_bones();
   std::vector<PoseLayer>& start_deferred_pose(size_t count);

@@ -328,23 +328,26 @@ TEST(SkeletonPoseTest, APoseComputedWhenFirstReadIsThePoseAskedFor) {
 }
 
 TEST(SkeletonPoseTest, BonesAssignedOrCopiedIntoARegrownVectorStayTheSkeletonsOwn) {
-  // A saved pose assigned back, or the bones moved by a vector that grew: the next update's world
-  // transform is still computed for them, as for a skeleton whose bones were never touched.
+  // A saved pose assigned back, the bones moved by a vector that grew, or moved twice (the second
+  // time often back into the storage they first had): the next update's world transform is still
+  // computed for them, as for a skeleton whose bones were never touched.
   auto data = Parsed();
-  for (int how = 0; how < 2; ++how) {
+  const char* const kHow[] = {"assigned", "regrown", "regrown and shrunk"};
+  for (int how = 0; how < 3; ++how) {
     Skeleton s(data), untouched(data);
     if (how == 0) {
       const std::vector<Bone> saved = s.bones();
       s.bones() = saved;
     } else {
       s.bones().reserve(s.bones().capacity() + 8);
+      if (how == 2) s.bones().shrink_to_fit();
     }
     for (Skeleton* k : {&s, &untouched}) {
       Shift(k->find_bone("body"), 5.0f);
       Turn(k->find_bone("head"), 30.0f);
       k->update_world_transform();
     }
-    EXPECT_EQ(WorldBits(s), WorldBits(untouched)) << (how == 0 ? "assigned" : "regrown");
+    EXPECT_EQ(WorldBits(s), WorldBits(untouched)) << kHow[how];
   }
 }
 
