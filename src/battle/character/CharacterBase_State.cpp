@@ -88,8 +88,9 @@ void CharacterBase::ExitCurState() {
   OnStateExit.raise();
 }
 
-// Tries the pending state; true when the unit changed to it.
-static bool TryPending(CharacterBase& u) {
+// Tries the pending state; true when the unit changed to it. Out of line: the state update runs
+// for every unit in every step and rarely has a pending state.
+[[gnu::noinline]] static bool TryPending(CharacterBase& u) {
   if (u.NextState == nullptr) return false;
   const StateAndSkillID pending = u.NextStateEnum;
   u.NextState = nullptr;
@@ -110,18 +111,16 @@ static bool TryPending(CharacterBase& u) {
   u.CurGlobalCD -= InGameController::DeltaTime() * u.GetTotalStat(Battle::CharacterStat::StatType::HAST);
 }
 
-[[gnu::noinline]] static bool TryPendingOutOfLine(CharacterBase& u) { return TryPending(u); }
-
 void CharacterBase::UpdateState() {
   if (!m_lisRemovedState.empty()) FreeRemovedStates(m_lisRemovedState);
   if (m_lisState.empty()) return;
   if (CurGlobalCD > 0.0f) CountDownGlobalCD(*this);
-  if (NextState != nullptr && TryPendingOutOfLine(*this)) return;
+  if (NextState != nullptr && TryPending(*this)) return;
   if (CurState != nullptr && CurState->UpdateState()) ChangeToNextState();
 }
 
 void CharacterBase::ChangeToNextState() {
-  if (TryPending(*this)) return;
+  if (NextState != nullptr && TryPending(*this)) return;
   if (m_lisState.empty() || CurState == nullptr || CurState->NextStateIndexList.empty()) return;
   // The list as it stood when the walk began (a state change may edit it), copied onto the stack:
   // this runs for every unit in most steps, and follow-up lists are short.

@@ -249,7 +249,7 @@ void AnimationState::advance_mixing_out(TrackEntry& e, float d) {
   TrackEntry& from = *e.mixing_from_;
   const float fd = d / std::max(1e-6f, e.time_scale) * std::max(0.0f, from.time_scale);
   from.track_time_ += fd;
-  move_position(from.pos_, fd, from.animation_->duration, from.loop);
+  move_position(from.pos_, fd, from.duration_, from.loop);
   e.mix_time_ += d;
   if (e.mix_duration <= 0 || e.mix_time_ >= e.mix_duration) e.mixing_from_.reset();
 }
@@ -266,9 +266,8 @@ void AnimationState::advance_entry(const std::shared_ptr<TrackEntry>& ep, float 
   TrackEntry& e = *ep;
   if (e.mixing_from_) advance_mixing_out(e, d);
   e.track_time_ += d;
-  const AnimationData& a = *e.animation_;
-  const float dur = a.duration;
-  const bool events = !a.events.empty();
+  const float dur = e.duration_;
+  const bool events = e.has_events_;
   if (dur <= 0) {
     if (e.last_ < 0 && events) fire_events(ep, e.last_, 0);
     e.last_ = 0;

@@ -13,6 +13,10 @@ namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 
+LocalPose setup_pose_of(const BoneData& setup) {
+  return {setup.x, setup.y, setup.rotation, setup.scale_x, setup.scale_y};
+}
+
 // Bone key values at time t: offsets from the setup pose.
 BoneKey sample(const std::vector<BoneKey>& keys, float t) {
   if (keys.empty()) return BoneKey{};
@@ -92,15 +96,7 @@ void blend_unkeyed_to_setup(const SkeletonData& data, const std::vector<Bone>& b
 template <class Pose>
 void pose_layers(const SkeletonData& data, const std::vector<Bone>& bones, Pose pose,
                  const std::vector<PoseLayer>& layers) {
-  for (const Bone& b : bones) {
-    LocalPose& p = pose(b);
-    const BoneData& setup = b.setup();
-    p.x = setup.x;
-    p.y = setup.y;
-    p.rotation = setup.rotation;
-    p.scale_x = setup.scale_x;
-    p.scale_y = setup.scale_y;
-  }
+  for (const Bone& b : bones) pose(b) = setup_pose_of(b.setup());
   for (const PoseLayer& l : layers) {
     if (l.animation == nullptr) continue;  // a track playing nothing
     if (l.mixing_from != nullptr) {
@@ -160,14 +156,7 @@ BoneData& Bone::edit_setup() {
   return setup_;
 }
 
-void Bone::set_to_setup_pose() {
-  LocalPose& p = edit_local();
-  p.x = setup_.x;
-  p.y = setup_.y;
-  p.rotation = setup_.rotation;
-  p.scale_x = setup_.scale_x;
-  p.scale_y = setup_.scale_y;
-}
+void Bone::set_to_setup_pose() { edit_local() = setup_pose_of(setup_); }
 
 void Slot::set_to_setup_pose() {
   attachment = data_->attachment;
