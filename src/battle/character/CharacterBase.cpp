@@ -247,30 +247,29 @@ void CharacterBase::RemoveInit() {
   HitEffect(false);
 }
 
-void CharacterBase::UpdateObject() {
-  const bool animationOnly = FlagEquals(CharacterFlag::GAMEEND) ||
-                             FlagEquals(CharacterFlag::VICTORY) || FlagEquals(CharacterFlag::DEFEAT);
-  UpdateState();
-  if (animationOnly) {
-    UpdateAnimation();
-    if (IsRemovedFromField()) return;
-    HitEffect(false);
-    SetHitEyeMouthChange(false);
-  } else {
-    UpdateMethod();
-    UpdateBuff();
-    CountDownCooltimes();
-    OnAlways.raise();
-    UpdateAnimation();
-    if (IsRemovedFromField()) return;  // its death clip ended: the unit is back in the pool
-    for (auto& artifact : m_lisArtifact) artifact->Update();
-    UpdateCooltimePerSecond();
-    if (m_fCurKillCountCooltime_GuildBattle > 0.0f) UpdateUI();  // a guild war's kill count
+// The unit's step pieces below are defined before UpdateObject and, the small ones, inline, so
+// that the step runs them without calls: every unit takes each of them in every step.
+
+void CharacterBase::SetPositionZ() {
+  if (FlagEquals(CharacterFlag::SKILL_ULT)) return;
+  engine::SceneObject& o = object();
+  engine::Transform& t = o.transform();
+  // Without a parent the world position is the local one: read and write it directly.
+  if (o.parent() == nullptr) {
+    const auto p = t.local_position();
+    t.set_local_position({p.x, p.y, p.y});
+    return;
   }
-  OnAlways_NoAffectGame.raise();
+  const auto p = t.position();
+  t.set_position({p.x, p.y, p.y});
 }
 
-void CharacterBase::UpdateMethod() {
+void CharacterBase::UpdateHPMP() {
+  m_fCurHPSPDeltaTime += InGameController::DeltaTimeReal();
+  if (m_fCurHPSPDeltaTime > Battle::Constants::HPSP_RECOVERY_TICK_TIME) RecoverHPMPTicks();
+}
+
+inline void CharacterBase::UpdateMethod() {
   const float dt = InGameController::DeltaTime();
   if (m_fCurHitEffectTime > 0.0f) {
     m_fCurHitEffectTime -= dt;
@@ -293,6 +292,39 @@ void CharacterBase::UpdateMethod() {
   if (m_bCheckDialogueDuration) CheckDialogueDuration();
 }
 
+inline void CharacterBase::StepCooltimes() {
+  if (m_lisCooltimeSkills.empty() || !FlagEquals(CharacterFlag::START)) return;
+  // The countdown changes nothing the step reads, so the step is the same for every skill.
+  const float step = InGameController::DeltaTimeReal() * GetTotalStat(StatType::HAST);
+  for (CharacterSkill_Active* skill : m_lisCooltimeSkills)
+    if (skill->m_fCurCD > 0.0f) skill->m_fCurCD -= step;
+}
+
+void CharacterBase::CountDownCooltimes() { StepCooltimes(); }
+
+void CharacterBase::UpdateObject() {
+  const bool animationOnly = FlagEquals(CharacterFlag::GAMEEND) ||
+                             FlagEquals(CharacterFlag::VICTORY) || FlagEquals(CharacterFlag::DEFEAT);
+  UpdateState();
+  if (animationOnly) {
+    UpdateAnimation();
+    if (IsRemovedFromField()) return;
+    HitEffect(false);
+    SetHitEyeMouthChange(false);
+  } else {
+    UpdateMethod();
+    UpdateBuff();
+    StepCooltimes();
+    OnAlways.raise();
+    UpdateAnimation();
+    if (IsRemovedFromField()) return;  // its death clip ended: the unit is back in the pool
+    for (auto& artifact : m_lisArtifact) artifact->Update();
+    UpdateCooltimePerSecond();
+    if (m_fCurKillCountCooltime_GuildBattle > 0.0f) UpdateUI();  // a guild war's kill count
+  }
+  OnAlways_NoAffectGame.raise();
+}
+
 void CharacterBase::RemoveCooltimeCountdown(const CharacterSkill_Active* skill) {
   auto& list = m_lisCooltimeSkills;
   for (size_t i = list.size(); i-- > 0;) {
@@ -301,14 +333,6 @@ void CharacterBase::RemoveCooltimeCountdown(const CharacterSkill_Active* skill) 
       return;
     }
   }
-}
-
-void CharacterBase::CountDownCooltimes() {
-  if (m_lisCooltimeSkills.empty() || !FlagEquals(CharacterFlag::START)) return;
-  // The countdown changes nothing the step reads, so the step is the same for every skill.
-  const float step = InGameController::DeltaTimeReal() * GetTotalStat(StatType::HAST);
-  for (CharacterSkill_Active* skill : m_lisCooltimeSkills)
-    if (skill->m_fCurCD > 0.0f) skill->m_fCurCD -= step;
 }
 
 void CharacterBase::UpdateCooltimePerSecond() {

@@ -876,6 +876,10 @@ class CharacterBase : public ObjectBase {
   void InitState();
   void InitBuff();
   void UpdateMethod();
+  // CountDownCooltimes' walk, inline in the unit's step.
+  void StepCooltimes();
+  // The HP and MP recovery ticks the step time has completed (at least one).
+  void RecoverHPMPTicks();
   void UpdateAnimation();
   void CheckShaderFade();
   void HandleTrackComplete(engine::anim::TrackEntry* entry);

@@ -458,9 +458,9 @@ void CharacterBase::SetSPSlider() {
   if (!FlagEquals(CharacterFlag::NO_STATUSBAR)) RefreshStatusBarMP();
 }
 
-void CharacterBase::UpdateHPMP() {
-  m_fCurHPSPDeltaTime += InGameController::DeltaTimeReal();
-  while (m_fCurHPSPDeltaTime > Battle::Constants::HPSP_RECOVERY_TICK_TIME) {
+// The step's accumulator (UpdateHPMP) calls this once it passes a tick.
+void CharacterBase::RecoverHPMPTicks() {
+  do {
     m_fCurHPSPDeltaTime -= Battle::Constants::HPSP_RECOVERY_TICK_TIME;
     if (FlagEquals(CharacterFlag::SKILL_ULT)) continue;
     // The rate first: without one, the maximum (a sum over the stat list) is not needed.
@@ -468,7 +468,7 @@ void CharacterBase::UpdateHPMP() {
     if (mpr != 0.0f && CurMP / MaxMP() < 1.0f) AddSP(mpr * 0.1f);
     const float rghp = GetTotalStat(StatType::RGHP);
     if (rghp != 0.0f && CurHP / MaxHP() < 1.0f) AddHP(rghp * 0.1f, this, false, DamageMarkType::NONE);
-  }
+  } while (m_fCurHPSPDeltaTime > Battle::Constants::HPSP_RECOVERY_TICK_TIME);
 }
 
 float CharacterBase::GetMPRatio() const { return CurMP / MaxMP(); }

@@ -181,17 +181,3 @@ void CharacterBase::SetBattleEndState() {
   SetColorToOrigin();
   SetPositionZ();
 }
-
-void CharacterBase::SetPositionZ() {
-  if (FlagEquals(CharacterFlag::SKILL_ULT)) return;
-  engine::SceneObject& o = object();
-  engine::Transform& t = o.transform();
-  // Without a parent the world position is the local one: read and write it directly.
-  if (o.parent() == nullptr) {
-    const auto p = t.local_position();
-    t.set_local_position({p.x, p.y, p.y});
-    return;
-  }
-  const auto p = t.position();
-  t.set_position({p.x, p.y, p.y});
-}
