@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "account/StatusEnvironment.h"
 #include "battle/BattleConstants.h"
@@ -247,29 +249,15 @@ void CharacterBase::RemoveInit() {
   HitEffect(false);
 }
 
-// The unit's step pieces below are defined before UpdateObject and, the small ones, inline, so
-// that the step runs them without calls: every unit takes each of them in every step.
-
-void CharacterBase::SetPositionZ() {
-  if (FlagEquals(CharacterFlag::SKILL_ULT)) return;
-  engine::SceneObject& o = object();
-  engine::Transform& t = o.transform();
-  // Without a parent the world position is the local one: read and write it directly.
-  if (o.parent() == nullptr) {
-    const auto p = t.local_position();
-    t.set_local_position({p.x, p.y, p.y});
-    return;
-  }
-  const auto p = t.position();
-  t.set_position({p.x, p.y, p.y});
-}
+// The unit's step pieces below are defined before UpdateObject and inline in it, so that the
+// step runs them without calls: every unit takes each of them in every step.
 
 void CharacterBase::UpdateHPMP() {
   m_fCurHPSPDeltaTime += InGameController::DeltaTimeReal();
   if (m_fCurHPSPDeltaTime > Battle::Constants::HPSP_RECOVERY_TICK_TIME) RecoverHPMPTicks();
 }
 
-inline void CharacterBase::UpdateMethod() {
+[[gnu::always_inline]] inline void CharacterBase::UpdateMethod() {
   const float dt = InGameController::DeltaTime();
   if (m_fCurHitEffectTime > 0.0f) {
     m_fCurHitEffectTime -= dt;
@@ -292,7 +280,7 @@ inline void CharacterBase::UpdateMethod() {
   if (m_bCheckDialogueDuration) CheckDialogueDuration();
 }
 
-inline void CharacterBase::StepCooltimes() {
+[[gnu::always_inline]] inline void CharacterBase::StepCooltimes() {
   if (m_lisCooltimeSkills.empty() || !FlagEquals(CharacterFlag::START)) return;
   // The countdown changes nothing the step reads, so the step is the same for every skill.
   const float step = InGameController::DeltaTimeReal() * GetTotalStat(StatType::HAST);
@@ -301,6 +289,25 @@ inline void CharacterBase::StepCooltimes() {
 }
 
 void CharacterBase::CountDownCooltimes() { StepCooltimes(); }
+
+// The rare parts of the step are out of line, so that its common path saves no registers for
+// their loops.
+[[gnu::noinline]] static void RaiseEverySecond(CharacterBase& u) {
+  do {
+    u.m_fCurDOTDeltaTime -= 1.0f;
+    u.OnCheckCooltimePerSecond.raise();
+  } while (u.m_fCurDOTDeltaTime > 1.0f);
+}
+
+[[gnu::noinline]] static void UpdateArtifacts(std::vector<std::unique_ptr<ArtifactBase>>& artifacts) {
+  for (auto& artifact : artifacts) artifact->Update();
+}
+
+// Each full second of the step time raises the per-second checks once.
+[[gnu::always_inline]] inline void CharacterBase::UpdateCooltimePerSecond() {
+  m_fCurDOTDeltaTime += InGameController::DeltaTime();
+  if (m_fCurDOTDeltaTime > 1.0f) RaiseEverySecond(*this);
+}
 
 void CharacterBase::UpdateObject() {
   const bool animationOnly = FlagEquals(CharacterFlag::GAMEEND) ||
@@ -318,7 +325,7 @@ void CharacterBase::UpdateObject() {
     OnAlways.raise();
     UpdateAnimation();
     if (IsRemovedFromField()) return;  // its death clip ended: the unit is back in the pool
-    for (auto& artifact : m_lisArtifact) artifact->Update();
+    if (!m_lisArtifact.empty()) UpdateArtifacts(m_lisArtifact);
     UpdateCooltimePerSecond();
     if (m_fCurKillCountCooltime_GuildBattle > 0.0f) UpdateUI();  // a guild war's kill count
   }
@@ -332,14 +339,6 @@ void CharacterBase::RemoveCooltimeCountdown(const CharacterSkill_Active* skill) 
       list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
       return;
     }
-  }
-}
-
-void CharacterBase::UpdateCooltimePerSecond() {
-  m_fCurDOTDeltaTime += InGameController::DeltaTime();
-  while (m_fCurDOTDeltaTime > 1.0f) {
-    m_fCurDOTDeltaTime -= 1.0f;
-    OnCheckCooltimePerSecond.raise();
   }
 }
 

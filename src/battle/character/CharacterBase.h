@@ -479,8 +479,21 @@ class CharacterBase : public ObjectBase {
   // The depth of a unit at height y: nearer units (lower y) are drawn in front.
   static float DepthOf(float y) { return y * 0.1f - 1.0f; }
   void SetMovePOS(std::optional<Vec2> point);
-  // The step's depth: z takes the height, unless a special skill holds the unit.
-  void SetPositionZ();
+  // The step's depth: z takes the height, unless a special skill holds the unit. Inline: every
+  // unit sets it in every step.
+  void SetPositionZ() {
+    if (FlagEquals(Battle::CharacterFlag::SKILL_ULT)) return;
+    engine::SceneObject& o = object();
+    engine::Transform& t = o.transform();
+    // Without a parent the world position is the local one: read and write it directly.
+    if (o.parent() == nullptr) {
+      const auto p = t.local_position();
+      t.set_local_position({p.x, p.y, p.y});
+      return;
+    }
+    const auto p = t.position();
+    t.set_position({p.x, p.y, p.y});
+  }
   void FlipCharacterDIR(Vec2 dir);
   // True when the unit faces left (positive animation scale x).
   bool IsFacingLeft() const { return m_fAnimScaleX > 0.0f; }
