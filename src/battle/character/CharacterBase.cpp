@@ -506,7 +506,6 @@ void CharacterBase::SumStepTotals() const {
   m_StepStatTotals.hast = GetStatFromListStruct(&StatList, StatType::HAST, true, MultHP_InitData, MultMPR);
   m_StepStatTotals.spd = GetStatFromListStruct(&StatList, StatType::SPD, true, MultHP_InitData, MultMPR);
   m_StepStatTotals.listSize = StatList.size();
-  m_StepStatTotals.valid = true;
 }
 
 float CharacterBase::GetStatFromStruct(const Battle::CharacterStat* v, StatType type, bool applyInitHP,

@@ -36,6 +36,7 @@
 #include "engine/base/shared.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/signal.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tween.h"
@@ -859,20 +860,22 @@ class CharacterBase : public ObjectBase {
 
  private:
   // The HAST multiplier and the move speed over StatList, read in every step: summed when first
-  // read after a change of the list, in the list reading's order and arithmetic.
+  // read after a change of the list, in the list reading's order and arithmetic. They are kept
+  // for the list size they were summed at; a dropped sum keeps a size no list has, so that one
+  // test of the size asks for both.
+  static constexpr size_t kStatTotalsDropped = std::numeric_limits<size_t>::max();
   struct StepStatTotals {
-    bool valid = false;
-    size_t listSize = 0;
+    size_t listSize = kStatTotalsDropped;
     float hast = 0.0f;
     float spd = 0.0f;
   };
   mutable StepStatTotals m_StepStatTotals;
   const StepStatTotals& StepTotals() const {
-    if (!m_StepStatTotals.valid || m_StepStatTotals.listSize != StatList.size()) SumStepTotals();
+    if (m_StepStatTotals.listSize != StatList.size()) SumStepTotals();
     return m_StepStatTotals;
   }
   void SumStepTotals() const;
-  void DropStatTotals() { m_StepStatTotals.valid = false; }
+  void DropStatTotals() { m_StepStatTotals.listSize = kStatTotalsDropped; }
 
   // InitMethod's bar steps: the slot bar, the no-bar flag, the bar and the buff-icon area.
   void InitStatusBar();
