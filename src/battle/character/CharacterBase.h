@@ -325,7 +325,6 @@ class CharacterBase : public ObjectBase {
   CharacterState* CurState = nullptr;
   CharacterState* PrevState = nullptr;
   CharacterState* NextState = nullptr;
-  CharacterState* m_TmpState = nullptr;
   Battle::StateAndSkillID m_TouchSkillID = Battle::StateAndSkillID::NONE;
   bool IsStateChangeWhenChangeNextState = false;
   // Special-skill casts asked for by touch or by the replay (the controller's count).

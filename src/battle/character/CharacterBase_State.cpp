@@ -68,18 +68,25 @@ CharacterState* CharacterBase::FindState(StateAndSkillID id) const {
   return true;
 }
 
-bool CharacterBase::ChangeState(StateAndSkillID next, StateRecursiveType recursive, bool touch) {
+// The change: the refusals that need no call, then EnterState. Always inline: the follow-up walk
+// runs it for every candidate with the recursion and touch fixed, and its refusals end most of
+// those calls.
+[[gnu::always_inline]] static inline bool Change(CharacterBase& u, StateAndSkillID next,
+                                                 StateRecursiveType recursive, bool touch) {
   // 1-2. Refusals.
-  if (IsDeath() && next != StateAndSkillID::DEATH) return false;
-  if (recursive == StateRecursiveType::DISENABLE && next == CurStateEnum) return false;
-  CharacterState* candidate = FindState(next);
+  if (u.IsDeath() && next != StateAndSkillID::DEATH) return false;
+  if (recursive == StateRecursiveType::DISENABLE && next == u.CurStateEnum) return false;
+  CharacterState* candidate = u.FindState(next);
   if (candidate == nullptr) return false;
-  m_TmpState = candidate;
   if (!candidate->IsStateEnable()) return false;
   if (recursive == StateRecursiveType::NONE && !candidate->FlagEquals(StateFlag::RecursiveEnable) &&
-      next == CurStateEnum)
+      next == u.CurStateEnum)
     return false;
-  return EnterState(*this, candidate, next, touch);
+  return EnterState(u, candidate, next, touch);
+}
+
+bool CharacterBase::ChangeState(StateAndSkillID next, StateRecursiveType recursive, bool touch) {
+  return Change(*this, next, recursive, touch);
 }
 
 void CharacterBase::ExitCurState() {
@@ -137,9 +144,9 @@ void CharacterBase::ChangeToNextState() {
   }
   for (size_t i = 0; i < count; ++i) {
     // A state the unit no longer has is refused by the change before it does anything.
-    if (ChangeState(list[i], StateRecursiveType::NONE, false)) return;
+    if (Change(*this, list[i], StateRecursiveType::NONE, false)) return;
   }
-  ChangeState(StateAndSkillID::IDLE, StateRecursiveType::NONE, false);
+  Change(*this, StateAndSkillID::IDLE, StateRecursiveType::NONE, false);
 }
 
 void CharacterBase::SetNextState(StateAndSkillID id, bool override) {
@@ -249,7 +256,6 @@ void CharacterBase::RemoveState(StateAndSkillID id) {
   if (CurState == state) CurState = nullptr;
   if (PrevState == state) PrevState = nullptr;
   if (NextState == state) NextState = nullptr;
-  if (m_TmpState == state) m_TmpState = nullptr;
   // The removal may come from the state's own check (the opening dash removes itself once it has
   // arrived) while the change that asked it still reads it: it is freed with the other removed
   // states at the next update, not here.
@@ -264,7 +270,7 @@ void CharacterBase::RemoveStateAll() {
   m_lisState.clear();
   m_dicState.clear();
   NextStateEnum = m_TouchSkillID = PrevStateEnum = CurStateEnum = StateAndSkillID::NONE;
-  CurState = PrevState = NextState = m_TmpState = nullptr;
+  CurState = PrevState = NextState = nullptr;
   IsStateChangeWhenChangeNextState = false;
 }
 
