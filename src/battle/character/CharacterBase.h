@@ -653,7 +653,11 @@ class CharacterBase : public ObjectBase {
   virtual Buff_Base* FindBuffWithBuffFlag(Battle::BuffFlag eBuffFlag) const;
   virtual Buff_Base* FindBuffWithBuffID(int32_t nBuffID) const;
   virtual bool IsDefenseDownDebuff() const;
-  virtual bool FlagEqualsBuff(Battle::BuffFlag eBuffFlag) const;
+  // Whether a buff of the unit has the flag. Inline with the empty-list test: the target and
+  // damage tests ask it for every candidate and hit, and most units carry no buff.
+  bool FlagEqualsBuff(Battle::BuffFlag eBuffFlag) const {
+    return !m_lisBuff.empty() && FindBuffWithBuffFlag(eBuffFlag) != nullptr;
+  }
   virtual bool FlagEqualsBuff(Battle::BuffEffectType eBuffEffectType) const;
   virtual bool FlagEqualsBuff(const std::vector<Battle::BuffEffectType>* types) const;
 
