@@ -29,19 +29,12 @@ CharacterState* CharacterBase::FindState(StateAndSkillID id) const {
   return m_dicState.find(id);
 }
 
-// The change of a candidate that passed ChangeState's refusals: its own check, the touch rules of
-// a special skill, then the exit of the current state and the start of the candidate. Out of
-// line: the refusals end most calls of the follow-up walk, and with this part inline they paid
-// for saving registers only this part uses.
+// The change of a candidate that passed the refusals and its own check: the touch rules of a
+// special skill, then the exit of the current state and the start of the candidate. Out of line:
+// the refusals and the checks end most calls of the follow-up walk, and with this part inline
+// they paid for saving registers only this part uses.
 [[gnu::noinline]] static bool EnterState(CharacterBase& u, CharacterState* candidate, StateAndSkillID next,
                                          bool touch) {
-  // 3.
-  if (!candidate->CheckStateEnable(touch)) {
-    if (candidate->IsSkillULT() && candidate->CheckStateEnableResult ==
-                                       CharacterState::CheckStateEnableResultType::CANNOT_USE_TOUCH_SKILL)
-      u.SetTouchSkillUI(false);
-    return false;
-  }
   // 4. An ally's special skill waits for the player's touch while auto is off.
   if (u.IsPlayer() && candidate->IsSkillULT()) {
     InGameController* controller = InGameController::Instance();
@@ -68,9 +61,9 @@ CharacterState* CharacterBase::FindState(StateAndSkillID id) const {
   return true;
 }
 
-// The change: the refusals that need no call, then EnterState. Always inline: the follow-up walk
-// runs it for every candidate with the recursion and touch fixed, and its refusals end most of
-// those calls.
+// The change: the refusals that need no call, the candidate's own check, then EnterState. Always
+// inline: the follow-up walk runs it for every candidate with the recursion and touch fixed, and
+// the refusals and checks end most of those calls.
 [[gnu::always_inline]] static inline bool Change(CharacterBase& u, StateAndSkillID next,
                                                  StateRecursiveType recursive, bool touch) {
   // 1-2. Refusals.
@@ -82,6 +75,13 @@ CharacterState* CharacterBase::FindState(StateAndSkillID id) const {
   if (recursive == StateRecursiveType::NONE && !candidate->FlagEquals(StateFlag::RecursiveEnable) &&
       next == u.CurStateEnum)
     return false;
+  // 3.
+  if (!candidate->CheckStateEnable(touch)) {
+    if (candidate->IsSkillULT() && candidate->CheckStateEnableResult ==
+                                       CharacterState::CheckStateEnableResultType::CANNOT_USE_TOUCH_SKILL)
+      u.SetTouchSkillUI(false);
+    return false;
+  }
   return EnterState(u, candidate, next, touch);
 }
 
