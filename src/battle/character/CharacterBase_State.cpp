@@ -108,22 +108,29 @@ void CharacterBase::ExitCurState() {
   return changed;
 }
 
-// The rare parts of the state update, kept out of line: the update runs for every unit in every
-// step, and with them inline its common path paid for saving and restoring registers it never used.
-[[gnu::noinline]] static void FreeRemovedStates(std::vector<std::unique_ptr<CharacterState>>& removed) {
-  removed.clear();
-}
-
-[[gnu::noinline]] static void CountDownGlobalCD(CharacterBase& u) {
-  u.CurGlobalCD -= InGameController::DeltaTime() * u.GetTotalStat(Battle::CharacterStat::StatType::HAST);
+// The whole state update, for a step with removed states to free, a global cool-down running, a
+// pending state or no current state. Out of line: the update runs for every unit in every step,
+// and with these parts inline its common path paid for saving and restoring registers it never
+// used.
+[[gnu::noinline]] static void UpdateStateFull(CharacterBase& u) {
+  if (!u.m_lisRemovedState.empty()) u.m_lisRemovedState.clear();
+  if (u.m_lisState.empty()) return;
+  if (u.CurGlobalCD > 0.0f)
+    u.CurGlobalCD -= InGameController::DeltaTime() * u.GetTotalStat(Battle::CharacterStat::StatType::HAST);
+  if (u.NextState != nullptr && TryPending(u)) return;
+  if (u.CurState != nullptr && u.CurState->UpdateState()) u.ChangeToNextState();
 }
 
 void CharacterBase::UpdateState() {
-  if (!m_lisRemovedState.empty()) FreeRemovedStates(m_lisRemovedState);
-  if (m_lisState.empty()) return;
-  if (CurGlobalCD > 0.0f) CountDownGlobalCD(*this);
-  if (NextState != nullptr && TryPending(*this)) return;
-  if (CurState != nullptr && CurState->UpdateState()) ChangeToNextState();
+  // The common step, which the full update would take the same way: nothing to free, no global
+  // cool-down, no pending state, and a current state. The list of states is then not empty:
+  // every change takes its state from the index of that list, and every removal from the list
+  // clears CurState when it was the current one.
+  if (!m_lisRemovedState.empty() || CurGlobalCD > 0.0f || NextState != nullptr || CurState == nullptr) {
+    UpdateStateFull(*this);
+    return;
+  }
+  if (CurState->UpdateState()) ChangeToNextState();
 }
 
 void CharacterBase::ChangeToNextState() {
