@@ -91,7 +91,9 @@ bool CharacterBase::CheckTargetEnable(const CharacterBase* target, bool askerIsP
 }
 
 CharacterBase* CharacterBase::Remembered(CharacterBase*& slot) {
-  if (slot != nullptr && !CheckTargetEnable(slot, IsPlayer())) slot = nullptr;
+  // CheckTargetEnable, without its call.
+  if (slot != nullptr && !CheckTargetEnableInBattle(slot, IsPlayer(), InGameController::Instance()->IsIdle))
+    slot = nullptr;
   return slot;
 }
 
