@@ -38,7 +38,8 @@ const CharacterBase* AsUnit(const ObjectBase* asker) {
   return dynamic_cast<const CharacterBase*>(asker);
 }
 
-Vec2 CenterOf(const ObjectBase* asker) {
+// Inline: every target query asks it once.
+[[gnu::always_inline]] inline Vec2 CenterOf(const ObjectBase* asker) {
   if (const CharacterBase* unit = AsUnit(asker)) return unit->CenterPosition();
   const engine::Vec3 p = asker->transform().position();
   return {p.x, p.y};
@@ -49,7 +50,8 @@ Battle::Direction DirectionOf(const ObjectBase* asker) {
   return Utils::GetDirection(&asker->transform());
 }
 
-bool InList(const std::vector<CharacterBase*>* list, const CharacterBase* unit) {
+// Inline: the queries ask it for every candidate, mostly without an exception list.
+[[gnu::always_inline]] inline bool InList(const std::vector<CharacterBase*>* list, const CharacterBase* unit) {
   return list != nullptr && std::find(list->begin(), list->end(), unit) != list->end();
 }
 
@@ -208,7 +210,7 @@ CharacterBase* InGameController::GetTarget(ObjectBase* _caster, TargetType1 _t1,
                                            const std::vector<CharacterBase*>* _exceptList) {
   if (_caster == nullptr) return nullptr;
   CharacterBase* owner = OwnerOf(_caster);
-  const bool askerIsPlayer = IsPlayerObject(_caster);
+  const bool askerIsPlayer = owner != nullptr && owner->IsPlayer();  // IsPlayerObject, owner found once
   // 1. A charmed asker looks at the other side, except for a passive's skill effect.
   bool side = askerIsPlayer;
   if (_eState != GetTargetState::SKILLFX_PASSIVE && owner != nullptr &&

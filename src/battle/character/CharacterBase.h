@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/BattleConstants.h"
 #include "battle/BattleEventEnums.h"
 #include "battle/BattleValues.h"
 #include "battle/CharacterStat.h"
@@ -326,7 +327,6 @@ class CharacterBase : public ObjectBase {
   CharacterState* CurState = nullptr;
   CharacterState* PrevState = nullptr;
   CharacterState* NextState = nullptr;
-  CharacterState* m_TmpState = nullptr;
   Battle::StateAndSkillID m_TouchSkillID = Battle::StateAndSkillID::NONE;
   bool IsStateChangeWhenChangeNextState = false;
   // Special-skill casts asked for by touch or by the replay (the controller's count).
@@ -510,8 +510,23 @@ class CharacterBase : public ObjectBase {
   static bool CheckTargetEnable(const CharacterBase* target, bool askerIsPlayer);
   // The two tests for a caller that holds the battle's controller and hands over its idle flag:
   // the target queries run them for every candidate, and the two above look the controller up.
-  static bool CheckAttackEnableInBattle(const CharacterBase* target, bool idleBattle);
-  static bool CheckTargetEnableInBattle(const CharacterBase* target, bool askerIsPlayer, bool idleBattle);
+  // Inline: the target queries, the skills' checks and the remembered targets run them for
+  // every candidate.
+  static bool CheckAttackEnableInBattle(const CharacterBase* target, bool idleBattle) {
+    if (target == nullptr) return false;
+    if (idleBattle) {
+      const float x = target->CenterPosition().x;
+      if (x > Battle::Constants::BATTLE_AREA_LIMIT_POSX_IDLE || x < -Battle::Constants::BATTLE_AREA_LIMIT_POSX_IDLE)
+        return false;
+    }
+    return !target->FlagEquals(Battle::CharacterFlag::DEATH) && !target->FlagEquals(Battle::CharacterFlag::DEATH_REMOVE);
+  }
+  static bool CheckTargetEnableInBattle(const CharacterBase* target, bool askerIsPlayer, bool idleBattle) {
+    if (!CheckAttackEnableInBattle(target, idleBattle)) return false;
+    // An invisible unit can be chosen by its own side only (it can still be hit).
+    if (target->FlagEqualsBuff(Battle::BuffFlag::INVISIBLE)) return target->IsPlayer() == askerIsPlayer;
+    return true;
+  }
   void SetCurTarget(CharacterBase* t) { m_CurTarget = t; }
   void SetPrevTarget(CharacterBase* t) { m_PrevTarget = t; }
   void SetMoveTarget(CharacterBase* t, Battle::StateAndSkillID state) {
@@ -668,7 +683,11 @@ class CharacterBase : public ObjectBase {
   virtual Buff_Base* FindBuffWithBuffFlag(Battle::BuffFlag eBuffFlag) const;
   virtual Buff_Base* FindBuffWithBuffID(int32_t nBuffID) const;
   virtual bool IsDefenseDownDebuff() const;
-  virtual bool FlagEqualsBuff(Battle::BuffFlag eBuffFlag) const;
+  // Whether a buff of the unit has the flag. Inline with the empty-list test: the target and
+  // damage tests ask it for every candidate and hit, and most units carry no buff.
+  bool FlagEqualsBuff(Battle::BuffFlag eBuffFlag) const {
+    return !m_lisBuff.empty() && FindBuffWithBuffFlag(eBuffFlag) != nullptr;
+  }
   virtual bool FlagEqualsBuff(Battle::BuffEffectType eBuffEffectType) const;
   virtual bool FlagEqualsBuff(const std::vector<Battle::BuffEffectType>* types) const;
 

@@ -461,8 +461,6 @@ bool CharacterBase::IsDefenseDownDebuff() const {
   });
 }
 
-bool CharacterBase::FlagEqualsBuff(BuffFlag eBuffFlag) const { return FindBuffWithBuffFlag(eBuffFlag) != nullptr; }
-
 bool CharacterBase::FlagEqualsBuff(BuffEffectType eBuffEffectType) const {
   return FindBuffWithBuffEffectType(eBuffEffectType) != nullptr;
 }

@@ -90,25 +90,10 @@ bool CharacterBase::CheckTargetEnable(const CharacterBase* target, bool askerIsP
          CheckTargetEnableInBattle(target, askerIsPlayer, InGameController::Instance()->IsIdle);
 }
 
-bool CharacterBase::CheckAttackEnableInBattle(const CharacterBase* target, bool idleBattle) {
-  if (target == nullptr) return false;
-  if (idleBattle) {
-    const float x = target->CenterPosition().x;
-    if (x > Battle::Constants::BATTLE_AREA_LIMIT_POSX_IDLE || x < -Battle::Constants::BATTLE_AREA_LIMIT_POSX_IDLE)
-      return false;
-  }
-  return !target->FlagEquals(CharacterFlag::DEATH) && !target->FlagEquals(CharacterFlag::DEATH_REMOVE);
-}
-
-bool CharacterBase::CheckTargetEnableInBattle(const CharacterBase* target, bool askerIsPlayer, bool idleBattle) {
-  if (!CheckAttackEnableInBattle(target, idleBattle)) return false;
-  // An invisible unit can be chosen by its own side only (it can still be hit).
-  if (target->FlagEqualsBuff(Battle::BuffFlag::INVISIBLE)) return target->IsPlayer() == askerIsPlayer;
-  return true;
-}
-
 CharacterBase* CharacterBase::Remembered(CharacterBase*& slot) {
-  if (slot != nullptr && !CheckTargetEnable(slot, IsPlayer())) slot = nullptr;
+  // CheckTargetEnable, without its call.
+  if (slot != nullptr && !CheckTargetEnableInBattle(slot, IsPlayer(), InGameController::Instance()->IsIdle))
+    slot = nullptr;
   return slot;
 }
 

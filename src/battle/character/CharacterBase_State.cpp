@@ -29,19 +29,12 @@ CharacterState* CharacterBase::FindState(StateAndSkillID id) const {
   return m_dicState.find(id);
 }
 
-// The change of a candidate that passed ChangeState's refusals: its own check, the touch rules of
-// a special skill, then the exit of the current state and the start of the candidate. Out of
-// line: the refusals end most calls of the follow-up walk, and with this part inline they paid
-// for saving registers only this part uses.
+// The change of a candidate that passed the refusals and its own check: the touch rules of a
+// special skill, then the exit of the current state and the start of the candidate. Out of line:
+// the refusals and the checks end most calls of the follow-up walk, and with this part inline
+// they paid for saving registers only this part uses.
 [[gnu::noinline]] static bool EnterState(CharacterBase& u, CharacterState* candidate, StateAndSkillID next,
                                          bool touch) {
-  // 3.
-  if (!candidate->CheckStateEnable(touch)) {
-    if (candidate->IsSkillULT() && candidate->CheckStateEnableResult ==
-                                       CharacterState::CheckStateEnableResultType::CANNOT_USE_TOUCH_SKILL)
-      u.SetTouchSkillUI(false);
-    return false;
-  }
   // 4. An ally's special skill waits for the player's touch while auto is off.
   if (u.IsPlayer() && candidate->IsSkillULT()) {
     InGameController* controller = InGameController::Instance();
@@ -68,18 +61,32 @@ CharacterState* CharacterBase::FindState(StateAndSkillID id) const {
   return true;
 }
 
-bool CharacterBase::ChangeState(StateAndSkillID next, StateRecursiveType recursive, bool touch) {
+// The change: the refusals that need no call, the candidate's own check, then EnterState. Always
+// inline: the follow-up walk runs it for every candidate with the recursion and touch fixed, and
+// the refusals and checks end most of those calls.
+[[gnu::always_inline]] static inline bool Change(CharacterBase& u, StateAndSkillID next,
+                                                 StateRecursiveType recursive, bool touch) {
   // 1-2. Refusals.
-  if (IsDeath() && next != StateAndSkillID::DEATH) return false;
-  if (recursive == StateRecursiveType::DISENABLE && next == CurStateEnum) return false;
-  CharacterState* candidate = FindState(next);
+  if (u.IsDeath() && next != StateAndSkillID::DEATH) return false;
+  if (recursive == StateRecursiveType::DISENABLE && next == u.CurStateEnum) return false;
+  CharacterState* candidate = u.FindState(next);
   if (candidate == nullptr) return false;
-  m_TmpState = candidate;
   if (!candidate->IsStateEnable()) return false;
   if (recursive == StateRecursiveType::NONE && !candidate->FlagEquals(StateFlag::RecursiveEnable) &&
-      next == CurStateEnum)
+      next == u.CurStateEnum)
     return false;
-  return EnterState(*this, candidate, next, touch);
+  // 3.
+  if (!candidate->CheckStateEnable(touch)) {
+    if (candidate->IsSkillULT() && candidate->CheckStateEnableResult ==
+                                       CharacterState::CheckStateEnableResultType::CANNOT_USE_TOUCH_SKILL)
+      u.SetTouchSkillUI(false);
+    return false;
+  }
+  return EnterState(u, candidate, next, touch);
+}
+
+bool CharacterBase::ChangeState(StateAndSkillID next, StateRecursiveType recursive, bool touch) {
+  return Change(*this, next, recursive, touch);
 }
 
 void CharacterBase::ExitCurState() {
@@ -101,22 +108,29 @@ void CharacterBase::ExitCurState() {
   return changed;
 }
 
-// The rare parts of the state update, kept out of line: the update runs for every unit in every
-// step, and with them inline its common path paid for saving and restoring registers it never used.
-[[gnu::noinline]] static void FreeRemovedStates(std::vector<std::unique_ptr<CharacterState>>& removed) {
-  removed.clear();
-}
-
-[[gnu::noinline]] static void CountDownGlobalCD(CharacterBase& u) {
-  u.CurGlobalCD -= InGameController::DeltaTime() * u.GetTotalStat(Battle::CharacterStat::StatType::HAST);
+// The whole state update, for a step with removed states to free, a global cool-down running, a
+// pending state or no current state. Out of line: the update runs for every unit in every step,
+// and with these parts inline its common path paid for saving and restoring registers it never
+// used.
+[[gnu::noinline]] static void UpdateStateFull(CharacterBase& u) {
+  if (!u.m_lisRemovedState.empty()) u.m_lisRemovedState.clear();
+  if (u.m_lisState.empty()) return;
+  if (u.CurGlobalCD > 0.0f)
+    u.CurGlobalCD -= InGameController::DeltaTime() * u.GetTotalStat(Battle::CharacterStat::StatType::HAST);
+  if (u.NextState != nullptr && TryPending(u)) return;
+  if (u.CurState != nullptr && u.CurState->UpdateState()) u.ChangeToNextState();
 }
 
 void CharacterBase::UpdateState() {
-  if (!m_lisRemovedState.empty()) FreeRemovedStates(m_lisRemovedState);
-  if (m_lisState.empty()) return;
-  if (CurGlobalCD > 0.0f) CountDownGlobalCD(*this);
-  if (NextState != nullptr && TryPending(*this)) return;
-  if (CurState != nullptr && CurState->UpdateState()) ChangeToNextState();
+  // The common step, which the full update would take the same way: nothing to free, no global
+  // cool-down, no pending state, and a current state. The list of states is then not empty:
+  // every change takes its state from the index of that list, and every removal from the list
+  // clears CurState when it was the current one.
+  if (!m_lisRemovedState.empty() || CurGlobalCD > 0.0f || NextState != nullptr || CurState == nullptr) {
+    UpdateStateFull(*this);
+    return;
+  }
+  if (CurState->UpdateState()) ChangeToNextState();
 }
 
 void CharacterBase::ChangeToNextState() {
@@ -137,9 +151,9 @@ void CharacterBase::ChangeToNextState() {
   }
   for (size_t i = 0; i < count; ++i) {
     // A state the unit no longer has is refused by the change before it does anything.
-    if (ChangeState(list[i], StateRecursiveType::NONE, false)) return;
+    if (Change(*this, list[i], StateRecursiveType::NONE, false)) return;
   }
-  ChangeState(StateAndSkillID::IDLE, StateRecursiveType::NONE, false);
+  Change(*this, StateAndSkillID::IDLE, StateRecursiveType::NONE, false);
 }
 
 void CharacterBase::SetNextState(StateAndSkillID id, bool override) {
@@ -249,7 +263,6 @@ void CharacterBase::RemoveState(StateAndSkillID id) {
   if (CurState == state) CurState = nullptr;
   if (PrevState == state) PrevState = nullptr;
   if (NextState == state) NextState = nullptr;
-  if (m_TmpState == state) m_TmpState = nullptr;
   // The removal may come from the state's own check (the opening dash removes itself once it has
   // arrived) while the change that asked it still reads it: it is freed with the other removed
   // states at the next update, not here.
@@ -264,7 +277,7 @@ void CharacterBase::RemoveStateAll() {
   m_lisState.clear();
   m_dicState.clear();
   NextStateEnum = m_TouchSkillID = PrevStateEnum = CurStateEnum = StateAndSkillID::NONE;
-  CurState = PrevState = NextState = m_TmpState = nullptr;
+  CurState = PrevState = NextState = nullptr;
   IsStateChangeWhenChangeNextState = false;
 }
 

@@ -125,8 +125,11 @@ bool CharacterSkill_Active::CheckStateEnable(bool touch) {
     CheckStateEnableResult = Result::CANNOT_USE_TOUCH_SKILL;
     return false;
   }
-  if (m_eActiveType == Battle::ActiveType::ACTIVE && !SetTarget(true)) u.SetMovePOS(std::nullopt);
-  if (m_CurTarget.present() && CheckSkillEnable()) {
+  // An active skill's choice answers whether its target is present; the others keep theirs.
+  const bool active = m_eActiveType == Battle::ActiveType::ACTIVE;
+  const bool hasTarget = active ? SetTarget(true) : m_CurTarget.present();
+  if (active && !hasTarget) u.SetMovePOS(std::nullopt);
+  if (hasTarget && CheckSkillEnable()) {
     u.SetMoveTarget(nullptr, Battle::StateAndSkillID::NONE);
     u.SetMovePOS(std::nullopt);
     return true;
