@@ -111,13 +111,15 @@ bool SkillFX_Base::CheckAttackCollision() {
   const UnitList* chosen = nullptr;
   CharacterBase* target = m_Target.get();
   CharacterBase* owner = m_Character();
+  // A range of no size hits the one unit it is centred on: written straight into the hit list,
+  // which the count limit below then reads in place.
   if (target != nullptr && m_RangePOSType == Battle::RangePositionType::SELF && m_RangeCollider.X == 0.0f) {
-    m_lisOneUnit.assign(1, owner);
-    chosen = &m_lisOneUnit;
+    m_lisTarget.assign(1, owner);
+    chosen = &m_lisTarget;
   } else if (target != nullptr && m_RangePOSType == Battle::RangePositionType::TARGET &&
              m_RangeCollider.X == 0.0f) {
-    m_lisOneUnit.assign(1, target);
-    chosen = &m_lisOneUnit;
+    m_lisTarget.assign(1, target);
+    chosen = &m_lisTarget;
   } else {
     chosen = &GetCollisionList();
   }

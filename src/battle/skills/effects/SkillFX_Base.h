@@ -55,7 +55,6 @@ class SkillFX_Base {
   UnitList m_lisTarget;
   UnitList m_lisCollisionTarget;
   SkillFXTrigger m_SkillFXTrigger;
-  Battle::StatTransfer m_StatTransfer{};
   Battle::ColliderData m_RangeCollider{};
   Battle::TargetType1 m_TargetType1 = Battle::TargetType1::NONE;
   Battle::TargetType2 m_TargetType2 = Battle::TargetType2::NULL_;
@@ -189,7 +188,7 @@ class SkillFX_Base {
   CharacterBase* m_Character() const { return m_SkillFXTrigger.Character.get(); }
   const Battle::ColliderData& m_SightCollider() const { return m_SkillFXTrigger.SightCollider; }
   // The owner's total of a stat (the shooter's for a projectile); 0 without a unit.
-  float OwnerStat(StatType stat) const { return m_SkillFXTrigger.GetStat(stat); }
+  float OwnerStat(StatType stat) const;
 
  private:
   // The private copy made by DeepCopySkillFXData.
