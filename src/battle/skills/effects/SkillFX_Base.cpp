@@ -125,8 +125,10 @@ bool SkillFX_Base::CheckAttackCollision() {
   }
   const UnitList& hit = GetUnitListWithMaxCollisionUnitCount(*chosen);
   CollisionEffect(hit);
-  if (m_bCollisionUnitExcept) m_lisExceptCollision.insert(m_lisExceptCollision.end(), hit.begin(), hit.end());
-  if (!hit.empty()) m_lisCollisionTarget.insert(m_lisCollisionTarget.end(), hit.begin(), hit.end());
+  // Appended one by one: a hit is mostly of one unit, which a range insert pays a block copy for.
+  if (m_bCollisionUnitExcept)
+    for (CharacterBase* u : hit) m_lisExceptCollision.push_back(u);
+  for (CharacterBase* u : hit) m_lisCollisionTarget.push_back(u);
   return true;
 }
 
