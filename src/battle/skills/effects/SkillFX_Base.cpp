@@ -132,10 +132,7 @@ bool SkillFX_Base::CheckAttackCollision() {
   return true;
 }
 
-const SkillFX_Base::UnitList& SkillFX_Base::GetUnitListWithMaxCollisionUnitCount(const UnitList& units,
-                                                                                  std::optional<Vec2> centre) {
-  if (&units != &m_lisTarget) m_lisTarget = units;
-  if (m_nMaxCollisionCount <= 0 || m_lisTarget.empty()) return m_lisTarget;
+const SkillFX_Base::UnitList& SkillFX_Base::KeepNearestUnits(std::optional<Vec2> centre) {
   const Vec2 c = centre ? *centre : CalcFXStartPOS();
   m_lisDistanceScratch.clear();
   for (size_t i = 0; i < m_lisTarget.size(); ++i) {
@@ -171,7 +168,10 @@ void SkillFX_Base::CollisionEffect(const UnitList& units) {
 
 void SkillFX_Base::KnockBackProcess(const UnitList& units) {
   const float distance = SkillFXData != nullptr ? SkillFXData->KnockBack : 0.0f;
-  if (distance == 0.0f) return;
+  if (distance != 0.0f) KnockBackUnits(units, distance);
+}
+
+void SkillFX_Base::KnockBackUnits(const UnitList& units, float distance) {
   ObjectBase* owner = m_Owner.get();
   for (CharacterBase* u : units) {
     if (u == nullptr) continue;
@@ -250,8 +250,10 @@ SkillFX_Base::Vec2 SkillFX_Base::OwnerCenter() const {
 SkillFX_Base::Vec2 SkillFX_Base::CalcFXStartPOS() {
   if (m_bSetStartPOS) return m_vStartPOS;
   CharacterBase* unit = m_Character();
-  const Vec2 firstTarget = unit != nullptr ? Vec2{unit->m_vFirstTargetPosition.x, unit->m_vFirstTargetPosition.y}
-                                           : Vec2{};
+  // Read only by the kinds that fall back on it.
+  auto firstTarget = [unit] {
+    return unit != nullptr ? Vec2{unit->m_vFirstTargetPosition.x, unit->m_vFirstTargetPosition.y} : Vec2{};
+  };
   CharacterBase* target = m_Target.get();
   using Battle::RangePositionType;
   switch (m_RangePOSType) {
@@ -260,10 +262,10 @@ SkillFX_Base::Vec2 SkillFX_Base::CalcFXStartPOS() {
     case RangePositionType::SELF_FIREPOINT:
       return unit != nullptr ? unit->FirePosition() : Vec2{};
     case RangePositionType::TARGET:
-      return target != nullptr ? target->CenterPosition() : firstTarget;
+      return target != nullptr ? target->CenterPosition() : firstTarget();
     case RangePositionType::TARGET_FORWARD:
     case RangePositionType::TARGET_BACKWARD: {
-      if (target == nullptr) return firstTarget;
+      if (target == nullptr) return firstTarget();
       // Toward the side the target faces (left: minus), reversed for BACKWARD.
       float dx = target->IsFacingLeft() ? -m_RangeCollider.X : m_RangeCollider.X;
       if (m_RangePOSType == RangePositionType::TARGET_BACKWARD) dx = -dx;
@@ -273,7 +275,7 @@ SkillFX_Base::Vec2 SkillFX_Base::CalcFXStartPOS() {
     case RangePositionType::CENTER:
       return Vec2{0.0f, 0.0f};
     default:
-      return firstTarget;
+      return firstTarget();
   }
 }
 

@@ -133,8 +133,13 @@ class SkillFX_Base {
   void SetParams(const std::vector<SkillFX_Param>& parameters);
   void SetTarget(CharacterBase* unit);
   // The units nearest to the centre (CalcFXStartPOS() without one), at most m_nMaxCollisionCount;
-  // equal distances keep list order. Writes m_lisTarget.
-  const UnitList& GetUnitListWithMaxCollisionUnitCount(const UnitList& units, std::optional<Vec2> centre = {});
+  // equal distances keep list order. Writes m_lisTarget. Without a limit (every mode but the
+  // guild war) it only copies the units, inline: every collision check asks.
+  const UnitList& GetUnitListWithMaxCollisionUnitCount(const UnitList& units, std::optional<Vec2> centre = {}) {
+    if (&units != &m_lisTarget) m_lisTarget = units;
+    if (m_nMaxCollisionCount <= 0 || m_lisTarget.empty()) return m_lisTarget;
+    return KeepNearestUnits(centre);
+  }
   void AddBuffToTarget(CharacterBase* unit, CharacterBase* caster, int32_t buffID,
                        const std::vector<float>& parameters) {
     AddBuffToTarget(unit, caster, buffID, 0.0f, parameters);
@@ -197,4 +202,8 @@ class SkillFX_Base {
   UnitList m_lisOneUnit;
   std::vector<std::pair<float, size_t>> m_lisDistanceScratch;
   Vec2 OwnerCenter() const;
+  // GetUnitListWithMaxCollisionUnitCount's limit on a filled m_lisTarget.
+  const UnitList& KeepNearestUnits(std::optional<Vec2> centre);
+  // KnockBackProcess's walk, for a distance that is not 0.
+  void KnockBackUnits(const UnitList& units, float distance);
 };
