@@ -72,7 +72,9 @@ void SkillFX_Base::RemoveInitFX() {
 }
 
 void SkillFX_Base::SetParams(const std::vector<SkillFX_Param>& parameters) {
-  m_arrParams = parameters;
+  // A start without parameters (every start but a source's own SetParams) only empties the list.
+  if (parameters.empty()) m_arrParams.clear();
+  else m_arrParams = parameters;
   // Parameters turn the skipping of units already hit on, never off.
   if (!m_arrParams.empty() && m_arrParams.front().type == SkillFX_ParamsType::EXCEPT_UNIT)
     m_bCollisionUnitExcept = true;

@@ -125,7 +125,7 @@ class SkillFX_Base {
   bool Init(int32_t id, int32_t level, const SkillFXTrigger& record);
   void StartFX() {
     IsStart = true;
-    StartFX(std::vector<SkillFX_Param>{});
+    StartFX(kNoParameters);
   }
   void ExitFX();
   void RemoveInitFX();
@@ -196,6 +196,8 @@ class SkillFX_Base {
   float OwnerStat(StatType stat) const;
 
  private:
+  // The parameters of a start without any.
+  static inline const std::vector<SkillFX_Param> kNoParameters{};
   // The private copy made by DeepCopySkillFXData.
   std::shared_ptr<TableData::TableData_Skillfx> m_OwnSkillFXData;
   UnitList m_lisCollisionScratch;
