@@ -251,22 +251,27 @@ SkillFX_Base::Vec2 SkillFX_Base::OwnerCenter() const {
 
 SkillFX_Base::Vec2 SkillFX_Base::CalcFXStartPOS() {
   if (m_bSetStartPOS) return m_vStartPOS;
-  CharacterBase* unit = m_Character();
-  // Read only by the kinds that fall back on it.
-  auto firstTarget = [unit] {
+  // Each kind resolves only the handles it reads: the unit's first-target position is the
+  // fallback of the target kinds.
+  auto firstTarget = [this] {
+    const CharacterBase* unit = m_Character();
     return unit != nullptr ? Vec2{unit->m_vFirstTargetPosition.x, unit->m_vFirstTargetPosition.y} : Vec2{};
   };
-  CharacterBase* target = m_Target.get();
   using Battle::RangePositionType;
   switch (m_RangePOSType) {
     case RangePositionType::SELF:
       return OwnerCenter();
-    case RangePositionType::SELF_FIREPOINT:
+    case RangePositionType::SELF_FIREPOINT: {
+      CharacterBase* unit = m_Character();
       return unit != nullptr ? unit->FirePosition() : Vec2{};
-    case RangePositionType::TARGET:
+    }
+    case RangePositionType::TARGET: {
+      const CharacterBase* target = m_Target.get();
       return target != nullptr ? target->CenterPosition() : firstTarget();
+    }
     case RangePositionType::TARGET_FORWARD:
     case RangePositionType::TARGET_BACKWARD: {
+      const CharacterBase* target = m_Target.get();
       if (target == nullptr) return firstTarget();
       // Toward the side the target faces (left: minus), reversed for BACKWARD.
       float dx = target->IsFacingLeft() ? -m_RangeCollider.X : m_RangeCollider.X;
