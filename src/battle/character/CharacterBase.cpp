@@ -502,6 +502,17 @@ float CharacterBase::GetStatFromListStruct(const StatList_t* list, StatType type
   }
 }
 
+void CharacterBase::SumListTotals() const {
+  for (size_t i = 0; i < ListStatTotals::kCount; ++i) {
+    const auto type = static_cast<StatType>(i);
+    // HP and MPR are never read here (GetTotalStat sums them with their multipliers).
+    m_ListStatTotals.byType[i] = type == StatType::HP || type == StatType::MPR
+                                     ? 0.0f
+                                     : GetStatFromListStruct(&StatList, type, true, MultHP_InitData, MultMPR);
+  }
+  m_ListStatTotals.listSize = StatList.size();
+}
+
 void CharacterBase::SumStepTotals() const {
   m_StepStatTotals.hast = GetStatFromListStruct(&StatList, StatType::HAST, true, MultHP_InitData, MultMPR);
   m_StepStatTotals.spd = GetStatFromListStruct(&StatList, StatType::SPD, true, MultHP_InitData, MultMPR);

@@ -382,7 +382,8 @@ class CharacterBase : public ObjectBase {
   // The unit's total of one stat over its list. The readings every unit makes in every step or
   // recovery tick (the HAST multiplier, the move speed, HP and MP and their recovery rates) are
   // summed here as the list reading sums them, without its dispatch (HAST and the speed are kept
-  // between changes of the list); the others go through it.
+  // between changes of the list); the others are the list reading, kept between changes of the
+  // list.
   float GetTotalStat(Battle::CharacterStat::StatType type) const {
     using Type = Battle::CharacterStat::StatType;
     float sum = 0.0f;
@@ -404,7 +405,7 @@ class CharacterBase : public ObjectBase {
         for (const auto& v : StatList) sum += v->RGHP;
         return sum;
       default:
-        return GetStatFromListStruct(&StatList, type, true, MultHP_InitData, MultMPR);
+        return ListTotal(type);
     }
   }
   float MaxHP() const { return GetTotalStat(Battle::CharacterStat::StatType::HP); }
@@ -894,7 +895,26 @@ class CharacterBase : public ObjectBase {
     return m_StepStatTotals;
   }
   void SumStepTotals() const;
-  void DropStatTotals() { m_StepStatTotals.listSize = kStatTotalsDropped; }
+  void DropStatTotals() {
+    m_StepStatTotals.listSize = kStatTotalsDropped;
+    m_ListStatTotals.listSize = kStatTotalsDropped;
+  }
+  // The list reading of every other type whose total depends on the list alone (all but HP and
+  // MPR, which also read a multiplier), read by every hit and skill test: summed, each by the
+  // list reading itself, when first read after a change of the list.
+  struct ListStatTotals {
+    static constexpr size_t kCount = static_cast<size_t>(Battle::CharacterStat::StatType::END);
+    size_t listSize = kStatTotalsDropped;
+    std::array<float, kCount> byType{};
+  };
+  mutable ListStatTotals m_ListStatTotals;
+  float ListTotal(Battle::CharacterStat::StatType type) const {
+    const auto index = static_cast<size_t>(type);
+    if (index >= ListStatTotals::kCount) return 0.0f;
+    if (m_ListStatTotals.listSize != StatList.size()) SumListTotals();
+    return m_ListStatTotals.byType[index];
+  }
+  void SumListTotals() const;
 
   // InitMethod's bar steps: the slot bar, the no-bar flag, the bar and the buff-icon area.
   void InitStatusBar();

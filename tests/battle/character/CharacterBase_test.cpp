@@ -389,13 +389,17 @@ TEST_F(CharacterTest, AddAndRemoveStatClampHPDownwardOnly) {
   EXPECT_EQ(u->StatList.size(), 2u);
 }
 
-// The HAST multiplier and the move speed a unit keeps between steps follow every change of its
-// list: after each change both readings are the list reading of the list as it then stands.
-TEST_F(CharacterTest, KeptHASTAndSpeedFollowEveryChangeOfTheStatList) {
+// The totals a unit keeps between changes of its list (the HAST multiplier and the move speed of
+// every step, the other stats of every hit) follow every change of it: after each change every
+// reading is the list reading of the list as it then stands.
+TEST_F(CharacterTest, KeptTotalsFollowEveryChangeOfTheStatList) {
   Build();
   CharacterBase* u = Spawned();
+  // Every field set, each to its own value: a negative vector takes the attack sum below 0.
   auto vector = [](float hast, float spd) {
     auto v = std::make_shared<Stat>();
+    for (int32_t t = 1; t < static_cast<int32_t>(StatType::END); ++t)
+      *v->Field(static_cast<StatType>(t)) = spd * static_cast<float>(t) * 1000.0f;
     v->HAST = hast;
     v->SPD = spd;
     return v;
@@ -421,8 +425,10 @@ TEST_F(CharacterTest, KeptHASTAndSpeedFollowEveryChangeOfTheStatList) {
   };
   for (const auto& c : changes) {
     c.change();
-    EXPECT_EQ(u->GetTotalStat(StatType::HAST), listReading(StatType::HAST)) << c.name;
-    EXPECT_EQ(u->GetTotalStat(StatType::SPD), listReading(StatType::SPD)) << c.name;
+    for (int32_t t = 0; t <= static_cast<int32_t>(StatType::END); ++t) {
+      const auto type = static_cast<StatType>(t);
+      EXPECT_EQ(u->GetTotalStat(type), listReading(type)) << c.name << ", type " << t;
+    }
   }
   EXPECT_NE(u->GetTotalStat(StatType::HAST), spawnedHAST);  // the list still holds the fast vector
 }

@@ -72,7 +72,9 @@ void SkillFX_Base::RemoveInitFX() {
 }
 
 void SkillFX_Base::SetParams(const std::vector<SkillFX_Param>& parameters) {
-  m_arrParams = parameters;
+  // A start without parameters (every start but a source's own SetParams) only empties the list.
+  if (parameters.empty()) m_arrParams.clear();
+  else m_arrParams = parameters;
   // Parameters turn the skipping of units already hit on, never off.
   if (!m_arrParams.empty() && m_arrParams.front().type == SkillFX_ParamsType::EXCEPT_UNIT)
     m_bCollisionUnitExcept = true;
@@ -111,27 +113,28 @@ bool SkillFX_Base::CheckAttackCollision() {
   const UnitList* chosen = nullptr;
   CharacterBase* target = m_Target.get();
   CharacterBase* owner = m_Character();
+  // A range of no size hits the one unit it is centred on: written straight into the hit list,
+  // which the count limit below then reads in place.
   if (target != nullptr && m_RangePOSType == Battle::RangePositionType::SELF && m_RangeCollider.X == 0.0f) {
-    m_lisOneUnit.assign(1, owner);
-    chosen = &m_lisOneUnit;
+    m_lisTarget.assign(1, owner);
+    chosen = &m_lisTarget;
   } else if (target != nullptr && m_RangePOSType == Battle::RangePositionType::TARGET &&
              m_RangeCollider.X == 0.0f) {
-    m_lisOneUnit.assign(1, target);
-    chosen = &m_lisOneUnit;
+    m_lisTarget.assign(1, target);
+    chosen = &m_lisTarget;
   } else {
     chosen = &GetCollisionList();
   }
   const UnitList& hit = GetUnitListWithMaxCollisionUnitCount(*chosen);
   CollisionEffect(hit);
-  if (m_bCollisionUnitExcept) m_lisExceptCollision.insert(m_lisExceptCollision.end(), hit.begin(), hit.end());
-  if (!hit.empty()) m_lisCollisionTarget.insert(m_lisCollisionTarget.end(), hit.begin(), hit.end());
+  // Appended one by one: a hit is mostly of one unit, which a range insert pays a block copy for.
+  if (m_bCollisionUnitExcept)
+    for (CharacterBase* u : hit) m_lisExceptCollision.push_back(u);
+  for (CharacterBase* u : hit) m_lisCollisionTarget.push_back(u);
   return true;
 }
 
-const SkillFX_Base::UnitList& SkillFX_Base::GetUnitListWithMaxCollisionUnitCount(const UnitList& units,
-                                                                                  std::optional<Vec2> centre) {
-  if (&units != &m_lisTarget) m_lisTarget = units;
-  if (m_nMaxCollisionCount <= 0 || m_lisTarget.empty()) return m_lisTarget;
+const SkillFX_Base::UnitList& SkillFX_Base::KeepNearestUnits(std::optional<Vec2> centre) {
   const Vec2 c = centre ? *centre : CalcFXStartPOS();
   m_lisDistanceScratch.clear();
   for (size_t i = 0; i < m_lisTarget.size(); ++i) {
@@ -167,7 +170,10 @@ void SkillFX_Base::CollisionEffect(const UnitList& units) {
 
 void SkillFX_Base::KnockBackProcess(const UnitList& units) {
   const float distance = SkillFXData != nullptr ? SkillFXData->KnockBack : 0.0f;
-  if (distance == 0.0f) return;
+  if (distance != 0.0f) KnockBackUnits(units, distance);
+}
+
+void SkillFX_Base::KnockBackUnits(const UnitList& units, float distance) {
   ObjectBase* owner = m_Owner.get();
   for (CharacterBase* u : units) {
     if (u == nullptr) continue;
@@ -245,21 +251,28 @@ SkillFX_Base::Vec2 SkillFX_Base::OwnerCenter() const {
 
 SkillFX_Base::Vec2 SkillFX_Base::CalcFXStartPOS() {
   if (m_bSetStartPOS) return m_vStartPOS;
-  CharacterBase* unit = m_Character();
-  const Vec2 firstTarget = unit != nullptr ? Vec2{unit->m_vFirstTargetPosition.x, unit->m_vFirstTargetPosition.y}
-                                           : Vec2{};
-  CharacterBase* target = m_Target.get();
+  // Each kind resolves only the handles it reads: the unit's first-target position is the
+  // fallback of the target kinds.
+  auto firstTarget = [this] {
+    const CharacterBase* unit = m_Character();
+    return unit != nullptr ? Vec2{unit->m_vFirstTargetPosition.x, unit->m_vFirstTargetPosition.y} : Vec2{};
+  };
   using Battle::RangePositionType;
   switch (m_RangePOSType) {
     case RangePositionType::SELF:
       return OwnerCenter();
-    case RangePositionType::SELF_FIREPOINT:
+    case RangePositionType::SELF_FIREPOINT: {
+      CharacterBase* unit = m_Character();
       return unit != nullptr ? unit->FirePosition() : Vec2{};
-    case RangePositionType::TARGET:
-      return target != nullptr ? target->CenterPosition() : firstTarget;
+    }
+    case RangePositionType::TARGET: {
+      const CharacterBase* target = m_Target.get();
+      return target != nullptr ? target->CenterPosition() : firstTarget();
+    }
     case RangePositionType::TARGET_FORWARD:
     case RangePositionType::TARGET_BACKWARD: {
-      if (target == nullptr) return firstTarget;
+      const CharacterBase* target = m_Target.get();
+      if (target == nullptr) return firstTarget();
       // Toward the side the target faces (left: minus), reversed for BACKWARD.
       float dx = target->IsFacingLeft() ? -m_RangeCollider.X : m_RangeCollider.X;
       if (m_RangePOSType == RangePositionType::TARGET_BACKWARD) dx = -dx;
@@ -269,7 +282,7 @@ SkillFX_Base::Vec2 SkillFX_Base::CalcFXStartPOS() {
     case RangePositionType::CENTER:
       return Vec2{0.0f, 0.0f};
     default:
-      return firstTarget;
+      return firstTarget();
   }
 }
 

@@ -55,7 +55,6 @@ class SkillFX_Base {
   UnitList m_lisTarget;
   UnitList m_lisCollisionTarget;
   SkillFXTrigger m_SkillFXTrigger;
-  Battle::StatTransfer m_StatTransfer{};
   Battle::ColliderData m_RangeCollider{};
   Battle::TargetType1 m_TargetType1 = Battle::TargetType1::NONE;
   Battle::TargetType2 m_TargetType2 = Battle::TargetType2::NULL_;
@@ -126,7 +125,7 @@ class SkillFX_Base {
   bool Init(int32_t id, int32_t level, const SkillFXTrigger& record);
   void StartFX() {
     IsStart = true;
-    StartFX(std::vector<SkillFX_Param>{});
+    StartFX(kNoParameters);
   }
   void ExitFX();
   void RemoveInitFX();
@@ -134,8 +133,13 @@ class SkillFX_Base {
   void SetParams(const std::vector<SkillFX_Param>& parameters);
   void SetTarget(CharacterBase* unit);
   // The units nearest to the centre (CalcFXStartPOS() without one), at most m_nMaxCollisionCount;
-  // equal distances keep list order. Writes m_lisTarget.
-  const UnitList& GetUnitListWithMaxCollisionUnitCount(const UnitList& units, std::optional<Vec2> centre = {});
+  // equal distances keep list order. Writes m_lisTarget. Without a limit (every mode but the
+  // guild war) it only copies the units, inline: every collision check asks.
+  const UnitList& GetUnitListWithMaxCollisionUnitCount(const UnitList& units, std::optional<Vec2> centre = {}) {
+    if (&units != &m_lisTarget) m_lisTarget = units;
+    if (m_nMaxCollisionCount <= 0 || m_lisTarget.empty()) return m_lisTarget;
+    return KeepNearestUnits(centre);
+  }
   void AddBuffToTarget(CharacterBase* unit, CharacterBase* caster, int32_t buffID,
                        const std::vector<float>& parameters) {
     AddBuffToTarget(unit, caster, buffID, 0.0f, parameters);
@@ -189,13 +193,19 @@ class SkillFX_Base {
   CharacterBase* m_Character() const { return m_SkillFXTrigger.Character.get(); }
   const Battle::ColliderData& m_SightCollider() const { return m_SkillFXTrigger.SightCollider; }
   // The owner's total of a stat (the shooter's for a projectile); 0 without a unit.
-  float OwnerStat(StatType stat) const { return m_SkillFXTrigger.GetStat(stat); }
+  float OwnerStat(StatType stat) const;
 
  private:
+  // The parameters of a start without any.
+  static inline const std::vector<SkillFX_Param> kNoParameters{};
   // The private copy made by DeepCopySkillFXData.
   std::shared_ptr<TableData::TableData_Skillfx> m_OwnSkillFXData;
   UnitList m_lisCollisionScratch;
   UnitList m_lisOneUnit;
   std::vector<std::pair<float, size_t>> m_lisDistanceScratch;
   Vec2 OwnerCenter() const;
+  // GetUnitListWithMaxCollisionUnitCount's limit on a filled m_lisTarget.
+  const UnitList& KeepNearestUnits(std::optional<Vec2> centre);
+  // KnockBackProcess's walk, for a distance that is not 0.
+  void KnockBackUnits(const UnitList& units, float distance);
 };

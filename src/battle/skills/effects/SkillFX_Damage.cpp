@@ -62,9 +62,13 @@ Battle::StatTransfer SkillFX_Base::GetStatTransferWithCOEF(StatType stat, float 
   return GetStarTransferWithDamage(c < 0.0f ? Battle::AttackType::HEAL : m_eAttackType, GetCOEF(stat, c));
 }
 
+float SkillFX_Base::OwnerStat(StatType stat) const {
+  const CharacterBase* owner = m_Character();
+  return owner != nullptr ? owner->GetTotalStat(stat) : 0.0f;
+}
+
 Battle::StatTransfer SkillFX_Base::GetStarTransferWithDamage(Battle::AttackType type, float amount) {
-  Battle::StatTransfer& t = m_StatTransfer;
-  t = Battle::StatTransfer{};
+  Battle::StatTransfer t;
   t.Damage = amount;
   t.AttackType = type;
   if (amount > 0.0f && m_SkillFXType == Battle::SkillFXType::HEAL) {
@@ -73,10 +77,12 @@ Battle::StatTransfer SkillFX_Base::GetStarTransferWithDamage(Battle::AttackType 
   } else if (amount < 0.0f) {
     t.AttackType = Battle::AttackType::HEAL;
   }
+  // The owner's stats are read from the unit resolved once; without a unit each reads 0.
   const CharacterBase* owner = m_Character();
+  auto ownerStat = [owner](StatType stat) { return owner != nullptr ? owner->GetTotalStat(stat) : 0.0f; };
   t.DamageMULT_ForStageData = owner != nullptr ? owner->MultDamage_InitData : 0.0f;
   t.FactionID = owner != nullptr ? owner->FactionID : 0;
-  t.ACC = OwnerStat(StatType::ACC);
+  t.ACC = ownerStat(StatType::ACC);
   t.MPPAY = m_TargetType1 == Battle::TargetType1::ENEMY && SkillFXData != nullptr ? SkillFXData->MPPay : 0.0f;
   t.CRIMult = owner != nullptr ? owner->MultDamageCritical() : 0.0f;
   t.HitWeaponType = m_eHitWeaponType;
@@ -84,8 +90,8 @@ Battle::StatTransfer SkillFX_Base::GetStarTransferWithDamage(Battle::AttackType 
   // The chance follows the source's attack type, not the argument.
   const float bonus = owner != nullptr ? owner->TMP_AddCriticalBeforeCalcDamage : 0.0f;
   switch (m_SkillFXTrigger.AttackType) {
-    case Battle::AttackType::MAGICAL: t.CRI = OwnerStat(StatType::MCRI) + bonus; break;
-    case Battle::AttackType::PHYSICAL: t.CRI = OwnerStat(StatType::PCRI) + bonus; break;
+    case Battle::AttackType::MAGICAL: t.CRI = ownerStat(StatType::MCRI) + bonus; break;
+    case Battle::AttackType::PHYSICAL: t.CRI = ownerStat(StatType::PCRI) + bonus; break;
     default: t.CRI = 0.0f; break;
   }
   return t;
