@@ -109,6 +109,10 @@ class AnimationState {
     const float sdt = std::max(0.0f, dt * time_scale);
     // An update only queues callbacks, so no track is added while it runs. Track 0 (a unit's
     // only one) is reached directly, the others out of line.
+    if (plain_) {
+      if (!plain_step(*tracks_.first(), sdt)) advance_track(0, sdt);
+      return;
+    }
     const size_t n = tracks_.size();
     if (n == 0) return;
     if (TrackEntry* e = tracks_.first(); e != nullptr && !quiet_step(*e, sdt)) advance_track(0, sdt);
@@ -125,6 +129,10 @@ class AnimationState {
     // The bones are posed from the layers when first read; the slots, which the layers do not
     // touch, at once. Every track has its layer, an empty track one of no animation; track 0's
     // is recorded here, the others' out of line.
+    if (plain_) {
+      record_plain_layer(*tracks_.first(), *skeleton.defer_pose(data_, 1));
+      return;
+    }
     const size_t n = tracks_.size();
     PoseLayer* layers = skeleton.defer_pose(data_, n);
     if (n == 0) return;
@@ -166,6 +174,23 @@ class AnimationState {
     e.pos_ = e.last_ = now;
     return true;
   }
+  // quiet_step for the entry of a plain state (plain_), which has nothing queued or mixing, a
+  // positive length and no events: only its times are looked at.
+  static bool plain_step(TrackEntry& e, float sdt) {
+    const float d = sdt * std::max(0.0f, e.time_scale);
+    if (!e.loop && e.completed_) {
+      e.track_time_ += d;  // a finished entry holds its pose
+      return true;
+    }
+    const float now = e.pos_ + d;
+    if (now >= e.duration_) return false;
+    e.track_time_ += d;
+    e.pos_ = e.last_ = now;
+    return true;
+  }
+  // Sets plain_ from the tracks as they are now. Every change of the tracks, of track 0's entry
+  // or of its queue and mix calls it before raising anything, so that a callback finds it set.
+  void refresh_plain();
   void advance_track(size_t track, float dt);
   // update's and apply's steps of the tracks after track 0.
   void update_tracks_after_first(float sdt);
@@ -176,12 +201,16 @@ class AnimationState {
       l = PoseLayer{};
       return;
     }
-    l.animation = e->animation_;
-    l.time = e->pos_;
+    record_plain_layer(*e, l);
+    if (e->mixing_from_ || e->keys_slots_) apply_mix_and_slots(skeleton, *e, l);
+  }
+  // The layer of an entry at its time, blended in fully and mixing with nothing.
+  [[gnu::always_inline]] static void record_plain_layer(const TrackEntry& e, PoseLayer& l) {
+    l.animation = e.animation_;
+    l.time = e.pos_;
     l.alpha = 1;
     l.mixing_from = nullptr;
     l.from_time = 0;
-    if (e->mixing_from_ || e->keys_slots_) apply_mix_and_slots(skeleton, *e, l);
   }
   // A track's layer when it mixes or keys slots (most steps of a unit do neither): the mix, then
   // the slots of the animation mixing out before those of the entry's own.
@@ -221,6 +250,10 @@ class AnimationState {
     size_t size_ = 0;
   };
   TrackList tracks_;
+  // Track 0 is the only track, and its entry has nothing queued behind it, mixes with nothing,
+  // has a positive length and neither events nor slot keys: most steps of a unit. Its update
+  // and apply then look at the entry's times alone.
+  bool plain_ = false;
   std::vector<Pending> pending_;
   std::vector<Pending> raising_;  // raise_pending's spare list, kept for its capacity
 
