@@ -104,8 +104,9 @@ class AnimationState {
   int track_count() const { return static_cast<int>(tracks_.size()); }
 
   // Advances the times and queues the callbacks (rules above). Every unit calls it each step,
-  // and most steps of an entry are quiet ones, taken here without a call.
-  void update(float dt) {
+  // and most steps of an entry are quiet ones, taken here without a call (forced inline: the
+  // compiler keeps it out of line otherwise).
+  [[gnu::always_inline]] void update(float dt) {
     const float sdt = std::max(0.0f, dt * time_scale);
     // An update only queues callbacks, so no track is added while it runs. Track 0 (a unit's
     // only one) is reached directly, the others out of line.
