@@ -149,13 +149,20 @@ void CharacterBase::UpdateAnimation() {
   engine::anim::AnimationState* anim = Anim.get();
   if (anim != nullptr && !FlagEquals(CharacterFlag::SYNCTOOL_ONLY)) {
     anim->update(d);
-    if (engine::anim::Skeleton* skeleton = m_Skeleton.get()) {
-      anim->apply(*skeleton);
-      if (m_bHandleChangeFace || m_bHandleHeadTurn || m_bHandleBodyRotate) RunPoseHandlers();
+    engine::anim::Skeleton* skeleton = m_Skeleton.get();
+    const bool handlers = m_bHandleChangeFace || m_bHandleHeadTurn || m_bHandleBodyRotate;
+    if (skeleton != nullptr && !handlers && !anim->has_pending() && !IsRemovedFromField()) {
+      // Nothing runs between the pose and its world transform (most steps): both in one.
+      anim->apply_and_take(*skeleton);
+    } else {
+      if (skeleton != nullptr) {
+        anim->apply(*skeleton);
+        if (handlers) RunPoseHandlers();
+      }
+      anim->raise_pending();  // completions and skeleton events may change the state and clip
+      if (IsRemovedFromField()) return;  // a completed death clip removed the unit
+      if (m_Skeleton) m_Skeleton->update_world_transform();
     }
-    anim->raise_pending();  // completions and skeleton events may change the state and clip
-    if (IsRemovedFromField()) return;  // a completed death clip removed the unit
-    if (m_Skeleton) m_Skeleton->update_world_transform();
   }
   m_fAnimElapseTime += d;
   const float elapsed = m_fAnimElapseTime;

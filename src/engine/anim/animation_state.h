@@ -126,20 +126,12 @@ class AnimationState {
   // Every unit calls it each step: forced inline (the compiler keeps it out of line otherwise, and
   // the call with its saved registers costs about as much as the recording), with a track that
   // mixes or keys slots taken out of line.
-  [[gnu::always_inline]] void apply(Skeleton& skeleton) const {
-    // The bones are posed from the layers when first read; the slots, which the layers do not
-    // touch, at once. Every track has its layer, an empty track one of no animation; track 0's
-    // is recorded here, the others' out of line.
-    if (plain_) {
-      record_plain_layer(*tracks_.first(), *skeleton.defer_pose(data_, 1));
-      return;
-    }
-    const size_t n = tracks_.size();
-    PoseLayer* layers = skeleton.defer_pose(data_, n);
-    if (n == 0) return;
-    record_layer(skeleton, tracks_.first(), layers[0]);
-    if (n > 1) apply_tracks_after_first(skeleton, layers);
-  }
+  [[gnu::always_inline]] void apply(Skeleton& skeleton) const { pose(skeleton, false); }
+  // apply, then the skeleton's update_world_transform, for a caller that runs nothing between
+  // them: the world transform's source is the pose recorded (Skeleton::defer_pose_and_take).
+  [[gnu::always_inline]] void apply_and_take(Skeleton& skeleton) const { pose(skeleton, true); }
+  // Whether update() queued callbacks that raise_pending has still to raise.
+  bool has_pending() const { return !pending_.empty(); }
   // Raises the callbacks update() queued, in order (most updates queue none).
   void raise_pending() {
     if (!pending_.empty()) raise_queued();
@@ -193,6 +185,22 @@ class AnimationState {
   // or of its queue and mix calls it before raising anything, so that a callback finds it set.
   void refresh_plain();
   void advance_track(size_t track, float dt);
+  // apply, taking the pose as the world transform's source too when `take` is set.
+  [[gnu::always_inline]] void pose(Skeleton& skeleton, bool take) const {
+    // The bones are posed from the layers when first read; the slots, which the layers do not
+    // touch, at once. Every track has its layer, an empty track one of no animation; track 0's
+    // is recorded here, the others' out of line.
+    if (plain_) {
+      PoseLayer* l = take ? skeleton.defer_pose_and_take(data_, 1) : skeleton.defer_pose(data_, 1);
+      record_plain_layer(*tracks_.first(), *l);
+      return;
+    }
+    const size_t n = tracks_.size();
+    PoseLayer* layers = take ? skeleton.defer_pose_and_take(data_, n) : skeleton.defer_pose(data_, n);
+    if (n == 0) return;
+    record_layer(skeleton, tracks_.first(), layers[0]);
+    if (n > 1) apply_tracks_after_first(skeleton, layers);
+  }
   // update's and apply's steps of the tracks after track 0.
   void update_tracks_after_first(float sdt);
   void apply_tracks_after_first(Skeleton& skeleton, PoseLayer* layers) const;

@@ -168,6 +168,10 @@ class Skeleton {
   // skeleton's, reused from pose to pose. The layers' animations belong to `animations` (kept
   // while a pose needs them). A later pose or setup pose replaces the one pending.
   PoseLayer* defer_pose(const std::shared_ptr<const SkeletonData>& animations, size_t count);
+  // defer_pose, then update_world_transform once the caller has filled the layers, with nothing
+  // read or edited between them: the pose recorded is also the world transform's source, which
+  // replaces the one pending (so its list is not kept aside).
+  PoseLayer* defer_pose_and_take(const std::shared_ptr<const SkeletonData>& animations, size_t count);
   // Takes the local pose and the flips for the world transform, which is computed when a bone's
   // world values (or the bounds) are first read after it; edits made after this call do not
   // reach it. A local pose still deferred is taken as its layers, not computed.
@@ -257,6 +261,21 @@ inline std::vector<PoseLayer>& Skeleton::start_deferred_pose(size_t count) {
 inline PoseLayer* Skeleton::defer_pose(const std::shared_ptr<const SkeletonData>& animations, size_t count) {
   std::vector<PoseLayer>& layers = start_deferred_pose(count);
   if (animations_[local_list_] != animations) animations_[local_list_] = animations;
+  return layers.data();
+}
+
+inline PoseLayer* Skeleton::defer_pose_and_take(const std::shared_ptr<const SkeletonData>& animations,
+                                                size_t count) {
+  own_bones();
+  std::vector<PoseLayer>& layers = layers_[local_list_];
+  if (layers.size() != count) layers.resize(count);
+  if (animations_[local_list_] != animations) animations_[local_list_] = animations;
+  local_pending_ = true;
+  world_list_ = local_list_;
+  world_pending_ = true;
+  src_flip_x_ = flip_x;
+  src_flip_y_ = flip_y;
+  world_stale_ = true;
   return layers.data();
 }
 
