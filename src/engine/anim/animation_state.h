@@ -119,6 +119,11 @@ class AnimationState {
     if (TrackEntry* e = tracks_.first(); e != nullptr && !quiet_step(*e, sdt)) advance_track(0, sdt);
     if (n > 1) update_tracks_after_first(sdt);
   }
+  // update's step when it is a quiet one of a plain state (true); false, having changed
+  // nothing, for every other step, which update then takes.
+  [[gnu::always_inline]] bool quiet_update(float dt) {
+    return plain_ && plain_step(*tracks_.first(), std::max(0.0f, dt * time_scale));
+  }
   // Poses the skeleton: bones from their setup pose, then every track's animation, blending a
   // mixing entry's pose into the one it replaces. The bones' pose is recorded as it is asked for
   // now (entries started later do not change it) and computed when first read
