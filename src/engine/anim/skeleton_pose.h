@@ -196,8 +196,12 @@ class Skeleton {
   mutable bool local_pending_ = false;
   mutable bool world_pending_ = false;
   uint8_t local_list_ = 0, world_list_ = 0;
-  std::vector<PoseLayer> layers_[2];
-  std::shared_ptr<const SkeletonData> animations_[2];
+  // A list of layers with the data their animations belong to, kept while the list needs them.
+  struct PoseRecord {
+    std::vector<PoseLayer> layers;
+    std::shared_ptr<const SkeletonData> animations;
+  };
+  PoseRecord records_[2];
   friend class Bone;
   // Bones copied into the vector have no owner until this makes them the skeleton's again. Every
   // change of the vector that makes bones in its storage leaves the first or the last without
@@ -207,7 +211,7 @@ class Skeleton {
     if (!bones_.empty() && (bones_.front().owner_ != this || bones_.back().owner_ != this)) own_moved_bones();
   }
   void own_moved_bones();
-  std::vector<PoseLayer>& start_deferred_pose(size_t count);
+  PoseRecord& start_deferred_pose(size_t count);
   void take_local_pose();
   void compute_world_transform() const;
   void compute_local_pose() const;
@@ -246,37 +250,37 @@ inline void Skeleton::update_world_transform() {
 }
 
 // Called by every apply of an animation state: kept inline.
-inline std::vector<PoseLayer>& Skeleton::start_deferred_pose(size_t count) {
+inline Skeleton::PoseRecord& Skeleton::start_deferred_pose(size_t count) {
   own_bones();
   // The list the world transform's source still needs is kept.
   if (world_pending_ && world_list_ == local_list_) local_list_ ^= 1;
-  std::vector<PoseLayer>& layers = layers_[local_list_];
+  PoseRecord& record = records_[local_list_];
   // The same number of layers as the last pose of this list (every step of a unit) keeps the
   // list as it is: the caller overwrites each layer.
-  if (layers.size() != count) layers.resize(count);
+  if (record.layers.size() != count) record.layers.resize(count);
   local_pending_ = true;
-  return layers;
+  return record;
 }
 
 inline PoseLayer* Skeleton::defer_pose(const std::shared_ptr<const SkeletonData>& animations, size_t count) {
-  std::vector<PoseLayer>& layers = start_deferred_pose(count);
-  if (animations_[local_list_] != animations) animations_[local_list_] = animations;
-  return layers.data();
+  PoseRecord& record = start_deferred_pose(count);
+  if (record.animations != animations) record.animations = animations;
+  return record.layers.data();
 }
 
 inline PoseLayer* Skeleton::defer_pose_and_take(const std::shared_ptr<const SkeletonData>& animations,
                                                 size_t count) {
   own_bones();
-  std::vector<PoseLayer>& layers = layers_[local_list_];
-  if (layers.size() != count) layers.resize(count);
-  if (animations_[local_list_] != animations) animations_[local_list_] = animations;
+  PoseRecord& record = records_[local_list_];
+  if (record.layers.size() != count) record.layers.resize(count);
+  if (record.animations != animations) record.animations = animations;
   local_pending_ = true;
   world_list_ = local_list_;
   world_pending_ = true;
   src_flip_x_ = flip_x;
   src_flip_y_ = flip_y;
   world_stale_ = true;
-  return layers.data();
+  return record.layers.data();
 }
 
 inline const LocalPose& Bone::local() const {
