@@ -151,11 +151,10 @@ void CharacterBase::UpdateAnimation() {
   engine::anim::Skeleton* skeleton = m_Skeleton.get();
   if (anim == nullptr || skeleton == nullptr || FlagEquals(CharacterFlag::SYNCTOOL_ONLY) ||
       m_bHandleChangeFace || m_bHandleHeadTurn || m_bHandleBodyRotate || anim->has_pending() ||
-      IsRemovedFromField() || !anim->quiet_update(d)) {
+      IsRemovedFromField() || !anim->quiet_advance(d, *skeleton)) {
     UpdateAnimationFully(d);
     return;
   }
-  anim->apply_and_take(*skeleton);
   StepSyncEvents(d);
 }
 

@@ -119,10 +119,15 @@ class AnimationState {
     if (TrackEntry* e = tracks_.first(); e != nullptr && !quiet_step(*e, sdt)) advance_track(0, sdt);
     if (n > 1) update_tracks_after_first(sdt);
   }
-  // update's step when it is a quiet one of a plain state (true); false, having changed
-  // nothing, for every other step, which update then takes.
-  [[gnu::always_inline]] bool quiet_update(float dt) {
-    return plain_ && plain_step(*tracks_.first(), std::max(0.0f, dt * time_scale));
+  // update and apply_and_take in one for a quiet step of a plain state whose skeleton takes the
+  // pose in place (Skeleton::takes_in_place): true when done; false, having changed nothing, for
+  // every other step. It makes no call.
+  [[gnu::always_inline]] bool quiet_advance(float dt, Skeleton& skeleton) {
+    if (!plain_ || !skeleton.takes_in_place(data_, 1)) return false;
+    TrackEntry& e = *tracks_.first();
+    if (!plain_step(e, std::max(0.0f, dt * time_scale))) return false;
+    record_plain_layer(e, *skeleton.take_in_place());
+    return true;
   }
   // Poses the skeleton: bones from their setup pose, then every track's animation, blending a
   // mixing entry's pose into the one it replaces. The bones' pose is recorded as it is asked for

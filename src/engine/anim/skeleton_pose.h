@@ -172,6 +172,14 @@ class Skeleton {
   // read or edited between them: the pose recorded is also the world transform's source, which
   // replaces the one pending (so its list is not kept aside).
   PoseLayer* defer_pose_and_take(const std::shared_ptr<const SkeletonData>& animations, size_t count);
+  // Whether defer_pose_and_take(animations, count) has nothing to set up: the bones are this
+  // skeleton's and its list holds `count` layers of these animations (every step of a unit but
+  // its first). take_in_place is then that call.
+  bool takes_in_place(const std::shared_ptr<const SkeletonData>& animations, size_t count) const {
+    const PoseRecord& record = records_[local_list_];
+    return owns_bones() && record.layers.size() == count && record.animations == animations;
+  }
+  PoseLayer* take_in_place();
   // Takes the local pose and the flips for the world transform, which is computed when a bone's
   // world values (or the bounds) are first read after it; edits made after this call do not
   // reach it. A local pose still deferred is taken as its layers, not computed.
@@ -207,8 +215,11 @@ class Skeleton {
   // change of the vector that makes bones in its storage leaves the first or the last without
   // this owner: a regrown vector copies them all (possibly back into storage it had before), and
   // growing or inserting in place makes the last; an assigned bone keeps its owner.
+  bool owns_bones() const {
+    return bones_.empty() || (bones_.front().owner_ == this && bones_.back().owner_ == this);
+  }
   void own_bones() {
-    if (!bones_.empty() && (bones_.front().owner_ != this || bones_.back().owner_ != this)) own_moved_bones();
+    if (!owns_bones()) own_moved_bones();
   }
   void own_moved_bones();
   PoseRecord& start_deferred_pose(size_t count);
@@ -274,13 +285,17 @@ inline PoseLayer* Skeleton::defer_pose_and_take(const std::shared_ptr<const Skel
   PoseRecord& record = records_[local_list_];
   if (record.layers.size() != count) record.layers.resize(count);
   if (record.animations != animations) record.animations = animations;
+  return take_in_place();
+}
+
+inline PoseLayer* Skeleton::take_in_place() {
   local_pending_ = true;
   world_list_ = local_list_;
   world_pending_ = true;
   src_flip_x_ = flip_x;
   src_flip_y_ = flip_y;
   world_stale_ = true;
-  return record.layers.data();
+  return records_[local_list_].layers.data();
 }
 
 inline const LocalPose& Bone::local() const {

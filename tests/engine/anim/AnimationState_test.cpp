@@ -319,7 +319,7 @@ struct BitsRig {
   static std::string Bits(float v) { return std::to_string(std::bit_cast<uint32_t>(v)); }
   void Steps(int n, float dt) {
     for (int i = 0; i < n; ++i) {
-      s.advance(dt, sk);
+      if (!quietly || !s.quiet_advance(dt, sk)) s.advance(dt, sk);
       for (std::string& call : r.take()) out.push_back(call);
       for (int t = 0; t < s.track_count(); ++t) {
         if (const TrackEntry* e = s.current(t))
@@ -333,12 +333,14 @@ struct BitsRig {
   Skeleton sk;
   Recorder r;
   std::vector<std::string> out;
+  bool quietly = false;  // each step tried as a quiet one first
 };
 
 TEST(AnimationStateTest, EntriesWithoutEventsStepAsEntriesWhoseEventsNeverFire) {
   // An entry of no events steps by its times alone while nothing is queued, mixing or on another
   // track; each change of the tracks must send it back to the full step where that matters. The
-  // same script runs over both data sets and gives the same callbacks, times and pose bits.
+  // same script runs over both data sets and gives the same callbacks, times and pose bits, also
+  // with each step tried first as the quiet one of the unit's step (quiet_advance).
   struct Case {
     const char* what;
     std::function<void(BitsRig&)> script;
@@ -401,11 +403,14 @@ TEST(AnimationStateTest, EntriesWithoutEventsStepAsEntriesWhoseEventsNeverFire) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    BitsRig eventless(MakeEventlessData(false));
+    BitsRig eventless(MakeEventlessData(false)), quiet(MakeEventlessData(false));
     BitsRig late(MakeEventlessData(true));
+    quiet.quietly = true;
     c.script(eventless);
+    c.script(quiet);
     c.script(late);
     EXPECT_EQ(eventless.out, late.out);
+    EXPECT_EQ(quiet.out, late.out);
     EXPECT_FALSE(eventless.out.empty());
   }
 }
