@@ -936,6 +936,11 @@ class CharacterBase : public ObjectBase {
   // The HP and MP recovery ticks the step time has completed (at least one).
   void RecoverHPMPTicks();
   void UpdateAnimation();
+  // UpdateAnimation's road for every step but a quiet one, and the sync-data events of the
+  // advanced window: the clock and the window test, then the walk over the clip's events.
+  void UpdateAnimationFully(float d);
+  void StepSyncEvents(float d);
+  void WalkSyncEvents(float previous, float elapsed);
   void CheckShaderFade();
   void HandleTrackComplete(engine::anim::TrackEntry* entry);
   // The clip whose completion an animation of this name reports, -1 for none.

@@ -144,26 +144,56 @@ void CharacterBase::UpdateAnimation() {
   } else if (!moving && CurStateEnum != StateAndSkillID::DEATH) {
     d = dt * GetTotalStat(StatType::HAST);
   }
+  // Most steps: an entry in its quiet middle, no pose handler, nothing queued to raise and the
+  // unit on the field. The entry's times move and the pose is taken with its world transform,
+  // with no call and few registers to save; every other step takes the full road out of line.
+  engine::anim::AnimationState* anim = Anim.get();
+  engine::anim::Skeleton* skeleton = m_Skeleton.get();
+  if (anim == nullptr || skeleton == nullptr || FlagEquals(CharacterFlag::SYNCTOOL_ONLY) ||
+      m_bHandleChangeFace || m_bHandleHeadTurn || m_bHandleBodyRotate || anim->has_pending() ||
+      IsRemovedFromField() || !anim->quiet_advance(d, *skeleton)) {
+    UpdateAnimationFully(d);
+    return;
+  }
+  StepSyncEvents(d);
+}
+
+[[gnu::noinline]] void CharacterBase::UpdateAnimationFully(float d) {
   // The state and the skeleton are read once: nothing before the callbacks replaces them (the
   // skeleton is read again after them).
   engine::anim::AnimationState* anim = Anim.get();
   if (anim != nullptr && !FlagEquals(CharacterFlag::SYNCTOOL_ONLY)) {
     anim->update(d);
-    if (engine::anim::Skeleton* skeleton = m_Skeleton.get()) {
-      anim->apply(*skeleton);
-      if (m_bHandleChangeFace || m_bHandleHeadTurn || m_bHandleBodyRotate) RunPoseHandlers();
+    engine::anim::Skeleton* skeleton = m_Skeleton.get();
+    const bool handlers = m_bHandleChangeFace || m_bHandleHeadTurn || m_bHandleBodyRotate;
+    if (skeleton != nullptr && !handlers && !anim->has_pending() && !IsRemovedFromField()) {
+      // Nothing runs between the pose and its world transform: both in one.
+      anim->apply_and_take(*skeleton);
+    } else {
+      if (skeleton != nullptr) {
+        anim->apply(*skeleton);
+        if (handlers) RunPoseHandlers();
+      }
+      anim->raise_pending();  // completions and skeleton events may change the state and clip
+      if (IsRemovedFromField()) return;  // a completed death clip removed the unit
+      if (m_Skeleton) m_Skeleton->update_world_transform();
     }
-    anim->raise_pending();  // completions and skeleton events may change the state and clip
-    if (IsRemovedFromField()) return;  // a completed death clip removed the unit
-    if (m_Skeleton) m_Skeleton->update_world_transform();
   }
+  StepSyncEvents(d);
+}
+
+inline void CharacterBase::StepSyncEvents(float d) {
   m_fAnimElapseTime += d;
   const float elapsed = m_fAnimElapseTime;
   const float previous = elapsed - d;
-  const std::vector<AnimEvent>* list = m_lisCurEvent;
-  if (list == nullptr) return;
+  if (m_lisCurEvent == nullptr) return;
   // An event fires when previous <= its time < elapsed: none before the first or after the last.
   if (elapsed <= m_CurEventSpan.first || previous > m_CurEventSpan.last) return;
+  WalkSyncEvents(previous, elapsed);
+}
+
+void CharacterBase::WalkSyncEvents(float previous, float elapsed) {
+  const std::vector<AnimEvent>* list = m_lisCurEvent;
   for (size_t i = 0; i < list->size(); ++i) {
     const float t = (*list)[i].info.timeHit;
     if (previous <= t && t < elapsed) {

@@ -175,6 +175,7 @@ TrackEntry* AnimationState::add_animation(int track, std::string_view name, bool
   }
   e->delay = delay;
   last->next_ = e;
+  refresh_plain();
   return e.get();
 }
 
@@ -184,6 +185,7 @@ void AnimationState::clear_track(int track) {
   AnimLog::record(log_name, "clear", old->animation_->name);
   old->next_.reset();
   old->mixing_from_.reset();
+  refresh_plain();
   emit(Kind::End, old, nullptr, false);
 }
 
@@ -204,10 +206,19 @@ void AnimationState::replace(int track, std::shared_ptr<TrackEntry> entry, bool 
     old->next_.reset();
     old->mixing_from_.reset();
     entry->mixing_from_ = old;
+  }
+  refresh_plain();
+  if (old) {
     emit(Kind::Interrupt, old, nullptr, queued);
     emit(Kind::End, old, nullptr, queued);
   }
   emit(Kind::Start, entry, nullptr, queued);
+}
+
+void AnimationState::refresh_plain() {
+  const TrackEntry* e = tracks_.size() == 1 ? tracks_.first() : nullptr;
+  plain_ = e != nullptr && !e->next_ && !e->mixing_from_ && e->duration_ > 0 && !e->has_events_ &&
+           !e->keys_slots_;
 }
 
 void AnimationState::advance_track(size_t track, float sdt) {
@@ -230,6 +241,7 @@ void AnimationState::advance_track(size_t track, float sdt) {
       continue;
     }
     advance_entry(current, d);
+    refresh_plain();  // a mix may have ended
     return;
   }
 }

@@ -104,15 +104,30 @@ class AnimationState {
   int track_count() const { return static_cast<int>(tracks_.size()); }
 
   // Advances the times and queues the callbacks (rules above). Every unit calls it each step,
-  // and most steps of an entry are quiet ones, taken here without a call.
-  void update(float dt) {
+  // and most steps of an entry are quiet ones, taken here without a call (forced inline: the
+  // compiler keeps it out of line otherwise).
+  [[gnu::always_inline]] void update(float dt) {
     const float sdt = std::max(0.0f, dt * time_scale);
     // An update only queues callbacks, so no track is added while it runs. Track 0 (a unit's
     // only one) is reached directly, the others out of line.
+    if (plain_) {
+      if (!plain_step(*tracks_.first(), sdt)) advance_track(0, sdt);
+      return;
+    }
     const size_t n = tracks_.size();
     if (n == 0) return;
     if (TrackEntry* e = tracks_.first(); e != nullptr && !quiet_step(*e, sdt)) advance_track(0, sdt);
     if (n > 1) update_tracks_after_first(sdt);
+  }
+  // update and apply_and_take in one for a quiet step of a plain state whose skeleton takes the
+  // pose in place (Skeleton::takes_in_place): true when done; false, having changed nothing, for
+  // every other step. It makes no call.
+  [[gnu::always_inline]] bool quiet_advance(float dt, Skeleton& skeleton) {
+    if (!plain_ || !skeleton.takes_in_place(data_, 1)) return false;
+    TrackEntry& e = *tracks_.first();
+    if (!plain_step(e, std::max(0.0f, dt * time_scale))) return false;
+    record_plain_layer(e, *skeleton.take_in_place());
+    return true;
   }
   // Poses the skeleton: bones from their setup pose, then every track's animation, blending a
   // mixing entry's pose into the one it replaces. The bones' pose is recorded as it is asked for
@@ -121,16 +136,12 @@ class AnimationState {
   // Every unit calls it each step: forced inline (the compiler keeps it out of line otherwise, and
   // the call with its saved registers costs about as much as the recording), with a track that
   // mixes or keys slots taken out of line.
-  [[gnu::always_inline]] void apply(Skeleton& skeleton) const {
-    // The bones are posed from the layers when first read; the slots, which the layers do not
-    // touch, at once. Every track has its layer, an empty track one of no animation; track 0's
-    // is recorded here, the others' out of line.
-    const size_t n = tracks_.size();
-    PoseLayer* layers = skeleton.defer_pose(data_, n);
-    if (n == 0) return;
-    record_layer(skeleton, tracks_.first(), layers[0]);
-    if (n > 1) apply_tracks_after_first(skeleton, layers);
-  }
+  [[gnu::always_inline]] void apply(Skeleton& skeleton) const { pose(skeleton, false); }
+  // apply, then the skeleton's update_world_transform, for a caller that runs nothing between
+  // them: the world transform's source is the pose recorded (Skeleton::defer_pose_and_take).
+  [[gnu::always_inline]] void apply_and_take(Skeleton& skeleton) const { pose(skeleton, true); }
+  // Whether update() queued callbacks that raise_pending has still to raise.
+  bool has_pending() const { return !pending_.empty(); }
   // Raises the callbacks update() queued, in order (most updates queue none).
   void raise_pending() {
     if (!pending_.empty()) raise_queued();
@@ -166,7 +177,40 @@ class AnimationState {
     e.pos_ = e.last_ = now;
     return true;
   }
+  // quiet_step for the entry of a plain state (plain_), which has nothing queued or mixing, a
+  // positive length and no events: only its times are looked at.
+  static bool plain_step(TrackEntry& e, float sdt) {
+    const float d = sdt * std::max(0.0f, e.time_scale);
+    if (!e.loop && e.completed_) {
+      e.track_time_ += d;  // a finished entry holds its pose
+      return true;
+    }
+    const float now = e.pos_ + d;
+    if (now >= e.duration_) return false;
+    e.track_time_ += d;
+    e.pos_ = e.last_ = now;
+    return true;
+  }
+  // Sets plain_ from the tracks as they are now. Every change of the tracks, of track 0's entry
+  // or of its queue and mix calls it before raising anything, so that a callback finds it set.
+  void refresh_plain();
   void advance_track(size_t track, float dt);
+  // apply, taking the pose as the world transform's source too when `take` is set.
+  [[gnu::always_inline]] void pose(Skeleton& skeleton, bool take) const {
+    // The bones are posed from the layers when first read; the slots, which the layers do not
+    // touch, at once. Every track has its layer, an empty track one of no animation; track 0's
+    // is recorded here, the others' out of line.
+    if (plain_) {
+      PoseLayer* l = take ? skeleton.defer_pose_and_take(data_, 1) : skeleton.defer_pose(data_, 1);
+      record_plain_layer(*tracks_.first(), *l);
+      return;
+    }
+    const size_t n = tracks_.size();
+    PoseLayer* layers = take ? skeleton.defer_pose_and_take(data_, n) : skeleton.defer_pose(data_, n);
+    if (n == 0) return;
+    record_layer(skeleton, tracks_.first(), layers[0]);
+    if (n > 1) apply_tracks_after_first(skeleton, layers);
+  }
   // update's and apply's steps of the tracks after track 0.
   void update_tracks_after_first(float sdt);
   void apply_tracks_after_first(Skeleton& skeleton, PoseLayer* layers) const;
@@ -176,12 +220,16 @@ class AnimationState {
       l = PoseLayer{};
       return;
     }
-    l.animation = e->animation_;
-    l.time = e->pos_;
+    record_plain_layer(*e, l);
+    if (e->mixing_from_ || e->keys_slots_) apply_mix_and_slots(skeleton, *e, l);
+  }
+  // The layer of an entry at its time, blended in fully and mixing with nothing.
+  [[gnu::always_inline]] static void record_plain_layer(const TrackEntry& e, PoseLayer& l) {
+    l.animation = e.animation_;
+    l.time = e.pos_;
     l.alpha = 1;
     l.mixing_from = nullptr;
     l.from_time = 0;
-    if (e->mixing_from_ || e->keys_slots_) apply_mix_and_slots(skeleton, *e, l);
   }
   // A track's layer when it mixes or keys slots (most steps of a unit do neither): the mix, then
   // the slots of the animation mixing out before those of the entry's own.
@@ -221,6 +269,10 @@ class AnimationState {
     size_t size_ = 0;
   };
   TrackList tracks_;
+  // Track 0 is the only track, and its entry has nothing queued behind it, mixes with nothing,
+  // has a positive length and neither events nor slot keys: most steps of a unit. Its update
+  // and apply then look at the entry's times alone.
+  bool plain_ = false;
   std::vector<Pending> pending_;
   std::vector<Pending> raising_;  // raise_pending's spare list, kept for its capacity
 

@@ -252,12 +252,12 @@ void Skeleton::own_moved_bones() {
 
 void Skeleton::compute_local_pose() const {
   local_pending_ = false;
-  pose_layers(*data_, bones_, [](const Bone& b) -> LocalPose& { return b.local_; }, layers_[local_list_]);
+  pose_layers(*data_, bones_, [](const Bone& b) -> LocalPose& { return b.local_; }, records_[local_list_].layers);
 }
 
 void Skeleton::compute_world_source() const {
   world_pending_ = false;
-  pose_layers(*data_, bones_, [](const Bone& b) -> LocalPose& { return b.src_; }, layers_[world_list_]);
+  pose_layers(*data_, bones_, [](const Bone& b) -> LocalPose& { return b.src_; }, records_[world_list_].layers);
 }
 
 void Skeleton::set_slots_to_setup_pose() {

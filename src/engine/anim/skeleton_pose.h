@@ -168,6 +168,18 @@ class Skeleton {
   // skeleton's, reused from pose to pose. The layers' animations belong to `animations` (kept
   // while a pose needs them). A later pose or setup pose replaces the one pending.
   PoseLayer* defer_pose(const std::shared_ptr<const SkeletonData>& animations, size_t count);
+  // defer_pose, then update_world_transform once the caller has filled the layers, with nothing
+  // read or edited between them: the pose recorded is also the world transform's source, which
+  // replaces the one pending (so its list is not kept aside).
+  PoseLayer* defer_pose_and_take(const std::shared_ptr<const SkeletonData>& animations, size_t count);
+  // Whether defer_pose_and_take(animations, count) has nothing to set up: the bones are this
+  // skeleton's and its list holds `count` layers of these animations (every step of a unit but
+  // its first). take_in_place is then that call.
+  bool takes_in_place(const std::shared_ptr<const SkeletonData>& animations, size_t count) const {
+    const PoseRecord& record = records_[local_list_];
+    return owns_bones() && record.layers.size() == count && record.animations == animations;
+  }
+  PoseLayer* take_in_place();
   // Takes the local pose and the flips for the world transform, which is computed when a bone's
   // world values (or the bounds) are first read after it; edits made after this call do not
   // reach it. A local pose still deferred is taken as its layers, not computed.
@@ -192,18 +204,25 @@ class Skeleton {
   mutable bool local_pending_ = false;
   mutable bool world_pending_ = false;
   uint8_t local_list_ = 0, world_list_ = 0;
-  std::vector<PoseLayer> layers_[2];
-  std::shared_ptr<const SkeletonData> animations_[2];
+  // A list of layers with the data their animations belong to, kept while the list needs them.
+  struct PoseRecord {
+    std::vector<PoseLayer> layers;
+    std::shared_ptr<const SkeletonData> animations;
+  };
+  PoseRecord records_[2];
   friend class Bone;
   // Bones copied into the vector have no owner until this makes them the skeleton's again. Every
   // change of the vector that makes bones in its storage leaves the first or the last without
   // this owner: a regrown vector copies them all (possibly back into storage it had before), and
   // growing or inserting in place makes the last; an assigned bone keeps its owner.
+  bool owns_bones() const {
+    return bones_.empty() || (bones_.front().owner_ == this && bones_.back().owner_ == this);
+  }
   void own_bones() {
-    if (!bones_.empty() && (bones_.front().owner_ != this || bones_.back().owner_ != this)) own_moved_bones();
+    if (!owns_bones()) own_moved_bones();
   }
   void own_moved_bones();
-  std::vector<PoseLayer>& start_deferred_pose(size_t count);
+  PoseRecord& start_deferred_pose(size_t count);
   void take_local_pose();
   void compute_world_transform() const;
   void compute_local_pose() const;
@@ -242,22 +261,41 @@ inline void Skeleton::update_world_transform() {
 }
 
 // Called by every apply of an animation state: kept inline.
-inline std::vector<PoseLayer>& Skeleton::start_deferred_pose(size_t count) {
+inline Skeleton::PoseRecord& Skeleton::start_deferred_pose(size_t count) {
   own_bones();
   // The list the world transform's source still needs is kept.
   if (world_pending_ && world_list_ == local_list_) local_list_ ^= 1;
-  std::vector<PoseLayer>& layers = layers_[local_list_];
+  PoseRecord& record = records_[local_list_];
   // The same number of layers as the last pose of this list (every step of a unit) keeps the
   // list as it is: the caller overwrites each layer.
-  if (layers.size() != count) layers.resize(count);
+  if (record.layers.size() != count) record.layers.resize(count);
   local_pending_ = true;
-  return layers;
+  return record;
 }
 
 inline PoseLayer* Skeleton::defer_pose(const std::shared_ptr<const SkeletonData>& animations, size_t count) {
-  std::vector<PoseLayer>& layers = start_deferred_pose(count);
-  if (animations_[local_list_] != animations) animations_[local_list_] = animations;
-  return layers.data();
+  PoseRecord& record = start_deferred_pose(count);
+  if (record.animations != animations) record.animations = animations;
+  return record.layers.data();
+}
+
+inline PoseLayer* Skeleton::defer_pose_and_take(const std::shared_ptr<const SkeletonData>& animations,
+                                                size_t count) {
+  own_bones();
+  PoseRecord& record = records_[local_list_];
+  if (record.layers.size() != count) record.layers.resize(count);
+  if (record.animations != animations) record.animations = animations;
+  return take_in_place();
+}
+
+inline PoseLayer* Skeleton::take_in_place() {
+  local_pending_ = true;
+  world_list_ = local_list_;
+  world_pending_ = true;
+  src_flip_x_ = flip_x;
+  src_flip_y_ = flip_y;
+  world_stale_ = true;
+  return records_[local_list_].layers.data();
 }
 
 inline const LocalPose& Bone::local() const {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -288,6 +290,128 @@ TEST(AnimationStateTest, PosingUsesTheResolvedIndexesAndFindsUnresolvedOnesByNam
     EXPECT_FLOAT_EQ(sk.find_bone("arm")->x(), 3.0f);
     EXPECT_EQ(sk.find_slot("hand")->attachment, "fist");
     EXPECT_EQ(sk.find_slot("body")->attachment, "torso");
+  }
+}
+
+// "p" (1 s, keys "arm") and "q" (0.5 s) without events, or, for `late_events`, each with an event
+// past its end, which never fires.
+std::shared_ptr<const SkeletonData> MakeEventlessData(bool late_events) {
+  auto d = std::make_shared<SkeletonData>();
+  d->bones.push_back({"root"});
+  d->bones.push_back({"arm", "root", 1.0f, 0.0f});
+  AnimationData p{"p", 1.0f};
+  p.bones.push_back({"arm", {{0.0f, 0.0f}, {1.0f, 2.0f}}});
+  AnimationData q{"q", 0.5f};
+  q.bones.push_back({"arm", {{0.0f, 1.0f}, {0.5f, -1.0f}}});
+  if (late_events) {
+    p.events.push_back({"late", 2.0f});
+    q.events.push_back({"late", 2.0f});
+  }
+  d->animations = {p, q};
+  EXPECT_TRUE(validate_skeleton(*d).ok());
+  return d;
+}
+
+// A state over one skeleton that writes down, after each advance, every track's times and the
+// pose, as bits, next to its callbacks.
+struct BitsRig {
+  explicit BitsRig(std::shared_ptr<const SkeletonData> data) : s(data), sk(data), r(s) {}
+  static std::string Bits(float v) { return std::to_string(std::bit_cast<uint32_t>(v)); }
+  void Steps(int n, float dt) {
+    for (int i = 0; i < n; ++i) {
+      if (!quietly || !s.quiet_advance(dt, sk)) s.advance(dt, sk);
+      for (std::string& call : r.take()) out.push_back(call);
+      for (int t = 0; t < s.track_count(); ++t) {
+        if (const TrackEntry* e = s.current(t))
+          out.push_back(e->animation().name + " " + Bits(e->track_time()) + " " + Bits(e->animation_time()));
+      }
+      const Bone& arm = *sk.find_bone("arm");
+      out.push_back("arm " + Bits(arm.x()) + " " + Bits(arm.world_x()));
+    }
+  }
+  AnimationState s;
+  Skeleton sk;
+  Recorder r;
+  std::vector<std::string> out;
+  bool quietly = false;  // each step tried as a quiet one first
+};
+
+TEST(AnimationStateTest, EntriesWithoutEventsStepAsEntriesWhoseEventsNeverFire) {
+  // An entry of no events steps by its times alone while nothing is queued, mixing or on another
+  // track; each change of the tracks must send it back to the full step where that matters. The
+  // same script runs over both data sets and gives the same callbacks, times and pose bits, also
+  // with each step tried first as the quiet one of the unit's step (quiet_advance).
+  struct Case {
+    const char* what;
+    std::function<void(BitsRig&)> script;
+  };
+  const Case cases[] = {
+      {"a non-looping entry completes once and holds",
+       [](BitsRig& g) {
+         g.s.set_animation(0, "p", false);
+         g.Steps(40, 0.03f);
+       }},
+      {"a faster loop wraps",
+       [](BitsRig& g) {
+         g.s.set_animation(0, "q", true)->time_scale = 1.5f;
+         g.Steps(40, 0.03f);
+       }},
+      {"an entry queued on a stepping one hands over at its delay",
+       [](BitsRig& g) {
+         g.s.set_animation(0, "p", true);
+         g.Steps(5, 0.03f);
+         g.s.add_animation(0, "q", false, 0.4f);
+         g.Steps(30, 0.03f);
+       }},
+      {"a mix into the entry, then its own steps",
+       [](BitsRig& g) {
+         g.s.set_animation(0, "p", true);
+         g.Steps(5, 0.03f);
+         g.s.set_animation(0, "q", true)->mix_duration = 0.1f;
+         g.Steps(30, 0.03f);
+       }},
+      {"the only track cleared and set again",
+       [](BitsRig& g) {
+         g.s.set_animation(0, "p", true);
+         g.Steps(5, 0.03f);
+         g.s.clear_track(0);
+         g.Steps(3, 0.03f);
+         g.s.set_animation(0, "q", false);
+         g.Steps(10, 0.03f);
+       }},
+      {"a second track set and cleared, then track 0 cleared and set",
+       [](BitsRig& g) {
+         g.s.set_animation(0, "p", true);
+         g.Steps(5, 0.03f);
+         g.s.set_animation(1, "q", false);
+         g.Steps(10, 0.03f);
+         g.s.clear_track(1);
+         g.Steps(10, 0.03f);
+         g.s.clear_track(0);
+         g.Steps(3, 0.03f);
+         g.s.set_animation(0, "q", false);
+         g.Steps(10, 0.03f);
+       }},
+      {"an entry set from a completion",
+       [](BitsRig& g) {
+         g.s.on_complete.add([&g](TrackEntry* e) {
+           if (e->animation().name == "q") g.s.set_animation(0, "p", false);
+         });
+         g.s.set_animation(0, "q", false);
+         g.Steps(40, 0.03f);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BitsRig eventless(MakeEventlessData(false)), quiet(MakeEventlessData(false));
+    BitsRig late(MakeEventlessData(true));
+    quiet.quietly = true;
+    c.script(eventless);
+    c.script(quiet);
+    c.script(late);
+    EXPECT_EQ(eventless.out, late.out);
+    EXPECT_EQ(quiet.out, late.out);
+    EXPECT_FALSE(eventless.out.empty());
   }
 }
 

@@ -253,12 +253,14 @@ TEST(SkeletonPoseTest, APoseComputedWhenFirstReadIsThePoseAskedFor) {
   // Two skeletons and their tracks given the same calls: one has every bone's local and world
   // values read after each call, so that each pose is computed at once; the other is read only
   // where a case reads it and at the end. Every value read, in bits, is the same, for each kind
-  // of write after a pose and each order of reads.
+  // of write after a pose and each order of reads. A pose taken with its world transform in one
+  // call (apply_and_take) is, for the lazy one, the pose and update the eager one makes apart.
   auto data = WithWalk();
   struct Rig {
     Skeleton skeleton;
     AnimationState state;
     std::vector<uint32_t> seen;  // the values the calls read, in order
+    bool in_one = false;         // pose_world as one call
     explicit Rig(const std::shared_ptr<const SkeletonData>& d) : skeleton(d), state(d) {}
   };
   using Call = std::function<void(Rig&)>;
@@ -267,6 +269,15 @@ TEST(SkeletonPoseTest, APoseComputedWhenFirstReadIsThePoseAskedFor) {
     r.state.apply(r.skeleton);
   };
   const Call world = [](Rig& r) { r.skeleton.update_world_transform(); };
+  const Call pose_world = [](Rig& r) {
+    r.state.update(0.1f);
+    if (r.in_one) {
+      r.state.apply_and_take(r.skeleton);
+    } else {
+      r.state.apply(r.skeleton);
+      r.skeleton.update_world_transform();
+    }
+  };
   const Call walk = [](Rig& r) { r.state.set_animation(0, "walk", true); };
   const Call edit = [](Rig& r) {
     Shift(r.skeleton.find_bone("body"), 0.5f);
@@ -283,6 +294,7 @@ TEST(SkeletonPoseTest, APoseComputedWhenFirstReadIsThePoseAskedFor) {
     const std::vector<Bone> saved = r.skeleton.bones();
     r.skeleton.bones() = saved;
   };
+  const Call regrow = [](Rig& r) { r.skeleton.bones().reserve(r.skeleton.bones().capacity() + 8); };
   const Call read_world = [](Rig& r) {
     for (uint32_t v : WorldBits(r.skeleton)) r.seen.push_back(v);
   };
@@ -308,9 +320,19 @@ TEST(SkeletonPoseTest, APoseComputedWhenFirstReadIsThePoseAskedFor) {
       {"mixing between two clips", {walk, pose, pose, world, pose, world, pose, pose, read_world, pose}},
       {"flips", {pose, [](Rig& r) { r.skeleton.flip_x = !r.skeleton.flip_x; }, world, pose}},
       {"a skin", {pose, [](Rig& r) { r.skeleton.set_skin("fire"); }, world, read_world}},
+      {"poses taken with their world transform", {pose_world, pose_world, read_world, pose_world}},
+      {"a pose with its world transform after a pending one",
+       {pose, pose_world, read_world, pose, world, pose_world, read_world, edit, world, pose_world}},
+      {"edits after a pose with its world transform", {pose_world, edit, read_world, pose_world, edit, world}},
+      {"mixing, posed with the world transform", {walk, pose_world, pose_world, read_world, pose_world}},
+      {"bones assigned back or regrown before a pose with its world transform",
+       {pose_world, assign_back, pose_world, copy, regrow, pose_world, copy, read_world}},
+      {"flips before a pose with its world transform",
+       {pose_world, [](Rig& r) { r.skeleton.flip_y = !r.skeleton.flip_y; }, pose_world, read_world}},
   };
   for (const Case& c : cases) {
     Rig eager(data), lazy(data);
+    lazy.in_one = true;
     for (Rig* r : {&eager, &lazy}) {
       r->state.default_mix = 0.2f;
       r->state.set_animation(0, "idle", true);
