@@ -89,6 +89,17 @@ class Signal {
     push(std::move(e));
   }
 
+  // A member handler whose method is fixed at compile time: a raise calls the method directly
+  // instead of through the stored pointer. It is the same handler as add(target, Method) for
+  // remove().
+  template <auto Method, class C>
+  void add(C* target) {
+    static_assert(std::is_member_function_pointer_v<decltype(Method)>);
+    Entry e = member_entry(target, Method);
+    e.call = &call_fixed<C, Method>;
+    push(std::move(e));
+  }
+
   template <class F>
   Connection add(F&& fn) {
     Entry e = callable_entry(std::forward<F>(fn));
@@ -191,6 +202,11 @@ class Signal {
     M method;
     std::memcpy(&method, e.method, sizeof(M));
     (static_cast<C*>(const_cast<void*>(e.target))->*method)(args...);
+  }
+
+  template <class C, auto Method>
+  static void call_fixed(const Entry& e, const Args&... args) {
+    (static_cast<C*>(const_cast<void*>(e.target))->*Method)(args...);
   }
 
   template <class F>
