@@ -254,8 +254,11 @@ class Signal {
     return b;
   }
   static void release(Block* b) {
-    if (b != nullptr && --b->holders == 0) delete b;
+    if (b != nullptr && --b->holders == 0) free_block(b);
   }
+  // Out of line: a raise that inlined the entries' destruction would save registers for it on
+  // every raise, while the last holder is almost never a raise.
+  [[gnu::noinline]] static void free_block(Block* b) { delete b; }
 
   // Copy on write: a raise in progress keeps its snapshot, so entries shared with one are copied
   // before a change (as are entries shared with a copied signal). Drops the entries of destroyed
