@@ -25,6 +25,16 @@ namespace Constants = Battle::Constants;
 
 namespace {
 
+// std::fmod(x, y) for x >= y > 0, bit for bit, without the library's bit loop. Both are floats,
+// so a quotient that is not a whole number is at least 1/2^24 away from every whole number, while
+// the double quotient below 2^28 is off by less than 1/2^25: its truncation is fmod's quotient n.
+// n * y (at most 28 + 24 bits) and x - n * y (fmod's exact result) are exact in double.
+float RemainderOfSteps(float x, float y) {
+  const double q = static_cast<double>(x) / static_cast<double>(y);
+  if (!(q < 268435456.0)) return std::fmod(x, y);  // 2^28 and above, infinity or NaN
+  const double n = static_cast<double>(static_cast<int64_t>(q));
+  return static_cast<float>(static_cast<double>(x) - n * static_cast<double>(y));
+}
 
 }  // namespace
 
@@ -37,7 +47,7 @@ int32_t InGameController::CalcUpdateCount(float& accumulator, float frameTime, f
   accumulator += frameTime * speed;
   if (accumulator >= Constants::TARGET_DELTA_TIME) {
     count = engine::trunc_to_int32(std::floor(accumulator / Constants::TARGET_DELTA_TIME));
-    accumulator = std::fmod(accumulator, Constants::TARGET_DELTA_TIME);
+    accumulator = RemainderOfSteps(accumulator, Constants::TARGET_DELTA_TIME);
   }
   return count;
 }

@@ -45,11 +45,15 @@ Vec2 StandingPoint(const CharacterBase& unit) {
 
 }  // namespace
 
-bool InGameController::IsColliderBump(Battle::ColliderData _colliderA, Vec2 _posA,
-                                      Battle::ColliderData _colliderB, Vec2 _posB,
-                                      bool _bCircleToRectangle) {
+namespace {
+
+// The overlap test of two colliders after the idle line and the circle-to-rectangle option
+// have reshaped them.
+[[gnu::noinline]] bool ReshapedCollidersBump(Battle::ColliderData _colliderA, Vec2 _posA,
+                                             Battle::ColliderData _colliderB, Vec2 _posB,
+                                             bool _bIdle, bool _bCircleToRectangle) {
   // The idle battle's field is a line: only x is compared.
-  if (IsIdle) {
+  if (_bIdle) {
     Utils::TransColliderForIdleMode(_colliderA);
     Utils::TransColliderForIdleMode(_colliderB);
   }
@@ -67,6 +71,19 @@ bool InGameController::IsColliderBump(Battle::ColliderData _colliderA, Vec2 _pos
   }
   if (circleA) return CircleMeetsRectangle(_posA, _colliderA.X, _posB, _colliderB.X, _colliderB.Y);
   return CircleMeetsRectangle(_posB, _colliderB.X, _posA, _colliderA.X, _colliderA.Y);
+}
+
+}  // namespace
+
+bool InGameController::IsColliderBump(Battle::ColliderData _colliderA, Vec2 _posA,
+                                      Battle::ColliderData _colliderB, Vec2 _posB,
+                                      bool _bCircleToRectangle) {
+  // Two circles kept as they are, the common test of the target search, without the reshaping.
+  if (!IsIdle && !_bCircleToRectangle && _colliderA.Type == ColliderType::CIRCLE &&
+      _colliderB.Type == ColliderType::CIRCLE) {
+    return Length({_posB.x - _posA.x, _posB.y - _posA.y}) <= _colliderA.X + _colliderB.X;
+  }
+  return ReshapedCollidersBump(_colliderA, _posA, _colliderB, _posB, IsIdle, _bCircleToRectangle);
 }
 
 void InGameController::CheckUnitCollider() {

@@ -76,6 +76,9 @@ void InGameController::SetEndStateAllUnits() {
 
 void InGameController::HandleCheckAllUnitDeath() {
   if (m_bCheckEndToIdleDelay) return;
+  // The common step: both sides stand, which decides nothing in any mode (the tests read only
+  // the units), so the mode is not looked up.
+  if (!CheckAllUnitDeath(true) && !CheckAllUnitDeath(false)) return;
   const bool guildHunt = CurrentGameMode() == GameModeType::GUILD_HUNT;
   auto decide = [this](bool win) {
     IsGameEnd = true;

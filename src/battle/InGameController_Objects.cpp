@@ -353,6 +353,7 @@ void InGameController::UpdateParticles() {
 void InGameController::UpdateSoundDelay() {
   m_lisSoundDelayDeleteIndex.clear();
   const size_t count = std::min(m_lisSoundPlayDelay.size(), m_lisSoundPlayDelayInfo.size());
+  if (count == 0) return;  // the common step: no sound waits
   for (size_t i = 0; i < count; ++i) {
     m_lisSoundPlayDelay[i] -= DeltaTimeReal();
     if (!(m_lisSoundPlayDelay[i] <= 0.0f)) continue;

@@ -2,7 +2,7 @@
 
 #include "battle/InGameController.h"
 
-using Battle::InGameStateMethodType;
+using Slot = Battle::InGameStateMethodType;
 using Battle::InGameStateType;
 
 void InGameState::Init() {
@@ -13,8 +13,7 @@ void InGameState::Init() {
 }
 
 void InGameState::AddUpdateCountAction() {
-  AddAction(InGameStateMethodType::UPDATE_SYNC_READY, m_InGameController,
-            &InGameController::HandleCalcUpdateCount);
+  AddAction<&InGameController::HandleCalcUpdateCount>(Slot::UPDATE_SYNC_READY, m_InGameController);
 }
 
 void InGameState::Start() {
@@ -39,86 +38,83 @@ void InGameState::Update() {
 
 void InGameState_Initialize::InitAddActions() {
   InGameController* c = m_InGameController;
-  AddAction(InGameStateMethodType::START_01, c, &InGameController::HandleCallSpawnUnits);
-  AddAction(InGameStateMethodType::START_02, c, &InGameController::HandleRegistTouchSkillUI);
-  AddAction(InGameStateMethodType::START_03, c, &InGameController::HandleInitializeComplete);
-  AddAction(InGameStateMethodType::START_LAST, c, &InGameController::HandleSpawnBackgroundParticles);
-  AddAction(InGameStateMethodType::START_LAST, c, &InGameController::HandleSetGameStateToPlay);
+  AddAction<&InGameController::HandleCallSpawnUnits>(Slot::START_01, c);
+  AddAction<&InGameController::HandleRegistTouchSkillUI>(Slot::START_02, c);
+  AddAction<&InGameController::HandleInitializeComplete>(Slot::START_03, c);
+  AddAction<&InGameController::HandleSpawnBackgroundParticles>(Slot::START_LAST, c);
+  AddAction<&InGameController::HandleSetGameStateToPlay>(Slot::START_LAST, c);
 }
 
 void InGameState_Play::InitAddActions() {
   InGameController* c = m_InGameController;
-  AddAction(InGameStateMethodType::UPDATE, c, &InGameController::HandleUpdateObject);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_1, c, &InGameController::HandleCheckPauseTime);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_1, c, &InGameController::HandleCheckSkillFadeTime);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_2, c, &InGameController::HandleUpdateSkillRecord);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_3, c, &InGameController::HandleUpdateSyncObject);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_4, c, &InGameController::HandleUpdateInGameTimer);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_5, c, &InGameController::CheckLastAllySurviveUnit);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_5, c, &InGameController::HandleCheckStartGame);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_5, c, &InGameController::HandleCheckLimitTime);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_5, c, &InGameController::HandleCheckAllUnitDeath);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_5, c, &InGameController::HandleCheckEndToIdleDelay);
+  AddAction<&InGameController::HandleUpdateObject>(Slot::UPDATE, c);
+  AddAction<&InGameController::HandleCheckPauseTime>(Slot::UPDATE_SYNC_1, c);
+  AddAction<&InGameController::HandleCheckSkillFadeTime>(Slot::UPDATE_SYNC_1, c);
+  AddAction<&InGameController::HandleUpdateSkillRecord>(Slot::UPDATE_SYNC_2, c);
+  AddAction<&InGameController::HandleUpdateSyncObject>(Slot::UPDATE_SYNC_3, c);
+  AddAction<&InGameController::HandleUpdateInGameTimer>(Slot::UPDATE_SYNC_4, c);
+  AddAction<&InGameController::CheckLastAllySurviveUnit>(Slot::UPDATE_SYNC_5, c);
+  AddAction<&InGameController::HandleCheckStartGame>(Slot::UPDATE_SYNC_5, c);
+  AddAction<&InGameController::HandleCheckLimitTime>(Slot::UPDATE_SYNC_5, c);
+  AddAction<&InGameController::HandleCheckAllUnitDeath>(Slot::UPDATE_SYNC_5, c);
+  AddAction<&InGameController::HandleCheckEndToIdleDelay>(Slot::UPDATE_SYNC_5, c);
 }
 
 void InGameState_Play_GuildWar::InitAddActions() {
   InGameState_Play::InitAddActions();
   InGameController* c = m_InGameController;
-  AddAction(InGameStateMethodType::UPDATE_SYNC_4, c, &InGameController::HandleCheckKillCutscene_Ally);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_4, c, &InGameController::HandleUpdateSupportCutscene);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_4, c,
-            &InGameController::HandleCheckGuildBattleSpawnSupportUnitCooltime);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_4, c,
-            &InGameController::HandleCheckSupportCutSceneCooltime);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_4, c,
-            &InGameController::HandleCheckGuildWarSupportAddMPCooltime);
+  AddAction<&InGameController::HandleCheckKillCutscene_Ally>(Slot::UPDATE_SYNC_4, c);
+  AddAction<&InGameController::HandleUpdateSupportCutscene>(Slot::UPDATE_SYNC_4, c);
+  AddAction<&InGameController::HandleCheckGuildBattleSpawnSupportUnitCooltime>(Slot::UPDATE_SYNC_4,
+                                                                               c);
+  AddAction<&InGameController::HandleCheckSupportCutSceneCooltime>(Slot::UPDATE_SYNC_4, c);
+  AddAction<&InGameController::HandleCheckGuildWarSupportAddMPCooltime>(Slot::UPDATE_SYNC_4, c);
 }
 
 void InGameState_Play_Demo::InitAddActions() {
   InGameController* c = m_InGameController;
-  AddAction(InGameStateMethodType::UPDATE, c, &InGameController::HandleUpdateObject);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_1, c, &InGameController::HandleCheckDemoWave);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_1, c, &InGameController::HandleCheckPauseTime);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_1, c, &InGameController::HandleCheckSkillFadeTime);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_2, c, &InGameController::HandleUpdateSyncObject);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_3, c, &InGameController::HandleUpdateInGameTimer);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_LAST, c, &InGameController::HandleCheckStartGame);
+  AddAction<&InGameController::HandleUpdateObject>(Slot::UPDATE, c);
+  AddAction<&InGameController::HandleCheckDemoWave>(Slot::UPDATE_SYNC_1, c);
+  AddAction<&InGameController::HandleCheckPauseTime>(Slot::UPDATE_SYNC_1, c);
+  AddAction<&InGameController::HandleCheckSkillFadeTime>(Slot::UPDATE_SYNC_1, c);
+  AddAction<&InGameController::HandleUpdateSyncObject>(Slot::UPDATE_SYNC_2, c);
+  AddAction<&InGameController::HandleUpdateInGameTimer>(Slot::UPDATE_SYNC_3, c);
+  AddAction<&InGameController::HandleCheckStartGame>(Slot::UPDATE_SYNC_LAST, c);
 }
 
 void InGameState_Play_DPS::InitAddActions() {
   InGameController* c = m_InGameController;
-  AddAction(InGameStateMethodType::UPDATE, c, &InGameController::HandleUpdateObject);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_1, c, &InGameController::HandleCheckPauseTime);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_1, c, &InGameController::HandleCheckSkillFadeTime);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_2, c, &InGameController::HandleUpdateSyncObject);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_3, c, &InGameController::DPS_HandleAddTime);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_LAST, c, &InGameController::HandleCheckStartGame);
+  AddAction<&InGameController::HandleUpdateObject>(Slot::UPDATE, c);
+  AddAction<&InGameController::HandleCheckPauseTime>(Slot::UPDATE_SYNC_1, c);
+  AddAction<&InGameController::HandleCheckSkillFadeTime>(Slot::UPDATE_SYNC_1, c);
+  AddAction<&InGameController::HandleUpdateSyncObject>(Slot::UPDATE_SYNC_2, c);
+  AddAction<&InGameController::DPS_HandleAddTime>(Slot::UPDATE_SYNC_3, c);
+  AddAction<&InGameController::HandleCheckStartGame>(Slot::UPDATE_SYNC_LAST, c);
 }
 
 void InGameState_Idle::InitAddActions() {
   InGameController* c = m_InGameController;
-  AddAction(InGameStateMethodType::UPDATE_SYNC_1, c, &InGameController::HandleCheckIdleWave);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_2, c, &InGameController::HandleUpdateSyncObject);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_3, c, &InGameController::HandleCheckIdleDialogueTime);
+  AddAction<&InGameController::HandleCheckIdleWave>(Slot::UPDATE_SYNC_1, c);
+  AddAction<&InGameController::HandleUpdateSyncObject>(Slot::UPDATE_SYNC_2, c);
+  AddAction<&InGameController::HandleCheckIdleDialogueTime>(Slot::UPDATE_SYNC_3, c);
 }
 
 void InGameState_GameOver::InitAddActions() {
   InGameController* c = m_InGameController;
-  AddAction(InGameStateMethodType::START_01, c, &InGameController::HandleStartGameOver);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_1, c, &InGameController::HandleUpdateSyncObjectGameEnd);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_2, c,
-            &InGameController::HandleUpdateDelayBattleResultPopup);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_3, c, &InGameController::HandleUpdateInGameTimer);
+  AddAction<&InGameController::HandleStartGameOver>(Slot::START_01, c);
+  AddAction<&InGameController::HandleUpdateSyncObjectGameEnd>(Slot::UPDATE_SYNC_1, c);
+  AddAction<&InGameController::HandleUpdateDelayBattleResultPopup>(Slot::UPDATE_SYNC_2, c);
+  AddAction<&InGameController::HandleUpdateInGameTimer>(Slot::UPDATE_SYNC_3, c);
 }
 
 void InGameState_WorldBossPrev::InitAddActions() {
   InGameController* c = m_InGameController;
-  AddAction(InGameStateMethodType::START_01, c, &InGameController::WorldBoss_Prev_Phase1);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_1, c, &InGameController::WorldBoss_UpdateAnimation);
-  AddAction(InGameStateMethodType::UPDATE_SYNC_2, c, &InGameController::HandleUpdateInGameTimer);
+  AddAction<&InGameController::WorldBoss_Prev_Phase1>(Slot::START_01, c);
+  AddAction<&InGameController::WorldBoss_UpdateAnimation>(Slot::UPDATE_SYNC_1, c);
+  AddAction<&InGameController::HandleUpdateInGameTimer>(Slot::UPDATE_SYNC_2, c);
 }
 
 void InGameState_WorldBossPrev::AddUpdateCountAction() {
-  AddAction(InGameStateMethodType::UPDATE_SYNC_READY, m_InGameController,
-            &InGameController::HandleCalcUpdateCount_WorldBoss);
+  AddAction<&InGameController::HandleCalcUpdateCount_WorldBoss>(Slot::UPDATE_SYNC_READY,
+                                                                m_InGameController);
 }

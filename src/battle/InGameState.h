@@ -27,15 +27,14 @@ class InGameState {
   // UPDATE_SYNC_READY. A missing target is ignored.
   template <class C>
   void AddAction(Battle::InGameStateMethodType type, C* target, void (C::*method)()) {
-    if (target == nullptr || method == nullptr || !IsSlot(type)) return;
-    const auto slot = static_cast<int32_t>(type);
-    if (slot >= kFirstSyncSlot && slot <= kLastSyncSlot && !m_bUpdateSync) {
-      m_bUpdateSync = true;
-      AddUpdateCountAction();
+    if (engine::Signal<>* chain = SlotToBind(type, target, method)) chain->add(target, method);
+  }
+  // The same binding of an operation known at compile time: the slot calls it directly.
+  template <auto Method, class C>
+  void AddAction(Battle::InGameStateMethodType type, C* target) {
+    if (engine::Signal<>* chain = SlotToBind(type, target, Method)) {
+      chain->template add<Method>(target);
     }
-    engine::Signal<>& chain = m_dicStateAction[static_cast<size_t>(slot)];
-    chain.remove(target, method);
-    chain.add(target, method);
   }
   // Unbinds an equal handler (same target and operation) from a slot.
   template <class C>
@@ -70,6 +69,21 @@ class InGameState {
   virtual void InitAddActions() = 0;
   // Binds the step count into UPDATE_SYNC_READY.
   virtual void AddUpdateCountAction();
+
+  // AddAction's checks and first per-step binding; the slot with an equal handler removed, or
+  // nullptr when nothing is bound.
+  template <class C>
+  engine::Signal<>* SlotToBind(Battle::InGameStateMethodType type, C* target, void (C::*method)()) {
+    if (target == nullptr || method == nullptr || !IsSlot(type)) return nullptr;
+    const auto slot = static_cast<int32_t>(type);
+    if (slot >= kFirstSyncSlot && slot <= kLastSyncSlot && !m_bUpdateSync) {
+      m_bUpdateSync = true;
+      AddUpdateCountAction();
+    }
+    engine::Signal<>& chain = m_dicStateAction[static_cast<size_t>(slot)];
+    chain.remove(target, method);
+    return &chain;
+  }
 
   static bool IsSlot(Battle::InGameStateMethodType type) {
     const auto v = static_cast<int32_t>(type);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,24 @@ TEST(StepCount, FrameTimeTimesSpeedGivesWholeStepsAndKeepsTheRemainder) {
         << c.frameTime << " x " << c.speed;
     EXPECT_NEAR(acc, c.remainder, 2e-5f) << c.frameTime << " x " << c.speed;
     EXPECT_LT(acc, Battle::Constants::TARGET_DELTA_TIME);
+  }
+}
+
+// The kept remainder is fmod's to the bit, also for accumulators a few floats either side of a
+// whole number of steps, where a rounded quotient would be off by one, and for huge ones.
+TEST(StepCount, TheKeptRemainderIsTheExactRemainderOfTheSteps) {
+  const float step = Battle::Constants::TARGET_DELTA_TIME;
+  std::vector<float> values = {step, 1.0f, 1.0f / 3.0f, 33.4f, 4.0e6f, 4.45e6f, 1e7f, 1e9f, 3e38f};
+  for (int k = 1; k <= 5000; k += (k < 100 ? 1 : 37)) {
+    float v = static_cast<float>(k) * step;
+    for (int i = 0; i < 4; ++i) v = std::nextafter(v, 0.0f);
+    for (int i = 0; i < 9; ++i, v = std::nextafter(v, 1e30f)) values.push_back(v);
+  }
+  for (const float v : values) {
+    if (!(v >= step)) continue;
+    float acc = v;
+    InGameController::CalcUpdateCount(acc, 0.0f, 1.0f);
+    EXPECT_EQ(std::bit_cast<uint32_t>(acc), std::bit_cast<uint32_t>(std::fmod(v, step))) << v;
   }
 }
 

@@ -89,6 +89,17 @@ class Signal {
     push(std::move(e));
   }
 
+  // A member handler whose method is fixed at compile time: a raise calls the method directly
+  // instead of through the stored pointer. It is the same handler as add(target, Method) for
+  // remove().
+  template <auto Method, class C>
+  void add(C* target) {
+    static_assert(std::is_member_function_pointer_v<decltype(Method)>);
+    Entry e = member_entry(target, Method);
+    e.call = &call_fixed<C, Method>;
+    push(std::move(e));
+  }
+
   template <class F>
   Connection add(F&& fn) {
     Entry e = callable_entry(std::forward<F>(fn));
@@ -193,6 +204,11 @@ class Signal {
     (static_cast<C*>(const_cast<void*>(e.target))->*method)(args...);
   }
 
+  template <class C, auto Method>
+  static void call_fixed(const Entry& e, const Args&... args) {
+    (static_cast<C*>(const_cast<void*>(e.target))->*Method)(args...);
+  }
+
   template <class F>
   static void call_callable(const Entry& e, const Args&... args) {
     std::invoke(*static_cast<F*>(const_cast<void*>(e.target)), args...);
@@ -238,8 +254,11 @@ class Signal {
     return b;
   }
   static void release(Block* b) {
-    if (b != nullptr && --b->holders == 0) delete b;
+    if (b != nullptr && --b->holders == 0) free_block(b);
   }
+  // Out of line: a raise that inlined the entries' destruction would save registers for it on
+  // every raise, while the last holder is almost never a raise.
+  [[gnu::noinline]] static void free_block(Block* b) { delete b; }
 
   // Copy on write: a raise in progress keeps its snapshot, so entries shared with one are copied
   // before a change (as are entries shared with a copied signal). Drops the entries of destroyed

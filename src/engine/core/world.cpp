@@ -85,13 +85,13 @@ World* World::current() { return g_current; }
 // ---- Hooks ----------------------------------------------------------------------------------
 
 template <class F>
-void World::guarded(const std::string& what, F&& fn) {
+void World::guarded(std::string_view what, F&& fn) {
   try {
     fn();
   } catch (const std::exception& e) {
-    log::error(what + " failed: " + e.what());
+    log::error(std::string(what) + " failed: " + e.what());
   } catch (...) {
-    log::error(what + " failed");
+    log::error(std::string(what) + " failed");
   }
 }
 
@@ -349,7 +349,8 @@ void World::run_phase_hooks(Phase phase) {
     if (h->removed) continue;
     guarded("phase hook", h->fn);
   }
-  if (--hooks_running_ == 0) {
+  if (--hooks_running_ == 0 && hooks_removed_) {
+    hooks_removed_ = false;
     for (auto& list : hooks_) {
       std::erase_if(list, [](const std::unique_ptr<Hook>& h) { return h->removed; });
     }
@@ -374,6 +375,8 @@ void World::remove_phase_hook(uint64_t id) {
     // A hook whose function may be running stays until its phase ends.
     if (hooks_running_ == 0) {
       std::erase_if(list, [](const std::unique_ptr<Hook>& h) { return h->removed; });
+    } else {
+      hooks_removed_ = true;
     }
   }
 }

@@ -155,7 +155,8 @@ class World {
   void call(Component& c, const char* hook, void (Component::*fn)());
   // Runs fn; an exception of any kind is logged with what and goes no further.
   template <class F>
-  static void guarded(const std::string& what, F&& fn);
+  // what names the work in the log; it is read only on failure.
+  static void guarded(std::string_view what, F&& fn);
   static int hook_list_of(Phase phase);
   void register_component(Component& c);
   void activate_walk(SceneObject& root);
@@ -216,6 +217,7 @@ class World {
   // Io, Animate and Layout hooks; a Hook stays at its address while its function runs.
   std::vector<std::unique_ptr<Hook>> hooks_[3];
   int hooks_running_ = 0;
+  bool hooks_removed_ = false;  // a hook was removed while hooks ran: erased when they end
   uint64_t next_hook_id_ = 1;
 };
 

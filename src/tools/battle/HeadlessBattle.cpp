@@ -225,11 +225,11 @@ struct HeadlessBattle::Impl {
   // After every fixed step of the battle (the controller's OnSyncUpdate).
   void OnStep() {
     ++out->steps;
+    const InGameController& c = *stepped;
     if (digests) {
-      out->digest = StateHash(*InGameController::Instance());
+      out->digest = StateHash(c);
       if (keepHashes) out->hashes.push_back(out->digest);
     }
-    const InGameController& c = *InGameController::Instance();
     if (out->gameOverStep == 0 && c.CurGameState == Battle::InGameStateType::GAMEOVER) out->gameOverStep = out->steps;
   }
   // The line-ups are spawned at the battle's start, before its first step: the digests begin.
@@ -237,7 +237,10 @@ struct HeadlessBattle::Impl {
     InGameController& c = *InGameController::Instance();
     c.OnSyncUpdate.remove(this, &Impl::OnStep);
     c.OnSyncUpdate.add(this, &Impl::OnStep);
+    stepped = &c;
   }
+  // The controller whose steps OnStep follows: the one whose OnSyncUpdate calls it.
+  const InGameController* stepped = nullptr;
 
   void SpawnDirect(const BattleOptions& options);
   bool EnterCampaign(const BattleOptions& options);

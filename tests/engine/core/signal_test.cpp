@@ -75,6 +75,29 @@ TEST_F(Signals, RemoveThenAddLeavesOneCopy) {
   }
 }
 
+// A method fixed at compile time (add<&M>) is the same handler as one added by pointer: it runs
+// in add order, with its arguments, and either form of remove drops either form.
+TEST_F(Signals, AMethodFixedAtCompileTimeIsTheSameHandlerAsOneAddedByPointer) {
+  sig.add<&Listener::on>(&a);
+  sig.add(&b, &Listener::on);
+  sig.add<&Listener::other>(&a);
+  EXPECT_EQ(raise(4), (Calls{"a4", "b4", "a.other4"}));
+
+  sig.add(&a, &Listener::on);
+  sig.remove(&a, &Listener::on);  // the last added, by pointer
+  EXPECT_EQ(raise(5), (Calls{"a5", "b5", "a.other5"}));
+  sig.remove(&a, &Listener::on);  // the fixed one
+  sig.remove(&a, &Listener::other);
+  EXPECT_EQ(raise(6), (Calls{"b6"}));
+
+  // Remove, then add: one copy, whichever form was there before.
+  sig.add<&Listener::on>(&b);
+  sig.remove(&b, &Listener::on);
+  sig.remove(&b, &Listener::on);
+  sig.add<&Listener::on>(&b);
+  EXPECT_EQ(raise(7), (Calls{"b7"}));
+}
+
 TEST_F(Signals, ConnectionRemovesItsOwnCallable) {
   auto fn = [this](int v) { calls.push_back("fn" + std::to_string(v)); };
   const Connection first = sig.add(fn);
