@@ -180,10 +180,15 @@ class CombatFixture : public battletest::BattleFixture {
                      int32_t tier = 1) {
     auto* u = world().create_object("Unit")->add_component<TestUnit>();
     EXPECT_TRUE(u->Init(kUnitID, 0, 1, 1, tier, -1, player, false, false, false));
-    *u->DefaultStat = Battle::CharacterStat();
-    u->DefaultStat->HP = 1000.0f;
-    u->DefaultStat->MP = 100.0f;
-    if (stats) stats(*u->DefaultStat);
+    // The default vector is replaced through the unit's stat operations, not edited in place: the
+    // unit keeps totals over its list, which only those operations drop.
+    auto stat = std::make_shared<Battle::CharacterStat>();
+    stat->HP = 1000.0f;
+    stat->MP = 100.0f;
+    if (stats) stats(*stat);
+    u->RemoveStat(u->DefaultStat);
+    u->DefaultStat = stat;
+    u->AddStat(stat);
     u->SetHP_NoOptions(1.0f, false);
     u->CurMP = 0.0f;
     u->PositionNumber = slot;
