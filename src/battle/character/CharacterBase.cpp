@@ -252,13 +252,17 @@ void CharacterBase::RemoveInit() {
 // The unit's step pieces below are defined before UpdateObject and inline in it, so that the
 // step runs them without calls: every unit takes each of them in every step.
 
-void CharacterBase::UpdateHPMP() {
-  m_fCurHPSPDeltaTime += InGameController::DeltaTimeReal();
+// The accumulator's step with the step time already read: the unit's step reads it once for all
+// of its timers (nothing in a unit's step changes the controller's time multiplier: only the
+// controller's start, ready, end and game-over work sets it).
+[[gnu::always_inline]] inline void CharacterBase::StepHPMP(float dtReal) {
+  m_fCurHPSPDeltaTime += dtReal;
   if (m_fCurHPSPDeltaTime > Battle::Constants::HPSP_RECOVERY_TICK_TIME) RecoverHPMPTicks();
 }
 
-[[gnu::always_inline]] inline void CharacterBase::UpdateMethod() {
-  const float dt = InGameController::DeltaTime();
+void CharacterBase::UpdateHPMP() { StepHPMP(InGameController::DeltaTimeReal()); }
+
+[[gnu::always_inline]] inline void CharacterBase::UpdateMethod(float dt, float dtReal) {
   if (m_fCurHitEffectTime > 0.0f) {
     m_fCurHitEffectTime -= dt;
     if (m_fCurHitEffectTime <= 0.0f && m_bHit) HitEffect(false);
@@ -276,19 +280,19 @@ void CharacterBase::UpdateHPMP() {
   if (m_bCheckKnockBack) CheckKnockBack();
   if (m_bTweenColorStart) CheckTweenColor();
   SetPositionZ();
-  UpdateHPMP();
+  StepHPMP(dtReal);
   if (m_bCheckDialogueDuration) CheckDialogueDuration();
 }
 
-[[gnu::always_inline]] inline void CharacterBase::StepCooltimes() {
+[[gnu::always_inline]] inline void CharacterBase::StepCooltimes(float dtReal) {
   if (m_lisCooltimeSkills.empty() || !FlagEquals(CharacterFlag::START)) return;
   // The countdown changes nothing the step reads, so the step is the same for every skill.
-  const float step = InGameController::DeltaTimeReal() * GetTotalStat(StatType::HAST);
+  const float step = dtReal * GetTotalStat(StatType::HAST);
   for (CharacterSkill_Active* skill : m_lisCooltimeSkills)
     if (skill->m_fCurCD > 0.0f) skill->m_fCurCD -= step;
 }
 
-void CharacterBase::CountDownCooltimes() { StepCooltimes(); }
+void CharacterBase::CountDownCooltimes() { StepCooltimes(InGameController::DeltaTimeReal()); }
 
 // The rare parts of the step are out of line, so that its common path saves no registers for
 // their loops.
@@ -301,6 +305,14 @@ void CharacterBase::CountDownCooltimes() { StepCooltimes(); }
 
 [[gnu::noinline]] static void UpdateArtifacts(std::vector<std::unique_ptr<ArtifactBase>>& artifacts) {
   for (auto& artifact : artifacts) artifact->Update();
+}
+
+// The step's two signals mostly have no handlers: their walk is out of line behind the test.
+[[gnu::noinline]] static void RaiseStepSignal(const engine::Signal<>& signal) { signal.raise(); }
+
+[[gnu::noinline]] void CharacterBase::SetPositionZUnderParent(engine::Transform& t) {
+  const auto p = t.position();
+  t.set_position({p.x, p.y, p.y});
 }
 
 // Each full second of the step time raises the per-second checks once.
@@ -319,17 +331,19 @@ void CharacterBase::UpdateObject() {
     HitEffect(false);
     SetHitEyeMouthChange(false);
   } else {
-    UpdateMethod();
+    const float dt = InGameController::DeltaTime();
+    const float dtReal = InGameController::DeltaTimeReal();
+    UpdateMethod(dt, dtReal);
     UpdateBuff();
-    StepCooltimes();
-    OnAlways.raise();
+    StepCooltimes(dtReal);
+    if (OnAlways.listed()) RaiseStepSignal(OnAlways);
     UpdateAnimation();
     if (IsRemovedFromField()) return;  // its death clip ended: the unit is back in the pool
     if (!m_lisArtifact.empty()) UpdateArtifacts(m_lisArtifact);
     UpdateCooltimePerSecond();
     if (m_fCurKillCountCooltime_GuildBattle > 0.0f) UpdateUI();  // a guild war's kill count
   }
-  OnAlways_NoAffectGame.raise();
+  if (OnAlways_NoAffectGame.listed()) RaiseStepSignal(OnAlways_NoAffectGame);
 }
 
 void CharacterBase::RemoveCooltimeCountdown(const CharacterSkill_Active* skill) {

@@ -493,9 +493,10 @@ class CharacterBase : public ObjectBase {
       t.set_local_position({p.x, p.y, p.y});
       return;
     }
-    const auto p = t.position();
-    t.set_position({p.x, p.y, p.y});
+    SetPositionZUnderParent(t);
   }
+  // SetPositionZ through the world position, out of line: units are rarely parented.
+  static void SetPositionZUnderParent(engine::Transform& t);
   void FlipCharacterDIR(Vec2 dir);
   // True when the unit faces left (positive animation scale x).
   bool IsFacingLeft() const { return m_fAnimScaleX > 0.0f; }
@@ -930,9 +931,11 @@ class CharacterBase : public ObjectBase {
   void ReleaseArtifacts();
   void InitState();
   void InitBuff();
-  void UpdateMethod();
+  // The step's timers, with the step time (DeltaTime and DeltaTimeReal) read once by the step.
+  void UpdateMethod(float dt, float dtReal);
+  void StepHPMP(float dtReal);
   // CountDownCooltimes' walk, inline in the unit's step.
-  void StepCooltimes();
+  void StepCooltimes(float dtReal);
   // The HP and MP recovery ticks the step time has completed (at least one).
   void RecoverHPMPTicks();
   void UpdateAnimation();

@@ -32,8 +32,8 @@ void CharacterBase::InitAnimation() {
   if (SkeletonData) {
     Anim = std::make_unique<engine::anim::AnimationState>(SkeletonData);
     Anim->log_name = "Unit";
-    Anim->on_complete.add(this, &CharacterBase::HandleTrackComplete);
-    Anim->on_event.add(this, &CharacterBase::HandleTrackEvent);
+    Anim->on_complete.add<&CharacterBase::HandleTrackComplete>(this);
+    Anim->on_event.add<&CharacterBase::HandleTrackEvent>(this);
     m_Skeleton = std::make_unique<engine::anim::Skeleton>(SkeletonData);
     for (size_t c = 0; c < m_ClipAnimations.size(); ++c)
       m_ClipAnimations[c] = SkeletonData->find_animation(AnimState::StateToString(static_cast<ANIMATION_CLIP>(c)));

@@ -61,9 +61,9 @@ void CharacterBase::InitStatusBar() {
     m_bMaxHP = true;
     SetActiveStatusBar(false);
     OnLessMaxHP.remove(this, &CharacterBase::HandleCheckDisactiveSliderWhenLessMaxHP);
-    OnLessMaxHP.add(this, &CharacterBase::HandleCheckDisactiveSliderWhenLessMaxHP);
+    OnLessMaxHP.add<&CharacterBase::HandleCheckDisactiveSliderWhenLessMaxHP>(this);
     OnMaxHP.remove(this, &CharacterBase::HandleCheckActiveSliderWhenMaxHP);
-    OnMaxHP.add(this, &CharacterBase::HandleCheckActiveSliderWhenMaxHP);
+    OnMaxHP.add<&CharacterBase::HandleCheckActiveSliderWhenMaxHP>(this);
   }
 }
 
@@ -133,7 +133,7 @@ void CharacterBase::InitUI() {
   m_fCurKillCountCooltime_GuildBattle = 0.0f;
   CheckGuildBattleUIOptions();
   OnKills.remove(this, &CharacterBase::HandleGuildWarKillUnit);
-  OnKills.add(this, &CharacterBase::HandleGuildWarKillUnit);
+  OnKills.add<&CharacterBase::HandleGuildWarKillUnit>(this);
   if (!DisplayOff()) {
     Show(m_goMyUnitMarker, IsPlayer() && UnitID == BattleStageManager::Instance()->CurrentGuildWarMyUnitID);
   }

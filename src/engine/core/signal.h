@@ -150,6 +150,10 @@ class Signal {
     if (size_ != 0) raise_entries(args...);
   }
 
+  // Whether any handler is listed, those of destroyed targets included: raise()'s own test, for
+  // a caller that raises out of line.
+  bool listed() const { return size_ != 0; }
+
   void clear() {
     release(block_);
     block_ = nullptr;
