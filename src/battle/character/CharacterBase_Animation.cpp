@@ -203,15 +203,18 @@ inline void CharacterBase::StepSyncEvents(float d) {
 
 void CharacterBase::WalkSyncEvents(float previous, float elapsed) {
   const std::vector<AnimEvent>* list = m_lisCurEvent;
-  for (size_t i = 0; i < list->size(); ++i) {
+  // Only an event's run changes the clip or the list: the clip and the size are looked at again
+  // after each event that ran, not after each one passed over.
+  size_t n = list->size();
+  for (size_t i = 0; i < n; ++i) {
     const float t = (*list)[i].info.timeHit;
-    if (previous <= t && t < elapsed) {
-      m_recentAnimEventList = list;
-      m_recentAnimEventIndex = i;
-      InvokeAnimEvent((*list)[i]);
-    }
+    if (!(previous <= t && t < elapsed)) continue;
+    m_recentAnimEventList = list;
+    m_recentAnimEventIndex = i;
+    InvokeAnimEvent((*list)[i]);
     // An event that changed the clip: the new clip's events start on its own clock next step.
     if (m_lisCurEvent != list) return;
+    n = list->size();
   }
 }
 
