@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -741,7 +742,15 @@ class CharacterBase : public ObjectBase {
   // The mouth is never swapped (DUALCROSS and DUALCROSS_H).
   bool m_bSkipMouseChange = false;
   // The pose-update handlers the unit row switches on: hit face, head turn, body rotation.
-  bool m_bHandleChangeFace = false, m_bHandleHeadTurn = false, m_bHandleBodyRotate = false;
+  // Every step asks whether any is on: the four bytes (the last always false) are read as one
+  // word, one test instead of three.
+  struct PoseHandlers {
+    bool change_face = false, head_turn = false, body_rotate = false;
+    bool unused = false;  // never set: keeps any() a plain test of the other three
+    bool any() const { return std::bit_cast<uint32_t>(*this) != 0; }
+  };
+  static_assert(sizeof(PoseHandlers) == sizeof(uint32_t));
+  PoseHandlers m_PoseHandlers;
   // The hit tilt of "body_02" in degrees: the row's angle, the swing's target and its place.
   float m_fHitAnimRotaionDegrees = 0.0f, m_fHitAnimRotationDegreesTarget = 0.0f;
   float m_fCurHitAnimRotationDgrees = 0.0f;

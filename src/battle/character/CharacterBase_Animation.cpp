@@ -3,8 +3,10 @@
 // events handed to the current state, and the shader switch and fade.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 #include "battle/BattleConstants.h"
 #include "battle/BattleEventEnums.h"
@@ -147,11 +149,18 @@ void CharacterBase::UpdateAnimation() {
   // Most steps: an entry in its quiet middle, no pose handler, nothing queued to raise and the
   // unit on the field. The entry's times move and the pose is taken with its world transform,
   // with no call and few registers to save; every other step takes the full road out of line.
+  // The two one-bit flags that leave the short road, a sync-tool unit and one marked removed
+  // (IsRemovedFromField's flag), are tested in one look at the flag word.
+  using FlagBits = std::make_unsigned_t<std::underlying_type_t<CharacterFlag>>;
+  constexpr FlagBits kOffRoad = static_cast<FlagBits>(CharacterFlag::SYNCTOOL_ONLY) |
+                                static_cast<FlagBits>(CharacterFlag::DEATH_REMOVE);
+  static_assert(std::has_single_bit(static_cast<FlagBits>(CharacterFlag::SYNCTOOL_ONLY)) &&
+                std::has_single_bit(static_cast<FlagBits>(CharacterFlag::DEATH_REMOVE)));
   engine::anim::AnimationState* anim = Anim.get();
   engine::anim::Skeleton* skeleton = m_Skeleton.get();
-  if (anim == nullptr || skeleton == nullptr || FlagEquals(CharacterFlag::SYNCTOOL_ONLY) ||
-      m_bHandleChangeFace || m_bHandleHeadTurn || m_bHandleBodyRotate || anim->has_pending() ||
-      IsRemovedFromField() || !anim->quiet_advance(d, *skeleton)) {
+  if (anim == nullptr || skeleton == nullptr || (static_cast<FlagBits>(m_eFlag) & kOffRoad) != 0 ||
+      m_PoseHandlers.any() || anim->has_pending() || !is_active_and_enabled() ||
+      !anim->quiet_advance(d, *skeleton)) {
     UpdateAnimationFully(d);
     return;
   }
@@ -165,7 +174,7 @@ void CharacterBase::UpdateAnimation() {
   if (anim != nullptr && !FlagEquals(CharacterFlag::SYNCTOOL_ONLY)) {
     anim->update(d);
     engine::anim::Skeleton* skeleton = m_Skeleton.get();
-    const bool handlers = m_bHandleChangeFace || m_bHandleHeadTurn || m_bHandleBodyRotate;
+    const bool handlers = m_PoseHandlers.any();
     if (skeleton != nullptr && !handlers && !anim->has_pending() && !IsRemovedFromField()) {
       // Nothing runs between the pose and its world transform: both in one.
       anim->apply_and_take(*skeleton);
@@ -194,15 +203,18 @@ inline void CharacterBase::StepSyncEvents(float d) {
 
 void CharacterBase::WalkSyncEvents(float previous, float elapsed) {
   const std::vector<AnimEvent>* list = m_lisCurEvent;
-  for (size_t i = 0; i < list->size(); ++i) {
+  // Only an event's run changes the clip or the list: the clip and the size are looked at again
+  // after each event that ran, not after each one passed over.
+  size_t n = list->size();
+  for (size_t i = 0; i < n; ++i) {
     const float t = (*list)[i].info.timeHit;
-    if (previous <= t && t < elapsed) {
-      m_recentAnimEventList = list;
-      m_recentAnimEventIndex = i;
-      InvokeAnimEvent((*list)[i]);
-    }
+    if (!(previous <= t && t < elapsed)) continue;
+    m_recentAnimEventList = list;
+    m_recentAnimEventIndex = i;
+    InvokeAnimEvent((*list)[i]);
     // An event that changed the clip: the new clip's events start on its own clock next step.
     if (m_lisCurEvent != list) return;
+    n = list->size();
   }
 }
 

@@ -66,19 +66,19 @@ void CharacterBase::InitHitReactions() {
   m_bSkipMouseChange = UnitID_Enum == Battle::UnitNameID::DUALCROSS || UnitID_Enum == Battle::UnitNameID::DUALCROSS_H;
 
   // The handlers follow the unit row, also for a skinned unit.
-  m_bHandleChangeFace = UnitBase != nullptr && UnitBase->SkeletonHitFaceChange;
-  m_bHandleHeadTurn = UnitBase != nullptr && UnitBase->SkeletonHitHeadTurn;
+  m_PoseHandlers.change_face = UnitBase != nullptr && UnitBase->SkeletonHitFaceChange;
+  m_PoseHandlers.head_turn = UnitBase != nullptr && UnitBase->SkeletonHitHeadTurn;
   m_fHitAnimRotaionDegrees = UnitBase != nullptr ? UnitBase->SkeletonHitBodyDegree : 0.0f;
-  m_bHandleBodyRotate = m_fHitAnimRotaionDegrees != 0.0f;
+  m_PoseHandlers.body_rotate = m_fHitAnimRotaionDegrees != 0.0f;
   m_fHitAnimRotationDegreesTarget = 0.0f;
   m_fCurHitAnimRotationDgrees = 0.0f;
   m_bIncHitAnimRotationDgrees = false;
 }
 
 void CharacterBase::RunPoseHandlers() {
-  if (m_bHandleChangeFace) HandleChangeFaceAttachment();
-  if (m_bHandleHeadTurn) HandleHitHeadTurn();
-  if (m_bHandleBodyRotate) HandleHitBodyRotate();
+  if (m_PoseHandlers.change_face) HandleChangeFaceAttachment();
+  if (m_PoseHandlers.head_turn) HandleHitHeadTurn();
+  if (m_PoseHandlers.body_rotate) HandleHitBodyRotate();
 }
 
 void CharacterBase::SetHitEyeMouthChange(bool on) {

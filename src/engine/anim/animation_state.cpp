@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <utility>
 
 #include "engine/anim/anim_log.h"
 #include "engine/base/log.h"
@@ -147,9 +148,11 @@ TrackEntry* AnimationState::set_animation(int track, const AnimationData& animat
     log::error("AnimationState " + log_name + ": no animation \"" + animation.name + "\"");
     return nullptr;
   }
+  // The entry is handed to its track, not copied: replace holds it while it raises.
   std::shared_ptr<TrackEntry> e = make_entry(track, &animation, loop);
-  replace(track, e, false);
-  return e.get();
+  TrackEntry* entry = e.get();
+  replace(track, std::move(e), false);
+  return entry;
 }
 
 TrackEntry* AnimationState::add_animation(int track, std::string_view name, bool loop,
@@ -163,8 +166,9 @@ TrackEntry* AnimationState::add_animation(int track, std::string_view name, bool
   TrackEntry* last = current(track);
   std::shared_ptr<TrackEntry> e = make_entry(track, a, loop);
   if (!last) {
-    replace(track, e, false);
-    return e.get();
+    TrackEntry* entry = e.get();
+    replace(track, std::move(e), false);
+    return entry;
   }
   while (last->next_) last = last->next_.get();
   if (delay <= 0) {
@@ -237,7 +241,7 @@ void AnimationState::advance_track(size_t track, float sdt) {
       advance_entry(held, used);
       sdt = scale > 0 ? std::max(0.0f, sdt - used / scale) : sdt;
       e->next_.reset();
-      replace(static_cast<int>(track), next, true);
+      replace(static_cast<int>(track), std::move(next), true);
       continue;
     }
     advance_entry(current, d);

@@ -160,14 +160,14 @@ TEST_F(CharacterHitFaceTest, HeadTurnsAndBodyTiltsWhileHit) {
 
 TEST_F(CharacterHitFaceTest, RowSwitchesOffKeepTheSkeletonAsPosed) {
   CharacterBase* u = Spawn();
-  u->m_bHandleChangeFace = u->m_bHandleHeadTurn = u->m_bHandleBodyRotate = false;
+  u->m_PoseHandlers.change_face = u->m_PoseHandlers.head_turn = u->m_PoseHandlers.body_rotate = false;
   u->HitEffect(true);
   u->UpdateObject();
   EXPECT_EQ(Face(u), "eye_in eye_out mouth");
   EXPECT_EQ(u->m_Skeleton->find_bone("head")->scale_x(), 1.0f);
   EXPECT_EQ(u->m_Skeleton->find_bone("body_02")->rotation(), 10.0f);
   // The end poses put the own face back at once.
-  u->m_bHandleChangeFace = true;
+  u->m_PoseHandlers.change_face = true;
   u->HitEffect(true);
   u->UpdateObject();
   EXPECT_EQ(Face(u), "eye_in_hit eye_out_hit mouth_hit");
