@@ -941,24 +941,25 @@ class CharacterBase : public ObjectBase {
   void InitState();
   void InitBuff();
   // The step's timers, with the step time (DeltaTime and DeltaTimeReal) read once by the step.
-  void UpdateMethod(float dt, float dtReal);
-  void StepHPMP(float dtReal);
+  // The inline steps here are defined in the one source file that runs them: the unit's step.
+  inline void UpdateMethod(float dt, float dtReal);
+  inline void StepHPMP(float dtReal);
   // CountDownCooltimes' walk, inline in the unit's step.
-  void StepCooltimes(float dtReal);
+  inline void StepCooltimes(float dtReal);
   // The HP and MP recovery ticks the step time has completed (at least one).
   void RecoverHPMPTicks();
   void UpdateAnimation();
   // UpdateAnimation's road for every step but a quiet one, and the sync-data events of the
   // advanced window: the clock and the window test, then the walk over the clip's events.
   void UpdateAnimationFully(float d);
-  void StepSyncEvents(float d);
+  inline void StepSyncEvents(float d);  // defined where UpdateAnimation is
   void WalkSyncEvents(float previous, float elapsed);
   void CheckShaderFade();
   void HandleTrackComplete(engine::anim::TrackEntry* entry);
   // The clip whose completion an animation of this name reports, -1 for none.
   static int32_t CompletedClipOf(std::string_view animation);
   void HandleTrackEvent(engine::anim::TrackEntry* entry, const engine::anim::EventData& ev);
-  void UpdateCooltimePerSecond();
+  inline void UpdateCooltimePerSecond();
   void ResetEvents();
   std::vector<CharacterSkill_Active*> m_lisCooltimeSkills;
   void ResetHeroFields();
