@@ -159,26 +159,10 @@ class AnimationState {
 
   std::shared_ptr<TrackEntry> make_entry(int track, const AnimationData* a, bool loop);
   void replace(int track, std::shared_ptr<TrackEntry> entry, bool queued);
-  // A step of the entry that hands over to no queued entry, mixes with nothing and fires and
-  // completes nothing: its track time and position move as advance_track would move them.
-  // Returns false, having changed nothing, for every other step.
-  static bool quiet_step(TrackEntry& e, float sdt) {
-    const float d = sdt * std::max(0.0f, e.time_scale);
-    if (e.next_ && e.next_->delay - e.track_time_ <= d) return false;
-    const float dur = e.duration_;
-    if (e.mixing_from_ || dur <= 0) return false;
-    if (!e.loop && e.completed_) {
-      e.track_time_ += d;  // a finished entry holds its pose
-      return true;
-    }
-    const float now = e.pos_ + d;
-    if (now >= dur || e.has_events_) return false;
-    e.track_time_ += d;
-    e.pos_ = e.last_ = now;
-    return true;
-  }
-  // quiet_step for the entry of a plain state (plain_), which has nothing queued or mixing, a
-  // positive length and no events: only its times are looked at.
+  // A step of an entry that hands over to no queued entry, mixes with nothing, has a positive
+  // length and no events (the entry of a plain state, plain_): its track time and position move
+  // as advance_track would move them. Returns false, having changed nothing, for a step that
+  // completes the entry.
   static bool plain_step(TrackEntry& e, float sdt) {
     const float d = sdt * std::max(0.0f, e.time_scale);
     if (!e.loop && e.completed_) {
@@ -190,6 +174,14 @@ class AnimationState {
     e.track_time_ += d;
     e.pos_ = e.last_ = now;
     return true;
+  }
+  // plain_step for any entry: false, having changed nothing, for an entry that mixes, has no
+  // length, hands over in this step, or has events and is not a finished one holding its pose.
+  static bool quiet_step(TrackEntry& e, float sdt) {
+    if (e.mixing_from_ || e.duration_ <= 0) return false;
+    if (e.next_ && e.next_->delay - e.track_time_ <= sdt * std::max(0.0f, e.time_scale)) return false;
+    if (e.has_events_ && (e.loop || !e.completed_)) return false;
+    return plain_step(e, sdt);
   }
   // Sets plain_ from the tracks as they are now. Every change of the tracks, of track 0's entry
   // or of its queue and mix calls it before raising anything, so that a callback finds it set.
