@@ -316,8 +316,8 @@ void CharacterBase::CountDownCooltimes() { StepCooltimes(InGameController::Delta
 }
 
 // Each full second of the step time raises the per-second checks once.
-[[gnu::always_inline]] inline void CharacterBase::UpdateCooltimePerSecond() {
-  m_fCurDOTDeltaTime += InGameController::DeltaTime();
+[[gnu::always_inline]] inline void CharacterBase::UpdateCooltimePerSecond(float dt) {
+  m_fCurDOTDeltaTime += dt;
   if (m_fCurDOTDeltaTime > 1.0f) RaiseEverySecond(*this);
 }
 
@@ -340,7 +340,7 @@ void CharacterBase::UpdateObject() {
     UpdateAnimation();
     if (IsRemovedFromField()) return;  // its death clip ended: the unit is back in the pool
     if (!m_lisArtifact.empty()) UpdateArtifacts(m_lisArtifact);
-    UpdateCooltimePerSecond();
+    UpdateCooltimePerSecond(dt);
     if (m_fCurKillCountCooltime_GuildBattle > 0.0f) UpdateUI();  // a guild war's kill count
   }
   if (OnAlways_NoAffectGame.listed()) RaiseStepSignal(OnAlways_NoAffectGame);
@@ -525,12 +525,6 @@ void CharacterBase::SumListTotals() const {
                                      : GetStatFromListStruct(&StatList, type, true, MultHP_InitData, MultMPR);
   }
   m_ListStatTotals.listSize = StatList.size();
-}
-
-void CharacterBase::SumStepTotals() const {
-  m_StepStatTotals.hast = GetStatFromListStruct(&StatList, StatType::HAST, true, MultHP_InitData, MultMPR);
-  m_StepStatTotals.spd = GetStatFromListStruct(&StatList, StatType::SPD, true, MultHP_InitData, MultMPR);
-  m_StepStatTotals.listSize = StatList.size();
 }
 
 float CharacterBase::GetStatFromStruct(const Battle::CharacterStat* v, StatType type, bool applyInitHP,

@@ -380,30 +380,19 @@ class CharacterBase : public ObjectBase {
                                      bool applyInitHP, float multHP, float multMPR);
   static float GetStatFromStruct(const Battle::CharacterStat* stat,
                                  Battle::CharacterStat::StatType type, bool applyInitHP, float multHP);
-  // The unit's total of one stat over its list. The readings every unit makes in every step or
-  // recovery tick (the HAST multiplier, the move speed, HP and MP and their recovery rates) are
-  // summed here as the list reading sums them, without its dispatch (HAST and the speed are kept
-  // between changes of the list); the others are the list reading, kept between changes of the
-  // list.
+  // The unit's total of one stat over its list, as the list reading gives it. HP and MPR, which
+  // also read a multiplier, are summed at each reading; every other total is kept between
+  // changes of the list (ListTotal): the HAST multiplier and the move speed are read in every
+  // step, the others by every hit and skill test.
   float GetTotalStat(Battle::CharacterStat::StatType type) const {
     using Type = Battle::CharacterStat::StatType;
     float sum = 0.0f;
     switch (type) {
-      case Type::HAST:
-        return StepTotals().hast;
-      case Type::SPD:
-        return StepTotals().spd;
-      case Type::MP:
-        for (const auto& v : StatList) sum += v->MP;
-        return sum;
       case Type::HP:
         for (const auto& v : StatList) sum += MultHP_InitData != 0.0f ? v->HP * MultHP_InitData : v->HP;
         return sum;
       case Type::MPR:
         for (const auto& v : StatList) sum += v->MPR * (1.0f + MultMPR);
-        return sum;
-      case Type::RGHP:
-        for (const auto& v : StatList) sum += v->RGHP;
         return sum;
       default:
         return ListTotal(type);
@@ -889,29 +878,12 @@ class CharacterBase : public ObjectBase {
   float GetHPRatio() const;
 
  private:
-  // The HAST multiplier and the move speed over StatList, read in every step: summed when first
-  // read after a change of the list, in the list reading's order and arithmetic. They are kept
-  // for the list size they were summed at; a dropped sum keeps a size no list has, so that one
-  // test of the size asks for both.
+  // The list reading of every type whose total depends on the list alone (all but HP and MPR),
+  // summed, each by the list reading itself, when first read after a change of the list. The
+  // totals are kept for the list size they were summed at; dropped totals keep a size no list
+  // has, so that one test of the size asks for them.
   static constexpr size_t kStatTotalsDropped = std::numeric_limits<size_t>::max();
-  struct StepStatTotals {
-    size_t listSize = kStatTotalsDropped;
-    float hast = 0.0f;
-    float spd = 0.0f;
-  };
-  mutable StepStatTotals m_StepStatTotals;
-  const StepStatTotals& StepTotals() const {
-    if (m_StepStatTotals.listSize != StatList.size()) SumStepTotals();
-    return m_StepStatTotals;
-  }
-  void SumStepTotals() const;
-  void DropStatTotals() {
-    m_StepStatTotals.listSize = kStatTotalsDropped;
-    m_ListStatTotals.listSize = kStatTotalsDropped;
-  }
-  // The list reading of every other type whose total depends on the list alone (all but HP and
-  // MPR, which also read a multiplier), read by every hit and skill test: summed, each by the
-  // list reading itself, when first read after a change of the list.
+  void DropStatTotals() { m_ListStatTotals.listSize = kStatTotalsDropped; }
   struct ListStatTotals {
     static constexpr size_t kCount = static_cast<size_t>(Battle::CharacterStat::StatType::END);
     size_t listSize = kStatTotalsDropped;
@@ -959,7 +931,7 @@ class CharacterBase : public ObjectBase {
   // The clip whose completion an animation of this name reports, -1 for none.
   static int32_t CompletedClipOf(std::string_view animation);
   void HandleTrackEvent(engine::anim::TrackEntry* entry, const engine::anim::EventData& ev);
-  inline void UpdateCooltimePerSecond();
+  inline void UpdateCooltimePerSecond(float dt);  // with the step time UpdateObject read
   void ResetEvents();
   std::vector<CharacterSkill_Active*> m_lisCooltimeSkills;
   void ResetHeroFields();

@@ -463,15 +463,10 @@ void CharacterBase::RecoverHPMPTicks() {
   do {
     m_fCurHPSPDeltaTime -= Battle::Constants::HPSP_RECOVERY_TICK_TIME;
     if (FlagEquals(CharacterFlag::SKILL_ULT)) continue;
-    // The MP rate, the maximum MP and the HP rate in one walk of the stat list, each summed in
-    // the list's order as GetTotalStat sums it. Adding MP changes none of them.
-    float mpr = 0.0f, mp = 0.0f, rghp = 0.0f;
-    for (const auto& v : StatList) {
-      mpr += v->MPR * (1.0f + MultMPR);
-      mp += v->MP;
-      rghp += v->RGHP;
-    }
-    if (mpr != 0.0f && CurMP / mp < 1.0f) AddSP(mpr * 0.1f);
+    // The rate first: without one, the maximum is not needed.
+    const float mpr = GetTotalStat(StatType::MPR);
+    if (mpr != 0.0f && CurMP / MaxMP() < 1.0f) AddSP(mpr * 0.1f);
+    const float rghp = GetTotalStat(StatType::RGHP);
     if (rghp != 0.0f && CurHP / MaxHP() < 1.0f) AddHP(rghp * 0.1f, this, false, DamageMarkType::NONE);
   } while (m_fCurHPSPDeltaTime > Battle::Constants::HPSP_RECOVERY_TICK_TIME);
 }
