@@ -8,12 +8,9 @@
 namespace engine {
 
 char32_t detail::next_code_point(std::string_view s, size_t& pos) {
-  if (const std::optional<Utf8Char> c = decode_utf8(s, pos)) {
-    pos += c->length;
-    return c->code_point;
-  }
-  ++pos;
-  return 0xFFFD;
+  const Utf8Char c = decode_utf8_or_replacement(s, pos);
+  pos += c.length;
+  return c.code_point;
 }
 
 namespace {

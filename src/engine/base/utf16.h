@@ -1,8 +1,9 @@
 #pragma once
 // UTF-16 views of UTF-8 text. Text is stored as UTF-8, but lengths, indexes and ordinal order are
 // those of its UTF-16 code units: a character outside the Basic Multilingual Plane counts as two
-// units (a surrogate pair). Bytes that are not valid UTF-8 count as one U+FFFD each, as
-// repair_utf8 would write them. Nothing here depends on the locale or throws.
+// units (a surrogate pair). Bytes that are not valid UTF-8 count as U+FFFD, one for each maximal
+// subpart of an ill-formed sequence, as repair_utf8 would write them (engine/base/utf8.h).
+// Nothing here depends on the locale or throws.
 
 #include <cstddef>
 #include <optional>
@@ -15,8 +16,8 @@ namespace engine {
 inline constexpr size_t npos16 = static_cast<size_t>(-1);
 
 namespace detail {
-// The code point starting at s[pos] and the position after it; an invalid byte gives U+FFFD and
-// advances by one.
+// The code point starting at s[pos] and the position after it; an ill-formed sequence gives
+// U+FFFD and advances past its maximal subpart.
 char32_t next_code_point(std::string_view s, size_t& pos);
 }  // namespace detail
 

@@ -29,8 +29,7 @@ void InputField::set_text_without_notify(std::string t) {
     size_t pos = 0;
     int count = 0;
     while (pos < t.size() && count < character_limit) {
-      auto ch = decode_utf8(t, pos);
-      pos += ch ? ch->length : 1;
+      pos += decode_utf8_or_replacement(t, pos).length;
       ++count;
     }
     t.resize(pos);

@@ -75,8 +75,7 @@ bool type(SceneObject* obj, std::string_view text) {
   std::string typed = f->text();
   size_t pos = 0;
   while (pos < text.size()) {
-    auto ch = decode_utf8(text, pos);
-    size_t len = ch ? ch->length : 1;
+    const size_t len = decode_utf8_or_replacement(text, pos).length;
     typed.append(text.substr(pos, len));
     f->set_text(typed);
     pos += len;

@@ -77,12 +77,11 @@ std::vector<Glyph> glyphs_of(const std::string& text, bool rich, float base, std
         continue;
       }
     }
-    auto ch = decode_utf8(s, pos);
-    size_t len = ch ? ch->length : 1;
-    uint32_t cp = ch ? ch->code_point : 0xFFFD;
-    if (shown) shown->append(s.substr(pos, len));
-    out.push_back({cp, sizes.back()});
-    pos += len;
+    // Broken UTF-8 shows as U+FFFD, one glyph for each maximal subpart.
+    const Utf8Char ch = decode_utf8_or_replacement(s, pos);
+    if (shown) shown->append(s.substr(pos, ch.length));
+    out.push_back({ch.code_point, sizes.back()});
+    pos += ch.length;
   }
   return out;
 }

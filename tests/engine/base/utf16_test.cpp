@@ -24,7 +24,8 @@ TEST(Utf16, LengthCountsCodeUnits) {
       {std::string("a") + kSmile + "b", 4},
       {"\xC2\xA0", 1},                               // no-break space
       {"a\xFF" "b", 3},                              // an invalid byte counts as one U+FFFD
-      {"\xE2\x82", 2},                               // a cut sequence: each byte one U+FFFD
+      {"\xE2\x82", 1},                               // a cut sequence is one U+FFFD
+      {"\xC0\xAF", 2},                               // C0 starts no sequence: two U+FFFD
       {"\xED\xA0\x80", 3},                           // an encoded surrogate is no character
   };
   for (const auto& c : cases) EXPECT_EQ(engine::length16(c.text), c.units) << c.text;

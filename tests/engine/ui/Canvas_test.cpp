@@ -139,6 +139,9 @@ TEST_F(CanvasTest, TextMetricsAndRichTextAreDeterministic) {
       {"<color=ff000080>a</color>", 10, "a", 5.5f, 12},    // bare hex with alpha
       {"<color=#12345>a</color>", 10, "<color=#12345>a", 82.5f, 12},  // five digits
       {"a\nbb", 10, "a\nbb", 11, 24},
+      // Broken UTF-8 is shown as written and measured as U+FFFD, one for each maximal subpart.
+      {"a\xE2\x82\x62", 10, "a\xE2\x82\x62", 16.5f, 12},  // a cut sequence: one
+      {"\xC0\xAF", 10, "\xC0\xAF", 11, 12},               // C0 starts none: two
   };
   SceneObject* canvas = MakeCanvas("C", 0);
   for (const Case& c : cases) {

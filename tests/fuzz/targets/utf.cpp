@@ -1,6 +1,6 @@
 // UTF-8 repair and UTF-16 conversion: repair gives valid text and leaves valid text alone (but
-// for a leading byte-order mark, which it drops), and valid text goes to UTF-16 and back
-// unchanged.
+// for a leading byte-order mark, which it drops), the UTF-16 view of any text is that of its
+// repair, and valid text goes to UTF-16 and back unchanged.
 #include "engine/base/utf16.h"
 #include "engine/base/utf8.h"
 #include "fuzz/FuzzTarget.h"
@@ -15,6 +15,8 @@ ZK_FUZZ_TARGET(utf) {
   }
   const std::u16string wide = engine::to_utf16(repaired);
   ZK_FUZZ_CHECK(wide.size() == engine::length16(repaired));
+  // The UTF-16 view of broken text holds the replacements repair writes, one per maximal subpart.
+  if (!text.starts_with("\xEF\xBB\xBF")) ZK_FUZZ_CHECK(engine::to_utf16(text) == wide);
   ZK_FUZZ_CHECK(engine::from_utf16(wide) == repaired);
   // Raw units, lone surrogates among them, convert without failing.
   std::u16string units(size / 2, u'\0');
