@@ -293,10 +293,14 @@ bool parse_key(std::string_view key, int64_t& out) {
 
 Result<void> parse_document(std::string_view text, void* ctx,
                             bool (*fn)(void*, const Value&, Reader&)) {
+  // A leading byte-order mark is no JSON: repair drops it with the bad bytes, and valid text
+  // drops it here, so that a reply reads the same whether or not it needed repair.
   std::string repaired;
   if (!simdjson::validate_utf8(text.data(), text.size())) {
     repaired = repair_utf8(text);
     text = repaired;
+  } else {
+    text = without_byte_order_mark(text);
   }
   simdjson::padded_string padded(text);
   element root;

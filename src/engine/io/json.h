@@ -15,7 +15,8 @@
 // or null keeps the default; integers take integral numbers in range (5.0 counts) and numeric
 // text; floats any number or numeric text; bools true/false (also as text); enumerations a
 // number or a member name; date-times ISO 8601 text with the fields kept as written. Any other
-// mismatch fails the decode with the field's path. Text that is not valid UTF-8 is repaired first.
+// mismatch fails the decode with the field's path. Text that is not valid UTF-8 is repaired first,
+// and a leading UTF-8 byte-order mark is dropped, whether or not the rest needed repair.
 
 #include <cstdint>
 #include <limits>

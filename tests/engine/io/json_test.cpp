@@ -115,6 +115,40 @@ TEST(Json, InvalidUtf8IsRepairedNotRejected) {
   EXPECT_EQ(r->text, "a\xEF\xBF\xBD" "b");
 }
 
+// A leading UTF-8 byte-order mark is dropped whether the rest is valid or needs repair, so both
+// replies read as the same record; a mark elsewhere is text, and a second mark is no JSON.
+TEST(Json, LeadingByteOrderMarkIsDroppedWithOrWithoutRepair) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const std::string valid = mark + "{\"id\":7,\"text\":\"h\xC3\xA9\",\"note\":\"x\"}";
+  const std::string repaired = mark + "{\"id\":7,\"text\":\"h\xC3\xA9\",\"note\":\"\xFF\"}";
+  auto a = engine::json::decode<Rec>(valid);
+  auto b = engine::json::decode<Rec>(repaired);
+  ASSERT_TRUE(a.ok()) << a.error().message;
+  ASSERT_TRUE(b.ok()) << b.error().message;
+  EXPECT_EQ(a->id, 7);
+  EXPECT_EQ(a->text, "h\xC3\xA9");
+  EXPECT_EQ(engine::json::encode(*a), engine::json::encode(*b));
+
+  // A top-level value other than a record, on both paths.
+  using Texts = std::vector<std::string>;
+  auto list = engine::json::decode<Texts>(mark + "[\"a\",\"b\"]");
+  auto fixed = engine::json::decode<Texts>(mark + "[\"a\",\"\xC3\"]");
+  ASSERT_TRUE(list.ok()) << list.error().message;
+  ASSERT_TRUE(fixed.ok()) << fixed.error().message;
+  EXPECT_EQ(*list, (Texts{"a", "b"}));
+  EXPECT_EQ(*fixed, (Texts{"a", "\xEF\xBF\xBD"}));
+
+  auto inside = engine::json::decode<Rec>("{\"text\":\"" + mark + "x\"}");
+  ASSERT_TRUE(inside.ok()) << inside.error().message;
+  EXPECT_EQ(inside->text, mark + "x");
+
+  for (const std::string& twice : {mark + valid, mark + repaired}) {
+    auto r = engine::json::decode<Rec>(twice);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error().code, engine::json::kNotJson);
+  }
+}
+
 TEST(Json, EncodesWireNamesInOrderAndReadsBack) {
   Rec v;
   v.id = 3;
