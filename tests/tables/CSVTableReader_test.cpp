@@ -193,6 +193,12 @@ TEST(CSVTableReaderTest, FailuresNameTheFileRowAndColumn) {
       // A header naming a column twice fails at the first data row, before anything is asked.
       {"a repeated column", "Index,A,B,A\nx,x,x,x\n1,2,3,4\n", CSVTableReader::kDuplicateColumn, 1,
        ""},
+      // A short row that reaches the repeated name fails as a repeated column; one that ends
+      // before it, as a short row.
+      {"a repeated column in a short row", "Index,A,B,A,C\nx,x,x,x,x\n1,2,3,4\n",
+       CSVTableReader::kDuplicateColumn, 1, ""},
+      {"a short row ending before a repeated column", "Index,A,B,A\nx,x,x,x\n1,2\n",
+       CSVTableReader::kShortRow, 1, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -19,6 +19,9 @@ TEST(Strings, SplitKeepsEmptyPartsUnlessAsked) {
   EXPECT_EQ(engine::split("101;102;;;", ';', true), (std::vector<std::string>{"101", "102"}));
   EXPECT_EQ(engine::split("", ','), (std::vector<std::string>{""}));
   EXPECT_EQ(engine::split("a\r\nb", "\r\n"), (std::vector<std::string>{"a", "b"}));
+  // Lines: an empty line between two is a part of its own.
+  EXPECT_EQ(engine::split("a\n\nb", '\n'), (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_EQ(engine::split("a\n\nb", '\n', true), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST(Strings, NumbersParseCultureIndependently) {

@@ -1,6 +1,7 @@
 #include "engine/io/settings.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <bit>
 #include <cmath>
@@ -205,6 +206,32 @@ TEST_F(SettingsTest, DeletesArePersistedBySave) {
   }
   auto s = open();
   EXPECT_EQ(s->get_int("after"), 9);
+}
+
+// delete_all leaves no change of a key to write: the save still empties the table.
+TEST_F(SettingsTest, DeleteAllAloneEmptiesTheFile) {
+  {
+    auto s = open();
+    s->set_int("a", 1);
+    s->set_float("b", 2.0f);
+    s->set_string("c", "3");
+    ASSERT_TRUE(s->save().ok());
+  }
+  {
+    auto s = open();
+    s->delete_all();
+    ASSERT_TRUE(s->save().ok());
+  }
+  auto s = open();
+  for (const char* key : {"a", "b", "c"}) EXPECT_FALSE(s->has_key(key)) << key;
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* count = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM kv", -1, &count, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(count, 0), 0);
+  sqlite3_finalize(count);
+  sqlite3_close_v2(db);
 }
 
 TEST_F(SettingsTest, InMemoryStoreKeepsValuesUntilDropped) {
