@@ -1,8 +1,50 @@
+# Precompiled headers. Most of a unit's compile time outside the heavy template files is the
+# parsing of the same headers: the standard library's and the platform layer's that nearly every
+# source includes, and a few of its own layer's. Each library and test program precompiles those
+# once (one precompiled header per target, since a test program's flags differ from its
+# library's) and every unit of the target starts from it. A source still includes what it uses:
+# the fuzz programs' reader libraries compile sources without precompiled headers, so a missing
+# include still fails there.
+set(ZK_PCH_COMMON
+    <algorithm> <cassert> <chrono> <cmath> <coroutine> <cstddef> <cstdint> <cstring> <functional>
+    <limits> <map> <memory> <optional> <span> <string> <string_view> <tuple> <type_traits>
+    <unordered_map> <utility> <vector>
+    engine/base/datetime.h engine/base/enum.h engine/base/ordered_map.h engine/base/result.h
+    engine/base/shared.h engine/core/component.h engine/core/math.h engine/core/object.h
+    engine/core/scene_object.h engine/core/sequence.h engine/core/signal.h engine/core/transform.h
+    engine/io/json.h)
+
+# zk_precompile(target headers...): the common headers and the given ones (<system> headers, or
+# paths below src/ or tests/) precompiled for the target. ZK_PCH=OFF builds without them.
+option(ZK_PCH "Precompile the common headers of each target" ON)
+function(zk_precompile target)
+  if(NOT ZK_PCH)
+    return()
+  endif()
+  set(headers "")
+  foreach(h IN LISTS ZK_PCH_COMMON ARGN)
+    if(h MATCHES "^<")
+      list(APPEND headers "${h}")
+    elseif(EXISTS "${PROJECT_SOURCE_DIR}/src/${h}")
+      list(APPEND headers "${PROJECT_SOURCE_DIR}/src/${h}")
+    elseif(EXISTS "${PROJECT_SOURCE_DIR}/tests/${h}")
+      list(APPEND headers "${PROJECT_SOURCE_DIR}/tests/${h}")
+    else()
+      message(FATAL_ERROR "zk_precompile(${target}): no header ${h} below src/ or tests/")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES headers)
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
 # One library per folder. Sources are globbed so that a new file needs no edit here;
 # CONFIGURE_DEPENDS makes the build notice added and removed files. A folder whose code is all in
 # headers is an interface library.
+# zk_module(name dir DEPS libs... [EXCLUDE regexes...] [PCH headers...]): PCH names the headers of
+# this layer and the layers below that most of its sources include, which are precompiled with the
+# common ones (zk_precompile below); its test program precompiles them too.
 function(zk_module name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;PCH" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${ex}")
@@ -11,6 +53,8 @@ function(zk_module name dir)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    set_target_properties(${name} PROPERTIES ZK_PCH "${ARG_PCH}")
+    zk_precompile(${name} ${ARG_PCH})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
@@ -20,7 +64,7 @@ endfunction()
 
 # One test program per library folder, each test registered with CTest.
 function(zk_test_module name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;PCH" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${ex}")
@@ -31,6 +75,13 @@ function(zk_test_module name dir)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  # The layer under test is the first library named: its precompiled headers serve its tests too.
+  list(GET ARG_DEPS 0 layer)
+  get_target_property(layer_pch ${layer} ZK_PCH)
+  if(NOT layer_pch)
+    set(layer_pch "")
+  endif()
+  zk_precompile(${name} <gtest/gtest.h> ${layer_pch} ${ARG_PCH})
   zk_test_debug_info(${name})
   zk_test_unoptimized(${name})
   zk_test_unity_groups(${name} ${srcs})
