@@ -104,6 +104,7 @@ case "${1:-}" in
   test)
     install_missing
     python3 scripts/check_layers.py
+    python3 scripts/check_definitions.py
     build
     ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
     # Under the sanitizers, from one clang build, within the test command's time budget: the

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "account/ArenaManager.h"
-#include "account/EquipManager.h"
 #include "account/Helper_Housing.h"
-#include "account/RelationManager.h"
 #include "account/StatusEnvironment.h"
+#include "content/arena/ArenaManager.h"
+#include "content/heroes/RelationManager.h"
+#include "content/items/EquipManager.h"
 #include "core/Utils.h"
 #include "engine/base/numeric.h"
 #include "engine/base/strings.h"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "account/EquipManager.h"
 #include "account/StatusEnvironment.h"
+#include "content/items/EquipManager.h"
 #include "engine/io/crypto.h"
 #include "support/RegistryFixture.h"
 #include "support/TableGroups.h"

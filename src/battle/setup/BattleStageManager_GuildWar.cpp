@@ -12,11 +12,11 @@
 #include <utility>
 
 #include "account/AccountManager.h"
-#include "account/GuildManager.h"
 #include "battle/Helper_Hero.h"
 #include "battle/InGameController.h"
 #include "battle/setup/BattleStageManager.h"
 #include "battle/setup/GuildWarHistoryText.h"
+#include "content/guild/GuildManager.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "net/protocol/GuildWarRecords.h"

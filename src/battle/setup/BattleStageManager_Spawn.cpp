@@ -11,11 +11,11 @@
 #include <utility>
 
 #include "account/AccountManager.h"
-#include "account/DungeonManager.h"
-#include "account/HeroManager.h"
-#include "account/StageManager.h"
 #include "battle/BattleConstants.h"
 #include "battle/setup/BattleStageManager.h"
+#include "content/campaign/StageManager.h"
+#include "content/dungeon/DungeonManager.h"
+#include "content/heroes/HeroManager.h"
 #include "engine/base/log.h"
 #include "tables/registry/Campaign.h"
 #include "tables/registry/Common.h"

@@ -11,12 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/enum.h"
-
-// The lobby window's menus.
-#define ZK_ENUM_MainMenuType(X) \
-  X(None, 0) X(CampainMainWindow, 1) X(AreaMainWindow, 3) X(HeroMainWindow, 4) X(CampMainWindow, 5)
-ENGINE_ENUM(MainMenuType, int32_t, ZK_ENUM_MainMenuType)
+#include "ui/helpers/MainMenuType.h"
 
 struct SceneChangeServices {
   using Reply = std::function<void()>;

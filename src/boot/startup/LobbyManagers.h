@@ -1,7 +1,9 @@
 #pragma once
 // The feature managers the post-login load starts, for the features that have not landed yet:
 // each is a data singleton whose initialization succeeds and does nothing else. A feature that
-// lands replaces its line here with its own manager (same name, its own folder).
+// lands removes its line here and the load includes its own manager instead: a name defined
+// both here and in its folder would be two classes under one name in one program, sharing one
+// SingletonData<T> instance (scripts/check_definitions.py fails the test command on it).
 
 #include "core/Singleton.h"
 
@@ -14,16 +16,10 @@
 
 ZK_LOBBY_MANAGER(QuestManager)
 ZK_LOBBY_MANAGER(CashShopManager)
-ZK_LOBBY_MANAGER(RedDotManager)
-ZK_LOBBY_MANAGER(MazeManager)
 ZK_LOBBY_MANAGER(ContentShopManager)
 ZK_LOBBY_MANAGER(EnumParserManager)
-ZK_LOBBY_MANAGER(EventManager)
-ZK_LOBBY_MANAGER(GuildManager)
 ZK_LOBBY_MANAGER(DialogManager)
-ZK_LOBBY_MANAGER(DungeonManager)
 ZK_LOBBY_MANAGER(TriggerManager)
-ZK_LOBBY_MANAGER(WorldBossManager)
 ZK_LOBBY_MANAGER(HousingManager)
 // Signs nothing yet: no call reaches it.
 ZK_LOBBY_MANAGER(AuthManager)

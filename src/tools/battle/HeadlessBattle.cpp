@@ -6,8 +6,6 @@
 #include <string>
 
 #include "account/AccountManager.h"
-#include "account/HeroManager.h"
-#include "account/StageManager.h"
 #include "battle/BattleConstants.h"
 #include "battle/BattleSettings.h"
 #include "battle/ControllerClassWide.h"
@@ -25,6 +23,8 @@
 #include "battle/setup/BattleStageManager.h"
 #include "battle/setup/BattleSystemInit.h"
 #include "battle/setup/RecordingBattleSceneServices.h"
+#include "content/campaign/StageManager.h"
+#include "content/heroes/HeroManager.h"
 #include "core/Singleton.h"
 #include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"

@@ -10,17 +10,12 @@
 
 #include <vector>
 
-#include "engine/base/enum.h"
 #include "engine/core/type_registry.h"
 #include "model/content/shop/DefineCashShop.h"
 #include "model/define/HeroRecords.h"
 #include "tables/rows/RaceRelationRunTables.h"
 #include "tables/rows/UnitTables.h"
-
-#define ZK_ENUM_MainMenuType(X)                                                            \
-  X(None, 0) X(CampainMainWindow, 1) X(ChatMainWindow, 2) X(AreaMainWindow, 3)             \
-  X(HeroMainWindow, 4) X(CampMainWindow, 5) X(End, 6)
-ENGINE_ENUM(MainMenuType, int32_t, ZK_ENUM_MainMenuType)
+#include "ui/helpers/MainMenuType.h"
 
 class Helper_GuiAction {
  public:

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "SetupFixture.h"
-#include "account/ArenaManager.h"
 #include "battle/BattleConstants.h"
+#include "content/arena/ArenaManager.h"
 #include "tables/registry/Common.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "tables/rows/ArenaMazeTables.h"

@@ -12,11 +12,11 @@
 
 #include "SetupFixture.h"
 #include "account/AccountEnvironment.h"
-#include "account/ArenaManager.h"
-#include "account/DungeonManager.h"
-#include "account/PveRankingManager.h"
-#include "account/WorldBossManager.h"
 #include "battle/InGameController.h"
+#include "content/arena/ArenaManager.h"
+#include "content/dungeon/DungeonManager.h"
+#include "content/pveranking/PveRankingManager.h"
+#include "content/worldboss/WorldBossManager.h"
 #include "tables/rows/DungeonTables.h"
 
 namespace setuptest {

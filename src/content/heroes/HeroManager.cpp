@@ -1,4 +1,4 @@
-#include "account/HeroManager.h"
+#include "content/heroes/HeroManager.h"
 
 Shared<ZKShare::Define::SHero> HeroManager::FindHerobyHeroID(int32_t heroID) const {
   if (!m_lisHero) return nullptr;

@@ -1,4 +1,4 @@
-#include "account/EquipManager.h"
+#include "content/items/EquipManager.h"
 
 #include "core/Utils.h"
 #include "tables/registry/Equip.h"

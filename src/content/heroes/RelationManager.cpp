@@ -1,4 +1,4 @@
-#include "account/RelationManager.h"
+#include "content/heroes/RelationManager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "account/ArenaManager.h"
+#include "content/arena/ArenaManager.h"
 
 #include "tables/registry/Arena.h"
 

@@ -1,0 +1,31 @@
+#pragma once
+// What the content managers' requests share: the network client and the account they send
+// through, the call of a reply callback that may be empty, and the reply's wallet and item stacks
+// handed to the account and the inventory. The network client calls a handler only for a whole,
+// decoded reply with result 0, so a failed or refused request reaches no callback and changes
+// nothing.
+
+#include <utility>
+
+#include "account/AccountManager.h"
+#include "account/AccountRequestHooks.h"
+#include "net/NetworkManager.h"
+
+namespace ContentRequests {
+
+inline NetworkManager& Net() { return *NetworkManager::Instance(); }
+inline AccountManager& Account() { return *AccountManager::Instance(); }
+
+template <class F, class... A>
+void Run(const F& callback, A&&... args) {
+  if (callback) callback(std::forward<A>(args)...);
+}
+
+// The reply's wallet and item stacks reach the account and the inventory.
+template <class Res>
+void ApplyAssets(const Res& res) {
+  if (res.currency) Account().UpdateSAsset(res.currency);
+  AccountRequestHooks::Call(AccountRequestHooks::ImportItems, res.items);
+}
+
+}  // namespace ContentRequests

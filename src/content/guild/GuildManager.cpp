@@ -1,0 +1,46 @@
+// The guild's war stat-bonus lists, the guild-boss begin request and the guild-war deck request
+// of the developer test battle.
+
+#include "content/guild/GuildManager.h"
+
+#include <string>
+#include <utility>
+
+#include "content/ContentRequests.h"
+#include "tables/registry/Guild.h"
+#include "tables/rows/GuildTables.h"
+
+namespace Proto = ServerProtocol;
+using namespace ContentRequests;  // Net, Account, Run, ApplyAssets
+
+SharedList<Shared<ZKShare::Define::SStatBonusHero>> GuildManager::GetCurrentMostHeroList(
+    ZKShare::Define::GuildWarPosition position) const {
+  using ZKShare::Define::GuildWarPosition;
+  const bool attack =
+      position == GuildWarPosition::AttackCaptain || position == GuildWarPosition::Attacker;
+  return attack ? m_lisMostHeroAttack : m_lisMostHeroDefense;
+}
+
+void GuildManager::Send_BossBegin(std::string heroids,
+                                  std::function<void(Shared<Proto::ResGuildBegin>)> callback) {
+  const int32_t boss = SelectBoss;
+  Net().Send_BeginGuild(
+      true, Proto::ReqGuildBegin(Account().UserToken(), boss, std::move(heroids)),
+      [this, boss, callback = std::move(callback)](Shared<Proto::ResGuildBegin> res) {
+        for (const auto& row : TableManager::Guild::GuildBoss::FindAll()) {
+          if (row && row->index == boss) {
+            HuntingRewardID = row->HuntingRewardID;
+            break;
+          }
+        }
+        Run(callback, res);
+      });
+}
+
+void GuildManager::Send_GuildWarDeck_ForGuildWarTest(
+    int32_t type, std::function<void(Shared<Proto::ResGuildWarDeck>)> callback) {
+  Net().Send_GuildWarDeck(true, Proto::ReqGuildWarDeck(Account().UserToken(), type),
+                          [callback = std::move(callback)](Shared<Proto::ResGuildWarDeck> res) {
+                            Run(callback, res);
+                          });
+}
