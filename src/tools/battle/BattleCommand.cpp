@@ -28,11 +28,10 @@ int RunBattleCommand(const std::filesystem::path& folder, std::string& line) {
   options.keepHashes = false;
   HeadlessBattle battle;
   const BattleOutcome out = battle.Run(options);
-  const char* result = !out.decided ? "undecided" : out.win ? "win" : out.timeOut ? "loss on time" : "loss";
   char text[256];
   std::snprintf(text, sizeof text,
                 "battle: %s, %d steps, %.2f battle s, %.0f damage dealt, %d vs %d left, digest 0x%016" PRIx64,
-                result, out.steps, out.battleSeconds, out.damageDealt, out.alliesLeft, out.enemiesLeft,
+                ResultText(out), out.steps, out.battleSeconds, out.damageDealt, out.alliesLeft, out.enemiesLeft,
                 out.digest);
   line = text;
   return out.decided ? 0 : 1;

@@ -187,6 +187,10 @@ std::optional<std::string> SentRequest::Field(std::string_view name) const {
   return std::nullopt;
 }
 
+const char* ResultText(const BattleOutcome& out) {
+  return !out.decided ? "undecided" : out.win ? "win" : out.timeOut ? "loss on time" : "loss";
+}
+
 std::vector<const SentRequest*> BattleOutcome::RequestsTo(std::string_view path) const {
   std::vector<const SentRequest*> out;
   for (const SentRequest& r : requests) {

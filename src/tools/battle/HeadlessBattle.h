@@ -112,6 +112,10 @@ struct BattleOutcome {
   std::vector<std::string> particles;
 };
 
+// The result in the words of the runner's summaries: "win", "loss on time", "loss", or
+// "undecided" for a battle that did not reach its result.
+const char* ResultText(const BattleOutcome& out);
+
 // The digest of the current units in list order: id, position number, state, the bits of the
 // centre, HP, MP, shield, flags (without REPLAY and NO_STATUSBAR, so a replay and a battle with
 // the display on digest as the battle) and each buff container's id and times.

@@ -20,6 +20,7 @@
 #include "tools/battle/BattleCommand.h"
 #include "tools/battle/BattleSamples.h"
 #include "tools/battle/HeadlessBattle.h"
+#include "tools/battle/SampleSetTest.h"
 
 namespace {
 
@@ -27,20 +28,8 @@ using headless::BattleOptions;
 using headless::BattleOutcome;
 using headless::SampleLineUps;
 
-class SampleBattleTest : public ::testing::Test {
+class SampleBattleTest : public testsupport::SampleSetTest {
  protected:
-  static void SetUpTestSuite() {
-    auto loaded = headless::LoadBattleSamples(headless::DefaultSamplesFolder());
-    ASSERT_TRUE(loaded.ok()) << loaded.error().message;
-    samples = std::move(loaded).value();
-  }
-  static void TearDownTestSuite() { samples.reset(); }
-  void SetUp() override {
-    ASSERT_TRUE(samples);
-    auto built = samples->InitTables();
-    ASSERT_TRUE(built.ok()) << built.error().message;
-  }
-
   static BattleOptions Campaign(int32_t seed) {
     BattleOptions o;
     o.seed = seed;
@@ -67,8 +56,6 @@ class SampleBattleTest : public ::testing::Test {
   static std::vector<uint64_t> UpToGameOver(const BattleOutcome& out) {
     return {out.hashes.begin(), out.hashes.begin() + out.gameOverStep};
   }
-
-  static inline std::shared_ptr<const headless::BattleSamples> samples;
 };
 
 TEST_F(SampleBattleTest, TheCampaignEnemiesComeFromTheStageRow) {

@@ -1,0 +1,168 @@
+// The sample battles' outcomes pinned as numbers: for each line-up and seed, the result, the
+// fixed steps run, the state digest after the last step and a digest of every step's digest, the
+// same with the display off and on. The other battle tests compare runs of one build with each
+// other; this one holds every build to the same numbers, so a build whose battles go otherwise
+// (another compiler or optimization level, other flags, a float expression evaluated or rounded
+// another way, a draw from the generator moved or added) fails here. Every step is pinned, not
+// only the last: after the time limit the endurance units can end alike (two seeds on one final
+// digest), so only the steps before show how the battle went.
+//
+// When a battle's rules or the sample data change on purpose, the numbers change with them: run
+// this test, and each case that differs prints its row as it now reads (the first "Which is:"
+// line, above the pinned row); put those rows in the table in the same commit as the change. The
+// gcc build and the clang build of `scripts/dev.sh sanitize` must print the same rows.
+
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/BattleSample.h"
+#include "tables/TableManager.h"
+#include "tools/battle/BattleSamples.h"
+#include "tools/battle/HeadlessBattle.h"
+#include "tools/battle/SampleSetTest.h"
+
+namespace {
+
+enum class LineUp {
+  kCampaign,        // the sample set's heroes against the monsters of stage 1-1, spawned directly
+  kCampaignEntry,   // the same stage entered through the battle set-up and the scripted server
+  kEndurance,       // the sample set's bulwarks and menders, standing until the time limit
+  kCodeBuilt,       // the code-built heroes and monsters (tests/support), spawned directly
+  kCodeBuiltStage,  // their campaign stage entered through the set-up
+};
+
+constexpr const char* kLineUpNames[] = {"kCampaign", "kCampaignEntry", "kEndurance", "kCodeBuilt",
+                                        "kCodeBuiltStage"};
+
+struct Pinned {
+  LineUp lineUp;
+  int32_t seed;
+  const char* result;  // headless::ResultText
+  int32_t steps;
+  uint64_t digest;       // after the last step
+  uint64_t stepDigests;  // every step's digest, folded in order
+};
+
+using enum LineUp;
+constexpr Pinned kPinned[] = {
+    // clang-format off
+    {kCampaign, 1, "win", 857, 0x7b8523b994e39486ull, 0x8c4ba91ff819c505ull},
+    {kCampaign, 2, "win", 768, 0x0522dbe276a88089ull, 0x614b54c974f0cad5ull},
+    {kCampaign, 3, "win", 869, 0xa014464395e68cc1ull, 0x08011ef8221db74eull},
+    {kCampaign, 7, "win", 715, 0x59ca70024711d68full, 0x9b7fee3e876ffc8eull},
+    {kCampaign, 11, "win", 864, 0x173fe0ce9dd19287ull, 0x470ae1edc060c870ull},
+    {kCampaignEntry, 1, "win", 819, 0xcd164233547e9b4bull, 0x0d95755f4a83cf31ull},
+    {kCampaignEntry, 2, "win", 753, 0x61b2692e19723e2aull, 0x3f3c0600312f0bd0ull},
+    {kCampaignEntry, 3, "win", 759, 0xf1857388476446deull, 0xc9f6b7d8420b335full},
+    {kCampaignEntry, 7, "win", 806, 0x6aed343b9a7a9571ull, 0xb619a10300299f32ull},
+    {kCampaignEntry, 11, "win", 762, 0x63dffa1af27aa884ull, 0x906e90c8185d4a18ull},
+    {kEndurance, 1, "loss on time", 4388, 0x3f3cbc42e9eb6135ull, 0x66ee30354bdff7bdull},
+    {kEndurance, 2, "loss on time", 4388, 0x5966c9af56f757f1ull, 0x15c7e1bd96cf9559ull},
+    {kEndurance, 3, "loss on time", 4388, 0x1dc7d659ef093bf8ull, 0xd0845b7f542c7012ull},
+    {kEndurance, 7, "loss on time", 4388, 0x65afb2790da21452ull, 0x1aee1a0bf15cf2b2ull},
+    {kEndurance, 11, "loss on time", 4388, 0x5966c9af56f757f1ull, 0xc119d8da2dd09e03ull},
+    // The code-built units deal no damage: every seed runs the same steps.
+    {kCodeBuilt, 1, "loss on time", 4412, 0xf1f848335f9b7631ull, 0x4a36c6dcab0039e3ull},
+    {kCodeBuilt, 2, "loss on time", 4412, 0xf1f848335f9b7631ull, 0x4a36c6dcab0039e3ull},
+    {kCodeBuilt, 3, "loss on time", 4412, 0xf1f848335f9b7631ull, 0x4a36c6dcab0039e3ull},
+    {kCodeBuilt, 7, "loss on time", 4412, 0xf1f848335f9b7631ull, 0x4a36c6dcab0039e3ull},
+    {kCodeBuilt, 11, "loss on time", 4412, 0xf1f848335f9b7631ull, 0x4a36c6dcab0039e3ull},
+    {kCodeBuiltStage, 1, "loss on time", 4412, 0xde25e9ef1f04da4aull, 0xd12086cc7ac1ce3aull},
+    {kCodeBuiltStage, 2, "loss on time", 4412, 0xde25e9ef1f04da4aull, 0xd12086cc7ac1ce3aull},
+    {kCodeBuiltStage, 3, "loss on time", 4412, 0xde25e9ef1f04da4aull, 0xd12086cc7ac1ce3aull},
+    {kCodeBuiltStage, 7, "loss on time", 4412, 0xde25e9ef1f04da4aull, 0xd12086cc7ac1ce3aull},
+    {kCodeBuiltStage, 11, "loss on time", 4412, 0xde25e9ef1f04da4aull, 0xd12086cc7ac1ce3aull},
+    // clang-format on
+};
+
+// Every step's digest folded in order, so that a step that differs changes it even when the
+// battle ends on the same state.
+uint64_t FoldDigests(const std::vector<uint64_t>& hashes) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (uint64_t v : hashes) {
+    h = (h ^ v) * 0x9e3779b97f4a7c15ull;
+    h ^= h >> 29;
+  }
+  return h;
+}
+
+bool operator==(const Pinned& a, const Pinned& b) {
+  return a.lineUp == b.lineUp && a.seed == b.seed && std::string_view(a.result) == b.result &&
+         a.steps == b.steps && a.digest == b.digest && a.stepDigests == b.stepDigests;
+}
+
+// A case as its line of the table.
+std::string Row(const Pinned& p) {
+  char text[160];
+  std::snprintf(
+      text, sizeof text, "{%s, %d, \"%s\", %d, 0x%016" PRIx64 "ull, 0x%016" PRIx64 "ull},",
+      kLineUpNames[static_cast<int>(p.lineUp)], p.seed, p.result, p.steps, p.digest, p.stepDigests);
+  return text;
+}
+// A failure prints both cases as table rows.
+void PrintTo(const Pinned& p, std::ostream* os) { *os << Row(p); }
+
+class PinnedBattleTest : public testsupport::SampleSetTest {
+ protected:
+  static headless::BattleOptions Options(LineUp lineUp, int32_t seed) {
+    headless::BattleOptions o;
+    o.seed = seed;
+    switch (lineUp) {
+      case kCampaign:
+      case kCampaignEntry:
+        o.samples = samples;
+        o.allies.assign(std::begin(headless::SampleLineUps::kHeroes),
+                        std::end(headless::SampleLineUps::kHeroes));
+        if (lineUp == kCampaign)
+          o.enemies = samples->CampaignEnemies(headless::SampleLineUps::kCampaignBattleID);
+        else
+          o.campaignStage = headless::SampleLineUps::kCampaignBattleID;
+        break;
+      case kEndurance:
+        o.samples = samples;
+        o.allies.assign(std::begin(headless::SampleLineUps::kEnduranceAllies),
+                        std::end(headless::SampleLineUps::kEnduranceAllies));
+        o.enemies.assign(std::begin(headless::SampleLineUps::kEnduranceEnemies),
+                         std::end(headless::SampleLineUps::kEnduranceEnemies));
+        break;
+      case kCodeBuilt:
+      case kCodeBuiltStage:
+        o.allies.assign(std::begin(battlesample::kHeroes), std::end(battlesample::kHeroes));
+        if (lineUp == kCodeBuilt)
+          o.enemies.assign(std::begin(battlesample::kMonsters), std::end(battlesample::kMonsters));
+        else
+          o.campaignStage = battlesample::kStage;
+        break;
+    }
+    return o;
+  }
+};
+
+TEST_F(PinnedBattleTest, EverySampleBattleEndsOnItsPinnedDigests) {
+  for (const Pinned& c : kPinned) {
+    headless::BattleOptions o = Options(c.lineUp, c.seed);
+    const auto built =
+        o.samples ? o.samples->InitTables() : TableManager::Init(battlesample::MakeGroup());
+    ASSERT_TRUE(built.ok()) << Row(c) << " " << built.error().message;
+    for (bool display : {false, true}) {
+      o.presentation = display;
+      headless::HeadlessBattle battle;
+      const headless::BattleOutcome out = battle.Run(o);
+      Pinned now = c;
+      now.result = headless::ResultText(out);
+      now.steps = out.steps;
+      now.digest = out.digest;
+      now.stepDigests = FoldDigests(out.hashes);
+      EXPECT_EQ(now, c) << (display ? "display on" : "display off");
+    }
+  }
+}
+
+}  // namespace
