@@ -40,11 +40,14 @@ endfunction()
 # One library per folder. Sources are globbed so that a new file needs no edit here;
 # CONFIGURE_DEPENDS makes the build notice added and removed files. A folder whose code is all in
 # headers is an interface library.
-# zk_module(name dir DEPS libs... [EXCLUDE regexes...] [PCH headers...]): PCH names the headers of
-# this layer and the layers below that most of its sources include, which are precompiled with the
-# common ones (zk_precompile below); its test program precompiles them too.
+# zk_module(name dir DEPS libs... [EXCLUDE regexes...] [PCH headers...] [UNITY size [ALONE
+# regexes...]]): PCH names the headers of this layer and the layers below that most of its sources
+# include, which are precompiled with the common ones (zk_precompile below); its test program
+# precompiles them too. UNITY compiles the sources of each folder `size` at a time as one unit
+# (zk_unity_groups below), but for those ALONE names: sources whose instantiations alone fill a
+# unit.
 function(zk_module name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "" "UNITY" "DEPS;EXCLUDE;PCH;ALONE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${ex}")
@@ -55,6 +58,12 @@ function(zk_module name dir)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     set_target_properties(${name} PROPERTIES ZK_PCH "${ARG_PCH}")
     zk_precompile(${name} ${ARG_PCH})
+    if(ARG_UNITY)
+      foreach(ex IN LISTS ARG_ALONE)
+        list(FILTER srcs EXCLUDE REGEX "${ex}")
+      endforeach()
+      zk_unity_groups(${name} "${PROJECT_SOURCE_DIR}/src" ${ARG_UNITY} ${srcs})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")

@@ -50,4 +50,7 @@ inline std::function<void(int64_t)> UpdateWorldArenaCp;
 using Hooks::Call;
 using Hooks::Value;
 
+// The unlock manager's refresh of the unlocked contents, when it is installed.
+inline void RefreshUnlocks() { Call(RefreshUnLockContent); }
+
 }  // namespace AccountEnvironment

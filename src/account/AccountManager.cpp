@@ -25,8 +25,6 @@ const TableData::TableData_Profileskin* FrameRow(int32_t index) {
   return TableManager::Profile::Find(ProfileSkinType::PROFILE, index);
 }
 
-void RefreshUnlocks() { AccountEnvironment::Call(AccountEnvironment::RefreshUnLockContent); }
-
 }  // namespace
 
 void AccountManager::SetUi(std::shared_ptr<AccountUi> ui) { InstalledUi() = std::move(ui); }
@@ -103,13 +101,13 @@ void AccountManager::UpdateSAsset(Shared<ZKShare::Define::SCurrency> currency) {
   if (!currency) return;
   m_curUserData.currency = std::move(currency);
   OnChangeUserInfo.raise();
-  RefreshUnlocks();
+  AccountEnvironment::RefreshUnlocks();
 }
 
 void AccountManager::UpdateLevel(int32_t level, int64_t exp) {
   m_curUserData.level = level;
   m_curUserData.exp = exp;
-  RefreshUnlocks();
+  AccountEnvironment::RefreshUnlocks();
 }
 
 void AccountManager::SetUserLevel(int32_t level, int64_t exp) {
@@ -144,7 +142,7 @@ void AccountManager::UpdateCampaign(int32_t difficulty, std::string text) {
   } else if (difficulty == static_cast<int32_t>(StageDifficult::Normal)) {
     m_curUserData.campaign = std::move(text);
   }
-  RefreshUnlocks();
+  AccountEnvironment::RefreshUnlocks();
 }
 
 void AccountManager::UpdateChapter(int32_t difficulty, int32_t chapter) {
@@ -153,14 +151,14 @@ void AccountManager::UpdateChapter(int32_t difficulty, int32_t chapter) {
   } else if (difficulty == static_cast<int32_t>(StageDifficult::Normal)) {
     m_curUserData.campaignchapter = chapter;
   }
-  RefreshUnlocks();
+  AccountEnvironment::RefreshUnlocks();
 }
 
 void AccountManager::UpdateNewMail(bool flag) { m_curUserData.newmail = flag; }
 
 void AccountManager::UpdateHeroSlot(int32_t amount) {
   m_curUserData.heroslot = amount;
-  RefreshUnlocks();
+  AccountEnvironment::RefreshUnlocks();
 }
 
 void AccountManager::UpdateTowerFloor(int32_t faction, int32_t floor) {
@@ -169,7 +167,7 @@ void AccountManager::UpdateTowerFloor(int32_t faction, int32_t floor) {
   if (floors && faction >= 0 && static_cast<size_t>(faction) < floors->size()) {
     (*floors)[static_cast<size_t>(faction)] = floor;
   }
-  RefreshUnlocks();
+  AccountEnvironment::RefreshUnlocks();
 }
 
 void AccountManager::UpdateLanguage(LocaleLanguageType type) {
@@ -192,13 +190,13 @@ void AccountManager::UpdateHousingGroup(std::string text, bool updateCp) {
 
 void AccountManager::UpdateRewardPopup(Shared<ZKShare::Define::SProperty> rewards) {
   if (AccountUi* ui = Ui()) ui->ShowReward(std::move(rewards));
-  RefreshUnlocks();
+  AccountEnvironment::RefreshUnlocks();
 }
 
 void AccountManager::UpdateRewardIdlePopup(engine::DateTime clearTime,
                                            Shared<ZKShare::Define::SProperty> rewards) {
   if (AccountUi* ui = Ui()) ui->ShowIdleReward(clearTime, std::move(rewards));
-  RefreshUnlocks();
+  AccountEnvironment::RefreshUnlocks();
 }
 
 void AccountManager::UpdateProfileDecorateFrame(

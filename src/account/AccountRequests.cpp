@@ -26,7 +26,6 @@ namespace hooks = AccountRequestHooks;
 namespace Proto = ServerProtocol;
 
 NetworkManager& Net() { return *NetworkManager::Instance(); }
-void RefreshUnlocks() { AccountEnvironment::Call(AccountEnvironment::RefreshUnLockContent); }
 
 // The run game's reward counts: fewer than four (or none) become four zeros.
 SharedList<int32_t> FourRunGameAmounts(SharedList<int32_t> amounts) {
@@ -44,7 +43,7 @@ void AccountManager::Send_UpdateNickName(std::string nickname) {
         m_curUserData.nickname = nickname;
         hooks::Call(hooks::ImportItems, res->items);
         OnChangeUserInfo.raise();
-        RefreshUnlocks();
+        AccountEnvironment::RefreshUnlocks();
         m_curUserData.nickfree = false;
       });
 }
@@ -57,7 +56,7 @@ void AccountManager::Send_UpdateProfile(std::function<void()> callback) {
                               engine::enum_name(m_curProfile.language)),
       [callback = std::move(callback)](Shared<Proto::ResUpdateProfile> res) {
         OnChangeUserInfo.raise();
-        RefreshUnlocks();
+        AccountEnvironment::RefreshUnlocks();
         GameServer::CommunityURL = res->communityurl;
         Hooks::Call(callback);
       });
@@ -73,7 +72,7 @@ void AccountManager::Send_UpdateProfile(SProfile profile) {
                            [this, copy](Shared<Proto::ResUpdateProfile>) {
                              m_curProfile = copy;
                              OnChangeUserInfo.raise();
-                             RefreshUnlocks();
+                             AccountEnvironment::RefreshUnlocks();
                            });
 }
 
@@ -91,7 +90,7 @@ void AccountManager::Send_AccountNew(std::function<void()> callback) {
         hooks::Call(hooks::AccountTopDots, res->newfriend, res->newcashshop, res->newguild,
                     res->newbounty);
         hooks::Call(hooks::RedDotAllRefresh);
-        RefreshUnlocks();
+        AccountEnvironment::RefreshUnlocks();
         Hooks::Call(callback);
       });
 }
@@ -122,7 +121,7 @@ void AccountManager::OnCallbackAccountFirst(const Proto::ResAccountFirst& reply,
     hooks::Call(*step, reply);
   }
   // 18.
-  RefreshUnlocks();
+  AccountEnvironment::RefreshUnlocks();
   // 19. The five strongest heroes, for the resonance.
   hooks::Call(hooks::ResonanceMost);
   // 20.
@@ -175,7 +174,7 @@ void AccountManager::Send_AccountIdle(
                            }
                            OnChangeUserInfo.raise();
                            Hooks::Call(OnCallBackIdle, res->gain);
-                           RefreshUnlocks();
+                           AccountEnvironment::RefreshUnlocks();
                            hooks::Call(hooks::SendNewQuest);
                          });
 }

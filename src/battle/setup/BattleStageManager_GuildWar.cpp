@@ -16,6 +16,7 @@
 #include "battle/InGameController.h"
 #include "battle/setup/BattleStageManager.h"
 #include "battle/setup/GuildWarHistoryText.h"
+#include "battle/setup/SetupAccess.h"
 #include "content/guild/GuildManager.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -38,7 +39,7 @@ constexpr int32_t kGridCells = 27;
 
 void DataFault(const std::string& what) { engine::log::warning("data fault: " + what); }
 
-InGameController& Controller() { return *InGameController::Instance(); }
+using BattleSetup::Controller;
 
 // A configuration value read as a float; 0 when missing or not a number.
 double ConfigFactor(std::string_view name) {

@@ -9,6 +9,7 @@
 #include "battle/Helper_Hero.h"
 #include "battle/InGameController.h"
 #include "battle/setup/BattleStageManager.h"
+#include "battle/setup/SetupAccess.h"
 #include "content/arena/ArenaManager.h"
 #include "content/campaign/StageManager.h"
 #include "content/dungeon/DungeonManager.h"
@@ -29,7 +30,7 @@ namespace Proto = ServerProtocol;
 
 namespace {
 
-InGameController& Controller() { return *InGameController::Instance(); }
+using BattleSetup::Controller;
 
 }  // namespace
 

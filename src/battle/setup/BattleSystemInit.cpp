@@ -9,6 +9,7 @@
 #include "battle/character/CharacterBase.h"
 #include "battle/setup/BattleSceneServices.h"
 #include "battle/setup/BattleStageManager.h"
+#include "battle/setup/SetupAccess.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/sequence.h"
@@ -29,7 +30,7 @@ namespace {
 
 const std::vector<engine::Transform*> kNoPoints;
 
-InGameController& Controller() { return *InGameController::Instance(); }
+using BattleSetup::Controller;
 BattleStageManager& Stage() { return *BattleStageManager::Instance(); }
 
 // The pieces of a shared list as the spawn takes them.
