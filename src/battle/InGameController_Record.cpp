@@ -2,6 +2,7 @@
 // and the touch-skill slots.
 
 #include <cmath>
+#include <string>
 
 #include "battle/BattleConstants.h"
 #include "battle/BattleMath.h"
@@ -79,6 +80,13 @@ void InGameController::CheckSkillRecord() {
     // A cast whose unit cannot act is consumed all the same.
     TouchSkillUI(position, false);
     m_nCurSkillRecordIndex += 2;
+    // A record whose step is already behind is never reached: the replay stops there.
+    const auto next = static_cast<size_t>(m_nCurSkillRecordIndex);
+    if (next + 1 < m_lisSkillRecord->size() && (*m_lisSkillRecord)[next] < CurrentUpdateCount) {
+      engine::log::warning("data fault: replay record " + std::to_string(next / 2) + " at step " +
+                           std::to_string((*m_lisSkillRecord)[next]) + " follows a cast at step " +
+                           std::to_string(CurrentUpdateCount) + "; the replay stops there");
+    }
   }
 }
 

@@ -17,6 +17,7 @@
 #include "battle/character/CharacterBase.h"
 #include "battle/setup/BattleSystemInit.h"
 #include "core/Utils.h"
+#include "engine/base/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -69,6 +70,23 @@ float RandomFloat(float a, float b) {
   return r != nullptr ? r->range(a, b) : a;
 }
 
+// The stats count a level, grade or tier without its table row as zeros; without its grade row a
+// unit has no HP and dies at once. One data-fault line names the unit and the rows it lacks.
+void ReportMissingStatRows(const CharacterBase& unit) {
+  std::string missing;
+  const auto lack = [&missing](const char* what, int32_t n) {
+    missing += (missing.empty() ? "" : ", ") + std::string(what) + " " + std::to_string(n);
+  };
+  // The registry answers a missing level with an empty row (level 0).
+  const TableData::TableData_Unitlv* level = TableManager::Unit::Level::Find(unit.UnitLV);
+  if (level == nullptr || level->LV == 0 || level->LV != unit.UnitLV) lack("level", unit.UnitLV);
+  if (TableManager::Unit::Grade::Find(unit.UnitID, unit.UnitGrade) == nullptr) lack("grade", unit.UnitGrade);
+  if (TableManager::Unit::Tier::Find(unit.UnitID, unit.UnitTier) == nullptr) lack("tier", unit.UnitTier);
+  if (missing.empty()) return;
+  engine::log::warning("data fault: unit " + std::to_string(unit.UnitID) + " has no table row for its " + missing +
+                       "; its stats count them as zeros");
+}
+
 float IdleUnitDistanceY() {
   const auto* settings = Constants::BattleConstants.get();
   return settings != nullptr ? settings->IdleUnitDistanceY : 0.0f;
@@ -99,6 +117,7 @@ CharacterBase* InGameController::SpawnCharacterAllOptions(
     pools->ReturnItem(object, Constants::UNIT_POOL_NAME, false);  // the object goes back for reuse
     return nullptr;
   }
+  ReportMissingStatRows(*unit);
   // 5.
   EquipList converted;
   if (kind == SpawnUnitType::MAIN || kind == SpawnUnitType::IDLE_ALLY || kind == SpawnUnitType::BOSS_BIG) {

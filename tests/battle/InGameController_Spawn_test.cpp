@@ -11,6 +11,7 @@
 #include "support/BundleWorld.h"
 #include "battle/CutIns.h"
 #include "engine/assets/templates.h"
+#include "engine/base/log.h"
 #include "engine/core/world.h"
 #include "battle/character/CharacterState.h"
 #include "tables/rows/DemoPveRankingTables.h"
@@ -77,6 +78,41 @@ TEST_F(SpawnTest, NothingForUnitZeroOrAFailedInit) {
   EXPECT_TRUE(Controller().Units_All_Current.empty());
   EXPECT_EQ(unitPools.asked, (std::vector<std::string>{"GetItem Unit Prefab_UNIT", "ReturnItem Prefab_UNIT"}));
   EXPECT_EQ(unitPools.free["Unit"].size(), 1u);
+}
+
+// A level, grade or tier without its table row counts as zeros (without its grade row the unit
+// has no HP), and the spawn names the unit and the rows it lacks in one data-fault line.
+TEST_F(SpawnTest, AUnitWithoutItsStatRowsSaysWhichInOneDataFaultLine) {
+  auto tier = registrytest::AddRow(group->UnitTierTable);
+  tier->ID = kMonster;
+  tier->Tier = 3;
+  Build();
+  struct Case {
+    int32_t level, grade, tier;
+    float maxHP;
+    const char* line;  // nullptr: no line
+  };
+  const Case cases[] = {
+      {30, 1, 3, kFullHP, nullptr},
+      {30, 1, 0, kFullHP, nullptr},  // the tier of level 30
+      {31, 1, 3, 0.0f, "data fault: unit 101 has no table row for its level 31; its stats count them as zeros"},
+      {30, 2, 3, 0.0f, "data fault: unit 101 has no table row for its grade 2; its stats count them as zeros"},
+      {30, 1, 4, kFullHP, "data fault: unit 101 has no table row for its tier 4; its stats count them as zeros"},
+      {0, 0, 4, 0.0f,
+       "data fault: unit 101 has no table row for its level 0, grade 0, tier 4; its stats count them as zeros"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.level << " " << c.grade << " " << c.tier);
+    engine::log::clear_recent();
+    CharacterBase* u = Controller().SpawnCharacterAllOptions(kMonster, 0, c.level, c.grade, c.tier, -1, true, {},
+                                                             nullptr, nullptr, 1.0f, Mode::NORMAL, Kind::MAIN);
+    ASSERT_NE(u, nullptr);
+    EXPECT_FLOAT_EQ(u->MaxHP(), c.maxHP);
+    std::vector<std::string> faults;
+    for (const auto& line : engine::log::recent())
+      if (line.text.find("data fault") != std::string::npos) faults.push_back(line.text);
+    EXPECT_EQ(faults, c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{});
+  }
 }
 
 TEST_F(SpawnTest, KindsDecideTheListsAndFlags) {

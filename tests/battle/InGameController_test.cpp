@@ -511,6 +511,46 @@ TEST_F(ControllerInit, TouchesAreRefusedUnlessTheSlotIsReadyAndItsUnitCanAct) {
   }
 }
 
+// Casts replay in step order. A record whose step is behind the cast before it is never reached:
+// the replay stops there (it stays so) and says so in one data-fault line, however many steps
+// follow.
+TEST_F(ControllerInit, AReplayRecordBehindTheCastBeforeItStopsTheReplayWithOneDataFault) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> record;
+    std::vector<int> casts;  // per slot 0..4 after ten steps
+    int faults;
+  };
+  const Case cases[] = {
+      {"in order", {0, 1, 2, 2, 5, 3}, {0, 1, 1, 1, 0}, 0},
+      {"two casts in one step", {3, 1, 3, 2}, {0, 1, 1, 0, 0}, 0},
+      {"the second behind the first", {5, 1, 2, 2, 7, 3}, {0, 1, 0, 0, 0}, 1},
+      {"behind a step of two casts", {3, 1, 3, 2, 1, 4, 6, 0}, {0, 1, 1, 0, 0}, 1},
+      {"the last behind", {4, 1, 8, 2, 6, 3}, {0, 1, 1, 0, 0}, 1},
+  };
+  Controller().Init(false, false, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InGameController& ctl = Controller();
+    std::vector<CharacterBase*> units;
+    ctl.m_lisTouchSkillUnit.assign(5, nullptr);
+    for (int32_t p = 0; p < 5; ++p) ctl.m_lisTouchSkillUnit[static_cast<size_t>(p)] = units.emplace_back(MakeAlly(p));
+    ctl.IsAutoButtonDisable = true;
+    ctl.IsAuto = false;
+    ctl.m_lisSkillRecord = c.record;
+    ctl.m_nCurSkillRecordIndex = 0;
+    InGameController::CurrentUpdateCount = -1;
+    engine::log::clear_recent();
+    for (int step = 0; step < 10; ++step) ctl.HandleUpdateSkillRecord();
+    std::vector<int> casts;
+    for (CharacterBase* u : units) casts.push_back(u->m_nNextStateTouchSkillCount);
+    EXPECT_EQ(casts, c.casts);
+    int faults = 0;
+    for (const auto& line : engine::log::recent()) faults += line.text.find("data fault") != std::string::npos;
+    EXPECT_EQ(faults, c.faults);
+  }
+}
+
 TEST_F(ControllerInit, SlotsAreRegisteredFromTheAlliesAndReportReadiness) {
   Controller().Init(false, false, 1);
   CharacterBase* a = MakeAlly(0);

@@ -1,8 +1,9 @@
 #pragma once
 // The sample line-ups of the headless battle runner: five heroes and five monsters on skeletons
-// the client shows, one grade row each and one level row (level 30) for every unit. Units:
-// heroes 11 to 15, monsters 21 to 25. Two campaign stage battles: kStage puts the five monsters
-// at level 30 on their slots, kEmptyStage has no enemy (a battle won in its first play step).
+// the client shows, one grade row and one tier row (tier 3, adding nothing) each and one level
+// row (level 30, tier 3) for every unit. Units: heroes 11 to 15, monsters 21 to 25. Two campaign
+// stage battles: kStage puts the five monsters at level 30 on their slots, kEmptyStage has no
+// enemy (a battle won in its first play step).
 
 #include <memory>
 
@@ -38,6 +39,10 @@ inline std::shared_ptr<TableData::TableGroup> MakeGroup() {
     grade->ID = id;
     grade->Grade = 1;
     grade->HP = 1.0f;
+    // The tier of level 30, adding no stat: a unit spawned without it logs a data fault.
+    auto tier = registrytest::AddRow(group->UnitTierTable);
+    tier->ID = id;
+    tier->Tier = 3;
   };
   for (int32_t k = 0; k < 5; ++k) {
     unit(kHeroes[k], "HERO", k % 2 == 0 ? "swordcat" : "redeye", classes[k], 2.0f + 0.25f * static_cast<float>(k));

@@ -81,18 +81,26 @@ void CharacterBase::AddBuff(int32_t nBuffID, CharacterBase* caster, int32_t nSki
   } else {
     for (BuffEffectType t : {e1, e2, e3, stat}) container->AddBuff(RegistBuff(nBuffID, t, true));
   }
+  // A dropped application withdraws what its initialization registered on owner and caster
+  // (references, the state-exit subscription), raising no removal events: otherwise a removed
+  // unit would never return to its pool and the stale handler would later remove a container
+  // the unit does not hold. It was never added, so the applications of the id on the unit stay
+  // as they are: the removal path would lower their count, take their icon and raise removal
+  // events for a buff the unit never had.
+  auto drop = [&container] { container->RemoveInit(); };
   // 6.
   if (container->BuffList.empty()) {
-    container->RemoveInit();
+    drop();
     return;
   }
-  // 7. A refused object disposes of the whole application through the removal path.
+  // 7. A refused object drops the whole application (one a kind removed while it initialized has
+  // withdrawn its registrations already).
   for (size_t i = 0; i < container->BuffList.size(); ++i) {
     const BuffPtr buff = container->BuffList[i];
     const bool ok = buff->Init(this, caster, container, row, nBuffID, arrParams);
     if (!ok || container->IsRemoved || container->BuffList.empty()) {
       if (!ok && UnitID_Enum == Battle::UnitNameID::BABA && buff->IsCC) Baba_SIG_OnCC_WithCaster.raise(caster);
-      container->RemoveBuffAll(true, false, false);
+      if (!container->IsRemoved) drop();
       return;
     }
   }
@@ -110,11 +118,6 @@ void CharacterBase::AddBuff(int32_t nBuffID, CharacterBase* caster, int32_t nSki
       if (c->BuffList.empty()) DeleteBuffContainer(c);
     }
   };
-  // A dropped application withdraws what its initialization registered on owner and caster
-  // (references, the state-exit subscription), raising no removal events: otherwise a removed
-  // unit would never return to its pool and the stale handler would later remove a container
-  // the unit does not hold.
-  auto drop = [&container] { container->RemoveInit(); };
   switch (CheckBuffStack(nBuffID)) {
     case AddBuffCheckStackState::RENEW_AND_ADD_BUFF:
       m_dicBuffStack[nBuffID] += 1;

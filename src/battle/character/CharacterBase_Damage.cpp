@@ -56,8 +56,14 @@ float CounterDamage() {
   return basic ? basic->COUNTER_DMG : 0.0f;
 }
 
-// A direct hit's amount is truncated toward zero; infinity gives the lowest int.
-float Truncated(float d) { return static_cast<float>(engine::trunc_to_int32(d)); }
+// A direct hit's amount is truncated toward zero and held to the int range: a hit of 2^31 or
+// more (or an infinite one) takes the largest int, so that it kills rather than wrapping to the
+// lowest and healing; a heal beyond the range takes the lowest. NaN is no amount.
+float Truncated(float d) {
+  if (std::isnan(d)) return 0.0f;
+  if (d >= 2147483648.0f) return static_cast<float>(std::numeric_limits<int32_t>::max());
+  return static_cast<float>(engine::trunc_to_int32(d));
+}
 
 // The dodge chance against an accuracy: 5 percent at no advantage.
 float AvoidChance(float dodge, float acc) {

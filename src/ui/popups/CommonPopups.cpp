@@ -1,4 +1,6 @@
 // The message box, toast and loading indicator, and the templates they are made from.
+#include <cmath>
+
 #include "battle/presentation/AudioManager.h"
 #include "engine/assets/templates.h"
 #include "engine/core/world.h"
@@ -95,8 +97,8 @@ void ToastMessagePopup::Show(std::string message, float duration, std::vector<st
 void ToastMessagePopup::Show(std::string message, float duration, engine::Vec3 addPosition,
                              std::vector<std::string> params) {
   Place(addPosition, std::move(message), std::move(params));
-  fDuration_Time = duration;
-  IE_ProcessView.start(*this, CoProcessView(duration), "CoProcessView");
+  fDuration_Time = std::isfinite(duration) && duration > 0.0f ? duration : kDefaultDuration;
+  IE_ProcessView.start(*this, CoProcessView(fDuration_Time), "CoProcessView");
 }
 
 void ToastMessagePopup::Place(engine::Vec3 addPosition, std::string message,

@@ -16,7 +16,10 @@ class ToastMessagePopup : public PopupBase {
   engine::Ref<engine::ui::RectTransform> m_ParentTransform;
   engine::Ref<LocalizeString> m_ViewText;
   engine::Vec3 m_defaultAnchoredPosition;
-  float fDuration_Time = 1.0f;
+  // The seconds a toast shows when asked for a duration that is not a finite positive number:
+  // NaN and infinity would keep it up for good, zero and below close it before it shows.
+  static constexpr float kDefaultDuration = 1.0f;
+  float fDuration_Time = kDefaultDuration;
   engine::SequenceSlot IE_ProcessView;
 
   void Show(std::string message, float duration);

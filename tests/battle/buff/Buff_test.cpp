@@ -321,7 +321,7 @@ TEST_F(BuffTest, ImmunityCases) {
     u->AddBuff(c.buff, caster, 0, {});
     EXPECT_EQ(u->CheckBuffExist(c.buff), c.lands) << c.immunity << " " << c.buff;
     EXPECT_EQ(Logged("InitChild " + std::to_string(c.buff)) > 0, c.initRan) << c.immunity << " " << c.buff;
-    // A refused application goes through the removal path, forced; its references go.
+    // A refused application withdraws its references and leaves no count.
     if (!c.lands) {
       EXPECT_EQ(u->GetBuffCount(c.buff), 0);
       EXPECT_TRUE(caster->m_DicRefNum.empty());
@@ -349,22 +349,69 @@ TEST_F(BuffTest, TheBabaHeroHearsARefusedControlEffectWithItsCaster) {
 
 // ---- Stack bookkeeping edge cases ----------------------------------------------------------------------
 
-TEST_F(BuffTest, AFailedNewStackLowersTheCountOfTheStacksPresent) {
-  // Kept as designed: the refused application is disposed through the removal path, which lowers
-  // the id's count although it was never added; replays depend on this arithmetic.
-  Buff({.id = 530, .effects = {"ADDMP"}, .stackable = true, .maxStack = 3, .icon = "x"});
+// A refused application was never added: the applications of its id on the unit keep their
+// count, containers, icon and caster references, no removal event is raised, and the next
+// application that lands stacks or renews on them as if the refusal had not happened.
+TEST_F(BuffTest, ARefusedApplicationLeavesTheLiveOnesAsTheyAre) {
+  constexpr int32_t kImmuneDebuff = 560, kImmuneCC = 561;
+  Buff({.id = kImmuneDebuff, .effects = {"IMMUNE_DEBUFF"}});
+  Buff({.id = kImmuneCC, .effects = {"IMMUNE_CC"}});
+  Buff({.id = 562, .effects = {"ADDMP"}, .icon = "single"});
+  Buff({.id = 563, .effects = {"ADDMP"}, .stackable = true, .maxStack = 3, .icon = "stack"});
+  Buff({.id = 564, .effects = {"ADDMP"}, .buffType = "DEBUFF", .icon = "debuff"});
+  Buff({.id = 565, .effects = {"STUN"}, .buffType = "DEBUFF", .stackable = true, .maxStack = 3, .icon = "stun"});
   Build();
-  CharacterBase* u = MakeUnit(false, 5);
-  u->AddBuff(530, nullptr, 0, {});
-  TestUnit::Kinds[BuffEffectType::ADDMP] = {{}, true};
-  u->AddBuff(530, nullptr, 0, {});
-  EXPECT_EQ(u->GetBuffCount(530), 0);
-  EXPECT_TRUE(Shown(*u, false).empty());
-  EXPECT_EQ(Containers(*u), (std::vector<int32_t>{530}));  // the first stack stays
-  TestUnit::Kinds[BuffEffectType::ADDMP] = {};
-  u->AddBuff(530, nullptr, 0, {});
-  EXPECT_EQ(u->GetBuffCount(530), 1);
-  EXPECT_EQ(Containers(*u), (std::vector<int32_t>{530, 530}));
+  using Toggle = std::function<void(CharacterBase&)>;
+  const Toggle kindRefuses = [](CharacterBase&) { TestUnit::Kinds[BuffEffectType::ADDMP] = {{}, true}; };
+  const Toggle kindAccepts = [](CharacterBase&) { TestUnit::Kinds[BuffEffectType::ADDMP] = {}; };
+  const auto containersOf = [](const CharacterBase& u, int32_t id) {
+    const std::vector<int32_t> ids = Containers(u);
+    return static_cast<int32_t>(std::count(ids.begin(), ids.end(), id));
+  };
+  const auto immunity = [](int32_t id, bool on) -> Toggle {
+    return [id, on](CharacterBase& u) {
+      if (on) u.AddBuff(id, nullptr, 0, {});
+      else u.RemoveBuff(id, true, false, false);
+    };
+  };
+  struct Case {
+    const char* name;
+    int32_t buff, live;
+    Toggle refuse, accept;
+    int32_t countAfter;  // the count once one more application lands
+  };
+  const Case cases[] = {
+      {"a non-stacking buff, its kind refusing", 562, 1, kindRefuses, kindAccepts, 1},
+      {"one stack of three, its kind refusing", 563, 1, kindRefuses, kindAccepts, 2},
+      {"two stacks of three, its kind refusing", 563, 2, kindRefuses, kindAccepts, 3},
+      {"a debuff against debuff immunity", 564, 1, immunity(kImmuneDebuff, true), immunity(kImmuneDebuff, false), 1},
+      {"a stun stack against control immunity", 565, 1, immunity(kImmuneCC, true), immunity(kImmuneCC, false), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CharacterBase* u = MakeUnit(false, 5);
+    kindAccepts(*u);
+    CharacterBase* caster = MakeUnit(true, 0);
+    for (int32_t i = 0; i < c.live; ++i) u->AddBuff(c.buff, caster, 0, {});
+    const std::vector<std::string> icons = Shown(*u, false);
+    int32_t removals = 0;
+    u->OnRemoveBuff.add([&](int32_t id) { removals += id == c.buff; });
+    c.refuse(*u);
+    u->AddBuff(c.buff, caster, 0, {});
+    EXPECT_EQ(u->GetBuffCount(c.buff), c.live);
+    EXPECT_EQ(containersOf(*u, c.buff), c.live);
+    EXPECT_EQ(Shown(*u, false), icons);
+    const auto icon = u->m_dicBuffIcon.find(c.buff);
+    EXPECT_EQ(icon != u->m_dicBuffIcon.end() ? icon->second->Count : -1, c.live >= 2 ? c.live : 0);  // -1: gone
+    EXPECT_EQ(caster->m_DicRefNum.size(), static_cast<size_t>(c.live));  // the refused one's withdrawn
+    EXPECT_EQ(removals, 0);
+    c.accept(*u);
+    u->AddBuff(c.buff, caster, 0, {});
+    EXPECT_EQ(u->GetBuffCount(c.buff), c.countAfter);
+    EXPECT_EQ(containersOf(*u, c.buff), c.countAfter);
+    EXPECT_EQ(Shown(*u, false), icons);
+    EXPECT_EQ(removals, 0);
+  }
 }
 
 TEST_F(BuffTest, AStaleCountIsOnlyDeletedByTheNextApplication) {

@@ -170,14 +170,47 @@ TEST_F(DamageTest, HealsThroughTheHitAreTruncatedAndOverTimeAreNot) {
   EXPECT_FLOAT_EQ(target->CurHP, 520.7f);
 }
 
-TEST_F(DamageTest, InfinityTruncatesToTheLowestInt) {
-  CharacterBase* target = Target();
-  StatTransfer st = Hit(AttackType::PHYSICAL, 100);
-  st.DamageMULT_ForStageData = std::numeric_limits<float>::infinity();
-  const auto r = target->RecieveDamage(nullptr, st, false, std::nullopt);
-  // The lowest int is a heal of 2^31: the unit stays at max HP.
-  EXPECT_FLOAT_EQ(r.damage, -2147483648.0f);
-  EXPECT_FLOAT_EQ(target->CurHP, 1000.0f);
+// A hit beyond the int range takes the largest int and kills; it never wraps to the lowest int,
+// which would heal the target by 2^31. A heal beyond the range takes the lowest; NaN is no amount.
+TEST_F(DamageTest, AHitBeyondTheIntRangeSaturatesAndKills) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    StatTransfer st;
+    std::function<void(StatTransfer&, CharacterBase& target)> setup;
+    float damage, hp;  // the result's damage and the target's HP after
+    bool kill;
+  };
+  const auto nothing = [](StatTransfer&, CharacterBase&) {};
+  const auto stage = [](float mult) {
+    return [mult](StatTransfer& st, CharacterBase&) { st.DamageMULT_ForStageData = mult; };
+  };
+  const Case cases[] = {
+      {"3e9 through the stage multiplier", Hit(AttackType::PHYSICAL, 100), stage(3.0e7f), 2147483648.0f, 0, true},
+      {"exactly 2^31", Hit(AttackType::PHYSICAL, 2147483648.0f), nothing, 2147483648.0f, 0, true},
+      {"an infinite stage multiplier", Hit(AttackType::PHYSICAL, 100), stage(kInf), 2147483648.0f, 0, true},
+      {"the largest float below 2^31 is itself", Hit(AttackType::MAGICAL, 2147483520.0f), nothing, 2147483520.0f, 0,
+       true},
+      {"a heal of 3e9 takes the lowest int", StatTransfer::GetHealStat(3.0e9f, 0.0f), nothing, -2147483648.0f, 1000,
+       false},
+      {"a NaN hit", Hit(AttackType::PHYSICAL, kNaN), nothing, 0, 1000, false},
+      {"an infinite hit times no damage taken is NaN", Hit(AttackType::PHYSICAL, 100),
+       [](StatTransfer& st, CharacterBase& t) {
+         st.DamageMULT_ForStageData = kInf;
+         t.MultHitDamage = -1.0f;
+       }, 0, 1000, false},
+  };
+  for (const Case& c : cases) {
+    CharacterBase* target = Target();
+    StatTransfer st = c.st;
+    c.setup(st, *target);
+    const auto r = target->RecieveDamage(nullptr, st, false, std::nullopt);
+    // Exact: near 2^31 neighbouring floats lie within the tolerance of a float comparison.
+    EXPECT_EQ(r.damage, c.damage) << c.name;
+    EXPECT_EQ(target->CurHP, c.hp) << c.name;
+    EXPECT_EQ(r.isKill, c.kill) << c.name;
+  }
 }
 
 TEST_F(DamageTest, InvincibleComesBeforeTheHPCheckAndRefusesOnlyLosses) {

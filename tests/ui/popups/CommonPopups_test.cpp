@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/GameRestart.h"
 #include "net/NetworkManager.h"
 #include "engine/ui/event_system.h"
@@ -125,6 +127,27 @@ TEST_F(CommonPopupsTest, ToastReplacesAShownOneAndCountsGameTime) {
   world().time().set_time_scale(1.0f);
   world().run_seconds(0.2);
   EXPECT_FALSE(gui->IsShowExistGUI<ToastMessagePopup>());
+}
+
+// A duration that is not a finite positive number would keep the toast up for good (NaN and
+// infinity) or close it before it shows: it shows for the default second instead.
+TEST_F(CommonPopupsTest, AToastWithoutAFinitePositiveDurationShowsForTheDefault) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float duration, shows;  // asked, shown
+  };
+  const Case cases[] = {
+      {std::numeric_limits<float>::quiet_NaN(), 1.0f}, {kInf, 1.0f}, {-kInf, 1.0f}, {0.0f, 1.0f}, {-2.0f, 1.0f},
+      {2.5f, 2.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.duration);
+    gui->ShowToastMessage("toast", c.duration);
+    world().run_seconds(c.shows - 0.1f);
+    EXPECT_TRUE(gui->IsShowExistGUI<ToastMessagePopup>());
+    world().run_seconds(0.2);
+    EXPECT_FALSE(gui->IsShowExistGUI<ToastMessagePopup>());
+  }
 }
 
 TEST_F(CommonPopupsTest, LoadingIndicatorTurnsOpaqueAfterHalfASecondOfRealTime) {
