@@ -109,16 +109,21 @@ class AccountManager : public Singleton::Data::SingletonData<AccountManager> {
 
   // ---- Account requests ----
   // Each sends its call without a failure handler: a failure goes to the network client's error
-  // filter and leaves the state as it was. A missing callback is skipped.
+  // filter and leaves the state as it was. A missing callback is skipped. The first data, its
+  // attendance and the refresh take a `failed` handler as well, for the loads that wait for them:
+  // given one, a failure (the code; HTTPERROR when no answer came, FAILED for a reply that could
+  // not be read) goes there instead of the error filter.
+  using FailCallback = std::function<void(int32_t code)>;
   void Send_UpdateNickName(std::string nickname);
   // Sends the current profile with its language.
   void Send_UpdateProfile(std::function<void()> callback);
   // Sends a copy of the profile (its expired frame replaced first), without language; the copy
   // becomes the profile on reply.
   void Send_UpdateProfile(SProfile profile);
-  void Send_AccountNew(std::function<void()> callback);
-  // The first data after login; the callback runs after the attendance reply that follows it.
-  void Send_AccountFirst(std::function<void()> callback);
+  void Send_AccountNew(std::function<void()> callback, FailCallback failed = nullptr);
+  // The first data after login; the callback runs after the attendance reply that follows it,
+  // and `failed` on the failure of either call.
+  void Send_AccountFirst(std::function<void()> callback, FailCallback failed = nullptr);
   // Keeps the callback as OnCallBackIdle, which the reply calls with the gain.
   void Send_AccountIdle(bool isFast, std::function<void(Shared<ZKShare::Define::SProperty>)> callback);
   void Send_AccountPreviewIdle(std::function<void(Shared<ZKShare::Define::SProperty>)> callback);
@@ -133,11 +138,12 @@ class AccountManager : public Singleton::Data::SingletonData<AccountManager> {
   // Restarts the game on reply, so that the next login enters the new area.
   void Send_MoveArea(int32_t nAreaID);
   void Send_AccountLanguage(std::function<void(int32_t channel, int32_t maxchannel)> callback);
-  void Send_AccountUpdateAttend(std::function<void()> callback);
+  void Send_AccountUpdateAttend(std::function<void()> callback, FailCallback failed = nullptr);
 
-  // The handler of the first-data reply: feeds every manager in the fixed order.
+  // The handler of the first-data reply: feeds every manager in the fixed order, then asks for
+  // the attendance.
   void OnCallbackAccountFirst(const ServerProtocol::ResAccountFirst& reply,
-                              std::function<void()> callback);
+                              std::function<void()> callback, FailCallback failed = nullptr);
 
   std::function<void(Shared<ZKShare::Define::SProperty>)> OnCallBackIdle;
 

@@ -3,6 +3,8 @@
 // fit its record changes nothing here.
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "account/AccountEnvironment.h"
@@ -31,6 +33,13 @@ NetworkManager& Net() { return *NetworkManager::Instance(); }
 SharedList<int32_t> FourRunGameAmounts(SharedList<int32_t> amounts) {
   if (!amounts || amounts->size() < 4) return std::make_shared<std::vector<int32_t>>(4, 0);
   return amounts;
+}
+
+// The failure handler of a call that may take the caller's: without one the failure goes to the
+// error filter, as for the calls that take none.
+NetworkManager::FailWithArgs FailTo(AccountManager::FailCallback failed) {
+  if (!failed) return nullptr;
+  return [failed = std::move(failed)](int32_t code, std::optional<std::string>) { failed(code); };
 }
 
 }  // namespace
@@ -76,7 +85,7 @@ void AccountManager::Send_UpdateProfile(SProfile profile) {
                            });
 }
 
-void AccountManager::Send_AccountNew(std::function<void()> callback) {
+void AccountManager::Send_AccountNew(std::function<void()> callback, FailCallback failed) {
   Net().Send_AccountNew(
       false, Proto::ReqAccountNew(UserToken()),
       [this, callback = std::move(callback)](Shared<Proto::ResAccountNew> res) {
@@ -92,19 +101,21 @@ void AccountManager::Send_AccountNew(std::function<void()> callback) {
         hooks::Call(hooks::RedDotAllRefresh);
         AccountEnvironment::RefreshUnlocks();
         Hooks::Call(callback);
-      });
+      },
+      FailTo(std::move(failed)));
 }
 
-void AccountManager::Send_AccountFirst(std::function<void()> callback) {
+void AccountManager::Send_AccountFirst(std::function<void()> callback, FailCallback failed) {
   Net().Send_AccountFirst(
       false, Proto::ReqAccountFirst(UserToken(), GameServer::BattleVersion()),
-      [this, callback = std::move(callback)](Shared<Proto::ResAccountFirst> res) {
-        OnCallbackAccountFirst(*res, callback);
-      });
+      [this, callback = std::move(callback), failed](Shared<Proto::ResAccountFirst> res) {
+        OnCallbackAccountFirst(*res, callback, failed);
+      },
+      FailTo(failed));
 }
 
 void AccountManager::OnCallbackAccountFirst(const Proto::ResAccountFirst& reply,
-                                            std::function<void()> callback) {
+                                            std::function<void()> callback, FailCallback failed) {
   // 1. The stat bonus, and the housing hero effects it derives.
   m_curStatBonus = reply.statbonus ? *reply.statbonus : ZKShare::Define::SStatBonus();
   Helper_Housing::RenewHousingHeroEffectDatas(m_curStatBonus.housinggroup);
@@ -153,7 +164,7 @@ void AccountManager::OnCallbackAccountFirst(const Proto::ResAccountFirst& reply,
   OnChangeUserInfo.raise();
   OnCallbackTop.raise();
   // 28. The caller goes on once the attendance has arrived.
-  Send_AccountUpdateAttend(std::move(callback));
+  Send_AccountUpdateAttend(std::move(callback), std::move(failed));
   // 29. Without waiting for it.
   hooks::Call(hooks::SetCurrentDifficult, DataStorage::DATA_PLAYINFO::LoadCampaignModeIsHard());
 }
@@ -239,11 +250,12 @@ void AccountManager::Send_AccountLanguage(std::function<void(int32_t, int32_t)> 
       });
 }
 
-void AccountManager::Send_AccountUpdateAttend(std::function<void()> callback) {
+void AccountManager::Send_AccountUpdateAttend(std::function<void()> callback, FailCallback failed) {
   Net().Send_AccountUpdateAttend(
       true, Proto::ReqAccountUpdateAttend(UserToken()),
       [callback = std::move(callback)](Shared<Proto::ResAccountUpdateAttend> res) {
         hooks::Call(hooks::UpdateAttendData, *res);
         Hooks::Call(callback);
-      });
+      },
+      FailTo(std::move(failed)));
 }

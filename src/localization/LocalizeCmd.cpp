@@ -36,6 +36,10 @@ void LocalizeCmd_Param::Execute_AppendString(std::string& _sb, std::span<const s
 }
 
 void LocalizeCmd_Key::Execute_AppendString(std::string& _sb, std::span<const std::string>) const {
+  if (!owner_.TakeNestedFormat()) {
+    _sb += LocalizeManager::OverflowMarker(cmdType);
+    return;
+  }
   _sb += owner_.GetLocalizeStr(key);
 }
 

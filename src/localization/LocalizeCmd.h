@@ -60,7 +60,8 @@ class LocalizeCmd_Param final : public LocalizeCmd {
   const int32_t paramID;
 };
 
-// The text of another key, formatted one level deeper and without parameters.
+// The text of another key, formatted one level deeper and without parameters; the depth marker
+// once the lookup has spent its budget of key commands (LocalizeManager::NESTED_FORMAT_MAX_COUNT).
 class LocalizeCmd_Key final : public LocalizeCmd {
  public:
   LocalizeCmd_Key(LocalizeManager& owner, std::string _key)

@@ -480,9 +480,11 @@ std::string LocalizeManager::FormatList(const LocalizeCmdList& _cmd_list,
   }
   const int32_t depth = _stack_exception_count + 1;
   _stack_exception_count = depth;
+  // A lookup starts with the whole budget of key commands.
+  if (depth == 1) _nested_format_count = 0;
   for (const std::unique_ptr<LocalizeCmd>& cmd : _cmd_list) {
     if (depth > STACK_EXCEPTION_MAX_COUNT) {
-      *sb += "overflow(" + engine::enum_name(cmd->cmdType) + ")";
+      *sb += OverflowMarker(cmd->cmdType);
       continue;
     }
     cmd->Execute_AppendString(*sb, _arg);
@@ -492,6 +494,16 @@ std::string LocalizeManager::FormatList(const LocalizeCmdList& _cmd_list,
   sb->clear();
   --_stack_exception_count;
   return result;
+}
+
+bool LocalizeManager::TakeNestedFormat() {
+  if (_nested_format_count >= NESTED_FORMAT_MAX_COUNT) return false;
+  ++_nested_format_count;
+  return true;
+}
+
+std::string LocalizeManager::OverflowMarker(LocalizeCmdType _type) {
+  return "overflow(" + engine::enum_name(_type) + ")";
 }
 
 // ---- Word filter and name rules ----------------------------------------------------------------

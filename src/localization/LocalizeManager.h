@@ -70,6 +70,11 @@ class LocalizeManager : public Singleton::Component::SingletonComponent<Localize
   static constexpr std::string_view CLOSE_PARAM = "%>";
   // Formatting levels that run normally: the text asked for and four nested texts below it.
   static constexpr int32_t STACK_EXCEPTION_MAX_COUNT = 5;
+  // Key commands one lookup runs at any depth; each further one prints its depth marker instead
+  // of its text. A text naming other texts several times over (its own key among them) would
+  // otherwise grow with the power of the depth limit; with the budget a lookup formats at most
+  // this many texts besides its own.
+  static constexpr int32_t NESTED_FORMAT_MAX_COUNT = 64;
 
   // Makes this manager the language service of the layers below it: the text lookup, label
   // formatting and fonts of core/Localize.h and the language switch of the local settings.
@@ -139,6 +144,11 @@ class LocalizeManager : public Singleton::Component::SingletonComponent<Localize
                     std::span<const std::string> _arg);
   // The current formatting depth: 0 between formattings.
   int32_t StackExceptionCount() const { return _stack_exception_count; }
+  // Counts one key command against the current lookup's budget; false once the budget is spent.
+  bool TakeNestedFormat();
+  // The marker a command prints in place of its output when its text lies too deep or the
+  // lookup's budget is spent: "overflow(" and the command's kind, then ")".
+  static std::string OverflowMarker(LocalizeCmdType _type);
 
   // ---- Word filter and name rules ----
   void InitFiltter(const std::vector<std::string>& _data);
@@ -220,6 +230,7 @@ class LocalizeManager : public Singleton::Component::SingletonComponent<Localize
   std::string FromTable(const std::array<std::string_view, N>& table, int32_t index);
 
   int32_t _stack_exception_count = 0;
+  int32_t _nested_format_count = 0;  // key commands the current lookup has run
   LocaleLanguageType _selectedLocaleType = LocaleLanguageType::Unknown;
   std::map<LanguageCode, LocalizeFileData> _fontListDic;
   LocalizeTable _localizeDic;

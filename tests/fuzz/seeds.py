@@ -140,6 +140,10 @@ def main():
                               "<%outline:#FF0000%>x", "<%rank:1:2%>", "a<%1 b", "<%%>"]):
         write("localization", f"cmd{i}", bytes([i * 2 % 5 * 2]) + text.encode())
     write("localization", "table", b"\1" + LOC_CSV.encode())
+    # Texts that name texts many times over, their own key among them.
+    write("localization", "self_naming", b"\1" + ("key,EN\nstring,string\nboom," + "<%key:boom%>" * 12
+                                                  + "\nfan,<%key:word%><%key:boom%>\nword,w\n").encode())
+    write("localization", "text_self", b"\0<%key:text%>[<%key:text%>]")
     write("asset_bundle", "index",
           b"\0" + b'[{"name": "ServerList", "type": "text", "file": "ServerList.txt", "ext": "txt"},'
           b' {"name": "x", "type": "text", "file": "data/x.json", "ext": "json"}]')

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/ui/outline.h"
 #include "engine/ui/text.h"
 #include "localization/LocalizeFixture.h"
@@ -130,6 +133,54 @@ TEST_F(LocalizeCommands, FormattingIsReentrantAndTheSharedBuilderIsLeftEmpty) {
   LocalizeCmdList empty;
   EXPECT_EQ(Manager().ParseCommand(&empty, {}), "");
   EXPECT_EQ(Manager().StackExceptionCount(), 0);
+}
+
+// A row whose text is its key command written `count` times.
+std::string Naming(const std::string& key, const std::string& named, int count) {
+  std::string row = key + ",";
+  for (int i = 0; i < count; ++i) row += "<%key:" + named + "%>";
+  return row + "\n";
+}
+
+TEST_F(LocalizeCommands, OneLookupFormatsABoundedNumberOfNestedTexts) {
+  // A language table comes from the server: a text naming texts several times over must not
+  // grow with the power of the depth limit (12 key commands to depth 5 would be 38.8 MB).
+  const std::string boom = Naming("boom", "boom", 12);
+  ASSERT_EQ(boom.size(), std::string("boom,\n").size() + 144);
+  Bank("LangEN.csv", "Key,Value\nstring,string\n" + rows_ + boom + Naming("fan1", "fan2", 12) +
+                         Naming("fan2", "fan3", 12) + Naming("fan3", "fan4", 12) +
+                         Naming("fan4", "word", 12) + Naming("wide64", "word", 64) +
+                         Naming("wide65", "word", 65) +
+                         "t1,x\nt2,(<%key:t1%><%key:t1%><%key:t1%>)\n"
+                         "t3,[<%key:t2%><%key:t2%><%key:t2%>]\nt4,<%key:t3%><%key:t3%><%key:t3%>\n");
+  Manager().InitLocalize(false);
+  std::string words;
+  for (int i = 0; i < 64; ++i) words += "plain word";
+  const std::string tree = "[(xxx)(xxx)(xxx)]";
+
+  struct Case {
+    const char* name;
+    const char* key;
+    std::optional<std::string> expected;  // none: bounded, ending in the depth marker
+  };
+  const Case cases[] = {
+      {"its own key 12 times", "boom", std::nullopt},
+      {"12 texts of 12 texts of 12 texts of 12 words", "fan1", std::nullopt},
+      {"39 nested texts format in full", "t4", tree + tree + tree},
+      {"64 nested texts format in full", "wide64", words},
+      {"the 65th prints the marker", "wide65", words + "overflow(key)"},
+  };
+  for (const Case& c : cases) {
+    const std::string out = Manager().GetLocalizeStr(c.key);
+    EXPECT_EQ(Manager().StackExceptionCount(), 0) << c.name;
+    if (c.expected) {
+      EXPECT_EQ(out, *c.expected) << c.name;
+      continue;
+    }
+    // At most 65 texts formatted, each of at most 12 markers or its nested text.
+    EXPECT_LE(out.size(), 65u * 12u * std::string("overflow(key)").size()) << c.name;
+    EXPECT_TRUE(out.ends_with("overflow(key)")) << c.name;
+  }
 }
 
 TEST_F(LocalizeCommands, AnOutlineCommandColoursTheLabelItIsFormattedOnto) {

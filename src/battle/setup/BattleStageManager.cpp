@@ -4,6 +4,7 @@
 #include "battle/setup/BattleStageManager.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "account/AccountManager.h"
@@ -17,6 +18,7 @@
 #include "content/worldboss/WorldBossManager.h"
 #include "core/Utils.h"
 #include "model/DataStorage/Environment.h"
+#include "engine/base/log.h"
 #include "engine/core/world.h"
 #include "net/protocol/AccountRecords.h"
 #include "tables/registry/Common.h"
@@ -61,9 +63,17 @@ const engine::Secret& BattleStageManager::UserToken() const { return Account().U
 // ---- Entry per game mode --------------------------------------------------------------------------
 
 void BattleStageManager::GoToBattleSceneForStage(GameModeType mode, int32_t battleID) {
+  // Without its battle row the stage has no enemies of its own: the battle would keep the
+  // previous one's and its win would be reported as this stage's. The entry is refused.
+  const TableData::TableData_Stagebattle* row = TableManager::GetStageBattle(battleID);
+  if (!row) {
+    engine::log::warning("data fault: stage battle " + std::to_string(battleID) +
+                         " has no row; the stage is not entered");
+    return;
+  }
   CurrentGameMode = mode;
   CurrentStatBonus_My = AccountStatBonus();
-  CurrentStageData = TableManager::GetStageBattle(battleID);
+  CurrentStageData = row;
   SetEnemyUnitSpawnInfoListWithStageData(mode, true);
   m_CurrentAllyProfileInfo = OwnProfile(PlayerProfileType::HIDESEX);
   m_sCurrentAllyNickname = Account().NickName();

@@ -149,6 +149,7 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   std::optional<std::string> m_sCurrentAllyNickname, m_sCurrentEnemyNickname;
 
   // ---- Entry per game mode (each ends in the scene change unless it says otherwise) ------------
+  // A battle id without its stage-battle row is refused: one data-fault line, nothing changes.
   void GoToBattleSceneForStage(GameModeType mode, int32_t battleID);
   void GoToBattleSceneForDemo(int32_t unitID, int32_t skinID);
   void GoToBattleSceneForDPS();

@@ -11,6 +11,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/templates.h"
 #include "engine/core/world.h"
+#include "net/NetworkManager.h"
 
 // ---- LoadTask ---------------------------------------------------------------------------------
 
@@ -37,6 +38,12 @@ void LoadTask::SetDescription(std::string _desc) {
 void LoadTask::SetDescription_Locale(std::string _key, std::vector<std::string> _arg) {
   if (LoadTaskManager::IsQuitting()) return;
   LoadTaskManager::Instance()->SetDescription_Locale(_key, _arg);
+}
+
+void LoadTask::OpenFailedCallBox(int32_t _errorCode) {
+  const bool ownBox = NetworkManager::FindErrorAction(_errorCode).EndsSession();
+  NetworkManager::ToFiliterOutErrorCode(
+      ownBox ? _errorCode : engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR));
 }
 
 // ---- Batches ----------------------------------------------------------------------------------

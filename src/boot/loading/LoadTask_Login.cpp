@@ -111,14 +111,22 @@ engine::Sequence LoadTask_LoginProcess::OnProcess() {
 }
 
 engine::Sequence LoadTask_StartToMainScene::OnProcess() {
-  // The replies set a shared flag: a restart may end the batch (and this task) before they come.
-  auto updated = std::make_shared<bool>(false);
-  AccountManager::Instance()->Send_AccountFirst([updated] {
-    AccountManager::Instance()->Send_AccountNew([updated] { *updated = true; });
-  });
+  // The handlers set a shared state (0 waiting, 1 answered, -1 failed): a restart may end the
+  // batch (and this task) before they come.
+  auto result = std::make_shared<int>(0);
+  auto failed = [result](int32_t code) {
+    *result = -1;
+    OpenFailedCallBox(code);
+  };
+  AccountManager::Instance()->Send_AccountFirst(
+      [result, failed] {
+        AccountManager::Instance()->Send_AccountNew([result] { *result = 1; }, failed);
+      },
+      failed);
   // A named wait: a temporary holding a capture would be destroyed twice.
-  engine::PredicateWait wait = engine::until([updated] { return *updated; });
+  engine::PredicateWait wait = engine::until([result] { return *result != 0; });
   co_await wait;
+  if (*result < 0) co_await engine::forever();  // the failure's box restarts the game
   bIsUpdate = true;
   OnEventSceneAnimationCall.raise();
   OnTaskDone();

@@ -228,17 +228,25 @@ engine::Sequence LoadTask_BattleToMainScene::OnProcess() {
   }
   if (handler) SceneChange::AddOnceOnFinishLoad(handler);
 
-  // The replies may come at once or frames later; the flag is shared with the callbacks, which
-  // may outlive this task.
-  auto updated = std::make_shared<bool>(false);
+  // The replies may come at once or frames later; the state (0 waiting, 1 answered, -1 failed)
+  // is shared with the callbacks, which may outlive this task. A failed request opens its box,
+  // which restarts the game: the load goes no further.
+  auto result = std::make_shared<int>(0);
+  auto answered = [result] { *result = 1; };
+  auto failed = [result](int32_t code) {
+    *result = -1;
+    OpenFailedCallBox(code);
+  };
   if (mode == Mode::GUILD_HUNT && Svc().EventBossBattle()) {
-    Svc().SendEnterQuest([updated] { *updated = true; });
-    while (!*updated) co_await engine::next_frame();
+    Svc().SendEnterQuest(answered, failed);
+    while (*result == 0) co_await engine::next_frame();
+    if (*result < 0) co_await engine::forever();
   }
-  *updated = false;
+  *result = 0;
   bIsUpdate = false;
-  Svc().SendAccountNew([updated] { *updated = true; });
-  while (!*updated) co_await engine::next_frame();
+  Svc().SendAccountNew(answered, failed);
+  while (*result == 0) co_await engine::next_frame();
+  if (*result < 0) co_await engine::forever();
   bIsUpdate = true;
 
   co_await Finish(true, CrashlyticsString::MainScene);

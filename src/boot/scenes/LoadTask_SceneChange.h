@@ -30,7 +30,8 @@ class LoadTask_SceneChangeBase : public LoadTask {
 };
 
 // Battle to lobby: the reopen handler by game mode, the quest state of an event-boss guild hunt,
-// then always the account's refresh.
+// then always the account's refresh; a failed request opens its box (OpenFailedCallBox) and the
+// load goes no further.
 class LoadTask_BattleToMainScene : public LoadTask_SceneChangeBase {
  public:
   engine::Sequence OnProcess() override;

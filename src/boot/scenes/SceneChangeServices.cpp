@@ -7,8 +7,8 @@ namespace {
 
 SceneChangeServices MakeDefaults() {
   SceneChangeServices s;
-  s.SendAccountNew = [](SceneChangeServices::Reply reply) {
-    AccountManager::Instance()->Send_AccountNew(std::move(reply));
+  s.SendAccountNew = [](SceneChangeServices::Reply reply, SceneChangeServices::Failure failed) {
+    AccountManager::Instance()->Send_AccountNew(std::move(reply), std::move(failed));
   };
   s.Open = [](std::string line) { SceneChangeServices::OpenedLog.push_back(std::move(line)); };
   s.CrashLog = [](const std::string& text) {

@@ -15,6 +15,8 @@
 
 struct SceneChangeServices {
   using Reply = std::function<void()>;
+  // The request failed with this code (HTTPERROR when no answer came).
+  using Failure = std::function<void(int32_t code)>;
 
   // ---- Facts ----
   // A battle against the event boss is running (EventManager::m_eventBossBattle).
@@ -32,11 +34,11 @@ struct SceneChangeServices {
   // The hero the hero popup showed last.
   std::function<int32_t()> HeroManageLastUnitID = [] { return 0; };
 
-  // ---- Requests (each calls its reply once the server answered) ----
-  std::function<void(Reply)> SendEnterQuest = [](Reply r) { r(); };
+  // ---- Requests (each calls its reply once the server answered, or its failure) ----
+  std::function<void(Reply, Failure)> SendEnterQuest = [](Reply r, Failure) { r(); };
   std::function<void(Reply)> SendMazeEnter = [](Reply r) { r(); };
   // Default: AccountManager::Send_AccountNew.
-  std::function<void(Reply)> SendAccountNew;
+  std::function<void(Reply, Failure)> SendAccountNew;
 
   // ---- Effects ----
   // A window operation by its name and arguments (see above).

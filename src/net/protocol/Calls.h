@@ -14,7 +14,9 @@
 // failure handler: None, CodeArgs (the code and the "zkargs" text), Code (the code alone). The
 //           battles' finish calls (the Finish rows) take one: a failed finish ends in the
 //           battle's own box, which leads to the main scene, and reaches the error filter only
-//           when the filter's action ends the session (restart, store and quit boxes).
+//           when the filter's action ends the session (restart, store and quit boxes). The
+//           account's first data, its attendance and its refresh (Account/First, UpdateAttend,
+//           New) take one too: the loads that wait for them end on a failure as well.
 // indicator: how the callers ask for the loading indicator - On (every caller shows it), Off
 //           (none does), OnOrOff (callers differ), Caller (the caller passes on its own flag).
 // note:     Usual; HandWritten (the method is written by hand, NetworkManager.cpp: the gate
@@ -84,8 +86,8 @@ struct ReplyTypes {
   X(Account, Logout, Send_AccountLogout, Get, ReqAccountLogout, ResAccountLogout, None, On, Usual) \
   X(Account, Attach, Send_AccountAttach, Get, ReqAccountAttach, ResAccountAttach, CodeArgs, On, Usual) \
   X(Account, Detach, Send_AccountDetach, Get, ReqAccountDetach, ResAccountDetach, None, On, Usual) \
-  X(Account, New, Send_AccountNew, Get, ReqAccountNew, ResAccountNew, None, Off, Usual) \
-  X(Account, First, Send_AccountFirst, Get, ReqAccountFirst, ResAccountFirst, None, Off, Usual) \
+  X(Account, New, Send_AccountNew, Get, ReqAccountNew, ResAccountNew, CodeArgs, Off, Usual) \
+  X(Account, First, Send_AccountFirst, Get, ReqAccountFirst, ResAccountFirst, CodeArgs, Off, Usual) \
   X(Account, UpdateProfile, Send_UpdateProfile, Get, ReqUpdateProfile, ResUpdateProfile, None, On, Usual) \
   X(Account, UpdateNickName, Send_UpdateNickName, Get, ReqUpdateNickname, ResUpdateNickname, None, On, Usual) \
   X(Account, MoveArea, Send_UpdateMoveArea, Get, ReqAccountMoveArea, ResAccountMoveArea, None, On, Usual) \
@@ -98,7 +100,7 @@ struct ReplyTypes {
   X(Account, Notice, Send_AccountNotice, Get, ReqAccountNotice, ResAccountNotice, None, On, Usual) \
   X(Account, Language, Send_AccountLanguage, Get, ReqAccountLanguage, ResAccountLanguage, None, On, Usual) \
   X(Account, PreviewIdle, Send_AccountPreviewIdle, Get, ReqAccountPreviewIdle, ResAccountPreviewIdle, None, On, Usual) \
-  X(Account, UpdateAttend, Send_AccountUpdateAttend, Get, ReqAccountUpdateAttend, ResAccountUpdateAttend, None, On, Usual)
+  X(Account, UpdateAttend, Send_AccountUpdateAttend, Get, ReqAccountUpdateAttend, ResAccountUpdateAttend, CodeArgs, On, Usual)
 
 #define ZK_CALLS_AD(X) \
   X(AD, FinalReward, Send_AdsFinal, Get, ReqADFinalReward, ResADFinalReward, None, On, Usual)

@@ -7,11 +7,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "SetupFixture.h"
 #include "battle/BattleConstants.h"
 #include "content/arena/ArenaManager.h"
+#include "engine/base/log.h"
 #include "tables/registry/Common.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "tables/rows/ArenaMazeTables.h"
@@ -90,6 +92,31 @@ TEST_F(SetupTest, EachEntryStoresItsFieldsStateAndAsksTheSceneChange) {
   EXPECT_EQ(Stage().CurrentStatBonus_VS, nullptr);
   const auto& boss = *(*Stage().CurrentSpawnInfo_Enemy)[0];
   EXPECT_EQ(std::tuple(boss.unitLV, boss.unitGrade), std::tuple(80, 7));
+}
+
+TEST_F(SetupTest, AStageWithoutItsBattleRowIsNotEntered) {
+  // The previous battle's enemies and stage stay where they are, and no scene change starts:
+  // the battle would otherwise fight them and report its win as the new stage's.
+  Stage().GoToBattleSceneForStage(GameModeType::CAMPAIN, 1001);
+  BattleStageManager& s = Stage();
+  const auto enemies = s.CurrentSpawnInfo_Enemy;
+  const auto* stage = s.CurrentStageData;
+  s.CurrentGameMode = GameModeType::IDLE;
+  s.CurrentBattleState = BattleStateType::NONE;
+  log.clear();
+  engine::log::clear_recent();
+  s.GoToBattleSceneForStage(GameModeType::CAMPAIN, 4242);
+  EXPECT_EQ(log, Log{});
+  EXPECT_EQ(std::tuple(s.CurrentGameMode, s.CurrentBattleState),
+            std::tuple(GameModeType::IDLE, BattleStateType::NONE));
+  EXPECT_EQ(s.CurrentSpawnInfo_Enemy, enemies);
+  EXPECT_EQ(s.CurrentStageData, stage);
+  std::vector<std::string> faults;
+  for (const auto& line : engine::log::recent()) {
+    if (line.text.find("data fault") != std::string::npos) faults.push_back(line.text);
+  }
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_NE(faults[0].find("stage battle 4242"), std::string::npos) << faults[0];
 }
 
 TEST_F(SetupTest, EventBossAndGuildBossShareTheModeAndDifferInTheFlagAndTroop) {

@@ -1,14 +1,16 @@
 // The post-login task's manager start order and its progress: 0 until the last step, then 1
-// with done.
+// with done; the account load's waits against the loopback game server.
 #include "boot/loading/LoadTask_Login.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "account/AccountManager.h"
 #include "content/dungeon/DungeonManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/events/EventManager.h"
@@ -16,7 +18,11 @@
 #include "content/worldboss/WorldBossManager.h"
 #include "core/Singleton.h"
 #include "engine/core/type_name.h"
+#include "model/DataStorage/DataAreas.h"
+#include "net/NetTestSupport.h"
+#include "net/protocol/AccountRecords.h"
 #include "support/SingletonWorld.h"
+#include "support/net/LoopbackGameServer.h"
 #include "ui/service/RedDotManager.h"
 
 namespace {
@@ -70,6 +76,107 @@ TEST_F(LoginProcessTest, TheLoadStartsTheManagersTheClientReads) {
   ExpectTheLoadStartedTheOneInstance<DungeonManager>(names);
   ExpectTheLoadStartedTheOneInstance<WorldBossManager>(names);
   ExpectTheLoadStartedTheOneInstance<RedDotManager>(names);
+}
+
+// The account load (Account/First, its attendance, then Account/New) against the loopback game
+// server, the token and the balance checksum of a logged-in player.
+class StartToMainSceneTest : public nettest::NetTest {
+ protected:
+  void SetUp() override {
+    NetTest::SetUp();
+    DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
+    game_.set_table_digest(kDigest);
+    ServerProtocol::ResAccountLogin_Normal login;
+    login.token = std::string(nettest::kToken);
+    AccountManager::Instance()->SetUserDataInfo(login);
+    animationCall_ = LoadTask_StartToMainScene::OnEventSceneAnimationCall.add([this] { ++exits_; });
+  }
+  void TearDown() override {
+    LoadTask_StartToMainScene::OnEventSceneAnimationCall.remove(animationCall_);
+    NetTest::TearDown();
+  }
+
+  static constexpr const char* kDigest = "5d41402abc4b2a76b9719d911017c592";
+  gametest::LoopbackGameServer game_{server_};
+  engine::Connection animationCall_;
+  int exits_ = 0;
+};
+
+class Host : public engine::Component {};
+
+// Every wait of the load ends: on the replies, or on a failure of any of its calls with the box
+// of the failure, whose closing restarts the game, and the title does not leave. A code the error
+// filter would only toast gets the restart box of a call without an answer; a code whose own box
+// ends the session gets that box alone.
+TEST_F(StartToMainSceneTest, AFailureOfAnyCallEndsTheWaitInItsBox) {
+  using gametest::Action;
+  using gametest::Area;
+  using ZKShare::Define::ErrorCode;
+  const std::string noAnswer = "ui_localize_common_http_error";
+  struct Case {
+    const char* name;
+    std::optional<Action> refused;  // none: every call answered
+    int32_t code;                   // the refusal's result; 0 for no answer at all
+    std::vector<std::string> calls;
+    std::string boxText;  // empty: no box, the task ends
+  };
+  const auto gold = engine::to_underlying(ErrorCode::NOT_ENOUGH_GOLD);
+  const std::vector<std::string> all = {"/Account/First", "/Account/UpdateAttend", "/Account/New"};
+  const Case cases[] = {
+      {"answered", std::nullopt, 0, all, ""},
+      {"first data refused", Action::First, gold, {all[0]}, noAnswer},
+      {"attendance refused", Action::UpdateAttend, gold, {all[0], all[1]}, noAnswer},
+      {"refresh refused", Action::New, gold, all, noAnswer},
+      {"refresh unanswered", Action::New, 0, all, noAnswer},
+      {"refresh with an expired token", Action::New,
+       engine::to_underlying(ErrorCode::EXPIRED_TOKEN), all, "ui_localize_common_expired_token"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (Action a : {Action::First, Action::UpdateAttend, Action::New}) {
+      game_.reset(Area::Account, a);
+    }
+    if (c.refused) {
+      // The refusal carries the balance checksum: no table-refresh box of its own.
+      game_.answer(Area::Account, *c.refused,
+                   c.code == 0 ? nettest::Reply(500)
+                               : nettest::Reply(200, "{\"result\":" + std::to_string(c.code) +
+                                                         ",\"table\":\"" + kDigest + "\"}"));
+    }
+    ui_->Clear();
+    restarts_ = exits_ = 0;
+    const size_t before = game_.requests().size();
+
+    LoadTask_StartToMainScene task;
+    engine::SceneObject* obj = world().create_object("host");
+    obj->add_component<Host>()->start(task.OnProcess());
+    ASSERT_TRUE(Pump([&] { return task.isDone() || ui_->boxOpen; }));
+    ASSERT_TRUE(Settle());
+    tick(3);
+
+    std::vector<std::string> calls;
+    const auto got = game_.requests();
+    for (size_t i = before; i < got.size(); ++i) {
+      if (calls.empty() || calls.back() != got[i].path) calls.push_back(got[i].path);
+    }
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_TRUE(Toasts().empty());
+    if (c.boxText.empty()) {
+      EXPECT_TRUE(task.isDone());
+      EXPECT_TRUE(task.bIsUpdate);
+      EXPECT_EQ(exits_, 1);
+      EXPECT_TRUE(Boxes().empty());
+    } else {
+      EXPECT_FALSE(task.isDone());
+      EXPECT_EQ(exits_, 0);
+      ASSERT_EQ(Boxes().size(), 1u);
+      EXPECT_EQ(Boxes()[0].params,
+                (std::vector<std::string>{"ui_localize_server_error_title", c.boxText}));
+      EXPECT_TRUE(ui_->CloseMessageBox());
+      EXPECT_TRUE(Restarted());
+    }
+    world().destroy_immediate(obj);
+  }
 }
 
 }  // namespace

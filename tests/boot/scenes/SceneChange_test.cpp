@@ -1,5 +1,6 @@
-// The scene changes: each chain's transition task, its steps and waits, the reopen handler of
-// every game mode after the load, and that a handler runs once and keeps its data.
+// The scene changes: each chain's transition task, its steps and waits (a refused request ends
+// its wait in a restart box), the reopen handler of every game mode after the load, and that a
+// handler runs once and keeps its data.
 #include "boot/scenes/LoadTask_SceneChange.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "account/AccountManager.h"
 #include "battle/InGameController.h"
 #include "battle/BattleConstants.h"
 #include "battle/InGamePools.h"
@@ -20,11 +22,17 @@
 #include "boot/loading/LoadTaskManager.h"
 #include "boot/scenes/SceneChangeServices.h"
 #include "boot/startup/StartupPublisher.h"
+#include "core/GameRestart.h"
 #include "core/Localize.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/resources.h"
+#include "model/DataStorage/DataAreas.h"
+#include "net/NetTestSupport.h"
+#include "net/RecordingNetworkUi.h"
+#include "net/protocol/AccountRecords.h"
 #include "support/SingletonWorld.h"
 #include "support/TempPaths.h"
+#include "support/net/LoopbackGameServer.h"
 
 namespace {
 
@@ -48,25 +56,41 @@ class CountingPools final : public InGamePools {
   int unitRemovals = 0;
 };
 
+// The four scenes of the scene changes as a shipped bundle, each registered with a builder that
+// counts its builds.
+void AddScenes(engine::World& world, const testsupport::TempPaths& temp,
+               std::map<std::string, int>& built) {
+  for (const char* name : {"Main", "Battle", "Maze", "Dungeon"}) {
+    world.scene_registry().add(name, [&built, name](engine::World&) { ++built[name]; });
+  }
+  Scenes::Register(world.scene_registry());
+  ASSERT_TRUE(engine::pack_bundle(temp.paths().shipped / "AssetBundle" / "scenes.pak",
+                                  {{"Main", "text", "scene", ""},
+                                   {"Battle", "text", "scene", ""},
+                                   {"Maze", "text", "scene", ""},
+                                   {"Dungeon", "text", "scene", ""}})
+                  .ok());
+}
+
 class SceneChangeTest : public testsupport::SingletonWorld {
  protected:
   void SetUp() override {
     SingletonWorld::SetUp();
     temp_.emplace();
     Localize::SetLookup(nullptr);
+    ui_ = std::make_shared<RecordingNetworkUi>();
+    NetworkManager::SetUi(ui_);
+    GameRestart::SetHandler([this] { ++restarts; });
     SceneChangeServices::Reset();
     SceneChangeServices& s = SceneChangeServices::Get();
-    s.SendAccountNew = [this](SceneChangeServices::Reply r) {
-      requests.push_back("AccountNew");
-      if (holdReplies) pending.push_back(std::move(r)); else r();
+    s.SendAccountNew = [this](SceneChangeServices::Reply r, SceneChangeServices::Failure f) {
+      Request("AccountNew", std::move(r), std::move(f));
     };
-    s.SendEnterQuest = [this](SceneChangeServices::Reply r) {
-      requests.push_back("EnterQuest");
-      if (holdReplies) pending.push_back(std::move(r)); else r();
+    s.SendEnterQuest = [this](SceneChangeServices::Reply r, SceneChangeServices::Failure f) {
+      Request("EnterQuest", std::move(r), std::move(f));
     };
     s.SendMazeEnter = [this](SceneChangeServices::Reply r) {
-      requests.push_back("MazeEnter");
-      if (holdReplies) pending.push_back(std::move(r)); else r();
+      Request("MazeEnter", std::move(r), nullptr);
     };
     s.CrashLog = [this](const std::string& t) { crash.push_back(t); };
     s.StartBattleSceneLocalScripts = [this] { ++localRestarts; };
@@ -75,16 +99,7 @@ class SceneChangeTest : public testsupport::SingletonWorld {
     s.LastPopupStage = [] { return std::pair{3, 12}; };
     s.LastReplayTowerFloor = [] { return 55; };
     s.EventBossTableID = [] { return 900; };
-    for (const char* name : {"Main", "Battle", "Maze", "Dungeon"}) {
-      world().scene_registry().add(name, [this, name](engine::World&) { ++built[name]; });
-    }
-    Scenes::Register(world().scene_registry());
-    ASSERT_TRUE(engine::pack_bundle(temp_->paths().shipped / "AssetBundle" / "scenes.pak",
-                                    {{"Main", "text", "scene", ""},
-                                     {"Battle", "text", "scene", ""},
-                                     {"Maze", "text", "scene", ""},
-                                     {"Dungeon", "text", "scene", ""}})
-                    .ok());
+    AddScenes(world(), *temp_, built);
     savedPools = InGamePools::Installed;
     InGamePools::Installed = &pools;
     inGameEnd = GameSceneManager::OnEventChangedSceneEnd_InGame.add([this] { ++inGameEnds; });
@@ -94,8 +109,22 @@ class SceneChangeTest : public testsupport::SingletonWorld {
     GameSceneManager::OnEventChangedSceneEnd_InGame.remove(inGameEnd);
     GameSceneManager::SetSceneName("");
     SceneChangeServices::Reset();
+    GameRestart::SetHandler(nullptr);
+    NetworkManager::SetUi(nullptr);
     SingletonWorld::TearDown();
     temp_.reset();
+  }
+  // A stand-in request: refused with its code when `refused` names it, else held or answered.
+  void Request(const std::string& name, SceneChangeServices::Reply r,
+               const SceneChangeServices::Failure& f) {
+    requests.push_back(name);
+    if (auto it = refused.find(name); it != refused.end()) {
+      f(it->second);
+    } else if (holdReplies) {
+      pending.push_back(std::move(r));
+    } else {
+      r();
+    }
   }
   bool RunToEnd() {
     return world().run_until([] { return !LoadTaskManager::IsLoading(); }, 600);
@@ -110,6 +139,9 @@ class SceneChangeTest : public testsupport::SingletonWorld {
   Log requests, crash;
   std::vector<SceneChangeServices::Reply> pending;
   bool holdReplies = false;
+  std::map<std::string, int32_t> refused;  // request name -> the code it is refused with
+  std::shared_ptr<RecordingNetworkUi> ui_;
+  int restarts = 0;
   int localRestarts = 0, inGameEnds = 0;
   engine::Connection inGameEnd;
   CountingPools pools;
@@ -216,6 +248,109 @@ TEST_F(SceneChangeTest, AnEventBossGuildHuntWaitsForTheQuestStateThenTheAccount)
   GameSceneManager::GotoMainScene();
   ASSERT_TRUE(RunToEnd());
   EXPECT_EQ(requests, Log{"AccountNew"});
+}
+
+// A refused request ends the battle-to-lobby wait in the box of its failure, whose closing
+// restarts the game; the lobby scene is not loaded and no window of the mode is reopened.
+struct Refusal {
+  const char* name;
+  bool eventBoss;
+  const char* refused;  // the request refused
+  ZKShare::Define::ErrorCode code;
+  Log requests;
+  const char* boxText;
+};
+
+class SceneChangeRefusal : public SceneChangeTest, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(SceneChangeRefusal, ARefusedRequestEndsTheWaitInItsBoxAndLoadsNoScene) {
+  const Refusal& c = GetParam();
+  SceneChangeServices::Get().EventBossBattle = [&c] { return c.eventBoss; };
+  refused[c.refused] = engine::to_underlying(c.code);
+  GameSceneManager::SetSceneName("Battle");
+  BattleStageManager::Instance()->CurrentGameMode = GameModeType::GUILD_HUNT;
+  GameSceneManager::GotoMainScene();
+  Tick(60);
+  EXPECT_EQ(requests, c.requests);
+  const auto boxes = ui_->Of(RecordingNetworkUi::Kind::MessageBox);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].params,
+            (std::vector<std::string>{"ui_localize_server_error_title", c.boxText}));
+  EXPECT_TRUE(ui_->Of(RecordingNetworkUi::Kind::Toast).empty());
+  EXPECT_TRUE(LoadTaskManager::IsLoading());
+  EXPECT_EQ(built["Main"], 0);
+  EXPECT_TRUE(Opened().empty());
+  EXPECT_TRUE(ui_->CloseMessageBox());
+  EXPECT_EQ(restarts, 1);
+}
+
+using ZKShare::Define::ErrorCode;
+const Refusal kRefusals[] = {
+    {"QuestStateRefused", true, "EnterQuest", ErrorCode::NOT_ENOUGH_GOLD, {"EnterQuest"},
+     "ui_localize_common_http_error"},
+    {"AccountRefreshRefused", false, "AccountNew", ErrorCode::NOT_ENOUGH_GOLD, {"AccountNew"},
+     "ui_localize_common_http_error"},
+    {"AccountRefreshAfterTheQuestState", true, "AccountNew", ErrorCode::FAILED,
+     {"EnterQuest", "AccountNew"}, "ui_localize_common_http_error"},
+    {"ExpiredToken", false, "AccountNew", ErrorCode::EXPIRED_TOKEN, {"AccountNew"},
+     "ui_localize_common_expired_token"},
+};
+INSTANTIATE_TEST_SUITE_P(Waits, SceneChangeRefusal, testing::ValuesIn(kRefusals),
+                         [](const testing::TestParamInfo<Refusal>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The account refresh as the client sends it, against the loopback game server: answered, the
+// battle's return reaches the lobby; refused with a code the error filter would only toast, the
+// load ends in the restart box instead of waiting for ever.
+class SceneChangeAgainstServerTest : public nettest::NetTest {
+ protected:
+  void SetUp() override {
+    NetTest::SetUp();
+    temp_.emplace();
+    SceneChangeServices::Reset();
+    AddScenes(world(), *temp_, built);
+    DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
+    game_.set_table_digest(kDigest);
+    ServerProtocol::ResAccountLogin_Normal login;
+    login.token = std::string(nettest::kToken);
+    AccountManager::Instance()->SetUserDataInfo(login);
+  }
+  void TearDown() override {
+    GameSceneManager::SetSceneName("");
+    SceneChangeServices::Reset();
+    NetTest::TearDown();
+    temp_.reset();
+  }
+  // Leaves the battle for the lobby; false when the load is still up after the wall time.
+  bool BattleToLobby() {
+    GameSceneManager::SetSceneName("Battle");
+    BattleStageManager::Instance()->CurrentGameMode = GameModeType::IDLE;
+    GameSceneManager::GotoMainScene();
+    return Pump([] { return !LoadTaskManager::IsLoading(); }, 1.0);
+  }
+
+  static constexpr const char* kDigest = "5d41402abc4b2a76b9719d911017c592";
+  std::optional<testsupport::TempPaths> temp_;
+  std::map<std::string, int> built;
+  gametest::LoopbackGameServer game_{server_};
+};
+
+TEST_F(SceneChangeAgainstServerTest, ARefusedAccountRefreshEndsTheReturnToTheLobbyInARestartBox) {
+  ASSERT_TRUE(BattleToLobby());
+  EXPECT_EQ(built["Main"], 1);
+  EXPECT_TRUE(Boxes().empty());
+
+  game_.answer_result(gametest::Area::Account, gametest::Action::New,
+                      engine::to_underlying(ZKShare::Define::ErrorCode::NOT_ENOUGH_GOLD));
+  EXPECT_FALSE(BattleToLobby());
+  EXPECT_EQ(built["Main"], 1);
+  EXPECT_TRUE(Toasts().empty());
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].params, (std::vector<std::string>{"ui_localize_server_error_title",
+                                                         "ui_localize_common_http_error"}));
+  EXPECT_TRUE(ui_->CloseMessageBox());
+  EXPECT_TRUE(Restarted());
 }
 
 TEST_F(SceneChangeTest, MainToMazeWaitsForTheEntryReply) {

@@ -52,7 +52,7 @@ TEST(CallTable, CountsByRoutineHandlerAndIndicator) {
   EXPECT_EQ(kinds[CallKind::Post], 8);
   EXPECT_EQ(kinds[CallKind::Raw], 3);
   EXPECT_EQ(kinds[CallKind::Gate], 1);
-  EXPECT_EQ(fails[FailForm::CodeArgs], 37);
+  EXPECT_EQ(fails[FailForm::CodeArgs], 40);
   EXPECT_EQ(NamesWhere([](const CallRow& r) { return r.fail == FailForm::Code; }),
             (std::vector<std::string>{"Account/Login", "Dungeon/Finish", "Maze/Finish"}));
   // Every battle's finish takes a failure handler (the battle shows its own box).
