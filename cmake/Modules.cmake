@@ -1,10 +1,12 @@
-# Precompiled headers. Most of a unit's compile time outside the heavy template files is the
+# Precompiled headers. Much of a unit's compile time outside the heavy template files is the
 # parsing of the same headers: the standard library's and the platform layer's that nearly every
-# source includes, and a few of its own layer's. Each library and test program precompiles those
-# once (one precompiled header per target, since a test program's flags differ from its
-# library's) and every unit of the target starts from it. A source still includes what it uses:
-# the fuzz programs' reader libraries compile sources without precompiled headers, so a missing
-# include still fails there.
+# source includes, and a few of its own layer's. A target precompiles those once (one precompiled
+# header per target, since a test program's flags differ from its library's) and every unit of
+# the target starts from it. Clang reads a precompiled header lazily, so under clang every target
+# precompiles (it halves the sanitized build); GCC loads the whole header into every unit, half a
+# second or more, which pays only in the targets whose units parse much of it: those that say
+# PRECOMPILE. A source still includes what it uses: the targets without precompiled headers and
+# the fuzz programs' reader libraries still fail on a missing include.
 set(ZK_PCH_COMMON
     <algorithm> <cassert> <chrono> <cmath> <coroutine> <cstddef> <cstdint> <cstring> <functional>
     <limits> <map> <memory> <optional> <span> <string> <string_view> <tuple> <type_traits>
@@ -14,15 +16,17 @@ set(ZK_PCH_COMMON
     engine/core/scene_object.h engine/core/sequence.h engine/core/signal.h engine/core/transform.h
     engine/io/json.h)
 
-# zk_precompile(target headers...): the common headers and the given ones (<system> headers, or
-# paths below src/ or tests/) precompiled for the target. ZK_PCH=OFF builds without them.
-option(ZK_PCH "Precompile the common headers of each target" ON)
+# zk_precompile(target [ALWAYS] headers...): the common headers and the given ones (<system>
+# headers, or paths below src/ or tests/) precompiled for the target, under GCC only with ALWAYS.
+# ZK_PCH=OFF builds without them.
+option(ZK_PCH "Precompile the common headers of the targets" ON)
 function(zk_precompile target)
-  if(NOT ZK_PCH)
+  cmake_parse_arguments(ARG "ALWAYS" "" "" ${ARGN})
+  if(NOT ZK_PCH OR (CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT ARG_ALWAYS))
     return()
   endif()
   set(headers "")
-  foreach(h IN LISTS ZK_PCH_COMMON ARGN)
+  foreach(h IN LISTS ZK_PCH_COMMON ARG_UNPARSED_ARGUMENTS)
     if(h MATCHES "^<")
       list(APPEND headers "${h}")
     elseif(EXISTS "${PROJECT_SOURCE_DIR}/src/${h}")
@@ -40,14 +44,14 @@ endfunction()
 # One library per folder. Sources are globbed so that a new file needs no edit here;
 # CONFIGURE_DEPENDS makes the build notice added and removed files. A folder whose code is all in
 # headers is an interface library.
-# zk_module(name dir DEPS libs... [EXCLUDE regexes...] [PCH headers...] [UNITY size [ALONE
-# regexes...]]): PCH names the headers of this layer and the layers below that most of its sources
-# include, which are precompiled with the common ones (zk_precompile below); its test program
-# precompiles them too. UNITY compiles the sources of each folder `size` at a time as one unit
-# (zk_unity_groups below), but for those ALONE names: sources whose instantiations alone fill a
-# unit.
+# zk_module(name dir DEPS libs... [EXCLUDE regexes...] [PRECOMPILE] [PCH headers...] [UNITY size
+# [ALONE regexes...]]): PCH names the headers of this layer and the layers below that most of its
+# sources include, which are precompiled with the common ones (zk_precompile above; PRECOMPILE:
+# under GCC too); its test program precompiles them too. UNITY compiles the sources of each folder
+# `size` at a time as one unit (zk_unity_groups below), but for those ALONE names: sources whose
+# instantiations alone fill a unit.
 function(zk_module name dir)
-  cmake_parse_arguments(ARG "" "UNITY" "DEPS;EXCLUDE;PCH;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "PRECOMPILE" "UNITY" "DEPS;EXCLUDE;PCH;ALONE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${ex}")
@@ -57,7 +61,11 @@ function(zk_module name dir)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     set_target_properties(${name} PROPERTIES ZK_PCH "${ARG_PCH}")
-    zk_precompile(${name} ${ARG_PCH})
+    if(ARG_PRECOMPILE)
+      zk_precompile(${name} ALWAYS ${ARG_PCH})
+    else()
+      zk_precompile(${name} ${ARG_PCH})
+    endif()
     if(ARG_UNITY)
       foreach(ex IN LISTS ARG_ALONE)
         list(FILTER srcs EXCLUDE REGEX "${ex}")
@@ -71,9 +79,10 @@ function(zk_module name dir)
   endif()
 endfunction()
 
-# One test program per library folder, each test registered with CTest.
+# One test program per library folder, each test registered with CTest; PRECOMPILE and PCH as for
+# zk_module, with GoogleTest's header and the headers of the layer under test.
 function(zk_test_module name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "PRECOMPILE" "" "DEPS;EXCLUDE;PCH" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${ex}")
@@ -90,7 +99,11 @@ function(zk_test_module name dir)
   if(NOT layer_pch)
     set(layer_pch "")
   endif()
-  zk_precompile(${name} <gtest/gtest.h> ${layer_pch} ${ARG_PCH})
+  if(ARG_PRECOMPILE)
+    zk_precompile(${name} ALWAYS <gtest/gtest.h> ${layer_pch} ${ARG_PCH})
+  else()
+    zk_precompile(${name} <gtest/gtest.h> ${layer_pch} ${ARG_PCH})
+  endif()
   zk_test_debug_info(${name})
   zk_test_unoptimized(${name})
   zk_test_unity_groups(${name} ${srcs})
