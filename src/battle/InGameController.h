@@ -511,7 +511,7 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   static float GetDistanceFloat(float _a, float _b) { return _a < _b ? _b - _a : _a - _b; }
 
   // ---- Effect objects and the per-step object update -------------------------------------------
-  // The next unique number of a battle object; the counter wraps from the largest value.
+  // The next unique number of a battle object, never 0; the counter wraps from the largest value.
   static int64_t GetUniqueNumber();
   ProjectileBase* SpawnProjectile(const std::string& _sName, CharacterBase* _owner,
                                   engine::Vec3 _spawnPos, engine::ui::Vec2 _targetPos,

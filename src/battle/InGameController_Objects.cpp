@@ -86,7 +86,9 @@ void RemoveFromLast(std::vector<engine::Ref<T>>& list, F&& remove) {
 int64_t InGameController::GetUniqueNumber() {
   if (m_nUniqueNumberCount == std::numeric_limits<int64_t>::max())
     m_nUniqueNumberCount = std::numeric_limits<int64_t>::min();
-  return ++m_nUniqueNumberCount;
+  // 0 is no number: the objects that take theirs on first use test for it.
+  if (++m_nUniqueNumberCount == 0) ++m_nUniqueNumberCount;
+  return m_nUniqueNumberCount;
 }
 
 // ---- Projectiles

@@ -345,10 +345,14 @@ TEST_F(EffectObjects, CutInsAndTheTutorialBackground) {
   Stage().CurrentBattleState = Battle::BattleStateType::NONE;
 }
 
-TEST_F(EffectObjects, UniqueNumbersCountUpAndWrapFromTheLargest) {
+TEST_F(EffectObjects, UniqueNumbersCountUpSkipZeroAndWrapFromTheLargest) {
   InGameController::m_nUniqueNumberCount = 0;
   EXPECT_EQ(InGameController::GetUniqueNumber(), 1);
   EXPECT_EQ(InGameController::GetUniqueNumber(), 2);
+  // 0 stands for "no number yet".
+  InGameController::m_nUniqueNumberCount = -2;
+  EXPECT_EQ(InGameController::GetUniqueNumber(), -1);
+  EXPECT_EQ(InGameController::GetUniqueNumber(), 1);
   InGameController::m_nUniqueNumberCount = std::numeric_limits<int64_t>::max();
   EXPECT_EQ(InGameController::GetUniqueNumber(), std::numeric_limits<int64_t>::min() + 1);
   ProjectileBase* arrow = Arrow();
