@@ -24,6 +24,7 @@
 #include "battle/BattleValues.h"
 #include "battle/ColliderData.h"
 #include "battle/character/CharacterEnums.h"
+#include "battle/character/PoolRef.h"
 #include "battle/InGameEnums.h"
 #include "battle/setup/BattleStageManager.h"
 #include "core/AssetBundleType.h"
@@ -541,7 +542,9 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void RemoveParticle(ParticleBase* _particle);
   // The skill cut-in of the unit at the field centre.
   void SpawnCutScene(CharacterBase* _owner);
-  engine::Ref<ParticleBase> m_SkillCutsceneParticle;
+  // For the use it was spawned in: once given back (the battle's end returns every effect) it is
+  // another effect's.
+  PoolRef<ParticleBase> m_SkillCutsceneParticle;
   DamageMarker* SpawnDamageMarker(engine::Transform* _parent, float _fUnitSize, float _fDamage,
                                   bool _bCritical, bool _bDelayed);
   void RemoveDamageMarker(DamageMarker* _marker);

@@ -332,6 +332,11 @@ TEST_F(EffectObjects, CutInsAndTheTutorialBackground) {
   EXPECT_EQ(made.asked.front(), "ReturnItem " + Names().SKILL_START_CUTSCENE + " 22");
   EXPECT_EQ(c.m_SkillCutsceneParticle->SpineSkin, "2025");
   EXPECT_EQ(c.Particles_Sync.size(), 1u);
+  // A cut-in the battle's end gave back with every effect is not given back again.
+  c.RemoveEffectObjectsAll();
+  made.asked.clear();
+  c.SpawnCutScene(u);
+  EXPECT_EQ(made.asked.front(), "GetItem " + Names().SKILL_START_CUTSCENE + " 22");
 
   made.asked.clear();
   c.HandleSpawnBackgroundParticles();
