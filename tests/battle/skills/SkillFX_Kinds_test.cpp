@@ -44,6 +44,12 @@ class SkillFXKindsTest : public skilltest::SkillFixture {
     Build();
     return row;
   }
+  // Row 1010 of skill 100: a tick every 0.1 s, count times (the caller builds the registry).
+  void TickRow(float count) {
+    auto row = FX(1010, 100, 1, "TICK");
+    row->FParam1 = 0.1f;
+    row->FParam2 = count;
+  }
   // Raises the per-step event n times, counting the calls in step.
   void Steps(int n) {
     for (int i = 0; i < n; ++i) {
@@ -450,9 +456,7 @@ TEST_F(SkillFXKindsTest, TickCountsAndTiming) {
 }
 
 TEST_F(SkillFXKindsTest, TickEndsWithTheBattle) {
-  auto row = FX(1010, 100, 1, "TICK");
-  row->FParam1 = 0.1f;
-  row->FParam2 = 5;
+  TickRow(5);
   Build();
   CharacterBase* owner = Unit(true);
   Probed<SkillFX_Tick> fx;
@@ -467,9 +471,7 @@ TEST_F(SkillFXKindsTest, TickEndsWithTheBattle) {
 }
 
 TEST_F(SkillFXKindsTest, TickHoldsStillWhileItsUnitIsPausedUnlessItsUltimatePaused) {
-  auto row = FX(1010, 100, 1, "TICK");
-  row->FParam1 = 0.1f;
-  row->FParam2 = 2;
+  TickRow(2);
   Build();
   struct Case {
     const char* name;
@@ -499,9 +501,7 @@ TEST_F(SkillFXKindsTest, TickHoldsStillWhileItsUnitIsPausedUnlessItsUltimatePaus
 }
 
 TEST_F(SkillFXKindsTest, ATickTakesAReferenceNumberOfItsOwnAndItsEndLeavesTheBuffsReference) {
-  auto row = FX(1010, 100, 1, "TICK");
-  row->FParam1 = 0.1f;
-  row->FParam2 = 2;
+  TickRow(2);
   Build();
   CharacterBase* caster = Unit(true);
   CharacterBase* target = Unit(false, {1, 0});
@@ -524,9 +524,7 @@ TEST_F(SkillFXKindsTest, ATickTakesAReferenceNumberOfItsOwnAndItsEndLeavesTheBuf
 }
 
 TEST_F(SkillFXKindsTest, RestartingATickLeavesTheOldInstanceTickingOut) {
-  auto row = FX(1010, 100, 1, "TICK");
-  row->FParam1 = 0.1f;
-  row->FParam2 = 2;
+  TickRow(2);
   Skill(100, 1);
   Build();
   CharacterBase* owner = Unit(true);
