@@ -24,6 +24,7 @@
 #include "battle/BattleValues.h"
 #include "battle/ColliderData.h"
 #include "battle/character/CharacterEnums.h"
+#include "battle/character/PoolRef.h"
 #include "battle/InGameEnums.h"
 #include "battle/setup/BattleStageManager.h"
 #include "core/AssetBundleType.h"
@@ -511,7 +512,7 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   static float GetDistanceFloat(float _a, float _b) { return _a < _b ? _b - _a : _a - _b; }
 
   // ---- Effect objects and the per-step object update -------------------------------------------
-  // The next unique number of a battle object; the counter wraps from the largest value.
+  // The next unique number of a battle object, never 0; the counter wraps from the largest value.
   static int64_t GetUniqueNumber();
   ProjectileBase* SpawnProjectile(const std::string& _sName, CharacterBase* _owner,
                                   engine::Vec3 _spawnPos, engine::ui::Vec2 _targetPos,
@@ -541,7 +542,9 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void RemoveParticle(ParticleBase* _particle);
   // The skill cut-in of the unit at the field centre.
   void SpawnCutScene(CharacterBase* _owner);
-  engine::Ref<ParticleBase> m_SkillCutsceneParticle;
+  // For the use it was spawned in: once given back (the battle's end returns every effect) it is
+  // another effect's.
+  PoolRef<ParticleBase> m_SkillCutsceneParticle;
   DamageMarker* SpawnDamageMarker(engine::Transform* _parent, float _fUnitSize, float _fDamage,
                                   bool _bCritical, bool _bDelayed);
   void RemoveDamageMarker(DamageMarker* _marker);

@@ -56,6 +56,12 @@ void GiveBack(engine::Component* c, AssetBundleType type) {
   if (InGamePools* pools = InGamePools::Installed) pools->ReturnItem(&c->object(), type, false);
 }
 
+// A particle or projectile given back: what others hold of its use reads missing.
+void GiveBack(ObjectBase* o, AssetBundleType type) {
+  o->BeginPoolUse();
+  GiveBack(static_cast<engine::Component*>(o), type);
+}
+
 template <class T>
 void Forget(std::vector<engine::Ref<T>>& list, const T* item) {
   auto it = std::find(list.begin(), list.end(), engine::Ref<T>(item));
@@ -86,7 +92,9 @@ void RemoveFromLast(std::vector<engine::Ref<T>>& list, F&& remove) {
 int64_t InGameController::GetUniqueNumber() {
   if (m_nUniqueNumberCount == std::numeric_limits<int64_t>::max())
     m_nUniqueNumberCount = std::numeric_limits<int64_t>::min();
-  return ++m_nUniqueNumberCount;
+  // 0 is no number: the objects that take theirs on first use test for it.
+  if (++m_nUniqueNumberCount == 0) ++m_nUniqueNumberCount;
+  return m_nUniqueNumberCount;
 }
 
 // ---- Projectiles

@@ -226,7 +226,7 @@ CharacterBase* InGameController::GetTarget(ObjectBase* _caster, TargetType1 _t1,
 
   // 3. The target a passive handed over; no list is scanned.
   if (_t3 == TargetType3::TARGET_PASSIVE) {
-    CharacterBase* handed = owner != nullptr ? owner->Target_Passive : nullptr;
+    CharacterBase* handed = owner != nullptr ? owner->Target_Passive.get() : nullptr;
     if (handed == nullptr || !CharacterBase::CheckTargetEnableInBattle(handed, side, IsIdle)) return nullptr;
     const bool otherSide = handed->IsPlayer() != askerIsPlayer;
     return (_t1 == TargetType1::ENEMY ? otherSide : !otherSide) ? handed : nullptr;

@@ -332,6 +332,11 @@ TEST_F(EffectObjects, CutInsAndTheTutorialBackground) {
   EXPECT_EQ(made.asked.front(), "ReturnItem " + Names().SKILL_START_CUTSCENE + " 22");
   EXPECT_EQ(c.m_SkillCutsceneParticle->SpineSkin, "2025");
   EXPECT_EQ(c.Particles_Sync.size(), 1u);
+  // A cut-in the battle's end gave back with every effect is not given back again.
+  c.RemoveEffectObjectsAll();
+  made.asked.clear();
+  c.SpawnCutScene(u);
+  EXPECT_EQ(made.asked.front(), "GetItem " + Names().SKILL_START_CUTSCENE + " 22");
 
   made.asked.clear();
   c.HandleSpawnBackgroundParticles();
@@ -345,10 +350,14 @@ TEST_F(EffectObjects, CutInsAndTheTutorialBackground) {
   Stage().CurrentBattleState = Battle::BattleStateType::NONE;
 }
 
-TEST_F(EffectObjects, UniqueNumbersCountUpAndWrapFromTheLargest) {
+TEST_F(EffectObjects, UniqueNumbersCountUpSkipZeroAndWrapFromTheLargest) {
   InGameController::m_nUniqueNumberCount = 0;
   EXPECT_EQ(InGameController::GetUniqueNumber(), 1);
   EXPECT_EQ(InGameController::GetUniqueNumber(), 2);
+  // 0 stands for "no number yet".
+  InGameController::m_nUniqueNumberCount = -2;
+  EXPECT_EQ(InGameController::GetUniqueNumber(), -1);
+  EXPECT_EQ(InGameController::GetUniqueNumber(), 1);
   InGameController::m_nUniqueNumberCount = std::numeric_limits<int64_t>::max();
   EXPECT_EQ(InGameController::GetUniqueNumber(), std::numeric_limits<int64_t>::min() + 1);
   ProjectileBase* arrow = Arrow();

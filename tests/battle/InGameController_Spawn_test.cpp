@@ -281,6 +281,57 @@ TEST_F(SpawnTest, RemovalTakesUnitsOffTheFieldOnly) {
   (void)other;
 }
 
+TEST_F(SpawnTest, WhatAUnitRemembersOfAnotherReadsMissingOnceThatOneIsGivenBackAndSpawnedAgain) {
+  Build();
+  InGameController& c = Controller();
+  // The first watcher reads what it remembers once the summon is given back, the second only
+  // once it is spawned again (a remembered target that read missing is forgotten).
+  CharacterBase* first = Spawn(kMonster, true, Kind::MAIN);
+  CharacterBase* second = Spawn(kMonster, true, Kind::MAIN);
+  CharacterBase* summon = Spawn(kMonster, false, Kind::SUMMONER);
+  // Each field a unit remembers another unit in, read as the battle reads it.
+  struct Field {
+    const char* name;
+    bool (*readsAs)(CharacterBase& watcher, const CharacterBase* unit);
+  };
+  const Field fields[] = {
+      {"current target", [](auto& w, auto u) { return w.GetCurTarget() == u; }},
+      {"previous target", [](auto& w, auto u) { return w.GetPrevTarget() == u; }},
+      {"move target", [](auto& w, auto u) { return w.GetMoveTarget() == u; }},
+      {"killer", [](auto& w, auto u) { return w.KilledAttacker == u; }},
+      {"passive's target", [](auto& w, auto u) { return w.Target_Passive == u; }},
+      {"owner", [](auto& w, auto u) { return w.m_Owner == u; }},
+      {"ultimate's target", [](auto& w, auto u) { return w.Sabre_ULT_Target == u; }},
+      {"third skill's target", [](auto& w, auto u) { return w.Sabre_SP03_Target == u; }},
+      {"ultimate's target list", [](auto& w, auto u) { return w.Akimbo_ULT_TargetList.at(0) == u; }},
+  };
+  for (CharacterBase* watcher : {first, second}) {
+    watcher->SetCurTarget(summon);
+    watcher->SetPrevTarget(summon);
+    watcher->SetMoveTarget(summon, StateAndSkillID::NONE);
+    watcher->KilledAttacker = summon;
+    watcher->Target_Passive = summon;
+    watcher->SetOwner(summon);
+    watcher->Sabre_ULT_Target = summon;
+    watcher->Sabre_SP03_Target = summon;
+    watcher->Akimbo_ULT_TargetList.push_back(summon);
+  }
+  for (const Field& f : fields) EXPECT_TRUE(f.readsAs(*second, summon)) << f.name;
+
+  c.RemoveCharacter(summon, false);
+  for (const Field& f : fields) EXPECT_TRUE(f.readsAs(*first, nullptr)) << f.name << ", given back";
+  // The same pooled object, spawned as another unit.
+  CharacterBase* again = Spawn(kMonster, false, Kind::NORMAL);
+  ASSERT_EQ(again, summon);
+  for (CharacterBase* watcher : {first, second}) {
+    for (const Field& f : fields)
+      EXPECT_TRUE(f.readsAs(*watcher, nullptr)) << f.name << ", spawned again";
+  }
+  // What is remembered of the new spawn reads as it.
+  first->KilledAttacker = again;
+  EXPECT_TRUE(first->KilledAttacker == again);
+}
+
 TEST_F(SpawnTest, RemoveObjectAllRemovesEveryUnitFromTheLast) {
   Build();
   InGameController& c = Controller();

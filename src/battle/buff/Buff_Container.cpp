@@ -6,6 +6,7 @@
 #include "battle/InGameController.h"
 #include "battle/buff/Buff_Base.h"
 #include "battle/character/CharacterBase.h"
+#include "battle/skills/ParticleBase.h"
 #include "tables/rows/SkillTables.h"
 
 Buff_Container::Buff_Container() : UniqueNumber(InGameController::GetUniqueNumber()) {}
@@ -102,7 +103,7 @@ void Buff_Container::RemoveBuffAll(bool bForceRemove, bool bDeathRemove, bool bU
 void Buff_Container::SpawnParticle(const std::string& name, bool bRemoveOnDeleteBuff, bool bOwnCaster) {
   if (name.empty()) return;
   InGameController* controller = InGameController::Instance();
-  if (m_Particle != nullptr) controller->RemoveParticle(m_Particle);
+  if (ParticleBase* particle = m_Particle.get()) controller->RemoveParticle(particle);
   m_Particle = nullptr;
   CharacterBase* on = bOwnCaster ? m_Caster.get() : m_Owner.get();
   if (on != nullptr)
@@ -116,8 +117,9 @@ void Buff_Container::RemoveInit() {
   else if (m_bExitWhenCasterSkillEnd) Unsubscribe(m_Caster.get(), m_CasterStateExit);
   if (CharacterBase* owner = m_Owner.get()) owner->RemoveReference(UniqueNumber);
   if (CharacterBase* caster = m_Caster.get()) caster->RemoveReference(UniqueNumber);
-  if (m_bRemoveParticleOnDeleteBuff && m_Particle != nullptr) {
-    InGameController::Instance()->RemoveParticle(m_Particle);
+  if (!m_bRemoveParticleOnDeleteBuff) return;
+  if (ParticleBase* particle = m_Particle.get()) {
+    InGameController::Instance()->RemoveParticle(particle);
     m_Particle = nullptr;
   }
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/character/PoolRef.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "model/battle/SkillEnums.h"
@@ -40,8 +41,9 @@ class Buff_Container : public std::enable_shared_from_this<Buff_Container> {
   std::vector<std::shared_ptr<Buff_Base>> BuffList;
   engine::Ref<CharacterBase> m_Owner;
   engine::Ref<CharacterBase> m_Caster;
-  // The container's particle, if any.
-  ParticleBase* m_Particle = nullptr;
+  // The container's particle, if any, for the use it was spawned in: once the particle is given
+  // back (the battle's end returns every effect), it is another effect's and reads missing.
+  PoolRef<ParticleBase> m_Particle;
   bool m_bRemoveParticleOnDeleteBuff = false;
   float m_fTime = 0.0f;
   float CurTime = 0.0f;

@@ -59,6 +59,8 @@ void CharacterBase::StartInit() {
 bool CharacterBase::Init(int32_t unitID, int32_t skinID, int32_t level, int32_t grade, int32_t tier,
                          int32_t signatureLV, bool player, bool idle, bool syncTool, bool demo,
                          const std::vector<std::string>& parameters) {
+  // A new use of the pooled unit: what others remembered of an earlier spawn reads missing.
+  BeginPoolUse();
   // 1-2. Identity.
   m_lisRemovedState.clear();
   StartInit();
@@ -247,6 +249,8 @@ void CharacterBase::RemoveInit() {
   InitBuff();
   ReleaseArtifacts();
   HitEffect(false);
+  // The unit leaves the field for its pool: what others remember of it reads missing.
+  BeginPoolUse();
 }
 
 // The unit's step pieces below are defined before UpdateObject and inline in it, so that the

@@ -29,6 +29,7 @@
 #include "battle/buff/BuffID.h"
 #include "battle/character/CharacterEnums.h"
 #include "battle/character/ObjectBase.h"
+#include "battle/character/PoolRef.h"
 #include "battle/character/UnitStatusBarBase.h"
 #include "battle/data/AnimSyncData.h"
 #include "engine/anim/animation_state.h"
@@ -65,6 +66,7 @@ class ArtifactBase;
 class Buff_Base;
 class Buff_Container;
 class BuffIcon;
+class ParticleBase;
 namespace TableData {
 struct TableData_Buff;
 }
@@ -139,17 +141,19 @@ class CharacterBase : public ObjectBase {
   bool m_bStartInitialized = false;
 
   // ---- Targets and geometry -------------------------------------------------------------------
-  CharacterBase* m_PrevTarget = nullptr;
-  CharacterBase* m_CurTarget = nullptr;
-  CharacterBase* m_MoveTarget = nullptr;
+  // Units remembered across steps are held for the use of them that was remembered: a unit given
+  // back to its pool (and spawned again as another) reads missing.
+  PoolRef<CharacterBase> m_PrevTarget;
+  PoolRef<CharacterBase> m_CurTarget;
+  PoolRef<CharacterBase> m_MoveTarget;
   std::vector<CharacterBase*> m_lisCurCollision;
   Vec2 m_vCurCollisionCenterPOS{};
   std::vector<int32_t> m_lisAblities;
   Vec2 CenterToRootDistance{};
   std::optional<Vec2> MovePOS;
   Vec2 MoveDIR{};
-  CharacterBase* KilledAttacker = nullptr;
-  CharacterBase* m_Owner = nullptr;
+  PoolRef<CharacterBase> KilledAttacker;
+  PoolRef<CharacterBase> m_Owner;
   std::map<int64_t, bool> m_DicRefNum;
   Vec2 m_vecCenterPosition{};
   engine::Vec3 m_vFirstTargetPosition{};
@@ -272,20 +276,20 @@ class CharacterBase : public ObjectBase {
   bool Queen_bDebuffSuccess = false, Queen_bComboStart = false;
   int32_t Queen_nComboCount = 0;
   bool Akimbo_bMagazineOn = false;
-  std::vector<CharacterBase*> Akimbo_ULT_TargetList;
+  std::vector<PoolRef<CharacterBase>> Akimbo_ULT_TargetList;
   float Sugar_fMultHPMP = 1.0f;
   bool Deathscythe_bUseSP01 = false;
-  CharacterBase* Sabre_ULT_Target = nullptr;
-  CharacterBase* Sabre_SP03_Target = nullptr;
+  PoolRef<CharacterBase> Sabre_ULT_Target;
+  PoolRef<CharacterBase> Sabre_SP03_Target;
   int32_t Sabre_ULT_ProjectileCount = 0;
   bool Sabre_ULT_KillEnemy = false;
-  engine::Object* Breeze_ULT_Particle = nullptr;
-  engine::Object* Cleric_SP01_Particle = nullptr;
+  PoolRef<ParticleBase> Breeze_ULT_Particle;
+  PoolRef<ParticleBase> Cleric_SP01_Particle;
   float Lamplight_ULT_MultDmage = 0.0f;
   bool Lamplight_SP01_FX2_START = true;
   engine::Signal<CharacterBase*> Baba_SIG_OnCC_WithCaster;
   float Blood_fMultDamage = 1.0f;
-  CharacterBase* Target_Passive = nullptr;
+  PoolRef<CharacterBase> Target_Passive;
   // Written and read within one damage calculation.
   float TMP_ReflectionDamage = 0.0f, TMP_MultHitDamage = 0.0f, TMP_AddCriticalBeforeCalcDamage = 0.0f,
         TMP_SHP = 0.0f, TMP_AddDamage_Physical = 0.0f, TMP_AddDamage_Magical = 0.0f;
@@ -905,7 +909,7 @@ class CharacterBase : public ObjectBase {
   void RunPoseHandlers();
   void InitUI();
   void UpdateUI();
-  CharacterBase* Remembered(CharacterBase*& slot);
+  CharacterBase* Remembered(PoolRef<CharacterBase>& slot);
   void InitMethod();
   void InitPassive();
   void ReleasePassives();

@@ -90,11 +90,15 @@ bool CharacterBase::CheckTargetEnable(const CharacterBase* target, bool askerIsP
          CheckTargetEnableInBattle(target, askerIsPlayer, InGameController::Instance()->IsIdle);
 }
 
-CharacterBase* CharacterBase::Remembered(CharacterBase*& slot) {
+CharacterBase* CharacterBase::Remembered(PoolRef<CharacterBase>& slot) {
+  CharacterBase* target = slot.get();
   // CheckTargetEnable, without its call.
-  if (slot != nullptr && !CheckTargetEnableInBattle(slot, IsPlayer(), InGameController::Instance()->IsIdle))
-    slot = nullptr;
-  return slot;
+  if (target != nullptr &&
+      !CheckTargetEnableInBattle(target, IsPlayer(), InGameController::Instance()->IsIdle)) {
+    slot.reset();
+    return nullptr;
+  }
+  return target;
 }
 
 void CharacterBase::RemoveReference(int64_t ref) {

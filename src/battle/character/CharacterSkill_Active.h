@@ -13,6 +13,7 @@
 
 #include "battle/ColliderData.h"
 #include "battle/character/CharacterState.h"
+#include "battle/character/PoolRef.h"
 #include "battle/skills/SkillFXTrigger.h"
 #include "model/battle/SkillEnums.h"
 
@@ -36,7 +37,8 @@ class CharacterSkill_Active : public CharacterState {
   Battle::ColliderData FindCollider_Origin{};
   Battle::ColliderData FindCollider_Darkness{};
   std::vector<CharacterBase*> m_lisTarget;
-  engine::Ref<CharacterBase> m_CurTarget;
+  // The chosen target, for the use of it that was chosen (missing once given back to its pool).
+  PoolRef<CharacterBase> m_CurTarget;
   SkillFXTrigger m_SkillFXTrigger;
   const TableData::TableData_Skillbase* m_tSkillBase = nullptr;
   Battle::TargetType1 m_eTargetType1 = Battle::TargetType1::NONE;

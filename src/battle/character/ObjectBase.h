@@ -1,6 +1,6 @@
 #pragma once
 // The base of every battle object (unit, projectile, particle): its unique number from the
-// controller's counter and the unit that owns it (a unit owns itself).
+// controller's counter, the unit that owns it (a unit owns itself) and its use from its pool.
 
 #include <cstdint>
 
@@ -27,4 +27,14 @@ class ObjectBase : public engine::Component {
   // effects take the unit's own centre.
   virtual engine::ui::Vec2 GetCenterPOS() const { return {}; }
   virtual engine::ui::Vec2 GetMoveDIR() const { return {}; }
+
+  // ---- The object's use from its pool --------------------------------------------------------
+  // A new use begins where the battle takes the object for a spawn (a unit's Init, a particle's
+  // or projectile's) and where it gives the object back (a unit's RemoveInit, the removal of a
+  // particle or projectile): a PoolRef taken in one use reads missing in every later one.
+  uint32_t PoolUse() const { return m_nPoolUse; }
+  void BeginPoolUse() { ++m_nPoolUse; }
+
+ private:
+  uint32_t m_nPoolUse = 0;
 };

@@ -6,6 +6,7 @@
 
 void ParticleBase::InitParticleForBattle(engine::Transform* follow, CharacterBase* owner,
                                          CharacterBase* ownerDeath) {
+  BeginPoolUse();
   BaseInit(owner);
   FollowTransform = follow;
   OwnerDeath = ownerDeath;

@@ -5,6 +5,7 @@
 void ProjectileBase::Init(CharacterBase* owner, engine::Vec3 spawnPosition,
                           engine::ui::Vec2 targetPosition, int32_t skillLevel,
                           const std::vector<int32_t>& skillFXIDs) {
+  BeginPoolUse();
   BaseInit(owner);
   SpawnPosition = spawnPosition;
   TargetPosition = targetPosition;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <map>
 #include <string>
 
 #include "account/AccountManager.h"
@@ -13,12 +12,10 @@
 #include "battle/InGameServices.h"
 #include "battle/RecordingBattleResultServices.h"
 #include "battle/RecordingInGameServices.h"
-#include "battle/UnitTemplates.h"
 #include "battle/buff/Buff_Container.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/data/AnimSyncData.h"
 #include "battle/setup/BattleSceneServices.h"
-#include "battle/skills/ParticleBase.h"
 #include "battle/skills/effects/SkillFX_Base.h"
 #include "battle/setup/BattleStageManager.h"
 #include "battle/setup/BattleSystemInit.h"
@@ -26,7 +23,6 @@
 #include "content/campaign/StageManager.h"
 #include "content/heroes/HeroManager.h"
 #include "core/Singleton.h"
-#include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/presentation.h"
 #include "engine/core/time.h"
@@ -46,6 +42,7 @@
 #include "net/protocol/AccountRecords.h"
 #include "net/protocol/CampaignRecords.h"
 #include "tools/battle/BattleSamples.h"
+#include "tools/battle/TemplatePools.h"
 
 namespace headless {
 namespace {
@@ -59,43 +56,6 @@ struct Digest {
     h ^= h >> 29;
   }
   void Add(float f) { Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(f))); }
-};
-
-bool IsParticlePool(AssetBundleType type) {
-  return type == Battle::Constants::PARTICLE_POOL_NAME || type == Battle::Constants::PARTICLE_BG_POOL_NAME ||
-         type == Battle::Constants::PARTICLE_UI_POOL_NAME;
-}
-
-// Pools that make real copies of the code-built unit templates and hand free copies out again.
-class TemplatePools final : public InGamePools {
- public:
-  TemplatePools() { UnitTemplates::Register(); }
-  void DeleteAllItems() override { free_.clear(); }
-  void DeleteAllPoolItems(AssetBundleType) override {}
-  engine::SceneObject* GetItem(std::string_view name, AssetBundleType type) override {
-    auto& stock = free_[std::string(name)];
-    if (!stock.empty()) {
-      engine::SceneObject* o = stock.back();
-      stock.pop_back();
-      return o;
-    }
-    const engine::TemplateBuilder* b = engine::TemplateRegistry::find(name);
-    if (b != nullptr) return engine::instantiate_named(*b, std::string(name), nullptr, engine::Placement::World);
-    if (!IsParticlePool(type)) return nullptr;
-    // An effect the sample names: one particle system, so that its plays are logged.
-    engine::SceneObject* o = engine::create_object(std::string(name));
-    o->add_component<engine::ParticleSystem>()->duration = 0.5f;
-    o->add_component<ParticleBase>()->Duration = 0.5f;
-    return o;
-  }
-  void ReturnAllPoolItems(AssetBundleType) override {}
-  void ReturnItem(engine::SceneObject* item, AssetBundleType, bool disable) override {
-    if (!disable) free_[item->name()].push_back(item);
-  }
-  void ReturnItemDisableToUnused(engine::SceneObject*, AssetBundleType) override {}
-
- private:
-  std::map<std::string, std::vector<engine::SceneObject*>, std::less<>> free_;
 };
 
 // REPLAY tells how a unit is driven and NO_STATUSBAR whether the display shows its bar, not what
@@ -467,6 +427,8 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   Singleton::Data::SingletonData<>::ReleaseSingletons();
   Singleton::Component::SingletonComponent<>::ReleaseSingletons();
   Singleton::Data::SingletonData<>::CollectReleased();
+  // The pools' copies go with the world they live in.
+  m.pools.Clear();
   m.world.reset();
   m.transport = nullptr;
   Singleton::Component::SingletonComponent<>::DontDestroyParent.reset();

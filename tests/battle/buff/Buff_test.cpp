@@ -618,6 +618,14 @@ TEST_F(BuffTest, TheSnareParticleGoesWithItsBuff) {
   u->AddBuff(4431, nullptr, 0, {});
   u->RemoveBuff(4431, true, false, false);
   EXPECT_EQ(made.asked, (std::vector<std::string>{"GetItem " + name + " 22", "ReturnItem " + name + " 22"}));
+
+  // A particle the battle's end gave back with every effect is another effect's once handed out
+  // again: its buff's removal leaves it alone.
+  u->AddBuff(4431, nullptr, 0, {});
+  Controller().RemoveEffectObjectsAll();
+  made.asked.clear();
+  u->RemoveBuff(4431, true, false, false);
+  EXPECT_TRUE(made.asked.empty()) << made.asked.front();
   Battle::Constants::Names.reset();
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "KindProbe.h"
 #include "SkillFixture.h"
 #include "battle/InGameController.h"
+#include "battle/buff/Buff_Container.h"
 
 namespace {
 
@@ -41,6 +43,12 @@ class SkillFXKindsTest : public skilltest::SkillFixture {
     row->RangeX = 1;
     Build();
     return row;
+  }
+  // Row 1010 of skill 100: a tick every 0.1 s, count times (the caller builds the registry).
+  void TickRow(float count) {
+    auto row = FX(1010, 100, 1, "TICK");
+    row->FParam1 = 0.1f;
+    row->FParam2 = count;
   }
   // Raises the per-step event n times, counting the calls in step.
   void Steps(int n) {
@@ -448,9 +456,7 @@ TEST_F(SkillFXKindsTest, TickCountsAndTiming) {
 }
 
 TEST_F(SkillFXKindsTest, TickEndsWithTheBattle) {
-  auto row = FX(1010, 100, 1, "TICK");
-  row->FParam1 = 0.1f;
-  row->FParam2 = 5;
+  TickRow(5);
   Build();
   CharacterBase* owner = Unit(true);
   Probed<SkillFX_Tick> fx;
@@ -465,9 +471,7 @@ TEST_F(SkillFXKindsTest, TickEndsWithTheBattle) {
 }
 
 TEST_F(SkillFXKindsTest, TickHoldsStillWhileItsUnitIsPausedUnlessItsUltimatePaused) {
-  auto row = FX(1010, 100, 1, "TICK");
-  row->FParam1 = 0.1f;
-  row->FParam2 = 2;
+  TickRow(2);
   Build();
   struct Case {
     const char* name;
@@ -496,10 +500,31 @@ TEST_F(SkillFXKindsTest, TickHoldsStillWhileItsUnitIsPausedUnlessItsUltimatePaus
   }
 }
 
+TEST_F(SkillFXKindsTest, ATickTakesAReferenceNumberOfItsOwnAndItsEndLeavesTheBuffsReference) {
+  TickRow(2);
+  Build();
+  CharacterBase* caster = Unit(true);
+  CharacterBase* target = Unit(false, {1, 0});
+  // A buff the caster put on the target names the caster by the container's number.
+  auto buff = std::make_shared<Buff_Container>();
+  buff->Init(1, target, caster, nullptr, 0);
+  Probed<SkillFX_Tick> fx;
+  Make(fx, caster);
+  fx.StartFX();
+  EXPECT_NE(fx.UniqueNumber, 0);
+  EXPECT_NE(fx.UniqueNumber, buff->UniqueNumber);
+  EXPECT_EQ(caster->m_DicRefNum.size(), 2u);
+  for (step = 0; step < 50 && fx.m_bStart;) Steps(1);
+  ASSERT_FALSE(fx.m_bStart);
+  // The tick let go of its own number only: the buff still holds the caster.
+  EXPECT_EQ(caster->m_DicRefNum.count(buff->UniqueNumber), 1u);
+  EXPECT_TRUE(caster->IsExistReference());
+  buff->RemoveInit();
+  EXPECT_FALSE(caster->IsExistReference());
+}
+
 TEST_F(SkillFXKindsTest, RestartingATickLeavesTheOldInstanceTickingOut) {
-  auto row = FX(1010, 100, 1, "TICK");
-  row->FParam1 = 0.1f;
-  row->FParam2 = 2;
+  TickRow(2);
   Skill(100, 1);
   Build();
   CharacterBase* owner = Unit(true);

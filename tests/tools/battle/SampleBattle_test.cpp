@@ -143,6 +143,32 @@ TEST_F(SampleBattleTest, PresentationOnAndOffGiveTheSameDigests) {
                           [](const std::string& s) { return s == "play fx_swing"; }));
 }
 
+TEST_F(SampleBattleTest, ASecondRunOfOneRunnerGoesAsAFreshRunnersRun) {
+  // The objects of a run's pools live in its world: the second run takes none of the first's
+  // from the pools (its particles, shown on every hit, and its units are made again).
+  struct Case {
+    bool presentation;
+    bool stageEntry;
+  } cases[] = {{true, false}, {true, true}, {false, false}};
+  for (const Case& c : cases) {
+    BattleOptions o = Campaign(7);
+    o.presentation = c.presentation;
+    if (c.stageEntry) {
+      o.enemies.clear();
+      o.campaignStage = SampleLineUps::kCampaignBattleID;
+    }
+    const BattleOutcome fresh = RunOnce(o);
+    headless::HeadlessBattle runner;
+    runner.Run(o);
+    const BattleOutcome second = runner.Run(o);
+    EXPECT_TRUE(second.decided) << c.presentation << c.stageEntry;
+    EXPECT_EQ(second.hashes, fresh.hashes) << c.presentation << c.stageEntry;
+    EXPECT_EQ(second.particles, fresh.particles) << c.presentation << c.stageEntry;
+    EXPECT_EQ(second.sounds, fresh.sounds) << c.presentation << c.stageEntry;
+    EXPECT_EQ(second.statistics, fresh.statistics) << c.presentation << c.stageEntry;
+  }
+}
+
 TEST_F(SampleBattleTest, FrameMultipliersOneAndHundredRunTheSameStepsToTheGameOver) {
   const BattleOutcome one = RunOnce(Campaign(7));
   BattleOptions fast = Campaign(7);

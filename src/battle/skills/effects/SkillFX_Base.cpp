@@ -327,7 +327,8 @@ bool SkillFX_Base::IsProjectile() const {
 }
 
 void SkillFX_Base::AddReference() {
-  if (UniqueNumber == 0) UniqueNumber = InGameController::m_nUniqueNumberCount++;
+  // A number of its own: the unit's reference ends with this effect, not with another object's.
+  if (UniqueNumber == 0) UniqueNumber = InGameController::GetUniqueNumber();
   if (CharacterBase* unit = m_Character()) unit->AddReference(UniqueNumber);
 }
 

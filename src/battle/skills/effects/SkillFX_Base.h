@@ -171,6 +171,8 @@ class SkillFX_Base {
   void DeepCopySkillFXData();
   void SetCheckCollisionCharm(bool on) { m_bCheckCollisionCharm = on; }
   void SetAttackType(Battle::AttackType type) { m_eAttackType = type; }
+  // The effect's reference on its unit, which keeps a dead unit out of the pool while the effect
+  // runs: a unique number taken on the first reference, kept for the effect's later ones.
   void AddReference();
   void RemoveReference();
 

@@ -1,0 +1,118 @@
+// The headless runner's pools: a returned copy is handed out again, once however often it was
+// returned; a parked copy waits until it is moved back; each bundle type's pool keeps its own
+// copies; a copy destroyed elsewhere is dropped.
+
+#include "tools/battle/TemplatePools.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "battle/BattleConstants.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+
+namespace {
+
+using engine::SceneObject;
+
+constexpr AssetBundleType kFx = Battle::Constants::PARTICLE_POOL_NAME;
+constexpr AssetBundleType kOtherFx = Battle::Constants::PARTICLE_UI_POOL_NAME;
+
+class TemplatePoolsTest : public ::testing::Test {
+ protected:
+  SceneObject* Take() { return pools.GetItem("fx_hit", kFx); }
+  // How often the next takes hand out the object.
+  int TimesHandedOut(const SceneObject* item, int takes) {
+    int times = 0;
+    for (int k = 0; k < takes; ++k) times += Take() == item ? 1 : 0;
+    return times;
+  }
+
+  engine::World world{std::make_unique<engine::ManualTimeSource>()};
+  headless::TemplatePools pools;
+};
+
+TEST_F(TemplatePoolsTest, ACopyIsHandedOutAgainOnceForTheReturnsThatTookItBack) {
+  enum class Op { Return, Park, MoveBack, ReturnToOtherPool };
+  struct Case {
+    const char* name;
+    std::vector<Op> ops;
+    int handedOut;  // of the next three takes
+  } cases[] = {
+      {"returned", {Op::Return}, 1},
+      {"returned twice", {Op::Return, Op::Return}, 1},
+      {"parked", {Op::Park}, 0},
+      {"parked, then returned", {Op::Park, Op::Return}, 0},
+      {"parked, moved back", {Op::Park, Op::MoveBack}, 1},
+      {"parked, moved back twice", {Op::Park, Op::MoveBack, Op::MoveBack}, 1},
+      {"returned, then parked", {Op::Return, Op::Park}, 1},
+      {"moved back without a park", {Op::MoveBack}, 0},
+      {"returned to another type's pool", {Op::ReturnToOtherPool}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pools.Clear();
+    SceneObject* item = Take();
+    ASSERT_NE(item, nullptr);
+    for (Op op : c.ops) {
+      switch (op) {
+        case Op::Return:
+          pools.ReturnItem(item, kFx, false);
+          break;
+        case Op::Park:
+          pools.ReturnItem(item, kFx, true);
+          break;
+        case Op::MoveBack:
+          pools.ReturnItemDisableToUnused(item, kFx);
+          break;
+        case Op::ReturnToOtherPool:
+          pools.ReturnItem(item, kOtherFx, false);
+          break;
+      }
+    }
+    EXPECT_EQ(TimesHandedOut(item, 3), c.handedOut);
+  }
+}
+
+TEST_F(TemplatePoolsTest, ReturningAPoolBringsItsUsedAndParkedCopiesBackAndDeletingDestroysThem) {
+  SceneObject* used = Take();
+  SceneObject* parked = Take();
+  SceneObject* other = pools.GetItem("fx_hit", kOtherFx);
+  pools.ReturnItem(parked, kFx, true);
+  pools.ReturnAllPoolItems(kFx);
+  const std::vector<SceneObject*> again = {Take(), Take(), Take()};
+  EXPECT_EQ(std::count(again.begin(), again.end(), used), 1);
+  EXPECT_EQ(std::count(again.begin(), again.end(), parked), 1);
+  EXPECT_EQ(std::count(again.begin(), again.end(), other), 0);  // the other pool's stays in use
+
+  // Destroyed at the frame's destroy pass.
+  std::vector<engine::Ref<SceneObject>> deleted(again.begin(), again.end());
+  const engine::Ref<SceneObject> otherRef = other;
+  pools.DeleteAllPoolItems(kFx);
+  world.tick();
+  for (const auto& r : deleted) EXPECT_FALSE(r.present());
+  EXPECT_TRUE(otherRef.present());
+  pools.DeleteAllItems();
+  world.tick();
+  EXPECT_FALSE(otherRef.present());
+}
+
+TEST_F(TemplatePoolsTest, ACopyDestroyedElsewhereIsDropped) {
+  SceneObject* item = Take();
+  const engine::Ref<SceneObject> old = item;
+  pools.ReturnItem(item, kFx, false);
+  engine::destroy(item);
+  world.tick();  // the pool held it weakly
+  SceneObject* next = Take();
+  ASSERT_NE(next, nullptr);
+  EXPECT_FALSE(engine::Ref<SceneObject>(next) == old);
+  pools.ReturnItem(next, kFx, false);
+  EXPECT_EQ(Take(), next);
+}
+
+}  // namespace
