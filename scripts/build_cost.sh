@@ -22,25 +22,36 @@ lines() {
 figures() {
   local src=$1 build=$2 sanitize=${3:-}
   [ -f "$build/.ninja_log" ] || { echo "build_cost: no $build/.ninja_log" >&2; exit 1; }
-  local run_outputs
+  local run_outputs current
   run_outputs=$(mktemp)
+  current=$(mktemp)
+  # The outputs of the build as it is configured now: the log also keeps those of earlier
+  # configurations (objects since renamed or grouped).
+  ninja -C "$build" -t targets all 2>/dev/null | sed 's/: [^:]*$//' >"$current" || true
+  if [ -n "$sanitize" ] && [ -f "$sanitize/build.ninja" ]; then
+    ninja -C "$sanitize" -t targets all 2>/dev/null | sed 's/: [^:]*$//' | sed "s|^|$sanitize/|" >>"$current" || true
+  fi
   # The outputs the main job's targets are made of.
   ninja -C "$build" -t commands zkclient loopback_game_server zkpack 2>/dev/null |
     grep -o ' -o [^ ]*' | sed 's/^ -o //' >"$run_outputs" || true
-  python3 - "$build" "$sanitize" "$run_outputs" "$(lines "$src")" <<'EOF'
+  python3 - "$build" "$sanitize" "$run_outputs" "$(lines "$src")" "$current" <<'EOF'
 import os, sys
-build, sanitize, run_file, nlines = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+build, sanitize, run_file, nlines, current_file = sys.argv[1:6]
+nlines = int(nlines)
 run = set(l.strip() for l in open(run_file) if l.strip())
+current = set(l.strip() for l in open(current_file) if l.strip())
 
-def steps(folder):
-    """The last build's seconds per output (ninja's log keeps every build's entries)."""
+def steps(folder, prefix=""):
+    """The last build's seconds per output of the current build graph (ninja's log keeps every
+    build's entries)."""
     last = {}
     with open(os.path.join(folder, ".ninja_log")) as log:
         for line in log:
             if line.startswith("#"):
                 continue
             start, end, _, out, _ = line.rstrip("\n").split("\t")
-            last[out] = (int(end) - int(start)) / 1000
+            if not current or prefix + out in current:
+                last[out] = (int(end) - int(start)) / 1000
     return last
 
 main = steps(build)
@@ -50,7 +61,7 @@ print(f"lines of src/ and tests/: {nlines}")
 print(f"{build}: {len(main)} steps, {total:.0f} s; the main job's targets {in_run:.0f} s")
 slow = [(s, out, build) for out, s in main.items()]
 if sanitize and os.path.exists(os.path.join(sanitize, ".ninja_log")):
-    san = steps(sanitize)
+    san = steps(sanitize, sanitize + "/")
     print(f"{sanitize}: {len(san)} steps, {sum(san.values()):.0f} s")
     total += sum(san.values())
     slow += [(s, out, sanitize) for out, s in san.items()]
@@ -61,7 +72,7 @@ print(f"units above 30 s: {len(over)}")
 for s, out, folder in (over or slow[:5]):
     print(f"  {s:5.1f} s  {folder}/{out}")
 EOF
-  rm -f "$run_outputs"
+  rm -f "$run_outputs" "$current"
 }
 
 if [ "${1:-}" = "--clean" ]; then
