@@ -160,22 +160,18 @@ function(zk_unity_groups target base size)
 endfunction()
 
 # Test programs compile in unity groups of four sources of a folder. The folders of large tests
-# (the registry, the network layer, the publisher layer, whose fixtures pull in most of the
-# client) are grouped in pairs, and the JSON record tests of the shared records, the largest, each
-# compile alone, so that every unit stays under 40 s of compile time. A unit's fixed cost (its
-# headers, some 20 s for the battle's tests) is paid once per unit: a smaller group costs more.
+# (the registry, the network layer and its call and record tests, the publisher layer, whose
+# fixtures pull in most of the client, and the JSON record tests of the shared records) are
+# grouped in pairs, so that every unit stays under 30 s of compile time; a pair of record tests
+# shares the readers of the records both name (a tenth less than each alone). A unit's fixed cost
+# (its headers, some 20 s for the battle's tests) is paid once per unit: a smaller group costs
+# more.
 function(zk_test_unity_groups target)
   set(grouped "")
   set(paired "")
-  set(alone "")
   foreach(src IN LISTS ARGN)
     file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/tests" "${src}")
-    if(rel MATCHES "^model/define/[^/]*$")
-      list(APPEND alone "${src}")
-    elseif(rel MATCHES "^net/(calls|protocol)/[^/]*$")
-      # Each of these instantiates the readers of some sixty records: alone.
-      list(APPEND alone "${src}")
-    elseif(rel MATCHES "^(tables/registry|net|platform)/[^/]*$")
+    if(rel MATCHES "^(model/define|net/calls|net/protocol|tables/registry|net|platform)/[^/]*$")
       list(APPEND paired "${src}")
     else()
       list(APPEND grouped "${src}")
@@ -183,5 +179,4 @@ function(zk_test_unity_groups target)
   endforeach()
   zk_unity_groups(${target} "${PROJECT_SOURCE_DIR}/tests" 4 ${grouped})
   zk_unity_groups(${target} "${PROJECT_SOURCE_DIR}/tests" 2 ${paired})
-  zk_unity_groups(${target} "${PROJECT_SOURCE_DIR}/tests" 1 ${alone})
 endfunction()
