@@ -83,9 +83,6 @@ TEST_F(SpawnTest, NothingForUnitZeroOrAFailedInit) {
 // A level, grade or tier without its table row counts as zeros (without its grade row the unit
 // has no HP), and the spawn names the unit and the rows it lacks in one data-fault line.
 TEST_F(SpawnTest, AUnitWithoutItsStatRowsSaysWhichInOneDataFaultLine) {
-  auto tier = registrytest::AddRow(group->UnitTierTable);
-  tier->ID = kMonster;
-  tier->Tier = 3;
   Build();
   struct Case {
     int32_t level, grade, tier;

@@ -82,6 +82,10 @@ class SpawnFixtureOn : public BattleFixtureOn<Base> {
     grade->ID = id;
     grade->Grade = 1;
     grade->HP = 1.0f;
+    // The tier of level 30, adding no stat: a unit spawned without its tier row logs a data fault.
+    auto tier = registrytest::AddRow(group->UnitTierTable);
+    tier->ID = id;
+    tier->Tier = 3;
     return row;
   }
   void Build() {
