@@ -5,21 +5,18 @@
 // decoded reply with result 0, so a failed or refused request reaches no callback and changes
 // nothing.
 
-#include <utility>
-
 #include "account/AccountManager.h"
 #include "account/AccountRequestHooks.h"
 #include "net/NetworkManager.h"
+#include "tables/Hooks.h"
 
 namespace ContentRequests {
 
 inline NetworkManager& Net() { return *NetworkManager::Instance(); }
 inline AccountManager& Account() { return *AccountManager::Instance(); }
 
-template <class F, class... A>
-void Run(const F& callback, A&&... args) {
-  if (callback) callback(std::forward<A>(args)...);
-}
+// A reply callback that may be empty is run as a hook is: Call(callback, res).
+using Hooks::Call;
 
 // The reply's wallet and item stacks reach the account and the inventory.
 template <class Res>

@@ -12,7 +12,7 @@
 #include "engine/base/strings.h"
 
 namespace Proto = ServerProtocol;
-using namespace ContentRequests;  // Net, Account, Run, ApplyAssets
+using namespace ContentRequests;  // Net, Account, Call, ApplyAssets
 
 void StageManager::SetLastJoin(const std::string& key) {
   const std::vector<std::string> parts = engine::split(key, '-');
@@ -29,7 +29,7 @@ auto StageManager::OnCampaignBegin(StageDifficult difficulty, std::string Res::*
     Account().UpdateCampaign(static_cast<int32_t>(difficulty), (*res).*key);
     AccountEnvironment::Call(AccountEnvironment::LogStage, (*res).*key, true);
     SetLastJoin((*res).*key);
-    Run(callback, res);
+    Call(callback, res);
   };
 }
 

@@ -9,7 +9,7 @@
 #include "content/ContentRequests.h"
 
 namespace Proto = ServerProtocol;
-using namespace ContentRequests;  // Net, Account, Run, ApplyAssets
+using namespace ContentRequests;  // Net, Account, Call, ApplyAssets
 
 ZKShare::Define::SStatBonus DungeonManager::GetStatBonus() const {
   const ZKShare::Define::SStatBonus& account = Account().StatBonus();
@@ -27,6 +27,6 @@ void DungeonManager::Send_BattleBegin(std::string heroids,
                             ApplyAssets(*res);
                             m_lisMyHeroes = res->myheroes;
                             m_lisVsHeroes = res->vsheroes;
-                            Run(callback, res);
+                            Call(callback, res);
                           });
 }

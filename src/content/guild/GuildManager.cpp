@@ -11,7 +11,7 @@
 #include "tables/rows/GuildTables.h"
 
 namespace Proto = ServerProtocol;
-using namespace ContentRequests;  // Net, Account, Run, ApplyAssets
+using namespace ContentRequests;  // Net, Account, Call, ApplyAssets
 
 SharedList<Shared<ZKShare::Define::SStatBonusHero>> GuildManager::GetCurrentMostHeroList(
     ZKShare::Define::GuildWarPosition position) const {
@@ -33,7 +33,7 @@ void GuildManager::Send_BossBegin(std::string heroids,
             break;
           }
         }
-        Run(callback, res);
+        Call(callback, res);
       });
 }
 
@@ -41,6 +41,6 @@ void GuildManager::Send_GuildWarDeck_ForGuildWarTest(
     int32_t type, std::function<void(Shared<Proto::ResGuildWarDeck>)> callback) {
   Net().Send_GuildWarDeck(true, Proto::ReqGuildWarDeck(Account().UserToken(), type),
                           [callback = std::move(callback)](Shared<Proto::ResGuildWarDeck> res) {
-                            Run(callback, res);
+                            Call(callback, res);
                           });
 }

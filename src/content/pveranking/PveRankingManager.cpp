@@ -8,7 +8,7 @@
 #include "content/ContentRequests.h"
 
 namespace Proto = ServerProtocol;
-using namespace ContentRequests;  // Net, Account, Run, ApplyAssets
+using namespace ContentRequests;  // Net, Account, Call, ApplyAssets
 
 void PveRankingManager::Send_Begin(std::string heroids,
                                    std::function<void(Shared<Proto::ResPveRankingBegin>)> callback) {
@@ -16,5 +16,5 @@ void PveRankingManager::Send_Begin(std::string heroids,
       true,
       Proto::ReqPveRankingBegin(Account().UserToken(), m_nCurrentDifficulty, m_nCurrentChallenge,
                                 std::move(heroids)),
-      [callback = std::move(callback)](Shared<Proto::ResPveRankingBegin> res) { Run(callback, res); });
+      [callback = std::move(callback)](Shared<Proto::ResPveRankingBegin> res) { Call(callback, res); });
 }

@@ -10,7 +10,7 @@
 #include "content/ContentRequests.h"
 
 namespace Proto = ServerProtocol;
-using namespace ContentRequests;  // Net, Account, Run, ApplyAssets
+using namespace ContentRequests;  // Net, Account, Call, ApplyAssets
 
 void StagetowerManager::Send_BeginStageTower(
     std::string heroids, std::function<void(Shared<Proto::ResTowerBegin>)> callback) {
@@ -22,6 +22,6 @@ void StagetowerManager::Send_BeginStageTower(
         Account().UpdateTowerFloor(faction, res->towerfloor);
         // Only the general tower's start is an analytics event.
         if (faction == 0) AccountEnvironment::Call(AccountEnvironment::LogTowerFloor, res->towerfloor, true);
-        Run(callback, res);
+        Call(callback, res);
       });
 }

@@ -9,7 +9,7 @@
 #include "tables/registry/MiniGame.h"
 
 namespace Proto = ServerProtocol;
-using namespace ContentRequests;  // Net, Account, Run, ApplyAssets
+using namespace ContentRequests;  // Net, Account, Call, ApplyAssets
 
 const TableData::TableData_Worldbossstep* WorldBossManager::GetWorldBossStepTableData() const {
   return TableManager::WorldBoss::Step::Find(m_nCurrBossStepID);
@@ -24,5 +24,5 @@ void WorldBossManager::Send_BeginBattle(
     std::string heroids, std::function<void(Shared<Proto::ResWorldBossBegin>)> callback) {
   Net().Send_WorldBossBegin(
       true, Proto::ReqWorldBossBegin(Account().UserToken(), m_nOpenBossIndex, std::move(heroids)),
-      [callback = std::move(callback)](Shared<Proto::ResWorldBossBegin> res) { Run(callback, res); });
+      [callback = std::move(callback)](Shared<Proto::ResWorldBossBegin> res) { Call(callback, res); });
 }

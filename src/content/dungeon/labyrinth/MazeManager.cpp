@@ -8,7 +8,7 @@
 #include "content/ContentRequests.h"
 
 namespace Proto = ServerProtocol;
-using namespace ContentRequests;  // Net, Account, Run, ApplyAssets
+using namespace ContentRequests;  // Net, Account, Call, ApplyAssets
 
 void MazeManager::Send_BeginBattle(std::string heroids,
                                    std::function<void(Shared<Proto::ResMazeBegin>)> callback) {
@@ -17,6 +17,6 @@ void MazeManager::Send_BeginBattle(std::string heroids,
                          ApplyAssets(*res);
                          m_lisMyHeroes = res->myheroes;
                          m_lisVsHeroes = res->vsheroes;
-                         Run(callback, res);
+                         Call(callback, res);
                        });
 }
