@@ -102,7 +102,13 @@ bool release(const SceneObject* obj) {
 
 bool hold(const SceneObject* obj, double seconds) {
   if (!press(obj)) return false;
-  if (World* w = World::current()) w->run_seconds(seconds);
+  if (World* w = World::current()) {
+    // Game time summed from frame steps carries rounding: a nanosecond short counts as there.
+    const double until = w->time().time_d() + seconds - 1e-9;
+    // A time scale of 0 never gets there: at most ten frames per 1/60 s of the hold.
+    const double limit = 600.0 * (seconds > 0.0 ? seconds : 0.0) + 600.0;
+    for (int i = 0; w->time().time_d() < until && i < limit; ++i) w->tick();
+  }
   pointer_release(world_rect(obj).center());
   return true;
 }
