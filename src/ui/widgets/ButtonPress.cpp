@@ -12,15 +12,15 @@ void ButtonPress::on_pointer_down(engine::ui::Vec2) {
 engine::Sequence ButtonPress::CoRepeat(double pressed_at) {
   const engine::Time& time = object().world().time();
   for (int step = 1;; ++step) {
-    // The held time is measured in double from the press, so the step due at longPressTime is
-    // the first long one whatever the frame rounding.
-    if (time.time_d() - pressed_at >= static_cast<double>(longPressTime)) {
+    // Measured in double from the press; a step a hair short of its time counts as there.
+    const double held = time.time_d() - pressed_at + kDueSlack;
+    if (held >= static_cast<double>(longPressTime)) {
       onLongPress.raise();
     } else {
       onPress.raise();
     }
     // Steps keep to their times from the press instead of drifting by a frame each.
-    const double due = pressed_at + kRepeatSeconds * step;
-    co_await engine::seconds(static_cast<float>(due - time.time_d()));
+    const double due = pressed_at + kRepeatSeconds * step - kDueSlack;
+    co_await engine::SecondsWait{due - time.time_d(), false};
   }
 }

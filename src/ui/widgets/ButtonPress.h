@@ -15,6 +15,9 @@ class ButtonPress : public engine::Component,
                     public engine::ui::PointerExitHandler {
  public:
   static constexpr double kRepeatSeconds = 0.1;
+  // Game time summed from frame steps carries rounding: the frame meant to be 0.5 s after the
+  // press may read a nanosecond less. A step counts as due this much before its time.
+  static constexpr double kDueSlack = 1e-6;
 
   float longPressTime = 0.5f;
   engine::Signal<> onPress;
