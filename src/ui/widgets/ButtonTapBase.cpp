@@ -6,8 +6,8 @@
 #include "ui/popups/PopupTemplates.h"
 #include "ui/service/RedDotBase.h"
 
-void ButtonTapBase::SetButton(const std::string& textKey, std::function<void()> callback, bool active,
-                              const std::string& redDotKey) {
+void ButtonTapBase::SetButton(const std::string& textKey, std::function<void()> callback,
+                              bool active, const std::string& redDotKey) {
   if (LocalizeString* label = m_Text.get()) label->SetLocaleKey(textKey);
   OnPressAction = std::move(callback);
   ActionButton(active);

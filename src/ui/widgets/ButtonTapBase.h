@@ -27,7 +27,8 @@ class ButtonTapBase : public engine::Component {
   engine::Ref<engine::ui::Outline> m_TextShadow;
   engine::Ref<AtlasImage> m_RedDot;
   // Element 0: the inactive look, element 1: the active look.
-  std::array<engine::Color, 2> m_ColorText{{{1.0f, 1.0f, 1.0f, 150.0f / 255.0f}, {1.0f, 1.0f, 1.0f, 1.0f}}};
+  std::array<engine::Color, 2> m_ColorText{
+      {{1.0f, 1.0f, 1.0f, 150.0f / 255.0f}, {1.0f, 1.0f, 1.0f, 1.0f}}};
   std::array<engine::Color, 2> m_ColorOutline{
       {{189.0f / 255.0f, 125.0f / 255.0f, 50.0f / 255.0f, 150.0f / 255.0f},
        {189.0f / 255.0f, 125.0f / 255.0f, 50.0f / 255.0f, 1.0f}}};

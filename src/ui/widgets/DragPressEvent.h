@@ -35,21 +35,37 @@ class DragPressEvent : public engine::Component,
   // Each adds or removes one handler of its callback (a member pair, or a function and its
   // connection).
   template <class... A>
-  auto AddDownEvent(A&&... a) { return m_downEvent.add(std::forward<A>(a)...); }
+  auto AddDownEvent(A&&... a) {
+    return m_downEvent.add(std::forward<A>(a)...);
+  }
   template <class... A>
-  void RemoveDownEvent(A&&... a) { m_downEvent.remove(std::forward<A>(a)...); }
+  void RemoveDownEvent(A&&... a) {
+    m_downEvent.remove(std::forward<A>(a)...);
+  }
   template <class... A>
-  auto AddUpEvent(A&&... a) { return m_upEvent.add(std::forward<A>(a)...); }
+  auto AddUpEvent(A&&... a) {
+    return m_upEvent.add(std::forward<A>(a)...);
+  }
   template <class... A>
-  void RemoveUpEvent(A&&... a) { m_upEvent.remove(std::forward<A>(a)...); }
+  void RemoveUpEvent(A&&... a) {
+    m_upEvent.remove(std::forward<A>(a)...);
+  }
   template <class... A>
-  auto AddLongPressEvent(A&&... a) { return m_longpressEvent.add(std::forward<A>(a)...); }
+  auto AddLongPressEvent(A&&... a) {
+    return m_longpressEvent.add(std::forward<A>(a)...);
+  }
   template <class... A>
-  void RemoveLongPressEvent(A&&... a) { m_longpressEvent.remove(std::forward<A>(a)...); }
+  void RemoveLongPressEvent(A&&... a) {
+    m_longpressEvent.remove(std::forward<A>(a)...);
+  }
   template <class... A>
-  auto AddDragEvent(A&&... a) { return m_dragEvent.add(std::forward<A>(a)...); }
+  auto AddDragEvent(A&&... a) {
+    return m_dragEvent.add(std::forward<A>(a)...);
+  }
   template <class... A>
-  void RemoveDragEvent(A&&... a) { m_dragEvent.remove(std::forward<A>(a)...); }
+  void RemoveDragEvent(A&&... a) {
+    m_dragEvent.remove(std::forward<A>(a)...);
+  }
   // Drops the long-press and drag handlers only.
   void ClearEvent() {
     m_longpressEvent.clear();

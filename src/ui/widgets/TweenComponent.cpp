@@ -41,7 +41,9 @@ engine::Vec3 TweenComponent::ValueAt(float v) const {
   return m_vStart + (m_vTarget - m_vStart) * v;
 }
 
-void TweenPosition::OnProcess(float value) { object().transform().set_local_position(ValueAt(value)); }
+void TweenPosition::OnProcess(float value) {
+  object().transform().set_local_position(ValueAt(value));
+}
 
 void TweenRotation::OnProcess(float value) {
   object().transform().set_local_euler_angles(ValueAt(value));
@@ -59,8 +61,8 @@ TweenColor32 TweenColor32::From(engine::Color c) {
 }
 
 engine::Color TweenColor32::ToColor() const {
-  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-          static_cast<float>(a) / 255.0f};
+  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+          static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
 }
 
 TweenColor32 TweenColor32::Lerp(TweenColor32 a, TweenColor32 b, float t) {
@@ -78,7 +80,8 @@ void TweenImageColor::Init(engine::Color start, engine::Color target, float seco
   TweenComponent::Init(engine::Vec3{}, engine::Vec3{}, seconds, loop);
 }
 
-void TweenImageColor::OnlyInit(engine::Color start, engine::Color target, float seconds, bool loop) {
+void TweenImageColor::OnlyInit(engine::Color start, engine::Color target, float seconds,
+                               bool loop) {
   _beginColor = TweenColor32::From(start);
   _TargetColor = TweenColor32::From(target);
   TweenComponent::OnlyInit(engine::Vec3{}, engine::Vec3{}, seconds, loop);

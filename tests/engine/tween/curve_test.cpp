@@ -14,7 +14,8 @@ TEST(TweenCurve, KeysJoinByTheirTangentsAndHoldTheirEndValues) {
   // Flat tangents: the smooth step 3s^2 - 2s^3.
   const tw::Curve smooth({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
   // Rises to 1.2 at 0.8 and settles at 1: a curve that overshoots its target.
-  const tw::Curve overshoot({{0.0f, 0.0f, 1.5f, 1.5f}, {0.8f, 1.2f, 0.0f, 0.0f}, {1.0f, 1.0f, -1.0f, -1.0f}});
+  const tw::Curve overshoot(
+      {{0.0f, 0.0f, 1.5f, 1.5f}, {0.8f, 1.2f, 0.0f, 0.0f}, {1.0f, 1.0f, -1.0f, -1.0f}});
   // Keys given out of order are sorted.
   const tw::Curve unsorted({{1.0f, 10.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f}});
   struct Case {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/harness.h"
+#include "engine/ui/UiBoxes.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
@@ -20,12 +21,7 @@ class CanvasTest : public engine::testing::Harness {
     return o;
   }
   SceneObject* Box(SceneObject& parent, const char* name, Vec2 pos, Vec2 size) {
-    SceneObject* o = world().create_object(name, &parent);
-    RectTransform& rt = rect_of(*o);
-    rt.anchored_position = pos;
-    rt.size_delta = size;
-    o->add_component<Image>();
-    return o;
+    return uitesting::Box(parent, name, pos, size);
   }
 };
 

@@ -2,15 +2,15 @@
 // when a control hears that the pointer left it, the selected object, and the UI driver's press,
 // hold and drag.
 
-#include "engine/ui/event_system.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/testing/harness.h"
+#include "engine/ui/UiBoxes.h"
 #include "engine/ui/driver.h"
+#include "engine/ui/event_system.h"
 
 namespace engine::ui {
 namespace {
@@ -44,7 +44,10 @@ class DragOnly : public Component, public PointerDragHandler {
 };
 
 // Presses and clicks only: a button inside a scroll view.
-class Pressable : public Component, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
+class Pressable : public Component,
+                  public PointerDownHandler,
+                  public PointerUpHandler,
+                  public PointerClickHandler {
  public:
   std::vector<std::string>* log = nullptr;
   void on_pointer_down(Vec2) override { log->push_back("plain.down"); }
@@ -64,12 +67,7 @@ class EventSystemTest : public engine::testing::Harness {
     button = Box(*view, "Button", {0, 0}, {100, 100});
   }
   SceneObject* Box(SceneObject& parent, const char* name, Vec2 pos, Vec2 size) {
-    SceneObject* o = world().create_object(name, &parent);
-    RectTransform& rt = rect_of(*o);
-    rt.anchored_position = pos;
-    rt.size_delta = size;
-    o->add_component<Image>();
-    return o;
+    return uitesting::Box(parent, name, pos, size);
   }
   Listener* Listen(SceneObject& o, const char* name) {
     auto* l = o.add_component<Listener>();
@@ -88,16 +86,22 @@ class EventSystemTest : public engine::testing::Harness {
 TEST_F(EventSystemTest, APressDragsPastTheThresholdAndTheFirstDeltaCoversTheWholeWay) {
   struct Case {
     const char* what;
-    bool in_view;  // a button that does not drag, inside a view that does
+    bool in_view;              // a button that does not drag, inside a view that does
     std::vector<float> moves;  // x offsets from the press point
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"a move short of the threshold is no drag and the click follows", false, {6},
+      {"a move short of the threshold is no drag and the click follows",
+       false,
+       {6},
        {"button.down", "button.up", "button.click"}},
-      {"the drag starts at the threshold with the whole way, then step by step", false, {4, 10, 25},
+      {"the drag starts at the threshold with the whole way, then step by step",
+       false,
+       {4, 10, 25},
        {"button.down", "button.drag(10)", "button.drag(15)", "button.up", "button.click"}},
-      {"a drag handled elsewhere releases the button at once and cancels its click", true, {12, 20},
+      {"a drag handled elsewhere releases the button at once and cancels its click",
+       true,
+       {12, 20},
        {"plain.down", "plain.up", "view.drag(12)", "view.drag(8)"}},
   };
   Listen(*button, "button");
@@ -127,7 +131,8 @@ TEST_F(EventSystemTest, TheExitHandlerHearsOnceWhenThePointerLeavesItsObject) {
   pointer_move({at.x + 90, at.y});
   pointer_move({at.x, at.y});  // back: no second exit in this press
   pointer_release(at);
-  EXPECT_EQ(log, (std::vector<std::string>{"button.down", "button.exit", "button.up", "button.click"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"button.down", "button.exit", "button.up", "button.click"}));
   // Without a press a move does nothing.
   log.clear();
   pointer_move({at.x + 80, at.y});
@@ -160,9 +165,8 @@ TEST_F(EventSystemTest, TheDriverHoldsForGameTimeAndDragsOneMovePerFrame) {
   EXPECT_EQ(log, (std::vector<std::string>{"button.down", "button.up", "button.click"}));
   log.clear();
   EXPECT_TRUE(driver::drag(button, {30, 0}, 3));
-  EXPECT_EQ(log, (std::vector<std::string>{"button.down", "button.drag(10)", "button.drag(10)", "button.drag(10)",
-                                           "button.up",
-                                           "button.click"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"button.down", "button.drag(10)", "button.drag(10)",
+                                           "button.drag(10)", "button.up", "button.click"}));
   button->set_active(false);
   EXPECT_FALSE(driver::hold(button, 0.1));
   EXPECT_FALSE(driver::drag(button, {30, 0}));

@@ -15,29 +15,10 @@
 #include "ui/UiWorld.h"
 #include "ui/widgets/FactionTab.h"
 #include "ui/widgets/InventoryTab.h"
+#include "ui/widgets/TabRows.h"
 
 namespace uitest {
 namespace {
-
-template <class Menu, class Tab, class T>
-Menu* BuildMenu(engine::SceneObject& parent, const char* name, float y, const std::vector<T>& values) {
-  engine::SceneObject* root = PopupTemplates::Child(parent, name, {0, y}, {600, 100});
-  auto* menu = root->add_component<Menu>();
-  float x = -200;
-  for (T v : values) {
-    engine::SceneObject* o =
-        PopupTemplates::Child(*root, std::string(engine::enum_name(v)).c_str(), {x += 120, 0}, {100, 100});
-    o->add_component<engine::ui::Image>();
-    auto* tab = o->add_component<Tab>();
-    tab->m_ButtonType = v;
-    tab->m_AtlasType = AtlasType::UICOMMON;
-    tab->m_ButtonImage = o->add_component<AtlasImage>();
-    tab->m_arrButtonAtlasName = {"Tab_Off", "Tab_On"};
-    o->add_component<engine::ui::Button>()->on_click.add(tab, &Tab::OnClick);
-    menu->m_liButton.push_back(tab);
-  }
-  return menu;
-}
 
 class ButtonMenuTest : public UiWorld {
  protected:
@@ -46,12 +27,15 @@ class ButtonMenuTest : public UiWorld {
     UiWorld::SetUp();
     Clear();
     engine::SceneObject& front = GuiManager::Instance()->FrontCanvas()->object();
-    left = BuildMenu<FactionTabBase, FactionTab>(front, "Left", 300, std::vector{PropertyType::Fire, PropertyType::Wind,
-                                                                             PropertyType::Water});
-    right = BuildMenu<FactionTabBase, FactionTab>(front, "Right", 0, std::vector{PropertyType::Fire, PropertyType::Wind});
-    inventory = BuildMenu<InventoryTabBase, InventoryTab>(front, "Inventory", -300,
-                                                          std::vector{InvenTapType::ALL, InvenTapType::ITEM});
-    Faction::OnClickSelfEvent.add([this](int32_t i, bool selected) { self.emplace_back(i, selected); });
+    left = BuildTabRow<FactionTabBase, FactionTab>(
+        front, "Left", 300,
+        std::vector{PropertyType::Fire, PropertyType::Wind, PropertyType::Water});
+    right = BuildTabRow<FactionTabBase, FactionTab>(
+        front, "Right", 0, std::vector{PropertyType::Fire, PropertyType::Wind});
+    inventory = BuildTabRow<InventoryTabBase, InventoryTab>(
+        front, "Inventory", -300, std::vector{InvenTapType::ALL, InvenTapType::ITEM});
+    Faction::OnClickSelfEvent.add(
+        [this](int32_t i, bool selected) { self.emplace_back(i, selected); });
   }
   void TearDown() override {
     Clear();
@@ -67,7 +51,8 @@ class ButtonMenuTest : public UiWorld {
   template <class Menu>
   static std::string Shown(Menu* m) {
     std::string s;
-    for (const auto& b : m->m_liButton) s += b->m_ButtonImage->GetImageName() == "Tab_On" ? "X" : ".";
+    for (const auto& b : m->m_liButton)
+      s += b->m_ButtonImage->GetImageName() == "Tab_On" ? "X" : ".";
     return s;
   }
 
@@ -87,8 +72,10 @@ TEST_F(ButtonMenuTest, ARefreshReportsEachButtonOnceWithItsIndexAndWhetherItIsSe
   const Case cases[] = {
       {"one button matches", PropertyType::Wind, {{0, false}, {1, true}, {2, false}}, ".X."},
       {"the first button matches", PropertyType::Fire, {{0, true}, {1, false}, {2, false}}, "X.."},
-      {"a value no button stands for shows every button plain", PropertyType::Dark,
-       {{0, false}, {1, false}, {2, false}}, "..."},
+      {"a value no button stands for shows every button plain",
+       PropertyType::Dark,
+       {{0, false}, {1, false}, {2, false}},
+       "..."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -143,7 +130,8 @@ TEST_F(ButtonMenuTest, GetButtonFindsTheFirstButtonOfAValueAndItsIndex) {
     PropertyType value;
     int32_t index;
   };
-  const Case cases[] = {{PropertyType::Water, 2}, {PropertyType::Fire, 0}, {PropertyType::Light, -1}};
+  const Case cases[] = {
+      {PropertyType::Water, 2}, {PropertyType::Fire, 0}, {PropertyType::Light, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.value));
     ButtonBase<PropertyType>* b = left->GetButton(c.value);

@@ -37,7 +37,8 @@ class PressButtonsTest : public UiWorld {
   void SetUp() override {
     UiWorld::SetUp();
     engine::ui::set_drag_threshold(10.0f);
-    control = PopupTemplates::Child(GuiManager::Instance()->FrontCanvas()->object(), "Control", {0, 0}, {200, 200});
+    control = PopupTemplates::Child(GuiManager::Instance()->FrontCanvas()->object(), "Control",
+                                    {0, 0}, {200, 200});
     control->add_component<engine::ui::Image>();
   }
   void SetStep(double seconds) {
@@ -145,7 +146,10 @@ TEST_F(PressButtonsTest, DragPressEventTellsTapsLongPressesAndDragsApart) {
     std::vector<std::string> events;
   };
   const Case cases[] = {
-      {"a short move in time is no drag and releases as a tap", {{0.05, 10}}, 0.0, {"down", "up(tap)"}},
+      {"a short move in time is no drag and releases as a tap",
+       {{0.05, 10}},
+       0.0,
+       {"down", "up(tap)"}},
       {"a move past the threshold drags; the next move reports from the press point",
        {{0.05, 25}, {0.0, 30}, {0.0, 40}},
        0.0,
@@ -162,8 +166,10 @@ TEST_F(PressButtonsTest, DragPressEventTellsTapsLongPressesAndDragsApart) {
   std::vector<std::string> events;
   dp->AddDownEvent([&] { events.push_back("down"); });
   dp->AddUpEvent([&](bool tap) { events.push_back(tap ? "up(tap)" : "up(no tap)"); });
-  dp->AddLongPressEvent([&](Vec2 d) { events.push_back("long(" + std::to_string(static_cast<int>(d.x)) + ")"); });
-  dp->AddDragEvent([&](Vec2 d) { events.push_back("drag(" + std::to_string(static_cast<int>(d.x)) + ")"); });
+  dp->AddLongPressEvent(
+      [&](Vec2 d) { events.push_back("long(" + std::to_string(static_cast<int>(d.x)) + ")"); });
+  dp->AddDragEvent(
+      [&](Vec2 d) { events.push_back("drag(" + std::to_string(static_cast<int>(d.x)) + ")"); });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     events.clear();
@@ -198,9 +204,19 @@ TEST_F(PressButtonsTest, CustomButtonScalesItsObjectsPlaysItsSoundsAndIgnoresAll
   };
   const engine::Vec3 untouched{1, 1, 1};
   const Case cases[] = {
-      {"pressed and released", false, true, {0.8f, 0.8f, 0.8f}, {1, 1, 1},
-       {ButtonSound::Btn_Normal, ButtonSound::Effect_Back}, 1},
-      {"mirrored", true, true, {-0.8f, 0.8f, 0.8f}, {-1, 1, 1}, {ButtonSound::Btn_Normal, ButtonSound::Effect_Back},
+      {"pressed and released",
+       false,
+       true,
+       {0.8f, 0.8f, 0.8f},
+       {1, 1, 1},
+       {ButtonSound::Btn_Normal, ButtonSound::Effect_Back},
+       1},
+      {"mirrored",
+       true,
+       true,
+       {-0.8f, 0.8f, 0.8f},
+       {-1, 1, 1},
+       {ButtonSound::Btn_Normal, ButtonSound::Effect_Back},
        1},
       {"disabled", false, false, untouched, untouched, {}, 0},
   };
@@ -270,7 +286,8 @@ TEST_F(PressButtonsTest, ButtonTapBaseShowsItsLooksAndAddsItsRedDotOnce) {
     float alpha;
     float height;
   };
-  const Case cases[] = {{true, "Button2", 1.0f, 100.0f}, {false, "Button5", 150.0f / 255.0f, 85.0f}};
+  const Case cases[] = {{true, "Button2", 1.0f, 100.0f},
+                        {false, "Button5", 150.0f / 255.0f, 85.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.active);
     tap->ActionButton(c.active);
@@ -287,8 +304,10 @@ TEST_F(PressButtonsTest, ButtonTapBaseShowsItsLooksAndAddsItsRedDotOnce) {
   EXPECT_EQ(dot->get_component<RedDotBase>(), nullptr);
   // A key adds its kind and shows the dot, once.
   int pressed = 0;
-  tap->SetButton("ui_tab_hero", [&] { ++pressed; }, true, "RedDotPressTest");
-  tap->SetButton("ui_tab_hero", [&] { ++pressed; }, false, "RedDotPressTest");
+  tap->SetButton(
+      "ui_tab_hero", [&] { ++pressed; }, true, "RedDotPressTest");
+  tap->SetButton(
+      "ui_tab_hero", [&] { ++pressed; }, false, "RedDotPressTest");
   EXPECT_TRUE(dot->active_self());
   EXPECT_EQ(dot->components_in_children<RedDotBase>(true).size(), 1u);
   EXPECT_EQ(tap->m_Text->Key(), "ui_tab_hero");

@@ -51,17 +51,56 @@ TEST_F(TweenComponentTest, EachFrameAddsFrameTimeOverTheDurationFromAFirstStepAt
     bool playing;  // still running after those frames
   };
   const Case cases[] = {
-      {"one second at 0.1 s frames ends after applying 1", 0.1, 1.0f, 1.0f, false, 10,
-       {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f}, false},
-      {"the end frame applies 1, the frame after ends it", 0.1, 1.0f, 1.0f, false, 9,
-       {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f}, true},
-      {"a frame past the end is clamped to 1", 0.3, 1.0f, 1.0f, false, 5, {0.3f, 0.6f, 0.9f, 1.0f}, false},
-      {"game time: half speed halves each step", 0.1, 0.5f, 0.5f, false, 2, {0.1f, 0.2f, 0.3f}, true},
+      {"one second at 0.1 s frames ends after applying 1",
+       0.1,
+       1.0f,
+       1.0f,
+       false,
+       10,
+       {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f},
+       false},
+      {"the end frame applies 1, the frame after ends it",
+       0.1,
+       1.0f,
+       1.0f,
+       false,
+       9,
+       {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f},
+       true},
+      {"a frame past the end is clamped to 1",
+       0.3,
+       1.0f,
+       1.0f,
+       false,
+       5,
+       {0.3f, 0.6f, 0.9f, 1.0f},
+       false},
+      {"game time: half speed halves each step",
+       0.1,
+       0.5f,
+       0.5f,
+       false,
+       2,
+       {0.1f, 0.2f, 0.3f},
+       true},
       {"a zero duration reaches 1 in the first step", 0.1, 1.0f, 0.0f, false, 1, {1.0f}, false},
       {"a negative duration counts as zero", 0.1, 1.0f, -1.0f, false, 1, {1.0f}, false},
-      {"a loop applies 1 on its wrap frame and never 0 again", 0.25, 1.0f, 0.5f, true, 4,
-       {0.5f, 1.0f, 0.5f, 1.0f, 0.5f}, true},
-      {"a looping zero duration applies 1 every frame", 0.1, 1.0f, 0.0f, true, 2, {1.0f, 1.0f, 1.0f}, true},
+      {"a loop applies 1 on its wrap frame and never 0 again",
+       0.25,
+       1.0f,
+       0.5f,
+       true,
+       4,
+       {0.5f, 1.0f, 0.5f, 1.0f, 0.5f},
+       true},
+      {"a looping zero duration applies 1 every frame",
+       0.1,
+       1.0f,
+       0.0f,
+       true,
+       2,
+       {1.0f, 1.0f, 1.0f},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -106,7 +145,9 @@ TEST_F(TweenComponentTest, KindsWriteStartPlusTheWayTimesTheCurveClampedWhenAske
     t->m_aniCurve = engine::tween::Curve::linear(0.0f, 0.0f, 1.0f, c.curve_end);
     t->Init(start, target, 0.0f, false);
     const engine::Transform& tr = t->object().transform();
-    const engine::Vec3 got = c.kind == 0 ? tr.local_position() : c.kind == 1 ? tr.local_euler_angles() : tr.local_scale();
+    const engine::Vec3 got = c.kind == 0   ? tr.local_position()
+                             : c.kind == 1 ? tr.local_euler_angles()
+                                           : tr.local_scale();
     EXPECT_NEAR(got.x, c.written.x, 1e-4f);
     EXPECT_NEAR(got.y, c.written.y, 1e-4f);
     EXPECT_NEAR(got.z, c.written.z, 1e-4f);
@@ -128,8 +169,7 @@ TEST_F(TweenComponentTest, ImageColoursBlendPerChannelInEightBitSteps) {
   };
   const Case cases[] = {
       {0.5f, {127, 0, 127, 255}},  // 127.5 cut to 127 both ways
-      {0.0f, {255, 0, 0, 255}},
-      {1.0f, {0, 0, 255, 255}},
+      {0.0f, {255, 0, 0, 255}},   {1.0f, {0, 0, 255, 255}},
       {1.5f, {0, 0, 255, 255}},  // the blend clamps even when the kinds' clamp is off
       {-1.0f, {255, 0, 0, 255}},
   };
@@ -145,7 +185,8 @@ TEST_F(TweenComponentTest, ImageColoursBlendPerChannelInEightBitSteps) {
   t->OnlyInit(2.0f, true);
   EXPECT_EQ(t->GetCurrentBegionColor(), (TweenColor32{255, 0, 0, 255}));
   EXPECT_EQ(t->m_fTime, 2.0f);
-  EXPECT_EQ(TweenColor32::From(engine::Color{0.5f, 0.2f, 1.2f, -1.0f}), (TweenColor32{128, 51, 255, 0}));
+  EXPECT_EQ(TweenColor32::From(engine::Color{0.5f, 0.2f, 1.2f, -1.0f}),
+            (TweenColor32{128, 51, 255, 0}));
   // No image: nothing to write and nothing breaks.
   auto* bare = Make<TweenImageColor>();
   bare->Init(engine::Color{0, 0, 0, 0}, engine::Color{1, 1, 1, 1}, 0.0f, false);

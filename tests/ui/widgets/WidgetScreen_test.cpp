@@ -16,6 +16,7 @@
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/DragPressEvent.h"
 #include "ui/widgets/FactionTab.h"
+#include "ui/widgets/TabRows.h"
 #include "ui/widgets/TweenComponent.h"
 
 // The test screen: what its widgets reported, in order.
@@ -62,7 +63,9 @@ class WidgetTestPopup : public GuiBase {
   }
   void OnStart() override {}
   void OnFinish() override {}
-  void OnLeave() override { FactionTab::OnClickEvent.remove(this, &WidgetTestPopup::OnClickFaction); }
+  void OnLeave() override {
+    FactionTab::OnClickEvent.remove(this, &WidgetTestPopup::OnClickFaction);
+  }
   void OnDelete() override {}
 };
 
@@ -79,25 +82,10 @@ engine::SceneObject* Control(engine::SceneObject& parent, const char* name, Vec2
 }
 
 void BuildWidgetTestPopup(engine::SceneObject& root) {
-  engine::ui::rect_of(root).stretch();
-  auto* w = root.add_component<WidgetTestPopup>();
-  engine::SceneObject* bg = PopupTemplates::Stretched(root, "Background");
-  bg->add_component<engine::ui::Image>();
-  w->m_background = bg;
-
-  engine::SceneObject* tabs = PopupTemplates::Child(root, "Tabs", {0, 600}, {600, 120});
-  w->m_Tabs = tabs->add_component<FactionTabBase>();
-  float x = -300;
-  for (PropertyType type : {PropertyType::Fire, PropertyType::Wind, PropertyType::Water}) {
-    engine::SceneObject* o = Control(*tabs, engine::enum_name(type).c_str(), {x += 150, 0});
-    auto* tab = o->add_component<FactionTab>();
-    tab->m_ButtonType = type;
-    tab->m_AtlasType = AtlasType::UICOMMON;
-    tab->m_ButtonImage = o->add_component<AtlasImage>();
-    tab->m_arrButtonAtlasName = {"Tab_Off", "Tab_On"};
-    o->add_component<engine::ui::Button>()->on_click.add(tab, &FactionTab::OnClick);
-    w->m_Tabs->m_liButton.push_back(tab);
-  }
+  BuildTraceWindow<WidgetTestPopup>(root);
+  auto* w = root.get_component<WidgetTestPopup>();
+  w->m_Tabs = BuildTabRow<FactionTabBase, FactionTab>(
+      root, "Tabs", 600, std::vector{PropertyType::Fire, PropertyType::Wind, PropertyType::Water});
   w->m_Plus = Control(root, "Plus", {-300, 300})->add_component<ButtonPress>();
   engine::SceneObject* board = PopupTemplates::Child(root, "Board", {0, 0}, {400, 300});
   board->add_component<engine::ui::Image>();
@@ -129,7 +117,8 @@ class WidgetScreenTest : public UiWorld {
   static std::string Tabs() {
     std::string s;
     for (const char* name : {"Fire", "Wind", "Water"}) {
-      auto* image = drv::find(std::string("Front/WidgetTestPopup/Tabs/") + name)->get_component<AtlasImage>();
+      auto* image =
+          drv::find(std::string("Front/WidgetTestPopup/Tabs/") + name)->get_component<AtlasImage>();
       s += image->GetImageName() == "Tab_On" ? "X" : ".";
     }
     return s;
@@ -168,7 +157,8 @@ TEST_F(WidgetScreenTest, TheDriverWorksTabsPressesDragsAndTheConfirmOfAScreen) {
   EXPECT_LT(glow->color.a, 0.1f);
   world().run_seconds(0.6);
   EXPECT_EQ(glow->color.a, 1.0f);
-  EXPECT_EQ(w->log, (std::vector<std::string>{"tab Water", "board release", "board tap", "info", "confirm"}));
+  EXPECT_EQ(w->log, (std::vector<std::string>{"tab Water", "board release", "board tap", "info",
+                                              "confirm"}));
 
   // Hidden, the screen and its tab row leave the static click event.
   gui->Show<WidgetTestPopup>(GuiManager::ELayerType::Front, false);
