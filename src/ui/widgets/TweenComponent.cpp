@@ -5,6 +5,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 
 void TweenComponent::Init(engine::Vec3 start, engine::Vec3 target, float seconds, bool loop) {
@@ -42,7 +43,11 @@ engine::Vec3 TweenComponent::ValueAt(float v) const {
 }
 
 void TweenPosition::OnProcess(float value) {
-  object().transform().set_local_position(ValueAt(value));
+  const engine::Vec3 p = ValueAt(value);
+  object().transform().set_local_position(p);
+  // A UI object is placed by its rectangle: it moves there too.
+  if (auto* rt = object().get_component<engine::ui::RectTransform>())
+    rt->set_local_position({p.x, p.y});
 }
 
 void TweenRotation::OnProcess(float value) {

@@ -49,6 +49,7 @@ class TweenComponent : public engine::Component {
   engine::Vec3 ValueAt(float v) const;
 };
 
+// The local position; on a UI object also its rectangle's place relative to the parent's pivot.
 class TweenPosition : public TweenComponent {
  public:
   void OnProcess(float value) override;

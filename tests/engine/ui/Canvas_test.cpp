@@ -63,6 +63,40 @@ TEST_F(CanvasTest, RectanglesFollowAnchorsPivotAndSize) {
   }
 }
 
+TEST_F(CanvasTest, ALocalPositionIsThePivotsPlaceFromTheParentsPivot) {
+  struct Case {
+    Vec2 amin, amax, pivot, pos, size;
+    Vec2 local;
+  };
+  // The parent is 200 × 100 with its pivot at its lower left corner.
+  const Case cases[] = {
+      {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 10}, {100, 50}},
+      {{0, 0}, {0, 0}, {0, 0}, {5, 5}, {20, 10}, {5, 5}},
+      {{0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 40}, {100, 90}},
+      {{0, 0}, {1, 1}, {0.5f, 0.5f}, {3, 4}, {-20, -10}, {103, 54}},
+  };
+  SceneObject* canvas = MakeCanvas("C", 0);
+  SceneObject* parent = world().create_object("P", canvas);
+  RectTransform& prt = rect_of(*parent);
+  prt.pivot = {0, 0};
+  prt.size_delta = {200, 100};
+  for (const Case& c : cases) {
+    SceneObject* o = world().create_object("o", parent);
+    RectTransform& rt = rect_of(*o);
+    rt.anchor_min = c.amin;
+    rt.anchor_max = c.amax;
+    rt.pivot = c.pivot;
+    rt.anchored_position = c.pos;
+    rt.size_delta = c.size;
+    EXPECT_EQ(rt.local_position(), c.local);
+    // Setting it moves the anchored position by the difference only.
+    const Rect before = rt.world_rect();
+    rt.set_local_position(c.local + Vec2{10, -20});
+    EXPECT_EQ(rt.anchored_position, (c.pos + Vec2{10, -20}));
+    EXPECT_EQ(rt.world_rect().width, before.width);
+  }
+}
+
 TEST_F(CanvasTest, ClicksGoThroughTheRaycastSoOverlaysAndDisabledButtonsCount) {
   SceneObject* back = MakeCanvas("Back", 0);
   SceneObject* front = MakeCanvas("Front", 1);

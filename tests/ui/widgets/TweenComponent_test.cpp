@@ -154,6 +154,20 @@ TEST_F(TweenComponentTest, KindsWriteStartPlusTheWayTimesTheCurveClampedWhenAske
   }
 }
 
+TEST_F(TweenComponentTest, APositionTweenMovesAUiObjectsRectangle) {
+  SetStep(0.1);
+  engine::SceneObject* panel = PopupTemplates::Child(GuiManager::Instance()->FrontCanvas()->object(), "Panel",
+                                                     {0, 0}, {400, 400});
+  engine::SceneObject* o = PopupTemplates::Child(*panel, "Moved", {0, 0}, {50, 50});
+  auto* t = o->add_component<TweenPosition>();
+  t->Init({0, 0, 0}, {100, -50, 0}, 1.0f, false);
+  world().run_frames(4);  // half way
+  const engine::ui::Vec2 local = engine::ui::rect_of(*o).local_position();
+  EXPECT_NEAR(local.x, 50.0f, 1e-3f);
+  EXPECT_NEAR(local.y, -25.0f, 1e-3f);
+  EXPECT_NEAR(t->object().transform().local_position().x, 50.0f, 1e-3f);
+}
+
 TEST_F(TweenComponentTest, ImageColoursBlendPerChannelInEightBitSteps) {
   SetStep(0.1);
   auto* t = Make<TweenImageColor>();
