@@ -171,6 +171,7 @@ void set_selected_object(SceneObject* obj) { selected_state() = Ref<SceneObject>
 
 void EventSystem::on_update() {
   if (Input::pointer_down()) pointer_press(Input::pointer_position());
+  if (Input::pointer_moved()) pointer_move(Input::pointer_position());
   if (Input::pointer_up()) pointer_release(Input::pointer_position());
 }
 

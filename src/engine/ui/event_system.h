@@ -6,8 +6,8 @@
 // that handles presses or clicks; the release goes to the press target, and a click follows when
 // the release is over the same click handler.
 //
-// The EventSystem component feeds the pointer of Input into this every frame; the UI driver
-// presses and releases directly.
+// The EventSystem component feeds the pointer of Input (presses, moves, releases) into this every
+// frame; the UI driver presses, moves and releases directly.
 //
 // Moves of a held pointer (pointer_move) drag and leave controls. A drag starts once the pointer
 // is drag_threshold() units or more from the press point; its notifications go to the nearest

@@ -10,6 +10,7 @@
 #include "engine/testing/harness.h"
 #include "engine/ui/UiBoxes.h"
 #include "engine/ui/driver.h"
+#include "engine/ui/input.h"
 #include "engine/ui/event_system.h"
 
 namespace engine::ui {
@@ -57,8 +58,13 @@ class Pressable : public Component,
 
 class EventSystemTest : public engine::testing::Harness {
  protected:
+  void TearDown() override {
+    InputSim::reset();
+    Harness::TearDown();
+  }
   void SetUp() override {
     Harness::SetUp();
+    InputSim::reset();
     set_drag_threshold(10.0f);
     canvas = world().create_object("C");
     rect_of(*canvas).stretch();
@@ -118,6 +124,33 @@ TEST_F(EventSystemTest, APressDragsPastTheThresholdAndTheFirstDeltaCoversTheWhol
     pointer_release({at.x + c.moves.back(), at.y});
     EXPECT_EQ(log, c.expected);
   }
+}
+
+TEST_F(EventSystemTest, ThePointerOfInputPressesMovesAndReleasesOncePerFrame) {
+  Listen(*button, "button");
+  canvas->add_component<EventSystem>();
+  const Vec2 at = Centre();
+  InputSim::press(at);
+  tick();
+  EXPECT_TRUE(Input::pointer_held());
+  InputSim::move({at.x + 15, at.y});
+  tick();
+  EXPECT_TRUE(Input::pointer_moved());
+  EXPECT_EQ(Input::pointer_position(), (Vec2{at.x + 15, at.y}));
+  tick();  // no move this frame: no notification
+  EXPECT_FALSE(Input::pointer_moved());
+  InputSim::move({at.x + 25, at.y});
+  tick();
+  InputSim::release({at.x + 25, at.y});
+  tick();
+  EXPECT_EQ(log, (std::vector<std::string>{"button.down", "button.drag(15)", "button.drag(10)", "button.up",
+                                           "button.click"}));
+  // A move queued without a press moves nothing.
+  log.clear();
+  InputSim::move(at);
+  tick();
+  EXPECT_FALSE(Input::pointer_moved());
+  EXPECT_TRUE(log.empty());
 }
 
 TEST_F(EventSystemTest, TheExitHandlerHearsOnceWhenThePointerLeavesItsObject) {
