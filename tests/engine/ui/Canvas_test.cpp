@@ -29,15 +29,16 @@ TEST_F(CanvasTest, RectanglesFollowAnchorsPivotAndSize) {
   struct Case {
     Vec2 amin, amax, pivot, pos, size;
     Rect world;
+    Vec2 local;  // the pivot's place from the parent's pivot, its lower left corner
   };
   // The parent is 200 × 100 at (100, 50).
   const Case cases[] = {
-      {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 10}, {190, 95, 20, 10}},
-      {{0, 0}, {0, 0}, {0, 0}, {5, 5}, {20, 10}, {105, 55, 20, 10}},
-      {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 50, 200, 100}},
-      {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {110, 55, 180, 90}},
-      {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {30, 30}, {270, 120, 30, 30}},
-      {{0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0, 10}, {0, 40}, {100, 110, 200, 40}},
+      {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 10}, {190, 95, 20, 10}, {100, 50}},
+      {{0, 0}, {0, 0}, {0, 0}, {5, 5}, {20, 10}, {105, 55, 20, 10}, {5, 5}},
+      {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 50, 200, 100}, {100, 50}},
+      {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {110, 55, 180, 90}, {100, 50}},
+      {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {30, 30}, {270, 120, 30, 30}, {200, 100}},
+      {{0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0, 10}, {0, 40}, {100, 110, 200, 40}, {100, 60}},
   };
   SceneObject* canvas = MakeCanvas("C", 0);
   SceneObject* parent = world().create_object("P", canvas);
@@ -60,40 +61,11 @@ TEST_F(CanvasTest, RectanglesFollowAnchorsPivotAndSize) {
     rt.set_offset_min(min);
     rt.set_offset_max(max);
     EXPECT_EQ(rt.world_rect(), c.world);
-  }
-}
-
-TEST_F(CanvasTest, ALocalPositionIsThePivotsPlaceFromTheParentsPivot) {
-  struct Case {
-    Vec2 amin, amax, pivot, pos, size;
-    Vec2 local;
-  };
-  // The parent is 200 × 100 with its pivot at its lower left corner.
-  const Case cases[] = {
-      {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 10}, {100, 50}},
-      {{0, 0}, {0, 0}, {0, 0}, {5, 5}, {20, 10}, {5, 5}},
-      {{0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 40}, {100, 90}},
-      {{0, 0}, {1, 1}, {0.5f, 0.5f}, {3, 4}, {-20, -10}, {103, 54}},
-  };
-  SceneObject* canvas = MakeCanvas("C", 0);
-  SceneObject* parent = world().create_object("P", canvas);
-  RectTransform& prt = rect_of(*parent);
-  prt.pivot = {0, 0};
-  prt.size_delta = {200, 100};
-  for (const Case& c : cases) {
-    SceneObject* o = world().create_object("o", parent);
-    RectTransform& rt = rect_of(*o);
-    rt.anchor_min = c.amin;
-    rt.anchor_max = c.amax;
-    rt.pivot = c.pivot;
-    rt.anchored_position = c.pos;
-    rt.size_delta = c.size;
+    // The local position, and its setter moving the anchored position by the difference only.
     EXPECT_EQ(rt.local_position(), c.local);
-    // Setting it moves the anchored position by the difference only.
-    const Rect before = rt.world_rect();
     rt.set_local_position(c.local + Vec2{10, -20});
     EXPECT_EQ(rt.anchored_position, (c.pos + Vec2{10, -20}));
-    EXPECT_EQ(rt.world_rect().width, before.width);
+    EXPECT_EQ(rt.world_rect().width, c.world.width);
   }
 }
 

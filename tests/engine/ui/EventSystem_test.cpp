@@ -10,8 +10,8 @@
 #include "engine/testing/harness.h"
 #include "engine/ui/UiBoxes.h"
 #include "engine/ui/driver.h"
-#include "engine/ui/input.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/input.h"
 
 namespace engine::ui {
 namespace {
@@ -143,8 +143,8 @@ TEST_F(EventSystemTest, ThePointerOfInputPressesMovesAndReleasesOncePerFrame) {
   tick();
   InputSim::release({at.x + 25, at.y});
   tick();
-  EXPECT_EQ(log, (std::vector<std::string>{"button.down", "button.drag(15)", "button.drag(10)", "button.up",
-                                           "button.click"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"button.down", "button.drag(15)", "button.drag(10)",
+                                           "button.up", "button.click"}));
   // A move queued without a press moves nothing.
   log.clear();
   InputSim::move(at);

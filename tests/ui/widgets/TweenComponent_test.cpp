@@ -156,8 +156,8 @@ TEST_F(TweenComponentTest, KindsWriteStartPlusTheWayTimesTheCurveClampedWhenAske
 
 TEST_F(TweenComponentTest, APositionTweenMovesAUiObjectsRectangle) {
   SetStep(0.1);
-  engine::SceneObject* panel = PopupTemplates::Child(GuiManager::Instance()->FrontCanvas()->object(), "Panel",
-                                                     {0, 0}, {400, 400});
+  engine::SceneObject* panel = PopupTemplates::Child(
+      GuiManager::Instance()->FrontCanvas()->object(), "Panel", {0, 0}, {400, 400});
   engine::SceneObject* o = PopupTemplates::Child(*panel, "Moved", {0, 0}, {50, 50});
   auto* t = o->add_component<TweenPosition>();
   t->Init({0, 0, 0}, {100, -50, 0}, 1.0f, false);
