@@ -118,7 +118,7 @@ void pointer_release(Vec2 point) {
 
 namespace {
 
-bool over(const SceneObject& obj, Vec2 point) {
+bool pointer_over_object(const SceneObject& obj, Vec2 point) {
   for (Graphic* g : raycast_all(point)) {
     for (const SceneObject* o = &g->object(); o; o = o->parent())
       if (o == &obj) return true;
@@ -156,7 +156,7 @@ void pointer_move(Vec2 point) {
     if (auto* h = dynamic_cast<PointerDragHandler*>(drag.get())) h->on_drag(sent);
   }
   Press& now = press_state();
-  if (now.held && !now.exited && exit.present() && !over(exit->object(), point)) {
+  if (now.held && !now.exited && exit.present() && !pointer_over_object(exit->object(), point)) {
     now.exited = true;
     if (auto* h = dynamic_cast<PointerExitHandler*>(exit.get())) h->on_pointer_exit(sent);
   }
