@@ -304,7 +304,7 @@ struct ReplyTypes {
   X(Hero, UnequipAll, Send_UnequipHeroAll, Get, ReqHeroAllUnequip, ResHeroAllUnequip, None, On, Usual) \
   X(Hero, Promote, Send_PromoteHero, Get, ReqHeroPromote, ResHeroPromote, None, OnOrOff, Usual) \
   X(Hero, PromoteMulti, Send_PromoteMultiHero, Post, ReqHeroPromoteMulti, ResHeroPromoteMulti, None, Off, Usual) \
-  X(Hero, LevelUp, Send_LevelupHero, Get, ReqHeroLevelUp, ResHeroLevelUp, None, On, Usual) \
+  X(Hero, LevelUp, Send_LevelupHero, Get, ReqHeroLevelUp, ResHeroLevelUp, Code, On, Usual) \
   X(Hero, Lock, Send_LockHero, Get, ReqHeroLock, ResHeroLock, None, On, Usual) \
   X(Hero, ExtendSlot, Send_ExtendSlot, Get, ReqHeroExtendSlot, ResHeroExtendSlot, None, On, Usual) \
   X(Hero, BookReward, Send_BookReward, Get, ReqHeroBookReward, ResHeroBookReward, None, On, Usual) \
