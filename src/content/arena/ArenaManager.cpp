@@ -36,14 +36,8 @@ void ArenaManager::RemoveHero(int32_t heroID) {
     std::replace(deck.begin(), deck.end(), heroID, 0);
     const bool empty = std::all_of(deck.begin(), deck.end(), [](int32_t id) { return id == 0; });
     const auto& roster = HeroManager::Instance()->GetHeroList();
-    if (empty && !deck.empty() && roster) {
-      // The first roster hero that is not the one leaving.
-      for (const auto& hero : *roster) {
-        if (hero && hero->heroid != heroID) {
-          deck[0] = hero->heroid;
-          break;
-        }
-      }
+    if (empty && !deck.empty() && roster && !roster->empty() && roster->front()) {
+      deck[0] = roster->front()->heroid;
     }
     power = DeckPower(deck);
   };

@@ -79,9 +79,12 @@ inline std::vector<int32_t> Ids(const std::vector<Shared<D::SHero>>& list) {
   return out;
 }
 
-class HeroTest : public ::testing::Test {
+// On a plain test, or on the network client's fixture for the requests.
+template <class Base>
+class HeroTestOn : public Base {
  protected:
   void SetUp() override {
+    Base::SetUp();
     group = registrytest::MakeMinimalGroup();
     for (auto [id, faction] : kTypes) {
       auto row = registrytest::AddRow(group->UnitBaseTable);
@@ -141,6 +144,7 @@ class HeroTest : public ::testing::Test {
     Helper_UserStatus::Reset();
     Singleton::Data::SingletonData<>::ReleaseSingletons();
     Singleton::Data::SingletonData<>::CollectReleased();
+    Base::TearDown();
   }
 
   void Config(std::string name, std::string value) {
@@ -182,5 +186,7 @@ class HeroTest : public ::testing::Test {
  private:
   engine::Connection power_;
 };
+
+using HeroTest = HeroTestOn<::testing::Test>;
 
 }  // namespace herotest
