@@ -60,7 +60,9 @@ class AccountManager : public Singleton::Data::SingletonData<AccountManager> {
   // The activated relation levels of the stat bonus, an empty list made when there is none: the
   // relation activation raises them in place.
   const SharedList<Shared<ZKShare::Define::SRelationMini>>& StatBonusRelations() {
-    if (!m_curStatBonus.relations) m_curStatBonus.relations = MakeSharedList<Shared<ZKShare::Define::SRelationMini>>();
+    if (!m_curStatBonus.relations) {
+      m_curStatBonus.relations = MakeSharedList<Shared<ZKShare::Define::SRelationMini>>();
+    }
     return m_curStatBonus.relations;
   }
   UserData GetUserData() const { return m_curUserData; }

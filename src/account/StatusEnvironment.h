@@ -1,8 +1,9 @@
 #pragma once
 // What the player status helpers and the hero roster ask of parts above them: the combat-power
 // formulas of the battle's stat set and its better-equipment check, the hero roster, the guild
-// war's power report, the resonance slots and the housing effects. Each owner installs its operation when it lands; until then a caller
-// gets the neutral value written beside it (power 0, no heroes, nothing sent).
+// war's power report, the resonance slots and the housing effects. Each owner installs its
+// operation when it lands; until then a caller gets the neutral value written beside it (power 0,
+// no heroes, nothing sent).
 
 #include <cstdint>
 #include <functional>

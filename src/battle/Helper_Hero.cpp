@@ -6,9 +6,9 @@
 #include "battle/setup/BattleStageManager.h"
 #include "content/heroes/HeroManager.h"
 #include "model/PropertyType.h"
-#include "tables/rewards/Helper_Currency.h"
 #include "tables/registry/Equip.h"
 #include "tables/registry/Unit.h"
+#include "tables/rewards/Helper_Currency.h"
 #include "tables/rows/UnitTables.h"
 
 namespace D = ZKShare::Define;
@@ -31,7 +31,7 @@ struct PowerSources {
 
 template <class Hero>
 PowerSources SourcesOf(const Hero& hero) {
-  return {hero.tableid, hero.grade,     hero.level,    &hero.equips,
+  return {hero.tableid,   hero.grade,     hero.level,    &hero.equips,
           &hero.artifact, hero.signature, &hero.abilitys};
 }
 
@@ -43,7 +43,8 @@ CharacterStat TotalStat(const PowerSources& hero, const Shared<D::SStatBonus>& b
       CharacterStat::GetDefaultStat(hero.tableid, level, hero.grade, lv ? lv->Tier : 0);
   // The bonus sources count at the stored level, not the previewed one.
   const CharacterStat bonusStat = CharacterStat::GetBonusStat(hero.tableid, hero.level, bonus);
-  const CharacterStat ability = CharacterStat::GetAbilityStat(*hero.abilitys, level, hero.signature);
+  const CharacterStat ability =
+      CharacterStat::GetAbilityStat(*hero.abilitys, level, hero.signature);
 
   const TableData::TableData_Unitbase* unit = TableManager::Unit::Base::Find(hero.tableid);
   CharacterStat gear;
@@ -163,21 +164,26 @@ Shared<D::SHero> ConvertUnitSpawnInfoToSHero(const UnitSpawnInfo& info) {
   return out;
 }
 
+namespace {
+// The four fields every hero record kind shares: unit, grade, level and skin.
+template <class From, class To>
+void CopyCoreFields(const From& from, To& to) {
+  to.tableid = from.tableid;
+  to.grade = from.grade;
+  to.level = from.level;
+  to.skinid = from.skinid;
+}
+}  // namespace
+
 Shared<D::SHero> ConvertSSmallHeroToSHero(const D::SSmallHero& hero) {
   auto out = std::make_shared<D::SHero>();
-  out->tableid = hero.tableid;
-  out->grade = hero.grade;
-  out->level = hero.level;
-  out->skinid = hero.skinid;
+  CopyCoreFields(hero, *out);
   return out;
 }
 
 Shared<D::SSmallHero> ConvertSHeroToSSmallHero(const D::SHero& hero) {
   auto out = std::make_shared<D::SSmallHero>();
-  out->tableid = hero.tableid;
-  out->grade = hero.grade;
-  out->level = hero.level;
-  out->skinid = hero.skinid;
+  CopyCoreFields(hero, *out);
   out->slot = 0;
   return out;
 }

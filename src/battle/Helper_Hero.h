@@ -62,7 +62,8 @@ Shared<ZKShare::Define::SSmallHero> ConvertSHeroToSSmallHero(const ZKShare::Defi
 // A guild-war hero: the table id as table id, hero id and player id, the unit row's faction, the
 // grade, level, skin, signature, equipment and artifact of the record, the slot as deck
 // position and the record's unique id (empty for a plain battle hero).
-Shared<ZKShare::Define::SGuildWarHero> ConvertSGuildWarHero(const ZKShare::Define::SBattleHero& hero);
+Shared<ZKShare::Define::SGuildWarHero> ConvertSGuildWarHero(
+    const ZKShare::Define::SBattleHero& hero);
 Shared<ZKShare::Define::SGuildWarHero> ConvertSGuildWarHero(
     const ZKShare::Define::SGuildWarBattleHero& hero);
 

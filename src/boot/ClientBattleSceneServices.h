@@ -19,7 +19,9 @@ class ClientBattleSceneServices final : public BattleSceneServices {
   void ShowTroopPopup(Battle::GameModeType mode) override {
     OpenedLog.push_back("ShowTroopPopup " + engine::enum_name(mode));
   }
-  bool IsExistHeroID(int32_t heroID) override { return HeroManager::Instance()->IsExistHeroID(heroID); }
+  bool IsExistHeroID(int32_t heroID) override {
+    return HeroManager::Instance()->IsExistHeroID(heroID);
+  }
   Shared<ZKShare::Define::SHero> FindHerobyHeroID(int32_t heroID) override {
     return HeroManager::Instance()->FindHerobyHeroID(heroID);
   }

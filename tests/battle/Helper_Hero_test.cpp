@@ -173,12 +173,13 @@ TEST_F(HeroPower, SumsOverLineUpsAndTheRoster) {
   EXPECT_EQ(Helper_Hero::GetTotalPowerBattleHeroList(
                 MakeSharedList<Shared<D::SBattleHero>>({battle, nullptr, battle}), nullptr),
             580);
-  EXPECT_EQ(Helper_Hero::GetTotalPowerBattleHeroList(SharedList<Shared<D::SBattleHero>>(), nullptr), 0);
+  EXPECT_EQ(Helper_Hero::GetTotalPowerBattleHeroList(SharedList<Shared<D::SBattleHero>>(), nullptr),
+            0);
 
   // A spawn entry carries its artifact as its last piece (without bonus): ATK 50 + 25, 340. The
   // stage's sum adds the artifact itself as well: ATK 100, 390.
-  auto spawn = std::make_shared<UnitSpawnInfo>(101, 10, 5, 0, -1, 0, 100.0f, 0.0f, 0.0f, 0.0f,
-                                               0.0f, 1.0f, false, Artifact(),
+  auto spawn = std::make_shared<UnitSpawnInfo>(101, 10, 5, 0, -1, 0, 100.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                               1.0f, false, Artifact(),
                                                MakeSharedList<Shared<D::SEquip>>({Piece()}));
   const auto spawns = MakeSharedList<Shared<UnitSpawnInfo>>({spawn, nullptr});
   EXPECT_EQ(Helper_Hero::GetTotalPowerBattleHeroList(spawns, nullptr), 340);
@@ -191,9 +192,8 @@ TEST_F(HeroPower, SumsOverLineUpsAndTheRoster) {
   second->signature = -1;
   second->artifact = nullptr;
   HeroManager::Instance()->SetHeroList(MakeSharedList<Shared<D::SHero>>({Hero(1), second}));
-  const std::vector<Battle::HeroSelectValue> lineUp = {Battle::HeroSelectValue(1),
-                                                       Battle::HeroSelectValue(99),
-                                                       Battle::HeroSelectValue(2)};
+  const std::vector<Battle::HeroSelectValue> lineUp = {
+      Battle::HeroSelectValue(1), Battle::HeroSelectValue(99), Battle::HeroSelectValue(2)};
   EXPECT_EQ(Helper_Hero::GetHeroSelectValueTotalPower(lineUp, nullptr), 660);
   EXPECT_EQ(Helper_Hero::GetTotalCombatPowerByUser(nullptr), 660);
 }
@@ -203,8 +203,11 @@ TEST_F(HeroPower, CorrectedShownPower) {
     bool correction;
     int32_t shown, monsters, result;
   };
-  for (const Case& c : {Case{true, 1000, 2, 700}, {true, 4, 9, 4}, {false, 1000, 2, 1000},
-                        {true, 1000, 0, 1000}, {true, 1000, 10, 0} /* -500: never below 0 */}) {
+  for (const Case& c : {Case{true, 1000, 2, 700},
+                        {true, 4, 9, 4},
+                        {false, 1000, 2, 1000},
+                        {true, 1000, 0, 1000},
+                        {true, 1000, 10, 0} /* -500: never below 0 */}) {
     EXPECT_EQ(Helper_Hero::GetFakeCp(c.correction, c.shown, c.monsters), c.result)
         << c.shown << " " << c.monsters;
     if (c.correction) {

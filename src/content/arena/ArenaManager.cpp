@@ -57,6 +57,7 @@ void ArenaManager::RefreshArenaDeckPower(bool updateCp) {
   nArenaDeckPower = DeckPower(m_liArenaDeck);
   nWorldArenaDeckPower = DeckPower(m_liWorldArenaDeck);
   if (updateCp) {
-    AccountManager::Instance()->Send_AccountUpdateCP(nullptr, -1, nArenaDeckPower, nWorldArenaDeckPower);
+    AccountManager::Instance()->Send_AccountUpdateCP(nullptr, -1, nArenaDeckPower,
+                                                     nWorldArenaDeckPower);
   }
 }

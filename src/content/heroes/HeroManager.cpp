@@ -63,7 +63,8 @@ void HeroManager::ReleaseInstance() {
   m_dicPropertyHero.clear();
 }
 
-// ---- Loading --------------------------------------------------------------------------------------
+// ---- Loading
+// --------------------------------------------------------------------------------------
 
 void HeroManager::SetBookList(BookEntries books) {
   m_liBookList = books ? std::move(books) : MakeSharedList<Shared<D::SBook>>();
@@ -98,9 +99,12 @@ void HeroManager::InitalizeDictionary() {
   }
 }
 
-// ---- Queries --------------------------------------------------------------------------------------
+// ---- Queries
+// --------------------------------------------------------------------------------------
 
-const engine::Secret& HeroManager::UserToken() const { return AccountManager::Instance()->UserToken(); }
+const engine::Secret& HeroManager::UserToken() const {
+  return AccountManager::Instance()->UserToken();
+}
 
 const HeroManager::HeroList* HeroManager::FindList(int32_t factionId) const {
   if (factionId == static_cast<int32_t>(PropertyType::None)) return &m_liHeroList;
@@ -160,7 +164,8 @@ int32_t HeroManager::GetHeroListIndex(int32_t heroID, int32_t factionId) const {
   return list ? IndexOf(*list, heroID) : -1;
 }
 
-Shared<D::SHero> HeroManager::GetPreviousHero(const Shared<D::SHero>& hero, int32_t factionId) const {
+Shared<D::SHero> HeroManager::GetPreviousHero(const Shared<D::SHero>& hero,
+                                              int32_t factionId) const {
   const HeroList list = GetTypeHeroList(factionId);
   const int32_t index = hero ? IndexOf(list, hero->heroid) : -1;
   if (index < 0) return hero;
@@ -289,7 +294,8 @@ Shared<D::SHero> HeroManager::RecordAtCurIndex() const {
   return (*m_liHeroList)[_nCurIndex];
 }
 
-// ---- Changes --------------------------------------------------------------------------------------
+// ---- Changes
+// --------------------------------------------------------------------------------------
 
 void HeroManager::AddDicsHero(const Shared<D::SHero>& hero) {
   if (!hero) return;
@@ -399,8 +405,8 @@ void HeroManager::OverWriteAbilityHero(int32_t tableID, const SharedList<int32_t
   for (const auto& hero : *m_liHeroList) {
     if (!hero || hero->tableid != tableID) continue;
     Helper_UserStatus::SetTotalPower(false, *hero, false);
-    hero->abilitys = abilitys ? std::make_shared<std::vector<int32_t>>(*abilitys)
-                              : MakeSharedList<int32_t>();
+    hero->abilitys =
+        abilitys ? std::make_shared<std::vector<int32_t>>(*abilitys) : MakeSharedList<int32_t>();
     Helper_UserStatus::SetTotalPower(true, *hero, false);
   }
   Helper_UserStatus::SendHighTotalCP();
@@ -419,7 +425,8 @@ void HeroManager::ChangeMaxGradeSBook(int32_t tableID, int32_t grade) {
   RelationManager::Instance()->RefreshLatestRelation(tableID);
 }
 
-// ---- The new-hero queue ---------------------------------------------------------------------------
+// ---- The new-hero queue
+// ---------------------------------------------------------------------------
 
 void HeroManager::BindNewHeroEvent() {
   DeleteNewHeroEvent();
@@ -445,8 +452,9 @@ void HeroManager::HandleShowNewHero(int32_t tableID) {
     m_llNewHeroPopupWaitList.pop_back();
     return;
   }
-  auto found = std::find_if(m_llNewHeroPopupWaitList.begin(), m_llNewHeroPopupWaitList.end(),
-                            [tableID](const auto& hero) { return hero && hero->tableid == tableID; });
+  auto found =
+      std::find_if(m_llNewHeroPopupWaitList.begin(), m_llNewHeroPopupWaitList.end(),
+                   [tableID](const auto& hero) { return hero && hero->tableid == tableID; });
   if (found != m_llNewHeroPopupWaitList.end()) m_llNewHeroPopupWaitList.erase(found);
 }
 
@@ -457,7 +465,8 @@ void HeroManager::HandleShowSweepStack() {
   HandleShowNewHero(tableID);
 }
 
-// ---- Mercenaries ----------------------------------------------------------------------------------
+// ---- Mercenaries
+// ----------------------------------------------------------------------------------
 
 Shared<D::SMercenaryRented> MercenaryManager::FindRentHero(int32_t heroID, int64_t playerID) const {
   if (!m_lisRentHero) return nullptr;

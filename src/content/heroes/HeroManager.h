@@ -63,7 +63,9 @@ class HeroManager : public Singleton::Data::SingletonData<HeroManager> {
   void InitalizeDictionary();
 
   // ---- Queries ----
-  int32_t HeroCount() const { return m_liHeroList ? static_cast<int32_t>(m_liHeroList->size()) : 0; }
+  int32_t HeroCount() const {
+    return m_liHeroList ? static_cast<int32_t>(m_liHeroList->size()) : 0;
+  }
   // The login token every hero request carries.
   const engine::Secret& UserToken() const;
   const HeroList& GetHeroList() const { return m_liHeroList; }
@@ -71,10 +73,13 @@ class HeroManager : public Singleton::Data::SingletonData<HeroManager> {
   HeroList FindHeroListbyProperty(PropertyType type) const;
   HeroList GetTypeHeroList(int32_t factionId) const;
   Shared<ZKShare::Define::SHero> FindHerobyHeroID(int32_t heroID) const;
-  Shared<ZKShare::Define::SHero> GetHeroData(int32_t heroID) const { return FindHerobyHeroID(heroID); }
+  Shared<ZKShare::Define::SHero> GetHeroData(int32_t heroID) const {
+    return FindHerobyHeroID(heroID);
+  }
   // Player id 0: the roster record; otherwise the rented hero of that lender.
   Shared<ZKShare::Define::SHero> GetHeroData(int32_t heroID, int64_t playerID) const;
-  Shared<ZKShare::Define::SHero> FindHerobyHeroIDandPlayerID(int32_t heroID, int64_t playerID) const;
+  Shared<ZKShare::Define::SHero> FindHerobyHeroIDandPlayerID(int32_t heroID,
+                                                             int64_t playerID) const;
   bool IsExistHeroID(int32_t heroID) const { return FindHerobyHeroID(heroID) != nullptr; }
   // Player id 0: as above; otherwise whether a rented hero of that lender with that id (above 0)
   // is held.
@@ -123,8 +128,12 @@ class HeroManager : public Singleton::Data::SingletonData<HeroManager> {
   void OverWriteAbilityHero(int32_t tableID, const SharedList<int32_t>& abilitys);
   void ChangeAllSkinHero(int32_t tableID, int32_t skinID);
   // Raises the book's best grade of the hero's type when the hero's grade is above it.
-  void ChangeMaxGradeSBook(const ZKShare::Define::SCoreHero& hero) { ChangeMaxGradeSBook(hero.tableid, hero.grade); }
-  void ChangeMaxGradeSBook(const ZKShare::Define::SHero& hero) { ChangeMaxGradeSBook(hero.tableid, hero.grade); }
+  void ChangeMaxGradeSBook(const ZKShare::Define::SCoreHero& hero) {
+    ChangeMaxGradeSBook(hero.tableid, hero.grade);
+  }
+  void ChangeMaxGradeSBook(const ZKShare::Define::SHero& hero) {
+    ChangeMaxGradeSBook(hero.tableid, hero.grade);
+  }
   void AddDicsHero(const Shared<ZKShare::Define::SHero>& hero);
   void DeleteDicsHero(const ZKShare::Define::SHero& hero);
 

@@ -141,7 +141,8 @@ void HeroManager::Send_LevelupHero(int32_t heroID, int32_t count, bool fast, Her
                                    int32_t levelBefore, std::function<void(int32_t)> failed) {
   Net().Send_LevelupHero(
       true, Proto::ReqHeroLevelUp(UserToken(), heroID, count, fast),
-      [this, heroID, levelBefore, callback = std::move(callback)](Shared<Proto::ResHeroLevelUp> res) {
+      [this, heroID, levelBefore,
+       callback = std::move(callback)](Shared<Proto::ResHeroLevelUp> res) {
         // 1.
         _nCurIndex = RosterIndex(res->heroid);
         if (_nCurIndex < 0) return;
@@ -168,17 +169,16 @@ void HeroManager::Send_LevelupHero(int32_t heroID, int32_t count, bool fast, Her
 }
 
 void HeroManager::Send_LockHero(int32_t heroID, bool locking, HeroCallback callback) {
-  Net().Send_LockHero(
-      true, Proto::ReqHeroLock(UserToken(), heroID, locking),
-      [this, callback = std::move(callback)](Shared<Proto::ResHeroLock> res) {
-        _nCurIndex = RosterIndex(res->heroid);
-        if (_nCurIndex < 0) return;
-        // The stored record itself: the total is taken off and put back unchanged.
-        _CurHeroInfo = (*m_liHeroList)[_nCurIndex];
-        _CurHeroInfo->locking = res->locking;
-        OverWriteGradebyHero(_CurHeroInfo, false);
-        Call(callback, RecordAtCurIndex());
-      });
+  Net().Send_LockHero(true, Proto::ReqHeroLock(UserToken(), heroID, locking),
+                      [this, callback = std::move(callback)](Shared<Proto::ResHeroLock> res) {
+                        _nCurIndex = RosterIndex(res->heroid);
+                        if (_nCurIndex < 0) return;
+                        // The stored record itself: the total is taken off and put back unchanged.
+                        _CurHeroInfo = (*m_liHeroList)[_nCurIndex];
+                        _CurHeroInfo->locking = res->locking;
+                        OverWriteGradebyHero(_CurHeroInfo, false);
+                        Call(callback, RecordAtCurIndex());
+                      });
 }
 
 void HeroManager::Send_ExtendSlot(std::function<void()> callback) {
@@ -191,12 +191,13 @@ void HeroManager::Send_ExtendSlot(std::function<void()> callback) {
 }
 
 void HeroManager::Send_BookReward(std::function<void()> callback, int32_t tableID) {
-  Net().Send_BookReward(true, Proto::ReqHeroBookReward(UserToken(), tableID),
-                        [this, callback = std::move(callback)](Shared<Proto::ResHeroBookReward> res) {
-                          if (const auto book = FindSBook(res->tableid)) book->recved = true;
-                          if (res->currency) Account().UpdateSAsset(res->currency);
-                          Call(callback);
-                        });
+  Net().Send_BookReward(
+      true, Proto::ReqHeroBookReward(UserToken(), tableID),
+      [this, callback = std::move(callback)](Shared<Proto::ResHeroBookReward> res) {
+        if (const auto book = FindSBook(res->tableid)) book->recved = true;
+        if (res->currency) Account().UpdateSAsset(res->currency);
+        Call(callback);
+      });
 }
 
 void HeroManager::Send_ResetHero(std::function<void(int32_t)> callback, int32_t heroID) {
@@ -261,14 +262,13 @@ void HeroManager::Send_DismissHero(HeroList heroes, Shared<D::SProperty> gain,
       if (hero) ids.push_back(hero->heroid);
     }
   }
-  Net().Send_DismissHero(
-      true, Proto::ReqHeroDismiss(UserToken(), Proto::DismissHeroIds(ids)),
-      [this, ids, heroes = std::move(heroes), gain = std::move(gain),
-       callback = std::move(callback)](Shared<Proto::ResHeroDismiss> res) {
-        ApplyAssets(*res);
-        for (const int32_t id : ids) ArenaManager::Instance()->RemoveHero(id);
-        DecreaseHero(heroes);
-        Helper_Reward::ShowReward(gain, nullptr);
-        Call(callback);
-      });
+  Net().Send_DismissHero(true, Proto::ReqHeroDismiss(UserToken(), Proto::DismissHeroIds(ids)),
+                         [this, ids, heroes = std::move(heroes), gain = std::move(gain),
+                          callback = std::move(callback)](Shared<Proto::ResHeroDismiss> res) {
+                           ApplyAssets(*res);
+                           for (const int32_t id : ids) ArenaManager::Instance()->RemoveHero(id);
+                           DecreaseHero(heroes);
+                           Helper_Reward::ShowReward(gain, nullptr);
+                           Call(callback);
+                         });
 }

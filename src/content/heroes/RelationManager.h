@@ -48,7 +48,9 @@ class RelationManager : public Singleton::Data::SingletonData<RelationManager> {
 
   // Stores the server's states and builds the two indexes from the relation table.
   void SetRelationList(SharedList<Shared<ZKShare::Define::SRelation>> relations);
-  const SharedList<Shared<ZKShare::Define::SRelation>>& GetRelationList() const { return liRelation; }
+  const SharedList<Shared<ZKShare::Define::SRelation>>& GetRelationList() const {
+    return liRelation;
+  }
   // The state of the relation; none when the player has none.
   Shared<ZKShare::Define::SRelation> GetRelationData(int32_t index) const;
 
@@ -56,7 +58,8 @@ class RelationManager : public Singleton::Data::SingletonData<RelationManager> {
   // when none does.
   static const TableData::TableData_Relation* FindRelationTableData(int32_t unitId);
   // The hero types of a relation row (0: an empty place).
-  static const std::vector<int32_t>& GetRelationDataUnitID(const TableData::TableData_Relation& row);
+  static const std::vector<int32_t>& GetRelationDataUnitID(
+      const TableData::TableData_Relation& row);
   // The 9 level entries of a relation, from the first relation row with that index; nothing for
   // an unknown relation.
   static std::optional<StatusArray> GetRelationStatusArray(int32_t index);
@@ -72,7 +75,8 @@ class RelationManager : public Singleton::Data::SingletonData<RelationManager> {
   // state is made only for a level above 0. Then the relation and camp red dots are re-checked.
   void RefreshLatestRelation(int32_t unitId);
   // The number of consecutive levels, from level 1 up, that these best grades meet.
-  static int32_t CountSatisfiedLevels(const StatusArray& statuses, const std::vector<int32_t>& grades);
+  static int32_t CountSatisfiedLevels(const StatusArray& statuses,
+                                      const std::vector<int32_t>& grades);
   // A condition's grade text as a grade number: "+" reads as "_Plus" (S+ is S_Plus), a number is
   // its value, and a text that names no grade is NONE (0), which every grade meets.
   static int32_t ParseConditionGrade(std::string_view text);

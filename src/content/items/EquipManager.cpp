@@ -68,7 +68,8 @@ void EquipManager::SortEquip() {
   std::vector<std::pair<Key, Shared<D::SEquip>>> keyed;
   keyed.reserve(liUnequipped.size());
   for (auto& piece : liUnequipped) {
-    const TableData::TableData_Equipment* row = piece ? TableManager::Equip::Find(piece->tableid) : nullptr;
+    const TableData::TableData_Equipment* row =
+        piece ? TableManager::Equip::Find(piece->tableid) : nullptr;
     Key key{row ? row->Grade : 0, piece ? piece->lv : 0,
             engine::to_underlying(row ? Utils::ParseEnum(row->EquipSlot, D::EquipParts::NONE)
                                       : D::EquipParts::NONE),

@@ -34,8 +34,8 @@ namespace D = ZKShare::Define;
 using Trace = std::vector<std::string>;
 
 // The hero types: (table id, faction). Type 901 has a faction outside 1 to 6.
-inline constexpr std::pair<int32_t, int32_t> kTypes[] = {
-    {101, 1}, {102, 2}, {103, 1}, {104, 4}, {105, 6}, {901, 9}};
+inline constexpr std::pair<int32_t, int32_t> kTypes[] = {{101, 1}, {102, 2}, {103, 1},
+                                                         {104, 4}, {105, 6}, {901, 9}};
 
 struct HeroSpec {
   int32_t heroid = 0;
@@ -57,7 +57,8 @@ inline Shared<D::SHero> MakeHero(const HeroSpec& s) {
   return hero;
 }
 
-inline Shared<D::SEquip> MakePiece(int32_t equipid, int32_t tableid, int32_t lv, int32_t bonusid = 0) {
+inline Shared<D::SEquip> MakePiece(int32_t equipid, int32_t tableid, int32_t lv,
+                                   int32_t bonusid = 0) {
   auto piece = std::make_shared<D::SEquip>(tableid);
   piece->equipid = equipid;
   piece->lv = lv;
@@ -114,7 +115,9 @@ class HeroTestOn : public Base {
     env::BasePower = [](int32_t, int32_t level, int32_t grade, int32_t) {
       return int64_t{level} * 1000 + grade * 10;
     };
-    env::EquipmentPower = [](int32_t, int32_t lv, bool match) { return int64_t{lv} * 100 + (match ? 1 : 0); };
+    env::EquipmentPower = [](int32_t, int32_t lv, bool match) {
+      return int64_t{lv} * 100 + (match ? 1 : 0);
+    };
     env::TotalPowerHero = [](const Shared<D::SHero>& h, const D::SStatBonus&, int32_t) {
       return h ? int64_t{h->level} * 7 + h->grade : int64_t{0};
     };

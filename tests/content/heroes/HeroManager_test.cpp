@@ -66,8 +66,15 @@ TEST_F(HeroRoster, FactionIndexFollowsTheUnitRowsAndTheRosterObject) {
     int32_t faction;
     std::vector<int32_t> ids;
   };
-  for (const Case& c : {Case{1, {4, 3}}, {2, {1}}, {3, {}}, {4, {}}, {5, {}}, {6, {}}, {9, {2}},
-                        {7, {}}, {-1, {}}}) {
+  for (const Case& c : {Case{1, {4, 3}},
+                        {2, {1}},
+                        {3, {}},
+                        {4, {}},
+                        {5, {}},
+                        {6, {}},
+                        {9, {2}},
+                        {7, {}},
+                        {-1, {}}}) {
     SCOPED_TRACE(c.faction);
     EXPECT_EQ(Ids(heroes().GetTypeHeroList(c.faction)), c.ids);
   }
@@ -121,9 +128,9 @@ TEST_F(HeroRoster, Queries) {
     int32_t faction;
     int32_t index, previous, next;
   };
-  for (const Step& s : {Step{1, 0, 0, 6, 2}, Step{6, 0, 5, 5, 1}, Step{4, 0, 2, 2, 3},
-                        Step{1, 1, 0, 6, 2}, Step{6, 1, 3, 3, 1}, Step{4, 1, -1, 4, 1},
-                        Step{5, 2, 1, 4, 4}}) {
+  for (const Step& s :
+       {Step{1, 0, 0, 6, 2}, Step{6, 0, 5, 5, 1}, Step{4, 0, 2, 2, 3}, Step{1, 1, 0, 6, 2},
+        Step{6, 1, 3, 3, 1}, Step{4, 1, -1, 4, 1}, Step{5, 2, 1, 4, 4}}) {
     SCOPED_TRACE(std::to_string(s.hero) + " in " + std::to_string(s.faction));
     const auto hero = h.FindHerobyHeroID(s.hero);
     EXPECT_EQ(h.GetHeroListIndex(*hero, s.faction), s.index);
@@ -140,7 +147,8 @@ TEST_F(HeroRoster, Queries) {
   EXPECT_FALSE(h.CheckUseHero(103));
   EXPECT_EQ(h.FindSBookUnitID(102)->maxgrade, 2);
   const auto blank = h.FindSBookUnitID(103);
-  EXPECT_EQ((std::tuple{blank->tableid, blank->maxgrade, blank->recved}), (std::tuple{0, 0, false}));
+  EXPECT_EQ((std::tuple{blank->tableid, blank->maxgrade, blank->recved}),
+            (std::tuple{0, 0, false}));
   EXPECT_EQ(h.GetBookList()->size(), 2u) << "a blank entry is not added";
   EXPECT_TRUE(h.HaveBookReward());
   h.GetBookList()->at(1)->recved = true;
@@ -210,7 +218,8 @@ TEST_F(HeroRoster, GainsEnterTheRosterTheBookAndTheWaitList) {
 TEST_F(HeroRoster, LossesReturnTheWornPiecesAndLowerThePower) {
   InitOk();
   auto list = Roster({{1, 101, 3}, {2, 102, 2}, {3, 103, 1}});
-  list->at(0)->equips = MakeSharedList<Shared<D::SEquip>>({MakePiece(31, 11, 2), MakePiece(32, 13, 1)});
+  list->at(0)->equips =
+      MakeSharedList<Shared<D::SEquip>>({MakePiece(31, 11, 2), MakePiece(32, 13, 1)});
   equipment().liUnequipped.push_back(MakePiece(40, 12, 9));
   Helper_UserStatus::SetTotalPower(10'000);
   Helper_UserStatus::SetHighTotalPower(20'000);

@@ -38,10 +38,12 @@ class TracingRewardUi final : public RewardUi {
  public:
   explicit TracingRewardUi(Trace& trace) : trace_(trace) {}
   void ShowToastMessage(std::string, float) override {}
-  void ShowRewardBag(Shared<D::SProperty> bag, std::function<void()>, std::vector<int32_t>) override {
+  void ShowRewardBag(Shared<D::SProperty> bag, std::function<void()>,
+                     std::vector<int32_t>) override {
     std::string line = "reward";
     if (bag && bag->heroes) {
-      for (const auto& h : *bag->heroes) line += " hero " + std::to_string(h->tableid) + "/" + std::to_string(h->grade);
+      for (const auto& h : *bag->heroes)
+        line += " hero " + std::to_string(h->tableid) + "/" + std::to_string(h->grade);
     }
     if (bag && bag->equips) {
       for (const auto& e : *bag->equips) line += " piece " + std::to_string(e->equipid);
@@ -67,7 +69,8 @@ class HeroRequests : public HeroTestOn<nettest::NetTest> {
     InitOk();
     DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
     game_.set_table_digest(kDigest);
-    AccountManager::Instance()->SetUserDataInfo(testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
+    AccountManager::Instance()->SetUserDataInfo(testsupport::Decode<
+                                                ServerProtocol::ResAccountLogin_Normal>(
         R"({"result":0,"token":")" + std::string(nettest::kToken) +
         R"(","now":"2024-03-01T12:00:00","currency":{"gold":500},"lastidle":"2024-03-01T10:00:00",
             "basic":{"playerid":7}})"));
@@ -120,10 +123,10 @@ class HeroRequests : public HeroTestOn<nettest::NetTest> {
     Helper_UserStatus::SetHighTotalPower(1'000'000);
     Helper_UserStatus::SetGuildWarHeroId(1);
     for (auto area : {Area::Hero, Area::Relation}) {
-      for (auto action : {Action::Equip, Action::AutoEquip, Action::Unequip, Action::UnequipAll,
-                          Action::Promote, Action::LevelUp, Action::Lock, Action::ExtendSlot,
-                          Action::BookReward, Action::Wagon, Action::Revert, Action::Dismiss,
-                          Action::Activate}) {
+      for (auto action :
+           {Action::Equip, Action::AutoEquip, Action::Unequip, Action::UnequipAll, Action::Promote,
+            Action::LevelUp, Action::Lock, Action::ExtendSlot, Action::BookReward, Action::Wagon,
+            Action::Revert, Action::Dismiss, Action::Activate}) {
         game_.reset(area, action);
       }
     }
@@ -144,7 +147,8 @@ class HeroRequests : public HeroTestOn<nettest::NetTest> {
   }
   HeroManager::HeroCallback Record() {
     return [this](Shared<D::SHero> h) {
-      trace.push_back(h ? "callback " + std::to_string(h->heroid) + " level " + std::to_string(h->level)
+      trace.push_back(h ? "callback " + std::to_string(h->heroid) + " level " +
+                              std::to_string(h->level)
                         : "callback none");
     };
   }
@@ -165,33 +169,57 @@ TEST_F(HeroRequests, EachRequestSendsItsAddressMethodAndFields) {
   HeroManager& h = heroes();
   const std::vector<int32_t> feeds = {5, 0, 7};
   const Case cases[] = {
-      {"/Hero/Equip", "GET", [&] { h.Send_EquipHero(3, 9, nullptr); },
+      {"/Hero/Equip",
+       "GET",
+       [&] { h.Send_EquipHero(3, 9, nullptr); },
        {{"heroid", "3"}, {"equipid", "9"}, {"token", token}}},
-      {"/Hero/AutoEquip", "GET", [&] { h.Send_AutoEquipHero(3, nullptr); },
+      {"/Hero/AutoEquip",
+       "GET",
+       [&] { h.Send_AutoEquipHero(3, nullptr); },
        {{"heroid", "3"}, {"token", token}}},
-      {"/Hero/Unequip", "GET", [&] { h.Send_UnequipHero(3, 9, nullptr); },
+      {"/Hero/Unequip",
+       "GET",
+       [&] { h.Send_UnequipHero(3, 9, nullptr); },
        {{"heroid", "3"}, {"equipid", "9"}, {"token", token}}},
-      {"/Hero/UnequipAll", "GET", [&] { h.Send_UnequipAllHero(3, nullptr); },
+      {"/Hero/UnequipAll",
+       "GET",
+       [&] { h.Send_UnequipAllHero(3, nullptr); },
        {{"heroid", "3"}, {"token", token}}},
-      {"/Hero/Promote", "GET", [&] { h.Send_PromoteHero(nullptr, 3, feeds); },
+      {"/Hero/Promote",
+       "GET",
+       [&] { h.Send_PromoteHero(nullptr, 3, feeds); },
        {{"heroid", "3"}, {"feedheroids", "5;0;7"}, {"token", token}}},
-      {"/Hero/LevelUp", "GET", [&] { h.Send_LevelupHero(3, 4, true, nullptr); },
+      {"/Hero/LevelUp",
+       "GET",
+       [&] { h.Send_LevelupHero(3, 4, true, nullptr); },
        {{"heroid", "3"}, {"count", "4"}, {"fast", "True"}, {"token", token}}},
-      {"/Hero/Lock", "GET", [&] { h.Send_LockHero(3, false, nullptr); },
+      {"/Hero/Lock",
+       "GET",
+       [&] { h.Send_LockHero(3, false, nullptr); },
        {{"heroid", "3"}, {"locking", "False"}, {"token", token}}},
       {"/Hero/ExtendSlot", "GET", [&] { h.Send_ExtendSlot(nullptr); }, {{"token", token}}},
-      {"/Hero/BookReward", "GET", [&] { h.Send_BookReward(nullptr, 101); },
+      {"/Hero/BookReward",
+       "GET",
+       [&] { h.Send_BookReward(nullptr, 101); },
        {{"tableid", "101"}, {"token", token}}},
-      {"/Hero/Wagon", "GET", [&] { h.Send_ResetHero(nullptr, 3); }, {{"heroid", "3"}, {"token", token}}},
-      {"/Hero/Revert", "GET", [&] { h.Send_RevertHero(nullptr, 3); },
+      {"/Hero/Wagon",
+       "GET",
+       [&] { h.Send_ResetHero(nullptr, 3); },
        {{"heroid", "3"}, {"token", token}}},
-      {"/Hero/Dismiss", "POST",
+      {"/Hero/Revert",
+       "GET",
+       [&] { h.Send_RevertHero(nullptr, 3); },
+       {{"heroid", "3"}, {"token", token}}},
+      {"/Hero/Dismiss",
+       "POST",
        [&] {
          h.Send_DismissHero(MakeSharedList<Shared<D::SHero>>({MakeHero({1}), MakeHero({256})}),
                             nullptr, nullptr);
        },
        {{"heroids", "AQAAAAABAAA="}, {"token", token}}},
-      {"/Relation/Activate", "GET", [] { RelationManager::Instance()->Send_Activate(12, nullptr); },
+      {"/Relation/Activate",
+       "GET",
+       [] { RelationManager::Instance()->Send_Activate(12, nullptr); },
        {{"index", "12"}, {"token", token}}},
   };
   size_t seen = 0;
@@ -230,7 +258,8 @@ TEST_F(HeroRequests, EquipRepliesByKind) {
        R"("type":1,"equipid":41,"relequipid":99,)" + hero1,
        {"power 89749 owned 2", "power 100100 owned 2", "callback 1 level 10", "guildwar 75"},
        {40}},
-      {"0: into an empty part", R"("type":0,"equipid":41,)" + hero1,
+      {"0: into an empty part",
+       R"("type":0,"equipid":41,)" + hero1,
        {"power 89749 owned 2", "power 100100 owned 2", "callback 1 level 10", "guildwar 75"},
        {40}},
       {"2: from hero 2, whose record is replaced too; the owned pieces stay",
@@ -239,8 +268,10 @@ TEST_F(HeroRequests, EquipRepliesByKind) {
        {"power 89749 owned 2", "power 100100 owned 2", "power 94970 owned 2",
         "power 100000 owned 2", "callback 1 level 10", "guildwar 75"},
        {40, 41}},
-      {"another kind changes no record", R"("type":4,"equipid":41,)" + hero1,
-       {"callback 1 level 10", "guildwar 75"}, {40, 41}},
+      {"another kind changes no record",
+       R"("type":4,"equipid":41,)" + hero1,
+       {"callback 1 level 10", "guildwar 75"},
+       {40, 41}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -268,19 +299,22 @@ TEST_F(HeroRequests, TakingPiecesOffAndPuttingTheBestOn) {
   };
   HeroManager& h = heroes();
   const Case cases[] = {
-      {"auto-equip: the worn pieces return, the reply's leave", Action::AutoEquip,
+      {"auto-equip: the worn pieces return, the reply's leave",
+       Action::AutoEquip,
        [&] { h.Send_AutoEquipHero(1, Record()); },
        R"("hero":{"heroid":1,"tableid":101,"grade":5,"level":3,"factionid":1,
                   "equips":[{"equipid":41,"tableid":12,"lv":3,"bonusid":1}]})",
        {"power 89749 owned 2", "power 100100 owned 2", "callback 1 level 10", "guildwar 75"},
        {40, 31}},
-      {"unequip: the piece of the request returns", Action::Unequip,
+      {"unequip: the piece of the request returns",
+       Action::Unequip,
        [&] { h.Send_UnequipHero(1, 31, Record()); },
        R"("hero":{"heroid":1,"tableid":101,"grade":5,"level":3,"factionid":1,"equips":[]},
           "equipid":31)",
        {"power 89749 owned 3", "power 99799 owned 3", "callback 1 level 10", "guildwar 75"},
        {40, 41, 31}},
-      {"unequip all: a record without an equipment list gets an empty one", Action::UnequipAll,
+      {"unequip all: a record without an equipment list gets an empty one",
+       Action::UnequipAll,
        [&] { h.Send_UnequipAllHero(1, Record()); },
        R"("hero":{"heroid":1,"tableid":101,"grade":5,"level":3,"factionid":1})",
        {"power 89749 owned 3", "power 99799 owned 3", "callback 1 level 10", "guildwar 75"},
@@ -335,7 +369,8 @@ TEST_F(HeroRequests, LevelUpMovesThePowerByTheLevelsGained) {
   heroes().FindHerobyHeroID(1)->level = 15;
   game_.answer_result(Area::Hero, Action::LevelUp, 5);
   std::vector<int32_t> failures;
-  heroes().Send_LevelupHero(1, 5, false, Record(), 10, [&](int32_t code) { failures.push_back(code); });
+  heroes().Send_LevelupHero(1, 5, false, Record(), 10,
+                            [&](int32_t code) { failures.push_back(code); });
   Done();
   EXPECT_EQ(failures, (std::vector<int32_t>{5}));
   EXPECT_TRUE(trace.empty());
@@ -422,7 +457,8 @@ TEST_F(HeroRequests, ResetRevertAndDismiss) {
   Reset();
   auto gain = std::make_shared<D::SProperty>();
   gain->AddHero(105, 2, 1);
-  Answer(Area::Hero, Action::Dismiss, R"("currency":{"gold":900},"items":[{"tableid":5,"count":1}])");
+  Answer(Area::Hero, Action::Dismiss,
+         R"("currency":{"gold":900},"items":[{"tableid":5,"count":1}])");
   heroes().Send_DismissHero(MakeSharedList<Shared<D::SHero>>({MakeHero({1}), MakeHero({2})}), gain,
                             [this] { trace.push_back("callback"); });
   Done();
@@ -445,17 +481,21 @@ TEST_F(HeroRequests, RepliesAboutHeroesNotInTheRosterChangeNothing) {
   auto intCallback = [this](int32_t) { trace.push_back("callback"); };
   HeroManager& h = heroes();
   const Case cases[] = {
-      {"equip", Action::Equip, [&] { h.Send_EquipHero(9, 41, Record()); }, R"("type":0,"equipid":41,)" + stranger},
-      {"equip without a hero", Action::Equip, [&] { h.Send_EquipHero(9, 41, Record()); }, R"("type":0)"},
+      {"equip", Action::Equip, [&] { h.Send_EquipHero(9, 41, Record()); },
+       R"("type":0,"equipid":41,)" + stranger},
+      {"equip without a hero", Action::Equip, [&] { h.Send_EquipHero(9, 41, Record()); },
+       R"("type":0)"},
       {"auto-equip", Action::AutoEquip, [&] { h.Send_AutoEquipHero(9, Record()); }, stranger},
       {"unequip", Action::Unequip, [&] { h.Send_UnequipHero(9, 31, Record()); }, stranger},
       {"unequip all", Action::UnequipAll, [&] { h.Send_UnequipAllHero(9, Record()); }, stranger},
       {"level-up", Action::LevelUp, [&] { h.Send_LevelupHero(9, 1, false, Record()); },
        R"("heroid":9,"level":4,"currency":{"gold":1})"},
-      {"lock", Action::Lock, [&] { h.Send_LockHero(9, true, Record()); }, R"("heroid":9,"locking":true)"},
+      {"lock", Action::Lock, [&] { h.Send_LockHero(9, true, Record()); },
+       R"("heroid":9,"locking":true)"},
       {"reset", Action::Wagon, [&] { h.Send_ResetHero(intCallback, 9); },
        R"("heroid":9,"currency":{"gold":1})"},
-      {"revert", Action::Revert, [&] { h.Send_RevertHero(intCallback, 9); }, R"("currency":{"gold":1})"},
+      {"revert", Action::Revert, [&] { h.Send_RevertHero(intCallback, 9); },
+       R"("currency":{"gold":1})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,3 +1,5 @@
+#include "content/heroes/RelationManager.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,7 +10,6 @@
 
 #include "../LookupFixture.h"
 #include "HeroFixture.h"
-#include "content/heroes/RelationManager.h"
 #include "support/TableGroups.h"
 #include "tables/rows/RaceRelationRunTables.h"
 
@@ -73,8 +74,18 @@ TEST(RelationGrades, ConditionGradeTexts) {
     const char* text;
     int32_t grade;
   };
-  for (const Case& c : {Case{"S", 6}, {"S+", 7}, {"SS+", 9}, {"B+", 3}, {"S15", 25}, {"7", 7},
-                        {"0", 0}, {"", 0}, {"XYZ", 0}, {"s", 0}, {"+", 0}, {"S++", 0}}) {
+  for (const Case& c : {Case{"S", 6},
+                        {"S+", 7},
+                        {"SS+", 9},
+                        {"B+", 3},
+                        {"S15", 25},
+                        {"7", 7},
+                        {"0", 0},
+                        {"", 0},
+                        {"XYZ", 0},
+                        {"s", 0},
+                        {"+", 0},
+                        {"S++", 0}}) {
     EXPECT_EQ(RelationManager::ParseConditionGrade(c.text), c.grade) << '"' << c.text << '"';
   }
 }
@@ -189,7 +200,8 @@ TEST_F(RelationStates, TheBookUnlocksLevelsThatNeverFall) {
 
   // The flags of the types the player has owned.
   const std::vector<int32_t> places = {101, 0, 104, 103};
-  EXPECT_EQ(RelationManager::IsUseArrayUnit(&places), (std::vector<bool>{true, false, false, true}));
+  EXPECT_EQ(RelationManager::IsUseArrayUnit(&places),
+            (std::vector<bool>{true, false, false, true}));
   EXPECT_FALSE(RelationManager::IsUseArrayUnit(nullptr).has_value());
 
   relations().GetRelationData(7)->relationlevel = 5;

@@ -18,7 +18,8 @@ ZK_FUZZ_TARGET(relation_grades) {
   }
   // The text as both conditions of every level, each byte a best grade.
   RelationManager::StatusArray levels;
-  for (auto& level : levels) level = RelationStatus{text, size > 0 ? data[0] % 4 : 0, text, 1, "", 0};
+  for (auto& level : levels)
+    level = RelationStatus{text, size > 0 ? data[0] % 4 : 0, text, 1, "", 0};
   std::vector<int32_t> grades;
   for (size_t i = 0; i < size && i < 8; ++i) grades.push_back(data[i] % 26);
   const int32_t met = RelationManager::CountSatisfiedLevels(levels, grades);
