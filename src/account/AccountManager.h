@@ -57,6 +57,14 @@ class AccountManager : public Singleton::Data::SingletonData<AccountManager> {
   int32_t HeroSlot() const;
   std::string Message() const { return m_curProfile.message; }
   const ZKShare::Define::SStatBonus& StatBonus() const { return m_curStatBonus; }
+  // The activated relation levels of the stat bonus, an empty list made when there is none: the
+  // relation activation raises them in place.
+  const SharedList<Shared<ZKShare::Define::SRelationMini>>& StatBonusRelations() {
+    if (!m_curStatBonus.relations) {
+      m_curStatBonus.relations = MakeSharedList<Shared<ZKShare::Define::SRelationMini>>();
+    }
+    return m_curStatBonus.relations;
+  }
   UserData GetUserData() const { return m_curUserData; }
   SProfile GetPlayer() const { return m_curProfile; }
   const std::vector<Shared<ZKShare::Define::SAreaPlayer>>& GetAreaPlayerList() const {

@@ -1,8 +1,9 @@
 #pragma once
-// What the player status helpers ask of parts that are not written yet: the combat-power formulas
-// of the battle's stat set, the hero roster, the guild war's power report, the resonance slots
-// and the housing effects. Each owner installs its operation when it lands; until then a caller
-// gets the neutral value written beside it (power 0, no heroes, nothing sent).
+// What the player status helpers and the hero roster ask of parts above them: the combat-power
+// formulas of the battle's stat set and its better-equipment check, the hero roster, the guild
+// war's power report, the resonance slots and the housing effects. Each owner installs its
+// operation when it lands; until then a caller gets the neutral value written beside it (power 0,
+// no heroes, nothing sent).
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,10 @@ inline std::function<int64_t(int32_t id, int32_t level, bool factionMatch)> Equi
 // CharacterStat::GetCP(CharacterStat::GetBonusStat(unit, level, bonus)).
 inline std::function<int64_t(int32_t unit, int32_t level, const ZKShare::Define::SStatBonus&)>
     BonusPower;
+// CharacterStat::GetReadySmartEquip(equipment id, level, faction bonus, hero faction): whether an
+// owned unworn piece of the same part, family and type has more equipment power.
+inline std::function<bool(int32_t id, int32_t level, bool factionBonus, int32_t heroFaction)>
+    ReadySmartEquip;
 // CharacterStat::GetRaiseTrainingStatCP(stat type).
 inline std::function<int64_t(int32_t statType)> RaiseTrainingStatPower;
 // Helper_Hero::GetTotalPowerHero(hero, bonus, level offset).

@@ -537,6 +537,10 @@ void InstallCharacterStatServices() {
                                      const ZKShare::Define::SStatBonus& bonus) {
     return CharacterStat::GetBonusStat(unit, level, &bonus).GetCP();
   };
+  StatusEnvironment::ReadySmartEquip = [](int32_t id, int32_t level, bool factionBonus,
+                                          int32_t heroFaction) {
+    return CharacterStat::GetReadySmartEquip(id, level, factionBonus, heroFaction);
+  };
   StatusEnvironment::RaiseTrainingStatPower = [](int32_t statType) {
     return CharacterStat::GetRaiseTrainingStatCP(static_cast<StatType>(statType));
   };

@@ -5,10 +5,17 @@
 // combined, from which fields, in which order.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/base/shared.h"
+#include "model/battle/HeroSelectValue.h"
 #include "model/define/HeroRecords.h"
 #include "tables/UnitSpawnInfo.h"
+
+namespace Battle {
+class CharacterStat;
+}
 
 namespace Helper_Hero {
 
@@ -17,18 +24,46 @@ namespace Helper_Hero {
 // the percentage parts converted against the base. 0 for no hero.
 int64_t GetTotalPowerHero(const Shared<ZKShare::Define::SHero>& hero,
                           const Shared<ZKShare::Define::SStatBonus>& bonus, int32_t levelOffset);
+// The same over a condition hero's unit, grade, level, equipment, artifact, signature and
+// abilities; 0 for none.
+int64_t GetTotalPowerHero(const Shared<ZKShare::Define::SConditionHero>& hero,
+                          const Shared<ZKShare::Define::SStatBonus>& bonus, int32_t levelOffset);
+// The hero's whole stat vector, the one whose power GetTotalPowerHero gives.
+Battle::CharacterStat GetTotalCharacterStat(const ZKShare::Define::SHero& hero,
+                                            const Shared<ZKShare::Define::SStatBonus>& bonus,
+                                            int32_t levelOffset);
 // The sum over the present entries, each converted with ConvertUnitSpawnInfoToSHero; 0 for none.
 int64_t GetTotalPowerBattleHeroList(const SharedList<Shared<UnitSpawnInfo>>& list,
                                     const Shared<ZKShare::Define::SStatBonus>& bonus);
+// The sum over the entries, each converted with ConvertSBattleHeroToSHero (so without artifact,
+// signature and abilities); 0 for none.
+int64_t GetTotalPowerBattleHeroList(const SharedList<Shared<ZKShare::Define::SBattleHero>>& list,
+                                    const Shared<ZKShare::Define::SStatBonus>& bonus);
+// The sum over the present entries with their artifacts, shortened for display ("12K").
+std::string GetTotalPowerbyUnitStage(const SharedList<Shared<UnitSpawnInfo>>& list,
+                                     const Shared<ZKShare::Define::SStatBonus>& bonus);
+// The sum over the line-up of the power of the player's own heroes; an id not owned counts 0.
+int64_t GetHeroSelectValueTotalPower(const std::vector<Battle::HeroSelectValue>& list,
+                                     const Shared<ZKShare::Define::SStatBonus>& bonus);
+// The sum of the power of every hero of the roster.
+int64_t GetTotalCombatPowerByUser(const Shared<ZKShare::Define::SStatBonus>& bonus);
+// The shown power, or with `correction` the shown power less the monsters' share of it (the
+// battle set-up's corrected power, so both agree): never below 0.
+int32_t GetFakeCp(bool correction, int32_t shownCp, int32_t monsterCount);
 
 // A new hero (id 0, faction 0) with the table id, grade, level and the same equipment list.
 Shared<ZKShare::Define::SHero> ConvertSBattleHeroToSHero(const ZKShare::Define::SBattleHero& hero);
 // A new hero with the unit, grade, level and the same equipment list of a spawn entry.
 Shared<ZKShare::Define::SHero> ConvertUnitSpawnInfoToSHero(const UnitSpawnInfo& info);
+// A new hero with the table id, grade, level and skin.
+Shared<ZKShare::Define::SHero> ConvertSSmallHeroToSHero(const ZKShare::Define::SSmallHero& hero);
+// A new small hero (slot 0) with the table id, grade, level and skin.
+Shared<ZKShare::Define::SSmallHero> ConvertSHeroToSSmallHero(const ZKShare::Define::SHero& hero);
 // A guild-war hero: the table id as table id, hero id and player id, the unit row's faction, the
 // grade, level, skin, signature, equipment and artifact of the record, the slot as deck
 // position and the record's unique id (empty for a plain battle hero).
-Shared<ZKShare::Define::SGuildWarHero> ConvertSGuildWarHero(const ZKShare::Define::SBattleHero& hero);
+Shared<ZKShare::Define::SGuildWarHero> ConvertSGuildWarHero(
+    const ZKShare::Define::SBattleHero& hero);
 Shared<ZKShare::Define::SGuildWarHero> ConvertSGuildWarHero(
     const ZKShare::Define::SGuildWarBattleHero& hero);
 

@@ -22,6 +22,7 @@
 #include "boot/startup/LogoScene.h"
 #include "boot/startup/RegionSelectPopup.h"
 #include "boot/startup/TermsPopup.h"
+#include "content/heroes/HeroServices.h"
 #include "core/AssetBundleManager.h"
 #include "core/GameRestart.h"
 #include "core/Localize.h"
@@ -46,6 +47,7 @@ void Install() {
   GameRestart::SetHandler([] { GameSceneManager::Instance()->GotoRestart(); });
   LocalizeManager::InstallServices();
   AccountServices::Install();
+  HeroServices::Install();
   Battle::InstallCharacterStatServices();
   Battle::RegisterEffectObjectTemplates();
   // The battle set-up's scene change runs through the load-task pipeline; its toasts are the

@@ -6,6 +6,7 @@
 //
 //   Get, no handler       Send_X(bool _loading, ReqX _request, Callback<ResX> _response)
 //   Get, code and text    Send_X(..., Callback<ResX> _response, FailWithArgs _fail)
+//   Get, code             Send_X(..., Callback<ResX> _response, FailCode _fail)
 //   MultiGet              Send_X(..., Callback<the call's reply record> _response[, FailCode])
 //   Post                  Send_X(..., Callback<ResX> _response)
 //   Raw                   Send_X(..., RawCallback _response)
@@ -29,6 +30,9 @@ struct ReplyRoot<ReplyTypes<T0, Tn...>> {
 #define ZK_SEND_SIGNATURE_Get_CodeArgs(M, Req, Res)                                            \
   void M(bool _loading, ServerProtocol::Req _request, Callback<ServerProtocol::Res> _response, \
          FailWithArgs _fail)
+#define ZK_SEND_SIGNATURE_Get_Code(M, Req, Res)                                                \
+  void M(bool _loading, ServerProtocol::Req _request, Callback<ServerProtocol::Res> _response, \
+         FailCode _fail)
 #define ZK_SEND_SIGNATURE_MultiGet_None(M, Req, Res)  \
   void M(bool _loading, ServerProtocol::Req _request, \
          Callback<ServerProtocol::ReplyRoot<ZK_REPLY_TYPES(Res)>::type> _response)

@@ -1,6 +1,7 @@
 #pragma once
-// The arena's player state, as far as the stat code reads it: the training level and the training
-// bonus of a stat. The arena's decks, opponents, seasons and requests are not built yet.
+// The arena's player state, as far as the stat code and the hero roster reach it: the training
+// level and the training bonus of a stat, and the arena and world-arena defence decks with their
+// total power. The arena's opponents, seasons and requests are not built yet.
 
 #include <cstdint>
 #include <map>
@@ -30,6 +31,25 @@ class ArenaManager : public Singleton::Data::SingletonData<ArenaManager> {
   int32_t nWorldArenaTier = -1;
   // The blind flags of the world-arena opponents whose heroes are hidden, by player id.
   std::map<int64_t, std::vector<int32_t>> m_dicWorldArenaTargetBlind;
+
+  // ---- The defence decks ----
+  // The hero ids of the arena and the world-arena defence decks by position (0: an empty place),
+  // and each deck's total power.
+  std::vector<int32_t> m_liArenaDeck;
+  std::vector<int32_t> m_liWorldArenaDeck;
+  int64_t nArenaDeckPower = 0;
+  int64_t nWorldArenaDeckPower = 0;
+
+  // The hero's place becomes empty in both decks; a deck left without any hero gets the roster's
+  // first hero in its first place; each changed deck's power is recomputed.
+  void RemoveHero(int32_t heroID);
+  // Recomputes the power of the decks that hold the hero.
+  void UpdateArenaDeckPower(int32_t heroID);
+  // Recomputes both decks' power; with `updateCp` they are reported as the account's arena
+  // powers.
+  void RefreshArenaDeckPower(bool updateCp);
+  // The sum of the combat power of the deck's owned heroes, with the account's stat bonus.
+  static int64_t DeckPower(const std::vector<int32_t>& deck);
 
   int32_t GetWorldArenaTier() const { return nWorldArenaTier; }
   // The opponent's five blind flags; five zeros for an opponent whose heroes are not hidden.

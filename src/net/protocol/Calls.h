@@ -16,7 +16,9 @@
 //           battle's own box, which leads to the main scene, and reaches the error filter only
 //           when the filter's action ends the session (restart, store and quit boxes). The
 //           account's first data, its attendance and its refresh (Account/First, UpdateAttend,
-//           New) take one too: the loads that wait for them end on a failure as well.
+//           New) take one too: the loads that wait for them end on a failure as well. The
+//           hero level-up (Hero/LevelUp) takes one so that the hold-to-level control can take
+//           back the levels it raised locally; its handler passes the code on to the filter.
 // indicator: how the callers ask for the loading indicator - On (every caller shows it), Off
 //           (none does), OnOrOff (callers differ), Caller (the caller passes on its own flag).
 // note:     Usual; HandWritten (the method is written by hand, NetworkManager.cpp: the gate
@@ -304,7 +306,7 @@ struct ReplyTypes {
   X(Hero, UnequipAll, Send_UnequipHeroAll, Get, ReqHeroAllUnequip, ResHeroAllUnequip, None, On, Usual) \
   X(Hero, Promote, Send_PromoteHero, Get, ReqHeroPromote, ResHeroPromote, None, OnOrOff, Usual) \
   X(Hero, PromoteMulti, Send_PromoteMultiHero, Post, ReqHeroPromoteMulti, ResHeroPromoteMulti, None, Off, Usual) \
-  X(Hero, LevelUp, Send_LevelupHero, Get, ReqHeroLevelUp, ResHeroLevelUp, None, On, Usual) \
+  X(Hero, LevelUp, Send_LevelupHero, Get, ReqHeroLevelUp, ResHeroLevelUp, Code, On, Usual) \
   X(Hero, Lock, Send_LockHero, Get, ReqHeroLock, ResHeroLock, None, On, Usual) \
   X(Hero, ExtendSlot, Send_ExtendSlot, Get, ReqHeroExtendSlot, ResHeroExtendSlot, None, On, Usual) \
   X(Hero, BookReward, Send_BookReward, Get, ReqHeroBookReward, ResHeroBookReward, None, On, Usual) \

@@ -1,0 +1,26 @@
+#include "content/heroes/HeroServices.h"
+
+#include "account/AccountRequestHooks.h"
+#include "account/StatusEnvironment.h"
+#include "content/heroes/HeroManager.h"
+#include "content/heroes/RelationManager.h"
+#include "tables/rewards/RewardEnvironment.h"
+
+namespace HeroServices {
+
+void Install() {
+  AccountRequestHooks::Heroes = [](const ServerProtocol::ResAccountFirst& reply) {
+    HeroManager::Instance()->SetHeroList(reply.herolist);
+    HeroManager::Instance()->SetBookList(reply.booklist);
+  };
+  AccountRequestHooks::Relations = [](const ServerProtocol::ResAccountFirst& reply) {
+    RelationManager::Instance()->SetRelationList(reply.relations);
+  };
+  StatusEnvironment::HeroList = [] { return HeroManager::Instance()->GetHeroList(); };
+  RewardEnvironment::IncreaseHero =
+      [](const SharedList<Shared<ZKShare::Define::SLittleHero>>& heroes) {
+        HeroManager::Instance()->IncreaseHero(heroes);
+      };
+}
+
+}  // namespace HeroServices

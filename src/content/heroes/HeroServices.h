@@ -1,0 +1,10 @@
+#pragma once
+// What the hero managers install below them when the client starts: their steps of the first
+// data after login (the roster and book, the relation states), the roster the account's power
+// helpers read, and the heroes a reward bag gives.
+
+namespace HeroServices {
+
+void Install();
+
+}  // namespace HeroServices
