@@ -125,28 +125,25 @@ void ScrollRect::set_normalized_position(Vec2 v) {
 void ScrollRect::on_late_update() {
   RectTransform* c = content.get();
   if (!c) return;
+  if (!inertia) velocity = {};
   const float dt = object().world().time().unscaled_delta();
-  if (velocity.x != 0.0f || velocity.y != 0.0f) {
-    if (!inertia) velocity = {};
-    const float decay = std::pow(deceleration_rate, dt);
-    for (int axis : {0, 1}) {
-      float& speed = axis == 0 ? velocity.x : velocity.y;
-      if (speed == 0.0f || !(axis == 0 ? horizontal : vertical)) {
-        speed = 0.0f;
-        continue;
-      }
-      // Content moves against the normalized value along x and with it along y.
-      float& pos = axis == 0 ? c->anchored_position.x : c->anchored_position.y;
-      pos += speed * dt;
-      const float range = scroll_range(axis);
-      const float n = axis == 0 ? horizontal_normalized_position() : vertical_normalized_position();
-      if (range <= 0.0f || n < 0.0f || n > 1.0f) {
-        apply(axis, std::clamp(n, 0.0f, 1.0f));
-        speed = 0.0f;
-        continue;
-      }
+  const float decay = std::pow(deceleration_rate, dt);
+  for (int axis : {0, 1}) {
+    float& speed = axis == 0 ? velocity.x : velocity.y;
+    if (!(axis == 0 ? horizontal : vertical)) {
+      speed = 0.0f;
+      continue;
+    }
+    if (speed != 0.0f) {
+      (axis == 0 ? c->anchored_position.x : c->anchored_position.y) += speed * dt;
       speed *= decay;
       if (std::fabs(speed) < 1.0f) speed = 0.0f;
+    }
+    // Held inside the ends: a glide or a jump past an end stops there.
+    const float n = axis == 0 ? horizontal_normalized_position() : vertical_normalized_position();
+    if (scroll_range(axis) > 0.0f && (n < 0.0f || n > 1.0f)) {
+      apply(axis, std::clamp(n, 0.0f, 1.0f));
+      speed = 0.0f;
     }
   }
   if (!(c->anchored_position == notified_content_)) {
