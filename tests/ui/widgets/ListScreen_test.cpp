@@ -61,11 +61,8 @@ void BuildListScreenRow(engine::SceneObject& root) {
 }
 
 void BuildListScreen(engine::SceneObject& root) {
-  engine::ui::rect_of(root).stretch();
-  auto* screen = root.add_component<ListScreen>();
-  engine::SceneObject* bg = PopupTemplates::Stretched(root, "Background");
-  bg->add_component<engine::ui::Image>();
-  screen->m_background = bg;
+  BuildTraceWindow<ListScreen>(root);
+  auto* screen = root.get_component<ListScreen>();
   engine::SceneObject* scrollObj = engine::create_object("Scroll", &root);
   engine::ui::rect_of(*scrollObj).size_delta = {600, 800};
   auto* view = scrollObj->add_component<engine::ui::ScrollRect>();
