@@ -63,7 +63,8 @@ void BM_RecycledListScrollStep(benchmark::State& state) {
   float offset = 0.0f;
   float direction = 1.0f;
   auto step = [&] {
-    if (offset + direction * kRowHeight > kRange || offset + direction * kRowHeight < 0.0f) direction = -direction;
+    if (offset + direction * kRowHeight > kRange || offset + direction * kRowHeight < 0.0f)
+      direction = -direction;
     offset += direction * kRowHeight;
     engine::ui::driver::scroll_by(viewObj, {0, direction * kRowHeight});
   };
@@ -78,7 +79,8 @@ void BM_RecycledListScrollStep(benchmark::State& state) {
     allocations += counting.count();
     ++steps;
   }
-  state.counters["allocations_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
+  state.counters["allocations_per_step"] =
+      static_cast<double>(allocations) / static_cast<double>(steps);
   state.counters["rows_filled_per_step"] = static_cast<double>(filled) / static_cast<double>(steps);
   engine::TemplateRegistry::remove("Bench/ListRow");
 }

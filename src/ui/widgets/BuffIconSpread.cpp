@@ -11,13 +11,20 @@ namespace {
 // The counter of a unit's faction, or -1 for a faction that is not counted.
 int32_t CounterOf(int32_t factionId) {
   switch (factionId) {
-    case 1: return 0;
-    case 2: return 1;
-    case 3: return 2;
-    case 4: return 3;
-    case 6: return 4;
-    case 5: return 5;
-    default: return -1;
+    case 1:
+      return 0;
+    case 2:
+      return 1;
+    case 3:
+      return 2;
+    case 4:
+      return 3;
+    case 6:
+      return 4;
+    case 5:
+      return 5;
+    default:
+      return -1;
   }
 }
 
@@ -35,8 +42,10 @@ void BuffIconSpread::StartInitialize() {
   for (const auto& row : TableManager::GetFactionBuff()) {
     if (!row) continue;
     m_lisFactionBuff.push_back(row.get());
-    if (row->CondType == FACTION_BUFF_DARK_NAME) m_lisFactionBuffDark.push_back(row.get());
-    else if (row->CondType == FACTION_BUFF_NORMAL_NAME) m_lisFactionBuffNormal.push_back(row.get());
+    if (row->CondType == FACTION_BUFF_DARK_NAME)
+      m_lisFactionBuffDark.push_back(row.get());
+    else if (row->CondType == FACTION_BUFF_NORMAL_NAME)
+      m_lisFactionBuffNormal.push_back(row.get());
   }
   m_lisFactionCount.assign(6, 0);
 }
@@ -68,10 +77,10 @@ bool BuffIconSpread::IsActiveDark(const TableData::TableData_Factionbuff& row) c
 }
 
 void BuffIconSpread::AddActiveRow(const TableData::TableData_Factionbuff& row, int32_t markIndex) {
-  m_lisResultBuffIconData.push_back(
-      {Utils::ParseEnum(row.Buff1_Stat, Battle::BuffIconType::NONE), row.Buff1_MaxLV, row.Buff1_LV});
-  m_lisResultBuffIconData.push_back(
-      {Utils::ParseEnum(row.Buff2_Stat, Battle::BuffIconType::NONE), row.Buff2_MaxLV, row.Buff2_LV});
+  m_lisResultBuffIconData.push_back({Utils::ParseEnum(row.Buff1_Stat, Battle::BuffIconType::NONE),
+                                     row.Buff1_MaxLV, row.Buff1_LV});
+  m_lisResultBuffIconData.push_back({Utils::ParseEnum(row.Buff2_Stat, Battle::BuffIconType::NONE),
+                                     row.Buff2_MaxLV, row.Buff2_LV});
   if (row.Buff1_ID > 0) m_lisResultBuffID.push_back(row.Buff1_ID);
   if (row.Buff2_ID > 0) m_lisResultBuffID.push_back(row.Buff2_ID);
   Helper_FactionBuff::SetFactionBuffEnable(markIndex, true, m_eFactionBuffType);
@@ -109,7 +118,8 @@ std::optional<std::vector<int32_t>> BuffIconSpread::Init(Helper_FactionBuff::Fac
     break;
   }
   for (size_t k = 0; k < m_lisFactionBuffDark.size(); ++k) {
-    if (IsActiveDark(*m_lisFactionBuffDark[k])) AddActiveRow(*m_lisFactionBuffDark[k], static_cast<int32_t>(k));
+    if (IsActiveDark(*m_lisFactionBuffDark[k]))
+      AddActiveRow(*m_lisFactionBuffDark[k], static_cast<int32_t>(k));
   }
 
   const bool ally = type == Helper_FactionBuff::FactionBuffType::Ally ||

@@ -38,7 +38,8 @@ class BuffIconSpread : public MenuSpread {
   // counts toward any of the four normal factions (the wild count).
   std::vector<int32_t> m_lisFactionCount;
   bool m_bStartInitialized = false;
-  Helper_FactionBuff::FactionBuffType m_eFactionBuffType = Helper_FactionBuff::FactionBuffType::Ally;
+  Helper_FactionBuff::FactionBuffType m_eFactionBuffType =
+      Helper_FactionBuff::FactionBuffType::Ally;
 
   // The buff ids of the active rows for the side, after marking them and showing their icons;
   // none for no unit array (which clears the side's marks and collapses the row).

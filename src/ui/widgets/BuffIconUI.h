@@ -16,7 +16,8 @@ class BuffIconUI : public engine::Component {
   Battle::BuffIconType m_eBuffType = Battle::BuffIconType::NONE;
   int32_t m_nMaxLV = 0;
   int32_t m_nLV = 0;
-  Helper_FactionBuff::FactionBuffType m_eFactionBuffType = Helper_FactionBuff::FactionBuffType::Ally;
+  Helper_FactionBuff::FactionBuffType m_eFactionBuffType =
+      Helper_FactionBuff::FactionBuffType::Ally;
 
   void Init(Battle::BuffIconType type, int32_t maxLV, int32_t lv,
             Helper_FactionBuff::FactionBuffType factionBuffType) {
@@ -24,7 +25,8 @@ class BuffIconUI : public engine::Component {
     m_nMaxLV = maxLV;
     m_nLV = lv;
     m_eFactionBuffType = factionBuffType;
-    if (engine::SceneObject* image = m_ImageObject.get()) image->set_active(type != Battle::BuffIconType::NONE);
+    if (engine::SceneObject* image = m_ImageObject.get())
+      image->set_active(type != Battle::BuffIconType::NONE);
   }
   // The picture's object while a kind is set, else nullptr.
   engine::SceneObject* GetImageObject() const {

@@ -16,7 +16,8 @@ void HeroSlotSpread::on_start() {
     const engine::ui::Vec2 c = rt ? rt->world_rect().center() : engine::ui::Vec2{};
     m_lisSlotPosition.push_back({c.x, c.y, 0.0f});
   }
-  if (const engine::ui::RectTransform* row = m_MoveTrans.get()) m_fOriginTransX = WorldX(row->object());
+  if (const engine::ui::RectTransform* row = m_MoveTrans.get())
+    m_fOriginTransX = WorldX(row->object());
   if (m_lisSlotPosition.size() >= 2) {
     m_fSlotGapDistanceX = std::fabs(m_lisSlotPosition[0].x - m_lisSlotPosition[1].x);
   }
@@ -54,7 +55,8 @@ void HeroSlotSpread::Renew() {
 }
 
 void HeroSlotSpread::StopWaiting() {
-  if (InGameController* c = m_WaitController.get()) c->OnSyncUpdate.remove(this, &HeroSlotSpread::HandleSyncUpdate);
+  if (InGameController* c = m_WaitController.get())
+    c->OnSyncUpdate.remove(this, &HeroSlotSpread::HandleSyncUpdate);
   m_WaitController.reset();
   m_fSlideWait = -1.0f;
 }
@@ -70,7 +72,8 @@ void HeroSlotSpread::Slide() {
   const auto heroes = InGameController::Instance()->GetGuildBattleSupportUnitSHeroList(m_bAlly);
   const int32_t removed = m_nOriginHeroCount - static_cast<int32_t>(heroes ? heroes->size() : 0);
   for (int32_t k = 0; k < removed && k < static_cast<int32_t>(m_lisHeroSlot.size()); ++k) {
-    if (engine::SceneObject* slot = m_lisHeroSlot[static_cast<size_t>(k)].get()) slot->set_active(false);
+    if (engine::SceneObject* slot = m_lisHeroSlot[static_cast<size_t>(k)].get())
+      slot->set_active(false);
   }
   m_Sequence.kill();
   engine::ui::RectTransform* row = m_MoveTrans.get();
@@ -78,11 +81,11 @@ void HeroSlotSpread::Slide() {
   const float shift = static_cast<float>(removed) * m_fSlotGapDistanceX;
   const float target = m_bAlly ? m_fOriginTransX + shift : m_fOriginTransX - shift;
   engine::Ref<engine::ui::RectTransform> handle = row;
-  m_Sequence = engine::tween::to(
-                   [handle] { return handle ? WorldX(handle->object()) : 0.0f; },
-                   [handle](float x) {
-                     if (engine::ui::RectTransform* r = handle.get()) r->anchored_position.x += x - WorldX(r->object());
-                   },
-                   target, kSlideTime)
+  m_Sequence = engine::tween::to([handle] { return handle ? WorldX(handle->object()) : 0.0f; },
+                                 [handle](float x) {
+                                   if (engine::ui::RectTransform* r = handle.get())
+                                     r->anchored_position.x += x - WorldX(r->object());
+                                 },
+                                 target, kSlideTime)
                    .target(row);
 }

@@ -18,7 +18,8 @@
 class HeroSlotSpread : public engine::Component {
  public:
   // Fills a hero slot with a hero record; the hero screens, built above this layer, install it.
-  static inline std::function<void(engine::SceneObject& slot, const ZKShare::Define::SHero& hero)> InitHeroSlot;
+  static inline std::function<void(engine::SceneObject& slot, const ZKShare::Define::SHero& hero)>
+      InitHeroSlot;
 
   // Seconds of battle step time between the spawn effect and the slide, and the slide's length.
   static constexpr float kSlideDelay = 0.5f;
@@ -31,9 +32,9 @@ class HeroSlotSpread : public engine::Component {
 
   // Presentation state, recorded when the row starts.
   std::vector<engine::Vec3> m_lisSlotPosition;  // each slot's world position
-  engine::tween::Tween m_Sequence;               // the running slide
-  float m_fOriginTransX = 0.0f;                  // the row's world x
-  float m_fSlotGapDistanceX = 0.0f;              // between the first two slots
+  engine::tween::Tween m_Sequence;              // the running slide
+  float m_fOriginTransX = 0.0f;                 // the row's world x
+  float m_fSlotGapDistanceX = 0.0f;             // between the first two slots
   int32_t m_nOriginHeroCount = 0;
   bool m_bAlly = false;
 

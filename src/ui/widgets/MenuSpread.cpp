@@ -22,7 +22,8 @@ void MenuSpread::InitializeSpread(int32_t min, int32_t max) {
 void MenuSpread::Refresh(bool showing, bool animate) {
   m_bShowing = showing;
   if (engine::ui::RectTransform* arrow = m_ArrowIcon.get()) {
-    arrow->object().transform().set_local_scale({1.0f, m_bArrowMirror == showing ? 1.0f : -1.0f, 1.0f});
+    arrow->object().transform().set_local_scale(
+        {1.0f, m_bArrowMirror == showing ? 1.0f : -1.0f, 1.0f});
   }
   if (showing) SetActiveGridObjects(m_nMaxItemCount);
   if (animate) {
@@ -36,14 +37,15 @@ void MenuSpread::Refresh(bool showing, bool animate) {
 
 void MenuSpread::Show() {
   if (m_bPlayAnimate) return;
-  AudioManager::Instance()->Play(AssetBundleType::Sfx_UI, TrackPlayType::SFX, ButtonSound::Btn_Normal,
-                                 false, false, 1.0f);
+  AudioManager::Instance()->Play(AssetBundleType::Sfx_UI, TrackPlayType::SFX,
+                                 ButtonSound::Btn_Normal, false, false, 1.0f);
   Refresh(!m_bShowing, true);
 }
 
 void MenuSpread::SetActiveGridObjects(int32_t n) {
   for (size_t k = 0; k < m_GridItems.size(); ++k) {
-    if (engine::SceneObject* item = m_GridItems[k].get()) item->set_active(static_cast<int32_t>(k) < n);
+    if (engine::SceneObject* item = m_GridItems[k].get())
+      item->set_active(static_cast<int32_t>(k) < n);
   }
 }
 
@@ -53,11 +55,13 @@ float MenuSpread::CellHeight() const {
 }
 
 float MenuSpread::TargetHeight(bool showing) const {
-  return m_fDefaultOffset + CellHeight() * static_cast<float>(showing ? m_nMaxItemCount : m_nMinItemCount);
+  return m_fDefaultOffset +
+         CellHeight() * static_cast<float>(showing ? m_nMaxItemCount : m_nMinItemCount);
 }
 
 void MenuSpread::SetHeight(float height) {
-  if (engine::ui::RectTransform* panel = m_Parent.get()) panel->size_delta = {m_fSizeDeltaX, height};
+  if (engine::ui::RectTransform* panel = m_Parent.get())
+    panel->size_delta = {m_fSizeDeltaX, height};
 }
 
 // One step a frame, the first at once; the last frame snaps to the target.

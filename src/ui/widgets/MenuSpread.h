@@ -14,7 +14,7 @@
 class MenuSpread : public engine::Component {
  public:
   // Set on the template.
-  engine::Ref<engine::ui::RectTransform> m_Parent;  // the panel whose height changes
+  engine::Ref<engine::ui::RectTransform> m_Parent;        // the panel whose height changes
   engine::Ref<engine::ui::GridLayout> m_GridLayoutGroup;  // its cell height is one row's
   engine::Ref<engine::ui::RectTransform> m_ArrowIcon;     // optional
   bool m_bShowing = false;
@@ -26,7 +26,7 @@ class MenuSpread : public engine::Component {
   std::vector<engine::Ref<engine::SceneObject>> m_GridItems;  // the grid's children
   bool m_bPlayAnimate = false;
   int32_t m_nMinItemCount = 0, m_nMaxItemCount = 0;  // rows shown collapsed and spread out
-  float m_fSizeDeltaX = 0.0f;  // the panel's width, kept while animating
+  float m_fSizeDeltaX = 0.0f;                        // the panel's width, kept while animating
   engine::SequenceSlot m_ieAnimation;
 
   // Stores the counts, drops the animation mark, sets the grid's inset, takes the panel's width,

@@ -68,7 +68,8 @@ class NewScrollRect : public engine::Component {
   }
   void AddContentSize(float value) {
     if (!IsVertical()) return;
-    if (engine::ui::RectTransform* c = GetContent()) SetContentHeight(c->rect().height + value + offsetBottom);
+    if (engine::ui::RectTransform* c = GetContent())
+      SetContentHeight(c->rect().height + value + offsetBottom);
   }
   void ClearContentSize() {
     if (IsVertical()) SetContentHeight(offsetTop);
@@ -80,7 +81,8 @@ class NewScrollRect : public engine::Component {
     if (!IsVertical()) return;
     engine::ui::RectTransform* content = GetContent();
     engine::ui::RectTransform* viewport = GetViewport();
-    if (!content || !viewport || index < 0 || index >= static_cast<int32_t>(liItemsRect.size())) return;
+    if (!content || !viewport || index < 0 || index >= static_cast<int32_t>(liItemsRect.size()))
+      return;
     const float contentHeight = content->rect().height, viewHeight = viewport->rect().height;
     if (contentHeight < viewHeight) {
       content->anchored_position.y = 0.0f;
@@ -95,8 +97,10 @@ class NewScrollRect : public engine::Component {
     StopMovement();
     engine::ui::ScrollRect* view = scrollRect.get();
     if (!view) return;
-    if (IsVertical()) view->set_vertical_normalized_position(0.0f);
-    else view->set_horizontal_normalized_position(0.0f);
+    if (IsVertical())
+      view->set_vertical_normalized_position(0.0f);
+    else
+      view->set_horizontal_normalized_position(0.0f);
   }
   // Whether row index is in view or at most one row height below it.
   bool UseRangeInItem(int32_t index) const {
@@ -132,16 +136,20 @@ class NewScrollRect : public engine::Component {
   // A row from the pool, activated; the pool is made empty (growing by one) when a row is asked
   // for before any count set it up.
   T* GetPoolObject() {
-    return ResourceManager::Instance()->template GetObjectFromPool<T>(m_eBundleType, m_Template, true, 0);
+    return ResourceManager::Instance()->template GetObjectFromPool<T>(m_eBundleType, m_Template,
+                                                                      true, 0);
   }
-  void ReturnPoolObject(engine::SceneObject* obj) { ResourceManager::Instance()->ReturnObjectToPool(obj); }
+  void ReturnPoolObject(engine::SceneObject* obj) {
+    ResourceManager::Instance()->ReturnObjectToPool(obj);
+  }
 
   float HorizontalNormalizedPosition() const {
     engine::ui::ScrollRect* view = scrollRect.get();
     return view ? view->horizontal_normalized_position() : 0.0f;
   }
   void HorizontalNormalizedPosition(float v) {
-    if (engine::ui::ScrollRect* view = scrollRect.get()) view->set_horizontal_normalized_position(v);
+    if (engine::ui::ScrollRect* view = scrollRect.get())
+      view->set_horizontal_normalized_position(v);
   }
   float VerticalNormalizedPosition() const {
     engine::ui::ScrollRect* view = scrollRect.get();
@@ -215,7 +223,8 @@ class NewScrollRect : public engine::Component {
     engine::ui::RectTransform& rt = engine::ui::rect_of(row->object());
     liItems.push_back(row);
     liItemsRect.push_back(&rt);
-    if (engine::ui::RectTransform* content = GetContent()) row->object().set_parent(&content->object(), false);
+    if (engine::ui::RectTransform* content = GetContent())
+      row->object().set_parent(&content->object(), false);
     engine::Transform& t = row->object().transform();
     t.set_local_position({0, 0, 0});
     t.set_local_rotation(engine::Quat{});

@@ -58,7 +58,9 @@ class ScrollContent<void> : public engine::Component {
 
   // a / b truncated toward zero; a quotient that is infinite or not a number (a pitch of 0)
   // counts as the smallest int32, never as a cast of it.
-  static int32_t TruncDiv(float a, float b) { return engine::trunc_to_int32(static_cast<double>(a / b)); }
+  static int32_t TruncDiv(float a, float b) {
+    return engine::trunc_to_int32(static_cast<double>(a / b));
+  }
 
  protected:
   // At least one item per line: the layout divides by the line count.
@@ -84,8 +86,10 @@ class ScrollContent : public ScrollContent<> {
   void itemCount(int32_t value) override {
     if (value == _itemCount) return;
     _itemCount = value;
-    if (IsShown()) UpdateContentSize();
-    else _isReserveUpdate = true;
+    if (IsShown())
+      UpdateContentSize();
+    else
+      _isReserveUpdate = true;
   }
   // Another count is written through itemCount; the same count re-binds every row when shown,
   // else the layout is owed.
@@ -130,8 +134,10 @@ class ScrollContent : public ScrollContent<> {
       const int32_t d = TruncDiv(extent, pitch) - 1;
       const int64_t f = std::min<int64_t>(k, static_cast<int64_t>(_itemCount) - d + 1);
       const float offset = f < 0 ? 0.0f : static_cast<float>(f) * pitch;
-      if (vertical) content->anchored_position.y = offset;
-      else content->anchored_position.x = -offset;
+      if (vertical)
+        content->anchored_position.y = offset;
+      else
+        content->anchored_position.x = -offset;
     }
     UpdateInstanceGrid();
     RefreshItemList();
@@ -184,14 +190,20 @@ class ScrollContent : public ScrollContent<> {
     const engine::ui::RectTransform* viewport = _viewportTransform.get();
     const engine::ui::Rect vr = viewport ? viewport->rect() : own->rect();
     switch (alignType) {
-      case AlignType::Left: content->anchored_position = {0, 0}; break;
+      case AlignType::Left:
+        content->anchored_position = {0, 0};
+        break;
       case AlignType::Center:
-        if (vertical) content->anchored_position.x = (vr.width - width) * 0.5f;
-        else content->anchored_position.y = (vr.height - height) * -0.5f;
+        if (vertical)
+          content->anchored_position.x = (vr.width - width) * 0.5f;
+        else
+          content->anchored_position.y = (vr.height - height) * -0.5f;
         break;
       case AlignType::Right:
-        if (vertical) content->anchored_position.x = vr.width - width;
-        else content->anchored_position.y = -(vr.height - height);
+        if (vertical)
+          content->anchored_position.x = vr.width - width;
+        else
+          content->anchored_position.y = -(vr.height - height);
         break;
     }
 
@@ -352,7 +364,8 @@ class ScrollContent : public ScrollContent<> {
 
   static void SetSize(engine::ui::RectTransform& rt, float width, float height) {
     const engine::ui::Rect now = rt.rect();
-    rt.size_delta = {width - (now.width - rt.size_delta.x), height - (now.height - rt.size_delta.y)};
+    rt.size_delta = {width - (now.width - rt.size_delta.x),
+                     height - (now.height - rt.size_delta.y)};
   }
 
   // Layout step 4: R·K instances, capped at L across the scroll axis.
@@ -361,8 +374,10 @@ class ScrollContent : public ScrollContent<> {
     const float w = GetItemWidth(), h = GetItemHeight();
     int32_t rows = TruncDiv(_rcView.height + h, h) + 2;
     int32_t columns = TruncDiv(_rcView.width + w, w) + 2;
-    if (scrollType == ScrollType::Vertical) columns = std::min(columns, Lines());
-    else rows = std::min(rows, Lines());
+    if (scrollType == ScrollType::Vertical)
+      columns = std::min(columns, Lines());
+    else
+      rows = std::min(rows, Lines());
     _viewRowItemCount = std::max(0, rows);
     _viewColumnItemCount = std::max(0, columns);
     const int32_t total = _viewRowItemCount * _viewColumnItemCount;
@@ -476,15 +491,19 @@ class ScrollContent : public ScrollContent<> {
     const int32_t end = std::min(p + n - 1, S - 1) + 1;
     _tempTableList.clear();
     _tempInstanceList.clear();
-    _tempTableList.insert(_tempTableList.end(), _itemIndexTable.begin() + p, _itemIndexTable.begin() + end);
+    _tempTableList.insert(_tempTableList.end(), _itemIndexTable.begin() + p,
+                          _itemIndexTable.begin() + end);
     _itemIndexTable.erase(_itemIndexTable.begin() + p, _itemIndexTable.begin() + p + n);
-    _itemIndexTable.insert(_itemIndexTable.begin() + q, _tempTableList.begin(), _tempTableList.end());
+    _itemIndexTable.insert(_itemIndexTable.begin() + q, _tempTableList.begin(),
+                           _tempTableList.end());
     // The instance list moves the same way; it is shorter only when a row came out without T.
     const int32_t rows = static_cast<int32_t>(_instanceList.size());
     if (p + n <= rows && q + n <= rows) {
-      _tempInstanceList.insert(_tempInstanceList.end(), _instanceList.begin() + p, _instanceList.begin() + p + n);
+      _tempInstanceList.insert(_tempInstanceList.end(), _instanceList.begin() + p,
+                               _instanceList.begin() + p + n);
       _instanceList.erase(_instanceList.begin() + p, _instanceList.begin() + p + n);
-      _instanceList.insert(_instanceList.begin() + q, _tempInstanceList.begin(), _tempInstanceList.end());
+      _instanceList.insert(_instanceList.begin() + q, _tempInstanceList.begin(),
+                           _tempInstanceList.end());
     }
     _tempTableList.clear();
     _tempInstanceList.clear();

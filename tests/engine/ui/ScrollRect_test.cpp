@@ -94,7 +94,7 @@ TEST_F(ScrollRectTest, TheDriverScrollsByUnitsToPositionsAndFlings) {
   EXPECT_TRUE(driver::scroll_by(&view->object(), {0, 400}));
   EXPECT_EQ(content->anchored_position.y, 400);
   EXPECT_TRUE(driver::scroll_by(&content->object(), {0, 5000}));  // from inside the view too
-  EXPECT_EQ(content->anchored_position.y, 2000);  // held at the end
+  EXPECT_EQ(content->anchored_position.y, 2000);                  // held at the end
   EXPECT_TRUE(driver::scroll_to("Front/View", {0, 1}));
   EXPECT_EQ(content->anchored_position.y, 0);
   EXPECT_TRUE(driver::fling(&view->object(), {0, 600}));

@@ -139,7 +139,10 @@ TEST_F(ListScreenTest, ScrollingShowsTheEntriesInViewAndFillsOnlyTheRowsThatEnte
       {"half a row more: one row enters", 50, {12}, Entries(3, 10)},
       {"a little more: the window is the same", 30, {}, Entries(3, 11)},
       {"one row back up", -100, {1}, Entries(2, 10)},
-      {"to the end: every row bound again", 5000, {31, 32, 33, 34, 35, 36, 37, 38, 39}, Entries(32, 39)},
+      {"to the end: every row bound again",
+       5000,
+       {31, 32, 33, 34, 35, 36, 37, 38, 39},
+       Entries(32, 39)},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);

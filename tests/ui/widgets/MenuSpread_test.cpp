@@ -142,8 +142,8 @@ struct BuffRow {
 
 // Dark rows count first in the marks: rows 1, 3, 4 are marks 0, 1, 2; rows 0 and 2 are 3 and 4.
 constexpr BuffRow kBuffRows[] = {
-    {"SAMEFACTION", 3, 2, "ATK", 11, "HP", 12},    {"DARKFACTION", 2, 0, "DEF", 21, "", 0},
-    {"SAMEFACTION", 2, 2, "CRI", 13, "HAST", 14},  {"DARKFACTION", 1, 3, "MPPAY", 22, "CDMG", 23},
+    {"SAMEFACTION", 3, 2, "ATK", 11, "HP", 12},   {"DARKFACTION", 2, 0, "DEF", 21, "", 0},
+    {"SAMEFACTION", 2, 2, "CRI", 13, "HAST", 14}, {"DARKFACTION", 1, 3, "MPPAY", 22, "CDMG", 23},
     {"DARKFACTION", 4, 0, "HP", 24, "ATK", 25},
 };
 
@@ -176,7 +176,8 @@ class BuffIconSpreadTest : public UiWorld {
     ASSERT_TRUE(built.ok()) << built.error().message;
     Helper_FactionBuff::Reset();
     std::vector<SceneObject*> iconObjects;
-    spread = MakeSpread<BuffIconSpread>(GuiManager::Instance()->FrontCanvas()->object(), 6, &iconObjects);
+    spread = MakeSpread<BuffIconSpread>(GuiManager::Instance()->FrontCanvas()->object(), 6,
+                                        &iconObjects);
     for (SceneObject* o : iconObjects) {
       auto* icon = o->add_component<BuffIconUI>();
       icon->m_ImageObject = engine::create_object("Image", o);
@@ -215,26 +216,61 @@ TEST_F(BuffIconSpreadTest, FactionCountsPickTheActiveRowsAndUpToFiveIcons) {
     int32_t min, max;
   };
   const Case cases[] = {
-      {"three of one faction and two of another", {101, 101, 101, 102, 102}, {11, 12},
-       {false, false, false, true, false}, {B::ATK, B::HP}, 2, 2},
-      {"the wild unit is taken by the first faction", {101, 101, 101, 102, 105}, {},
-       {false, false, false, false, false}, {}, 0, 0},
-      {"the first normal row that holds is the only one", {101, 101, 102, 102}, {13, 14},
-       {false, false, false, false, true}, {B::CRI, B::HAST}, 2, 2},
-      {"the wild unit completes the larger count", {101, 101, 105, 102, 102}, {11, 12},
-       {false, false, false, true, false}, {B::ATK, B::HP}, 2, 2},
-      {"three dark units: every dark row up to 3", {106, 106, 106}, {21, 22, 23},
-       {true, true, false, false, false}, {B::DEF, B::MPPAY, B::CDMG}, 2, 3},
-      {"seven icons: five shown", {101, 101, 101, 102, 102, 106, 106, 106, 106},
-       {11, 12, 21, 22, 23, 24, 25}, {true, true, true, true, false},
-       {B::ATK, B::HP, B::DEF, B::MPPAY, B::CDMG}, 2, 5},
+      {"three of one faction and two of another",
+       {101, 101, 101, 102, 102},
+       {11, 12},
+       {false, false, false, true, false},
+       {B::ATK, B::HP},
+       2,
+       2},
+      {"the wild unit is taken by the first faction",
+       {101, 101, 101, 102, 105},
+       {},
+       {false, false, false, false, false},
+       {},
+       0,
+       0},
+      {"the first normal row that holds is the only one",
+       {101, 101, 102, 102},
+       {13, 14},
+       {false, false, false, false, true},
+       {B::CRI, B::HAST},
+       2,
+       2},
+      {"the wild unit completes the larger count",
+       {101, 101, 105, 102, 102},
+       {11, 12},
+       {false, false, false, true, false},
+       {B::ATK, B::HP},
+       2,
+       2},
+      {"three dark units: every dark row up to 3",
+       {106, 106, 106},
+       {21, 22, 23},
+       {true, true, false, false, false},
+       {B::DEF, B::MPPAY, B::CDMG},
+       2,
+       3},
+      {"seven icons: five shown",
+       {101, 101, 101, 102, 102, 106, 106, 106, 106},
+       {11, 12, 21, 22, 23, 24, 25},
+       {true, true, true, true, false},
+       {B::ATK, B::HP, B::DEF, B::MPPAY, B::CDMG},
+       2,
+       5},
       {"one icon", {106, 106}, {21}, {true, false, false, false, false}, {B::DEF}, 1, 1},
-      {"unknown ids and empty places count nothing", {0, -3, 999, 106, 106}, {21},
-       {true, false, false, false, false}, {B::DEF}, 1, 1},
+      {"unknown ids and empty places count nothing",
+       {0, -3, 999, 106, 106},
+       {21},
+       {true, false, false, false, false},
+       {B::DEF},
+       1,
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::optional<std::vector<int32_t>> ids = spread->Init(Helper_FactionBuff::FactionBuffType::Ally, &c.units);
+    std::optional<std::vector<int32_t>> ids =
+        spread->Init(Helper_FactionBuff::FactionBuffType::Ally, &c.units);
     ASSERT_TRUE(ids.has_value());
     EXPECT_EQ(*ids, c.buffIds);
     EXPECT_EQ(Helper_FactionBuff::FactionBuffEnableListAlly, c.marks);
@@ -250,10 +286,12 @@ TEST_F(BuffIconSpreadTest, ANullTroopClearsTheSidesMarksAndCollapsesTheRow) {
   const std::vector<int32_t> dark{106, 106, 106};
   spread->Init(Helper_FactionBuff::FactionBuffType::Enemy, &dark);
   spread->Init(Helper_FactionBuff::FactionBuffType::Ally, &dark);
-  EXPECT_EQ(Helper_FactionBuff::FactionBuffEnableListEnemy, (std::vector<bool>{true, true, false, false, false}));
+  EXPECT_EQ(Helper_FactionBuff::FactionBuffEnableListEnemy,
+            (std::vector<bool>{true, true, false, false, false}));
   EXPECT_EQ(spread->Init(Helper_FactionBuff::FactionBuffType::Enemy, nullptr), std::nullopt);
   EXPECT_EQ(Helper_FactionBuff::FactionBuffEnableListEnemy, (std::vector<bool>(5, false)));
-  EXPECT_EQ(Helper_FactionBuff::FactionBuffEnableListAlly, (std::vector<bool>{true, true, false, false, false}));
+  EXPECT_EQ(Helper_FactionBuff::FactionBuffEnableListAlly,
+            (std::vector<bool>{true, true, false, false, false}));
   EXPECT_EQ(spread->m_nMaxItemCount, 0);
   for (const auto& icon : spread->m_lisBuffIcon) EXPECT_FALSE(icon->object().active_self());
 }

@@ -39,8 +39,10 @@ class NewScrollRectTest : public testsupport::PathsWorld {
       root.add_component<StackRow>();
     });
     engine::ComponentCopiers::add<StackRow>();
-    const auto path = paths().shipped / "AssetBundle" / AssetBundleManager::GetBundleName(kBundle, {"prefab"});
-    ASSERT_TRUE(engine::pack_bundle(path, {{"ChatRow", "template", "prefab", "StackRowBuilder"}}).ok());
+    const auto path =
+        paths().shipped / "AssetBundle" / AssetBundleManager::GetBundleName(kBundle, {"prefab"});
+    ASSERT_TRUE(
+        engine::pack_bundle(path, {{"ChatRow", "template", "prefab", "StackRowBuilder"}}).ok());
 
     SceneObject* canvas = world().create_object("Front");
     canvas->add_component<engine::ui::Canvas>();
@@ -72,7 +74,8 @@ class NewScrollRectTest : public testsupport::PathsWorld {
     PathsWorld::TearDown();
   }
   float HeightOf(int32_t index) const {
-    return index < static_cast<int32_t>(heights.size()) ? heights[static_cast<size_t>(index)] : 50.0f;
+    return index < static_cast<int32_t>(heights.size()) ? heights[static_cast<size_t>(index)]
+                                                        : 50.0f;
   }
   std::vector<float> RowTops() const {
     std::vector<float> out;
@@ -129,8 +132,10 @@ TEST_F(NewScrollRectTest, CountsRebuildEveryRowFromThePoolAndAppendingMakesOnlyT
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
-    if (s.append) list->AddItemCount(s.count);
-    else list->ItemCount(s.count);
+    if (s.append)
+      list->AddItemCount(s.count);
+    else
+      list->ItemCount(s.count);
     EXPECT_EQ(Take(), s.made);
     EXPECT_EQ(list->liItems.size(), s.rows);
     EXPECT_EQ(list->liItemsRect.size(), s.rows);
@@ -173,14 +178,15 @@ TEST_F(NewScrollRectTest, JumpsStopWithinTheContentAndTheRangeTestSeesOneRowBelo
     std::vector<bool> inRange;  // rows 0 to 3, and 4 (none)
   };
   const Case cases[] = {
-      {0, {true, true, true, true, false}},  // row 3's top (−325) is one row below the view
+      {0, {true, true, true, true, false}},     // row 3's top (−325) is one row below the view
       {135, {false, true, true, true, false}},  // the view's top is below row 0's bottom
       {250, {false, false, true, true, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scrolled);
     view->content->anchored_position.y = c.scrolled;
-    for (int32_t k = 0; k < 5; ++k) EXPECT_EQ(list->UseRangeInItem(k), c.inRange[static_cast<size_t>(k)]) << k;
+    for (int32_t k = 0; k < 5; ++k)
+      EXPECT_EQ(list->UseRangeInItem(k), c.inRange[static_cast<size_t>(k)]) << k;
   }
 
   // A content shorter than the view goes to its top.

@@ -108,7 +108,9 @@ class ScrollContentTest : public testsupport::SingletonWorld {
   std::vector<int32_t> Take() { return std::exchange(bound, {}); }
   engine::ui::RectTransform& Content() { return *view->content; }
   // Scrolls the content down (positive) or up by whole units, as the player's drag does.
-  void ScrollDown(float units) { ASSERT_TRUE(engine::ui::driver::scroll_by(&view->object(), {0, units})); }
+  void ScrollDown(float units) {
+    ASSERT_TRUE(engine::ui::driver::scroll_by(&view->object(), {0, units}));
+  }
   // The data index each instance shows, in instance order.
   std::vector<int32_t> Table() const { return list->_itemIndexTable; }
   std::vector<int32_t> ShownRows() const {
@@ -130,9 +132,9 @@ TEST_F(ScrollContentTest, TruncatingDivisionCountsEveryNonFiniteQuotientAsTheSma
     float a, b;
     int32_t q;
   };
-  const Case cases[] = {{7, 2, 3},       {-7, 2, -3},      {650, 100, 6},   {0, 100, 0},
-                        {1, 0, INT_MIN}, {-1, 0, INT_MIN}, {0, 0, INT_MIN}, {inf, 1, INT_MIN},
-                        {3e10f, 1, INT_MIN}};
+  const Case cases[] = {{7, 2, 3},       {-7, 2, -3},       {650, 100, 6},
+                        {0, 100, 0},     {1, 0, INT_MIN},   {-1, 0, INT_MIN},
+                        {0, 0, INT_MIN}, {inf, 1, INT_MIN}, {3e10f, 1, INT_MIN}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.a) + " / " + std::to_string(c.b));
     EXPECT_EQ(ScrollContent<>::TruncDiv(c.a, c.b), c.q);
@@ -150,16 +152,30 @@ TEST_F(ScrollContentTest, TheGridHoldsTheViewPlusAMarginCappedAtTheLineCount) {
   const Case cases[] = {
       {"one column: trunc(650 / 100) + 2 rows", {}, 20, 8, 1, {100, 2000}},
       {"three columns cap the columns", {.lines = 3}, 7, 8, 3, {300, 300}},
-      {"a horizontal list caps the rows", {.type = Type::Horizontal, .lines = 2, .view = {550, 300}}, 5, 2, 8,
+      {"a horizontal list caps the rows",
+       {.type = Type::Horizontal, .lines = 2, .view = {550, 300}},
+       5,
+       2,
+       8,
        {300, 200}},
       // 120 × 140 widened, × 2: a pitch of 240 × 280; trunc(830 / 280) + 2 rows.
-      {"margins widen the pitch by s twice", {.scale = 2, .margin = {5, 10, 5, 10}}, 3, 4, 1, {240, 840}},
+      {"margins widen the pitch by s twice",
+       {.scale = 2, .margin = {5, 10, 5, 10}},
+       3,
+       4,
+       1,
+       {240, 840}},
       {"a line count below 1 counts as 1", {.lines = 0}, 4, 8, 1, {100, 400}},
       {"no items: the content has no height", {}, 0, 8, 1, {100, 0}},
       // An invalid template measures 1 × 1.
       {"a zero-high row makes no instances", {.row = {100, 0}}, 20, 0, 0, {1, 20}},
       {"a zero-wide row makes no instances", {.row = {0, 100}}, 20, 0, 0, {1, 20}},
-      {"a row without the component makes none", {.rowTemplate = "UI/Test/NoRow"}, 20, 0, 0, {1, 20}},
+      {"a row without the component makes none",
+       {.rowTemplate = "UI/Test/NoRow"},
+       20,
+       0,
+       0,
+       {1, 20}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -222,7 +238,8 @@ TEST_F(ScrollContentTest, RowsBindFromTheLineBeforeTheViewAndStandAtTheirGridPla
     EXPECT_EQ(table, c.table);
     for (size_t i = 0; i < c.places.size(); ++i) {
       SCOPED_TRACE(i);
-      EXPECT_EQ((Vec2{list->GetItemPosX(static_cast<int32_t>(i)), list->GetItemPosY(static_cast<int32_t>(i))}),
+      EXPECT_EQ((Vec2{list->GetItemPosX(static_cast<int32_t>(i)),
+                      list->GetItemPosY(static_cast<int32_t>(i))}),
                 c.places[i]);
       ListRow* row = list->GetInstance(static_cast<int32_t>(i));
       ASSERT_NE(row, nullptr);
@@ -248,7 +265,9 @@ TEST_F(ScrollContentTest, ScrollingReusesTheRowsThatStayAndCallsBackOnlyForThose
       {"one line more: only row 8", 100, {8}, {1, 2, 3, 4, 5, 6, 7, 8}},
       {"a unit more: the window is the same", 1, {}, {1, 2, 3, 4, 5, 6, 7, 8}},
       {"one line up: only row 0", -100, {0}, {0, 1, 2, 3, 4, 5, 6, 7}},
-      {"to the end: nothing stays in view, all re-bound", 2000, {13, 14, 15, 16, 17, 18, 19},
+      {"to the end: nothing stays in view, all re-bound",
+       2000,
+       {13, 14, 15, 16, 17, 18, 19},
        {13, 14, 15, 16, 17, 18, 19, -1}},
       {"back to the start: all re-bound", -2000, {0, 1, 2, 3, 4, 5, 6}, {-1, 0, 1, 2, 3, 4, 5, 6}},
   };
@@ -272,8 +291,8 @@ TEST_F(ScrollContentTest, AJumpPutsTheItemsLineAtTheStartAsFarAsTheEndAllows) {
     float offset;
   };
   // 20 rows of 100 in a view of 550: d = trunc(550 / 100) − 1 = 4, first line min(k, 20 − 4 + 1).
-  const Case cases[] = {{19, 1700}, {5, 500}, {16, 1600}, {17, 1700}, {0, 0},
-                        {-1, 0},  // out of range: the offset stays, every row re-bound
+  const Case cases[] = {{19, 1700}, {5, 500}, {16, 1600}, {17, 1700},
+                        {0, 0},     {-1, 0},  // out of range: the offset stays, every row re-bound
                         {20, 0}};
   Make({}, 20);
   world().tick();  // the start's layout
