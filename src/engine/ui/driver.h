@@ -44,4 +44,21 @@ bool scroll_by(SceneObject* obj, Vec2 delta);
 // updates move and slow the content. False without a visible scroll view.
 bool fling(SceneObject* obj, Vec2 velocity);
 
+// ---- Press, hold and drag ----
+// Each works through the raycast like click and answers false when the object is missing or not
+// visible. Frames run in the current world.
+
+// A press at the centre of the object's rectangle, left held.
+bool press(const SceneObject* obj);
+bool press(std::string_view path);
+// The release of the held pointer at the centre of the object's rectangle.
+bool release(const SceneObject* obj);
+// A press at the centre, frames for that many seconds of game time, and a release there.
+bool hold(const SceneObject* obj, double seconds);
+bool hold(std::string_view path, double seconds);
+// A press at the centre, then one move per frame for steps frames, evenly to centre + by, and a
+// release at the end point.
+bool drag(const SceneObject* obj, Vec2 by, int steps = 1);
+bool drag(std::string_view path, Vec2 by, int steps = 1);
+
 }  // namespace engine::ui::driver
