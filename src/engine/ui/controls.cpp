@@ -122,6 +122,22 @@ void ScrollRect::set_normalized_position(Vec2 v) {
   set_vertical_normalized_position(v.y);
 }
 
+void ScrollRect::scroll_by(Vec2 delta) {
+  RectTransform* c = content.get();
+  if (!c) return;
+  stop_movement();
+  const Vec2 before = normalized_position();
+  c->anchored_position = c->anchored_position + delta;
+  const Vec2 after = normalized_position();
+  const Vec2 clamped{std::clamp(after.x, 0.0f, 1.0f), std::clamp(after.y, 0.0f, 1.0f)};
+  c->anchored_position = c->anchored_position - delta;
+  if (!(clamped == before)) set_normalized_position(clamped);
+}
+
+void ScrollRect::on_drag(const PointerEvent& e) {
+  scroll_by({horizontal ? e.delta.x : 0.0f, vertical ? e.delta.y : 0.0f});
+}
+
 void ScrollRect::on_late_update() {
   RectTransform* c = content.get();
   if (!c) return;

@@ -34,6 +34,23 @@ class PointerClickHandler {
   ~PointerClickHandler() = default;
 };
 
+// One pointer notification: where it is, how far it moved since the last one, where it went
+// down, and whether it drags.
+struct PointerEvent {
+  Vec2 position;
+  Vec2 delta;
+  Vec2 press_position;
+  bool dragging = false;
+};
+
+class PointerDragHandler {
+ public:
+  virtual void on_drag(const PointerEvent& e) = 0;
+
+ protected:
+  ~PointerDragHandler() = default;
+};
+
 enum class Transition { None, ColorTint, SpriteSwap };
 
 struct SpriteState {
@@ -107,7 +124,9 @@ class Slider : public Selectable {
 //   - Every late update, the velocity (units per second of unscaled time) moves the content,
 //     slowed by deceleration_rate per second and stopped at the ends; a content moved by that
 //     or by game code (its anchored position set) raises on_value_changed once.
-class ScrollRect : public Component {
+//   - A drag over the view moves the content with the pointer along its axes, held inside the
+//     ends; it stops a glide and leaves none behind.
+class ScrollRect : public Component, public PointerDragHandler {
  public:
   bool horizontal = false, vertical = true;
   Ref<RectTransform> content;
@@ -126,6 +145,10 @@ class ScrollRect : public Component {
   }
   void set_normalized_position(Vec2 v);
   void stop_movement() { velocity = {}; }
+  // Moves the content by delta (positive y: up, showing what lies below), held inside the ends;
+  // notifies when it moved.
+  void scroll_by(Vec2 delta);
+  void on_drag(const PointerEvent& e) override;
   // The viewport, else the scroll view's own rectangle (nullptr without either).
   RectTransform* view_rect() const;
   Signal<Vec2> on_value_changed;

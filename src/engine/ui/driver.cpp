@@ -103,15 +103,7 @@ bool scroll_to(std::string_view path, Vec2 normalized) { return scroll_to(find(p
 bool scroll_by(SceneObject* obj, Vec2 delta) {
   ScrollRect* view = scroll_view_of(obj);
   if (!view || !visible(&view->object()) || !view->content) return false;
-  view->stop_movement();
-  RectTransform* content = view->content.get();
-  const Vec2 before = view->normalized_position();
-  content->anchored_position = content->anchored_position + delta;
-  // Held inside the ends, as the clamped scroll view holds a drag.
-  const Vec2 after = view->normalized_position();
-  const Vec2 clamped{std::clamp(after.x, 0.0f, 1.0f), std::clamp(after.y, 0.0f, 1.0f)};
-  content->anchored_position = content->anchored_position - delta;
-  if (!(clamped == before)) view->set_normalized_position(clamped);
+  view->scroll_by(delta);
   return true;
 }
 

@@ -12,6 +12,7 @@
 // template's rectangle widened by the margins, times s), C the instances kept per line.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "engine/base/numeric.h"
 #include "engine/core/world.h"
 #include "engine/ui/controls.h"
+#include "ui/widgets/TweenComponent.h"
 
 template <class T = void>
 class ScrollContent;
@@ -141,6 +143,20 @@ class ScrollContent : public ScrollContent<> {
     }
     UpdateInstanceGrid();
     RefreshItemList();
+  }
+
+  // Moves the list object itself toward the item over the seconds: its local y goes to the row's
+  // depth below the content's top less the margin, through its position tween (added when
+  // missing), without looping.
+  void ProcessMoveScroll(int32_t index, float seconds, float margin) {
+    auto* tween = object().template get_or_add_component<TweenPosition>();
+    engine::Vec3 from = object().transform().local_position();
+    if (const auto* rt = object().template get_component<engine::ui::RectTransform>()) {
+      const engine::ui::Vec2 local = rt->local_position();
+      from = {local.x, local.y, from.z};
+    }
+    const engine::Vec3 to{from.x, std::fabs(GetItemPosY(index)) - margin, from.z};
+    tween->Init(from, to, seconds, false);
   }
 
   // false, and nothing done, for the current template. Otherwise the list drops every row and
@@ -532,7 +548,7 @@ class ScrollContent : public ScrollContent<> {
       _itemIndexTable[static_cast<size_t>(p)] = index;
       row->object().set_active(true);
       const engine::ui::Vec2 at{GetItemPosX(index), GetItemPosY(index)};
-      engine::ui::rect_of(row->object()).anchored_position = at;
+      engine::ui::rect_of(row->object()).set_local_position(at);
       row->object().transform().set_local_position({at.x, at.y, 0});
       if (eventItemUpdate) eventItemUpdate(index, row);
     }

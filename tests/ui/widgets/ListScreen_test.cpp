@@ -67,6 +67,7 @@ void BuildListScreen(engine::SceneObject& root) {
   engine::ui::rect_of(*scrollObj).size_delta = {600, 800};
   auto* view = scrollObj->add_component<engine::ui::ScrollRect>();
   engine::SceneObject* viewport = PopupTemplates::Stretched(*scrollObj, "Viewport");
+  viewport->add_component<engine::ui::Image>();  // what a press on the list hits
   engine::SceneObject* contentObj = engine::create_object("Content", viewport);
   engine::ui::RectTransform& content = engine::ui::rect_of(*contentObj);
   content.anchor_min = content.anchor_max = content.pivot = {0, 1};
@@ -150,6 +151,18 @@ TEST_F(ListScreenTest, ScrollingShowsTheEntriesInViewAndFillsOnlyTheRowsThatEnte
     EXPECT_EQ(Filled(), s.filled);
     EXPECT_EQ(Seen(), s.seen);
   }
+}
+
+TEST_F(ListScreenTest, DraggingTheListMovesItWithThePointer) {
+  Filled();
+  // Five moves of 50 upward: the content follows the pointer 250 up.
+  ASSERT_TRUE(driver::drag(Scroll(), {0, 250}, 5));
+  EXPECT_EQ(Filled(), (std::vector<int32_t>{10, 11}));
+  EXPECT_EQ(Seen(), Entries(2, 10));
+  // Dragging down past the start holds it there.
+  ASSERT_TRUE(driver::drag(Scroll(), {0, -1000}, 4));
+  EXPECT_EQ(Seen(), Entries(0, 7));
+  EXPECT_EQ(driver::scroll_view_of(Scroll())->velocity, (engine::ui::Vec2{0, 0}));
 }
 
 TEST_F(ListScreenTest, AFlickGlidesOverFramesAndEveryShownRowKeepsItsEntry) {

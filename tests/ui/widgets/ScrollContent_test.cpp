@@ -377,6 +377,29 @@ TEST_F(ScrollContentTest, LookupsAnswerOnlyForShownRowsInsideTheCount) {
   EXPECT_EQ(list->GetInstanceIndex(list->GetInstnaceList()[1].get()), -1);  // N = 0
 }
 
+TEST_F(ScrollContentTest, AnAnimatedMoveSlidesTheListObjectToTheItemsDepthLessTheMargin) {
+  Make({}, 20);
+  engine::ui::rect_of(list->object()).set_local_position({30, 0});
+  // Row 5's pivot stands 550 below the content's top: the list goes to 550 − 20.
+  list->ProcessMoveScroll(5, 0.5f, 20);
+  auto* tween = list->object().get_component<TweenPosition>();
+  ASSERT_NE(tween, nullptr);
+  EXPECT_FALSE(tween->m_bLoop);
+  EXPECT_TRUE(tween->IsPlaying());
+  for (int f = 0; f < 40; ++f) world().tick();
+  auto at = [this] { return engine::ui::rect_of(list->object()).local_position(); };
+  EXPECT_NEAR(at().x, 30, 1e-3);
+  EXPECT_NEAR(at().y, 530, 1e-3);
+  list->ProcessMoveScroll(0, 0.0f, 0);  // the same component again
+  int tweens = 0;
+  for (const auto& c : list->object().components())
+    tweens += dynamic_cast<TweenPosition*>(c.get()) ? 1 : 0;
+  EXPECT_EQ(tweens, 1);
+  world().tick();
+  EXPECT_NEAR(at().x, 30, 1e-3);
+  EXPECT_NEAR(at().y, 50, 1e-3);
+}
+
 TEST_F(ScrollContentTest, ChangingTheTemplateDropsEveryRowUnlessItIsTheSameOne) {
   Make({}, 20);
   const engine::Ref<ListRow> first = list->GetInstnaceList().front();
