@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/setup/FactionBuffType.h"
 #include "battle/BattleValues.h"
 #include "core/Singleton.h"
 #include "engine/base/enum.h"
@@ -61,12 +62,6 @@ struct ResGuildWarReplay;
 struct ResGuildWarFinish;
 struct ResPveRankingBegin;
 }  // namespace ServerProtocol
-
-// The faction-buff icon rows of the battle HUD: the first ally team, the second ally team (world
-// boss) and the enemies.
-namespace Helper_FactionBuff {
-enum class FactionBuffType : int32_t { Ally = 0, Ally2 = 1, Enemy = 2 };
-}  // namespace Helper_FactionBuff
 
 // One unit setting of the developer DPS test: the unit and its five equipment settings (setting 0
 // is not used).

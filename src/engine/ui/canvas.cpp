@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/assets/templates.h"
 #include "engine/core/world.h"
 
 namespace engine::ui {
@@ -129,4 +130,22 @@ Canvas* canvas_of(const SceneObject& obj) { return obj.component_in_parent<Canva
 
 RectTransform& rect_of(SceneObject& obj) { return *obj.get_or_add_component<RectTransform>(); }
 
+}  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+// Pooled copies of UI objects (list rows taken from named pools) keep their rectangles.
+const bool kRectTransformCopier = [] {
+  ComponentCopiers::add<RectTransform>([](const RectTransform& from, RectTransform& to) {
+    to.anchor_min = from.anchor_min;
+    to.anchor_max = from.anchor_max;
+    to.pivot = from.pivot;
+    to.anchored_position = from.anchored_position;
+    to.size_delta = from.size_delta;
+  });
+  return true;
+}();
+
+}  // namespace
 }  // namespace engine::ui

@@ -1,8 +1,10 @@
 #include "engine/ui/controls.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/utf8.h"
+#include "engine/core/world.h"
 
 namespace engine::ui {
 
@@ -56,18 +58,115 @@ void Slider::set_value(float v) {
   on_value_changed.raise(v);
 }
 
+RectTransform* ScrollRect::view_rect() const {
+  if (RectTransform* v = viewport.get()) return v;
+  return object().get_component<RectTransform>();
+}
+
+float ScrollRect::scroll_range(int axis) const {
+  const RectTransform* c = content.get();
+  const RectTransform* v = view_rect();
+  if (!c || !v) return 0.0f;
+  const Rect cr = c->world_rect(), vr = v->world_rect();
+  return std::max(0.0f, axis == 0 ? cr.width - vr.width : cr.height - vr.height);
+}
+
+// The content's far edge against the view's: (view min − content min) / range.
+float ScrollRect::vertical_normalized_position() const {
+  const float range = scroll_range(1);
+  if (range <= 0.0f) return vertical_;
+  return (view_rect()->world_rect().y - content->world_rect().y) / range;
+}
+
+float ScrollRect::horizontal_normalized_position() const {
+  const float range = scroll_range(0);
+  if (range <= 0.0f) return horizontal_;
+  return (view_rect()->world_rect().x - content->world_rect().x) / range;
+}
+
+void ScrollRect::apply(int axis, float v) {
+  const float range = scroll_range(axis);
+  if (range <= 0.0f) return;
+  RectTransform* c = content.get();
+  const Rect vr = view_rect()->world_rect(), cr = c->world_rect();
+  if (axis == 0) {
+    c->anchored_position.x += (vr.x - v * range) - cr.x;
+  } else {
+    c->anchored_position.y += (vr.y - v * range) - cr.y;
+  }
+}
+
+void ScrollRect::notify() {
+  if (const RectTransform* c = content.get()) notified_content_ = c->anchored_position;
+  on_value_changed.raise(normalized_position());
+}
+
 void ScrollRect::set_vertical_normalized_position(float v) {
   v = std::clamp(v, 0.0f, 1.0f);
-  if (v == vertical_) return;
+  if (v == vertical_normalized_position() && v == vertical_) return;
   vertical_ = v;
-  on_value_changed.raise(Vec2{horizontal_, vertical_});
+  apply(1, v);
+  notify();
 }
 
 void ScrollRect::set_horizontal_normalized_position(float v) {
   v = std::clamp(v, 0.0f, 1.0f);
-  if (v == horizontal_) return;
+  if (v == horizontal_normalized_position() && v == horizontal_) return;
   horizontal_ = v;
-  on_value_changed.raise(Vec2{horizontal_, vertical_});
+  apply(0, v);
+  notify();
+}
+
+void ScrollRect::set_normalized_position(Vec2 v) {
+  set_horizontal_normalized_position(v.x);
+  set_vertical_normalized_position(v.y);
+}
+
+void ScrollRect::scroll_by(Vec2 delta) {
+  RectTransform* c = content.get();
+  if (!c) return;
+  stop_movement();
+  const Vec2 before = normalized_position();
+  c->anchored_position = c->anchored_position + delta;
+  const Vec2 after = normalized_position();
+  const Vec2 clamped{std::clamp(after.x, 0.0f, 1.0f), std::clamp(after.y, 0.0f, 1.0f)};
+  c->anchored_position = c->anchored_position - delta;
+  if (!(clamped == before)) set_normalized_position(clamped);
+}
+
+void ScrollRect::on_drag(const PointerEvent& e) {
+  scroll_by({horizontal ? e.delta.x : 0.0f, vertical ? e.delta.y : 0.0f});
+}
+
+void ScrollRect::on_late_update() {
+  RectTransform* c = content.get();
+  if (!c) return;
+  if (!inertia) velocity = {};
+  const float dt = object().world().time().unscaled_delta();
+  const float decay = std::pow(deceleration_rate, dt);
+  for (int axis : {0, 1}) {
+    float& speed = axis == 0 ? velocity.x : velocity.y;
+    if (!(axis == 0 ? horizontal : vertical)) {
+      speed = 0.0f;
+      continue;
+    }
+    if (speed != 0.0f) {
+      (axis == 0 ? c->anchored_position.x : c->anchored_position.y) += speed * dt;
+      speed *= decay;
+      if (std::fabs(speed) < 1.0f) speed = 0.0f;
+    }
+    // Held inside the ends: a glide or a jump past an end stops there.
+    const float n = axis == 0 ? horizontal_normalized_position() : vertical_normalized_position();
+    if (scroll_range(axis) > 0.0f && (n < 0.0f || n > 1.0f)) {
+      apply(axis, std::clamp(n, 0.0f, 1.0f));
+      speed = 0.0f;
+    }
+  }
+  if (!(c->anchored_position == notified_content_)) {
+    vertical_ = std::clamp(vertical_normalized_position(), 0.0f, 1.0f);
+    horizontal_ = std::clamp(horizontal_normalized_position(), 0.0f, 1.0f);
+    notify();
+  }
 }
 
 }  // namespace engine::ui

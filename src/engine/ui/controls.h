@@ -34,6 +34,23 @@ class PointerClickHandler {
   ~PointerClickHandler() = default;
 };
 
+// One pointer notification: where it is, how far it moved since the last one, where it went
+// down, and whether it drags.
+struct PointerEvent {
+  Vec2 position;
+  Vec2 delta;
+  Vec2 press_position;
+  bool dragging = false;
+};
+
+class PointerDragHandler {
+ public:
+  virtual void on_drag(const PointerEvent& e) = 0;
+
+ protected:
+  ~PointerDragHandler() = default;
+};
+
 enum class Transition { None, ColorTint, SpriteSwap };
 
 struct SpriteState {
@@ -100,19 +117,55 @@ class Slider : public Selectable {
   float value_ = 0;
 };
 
-class ScrollRect : public Component {
+// A scroll view: its content moves inside its viewport. The normalized position runs from 0 (the
+// bottom, the left end) to 1 (the top, the right end) over the distance the content can scroll;
+// along an axis where the content fits the view it is the value last set.
+//   - Setting a normalized position moves the content at once and raises on_value_changed.
+//   - Every late update, the velocity (units per second of unscaled time) moves the content,
+//     slowed by deceleration_rate per second and stopped at the ends; a content moved by that
+//     or by game code (its anchored position set) raises on_value_changed once.
+//   - A drag over the view moves the content with the pointer along its axes, held inside the
+//     ends; it stops a glide and leaves none behind.
+class ScrollRect : public Component, public PointerDragHandler {
  public:
   bool horizontal = false, vertical = true;
   Ref<RectTransform> content;
-  // 1 is the top (or the left end).
-  float vertical_normalized_position() const { return vertical_; }
+  // The rectangle the content is seen through; the scroll view's own when unset.
+  Ref<RectTransform> viewport;
+  Vec2 velocity;
+  bool inertia = true;
+  float deceleration_rate = 0.135f;
+
+  float vertical_normalized_position() const;
   void set_vertical_normalized_position(float v);
-  float horizontal_normalized_position() const { return horizontal_; }
+  float horizontal_normalized_position() const;
   void set_horizontal_normalized_position(float v);
+  Vec2 normalized_position() const {
+    return {horizontal_normalized_position(), vertical_normalized_position()};
+  }
+  void set_normalized_position(Vec2 v);
+  void stop_movement() { velocity = {}; }
+  // Moves the content by delta (positive y: up, showing what lies below), held inside the ends;
+  // notifies when it moved.
+  void scroll_by(Vec2 delta);
+  void on_drag(const PointerEvent& e) override;
+  // The viewport, else the scroll view's own rectangle (nullptr without either).
+  RectTransform* view_rect() const;
   Signal<Vec2> on_value_changed;
 
+ protected:
+  void on_late_update() override;
+
  private:
+  // How far the content can scroll along x (axis 0) or y (axis 1): content size − view size,
+  // 0 when it fits.
+  float scroll_range(int axis) const;
+  // Moves the content so that the axis stands at normalized value v.
+  void apply(int axis, float v);
+  void notify();
+
   float vertical_ = 1, horizontal_ = 0;
+  Vec2 notified_content_;  // the content's anchored position at the last notification
 };
 
 }  // namespace engine::ui

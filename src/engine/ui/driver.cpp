@@ -1,5 +1,7 @@
 #include "engine/ui/driver.h"
 
+#include <algorithm>
+
 #include "engine/base/utf8.h"
 #include "engine/core/world.h"
 #include "engine/ui/event_system.h"
@@ -82,6 +84,33 @@ bool type(SceneObject* obj, std::string_view text) {
   }
   f->focused = false;
   f->on_end_edit.raise(f->text());
+  return true;
+}
+
+// ---- Scrolling -----------------------------------------------------------------------------
+
+ScrollRect* scroll_view_of(SceneObject* obj) { return obj ? obj->component_in_parent<ScrollRect>() : nullptr; }
+
+bool scroll_to(SceneObject* obj, Vec2 normalized) {
+  ScrollRect* view = scroll_view_of(obj);
+  if (!view || !visible(&view->object())) return false;
+  view->stop_movement();
+  view->set_normalized_position(normalized);
+  return true;
+}
+bool scroll_to(std::string_view path, Vec2 normalized) { return scroll_to(find(path), normalized); }
+
+bool scroll_by(SceneObject* obj, Vec2 delta) {
+  ScrollRect* view = scroll_view_of(obj);
+  if (!view || !visible(&view->object()) || !view->content) return false;
+  view->scroll_by(delta);
+  return true;
+}
+
+bool fling(SceneObject* obj, Vec2 velocity) {
+  ScrollRect* view = scroll_view_of(obj);
+  if (!view || !visible(&view->object())) return false;
+  view->velocity = velocity;
   return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
 
 namespace engine::ui::driver {
 
@@ -28,6 +29,20 @@ bool click_direct(SceneObject* obj);
 // character) and ends the edit. False without an input field.
 bool type(SceneObject* obj, std::string_view text);
 Rect world_rect(const SceneObject* obj);
+
+// ---- Scrolling -----------------------------------------------------------------------------
+// The scroll view at or above the object, or nullptr.
+ScrollRect* scroll_view_of(SceneObject* obj);
+// Scrolls the scroll view at or above the object to the normalized position (as a player's drag
+// ending there would, without inertia). False without a visible scroll view.
+bool scroll_to(SceneObject* obj, Vec2 normalized);
+bool scroll_to(std::string_view path, Vec2 normalized);
+// Moves the content of the scroll view by `delta` UI units (positive y: the content up, showing
+// what lies below). False without a visible scroll view.
+bool scroll_by(SceneObject* obj, Vec2 delta);
+// Lets the scroll view glide at the velocity (units per second), as after a flick; its late
+// updates move and slow the content. False without a visible scroll view.
+bool fling(SceneObject* obj, Vec2 velocity);
 
 // ---- Press, hold and drag ----
 // Each works through the raycast like click and answers false when the object is missing or not

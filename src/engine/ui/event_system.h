@@ -34,22 +34,8 @@ void pointer_release(Vec2 point);
 
 // ---- Drags, exits and the selected object ----
 
-// One pointer notification: where it is, how far it moved since the last one, where it went
-// down, and whether it drags.
-struct PointerEvent {
-  Vec2 position;
-  Vec2 delta;
-  Vec2 press_position;
-  bool dragging = false;
-};
-
-class PointerDragHandler {
- public:
-  virtual void on_drag(const PointerEvent& e) = 0;
-
- protected:
-  ~PointerDragHandler() = default;
-};
+// PointerEvent and PointerDragHandler are declared with the other handlers (controls.h), where
+// the scroll view takes drags.
 class PointerExitHandler {
  public:
   virtual void on_pointer_exit(const PointerEvent& e) = 0;

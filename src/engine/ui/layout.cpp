@@ -119,7 +119,36 @@ void place_children(const HorizontalOrVerticalLayout& g, const SceneObject& obj)
   }
 }
 
+const GridLayout* grid_of(const SceneObject& obj) {
+  const auto* g = obj.get_component<GridLayout>();
+  return g && g->enabled() ? g : nullptr;
+}
+
+float grid_inner_width(const GridLayout& g, const SceneObject& obj) {
+  return current_size(obj, 0) - g.padding.left - g.padding.right;
+}
+
+void place_cells(const GridLayout& g, const SceneObject& obj) {
+  std::vector<SceneObject*> kids = laid_out_children(obj);
+  const int columns = g.column_count(grid_inner_width(g, obj));
+  for (size_t i = 0; i < kids.size(); ++i) {
+    const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
+    RectTransform& rt = rect_of(*kids[i]);
+    set_child_along(rt, 0, g.padding.left + static_cast<float>(column) * (g.cell_size.x + g.spacing.x),
+                    g.cell_size.x);
+    set_child_along(rt, 1, g.padding.top + static_cast<float>(row) * (g.cell_size.y + g.spacing.y),
+                    g.cell_size.y);
+  }
+}
+
 }  // namespace
+
+int GridLayout::column_count(float inner_width) const {
+  if (constraint_count > 0) return constraint_count;
+  const float pitch = cell_size.x + spacing.x;
+  if (!(pitch > 0.0f)) return 1;
+  return std::max(1, static_cast<int>((inner_width + spacing.x) / pitch));
+}
 
 void LayoutController::on_enable() {
   if (!object().world().find_object_of_type<LayoutPass>(true)) {
@@ -146,6 +175,15 @@ float preferred_size(const SceneObject& obj, int axis) {
     if (along && !kids.empty()) inside += g->spacing * static_cast<float>(kids.size() - 1);
     return size + inside;
   }
+  if (const GridLayout* g = grid_of(obj)) {
+    const int n = static_cast<int>(laid_out_children(obj).size());
+    const int columns = g->column_count(grid_inner_width(*g, obj));
+    const int count = axis == 0 ? std::min(n, columns) : (n + columns - 1) / columns;
+    const float cell = axis == 0 ? g->cell_size.x : g->cell_size.y;
+    const float gap = axis == 0 ? g->spacing.x : g->spacing.y;
+    const float pad = axis == 0 ? g->padding.left + g->padding.right : g->padding.top + g->padding.bottom;
+    return pad + static_cast<float>(count) * cell + static_cast<float>(std::max(0, count - 1)) * gap;
+  }
   if (const auto* t = obj.get_component<Text>(); t && t->enabled()) {
     return axis == 0 ? t->preferred_width() : t->preferred_height();
   }
@@ -167,6 +205,7 @@ void rebuild_now(RectTransform& rect) {
     }
   }
   if (const HorizontalOrVerticalLayout* g = group_of(obj)) place_children(*g, obj);
+  if (const GridLayout* g = grid_of(obj)) place_cells(*g, obj);
   for (SceneObject* child : obj.children()) {
     if (!child->active_self()) continue;
     if (auto* rt = child->get_component<RectTransform>()) rebuild_now(*rt);

@@ -67,6 +67,19 @@ class ContentSizeFitter : public LayoutController {
   FitMode vertical_fit = FitMode::Unconstrained;
 };
 
+// A grid of equal cells: the active children fill it row by row from the top left, as many to a
+// row as fit the inner width (or constraint_count when above 0); each child takes the cell size.
+// Its preferred size holds the padding and the cells with their spacing.
+class GridLayout : public LayoutController {
+ public:
+  Padding padding;
+  Vec2 cell_size{100.0f, 100.0f};
+  Vec2 spacing;
+  int constraint_count = 0;  // a fixed count of columns; 0: as many as fit
+  // Columns for an inner width (at least 1).
+  int column_count(float inner_width) const;
+};
+
 // The preferred size of the object along x (axis 0) or y (axis 1).
 float preferred_size(const SceneObject& obj, int axis);
 // Lays out the subtree of rect now.

@@ -32,6 +32,11 @@ ENGINE_ENUM(BuffFlag, int32_t, ZK_ENUM_Battle_BuffFlag)
   X(DefaultAttack, 16) X(UnderControl, 32)
 ENGINE_ENUM(StateFlag, int32_t, ZK_ENUM_Battle_StateFlag)
 
+// The stat a faction-buff icon shows (the faction-buff table's Buff1_Stat and Buff2_Stat).
+#define ZK_ENUM_Battle_BuffIconType(X) \
+  X(NONE, 0) X(ATK, 1) X(HP, 2) X(DEF, 3) X(MPPAY, 4) X(CRI, 5) X(CDMG, 6) X(HAST, 7)
+ENGINE_ENUM(BuffIconType, int32_t, ZK_ENUM_Battle_BuffIconType)
+
 #define ZK_ENUM_Battle_AttackType(X) X(NONE, 0) X(PHYSICAL, 1) X(MAGICAL, 2) X(HEAL, 3)
 ENGINE_ENUM(AttackType, int32_t, ZK_ENUM_Battle_AttackType)
 

@@ -368,6 +368,7 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   m.digests = options.digests;
   if (m.keepHashes) out.hashes.reserve(static_cast<size_t>(options.maxSteps) + 256);
   const bool entered = campaign ? m.EnterCampaign(options) : (m.SpawnDirect(options), true);
+  if (entered && !campaign && options.display) options.display(c);
   bool gameOver = false;
   bool resultTaken = false;
   int32_t framesAfterResult = 0;

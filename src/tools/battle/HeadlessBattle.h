@@ -12,6 +12,7 @@
 // step by step. The balance tables must be in the registry before a run.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,9 @@ struct BattleOptions {
   // false: no digest at all, the final one stays 0 (a benchmark of the battle without the
   // runner's per-step digest).
   bool digests = true;
+  // Called once the battle is entered, before its first step, with its controller: display
+  // widgets shown against the battle (a test's HUD) subscribe to it here. Direct spawn only.
+  std::function<void(InGameController&)> display;
 };
 
 // A request the game server received: its path and its fields (the query of a GET, the body of a

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/testing/harness.h"
 #include "engine/ui/graphic.h"
 
@@ -128,6 +130,48 @@ TEST_F(LayoutTest, TheLayoutPhaseRebuildsEveryFrame) {
   rect_of(*a).size_delta = {100, 80};
   world().tick();
   EXPECT_EQ(At(b), (Rect{350, 965, 60, 40}));
+}
+
+// A grid of cells 100 × 50 with gaps of 20 × 5 inside the group's padding (390 wide inside):
+// the active children fill its rows from the top left.
+TEST_F(LayoutTest, AGridPlacesItsActiveChildrenInCellsRowByRow) {
+  auto* grid = group->add_component<GridLayout>();
+  grid->padding = {10, 0, 20, 0};
+  grid->cell_size = {100, 50};
+  grid->spacing = {20, 5};
+  std::vector<SceneObject*> cells{a, b, Child("C", {10, 10}), Child("D", {10, 10}), Child("E", {10, 10})};
+  struct Case {
+    const char* what;
+    int constraint;
+    bool hideSecond;
+    std::vector<Rect> at;
+    Vec2 preferred;
+  };
+  const Case cases[] = {
+      {"as many as fit", 0, false,
+       {{350, 1040, 100, 50}, {470, 1040, 100, 50}, {590, 1040, 100, 50}, {350, 985, 100, 50},
+        {470, 985, 100, 50}},
+       {350, 125}},
+      {"a fixed count of two", 2, false,
+       {{350, 1040, 100, 50}, {470, 1040, 100, 50}, {350, 985, 100, 50}, {470, 985, 100, 50},
+        {350, 930, 100, 50}},
+       {230, 180}},
+      {"an inactive child takes no cell", 2, true,
+       {{350, 1040, 100, 50}, {}, {470, 1040, 100, 50}, {350, 985, 100, 50}, {470, 985, 100, 50}},
+       {230, 125}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    grid->constraint_count = c.constraint;
+    cells[1]->set_active(!c.hideSecond);
+    rebuild_now(rect_of(*group));
+    for (size_t i = 0; i < cells.size(); ++i) {
+      if (c.hideSecond && i == 1) continue;
+      EXPECT_EQ(At(cells[i]), c.at[i]) << i;
+    }
+    EXPECT_EQ(preferred_size(*group, 0), c.preferred.x);
+    EXPECT_EQ(preferred_size(*group, 1), c.preferred.y);
+  }
 }
 
 }  // namespace
