@@ -29,6 +29,7 @@
 #include "tables/GameDataManager.h"
 #include "ui/helpers/Helper_Audio.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/widgets/TopMenuBase.h"
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/TutorialManager.h"
 

@@ -81,11 +81,6 @@ class MainUserWindow : public PopupBase {
   static void Register();
 };
 
-namespace TopMenuBase {
-// Raised when the lobby opens, after its window is made (when set).
-inline std::function<void()> OnOpenLeftMenu;
-}  // namespace TopMenuBase
-
 class LogoSceneInitializer : public engine::Component {
  public:
   engine::Ref<LogoVideoPlayer> m_VideoPlayer;
