@@ -27,7 +27,7 @@
 #include "platform/NewAdmobManager.h"
 #include "tables/BalanceManager.h"
 #include "tables/GameDataManager.h"
-#include "ui/helpers/Helper_Audio.h"
+#include "battle/presentation/Helper_Audio.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/TutorialManager.h"

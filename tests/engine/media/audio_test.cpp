@@ -14,39 +14,13 @@
 #include "engine/core/sequence.h"
 #include "engine/core/world.h"
 #include "engine/testing/harness.h"
+#include "support/WavFile.h"
 
 namespace engine {
 namespace {
 
-void put16(std::string& s, uint16_t v) {
-  s += static_cast<char>(v & 0xff);
-  s += static_cast<char>(v >> 8);
-}
-void put32(std::string& s, uint32_t v) {
-  put16(s, static_cast<uint16_t>(v & 0xffff));
-  put16(s, static_cast<uint16_t>(v >> 16));
-}
 void put32be(std::string& s, uint32_t v) {
   for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>((v >> shift) & 0xff);
-}
-
-// A 16-bit PCM WAV file of silence.
-std::string Wav(int32_t rate, int16_t channels, uint32_t frames) {
-  const uint32_t data = frames * 2u * static_cast<uint32_t>(channels);
-  std::string s = "RIFF";
-  put32(s, 36 + data);
-  s += "WAVEfmt ";
-  put32(s, 16);
-  put16(s, 1);
-  put16(s, static_cast<uint16_t>(channels));
-  put32(s, static_cast<uint32_t>(rate));
-  put32(s, static_cast<uint32_t>(rate) * 2u * static_cast<uint32_t>(channels));
-  put16(s, static_cast<uint16_t>(2 * channels));
-  put16(s, 16);
-  s += "data";
-  put32(s, data);
-  s += std::string(data, '\0');
-  return s;
 }
 
 // A Sun/NeXT audio file: a format libsndfile reads that no bundle carries.
@@ -62,7 +36,7 @@ std::string Au(uint32_t frames) {
 }
 
 TEST(AudioClipReader, ReadsTheHeaderAndLengthAndRefusesWhatIsNoWholeClip) {
-  const std::string wav = Wav(8000, 1, 4000);
+  const std::string wav = testsupport::WavFile(8000, 1, 4000);
   struct Case {
     const char* what;
     std::string bytes;
@@ -73,11 +47,11 @@ TEST(AudioClipReader, ReadsTheHeaderAndLengthAndRefusesWhatIsNoWholeClip) {
   };
   const Case cases[] = {
       {"mono WAV", wav, true, 1, 8000, 0.5f, ""},
-      {"stereo WAV", Wav(22050, 2, 22050 * 3), true, 2, 22050, 3.0f, ""},
+      {"stereo WAV", testsupport::WavFile(22050, 2, 22050 * 3), true, 2, 22050, 3.0f, ""},
       {"empty file", "", false, 0, 0, 0, "empty"},
       {"header cut short", wav.substr(0, 30), false, 0, 0, 0, ""},
       {"samples cut short", wav.substr(0, wav.size() - 100), false, 0, 0, 0, "truncated"},
-      {"no samples", Wav(8000, 1, 0), false, 0, 0, 0, ""},
+      {"no samples", testsupport::WavFile(8000, 1, 0), false, 0, 0, 0, ""},
       {"text", "just some words in a file", false, 0, 0, 0, ""},
       {"picture", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(64, 'x'), false, 0, 0, 0, ""},
       {"a sound format no bundle carries", Au(800), false, 0, 0, 0, "neither WAV nor Ogg"},
