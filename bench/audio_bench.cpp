@@ -32,10 +32,7 @@ void BM_CachedEffectPlay(benchmark::State& state) {
   for (const std::string& n : names) audio->Play(AssetBundleType::Sfx_Unit, TrackPlayType::SFX, n, false, true, 1.0f);
   world->tick();
   const std::string& hit = names.back();
-  // The audio log reaches its size first, so that recording reuses its storage.
-  for (size_t i = 0; i < engine::AudioLog::kMaxEntries * 2; ++i) {
-    audio->Play(AssetBundleType::Sfx_Unit, TrackPlayType::SFX, hit, false, true, 1.0f);
-  }
+  for (int i = 0; i < 1000; ++i) audio->Play(AssetBundleType::Sfx_Unit, TrackPlayType::SFX, hit, false, true, 1.0f);
   long allocations = 0;
   for (auto _ : state) {
     benchalloc::CountAllocations counting;

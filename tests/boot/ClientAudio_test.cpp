@@ -39,10 +39,10 @@ class ClientAudio : public testsupport::SingletonWorld {
     SingletonWorld::TearDown();
   }
   // The last log entry of the clip.
-  const engine::AudioLogEntry* Last(const std::string& clip) {
-    const engine::AudioLogEntry* found = nullptr;
+  engine::AudioLogEntry Last(const std::string& clip) {
+    engine::AudioLogEntry found;
     for (const engine::AudioLogEntry& e : AudioLog::entries())
-      if (e.clip_name() == clip) found = &e;
+      if (e.clip_name() == clip) found = e;
     return found;
   }
 
@@ -71,7 +71,7 @@ TEST_F(ClientAudio, TheBattlesSoundRequestsReachTheAudioManager) {
   }
   // A named sound keeps its bundle type: a unit's effect plays at three quarters.
   services.PlaySound(AssetBundleType::Sfx_Unit, InGameServices::kTrackSFX, "Hit", false, true, 1.0f);
-  EXPECT_FLOAT_EQ(Last("Hit")->volume, 0.75f);
+  EXPECT_FLOAT_EQ(Last("Hit").volume, 0.75f);
   services.PlaySound(AssetBundleType::Bgm, InGameServices::kTrackBGM, "Battle", true, false, 1.0f);
   services.StopSound(InGameServices::kTrackBGM);
   EXPECT_FALSE(audio->IsPlaying(TrackPlayType::BGM, "Battle"));
@@ -92,8 +92,8 @@ TEST_F(ClientAudio, TheResultMusicStopsTheMusicTrackAndPlaysOnce) {
   EXPECT_TRUE(audio->IsPlaying(TrackPlayType::BGM, "Stage_Clear"));
   EXPECT_EQ(AudioLog::calls(engine::AudioAction::Play), (std::vector<std::string>{"Battle", "Stage_Clear"}));
   EXPECT_EQ(AudioLog::calls(engine::AudioAction::Stop), (std::vector<std::string>{"Battle"}));
-  EXPECT_FALSE(Last("Stage_Clear")->loop);
-  EXPECT_FLOAT_EQ(Last("Stage_Clear")->volume, 0.75f);
+  EXPECT_FALSE(Last("Stage_Clear").loop);
+  EXPECT_FLOAT_EQ(Last("Stage_Clear").volume, 0.75f);
   world().run_frames(121);  // 2 s
   EXPECT_FALSE(audio->IsPlaying(TrackPlayType::BGM, "Stage_Clear"));
 }

@@ -66,10 +66,22 @@ const std::string& AudioManager::AudioTrack::ClipName() const {
 
 namespace {
 
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Names equal ignoring ASCII case. Hit sounds are played several times a frame against dozens of
+// tracks and clips: the length and the last letter rule out nearly every other name before the
+// whole comparison.
+bool SameName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  if (a.empty()) return true;
+  if (LowerAscii(a.back()) != LowerAscii(b.back())) return false;
+  return engine::iequals_ascii(a, b);
+}
+
 // The first clip of the group with the name, ignoring case.
 const AudioManager::Clip* FindClip(const AudioManager::ListClip& group, const std::string& name) {
   for (const AudioManager::Clip& c : group.clips) {
-    if (c && engine::iequals_ascii(c->name, name)) return &c;
+    if (c && SameName(c->name, name)) return &c;
   }
   return nullptr;
 }
@@ -117,10 +129,12 @@ void AudioManager::PlayByName(AssetBundleType _eBundleType, TrackPlayType _eType
       _eType == TrackPlayType::BGM) {
     _volume *= 0.75f;
   }
-  if (ListClip* group = FindGroup(_eType); group != nullptr && FindClip(*group, _soundName) != nullptr) {
-    Play(_eType, _soundName, _isLoop, _isDuplicate, _volume);
-    if (callBack) callBack(m_fRecentPlayClipDuration);
-    return;
+  if (ListClip* group = FindGroup(_eType)) {
+    if (const Clip* clip = FindClip(*group, _soundName)) {
+      PlayCached(_eType, _soundName, *clip, _isLoop, _isDuplicate, _volume);
+      if (callBack) callBack(m_fRecentPlayClipDuration);
+      return;
+    }
   }
   if (_voiceRule && _eType == TrackPlayType::VOICE) {
     const auto frame = static_cast<int32_t>(CurrentFrame());
@@ -154,29 +168,36 @@ void AudioManager::PlayByName(AssetBundleType _eBundleType, TrackPlayType _eType
 
 void AudioManager::Play(TrackPlayType _eType, const std::string& _soundName, bool _isLoop, bool _isDuplicate,
                         float _volume) {
-  std::vector<AudioTrack>& tracks = dicTrackList[static_cast<int32_t>(_eType)];
-  AudioTrack* reuse = nullptr;
-  for (AudioTrack& t : tracks) {
-    if (engine::iequals_ascii(t.audioName, _soundName) && (!t.IsPlaying() || _isDuplicate)) {
-      reuse = &t;
-      break;
-    }
-  }
+  // The type's track list exists from the first play of the type on.
+  dicTrackList.try_emplace(static_cast<int32_t>(_eType));
   const ListClip* group = FindGroup(_eType);
   const Clip* clip = group != nullptr ? FindClip(*group, _soundName) : nullptr;
   // The callers name cached clips only; a clip missing from its group would play a source
   // without a clip, so nothing plays and no track is made.
   if (clip == nullptr) return;
-  m_fRecentPlayClipDuration = (*clip)->length;
+  PlayCached(_eType, _soundName, *clip, _isLoop, _isDuplicate, _volume);
+}
+
+void AudioManager::PlayCached(TrackPlayType _eType, const std::string& _soundName, const Clip& clip, bool _isLoop,
+                              bool _isDuplicate, float _volume) {
+  std::vector<AudioTrack>& tracks = dicTrackList[static_cast<int32_t>(_eType)];
+  AudioTrack* reuse = nullptr;
+  for (AudioTrack& t : tracks) {
+    if (SameName(t.audioName, _soundName) && (!t.IsPlaying() || _isDuplicate)) {
+      reuse = &t;
+      break;
+    }
+  }
+  m_fRecentPlayClipDuration = clip->length;
   const float volume = GetSoundVolume(_eType) * _volume;
   if (reuse != nullptr) {
     // The track keeps the name and originalVolume it was made with.
-    reuse->SetAudioSource(*clip, volume, _isLoop);
+    reuse->SetAudioSource(clip, volume, _isLoop);
     reuse->Play();
     return;
   }
   engine::AudioSource* source = object().add_component<engine::AudioSource>();
-  tracks.emplace_back(_soundName, source, *clip, _volume, volume, _isLoop);
+  tracks.emplace_back(_soundName, source, clip, _volume, volume, _isLoop);
   tracks.back().Play();
 }
 

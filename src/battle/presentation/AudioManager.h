@@ -139,6 +139,9 @@ class AudioManager : public Singleton::Component::SingletonComponent<AudioManage
 
  private:
   ListClip* FindGroup(TrackPlayType _eType);
+  // The cached play of a clip found in the type's group.
+  void PlayCached(TrackPlayType _eType, const std::string& _soundName, const Clip& clip, bool _isLoop,
+                  bool _isDuplicate, float _volume);
   // Play by name, with or without the voice rule, and the callback of PlayCallBack.
   void PlayByName(AssetBundleType _eBundleType, TrackPlayType _eType, const std::string& _soundName, bool _isLoop,
                   bool _isDuplicate, float _volume, bool _voiceRule, std::function<void(float)> callBack);

@@ -249,9 +249,17 @@ void AudioMixer::record() {
 
 namespace {
 
-std::vector<AudioLogEntry>& audio_log_entries() {
-  static std::vector<AudioLogEntry> entries;
-  return entries;
+// The calls, in a ring of kMaxEntries made once: recording a call copies into its slot and
+// allocates nothing.
+struct CallRing {
+  std::vector<AudioLogEntry> slots;
+  size_t first = 0;
+  size_t size = 0;
+};
+
+CallRing& audio_calls() {
+  static CallRing ring;
+  return ring;
 }
 
 std::deque<AudioMixFrame>& mix_frames() {
@@ -285,14 +293,31 @@ float AudioMixFrame::gain_of(std::string_view clip) const {
 }
 
 void AudioLog::record(const AudioSource& source, AudioAction action) {
-  std::vector<AudioLogEntry>& e = audio_log_entries();
-  if (e.size() >= kMaxEntries) e.erase(e.begin(), e.begin() + kMaxEntries / 4);
+  CallRing& ring = audio_calls();
+  if (ring.slots.empty()) ring.slots.resize(kMaxEntries);
+  AudioLogEntry* slot;
+  if (ring.size < kMaxEntries) {
+    slot = &ring.slots[(ring.first + ring.size++) % kMaxEntries];
+  } else {
+    slot = &ring.slots[ring.first];  // the oldest goes
+    ring.first = (ring.first + 1) % kMaxEntries;
+  }
   World* w = World::current();
-  e.push_back({w ? w->time().frame_count() : 0, source.id(), source.clip(), action, source.volume(),
-               source.loop()});
+  slot->frame = w ? w->time().frame_count() : 0;
+  slot->source = source.id();
+  slot->clip = source.clip();
+  slot->action = action;
+  slot->volume = source.volume();
+  slot->loop = source.loop();
 }
 
-const std::vector<AudioLogEntry>& AudioLog::entries() { return audio_log_entries(); }
+std::vector<AudioLogEntry> AudioLog::entries() {
+  const CallRing& ring = audio_calls();
+  std::vector<AudioLogEntry> out;
+  out.reserve(ring.size);
+  for (size_t i = 0; i < ring.size; ++i) out.push_back(ring.slots[(ring.first + i) % kMaxEntries]);
+  return out;
+}
 
 const std::deque<AudioMixFrame>& AudioLog::frames() { return mix_frames(); }
 
@@ -303,13 +328,16 @@ void AudioLog::record_frame(AudioMixFrame frame) {
 }
 
 void AudioLog::clear() {
-  audio_log_entries().clear();
+  CallRing& ring = audio_calls();
+  for (AudioLogEntry& e : ring.slots) e.clip.reset();
+  ring.first = 0;
+  ring.size = 0;
   mix_frames().clear();
 }
 
 std::vector<std::string> AudioLog::calls() {
   std::vector<std::string> out;
-  for (const AudioLogEntry& e : audio_log_entries()) {
+  for (const AudioLogEntry& e : entries()) {
     std::string line = std::string(audio_action_name(e.action)) + " " + e.clip_name();
     if (e.action == AudioAction::Volume) line += " " + format("{0}", e.volume);
     out.push_back(std::move(line));
@@ -319,7 +347,7 @@ std::vector<std::string> AudioLog::calls() {
 
 std::vector<std::string> AudioLog::calls(AudioAction only) {
   std::vector<std::string> out;
-  for (const AudioLogEntry& e : audio_log_entries()) {
+  for (const AudioLogEntry& e : entries()) {
     if (e.action == only) out.push_back(e.clip_name());
   }
   return out;

@@ -165,14 +165,15 @@ struct AudioMixFrame {
 };
 
 // The record of source calls and of the mixer's frames that tests read; both bounded like the
-// animation log. Recording allocates nothing once the record has reached its size (the clip is
-// shared, not copied).
+// animation log (the oldest go first). Recording a call allocates nothing after the first (the
+// clip is shared, not copied).
 class AudioLog {
  public:
   static constexpr size_t kMaxEntries = 4096;
   static constexpr size_t kMaxFrames = 4096;
   static void record(const AudioSource& source, AudioAction action);
-  static const std::vector<AudioLogEntry>& entries();
+  // The calls kept, oldest first (a copy).
+  static std::vector<AudioLogEntry> entries();
   static const std::deque<AudioMixFrame>& frames();
   static void record_frame(AudioMixFrame frame);
   // Empties both.

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "boot/startup/LogoScene.h"
@@ -165,7 +167,8 @@ TEST_F(StartupRoadTest, FirstStartDownloadsAndAsksThenTheSecondGoesStraightToThe
 
 TEST_F(StartupRoadTest, TheTitleIsHeardFromTheBuiltInSoundsWithoutLoading) {
   // The road runs on real time, faster than the title's effect comes (0.7 s after the music): the
-  // login after the bundles is answered a second late, so that the title is still up.
+  // login after the bundles is answered a second late, so that the title is still up, and frames
+  // are slowed meanwhile (unpaced, a second of waiting would be more frames than the road allows).
   auto heard = [] { return engine::AudioLog::calls(engine::AudioAction::Play); };
   auto effectHeard = [&] {
     const std::vector<std::string> h = heard();
@@ -174,6 +177,9 @@ TEST_F(StartupRoadTest, TheTitleIsHeardFromTheBuiltInSoundsWithoutLoading) {
   Setup setup;
   setup.serve = [&] {
     game_.answer(gametest::Area::Account, gametest::Action::Login, gametest::LoginReply(data_).after(1.0));
+  };
+  setup.eachFrame = [&] {
+    if (!effectHeard()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   };
   engine::AudioLog::clear();
   StartupRun::Result r = Start(nullptr, setup);

@@ -168,6 +168,22 @@ TEST_F(AudioModel, CallsAreLoggedWhenTheyChangeTheSourceAndPauseHoldsTheTime) {
   EXPECT_EQ(AudioLog::entries()[2].frame, 6);
 }
 
+TEST_F(AudioModel, TheLogKeepsTheLatestCallsOldestFirst) {
+  AudioSource* s = Source("Battle", 10.0f);
+  for (size_t i = 0; i < AudioLog::kMaxEntries + 10; ++i) {
+    s->set_volume(i % 2 == 0 ? 0.5f : 0.25f);  // each a change
+  }
+  const std::vector<AudioLogEntry> kept = AudioLog::entries();
+  ASSERT_EQ(kept.size(), AudioLog::kMaxEntries);
+  // The first ten went; the eleventh (an even one) is now the oldest.
+  EXPECT_EQ(kept.front().volume, 0.5f);
+  EXPECT_EQ(kept.back().volume, 0.25f);
+  AudioLog::clear();
+  EXPECT_TRUE(AudioLog::entries().empty());
+  s->play();
+  EXPECT_EQ(AudioLog::calls(), (std::vector<std::string>{"play Battle"}));
+}
+
 TEST_F(AudioModel, TheMixerListsTheAudibleSourcesWithPositionAndGainAtTheEndOfEachFrame) {
   AudioSource* music = Source("Battle", 10.0f, true);
   AudioSource* hit = Source("Hit", 0.05f);
