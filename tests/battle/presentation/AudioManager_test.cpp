@@ -45,10 +45,12 @@ class AudioManagerTest : public testsupport::BundleWorld {
   }
 
   // A voice bundle shipped with WAV clips of 1 s under these names (read as the ".ogg" entries the
-  // voice track asks for).
+  // voice track asks for), and "Voice_Broken", a clip cut short.
   void ShipVoices(const std::vector<std::string>& names) {
+    const std::string clip = testsupport::WavFile(8000, 1, 8000);
     std::vector<engine::BundleFile> files;
-    for (const std::string& n : names) files.push_back({n, "audioclip", "ogg", testsupport::WavFile(8000, 1, 8000)});
+    for (const std::string& n : names) files.push_back({n, "audioclip", "ogg", clip});
+    files.push_back({"Voice_Broken", "audioclip", "ogg", clip.substr(0, clip.size() / 2)});
     ShipBundle(AssetBundleManager::GetBundleName(AssetBundleType::Voice_UnitGeneral, {"ogg"}), files);
   }
   size_t Tracks(TrackPlayType t) { return audio->dicTrackList[static_cast<int32_t>(t)].size(); }
@@ -203,6 +205,7 @@ TEST_F(AudioManagerTest, PlayCallBackGivesTheLengthAtOnceWhenCachedAfterTheLoadO
       {"loaded", "Voice_A", {}, {1.0f}, true},
       {"a second load in the same frame: no voice rule", "Voice_B", {}, {1.0f}, true},
       {"not in the bundle", "Voice_Missing", {}, {}, false},
+      {"a clip cut short: refused by the reader", "Voice_Broken", {}, {}, false},
   };
   std::vector<std::vector<float>> got(std::size(cases));
   for (size_t i = 0; i < std::size(cases); ++i) {
