@@ -19,7 +19,7 @@
 #include "battle/objects/BuffIcon.h"
 #include "battle/objects/DamageMarker.h"
 #include "battle/objects/DropCoin.h"
-#include "battle/skills/ParticleBase.h"
+#include "battle/skills/fx/ParticleBase.h"
 #include "battle/skills/ProjectileBase.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -220,7 +220,7 @@ void InGameController::SpawnCutScene(CharacterBase* _owner) {
   m_SkillCutsceneParticle = SpawnParticleToCenter(Names().SKILL_START_CUTSCENE, _owner, nullptr, {},
                                                   nullptr, false, true);
   if (ParticleBase* cutscene = m_SkillCutsceneParticle.get())
-    cutscene->SetSpineSkin(_owner->UseSkin ? _owner->SkinID_StringNumber
+    cutscene->SetSkeletonSkin(_owner->UseSkin ? _owner->SkinID_StringNumber
                                            : _owner->UnitID_StringNumber);
 }
 
@@ -388,7 +388,7 @@ void InGameController::HandlePauseObjects(engine::Ref<CharacterBase> _caster, bo
   });
   WalkByIndex(Particles_Sync, [&](ParticleBase& p) {
     // The pause around a skill cut-in spares the caster's own effects.
-    if (_bPause && caster != nullptr && (p.Character == caster || p.OwnerDeath == caster)) return;
+    if (_bPause && caster != nullptr && (p.Character == caster || p.OwnerDeath() == caster)) return;
     p.PauseParticle(_bPause);
   });
 }

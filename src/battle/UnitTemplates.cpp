@@ -3,10 +3,12 @@
 #include <string>
 
 #include "battle/character/CharacterBase.h"
-#include "battle/character/ShaderChanger.h"
+#include "battle/skills/fx/ShaderChanger.h"
 #include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/media/material.h"
+#include "engine/media/render.h"
 
 namespace UnitTemplates {
 
@@ -23,10 +25,14 @@ template <class Unit>
 Unit* BuildUnit(engine::SceneObject& root) {
   auto* unit = root.add_component<Unit>();
   engine::SceneObject* anim = Child(root, "Anim");
-  auto* original = anim->add_component<ShaderChanger>();
-  original->ShaderType = Battle::UnitShaderType::ORIGINAL;
-  auto* dissolve = anim->add_component<ShaderChanger>();
+  // The unit's look: its atlas material, which the changers copy, and the dissolve of its death.
+  static const engine::MaterialPtr unitMaterial =
+      std::make_shared<engine::Material>(engine::Shader::find(UNIT_SHADER), "Unit");
+  anim->add_component<engine::MeshRenderer>()->material = unitMaterial;
+  anim->add_component<ShaderChanger_Original>()->ShaderType = Battle::UnitShaderType::ORIGINAL;
+  auto* dissolve = anim->add_component<ShaderChanger_Dissolve>();
   dissolve->ShaderType = Battle::UnitShaderType::DISSOLVE;
+  dissolve->m_Shader = engine::Shader::find(UNIT_DISSOLVE_SHADER);
   engine::SceneObject* ui = Child(root, "WorldUI");
   unit->m_WorldUICanvas = ui;
   unit->m_DamageMarkerTrans = Child(*ui, "DamageMarker", {0.0f, 1.2f, 0.0f});

@@ -2,7 +2,7 @@
 // The asset templates of the battle units, built in code: "Unit" for every unit and
 // "Unit_Boss_Big" for the large boss, whose body points (BossHitPositions) make it the world
 // boss. A template's children are what the unit reads of its object: the animation transform
-// with the two shader changers (normal look, dissolve), the world-space UI (damage numbers,
+// with its mesh renderer and the two shader changers (normal look, dissolve), the world-space UI (damage numbers,
 // status bar, buff icons, the own-unit marker, the unit's fields set to them) and, on the big
 // one, the body points.
 
@@ -19,6 +19,10 @@ namespace UnitTemplates {
 // name them.
 inline constexpr std::string_view UNIT_BUILDER = "Unit";
 inline constexpr std::string_view UNIT_BOSS_BIG_BUILDER = "Unit_Boss_Big";
+
+// The shaders of a unit's normal look and of its dissolve.
+inline constexpr std::string_view UNIT_SHADER = "Unit/Skeleton";
+inline constexpr std::string_view UNIT_DISSOLVE_SHADER = "Unit/Dissolve";
 
 // The local positions of the big boss's body points, in order.
 inline constexpr float BOSS_HIT_POSITIONS[][2] = {

@@ -27,7 +27,7 @@
 #include "battle/objects/BuffIcon.h"
 #include "battle/objects/DamageMarker.h"
 #include "battle/objects/DropCoin.h"
-#include "battle/skills/ParticleBase.h"
+#include "battle/skills/fx/ParticleBase.h"
 #include "engine/core/scene_object.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"

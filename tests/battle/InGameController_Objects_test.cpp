@@ -19,7 +19,7 @@
 #include "battle/objects/DamageMarker.h"
 #include "battle/objects/DropCoin.h"
 #include "battle/objects/EffectObjectTemplates.h"
-#include "battle/skills/ParticleBase.h"
+#include "battle/skills/fx/ParticleBase.h"
 #include "battle/skills/ProjectileBase.h"
 #include "core/AssetBundleManager.h"
 #include "core/ObjectPoolManager.h"
@@ -27,6 +27,8 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/templates.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/anim/skeleton.h"
 #include "engine/media/particles.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/Option_Game.h"
@@ -40,27 +42,44 @@ namespace {
 using Battle::CharacterFlag;
 using Vec2 = engine::ui::Vec2;
 
+// An effect that counts the battle's updates of it.
+struct CountedParticle : ParticleBase {
+  int32_t UpdateCount = 0;
+  void UpdateObject() override {
+    ++UpdateCount;
+    ParticleBase::UpdateObject();
+  }
+};
+int32_t Updates(ParticleBase* p) { return static_cast<CountedParticle*>(p)->UpdateCount; }
+bool Paused(ParticleBase* p) { return p->IsPaused(); }
+
 class EffectObjects : public battletest::BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
     InGamePools::Installed = &made;
     made.builders["arrow"] = [](engine::SceneObject& o) { o.add_component<ProjectileBase>(); };
+    // Effects outlive the tests' few steps: a main system of 10 s on the first child.
     made.builders["fx"] = [](engine::SceneObject& o) {
-      auto* p = o.add_component<ParticleBase>();
+      auto* p = o.add_component<CountedParticle>();
       p->xPosFactor = 0.1f;
       p->yPosFactor = 0.2f;
       p->zPosForward = -0.5f;
-      o.add_component<engine::ParticleSystem>();
+      engine::World::current()->create_object("System", &o)->add_component<engine::ParticleSystem>()->duration = 10.0f;
     };
     made.builders["fx_follow"] = [](engine::SceneObject& o) {
-      auto* p = o.add_component<ParticleBase>();
+      auto* p = o.add_component<CountedParticle>();
       p->IsFollow = true;
       p->AutoDirection = true;
     };
     made.builders["fx_hit_skin"] = made.builders["fx"];
     made.builders["fx_hit"] = made.builders["fx"];
-    made.builders[Names().SKILL_START_CUTSCENE] = made.builders["fx"];
+    // The cut-in is a skeleton whose skin names the caster.
+    made.builders[Names().SKILL_START_CUTSCENE] = [this](engine::SceneObject& o) {
+      made.builders["fx"](o);
+      o.get_component<ParticleBase>()->UseSkeleton = true;
+      engine::World::current()->create_object("Skeleton", &o)->add_component<engine::anim::SkeletonView>();
+    };
     made.builders[Names().TUTORIAL_BG_DEATH_STAR] = made.builders["fx"];
     // The world-UI objects come from the templates built in code.
     Battle::RegisterEffectObjectTemplates();
@@ -173,7 +192,7 @@ TEST_F(EffectObjects, ParticlesStandAtTheirSpawnPointPlusTheirOwnFactors) {
   EXPECT_FLOAT_EQ(p.x, 0.6f);
   EXPECT_FLOAT_EQ(p.y, 1.2f);
   EXPECT_FLOAT_EQ(p.z, 0.7f);
-  EXPECT_EQ(onUnit->FollowTransform, nullptr);
+  EXPECT_EQ(onUnit->object().parent(), nullptr);
   EXPECT_EQ(onUnit->Character, unit);
   // At a transform: everything adds, z too.
   unit->transform().set_position({1.0f, 2.0f, 3.0f});
@@ -196,12 +215,16 @@ TEST_F(EffectObjects, ParticlesStandAtTheirSpawnPointPlusTheirOwnFactors) {
   unit->m_fAnimScaleX = -1.0f;
   ParticleBase* follow =
       Controller().SpawnParticleToUnit("fx_follow", unit, unit, unit, {}, nullptr, true, true);
-  EXPECT_EQ(follow->FollowTransform, &unit->transform());
-  EXPECT_EQ(follow->Direction, Battle::Direction::RIGHT);
-  EXPECT_TRUE(follow->IsLoop);
+  EXPECT_EQ(follow->object().parent(), &unit->object());
+  EXPECT_EQ(follow->transform().local_euler_angles().y, 0.0f);  // RIGHT: the origin rotation
+  EXPECT_TRUE(follow->IsLoop());
+  unit->m_fAnimScaleX = 1.0f;
+  ParticleBase* facingLeft =
+      Controller().SpawnParticleToUnit("fx_follow", unit, unit, unit, {}, nullptr, true, false);
+  EXPECT_EQ(facingLeft->transform().local_euler_angles().y, 180.0f);
   // The lists by the fixed-step flag.
   EXPECT_EQ(Controller().Particles_Sync.size(), 2u);
-  EXPECT_EQ(Controller().Particles.size(), 2u);
+  EXPECT_EQ(Controller().Particles.size(), 3u);
   // A projectile starts one unit deeper than asked.
   ProjectileBase* arrow =
       Controller().SpawnProjectile("arrow", unit, {1.0f, 2.0f, 3.0f}, {4.0f, 5.0f}, 3, {11, 12});
@@ -264,13 +287,13 @@ TEST_F(EffectObjects, TheStepWalksUnitsProjectilesAndSyncParticlesButNotFramePar
   ParticleBase* frame = c.SpawnParticleToPosition("fx", u, u, {}, nullptr, false, false, false);
   c.HandleUpdateSyncObject();
   EXPECT_EQ(arrow->UpdateCount, 1);
-  EXPECT_EQ(sync->UpdateCount, 1);
-  EXPECT_EQ(frame->UpdateCount, 0);
+  EXPECT_EQ(Updates(sync), 1);
+  EXPECT_EQ(Updates(frame), 0);
   c.HandleUpdateObject();
-  EXPECT_EQ(frame->UpdateCount, 1);
+  EXPECT_EQ(Updates(frame), 1);
   c.HandleUpdateSyncObjectGameEnd();  // units only
   EXPECT_EQ(arrow->UpdateCount, 1);
-  EXPECT_EQ(sync->UpdateCount, 1);
+  EXPECT_EQ(Updates(sync), 1);
 }
 
 TEST_F(EffectObjects, RemovalGivesObjectsBackToTheirPoolAndForgetsThem) {
@@ -325,12 +348,12 @@ TEST_F(EffectObjects, CutInsAndTheTutorialBackground) {
   c.SpawnCutScene(u);
   ParticleBase* first = c.m_SkillCutsceneParticle.get();
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->SpineSkin, "25");
+  EXPECT_EQ(first->SkeletalAnimation()->initial_skin, "25");
   u->UseSkin = true;
   made.asked.clear();
   c.SpawnCutScene(u);  // the previous cut-in goes first
   EXPECT_EQ(made.asked.front(), "ReturnItem " + Names().SKILL_START_CUTSCENE + " 22");
-  EXPECT_EQ(c.m_SkillCutsceneParticle->SpineSkin, "2025");
+  EXPECT_EQ(c.m_SkillCutsceneParticle->SkeletalAnimation()->initial_skin, "2025");
   EXPECT_EQ(c.Particles_Sync.size(), 1u);
   // A cut-in the battle's end gave back with every effect is not given back again.
   c.RemoveEffectObjectsAll();
@@ -346,7 +369,7 @@ TEST_F(EffectObjects, CutInsAndTheTutorialBackground) {
   EXPECT_EQ(made.asked,
             (std::vector<std::string>{"GetItem " + Names().TUTORIAL_BG_DEATH_STAR + " 100"}));
   ASSERT_EQ(c.Particles.size(), 1u);
-  EXPECT_TRUE(c.Particles[0]->IsLoop);
+  EXPECT_TRUE(c.Particles[0]->IsLoop());
   Stage().CurrentBattleState = Battle::BattleStateType::NONE;
 }
 
@@ -403,38 +426,39 @@ TEST_F(EffectObjects, ASkillPauseSparesTheCastersOwnUnitsAndEffects) {
   c.HandlePauseObjects(caster, true);
   EXPECT_FALSE(caster->FlagEquals(CharacterFlag::PAUSED));
   EXPECT_TRUE(other->FlagEquals(CharacterFlag::PAUSED));
-  EXPECT_FALSE(own->IsPaused);
-  EXPECT_FALSE(onDeath->IsPaused);
-  EXPECT_TRUE(foreign->IsPaused);
-  EXPECT_FALSE(frame->IsPaused);  // frame particles are not the battle's to pause
-  EXPECT_TRUE(foreign->object().get_component<engine::ParticleSystem>()->is_paused());
+  EXPECT_FALSE(own->IsPaused());
+  EXPECT_FALSE(onDeath->IsPaused());
+  EXPECT_TRUE(foreign->IsPaused());
+  EXPECT_FALSE(frame->IsPaused());  // frame particles are not the battle's to pause
+  EXPECT_TRUE(foreign->MainParticle()->is_paused());
   c.HandlePauseObjects(caster, false);
   EXPECT_FALSE(other->FlagEquals(CharacterFlag::PAUSED));
-  EXPECT_FALSE(foreign->IsPaused);
+  EXPECT_FALSE(foreign->IsPaused());
   // The caster's own effects alone.
   c.SetPasueParticlesWithCaster(caster, true);
-  EXPECT_TRUE(own->IsPaused);
-  EXPECT_FALSE(foreign->IsPaused);
+  EXPECT_TRUE(own->IsPaused());
+  EXPECT_FALSE(foreign->IsPaused());
   // The pause popup's pause is its own.
   c.HandlePauseParticles_ForPausePopup(true);
-  EXPECT_TRUE(foreign->IsPausedForPopup);
+  EXPECT_TRUE(foreign->MainParticle()->is_paused());
   c.HandlePauseParticles_ForPausePopup(false);
-  EXPECT_FALSE(foreign->IsPausedForPopup);
-  EXPECT_TRUE(own->IsPaused);
+  EXPECT_FALSE(foreign->MainParticle()->is_paused());
+  EXPECT_TRUE(own->IsPaused());
 }
 
 TEST_F(EffectObjects, FixedStepParticlesPlayAtTheBattleSpeed) {
   InGameController& c = Controller();
   CharacterBase* u = Unit(true, {0, 0});
+  InGameController::GameSpeedPerFrame_Origin = 0.8f;
   ParticleBase* sync = c.SpawnParticleToPosition("fx", u, u, {}, nullptr, false, true, false);
   ParticleBase* frame = c.SpawnParticleToPosition("fx", u, u, {}, nullptr, false, false, false);
   InGameController::GameSpeedPerFrame_Origin = 1.4f;
   c.HandleSetGameSpeedObject();
-  EXPECT_FLOAT_EQ(sync->Speed, 1.4f);
-  EXPECT_FLOAT_EQ(sync->object().get_component<engine::ParticleSystem>()->simulation_speed, 1.4f);
-  EXPECT_FLOAT_EQ(frame->Speed, 1.0f);
+  EXPECT_FLOAT_EQ(sync->Speed(), 1.4f);
+  EXPECT_FLOAT_EQ(sync->MainParticle()->simulation_speed, 1.75f);  // 1.4 / 0.8
+  EXPECT_FLOAT_EQ(frame->Speed(), 0.8f);  // the battle speed it was spawned at
   c.SetAllParticlesSpeedMult(0.5f);
-  EXPECT_FLOAT_EQ(sync->Speed, 0.7f);
+  EXPECT_FLOAT_EQ(sync->Speed(), 0.7f);
   c.m_CameraPosOrigin = {1, 2, -10};
   c.SetCameraPositionToOrigin();
   EXPECT_FLOAT_EQ(services.cameraPosition.y, 2.0f);
@@ -507,8 +531,8 @@ TEST_F(EffectObjects, InPlaySimulatedObjectsStepOncePerFixedStepAndFrameParticle
       Controller().SpawnParticleToPosition("fx", u, u, {}, nullptr, false, false, false);
   world().tick();
   EXPECT_EQ(arrow->UpdateCount, 3);
-  EXPECT_EQ(sync->UpdateCount, 3);
-  EXPECT_EQ(frame->UpdateCount, 1);
+  EXPECT_EQ(Updates(sync), 3);
+  EXPECT_EQ(Updates(frame), 1);
 }
 
 // Through the client's pools: the world-UI bundle names the templates built in code.

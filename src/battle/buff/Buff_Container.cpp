@@ -6,7 +6,7 @@
 #include "battle/InGameController.h"
 #include "battle/buff/Buff_Base.h"
 #include "battle/character/CharacterBase.h"
-#include "battle/skills/ParticleBase.h"
+#include "battle/skills/fx/ParticleBase.h"
 #include "tables/rows/SkillTables.h"
 
 Buff_Container::Buff_Container() : UniqueNumber(InGameController::GetUniqueNumber()) {}

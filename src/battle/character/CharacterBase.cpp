@@ -17,7 +17,7 @@
 #include "battle/character/CharacterSkill_Active.h"
 #include "battle/character/CharacterState.h"
 #include "battle/character/Passive_Base.h"
-#include "battle/character/ShaderChanger.h"
+#include "battle/skills/fx/ShaderChanger.h"
 #include "engine/base/strings.h"
 #include "engine/core/scene_object.h"
 #include "tables/registry/Ability.h"
@@ -194,7 +194,7 @@ void CharacterBase::InitMethod() {
   m_vecKnockBackMoveAmount = {};
   InitStatusBar();
   for (auto type : {Battle::UnitShaderType::ORIGINAL, Battle::UnitShaderType::DISSOLVE})
-    if (auto it = m_dicShaderChanger.find(type); it != m_dicShaderChanger.end()) it->second->Init();
+    if (auto it = m_dicShaderChanger.find(type); it != m_dicShaderChanger.end()) it->second->Initialize();
   m_CurShaderChanger = nullptr;
   m_fCurShaderFloatPropertyDuration = 0.0f;
   ChangeShader(Battle::UnitShaderType::ORIGINAL);

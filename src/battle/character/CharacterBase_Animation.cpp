@@ -14,7 +14,7 @@
 #include "battle/InGameController.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/character/CharacterState.h"
-#include "battle/character/ShaderChanger.h"
+#include "battle/skills/fx/ShaderChanger.h"
 #include "engine/base/strings.h"
 #include "engine/core/scene_object.h"
 #include "tables/GameDataManager.h"

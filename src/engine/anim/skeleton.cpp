@@ -85,13 +85,16 @@ void SkeletonComponent<Base>::on_update() {
   advance(use_unscaled_time ? w.time().unscaled_delta() : w.time().delta());
 }
 
-template class SkeletonComponent<Component>;
-template class SkeletonComponent<ui::Graphic>;
-
-void UiSkeleton::set_data_asset(const SkeletonDataAsset* asset) {
+template <class Base>
+void SkeletonComponent<Base>::set_data_asset(const SkeletonDataAsset* asset) {
   data = asset ? asset->data() : nullptr;
   data_name_ = asset ? asset->name() : std::string();
+  atlas_material_ = asset && !asset->atlas_materials.empty() ? asset->atlas_materials.front()
+                                                            : nullptr;
 }
+
+template class SkeletonComponent<Component>;
+template class SkeletonComponent<ui::Graphic>;
 
 void UiSkeleton::match_rect_to_bounds() {
   Skeleton* skel = skeleton();

@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/anim_log.h"
 #include "engine/anim/animation_state.h"
@@ -54,6 +56,14 @@ class SkeletonComponent : public Base {
   float animation_time() const;
   const std::string& skin() const;
 
+  // The data of the asset (none for a missing one), the asset's name and its first atlas's
+  // material.
+  void set_data_asset(const SkeletonDataAsset* asset);
+  // The name of the skeleton data asset shown, "" without one.
+  const std::string& data_name() const { return data_name_; }
+  // The primary material of the asset's first atlas, or none.
+  const MaterialPtr& atlas_material() const { return atlas_material_; }
+
   // After the pose, before the callbacks: game code edits bones here.
   Signal<Skeleton*> on_update_local;
   Signal<const EventData&> on_event;
@@ -65,10 +75,16 @@ class SkeletonComponent : public Base {
  private:
   std::shared_ptr<Skeleton> skeleton_;
   std::shared_ptr<AnimationState> state_;
+  std::string data_name_;
+  MaterialPtr atlas_material_;
 };
 
 // A skeleton in the world.
-class SkeletonView : public SkeletonComponent<Component> {};
+class SkeletonView : public SkeletonComponent<Component> {
+ public:
+  // Materials drawn in place of others: (the material replaced, its replacement).
+  std::vector<std::pair<MaterialPtr, MaterialPtr>> custom_material_overrides;
+};
 
 // A skeleton drawn on a canvas.
 class UiSkeleton : public SkeletonComponent<ui::Graphic> {
@@ -79,19 +95,12 @@ class UiSkeleton : public SkeletonComponent<ui::Graphic> {
   // does.
   bool freeze = false;
 
-  // The data of the asset (none for a missing one) and the asset's name.
-  void set_data_asset(const SkeletonDataAsset* asset);
-  // The name of the skeleton data asset shown, "" without one.
-  const std::string& data_name() const { return data_name_; }
   // The rectangle takes the size of the skeleton's bounds; nothing without a skeleton or with
   // empty bounds.
   void match_rect_to_bounds();
 
  protected:
   void on_update() override;
-
- private:
-  std::string data_name_;
 };
 
 extern template class SkeletonComponent<Component>;

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/media/material.h"
 #include "engine/base/color.h"
 #include "engine/base/result.h"
 #include "engine/io/json.h"
@@ -159,6 +160,10 @@ class SkeletonDataAsset final : public Asset {
   const std::shared_ptr<const SkeletonData>& data() const { return data_; }
   // The mix between animations that the skeletons made from it start with.
   float default_mix() const { return data_ ? data_->default_mix : 0.0f; }
+
+  // The primary material of each of the skeleton's atlases, in order (none for a skeleton loaded
+  // without its atlases).
+  std::vector<MaterialPtr> atlas_materials;
 
  private:
   std::shared_ptr<const SkeletonData> data_;

@@ -1,11 +1,12 @@
 #pragma once
-// What the world draws, as far as game code asks about it: a renderer's bounds in the world and
-// whether they lie in a camera's view.
+// What the world draws, as far as game code asks about it: a renderer's bounds in the world,
+// whether they lie in a camera's view, and the material it draws with.
 
 #include <array>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/media/material.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -32,7 +33,12 @@ class Renderer : public Component {
   // The box in the world: moved to the object's position and scaled by its world scale
   // (rotation is not applied).
   Bounds bounds() const;
+  // The material it draws with (none: the default look).
+  MaterialPtr material;
 };
+
+// A renderer of a mesh (a quad, a model, a skeleton's triangles).
+class MeshRenderer : public Renderer {};
 
 // The six planes of the camera's view, normals inward: left, right, bottom, top, near, far.
 std::array<Plane, 6> frustum_planes(const ui::Camera& camera);

@@ -75,6 +75,30 @@ Vec2 RectTransform::screen_to_local(Vec2 screen) const {
   return {screen.x - (w.x + w.width * pivot.x), screen.y - (w.y + w.height * pivot.y)};
 }
 
+// ---- Local position ----
+
+namespace {
+
+// The pivot of the parent rectangle in screen units (a parent without one: the screen's centre).
+Vec2 parent_pivot_point(const RectTransform& rt) {
+  const SceneObject* p = rt.object().parent();
+  const auto* prt = p ? p->get_component<RectTransform>() : nullptr;
+  if (!prt) return {kScreenWidth * 0.5f, kScreenHeight * 0.5f};
+  const Rect r = prt->world_rect();
+  return {r.x + r.width * prt->pivot.x, r.y + r.height * prt->pivot.y};
+}
+
+}  // namespace
+
+Vec2 RectTransform::local_position() const {
+  const Rect w = world_rect();
+  return Vec2{w.x + w.width * pivot.x, w.y + w.height * pivot.y} - parent_pivot_point(*this);
+}
+
+void RectTransform::set_local_position(Vec2 p) {
+  anchored_position = anchored_position + (p - local_position());
+}
+
 float effective_alpha(const SceneObject& obj) {
   float a = 1.0f;
   for (const SceneObject* o = &obj; o; o = o->parent()) {

@@ -57,6 +57,12 @@ class RectTransform : public Component {
   // A point of the screen in this rectangle's local space (relative to its pivot).
   Vec2 screen_to_local(Vec2 screen) const;
 
+  // ---- Local position ----
+  // The pivot's place relative to the parent rectangle's pivot: a UI object's local position.
+  Vec2 local_position() const;
+  // Moves the anchored position so that local_position() is p; anchors, pivot and size stay.
+  void set_local_position(Vec2 p);
+
  private:
   Rect parent_rect() const;
 };

@@ -85,4 +85,47 @@ bool type(SceneObject* obj, std::string_view text) {
   return true;
 }
 
+// ---- Press, hold and drag ----
+
+bool press(const SceneObject* obj) {
+  if (!visible(obj)) return false;
+  pointer_press(world_rect(obj).center());
+  return true;
+}
+bool press(std::string_view path) { return press(find(path)); }
+
+bool release(const SceneObject* obj) {
+  if (!obj) return false;
+  pointer_release(world_rect(obj).center());
+  return true;
+}
+
+bool hold(const SceneObject* obj, double seconds) {
+  if (!press(obj)) return false;
+  if (World* w = World::current()) {
+    // Game time summed from frame steps carries rounding: a nanosecond short counts as there.
+    const double until = w->time().time_d() + seconds - 1e-9;
+    // A time scale of 0 never gets there: at most ten frames per 1/60 s of the hold.
+    const double limit = 600.0 * (seconds > 0.0 ? seconds : 0.0) + 600.0;
+    for (int i = 0; w->time().time_d() < until && i < limit; ++i) w->tick();
+  }
+  pointer_release(world_rect(obj).center());
+  return true;
+}
+bool hold(std::string_view path, double seconds) { return hold(find(path), seconds); }
+
+bool drag(const SceneObject* obj, Vec2 by, int steps) {
+  if (!press(obj)) return false;
+  const Vec2 from = world_rect(obj).center();
+  steps = steps < 1 ? 1 : steps;
+  World* w = World::current();
+  for (int i = 1; i <= steps; ++i) {
+    if (w) w->tick();
+    pointer_move(from + by * (static_cast<float>(i) / static_cast<float>(steps)));
+  }
+  pointer_release(from + by);
+  return true;
+}
+bool drag(std::string_view path, Vec2 by, int steps) { return drag(find(path), by, steps); }
+
 }  // namespace engine::ui::driver

@@ -29,4 +29,21 @@ bool click_direct(SceneObject* obj);
 bool type(SceneObject* obj, std::string_view text);
 Rect world_rect(const SceneObject* obj);
 
+// ---- Press, hold and drag ----
+// Each works through the raycast like click and answers false when the object is missing or not
+// visible. Frames run in the current world.
+
+// A press at the centre of the object's rectangle, left held.
+bool press(const SceneObject* obj);
+bool press(std::string_view path);
+// The release of the held pointer at the centre of the object's rectangle.
+bool release(const SceneObject* obj);
+// A press at the centre, frames for that many seconds of game time, and a release there.
+bool hold(const SceneObject* obj, double seconds);
+bool hold(std::string_view path, double seconds);
+// A press at the centre, then one move per frame for steps frames, evenly to centre + by, and a
+// release at the end point.
+bool drag(const SceneObject* obj, Vec2 by, int steps = 1);
+bool drag(std::string_view path, Vec2 by, int steps = 1);
+
 }  // namespace engine::ui::driver

@@ -6,8 +6,16 @@
 // that handles presses or clicks; the release goes to the press target, and a click follows when
 // the release is over the same click handler.
 //
-// The EventSystem component feeds the pointer of Input into this every frame; the UI driver
-// presses and releases directly.
+// The EventSystem component feeds the pointer of Input (presses, moves, releases) into this every
+// frame; the UI driver presses, moves and releases directly.
+//
+// Moves of a held pointer (pointer_move) drag and leave controls. A drag starts once the pointer
+// is drag_threshold() units or more from the press point; its notifications go to the nearest
+// drag handler above the pressed graphic, the first one with the whole way from the press point.
+// When that handler is not the press target (a button inside a scroll view), the click is
+// cancelled and the press target gets its release at once. The exit handler above the pressed
+// graphic hears once when the pointer leaves its object (no longer over it or its children).
+// On press, the selected object becomes the pressed interactable control, else none.
 
 #include <optional>
 #include <vector>
@@ -23,6 +31,44 @@ Graphic* raycast(Vec2 point);
 // A press and a release of the primary pointer at a screen point.
 void pointer_press(Vec2 point);
 void pointer_release(Vec2 point);
+
+// ---- Drags, exits and the selected object ----
+
+// One pointer notification: where it is, how far it moved since the last one, where it went
+// down, and whether it drags.
+struct PointerEvent {
+  Vec2 position;
+  Vec2 delta;
+  Vec2 press_position;
+  bool dragging = false;
+};
+
+class PointerDragHandler {
+ public:
+  virtual void on_drag(const PointerEvent& e) = 0;
+
+ protected:
+  ~PointerDragHandler() = default;
+};
+class PointerExitHandler {
+ public:
+  virtual void on_pointer_exit(const PointerEvent& e) = 0;
+
+ protected:
+  ~PointerExitHandler() = default;
+};
+
+// A move of the held primary pointer to a screen point; nothing without a press.
+void pointer_move(Vec2 point);
+// Distance in screen units a press moves before it drags (10 by default).
+float drag_threshold();
+void set_drag_threshold(float units);
+// The last notification of the current (or last) press.
+const PointerEvent& current_pointer_event();
+
+// The selected object of the event system; none when it was destroyed.
+SceneObject* selected_object();
+void set_selected_object(SceneObject* obj);
 
 class EventSystem : public Component {
  protected:

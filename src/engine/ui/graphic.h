@@ -10,6 +10,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/base/color.h"
+#include "engine/media/material.h"
 #include "engine/ui/canvas.h"
 
 namespace engine::ui {
@@ -52,6 +53,8 @@ class Graphic : public Component {
  public:
   Color color;
   bool raycast_target = true;
+  // The material it draws with (none: the canvas's default).
+  MaterialPtr material;
 };
 
 class Image : public Graphic {

@@ -11,6 +11,8 @@ struct State {
   int64_t down_frame = -1;
   int64_t up_frame = -1;
   Vec2 down_at, up_at;
+  int64_t move_frame = -1;  // the last move of the held pointer
+  Vec2 move_at;
 };
 
 State& state() {
@@ -35,8 +37,14 @@ bool Input::pointer_held() {
 }
 Vec2 Input::pointer_position() {
   const State& s = state();
-  return s.up_frame == frame() || (s.up_frame > s.down_frame && s.up_frame <= frame()) ? s.up_at
-                                                                                       : s.down_at;
+  if (s.up_frame == frame() || (s.up_frame > s.down_frame && s.up_frame <= frame())) return s.up_at;
+  // A move of this press that has happened.
+  if (s.move_frame > s.down_frame && s.move_frame <= frame()) return s.move_at;
+  return s.down_at;
+}
+bool Input::pointer_moved() {
+  const State& s = state();
+  return s.move_frame == frame() && s.move_frame > s.down_frame && pointer_held();
 }
 
 void InputSim::back() { state().back_frame = frame() + 1; }
@@ -52,6 +60,10 @@ void InputSim::tap(Vec2 at) {
   press(at);
   state().up_frame = frame() + 2;
   state().up_at = at;
+}
+void InputSim::move(Vec2 at) {
+  state().move_frame = frame() + 1;
+  state().move_at = at;
 }
 void InputSim::reset() { state() = State{}; }
 

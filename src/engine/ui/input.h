@@ -1,7 +1,7 @@
 #pragma once
 // What the player pressed this frame: the back key and the primary pointer (a touch or the left
 // mouse button), in pixels with the origin at the bottom left. Headless, InputSim queues what the
-// next frame sees; a press, a release and a back key each count in exactly one frame.
+// next frame sees; a press, a move, a release and a back key each count in exactly one frame.
 
 #include <cstdint>
 
@@ -18,6 +18,8 @@ class Input {
   static bool pointer_held();
   static bool pointer_up();
   static Vec2 pointer_position();
+  // The held pointer moved this frame (to pointer_position()).
+  static bool pointer_moved();
 };
 
 class InputSim {
@@ -27,6 +29,8 @@ class InputSim {
   static void release(Vec2 at);
   // Press in the next frame, release in the one after.
   static void tap(Vec2 at);
+  // The held pointer moves to the point in the next frame.
+  static void move(Vec2 at);
   // Forgets everything queued or held (a new world).
   static void reset();
 };

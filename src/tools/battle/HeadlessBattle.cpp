@@ -175,11 +175,14 @@ struct HeadlessBattle::Impl {
   RecordingBattleResultServices result;
   engine::http::ScriptedTransport* transport = nullptr;
 
-  // The shown part of a unit's clip events and of skill hits: their particles, placed on the unit.
-  // Nothing with display off (the controller's spawns check it).
+  // The shown part of a unit's clip events and of skill hits: their particles, placed on the unit
+  // and ended with its removal, a looping sample effect looping. Nothing with display off (the
+  // controller's spawns check it).
   static void PresentAnimEvent(CharacterBase& unit, const AnimEvent& e, bool) {
-    if (e.eEventType == ANIMEVENT_TYPE::EFFECT && !e.info.sEffectName.empty())
-      InGameController::Instance()->SpawnParticleToUnit(e.info.sEffectName, &unit, &unit, &unit, {}, nullptr, false, false);
+    if (e.eEventType != ANIMEVENT_TYPE::EFFECT || e.info.sEffectName.empty()) return;
+    const SampleEffect* sample = FindSampleEffect(e.info.sEffectName);
+    InGameController::Instance()->SpawnParticleToUnit(e.info.sEffectName, &unit, &unit, &unit, {}, &unit,
+                                                      sample != nullptr && sample->looping, false);
   }
   static void SpawnHitParticle(CharacterBase& target, CharacterBase* caster, const std::string& name) {
     if (!name.empty())

@@ -1,11 +1,14 @@
 #include "tools/battle/TemplatePools.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "battle/BattleConstants.h"
 #include "battle/UnitTemplates.h"
-#include "battle/skills/ParticleBase.h"
+#include "battle/skills/fx/ParticleBase.h"
+#include "engine/anim/skeleton.h"
+#include "engine/anim/skeleton_data.h"
 #include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -35,19 +38,62 @@ bool Holds(const std::vector<Ref<SceneObject>>& list, const SceneObject* item) {
   return std::find(list.begin(), list.end(), Ref<SceneObject>(item)) != list.end();
 }
 
-// A new copy of the template of that name, or for an effect of a particle pool without one an
-// object with one particle system; none otherwise.
+// The skeleton of the skeletal sample effect: a root bone, "idle" (1 s, looping where it plays)
+// and "in" of the effect's length.
+std::shared_ptr<const engine::anim::SkeletonData> EffectSkeleton(float seconds) {
+  auto data = std::make_shared<engine::anim::SkeletonData>();
+  data->name = "fx_skeleton";
+  engine::anim::BoneData root;
+  root.name = "root";
+  data->bones.push_back(root);
+  for (auto [clip, duration] : {std::pair{"idle", 1.0f}, std::pair{"in", seconds}}) {
+    engine::anim::AnimationData a;
+    a.name = clip;
+    a.duration = duration;
+    data->animations.push_back(a);
+  }
+  (void)engine::anim::validate_skeleton(*data);
+  return data;
+}
+
+// An effect object: the effect on the root, its main system on the first child.
+SceneObject* MakeEffect(std::string_view name, const SampleEffect& e) {
+  SceneObject* o = engine::create_object(std::string(name));
+  auto* particle = o->add_component<ParticleBase>();
+  particle->Duration = e.learned ? 0.0f : e.seconds;
+  // The main system takes the effect's name, which the particle log shows.
+  SceneObject* main = engine::World::current()->create_object(std::string(name), o);
+  main->add_component<engine::ParticleSystem>()->duration = e.seconds;
+  if (e.skeletal) {
+    particle->UseSkeleton = true;
+    static const std::shared_ptr<const engine::anim::SkeletonData> skeleton =
+        EffectSkeleton(e.seconds);
+    engine::World::current()->create_object("Skeleton", o)
+        ->add_component<engine::anim::SkeletonView>()
+        ->data = skeleton;
+  }
+  return o;
+}
+
+// A new copy of the template of that name, or for an effect of a particle pool without one a
+// sample effect; none otherwise.
 SceneObject* MakeCopy(std::string_view name, AssetBundleType type) {
   if (const engine::TemplateBuilder* b = engine::TemplateRegistry::find(name))
     return engine::instantiate_named(*b, std::string(name), nullptr, engine::Placement::World);
   if (!IsParticlePool(type)) return nullptr;
-  SceneObject* o = engine::create_object(std::string(name));
-  o->add_component<engine::ParticleSystem>()->duration = 0.5f;
-  o->add_component<ParticleBase>()->Duration = 0.5f;
-  return o;
+  static constexpr SampleEffect kOther{"", 0.5f, false, false, false};
+  const SampleEffect* e = FindSampleEffect(name);
+  return MakeEffect(name, e != nullptr ? *e : kOther);
 }
 
 }  // namespace
+
+const SampleEffect* FindSampleEffect(std::string_view name) {
+  for (const SampleEffect& e : kSampleEffects) {
+    if (e.name == name) return &e;
+  }
+  return nullptr;
+}
 
 TemplatePools::TemplatePools() { UnitTemplates::Register(); }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The headless runner's object pools: real copies of the code-built unit templates (and, for an
-// effect a sample names, an object with one particle system, so that its plays are logged), kept
+// The headless runner's object pools: real copies of the code-built unit templates and effect
+// templates (SampleEffects; any other effect a sample names is a 0.5 s one), kept
 // per bundle type and template name as the client's ObjectPool keeps them. A copy handed out is
 // in use until it is returned; a return with `disable` parks it until it is moved back to the
 // stock; an object is taken back once only (on the stock twice, it would be handed out twice).
@@ -16,6 +16,26 @@
 #include "engine/core/object.h"
 
 namespace headless {
+
+// The effects of the sample set, built in code: a main system of `seconds` on the first child;
+// `learned`: the effect's own Duration is 0, so it takes the system's; `looping`: the runner shows
+// it looping (it ends only with the unit whose death ends it); `skeletal`: a skeleton with an
+// "idle" clip and an "in" clip of `seconds`.
+struct SampleEffect {
+  std::string_view name;
+  float seconds;
+  bool learned;
+  bool looping;
+  bool skeletal;
+};
+inline constexpr SampleEffect kSampleEffects[] = {
+    {"fx_swing", 0.4f, false, false, false},
+    {"fx_burst", 0.8f, true, false, false},
+    {"fx_mend", 1.0f, false, false, true},
+    {"fx_aura", 1.5f, false, true, false},
+};
+// The sample effect of that name, or none.
+const SampleEffect* FindSampleEffect(std::string_view name);
 
 class TemplatePools final : public InGamePools {
  public:

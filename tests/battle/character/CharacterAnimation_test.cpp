@@ -16,7 +16,9 @@
 #include "battle/character/CharacterBase.h"
 #include "battle/character/CharacterSkill_Active.h"
 #include "battle/character/CharacterState.h"
-#include "battle/character/ShaderChanger.h"
+#include "battle/skills/fx/ShaderChanger.h"
+#include "engine/media/material.h"
+#include "engine/media/render.h"
 #include "battle/data/AnimSyncData.h"
 #include "battle/skills/effects/SkillFX_Base.h"
 #include "engine/anim/skeleton_data.h"
@@ -126,10 +128,9 @@ class CharacterAnimationTest : public battletest::BattleFixture {
   }
   CharacterBase* Spawn() {
     auto* obj = world().create_object("Unit");
-    auto* original = obj->add_component<ShaderChanger>();
-    original->ShaderType = Battle::UnitShaderType::ORIGINAL;
-    auto* dissolve = obj->add_component<ShaderChanger>();
-    dissolve->ShaderType = Battle::UnitShaderType::DISSOLVE;
+    obj->add_component<engine::MeshRenderer>()->material = std::make_shared<engine::Material>();
+    obj->add_component<ShaderChanger_Original>()->ShaderType = Battle::UnitShaderType::ORIGINAL;
+    obj->add_component<ShaderChanger_Dissolve>()->ShaderType = Battle::UnitShaderType::DISSOLVE;
     CharacterBase* u = obj->add_component<CharacterBase>();
     u->SkeletonData = skeleton;
     EXPECT_TRUE(u->Init(kUnit, 0, 1, 1, 1, -1, false, false, false, false));
@@ -345,10 +346,12 @@ TEST_F(CharacterAnimationTest, ShaderFadeRunsOverItsDuration) {
   StepSeconds(0.5f);
   u->UpdateObject();
   // 1.5 of 2 seconds left: t = 0.75, start + (end - start) x t.
-  EXPECT_FLOAT_EQ(u->m_CurShaderChanger->FloatProperty, 0.25f);
+  const engine::MaterialPtr look = u->m_CurShaderChanger->CurrentMaterial();
+  ASSERT_NE(look, nullptr);
+  EXPECT_FLOAT_EQ(look->get_float("_DissolvePower").value_or(-1.0f), 0.25f);
   StepSeconds(2.0f);
   u->UpdateObject();
-  EXPECT_FLOAT_EQ(u->m_CurShaderChanger->FloatProperty, 1.0f);
+  EXPECT_FLOAT_EQ(look->get_float("_DissolvePower").value_or(-1.0f), 1.0f);
 }
 
 TEST_F(CharacterAnimationTest, SpecialSkillPausesTheBattleAtItsEffectEvent) {

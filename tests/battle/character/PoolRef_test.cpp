@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "battle/skills/ParticleBase.h"
+#include "battle/skills/fx/ParticleBase.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"

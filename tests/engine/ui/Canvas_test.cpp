@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/harness.h"
+#include "engine/ui/UiBoxes.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
@@ -20,12 +21,7 @@ class CanvasTest : public engine::testing::Harness {
     return o;
   }
   SceneObject* Box(SceneObject& parent, const char* name, Vec2 pos, Vec2 size) {
-    SceneObject* o = world().create_object(name, &parent);
-    RectTransform& rt = rect_of(*o);
-    rt.anchored_position = pos;
-    rt.size_delta = size;
-    o->add_component<Image>();
-    return o;
+    return uitesting::Box(parent, name, pos, size);
   }
 };
 
@@ -33,15 +29,16 @@ TEST_F(CanvasTest, RectanglesFollowAnchorsPivotAndSize) {
   struct Case {
     Vec2 amin, amax, pivot, pos, size;
     Rect world;
+    Vec2 local;  // the pivot's place from the parent's pivot, its lower left corner
   };
   // The parent is 200 × 100 at (100, 50).
   const Case cases[] = {
-      {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 10}, {190, 95, 20, 10}},
-      {{0, 0}, {0, 0}, {0, 0}, {5, 5}, {20, 10}, {105, 55, 20, 10}},
-      {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 50, 200, 100}},
-      {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {110, 55, 180, 90}},
-      {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {30, 30}, {270, 120, 30, 30}},
-      {{0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0, 10}, {0, 40}, {100, 110, 200, 40}},
+      {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 10}, {190, 95, 20, 10}, {100, 50}},
+      {{0, 0}, {0, 0}, {0, 0}, {5, 5}, {20, 10}, {105, 55, 20, 10}, {5, 5}},
+      {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 50, 200, 100}, {100, 50}},
+      {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {110, 55, 180, 90}, {100, 50}},
+      {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {30, 30}, {270, 120, 30, 30}, {200, 100}},
+      {{0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0, 10}, {0, 40}, {100, 110, 200, 40}, {100, 60}},
   };
   SceneObject* canvas = MakeCanvas("C", 0);
   SceneObject* parent = world().create_object("P", canvas);
@@ -64,6 +61,11 @@ TEST_F(CanvasTest, RectanglesFollowAnchorsPivotAndSize) {
     rt.set_offset_min(min);
     rt.set_offset_max(max);
     EXPECT_EQ(rt.world_rect(), c.world);
+    // The local position, and its setter moving the anchored position by the difference only.
+    EXPECT_EQ(rt.local_position(), c.local);
+    rt.set_local_position(c.local + Vec2{10, -20});
+    EXPECT_EQ(rt.anchored_position, (c.pos + Vec2{10, -20}));
+    EXPECT_EQ(rt.world_rect().width, c.world.width);
   }
 }
 

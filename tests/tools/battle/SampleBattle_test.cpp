@@ -139,8 +139,11 @@ TEST_F(SampleBattleTest, PresentationOnAndOffGiveTheSameDigests) {
   ASSERT_FALSE(shown.particles.empty());
   EXPECT_TRUE(std::any_of(shown.sounds.begin(), shown.sounds.end(),
                           [](const std::string& s) { return s.find("sample_hit_blade") != std::string::npos; }));
-  EXPECT_TRUE(std::any_of(shown.particles.begin(), shown.particles.end(),
-                          [](const std::string& s) { return s == "play fx_swing"; }));
+  for (const char* played : {"play fx_swing", "play fx_burst", "play fx_aura"}) {
+    EXPECT_TRUE(std::any_of(shown.particles.begin(), shown.particles.end(),
+                            [&](const std::string& s) { return s == played; }))
+        << played;
+  }
 }
 
 TEST_F(SampleBattleTest, ASecondRunOfOneRunnerGoesAsAFreshRunnersRun) {

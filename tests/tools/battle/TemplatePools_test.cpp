@@ -8,9 +8,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/BattleConstants.h"
+#include "battle/skills/fx/ParticleBase.h"
+#include "engine/anim/skeleton.h"
+#include "engine/media/particles.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -113,6 +117,38 @@ TEST_F(TemplatePoolsTest, ACopyDestroyedElsewhereIsDropped) {
   EXPECT_FALSE(engine::Ref<SceneObject>(next) == old);
   pools.ReturnItem(next, kFx, false);
   EXPECT_EQ(Take(), next);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TemplatePoolsTest, TheSampleEffectsCarryTheirLifetimesLoopsAndSkeleton) {
+  for (const headless::SampleEffect& e : headless::kSampleEffects) {
+    SCOPED_TRACE(std::string(e.name));
+    SceneObject* o = pools.GetItem(e.name, kFx);
+    ASSERT_NE(o, nullptr);
+    auto* particle = o->get_component<ParticleBase>();
+    ASSERT_NE(particle, nullptr);
+    // The main system sits on the first child, as the effect reads it.
+    ASSERT_NE(o->child(0), nullptr);
+    auto* main = o->child(0)->get_component<engine::ParticleSystem>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_FLOAT_EQ(main->duration, e.seconds);
+    EXPECT_FLOAT_EQ(particle->Duration, e.learned ? 0.0f : e.seconds);
+    EXPECT_EQ(particle->UseSkeleton, e.skeletal);
+    const auto views = o->components_in_children<engine::anim::SkeletonView>(true);
+    engine::anim::SkeletonView* view = views.empty() ? nullptr : views.front();
+    EXPECT_EQ(view != nullptr, e.skeletal);
+    if (view != nullptr) {
+      ASSERT_NE(view->data, nullptr);
+      EXPECT_NE(view->data->find_animation("idle"), nullptr);
+      EXPECT_NE(view->data->find_animation("in"), nullptr);
+    }
+  }
+  // Any other effect a sample names lasts half a second.
+  SceneObject* other = pools.GetItem("fx_other", kFx);
+  EXPECT_FLOAT_EQ(other->get_component<ParticleBase>()->Duration, 0.5f);
 }
 
 }  // namespace
