@@ -80,7 +80,15 @@ class UiWorld : public testsupport::SingletonWorld {
   }
 
   std::vector<std::string> Take() { return std::exchange(trace(), {}); }
-  // The UI sounds heard so far (the audio log's plays), oldest first.
+  // The plays heard so far (the audio log's), oldest first.
+  std::vector<engine::AudioLogEntry> Sounds() {
+    std::vector<engine::AudioLogEntry> plays;
+    for (const engine::AudioLogEntry& e : engine::AudioLog::entries()) {
+      if (e.action == engine::AudioAction::Play) plays.push_back(e);
+    }
+    return plays;
+  }
+  // The UI sounds heard so far, oldest first.
   std::vector<ButtonSound> SoundList() {
     std::vector<ButtonSound> out;
     for (const std::string& clip : testsupport::HeardClips()) {
