@@ -1,6 +1,6 @@
 #pragma once
-// Sounds for tests of the screens and managers that play them: clips as a bundle would give them,
-// the audio manager's groups prepared with them (so plays of those names are heard at once,
+// Sounds for tests of the screens and managers that play them: the audio manager's groups
+// prepared with clips as a bundle would give them (so plays of those names are heard at once,
 // without a load), and what the platform layer's audio log heard (header only: it needs the
 // battle presentation layer, which the shared test support does not link).
 
@@ -11,19 +11,9 @@
 #include "battle/presentation/AudioManager.h"
 #include "battle/presentation/ButtonSound.h"
 #include "engine/media/audio.h"
+#include "support/ClipFixtures.h"
 
 namespace testsupport {
-
-// A loaded clip of that name and length.
-inline AudioManager::Clip MakeClip(const std::string& name, float length = 1.0f) {
-  auto clip = std::make_shared<engine::AudioClip>();
-  clip->name = name;
-  clip->channels = 1;
-  clip->sample_rate = 22050;
-  clip->frames = static_cast<int64_t>(length * 22050.0f);
-  clip->length = length;
-  return clip;
-}
 
 // The audio manager with its groups, the effects group holding every UI sound (0.1 s each), and
 // an empty audio log.

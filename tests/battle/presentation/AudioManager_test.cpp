@@ -20,7 +20,6 @@
 #include "model/DataStorage/PrefsManager.h"
 #include "support/AudioClips.h"
 #include "support/BundleWorld.h"
-#include "support/WavFile.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/core/sequence.h"
 #include "engine/core/world.h"
 #include "engine/testing/harness.h"
-#include "support/WavFile.h"
+#include "support/ClipFixtures.h"
 
 namespace engine {
 namespace {
@@ -79,15 +79,6 @@ TEST(AudioClipReader, ReadsTheHeaderAndLengthAndRefusesWhatIsNoWholeClip) {
   EXPECT_FALSE(AudioClipAsset::accepts_extension("mp3"));
 }
 
-std::shared_ptr<const AudioClip> Clip(const std::string& name, float length) {
-  auto c = std::make_shared<AudioClip>();
-  c->name = name;
-  c->channels = 1;
-  c->sample_rate = 22050;
-  c->length = length;
-  return c;
-}
-
 class AudioModel : public testing::Harness {
  protected:
   void SetUp() override {
@@ -101,7 +92,7 @@ class AudioModel : public testing::Harness {
   }
   AudioSource* Source(const std::string& clip, float length, bool loop = false) {
     auto* s = host->add_component<AudioSource>();
-    s->set_clip(Clip(clip, length));
+    s->set_clip(testsupport::MakeClip(clip, length));
     s->set_loop(loop);
     return s;
   }

@@ -1,8 +1,12 @@
 #pragma once
-// The bytes of a small WAV file (16-bit PCM silence), for tests that load audio clips.
+// Audio clips for tests: the bytes of a small WAV file (16-bit PCM silence) for those that load
+// clips, and a clip as a load gives it for those that play one.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "engine/media/audio.h"
 
 namespace testsupport {
 
@@ -29,6 +33,17 @@ inline std::string WavFile(int32_t rate, int16_t channels, uint32_t frames) {
   detail::PutLe(s, data, 4);
   s += std::string(data, '\0');
   return s;
+}
+
+// A loaded clip of that name and length (mono, 22050 Hz).
+inline std::shared_ptr<const engine::AudioClip> MakeClip(const std::string& name, float length = 1.0f) {
+  auto clip = std::make_shared<engine::AudioClip>();
+  clip->name = name;
+  clip->channels = 1;
+  clip->sample_rate = 22050;
+  clip->frames = static_cast<int64_t>(length * 22050.0f);
+  clip->length = length;
+  return clip;
 }
 
 }  // namespace testsupport
