@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev libsimdjson-dev libzip-dev libssl-dev
+  libsqlite3-dev libsimdjson-dev libzip-dev libsndfile1-dev libssl-dev
   libcurl4-openssl-dev libcpp-httplib-dev python3 clang lld
 )
 BUILD_DIR=${BUILD_DIR:-build}

@@ -1,5 +1,6 @@
 #include "boot/ClientBattleResultServices.h"
 
+#include "battle/presentation/AudioManager.h"
 #include "boot/GameSceneManager.h"
 #include "engine/base/log.h"
 #include "ui/windows/GuiManager.h"
@@ -24,6 +25,13 @@ void ClientBattleResultServices::ShowFrontMessageBox(const std::string& titleKey
 }
 
 void ClientBattleResultServices::GotoMainScene() { GameSceneManager::GotoMainScene(); }
+
+void ClientBattleResultServices::PlayResultBgm(AssetBundleType type, const std::string& name) {
+  if (AudioManager::IsQuitting()) return;
+  AudioManager* audio = AudioManager::Instance();
+  audio->Stop(TrackPlayType::BGM);
+  audio->Play(type, TrackPlayType::BGM, name, false, false, 1.0f);
+}
 
 void ClientBattleResultServices::StartShownFight(bool guildWar) {
   engine::log::info(guildWar ? "battle: the guild war's shown fight" : "battle: the arena's shown fight");

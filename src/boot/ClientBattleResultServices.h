@@ -1,9 +1,9 @@
 #pragma once
 // What the battle's end asks of the client: the message boxes on the window manager's Front
-// layer, the way back to the main scene and the player's nickname; finish requests go to the
-// network client's calls. The result and statistics popups, the result music, the HUD controls,
-// the tutorial steps and the shown fight after a simulation are logged until their windows and
-// managers exist.
+// layer, the way back to the main scene, the result music through the audio manager and the
+// player's nickname; finish requests go to the network client's calls. The result and statistics
+// popups, the HUD controls, the tutorial steps and the shown fight after a simulation are logged
+// until their windows and managers exist.
 
 #include <string>
 
@@ -16,5 +16,7 @@ class ClientBattleResultServices final : public BattleResultServices {
   void ShowFrontMessageBox(const std::string& titleKey, const std::string& textKey,
                            std::function<void()> onAnswer) override;
   void GotoMainScene() override;
+  // The music track stops and the clip plays once.
+  void PlayResultBgm(AssetBundleType type, const std::string& name) override;
   void StartShownFight(bool guildWar) override;
 };

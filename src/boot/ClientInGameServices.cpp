@@ -1,5 +1,6 @@
 #include "boot/ClientInGameServices.h"
 
+#include "battle/InGameController.h"
 #include "battle/presentation/AudioManager.h"
 #include "battle/presentation/effects/MainCameraManager.h"
 #include "boot/GameManager.h"
@@ -27,10 +28,31 @@ engine::Vec3 ClientInGameServices::GetMainCameraPosition() {
   return camera != nullptr ? camera->transform().position() : engine::Vec3{};
 }
 
-void ClientInGameServices::PlaySound(AssetBundleType, int32_t track, const std::string& name, bool loop,
+void ClientInGameServices::SetOriginalVolumeForIngame(bool refresh) {
+  if (AudioManager::IsQuitting()) return;
+  AudioManager::Instance()->SetOriginalVolumeForIngame(refresh);
+}
+
+void ClientInGameServices::UpdateForIngameVoice(float lerpDeltaTime, float durationDeltaTime) {
+  if (AudioManager::IsQuitting()) return;
+  AudioManager::Instance()->UpdateForIngameVoice(lerpDeltaTime, durationDeltaTime);
+}
+
+float ClientInGameServices::PlayForIngameVoice(AssetBundleType type, const std::string& name, bool loop) {
+  if (AudioManager::IsQuitting()) return 0.0f;
+  const auto track = static_cast<TrackPlayType>(InGameController::GetTrackPlayType(type));
+  return AudioManager::Instance()->PlayForIngameVoice(type, track, name, true, loop);
+}
+
+void ClientInGameServices::PlaySound(AssetBundleType type, int32_t track, const std::string& name, bool loop,
                                      bool duplicate, float volume) {
   if (AudioManager::IsQuitting()) return;
-  AudioManager::Instance()->Play(static_cast<TrackPlayType>(track), name, loop, duplicate, volume);
+  AudioManager::Instance()->Play(type, static_cast<TrackPlayType>(track), name, loop, duplicate, volume);
+}
+
+void ClientInGameServices::StopSound(int32_t track) {
+  if (AudioManager::IsQuitting()) return;
+  AudioManager::Instance()->Stop(static_cast<TrackPlayType>(track));
 }
 
 void ClientInGameServices::SetMainCameraPosition(engine::Vec3 position) {

@@ -1,8 +1,9 @@
 #pragma once
 // What the battle controller asks of the managers above it, answered by the client: the game
-// manager's "all cameras off" switch and the scene's main camera. The in-battle volumes, the boss
-// reward tiers, the tutorial's back-key block and the pause popup answer as absent until those
-// managers exist: no volume change, no tier, no block, no popup.
+// manager's "all cameras off" switch, the scene's main camera, and the battle's sounds, voices
+// and in-battle volumes through the audio manager. The boss reward tiers, the tutorial's back-key
+// block and the pause popup answer as absent until those managers exist: no tier, no block, no
+// popup.
 
 #include "battle/InGameServices.h"
 
@@ -13,8 +14,11 @@ class ClientInGameServices final : public InGameServices {
   float GetMainCameraOrthographicSize() override;
   void SetMainCameraOrthographicSize(float size) override;
   engine::Vec3 GetMainCameraPosition() override;
-  void SetOriginalVolumeForIngame(bool) override {}
-  void UpdateForIngameVoice(float, float) override {}
+  void SetOriginalVolumeForIngame(bool refresh) override;
+  void UpdateForIngameVoice(float lerpDeltaTime, float durationDeltaTime) override;
+  // A unit's voice with ducking: on the voice track for the voice bundle types, on the effect
+  // track for the others.
+  float PlayForIngameVoice(AssetBundleType type, const std::string& name, bool loop) override;
   const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(int64_t) override {
     return nullptr;
   }
@@ -27,9 +31,10 @@ class ClientInGameServices final : public InGameServices {
   bool HasBattleHud() override { return true; }
   bool BlockEscapeKey() override { return false; }
   void ShowPausePopup() override {}
-  // The named sound through the audio manager (its tracks take no bundle type).
+  // The named sound from its bundle type on the track.
   void PlaySound(AssetBundleType type, int32_t track, const std::string& name, bool loop, bool duplicate,
                  float volume) override;
+  void StopSound(int32_t track) override;
   void SetMainCameraPosition(engine::Vec3 position) override;
   // MainCameraManager's camera object and the game manager's camera event; the loading page
   // answers as absent until the window manager keeps one.

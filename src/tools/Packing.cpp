@@ -18,6 +18,7 @@
 #include "engine/base/utf16.h"
 #include "engine/io/crypto.h"
 #include "engine/io/fs.h"
+#include "engine/media/audio.h"
 #include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
 
@@ -43,6 +44,7 @@ constexpr KindRow kKinds[] = {
     {"font", engine::ui::Font::kKind},   {"template", engine::TemplateAsset::kKind},
     {"skel", engine::anim::SkeletonDataAsset::kKind},
     {"asset", "data"},
+    {"wav", engine::AudioClipAsset::kKind}, {"ogg", engine::AudioClipAsset::kKind},
 };
 
 // Writes a packed file. The outputs are build products, made again by the next pack: they are
@@ -160,6 +162,10 @@ engine::Result<void> CheckAsset(std::string_view kind, const std::string& name, 
     ok = !parser.parse(bytes).get_object().get(record);
   } else if (kind == engine::anim::SkeletonDataAsset::kKind) {
     ok = engine::anim::SkeletonDataAsset::from_bytes(name, std::move(bytes)) != nullptr;
+  } else if (kind == engine::AudioClipAsset::kKind) {
+    // The header and length, as the client reads them; the error says what is wrong.
+    if (auto clip = engine::read_audio_clip(name, bytes); !clip) return clip.error();
+    ok = true;
   } else {
     return engine::Error(name + ": unknown asset kind \"" + std::string(kind) + "\"");
   }

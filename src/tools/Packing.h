@@ -33,8 +33,8 @@ namespace Packing {
 std::string KindOfExtension(std::string_view ext);
 
 // Whether the bytes read as an asset of the kind: UTF-8 text, a font, an atlas, a template naming
-// a builder, skeleton data, or (for a data asset, whose record only the client knows) one JSON
-// object.
+// a builder, skeleton data, an audio clip (a whole WAV or Ogg file with samples), or (for a data
+// asset, whose record only the client knows) one JSON object.
 engine::Result<void> CheckAsset(std::string_view kind, const std::string& name, std::string bytes);
 
 struct PackedBundle {

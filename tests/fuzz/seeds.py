@@ -100,6 +100,14 @@ def archive(entries, password=PASSWORD):
         return (tmp / "a.zip").read_bytes()
 
 
+def wav(rate, channels, frames):
+    """A 16-bit PCM WAV file of silence."""
+    data = frames * 2 * channels
+    return (b"RIFF" + struct.pack("<I", 36 + data) + b"WAVEfmt " +
+            struct.pack("<IHHIIHH", 16, 1, channels, rate, rate * 2 * channels, 2 * channels, 16) +
+            b"data" + struct.pack("<I", data) + bytes(data))
+
+
 def main():
     for i, text in enumerate([HERO_CSV, ITEM_CSV, TEXT_CSV, LOC_CSV] + CSV_EDGES):
         write("csv", f"fixture{i}", text)
@@ -114,6 +122,15 @@ def main():
     write("zip", "two_tables", zipped)
     write("zip", "wrong_password", archive([("Text.csv", TEXT_CSV)], "other"))
     write("zip", "cut_short", zipped[: len(zipped) // 2])
+    # Audio clips: WAV files made here and the sample's Ogg music, whole and cut short.
+    clip = wav(8000, 1, 400)
+    write("audio_clip", "wav_mono", clip)
+    write("audio_clip", "wav_stereo", wav(22050, 2, 100))
+    write("audio_clip", "wav_cut_short", clip[: len(clip) - 10])
+    write("audio_clip", "wav_no_samples", wav(8000, 1, 0))
+    ogg = (TESTS.parent / "assets" / "Bundles" / "sounds" / "bgm" / "Stage_Clear.ogg").read_bytes()
+    write("audio_clip", "ogg", ogg)
+    write("audio_clip", "ogg_cut_short", ogg[: len(ogg) // 2])
     digest = hashlib.md5(zipped).digest()
     write("balance_reply", "new_archive", b"\0" + zipped + digest)
     write("balance_reply", "unchanged", b"\0" + b"\1")

@@ -20,6 +20,7 @@
 #include "platform/AdsManager.h"
 #include "platform/NewAdmobManager.h"
 #include "platform/SampleSDK.h"
+#include "support/AudioClips.h"
 #include "support/DecodeJson.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
@@ -115,11 +116,23 @@ class AdsWorld : public PlatformWorld {
         for (const auto& r : s.rewards) out.push_back(r.Item.tItem ? r.Item.tItem->Index : 0);
     return out;
   }
+  // Music, an effect and a voice playing, each on its track, named after its track type.
+  void PlayOneSoundPerTrack() {
+    const TrackPlayType types[] = {TrackPlayType::BGM, TrackPlayType::SFX, TrackPlayType::VOICE};
+    std::vector<std::pair<TrackPlayType, AudioManager::Clip>> clips;
+    for (TrackPlayType t : types) clips.emplace_back(t, testsupport::MakeClip(engine::enum_name(t), 60.0f));
+    Audio().PrepareClipGroups(clips);
+    for (TrackPlayType t : types) Audio().Play(t, engine::enum_name(t), true, false, 1.0f);
+    engine::AudioLog::clear();
+  }
+  // The sounds paused (+) and resumed (-) so far, by track type, leaving them out of later reads.
   Strings AudioPauses() {
     Strings out;
-    for (const auto& p : Audio().Paused)
-      out.push_back(std::string(engine::enum_name(p.track)) + (p.pause ? "+" : "-"));
-    Audio().Paused.clear();
+    for (const engine::AudioLogEntry& e : engine::AudioLog::entries()) {
+      if (e.action == engine::AudioAction::Pause) out.push_back(e.clip_name() + "+");
+      if (e.action == engine::AudioAction::Unpause) out.push_back(e.clip_name() + "-");
+    }
+    engine::AudioLog::clear();
     return out;
   }
 
@@ -365,12 +378,14 @@ TEST_F(AdsWorld, APreloadedAdIsShownAndItsRewardComesFromTheConfiguration) {
   ASSERT_EQ(Admob().m_rewardedAdList.size(), 1u);
   const AdHandle ad = Admob().m_rewardedAdList[0];
   local->log.clear();
+  PlayOneSoundPerTrack();
   Admob().ShowRewarded(AdsRewardType::ADReward3);
   EXPECT_EQ(AdCalls(), (Strings{"ads.set_verification_custom_data(" + std::to_string(ad) + ", )",
                                 "ads.show(" + std::to_string(ad) + ")"}));
   tick();
-  // Opened and closed, then the reward at the end of the frame.
-  EXPECT_EQ(AudioPauses(), (Strings{"BGM+", "SFX+", "VOICE+", "BGM-", "SFX-", "VOICE-", "BGM-", "SFX-", "VOICE-"}));
+  // Opened and closed, then the reward at the end of the frame: the sounds pause while the ad
+  // shows and resume when it closes (the resume at the reward finds them playing).
+  EXPECT_EQ(AudioPauses(), (Strings{"BGM+", "SFX+", "VOICE+", "BGM-", "SFX-", "VOICE-"}));
   EXPECT_EQ(ShownRewardItems(), (std::vector<int32_t>{103}));
   EXPECT_EQ(trace, (Strings{"item 103x3", "update", "reddot"}));
   EXPECT_EQ(Ads().PickupRewards(), (std::vector<AdsRewardType>{AdsRewardType::ADReward3}));

@@ -17,6 +17,7 @@
 #include "engine/io/crypto.h"
 #include "engine/io/fs.h"
 #include "engine/io/paths.h"
+#include "engine/media/audio.h"
 
 namespace {
 
@@ -44,6 +45,11 @@ class PackingTest : public ::testing::Test {
     return r ? *r : std::string("<missing>");
   }
   bool Exists(const fs::path& p) { return engine::fs::exists(p); }
+  // The first half of a file of the repository's sample: a download cut short.
+  std::string Half(const std::string& rel) {
+    const std::string bytes = Read(fs::path(ZK_SAMPLE_DIR) / rel);
+    return bytes.substr(0, bytes.size() / 2);
+  }
 
   fs::path root;
   Packing::Destinations out;
@@ -56,8 +62,8 @@ TEST_F(PackingTest, FileKindsComeFromTheExtension) {
   };
   const Case cases[] = {{"csv", "text"},          {"TXT", "text"},     {"json", "text"},
                         {"spriteatlas", "spriteatlas"}, {"ttf", "font"}, {"template", "template"},
-                        {"skel", "skeleton"},      {"asset", "data"},   {"ogg", ""},
-                        {"", ""}};
+                        {"skel", "skeleton"},      {"asset", "data"},   {"ogg", "audioclip"},
+                        {"WAV", "audioclip"},      {"mp3", ""},         {"", ""}};
   for (const Case& c : cases) EXPECT_EQ(Packing::KindOfExtension(c.ext), c.kind) << c.ext;
 }
 
@@ -73,7 +79,13 @@ TEST_F(PackingTest, AFileThatDoesNotReadAsItsKindStopsThePackBeforeAnythingIsWri
       {"a text that is no UTF-8", "Resources/Localize/LangCommon.csv", "key\n\xff\xfe", "LangCommon"},
       {"a template naming no builder", "Bundles/popups/Box.template", " \n", "Box.template"},
       {"a data asset that is no JSON object", "Bundles/settings/Battle.asset", "[1, 2]", "Battle.asset"},
-      {"an extension no kind reads", "Bundles/sounds/bgm/Title.ogg", "OggS", "Title.ogg"},
+      {"an extension no kind reads", "Bundles/sounds/bgm/Title.mp3", "ID3", "Title.mp3"},
+      {"an empty clip", "Bundles/sounds/bgm/Title.ogg", "", "Title.ogg"},
+      {"a text named as a clip", "Bundles/sounds/sfx/uisound/Btn_Main.wav", "not a sound", "Btn_Main.wav"},
+      {"an Ogg clip cut short", "Bundles/sounds/bgm/Battle.ogg", Half("Bundles/sounds/bgm/Battle.ogg"),
+       "Battle.ogg"},
+      {"a WAV clip cut short", "Resources/Sound/Effect_Title.wav", Half("Resources/Sound/Effect_Title.wav"),
+       "Effect_Title.wav"},
       {"a resource path with a blank", "Resources/UI/My Popup.txt", "x", "My Popup"},
       {"a bundle folder in upper case", "Bundles/Sounds/a.txt", "x", "Sounds.pak"},
       {"an asset name that is no key", "Bundles/misc/a..b.txt", "x", "a..b"},
@@ -161,6 +173,37 @@ TEST_F(PackingTest, TheRepositorysSamplePacks) {
   for (const Packing::PackedBundle& b : packed->bundles) serverOnly += b.shipped ? 0 : 1;
   EXPECT_EQ(serverOnly, 1);  // the first start downloads one bundle
   EXPECT_GE(packed->bundles.size(), 2u);
+}
+
+TEST_F(PackingTest, TheSamplesClipsLoadWithTheLengthsTheirFilesGive) {
+  ASSERT_TRUE(Packing::PackSample(ZK_SAMPLE_DIR, out).ok());
+  struct Case {
+    const char* bundle;
+    const char* clip;
+    int32_t rate;
+    float length;
+  };
+  const Case cases[] = {
+      {"sounds/bgm.pak", "Battle.ogg", 22050, 2.0f},
+      {"sounds/bgm.pak", "Stage_Clear", 22050, 1.0f},
+      {"sounds/sfx/uisound.pak", "Btn_Main.wav", 22050, 0.2f},
+      {"sounds/sfx/uisound.pak", "Effect_Popup_Open", 22050, 0.4f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clip);
+    auto bundle = engine::AssetBundle::load_from_file(out.server / c.bundle);
+    ASSERT_TRUE(bundle);
+    engine::Ref<engine::AudioClipAsset> asset = bundle->load_asset<engine::AudioClipAsset>(c.clip);
+    ASSERT_TRUE(asset.get());
+    const engine::AudioClip& clip = *asset->clip();
+    EXPECT_EQ(clip.channels, 1);
+    EXPECT_EQ(clip.sample_rate, c.rate);
+    EXPECT_FLOAT_EQ(clip.length, c.length);
+  }
+  // The title's sounds are built-in resources, packed as they are.
+  auto title = engine::read_audio_clip("Title", Read(out.resources / "Sound/Title.ogg"));
+  ASSERT_TRUE(title.ok()) << title.error().message;
+  EXPECT_FLOAT_EQ(title->length, 2.0f);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #pragma once
-// The UI tests' world: singletons released after each test, the window manager created, and
-// test windows that write their hooks, with whether parameters were there, to one trace.
+// The UI tests' world: singletons released after each test, the window manager created, the UI
+// sounds ready to be heard, and test windows that write their hooks, with whether parameters were there, to one trace.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "support/AudioClips.h"
 #include "support/SingletonWorld.h"
 #include "battle/presentation/AudioManager.h"
 #include "engine/assets/templates.h"
@@ -68,6 +69,7 @@ class UiWorld : public testsupport::SingletonWorld {
     GuiManager::RegisterWindow<WindowA>().method("InitalizeMenu", &WindowA::InitalizeMenu);
     GuiManager::RegisterWindow<WindowB>();
     gui = GuiManager::Instance();
+    testsupport::PrepareUiSounds();
     GuiManager::ClearAll();
     trace().clear();
   }
@@ -78,13 +80,23 @@ class UiWorld : public testsupport::SingletonWorld {
   }
 
   std::vector<std::string> Take() { return std::exchange(trace(), {}); }
-  std::vector<AudioManager::PlayCall> Sounds() { return AudioManager::Instance()->Played; }
+  // The plays heard so far (the audio log's), oldest first.
+  std::vector<engine::AudioLogEntry> Sounds() {
+    std::vector<engine::AudioLogEntry> plays;
+    for (const engine::AudioLogEntry& e : engine::AudioLog::entries()) {
+      if (e.action == engine::AudioAction::Play) plays.push_back(e);
+    }
+    return plays;
+  }
+  // The UI sounds heard so far, oldest first.
   std::vector<ButtonSound> SoundList() {
     std::vector<ButtonSound> out;
-    for (const auto& p : Sounds()) out.push_back(p.sound);
+    for (const std::string& clip : testsupport::HeardClips()) {
+      if (const ButtonSound* s = engine::enum_table<ButtonSound>().find(clip)) out.push_back(*s);
+    }
     return out;
   }
-  void ClearSounds() { AudioManager::Instance()->Played.clear(); }
+  void ClearSounds() { engine::AudioLog::clear(); }
   bool Background(const char* path) {
     engine::SceneObject* o = engine::ui::driver::find(path);
     return o && o->active_self();

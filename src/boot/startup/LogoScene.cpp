@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "account/AccountManager.h"
 #include "battle/presentation/AudioManager.h"
+#include "battle/presentation/Helper_Audio.h"
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/loading/LoadTaskManager.h"
@@ -12,6 +17,7 @@
 #include "boot/scenes/LoadTask_SceneChange.h"
 #include "boot/startup/StartupPublisher.h"
 #include "core/Localize.h"
+#include "engine/assets/resources.h"
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"
@@ -27,7 +33,6 @@
 #include "platform/NewAdmobManager.h"
 #include "tables/BalanceManager.h"
 #include "tables/GameDataManager.h"
-#include "ui/helpers/Helper_Audio.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/TopMenuBase.h"
 #include "ui/windows/GuiManager.h"
@@ -36,6 +41,9 @@
 namespace {
 
 using ELayerType = GuiManagerDefine::ELayerType;
+
+// The built-in resources' folder of the title's sounds, which play before any bundle is patched.
+constexpr std::string_view kTitleSoundFolder = "Sound/";
 
 void SetActive(engine::SceneObject* obj, bool active) {
   if (obj) obj->set_active(active);
@@ -155,9 +163,26 @@ void LogoSceneInitializer::on_create() {
   GameDataManager::ApplicationVersion = ApplicationVersion();
   LocalizeManager::Instance()->Initialize();
   if (StartupPublisher* p = Publisher()) p->Initialize();
+  PrepareTitleSounds();
   Helper_Audio::RefreshAudioVolume();
   Step("logo");
   start(M_VideoPlayerStartFixedFrame());
+}
+
+void LogoSceneInitializer::PrepareTitleSounds() {
+  std::vector<std::pair<TrackPlayType, AudioManager::Clip>> clips;
+  auto add = [&clips](TrackPlayType type, const std::string& name) {
+    if (name.empty()) return;
+    engine::Ref<engine::AudioClipAsset> asset =
+        engine::Resources::load<engine::AudioClipAsset>(std::string(kTitleSoundFolder) + name);
+    if (engine::AudioClipAsset* a = asset.get()) clips.emplace_back(type, a->clip());
+  };
+  add(TrackPlayType::BGM, "Title");
+  add(TrackPlayType::SFX, "Effect_Title");
+  if (TitleSkinOption* o = m_TitleOption.get()) {
+    for (const TitleSkinOptionSet& set : o->m_liSkinSet) add(TrackPlayType::VOICE, set.sound);
+  }
+  AudioManager::Instance()->PrepareClipGroups(clips);
 }
 
 void LogoSceneInitializer::on_enable() {

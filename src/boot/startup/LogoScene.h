@@ -111,6 +111,9 @@ class LogoSceneInitializer : public engine::Component {
 
  private:
   static void Step(std::string_view name);
+  // The clip groups the audio manager comes with, holding the title's music, effect and every
+  // skin's voice from the built-in resources: the title plays them without loading.
+  void PrepareTitleSounds();
 
   engine::Sequence M_VideoPlayerStartFixedFrame();
   engine::Sequence ProcessFadeOutLogo();

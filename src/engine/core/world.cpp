@@ -208,6 +208,7 @@ void World::tick() {
 
   phase_ = Phase::EndOfFrame;
   scheduler_.run_end_of_frame_pass();
+  if (!hooks_[3].empty()) run_phase_hooks(Phase::EndOfFrame);
 
   phase_ = Phase::Finish;
   if (!pending_destroy_.empty() || needs_free_) run_destroy_pass();
@@ -334,6 +335,8 @@ int World::hook_list_of(Phase phase) {
       return 1;
     case Phase::Layout:
       return 2;
+    case Phase::EndOfFrame:
+      return 3;
     default:
       return -1;
   }
@@ -360,7 +363,7 @@ void World::run_phase_hooks(Phase phase) {
 uint64_t World::add_phase_hook(Phase phase, std::function<void()> fn) {
   const int list = hook_list_of(phase);
   if (list < 0) {
-    log::error("add_phase_hook: hooks run only in the io, animate and layout phases");
+    log::error("add_phase_hook: hooks run only in the io, animate, layout and end-of-frame phases");
     return 0;
   }
   hooks_[list].push_back(std::make_unique<Hook>(Hook{next_hook_id_, std::move(fn)}));

@@ -13,7 +13,7 @@
 //   late        on_late_update
 //   layout      phase hooks
 //   destroy     pending destroys
-//   end         end-of-frame waits resume
+//   end         end-of-frame waits resume, then phase hooks (the audio mixer's record)
 //   finish      pending destroys, requested scene loads take effect, pacing
 // Updates run in component creation order, over the components that existed when the pass began.
 // Each per-frame pass walks only the components that override its hook.
@@ -67,8 +67,8 @@ class World {
   void focus(bool focused);
   Phase phase() const { return phase_; }
 
-  // Work of later services run in a phase of every frame: Io, Animate or Layout; any other
-  // phase is refused (logged) with the id 0. Hooks run in the order they were added; one added
+  // Work of later services run in a phase of every frame: Io, Animate, Layout or EndOfFrame
+  // (after the end-of-frame waits); any other phase is refused (logged) with the id 0. Hooks run in the order they were added; one added
   // while its phase runs starts in the next frame, one removed meanwhile does not run again.
   uint64_t add_phase_hook(Phase phase, std::function<void()> fn);
   void remove_phase_hook(uint64_t id);
@@ -214,8 +214,9 @@ class World {
   int next_scene_handle_ = 1;
   std::vector<PendingLoad> pending_loads_;
 
-  // Io, Animate and Layout hooks; a Hook stays at its address while its function runs.
-  std::vector<std::unique_ptr<Hook>> hooks_[3];
+  // Io, Animate, Layout and EndOfFrame hooks; a Hook stays at its address while its function
+  // runs.
+  std::vector<std::unique_ptr<Hook>> hooks_[4];
   int hooks_running_ = 0;
   bool hooks_removed_ = false;  // a hook was removed while hooks ran: erased when they end
   uint64_t next_hook_id_ = 1;

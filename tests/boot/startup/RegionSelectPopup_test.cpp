@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/presentation/AudioManager.h"
 #include "core/GameRestart.h"
 #include "engine/base/log.h"
 #include "engine/io/settings.h"
@@ -17,6 +16,7 @@
 #include "model/DataStorage/PrefsManager.h"
 #include "net/DefineManager.h"
 #include "net/GameServer.h"
+#include "support/AudioClips.h"
 #include "support/SingletonWorld.h"
 #include "ui/windows/GuiManager.h"
 
@@ -34,6 +34,7 @@ class RegionSelectPopupTest : public testsupport::SingletonWorld {
     DataStorage::PrefsManager::Init(engine::Settings::in_memory());
     GameRestart::SetHandler([this] { ++restarts; });
     RegionSelectPopup::Register();
+    testsupport::PrepareUiSounds();
     popup = GuiManager::Instance()->Show<RegionSelectPopup>(GuiManager::ELayerType::Front, true);
     ASSERT_NE(popup, nullptr);
   }
@@ -106,10 +107,10 @@ TEST_F(RegionSelectPopupTest, ATapAsksAndOnlyYesStoresTheRegionAndRestarts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.row) + " " + c.answer);
-    AudioManager::Instance()->Played.clear();
+    engine::AudioLog::clear();
     ASSERT_TRUE(driver::click(std::string("Front/RegionSelectPopup/Frame/") + c.row));
-    ASSERT_FALSE(AudioManager::Instance()->Played.empty());
-    EXPECT_EQ(AudioManager::Instance()->Played.front().sound, ButtonSound::Btn_Tap);
+    ASSERT_FALSE(testsupport::HeardClips().empty());
+    EXPECT_EQ(testsupport::HeardClips().front(), "Btn_Tap");
     EXPECT_EQ(driver::text_of("Front/ConfirmPopup/Frame/Title"), "ui_localize_server_local_area_change");
     EXPECT_EQ(driver::text_of("Front/ConfirmPopup/Frame/Message"),
               "ui_localize_server_local_area_change_desc");

@@ -1,15 +1,17 @@
 // The whole start-up road against the loopback game server, as the main job runs it, on the
-// sample's art packed by the packing tool: a first start (the bundle not shipped is downloaded,
-// the size notice and the terms are answered), a second start on the same data folder
-// (neither), and a new player, who is sent from the post-login load through Account/First and
-// Account/New into the opening battle.
+// sample's art packed by the packing tool: a first start (the bundle not shipped is downloaded, the
+// size notice and the terms are answered), a second start on the same data folder (neither), the
+// title's three sounds heard from the built-in resources, and a new player, who is sent from the
+// post-login load through Account/First and Account/New into the opening battle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "boot/startup/LogoScene.h"
@@ -21,6 +23,7 @@
 #include "model/DataStorage/PrefsManager.h"
 #include "model/define/Versions.h"
 #include "engine/io/fs.h"
+#include "engine/media/audio.h"
 #include "engine/testing/loopback_server.h"
 #include "support/StartupRoad.h"
 #include "support/TempPaths.h"
@@ -160,6 +163,33 @@ TEST_F(StartupRoadTest, FirstStartDownloadsAndAsksThenTheSecondGoesStraightToThe
   const std::vector<std::string> steps = Steps(second);
   EXPECT_EQ(std::count(steps.begin(), steps.end(), "terms"), 0);
   EXPECT_EQ(BundleGets(unshipped), 1);  // found in the cache
+}
+
+TEST_F(StartupRoadTest, TheTitleIsHeardFromTheBuiltInSoundsWithoutLoading) {
+  // The road runs on real time, faster than the title's effect comes (0.7 s after the music): the
+  // login after the bundles is answered a second late, so that the title is still up, and frames
+  // are slowed meanwhile (unpaced, a second of waiting would be more frames than the road allows).
+  auto heard = [] { return engine::AudioLog::calls(engine::AudioAction::Play); };
+  auto effectHeard = [&] {
+    const std::vector<std::string> h = heard();
+    return std::find(h.begin(), h.end(), "Effect_Title") != h.end();
+  };
+  Setup setup;
+  setup.serve = [&] {
+    game_.answer(gametest::Area::Account, gametest::Action::Login, gametest::LoginReply(data_).after(1.0));
+  };
+  setup.eachFrame = [&] {
+    if (!effectHeard()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
+  engine::AudioLog::clear();
+  StartupRun::Result r = Start(nullptr, setup);
+  ASSERT_TRUE(r.lobby) << "stopped at " << r.lastStep << " " << r.openBox;
+  // The music at once, the voice of the title's skin when its animation completes, the effect.
+  const std::vector<std::string> h = heard();
+  ASSERT_GE(h.size(), 3u);
+  EXPECT_EQ(h[0], "Title");
+  EXPECT_TRUE(h[1] == "Voice_Title_default" || h[1] == "Voice_Title_night") << h[1];
+  EXPECT_TRUE(effectHeard());
 }
 
 TEST_F(StartupRoadTest, ANewPlayerGoesFromThePostLoginLoadIntoTheOpeningBattle) {

@@ -1,11 +1,13 @@
 // The edges of the frame loop: exceptions of any kind from phase hooks, scene builders and scene
 // signal handlers go no further than a log line; the phase is back to idle after every frame;
 // a run of seconds on a clock that does not advance ends; hooks of phases that run none are
-// refused.
+// refused; end-of-frame hooks run after the end-of-frame waits.
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/core/world.h"
@@ -50,14 +52,28 @@ TEST_F(LoopEdges, RunSecondsEndsOnAClockThatDoesNotAdvance) {
 
 TEST_F(LoopEdges, HooksOfPhasesThatRunNoneAreRefused) {
   for (Phase p : {Phase::Idle, Phase::Begin, Phase::Fixed, Phase::Start, Phase::Update,
-                  Phase::Sequences, Phase::Late, Phase::Destroy, Phase::EndOfFrame,
-                  Phase::Finish}) {
+                  Phase::Sequences, Phase::Late, Phase::Destroy, Phase::Finish}) {
     EXPECT_EQ(world().add_phase_hook(p, [] {}), 0u);
   }
   EXPECT_TRUE(log::recent_contains("add_phase_hook"));
-  for (Phase p : {Phase::Io, Phase::Animate, Phase::Layout}) {
+  for (Phase p : {Phase::Io, Phase::Animate, Phase::Layout, Phase::EndOfFrame}) {
     EXPECT_NE(world().add_phase_hook(p, [] {}), 0u);
   }
+}
+
+TEST_F(LoopEdges, EndOfFrameHooksRunAfterTheEndOfFrameWaits) {
+  // The audio mixer's record must see what a sequence resumed at the end of the frame started.
+  std::vector<std::string> order;
+  world().add_phase_hook(Phase::EndOfFrame, [&] { order.push_back("hook"); });
+  SceneObject* o = world().create_object("o");
+  struct Host : Component {};
+  auto* c = o->add_component<Host>();
+  c->start([](std::vector<std::string>* out) -> Sequence {
+    co_await end_of_frame();
+    out->push_back("wait");
+  }(&order));
+  world().tick();
+  EXPECT_EQ(order, (std::vector<std::string>{"wait", "hook"}));
 }
 
 TEST_F(LoopEdges, AHookRemovedWhileItsPhaseRunsRunsNoMore) {

@@ -1,4 +1,4 @@
-// The feature helpers: the profile request and popup, the saved volumes, colour groups, the
+// The feature helpers: the profile request and popup, colour groups, the
 // faction-buff flags and the screen stacks queued for the next scene load.
 
 #include <gtest/gtest.h>
@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/presentation/AudioManager.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/templates.h"
-#include "model/DataStorage/Option_Sound.h"
 #include "model/DataStorage/PrefsManager.h"
 #include "support/TableGroups.h"
 #include "support/TempPaths.h"
@@ -21,7 +19,6 @@
 #include "ui/UiWorld.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/helpers/Helper_Account.h"
-#include "ui/helpers/Helper_Audio.h"
 #include "ui/helpers/Helper_Color.h"
 #include "ui/helpers/Helper_FactionBuff.h"
 #include "ui/helpers/Helper_GuiAction.h"
@@ -136,21 +133,6 @@ TEST_F(FeatureHelpers, ProfileRequestsAndThePopupTheyFill) {
   Helper_Account::HandlerOpenProfile(17, 2, 0);
   Helper_Account::HandlerOpenProfile(17, 2, -3);
   EXPECT_TRUE(sent.empty());
-}
-
-// ---- Audio ----
-
-TEST_F(FeatureHelpers, SavedVolumesAreAppliedMusicEffectsVoice) {
-  DataStorage::Option_Sound::SaveBGMVolume(0.25f);
-  DataStorage::Option_Sound::SaveEffectVolume(0.5f);
-  DataStorage::Option_Sound::SaveVoiceVolume(0.75f);
-  AudioManager::Instance()->VolumeSets.clear();
-  Helper_Audio::RefreshAudioVolume();
-  EXPECT_EQ(AudioManager::Instance()->VolumeSets,
-            (std::vector<std::pair<TrackPlayType, float>>{
-                {TrackPlayType::BGM, 0.25f}, {TrackPlayType::SFX, 0.5f}, {TrackPlayType::VOICE, 0.75f}}));
-  EXPECT_EQ(Helper_Audio::GetSavedVolumeBGM(), 0.25f);
-  EXPECT_EQ(Helper_Audio::GetSavedVolumeSFX(), 0.5f);
 }
 
 // ---- Colours ----

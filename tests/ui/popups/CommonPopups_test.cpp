@@ -57,7 +57,7 @@ TEST_F(CommonPopupsTest, EachMessageBoxAnswersOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     gui->HideGuiBaseAll(true);
-    AudioManager::Instance()->Played.clear();
+    ClearSounds();
     Strings answers;
     std::function<void(bool)> cb;
     if (c.withCallback) cb = [&](bool yes) { answers.push_back(yes ? "true" : "false"); };

@@ -1,4 +1,4 @@
-#include "ui/helpers/Helper_Audio.h"
+#include "battle/presentation/Helper_Audio.h"
 
 #include "battle/presentation/AudioManager.h"
 #include "model/DataStorage/Option_Sound.h"

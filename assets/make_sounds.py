@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Writes the sample's sound clips: short sine tones of our own making, WAV for effect sounds and
+Ogg Vorbis for music and voices, through libsndfile (the library the client reads them with).
+
+    python3 assets/make_sounds.py
+
+The clips' lengths are what the tests read back: each is a whole number of samples at its rate.
+Vorbis streams carry a random serial number, so a run writes new bytes for the same sounds.
+"""
+import ctypes
+import ctypes.util
+import math
+import pathlib
+
+HERE = pathlib.Path(__file__).resolve().parent
+
+# (file under assets/, seconds, tone in Hz, sample rate)
+CLIPS = [
+    # The title's sounds, built into the client (the first scene plays them before any bundle).
+    ("Resources/Sound/Title.ogg", 2.0, 220.0, 22050),
+    ("Resources/Sound/Effect_Title.wav", 0.5, 880.0, 22050),
+    ("Resources/Sound/Voice_Title_default.ogg", 1.5, 330.0, 22050),
+    ("Resources/Sound/Voice_Title_night.ogg", 1.0, 294.0, 22050),
+    # Music.
+    ("Bundles/sounds/bgm/Battle.ogg", 2.0, 196.0, 22050),
+    ("Bundles/sounds/bgm/Stage_Clear.ogg", 1.0, 262.0, 22050),
+    # UI sounds.
+    ("Bundles/sounds/sfx/uisound/Btn_Main.wav", 0.2, 660.0, 22050),
+    ("Bundles/sounds/sfx/uisound/Btn_Normal.wav", 0.1, 740.0, 22050),
+    ("Bundles/sounds/sfx/uisound/Btn_Tap.wav", 0.08, 990.0, 22050),
+    ("Bundles/sounds/sfx/uisound/Effect_Popup_Open.wav", 0.4, 520.0, 22050),
+    ("Bundles/sounds/sfx/uisound/Effect_Back.wav", 0.3, 440.0, 22050),
+]
+
+SFM_WRITE = 0x20
+SF_FORMAT_WAV = 0x010000
+SF_FORMAT_PCM_16 = 0x0002
+SF_FORMAT_OGG = 0x200000
+SF_FORMAT_VORBIS = 0x0060
+
+
+class SfInfo(ctypes.Structure):
+    _fields_ = [("frames", ctypes.c_int64), ("samplerate", ctypes.c_int),
+                ("channels", ctypes.c_int), ("format", ctypes.c_int),
+                ("sections", ctypes.c_int), ("seekable", ctypes.c_int)]
+
+
+def main():
+    lib = ctypes.CDLL(ctypes.util.find_library("sndfile") or "libsndfile.so.1")
+    lib.sf_open.restype = ctypes.c_void_p
+    lib.sf_open.argtypes = [ctypes.c_char_p, ctypes.c_int, ctypes.POINTER(SfInfo)]
+    lib.sf_writef_float.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_float), ctypes.c_int64]
+    lib.sf_writef_float.restype = ctypes.c_int64
+    lib.sf_close.argtypes = [ctypes.c_void_p]
+    lib.sf_strerror.restype = ctypes.c_char_p
+    lib.sf_strerror.argtypes = [ctypes.c_void_p]
+    for rel, seconds, tone, rate in CLIPS:
+        path = HERE / rel
+        path.parent.mkdir(parents=True, exist_ok=True)
+        frames = round(seconds * rate)
+        fmt = SF_FORMAT_OGG | SF_FORMAT_VORBIS if path.suffix == ".ogg" else SF_FORMAT_WAV | SF_FORMAT_PCM_16
+        info = SfInfo(0, rate, 1, fmt, 0, 0)
+        snd = lib.sf_open(str(path).encode(), SFM_WRITE, ctypes.byref(info))
+        if not snd:
+            raise SystemExit(f"{rel}: {lib.sf_strerror(None).decode()}")
+        # A tone that fades in and out over 10 ms, so it starts and ends without a click.
+        fade = rate // 100
+        samples = (ctypes.c_float * frames)()
+        for i in range(frames):
+            edge = min(1.0, i / fade, (frames - 1 - i) / fade)
+            samples[i] = 0.4 * edge * math.sin(2 * math.pi * tone * i / rate)
+        if lib.sf_writef_float(snd, samples, frames) != frames:
+            raise SystemExit(f"{rel}: short write")
+        lib.sf_close(snd)
+        print(f"{rel}: {frames} samples at {rate} Hz")
+
+
+if __name__ == "__main__":
+    main()
