@@ -155,7 +155,8 @@ void Buff_Sleep::AddCheckDamageAction() {
 }
 
 void Buff_Sleep::RemoveCheckDamageAction() {
-  if (CharacterBase* owner = Owner.get()) owner->OnHitWithAttackerDamage_PostCalc.remove(this, &Buff_Sleep::HandleCheckHit);
+  CharacterBase* owner = Owner.get();
+  if (owner != nullptr) owner->OnHitWithAttackerDamage_PostCalc.remove(this, &Buff_Sleep::HandleCheckHit);
 }
 
 void Buff_Sleep::HandleCheckHit(CharacterBase*, float damage) {

@@ -85,16 +85,30 @@ TEST_F(BuffModifiersTest, AdditiveModifierCases) {
   }
 }
 
-TEST_F(BuffModifiersTest, HitDamageBelowMinusOneDealsNothing) {
-  Row(810, {"MULT_HIT_DAMAGE"}, -1.5f);
+// A hit while the buff lasts, then one after it ended.
+TEST_F(BuffModifiersTest, HitsWhileTheBuffLastsCases) {
+  struct Case {
+    const char* name;
+    const char* effect;
+    float p1, during, hpDuring, after, hpAfter;
+  };
+  const Case cases[] = {
+      {"hit damage below -1 deals nothing", "MULT_HIT_DAMAGE", -1.5f, 100, 1000, 100, 900},
+      {"the HP floor holds", "NOLESSHP", 0.3f, 900, 300, 100, 200},
+  };
+  int32_t id = 810;
+  for (const Case& c : cases) Row(id++, {c.effect}, c.p1);
   Build();
-  CharacterBase* u = MakeUnit(false, 5);
-  u->AddBuff(810, nullptr, 0, {});
-  u->RecieveDamage(nullptr, Hit(100), false, std::nullopt);
-  EXPECT_FLOAT_EQ(u->CurHP, 1000.0f);
-  u->RemoveBuff(810, true, false, false);
-  u->RecieveDamage(nullptr, Hit(100), false, std::nullopt);
-  EXPECT_FLOAT_EQ(u->CurHP, 900.0f);
+  id = 810;
+  for (const Case& c : cases) {
+    CharacterBase* u = MakeUnit(false, 5);
+    u->AddBuff(id, nullptr, 0, {});
+    u->RecieveDamage(nullptr, Hit(c.during), false, std::nullopt);
+    EXPECT_FLOAT_EQ(u->CurHP, c.hpDuring) << c.name;
+    u->RemoveBuff(id++, true, false, false);
+    u->RecieveDamage(nullptr, Hit(c.after), false, std::nullopt);
+    EXPECT_FLOAT_EQ(u->CurHP, c.hpAfter) << c.name;
+  }
 }
 
 // ---- Aggregates -----------------------------------------------------------------------------------
@@ -108,8 +122,8 @@ TEST_F(BuffModifiersTest, AggregateCases) {
     std::vector<float> afterEachRemoval;  // removing the buffs in the order given
   };
   const Case cases[] = {
-      {"mana pay sums", {{"MULT_MPPAY", 0.2f}, {"MULT_MPPAY", 0.3f}}, [](const CharacterBase& u) { return u.MultMPPAY; },
-       0.5f, {0.3f, 0.0f}},
+      {"mana pay sums", {{"MULT_MPPAY", 0.2f}, {"MULT_MPPAY", 0.3f}},
+       [](const CharacterBase& u) { return u.MultMPPAY; }, 0.5f, {0.3f, 0.0f}},
       {"cool times sum both kinds", {{"MULT_COOLTIME", 0.1f}, {"MULT_COOLTIME_P3", -0.4f}},
        [](const CharacterBase& u) { return u.MultCooltime; }, -0.3f, {-0.4f, 0.0f}},
       {"critical damage sums", {{"MULT_DAMAGE_CRITICAL", 0.25f}, {"MULT_DAMAGE_CRITICAL", 0.5f}},
@@ -135,18 +149,6 @@ TEST_F(BuffModifiersTest, AggregateCases) {
       EXPECT_FLOAT_EQ(c.field(*u), c.afterEachRemoval[i]) << c.name << " removal " << i;
     }
   }
-}
-
-TEST_F(BuffModifiersTest, TheHPFloorHoldsWhileTheBuffLasts) {
-  Row(830, {"NOLESSHP"}, 0.3f);
-  Build();
-  CharacterBase* u = MakeUnit(false, 5);
-  u->AddBuff(830, nullptr, 0, {});
-  u->RecieveDamage(nullptr, Hit(900), false, std::nullopt);
-  EXPECT_FLOAT_EQ(u->CurHP, 300.0f);
-  u->RemoveBuff(830, true, false, false);
-  u->RecieveDamage(nullptr, Hit(100), false, std::nullopt);
-  EXPECT_FLOAT_EQ(u->CurHP, 200.0f);
 }
 
 // ---- Stat records ---------------------------------------------------------------------------------
