@@ -325,6 +325,7 @@ TEST_F(BuffControlTest, SkillSwitchCases) {
     u->IsPassiveEnable = true;
     const int32_t first = id;
     for (size_t i = 0; i < c.effects.size(); ++i) u->AddBuff(id++, nullptr, 0, {});
+    for (int32_t i = first; i < id; ++i) u->AddBuff(i, nullptr, 0, {});  // renewed: the same switches
     EXPECT_EQ(Enabled(*u, kAtk), c.atk) << c.name;
     EXPECT_EQ(Enabled(*u, kUlt), c.ult) << c.name;
     EXPECT_EQ(Enabled(*u, kSkill), c.skill) << c.name;

@@ -144,6 +144,8 @@ TEST_F(BuffModifiersTest, AggregateCases) {
     const int32_t first = id;
     for (size_t i = 0; i < c.buffs.size(); ++i) u->AddBuff(id++, nullptr, 0, {});
     EXPECT_FLOAT_EQ(c.field(*u), c.all) << c.name;
+    u->AddBuff(first, nullptr, 0, {});  // a renewal counts once
+    EXPECT_FLOAT_EQ(c.field(*u), c.all) << c.name << " renewed";
     for (size_t i = 0; i < c.buffs.size(); ++i) {
       u->RemoveBuff(first + static_cast<int32_t>(i), true, false, false);
       EXPECT_FLOAT_EQ(c.field(*u), c.afterEachRemoval[i]) << c.name << " removal " << i;
@@ -217,26 +219,34 @@ TEST_F(BuffModifiersTest, MarkerCases) {
     CharacterBase* u = MakeUnit(false, 5);
     u->AddBuff(id, nullptr, 0, {});
     EXPECT_TRUE(c.on(*u)) << c.effect;
+    u->AddBuff(id, nullptr, 0, {});
+    EXPECT_TRUE(c.on(*u)) << c.effect << " renewed";
     u->RemoveBuff(id, true, false, false);
     EXPECT_FALSE(c.on(*u)) << c.effect;
     ++id;
   }
 }
 
-TEST_F(BuffModifiersTest, InvincibleUnitsTakeNoDamageAndTheColourIsDisplayOnly) {
+TEST_F(BuffModifiersTest, InvincibleUnitsTakeNoDamageAndShowTheirColour) {
   Row(860, {"INVINCIBLE_COLOR"});
   Build();
+  const auto saved = Battle::Constants::BattleConstants;
+  auto settings = std::make_shared<Battle::BattleConstantsGroup>();
+  settings->InvincibleBuffColor = Battle::SettingsColors::Green;
+  Battle::Constants::BattleConstants = settings;
   CharacterBase* u = MakeUnit(false, 5);
-  const int32_t writes = u->m_nColorWrites;
   u->AddBuff(860, nullptr, 0, {});
+  EXPECT_TRUE(u->m_bTweenColorStart);
+  EXPECT_FLOAT_EQ(u->m_TweenColorTarget.g, 1.0f);
+  EXPECT_FLOAT_EQ(u->m_TweenColorTarget.r, 0.0f);
   u->RecieveDamage(nullptr, Hit(100), false, std::nullopt);
   u->RecieveDotDamage(nullptr, Battle::StatTransfer(AttackType::MAGICAL, 100, 0, 0));
   EXPECT_FLOAT_EQ(u->CurHP, 1000.0f);
   u->RemoveBuff(860, true, false, false);
+  EXPECT_FALSE(u->m_bTweenColorStart);
   u->RecieveDotDamage(nullptr, Battle::StatTransfer(AttackType::MAGICAL, 100, 0, 0));
   EXPECT_FLOAT_EQ(u->CurHP, 900.0f);
-  // The tween's writes go to the renderer only, and only with the display on.
-  if (CharacterBase::DisplayOff()) EXPECT_EQ(u->m_nColorWrites, writes);
+  Battle::Constants::BattleConstants = saved;
 }
 
 TEST_F(BuffModifiersTest, EquipmentLeavesOnceForOverlappingBuffs) {
