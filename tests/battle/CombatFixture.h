@@ -171,6 +171,25 @@ class CombatFixture : public battletest::BattleFixture {
     if (s.effects.size() > 2) row->Effect3 = s.effects[2];
     return row;
   }
+  // The unit's skill rows: a basic attack (slot 0), a special skill (slot 1) and a skill (slot 2),
+  // slots 1 and 2 reaching skill level 1 at the tier of their number.
+  static constexpr int32_t kAtk = 10101, kUlt = 10102, kSkill = 10103;
+  void AddSkillRows() {
+    for (auto [id, slot] : std::vector<std::pair<int32_t, int32_t>>{{kAtk, 0}, {kUlt, 1}, {kSkill, 2}}) {
+      auto row = registrytest::AddRow(group->SkillBaseTable);
+      row->ID = id;
+      row->CasterID = kUnitID;
+      row->SkillSlot = slot;
+      row->ActiveType = "ACTIVE";
+      row->SkillType = slot == 0 ? "DEFAULT" : slot == 1 ? "SPECIAL" : "NORMAL";
+    }
+    for (int32_t slot : {1, 2}) {
+      auto lv = registrytest::AddRow(group->SkillLVTable);
+      lv->Index = static_cast<int32_t>(group->SkillLVTable->List.size());
+      lv->SkillSlot = slot;
+      lv->SkillLV1 = slot;
+    }
+  }
   void Build() {
     auto built = TableManager::Init(group);
     ASSERT_TRUE(built.ok()) << built.error().message;

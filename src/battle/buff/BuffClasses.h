@@ -1,44 +1,41 @@
 #pragma once
 // The buff kinds, one class per effect kind (a few kinds share a class), and the factory that
-// makes the object of a kind. Each kind's behaviour is written with its family; until then a
-// kind is a Buff_Base that only marks the unit for the code asking for its effect kind.
+// makes the object of a kind. Each kind's behaviour is written with its family (the stat,
+// modifier and marker kinds in Buff_StatModifier.h, the control kinds in Buff_Control.h); a kind
+// listed below has none yet: it is a Buff_Base that only marks the unit for the code asking for
+// its effect kind.
 
 #include <memory>
 
 #include "battle/buff/Buff_Base.h"
+#include "battle/buff/Buff_Control.h"
+#include "battle/buff/Buff_StatModifier.h"
 #include "model/battle/SkillEnums.h"
 
-#define ZK_BUFF_CLASSES(X)                                                                      \
-  X(Buff_Stat) X(Buff_Charm) X(Buff_Sleep) X(Buff_Horror) X(Buff_Horror_P2) X(Buff_Launch)      \
-  X(Buff_Launch_Knockback) X(Buff_Fall) X(Buff_Stun) X(Buff_Freeze) X(Buff_Blind)               \
-  X(Buff_Silence) X(Buff_Darkness) X(Buff_Provoke) X(Buff_Provoke_Target) X(Buff_NoSkill)       \
-  X(Buff_NoEquip) X(Buff_NoLessHP) X(Buff_Invisible) X(Buff_Invincible) X(Buff_Invincible_Color) \
-  X(Buff_Immune_CC) X(Buff_Immune_Knockback) X(Buff_ChangeBuff) X(Buff_Shield)                  \
-  X(Buff_Shield_Slime) X(Buff_Shield_Baba) X(Buff_Shield_BABA_SIG) X(Buff_Shield_RDRAGON_SIG)   \
-  X(Buff_Shield_FIANCE_SIG) X(Buff_Shield_Amount_Param0) X(Buff_AddBuff_LessHP)                 \
-  X(Buff_Addbuff_Hit) X(Buff_AddbuffAttack) X(Buff_AddbuffCritical) X(Buff_Addbuff_Dodge)       \
-  X(Buff_AddBuff_Renew_P2) X(Buff_AddMP) X(Buff_MultHitDamage) X(Buff_MultHitDamage_AttackType) \
-  X(Buff_ReleaseDamage_Magic) X(Buff_ReleaseBuff) X(Buff_ReleaseBuff_P2)                        \
-  X(Buff_ReleaseBuff_Caster) X(Buff_ReleaseBuff_Removed) X(Buff_ReleaseBuff_Removed_P2)         \
-  X(Buff_Release_AddMP) X(Buff_Release_AddMP_P2) X(Buff_ReleaseDeath) X(Buff_Restore_HP)        \
-  X(Buff_Restore_HP_P2) X(Buff_Restore_MP) X(Buff_Restore_HP_MP) X(Buff_Frost)                  \
-  X(Buff_Freeze_Ice) X(Buff_Redhood) X(Buff_Redhood_Blood) X(Buff_Flower_Provoke_Target)        \
-  X(Buff_Renew_Kill) X(Buff_MultDamageCritical) X(Buff_MultDamageBlood) X(Buff_MultMPPay)       \
-  X(Buff_MultCooltime) X(Buff_MultCooltime_P3) X(Buff_DOT_Damage) X(Buff_DOT_Damage_PerHP)      \
-  X(Buff_DOT_Damage_PerHP_P2) X(Buff_DOT_MP) X(Buff_DOT_MP_P3) X(Buff_Blood) X(Buff_Blood_PerHP) \
-  X(Buff_Burn) X(Buff_Stack_Add) X(Buff_Stack_Change) X(Buff_Reflection) X(Buff_Sacrifice)      \
-  X(Buff_IgnoreDamagePerHP) X(Buff_AvoidMagical) X(Buff_Boss_Stack_Guild) X(Buff_Pirate)        \
-  X(Buff_Gambler_Card) X(Buff_Baba_DOT_Heal) X(Buff_Ladydeath_Debuff) X(Buff_LADYDEATH_Horror)  \
-  X(Buff_Darkelf_Blood) X(Buff_Darkelf_Mark) X(Buff_Darkelf_Bind) X(Buff_Cook_DotHeal)          \
-  X(Buff_Cook_Food) X(Buff_Fiance_Reflection) X(Buff_Fiance_SIG_Reflection)                     \
-  X(Buff_Rabbit_Critical) X(Buff_RABBIT_SIG_Invisible) X(Buff_Swordcat_Dodge)                   \
-  X(Buff_Flower_Seed) X(Buff_Middle_MultHitDamage) X(Buff_BDragon_DOT_MP) X(Buff_QUEEN_Mark)    \
-  X(Buff_QUEEN_NoLimit_Kills) X(Buff_QUEEN_Slow) X(Buff_REDHEAD_Horror) X(Buff_ASS_Mark)        \
-  X(Buff_RDRAGON_Mark) X(Buff_AKIMBO_Critical) X(Buff_AKIMBO_Magnum) X(Buff_AKIMBO_Magazine)    \
-  X(Buff_GDRAGON_Rage) X(Buff_MIKO_Defdown) X(Buff_MIKO_Sleep) X(Buff_SUGAR_Powder)             \
-  X(Buff_SUGAR_DOT_Heal) X(Buff_WATER_Blood_Mult) X(Buff_WATER_Freeze) X(Buff_Cleric_Retreat)   \
-  X(Buff_PARU_DotHeal) X(Buff_PARU_Defense_Miss) X(Buff_PARU_Defense_CC) X(Buff_EVILPET_Reflection) \
-  X(Buff_EVILPET_Delay) X(Buff_GAMBLER_Charm) X(Buff_BULLYGIRL_Shield) X(Buff_MIDNIGHT_Mark)
+#define ZK_BUFF_CLASSES(X)                                                                       \
+  X(Buff_ChangeBuff) X(Buff_Shield) X(Buff_Shield_Slime) X(Buff_Shield_Baba)                     \
+  X(Buff_Shield_BABA_SIG) X(Buff_Shield_RDRAGON_SIG) X(Buff_Shield_FIANCE_SIG)                   \
+  X(Buff_Shield_Amount_Param0) X(Buff_AddBuff_LessHP) X(Buff_Addbuff_Hit) X(Buff_AddbuffAttack)  \
+  X(Buff_AddbuffCritical) X(Buff_Addbuff_Dodge) X(Buff_AddBuff_Renew_P2) X(Buff_AddMP)           \
+  X(Buff_ReleaseDamage_Magic) X(Buff_ReleaseBuff) X(Buff_ReleaseBuff_P2)                         \
+  X(Buff_ReleaseBuff_Caster) X(Buff_ReleaseBuff_Removed) X(Buff_ReleaseBuff_Removed_P2)          \
+  X(Buff_Release_AddMP) X(Buff_Release_AddMP_P2) X(Buff_ReleaseDeath) X(Buff_Redhood)            \
+  X(Buff_Redhood_Blood) X(Buff_Flower_Provoke_Target) X(Buff_Renew_Kill) X(Buff_DOT_Damage)      \
+  X(Buff_DOT_Damage_PerHP) X(Buff_DOT_Damage_PerHP_P2) X(Buff_DOT_MP) X(Buff_DOT_MP_P3)          \
+  X(Buff_Blood) X(Buff_Blood_PerHP) X(Buff_Burn) X(Buff_Stack_Add) X(Buff_Stack_Change)          \
+  X(Buff_Reflection) X(Buff_Sacrifice) X(Buff_Boss_Stack_Guild) X(Buff_Pirate)                   \
+  X(Buff_Gambler_Card) X(Buff_Baba_DOT_Heal) X(Buff_Ladydeath_Debuff) X(Buff_LADYDEATH_Horror)   \
+  X(Buff_Darkelf_Blood) X(Buff_Darkelf_Mark) X(Buff_Darkelf_Bind) X(Buff_Cook_DotHeal)           \
+  X(Buff_Cook_Food) X(Buff_Fiance_Reflection) X(Buff_Fiance_SIG_Reflection)                      \
+  X(Buff_Rabbit_Critical) X(Buff_RABBIT_SIG_Invisible) X(Buff_Swordcat_Dodge)                    \
+  X(Buff_Flower_Seed) X(Buff_Middle_MultHitDamage) X(Buff_BDragon_DOT_MP) X(Buff_QUEEN_Mark)     \
+  X(Buff_QUEEN_NoLimit_Kills) X(Buff_QUEEN_Slow) X(Buff_REDHEAD_Horror) X(Buff_ASS_Mark)         \
+  X(Buff_RDRAGON_Mark) X(Buff_AKIMBO_Critical) X(Buff_AKIMBO_Magnum) X(Buff_AKIMBO_Magazine)     \
+  X(Buff_GDRAGON_Rage) X(Buff_MIKO_Defdown) X(Buff_MIKO_Sleep) X(Buff_SUGAR_Powder)              \
+  X(Buff_SUGAR_DOT_Heal) X(Buff_WATER_Blood_Mult) X(Buff_WATER_Freeze) X(Buff_Cleric_Retreat)    \
+  X(Buff_PARU_DotHeal) X(Buff_PARU_Defense_Miss) X(Buff_PARU_Defense_CC)                         \
+  X(Buff_EVILPET_Reflection) X(Buff_EVILPET_Delay) X(Buff_GAMBLER_Charm)                         \
+  X(Buff_BULLYGIRL_Shield) X(Buff_MIDNIGHT_Mark)
 
 #define ZK_BUFF_DECLARE_CLASS(Name) \
   class Name : public Buff_Base {};

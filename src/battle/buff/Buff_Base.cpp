@@ -73,6 +73,17 @@ int32_t Buff_Base::SkillID() const {
   return c ? c->SkillID : 0;
 }
 
+float Buff_Base::RowParam(int n) const {
+  if (m_tBuffData == nullptr) return 0.0f;
+  switch (n) {
+    case 1: return m_tBuffData->Param1;
+    case 2: return m_tBuffData->Param2;
+    case 3: return m_tBuffData->Param3;
+    case 4: return m_tBuffData->Param4;
+    default: return 0.0f;
+  }
+}
+
 float Buff_Base::CurrentCoolTime() const {
   const Buff_Container* c = GetContainer();
   return c ? c->CurTime : 0.0f;

@@ -98,6 +98,8 @@ class Buff_Base {
   bool IsStackable() const;
   int32_t MaxStack() const;
   int32_t SkillID() const;
+  // The row's Param1 to Param4 (n = 1 to 4); 0 without a row.
+  float RowParam(int n) const;
   float CurrentCoolTime() const;
   // The owner's stack count of this object's id.
   int32_t m_nBuffCount() const;

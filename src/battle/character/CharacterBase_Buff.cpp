@@ -714,7 +714,12 @@ void CharacterBase::CheckMultDamageCriticalWithBuff() {
 }
 
 void CharacterBase::CheckMultCooltimeWithBuff() {
-  MultCooltime = SumOfKind(m_lisBuff, BuffEffectType::MULT_COOLTIME, Buff_Base::BuffValueType::MULT_COOLTIME);
+  // The third-parameter kind answers the same value key and counts as well, in one walk.
+  float sum = 0.0f;
+  for (const BuffPtr& b : m_lisBuff)
+    if (b->BuffType == BuffEffectType::MULT_COOLTIME || b->BuffType == BuffEffectType::MULT_COOLTIME_P3)
+      sum += b->GetBuffValue(Buff_Base::BuffValueType::MULT_COOLTIME);
+  MultCooltime = sum;
 }
 
 void CharacterBase::CheckMultMPPayWithBuff() {

@@ -21,27 +21,11 @@ using Battle::CharacterFlag;
 using Battle::StateAndSkillID;
 using StatType = Battle::CharacterStat::StatType;
 
-constexpr int32_t kAtk = 10101, kUlt = 10102, kSkill = 10103;
-
 class BuffStatsTest : public CombatFixture {
  protected:
   void SetUp() override {
     CombatFixture::SetUp();
-    for (auto [id, slot] : std::vector<std::pair<int32_t, int32_t>>{{kAtk, 0}, {kUlt, 1}, {kSkill, 2}}) {
-      auto row = registrytest::AddRow(group->SkillBaseTable);
-      row->ID = id;
-      row->CasterID = kUnitID;
-      row->SkillSlot = slot;
-      row->ActiveType = "ACTIVE";
-      row->SkillType = slot == 0 ? "DEFAULT" : slot == 1 ? "SPECIAL" : "NORMAL";
-    }
-    // Slots 1 and 2 reach skill level 1 at the tier of their number (slot 0 always has it).
-    for (int32_t slot : {1, 2}) {
-      auto lv = registrytest::AddRow(group->SkillLVTable);
-      lv->Index = static_cast<int32_t>(group->SkillLVTable->List.size());
-      lv->SkillSlot = slot;
-      lv->SkillLV1 = slot;
-    }
+    AddSkillRows();
   }
   // A unit with default DEF 300, ATK 200, HP 1000 and one equipment vector of DEF 100, HP 500.
   CharacterBase* Equipped() {
@@ -174,7 +158,7 @@ TEST_F(BuffStatsTest, SwitchesAndSumsBuffsRefresh) {
   u->CheckMultCooltimeWithBuff();
   u->CheckMultMPPayWithBuff();
   u->CheckMultDamageCriticalWithBuff();
-  EXPECT_FLOAT_EQ(u->MultCooltime, 0.2f);  // the third-parameter kind is not summed here
+  EXPECT_FLOAT_EQ(u->MultCooltime, 5.2f);  // the third-parameter kind counts as well
   EXPECT_FLOAT_EQ(u->MultMPPAY, 0.25f);
   EXPECT_FLOAT_EQ(u->MultDamageCritical_Buff, 0.5f);
   u->AddBuff(724, nullptr, 0, {});

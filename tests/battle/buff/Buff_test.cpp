@@ -359,7 +359,9 @@ TEST_F(BuffTest, ARefusedApplicationLeavesTheLiveOnesAsTheyAre) {
   Buff({.id = 562, .effects = {"ADDMP"}, .icon = "single"});
   Buff({.id = 563, .effects = {"ADDMP"}, .stackable = true, .maxStack = 3, .icon = "stack"});
   Buff({.id = 564, .effects = {"ADDMP"}, .buffType = "DEBUFF", .icon = "debuff"});
-  Buff({.id = 565, .effects = {"STUN"}, .buffType = "DEBUFF", .stackable = true, .maxStack = 3, .icon = "stun"});
+  // Not removable: control immunity removes the removable control buffs at its start.
+  Buff({.id = 565, .effects = {"STUN"}, .buffType = "DEBUFF", .stackable = true, .maxStack = 3, .removable = false,
+        .icon = "stun"});
   Build();
   using Toggle = std::function<void(CharacterBase&)>;
   const Toggle kindRefuses = [](CharacterBase&) { TestUnit::Kinds[BuffEffectType::ADDMP] = {{}, true}; };

@@ -17,6 +17,8 @@
 #include "engine/base/strings.h"
 #include "support/TempPaths.h"
 #include "tables/TableManager.h"
+#include "tables/registry/Skill.h"
+#include "tables/rows/SkillTables.h"
 #include "tools/battle/BattleCommand.h"
 #include "tools/battle/BattleSamples.h"
 #include "tools/battle/HeadlessBattle.h"
@@ -143,6 +145,36 @@ TEST_F(SampleBattleTest, PresentationOnAndOffGiveTheSameDigests) {
     EXPECT_TRUE(std::any_of(shown.particles.begin(), shown.particles.end(),
                             [&](const std::string& s) { return s == played; }))
         << played;
+  }
+}
+
+TEST_F(SampleBattleTest, TheCampaignSkillsGiveTheirBuffsAndTheReplayRepeatsEveryDigestDisplayOnAndOff) {
+  // Each campaign unit's skill effect names a buff row (an id without one gives nothing, silently);
+  // together they give stat, modifier and control kinds, some by chance.
+  const int32_t skillEffects[] = {50211, 80311, 100311, 110211, 210311, 190211, 300311, 320311, 530211, 350211};
+  std::vector<Battle::BuffEffectType> kinds;
+  int32_t byChance = 0;
+  for (int32_t fx : skillEffects) {
+    const auto* row = TableManager::Skill::FX::Find(fx, 1);
+    ASSERT_NE(row, nullptr) << fx;
+    ASSERT_NE(TableManager::Buff::Find(row->BuffID), nullptr) << fx;
+    byChance += row->BuffCOND == "CHANCE";
+    kinds.push_back(TableManager::Buff::FindEffectType1(row->BuffID));
+  }
+  EXPECT_GT(byChance, 0);
+  for (auto kind : {Battle::BuffEffectType::STAT, Battle::BuffEffectType::MULT_HIT_DAMAGE, Battle::BuffEffectType::STUN,
+                    Battle::BuffEffectType::FREEZE, Battle::BuffEffectType::HORROR})
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), kind), kinds.end()) << static_cast<int32_t>(kind);
+  // The battle with its buffs repeats from its seed and cast record, whether it is shown or not.
+  const BattleOutcome first = RunOnce(Campaign(7));
+  for (bool presentation : {false, true}) {
+    BattleOptions replay = Campaign(7);
+    replay.replay = true;
+    replay.replayText = first.replayText;
+    replay.presentation = presentation;
+    const BattleOutcome again = RunOnce(replay);
+    EXPECT_TRUE(again.decided) << presentation;
+    EXPECT_EQ(again.hashes, first.hashes) << presentation;
   }
 }
 
