@@ -115,7 +115,7 @@ class HeroRequests : public HeroTestOn<nettest::NetTest> {
     auto roster = Roster({{1, 101, 10, 5, 0, 1}, {2, 102, 5, 3, 0, 2}});
     roster->at(0)->equips = MakeSharedList<Shared<D::SEquip>>({MakePiece(31, 11, 2, 1)});
     roster->at(1)->equips = MakeSharedList<Shared<D::SEquip>>({MakePiece(32, 12, 1)});
-    equipment().liUnequipped = {MakePiece(40, 13, 1), MakePiece(41, 12, 3, 1)};
+    *equipment().m_liEquipList = {MakePiece(40, 13, 1), MakePiece(41, 12, 3, 1)};
     Book({{101, 5}, {102, 3}});
     ArenaManager::Instance()->m_liArenaDeck = {1, 2};
     ArenaManager::Instance()->nArenaDeckPower = 0;
@@ -142,7 +142,7 @@ class HeroRequests : public HeroTestOn<nettest::NetTest> {
   void Done() { ASSERT_TRUE(Settle()); }
   std::vector<int32_t> Owned() {
     std::vector<int32_t> out;
-    for (const auto& p : equipment().liUnequipped) out.push_back(p->equipid);
+    for (const auto& p : *equipment().m_liEquipList) out.push_back(p->equipid);
     return out;
   }
   HeroManager::HeroCallback Record() {
