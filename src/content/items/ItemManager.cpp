@@ -46,7 +46,7 @@ void ItemManager::RebuildIndex() const {
   const auto& list = *m_liItemList;
   m_index.reserve(list.size());
   for (size_t i = 0; i < list.size(); ++i) {
-    if (list[i]) m_index.try_emplace(list[i]->tableid, i);  // the first stack is kept
+    if (list[i]) m_index.try_add(list[i]->tableid, static_cast<uint32_t>(i));  // the first kept
   }
   m_indexedSize = list.size();
 }
@@ -54,22 +54,22 @@ void ItemManager::RebuildIndex() const {
 int32_t ItemManager::GetItemIndex(int32_t tableid) const {
   const auto& list = *m_liItemList;
   if (m_indexedSize != list.size()) RebuildIndex();
-  auto found = m_index.find(tableid);
-  if (found == m_index.end()) return -1;
-  const size_t pos = found->second;
+  const uint32_t* found = m_index.find(tableid);
+  if (!found) return -1;
+  const size_t pos = *found;
   if (pos >= list.size() || !list[pos] || list[pos]->tableid != tableid) {
     // The list was written behind the manager: read it anew.
     RebuildIndex();
     found = m_index.find(tableid);
-    if (found == m_index.end()) return -1;
+    if (!found) return -1;
   }
-  return static_cast<int32_t>(found->second);
+  return static_cast<int32_t>(*found);
 }
 
 void ItemManager::Append(const Shared<D::SItem>& item) {
   if (m_indexedSize != m_liItemList->size()) RebuildIndex();
   m_liItemList->push_back(item);
-  if (item) m_index.try_emplace(item->tableid, m_liItemList->size() - 1);
+  if (item) m_index.try_add(item->tableid, static_cast<uint32_t>(m_liItemList->size() - 1));
   m_indexedSize = m_liItemList->size();
 }
 
@@ -203,16 +203,19 @@ void ItemManager::DecreaseItem(const ItemList& items) {
 void ItemManager::SortItem() {
   // The kind of each stack is read once; the stable sort keeps the order within a kind, and a
   // stack without row has a kind like any other (None), so the order is strict and weak.
+  // Positions are sorted rather than the records, then the records are moved once.
   auto& list = *m_liItemList;
-  std::vector<std::pair<int32_t, Shared<D::SItem>>> keyed;
+  std::vector<std::pair<int32_t, uint32_t>> keyed;
   keyed.reserve(list.size());
-  for (auto& item : list) {
-    const int32_t kind = engine::to_underlying(KindOf(item));
-    keyed.emplace_back(kind, std::move(item));
+  for (size_t i = 0; i < list.size(); ++i) {
+    keyed.emplace_back(engine::to_underlying(KindOf(list[i])), static_cast<uint32_t>(i));
   }
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (size_t i = 0; i < keyed.size(); ++i) list[i] = std::move(keyed[i].second);
+  std::vector<Shared<D::SItem>> sorted;
+  sorted.reserve(list.size());
+  for (const auto& [kind, pos] : keyed) sorted.push_back(std::move(list[pos]));
+  list.swap(sorted);
   RebuildIndex();
 }
 

@@ -15,9 +15,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "core/Singleton.h"
+#include "engine/base/ordered_map.h"
 #include "engine/base/secret.h"
 #include "engine/base/shared.h"
 #include "engine/core/signal.h"
@@ -115,6 +115,6 @@ class ItemManager : public Singleton::Data::SingletonData<ItemManager> {
   ItemList m_liItemList;
   // Table id to the position of its first stack. Rebuilt on demand when the list changed size
   // behind the manager's back (a caller writing GetItemList()).
-  mutable std::unordered_map<int32_t, size_t> m_index;
+  mutable engine::OrderedMap<int32_t, uint32_t> m_index;
   mutable size_t m_indexedSize = 0;
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../RequestFixture.h"
 #include "HeroFixture.h"
 #include "account/AccountRequestHooks.h"
 #include "content/arena/ArenaManager.h"
@@ -29,8 +30,6 @@ using namespace herotest;
 using gametest::Action;
 using gametest::Area;
 namespace hooks = AccountRequestHooks;
-
-constexpr const char* kDigest = "0f343b0931126a20f133d67c2b018a3b";
 
 // The reward popup as a line of the trace: the bag's heroes (table id and grade), pieces and
 // artifacts.
@@ -67,13 +66,7 @@ class HeroRequests : public HeroTestOn<nettest::NetTest> {
   void SetUp() override {
     HeroTestOn::SetUp();
     InitOk();
-    DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
-    game_.set_table_digest(kDigest);
-    AccountManager::Instance()->SetUserDataInfo(testsupport::Decode<
-                                                ServerProtocol::ResAccountLogin_Normal>(
-        R"({"result":0,"token":")" + std::string(nettest::kToken) +
-        R"(","now":"2024-03-01T12:00:00","currency":{"gold":500},"lastidle":"2024-03-01T10:00:00",
-            "basic":{"playerid":7}})"));
+    contenttest::LogIn(game_);
     HeroServices::Install();
     RewardEnvironment::UpdateSAsset = [](Shared<D::SCurrency> c) {
       AccountManager::Instance()->UpdateSAsset(std::move(c));
@@ -135,9 +128,7 @@ class HeroRequests : public HeroTestOn<nettest::NetTest> {
 
   // Answers the call with this reply body (result 0 unless it says otherwise).
   void Answer(Area area, Action action, const std::string& members) {
-    game_.answer(area, action,
-                 gametest::Reply(200, "{\"result\":0,\"table\":\"" + std::string(kDigest) + "\"" +
-                                          (members.empty() ? "" : ",") + members + "}"));
+    contenttest::Answer(game_, area, action, members);
   }
   void Done() { ASSERT_TRUE(Settle()); }
   std::vector<int32_t> Owned() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../RequestFixture.h"
 #include "../heroes/HeroFixture.h"
 #include "account/AccountRequestHooks.h"
 #include "content/arena/ArenaManager.h"
@@ -34,8 +35,6 @@ using gametest::Action;
 using gametest::Area;
 namespace hooks = AccountRequestHooks;
 
-constexpr const char* kDigest = "0f343b0931126a20f133d67c2b018a3b";
-
 class InventoryRequests : public HeroTestOn<nettest::NetTest> {
  protected:
   void SetUp() override {
@@ -47,13 +46,7 @@ class InventoryRequests : public HeroTestOn<nettest::NetTest> {
       row->Type = type;
     }
     InitOk();
-    DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
-    game_.set_table_digest(kDigest);
-    AccountManager::Instance()->SetUserDataInfo(testsupport::Decode<
-                                                ServerProtocol::ResAccountLogin_Normal>(
-        R"({"result":0,"token":")" + std::string(nettest::kToken) +
-        R"(","now":"2024-03-01T12:00:00","currency":{"gold":500},"lastidle":"2024-03-01T10:00:00",
-            "basic":{"playerid":7}})"));
+    contenttest::LogIn(game_);
     ItemServices::Install();
     RewardEnvironment::UpdateSAsset = [](Shared<D::SCurrency> c) {
       AccountManager::Instance()->UpdateSAsset(std::move(c));
@@ -115,9 +108,7 @@ class InventoryRequests : public HeroTestOn<nettest::NetTest> {
   }
 
   void Answer(Area area, Action action, const std::string& members) {
-    game_.answer(area, action,
-                 gametest::Reply(200, "{\"result\":0,\"table\":\"" + std::string(kDigest) + "\"" +
-                                          (members.empty() ? "" : ",") + members + "}"));
+    contenttest::Answer(game_, area, action, members);
   }
   void Done() { ASSERT_TRUE(Settle()); }
   std::vector<int32_t> Owned() {
