@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../LookupFixture.h"
+#include "../heroes/HeroFixture.h"
 #include "content/items/EnumParserManager.h"
 #include "content/items/EquipManager.h"
 #include "support/TableGroups.h"
@@ -203,5 +204,83 @@ TEST(EnumParser, EveryDeclaredNameAndOnlyThose) {
   EXPECT_EQ(names.FindEquipSubType("End", EquipSubType::NONE), EquipSubType::End);
   EXPECT_EQ(names.FindEquipSubType("END", EquipSubType::HAT), EquipSubType::HAT);
 }
+
+// The wearers of pieces, over the roster of the hero fixture: weapons 11 and 12, helmet 13, all
+// of family STR.
+namespace wearers {
+
+using namespace herotest;
+
+class EquipWearers : public HeroTest {
+ protected:
+  void SetUp() override {
+    HeroTest::SetUp();
+    InitOk();
+    // Roster order: hero 1 (level 30), hero 2 (level 20), hero 3 (level 10).
+    Roster({{3, 101, 10}, {1, 102, 30}, {2, 103, 20}});
+    Wear(1, {MakePiece(11, 13, 1), MakePiece(12, 11, 1)});
+    Wear(2, {MakePiece(21, 12, 1), MakePiece(22, 11, 1)});
+    Wear(3, {MakePiece(31, 13, 1)});
+  }
+  void Wear(int32_t heroid, std::initializer_list<Shared<D::SEquip>> pieces) {
+    heroes().FindHerobyHeroID(heroid)->equips = MakeSharedList<Shared<D::SEquip>>(pieces);
+  }
+};
+
+TEST_F(EquipWearers, HeroesWithTheirFirstMatchingPieceInRosterOrder) {
+  struct Case {
+    const char* name;
+    int32_t ignore;
+    D::EquipParts part;
+    D::EquipmentType type;
+    std::vector<std::pair<int32_t, int32_t>> pairs;  // (hero, piece)
+  };
+  const Case cases[] = {
+      {"weapons: the first weapon each hero wears", 0, D::EquipParts::WEAPON,
+       D::EquipmentType::STR, {{1, 12}, {2, 21}}},
+      {"one hero left out", 2, D::EquipParts::WEAPON, D::EquipmentType::STR, {{1, 12}}},
+      {"helmets", 0, D::EquipParts::HELMET, D::EquipmentType::STR, {{1, 11}, {3, 31}}},
+      {"another family matches nothing", 0, D::EquipParts::WEAPON, D::EquipmentType::INT, {}},
+      {"boots nobody wears", 0, D::EquipParts::BOOTS, D::EquipmentType::STR, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::pair<int32_t, int32_t>> got;
+    for (const HeroEquipSet& set : equipment().FindHeroEquipment(c.ignore, c.part, c.type)) {
+      got.emplace_back(set.Hero->heroid, set.Equip->equipid);
+    }
+    EXPECT_EQ(got, c.pairs);
+  }
+}
+
+TEST_F(EquipWearers, TheWearerOfAPieceOrAnEmptyHero) {
+  EXPECT_EQ(equipment().FindHeroToEquipID(22), heroes().FindHerobyHeroID(2));
+  EXPECT_EQ(equipment().FindHeroToEquipID(31), heroes().FindHerobyHeroID(3));
+  const auto nobody = equipment().FindHeroToEquipID(99);
+  ASSERT_NE(nobody, nullptr);
+  EXPECT_EQ(nobody->heroid, 0);
+  // A hero without an equipment list wears nothing.
+  heroes().FindHerobyHeroID(3)->equips = nullptr;
+  EXPECT_EQ(equipment().FindHeroToEquipID(31)->heroid, 0);
+}
+
+TEST_F(EquipWearers, PiecesReturnFromHeroesAndLeaveForThem) {
+  *equipment().m_liEquipList = {MakePiece(40, 13, 1)};
+  // A worn piece returns and the list is sorted (piece 12 is a grade-11 weapon, 40 a grade-13
+  // helmet).
+  equipment().IncreaseEquipmentToHero(*heroes().FindHerobyHeroID(1), 12);
+  EXPECT_EQ(EquipIds(equipment().GetEquipList()), (std::vector<int32_t>{40, 12}));
+  // An id the hero does not wear adds nothing, and the list is still sorted.
+  equipment().IncreaseEquipment(MakePiece(41, 11, 5));
+  equipment().IncreaseEquipmentToHero(*heroes().FindHerobyHeroID(1), 99);
+  EXPECT_EQ(EquipIds(equipment().GetEquipList()), (std::vector<int32_t>{40, 41, 12}));
+  // After an automatic equip: the old worn pieces return, then the new ones leave by id.
+  equipment().EqualChangeEquipment(
+      MakeSharedList<Shared<D::SEquip>>({MakePiece(50, 13, 1), MakePiece(51, 12, 1)}),
+      MakeSharedList<Shared<D::SEquip>>({MakePiece(50, 13, 1), MakePiece(41, 11, 5), nullptr}));
+  EXPECT_EQ(EquipIds(equipment().GetEquipList()), (std::vector<int32_t>{40, 51, 12}));
+}
+
+}  // namespace wearers
 
 }  // namespace
