@@ -3,6 +3,10 @@
 // player id 7) whose loopback game server answers with the balance checksum the client holds,
 // and the scripted reply of a call with result 0, that checksum and the given members.
 
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <span>
 #include <string>
 
 #include "account/AccountManager.h"
@@ -32,6 +36,33 @@ inline void Answer(gametest::LoopbackGameServer& game, gametest::Area area,
   game.answer(area, action,
               gametest::Reply(200, "{\"result\":0,\"table\":\"" + std::string(kDigest) + "\"" +
                                        (members.empty() ? "" : ",") + members + "}"));
+}
+
+// A request a test sends and what the server must read of it.
+struct SentCall {
+  const char* path;
+  const char* method;
+  std::function<void()> send;
+  gametest::Fields fields;  // in the order sent
+};
+
+// Sends each call in turn, lets its reply arrive (`settle`), and checks that the server read one
+// request more, at the call's address, with its method and its fields, into a request record.
+inline void ExpectEachSent(gametest::LoopbackGameServer& game, std::span<const SentCall> calls,
+                           const std::function<void()>& settle) {
+  size_t seen = game.requests().size();
+  for (const SentCall& c : calls) {
+    SCOPED_TRACE(c.path);
+    c.send();
+    settle();
+    const auto got = game.requests();
+    ASSERT_EQ(got.size(), seen + 1);
+    EXPECT_EQ(got[seen].path, c.path);
+    EXPECT_EQ(got[seen].method, c.method);
+    EXPECT_EQ(got[seen].fields, c.fields);
+    EXPECT_TRUE(got[seen].record) << got[seen].error;
+    seen = got.size();
+  }
 }
 
 }  // namespace contenttest

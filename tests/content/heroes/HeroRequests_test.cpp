@@ -151,15 +151,9 @@ class HeroRequests : public HeroTestOn<nettest::NetTest> {
 TEST_F(HeroRequests, EachRequestSendsItsAddressMethodAndFields) {
   heroes().SetHeroList(nullptr);  // the default replies then name no hero of the roster
   const std::string token(nettest::kToken);
-  struct Case {
-    const char* path;
-    const char* method;
-    std::function<void()> send;
-    gametest::Fields fields;  // in the order sent
-  };
   HeroManager& h = heroes();
   const std::vector<int32_t> feeds = {5, 0, 7};
-  const Case cases[] = {
+  const contenttest::SentCall calls[] = {
       {"/Hero/Equip",
        "GET",
        [&] { h.Send_EquipHero(3, 9, nullptr); },
@@ -213,20 +207,10 @@ TEST_F(HeroRequests, EachRequestSendsItsAddressMethodAndFields) {
        [] { RelationManager::Instance()->Send_Activate(12, nullptr); },
        {{"index", "12"}, {"token", token}}},
   };
-  size_t seen = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
-    ui_->shown.clear();
-    c.send();
+  contenttest::ExpectEachSent(game_, calls, [this] {
     Done();
-    const auto got = game_.requests();
-    ASSERT_EQ(got.size(), seen + 1);
-    EXPECT_EQ(got[seen].path, c.path);
-    EXPECT_EQ(got[seen].method, c.method);
-    EXPECT_EQ(got[seen].fields, c.fields);
-    EXPECT_TRUE(got[seen].record) << got[seen].error;
-    seen = got.size();
-  }
+    ui_->shown.clear();
+  });
 }
 
 TEST_F(HeroRequests, EquipRepliesByKind) {

@@ -149,13 +149,7 @@ TEST_F(InventoryRequests, EachRequestSendsItsAddressMethodAndFields) {
   EquipManager& e = equipment();
   const std::vector<int32_t> feedItems = {5001, 3, 5002, 1};
   const std::vector<int32_t> feedPieces = {1, 256};
-  struct Case {
-    const char* path;
-    const char* method;
-    std::function<void()> send;
-    gametest::Fields fields;  // in the order sent
-  };
-  const Case cases[] = {
+  const contenttest::SentCall calls[] = {
       {"/Item/Use",
        "GET",
        [] { ItemManager::Instance()->Send_UseItem(2, 4, "3;1;5;2", nullptr); },
@@ -184,19 +178,7 @@ TEST_F(InventoryRequests, EachRequestSendsItsAddressMethodAndFields) {
        [&] { e.Send_ConfirmFactionBonus(nullptr, 31); },
        {{"token", token}}},
   };
-  size_t seen = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
-    c.send();
-    Done();
-    const auto got = game_.requests();
-    ASSERT_EQ(got.size(), seen + 1);
-    EXPECT_EQ(got[seen].path, c.path);
-    EXPECT_EQ(got[seen].method, c.method);
-    EXPECT_EQ(got[seen].fields, c.fields);
-    EXPECT_TRUE(got[seen].record) << got[seen].error;
-    seen = got.size();
-  }
+  contenttest::ExpectEachSent(game_, calls, [this] { Done(); });
   // The server reads the reinforce form back into the request record.
   const auto* reinforce = game_.requests()[1].as<ServerProtocol::ReqEquipReinforce>();
   ASSERT_NE(reinforce, nullptr);
