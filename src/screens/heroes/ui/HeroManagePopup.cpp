@@ -4,11 +4,16 @@
 
 #include "ui/windows/GuiManager.h"
 
-void HeroManagePopup::Open(std::string method, std::vector<engine::Value> args) {
+void HeroScreens::OpenWindow(const std::string& key, std::string method,
+                             std::vector<engine::Value> args) {
   GuiManager::ClearAll();
-  GuiManager::Add<HeroManagePopup>(GuiManager::ELayerType::Front);
-  GuiManager::AddAction<HeroManagePopup>(std::move(method), std::move(args));
+  GuiManager::AddKey(key, GuiManager::ELayerType::Front);
+  GuiManager::AddActionKey(key, std::move(method), std::move(args));
   GuiManager::Instance()->StartGUI(nullptr);
+}
+
+void HeroManagePopup::Open(std::string method, std::vector<engine::Value> args) {
+  HeroScreens::OpenWindow(engine::type_name<HeroManagePopup>(), std::move(method), std::move(args));
 }
 
 void HeroManagePopup::Register() {
@@ -21,9 +26,9 @@ namespace {
 const char* Flag(bool b) { return b ? "true" : "false"; }
 }  // namespace
 
-void HeroManagePopup::InitalizeHero(int64_t heroID, int64_t index, bool isBook, bool arrow) {
-  m_Requests.push_back("InitalizeHero(" + std::to_string(heroID) + "," + std::to_string(index) +
-                       "," + Flag(isBook) + "," + Flag(arrow) + ")");
+void HeroManagePopup::InitalizeHero(int64_t heroID, int64_t property, bool leave, bool arrow) {
+  m_Requests.push_back("InitalizeHero(" + std::to_string(heroID) + "," + std::to_string(property) +
+                       "," + Flag(leave) + "," + Flag(arrow) + ")");
 }
 
 void HeroManagePopup::InitializeMercenary(int64_t playerID, int64_t heroID, bool ally) {

@@ -13,6 +13,15 @@
 #include "model/define/HeroRecords.h"
 #include "ui/windows/GuiBase.h"
 
+namespace HeroScreens {
+
+// Opens the window class `key` on the front layer through the window manager's deferred calls
+// and calls `method` on it with `args`: how the hero screens reach windows whose code comes
+// later.
+void OpenWindow(const std::string& key, std::string method, std::vector<engine::Value> args);
+
+}  // namespace HeroScreens
+
 class HeroManagePopup : public GuiBase {
  public:
   // A change of one hero (level, grade, skin) and of the whole roster.
@@ -25,8 +34,8 @@ class HeroManagePopup : public GuiBase {
   // Registers the window class and the methods Open calls.
   static void Register();
 
-  // An owned hero by its id, with the list index and the book and arrow flags.
-  void InitalizeHero(int64_t heroID, int64_t index, bool isBook, bool arrow);
+  // An owned hero by its id, with the faction its list browses, the leave flag and the arrows.
+  void InitalizeHero(int64_t heroID, int64_t property, bool leave, bool arrow);
   // A rented or lent hero: its lender and hero id; `ally` for the ally stat bonus.
   void InitializeMercenary(int64_t playerID, int64_t heroID, bool ally);
 

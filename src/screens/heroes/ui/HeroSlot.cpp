@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/heroes/HeroManager.h"
+#include "engine/assets/templates.h"
 #include "model/DefineSpriteAtlas.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "tables/registry/Unit.h"
@@ -403,4 +404,17 @@ HeroSlotCache* HeroSlotTemplates::BuildCache(engine::SceneObject& root, float si
   hold->add_component<engine::ui::Image>();
   cache->m_buttonLongPress = hold->add_component<ButtonLongPress>();
   return cache;
+}
+
+engine::SceneObject* HeroSlotTemplates::BuildRedDot(engine::SceneObject& root, float size) {
+  engine::SceneObject* dot =
+      PopupTemplates::Child(root, "RedDot", {size / 2 - 10, size / 2 - 10}, {20, 20});
+  dot->add_component<engine::ui::Image>()->raycast_target = false;
+  dot->set_active(false);
+  return dot;
+}
+
+void HeroSlotTemplates::RegisterTemplates() {
+  engine::TemplateRegistry::add(kInventorySlot,
+                                [](engine::SceneObject& root) { Build<HeroSlotInventory>(root); });
 }

@@ -200,12 +200,17 @@ namespace HeroSlotTemplates {
 template <class T>
 T* Build(engine::SceneObject& root, float size = 150.0f, int stars = 5);
 HeroSlotCache* BuildCache(engine::SceneObject& root, float size, int stars);
+engine::SceneObject* BuildRedDot(engine::SceneObject& root, float size);
+// The inventory slot's row template for the recycled lists.
+inline constexpr const char* kInventorySlot = "UI/Slot/HeroSlotInventory";
+void RegisterTemplates();
 
 template <class T>
 T* Build(engine::SceneObject& root, float size, int stars) {
   HeroSlotCache* cache = BuildCache(root, size, stars);
   T* slot = root.add_component<T>();
   slot->m_cHeroSlotCache = cache;
+  slot->m_redDot = BuildRedDot(root, size);
   return slot;
 }
 
