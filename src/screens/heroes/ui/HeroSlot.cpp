@@ -22,6 +22,17 @@ void SetImageActive(AtlasImage* image, bool active) {
 
 }  // namespace
 
+engine::Color HeroScreens::LevelSyncColor(int32_t levelsync) {
+  switch (levelsync) {
+    case 2:
+      return engine::Color{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
+    case 1:
+      return engine::Color{0.0f, 1.0f, 0.0f, 1.0f};
+    default:
+      return engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+  }
+}
+
 // ---- HeroSlotCache ----
 
 void HeroSlotCache::InitalizeCharacter(const std::string& spriteName) {
@@ -50,17 +61,7 @@ void HeroSlotCache::SetLevel(int32_t level) {
   if (!label) return;
   label->SetLocaleKey("ui_localize_heroslot_level", {std::to_string(level)});
   if (!m_sHero) return;
-  switch (m_sHero->levelsync) {
-    case 2:
-      label->SetColor(engine::Color{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f});
-      break;
-    case 1:
-      label->SetColor(engine::Color{0.0f, 1.0f, 0.0f, 1.0f});
-      break;
-    default:
-      label->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
-      break;
-  }
+  label->SetColor(HeroScreens::LevelSyncColor(m_sHero->levelsync));
 }
 
 void HeroSlotCache::SetStar(int32_t count) {

@@ -25,6 +25,14 @@
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/LocalizeString.h"
 
+namespace HeroScreens {
+
+// The colour of a level-synced hero's level and numbers: 2 (synced without limit) yellow
+// (255, 235, 4), 1 green, else white.
+engine::Color LevelSyncColor(int32_t levelsync);
+
+}  // namespace HeroScreens
+
 // The visual parts of a slot and the record it shows. It keeps no other data: the slot's calls
 // refresh it.
 class HeroSlotCache : public engine::Component {
