@@ -151,6 +151,25 @@ void HeroInventoryPage_Inven::OnClickSlotButton() {
                           "InitalizeSlotPopup", {});
 }
 
+// ---- HeroSelectWindow ----
+
+void HeroSelectWindow::InitWindow(int32_t index,
+                                  std::vector<Shared<ZKShare::Define::SHero>> heroList,
+                                  std::function<void(Shared<ZKShare::Define::SHero>)> callBack) {
+  m_heroList = std::move(heroList);
+  m_index = index;
+  m_callBack = std::move(callBack);
+  ScrollContent_HeroSlot* list = m_scrollContent.get();
+  if (!list) return;
+  list->eventItemUpdate = [this](int32_t row, HeroSlot* slot) { HandleScrollContent(row, slot); };
+  list->TryListUpdate(static_cast<int32_t>(m_heroList.size()));
+}
+
+void HeroSelectWindow::HandleScrollContent(int32_t index, HeroSlot* slot) {
+  if (!slot || index < 0 || static_cast<size_t>(index) >= m_heroList.size()) return;
+  slot->Init(m_heroList[static_cast<size_t>(index)], m_callBack);
+}
+
 // ---- The code-built parts ----
 
 ScrollContent_HeroSlot* HeroInventoryTemplates::BuildList(engine::SceneObject& parent,

@@ -5,7 +5,9 @@
 // the hero slots and the slot extension). A page follows the filter while it is shown.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/signal.h"
@@ -118,3 +120,22 @@ HeroPropertySlotWindow* BuildPropertyRow(engine::SceneObject& parent, const char
                                          engine::ui::Vec2 pos, int32_t buttons);
 
 }  // namespace HeroInventoryTemplates
+
+// A small list of given heroes (the dungeon's choice): each row a slot whose tap calls back with
+// its hero.
+class HeroSelectWindow : public engine::Component {
+ public:
+  engine::Ref<ScrollContent_HeroSlot> m_scrollContent;
+  int32_t m_index = 0;
+  std::vector<Shared<ZKShare::Define::SHero>> m_heroList;
+  std::function<void(Shared<ZKShare::Define::SHero>)> m_callBack;
+
+  void InitWindow(int32_t index, std::vector<Shared<ZKShare::Define::SHero>> heroList,
+                  std::function<void(Shared<ZKShare::Define::SHero>)> callBack);
+  void HandleScrollContent(int32_t index, HeroSlot* slot);
+
+ protected:
+  void on_disable() override {
+    if (m_scrollContent) m_scrollContent->eventItemUpdate = nullptr;
+  }
+};

@@ -274,3 +274,36 @@ TEST_F(HeroListTest, TheAmountAndTheSlotExtensionFollowTheSlotCounts) {
 
 }  // namespace
 }  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST_F(HeroListTest, TheSelectWindowListsItsGivenHeroesAndCallsBackWithTheTappedOne) {
+  // Built inactive, as a template is, so the list reads its view when it is created.
+  engine::SceneObject* o = PopupTemplates::Child(window->object(), "Select", {0, -300}, {200, 600});
+  o->set_active(false);
+  auto* select = o->add_component<HeroSelectWindow>();
+  select->m_scrollContent = HeroInventoryTemplates::BuildList(*o, "Scroll", {0, 0}, {200, 600}, 1);
+  o->set_active(true);
+  world().tick();
+  const auto& roster = *HeroManager::Instance()->GetHeroList();
+  std::vector<int32_t> tapped;
+  select->InitWindow(3, {roster[4], roster[1]},
+                     [&](Shared<SHero> h) { tapped.push_back(h->heroid); });
+  world().tick();
+  std::vector<std::pair<float, HeroSlot*>> rows;
+  for (const auto& slot : select->m_scrollContent->GetInstnaceList()) {
+    if (slot->object().active_self() && slot->GetSHero())
+      rows.emplace_back(-drv::world_rect(&slot->object()).y, slot.get());
+  }
+  std::sort(rows.begin(), rows.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].second->GetSHero(), roster[4]);
+  ASSERT_TRUE(drv::click(&rows[1].second->object()));
+  EXPECT_EQ(tapped, std::vector<int32_t>{roster[1]->heroid});
+  EXPECT_EQ(select->m_index, 3);
+}
+
+}  // namespace
+}  // namespace uitest
