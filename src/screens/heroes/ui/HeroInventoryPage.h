@@ -14,15 +14,15 @@
 #include "model/PropertyType.h"
 #include "screens/heroes/ui/HeroPropertySlot.h"
 #include "screens/heroes/ui/HeroSlot.h"
+#include "ui/popups/PopupBase.h"
 #include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/ScrollContent.h"
-#include "ui/windows/GuiBase.h"
 
 class ScrollContent_HeroSlot : public ScrollContent<HeroSlot> {};
 
 // The hero slot extension popup, declared with its confirmation event; its screen comes with
 // the shop's code. So far it records that it was asked to show the purchase (`m_Requests`).
-class BuyConfirmPopup_HeroIncreaseSlot : public GuiBase {
+class BuyConfirmPopup_HeroIncreaseSlot : public PopupBase {
  public:
   // A slot purchase was confirmed.
   static inline engine::Signal<> OnConfirmEvent;
@@ -31,14 +31,6 @@ class BuyConfirmPopup_HeroIncreaseSlot : public GuiBase {
   static void Register();
   void InitalizeSlotPopup() { ++m_Requests; }
   int32_t m_Requests = 0;
-
- protected:
-  void OnCreate() override {}
-  void OnEnter() override {}
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
-  void OnDelete() override {}
 };
 
 class HeroInventoryPage : public engine::Component {

@@ -11,7 +11,7 @@
 #include "engine/core/signal.h"
 #include "engine/core/type_registry.h"
 #include "model/define/HeroRecords.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
 namespace HeroScreens {
 
@@ -22,7 +22,7 @@ void OpenWindow(const std::string& key, std::string method, std::vector<engine::
 
 }  // namespace HeroScreens
 
-class HeroManagePopup : public GuiBase {
+class HeroManagePopup : public PopupBase {
  public:
   // A change of one hero (level, grade, skin) and of the whole roster.
   static inline engine::Signal<const ZKShare::Define::SHero&> OnChangeSingleHeroEvent;
@@ -41,14 +41,6 @@ class HeroManagePopup : public GuiBase {
 
   // The openings asked for, as "Method(arg,...)", oldest first.
   std::vector<std::string> m_Requests;
-
- protected:
-  void OnCreate() override {}
-  void OnEnter() override {}
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
-  void OnDelete() override {}
 };
 
 // The hero screens' main window: its menu change.

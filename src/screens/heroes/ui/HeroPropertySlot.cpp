@@ -37,33 +37,29 @@ HeroPropertySlot* HeroPropertySlotWindow::Button(int32_t type) const {
   return m_liHeroPropertySlot[static_cast<size_t>(type)].get();
 }
 
-void HeroPropertySlotWindow::InitalizeProperty() {
+void HeroPropertySlotWindow::ResetButtons(bool disabled, engine::Color color) {
   Subscribe();
-  m_fixedProperty = false;
   for (size_t i = 0; i < m_liHeroPropertySlot.size(); ++i) {
     HeroPropertySlot* button = m_liHeroPropertySlot[i].get();
     if (!button) continue;
     button->object().set_active(true);
     button->InitProperty(static_cast<int32_t>(i));
-    button->SetDisablebutton(false);
-    button->SetColorObject(engine::Color{1, 1, 1, 1});
+    button->SetDisablebutton(disabled);
+    button->SetColorObject(color);
+    if (disabled) button->SelectProperty(false);
   }
+}
+
+void HeroPropertySlotWindow::InitalizeProperty() {
+  m_fixedProperty = false;
+  ResetButtons(false, engine::Color{1, 1, 1, 1});
   if (HeroPropertySlot* current = Button(m_nCurProperty)) current->OnClick();
 }
 
 void HeroPropertySlotWindow::InitalizeFixedProperty(int32_t type) {
-  Subscribe();
   m_nCurProperty = type;
   m_fixedProperty = true;
-  for (size_t i = 0; i < m_liHeroPropertySlot.size(); ++i) {
-    HeroPropertySlot* button = m_liHeroPropertySlot[i].get();
-    if (!button) continue;
-    button->object().set_active(true);
-    button->InitProperty(static_cast<int32_t>(i));
-    button->SetDisablebutton(true);
-    button->SetColorObject(engine::Color{0.5f, 0.5f, 0.5f, 1});
-    button->SelectProperty(false);
-  }
+  ResetButtons(true, engine::Color{0.5f, 0.5f, 0.5f, 1});
   if (HeroPropertySlot* fixed = Button(type)) {
     fixed->SetDisablebutton(false);
     fixed->SetColorObject(engine::Color{1, 1, 1, 1});

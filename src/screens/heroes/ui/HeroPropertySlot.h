@@ -71,5 +71,8 @@ class HeroPropertySlotWindow : public engine::Component {
     return HeroPropertySlot::OnChangeCallBackProperty;
   }
   void Subscribe();
+  // Subscribes, then shows every button with faction i and its icon, enabled or disabled (a
+  // disabled one without its selection effect) and tinted.
+  void ResetButtons(bool disabled, engine::Color color);
   HeroPropertySlot* Button(int32_t type) const;
 };

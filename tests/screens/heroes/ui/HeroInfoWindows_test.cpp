@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/heroes/ui/HeroRecordFixtures.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "ui/UiWorld.h"
@@ -20,13 +21,7 @@ namespace {
 using ZKShare::Define::SHero;
 
 Shared<SHero> GradedHero(int32_t tableid, int32_t grade, int32_t level = 1, int32_t levelsync = 0) {
-  auto h = std::make_shared<SHero>();
-  h->heroid = 1;
-  h->tableid = tableid;
-  h->grade = grade;
-  h->level = level;
-  h->levelsync = levelsync;
-  return h;
+  return herotest::MakeHero(1, tableid, grade, level, 0, levelsync);
 }
 
 class HeroInfoTest : public UiWorld {

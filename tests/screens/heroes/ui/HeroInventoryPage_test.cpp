@@ -23,20 +23,13 @@
 #include "tables/TableManager.h"
 #include "tables/rows/SystemTables.h"
 #include "ui/UiWorld.h"
+#include "ui/popups/PopupBase.h"
 
 // Two hero list pages under one filter row.
-class HeroListTestWindow : public GuiBase {
+class HeroListTestWindow : public PopupBase {
  public:
   engine::Ref<HeroInventoryPage_Inven> m_Left;
   engine::Ref<HeroInventoryPage_Inven> m_Right;
-
- protected:
-  void OnCreate() override {}
-  void OnEnter() override {}
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
-  void OnDelete() override {}
 };
 
 namespace uitest {

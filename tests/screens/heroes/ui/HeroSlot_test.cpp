@@ -16,6 +16,7 @@
 #include "engine/assets/resources.h"
 #include "engine/io/fs.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
+#include "screens/heroes/ui/HeroRecordFixtures.h"
 #include "screens/heroes/ui/HeroSlotVariants.h"
 #include "support/TableGroups.h"
 #include "support/TempPaths.h"
@@ -31,14 +32,7 @@ using ZKShare::Define::SHero;
 
 Shared<SHero> Hero(int32_t heroid, int32_t tableid, int32_t grade, int32_t level = 1,
                    int32_t skinid = 0, int32_t levelsync = 0) {
-  auto h = std::make_shared<SHero>();
-  h->heroid = heroid;
-  h->tableid = tableid;
-  h->grade = grade;
-  h->level = level;
-  h->skinid = skinid;
-  h->levelsync = levelsync;
-  return h;
+  return herotest::MakeHero(heroid, tableid, grade, level, skinid, levelsync);
 }
 
 class HeroSlotTest : public UiWorld {
