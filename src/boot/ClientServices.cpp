@@ -34,7 +34,7 @@
 #include "platform/AdjustManager.h"
 #include "platform/AdsManager.h"
 #include "platform/DravManager.h"
-#include "screens/lobby/RedDotKinds.h"
+#include "screens/lobby/MainUserWindow.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/windows/GuiManager.h"
@@ -78,7 +78,6 @@ void Install() {
   TermsPopup::Register();
   RegionSelectPopup::Register();
   MainUserWindow::Register();
-  RedDotKinds::Register();
   ScreenEffectManager::InstallShakeHandler();
   LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
   // The named pools hang under the game manager's object, and go with it on a restart.
