@@ -47,12 +47,14 @@ void BM_RedDotAllRefresh(benchmark::State& state) {
   };
   engine::SceneObject* canvas = world.create_object("Front");
   for (const char* kind :
-       {"RedDotChat", "RedDotMail", "RedDotInventory", "RedDotFastIdle", "RedDotRankingBoard",
-        "RedDotQuest", "RedDotFriend", "RedDotCashShop", "RedDotBookTab", "RedDotHeroMenu",
-        "RedDotHeroTab", "RedDotSkill", "RedDotAsend", "RedDotCamp", "RedDotGacha", "RedDotChatTab",
-        "RedDotNotice", "ReddotEvent", "RedDotResonance", "RedDotGuild", "RedDotMinigame",
-        "RedDotBounty", "RedDotRaceReward", "RedDotArea", "RedDotRelation", "RedDotWorldBoss",
-        "RedDotHousingLike", "RedDotAbility", "RedDotEventBoss", "RedDotRoulette", "RedDotAds"}) {
+       {"RedDotChat",         "RedDotMail",      "RedDotInventory",   "RedDotFastIdle",
+        "RedDotRankingBoard", "RedDotQuest",     "RedDotFriend",      "RedDotCashShop",
+        "RedDotBookTab",      "RedDotHeroMenu",  "RedDotHeroTab",     "RedDotSkill",
+        "RedDotAsend",        "RedDotCamp",      "RedDotGacha",       "RedDotChatTab",
+        "RedDotNotice",       "ReddotEvent",     "RedDotResonance",   "RedDotGuild",
+        "RedDotMinigame",     "RedDotBounty",    "RedDotRaceReward",  "RedDotArea",
+        "RedDotRelation",     "RedDotWorldBoss", "RedDotHousingLike", "RedDotAbility",
+        "RedDotEventBoss",    "RedDotRoulette",  "RedDotAds"}) {
     engine::SceneObject* dot = world.create_object(kind, canvas);
     dot->add_component<engine::ui::Image>();
     dot->add_component<AtlasImage>();

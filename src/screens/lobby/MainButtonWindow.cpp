@@ -2,12 +2,22 @@
 
 #include <algorithm>
 
+#include "account/AccountEnvironment.h"
+#include "account/AccountManager.h"
 #include "battle/InGameController.h"
 #include "battle/presentation/effects/MainCameraManager.h"
+#include "core/TimeManager.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "model/DefineAccount.h"
 #include "platform/DravManager.h"
 #include "screens/lobby/LobbyHubWindows.h"
+#include "screens/shop/BuyConfirmPopup.h"
+#include "tables/registry/Common.h"
+#include "tables/rewards/Helper_Reward.h"
+#include "tables/rows/StageTables.h"
+#include "ui/popups/PopupTemplates.h"
+#include "ui/service/RedDotManager.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/UIScreenEffect.h"
@@ -22,9 +32,12 @@ void SetActive(const engine::Ref<engine::SceneObject>& obj, bool active) {
 // menus whose windows have not landed.
 engine::Signal<>* ExitEventOf(MainMenuType type) {
   switch (type) {
-    case MainMenuType::CampMainWindow: return &CampMainWindow::OnExitEvent;
-    case MainMenuType::AreaMainWindow: return &AreaMainWindow::OnExitEvent;
-    default: return nullptr;
+    case MainMenuType::CampMainWindow:
+      return &CampMainWindow::OnExitEvent;
+    case MainMenuType::AreaMainWindow:
+      return &AreaMainWindow::OnExitEvent;
+    default:
+      return nullptr;
   }
 }
 
@@ -35,12 +48,14 @@ void TopMenuController::SetActiveMenus(bool active) {
 }
 
 bool TopMenuController::IsMenusShown() const {
-  return std::ranges::all_of(m_TopMenus, [](const auto& m) { return !m.get() || m->active_self(); });
+  return std::ranges::all_of(m_TopMenus,
+                             [](const auto& m) { return !m.get() || m->active_self(); });
 }
 
 void BottomMenuBase::ActiveButton(const std::string& menuName) {
   const bool selected = menuName == m_strMenuName;
-  if (AtlasImage* frame = ButtonFrame.get()) frame->SetImageName(selected ? kSelectedFrame : kFrame);
+  if (AtlasImage* frame = ButtonFrame.get())
+    frame->SetImageName(selected ? kSelectedFrame : kFrame);
   if (AtlasImage* icon = ButtonIcon.get()) {
     icon->SetImageName(ButtonIconSprite[selected ? 1 : 0]);
     icon->SetNativeSize();
@@ -49,13 +64,21 @@ void BottomMenuBase::ActiveButton(const std::string& menuName) {
 
 MainParentType InterfaceViewOf(MainMenuType type) {
   switch (type) {
-    case MainMenuType::ChatMainWindow: return MainParentType::ONLYBOTTOM;
-    case MainMenuType::HeroMainWindow: return MainParentType::ALLHIDEMENU;
+    case MainMenuType::ChatMainWindow:
+      return MainParentType::ONLYBOTTOM;
+    case MainMenuType::HeroMainWindow:
+      return MainParentType::ALLHIDEMENU;
     case MainMenuType::CampainMainWindow:
     case MainMenuType::AreaMainWindow:
-    case MainMenuType::CampMainWindow: return MainParentType::ALL;
-    default: return MainParentType::NONE;
+    case MainMenuType::CampMainWindow:
+      return MainParentType::ALL;
+    default:
+      return MainParentType::NONE;
   }
+}
+
+int32_t FastIdleUseNumber(int32_t usesLeft, int32_t vipBonus) {
+  return DefineAccount::MAX_FASTIDLE + vipBonus - usesLeft + 1;
 }
 
 void MainButtonWindow::on_enable() {
@@ -87,6 +110,8 @@ void MainButtonWindow::SelectMenu(MainMenuType type) {
 }
 
 void MainButtonWindow::HandlerChangeMenu(MainMenuType type) {
+  // None and End name no window: a stray value switches nothing.
+  if (type == MainMenuType::None || type == MainMenuType::End) return;
   const std::string name = engine::enum_name(type);
   if (GuiBase* cur = m_CurMenu.get(); cur && cur->object().name() == name) return;
   SetActive(m_BottomCampainParent, type == MainMenuType::CampainMainWindow);
@@ -124,7 +149,9 @@ void MainButtonWindow::SetInterfaceView(MainParentType viewType) {
     if (bars) bars->SetActiveMenus(false);
   };
   switch (viewType) {
-    case MainParentType::NONE: SetTopBottomActiveController(false, false); break;
+    case MainParentType::NONE:
+      SetTopBottomActiveController(false, false);
+      break;
     case MainParentType::ONLYTOP:
       SetTopBottomActiveController(true, false);
       rebuild();
@@ -133,7 +160,9 @@ void MainButtonWindow::SetInterfaceView(MainParentType viewType) {
       hideBars();
       SetTopBottomActiveController(true, false);
       break;
-    case MainParentType::ONLYBOTTOM: SetTopBottomActiveController(false, true); break;
+    case MainParentType::ONLYBOTTOM:
+      SetTopBottomActiveController(false, true);
+      break;
     case MainParentType::ALL:
       SetTopBottomActiveController(true, true);
       rebuild();
@@ -162,4 +191,46 @@ void MainButtonWindow::EasterEgg(int32_t type) {
   m_QueueCode.push_back(type);
   while (m_QueueCode.size() > m_DetachCode.size()) m_QueueCode.pop_front();
   if (std::ranges::equal(m_QueueCode, m_DetachCode)) DravManager::Instance()->TryDetach();
+}
+
+void MainButtonWindow::OnClick_IdleReward(bool isFast) {
+  AccountManager* account = AccountManager::Instance();
+  if (!isFast) {
+    account->Send_AccountPreviewIdle([](Shared<ZKShare::Define::SProperty> reward) {
+      PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
+      AccountManager* a = AccountManager::Instance();
+      a->UpdateRewardIdlePopup(a->GetUserData().lastidle, std::move(reward));
+    });
+    return;
+  }
+  const int32_t usesLeft = account->GetUserData().fastidleCount;
+  if (usesLeft == 0) return;
+  if (usesLeft < 0) {
+    account->Send_AccountFirst(nullptr);
+    return;
+  }
+  const int32_t use =
+      FastIdleUseNumber(usesLeft, Hooks::Value(AccountEnvironment::GetFastIdleAddCount, 0));
+  const TableData::TableData_Fastidle* row = TableManager::FindFastIdlebyIndex(use);
+  if (!row) return;  // no price for that use: nothing is offered
+  auto* box = GuiManager::Instance()->Show<BuyConfirmPopup_IdleReward>(
+      GuiManager::ELayerType::Front, true,
+      std::vector<std::string>{"ui_localize_fastidle_title", "ui_localize_fastidle_desc",
+                               "ui_localize_remain_value", std::to_string(usesLeft)});
+  if (!box) return;
+  box->InitalizeConfirm(
+      ZKShare::Define::Currency::STAR, row->FastIdleCash,
+      [self = engine::Ref<MainButtonWindow>(this)](bool yes) {
+        if (!yes) return;
+        AccountManager::Instance()->Send_AccountIdle(
+            true, [self](Shared<ZKShare::Define::SProperty> gain) {
+              RedDotManager::AllRefresh();
+              Helper_Reward::ShowReward(std::move(gain), [self] {
+                Helper_Reward::ShowLevelReward();
+                if (MainButtonWindow* w = self.get()) w->OnClick_IdleReward(true);
+              });
+            });
+      },
+      ButtonSound::Effect_Lock, ButtonSound::Effect_Back);
+  box->SetRemainTime(TimeManager::Instance()->GetServerInitializationTime(1));
 }

@@ -60,11 +60,15 @@ class BottomMenuBase : public engine::Component {
 
 // The interface view each main menu shows.
 MainParentType InterfaceViewOf(MainMenuType type);
+// The fast-idle row index of the next use with n uses left today and the VIP's extra uses:
+// MAX_FASTIDLE + bonus - n + 1.
+int32_t FastIdleUseNumber(int32_t usesLeft, int32_t vipBonus);
 
 class MainButtonWindow : public engine::Component {
  public:
   // The hidden support sequence of main-menu button values.
-  static constexpr std::array<int32_t, 16> m_DetachCode{3, 1, 4, 0, 2, 2, 4, 1, 0, 3, 1, 2, 4, 0, 3, 1};
+  static constexpr std::array<int32_t, 16> m_DetachCode{3, 1, 4, 0, 2, 2, 4, 1,
+                                                        0, 3, 1, 2, 4, 0, 3, 1};
 
   std::vector<engine::Ref<BottomMenuBase>> m_liBottomMenuList;
   engine::Ref<engine::SceneObject> m_TopParent;
@@ -87,6 +91,9 @@ class MainButtonWindow : public engine::Component {
   void SetInterfaceView(MainParentType viewType);
   void SetTopBottomActiveController(bool isTop, bool isBottom);
   void SetActiveBottomButton(const std::string& name);
+  // Not fast: previews the idle reward so far and opens its popup. Fast: with uses left, offers
+  // the next use in the idle buy box; a negative count fetches the account again.
+  void OnClick_IdleReward(bool isFast);
 
  protected:
   void on_enable() override;

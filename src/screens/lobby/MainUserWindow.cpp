@@ -6,6 +6,7 @@
 #include "engine/ui/controls.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/RedDotKinds.h"
+#include "screens/shop/BuyConfirmPopup.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/service/ServiceManager.h"
@@ -30,9 +31,9 @@ engine::SceneObject* Part(engine::SceneObject& parent, const char* name) {
 
 // The bottom row: one button per main menu, named by the menu's window class.
 void BuildBottomRow(engine::SceneObject& row, MainButtonWindow& panel) {
-  for (MainMenuType menu : {MainMenuType::CampainMainWindow, MainMenuType::ChatMainWindow,
-                            MainMenuType::AreaMainWindow, MainMenuType::HeroMainWindow,
-                            MainMenuType::CampMainWindow}) {
+  for (MainMenuType menu :
+       {MainMenuType::CampainMainWindow, MainMenuType::ChatMainWindow, MainMenuType::AreaMainWindow,
+        MainMenuType::HeroMainWindow, MainMenuType::CampMainWindow}) {
     const std::string name = engine::enum_name(menu);
     engine::SceneObject* obj = engine::create_object(name, &row);
     auto& rect = engine::ui::rect_of(*obj);
@@ -52,6 +53,27 @@ void BuildBottomRow(engine::SceneObject& row, MainButtonWindow& panel) {
   }
 }
 
+// The idle reward chest and the fast idle button with its badge, shown in the campaign only.
+void BuildIdleButtons(engine::SceneObject& parent, MainButtonWindow& panel) {
+  for (bool fast : {false, true}) {
+    engine::SceneObject* obj = engine::create_object(fast ? "FastIdle" : "IdleReward", &parent);
+    auto& rect = engine::ui::rect_of(*obj);
+    rect.size_delta = {140, 140};
+    rect.anchored_position = {fast ? 300.0f : -300.0f, -300};
+    obj->add_component<engine::ui::Image>();
+    obj->add_component<engine::ui::Button>()->on_click.add(
+        [p = engine::Ref<MainButtonWindow>(&panel), fast] {
+          if (MainButtonWindow* w = p.get()) w->OnClick_IdleReward(fast);
+        });
+    if (!fast) continue;
+    engine::SceneObject* dot = engine::create_object("RedDot", obj);
+    engine::ui::rect_of(*dot).size_delta = {30, 30};
+    dot->add_component<engine::ui::Image>()->raycast_target = false;
+    dot->add_component<AtlasImage>();
+    dot->add_component<RedDotFastIdle>();
+  }
+}
+
 void BuildLobby(engine::SceneObject& root) {
   engine::ui::rect_of(root).stretch();
   auto* window = root.add_component<MainUserWindow>();
@@ -67,7 +89,9 @@ void BuildLobby(engine::SceneObject& root) {
 
   engine::SceneObject* bottom = Part(*panelObj, "Bottom");
   panel->m_BottomParent = bottom;
-  panel->m_BottomCampainParent = Part(*bottom, "Campain");
+  engine::SceneObject* campain = Part(*bottom, "Campain");
+  panel->m_BottomCampainParent = campain;
+  BuildIdleButtons(*campain, *panel);
   panel->m_BottomMainParent = Part(*bottom, "Main");
   BuildBottomRow(*Part(*bottom, "Menus"), *panel);
 }
@@ -76,9 +100,12 @@ void BuildLobby(engine::SceneObject& root) {
 
 void MainUserWindow::Register() {
   engine::TemplateRegistry::add("UI/Popup/MainUserWindow", BuildLobby);
-  GuiManager::RegisterWindow<MainUserWindow>().method("InitalizeMenu", &MainUserWindow::InitalizeMenu);
+  GuiManager::RegisterWindow<MainUserWindow>().method("InitalizeMenu",
+                                                      &MainUserWindow::InitalizeMenu);
   CampMainWindow::Register();
   AreaMainWindow::Register();
+  BuyConfirmPopup::Register();
+  BuyConfirmPopup_IdleReward::Register();
   RedDotKinds::Register();
 }
 

@@ -114,15 +114,19 @@ TEST_F(MainUserWindowTest, EachMenuShowsItsInterfaceView) {
     EXPECT_EQ(BarsShown(), c.bars);
     EXPECT_EQ(panel->m_BottomMainParent->active_self(), c.menu != MainMenuType::ChatMainWindow);
     // ALL rebuilds both bars; the other views leave them as they are.
-    EXPECT_EQ(panel->m_TopMenuContorller->rebuilds - rebuilds, c.view == MainParentType::ALL ? 1 : 0);
+    EXPECT_EQ(panel->m_TopMenuContorller->rebuilds - rebuilds,
+              c.view == MainParentType::ALL ? 1 : 0);
   }
   struct ViewCase {
     MainParentType view;
     bool top, bottom, bars;
   } views[] = {
-      {MainParentType::NONE, false, false, true},          {MainParentType::ONLYTOP, true, false, true},
-      {MainParentType::ONLYTOPHIDEMENU, true, false, false}, {MainParentType::ONLYBOTTOM, false, true, true},
-      {MainParentType::ALL, true, true, true},              {MainParentType::ALLHIDEMENU, true, true, false},
+      {MainParentType::NONE, false, false, true},
+      {MainParentType::ONLYTOP, true, false, true},
+      {MainParentType::ONLYTOPHIDEMENU, true, false, false},
+      {MainParentType::ONLYBOTTOM, false, true, true},
+      {MainParentType::ALL, true, true, true},
+      {MainParentType::ALLHIDEMENU, true, true, false},
   };
   for (const ViewCase& v : views) {
     SCOPED_TRACE(engine::enum_name(v.view));
