@@ -402,7 +402,7 @@ void LogoSceneInitializer::HandlerShowPopupEvent() {
   if (auto* w = GuiManager::Instance()->Show<MainUserWindow>(ELayerType::Front, true)) {
     w->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), true);
   }
-  if (TopMenuBase::OnOpenLeftMenu) TopMenuBase::OnOpenLeftMenu();
+  TopMenuBase::OnOpenLeftMenu.raise();
   Step("lobby");
 }
 

@@ -43,15 +43,6 @@ engine::Signal<>* ExitEventOf(MainMenuType type) {
 
 }  // namespace
 
-void TopMenuController::SetActiveMenus(bool active) {
-  for (const auto& menu : m_TopMenus) SetActive(menu, active);
-}
-
-bool TopMenuController::IsMenusShown() const {
-  return std::ranges::all_of(m_TopMenus,
-                             [](const auto& m) { return !m.get() || m->active_self(); });
-}
-
 void BottomMenuBase::ActiveButton(const std::string& menuName) {
   const bool selected = menuName == m_strMenuName;
   if (AtlasImage* frame = ButtonFrame.get())

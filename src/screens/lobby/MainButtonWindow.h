@@ -16,6 +16,7 @@
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "ui/helpers/MainMenuType.h"
+#include "ui/widgets/TopMenuBase.h"
 
 class AtlasImage;
 class GuiBase;
@@ -27,19 +28,6 @@ class SceneObject;
 #define ZK_ENUM_MainParentType(X) \
   X(NONE, 0) X(ONLYTOP, 1) X(ONLYTOPHIDEMENU, 2) X(ONLYBOTTOM, 3) X(ALL, 4) X(ALLHIDEMENU, 5)
 ENGINE_ENUM(MainParentType, int32_t, ZK_ENUM_MainParentType)
-
-// The two top menu bars of the panel's top part, left and right.
-class TopMenuController : public engine::Component {
- public:
-  std::array<engine::Ref<engine::SceneObject>, 2> m_TopMenus;
-  // How many times the bars were rebuilt from the menu settings.
-  int rebuilds = 0;
-
-  void SetActiveMenus(bool active);
-  // Rebuilds both bars.
-  void InitializeMenu() { ++rebuilds; }
-  bool IsMenusShown() const;
-};
 
 // One bottom-row button: the class name of the menu window it stands for, and its looks.
 class BottomMenuBase : public engine::Component {

@@ -11,6 +11,8 @@
 #include "ui/service/RedDotManager.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/widgets/AtlasImage.h"
+#include "ui/widgets/CustomButton.h"
+#include "ui/widgets/MenuSpread.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
@@ -74,6 +76,50 @@ void BuildIdleButtons(engine::SceneObject& parent, MainButtonWindow& panel) {
   }
 }
 
+// One top-bar button: icon, badge, title, countdown box and hot mark.
+engine::SceneObject* BuildTopMenuButton(engine::SceneObject& parent) {
+  engine::SceneObject* obj = engine::create_object("Menu", &parent);
+  engine::ui::rect_of(*obj).size_delta = {100, 100};
+  obj->add_component<engine::ui::Image>();
+  auto* cache = obj->add_component<TopMenuCache>();
+  cache->m_cButton = obj->add_component<CustomButton>();
+  engine::SceneObject* icon = PopupTemplates::Child(*obj, "Icon", {0, 0}, {80, 80});
+  icon->add_component<engine::ui::Image>()->raycast_target = false;
+  cache->m_ImageIcon = icon->add_component<AtlasImage>();
+  engine::SceneObject* dot = PopupTemplates::Child(*obj, "RedDot", {40, 40}, {30, 30});
+  dot->add_component<engine::ui::Image>()->raycast_target = false;
+  cache->m_RedDot = dot->add_component<AtlasImage>();
+  cache->m_cTitle = PopupTemplates::Label(*obj, "Title", {0, -45}, {100, 30});
+  engine::SceneObject* timer = PopupTemplates::Child(*obj, "Timer", {0, -70}, {100, 30});
+  cache->m_timerObject = timer;
+  cache->m_timer = PopupTemplates::Label(*timer, "Text", {0, 0}, {100, 30});
+  cache->m_hotIcon = PopupTemplates::Child(*obj, "Hot", {-40, 40}, {30, 30});
+  return obj;
+}
+
+// A top bar: its spreading panel, the grid of buttons, the arrow and the summary dot.
+TopMenuBase* BuildTopMenu(engine::SceneObject& parent, const char* name, std::vector<TopMenuType> menus) {
+  engine::SceneObject* panel = engine::create_object(name, &parent);
+  engine::ui::rect_of(*panel).size_delta = {110, 150};
+  auto* row = panel->add_component<TopMenuBase>();
+  auto* spread = panel->add_component<MenuSpread>();
+  spread->m_Parent = &engine::ui::rect_of(*panel);
+  engine::SceneObject* grid = PopupTemplates::Stretched(*panel, "Grid");
+  auto* layout = grid->add_component<engine::ui::GridLayout>();
+  layout->cell_size = {100, 100};
+  spread->m_GridLayoutGroup = layout;
+  spread->m_ArrowIcon = &engine::ui::rect_of(*PopupTemplates::Child(*panel, "Arrow", {0, -60}, {40, 20}));
+  engine::SceneObject* dot = PopupTemplates::Child(*panel, "RedDot", {45, -60}, {30, 30});
+  dot->add_component<engine::ui::Image>()->raycast_target = false;
+  dot->set_active(false);
+  row->m_reddot = dot;
+  row->m_MenuSpread = spread;
+  row->m_GridLayoutGroup = grid;
+  row->m_MenuTemplate = BuildTopMenuButton;
+  row->m_liDefaultMenu = std::move(menus);
+  return row;
+}
+
 void BuildLobby(engine::SceneObject& root) {
   engine::ui::rect_of(root).stretch();
   auto* window = root.add_component<MainUserWindow>();
@@ -83,7 +129,13 @@ void BuildLobby(engine::SceneObject& root) {
 
   engine::SceneObject* top = Part(*panelObj, "Top");
   auto* bars = top->add_component<TopMenuController>();
-  bars->m_TopMenus = {Part(*top, "TopMenuLeft"), Part(*top, "TopMenuRight")};
+  TopMenuBase* left = BuildTopMenu(*top, "TopMenuLeft", {TopMenuType::EVENT, TopMenuType::DAILY});
+  left->m_useBuyInapp = left->m_useSpecialSeller = left->m_leftMenu = true;
+  TopMenuBase* right = BuildTopMenu(*top, "TopMenuRight",
+                                    {TopMenuType::SHOP, TopMenuType::POST, TopMenuType::FRIEND,
+                                     TopMenuType::INVENTORY, TopMenuType::QUEST, TopMenuType::NOTICE});
+  right->m_useLimitedSeller = true;
+  bars->m_liTopMenuList = {left, right};
   panel->m_TopParent = top;
   panel->m_TopMenuContorller = bars;
 
@@ -107,6 +159,7 @@ void MainUserWindow::Register() {
   BuyConfirmPopup::Register();
   BuyConfirmPopup_IdleReward::Register();
   RedDotKinds::Register();
+  TopMenuKinds::Register();
 }
 
 void MainUserWindow::OnEnter() {

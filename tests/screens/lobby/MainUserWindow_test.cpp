@@ -13,6 +13,7 @@
 #include "platform/DravManager.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "ui/UiWorld.h"
+#include "ui/widgets/MenuSpread.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/windows/UIScreenEffect.h"
 
@@ -107,15 +108,16 @@ TEST_F(MainUserWindowTest, EachMenuShowsItsInterfaceView) {
   for (const Case& c : cases) {
     SCOPED_TRACE(engine::enum_name(c.menu));
     EXPECT_EQ(InterfaceViewOf(c.menu), c.view);
-    const int rebuilds = panel->m_TopMenuContorller->rebuilds;
+    // A rebuild re-initializes the row's spreading menu with its button count.
+    MenuSpread* spread = panel->m_TopMenuContorller->GetMenu(TopMenuPosition::RIGHT)->m_MenuSpread.get();
+    spread->m_nMaxItemCount = -1;
     panel->SelectMenu(c.menu);
     EXPECT_EQ(TopShown(), c.top);
     EXPECT_EQ(BottomShown(), c.bottom);
     EXPECT_EQ(BarsShown(), c.bars);
     EXPECT_EQ(panel->m_BottomMainParent->active_self(), c.menu != MainMenuType::ChatMainWindow);
     // ALL rebuilds both bars; the other views leave them as they are.
-    EXPECT_EQ(panel->m_TopMenuContorller->rebuilds - rebuilds,
-              c.view == MainParentType::ALL ? 1 : 0);
+    EXPECT_EQ(spread->m_nMaxItemCount, c.view == MainParentType::ALL ? 6 : -1);
   }
   struct ViewCase {
     MainParentType view;
