@@ -98,7 +98,8 @@ engine::SceneObject* BuildTopMenuButton(engine::SceneObject& parent) {
 }
 
 // A top bar: its spreading panel, the grid of buttons, the arrow and the summary dot.
-TopMenuBase* BuildTopMenu(engine::SceneObject& parent, const char* name, std::vector<TopMenuType> menus) {
+TopMenuBase* BuildTopMenu(engine::SceneObject& parent, const char* name,
+                          std::vector<TopMenuType> menus) {
   engine::SceneObject* panel = engine::create_object(name, &parent);
   engine::ui::rect_of(*panel).size_delta = {110, 150};
   auto* row = panel->add_component<TopMenuBase>();
@@ -108,7 +109,8 @@ TopMenuBase* BuildTopMenu(engine::SceneObject& parent, const char* name, std::ve
   auto* layout = grid->add_component<engine::ui::GridLayout>();
   layout->cell_size = {100, 100};
   spread->m_GridLayoutGroup = layout;
-  spread->m_ArrowIcon = &engine::ui::rect_of(*PopupTemplates::Child(*panel, "Arrow", {0, -60}, {40, 20}));
+  spread->m_ArrowIcon =
+      &engine::ui::rect_of(*PopupTemplates::Child(*panel, "Arrow", {0, -60}, {40, 20}));
   engine::SceneObject* dot = PopupTemplates::Child(*panel, "RedDot", {45, -60}, {30, 30});
   dot->add_component<engine::ui::Image>()->raycast_target = false;
   dot->set_active(false);
@@ -131,9 +133,10 @@ void BuildLobby(engine::SceneObject& root) {
   auto* bars = top->add_component<TopMenuController>();
   TopMenuBase* left = BuildTopMenu(*top, "TopMenuLeft", {TopMenuType::EVENT, TopMenuType::DAILY});
   left->m_useBuyInapp = left->m_useSpecialSeller = left->m_leftMenu = true;
-  TopMenuBase* right = BuildTopMenu(*top, "TopMenuRight",
-                                    {TopMenuType::SHOP, TopMenuType::POST, TopMenuType::FRIEND,
-                                     TopMenuType::INVENTORY, TopMenuType::QUEST, TopMenuType::NOTICE});
+  TopMenuBase* right =
+      BuildTopMenu(*top, "TopMenuRight",
+                   {TopMenuType::SHOP, TopMenuType::POST, TopMenuType::FRIEND,
+                    TopMenuType::INVENTORY, TopMenuType::QUEST, TopMenuType::NOTICE});
   right->m_useLimitedSeller = true;
   bars->m_liTopMenuList = {left, right};
   panel->m_TopParent = top;

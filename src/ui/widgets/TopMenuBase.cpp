@@ -42,11 +42,13 @@ std::vector<std::string> HoursMinutesSeconds(engine::TimeSpan t) {
 
 bool TopMenuCountdown::ShowsSpecialSeller(engine::DateTime expire) { return expire.year() <= 2049; }
 
-std::pair<std::string, std::vector<std::string>> TopMenuCountdown::SpecialSellerText(engine::TimeSpan remaining) {
+std::pair<std::string, std::vector<std::string>> TopMenuCountdown::SpecialSellerText(
+    engine::TimeSpan remaining) {
   return {kTimeOut, HoursMinutesSeconds(remaining)};
 }
 
-std::pair<std::string, std::vector<std::string>> TopMenuCountdown::LimitedSellerText(engine::TimeSpan remaining) {
+std::pair<std::string, std::vector<std::string>> TopMenuCountdown::LimitedSellerText(
+    engine::TimeSpan remaining) {
   if (remaining.total_days() < 1.0) return {kTimeOut, HoursMinutesSeconds(remaining)};
   return {kDays, {std::to_string(static_cast<int64_t>(remaining.total_days()))}};
 }
@@ -67,7 +69,8 @@ RedDotBase* TopMenuCache::GetRedDotComponent() const {
 }
 
 void TopMenuCache::AddRedDotComponent(const std::string& kind) {
-  if (AtlasImage* dot = m_RedDot.get()) engine::TypeRegistry::add_component_by_name(dot->object(), kind);
+  if (AtlasImage* dot = m_RedDot.get())
+    engine::TypeRegistry::add_component_by_name(dot->object(), kind);
 }
 
 void TopMenuCache::SetHotIcon(bool active) {
@@ -132,7 +135,8 @@ void TopMenuChild::ButtonEvent() { PopupTemplates::PlayUiSound(ButtonSound::Effe
 
 void TopMenuChild::OpenLater(const std::string& popup, bool wipe) {
   auto open = [popup] {
-    if (!GuiManager::Instance()->ShowByKey(popup, GuiManager::ELayerType::Front, true, std::nullopt)) {
+    if (!GuiManager::Instance()->ShowByKey(popup, GuiManager::ELayerType::Front, true,
+                                           std::nullopt)) {
       OpenedLog.push_back(popup);
     }
   };
@@ -140,9 +144,9 @@ void TopMenuChild::OpenLater(const std::string& popup, bool wipe) {
     open();
     return;
   }
-  UIScreenEffectManager::Instance()->PlayScreenEffect(DefineUIScreenEffect::UISCREEN_EFFECT_TYPE::EFFECT_PAGE,
-                                                      DefineUIScreenEffect::WIPE, open,
-                                                      DefineUIScreenEffect::CALLBACK_TYPE::EVENT);
+  UIScreenEffectManager::Instance()->PlayScreenEffect(
+      DefineUIScreenEffect::UISCREEN_EFFECT_TYPE::EFFECT_PAGE, DefineUIScreenEffect::WIPE, open,
+      DefineUIScreenEffect::CALLBACK_TYPE::EVENT);
 }
 
 void TopMenuShop::ButtonEvent() {
@@ -182,7 +186,8 @@ void TopMenuNotice::ButtonEvent() {
 
 void TopMenuBuyInApp::ButtonEvent() { OpenLater("EventParentPopup", true); }
 
-void TopMenuSpecialSeller::Init(TopMenuType type, const TableData::TableData_Menusettingbase* base) {
+void TopMenuSpecialSeller::Init(TopMenuType type,
+                                const TableData::TableData_Menusettingbase* base) {
   TopMenuChild::Init(type, base);
   if (TopMenuCache* cache = m_cTopMenuCache.get()) cache->SetTimerEnable(true);
 }
@@ -196,7 +201,8 @@ void TopMenuSpecialSeller::SetOffer(std::optional<engine::DateTime> expire) {
     return;
   }
   cache->SetTimerEnable(true);
-  const auto [key, params] = TopMenuCountdown::SpecialSellerText(*expire - TimeManager::Instance()->GetServerNow());
+  const auto [key, params] =
+      TopMenuCountdown::SpecialSellerText(*expire - TimeManager::Instance()->GetServerNow());
   cache->SetTimer(key, params);
 }
 
@@ -205,7 +211,8 @@ void TopMenuSpecialSeller::ButtonEvent() {
   OpenLater("InstantPopup", false);
 }
 
-void TopMenuLimitedSeller::Init(TopMenuType type, const TableData::TableData_Menusettingbase* base) {
+void TopMenuLimitedSeller::Init(TopMenuType type,
+                                const TableData::TableData_Menusettingbase* base) {
   TopMenuChild::Init(type, base);
   if (TopMenuCache* cache = m_cTopMenuCache.get()) cache->SetTimerEnable(true);
 }
@@ -241,7 +248,8 @@ void TopMenuBase::SetMenu() {
   // 1-3: the offer buttons of the offers running now.
   CleanMenus(EVENT_TOPMENUS);
   if (m_useBuyInapp) {
-    if (std::optional<TopMenuType> offer = Hooks::Value(TopMenuSources::BuyInAppMenu, std::optional<TopMenuType>{})) {
+    if (std::optional<TopMenuType> offer =
+            Hooks::Value(TopMenuSources::BuyInAppMenu, std::optional<TopMenuType>{})) {
       m_liDefaultMenu.push_back(*offer);
     }
   }
@@ -265,14 +273,16 @@ void TopMenuBase::SetMenu() {
     if (child && engine::demangled_type_name(typeid(*child)) != row->Component) {
       engine::SceneObject& obj = child->object();
       engine::destroy_immediate(child);
-      child = dynamic_cast<TopMenuChild*>(engine::TypeRegistry::add_component_by_name(obj, row->Component));
+      child = dynamic_cast<TopMenuChild*>(
+          engine::TypeRegistry::add_component_by_name(obj, row->Component));
       if (child) child->CacheComponent();
       m_liChildMenu[position] = child;
     } else if (!child) {
       engine::SceneObject* parent = m_GridLayoutGroup.get() ? m_GridLayoutGroup.get() : &object();
       engine::SceneObject* obj = m_MenuTemplate ? m_MenuTemplate(*parent) : nullptr;
       if (!obj) continue;
-      child = dynamic_cast<TopMenuChild*>(engine::TypeRegistry::add_component_by_name(*obj, row->Component));
+      child = dynamic_cast<TopMenuChild*>(
+          engine::TypeRegistry::add_component_by_name(*obj, row->Component));
       m_liChildMenu.emplace_back(child);
     }
     if (!child) continue;  // the row names no handler class
@@ -287,13 +297,17 @@ bool TopMenuBase::HasNews(TopMenuType type) {
     case TopMenuType::SHOP:
     case TopMenuType::EVENT:
     case TopMenuType::INVENTORY:
-    case TopMenuType::QUEST: return Hooks::Value(TopMenuSources::News, false, type);
+    case TopMenuType::QUEST:
+      return Hooks::Value(TopMenuSources::News, false, type);
     case TopMenuType::POST:
       return AccountManager::Instance()->GetUserData().newmail ||
              Hooks::Value(TopMenuSources::News, false, TopMenuType::POST);
-    case TopMenuType::FRIEND: return RedDotManager::Instance()->newFriendAccountTop;
-    case TopMenuType::NOTICE: return ServiceManager::Instance()->CheckNewNotice();
-    default: return false;
+    case TopMenuType::FRIEND:
+      return RedDotManager::Instance()->newFriendAccountTop;
+    case TopMenuType::NOTICE:
+      return ServiceManager::Instance()->CheckNewNotice();
+    default:
+      return false;
   }
 }
 
@@ -366,7 +380,8 @@ void TopMenuController::SetActiveMenus(bool active) {
 }
 
 bool TopMenuController::IsMenusShown() const {
-  return std::ranges::all_of(m_liTopMenuList, [](const auto& r) { return !r.get() || r->object().active_self(); });
+  return std::ranges::all_of(m_liTopMenuList,
+                             [](const auto& r) { return !r.get() || r->object().active_self(); });
 }
 
 void TopMenuKinds::Register() {

@@ -110,10 +110,10 @@ class TopMenuChild : public engine::Component {
   static void OpenLater(const std::string& popup, bool wipe);
 };
 
-#define ZK_TOPMENU_KIND(Name)                \
-  class Name : public TopMenuChild {         \
-   public:                                   \
-    void ButtonEvent() override;             \
+#define ZK_TOPMENU_KIND(Name)        \
+  class Name : public TopMenuChild { \
+   public:                           \
+    void ButtonEvent() override;     \
   };
 ZK_TOPMENU_KIND(TopMenuShop)
 ZK_TOPMENU_KIND(TopMenuEvent)
@@ -144,9 +144,10 @@ class TopMenuLimitedSeller : public TopMenuChild {
 
 class TopMenuBase : public engine::Component {
  public:
-  static constexpr std::array<TopMenuType, 2> EVENT_TOPMENUS{TopMenuType::EVENT_MENU, TopMenuType::FIRST_INAPP};
-  static constexpr std::array<TopMenuType, 2> SPECIALSELLER_TOPMENUS{TopMenuType::SPECIAL_SELLER,
-                                                                     TopMenuType::SPECIAL_SELLER_SELECT};
+  static constexpr std::array<TopMenuType, 2> EVENT_TOPMENUS{TopMenuType::EVENT_MENU,
+                                                             TopMenuType::FIRST_INAPP};
+  static constexpr std::array<TopMenuType, 2> SPECIALSELLER_TOPMENUS{
+      TopMenuType::SPECIAL_SELLER, TopMenuType::SPECIAL_SELLER_SELECT};
   // Every row re-computes its summary dot.
   static inline engine::Signal<> OnRefreshReddot;
   // Rows with m_leftMenu expand.

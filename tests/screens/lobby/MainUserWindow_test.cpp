@@ -13,8 +13,8 @@
 #include "platform/DravManager.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "ui/UiWorld.h"
-#include "ui/widgets/MenuSpread.h"
 #include "ui/popups/ConfirmPopup.h"
+#include "ui/widgets/MenuSpread.h"
 #include "ui/windows/UIScreenEffect.h"
 
 namespace uitest {
@@ -109,7 +109,8 @@ TEST_F(MainUserWindowTest, EachMenuShowsItsInterfaceView) {
     SCOPED_TRACE(engine::enum_name(c.menu));
     EXPECT_EQ(InterfaceViewOf(c.menu), c.view);
     // A rebuild re-initializes the row's spreading menu with its button count.
-    MenuSpread* spread = panel->m_TopMenuContorller->GetMenu(TopMenuPosition::RIGHT)->m_MenuSpread.get();
+    MenuSpread* spread =
+        panel->m_TopMenuContorller->GetMenu(TopMenuPosition::RIGHT)->m_MenuSpread.get();
     spread->m_nMaxItemCount = -1;
     panel->SelectMenu(c.menu);
     EXPECT_EQ(TopShown(), c.top);
