@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "account/AccountEnvironment.h"
@@ -21,8 +22,12 @@
 #include "tables/TableManager.h"
 #include "tables/rewards/RecordingRewardUi.h"
 #include "tables/rewards/RewardEnvironment.h"
+#include "tables/rows/ClientConfigTables.h"
 #include "tables/rows/StageTables.h"
 #include "ui/service/RedDotBase.h"
+#include "ui/service/RedDotManager.h"
+#include "ui/widgets/MenuSpread.h"
+#include "ui/widgets/TopMenuBase.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
@@ -53,6 +58,16 @@ class LobbyServerTest : public nettest::NetTest {
       auto row = registrytest::AddRow(group->FastIdleTable);
       row->Index = index;
       row->FastIdleCash = 100 * index;
+    }
+    int32_t setting = 1;
+    for (auto [key, component, dot] : {std::tuple{"SHOP", "TopMenuShop", ""},
+                                       {"POST", "TopMenuPost", "RedDotMail"},
+                                       {"FRIEND", "TopMenuFriend", "RedDotFriend"}}) {
+      auto row = registrytest::AddRow(group->MenuSettingBaseTable);
+      row->Index = setting++;
+      row->Key = key;
+      row->Component = component;
+      row->RedDotComponent = dot;
     }
     ASSERT_TRUE(TableManager::Init(group).ok());
     DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
@@ -146,6 +161,31 @@ TEST_F(LobbyServerTest, TheFastIdleButtonOffersTheNextUseAndAConfirmationClaimsI
   ASSERT_TRUE(Settle());
   EXPECT_FALSE(BoxShown());
   EXPECT_EQ(IdleRequests(), 1);
+}
+
+TEST_F(LobbyServerTest, NewsOfNewMailShowsTheCollapsedBarsSummaryDotAndTheMailBadge) {
+  RedDotManager::Instance()->Initialize();
+  lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), false);
+  const std::string bar = "Front/MainUserWindow/MainButtonWindow/Top/TopMenuRight";
+  TopMenuBase* right =
+      lobby->m_MainButtonWindow->m_TopMenuContorller->GetMenu(TopMenuPosition::RIGHT);
+  ASSERT_FALSE(right->m_MenuSpread->IsShowing());
+  EXPECT_FALSE(drv::visible(bar + "/RedDot"));
+
+  Answer(Area::Account, Action::New, R"("newmail":true)");
+  AccountManager::Instance()->Send_AccountNew(nullptr);
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(drv::visible(bar + "/RedDot"));
+
+  // Spread out, the post button shows with its badge and the summary dot goes.
+  right->m_MenuSpread->Refresh(true, false);
+  EXPECT_FALSE(drv::visible(bar + "/RedDot"));
+  TopMenuChild* post = right->m_liChildMenu[1].get();
+  ASSERT_EQ(post->MenuType, TopMenuType::POST);
+  RedDotBase* badge = post->m_cTopMenuCache->GetRedDotComponent();
+  ASSERT_NE(badge, nullptr);
+  EXPECT_TRUE(badge->IsDotShown());
+  EXPECT_FALSE(right->m_liChildMenu[2]->m_cTopMenuCache->GetRedDotComponent()->IsDotShown());
 }
 
 TEST_F(LobbyServerTest, NoUsesLeftOffersNothingAndANegativeCountFetchesTheAccount) {
