@@ -17,14 +17,6 @@
 
 namespace {
 
-// The later pieces' popups open by class name; until their templates land the window manager
-// shows nothing and the lobby logs the request.
-void OpenLater(const std::string& key, const std::string& line) {
-  if (!GuiManager::Instance()->ShowByKey(key, GuiManager::ELayerType::Back, true, std::nullopt)) {
-    MainUserWindow::OpenedLog.push_back(line);
-  }
-}
-
 engine::SceneObject* Part(engine::SceneObject& parent, const char* name) {
   engine::SceneObject* o = engine::create_object(name, &parent);
   engine::ui::rect_of(*o).stretch();
@@ -176,7 +168,7 @@ void MainUserWindow::OnEnter() {
 }
 
 void MainUserWindow::InitalizeMenu(int32_t type, bool useSubEvent) {
-  OpenLater(kThemePopup, kThemePopup);
+  LobbyOpenLater(kThemePopup, false, true);
   const auto menu = static_cast<MainMenuType>(type);
   if (MainButtonWindow* panel = m_MainButtonWindow.get()) panel->SelectMenu(menu);
   if (useSubEvent && menu == MainMenuType::CampainMainWindow) RunEntryEvents();
