@@ -4,6 +4,7 @@
 #include "battle/presentation/AudioTheme.h"
 #include "engine/assets/templates.h"
 #include "engine/ui/controls.h"
+#include "screens/lobby/LobbyDecorations.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/RedDotKinds.h"
 #include "screens/shop/BuyConfirmPopup.h"
@@ -59,7 +60,16 @@ void BuildIdleButtons(engine::SceneObject& parent, MainButtonWindow& panel) {
         [p = engine::Ref<MainButtonWindow>(&panel), fast] {
           if (MainButtonWindow* w = p.get()) w->OnClick_IdleReward(fast);
         });
-    if (!fast) continue;
+    if (!fast) {
+      // The chest: one picture per stage of the idle reward's accumulation.
+      auto* chest = obj->add_component<TreasureboxGroup>();
+      for (size_t stage = 0; stage < TreasureboxGroup::kStages; ++stage) {
+        const std::string name = "Box" + std::to_string(stage);
+        chest->m_obTreasureBox.emplace_back(
+            PopupTemplates::Child(*obj, name.c_str(), {0, 0}, {140, 140}));
+      }
+      continue;
+    }
     engine::SceneObject* dot = engine::create_object("RedDot", obj);
     engine::ui::rect_of(*dot).size_delta = {30, 30};
     dot->add_component<engine::ui::Image>()->raycast_target = false;
@@ -149,6 +159,7 @@ void MainUserWindow::Register() {
   engine::TemplateRegistry::add("UI/Popup/MainUserWindow", BuildLobby);
   GuiManager::RegisterWindow<MainUserWindow>().method("InitalizeMenu",
                                                       &MainUserWindow::InitalizeMenu);
+  ThemePopup::Register();
   CampMainWindow::Register();
   AreaMainWindow::Register();
   BuyConfirmPopup::Register();
@@ -168,7 +179,9 @@ void MainUserWindow::OnEnter() {
 }
 
 void MainUserWindow::InitalizeMenu(int32_t type, bool useSubEvent) {
-  LobbyOpenLater(kThemePopup, false, true);
+  if (auto* theme = GuiManager::Instance()->Show<ThemePopup>(GuiManager::ELayerType::Back, true)) {
+    theme->InitPopup();
+  }
   const auto menu = static_cast<MainMenuType>(type);
   if (MainButtonWindow* panel = m_MainButtonWindow.get()) panel->SelectMenu(menu);
   if (useSubEvent && menu == MainMenuType::CampainMainWindow) RunEntryEvents();

@@ -12,14 +12,13 @@
 
 class MainUserWindow : public GuiBase {
  public:
-  static constexpr const char* kThemePopup = "ThemePopup";
   static constexpr float kMusicVolume = 0.75f;
 
   engine::Ref<MainButtonWindow> m_MainButtonWindow;
   // Raised each time the window is shown.
   static inline engine::Signal<> OnMainWindowEvent;
-  // The popups of contents that have not landed, as the lobby asked for them ("ThemePopup",
-  // "WellComeDialog GREETING").
+  // The popups of contents that have not landed, as the lobby asked for them
+  // ("WellComeDialog GREETING").
   static inline std::vector<std::string> OpenedLog;
 
   // Starts or resets the lobby at a main menu (a MainMenuType value): the theme behind it, the

@@ -57,9 +57,9 @@ TEST_F(MainUserWindowTest, TheStartOpensTheCampaignWithoutAWipeAndAsksForTheThem
   EXPECT_EQ(lobby->GetCurrentMenuType(), MainMenuType::CampainMainWindow);
   EXPECT_FALSE(UIScreenEffectManager::Instance()->IsPlayingEffect());
   EXPECT_TRUE(panel->m_BottomCampainParent->active_self());
-  // The theme and the greeting belong to contents that have not landed: logged.
-  EXPECT_EQ(MainUserWindow::OpenedLog,
-            (std::vector<std::string>{"ThemePopup", "WellComeDialog GREETING"}));
+  // The theme shows behind the lobby; the greeting belongs to a content that has not landed.
+  EXPECT_TRUE(drv::visible(drv::find("Back/ThemePopup")));
+  EXPECT_EQ(MainUserWindow::OpenedLog, (std::vector<std::string>{"WellComeDialog GREETING"}));
 }
 
 TEST_F(MainUserWindowTest, TheCampButtonWipesToTheCampPausingTheIdleBattleAndTheBackKeyReturns) {
