@@ -15,7 +15,7 @@
 #include "engine/base/datetime.h"
 #include "engine/core/signal.h"
 #include "model/define/ServerEnums.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
 namespace engine::ui {
 class ScrollRect;
@@ -26,7 +26,7 @@ class ScrollRect;
 void LobbyOpenLater(const std::string& popup, bool wipe, bool back = false);
 
 template <class Self>
-class LobbyMenuWindow : public GuiBase {
+class LobbyMenuWindow : public PopupBase {
  public:
   static inline engine::Signal<> OnExitEvent;
   void OnExit() override {
@@ -35,11 +35,6 @@ class LobbyMenuWindow : public GuiBase {
   }
 
  protected:
-  void OnCreate() override {}
-  void OnEnter() override {}
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
   void OnDelete() override { OnExitEvent.clear(); }
 };
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "screens/lobby/LobbyWorld.h"
 #include "screens/lobby/MainUserWindow.h"
-#include "ui/UiWorld.h"
 #include "ui/windows/UIScreenEffect.h"
 
 namespace uitest {
@@ -35,14 +35,7 @@ TEST(TreasureboxGroupStage, TheStageFollowsTheMinutesSinceTheClaim) {
   }
 }
 
-class ThemePopupTest : public UiWorld {
- protected:
-  void SetUp() override {
-    UiWorld::SetUp();
-    MainUserWindow::Register();
-    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
-  }
-};
+class ThemePopupTest : public LobbyWorld {};
 
 TEST_F(ThemePopupTest, ACampaignOnlyThemeHidesInTheCampAndReturnsWithTheCampaign) {
   auto* lobby = GuiManager::Instance()->Show<MainUserWindow>(GuiManager::ELayerType::Front, true);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/ui/controls.h"
+#include "screens/lobby/LobbyWorld.h"
 #include "screens/lobby/MainUserWindow.h"
-#include "ui/UiWorld.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/windows/UIScreenEffect.h"
@@ -20,13 +20,10 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class LobbyHubWindowsTest : public UiWorld {
+class LobbyHubWindowsTest : public LobbyWorld {
  protected:
   void SetUp() override {
-    UiWorld::SetUp();
-    MainUserWindow::Register();
-    MainUserWindow::OpenedLog.clear();
-    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
+    LobbyWorld::SetUp();
     refreshes = RedDotManager::OnRefresh.add([this](RedDotType t) { refreshed.push_back(t); });
   }
   void TearDown() override {
@@ -35,8 +32,7 @@ class LobbyHubWindowsTest : public UiWorld {
     CampMainWindow::SendGuildRecommend = nullptr;
     AreaMainWindow::PveBreakTime = nullptr;
     AreaMainWindow::FromReplayList = nullptr;
-    MainUserWindow::OpenedLog.clear();
-    UiWorld::TearDown();
+    LobbyWorld::TearDown();
   }
   std::vector<RedDotType> refreshed;
   engine::Connection refreshes;

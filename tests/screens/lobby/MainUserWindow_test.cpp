@@ -12,7 +12,7 @@
 #include "engine/ui/driver.h"
 #include "platform/DravManager.h"
 #include "screens/lobby/LobbyHubWindows.h"
-#include "ui/UiWorld.h"
+#include "screens/lobby/LobbyWorld.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/widgets/MenuSpread.h"
 #include "ui/windows/UIScreenEffect.h"
@@ -23,21 +23,15 @@ namespace {
 namespace drv = engine::ui::driver;
 using engine::SceneObject;
 
-class MainUserWindowTest : public UiWorld {
+class MainUserWindowTest : public LobbyWorld {
  protected:
   void SetUp() override {
-    UiWorld::SetUp();
-    MainUserWindow::Register();
-    MainUserWindow::OpenedLog.clear();
-    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
+    LobbyWorld::SetUp();
     lobby = GuiManager::Instance()->Show<MainUserWindow>(GuiManager::ELayerType::Front, true);
     ASSERT_NE(lobby, nullptr);
     panel = lobby->m_MainButtonWindow.get();
   }
-  void TearDown() override {
-    MainUserWindow::OpenedLog.clear();
-    UiWorld::TearDown();
-  }
+  void TearDown() override { LobbyWorld::TearDown(); }
   static std::string Button(MainMenuType menu) {
     return "Front/MainUserWindow/MainButtonWindow/Bottom/Menus/" + engine::enum_name(menu);
   }
