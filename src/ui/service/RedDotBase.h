@@ -9,6 +9,8 @@
 
 #include "engine/base/color.h"
 #include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/sequence.h"
 #include "ui/service/RedDotManager.h"
 
 class AtlasImage;
@@ -42,4 +44,22 @@ class RedDotBase : public engine::Component {
   void on_create() override { OnAwake(); }
   void on_enable() override { OnEnableMethod(); }
   void on_disable() override { OnDisableMethod(); }
+};
+
+// The pulsing ring behind a badge: every half second of game time, while the badge shows, the
+// ring grows from 1 to 2 and fades from 0.5 to 0.1; while the badge is hidden it takes the
+// badge's transparency.
+class RedDotEffect : public engine::Component {
+ public:
+  static constexpr float kInterval = 0.5f;
+  engine::Ref<AtlasImage> m_effect;
+  engine::Ref<AtlasImage> m_parent;
+
+ protected:
+  void on_enable() override;
+  void on_disable() override { stop_all_sequences(); }
+
+ private:
+  engine::Sequence CoPulse();
+  void Pulse();
 };

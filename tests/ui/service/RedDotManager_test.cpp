@@ -197,3 +197,48 @@ TEST_F(RedDotManagerTest, TheHeroChecksCoverFivePositionsAndPositionsBeyondTheRo
 
 }  // namespace
 }  // namespace uitest
+
+namespace uitest {
+namespace {
+
+class RedDotEffectTest : public UiWorld {};
+
+TEST_F(RedDotEffectTest, TheRingPulsesWhileTheBadgeShowsAndTakesItsTransparencyWhenHidden) {
+  SceneObject* canvas = &GuiManager::Instance()->FrontCanvas()->object();
+  const auto image = [&](const char* name) {
+    SceneObject* obj = engine::create_object(name, canvas);
+    obj->add_component<engine::ui::Image>();
+    return obj->add_component<AtlasImage>();
+  };
+  AtlasImage* badge = image("Badge");
+  AtlasImage* ring = image("Ring");
+  SceneObject* holder = engine::create_object("Effect", canvas);
+  holder->set_active(false);
+  auto* effect = holder->add_component<RedDotEffect>();
+  effect->m_parent = badge;
+  effect->m_effect = ring;
+  holder->set_active(true);
+
+  const auto scale = [&] { return ring->object().transform().local_scale().x; };
+  const auto alpha = [&] { return ring->Parent()->color.a; };
+  world().run_seconds(0.45);
+  EXPECT_FLOAT_EQ(scale(), 1.0f);  // nothing before the first half second
+  world().run_seconds(0.3);
+  EXPECT_GT(scale(), 1.0f);
+  EXPECT_LT(scale(), 2.0f);
+  EXPECT_LT(alpha(), 0.5f);
+  EXPECT_GT(alpha(), 0.1f);
+
+  badge->SetColor(RedDotBase::kHidden);
+  world().run_seconds(0.6);
+  EXPECT_FLOAT_EQ(alpha(), 0.0f);
+
+  // Hidden, the effect stops pulsing.
+  holder->set_active(false);
+  badge->SetColor(RedDotBase::kShown);
+  world().run_seconds(1.0);
+  EXPECT_FLOAT_EQ(alpha(), 0.0f);
+}
+
+}  // namespace
+}  // namespace uitest
