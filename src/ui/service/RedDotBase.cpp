@@ -51,17 +51,19 @@ void RedDotEffect::Pulse() {
   engine::Transform& t = ring->object().transform();
   t.set_local_scale({1, 1, 1});
   engine::Ref<AtlasImage> target(ring);
-  engine::tween::to([target] { return target ? target->object().transform().local_scale().x : 1.0f; },
-                    [target](float s) {
-                      if (target) target->object().transform().set_local_scale({s, s, 1});
-                    },
-                    2.0f, kInterval)
+  engine::tween::to(
+      [target] { return target ? target->object().transform().local_scale().x : 1.0f; },
+      [target](float s) {
+        if (target) target->object().transform().set_local_scale({s, s, 1});
+      },
+      2.0f, kInterval)
       .target(ring);
   ring->SetOpecity(0.5f);
-  engine::tween::to([target] { return target && target->Parent() ? target->Parent()->color.a : 0.0f; },
-                    [target](float a) {
-                      if (target) target->SetOpecity(a);
-                    },
-                    0.1f, kInterval)
+  engine::tween::to(
+      [target] { return target && target->Parent() ? target->Parent()->color.a : 0.0f; },
+      [target](float a) {
+        if (target) target->SetOpecity(a);
+      },
+      0.1f, kInterval)
       .target(ring);
 }

@@ -266,6 +266,7 @@ void TopMenuBase::SetMenu() {
     if (TopMenuChild* c = child.get()) c->object().set_active(false);
   }
   size_t position = 0;
+  int32_t seller = 0;  // the special seller offer the next special seller button shows
   for (TopMenuType type : m_liDefaultMenu) {
     const TableData::TableData_Menusettingbase* row = TableManager::MenuSetting::Find(type);
     if (!row) continue;  // a type without settings has no button
@@ -288,6 +289,13 @@ void TopMenuBase::SetMenu() {
     if (!child) continue;  // the row names no handler class
     child->Init(type, row);
     child->object().set_active(true);
+    if (IsContainsMenu(type, SPECIALSELLER_TOPMENUS)) {
+      if (auto* offer = dynamic_cast<TopMenuSpecialSeller*>(child)) {
+        offer->SetOffer(Hooks::Value(TopMenuSources::SpecialSellerExpire,
+                                     std::optional<engine::DateTime>{}, seller));
+      }
+      ++seller;
+    }
     ++position;
   }
 }

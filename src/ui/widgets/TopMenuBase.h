@@ -18,6 +18,7 @@
 
 #include "engine/base/datetime.h"
 #include "engine/core/component.h"
+#include "engine/core/sequence.h"
 #include "engine/core/signal.h"
 #include "model/TopMenuType.h"
 #include "ui/widgets/AtlasType.h"
@@ -47,6 +48,9 @@ inline std::function<bool()> LimitedSellerOnSale;
 // The menu types of the running special seller offers with an instant-package row (their
 // SubMenuKey), at most "SpecialSellerMaxCount" of them, in offer order.
 inline std::function<std::vector<TopMenuType>()> SpecialSellerMenus;
+// The end of special seller offer number k (CashShopManager::GetSpeiclaSeller(k)); none out of
+// range.
+inline std::function<std::optional<engine::DateTime>(int32_t k)> SpecialSellerExpire;
 // The news of SHOP, EVENT, INVENTORY and QUEST, and MailManager::GetEnableUseMail for POST.
 inline std::function<bool(TopMenuType)> News;
 }  // namespace TopMenuSources
@@ -130,10 +134,20 @@ ZK_TOPMENU_KIND(TopMenuBuyInApp)
 class TopMenuSpecialSeller : public TopMenuChild {
  public:
   std::optional<engine::DateTime> m_expire;  // the offer's end, when it has one
+  engine::SequenceSlot m_countdown;
   void Init(TopMenuType type, const TableData::TableData_Menusettingbase* base) override;
   void ButtonEvent() override;
-  // Gives the button its offer's end and shows its countdown (none for an offer that never ends).
+  // Gives the button its offer's end and (re)starts its countdown, once a second of real time;
+  // an offer that never ends shows none.
   void SetOffer(std::optional<engine::DateTime> expire);
+
+ protected:
+  // Shown again, the countdown restarts from the server time.
+  void on_enable() override { SetOffer(m_expire); }
+  void on_disable() override { m_countdown.stop(); }
+
+ private:
+  engine::Sequence CoCountdown(engine::TimeSpan remaining);
 };
 
 class TopMenuLimitedSeller : public TopMenuChild {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "account/AccountManager.h"
+#include "core/TimeManager.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_name.h"
 #include "engine/ui/controls.h"
@@ -46,6 +47,7 @@ engine::SceneObject* Button(engine::SceneObject& parent) {
   dot->add_component<engine::ui::Image>();
   cache->m_RedDot = dot->add_component<AtlasImage>();
   cache->m_timerObject = PopupTemplates::Child(*obj, "Timer", {0, 0}, {30, 30});
+  cache->m_timer = PopupTemplates::Label(*cache->m_timerObject, "Text", {0, 0}, {30, 30});
   cache->m_hotIcon = PopupTemplates::Child(*obj, "Hot", {0, 0}, {30, 30});
   return obj;
 }
@@ -102,6 +104,7 @@ class TopMenuBaseTest : public UiWorld {
     TopMenuSources::BuyInAppMenu = nullptr;
     TopMenuSources::LimitedSellerOnSale = nullptr;
     TopMenuSources::SpecialSellerMenus = nullptr;
+    TopMenuSources::SpecialSellerExpire = nullptr;
     TopMenuSources::News = nullptr;
     TopMenuChild::OpenedLog.clear();
     UiWorld::TearDown();
@@ -186,6 +189,31 @@ TEST_F(TopMenuBaseTest, OfferButtonsFollowTheRunningOffersAndAddMenuOfAPresentTy
                                       TopMenuType::SPECIAL_SELLER, TopMenuType::SPECIAL_SELLER}));
   row->DelMenu(TopMenuType::QUEST, true);
   EXPECT_EQ(row->m_liDefaultMenu.size(), 4u);
+}
+
+TEST_F(TopMenuBaseTest, EachSpecialSellerButtonCountsDownItsOwnOffer) {
+  const engine::DateTime now = TimeManager::Instance()->GetServerNow();
+  TopMenuSources::SpecialSellerMenus = [] {
+    return std::vector<TopMenuType>{TopMenuType::SPECIAL_SELLER, TopMenuType::SPECIAL_SELLER};
+  };
+  TopMenuSources::SpecialSellerExpire = [now](int32_t k) -> std::optional<engine::DateTime> {
+    if (k == 0) return now + engine::TimeSpan::from_hours(26) + engine::TimeSpan::from_seconds(5);
+    return engine::DateTime::from_fields(2050, 1, 1);  // never ends
+  };
+  row->m_useSpecialSeller = true;
+  row->m_liDefaultMenu = {TopMenuType::SHOP};
+  row->Init();
+  row->m_MenuSpread->Refresh(true, false);
+  world().tick();
+  TopMenuCache* first = row->m_liChildMenu[1]->m_cTopMenuCache.get();
+  TopMenuCache* second = row->m_liChildMenu[2]->m_cTopMenuCache.get();
+  EXPECT_TRUE(first->m_timerObject->active_self());
+  EXPECT_EQ(first->m_timer->key, TopMenuCountdown::kTimeOut);
+  ASSERT_TRUE(first->m_timer->paramList);
+  const std::vector<std::string> shown = *first->m_timer->paramList;
+  EXPECT_EQ(shown[0], "02");  // 26 hours: the day is not shown
+  EXPECT_EQ(shown[1], "00");
+  EXPECT_FALSE(second->m_timerObject->active_self());
 }
 
 TEST_F(TopMenuBaseTest, TheSummaryDotCountsHiddenButtonsOnlyWhileCollapsed) {
