@@ -18,6 +18,7 @@
 #include "tables/rows/StageTables.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/service/RedDotManager.h"
+#include "ui/service/ServiceManager.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/UIScreenEffect.h"
@@ -75,6 +76,8 @@ int32_t FastIdleUseNumber(int32_t usesLeft, int32_t vipBonus) {
 void MainButtonWindow::on_enable() {
   OnChangeMainMenu.remove(this, &MainButtonWindow::HandlerChangeMenu);
   OnChangeMainMenu.add<&MainButtonWindow::HandlerChangeMenu>(this);
+  RedDotManager::Refresh(RedDotType::QUEST);
+  SetActive(m_Leaflet, ServiceManager::Instance()->CheckUseImageBanner());
 }
 
 void MainButtonWindow::on_disable() {
@@ -224,4 +227,9 @@ void MainButtonWindow::OnClick_IdleReward(bool isFast) {
       },
       ButtonSound::Effect_Lock, ButtonSound::Effect_Back);
   box->SetRemainTime(TimeManager::Instance()->GetServerInitializationTime(1));
+}
+
+void MainButtonWindow::OnClick_Leaflet() {
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
+  ServiceManager::Instance()->ShowImageBanner();
 }

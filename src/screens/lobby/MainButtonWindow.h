@@ -64,6 +64,8 @@ class MainButtonWindow : public engine::Component {
   engine::Ref<engine::SceneObject> m_BottomCampainParent;
   engine::Ref<engine::SceneObject> m_BottomMainParent;
   engine::Ref<TopMenuController> m_TopMenuContorller;
+  // The leaflet (image banner) button, shown while banners are offered.
+  engine::Ref<engine::SceneObject> m_Leaflet;
   engine::Ref<GuiBase> m_CurMenu;
   MainMenuType m_eMenuType = MainMenuType::None;
   std::deque<int32_t> m_QueueCode;
@@ -82,6 +84,7 @@ class MainButtonWindow : public engine::Component {
   // Not fast: previews the idle reward so far and opens its popup. Fast: with uses left, offers
   // the next use in the idle buy box; a negative count fetches the account again.
   void OnClick_IdleReward(bool isFast);
+  void OnClick_Leaflet();
 
  protected:
   void on_enable() override;

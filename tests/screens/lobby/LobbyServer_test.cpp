@@ -10,6 +10,7 @@
 
 #include "account/AccountEnvironment.h"
 #include "account/AccountManager.h"
+#include "account/RecordingAccountUi.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
@@ -186,6 +187,20 @@ TEST_F(LobbyServerTest, NewsOfNewMailShowsTheCollapsedBarsSummaryDotAndTheMailBa
   ASSERT_NE(badge, nullptr);
   EXPECT_TRUE(badge->IsDotShown());
   EXPECT_FALSE(right->m_liChildMenu[2]->m_cTopMenuCache->GetRedDotComponent()->IsDotShown());
+}
+
+TEST_F(LobbyServerTest, TheChestPreviewsTheIdleRewardAndOpensItsPopup) {
+  auto accountUi = std::make_shared<RecordingAccountUi>();
+  AccountManager::SetUi(accountUi);
+  lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), false);
+  Answer(Area::Account, Action::PreviewIdle, R"("gain":{"currency":{"gold":70}})");
+  ASSERT_TRUE(drv::click("Front/MainUserWindow/MainButtonWindow/Bottom/Campain/IdleReward"));
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(accountUi->shown.size(), 1u);
+  EXPECT_EQ(accountUi->shown[0].kind, RecordingAccountUi::Kind::IdleReward);
+  ASSERT_NE(accountUi->shown[0].rewards, nullptr);
+  EXPECT_EQ(IdleRequests(), 0);  // a preview claims nothing
+  AccountManager::SetUi(nullptr);
 }
 
 TEST_F(LobbyServerTest, NoUsesLeftOffersNothingAndANegativeCountFetchesTheAccount) {
