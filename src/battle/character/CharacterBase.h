@@ -428,6 +428,11 @@ class CharacterBase : public ObjectBase {
   void SetEnableState(Battle::StateAndSkillID id, bool on);
   void SetExitCurrentStateWhenNextUpdate(bool on);
   CharacterSkill_Active* FindActiveSkillWithSlot(int32_t slot) const;
+  // The switches of the active skill of a slot (nothing without one): its target search within
+  // its sight collider, and its cool-down checks. A state chaining into another skill turns them
+  // for the change of state.
+  void SetEnableFindTargetWithSightCollider(int32_t slot, bool on);
+  void SetEnableCheckSkillCooltime(int32_t slot, bool on);
   void SetStartHAST();
   // A state starts its clip: a special skill that pauses the battle sets SKILL_ULT and waits for
   // its "effect" event; the clip plays from its start.

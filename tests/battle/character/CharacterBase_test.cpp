@@ -17,6 +17,7 @@
 #include "battle/character/CharacterSkill_Active.h"
 #include "battle/character/CharacterState.h"
 #include "battle/character/Passive_Base.h"
+#include "battle/skills/states/CharacterSkill_Hero.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "tables/rows/AbilityTables.h"
