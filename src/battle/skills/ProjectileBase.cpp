@@ -76,6 +76,8 @@ void ProjectileBase::Init(CharacterBase* owner, engine::Vec3 spawnPosition, Vec2
   RotateToTarget(m_vTargetPOS);
 }
 
+CharacterBase* ProjectileBase::Owner() const { return m_Owner.get(); }
+
 ProjectileBase::Vec2 ProjectileBase::GetCenterPOS() const {
   const engine::Vec3 p = transform().position();
   return {p.x, p.y};

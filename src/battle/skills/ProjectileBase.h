@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "battle/ColliderData.h"
+#include "battle/character/CharacterEnums.h"
 #include "battle/character/ObjectBase.h"
 #include "battle/character/PoolRef.h"
 #include "battle/skills/SkillFXTrigger.h"
@@ -80,7 +81,7 @@ class ProjectileBase : public ObjectBase {
   Vec2 GetCenterPOS() const override;
   Vec2 GetMoveDIR() const override { return m_vTargetDIR; }
   // The unit that shot it (none once that unit's use has ended).
-  CharacterBase* Owner() const { return m_Owner.get(); }
+  CharacterBase* Owner() const;
 
   // The launch of a unit's projectile animation event: the level of the unit's current skill,
   // the event effect's targeting, and the shot at the target's centre (or at the field centre for
