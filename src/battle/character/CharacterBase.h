@@ -155,6 +155,9 @@ class CharacterBase : public ObjectBase {
   PoolRef<CharacterBase> KilledAttacker;
   PoolRef<CharacterBase> m_Owner;
   std::map<int64_t, bool> m_DicRefNum;
+  // The entries of released references, taken again by the next ones: a projectile's reference
+  // on its shooter then allocates nothing after the first shots.
+  std::vector<std::map<int64_t, bool>::node_type> m_RefNodeSpare;
   Vec2 m_vecCenterPosition{};
   engine::Vec3 m_vFirstTargetPosition{};
   // Scale x of the animation transform: positive faces left.
@@ -537,7 +540,7 @@ class CharacterBase : public ObjectBase {
   CharacterBase* GetCurTarget() { return Remembered(m_CurTarget); }
   CharacterBase* GetPrevTarget() { return Remembered(m_PrevTarget); }
   CharacterBase* GetMoveTarget() { return Remembered(m_MoveTarget); }
-  void AddReference(int64_t ref) { m_DicRefNum[ref] = true; }
+  void AddReference(int64_t ref);
   void RemoveReference(int64_t ref);
   bool IsExistReference() const;
 

@@ -24,7 +24,8 @@ constexpr float kMaxFlightDistance = 10.0f;
 constexpr float kDegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
 }  // namespace
 
-// ---- Start ----------------------------------------------------------------------------------------
+// ---- Start
+// ----------------------------------------------------------------------------------------
 
 void ProjectileBase::Init(CharacterBase* owner, engine::Vec3 spawnPosition, Vec2 targetPosition,
                           int32_t skillLevel, const std::vector<int32_t>& skillFXIDs) {
@@ -52,14 +53,16 @@ void ProjectileBase::Init(CharacterBase* owner, engine::Vec3 spawnPosition, Vec2
 
   if (skillLevel >= 1 && !skillFXIDs.empty()) {
     const int32_t skillID = static_cast<int32_t>(m_OwnerSkillID);
-    RecordKey key{owner, owner != nullptr ? owner->PoolUse() : 0u, skillID, skillLevel, m_eAttackType, {}};
-    key.ids.assign(skillFXIDs.begin(), skillFXIDs.end());
-    if (m_bHasRecord && key == m_RecordKey) {
+    const uint32_t ownerUse = owner != nullptr ? owner->PoolUse() : 0u;
+    const RecordKey& k = m_RecordKey;
+    if (m_bHasRecord && k.owner == owner && k.ownerUse == ownerUse && k.skillID == skillID &&
+        k.level == skillLevel && k.attackType == m_eAttackType && k.ids == skillFXIDs) {
       m_SkillFXTrigger.Rearm();
     } else {
-      m_SkillFXTrigger = SkillFXTrigger(this, skillID, skillLevel, m_eAttackType, m_SightCollider,
-                                        SkillFXTrigger::SkillTriggerType::PROJECTILE, m_HitEffectName, skillFXIDs);
-      m_RecordKey = std::move(key);
+      m_SkillFXTrigger =
+          SkillFXTrigger(this, skillID, skillLevel, m_eAttackType, m_SightCollider,
+                         SkillFXTrigger::SkillTriggerType::PROJECTILE, m_HitEffectName, skillFXIDs);
+      m_RecordKey = {owner, ownerUse, skillID, skillLevel, m_eAttackType, skillFXIDs};
       m_bHasRecord = true;
     }
   } else {
@@ -97,13 +100,15 @@ void ProjectileBase::RotateToTarget(Vec2 point) {
   transform().set_local_euler_angles({0.0f, 0.0f, m_fAngle * kDegreesPerRadian});
   if (m_FixTopBottom) {
     const engine::Vec3 scale = transform().local_scale();
-    if (m_vScaleOrigin.x == 0.0f && m_vScaleOrigin.y == 0.0f && m_vScaleOrigin.z == 0.0f) m_vScaleOrigin = scale;
+    if (m_vScaleOrigin.x == 0.0f && m_vScaleOrigin.y == 0.0f && m_vScaleOrigin.z == 0.0f)
+      m_vScaleOrigin = scale;
     const float y = m_vTargetDIR.x < 0.0f ? -m_vScaleOrigin.y : m_vScaleOrigin.y;
     transform().set_local_scale({scale.x, y, scale.z});
   }
 }
 
-// ---- Flight ---------------------------------------------------------------------------------------
+// ---- Flight
+// ---------------------------------------------------------------------------------------
 
 void ProjectileBase::UpdateObject() {
   const CharacterBase* owner = m_Owner.get();
@@ -127,8 +132,8 @@ void ProjectileBase::QueryTargets(const std::vector<CharacterBase*>* exceptList)
   m_lisTarget.clear();
   if (m_InGameController == nullptr) return;
   const auto found = m_InGameController->CheckAttackCollision(
-      m_Owner.get(), Battle::TargetType1::ENEMY, Battle::RangeDirectionType::ALL, Battle::Direction::SIDE,
-      GetCenterPOS(), m_SightCollider, true, exceptList, true);
+      m_Owner.get(), Battle::TargetType1::ENEMY, Battle::RangeDirectionType::ALL,
+      Battle::Direction::SIDE, GetCenterPOS(), m_SightCollider, true, exceptList, true);
   if (found) m_lisTarget.assign(found->begin(), found->end());
 }
 
@@ -141,7 +146,8 @@ bool ProjectileBase::CheckAttackCollisionProjectile() {
 
 bool ProjectileBase::CheckProjectileOut() { return m_fTotalMoveDistance > kMaxFlightDistance; }
 
-// ---- End ------------------------------------------------------------------------------------------
+// ---- End
+// ------------------------------------------------------------------------------------------
 
 void ProjectileBase::DeleteProjectile() {
   DeleteEffect();
@@ -154,8 +160,10 @@ void ProjectileBase::DeleteEffect() {
   if (m_InGameController == nullptr) return;
   CharacterBase* owner = m_Owner.get();
   if (!m_ExitEffectName.empty())
-    m_InGameController->SpawnParticleToTransform(m_ExitEffectName, owner, owner, &transform(), {}, false, true);
-  if (!m_ExitSoundName.empty()) m_InGameController->PlaySoundSFX(m_ExitSoundType, m_ExitSoundName, 0.0f, false);
+    m_InGameController->SpawnParticleToTransform(m_ExitEffectName, owner, owner, &transform(), {},
+                                                 false, true);
+  if (!m_ExitSoundName.empty())
+    m_InGameController->PlaySoundSFX(m_ExitSoundType, m_ExitSoundName, 0.0f, false);
 }
 
 void ProjectileBase::AddReference() {
@@ -167,14 +175,16 @@ void ProjectileBase::RemoveReference() {
   if (CharacterBase* owner = m_Owner.get()) owner->RemoveReference(m_nReference);
 }
 
-// ---- Launch from an animation event -----------------------------------------------------------------
+// ---- Launch from an animation event
+// -----------------------------------------------------------------
 
 ProjectileBase* ProjectileBase::FireFromAnimEvent(CharacterBase& unit, const AnimEvent& e) {
   InGameController* controller = InGameController::Instance();
   if (controller == nullptr) return nullptr;
   const int32_t fxID = static_cast<int32_t>(e.eSkillFXID);
   const int32_t slot = TableManager::Skill::Base::FindSkillSlot(unit.CurStateEnum);
-  const int32_t level = GameDataManager::Instance()->GetCurSkillLV(unit.UnitID, unit.UnitTier, slot);
+  const int32_t level =
+      GameDataManager::Instance()->GetCurSkillLV(unit.UnitID, unit.UnitTier, slot);
   const Battle::SkillEnumGroup* group = TableManager::Skill::FX::FindEnum(fxID, level);
   const Vec2 bone = unit.GetBonePosition(e.eProjectileBoneType);
   Vec2 target{};
@@ -182,7 +192,8 @@ ProjectileBase* ProjectileBase::FireFromAnimEvent(CharacterBase& unit, const Ani
     target = {0.0f, 0.0f};
   } else {
     CharacterBase* aim = fxID > 0 && group != nullptr
-                             ? controller->GetTarget(&unit, group->targetType1, group->targetType2, group->targetType3)
+                             ? controller->GetTarget(&unit, group->targetType1, group->targetType2,
+                                                     group->targetType3)
                              : nullptr;
     if (aim == nullptr) return nullptr;
     unit.SetCurTarget(aim);
@@ -191,5 +202,6 @@ ProjectileBase* ProjectileBase::FireFromAnimEvent(CharacterBase& unit, const Ani
   // One list for every launch: a shot copies what it keeps.
   static std::vector<int32_t> ids;
   ids.assign(1, fxID);
-  return controller->SpawnProjectile(e.info.sProjectileName, &unit, {bone.x, bone.y, 0.0f}, target, level, ids);
+  return controller->SpawnProjectile(e.info.sProjectileName, &unit, {bone.x, bone.y, 0.0f}, target,
+                                     level, ids);
 }

@@ -33,7 +33,8 @@ class ProjectileBase : public ObjectBase {
  public:
   using Vec2 = engine::ui::Vec2;
 
-  // ---- Template fields ---------------------------------------------------------------------------
+  // ---- Template fields
+  // ---------------------------------------------------------------------------
   Battle::ColliderData m_SightCollider{Battle::ColliderType::CIRCLE, 0.1f, 0.0f};
   // Units per second; for the bomb kinds, curve progress per second.
   float m_Speed = 10.0f;
@@ -44,8 +45,9 @@ class ProjectileBase : public ObjectBase {
   // Keeps the sprite upright: its vertical scale is mirrored while it flies left.
   bool m_FixTopBottom = false;
 
-  // ---- Flight ------------------------------------------------------------------------------------
-  // The travelling effect: the first child's, found once.
+  // ---- Flight
+  // ------------------------------------------------------------------------------------ The
+  // travelling effect: the first child's, found once.
   ParticleBase* m_Particle = nullptr;
   SkillFXTrigger m_SkillFXTrigger;
   Battle::AttackType m_eAttackType = Battle::AttackType::NONE;
@@ -62,8 +64,8 @@ class ProjectileBase : public ObjectBase {
   engine::Vec3 m_vScaleOrigin{};
 
   // Called by the battle controller after taking the object from its pool.
-  virtual void Init(CharacterBase* owner, engine::Vec3 spawnPosition, Vec2 targetPosition, int32_t skillLevel,
-                    const std::vector<int32_t>& skillFXIDs);
+  virtual void Init(CharacterBase* owner, engine::Vec3 spawnPosition, Vec2 targetPosition,
+                    int32_t skillLevel, const std::vector<int32_t>& skillFXIDs);
   // One fixed step: nothing while the owner unit is paused; otherwise move, then the hit test, or
   // else the out test, and the end when either holds.
   void UpdateObject() override;
@@ -119,7 +121,6 @@ class ProjectileBase : public ObjectBase {
     int32_t level = 0;
     Battle::AttackType attackType = Battle::AttackType::NONE;
     std::vector<int32_t> ids;
-    bool operator==(const RecordKey&) const = default;
   };
   RecordKey m_RecordKey;
   bool m_bHasRecord = false;

@@ -19,11 +19,6 @@ using Vec2 = ProjectileBase::Vec2;
 // DUALCROSS_2_FX1, the effect whose first parameter is the piercing rate of DUALCROSS's shot.
 constexpr int32_t kDualcrossRateFXID = 320211;
 
-float Distance(Vec2 a, Vec2 b) {
-  const float dx = a.x - b.x, dy = a.y - b.y;
-  return std::sqrt(dx * dx + dy * dy);
-}
-
 // The children carry what is seen of a projectile: hiding them hides it, and it still steps.
 void ShowChildren(engine::SceneObject& o, bool show) {
   for (int i = 0; i < o.child_count(); ++i) {
@@ -81,8 +76,9 @@ void Projectile_Bomb_Center::InitChild() {
 
 // ---- Boomerang and sabre ------------------------------------------------------------------------
 
-void Projectile_Boomerang::Init(CharacterBase* owner, engine::Vec3 spawnPosition, Vec2 targetPosition,
-                                int32_t skillLevel, const std::vector<int32_t>& skillFXIDs) {
+void Projectile_Boomerang::Init(CharacterBase* owner, engine::Vec3 spawnPosition,
+                                Vec2 targetPosition, int32_t skillLevel,
+                                const std::vector<int32_t>& skillFXIDs) {
   ProjectileBase::Init(owner, spawnPosition, targetPosition, skillLevel, skillFXIDs);
   RotateToTarget(m_vFirstMovePosition);
 }
@@ -113,8 +109,9 @@ void Projectile_Boomerang::MoveProjectile() {
   const float step = InGameController::DeltaTime();
   if (m_bFirstMoveState) {
     // Full speed for the first 30 % of the way out, then slowing toward the turn.
-    const float factor =
-        m_fTotalMoveDistance <= 0.3f * DisperseDistance ? 1.0f : DisperseDistance - m_fTotalMoveDistance + 0.05f;
+    const float factor = m_fTotalMoveDistance <= 0.3f * DisperseDistance
+                             ? 1.0f
+                             : DisperseDistance - m_fTotalMoveDistance + 0.05f;
     MoveBy(m_Speed * factor * step);
     if (m_fTotalMoveDistance > DisperseDistance) m_bFirstMoveState = false;
     return;
@@ -130,8 +127,8 @@ void Projectile_Boomerang::MoveProjectile() {
 
 bool Projectile_Boomerang::CheckAttackCollisionProjectile() {
   if (m_bFirstMoveState || Controller() == nullptr) return false;
-  if (!Controller()->IsColliderBump(m_SightCollider, GetCenterPOS(), m_targetCollider, m_vRecentTargetPosition,
-                                    false))
+  if (!Controller()->IsColliderBump(m_SightCollider, GetCenterPOS(), m_targetCollider,
+                                    m_vRecentTargetPosition, false))
     return false;
   if (m_bTargetEnable) m_SkillFXTrigger.StartFXAll();
   return true;
@@ -143,7 +140,8 @@ void Projectile_Sabre::SetTarget() {
     m_Target = nullptr;
     return;
   }
-  if (TableManager::Skill::Base::FindSkillSlot(m_OwnerSkillID) == static_cast<int32_t>(Battle::SkillSlotType::ULT)) {
+  if (TableManager::Skill::Base::FindSkillSlot(m_OwnerSkillID) ==
+      static_cast<int32_t>(Battle::SkillSlotType::ULT)) {
     m_Target = owner->Sabre_ULT_Target;
     ++owner->Sabre_ULT_ProjectileCount;
   } else {
@@ -181,7 +179,8 @@ bool Projectile_Delayed_Dualcross::CheckAttackCollisionProjectile() {
   m_DelayTarget = current;
   ShowChildren(object(), false);
   if (!m_HitEffectName_Instant.empty() && Controller() != nullptr)
-    Controller()->SpawnParticleToUnit(m_HitEffectName_Instant, owner, owner, current, {}, nullptr, false, true);
+    Controller()->SpawnParticleToUnit(m_HitEffectName_Instant, owner, owner, current, {}, nullptr,
+                                      false, true);
   m_TimerUnit = owner;
   m_DelayTimer = owner->OnAlways.add([this] { HandleCheckDelayTime(); });
   m_bTimerOn = true;
@@ -212,7 +211,8 @@ void Projectile_Delayed_Dualcross::DeleteEffect() {
   CharacterBase* target = m_DelayTarget.get();
   if (target == nullptr || m_ExitEffectName.empty() || Controller() == nullptr) return;
   CharacterBase* owner = Owner();
-  Controller()->SpawnParticleToTransform(m_ExitEffectName, owner, owner, &target->transform(), {}, false, true);
+  Controller()->SpawnParticleToTransform(m_ExitEffectName, owner, owner, &target->transform(), {},
+                                         false, true);
 }
 
 // ---- Fallen -------------------------------------------------------------------------------------
@@ -252,10 +252,9 @@ void Projectile_Penetration_Dualcross::InitChild() {
   const CharacterBase* owner = Owner();
   if (owner == nullptr) return;
   GameDataManager* data = GameDataManager::Instance();
-  const int32_t level =
-      data->GetCurSkillLV(owner->UnitID, owner->UnitTier, static_cast<int32_t>(Battle::SkillSlotType::SP01));
-  const TableData::TableData_Skillfx* row =
-      data->FindSkillFXData(kDualcrossRateFXID, level);
+  const int32_t level = data->GetCurSkillLV(owner->UnitID, owner->UnitTier,
+                                            static_cast<int32_t>(Battle::SkillSlotType::SP01));
+  const TableData::TableData_Skillfx* row = data->FindSkillFXData(kDualcrossRateFXID, level);
   m_PenetrationRate = row != nullptr ? row->FParam1 : 0.0f;
 }
 

@@ -51,8 +51,8 @@ class Projectile_Boomerang : public ProjectileBase {
   bool m_bTargetEnable = false;
   PoolRef<CharacterBase> m_Target;
 
-  void Init(CharacterBase* owner, engine::Vec3 spawnPosition, Vec2 targetPosition, int32_t skillLevel,
-            const std::vector<int32_t>& skillFXIDs) override;
+  void Init(CharacterBase* owner, engine::Vec3 spawnPosition, Vec2 targetPosition,
+            int32_t skillLevel, const std::vector<int32_t>& skillFXIDs) override;
 
  protected:
   void InitChild() override;

@@ -17,7 +17,8 @@ namespace {
 int32_t Truncated(float value) { return static_cast<int32_t>(value); }
 
 int32_t SlotLevel(const CharacterBase& u, SkillSlotType slot) {
-  return GameDataManager::Instance()->GetCurSkillLV(u.UnitID, u.UnitTier, static_cast<int32_t>(slot));
+  return GameDataManager::Instance()->GetCurSkillLV(u.UnitID, u.UnitTier,
+                                                    static_cast<int32_t>(slot));
 }
 
 // The level of a hero's passive that changes its skills: 0 for the demo summoner's copy and for
@@ -32,7 +33,8 @@ constexpr const char* kBreezeSong = "50_ULT_SONG";
 
 }  // namespace
 
-// ---- AKIMBO ---------------------------------------------------------------------------------------
+// ---- AKIMBO
+// ---------------------------------------------------------------------------------------
 
 bool CharacterSkill_Akimbo::InitStateChild() {
   if (m_Character->SignatureLV >= 0) {
@@ -47,14 +49,16 @@ void CharacterSkill_Akimbo::SetGlobalCD(float seconds) {
   m_Character->CurGlobalCD = seconds * (m_SIG_MultGlobalCD != 0.0f ? m_SIG_MultGlobalCD : 1.0f);
 }
 
-// ---- ALCHEMY --------------------------------------------------------------------------------------
+// ---- ALCHEMY
+// --------------------------------------------------------------------------------------
 
 void CharacterSkill_ALCHEMY_02::FlipToTarget() {
   const engine::ui::Vec2 c = m_Character->CenterPosition();
   m_Character->FlipCharacterDIR(engine::ui::Vec2{-c.x, -c.y});
 }
 
-// ---- BREEZE ---------------------------------------------------------------------------------------
+// ---- BREEZE
+// ---------------------------------------------------------------------------------------
 
 bool CharacterSkill_Breeze_01::InitSkill() {
   m_nAddBuffConditionLevel = Truncated(m_tSkillBase->PParam2);
@@ -66,7 +70,9 @@ void CharacterSkill_Breeze_01::StartSkill() {
   CharacterSkill_Active::StartSkill();
   auto& hits = m_Character->OnHitWithAttackerDamage_PostCalc;
   if (m_bHitSubscribed) hits.remove(m_HitConnection);
-  m_HitConnection = hits.add([this](CharacterBase* attacker, float damage) { HandleCheckRecieveDamage(attacker, damage); });
+  m_HitConnection = hits.add([this](CharacterBase* attacker, float damage) {
+    HandleCheckRecieveDamage(attacker, damage);
+  });
   m_bHitSubscribed = true;
   m_bAnimCompleteExit = false;
 }
@@ -95,13 +101,16 @@ void CharacterSkill_Breeze_01::ExitSkill() {
       if (CharacterBase* unit = side[i].get()) unit->AddBuff(m_nAddBuffID, &u, StateID);
     }
   }
-  if (u.IsPlayer() && InGameServices::Installed != nullptr) InGameServices::Installed->StopSoundSFX(kBreezeSong);
-  if (ParticleBase* particle = u.Breeze_ULT_Particle.get()) m_InGameController->RemoveParticle(particle);
+  if (u.IsPlayer() && InGameServices::Installed != nullptr)
+    InGameServices::Installed->StopSoundSFX(kBreezeSong);
+  if (ParticleBase* particle = u.Breeze_ULT_Particle.get())
+    m_InGameController->RemoveParticle(particle);
   u.Breeze_ULT_Particle = nullptr;
   CharacterSkill_Active::ExitSkill();
 }
 
-// ---- ICE ------------------------------------------------------------------------------------------
+// ---- ICE
+// ------------------------------------------------------------------------------------------
 
 bool CharacterSkill_ICE_03::CheckSkillEnable() {
   if (m_Character->GetHPRatio() < m_fNeedHPRatio) return false;
@@ -110,21 +119,25 @@ bool CharacterSkill_ICE_03::CheckSkillEnable() {
 
 void CharacterSkill_ICE_03::StartSkill() {
   CharacterSkill_Active::StartSkill();
-  m_Character->RecievePercentageDamage(nullptr, -m_fUseHPRatio, Battle::AttackType::NONE, 0, StateID);
+  m_Character->RecievePercentageDamage(nullptr, -m_fUseHPRatio, Battle::AttackType::NONE, 0,
+                                       StateID);
 }
 
-// ---- LAMPLIGHT ------------------------------------------------------------------------------------
+// ---- LAMPLIGHT
+// ------------------------------------------------------------------------------------
 
 void CharacterSkill_Lamplight_02::StartStateChild() {
   m_Character->Lamplight_SP01_FX2_START = true;
   CharacterSkill_Active::StartStateChild();
 }
 
-// ---- QUEEN ----------------------------------------------------------------------------------------
+// ---- QUEEN
+// ----------------------------------------------------------------------------------------
 
 bool CharacterSkill_QUEEN_ATK_SP02::InitSkill() {
   if (!CharacterSkill_Active::InitSkill()) return false;
-  const TableData::TableData_Skillbase* row = TableManager::Skill::Base::Find(StateAndSkillID::QUEEN_SP02);
+  const TableData::TableData_Skillbase* row =
+      TableManager::Skill::Base::Find(StateAndSkillID::QUEEN_SP02);
   if (row == nullptr) return false;
   m_nContitionLV = Truncated(row->PParam1);
   m_nAttackCount = Truncated(row->PParam3);
@@ -163,7 +176,8 @@ void CharacterSkill_QUEEN_ATK_SP02::AnimComplete(ANIMATION_CLIP clip) {
   CharacterSkill_Active::AnimComplete(clip);
 }
 
-// ---- RABBIT ---------------------------------------------------------------------------------------
+// ---- RABBIT
+// ---------------------------------------------------------------------------------------
 
 bool CharacterSkill_Rabbit::InitSkill() {
   if (!CharacterSkill_Active::InitSkill()) return false;
@@ -214,7 +228,8 @@ void CharacterSkill_Rabbit::SubscribeKills(bool on) {
 }
 
 void CharacterSkill_Rabbit::HandleCheckKills(CharacterBase* killed) {
-  if (killed != nullptr && killed->IsPlayer() != m_Character->IsPlayer()) m_Character->AddSP(static_cast<float>(m_nAddMP));
+  if (killed != nullptr && killed->IsPlayer() != m_Character->IsPlayer())
+    m_Character->AddSP(static_cast<float>(m_nAddMP));
 }
 
 void CharacterSkill_Rabbit::NoneComboExitInit() {
@@ -230,7 +245,8 @@ void CharacterSkill_Rabbit::ExitSkill() {
   if (m_Character->Rabbit_bComboStart && KillHandlerApplies()) SubscribeKills(false);
 }
 
-// ---- SABRE ----------------------------------------------------------------------------------------
+// ---- SABRE
+// ----------------------------------------------------------------------------------------
 
 void CharacterSkill_Sabre_01::StartSkill() {
   CharacterSkill_Active::StartSkill();
@@ -255,7 +271,8 @@ void CharacterSkill_Sabre_02::StartSkill() {
 
 void CharacterSkill_Sabre_02::AnimComplete(ANIMATION_CLIP clip) {
   if (clip != m_AnimID) return;
-  if (!m_bKill || !ChainToState(StateAndSkillID::SABRE_SP01, SkillSlotType::SP01)) m_Character->ChangeToNextState();
+  if (!m_bKill || !ChainToState(StateAndSkillID::SABRE_SP01, SkillSlotType::SP01))
+    m_Character->ChangeToNextState();
 }
 
 void CharacterSkill_Sabre_02::ExitSkill() {
@@ -263,12 +280,15 @@ void CharacterSkill_Sabre_02::ExitSkill() {
   SubscribeKills(false);
 }
 
-// ---- SWORDCAT -------------------------------------------------------------------------------------
+// ---- SWORDCAT
+// -------------------------------------------------------------------------------------
 
 bool CharacterSkill_Swordcat::InitSkill() {
   if (!CharacterSkill_Active::InitSkill()) return false;
-  m_nPassiveSkillLV = PassiveLevel(*m_Character, SkillSlotType::SP03, Battle::UnitNameID::SWORDCAT_H);
-  const TableData::TableData_Skillbase* row = TableManager::Skill::Base::Find(StateAndSkillID::SWORDCAT_COUNTER);
+  m_nPassiveSkillLV =
+      PassiveLevel(*m_Character, SkillSlotType::SP03, Battle::UnitNameID::SWORDCAT_H);
+  const TableData::TableData_Skillbase* row =
+      TableManager::Skill::Base::Find(StateAndSkillID::SWORDCAT_COUNTER);
   if (row == nullptr) return false;
   if (m_nPassiveSkillLV == 1) m_fCounterPercentage = row->PParam1;
   if (m_nPassiveSkillLV >= 2) m_fCounterPercentage = row->PParam2;
@@ -290,8 +310,10 @@ void CharacterSkill_Swordcat::Subscribe(bool on) {
   }
   m_bSubscribed = on;
   if (!on) return;
-  m_HitConnection = u.OnHitWithAttackerDamage_PreCalc.add([this](CharacterBase* attacker, float) { Revenge(attacker, false); });
-  m_AvoidConnection = u.OnAvoidWithAttacker.add([this](CharacterBase* attacker) { Revenge(attacker, true); });
+  m_HitConnection = u.OnHitWithAttackerDamage_PreCalc.add(
+      [this](CharacterBase* attacker, float) { Revenge(attacker, false); });
+  m_AvoidConnection =
+      u.OnAvoidWithAttacker.add([this](CharacterBase* attacker) { Revenge(attacker, true); });
 }
 
 void CharacterSkill_Swordcat::StartSkill() {

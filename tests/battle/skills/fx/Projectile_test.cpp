@@ -1,5 +1,3 @@
-#include "battle/skills/ProjectileBase.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +11,7 @@
 #include "battle/BattleRandom.h"
 #include "battle/InGameController.h"
 #include "battle/character/CharacterBase.h"
+#include "battle/skills/ProjectileBase.h"
 #include "battle/skills/effects/SkillFX_Base.h"
 #include "battle/skills/fx/Projectile_Kinds.h"
 #include "engine/core/scene_object.h"
@@ -73,7 +72,8 @@ class ProjectileTest : public skilltest::SkillFixture {
   template <class P = ProjectileBase>
   P* Shoot(const char* kind, CharacterBase* owner, Vec2 from, Vec2 to, int32_t level = kLevel,
            std::vector<int32_t> ids = {kFX}) {
-    ProjectileBase* p = Controller().SpawnProjectile(kind, owner, {from.x, from.y, 0.0f}, to, level, ids);
+    ProjectileBase* p =
+        Controller().SpawnProjectile(kind, owner, {from.x, from.y, 0.0f}, to, level, ids);
     return static_cast<P*>(p);
   }
   static bool Flying(const ProjectileBase* p) {
@@ -95,7 +95,8 @@ class ProjectileTest : public skilltest::SkillFixture {
   int32_t starts = 0;
 };
 
-// ---- The straight shot ------------------------------------------------------------------------------
+// ---- The straight shot
+// ------------------------------------------------------------------------------
 
 TEST_F(ProjectileTest, AStraightShotStartsItsEffectsOnItsFirstHitOnlyWithALevelAndIds) {
   Build();
@@ -187,7 +188,8 @@ TEST_F(ProjectileTest, AShotTakenFromThePoolAgainReusesItsRecordAndEffects) {
   EXPECT_EQ(other->m_SkillFXTrigger.SkillLV, 2);
 }
 
-// ---- Bombs ------------------------------------------------------------------------------------------
+// ---- Bombs
+// ------------------------------------------------------------------------------------------
 
 TEST_F(ProjectileTest, ABombReachesItsTargetInTheTimeItsSpeedGivesAndLandsThere) {
   Build();
@@ -246,7 +248,8 @@ TEST_F(ProjectileTest, ACentreBombAimsAtTheFieldsCentre) {
   EXPECT_EQ(At(bomb).x, 0.0f);
 }
 
-// ---- Piercing shots ----------------------------------------------------------------------------------
+// ---- Piercing shots
+// ----------------------------------------------------------------------------------
 
 TEST_F(ProjectileTest, APiercingShotHitsEachUnitOnceAndStopsWhenADrawExceedsItsRate) {
   Build();
@@ -323,9 +326,12 @@ TEST_F(ProjectileTest, TheHeroPiercingShotsTakeTheirRatesFromTheirTables) {
     float rate;
   };
   const Case cases[] = {
-      {"dualcross at skill level 1", "pierce_dualcross", Battle::UnitNameID::DUALCROSS, 1, -1, 0.25f},
-      {"dualcross at skill level 2", "pierce_dualcross", Battle::UnitNameID::DUALCROSS, 3, -1, 0.5f},
-      {"dualcross without the skill", "pierce_dualcross", Battle::UnitNameID::DUALCROSS, 0, -1, 0.0f},
+      {"dualcross at skill level 1", "pierce_dualcross", Battle::UnitNameID::DUALCROSS, 1, -1,
+       0.25f},
+      {"dualcross at skill level 2", "pierce_dualcross", Battle::UnitNameID::DUALCROSS, 3, -1,
+       0.5f},
+      {"dualcross without the skill", "pierce_dualcross", Battle::UnitNameID::DUALCROSS, 0, -1,
+       0.0f},
       {"miko at signature 30", "pierce_miko", Battle::UnitNameID::MIKO, 1, 30, 0.6f},
       {"miko at signature 20", "pierce_miko", Battle::UnitNameID::MIKO, 1, 29, 0.3f},
       {"miko below signature 20", "pierce_miko", Battle::UnitNameID::MIKO, 1, 19, 1.0f},
@@ -363,7 +369,8 @@ TEST_F(ProjectileTest, TheMonksShotFliesStraightAheadOfItsOwner) {
   }
 }
 
-// ---- Boomerangs ---------------------------------------------------------------------------------------
+// ---- Boomerangs
+// ---------------------------------------------------------------------------------------
 
 TEST_F(ProjectileTest, ABoomerangFliesOutThenBackAndStartsItsEffectsOnlyOnAValidTarget) {
   Build();
@@ -435,7 +442,8 @@ TEST_F(ProjectileTest, ASabreFliesAtTheTargetItsSkillChose) {
   EXPECT_EQ(owner->Sabre_ULT_ProjectileCount, 2);
 }
 
-// ---- Delayed and falling shots -----------------------------------------------------------------------
+// ---- Delayed and falling shots
+// -----------------------------------------------------------------------
 
 TEST_F(ProjectileTest, ADelayedShotWaitsOnItsOwnersTargetAndStrikesWhenTheDelayRunsOut) {
   Build();

@@ -47,7 +47,8 @@ class HeroSkillTest : public skilltest::SkillFixture {
     buff->BuffType = "BUFF";
     buff->Effect1 = "ATK";
   }
-  Shared<TableData::TableData_Skillbase> Row(StateAndSkillID id, int32_t slot, const char* type = "NORMAL") {
+  Shared<TableData::TableData_Skillbase> Row(StateAndSkillID id, int32_t slot,
+                                             const char* type = "NORMAL") {
     auto row = Skill(static_cast<int32_t>(id), slot);
     row->SkillType = type;
     row->AttackType = "PHYSICAL";
@@ -57,8 +58,8 @@ class HeroSkillTest : public skilltest::SkillFixture {
     return row;
   }
   // A started hero of a side at tier t with its states; an enemy stands in its sight.
-  CharacterBase* Hero(Battle::UnitNameID hero, int32_t tier, const std::vector<StateAndSkillID>& states,
-                      bool player = true) {
+  CharacterBase* Hero(Battle::UnitNameID hero, int32_t tier,
+                      const std::vector<StateAndSkillID>& states, bool player = true) {
     Controller().IsGameStart = true;
     CharacterBase* u = Unit(player);
     u->UnitID_Enum = hero;
@@ -91,7 +92,8 @@ class HeroSkillTest : public skilltest::SkillFixture {
   static int32_t Tier(int32_t level) { return level > 0 ? 10 * level + 4 : 12; }
   // An enemy in its basic attack.
   CharacterBase* Attacker() {
-    CharacterBase* a = Hero(Battle::UnitNameID::REDEYE, Tier(1), {StateAndSkillID::SWORDCAT_ATK}, false);
+    CharacterBase* a =
+        Hero(Battle::UnitNameID::REDEYE, Tier(1), {StateAndSkillID::SWORDCAT_ATK}, false);
     a->CurState = a->FindState(StateAndSkillID::SWORDCAT_ATK);
     return a;
   }
@@ -100,7 +102,8 @@ class HeroSkillTest : public skilltest::SkillFixture {
   }
 };
 
-// ---- HP cost, cool-down factor and facing -------------------------------------------------------------
+// ---- HP cost, cool-down factor and facing
+// -------------------------------------------------------------
 
 TEST_F(HeroSkillTest, IceCastsFromSeventyPercentHpAndPaysAFifthOfItsMaxHp) {
   Row(StateAndSkillID::ICE_SP_02, 3);
@@ -167,7 +170,8 @@ TEST_F(HeroSkillTest, AlchemyFacesTheFieldsCentre) {
   }
 }
 
-// ---- Chains ------------------------------------------------------------------------------------------
+// ---- Chains
+// ------------------------------------------------------------------------------------------
 
 TEST_F(HeroSkillTest, ARabbitChainsOneOrTwoBasicAttacksByItsPassiveLevel) {
   Row(StateAndSkillID::RABBIT_ATK, 0, "DEFAULT")->PParam1 = 0;
@@ -195,7 +199,8 @@ TEST_F(HeroSkillTest, ARabbitChainsOneOrTwoBasicAttacksByItsPassiveLevel) {
     auto* atk = StateOf<CharacterSkill_Active>(rabbit, StateAndSkillID::RABBIT_ATK);
     // During the change the basic attack searches in sight and skips cool-downs; after it, not.
     std::vector<std::pair<bool, bool>> seen;
-    rabbit->OnAttack.add([&] { seen.emplace_back(atk->m_bFindTargetWithSightCollider, atk->m_bCheckCooltime); });
+    rabbit->OnAttack.add(
+        [&] { seen.emplace_back(atk->m_bFindTargetWithSightCollider, atk->m_bCheckCooltime); });
     ASSERT_TRUE(Enter(rabbit, StateAndSkillID::RABBIT_SP01));
     SetCritical(StateOf<CharacterSkill_Active>(rabbit, StateAndSkillID::RABBIT_SP01), c.critical);
     int32_t chained = 0;
@@ -219,7 +224,8 @@ TEST_F(HeroSkillTest, ARabbitAboveLevelTwoGainsManaForEnemiesKilledDuringItsComb
   Row(StateAndSkillID::RABBIT_ATK, 0, "DEFAULT")->PParam1 = 0;
   Row(StateAndSkillID::RABBIT_SP01, 2)->PParam1 = 5;
   Build();
-  CharacterBase* rabbit = Hero(Battle::UnitNameID::RABBIT, Tier(3), {StateAndSkillID::RABBIT_ATK, StateAndSkillID::RABBIT_SP01});
+  CharacterBase* rabbit = Hero(Battle::UnitNameID::RABBIT, Tier(3),
+                               {StateAndSkillID::RABBIT_ATK, StateAndSkillID::RABBIT_SP01});
   CharacterBase* enemy = Enemy();
   CharacterBase* ally = Enemy(true);
   ASSERT_TRUE(Enter(rabbit, StateAndSkillID::RABBIT_SP01));
@@ -253,7 +259,8 @@ TEST_F(HeroSkillTest, AQueenChainsBasicAttacksOnlyAfterALandedDebuffAtItsConditi
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    CharacterBase* queen = Hero(Battle::UnitNameID::QUEEN, c.tier, {StateAndSkillID::QUEEN_ATK, StateAndSkillID::QUEEN_SP02});
+    CharacterBase* queen = Hero(Battle::UnitNameID::QUEEN, c.tier,
+                                {StateAndSkillID::QUEEN_ATK, StateAndSkillID::QUEEN_SP02});
     Enemy();
     ASSERT_TRUE(Enter(queen, StateAndSkillID::QUEEN_SP02));
     queen->Queen_bDebuffSuccess = c.debuff;
@@ -262,8 +269,10 @@ TEST_F(HeroSkillTest, AQueenChainsBasicAttacksOnlyAfterALandedDebuffAtItsConditi
       const int32_t before = queen->Queen_nComboCount;
       queen->CurGlobalCD = 1.0f;  // a combo attack clears the global cool-down
       Complete(queen);
-      if (queen->Queen_nComboCount == before + 1) ++chained;
-      else break;
+      if (queen->Queen_nComboCount == before + 1)
+        ++chained;
+      else
+        break;
       EXPECT_EQ(queen->CurStateEnum, StateAndSkillID::QUEEN_ATK);
     }
     EXPECT_EQ(chained, c.chained);
@@ -307,7 +316,8 @@ TEST_F(HeroSkillTest, SabresUltimateMarksItsTargetForItsSabres) {
   EXPECT_FALSE(sabre->Sabre_ULT_KillEnemy);
 }
 
-// ---- Counters --------------------------------------------------------------------------------------
+// ---- Counters
+// --------------------------------------------------------------------------------------
 
 TEST_F(HeroSkillTest, ASwordcatCountersBasicAttacksThatHitItDuringItsSkill) {
   Row(StateAndSkillID::SWORDCAT_ATK, 0, "DEFAULT");
@@ -339,7 +349,9 @@ TEST_F(HeroSkillTest, ASwordcatCountersBasicAttacksThatHitItDuringItsSkill) {
     CharacterBase* attacker = Attacker();
     if (!c.basicAttacker) attacker->CurState->SetFlag(Battle::StateFlag::DefaultAttack, false);
     ASSERT_TRUE(Enter(cat, StateAndSkillID::SWORDCAT_SP01));
-    EXPECT_EQ(StateOf<CharacterSkill_Swordcat>(cat, StateAndSkillID::SWORDCAT_SP01)->m_nPassiveSkillLV, c.passive);
+    EXPECT_EQ(
+        StateOf<CharacterSkill_Swordcat>(cat, StateAndSkillID::SWORDCAT_SP01)->m_nPassiveSkillLV,
+        c.passive);
     InGameController::m_RandomClass = Battle::BattleRandom(5);
     cat->CurMP = 0.0f;
     cat->OnHitWithAttackerDamage_PreCalc.raise(attacker, 10.0f);
@@ -360,7 +372,8 @@ TEST_F(HeroSkillTest, ASwordcatLeftBeforeItsClipEndsKeepsDrawingUntilItsNextStar
   auto counter = Skill(static_cast<int32_t>(StateAndSkillID::SWORDCAT_COUNTER), 4, "PASSIVE");
   counter->PParam2 = 0.5f;
   Build();
-  CharacterBase* cat = Hero(Battle::UnitNameID::SWORDCAT, Tier(2), {StateAndSkillID::SWORDCAT_ATK, StateAndSkillID::SWORDCAT_SP01});
+  CharacterBase* cat = Hero(Battle::UnitNameID::SWORDCAT, Tier(2),
+                            {StateAndSkillID::SWORDCAT_ATK, StateAndSkillID::SWORDCAT_SP01});
   CharacterBase* attacker = Attacker();
   ASSERT_TRUE(Enter(cat, StateAndSkillID::SWORDCAT_SP01));
   cat->CurState->ExitState();  // left early (a stun, say)
@@ -372,7 +385,8 @@ TEST_F(HeroSkillTest, ASwordcatLeftBeforeItsClipEndsKeepsDrawingUntilItsNextStar
   EXPECT_EQ(InGameController::m_RandomClass.Next(), reference.Next());
 }
 
-// ---- The channel -------------------------------------------------------------------------------------
+// ---- The channel
+// -------------------------------------------------------------------------------------
 
 TEST_F(HeroSkillTest, ABrokenBreezeChannelGivesItsBuffToBreezesOwnSide) {
   auto ult = Row(StateAndSkillID::BREEZE_ULT, 2);
@@ -394,7 +408,8 @@ TEST_F(HeroSkillTest, ABrokenBreezeChannelGivesItsBuffToBreezesOwnSide) {
     Controller().Units_Allies_Current.clear();
     Controller().Units_Enemies_Current.clear();
     services.asked.clear();
-    CharacterBase* breeze = Hero(Battle::UnitNameID::BREEZE, Tier(1), {StateAndSkillID::BREEZE_ULT}, c.player);
+    CharacterBase* breeze =
+        Hero(Battle::UnitNameID::BREEZE, Tier(1), {StateAndSkillID::BREEZE_ULT}, c.player);
     CharacterBase* friendUnit = Enemy(c.player);
     CharacterBase* foe = Enemy(!c.player);
     Controller().IsAuto = true;
@@ -410,7 +425,8 @@ TEST_F(HeroSkillTest, ABrokenBreezeChannelGivesItsBuffToBreezesOwnSide) {
     EXPECT_EQ(breeze->CheckBuffExist(kBuff), c.broken);
     EXPECT_EQ(friendUnit->CheckBuffExist(kBuff), c.broken);
     EXPECT_FALSE(foe->CheckBuffExist(kBuff));
-    const bool stopped = std::count(services.asked.begin(), services.asked.end(), "StopSoundSFX 50_ULT_SONG") == 1;
+    const bool stopped =
+        std::count(services.asked.begin(), services.asked.end(), "StopSoundSFX 50_ULT_SONG") == 1;
     EXPECT_EQ(stopped, c.player);
   }
 }
