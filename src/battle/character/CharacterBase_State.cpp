@@ -291,7 +291,8 @@ void CharacterBase::SetExitCurrentStateWhenNextUpdate(bool on) {
 }
 
 void CharacterBase::SetEnableFindTargetWithSightCollider(int32_t slot, bool on) {
-  if (CharacterSkill_Active* skill = FindActiveSkillWithSlot(slot)) skill->SetFindTargetWithSightCollider(on);
+  if (CharacterSkill_Active* skill = FindActiveSkillWithSlot(slot))
+    skill->SetFindTargetWithSightCollider(on);
 }
 
 void CharacterBase::SetEnableCheckSkillCooltime(int32_t slot, bool on) {

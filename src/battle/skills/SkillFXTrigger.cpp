@@ -205,7 +205,8 @@ void SkillFXTrigger::RemoveSkillFXAll(bool force) {
   const size_t first = m_Store->retired.size();
   for (auto& effect : m_Store->list) m_Store->retired.push_back(std::move(effect));
   m_Store->list.clear();
-  while (!m_Store->map.empty()) m_Store->spareNodes.push_back(m_Store->map.extract(m_Store->map.begin()));
+  while (!m_Store->map.empty())
+    m_Store->spareNodes.push_back(m_Store->map.extract(m_Store->map.begin()));
   for (size_t i = first; i < m_Store->retired.size(); ++i) {
     SkillFX_Base* effect = m_Store->retired[i].get();
     if (force || !effect->IsIgnoreRemoveInit) effect->RemoveInitFX();

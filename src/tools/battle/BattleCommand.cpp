@@ -38,13 +38,16 @@ int RunBattleCommand(const std::filesystem::path& folder, std::string& line) {
   BattleOptions ranged;
   ranged.seed = options.seed;
   ranged.samples = samples;
-  ranged.allies.assign(std::begin(SampleLineUps::kRangedAllies), std::end(SampleLineUps::kRangedAllies));
-  ranged.enemies.assign(std::begin(SampleLineUps::kRangedEnemies), std::end(SampleLineUps::kRangedEnemies));
+  ranged.allies.assign(std::begin(SampleLineUps::kRangedAllies),
+                       std::end(SampleLineUps::kRangedAllies));
+  ranged.enemies.assign(std::begin(SampleLineUps::kRangedEnemies),
+                        std::end(SampleLineUps::kRangedEnemies));
   ranged.keepHashes = false;
   HeadlessBattle rangedBattle;
   const BattleOutcome shot = rangedBattle.Run(ranged);
-  std::snprintf(text, sizeof text, "; ranged: %s, %d steps, %.0f damage dealt, digest 0x%016" PRIx64,
-                ResultText(shot), shot.steps, shot.damageDealt, shot.digest);
+  std::snprintf(text, sizeof text,
+                "; ranged: %s, %d steps, %.0f damage dealt, digest 0x%016" PRIx64, ResultText(shot),
+                shot.steps, shot.damageDealt, shot.digest);
   line += text;
   return out.decided && shot.decided ? 0 : 1;
 }

@@ -79,14 +79,17 @@ SceneObject* MakeEffect(std::string_view name, const SampleEffect& e) {
 
 ProjectileBase* AddProjectile(SceneObject& o, SampleProjectileKind kind, float rate) {
   switch (kind) {
-    case SampleProjectileKind::Bomb: return o.add_component<Projectile_Bomb>();
-    case SampleProjectileKind::Boomerang: return o.add_component<Projectile_Boomerang>();
+    case SampleProjectileKind::Bomb:
+      return o.add_component<Projectile_Bomb>();
+    case SampleProjectileKind::Boomerang:
+      return o.add_component<Projectile_Boomerang>();
     case SampleProjectileKind::Penetration: {
       auto* p = o.add_component<Projectile_Penetration>();
       p->m_PenetrationRate = rate;
       return p;
     }
-    case SampleProjectileKind::Straight: break;
+    case SampleProjectileKind::Straight:
+      break;
   }
   return o.add_component<ProjectileBase>();
 }

@@ -39,8 +39,8 @@ enum class LineUp {
   kRanged,          // the sample set's shooters and hero-state strikers, standing until the limit
 };
 
-constexpr const char* kLineUpNames[] = {"kCampaign", "kCampaignEntry", "kEndurance", "kCodeBuilt",
-                                        "kCodeBuiltStage", "kRanged"};
+constexpr const char* kLineUpNames[] = {"kCampaign",  "kCampaignEntry",  "kEndurance",
+                                        "kCodeBuilt", "kCodeBuiltStage", "kRanged"};
 
 struct Pinned {
   LineUp lineUp;

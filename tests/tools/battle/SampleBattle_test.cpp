@@ -10,8 +10,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -208,7 +208,8 @@ TEST_F(SampleBattleTest, TheEnduranceLineUpsStandUntilTheTimeLimit) {
 TEST_F(SampleBattleTest, TheRangedLineUpsShootEveryKindOfProjectileAndItsShotsHit) {
   BattleOptions o = Endurance(3);
   o.allies.assign(std::begin(SampleLineUps::kRangedAllies), std::end(SampleLineUps::kRangedAllies));
-  o.enemies.assign(std::begin(SampleLineUps::kRangedEnemies), std::end(SampleLineUps::kRangedEnemies));
+  o.enemies.assign(std::begin(SampleLineUps::kRangedEnemies),
+                   std::end(SampleLineUps::kRangedEnemies));
   // The battle's own launch, watched: the shots by template, and the starts of the effects they
   // carry (the shooters start them only through their shots).
   std::map<std::string, int32_t> shots;
