@@ -184,6 +184,7 @@ bool Projectile_Delayed_Dualcross::CheckAttackCollisionProjectile() {
   m_TimerUnit = owner;
   m_DelayTimer = owner->OnAlways.add([this] { HandleCheckDelayTime(); });
   m_bTimerOn = true;
+  m_nTimerUse = PoolUse();
   return false;
 }
 
@@ -192,6 +193,11 @@ bool Projectile_Delayed_Dualcross::CheckProjectileOut() {
 }
 
 void Projectile_Delayed_Dualcross::HandleCheckDelayTime() {
+  // Given back to its pool meanwhile (the battle's end returns every projectile): the timer ends.
+  if (PoolUse() != m_nTimerUse) {
+    StopDelayTimer();
+    return;
+  }
   m_fCurDelayTime += InGameController::DeltaTime();
   if (m_fCurDelayTime < m_fDelayedTime) return;
   StopDelayTimer();

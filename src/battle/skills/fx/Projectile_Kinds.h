@@ -94,6 +94,7 @@ class Projectile_Delayed_Dualcross : public ProjectileBase {
   PoolRef<CharacterBase> m_TimerUnit;
   engine::Connection m_DelayTimer{};
   bool m_bTimerOn = false;
+  uint32_t m_nTimerUse = 0;
 };
 
 // Starts above and beside its target point and falls straight onto it, ignoring units; its

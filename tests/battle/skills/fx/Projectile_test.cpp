@@ -474,6 +474,19 @@ TEST_F(ProjectileTest, ADelayedShotWaitsOnItsOwnersTargetAndStrikesWhenTheDelayR
   EXPECT_EQ(starts, 1);
 }
 
+TEST_F(ProjectileTest, ADelayedShotGivenBackByTheBattlesEndStopsItsTimer) {
+  Build();
+  CharacterBase* owner = Shooter();
+  owner->SetCurTarget(Enemy({1.0f, 0.0f}));
+  auto* p = Shoot<Projectile_Delayed_Dualcross>("delayed", owner, {0, 0}, {1, 0});
+  while (!p->m_DelayTarget.present()) Controller().UpdateProjectiles();
+  made.asked.clear();
+  Controller().RemoveProjectile(p);
+  for (int32_t i = 0; i < 60; ++i) owner->OnAlways.raise();
+  EXPECT_EQ(made.asked, (std::vector<std::string>{"ReturnItem delayed 21"}));  // given back once
+  EXPECT_EQ(starts, 0);
+}
+
 TEST_F(ProjectileTest, ADelayedShotThatHitsNobodyEndsLikeAStraightShot) {
   Build();
   CharacterBase* owner = Shooter();
