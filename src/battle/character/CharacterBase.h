@@ -155,9 +155,6 @@ class CharacterBase : public ObjectBase {
   PoolRef<CharacterBase> KilledAttacker;
   PoolRef<CharacterBase> m_Owner;
   std::map<int64_t, bool> m_DicRefNum;
-  // The entries of released references, taken again by the next ones: a projectile's reference
-  // on its shooter then allocates nothing after the first shots.
-  std::vector<std::map<int64_t, bool>::node_type> m_RefNodeSpare;
   Vec2 m_vecCenterPosition{};
   engine::Vec3 m_vFirstTargetPosition{};
   // Scale x of the animation transform: positive faces left.
@@ -947,6 +944,10 @@ class CharacterBase : public ObjectBase {
   void ResetEvents();
   std::vector<CharacterSkill_Active*> m_lisCooltimeSkills;
   void ResetHeroFields();
+  // The entries of released references (m_DicRefNum), taken again by the next ones: a
+  // projectile's reference on its shooter then allocates nothing after the first shots. Last, so
+  // that the fields the step reads keep their places.
+  std::vector<std::map<int64_t, bool>::node_type> m_RefNodeSpare;
 };
 
 // The world boss: the plain unit, held at its place every step.
