@@ -39,6 +39,11 @@ std::string ItemBoxBase::EquipGradeLetter(int32_t grade) {
   return letter ? *letter : std::string();
 }
 
+ItemType ItemBoxBase::ParseItemType(const TableData::TableData_Item* row) {
+  const ItemType* type = row ? engine::enum_table<ItemType>().find(row->Type) : nullptr;
+  return type ? *type : ItemType::None;
+}
+
 // ---- Reset, amounts and listeners ----
 
 void ItemBoxBase::SetActiveClear() {
@@ -144,14 +149,13 @@ void ItemBoxBase::QuickInitItem(const TableData::TableData_Item* row) {
 
 void ItemBoxBase::QuickInitItem(const TableData::TableData_Item* row, int64_t amount) {
   SetActiveClear();
-  m_eItemType = ItemType::None;
+  m_eItemType = ParseItemType(row);
   if (!row) {  // a row missing from the tables: the default look
     SetDefaultFrame();
     SetDefaultBackground(true);
     SetAmount(amount);
     return;
   }
-  if (const ItemType* type = engine::enum_table<ItemType>().find(row->Type)) m_eItemType = *type;
   const bool soulStone = m_eItemType == ItemType::SoulStone;
   if (!row->UIIcon.empty()) {
     SetActiveIcon(true);

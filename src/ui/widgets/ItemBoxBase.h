@@ -141,6 +141,9 @@ class ItemBoxBase : public engine::Component {
   // The companion component, looked up on the object and its children when not yet found.
   ItemBoxCache* Cache();
 
+  // The kind an item row's Type names; None for no kind or no row.
+  static ItemType ParseItemType(const TableData::TableData_Item* row);
+
   // The letter of an equipment grade 1..11 ("D" to "SSS"); empty outside.
   static std::string EquipGradeLetter(int32_t grade);
 

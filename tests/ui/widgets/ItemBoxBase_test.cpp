@@ -10,7 +10,7 @@
 #include "engine/core/world.h"
 #include "support/RegistryFixture.h"
 #include "tables/rows/UnitTables.h"
-#include "ui/widgets/ItemSlots.h"
+#include "ui/widgets/ItemSlotWorld.h"
 
 namespace uitest {
 namespace {
