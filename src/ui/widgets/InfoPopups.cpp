@@ -12,6 +12,7 @@ void Request(const std::string& popup, const std::string& init, const std::strin
 std::string Id(const TableData::TableData_Item* row) { return row ? std::to_string(row->Index) : "null"; }
 
 void OpenItemDescription(ItemType kind, const TableData::TableData_Item* row) {
+  if (!row) return;  // a row missing from the tables has nothing to describe
   const char* popup = "ItemDescriptionPopup";
   if (kind == ItemType::Choiceitem || kind == ItemType::Choicehero || kind == ItemType::Fixed) {
     popup = "ItemDescriptionFixedPopup";

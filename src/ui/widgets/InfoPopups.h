@@ -19,7 +19,8 @@ inline std::vector<std::string> OpenedLog;
 void Request(const std::string& popup, const std::string& init, const std::string& args);
 
 // The view-only item popup: Choiceitem, Choicehero and Fixed the fixed description, Random the
-// random description, every other kind the plain description, each in information mode.
+// random description, every other kind the plain description, each in information mode. Nothing
+// without a row.
 void OpenItemDescription(ItemType kind, const TableData::TableData_Item* row);
 
 // Arguments as the log writes them: a row by its id, absent as "null".
