@@ -76,11 +76,12 @@ class ItemRewardBox : public ItemBoxBase {
 
 class ScrollContent_ItemReward : public ScrollContent<ItemRewardBox> {};
 
-// Sizes a reward list: one row high below 6 entries, two from 6; vertical, centred, its rows
-// centred below 6 and left-aligned from 6.
+// Sizes a reward list's view (the list's own object without one): one row high below 6 entries,
+// two from 6; vertical, centred, its rows centred below 6 and left-aligned from 6.
 template <class T>
 void SetRewardScrollLimit(ScrollContent<T>& list, int32_t count) {
-  auto& rect = engine::ui::rect_of(list.object());
+  engine::ui::ScrollRect* view = list.scrollRect.get();
+  auto& rect = engine::ui::rect_of(view ? view->object() : list.object());
   rect.size_delta.y = list.GetItemHeight() * (count < 6 ? 1.0f : 2.0f);
   using Base = ScrollContent<>;
   list.SetScrollSettings(Base::ScrollType::Vertical, Base::AlignType::Center,
