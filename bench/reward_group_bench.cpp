@@ -91,7 +91,8 @@ void BM_RewardGroupLayout(benchmark::State& state) {
   }
   for (int32_t id = 300; id < 350; ++id) {
     auto equip = registrytest::AddRow(group->EquipmentTable);
-    equip->Index = id, equip->Grade = 1 + id % 11, equip->EquipSlot = "WEAPON", equip->IconName = "Icon";
+    equip->Index = id, equip->Grade = 1 + id % 11, equip->EquipSlot = "WEAPON",
+    equip->IconName = "Icon";
     equip->Type = "Blade" + std::to_string(id);  // type, class and grade name one row
     equip->ClassType = equip->Type;
   }

@@ -20,7 +20,8 @@ void ItemAmountBuyBase::InitializePopup(int32_t nItemIndex, Currency _eCurrency,
   InitializePopup(TableManager::Item::Find(nItemIndex), _eCurrency, nPrice);
 }
 
-void ItemAmountBuyBase::InitializePopup(const TableData::TableData_Item* item, Currency _eCurrency, int32_t nPrice) {
+void ItemAmountBuyBase::InitializePopup(const TableData::TableData_Item* item, Currency _eCurrency,
+                                        int32_t nPrice) {
   itemInfo = item;
   eCurrency = _eCurrency;
   nItemPrice = nPrice;
@@ -28,11 +29,13 @@ void ItemAmountBuyBase::InitializePopup(const TableData::TableData_Item* item, C
   SetCurrencyIcon();
   RefreshPrice();
   InitAmount(1);
-  if (m_UseCurrency) m_UseCurrency->SetCustomText(CurrencyText(Helper_Currency::GetCurrency(eCurrency)));
+  if (m_UseCurrency)
+    m_UseCurrency->SetCustomText(CurrencyText(Helper_Currency::GetCurrency(eCurrency)));
 }
 
 std::string ItemAmountBuyBase::CurrencyText(int64_t amount) const {
-  return eCurrency == Currency::STAR ? std::to_string(amount) : Helper_Currency::ChangeMeasureToNumber(amount);
+  return eCurrency == Currency::STAR ? std::to_string(amount)
+                                     : Helper_Currency::ChangeMeasureToNumber(amount);
 }
 
 void ItemAmountBuyBase::SetAmount(int32_t amount) {

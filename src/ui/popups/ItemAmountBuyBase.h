@@ -27,7 +27,8 @@ class ItemAmountBuyBase : public GuiBase {
   int32_t nItemPrice = 0;
 
   void InitializePopup(int32_t nItemIndex, ZKShare::Define::Currency _eCurrency, int32_t nPrice);
-  void InitializePopup(const TableData::TableData_Item* item, ZKShare::Define::Currency _eCurrency, int32_t nPrice);
+  void InitializePopup(const TableData::TableData_Item* item, ZKShare::Define::Currency _eCurrency,
+                       int32_t nPrice);
   // Adds amount (negative lowers) to the quantity and refreshes.
   void SetAmount(int32_t amount);
   void InitAmount(int32_t amount);

@@ -3,11 +3,13 @@
 void RewardPopupBase::SetActiveScrollView(bool isReward, bool isHero, bool isTable) {
   if (ItemRewardGroup* group = m_ItemRewardGroup.get()) group->object().set_active(isReward);
   if (engine::SceneObject* heroes = m_HeroRewradController.get()) heroes->set_active(isHero);
-  if (TableRewardController* table = m_TableRewardController.get()) table->object().set_active(isTable);
+  if (TableRewardController* table = m_TableRewardController.get())
+    table->object().set_active(isTable);
 }
 
-void RewardPopupBase::InitializePopup(Shared<const ZKShare::Define::SProperty> reward, bool bScrollLimit,
-                                      std::function<void()> exitCallback, std::vector<ItemRewardBoxType> ignoreType) {
+void RewardPopupBase::InitializePopup(Shared<const ZKShare::Define::SProperty> reward,
+                                      bool bScrollLimit, std::function<void()> exitCallback,
+                                      std::vector<ItemRewardBoxType> ignoreType) {
   OnExitCallback = std::move(exitCallback);
   SetActiveScrollView(true, false, false);
   ItemRewardGroup* group = m_ItemRewardGroup.get();
@@ -20,7 +22,8 @@ void RewardPopupBase::InitializePopup(const std::vector<ZKShare::Define::SHero>&
                                       std::function<void()> exitCallback) {
   OnExitCallback = std::move(exitCallback);
   SetActiveScrollView(false, true, false);
-  if (engine::SceneObject* view = m_HeroRewradController.get(); view && InitHeroRewards) InitHeroRewards(*view, rewrads);
+  if (engine::SceneObject* view = m_HeroRewradController.get(); view && InitHeroRewards)
+    InitHeroRewards(*view, rewrads);
 }
 
 void RewardPopupBase::InitializePopup(RewardList rewards, bool bCombine, bool bScrollLimit,

@@ -16,7 +16,8 @@ class RewardPopupBase : public GuiBase {
  public:
   // Fills the hero view with the heroes received; the hero screens install it. Until then the
   // view is only shown.
-  static inline std::function<void(engine::SceneObject& view, const std::vector<ZKShare::Define::SHero>& heroes)>
+  static inline std::function<void(engine::SceneObject& view,
+                                   const std::vector<ZKShare::Define::SHero>& heroes)>
       InitHeroRewards;
 
   engine::Ref<ItemRewardGroup> m_ItemRewardGroup;
@@ -25,10 +26,12 @@ class RewardPopupBase : public GuiBase {
   std::function<void()> OnExitCallback;
 
   void InitializePopup(Shared<const ZKShare::Define::SProperty> reward, bool bScrollLimit,
-                       std::function<void()> exitCallback, std::vector<ItemRewardBoxType> ignoreType = {});
+                       std::function<void()> exitCallback,
+                       std::vector<ItemRewardBoxType> ignoreType = {});
   void InitializePopup(const std::vector<ZKShare::Define::SHero>& rewrads, bool bScrollLimit,
                        std::function<void()> exitCallback);
-  void InitializePopup(RewardList rewards, bool bCombine, bool bScrollLimit, std::function<void()> exitCallback);
+  void InitializePopup(RewardList rewards, bool bCombine, bool bScrollLimit,
+                       std::function<void()> exitCallback);
   void SetActiveScrollView(bool isReward, bool isHero, bool isTable);
 
   // Hides the popup, then calls the exit callback.

@@ -9,7 +9,9 @@ void Request(const std::string& popup, const std::string& init, const std::strin
   if (Open) Open(popup, init, args);
 }
 
-std::string Id(const TableData::TableData_Item* row) { return row ? std::to_string(row->Index) : "null"; }
+std::string Id(const TableData::TableData_Item* row) {
+  return row ? std::to_string(row->Index) : "null";
+}
 
 void OpenItemDescription(ItemType kind, const TableData::TableData_Item* row) {
   if (!row) return;  // a row missing from the tables has nothing to describe

@@ -13,7 +13,9 @@
 
 namespace InfoPopups {
 
-inline std::function<void(const std::string& popup, const std::string& init, const std::string& args)> Open;
+inline std::function<void(const std::string& popup, const std::string& init,
+                          const std::string& args)>
+    Open;
 inline std::vector<std::string> OpenedLog;
 
 void Request(const std::string& popup, const std::string& init, const std::string& args);

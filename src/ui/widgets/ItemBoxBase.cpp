@@ -66,7 +66,8 @@ void ItemBoxBase::SetActiveClear() {
   });
 }
 
-void ItemBoxBase::SetAmount(int64_t amount, engine::ui::TextAnchor anchor, int size, bool useMeasure) {
+void ItemBoxBase::SetAmount(int64_t amount, engine::ui::TextAnchor anchor, int size,
+                            bool useMeasure) {
   Call(&ItemBoxCache::SetLocalizeAmount, amount, anchor, size, useMeasure);
 }
 
@@ -96,7 +97,8 @@ void ItemBoxBase::QuickInitReward(const Rewards& reward) {
       QuickInitHero(reward.Hero.tUnit.get(), reward.Hero.Grade());
       break;
     case Wealth::EQUIP:
-      QuickInitEquipment(reward.Equip.tEquipment.get(), ZKShare::Define::SEquip{}, reward.Equip.Amount, 0);
+      QuickInitEquipment(reward.Equip.tEquipment.get(), ZKShare::Define::SEquip{},
+                         reward.Equip.Amount, 0);
       break;
     case Wealth::USEREXP:
       QuickInitUserExp(reward.UserExp.Amount);
@@ -143,7 +145,8 @@ void ItemBoxBase::QuickInitCurrency(Currency currency, int64_t amount) {
 }
 
 void ItemBoxBase::QuickInitItem(const TableData::TableData_Item* row) {
-  const int64_t owned = row ? Hooks::Value(RewardEnvironment::ItemAmount, int64_t{0}, row->Index) : 0;
+  const int64_t owned =
+      row ? Hooks::Value(RewardEnvironment::ItemAmount, int64_t{0}, row->Index) : 0;
   QuickInitItem(row, owned);
 }
 
@@ -159,7 +162,8 @@ void ItemBoxBase::QuickInitItem(const TableData::TableData_Item* row, int64_t am
   const bool soulStone = m_eItemType == ItemType::SoulStone;
   if (!row->UIIcon.empty()) {
     SetActiveIcon(true);
-    SetIconSprite(soulStone && row->SoulStoneGrade < 1 ? AtlasType::UIUNIT : AtlasType::UIICON, row->UIIcon);
+    SetIconSprite(soulStone && row->SoulStoneGrade < 1 ? AtlasType::UIUNIT : AtlasType::UIICON,
+                  row->UIIcon);
   }
   SetActiveDeco(true);
   if (row->Quality < 1) {
@@ -296,13 +300,17 @@ void ItemBoxBase::QuickInitResetPoint(ResetPointType type, int64_t amount) {
   SetFrameItem(Helper_Currency::GetResetPointQuality());
   SetBackgroundItem(Helper_Currency::GetResetPointQuality());
   SetAmount(amount);
-  if (type == ResetPointType::ROYALEXP) AddTooltip("ui_localize_royalexp", "Tooltip_ResetPoint_royalexp");
-  if (type == ResetPointType::BATTLEEXP) AddTooltip("ui_localize_battleexp", "Tooltip_ResetPoint_battleexp");
+  if (type == ResetPointType::ROYALEXP)
+    AddTooltip("ui_localize_royalexp", "Tooltip_ResetPoint_royalexp");
+  if (type == ResetPointType::BATTLEEXP)
+    AddTooltip("ui_localize_battleexp", "Tooltip_ResetPoint_battleexp");
 }
 
-void ItemBoxBase::QuickInitSkin(const TableData::TableData_Skinbasic* row, const ZKShare::Define::SSkin&) {
+void ItemBoxBase::QuickInitSkin(const TableData::TableData_Skinbasic* row,
+                                const ZKShare::Define::SSkin&) {
   SetActiveClear();
-  if (const TableData::TableData_Unitbase* unit = row ? TableManager::Unit::Base::Find(row->UnitID) : nullptr) {
+  if (const TableData::TableData_Unitbase* unit =
+          row ? TableManager::Unit::Base::Find(row->UnitID) : nullptr) {
     SetActiveCharacter(true);
     SetCharacter(unit->SkeletonDataName);
   }
@@ -322,7 +330,8 @@ void ItemBoxBase::QuickInitDungeonItem(int32_t id, int64_t amount) {
   if (id == 2) AddTooltip("tooltip_dungeon_wall_key_title", "tooltip_dungeon_wall_key_desc");
 }
 
-void ItemBoxBase::QuickInitFrameDecorate(const TableData::TableData_Profileskin* data, int32_t expire) {
+void ItemBoxBase::QuickInitFrameDecorate(const TableData::TableData_Profileskin* data,
+                                         int32_t expire) {
   SetActiveClear();
   SetActiveIcon(true);
   if (data) SetIconSprite(AtlasType::UIDECORATEPROFILEFRAME, data->ProfileSkinImage);
@@ -330,11 +339,13 @@ void ItemBoxBase::QuickInitFrameDecorate(const TableData::TableData_Profileskin*
   SetBackgroundItem(Helper_Currency::GetFrameDecoQuality());
   if (!data) return;
   std::string title = Localize::TextOrKey(data->ProfileSkinName);
-  if (expire > 0) title += " (" + Localize::TextOrKey("event_common_day", {std::to_string(expire)}) + ")";
+  if (expire > 0)
+    title += " (" + Localize::TextOrKey("event_common_day", {std::to_string(expire)}) + ")";
   AddTooltip(std::move(title), data->ProfileSkinDesc);
 }
 
-void ItemBoxBase::QuickInitFurniture(const TableData::TableData_Furniture* data, int64_t amount, int32_t lv) {
+void ItemBoxBase::QuickInitFurniture(const TableData::TableData_Furniture* data, int64_t amount,
+                                     int32_t lv) {
   SetActiveClear();
   if (!data) {
     SetDefaultFrame();

@@ -48,7 +48,8 @@ class ItemBoxBase : public engine::Component {
   // the faction given.
   void QuickInitEquipment(const TableData::TableData_Equipment* row,
                           const ZKShare::Define::SEquip& equip, int64_t amount, int32_t faction);
-  void QuickInitSignature(const TableData::TableData_Equipment* row, const ZKShare::Define::SEquip& equip);
+  void QuickInitSignature(const TableData::TableData_Equipment* row,
+                          const ZKShare::Define::SEquip& equip);
   void QuickInitArtifact(const TableData::TableData_Equipment* row,
                          const ZKShare::Define::SArtifact& artifact);
   void QuickInitUserExp(int64_t amount);
@@ -100,7 +101,9 @@ class ItemBoxBase : public engine::Component {
   void SetCurrencyIcon(ZKShare::Define::Currency c) { Call(&ItemBoxCache::SetCurrencyIcon, c); }
   void SetUserExpIcon() { Call(&ItemBoxCache::SetUserExpIcon); }
   void SetVipPointIcon() { Call(&ItemBoxCache::SetVipPointIcon); }
-  void SetResetPointIcon(ZKShare::Define::ResetPointType t) { Call(&ItemBoxCache::SetResetPointIcon, t); }
+  void SetResetPointIcon(ZKShare::Define::ResetPointType t) {
+    Call(&ItemBoxCache::SetResetPointIcon, t);
+  }
   void SetDungeonIcon(int32_t id) { Call(&ItemBoxCache::SetDungeonIcon, id); }
   void SetCharacter(const std::string& name) { Call(&ItemBoxCache::SetCharacter, name); }
   void SetFrameItem(int32_t grade) { Call(&ItemBoxCache::SetAtlasFrameItem, grade); }
@@ -116,7 +119,9 @@ class ItemBoxBase : public engine::Component {
   void SetFrameSkin(bool _isSkin) { Call(&ItemBoxCache::SetAtlasFrameSkin, _isSkin); }
   void SetBackgroundSkin() { Call(&ItemBoxCache::SetAtlasBackgroundSkin); }
   void SetDefaultFrame() { Call(&ItemBoxCache::SetAtlasDefaultFrame); }
-  void SetDefaultBackground(bool _another) { Call(&ItemBoxCache::SetAtlasDefaultBackground, _another); }
+  void SetDefaultBackground(bool _another) {
+    Call(&ItemBoxCache::SetAtlasDefaultBackground, _another);
+  }
   // EQUIP only: the generic equipment icon, shown.
   void SetIconRandom(ZKShare::Define::Wealth wealth);
 

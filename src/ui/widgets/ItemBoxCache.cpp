@@ -71,7 +71,9 @@ void ItemBoxCache::SetCharacter(const std::string& name) {
   Bind(m_Character.get(), AtlasType::UIUNIT, name);
 }
 
-void ItemBoxCache::SetProperty(int32_t faction) { Utils::SetPropertySprite(m_FactionIcon.get(), faction); }
+void ItemBoxCache::SetProperty(int32_t faction) {
+  Utils::SetPropertySprite(m_FactionIcon.get(), faction);
+}
 
 void ItemBoxCache::SetCurrencyIcon(ZKShare::Define::Currency currency) {
   Utils::SetCurrencySpritem(m_Icon.get(), currency, true);
@@ -147,7 +149,8 @@ void ItemBoxCache::SetAtlasDefaultBackground(bool _another) {
 
 void ItemBoxCache::ShowTooltip(const std::string& titleKey, const std::string& descKey,
                                std::vector<std::string> params) {
-  m_TooltipTitleDesc = {titleKey, descKey, std::move(params), engine::ui::Input::pointer_position()};
+  m_TooltipTitleDesc = {titleKey, descKey, std::move(params),
+                        engine::ui::Input::pointer_position()};
   if (OpenTooltip) {
     OpenTooltip(*this, m_TooltipTitleDesc);
   } else {

@@ -97,7 +97,8 @@ std::vector<Shared<T>> Present(const SharedList<Shared<T>>& list) {
 
 bool ItemRewardGroup::ShowVip() { return TableManager::Config::FindInt("VipShow") == 1; }
 
-std::vector<ItemReward> ItemRewardGroup::BuildRewardBoxes(const SProperty& _property, int32_t _viewLimit,
+std::vector<ItemReward> ItemRewardGroup::BuildRewardBoxes(const SProperty& _property,
+                                                          int32_t _viewLimit,
                                                           const std::vector<Box>& _ignoreType) {
   std::vector<ItemReward> out;
   BoxList boxes(out, _viewLimit, _ignoreType);
@@ -115,12 +116,14 @@ std::vector<ItemReward> ItemRewardGroup::BuildRewardBoxes(const SProperty& _prop
 
   // Stable sorts: equal grades and qualities keep the bag's order.
   std::vector<Shared<ZKShare::Define::SLittleHero>> heroes = Present(_property.heroes);
-  std::stable_sort(heroes.begin(), heroes.end(), [](const auto& a, const auto& b) { return a->grade > b->grade; });
+  std::stable_sort(heroes.begin(), heroes.end(),
+                   [](const auto& a, const auto& b) { return a->grade > b->grade; });
   for (const auto& hero : heroes) boxes.AddHero(*hero);
 
   std::vector<EquipSetItem> sets = Helper_Equipment::GetEquipSetItemList(_property.equips);
   auto grade = [](const EquipSetItem& s) { return s.Table ? s.Table->Grade : 0; };
-  std::stable_sort(sets.begin(), sets.end(), [&grade](const auto& a, const auto& b) { return grade(a) > grade(b); });
+  std::stable_sort(sets.begin(), sets.end(),
+                   [&grade](const auto& a, const auto& b) { return grade(a) > grade(b); });
   for (const EquipSetItem& set : sets) boxes.Add({Box::Equip, set});
 
   struct QualityItem {
@@ -132,7 +135,8 @@ std::vector<ItemReward> ItemRewardGroup::BuildRewardBoxes(const SProperty& _prop
     const TableData::TableData_Item* row = TableManager::Item::Find(item->tableid);
     items.push_back({row ? row->Quality : 0, item.get()});
   }
-  std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.quality > b.quality; });
+  std::stable_sort(items.begin(), items.end(),
+                   [](const auto& a, const auto& b) { return a.quality > b.quality; });
   for (const QualityItem& item : items) boxes.Add({Box::Item, *item.item});
 
   for (const auto& artifact : Present(_property.artifacts)) boxes.Add({Box::Artifact, *artifact});
@@ -141,27 +145,28 @@ std::vector<ItemReward> ItemRewardGroup::BuildRewardBoxes(const SProperty& _prop
   return out;
 }
 
-void ItemRewardGroup::InitRewardGroup(Shared<const SProperty> _property, bool _onFade, int32_t _viewLimit,
-                                      std::vector<Box> _ignoreType) {
-  m_PropertyInfo = std::move(_property);
-  m_bFadeActive = _onFade;
-  m_nViewLimit = _viewLimit;
-  m_arrIgnoreType = std::move(_ignoreType);
-  m_liRewardBoxList.clear();
-  if (m_PropertyInfo) m_liRewardBoxList = BuildRewardBoxes(*m_PropertyInfo, m_nViewLimit, m_arrIgnoreType);
+void ItemRewardGroup::InitRewardGroup(Shared<const SProperty> _property, bool _onFade,
+                                      int32_t _viewLimit, std::vector<Box> _ignoreType) {
+  Fill(std::move(_property), _onFade, _viewLimit, std::move(_ignoreType));
   Refresh();
 }
 
 void ItemRewardGroup::InitRewardGroup_DungeonKey(Shared<const SProperty> _property, bool _onFade,
                                                  int32_t _viewLimit, std::vector<Box> _ignoreType) {
-  m_PropertyInfo = std::move(_property);
-  m_bFadeActive = _onFade;
-  m_nViewLimit = _viewLimit;
-  m_arrIgnoreType = std::move(_ignoreType);
-  m_liRewardBoxList.clear();
-  if (m_PropertyInfo) m_liRewardBoxList = BuildRewardBoxes(*m_PropertyInfo, m_nViewLimit, m_arrIgnoreType);
+  Fill(std::move(_property), _onFade, _viewLimit, std::move(_ignoreType));
   BoxList(m_liRewardBoxList, m_nViewLimit, m_arrIgnoreType).Add({Box::DungeonKey, 1});
   Refresh();
+}
+
+void ItemRewardGroup::Fill(Shared<const SProperty> property, bool onFade, int32_t viewLimit,
+                           std::vector<Box> ignoreType) {
+  m_PropertyInfo = std::move(property);
+  m_bFadeActive = onFade;
+  m_nViewLimit = viewLimit;
+  m_arrIgnoreType = std::move(ignoreType);
+  m_liRewardBoxList.clear();
+  if (m_PropertyInfo)
+    m_liRewardBoxList = BuildRewardBoxes(*m_PropertyInfo, m_nViewLimit, m_arrIgnoreType);
 }
 
 bool ItemRewardGroup::IsIgnoreType(Box _type) const {
@@ -176,12 +181,14 @@ void ItemRewardGroup::Refresh() {
 }
 
 void ItemRewardGroup::SetScrollLimit() {
-  if (ScrollContent_ItemReward* list = m_cScrollContentItemReward.get()) SetRewardScrollLimit(*list, Count());
+  if (ScrollContent_ItemReward* list = m_cScrollContentItemReward.get())
+    SetRewardScrollLimit(*list, Count());
 }
 
 void ItemRewardGroup::on_enable() {
   if (ScrollContent_ItemReward* list = m_cScrollContentItemReward.get()) {
-    list->eventItemUpdate = [group = engine::Ref<ItemRewardGroup>(this)](int32_t index, ItemRewardBox* row) {
+    list->eventItemUpdate = [group = engine::Ref<ItemRewardGroup>(this)](int32_t index,
+                                                                         ItemRewardBox* row) {
       if (ItemRewardGroup* g = group.get()) g->HandlerItemReward(index, row);
     };
   }
@@ -210,7 +217,8 @@ void ItemRewardBox::InitItemBox(const ItemReward& _reward) {
       QuickInitItem(m_ItemInfo, _reward.ItemInfo.count);
       break;
     case Box::Equip:
-      m_EquipInfo = _reward.EquipSetInfo.Equip ? *_reward.EquipSetInfo.Equip : ZKShare::Define::SEquip{};
+      m_EquipInfo =
+          _reward.EquipSetInfo.Equip ? *_reward.EquipSetInfo.Equip : ZKShare::Define::SEquip{};
       m_EquipTableInfo = TableManager::Equip::Find(m_EquipInfo.tableid);
       QuickInitEquipment(m_EquipTableInfo, m_EquipInfo, _reward.Amount, 0);
       break;
@@ -234,14 +242,16 @@ void ItemRewardBox::InitItemBox(const ItemReward& _reward) {
       // Every decoration kind by name, in any letter case; an unknown text leaves the box reset.
       const ProfileSkinType* type = nullptr;
       for (const auto& m : engine::enum_table<ProfileSkinType>().members()) {
-        if (m.value != ProfileSkinType::End && engine::iequals_ascii(m.name, _reward.Frame.type)) type = &m.value;
+        if (m.value != ProfileSkinType::End && engine::iequals_ascii(m.name, _reward.Frame.type))
+          type = &m.value;
       }
       if (!type) {
         engine::log::error("ProfileSkinType Error " + _reward.Frame.type);
         SetActiveClear();
         break;
       }
-      const TableData::TableData_Profileskin* row = TableManager::Profile::Find(*type, _reward.Frame.index);
+      const TableData::TableData_Profileskin* row =
+          TableManager::Profile::Find(*type, _reward.Frame.index);
       QuickInitFrameDecorate(row, row ? row->FrameDate : 0);
       break;
     }
@@ -249,30 +259,44 @@ void ItemRewardBox::InitItemBox(const ItemReward& _reward) {
       m_HousingInfo = TableManager::Housing::Furniture::Find(_reward.Housing.tableid);
       QuickInitFurniture(m_HousingInfo, 1, 0);
       break;
-    case Box::UserExp: QuickInitUserExp(_reward.Amount); break;
-    case Box::VipPoint: QuickInitVipPoint(_reward.Amount); break;
-    case Box::RoyalExp: QuickInitResetPoint(ResetPointType::ROYALEXP, _reward.Amount); break;
-    case Box::BattleExp: QuickInitResetPoint(ResetPointType::BATTLEEXP, _reward.Amount); break;
-    case Box::DungeonKey: QuickInitDungeonItem(2, _reward.Amount); break;
-    default: break;  // None, End
+    case Box::UserExp:
+      QuickInitUserExp(_reward.Amount);
+      break;
+    case Box::VipPoint:
+      QuickInitVipPoint(_reward.Amount);
+      break;
+    case Box::RoyalExp:
+      QuickInitResetPoint(ResetPointType::ROYALEXP, _reward.Amount);
+      break;
+    case Box::BattleExp:
+      QuickInitResetPoint(ResetPointType::BATTLEEXP, _reward.Amount);
+      break;
+    case Box::DungeonKey:
+      QuickInitDungeonItem(2, _reward.Amount);
+      break;
+    default:
+      break;  // None, End
   }
 }
 
 void ItemRewardBox::OnClick() {
   const auto num = [](int32_t v) { return std::to_string(v); };
   switch (m_eRewardType) {
-    case Box::Item: InfoPopups::OpenItemDescription(ParseItemType(m_ItemInfo), m_ItemInfo); break;
+    case Box::Item:
+      InfoPopups::OpenItemDescription(ParseItemType(m_ItemInfo), m_ItemInfo);
+      break;
     case Box::Equip:
       InfoPopups::Request("EquipInfomationPopup", "InitializePopup",
-                          (m_EquipTableInfo ? num(m_EquipTableInfo->Index) : "null") + ",lv " + num(m_EquipInfo.lv) +
-                              ",faction 0");
+                          (m_EquipTableInfo ? num(m_EquipTableInfo->Index) : "null") + ",lv " +
+                              num(m_EquipInfo.lv) + ",faction 0");
       break;
     case Box::Hero:
       InfoPopups::Request("HeroManagePopup", "InitalizeInfo",
                           (m_BaseInfo ? num(m_BaseInfo->ID) : "null") + "," + num(m_unitGrade));
       break;
     case Box::Skin:
-      InfoPopups::Request("HeroManagePopup", "InitalizeInfo", "skin " + (m_SkinInfo ? num(m_SkinInfo->Index) : "null"));
+      InfoPopups::Request("HeroManagePopup", "InitalizeInfo",
+                          "skin " + (m_SkinInfo ? num(m_SkinInfo->Index) : "null"));
       break;
     case Box::Artifact: {
       const TableData::TableData_Artifact* row = TableManager::Artifact::Find(m_ArtifactInfo, true);
@@ -281,8 +305,11 @@ void ItemRewardBox::OnClick() {
       break;
     }
     case Box::HousingObj:
-      if (m_HousingInfo) InfoPopups::Request("HousingInfoPopup", "InitPopup", num(m_HousingInfo->FurnitureID) + ",0,NONE");
+      if (m_HousingInfo)
+        InfoPopups::Request("HousingInfoPopup", "InitPopup",
+                            num(m_HousingInfo->FurnitureID) + ",0,NONE");
       break;
-    default: break;  // amounts and frames: their look added the tooltip listener
+    default:
+      break;  // amounts and frames: their look added the tooltip listener
   }
 }

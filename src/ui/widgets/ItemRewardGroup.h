@@ -16,12 +16,13 @@
 #include "ui/widgets/ItemBoxBase.h"
 #include "ui/widgets/ScrollContent.h"
 
-#define ZK_ENUM_ItemRewardBoxType(X)                                                            \
-  X(None, 0) X(Gold, 1) X(Cash, 2) X(HeroExp, 3) X(UserExp, 4) X(Dismiss, 5) X(Fship, 6)        \
-  X(Crystal, 7) X(Item, 8) X(Equip, 9) X(Hero, 10) X(Skin, 11) X(HeroCard, 12) X(VipPoint, 13)  \
-  X(MazeCoin, 14) X(RoyalExp, 15) X(BattleExp, 16) X(GuildCoin, 17) X(ArenaCoin, 18)            \
-  X(WorldCoin, 19) X(DungeonCoin, 20) X(Artifact, 21) X(DungeonKey, 22) X(Frame, 23)            \
-  X(PveCoin1, 24) X(PveCoin2, 25) X(HousingObj, 26) X(End, 27)
+#define ZK_ENUM_ItemRewardBoxType(X)                                                             \
+  X(None, 0)                                                                                     \
+  X(Gold, 1) X(Cash, 2) X(HeroExp, 3) X(UserExp, 4) X(Dismiss, 5) X(Fship, 6) X(Crystal, 7)      \
+      X(Item, 8) X(Equip, 9) X(Hero, 10) X(Skin, 11) X(HeroCard, 12) X(VipPoint, 13)             \
+          X(MazeCoin, 14) X(RoyalExp, 15) X(BattleExp, 16) X(GuildCoin, 17) X(ArenaCoin, 18)     \
+              X(WorldCoin, 19) X(DungeonCoin, 20) X(Artifact, 21) X(DungeonKey, 22) X(Frame, 23) \
+                  X(PveCoin1, 24) X(PveCoin2, 25) X(HousingObj, 26) X(End, 27)
 ENGINE_ENUM(ItemRewardBoxType, int32_t, ZK_ENUM_ItemRewardBoxType)
 
 // One box's content, copied by value. Only the part of its kind is meaningful.
@@ -102,8 +103,9 @@ class ItemRewardGroup : public engine::Component {
   void InitRewardGroup(Shared<const ZKShare::Define::SProperty> _property, bool _onFade = false,
                        int32_t _viewLimit = 0, std::vector<ItemRewardBoxType> _ignoreType = {});
   // The same, and one dungeon key after the bag's boxes.
-  void InitRewardGroup_DungeonKey(Shared<const ZKShare::Define::SProperty> _property, bool _onFade = false,
-                                  int32_t _viewLimit = 0, std::vector<ItemRewardBoxType> _ignoreType = {});
+  void InitRewardGroup_DungeonKey(Shared<const ZKShare::Define::SProperty> _property,
+                                  bool _onFade = false, int32_t _viewLimit = 0,
+                                  std::vector<ItemRewardBoxType> _ignoreType = {});
   int32_t Count() const { return static_cast<int32_t>(m_liRewardBoxList.size()); }
   void SetScrollLimit();
   bool IsIgnoreType(ItemRewardBoxType _type) const;
@@ -111,8 +113,9 @@ class ItemRewardGroup : public engine::Component {
 
   // The boxes of a bag in display order, under the limit (0: none) and without the ignored
   // kinds. The bag is read only: its lists are sorted as copies.
-  static std::vector<ItemReward> BuildRewardBoxes(const ZKShare::Define::SProperty& _property, int32_t _viewLimit,
-                                                  const std::vector<ItemRewardBoxType>& _ignoreType);
+  static std::vector<ItemReward> BuildRewardBoxes(
+      const ZKShare::Define::SProperty& _property, int32_t _viewLimit,
+      const std::vector<ItemRewardBoxType>& _ignoreType);
   // Whether VIP points are shown: the configuration value "VipShow" is 1.
   static bool ShowVip();
 
@@ -120,5 +123,8 @@ class ItemRewardGroup : public engine::Component {
   void on_enable() override;
 
  private:
+  // Stores the four and replaces the boxes with the bag's.
+  void Fill(Shared<const ZKShare::Define::SProperty> property, bool onFade, int32_t viewLimit,
+            std::vector<ItemRewardBoxType> ignoreType);
   void Refresh();
 };

@@ -27,11 +27,13 @@ std::string Num(int64_t v) { return std::to_string(v); }
 
 void OpenEquipment(const TableData::TableData_Equipment* row, const ZKShare::Define::SEquip& equip,
                    int32_t faction) {
-  InfoPopups::Request("EquipInfomationPopup", "InitializePopup",
-                      (row ? Num(row->Index) : "null") + ",lv " + Num(equip.lv) + ",faction " + Num(faction));
+  InfoPopups::Request(
+      "EquipInfomationPopup", "InitializePopup",
+      (row ? Num(row->Index) : "null") + ",lv " + Num(equip.lv) + ",faction " + Num(faction));
 }
 
-void OpenArtifact(const TableData::TableData_Artifact* row, const ZKShare::Define::SArtifact& artifact) {
+void OpenArtifact(const TableData::TableData_Artifact* row,
+                  const ZKShare::Define::SArtifact& artifact) {
   InfoPopups::Request("ArtifactInfomationPopup", "InitializePopup",
                       (row ? Num(row->EquipID) : "null") + ",lv " + Num(artifact.level));
 }
@@ -126,7 +128,8 @@ void ItemInfoSlot::InitItemBox(const TableData::TableData_Profileskin* row, int3
   RefreshRedDot();
 }
 
-void ItemInfoSlot::InitItemBox(const TableData::TableData_Furniture* row, int64_t amount, int32_t lv) {
+void ItemInfoSlot::InitItemBox(const TableData::TableData_Furniture* row, int64_t amount,
+                               int32_t lv) {
   ClearData();
   m_eItemType = ItemType::None;
   m_TableFurniture = row;
@@ -168,9 +171,14 @@ void ItemInfoSlot::RefreshRedDot() {
     case ItemType::Choicehero:
     case ItemType::Fixed:
     case ItemType::Timer:
-    case ItemType::Random: on = true; break;
-    case ItemType::SoulStone: on = m_ItemInfo && OwnedItems(m_nItemIndex) >= m_ItemInfo->Count; break;
-    default: break;
+    case ItemType::Random:
+      on = true;
+      break;
+    case ItemType::SoulStone:
+      on = m_ItemInfo && OwnedItems(m_nItemIndex) >= m_ItemInfo->Count;
+      break;
+    default:
+      break;
   }
   dot->set_active(on);
 }
@@ -181,12 +189,15 @@ void ItemInfoSlot::OnClick() {
   if (m_nArtifactIndex > 0) OpenArtifact(m_TableArtifactInfo, m_UserArtifactInfo);
   if (m_nFurnitureIndex > 0) {
     if (m_housingObj) {
-      InfoPopups::Request("HousingInfoPopup", "InitPopup", "object " + Num(m_housingObj->housingobjid) + ",NONE");
-    } else if (!m_housingObjSet.ObjectList.empty() && m_housingObjSet.ObjectList.front()) {
       InfoPopups::Request("HousingInfoPopup", "InitPopup",
-                          "object " + Num(m_housingObjSet.ObjectList.front()->housingobjid) + ",NONE");
+                          "object " + Num(m_housingObj->housingobjid) + ",NONE");
+    } else if (!m_housingObjSet.ObjectList.empty() && m_housingObjSet.ObjectList.front()) {
+      InfoPopups::Request(
+          "HousingInfoPopup", "InitPopup",
+          "object " + Num(m_housingObjSet.ObjectList.front()->housingobjid) + ",NONE");
     } else {
-      OpenFurniture(m_TableFurniture ? m_TableFurniture->FurnitureID : m_nFurnitureIndex, m_nFurnitureLv);
+      OpenFurniture(m_TableFurniture ? m_TableFurniture->FurnitureID : m_nFurnitureIndex,
+                    m_nFurnitureLv);
     }
   }
 }
@@ -210,15 +221,20 @@ void ItemInfoSlot::OpenItemPopup() {
     case ItemType::Choicehero:
       InfoPopups::Request("ItemSelectUsePopup", "InitializePopup", kind + "," + id);
       break;
-    case ItemType::Fixed: InfoPopups::Request("ItemFixedPopup", "InitializePopup", id); break;
+    case ItemType::Fixed:
+      InfoPopups::Request("ItemFixedPopup", "InitializePopup", id);
+      break;
     case ItemType::Timer:
     case ItemType::Recover:
     case ItemType::SoulStone:
     case ItemType::Equipment:
       InfoPopups::Request("ItemUsePopup", "InitializePopup", kind + "," + id);
       break;
-    case ItemType::Random: InfoPopups::Request("ItemRandomPopup", "InitializePopup", id); break;
-    default: break;  // None, Artifact, Ability
+    case ItemType::Random:
+      InfoPopups::Request("ItemRandomPopup", "InitializePopup", id);
+      break;
+    default:
+      break;  // None, Artifact, Ability
   }
 }
 
@@ -235,20 +251,29 @@ void ItemTableRewardSlot::OnClick() {
   OnClickSound();
   const Rewards& r = m_RewardInfo;
   switch (r.wealth) {
-    case Wealth::ITEM: InfoPopups::OpenItemDescription(ParseItemType(r.Item.tItem.get()), r.Item.tItem.get()); break;
+    case Wealth::ITEM:
+      InfoPopups::OpenItemDescription(ParseItemType(r.Item.tItem.get()), r.Item.tItem.get());
+      break;
     case Wealth::HERO:
-      InfoPopups::Request("HeroManagePopup", "InitalizeInfo",
-                          (r.Hero.tUnit ? Num(r.Hero.tUnit->ID) : "null") + "," + Num(r.Hero.Grade()));
+      InfoPopups::Request(
+          "HeroManagePopup", "InitalizeInfo",
+          (r.Hero.tUnit ? Num(r.Hero.tUnit->ID) : "null") + "," + Num(r.Hero.Grade()));
       break;
-    case Wealth::EQUIP: OpenEquipment(r.Equip.tEquipment.get(), {}, 0); break;
+    case Wealth::EQUIP:
+      OpenEquipment(r.Equip.tEquipment.get(), {}, 0);
+      break;
     case Wealth::SKIN:
-      InfoPopups::Request("HeroManagePopup", "InitalizeInfo", "skin " + (r.Skin.tSkin ? Num(r.Skin.tSkin->Index) : "null"));
+      InfoPopups::Request("HeroManagePopup", "InitalizeInfo",
+                          "skin " + (r.Skin.tSkin ? Num(r.Skin.tSkin->Index) : "null"));
       break;
-    case Wealth::ARTIFACT: OpenArtifact(r.Artifact.tArtifact.get(), {}); break;
+    case Wealth::ARTIFACT:
+      OpenArtifact(r.Artifact.tArtifact.get(), {});
+      break;
     case Wealth::FURNITURE:
       if (r.Furniture.tFurniture) OpenFurniture(r.Furniture.tFurniture->FurnitureID, 0);
       break;
-    default: break;  // their fill added a tooltip listener
+    default:
+      break;  // their fill added a tooltip listener
   }
 }
 
@@ -258,8 +283,11 @@ void ItemTableRewardSlot::OnClickSound() {
     case Wealth::USEREXP:
     case Wealth::VIPPOINT:
     case Wealth::RESETPOINT:
-    case Wealth::FRAME: PopupTemplates::PlayUiSound(ButtonSound::Btn_Normal); break;
-    default: break;
+    case Wealth::FRAME:
+      PopupTemplates::PlayUiSound(ButtonSound::Btn_Normal);
+      break;
+    default:
+      break;
   }
 }
 
@@ -267,8 +295,8 @@ void ItemTableRewardSlot::SetAmountFontSize(int _size) {
   if (ItemBoxCache* c = Cache(); c && c->m_Amount) c->m_Amount->SetSize(_size);
 }
 
-void ItemTableRewardSlot::SetLocalizeMaterialAmount(const Rewards& _rewards, engine::ui::TextAnchor _anchor,
-                                                    int _size) {
+void ItemTableRewardSlot::SetLocalizeMaterialAmount(const Rewards& _rewards,
+                                                    engine::ui::TextAnchor _anchor, int _size) {
   ItemBoxCache* c = Cache();
   LocalizeString* label = c ? c->m_Amount.get() : nullptr;
   if (!label) return;
@@ -281,14 +309,15 @@ void ItemTableRewardSlot::SetLocalizeMaterialAmount(const Rewards& _rewards, eng
   if (_rewards.wealth == Wealth::ITEM) {
     const int64_t need = _rewards.Item.Amount;
     const int64_t owned = _rewards.Item.tItem ? OwnedItems(_rewards.Item.tItem->Index) : 0;
-    label->SetCustomText(std::string(owned < need ? kRed : kGreen) + shorten(owned) + "</color>/" + shorten(need));
+    label->SetCustomText(std::string(owned < need ? kRed : kGreen) + shorten(owned) + "</color>/" +
+                         shorten(need));
   } else if (_rewards.wealth == Wealth::CURRENCY) {
     const Currency type = _rewards.Currency.CurrencyType;
     const int64_t need = _rewards.Currency.Amount;
     const int64_t held = Helper_Currency::GetCurrency(type);
     auto text = [type, shorten](int64_t v) { return type == Currency::STAR ? Num(v) : shorten(v); };
-    label->SetCustomText(std::string(Helper_Currency::IsVaildCurrency(type, need) ? kGreen : kRed) + text(held) +
-                         "</color>/" + text(need));
+    label->SetCustomText(std::string(Helper_Currency::IsVaildCurrency(type, need) ? kGreen : kRed) +
+                         text(held) + "</color>/" + text(need));
   } else {
     label->SetCustomText("");
   }
@@ -304,7 +333,8 @@ void ItemSelectSlot::InitItemBox(ItemSelectBoxType _type, int32_t _arrIndex, int
                    : _type == ItemSelectBoxType::ITEM ? m_nItemIndex
                                                       : m_nEquipIndex;
   if (_itemIndex == shown) return;
-  SetIndex(_type == ItemSelectBoxType::UNIT ? _itemIndex : 0, _type == ItemSelectBoxType::ITEM ? _itemIndex : 0,
+  SetIndex(_type == ItemSelectBoxType::UNIT ? _itemIndex : 0,
+           _type == ItemSelectBoxType::ITEM ? _itemIndex : 0,
            _type == ItemSelectBoxType::EQUIP ? _itemIndex : 0);
   switch (_type) {
     case ItemSelectBoxType::UNIT:
@@ -334,8 +364,12 @@ void ItemSelectSlot::InitEquip() { QuickInitEquipment(m_EquipInfo, {}, 0, 0); }
 
 void ItemSelectSlot::OnClick() {
   switch (m_eType) {
-    case ItemSelectBoxType::EQUIP: OpenEquipment(m_EquipInfo, {}, 0); break;
-    case ItemSelectBoxType::ITEM: InfoPopups::OpenItemDescription(ParseItemType(m_ItemInfo), m_ItemInfo); break;
+    case ItemSelectBoxType::EQUIP:
+      OpenEquipment(m_EquipInfo, {}, 0);
+      break;
+    case ItemSelectBoxType::ITEM:
+      InfoPopups::OpenItemDescription(ParseItemType(m_ItemInfo), m_ItemInfo);
+      break;
     case ItemSelectBoxType::UNIT:
       if (!OnSelectItem.empty()) OnSelectItem.raise(m_nArrIndex, m_nUnitIndex);
       break;
@@ -364,7 +398,8 @@ void UpgradeEquipSlot::InitializeSlot(int32_t _index, const ZKShare::Define::SEq
 }
 
 void UpgradeEquipSlot::InitializeSlot(int32_t _index, const ZKShare::Define::SItem& _item,
-                                      const TableData::TableData_Item* _table, int32_t _amount, int32_t _maxAmount) {
+                                      const TableData::TableData_Item* _table, int32_t _amount,
+                                      int32_t _maxAmount) {
   m_ItemUserInfo = _item;
   m_ItemTableInfo = _table;
   Begin(_index, SLOT_TYPE::ITEM, _amount, _maxAmount);
@@ -394,11 +429,14 @@ void UpgradeEquipSlot::SetMaterialAmount(const std::string& _text) {
 
 int32_t UpgradeEquipSlot::GetExp() const {
   switch (m_slotType) {
-    case SLOT_TYPE::ITEM: return m_ItemTableInfo ? m_ItemTableInfo->EquipExp : 0;
-    case SLOT_TYPE::EQUIP: return Helper_Equipment::GetEquipmentUpgradeExp(m_EquipUserInfo);
+    case SLOT_TYPE::ITEM:
+      return m_ItemTableInfo ? m_ItemTableInfo->EquipExp : 0;
+    case SLOT_TYPE::EQUIP:
+      return Helper_Equipment::GetEquipmentUpgradeExp(m_EquipUserInfo);
     case SLOT_TYPE::FURNITURE:
       if (!m_furnitureTableInfo) return 0;
-      return Hooks::Value(FurnitureExp, 0, m_furnitureTableInfo->FurnitureID, m_furnitureInfo.lv, m_furnitureInfo.exp);
+      return Hooks::Value(FurnitureExp, 0, m_furnitureTableInfo->FurnitureID, m_furnitureInfo.lv,
+                          m_furnitureInfo.exp);
   }
   return 0;
 }
@@ -413,7 +451,8 @@ void UpgradeEquipSlot::RaiseChange(int32_t sign) {
 
 void UpgradeEquipSlot::OnClick() {
   if (m_nAmount + 1 > m_nMaxAmount) {
-    GuiManager::Instance()->ShowToastMessage(Localize::TextOrKey("ui_localize_equip_upgrade_material_max"), 1.0f);
+    GuiManager::Instance()->ShowToastMessage(
+        Localize::TextOrKey("ui_localize_equip_upgrade_material_max"), 1.0f);
     return;
   }
   RaiseChange(1);
@@ -436,7 +475,8 @@ void RandomItemSlot::InitSlot(const Rewards& reward, float percent) {
 
 // ---- SkinInfoSlot ----
 
-void SkinInfoSlot::InitSkinSlot(const TableData::TableData_Unitbase* unit, std::function<void(int32_t)> callback) {
+void SkinInfoSlot::InitSkinSlot(const TableData::TableData_Unitbase* unit,
+                                std::function<void(int32_t)> callback) {
   unitInfo = unit;
   onClickCallback = std::move(callback);
   const bool owned = unit && Hooks::Value(IsUseSkin, false, unit->ID);

@@ -79,7 +79,8 @@ class ItemTableRewardSlot : public ItemBoxBase {
   void SetAmountFontSize(int _size);
   // A cost as "<color=...>owned</color>/needed": green when enough is owned, red otherwise.
   // Items and currencies only; any other kind writes an empty text.
-  void SetLocalizeMaterialAmount(const Rewards& _rewards, engine::ui::TextAnchor _anchor, int _size);
+  void SetLocalizeMaterialAmount(const Rewards& _rewards, engine::ui::TextAnchor _anchor,
+                                 int _size);
 };
 
 enum class ItemSelectBoxType : int32_t { UNIT = 0, ITEM = 1, EQUIP = 2 };
@@ -125,11 +126,13 @@ class UpgradeEquipSlot : public ItemBoxBase {
   const TableData::TableData_Furniture* m_furnitureTableInfo = nullptr;
 
   void InitializeSlot(int32_t _index, const ZKShare::Define::SEquip& _equip,
-                      const TableData::TableData_Equipment* _table, int32_t _amount, int32_t _maxAmount);
+                      const TableData::TableData_Equipment* _table, int32_t _amount,
+                      int32_t _maxAmount);
   void InitializeSlot(int32_t _index, const ZKShare::Define::SItem& _item,
                       const TableData::TableData_Item* _table, int32_t _amount, int32_t _maxAmount);
   void InitializeSlot(int32_t _index, const ZKShare::Define::SHousingObj& _obj,
-                      const TableData::TableData_Furniture* _table, int32_t _amount, int32_t _maxAmount);
+                      const TableData::TableData_Furniture* _table, int32_t _amount,
+                      int32_t _maxAmount);
   void RefreshAmount(int32_t _addAmount);
   void SetMaterialAmount(const std::string& _text);
   int32_t GetExp() const;
@@ -162,7 +165,8 @@ class SkinInfoSlot : public ItemBoxBase {
   const TableData::TableData_Unitbase* unitInfo = nullptr;
   std::function<void(int32_t)> onClickCallback;
 
-  void InitSkinSlot(const TableData::TableData_Unitbase* unit, std::function<void(int32_t)> callback);
+  void InitSkinSlot(const TableData::TableData_Unitbase* unit,
+                    std::function<void(int32_t)> callback);
   void SetActiveSkinShadow(bool on);
   void OnClick() override;
 };

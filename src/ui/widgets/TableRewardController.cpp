@@ -16,8 +16,11 @@ RewardList TableRewardController::Arrange(RewardList rewards, bool combine) {
   const size_t firstHero = rewards.size();
   auto unitId = [](const Rewards& r) { return r.Hero.tUnit ? r.Hero.tUnit->ID : 0; };
   for (const Rewards& hero : heroes) {
-    auto same = std::find_if(rewards.begin() + static_cast<std::ptrdiff_t>(firstHero), rewards.end(),
-                             [&](const Rewards& r) { return unitId(r) == unitId(hero) && r.Hero.Grade() == hero.Hero.Grade(); });
+    auto same =
+        std::find_if(rewards.begin() + static_cast<std::ptrdiff_t>(firstHero), rewards.end(),
+                     [&](const Rewards& r) {
+                       return unitId(r) == unitId(hero) && r.Hero.Grade() == hero.Hero.Grade();
+                     });
     if (same != rewards.end()) {
       same->Hero.Amount += hero.Hero.Amount;
     } else {
@@ -41,7 +44,8 @@ void TableRewardController::SetScrollLimit() {
 
 void TableRewardController::on_enable() {
   if (ScrollContent_StageReward* list = m_ScrollContent.get()) {
-    list->eventItemUpdate = [self = engine::Ref<TableRewardController>(this)](int32_t index, ItemTableRewardSlot* row) {
+    list->eventItemUpdate = [self = engine::Ref<TableRewardController>(this)](
+                                int32_t index, ItemTableRewardSlot* row) {
       TableRewardController* c = self.get();
       if (!c || !row || index < 0 || index >= c->Count()) return;
       row->InitializeBox(c->m_liRewards[static_cast<size_t>(index)]);

@@ -57,11 +57,12 @@ TEST_F(AmountBuyTest, TheQuantityStaysBetweenOneAndTheMostThePlayerCanPay) {
       {"STAR totals in full", Currency::STAR, 100'000, 12'345, 1, 1, "12345", false},
       {"gold totals shortened", Currency::GOLD, 100'000, 12'345, 1, 1, "12K", false},
       // 100,000 x 50,000 wraps in 32 bits to 705,032,704, which 10^9 gold would pay.
-      {"a total past 32 bits is not payable", Currency::GOLD, 1'000'000'000, 100'000, 50'000, 10'000, "1000M",
-       false},
-      {"a billion payable at price 1", Currency::GOLD, 1'000'000'000, 1, INT_MAX, 1'000'000'000, "1000M", false},
-      {"the largest quantity at the largest price", Currency::STAR, int64_t{INT_MAX} * 2, INT_MAX, INT_MAX, 2,
-       "4294967294", false},
+      {"a total past 32 bits is not payable", Currency::GOLD, 1'000'000'000, 100'000, 50'000,
+       10'000, "1000M", false},
+      {"a billion payable at price 1", Currency::GOLD, 1'000'000'000, 1, INT_MAX, 1'000'000'000,
+       "1000M", false},
+      {"the largest quantity at the largest price", Currency::STAR, int64_t{INT_MAX} * 2, INT_MAX,
+       INT_MAX, 2, "4294967294", false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -72,7 +73,8 @@ TEST_F(AmountBuyTest, TheQuantityStaysBetweenOneAndTheMostThePlayerCanPay) {
     EXPECT_EQ(popup->nItemAmount, k.amount);
     EXPECT_EQ(popup->m_ItemAmount->GetText(), std::to_string(k.amount));
     EXPECT_EQ(popup->m_ItemPrice->GetText(), k.priceText);
-    EXPECT_EQ(popup->m_ItemPrice->localizeTarget->color(), k.red ? engine::Color(1, 0, 0, 1) : engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(popup->m_ItemPrice->localizeTarget->color(),
+              k.red ? engine::Color(1, 0, 0, 1) : engine::Color(1, 1, 1, 1));
   }
   wallet->gold = 1'000;
   popup->InitializePopup(nullptr, Currency::GOLD, 300);
@@ -95,7 +97,8 @@ Rewards Gold(int64_t amount) {
   r.Currency.Amount = amount;
   return r;
 }
-Rewards Hero(const Shared<const TableData::TableData_Unitbase>& unit, int32_t grade, int64_t amount = 1) {
+Rewards Hero(const Shared<const TableData::TableData_Unitbase>& unit, int32_t grade,
+             int64_t amount = 1) {
   Rewards r;
   r.wealth = Wealth::HERO, r.Hero.tUnit = unit, r.Hero.grade = grade, r.Hero.Amount = amount;
   return r;
@@ -125,8 +128,8 @@ TEST(TableRewardOrder, HeroesComeLastOnePerHeroAndGradeInOrderOfFirstAppearance)
   item.wealth = Wealth::USEREXP, item.UserExp.Amount = 4;
   const RewardList bag{Gold(10), Hero(a, 3), Hero(b, 5), item, Hero(a, 3, 2), Hero(a, 4), Gold(5)};
   EXPECT_EQ(Describe(TableRewardController::Arrange(bag, false)),
-            (std::vector<std::string>{"CURRENCY 10", "USEREXP", "CURRENCY 5", "HERO 1/g3 x3", "HERO 2/g5 x1",
-                                      "HERO 1/g4 x1"}));
+            (std::vector<std::string>{"CURRENCY 10", "USEREXP", "CURRENCY 5", "HERO 1/g3 x3",
+                                      "HERO 2/g5 x1", "HERO 1/g4 x1"}));
   const auto merged = Describe(TableRewardController::Arrange(bag, true));
   EXPECT_EQ(std::count(merged.begin(), merged.end(), "CURRENCY 15"), 1);
   EXPECT_EQ(merged.back().substr(0, 4), "HERO");

@@ -124,14 +124,16 @@ class RewardPopupScreenTest : public ItemSlotWorld {
 
   // Asks for the idle preview and opens the popup with the bag of the reply.
   RewardTestPopup* OpenWithReply(const std::string& gain) {
-    game.answer(Area::Account, Action::PreviewIdle, gametest::Reply(200, R"({"result":0,"gain":)" + gain + "}"));
+    game.answer(Area::Account, Action::PreviewIdle,
+                gametest::Reply(200, R"({"result":0,"gain":)" + gain + "}"));
     RewardTestPopup* popup = nullptr;
     NetworkManager::Instance()->Send_AccountPreviewIdle(
         false, ServerProtocol::ReqAccountPreviewIdle(engine::Secret("token")),
         [this, &popup](Shared<ServerProtocol::ResAccountPreviewIdle> res) {
           popup = gui->Show<RewardTestPopup>(GuiManager::ELayerType::Front, true);
           popup->InitializePopup(res->gain, true, [this] {
-            exits.push_back(gui->IsShowExistGUI<RewardTestPopup>() ? "exit while shown" : "exit after hiding");
+            exits.push_back(gui->IsShowExistGUI<RewardTestPopup>() ? "exit while shown"
+                                                                   : "exit after hiding");
           });
         });
     for (int i = 0; i < 3000 && !popup; ++i) {
@@ -154,7 +156,8 @@ class RewardPopupScreenTest : public ItemSlotWorld {
   std::vector<std::string> exits;
 };
 
-TEST_F(RewardPopupScreenTest, AServerBagOpensTheGroupViewATapAsksForTheHeroAndClosingCallsBackOnce) {
+TEST_F(RewardPopupScreenTest,
+       AServerBagOpensTheGroupViewATapAsksForTheHeroAndClosingCallsBackOnce) {
   RewardTestPopup* popup = OpenWithReply(
       R"({"userexp":30,"currency":{"gold":100,"star":5},"heroes":[{"tableid":15,"grade":5,"level":1}]})");
   ASSERT_NE(popup, nullptr);
@@ -169,8 +172,9 @@ TEST_F(RewardPopupScreenTest, AServerBagOpensTheGroupViewATapAsksForTheHeroAndCl
 
   std::vector<ItemRewardBox*> boxes = ShownBoxes(*popup);
   ASSERT_EQ(boxes.size(), 4u);
-  auto hero = std::find_if(boxes.begin(), boxes.end(),
-                           [](ItemRewardBox* b) { return b->m_eRewardType == ItemRewardBoxType::Hero; });
+  auto hero = std::find_if(boxes.begin(), boxes.end(), [](ItemRewardBox* b) {
+    return b->m_eRewardType == ItemRewardBoxType::Hero;
+  });
   ASSERT_NE(hero, boxes.end());
   EXPECT_TRUE(drv::click(&(*hero)->object()));
   EXPECT_EQ(InfoPopups::OpenedLog, std::vector<std::string>{"HeroManagePopup.InitalizeInfo(15,5)"});
@@ -182,8 +186,8 @@ TEST_F(RewardPopupScreenTest, AServerBagOpensTheGroupViewATapAsksForTheHeroAndCl
 }
 
 TEST_F(RewardPopupScreenTest, SixBoxesTakeTwoLeftAlignedRowsAndAnAbsentBagAnEmptyView) {
-  RewardTestPopup* popup =
-      OpenWithReply(R"({"currency":{"gold":1,"star":2,"heroexp":3,"fship":4,"crystal":5,"dismiss":6}})");
+  RewardTestPopup* popup = OpenWithReply(
+      R"({"currency":{"gold":1,"star":2,"heroexp":3,"fship":4,"crystal":5,"dismiss":6}})");
   ASSERT_NE(popup, nullptr);
   auto& list = *popup->m_ItemRewardGroup->m_cScrollContentItemReward;
   EXPECT_EQ(popup->m_ItemRewardGroup->Count(), 6);

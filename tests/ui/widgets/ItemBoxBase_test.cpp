@@ -16,15 +16,15 @@ namespace uitest {
 namespace {
 
 using D = DefineSpriteAtlas;
-using ZKShare::Define::Currency;
-using ZKShare::Define::ResetPointType;
-using ZKShare::Define::Wealth;
 using TableData::TableData_Equipment;
 using TableData::TableData_Furniture;
 using TableData::TableData_Item;
 using TableData::TableData_Profileskin;
 using TableData::TableData_Skinbasic;
 using TableData::TableData_Unitbase;
+using ZKShare::Define::Currency;
+using ZKShare::Define::ResetPointType;
+using ZKShare::Define::Wealth;
 
 std::string Unit(const std::string& name) { return "UIUNIT/" + name; }
 
@@ -60,7 +60,8 @@ class ItemBoxBaseTest : public ItemSlotWorld {
     ItemSlotWorld::SetUp();
     auto group = registrytest::MakeMinimalGroup();
     auto unit = registrytest::AddRow(group->UnitBaseTable);
-    unit->ID = 15, unit->Enable = true, unit->UnitType = "HERO", unit->SkeletonDataName = "Skin_Face";
+    unit->ID = 15, unit->Enable = true, unit->UnitType = "HERO",
+    unit->SkeletonDataName = "Skin_Face";
     engine::Result<void> built = TableManager::Init(group);
     ASSERT_TRUE(built.ok()) << built.error().message;
   }
@@ -94,26 +95,23 @@ TEST_F(ItemBoxBaseTest, EveryRoutineShowsItsLookAndClickListeners) {
   artifact.level = 2;
   const Look looks[] = {
       {"gold at display grade 4, shortened, with its tooltip",
-       [](ItemBoxBase& s, Rows&) { s.QuickInitCurrency(Currency::GOLD, 12'345'678); },
-       Unit(IF[3]), Unit(IB[3]), "UIICON/" + D::COIN[1], "deco", "12M", 1,
-       "GOLD / Tooltip_Currency_Gold"},
+       [](ItemBoxBase& s, Rows&) { s.QuickInitCurrency(Currency::GOLD, 12'345'678); }, Unit(IF[3]),
+       Unit(IB[3]), "UIICON/" + D::COIN[1], "deco", "12M", 1, "GOLD / Tooltip_Currency_Gold"},
       {"STAR in full at grade 3",
-       [](ItemBoxBase& s, Rows&) { s.QuickInitCurrency(Currency::STAR, 1'234'567); },
-       Unit(IF[2]), Unit(IB[2]), "UIICON/" + D::CASH[1], "deco", "1234567", 1,
-       "STAR / Tooltip_Currency_Star"},
+       [](ItemBoxBase& s, Rows&) { s.QuickInitCurrency(Currency::STAR, 1'234'567); }, Unit(IF[2]),
+       Unit(IB[2]), "UIICON/" + D::CASH[1], "deco", "1234567", 1, "STAR / Tooltip_Currency_Star"},
       {"an item at its quality",
-       [](ItemBoxBase& s, Rows& r) { s.QuickInitItem(&r.potion, 10'000); },
-       Unit(IF[2]), Unit(IB[2]), "UIICON/Icon_Potion", "deco", "10K", 1, ""},
+       [](ItemBoxBase& s, Rows& r) { s.QuickInitItem(&r.potion, 10'000); }, Unit(IF[2]),
+       Unit(IB[2]), "UIICON/Icon_Potion", "deco", "10K", 1, ""},
       {"quality 0: the default frame and the alternative background",
-       [](ItemBoxBase& s, Rows& r) { s.QuickInitItem(&r.plain, 9'999); },
-       "UICOMMON/Square_Frame1", "UICOMMON/" + D::DEFAULTSQUAREBACKGROUND[1], "UIICON/Icon_Potion",
-       "deco", "9999", 1, ""},
-      {"a soul stone of a faction",
-       [](ItemBoxBase& s, Rows& r) { s.QuickInitItem(&r.stone, 1); }, Unit(IF[4]), Unit(IB[4]),
-       "UIICON/Icon_Stone", "deco faction " + D::PROPERTYICON[2], "1", 1, ""},
+       [](ItemBoxBase& s, Rows& r) { s.QuickInitItem(&r.plain, 9'999); }, "UICOMMON/Square_Frame1",
+       "UICOMMON/" + D::DEFAULTSQUAREBACKGROUND[1], "UIICON/Icon_Potion", "deco", "9999", 1, ""},
+      {"a soul stone of a faction", [](ItemBoxBase& s, Rows& r) { s.QuickInitItem(&r.stone, 1); },
+       Unit(IF[4]), Unit(IB[4]), "UIICON/Icon_Stone", "deco faction " + D::PROPERTYICON[2], "1", 1,
+       ""},
       {"a soul stone of no faction and grade 0: unit atlas, kind mark",
-       [](ItemBoxBase& s, Rows& r) { s.QuickInitItem(&r.unitStone, 1); }, Unit(IF[4]),
-       Unit(IB[4]), "UIUNIT/Icon_Stone", "deco kind", "1", 1, ""},
+       [](ItemBoxBase& s, Rows& r) { s.QuickInitItem(&r.unitStone, 1); }, Unit(IF[4]), Unit(IB[4]),
+       "UIUNIT/Icon_Stone", "deco kind", "1", 1, ""},
       {"a timer item names its hours",
        [](ItemBoxBase& s, Rows& r) { s.QuickInitItem(&r.timer, 2); }, Unit(IF[2]), Unit(IB[2]),
        "UIICON/Icon_Potion", "deco timer ui_localize_time_hours[8]", "2", 1, ""},
@@ -152,7 +150,8 @@ TEST_F(ItemBoxBaseTest, EveryRoutineShowsItsLookAndClickListeners) {
       {"VIP points", [](ItemBoxBase& s, Rows&) { s.QuickInitVipPoint(20); }, Unit(IF[3]),
        Unit(IB[3]), "UIICON/" + D::VIP[1], "deco", "20", 1,
        "ui_localize_vippoint / Tooltip_Currency_VipPoint"},
-      {"royal experience", [](ItemBoxBase& s, Rows&) { s.QuickInitResetPoint(ResetPointType::ROYALEXP, 30); },
+      {"royal experience",
+       [](ItemBoxBase& s, Rows&) { s.QuickInitResetPoint(ResetPointType::ROYALEXP, 30); },
        Unit(IF[2]), Unit(IB[2]), "UIICON/" + D::ROYALPASSEXP[1], "deco", "30", 1,
        "ui_localize_royalexp / Tooltip_ResetPoint_royalexp"},
       {"battle experience",
@@ -164,8 +163,8 @@ TEST_F(ItemBoxBaseTest, EveryRoutineShowsItsLookAndClickListeners) {
        Unit(IF[2]), Unit(IB[2]), "UIICON/" + D::RESETQUESTPOINT[1], "deco", "30", 1, ""},
       {"a skin shows its unit's face",
        [](ItemBoxBase& s, Rows& r) { s.QuickInitSkin(&r.skin, {}); },
-       "UISKINROOM/" + D::HEROSKINFRAME[1], "UISKINROOM/Skin_Slot1", "-", "character Skin_Face",
-       "", 1, ""},
+       "UISKINROOM/" + D::HEROSKINFRAME[1], "UISKINROOM/Skin_Slot1", "-", "character Skin_Face", "",
+       1, ""},
       {"the wall key", [](ItemBoxBase& s, Rows&) { s.QuickInitDungeonItem(2, 3); }, Unit(IF[2]),
        Unit(IB[2]), "UIICON/" + D::DUNGEON_ITEM_ICON_BIG[1], "deco", "3", 1,
        "tooltip_dungeon_wall_key_title / tooltip_dungeon_wall_key_desc"},
@@ -242,9 +241,13 @@ TEST_F(ItemBoxBaseTest, AmountTextsShortenFromTenThousandAndShowZeroOnlyWhenAske
     const char* text;
   };
   const Case cases[] = {
-      {0, false, true, ""},          {0, true, true, "0"},          {9'999, false, true, "9999"},
-      {10'000, false, true, "10K"},  {1'234'567, false, true, "1234K"},
-      {12'345'678, false, true, "12M"}, {12'345'678, false, false, "12345678"},
+      {0, false, true, ""},
+      {0, true, true, "0"},
+      {9'999, false, true, "9999"},
+      {10'000, false, true, "10K"},
+      {1'234'567, false, true, "1234K"},
+      {12'345'678, false, true, "12M"},
+      {12'345'678, false, false, "12345678"},
   };
   auto* slot = MakeSlot();
   ItemBoxCache& c = *slot->m_ItemRewardCache;
@@ -275,7 +278,8 @@ TEST_F(ItemBoxBaseTest, RewardsMapToTheirRoutinesAndBadRowsShowTheDefaultLook) {
   Rewards equip;
   equip.wealth = Wealth::EQUIP, equip.Equip.tEquipment = share(rows.sword), equip.Equip.Amount = 1;
   Rewards sofa;
-  sofa.wealth = Wealth::FURNITURE, sofa.Furniture.tFurniture = share(rows.sofa), sofa.Furniture.Amount = 2;
+  sofa.wealth = Wealth::FURNITURE, sofa.Furniture.tFurniture = share(rows.sofa),
+  sofa.Furniture.Amount = 2;
   Rewards lostItem;
   lostItem.wealth = Wealth::ITEM, lostItem.Item.Amount = 4;
   Rewards lostHero;

@@ -2,6 +2,8 @@
 // view limit and ignore list, the VIP switch, an absent bag, the frame kinds, and the list rows
 // it fills.
 
+#include "ui/widgets/ItemRewardGroup.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,7 +16,6 @@
 #include "tables/rows/EquipmentTables.h"
 #include "tables/rows/UnitTables.h"
 #include "ui/widgets/InfoPopups.h"
-#include "ui/widgets/ItemRewardGroup.h"
 #include "ui/widgets/ItemSlotWorld.h"
 
 namespace uitest {
@@ -51,12 +52,18 @@ Shared<SItem> Item(int32_t id, int32_t count) {
 std::string Describe(const ItemReward& r) {
   std::string s = engine::enum_name(r.RewardType) + " " + std::to_string(r.Amount);
   switch (r.RewardType) {
-    case Box::Hero: return s + " " + std::to_string(r.HeroInfo.tableid) + "/g" + std::to_string(r.HeroInfo.grade);
-    case Box::Equip: return s + " " + std::to_string(r.EquipSetInfo.Equip->tableid);
-    case Box::Item: return s + " " + std::to_string(r.ItemInfo.tableid);
-    case Box::Skin: return s + " " + std::to_string(r.SkinInfo.index);
-    case Box::Frame: return s + " " + r.Frame.type;
-    default: return s;
+    case Box::Hero:
+      return s + " " + std::to_string(r.HeroInfo.tableid) + "/g" + std::to_string(r.HeroInfo.grade);
+    case Box::Equip:
+      return s + " " + std::to_string(r.EquipSetInfo.Equip->tableid);
+    case Box::Item:
+      return s + " " + std::to_string(r.ItemInfo.tableid);
+    case Box::Skin:
+      return s + " " + std::to_string(r.SkinInfo.index);
+    case Box::Frame:
+      return s + " " + r.Frame.type;
+    default:
+      return s;
   }
 }
 
@@ -75,11 +82,13 @@ class ItemRewardGroupTest : public ItemSlotWorld {
     auto group = registrytest::MakeMinimalGroup();
     for (auto [id, quality] : {std::pair{1, 2}, {2, 5}, {3, 2}}) {
       auto item = registrytest::AddRow(group->ItemTable);
-      item->Index = id, item->Quality = quality, item->Type = "Consumable", item->UIIcon = "Icon_Potion";
+      item->Index = id, item->Quality = quality, item->Type = "Consumable",
+      item->UIIcon = "Icon_Potion";
     }
     for (auto [id, grade] : {std::pair{301, 3}, {302, 6}}) {
       auto equip = registrytest::AddRow(group->EquipmentTable);
-      equip->Index = id, equip->Grade = grade, equip->EquipSlot = "WEAPON", equip->IconName = "Sword";
+      equip->Index = id, equip->Grade = grade, equip->EquipSlot = "WEAPON",
+      equip->IconName = "Sword";
     }
     for (int32_t id : {15, 16}) {
       auto unit = registrytest::AddRow(group->UnitBaseTable);
@@ -87,7 +96,8 @@ class ItemRewardGroupTest : public ItemSlotWorld {
       unit->SkeletonDataName = "Hero_Face";
     }
     auto frame = registrytest::AddRow(group->ProfileSkinTable);
-    frame->ProfileSkinType = "PROFILE", frame->index = 4, frame->Use = true, frame->ProfileSkinImage = "Frame_Gold";
+    frame->ProfileSkinType = "PROFILE", frame->index = 4, frame->Use = true,
+    frame->ProfileSkinImage = "Frame_Gold";
     if (vipShow) {
       auto config = registrytest::AddRow(group->ConfigTable);
       config->Name = "VipShow", config->Value = "1";
@@ -97,7 +107,8 @@ class ItemRewardGroupTest : public ItemSlotWorld {
   }
   static Boxes Build(const SProperty& bag, int32_t limit = 0, std::vector<Box> ignore = {}) {
     Boxes out;
-    for (const ItemReward& r : ItemRewardGroup::BuildRewardBoxes(bag, limit, ignore)) out.push_back(Describe(r));
+    for (const ItemReward& r : ItemRewardGroup::BuildRewardBoxes(bag, limit, ignore))
+      out.push_back(Describe(r));
     return out;
   }
 };
@@ -105,16 +116,21 @@ class ItemRewardGroupTest : public ItemSlotWorld {
 // Every kind once, in the bag's own (scrambled) order.
 SProperty FullBag() {
   SProperty bag;
-  bag.housingobjs = MakeSharedList<Shared<SMiniHousingObj>>({Make<SMiniHousingObj>([](auto& h) { h.tableid = 5; })});
-  bag.frames = MakeSharedList<Shared<SFrame>>({Make<SFrame>([](auto& f) { f.type = "PROFILE", f.index = 4; })});
-  bag.artifacts = MakeSharedList<Shared<SArtifact>>({Make<SArtifact>([](auto& a) { a.artifactid = 9; })});
+  bag.housingobjs = MakeSharedList<Shared<SMiniHousingObj>>(
+      {Make<SMiniHousingObj>([](auto& h) { h.tableid = 5; })});
+  bag.frames = MakeSharedList<Shared<SFrame>>(
+      {Make<SFrame>([](auto& f) { f.type = "PROFILE", f.index = 4; })});
+  bag.artifacts =
+      MakeSharedList<Shared<SArtifact>>({Make<SArtifact>([](auto& a) { a.artifactid = 9; })});
   bag.items = MakeSharedList<Shared<SItem>>({Item(1, 4), Item(2, 1), Item(3, 6)});
   bag.equips = MakeSharedList<Shared<SEquip>>({Equip(301), Equip(302), Equip(301)});
-  bag.heroes = MakeSharedList<Shared<SLittleHero>>({Hero(15, 3), Hero(16, 3), Hero(15, 4), Hero(15, 3), Hero(15, 3)});
+  bag.heroes = MakeSharedList<Shared<SLittleHero>>(
+      {Hero(15, 3), Hero(16, 3), Hero(15, 4), Hero(15, 3), Hero(15, 3)});
   bag.skins = MakeSharedList<Shared<SSkin>>({Make<SSkin>([](auto& s) { s.index = 15; })});
   bag.vippoint = 7;
   bag.userexp = 30;
-  bag.currency = Make<SCurrency>([](auto& c) { c.pvecoin2 = 2, c.gold = 100, c.star = 0, c.crystal = 3; });
+  bag.currency =
+      Make<SCurrency>([](auto& c) { c.pvecoin2 = 2, c.gold = 100, c.star = 0, c.crystal = 3; });
   bag.passpoints = MakeSharedList<Shared<SPassPoint>>(
       {Make<SPassPoint>([](auto& p) { p.name = "ROYALEXP", p.point = 11; }),
        Make<SPassPoint>([](auto& p) { p.name = "DAILYQUESTPOINT", p.point = 5; }),
@@ -125,9 +141,10 @@ SProperty FullBag() {
 
 TEST_F(ItemRewardGroupTest, ABagShowsItsBoxesInTheFixedOrderWithLikeHeroesAndEquipmentMerged) {
   EXPECT_EQ(Build(FullBag()),
-            (Boxes{"RoyalExp 11", "BattleExp 12", "Gold 100", "Crystal 3", "PveCoin2 2", "UserExp 30", "Skin 1 15",
-                   "Hero 1 15/g4", "Hero 3 15/g3", "Hero 1 16/g3", "Equip 1 302", "Equip 2 301", "Item 1 2",
-                   "Item 4 1", "Item 6 3", "Artifact 1", "Frame 1 PROFILE", "HousingObj 1"}));
+            (Boxes{"RoyalExp 11", "BattleExp 12", "Gold 100", "Crystal 3", "PveCoin2 2",
+                   "UserExp 30", "Skin 1 15", "Hero 1 15/g4", "Hero 3 15/g3", "Hero 1 16/g3",
+                   "Equip 1 302", "Equip 2 301", "Item 1 2", "Item 4 1", "Item 6 3", "Artifact 1",
+                   "Frame 1 PROFILE", "HousingObj 1"}));
 }
 
 TEST_F(ItemRewardGroupTest, LimitsIgnoredKindsAndTheVipSwitchRefuseBoxes) {
@@ -149,8 +166,15 @@ TEST_F(ItemRewardGroupTest, LimitsIgnoredKindsAndTheVipSwitchRefuseBoxes) {
     Boxes boxes;
   };
   const Case cases[] = {
-      {"a limit of 4 keeps the first four", six, 4, {}, {"Gold 1", "Cash 2", "HeroExp 3", "Fship 4"}},
-      {"ignored gold leaves the rest in order", six, 0, {Box::Gold, Box::Dismiss},
+      {"a limit of 4 keeps the first four",
+       six,
+       4,
+       {},
+       {"Gold 1", "Cash 2", "HeroExp 3", "Fship 4"}},
+      {"ignored gold leaves the rest in order",
+       six,
+       0,
+       {Box::Gold, Box::Dismiss},
        {"Cash 2", "HeroExp 3", "Fship 4", "Crystal 5"}},
       {"a full list refuses the merge too", heroes, 2, {}, {"Hero 1 15/g3", "Hero 1 16/g3"}},
       {"ignored heroes", heroes, 0, {Box::Hero}, {}},
@@ -168,7 +192,8 @@ TEST_F(ItemRewardGroupTest, EqualGradesAndQualitiesKeepTheBagsOrder) {
   SProperty bag;
   bag.heroes = MakeSharedList<Shared<SLittleHero>>({Hero(16, 3), Hero(15, 5), Hero(15, 3)});
   bag.items = MakeSharedList<Shared<SItem>>({Item(3, 1), Item(1, 1), Item(99, 1)});
-  EXPECT_EQ(Build(bag), (Boxes{"Hero 1 15/g5", "Hero 1 16/g3", "Hero 1 15/g3", "Item 1 3", "Item 1 1", "Item 1 99"}));
+  EXPECT_EQ(Build(bag), (Boxes{"Hero 1 15/g5", "Hero 1 16/g3", "Hero 1 15/g3", "Item 1 3",
+                               "Item 1 1", "Item 1 99"}));
 }
 
 TEST_F(ItemRewardGroupTest, AnAbsentBagGivesAnEmptyGroupOrOnlyTheDungeonKey) {
@@ -212,13 +237,27 @@ TEST_F(ItemRewardGroupTest, BoxesFillByKindAndOpenTheirPopups) {
   EquipSetItem pair(Equip(302), nullptr, 0, 2);
   SLittleHero three = *Hero(15, 13);
   const Case cases[] = {
-      {"an item", {Box::Item, *Item(2, 12'000)}, "UIICON/Icon_Potion", "12K",
+      {"an item",
+       {Box::Item, *Item(2, 12'000)},
+       "UIICON/Icon_Potion",
+       "12K",
        {"ItemDescriptionPopup.InitializePopup(Consumable,2,info)"}},
-      {"two equal pieces", {Box::Equip, pair}, "UIEQUIPMENT/Sword", "2",
+      {"two equal pieces",
+       {Box::Equip, pair},
+       "UIEQUIPMENT/Sword",
+       "2",
        {"EquipInfomationPopup.InitializePopup(302,lv 0,faction 0)"}},
       {"one hero", {Box::Hero, three}, "-", "", {"HeroManagePopup.InitalizeInfo(15,13)"}},
-      {"the cash box shows STAR in full", {Box::Cash, 1'234'567}, "UIICON/" + DefineSpriteAtlas::CASH[1], "1234567", {}},
-      {"the dungeon key", {Box::DungeonKey, 1}, "UIICON/" + DefineSpriteAtlas::DUNGEON_ITEM_ICON_BIG[1], "1", {}},
+      {"the cash box shows STAR in full",
+       {Box::Cash, 1'234'567},
+       "UIICON/" + DefineSpriteAtlas::CASH[1],
+       "1234567",
+       {}},
+      {"the dungeon key",
+       {Box::DungeonKey, 1},
+       "UIICON/" + DefineSpriteAtlas::DUNGEON_ITEM_ICON_BIG[1],
+       "1",
+       {}},
       {"an item missing from the tables", {Box::Item, *Item(77, 3)}, "-", "3", {}},
   };
   for (const Case& k : cases) {

@@ -3,6 +3,8 @@
 // that does not refill for the same id, the upgrade material's limits, the chance text and the
 // skin shade.
 
+#include "ui/widgets/ItemSlotVariants.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,12 +15,11 @@
 #include "tables/registry/Common.h"
 #include "tables/registry/Unit.h"
 #include "tables/rewards/RewardEnvironment.h"
-#include "tables/rows/SystemTables.h"
 #include "tables/rows/EquipmentTables.h"
+#include "tables/rows/SystemTables.h"
 #include "tables/rows/UnitTables.h"
 #include "ui/popups/ToastMessagePopup.h"
 #include "ui/widgets/InfoPopups.h"
-#include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/ItemSlotWorld.h"
 
 namespace uitest {
@@ -100,7 +101,8 @@ TEST_F(ItemSlotVariantsTest, AnInfoSlotOpensEachKindItHoldsAndTheLastFillClearsT
   equip.tableid = 301, equip.lv = 2;
   slot->InitItemBox(equip, 4);
   Click(*slot);
-  EXPECT_EQ(Opened(), std::vector<std::string>{"EquipInfomationPopup.InitializePopup(301,lv 2,faction 4)"});
+  EXPECT_EQ(Opened(),
+            std::vector<std::string>{"EquipInfomationPopup.InitializePopup(301,lv 2,faction 4)"});
   // A furniture set: the count is its size, the popup the first object's.
   HousingObjSet set;
   for (int32_t id : {91, 92, 93}) {
@@ -130,8 +132,9 @@ TEST_F(ItemSlotVariantsTest, TheRedDotFollowsTheKindAndASoulStoneWaitsForItsCoun
     int64_t owned;
     bool shown;
   };
-  const Case cases[] = {{"Choiceitem", 0, true}, {"Random", 0, true},    {"SoulStone", 29, false},
-                        {"SoulStone", 30, true}, {"Consumable", 99, false}, {"Equipment", 99, false}};
+  const Case cases[] = {{"Choiceitem", 0, true},   {"Random", 0, true},
+                        {"SoulStone", 29, false},  {"SoulStone", 30, true},
+                        {"Consumable", 99, false}, {"Equipment", 99, false}};
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.type) + " " + std::to_string(k.owned));
     owned = k.owned;
@@ -149,7 +152,8 @@ TEST_F(ItemSlotVariantsTest, ATableRewardShowsTwoHeroesAndOpensByItsKind) {
   auto* slot = MakeSlot<ItemTableRewardSlot>();
   Rewards hero;
   hero.wealth = Wealth::HERO;
-  hero.Hero.tUnit = std::shared_ptr<const TableData::TableData_Unitbase>(TableManager::Unit::Base::Find(15), [](auto*) {});
+  hero.Hero.tUnit = std::shared_ptr<const TableData::TableData_Unitbase>(
+      TableManager::Unit::Base::Find(15), [](auto*) {});
   for (auto [amount, text] : {std::pair{1, ""}, std::pair{2, "2"}}) {
     hero.Hero.Amount = amount;
     slot->InitializeBox(hero);
@@ -183,7 +187,8 @@ TEST_F(ItemSlotVariantsTest, ACostShowsTheOwnedAmountGreenWhenEnoughElseRed) {
   Rewards star;
   star.Currency = {Currency::STAR, 25'000};
   Rewards item;
-  item.wealth = Wealth::ITEM, item.Item = {std::make_shared<const TableData::TableData_Item>(potion), 12'000};
+  item.wealth = Wealth::ITEM,
+  item.Item = {std::make_shared<const TableData::TableData_Item>(potion), 12'000};
   Rewards exp;
   exp.wealth = Wealth::USEREXP, exp.UserExp.Amount = 1;
   const Case cases[] = {
@@ -213,9 +218,11 @@ TEST_F(ItemSlotVariantsTest, AChoiceSlotKeepsItsLookForTheSameIdAndReportsAChose
   slot->InitItemBox(ItemSelectBoxType::EQUIP, 3, 301);  // same id: not refilled
   EXPECT_FALSE(c.m_Icon->object().active_self());
   Click(*slot);
-  EXPECT_EQ(Opened(), std::vector<std::string>{"EquipInfomationPopup.InitializePopup(301,lv 0,faction 0)"});
+  EXPECT_EQ(Opened(),
+            std::vector<std::string>{"EquipInfomationPopup.InitializePopup(301,lv 0,faction 0)"});
   std::vector<std::pair<int32_t, int32_t>> chosen;
-  ItemSelectSlot::OnSelectItem.add([&chosen](int32_t i, int32_t unit) { chosen.emplace_back(i, unit); });
+  ItemSelectSlot::OnSelectItem.add(
+      [&chosen](int32_t i, int32_t unit) { chosen.emplace_back(i, unit); });
   slot->InitItemBox(ItemSelectBoxType::UNIT, 4, 15);
   EXPECT_EQ(slot->m_nEquipIndex, 0);
   EXPECT_TRUE(c.m_Character->object().active_self());
@@ -257,8 +264,8 @@ TEST_F(ItemSlotVariantsTest, AChanceIsWrittenInItsShortestRoundTripForm) {
   random->m_percent = PopupTemplates::Label(*root, "Percent", {0, -80}, {100, 30});
   Rewards gold;
   gold.Currency.Amount = 3;
-  for (auto [chance, text] : {std::pair{12.5f, "12.5%"}, std::pair{0.1f, "0.1%"}, std::pair{33.0f, "33%"},
-                              std::pair{33.333332f, "33.333332%"}}) {
+  for (auto [chance, text] : {std::pair{12.5f, "12.5%"}, std::pair{0.1f, "0.1%"},
+                              std::pair{33.0f, "33%"}, std::pair{33.333332f, "33.333332%"}}) {
     random->InitSlot(gold, chance);
     EXPECT_EQ(random->m_percent->GetText(), text);
   }
@@ -281,7 +288,8 @@ TEST_F(ItemSlotVariantsTest, ASkinIsShadedOnlyWhileNotOwnedAndNotItsOwnOrigin) {
     SkinInfoSlot::IsUseSkin = [k](int32_t) { return k.owned; };
     slot->InitSkinSlot(&unit, [&clicked](int32_t id) { clicked = id; });
     EXPECT_EQ(slot->m_UnUseText->active_self(), k.shaded);
-    EXPECT_EQ(Picture(slot->m_ItemRewardCache->m_Frame.get()), "UISKINROOM/" + DefineSpriteAtlas::HEROSKINFRAME[1]);
+    EXPECT_EQ(Picture(slot->m_ItemRewardCache->m_Frame.get()),
+              "UISKINROOM/" + DefineSpriteAtlas::HEROSKINFRAME[1]);
     Click(*slot);
     EXPECT_EQ(clicked, 15);
   }

@@ -31,9 +31,19 @@ class ItemSlotWorld : public UiWorld {
  protected:
   // Sprite names used by tests beyond the lists'.
   static std::vector<std::string> ExtraSprites() {
-    return {"Icon_Equipment1", "Icon_Potion", "Icon_Stone", "Hero_Face", "Skin_Face", "Sword",
-            "Relic", "Frame_Gold", "Icon_Sofa_Big1", "Character_Frame7+", "Character_Slot7_2",
-            "Skin_Slot1", "Square_Frame1"};
+    return {"Icon_Equipment1",
+            "Icon_Potion",
+            "Icon_Stone",
+            "Hero_Face",
+            "Skin_Face",
+            "Sword",
+            "Relic",
+            "Frame_Gold",
+            "Icon_Sofa_Big1",
+            "Character_Frame7+",
+            "Character_Slot7_2",
+            "Skin_Slot1",
+            "Square_Frame1"};
   }
   void SetUp() override {
     UiWorld::SetUp();
@@ -55,12 +65,13 @@ class ItemSlotWorld : public UiWorld {
     json += "]}";
     for (const char* atlas : {"UICOMMON", "UIICON", "UIUNIT", "UIEQUIPMENT", "UIARTIFACT",
                               "UISKINROOM", "UIDECORATEPROFILEFRAME"}) {
-      ASSERT_TRUE(engine::fs::write_all(
-                      temp.paths().resources / "Atlas" / (std::string(atlas) + ".spriteatlas"), json)
-                      .ok());
+      ASSERT_TRUE(
+          engine::fs::write_all(
+              temp.paths().resources / "Atlas" / (std::string(atlas) + ".spriteatlas"), json)
+              .ok());
     }
-    Localize::SetLookup([](std::string_view key, const std::vector<std::string>& params)
-                            -> std::optional<std::string> {
+    Localize::SetLookup([](std::string_view key,
+                           const std::vector<std::string>& params) -> std::optional<std::string> {
       for (const char* known : {"event_common_day", "tooltip_random_equipment_reward", "Frame_Name",
                                 "ui_localize_time_hours"}) {
         if (key != known) continue;
@@ -110,7 +121,9 @@ class ItemSlotWorld : public UiWorld {
     if (c.m_checkIcon->object().active_self()) add("check");
     return s;
   }
-  static void Click(ItemBoxBase& slot) { slot.m_ItemRewardCache->m_BackgroundButton->m_ButtonAction.raise(); }
+  static void Click(ItemBoxBase& slot) {
+    slot.m_ItemRewardCache->m_BackgroundButton->m_ButtonAction.raise();
+  }
   static std::string Tooltips() {
     std::string s;
     for (const TooltipTitleDesc& t : ItemBoxCache::OpenedTooltips) {
