@@ -5,6 +5,7 @@
 namespace InfoPopups {
 
 void Request(const std::string& popup, const std::string& init, const std::string& args) {
+  if (OpenedLog.size() >= kKeptRequests) OpenedLog.erase(OpenedLog.begin());
   OpenedLog.push_back(popup + "." + init + "(" + args + ")");
   if (Open) Open(popup, init, args);
 }

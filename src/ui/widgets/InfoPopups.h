@@ -16,6 +16,8 @@ namespace InfoPopups {
 inline std::function<void(const std::string& popup, const std::string& init,
                           const std::string& args)>
     Open;
+// The latest kKeptRequests only, so a long session does not grow it.
+inline constexpr size_t kKeptRequests = 64;
 inline std::vector<std::string> OpenedLog;
 
 void Request(const std::string& popup, const std::string& init, const std::string& args);

@@ -154,6 +154,7 @@ void ItemBoxCache::ShowTooltip(const std::string& titleKey, const std::string& d
   if (OpenTooltip) {
     OpenTooltip(*this, m_TooltipTitleDesc);
   } else {
+    if (OpenedTooltips.size() >= kKeptTooltips) OpenedTooltips.erase(OpenedTooltips.begin());
     OpenedTooltips.push_back(m_TooltipTitleDesc);
   }
 }

@@ -34,6 +34,8 @@ class ItemBoxCache : public engine::Component {
   // Opens the tooltip of a slot; the tooltip widgets install it. Until then every opening is
   // appended to OpenedTooltips.
   static inline std::function<void(ItemBoxCache& slot, const TooltipTitleDesc& data)> OpenTooltip;
+  // The latest kKeptTooltips only, so a long session does not grow it.
+  static constexpr size_t kKeptTooltips = 64;
   static inline std::vector<TooltipTitleDesc> OpenedTooltips;
 
   engine::Ref<AtlasImage> m_Background;

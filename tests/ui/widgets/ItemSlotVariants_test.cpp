@@ -295,5 +295,20 @@ TEST_F(ItemSlotVariantsTest, ASkinIsShadedOnlyWhileNotOwnedAndNotItsOwnOrigin) {
   }
 }
 
+TEST_F(ItemSlotVariantsTest, TheRecordedPopupsAndTooltipsKeepOnlyTheLatest) {
+  auto* slot = MakeSlot<ItemTableRewardSlot>();
+  Rewards exp;
+  exp.wealth = Wealth::USEREXP, exp.UserExp.Amount = 1;
+  slot->InitializeBox(exp);
+  for (int i = 0; i < 70; ++i) {
+    Click(*slot);
+    InfoPopups::Request("Popup", "Init", std::to_string(i));
+  }
+  EXPECT_EQ(ItemBoxCache::OpenedTooltips.size(), ItemBoxCache::kKeptTooltips);
+  ASSERT_EQ(InfoPopups::OpenedLog.size(), InfoPopups::kKeptRequests);
+  EXPECT_EQ(InfoPopups::OpenedLog.back(), "Popup.Init(69)");
+  EXPECT_EQ(InfoPopups::OpenedLog.front(), "Popup.Init(6)");
+}
+
 }  // namespace
 }  // namespace uitest
