@@ -243,8 +243,57 @@ void ItemInfoSlot::OpenItemPopup() {
 void ItemTableRewardSlot::InitializeBox(const Rewards& _reward) {
   SetActiveClear();
   m_RewardInfo = _reward;
-  QuickInitReward(_reward);
-  if (_reward.wealth == Wealth::HERO && _reward.Hero.Amount >= 2) SetAmount(_reward.Hero.Amount);
+  switch (_reward.wealth) {
+    case Wealth::CURRENCY: InitializeCurrency(); break;
+    case Wealth::ITEM: InitializeItem(); break;
+    case Wealth::HERO: InitializeHero(); break;
+    case Wealth::EQUIP: InitializeEquip(); break;
+    case Wealth::USEREXP: InitializeUserExp(); break;
+    case Wealth::VIPPOINT: InitializeVipPoint(); break;
+    case Wealth::RESETPOINT: InitializeResetPoint(); break;
+    case Wealth::SKIN: InitializeSkin(); break;
+    case Wealth::ARTIFACT: InitializeArtifact(); break;
+    case Wealth::DUNGEONITEM: InitializeDungeonItem(); break;
+    case Wealth::FRAME: InitializeFrame(); break;
+    case Wealth::FURNITURE: InitializeFurniture(); break;
+  }
+}
+
+// The fills are those of QuickInitReward, a hero of two or more showing their number.
+void ItemTableRewardSlot::InitializeCurrency() {
+  QuickInitCurrency(m_RewardInfo.Currency.CurrencyType, m_RewardInfo.Currency.Amount);
+}
+void ItemTableRewardSlot::InitializeItem() {
+  QuickInitItem(m_RewardInfo.Item.tItem.get(), m_RewardInfo.Item.Amount);
+}
+void ItemTableRewardSlot::InitializeHero() {
+  QuickInitHero(m_RewardInfo.Hero.tUnit.get(), m_RewardInfo.Hero.Grade());
+  if (m_RewardInfo.Hero.Amount >= 2) SetAmount(m_RewardInfo.Hero.Amount);
+}
+void ItemTableRewardSlot::InitializeEquip() {
+  QuickInitEquipment(m_RewardInfo.Equip.tEquipment.get(), ZKShare::Define::SEquip{},
+                     m_RewardInfo.Equip.Amount, 0);
+}
+void ItemTableRewardSlot::InitializeUserExp() { QuickInitUserExp(m_RewardInfo.UserExp.Amount); }
+void ItemTableRewardSlot::InitializeVipPoint() { QuickInitVipPoint(m_RewardInfo.VipPoint.Amount); }
+void ItemTableRewardSlot::InitializeResetPoint() {
+  QuickInitResetPoint(m_RewardInfo.ResetPoint.PointType, m_RewardInfo.ResetPoint.Amount);
+}
+void ItemTableRewardSlot::InitializeArtifact() {
+  QuickInitArtifact(m_RewardInfo.Artifact.tEquipment.get(), ZKShare::Define::SArtifact{});
+}
+void ItemTableRewardSlot::InitializeSkin() {
+  QuickInitSkin(m_RewardInfo.Skin.tSkin.get(), ZKShare::Define::SSkin{});
+}
+void ItemTableRewardSlot::InitializeDungeonItem() {
+  QuickInitDungeonItem(m_RewardInfo.DungeonItem.id, m_RewardInfo.DungeonItem.Amount);
+}
+void ItemTableRewardSlot::InitializeFrame() {
+  const auto* frame = m_RewardInfo.Frame.tFrame.get();
+  QuickInitFrameDecorate(frame, frame ? frame->FrameDate : 0);
+}
+void ItemTableRewardSlot::InitializeFurniture() {
+  QuickInitFurniture(m_RewardInfo.Furniture.tFurniture.get(), m_RewardInfo.Furniture.Amount, 0);
 }
 
 void ItemTableRewardSlot::OnClick() {

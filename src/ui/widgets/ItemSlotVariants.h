@@ -73,6 +73,19 @@ class ItemTableRewardSlot : public ItemBoxBase {
 
   // The reward's look; a hero reward of two or more also shows their number.
   void InitializeBox(const Rewards& _reward);
+  // Each fills its kind's look from the stored record (InitializeBox picks the one of its kind).
+  void InitializeCurrency();
+  void InitializeItem();
+  void InitializeHero();
+  void InitializeEquip();
+  void InitializeUserExp();
+  void InitializeVipPoint();
+  void InitializeResetPoint();
+  void InitializeArtifact();
+  void InitializeSkin();
+  void InitializeDungeonItem();
+  void InitializeFrame();
+  void InitializeFurniture();
   void OnClick() override;
   // Btn_Normal for the kinds whose click opens a tooltip (currency, points, frames).
   void OnClickSound();
