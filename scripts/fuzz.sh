@@ -18,6 +18,7 @@ WORK=build-sanitize/fuzz
 SEEDS=tests/fuzz/corpus
 FOUND=tests/fuzz/regressions
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/fuzz/lsan.supp}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 limits=(-max_total_time=600)

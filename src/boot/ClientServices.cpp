@@ -23,6 +23,7 @@
 #include "boot/startup/RegionSelectPopup.h"
 #include "boot/startup/TermsPopup.h"
 #include "content/heroes/HeroServices.h"
+#include "content/items/ItemServices.h"
 #include "core/AssetBundleManager.h"
 #include "core/GameRestart.h"
 #include "core/Localize.h"
@@ -49,6 +50,7 @@ void Install() {
   LocalizeManager::InstallServices();
   AccountServices::Install();
   HeroServices::Install();
+  ItemServices::Install();
   Battle::InstallCharacterStatServices();
   Battle::RegisterEffectObjectTemplates();
   // The battle set-up's scene change runs through the load-task pipeline; its toasts are the

@@ -603,7 +603,7 @@ TEST_F(CharacterStatTables, ReadySmartEquipFindsABetterUnwornPiece) {
     p->bonusid = bonusid;
     return p;
   };
-  auto& owned = EquipManager::Instance()->liUnequipped;
+  auto& owned = *EquipManager::Instance()->m_liEquipList;
   owned = {piece(2, 4), piece(3, 0), piece(4, 0)};
   EXPECT_FALSE(CharacterStat::GetReadySmartEquip(1, 0, false, 0));
   EXPECT_FALSE(CharacterStat::GetReadySmartEquip(1, 0, false, 3));  // not the piece's bonus

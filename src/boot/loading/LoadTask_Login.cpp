@@ -13,6 +13,7 @@
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/events/EventManager.h"
 #include "content/guild/GuildManager.h"
+#include "content/items/EnumParserManager.h"
 #include "content/worldboss/WorldBossManager.h"
 #include "core/ObjectPoolManager.h"
 #include "core/TimeManager.h"

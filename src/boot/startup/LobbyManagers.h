@@ -17,7 +17,6 @@
 ZK_LOBBY_MANAGER(QuestManager)
 ZK_LOBBY_MANAGER(CashShopManager)
 ZK_LOBBY_MANAGER(ContentShopManager)
-ZK_LOBBY_MANAGER(EnumParserManager)
 ZK_LOBBY_MANAGER(DialogManager)
 ZK_LOBBY_MANAGER(TriggerManager)
 ZK_LOBBY_MANAGER(HousingManager)

@@ -89,6 +89,13 @@ bool ogg_complete(std::string_view b) {
 Result<AudioClip> read_audio_clip(std::string_view name, std::string_view bytes) {
   const std::string shown = "audio clip " + std::string(name);
   if (bytes.empty()) return Error(shown + ": empty file");
+  // The container and its completeness are checked before libsndfile reads the file: it keeps
+  // (leaks) the stream state of an Ogg file it fails to open, so a file cut short must not reach
+  // it, and what it reads of any other kind is refused anyway.
+  const bool riff = bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE";
+  const bool ogg = bytes.substr(0, 4) == "OggS";
+  if (!riff && !ogg) return Error(shown + ": neither WAV nor Ogg");
+  if (riff ? !wav_complete(bytes) : !ogg_complete(bytes)) return Error(shown + ": truncated");
   MemoryFile file{bytes};
   SF_VIRTUAL_IO io{mem_length, mem_seek, mem_read, mem_write, mem_tell};
   SF_INFO info{};
@@ -97,8 +104,7 @@ Result<AudioClip> read_audio_clip(std::string_view name, std::string_view bytes)
   sf_close(snd);
   const int major = info.format & SF_FORMAT_TYPEMASK;
   const bool wav = major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX;
-  if (!wav && major != SF_FORMAT_OGG) return Error(shown + ": neither WAV nor Ogg");
-  if (wav ? !wav_complete(bytes) : !ogg_complete(bytes)) return Error(shown + ": truncated");
+  if (wav != riff || (!wav && major != SF_FORMAT_OGG)) return Error(shown + ": neither WAV nor Ogg");
   if (info.frames <= 0 || info.samplerate <= 0 || info.channels <= 0) {
     return Error(shown + ": no samples");
   }

@@ -15,6 +15,7 @@
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/events/EventManager.h"
 #include "content/guild/GuildManager.h"
+#include "content/items/EnumParserManager.h"
 #include "content/worldboss/WorldBossManager.h"
 #include "core/Singleton.h"
 #include "engine/core/type_name.h"
@@ -76,6 +77,7 @@ TEST_F(LoginProcessTest, TheLoadStartsTheManagersTheClientReads) {
   ExpectTheLoadStartedTheOneInstance<DungeonManager>(names);
   ExpectTheLoadStartedTheOneInstance<WorldBossManager>(names);
   ExpectTheLoadStartedTheOneInstance<RedDotManager>(names);
+  ExpectTheLoadStartedTheOneInstance<EnumParserManager>(names);
 }
 
 // The account load (Account/First, its attendance, then Account/New) against the loopback game

@@ -127,7 +127,7 @@ class HeroTestOn : public Base {
     };
     power_ = Helper_UserStatus::OnUpdateHelperUserStatus.add([this] {
       trace.push_back("power " + std::to_string(Helper_UserStatus::GetTotalPower()) + " owned " +
-                      std::to_string(EquipManager::Instance()->liUnequipped.size()));
+                      std::to_string(EquipManager::Instance()->m_liEquipList->size()));
     });
     accountUi = std::make_shared<RecordingAccountUi>();
     AccountManager::SetUi(accountUi);

@@ -220,7 +220,7 @@ TEST_F(HeroRoster, LossesReturnTheWornPiecesAndLowerThePower) {
   auto list = Roster({{1, 101, 3}, {2, 102, 2}, {3, 103, 1}});
   list->at(0)->equips =
       MakeSharedList<Shared<D::SEquip>>({MakePiece(31, 11, 2), MakePiece(32, 13, 1)});
-  equipment().liUnequipped.push_back(MakePiece(40, 12, 9));
+  equipment().m_liEquipList->push_back(MakePiece(40, 12, 9));
   Helper_UserStatus::SetTotalPower(10'000);
   Helper_UserStatus::SetHighTotalPower(20'000);
 
@@ -228,7 +228,7 @@ TEST_F(HeroRoster, LossesReturnTheWornPiecesAndLowerThePower) {
   EXPECT_EQ(Ids(heroes().GetHeroList()), (std::vector<int32_t>{2, 3}));
   EXPECT_EQ(Ids(heroes().GetTypeHeroList(1)), (std::vector<int32_t>{3}));
   std::vector<int32_t> owned;
-  for (const auto& p : equipment().liUnequipped) owned.push_back(p->equipid);
+  for (const auto& p : *equipment().m_liEquipList) owned.push_back(p->equipid);
   EXPECT_EQ(owned, (std::vector<int32_t>{32, 40, 31})) << "re-sorted: grade 13, 12, 11";
   // Base 3,010; both pieces with the bonus, as their bonus id 0 is the record's faction 0.
   EXPECT_EQ(Helper_UserStatus::GetTotalPower(), 10'000 - 3010 - 201 - 101);
@@ -239,7 +239,7 @@ TEST_F(HeroRoster, LossesReturnTheWornPiecesAndLowerThePower) {
   auto stranger = MakeHero({9, 101, 5});
   stranger->equips = MakeSharedList<Shared<D::SEquip>>({MakePiece(50, 11, 1)});
   heroes().DecreaseHero(*stranger);
-  EXPECT_EQ(equipment().liUnequipped.size(), 3u);
+  EXPECT_EQ(equipment().m_liEquipList->size(), 3u);
   EXPECT_TRUE(trace.empty());
 
   heroes().DecreseHerobyID(MakeSharedList<int32_t>({9, 3}));
@@ -417,8 +417,8 @@ TEST_F(HeroRoster, BetterEquipmentForAWornPieceOrAnEmptyPart) {
     SCOPED_TRACE(c.name);
     better = c.better;
     asked.clear();
-    equipment().liUnequipped.clear();
-    for (int32_t t : c.owned) equipment().liUnequipped.push_back(MakePiece(60, t, 1));
+    equipment().m_liEquipList->clear();
+    for (int32_t t : c.owned) equipment().m_liEquipList->push_back(MakePiece(60, t, 1));
     // The weapon part is empty when only the helmet is worn.
     auto helmetOnly = MakeSharedList<Shared<D::SEquip>>({worn->at(1)});
     const bool got = c.owned.empty() ? heroes().CheckHeroSmartEquipment(worn, *hero)
@@ -436,7 +436,7 @@ TEST_F(HeroRoster, BetterEquipmentForAWornPieceOrAnEmptyPart) {
   EXPECT_FALSE(heroes().CheckHeroSmartEquipment(nullptr, *hero));
 
   // Over the first count heroes of the roster.
-  equipment().liUnequipped = {MakePiece(60, 13, 1)};
+  *equipment().m_liEquipList = {MakePiece(60, 13, 1)};
   Roster({{1, 101, 9}, {2, 101, 1}});
   heroes().FindHerobyHeroID(1)->equips = MakeSharedList<Shared<D::SEquip>>({MakePiece(33, 13, 1)});
   heroes().FindHerobyHeroID(2)->equips = MakeSharedList<Shared<D::SEquip>>();

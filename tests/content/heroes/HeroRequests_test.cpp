@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../RequestFixture.h"
 #include "HeroFixture.h"
 #include "account/AccountRequestHooks.h"
 #include "content/arena/ArenaManager.h"
@@ -29,8 +30,6 @@ using namespace herotest;
 using gametest::Action;
 using gametest::Area;
 namespace hooks = AccountRequestHooks;
-
-constexpr const char* kDigest = "0f343b0931126a20f133d67c2b018a3b";
 
 // The reward popup as a line of the trace: the bag's heroes (table id and grade), pieces and
 // artifacts.
@@ -67,13 +66,7 @@ class HeroRequests : public HeroTestOn<nettest::NetTest> {
   void SetUp() override {
     HeroTestOn::SetUp();
     InitOk();
-    DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
-    game_.set_table_digest(kDigest);
-    AccountManager::Instance()->SetUserDataInfo(testsupport::Decode<
-                                                ServerProtocol::ResAccountLogin_Normal>(
-        R"({"result":0,"token":")" + std::string(nettest::kToken) +
-        R"(","now":"2024-03-01T12:00:00","currency":{"gold":500},"lastidle":"2024-03-01T10:00:00",
-            "basic":{"playerid":7}})"));
+    contenttest::LogIn(game_);
     HeroServices::Install();
     RewardEnvironment::UpdateSAsset = [](Shared<D::SCurrency> c) {
       AccountManager::Instance()->UpdateSAsset(std::move(c));
@@ -115,7 +108,7 @@ class HeroRequests : public HeroTestOn<nettest::NetTest> {
     auto roster = Roster({{1, 101, 10, 5, 0, 1}, {2, 102, 5, 3, 0, 2}});
     roster->at(0)->equips = MakeSharedList<Shared<D::SEquip>>({MakePiece(31, 11, 2, 1)});
     roster->at(1)->equips = MakeSharedList<Shared<D::SEquip>>({MakePiece(32, 12, 1)});
-    equipment().liUnequipped = {MakePiece(40, 13, 1), MakePiece(41, 12, 3, 1)};
+    *equipment().m_liEquipList = {MakePiece(40, 13, 1), MakePiece(41, 12, 3, 1)};
     Book({{101, 5}, {102, 3}});
     ArenaManager::Instance()->m_liArenaDeck = {1, 2};
     ArenaManager::Instance()->nArenaDeckPower = 0;
@@ -135,14 +128,12 @@ class HeroRequests : public HeroTestOn<nettest::NetTest> {
 
   // Answers the call with this reply body (result 0 unless it says otherwise).
   void Answer(Area area, Action action, const std::string& members) {
-    game_.answer(area, action,
-                 gametest::Reply(200, "{\"result\":0,\"table\":\"" + std::string(kDigest) + "\"" +
-                                          (members.empty() ? "" : ",") + members + "}"));
+    contenttest::Answer(game_, area, action, members);
   }
   void Done() { ASSERT_TRUE(Settle()); }
   std::vector<int32_t> Owned() {
     std::vector<int32_t> out;
-    for (const auto& p : equipment().liUnequipped) out.push_back(p->equipid);
+    for (const auto& p : *equipment().m_liEquipList) out.push_back(p->equipid);
     return out;
   }
   HeroManager::HeroCallback Record() {
@@ -160,15 +151,9 @@ class HeroRequests : public HeroTestOn<nettest::NetTest> {
 TEST_F(HeroRequests, EachRequestSendsItsAddressMethodAndFields) {
   heroes().SetHeroList(nullptr);  // the default replies then name no hero of the roster
   const std::string token(nettest::kToken);
-  struct Case {
-    const char* path;
-    const char* method;
-    std::function<void()> send;
-    gametest::Fields fields;  // in the order sent
-  };
   HeroManager& h = heroes();
   const std::vector<int32_t> feeds = {5, 0, 7};
-  const Case cases[] = {
+  const contenttest::SentCall calls[] = {
       {"/Hero/Equip",
        "GET",
        [&] { h.Send_EquipHero(3, 9, nullptr); },
@@ -222,20 +207,10 @@ TEST_F(HeroRequests, EachRequestSendsItsAddressMethodAndFields) {
        [] { RelationManager::Instance()->Send_Activate(12, nullptr); },
        {{"index", "12"}, {"token", token}}},
   };
-  size_t seen = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
-    ui_->shown.clear();
-    c.send();
+  contenttest::ExpectEachSent(game_, calls, [this] {
     Done();
-    const auto got = game_.requests();
-    ASSERT_EQ(got.size(), seen + 1);
-    EXPECT_EQ(got[seen].path, c.path);
-    EXPECT_EQ(got[seen].method, c.method);
-    EXPECT_EQ(got[seen].fields, c.fields);
-    EXPECT_TRUE(got[seen].record) << got[seen].error;
-    seen = got.size();
-  }
+    ui_->shown.clear();
+  });
 }
 
 TEST_F(HeroRequests, EquipRepliesByKind) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,13 +64,21 @@ Req FullRequest() {
   return request;
 }
 
-// The request's fields as "name=value" texts, in the record's order, for comparisons.
+// The request's fields as "name=value" texts, in the record's order, for comparisons, and how
+// many of them the wire carries for a call of that kind (an empty text is left out of a query
+// and kept in a form).
+struct RequestTexts {
+  std::vector<std::string> texts;
+  size_t sent = 0;
+};
 template <class Req>
-std::vector<std::string> FieldTexts(const Req& request) {
-  std::vector<std::string> out;
+RequestTexts TextsOf(const Req& request, CallKind kind) {
+  RequestTexts out;
+  const bool post = kind == CallKind::Post;
   engine::json::for_each_field(request, [&](std::string_view name, const auto& value) {
     using T = std::remove_cvref_t<decltype(value)>;
     std::string text;
+    bool sent = true;
     if constexpr (std::is_same_v<T, bool>) {
       text = value ? "true" : "false";
     } else if constexpr (engine::NamedEnum<T>) {
@@ -78,12 +87,16 @@ std::vector<std::string> FieldTexts(const Req& request) {
       text = std::to_string(value);
     } else if constexpr (std::is_same_v<T, engine::Secret>) {
       text = value.reveal();
+      sent = post || !text.empty();
     } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
       text = value.value_or("<none>");
+      sent = value && (post || !value->empty());
     } else {
       text = value;
+      sent = post || !text.empty();
     }
-    out.push_back(std::string(name) + "=" + text);
+    out.texts.push_back(std::string(name) + "=" + text);
+    if (sent) ++out.sent;
   });
   return out;
 }
@@ -125,41 +138,32 @@ class CallWalk : public nettest::NetTest {
   }
 
   // The last request the server got: the call's method and path, and the sent request read back
-  // (`sent` as the wire carries it). An empty text is left out of a query and kept in a form.
+  // (`sent` as the wire carries it). The record's part is the only one made per request type.
   template <class Req>
   void ExpectArrived(const CallRow& row, const Req& sent) {
-    std::vector<gametest::ServerRequest> got = game_.requests();
+    const std::vector<gametest::ServerRequest> got = game_.requests();
     ASSERT_FALSE(got.empty());
-    const gametest::ServerRequest& last = got.back();
+    const Req* read = got.back().as<Req>();
+    const Req expected =
+        row.note == ServerProtocol::CallNote::DebuggingSpaces ? WithSeparators(sent) : sent;
+    ExpectArrivedTexts(row, got.back(), TextsOf(expected, row.kind),
+                       read != nullptr ? std::optional(TextsOf(*read, row.kind)) : std::nullopt);
+  }
+  void ExpectArrivedTexts(const CallRow& row, const gametest::ServerRequest& last,
+                          const RequestTexts& expected, const std::optional<RequestTexts>& read) {
     ASSERT_EQ(last.row, &row) << last.path;
     EXPECT_EQ(last.method, row.kind == CallKind::Post ? "POST" : "GET");
     if (row.kind == CallKind::Post) {
       // A form goes to the path address alone.
       EXPECT_EQ(server_.received().back().target, last.path);
     }
-    ASSERT_NE(last.as<Req>(), nullptr) << last.error;
-    const Req expected =
-        row.note == ServerProtocol::CallNote::DebuggingSpaces ? WithSeparators(sent) : sent;
-    EXPECT_EQ(FieldTexts(*last.as<Req>()), FieldTexts(expected));
-    size_t sent_texts = 0;
-    engine::json::for_each_field(expected, [&](std::string_view, const auto& value) {
-      using T = std::remove_cvref_t<decltype(value)>;
-      if constexpr (std::is_same_v<T, std::string>) {
-        if (row.kind == CallKind::Post || !value.empty()) ++sent_texts;
-      } else if constexpr (std::is_same_v<T, engine::Secret>) {
-        if (row.kind == CallKind::Post || !value.reveal().empty()) ++sent_texts;
-      } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
-        if (value && (row.kind == CallKind::Post || !value->empty())) ++sent_texts;
-      } else {
-        ++sent_texts;
-      }
-    });
-    EXPECT_EQ(last.fields.size(), sent_texts);
+    ASSERT_TRUE(read.has_value()) << last.error;
+    EXPECT_EQ(read->texts, expected.texts);
+    EXPECT_EQ(last.fields.size(), expected.sent);
   }
 
   // Sends until the server has one request more; the handlers' calls are then in `calls_`.
-  template <class Send>
-  void SendOnce(Send&& send) {
+  void SendOnce(const std::function<void()>& send) {
     const size_t before = server_.received_count();
     calls_.events.clear();
     ui_->Clear();

@@ -1,0 +1,68 @@
+#pragma once
+// What the content managers' request tests share: a logged-in player (the test token, 500 gold,
+// player id 7) whose loopback game server answers with the balance checksum the client holds,
+// and the scripted reply of a call with result 0, that checksum and the given members.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "account/AccountManager.h"
+#include "model/DataStorage/DataAreas.h"
+#include "net/NetTestSupport.h"
+#include "net/protocol/AccountRecords.h"
+#include "support/DecodeJson.h"
+#include "support/net/LoopbackGameServer.h"
+
+namespace contenttest {
+
+inline constexpr const char* kDigest = "0f343b0931126a20f133d67c2b018a3b";
+
+inline void LogIn(gametest::LoopbackGameServer& game) {
+  DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
+  game.set_table_digest(kDigest);
+  AccountManager::Instance()->SetUserDataInfo(testsupport::Decode<
+                                              ServerProtocol::ResAccountLogin_Normal>(
+      R"({"result":0,"token":")" + std::string(nettest::kToken) +
+      R"(","now":"2024-03-01T12:00:00","currency":{"gold":500},"lastidle":"2024-03-01T10:00:00",
+          "basic":{"playerid":7}})"));
+}
+
+// `members`: the reply's own members as JSON text without braces ("" for none).
+inline void Answer(gametest::LoopbackGameServer& game, gametest::Area area,
+                   gametest::Action action, const std::string& members) {
+  game.answer(area, action,
+              gametest::Reply(200, "{\"result\":0,\"table\":\"" + std::string(kDigest) + "\"" +
+                                       (members.empty() ? "" : ",") + members + "}"));
+}
+
+// A request a test sends and what the server must read of it.
+struct SentCall {
+  const char* path;
+  const char* method;
+  std::function<void()> send;
+  gametest::Fields fields;  // in the order sent
+};
+
+// Sends each call in turn, lets its reply arrive (`settle`), and checks that the server read one
+// request more, at the call's address, with its method and its fields, into a request record.
+inline void ExpectEachSent(gametest::LoopbackGameServer& game, std::span<const SentCall> calls,
+                           const std::function<void()>& settle) {
+  size_t seen = game.requests().size();
+  for (const SentCall& c : calls) {
+    SCOPED_TRACE(c.path);
+    c.send();
+    settle();
+    const auto got = game.requests();
+    ASSERT_EQ(got.size(), seen + 1);
+    EXPECT_EQ(got[seen].path, c.path);
+    EXPECT_EQ(got[seen].method, c.method);
+    EXPECT_EQ(got[seen].fields, c.fields);
+    EXPECT_TRUE(got[seen].record) << got[seen].error;
+    seen = got.size();
+  }
+}
+
+}  // namespace contenttest
