@@ -6,6 +6,7 @@
 #include "account/AccountManager.h"
 #include "content/heroes/HeroManager.h"
 #include "content/heroes/RelationManager.h"
+#include "content/items/ItemManager.h"
 #include "engine/core/type_registry.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/HEROGRADE.h"
@@ -83,7 +84,7 @@ void RedDotMail::HandleRedDotEvent() {
   EnableDot(AccountManager::Instance()->GetUserData().newmail || Ask(RedDotSources::MailEnableUse));
 }
 
-void RedDotInventory::HandleRedDotEvent() { EnableDot(Ask(RedDotSources::ItemReddot)); }
+void RedDotInventory::HandleRedDotEvent() { EnableDot(ItemManager::Instance()->GetItemReddot()); }
 
 void RedDotFastIdle::HandleRedDotEvent() {
   EnableDot(AccountManager::Instance()->GetUserData().fastidleCount > 0);

@@ -1,7 +1,7 @@
 #pragma once
 // What the red dots read of the feature managers that have not landed yet: each manager installs
 // its query when it starts, and until then the badge reading it stays hidden (the neutral answer
-// is false, no channel and no friend). The managers that exist (heroes, relations, events' ads,
+// is false, no channel and no friend). The managers that exist (heroes, relations, items, ads,
 // notices, the account) are read directly by the kinds.
 
 #include <cstdint>
@@ -26,8 +26,6 @@ inline std::function<int32_t()> LobbyMainMenu;
 
 // MailManager::GetEnableUseMail: a mail not yet received.
 inline std::function<bool()> MailEnableUse;
-// ItemManager::GetItemReddot.
-inline std::function<bool()> ItemReddot;
 // RankBoardManager::curPossiableReceiveReward.
 inline std::function<bool()> RankBoardReward;
 // QuestManager::UseActivateClearQuest.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "account/AccountManager.h"
+#include "content/items/ItemManager.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "engine/core/scene_object.h"
