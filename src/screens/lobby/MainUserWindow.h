@@ -8,9 +8,9 @@
 
 #include "engine/core/signal.h"
 #include "screens/lobby/MainButtonWindow.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
-class MainUserWindow : public GuiBase {
+class MainUserWindow : public PopupBase {
  public:
   static constexpr float kMusicVolume = 0.75f;
 
@@ -31,12 +31,7 @@ class MainUserWindow : public GuiBase {
   static void Register();
 
  protected:
-  void OnCreate() override {}
   void OnEnter() override;
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
-  void OnDelete() override {}
 
  private:
   // The campaign's entry events: the image banners unless a main-menu tutorial waits, then the
