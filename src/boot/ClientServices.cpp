@@ -35,6 +35,7 @@
 #include "platform/AdjustManager.h"
 #include "platform/AdsManager.h"
 #include "platform/DravManager.h"
+#include "screens/lobby/MainUserWindow.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/windows/GuiManager.h"
