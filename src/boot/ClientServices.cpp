@@ -9,7 +9,7 @@
 #include "battle/objects/EffectObjectTemplates.h"
 #include "battle/setup/BattleStageManager.h"
 #include "battle/presentation/ScreenEffectManager.h"
-#include "battle/presentation/UnitStatusBar.h"
+#include "screens/battle/world/UnitStatusBar.h"
 #include "battle/presentation/effects/MainCameraManager.h"
 #include "battle/CutIns.h"
 #include "battle/UnitTemplates.h"
