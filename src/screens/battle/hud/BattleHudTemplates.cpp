@@ -1,6 +1,7 @@
 #include "screens/battle/hud/BattleHudTemplates.h"
 
 #include "engine/assets/templates.h"
+#include "screens/battle/hud/BattleMainWindow.h"
 #include "screens/battle/hud/PausePopup.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
@@ -67,9 +68,137 @@ void BuildOptionGuildWarPopup(engine::SceneObject& root) {
   Button(*frame, "Close", {-140, -290}, "ui_close", popup, &OptionGuildWarPopup::OnExit);
 }
 
+// An image with its atlas picture.
+AtlasImage* Picture(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos, engine::ui::Vec2 size) {
+  engine::SceneObject* o = Child(parent, name, pos, size);
+  o->add_component<engine::ui::Image>();
+  return o->add_component<AtlasImage>();
+}
+
+// A glow that takes no touch, hidden.
+engine::SceneObject* Glow(engine::SceneObject& parent, const char* name, engine::ui::Vec2 size) {
+  engine::SceneObject* o = Child(parent, name, {0, 0}, size);
+  o->add_component<engine::ui::Image>()->raycast_target = false;
+  o->set_active(false);
+  return o;
+}
+
+// A HUD button: its face, its click and, when asked, its glow.
+engine::SceneObject* HudButton(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
+                               BattleMainWindow* window, void (BattleMainWindow::*onClick)(),
+                               AtlasImage** face = nullptr) {
+  AtlasImage* image = Picture(parent, name, pos, {140, 140});
+  image->object().add_component<engine::ui::Button>()->on_click.add(window, onClick);
+  if (face != nullptr) *face = image;
+  return &image->object();
+}
+
+// A status slot: frame, background, portrait, faction, bars, mark, name, stars and the skill
+// effects; its button fires the unit's special skill.
+UnitBattleStatusSlot* StatusSlot(engine::SceneObject& parent, int index) {
+  const std::string name = "Slot" + std::to_string(index);
+  engine::SceneObject* o = Child(parent, name.c_str(), {-440.0f + 220.0f * static_cast<float>(index), 0}, {200, 260});
+  auto* slot = o->add_component<UnitBattleStatusSlot>();
+  slot->m_Background = Picture(*o, "Background", {0, 0}, {200, 260});
+  slot->m_Background->object().add_component<engine::ui::Button>()->on_click.add(
+      slot, &UnitBattleStatusSlot::TouchSkillUI);
+  slot->m_Character = Picture(*o, "Portrait", {0, 20}, {180, 180});
+  slot->m_Frame = Picture(*o, "Frame", {0, 0}, {200, 260});
+  slot->m_PropertyIcon = Picture(*o, "Property", {-70, 100}, {50, 50});
+  slot->m_originalEpicIcon = Picture(*o, "EpicMark", {70, 100}, {50, 50});
+  slot->m_CharacterName = PopupTemplates::Label(*o, "Name", {0, -70}, {190, 40});
+  slot->m_BackgroundHPMP = Picture(*o, "BarBackground", {0, -105}, {190, 40});
+  engine::SceneObject* bars = Child(*o, "Bars", {0, -105}, {190, 40});
+  auto* bar = bars->add_component<UnitStatusSlotBar>();
+  bar->m_HealthImage = Picture(*bars, "HP", {0, 8}, {186, 16});
+  bar->m_SteminaImage = Picture(*bars, "MP", {0, -8}, {186, 10});
+  bar->m_ShieldImage = Picture(*bars, "Shield", {0, 8}, {186, 16});
+  bar->m_ShieldImage->object().set_active(false);
+  slot->m_StatusBar = bar;
+  for (int i = 0; i < 5; ++i) {
+    slot->m_arrStar.push_back(Picture(*o, "Star", {-60.0f + 30.0f * static_cast<float>(i), 120}, {28, 28}));
+  }
+  slot->m_SkillOnParticle = Glow(*o, "SkillOn", {220, 280});
+  engine::SceneObject* holder = Child(*o, "SkillUseHolder", {0, 0}, {200, 260});
+  slot->m_SkillUseParticleParentTrans = holder;
+  slot->m_SkillUseParticle = engine::create_object("SkillUse", holder)->add_component<engine::ParticleSystem>();
+  for (const auto& image : {slot->m_Character, slot->m_Frame, slot->m_PropertyIcon, slot->m_originalEpicIcon,
+                            slot->m_BackgroundHPMP}) {
+    image->object().get_component<engine::ui::Image>()->raycast_target = false;
+  }
+  return slot;
+}
+
+BuffIconSpread* BuffRow(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos) {
+  engine::SceneObject* o = Child(parent, name, pos, {300, 60});
+  auto* row = o->add_component<BuffIconSpread>();
+  for (int i = 0; i < BuffIconSpread::kMaxShownIcons; ++i) {
+    engine::SceneObject* icon = Child(*o, "Icon", {-120.0f + 60.0f * static_cast<float>(i), 0}, {56, 56});
+    auto* ui = icon->add_component<BuffIconUI>();
+    ui->m_ImageObject = &Picture(*icon, "Image", {0, 0}, {56, 56})->object();
+    row->m_lisBuffIcon.push_back(ui);
+  }
+  return row;
+}
+
+void BuildBattleMainWindow(engine::SceneObject& root) {
+  engine::ui::rect_of(root).stretch();
+  auto* w = root.add_component<BattleMainWindow>();
+  engine::SceneObject* top = Child(root, "Top", {0, 860}, {1080, 200});
+  w->m_LimitTime = PopupTemplates::Label(*top, "LimitTime", {0, 0}, {200, 70});
+  w->m_goPause = HudButton(*top, "Pause", {440, 0}, w, &BattleMainWindow::OpenPause);
+  w->m_goSkip = HudButton(*top, "Skip", {440, -150}, w, &BattleMainWindow::SkipGame);
+  w->m_goSkip->set_active(false);
+  w->m_ReplayText = &PopupTemplates::Label(*top, "Replay", {-400, 0}, {200, 60})->object();
+  w->m_BuffSpreadAlly = BuffRow(*top, "BuffAlly", {-300, -120});
+  w->m_BuffSpreadEnemy = BuffRow(*top, "BuffEnemy", {300, -120});
+
+  engine::SceneObject* bosses = Child(root, "BossUIs", {0, 640}, {800, 160});
+  w->m_goBossUIs = bosses;
+  engine::SceneObject* slider = Child(*bosses, "DamageSlider", {0, 40}, {600, 30});
+  slider->add_component<engine::ui::Image>()->raycast_target = false;
+  w->m_BossDamageSlider = slider->add_component<engine::ui::Slider>();
+  w->m_BossDamageText = PopupTemplates::Label(*bosses, "DamageText", {0, 0}, {600, 40});
+  w->m_BossTreasureImage = Picture(*bosses, "Treasure", {360, 20}, {100, 100});
+  w->m_BossTreasureCountText = PopupTemplates::Label(*bosses, "TreasureCount", {360, -40}, {100, 40});
+  engine::SceneObject* buffCount = Child(*bosses, "BuffCount", {-360, 20}, {100, 40});
+  w->m_BossBuffCountText = buffCount->add_component<engine::ui::Text>();
+
+  engine::SceneObject* slots = Child(root, "StatusSlots", {0, -760}, {1080, 280});
+  w->m_rectStatusSlotParent = slots;
+  for (int i = 0; i < 5; ++i) w->m_UnitStatusSlotList.push_back(StatusSlot(*slots, i));
+
+  engine::SceneObject* left = Child(root, "BottomLeft", {-440, -540}, {200, 140});
+  w->m_bottomLeftUI = left;
+  engine::SceneObject* right = Child(root, "BottomRight", {360, -540}, {360, 140});
+  w->m_bottomRightUI = right;
+  AtlasImage* autoFace = nullptr;
+  w->m_goAuto = HudButton(*right, "Auto", {-90, 0}, w, &BattleMainWindow::SetToggleAuto, &autoFace);
+  w->m_Auto = autoFace;
+  w->m_goAutoParticle = Glow(*w->m_goAuto, "Glow", {160, 160});
+  AtlasImage* face = nullptr;
+  w->m_goFast_X2 = HudButton(*right, "FastX2", {90, 0}, w, &BattleMainWindow::SetGameSpeedButton, &face);
+  w->m_Fast_X2 = face;
+  w->m_goFast_X2_Particle = Glow(*w->m_goFast_X2, "Glow", {160, 160});
+  w->m_goFast_X3 = HudButton(*right, "FastX3", {90, 0}, w, &BattleMainWindow::SetGameSpeedButton, &face);
+  w->m_Fast_X3 = face;
+  w->m_goFast_X3_Particle = Glow(*w->m_goFast_X3, "Glow", {160, 160});
+  w->m_goFast_X4 = HudButton(*right, "FastX4", {90, 0}, w, &BattleMainWindow::SetGameSpeedButton, &face);
+  w->m_Fast_X4 = face;
+  w->m_goFast_X4_Particle = Glow(*w->m_goFast_X4, "Glow", {160, 160});
+
+  engine::SceneObject* dps = Child(root, "DPSTest", {0, 300}, {1000, 400});
+  w->m_goDPSTestParent = dps;
+  w->m_textDPSTestLeft = Child(*dps, "Left", {-250, 0}, {480, 400})->add_component<engine::ui::Text>();
+  w->m_textDPSTestRight = Child(*dps, "Right", {250, 0}, {480, 400})->add_component<engine::ui::Text>();
+  dps->set_active(false);
+}
+
 }  // namespace
 
 void Register() {
+  engine::TemplateRegistry::add("UI/Popup/BattleMainWindow", BuildBattleMainWindow);
+  GuiManager::RegisterWindow<BattleMainWindow>();
   engine::TemplateRegistry::add("UI/Popup/PausePopup", BuildPausePopup);
   engine::TemplateRegistry::add("UI/Popup/OptionGuildWarPopup", BuildOptionGuildWarPopup);
   GuiManager::RegisterWindow<PausePopup>();
