@@ -18,5 +18,7 @@ class ClientBattleResultServices final : public BattleResultServices {
   void GotoMainScene() override;
   // The music track stops and the clip plays once.
   void PlayResultBgm(AssetBundleType type, const std::string& name) override;
+  // The shown battle HUD's bottom groups hide once its controls were set up.
+  void HideBattleHudBottomControls() override;
   void StartShownFight(bool guildWar) override;
 };

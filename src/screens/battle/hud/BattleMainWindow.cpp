@@ -36,6 +36,17 @@ bool IsLiveArena() {
 
 // ---- Derived values ---------------------------------------------------------------------
 
+BattleMainWindow* BattleMainWindow::Current() {
+  if (InGameController::IsQuitting()) return nullptr;
+  BattleMainWindow* w = InGameController::Instance()->CurrentBattleMainWindow.get();
+  return w != nullptr && w->object().active_in_hierarchy() ? w : nullptr;
+}
+
+bool BattleMainWindow::IsShownAndInitialized() {
+  const BattleMainWindow* w = Current();
+  return w != nullptr && w->IsInitializeUIEnd;
+}
+
 engine::Color BattleMainWindow::AutoInterfaceColor() { return InGameController::Instance()->IsAuto ? kAutoOn : kWhite; }
 bool BattleMainWindow::IsUnlockSpeed3X() { return VIPManager::IsUnlockBattleAccelx3(); }
 bool BattleMainWindow::IsUnlockSpeed4X() { return VIPManager::IsUnlockBattleAccelx4(); }

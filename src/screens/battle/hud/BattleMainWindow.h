@@ -52,6 +52,11 @@ class BattleMainWindow : public GuiBase {
   double m_dCurrentBossDamageSliderMax = 0.0, m_dPrevBossDamageSliderMax = 0.0;
   Battle::BattleSpeedType m_eCurrentSpeedType = Battle::BattleSpeedType::NORMAL;
 
+  // The window the controller holds, while it is shown; none otherwise.
+  static BattleMainWindow* Current();
+  // Shown and its controls set up.
+  static bool IsShownAndInitialized();
+
   // Yellow while the controller's auto is on, else white.
   static engine::Color AutoInterfaceColor();
   static bool IsUnlockSpeed3X();
