@@ -2,6 +2,7 @@
 
 #include "engine/assets/templates.h"
 #include "screens/battle/hud/BattleMainWindow.h"
+#include "screens/battle/hud/BuffInfomationPopup.h"
 #include "screens/battle/hud/PausePopup.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
@@ -135,10 +136,34 @@ BuffIconSpread* BuffRow(engine::SceneObject& parent, const char* name, engine::u
   for (int i = 0; i < BuffIconSpread::kMaxShownIcons; ++i) {
     engine::SceneObject* icon = Child(*o, "Icon", {-120.0f + 60.0f * static_cast<float>(i), 0}, {56, 56});
     auto* ui = icon->add_component<BuffIconUI>();
-    ui->m_ImageObject = &Picture(*icon, "Image", {0, 0}, {56, 56})->object();
+    engine::SceneObject* image = Child(*icon, "Image", {0, 0}, {56, 56});
+    image->add_component<engine::ui::Image>();
+    image->add_component<engine::ui::Button>()->on_click.add(ui, &BuffIconUI::OpenBuffPage);
+    ui->m_ImageObject = image;
+    ui->m_BuffImage = image->add_component<AtlasImage>();
+    ui->m_BuffFrame = Picture(*image, "Frame", {0, 0}, {60, 60});
+    engine::SceneObject* gage = Child(*image, "Gage", {0, -26}, {56, 6});
+    ui->m_BuffGage = gage->add_component<engine::ui::Image>();
+    for (engine::SceneObject* o : {&ui->m_BuffFrame->object(), gage}) {
+      o->get_component<engine::ui::Image>()->raycast_target = false;
+    }
     row->m_lisBuffIcon.push_back(ui);
   }
   return row;
+}
+
+void BuildBuffInfomationPopup(engine::SceneObject& root) {
+  auto* popup = root.add_component<BuffInfomationPopup>();
+  engine::SceneObject* frame = PopupFrame(root, popup, {900, 1400});
+  Button(*frame, "Close", {0, -600}, "ui_close", popup, &BuffInfomationPopup::OnExit);
+  for (size_t k = 0; k < BuffInfomationPopup::kGroups; ++k) {
+    const std::string name = "Group" + std::to_string(k + 1);
+    engine::SceneObject* group = Child(*frame, name.c_str(), {0, 560.0f - 130.0f * static_cast<float>(k)}, {860, 120});
+    popup->m_BuffImages[k].push_back(Picture(*group, "Icon", {-360, 0}, {100, 100}));
+    LocalizeString* text = PopupTemplates::Label(*group, "Text", {60, 0}, {700, 110});
+    text->SetLocaleKey("ui_factionbuff_desc_" + std::to_string(k + 1));
+    popup->m_BuffText[k].push_back(text);
+  }
 }
 
 void BuildBattleMainWindow(engine::SceneObject& root) {
@@ -198,6 +223,9 @@ void BuildBattleMainWindow(engine::SceneObject& root) {
 
 void Register() {
   engine::TemplateRegistry::add("UI/Popup/BattleMainWindow", BuildBattleMainWindow);
+  engine::TemplateRegistry::add("UI/Popup/BuffInfomationPopup", BuildBuffInfomationPopup);
+  GuiManager::RegisterWindow<BuffInfomationPopup>();
+  BuffIconUI::OpenBuffPageHandler = OpenBuffInformation;
   GuiManager::RegisterWindow<BattleMainWindow>();
   engine::TemplateRegistry::add("UI/Popup/PausePopup", BuildPausePopup);
   engine::TemplateRegistry::add("UI/Popup/OptionGuildWarPopup", BuildOptionGuildWarPopup);
