@@ -6,6 +6,8 @@
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/scenes/SceneChangeServices.h"
+#include "content/events/EventManager.h"
+#include "content/guild/GuildManager.h"
 #include "screens/battle/hud/BattleMainWindow.h"
 #include "ui/windows/GuiManager.h"
 #include "engine/core/transform.h"
@@ -113,4 +115,12 @@ void ClientInGameServices::GuildHuntHud_SetBossTreasureIcon(int32_t step) {
 
 void ClientInGameServices::GuildHuntHud_SetTextBossBuffCount(int32_t count) {
   if (BattleMainWindow* hud = BattleMainWindow::Current()) hud->SetTextBossBuffCount(count);
+}
+
+const TableData::TableData_Eventbossreward* ClientInGameServices::GetEventBossHuntingRewardData(int64_t damage) {
+  return EventManager::Instance()->GetEventBossHuntingRewardData(damage);
+}
+
+const TableData::TableData_Guildhuntingreward* ClientInGameServices::GetGuildHuntingRewardData(int64_t damage) {
+  return GuildManager::Instance()->GetGuildHuntingRewardData(damage);
 }

@@ -19,12 +19,8 @@ class ClientInGameServices final : public InGameServices {
   // A unit's voice with ducking: on the voice track for the voice bundle types, on the effect
   // track for the others.
   float PlayForIngameVoice(AssetBundleType type, const std::string& name, bool loop) override;
-  const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(int64_t) override {
-    return nullptr;
-  }
-  const TableData::TableData_Guildhuntingreward* GetGuildHuntingRewardData(int64_t) override {
-    return nullptr;
-  }
+  const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(int64_t damage) override;
+  const TableData::TableData_Guildhuntingreward* GetGuildHuntingRewardData(int64_t damage) override;
   // The battle HUD is shown and has set up its controls.
   bool HasBattleHud() override;
   bool BlockEscapeKey() override { return false; }
