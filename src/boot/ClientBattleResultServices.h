@@ -11,7 +11,8 @@
 
 class ClientBattleResultServices final : public BattleResultServices {
  public:
-  void ShowResultPopup(const std::string& popup, const std::string& operation, const FinishReply* reply) override;
+  void ShowResultPopup(const std::string& popup, const std::string& operation,
+                       const FinishReply* reply) override;
   void ShowBattleGraph(const GraphPopup& popup) override;
   void ShowFrontMessageBox(const std::string& titleKey, const std::string& textKey,
                            std::function<void()> onAnswer) override;

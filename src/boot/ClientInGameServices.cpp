@@ -106,7 +106,9 @@ void ClientInGameServices::RefreshUI_DPS() {
 }
 
 void ClientInGameServices::GuildHuntHud_SetTextBossDamage(double damage, int64_t nextStepDamage) {
-  if (BattleMainWindow* hud = BattleMainWindow::Current()) hud->SetTextBossDamage(damage, static_cast<double>(nextStepDamage));
+  if (BattleMainWindow* hud = BattleMainWindow::Current()) {
+    hud->SetTextBossDamage(damage, static_cast<double>(nextStepDamage));
+  }
 }
 
 void ClientInGameServices::GuildHuntHud_SetBossTreasureIcon(int32_t step) {
@@ -117,10 +119,12 @@ void ClientInGameServices::GuildHuntHud_SetTextBossBuffCount(int32_t count) {
   if (BattleMainWindow* hud = BattleMainWindow::Current()) hud->SetTextBossBuffCount(count);
 }
 
-const TableData::TableData_Eventbossreward* ClientInGameServices::GetEventBossHuntingRewardData(int64_t damage) {
+const TableData::TableData_Eventbossreward* ClientInGameServices::GetEventBossHuntingRewardData(
+    int64_t damage) {
   return EventManager::Instance()->GetEventBossHuntingRewardData(damage);
 }
 
-const TableData::TableData_Guildhuntingreward* ClientInGameServices::GetGuildHuntingRewardData(int64_t damage) {
+const TableData::TableData_Guildhuntingreward* ClientInGameServices::GetGuildHuntingRewardData(
+    int64_t damage) {
   return GuildManager::Instance()->GetGuildHuntingRewardData(damage);
 }

@@ -19,7 +19,8 @@ class ClientInGameServices final : public InGameServices {
   // A unit's voice with ducking: on the voice track for the voice bundle types, on the effect
   // track for the others.
   float PlayForIngameVoice(AssetBundleType type, const std::string& name, bool loop) override;
-  const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(int64_t damage) override;
+  const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(
+      int64_t damage) override;
   const TableData::TableData_Guildhuntingreward* GetGuildHuntingRewardData(int64_t damage) override;
   // The battle HUD is shown and has set up its controls.
   bool HasBattleHud() override;
@@ -31,8 +32,8 @@ class ClientInGameServices final : public InGameServices {
   void GuildHuntHud_SetBossTreasureIcon(int32_t step) override;
   void GuildHuntHud_SetTextBossBuffCount(int32_t count) override;
   // The named sound from its bundle type on the track.
-  void PlaySound(AssetBundleType type, int32_t track, const std::string& name, bool loop, bool duplicate,
-                 float volume) override;
+  void PlaySound(AssetBundleType type, int32_t track, const std::string& name, bool loop,
+                 bool duplicate, float volume) override;
   void StopSound(int32_t track) override;
   void SetMainCameraPosition(engine::Vec3 position) override;
   // MainCameraManager's camera object and the game manager's camera event; the loading page

@@ -101,7 +101,9 @@ void Install() {
   BattleHudTemplates::Register();
   BattleSceneExits::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
   BattleSceneExits::GotoMazeScene = [] { GameSceneManager::GotoMazeScene(); };
-  BattleSceneExits::GotoDungeonScene = [](int32_t dungeonID) { GameSceneManager::GotoDungeonScene(dungeonID); };
+  BattleSceneExits::GotoDungeonScene = [](int32_t dungeonID) {
+    GameSceneManager::GotoDungeonScene(dungeonID);
+  };
   UnitTemplates::Register();
   CutInTemplates::Register();
   static ClientBattleSceneServices battleScene;

@@ -18,10 +18,12 @@ void EventManager::Send_BossBegin(std::string heroids,
       [callback = std::move(callback)](Shared<Proto::ResEventBegin> res) { Call(callback, res); });
 }
 
-const TableData::TableData_Eventbossreward* EventManager::GetEventBossHuntingRewardData(int64_t damage) {
+const TableData::TableData_Eventbossreward* EventManager::GetEventBossHuntingRewardData(
+    int64_t damage) {
   m_BossRewardStep = nullptr;
-  if (const TableData::TableData_Eventboss* boss = TableManager::Event::Boss::FindIndex(m_nCurrentBossIndex)) {
-    if (const auto* steps = TableManager::Event::Boss::Reward::FindMany(boss->EventBossRewardID)) {
+  namespace Boss = TableManager::Event::Boss;
+  if (const TableData::TableData_Eventboss* boss = Boss::FindIndex(m_nCurrentBossIndex)) {
+    if (const auto* steps = Boss::Reward::FindMany(boss->EventBossRewardID)) {
       m_BossRewardStep = TableData::GetEventBossRewardStep(*steps, damage);
     }
   }

@@ -45,8 +45,10 @@ void GuildManager::Send_GuildWarDeck_ForGuildWarTest(
                           });
 }
 
-const TableData::TableData_Guildhuntingreward* GuildManager::GetGuildHuntingRewardData(int64_t damage) {
+const TableData::TableData_Guildhuntingreward* GuildManager::GetGuildHuntingRewardData(
+    int64_t damage) {
   const auto* group = TableManager::Guild::GuildHuntingReward::FindMany(HuntingRewardID);
-  m_HuntingRewardStep = group != nullptr ? TableData::FindHuntingRewardStep(*group, damage) : nullptr;
+  m_HuntingRewardStep =
+      group != nullptr ? TableData::FindHuntingRewardStep(*group, damage) : nullptr;
   return m_HuntingRewardStep.get();
 }

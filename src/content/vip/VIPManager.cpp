@@ -8,7 +8,8 @@ namespace VIPManager {
 namespace {
 
 const TableData::TableData_Vip* CurrentRow() {
-  return TableData::VipRowOfPoints(TableManager::VIP::FindAll(), AccountManager::Instance()->GetUserData().vipPoint);
+  return TableData::VipRowOfPoints(TableManager::VIP::FindAll(),
+                                   AccountManager::Instance()->GetUserData().vipPoint);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ engine::SceneObject* PopupFrame(engine::SceneObject& root, W* window, engine::ui
 }
 
 template <class W>
-engine::SceneObject* Button(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos, const char* textKey,
-                            W* window, void (W::*onClick)()) {
+engine::SceneObject* Button(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
+                            const char* textKey, W* window, void (W::*onClick)()) {
   LocalizeString* label = nullptr;
   engine::ui::Button* button = PopupTemplates::ButtonWithLabel(parent, name, pos, &label);
   label->SetLocaleKey(textKey);
@@ -41,36 +41,44 @@ void BuildPausePopup(engine::SceneObject& root) {
   engine::SceneObject* frame = PopupFrame(root, popup, {700, 800});
   PopupTemplates::Label(*frame, "Title", {0, 320}, {600, 90})->SetLocaleKey("ui_battle_pause");
   Button(*frame, "Play", {0, 160}, "ui_battle_resume", popup, &PausePopup::OnClickPlay);
-  popup->m_RetryButton = Button(*frame, "Retry", {0, 20}, "ui_battle_retry", popup, &PausePopup::OnClickRetry);
-  popup->m_ExitButton = Button(*frame, "Exit", {0, -120}, "ui_battle_exit", popup, &PausePopup::OnClickExit);
-  popup->m_GuildBattleOptionButton = Button(*frame, "GuildBattleOption", {0, -260}, "ui_battle_option", popup,
-                                            &PausePopup::OnClickGuildBattleOption);
+  popup->m_RetryButton =
+      Button(*frame, "Retry", {0, 20}, "ui_battle_retry", popup, &PausePopup::OnClickRetry);
+  popup->m_ExitButton =
+      Button(*frame, "Exit", {0, -120}, "ui_battle_exit", popup, &PausePopup::OnClickExit);
+  popup->m_GuildBattleOptionButton =
+      Button(*frame, "GuildBattleOption", {0, -260}, "ui_battle_option", popup,
+             &PausePopup::OnClickGuildBattleOption);
 }
 
-engine::ui::Toggle* Toggle(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos, const char* textKey) {
+engine::ui::Toggle* Toggle(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
+                           const char* textKey) {
   engine::SceneObject* o = Child(parent, name, pos, {560, 100});
   o->add_component<engine::ui::Image>();
   PopupTemplates::Label(*o, "Text", {-60, 0}, {420, 90})->SetLocaleKey(textKey);
-  Child(*o, "Check", {220, 0}, {80, 80})->add_component<engine::ui::Image>()->raycast_target = false;
+  Child(*o, "Check", {220, 0}, {80, 80})->add_component<engine::ui::Image>()->raycast_target =
+      false;
   return o->add_component<engine::ui::Toggle>();
 }
 
 void BuildOptionGuildWarPopup(engine::SceneObject& root) {
   auto* popup = root.add_component<OptionGuildWarPopup>();
   engine::SceneObject* frame = PopupFrame(root, popup, {700, 800});
-  PopupTemplates::Label(*frame, "Title", {0, 320}, {600, 90})->SetLocaleKey("ui_option_guildbattle");
+  PopupTemplates::Label(*frame, "Title", {0, 320}, {600, 90})
+      ->SetLocaleKey("ui_option_guildbattle");
   popup->m_goToggleHPMP = Toggle(*frame, "ToggleHPMP", {0, 160}, "ui_option_guildbattle_hp_view");
   popup->m_goToggleHPMP->on_value_changed.add(popup, &OptionGuildWarPopup::OnClickToggleHPMP);
   popup->m_goToggleBuff = Toggle(*frame, "ToggleBuff", {0, 30}, "ui_option_guildbattle_buff_view");
   popup->m_goToggleBuff->on_value_changed.add(popup, &OptionGuildWarPopup::OnClickToggleBuff);
-  popup->m_goToggleDamage = Toggle(*frame, "ToggleDamage", {0, -100}, "ui_option_guildbattle_damage_view");
+  popup->m_goToggleDamage =
+      Toggle(*frame, "ToggleDamage", {0, -100}, "ui_option_guildbattle_damage_view");
   popup->m_goToggleDamage->on_value_changed.add(popup, &OptionGuildWarPopup::OnClickToggleDamage);
   Button(*frame, "Accept", {140, -290}, "ui_accept", popup, &OptionGuildWarPopup::OnClickAccept);
   Button(*frame, "Close", {-140, -290}, "ui_close", popup, &OptionGuildWarPopup::OnExit);
 }
 
 // An image with its atlas picture.
-AtlasImage* Picture(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos, engine::ui::Vec2 size) {
+AtlasImage* Picture(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
+                    engine::ui::Vec2 size) {
   engine::SceneObject* o = Child(parent, name, pos, size);
   o->add_component<engine::ui::Image>();
   return o->add_component<AtlasImage>();
@@ -98,7 +106,8 @@ engine::SceneObject* HudButton(engine::SceneObject& parent, const char* name, en
 // effects; its button fires the unit's special skill.
 UnitBattleStatusSlot* StatusSlot(engine::SceneObject& parent, int index) {
   const std::string name = "Slot" + std::to_string(index);
-  engine::SceneObject* o = Child(parent, name.c_str(), {-440.0f + 220.0f * static_cast<float>(index), 0}, {200, 260});
+  engine::SceneObject* o =
+      Child(parent, name.c_str(), {-440.0f + 220.0f * static_cast<float>(index), 0}, {200, 260});
   auto* slot = o->add_component<UnitBattleStatusSlot>();
   slot->m_Background = Picture(*o, "Background", {0, 0}, {200, 260});
   slot->m_Background->object().add_component<engine::ui::Button>()->on_click.add(
@@ -117,14 +126,16 @@ UnitBattleStatusSlot* StatusSlot(engine::SceneObject& parent, int index) {
   bar->m_ShieldImage->object().set_active(false);
   slot->m_StatusBar = bar;
   for (int i = 0; i < 5; ++i) {
-    slot->m_arrStar.push_back(Picture(*o, "Star", {-60.0f + 30.0f * static_cast<float>(i), 120}, {28, 28}));
+    slot->m_arrStar.push_back(
+        Picture(*o, "Star", {-60.0f + 30.0f * static_cast<float>(i), 120}, {28, 28}));
   }
   slot->m_SkillOnParticle = Glow(*o, "SkillOn", {220, 280});
   engine::SceneObject* holder = Child(*o, "SkillUseHolder", {0, 0}, {200, 260});
   slot->m_SkillUseParticleParentTrans = holder;
-  slot->m_SkillUseParticle = engine::create_object("SkillUse", holder)->add_component<engine::ParticleSystem>();
-  for (const auto& image : {slot->m_Character, slot->m_Frame, slot->m_PropertyIcon, slot->m_originalEpicIcon,
-                            slot->m_BackgroundHPMP}) {
+  slot->m_SkillUseParticle =
+      engine::create_object("SkillUse", holder)->add_component<engine::ParticleSystem>();
+  for (const auto& image : {slot->m_Character, slot->m_Frame, slot->m_PropertyIcon,
+                            slot->m_originalEpicIcon, slot->m_BackgroundHPMP}) {
     image->object().get_component<engine::ui::Image>()->raycast_target = false;
   }
   return slot;
@@ -134,7 +145,8 @@ BuffIconSpread* BuffRow(engine::SceneObject& parent, const char* name, engine::u
   engine::SceneObject* o = Child(parent, name, pos, {300, 60});
   auto* row = o->add_component<BuffIconSpread>();
   for (int i = 0; i < BuffIconSpread::kMaxShownIcons; ++i) {
-    engine::SceneObject* icon = Child(*o, "Icon", {-120.0f + 60.0f * static_cast<float>(i), 0}, {56, 56});
+    engine::SceneObject* icon =
+        Child(*o, "Icon", {-120.0f + 60.0f * static_cast<float>(i), 0}, {56, 56});
     auto* ui = icon->add_component<BuffIconUI>();
     engine::SceneObject* image = Child(*icon, "Image", {0, 0}, {56, 56});
     image->add_component<engine::ui::Image>();
@@ -158,7 +170,8 @@ void BuildBuffInfomationPopup(engine::SceneObject& root) {
   Button(*frame, "Close", {0, -600}, "ui_close", popup, &BuffInfomationPopup::OnExit);
   for (size_t k = 0; k < BuffInfomationPopup::kGroups; ++k) {
     const std::string name = "Group" + std::to_string(k + 1);
-    engine::SceneObject* group = Child(*frame, name.c_str(), {0, 560.0f - 130.0f * static_cast<float>(k)}, {860, 120});
+    engine::SceneObject* group =
+        Child(*frame, name.c_str(), {0, 560.0f - 130.0f * static_cast<float>(k)}, {860, 120});
     popup->m_BuffImages[k].push_back(Picture(*group, "Icon", {-360, 0}, {100, 100}));
     LocalizeString* text = PopupTemplates::Label(*group, "Text", {60, 0}, {700, 110});
     text->SetLocaleKey("ui_factionbuff_desc_" + std::to_string(k + 1));
@@ -185,7 +198,8 @@ void BuildBattleMainWindow(engine::SceneObject& root) {
   w->m_BossDamageSlider = slider->add_component<engine::ui::Slider>();
   w->m_BossDamageText = PopupTemplates::Label(*bosses, "DamageText", {0, 0}, {600, 40});
   w->m_BossTreasureImage = Picture(*bosses, "Treasure", {360, 20}, {100, 100});
-  w->m_BossTreasureCountText = PopupTemplates::Label(*bosses, "TreasureCount", {360, -40}, {100, 40});
+  w->m_BossTreasureCountText =
+      PopupTemplates::Label(*bosses, "TreasureCount", {360, -40}, {100, 40});
   engine::SceneObject* buffCount = Child(*bosses, "BuffCount", {-360, 20}, {100, 40});
   w->m_BossBuffCountText = buffCount->add_component<engine::ui::Text>();
 
@@ -202,20 +216,25 @@ void BuildBattleMainWindow(engine::SceneObject& root) {
   w->m_Auto = autoFace;
   w->m_goAutoParticle = Glow(*w->m_goAuto, "Glow", {160, 160});
   AtlasImage* face = nullptr;
-  w->m_goFast_X2 = HudButton(*right, "FastX2", {90, 0}, w, &BattleMainWindow::SetGameSpeedButton, &face);
+  w->m_goFast_X2 =
+      HudButton(*right, "FastX2", {90, 0}, w, &BattleMainWindow::SetGameSpeedButton, &face);
   w->m_Fast_X2 = face;
   w->m_goFast_X2_Particle = Glow(*w->m_goFast_X2, "Glow", {160, 160});
-  w->m_goFast_X3 = HudButton(*right, "FastX3", {90, 0}, w, &BattleMainWindow::SetGameSpeedButton, &face);
+  w->m_goFast_X3 =
+      HudButton(*right, "FastX3", {90, 0}, w, &BattleMainWindow::SetGameSpeedButton, &face);
   w->m_Fast_X3 = face;
   w->m_goFast_X3_Particle = Glow(*w->m_goFast_X3, "Glow", {160, 160});
-  w->m_goFast_X4 = HudButton(*right, "FastX4", {90, 0}, w, &BattleMainWindow::SetGameSpeedButton, &face);
+  w->m_goFast_X4 =
+      HudButton(*right, "FastX4", {90, 0}, w, &BattleMainWindow::SetGameSpeedButton, &face);
   w->m_Fast_X4 = face;
   w->m_goFast_X4_Particle = Glow(*w->m_goFast_X4, "Glow", {160, 160});
 
   engine::SceneObject* dps = Child(root, "DPSTest", {0, 300}, {1000, 400});
   w->m_goDPSTestParent = dps;
-  w->m_textDPSTestLeft = Child(*dps, "Left", {-250, 0}, {480, 400})->add_component<engine::ui::Text>();
-  w->m_textDPSTestRight = Child(*dps, "Right", {250, 0}, {480, 400})->add_component<engine::ui::Text>();
+  w->m_textDPSTestLeft =
+      Child(*dps, "Left", {-250, 0}, {480, 400})->add_component<engine::ui::Text>();
+  w->m_textDPSTestRight =
+      Child(*dps, "Right", {250, 0}, {480, 400})->add_component<engine::ui::Text>();
   dps->set_active(false);
 }
 

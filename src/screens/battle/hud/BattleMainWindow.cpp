@@ -47,27 +47,40 @@ bool BattleMainWindow::IsShownAndInitialized() {
   return w != nullptr && w->IsInitializeUIEnd;
 }
 
-engine::Color BattleMainWindow::AutoInterfaceColor() { return InGameController::Instance()->IsAuto ? kAutoOn : kWhite; }
+engine::Color BattleMainWindow::AutoInterfaceColor() {
+  return InGameController::Instance()->IsAuto ? kAutoOn : kWhite;
+}
 bool BattleMainWindow::IsUnlockSpeed3X() { return VIPManager::IsUnlockBattleAccelx3(); }
 bool BattleMainWindow::IsUnlockSpeed4X() { return VIPManager::IsUnlockBattleAccelx4(); }
 
-BattleSpeedType BattleMainWindow::NextSpeedTier(BattleSpeedType tier, bool unlock3X, bool unlock4X) {
+BattleSpeedType BattleMainWindow::NextSpeedTier(BattleSpeedType tier, bool unlock3X,
+                                                bool unlock4X) {
   switch (tier) {
-    case BattleSpeedType::NORMAL: return BattleSpeedType::FAST_X2;
-    case BattleSpeedType::FAST_X2: return unlock3X ? BattleSpeedType::FAST_X3 : BattleSpeedType::NORMAL;
-    case BattleSpeedType::FAST_X3: return unlock4X ? BattleSpeedType::FAST_X4 : BattleSpeedType::NORMAL;
-    case BattleSpeedType::FAST_X4: return BattleSpeedType::NORMAL;
-    default: return tier;
+    case BattleSpeedType::NORMAL:
+      return BattleSpeedType::FAST_X2;
+    case BattleSpeedType::FAST_X2:
+      return unlock3X ? BattleSpeedType::FAST_X3 : BattleSpeedType::NORMAL;
+    case BattleSpeedType::FAST_X3:
+      return unlock4X ? BattleSpeedType::FAST_X4 : BattleSpeedType::NORMAL;
+    case BattleSpeedType::FAST_X4:
+      return BattleSpeedType::NORMAL;
+    default:
+      return tier;
   }
 }
 
 float BattleMainWindow::TimeScaleOf(BattleSpeedType tier) {
   switch (tier) {
-    case BattleSpeedType::NORMAL: return 0.8f;
-    case BattleSpeedType::FAST_X2: return 1.0f;
-    case BattleSpeedType::FAST_X3: return 1.4f;
-    case BattleSpeedType::FAST_X4: return 1.7f;
-    default: return 0.0f;
+    case BattleSpeedType::NORMAL:
+      return 0.8f;
+    case BattleSpeedType::FAST_X2:
+      return 1.0f;
+    case BattleSpeedType::FAST_X3:
+      return 1.4f;
+    case BattleSpeedType::FAST_X4:
+      return 1.7f;
+    default:
+      return 0.0f;
   }
 }
 
@@ -116,11 +129,15 @@ void BattleMainWindow::StartBattle() {
   stage->StartBattleFromBattleScene();
   InGameServices* services = InGameServices::Installed;
   const bool camerasOff = services != nullptr && services->AllCameraDisabled();
-  if (camerasOff || stage->CurrentGameMode == GameModeType::DUNGEON || AudioManager::IsQuitting()) return;
+  if (camerasOff || stage->CurrentGameMode == GameModeType::DUNGEON || AudioManager::IsQuitting())
+    return;
   const char* music = "Battle";
-  if (stage->CurrentGameMode == GameModeType::PVE_RANKING) music = "PvERanking";
-  else if (stage->CurrentGameMode == GameModeType::WORLDBOSS) music = "WorldBoss";
-  else if (stage->IsTutorial()) music = "Tutorial";
+  if (stage->CurrentGameMode == GameModeType::PVE_RANKING)
+    music = "PvERanking";
+  else if (stage->CurrentGameMode == GameModeType::WORLDBOSS)
+    music = "WorldBoss";
+  else if (stage->IsTutorial())
+    music = "Tutorial";
   AudioManager* audio = AudioManager::Instance();
   audio->Stop(TrackPlayType::BGM);
   audio->Play(AssetBundleType::Bgm, TrackPlayType::BGM, music, true, true, 0.75f);
@@ -135,7 +152,8 @@ void BattleMainWindow::InitializeInGameUI() {
   SetTime(90);
   SetBuffIconUI();
   SetShown(m_ReplayText, stage->IsReplay());
-  SetShown(m_goAuto, !stage->IsReplay() && !stage->IsArena() && stage->CurrentGameMode != GameModeType::WORLDBOSS);
+  SetShown(m_goAuto, !stage->IsReplay() && !stage->IsArena() &&
+                         stage->CurrentGameMode != GameModeType::WORLDBOSS);
   IsInitializeUIEnd = true;
   if (stage->CurrentGameMode != GameModeType::GUILD_HUNT) {
     SetActiveBossUIs(false);
@@ -146,7 +164,8 @@ void BattleMainWindow::InitializeInGameUI() {
   int64_t target = 0;
   if (InGameServices* services = InGameServices::Installed) {
     if (stage->IsEventBoss1st()) {
-      if (const auto* row = services->GetEventBossHuntingRewardData(0)) target = row->EventBossStepUpDamage;
+      if (const auto* row = services->GetEventBossHuntingRewardData(0))
+        target = row->EventBossStepUpDamage;
     } else if (const auto* row = services->GetGuildHuntingRewardData(0)) {
       target = row->StepUpDamage;
     }
@@ -160,40 +179,31 @@ void BattleMainWindow::InitializeInGameUI() {
 
 void BattleMainWindow::SetActiveGameSpeedButton(BattleSpeedType tier) {
   m_eCurrentSpeedType = tier;
-  for (const auto* o : {&m_goFast_X2, &m_goFast_X3, &m_goFast_X4, &m_goFast_X2_Particle, &m_goFast_X3_Particle,
-                        &m_goFast_X4_Particle}) {
-    SetShown(*o, false);
+  // Per tier: the button shown, its face and glow; NORMAL shows the x2 button white, unlit.
+  const struct {
+    BattleSpeedType tier;
+    engine::Ref<engine::SceneObject>* button;
+    engine::Ref<AtlasImage>* face;
+    engine::Ref<engine::SceneObject>* glow;
+  } tiers[] = {{BattleSpeedType::NORMAL, &m_goFast_X2, &m_Fast_X2, nullptr},
+               {BattleSpeedType::FAST_X2, &m_goFast_X2, &m_Fast_X2, &m_goFast_X2_Particle},
+               {BattleSpeedType::FAST_X3, &m_goFast_X3, &m_Fast_X3, &m_goFast_X3_Particle},
+               {BattleSpeedType::FAST_X4, &m_goFast_X4, &m_Fast_X4, &m_goFast_X4_Particle}};
+  for (const auto& t : tiers) {
+    SetShown(*t.button, false);
+    if (t.glow != nullptr) SetShown(*t.glow, false);
   }
-  auto face = [](const engine::Ref<AtlasImage>& image, bool fast) {
-    if (AtlasImage* i = image.get()) i->SetColor(fast ? kAutoOn : kWhite);
-  };
-  switch (tier) {
-    case BattleSpeedType::NORMAL:
-      SetShown(m_goFast_X2, true);
-      face(m_Fast_X2, false);
-      break;
-    case BattleSpeedType::FAST_X2:
-      SetShown(m_goFast_X2, true);
-      SetShown(m_goFast_X2_Particle, true);
-      face(m_Fast_X2, true);
-      break;
-    case BattleSpeedType::FAST_X3:
-      SetShown(m_goFast_X3, true);
-      SetShown(m_goFast_X3_Particle, true);
-      face(m_Fast_X3, true);
-      break;
-    case BattleSpeedType::FAST_X4:
-      SetShown(m_goFast_X4, true);
-      SetShown(m_goFast_X4_Particle, true);
-      face(m_Fast_X4, true);
-      break;
-    default:
-      break;
+  for (const auto& t : tiers) {
+    if (t.tier != tier) continue;
+    SetShown(*t.button, true);
+    if (t.glow != nullptr) SetShown(*t.glow, true);
+    if (AtlasImage* face = t.face->get()) face->SetColor(t.glow != nullptr ? kAutoOn : kWhite);
   }
 }
 
 void BattleMainWindow::SetGameSpeedButton() {
-  const BattleSpeedType next = NextSpeedTier(m_eCurrentSpeedType, IsUnlockSpeed3X(), IsUnlockSpeed4X());
+  const BattleSpeedType next =
+      NextSpeedTier(m_eCurrentSpeedType, IsUnlockSpeed3X(), IsUnlockSpeed4X());
   if (next == m_eCurrentSpeedType) return;
   const float speed = InGameController::Instance()->SetGameSpeed(next);
   if (speed == TimeScaleOf(next)) SetActiveGameSpeedButton(next);
@@ -238,7 +248,8 @@ void BattleMainWindow::SetTextBossDamage(double dCurrentDamage, double dTargetDa
     m_dCurrentBossDamageSliderMax = dTargetDamage;
   }
   if (LocalizeString* label = m_BossDamageText.get()) {
-    label->SetCustomText(engine::format("<color=#ffe867>{0:N0}</color> / {1:N0}", dCurrentDamage, dTargetDamage));
+    label->SetCustomText(
+        engine::format("<color=#ffe867>{0:N0}</color> / {1:N0}", dCurrentDamage, dTargetDamage));
   }
   const double span = dTargetDamage - m_dPrevBossDamageSliderMax;
   const double value = span > 0.0 ? (dCurrentDamage - m_dPrevBossDamageSliderMax) / span : 0.0;
@@ -254,19 +265,24 @@ void BattleMainWindow::SetBossTreasureIcon(int32_t step) {
 void BattleMainWindow::RefreshUI_DPS() {
   using Helper_Currency::ChangeMeasureToNumber;
   InGameController* c = InGameController::Instance();
-  const int64_t perSecond = c->DPS_Time > 0.0f ? static_cast<int64_t>(static_cast<float>(c->DPS_TotalDamage) / c->DPS_Time) : 0;
+  const int64_t perSecond =
+      c->DPS_Time > 0.0f
+          ? static_cast<int64_t>(static_cast<float>(c->DPS_TotalDamage) / c->DPS_Time)
+          : 0;
   const int32_t seconds = static_cast<int32_t>(c->DPS_Time);
   if (engine::ui::Text* left = m_textDPSTestLeft.get()) {
-    left->set_text("DPS : " + ChangeMeasureToNumber(perSecond) + "\nH-DMG : " + ChangeMeasureToNumber(c->DPS_MaxDamage) +
-                   "\nT-DMG : " + ChangeMeasureToNumber(c->DPS_TotalDamage) + engine::format("\nTIME : {0}s", seconds));
+    left->set_text("DPS : " + ChangeMeasureToNumber(perSecond) +
+                   "\nH-DMG : " + ChangeMeasureToNumber(c->DPS_MaxDamage) +
+                   "\nT-DMG : " + ChangeMeasureToNumber(c->DPS_TotalDamage) +
+                   engine::format("\nTIME : {0}s", seconds));
   }
   const int64_t kinds[] = {c->DPS_TotalDamage_ATK, c->DPS_TotalDamage_ULT, c->DPS_TotalDamage_SP01,
                            c->DPS_TotalDamage_SP02, c->DPS_TotalDamage_SP03};
   float sum = 0.0f;
   for (int64_t k : kinds) sum += static_cast<float>(k);
   if (sum == 0.0f) sum = 1.0f;
-  const char* names[] = {"NA : {0} ({1}%)", "\nULT : {0} ({1}%)", "\nSP1 : {0} ({1}%)", "\nSP2 : {0} ({1}%)",
-                         "\nSP3 : {0} ({1}%)"};
+  const char* names[] = {"NA : {0} ({1}%)", "\nULT : {0} ({1}%)", "\nSP1 : {0} ({1}%)",
+                         "\nSP2 : {0} ({1}%)", "\nSP3 : {0} ({1}%)"};
   std::string right;
   for (size_t i = 0; i < 5; ++i) {
     const int32_t share = static_cast<int32_t>(static_cast<float>(kinds[i]) / sum * 100.0f);
@@ -276,11 +292,13 @@ void BattleMainWindow::RefreshUI_DPS() {
 }
 
 void BattleMainWindow::SetCoinAmount(int64_t amount) {
-  if (LocalizeString* l = m_CoinAmount.get()) l->SetCustomText(Helper_Currency::ChangeMeasureToNumber(amount));
+  if (LocalizeString* l = m_CoinAmount.get())
+    l->SetCustomText(Helper_Currency::ChangeMeasureToNumber(amount));
 }
 
 void BattleMainWindow::SetChastAmount(int64_t amount) {
-  if (LocalizeString* l = m_ChastAmount.get()) l->SetCustomText(Helper_Currency::ChangeMeasureToNumber(amount));
+  if (LocalizeString* l = m_ChastAmount.get())
+    l->SetCustomText(Helper_Currency::ChangeMeasureToNumber(amount));
 }
 
 // ---- Faction-buff rows and boss panels --------------------------------------------------
@@ -321,7 +339,8 @@ void BattleMainWindow::HandleInitStatusSlot() {
   for (const auto& slot : m_UnitStatusSlotList) {
     if (UnitBattleStatusSlot* s = slot.get()) s->SetActiveBattleStatusSlot(false);
   }
-  for (const auto& ref : InGameController::Instance()->GetUnitList(Battle::UnitListType::UNIT_ALLIES_MAIN)) {
+  for (const auto& ref :
+       InGameController::Instance()->GetUnitList(Battle::UnitListType::UNIT_ALLIES_MAIN)) {
     CharacterBase* unit = ref.get();
     if (unit == nullptr) continue;
     UnitBattleStatusSlot* slot = GetUnitStatusSlot(unit->PositionNumber);
@@ -334,7 +353,8 @@ void BattleMainWindow::HandleInitStatusSlot() {
 }
 
 void BattleMainWindow::HandleTouchSkillOn(bool isOn, int32_t index) {
-  if (UnitBattleStatusSlot* slot = GetUnitStatusSlot(index)) slot->SetActiveSkillEnableParticle(isOn);
+  if (UnitBattleStatusSlot* slot = GetUnitStatusSlot(index))
+    slot->SetActiveSkillEnableParticle(isOn);
 }
 
 void BattleMainWindow::StatusSlotTweenAnimation() {
@@ -375,7 +395,8 @@ engine::Sequence BattleMainWindow::CoStatusSlotEntry() {
 }
 
 void BattleMainWindow::OnStatusSlotEntryEnd() {
-  if (engine::SceneObject* parent = m_rectStatusSlotParent.get()) parent->transform().set_position(m_vecStatusSlotParentOriginPOS);
+  if (engine::SceneObject* parent = m_rectStatusSlotParent.get())
+    parent->transform().set_position(m_vecStatusSlotParentOriginPOS);
   SetActiveBottomUIs(true, true);
   if (IsLiveArena()) {
     SetShown(m_goPause, false);
@@ -401,8 +422,10 @@ void BattleMainWindow::ShowUnitBattleStatusSlot(bool isDelay) {
   if (tween == nullptr || !m_hideUnitBattleStatusTween) return;
   m_hideUnitBattleStatusTween = false;
   tween->Stop();
-  if (isDelay) tween->Init(m_unitBattleStatusDestPosition, m_unitBattleStatusStartPosition, 0.3f, false);
-  else tween->object().transform().set_local_position(m_unitBattleStatusStartPosition);
+  if (isDelay)
+    tween->Init(m_unitBattleStatusDestPosition, m_unitBattleStatusStartPosition, 0.3f, false);
+  else
+    tween->object().transform().set_local_position(m_unitBattleStatusStartPosition);
 }
 
 void BattleMainWindow::HideUnitBattleStatusSlot() {

@@ -62,7 +62,8 @@ class BattleMainWindow : public GuiBase {
   static bool IsUnlockSpeed3X();
   static bool IsUnlockSpeed4X();
   // The tier after `tier` on the speed button; `tier` itself for a tier outside the cycle.
-  static Battle::BattleSpeedType NextSpeedTier(Battle::BattleSpeedType tier, bool unlock3X, bool unlock4X);
+  static Battle::BattleSpeedType NextSpeedTier(Battle::BattleSpeedType tier, bool unlock3X,
+                                               bool unlock4X);
   // The time scale the controller gives a tier of the cycle; 0 for any other.
   static float TimeScaleOf(Battle::BattleSpeedType tier);
   // "mm:ss" of the whole seconds.

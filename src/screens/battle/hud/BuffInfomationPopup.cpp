@@ -16,7 +16,8 @@ const std::vector<std::string>& IconNames() {
 }  // namespace
 
 void OpenBuffInformation(Helper_FactionBuff::FactionBuffType side) {
-  if (auto* popup = GuiManager::Instance()->Show<BuffInfomationPopup>(GuiManager::ELayerType::Front, true)) {
+  if (auto* popup =
+          GuiManager::Instance()->Show<BuffInfomationPopup>(GuiManager::ELayerType::Front, true)) {
     popup->Init(side);
   }
 }
@@ -34,7 +35,8 @@ void BuffInfomationPopup::Init(Helper_FactionBuff::FactionBuffType eFactionBuffT
   m_nIndex = 0;
   for (size_t group : {9, 8, 7, 6, 1, 2, 3, 4, 5}) SetBuffImages(m_BuffImages[group - 1]);
   for (size_t k = 0; k < kGroups; ++k) {
-    SetBuffImageTextEnable(m_BuffImages[k], m_BuffText[k], static_cast<int32_t>(k), eFactionBuffType);
+    SetBuffImageTextEnable(m_BuffImages[k], m_BuffText[k], static_cast<int32_t>(k),
+                           eFactionBuffType);
   }
 }
 
@@ -47,14 +49,17 @@ void BuffInfomationPopup::SetBuffImages(const std::vector<engine::Ref<AtlasImage
   }
 }
 
-void BuffInfomationPopup::SetBuffImageTextEnable(const std::vector<engine::Ref<AtlasImage>>& arrImage,
-                                                 const std::vector<engine::Ref<LocalizeString>>& arrText,
-                                                 int32_t nIndex, Helper_FactionBuff::FactionBuffType eFactionBuffType) {
+void BuffInfomationPopup::SetBuffImageTextEnable(
+    const std::vector<engine::Ref<AtlasImage>>& arrImage,
+    const std::vector<engine::Ref<LocalizeString>>& arrText, int32_t nIndex,
+    Helper_FactionBuff::FactionBuffType eFactionBuffType) {
   const bool active = Helper_FactionBuff::GetFactionBuffEnable(nIndex, eFactionBuffType);
   for (const auto& image : arrImage) {
-    if (AtlasImage* i = image.get()) i->SetColor(active ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1});
+    if (AtlasImage* i = image.get())
+      i->SetColor(active ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1});
   }
   for (const auto& text : arrText) {
-    if (LocalizeString* t = text.get()) t->SetColor(active ? engine::Color{0, 1, 0, 1} : engine::Color{1, 1, 1, 1});
+    if (LocalizeString* t = text.get())
+      t->SetColor(active ? engine::Color{0, 1, 0, 1} : engine::Color{1, 1, 1, 1});
   }
 }

@@ -30,8 +30,8 @@ class BuffInfomationPopup : public GuiBase {
   // one up too).
   void SetBuffImages(const std::vector<engine::Ref<AtlasImage>>& images);
   void SetBuffImageTextEnable(const std::vector<engine::Ref<AtlasImage>>& arrImage,
-                              const std::vector<engine::Ref<LocalizeString>>& arrText, int32_t nIndex,
-                              Helper_FactionBuff::FactionBuffType eFactionBuffType);
+                              const std::vector<engine::Ref<LocalizeString>>& arrText,
+                              int32_t nIndex, Helper_FactionBuff::FactionBuffType eFactionBuffType);
   // Hides, then the back sound.
   void OnExit() override;
 

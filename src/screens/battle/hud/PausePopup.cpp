@@ -64,7 +64,8 @@ void PausePopup::OnClickExit() {
   switch (InGameController::CurrentGameMode()) {
     case Battle::GameModeType::DUNGEON: {
       const auto* group = DungeonManager::Instance()->m_CurrentGroup;
-      if (BattleSceneExits::GotoDungeonScene) BattleSceneExits::GotoDungeonScene(group ? group->DungeonID : 0);
+      if (BattleSceneExits::GotoDungeonScene)
+        BattleSceneExits::GotoDungeonScene(group ? group->DungeonID : 0);
       break;
     }
     case Battle::GameModeType::MAZE:
@@ -79,7 +80,8 @@ void PausePopup::OnClickExit() {
 
 void PausePopup::OnClickRetry() {
   GuiBase::OnExit();
-  if (InGameController::CurrentGameMode() != Battle::GameModeType::DUNGEON && !AudioManager::IsQuitting()) {
+  if (InGameController::CurrentGameMode() != Battle::GameModeType::DUNGEON &&
+      !AudioManager::IsQuitting()) {
     AudioManager* audio = AudioManager::Instance();
     audio->Stop(TrackPlayType::BGM);
     audio->Play(AssetBundleType::Bgm, TrackPlayType::BGM, DefineAudio::GetBGM(), true, true, 0.75f);
@@ -89,7 +91,8 @@ void PausePopup::OnClickRetry() {
 }
 
 void PausePopup::OnClickGuildBattleOption() {
-  if (auto* options = GuiManager::Instance()->Show<OptionGuildWarPopup>(GuiManager::ELayerType::Front, true)) {
+  if (auto* options =
+          GuiManager::Instance()->Show<OptionGuildWarPopup>(GuiManager::ELayerType::Front, true)) {
     options->Initialize();
   }
 }
@@ -102,7 +105,9 @@ void OptionGuildWarPopup::Initialize() {
   m_bBuffActive = O::LoadGuildBattleBuffView();
   m_bDamageActive = O::LoadGuildBattleDamageView();
   const std::pair<engine::Ref<engine::ui::Toggle>*, bool> toggles[] = {
-      {&m_goToggleHPMP, m_bHPMPActive}, {&m_goToggleBuff, m_bBuffActive}, {&m_goToggleDamage, m_bDamageActive}};
+      {&m_goToggleHPMP, m_bHPMPActive},
+      {&m_goToggleBuff, m_bBuffActive},
+      {&m_goToggleDamage, m_bDamageActive}};
   for (const auto& [toggle, on] : toggles) {
     if (engine::ui::Toggle* t = toggle->get()) t->set_is_on_without_notify(on);
   }

@@ -18,7 +18,8 @@ void Tint(const engine::Ref<AtlasImage>& image, bool gray) {
   if (AtlasImage* i = image.get()) i->SetColor(gray ? kGray : kWhite);
 }
 
-void SetSideSprite(const engine::Ref<AtlasImage>& image, const DefineSpriteAtlas::Names& names, bool enemy) {
+void SetSideSprite(const engine::Ref<AtlasImage>& image, const DefineSpriteAtlas::Names& names,
+                   bool enemy) {
   AtlasImage* i = image.get();
   const size_t side = enemy ? 1 : 0;
   if (i != nullptr && side < names.size()) i->SetAtlas(AtlasType::UIRESDEFAULT, names[side]);
@@ -84,16 +85,21 @@ void UnitStatusBar::StartDecrease() {
     return;
   }
   // A loss during a run: the delayed bar first stands where the HP bar was before this loss.
-  if (m_bStartProgress) HealthDecreaseRatio = m_fPrevHealth;
-  else m_bStartProgress = true;
-  if (object().active_in_hierarchy()) m_ieAnimation.start(*this, CoDecreaseHealthBar(), "CoDecreaseHealthBar");
+  if (m_bStartProgress)
+    HealthDecreaseRatio = m_fPrevHealth;
+  else
+    m_bStartProgress = true;
+  if (object().active_in_hierarchy())
+    m_ieAnimation.start(*this, CoDecreaseHealthBar(), "CoDecreaseHealthBar");
 }
 
 engine::Sequence UnitStatusBar::CoDecreaseHealthBar() {
   co_await engine::seconds(m_HealthBarDecreaseWaitTime);
   while (HealthDecreaseRatio > HealthRatio) {
-    if (HealthRatio < HealthDecreaseRatio - m_HealthBarDecreaseAmount) HealthDecreaseRatio -= m_HealthBarDecreaseAmount;
-    else HealthDecreaseRatio = HealthRatio;
+    if (HealthRatio < HealthDecreaseRatio - m_HealthBarDecreaseAmount)
+      HealthDecreaseRatio -= m_HealthBarDecreaseAmount;
+    else
+      HealthDecreaseRatio = HealthRatio;
     co_await engine::seconds(m_HealthBarDecreaseTickTime);
   }
   m_bStartProgress = false;
@@ -130,7 +136,8 @@ void UnitStatusBar::SetActiveStatusSlotBar(bool on) {
 
 void UnitStatusBar::TintGauges(bool gray) {
   IsGray = gray;
-  for (const auto* image : {&m_HealthImage, &m_SteminaImage, &m_HealthFrame, &m_SteminaFrame}) Tint(*image, gray);
+  for (const auto* image : {&m_HealthImage, &m_SteminaImage, &m_HealthFrame, &m_SteminaFrame})
+    Tint(*image, gray);
 }
 
 void UnitStatusBar::EnableGray(bool on) {
@@ -140,7 +147,8 @@ void UnitStatusBar::EnableGray(bool on) {
 
 // ---- UnitStatusSlotBar ------------------------------------------------------------------
 
-void UnitStatusSlotBar::Init(bool enemy, float health, float maxHealth, UnitBattleStatusSlot* slot) {
+void UnitStatusSlotBar::Init(bool enemy, float health, float maxHealth,
+                             UnitBattleStatusSlot* slot) {
   TintGauges(false);
   m_Enemy = enemy;
   m_UnitStatusSlot = slot;
@@ -169,24 +177,27 @@ void UnitStatusSlotBar::SetShieldBar(float shield, float maxShield) {
 
 // ---- UnitBattleStatusSlot ---------------------------------------------------------------
 
-void UnitBattleStatusSlot::Init(CharacterBase* unit, bool isEnemy, int32_t, int32_t grade, float health,
-                                float maxHealth) {
+void UnitBattleStatusSlot::Init(CharacterBase* unit, bool isEnemy, int32_t, int32_t grade,
+                                float health, float maxHealth) {
   m_LinkCharacter = unit;
   if (unit == nullptr) return;
   if (UnitStatusSlotBar* bar = m_StatusBar.get()) bar->Init(isEnemy, health, maxHealth, this);
 
   m_BaseInfo = TableManager::Unit::Base::Find(unit->SkinID);
   if (m_BaseInfo != nullptr) {
-    if (AtlasImage* portrait = m_Character.get()) portrait->SetAtlas(AtlasType::UIUNIT, m_BaseInfo->SkeletonDataName);
+    if (AtlasImage* portrait = m_Character.get())
+      portrait->SetAtlas(AtlasType::UIUNIT, m_BaseInfo->SkeletonDataName);
     Utils::SetPropertySprite(m_PropertyIcon.get(), m_BaseInfo->FactionID);
-    const TableData::TableData_Unitbase* origin = TableManager::Unit::Base::Find(m_BaseInfo->OriginUnitID);
+    const TableData::TableData_Unitbase* origin =
+        TableManager::Unit::Base::Find(m_BaseInfo->OriginUnitID);
     if (origin == nullptr) origin = m_BaseInfo;
     if (LocalizeString* name = m_CharacterName.get()) name->SetLocaleKey(origin->Name);
   }
   Utils::SetHeroBattleSlotFrameSprite(m_Frame.get(), grade);
   Utils::SetHeroBattleSlotBackgroundSprite(m_Background.get(), grade);
   // Star grades are 11 and up: star i shows from grade 11 + i.
-  for (size_t i = 0; i < m_arrStar.size(); ++i) SetActive(m_arrStar[i], static_cast<int32_t>(i) < grade - 10);
+  for (size_t i = 0; i < m_arrStar.size(); ++i)
+    SetActive(m_arrStar[i], static_cast<int32_t>(i) < grade - 10);
 
   Unsubscribe();
   unit->OnSlotSkillStart.add(this, &UnitBattleStatusSlot::HandleCheckUseSkillULT);
@@ -202,7 +213,8 @@ void UnitBattleStatusSlot::Init(CharacterBase* unit, bool isEnemy, int32_t, int3
 }
 
 void UnitBattleStatusSlot::Unsubscribe() {
-  if (CharacterBase* unit = m_LinkCharacter.get()) unit->OnSlotSkillStart.remove(this, &UnitBattleStatusSlot::HandleCheckUseSkillULT);
+  if (CharacterBase* unit = m_LinkCharacter.get())
+    unit->OnSlotSkillStart.remove(this, &UnitBattleStatusSlot::HandleCheckUseSkillULT);
   InGameController::OnGameEnd.remove(this, &UnitBattleStatusSlot::HandleParticleDisenable);
   InGameController* controller = InGameController::Instance();
   controller->OnGameExit.remove(this, &UnitBattleStatusSlot::HandleParticleDisenable);
@@ -223,7 +235,8 @@ void UnitBattleStatusSlot::SetActiveStatusSlotBar(bool on) {
 
 void UnitBattleStatusSlot::EnableGray(bool on) {
   IsGray = on;
-  for (const auto* image : {&m_Frame, &m_Character, &m_Background, &m_BackgroundHPMP, &m_originalEpicIcon}) {
+  for (const auto* image :
+       {&m_Frame, &m_Character, &m_Background, &m_BackgroundHPMP, &m_originalEpicIcon}) {
     Tint(*image, on);
   }
 }
@@ -265,13 +278,15 @@ void UnitBattleStatusSlot::MoveEffectsUnder(engine::SceneObject* parent) {
 }
 
 void UnitBattleStatusSlot::HandleParticleSetParent() {
-  InGameController::Instance()->OnGameStart.remove(this, &UnitBattleStatusSlot::HandleParticleSetParent);
+  InGameController::Instance()->OnGameStart.remove(this,
+                                                   &UnitBattleStatusSlot::HandleParticleSetParent);
   MoveEffectsUnder(m_ParentTransform.get());
 }
 
 void UnitBattleStatusSlot::HandleParticleDisenable() {
   InGameController::OnGameEnd.remove(this, &UnitBattleStatusSlot::HandleParticleDisenable);
-  InGameController::Instance()->OnGameExit.remove(this, &UnitBattleStatusSlot::HandleParticleDisenable);
+  InGameController::Instance()->OnGameExit.remove(this,
+                                                  &UnitBattleStatusSlot::HandleParticleDisenable);
   MoveEffectsUnder(&object());
   SetActiveUIParticles(false);
 }

@@ -24,7 +24,8 @@ class UnitStatusBar : public UnitStatusBarBase {
  public:
   // Layout: the gauges' fills and frames (none leaves a gauge undrawn) and the part
   // SetActiveStatusBar shows and hides (the template's; none keeps only the flag).
-  engine::Ref<AtlasImage> m_HealthImage, m_HealthFrame, m_SteminaImage, m_SteminaFrame, m_ShieldImage;
+  engine::Ref<AtlasImage> m_HealthImage, m_HealthFrame, m_SteminaImage, m_SteminaFrame,
+      m_ShieldImage;
   engine::Ref<engine::SceneObject> m_Parent;
   // The delayed HP bar waits this long after a loss, then drops by the amount once per tick.
   float m_HealthBarDecreaseWaitTime = 0.1f;

@@ -90,7 +90,8 @@ TEST_F(BattleMainWindowTest, TimeTextsFloorTheRemainingSeconds) {
   const struct {
     float seconds;
     const char* text;
-  } cases[] = {{75.9f, "01:15"}, {60.0f, "01:00"}, {59.99f, "00:59"}, {1.0f, "00:01"}, {0.99f, "00:00"}, {600.5f, "10:00"}};
+  } cases[] = {{75.9f, "01:15"}, {60.0f, "01:00"}, {59.99f, "00:59"},
+               {1.0f, "00:01"},  {0.99f, "00:00"}, {600.5f, "10:00"}};
   for (const auto& c : cases) {
     InGameController::OnChangeTime.raise(c.seconds);
     EXPECT_EQ(Text("Top/LimitTime"), c.text) << c.seconds;
@@ -104,7 +105,8 @@ TEST_F(BattleMainWindowTest, SpeedTapsWithoutUnlocksAlternateNormalAndDouble) {
   world().run_seconds(0.6);  // the bottom groups show after the slot bar's entry
   EXPECT_EQ(Speed(), "X2");
   const char* shown[] = {"X2*", "X2", "X2*"};
-  const BattleSpeedType stored[] = {BattleSpeedType::FAST_X2, BattleSpeedType::NORMAL, BattleSpeedType::FAST_X2};
+  const BattleSpeedType stored[] = {BattleSpeedType::FAST_X2, BattleSpeedType::NORMAL,
+                                    BattleSpeedType::FAST_X2};
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(drv::click(std::string("Front/BattleMainWindow/BottomRight/") + "FastX2"));
     EXPECT_EQ(InGameController::GameSpeedType, stored[i]) << i;
@@ -136,8 +138,10 @@ TEST_F(BattleMainWindowTest, BossPanelMovesItsLowerBoundWithEachHigherTarget) {
       {10000.0, 10000.0, "<color=#ffe867>10,000</color> / 10,000", 1.0f},
       {16000.0, 30000.0, "<color=#ffe867>16,000</color> / 30,000", 0.3f},
       {18000.0, 30000.0, "<color=#ffe867>18,000</color> / 30,000", 0.4f},
-      {18000.0, 20000.0, "<color=#ffe867>18,000</color> / 20,000", 0.8f},  // a lower target keeps the bounds
-      {18000.0, 10000.0, "<color=#ffe867>18,000</color> / 10,000", 0.0f},  // no span above the lower bound
+      {18000.0, 20000.0, "<color=#ffe867>18,000</color> / 20,000",
+       0.8f},  // a lower target keeps the bounds
+      {18000.0, 10000.0, "<color=#ffe867>18,000</color> / 10,000",
+       0.0f},  // no span above the lower bound
   };
   for (const Step& s : steps) {
     w->SetTextBossDamage(s.current, s.target);
@@ -148,8 +152,11 @@ TEST_F(BattleMainWindowTest, BossPanelMovesItsLowerBoundWithEachHigherTarget) {
     int32_t step;
     const char* sprite;
     const char* count;
-  } chests[] = {{1, "GuildReward_1", "0"}, {5, "GuildReward_1", "4"}, {6, "GuildReward_2", "5"},
-                {16, "GuildReward_4", "15"}, {40, "GuildReward_4", "39"}};
+  } chests[] = {{1, "GuildReward_1", "0"},
+                {5, "GuildReward_1", "4"},
+                {6, "GuildReward_2", "5"},
+                {16, "GuildReward_4", "15"},
+                {40, "GuildReward_4", "39"}};
   for (const auto& c : chests) {
     w->SetBossTreasureIcon(c.step);
     EXPECT_EQ(w->m_BossTreasureImage->GetImageName(), c.sprite) << c.step;
@@ -189,7 +196,9 @@ TEST_F(BattleMainWindowTest, PauseAndSkipAfterTheEntryByKindOfBattle) {
     EXPECT_TRUE(drv::visible("Front/BattleMainWindow/BottomLeft")) << c.name;
     EXPECT_EQ(drv::visible("Front/BattleMainWindow/Top/Pause"), c.pause) << c.name;
     EXPECT_EQ(drv::visible("Front/BattleMainWindow/Top/Skip"), c.skip) << c.name;
-    EXPECT_EQ(w->m_rectStatusSlotParent->transform().position().y, w->m_vecStatusSlotParentOriginPOS.y) << c.name;
+    EXPECT_EQ(w->m_rectStatusSlotParent->transform().position().y,
+              w->m_vecStatusSlotParentOriginPOS.y)
+        << c.name;
     gui->OnEscape();
     PausePopup* pause = gui->Find<PausePopup>();
     EXPECT_EQ(pause != nullptr && pause->object().active_self(), c.backPauses) << c.name;
@@ -230,7 +239,8 @@ TEST_F(BattleMainWindowTest, StatusSlotsFollowTheAllyMainUnits) {
   InGameController::OnInitializeComplete.raise();
   std::string shown;
   for (int i = 0; i < 5; ++i) {
-    shown += drv::visible("Front/BattleMainWindow/StatusSlots/Slot" + std::to_string(i)) ? "X" : ".";
+    shown +=
+        drv::visible("Front/BattleMainWindow/StatusSlots/Slot" + std::to_string(i)) ? "X" : ".";
   }
   EXPECT_EQ(shown, "X.X..");
   EXPECT_EQ(w->GetUnitStatusSlot(2)->m_TouchIndex, 2);

@@ -25,16 +25,23 @@ TEST(BuffIconUITest, PictureByKindAndFrameByMostLevel) {
   const struct {
     int32_t maxLV;
     std::string_view frame;
-  } frames[] = {{1, "Buff_Frame1"}, {2, "Buff_Frame3"}, {3, "Buff_Frame2"}, {4, "Buff_Frame3"}, {0, ""}, {5, ""}};
+  } frames[] = {{1, "Buff_Frame1"},
+                {2, "Buff_Frame3"},
+                {3, "Buff_Frame2"},
+                {4, "Buff_Frame3"},
+                {0, ""},
+                {5, ""}};
   for (const auto& f : frames) EXPECT_EQ(BuffIconUI::FrameNameOf(f.maxLV), f.frame) << f.maxLV;
   const struct {
     BuffIconType type;
     std::string_view image;
-  } images[] = {{BuffIconType::ATK, "PowerUp1_Buff"},      {BuffIconType::HP, "HpUp1_Buff"},
-                {BuffIconType::DEF, "GuardUp1_Buff"},      {BuffIconType::MPPAY, "MpUp1_Buff"},
-                {BuffIconType::CRI, "FatalBlowUp1_Buff"},  {BuffIconType::CDMG, "FatalBlowEffectUp1_Buff"},
-                {BuffIconType::HAST, "FastUp1_Buff"},      {BuffIconType::NONE, ""}};
-  for (const auto& i : images) EXPECT_EQ(BuffIconUI::ImageNameOf(i.type), i.image) << engine::enum_name(i.type);
+  } images[] = {
+      {BuffIconType::ATK, "PowerUp1_Buff"},     {BuffIconType::HP, "HpUp1_Buff"},
+      {BuffIconType::DEF, "GuardUp1_Buff"},     {BuffIconType::MPPAY, "MpUp1_Buff"},
+      {BuffIconType::CRI, "FatalBlowUp1_Buff"}, {BuffIconType::CDMG, "FatalBlowEffectUp1_Buff"},
+      {BuffIconType::HAST, "FastUp1_Buff"},     {BuffIconType::NONE, ""}};
+  for (const auto& i : images)
+    EXPECT_EQ(BuffIconUI::ImageNameOf(i.type), i.image) << engine::enum_name(i.type);
 }
 
 class BuffInfomationPopupTest : public uitest::UiWorld {
@@ -96,14 +103,17 @@ TEST_F(BuffInfomationPopupTest, NamesGoToGroupsNineToSixThenOneToFive) {
   for (auto& group : popup->m_BuffImages) group[0]->SetImageName("Layout");
   popup->Init(Side::Ally);
   const char* expected[] = {"n4", "n5", "n6", "n7", "n8", "n3", "n2", "n1", "n0"};  // groups 1..9
-  for (size_t k = 0; k < 9; ++k) EXPECT_EQ(popup->m_BuffImages[k][0]->GetImageName(), expected[k]) << "group " << k + 1;
+  for (size_t k = 0; k < 9; ++k)
+    EXPECT_EQ(popup->m_BuffImages[k][0]->GetImageName(), expected[k]) << "group " << k + 1;
 
   // A shorter list leaves the later images in that order with their layout sprites.
   Names({"a", "b", "c"});
   for (auto& group : popup->m_BuffImages) group[0]->SetImageName("Layout");
   popup->Init(Side::Ally);
-  const char* shorter[] = {"Layout", "Layout", "Layout", "Layout", "Layout", "Layout", "c", "b", "a"};
-  for (size_t k = 0; k < 9; ++k) EXPECT_EQ(popup->m_BuffImages[k][0]->GetImageName(), shorter[k]) << "group " << k + 1;
+  const char* shorter[] = {"Layout", "Layout", "Layout", "Layout", "Layout",
+                           "Layout", "c",      "b",      "a"};
+  for (size_t k = 0; k < 9; ++k)
+    EXPECT_EQ(popup->m_BuffImages[k][0]->GetImageName(), shorter[k]) << "group " << k + 1;
 }
 
 // Active groups of the side in full colour with green text; the others grey with white text,

@@ -32,7 +32,8 @@ class PausePopupTest : public uitest::UiWorld {
     // The UI sounds and the lobby music, heard at once.
     std::vector<std::pair<TrackPlayType, AudioManager::Clip>> clips;
     for (const auto& m : engine::enum_table<ButtonSound>().members()) {
-      if (m.value != ButtonSound::None) clips.emplace_back(TrackPlayType::SFX, testsupport::MakeClip(std::string(m.name), 0.1f));
+      if (m.value != ButtonSound::None)
+        clips.emplace_back(TrackPlayType::SFX, testsupport::MakeClip(std::string(m.name), 0.1f));
     }
     clips.emplace_back(TrackPlayType::BGM, testsupport::MakeClip("Lobby", 1.0f));
     AudioManager::Instance()->PrepareClipGroups(clips);
@@ -40,7 +41,9 @@ class PausePopupTest : public uitest::UiWorld {
     controller->OnPauseGame_PasuePopup.add([this](bool pause) { pauses.push_back(pause); });
     BattleSceneExits::GotoMainScene = [this] { asked.push_back("main"); };
     BattleSceneExits::GotoMazeScene = [this] { asked.push_back("maze"); };
-    BattleSceneExits::GotoDungeonScene = [this](int32_t id) { asked.push_back("dungeon " + std::to_string(id)); };
+    BattleSceneExits::GotoDungeonScene = [this](int32_t id) {
+      asked.push_back("dungeon " + std::to_string(id));
+    };
     BattleSetupServices::GotoBattleScene = [this](bool) { asked.push_back("battle"); };
   }
   void TearDown() override {
@@ -107,8 +110,10 @@ TEST_F(PausePopupTest, ResumeLiftsThePauseAndBackDoesTheSame) {
     PausePopup* popup = Open();
     ASSERT_NE(popup, nullptr) << how;
     EXPECT_EQ(SoundList(), std::vector<ButtonSound>{ButtonSound::Effect_Popup_Open}) << how;
-    if (std::string(how) == "play") ASSERT_TRUE(drv::click("Front/PausePopup/Frame/Play"));
-    else ASSERT_TRUE(gui->OnEscape());
+    if (std::string(how) == "play")
+      ASSERT_TRUE(drv::click("Front/PausePopup/Frame/Play"));
+    else
+      ASSERT_TRUE(gui->OnEscape());
     EXPECT_FALSE(popup->object().active_self()) << how;
     EXPECT_EQ(pauses, std::vector<bool>{false}) << how;
     const bool backSound = SoundList().back() == ButtonSound::Effect_Back;
@@ -168,7 +173,8 @@ TEST_F(PausePopupTest, GuildWarOptionsDefaultTogglePendingAcceptAndBack) {
                              options->m_goToggleDamage->is_on()};
   };
   auto stored = [] {
-    return std::vector<bool>{O::LoadGuildBattleHpView(), O::LoadGuildBattleBuffView(), O::LoadGuildBattleDamageView()};
+    return std::vector<bool>{O::LoadGuildBattleHpView(), O::LoadGuildBattleBuffView(),
+                             O::LoadGuildBattleDamageView()};
   };
   const std::vector<bool> defaults{true, false, true};
   EXPECT_EQ(toggles(), defaults);

@@ -34,7 +34,9 @@ class UnitStatusBarTest : public testsupport::SingletonWorld {
     slot->m_SkillOnParticle = world().create_object("SkillOn", slotObject);
     slot->m_SkillUseParticleParentTrans = world().create_object("SkillUseHolder", slotObject);
     slot->m_SkillUseParticle =
-        world().create_object("SkillUse", slot->m_SkillUseParticleParentTrans.get())->add_component<engine::ParticleSystem>();
+        world()
+            .create_object("SkillUse", slot->m_SkillUseParticleParentTrans.get())
+            ->add_component<engine::ParticleSystem>();
     for (int i = 0; i < 5; ++i) slot->m_arrStar.push_back(Image("Star", slotObject));
     unit = world().create_object("Unit")->add_component<CharacterBase>();
     controller = InGameController::Instance();
@@ -301,7 +303,8 @@ TEST_F(UnitStatusBarTest, SlotWithoutAUnitStaysUninitialized) {
 TEST_F(UnitStatusBarTest, UnitTemplatesCarryTheirBar) {
   UnitStatusBar::InstallOnUnitTemplates();
   UnitTemplates::Register();
-  for (std::string_view name : {UnitTemplates::UNIT_BUILDER, UnitTemplates::UNIT_BOSS_BIG_BUILDER}) {
+  for (std::string_view name :
+       {UnitTemplates::UNIT_BUILDER, UnitTemplates::UNIT_BOSS_BIG_BUILDER}) {
     const engine::TemplateBuilder* builder = engine::TemplateRegistry::find(name);
     ASSERT_NE(builder, nullptr) << name;
     engine::SceneObject* root =
