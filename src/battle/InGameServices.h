@@ -87,6 +87,8 @@ class InGameServices {
   static constexpr int32_t kTrackBGM = 1;
   // AudioManager::Stop of a track.
   virtual void StopSound(int32_t track) { (void)track; }
+  // Stops a looping effect sound by its name (a channel's song that its break cuts short).
+  virtual void StopSoundSFX(const std::string& name) { (void)name; }
   // The guild-war cut scenes, kept in the controller's m_KillCutscene and m_SupportCutScene:
   // whether one is on screen, one fixed step of it (it asks the controller to remove it when
   // done), its spawn from the pool (which sets the controller's handle) and its return to the

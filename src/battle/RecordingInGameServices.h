@@ -80,6 +80,8 @@ class RecordingInGameServices final : public InGameServices {
   }
   // "StopSound <track>".
   void StopSound(int32_t track) override { asked.push_back("StopSound " + std::to_string(track)); }
+  // "StopSoundSFX <name>".
+  void StopSoundSFX(const std::string& name) override { asked.push_back("StopSoundSFX " + name); }
   // Cut scenes stand in for the presentation's: each spawned one ("SpawnKillCutscene <killer>
   // <killed> <ally|enemy> <count>", "SpawnSupportCutScene <skin> <ally|enemy>") stays on screen
   // for the set number of its steps and then asks the controller to remove it.

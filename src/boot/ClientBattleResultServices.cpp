@@ -3,6 +3,7 @@
 #include "battle/presentation/AudioManager.h"
 #include "boot/GameSceneManager.h"
 #include "engine/base/log.h"
+#include "screens/battle/hud/BattleMainWindow.h"
 #include "ui/windows/GuiManager.h"
 
 using ELayerType = GuiManagerDefine::ELayerType;
@@ -25,6 +26,11 @@ void ClientBattleResultServices::ShowFrontMessageBox(const std::string& titleKey
 }
 
 void ClientBattleResultServices::GotoMainScene() { GameSceneManager::GotoMainScene(); }
+
+void ClientBattleResultServices::HideBattleHudBottomControls() {
+  BattleMainWindow* hud = BattleMainWindow::Current();
+  if (hud != nullptr && hud->IsInitializeUIEnd) hud->SetActiveBottomUIs(false, false);
+}
 
 void ClientBattleResultServices::PlayResultBgm(AssetBundleType type, const std::string& name) {
   if (AudioManager::IsQuitting()) return;

@@ -11,12 +11,15 @@
 
 class ClientBattleResultServices final : public BattleResultServices {
  public:
-  void ShowResultPopup(const std::string& popup, const std::string& operation, const FinishReply* reply) override;
+  void ShowResultPopup(const std::string& popup, const std::string& operation,
+                       const FinishReply* reply) override;
   void ShowBattleGraph(const GraphPopup& popup) override;
   void ShowFrontMessageBox(const std::string& titleKey, const std::string& textKey,
                            std::function<void()> onAnswer) override;
   void GotoMainScene() override;
   // The music track stops and the clip plays once.
   void PlayResultBgm(AssetBundleType type, const std::string& name) override;
+  // The shown battle HUD's bottom groups hide once its controls were set up.
+  void HideBattleHudBottomControls() override;
   void StartShownFight(bool guildWar) override;
 };

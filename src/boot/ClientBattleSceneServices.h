@@ -1,21 +1,29 @@
 #pragma once
 // What the battle scene's initializer asks of the managers above it, answered by the client.
-// The roster questions are HeroManager's. The battle windows, the troop popups and the lobby's
-// campaign window do not exist yet: window and popup requests are written to OpenedLog, and there
-// is no campaign window and no main-menu event.
+// The roster questions are HeroManager's. A battle window with a template is shown on the Front
+// layer; the troop popups and the lobby's campaign window do not exist yet. Every window and
+// popup request is written to OpenedLog, and there is no campaign window and no main-menu event.
 
 #include <string>
 #include <vector>
 
 #include "battle/setup/BattleSceneServices.h"
 #include "content/heroes/HeroManager.h"
+#include "engine/assets/templates.h"
 #include "engine/base/enum.h"
+#include "ui/windows/GuiManager.h"
 
 class ClientBattleSceneServices final : public BattleSceneServices {
  public:
   static inline std::vector<std::string> OpenedLog;
 
-  void ShowWindow(std::string_view name) override { OpenedLog.push_back("Show " + std::string(name)); }
+  void ShowWindow(std::string_view name) override {
+    OpenedLog.push_back("Show " + std::string(name));
+    const std::string key(name);
+    if (engine::TemplateRegistry::find("UI/Popup/" + key) != nullptr) {
+      GuiManager::Instance()->ShowByKey(key, GuiManager::ELayerType::Front, true, std::nullopt);
+    }
+  }
   void ShowTroopPopup(Battle::GameModeType mode) override {
     OpenedLog.push_back("ShowTroopPopup " + engine::enum_name(mode));
   }

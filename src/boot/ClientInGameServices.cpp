@@ -6,6 +6,9 @@
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/scenes/SceneChangeServices.h"
+#include "content/events/EventManager.h"
+#include "content/guild/GuildManager.h"
+#include "screens/battle/hud/BattleMainWindow.h"
 #include "ui/windows/GuiManager.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
@@ -90,4 +93,38 @@ void ClientInGameServices::ShowPveRankingBreakBox() {
   if (GuiManager::IsQuitting()) return;
   GuiManager::Instance()->ShowMessageBox(GuiManagerDefine::ELayerType::Front, [](bool) { GameSceneManager::GotoMainScene(); }, false, true,
                                          {"ui_localize_alarm", "ERROR_SEASON_REST_TIME"});
+}
+
+bool ClientInGameServices::HasBattleHud() { return BattleMainWindow::IsShownAndInitialized(); }
+
+void ClientInGameServices::ShowPausePopup() {
+  if (BattleMainWindow* hud = BattleMainWindow::Current()) hud->OpenPause();
+}
+
+void ClientInGameServices::RefreshUI_DPS() {
+  if (BattleMainWindow* hud = BattleMainWindow::Current()) hud->RefreshUI_DPS();
+}
+
+void ClientInGameServices::GuildHuntHud_SetTextBossDamage(double damage, int64_t nextStepDamage) {
+  if (BattleMainWindow* hud = BattleMainWindow::Current()) {
+    hud->SetTextBossDamage(damage, static_cast<double>(nextStepDamage));
+  }
+}
+
+void ClientInGameServices::GuildHuntHud_SetBossTreasureIcon(int32_t step) {
+  if (BattleMainWindow* hud = BattleMainWindow::Current()) hud->SetBossTreasureIcon(step);
+}
+
+void ClientInGameServices::GuildHuntHud_SetTextBossBuffCount(int32_t count) {
+  if (BattleMainWindow* hud = BattleMainWindow::Current()) hud->SetTextBossBuffCount(count);
+}
+
+const TableData::TableData_Eventbossreward* ClientInGameServices::GetEventBossHuntingRewardData(
+    int64_t damage) {
+  return EventManager::Instance()->GetEventBossHuntingRewardData(damage);
+}
+
+const TableData::TableData_Guildhuntingreward* ClientInGameServices::GetGuildHuntingRewardData(
+    int64_t damage) {
+  return GuildManager::Instance()->GetGuildHuntingRewardData(damage);
 }

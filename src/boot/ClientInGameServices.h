@@ -19,21 +19,21 @@ class ClientInGameServices final : public InGameServices {
   // A unit's voice with ducking: on the voice track for the voice bundle types, on the effect
   // track for the others.
   float PlayForIngameVoice(AssetBundleType type, const std::string& name, bool loop) override;
-  const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(int64_t) override {
-    return nullptr;
-  }
-  const TableData::TableData_Guildhuntingreward* GetGuildHuntingRewardData(int64_t) override {
-    return nullptr;
-  }
-  // The client's battle scene always carries its HUD, so the guild boss's damage is counted for
-  // the finish request. Until the battle window exists the HUD's texts reach no window; then this
-  // answers whether that window is open and has set up its controls.
-  bool HasBattleHud() override { return true; }
+  const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(
+      int64_t damage) override;
+  const TableData::TableData_Guildhuntingreward* GetGuildHuntingRewardData(int64_t damage) override;
+  // The battle HUD is shown and has set up its controls.
+  bool HasBattleHud() override;
   bool BlockEscapeKey() override { return false; }
-  void ShowPausePopup() override {}
+  // Through the shown battle HUD (none in a live arena battle).
+  void ShowPausePopup() override;
+  void RefreshUI_DPS() override;
+  void GuildHuntHud_SetTextBossDamage(double damage, int64_t nextStepDamage) override;
+  void GuildHuntHud_SetBossTreasureIcon(int32_t step) override;
+  void GuildHuntHud_SetTextBossBuffCount(int32_t count) override;
   // The named sound from its bundle type on the track.
-  void PlaySound(AssetBundleType type, int32_t track, const std::string& name, bool loop, bool duplicate,
-                 float volume) override;
+  void PlaySound(AssetBundleType type, int32_t track, const std::string& name, bool loop,
+                 bool duplicate, float volume) override;
   void StopSound(int32_t track) override;
   void SetMainCameraPosition(engine::Vec3 position) override;
   // MainCameraManager's camera object and the game manager's camera event; the loading page

@@ -9,7 +9,6 @@
 #include "battle/objects/EffectObjectTemplates.h"
 #include "battle/setup/BattleStageManager.h"
 #include "battle/presentation/ScreenEffectManager.h"
-#include "battle/presentation/UnitStatusBar.h"
 #include "battle/presentation/effects/MainCameraManager.h"
 #include "battle/CutIns.h"
 #include "battle/UnitTemplates.h"
@@ -35,6 +34,10 @@
 #include "platform/AdjustManager.h"
 #include "platform/AdsManager.h"
 #include "platform/DravManager.h"
+#include "screens/battle/hud/BattleHudTemplates.h"
+#include "screens/battle/hud/PausePopup.h"
+#include "screens/battle/world/UnitStatusBar.h"
+#include "screens/lobby/MainUserWindow.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/windows/GuiManager.h"
@@ -96,6 +99,12 @@ void Install() {
   InGameServices::Installed = &inGame;
   // The battle units' and cut-ins' templates and what the battle scene's initializer asks above the battle.
   UnitStatusBar::InstallOnUnitTemplates();
+  BattleHudTemplates::Register();
+  BattleSceneExits::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
+  BattleSceneExits::GotoMazeScene = [] { GameSceneManager::GotoMazeScene(); };
+  BattleSceneExits::GotoDungeonScene = [](int32_t dungeonID) {
+    GameSceneManager::GotoDungeonScene(dungeonID);
+  };
   UnitTemplates::Register();
   CutInTemplates::Register();
   static ClientBattleSceneServices battleScene;

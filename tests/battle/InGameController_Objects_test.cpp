@@ -51,6 +51,16 @@ struct CountedParticle : ParticleBase {
   }
 };
 int32_t Updates(ParticleBase* p) { return static_cast<CountedParticle*>(p)->UpdateCount; }
+// A shot that counts the battle's steps of it and may be given a step of the test's own.
+struct CountedProjectile : ProjectileBase {
+  int32_t UpdateCount = 0;
+  std::function<void(ProjectileBase&)> StepAction;
+  void UpdateObject() override {
+    ++UpdateCount;
+    if (StepAction) StepAction(*this);
+  }
+};
+CountedProjectile* Counted(ProjectileBase* p) { return static_cast<CountedProjectile*>(p); }
 bool Paused(ParticleBase* p) { return p->IsPaused(); }
 
 class EffectObjects : public battletest::BattleFixture {
@@ -58,7 +68,7 @@ class EffectObjects : public battletest::BattleFixture {
   void SetUp() override {
     BattleFixture::SetUp();
     InGamePools::Installed = &made;
-    made.builders["arrow"] = [](engine::SceneObject& o) { o.add_component<ProjectileBase>(); };
+    made.builders["arrow"] = [](engine::SceneObject& o) { o.add_component<CountedProjectile>(); };
     // Effects outlive the tests' few steps: a main system of 10 s on the first child.
     made.builders["fx"] = [](engine::SceneObject& o) {
       auto* p = o.add_component<CountedParticle>();
@@ -228,8 +238,8 @@ TEST_F(EffectObjects, ParticlesStandAtTheirSpawnPointPlusTheirOwnFactors) {
   // A projectile starts one unit deeper than asked.
   ProjectileBase* arrow =
       Controller().SpawnProjectile("arrow", unit, {1.0f, 2.0f, 3.0f}, {4.0f, 5.0f}, 3, {11, 12});
-  EXPECT_FLOAT_EQ(arrow->SpawnPosition.z, 4.0f);
-  EXPECT_EQ(arrow->SkillFXIDs, (std::vector<int32_t>{11, 12}));
+  EXPECT_FLOAT_EQ(arrow->transform().position().z, 4.0f);
+  EXPECT_EQ(arrow->m_SkillFXTrigger.SkillLV, 3);
 }
 
 TEST_F(EffectObjects, SkinnedUnitsUseTheirSkinsEffects) {
@@ -256,9 +266,9 @@ TEST_F(EffectObjects, SkinnedUnitsUseTheirSkinsEffects) {
 
 TEST_F(EffectObjects, AnObjectRemovedInItsOwnStepMakesTheNextOneMissTheWalk) {
   InGameController& c = Controller();
-  ProjectileBase* a = Arrow();
-  ProjectileBase* b = Arrow();
-  ProjectileBase* d = Arrow();
+  CountedProjectile* a = Counted(Arrow());
+  CountedProjectile* b = Counted(Arrow());
+  CountedProjectile* d = Counted(Arrow());
   a->StepAction = [&c](ProjectileBase& self) { c.RemoveProjectile(&self); };
   c.UpdateProjectiles();
   EXPECT_EQ(a->UpdateCount, 1);
@@ -269,10 +279,10 @@ TEST_F(EffectObjects, AnObjectRemovedInItsOwnStepMakesTheNextOneMissTheWalk) {
   EXPECT_EQ(b->UpdateCount, 1);
   EXPECT_EQ(d->UpdateCount, 2);
   // An object added during the walk is stepped in it.
-  ProjectileBase* late = nullptr;
-  b->StepAction = [&](ProjectileBase& self) {
-    if (late == nullptr) late = Arrow();
-    self.StepAction = nullptr;
+  CountedProjectile* late = nullptr;
+  b->StepAction = [&](ProjectileBase&) {
+    if (late == nullptr) late = Counted(Arrow());
+    b->StepAction = nullptr;
   };
   c.UpdateProjectiles();
   ASSERT_NE(late, nullptr);
@@ -282,7 +292,7 @@ TEST_F(EffectObjects, AnObjectRemovedInItsOwnStepMakesTheNextOneMissTheWalk) {
 TEST_F(EffectObjects, TheStepWalksUnitsProjectilesAndSyncParticlesButNotFrameParticles) {
   InGameController& c = Controller();
   CharacterBase* u = Unit(true, {0, 0});
-  ProjectileBase* arrow = Arrow(u);
+  CountedProjectile* arrow = Counted(Arrow(u));
   ParticleBase* sync = c.SpawnParticleToPosition("fx", u, u, {}, nullptr, false, true, false);
   ParticleBase* frame = c.SpawnParticleToPosition("fx", u, u, {}, nullptr, false, false, false);
   c.HandleUpdateSyncObject();
@@ -524,7 +534,7 @@ TEST_F(EffectObjects, InPlaySimulatedObjectsStepOncePerFixedStepAndFrameParticle
   SetFrameTime(0.05);
   CharacterBase* u = Unit(true, {0, 0});
   Controller().Units_All_Current.clear();  // no unit state machine in this test
-  ProjectileBase* arrow = Arrow(u);
+  CountedProjectile* arrow = Counted(Arrow(u));
   ParticleBase* sync =
       Controller().SpawnParticleToPosition("fx", u, u, {}, nullptr, false, true, false);
   ParticleBase* frame =

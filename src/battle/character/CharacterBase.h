@@ -428,6 +428,11 @@ class CharacterBase : public ObjectBase {
   void SetEnableState(Battle::StateAndSkillID id, bool on);
   void SetExitCurrentStateWhenNextUpdate(bool on);
   CharacterSkill_Active* FindActiveSkillWithSlot(int32_t slot) const;
+  // The switches of the active skill of a slot (nothing without one): its target search within
+  // its sight collider, and its cool-down checks. A state chaining into another skill turns them
+  // for the change of state.
+  void SetEnableFindTargetWithSightCollider(int32_t slot, bool on);
+  void SetEnableCheckSkillCooltime(int32_t slot, bool on);
   void SetStartHAST();
   // A state starts its clip: a special skill that pauses the battle sets SKILL_ULT and waits for
   // its "effect" event; the clip plays from its start.
@@ -532,7 +537,7 @@ class CharacterBase : public ObjectBase {
   CharacterBase* GetCurTarget() { return Remembered(m_CurTarget); }
   CharacterBase* GetPrevTarget() { return Remembered(m_PrevTarget); }
   CharacterBase* GetMoveTarget() { return Remembered(m_MoveTarget); }
-  void AddReference(int64_t ref) { m_DicRefNum[ref] = true; }
+  void AddReference(int64_t ref);
   void RemoveReference(int64_t ref);
   bool IsExistReference() const;
 
@@ -939,6 +944,10 @@ class CharacterBase : public ObjectBase {
   void ResetEvents();
   std::vector<CharacterSkill_Active*> m_lisCooltimeSkills;
   void ResetHeroFields();
+  // The entries of released references (m_DicRefNum), taken again by the next ones: a
+  // projectile's reference on its shooter then allocates nothing after the first shots. Last, so
+  // that the fields the step reads keep their places.
+  std::vector<std::map<int64_t, bool>::node_type> m_RefNodeSpare;
 };
 
 // The world boss: the plain unit, held at its place every step.

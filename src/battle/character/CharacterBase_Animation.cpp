@@ -14,6 +14,7 @@
 #include "battle/InGameController.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/character/CharacterState.h"
+#include "battle/skills/ProjectileBase.h"
 #include "battle/skills/fx/ShaderChanger.h"
 #include "engine/base/strings.h"
 #include "engine/core/scene_object.h"
@@ -221,7 +222,12 @@ void CharacterBase::WalkSyncEvents(float previous, float elapsed) {
 void CharacterBase::InvokeAnimEvent(const AnimEvent& e) {
   const bool permission = CurState != nullptr && CurState->InvokeAnimEvent(e);
   if (e.eEventType == ANIMEVENT_TYPE::PROJECTILE) {
-    if (FireProjectile) FireProjectile(*this, e);
+    // The battle's own launch unless a stand-in is installed.
+    if (FireProjectile) {
+      FireProjectile(*this, e);
+    } else {
+      ProjectileBase::FireFromAnimEvent(*this, e);
+    }
     return;
   }
   if (DisplayOff() || e.eEventType == ANIMEVENT_TYPE::SKILL_FX) return;

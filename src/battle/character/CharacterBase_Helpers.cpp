@@ -101,8 +101,21 @@ CharacterBase* CharacterBase::Remembered(PoolRef<CharacterBase>& slot) {
   return target;
 }
 
+void CharacterBase::AddReference(int64_t ref) {
+  if (m_DicRefNum.contains(ref)) return;
+  if (m_RefNodeSpare.empty()) {
+    m_DicRefNum[ref] = true;
+    return;
+  }
+  auto node = std::move(m_RefNodeSpare.back());
+  m_RefNodeSpare.pop_back();
+  node.key() = ref;
+  node.mapped() = true;
+  m_DicRefNum.insert(std::move(node));
+}
+
 void CharacterBase::RemoveReference(int64_t ref) {
-  m_DicRefNum.erase(ref);
+  if (auto node = m_DicRefNum.extract(ref)) m_RefNodeSpare.push_back(std::move(node));
   if (FlagEquals(CharacterFlag::DEATH_REMOVE) && !IsExistReference() && InGamePools::Installed)
     InGamePools::Installed->ReturnItemDisableToUnused(&object(), Battle::Constants::UNIT_POOL_NAME);
 }

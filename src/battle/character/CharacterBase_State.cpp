@@ -12,6 +12,7 @@
 #include "battle/character/CharacterBase.h"
 #include "battle/character/CharacterSkill_Active.h"
 #include "battle/character/CharacterState.h"
+#include "battle/skills/states/CharacterSkill_Hero.h"
 #include "tables/registry/Skill.h"
 #include "tables/rows/SkillTables.h"
 
@@ -287,6 +288,15 @@ void CharacterBase::SetEnableState(StateAndSkillID id, bool on) {
 
 void CharacterBase::SetExitCurrentStateWhenNextUpdate(bool on) {
   if (CurState != nullptr && on) CurState->SetExitNextUpdate();
+}
+
+void CharacterBase::SetEnableFindTargetWithSightCollider(int32_t slot, bool on) {
+  if (CharacterSkill_Active* skill = FindActiveSkillWithSlot(slot))
+    skill->SetFindTargetWithSightCollider(on);
+}
+
+void CharacterBase::SetEnableCheckSkillCooltime(int32_t slot, bool on) {
+  if (CharacterSkill_Active* skill = FindActiveSkillWithSlot(slot)) skill->SetCheckCooltime(on);
 }
 
 CharacterSkill_Active* CharacterBase::FindActiveSkillWithSlot(int32_t slot) const {

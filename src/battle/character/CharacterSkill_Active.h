@@ -94,6 +94,11 @@ class CharacterSkill_Active : public CharacterState {
   void SetCheckCooltime(bool on) { m_bCheckCooltime = on; }
   void SetFindTargetWithSightCollider(bool on) { m_bFindTargetWithSightCollider = on; }
 
+  // A chain into another skill of the unit: the skill of the slot searches within its sight
+  // collider and skips its cool-down checks for the change of state to it, whatever the change
+  // gave. Whether the unit changed.
+  bool ChainToState(Battle::StateAndSkillID next, Battle::SkillSlotType slot);
+
   int32_t GetSkillSlot() const { return static_cast<int32_t>(SkillSlot); }
   bool IsSpecialSkill() const { return m_eSkillType == Battle::SkillType::SPECIAL; }
   // The darkness forms while the unit is in darkness.
@@ -107,21 +112,3 @@ class CharacterSkill_Active : public CharacterState {
   // Read and cleared by CheckSkillEnable, cleared at the start of every state check.
   bool m_bCurTargetChoosable = false;
 };
-
-// The skills whose casting differs per hero; their behaviour comes with the hero skills.
-#define ZK_HERO_SKILL_CLASS(Name)                              \
-  class Name : public CharacterSkill_Active {                  \
-   public:                                                     \
-    using CharacterSkill_Active::CharacterSkill_Active;        \
-  };
-ZK_HERO_SKILL_CLASS(CharacterSkill_ICE_03)
-ZK_HERO_SKILL_CLASS(CharacterSkill_ALCHEMY_02)
-ZK_HERO_SKILL_CLASS(CharacterSkill_Rabbit)
-ZK_HERO_SKILL_CLASS(CharacterSkill_Swordcat)
-ZK_HERO_SKILL_CLASS(CharacterSkill_QUEEN_ATK_SP02)
-ZK_HERO_SKILL_CLASS(CharacterSkill_Akimbo)
-ZK_HERO_SKILL_CLASS(CharacterSkill_Sabre_01)
-ZK_HERO_SKILL_CLASS(CharacterSkill_Sabre_02)
-ZK_HERO_SKILL_CLASS(CharacterSkill_Breeze_01)
-ZK_HERO_SKILL_CLASS(CharacterSkill_Lamplight_02)
-#undef ZK_HERO_SKILL_CLASS

@@ -1,7 +1,8 @@
 #pragma once
 // The unit's status bars as the unit drives them: its world-space bar above its head and its slot
-// in the battle HUD. Both are battle presentation (UnitStatusBar and UnitBattleStatusSlot derive
-// from these bases); the unit only reports to them and reads back whether its bar is shown.
+// in the battle HUD. Both are screens (UnitStatusBar and UnitBattleStatusSlot of
+// screens/battle/world/ derive from these bases); the unit only reports to them and reads back
+// whether its bar is shown.
 
 #include <cstdint>
 

@@ -23,6 +23,10 @@ struct SkillFXTrigger::Store {
   // is running (an exit that removes, a start that removes its source's effects).
   EffectList retired;
   std::map<int32_t, SkillFX_Base*> map;
+  // A projectile's record keeps the map's entries of removed effects for Rearm, so that taking
+  // them back allocates nothing; other records let them go.
+  bool keepsEntries = false;
+  std::vector<std::map<int32_t, SkillFX_Base*>::node_type> spareNodes;
   engine::Connection gameEnd{};
   bool subscribed = false;
   ~Store() {
@@ -51,6 +55,7 @@ SkillFXTrigger::SkillFXTrigger(ObjectBase* owner, int32_t skillID, int32_t skill
                                SkillTriggerType triggerType, const std::string& hitEffectName,
                                const std::vector<int32_t>& extraFXIDs) {
   InitCommon(owner, hitEffectName);
+  m_Store->keepsEntries = triggerType == SkillTriggerType::PROJECTILE;
   SkillID = skillID;
   SkillLV = skillLV;
   AttackType = attackType;
@@ -202,11 +207,36 @@ void SkillFXTrigger::RemoveSkillFXAll(bool force) {
   const size_t first = m_Store->retired.size();
   for (auto& effect : m_Store->list) m_Store->retired.push_back(std::move(effect));
   m_Store->list.clear();
+  if (m_Store->keepsEntries) {
+    while (!m_Store->map.empty())
+      m_Store->spareNodes.push_back(m_Store->map.extract(m_Store->map.begin()));
+  }
   m_Store->map.clear();
   for (size_t i = first; i < m_Store->retired.size(); ++i) {
     SkillFX_Base* effect = m_Store->retired[i].get();
     if (force || !effect->IsIgnoreRemoveInit) effect->RemoveInitFX();
   }
+}
+
+void SkillFXTrigger::Rearm() {
+  if (!m_Store) return;
+  for (auto& effect : m_Store->retired) {
+    const int32_t id = effect->ID;
+    if (m_Store->map.count(id) == 0) {
+      if (m_Store->spareNodes.empty()) {
+        m_Store->map[id] = effect.get();
+      } else {
+        auto node = std::move(m_Store->spareNodes.back());
+        m_Store->spareNodes.pop_back();
+        node.key() = id;
+        node.mapped() = effect.get();
+        m_Store->map.insert(std::move(node));
+      }
+    }
+    m_Store->list.push_back(std::move(effect));
+  }
+  m_Store->retired.clear();
+  SubscribeGameEnd();
 }
 
 void SkillFXTrigger::SetHitEffectName(const std::string& name) {

@@ -97,6 +97,10 @@ class SkillFXTrigger {
   void RemoveSkillFX(SkillFX_Base* effect, bool callRemoveInit);
   // Exits (unless IsIgnoreRemoveInit and not forced) and unregisters every effect.
   void RemoveSkillFXAll(bool force);
+  // Takes every removed effect back into the record, in the order they were removed, for a new use
+  // of the same source (a pooled projectile shot again with the same effects): no effect object
+  // is made again. The game-end subscription is renewed.
+  void Rearm();
   void SetHitEffectName(const std::string& name);
   float GetStat(Battle::CharacterStat::StatType type) const;
   // Whether the last damage of any effect was critical.

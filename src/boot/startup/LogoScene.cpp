@@ -31,6 +31,7 @@
 #include "net/NetworkManager.h"
 #include "platform/AdjustManager.h"
 #include "platform/NewAdmobManager.h"
+#include "screens/lobby/MainUserWindow.h"
 #include "tables/BalanceManager.h"
 #include "tables/GameDataManager.h"
 #include "ui/popups/PopupTemplates.h"
@@ -111,19 +112,6 @@ void TitleSkinOption::ActiveChild() {
 
 std::string TitleSkinOption::GetTitleVoiceAudio() const {
   return selectSkin ? m_liSkinSet[*selectSkin].sound : std::string();
-}
-
-// ---- MainUserWindow -----------------------------------------------------------------------------
-
-void MainUserWindow::Register() {
-  engine::TemplateRegistry::add("UI/Popup/MainUserWindow", [](engine::SceneObject& root) {
-    engine::ui::rect_of(root).stretch();
-    auto* w = root.add_component<MainUserWindow>();
-    engine::SceneObject* bg = PopupTemplates::Stretched(root, "Background");
-    bg->add_component<engine::ui::Image>();
-    w->m_background = bg;
-  });
-  GuiManager::RegisterWindow<MainUserWindow>();
 }
 
 // ---- LogoSceneInitializer -----------------------------------------------------------------------
@@ -412,9 +400,9 @@ void LogoSceneInitializer::CompleteTitleAnimation() {
 
 void LogoSceneInitializer::HandlerShowPopupEvent() {
   if (auto* w = GuiManager::Instance()->Show<MainUserWindow>(ELayerType::Front, true)) {
-    w->InitalizeMenu(static_cast<int>(MainMenuWindow::CampainMainWindow), true);
+    w->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), true);
   }
-  if (TopMenuBase::OnOpenLeftMenu) TopMenuBase::OnOpenLeftMenu();
+  TopMenuBase::OnOpenLeftMenu.raise();
   Step("lobby");
 }
 

@@ -66,21 +66,6 @@ class TitleSkinOption : public engine::Component {
   std::string GetTitleVoiceAudio() const;
 };
 
-// The lobby's menus the top window opens on.
-enum class MainMenuWindow : int { CampainMainWindow = 0 };
-
-// The lobby's top window: records the menu it was opened on.
-class MainUserWindow : public PopupBase {
- public:
-  void InitalizeMenu(int menu, bool flag) {
-    openedMenu = menu;
-    menuFlag = flag;
-  }
-  std::optional<int> openedMenu;
-  bool menuFlag = false;
-  static void Register();
-};
-
 class LogoSceneInitializer : public engine::Component {
  public:
   engine::Ref<LogoVideoPlayer> m_VideoPlayer;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "content/ContentRequests.h"
+#include "tables/registry/Event.h"
 
 namespace Proto = ServerProtocol;
 using namespace ContentRequests;  // Net, Account, Call, ApplyAssets
@@ -15,4 +16,16 @@ void EventManager::Send_BossBegin(std::string heroids,
   Net().Send_EventBossBegin(
       true, Proto::ReqEventBegin(Account().UserToken(), m_nCurrentBossIndex, std::move(heroids)),
       [callback = std::move(callback)](Shared<Proto::ResEventBegin> res) { Call(callback, res); });
+}
+
+const TableData::TableData_Eventbossreward* EventManager::GetEventBossHuntingRewardData(
+    int64_t damage) {
+  m_BossRewardStep = nullptr;
+  namespace Boss = TableManager::Event::Boss;
+  if (const TableData::TableData_Eventboss* boss = Boss::FindIndex(m_nCurrentBossIndex)) {
+    if (const auto* steps = Boss::Reward::FindMany(boss->EventBossRewardID)) {
+      m_BossRewardStep = TableData::GetEventBossRewardStep(*steps, damage);
+    }
+  }
+  return m_BossRewardStep.get();
 }

@@ -8,17 +8,24 @@
 #include "core/Singleton.h"
 #include "engine/base/shared.h"
 #include "net/protocol/EventRecords.h"
+#include "tables/rows/EventBossTables.h"
 
 class EventManager : public Singleton::Data::SingletonData<EventManager> {
  public:
   bool m_eventBossBattle = false;
   int32_t m_nCurrentBossIndex = 0;
 
+  // The reward step of the current event boss's reward group for a total damage
+  // (TableData::GetEventBossRewardStep); kept until the next call; none without steps.
+  const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(int64_t damage);
+
   // Event/Begin with the current boss and the troop's hero-id text; the callback gets the reply.
   void Send_BossBegin(std::string heroids,
                       std::function<void(Shared<ServerProtocol::ResEventBegin>)> callback);
 
  protected:
+  Shared<const TableData::TableData_Eventbossreward> m_BossRewardStep;
+
   bool InitInstance() override { return true; }
   void ReleaseInstance() override {}
 };

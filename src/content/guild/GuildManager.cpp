@@ -44,3 +44,11 @@ void GuildManager::Send_GuildWarDeck_ForGuildWarTest(
                             Call(callback, res);
                           });
 }
+
+const TableData::TableData_Guildhuntingreward* GuildManager::GetGuildHuntingRewardData(
+    int64_t damage) {
+  const auto* group = TableManager::Guild::GuildHuntingReward::FindMany(HuntingRewardID);
+  m_HuntingRewardStep =
+      group != nullptr ? TableData::FindHuntingRewardStep(*group, damage) : nullptr;
+  return m_HuntingRewardStep.get();
+}

@@ -13,6 +13,7 @@
 #include "model/define/ServerEnums.h"
 #include "net/protocol/GuildRecords.h"
 #include "net/protocol/GuildWarRecords.h"
+#include "tables/rows/GuildTables.h"
 
 class GuildManager : public Singleton::Data::SingletonData<GuildManager> {
  public:
@@ -26,6 +27,10 @@ class GuildManager : public Singleton::Data::SingletonData<GuildManager> {
   int32_t HuntingRewardID = 0;
   // The stat-bonus heroes of the guild's war formation: attacking positions and the others.
   SharedList<Shared<ZKShare::Define::SStatBonusHero>> m_lisMostHeroAttack, m_lisMostHeroDefense;
+
+  // The hunting reward row of the selected boss's reward group for a total damage
+  // (TableData::FindHuntingRewardStep); kept until the next call; none without rows.
+  const TableData::TableData_Guildhuntingreward* GetGuildHuntingRewardData(int64_t damage);
 
   const std::string& GetGuildName() const { return m_sGuildName; }
   int32_t GetGuildLevel() const { return m_nGuildLevel; }
@@ -44,6 +49,8 @@ class GuildManager : public Singleton::Data::SingletonData<GuildManager> {
       int32_t type, std::function<void(Shared<ServerProtocol::ResGuildWarDeck>)> callback);
 
  protected:
+  Shared<const TableData::TableData_Guildhuntingreward> m_HuntingRewardStep;
+
   bool InitInstance() override { return true; }
   void ReleaseInstance() override {}
 };

@@ -85,7 +85,8 @@ ENGINE_ENUM(PassiveConditionType, int32_t, ZK_ENUM_Battle_PassiveConditionType)
 
 // The id of a signature step row of the skill-extra table; the values are the table's ids, so
 // any value is legal and only NONE is named here.
-#define ZK_ENUM_Battle_SkillExtraID(X) X(NONE, 0)
+#define ZK_ENUM_Battle_SkillExtraID(X) \
+  X(NONE, 0) X(MIKO_SIGNATURE_LV20, 3601) X(MIKO_SIGNATURE_LV30, 3602) X(AKIMBO_SIGNATURE_LV0, 3801)
 ENGINE_ENUM(SkillExtraID, int32_t, ZK_ENUM_Battle_SkillExtraID)
 
 // Where a skill effect's range is anchored.

@@ -34,7 +34,22 @@ int RunBattleCommand(const std::filesystem::path& folder, std::string& line) {
                 ResultText(out), out.steps, out.battleSeconds, out.damageDealt, out.alliesLeft, out.enemiesLeft,
                 out.digest);
   line = text;
-  return out.decided ? 0 : 1;
+  // Then the ranged line-up (shots of every kind, the combo and counter states), spawned directly.
+  BattleOptions ranged;
+  ranged.seed = options.seed;
+  ranged.samples = samples;
+  ranged.allies.assign(std::begin(SampleLineUps::kRangedAllies),
+                       std::end(SampleLineUps::kRangedAllies));
+  ranged.enemies.assign(std::begin(SampleLineUps::kRangedEnemies),
+                        std::end(SampleLineUps::kRangedEnemies));
+  ranged.keepHashes = false;
+  HeadlessBattle rangedBattle;
+  const BattleOutcome shot = rangedBattle.Run(ranged);
+  std::snprintf(text, sizeof text,
+                "; ranged: %s, %d steps, %.0f damage dealt, digest 0x%016" PRIx64, ResultText(shot),
+                shot.steps, shot.damageDealt, shot.digest);
+  line += text;
+  return out.decided && shot.decided ? 0 : 1;
 }
 
 }  // namespace headless

@@ -46,6 +46,11 @@ struct SampleLineUps {
   // neither side can finish the other within the time limit.
   static constexpr int32_t kEnduranceAllies[] = {31, 32, 31, 32, 31};
   static constexpr int32_t kEnduranceEnemies[] = {32, 31, 32, 31, 32};
+  // Shooters of straight shots (41), bombs (42), piercing shots (43) and boomerangs (44) and a
+  // comboing striker (45, with the combo state ids) against a countering striker (46, with the
+  // counter state ids), bulwarks and menders: the bulwarks hold to the time limit.
+  static constexpr int32_t kRangedAllies[] = {41, 42, 43, 44, 45};
+  static constexpr int32_t kRangedEnemies[] = {46, 31, 32, 31, 46};
 };
 
 struct BattleSamples {

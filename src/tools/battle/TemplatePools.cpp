@@ -6,7 +6,9 @@
 
 #include "battle/BattleConstants.h"
 #include "battle/UnitTemplates.h"
+#include "battle/skills/ProjectileBase.h"
 #include "battle/skills/fx/ParticleBase.h"
+#include "battle/skills/fx/Projectile_Kinds.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/skeleton_data.h"
 #include "engine/assets/templates.h"
@@ -75,11 +77,44 @@ SceneObject* MakeEffect(std::string_view name, const SampleEffect& e) {
   return o;
 }
 
+ProjectileBase* AddProjectile(SceneObject& o, SampleProjectileKind kind, float rate) {
+  switch (kind) {
+    case SampleProjectileKind::Bomb:
+      return o.add_component<Projectile_Bomb>();
+    case SampleProjectileKind::Boomerang:
+      return o.add_component<Projectile_Boomerang>();
+    case SampleProjectileKind::Penetration: {
+      auto* p = o.add_component<Projectile_Penetration>();
+      p->m_PenetrationRate = rate;
+      return p;
+    }
+    case SampleProjectileKind::Straight:
+      break;
+  }
+  return o.add_component<ProjectileBase>();
+}
+
+// A projectile object: the kind on the root, its travelling effect on the first child.
+SceneObject* MakeProjectile(std::string_view name, const SampleProjectile& p) {
+  SceneObject* o = engine::create_object(std::string(name));
+  ProjectileBase* shot = AddProjectile(*o, p.kind, p.penetrationRate);
+  shot->m_Speed = p.speed;
+  shot->m_ExitEffectName = std::string(p.exitEffect);
+  SceneObject* trail = engine::World::current()->create_object("trail", o);
+  trail->add_component<ParticleBase>();
+  trail->add_component<engine::ParticleSystem>()->duration = 1.0f;
+  return o;
+}
+
 // A new copy of the template of that name, or for an effect of a particle pool without one a
-// sample effect; none otherwise.
+// sample effect, or a sample projectile; none otherwise.
 SceneObject* MakeCopy(std::string_view name, AssetBundleType type) {
   if (const engine::TemplateBuilder* b = engine::TemplateRegistry::find(name))
     return engine::instantiate_named(*b, std::string(name), nullptr, engine::Placement::World);
+  if (type == Battle::Constants::PROJECTILE_POOL_NAME) {
+    const SampleProjectile* p = FindSampleProjectile(name);
+    return p != nullptr ? MakeProjectile(name, *p) : nullptr;
+  }
   if (!IsParticlePool(type)) return nullptr;
   static constexpr SampleEffect kOther{"", 0.5f, false, false, false};
   const SampleEffect* e = FindSampleEffect(name);
@@ -91,6 +126,13 @@ SceneObject* MakeCopy(std::string_view name, AssetBundleType type) {
 const SampleEffect* FindSampleEffect(std::string_view name) {
   for (const SampleEffect& e : kSampleEffects) {
     if (e.name == name) return &e;
+  }
+  return nullptr;
+}
+
+const SampleProjectile* FindSampleProjectile(std::string_view name) {
+  for (const SampleProjectile& p : kSampleProjectiles) {
+    if (p.name == name) return &p;
   }
   return nullptr;
 }

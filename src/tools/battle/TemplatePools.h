@@ -37,6 +37,26 @@ inline constexpr SampleEffect kSampleEffects[] = {
 // The sample effect of that name, or none.
 const SampleEffect* FindSampleEffect(std::string_view name);
 
+// The projectiles of the sample set, built in code: the kind, its speed (for a bomb the curve's
+// progress per second), the effect spawned where it ends (none: empty) and, for a piercing shot,
+// its piercing rate. Each carries a travelling effect of 1 s on its first child.
+enum class SampleProjectileKind { Straight, Bomb, Penetration, Boomerang };
+struct SampleProjectile {
+  std::string_view name;
+  SampleProjectileKind kind;
+  float speed;
+  std::string_view exitEffect;
+  float penetrationRate;
+};
+inline constexpr SampleProjectile kSampleProjectiles[] = {
+    {"proj_shot", SampleProjectileKind::Straight, 10.0f, "", 1.0f},
+    {"proj_bomb", SampleProjectileKind::Bomb, 1.2f, "fx_burst", 1.0f},
+    {"proj_pierce", SampleProjectileKind::Penetration, 8.0f, "fx_swing", 0.5f},
+    {"proj_boomerang", SampleProjectileKind::Boomerang, 6.0f, "", 1.0f},
+};
+// The sample projectile of that name, or none.
+const SampleProjectile* FindSampleProjectile(std::string_view name);
+
 class TemplatePools final : public InGamePools {
  public:
   // Registers the code-built unit templates.

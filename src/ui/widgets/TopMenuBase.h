@@ -1,14 +1,218 @@
 #pragma once
-// The lobby's top menu bars' class-wide events. Their raisers (the spreading menus, the red dots,
-// the lobby's opening) stand in the UI layer or above it, and the top menu bars, built above it,
-// subscribe: they re-compute their summary dots on each refresh request.
+// The lobby's top menu bars: two rows of small menu buttons (left and right), each built from a
+// list of menu types whose looks and press handler come from the MenuSettingBase table. Offer
+// buttons (the event offer, the limited and special sellers) join a row while their offers run.
+// A row collapses to its first button; while collapsed, a summary red dot tells whether a hidden
+// button has news.
+//
+// The class-wide events stand here with the row because their raisers stand in the UI layer or
+// above it: the red dots' refresh and the spreading menus raise OnRefreshReddot, the lobby's
+// opening OnOpenLeftMenu.
 
+#include <array>
 #include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
+#include "engine/base/datetime.h"
+#include "engine/core/component.h"
+#include "engine/core/sequence.h"
 #include "engine/core/signal.h"
+#include "model/TopMenuType.h"
+#include "ui/widgets/AtlasType.h"
 
-namespace TopMenuBase {
-inline engine::Signal<> OnRefreshReddot;
-// Raised when the lobby opens, after its window is made (when set).
-inline std::function<void()> OnOpenLeftMenu;
-}  // namespace TopMenuBase
+class AtlasImage;
+class CustomButton;
+class LocalizeString;
+class MenuSpread;
+class RedDotBase;
+namespace TableData {
+struct TableData_Menusettingbase;
+}
+namespace engine {
+class SceneObject;
+}
+
+#define ZK_ENUM_TopMenuPosition(X) X(LEFT, 0) X(RIGHT, 1)
+ENGINE_ENUM(TopMenuPosition, int32_t, ZK_ENUM_TopMenuPosition)
+
+// What the rows read of the managers that have not landed yet; each installs its query when it
+// starts, and until then no offer runs and nothing has news.
+namespace TopMenuSources {
+// The menu type of the first running event that shows an offer button (its SubMenuEventKey).
+inline std::function<std::optional<TopMenuType>()> BuyInAppMenu;
+// Whether the cash shop's Limited tab has packages on sale.
+inline std::function<bool()> LimitedSellerOnSale;
+// The menu types of the running special seller offers with an instant-package row (their
+// SubMenuKey), at most "SpecialSellerMaxCount" of them, in offer order.
+inline std::function<std::vector<TopMenuType>()> SpecialSellerMenus;
+// The end of special seller offer number k (CashShopManager::GetSpeiclaSeller(k)); none out of
+// range.
+inline std::function<std::optional<engine::DateTime>(int32_t k)> SpecialSellerExpire;
+// The news of SHOP, EVENT and QUEST, and MailManager::GetEnableUseMail for POST.
+inline std::function<bool(TopMenuType)> News;
+}  // namespace TopMenuSources
+
+// The countdown texts of the offer buttons.
+namespace TopMenuCountdown {
+inline constexpr const char* kTimeOut = "ui_localize_instant_purchase_time_out";
+inline constexpr const char* kDays = "ui_localize_Mail Expire";
+// An offer expiring in a year after 2049 never ends: it shows no countdown.
+bool ShowsSpecialSeller(engine::DateTime expire);
+// The key and its parameters: hours, minutes and seconds in two digits (days are not shown);
+// the limited seller shows the day count from one whole day on.
+std::pair<std::string, std::vector<std::string>> SpecialSellerText(engine::TimeSpan remaining);
+std::pair<std::string, std::vector<std::string>> LimitedSellerText(engine::TimeSpan remaining);
+}  // namespace TopMenuCountdown
+
+// The parts of one button object; each setter does nothing when its part is missing.
+class TopMenuCache : public engine::Component {
+ public:
+  engine::Ref<AtlasImage> m_ImageIcon;
+  engine::Ref<AtlasImage> m_RedDot;
+  engine::Ref<LocalizeString> m_cTitle;
+  engine::Ref<CustomButton> m_cButton;
+  engine::Ref<engine::SceneObject> m_timerObject;
+  engine::Ref<LocalizeString> m_timer;
+  engine::Ref<engine::SceneObject> m_hotIcon;
+
+  void SetAtlasIcon(AtlasType type, const std::string& name);
+  void SetActiveRedDot(bool active);
+  RedDotBase* GetRedDotComponent() const;
+  // Adds the red-dot kind of that class name to the badge object.
+  void AddRedDotComponent(const std::string& kind);
+  void SetHotIcon(bool active);
+  void SetLocalizeKeyTitle(const std::string& key);
+  void SetCustomTitle(const std::string& text);
+  void SetTimerEnable(bool enable);
+  void SetTimer(const std::string& key, const std::vector<std::string>& params);
+  // Replaces the press callbacks added by code with this one.
+  void ClearAddButtonEvent(std::function<void()> callback);
+};
+
+// The press handler of one button; its kind is added to the button object by class name.
+class TopMenuChild : public engine::Component {
+ public:
+  // The popups of contents that have not landed, as the buttons asked for them.
+  static inline std::vector<std::string> OpenedLog;
+
+  const TableData::TableData_Menusettingbase* m_MenuInfo = nullptr;
+  engine::Ref<TopMenuCache> m_cTopMenuCache;
+  TopMenuType MenuType = TopMenuType::NONE;
+
+  virtual void Init(TopMenuType type, const TableData::TableData_Menusettingbase* base);
+  // The click sound; the kinds add their action.
+  virtual void ButtonEvent();
+  void CacheComponent();
+  bool IsUseCacheComponent() const { return m_cTopMenuCache.get() != nullptr; }
+
+ protected:
+  void on_create() override { CacheComponent(); }
+  // A popup of a content that has not landed, behind the page wipe when asked.
+  static void OpenLater(const std::string& popup, bool wipe);
+};
+
+#define ZK_TOPMENU_KIND(Name)        \
+  class Name : public TopMenuChild { \
+   public:                           \
+    void ButtonEvent() override;     \
+  };
+ZK_TOPMENU_KIND(TopMenuShop)
+ZK_TOPMENU_KIND(TopMenuEvent)
+ZK_TOPMENU_KIND(TopMenuDaily)
+ZK_TOPMENU_KIND(TopMenuPost)
+ZK_TOPMENU_KIND(TopMenuFriend)
+ZK_TOPMENU_KIND(TopMenuInventory)
+ZK_TOPMENU_KIND(TopMenuQuest)
+ZK_TOPMENU_KIND(TopMenuNotice)
+ZK_TOPMENU_KIND(TopMenuBuyInApp)
+#undef ZK_TOPMENU_KIND
+
+// The offer buttons with a countdown box.
+class TopMenuSpecialSeller : public TopMenuChild {
+ public:
+  std::optional<engine::DateTime> m_expire;  // the offer's end, when it has one
+  engine::SequenceSlot m_countdown;
+  void Init(TopMenuType type, const TableData::TableData_Menusettingbase* base) override;
+  void ButtonEvent() override;
+  // Gives the button its offer's end and (re)starts its countdown, once a second of real time;
+  // an offer that never ends shows none.
+  void SetOffer(std::optional<engine::DateTime> expire);
+
+ protected:
+  // Shown again, the countdown restarts from the server time.
+  void on_enable() override { SetOffer(m_expire); }
+  void on_disable() override { m_countdown.stop(); }
+
+ private:
+  engine::Sequence CoCountdown(engine::TimeSpan remaining);
+};
+
+class TopMenuLimitedSeller : public TopMenuChild {
+ public:
+  void Init(TopMenuType type, const TableData::TableData_Menusettingbase* base) override;
+  void ButtonEvent() override;
+};
+
+class TopMenuBase : public engine::Component {
+ public:
+  static constexpr std::array<TopMenuType, 2> EVENT_TOPMENUS{TopMenuType::EVENT_MENU,
+                                                             TopMenuType::FIRST_INAPP};
+  static constexpr std::array<TopMenuType, 2> SPECIALSELLER_TOPMENUS{
+      TopMenuType::SPECIAL_SELLER, TopMenuType::SPECIAL_SELLER_SELECT};
+  // Every row re-computes its summary dot.
+  static inline engine::Signal<> OnRefreshReddot;
+  // Rows with m_leftMenu expand.
+  static inline engine::Signal<> OnOpenLeftMenu;
+
+  // Builds one button object under the parent (a TopMenuCache with its parts).
+  std::function<engine::SceneObject*(engine::SceneObject& parent)> m_MenuTemplate;
+  engine::Ref<MenuSpread> m_MenuSpread;
+  engine::Ref<engine::SceneObject> m_GridLayoutGroup;
+  std::vector<TopMenuType> m_liDefaultMenu;
+  bool m_useSpecialSeller = false;
+  bool m_useBuyInapp = false;
+  bool m_useLimitedSeller = false;
+  bool m_leftMenu = false;
+  engine::Ref<engine::SceneObject> m_reddot;
+  std::vector<engine::Ref<TopMenuChild>> m_liChildMenu;
+
+  void Init();
+  void SetMenu();
+  void UpdateReddot();
+  void AddMenu(TopMenuType type, bool refresh);
+  void DelMenu(TopMenuType type, bool refresh);
+  void CleanMenus(std::span<const TopMenuType> types);
+  static bool IsContainsMenu(TopMenuType check, std::span<const TopMenuType> types);
+  void SetActive(bool enable);
+  void HandleRefresh() { Init(); }
+  void HandleShow();
+  // Whether the type has news for the summary dot.
+  static bool HasNews(TopMenuType type);
+
+ protected:
+  void on_enable() override;
+  void on_disable() override;
+};
+
+namespace TopMenuKinds {
+// Registers every button handler kind with the type registry by class name.
+void Register();
+}  // namespace TopMenuKinds
+
+// The two rows of the lobby's button panel, in TopMenuPosition order.
+class TopMenuController : public engine::Component {
+ public:
+  std::vector<engine::Ref<TopMenuBase>> m_liTopMenuList;
+
+  // Rebuilds every row in order.
+  void InitializeMenu();
+  TopMenuBase* GetMenu(TopMenuPosition pos) const;
+  void AddMenu(TopMenuPosition pos, TopMenuType type);
+  void DelMenu(TopMenuPosition pos, TopMenuType type);
+  // Shows or hides both rows.
+  void SetActiveMenus(bool active);
+  bool IsMenusShown() const;
+};

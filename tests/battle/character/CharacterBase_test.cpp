@@ -17,6 +17,7 @@
 #include "battle/character/CharacterSkill_Active.h"
 #include "battle/character/CharacterState.h"
 #include "battle/character/Passive_Base.h"
+#include "battle/skills/states/CharacterSkill_Hero.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "tables/rows/AbilityTables.h"
@@ -872,7 +873,9 @@ TEST_F(CharacterTest, SwordcatCounterDrawsFromTheBattleGenerator) {
     cat->OnHitWithAttackerDamage_PreCalc.raise(attacker, 10.0f);
     const bool drew = !(InGameController::m_RandomClass.Next() == Battle::BattleRandom(before).Next());
     EXPECT_EQ(cat->CurStateEnum == StateAndSkillID::SWORDCAT_ATK, c.counters) << c.tier;
-    EXPECT_EQ(cat->Swordcat_bCounter, c.counters) << c.tier;
+    // The idle's counter marks the unit, and the basic attack's own check clears the mark as the
+    // counter enters it.
+    EXPECT_FALSE(cat->Swordcat_bCounter) << c.tier;
     EXPECT_FLOAT_EQ(cat->CurMP, c.mp) << c.tier;
     EXPECT_EQ(idle->m_nPassiveSkillLV, c.tier);
     EXPECT_TRUE(drew) << c.tier;

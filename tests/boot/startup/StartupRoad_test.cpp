@@ -22,6 +22,7 @@
 #include "model/DataStorage/Option_Game.h"
 #include "model/DataStorage/PrefsManager.h"
 #include "model/define/Versions.h"
+#include "screens/lobby/MainUserWindow.h"
 #include "engine/io/fs.h"
 #include "engine/media/audio.h"
 #include "engine/testing/loopback_server.h"
@@ -83,8 +84,9 @@ class StartupRoadTest : public ::testing::Test {
         options,
         [&] {
           if (lobbyMenu && !GuiManager::IsQuitting()) {
-            if (auto* w = GuiManager::Instance()->Find<MainUserWindow>(); w && w->openedMenu) {
-              *lobbyMenu = *w->openedMenu;
+            if (auto* w = GuiManager::Instance()->Find<MainUserWindow>();
+                w && w->GetCurrentMenuType() != MainMenuType::None) {
+              *lobbyMenu = static_cast<int>(w->GetCurrentMenuType());
             }
           }
           openingBattles_ = TutorialManager::Instance()->openingBattleRequests;
@@ -149,7 +151,7 @@ TEST_F(StartupRoadTest, FirstStartDownloadsAndAsksThenTheSecondGoesStraightToThe
                                       "bundles", "login", "terms", "first data", "main scene",
                                       "lobby"}));
   EXPECT_EQ(first.answered, (std::vector<std::string>{"size notice", "terms"}));
-  EXPECT_EQ(menu, static_cast<int>(MainMenuWindow::CampainMainWindow));
+  EXPECT_EQ(menu, static_cast<int>(MainMenuType::CampainMainWindow));
   EXPECT_EQ(BundleGets(unshipped), 1);
   EXPECT_EQ(AccountCalls(),
             (std::vector<std::string>{"/Account/Login", "/Account/First", "/Account/New"}));

@@ -36,10 +36,11 @@ enum class LineUp {
   kEndurance,       // the sample set's bulwarks and menders, standing until the time limit
   kCodeBuilt,       // the code-built heroes and monsters (tests/support), spawned directly
   kCodeBuiltStage,  // their campaign stage entered through the set-up
+  kRanged,          // the sample set's shooters and hero-state strikers, standing until the limit
 };
 
-constexpr const char* kLineUpNames[] = {"kCampaign", "kCampaignEntry", "kEndurance", "kCodeBuilt",
-                                        "kCodeBuiltStage"};
+constexpr const char* kLineUpNames[] = {"kCampaign",  "kCampaignEntry",  "kEndurance",
+                                        "kCodeBuilt", "kCodeBuiltStage", "kRanged"};
 
 struct Pinned {
   LineUp lineUp;
@@ -79,6 +80,9 @@ constexpr Pinned kPinned[] = {
     {kCodeBuiltStage, 3, "loss on time", 4412, 0xde25e9ef1f04da4aull, 0xd12086cc7ac1ce3aull},
     {kCodeBuiltStage, 7, "loss on time", 4412, 0xde25e9ef1f04da4aull, 0xd12086cc7ac1ce3aull},
     {kCodeBuiltStage, 11, "loss on time", 4412, 0xde25e9ef1f04da4aull, 0xd12086cc7ac1ce3aull},
+    {kRanged, 1, "loss on time", 4388, 0x8c567f8e0965928eull, 0x0e1a1bed60dc57ddull},
+    {kRanged, 2, "loss on time", 4388, 0x7f7b0f6a17074e42ull, 0x6b3541dd826ab742ull},
+    {kRanged, 3, "loss on time", 4388, 0x15966f34ad935420ull, 0x983bab6189e88053ull},
     // clang-format on
 };
 
@@ -131,6 +135,13 @@ class PinnedBattleTest : public testsupport::SampleSetTest {
                         std::end(headless::SampleLineUps::kEnduranceAllies));
         o.enemies.assign(std::begin(headless::SampleLineUps::kEnduranceEnemies),
                          std::end(headless::SampleLineUps::kEnduranceEnemies));
+        break;
+      case kRanged:
+        o.samples = samples;
+        o.allies.assign(std::begin(headless::SampleLineUps::kRangedAllies),
+                        std::end(headless::SampleLineUps::kRangedAllies));
+        o.enemies.assign(std::begin(headless::SampleLineUps::kRangedEnemies),
+                         std::end(headless::SampleLineUps::kRangedEnemies));
         break;
       case kCodeBuilt:
       case kCodeBuiltStage:

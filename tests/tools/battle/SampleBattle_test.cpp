@@ -9,11 +9,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "battle/BattleConstants.h"
+#include "battle/character/CharacterBase.h"
+#include "battle/data/AnimSyncData.h"
+#include "battle/skills/ProjectileBase.h"
 #include "engine/base/strings.h"
 #include "support/TempPaths.h"
 #include "tables/TableManager.h"
@@ -23,6 +28,7 @@
 #include "tools/battle/BattleSamples.h"
 #include "tools/battle/HeadlessBattle.h"
 #include "tools/battle/SampleSetTest.h"
+#include "tools/battle/TemplatePools.h"
 
 namespace {
 
@@ -231,6 +237,33 @@ TEST_F(SampleBattleTest, TheEnduranceLineUpsStandUntilTheTimeLimit) {
   EXPECT_GE(NonZero(out.statistics), 10u) << out.statistics;
 }
 
+TEST_F(SampleBattleTest, TheRangedLineUpsShootEveryKindOfProjectileAndItsShotsHit) {
+  BattleOptions o = Endurance(3);
+  o.allies.assign(std::begin(SampleLineUps::kRangedAllies), std::end(SampleLineUps::kRangedAllies));
+  o.enemies.assign(std::begin(SampleLineUps::kRangedEnemies),
+                   std::end(SampleLineUps::kRangedEnemies));
+  // The battle's own launch, watched: the shots by template, and the starts of the effects they
+  // carry (the shooters start them only through their shots).
+  std::map<std::string, int32_t> shots;
+  std::map<int32_t, int32_t> hits;
+  std::set<CharacterBase*> watched;
+  CharacterBase::FireProjectile = [&](CharacterBase& unit, const AnimEvent& e) {
+    if (watched.insert(&unit).second) {
+      unit.OnStartSkillFX_FXID.add([&hits, id = unit.UnitID](int32_t) { ++hits[id]; });
+    }
+    if (ProjectileBase::FireFromAnimEvent(unit, e) != nullptr) ++shots[e.info.sProjectileName];
+  };
+  const BattleOutcome out = RunOnce(o);
+  CharacterBase::FireProjectile = nullptr;
+  ASSERT_TRUE(out.decided);
+  EXPECT_TRUE(out.timeOut);
+  for (const headless::SampleProjectile& p : headless::kSampleProjectiles) {
+    EXPECT_GT(shots[std::string(p.name)], 0) << p.name;
+  }
+  for (int32_t shooter : {41, 42, 43, 44}) EXPECT_GT(hits[shooter], 0) << shooter;
+  EXPECT_GT(out.damageDealt, 0.0);
+}
+
 // ---- The loader --------------------------------------------------------------------------------
 
 class SampleFolderTest : public ::testing::Test {
@@ -254,7 +287,7 @@ TEST_F(SampleFolderTest, TheSampleFolderLoadsWhole) {
   ASSERT_TRUE(loaded.ok()) << loaded.error().message;
   const headless::BattleSamples& set = *loaded.value();
   EXPECT_EQ(set.skeletons.size(), 2u);
-  EXPECT_EQ(set.sync.size(), 12u);
+  EXPECT_EQ(set.sync.size(), 18u);
   EXPECT_TRUE(set.constants && set.audios);
   EXPECT_TRUE(set.InitTables().ok());
 }
@@ -307,6 +340,7 @@ TEST(BattleCommandTest, TheSampleBattleGivesOneSummaryLine) {
   EXPECT_EQ(line.rfind("battle: win, ", 0), 0u) << line;
   EXPECT_NE(line.find(" damage dealt, "), std::string::npos) << line;
   EXPECT_NE(line.find(" vs 0 left, digest 0x"), std::string::npos) << line;
+  EXPECT_NE(line.find("; ranged: loss on time, 4388 steps, "), std::string::npos) << line;
   EXPECT_EQ(line.find('\n'), std::string::npos);
   // The same battle, the same line.
   std::string again;

@@ -260,6 +260,17 @@ bool CharacterSkill_Active::InvokeAnimEvent(const AnimEvent& e) {
   return m_SkillFXTrigger.StartFX(static_cast<int32_t>(e.eSkillFXID));
 }
 
+bool CharacterSkill_Active::ChainToState(Battle::StateAndSkillID next, Battle::SkillSlotType slot) {
+  CharacterBase& u = *m_Character;
+  const int32_t s = static_cast<int32_t>(slot);
+  u.SetEnableFindTargetWithSightCollider(s, true);
+  u.SetEnableCheckSkillCooltime(s, false);
+  const bool changed = u.ChangeState(next, Battle::StateRecursiveType::ENABLE, false);
+  u.SetEnableFindTargetWithSightCollider(s, false);
+  u.SetEnableCheckSkillCooltime(s, true);
+  return changed;
+}
+
 void CharacterSkill_Active::AnimComplete(ANIMATION_CLIP clip) {
   if (clip == m_AnimID) m_Character->ChangeToNextState();
 }

@@ -1,0 +1,255 @@
+#include "screens/battle/hud/BattleHudTemplates.h"
+
+#include "engine/assets/templates.h"
+#include "screens/battle/hud/BattleMainWindow.h"
+#include "screens/battle/hud/BuffInfomationPopup.h"
+#include "screens/battle/hud/PausePopup.h"
+#include "ui/popups/PopupTemplates.h"
+#include "ui/windows/GuiManager.h"
+
+namespace BattleHudTemplates {
+
+namespace {
+
+using PopupTemplates::Child;
+using PopupTemplates::Stretched;
+
+// A dimmed background and a centred frame; the frame.
+template <class W>
+engine::SceneObject* PopupFrame(engine::SceneObject& root, W* window, engine::ui::Vec2 size) {
+  engine::ui::rect_of(root).stretch();
+  engine::SceneObject* bg = Stretched(root, "Background");
+  bg->add_component<engine::ui::Image>()->color = {0, 0, 0, 0.6f};
+  window->m_background = bg;
+  engine::SceneObject* frame = Child(root, "Frame", {0, 0}, size);
+  frame->add_component<engine::ui::Image>();
+  return frame;
+}
+
+template <class W>
+engine::SceneObject* Button(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
+                            const char* textKey, W* window, void (W::*onClick)()) {
+  LocalizeString* label = nullptr;
+  engine::ui::Button* button = PopupTemplates::ButtonWithLabel(parent, name, pos, &label);
+  label->SetLocaleKey(textKey);
+  button->on_click.add(window, onClick);
+  return &button->object();
+}
+
+void BuildPausePopup(engine::SceneObject& root) {
+  auto* popup = root.add_component<PausePopup>();
+  engine::SceneObject* frame = PopupFrame(root, popup, {700, 800});
+  PopupTemplates::Label(*frame, "Title", {0, 320}, {600, 90})->SetLocaleKey("ui_battle_pause");
+  Button(*frame, "Play", {0, 160}, "ui_battle_resume", popup, &PausePopup::OnClickPlay);
+  popup->m_RetryButton =
+      Button(*frame, "Retry", {0, 20}, "ui_battle_retry", popup, &PausePopup::OnClickRetry);
+  popup->m_ExitButton =
+      Button(*frame, "Exit", {0, -120}, "ui_battle_exit", popup, &PausePopup::OnClickExit);
+  popup->m_GuildBattleOptionButton =
+      Button(*frame, "GuildBattleOption", {0, -260}, "ui_battle_option", popup,
+             &PausePopup::OnClickGuildBattleOption);
+}
+
+engine::ui::Toggle* Toggle(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
+                           const char* textKey) {
+  engine::SceneObject* o = Child(parent, name, pos, {560, 100});
+  o->add_component<engine::ui::Image>();
+  PopupTemplates::Label(*o, "Text", {-60, 0}, {420, 90})->SetLocaleKey(textKey);
+  Child(*o, "Check", {220, 0}, {80, 80})->add_component<engine::ui::Image>()->raycast_target =
+      false;
+  return o->add_component<engine::ui::Toggle>();
+}
+
+void BuildOptionGuildWarPopup(engine::SceneObject& root) {
+  auto* popup = root.add_component<OptionGuildWarPopup>();
+  engine::SceneObject* frame = PopupFrame(root, popup, {700, 800});
+  PopupTemplates::Label(*frame, "Title", {0, 320}, {600, 90})
+      ->SetLocaleKey("ui_option_guildbattle");
+  popup->m_goToggleHPMP = Toggle(*frame, "ToggleHPMP", {0, 160}, "ui_option_guildbattle_hp_view");
+  popup->m_goToggleHPMP->on_value_changed.add(popup, &OptionGuildWarPopup::OnClickToggleHPMP);
+  popup->m_goToggleBuff = Toggle(*frame, "ToggleBuff", {0, 30}, "ui_option_guildbattle_buff_view");
+  popup->m_goToggleBuff->on_value_changed.add(popup, &OptionGuildWarPopup::OnClickToggleBuff);
+  popup->m_goToggleDamage =
+      Toggle(*frame, "ToggleDamage", {0, -100}, "ui_option_guildbattle_damage_view");
+  popup->m_goToggleDamage->on_value_changed.add(popup, &OptionGuildWarPopup::OnClickToggleDamage);
+  Button(*frame, "Accept", {140, -290}, "ui_accept", popup, &OptionGuildWarPopup::OnClickAccept);
+  Button(*frame, "Close", {-140, -290}, "ui_close", popup, &OptionGuildWarPopup::OnExit);
+}
+
+// An image with its atlas picture.
+AtlasImage* Picture(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
+                    engine::ui::Vec2 size) {
+  engine::SceneObject* o = Child(parent, name, pos, size);
+  o->add_component<engine::ui::Image>();
+  return o->add_component<AtlasImage>();
+}
+
+// A glow that takes no touch, hidden.
+engine::SceneObject* Glow(engine::SceneObject& parent, const char* name, engine::ui::Vec2 size) {
+  engine::SceneObject* o = Child(parent, name, {0, 0}, size);
+  o->add_component<engine::ui::Image>()->raycast_target = false;
+  o->set_active(false);
+  return o;
+}
+
+// A HUD button: its face, its click and, when asked, its glow.
+engine::SceneObject* HudButton(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
+                               BattleMainWindow* window, void (BattleMainWindow::*onClick)(),
+                               AtlasImage** face = nullptr) {
+  AtlasImage* image = Picture(parent, name, pos, {140, 140});
+  image->object().add_component<engine::ui::Button>()->on_click.add(window, onClick);
+  if (face != nullptr) *face = image;
+  return &image->object();
+}
+
+// A status slot: frame, background, portrait, faction, bars, mark, name, stars and the skill
+// effects; its button fires the unit's special skill.
+UnitBattleStatusSlot* StatusSlot(engine::SceneObject& parent, int index) {
+  const std::string name = "Slot" + std::to_string(index);
+  engine::SceneObject* o =
+      Child(parent, name.c_str(), {-440.0f + 220.0f * static_cast<float>(index), 0}, {200, 260});
+  auto* slot = o->add_component<UnitBattleStatusSlot>();
+  slot->m_Background = Picture(*o, "Background", {0, 0}, {200, 260});
+  slot->m_Background->object().add_component<engine::ui::Button>()->on_click.add(
+      slot, &UnitBattleStatusSlot::TouchSkillUI);
+  slot->m_Character = Picture(*o, "Portrait", {0, 20}, {180, 180});
+  slot->m_Frame = Picture(*o, "Frame", {0, 0}, {200, 260});
+  slot->m_PropertyIcon = Picture(*o, "Property", {-70, 100}, {50, 50});
+  slot->m_originalEpicIcon = Picture(*o, "EpicMark", {70, 100}, {50, 50});
+  slot->m_CharacterName = PopupTemplates::Label(*o, "Name", {0, -70}, {190, 40});
+  slot->m_BackgroundHPMP = Picture(*o, "BarBackground", {0, -105}, {190, 40});
+  engine::SceneObject* bars = Child(*o, "Bars", {0, -105}, {190, 40});
+  auto* bar = bars->add_component<UnitStatusSlotBar>();
+  bar->m_HealthImage = Picture(*bars, "HP", {0, 8}, {186, 16});
+  bar->m_SteminaImage = Picture(*bars, "MP", {0, -8}, {186, 10});
+  bar->m_ShieldImage = Picture(*bars, "Shield", {0, 8}, {186, 16});
+  bar->m_ShieldImage->object().set_active(false);
+  slot->m_StatusBar = bar;
+  for (int i = 0; i < 5; ++i) {
+    slot->m_arrStar.push_back(
+        Picture(*o, "Star", {-60.0f + 30.0f * static_cast<float>(i), 120}, {28, 28}));
+  }
+  slot->m_SkillOnParticle = Glow(*o, "SkillOn", {220, 280});
+  engine::SceneObject* holder = Child(*o, "SkillUseHolder", {0, 0}, {200, 260});
+  slot->m_SkillUseParticleParentTrans = holder;
+  slot->m_SkillUseParticle =
+      engine::create_object("SkillUse", holder)->add_component<engine::ParticleSystem>();
+  for (const auto& image : {slot->m_Character, slot->m_Frame, slot->m_PropertyIcon,
+                            slot->m_originalEpicIcon, slot->m_BackgroundHPMP}) {
+    image->object().get_component<engine::ui::Image>()->raycast_target = false;
+  }
+  return slot;
+}
+
+BuffIconSpread* BuffRow(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos) {
+  engine::SceneObject* o = Child(parent, name, pos, {300, 60});
+  auto* row = o->add_component<BuffIconSpread>();
+  for (int i = 0; i < BuffIconSpread::kMaxShownIcons; ++i) {
+    engine::SceneObject* icon =
+        Child(*o, "Icon", {-120.0f + 60.0f * static_cast<float>(i), 0}, {56, 56});
+    auto* ui = icon->add_component<BuffIconUI>();
+    engine::SceneObject* image = Child(*icon, "Image", {0, 0}, {56, 56});
+    image->add_component<engine::ui::Image>();
+    image->add_component<engine::ui::Button>()->on_click.add(ui, &BuffIconUI::OpenBuffPage);
+    ui->m_ImageObject = image;
+    ui->m_BuffImage = image->add_component<AtlasImage>();
+    ui->m_BuffFrame = Picture(*image, "Frame", {0, 0}, {60, 60});
+    engine::SceneObject* gage = Child(*image, "Gage", {0, -26}, {56, 6});
+    ui->m_BuffGage = gage->add_component<engine::ui::Image>();
+    for (engine::SceneObject* o : {&ui->m_BuffFrame->object(), gage}) {
+      o->get_component<engine::ui::Image>()->raycast_target = false;
+    }
+    row->m_lisBuffIcon.push_back(ui);
+  }
+  return row;
+}
+
+void BuildBuffInfomationPopup(engine::SceneObject& root) {
+  auto* popup = root.add_component<BuffInfomationPopup>();
+  engine::SceneObject* frame = PopupFrame(root, popup, {900, 1400});
+  Button(*frame, "Close", {0, -600}, "ui_close", popup, &BuffInfomationPopup::OnExit);
+  for (size_t k = 0; k < BuffInfomationPopup::kGroups; ++k) {
+    const std::string name = "Group" + std::to_string(k + 1);
+    engine::SceneObject* group =
+        Child(*frame, name.c_str(), {0, 560.0f - 130.0f * static_cast<float>(k)}, {860, 120});
+    popup->m_BuffImages[k].push_back(Picture(*group, "Icon", {-360, 0}, {100, 100}));
+    LocalizeString* text = PopupTemplates::Label(*group, "Text", {60, 0}, {700, 110});
+    text->SetLocaleKey("ui_factionbuff_desc_" + std::to_string(k + 1));
+    popup->m_BuffText[k].push_back(text);
+  }
+}
+
+void BuildBattleMainWindow(engine::SceneObject& root) {
+  engine::ui::rect_of(root).stretch();
+  auto* w = root.add_component<BattleMainWindow>();
+  engine::SceneObject* top = Child(root, "Top", {0, 860}, {1080, 200});
+  w->m_LimitTime = PopupTemplates::Label(*top, "LimitTime", {0, 0}, {200, 70});
+  w->m_goPause = HudButton(*top, "Pause", {440, 0}, w, &BattleMainWindow::OpenPause);
+  w->m_goSkip = HudButton(*top, "Skip", {440, -150}, w, &BattleMainWindow::SkipGame);
+  w->m_goSkip->set_active(false);
+  w->m_ReplayText = &PopupTemplates::Label(*top, "Replay", {-400, 0}, {200, 60})->object();
+  w->m_BuffSpreadAlly = BuffRow(*top, "BuffAlly", {-300, -120});
+  w->m_BuffSpreadEnemy = BuffRow(*top, "BuffEnemy", {300, -120});
+
+  engine::SceneObject* bosses = Child(root, "BossUIs", {0, 640}, {800, 160});
+  w->m_goBossUIs = bosses;
+  engine::SceneObject* slider = Child(*bosses, "DamageSlider", {0, 40}, {600, 30});
+  slider->add_component<engine::ui::Image>()->raycast_target = false;
+  w->m_BossDamageSlider = slider->add_component<engine::ui::Slider>();
+  w->m_BossDamageText = PopupTemplates::Label(*bosses, "DamageText", {0, 0}, {600, 40});
+  w->m_BossTreasureImage = Picture(*bosses, "Treasure", {360, 20}, {100, 100});
+  w->m_BossTreasureCountText =
+      PopupTemplates::Label(*bosses, "TreasureCount", {360, -40}, {100, 40});
+  engine::SceneObject* buffCount = Child(*bosses, "BuffCount", {-360, 20}, {100, 40});
+  w->m_BossBuffCountText = buffCount->add_component<engine::ui::Text>();
+
+  engine::SceneObject* slots = Child(root, "StatusSlots", {0, -760}, {1080, 280});
+  w->m_rectStatusSlotParent = slots;
+  for (int i = 0; i < 5; ++i) w->m_UnitStatusSlotList.push_back(StatusSlot(*slots, i));
+
+  engine::SceneObject* left = Child(root, "BottomLeft", {-440, -540}, {200, 140});
+  w->m_bottomLeftUI = left;
+  engine::SceneObject* right = Child(root, "BottomRight", {360, -540}, {360, 140});
+  w->m_bottomRightUI = right;
+  AtlasImage* autoFace = nullptr;
+  w->m_goAuto = HudButton(*right, "Auto", {-90, 0}, w, &BattleMainWindow::SetToggleAuto, &autoFace);
+  w->m_Auto = autoFace;
+  w->m_goAutoParticle = Glow(*w->m_goAuto, "Glow", {160, 160});
+  AtlasImage* face = nullptr;
+  w->m_goFast_X2 =
+      HudButton(*right, "FastX2", {90, 0}, w, &BattleMainWindow::SetGameSpeedButton, &face);
+  w->m_Fast_X2 = face;
+  w->m_goFast_X2_Particle = Glow(*w->m_goFast_X2, "Glow", {160, 160});
+  w->m_goFast_X3 =
+      HudButton(*right, "FastX3", {90, 0}, w, &BattleMainWindow::SetGameSpeedButton, &face);
+  w->m_Fast_X3 = face;
+  w->m_goFast_X3_Particle = Glow(*w->m_goFast_X3, "Glow", {160, 160});
+  w->m_goFast_X4 =
+      HudButton(*right, "FastX4", {90, 0}, w, &BattleMainWindow::SetGameSpeedButton, &face);
+  w->m_Fast_X4 = face;
+  w->m_goFast_X4_Particle = Glow(*w->m_goFast_X4, "Glow", {160, 160});
+
+  engine::SceneObject* dps = Child(root, "DPSTest", {0, 300}, {1000, 400});
+  w->m_goDPSTestParent = dps;
+  w->m_textDPSTestLeft =
+      Child(*dps, "Left", {-250, 0}, {480, 400})->add_component<engine::ui::Text>();
+  w->m_textDPSTestRight =
+      Child(*dps, "Right", {250, 0}, {480, 400})->add_component<engine::ui::Text>();
+  dps->set_active(false);
+}
+
+}  // namespace
+
+void Register() {
+  engine::TemplateRegistry::add("UI/Popup/BattleMainWindow", BuildBattleMainWindow);
+  engine::TemplateRegistry::add("UI/Popup/BuffInfomationPopup", BuildBuffInfomationPopup);
+  GuiManager::RegisterWindow<BuffInfomationPopup>();
+  BuffIconUI::OpenBuffPageHandler = OpenBuffInformation;
+  GuiManager::RegisterWindow<BattleMainWindow>();
+  engine::TemplateRegistry::add("UI/Popup/PausePopup", BuildPausePopup);
+  engine::TemplateRegistry::add("UI/Popup/OptionGuildWarPopup", BuildOptionGuildWarPopup);
+  GuiManager::RegisterWindow<PausePopup>();
+  GuiManager::RegisterWindow<OptionGuildWarPopup>();
+}
+
+}  // namespace BattleHudTemplates

@@ -1,0 +1,121 @@
+#include "screens/lobby/LobbyDecorations.h"
+
+#include <algorithm>
+
+#include "account/AccountManager.h"
+#include "battle/presentation/AudioTheme.h"
+#include "battle/presentation/effects/MainCameraManager.h"
+#include "core/TimeManager.h"
+#include "engine/assets/templates.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "screens/lobby/MainButtonWindow.h"
+#include "screens/lobby/MainUserWindow.h"
+#include "ui/popups/PopupTemplates.h"
+#include "ui/windows/GuiManager.h"
+
+// ---- TreasureboxGroup ----
+
+TreasureboxGroup::Stage TreasureboxGroup::StageOf(int32_t remainSeconds,
+                                                  const std::array<int32_t, kStages>& rewardTime) {
+  for (size_t s = kStages; s-- > 0;) {
+    if (remainSeconds < rewardTime[s] * 60) continue;
+    if (s + 1 == kStages) return {s, std::nullopt};
+    return {s, rewardTime[s + 1] * 60 - remainSeconds};
+  }
+  return {0, std::nullopt};
+}
+
+void TreasureboxGroup::on_enable() {
+  AccountManager::OnChangeUserInfo.remove(this, &TreasureboxGroup::HandlerChangeUserInfo);
+  AccountManager::OnChangeUserInfo.add<&TreasureboxGroup::HandlerChangeUserInfo>(this);
+  LoadTreaureBox();
+}
+
+void TreasureboxGroup::on_disable() {
+  AccountManager::OnChangeUserInfo.remove(this, &TreasureboxGroup::HandlerChangeUserInfo);
+  ReleaseRigsterTime();
+}
+
+void TreasureboxGroup::LoadTreaureBox() {
+  ReleaseRigsterTime();
+  for (const auto& box : m_obTreasureBox) {
+    if (engine::SceneObject* b = box.get()) b->set_active(false);
+  }
+  const engine::DateTime claimed = AccountManager::Instance()->GetUserData().lastidle;
+  remainTime =
+      static_cast<int32_t>((TimeManager::Instance()->GetServerNow() - claimed).total_seconds());
+  const Stage stage = StageOf(remainTime, RewardTime);
+  if (stage.index < m_obTreasureBox.size()) {
+    if (engine::SceneObject* b = m_obTreasureBox[stage.index].get()) b->set_active(true);
+  }
+  if (stage.waitSeconds)
+    m_IERegisterTime.start(*this, IE_RegisterTresureBoxTime(*stage.waitSeconds), "TreasureBox");
+}
+
+engine::Sequence TreasureboxGroup::IE_RegisterTresureBoxTime(int32_t remainSeconds) {
+  co_await engine::seconds(static_cast<float>(remainSeconds));
+  LoadTreaureBox();
+}
+
+// ---- AutoBattleCanvas ----
+
+void AutoBattleCanvas::on_create() {
+  if (engine::ui::Canvas* canvas = m_Canvas.get())
+    canvas->camera = MainCameraManager::Instance()->m_MainCamera;
+}
+
+// ---- ThemePopup ----
+
+const ThemeData* ThemePopup::Current() const {
+  const auto i = static_cast<size_t>(std::max(0, DefineAudio::GetThemeIndex()));
+  return i < m_themeDatas.size() ? &m_themeDatas[i] : nullptr;
+}
+
+void ThemePopup::BindEvent() {
+  MainButtonWindow::OnChangeMainMenu.remove(this, &ThemePopup::HandleChangeMenu);
+  MainButtonWindow::OnChangeMainMenu.add<&ThemePopup::HandleChangeMenu>(this);
+}
+
+void ThemePopup::RemoveEvent() {
+  MainButtonWindow::OnChangeMainMenu.remove(this, &ThemePopup::HandleChangeMenu);
+}
+
+void ThemePopup::InitPopup() {
+  BindEvent();
+  if (m_themeDatas.empty()) return;
+  for (const ThemeData& theme : m_themeDatas) {
+    if (engine::SceneObject* p = theme.parent.get()) p->set_active(false);
+  }
+  const ThemeData* theme = Current();
+  if (!theme) return;
+  if (MainUserWindow* lobby = GuiManager::Instance()->Find<MainUserWindow>()) {
+    ActiveTheme(*theme, lobby->GetCurrentMenuType());
+  }
+}
+
+void ThemePopup::ActiveTheme(const ThemeData& themeData, MainMenuType currMenu) {
+  engine::SceneObject* parent = themeData.parent.get();
+  if (!parent) return;
+  const auto& menus = themeData.activeMenuType;
+  parent->set_active(std::find(menus.begin(), menus.end(), currMenu) != menus.end());
+}
+
+void ThemePopup::HandleChangeMenu(MainMenuType menuType) {
+  if (const ThemeData* theme = Current()) ActiveTheme(*theme, menuType);
+  // Drawn over the menu window the panel has just shown on the same layer.
+  object().set_last_sibling();
+}
+
+void ThemePopup::Register() {
+  engine::TemplateRegistry::add("UI/Popup/ThemePopup", [](engine::SceneObject& root) {
+    engine::ui::rect_of(root).stretch();
+    auto* popup = root.add_component<ThemePopup>();
+    for (const char* name : {"normal", "spring", "summer", "fall", "winter", "year_01"}) {
+      engine::SceneObject* decorations = PopupTemplates::Stretched(root, name);
+      popup->m_themeDatas.push_back({decorations, {MainMenuType::CampainMainWindow}});
+    }
+  });
+  GuiManager::RegisterWindow<ThemePopup>();
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The lobby's hub windows, each the window of a main menu on the Back layer: the camp hub
+// (CampMainWindow), a scrolling town whose buildings lead to its contents, and the adventure hub
+// (AreaMainWindow), whose buttons lead to the battle contents outside the campaign. Closing one
+// with the back key raises its class's OnExitEvent, on which the lobby returns to the campaign.
+//
+// The contents' popups open by class name; until they land the window manager shows nothing and
+// the lobby logs the request (MainUserWindow::OpenedLog).
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/base/datetime.h"
+#include "engine/core/signal.h"
+#include "model/define/ServerEnums.h"
+#include "ui/popups/PopupBase.h"
+
+namespace engine::ui {
+class ScrollRect;
+}
+
+// Opens a content's popup by class name (on Front unless told), behind the page wipe when asked;
+// logged while the popup has not landed.
+void LobbyOpenLater(const std::string& popup, bool wipe, bool back = false);
+
+template <class Self>
+class LobbyMenuWindow : public PopupBase {
+ public:
+  static inline engine::Signal<> OnExitEvent;
+  void OnExit() override {
+    GuiBase::OnExit();
+    OnExitEvent.raise();
+  }
+
+ protected:
+  void OnDelete() override { OnExitEvent.clear(); }
+};
+
+class CampMainWindow : public LobbyMenuWindow<CampMainWindow> {
+ public:
+  engine::Ref<engine::ui::ScrollRect> m_ScrollRect;
+  float m_fResetScrollPosition = 0.8f;
+
+  // GuildManager::IsHaveGuild and Send_GuildRecommend, whose reply says whether the player
+  // meanwhile belongs to a guild; without the guild manager no guild and no reply.
+  static inline std::function<bool()> IsHaveGuild;
+  static inline std::function<void(std::function<void(bool)>)> SendGuildRecommend;
+
+  void ChangeScrollVerticalPosition(float value);
+  void OnClickGuild();
+  void OnClickLibrary() { LobbyOpenLater("RelationListPopup", true); }
+  void OnClickAscension() { LobbyOpenLater("HeroPromotePopup", true); }
+  void OnClickCart() { LobbyOpenLater("HeroWagonPopup", true); }
+
+  static void Register();
+
+ protected:
+  void OnEnter() override { ChangeScrollVerticalPosition(m_fResetScrollPosition); }
+};
+
+class AreaMainWindow : public LobbyMenuWindow<AreaMainWindow> {
+ public:
+  static constexpr const char* kBreakTitle = "ui_localize_notice";
+  static constexpr const char* kBreakText = "ui_localize_arena_season_start_time";
+
+  // PveRankingManager::IsBreakTime: the break's length and the time since the season started,
+  // when the season is still within its opening break.
+  struct BreakTime {
+    engine::TimeSpan length, elapsed;
+  };
+  static inline std::function<std::optional<BreakTime>()> PveBreakTime;
+  // BattleStageManager::CurrentBattleState_Origin is REPLAY_SELECT: the arena battle was started
+  // from the replay list.
+  static inline std::function<bool()> FromReplayList;
+
+  // The days, hours and minutes left of the break, two digits each.
+  static std::array<std::string, 3> BreakTexts(BreakTime time);
+  void OnClickAreaHeroes() { OnClickAreaHeroes(ZKShare::Define::ArenaSubType::NONE, true, false); }
+  void OnClickAreaHeroes(ZKShare::Define::ArenaSubType type, bool showEffect, bool isBattleToArea);
+  void OnClickPveRanking();
+  void OnClickMinigame() { LobbyOpenLater("MiniGamePopup", true); }
+  void InitalizeArea() {}
+  void OnClickPeaksoftime() {}
+  void OnClickWonders() {}
+
+  static void Register();
+};

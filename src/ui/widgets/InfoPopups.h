@@ -1,0 +1,33 @@
+#pragma once
+// The information popups a slot opens on a click (item, equipment, artifact, hero, furniture),
+// asked for by class name with the initialization they would receive. The popups belong to the
+// screens above this layer, which install Open; until then every request is only written to
+// OpenedLog as "Popup.Init(args)".
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/ItemType.h"
+#include "tables/rows/ItemGachaTables.h"
+
+namespace InfoPopups {
+
+inline std::function<void(const std::string& popup, const std::string& init,
+                          const std::string& args)>
+    Open;
+// The latest kKeptRequests only, so a long session does not grow it.
+inline constexpr size_t kKeptRequests = 64;
+inline std::vector<std::string> OpenedLog;
+
+void Request(const std::string& popup, const std::string& init, const std::string& args);
+
+// The view-only item popup: Choiceitem, Choicehero and Fixed the fixed description, Random the
+// random description, every other kind the plain description, each in information mode. Nothing
+// without a row.
+void OpenItemDescription(ItemType kind, const TableData::TableData_Item* row);
+
+// Arguments as the log writes them: a row by its id, absent as "null".
+std::string Id(const TableData::TableData_Item* row);
+
+}  // namespace InfoPopups

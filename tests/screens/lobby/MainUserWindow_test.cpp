@@ -1,0 +1,167 @@
+// The lobby window through the UI driver: a menu button wipes to its window on the Back layer
+// and pauses the idle battle, the hub's back key returns to the campaign without a wipe, the
+// interface view of each menu, and the hidden support sequence that only opens its question.
+#include "screens/lobby/MainUserWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/InGameController.h"
+#include "engine/ui/driver.h"
+#include "platform/DravManager.h"
+#include "screens/lobby/LobbyHubWindows.h"
+#include "screens/lobby/LobbyWorld.h"
+#include "ui/popups/ConfirmPopup.h"
+#include "ui/widgets/MenuSpread.h"
+#include "ui/windows/UIScreenEffect.h"
+
+namespace uitest {
+namespace {
+
+namespace drv = engine::ui::driver;
+using engine::SceneObject;
+
+class MainUserWindowTest : public LobbyWorld {
+ protected:
+  void SetUp() override {
+    LobbyWorld::SetUp();
+    lobby = GuiManager::Instance()->Show<MainUserWindow>(GuiManager::ELayerType::Front, true);
+    ASSERT_NE(lobby, nullptr);
+    panel = lobby->m_MainButtonWindow.get();
+  }
+  void TearDown() override { LobbyWorld::TearDown(); }
+  static std::string Button(MainMenuType menu) {
+    return "Front/MainUserWindow/MainButtonWindow/Bottom/Menus/" + engine::enum_name(menu);
+  }
+  static bool BackShows(const std::string& window) {
+    return drv::visible(drv::find("Back/" + window));
+  }
+  bool TopShown() const { return panel->m_TopParent->active_self(); }
+  bool BottomShown() const { return panel->m_BottomParent->active_self(); }
+  bool BarsShown() const { return panel->m_TopMenuContorller->IsMenusShown(); }
+
+  MainUserWindow* lobby = nullptr;
+  MainButtonWindow* panel = nullptr;
+};
+
+TEST_F(MainUserWindowTest, TheStartOpensTheCampaignWithoutAWipeAndAsksForTheTheme) {
+  lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), true);
+  EXPECT_EQ(lobby->GetCurrentMenuType(), MainMenuType::CampainMainWindow);
+  EXPECT_FALSE(UIScreenEffectManager::Instance()->IsPlayingEffect());
+  EXPECT_TRUE(panel->m_BottomCampainParent->active_self());
+  // The theme shows behind the lobby; the greeting belongs to a content that has not landed.
+  EXPECT_TRUE(drv::visible(drv::find("Back/ThemePopup")));
+  EXPECT_EQ(MainUserWindow::OpenedLog, (std::vector<std::string>{"WellComeDialog GREETING"}));
+}
+
+TEST_F(MainUserWindowTest, TheCampButtonWipesToTheCampPausingTheIdleBattleAndTheBackKeyReturns) {
+  InGameController* battle = InGameController::Instance();
+  std::vector<bool> pauses;
+  battle->OnPauseGame_PasuePopup.add([&](bool p) { pauses.push_back(p); });
+  lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), false);
+  pauses.clear();
+
+  ASSERT_TRUE(drv::click(Button(MainMenuType::CampMainWindow)));
+  EXPECT_TRUE(UIScreenEffectManager::Instance()->IsPlayingEffect());
+  EXPECT_FALSE(BackShows("CampMainWindow"));  // not before the screen is covered
+  world().run_seconds(0.7);
+  EXPECT_TRUE(BackShows("CampMainWindow"));
+  EXPECT_EQ(lobby->GetCurrentMenuType(), MainMenuType::CampMainWindow);
+  EXPECT_FALSE(panel->m_BottomCampainParent->active_self());
+  // The pause waits for the end of the battle's current step, and no battle steps here: the camp
+  // never resumes it.
+  world().tick();
+  EXPECT_TRUE(pauses.empty());
+
+  // Pressing the current menu again plays no wipe.
+  ASSERT_TRUE(drv::click(Button(MainMenuType::CampMainWindow)));
+  EXPECT_FALSE(UIScreenEffectManager::Instance()->IsPlayingEffect());
+
+  // The back key closes the camp and returns to the campaign without a wipe, resuming the battle.
+  EXPECT_TRUE(GuiManager::Instance()->OnEscape());
+  EXPECT_FALSE(BackShows("CampMainWindow"));
+  EXPECT_FALSE(UIScreenEffectManager::Instance()->IsPlayingEffect());
+  EXPECT_EQ(lobby->GetCurrentMenuType(), MainMenuType::CampainMainWindow);
+  EXPECT_EQ(pauses, std::vector<bool>{false});
+}
+
+TEST_F(MainUserWindowTest, EachMenuShowsItsInterfaceView) {
+  struct Case {
+    MainMenuType menu;
+    MainParentType view;
+    bool top, bottom, bars;
+  } cases[] = {
+      {MainMenuType::CampainMainWindow, MainParentType::ALL, true, true, true},
+      {MainMenuType::ChatMainWindow, MainParentType::ONLYBOTTOM, false, true, true},
+      {MainMenuType::AreaMainWindow, MainParentType::ALL, true, true, true},
+      {MainMenuType::HeroMainWindow, MainParentType::ALLHIDEMENU, true, true, false},
+      {MainMenuType::CampMainWindow, MainParentType::ALL, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(engine::enum_name(c.menu));
+    EXPECT_EQ(InterfaceViewOf(c.menu), c.view);
+    // A rebuild re-initializes the row's spreading menu with its button count.
+    MenuSpread* spread =
+        panel->m_TopMenuContorller->GetMenu(TopMenuPosition::RIGHT)->m_MenuSpread.get();
+    spread->m_nMaxItemCount = -1;
+    panel->SelectMenu(c.menu);
+    EXPECT_EQ(TopShown(), c.top);
+    EXPECT_EQ(BottomShown(), c.bottom);
+    EXPECT_EQ(BarsShown(), c.bars);
+    EXPECT_EQ(panel->m_BottomMainParent->active_self(), c.menu != MainMenuType::ChatMainWindow);
+    // ALL rebuilds both bars; the other views leave them as they are.
+    EXPECT_EQ(spread->m_nMaxItemCount, c.view == MainParentType::ALL ? 6 : -1);
+  }
+  struct ViewCase {
+    MainParentType view;
+    bool top, bottom, bars;
+  } views[] = {
+      {MainParentType::NONE, false, false, true},
+      {MainParentType::ONLYTOP, true, false, true},
+      {MainParentType::ONLYTOPHIDEMENU, true, false, false},
+      {MainParentType::ONLYBOTTOM, false, true, true},
+      {MainParentType::ALL, true, true, true},
+      {MainParentType::ALLHIDEMENU, true, true, false},
+  };
+  for (const ViewCase& v : views) {
+    SCOPED_TRACE(engine::enum_name(v.view));
+    panel->SetInterfaceView(v.view);
+    EXPECT_EQ(TopShown(), v.top);
+    EXPECT_EQ(BottomShown(), v.bottom);
+    EXPECT_EQ(BarsShown(), v.bars);
+  }
+}
+
+TEST_F(MainUserWindowTest, SelectingTheMenuOnScreenChangesNothing) {
+  panel->SelectMenu(MainMenuType::AreaMainWindow);
+  GuiBase* area = panel->m_CurMenu.get();
+  ASSERT_NE(area, nullptr);
+  panel->SetInterfaceView(MainParentType::NONE);
+  panel->SelectMenu(MainMenuType::AreaMainWindow);
+  EXPECT_EQ(panel->m_CurMenu.get(), area);
+  EXPECT_FALSE(TopShown());  // the switch stopped at the window-name test
+}
+
+TEST_F(MainUserWindowTest, TheSixteenPressSequenceOnlyOpensTheQuestionAndRepeats) {
+  lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), false);
+  DravManager::Instance();
+  const auto boxes = [] { return GuiManager::Instance()->IsShowExistGUI<ConfirmPopup>() ? 1 : 0; };
+  // A stray press first: the queue keeps only the last sixteen.
+  panel->OnClickSelectMenu(2);
+  for (size_t i = 0; i + 1 < MainButtonWindow::m_DetachCode.size(); ++i) {
+    panel->OnClickSelectMenu(MainButtonWindow::m_DetachCode[i]);
+    world().run_seconds(0.7);
+    EXPECT_EQ(boxes(), 0) << i;
+  }
+  panel->OnClickSelectMenu(MainButtonWindow::m_DetachCode.back());
+  world().run_seconds(0.7);
+  EXPECT_EQ(boxes(), 1);
+  // The question's default is no: closing it detaches nothing and sends no request.
+  EXPECT_TRUE(GuiManager::Instance()->OnEscape());
+  EXPECT_EQ(boxes(), 0);
+}
+
+}  // namespace
+}  // namespace uitest
