@@ -11,6 +11,7 @@
 #include "tables/rows/SystemTables.h"
 #include "ui/helpers/Helper_Handler.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/service/RedDotManager.h"
 #include "ui/windows/GuiManager.h"
 
 void BuyConfirmPopup_HeroIncreaseSlot::Register() {
@@ -88,6 +89,7 @@ void HeroInventoryPage_Inven::OnEnter() {
 }
 
 void HeroInventoryPage_Inven::InitInventory() {
+  RedDotManager::Instance()->UpdateReddotHeroList();
   HeroManager* heroes = HeroManager::Instance();
   HeroManager::HeroList list = heroes->FindHeroListbyProperty(m_eCurPropertyType);
   heroes->SortHeroList(list);
@@ -102,7 +104,7 @@ void HeroInventoryPage_Inven::HandleHeroSlotUpdate(int32_t index, HeroSlot* slot
   if (!slot || !list || index < 0 || static_cast<size_t>(index) >= list->size()) return;
   Shared<ZKShare::Define::SHero> hero = (*list)[static_cast<size_t>(index)];
   slot->Init(hero, [this](Shared<ZKShare::Define::SHero> h) { CallbackEntityEvent(std::move(h)); });
-  if (index < REDDOT_HERO_CHECK_COUNT && hero) {
+  if (index < RedDotManager::REDDOT_HERO_CHECK_COUNT && hero) {
     slot->SetReddot(heroes->CheckHeroSmartEquipment(hero->equips, *hero));
   }
 }

@@ -68,9 +68,6 @@ class HeroInventoryPage : public engine::Component {
 
 class HeroInventoryPage_Inven : public HeroInventoryPage {
  public:
-  // The rows of the list that may show the better-equipment red dot.
-  static constexpr int32_t REDDOT_HERO_CHECK_COUNT = 5;
-
   engine::Ref<LocalizeString> m_cHeroAmountText;
   engine::Ref<engine::SceneObject> m_NoHeroText;
 
@@ -81,7 +78,8 @@ class HeroInventoryPage_Inven : public HeroInventoryPage {
   void OnEnter() override;
   void OnLeave() override {}
   void OnDelete() override { DeleteEvent(); }
-  // Sorts the faction's list in roster order and lays out as many rows.
+  // Re-checks the lobby's hero red dots, sorts the faction's list in roster order and lays out as
+  // many rows; rows below the red-dot manager's check count show the better-equipment dot.
   void InitInventory() override;
   void HandleHeroSlotUpdate(int32_t index, HeroSlot* slot) override;
   // Opens the hero popup on the hero, browsing the same faction.
