@@ -1,0 +1,37 @@
+#include "screens/heroes/ui/HeroManagePopup.h"
+
+#include <utility>
+
+#include "ui/windows/GuiManager.h"
+
+void HeroScreens::OpenWindow(const std::string& key, std::string method,
+                             std::vector<engine::Value> args) {
+  GuiManager::ClearAll();
+  GuiManager::AddKey(key, GuiManager::ELayerType::Front);
+  GuiManager::AddActionKey(key, std::move(method), std::move(args));
+  GuiManager::Instance()->StartGUI(nullptr);
+}
+
+void HeroManagePopup::Open(std::string method, std::vector<engine::Value> args) {
+  HeroScreens::OpenWindow(engine::type_name<HeroManagePopup>(), std::move(method), std::move(args));
+}
+
+void HeroManagePopup::Register() {
+  GuiManager::RegisterWindow<HeroManagePopup>()
+      .method("InitalizeHero", &HeroManagePopup::InitalizeHero)
+      .method("InitializeMercenary", &HeroManagePopup::InitializeMercenary);
+}
+
+namespace {
+const char* Flag(bool b) { return b ? "true" : "false"; }
+}  // namespace
+
+void HeroManagePopup::InitalizeHero(int64_t heroID, int64_t property, bool leave, bool arrow) {
+  m_Requests.push_back("InitalizeHero(" + std::to_string(heroID) + "," + std::to_string(property) +
+                       "," + Flag(leave) + "," + Flag(arrow) + ")");
+}
+
+void HeroManagePopup::InitializeMercenary(int64_t playerID, int64_t heroID, bool ally) {
+  m_Requests.push_back("InitializeMercenary(" + std::to_string(playerID) + "," +
+                       std::to_string(heroID) + "," + Flag(ally) + ")");
+}
