@@ -59,9 +59,8 @@ void MercenaryManager::Send_ReturnRent(Callback callback, int64_t playerID, int3
       [this, callback = std::move(callback)](Shared<Proto::ResMercenaryRentReturn> res) {
         if (const auto& returned = res->mercenary) {
           m_curMercenaryList->push_back(returned);
-          std::erase_if(*m_curRentList, [&](const auto& rent) {
-            return rent && rent->heroid == returned->heroid;
-          });
+          std::erase_if(*m_curRentList,
+                        [&](const auto& rent) { return rent && rent->heroid == returned->heroid; });
         }
         Call(callback);
       });

@@ -2,6 +2,8 @@
 // reply changes the four lists, the request flag and the callback; a failed reply changes nothing
 // and calls nobody. Then the queries over those lists and the first data's rentals and counts.
 
+#include "content/mercenary/MercenaryManager.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,7 +15,6 @@
 #include "../heroes/HeroFixture.h"
 #include "account/AccountRequestHooks.h"
 #include "content/heroes/HeroServices.h"
-#include "content/mercenary/MercenaryManager.h"
 #include "net/NetTestSupport.h"
 #include "net/protocol/AccountRecords.h"
 #include "support/DecodeJson.h"
@@ -91,9 +92,9 @@ std::vector<std::tuple<int32_t, int64_t, bool>> Sets(const std::vector<Mercenary
   return out;
 }
 
-constexpr Action kCalls[] = {Action::RentList, Action::Rent,     Action::RentCancel,
+constexpr Action kCalls[] = {Action::RentList,   Action::Rent,     Action::RentCancel,
                              Action::RentReturn, Action::LendList, Action::Lend,
-                             Action::LendFast, Action::LendDeny, Action::LendDenyAll};
+                             Action::LendFast,   Action::LendDeny, Action::LendDenyAll};
 
 class Mercenaries : public HeroTestOn<nettest::NetTest> {
  protected:
@@ -191,47 +192,115 @@ TEST_F(Mercenaries, RepliesPatchTheLists) {
   const LendEntries requests = {{1, {11, 12}}, {2, {13}}};
   const std::vector<std::pair<int32_t, int64_t>> lent = {{9, 60}};
   const Case cases[] = {
-      {"rent list: both lists and the flag replaced", Action::RentList,
+      {"rent list: both lists and the flag replaced",
+       Action::RentList,
        [](auto& m, auto cb) { m.Send_RentList(cb); },
        R"("rentlist":[{"heroid":8,"playerid":70}],"mercenarys":[{"heroid":5,"playerid":50}],
           "newlend":true)",
-       {{8, 70}}, {{5, 50}}, requests, lent, {"callback"}},
-      {"rent list without lists: both empty", Action::RentList,
-       [](auto& m, auto cb) { m.Send_RentList(cb); }, "", {}, {}, requests, lent, {"callback"}},
-      {"return: the hero joins the offers and leaves the rentals", Action::RentReturn,
+       {{8, 70}},
+       {{5, 50}},
+       requests,
+       lent,
+       {"callback"}},
+      {"rent list without lists: both empty",
+       Action::RentList,
+       [](auto& m, auto cb) { m.Send_RentList(cb); },
+       "",
+       {},
+       {},
+       requests,
+       lent,
+       {"callback"}},
+      {"return: the hero joins the offers and leaves the rentals",
+       Action::RentReturn,
        [](auto& m, auto cb) { m.Send_ReturnRent(cb, 40, 3); },
        R"("mercenary":{"heroid":3,"playerid":40,"tableid":103})",
-       {{4, 41}}, {{5, 50}, {6, 50}, {7, 51}, {3, 40}}, requests, lent, {"callback"}},
-      {"return without a record changes nothing", Action::RentReturn,
-       [](auto& m, auto cb) { m.Send_ReturnRent(cb, 40, 3); }, "", rentals, offers, requests,
-       lent, {"callback"}},
-      {"lend list: both replaced", Action::LendList, [](auto& m, auto cb) { m.Send_LendList(cb); },
-       R"("lendlist":[{"heroid":2,"reqplayerids":[14]}],"lendedlist":[])", rentals, offers,
-       {{2, {14}}}, {}, {"callback"}},
-      {"lend list without lists: both empty", Action::LendList,
-       [](auto& m, auto cb) { m.Send_LendList(cb); }, "", rentals, offers, {}, {}, {"callback"}},
-      {"lend: every request of the hero ends, then the friends dot", Action::Lend,
+       {{4, 41}},
+       {{5, 50}, {6, 50}, {7, 51}, {3, 40}},
+       requests,
+       lent,
+       {"callback"}},
+      {"return without a record changes nothing",
+       Action::RentReturn,
+       [](auto& m, auto cb) { m.Send_ReturnRent(cb, 40, 3); },
+       "",
+       rentals,
+       offers,
+       requests,
+       lent,
+       {"callback"}},
+      {"lend list: both replaced",
+       Action::LendList,
+       [](auto& m, auto cb) { m.Send_LendList(cb); },
+       R"("lendlist":[{"heroid":2,"reqplayerids":[14]}],"lendedlist":[])",
+       rentals,
+       offers,
+       {{2, {14}}},
+       {},
+       {"callback"}},
+      {"lend list without lists: both empty",
+       Action::LendList,
+       [](auto& m, auto cb) { m.Send_LendList(cb); },
+       "",
+       rentals,
+       offers,
+       {},
+       {},
+       {"callback"}},
+      {"lend: every request of the hero ends, then the friends dot",
+       Action::Lend,
        [](auto& m, auto cb) { m.Send_Lend(cb, 11, 1); },
-       R"("lended":{"heroid":1,"reservedplayerid":11})", rentals, offers, {{2, {13}}},
-       {{9, 60}, {1, 11}}, {"callback", "dot FRIEND"}},
-      {"fast lend: each record in order", Action::LendFast,
+       R"("lended":{"heroid":1,"reservedplayerid":11})",
+       rentals,
+       offers,
+       {{2, {13}}},
+       {{9, 60}, {1, 11}},
+       {"callback", "dot FRIEND"}},
+      {"fast lend: each record in order",
+       Action::LendFast,
        [](auto& m, auto cb) { m.Send_FastLend(cb); },
        R"("lendedlist":[{"heroid":2,"reservedplayerid":13},{"heroid":1,"reservedplayerid":12}])",
-       rentals, offers, {}, {{9, 60}, {2, 13}, {1, 12}}, {"callback"}},
-      {"deny: the entry takes the server's players", Action::LendDeny,
+       rentals,
+       offers,
+       {},
+       {{9, 60}, {2, 13}, {1, 12}},
+       {"callback"}},
+      {"deny: the entry takes the server's players",
+       Action::LendDeny,
        [](auto& m, auto cb) { m.Send_DenyLend(cb, 11, 1); },
-       R"("lend":{"heroid":1,"reqplayerids":[12]})", rentals, offers, {{1, {12}}, {2, {13}}},
-       lent, {"callback"}},
-      {"deny of the last player: the entry goes", Action::LendDeny,
+       R"("lend":{"heroid":1,"reqplayerids":[12]})",
+       rentals,
+       offers,
+       {{1, {12}}, {2, {13}}},
+       lent,
+       {"callback"}},
+      {"deny of the last player: the entry goes",
+       Action::LendDeny,
        [](auto& m, auto cb) { m.Send_DenyLend(cb, 13, 2); },
-       R"("lend":{"heroid":2,"reqplayerids":[]})", rentals, offers, {{1, {11, 12}}}, lent,
+       R"("lend":{"heroid":2,"reqplayerids":[]})",
+       rentals,
+       offers,
+       {{1, {11, 12}}},
+       lent,
        {"callback"}},
-      {"deny of a hero without an entry changes nothing", Action::LendDeny,
+      {"deny of a hero without an entry changes nothing",
+       Action::LendDeny,
        [](auto& m, auto cb) { m.Send_DenyLend(cb, 13, 8); },
-       R"("lend":{"heroid":8,"reqplayerids":[13]})", rentals, offers, requests, lent,
+       R"("lend":{"heroid":8,"reqplayerids":[13]})",
+       rentals,
+       offers,
+       requests,
+       lent,
        {"callback"}},
-      {"deny all", Action::LendDenyAll, [](auto& m, auto cb) { m.Send_DenyLendAll(cb); }, "",
-       rentals, offers, {}, lent, {"callback"}},
+      {"deny all",
+       Action::LendDenyAll,
+       [](auto& m, auto cb) { m.Send_DenyLendAll(cb); },
+       "",
+       rentals,
+       offers,
+       {},
+       lent,
+       {"callback"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -262,13 +331,21 @@ TEST_F(Mercenaries, RentAndItsWithdrawalOverwriteTheOfferOfThatPlayerAndHero) {
     std::vector<std::pair<bool, int32_t>> offers;  // (myreq, reqcount) of offers 5, 6, 7
   };
   const Case cases[] = {
-      {"rent", true, R"("toplayerid":50,"heroid":6,"reqcount":4)",
+      {"rent",
+       true,
+       R"("toplayerid":50,"heroid":6,"reqcount":4)",
        {{false, 0}, {true, 4}, {true, 1}}},
-      {"withdrawal", false, R"("toplayerid":51,"heroid":7,"reqcount":0)",
+      {"withdrawal",
+       false,
+       R"("toplayerid":51,"heroid":7,"reqcount":0)",
        {{false, 0}, {false, 0}, {false, 0}}},
-      {"the hero id of another lender matches nothing", true,
-       R"("toplayerid":51,"heroid":6,"reqcount":4)", {{false, 0}, {false, 0}, {true, 1}}},
-      {"an offer no longer listed", false, R"("toplayerid":50,"heroid":99,"reqcount":4)",
+      {"the hero id of another lender matches nothing",
+       true,
+       R"("toplayerid":51,"heroid":6,"reqcount":4)",
+       {{false, 0}, {false, 0}, {true, 1}}},
+      {"an offer no longer listed",
+       false,
+       R"("toplayerid":50,"heroid":99,"reqcount":4)",
        {{false, 0}, {false, 0}, {true, 1}}},
   };
   for (const Case& c : cases) {
@@ -302,7 +379,8 @@ TEST_F(Mercenaries, AFailedReplyChangesNothingAndCallsNobody) {
     game_.answer_result(Area::Mercenary, kCalls[i], 5);
     sends[i](mercs(), Record());
     Done();
-    EXPECT_EQ(Keys(mercs().GetRentList()), (std::vector<std::pair<int32_t, int64_t>>{{3, 40}, {4, 41}}));
+    EXPECT_EQ(Keys(mercs().GetRentList()),
+              (std::vector<std::pair<int32_t, int64_t>>{{3, 40}, {4, 41}}));
     EXPECT_EQ(Keys(mercs().m_curMercenaryList),
               (std::vector<std::pair<int32_t, int64_t>>{{5, 50}, {6, 50}, {7, 51}}));
     EXPECT_EQ(mercs().GetRequestRentCount(), 1);
@@ -323,13 +401,18 @@ TEST_F(Mercenaries, RepresentativeOffersOnePerKind) {
     std::vector<int32_t> sortedOffers;  // hero ids of the offers list afterwards
   };
   const Case cases[] = {
-      {"levels 60 and 65 give the 65", Offers({{1, 50, 101, 60}, {2, 51, 101, 65}}),
-       {{2, 0, false}}, {2, 1}},
+      {"levels 60 and 65 give the 65",
+       Offers({{1, 50, 101, 60}, {2, 51, 101, 65}}),
+       {{2, 0, false}},
+       {2, 1}},
       {"equal levels, grades 12 and 14 give the 14, with its request flag",
-       Offers({{1, 50, 101, 60, 12}, {2, 51, 101, 60, 14, true}}), {{2, 0, true}}, {2, 1}},
+       Offers({{1, 50, 101, 60, 12}, {2, 51, 101, 60, 14, true}}),
+       {{2, 0, true}},
+       {2, 1}},
       {"kinds in the order of their first members; ties keep list order",
        Offers({{1, 50, 102, 30}, {2, 51, 101, 40}, {3, 52, 102, 30}, {4, 53, 103, 40}}),
-       {{2, 0, false}, {4, 0, false}, {1, 0, false}}, {2, 4, 1, 3}},
+       {{2, 0, false}, {4, 0, false}, {1, 0, false}},
+       {2, 4, 1, 3}},
       {"no offers", Offers({}), {}, {}},
   };
   for (const Case& c : cases) {
@@ -344,8 +427,8 @@ TEST_F(Mercenaries, RepresentativeOffersOnePerKind) {
 
 TEST_F(Mercenaries, OffersOfOneKind) {
   Fill();
-  mercs().m_curMercenaryList = Offers(
-      {{1, 50, 101, 30, 5}, {2, 51, 102, 90}, {3, 52, 101, 40, 2}, {4, 53, 101, 30, 7}});
+  mercs().m_curMercenaryList =
+      Offers({{1, 50, 101, 30, 5}, {2, 51, 102, 90}, {3, 52, 101, 40, 2}, {4, 53, 101, 30, 7}});
   struct Case {
     int32_t tableid;
     std::vector<int32_t> heroes;
@@ -379,9 +462,11 @@ TEST_F(Mercenaries, RequestRowsForOwnHeroes) {
   auto noPlayers = MakeLend(2, {});
   noPlayers->reqplayerids = nullptr;
   const Case cases[] = {
-      {"one row per asking player, in order", {MakeLend(1, {11, 12}), MakeLend(2, {13})},
+      {"one row per asking player, in order",
+       {MakeLend(1, {11, 12}), MakeLend(2, {13})},
        {{1, 11, false}, {1, 12, false}, {2, 13, false}}},
-      {"a run of the same hero", {MakeLend(1, {11}), MakeLend(1, {12})},
+      {"a run of the same hero",
+       {MakeLend(1, {11}), MakeLend(1, {12})},
        {{1, 11, false}, {1, 12, false}}},
       {"a hero the roster lacks has no record", {MakeLend(8, {11})}, {{-1, 11, false}}},
       {"an entry without players gives no row", {noPlayers}, {}},
