@@ -10,8 +10,8 @@
 
 namespace HeroHooks {
 
-// The red dots the hero managers re-check (RedDotManager::Refresh of the same name).
-#define ZK_ENUM_HeroHooks_RedDot(X) X(ASEND, 0) X(RELATION, 1) X(CAMP_MENU, 2)
+// The red dots the hero and mercenary managers re-check (RedDotManager::Refresh of the same name).
+#define ZK_ENUM_HeroHooks_RedDot(X) X(ASEND, 0) X(RELATION, 1) X(CAMP_MENU, 2) X(FRIEND, 3)
 ENGINE_ENUM(RedDot, int32_t, ZK_ENUM_HeroHooks_RedDot)
 
 // RedDotManager::Refresh of the dot.

@@ -14,6 +14,7 @@
 #include "content/heroes/RelationManager.h"
 #include "content/heroes/TroopManager.h"
 #include "content/items/EquipManager.h"
+#include "content/mercenary/MercenaryManager.h"
 #include "core/Utils.h"
 #include "model/HeroSorters.h"
 #include "model/define/Data.h"
@@ -132,12 +133,14 @@ Shared<D::SHero> HeroManager::GetHeroData(int32_t heroID, int64_t playerID) cons
 
 Shared<D::SHero> HeroManager::FindHerobyHeroIDandPlayerID(int32_t heroID, int64_t playerID) const {
   if (playerID == 0) return FindHerobyHeroID(heroID);
-  return MercenaryManager::Instance()->FindRentHero(heroID, playerID);
+  // No manager yet means no rentals; a read never starts the manager's first request.
+  const MercenaryManager* mercenaries = MercenaryManager::ExistingInstance();
+  return mercenaries ? mercenaries->FindRentHero(heroID, playerID) : nullptr;
 }
 
 bool HeroManager::IsExistHeroID(int32_t heroID, int64_t playerID) const {
   if (playerID == 0) return IsExistHeroID(heroID);
-  const auto rented = MercenaryManager::Instance()->FindRentHero(heroID, playerID);
+  const auto rented = FindHerobyHeroIDandPlayerID(heroID, playerID);
   return rented && rented->heroid > 0;
 }
 
@@ -463,15 +466,4 @@ void HeroManager::HandleShowSweepStack() {
   const int32_t tableID = m_newHeroPopupWaitStack.back();
   m_newHeroPopupWaitStack.pop_back();
   HandleShowNewHero(tableID);
-}
-
-// ---- Mercenaries
-// ----------------------------------------------------------------------------------
-
-Shared<D::SMercenaryRented> MercenaryManager::FindRentHero(int32_t heroID, int64_t playerID) const {
-  if (!m_lisRentHero) return nullptr;
-  for (const auto& hero : *m_lisRentHero) {
-    if (hero && hero->heroid == heroID && hero->playerid == playerID) return hero;
-  }
-  return nullptr;
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The player's heroes: the roster in roster order, an index of it by faction, the hero book (one
 // entry per hero type ever owned), the queue of newly met hero types waiting for their
-// announcement, the heroes borrowed from other players (MercenaryManager), and the hero requests
-// whose replies patch these records. Filled once from the first data after login, then changed
-// only here: gains from rewards, losses from dismissal and feeds, and single records replaced
-// after replies. The manager raises no roster event of its own; screens follow the account's
+// announcement, and the hero requests whose replies patch these records (the heroes borrowed
+// from other players are MercenaryManager's rentals). Filled once from the first data after
+// login, then changed only here: gains from rewards, losses from dismissal and feeds, and single
+// records replaced after replies. The manager raises no roster event of its own; screens follow the account's
 // total-power, currency and item events and re-read records through FindHerobyHeroID.
 
 #include <cstdint>
@@ -183,15 +183,3 @@ class HeroManager : public Singleton::Data::SingletonData<HeroManager> {
   BookEntries m_liBookList;
 };
 
-// The heroes rented from other players for battles.
-class MercenaryManager : public Singleton::Data::SingletonData<MercenaryManager> {
- public:
-  SharedList<Shared<ZKShare::Define::SMercenaryRented>> m_lisRentHero;
-
-  // The rented hero of that id from that lender; none when absent.
-  Shared<ZKShare::Define::SMercenaryRented> FindRentHero(int32_t heroID, int64_t playerID) const;
-
- protected:
-  bool InitInstance() override { return true; }
-  void ReleaseInstance() override {}
-};

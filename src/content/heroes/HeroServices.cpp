@@ -4,6 +4,7 @@
 #include "account/StatusEnvironment.h"
 #include "content/heroes/HeroManager.h"
 #include "content/heroes/RelationManager.h"
+#include "content/mercenary/MercenaryManager.h"
 #include "tables/rewards/RewardEnvironment.h"
 
 namespace HeroServices {
@@ -12,6 +13,10 @@ void Install() {
   AccountRequestHooks::Heroes = [](const ServerProtocol::ResAccountFirst& reply) {
     HeroManager::Instance()->SetHeroList(reply.herolist);
     HeroManager::Instance()->SetBookList(reply.booklist);
+  };
+  AccountRequestHooks::Mercenaries = [](const ServerProtocol::ResAccountFirst& reply) {
+    MercenaryManager::Instance()->SetRentedList(reply.rentedlist);
+    MercenaryManager::Instance()->SetSModeCount(reply.usemercenary);
   };
   AccountRequestHooks::Relations = [](const ServerProtocol::ResAccountFirst& reply) {
     RelationManager::Instance()->SetRelationList(reply.relations);

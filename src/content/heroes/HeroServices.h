@@ -1,6 +1,7 @@
 #pragma once
 // What the hero managers install below them when the client starts: their steps of the first
-// data after login (the roster and book, the relation states), the roster the account's power
+// data after login (the roster and book, the relation states, the rentals and the mercenary
+// battles left), the roster the account's power
 // helpers read, and the heroes a reward bag gives.
 
 namespace HeroServices {

@@ -97,6 +97,9 @@ bool RedDotManager::InitInstance() {
       case HeroHooks::RedDot::CAMP_MENU:
         Refresh(RedDotType::CAMP_MENU);
         break;
+      case HeroHooks::RedDot::FRIEND:
+        Refresh(RedDotType::FRIEND);
+        break;
     }
   };
   return true;

@@ -104,18 +104,13 @@ TEST_F(HeroRoster, Queries) {
   heroes().FindHerobyHeroID(4)->artifact = artifact;
   Book({{101, 5}, {102, 2}});
   heroes().GetBookList()->at(0)->recved = true;
-  auto rent = std::make_shared<D::SMercenaryRented>();
-  rent->heroid = 9;
-  rent->playerid = 500;
-  MercenaryManager::Instance()->m_lisRentHero = MakeSharedList<Shared<D::SMercenaryRented>>({rent});
 
   const HeroManager& h = heroes();
   EXPECT_EQ(h.FindHerobyHeroID(2)->level, 20);
   EXPECT_EQ(h.FindHerobyHeroID(99), nullptr);
-  EXPECT_EQ(h.GetHeroData(9, 500), rent);
-  EXPECT_EQ(h.GetHeroData(9, 0), nullptr);
-  EXPECT_TRUE(h.IsExistHeroID(9, 500));
-  EXPECT_FALSE(h.IsExistHeroID(9, 501));
+  // Rentals are the mercenary manager's (tests/content/mercenary); before it starts there are none.
+  EXPECT_EQ(h.GetHeroData(9, 500), nullptr);
+  EXPECT_FALSE(h.IsExistHeroID(9, 500));
   EXPECT_TRUE(h.IsExistHeroID(1, 0));
   EXPECT_EQ(h.FindFirstByTableID(102)->heroid, 4);
   EXPECT_EQ(h.FindFirstByTableID(104), nullptr);

@@ -7,9 +7,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/StatusEnvironment.h"
+#include "content/heroes/HeroHooks.h"
 #include "content/heroes/HeroManager.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/controls.h"
@@ -94,6 +96,23 @@ TEST_F(RedDotManagerTest, ARefreshRechecksItsTypeThenItsHubAndRaisesTheTopBarsOn
     RedDotManager::Refresh(c.type);
     EXPECT_EQ(LoggingDot::log, c.rechecked);
     EXPECT_EQ(topRefreshes, c.topRefreshes);
+  }
+}
+
+// The content managers' refresh requests re-check the badges of the type of the same name.
+TEST_F(RedDotManagerTest, AContentRefreshRechecksTheTypeOfItsName) {
+  using H = HeroHooks::RedDot;
+  const std::pair<H, RedDotType> cases[] = {{H::ASEND, RedDotType::ASEND},
+                                            {H::RELATION, RedDotType::RELATION},
+                                            {H::CAMP_MENU, RedDotType::CAMP_MENU},
+                                            {H::FRIEND, RedDotType::FRIEND}};
+  for (auto [hook, type] : cases) Dot(type);
+  for (auto [hook, type] : cases) {
+    SCOPED_TRACE(engine::enum_name(hook));
+    LoggingDot::log.clear();
+    HeroHooks::Call(HeroHooks::RefreshRedDot, hook);
+    ASSERT_FALSE(LoggingDot::log.empty());
+    EXPECT_EQ(LoggingDot::log.front(), type);
   }
 }
 
