@@ -152,7 +152,8 @@ endfunction()
 
 # Test programs compile in unity groups of four sources of a folder. The folders of large tests
 # (the registry, the network layer and its call and record tests, the publisher layer, whose
-# fixtures pull in most of the client, and the JSON record tests of the shared records) are
+# fixtures pull in most of the client, the contents' request tests against the loopback game
+# server, and the JSON record tests of the shared records) are
 # grouped in pairs, so that every unit stays under 30 s of compile time; a pair of record tests
 # shares the readers of the records both name (a tenth less than each alone). A unit's fixed cost
 # (its headers, some 20 s for the battle's tests) is paid once per unit: a smaller group costs
@@ -162,7 +163,7 @@ function(zk_test_unity_groups target)
   set(paired "")
   foreach(src IN LISTS ARGN)
     file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/tests" "${src}")
-    if(rel MATCHES "^(model/define|net/calls|net/protocol|tables/registry|net|platform)/[^/]*$")
+    if(rel MATCHES "^(model/define|net/calls|net/protocol|tables/registry|net|platform|content/[^/]*)/[^/]*$")
       list(APPEND paired "${src}")
     else()
       list(APPEND grouped "${src}")

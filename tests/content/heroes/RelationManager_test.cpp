@@ -67,6 +67,8 @@ TEST_F(RelationLookups, RelationOfAHeroAndItsLevelEntries) {
 namespace {
 
 using herotest::HeroTest;
+using herotest::Trace;
+namespace D = ZKShare::Define;
 constexpr int32_t A = 4, S = 6, SS = 8;
 
 TEST(RelationGrades, ConditionGradeTexts) {
