@@ -9,6 +9,7 @@
 #include "battle/setup/BattleStageManager.h"
 #include "content/vip/VIPManager.h"
 #include "engine/base/format.h"
+#include "screens/battle/hud/HudObjects.h"
 #include "screens/battle/hud/PausePopup.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "tables/rows/EventBossTables.h"
@@ -24,9 +25,7 @@ namespace {
 const engine::Color kAutoOn{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 const engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-void SetShown(const engine::Ref<engine::SceneObject>& o, bool on) {
-  if (engine::SceneObject* p = o.get()) p->set_active(on);
-}
+using BattleHud::SetShown;
 
 bool IsLiveArena() {
   return BattleStageManager::Instance()->IsArena() && !InGameController::Instance()->IsReplay;

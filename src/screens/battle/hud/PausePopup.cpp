@@ -6,14 +6,13 @@
 #include "battle/setup/BattleStageManager.h"
 #include "content/dungeon/DungeonManager.h"
 #include "model/DataStorage/Option_Game.h"
+#include "screens/battle/hud/HudObjects.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
 
-void SetShown(const engine::Ref<engine::SceneObject>& button, bool on) {
-  if (engine::SceneObject* o = button.get()) o->set_active(on);
-}
+using BattleHud::SetShown;
 
 void Ask(const std::function<void()>& change) {
   if (change) change();
