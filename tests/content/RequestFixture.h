@@ -1,15 +1,20 @@
 #pragma once
 // What the content managers' request tests share: a logged-in player (the test token, 500 gold,
 // player id 7) whose loopback game server answers with the balance checksum the client holds,
-// and the scripted reply of a call with result 0, that checksum and the given members.
+// and the scripted reply of a call with result 0, that checksum and the given members; and
+// RequestTestOn<Base>, a fixture over the network test that holds the loopback game server and
+// these helpers.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "account/AccountManager.h"
+#include "content/items/EquipManager.h"
 #include "model/DataStorage/DataAreas.h"
 #include "net/NetTestSupport.h"
 #include "net/protocol/AccountRecords.h"
@@ -64,5 +69,25 @@ inline void ExpectEachSent(gametest::LoopbackGameServer& game, std::span<const S
     seen = got.size();
   }
 }
+
+// The request test's game server and its helpers, over a fixture that provides the network test's
+// loopback HTTP server (`server_`) and `Settle()`.
+template <class Base>
+class RequestTestOn : public Base {
+ protected:
+  // Answers the call with this reply body (result 0 unless it says otherwise).
+  void Answer(gametest::Area area, gametest::Action action, const std::string& members) {
+    contenttest::Answer(game_, area, action, members);
+  }
+  void Done() { ASSERT_TRUE(this->Settle()); }
+  // The ids of the unworn pieces, in the inventory's order.
+  static std::vector<int32_t> Owned() {
+    std::vector<int32_t> out;
+    for (const auto& p : *EquipManager::Instance()->GetEquipList()) out.push_back(p->equipid);
+    return out;
+  }
+
+  gametest::LoopbackGameServer game_{this->server_};
+};
 
 }  // namespace contenttest

@@ -126,7 +126,7 @@ TEST_F(AudioManagerTest, TheDuplicateFlagRestartsAPlayingCopyOrLetsASecondOnePla
     audio->dicTrackList.clear();
     audio->Play(TrackPlayType::SFX, "Btn_Main", false, c.duplicate, 0.8f);
     tick(c.framesBetween);
-    // Another spelling reuses the track, which keeps its name and original volume.
+    // Another spelling reuses the track, which keeps its name and the volume it started with.
     audio->Play(TrackPlayType::SFX, "btn_main", false, c.duplicate, 0.4f);
     ASSERT_EQ(Tracks(TrackPlayType::SFX), c.tracks);
     AudioManager::AudioTrack& first = Track(TrackPlayType::SFX);

@@ -61,7 +61,7 @@ class TracingRewardUi final : public RewardUi {
   Trace& trace_;
 };
 
-class HeroRequests : public HeroTestOn<nettest::NetTest> {
+class HeroRequests : public contenttest::RequestTestOn<HeroTestOn<nettest::NetTest>> {
  protected:
   void SetUp() override {
     HeroTestOn::SetUp();
@@ -126,16 +126,6 @@ class HeroRequests : public HeroTestOn<nettest::NetTest> {
     trace.clear();
   }
 
-  // Answers the call with this reply body (result 0 unless it says otherwise).
-  void Answer(Area area, Action action, const std::string& members) {
-    contenttest::Answer(game_, area, action, members);
-  }
-  void Done() { ASSERT_TRUE(Settle()); }
-  std::vector<int32_t> Owned() {
-    std::vector<int32_t> out;
-    for (const auto& p : *equipment().m_liEquipList) out.push_back(p->equipid);
-    return out;
-  }
   HeroManager::HeroCallback Record() {
     return [this](Shared<D::SHero> h) {
       trace.push_back(h ? "callback " + std::to_string(h->heroid) + " level " +
@@ -144,7 +134,6 @@ class HeroRequests : public HeroTestOn<nettest::NetTest> {
     };
   }
 
-  gametest::LoopbackGameServer game_{server_};
   engine::Connection changed_;
 };
 

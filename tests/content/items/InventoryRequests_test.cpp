@@ -35,7 +35,7 @@ using gametest::Action;
 using gametest::Area;
 namespace hooks = AccountRequestHooks;
 
-class InventoryRequests : public HeroTestOn<nettest::NetTest> {
+class InventoryRequests : public contenttest::RequestTestOn<HeroTestOn<nettest::NetTest>> {
  protected:
   void SetUp() override {
     HeroTestOn::SetUp();
@@ -107,15 +107,6 @@ class InventoryRequests : public HeroTestOn<nettest::NetTest> {
     trace.clear();
   }
 
-  void Answer(Area area, Action action, const std::string& members) {
-    contenttest::Answer(game_, area, action, members);
-  }
-  void Done() { ASSERT_TRUE(Settle()); }
-  std::vector<int32_t> Owned() {
-    std::vector<int32_t> out;
-    for (const auto& p : *equipment().GetEquipList()) out.push_back(p->equipid);
-    return out;
-  }
   // Hero 1's worn pieces as "id/level/bonus".
   std::vector<std::string> Worn(int32_t heroid) {
     std::vector<std::string> out;
@@ -139,7 +130,6 @@ class InventoryRequests : public HeroTestOn<nettest::NetTest> {
     };
   }
 
-  gametest::LoopbackGameServer game_{server_};
   engine::Connection currency_;
   engine::Connection items_;
 };

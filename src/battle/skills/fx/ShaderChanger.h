@@ -83,7 +83,8 @@ class ShaderChanger_Dissolve : public ShaderChanger {
 
 class ShaderChanger_Original : public ShaderChanger {
  public:
-  // The original shader: when none is set, the copy's shader at the first Initialize.
+  // The shader of the unit's normal look: when none is set, the copy's shader at the first
+  // Initialize, so switching back restores the look the object was made with.
   const engine::Shader* m_Shader = nullptr;
 
   void Initialize() override;

@@ -1,5 +1,5 @@
 // Shader changers on the headless materials: one shared copy per object, the target order, the
-// copies' names, the dissolve's properties and clamp, the original shader, the grey switch and
+// copies' names, the dissolve's properties and clamp, the normal look's shader, the grey switch and
 // the copy's end with its object.
 
 #include "battle/skills/fx/ShaderChanger.h"
