@@ -70,6 +70,8 @@ void HeroInventoryPage_Inven::InitalizeEvent() {
   BuyConfirmPopup_HeroIncreaseSlot::OnConfirmEvent.add(
       this, &HeroInventoryPage_Inven::HandleIncreaseSlotEvent);
   HeroManagePopup::OnChangeAllHeroEvent.add(this, &HeroInventoryPage_Inven::HandleChangeHeroEvent);
+  ConsoleCheatManager::OnCheatRefreshEvent.add(this,
+                                               &HeroInventoryPage_Inven::HandleChangeHeroEvent);
 }
 
 void HeroInventoryPage_Inven::DeleteEvent() {
@@ -78,6 +80,8 @@ void HeroInventoryPage_Inven::DeleteEvent() {
       this, &HeroInventoryPage_Inven::HandleIncreaseSlotEvent);
   HeroManagePopup::OnChangeAllHeroEvent.remove(this,
                                                &HeroInventoryPage_Inven::HandleChangeHeroEvent);
+  ConsoleCheatManager::OnCheatRefreshEvent.remove(this,
+                                                  &HeroInventoryPage_Inven::HandleChangeHeroEvent);
 }
 
 void HeroInventoryPage_Inven::OnEnter() {

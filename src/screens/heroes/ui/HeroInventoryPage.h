@@ -71,7 +71,8 @@ class HeroInventoryPage_Inven : public HeroInventoryPage {
   engine::Ref<LocalizeString> m_cHeroAmountText;
   engine::Ref<engine::SceneObject> m_NoHeroText;
 
-  // Called by the hero main window when it is shown and hidden.
+  // Called by the hero main window when it is shown and hidden: the menu change, a slot
+  // purchase, and a change of the roster by the hero popup or a developer console command.
   void InitalizeEvent();
   void DeleteEvent();
 

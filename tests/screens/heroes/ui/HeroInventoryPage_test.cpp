@@ -265,6 +265,27 @@ TEST_F(HeroListTest, TheAmountAndTheSlotExtensionFollowTheSlotCounts) {
   EXPECT_EQ(HeroMainWindow::OnChagneCurrentMenu.count(), 0);
 }
 
+TEST_F(HeroListTest, ARosterChangeByThePopupOrTheConsoleRebuildsTheListUntilItsEventsGo) {
+  HeroInventoryPage_Inven& page = *window->m_Left;
+  struct Event {
+    const char* name;
+    engine::Signal<>* signal;
+  } events[] = {{"the hero popup's change of all heroes", &HeroManagePopup::OnChangeAllHeroEvent},
+                {"a developer console command", &ConsoleCheatManager::OnCheatRefreshEvent}};
+  for (const Event& e : events) {
+    SCOPED_TRACE(e.name);
+    auto roster = *HeroManager::Instance()->GetHeroList();
+    roster.push_back(RosterHero(10 + static_cast<int32_t>(roster.size()), 300, 2, 10));
+    HeroManager::Instance()->SetHeroList(std::make_shared<std::vector<Shared<SHero>>>(roster));
+    EXPECT_NE(Rows(page).size(), roster.size());
+    e.signal->raise();
+    world().tick();
+    EXPECT_EQ(Rows(page).size(), roster.size());
+  }
+  page.DeleteEvent();
+  for (const Event& e : events) EXPECT_EQ(e.signal->count(), 0) << e.name;
+}
+
 }  // namespace
 }  // namespace uitest
 
