@@ -1,6 +1,7 @@
 #include "screens/heroes/ui/HeroInventoryPage.h"
 
 #include <string>
+#include <utility>
 
 #include "account/AccountEnvironment.h"
 #include "account/AccountManager.h"
@@ -169,6 +170,16 @@ void HeroSelectWindow::InitWindow(int32_t index,
   if (!list) return;
   list->eventItemUpdate = [this](int32_t row, HeroSlot* slot) { HandleScrollContent(row, slot); };
   list->TryListUpdate(static_cast<int32_t>(m_heroList.size()));
+}
+
+void HeroSelectWindow::InitWindow(int32_t index,
+                                  const std::vector<Shared<ConditionHeroData>>& heroList,
+                                  std::function<void(Shared<ZKShare::Define::SHero>)> callBack) {
+  std::vector<Shared<ZKShare::Define::SHero>> heroes;
+  for (const auto& entry : heroList) {
+    if (entry) heroes.push_back(entry->hero);
+  }
+  InitWindow(index, std::move(heroes), std::move(callBack));
 }
 
 void HeroSelectWindow::HandleScrollContent(int32_t index, HeroSlot* slot) {
