@@ -8,10 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,6 +18,7 @@
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
+#include "screens/ShownRows.h"
 #include "screens/lobby/RedDotSources.h"
 #include "support/AudioClips.h"
 #include "support/TableGroups.h"
@@ -129,20 +128,16 @@ class MercenaryPopupsTest : public nettest::NetTest {
     }
     return out;
   }
-  // The shown rows of a list, top first.
+  // One request sent to the address, with these fields and then the token.
+  void ExpectSentOnce(const std::string& path, gametest::Fields fields) const {
+    const auto sent = Sent(path);
+    ASSERT_EQ(sent.size(), 1u) << path;
+    fields.emplace_back("token", std::string(nettest::kToken));
+    EXPECT_EQ(sent[0].fields, fields) << path;
+  }
   template <class List>
   static auto Rows(List* list) {
-    using Row = std::remove_pointer_t<decltype(list->GetInstnaceList().front().get())>;
-    std::vector<std::pair<float, Row*>> rows;
-    for (const auto& row : list->GetInstnaceList()) {
-      if (row && row->object().active_self())
-        rows.emplace_back(-drv::world_rect(&row->object()).y, row.get());
-    }
-    std::sort(rows.begin(), rows.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Row*> out;
-    for (auto& r : rows) out.push_back(r.second);
-    return out;
+    return screenstest::ShownRows(*list);
   }
   static engine::SceneObject* Part(engine::Component* row, const char* part, const char* child) {
     engine::SceneObject* p = row->object().find_child(part);
@@ -192,11 +187,7 @@ TEST_F(MercenaryPopupsTest, TheRentPopupListsAKindsOffersAndARequestRebuildsItOn
   Answer(Action::Rent, R"("toplayerid":51,"heroid":12,"reqcount":3)");
   ASSERT_TRUE(drv::click(Part(rows[0], "Request", "RequestButton")));
   ASSERT_TRUE(Settle());
-  const auto rent = Sent("/Mercenary/Rent");
-  ASSERT_EQ(rent.size(), 1u);
-  EXPECT_EQ(rent[0].fields,
-            (gametest::Fields{
-                {"toplayerid", "51"}, {"heroid", "12"}, {"token", std::string(nettest::kToken)}}));
+  ExpectSentOnce("/Mercenary/Rent", {{"toplayerid", "51"}, {"heroid", "12"}});
   EXPECT_EQ(popup->m_MercenaryReqCount->GetText(), "<b>2</b><color=#AFA9A7>/5</color>");
   rows = Rows(popup->m_ScrollContent.get());
   ASSERT_EQ(rows.size(), 3u);
@@ -329,11 +320,7 @@ TEST_F(MercenaryLendPopupTest, ItOpensOnTheLentTabAndALendLeavesThatHerosRowsGon
   auto rows = Rows(popup->m_RequestWindow->m_ScrollContent.get());
   ASSERT_TRUE(drv::click(Part(rows[1], "Confirm", nullptr)));
   ASSERT_TRUE(Settle());
-  const auto sent = Sent("/Mercenary/Lend");
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].fields,
-            (gametest::Fields{
-                {"heroid", "1"}, {"toplayerid", "12"}, {"token", std::string(nettest::kToken)}}));
+  ExpectSentOnce("/Mercenary/Lend", {{"heroid", "1"}, {"toplayerid", "12"}});
   EXPECT_EQ(RequestRows(*popup), (RowKeys{{13, 2}}));
 
   // Back on the lent tab, the hero lent now is listed too.

@@ -18,6 +18,7 @@
 #include "account/StatusEnvironment.h"
 #include "content/heroes/HeroManager.h"
 #include "engine/ui/driver.h"
+#include "screens/ShownRows.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
@@ -308,16 +309,8 @@ TEST_F(HeroListTest,
   // The shown rows, top first.
   auto shownRows = [&] {
     world().tick();
-    std::vector<std::pair<float, HeroSlot*>> rows;
-    for (const auto& slot : select->m_scrollContent->GetInstnaceList()) {
-      if (slot->object().active_self() && slot->GetSHero())
-        rows.emplace_back(-drv::world_rect(&slot->object()).y, slot.get());
-    }
-    std::sort(rows.begin(), rows.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<HeroSlot*> out;
-    for (auto& r : rows) out.push_back(r.second);
-    return out;
+    return screenstest::ShownRows(*select->m_scrollContent,
+                                  [](const HeroSlot& slot) { return slot.GetSHero() != nullptr; });
   };
   auto rows = shownRows();
   ASSERT_EQ(rows.size(), 2u);
