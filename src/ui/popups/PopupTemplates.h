@@ -24,5 +24,20 @@ LocalizeString* Label(engine::SceneObject& parent, const char* name, engine::ui:
                       engine::ui::Vec2 size);
 engine::ui::Button* ButtonWithLabel(engine::SceneObject& parent, const char* name,
                                     engine::ui::Vec2 pos, LocalizeString** label);
+// A scroll view of `size` at `pos` with its viewport and a content anchored at its top left.
+engine::ui::ScrollRect* ScrollView(engine::SceneObject& parent, const char* name,
+                                   engine::ui::Vec2 pos, engine::ui::Vec2 size);
+// The recycled list L on a new scroll view, its rows made from the template `row`, `lines` rows
+// side by side.
+template <class L>
+L* ScrollList(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
+              engine::ui::Vec2 size, const char* row, int32_t lines) {
+  engine::ui::ScrollRect* view = ScrollView(parent, name, pos, size);
+  auto* list = view->object().template add_component<L>();
+  list->scrollRect = view;
+  list->itemTemplate = row;
+  list->lineCount = lines;
+  return list;
+}
 
 }  // namespace PopupTemplates

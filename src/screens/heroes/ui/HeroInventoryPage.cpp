@@ -177,20 +177,8 @@ void HeroSelectWindow::HandleScrollContent(int32_t index, HeroSlot* slot) {
 ScrollContent_HeroSlot* HeroInventoryTemplates::BuildList(engine::SceneObject& parent,
                                                           const char* name, engine::ui::Vec2 pos,
                                                           engine::ui::Vec2 size, int32_t lines) {
-  engine::SceneObject* scrollObj = PopupTemplates::Child(parent, name, pos, size);
-  auto* view = scrollObj->add_component<engine::ui::ScrollRect>();
-  engine::SceneObject* viewport = PopupTemplates::Stretched(*scrollObj, "Viewport");
-  viewport->add_component<engine::ui::Image>();
-  engine::SceneObject* contentObj = engine::create_object("Content", viewport);
-  engine::ui::RectTransform& content = engine::ui::rect_of(*contentObj);
-  content.anchor_min = content.anchor_max = content.pivot = {0, 1};
-  view->content = &content;
-  view->viewport = &engine::ui::rect_of(*viewport);
-  auto* list = scrollObj->add_component<ScrollContent_HeroSlot>();
-  list->scrollRect = view;
-  list->itemTemplate = HeroSlotTemplates::kInventorySlot;
-  list->lineCount = lines;
-  return list;
+  return PopupTemplates::ScrollList<ScrollContent_HeroSlot>(parent, name, pos, size,
+                                                            HeroSlotTemplates::kInventorySlot, lines);
 }
 
 HeroPropertySlotWindow* HeroInventoryTemplates::BuildPropertyRow(engine::SceneObject& parent,

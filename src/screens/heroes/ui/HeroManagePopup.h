@@ -43,6 +43,14 @@ class HeroManagePopup : public PopupBase {
   std::vector<std::string> m_Requests;
 };
 
+// The hero promotion's windows, of which the reward popup opens the result window of a received
+// hero. Until the promotion screens land it is asked for as the slots ask for information popups
+// (InfoPopups::Request: "HeroPromoteResultPopup.InitHeroReward(tableid,grade,level)").
+class HeroPromoteManager {
+ public:
+  static void OpenHeroRewardWindow(const ZKShare::Define::SHero& hero);
+};
+
 // The hero screens' main window: its menu change.
 class HeroMainWindow {
  public:
