@@ -39,6 +39,7 @@
 #include "screens/battle/world/UnitStatusBar.h"
 #include "screens/items/RewardPopup.h"
 #include "screens/lobby/MainUserWindow.h"
+#include "screens/mail/MailPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/windows/GuiManager.h"
@@ -84,6 +85,7 @@ void Install() {
   RegionSelectPopup::Register();
   MainUserWindow::Register();
   RewardPopup::Register();
+  MailPopup::Register();
   ScreenEffectManager::InstallShakeHandler();
   LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
   // The named pools hang under the game manager's object, and go with it on a restart.

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr const char* kRewardBoxRow = "UI/Slot/ItemRewardBox";
-constexpr const char* kTableRewardRow = "UI/Slot/ItemTableRewardSlot";
 constexpr engine::ui::Vec2 kListSize{720, 400};
 constexpr int32_t kRowLength = 5;
 
@@ -36,14 +34,14 @@ void BuildRewardPopup(engine::SceneObject& root) {
   popup->m_RewardEffect = fx;
 
   auto* boxes = PopupTemplates::ScrollList<ScrollContent_ItemReward>(root, "Rewards", {0, 0},
-                                                                     kListSize, kRewardBoxRow,
+                                                                     kListSize, RewardPopup::kRewardBoxRow,
                                                                      kRowLength);
   auto* group = boxes->object().add_component<ItemRewardGroup>();
   group->m_cScrollContentItemReward = boxes;
   popup->m_ItemRewardGroup = group;
 
   auto* singles = PopupTemplates::ScrollList<ScrollContent_StageReward>(
-      root, "Singles", {0, 0}, kListSize, kTableRewardRow, kRowLength);
+      root, "Singles", {0, 0}, kListSize, RewardPopup::kTableRewardRow, kRowLength);
   auto* table = singles->object().add_component<TableRewardController>();
   table->m_ScrollContent = singles;
   popup->m_TableRewardController = table;

@@ -15,6 +15,10 @@ class RewardPopup : public RewardPopupBase {
  public:
   // Real seconds between the effect's start and the title.
   static constexpr float kTitleDelay = 0.1f;
+  // The row templates of the reward group's and the reward list's boxes, which other screens'
+  // reward groups use too.
+  static constexpr const char* kRewardBoxRow = "UI/Slot/ItemRewardBox";
+  static constexpr const char* kTableRewardRow = "UI/Slot/ItemTableRewardSlot";
 
   engine::Ref<engine::SceneObject> m_RewardTitleParent;
   engine::Ref<ParticleBase> m_RewardEffect;
