@@ -210,6 +210,55 @@ TEST_F(MailScreenTest, TheMailButtonFetchesTheBoxAndShowsItInItsOrderWithEachRow
   EXPECT_TRUE(Usable("Right"));
 }
 
+// A mail of the given id, expiry, title and attachment (JSON), posted at 09:00.
+std::string MailOf(int32_t id, const char* expire, const char* title, const char* attached) {
+  return R"({"mailid":)" + std::to_string(id) +
+         R"(,"post":"2024-03-01T09:00:00","expire":")" + expire + R"(","title":")" + title +
+         R"(")" + (*attached ? std::string(R"(,"attached":)") + attached : "") + "}";
+}
+
+TEST_F(MailScreenTest, EachRowShowsItsTitleDaysLeftAndAtMostFiveAttachments) {
+  const char* six = R"({"currency":{"gold":1,"star":2,"heroexp":3,"fship":4,"crystal":5,"dismiss":6}})";
+  texts_["second"] = "Star";
+  texts_["ui_localize_unlimited"] = "Unlimited";
+  struct Case {
+    int32_t id;
+    const char* expire;
+    const char* title;
+    const char* attached;
+    const char* shownTitle;
+    const char* days;
+    int boxes;
+  };
+  // The server clock has run on from 12:00 by the time the rows show: the expiries keep an hour
+  // beside the day counts they test.
+  const Case cases[] = {
+      {1, "2024-03-04T11:00:00", "mail_title", "", "Mail of <%1%>", "2 days", 0},  // 2 d 23 h
+      {2, "2034-02-27T13:00:00", "mail_title;reward_gold;second", "", "Mail of Gold", "Unlimited", 0},
+      {3, "2034-02-26T13:00:00", "mail_title;;reward_gold", six, "Mail of Gold", "3649 days", 5},
+      {4, "2024-02-01T00:00:00", "no_such_key", "", "no_such_key", "0 days", 0},  // past
+  };
+  std::vector<std::string> box;
+  for (const Case& c : cases) box.push_back(MailOf(c.id, c.expire, c.title, c.attached));
+  MailPopup* popup = Open(box);
+  ASSERT_NE(popup, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    MailEntity* row = Row(*popup, c.id);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->m_cMailTitle->GetText(), c.shownTitle);
+    EXPECT_EQ(row->m_cMailTime->GetText(), c.days);
+    EXPECT_EQ(row->m_cItemRewardGroup->Count(), c.boxes);
+  }
+  EXPECT_EQ(Row(*popup, 2)->m_MailTitleKey.paramKeys, (std::vector<std::string>{"reward_gold", "second"}));
+  // The reading view shows every attachment; the row's tap plays the open sound.
+  engine::AudioLog::clear();
+  ASSERT_TRUE(drv::click(&Row(*popup, 3)->m_cMailBackground->object()));
+  EXPECT_EQ(testsupport::HeardClips(), std::vector<std::string>{"Effect_Popup_Open"});
+  EXPECT_EQ(popup->m_MailViewGroup->m_cItemRewardList->Count(), 6);
+  EXPECT_EQ(Text("View/Expire"), "3649 days");
+}
+
 TEST_F(MailScreenTest, TheButtonsAreUsableOnlyWithMailsToRemoveOrAttachmentsToTake) {
   struct Case {
     const char* what;
