@@ -18,11 +18,7 @@ constexpr int32_t kRowLength = 5;
 
 void BuildRewardPopup(engine::SceneObject& root) {
   using PopupTemplates::Child;
-  engine::ui::rect_of(root).stretch();
-  auto* popup = root.add_component<RewardPopup>();
-  engine::SceneObject* bg = PopupTemplates::Stretched(root, "Background");
-  bg->add_component<engine::ui::Image>()->color = {0, 0, 0, 0.6f};
-  popup->m_background = bg;
+  auto* popup = PopupTemplates::DimmedWindow<RewardPopup>(root);
 
   engine::SceneObject* title = Child(root, "Title", {0, 420}, {600, 120});
   PopupTemplates::Label(*title, "Text", {0, 0}, {600, 120})->SetLocaleKey("ui_localize_reward");

@@ -50,11 +50,7 @@ void BuildMailEntity(engine::SceneObject& root) {
 
 void BuildMailPopup(engine::SceneObject& root) {
   using PopupTemplates::Child;
-  engine::ui::rect_of(root).stretch();
-  auto* popup = root.add_component<MailPopup>();
-  engine::SceneObject* bg = PopupTemplates::Stretched(root, "Background");
-  bg->add_component<engine::ui::Image>()->color = {0, 0, 0, 0.6f};
-  popup->m_background = bg;
+  auto* popup = PopupTemplates::DimmedWindow<MailPopup>(root);
   engine::SceneObject* frame = Child(root, "Frame", {0, 0}, {1000, 1400});
   frame->add_component<engine::ui::Image>();
 

@@ -26,20 +26,15 @@ using gametest::Area;
 using Trace = std::vector<std::string>;
 namespace D = ZKShare::Define;
 
-// Writes the reward popups it is asked for into the test's trace; plays nothing.
-class TracingRewardUi final : public RewardUi {
+// Writes the reward popups it is asked for into the test's trace.
+class TracingRewardUi final : public contenttest::QuietRewardUi {
  public:
   explicit TracingRewardUi(Trace& trace) : trace_(trace) {}
-  void ShowToastMessage(std::string, float) override {}
   void ShowRewardBag(Shared<D::SProperty> bag, std::function<void()> exit,
                      std::vector<int32_t> ignore) override {
     trace_.push_back(std::string("popup") + (bag ? "" : " none") + (exit ? " exit" : "") +
                      (ignore.empty() ? "" : " ignore"));
   }
-  void ShowRewardList(RewardList, bool, std::function<void()>) override {}
-  void ShowActorReward(SharedList<Shared<D::SHero>>, std::function<void()>) override {}
-  void ShowLevelup(int32_t) override {}
-  void PlaySound(std::string, bool, float) override {}
 
  private:
   Trace& trace_;

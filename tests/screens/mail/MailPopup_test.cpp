@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "account/AccountManager.h"
@@ -21,6 +20,7 @@
 #include "model/DefineSpriteAtlas.h"
 #include "net/NetTestSupport.h"
 #include "screens/items/RewardPopup.h"
+#include "screens/lobby/LobbyWorld.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "support/AudioClips.h"
 #include "support/TableGroups.h"
@@ -65,16 +65,7 @@ class MailScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
   void SetUp() override {
     RequestTestOn::SetUp();
     auto group = registrytest::MakeMinimalGroup();
-    int32_t setting = 1;
-    for (auto [key, component, dot] : {std::tuple{"SHOP", "TopMenuShop", ""},
-                                       {"POST", "TopMenuPost", "RedDotMail"},
-                                       {"FRIEND", "TopMenuFriend", "RedDotFriend"}}) {
-      auto row = registrytest::AddRow(group->MenuSettingBaseTable);
-      row->Index = setting++;
-      row->Key = key;
-      row->Component = component;
-      row->RedDotComponent = dot;
-    }
+    uitest::AddTopMenuRows(*group);
     ASSERT_TRUE(TableManager::Init(group).ok());
     contenttest::LogIn(game_);
     TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse("2024-03-01T12:00:00"));
