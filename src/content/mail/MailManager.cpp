@@ -16,38 +16,38 @@ using namespace ContentRequests;  // Net, Account, Call
 const engine::Secret& MailManager::UserToken() const { return Account().UserToken(); }
 
 void MailManager::Send_SearchMail(Callback callback) {
-  Net().Send_SearchMail(
-      true, Proto::ReqMailInbox(UserToken()),
-      [this, callback = std::move(callback)](Shared<Proto::ResMailInbox> res) {
-        if (res->mails) {
-          m_liMailList = std::move(res->mails);
-          std::erase(*m_liMailList, nullptr);
-          SortMail();
-          UpdateNewMail(false);
-        } else {
-          m_liMailList = MakeSharedList<Shared<SMail>>();
-        }
-        Call(callback);
-      });
+  Net().Send_SearchMail(true, Proto::ReqMailInbox(UserToken()),
+                        [this, callback = std::move(callback)](Shared<Proto::ResMailInbox> res) {
+                          if (res->mails) {
+                            m_liMailList = std::move(res->mails);
+                            std::erase(*m_liMailList, nullptr);
+                            SortMail();
+                            UpdateNewMail(false);
+                          } else {
+                            m_liMailList = MakeSharedList<Shared<SMail>>();
+                          }
+                          Call(callback);
+                        });
 }
 
 void MailManager::Send_TakeMail(int32_t _mailid, GainCallback callback) {
-  Net().Send_TakeMail(
-      true, Proto::ReqMailTake(UserToken(), _mailid),
-      [this, callback = std::move(callback)](Shared<Proto::ResMailTake> res) {
-        // A reply that names neither kind carries nothing to apply: it is taken as a failure.
-        if (!res || res->kind == Proto::ResMailTakeKind::ResMailTake) return;
-        ModifyRecvMail(res->mailid, true);
-        if (res->kind == Proto::ResMailTakeKind::ResMailTake_Attached) {
-          const auto& attached = static_cast<const Proto::ResMailTake_Attached&>(*res);
-          Helper_Reward::UpdateReward(attached.currency, attached.gain);
-          Helper_Reward::ShowReward(attached.gain, nullptr);
-          Call(callback, attached.gain);
-        } else {
-          Call(callback, Shared<ZKShare::Define::SProperty>());
-        }
-        OnChangeAssetInfo.raise();
-      });
+  Net().Send_TakeMail(true, Proto::ReqMailTake(UserToken(), _mailid),
+                      [this, callback = std::move(callback)](Shared<Proto::ResMailTake> res) {
+                        // A reply that names neither kind carries nothing to apply: it is taken as
+                        // a failure.
+                        if (!res || res->kind == Proto::ResMailTakeKind::ResMailTake) return;
+                        ModifyRecvMail(res->mailid, true);
+                        if (res->kind == Proto::ResMailTakeKind::ResMailTake_Attached) {
+                          const auto& attached =
+                              static_cast<const Proto::ResMailTake_Attached&>(*res);
+                          Helper_Reward::UpdateReward(attached.currency, attached.gain);
+                          Helper_Reward::ShowReward(attached.gain, nullptr);
+                          Call(callback, attached.gain);
+                        } else {
+                          Call(callback, Shared<ZKShare::Define::SProperty>());
+                        }
+                        OnChangeAssetInfo.raise();
+                      });
 }
 
 void MailManager::Send_TakeMailAll(GainCallback callback) {
@@ -68,12 +68,12 @@ void MailManager::Send_TakeMailAll(GainCallback callback) {
 }
 
 void MailManager::Send_RemoveMail(int32_t _mailid, Callback callback) {
-  Net().Send_RemoveMail(true, Proto::ReqMailRemove(UserToken(), _mailid),
-                        [this, _mailid, callback = std::move(callback)](
-                            Shared<Proto::ResMailRemove>) {
-                          RemoveMail(_mailid);
-                          Call(callback);
-                        });
+  Net().Send_RemoveMail(
+      true, Proto::ReqMailRemove(UserToken(), _mailid),
+      [this, _mailid, callback = std::move(callback)](Shared<Proto::ResMailRemove>) {
+        RemoveMail(_mailid);
+        Call(callback);
+      });
 }
 
 void MailManager::Send_RemoveMailAll(Callback callback) {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "screens/heroes/ui/HeroManagePopup.h"
-#include "ui/widgets/ItemRewardGroup.h"
 #include "ui/widgets/InfoPopups.h"
+#include "ui/widgets/ItemRewardGroup.h"
 
 std::vector<HeroRewardController::HeroRewardCount> HeroRewardController::GroupHeroes(
     const std::vector<SHero>& heroes) {

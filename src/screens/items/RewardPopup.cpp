@@ -29,9 +29,8 @@ void BuildRewardPopup(engine::SceneObject& root) {
   engine::create_object("Main", effect)->add_component<engine::ParticleSystem>()->duration = 1.0f;
   popup->m_RewardEffect = fx;
 
-  auto* boxes = PopupTemplates::ScrollList<ScrollContent_ItemReward>(root, "Rewards", {0, 0},
-                                                                     kListSize, RewardPopup::kRewardBoxRow,
-                                                                     kRowLength);
+  auto* boxes = PopupTemplates::ScrollList<ScrollContent_ItemReward>(
+      root, "Rewards", {0, 0}, kListSize, RewardPopup::kRewardBoxRow, kRowLength);
   auto* group = boxes->object().add_component<ItemRewardGroup>();
   group->m_cScrollContentItemReward = boxes;
   popup->m_ItemRewardGroup = group;

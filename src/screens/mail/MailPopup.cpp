@@ -77,8 +77,7 @@ void BuildMailPopup(engine::SceneObject& root) {
   left->on_click.add(popup, &MailPopup::OnClickLeftButton);
   popup->m_LeftButton = left;
   popup->m_cLeftBtnText = label;
-  engine::ui::Button* right =
-      PopupTemplates::ButtonWithLabel(*frame, "Right", {220, -600}, &label);
+  engine::ui::Button* right = PopupTemplates::ButtonWithLabel(*frame, "Right", {220, -600}, &label);
   right->on_click.add(popup, &MailPopup::OnClickRightButton);
   popup->m_RightButton = right;
   popup->m_cRightBtnText = label;

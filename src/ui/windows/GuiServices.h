@@ -34,8 +34,7 @@ class GuiRewardUi final : public RewardUi {
 
   void ShowToastMessage(std::string text, float duration) override;
   void ShowRewardBag(Shared<ZKShare::Define::SProperty> property,
-                     std::function<void()> exitCallback,
-                     std::vector<int32_t> ignoreTypes) override;
+                     std::function<void()> exitCallback, std::vector<int32_t> ignoreTypes) override;
   void ShowRewardList(RewardList rewards, bool combine,
                       std::function<void()> exitCallback) override;
   void ShowActorReward(SharedList<Shared<ZKShare::Define::SHero>> heroes,

@@ -46,8 +46,8 @@ std::string MailJson(int32_t id, int hour, bool taken, bool attached = true) {
   std::snprintf(post, sizeof post, "2024-03-01T%02d:00:00", hour);
   return R"({"mailid":)" + std::to_string(id) + R"(,"post":")" + post +
          R"(","expire":"2024-03-08T00:00:00","title":"mail_title","recved":)" +
-         (taken ? "true" : "false") +
-         (attached ? R"(,"attached":{"currency":{"gold":10}})" : "") + "}";
+         (taken ? "true" : "false") + (attached ? R"(,"attached":{"currency":{"gold":10}})" : "") +
+         "}";
 }
 
 class MailRequests : public contenttest::RequestTestOn<nettest::NetTest> {
@@ -92,7 +92,8 @@ class MailRequests : public contenttest::RequestTestOn<nettest::NetTest> {
   }
   MailManager::GainCallback RecordGain() {
     return [this](Shared<D::SProperty> gain) {
-      trace.push_back(gain ? "callback gold " + std::to_string(gain->currency ? gain->currency->gold : 0)
+      trace.push_back(gain ? "callback gold " +
+                                 std::to_string(gain->currency ? gain->currency->gold : 0)
                            : "callback none");
     };
   }
@@ -113,10 +114,14 @@ TEST_F(MailRequests, EachCallSendsItsAddressAndFields) {
   MailManager& m = mail();
   const contenttest::SentCall calls[] = {
       {"/Mail/Inbox", "GET", [&] { m.Send_SearchMail(nullptr); }, {{"token", token}}},
-      {"/Mail/Take", "GET", [&] { m.Send_TakeMail(31, nullptr); },
+      {"/Mail/Take",
+       "GET",
+       [&] { m.Send_TakeMail(31, nullptr); },
        {{"mailid", "31"}, {"token", token}}},
       {"/Mail/TakeAll", "GET", [&] { m.Send_TakeMailAll(nullptr); }, {{"token", token}}},
-      {"/Mail/Remove", "GET", [&] { m.Send_RemoveMail(32, nullptr); },
+      {"/Mail/Remove",
+       "GET",
+       [&] { m.Send_RemoveMail(32, nullptr); },
        {{"mailid", "32"}, {"token", token}}},
       {"/Mail/RemoveAll", "GET", [&] { m.Send_RemoveMailAll(nullptr); }, {{"token", token}}},
   };
@@ -134,11 +139,13 @@ TEST_F(MailRequests, AFetchSortsItsListAndClearsTheFlagWhileOneWithoutAListEmpti
       {"untaken first, then the newer post",
        R"("mails":[)" + MailJson(1, 10, true) + "," + MailJson(2, 9, false) + "," +
            MailJson(3, 11, false) + "]",
-       {"3", "2", "1*"}, false},
+       {"3", "2", "1*"},
+       false},
       {"equal mails keep their order",
        R"("mails":[)" + MailJson(4, 9, true) + "," + MailJson(5, 9, false) + "," +
            MailJson(6, 9, true) + "," + MailJson(7, 9, false) + "]",
-       {"5", "7", "4*", "6*"}, false},
+       {"5", "7", "4*", "6*"},
+       false},
       {"a null mail is skipped", R"("mails":[null,)" + MailJson(8, 9, false) + "]", {"8"}, false},
       {"an empty list", R"("mails":[])", {}, false},
       {"no list", "", {}, true},
@@ -167,11 +174,20 @@ TEST_F(MailRequests, TakingOneMarksItWhereItStandsAndAppliesItsKind) {
   const std::string attached =
       R"("mailid":2,"gain":{"currency":{"gold":10},"items":[{"tableid":5,"count":1}]},"currency":{"gold":510})";
   const Case cases[] = {
-      {"attached", "ResMailTake_Attached", attached, {"3", "2*", "1*"},
+      {"attached",
+       "ResMailTake_Attached",
+       attached,
+       {"3", "2*", "1*"},
        {"currency 510", "items 1", "popup", "callback gold 10", "changed"}},
-      {"empty", "ResMailTake_Empty", R"("mailid":2)", {"3", "2*", "1*"},
+      {"empty",
+       "ResMailTake_Empty",
+       R"("mailid":2)",
+       {"3", "2*", "1*"},
        {"callback none", "changed"}},
-      {"an id the box lacks", "ResMailTake_Empty", R"("mailid":77)", {"3", "2", "1*"},
+      {"an id the box lacks",
+       "ResMailTake_Empty",
+       R"("mailid":77)",
+       {"3", "2", "1*"},
        {"callback none", "changed"}},
       // A reply naming neither kind carries nothing to apply: a failure.
       {"no kind named", "", attached, {"3", "2", "1*"}, {}},
@@ -199,8 +215,7 @@ TEST_F(MailRequests, TakingAllMarksTheNamedMailsAndAnnouncesTheGainLast) {
 }
 
 TEST_F(MailRequests, RemovingTakesTheCallsIdForOneAndTheRepliesIdsForAll) {
-  Fill({MailJson(1, 10, true), MailJson(2, 9, true), MailJson(3, 11, false),
-        MailJson(4, 8, true)});
+  Fill({MailJson(1, 10, true), MailJson(2, 9, true), MailJson(3, 11, false), MailJson(4, 8, true)});
   Answer(Area::Mail, Action::Remove, R"("mailid":4)");
   mail().Send_RemoveMail(2, [this] { trace.push_back("callback"); });
   Done();
@@ -251,7 +266,10 @@ TEST_F(MailRequests, TheBoxQueriesTellUntakenAttachedAndTakenMailsApart) {
       {"untaken with attachment", {MailJson(1, 9, false)}, true, true, false},
       {"taken only", {MailJson(1, 9, true)}, false, false, true},
       {"taken and untaken without attachment",
-       {MailJson(1, 9, true), MailJson(2, 8, false, false)}, true, false, true},
+       {MailJson(1, 9, true), MailJson(2, 8, false, false)},
+       true,
+       false,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -282,12 +300,9 @@ TEST(MailExpiry, WholeDaysLeftCutTowardZeroAndNeverBelowZero) {
   };
   const Case cases[] = {
       {"2024-03-04T11:00:00", 2},  // 2 days 23 hours
-      {"2024-03-04T12:00:00", 3},
-      {"2024-03-01T13:00:00", 0},
-      {"2024-03-01T12:00:00", 0},
-      {"2024-02-28T12:00:00", 0},  // already past
-      {"2034-02-27T12:00:00", 3650},
-      {"9999-12-31T00:00:00", 2913112},
+      {"2024-03-04T12:00:00", 3},    {"2024-03-01T13:00:00", 0},
+      {"2024-03-01T12:00:00", 0},    {"2024-02-28T12:00:00", 0},  // already past
+      {"2034-02-27T12:00:00", 3650}, {"9999-12-31T00:00:00", 2913112},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expire);

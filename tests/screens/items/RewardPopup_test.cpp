@@ -44,11 +44,15 @@ TEST(HeroRewardGrouping, EqualTableGradeAndLevelShareAnEntryInTheOrderFirstMet) 
     std::vector<std::string> entries;  // "tableid/grade/level x amount"
   };
   const Case cases[] = {
-      {"five copies", {Hero(15, 5, 1), Hero(15, 5, 1), Hero(15, 5, 1), Hero(15, 5, 1), Hero(15, 5, 1)},
+      {"five copies",
+       {Hero(15, 5, 1), Hero(15, 5, 1), Hero(15, 5, 1), Hero(15, 5, 1), Hero(15, 5, 1)},
        {"15/5/1 x5"}},
-      {"another level", {Hero(15, 5, 1), Hero(15, 5, 2), Hero(15, 5, 1)}, {"15/5/1 x2", "15/5/2 x1"}},
+      {"another level",
+       {Hero(15, 5, 1), Hero(15, 5, 2), Hero(15, 5, 1)},
+       {"15/5/1 x2", "15/5/2 x1"}},
       {"another grade", {Hero(15, 5, 1), Hero(15, 6, 1)}, {"15/5/1 x1", "15/6/1 x1"}},
-      {"another hero first", {Hero(16, 5, 1), Hero(15, 5, 1), Hero(16, 5, 1)},
+      {"another hero first",
+       {Hero(16, 5, 1), Hero(15, 5, 1), Hero(16, 5, 1)},
        {"16/5/1 x2", "15/5/1 x1"}},
       {"none", {}, {}},
   };
@@ -204,7 +208,8 @@ TEST_F(RewardPopupTest, UpToFiveHeroEntriesTakeOneCentredRowAndSixTwoFromTheLeft
     for (int32_t k = 0; k < c.kinds; ++k) heroes.push_back(Hero(15 + k, 5, 1));
     Helper_Reward::ShowActorReward(Heroes(heroes), nullptr);
     world().tick();
-    auto& list = *Popup()->m_HeroRewradController->get_component<HeroRewardController>()
+    auto& list = *Popup()
+                      ->m_HeroRewradController->get_component<HeroRewardController>()
                       ->scrollContentsHeroRewards;
     EXPECT_FLOAT_EQ(engine::ui::rect_of(list.object()).size_delta.y, c.rows * list.GetItemHeight());
     EXPECT_EQ(list.itemAlignType, c.align);

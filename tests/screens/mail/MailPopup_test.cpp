@@ -146,7 +146,9 @@ class MailScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
     return nullptr;
   }
   static bool Usable(const char* button) {
-    return drv::find(std::string(kFrame) + button)->get_component<engine::ui::Button>()->interactable;
+    return drv::find(std::string(kFrame) + button)
+        ->get_component<engine::ui::Button>()
+        ->interactable;
   }
   static std::string Text(const char* part) { return drv::text_of(std::string(kFrame) + part); }
   static bool Visible(const char* part) { return drv::visible(std::string(kFrame) + part); }
@@ -203,13 +205,14 @@ TEST_F(MailScreenTest, TheMailButtonFetchesTheBoxAndShowsItInItsOrderWithEachRow
 
 // A mail of the given id, expiry, title and attachment (JSON), posted at 09:00.
 std::string MailOf(int32_t id, const char* expire, const char* title, const char* attached) {
-  return R"({"mailid":)" + std::to_string(id) +
-         R"(,"post":"2024-03-01T09:00:00","expire":")" + expire + R"(","title":")" + title +
-         R"(")" + (*attached ? std::string(R"(,"attached":)") + attached : "") + "}";
+  return R"({"mailid":)" + std::to_string(id) + R"(,"post":"2024-03-01T09:00:00","expire":")" +
+         expire + R"(","title":")" + title + R"(")" +
+         (*attached ? std::string(R"(,"attached":)") + attached : "") + "}";
 }
 
 TEST_F(MailScreenTest, EachRowShowsItsTitleDaysLeftAndAtMostFiveAttachments) {
-  const char* six = R"({"currency":{"gold":1,"star":2,"heroexp":3,"fship":4,"crystal":5,"dismiss":6}})";
+  const char* six =
+      R"({"currency":{"gold":1,"star":2,"heroexp":3,"fship":4,"crystal":5,"dismiss":6}})";
   texts_["second"] = "Star";
   texts_["ui_localize_unlimited"] = "Unlimited";
   struct Case {
@@ -225,7 +228,8 @@ TEST_F(MailScreenTest, EachRowShowsItsTitleDaysLeftAndAtMostFiveAttachments) {
   // beside the day counts they test.
   const Case cases[] = {
       {1, "2024-03-04T11:00:00", "mail_title", "", "Mail of <%1%>", "2 days", 0},  // 2 d 23 h
-      {2, "2034-02-27T13:00:00", "mail_title;reward_gold;second", "", "Mail of Gold", "Unlimited", 0},
+      {2, "2034-02-27T13:00:00", "mail_title;reward_gold;second", "", "Mail of Gold", "Unlimited",
+       0},
       {3, "2034-02-26T13:00:00", "mail_title;;reward_gold", six, "Mail of Gold", "3649 days", 5},
       {4, "2024-02-01T00:00:00", "no_such_key", "", "no_such_key", "0 days", 0},  // past
   };
@@ -241,7 +245,8 @@ TEST_F(MailScreenTest, EachRowShowsItsTitleDaysLeftAndAtMostFiveAttachments) {
     EXPECT_EQ(row->m_cMailTime->GetText(), c.days);
     EXPECT_EQ(row->m_cItemRewardGroup->Count(), c.boxes);
   }
-  EXPECT_EQ(Row(*popup, 2)->m_MailTitleKey.paramKeys, (std::vector<std::string>{"reward_gold", "second"}));
+  EXPECT_EQ(Row(*popup, 2)->m_MailTitleKey.paramKeys,
+            (std::vector<std::string>{"reward_gold", "second"}));
   // The reading view shows every attachment; the row's tap plays the open sound.
   engine::AudioLog::clear();
   ASSERT_TRUE(drv::click(&Row(*popup, 3)->m_cMailBackground->object()));
@@ -257,8 +262,11 @@ TEST_F(MailScreenTest, TheButtonsAreUsableOnlyWithMailsToRemoveOrAttachmentsToTa
     bool left, right, empty;
   };
   const Case cases[] = {
-      {"untaken mails without attachments", {Mail(3, 11, false, false), Mail(4, 8, false, false)},
-       false, false, false},
+      {"untaken mails without attachments",
+       {Mail(3, 11, false, false), Mail(4, 8, false, false)},
+       false,
+       false,
+       false},
       {"taken only", {Mail(1, 10, true, true)}, true, false, false},
       {"empty", {}, false, false, true},
   };
@@ -296,7 +304,8 @@ TEST_F(MailScreenTest, TakingAnAttachedMailFromItsViewShowsTheRewardPopupAndMark
   world().tick();
   const auto sent = game_.requests().back();
   EXPECT_EQ(sent.path, "/Mail/Take");
-  EXPECT_EQ(sent.fields, (gametest::Fields{{"mailid", "2"}, {"token", std::string(nettest::kToken)}}));
+  EXPECT_EQ(sent.fields,
+            (gametest::Fields{{"mailid", "2"}, {"token", std::string(nettest::kToken)}}));
   EXPECT_EQ(AccountManager::Instance()->Gold(), 510);
   EXPECT_EQ(RewardBoxes(), 1);
   EXPECT_TRUE(Visible("List"));

@@ -177,8 +177,8 @@ void HeroSelectWindow::HandleScrollContent(int32_t index, HeroSlot* slot) {
 ScrollContent_HeroSlot* HeroInventoryTemplates::BuildList(engine::SceneObject& parent,
                                                           const char* name, engine::ui::Vec2 pos,
                                                           engine::ui::Vec2 size, int32_t lines) {
-  return PopupTemplates::ScrollList<ScrollContent_HeroSlot>(parent, name, pos, size,
-                                                            HeroSlotTemplates::kInventorySlot, lines);
+  return PopupTemplates::ScrollList<ScrollContent_HeroSlot>(
+      parent, name, pos, size, HeroSlotTemplates::kInventorySlot, lines);
 }
 
 HeroPropertySlotWindow* HeroInventoryTemplates::BuildPropertyRow(engine::SceneObject& parent,
