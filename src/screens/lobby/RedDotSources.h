@@ -24,8 +24,6 @@ inline std::function<std::vector<std::string>()> ChatChannelKeys;
 // The lobby main window's current main menu (a MainMenuType value); -1 when it is not shown.
 inline std::function<int32_t()> LobbyMainMenu;
 
-// MailManager::GetEnableUseMail: a mail not yet received.
-inline std::function<bool()> MailEnableUse;
 // RankBoardManager::curPossiableReceiveReward.
 inline std::function<bool()> RankBoardReward;
 // QuestManager::UseActivateClearQuest.

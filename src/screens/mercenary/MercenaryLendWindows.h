@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "screens/heroes/ui/HeroInventoryPage.h"
 #include "screens/heroes/ui/HeroSlot.h"
+#include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/ScrollContent.h"
 
@@ -149,11 +150,7 @@ void RegisterRows();
 template <class List>
 List* BuildList(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
                 engine::ui::Vec2 size, const char* row) {
-  engine::ui::ScrollRect* view = HeroInventoryTemplates::BuildScrollView(parent, name, pos, size);
-  auto* list = view->object().template add_component<List>();
-  list->scrollRect = view;
-  list->itemTemplate = row;
-  return list;
+  return PopupTemplates::ScrollList<List>(parent, name, pos, size, row, 1);
 }
 
 }  // namespace MercenaryTemplates

@@ -12,6 +12,7 @@
 #include "tables/rows/SystemTables.h"
 #include "ui/helpers/Helper_Handler.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/service/ConsoleCheatManager.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/windows/GuiManager.h"
 
@@ -189,31 +190,11 @@ void HeroSelectWindow::HandleScrollContent(int32_t index, HeroSlot* slot) {
 
 // ---- The code-built parts ----
 
-engine::ui::ScrollRect* HeroInventoryTemplates::BuildScrollView(engine::SceneObject& parent,
-                                                                const char* name,
-                                                                engine::ui::Vec2 pos,
-                                                                engine::ui::Vec2 size) {
-  engine::SceneObject* scrollObj = PopupTemplates::Child(parent, name, pos, size);
-  auto* view = scrollObj->add_component<engine::ui::ScrollRect>();
-  engine::SceneObject* viewport = PopupTemplates::Stretched(*scrollObj, "Viewport");
-  viewport->add_component<engine::ui::Image>();
-  engine::SceneObject* contentObj = engine::create_object("Content", viewport);
-  engine::ui::RectTransform& content = engine::ui::rect_of(*contentObj);
-  content.anchor_min = content.anchor_max = content.pivot = {0, 1};
-  view->content = &content;
-  view->viewport = &engine::ui::rect_of(*viewport);
-  return view;
-}
-
 ScrollContent_HeroSlot* HeroInventoryTemplates::BuildList(engine::SceneObject& parent,
                                                           const char* name, engine::ui::Vec2 pos,
                                                           engine::ui::Vec2 size, int32_t lines) {
-  engine::ui::ScrollRect* view = BuildScrollView(parent, name, pos, size);
-  auto* list = view->object().add_component<ScrollContent_HeroSlot>();
-  list->scrollRect = view;
-  list->itemTemplate = HeroSlotTemplates::kInventorySlot;
-  list->lineCount = lines;
-  return list;
+  return PopupTemplates::ScrollList<ScrollContent_HeroSlot>(
+      parent, name, pos, size, HeroSlotTemplates::kInventorySlot, lines);
 }
 
 HeroPropertySlotWindow* HeroInventoryTemplates::BuildPropertyRow(engine::SceneObject& parent,

@@ -104,10 +104,6 @@ class HeroInventoryPage_Inven : public HeroInventoryPage {
 
 namespace HeroInventoryTemplates {
 
-// A scroll view of `size` under `parent` with its viewport and a content anchored top left, for a
-// recycled list to fill.
-engine::ui::ScrollRect* BuildScrollView(engine::SceneObject& parent, const char* name,
-                                        engine::ui::Vec2 pos, engine::ui::Vec2 size);
 // A recycled list of inventory slots, `lines` slots a line, in a view of `size` under `parent`.
 ScrollContent_HeroSlot* BuildList(engine::SceneObject& parent, const char* name,
                                   engine::ui::Vec2 pos, engine::ui::Vec2 size, int32_t lines);

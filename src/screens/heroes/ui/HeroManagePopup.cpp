@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ui/widgets/InfoPopups.h"
 #include "ui/windows/GuiManager.h"
 
 void HeroScreens::OpenWindow(const std::string& key, std::string method,
@@ -40,4 +41,10 @@ void HeroManagePopup::InitializeMercenary(int64_t playerID, int64_t heroID, bool
 void HeroManagePopup::InitializeGuildWarTroop(int64_t heroID, int64_t playerID) {
   m_Requests.push_back("InitializeGuildWarTroop(" + std::to_string(heroID) + "," +
                        std::to_string(playerID) + ")");
+}
+
+void HeroPromoteManager::OpenHeroRewardWindow(const ZKShare::Define::SHero& hero) {
+  InfoPopups::Request("HeroPromoteResultPopup", "InitHeroReward",
+                      std::to_string(hero.tableid) + "," + std::to_string(hero.grade) + "," +
+                          std::to_string(hero.level));
 }

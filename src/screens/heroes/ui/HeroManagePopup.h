@@ -47,17 +47,18 @@ class HeroManagePopup : public PopupBase {
   std::vector<std::string> m_Requests;
 };
 
+// The hero promotion's windows, of which the reward popup opens the result window of a received
+// hero. Until the promotion screens land it is asked for as the slots ask for information popups
+// (InfoPopups::Request: "HeroPromoteResultPopup.InitHeroReward(tableid,grade,level)").
+class HeroPromoteManager {
+ public:
+  static void OpenHeroRewardWindow(const ZKShare::Define::SHero& hero);
+};
+
 // The hero screens' main window: its menu change.
 class HeroMainWindow {
  public:
   static inline engine::Signal<int32_t> OnChagneCurrentMenu;
-};
-
-// The developer console: raised after a console command, so that open screens reload. The
-// console's code comes with the developer tools.
-class ConsoleCheatManager {
- public:
-  static inline engine::Signal<> OnCheatRefreshEvent;
 };
 
 // The level-up button of the hero popup: its press and the hero its level-up reply changed.
