@@ -2,6 +2,7 @@
 
 #include "battle/presentation/AudioManager.h"
 #include "boot/GameSceneManager.h"
+#include "content/guild/GuildManager.h"
 #include "engine/base/log.h"
 #include "screens/battle/hud/BattleMainWindow.h"
 #include "screens/battle/statistics/BattleGraphPopup.h"
@@ -27,6 +28,8 @@ void ClientBattleResultServices::ShowBattleGraph(const GraphPopup& popup) {
     graph->InitForCurrent(popup.win, popup.selectReplay, popup.ally, popup.enemy);
   }
 }
+
+std::string ClientBattleResultServices::PlayerGuildName() { return GuildManager::Instance()->GetGuildName(); }
 
 void ClientBattleResultServices::ShowFrontMessageBox(const std::string& titleKey, const std::string& textKey,
                                                      std::function<void()> onAnswer) {

@@ -15,6 +15,8 @@ class ClientBattleResultServices final : public BattleResultServices {
   void ShowResultPopup(const std::string& popup, const std::string& operation,
                        const FinishReply* reply) override;
   void ShowBattleGraph(const GraphPopup& popup) override;
+  // The guild manager's guild name: the battle tells from it which guild the player's is.
+  std::string PlayerGuildName() override;
   void ShowFrontMessageBox(const std::string& titleKey, const std::string& textKey,
                            std::function<void()> onAnswer) override;
   void GotoMainScene() override;
