@@ -19,7 +19,9 @@ void PlaceHeroes(std::vector<Shared<Battle::BattleGraphValue>>& values,
                  const SharedList<Shared<ZKShare::Define::SSmallHero>>& heroes, size_t first) {
   if (!heroes) return;
   for (const auto& hero : *heroes) {
-    if (!hero || hero->slot < 0 || static_cast<size_t>(hero->slot) >= Helper_Hero::kArenaGraphSideCount) continue;
+    if (!hero || hero->slot < 0 ||
+        static_cast<size_t>(hero->slot) >= Helper_Hero::kArenaGraphSideCount)
+      continue;
     const TableData::TableData_Unitbase* unit = TableManager::Unit::Base::Find(hero->tableid);
     const TableData::TableData_Unitbase* look = TableManager::Unit::Base::Find(hero->GetSkinID());
     if (look == nullptr) look = unit;

@@ -25,7 +25,8 @@ class ArenaGraphView : public registrytest::RegistryTest {
  protected:
   void SetUp() override {
     RegistryTest::SetUp();
-    for (auto [id, faction, skeleton] : {std::tuple{11, 3, "knight"}, {21, 4, "slime"}, {111, 3, "knight_gold"}}) {
+    for (auto [id, faction, skeleton] :
+         {std::tuple{11, 3, "knight"}, {21, 4, "slime"}, {111, 3, "knight_gold"}}) {
       auto unit = registrytest::AddRow(group->UnitBaseTable);
       unit->Index = unit->ID = id;
       unit->UnitType = "HERO";
@@ -45,7 +46,8 @@ class ArenaGraphView : public registrytest::RegistryTest {
     return hero;
   }
   // Damage dealt, taken and heal of each of the ten positions.
-  static std::vector<std::vector<double>> Numbers(const std::vector<Shared<Battle::BattleGraphValue>>& values) {
+  static std::vector<std::vector<double>> Numbers(
+      const std::vector<Shared<Battle::BattleGraphValue>>& values) {
     std::vector<std::vector<double>> out;
     for (const auto& v : values) out.push_back({v->TotalDamage, v->TotalHit, v->TotalHeal});
     return out;
@@ -65,11 +67,20 @@ TEST_F(ArenaGraphView, TheTextGivesThreeNumbersPerPositionAndMissingOrBrokenPart
       {"cut inside a position", "10;20", {{10, 20, 0}, z, z, z, z, z, z, z, z, z}},
       {"no numbers", "a;b;c;1", {z, {1, 0, 0}, z, z, z, z, z, z, z, z}},
       {"empty parts", ";;5;;", {{0, 0, 5}, z, z, z, z, z, z, z, z, z}},
-      {"defender's first position", std::string(15 * 2, ';').substr(0, 15) + "7;8;9",
+      {"defender's first position",
+       std::string(15 * 2, ';').substr(0, 15) + "7;8;9",
        {z, z, z, z, z, {7, 8, 9}, z, z, z, z}},
       {"parts past the ten positions are ignored",
        "1;1;1;2;2;2;3;3;3;4;4;4;5;5;5;6;6;6;7;7;7;8;8;8;9;9;9;10;10;10;11;11;11",
-       {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}, {5, 5, 5}, {6, 6, 6}, {7, 7, 7}, {8, 8, 8}, {9, 9, 9},
+       {{1, 1, 1},
+        {2, 2, 2},
+        {3, 3, 3},
+        {4, 4, 4},
+        {5, 5, 5},
+        {6, 6, 6},
+        {7, 7, 7},
+        {8, 8, 8},
+        {9, 9, 9},
         {10, 10, 10}}},
       {"fractions", "1.5;0.25;2e3", {{1.5, 0.25, 2000}, z, z, z, z, z, z, z, z, z}},
   };
@@ -81,16 +92,27 @@ TEST_F(ArenaGraphView, TheTextGivesThreeNumbersPerPositionAndMissingOrBrokenPart
 }
 
 TEST_F(ArenaGraphView, HeroesStandAtTheirSlotsTheDefendersFiveOnAndShortListsLeaveEmptyPositions) {
-  Heroes attackers = MakeSharedList<Shared<D::SSmallHero>>({Hero(11, 2), nullptr, Hero(11, 0, 111)});
-  Heroes defenders = MakeSharedList<Shared<D::SSmallHero>>({Hero(21, 4), Hero(21, 5), Hero(21, -1), Hero(99, 1)});
+  Heroes attackers =
+      MakeSharedList<Shared<D::SSmallHero>>({Hero(11, 2), nullptr, Hero(11, 0, 111)});
+  Heroes defenders =
+      MakeSharedList<Shared<D::SSmallHero>>({Hero(21, 4), Hero(21, 5), Hero(21, -1), Hero(99, 1)});
   const auto values = Helper_Hero::ReturnBattleGraphView("1;2;3", attackers, defenders);
   struct Expect {
     int32_t unitID, factionID;
     const char* skin;
   };
-  const Expect expected[] = {{11, 3, "knight_gold"}, {0, 0, ""}, {11, 3, "knight"}, {0, 0, ""}, {0, 0, ""},
-                             // defenders: slot 1 is a unit without a row, slots 5 and -1 are dropped
-                             {0, 0, ""}, {99, 0, ""}, {0, 0, ""}, {0, 0, ""}, {21, 4, "slime"}};
+  const Expect expected[] = {
+      {11, 3, "knight_gold"},
+      {0, 0, ""},
+      {11, 3, "knight"},
+      {0, 0, ""},
+      {0, 0, ""},
+      // defenders: slot 1 is a unit without a row, slots 5 and -1 are dropped
+      {0, 0, ""},
+      {99, 0, ""},
+      {0, 0, ""},
+      {0, 0, ""},
+      {21, 4, "slime"}};
   ASSERT_EQ(values.size(), 10u);
   for (size_t k = 0; k < 10; ++k) {
     EXPECT_EQ(values[k]->unitID, expected[k].unitID) << k;
@@ -102,7 +124,8 @@ TEST_F(ArenaGraphView, HeroesStandAtTheirSlotsTheDefendersFiveOnAndShortListsLea
   EXPECT_DOUBLE_EQ(values[0]->TotalDamage, 1.0);
   // Lists that are absent or empty leave every position empty.
   for (const Heroes& none : {Heroes(), MakeSharedList<Shared<D::SSmallHero>>({})}) {
-    for (const auto& v : Helper_Hero::ReturnBattleGraphView("", none, none)) EXPECT_EQ(v->unitID, 0);
+    for (const auto& v : Helper_Hero::ReturnBattleGraphView("", none, none))
+      EXPECT_EQ(v->unitID, 0);
   }
 }
 

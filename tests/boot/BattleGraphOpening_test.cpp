@@ -1,7 +1,7 @@
 // The statistics popups opened by the battle's end through the client's services: a battle of the
-// sample set (samples/battle/) fought to its result in the headless runner leaves its statistics, which the controller hands
-// to the client; the popup it names shows each side's rows, bars and headers (guild war: the
-// sorted guilds, one emblem each).
+// sample set (samples/battle/) fought to its result in the headless runner leaves its statistics,
+// which the controller hands to the client; the popup it names shows each side's rows, bars and
+// headers (guild war: the sorted guilds, one emblem each).
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,8 @@ class BattleGraphOpening : public testsupport::SingletonWorld {
     headless::BattleOptions options;
     options.seed = 3;
     options.samples = samples;
-    options.allies.assign(std::begin(headless::SampleLineUps::kHeroes), std::end(headless::SampleLineUps::kHeroes));
+    options.allies.assign(std::begin(headless::SampleLineUps::kHeroes),
+                          std::end(headless::SampleLineUps::kHeroes));
     options.enemies = samples->CampaignEnemies(headless::SampleLineUps::kCampaignBattleID);
     engine::Connection ended;
     options.display = [&ended](InGameController& controller) {
@@ -54,8 +55,9 @@ class BattleGraphOpening : public testsupport::SingletonWorld {
           if (CharacterBase* u = unit.get()) u->SetPositionIndex(u->PositionNumber);
         }
       }
-      ended = InGameController::OnGameEnd.add(
-          [&controller] { InGameController::CopyGraphList(&controller.m_lisGraphValue, statistics); });
+      ended = InGameController::OnGameEnd.add([&controller] {
+        InGameController::CopyGraphList(&controller.m_lisGraphValue, statistics);
+      });
     };
     outcome = headless::HeadlessBattle().Run(options);
     InGameController::OnGameEnd.remove(ended);
@@ -117,7 +119,9 @@ TEST_F(BattleGraphOpening, AFinishedSampleBattleOpensThePopupWithItsRowsBarsAndH
       ASSERT_GT(v.unitID, 0) << row;
       EXPECT_TRUE(drv::visible(row)) << row;
       EXPECT_EQ(drv::text_of(row + "/DamageText"), BattleGraphs::MeasureText(v.TotalDamage)) << row;
-      EXPECT_FLOAT_EQ(Slider(row + "/Damage"), total > 0 ? static_cast<float>(v.TotalDamage / total) : 0.0f) << row;
+      EXPECT_FLOAT_EQ(Slider(row + "/Damage"),
+                      total > 0 ? static_cast<float>(v.TotalDamage / total) : 0.0f)
+          << row;
       shares += Slider(row + "/Damage");
     }
     if (total > 0) EXPECT_NEAR(shares, 1.0f, 1e-5f) << at;

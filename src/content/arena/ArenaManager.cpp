@@ -63,11 +63,13 @@ void ArenaManager::RefreshArenaDeckPower(bool updateCp) {
   }
 }
 
-void ArenaManager::Send_ReplayArena(const ZKShare::Define::SArenaHistory& history,
-                                    std::function<void(Shared<ServerProtocol::ResArenaReplay>)> callback) {
+void ArenaManager::Send_ReplayArena(
+    const ZKShare::Define::SArenaHistory& history,
+    std::function<void(Shared<ServerProtocol::ResArenaReplay>)> callback) {
   using namespace ContentRequests;
-  Net().Send_ReplayArena(true, ServerProtocol::ReqArenaReplay(Account().UserToken(), history.replayid),
-                         [callback = std::move(callback)](Shared<ServerProtocol::ResArenaReplay> res) {
-                           Call(callback, res);
-                         });
+  Net().Send_ReplayArena(
+      true, ServerProtocol::ReqArenaReplay(Account().UserToken(), history.replayid),
+      [callback = std::move(callback)](Shared<ServerProtocol::ResArenaReplay> res) {
+        Call(callback, res);
+      });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The arena's player state, as far as the stat code and the hero roster reach it: the training
 // level and the training bonus of a stat, and the arena and world-arena defence decks with their
-// total power. The arena's opponents, seasons and requests are not built yet.
+// total power, the opponent of the battle or replay being fought and the replay request of a history
+// entry. The arena's search, seasons and other requests are not built yet.
 
 #include <cstdint>
 #include <functional>

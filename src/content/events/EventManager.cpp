@@ -20,10 +20,9 @@ void EventManager::Send_BossBegin(std::string heroids,
 
 void EventManager::Send_BossReplay(std::string replayId,
                                    std::function<void(Shared<Proto::ResEventReplay>)> callback) {
-  Net().Send_EventBossReplay(true, Proto::ReqEventReplay(Account().UserToken(), std::move(replayId)),
-                             [callback = std::move(callback)](Shared<Proto::ResEventReplay> res) {
-                               Call(callback, res);
-                             });
+  Net().Send_EventBossReplay(
+      true, Proto::ReqEventReplay(Account().UserToken(), std::move(replayId)),
+      [callback = std::move(callback)](Shared<Proto::ResEventReplay> res) { Call(callback, res); });
 }
 
 const TableData::TableData_Eventbossreward* EventManager::GetEventBossHuntingRewardData(

@@ -39,10 +39,9 @@ void GuildManager::Send_BossBegin(std::string heroids,
 
 void GuildManager::Send_BossReplay(std::string replayId,
                                    std::function<void(Shared<Proto::ResGuildReplay>)> callback) {
-  Net().Send_BossReplayGuild(true, Proto::ReqGuildReplay(Account().UserToken(), std::move(replayId)),
-                             [callback = std::move(callback)](Shared<Proto::ResGuildReplay> res) {
-                               Call(callback, res);
-                             });
+  Net().Send_BossReplayGuild(
+      true, Proto::ReqGuildReplay(Account().UserToken(), std::move(replayId)),
+      [callback = std::move(callback)](Shared<Proto::ResGuildReplay> res) { Call(callback, res); });
 }
 
 void GuildManager::Send_GuildWarDeck_ForGuildWarTest(

@@ -45,7 +45,8 @@ bool PlayerProfileSlot::ShowsLevel(PlayerProfileType type) {
   return type == PlayerProfileType::GENERIC || type == PlayerProfileType::HIDESEX;
 }
 bool PlayerProfileSlot::ShowsTier(PlayerProfileType type) {
-  return type == PlayerProfileType::HIDELEVELSHOWTIER || type == PlayerProfileType::HIDELEVELWITHSEXSHOWTIER;
+  return type == PlayerProfileType::HIDELEVELSHOWTIER ||
+         type == PlayerProfileType::HIDELEVELWITHSEXSHOWTIER;
 }
 bool PlayerProfileSlot::ShowsGender(PlayerProfileType type) {
   return type == PlayerProfileType::GENERIC || type == PlayerProfileType::HIDELEVEL ||
@@ -53,12 +54,14 @@ bool PlayerProfileSlot::ShowsGender(PlayerProfileType type) {
 }
 
 PlayerProfileInfo PlayerProfileSlot::UnitIcon(int32_t unitID, bool touchable) {
-  return PlayerProfileInfo(touchable ? PlayerProfileType::USETOUCHEVENT_MONSTER : PlayerProfileType::MONSTER,
-                           0, std::to_string(unitID), 0, 0);
+  return PlayerProfileInfo(
+      touchable ? PlayerProfileType::USETOUCHEVENT_MONSTER : PlayerProfileType::MONSTER, 0,
+      std::to_string(unitID), 0, 0);
 }
 
 void PlayerProfileSlot::InitializeSlot(PlayerProfileInfo info,
-                                       std::function<void(const PlayerProfileInfo&)> onClick, bool disable) {
+                                       std::function<void(const PlayerProfileInfo&)> onClick,
+                                       bool disable) {
   m_Info = std::move(info);
   m_OnClick = std::move(onClick);
   const PlayerProfileType type = m_Info.type;
@@ -72,8 +75,8 @@ void PlayerProfileSlot::InitializeSlot(PlayerProfileInfo info,
   const bool monster = IsMonster(type);
   SetDecoration(m_Frame.get(), AtlasType::UIDECORATEPROFILEFRAME, ProfileSkinType::PROFILE,
                 monster ? 0 : ids.frame);
-  SetDecoration(m_Background.get(), AtlasType::UIDECORATEPROFILEBACKGROUND, ProfileSkinType::BACKGROUND,
-                monster ? 0 : ids.background);
+  SetDecoration(m_Background.get(), AtlasType::UIDECORATEPROFILEBACKGROUND,
+                ProfileSkinType::BACKGROUND, monster ? 0 : ids.background);
   if (LocalizeString* level = m_Level.get()) {
     level->SetCustomText(std::to_string(m_Info.level));
     level->object().set_active(ShowsLevel(type));
@@ -98,7 +101,8 @@ PlayerProfileSlot* PlayerProfileSlot::Build(engine::SceneObject& parent, const c
   using PopupTemplates::Child;
   engine::SceneObject* root = Child(parent, name, pos, {size, size});
   auto* slot = root->add_component<PlayerProfileSlot>();
-  auto image = [](engine::SceneObject& at, const char* part, engine::ui::Vec2 p, engine::ui::Vec2 s) {
+  auto image = [](engine::SceneObject& at, const char* part, engine::ui::Vec2 p,
+                  engine::ui::Vec2 s) {
     engine::SceneObject* o = Child(at, part, p, s);
     o->add_component<engine::ui::Image>()->raycast_target = false;
     return o->add_component<AtlasImage>();

@@ -46,6 +46,6 @@ class PlayerProfileSlot : public engine::Component {
   void OnClick();
 
   // Builds an icon of `size` under `parent`.
-  static PlayerProfileSlot* Build(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
-                                  float size);
+  static PlayerProfileSlot* Build(engine::SceneObject& parent, const char* name,
+                                  engine::ui::Vec2 pos, float size);
 };

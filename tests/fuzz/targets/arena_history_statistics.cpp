@@ -35,10 +35,12 @@ ZK_FUZZ_TARGET(arena_history_statistics) {
   const auto [selector, rest] = fuzz::Pick(data, size);
   const size_t nul = rest.find('\0');
   const std::string statistics(rest.substr(0, nul));
-  const std::string_view heroBytes = nul == std::string_view::npos ? std::string_view() : rest.substr(nul + 1);
+  const std::string_view heroBytes =
+      nul == std::string_view::npos ? std::string_view() : rest.substr(nul + 1);
 
   constexpr int32_t kUnits[] = {0, 11, 21, 2025};
-  const size_t counts[2] = {static_cast<size_t>(selector & 15u), static_cast<size_t>(selector >> 4u)};
+  const size_t counts[2] = {static_cast<size_t>(selector & 15u),
+                            static_cast<size_t>(selector >> 4u)};
   SharedList<Shared<D::SSmallHero>> sides[2];
   size_t at = 0;
   for (int side = 0; side < 2; ++side) {
@@ -62,8 +64,9 @@ ZK_FUZZ_TARGET(arena_history_statistics) {
     const size_t side = k / Helper_Hero::kArenaGraphSideCount;
     bool placed = false;
     for (const auto& hero : *sides[side]) {
-      placed = placed || (hero && hero->tableid == unit &&
-                          hero->slot == static_cast<int32_t>(k % Helper_Hero::kArenaGraphSideCount));
+      placed =
+          placed || (hero && hero->tableid == unit &&
+                     hero->slot == static_cast<int32_t>(k % Helper_Hero::kArenaGraphSideCount));
     }
     ZK_FUZZ_CHECK(placed);
   }
@@ -71,11 +74,13 @@ ZK_FUZZ_TARGET(arena_history_statistics) {
   // The numbers written back, three per position, read as the same numbers.
   std::string written;
   for (const auto& v : values) {
-    for (double n : {v->TotalDamage, v->TotalHit, v->TotalHeal}) written += (written.empty() ? "" : ";") + Written(n);
+    for (double n : {v->TotalDamage, v->TotalHit, v->TotalHeal})
+      written += (written.empty() ? "" : ";") + Written(n);
   }
   const auto again = Helper_Hero::ReturnBattleGraphView(written, nullptr, nullptr);
   for (size_t k = 0; k < values.size(); ++k) {
-    ZK_FUZZ_CHECK(Same(again[k]->TotalDamage, values[k]->TotalDamage) && Same(again[k]->TotalHit, values[k]->TotalHit) &&
+    ZK_FUZZ_CHECK(Same(again[k]->TotalDamage, values[k]->TotalDamage) &&
+                  Same(again[k]->TotalHit, values[k]->TotalHit) &&
                   Same(again[k]->TotalHeal, values[k]->TotalHeal));
     ZK_FUZZ_CHECK(again[k]->unitID == 0);
   }

@@ -67,12 +67,14 @@ void SetSlider(const engine::Ref<engine::ui::Slider>& slider, float value) {
 }
 
 bool IsStageMode(GameModeType mode) {
-  return mode == GameModeType::CAMPAIN || mode == GameModeType::TOWER || mode == GameModeType::TOWER_FACTION;
+  return mode == GameModeType::CAMPAIN || mode == GameModeType::TOWER ||
+         mode == GameModeType::TOWER_FACTION;
 }
 
 // The stage-battle row the representative rules read: the current stage below 1.
 const TableData::TableData_Stagebattle* RowOf(int32_t nBattleID) {
-  return nBattleID < 1 ? BattleStageManager::Instance()->CurrentStageData : TableManager::GetStageBattle(nBattleID);
+  return nBattleID < 1 ? BattleStageManager::Instance()->CurrentStageData
+                       : TableManager::GetStageBattle(nBattleID);
 }
 
 // The boss's value of a BOSS or GUILDBOSS row; none for other rows and for a BossPOS outside the
@@ -85,14 +87,16 @@ const BattleGraphValue* BossValueOf(const GraphList& values, int32_t nBattleID) 
     return nullptr;
   }
   const int32_t at = row->BossPOS - 1;
-  if (at < 0 || static_cast<size_t>(at) >= values.size() || !values[static_cast<size_t>(at)]) return nullptr;
+  if (at < 0 || static_cast<size_t>(at) >= values.size() || !values[static_cast<size_t>(at)])
+    return nullptr;
   return values[static_cast<size_t>(at)].get();
 }
 
 // A copy of the values, so that a displayed level never changes the battle's own statistics.
 GraphList CopyOf(const GraphList& values) {
   GraphList out;
-  for (const auto& v : values) out.push_back(std::make_shared<BattleGraphValue>(v ? *v : BattleGraphValue{}));
+  for (const auto& v : values)
+    out.push_back(std::make_shared<BattleGraphValue>(v ? *v : BattleGraphValue{}));
   return out;
 }
 
@@ -105,11 +109,13 @@ void StartStageReplay(GameModeType mode, int32_t battleID, const Shared<D::SGame
   BattleStageManager* stage = BattleStageManager::Instance();
   const Shared<D::SBattleSide>& left = replay->left;
   stage->SetCurrentStatBonus_My(left ? left->bonus : nullptr);
-  stage->StartReplay(mode, battleID, replay->randomseed, replay->playdata, left ? left->heroes : nullptr, nullptr);
+  stage->StartReplay(mode, battleID, replay->randomseed, replay->playdata,
+                     left ? left->heroes : nullptr, nullptr);
 }
 
 PlayerProfileInfo RepresentativeIcon(const GraphList& values, int32_t nBattleID) {
-  return PlayerProfileSlot::UnitIcon(BattleGraphPopup::GetRepresentativeUnitID(values, nBattleID), false);
+  return PlayerProfileSlot::UnitIcon(BattleGraphPopup::GetRepresentativeUnitID(values, nBattleID),
+                                     false);
 }
 
 }  // namespace
@@ -149,8 +155,9 @@ BattleGraphValue BattleGraphWindow::Totals(const GraphList& values) {
   return total;
 }
 
-void BattleGraphWindow::Init(bool bWin, const PlayerProfileInfo& playerProfileInfo, const std::string& sTotalPower,
-                             const std::string& sUserName, const GraphList* values) {
+void BattleGraphWindow::Init(bool bWin, const PlayerProfileInfo& playerProfileInfo,
+                             const std::string& sTotalPower, const std::string& sUserName,
+                             const GraphList* values) {
   if (values == nullptr) return;
   BattleGraphs::SetWinFlag(m_WinImage.get(), m_WinText.get(), bWin);
   SetLabel(m_TotalCPText, sTotalPower);
@@ -160,7 +167,8 @@ void BattleGraphWindow::Init(bool bWin, const PlayerProfileInfo& playerProfileIn
   for (const auto& v : *values) {
     if (!v || v->unitID < 1) continue;
     if (row >= m_lisGraphEntity.size()) break;
-    if (BattleGraphEntity* entity = m_lisGraphEntity[row].get()) entity->Init(&m_TotalValue, v.get());
+    if (BattleGraphEntity* entity = m_lisGraphEntity[row].get())
+      entity->Init(&m_TotalValue, v.get());
     ++row;
   }
   for (; row < m_lisGraphEntity.size(); ++row) {
@@ -170,7 +178,8 @@ void BattleGraphWindow::Init(bool bWin, const PlayerProfileInfo& playerProfileIn
 }
 
 void BattleGraphWindow::UpdateProfileSlot(const PlayerProfileInfo& playerProfileInfo) {
-  if (PlayerProfileSlot* slot = m_ProfileSlot.get()) slot->InitializeSlot(playerProfileInfo, nullptr, false);
+  if (PlayerProfileSlot* slot = m_ProfileSlot.get())
+    slot->InitializeSlot(playerProfileInfo, nullptr, false);
 }
 
 // ---- BattleGraphPopup: representative unit and title ------------------------------------------
@@ -198,7 +207,8 @@ std::string BattleGraphPopup::GetConvertUnitName(const GraphList& value, int32_t
   return name;
 }
 
-void BattleGraphPopup::SetMappointNameView(const std::string& sMappointName, GameModeType eGameMode) {
+void BattleGraphPopup::SetMappointNameView(const std::string& sMappointName,
+                                           GameModeType eGameMode) {
   LocalizeString* title = m_MappointNameText.get();
   if (title == nullptr) return;
   if (sMappointName.empty()) {
@@ -226,12 +236,14 @@ void BattleGraphPopup::SetMappointNameView(const std::string& sMappointName, Gam
 
 void BattleGraphPopup::OnEnter() { PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open); }
 
-void BattleGraphPopup::InitForCurrent(bool bWin, bool bReplay, const GraphList& ally, const GraphList& enemy) {
+void BattleGraphPopup::InitForCurrent(bool bWin, bool bReplay, const GraphList& ally,
+                                      const GraphList& enemy) {
   m_eGameMode = GameModeType::NONE;
   m_bRepaly = bReplay;
   BattleStageManager* stage = BattleStageManager::Instance();
   if (BattleGraphWindow* w = m_GraphWindowAlly.get()) {
-    w->Init(bWin, stage->GetAllyProfileInfo(), stage->GetTotalPower_String(true), stage->GetAllyNickname(), &ally);
+    w->Init(bWin, stage->GetAllyProfileInfo(), stage->GetTotalPower_String(true),
+            stage->GetAllyNickname(), &ally);
   }
   SetMappointNameView("", GameModeType::NONE);
   const GameModeType mode = stage->CurrentGameMode;
@@ -248,15 +260,16 @@ void BattleGraphPopup::InitForCurrent(bool bWin, bool bReplay, const GraphList& 
     case GameModeType::ARENA_HIGH:
     case GameModeType::FRIEND_BATTLE:
     case GameModeType::GUILD_WAR:
-      w->Init(!bWin, stage->GetEnemyProfileInfo(), stage->GetTotalPower_String(false), stage->GetEnemyNickname(),
-              &shown);
+      w->Init(!bWin, stage->GetEnemyProfileInfo(), stage->GetTotalPower_String(false),
+              stage->GetEnemyNickname(), &shown);
       break;
     case GameModeType::CAMPAIN:
     case GameModeType::TOWER:
     case GameModeType::TOWER_FACTION:
       w->Init(!bWin, RepresentativeIcon(shown, 0), Abbreviated(stage->GetFakeStageDataCP()),
               GetConvertUnitName(shown, 0), &shown);
-      SetMappointNameView(stage->CurrentStageData ? stage->CurrentStageData->StageName : std::string(), mode);
+      SetMappointNameView(
+          stage->CurrentStageData ? stage->CurrentStageData->StageName : std::string(), mode);
       break;
     case GameModeType::MAZE: {
       std::vector<int32_t> unitIDs;
@@ -266,8 +279,8 @@ void BattleGraphPopup::InitForCurrent(bool bWin, bool bReplay, const GraphList& 
       break;
     }
     default:
-      w->Init(!bWin, RepresentativeIcon(shown, 0), stage->GetTotalPower_String(false), GetConvertUnitName(shown, 0),
-              &shown);
+      w->Init(!bWin, RepresentativeIcon(shown, 0), stage->GetTotalPower_String(false),
+              GetConvertUnitName(shown, 0), &shown);
       break;
   }
 }
@@ -279,8 +292,9 @@ void BattleGraphPopup::InitEnemyOfRecord(const BattleGraph& loser) {
   }
 }
 
-void BattleGraphPopup::InitForSelectReplay(GameModeType eGameMode, std::string sMapPointName, int32_t nBattleID,
-                                           int64_t lSelectedPlayerID, BattleGraph winner, BattleGraph loser) {
+void BattleGraphPopup::InitForSelectReplay(GameModeType eGameMode, std::string sMapPointName,
+                                           int32_t nBattleID, int64_t lSelectedPlayerID,
+                                           BattleGraph winner, BattleGraph loser) {
   m_eGameMode = eGameMode;
   m_sMapPointName = std::move(sMapPointName);
   m_nBattleID = nBattleID;
@@ -308,10 +322,15 @@ void BattleGraphPopup::UpdateProfileAlly(const D::SMiniPlayer& record) {
   BattleStageManager* stage = BattleStageManager::Instance();
   stage->SetAllyNickname(record.nickname);
   stage->SetAllyProfileInfo(PlayerProfileInfo(PlayerProfileType::HIDESEX, record));
-  if (BattleGraphWindow* w = m_GraphWindowAlly.get()) w->UpdateProfileSlot(stage->GetAllyProfileInfo());
+  if (BattleGraphWindow* w = m_GraphWindowAlly.get())
+    w->UpdateProfileSlot(stage->GetAllyProfileInfo());
 }
-void BattleGraphPopup::UpdateCampaignProfileAlly(const D::SMiniPlayer& record) { UpdateProfileAlly(record); }
-void BattleGraphPopup::UpdateTowerProfileAlly(const D::SMiniPlayer& record) { UpdateProfileAlly(record); }
+void BattleGraphPopup::UpdateCampaignProfileAlly(const D::SMiniPlayer& record) {
+  UpdateProfileAlly(record);
+}
+void BattleGraphPopup::UpdateTowerProfileAlly(const D::SMiniPlayer& record) {
+  UpdateProfileAlly(record);
+}
 
 void BattleGraphPopup::InitForGuildBoss(GameModeType eGameMode, const D::SGuildBossHistory& history,
                                         int32_t nBattleID, BattleGraph winner, BattleGraph loser) {
@@ -330,15 +349,18 @@ void BattleGraphPopup::InitForGuildBoss(GameModeType eGameMode, const D::SGuildB
   SetMappointNameView("", eGameMode);
 }
 
-void BattleGraphPopup::InitForArenaReplay(GameModeType eType, bool bWin, const D::SArenaHistory& history) {
+void BattleGraphPopup::InitForArenaReplay(GameModeType eType, bool bWin,
+                                          const D::SArenaHistory& history) {
   m_eGameMode = eType;
   m_ArenaHistory = history;
-  const GraphList values = Helper_Hero::ReturnBattleGraphView(history.statistics, history.myheroes, history.vsheroes);
+  const GraphList values =
+      Helper_Hero::ReturnBattleGraphView(history.statistics, history.myheroes, history.vsheroes);
   const GraphList left(values.begin(), values.begin() + Helper_Hero::kArenaGraphSideCount);
   const GraphList right(values.begin() + Helper_Hero::kArenaGraphSideCount, values.end());
   // The opponent of a replay is the history's player.
   ArenaTargetUser opponent{history.playerid, history.nickname,
-                           PlayerProfileSlot::ReadProfileIds(history.profileids).icon, history.gender, history.level};
+                           PlayerProfileSlot::ReadProfileIds(history.profileids).icon,
+                           history.gender, history.level};
   ArenaManager::Instance()->arenaTarget = ArenaTarget{opponent};
   BattleStageManager* stage = BattleStageManager::Instance();
   stage->SetCurrentArenaTarget(opponent);
@@ -383,37 +405,42 @@ void BattleGraphPopup::StartReplay() {
   switch (mode) {
     case GameModeType::CAMPAIN:
       if (StageManager::Instance()->IsDifficultHard()) {
-        net->Send_HardCampaignReplay(true, Proto::ReqHardCampaignReplay(token, m_sMapPointName, m_lSelectedPlayerID),
-                                     [mode, battleID](Shared<Proto::ResHardCampaignReplay> res) {
-                                       StartStageReplay(mode, battleID, res->replay);
-                                     });
+        net->Send_HardCampaignReplay(
+            true, Proto::ReqHardCampaignReplay(token, m_sMapPointName, m_lSelectedPlayerID),
+            [mode, battleID](Shared<Proto::ResHardCampaignReplay> res) {
+              StartStageReplay(mode, battleID, res->replay);
+            });
       } else {
-        net->Send_CamapignReplay(true, Proto::ReqCampaignReplay(token, m_sMapPointName, m_lSelectedPlayerID),
-                                 [mode, battleID](Shared<Proto::ResCampaignReplay> res) {
-                                   StartStageReplay(mode, battleID, res->replay);
-                                 });
+        net->Send_CamapignReplay(
+            true, Proto::ReqCampaignReplay(token, m_sMapPointName, m_lSelectedPlayerID),
+            [mode, battleID](Shared<Proto::ResCampaignReplay> res) {
+              StartStageReplay(mode, battleID, res->replay);
+            });
       }
       break;
     case GameModeType::TOWER:
     case GameModeType::TOWER_FACTION:
-      net->Send_TowerReplay(true,
-                            Proto::ReqTowerReplay(token, engine::parse_int32(m_sMapPointName).value_or(0),
-                                                  m_lSelectedPlayerID, StagetowerManager::Instance()->m_factionType),
-                            [mode, battleID](Shared<Proto::ResTowerReplay> res) {
-                              StartStageReplay(mode, battleID, res->replay);
-                            });
+      net->Send_TowerReplay(
+          true,
+          Proto::ReqTowerReplay(token, engine::parse_int32(m_sMapPointName).value_or(0),
+                                m_lSelectedPlayerID, StagetowerManager::Instance()->m_factionType),
+          [mode, battleID](Shared<Proto::ResTowerReplay> res) {
+            StartStageReplay(mode, battleID, res->replay);
+          });
       break;
     case GameModeType::ARENA:
     case GameModeType::ARENA_HIGH: {
-      ArenaManager::Instance()->Send_ReplayArena(m_ArenaHistory, [mode](Shared<Proto::ResArenaReplay> res) {
-        const Shared<D::SArenaReplay>& replay = res->replay;
-        if (!replay) return;
-        BattleStageManager* s = BattleStageManager::Instance();
-        s->SetCurrentStatBonus_My(replay->left ? replay->left->bonus : nullptr);
-        s->SetCurrentStatBonus_VS(replay->right ? replay->right->bonus : nullptr);
-        s->StartReplayArena(mode, replay->randomseed, replay->left ? replay->left->heroes : nullptr,
-                            replay->right ? replay->right->heroes : nullptr);
-      });
+      ArenaManager::Instance()->Send_ReplayArena(
+          m_ArenaHistory, [mode](Shared<Proto::ResArenaReplay> res) {
+            const Shared<D::SArenaReplay>& replay = res->replay;
+            if (!replay) return;
+            BattleStageManager* s = BattleStageManager::Instance();
+            s->SetCurrentStatBonus_My(replay->left ? replay->left->bonus : nullptr);
+            s->SetCurrentStatBonus_VS(replay->right ? replay->right->bonus : nullptr);
+            s->StartReplayArena(mode, replay->randomseed,
+                                replay->left ? replay->left->heroes : nullptr,
+                                replay->right ? replay->right->heroes : nullptr);
+          });
       break;
     }
     case GameModeType::GUILD_HUNT: {
@@ -430,10 +457,12 @@ void BattleGraphPopup::StartReplay() {
       };
       if (EventManager::Instance()->m_eventBossBattle) {
         EventManager::Instance()->Send_BossReplay(
-            m_GuildBossHistory.replayid, [start](Shared<Proto::ResEventReplay> res) { start(res->replay); });
+            m_GuildBossHistory.replayid,
+            [start](Shared<Proto::ResEventReplay> res) { start(res->replay); });
       } else {
         GuildManager::Instance()->Send_BossReplay(
-            m_GuildBossHistory.replayid, [start](Shared<Proto::ResGuildReplay> res) { start(res->replay); });
+            m_GuildBossHistory.replayid,
+            [start](Shared<Proto::ResGuildReplay> res) { start(res->replay); });
       }
       break;
     }
@@ -450,7 +479,8 @@ void BattleGraphPopup::OnExit() {
     switch (m_eGameMode) {
       case GameModeType::DUNGEON: {
         const auto* group = DungeonManager::Instance()->m_CurrentGroup;
-        if (BattleSceneExits::GotoDungeonScene) BattleSceneExits::GotoDungeonScene(group ? group->DungeonID : 0);
+        if (BattleSceneExits::GotoDungeonScene)
+          BattleSceneExits::GotoDungeonScene(group ? group->DungeonID : 0);
         break;
       }
       case GameModeType::MAZE:

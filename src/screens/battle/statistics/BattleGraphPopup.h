@@ -81,7 +81,8 @@ class BattleGraphEntity : public engine::Component {
   static float Ratio(double value, double total);
   // Hidden without a total or a value or for a unit id below 1; otherwise the three bars and
   // labels against the side's totals and the unit on the hero slot.
-  void Init(const Battle::BattleGraphValue* totalGraphValue, const Battle::BattleGraphValue* battleGraphValue);
+  void Init(const Battle::BattleGraphValue* totalGraphValue,
+            const Battle::BattleGraphValue* battleGraphValue);
 };
 
 // One side: header and rows.
@@ -140,15 +141,19 @@ class BattleGraphPopup : public GuiBase {
                       const GraphList& lisGraphValueEnemy);
   // A campaign or tower clear record.
   void InitForSelectReplay(GameModeType eGameMode, std::string sMapPointName, int32_t nBattleID,
-                           int64_t lSelectedPlayerID, BattleGraph WinnerbattleGraph, BattleGraph loserbattleGraph);
+                           int64_t lSelectedPlayerID, BattleGraph WinnerbattleGraph,
+                           BattleGraph loserbattleGraph);
   // The record's player becomes the ally side's (nickname, icon).
   void UpdateCampaignProfileAlly(const ZKShare::Define::SMiniPlayer& record);
   void UpdateTowerProfileAlly(const ZKShare::Define::SMiniPlayer& record);
   // A guild-boss or event-boss record.
-  void InitForGuildBoss(GameModeType eGameMode, const ZKShare::Define::SGuildBossHistory& guildBossHistory,
-                        int32_t nBattleID, BattleGraph WinnerbattleGraph, BattleGraph loserbattleGraph);
+  void InitForGuildBoss(GameModeType eGameMode,
+                        const ZKShare::Define::SGuildBossHistory& guildBossHistory,
+                        int32_t nBattleID, BattleGraph WinnerbattleGraph,
+                        BattleGraph loserbattleGraph);
   // An arena history entry: the attacker always on the left.
-  void InitForArenaReplay(GameModeType eType, bool bWin, const ZKShare::Define::SArenaHistory& history);
+  void InitForArenaReplay(GameModeType eType, bool bWin,
+                          const ZKShare::Define::SArenaHistory& history);
   // The title of a map point (a stage key or a floor) in a mode.
   void SetMappointNameView(const std::string& sMappointName, GameModeType eGameMode);
 

@@ -43,22 +43,25 @@ float BattleGraphEntity_GuildWar::BarWidth(float fullWidth, double value, double
 }
 
 std::string BattleGraphEntity_GuildWar::ScoreText(const BattleGraphValue& value) {
-  return "<color=#EC2707>" + BattleGraphs::MeasureText(value.TotalDamage) + "</color>\n<color=#08BFC4>" +
-         BattleGraphs::MeasureText(value.TotalHit) + "</color>\n<color=#87F009>" +
-         BattleGraphs::MeasureText(value.TotalHeal) + "</color>";
+  return "<color=#EC2707>" + BattleGraphs::MeasureText(value.TotalDamage) +
+         "</color>\n<color=#08BFC4>" + BattleGraphs::MeasureText(value.TotalHit) +
+         "</color>\n<color=#87F009>" + BattleGraphs::MeasureText(value.TotalHeal) + "</color>";
 }
 
-void BattleGraphEntity_GuildWar::Init(bool bMVP, bool bAlly, double dMaxDamage, double dMaxHit, double dMaxHeal,
-                                      const BattleGraphValue& value) {
+void BattleGraphEntity_GuildWar::Init(bool bMVP, bool bAlly, double dMaxDamage, double dMaxHit,
+                                      double dMaxHeal, const BattleGraphValue& value) {
   m_bAlly = bAlly;
   m_GraphValue = value;
   if (m_fOriginWidth == 0.0f) {
-    if (engine::ui::Image* bar = m_BarDamage.get()) m_fOriginWidth = engine::ui::rect_of(bar->object()).size_delta.x;
+    if (engine::ui::Image* bar = m_BarDamage.get())
+      m_fOriginWidth = engine::ui::rect_of(bar->object()).size_delta.x;
   }
-  SetShown(m_goArrow, bAlly && value.unitID == BattleStageManager::Instance()->CurrentGuildWarMyUnitID);
+  SetShown(m_goArrow,
+           bAlly && value.unitID == BattleStageManager::Instance()->CurrentGuildWarMyUnitID);
   BattleGraphs::ShowUnit(m_HeroSlot.get(), value);
   SetShown(m_goMVP, bMVP);
-  if (LocalizeString* kills = m_TextKills.get()) kills->SetCustomText(std::to_string(value.Kills) + " Kill");
+  if (LocalizeString* kills = m_TextKills.get())
+    kills->SetCustomText(std::to_string(value.Kills) + " Kill");
   const std::pair<engine::ui::Image*, std::pair<double, double>> bars[] = {
       {m_BarDamage.get(), {value.TotalDamage, dMaxDamage}},
       {m_BarHit.get(), {value.TotalHit, dMaxHit}},
@@ -122,13 +125,17 @@ void BattleGraphWindow_GuildWar::Init(bool bWin, const std::string& sTotalPower,
 
 void BattleGraphWindow_GuildWar::InitGuildEmblem(int32_t nEmblemID, int32_t nGuildLevel,
                                                  const std::string& sGuildName) {
-  if (GuildEmblemSlot* emblem = m_GuildEmblemSlot.get()) emblem->InitEmblem(nEmblemID, 0, nGuildLevel);
+  if (GuildEmblemSlot* emblem = m_GuildEmblemSlot.get())
+    emblem->InitEmblem(nEmblemID, 0, nGuildLevel);
   if (GuildLevelSlot* level = m_GuildLevelSlot.get()) level->InitSlot(nGuildLevel);
   if (LocalizeString* name = m_UserNameText.get()) name->SetCustomText(sGuildName);
 }
 
-void BattleGraphWindow_GuildWar::HandleBattleGraphEntityUpdate(int32_t nIndex, BattleGraphEntity_GuildWar* entity) {
-  if (entity == nullptr || nIndex < 0 || static_cast<size_t>(nIndex) >= m_lisBattleGraphValue.size()) return;
+void BattleGraphWindow_GuildWar::HandleBattleGraphEntityUpdate(int32_t nIndex,
+                                                               BattleGraphEntity_GuildWar* entity) {
+  if (entity == nullptr || nIndex < 0 ||
+      static_cast<size_t>(nIndex) >= m_lisBattleGraphValue.size())
+    return;
   ++m_nScrollContentUpdateCount;
   const BattleGraphValue& value = *m_lisBattleGraphValue[static_cast<size_t>(nIndex)];
   if (value.unitID < 1) {
@@ -136,18 +143,22 @@ void BattleGraphWindow_GuildWar::HandleBattleGraphEntityUpdate(int32_t nIndex, B
     return;
   }
   entity->object().set_active(true);
-  entity->Init(nIndex == 0 && m_bWin, m_IsAlly, m_dMaxValueDamage, m_dMaxValueHit, m_dMaxValueHeal, value);
+  entity->Init(nIndex == 0 && m_bWin, m_IsAlly, m_dMaxValueDamage, m_dMaxValueHit, m_dMaxValueHeal,
+               value);
 }
 
 // ---- BattleGraphPopup_GuildWar ----------------------------------------------------------------
 
-void BattleGraphPopup_GuildWar::OnEnter() { PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open); }
+void BattleGraphPopup_GuildWar::OnEnter() {
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
+}
 
 void BattleGraphPopup_GuildWar::Init(bool bWin, bool bReplay) {
   m_bWin = bWin;
   m_bReplay = bReplay;
   m_bCurrentViewAlly = false;
-  const std::string& allyName = BattleStageManager::Instance()->CurrentGuildWarGuildInfo_Ally.guildName;
+  const std::string& allyName =
+      BattleStageManager::Instance()->CurrentGuildWarGuildInfo_Ally.guildName;
   m_bAllyIsAttacker = allyName.empty() || allyName == GuildManager::Instance()->GetGuildName();
   ViewButton(true);
 }
@@ -186,7 +197,9 @@ void BattleGraphPopup_GuildWar::StartReplay() {
   } else {
     const Shared<ZKShare::Define::SGuildWarHistory>& history = stage->CurrentGuildWarHistory;
     NetworkManager::Instance()->Send_GuildWarReplay(
-        true, Proto::ReqGuildWarReplay(AccountManager::Instance()->UserToken(), history ? history->replayid : ""),
+        true,
+        Proto::ReqGuildWarReplay(AccountManager::Instance()->UserToken(),
+                                 history ? history->replayid : ""),
         [](Shared<Proto::ResGuildWarReplay> res) {
           BattleStageManager* s = BattleStageManager::Instance();
           s->SetGuildWarReplayDatas(res);

@@ -60,7 +60,8 @@ class BattleGraphWindow_GuildWar : public engine::Component {
 
   // The values with a unit id above 0 in list order, the maxima of both guilds, the rows, the
   // flag and the combat power.
-  void Init(bool bWin, const std::string& sTotalPower, const BattleGraphs::GraphList& lisGraphValue);
+  void Init(bool bWin, const std::string& sTotalPower,
+            const BattleGraphs::GraphList& lisGraphValue);
   // Emblem (frame 0), level and the guild's name.
   void InitGuildEmblem(int32_t nEmblemID, int32_t nGuildLevel, const std::string& sGuildName);
   void HandleBattleGraphEntityUpdate(int32_t nIndex, BattleGraphEntity_GuildWar* entity);
@@ -80,7 +81,8 @@ class BattleGraphPopup_GuildWar : public GuiBase {
   // Stores the flags, decides which battle side is the own guild and shows the own-guild tab.
   void Init(bool bWin, bool bReplay);
   // The own-guild tab (bAlly) or the other tab's emblem, level and name.
-  void InitGuildEmblem(int32_t nEmblemID, int32_t nGuildLevel, const std::string& sGuildName, bool bAlly);
+  void InitGuildEmblem(int32_t nEmblemID, int32_t nGuildLevel, const std::string& sGuildName,
+                       bool bAlly);
   // The tab buttons: nothing for the tab already shown.
   void ViewButton(bool bAlly);
   void ViewAlly() { ViewButton(true); }

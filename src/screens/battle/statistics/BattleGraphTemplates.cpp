@@ -52,7 +52,8 @@ void Header(engine::SceneObject& side, W* window) {
   window->m_UserNameText = Label(side, "UserName", {100, 610}, {240, 40});
 }
 
-engine::ui::Slider* Bar(engine::SceneObject& row, const char* name, float y, engine::Ref<LocalizeString>& text) {
+engine::ui::Slider* Bar(engine::SceneObject& row, const char* name, float y,
+                        engine::Ref<LocalizeString>& text) {
   engine::SceneObject* o = Child(row, name, {60, y}, {260, 24});
   o->add_component<engine::ui::Image>()->raycast_target = false;
   const std::string label = std::string(name) + "Text";
@@ -78,7 +79,8 @@ BattleGraphWindow* Side(engine::SceneObject& frame, const char* name, float x, i
   Header(*o, window);
   window->m_ProfileSlot = PlayerProfileSlot::Build(*o, "Profile", {-190, 560}, 90);
   const float pitch = rows > 5 ? 105.0f : 190.0f;
-  for (int i = 0; i < rows; ++i) window->m_lisGraphEntity.push_back(Row(*o, i, 480.0f - pitch * static_cast<float>(i)));
+  for (int i = 0; i < rows; ++i)
+    window->m_lisGraphEntity.push_back(Row(*o, i, 480.0f - pitch * static_cast<float>(i)));
   return window;
 }
 
@@ -91,7 +93,8 @@ void BuildGraphPopup(engine::SceneObject& root, int allyRows, int enemyRows) {
   popup->m_GraphWindowEnemy = Side(*frame, "Enemy", 250, enemyRows);
   Button(*frame, "Replay", {-150, -780}, "ui_battle_replay", static_cast<BattleGraphPopup*>(popup),
          &BattleGraphPopup::StartReplay);
-  Button(*frame, "Close", {150, -780}, "ui_close", static_cast<BattleGraphPopup*>(popup), &BattleGraphPopup::OnExit);
+  Button(*frame, "Close", {150, -780}, "ui_close", static_cast<BattleGraphPopup*>(popup),
+         &BattleGraphPopup::OnExit);
 }
 
 void BuildGuildWarRow(engine::SceneObject& root) {
@@ -101,7 +104,8 @@ void BuildGuildWarRow(engine::SceneObject& root) {
   row->m_HeroSlot = HeroSlotTemplates::BuildCache(*hero, 100, 5);
   engine::SceneObject* heroButton = Child(root, "HeroButton", {-380, 0}, {100, 100});
   heroButton->add_component<engine::ui::Image>()->color = {0, 0, 0, 0};
-  heroButton->add_component<engine::ui::Button>()->on_click.add(row, &BattleGraphEntity_GuildWar::OnClickHeroSlot);
+  heroButton->add_component<engine::ui::Button>()->on_click.add(
+      row, &BattleGraphEntity_GuildWar::OnClickHeroSlot);
   engine::SceneObject* arrow = Child(root, "Arrow", {-440, 40}, {40, 40});
   arrow->add_component<engine::ui::Image>()->raycast_target = false;
   row->m_goArrow = arrow;
@@ -110,7 +114,8 @@ void BuildGuildWarRow(engine::SceneObject& root) {
   row->m_goMVP = mvp;
   engine::SceneObject* bars = Child(root, "Bars", {40, 0}, {600, 100});
   bars->add_component<engine::ui::Image>()->color = {0, 0, 0, 0};
-  bars->add_component<engine::ui::Button>()->on_click.add(row, &BattleGraphEntity_GuildWar::OnClickScore);
+  bars->add_component<engine::ui::Button>()->on_click.add(
+      row, &BattleGraphEntity_GuildWar::OnClickScore);
   auto bar = [&](const char* name, float y) {
     engine::SceneObject* o = Child(*bars, name, {0, y}, {560, 24});
     auto* image = o->add_component<engine::ui::Image>();
@@ -146,7 +151,8 @@ BattleGraphWindow_GuildWar* GuildSide(engine::SceneObject& frame, const char* na
   return window;
 }
 
-engine::SceneObject* Tab(engine::SceneObject& frame, const char* name, float x, BattleGraphPopup_GuildWar* popup,
+engine::SceneObject* Tab(engine::SceneObject& frame, const char* name, float x,
+                         BattleGraphPopup_GuildWar* popup,
                          void (BattleGraphPopup_GuildWar::*onClick)()) {
   LocalizeString* label = nullptr;
   engine::ui::Button* button = PopupTemplates::ButtonWithLabel(frame, name, {x, 760}, &label);
@@ -172,11 +178,12 @@ void BuildGuildWarPopup(engine::SceneObject& root) {
 }  // namespace
 
 void Register() {
-  engine::TemplateRegistry::add("UI/Popup/BattleGraphPopup",
-                                [](engine::SceneObject& root) { BuildGraphPopup<BattleGraphPopup>(root, 5, 5); });
-  engine::TemplateRegistry::add("UI/Popup/BattleGraphPopup_WorldBoss", [](engine::SceneObject& root) {
-    BuildGraphPopup<BattleGraphPopup_WorldBoss>(root, 10, 1);
+  engine::TemplateRegistry::add("UI/Popup/BattleGraphPopup", [](engine::SceneObject& root) {
+    BuildGraphPopup<BattleGraphPopup>(root, 5, 5);
   });
+  engine::TemplateRegistry::add(
+      "UI/Popup/BattleGraphPopup_WorldBoss",
+      [](engine::SceneObject& root) { BuildGraphPopup<BattleGraphPopup_WorldBoss>(root, 10, 1); });
   engine::TemplateRegistry::add("UI/Popup/BattleGraphPopup_GuildWar", BuildGuildWarPopup);
   engine::TemplateRegistry::add(kGuildWarRow, BuildGuildWarRow);
   GuiManager::RegisterWindow<BattleGraphPopup>();

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/battle/statistics/StatisticsFixture.h"
 #include "content/guild/GuildManager.h"
+#include "screens/battle/statistics/StatisticsFixture.h"
 #include "ui/popups/ClickMessagePopup.h"
 
 namespace {
@@ -41,7 +41,8 @@ class GuildWarGraphTest : public StatisticsFixture {
     stage_->CurrentGuildWarGuildInfo_Enemy = {2, 0, 4, "Theirs"};
     stage_->SetTotalPower(std::string("AllyCP"), std::string("EnemyCP"));
     // Sorted by score already, as the battle's end leaves them; empty positions are dropped.
-    stage_->GW_CurrentGraphList_Ally = {Value(11, 400, 100, 0, 3), Value(0), Value(12, 0, 50, 80, 1)};
+    stage_->GW_CurrentGraphList_Ally = {Value(11, 400, 100, 0, 3), Value(0),
+                                        Value(12, 0, 50, 80, 1)};
     stage_->GW_CurrentGraphList_Enemy = {Value(21, 200, 300, 40, 2), Value(2025, 0, 0, 0, 0)};
     stage_->GW_CurrentMaxValueDamage_Ally = 400;
     stage_->GW_CurrentMaxValueDamage_Enemy = 200;
@@ -72,7 +73,8 @@ class GuildWarGraphTest : public StatisticsFixture {
   BattleGraphEntity_GuildWar* RowAt(int32_t index) const {
     ScrollContent_BattleGraphEntity* list = ShownTab()->m_Scrollcontent.get();
     for (const auto& row : list->GetInstnaceList()) {
-      if (row && row->object().active_self() && list->GetInstanceIndex(row.get()) == index) return row.get();
+      if (row && row->object().active_self() && list->GetInstanceIndex(row.get()) == index)
+        return row.get();
     }
     return nullptr;
   }
@@ -110,20 +112,26 @@ TEST_F(GuildWarGraphTest, TheOwnTabShowsTheSideOfThePlayersGuildWithItsFlag) {
     EXPECT_EQ(popup->m_bAllyIsAttacker, c.allyIsOurs) << c.allyGuild;
     ASSERT_EQ(ShownTab(), popup->m_GraphWindowAlly.get());
     EXPECT_EQ(ShownUnits(), c.ownUnits) << c.allyGuild << c.win;
-    EXPECT_EQ(drv::text_of(std::string(kGuildPopup) + "Ally/WinText"), c.ownFlag) << c.allyGuild << c.win;
-    EXPECT_EQ(drv::text_of(std::string(kGuildPopup) + "Ally/TotalCP"), c.ownCP) << c.allyGuild << c.win;
+    EXPECT_EQ(drv::text_of(std::string(kGuildPopup) + "Ally/WinText"), c.ownFlag)
+        << c.allyGuild << c.win;
+    EXPECT_EQ(drv::text_of(std::string(kGuildPopup) + "Ally/TotalCP"), c.ownCP)
+        << c.allyGuild << c.win;
     EXPECT_EQ(drv::text_of(std::string(kGuildPopup) + "Ally/UserName"), "Ours");
-    EXPECT_TRUE(Shown(popup->m_goViewAllyActiveButton) && Shown(popup->m_goViewEnemyDisactiveButton));
-    EXPECT_FALSE(Shown(popup->m_goViewAllyDisactiveButton) || Shown(popup->m_goViewEnemyActiveButton));
+    EXPECT_TRUE(Shown(popup->m_goViewAllyActiveButton) &&
+                Shown(popup->m_goViewEnemyDisactiveButton));
+    EXPECT_FALSE(Shown(popup->m_goViewAllyDisactiveButton) ||
+                 Shown(popup->m_goViewEnemyActiveButton));
 
     ASSERT_TRUE(drv::click(std::string(kGuildPopup) + "EnemyTab"));
     tick(2);
     ASSERT_EQ(ShownTab(), popup->m_GraphWindowEnemy.get());
     EXPECT_FALSE(popup->m_GraphWindowAlly->object().active_self());
     EXPECT_EQ(ShownUnits(), c.otherUnits) << c.allyGuild << c.win;
-    EXPECT_NE(drv::text_of(std::string(kGuildPopup) + "Enemy/WinText"), c.ownFlag) << c.allyGuild << c.win;
+    EXPECT_NE(drv::text_of(std::string(kGuildPopup) + "Enemy/WinText"), c.ownFlag)
+        << c.allyGuild << c.win;
     EXPECT_EQ(drv::text_of(std::string(kGuildPopup) + "Enemy/UserName"), "Theirs");
-    EXPECT_TRUE(Shown(popup->m_goViewEnemyActiveButton) && Shown(popup->m_goViewAllyDisactiveButton));
+    EXPECT_TRUE(Shown(popup->m_goViewEnemyActiveButton) &&
+                Shown(popup->m_goViewAllyDisactiveButton));
   }
 }
 
@@ -175,7 +183,9 @@ TEST_F(GuildWarGraphTest, BarsScaleAgainstTheBestOfBothGuildsAndHideAtZero) {
   ASSERT_NE(striker, nullptr);
   const float full = striker->m_fOriginWidth;
   EXPECT_FLOAT_EQ(full, 560.0f);
-  auto width = [](const engine::Ref<engine::ui::Image>& bar) { return engine::ui::rect_of(bar->object()).size_delta.x; };
+  auto width = [](const engine::Ref<engine::ui::Image>& bar) {
+    return engine::ui::rect_of(bar->object()).size_delta.x;
+  };
   EXPECT_FLOAT_EQ(width(striker->m_BarDamage), full);
   EXPECT_FLOAT_EQ(width(striker->m_BarHit), full / 3.0f);
   EXPECT_FALSE(striker->m_BarHeal->object().active_self());
@@ -218,11 +228,13 @@ TEST_F(GuildWarGraphTest, AScoreTapShowsTheThreeNumbersAndAPortraitTapTheOwner) 
   EXPECT_EQ(drv::text_of("Front/ClickMessagePopup/Frame/Text"), "Owner");
 }
 
-TEST_F(GuildWarGraphTest, TheReplayOutsideTheBattleSendsTheHistorysReplayAndCloseIsHeldDuringALoad) {
+TEST_F(GuildWarGraphTest,
+       TheReplayOutsideTheBattleSendsTheHistorysReplayAndCloseIsHeldDuringALoad) {
   Open(true);
   stage_->CurrentGuildWarHistory = std::make_shared<ZKShare::Define::SGuildWarHistory>();
   stage_->CurrentGuildWarHistory->replayid = "gw-11";
-  Answer(Area::GuildWar, Action::Replay, R"("replay":{"randomseed":5,"left":{"heroes":[]},"right":{"heroes":[]}})");
+  Answer(Area::GuildWar, Action::Replay,
+         R"("replay":{"randomseed":5,"left":{"heroes":[]},"right":{"heroes":[]}})");
   ASSERT_TRUE(drv::click(std::string(kGuildPopup) + "Replay"));
   ASSERT_TRUE(Settle());
   const auto sent = RequestsTo("/GuildWar/Replay");

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "screens/battle/statistics/StatisticsFixture.h"
 #include "content/arena/ArenaManager.h"
 #include "content/campaign/StageManager.h"
 #include "content/events/EventManager.h"
 #include "content/tower/StagetowerManager.h"
+#include "screens/battle/statistics/StatisticsFixture.h"
 #include "tables/registry/Common.h"
 #include "tables/rewards/Helper_Currency.h"
 
@@ -27,9 +27,11 @@ TEST(BattleGraphShare, EachBarIsTheValueOverTheSidesTotal) {
   const struct {
     double value, total;
     float ratio;
-  } cases[] = {{50, 200, 0.25f}, {200, 200, 1.0f}, {0, 200, 0.0f}, {0, 0, 0.0f}, {30, 0, 0.0f}, {1, 3, 1.0f / 3.0f}};
+  } cases[] = {{50, 200, 0.25f}, {200, 200, 1.0f}, {0, 200, 0.0f},
+               {0, 0, 0.0f},     {30, 0, 0.0f},    {1, 3, 1.0f / 3.0f}};
   for (const auto& c : cases) {
-    EXPECT_FLOAT_EQ(BattleGraphEntity::Ratio(c.value, c.total), c.ratio) << c.value << " / " << c.total;
+    EXPECT_FLOAT_EQ(BattleGraphEntity::Ratio(c.value, c.total), c.ratio)
+        << c.value << " / " << c.total;
   }
 }
 
@@ -89,14 +91,16 @@ TEST_F(BattleGraphPopupTest, RowsFillInListOrderWithTheUnitsOnlyAndTheRestHide) 
 
 TEST_F(BattleGraphPopupTest, BarsAndLabelsAreSharesOfTheSidesTotalsAndZeroTotalsShowEmptyBars) {
   // Empty positions count towards the totals too (they hold nothing in a real battle).
-  GraphList values = {Value(11, 300, 0, 50), Value(0), Value(12, 100, 40, 0), Value(0), Value(21, 0, 60, 150)};
+  GraphList values = {Value(11, 300, 0, 50), Value(0), Value(12, 100, 40, 0), Value(0),
+                      Value(21, 0, 60, 150)};
   popup->m_GraphWindowAlly->Init(true, {}, "", "", &values);
   EXPECT_DOUBLE_EQ(popup->m_GraphWindowAlly->m_TotalValue.TotalDamage, 400.0);
   const struct {
     int row;
     float damage, hit, heal;
     const char* damageText;
-  } rows[] = {{0, 0.75f, 0.0f, 0.25f, "300"}, {1, 0.25f, 0.4f, 0.0f, "100"}, {2, 0.0f, 0.6f, 0.75f, "0"}};
+  } rows[] = {
+      {0, 0.75f, 0.0f, 0.25f, "300"}, {1, 0.25f, 0.4f, 0.0f, "100"}, {2, 0.0f, 0.6f, 0.75f, "0"}};
   for (const auto& r : rows) {
     const std::string row = Row("Ally", r.row);
     EXPECT_FLOAT_EQ(SliderOf(row, "Damage"), r.damage) << r.row;
@@ -116,23 +120,28 @@ TEST_F(BattleGraphPopupTest, BarsAndLabelsAreSharesOfTheSidesTotalsAndZeroTotals
   // The hero slot: level, faction and grade - 10 stars.
   EXPECT_EQ(drv::text_of(Row("Ally", 0) + "/Hero/Cache/Level/Text"), "ui_localize_heroslot_level");
   int stars = 0;
-  for (int i = 0; i < 5; ++i) stars += drv::visible(Row("Ally", 0) + "/Hero/Cache/Star" + std::to_string(i));
+  for (int i = 0; i < 5; ++i)
+    stars += drv::visible(Row("Ally", 0) + "/Hero/Cache/Star" + std::to_string(i));
   EXPECT_EQ(stars, 3);
 }
 
 TEST_F(BattleGraphPopupTest, HeadersShowTheWinOrLoseFlagInItsColourThePowerAndTheName) {
   GraphList values = {Value(11, 1)};
   for (bool win : {true, false}) {
-    popup->m_GraphWindowAlly->Init(win, PlayerProfileInfo(PlayerProfileType::HIDESEX, 7, "11;0;0", 3, 1), "12K",
-                                   "Me", &values);
+    popup->m_GraphWindowAlly->Init(win,
+                                   PlayerProfileInfo(PlayerProfileType::HIDESEX, 7, "11;0;0", 3, 1),
+                                   "12K", "Me", &values);
     const std::string side = std::string(kPopup) + "Ally/";
     EXPECT_EQ(drv::text_of(side + "WinText"), win ? "WIN!" : "LOSE");
-    const engine::Color color = drv::find(side + "WinText")->get_component<LocalizeString>()->localizeTarget->color();
+    const engine::Color color =
+        drv::find(side + "WinText")->get_component<LocalizeString>()->localizeTarget->color();
     EXPECT_EQ(color, win ? BattleGraphs::WIN_COLOR : BattleGraphs::LOSE_COLOR);
-    EXPECT_EQ(drv::find(side + "Flag")->get_component<AtlasImage>()->GetImageName(), win ? "Win_Flag1" : "Lose_Flag1");
+    EXPECT_EQ(drv::find(side + "Flag")->get_component<AtlasImage>()->GetImageName(),
+              win ? "Win_Flag1" : "Lose_Flag1");
     EXPECT_EQ(drv::text_of(side + "TotalCP"), "12K");
     EXPECT_EQ(drv::text_of(side + "UserName"), "Me");
-    EXPECT_EQ(drv::find(side + "Profile/Icon")->get_component<AtlasImage>()->GetImageName(), "skin_11");
+    EXPECT_EQ(drv::find(side + "Profile/Icon")->get_component<AtlasImage>()->GetImageName(),
+              "skin_11");
     EXPECT_TRUE(drv::visible(side + "Profile/Level"));
     EXPECT_FALSE(drv::visible(side + "Profile/Gender"));  // HIDESEX
   }
@@ -178,7 +187,8 @@ TEST_F(BattleGraphPopupTest, UnitIdsFrom2000To2050AreNamedWithThePrefix) {
   const struct {
     int32_t unit;
     const char* name;
-  } cases[] = {{1999, "Sun"}, {2000, "Hero Sun"}, {2025, "Hero Sun"}, {2050, "Hero Sun"}, {2051, "Sun"}};
+  } cases[] = {
+      {1999, "Sun"}, {2000, "Hero Sun"}, {2025, "Hero Sun"}, {2050, "Hero Sun"}, {2051, "Sun"}};
   for (const auto& c : cases) {
     EXPECT_EQ(BattleGraphPopup::GetConvertUnitName({Value(c.unit)}, 701), c.name) << c.unit;
   }
@@ -201,9 +211,11 @@ TEST_F(BattleGraphPopupTest, TheTitleFollowsTheModeTheNameAndTheDifficulty) {
       {"12", GameModeType::NONE, false, "Statistics"},
   };
   for (const Case& c : cases) {
-    StageManager::Instance()->m_eCurrentDifficult = c.hard ? StageDifficult::Hard : StageDifficult::Normal;
+    StageManager::Instance()->m_eCurrentDifficult =
+        c.hard ? StageDifficult::Hard : StageDifficult::Normal;
     popup->SetMappointNameView(c.name, c.mode);
-    EXPECT_EQ(drv::text_of(std::string(kPopup) + "Title"), c.title) << c.name << " " << engine::enum_name(c.mode);
+    EXPECT_EQ(drv::text_of(std::string(kPopup) + "Title"), c.title)
+        << c.name << " " << engine::enum_name(c.mode);
   }
 }
 
@@ -309,7 +321,8 @@ TEST_F(BattleGraphPopupTest, AnArenaHistoryShowsTheAttackerLeftAndSetsTheOpponen
   EXPECT_EQ(stage_->GetCurrentArenaTarget().nickname, "Rival");
 }
 
-TEST_F(BattleGraphPopupTest, ARecordShowsTheWinnerWithThePlayersIconAndTheLoserByItsRepresentative) {
+TEST_F(BattleGraphPopupTest,
+       ARecordShowsTheWinnerWithThePlayersIconAndTheLoserByItsRepresentative) {
   BattleGraph winner("8K", "Champion", {Value(11, 10), Value(12, 20)});
   BattleGraph loser("999", "ignored", {Value(11, 1), Value(12, 1), Value(21, 1)});
   popup->InitForSelectReplay(GameModeType::CAMPAIN, "1-2", 702, 55, winner, loser);
@@ -317,7 +330,8 @@ TEST_F(BattleGraphPopupTest, ARecordShowsTheWinnerWithThePlayersIconAndTheLoserB
   EXPECT_EQ(drv::text_of(std::string(kPopup) + "Ally/WinText"), "WIN!");
   EXPECT_EQ(drv::text_of(std::string(kPopup) + "Enemy/UserName"), "Slime");  // the boss at 3
   EXPECT_EQ(drv::text_of(std::string(kPopup) + "Enemy/TotalCP"),
-            Helper_Currency::ChangeMeasureToNumber(BattleStageManager::GetFakeStageDataCP(TableManager::GetStageBattle(702))));
+            Helper_Currency::ChangeMeasureToNumber(
+                BattleStageManager::GetFakeStageDataCP(TableManager::GetStageBattle(702))));
   EXPECT_EQ(stage_->GetTotalPower_String(true), "8K");
   // The record's player becomes the ally side's.
   ZKShare::Define::SMiniPlayer record;
@@ -327,7 +341,9 @@ TEST_F(BattleGraphPopupTest, ARecordShowsTheWinnerWithThePlayersIconAndTheLoserB
   popup->UpdateCampaignProfileAlly(record);
   EXPECT_EQ(stage_->GetAllyNickname(), "Clearer");
   EXPECT_EQ(stage_->GetAllyProfileInfo().playerid, 55);
-  EXPECT_EQ(drv::find(std::string(kPopup) + "Ally/Profile/Icon")->get_component<AtlasImage>()->GetImageName(),
+  EXPECT_EQ(drv::find(std::string(kPopup) + "Ally/Profile/Icon")
+                ->get_component<AtlasImage>()
+                ->GetImageName(),
             "skin_21");
   // Other modes keep the loser's own power and the default title.
   popup->InitForSelectReplay(GameModeType::ARENA, "1-2", 702, 55, winner, loser);
@@ -357,11 +373,13 @@ TEST_F(BattleGraphPopupTest, AClearRecordsReplaySendsItsFieldsAndTheReplyStartsT
   };
   StagetowerManager::Instance()->m_factionType = 3;
   for (const Case& c : cases) {
-    StageManager::Instance()->m_eCurrentDifficult = c.hard ? StageDifficult::Hard : StageDifficult::Normal;
+    StageManager::Instance()->m_eCurrentDifficult =
+        c.hard ? StageDifficult::Hard : StageDifficult::Normal;
     stage_->CurrentBattleState = Battle::BattleStateType::NONE;
     ASSERT_NE(Show<BattleGraphPopup>(), nullptr);
     popup->InitForSelectReplay(c.mode, c.mode == GameModeType::TOWER ? "7" : "1-2", 701, 55,
-                               BattleGraph("1K", "Clearer", {Value(11, 5)}), BattleGraph("2K", "", {Value(21, 1)}));
+                               BattleGraph("1K", "Clearer", {Value(11, 5)}),
+                               BattleGraph("2K", "", {Value(21, 1)}));
     Answer(c.area, Action::Replay, kReplayReply);
     const size_t before = RequestsTo(c.path).size();
     ASSERT_TRUE(drv::click(std::string(kPopup) + "Replay"));
@@ -382,7 +400,8 @@ TEST_F(BattleGraphPopupTest, AClearRecordsReplaySendsItsFieldsAndTheReplyStartsT
 }
 
 TEST_F(BattleGraphPopupTest, AFailedReplayRequestStartsNothingAndLeavesThePopupHidden) {
-  popup->InitForSelectReplay(GameModeType::CAMPAIN, "1-2", 701, 55, BattleGraph("1K", "", {Value(11, 5)}),
+  popup->InitForSelectReplay(GameModeType::CAMPAIN, "1-2", 701, 55,
+                             BattleGraph("1K", "", {Value(11, 5)}),
                              BattleGraph("2K", "", {Value(21, 1)}));
   game_.answer_result(Area::Campaign, Action::Replay, -1);
   stage_->CurrentBattleState = Battle::BattleStateType::NONE;
@@ -407,14 +426,16 @@ TEST_F(BattleGraphPopupTest, ReplaysOfTheBattleJustFoughtAndOfOtherRecordsGoByMo
   history.replayid = "gb-9";
   history.nickname = "Hunter";
   history.playerid = 77;
-  const char* boss = R"("replay":{"randomseed":77,"playdata":"cast-b","left":{"heroes":[{"tableid":11,"slot":0}]}})";
+  const char* boss =
+      R"("replay":{"randomseed":77,"playdata":"cast-b","left":{"heroes":[{"tableid":11,"slot":0}]}})";
   Answer(Area::Guild, Action::Replay, boss);
   Answer(Area::Event, Action::Replay, boss);
   for (bool event : {false, true}) {
     EventManager::Instance()->m_eventBossBattle = event;
     const char* path = event ? "/Event/Replay" : "/Guild/Replay";
     ASSERT_NE(Show<BattleGraphPopup>(), nullptr);
-    popup->InitForGuildBoss(GameModeType::GUILD_HUNT, history, 704, BattleGraph("3K", "Hunter", {Value(11, 9)}),
+    popup->InitForGuildBoss(GameModeType::GUILD_HUNT, history, 704,
+                            BattleGraph("3K", "Hunter", {Value(11, 9)}),
                             BattleGraph("1", "", {Value(11), Value(2025)}));
     EXPECT_EQ(drv::text_of(std::string(kPopup) + "Enemy/UserName"), "Hero Sun");
     stage_->SetAllyNickname("someone");

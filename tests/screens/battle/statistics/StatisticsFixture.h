@@ -36,15 +36,15 @@ namespace statstest {
 namespace drv = engine::ui::driver;
 using Battle::BattleGraphValue;
 using Battle::GameModeType;
+using BattleGraphs::GraphList;
 using gametest::Action;
 using gametest::Area;
-using BattleGraphs::GraphList;
 
 inline constexpr const char* kDigest = "5d41402abc4b2a76b9719d911017c592";
 
 // A unit's statistics (unit id 0: an empty position).
-inline Shared<BattleGraphValue> Value(int32_t unitID, double damage = 0, double hit = 0, double heal = 0,
-                                      int32_t kills = 0) {
+inline Shared<BattleGraphValue> Value(int32_t unitID, double damage = 0, double hit = 0,
+                                      double heal = 0, int32_t kills = 0) {
   auto v = std::make_shared<BattleGraphValue>();
   v->Init(damage, hit, heal, unitID > 0 ? "skin_" + std::to_string(unitID) : "", unitID, 2, 30, 13);
   v->Kills = kills;
@@ -102,13 +102,16 @@ class StatisticsFixture : public nettest::NetTest {
     testsupport::PrepareUiSounds();
     PopupTemplates::RegisterAnswerPopups();
     BattleGraphTemplates::Register();
-    AccountManager::Instance()->SetUserDataInfo(testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
+    AccountManager::Instance()->SetUserDataInfo(testsupport::Decode<
+                                                ServerProtocol::ResAccountLogin_Normal>(
         R"({"result":0,"token":")" + std::string(nettest::kToken) +
         R"(","now":"2024-03-01T12:00:00","basic":{"playerid":7,"nickname":"Me","level":3,"profileids":"11;0;0"}})"));
     stage_ = BattleStageManager::Instance();
     BattleSceneExits::GotoMainScene = [this] { exits_.push_back("main"); };
     BattleSceneExits::GotoMazeScene = [this] { exits_.push_back("maze"); };
-    BattleSceneExits::GotoDungeonScene = [this](int32_t id) { exits_.push_back("dungeon " + std::to_string(id)); };
+    BattleSceneExits::GotoDungeonScene = [this](int32_t id) {
+      exits_.push_back("dungeon " + std::to_string(id));
+    };
   }
   void TearDown() override {
     BattleSceneExits::GotoMainScene = nullptr;
@@ -127,7 +130,8 @@ class StatisticsFixture : public nettest::NetTest {
   }
   void Answer(Area area, Action action, const std::string& members) {
     game_.answer(area, action,
-                 gametest::Reply(200, "{\"result\":0,\"table\":\"" + std::string(kDigest) + "\"," + members + "}"));
+                 gametest::Reply(200, "{\"result\":0,\"table\":\"" + std::string(kDigest) + "\"," +
+                                          members + "}"));
   }
   std::vector<gametest::ServerRequest> RequestsTo(const std::string& path) const {
     std::vector<gametest::ServerRequest> out;
