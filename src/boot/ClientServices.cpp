@@ -40,6 +40,7 @@
 #include "screens/battle/statistics/BattleGraphTemplates.h"
 #include "screens/battle/world/UnitStatusBar.h"
 #include "screens/lobby/MainUserWindow.h"
+#include "screens/mercenary/MercenaryPopups.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/windows/GuiManager.h"
@@ -84,6 +85,8 @@ void Install() {
   TermsPopup::Register();
   RegionSelectPopup::Register();
   MainUserWindow::Register();
+  // The lending popups, and the lend-request flag and rented heroes the red dots and hero slots read.
+  MercenaryScreens::Register();
   ScreenEffectManager::InstallShakeHandler();
   LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
   // The named pools hang under the game manager's object, and go with it on a restart.

@@ -45,7 +45,8 @@ struct FriendPoints {
   std::vector<Friend> friends;  // GetCurFriendList(FriendSortType::NONE)
 };
 inline std::function<FriendPoints()> FriendPointState;
-// MercenaryManager::m_isLendRequest.
+// MercenaryManager::m_isLendRequest: installed by the mercenary screens' registration
+// (MercenaryScreens::Register), false while the manager has not started.
 inline std::function<bool()> MercenaryLendRequest;
 
 // CashShopManager::CheckReddot(category, tab).

@@ -38,6 +38,10 @@ class HeroManagePopup : public PopupBase {
   void InitalizeHero(int64_t heroID, int64_t property, bool leave, bool arrow);
   // A rented or lent hero: its lender and hero id; `ally` for the ally stat bonus.
   void InitializeMercenary(int64_t playerID, int64_t heroID, bool ally);
+  // A hero of the ally guild-war line-up, by its hero id and owner: the popup reads the record
+  // from the battle set-up's ally guild-war heroes and its stat bonus by the hero's table id on
+  // the ally side (BattleStageManager::FindGuildWarStatBonusWithUnitID).
+  void InitializeGuildWarTroop(int64_t heroID, int64_t playerID);
 
   // The openings asked for, as "Method(arg,...)", oldest first.
   std::vector<std::string> m_Requests;
@@ -47,6 +51,13 @@ class HeroManagePopup : public PopupBase {
 class HeroMainWindow {
  public:
   static inline engine::Signal<int32_t> OnChagneCurrentMenu;
+};
+
+// The developer console: raised after a console command, so that open screens reload. The
+// console's code comes with the developer tools.
+class ConsoleCheatManager {
+ public:
+  static inline engine::Signal<> OnCheatRefreshEvent;
 };
 
 // The level-up button of the hero popup: its press and the hero its level-up reply changed.
