@@ -4,8 +4,6 @@
 // slot that may lie outside the five places). Any text and lists read as ten values without
 // passing their end; a value's unit is a hero of its side placed at that slot, or none; and the
 // numbers read, written back as a text, read again as the same numbers.
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,20 +12,15 @@
 
 #include "battle/BattleValues.h"
 #include "battle/Helper_Hero.h"
+#include "fuzz/FuzzNumbers.h"
 #include "fuzz/FuzzTarget.h"
 
 namespace {
 
 namespace D = ZKShare::Define;
 
-std::string Written(double value) {
-  char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  ZK_FUZZ_CHECK(ec == std::errc());
-  return std::string(buffer, end);
-}
-
-bool Same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+using fuzz::Same;
+using fuzz::Written;
 
 }  // namespace
 

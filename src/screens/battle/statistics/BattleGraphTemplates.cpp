@@ -5,6 +5,7 @@
 #include "engine/assets/templates.h"
 #include "screens/battle/statistics/BattleGraphPopup.h"
 #include "screens/battle/statistics/BattleGraphPopup_GuildWar.h"
+#include "screens/heroes/ui/HeroInventoryPage.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
 
@@ -135,16 +136,9 @@ BattleGraphWindow_GuildWar* GuildSide(engine::SceneObject& frame, const char* na
   Header(*o, window);
   window->m_GuildEmblemSlot = GuildEmblemSlot::Build(*o, "Emblem", {-380, 640}, 90);
   window->m_GuildLevelSlot = GuildLevelSlot::Build(*o, "Level", {-280, 640});
-  engine::SceneObject* scrollObj = Child(*o, "List", {0, -60}, {920, 1300});
-  auto* view = scrollObj->add_component<engine::ui::ScrollRect>();
-  engine::SceneObject* viewport = Stretched(*scrollObj, "Viewport");
-  viewport->add_component<engine::ui::Image>();
-  engine::SceneObject* contentObj = engine::create_object("Content", viewport);
-  engine::ui::RectTransform& content = engine::ui::rect_of(*contentObj);
-  content.anchor_min = content.anchor_max = content.pivot = {0, 1};
-  view->content = &content;
-  view->viewport = &engine::ui::rect_of(*viewport);
-  auto* list = scrollObj->add_component<ScrollContent_BattleGraphEntity>();
+  engine::ui::ScrollRect* view =
+      HeroInventoryTemplates::BuildScrollView(*o, "List", {0, -60}, {920, 1300});
+  auto* list = view->object().add_component<ScrollContent_BattleGraphEntity>();
   list->scrollRect = view;
   list->itemTemplate = kGuildWarRow;
   window->m_Scrollcontent = list;

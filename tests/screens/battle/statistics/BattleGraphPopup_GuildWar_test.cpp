@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/guild/GuildManager.h"
+#include "screens/ShownRows.h"
 #include "screens/battle/statistics/StatisticsFixture.h"
 #include "ui/popups/ClickMessagePopup.h"
 
@@ -69,21 +70,18 @@ class GuildWarGraphTest : public StatisticsFixture {
     return popup->m_GraphWindowAlly->object().active_self() ? popup->m_GraphWindowAlly.get()
                                                             : popup->m_GraphWindowEnemy.get();
   }
-  // The row bound to a data index of the shown tab.
-  BattleGraphEntity_GuildWar* RowAt(int32_t index) const {
-    ScrollContent_BattleGraphEntity* list = ShownTab()->m_Scrollcontent.get();
-    for (const auto& row : list->GetInstnaceList()) {
-      if (row && row->object().active_self() && list->GetInstanceIndex(row.get()) == index)
-        return row.get();
-    }
-    return nullptr;
+  // The shown tab's rows, top first.
+  std::vector<BattleGraphEntity_GuildWar*> Rows() const {
+    return screenstest::ShownRows(*ShownTab()->m_Scrollcontent);
   }
-  // The unit ids of the shown tab's rows, in data order.
+  BattleGraphEntity_GuildWar* RowAt(size_t index) const {
+    const auto rows = Rows();
+    return index < rows.size() ? rows[index] : nullptr;
+  }
+  // The unit ids of the shown tab's rows, top first.
   std::vector<int32_t> ShownUnits() const {
     std::vector<int32_t> out;
-    for (int32_t i = 0; i < ShownTab()->m_Scrollcontent->itemCount(); ++i) {
-      out.push_back(RowAt(i) ? RowAt(i)->m_GraphValue.unitID : -1);
-    }
+    for (const BattleGraphEntity_GuildWar* row : Rows()) out.push_back(row->m_GraphValue.unitID);
     return out;
   }
   static bool Shown(const engine::Ref<engine::SceneObject>& o) { return o->active_self(); }
@@ -166,11 +164,11 @@ TEST_F(GuildWarGraphTest, TheMvpMarksTheWinningTabsFirstRowAndTheArrowThePlayers
     // The player's own unit 12 is also in the other guild's list: no arrow there.
     if (!c.ownTab) stage_->CurrentGuildWarMyUnitID = 21;
     if (!c.ownTab) ShownTab()->m_Scrollcontent->TryListUpdate();
-    for (int32_t i = 0; i < 2; ++i) {
+    for (size_t i = 0; i < 2; ++i) {
       BattleGraphEntity_GuildWar* row = RowAt(i);
       ASSERT_NE(row, nullptr) << i;
-      EXPECT_EQ(Shown(row->m_goMVP), c.mvp[static_cast<size_t>(i)]) << c.win << c.ownTab << i;
-      EXPECT_EQ(Shown(row->m_goArrow), c.arrow[static_cast<size_t>(i)]) << c.win << c.ownTab << i;
+      EXPECT_EQ(Shown(row->m_goMVP), c.mvp[i]) << c.win << c.ownTab << i;
+      EXPECT_EQ(Shown(row->m_goArrow), c.arrow[i]) << c.win << c.ownTab << i;
     }
     stage_->CurrentGuildWarMyUnitID = 12;
   }
