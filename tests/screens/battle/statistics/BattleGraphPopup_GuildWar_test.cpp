@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/InGameController.h"
 #include "content/guild/GuildManager.h"
 #include "screens/ShownRows.h"
 #include "screens/battle/statistics/StatisticsFixture.h"
@@ -252,6 +253,22 @@ TEST_F(GuildWarGraphTest,
   ASSERT_TRUE(drv::click(std::string(kGuildPopup) + "Close"));
   EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<BattleGraphPopup_GuildWar>());
   EXPECT_EQ(exits_, std::vector<std::string>{"main"});
+}
+
+TEST_F(GuildWarGraphTest, TheReplayInsideTheBattleSceneReplaysTheCurrentStageWithoutARequest) {
+  world().scene_registry().add("Battle", [](engine::World&) {});
+  ASSERT_TRUE(world().load_scene("Battle"));
+  tick(2);
+  ASSERT_TRUE(InGameController::IsBattleScene());
+  popup = Show<BattleGraphPopup_GuildWar>();
+  ASSERT_NE(popup, nullptr);
+  Open(false);
+  stage_->CurrentBattleState = Battle::BattleStateType::NORMAL;
+  ASSERT_TRUE(drv::click(std::string(kGuildPopup) + "Replay"));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(stage_->CurrentBattleState, Battle::BattleStateType::REPLAY_CURRENT);
+  EXPECT_TRUE(RequestsTo("/GuildWar/Replay").empty());
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<BattleGraphPopup_GuildWar>());
 }
 
 }  // namespace
