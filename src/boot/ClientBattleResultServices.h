@@ -1,9 +1,10 @@
 #pragma once
 // What the battle's end asks of the client: the message boxes on the window manager's Front
 // layer, the way back to the main scene, the result music through the audio manager and the
-// player's nickname; finish requests go to the network client's calls. The result and statistics
-// popups, the HUD controls, the tutorial steps and the shown fight after a simulation are logged
-// until their windows and managers exist.
+// player's nickname; finish requests go to the network client's calls. The statistics popup the
+// battle names opens on the Front layer with the battle's values (guild war: the flags and one
+// emblem per guild). The result popups, the tutorial steps and the shown fight after a simulation
+// are logged until their windows and managers exist.
 
 #include <string>
 
@@ -14,6 +15,8 @@ class ClientBattleResultServices final : public BattleResultServices {
   void ShowResultPopup(const std::string& popup, const std::string& operation,
                        const FinishReply* reply) override;
   void ShowBattleGraph(const GraphPopup& popup) override;
+  // The guild manager's guild name: the battle tells from it which guild the player's is.
+  std::string PlayerGuildName() override;
   void ShowFrontMessageBox(const std::string& titleKey, const std::string& textKey,
                            std::function<void()> onAnswer) override;
   void GotoMainScene() override;

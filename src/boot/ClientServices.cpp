@@ -36,6 +36,8 @@
 #include "platform/DravManager.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/hud/PausePopup.h"
+#include "screens/battle/statistics/BattleGraphPopup.h"
+#include "screens/battle/statistics/BattleGraphTemplates.h"
 #include "screens/battle/world/UnitStatusBar.h"
 #include "screens/items/RewardPopup.h"
 #include "screens/lobby/MainUserWindow.h"
@@ -112,6 +114,8 @@ void Install() {
   BattleSceneExits::GotoDungeonScene = [](int32_t dungeonID) {
     GameSceneManager::GotoDungeonScene(dungeonID);
   };
+  BattleGraphTemplates::Register();
+  BattleGraphs::Services::IsLoading = [] { return LoadTaskManager::IsLoading(); };
   UnitTemplates::Register();
   CutInTemplates::Register();
   static ClientBattleSceneServices battleScene;

@@ -232,6 +232,16 @@ def main():
             ("empty", 0x00, "", ""),
             ("many_heroes", 0xff, "1e308;-0", ";".join(["9"] * 200))]:
         write("guild_war_history", name, bytes([counts]) + output.encode() + b"\0" + statistics.encode())
+    # Recorded arena fights: the hero counts (low four bits the attackers, high the defenders),
+    # the statistics text, a NUL, two bytes per hero (unit pick, slot); from the hero helper's tests.
+    for name, counts, statistics, heroes in [
+            ("both_sides", 0x21, "100;20;0;" + ";".join(["0"] * 12) + ";50;5;0", bytes([1, 0, 2, 0, 1, 4])),
+            ("short_text", 0x11, "10;20", bytes([1, 2, 2, 9])),
+            ("not_numbers", 0x00, "a;b;c;1", b""),
+            ("slots_outside", 0x22, ";;5;;", bytes([1, 0xff, 3, 5, 5, 1, 2, 0x80])),
+            ("empty", 0x00, "", b""),
+            ("long_text", 0xff, ";".join(["9"] * 100), bytes(range(40)))]:
+        write("arena_history_statistics", name, bytes([counts]) + statistics.encode() + b"\0" + heroes)
 
 if __name__ == "__main__":
     main()

@@ -37,6 +37,13 @@ void GuildManager::Send_BossBegin(std::string heroids,
       });
 }
 
+void GuildManager::Send_BossReplay(std::string replayId,
+                                   std::function<void(Shared<Proto::ResGuildReplay>)> callback) {
+  Net().Send_BossReplayGuild(
+      true, Proto::ReqGuildReplay(Account().UserToken(), std::move(replayId)),
+      [callback = std::move(callback)](Shared<Proto::ResGuildReplay> res) { Call(callback, res); });
+}
+
 void GuildManager::Send_GuildWarDeck_ForGuildWarTest(
     int32_t type, std::function<void(Shared<Proto::ResGuildWarDeck>)> callback) {
   Net().Send_GuildWarDeck(true, Proto::ReqGuildWarDeck(Account().UserToken(), type),

@@ -44,6 +44,10 @@ class GuildManager : public Singleton::Data::SingletonData<GuildManager> {
   // kept, then the callback gets the reply.
   void Send_BossBegin(std::string heroids,
                       std::function<void(Shared<ServerProtocol::ResGuildBegin>)> callback);
+  // Guild/Replay of a recorded guild-boss fight: the callback gets the reply (seed, play data, the
+  // left side's heroes and bonus); a failed request reaches no callback.
+  void Send_BossReplay(std::string replayId,
+                       std::function<void(Shared<ServerProtocol::ResGuildReplay>)> callback);
   // GuildWar/Deck of a deck type, for the developer test battle.
   void Send_GuildWarDeck_ForGuildWarTest(
       int32_t type, std::function<void(Shared<ServerProtocol::ResGuildWarDeck>)> callback);
