@@ -5,7 +5,6 @@
 #include "engine/assets/templates.h"
 #include "screens/battle/statistics/BattleGraphPopup.h"
 #include "screens/battle/statistics/BattleGraphPopup_GuildWar.h"
-#include "screens/heroes/ui/HeroInventoryPage.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
 
@@ -136,12 +135,8 @@ BattleGraphWindow_GuildWar* GuildSide(engine::SceneObject& frame, const char* na
   Header(*o, window);
   window->m_GuildEmblemSlot = GuildEmblemSlot::Build(*o, "Emblem", {-380, 640}, 90);
   window->m_GuildLevelSlot = GuildLevelSlot::Build(*o, "Level", {-280, 640});
-  engine::ui::ScrollRect* view =
-      HeroInventoryTemplates::BuildScrollView(*o, "List", {0, -60}, {920, 1300});
-  auto* list = view->object().add_component<ScrollContent_BattleGraphEntity>();
-  list->scrollRect = view;
-  list->itemTemplate = kGuildWarRow;
-  window->m_Scrollcontent = list;
+  window->m_Scrollcontent = PopupTemplates::ScrollList<ScrollContent_BattleGraphEntity>(
+      *o, "List", {0, -60}, {920, 1300}, kGuildWarRow, 1);
   return window;
 }
 
