@@ -136,7 +136,11 @@ void TooltipUI_Equipment::SetData(TooltipDataBase& _input) {
 }
 
 void TooltipUI_Equipment::Clear() {
-  if (ItemSelectSlot* slot = equipImage.get()) slot->SetActiveClear();
+  if (ItemSelectSlot* slot = equipImage.get()) {
+    slot->SetActiveClear();
+    // The slot refills only for another id than the one it shows; a cleared slot shows none.
+    slot->SetIndex(0, 0, 0);
+  }
 }
 
 void TooltipUI_Equipment::Align() {

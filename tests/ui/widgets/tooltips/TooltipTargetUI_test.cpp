@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/io/settings.h"
+#include "model/DataStorage/Option_Game.h"
+#include "model/DataStorage/PrefsManager.h"
+#include "ui/widgets/tooltips/TooltipLocalString.h"
 #include "ui/widgets/tooltips/TooltipWorld.h"
 
 namespace {
@@ -192,6 +196,45 @@ TEST_F(TooltipTargetTest, AnItemSlotsClickOpensItsTitleAndDescriptionTooltipAtTh
   EXPECT_EQ(titled->title->GetText(), "ui_localize_vippoint[]");
   EXPECT_EQ(titled->desc->GetText(), "Tooltip_Currency_VipPoint[]");
   EXPECT_TRUE(ItemBoxCache::OpenedTooltips.empty());
+}
+
+// A text block of a title and two lines: the lines take their texts' heights, the title keeps its
+// own, and the block the sum plus the extra height of its type and language.
+TEST_F(TooltipTargetTest, ATextBlockTakesItsLinesHeightsPlusTheExtraOfItsTypeAndLanguage) {
+  DataStorage::PrefsManager::Init(engine::Settings::in_memory());
+  DataStorage::Option_Game::SaveLanguage(LocaleLanguageType::Japanese, true);
+  engine::SceneObject* o = PopupTemplates::Child(gui->FrontCanvas()->object(), "Block", {}, {300, 10});
+  auto* block = o->add_component<TooltipLocalString>();
+  for (const char* name : {"Title", "Line1", "Line2"}) {
+    block->tooltipTextArray.emplace_back(PopupTemplates::Label(*o, name, {}, {300, 99}));
+  }
+  block->sizeHight = 10;
+  block->correctionHight = 40;
+  block->correctionArray = {LocaleLanguageType::Japanese};
+  struct Case {
+    TooltipLocalType type;
+    float extra;
+  } cases[] = {{TooltipLocalType::AcquireDesc, 40}, {TooltipLocalType::Nomal, 10},
+               {TooltipLocalType::Grade, 10}};
+  for (const Case& c : cases) {
+    block->Init(c.type, {"title", "one", "two\nthree"});
+    EXPECT_EQ(block->Type(), c.type);
+    block->Align({5, -20});
+    float sum = 0;
+    for (const auto& label : block->tooltipTextArray) sum += label->localizeTarget->preferred_height();
+    const auto& rows = block->tooltipTextArray;
+    EXPECT_EQ(engine::ui::rect_of(rows[0]->object()).size_delta.y, 99);
+    EXPECT_EQ(engine::ui::rect_of(rows[2]->object()).size_delta.y,
+              rows[2]->localizeTarget->preferred_height());
+    EXPECT_EQ(engine::ui::rect_of(*o).size_delta, (Vec2{300, sum + c.extra})) << engine::enum_name(c.type);
+    EXPECT_EQ(engine::ui::rect_of(*o).anchored_position, (Vec2{5, -20}));
+  }
+  DataStorage::Option_Game::SaveLanguage(LocaleLanguageType::English, true);
+  block->Init(TooltipLocalType::AcquireDesc, {"title"});
+  block->Align({});
+  float sum = 0;
+  for (const auto& label : block->tooltipTextArray) sum += label->localizeTarget->preferred_height();
+  EXPECT_EQ(engine::ui::rect_of(*o).size_delta.y, sum + 10);  // not a corrected language
 }
 
 }  // namespace
