@@ -24,14 +24,16 @@ void TooltipTargetUI::OpenTooltip(Vec2 _pressPosition) {
     return;
   }
   // A reveal still pending for another target would bring its tooltip back over this one.
-  if (TooltipTargetUI* previous = _curTooltipTarget.get(); previous && previous != this) {
+  if (TooltipTargetUI* previous = _revealingTarget.get(); previous && previous != this) {
     previous->m_reveal.stop();
   }
+  _revealingTarget = this;
   pressPosition = _pressPosition;
   _isShow = true;
   TooltipUIBase* view = ShowTooltipUI(this, pressPosition, alignType1, alignType2);
   if (!view) {
     _isShow = false;
+    _revealingTarget = engine::Ref<TooltipTargetUI>();
     return;
   }
   view->SetAlpha(0.0f);
@@ -131,6 +133,7 @@ engine::Sequence TooltipTargetUI::CoReveal() {
   const double shown = UnscaledNow();
   while (UnscaledNow() - shown < kOpeningTail - 1e-9) co_await engine::next_frame();
   _isShow = false;
+  _revealingTarget = engine::Ref<TooltipTargetUI>();
 }
 
 engine::Sequence TooltipTargetUI::CoWatch() {
@@ -153,10 +156,12 @@ engine::Sequence TooltipTargetUI::CoWatch() {
 void TooltipTargetUI::on_disable() {
   m_reveal.stop();
   m_ieShowTimer.stop();
-  if (_curTooltipTarget.get() == this) {
+  // The opening in progress ends with its target, also when its tooltip was already hidden.
+  if (_revealingTarget.get() == this) {
     _isShow = false;
-    HideTooltipUI();
+    _revealingTarget = engine::Ref<TooltipTargetUI>();
   }
+  if (_curTooltipTarget.get() == this) HideTooltipUI();
 }
 
 // ---- Item slots ----

@@ -88,4 +88,5 @@ class TooltipTargetUI : public engine::Component, public engine::ui::PointerDown
   static inline bool _isShow = false;
   static inline engine::Ref<TooltipUIBase> _curTooltipUI;
   static inline engine::Ref<TooltipTargetUI> _curTooltipTarget;
+  static inline engine::Ref<TooltipTargetUI> _revealingTarget;  // whose reveal is running
 };

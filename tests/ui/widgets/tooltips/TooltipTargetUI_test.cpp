@@ -179,6 +179,30 @@ TEST_F(TooltipTargetTest, HidingTheTargetsScreenHidesItsTooltip) {
   screen->set_active(false);
   EXPECT_EQ(Shown(), nullptr);
   EXPECT_FALSE(TooltipTargetUI::IsOpening());
+
+  // Hidden from outside during its opening, then gone: the opening ends with it.
+  screen->set_active(true);
+  target->OpenTooltip({540, 960});
+  TooltipTargetUI::HideTooltipUI();
+  screen->set_active(false);
+  EXPECT_FALSE(TooltipTargetUI::IsOpening());
+}
+
+// A reveal pending for a target whose tooltip was hidden from outside never brings it back over
+// the next target's.
+TEST_F(TooltipTargetTest, OnlyTheLatestOpeningsRevealRuns) {
+  auto* first = MakeTarget<TooltipData_Desc>("First", {-300, 0});
+  first->kDesc = "first";
+  auto* second = MakeTarget<TooltipData_TitleDesc>("Second", {300, 0});
+  second->SetData("t", "d", std::vector<std::string>{});
+  TargetOf(first)->OpenTooltip({100, 960});
+  TooltipTargetUI::HideTooltipUI();
+  Tick(2);
+  TargetOf(second)->OpenTooltip({900, 960});
+  Tick(30);
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_EQ(TooltipTargetUI::CurrentTooltipTarget(), TargetOf(second));
+  EXPECT_EQ(Shown()->GetTooltipType(), TooltipType::TitleDescription);
 }
 
 TEST_F(TooltipTargetTest, AnItemSlotsClickOpensItsTitleAndDescriptionTooltipAtThePointer) {

@@ -23,28 +23,42 @@
 
 namespace uitest {
 
+inline constexpr TooltipType kTooltipKinds[] = {
+    TooltipType::Description,     TooltipType::TitleDescription, TooltipType::Actor,
+    TooltipType::Equip,           TooltipType::Item,             TooltipType::Skill,
+    TooltipType::SkillClose,      TooltipType::Faction,          TooltipType::FactionHelp,
+    TooltipType::IconDescription, TooltipType::Guild,            TooltipType::UnitList,
+    TooltipType::Percent};
+
+// Every view's template in the shipped tooltip bundle, the pools built and the item slots
+// opening their tooltips through the framework.
+inline void PrepareTooltips(const engine::Paths& paths) {
+  TooltipTemplates::Register();
+  std::vector<engine::BundleFile> entries;
+  for (TooltipType kind : kTooltipKinds) {
+    const std::string name(TooltipPool::TemplateName(kind));
+    entries.push_back({name, "template", "prefab", name});
+  }
+  const auto path = paths.shipped / "AssetBundle" /
+                    AssetBundleManager::GetBundleName(AssetBundleType::Prefab_UI_Tooltip, {"prefab"});
+  ASSERT_TRUE(engine::pack_bundle(path, entries).ok());
+  ObjectPoolManager::Instance()->Init();
+  TooltipTargetUI::InstallItemSlotTooltips();
+}
+
+// How many views of the kind the pool has made.
+inline size_t MadeTooltipViews(TooltipType kind) {
+  ObjectPool* pool =
+      ObjectPoolManager::Instance()->m_dicObjectPool[AssetBundleType::Prefab_UI_Tooltip].get();
+  auto* record = pool ? pool->FindTemplate(TooltipPool::TemplateName(kind)) : nullptr;
+  return record ? record->UnusedObjectStack.size() + record->UsedObjectList.size() : 0;
+}
+
 class TooltipWorld : public ItemSlotWorld {
  protected:
-  static constexpr TooltipType kKinds[] = {
-      TooltipType::Description, TooltipType::TitleDescription, TooltipType::Actor,
-      TooltipType::Equip,       TooltipType::Item,             TooltipType::Skill,
-      TooltipType::SkillClose,  TooltipType::Faction,          TooltipType::FactionHelp,
-      TooltipType::IconDescription, TooltipType::Guild,        TooltipType::UnitList,
-      TooltipType::Percent};
-
   void SetUp() override {
     ItemSlotWorld::SetUp();
-    TooltipTemplates::Register();
-    std::vector<engine::BundleFile> entries;
-    for (TooltipType kind : kKinds) {
-      const std::string name(TooltipPool::TemplateName(kind));
-      entries.push_back({name, "template", "prefab", name});
-    }
-    const auto path = temp.paths().shipped / "AssetBundle" /
-                      AssetBundleManager::GetBundleName(AssetBundleType::Prefab_UI_Tooltip, {"prefab"});
-    ASSERT_TRUE(engine::pack_bundle(path, entries).ok());
-    ObjectPoolManager::Instance()->Init();
-    TooltipTargetUI::InstallItemSlotTooltips();
+    PrepareTooltips(temp.paths());
     Localize::SetLookup([this](std::string_view key, const std::vector<std::string>& params)
                             -> std::optional<std::string> {
       auto it = texts.find(std::string(key));
@@ -89,13 +103,7 @@ class TooltipWorld : public ItemSlotWorld {
   }
   static TooltipUIBase* Shown() { return TooltipTargetUI::CurrentTooltipUI(); }
   static float Alpha(TooltipUIBase* view) { return view ? view->canvasGroup->alpha : -1.0f; }
-  // How many views of the kind the pool has made.
-  static size_t Made(TooltipType kind) {
-    ObjectPool* pool =
-        ObjectPoolManager::Instance()->m_dicObjectPool[AssetBundleType::Prefab_UI_Tooltip].get();
-    auto* record = pool ? pool->FindTemplate(TooltipPool::TemplateName(kind)) : nullptr;
-    return record ? record->UnusedObjectStack.size() + record->UsedObjectList.size() : 0;
-  }
+  static size_t Made(TooltipType kind) { return MadeTooltipViews(kind); }
   // Opens the target's tooltip at p and runs the reveal.
   TooltipUIBase* Open(engine::Component* data, engine::ui::Vec2 p = {540, 960}) {
     TargetOf(data)->OpenTooltip(p);
