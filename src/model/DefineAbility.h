@@ -7,13 +7,12 @@
 namespace DefineAbility {
 
 constexpr bool IsPercentAbility(ZKShare::Define::AbilityOptionType type) {
-  switch (static_cast<int32_t>(type)) {
-    case 8: case 9: case 10: case 14: case 15: case 17: case 18: case 19: case 20: case 21:
-    case 22: case 24: case 25: case 26: case 27: case 28:
-      return true;
-    default:
-      return false;
+  constexpr int32_t kPercentOptions[] = {8,  9,  10, 14, 15, 17, 18, 19,
+                                         20, 21, 22, 24, 25, 26, 27, 28};
+  for (int32_t option : kPercentOptions) {
+    if (static_cast<int32_t>(type) == option) return true;
   }
+  return false;
 }
 
 constexpr float ConvertValue(ZKShare::Define::AbilityOptionType type, float value) {

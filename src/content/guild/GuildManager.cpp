@@ -21,7 +21,8 @@ bool GuildManager::IsHaveGuild() const {
 
 int32_t GuildManager::GetLeftExp() const {
   if (!m_GuildInfo) return 0;
-  const TableData::TableData_Guildlevel* row = TableManager::Guild::GuildLevel::Find(m_GuildInfo->level);
+  const TableData::TableData_Guildlevel* row =
+      TableManager::Guild::GuildLevel::Find(m_GuildInfo->level);
   if (!row) return 0;
   return std::max(0, row->GuildPointLvUp - m_GuildInfo->exp);
 }

@@ -19,7 +19,8 @@ void AmountSlot::InitSlot(const Rewards& rewards) {
     SetCurrency(rewards.Currency.CurrencyType, rewards.Currency.Amount);
   } else if (rewards.wealth == Wealth::ITEM) {
     const TableData::TableData_Item* row = rewards.Item.tItem.get();
-    if (m_icon && row) m_icon->SetImage(AtlasType::UIICON, m_isBigIcon ? row->UIIcon : row->UISmallIcon);
+    if (m_icon && row)
+      m_icon->SetImage(AtlasType::UIICON, m_isBigIcon ? row->UIIcon : row->UISmallIcon);
     SetAmount(std::to_string(rewards.Item.Amount));
   } else {
     return;

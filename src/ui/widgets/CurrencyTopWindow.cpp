@@ -41,10 +41,17 @@ void CurrencyTopEntity::SetEntity() {
     return;
   }
   switch (info.wealth) {
-    case Wealth::CURRENCY: SetCurrency(); break;
-    case Wealth::ITEM: SetItem(info.customValue); break;
-    case Wealth::DUNGEONITEM: SetDungeonItem(); break;
-    default: break;
+    case Wealth::CURRENCY:
+      SetCurrency();
+      break;
+    case Wealth::ITEM:
+      SetItem(info.customValue);
+      break;
+    case Wealth::DUNGEONITEM:
+      SetDungeonItem();
+      break;
+    default:
+      break;
   }
 }
 
@@ -54,19 +61,24 @@ void CurrencyTopEntity::SetCurrency() {
     Utils::SetCurrencySpritem(icon, info.currency, false);
     icon->SetNativeSize();
   }
-  const int64_t amount = info.amount < 0 ? Helper_Currency::GetCurrency(info.currency) : info.amount;
+  const int64_t amount =
+      info.amount < 0 ? Helper_Currency::GetCurrency(info.currency) : info.amount;
   const bool shortened = info.currency == Currency::GOLD || info.currency == Currency::HERO_EXP;
   if (m_Amount) {
-    m_Amount->SetCustomText(shortened ? Helper_Currency::ChangeMeasureToNumber(amount) : Grouped(amount));
+    m_Amount->SetCustomText(shortened ? Helper_Currency::ChangeMeasureToNumber(amount)
+                                      : Grouped(amount));
   }
   SetTooltip(Helper_Currency::GetCurrencyTooltipDesc(info.currency));
 }
 
 std::string CurrencyTopEntity::ItemTooltip(int32_t id) {
   switch (id) {
-    case 201: return "Tooltip_Item_FcationTicket";
-    case 200: return "Tooltip_Item_GachaTicket";
-    case 1: return "Tooltip_Item_Dust";
+    case 201:
+      return "Tooltip_Item_FcationTicket";
+    case 200:
+      return "Tooltip_Item_GachaTicket";
+    case 1:
+      return "Tooltip_Item_Dust";
     default: {
       const TableData::TableData_Item* row = TableManager::Item::Find(id);
       return row ? ItemManager::GetItemDesc(row) : std::string();
@@ -81,7 +93,8 @@ void CurrencyTopEntity::SetItem(const std::string&) {
     icon->SetImage(AtlasType::UIICON, row ? row->UISmallIcon : std::string());
     icon->SetNativeSize();
   }
-  const int64_t amount = info.amount < 0 ? ItemManager::Instance()->GetItemAmount(info.id) : info.amount;
+  const int64_t amount =
+      info.amount < 0 ? ItemManager::Instance()->GetItemAmount(info.id) : info.amount;
   if (m_Amount) m_Amount->SetCustomText(Helper_Currency::ChangeMeasureToNumber(amount));
   SetTooltip(ItemTooltip(info.id));
 }
@@ -122,7 +135,8 @@ void CurrencyTopWindow::ReturnEntities() {
   if (!ObjectPoolManager::IsQuitting()) {
     for (const auto& entity : m_liCurrencyEntity) {
       if (CurrencyTopEntity* e = entity.get()) {
-        ObjectPoolManager::Instance()->ReturnItem(&e->object(), DefineObjectPool::GENERIC_UI_POOL, false);
+        ObjectPoolManager::Instance()->ReturnItem(&e->object(), DefineObjectPool::GENERIC_UI_POOL,
+                                                  false);
       }
     }
   }

@@ -23,20 +23,25 @@ struct TopCurrencyInfo {
   ZKShare::Define::Wealth wealth = ZKShare::Define::Wealth::CURRENCY;
   ZKShare::Define::Currency currency = ZKShare::Define::Currency::GOLD;
   int32_t id = 0;
-  int64_t amount = -1;  // -1: the player's current holding
+  int64_t amount = -1;                    // -1: the player's current holding
   AtlasType atlasType = AtlasType::NONE;  // any other value: a custom entry
   std::string iconName, customValue, tooltip;
 
   TopCurrencyInfo() = default;
-  TopCurrencyInfo(ZKShare::Define::Wealth w, ZKShare::Define::Currency c) : wealth(w), currency(c) {}
+  TopCurrencyInfo(ZKShare::Define::Wealth w, ZKShare::Define::Currency c)
+      : wealth(w), currency(c) {}
   TopCurrencyInfo(ZKShare::Define::Wealth w, int32_t _id) : wealth(w), id(_id) {}
   TopCurrencyInfo(ZKShare::Define::Wealth w, ZKShare::Define::Currency c, int64_t _amount)
       : wealth(w), currency(c), amount(_amount) {}
   TopCurrencyInfo(ZKShare::Define::Wealth w, int32_t _id, int64_t _amount)
       : wealth(w), id(_id), amount(_amount) {}
   TopCurrencyInfo(AtlasType atlas, std::string icon, std::string value, std::string tip)
-      : wealth(ZKShare::Define::Wealth::ITEM), amount(0), atlasType(atlas),
-        iconName(std::move(icon)), customValue(std::move(value)), tooltip(std::move(tip)) {}
+      : wealth(ZKShare::Define::Wealth::ITEM),
+        amount(0),
+        atlasType(atlas),
+        iconName(std::move(icon)),
+        customValue(std::move(value)),
+        tooltip(std::move(tip)) {}
 };
 
 class CurrencyTopEntity : public engine::Component {

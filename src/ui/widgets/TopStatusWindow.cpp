@@ -36,9 +36,9 @@ void TopStatusWindow::SetTotalPower(const std::string& power) {
 void TopStatusWindow::SetExperience(int64_t exp, int64_t maxexp) {
   // A level without a next threshold shows an empty bar.
   if (m_ExperienceBar) {
-    m_ExperienceBar->set_value(maxexp > 0 ? static_cast<float>(static_cast<double>(exp) /
-                                                               static_cast<double>(maxexp))
-                                          : 0.0f);
+    m_ExperienceBar->set_value(
+        maxexp > 0 ? static_cast<float>(static_cast<double>(exp) / static_cast<double>(maxexp))
+                   : 0.0f);
   }
 }
 

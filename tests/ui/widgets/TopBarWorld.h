@@ -12,9 +12,9 @@
 #include "support/DecodeJson.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
+#include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/ItemGachaTables.h"
 #include "tables/rows/SystemTables.h"
-#include "tables/rewards/RewardEnvironment.h"
 #include "ui/widgets/CurrencyTopWindow.h"
 #include "ui/widgets/TopStatusWindow.h"
 #include "ui/widgets/tooltips/TooltipWorld.h"
@@ -31,8 +31,9 @@ inline void Login(const std::string& members) {
 // The currency bar's entry template in the shipped common UI bundle.
 inline void PrepareCurrencyEntries(const engine::Paths& paths) {
   CurrencyTopEntity::Register();
-  const auto path = paths.shipped / "AssetBundle" /
-                    AssetBundleManager::GetBundleName(AssetBundleType::Prefab_UI_Common, {"prefab"});
+  const auto path =
+      paths.shipped / "AssetBundle" /
+      AssetBundleManager::GetBundleName(AssetBundleType::Prefab_UI_Common, {"prefab"});
   ASSERT_TRUE(engine::pack_bundle(path, {{CurrencyTopEntity::kTemplate, "template", "prefab",
                                           CurrencyTopEntity::kTemplate}})
                   .ok());
@@ -70,7 +71,8 @@ inline CurrencyTopWindow* MakeCurrencyBar(engine::SceneObject& parent, const cha
 // The bar's amounts, " | " between entries.
 inline std::string BarAmounts(const CurrencyTopWindow& bar) {
   std::string s;
-  for (const auto& e : bar.m_liCurrencyEntity) s += (s.empty() ? "" : " | ") + e->m_Amount->GetText();
+  for (const auto& e : bar.m_liCurrencyEntity)
+    s += (s.empty() ? "" : " | ") + e->m_Amount->GetText();
   return s;
 }
 

@@ -73,7 +73,8 @@ class TopBarsServerTest : public nettest::NetTest {
   GuiManager* gui = nullptr;
 };
 
-TEST_F(TopBarsServerTest, AnItemSlotsTooltipOpensHiddenShowsBesideThePressAndClosesOnAPressElsewhere) {
+TEST_F(TopBarsServerTest,
+       AnItemSlotsTooltipOpensHiddenShowsBesideThePressAndClosesOnAPressElsewhere) {
   auto* vip = ItemSlotTemplate::Create<ItemInfoSlot>(Front(), "VipSlot");
   engine::ui::rect_of(vip->object()).anchored_position = {300, 0};
   vip->QuickInitVipPoint(5);
@@ -91,7 +92,8 @@ TEST_F(TopBarsServerTest, AnItemSlotsTooltipOpensHiddenShowsBesideThePressAndClo
   Wait(2);
   view = Shown();
   ASSERT_TRUE(drv::visible(&view->object()));
-  EXPECT_EQ(drv::text_of(&static_cast<TooltipUI_TitleDesc*>(view)->title->object()), "ui_localize_vippoint");
+  EXPECT_EQ(drv::text_of(&static_cast<TooltipUI_TitleDesc*>(view)->title->object()),
+            "ui_localize_vippoint");
   // Beside the press (the slot's centre, canvas point (300, 0)): wide enough to open leftwards.
   const Vec2 q{300, 0};
   const Vec2 size = view->Size();

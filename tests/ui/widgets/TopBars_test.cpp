@@ -24,11 +24,21 @@ TEST_F(TopBarsTest, CurrencyEntriesShortenGoldAndHeroExperienceAndGroupTheOthers
     const char* amount;
     std::string tooltip;
   } cases[] = {
-      {{Wealth::CURRENCY, Currency::GOLD}, "1234K", Helper_Currency::GetCurrencyTooltipDesc(Currency::GOLD)},
-      {{Wealth::CURRENCY, Currency::STAR}, "1,234,567", Helper_Currency::GetCurrencyTooltipDesc(Currency::STAR)},
-      {{Wealth::CURRENCY, Currency::HERO_EXP}, "25K", Helper_Currency::GetCurrencyTooltipDesc(Currency::HERO_EXP)},
-      {{Wealth::CURRENCY, Currency::FSHIP}, "1,234,567", Helper_Currency::GetCurrencyTooltipDesc(Currency::FSHIP)},
-      {{Wealth::CURRENCY, Currency::STAR, 9876543}, "9,876,543", Helper_Currency::GetCurrencyTooltipDesc(Currency::STAR)},
+      {{Wealth::CURRENCY, Currency::GOLD},
+       "1234K",
+       Helper_Currency::GetCurrencyTooltipDesc(Currency::GOLD)},
+      {{Wealth::CURRENCY, Currency::STAR},
+       "1,234,567",
+       Helper_Currency::GetCurrencyTooltipDesc(Currency::STAR)},
+      {{Wealth::CURRENCY, Currency::HERO_EXP},
+       "25K",
+       Helper_Currency::GetCurrencyTooltipDesc(Currency::HERO_EXP)},
+      {{Wealth::CURRENCY, Currency::FSHIP},
+       "1,234,567",
+       Helper_Currency::GetCurrencyTooltipDesc(Currency::FSHIP)},
+      {{Wealth::CURRENCY, Currency::STAR, 9876543},
+       "9,876,543",
+       Helper_Currency::GetCurrencyTooltipDesc(Currency::STAR)},
       {{Wealth::ITEM, 7}, "0", ItemManager::GetItemDesc(TableManager::Item::Find(7))},
       {{Wealth::ITEM, 201, 12000}, "12K", "Tooltip_Item_FcationTicket"},
       {{Wealth::ITEM, 200, 3}, "3", "Tooltip_Item_GachaTicket"},
@@ -100,14 +110,16 @@ TEST_F(TopBarsTest, EachBarGivesBackOnlyItsOwnEntries) {
 
 TEST_F(TopBarsTest, TheStatusBarShowsTheAccountAndFollowsItsChangesWhileActive) {
   Helper_UserStatus::SetTotalPower(45678);
-  engine::SceneObject* o = PopupTemplates::Child(gui->FrontCanvas()->object(), "Status", {}, {1000, 100});
+  engine::SceneObject* o =
+      PopupTemplates::Child(gui->FrontCanvas()->object(), "Status", {}, {1000, 100});
   o->set_active(false);
   auto* bar = o->add_component<TopStatusWindow>();
   bar->m_LevelNickname = PopupTemplates::Label(*o, "LevelNickname", {}, {400, 40});
   bar->m_TotalPower = PopupTemplates::Label(*o, "TotalPower", {}, {200, 40});
   bar->m_Gold = PopupTemplates::Label(*o, "Gold", {}, {200, 40});
   bar->m_Cash = PopupTemplates::Label(*o, "Cash", {}, {200, 40});
-  bar->m_ExperienceBar = PopupTemplates::Child(*o, "Exp", {}, {300, 20})->add_component<engine::ui::Slider>();
+  bar->m_ExperienceBar =
+      PopupTemplates::Child(*o, "Exp", {}, {300, 20})->add_component<engine::ui::Slider>();
   bar->m_customProfileSlot = PopupTemplates::Child(*o, "Profile", {}, {100, 100});
   std::vector<PlayerProfileInfo> shownProfiles;
   TopStatusWindow::ShowProfile = [&](engine::SceneObject&, const PlayerProfileInfo& info) {
@@ -150,9 +162,10 @@ TEST_F(TopBarsTest, TheStatusBarShowsTheAccountAndFollowsItsChangesWhileActive) 
 
 // A nickname is text of another player or the server: its tags must not format the line.
 TEST_F(TopBarsTest, MarkupInANicknameShowsAsTypedAndOnlyTheBarsColourFormats) {
-  const char* nicknames[] = {"<color=red>[GM]</color> Ann", "<b>Bold</b>", "<size=90>Big",
-                             "a<b", "Plain"};
-  engine::SceneObject* o = PopupTemplates::Child(gui->FrontCanvas()->object(), "Line", {}, {900, 40});
+  const char* nicknames[] = {"<color=red>[GM]</color> Ann", "<b>Bold</b>", "<size=90>Big", "a<b",
+                             "Plain"};
+  engine::SceneObject* o =
+      PopupTemplates::Child(gui->FrontCanvas()->object(), "Line", {}, {900, 40});
   o->add_component<engine::ui::Text>();
   auto* label = o->add_component<LocalizeString>();
   for (const char* nickname : nicknames) {
@@ -167,7 +180,8 @@ TEST_F(TopBarsTest, MarkupInANicknameShowsAsTypedAndOnlyTheBarsColourFormats) {
 }
 
 TEST_F(TopBarsTest, AmountSlotFormsAndTheirIcons) {
-  engine::SceneObject* o = PopupTemplates::Child(gui->FrontCanvas()->object(), "Amount", {}, {200, 60});
+  engine::SceneObject* o =
+      PopupTemplates::Child(gui->FrontCanvas()->object(), "Amount", {}, {200, 60});
   auto* slot = o->add_component<AmountSlot>();
   slot->m_amount = PopupTemplates::Label(*o, "Amount", {}, {150, 40});
   slot->m_icon = PopupTemplates::Child(*o, "Icon", {}, {50, 50})->add_component<AtlasImage>();

@@ -86,8 +86,10 @@ void TooltipUI_Desc::Align() {
 void TooltipUI_TitleDesc::SetData(TooltipDataBase& _input) {
   auto& data = static_cast<TooltipData_TitleDesc&>(_input);
   Key(title.get(), data.title);
-  if (data.isLocalKey) Key(desc.get(), data.desc, data.paramList);
-  else Plain(desc.get(), data.desc);
+  if (data.isLocalKey)
+    Key(desc.get(), data.desc, data.paramList);
+  else
+    Plain(desc.get(), data.desc);
 }
 
 // ---- Actor ----
@@ -189,13 +191,15 @@ void TooltipData_Skill::SetData(const TableData::TableData_Skillbase* _base,
   OnClickAction = std::move(_onClickCallback);
   m_liSkillDesc.clear();
   if (_base && _skillLv) {
-    if (const auto* rows = TableManager::Skill::Desc::FindMany(_base->CasterID, _skillLv->SkillSlot)) {
+    if (const auto* rows =
+            TableManager::Skill::Desc::FindMany(_base->CasterID, _skillLv->SkillSlot)) {
       for (const auto& row : *rows) m_liSkillDesc.push_back(row.get());
     }
   }
   m_liTierLv.clear();
   if (_skillLv) {
-    for (int32_t tier : {_skillLv->SkillLV1, _skillLv->SkillLV2, _skillLv->SkillLV3, _skillLv->SkillLV4}) {
+    for (int32_t tier :
+         {_skillLv->SkillLV1, _skillLv->SkillLV2, _skillLv->SkillLV3, _skillLv->SkillLV4}) {
       m_liTierLv.push_back(TableManager::Unit::TierLevel::Find(tier));
     }
   }
@@ -380,16 +384,20 @@ std::string TooltipUI_Guild::DescText(TooltipData_Guild::GUILD_TOOLTIP_TYPE type
   std::string s;
   if (type == T::GUILD_POINT) {
     s += engine::format(A, key("tooltip_guild_guildpoint_2"), guild.GetConsumeGuildPoint(),
-                        row->GuildPointHoldLimit) + "\n";
+                        row->GuildPointHoldLimit) +
+         "\n";
     s += engine::format(A, key("tooltip_guild_guildpoint_3"), guild.m_dailyPoint,
-                        row->GuildPointPersonalLimit) + "\n";
+                        row->GuildPointPersonalLimit) +
+         "\n";
     s += engine::format(B, key("tooltip_guild_guildpoint_4"), guild.GetWeeklyEarnGuildPoint());
   } else if (type == T::GUILD_LEVEL) {
-    s += engine::format(A, key("tooltip_guild_guildpoint_5"), guild.GetDailyEarnGuildPoint(),
-                        static_cast<int64_t>(row->GuildMemberCount) * row->GuildPointPersonalLimit) +
-         "\n\n";
+    s +=
+        engine::format(A, key("tooltip_guild_guildpoint_5"), guild.GetDailyEarnGuildPoint(),
+                       static_cast<int64_t>(row->GuildMemberCount) * row->GuildPointPersonalLimit) +
+        "\n\n";
     s += engine::format("<color=yellow>{0}</color>", key("tooltip_guild_guildlevel_2")) + "\n";
-    s += engine::format(B, key("tooltip_guild_guildlevel_3"), std::max(0, guild.GetLeftExp())) + "\n";
+    s += engine::format(B, key("tooltip_guild_guildlevel_3"), std::max(0, guild.GetLeftExp())) +
+         "\n";
     if (const auto* next = TableManager::Guild::GuildLevel::Find(guild.GetGuildLevel() + 1)) {
       s += engine::format(B, key("tooltip_guild_guildlevel_4"), next->GuildMemberCount) + "\n";
       s += engine::format(B, key("tooltip_guild_guildlevel_5"), next->GuildPointHoldLimit);
@@ -422,15 +430,19 @@ void TooltipUI_UnitList::SetData(TooltipDataBase& _input) {
     engine::SceneObject* row = rows[n];
     row->set_active(n < count);
     if (n < count) {
-      if (auto* label = row->get_component<LocalizeString>()) UpdateRow(static_cast<int32_t>(n), *label);
+      if (auto* label = row->get_component<LocalizeString>())
+        UpdateRow(static_cast<int32_t>(n), *label);
     }
   }
 }
 
 void TooltipUI_UnitList::UpdateRow(int32_t n, LocalizeString& row) {
-  const TableData::TableData_Unitbase* unit = data ? data->unitList[static_cast<size_t>(n)] : nullptr;
-  if (unit) row.SetLocaleKey(unit->Name);
-  else row.SetCustomText("");
+  const TableData::TableData_Unitbase* unit =
+      data ? data->unitList[static_cast<size_t>(n)] : nullptr;
+  if (unit)
+    row.SetLocaleKey(unit->Name);
+  else
+    row.SetCustomText("");
 }
 
 std::vector<LocalizeString*> TooltipUI_UnitList::Rows() const {
@@ -451,12 +463,14 @@ void TooltipData_Percent::SetData(
   percentList.clear();
   for (const auto* row : tableList) {
     if (!row) continue;
-    const AbilityOptionType* parsed = engine::enum_table<AbilityOptionType>().find(row->AbilityOptionID);
-    const float v = DefineAbility::ConvertValue(parsed ? *parsed : AbilityOptionType::hp_up,
-                                                row->AbilityValue);
+    const AbilityOptionType* parsed =
+        engine::enum_table<AbilityOptionType>().find(row->AbilityOptionID);
+    const float v =
+        DefineAbility::ConvertValue(parsed ? *parsed : AbilityOptionType::hp_up, row->AbilityValue);
     const std::string key = "ui_localize_ability_option_" + row->AbilityOptionID;
     std::vector<std::string> params;
-    if (row->AbilityValueCondition >= 1) params.push_back(engine::format("{0}", row->AbilityValueCondition));
+    if (row->AbilityValueCondition >= 1)
+      params.push_back(engine::format("{0}", row->AbilityValueCondition));
     params.push_back(engine::format("{0}", v));
     descList.push_back(Localize::TextOrKey(key, params));
     percentList.push_back(row->AbilityValuePercent * 100.0f);

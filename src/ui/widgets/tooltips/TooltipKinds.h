@@ -191,7 +191,7 @@ class TooltipUI_Faction : public TooltipUIBase {
   // The icons and the arrow colour numbers (of "HeroFactionColors") a faction shows.
   struct Cycle {
     int32_t base = 0, upper = 0, lower = 0, leftArrow = 0, rightArrow = 0;  // up to 4
-    int32_t left = 0, right = 0;                                           // above 4
+    int32_t left = 0, right = 0;                                            // above 4
     friend bool operator==(const Cycle&, const Cycle&) = default;
   };
   static Cycle CycleOf(int32_t faction);

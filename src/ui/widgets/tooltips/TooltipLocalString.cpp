@@ -18,7 +18,8 @@ void TooltipLocalString::Align(engine::ui::Vec2 _start_pos) {
     LocalizeString* label = tooltipTextArray[i].get();
     if (!label) continue;
     label->InitLocalizeTarget();
-    const float preferred = label->localizeTarget ? label->localizeTarget->preferred_height() : 0.0f;
+    const float preferred =
+        label->localizeTarget ? label->localizeTarget->preferred_height() : 0.0f;
     // The title of several labels keeps its own height.
     if (tooltipTextArray.size() == 1 || i > 0) {
       engine::ui::rect_of(label->object()).size_delta.y = preferred;
@@ -27,7 +28,9 @@ void TooltipLocalString::Align(engine::ui::Vec2 _start_pos) {
   }
   const bool corrected =
       _tooltipType == TooltipLocalType::AcquireDesc &&
-      std::ranges::find(correctionArray, DataStorage::Option_Game::LanguageType()) != correctionArray.end();
+      std::ranges::find(correctionArray, DataStorage::Option_Game::LanguageType()) !=
+          correctionArray.end();
   m_Transform->anchored_position = _start_pos;
-  m_Transform->size_delta = {m_Transform->rect().width, height + (corrected ? correctionHight : sizeHight)};
+  m_Transform->size_delta = {m_Transform->rect().width,
+                             height + (corrected ? correctionHight : sizeHight)};
 }

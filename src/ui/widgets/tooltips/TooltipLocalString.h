@@ -15,9 +15,9 @@
 #include "model/LocaleLanguageType.h"
 #include "ui/widgets/LocalizeString.h"
 
-#define ZK_ENUM_TooltipLocalType(X)                                                   \
-  X(Nomal, 0) X(Grade, 1) X(Cooltime, 2) X(Affect1, 3) X(Affect2, 4) X(AcquireDesc, 5) \
-  X(AwakeSkillUpgrade, 6)
+#define ZK_ENUM_TooltipLocalType(X) \
+  X(Nomal, 0)                       \
+  X(Grade, 1) X(Cooltime, 2) X(Affect1, 3) X(Affect2, 4) X(AcquireDesc, 5) X(AwakeSkillUpgrade, 6)
 ENGINE_ENUM(TooltipLocalType, int32_t, ZK_ENUM_TooltipLocalType)
 
 class TooltipLocalString : public engine::Component {

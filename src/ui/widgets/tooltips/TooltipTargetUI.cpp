@@ -81,8 +81,8 @@ void TooltipTargetUI::TouchHideTooltipUI() {
 // ---- Placement ----
 
 TooltipAlignType TooltipTargetUI::GetAlignType(int32_t x, int32_t y, Vec2 canvasSize) {
-  const TooltipAlignType h =
-      canvasSize.x / 2.0f < static_cast<float>(x) ? TooltipAlignType::Left : TooltipAlignType::Right;
+  const TooltipAlignType h = canvasSize.x / 2.0f < static_cast<float>(x) ? TooltipAlignType::Left
+                                                                         : TooltipAlignType::Right;
   const TooltipAlignType v = canvasSize.y / 2.0f < static_cast<float>(y) ? TooltipAlignType::Bottom
                                                                          : TooltipAlignType::Top;
   return h | v;
@@ -114,8 +114,7 @@ void TooltipTargetUI::SetPosition(const TooltipTargetUI* _target, Vec2 p,
   const engine::ui::Rect area = canvas->rect();
   const Vec2 s{view.width, view.height};
   const Vec2 o = _target ? _target->tooltipOffset : Vec2{};
-  const TooltipAlignType align =
-      ResolveAlign(_align1, _align2, q, s, o, {area.width, area.height});
+  const TooltipAlignType align = ResolveAlign(_align1, _align2, q, s, o, {area.width, area.height});
   _view->set_local_position(GetAlignPos(align, q, s, o));
 }
 

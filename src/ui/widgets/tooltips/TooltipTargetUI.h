@@ -64,8 +64,8 @@ class TooltipTargetUI : public engine::Component, public engine::ui::PointerDown
   static engine::ui::Vec2 GetAlignPos(TooltipAlignType align, engine::ui::Vec2 q,
                                       engine::ui::Vec2 s, engine::ui::Vec2 o);
   // The alignment of a panel of size s at q with offset o: the fixed one when a1 is set.
-  static TooltipAlignType ResolveAlign(TooltipAlignType a1, TooltipAlignType a2,
-                                       engine::ui::Vec2 q, engine::ui::Vec2 s, engine::ui::Vec2 o,
+  static TooltipAlignType ResolveAlign(TooltipAlignType a1, TooltipAlignType a2, engine::ui::Vec2 q,
+                                       engine::ui::Vec2 s, engine::ui::Vec2 o,
                                        engine::ui::Vec2 canvasSize);
 
   // The item slots open their title-and-description tooltip through a target on the slot's

@@ -56,26 +56,32 @@ void BuildDesc(SceneObject& root) {
   view->m_DescTransform = &engine::ui::rect_of(desc->object());
 }
 
-void BuildTitleDesc(SceneObject& root) {
-  Panel(root, {kWidth, 100});
+// A panel of two labels stacked in a grid.
+struct GridPair {
+  engine::ui::RectTransform* grid;
+  LocalizeString* first;
+  LocalizeString* second;
+};
+GridPair BuildGridPair(SceneObject& root, float height, const char* first, const char* second) {
+  Panel(root, {kWidth, height});
   engine::ui::RectTransform* grid = Grid(root);
-  LocalizeString* title = Line(grid->object(), "Title", {0, 0});
-  LocalizeString* desc = Line(grid->object(), "Desc", {0, 0});
+  return {grid, Line(grid->object(), first, {0, 0}), Line(grid->object(), second, {0, 0})};
+}
+
+void BuildTitleDesc(SceneObject& root) {
+  const GridPair parts = BuildGridPair(root, 100, "Title", "Desc");
   auto* view = root.add_component<TooltipUI_TitleDesc>();
-  view->title = title;
-  view->desc = desc;
-  view->m_GridTransform = grid;
+  view->title = parts.first;
+  view->desc = parts.second;
+  view->m_GridTransform = parts.grid;
 }
 
 void BuildUnit(SceneObject& root) {
-  Panel(root, {kWidth, 100});
-  engine::ui::RectTransform* grid = Grid(root);
-  LocalizeString* name = Line(grid->object(), "UnitName", {0, 0});
-  LocalizeString* desc = Line(grid->object(), "UnitDesc", {0, 0});
+  const GridPair parts = BuildGridPair(root, 100, "UnitName", "UnitDesc");
   auto* view = root.add_component<TooltipUI_Unit>();
-  view->unitName = name;
-  view->unitDesc = desc;
-  view->gridTransform = grid;
+  view->unitName = parts.first;
+  view->unitDesc = parts.second;
+  view->gridTransform = parts.grid;
 }
 
 void BuildRune(SceneObject& root) {
@@ -170,14 +176,11 @@ void BuildIconDesc(SceneObject& root) {
 }
 
 void BuildGuild(SceneObject& root) {
-  Panel(root, {kWidth, 160});
-  engine::ui::RectTransform* grid = Grid(root);
-  LocalizeString* title = Line(grid->object(), "Title", {0, 0});
-  LocalizeString* desc = Line(grid->object(), "Desc", {0, 0});
+  const GridPair parts = BuildGridPair(root, 160, "Title", "Desc");
   auto* view = root.add_component<TooltipUI_Guild>();
-  view->title = title;
-  view->desc = desc;
-  view->m_GridTransform = grid;
+  view->title = parts.first;
+  view->desc = parts.second;
+  view->m_GridTransform = parts.grid;
 }
 
 void BuildUnitList(SceneObject& root) {
@@ -193,7 +196,8 @@ void BuildPercent(SceneObject& root) {
   std::vector<engine::Ref<TooltipPercentGroup>> groups;
   for (int i = 0; i < kGroups; ++i) {
     const std::string n = "Group" + std::to_string(i + 1);
-    SceneObject* g = PopupTemplates::Child(root, n.c_str(), {200, -30.0f - 40.0f * i}, {kWidth - 25.0f, 40});
+    SceneObject* g =
+        PopupTemplates::Child(root, n.c_str(), {200, -30.0f - 40.0f * i}, {kWidth - 25.0f, 40});
     auto* group = g->add_component<TooltipPercentGroup>();
     group->m_desc = PopupTemplates::Label(*g, "Desc", {-60, 0}, {250, 40});
     group->m_percent = PopupTemplates::Label(*g, "Percent", {130, 0}, {110, 40});

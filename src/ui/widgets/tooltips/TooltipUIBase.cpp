@@ -55,20 +55,34 @@ namespace TooltipPool {
 
 std::string_view TemplateName(TooltipType type) {
   switch (type) {
-    case TooltipType::Description: return "TooltipUI_Desc";
-    case TooltipType::TitleDescription: return "TooltipUI_TitleDesc";
-    case TooltipType::Actor: return "TooltipUI_Unit";
-    case TooltipType::Equip: return "TooltipUI_Rune";
-    case TooltipType::Item: return "TooltipUI_Item";
-    case TooltipType::Skill: return "TooltipUI_Skill";
-    case TooltipType::SkillClose: return "TooltipUI_SkillClose";
-    case TooltipType::Faction: return "TooltipUI_Faction";
-    case TooltipType::FactionHelp: return "TooltipUI_FactionHelp";
-    case TooltipType::IconDescription: return "TooltipUI_IconDesc";
-    case TooltipType::Guild: return "TooltipUI_Guild";
-    case TooltipType::UnitList: return "TooltipUI_UnitList";
-    case TooltipType::Percent: return "TooltipUI_Percent";
-    default: return {};
+    case TooltipType::Description:
+      return "TooltipUI_Desc";
+    case TooltipType::TitleDescription:
+      return "TooltipUI_TitleDesc";
+    case TooltipType::Actor:
+      return "TooltipUI_Unit";
+    case TooltipType::Equip:
+      return "TooltipUI_Rune";
+    case TooltipType::Item:
+      return "TooltipUI_Item";
+    case TooltipType::Skill:
+      return "TooltipUI_Skill";
+    case TooltipType::SkillClose:
+      return "TooltipUI_SkillClose";
+    case TooltipType::Faction:
+      return "TooltipUI_Faction";
+    case TooltipType::FactionHelp:
+      return "TooltipUI_FactionHelp";
+    case TooltipType::IconDescription:
+      return "TooltipUI_IconDesc";
+    case TooltipType::Guild:
+      return "TooltipUI_Guild";
+    case TooltipType::UnitList:
+      return "TooltipUI_UnitList";
+    case TooltipType::Percent:
+      return "TooltipUI_Percent";
+    default:
+      return {};
   }
 }
 

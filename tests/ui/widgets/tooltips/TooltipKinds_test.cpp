@@ -98,8 +98,12 @@ class TooltipKindsTest : public uitest::TooltipWorld {
     return dynamic_cast<View*>(view);
   }
   static std::string Text(const engine::Ref<LocalizeString>& l) { return l ? l->GetText() : "-"; }
-  static bool Active(const engine::Ref<LocalizeString>& l) { return l && l->object().active_self(); }
-  static float Opacity(const engine::Ref<LocalizeString>& l) { return l->localizeTarget->color().a; }
+  static bool Active(const engine::Ref<LocalizeString>& l) {
+    return l && l->object().active_self();
+  }
+  static float Opacity(const engine::Ref<LocalizeString>& l) {
+    return l->localizeTarget->color().a;
+  }
 
   Shared<TableData::TableGroup> group;
   TableData::TableData_Skillbase skill;
@@ -233,8 +237,9 @@ TEST_F(TooltipKindsTest, SkillLinesByLevelWithTheirUnlockLevels) {
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(Active(view->m_SkillType));
   EXPECT_EQ(Text(view->m_SkillName), "skill_fire[]");
-  EXPECT_EQ(Text(view->m_SkillDesc),
-            "<color=grey>skill_desc_1[]</color><color=#9B3B27>(ui_localize_unlock_Level[]:11)</color>");
+  EXPECT_EQ(
+      Text(view->m_SkillDesc),
+      "<color=grey>skill_desc_1[]</color><color=#9B3B27>(ui_localize_unlock_Level[]:11)</color>");
 
   data->SetData(&skill, &skillLv, 2, [&marks](bool on) { marks.push_back(on); });
   view = ShowData<TooltipUI_Skill>(data);
@@ -243,7 +248,8 @@ TEST_F(TooltipKindsTest, SkillLinesByLevelWithTheirUnlockLevels) {
   EXPECT_EQ(Text(view->m_liSkillBonusDesc[0]), "<color=#E1B551>Lv.2 : skill_desc_2[]</color>");
   EXPECT_EQ(Opacity(view->m_liSkillBonusDesc[0]), 1.0f);
   EXPECT_EQ(Text(view->m_liSkillBonusDesc[1]),
-            "<color=grey>Lv.3 : skill_desc_3[]</color><color=#9B3B27>(ui_localize_unlock_Level[]:31)</color>");
+            "<color=grey>Lv.3 : "
+            "skill_desc_3[]</color><color=#9B3B27>(ui_localize_unlock_Level[]:31)</color>");
   EXPECT_FLOAT_EQ(Opacity(view->m_liSkillBonusDesc[1]), 0.7f);
   EXPECT_FALSE(Active(view->m_liSkillBonusDesc[2]));
   EXPECT_FALSE(Active(view->m_liSkillBonusDesc[3]));
@@ -296,7 +302,8 @@ TEST_F(TooltipKindsTest, SkillTooltipStaysWithinItsDescriptionAndTierLists) {
   data->m_liTierLv.resize(2);  // fewer tier rows than locked lines
   view = ShowData<TooltipUI_SkillClose>(data);
   EXPECT_EQ(Text(view->m_liSkillBonusDesc[0]),
-            "<color=grey>Lv.2 : skill_desc_2[]</color><color=#9B3B27>(ui_localize_unlock_Level[]:21)</color>");
+            "<color=grey>Lv.2 : "
+            "skill_desc_2[]</color><color=#9B3B27>(ui_localize_unlock_Level[]:21)</color>");
   EXPECT_EQ(Text(view->m_liSkillBonusDesc[1]), "<color=grey>Lv.3 : skill_desc_3[]</color>");
   EXPECT_EQ(Text(view->m_liSkillBonusDesc[3]), "<color=grey>Lv.5 : skill_desc_5[]</color>");
   data->m_liTierLv.clear();
@@ -323,7 +330,8 @@ TEST_F(TooltipKindsTest, FactionIconsCycleAndTheSpecialFactionsPairUp) {
   EXPECT_EQ(Text(view->m_FactionText), "faction_4[]");
   EXPECT_TRUE(view->m_GeneralFactionGroup->active_self());
   EXPECT_FALSE(view->m_SpecialFactionGroup->active_self());
-  EXPECT_NE(view->m_GeneralUpperFaction->GetImageName(), view->m_GeneralLowerFaction->GetImageName());
+  EXPECT_NE(view->m_GeneralUpperFaction->GetImageName(),
+            view->m_GeneralLowerFaction->GetImageName());
   data->SetData(6);
   view = ShowData<TooltipUI_Faction>(data);
   EXPECT_FALSE(view->m_GeneralFactionGroup->active_self());
@@ -348,7 +356,8 @@ TEST_F(TooltipKindsTest, FactionHelpNamesTheCounterDamageInPerCent) {
 TEST_F(TooltipKindsTest, IconAndDescriptionHideEmptyTextsAndFitTheTallerOfGridAndIcon) {
   Build();
   auto* data = MakeTarget<TooltipData_IconDesc>("Icon");
-  data->selectImage = PopupTemplates::Child(data->object(), "Image", {}, {10, 10})->add_component<AtlasImage>();
+  data->selectImage =
+      PopupTemplates::Child(data->object(), "Image", {}, {10, 10})->add_component<AtlasImage>();
   data->SetData(UnitClassType::MAGE);
   EXPECT_EQ(data->desc, "ui_localize_unitclass_mage");
   data->SetData(ZKShare::Define::EquipmentType::DEX, true);
@@ -450,9 +459,10 @@ TEST_F(TooltipKindsTest, PercentGroupsShowAsManyLinesAsBothListsHold) {
     float value, percent;
     const char* desc;
     float shownPercent;
-  } rows[] = {{"atk_up_per", 0, 0.05f, 0.25f, "ui_localize_ability_option_atk_up_per[5]", 25},
-              {"atk_up", 10, 120, 0.5f, "ui_localize_ability_option_atk_up[10,120]", 50},
-              {"unknown_option", 0, 0.5f, 0.1f, "ui_localize_ability_option_unknown_option[0.5]", 10}};
+  } rows[] = {
+      {"atk_up_per", 0, 0.05f, 0.25f, "ui_localize_ability_option_atk_up_per[5]", 25},
+      {"atk_up", 10, 120, 0.5f, "ui_localize_ability_option_atk_up[10,120]", 50},
+      {"unknown_option", 0, 0.5f, 0.1f, "ui_localize_ability_option_unknown_option[0.5]", 10}};
   std::vector<TableData::TableData_Abilityoptionvalue> table(std::size(rows));
   std::vector<const TableData::TableData_Abilityoptionvalue*> list;
   for (size_t i = 0; i < std::size(rows); ++i) {

@@ -26,20 +26,97 @@ TEST(TooltipPlacement, QuadrantsFixedAlignmentsAndOffsets) {
     Vec2 pos;
   } cases[] = {
       // |300 + 300| = 600 is past half the width: to the left; |0 - 100| = 100: below the top.
-      {"press right of centre", A::None, A::None, {300, 0}, {300, 100}, {}, A::Left | A::Top, {0, 0}},
-      {"press left of centre", A::None, A::None, {100, 0}, {300, 100}, {}, A::Right | A::Top, {100, 0}},
-      {"low press", A::None, A::None, {100, -900}, {300, 100}, {}, A::Right | A::Bottom, {100, -800}},
-      {"high left press", A::None, A::None, {-500, 900}, {300, 100}, {}, A::Right | A::Top, {-500, 900}},
-      {"low right press", A::None, A::None, {400, -900}, {300, 100}, {}, A::Left | A::Bottom, {100, -800}},
+      {"press right of centre",
+       A::None,
+       A::None,
+       {300, 0},
+       {300, 100},
+       {},
+       A::Left | A::Top,
+       {0, 0}},
+      {"press left of centre",
+       A::None,
+       A::None,
+       {100, 0},
+       {300, 100},
+       {},
+       A::Right | A::Top,
+       {100, 0}},
+      {"low press",
+       A::None,
+       A::None,
+       {100, -900},
+       {300, 100},
+       {},
+       A::Right | A::Bottom,
+       {100, -800}},
+      {"high left press",
+       A::None,
+       A::None,
+       {-500, 900},
+       {300, 100},
+       {},
+       A::Right | A::Top,
+       {-500, 900}},
+      {"low right press",
+       A::None,
+       A::None,
+       {400, -900},
+       {300, 100},
+       {},
+       A::Left | A::Bottom,
+       {100, -800}},
       // The offset moves the panel and takes part in the choice: |240 + 300 + 20| = 560.
-      {"offset pushes left", A::None, A::None, {240, 0}, {300, 100}, {20, 30}, A::Left | A::Top, {-80, -30}},
-      {"offset right", A::None, A::None, {100, 0}, {300, 100}, {20, 30}, A::Right | A::Top, {120, -30}},
+      {"offset pushes left",
+       A::None,
+       A::None,
+       {240, 0},
+       {300, 100},
+       {20, 30},
+       A::Left | A::Top,
+       {-80, -30}},
+      {"offset right",
+       A::None,
+       A::None,
+       {100, 0},
+       {300, 100},
+       {20, 30},
+       A::Right | A::Top,
+       {120, -30}},
       // A truncated 540 is not past half of 1080.
-      {"edge stays right", A::None, A::None, {239.9f, 0}, {300, 100}, {}, A::Right | A::Top, {239.9f, 0}},
-      {"fixed top left", A::Top, A::Left, {-400, -800}, {300, 100}, {10, 5}, A::Top | A::Left, {-710, -805}},
-      {"fixed bottom right", A::Bottom, A::Right, {400, 900}, {300, 100}, {10, 5}, A::Bottom | A::Right, {410, 1005}},
+      {"edge stays right",
+       A::None,
+       A::None,
+       {239.9f, 0},
+       {300, 100},
+       {},
+       A::Right | A::Top,
+       {239.9f, 0}},
+      {"fixed top left",
+       A::Top,
+       A::Left,
+       {-400, -800},
+       {300, 100},
+       {10, 5},
+       A::Top | A::Left,
+       {-710, -805}},
+      {"fixed bottom right",
+       A::Bottom,
+       A::Right,
+       {400, 900},
+       {300, 100},
+       {10, 5},
+       A::Bottom | A::Right,
+       {410, 1005}},
       // Without a first alignment the second is not used.
-      {"second alone is automatic", A::None, A::Left, {100, 0}, {300, 100}, {}, A::Right | A::Top, {100, 0}},
+      {"second alone is automatic",
+       A::None,
+       A::Left,
+       {100, 0},
+       {300, 100},
+       {},
+       A::Right | A::Top,
+       {100, 0}},
   };
   for (const Case& c : cases) {
     const A align = TooltipTargetUI::ResolveAlign(c.a1, c.a2, c.q, c.s, c.o, canvas);
@@ -86,7 +163,8 @@ TEST_F(TooltipTargetTest, OpeningBuildsTheViewHiddenAndRevealsItAfterATenthOfUns
 }
 
 TEST_F(TooltipTargetTest, ATargetWithoutDataSwitchesItselfOffAndAnUnknownKindShowsNothing) {
-  engine::SceneObject* bare = PopupTemplates::Child(gui->FrontCanvas()->object(), "Bare", {}, {100, 100});
+  engine::SceneObject* bare =
+      PopupTemplates::Child(gui->FrontCanvas()->object(), "Bare", {}, {100, 100});
   auto* target = bare->add_component<TooltipTargetUI>();
   target->OpenTooltip({540, 960});
   EXPECT_FALSE(target->useTooltip);
@@ -227,7 +305,8 @@ TEST_F(TooltipTargetTest, AnItemSlotsClickOpensItsTitleAndDescriptionTooltipAtTh
 TEST_F(TooltipTargetTest, ATextBlockTakesItsLinesHeightsPlusTheExtraOfItsTypeAndLanguage) {
   DataStorage::PrefsManager::Init(engine::Settings::in_memory());
   DataStorage::Option_Game::SaveLanguage(LocaleLanguageType::Japanese, true);
-  engine::SceneObject* o = PopupTemplates::Child(gui->FrontCanvas()->object(), "Block", {}, {300, 10});
+  engine::SceneObject* o =
+      PopupTemplates::Child(gui->FrontCanvas()->object(), "Block", {}, {300, 10});
   auto* block = o->add_component<TooltipLocalString>();
   for (const char* name : {"Title", "Line1", "Line2"}) {
     block->tooltipTextArray.emplace_back(PopupTemplates::Label(*o, name, {}, {300, 99}));
@@ -238,26 +317,30 @@ TEST_F(TooltipTargetTest, ATextBlockTakesItsLinesHeightsPlusTheExtraOfItsTypeAnd
   struct Case {
     TooltipLocalType type;
     float extra;
-  } cases[] = {{TooltipLocalType::AcquireDesc, 40}, {TooltipLocalType::Nomal, 10},
+  } cases[] = {{TooltipLocalType::AcquireDesc, 40},
+               {TooltipLocalType::Nomal, 10},
                {TooltipLocalType::Grade, 10}};
   for (const Case& c : cases) {
     block->Init(c.type, {"title", "one", "two\nthree"});
     EXPECT_EQ(block->Type(), c.type);
     block->Align({5, -20});
     float sum = 0;
-    for (const auto& label : block->tooltipTextArray) sum += label->localizeTarget->preferred_height();
+    for (const auto& label : block->tooltipTextArray)
+      sum += label->localizeTarget->preferred_height();
     const auto& rows = block->tooltipTextArray;
     EXPECT_EQ(engine::ui::rect_of(rows[0]->object()).size_delta.y, 99);
     EXPECT_EQ(engine::ui::rect_of(rows[2]->object()).size_delta.y,
               rows[2]->localizeTarget->preferred_height());
-    EXPECT_EQ(engine::ui::rect_of(*o).size_delta, (Vec2{300, sum + c.extra})) << engine::enum_name(c.type);
+    EXPECT_EQ(engine::ui::rect_of(*o).size_delta, (Vec2{300, sum + c.extra}))
+        << engine::enum_name(c.type);
     EXPECT_EQ(engine::ui::rect_of(*o).anchored_position, (Vec2{5, -20}));
   }
   DataStorage::Option_Game::SaveLanguage(LocaleLanguageType::English, true);
   block->Init(TooltipLocalType::AcquireDesc, {"title"});
   block->Align({});
   float sum = 0;
-  for (const auto& label : block->tooltipTextArray) sum += label->localizeTarget->preferred_height();
+  for (const auto& label : block->tooltipTextArray)
+    sum += label->localizeTarget->preferred_height();
   EXPECT_EQ(engine::ui::rect_of(*o).size_delta.y, sum + 10);  // not a corrected language
 }
 

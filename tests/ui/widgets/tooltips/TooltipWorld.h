@@ -24,10 +24,12 @@
 namespace uitest {
 
 inline constexpr TooltipType kTooltipKinds[] = {
-    TooltipType::Description,     TooltipType::TitleDescription, TooltipType::Actor,
-    TooltipType::Equip,           TooltipType::Item,             TooltipType::Skill,
-    TooltipType::SkillClose,      TooltipType::Faction,          TooltipType::FactionHelp,
-    TooltipType::IconDescription, TooltipType::Guild,            TooltipType::UnitList,
+    TooltipType::Description, TooltipType::TitleDescription,
+    TooltipType::Actor,       TooltipType::Equip,
+    TooltipType::Item,        TooltipType::Skill,
+    TooltipType::SkillClose,  TooltipType::Faction,
+    TooltipType::FactionHelp, TooltipType::IconDescription,
+    TooltipType::Guild,       TooltipType::UnitList,
     TooltipType::Percent};
 
 // Every view's template in the shipped tooltip bundle, the pools built and the item slots
@@ -39,8 +41,9 @@ inline void PrepareTooltips(const engine::Paths& paths) {
     const std::string name(TooltipPool::TemplateName(kind));
     entries.push_back({name, "template", "prefab", name});
   }
-  const auto path = paths.shipped / "AssetBundle" /
-                    AssetBundleManager::GetBundleName(AssetBundleType::Prefab_UI_Tooltip, {"prefab"});
+  const auto path =
+      paths.shipped / "AssetBundle" /
+      AssetBundleManager::GetBundleName(AssetBundleType::Prefab_UI_Tooltip, {"prefab"});
   ASSERT_TRUE(engine::pack_bundle(path, entries).ok());
   ObjectPoolManager::Instance()->Init();
   TooltipTargetUI::InstallItemSlotTooltips();
@@ -59,16 +62,18 @@ class TooltipWorld : public ItemSlotWorld {
   void SetUp() override {
     ItemSlotWorld::SetUp();
     PrepareTooltips(temp.paths());
-    Localize::SetLookup([this](std::string_view key, const std::vector<std::string>& params)
-                            -> std::optional<std::string> {
-      auto it = texts.find(std::string(key));
-      if (it != texts.end()) return it->second;
-      if (key.empty() || key.find(' ') != std::string_view::npos || key.find('<') != std::string_view::npos)
-        return std::nullopt;
-      std::string s = std::string(key) + "[";
-      for (size_t i = 0; i < params.size(); ++i) s += (i ? "," : "") + params[i];
-      return s + "]";
-    });
+    Localize::SetLookup(
+        [this](std::string_view key,
+               const std::vector<std::string>& params) -> std::optional<std::string> {
+          auto it = texts.find(std::string(key));
+          if (it != texts.end()) return it->second;
+          if (key.empty() || key.find(' ') != std::string_view::npos ||
+              key.find('<') != std::string_view::npos)
+            return std::nullopt;
+          std::string s = std::string(key) + "[";
+          for (size_t i = 0; i < params.size(); ++i) s += (i ? "," : "") + params[i];
+          return s + "]";
+        });
   }
   void TearDown() override {
     TooltipTargetUI::HideTooltipUI();
