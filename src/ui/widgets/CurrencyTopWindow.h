@@ -4,7 +4,8 @@
 // description tooltip. While active the bar follows the account's and the inventory's changes;
 // an entry built with amount -1 shows the current holding, any other keeps its amount.
 //
-// A rebuild gives back only the entries this bar took, so two open bars never share an entry.
+// A rebuild gives back only the entries this bar took, so two open bars never share an entry; a
+// destroyed bar's entries go with it (the pool drops them).
 
 #include <cstdint>
 #include <string>
@@ -81,7 +82,6 @@ class CurrencyTopWindow : public engine::Component {
  protected:
   void on_enable() override;
   void on_disable() override;
-  void on_destroy() override { ReturnEntities(); }
 
  private:
   void ReturnEntities();

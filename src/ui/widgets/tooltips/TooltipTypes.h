@@ -6,11 +6,12 @@
 
 #include "engine/base/enum.h"
 
-#define ZK_ENUM_TooltipType(X)                                                             \
-  X(Unknown, 0)                                                                            \
-  X(Description, 1) X(TitleDescription, 2) X(Actor, 3) X(Equip, 4) X(Item, 5) X(Skill, 6)  \
-      X(SkillClose, 7) X(Faction, 8) X(FactionHelp, 9) X(IconDescription, 10) X(Guild, 11) \
-          X(UnitList, 12) X(Percent, 13)
+// clang-format off
+#define ZK_ENUM_TooltipType(X)                                                              \
+  X(Unknown, 0) X(Description, 1) X(TitleDescription, 2) X(Actor, 3) X(Equip, 4) X(Item, 5) \
+  X(Skill, 6) X(SkillClose, 7) X(Faction, 8) X(FactionHelp, 9) X(IconDescription, 10)       \
+  X(Guild, 11) X(UnitList, 12) X(Percent, 13)
+// clang-format on
 ENGINE_ENUM(TooltipType, int32_t, ZK_ENUM_TooltipType)
 
 // Bit flags; None asks for the automatic placement.
