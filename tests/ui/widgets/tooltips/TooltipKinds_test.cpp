@@ -145,7 +145,7 @@ TEST_F(TooltipKindsTest, ActorNamesAndDescriptionsFollowTheUnitsIdRange) {
 // The text panels: a grid of labels whose height is the sum of its shown transforms, and the
 // panel the grid (or the description) plus the kind's margins.
 TEST_F(TooltipKindsTest, TextPanelsTakeTheirContentsSizePlusTheKindsMargins) {
-  Build();
+  SkillRows(2, "PASSIVE");
   GuildManager::Instance()->m_GuildInfo = std::make_shared<ZKShare::Define::SGuild>();
   GuildManager::Instance()->m_nGuildLevel = 1;
   auto* desc = MakeTarget<TooltipData_Desc>("Desc");
@@ -156,6 +156,8 @@ TEST_F(TooltipKindsTest, TextPanelsTakeTheirContentsSizePlusTheKindsMargins) {
   unit->SetData(TableManager::Unit::Base::Find(2000), 3);
   auto* guild = MakeTarget<TooltipData_Guild>("Guild");
   guild->guildTooltipType = TooltipData_Guild::GUILD_TOOLTIP_TYPE::GUILD_LEVEL;
+  auto* skilled = MakeTarget<TooltipData_Skill>("Skill");
+  skilled->SetData(&skill, &skillLv, 1, nullptr);
 
   TooltipUIBase* view = Open(desc);
   const engine::ui::Rect d = static_cast<TooltipUI_Desc*>(view)->m_DescTransform->rect();
@@ -164,7 +166,7 @@ TEST_F(TooltipKindsTest, TextPanelsTakeTheirContentsSizePlusTheKindsMargins) {
   struct Case {
     engine::Component* data;
     float marginHeight;
-  } cases[] = {{titled, 25}, {unit, 15}, {guild, 25}};
+  } cases[] = {{titled, 25}, {unit, 15}, {guild, 25}, {skilled, 15}};
   for (const Case& c : cases) {
     TooltipUIBase* shown = Open(c.data);
     ASSERT_NE(shown, nullptr);
@@ -172,6 +174,7 @@ TEST_F(TooltipKindsTest, TextPanelsTakeTheirContentsSizePlusTheKindsMargins) {
     if (auto* t = dynamic_cast<TooltipUI_TitleDesc*>(shown)) grid = t->m_GridTransform.get();
     if (auto* u = dynamic_cast<TooltipUI_Unit*>(shown)) grid = u->gridTransform.get();
     if (auto* g = dynamic_cast<TooltipUI_Guild*>(shown)) grid = g->m_GridTransform.get();
+    if (auto* k = dynamic_cast<TooltipUI_Skill*>(shown)) grid = k->m_GridTransform.get();
     ASSERT_NE(grid, nullptr) << engine::enum_name(shown->GetTooltipType());
     float sum = 0;
     for (engine::SceneObject* child : grid->object().children()) {
