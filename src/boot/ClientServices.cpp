@@ -37,7 +37,10 @@
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/hud/PausePopup.h"
 #include "screens/battle/world/UnitStatusBar.h"
+#include "screens/items/RewardPopup.h"
 #include "screens/lobby/MainUserWindow.h"
+#include "screens/mercenary/MercenaryPopups.h"
+#include "screens/mail/MailPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/widgets/CurrencyTopWindow.h"
@@ -86,6 +89,10 @@ void Install() {
   TermsPopup::Register();
   RegionSelectPopup::Register();
   MainUserWindow::Register();
+  // The lending popups, and the lend-request flag and rented heroes the red dots and hero slots read.
+  MercenaryScreens::Register();
+  RewardPopup::Register();
+  MailPopup::Register();
   // The tooltip views and the currency bar's entry are built in code; the item slots open their
   // tooltips through the tooltip framework, which names factions and hero states in the language
   // shown.
