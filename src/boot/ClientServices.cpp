@@ -45,6 +45,10 @@
 #include "screens/mail/MailPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/service/ServiceManager.h"
+#include "ui/widgets/CurrencyTopWindow.h"
+#include "ui/widgets/tooltips/TooltipKinds.h"
+#include "ui/widgets/tooltips/TooltipTargetUI.h"
+#include "ui/widgets/tooltips/TooltipTemplates.h"
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/GuiServices.h"
 
@@ -91,6 +95,20 @@ void Install() {
   MercenaryScreens::Register();
   RewardPopup::Register();
   MailPopup::Register();
+  // The tooltip views and the currency bar's entry are built in code; the item slots open their
+  // tooltips through the tooltip framework, which names factions and hero states in the language
+  // shown.
+  TooltipTemplates::Register();
+  CurrencyTopEntity::Register();
+  TooltipTargetUI::InstallItemSlotTooltips();
+  TooltipNames::FactionName = [](int32_t faction) {
+    return LocalizeManager::IsQuitting() ? std::string()
+                                         : LocalizeManager::Instance()->GetPropertyName(faction);
+  };
+  TooltipNames::HeroStateName = [](int32_t type) {
+    return LocalizeManager::IsQuitting() ? std::string()
+                                         : LocalizeManager::Instance()->GetHeroStateTypeName(type);
+  };
   ScreenEffectManager::InstallShakeHandler();
   LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
   // The named pools hang under the game manager's object, and go with it on a restart.
