@@ -21,6 +21,7 @@
 #include "boot/startup/LogoScene.h"
 #include "boot/startup/RegionSelectPopup.h"
 #include "boot/startup/TermsPopup.h"
+#include "content/campaign/CampaignServices.h"
 #include "content/heroes/HeroServices.h"
 #include "content/items/ItemServices.h"
 #include "core/AssetBundleManager.h"
@@ -53,6 +54,7 @@ void Install() {
   AccountServices::Install();
   HeroServices::Install();
   ItemServices::Install();
+  CampaignServices::Install();
   Battle::InstallCharacterStatServices();
   Battle::RegisterEffectObjectTemplates();
   // The battle set-up's scene change runs through the load-task pipeline; its toasts are the

@@ -145,6 +145,10 @@ def main():
     write("housing", "cut_short", base64.b64encode(bytes([3]) + struct.pack("<hB", 12, 3) + b"\1"))
     for i, text in enumerate(["S", "S+", "SS+", "S15", "7", "0", "", "A,B", "S++"]):
         write("relation_grades", f"grade{i}", text)
+    for name, text in [("progress0", "3-5"), ("progress1", "12-3"), ("empty", ""), ("nodash", "7"),
+                       ("words", "a-b"), ("three", "4-5-6"), ("outofrange", "-2147483649-99999999999"),
+                       ("blanks", " 3 - 4 ")]:
+        write("campaign_progress", name, text)
     for i, text in enumerate(["2024-03-01T12:34:56", "2024/03/01 12:34", "0001-01-01",
                               "9999-12-31T23:59:59.9999999", "2024-02-29T00:00:00.5Z"]):
         write("datetime", f"text{i}", text + "\0\0\0\0\0\0\0\1" + "\0" * 8)
