@@ -38,6 +38,7 @@
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/hud/PausePopup.h"
 #include "screens/battle/world/UnitStatusBar.h"
+#include "screens/campaign/StageInformationPopup.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/service/ServiceManager.h"
@@ -84,6 +85,7 @@ void Install() {
   TermsPopup::Register();
   RegionSelectPopup::Register();
   MainUserWindow::Register();
+  StageInformationPopup::Register();
   ScreenEffectManager::InstallShakeHandler();
   LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
   // The named pools hang under the game manager's object, and go with it on a restart.

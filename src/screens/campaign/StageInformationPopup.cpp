@@ -88,7 +88,7 @@ void StageInformationPopup::InitView(int32_t chapter, int32_t stage) {
   // Only the stage the progress names can be started from here. (Comparing the stage number
   // alone showed the button on that number of every chapter, and its battle was another stage.)
   const bool current = chapter == stages.GetCurrentChapterNumber() && stage == stages.GetCurrentStageNumber() &&
-                       stage == m_tStage->StageID;
+                       stage == Row([](const auto& r) { return r.StageID; });
   SetActive(m_btnStart, current && !hard);
   SetActive(m_btnHardStart, current && hard);
 
