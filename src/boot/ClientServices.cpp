@@ -38,6 +38,7 @@
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/hud/PausePopup.h"
 #include "screens/battle/world/UnitStatusBar.h"
+#include "screens/campaign/CampainMainWindow.h"
 #include "screens/campaign/StageInformationPopup.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "ui/popups/LoadingPopup.h"
@@ -86,6 +87,7 @@ void Install() {
   RegionSelectPopup::Register();
   MainUserWindow::Register();
   StageInformationPopup::Register();
+  CampainMainWindow::Register();
   ScreenEffectManager::InstallShakeHandler();
   LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
   // The named pools hang under the game manager's object, and go with it on a restart.

@@ -7,6 +7,7 @@
 #include "battle/presentation/ButtonSound.h"
 #include "battle/setup/BattleStageManager.h"
 #include "content/campaign/StageManager.h"
+#include "screens/campaign/CampaignScreens.h"
 #include "engine/assets/templates.h"
 #include "engine/base/enum.h"
 #include "engine/ui/controls.h"
@@ -18,15 +19,8 @@
 #include "ui/widgets/ItemSlotTemplate.h"
 #include "ui/windows/GuiManager.h"
 
-namespace {
-
-void SetActive(const engine::Ref<engine::SceneObject>& obj, bool active) {
-  if (engine::SceneObject* o = obj.get()) o->set_active(active);
-}
-
-StageManager& Stages() { return *StageManager::Instance(); }
-
-}  // namespace
+using CampaignScreens::SetActive;
+using CampaignScreens::Stages;
 
 // ---- HeroStageInfoSlotBase ----------------------------------------------------------------------
 
