@@ -1,5 +1,11 @@
 #include "boot/ClientServices.h"
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "account/AccountEnvironment.h"
 #include "account/AccountRequestHooks.h"
 #include "account/AccountServices.h"
@@ -18,16 +24,21 @@
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/loading/LoadTaskManager.h"
+#include "boot/loading/LoadTask_DirectingProcess.h"
+#include "boot/scenes/SceneChangeServices.h"
 #include "boot/startup/LogoScene.h"
 #include "boot/startup/RegionSelectPopup.h"
 #include "boot/startup/TermsPopup.h"
 #include "content/campaign/CampaignServices.h"
+#include "content/campaign/StageManager.h"
 #include "content/heroes/HeroServices.h"
 #include "content/items/ItemServices.h"
 #include "core/AssetBundleManager.h"
 #include "core/GameRestart.h"
 #include "core/Localize.h"
 #include "core/ResourceManager.h"
+#include "engine/base/enum.h"
+#include "engine/base/strings.h"
 #include "engine/core/world.h"
 #include "localization/LocalizeManager.h"
 #include "net/DefineManager.h"
@@ -45,6 +56,36 @@
 #include "ui/service/ServiceManager.h"
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/GuiServices.h"
+
+namespace {
+
+// The campaign windows the scene changes reopen on the return from a battle: the lobby at a main
+// menu, and the stage popup with its records after a selected replay. False for another line.
+bool OpenCampaignWindow(const std::string& line) {
+  const std::vector<std::string> words = engine::split(line, ' ');
+  if (words.empty() || GuiManager::IsQuitting()) return false;
+  GuiManager* gui = GuiManager::Instance();
+  if (words[0] == "MainUserWindow::InitalizeMenu" && words.size() == 3) {
+    const MainMenuType* menu = engine::enum_table<MainMenuType>().find(words[1]);
+    if (!menu) return false;
+    if (auto* lobby = gui->Show<MainUserWindow>(GuiManager::ELayerType::Front, true)) {
+      lobby->InitalizeMenu(static_cast<int32_t>(*menu), words[2] == "events");
+    }
+    return true;
+  }
+  if (words[0] == "StageInformationPopup::InitView" && words.size() == 3) {
+    auto* popup = gui->Show<StageInformationPopup>(GuiManager::ELayerType::Front, true);
+    if (popup) popup->InitView(engine::parse_int32(words[1]).value_or(0), engine::parse_int32(words[2]).value_or(0));
+    return true;
+  }
+  if (words[0] == "StageInformationPopup::OnClick_ChapterInfo") {
+    if (auto* popup = gui->Find<StageInformationPopup>()) popup->OnClick_ChapterInfo();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 namespace ClientServices {
 
@@ -88,6 +129,23 @@ void Install() {
   MainUserWindow::Register();
   StageInformationPopup::Register();
   CampainMainWindow::Register();
+  // The stage map's clear animation plays inside the load pipeline.
+  CampainMainWindow::PushDirecting = [](std::function<engine::Sequence()> directing) {
+    if (!LoadTaskManager::BeginPush()) return false;
+    LoadTaskManager::PushTask(std::make_unique<LoadTask_DirectingProcess>());
+    LoadTask_DirectingProcess::OnQueueDirectingProcessEvent.push_back(std::move(directing));
+    LoadTaskManager::EndPush(LoadPageType::LoadPage_DirectingProcessNotFinishEvent);
+    return true;
+  };
+  // The return from a battle reopens the lobby and, after a selected replay, the stage popup.
+  SceneChangeServices& sceneChange = SceneChangeServices::Get();
+  sceneChange.LastPopupStage = [] {
+    const TableData::TableData_Stage& row = StageManager::Instance()->LastestPopupStageData;
+    return std::pair{row.ChapterID, row.StageID};
+  };
+  sceneChange.Open = [logged = sceneChange.Open](std::string line) {
+    if (!OpenCampaignWindow(line) && logged) logged(std::move(line));
+  };
   ScreenEffectManager::InstallShakeHandler();
   LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
   // The named pools hang under the game manager's object, and go with it on a restart.

@@ -434,11 +434,12 @@ void CampainMainWindow::StartDirectingProcess() {
   if (progress == m_nCurrentStage) return;
   m_bIsPlayingAnimation = true;
   const int32_t before = m_nCurrentStage;
+  // The stage moves on before the sequence is queued: it rebuilds the points from it.
+  m_nCurrentStage = progress;
+  stages.LastJoinStage = progress;
   if (PushDirecting) {
     PushDirecting([self = engine::Ref<CampainMainWindow>(this), before] { return CoDirecting(self, before); });
   }
-  m_nCurrentStage = progress;
-  stages.LastJoinStage = progress;
 }
 
 engine::Sequence CampainMainWindow::CoDirecting(engine::Ref<CampainMainWindow> window, int32_t before) {

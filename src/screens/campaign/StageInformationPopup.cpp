@@ -134,7 +134,7 @@ void StageInformationPopup::InitOtherTeams(const SharedList<Shared<UnitSpawnInfo
 }
 
 void StageInformationPopup::OnClick_BattleStart() {
-  PopupTemplates::PlayUiSound(ButtonSound::Btn_Normal);
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Battle_Start);
   StageManager& stages = Stages();
   BattleStageManager::Instance()->GoToBattleSceneForStage(
       Battle::GameModeType::CAMPAIN,
