@@ -279,7 +279,11 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
     s.CurrentBattleState_Origin = s.CurrentBattleState;
     world->load_scene(DefineScene::BATTLE_SCENE);
   };
-  stage.GoToBattleSceneForStage(Battle::GameModeType::CAMPAIN, options.campaignStage);
+  if (options.enterCampaign) {
+    options.enterCampaign();
+  } else {
+    stage.GoToBattleSceneForStage(Battle::GameModeType::CAMPAIN, options.campaignStage);
+  }
   // The scene's initializer starts and opens the troop popup, whose start begins the battle.
   const std::string troopPopup = "ShowTroopPopup " + engine::enum_name(Battle::GameModeType::CAMPAIN);
   for (int frame = 0; frame < 10; ++frame) {
@@ -416,6 +420,9 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   if (!resultTaken) {
     out.statistics = c.GetBattleGraphData();
     out.hpmp = c.GetUnitHPMPString();
+  }
+  if (entered && campaign && options.afterResult) {
+    options.afterResult([&m] { m.world->tick(); });
   }
   c.OnSyncUpdate.remove(&m, &Impl::OnStep);
   InGameController::OnCallSpawnUnits.remove(&m, &Impl::OnSpawn);
