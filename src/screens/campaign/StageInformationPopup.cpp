@@ -166,6 +166,21 @@ namespace {
 // The slot count of the enemy row; the stage battles have five places.
 constexpr int32_t kEnemySlots = 5;
 
+// A scroll view under the parent: its viewport and its content, anchored at the top left.
+engine::ui::ScrollRect* BuildScrollView(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
+                                        engine::ui::Vec2 size) {
+  engine::SceneObject* scroll = PopupTemplates::Child(parent, name, pos, size);
+  auto* view = scroll->add_component<engine::ui::ScrollRect>();
+  engine::SceneObject* viewport = PopupTemplates::Stretched(*scroll, "Viewport");
+  viewport->add_component<engine::ui::Image>();
+  engine::SceneObject* content = engine::create_object("Content", viewport);
+  engine::ui::RectTransform& rect = engine::ui::rect_of(*content);
+  rect.anchor_min = rect.anchor_max = rect.pivot = {0, 1};
+  view->content = &rect;
+  view->viewport = &engine::ui::rect_of(*viewport);
+  return view;
+}
+
 void BuildStageInformationPopup(engine::SceneObject& root) {
   using PopupTemplates::ButtonWithLabel;
   using PopupTemplates::Child;
@@ -179,15 +194,9 @@ void BuildStageInformationPopup(engine::SceneObject& root) {
   frame->add_component<engine::ui::Image>();
   popup->m_titleStage = Label(*frame, "Title", {0, 540}, {800, 80});
 
-  engine::SceneObject* descScroll = Child(*frame, "DescriptionScroll", {0, 380}, {880, 180});
-  auto* view = descScroll->add_component<engine::ui::ScrollRect>();
-  engine::SceneObject* viewport = PopupTemplates::Stretched(*descScroll, "Viewport");
-  viewport->add_component<engine::ui::Image>();
-  engine::SceneObject* content = engine::create_object("Content", viewport);
-  view->content = &engine::ui::rect_of(*content);
-  view->viewport = &engine::ui::rect_of(*viewport);
-  popup->m_descStage = Label(*content, "Description", {0, 0}, {860, 180});
-  popup->m_DescriptionScroll = descScroll;
+  engine::ui::ScrollRect* description = BuildScrollView(*frame, "DescriptionScroll", {0, 380}, {880, 180});
+  popup->m_descStage = Label(description->content.get()->object(), "Description", {430, -90}, {860, 180});
+  popup->m_DescriptionScroll = &description->object();
   engine::SceneObject* empty = Child(*frame, "EmptyDescription", {0, 380}, {880, 180});
   popup->m_EmptyDescription = empty;
 
@@ -204,16 +213,8 @@ void BuildStageInformationPopup(engine::SceneObject& root) {
     popup->m_cHeroStageInfoSlots.push_back(slot);
   }
 
-  engine::SceneObject* rewards = Child(*frame, "Rewards", {0, -180}, {900, 160});
-  auto* rewardView = rewards->add_component<engine::ui::ScrollRect>();
-  engine::SceneObject* rewardViewport = PopupTemplates::Stretched(*rewards, "Viewport");
-  rewardViewport->add_component<engine::ui::Image>();
-  engine::SceneObject* rewardContent = engine::create_object("Content", rewardViewport);
-  engine::ui::RectTransform& rc = engine::ui::rect_of(*rewardContent);
-  rc.anchor_min = rc.anchor_max = rc.pivot = {0, 1};
-  rewardView->content = &rc;
-  rewardView->viewport = &engine::ui::rect_of(*rewardViewport);
-  auto* list = rewards->add_component<ScrollContent_StageReward>();
+  engine::ui::ScrollRect* rewardView = BuildScrollView(*frame, "Rewards", {0, -180}, {900, 160});
+  auto* list = rewardView->object().add_component<ScrollContent_StageReward>();
   list->scrollRect = rewardView;
   list->scrollType = ScrollContent<>::ScrollType::Horizontal;
   list->itemTemplate = StageInformationPopup::kRewardSlot;

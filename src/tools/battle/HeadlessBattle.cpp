@@ -268,6 +268,9 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
 
   // The game server.
   transport->on(engine::http::Method::Get, "/Campaign/Begin").reply(200, BeginReply(options));
+  // The lending manager the finish reply's mercenary counts reach fetches its entries when it
+  // starts (in the client at the first data after login): none.
+  transport->on(engine::http::Method::Get, "/Mercenary/LendList").reply(200, R"({"result":0})");
   transport->on(engine::http::Method::Get, "/Campaign/Finish").reply(options.finishStatus, options.finishBody.empty() ? FinishReply() : options.finishBody);
 
   // The stage screen's entry; its scene change loads the battle scene as the client's scene

@@ -133,6 +133,12 @@ class CampainMainWindowTest : public UiWorld {
     co_await engine::next_frame();
     co_await directing();
   }
+  // The boss flag of the point gets its animations, so that its clear takes its time.
+  static void Animated(StagePoint& point) {
+    engine::anim::UiSkeleton* flag = point.m_FlagSkeleton.get();
+    flag->data = FlagData();
+    flag->initialize(true);
+  }
   StagePoint& Point(CampainMainWindow& w, int32_t stage) { return *w.m_liStagePointList[static_cast<size_t>(stage - 1)].get(); }
 
   PathMaker* host = nullptr;
@@ -176,9 +182,7 @@ TEST_F(CampainMainWindowTest, AWonStagePlaysItsClearThenMovesTheMarkerOn) {
   EXPECT_EQ(StageManager::Instance()->LastJoinStage, 4);
   EXPECT_EQ(w->m_nCurrentStage, 4);
   // The boss flag of point 3 has its animations: the clear takes its 0.1 seconds.
-  engine::anim::UiSkeleton* flag = Point(*w, 3).m_FlagSkeleton.get();
-  flag->data = FlagData();
-  flag->initialize(true);
+  Animated(Point(*w, 3));
   int ended = 0;
   auto c = CampainMainWindow::OnAnimationEndEvent.add_scoped([&] { ++ended; });
   Frames(2);
@@ -220,9 +224,7 @@ TEST_F(CampainMainWindowTest, AStageWithoutAPointEndsTheAnimationWithoutRebuildi
   CampainMainWindow* w = Show();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(directings, 1);
-  engine::anim::UiSkeleton* flag = Point(*w, 5).m_FlagSkeleton.get();
-  flag->data = FlagData();
-  flag->initialize(true);
+  Animated(Point(*w, 5));
   int ended = 0;
   auto c = CampainMainWindow::OnAnimationEndEvent.add_scoped([&] { ++ended; });
   Frames(3);
