@@ -11,13 +11,13 @@
 #include "account/AccountServices.h"
 #include "account/StatusEnvironment.h"
 #include "battle/CharacterStat.h"
+#include "battle/CutIns.h"
 #include "battle/Helper_Hero.h"
+#include "battle/UnitTemplates.h"
 #include "battle/objects/EffectObjectTemplates.h"
-#include "battle/setup/BattleStageManager.h"
 #include "battle/presentation/ScreenEffectManager.h"
 #include "battle/presentation/effects/MainCameraManager.h"
-#include "battle/CutIns.h"
-#include "battle/UnitTemplates.h"
+#include "battle/setup/BattleStageManager.h"
 #include "boot/ClientBattleResultServices.h"
 #include "boot/ClientBattleSceneServices.h"
 #include "boot/ClientInGameServices.h"
@@ -75,7 +75,9 @@ bool OpenCampaignWindow(const std::string& line) {
   }
   if (words[0] == "StageInformationPopup::InitView" && words.size() == 3) {
     auto* popup = gui->Show<StageInformationPopup>(GuiManager::ELayerType::Front, true);
-    if (popup) popup->InitView(engine::parse_int32(words[1]).value_or(0), engine::parse_int32(words[2]).value_or(0));
+    if (popup)
+      popup->InitView(engine::parse_int32(words[1]).value_or(0),
+                      engine::parse_int32(words[2]).value_or(0));
     return true;
   }
   if (words[0] == "StageInformationPopup::OnClick_ChapterInfo") {

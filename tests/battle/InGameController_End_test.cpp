@@ -15,16 +15,16 @@
 #include "battle/BattleConstants.h"
 #include "battle/BattleSettings.h"
 #include "battle/InGameController.h"
-#include "content/mercenary/MercenaryManager.h"
 #include "battle/RecordingBattleResultServices.h"
+#include "content/mercenary/MercenaryManager.h"
 #include "engine/base/log.h"
 #include "engine/io/http.h"
 #include "model/DataStorage/DataAreas.h"
 #include "net/DefineManager.h"
 #include "net/GameServer.h"
 #include "net/NetworkManager.h"
-#include "net/protocol/AccountRecords.h"
 #include "net/RecordingNetworkUi.h"
+#include "net/protocol/AccountRecords.h"
 
 namespace {
 

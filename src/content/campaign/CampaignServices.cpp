@@ -9,9 +9,12 @@ namespace CampaignServices {
 void Install() {
   // The stored choice is written back with the difficulty (SetCurrentDifficult saves it).
   AccountRequestHooks::SetCurrentDifficult = [](bool hard) {
-    StageManager::Instance()->SetCurrentDifficult(hard ? StageDifficult::Hard : StageDifficult::Normal);
+    StageManager::Instance()->SetCurrentDifficult(hard ? StageDifficult::Hard
+                                                       : StageDifficult::Normal);
   };
-  RewardEnvironment::CurrentStageIdle = [] { return StageManager::Instance()->GetCurrentStageIdle(); };
+  RewardEnvironment::CurrentStageIdle = [] {
+    return StageManager::Instance()->GetCurrentStageIdle();
+  };
 }
 
 }  // namespace CampaignServices

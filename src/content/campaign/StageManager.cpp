@@ -68,16 +68,18 @@ auto StageManager::OnCampaignBegin(StageDifficult difficulty, std::string Res::*
 
 void StageManager::Send_CampaignBegin(
     std::string heroids, std::function<void(Shared<Proto::ResCampaignBegin>)> callback) {
-  Net().Send_BeginCampaign(true, Proto::ReqCampaignBegin(Token(), std::move(heroids)),
-                           OnCampaignBegin(StageDifficult::Normal, &Proto::ResCampaignBegin::campaign,
-                                           std::move(callback)));
+  Net().Send_BeginCampaign(
+      true, Proto::ReqCampaignBegin(Token(), std::move(heroids)),
+      OnCampaignBegin(StageDifficult::Normal, &Proto::ResCampaignBegin::campaign,
+                      std::move(callback)));
 }
 
 void StageManager::Send_HardCampaignBegin(
     std::string heroids, std::function<void(Shared<Proto::ResHardCampaignBegin>)> callback) {
   Net().Send_HardCampaignBegin(
       true, Proto::ReqHardCampaignBegin(Token(), std::move(heroids)),
-      OnCampaignBegin(StageDifficult::Hard, &Proto::ResHardCampaignBegin::hcampaign, std::move(callback)));
+      OnCampaignBegin(StageDifficult::Hard, &Proto::ResHardCampaignBegin::hcampaign,
+                      std::move(callback)));
 }
 
 template <class Res>
@@ -108,7 +110,9 @@ namespace {
 // The failure handler of a finish call: the code to the caller's handler, when there is one.
 NetworkManager::FailWithArgs FinishFailure(StageManager::FinishFailed failed) {
   if (!failed) return nullptr;
-  return [failed = std::move(failed)](int32_t code, const std::optional<std::string>&) { failed(code); };
+  return [failed = std::move(failed)](int32_t code, const std::optional<std::string>&) {
+    failed(code);
+  };
 }
 
 }  // namespace
@@ -118,19 +122,24 @@ void StageManager::Send_CampaignFinish(std::string playdata, std::string statist
                                        std::function<void(Shared<D::SProperty>)> callback,
                                        FinishFailed failed) {
   Net().Send_FinishCampaign(
-      true, Proto::ReqCampaignFinish(Token(), lcp, std::move(statistics), std::move(playdata), std::move(hpmps)),
-      OnCampaignFinish(StageDifficult::Normal, &Proto::ResCampaignFinish::campaign, std::move(callback)),
+      true,
+      Proto::ReqCampaignFinish(Token(), lcp, std::move(statistics), std::move(playdata),
+                               std::move(hpmps)),
+      OnCampaignFinish(StageDifficult::Normal, &Proto::ResCampaignFinish::campaign,
+                       std::move(callback)),
       FinishFailure(std::move(failed)));
 }
 
-void StageManager::Send_HardCampaignFinish(std::string playdata, std::string statistics, int64_t lcp,
-                                           std::string hpmps,
+void StageManager::Send_HardCampaignFinish(std::string playdata, std::string statistics,
+                                           int64_t lcp, std::string hpmps,
                                            std::function<void(Shared<D::SProperty>)> callback,
                                            FinishFailed failed) {
   Net().Send_HardCampaignFinish(
       true,
-      Proto::ReqHardCampaignFinish(Token(), lcp, std::move(statistics), std::move(playdata), std::move(hpmps)),
-      OnCampaignFinish(StageDifficult::Hard, &Proto::ResHardCampaignFinish::hcampaign, std::move(callback)),
+      Proto::ReqHardCampaignFinish(Token(), lcp, std::move(statistics), std::move(playdata),
+                                   std::move(hpmps)),
+      OnCampaignFinish(StageDifficult::Hard, &Proto::ResHardCampaignFinish::hcampaign,
+                       std::move(callback)),
       FinishFailure(std::move(failed)));
 }
 
@@ -143,10 +152,11 @@ void StageManager::OnNextChapter(StageDifficult difficulty, int32_t chapter,
 }
 
 void StageManager::Send_NextChapter(std::function<void()> callback) {
-  Net().Send_NextChapter(true, Proto::ReqCampaignNextChapter(Token()),
-                         [this, callback = std::move(callback)](Shared<Proto::ResCampaignNextChapter> res) {
-                           OnNextChapter(StageDifficult::Normal, res->newchapter, callback);
-                         });
+  Net().Send_NextChapter(
+      true, Proto::ReqCampaignNextChapter(Token()),
+      [this, callback = std::move(callback)](Shared<Proto::ResCampaignNextChapter> res) {
+        OnNextChapter(StageDifficult::Normal, res->newchapter, callback);
+      });
 }
 
 void StageManager::Send_NextHardChapter(std::function<void()> callback) {
@@ -165,12 +175,11 @@ void StageManager::Send_ChapterInfo(std::string mappointName,
                          });
 }
 
-void StageManager::Send_HardChapterInfo(std::string mappointName,
-                                        std::function<void(Shared<Proto::ResHardCampaignInfo>)> callback) {
+void StageManager::Send_HardChapterInfo(
+    std::string mappointName, std::function<void(Shared<Proto::ResHardCampaignInfo>)> callback) {
   Net().Send_HardCampaignInfo(true, Proto::ReqHardCampaignInfo(Token(), std::move(mappointName)),
-                              [callback = std::move(callback)](Shared<Proto::ResHardCampaignInfo> res) {
-                                Call(callback, res);
-                              });
+                              [callback = std::move(callback)](
+                                  Shared<Proto::ResHardCampaignInfo> res) { Call(callback, res); });
 }
 
 bool StageManager::BuddyAnsweredFromMemory(const std::function<void()>& callback) const {
@@ -188,18 +197,20 @@ void StageManager::OnBuddy(StageDifficult difficulty, PlayerList people,
 
 void StageManager::Send_CampaignBuddy(std::function<void()> callback) {
   if (BuddyAnsweredFromMemory(callback)) return;
-  Net().Send_CamapignBuddy(false, Proto::ReqCampaignBuddy(Token()),
-                           [this, callback = std::move(callback)](Shared<Proto::ResCampaignBuddy> res) {
-                             OnBuddy(StageDifficult::Normal, std::move(res->people), callback);
-                           });
+  Net().Send_CamapignBuddy(
+      false, Proto::ReqCampaignBuddy(Token()),
+      [this, callback = std::move(callback)](Shared<Proto::ResCampaignBuddy> res) {
+        OnBuddy(StageDifficult::Normal, std::move(res->people), callback);
+      });
 }
 
 void StageManager::Send_HardCampaignBuddy(std::function<void()> callback) {
   if (BuddyAnsweredFromMemory(callback)) return;
-  Net().Send_HardCampaignBuddy(false, Proto::ReqHardCampaignBuddy(Token()),
-                               [this, callback = std::move(callback)](Shared<Proto::ResHardCampaignBuddy> res) {
-                                 OnBuddy(StageDifficult::Hard, std::move(res->people), callback);
-                               });
+  Net().Send_HardCampaignBuddy(
+      false, Proto::ReqHardCampaignBuddy(Token()),
+      [this, callback = std::move(callback)](Shared<Proto::ResHardCampaignBuddy> res) {
+        OnBuddy(StageDifficult::Hard, std::move(res->people), callback);
+      });
 }
 
 // ---- Difficulty and progress -------------------------------------------------------------------
@@ -282,13 +293,15 @@ StageManager::PlayerList Filter(const StageManager::PlayerList& players, Keep ke
 
 StageManager::PlayerList StageManager::FindCurrentStagePlayer(StageDifficult difficult,
                                                               std::string_view mappointName) const {
-  return Filter(GetStageUserList(difficult), [&](const D::SPlayer& p) { return p.campaign == mappointName; });
+  return Filter(GetStageUserList(difficult),
+                [&](const D::SPlayer& p) { return p.campaign == mappointName; });
 }
 
 StageManager::PlayerList StageManager::FindCurrentChapterPlayer(StageDifficult difficult,
                                                                 int32_t chapter) const {
-  return Filter(GetStageUserList(difficult),
-                [&](const D::SPlayer& p) { return StageProgress::Parse(p.campaign).chapter == chapter; });
+  return Filter(GetStageUserList(difficult), [&](const D::SPlayer& p) {
+    return StageProgress::Parse(p.campaign).chapter == chapter;
+  });
 }
 
 void StageManager::AddFriendConvertPlayer(const FriendList& friends) {
@@ -304,8 +317,9 @@ void StageManager::AddFriendConvertPlayer(StageDifficult difficult, const Shared
   PlayerList& list = m_dicStagePlayerDataList[difficult];
   if (!list) list = MakeSharedList<Shared<D::SPlayer>>();
   if (buddy) {
-    const bool known = std::any_of(list->begin(), list->end(),
-                                   [&](const auto& p) { return p && p->playerid == buddy->playerid; });
+    const bool known = std::any_of(list->begin(), list->end(), [&](const auto& p) {
+      return p && p->playerid == buddy->playerid;
+    });
     if (!known) {
       // The hard progress is not copied: a friend on the hard list stands on its normal progress.
       auto player = std::make_shared<D::SPlayer>();

@@ -79,7 +79,8 @@ class StageManager : public Singleton::Data::SingletonData<StageManager> {
   void Send_ChapterInfo(std::string mappointName,
                         std::function<void(Shared<ServerProtocol::ResCampaignInfo>)> callback);
   void Send_HardChapterInfo(
-      std::string mappointName, std::function<void(Shared<ServerProtocol::ResHardCampaignInfo>)> callback);
+      std::string mappointName,
+      std::function<void(Shared<ServerProtocol::ResHardCampaignInfo>)> callback);
   // The buddies of the difficulty, without loading indicator; within 10 minutes of the last
   // buddy reply (of either difficulty) the callback runs at once and nothing is sent.
   void Send_CampaignBuddy(std::function<void()> callback);
@@ -93,10 +94,16 @@ class StageManager : public Singleton::Data::SingletonData<StageManager> {
   std::string CurrentCampaign() const;
   int32_t CurrentChapter() const;
   int32_t GetCurrentViewChapter() const { return CurrentChapter(); }
-  int32_t GetCurrentChapterNumber() const { return StageProgress::Parse(CurrentCampaign()).chapter; }
+  int32_t GetCurrentChapterNumber() const {
+    return StageProgress::Parse(CurrentCampaign()).chapter;
+  }
   int32_t GetCurrentStageNumber() const { return StageProgress::Parse(CurrentCampaign()).stage; }
-  static int32_t GetCurrentChapterNumber(std::string_view text) { return StageProgress::Parse(text).chapter; }
-  static int32_t GetCurrentStageNumber(std::string_view text) { return StageProgress::Parse(text).stage; }
+  static int32_t GetCurrentChapterNumber(std::string_view text) {
+    return StageProgress::Parse(text).chapter;
+  }
+  static int32_t GetCurrentStageNumber(std::string_view text) {
+    return StageProgress::Parse(text).stage;
+  }
   int32_t GetCurrentNormalChapterNumber() const;
   int32_t GetCurrentNormalStageNumber() const;
 
@@ -132,8 +139,8 @@ class StageManager : public Singleton::Data::SingletonData<StageManager> {
   // Every friend into the normal and the hard list, then OnChangeCampaignEvent once.
   void AddFriendConvertPlayer(const FriendList& friends);
   // One friend into one list, once per player id; placed by the friend's normal progress.
-  void AddFriendConvertPlayer(StageDifficult difficult, const Shared<ZKShare::Define::SFriend>& buddy,
-                              bool raise);
+  void AddFriendConvertPlayer(StageDifficult difficult,
+                              const Shared<ZKShare::Define::SFriend>& buddy, bool raise);
 
  protected:
   bool InitInstance() override;
@@ -146,7 +153,8 @@ class StageManager : public Singleton::Data::SingletonData<StageManager> {
   template <class Res>
   auto OnCampaignFinish(StageDifficult difficulty, std::string Res::*key,
                         std::function<void(Shared<ZKShare::Define::SProperty>)> callback);
-  void OnNextChapter(StageDifficult difficulty, int32_t chapter, const std::function<void()>& callback);
+  void OnNextChapter(StageDifficult difficulty, int32_t chapter,
+                     const std::function<void()>& callback);
   // Within the buddy window: the callback runs now and true is returned.
   bool BuddyAnsweredFromMemory(const std::function<void()>& callback) const;
   void OnBuddy(StageDifficult difficulty, PlayerList people, const std::function<void()>& callback);

@@ -1,10 +1,11 @@
 // The reader of the campaign's progress texts. A file of its own: the fuzz target of this reader
 // compiles it without the rest of the content layer.
 
+#include "content/campaign/StageProgress.h"
+
 #include <string>
 #include <vector>
 
-#include "content/campaign/StageProgress.h"
 #include "engine/base/strings.h"
 
 StageProgress StageProgress::Parse(std::string_view text) {

@@ -22,7 +22,8 @@ class EventManager : public Singleton::Data::SingletonData<EventManager> {
   const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(int64_t damage);
 
   // The passes the player holds; a campaign or tower finish that unlocks one adds it.
-  SharedList<Shared<ZKShare::Define::SPass>> m_passList = MakeSharedList<Shared<ZKShare::Define::SPass>>();
+  SharedList<Shared<ZKShare::Define::SPass>> m_passList =
+      MakeSharedList<Shared<ZKShare::Define::SPass>>();
   void AddPass(Shared<ZKShare::Define::SPass> pass) {
     if (pass) m_passList->push_back(std::move(pass));
   }

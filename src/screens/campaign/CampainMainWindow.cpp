@@ -5,11 +5,11 @@
 
 #include "battle/presentation/ButtonSound.h"
 #include "content/campaign/StageManager.h"
-#include "screens/campaign/CampaignScreens.h"
 #include "core/ResourceManager.h"
 #include "core/Utils.h"
 #include "engine/assets/templates.h"
 #include "model/DefineSpriteAtlas.h"
+#include "screens/campaign/CampaignScreens.h"
 #include "screens/campaign/StageInformationPopup.h"
 #include "tables/GameDataManager.h"
 #include "tables/registry/Common.h"
@@ -38,7 +38,8 @@ bool IsProgressStage(int32_t stage) {
 
 void OpenStagePopup(int32_t chapter, int32_t stage) {
   if (GuiManager::IsQuitting()) return;
-  if (auto* popup = GuiManager::Instance()->Show<StageInformationPopup>(GuiManager::ELayerType::Front, true)) {
+  if (auto* popup = GuiManager::Instance()->Show<StageInformationPopup>(
+          GuiManager::ELayerType::Front, true)) {
     popup->InitView(chapter, stage);
   }
 }
@@ -82,7 +83,8 @@ void PlayerMapPosition::Init(Shared<const TableData::TableData_Stage> stage) {
   SetLook(PlayerMapType::STAGE, PlayerType::PLAYER, PlayerProfileType::HIDELEVELWITHSEX);
 }
 
-void PlayerMapPosition::Init(Shared<const TableData::TableData_Stage> stage, Shared<ZKShare::Define::SPlayer> player) {
+void PlayerMapPosition::Init(Shared<const TableData::TableData_Stage> stage,
+                             Shared<ZKShare::Define::SPlayer> player) {
   m_StageInfo = std::move(stage);
   m_PlayerInfo = std::move(player);
   SetLook(PlayerMapType::STAGE, PlayerType::FRIEND, PlayerProfileType::HIDESEX);
@@ -98,18 +100,23 @@ void PlayerMapPosition::CallbackOnClickProfile() {
   StageManager& stages = Stages();
   const StageDifficult difficult = stages.GetCurrentDifficult();
   if (m_eMapType == PlayerMapType::CHAPTER) {
-    if (ShowPlayersPopup) ShowPlayersPopup(m_eMapType, stages.FindCurrentChapterPlayer(difficult, m_nChapterID));
+    if (ShowPlayersPopup)
+      ShowPlayersPopup(m_eMapType, stages.FindCurrentChapterPlayer(difficult, m_nChapterID));
   } else if (m_eMapType == PlayerMapType::STAGE && m_StageInfo) {
     const TableData::TableData_Stage& row = *m_StageInfo;
     if (m_ePlayerType == PlayerType::FRIEND) {
-      if (ShowPlayersPopup) ShowPlayersPopup(m_eMapType, stages.FindCurrentStagePlayer(difficult, row.MappiontName));
+      if (ShowPlayersPopup)
+        ShowPlayersPopup(m_eMapType, stages.FindCurrentStagePlayer(difficult, row.MappiontName));
     } else if (IsProgressStage(row.StageID)) {
       if (TypeOf(row, StageBattleType::NONE) == StageBattleType::BOSS) {
         OpenStagePopup(row.ChapterID, row.StageID);
       } else {
-        const int32_t battleID = stages.IsDifficultHard() ? StageManager::FindHardStage(row.ChapterID, row.StageID)->Index
-                                                          : row.Index;
-        BattleStageManager::Instance()->GoToBattleSceneForStage(Battle::GameModeType::CAMPAIN, battleID);
+        const int32_t battleID =
+            stages.IsDifficultHard()
+                ? StageManager::FindHardStage(row.ChapterID, row.StageID)->Index
+                : row.Index;
+        BattleStageManager::Instance()->GoToBattleSceneForStage(Battle::GameModeType::CAMPAIN,
+                                                                battleID);
       }
     }
   }
@@ -118,8 +125,8 @@ void PlayerMapPosition::CallbackOnClickProfile() {
 
 // ---- StagePoint ---------------------------------------------------------------------------------
 
-void StagePoint::SetSekelton(engine::anim::UiSkeleton* skeleton, const char* dataName, const std::string& animation,
-                             float timeScale) {
+void StagePoint::SetSekelton(engine::anim::UiSkeleton* skeleton, const char* dataName,
+                             const std::string& animation, float timeScale) {
   if (!skeleton) return;
   stop_sequence(m_SkeletonSetup);
   m_AnimationName = animation;
@@ -142,13 +149,16 @@ void StagePoint::SetSekelton(engine::anim::UiSkeleton* skeleton, const char* dat
     skeleton->object().set_active(false);
     if (!object().active_in_hierarchy()) return;
     struct Setup {
-      static engine::Sequence Run(engine::Ref<engine::anim::UiSkeleton> s, std::string name, float scale,
-                                  void (*apply)(engine::anim::UiSkeleton*, const std::string&, float)) {
+      static engine::Sequence Run(engine::Ref<engine::anim::UiSkeleton> s, std::string name,
+                                  float scale,
+                                  void (*apply)(engine::anim::UiSkeleton*, const std::string&,
+                                                float)) {
         co_await engine::end_of_frame();
         if (engine::anim::UiSkeleton* sk = s.get()) apply(sk, name, scale);
       }
     };
-    m_SkeletonSetup = start(Setup::Run(engine::Ref<engine::anim::UiSkeleton>(skeleton), animation, timeScale, apply));
+    m_SkeletonSetup = start(
+        Setup::Run(engine::Ref<engine::anim::UiSkeleton>(skeleton), animation, timeScale, apply));
     return;
   }
   const engine::anim::AnimationData* current = skeleton->current();
@@ -183,7 +193,8 @@ void StagePoint::InitalizePoint(int32_t chapter, int32_t stage, int32_t current)
   }
   // The chapter's last boss stands out.
   const float scale = m_bIsBoss ? (StageManager::IsMaxStage(chapter, stage) ? 0.9f : 0.7f) : 1.0f;
-  if (engine::ui::RectTransform* rect = m_PointRect.get()) rect->transform().set_local_scale({scale, scale, 0.0f});
+  if (engine::ui::RectTransform* rect = m_PointRect.get())
+    rect->transform().set_local_scale({scale, scale, 0.0f});
   SetViewPosition();
 }
 
@@ -209,8 +220,10 @@ void StagePoint::SetViewPosition() {
     }
     return;
   }
-  if (engine::SceneObject* parent = m_FriendParent.get()) engine::ui::rect_of(*parent).anchored_position = {0.0f, height};
-  m_liPlayerInfo = Stages().FindCurrentStagePlayer(Stages().GetCurrentDifficult(), m_StageInfo->MappiontName);
+  if (engine::SceneObject* parent = m_FriendParent.get())
+    engine::ui::rect_of(*parent).anchored_position = {0.0f, height};
+  m_liPlayerInfo =
+      Stages().FindCurrentStagePlayer(Stages().GetCurrentDifficult(), m_StageInfo->MappiontName);
   for (size_t i = 0; i < m_FriendPosition.size(); ++i) {
     PlayerMapPosition* slot = m_FriendPosition[i].get();
     if (!slot) continue;
@@ -298,7 +311,8 @@ void CampainMainWindow::OnExit() {
 
 void CampainMainWindow::InitalizeCampain() {
   StageManager& stages = Stages();
-  m_nCurrentStage = stages.LastJoinStage != 0 ? stages.LastJoinStage : stages.GetCurrentStageNumber();
+  m_nCurrentStage =
+      stages.LastJoinStage != 0 ? stages.LastJoinStage : stages.GetCurrentStageNumber();
   m_nCurrentMapIndex = stages.GetCurrentViewChapter();
   ChangeCurrentMap(m_nCurrentMapIndex);
 }
@@ -309,10 +323,12 @@ void CampainMainWindow::SetMapSprite(int32_t mapIndex) {
                              std::pair{m_ImageBottomground.get(), "Bottomground_" + index}}) {
     if (!image) continue;
     engine::Ref<engine::ui::SpriteAtlas> picture =
-        ResourceManager::Instance()->LoadAsset<engine::ui::SpriteAtlas>(AssetBundleType::Texture_Main, name, {"png"});
+        ResourceManager::Instance()->LoadAsset<engine::ui::SpriteAtlas>(
+            AssetBundleType::Texture_Main, name, {"png"});
     if (const engine::ui::SpriteAtlas* atlas = picture.get()) {
       if (engine::ui::Image* drawn = image->Parent()) {
-        if (engine::ui::SpritePtr sprite = atlas->get_sprite(name)) drawn->sprite = std::move(sprite);
+        if (engine::ui::SpritePtr sprite = atlas->get_sprite(name))
+          drawn->sprite = std::move(sprite);
       }
     }
     image->SetNativeSize();
@@ -346,7 +362,8 @@ PlayerMapPosition* BuildMarker(engine::SceneObject& parent, const char* name) {
   marker->m_Sword = PopupTemplates::Child(*o, "Sword", {40, 40}, {40, 40});
   engine::SceneObject* profile = PopupTemplates::Child(*o, "Profile", {0, 0}, {100, 100});
   profile->add_component<engine::ui::Image>();
-  profile->add_component<engine::ui::Button>()->on_click.add(marker, &PlayerMapPosition::CallbackOnClickProfile);
+  profile->add_component<engine::ui::Button>()->on_click.add(
+      marker, &PlayerMapPosition::CallbackOnClickProfile);
   marker->m_ProfileSlot = profile;
   return marker;
 }
@@ -380,7 +397,8 @@ StagePoint* CampainMainWindow::TakePoint() {
   for (int32_t i = 0; i < kFriendSlots; ++i) {
     const std::string name = "Friend" + std::to_string(i);
     PlayerMapPosition* slot = BuildMarker(*friends, name.c_str());
-    engine::ui::rect_of(slot->object()).anchored_position = {-80.0f + 80.0f * static_cast<float>(i), 0};
+    engine::ui::rect_of(slot->object()).anchored_position = {-80.0f + 80.0f * static_cast<float>(i),
+                                                             0};
     point->m_FriendPosition.emplace_back(slot);
   }
   return point;
@@ -438,11 +456,14 @@ void CampainMainWindow::StartDirectingProcess() {
   m_nCurrentStage = progress;
   stages.LastJoinStage = progress;
   if (PushDirecting) {
-    PushDirecting([self = engine::Ref<CampainMainWindow>(this), before] { return CoDirecting(self, before); });
+    PushDirecting([self = engine::Ref<CampainMainWindow>(this), before] {
+      return CoDirecting(self, before);
+    });
   }
 }
 
-engine::Sequence CampainMainWindow::CoDirecting(engine::Ref<CampainMainWindow> window, int32_t before) {
+engine::Sequence CampainMainWindow::CoDirecting(engine::Ref<CampainMainWindow> window,
+                                                int32_t before) {
   if (Helper_Reward::ShowLevelReward() && LevelUpPopupShown) {
     co_await engine::wait_while([] { return LevelUpPopupShown && LevelUpPopupShown(); });
   }
@@ -502,7 +523,8 @@ void BuildCampainMainWindow(engine::SceneObject& root) {
   window->m_ImageBottomground = bottom->add_component<AtlasImage>();
   engine::SceneObject* path = PopupTemplates::Stretched(root, "Path");
   window->m_cPathBackground = path->add_component<PathMaker>();
-  window->IdleSpawnTrans = &engine::ui::rect_of(*PopupTemplates::Child(root, "IdleSpawn", {0, -300}, {10, 10}));
+  window->IdleSpawnTrans =
+      &engine::ui::rect_of(*PopupTemplates::Child(root, "IdleSpawn", {0, -300}, {10, 10}));
 }
 
 }  // namespace

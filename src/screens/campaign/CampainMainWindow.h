@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/setup/BattleStageManager.h"
 #include "core/PathGroup.h"
 #include "engine/anim/skeleton.h"
 #include "engine/base/shared.h"
@@ -21,7 +22,6 @@
 #include "model/battle/PlayerProfileInfo.h"
 #include "model/define/PlayerRecords.h"
 #include "tables/rows/StageTables.h"
-#include "battle/setup/BattleStageManager.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
@@ -67,7 +67,8 @@ class PlayerMapPosition : public engine::Component {
   // The own marker on a stage.
   void Init(Shared<const TableData::TableData_Stage> stage);
   // Another player on a stage.
-  void Init(Shared<const TableData::TableData_Stage> stage, Shared<ZKShare::Define::SPlayer> player);
+  void Init(Shared<const TableData::TableData_Stage> stage,
+            Shared<ZKShare::Define::SPlayer> player);
   // Another player on a chapter of the world map.
   void Init(int32_t chapter, Shared<ZKShare::Define::SPlayer> player);
   // A chapter marker opens the chapter's players, another player's stage marker the stage's
@@ -115,8 +116,8 @@ class StagePoint : public engine::Component {
   bool IsCurrentStage() const;
 
  private:
-  void SetSekelton(engine::anim::UiSkeleton* skeleton, const char* dataName, const std::string& animation,
-                   float timeScale);
+  void SetSekelton(engine::anim::UiSkeleton* skeleton, const char* dataName,
+                   const std::string& animation, float timeScale);
   engine::SequenceHandle m_SkeletonSetup;
   engine::ScopedConnection m_ClearDone;
 };

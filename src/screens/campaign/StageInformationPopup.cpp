@@ -7,11 +7,11 @@
 #include "battle/presentation/ButtonSound.h"
 #include "battle/setup/BattleStageManager.h"
 #include "content/campaign/StageManager.h"
-#include "screens/campaign/CampaignScreens.h"
 #include "engine/assets/templates.h"
 #include "engine/base/enum.h"
 #include "engine/ui/controls.h"
 #include "model/UnitType.h"
+#include "screens/campaign/CampaignScreens.h"
 #include "tables/registry/Common.h"
 #include "tables/registry/Unit.h"
 #include "tables/rewards/Helper_Reward.h"
@@ -63,10 +63,11 @@ auto StageInformationPopup::Row(F field) const {
 
 void StageInformationPopup::OnEnter() {
   if (ScrollContent_StageReward* list = _mScrollContentStageReward.get()) {
-    list->eventItemUpdate = [self = engine::Ref<StageInformationPopup>(this)](int32_t index,
-                                                                              ItemTableRewardSlot* slot) {
+    list->eventItemUpdate = [self = engine::Ref<StageInformationPopup>(this)](
+                                int32_t index, ItemTableRewardSlot* slot) {
       StageInformationPopup* popup = self.get();
-      if (!popup || !slot || index < 0 || static_cast<size_t>(index) >= popup->m_tRewards.size()) return;
+      if (!popup || !slot || index < 0 || static_cast<size_t>(index) >= popup->m_tRewards.size())
+        return;
       slot->InitializeBox(popup->m_tRewards[static_cast<size_t>(index)]);
     };
   }
@@ -81,14 +82,16 @@ void StageInformationPopup::InitView(int32_t chapter, int32_t stage) {
 
   // Only the stage the progress names can be started from here. (Comparing the stage number
   // alone showed the button on that number of every chapter, and its battle was another stage.)
-  const bool current = chapter == stages.GetCurrentChapterNumber() && stage == stages.GetCurrentStageNumber() &&
+  const bool current = chapter == stages.GetCurrentChapterNumber() &&
+                       stage == stages.GetCurrentStageNumber() &&
                        stage == Row([](const auto& r) { return r.StageID; });
   SetActive(m_btnStart, current && !hard);
   SetActive(m_btnHardStart, current && hard);
 
   const std::string mappoint = Row([](const auto& r) { return r.MappiontName; });
   const std::string description = Row([](const auto& r) { return r.Desctription; });
-  if (LocalizeString* title = m_titleStage.get()) title->SetLocaleKey(hard ? mappoint + "(Hard)" : mappoint);
+  if (LocalizeString* title = m_titleStage.get())
+    title->SetLocaleKey(hard ? mappoint + "(Hard)" : mappoint);
   if (LocalizeString* desc = m_descStage.get()) desc->SetLocaleKey(description);
 
   m_tRewards = Helper_Reward::ReturnRewards(Row([](const auto& r) { return r.Rewards; }),
@@ -98,15 +101,18 @@ void StageInformationPopup::InitView(int32_t chapter, int32_t stage) {
     list->TryListUpdate(static_cast<int32_t>(m_tRewards.size()));
   }
 
-  InitOtherTeams(BattleStageManager::FindUnitStageByTableID(Row([](const auto& r) { return r.Index; })));
+  InitOtherTeams(
+      BattleStageManager::FindUnitStageByTableID(Row([](const auto& r) { return r.Index; })));
 
   SetActive(m_DescriptionScroll, !description.empty());
   SetActive(m_EmptyDescription, description.empty());
   const std::string type = Row([](const auto& r) { return r.Type; });
   const auto* parsed = engine::enum_table<Battle::StageBattleType>().find(type);
-  SetActive(m_InfoBtn, (parsed ? *parsed : Battle::StageBattleType::NORMAL) == Battle::StageBattleType::BOSS);
+  SetActive(m_InfoBtn,
+            (parsed ? *parsed : Battle::StageBattleType::NORMAL) == Battle::StageBattleType::BOSS);
   if (engine::SceneObject* scroll = m_DescriptionScroll.get()) {
-    if (auto* view = scroll->get_component<engine::ui::ScrollRect>()) view->set_vertical_normalized_position(1.0f);
+    if (auto* view = scroll->get_component<engine::ui::ScrollRect>())
+      view->set_vertical_normalized_position(1.0f);
   }
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
 }
@@ -137,8 +143,9 @@ void StageInformationPopup::OnClick_BattleStart() {
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Battle_Start);
   StageManager& stages = Stages();
   BattleStageManager::Instance()->GoToBattleSceneForStage(
-      Battle::GameModeType::CAMPAIN,
-      stages.IsDifficultHard() ? stages.GetCurrentHardStageBattleID() : stages.GetCurrentNormalStageBattleID());
+      Battle::GameModeType::CAMPAIN, stages.IsDifficultHard()
+                                         ? stages.GetCurrentHardStageBattleID()
+                                         : stages.GetCurrentNormalStageBattleID());
 }
 
 void StageInformationPopup::OnClick_ChapterInfo() {
@@ -148,9 +155,11 @@ void StageInformationPopup::OnClick_ChapterInfo() {
     if (ShowVictoryUsers) ShowVictoryUsers(index, infos);
   };
   if (Stages().IsDifficultHard()) {
-    Stages().Send_HardChapterInfo(mappoint, [open](Shared<ServerProtocol::ResHardCampaignInfo> res) { open(res->infos); });
+    Stages().Send_HardChapterInfo(
+        mappoint, [open](Shared<ServerProtocol::ResHardCampaignInfo> res) { open(res->infos); });
   } else {
-    Stages().Send_ChapterInfo(mappoint, [open](Shared<ServerProtocol::ResCampaignInfo> res) { open(res->infos); });
+    Stages().Send_ChapterInfo(
+        mappoint, [open](Shared<ServerProtocol::ResCampaignInfo> res) { open(res->infos); });
   }
 }
 
@@ -167,8 +176,8 @@ namespace {
 constexpr int32_t kEnemySlots = 5;
 
 // A scroll view under the parent: its viewport and its content, anchored at the top left.
-engine::ui::ScrollRect* BuildScrollView(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
-                                        engine::ui::Vec2 size) {
+engine::ui::ScrollRect* BuildScrollView(engine::SceneObject& parent, const char* name,
+                                        engine::ui::Vec2 pos, engine::ui::Vec2 size) {
   engine::SceneObject* scroll = PopupTemplates::Child(parent, name, pos, size);
   auto* view = scroll->add_component<engine::ui::ScrollRect>();
   engine::SceneObject* viewport = PopupTemplates::Stretched(*scroll, "Viewport");
@@ -194,8 +203,10 @@ void BuildStageInformationPopup(engine::SceneObject& root) {
   frame->add_component<engine::ui::Image>();
   popup->m_titleStage = Label(*frame, "Title", {0, 540}, {800, 80});
 
-  engine::ui::ScrollRect* description = BuildScrollView(*frame, "DescriptionScroll", {0, 380}, {880, 180});
-  popup->m_descStage = Label(description->content.get()->object(), "Description", {430, -90}, {860, 180});
+  engine::ui::ScrollRect* description =
+      BuildScrollView(*frame, "DescriptionScroll", {0, 380}, {880, 180});
+  popup->m_descStage =
+      Label(description->content.get()->object(), "Description", {430, -90}, {860, 180});
   popup->m_DescriptionScroll = &description->object();
   engine::SceneObject* empty = Child(*frame, "EmptyDescription", {0, 380}, {880, 180});
   popup->m_EmptyDescription = empty;
@@ -203,7 +214,8 @@ void BuildStageInformationPopup(engine::SceneObject& root) {
   engine::SceneObject* enemies = Child(*frame, "Enemies", {0, 120}, {900, 180});
   for (int32_t i = 0; i < kEnemySlots; ++i) {
     const std::string name = "Enemy" + std::to_string(i);
-    engine::SceneObject* o = Child(*enemies, name.c_str(), {-360.0f + 180.0f * static_cast<float>(i), 0}, {150, 150});
+    engine::SceneObject* o =
+        Child(*enemies, name.c_str(), {-360.0f + 180.0f * static_cast<float>(i), 0}, {150, 150});
     auto* slot = HeroSlotTemplates::Build<HeroStageInfoSlotBase>(*o);
     engine::SceneObject* mark = Child(*o, "BossMark", {50, 50}, {50, 50});
     mark->add_component<engine::ui::Image>();
@@ -234,7 +246,8 @@ void BuildStageInformationPopup(engine::SceneObject& root) {
   label->SetLocaleKey("ui_localize_clear_record");
   engine::ui::Button* info = ButtonWithLabel(*frame, "Info", {340, -470}, &label);
   popup->m_InfoBtn = &info->object();
-  ButtonWithLabel(*frame, "Close", {440, 540}, &label)->on_click.add(popup, &StageInformationPopup::OnClickExit);
+  ButtonWithLabel(*frame, "Close", {440, 540}, &label)
+      ->on_click.add(popup, &StageInformationPopup::OnClickExit);
 }
 
 }  // namespace
@@ -245,5 +258,6 @@ void StageInformationPopup::Register() {
     root.add_component<ItemTableRewardSlot>();
   });
   engine::TemplateRegistry::add("UI/Popup/StageInformationPopup", BuildStageInformationPopup);
-  GuiManager::RegisterWindow<StageInformationPopup>().method("InitView", &StageInformationPopup::InitView);
+  GuiManager::RegisterWindow<StageInformationPopup>().method("InitView",
+                                                             &StageInformationPopup::InitView);
 }

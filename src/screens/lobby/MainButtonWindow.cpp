@@ -206,7 +206,8 @@ void MainButtonWindow::RefreshBattleButton() {
   const bool hard = stages->IsDifficultHard();
   SetActive(m_BattleBtn, !hard);
   SetActive(m_BattleHardBtn, hard);
-  const char* caption = stages->IsAnotherChapter() ? "ui_localize_nextchapter" : "ui_localize_battlestart";
+  const char* caption =
+      stages->IsAnotherChapter() ? "ui_localize_nextchapter" : "ui_localize_battlestart";
   for (const auto& text : {m_BattleBtnText, m_BattleHardBtnText}) {
     if (LocalizeString* t = text.get()) t->SetLocaleKey(caption);
   }
@@ -227,21 +228,24 @@ void MainButtonWindow::OnClick_Battle() {
     if (ChapterEnabled(stages.IsDifficultHard(), chapter)) {
       LobbyOpenLater("WorldmapPopup", false);
     } else {
-      GuiManager::Instance()->ShowMessageBox(GuiManager::ELayerType::Front, nullptr, false, true,
-                                             {"ui_localize_alarm", "ui_localize_last_chapter_clear"});
+      GuiManager::Instance()->ShowMessageBox(
+          GuiManager::ELayerType::Front, nullptr, false, true,
+          {"ui_localize_alarm", "ui_localize_last_chapter_clear"});
     }
     return;
   }
   if (stages.GetCurrentStage()->InfoView) {
-    if (auto* popup = GuiManager::Instance()->Show<StageInformationPopup>(GuiManager::ELayerType::Front, true)) {
+    if (auto* popup = GuiManager::Instance()->Show<StageInformationPopup>(
+            GuiManager::ELayerType::Front, true)) {
       popup->InitView(stages.GetCurrentChapterNumber(), stages.GetCurrentStageNumber());
     }
     return;
   }
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Battle_Start);
   BattleStageManager::Instance()->GoToBattleSceneForStage(
-      Battle::GameModeType::CAMPAIN,
-      stages.IsDifficultHard() ? stages.GetCurrentHardStageBattleID() : stages.GetCurrentNormalStageBattleID());
+      Battle::GameModeType::CAMPAIN, stages.IsDifficultHard()
+                                         ? stages.GetCurrentHardStageBattleID()
+                                         : stages.GetCurrentNormalStageBattleID());
 }
 
 void MainButtonWindow::OnClick_IdleReward(bool isFast) {

@@ -75,7 +75,9 @@ class Campaign : public contenttest::RequestTestOn<HeroTestOn<nettest::NetTest>>
     AccountEnvironment::LogStage = [this](const std::string& stage, bool start) {
       trace.push_back((start ? "start " : "end ") + stage);
     };
-    CampaignHooks::EventStageClear = [this](const std::string& p) { trace.push_back("clear " + p); };
+    CampaignHooks::EventStageClear = [this](const std::string& p) {
+      trace.push_back("clear " + p);
+    };
     CampaignHooks::BeginNextChapterTutorial = [this] { trace.push_back("tutorial"); };
     DataStorage::Environment::PlayerID = [] { return int64_t{7}; };
     // The lending manager fetches its request entries when it starts; the finishes reach it.
@@ -176,7 +178,8 @@ TEST_F(Campaign, StageRowsOfBothTablesAndTheEmptyRow) {
   struct Case {
     int32_t chapter, stage, normalIndex, hardIndex;
   };
-  const Case cases[] = {{3, 2, 302, 0}, {2, 4, 204, 2204}, {9, 1, 0, 0}, {2, 5, 0, 0}, {3, 0, 0, 0}};
+  const Case cases[] = {
+      {3, 2, 302, 0}, {2, 4, 204, 2204}, {9, 1, 0, 0}, {2, 5, 0, 0}, {3, 0, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.chapter) + "-" + std::to_string(c.stage));
     const auto normal = StageManager::FindStage(c.chapter, c.stage);
@@ -217,21 +220,42 @@ TEST_F(Campaign, EachCallSendsItsFields) {
   StageManager& m = stages();
   const std::string token(nettest::kToken);
   auto finish = [](const char* lcp) {
-    return gametest::Fields{{"lcp", lcp}, {"statistics", "st"}, {"playdata", "pd"}, {"hpmps", "hp"},
+    return gametest::Fields{{"lcp", lcp},
+                            {"statistics", "st"},
+                            {"playdata", "pd"},
+                            {"hpmps", "hp"},
                             {"token", std::string(nettest::kToken)}};
   };
   const contenttest::SentCall calls[] = {
-      {"/Campaign/Begin", "GET", [&] { m.Send_CampaignBegin("1;2;;", nullptr); }, {{"heroids", "1;2;;"}, {"token", token}}},
-      {"/HardCampaign/Begin", "GET", [&] { m.Send_HardCampaignBegin("3;;", nullptr); }, {{"heroids", "3;;"}, {"token", token}}},
-      {"/Campaign/Finish", "GET", [&] { m.Send_CampaignFinish("pd", "st", 1234, "hp", nullptr); }, finish("1234")},
-      {"/HardCampaign/Finish", "GET", [&] { m.Send_HardCampaignFinish("pd", "st", 99, "hp", nullptr); }, finish("99")},
+      {"/Campaign/Begin",
+       "GET",
+       [&] { m.Send_CampaignBegin("1;2;;", nullptr); },
+       {{"heroids", "1;2;;"}, {"token", token}}},
+      {"/HardCampaign/Begin",
+       "GET",
+       [&] { m.Send_HardCampaignBegin("3;;", nullptr); },
+       {{"heroids", "3;;"}, {"token", token}}},
+      {"/Campaign/Finish", "GET", [&] { m.Send_CampaignFinish("pd", "st", 1234, "hp", nullptr); },
+       finish("1234")},
+      {"/HardCampaign/Finish", "GET",
+       [&] { m.Send_HardCampaignFinish("pd", "st", 99, "hp", nullptr); }, finish("99")},
       {"/Campaign/NextChapter", "GET", [&] { m.Send_NextChapter(nullptr); }, {{"token", token}}},
-      {"/HardCampaign/NextChapter", "GET", [&] { m.Send_NextHardChapter(nullptr); }, {{"token", token}}},
-      {"/Campaign/Info", "GET", [&] { m.Send_ChapterInfo("3-2", nullptr); }, {{"campaign", "3-2"}, {"token", token}}},
-      {"/HardCampaign/Info", "GET", [&] { m.Send_HardChapterInfo("2-2", nullptr); }, {{"campaign", "2-2"}, {"token", token}}},
+      {"/HardCampaign/NextChapter",
+       "GET",
+       [&] { m.Send_NextHardChapter(nullptr); },
+       {{"token", token}}},
+      {"/Campaign/Info",
+       "GET",
+       [&] { m.Send_ChapterInfo("3-2", nullptr); },
+       {{"campaign", "3-2"}, {"token", token}}},
+      {"/HardCampaign/Info",
+       "GET",
+       [&] { m.Send_HardChapterInfo("2-2", nullptr); },
+       {{"campaign", "2-2"}, {"token", token}}},
       {"/Campaign/Buddy", "GET", [&] { m.Send_CampaignBuddy(nullptr); }, {{"token", token}}},
       // The buddy window is open now: a hard buddy request sends nothing until it passes.
-      {"/HardCampaign/Buddy", "GET",
+      {"/HardCampaign/Buddy",
+       "GET",
        [&] {
          m.buddyRefreshTime = TimeManager::Instance()->GetServerNow();
          m.Send_HardCampaignBuddy(nullptr);
@@ -251,8 +275,10 @@ TEST_F(Campaign, ABeginStoresTheProgressLogsItsStartAndJoinsTheStage) {
     const char* logged;
   };
   const Case cases[] = {
-      {StageDifficult::Normal, Area::Campaign, R"("randomseed":5,"campaign":"3-7")", "3-7", "1-1", "start 3-7"},
-      {StageDifficult::Hard, Area::HardCampaign, R"("randomseed":5,"hcampaign":"2-4")", "2-1", "2-4", "start 2-4"},
+      {StageDifficult::Normal, Area::Campaign, R"("randomseed":5,"campaign":"3-7")", "3-7", "1-1",
+       "start 3-7"},
+      {StageDifficult::Hard, Area::HardCampaign, R"("randomseed":5,"hcampaign":"2-4")", "2-1",
+       "2-4", "start 2-4"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.logged);
@@ -269,14 +295,16 @@ TEST_F(Campaign, ABeginStoresTheProgressLogsItsStartAndJoinsTheStage) {
       stages().Send_CampaignBegin("", cb);
     }
     Done();
-    EXPECT_EQ(trace, (Trace{c.logged, std::string("callback 5 joined ") + (c.difficult == StageDifficult::Hard ? "4" : "7")}));
+    EXPECT_EQ(trace, (Trace{c.logged, std::string("callback 5 joined ") +
+                                          (c.difficult == StageDifficult::Hard ? "4" : "7")}));
     EXPECT_EQ(account().GetUserData().campaign, c.normal);
     EXPECT_EQ(account().GetUserData().hcampaign, c.hard);
   }
 }
 
 TEST_F(Campaign, AFinishAppliesItsReplyInOrder) {
-  const std::string full = R"("gain":{"items":[{"tableid":1,"count":3}]},"lvupreward":{"items":[{"tableid":2,"count":2}]},
+  const std::string full =
+      R"("gain":{"items":[{"tableid":1,"count":3}]},"lvupreward":{"items":[{"tableid":2,"count":2}]},
       "currency":{"gold":900},"usemercenary":{"campaign":4},"newpass":{"eventid":77})";
   struct Case {
     const char* name;
@@ -292,14 +320,38 @@ TEST_F(Campaign, AFinishAppliesItsReplyInOrder) {
   };
   const Case cases[] = {
       // After 3-10 the server moves the progress into chapter 4; the chapter on show stays 3.
-      {"normal 3-10 to 4-1", StageDifficult::Normal, R"("campaign":"4-1",)",
-       {"end 3-10", "clear 3-10", "callback 3"}, "4-1", "2-3", 900, 3, 1, true},
+      {"normal 3-10 to 4-1",
+       StageDifficult::Normal,
+       R"("campaign":"4-1",)",
+       {"end 3-10", "clear 3-10", "callback 3"},
+       "4-1",
+       "2-3",
+       900,
+       3,
+       1,
+       true},
       // The hard finish logs "H" and the normal row's name of the hard numbers, no attribution.
-      {"hard 2-3 to 2-4", StageDifficult::Hard, R"("hcampaign":"2-4",)",
-       {"end H2-3", "callback 3"}, "3-10", "2-4", 900, 3, 1, false},
+      {"hard 2-3 to 2-4",
+       StageDifficult::Hard,
+       R"("hcampaign":"2-4",)",
+       {"end H2-3", "callback 3"},
+       "3-10",
+       "2-4",
+       900,
+       3,
+       1,
+       false},
       // Without a progress neither the progress nor the wallet nor the rewards change.
-      {"no progress", StageDifficult::Normal, R"("campaign":"",)", {"end 3-10", "callback 3"}, "3-10", "2-3",
-       500, 0, 1, false},
+      {"no progress",
+       StageDifficult::Normal,
+       R"("campaign":"",)",
+       {"end 3-10", "callback 3"},
+       "3-10",
+       "2-3",
+       500,
+       0,
+       1,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -310,10 +362,11 @@ TEST_F(Campaign, AFinishAppliesItsReplyInOrder) {
     EventManager::Instance()->m_passList->clear();
     MercenaryManager::Instance()->UseMercenary.campaign = 0;
     trace.clear();
-    Answer(c.difficult == StageDifficult::Hard ? Area::HardCampaign : Area::Campaign, Action::Finish,
-           c.members + full);
+    Answer(c.difficult == StageDifficult::Hard ? Area::HardCampaign : Area::Campaign,
+           Action::Finish, c.members + full);
     auto cb = [this](Shared<D::SProperty> gain) {
-      trace.push_back("callback " + std::to_string(gain && gain->items ? gain->items->front()->count : -1));
+      trace.push_back("callback " +
+                      std::to_string(gain && gain->items ? gain->items->front()->count : -1));
     };
     if (c.difficult == StageDifficult::Hard) {
       stages().Send_HardCampaignFinish("", "", 0, "", cb);
@@ -394,7 +447,9 @@ TEST_F(Campaign, AFailedCallChangesNothingAndCallsNobody) {
       [&] { m.Send_CampaignBegin("", [this](auto) { trace.push_back("called"); }); },
       [&] { m.Send_HardCampaignBegin("", [this](auto) { trace.push_back("called"); }); },
       [&] { m.Send_CampaignFinish("", "", 0, "", [this](auto) { trace.push_back("called"); }); },
-      [&] { m.Send_HardCampaignFinish("", "", 0, "", [this](auto) { trace.push_back("called"); }); },
+      [&] {
+        m.Send_HardCampaignFinish("", "", 0, "", [this](auto) { trace.push_back("called"); });
+      },
       [&] { m.Send_NextChapter(Mark("called")); },
       [&] { m.Send_NextHardChapter(Mark("called")); },
       [&] { m.Send_ChapterInfo("3-2", [this](auto) { trace.push_back("called"); }); },
@@ -472,7 +527,8 @@ TEST_F(Campaign, TheBuddyWindowServesBothDifficulties) {
     EXPECT_TRUE(called);
     EXPECT_EQ(game_.requests().size(), before + (s.sent ? 1 : 0));
   }
-  EXPECT_EQ(PlayerIds(stages().GetStageUserList(StageDifficult::Normal)), (std::vector<int64_t>{1}));
+  EXPECT_EQ(PlayerIds(stages().GetStageUserList(StageDifficult::Normal)),
+            (std::vector<int64_t>{1}));
   EXPECT_EQ(PlayerIds(stages().GetStageUserList(StageDifficult::Hard)), (std::vector<int64_t>{2}));
 
   // A reply without people keeps the list.
@@ -480,19 +536,24 @@ TEST_F(Campaign, TheBuddyWindowServesBothDifficulties) {
   Answer(Area::Campaign, Action::Buddy, "");
   stages().Send_CampaignBuddy(nullptr);
   Done();
-  EXPECT_EQ(PlayerIds(stages().GetStageUserList(StageDifficult::Normal)), (std::vector<int64_t>{1}));
+  EXPECT_EQ(PlayerIds(stages().GetStageUserList(StageDifficult::Normal)),
+            (std::vector<int64_t>{1}));
 }
 
 TEST_F(Campaign, PlayersAreFoundByTheirNormalProgress) {
   auto list = MakeSharedList<Shared<D::SPlayer>>();
-  for (auto p : {Player(1, "3-2", "1-1"), Player(2, "3-5"), Player(3, "4-1", "3-2"), Player(4, "x")}) {
+  for (auto p :
+       {Player(1, "3-2", "1-1"), Player(2, "3-5"), Player(3, "4-1", "3-2"), Player(4, "x")}) {
     list->push_back(p);
   }
   stages().SetStageUserList(StageDifficult::Hard, list);
   stages().SetStageUserList(StageDifficult::Hard, nullptr);  // a missing list changes nothing
-  EXPECT_EQ(PlayerIds(stages().FindCurrentStagePlayer(StageDifficult::Hard, "3-2")), (std::vector<int64_t>{1}));
-  EXPECT_EQ(PlayerIds(stages().FindCurrentChapterPlayer(StageDifficult::Hard, 3)), (std::vector<int64_t>{1, 2}));
-  EXPECT_EQ(PlayerIds(stages().FindCurrentChapterPlayer(StageDifficult::Hard, 0)), (std::vector<int64_t>{4}));
+  EXPECT_EQ(PlayerIds(stages().FindCurrentStagePlayer(StageDifficult::Hard, "3-2")),
+            (std::vector<int64_t>{1}));
+  EXPECT_EQ(PlayerIds(stages().FindCurrentChapterPlayer(StageDifficult::Hard, 3)),
+            (std::vector<int64_t>{1, 2}));
+  EXPECT_EQ(PlayerIds(stages().FindCurrentChapterPlayer(StageDifficult::Hard, 0)),
+            (std::vector<int64_t>{4}));
   // A difficulty without a list: new empty lists, nothing stored.
   EXPECT_TRUE(stages().FindCurrentStagePlayer(StageDifficult::Normal, "3-2")->empty());
   EXPECT_TRUE(stages().GetStageUserList(StageDifficult::Normal)->empty());

@@ -13,7 +13,8 @@ ZK_FUZZ_TARGET(campaign_progress) {
   // The numbers of the first byte and the second, written out, read back unchanged.
   const int32_t chapter = size > 0 ? data[0] : 0;
   const int32_t stage = size > 1 ? data[1] : 0;
-  const StageProgress written = StageProgress::Parse(std::to_string(chapter) + "-" + std::to_string(stage));
+  const StageProgress written =
+      StageProgress::Parse(std::to_string(chapter) + "-" + std::to_string(stage));
   ZK_FUZZ_CHECK(written == (StageProgress{chapter, stage}));
   return 0;
 }

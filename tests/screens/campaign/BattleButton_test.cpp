@@ -97,13 +97,17 @@ TEST_F(BattleButtonTest, EachCaseOfTheButton) {
     const char* opens;
   };
   const Case cases[] = {
-      {"a stage with its popup", "1-1", 1, StageDifficult::Normal, "ui_localize_battlestart", 0, "popup"},
+      {"a stage with its popup", "1-1", 1, StageDifficult::Normal, "ui_localize_battlestart", 0,
+       "popup"},
       {"a stage without", "1-2", 1, StageDifficult::Normal, "ui_localize_battlestart", 102, ""},
-      {"a hard stage: the hard battle", "1-2", 1, StageDifficult::Hard, "ui_localize_battlestart", 1102, ""},
-      {"the next chapter", "2-1", 1, StageDifficult::Normal, "ui_localize_nextchapter", 0, "worldmap"},
-      {"the hard next chapter is not enabled", "2-1", 1, StageDifficult::Hard, "ui_localize_nextchapter", 0,
+      {"a hard stage: the hard battle", "1-2", 1, StageDifficult::Hard, "ui_localize_battlestart",
+       1102, ""},
+      {"the next chapter", "2-1", 1, StageDifficult::Normal, "ui_localize_nextchapter", 0,
+       "worldmap"},
+      {"the hard next chapter is not enabled", "2-1", 1, StageDifficult::Hard,
+       "ui_localize_nextchapter", 0, "last chapter"},
+      {"the campaign's end", "3-1", 2, StageDifficult::Normal, "ui_localize_nextchapter", 0,
        "last chapter"},
-      {"the campaign's end", "3-1", 2, StageDifficult::Normal, "ui_localize_nextchapter", 0, "last chapter"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -122,9 +126,11 @@ TEST_F(BattleButtonTest, EachCaseOfTheButton) {
     ASSERT_TRUE(drv::click(button));
     const std::string opens = c.opens;
     EXPECT_EQ(sceneChanges, before + (c.battleID != 0 ? 1 : 0));
-    if (c.battleID != 0) EXPECT_EQ(BattleStageManager::Instance()->CurrentStageData->Index, c.battleID);
+    if (c.battleID != 0)
+      EXPECT_EQ(BattleStageManager::Instance()->CurrentStageData->Index, c.battleID);
     EXPECT_EQ(gui->IsShowExistGUI<StageInformationPopup>(), opens == "popup");
-    EXPECT_EQ(MainUserWindow::OpenedLog == std::vector<std::string>{"WorldmapPopup"}, opens == "worldmap");
+    EXPECT_EQ(MainUserWindow::OpenedLog == std::vector<std::string>{"WorldmapPopup"},
+              opens == "worldmap");
     EXPECT_EQ(gui->IsShowExistGUI<ConfirmPopup>(), opens == "last chapter");
     gui->Hide<ConfirmPopup>();
   }

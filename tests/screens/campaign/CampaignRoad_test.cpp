@@ -45,7 +45,8 @@ engine::Sequence Later(std::function<engine::Sequence()> directing) {
 std::shared_ptr<const engine::anim::SkeletonData> StageData() {
   auto d = std::make_shared<engine::anim::SkeletonData>();
   d->bones.push_back({"root"});
-  for (auto [name, length] : {std::pair{"idle", 0.0f}, {"clearing", 0.1f}}) d->animations.push_back({name, length, {}});
+  for (auto [name, length] : {std::pair{"idle", 0.0f}, {"clearing", 0.1f}})
+    d->animations.push_back({name, length, {}});
   EXPECT_TRUE(engine::anim::validate_skeleton(*d).ok());
   return d;
 }
@@ -56,7 +57,8 @@ class CampaignRoad : public ::testing::Test {
  protected:
   void SetUp() override {
     auto group = battlesample::MakeGroup();
-    const int32_t battles[] = {battlesample::kEmptyStage, battlesample::kStage, battlesample::kStage};
+    const int32_t battles[] = {battlesample::kEmptyStage, battlesample::kStage,
+                               battlesample::kStage};
     for (int32_t s = 1; s <= 3; ++s) {
       auto row = registrytest::AddRow(group->StageTable);
       row->Index = s == 1 ? battles[0] : 1000 + s;
@@ -70,7 +72,8 @@ class CampaignRoad : public ::testing::Test {
     MainUserWindow::Register();
     StageInformationPopup::Register();
     CampainMainWindow::Register();
-    // The account's wallet takes the finish reply's currencies, as the client's account services do.
+    // The account's wallet takes the finish reply's currencies, as the client's account services
+    // do.
     RewardEnvironment::UpdateSAsset = [](Shared<ZKShare::Define::SCurrency> currency) {
       AccountManager::Instance()->UpdateSAsset(std::move(currency));
     };
@@ -144,7 +147,8 @@ TEST_F(CampaignRoad, TheBattleButtonToAWonStageAndBackToTheMovedMarker) {
     for (int i = 0; i < 30; ++i) tick();
     for (const auto& ref : map->m_liStagePointList) {
       StagePoint* p = ref.get();
-      if (p->object().active_self() && p->m_MyPosition.get()->object().active_self()) marker = p->m_StageInfo->StageID;
+      if (p->object().active_self() && p->m_MyPosition.get()->object().active_self())
+        marker = p->m_StageInfo->StageID;
     }
     pointOneCleared = map->m_liStagePointList[0].get()->m_bIsClear;
   };
@@ -158,7 +162,8 @@ TEST_F(CampaignRoad, TheBattleButtonToAWonStageAndBackToTheMovedMarker) {
   ASSERT_EQ(begins.size(), 1u);
   EXPECT_EQ(begins[0]->Field("heroids"), "1;2;3;4;5");
   EXPECT_EQ(out.RequestsTo("/Campaign/Finish").size(), 1u);
-  EXPECT_NE(std::find(out.resultAsks.begin(), out.resultAsks.end(), "ResultPopup_Campaign.InitializeWin reply"),
+  EXPECT_NE(std::find(out.resultAsks.begin(), out.resultAsks.end(),
+                      "ResultPopup_Campaign.InitializeWin reply"),
             out.resultAsks.end());
   EXPECT_EQ(progress, "1-2");
   EXPECT_EQ(gold, 900);

@@ -35,7 +35,8 @@ namespace drv = engine::ui::driver;
 std::shared_ptr<const engine::anim::SkeletonData> FlagData() {
   auto d = std::make_shared<engine::anim::SkeletonData>();
   d->bones.push_back({"root"});
-  for (auto [name, length] : {std::pair{"idle_clear", 0.0f}, {"idle_enemy", 0.0f}, {"clearing", 0.1f}}) {
+  for (auto [name, length] :
+       {std::pair{"idle_clear", 0.0f}, {"idle_enemy", 0.0f}, {"clearing", 0.1f}}) {
     d->animations.push_back({name, length, {}});
   }
   EXPECT_TRUE(engine::anim::validate_skeleton(*d).ok());
@@ -69,7 +70,8 @@ class CampainMainWindowTest : public UiWorld {
     ASSERT_TRUE(TableManager::Init(group).ok());
     auto paths = std::make_shared<PathGroup>(-1);
     auto points = MakeSharedList<PathData>();
-    for (int32_t i = 0; i < 5; ++i) points->push_back(PathData{i, 100.0f * i, 50.0f * i, i == 1 ? 1.5f : 0.0f});
+    for (int32_t i = 0; i < 5; ++i)
+      points->push_back(PathData{i, 100.0f * i, 50.0f * i, i == 1 ? 1.5f : 0.0f});
     paths->DataList[2] = points;
     GameDataManager::Instance()->MapPath = paths;
     CampainMainWindow::Register();
@@ -118,14 +120,16 @@ class CampainMainWindowTest : public UiWorld {
   std::vector<int32_t> ShownStages(CampainMainWindow& w) const {
     std::vector<int32_t> out;
     for (const auto& ref : w.m_liStagePointList) {
-      if (StagePoint* p = ref.get(); p && p->object().active_self()) out.push_back(p->m_StageInfo->StageID);
+      if (StagePoint* p = ref.get(); p && p->object().active_self())
+        out.push_back(p->m_StageInfo->StageID);
     }
     return out;
   }
   int32_t MarkerStage(CampainMainWindow& w) const {
     for (const auto& ref : w.m_liStagePointList) {
       StagePoint* p = ref.get();
-      if (p && p->object().active_self() && p->m_MyPosition.get()->object().active_self()) return p->m_StageInfo->StageID;
+      if (p && p->object().active_self() && p->m_MyPosition.get()->object().active_self())
+        return p->m_StageInfo->StageID;
     }
     return 0;
   }
@@ -139,7 +143,9 @@ class CampainMainWindowTest : public UiWorld {
     flag->data = FlagData();
     flag->initialize(true);
   }
-  StagePoint& Point(CampainMainWindow& w, int32_t stage) { return *w.m_liStagePointList[static_cast<size_t>(stage - 1)].get(); }
+  StagePoint& Point(CampainMainWindow& w, int32_t stage) {
+    return *w.m_liStagePointList[static_cast<size_t>(stage - 1)].get();
+  }
 
   PathMaker* host = nullptr;
   bool busy = false;
@@ -244,7 +250,8 @@ TEST_F(CampainMainWindowTest, AfterTheLastStageTheOldChapterShowsCleared) {
   CampainMainWindow* w = Show();
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(w->m_liStagePointList.size(), 5u);
-  for (const auto& ref : w->m_liStagePointList) EXPECT_TRUE(ref.get()->m_bIsClear) << ref.get()->m_StageInfo->StageID;
+  for (const auto& ref : w->m_liStagePointList)
+    EXPECT_TRUE(ref.get()->m_bIsClear) << ref.get()->m_StageInfo->StageID;
   EXPECT_EQ(ShownStages(*w), (std::vector<int32_t>{3, 5}));  // bosses only
   EXPECT_EQ(MarkerStage(*w), 0);
 }
@@ -295,13 +302,15 @@ TEST_F(CampainMainWindowTest, OtherPlayersStandOnTheirStages) {
   ASSERT_NE(w, nullptr);
   StagePoint& five = Point(*w, 5);
   int shown = 0;
-  for (const auto& slot : five.m_FriendPosition) shown += slot.get()->object().active_self() ? 1 : 0;
+  for (const auto& slot : five.m_FriendPosition)
+    shown += slot.get()->object().active_self() ? 1 : 0;
   EXPECT_EQ(shown, 2);
   // The own stage shows the own marker, not the player standing there too.
   EXPECT_FALSE(Point(*w, 4).m_FriendParent.get()->active_self());
   // A tap on another player's marker opens the stage's players.
   std::vector<int64_t> listed;
-  PlayerMapPosition::ShowPlayersPopup = [&](PlayerMapPosition::PlayerMapType, PlayerMapPosition::PlayerList list) {
+  PlayerMapPosition::ShowPlayersPopup = [&](PlayerMapPosition::PlayerMapType,
+                                            PlayerMapPosition::PlayerList list) {
     for (const auto& p : *list) listed.push_back(p->playerid);
   };
   ASSERT_TRUE(drv::click_direct(five.m_FriendPosition[0].get()->m_ProfileSlot.get()));

@@ -71,7 +71,8 @@ class StageInformationPopupTest : public nettest::NetTest {
     };
     stage(2, 4, 204, "NORMAL", "", "");
     for (int32_t s = 1; s <= 4; ++s) {
-      stage(3, s, 300 + s, s == 3 ? "BOSS" : "NORMAL", s == 3 ? "stage_desc_3_3" : "", s == 3 ? "GOLD,0,100" : "");
+      stage(3, s, 300 + s, s == 3 ? "BOSS" : "NORMAL", s == 3 ? "stage_desc_3_3" : "",
+            s == 3 ? "GOLD,0,100" : "");
     }
     auto hard = registrytest::AddRow(group->HardStageTable);
     hard->Index = 2201;
@@ -96,8 +97,9 @@ class StageInformationPopupTest : public nettest::NetTest {
     GuiManager::Instance();
     testsupport::PrepareUiSounds();
     StageInformationPopup::Register();
-    AccountManager::Instance()->SetUserDataInfo(testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
-        R"({"result":0,"token":"tok-9","now":"2024-03-01T12:00:00","basic":{"playerid":7}})"));
+    AccountManager::Instance()->SetUserDataInfo(
+        testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
+            R"({"result":0,"token":"tok-9","now":"2024-03-01T12:00:00","basic":{"playerid":7}})"));
     BattleSetupServices::GotoBattleScene = [this](bool) { ++sceneChanges; };
   }
   void TearDown() override {
@@ -108,12 +110,14 @@ class StageInformationPopupTest : public nettest::NetTest {
   }
 
   // The progress of both difficulties, the difficulty played and the popup of stage c-s.
-  StageInformationPopup* Open(StageDifficult difficult, const char* normal, const char* hard, int32_t c, int32_t s) {
+  StageInformationPopup* Open(StageDifficult difficult, const char* normal, const char* hard,
+                              int32_t c, int32_t s) {
     AccountManager* account = AccountManager::Instance();
     account->UpdateCampaign(0, normal);
     account->UpdateCampaign(1, hard);
     StageManager::Instance()->m_eCurrentDifficult = difficult;
-    auto* popup = GuiManager::Instance()->Show<StageInformationPopup>(GuiManager::ELayerType::Front, true);
+    auto* popup =
+        GuiManager::Instance()->Show<StageInformationPopup>(GuiManager::ELayerType::Front, true);
     if (popup) popup->InitView(c, s);
     return popup;
   }
@@ -135,7 +139,8 @@ TEST_F(StageInformationPopupTest, TheStartShowsOnTheCurrentStageOnlyAndFightsIt)
   const Case cases[] = {
       {"the current stage", StageDifficult::Normal, "3-4", "1-1", 3, 4, true, false, 4},
       // The same stage number in another chapter is another stage: no start there.
-      {"the stage number of another chapter", StageDifficult::Normal, "3-4", "1-1", 2, 4, false, false, 4},
+      {"the stage number of another chapter", StageDifficult::Normal, "3-4", "1-1", 2, 4, false,
+       false, 4},
       {"a stage won before", StageDifficult::Normal, "3-4", "1-1", 3, 3, false, false, 3},
       {"hard mode on its current stage", StageDifficult::Hard, "3-4", "2-1", 2, 1, false, true, 0},
       {"a stage without rows", StageDifficult::Normal, "9-1", "1-1", 9, 1, false, false, 0},
@@ -184,7 +189,8 @@ TEST_F(StageInformationPopupTest, TitleDescriptionRewardsAndTheBossInformation) 
                                         R"(","infos":[{"playerid":5}]})"));
   int32_t shownIndex = 0;
   size_t shownCount = 0;
-  StageInformationPopup::ShowVictoryUsers = [&](int32_t index, StageInformationPopup::VictoryUsers infos) {
+  StageInformationPopup::ShowVictoryUsers = [&](int32_t index,
+                                                StageInformationPopup::VictoryUsers infos) {
     shownIndex = index;
     shownCount = infos ? infos->size() : 0;
   };
@@ -192,7 +198,8 @@ TEST_F(StageInformationPopupTest, TitleDescriptionRewardsAndTheBossInformation) 
   ASSERT_TRUE(Settle());
   ASSERT_FALSE(game_.requests().empty());
   EXPECT_EQ(game_.requests().back().path, "/HardCampaign/Info");
-  EXPECT_EQ(game_.requests().back().fields.front(), (std::pair<std::string, std::string>{"campaign", "H2-1"}));
+  EXPECT_EQ(game_.requests().back().fields.front(),
+            (std::pair<std::string, std::string>{"campaign", "H2-1"}));
   EXPECT_EQ(shownIndex, 2201);
   EXPECT_EQ(shownCount, 1u);
 }
@@ -207,7 +214,8 @@ TEST_F(StageInformationPopupTest, TheBossLeadsTheEnemiesAtTheirShownLevels) {
     shown.emplace_back(slot->tooltipunit.level, slot->bossmark.get()->active_self());
   }
   // The boss stood on place 3 (level 13); the others keep their order.
-  EXPECT_EQ(shown, (std::vector<std::pair<int32_t, bool>>{{13, true}, {11, false}, {12, false}, {14, false}, {15, false}}));
+  EXPECT_EQ(shown, (std::vector<std::pair<int32_t, bool>>{
+                       {13, true}, {11, false}, {12, false}, {14, false}, {15, false}}));
   // A stage without enemies hides every slot.
   popup = Open(StageDifficult::Normal, "3-4", "1-1", 3, 4);
   EXPECT_TRUE(std::none_of(popup->m_cHeroStageInfoSlots.begin(), popup->m_cHeroStageInfoSlots.end(),
@@ -216,11 +224,12 @@ TEST_F(StageInformationPopupTest, TheBossLeadsTheEnemiesAtTheirShownLevels) {
 
 TEST(CompareStageUnit, OrdersBossesUnitsEmptySlotsThenAbsentStably) {
   auto info = [](int32_t id, bool boss) {
-    return std::make_shared<UnitSpawnInfo>(id, id * 10 + (boss ? 1 : 0), 1, 0, -1, 0, 100.0f, 0.0f, 0.0f, 0.0f,
-                                           0.0f, 1.0f, boss, nullptr, nullptr);
+    return std::make_shared<UnitSpawnInfo>(id, id * 10 + (boss ? 1 : 0), 1, 0, -1, 0, 100.0f, 0.0f,
+                                           0.0f, 0.0f, 0.0f, 1.0f, boss, nullptr, nullptr);
   };
-  std::vector<Shared<UnitSpawnInfo>> records = {nullptr,         info(0, false), info(3, false), info(0, true),
-                                                info(5, true),   info(2, false), nullptr,        info(4, true)};
+  std::vector<Shared<UnitSpawnInfo>> records = {nullptr,       info(0, false), info(3, false),
+                                                info(0, true), info(5, true),  info(2, false),
+                                                nullptr,       info(4, true)};
   std::stable_sort(records.begin(), records.end(), CompareStageUnit{});
   std::vector<int32_t> order;
   for (const auto& r : records) order.push_back(r ? r->unitLV : -1);
