@@ -110,11 +110,20 @@ void StageInformationPopup::InitView(int32_t chapter, int32_t stage) {
   const auto* parsed = engine::enum_table<Battle::StageBattleType>().find(type);
   SetActive(m_InfoBtn,
             (parsed ? *parsed : Battle::StageBattleType::NORMAL) == Battle::StageBattleType::BOSS);
-  if (engine::SceneObject* scroll = m_DescriptionScroll.get()) {
-    if (auto* view = scroll->get_component<engine::ui::ScrollRect>())
-      view->set_vertical_normalized_position(1.0f);
+  // The description starts at its top once the frame has laid out its new text.
+  if (object().active_in_hierarchy()) {
+    engine::ui::ScrollRect* view = nullptr;
+    if (engine::SceneObject* scroll = m_DescriptionScroll.get()) {
+      view = scroll->get_component<engine::ui::ScrollRect>();
+    }
+    if (view) start(ScrollToTop(engine::Ref<engine::ui::ScrollRect>(view)), "ScrollToTop");
   }
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
+}
+
+engine::Sequence StageInformationPopup::ScrollToTop(engine::Ref<engine::ui::ScrollRect> view) {
+  co_await engine::end_of_frame();
+  if (engine::ui::ScrollRect* v = view.get()) v->set_vertical_normalized_position(1.0f);
 }
 
 void StageInformationPopup::InitOtherTeams(const SharedList<Shared<UnitSpawnInfo>>& enemies) {

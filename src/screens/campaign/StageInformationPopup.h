@@ -12,6 +12,8 @@
 
 #include "engine/base/shared.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/sequence.h"
+#include "engine/ui/controls.h"
 #include "model/define/PlayerRecords.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "tables/UnitSpawnInfo.h"
@@ -93,4 +95,5 @@ class StageInformationPopup : public PopupBase {
   template <class F>
   auto Row(F field) const;
   void InitOtherTeams(const SharedList<Shared<UnitSpawnInfo>>& enemies);
+  static engine::Sequence ScrollToTop(engine::Ref<engine::ui::ScrollRect> view);
 };

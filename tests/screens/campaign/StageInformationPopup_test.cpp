@@ -175,6 +175,13 @@ TEST_F(StageInformationPopupTest, TitleDescriptionRewardsAndTheBossInformation) 
   ASSERT_EQ(popup->m_tRewards.size(), 2u);
   EXPECT_EQ(popup->_mScrollContentStageReward.get()->itemCount(), 2);
 
+  // The description starts at its top after the frame.
+  engine::ui::ScrollRect* scroll = drv::scroll_view_of(drv::find(At("DescriptionScroll")));
+  ASSERT_NE(scroll, nullptr);
+  scroll->set_vertical_normalized_position(0.0f);
+  world().tick();
+  EXPECT_FLOAT_EQ(scroll->vertical_normalized_position(), 1.0f);
+
   // A stage without description shows the placeholder; a normal stage has no information button.
   Open(StageDifficult::Normal, "3-4", "1-1", 3, 4);
   EXPECT_FALSE(drv::visible(At("DescriptionScroll")));
