@@ -37,6 +37,7 @@
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/hud/PausePopup.h"
 #include "screens/battle/world/UnitStatusBar.h"
+#include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/service/ServiceManager.h"
@@ -64,6 +65,7 @@ void Install() {
   BattleSetupServices::ShowToast = [](const std::string& key) {
     if (!GuiManager::IsQuitting()) GuiManager::Instance()->ShowToastMessage(Localize::TextOrKey(key), 2.0f);
   };
+  HeroTroopPopup_New::InstallServices();
   StatusEnvironment::TotalPowerHero = [](const Shared<ZKShare::Define::SHero>& hero,
                                          const ZKShare::Define::SStatBonus& bonus, int32_t offset) {
     return Helper_Hero::GetTotalPowerHero(hero, std::make_shared<ZKShare::Define::SStatBonus>(bonus),

@@ -61,3 +61,8 @@ void ArenaManager::RefreshArenaDeckPower(bool updateCp) {
                                                      nWorldArenaDeckPower);
   }
 }
+
+bool ArenaManager::IsPossiableBlindSystem() const {
+  return nWorldArenaTier >= TableManager::WorldArena::GetConfigInt(
+                                TableManager::WorldArena::WorldArenaConfigKey::WorldArenaUnitHideTier);
+}

@@ -174,9 +174,10 @@ void HeroSelectWindow::HandleScrollContent(int32_t index, HeroSlot* slot) {
 
 // ---- The code-built parts ----
 
-ScrollContent_HeroSlot* HeroInventoryTemplates::BuildList(engine::SceneObject& parent,
-                                                          const char* name, engine::ui::Vec2 pos,
-                                                          engine::ui::Vec2 size, int32_t lines) {
+engine::ui::ScrollRect* HeroInventoryTemplates::BuildScrollView(engine::SceneObject& parent,
+                                                                const char* name,
+                                                                engine::ui::Vec2 pos,
+                                                                engine::ui::Vec2 size) {
   engine::SceneObject* scrollObj = PopupTemplates::Child(parent, name, pos, size);
   auto* view = scrollObj->add_component<engine::ui::ScrollRect>();
   engine::SceneObject* viewport = PopupTemplates::Stretched(*scrollObj, "Viewport");
@@ -186,11 +187,13 @@ ScrollContent_HeroSlot* HeroInventoryTemplates::BuildList(engine::SceneObject& p
   content.anchor_min = content.anchor_max = content.pivot = {0, 1};
   view->content = &content;
   view->viewport = &engine::ui::rect_of(*viewport);
-  auto* list = scrollObj->add_component<ScrollContent_HeroSlot>();
-  list->scrollRect = view;
-  list->itemTemplate = HeroSlotTemplates::kInventorySlot;
-  list->lineCount = lines;
-  return list;
+  return view;
+}
+
+ScrollContent_HeroSlot* HeroInventoryTemplates::BuildList(engine::SceneObject& parent,
+                                                          const char* name, engine::ui::Vec2 pos,
+                                                          engine::ui::Vec2 size, int32_t lines) {
+  return BuildListOf<ScrollContent_HeroSlot>(parent, name, pos, size, lines);
 }
 
 HeroPropertySlotWindow* HeroInventoryTemplates::BuildPropertyRow(engine::SceneObject& parent,

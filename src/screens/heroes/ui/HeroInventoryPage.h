@@ -102,7 +102,20 @@ class HeroInventoryPage_Inven : public HeroInventoryPage {
 
 namespace HeroInventoryTemplates {
 
-// A recycled list of inventory slots, `lines` slots a line, in a view of `size` under `parent`.
+// A scroll view with its viewport and content, of `size` under `parent`.
+engine::ui::ScrollRect* BuildScrollView(engine::SceneObject& parent, const char* name,
+                                        engine::ui::Vec2 pos, engine::ui::Vec2 size);
+// A recycled list L of inventory slots, `lines` slots a line, in a new scroll view.
+template <class L>
+L* BuildListOf(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
+               engine::ui::Vec2 size, int32_t lines) {
+  engine::ui::ScrollRect* view = BuildScrollView(parent, name, pos, size);
+  auto* list = view->object().add_component<L>();
+  list->scrollRect = view;
+  list->itemTemplate = HeroSlotTemplates::kInventorySlot;
+  list->lineCount = lines;
+  return list;
+}
 ScrollContent_HeroSlot* BuildList(engine::SceneObject& parent, const char* name,
                                   engine::ui::Vec2 pos, engine::ui::Vec2 size, int32_t lines);
 // A filter row of `buttons` faction buttons (button i for faction i) under `parent`.
