@@ -11,7 +11,7 @@
 
 #include "content/heroes/HeroManager.h"
 #include "engine/core/signal.h"
-#include "model/battle/BattleEnums.h"
+#include "battle/setup/BattleStageManager.h"
 #include "screens/heroes/ui/HeroInventoryPage.h"
 #include "screens/heroes/ui/HeroSlotVariants.h"
 

@@ -22,7 +22,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "model/battle/BattleEnums.h"
+#include "battle/setup/BattleStageManager.h"
 #include "model/battle/HeroSelectValue.h"
 #include "model/define/HeroRecords.h"
 #include "model/define/PlayerRecords.h"

@@ -18,7 +18,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "model/HeroClientRecords.h"
-#include "model/battle/BattleEnums.h"
+#include "battle/setup/BattleStageManager.h"
 #include "model/define/HeroRecords.h"
 #include "tables/rows/UnitTables.h"
 #include "ui/widgets/AtlasImage.h"
