@@ -112,15 +112,10 @@ void TroopTeamEntity::SetActiveEdit(bool enable) {
 void TroopTeamEntity::OnPointerDown() {
   engine::ui::set_selected_object(&object());
   m_bHeld = true;
-  m_bOpenedByPress = false;
   if (m_isUseTroopData && !m_isOpenMenu) StartMouseTimer(false);
 }
 
 void TroopTeamEntity::OnPointerClick() {
-  if (m_bOpenedByPress) {
-    m_bOpenedByPress = false;
-    return;
-  }
   if (!m_isOpenMenu) ShowTroopPopup();
 }
 
@@ -175,7 +170,6 @@ engine::Sequence TroopTeamEntity::CoMouseDownTimer() {
     if (m_bHeld) {
       if (m_fMouseTime >= m_MouseWaitTime && !m_isOpenMenu) {
         SetActiveEdit(true);
-        m_bOpenedByPress = true;
       }
     } else if (m_fMouseTime < m_MouseWaitTime) {
       co_return;  // released early: a tap

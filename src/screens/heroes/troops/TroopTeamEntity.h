@@ -86,8 +86,6 @@ class TroopTeamEntity : public engine::Component,
  private:
   engine::Sequence CoMouseDownTimer();
   bool m_bHeld = false;
-  // A long press opened the menu; the release's click then opens nothing.
-  bool m_bOpenedByPress = false;
 };
 
 class TroopTeamEntitySelector : public engine::Component, public engine::ui::PointerClickHandler {

@@ -11,6 +11,7 @@
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/heroes/troops/TroopCharacterViewGroup_New.h"
 #include "screens/heroes/troops/TroopFactionBuffSet.h"
+#include "screens/heroes/troops/TroopTeamEntity.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
@@ -117,6 +118,63 @@ TroopFactionBuffSet* BuildFactionBuffSet(SceneObject& parent, const char* name, 
   auto* widget = o->add_component<TroopFactionBuffSet>();
   widget->m_LocalizeString = PopupTemplates::Label(*o, "Name", {40, 0}, {220, 50});
   return widget;
+}
+
+namespace {
+
+constexpr int32_t kRowSlots = 5;
+constexpr float kRowSlotSize = 110.0f;
+
+// The row's five small hero slots, each with its plus icon.
+std::vector<engine::Ref<HeroTroopSlot>> RowSlots(SceneObject& row) {
+  std::vector<engine::Ref<HeroTroopSlot>> slots;
+  for (int32_t i = 0; i < kRowSlots; ++i) {
+    const std::string slotName = "Slot" + std::to_string(i);
+    SceneObject* o = Child(row, slotName.c_str(),
+                           {-240.0f + 120.0f * static_cast<float>(i), -20}, {kRowSlotSize, kRowSlotSize});
+    auto* slot = HeroSlotTemplates::Build<HeroTroopSlot>(*o, kRowSlotSize);
+    slot->m_PlusIcon = Picture(*o, "Plus", {0, 0}, {40, 40});
+    // The row takes the touches over its slots.
+    for (engine::ui::Graphic* g : o->components_in_children<engine::ui::Graphic>(true))
+      g->raycast_target = false;
+    slots.push_back(slot);
+  }
+  return slots;
+}
+
+}  // namespace
+
+TroopTeamEntity* BuildTeamRow(SceneObject& parent, const char* name, Vec2 pos) {
+  SceneObject* o = Child(parent, name, pos, {640, 200});
+  o->add_component<engine::ui::Image>();
+  auto* row = o->add_component<TroopTeamEntity>();
+  row->m_CanvasGroup = o->add_component<engine::ui::CanvasGroup>();
+  row->m_TroopName = TextAt(*o, "Name", {0, 75}, {600, 40});
+  row->m_liHeroSlot = RowSlots(*o);
+  SceneObject* menu = Child(*o, "Edit", {0, 0}, {640, 200});
+  row->m_EditParent = menu;
+  const std::pair<const char*, void (TroopTeamEntity::*)()> buttons[] = {
+      {"Rename", &TroopTeamEntity::OnChangeNameButton},
+      {"Sort", &TroopTeamEntity::OnSortButton},
+      {"Delete", &TroopTeamEntity::OnDeleteButton}};
+  float x = -200.0f;
+  for (auto [label, action] : buttons) {
+    LocalizeString* text = nullptr;
+    PopupTemplates::ButtonWithLabel(*menu, label, {x, 0}, &text)->on_click.add(row, action);
+    x += 200.0f;
+  }
+  menu->set_active(false);
+  return row;
+}
+
+TroopTeamEntitySelector* BuildSelectorRow(SceneObject& parent, const char* name, Vec2 pos) {
+  SceneObject* o = Child(parent, name, pos, {640, 200});
+  o->add_component<engine::ui::Image>();
+  auto* row = o->add_component<TroopTeamEntitySelector>();
+  row->m_Frame = Picture(*o, "Frame", {0, 0}, {640, 200});
+  row->m_TroopName = TextAt(*o, "Name", {0, 75}, {600, 40});
+  row->m_liHeroSlot = RowSlots(*o);
+  return row;
 }
 
 void BuildEditor(SceneObject& root) {

@@ -15,6 +15,8 @@ class HeroTroopPopup_New;
 class TroopCharacterViewEntity;
 class TroopCharacterViewGroup_New;
 class TroopFactionBuffSet;
+class TroopTeamEntity;
+class TroopTeamEntitySelector;
 
 namespace TroopTemplates {
 
@@ -33,6 +35,11 @@ HeroInventoryPage_Composition_New* BuildPickingList(engine::SceneObject& parent,
                                                     HeroTroopPopup_New* editor);
 TroopFactionBuffSet* BuildFactionBuffSet(engine::SceneObject& parent, const char* name,
                                          engine::ui::Vec2 pos);
+// A troop page row: name, five hero slots and the edit menu (Rename, Sort, Delete).
+TroopTeamEntity* BuildTeamRow(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos);
+// A preset-panel row of the editor: frame, name and five hero slots.
+TroopTeamEntitySelector* BuildSelectorRow(engine::SceneObject& parent, const char* name,
+                                          engine::ui::Vec2 pos);
 void BuildEditor(engine::SceneObject& root);
 // Registers the editor's template and window class.
 void Register();
