@@ -11,6 +11,7 @@
 #include "content/mercenary/MercenaryManager.h"
 #include "content/tower/StagetowerManager.h"
 #include "net/protocol/TroopRecords.h"
+#include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/troops/HeroInventoryPage_Composition_New.h"
 #include "screens/heroes/troops/TroopCharacterViewGroup_New.h"
 #include "screens/heroes/troops/TroopFactionBuffSet.h"
@@ -36,9 +37,20 @@ TroopCharacterViewGroup_New* HeroTroopPopup_New::m_CurrentEnemyGroup() const {
 void HeroTroopPopup_New::OnEnter() {
   IsOpened = true;
   IsTroopMode = false;
+  HeroManagePopup::OnChangeAllHeroEvent.remove(this, &HeroTroopPopup_New::HandlerRefresh);
+  HeroManagePopup::OnChangeAllHeroEvent.add(this, &HeroTroopPopup_New::HandlerRefresh);
+  if (HeroInventoryPage_Composition_New* page = m_HeroInventoryPage.get()) {
+    page->OnClickUnit.remove(this, &HeroTroopPopup_New::HandleOnClick);
+    page->OnClickUnit.add(this, &HeroTroopPopup_New::HandleOnClick);
+  }
 }
 
-void HeroTroopPopup_New::OnLeave() { IsOpened = false; }
+void HeroTroopPopup_New::OnLeave() {
+  IsOpened = false;
+  HeroManagePopup::OnChangeAllHeroEvent.remove(this, &HeroTroopPopup_New::HandlerRefresh);
+  if (HeroInventoryPage_Composition_New* page = m_HeroInventoryPage.get())
+    page->OnClickUnit.remove(this, &HeroTroopPopup_New::HandleOnClick);
+}
 
 void HeroTroopPopup_New::InitializePopup(GameModeType mode, bool defence) {
   CurGameMode = mode;

@@ -28,12 +28,13 @@
 #include "model/define/PlayerRecords.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/widgets/AtlasImage.h"
+#include "screens/heroes/troops/TroopTeamEntity.h"
 #include "ui/widgets/BuffIconSpread.h"
+#include "ui/widgets/ScrollContent.h"
 
 class HeroInventoryPage_Composition_New;
 class TroopCharacterViewGroup_New;
 class TroopFactionBuffSet;
-class TroopTeamEntitySelector;
 
 // The placement state of one hero that the picking list shows.
 struct TroopSetting {
@@ -85,6 +86,7 @@ class HeroTroopPopup_New : public PopupBase {
 
   // ---- Set on the screen's template ----
   engine::Ref<HeroInventoryPage_Composition_New> m_HeroInventoryPage;
+  engine::Ref<ScrollContent<TroopTeamEntitySelector>> m_HeroTroopContent;  // the preset panel
   engine::Ref<TroopCharacterViewGroup_New> m_AllyGroup;
   engine::Ref<TroopCharacterViewGroup_New> m_EnemyGroup;
   engine::Ref<engine::SceneObject> m_SelectParent, m_TroopPatent;
@@ -99,6 +101,7 @@ class HeroTroopPopup_New : public PopupBase {
   engine::Ref<engine::SceneObject> m_EnemyPowerParent;
   engine::Ref<engine::ui::Text> m_TeamPowerAlly, m_TeamPowerEnemy;
   engine::Ref<BuffIconSpread> m_BuffSpreadAlly, m_BuffSpreadEnemy;
+  engine::Ref<engine::ui::Image> m_BackgroundImage;
   engine::Ref<engine::ui::CanvasGroup> m_FactionBuffEffectGroup;
   std::vector<engine::Ref<TroopFactionBuffSet>> m_FactionBuffSetList;
 
@@ -181,7 +184,8 @@ class HeroTroopPopup_New : public PopupBase {
   void HandleOnClick(Shared<ZKShare::Define::SHero>) {}
 
  protected:
-  // Open from showing until hiding; every showing starts outside preset editing.
+  // Open from showing until hiding; every showing starts outside preset editing. While shown the
+  // picking list follows every hero change.
   void OnEnter() override;
   void OnLeave() override;
   void OnDelete() override { OnChangeTroopEvent.clear(); }
