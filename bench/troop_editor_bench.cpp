@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchRosters.h"
 #include "content/heroes/HeroManager.h"
 #include "core/Singleton.h"
 #include "engine/core/world.h"
@@ -30,35 +31,11 @@ constexpr int32_t kTypes = 60;
 // cycling through the types.
 bool BuildRoster() {
   auto group = registrytest::MakeMinimalGroup();
-  for (int32_t t = 0; t < kTypes; ++t) {
-    auto row = registrytest::AddRow(group->UnitBaseTable);
-    row->Index = row->ID = 500 + t;
-    row->UnitType = "HERO";
-    row->Enable = true;
-    row->FactionID = 1 + t % 6;
-  }
-  auto same = registrytest::AddRow(group->FactionBuffTable);
-  same->CondType = "SAMEFACTION";
-  same->CondNum1 = 2;
-  same->Buff1_Stat = "ATK";
-  same->Buff1_ID = 84;
-  auto dark = registrytest::AddRow(group->FactionBuffTable);
-  dark->CondType = "DARKFACTION";
-  dark->CondNum1 = 1;
-  dark->Buff1_Stat = "DEF";
-  dark->Buff1_ID = 88;
+  registrytest::AddHeroTypes(*group, 500, kTypes);
+  registrytest::AddTwoFactionBuffRows(*group);
   if (!TableManager::Init(group).ok()) return false;
   Helper_FactionBuff::Reset();
-  auto roster = MakeSharedList<Shared<ZKShare::Define::SHero>>();
-  for (int32_t i = 0; i < kHeroes; ++i) {
-    auto hero = std::make_shared<ZKShare::Define::SHero>();
-    hero->heroid = i + 1;
-    hero->tableid = 500 + (i * 7) % kTypes;
-    hero->grade = 1 + (i * 13) % 25;
-    hero->level = 1 + (i * 31) % 300;
-    roster->push_back(std::move(hero));
-  }
-  HeroManager::Instance()->SetHeroList(roster);
+  HeroManager::Instance()->SetHeroList(benchroster::CyclingRoster(kHeroes, 500, kTypes, false));
   return true;
 }
 
@@ -72,8 +49,11 @@ void BM_TroopEditorPlacement(benchmark::State& state) {
   engine::SceneObject* canvas = world.create_object("Front");
   canvas->add_component<engine::ui::Canvas>();
   engine::ui::rect_of(*canvas).stretch();
+  // Built inactive, as a template is.
   engine::SceneObject* root = world.create_object("HeroTroopPopup_New", canvas);
+  root->set_active(false);
   TroopTemplates::BuildEditor(*root);
+  root->set_active(true);
   world.tick();
   auto* editor = root->get_component<HeroTroopPopup_New>();
   editor->InitializePopup(Battle::GameModeType::ARENA, false);

@@ -72,16 +72,7 @@ class TroopScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
       row->FactionID = faction;
       row->Enable = true;
     }
-    auto same = registrytest::AddRow(group->FactionBuffTable);
-    same->CondType = "SAMEFACTION";
-    same->CondNum1 = 2;
-    same->Buff1_Stat = "ATK";
-    same->Buff1_ID = 84;
-    auto dark = registrytest::AddRow(group->FactionBuffTable);
-    dark->CondType = "DARKFACTION";
-    dark->CondNum1 = 1;
-    dark->Buff1_Stat = "DEF";
-    dark->Buff1_ID = 88;
+    registrytest::AddTwoFactionBuffRows(*group);
     ASSERT_TRUE(TableManager::Init(group).ok());
     Helper_FactionBuff::Reset();
     contenttest::LogIn(game_);
