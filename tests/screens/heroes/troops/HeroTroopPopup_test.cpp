@@ -92,7 +92,7 @@ TEST_F(TroopEditor, SettingsDimOtherCopiesOtherPlayersAndSpentMercenaries) {
       SCOPED_TRACE(h.heroid);
       EXPECT_EQ(Marks(h.heroid, h.player), (std::pair{h.shade, h.selected}));
     }
-    GuiManager::ClearAll();
+    Close();
   }
 }
 
@@ -169,7 +169,7 @@ TEST_F(TroopEditor, MercenariesAreListedAndAllowedByMode) {
       EXPECT_EQ(Heroes(), c.placed ? (Slots{30, 1, 0, 0, 0}) : (Slots{1, 0, 0, 0, 0}));
       EXPECT_TRUE(Row(31, 41)->IsShaded);
     }
-    GuiManager::ClearAll();
+    Close();
   }
 }
 
@@ -204,7 +204,7 @@ TEST_F(TroopEditor, CarriedHeroesWithoutHpStayOutOfDungeonAndLabyrinth) {
     editor->ResetSelectAll();
     editor->SetPreviewAllyCharacter(0, 2, 0, true);
     EXPECT_EQ(Heroes()[0], 0);
-    GuiManager::ClearAll();
+    Close();
   }
 }
 
@@ -251,7 +251,7 @@ TEST_F(TroopEditor, DragsSwapMoveOrLeaveTheHeroes) {
       EXPECT_EQ(place->IsEmpty, c.after[static_cast<size_t>(slot)] == 0) << slot;
       EXPECT_EQ(place->m_TransMove->anchored_position.x, 0.0f) << slot;
     }
-    GuiManager::ClearAll();
+    Close();
   }
 }
 

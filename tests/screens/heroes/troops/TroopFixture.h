@@ -109,6 +109,14 @@ class TroopScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
     return *editor;
   }
 
+  // Destroys every window, the editor with it, so the next case opens a new one.
+  void Close() {
+    GuiManager::Instance()->HideGuiBaseAll(true);
+    tick();
+    EXPECT_EQ(drv::find("Front/HeroTroopPopup_New"), nullptr);
+    editor = nullptr;
+  }
+
   // The picking list's row of the hero (of that lender), or nullptr.
   HeroSlotInventory* Row(int32_t heroid, int64_t player = 0) {
     for (HeroSlotInventory* row : editor->m_HeroInventoryPage->GetInventorySlotList()) {
