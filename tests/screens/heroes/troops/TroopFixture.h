@@ -64,15 +64,7 @@ class TroopScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
  protected:
   void SetUp() override {
     NetTest::SetUp();
-    auto group = registrytest::MakeMinimalGroup();
-    for (auto [id, faction] : kTypes) {
-      auto row = registrytest::AddRow(group->UnitBaseTable);
-      row->Index = row->ID = id;
-      row->UnitType = "HERO";
-      row->FactionID = faction;
-      row->Enable = true;
-    }
-    registrytest::AddTwoFactionBuffRows(*group);
+    auto group = BaseGroup();
     ASSERT_TRUE(TableManager::Init(group).ok());
     Helper_FactionBuff::Reset();
     contenttest::LogIn(game_);
@@ -90,6 +82,20 @@ class TroopScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
     HeroTroopPopup_New::CurGameMode = Mode::NONE;
     HeroTroopPopup_New::IsDefenseMode = HeroTroopPopup_New::IsTroopMode = false;
     NetTest::TearDown();
+  }
+
+  // The hero types and the faction-buff rows, for a test to add to before TableManager::Init.
+  static Shared<TableData::TableGroup> BaseGroup() {
+    auto group = registrytest::MakeMinimalGroup();
+    for (auto [id, faction] : kTypes) {
+      auto row = registrytest::AddRow(group->UnitBaseTable);
+      row->Index = row->ID = id;
+      row->UnitType = "HERO";
+      row->FactionID = faction;
+      row->Enable = true;
+    }
+    registrytest::AddTwoFactionBuffRows(*group);
+    return group;
   }
 
   void Roster(std::initializer_list<std::pair<int32_t, int32_t>> heroes) {

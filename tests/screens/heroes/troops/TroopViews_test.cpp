@@ -15,6 +15,8 @@
 #include "content/tower/StagetowerManager.h"
 #include "tables/registry/Unit.h"
 #include "tables/rows/WorldArenaConfigBossTables.h"
+#include "support/ClipFixtures.h"
+#include "tables/rows/ContentShopSkinVoiceTables.h"
 #include "ui/popups/PopupTemplates.h"
 
 namespace trooptest {
@@ -32,14 +34,7 @@ class TroopViews : public TroopScreenTest {
   }
   // The world arena lets tier 3 and above hide, at most `cap` heroes.
   void WorldArenaRules(int32_t cap) {
-    auto group = registrytest::MakeMinimalGroup();
-    for (auto [id, faction] : kTypes) {
-      auto row = registrytest::AddRow(group->UnitBaseTable);
-      row->Index = row->ID = id;
-      row->UnitType = "HERO";
-      row->FactionID = faction;
-      row->Enable = true;
-    }
+    auto group = BaseGroup();
     for (auto [name, value] : {std::pair{"WorldArenaUnitHideTier", "3"},
                                std::pair{"WorldArenaUnitHideCount", ""}}) {
       auto row = registrytest::AddRow(group->ArenaConfigTable);
@@ -118,6 +113,40 @@ TEST_F(TroopViews, TheTooltipAndTheBlindPartsFollowModeAndSide) {
     EXPECT_EQ(place->m_Character->object().active_self(), !c.blindFigure);
     Close();
   }
+}
+
+TEST_F(TroopViews, AFreshPlacementAndADropPlayTheEntryVoiceOfTheHeroThere) {
+  auto group = BaseGroup();
+  for (auto [unit, clip] : {std::pair{101, "v101_entry"}, std::pair{102, "v102_entry"}}) {
+    auto row = registrytest::AddRow(group->VoiceTable);
+    row->UnitID = unit;
+    row->Key = "ENTRY";
+    row->Valuse = clip;
+  }
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  std::vector<std::pair<TrackPlayType, AudioManager::Clip>> clips;
+  for (const char* clip : {"v101_entry", "v102_entry"})
+    clips.emplace_back(TrackPlayType::VOICE, testsupport::MakeClip(clip, 0.5f));
+  for (const auto& m : engine::enum_table<ButtonSound>().members()) {
+    if (m.value != ButtonSound::None)
+      clips.emplace_back(TrackPlayType::SFX, testsupport::MakeClip(std::string(m.name), 0.1f));
+  }
+  AudioManager::Instance()->PrepareClipGroups(clips);
+  auto voices = [] {
+    std::vector<std::string> out;
+    for (const std::string& clip : testsupport::HeardClips())
+      if (clip.starts_with("v1")) out.push_back(clip);
+    return out;
+  };
+  Open(Mode::CAMPAIN);
+  editor->SetPreviewAllyCharacter(0, 1, 0, true);  // loading: silent
+  EXPECT_TRUE(voices().empty());
+  ASSERT_TRUE(Tap(2));
+  EXPECT_EQ(voices(), (std::vector<std::string>{"v102_entry"}));
+  // The drop speaks for the hero now on the target place.
+  ASSERT_TRUE(drv::drag(Place(1), {-TroopTemplates::kPlacePitch, 0}, 4));
+  EXPECT_EQ(Heroes(), (std::vector<int32_t>{2, 1, 0, 0, 0}));
+  EXPECT_EQ(voices(), (std::vector<std::string>{"v102_entry", "v102_entry"}));
 }
 
 TEST_F(TroopViews, TheWorldArenaDeckHidesHeroesUpToItsCap) {
