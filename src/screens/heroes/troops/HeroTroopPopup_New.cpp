@@ -23,6 +23,16 @@ using GameModeType = Battle::GameModeType;
 
 void HeroTroopPopup_New::InstallServices() {
   BattleSetupServices::IsTroopMode = [] { return IsTroopMode; };
+  // The carried heroes' rows shade a fallen hero by its HP.
+  HeroSlotMaze::FindConditionHpPercent = [](GameModeType mode,
+                                            int32_t heroID) -> std::optional<float> {
+    const ConditionHeroData* state =
+        mode == GameModeType::DUNGEON ? DungeonManager::Instance()->FindConditionHero(heroID)
+        : mode == GameModeType::MAZE  ? MazeManager::Instance()->FindMazeHeroData(heroID)
+                                      : nullptr;
+    if (!state) return std::nullopt;
+    return state->GetHpPercent100();
+  };
 }
 
 TroopCharacterViewGroup_New* HeroTroopPopup_New::m_CurrentAllyGroup() const {

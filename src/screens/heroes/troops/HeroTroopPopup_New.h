@@ -81,7 +81,8 @@ class HeroTroopPopup_New : public PopupBase {
   // A preset was saved from the editor.
   static inline engine::Signal<> OnChangeTroopEvent;
 
-  // Installs the editor's preset flag where the battle set-up reads it.
+  // Installs the editor's preset flag where the battle set-up reads it, and the carried heroes'
+  // HP where their picking-list rows read it.
   static void InstallServices();
 
   // ---- Set on the screen's template ----

@@ -1,6 +1,7 @@
 #include "screens/heroes/troops/TroopTemplates.h"
 
 #include <string>
+#include <tuple>
 
 #include "engine/anim/skeleton.h"
 #include "engine/assets/templates.h"
@@ -106,7 +107,7 @@ HeroInventoryPage_Composition_New* BuildPickingList(SceneObject& parent, const c
       HeroInventoryTemplates::BuildListOf<ScrollContent_HeroSlotInventory>(*o, "Scroll", {0, -50},
                                                                             {1000, 600}, 5);
   page->m_baseHeroSlotInventoryTemplate = HeroSlotTemplates::kInventorySlot;
-  page->m_baseHeroSlotMazeTemplate = HeroSlotTemplates::kInventorySlot;
+  page->m_baseHeroSlotMazeTemplate = kMazeSlot;
   page->m_cPropertyGroup = HeroInventoryTemplates::BuildPropertyRow(*o, "Filter", {0, 320}, 7);
   page->m_emptyText = &PopupTemplates::Label(*o, "Empty", {0, 0}, {600, 40})->object();
   page->m_emptyText->set_active(false);
@@ -202,8 +203,24 @@ void BuildEditor(SceneObject& root) {
   editor->m_SaveBtnEffect = Child(root, "SaveEffect", {400, -900}, {100, 100});
 }
 
+namespace {
+
+void BuildMazeSlot(SceneObject& root) {
+  auto* slot = HeroSlotTemplates::Build<HeroSlotMaze>(root);
+  for (auto [name, y, bar] : {std::tuple{"Hp", -60.0f, &slot->m_hpSlider},
+                              std::tuple{"Mp", -70.0f, &slot->m_mpSlider}}) {
+    SceneObject* o = Child(root, name, {0, y}, {140, 8});
+    *bar = o->add_component<engine::ui::Slider>();
+  }
+  slot->m_mateMark = Child(root, "Mate", {55, 55}, {30, 30});
+  slot->m_mateMark->set_active(false);
+}
+
+}  // namespace
+
 void Register() {
   HeroSlotTemplates::RegisterTemplates();
+  engine::TemplateRegistry::add(kMazeSlot, BuildMazeSlot);
   engine::TemplateRegistry::add(kEditor, BuildEditor);
   GuiManager::RegisterWindow<HeroTroopPopup_New>();
 }

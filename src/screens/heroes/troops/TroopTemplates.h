@@ -21,6 +21,8 @@ class TroopTeamEntitySelector;
 namespace TroopTemplates {
 
 inline constexpr const char* kEditor = "UI/Popup/HeroTroopPopup_New";
+// The picking list's row of a carried hero (dungeon, labyrinth): HP and MP bars, mate mark.
+inline constexpr const char* kMazeSlot = "UI/Slot/HeroSlotMaze";
 // The distance between two neighbouring places of a group, in screen units.
 inline constexpr float kPlacePitch = 200.0f;
 

@@ -198,12 +198,26 @@ TEST_F(TroopEditor, CarriedHeroesWithoutHpStayOutOfDungeonAndLabyrinth) {
     for (HeroSlotInventory* row : editor->m_HeroInventoryPage->GetInventorySlotList())
       listed.insert(row->GetUnitHeroID());
     EXPECT_EQ(listed, c.listed);
+    // The carried heroes' rows show their HP and MP bars and the mate mark.
+    for (int32_t hero : c.listed) {
+      auto* row = dynamic_cast<HeroSlotMaze*>(Row(hero));
+      ASSERT_NE(row, nullptr) << hero;
+      const ConditionHeroData* state = c.mode == Mode::DUNGEON
+                                           ? DungeonManager::Instance()->FindConditionHero(hero)
+                                           : MazeManager::Instance()->FindMazeHeroData(hero);
+      EXPECT_FLOAT_EQ(row->m_hpSlider->value(), state->GetHpPercent1()) << hero;
+      EXPECT_EQ(row->m_mateMark->active_self(), state->isMate) << hero;
+    }
     for (int32_t hero : {1, 2, 3, 40}) Tap(hero);
     EXPECT_EQ(Heroes(), c.afterTaps);
     // A stored line-up naming a hero without HP loads without it.
     editor->ResetSelectAll();
     editor->SetPreviewAllyCharacter(0, 2, 0, true);
     EXPECT_EQ(Heroes()[0], 0);
+    // Another mode lists the roster in plain rows again.
+    editor->m_HeroInventoryPage->Init(Mode::CAMPAIN);
+    ASSERT_NE(Row(5), nullptr);
+    EXPECT_EQ(dynamic_cast<HeroSlotMaze*>(Row(5)), nullptr);
     Close();
   }
 }
