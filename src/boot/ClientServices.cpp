@@ -38,7 +38,10 @@
 #include "screens/battle/hud/PausePopup.h"
 #include "screens/battle/world/UnitStatusBar.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
+#include "screens/items/RewardPopup.h"
 #include "screens/lobby/MainUserWindow.h"
+#include "screens/mercenary/MercenaryPopups.h"
+#include "screens/mail/MailPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/windows/GuiManager.h"
@@ -84,6 +87,10 @@ void Install() {
   TermsPopup::Register();
   RegionSelectPopup::Register();
   MainUserWindow::Register();
+  // The lending popups, and the lend-request flag and rented heroes the red dots and hero slots read.
+  MercenaryScreens::Register();
+  RewardPopup::Register();
+  MailPopup::Register();
   ScreenEffectManager::InstallShakeHandler();
   LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
   // The named pools hang under the game manager's object, and go with it on a restart.

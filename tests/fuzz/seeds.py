@@ -145,6 +145,9 @@ def main():
     write("housing", "cut_short", base64.b64encode(bytes([3]) + struct.pack("<hB", 12, 3) + b"\1"))
     for i, text in enumerate(["S", "S+", "SS+", "S15", "7", "0", "", "A,B", "S++"]):
         write("relation_grades", f"grade{i}", text)
+    for i, text in enumerate(["mail_title", "mail_title;reward_gold", "mail_title;;b;", ";;;", "",
+                              "a;\u00e9;\xff"]):
+        write("mail_texts", f"text{i}", text)
     for i, text in enumerate(["2024-03-01T12:34:56", "2024/03/01 12:34", "0001-01-01",
                               "9999-12-31T23:59:59.9999999", "2024-02-29T00:00:00.5Z"]):
         write("datetime", f"text{i}", text + "\0\0\0\0\0\0\0\1" + "\0" * 8)

@@ -104,8 +104,8 @@ HeroInventoryPage_Composition_New* BuildPickingList(SceneObject& parent, const c
   auto* page = o->add_component<HeroInventoryPage_Composition_New>();
   page->m_TroopPopup = editor;
   page->m_cScrollContentHeroSlotInventory =
-      HeroInventoryTemplates::BuildListOf<ScrollContent_HeroSlotInventory>(*o, "Scroll", {0, -50},
-                                                                            {1000, 600}, 5);
+      PopupTemplates::ScrollList<ScrollContent_HeroSlotInventory>(
+          *o, "Scroll", {0, -50}, {1000, 600}, HeroSlotTemplates::kInventorySlot, 5);
   page->m_baseHeroSlotInventoryTemplate = HeroSlotTemplates::kInventorySlot;
   page->m_baseHeroSlotMazeTemplate = kMazeSlot;
   page->m_cPropertyGroup = HeroInventoryTemplates::BuildPropertyRow(*o, "Filter", {0, 320}, 7);
