@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "TroopFixture.h"
@@ -192,6 +193,38 @@ TEST_F(TroopViews, TheFactionTowerLocksTheFilterToItsFaction) {
     EXPECT_EQ(editor->m_HeroInventoryPage->m_cPropertyGroup->m_fixedProperty, c.faction != 0);
     Close();
   }
+}
+
+TEST_F(TroopViews, TheGuildWarListShowsTheAlliesOrItsEmptyLabel) {
+  engine::SceneObject* canvas = &GuiManager::Instance()->FrontCanvas()->object();
+  engine::SceneObject* o = PopupTemplates::Child(*canvas, "GuildWarList", {0, 0}, {1000, 700});
+  o->set_active(false);
+  auto* page = o->add_component<HeroInventoryPage_Composition_GuildWar>();
+  page->m_cScrollContentHeroSlotInventory = PopupTemplates::ScrollList<ScrollContent_HeroSlotInventory>(
+      *o, "Scroll", {0, 0}, {1000, 600}, HeroSlotTemplates::kInventorySlot, 5);
+  page->m_baseHeroSlotInventoryTemplate = HeroSlotTemplates::kInventorySlot;
+  page->m_emptyText = PopupTemplates::Child(*o, "Empty", {0, 0}, {600, 40});
+  o->set_active(true);
+  tick();
+  BattleStageManager& setup = *BattleStageManager::Instance();
+  setup.CurrentSGuildWarHero_Ally = nullptr;
+  page->Init(Mode::GUILD_WAR);
+  EXPECT_TRUE(page->m_emptyText->active_self());
+  EXPECT_TRUE(page->GetInventorySlotList().empty());
+  auto allies = MakeSharedList<Shared<D::SGuildWarHero>>();
+  for (auto [heroid, tableid, player] : {std::tuple{11, 101, 70}, std::tuple{12, 102, 71}}) {
+    auto hero = std::make_shared<D::SGuildWarHero>();
+    hero->heroid = heroid;
+    hero->tableid = tableid;
+    hero->playerid = player;
+    allies->push_back(hero);
+  }
+  setup.SetGuildWarHeroList(allies, true);
+  page->Init(Mode::GUILD_WAR);
+  EXPECT_FALSE(page->m_emptyText->active_self());
+  std::set<int32_t> listed;
+  for (HeroSlotInventory* row : page->GetInventorySlotList()) listed.insert(row->GetUnitHeroID());
+  EXPECT_EQ(listed, (std::set<int32_t>{11, 12}));
 }
 
 }  // namespace
