@@ -12,7 +12,7 @@
 namespace benchroster {
 
 inline SharedList<Shared<ZKShare::Define::SHero>> CyclingRoster(int32_t count, int32_t first,
-                                                               int32_t types, bool wearPiece) {
+                                                                int32_t types, bool wearPiece) {
   auto roster = MakeSharedList<Shared<ZKShare::Define::SHero>>();
   for (int32_t i = 0; i < count; ++i) {
     auto hero = std::make_shared<ZKShare::Define::SHero>();

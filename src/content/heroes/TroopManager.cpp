@@ -44,8 +44,7 @@ void TroopManager::Send_RemoveTroop(Callback callback, int64_t index) {
                          });
 }
 
-void TroopManager::Send_UpdateTroopName(Callback callback, int64_t index,
-                                        const std::string& name) {
+void TroopManager::Send_UpdateTroopName(Callback callback, int64_t index, const std::string& name) {
   Net().Send_UpdateTroopName(
       true, Proto::ReqTroopUpdateName(UserToken(), index, name),
       [this, callback = std::move(callback)](Shared<Proto::ResTroopUpdateName> res) {

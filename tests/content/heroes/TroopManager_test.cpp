@@ -29,8 +29,8 @@ using gametest::Area;
 using Preset = std::tuple<int64_t, std::string, std::string>;
 using Presets = std::vector<Preset>;
 
-constexpr Action kCalls[] = {Action::Load,         Action::Make,        Action::UpdateName,
-                             Action::UpdateOrder,  Action::UpdateHeroes, Action::Remove};
+constexpr Action kCalls[] = {Action::Load,        Action::Make,         Action::UpdateName,
+                             Action::UpdateOrder, Action::UpdateHeroes, Action::Remove};
 
 class Troops : public contenttest::RequestTestOn<HeroTestOn<nettest::NetTest>> {
  protected:
@@ -94,7 +94,9 @@ TEST_F(Troops, EachCallSendsItsAddressAndFields) {
        "GET",
        [&] { t.Send_UpdateTroopHeroes(nullptr, 20, slots); },
        {{"index", "20"}, {"heroids", "12;;5;;"}, {"token", token}}},
-      {"/Troop/Remove", "GET", [&] { t.Send_RemoveTroop(nullptr, 20); },
+      {"/Troop/Remove",
+       "GET",
+       [&] { t.Send_RemoveTroop(nullptr, 20); },
        {{"index", "20"}, {"token", token}}},
   };
   contenttest::ExpectEachSent(game_, calls, [this] { Done(); });
@@ -121,59 +123,49 @@ TEST_F(Troops, RepliesPatchTheList) {
        {}},
       {"make: appended at the end",
        Action::Make,
-       [](auto& t, auto cb) { t.Send_MakeTroop(cb, "New", std::vector<int32_t>{15, 0, 0, 0, 0}); },
+       [](auto& t, auto cb) {
+         t.Send_MakeTroop(cb, "New", std::vector<int32_t>{15, 0, 0, 0, 0});
+       },
        R"("troop":{"index":40,"name":"New","heroids":"15;;;;"})",
        {kThree[0], kThree[1], kThree[2], {40, "New", "15;;;;"}}},
-      {"make without a troop: nothing",
-       Action::Make,
-       [](auto& t, auto cb) { t.Send_MakeTroop(cb, "New", std::vector<int32_t>{15}); },
-       "",
-       kThree},
+      {"make without a troop: nothing", Action::Make,
+       [](auto& t, auto cb) { t.Send_MakeTroop(cb, "New", std::vector<int32_t>{15}); }, "", kThree},
       {"rename",
        Action::UpdateName,
        [](auto& t, auto cb) { t.Send_UpdateTroopName(cb, 20, "Mine"); },
        R"("index":20,"name":"Mine")",
        {kThree[0], {20, "Mine", "15;5;;;"}, kThree[2]}},
-      {"rename of an unknown index: nothing",
-       Action::UpdateName,
+      {"rename of an unknown index: nothing", Action::UpdateName,
        [](auto& t, auto cb) { t.Send_UpdateTroopName(cb, 99, "Mine"); },
-       R"("index":99,"name":"Mine")",
-       kThree},
+       R"("index":99,"name":"Mine")", kThree},
       {"reorder: the third moves to the front with its new index",
        Action::UpdateOrder,
        [](auto& t, auto cb) { t.Send_UpdateTroopOrder(cb, 30); },
        R"("index":30,"newindex":31)",
        {{31, "Boss", "5;;;;"}, kThree[0], kThree[1]}},
-      {"reorder to a new index below 1: nothing",
-       Action::UpdateOrder,
-       [](auto& t, auto cb) { t.Send_UpdateTroopOrder(cb, 30); },
-       R"("index":30,"newindex":0)",
+      {"reorder to a new index below 1: nothing", Action::UpdateOrder,
+       [](auto& t, auto cb) { t.Send_UpdateTroopOrder(cb, 30); }, R"("index":30,"newindex":0)",
        kThree},
-      {"reorder of an unknown index: nothing",
-       Action::UpdateOrder,
-       [](auto& t, auto cb) { t.Send_UpdateTroopOrder(cb, 99); },
-       R"("index":99,"newindex":100)",
+      {"reorder of an unknown index: nothing", Action::UpdateOrder,
+       [](auto& t, auto cb) { t.Send_UpdateTroopOrder(cb, 99); }, R"("index":99,"newindex":100)",
        kThree},
       {"heroes: the reply's text",
        Action::UpdateHeroes,
-       [](auto& t, auto cb) { t.Send_UpdateTroopHeroes(cb, 10, std::vector<int32_t>{0, 12}); },
+       [](auto& t, auto cb) {
+         t.Send_UpdateTroopHeroes(cb, 10, std::vector<int32_t>{0, 12});
+       },
        R"("index":10,"heroids":";12")",
        {{10, "Arena", ";12"}, kThree[1], kThree[2]}},
-      {"heroes of an unknown index: nothing",
-       Action::UpdateHeroes,
+      {"heroes of an unknown index: nothing", Action::UpdateHeroes,
        [](auto& t, auto cb) { t.Send_UpdateTroopHeroes(cb, 99, std::vector<int32_t>{12}); },
-       R"("index":99,"heroids":"12")",
-       kThree},
+       R"("index":99,"heroids":"12")", kThree},
       {"remove",
        Action::Remove,
        [](auto& t, auto cb) { t.Send_RemoveTroop(cb, 20); },
        R"("index":20)",
        {kThree[0], kThree[2]}},
-      {"remove of an unknown index: nothing",
-       Action::Remove,
-       [](auto& t, auto cb) { t.Send_RemoveTroop(cb, 99); },
-       R"("index":99)",
-       kThree},
+      {"remove of an unknown index: nothing", Action::Remove,
+       [](auto& t, auto cb) { t.Send_RemoveTroop(cb, 99); }, R"("index":99)", kThree},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -232,7 +224,7 @@ TEST_F(Troops, LineUpsCompareInTheirNormalisedForm) {
   const Case cases[] = {
       {"12;;5;;", "12;0;5;0;0"},
       {"12;0;5;0;0", "12;0;5;0;0"},
-      {"12;99;5;;", "12;0;5;0;0"},          // an unowned hero is an empty slot
+      {"12;99;5;;", "12;0;5;0;0"},           // an unowned hero is an empty slot
       {"12;x;5;4294967308;", "12;0;5;0;0"},  // no number, beyond 32 bits
       {"012; 5", "12;5"},                    // the id's own digits
       {"", "0"},
@@ -264,7 +256,9 @@ TEST_F(Troops, AHeroLeavingTheRosterLeavesTheFirstPresetHoldingIt) {
        {{10, "A", "15;5;;;"}},
        5,
        {{10, "A", "15;0;;;"}}},
-      {"a preset left without heroes is removed", {{10, "A", "5;;;;"}, {20, "B", "15"}}, 5,
+      {"a preset left without heroes is removed",
+       {{10, "A", "5;;;;"}, {20, "B", "15"}},
+       5,
        {{20, "B", "15"}}},
       {"every equal item of the first preset, later presets keep it",
        {{10, "A", "5;12;5"}, {20, "B", "5;;"}},

@@ -29,8 +29,10 @@ bool HeroInventoryPage_Composition_New::ListsMercenaries(GameModeType mode) {
     case GameModeType::CAMPAIN:
     case GameModeType::TOWER:
     case GameModeType::TOWER_FACTION:
-    case GameModeType::GUILD_HUNT: return true;
-    default: return false;
+    case GameModeType::GUILD_HUNT:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -92,7 +94,8 @@ void HeroInventoryPage_Composition_New::SetHeroList() {
         m_lisHero->push_back(entry.hero);
     }
   } else {
-    const HeroManager::HeroList own = HeroManager::Instance()->FindHeroListbyProperty(m_eCurPropertyType);
+    const HeroManager::HeroList own =
+        HeroManager::Instance()->FindHeroListbyProperty(m_eCurPropertyType);
     m_lisHero->insert(m_lisHero->end(), own->begin(), own->end());
   }
   if (engine::SceneObject* empty = m_emptyText.get()) empty->set_active(m_lisHero->empty());
@@ -112,7 +115,8 @@ void HeroInventoryPage_Composition_New::InitInventory() {
   RenewInventory(true);
 }
 
-void HeroInventoryPage_Composition_New::HandleHeroSlotUpdate(int32_t index, HeroSlotInventory* row) {
+void HeroInventoryPage_Composition_New::HandleHeroSlotUpdate(int32_t index,
+                                                             HeroSlotInventory* row) {
   if (!row || index < 0 || static_cast<size_t>(index) >= m_lisHero->size()) return;
   const Shared<D::SHero> hero = (*m_lisHero)[static_cast<size_t>(index)];
   row->SetMercenaryInfo(hero);
@@ -165,8 +169,8 @@ void HeroInventoryPage_Composition_New::RenewInventory(bool recompute) {
   }
 }
 
-void HeroInventoryPage_Composition_New::SetInventorySlotWithTroopSetting(HeroSlotInventory& row,
-                                                                         const TroopSetting& setting) {
+void HeroInventoryPage_Composition_New::SetInventorySlotWithTroopSetting(
+    HeroSlotInventory& row, const TroopSetting& setting) {
   row.SetSelected(setting.isSelected);
   row.SetShade(setting.isShade);
   row.SetFriend();

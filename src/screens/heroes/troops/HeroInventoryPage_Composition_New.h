@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/setup/BattleStageManager.h"
 #include "content/heroes/HeroManager.h"
 #include "engine/core/signal.h"
-#include "battle/setup/BattleStageManager.h"
 #include "screens/heroes/ui/HeroInventoryPage.h"
 #include "screens/heroes/ui/HeroSlotVariants.h"
 
@@ -58,10 +58,13 @@ class HeroInventoryPage_Composition_New : public HeroInventoryPage {
   void OnDelete() override {}
   void InitInventory() override;
   void InitPropertyGroup() override;
-  void CallbackEntityEvent(Shared<ZKShare::Define::SHero> hero) override { OnClickUnit.raise(hero); }
+  void CallbackEntityEvent(Shared<ZKShare::Define::SHero> hero) override {
+    OnClickUnit.raise(hero);
+  }
   virtual void SetLoadMercenary() { m_bLoadMercenary = ListsMercenaries(m_eCurGameMode); }
   virtual void SetHeroList();
-  virtual void SetInventorySlotWithTroopSetting(HeroSlotInventory& row, const TroopSetting& setting);
+  virtual void SetInventorySlotWithTroopSetting(HeroSlotInventory& row,
+                                                const TroopSetting& setting);
   virtual void HandleHeroSlotUpdate(int32_t index, HeroSlotInventory* row);
 
  protected:
@@ -73,6 +76,7 @@ class HeroInventoryPage_Composition_New : public HeroInventoryPage {
 class HeroInventoryPage_Composition_GuildWar : public HeroInventoryPage_Composition_New {
  public:
   void SetHeroList() override;
-  void SetInventorySlotWithTroopSetting(HeroSlotInventory& row, const TroopSetting& setting) override;
+  void SetInventorySlotWithTroopSetting(HeroSlotInventory& row,
+                                        const TroopSetting& setting) override;
   void HandleHeroSlotUpdate(int32_t index, HeroSlotInventory* row) override;
 };

@@ -11,10 +11,10 @@
 #include "content/mercenary/MercenaryManager.h"
 #include "content/tower/StagetowerManager.h"
 #include "net/protocol/TroopRecords.h"
-#include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/troops/HeroInventoryPage_Composition_New.h"
 #include "screens/heroes/troops/TroopCharacterViewGroup_New.h"
 #include "screens/heroes/troops/TroopFactionBuffSet.h"
+#include "screens/heroes/ui/HeroManagePopup.h"
 #include "tables/registry/Unit.h"
 #include "tables/rewards/Helper_Currency.h"
 
@@ -108,12 +108,23 @@ void HeroTroopPopup_New::CheckUseMercenary() {
       if (!uses) break;
       const StagetowerManager* tower = StagetowerManager::ExistingInstance();
       switch (tower ? tower->m_factionType : 0) {
-        case 0: left = uses->tower; break;
-        case 1: left = uses->towerfire; break;
-        case 2: left = uses->towerwind; break;
-        case 3: left = uses->towernatural; break;
-        case 4: left = uses->towerwater; break;
-        default: break;
+        case 0:
+          left = uses->tower;
+          break;
+        case 1:
+          left = uses->towerfire;
+          break;
+        case 2:
+          left = uses->towerwind;
+          break;
+        case 3:
+          left = uses->towernatural;
+          break;
+        case 4:
+          left = uses->towerwater;
+          break;
+        default:
+          break;
       }
       break;
     }
@@ -125,7 +136,8 @@ void HeroTroopPopup_New::CheckUseMercenary() {
       m_bCheckUseMercenaries = true;
       if (uses) left = uses->guildboss;
       break;
-    default: break;
+    default:
+      break;
   }
   if (left && *left < 1) m_bCannotUseMercenaries = true;
 }
@@ -140,8 +152,7 @@ void HeroTroopPopup_New::InitializeSlotList() {
   }
 }
 
-void HeroTroopPopup_New::SetIndex(int32_t slot, int32_t tableID, int32_t heroID,
-                                  int64_t playerID) {
+void HeroTroopPopup_New::SetIndex(int32_t slot, int32_t tableID, int32_t heroID, int64_t playerID) {
   if (slot < 0 || slot >= SlotCount()) return;
   const auto at = static_cast<size_t>(slot);
   CurTableIDList()[at] = tableID;
@@ -187,7 +198,8 @@ void HeroTroopPopup_New::SetUnitEmptyWithTableID(int32_t tableID) {
 }
 
 void HeroTroopPopup_New::SetUnitEmptyWithIndex(int32_t slot) {
-  if (TroopCharacterViewGroup_New* ally = m_CurrentAllyGroup()) ally->SetPreivewCharacterEmpty(slot);
+  if (TroopCharacterViewGroup_New* ally = m_CurrentAllyGroup())
+    ally->SetPreivewCharacterEmpty(slot);
   SetIndex(slot, NO_UNIT_ID, 0, 0);
   RefreshAllyPowerAndBuff();
 }
@@ -248,7 +260,7 @@ std::vector<Battle::HeroSelectValue> HeroTroopPopup_New::ConvertCurrentHeroToHer
 // ---- Settings ---------------------------------------------------------------------------------
 
 std::shared_ptr<TroopSetting> HeroTroopPopup_New::GetTroopSetting(int32_t heroID,
-                                                                 int64_t playerID) {
+                                                                  int64_t playerID) {
   const auto key = std::make_pair(heroID, playerID);
   if (auto it = m_dicTroopSettings.find(key); it != m_dicTroopSettings.end()) return it->second;
   const HeroManager& heroes = *HeroManager::Instance();
@@ -265,7 +277,9 @@ std::shared_ptr<TroopSetting> HeroTroopPopup_New::GetTroopSetting(int32_t heroID
       hero = heroes.GetHeroData(heroID, playerID);
       if (!hero) hero = MazeManager::Instance()->FindSHero(heroID);
       break;
-    default: hero = heroes.GetHeroData(heroID, playerID); break;
+    default:
+      hero = heroes.GetHeroData(heroID, playerID);
+      break;
   }
   if (!hero || hero->tableid == 0) return nullptr;
   std::shared_ptr<TroopSetting> setting = AddNewTroopSetting(hero, playerID);
@@ -355,9 +369,10 @@ void HeroTroopPopup_New::SetPreviewAllyCharacter(int32_t slot, int32_t heroID, i
   }
   if (!hero) return;
   if (TroopCharacterViewGroup_New* ally = m_CurrentAllyGroup()) {
-    ally->SetPreviewCharacter(slot, hero->level, TableManager::Unit::Base::Find(hero->tableid),
-                              SUnitPreview(hero->tableid, hero->GetSkinID(), hero->grade, 1.0f, blind),
-                              false, initialized);
+    ally->SetPreviewCharacter(
+        slot, hero->level, TableManager::Unit::Base::Find(hero->tableid),
+        SUnitPreview(hero->tableid, hero->GetSkinID(), hero->grade, 1.0f, blind), false,
+        initialized);
   }
   SetIndex(slot, hero->tableid, hero->heroid, playerID);
   RefreshAllyPowerAndBuff();
@@ -367,14 +382,18 @@ void HeroTroopPopup_New::SetPreviewAllyCharacter(int32_t slot, int32_t heroID, i
 
 Shared<D::SHero> HeroTroopPopup_New::FindSlotHero(int32_t heroID, int64_t playerID) const {
   switch (CurGameMode) {
-    case GameModeType::DUNGEON: return DungeonManager::Instance()->FindSHero(heroID);
-    case GameModeType::MAZE: return MazeManager::Instance()->FindSHero(heroID);
-    default: return HeroManager::Instance()->FindHerobyHeroIDandPlayerID(heroID, playerID);
+    case GameModeType::DUNGEON:
+      return DungeonManager::Instance()->FindSHero(heroID);
+    case GameModeType::MAZE:
+      return MazeManager::Instance()->FindSHero(heroID);
+    default:
+      return HeroManager::Instance()->FindHerobyHeroIDandPlayerID(heroID, playerID);
   }
 }
 
 void HeroTroopPopup_New::RefreshAllyPowerAndBuff() {
-  const Shared<D::SStatBonus> bonus = BattleStageManager::Instance()->GetCurrentStatBonusForTroop(true);
+  const Shared<D::SStatBonus> bonus =
+      BattleStageManager::Instance()->GetCurrentStatBonusForTroop(true);
   int64_t sum = 0;
   for (int32_t slot = 0; slot < SlotCount(); ++slot) {
     const auto at = static_cast<size_t>(slot);

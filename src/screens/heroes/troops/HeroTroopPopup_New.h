@@ -16,19 +16,19 @@
 #include <utility>
 #include <vector>
 
+#include "battle/setup/BattleStageManager.h"
 #include "battle/setup/FactionBuffType.h"
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "battle/setup/BattleStageManager.h"
 #include "model/battle/HeroSelectValue.h"
 #include "model/define/HeroRecords.h"
 #include "model/define/PlayerRecords.h"
+#include "screens/heroes/troops/TroopTeamEntity.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/widgets/AtlasImage.h"
-#include "screens/heroes/troops/TroopTeamEntity.h"
 #include "ui/widgets/BuffIconSpread.h"
 #include "ui/widgets/ScrollContent.h"
 

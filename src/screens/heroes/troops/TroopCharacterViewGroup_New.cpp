@@ -117,7 +117,8 @@ void TroopCharacterViewEntity::ChangeState(const TableData::TableData_Unitbase* 
     figure->object().set_active(true);
     Utils::SetSkeletonGraphics(figure, row, &m_cacheSHero, false, "idle", skin, true, false, false);
     const engine::Vec3 s = m_vecCharacterDefaultScale;
-    figure->object().transform().set_local_scale({s.x * preview.size, s.y * preview.size, s.z * preview.size});
+    figure->object().transform().set_local_scale(
+        {s.x * preview.size, s.y * preview.size, s.z * preview.size});
   }
   if (AtlasImage* foothold = m_Foothold.get()) {
     const engine::Vec3 s = m_vecFootholdDefaultScale;
@@ -273,10 +274,14 @@ float TroopCharacterViewGroup_New::WorldUnitsPerScreenUnit() {
 
 float TroopCharacterViewGroup_New::PositionChangeDistance(GameModeType mode) {
   switch (mode) {
-    case GameModeType::GUILD_WAR: return 0.17f;
-    case GameModeType::WORLDBOSS: return 0.4f;
-    case GameModeType::PVE_RANKING: return 0.35f;
-    default: return 0.5f;  // GUILD_HUNT and DUNGEON name 0.5 too
+    case GameModeType::GUILD_WAR:
+      return 0.17f;
+    case GameModeType::WORLDBOSS:
+      return 0.4f;
+    case GameModeType::PVE_RANKING:
+      return 0.35f;
+    default:
+      return 0.5f;  // GUILD_HUNT and DUNGEON name 0.5 too
   }
 }
 

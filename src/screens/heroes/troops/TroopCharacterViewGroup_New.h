@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/setup/BattleStageManager.h"
 #include "engine/anim/skeleton.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "model/HeroClientRecords.h"
-#include "battle/setup/BattleStageManager.h"
 #include "model/define/HeroRecords.h"
 #include "tables/rows/UnitTables.h"
 #include "ui/widgets/AtlasImage.h"

@@ -4,8 +4,8 @@
 
 #include "battle/buff/BuffID.h"
 #include "engine/assets/templates.h"
-#include "engine/ui/canvas.h"
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 
 void TroopFactionBuffSet::Initialize(int32_t buffID, engine::SceneObject* icon) {

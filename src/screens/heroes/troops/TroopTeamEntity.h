@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/setup/BattleStageManager.h"
 #include "engine/core/component.h"
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
-#include "battle/setup/BattleStageManager.h"
 #include "model/define/PlayerRecords.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "ui/widgets/AtlasImage.h"

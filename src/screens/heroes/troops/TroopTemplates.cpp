@@ -98,8 +98,8 @@ TroopCharacterViewGroup_New* BuildGroup(SceneObject& parent, const char* name, V
   return group;
 }
 
-HeroInventoryPage_Composition_New* BuildPickingList(SceneObject& parent, const char* name,
-                                                    Vec2 pos, HeroTroopPopup_New* editor) {
+HeroInventoryPage_Composition_New* BuildPickingList(SceneObject& parent, const char* name, Vec2 pos,
+                                                    HeroTroopPopup_New* editor) {
   SceneObject* o = Child(parent, name, pos, {1000, 700});
   auto* page = o->add_component<HeroInventoryPage_Composition_New>();
   page->m_TroopPopup = editor;
@@ -131,8 +131,8 @@ std::vector<engine::Ref<HeroTroopSlot>> RowSlots(SceneObject& row) {
   std::vector<engine::Ref<HeroTroopSlot>> slots;
   for (int32_t i = 0; i < kRowSlots; ++i) {
     const std::string slotName = "Slot" + std::to_string(i);
-    SceneObject* o = Child(row, slotName.c_str(),
-                           {-240.0f + 120.0f * static_cast<float>(i), -20}, {kRowSlotSize, kRowSlotSize});
+    SceneObject* o = Child(row, slotName.c_str(), {-240.0f + 120.0f * static_cast<float>(i), -20},
+                           {kRowSlotSize, kRowSlotSize});
     auto* slot = HeroSlotTemplates::Build<HeroTroopSlot>(*o, kRowSlotSize);
     slot->m_PlusIcon = Picture(*o, "Plus", {0, 0}, {40, 40});
     // The row takes the touches over its slots.
@@ -181,8 +181,10 @@ TroopTeamEntitySelector* BuildSelectorRow(SceneObject& parent, const char* name,
 void BuildEditor(SceneObject& root) {
   engine::ui::rect_of(root).stretch();
   auto* editor = root.add_component<HeroTroopPopup_New>();
-  editor->m_AllyGroup = BuildGroup(root, "Ally", {-270, 500}, HeroTroopPopup_New::kMaxHeroCount, editor);
-  editor->m_EnemyGroup = BuildGroup(root, "Enemy", {270, 800}, HeroTroopPopup_New::kMaxHeroCount, editor);
+  editor->m_AllyGroup =
+      BuildGroup(root, "Ally", {-270, 500}, HeroTroopPopup_New::kMaxHeroCount, editor);
+  editor->m_EnemyGroup =
+      BuildGroup(root, "Enemy", {270, 800}, HeroTroopPopup_New::kMaxHeroCount, editor);
   editor->m_TeamPowerAlly = TextAt(root, "AllyPower", {-270, 300}, {300, 40});
   editor->m_TeamPowerEnemy = TextAt(root, "EnemyPower", {270, 300}, {300, 40});
   editor->m_BuffSpreadAlly = BattleHudTemplates::BuffRow(root, "AllyBuffs", {-270, 240});
@@ -207,8 +209,8 @@ namespace {
 
 void BuildMazeSlot(SceneObject& root) {
   auto* slot = HeroSlotTemplates::Build<HeroSlotMaze>(root);
-  for (auto [name, y, bar] : {std::tuple{"Hp", -60.0f, &slot->m_hpSlider},
-                              std::tuple{"Mp", -70.0f, &slot->m_mpSlider}}) {
+  for (auto [name, y, bar] :
+       {std::tuple{"Hp", -60.0f, &slot->m_hpSlider}, std::tuple{"Mp", -70.0f, &slot->m_mpSlider}}) {
     SceneObject* o = Child(root, name, {0, y}, {140, 8});
     *bar = o->add_component<engine::ui::Slider>();
   }

@@ -143,12 +143,12 @@ TEST_F(TroopEditor, MercenariesAreListedAndAllowedByMode) {
     bool placed;  // a tap on mercenary 30 places it
   };
   const Case cases[] = {
-      {Mode::CAMPAIN, 2, true, true},      {Mode::CAMPAIN, 0, true, false},
-      {Mode::TOWER, 1, true, true},        {Mode::TOWER, 0, true, false},
+      {Mode::CAMPAIN, 2, true, true},        {Mode::CAMPAIN, 0, true, false},
+      {Mode::TOWER, 1, true, true},          {Mode::TOWER, 0, true, false},
       {Mode::TOWER_FACTION, 0, true, false}, {Mode::GUILD_HUNT, 1, true, true},
-      {Mode::GUILD_HUNT, 0, true, false},  {Mode::ARENA, 0, false, false},
-      {Mode::MAZE, 0, false, false},       {Mode::WORLDBOSS, 0, false, false},
-      {Mode::PVE_RANKING, 0, false, false}, {Mode::NONE, 0, false, false},
+      {Mode::GUILD_HUNT, 0, true, false},    {Mode::ARENA, 0, false, false},
+      {Mode::MAZE, 0, false, false},         {Mode::WORLDBOSS, 0, false, false},
+      {Mode::PVE_RANKING, 0, false, false},  {Mode::NONE, 0, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(engine::enum_name(c.mode) + " uses " + std::to_string(c.uses));
@@ -225,8 +225,10 @@ TEST_F(TroopEditor, CarriedHeroesWithoutHpStayOutOfDungeonAndLabyrinth) {
 TEST_F(TroopEditor, TheAllyPowerFollowsEveryChange) {
   Open(Mode::CAMPAIN);
   const auto bonus = BattleStageManager::Instance()->GetCurrentStatBonusForTroop(true);
-  const int64_t one = Helper_Hero::GetTotalPowerHero(HeroManager::Instance()->FindHerobyHeroID(1), bonus, 0);
-  const int64_t two = Helper_Hero::GetTotalPowerHero(HeroManager::Instance()->FindHerobyHeroID(2), bonus, 0);
+  const int64_t one =
+      Helper_Hero::GetTotalPowerHero(HeroManager::Instance()->FindHerobyHeroID(1), bonus, 0);
+  const int64_t two =
+      Helper_Hero::GetTotalPowerHero(HeroManager::Instance()->FindHerobyHeroID(2), bonus, 0);
   ASSERT_TRUE(Tap(1));
   ASSERT_TRUE(Tap(2));
   EXPECT_EQ(editor->m_nCurTotalPowerAlly, one + two);

@@ -5,8 +5,6 @@
 // follows the reply. The editor's panel row numbers its default label from 0 and hands its preset
 // to the editor when tapped.
 
-#include "screens/heroes/troops/TroopTeamEntity.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +13,7 @@
 #include "TroopFixture.h"
 #include "content/heroes/TroopManager.h"
 #include "engine/assets/templates.h"
+#include "screens/heroes/troops/TroopTeamEntity.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupTemplates.h"
 
@@ -97,11 +96,20 @@ TEST_F(TroopRows, RowsShowNamesAsPlainTextAndAPlusForEveryUnownedSlot) {
   };
   const Case cases[] = {
       {"owned heroes; unowned, unreadable and empty items show a plus",
-       Preset(10, "Boss", "1;99;x;5;"), "Boss", "Boss", {1, 0, 0, 5, 0}},
-      {"a short text fills the rest with pluses", Preset(11, "", "2"), "Team 1", "Team 0",
+       Preset(10, "Boss", "1;99;x;5;"),
+       "Boss",
+       "Boss",
+       {1, 0, 0, 5, 0}},
+      {"a short text fills the rest with pluses",
+       Preset(11, "", "2"),
+       "Team 1",
+       "Team 0",
        {2, 0, 0, 0, 0}},
-      {"markup stays text", Preset(12, "<b>a</b>&index=1", ";;;;1"), "<b>a</b>&index=1",
-       "<b>a</b>&index=1", {0, 0, 0, 0, 1}},
+      {"markup stays text",
+       Preset(12, "<b>a</b>&index=1", ";;;;1"),
+       "<b>a</b>&index=1",
+       "<b>a</b>&index=1",
+       {0, 0, 0, 0, 1}},
       {"an empty row", nullptr, "Team 1", "Team 0", {0, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
@@ -145,9 +153,9 @@ TEST_F(TroopRows, AShortPressOpensTheEditorOnThePreset) {
   window->m_First->InitializeEntity(0, preset);
   ASSERT_TRUE(drv::hold("Front/TroopRowsTestWindow/First", 0.4));
   auto* editor = dynamic_cast<HeroTroopPopup_New*>(
-      drv::find("Front/HeroTroopPopup_New") ? drv::find("Front/HeroTroopPopup_New")
-                                                    ->get_component<HeroTroopPopup_New>()
-                                            : nullptr);
+      drv::find("Front/HeroTroopPopup_New")
+          ? drv::find("Front/HeroTroopPopup_New")->get_component<HeroTroopPopup_New>()
+          : nullptr);
   ASSERT_NE(editor, nullptr);
   EXPECT_TRUE(HeroTroopPopup_New::IsTroopMode);
   EXPECT_EQ(HeroTroopPopup_New::CurGameMode, Mode::NONE);
@@ -189,7 +197,8 @@ TEST_F(TroopRows, ReorderAndDeleteReachTheServerAndTheListFollows) {
   auto got = game_.requests();
   ASSERT_FALSE(got.empty());
   EXPECT_EQ(got.back().path, "/Troop/UpdateOrder");
-  EXPECT_EQ(got.back().fields, (gametest::Fields{{"index", "30"}, {"token", std::string(nettest::kToken)}}));
+  EXPECT_EQ(got.back().fields,
+            (gametest::Fields{{"index", "30"}, {"token", std::string(nettest::kToken)}}));
 
   // Deleting asks no confirmation.
   window->m_Second->InitializeEntity(1, list[2]);  // preset 20

@@ -14,10 +14,10 @@
 #include "TroopFixture.h"
 #include "content/arena/ArenaManager.h"
 #include "content/tower/StagetowerManager.h"
-#include "tables/registry/Unit.h"
-#include "tables/rows/WorldArenaConfigBossTables.h"
 #include "support/ClipFixtures.h"
+#include "tables/registry/Unit.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
+#include "tables/rows/WorldArenaConfigBossTables.h"
 #include "ui/popups/PopupTemplates.h"
 
 namespace trooptest {
@@ -36,8 +36,8 @@ class TroopViews : public TroopScreenTest {
   // The world arena lets tier 3 and above hide, at most `cap` heroes.
   void WorldArenaRules(int32_t cap) {
     auto group = BaseGroup();
-    for (auto [name, value] : {std::pair{"WorldArenaUnitHideTier", "3"},
-                               std::pair{"WorldArenaUnitHideCount", ""}}) {
+    for (auto [name, value] :
+         {std::pair{"WorldArenaUnitHideTier", "3"}, std::pair{"WorldArenaUnitHideCount", ""}}) {
       auto row = registrytest::AddRow(group->ArenaConfigTable);
       row->Name = name;
       row->Value = std::string(value).empty() ? std::to_string(cap) : value;
@@ -200,8 +200,9 @@ TEST_F(TroopViews, TheGuildWarListShowsTheAlliesOrItsEmptyLabel) {
   engine::SceneObject* o = PopupTemplates::Child(*canvas, "GuildWarList", {0, 0}, {1000, 700});
   o->set_active(false);
   auto* page = o->add_component<HeroInventoryPage_Composition_GuildWar>();
-  page->m_cScrollContentHeroSlotInventory = PopupTemplates::ScrollList<ScrollContent_HeroSlotInventory>(
-      *o, "Scroll", {0, 0}, {1000, 600}, HeroSlotTemplates::kInventorySlot, 5);
+  page->m_cScrollContentHeroSlotInventory =
+      PopupTemplates::ScrollList<ScrollContent_HeroSlotInventory>(
+          *o, "Scroll", {0, 0}, {1000, 600}, HeroSlotTemplates::kInventorySlot, 5);
   page->m_baseHeroSlotInventoryTemplate = HeroSlotTemplates::kInventorySlot;
   page->m_emptyText = PopupTemplates::Child(*o, "Empty", {0, 0}, {600, 40});
   o->set_active(true);
