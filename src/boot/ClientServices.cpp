@@ -51,6 +51,7 @@
 #include "screens/battle/statistics/BattleGraphPopup.h"
 #include "screens/battle/statistics/BattleGraphTemplates.h"
 #include "screens/battle/world/UnitStatusBar.h"
+#include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/items/RewardPopup.h"
 #include "screens/campaign/CampainMainWindow.h"
 #include "screens/campaign/StageInformationPopup.h"
@@ -120,6 +121,7 @@ void Install() {
   BattleSetupServices::ShowToast = [](const std::string& key) {
     if (!GuiManager::IsQuitting()) GuiManager::Instance()->ShowToastMessage(Localize::TextOrKey(key), 2.0f);
   };
+  HeroTroopPopup_New::InstallServices();
   StatusEnvironment::TotalPowerHero = [](const Shared<ZKShare::Define::SHero>& hero,
                                          const ZKShare::Define::SStatBonus& bonus, int32_t offset) {
     return Helper_Hero::GetTotalPowerHero(hero, std::make_shared<ZKShare::Define::SStatBonus>(bonus),

@@ -180,6 +180,9 @@ def main():
                               "[\"a\",\"b\"]", "1;2;x;;4"]):
         write("text_fields", f"text{i}", bytes([i % 5 if i < 4 else (2 if i < 6 else i - 3)])
               + text.encode())
+    # Troop presets' heroes: unowned, padded, unreadable and repeated items.
+    for i, text in enumerate(["12;0;5;05;x;4294967308", "5;12;5; 5;"]):
+        write("text_fields", f"troop{i}", b"\x02" + text.encode())
 
     # Animation sync files: version, record count, then records (strings with a 7-bit varint
     # length, little-endian floats), padded to the 64-byte minimum.
