@@ -216,6 +216,10 @@ void BuildMazeSlot(SceneObject& root) {
   }
   slot->m_mateMark = Child(root, "Mate", {55, 55}, {30, 30});
   slot->m_mateMark->set_active(false);
+  // The unit tooltip, off until the slot's owner asks for it (UseTooltip).
+  slot->tooltipunit = root.add_component<TooltipData_Unit>();
+  slot->m_tooltipTargetUI = root.add_component<TooltipTargetUI>();
+  slot->m_tooltipTargetUI->set_enabled(false);
 }
 
 }  // namespace
