@@ -1,8 +1,7 @@
 #pragma once
 // The buff kinds, one class per effect kind (a few kinds share a class), and the factory that
 // makes the object of a kind. Each kind's behaviour is written with its family (the stat,
-// modifier and marker kinds in Buff_StatModifier.h, the control kinds in Buff_Control.h, the
-// over-time kinds in Buff_DOT.h); a kind
+// modifier and marker kinds in Buff_StatModifier.h, the control kinds in Buff_Control.h); a kind
 // listed below has none yet: it is a Buff_Base that only marks the unit for the code asking for
 // its effect kind.
 
@@ -11,11 +10,12 @@
 #include "battle/buff/Buff_Base.h"
 #include "battle/buff/Buff_Control.h"
 #include "battle/buff/Buff_DOT.h"
+#include "battle/buff/Buff_Shield.h"
 #include "battle/buff/Buff_StatModifier.h"
 #include "model/battle/SkillEnums.h"
 
 #define ZK_BUFF_CLASSES(X)                                                                       \
-  X(Buff_ChangeBuff) X(Buff_Shield) X(Buff_Shield_Amount_Param0) X(Buff_Reflection) X(Buff_Sacrifice) X(Buff_Shield_Slime) X(Buff_Shield_Baba)                     \
+  X(Buff_ChangeBuff) X(Buff_Shield_Slime) X(Buff_Shield_Baba)                     \
   X(Buff_Shield_BABA_SIG) X(Buff_Shield_RDRAGON_SIG) X(Buff_Shield_FIANCE_SIG)                   \
   X(Buff_AddBuff_LessHP) X(Buff_Addbuff_Hit) X(Buff_AddbuffAttack)  \
   X(Buff_AddbuffCritical) X(Buff_Addbuff_Dodge) X(Buff_AddBuff_Renew_P2) X(Buff_AddMP)           \

@@ -84,6 +84,9 @@ class Buff_Base {
 
   // Asks the owner to remove this object's whole container, as by update (time or skill end).
   void Remove();
+  // Asks the owner to remove this object's whole container at once, forced and not by update
+  // (a shield that broke, a stack that turned into another buff).
+  void RemoveNotByUpdate();
   // Raises the owner's removal events, clears flags and kind, then RemoveInitChild and the last
   // step of the removal. Nothing once the owner is gone.
   void RemoveInit(bool bUpdateRemove);
