@@ -453,6 +453,7 @@ TEST(BattleCommandTest, TheSampleBattleGivesOneSummaryLine) {
   EXPECT_NE(line.find(" damage dealt, "), std::string::npos) << line;
   EXPECT_NE(line.find(" vs 0 left, digest 0x"), std::string::npos) << line;
   EXPECT_NE(line.find("; ranged: loss on time, 4388 steps, "), std::string::npos) << line;
+  EXPECT_NE(line.find("; chains: loss on time, 4388 steps, "), std::string::npos) << line;
   EXPECT_EQ(line.find('\n'), std::string::npos);
   // The same battle, the same line.
   std::string again;
