@@ -29,11 +29,6 @@ class BuffShieldTest : public CombatFixture {
     row->ShieldHP_F = factor;
   }
   void RatioRow(int32_t id, const char* effect, float ratio) { Buff({.id = id, .effects = {effect}})->Param1 = ratio; }
-  static Battle::StatTransfer Hit(AttackType type, float damage) {
-    Battle::StatTransfer st(type, damage, 0.0f, Battle::Hit_WpnType::NONE);
-    st.ACC = 1000.0f;  // never dodged
-    return st;
-  }
   // A caster of 200 ATK on the owner's side.
   TestUnit* Caster() {
     return MakeUnit(false, 1, [](Battle::CharacterStat& s) { s.ATK = 200.0f; });
@@ -119,7 +114,7 @@ TEST_F(BuffShieldTest, AbsorptionCases) {
   for (const Case& c : cases) {
     CharacterBase* u = MakeUnit(false, 5);
     for (size_t i = 0; i < c.shields.size(); ++i) u->AddBuff(id++, nullptr, 0, {});
-    u->RecieveDamage(nullptr, Hit(c.hit, c.damage), false, std::nullopt);
+    u->RecieveDamage(nullptr, SureHit(c.hit, c.damage), false, std::nullopt);
     EXPECT_FLOAT_EQ(u->CurHP, c.hp) << c.name;
     std::vector<float> left;
     float sum = 0.0f;
@@ -150,7 +145,7 @@ TEST_F(BuffShieldTest, ARenewalRefillsFromTheSourcesCurrentStat) {
   TestUnit* caster = Caster();
   CharacterBase* u = MakeUnit(false, 5);
   u->AddBuff(971, caster, 0, {});
-  u->RecieveDamage(nullptr, Hit(AttackType::PHYSICAL, 150), false, std::nullopt);
+  u->RecieveDamage(nullptr, SureHit(AttackType::PHYSICAL, 150), false, std::nullopt);
   EXPECT_FLOAT_EQ(u->CurShield, 50.0f);
   u->AddBuff(971, caster, 0, {});
   EXPECT_FLOAT_EQ(u->FindBuffWithBuffID(971)->GetBuffValue(ValueType::SHIELD_AMOUNT), 200.0f);
@@ -232,12 +227,12 @@ TEST_F(BuffShieldTest, ReflectionCases) {
     CharacterBase* attacker = MakeUnit(true, 0);
     CharacterBase* u = MakeUnit(false, 5);
     for (size_t i = 0; i < c.ratios.size(); ++i) u->AddBuff(id++, nullptr, 0, {});
-    u->RecieveDamage(c.attacker ? attacker : nullptr, Hit(AttackType::PHYSICAL, c.damage), false, std::nullopt);
+    u->RecieveDamage(c.attacker ? attacker : nullptr, SureHit(AttackType::PHYSICAL, c.damage), false, std::nullopt);
     EXPECT_FLOAT_EQ(attacker->CurHP, c.attackerHP) << c.name;
     EXPECT_FLOAT_EQ(u->CurHP, c.ownerHP) << c.name;
     // Gone with the buffs.
     u->RemoveBuffAll(true, false);
-    u->RecieveDamage(c.attacker ? attacker : nullptr, Hit(AttackType::PHYSICAL, c.damage), false, std::nullopt);
+    u->RecieveDamage(c.attacker ? attacker : nullptr, SureHit(AttackType::PHYSICAL, c.damage), false, std::nullopt);
     EXPECT_FLOAT_EQ(attacker->CurHP, c.attackerHP) << c.name << " after removal";
   }
 }
@@ -268,7 +263,7 @@ TEST_F(BuffShieldTest, SacrificeCases) {
     CharacterBase* caster = MakeUnit(false, 1, [&](Battle::CharacterStat& s) { s.MRDC = c.casterMRDC; });
     CharacterBase* u = MakeUnit(false, 5);
     u->AddBuff(id++, c.caster ? caster : nullptr, 0, {});
-    u->RecieveDamage(c.attacker ? attacker : nullptr, Hit(AttackType::PHYSICAL, 100), false, std::nullopt);
+    u->RecieveDamage(c.attacker ? attacker : nullptr, SureHit(AttackType::PHYSICAL, 100), false, std::nullopt);
     EXPECT_FLOAT_EQ(u->CurHP, c.ownerHP) << c.name;
     EXPECT_FLOAT_EQ(caster->CurHP, c.casterHP) << c.name;
     EXPECT_FLOAT_EQ(u->TMP_MultHitDamage, c.caster && c.attacker ? -c.ratio : 0.0f) << c.name;

@@ -33,11 +33,6 @@ class BuffTriggerTest : public CombatFixture {
     row->Param2 = p2;
     return row;
   }
-  static Battle::StatTransfer Hit(float damage) {
-    Battle::StatTransfer st(AttackType::PHYSICAL, damage, 0.0f, Battle::Hit_WpnType::NONE);
-    st.ACC = 1000.0f;  // never dodged
-    return st;
-  }
   static int32_t Applied(const CharacterBase* u) { return u->GetBuffCount(kApplied); }
 };
 
@@ -117,7 +112,7 @@ TEST_F(BuffTriggerTest, DodgeHitAndKillTriggers) {
   for (int i = 0; i < 200; ++i) u->UpdateBuff();
   const Buff_Base* hit = u->FindBuffWithBuffID(1221);
   EXPECT_LT(hit->CurrentCoolTime(), 6.0f);
-  u->RecieveDamage(enemy, Hit(10), false, std::nullopt);
+  u->RecieveDamage(enemy, SureHit(AttackType::PHYSICAL, 10), false, std::nullopt);
   EXPECT_FLOAT_EQ(u->FindBuffWithBuffID(1221)->CurrentCoolTime(), 10.0f);
   EXPECT_EQ(u->FindBuffWithBuffID(1221)->Caster.get(), caster);
   // A kill of the other side renews; one of the own side does not.
@@ -157,7 +152,7 @@ TEST_F(BuffTriggerTest, HPThresholdCases) {
     u->AddBuff(id++, nullptr, 0, {});
     EXPECT_EQ(Applied(u), c.applied[0]) << c.name;
     for (size_t i = 0; i < c.hits.size(); ++i) {
-      if (c.hits[i] > 0) u->RecieveDamage(nullptr, Hit(c.hits[i]), false, std::nullopt);
+      if (c.hits[i] > 0) u->RecieveDamage(nullptr, SureHit(AttackType::PHYSICAL, c.hits[i]), false, std::nullopt);
       else u->RecieveDotDamage(nullptr, Battle::StatTransfer(AttackType::HEAL, -c.hits[i], 0, 0));
       EXPECT_EQ(Applied(u), c.applied[i + 1]) << c.name << " hit " << i;
     }

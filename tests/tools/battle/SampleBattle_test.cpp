@@ -59,6 +59,20 @@ class SampleBattleTest : public testsupport::SampleSetTest {
     headless::HeadlessBattle battle;
     return battle.Run(o);
   }
+  // The battle replayed from the first run's cast record, display off and on, repeats its every
+  // step's digest and its statistics.
+  static void ExpectReplaysRepeat(const BattleOptions& o, const BattleOutcome& first) {
+    for (bool presentation : {false, true}) {
+      BattleOptions replay = o;
+      replay.replay = true;
+      replay.replayText = first.replayText;
+      replay.presentation = presentation;
+      const BattleOutcome again = RunOnce(replay);
+      EXPECT_TRUE(again.decided) << presentation;
+      EXPECT_EQ(again.hashes, first.hashes) << presentation;
+      EXPECT_EQ(again.statistics, first.statistics) << presentation;
+    }
+  }
   // The numbers of a ";"-joined text that are not 0.
   static size_t NonZero(const std::string& text) {
     const std::vector<std::string> cells = engine::split(text, ';');
@@ -232,16 +246,7 @@ TEST_F(SampleBattleTest, TheCampaignSkillsGiveTheirBuffsAndTheReplayRepeatsEvery
                     Battle::BuffEffectType::FREEZE, Battle::BuffEffectType::HORROR})
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), kind), kinds.end()) << static_cast<int32_t>(kind);
   // The battle with its buffs repeats from its seed and cast record, whether it is shown or not.
-  const BattleOutcome first = RunOnce(Campaign(7));
-  for (bool presentation : {false, true}) {
-    BattleOptions replay = Campaign(7);
-    replay.replay = true;
-    replay.replayText = first.replayText;
-    replay.presentation = presentation;
-    const BattleOutcome again = RunOnce(replay);
-    EXPECT_TRUE(again.decided) << presentation;
-    EXPECT_EQ(again.hashes, first.hashes) << presentation;
-  }
+  ExpectReplaysRepeat(Campaign(7), RunOnce(Campaign(7)));
 }
 
 TEST_F(SampleBattleTest, ASecondRunOfOneRunnerGoesAsAFreshRunnersRun) {
@@ -364,16 +369,7 @@ TEST_F(SampleBattleTest, TheChainLineUpsGiveEveryChainingBuffAndRepeatDisplayOnA
   EXPECT_GT(first.damageDealt, 0.0);
   // The chain line-up and the plain bulwarks and menders fight differently from the same seed.
   EXPECT_NE(first.hashes, RunOnce(Endurance(5)).hashes);
-  for (bool presentation : {false, true}) {
-    BattleOptions replay = o;
-    replay.replay = true;
-    replay.replayText = first.replayText;
-    replay.presentation = presentation;
-    const BattleOutcome again = RunOnce(replay);
-    EXPECT_TRUE(again.decided) << presentation;
-    EXPECT_EQ(again.hashes, first.hashes) << presentation;
-    EXPECT_EQ(again.statistics, first.statistics) << presentation;
-  }
+  ExpectReplaysRepeat(o, first);
 }
 
 // ---- The loader --------------------------------------------------------------------------------
