@@ -290,6 +290,19 @@ TEST_F(BuffTriggerTest, ADeathReleasedByTheBattleEndDoesNotDecideTheBattleAgain)
   EXPECT_EQ(ends, 0);
 }
 
+TEST_F(BuffTriggerTest, ADeathReleasedByTheUnitsReleaseLetsTheReleaseFinish) {
+  Row(1273, "RELEASE_DEATH", 0, 0, 60.0f);
+  Build();
+  CharacterBase* caster = MakeUnit(false, 1);
+  CharacterBase* u = MakeUnit(false, 5);
+  u->AddBuff(1273, caster, 0, {});
+  u->RemoveInit();
+  EXPECT_TRUE(u->IsDeath());
+  EXPECT_TRUE(u->m_lisBuff.empty());
+  EXPECT_TRUE(u->m_lisBuffContainer.empty());
+  EXPECT_TRUE(caster->m_DicRefNum.empty());
+}
+
 // ---- Stack ----------------------------------------------------------------------------------------
 
 TEST_F(BuffTriggerTest, StackCases) {
