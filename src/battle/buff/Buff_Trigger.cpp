@@ -187,7 +187,9 @@ void Buff_ReleaseDamage_Magic::StartBuffAfterInit() {
   m_ReleaseTransfer.DamageMult = caster != nullptr ? caster->MultDamage_InitData : 0.0f;
 }
 
-void Buff_ReleaseDamage_Magic::RemoveInitChild() { RecieveDamageToTarget(Caster.get(), Owner.get(), m_ReleaseTransfer); }
+void Buff_ReleaseDamage_Magic::RemoveInitChild() {
+  RecieveDamageToTarget(Caster.get(), Owner.get(), m_ReleaseTransfer);
+}
 
 void Buff_ReleaseDeath::RemoveInitChild() {
   if (CharacterBase* owner = Owner.get()) owner->Death(nullptr);

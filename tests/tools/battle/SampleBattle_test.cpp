@@ -337,9 +337,9 @@ TEST_F(SampleBattleTest, TheChainLineUpsGiveEveryChainingBuffAndRepeatDisplayOnA
     const auto* row = TableManager::Skill::FX::Find(fx, 1);
     ASSERT_NE(row, nullptr) << fx;
     ASSERT_NE(TableManager::Buff::Find(row->BuffID), nullptr) << fx;
-    for (auto kind : {TableManager::Buff::FindEffectType1(row->BuffID), TableManager::Buff::FindEffectType2(row->BuffID),
-                      TableManager::Buff::FindEffectType3(row->BuffID)})
-      kinds.insert(kind);
+    kinds.insert(TableManager::Buff::FindEffectType1(row->BuffID));
+    kinds.insert(TableManager::Buff::FindEffectType2(row->BuffID));
+    kinds.insert(TableManager::Buff::FindEffectType3(row->BuffID));
   }
   using T = Battle::BuffEffectType;
   for (T kind : {T::DOT_DAMAGE, T::BLOOD, T::BURN, T::DOT_MP_P3, T::SHIELD, T::REFLECTION, T::SACRIFICE,
