@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../CombatFixture.h"
+#include "battle/BattleSettings.h"
 
 namespace {
 
@@ -199,6 +200,53 @@ TEST_F(BuffShieldTest, AShieldOfAGivenValueCases) {
     EXPECT_FLOAT_EQ(u->CurShield, c.amount) << c.name;
     EXPECT_FLOAT_EQ(u->MaxShield, c.maximum) << c.name;
   }
+}
+
+TEST_F(BuffShieldTest, TheShieldParticleByBuffIdOrCasterGoesWithTheShield) {
+  auto names = std::make_shared<Battle::BattleNameGroup>();
+  Battle::Constants::Names = names;
+  using U = Battle::UnitNameID;
+  struct Case {
+    const char* name;
+    int32_t buffID;
+    bool caster;
+    U hero;
+    std::string particle;  // empty: none
+  };
+  const Case cases[] = {
+      {"the common shield buff, without a caster", Buff_Shield::kCommonShieldBuffID, false, U::NONE,
+       names->SHIELD_01},
+      {"the common shield buff whatever the caster", Buff_Shield::kCommonShieldBuffID, true, U::FIANCE,
+       names->SHIELD_01},
+      {"a fiance's shield", 996, true, U::FIANCE_H, names->SHIELD_03},
+      {"a dragon's shield", 996, true, U::BDRAGON, names->SHIELD_04},
+      {"a guitarist's shield", 996, true, U::GUITAR_H, names->SHIELD_05},
+      {"a cleric's shield", 996, true, U::CLERIC, names->UNIT_47_ULT_SHIELD},
+      {"any other caster's", 996, true, U::SLIME_01, names->SHIELD_01},
+      {"no caster, no particle", 996, false, U::NONE, ""},
+  };
+  ShieldRow(Buff_Shield::kCommonShieldBuffID, "ALL", "OWNER", "HP", 0.1f);
+  ShieldRow(996, "ALL", "OWNER", "HP", 0.1f);
+  Build();
+  for (const std::string& n : {names->SHIELD_01, names->SHIELD_03, names->SHIELD_04, names->SHIELD_05,
+                               names->UNIT_47_ULT_SHIELD})
+    made.builders[n] = [](engine::SceneObject& o) { o.add_component<ParticleBase>(); };
+  for (const Case& c : cases) {
+    CharacterBase* caster = c.caster ? Caster() : nullptr;
+    if (caster != nullptr) caster->UnitID_Enum = c.hero;
+    CharacterBase* u = MakeUnit(false, 5);
+    made.asked.clear();
+    u->AddBuff(c.buffID, caster, 0, {});
+    u->RemoveBuff(c.buffID, true, false, false);
+    std::vector<std::string> asked;
+    for (const std::string& a : made.asked) asked.push_back(a.substr(0, a.rfind(' ')));
+    if (c.particle.empty())
+      EXPECT_TRUE(asked.empty()) << c.name;
+    else
+      EXPECT_EQ(asked, (std::vector<std::string>{"GetItem " + c.particle, "ReturnItem " + c.particle}))
+          << c.name;
+  }
+  Battle::Constants::Names.reset();
 }
 
 // ---- Reflection and sacrifice ---------------------------------------------------------------------
