@@ -110,20 +110,16 @@ TEST_F(RestartTest, RestartReleasesEverythingAndReturnsToTheFirstScene) {
   EXPECT_EQ(SingletonComponent<>::singletonList.size(), 2u);
 }
 
-// A row of a named pool.
-class PooledRow : public engine::Component {};
-
 // At the application's quit the named pools are forgotten, and nothing they held survives: the
 // pool records go, and their objects (handed out or ready) go with the world.
 TEST_F(RestartTest, QuitForgetsTheNamedPoolsAndNoPooledObjectSurvives) {
-  engine::TemplateRegistry::add("QuitRowBuilder",
-                                [](engine::SceneObject& root) { root.add_component<PooledRow>(); });
+  engine::TemplateRegistry::add("QuitRowBuilder", [](engine::SceneObject&) {});
   const engine::TemplateAsset row("Row", "QuitRowBuilder");
   ResourceManager& resources = *ResourceManager::Instance();
   resources.poolDict.emplace("Row", std::make_unique<SG::Pool>("Row", &row,
                                                                &GameManager::Instance()->object(),
                                                                2, SG::PoolInflationType::INCREMENT));
-  PooledRow* out = resources.GetObjectFromPool<PooledRow>(AssetBundleType::Prefab_UI_Common, "Row",
+  auto* out = resources.GetObjectFromPool<SG::PoolObject>(AssetBundleType::Prefab_UI_Common, "Row",
                                                           true, 0);
   ASSERT_NE(out, nullptr);
   std::vector<engine::Ref<engine::SceneObject>> pooled{&out->object()};

@@ -72,12 +72,14 @@ TEST_F(ShowNoticeTest, TheReplyReplacesTheNoticesAndOpensThePopupAndAFailureOpen
     nettest::Reply reply;
     std::vector<int> ids;  // the list afterwards
     bool opened;
+    size_t tries;  // a request that gets no answer is tried a second time at once
   };
   const std::vector<Case> cases = {
-      {"answered", nettest::Reply(200, ok), {4, 9}, true},
-      {"refused", nettest::Reply(200, refused), {1}, false},
-      {"unanswered", nettest::Reply(500), {1}, false},
-      {"unreadable", nettest::Reply(200, "{\"result\":0,\"notices\":[{\"id\":\"x\"}"), {1}, false},
+      {"answered", nettest::Reply(200, ok), {4, 9}, true, 1},
+      {"refused", nettest::Reply(200, refused), {1}, false, 1},
+      {"unanswered", nettest::Reply(500), {1}, false, 2},
+      {"unreadable", nettest::Reply(200, "{\"result\":0,\"notices\":[{\"id\":\"x\"}"), {1}, false,
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,15 +96,16 @@ TEST_F(ShowNoticeTest, TheReplyReplacesTheNoticesAndOpensThePopupAndAFailureOpen
     ServiceManager::Instance()->ShowNotice([&exits] { ++exits; });
     ASSERT_TRUE(Settle());
     tick(3);
-    // Close whatever box the network layer opened for a failure.
-    while (ui_->boxOpen && ui_->CloseMessageBox()) tick();
 
+    // The failure's box is left open: its button would send the call again.
     const auto got = game_.requests();
-    ASSERT_EQ(got.size(), sent + 1);
-    EXPECT_EQ(got.back().path, "/Account/Notice");
-    const auto* request = got.back().as<ServerProtocol::ReqAccountNotice>();
-    ASSERT_NE(request, nullptr) << got.back().error;
-    EXPECT_EQ(request->token.reveal(), nettest::kToken);
+    ASSERT_EQ(got.size(), sent + c.tries);
+    for (size_t i = sent; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].path, "/Account/Notice");
+      const auto* request = got[i].as<ServerProtocol::ReqAccountNotice>();
+      ASSERT_NE(request, nullptr) << got[i].error;
+      EXPECT_EQ(request->token.reveal(), nettest::kToken);
+    }
     const auto loading = ui_->Of(nettest::Kind::Loading);
     ASSERT_FALSE(loading.empty());
     EXPECT_TRUE(loading.front().isShow);
