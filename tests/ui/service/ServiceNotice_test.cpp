@@ -67,6 +67,7 @@ TEST_F(ShowNoticeTest, TheReplyReplacesTheNoticesAndOpensThePopupAndAFailureOpen
       "{\"result\":" +
       std::to_string(engine::to_underlying(ZKShare::Define::ErrorCode::NOT_ENOUGH_GOLD)) +
       ",\"table\":\"" + kDigest + "\"}";
+  const std::string unreadable = "{\"result\":0,\"notices\":[{\"id\":\"x\"}";  // cut short
   struct Case {
     const char* name;
     nettest::Reply reply;
@@ -78,8 +79,7 @@ TEST_F(ShowNoticeTest, TheReplyReplacesTheNoticesAndOpensThePopupAndAFailureOpen
       {"answered", nettest::Reply(200, ok), {4, 9}, true, 1},
       {"refused", nettest::Reply(200, refused), {1}, false, 1},
       {"unanswered", nettest::Reply(500), {1}, false, 2},
-      {"unreadable", nettest::Reply(200, "{\"result\":0,\"notices\":[{\"id\":\"x\"}"), {1}, false,
-       1},
+      {"unreadable", nettest::Reply(200, unreadable), {1}, false, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -19,9 +19,7 @@ namespace {
 class TooltipPoolTest : public uitest::TooltipWorld {
  protected:
   static ObjectPool* TooltipObjectPool() {
-    return ObjectPoolManager::Instance()
-        ->m_dicObjectPool[AssetBundleType::Prefab_UI_Tooltip]
-        .get();
+    return ObjectPoolManager::Instance()->m_dicObjectPool[AssetBundleType::Prefab_UI_Tooltip].get();
   }
   // Every object the tooltip pool has made, over all its templates.
   static size_t AllMadeViews() {
