@@ -24,10 +24,10 @@
 #include "core/Singleton.h"
 #include "engine/assets/resources.h"
 #include "engine/core/type_name.h"
-#include "model/DataStorage/DataAreas.h"
 #include "net/NetTestSupport.h"
 #include "net/protocol/AccountRecords.h"
 #include "support/SingletonWorld.h"
+#include "support/net/LoggedInPlayer.h"
 #include "support/net/LoopbackGameServer.h"
 #include "ui/service/RedDotManager.h"
 
@@ -91,11 +91,7 @@ class StartToMainSceneTest : public nettest::NetTest {
  protected:
   void SetUp() override {
     NetTest::SetUp();
-    DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
-    game_.set_table_digest(kDigest);
-    ServerProtocol::ResAccountLogin_Normal login;
-    login.token = std::string(nettest::kToken);
-    AccountManager::Instance()->SetUserDataInfo(login);
+    gametest::LogInWithTestToken(game_, kDigest);
     animationCall_ = LoadTask_StartToMainScene::OnEventSceneAnimationCall.add([this] { ++exits_; });
     // The load's own calls only: with the client's services installed (by a test before this
     // one in the same program), the first data's rentals start the lending manager, whose

@@ -10,12 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "engine/base/enum.h"
-#include "model/DataStorage/DataAreas.h"
 #include "model/define/ServerEnums.h"
 #include "net/NetTestSupport.h"
 #include "net/protocol/AccountRecords.h"
+#include "support/net/LoggedInPlayer.h"
 #include "support/net/LoopbackGameServer.h"
 
 namespace {
@@ -30,11 +29,7 @@ class ShowNoticeTest : public nettest::NetTest {
  protected:
   void SetUp() override {
     NetTest::SetUp();
-    DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
-    game_.set_table_digest(kDigest);
-    ServerProtocol::ResAccountLogin_Normal login;
-    login.token = std::string(nettest::kToken);
-    AccountManager::Instance()->SetUserDataInfo(login);
+    gametest::LogInWithTestToken(game_, kDigest);
     ServiceManager::OpenedLog.clear();
     ServiceManager::OpenNoticePopup = [this](std::function<void()> onExit) {
       ++opened_;
