@@ -7,6 +7,7 @@
 #include "ui/windows/UIScreenEffect.h"
 #include "boot/ReStart.h"
 #include "core/NativeDravonel.h"
+#include "core/ResourceManager.h"
 #include "battle/presentation/effects/MainCameraManager.h"
 #include "model/DefineScene.h"
 #include "ui/windows/MazeWindow.h"
@@ -16,7 +17,23 @@
 #include "engine/core/presentation.h"
 #include "engine/core/world.h"
 
+namespace {
+
+// On the game manager's object: at the application's quit the named pools are forgotten, as at a
+// restart; their objects go with the world.
+class NamedPoolsQuitRelease : public engine::Component {
+ protected:
+  void on_application_quit() override {
+    if (ResourceManager* resources = ResourceManager::ExistingInstance()) resources->ReleaseData();
+  }
+};
+
+}  // namespace
+
 void GameManager::AwakeInstance() {
+  if (!object().get_component<NamedPoolsQuitRelease>()) {
+    object().add_component<NamedPoolsQuitRelease>();
+  }
   engine::Application& app = object().world().application();
   app.set_sleep_timeout(engine::SleepTimeout::NeverSleep);
   app.set_target_frame_rate(kTargetFrameRate);

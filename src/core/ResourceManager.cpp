@@ -34,6 +34,8 @@ void ResourceManager::InitPool(AssetBundleType type, std::string_view poolName, 
   if (poolDict.contains(poolName)) return;
   engine::Ref<engine::TemplateAsset> prefab =
       LoadAsset<engine::TemplateAsset>(type, poolName, {"prefab"});
+  // A popup row built into the client stands in when the bundle lacks it.
+  if (!prefab) prefab = LoadResource<engine::TemplateAsset>(ResourceType::UI, poolName);
   if (!prefab) return;
   engine::SceneObject* root = PoolRoot ? PoolRoot() : nullptr;
   poolDict.emplace(std::string(poolName), std::make_unique<SG::Pool>(std::string(poolName),

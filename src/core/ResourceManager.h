@@ -5,7 +5,8 @@
 // answers none (or, asynchronously, does nothing) instead of failing.
 //
 // It also keeps the named pools (SG::Pool) by pool name, their holders under the pool root: the
-// game manager's object, which start-up installs (PoolRoot); the pools go on a release.
+// game manager's object, which start-up installs (PoolRoot); the pools are forgotten, not
+// destroyed, on a release and at the application's quit (ReleaseData).
 
 #include <cstdint>
 #include <functional>
@@ -130,8 +131,10 @@ class ResourceManager : public Singleton::Data::SingletonData<ResourceManager> {
 
   std::map<std::string, std::unique_ptr<SG::Pool>, std::less<>> poolDict;
 
-  // When no pool of the name exists: loads the asset template of that name from the type's
-  // bundle and makes the pool with size as its initial count; no pool when there is no template.
+  // When no pool of the name exists: takes the asset template of that name from the type's
+  // bundle, else the built-in popup template of that name (ResourceType::UI), and makes the pool
+  // with size as its initial count; no pool when neither has it. An existing name is left as it
+  // is, whatever the size or growth rule.
   void InitPool(AssetBundleType type, std::string_view poolName, int32_t size,
                 SG::PoolInflationType inflation);
 
@@ -155,10 +158,14 @@ class ResourceManager : public Singleton::Data::SingletonData<ResourceManager> {
     if (t) ReturnObjectToPool(&t->object());
   }
 
+  // Forgets the named pools (their objects stay where they hang); the application's quit calls
+  // it (start-up connects it, boot/GameManager.cpp).
+  void ReleaseData() { poolDict.clear(); }
+
   // The inherited release, then the named pools go.
   void ReleaseSingleton() override {
     SingletonData<ResourceManager>::ReleaseSingleton();
-    poolDict.clear();
+    ReleaseData();
   }
 
  protected:

@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/Scenes.h"
 #include "model/DefineScene.h"
 #include "tables/rewards/Helper_Reward.h"
+#include "core/ResourceManager.h"
+#include "core/SGPool.h"
 #include "core/Singleton.h"
 #include "core/TimeManager.h"
+#include "engine/assets/templates.h"
 #include "support/SingletonWorld.h"
 
 namespace {
@@ -103,6 +108,32 @@ TEST_F(RestartTest, RestartReleasesEverythingAndReturnsToTheFirstScene) {
   Lobby* fresh = Lobby::Instance();
   EXPECT_EQ(fresh->object().parent(), SingletonComponent<>::DontDestroyParent.get());
   EXPECT_EQ(SingletonComponent<>::singletonList.size(), 2u);
+}
+
+// At the application's quit the named pools are forgotten, and nothing they held survives: the
+// pool records go, and their objects (handed out or ready) go with the world.
+TEST_F(RestartTest, QuitForgetsTheNamedPoolsAndNoPooledObjectSurvives) {
+  engine::TemplateRegistry::add("QuitRowBuilder", [](engine::SceneObject&) {});
+  const engine::TemplateAsset row("Row", "QuitRowBuilder");
+  ResourceManager& resources = *ResourceManager::Instance();
+  resources.poolDict.emplace("Row", std::make_unique<SG::Pool>("Row", &row,
+                                                               &GameManager::Instance()->object(),
+                                                               2, SG::PoolInflationType::INCREMENT));
+  auto* out = resources.GetObjectFromPool<SG::PoolObject>(AssetBundleType::Prefab_UI_Common, "Row",
+                                                          true, 0);
+  ASSERT_NE(out, nullptr);
+  std::vector<engine::Ref<engine::SceneObject>> pooled{&out->object()};
+  for (const auto& ready : resources.poolDict.at("Row")->availableObjStack) {
+    pooled.emplace_back(&ready->object());
+  }
+  engine::Ref<engine::SceneObject> holder = resources.poolDict.at("Row")->rootObj;
+  ASSERT_EQ(pooled.size(), 3u);
+
+  world().quit();
+  EXPECT_TRUE(resources.poolDict.empty());
+  EXPECT_FALSE(holder.present());
+  for (const auto& obj : pooled) EXPECT_FALSE(obj.present());
+  engine::TemplateRegistry::remove("QuitRowBuilder");
 }
 
 TEST_F(RestartTest, DataSingletonsAreReleasedBeforeSceneObjectSingletons) {

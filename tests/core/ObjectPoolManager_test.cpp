@@ -12,6 +12,7 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/templates.h"
 #include "engine/core/world.h"
+#include "engine/io/fs.h"
 #include "support/PathsWorld.h"
 
 namespace {
@@ -380,6 +381,83 @@ TEST_F(NamedPoolTest, ANewPoolHoldsItsInitialCountPlusOneAndAtLeastTwo) {
   EXPECT_EQ(pool("Row").availableObjStack.size(), 2u);
   rm().InitPool(kUi, "Missing", 1, SG::PoolInflationType::INCREMENT);
   EXPECT_FALSE(rm().poolDict.contains("Missing"));
+}
+
+TEST_F(NamedPoolTest, ATemplateComesFromTheBundleElseTheBuiltInPopupElseNoPoolIsMade) {
+  // The built-in popups make their marker 7, the bundle's 5, so the value tells the source.
+  engine::TemplateRegistry::add("BuiltInBuilder", [](SceneObject& root) {
+    root.add_component<Marker>()->value = 7;
+  });
+  for (const char* name : {"Row", "Banner", "Popup/Banner"}) {
+    ASSERT_TRUE(engine::fs::write_all(paths().resources / "UI/Popup" / (std::string(name) + ".template"),
+                                      "BuiltInBuilder\n")
+                    .ok());
+  }
+  ASSERT_TRUE(
+      engine::fs::write_all(paths().resources / "Config/Setting.template", "BuiltInBuilder").ok());
+  struct Case {
+    const char* name;
+    int value;  // the made objects' marker; 0: no pool
+  };
+  const Case cases[] = {
+      {"Row", 5},           // in the bundle and built in: the bundle's
+      {"Banner", 7},        // built in only
+      {"Missing", 0},       // neither
+      {"Setting", 0},       // built in, but not among the popups
+      {"Popup/Banner", 0},  // a path, not a name: the built-in load refuses it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rm().InitPool(kUi, c.name, 1, SG::PoolInflationType::INCREMENT);
+    Marker* m = rm().GetObjectFromPool<Marker>(kUi, c.name, true, 1);
+    EXPECT_EQ(rm().poolDict.contains(c.name), c.value != 0);
+    if (c.value == 0) {
+      EXPECT_EQ(m, nullptr);
+      continue;
+    }
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->value, c.value);
+    EXPECT_EQ(m->object().name(), c.name);
+  }
+  engine::TemplateRegistry::remove("BuiltInBuilder");
+}
+
+TEST_F(NamedPoolTest, AnExistingNameKeepsItsPoolWhateverTheSizeOrGrowthRule) {
+  rm().InitPool(kUi, "Row", 1, SG::PoolInflationType::INCREMENT);
+  SG::Pool* made = &pool("Row");
+  const int created = Marker::created;
+  const struct {
+    int size;
+    SG::PoolInflationType rule;
+  } cases[] = {{9, SG::PoolInflationType::INCREMENT},
+               {0, SG::PoolInflationType::DOUBLE},
+               {-4, SG::PoolInflationType::DOUBLE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    rm().InitPool(kUi, "Row", c.size, c.rule);
+    EXPECT_EQ(&pool("Row"), made);
+    EXPECT_EQ(made->availableObjStack.size(), 2u);
+    EXPECT_EQ(made->inflationType, SG::PoolInflationType::INCREMENT);
+  }
+  EXPECT_EQ(Marker::created, created);  // nothing loaded or made again
+}
+
+TEST_F(NamedPoolTest, ReleaseDataForgetsThePoolsAndLeavesTheirObjectsWhereTheyHang) {
+  Marker* out = rm().GetObjectFromPool<Marker>(kUi, "Row", true, 2);
+  ASSERT_NE(out, nullptr);
+  engine::Ref<SceneObject> holder = pool("Row").rootObj;
+  const int destroyedBefore = Marker::destroyed;
+  rm().ReleaseData();
+  EXPECT_TRUE(rm().poolDict.empty());
+  world().tick();
+  EXPECT_TRUE(holder);  // forgotten, not destroyed
+  EXPECT_EQ(Marker::destroyed, destroyedBefore);
+  // A return after the release finds no pool; a new request makes a new one.
+  rm().ReturnObjectToPool(&out->object());
+  EXPECT_TRUE(out->object().active_self());
+  EXPECT_FALSE(rm().poolDict.contains("Row"));
+  EXPECT_NE(rm().GetObjectFromPool<Marker>(kUi, "Row", true, 0), nullptr);
+  EXPECT_NE(pool("Row").rootObj.get(), holder.get());
 }
 
 TEST_F(NamedPoolTest, RequestsPopWhileMoreThanOneIsReadyAndGrowByTheRule) {

@@ -17,6 +17,7 @@
 #include "content/worldboss/WorldBossManager.h"
 #include "core/ObjectPoolManager.h"
 #include "core/TimeManager.h"
+#include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "localization/LocalizeManager.h"
 #include "model/DataStorage/Manager.h"
@@ -130,6 +131,9 @@ engine::Sequence LoadTask_StartToMainScene::OnProcess() {
   if (*result < 0) co_await engine::forever();  // the failure's box restarts the game
   bIsUpdate = true;
   OnEventSceneAnimationCall.raise();
+  // 3. What the title and the first data freed goes before the main scene, then done.
+  engine::Resources::reclaim_memory();
+  engine::Resources::unload_unused();
   OnTaskDone();
   if (StartupPublisher* p = StartupPublisher::Get()) p->SetCrashlyticsLog("MainScene");
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The post-login load: LoadTask_LoginProcess brings every client-side service into working order
 // in a fixed order once the player is logged in; LoadTask_StartToMainScene fetches the account
-// data (Account/First, then Account/New) and tells start-up that the title may leave; a failure
-// of either call opens its box instead (LoadTask::OpenFailedCallBox).
+// data (Account/First, then Account/New), tells start-up that the title may leave and reclaims
+// freed memory and unused assets; a failure of either call opens its box instead
+// (LoadTask::OpenFailedCallBox).
 //
 // Both report progress 0 until their last step, which sets progress and done together.
 

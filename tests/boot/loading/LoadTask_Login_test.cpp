@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <typeinfo>
@@ -13,6 +14,7 @@
 
 #include "account/AccountManager.h"
 #include "account/AccountRequestHooks.h"
+#include "boot/startup/StartupPublisher.h"
 #include "content/dungeon/DungeonManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/events/EventManager.h"
@@ -20,11 +22,12 @@
 #include "content/items/EnumParserManager.h"
 #include "content/worldboss/WorldBossManager.h"
 #include "core/Singleton.h"
+#include "engine/assets/resources.h"
 #include "engine/core/type_name.h"
-#include "model/DataStorage/DataAreas.h"
 #include "net/NetTestSupport.h"
 #include "net/protocol/AccountRecords.h"
 #include "support/SingletonWorld.h"
+#include "support/net/LoggedInPlayer.h"
 #include "support/net/LoopbackGameServer.h"
 #include "ui/service/RedDotManager.h"
 
@@ -88,11 +91,7 @@ class StartToMainSceneTest : public nettest::NetTest {
  protected:
   void SetUp() override {
     NetTest::SetUp();
-    DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
-    game_.set_table_digest(kDigest);
-    ServerProtocol::ResAccountLogin_Normal login;
-    login.token = std::string(nettest::kToken);
-    AccountManager::Instance()->SetUserDataInfo(login);
+    gametest::LogInWithTestToken(game_, kDigest);
     animationCall_ = LoadTask_StartToMainScene::OnEventSceneAnimationCall.add([this] { ++exits_; });
     // The load's own calls only: with the client's services installed (by a test before this
     // one in the same program), the first data's rentals start the lending manager, whose
@@ -185,6 +184,81 @@ TEST_F(StartToMainSceneTest, AFailureOfAnyCallEndsTheWaitInItsBox) {
       EXPECT_TRUE(ui_->CloseMessageBox());
       EXPECT_TRUE(Restarted());
     }
+    world().destroy_immediate(obj);
+  }
+}
+
+// What the entry's last step records when it writes its crash-report line: whether the task was
+// done and how often the engine had reclaimed memory and unloaded unused assets by then.
+class CrashLinePublisher : public StartupPublisher {
+ public:
+  struct Line {
+    std::string text;
+    bool done;
+    int64_t reclaims, unloads;
+  };
+  std::vector<Line> lines;
+  const LoadTask* task = nullptr;
+  void Initialize() override {}
+  bool IsInitialized() const override { return true; }
+  StartupLoginType GetCurrentLoginType() const override { return StartupLoginType::Guest; }
+  void RequestLogin(StartupLoginType, bool, bool, bool) override {}
+  void SetCrashlyticsLog(const std::string& line) override {
+    lines.push_back({line, task && task->isDone(), engine::Resources::reclaim_memory_calls(),
+                     engine::Resources::unload_unused_calls()});
+  }
+};
+
+// The title's exit comes once, after the second reply (every call already read by the server),
+// with or without a listener; the memory and the unused assets go after it and before the done
+// flag and the "MainScene" line.
+TEST_F(StartToMainSceneTest, TheExitFollowsTheSecondReplyAndTheMemoryGoesBeforeTheMainSceneLine) {
+  const std::vector<std::string> all = {"/Account/First", "/Account/UpdateAttend", "/Account/New"};
+  for (bool listening : {true, false}) {
+    SCOPED_TRACE(listening ? "listened" : "no listener");
+    auto publisher = std::make_shared<CrashLinePublisher>();
+    StartupPublisher::Install(publisher);
+    const size_t before = game_.requests().size();
+    const int64_t reclaims = engine::Resources::reclaim_memory_calls();
+    const int64_t unloads = engine::Resources::unload_unused_calls();
+    std::vector<std::string> callsAtExit;
+    int64_t reclaimsAtExit = -1;
+    engine::Connection watch;
+    if (listening) {
+      watch = LoadTask_StartToMainScene::OnEventSceneAnimationCall.add([&] {
+        const auto got = game_.requests();
+        for (size_t i = before; i < got.size(); ++i) {
+          const std::string& path = got[i].path;
+          if (callsAtExit.empty() || callsAtExit.back() != path) callsAtExit.push_back(path);
+        }
+        reclaimsAtExit = engine::Resources::reclaim_memory_calls();
+      });
+    } else {
+      LoadTask_StartToMainScene::OnEventSceneAnimationCall.remove(animationCall_);
+    }
+    exits_ = 0;
+
+    LoadTask_StartToMainScene task;
+    publisher->task = &task;
+    engine::SceneObject* obj = world().create_object("host");
+    obj->add_component<Host>()->start(task.OnProcess());
+    ASSERT_TRUE(Pump([&] { return task.isDone(); }));
+    EXPECT_TRUE(task.bIsUpdate);
+    EXPECT_EQ(task.progress(), 1.0f);
+    if (listening) {
+      EXPECT_EQ(exits_, 1);
+      EXPECT_EQ(callsAtExit, all);
+      EXPECT_EQ(reclaimsAtExit, reclaims);
+      LoadTask_StartToMainScene::OnEventSceneAnimationCall.remove(watch);
+    } else {
+      EXPECT_EQ(exits_, 0);
+    }
+    ASSERT_EQ(publisher->lines.size(), 1u);
+    EXPECT_EQ(publisher->lines[0].text, "MainScene");
+    EXPECT_TRUE(publisher->lines[0].done);
+    EXPECT_EQ(publisher->lines[0].reclaims, reclaims + 1);
+    EXPECT_EQ(publisher->lines[0].unloads, unloads + 1);
+    StartupPublisher::Install(nullptr);
     world().destroy_immediate(obj);
   }
 }

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "boot/loading/LoadTaskManager.h"
+#include "boot/startup/LobbyManagers.h"
 #include "boot/startup/LogoScene.h"
 #include "boot/startup/StartupRun.h"
 #include "engine/base/log.h"
@@ -233,6 +235,86 @@ TEST_F(StartupRoadTest, AProtocolMismatchAfterTheHighClientVersionResendOpensThe
   EXPECT_EQ(openedUrls_, std::vector<std::string>{http_.url("/market")});
   EXPECT_TRUE(quit_);
   EXPECT_EQ(Requests("/Account/Login"), 0);  // start-up does not go on
+}
+
+// A returning player's post-login batch: the login task runs whole before the account load
+// sends Account/First, and the loading bar hears no progress from either task until the batch
+// ends with 1.
+TEST_F(StartupRoadTest, TheAccountLoadStartsOnlyAfterTheWholePostLoginTaskAndTheBarStaysAtZero) {
+  int64_t frame = 0;
+  int64_t managersFrame = -1;  // the login task's managers started: its last step comes next
+  int64_t firstFrame = -1;     // the server has read Account/First
+  int64_t endFrame = -1;       // the batch's progress 1
+  bool inBatch = false;
+  std::vector<std::string> descriptions;  // of the batch, in order
+  std::vector<float> progress;            // heard during the batch
+  LoadTaskManager* watched = nullptr;
+  Setup setup;
+  setup.eachFrame = [&] {
+    ++frame;
+    if (LoadTaskManager::IsLoading() && !LoadTaskManager::IsQuitting()) {
+      LoadTaskManager* manager = LoadTaskManager::Instance();
+      if (manager != watched) {
+        watched = manager;
+        manager->notifyDescription.add([&](const std::string& text) {
+          if (text == "Loading Localize Resource..") inBatch = endFrame < 0;
+          if (inBatch && !text.empty()) descriptions.push_back(text);
+        });
+        manager->notifyProgress.add([&](float value) {
+          if (!inBatch) return;
+          progress.push_back(value);
+          if (value >= 1.0f) {
+            inBatch = false;
+            endFrame = frame + 1;  // heard inside the frame that eachFrame counts next
+          }
+        });
+      }
+    }
+    const HousingManager* last = HousingManager::ExistingInstance();
+    if (managersFrame < 0 && last && last->IsInitialized()) managersFrame = frame;
+    if (firstFrame < 0 && Requests("/Account/First") > 0) firstFrame = frame;
+  };
+  StartupRun::Result r = Start(nullptr, setup);
+  ASSERT_TRUE(r.lobby) << "stopped at " << r.lastStep << " " << r.openBox;
+  ASSERT_GE(managersFrame, 0);
+  ASSERT_GE(firstFrame, 0);
+  // The login task is done a frame after its managers started, and the batch takes its next
+  // task a frame after that.
+  EXPECT_GE(firstFrame, managersFrame + 2);
+  EXPECT_EQ(descriptions,
+            (std::vector<std::string>{"Loading Localize Resource..", "Checking resource integrity.."}));
+  EXPECT_EQ(progress, std::vector<float>{1.0f});
+  EXPECT_GT(endFrame, firstFrame);
+  EXPECT_EQ(AccountCalls(),
+            (std::vector<std::string>{"/Account/Login", "/Account/First", "/Account/New"}));
+}
+
+// A text request that fails (a reply without archive) shows the quit box; the login task waits
+// behind it, so the account load never starts, and the box's button quits.
+TEST_F(StartupRoadTest, AFailedTextRequestShowsTheQuitBoxAndThePostLoginLoadWaits) {
+  Setup setup;
+  setup.serve = [&] {
+    game_.answer(gametest::Area::Balance, gametest::Action::Localize, gametest::Reply(200, ""));
+  };
+  std::string message;
+  int boxFrames = 0;
+  setup.eachFrame = [&] {
+    const std::string box = "Front/ConfirmPopup/Frame/";
+    if (!engine::ui::driver::visible("Front/ConfirmPopup") ||
+        engine::ui::driver::text_of(box + "Title") != "Error") {
+      return;
+    }
+    message = engine::ui::driver::text_of(box + "Title") + ": " +
+              engine::ui::driver::text_of(box + "Message");
+    if (++boxFrames == 60) engine::ui::driver::click(box + "Confirm");
+  };
+  StartupRun::Result r = Start(nullptr, setup);
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(message, "Error: Failed Localize Loaded initialize");
+  EXPECT_GE(boxFrames, 60);  // shown and waited on until the button
+  EXPECT_EQ(Requests("/Balance/Localize"), 1);
+  EXPECT_EQ(Requests("/Account/First"), 0);
+  EXPECT_TRUE(quit_);
 }
 
 // After a logout the stored provider is None: no login starts by itself, the buttons come up

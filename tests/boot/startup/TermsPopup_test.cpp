@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "boot/startup/StartupPublisher.h"
+#include "core/Localize.h"
+#include "engine/base/device_clock.h"
 #include "engine/base/log.h"
 #include "engine/ui/driver.h"
 #include "model/DataStorage/Option_Game.h"
@@ -128,6 +131,36 @@ TEST_F(TermsPopupTest, TheBackKeyDoesNothingAndLinksOpenOnlyAbsoluteWebPages) {
   GameServer::URL[GameServer::URL_PRIVACY] = "https://example.test/privacy";
   Click("PrivacyLink");
   EXPECT_EQ(world().application().opened_urls().back(), "https://example.test/privacy");
+}
+
+TEST(TermsPopupAgreePush, TheKeyOfBothFlagsWithTodayInTheLanguagesDateOrder) {
+  // The lookup shows the key and its parameter; English writes month first, others year first.
+  Localize::SetLookup([](std::string_view key, const std::vector<std::string>& params) {
+    return std::optional<std::string>(std::string(key) + "[" + (params.empty() ? "" : params[0]) +
+                                      "]");
+  });
+  engine::DeviceClock::set_local_now(*engine::DateTime::from_fields(2031, 3, 7, 23, 59, 59));
+  struct Case {
+    bool english, night, agree;
+    const char* text;
+  };
+  const Case cases[] = {
+      {true, false, true, "App_Push_Receive_Agree[03-07-2031]"},
+      {true, false, false, "App_Push_Receive_Rejection[03-07-2031]"},
+      {true, true, true, "App_Push_Receive_Agree_Night[03-07-2031]"},
+      {true, true, false, "App_Push_Receive_Rejection_Night[03-07-2031]"},
+      {false, false, true, "App_Push_Receive_Agree[2031-03-07]"},
+      {false, false, false, "App_Push_Receive_Rejection[2031-03-07]"},
+      {false, true, true, "App_Push_Receive_Agree_Night[2031-03-07]"},
+      {false, true, false, "App_Push_Receive_Rejection_Night[2031-03-07]"},
+  };
+  for (const Case& c : cases) {
+    Localize::SetEnglishCheck([english = c.english] { return english; });
+    EXPECT_EQ(TermsPopup::GetAgreePush(c.night, c.agree), c.text) << c.english << c.night;
+  }
+  Localize::SetEnglishCheck(nullptr);
+  Localize::SetLookup(nullptr);
+  engine::DeviceClock::use_system();
 }
 
 TEST(LoginPlatformViewTest, TheFirstAppleButtonIsHiddenAndEveryButtonLogsIn) {

@@ -1,7 +1,11 @@
 #include "ui/widgets/tooltips/TooltipUIBase.h"
 
+#include <exception>
+#include <string>
+
 #include "core/AssetBundleType.h"
 #include "core/ObjectPoolManager.h"
+#include "engine/base/log.h"
 
 bool TooltipUIBase::InitData(TooltipDataBase* _input) {
   if (!initialized_) {
@@ -95,10 +99,16 @@ TooltipUIBase* LoadTooltipUI(TooltipType type) {
 
 void UnloadTooltipUI(TooltipUIBase* view) {
   if (!view) return;
-  view->Hide();
-  if (ObjectPoolManager::IsQuitting()) return;
-  ObjectPoolManager::Instance()->ReturnItem(&view->object(), AssetBundleType::Prefab_UI_Tooltip,
-                                            false);
+  // A closing tooltip never breaks its caller (a press, a hidden screen): a view's own hide
+  // step or the pool failing is logged and the rest of the unload skipped.
+  try {
+    view->Hide();
+    if (ObjectPoolManager::IsQuitting()) return;
+    ObjectPoolManager::Instance()->ReturnItem(&view->object(), AssetBundleType::Prefab_UI_Tooltip,
+                                              false);
+  } catch (const std::exception& e) {
+    engine::log::error(std::string("UnloadTooltipUI: ") + e.what());
+  }
 }
 
 }  // namespace TooltipPool
