@@ -56,6 +56,7 @@ NetworkManager::Callback<Res> Answer(ReplyHandler onReply) {
   return [onReply = std::move(onReply)](Shared<Res> res) {
     FinishReply reply;
     reply.record = res;
+    reply.recordType = &typeid(Res);
     if (onReply) onReply(reply);
   };
 }

@@ -16,6 +16,7 @@
 #include "battle/objects/BossDropItem.h"
 #include "core/Utils.h"
 #include "engine/base/format.h"
+#include "net/protocol/GuildWarRecords.h"
 #include "tables/registry/Unit.h"
 
 using Battle::GameModeType;
@@ -247,6 +248,9 @@ void InGameController::HandleStartGameOver() {
       [this](const FinishReply& reply) {
         IsSimulation = false;
         CurrentResGuildWarFinish = reply.record;
+        // The result popup reads the set-up's record (none for a reply of another kind).
+        Stage().CurrentResGuildWarFinish = std::const_pointer_cast<ServerProtocol::ResGuildWarFinish>(
+            reply.RecordAs<ServerProtocol::ResGuildWarFinish>());
         HandleAfterGuildWarFastAndReturnProtocalResult();
       },
       [this] { IsSimulation = false; });

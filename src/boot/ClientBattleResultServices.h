@@ -1,9 +1,10 @@
 #pragma once
 // What the battle's end asks of the client: the message boxes on the window manager's Front
 // layer, the way back to the main scene, the result music through the audio manager and the
-// player's nickname; finish requests go to the network client's calls. The result and statistics
-// popups, the HUD controls, the tutorial steps and the shown fight after a simulation are logged
-// until their windows and managers exist.
+// player's nickname; finish requests go to the network client's calls; the result popups of the
+// modes open through their templates. The statistics popups, the guild-boss and world-boss
+// results, the tutorial steps and the shown fight after a simulation are logged until their
+// windows and managers exist.
 
 #include <string>
 

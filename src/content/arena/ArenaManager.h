@@ -1,7 +1,8 @@
 #pragma once
 // The arena's player state, as far as the stat code and the hero roster reach it: the training
 // level and the training bonus of a stat, and the arena and world-arena defence decks with their
-// total power. The arena's opponents, seasons and requests are not built yet.
+// total power; the outcome of the last battle. The arena's opponents, seasons and requests are
+// not built yet.
 
 #include <cstdint>
 #include <map>
@@ -9,6 +10,17 @@
 
 #include "core/Singleton.h"
 #include "model/battle/BattleEnums.h"
+#include "model/battle/PlayerProfileInfo.h"
+
+// The outcome of the last arena or world-arena battle, as its finish reply stores it: the
+// opponent, both sides' points before and after, the own rank after the battle (0-based) and its
+// move.
+struct ArenaTarget {
+  ArenaTargetUser target;
+  int32_t myscore_before = 0, myscore_after = 0;
+  int32_t targetscore_before = 0, targetscore_after = 0;
+  int32_t myrank = 0, myrank_move = 0;
+};
 
 class ArenaManager : public Singleton::Data::SingletonData<ArenaManager> {
  public:
@@ -29,6 +41,16 @@ class ArenaManager : public Singleton::Data::SingletonData<ArenaManager> {
   int32_t nRandomSeed = 0;
   // The player's world-arena tier; -1 before the world arena was entered.
   int32_t nWorldArenaTier = -1;
+  // The world-arena opponents' tiers by player id, from the last world-arena enter reply.
+  std::map<int64_t, int32_t> m_dicWorldArenaTargetTier;
+
+  // ---- The last arena battle ----
+  // The own arena rank as last stored (0-based), the outcome of the last battle and whether its
+  // win was still rewarded (below the limit of rewarded wins).
+  int32_t nMyRank = 0;
+  ArenaTarget arenaTarget;
+  bool bIsReward = false;
+
   // The blind flags of the world-arena opponents whose heroes are hidden, by player id.
   std::map<int64_t, std::vector<int32_t>> m_dicWorldArenaTargetBlind;
 
@@ -52,6 +74,11 @@ class ArenaManager : public Singleton::Data::SingletonData<ArenaManager> {
   static int64_t DeckPower(const std::vector<int32_t>& deck);
 
   int32_t GetWorldArenaTier() const { return nWorldArenaTier; }
+  // The opponent's tier; -1 for one not in the last enter reply.
+  int32_t GetWorldArenaTargetTier(int64_t playerid) const {
+    auto it = m_dicWorldArenaTargetTier.find(playerid);
+    return it != m_dicWorldArenaTargetTier.end() ? it->second : -1;
+  }
   // The opponent's five blind flags; five zeros for an opponent whose heroes are not hidden.
   std::vector<int32_t> GetWorldArenaTargetBlind(int64_t playerid) const {
     auto it = m_dicWorldArenaTargetBlind.find(playerid);

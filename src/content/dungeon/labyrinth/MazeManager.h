@@ -12,6 +12,8 @@ class MazeManager : public Singleton::Data::SingletonData<MazeManager> {
  public:
   // The two sides of the last begin reply.
   SharedList<Shared<ZKShare::Define::SConditionHero>> m_lisMyHeroes, m_lisVsHeroes;
+  // The labyrinth runs in auto mode: a won battle's result closes itself and the run goes on.
+  bool m_auto = false;
 
   // Maze/Begin with the troop's hero-id text: currencies and items applied, the reply's hero
   // lists kept, then the callback gets the reply.
