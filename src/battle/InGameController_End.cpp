@@ -352,15 +352,12 @@ void WinFinishPopup(const InGameController& c, const char* popup, const char* op
   });
 }
 
-// A mode whose win and loss both send a finish; the reply opens the win or the loss.
+// A mode whose win and loss both send a finish; the reply opens the win or the loss (the ranked
+// PvE's loss shows the reply's score).
 void AlwaysFinishPopup(const InGameController& c, const char* popup, const char* operation) {
   const bool win = c.IsBattleWin();
   SendFinish(MakeFinishRequest(c, operation), [popup, win](const FinishReply& reply) {
-    if (win) {
-      Popup(popup, "InitializeWin", &reply);
-    } else {
-      Popup(popup, "InitializeLose");
-    }
+    Popup(popup, win ? "InitializeWin" : "InitializeLose", &reply);
   });
 }
 

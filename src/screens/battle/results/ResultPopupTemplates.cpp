@@ -91,8 +91,9 @@ engine::SceneObject* BuildFrame(engine::SceneObject& root, ResultPopupBase* popu
   engine::SceneObject* lose = Stretched(*frame, "LoseGroup");
   popup->m_LoseGroup = lose;
   popup->m_LoseTitle = Title(*lose, "LoseTitle");
-  popup->m_ItemRewardGroup = Child(*frame, "Rewards", {0, 100}, {900, 200})->add_component<ItemRewardGroup>();
-  engine::SceneObject* quests = Child(*frame, "Quests", {0, -200}, {900, 300});
+  // What a win brings: the reward list and the quest summary stand in the win group.
+  popup->m_ItemRewardGroup = Child(*win, "Rewards", {0, 100}, {900, 200})->add_component<ItemRewardGroup>();
+  engine::SceneObject* quests = Child(*win, "Quests", {0, -200}, {900, 300});
   auto* grid = quests->add_component<QuestGrid>();
   for (int i = 0; i < 3; ++i) {
     const std::string name = "Quest" + std::to_string(i);
@@ -281,12 +282,16 @@ bool Initialize(const std::string& popup, const std::string& operation, const Fi
   return false;
 }
 
-// The ranked PvE's scores: the best before this battle and the reply's.
-RewardBag PveRankingGain(const FinishReply* reply) {
+// The ranked PvE's scores, set before a win or a loss opens: the best before this battle and the
+// reply's (none without its record).
+std::shared_ptr<const SP::ResPveRankingFinish> SetPveScores(const std::string& operation, const FinishReply* reply) {
   auto res = reply != nullptr ? reply->RecordAs<SP::ResPveRankingFinish>() : nullptr;
-  ResultPopup_PveRanking::PrevScore = res ? PveRankingManager::Instance()->m_nBestScore : 0;
-  ResultPopup_PveRanking::ClearScore = res ? res->getscore : 0;
-  return res ? res->gain : nullptr;
+  if (reply != nullptr && res == nullptr) DataFault("ResultPopup_PveRanking");
+  if (operation == "InitializeWin" || operation == "InitializeLose") {
+    ResultPopup_PveRanking::PrevScore = res ? PveRankingManager::Instance()->m_nBestScore : 0;
+    ResultPopup_PveRanking::ClearScore = res ? res->getscore : 0;
+  }
+  return res;
 }
 
 bool ShowGuildWar(const std::string& operation) {
@@ -335,8 +340,11 @@ bool Show(const std::string& popup, const std::string& operation, const FinishRe
         BattleReward<SP::ResMazeFinish, SP::ResMazeFinish_Victory, Maze::ResMazeFinish_Victory>);
   if (popup == "ResultPopup_FriendBattle")
     return Initialize<ResultPopup_FriendBattle>(popup, operation, reply, nullptr);
-  if (popup == "ResultPopup_PveRanking")
-    return Initialize<ResultPopup_PveRanking>(popup, operation, reply, PveRankingGain);
+  if (popup == "ResultPopup_PveRanking") {
+    auto res = SetPveScores(operation, reply);
+    return Initialize<ResultPopup_PveRanking>(popup, operation, reply,
+                                              [res](const FinishReply*) { return res ? res->gain : nullptr; });
+  }
   // The arena popups compute their own rewards from the arena manager's outcome.
   if (popup == "ResultPopup_Arena") return Initialize<ResultPopup_Arena>(popup, operation, reply, nullptr);
   if (popup == "ResultPopup_WorldArena") return Initialize<ResultPopup_WorldArena>(popup, operation, reply, nullptr);

@@ -25,6 +25,7 @@
 #include "net/protocol/DungeonRecords.h"
 #include "net/protocol/MazeRecords.h"
 #include "net/protocol/PveRankingRecords.h"
+#include "net/protocol/TowerRecords.h"
 #include "screens/battle/hud/PausePopup.h"
 #include "screens/battle/results/ResultPopupTemplates.h"
 #include "screens/battle/results/ResultPopups.h"
@@ -133,8 +134,13 @@ class ResultPopupTest : public nettest::NetTest {
   }
   static int ShownQuestRows(const std::string& popup) {
     int n = 0;
-    for (int i = 0; i < 3; ++i) n += drv::visible(Path(popup, "Quests/Quest" + std::to_string(i)));
+    for (int i = 0; i < 3; ++i) n += drv::visible(Path(popup, "WinGroup/Quests/Quest" + std::to_string(i)));
     return n;
+  }
+  // Every window closes and is destroyed.
+  void Close() {
+    GuiManager::Instance()->HideGuiBaseAll(true);
+    tick();
   }
   template <class W>
   static W* Window() {
@@ -188,13 +194,13 @@ TEST_F(ResultPopupTest, EachModesFramesShowTheirGroupRewardsSoundAndDefeatCount)
     Open(c.popup, c.operation, c.mode, c.reply);
     EXPECT_EQ(drv::visible(Path(c.popup, "WinGroup/WinTitle")), c.win);
     EXPECT_EQ(drv::visible(Path(c.popup, "LoseGroup/LoseTitle")), !c.win);
-    EXPECT_EQ(drv::visible(Path(c.popup, "Rewards")), c.rewards);
-    if (c.rewards) EXPECT_GE(drv::find(Path(c.popup, "Rewards"))->get_component<ItemRewardGroup>()->Count(), 1);
+    EXPECT_EQ(drv::visible(Path(c.popup, "WinGroup/Rewards")), c.rewards);
+    if (c.rewards) EXPECT_GE(drv::find(Path(c.popup, "WinGroup/Rewards"))->get_component<ItemRewardGroup>()->Count(), 1);
     EXPECT_EQ(testsupport::HeardClips(), c.sounds);
     EXPECT_EQ(shop->m_nLoseCampainCount, c.campaignLosses);
     EXPECT_EQ(shop->m_nLoseTowerCount, c.towerLosses);
     ASSERT_TRUE(Settle());
-    GuiManager::ClearAll();
+    Close();
   }
 }
 
@@ -241,13 +247,13 @@ TEST_F(ResultPopupTest, TheQuestGridRefreshesLiveWinsOnlyAndNeverShowsForTheHard
     const int before = QuestRequests();
     const std::string op = c.operation;
     Open(c.popup, c.operation, c.mode, op == "InitializeWin" ? (c.mode == GameModeType::TOWER ? &towerWin : &campaign) : nullptr);
-    EXPECT_EQ(drv::visible(Path(c.popup, "Quests")), c.shown);
+    EXPECT_EQ(drv::visible(Path(c.popup, "WinGroup/Quests")), c.shown);
     EXPECT_EQ(ShownQuestRows(c.popup), c.rowsAtOnce);
     ASSERT_TRUE(Settle());
     tick();
     EXPECT_EQ(QuestRequests() - before, c.requests);
     EXPECT_EQ(ShownQuestRows(c.popup), c.rowsAfterReply);
-    GuiManager::ClearAll();
+    Close();
   }
 }
 
@@ -314,7 +320,7 @@ TEST_F(ResultPopupTest, RankedPveShowsItsClockScoresNewRecordsAndStars) {
     for (int i = 0; i < 3; ++i) stars += drv::visible(Path(popup, "WinGroup/Star" + std::to_string(i)));
     EXPECT_EQ(stars, c.stars);
     ASSERT_TRUE(Settle());
-    GuiManager::ClearAll();
+    Close();
   }
 }
 
@@ -352,10 +358,10 @@ TEST_F(ResultPopupTest, TheDungeonNoticeAndKeyBoxFollowTheTileTheKeyAndTheCoins)
     engine::log::clear_recent();
     Open(popup, "InitializeWin", GameModeType::DUNGEON, &reply);
     EXPECT_EQ(drv::visible(Path(popup, "WinGroup/NoGain")), c.notice);
-    const auto& boxes = drv::find(Path(popup, "Rewards"))->get_component<ItemRewardGroup>()->m_liRewardBoxList;
+    const auto& boxes = drv::find(Path(popup, "WinGroup/Rewards"))->get_component<ItemRewardGroup>()->m_liRewardBoxList;
     EXPECT_EQ(!boxes.empty() && boxes.back().RewardType == ItemRewardBoxType::DungeonKey, c.keyBox);
     EXPECT_EQ(engine::log::recent_contains("holds no record of its kind"), !c.validRecord);
-    GuiManager::ClearAll();
+    Close();
   }
 }
 
@@ -371,7 +377,7 @@ TEST_F(ResultPopupTest, AnAutoLabyrinthWinContinuesAfterATenthOfASecondUnlessClo
   EXPECT_EQ(asked, Strings{"maze"});
 
   asked.clear();
-  GuiManager::ClearAll();
+  Close();
   Open(popup, "InitializeWin", GameModeType::MAZE);
   ASSERT_TRUE(Window<ResultPopup_Maze>()->IsAutoContinuing());
   EXPECT_TRUE(drv::click(Path(popup, "Next")));
@@ -379,7 +385,7 @@ TEST_F(ResultPopupTest, AnAutoLabyrinthWinContinuesAfterATenthOfASecondUnlessClo
   EXPECT_EQ(asked, Strings{"maze"});  // once: the sequence stopped with the close
 
   asked.clear();
-  GuiManager::ClearAll();
+  Close();
   Open(popup, "InitializeLose", GameModeType::MAZE);
   EXPECT_FALSE(MazeManager::Instance()->m_auto);
   tick(20);
@@ -418,7 +424,7 @@ TEST_F(ResultPopupTest, ACloseDuringALoadDoesNothingAndLaterLeavesWithTheTablesS
     EXPECT_FALSE(drv::visible("Front/" + std::string(c.popup)));
     EXPECT_EQ(asked, Strings{c.scene});
     EXPECT_EQ(testsupport::HeardClips(), c.sounds);
-    GuiManager::ClearAll();
+    Close();
   }
 }
 
@@ -431,14 +437,14 @@ TEST_F(ResultPopupTest, RetryRestartsTheBattleStatisticsOpenTheGraphAndRankedPve
   EXPECT_TRUE(drv::click(Path("ResultPopup_Campaign", "Statistics")));
   ASSERT_FALSE(results_.graphs.empty());
   EXPECT_FALSE(results_.graphs.back().win);
-  GuiManager::ClearAll();
+  Close();
 
   asked.clear();
   PveRankingManager::Instance()->m_nFreeChallengeCount = 0;
   Open("ResultPopup_PveRanking", "InitializeLose", GameModeType::PVE_RANKING);
   EXPECT_TRUE(drv::click(Path("ResultPopup_PveRanking", "Retry")));
   EXPECT_EQ(asked, Strings{"main"});
-  GuiManager::ClearAll();
+  Close();
   asked.clear();
   PveRankingManager::Instance()->m_nFreeChallengeCount = 1;
   Open("ResultPopup_PveRanking", "InitializeLose", GameModeType::PVE_RANKING);
@@ -468,7 +474,7 @@ TEST_F(ResultPopupTest, TheBannerShowsAfterTheDelayOnceAndAgainFromTheLastCall) 
   Open("ResultPopup_Campaign", "InitializeWinReplay", GameModeType::CAMPAIN);
   tick(30);
   EXPECT_TRUE(drv::visible(Path("ResultPopup_Campaign", "WinGroup/WinAnimation/Banner")));
-  GuiManager::ClearAll();
+  Close();
   Open("ResultPopup_Campaign", "InitializeLose", GameModeType::CAMPAIN);
   tick(30);
   EXPECT_FALSE(drv::visible(Path("ResultPopup_Campaign", "WinGroup/WinAnimation/Banner")));
