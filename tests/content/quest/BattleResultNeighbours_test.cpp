@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "LookupFixture.h"
-#include "RequestFixture.h"
+#include "../LookupFixture.h"
+#include "../RequestFixture.h"
 #include "content/arena/ArenaManager.h"
 #include "content/dungeon/DungeonManager.h"
 #include "content/housing/HousingManager.h"
