@@ -16,6 +16,7 @@
 #include "boot/loading/LoadTaskManager.h"
 #include "content/shop/CashShopManager.h"
 #include "engine/base/log.h"
+#include "engine/core/presentation.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
@@ -46,6 +47,9 @@ class BattleResultFlow : public nettest::NetTest {
  protected:
   void SetUp() override {
     NetTest::SetUp();
+    // The popups' sounds are heard with the display on (a battle simulated without display
+    // switches it off).
+    engine::presentation().set_enabled(true);
     time_->set_step(1.0 / 60.0);
     ASSERT_TRUE(TableManager::Init(registrytest::MakeMinimalGroup()).ok());
     DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);

@@ -21,20 +21,25 @@ void Go(const std::function<void()>& change) {
 
 }  // namespace
 
+// ---- Main-scene popups ---------------------------------------------------------------------------
+
+void MainSceneResultPopup::InitializeWin(RewardBag reward) {
+  ShowLiveWin(reward);
+  PlaySound(ButtonSound::Effect_Battle_Win);
+}
+
+void MainSceneResultPopup::InitializeLose() {
+  ShowLoseFrame();
+  RaiseNewHero();
+  PlaySound(ButtonSound::Effect_Battle_Lose);
+}
+
 // ---- Campaign -----------------------------------------------------------------------------------
 
 void ResultPopup_Campaign::InitializeWin(RewardBag reward) {
   ShowLiveWin(reward);
   m_idleReward.Show();
   PlaySound(ButtonSound::Effect_Battle_Win);
-}
-
-void ResultPopup_Campaign::InitializeWinReplay() {
-  ShowReplayWin(BattleMode());
-}
-
-void ResultPopup_Campaign::InitializeWinSelectReplay() {
-  ShowReplayWin(GameModeType::NONE);
 }
 
 void ResultPopup_Campaign::InitializeLose() {
@@ -44,14 +49,6 @@ void ResultPopup_Campaign::InitializeLose() {
   PlaySound(ButtonSound::Effect_Battle_Lose);
 }
 
-void ResultPopup_Campaign::OnRetry() {
-  RetryWithClick();
-}
-
-void ResultPopup_Campaign::OnExit() {
-  ExitToMainScene();
-}
-
 void ResultPopup_Campaign::OnStart() {
   StartWinAnimation();
   if (engine::SceneObject* panel = m_autoReward.get()) panel->set_active(!StageManager::Instance()->IsDifficultHard());
@@ -59,32 +56,9 @@ void ResultPopup_Campaign::OnStart() {
 
 // ---- Tower --------------------------------------------------------------------------------------
 
-void ResultPopup_Tower::InitializeWin(RewardBag reward) {
-  ShowLiveWin(reward);
-  PlaySound(ButtonSound::Effect_Battle_Win);
-}
-
-void ResultPopup_Tower::InitializeWinReplay() {
-  ShowReplayWin(BattleMode());
-}
-
-void ResultPopup_Tower::InitializeWinSelectReplay() {
-  ShowReplayWin(GameModeType::NONE);
-}
-
 void ResultPopup_Tower::InitializeLose() {
-  ShowLoseFrame();
-  RaiseNewHero();
-  PlaySound(ButtonSound::Effect_Battle_Lose);
+  MainSceneResultPopup::InitializeLose();
   CashShopManager::Instance()->AddLoseTowerCount();
-}
-
-void ResultPopup_Tower::OnRetry() {
-  RetryWithClick();
-}
-
-void ResultPopup_Tower::OnExit() {
-  ExitToMainScene();
 }
 
 // ---- Dungeon ------------------------------------------------------------------------------------
@@ -123,31 +97,6 @@ void ResultPopup_Dungeon::OnNext() {
 void ResultPopup_Dungeon::OnExit() {
   if (!CloseUnlessLoading()) return;
   if (BattleSceneExits::GotoDungeonScene) BattleSceneExits::GotoDungeonScene(DungeonManager::Instance()->m_dungeonID);
-}
-
-// ---- Friend battle ------------------------------------------------------------------------------
-
-void ResultPopup_FriendBattle::InitializeWin(RewardBag reward) {
-  ShowLiveWin(reward);
-  PlaySound(ButtonSound::Effect_Battle_Win);
-}
-
-void ResultPopup_FriendBattle::InitializeWinReplay() {
-  ShowReplayWin(BattleMode());
-}
-
-void ResultPopup_FriendBattle::InitializeLose() {
-  ShowLoseFrame();
-  RaiseNewHero();
-  PlaySound(ButtonSound::Effect_Battle_Lose);
-}
-
-void ResultPopup_FriendBattle::OnRetry() {
-  RetryWithClick();
-}
-
-void ResultPopup_FriendBattle::OnExit() {
-  ExitToMainScene();
 }
 
 // ---- Labyrinth ----------------------------------------------------------------------------------
@@ -257,8 +206,4 @@ void ResultPopup_PveRanking::OnRetry() {
     return;
   }
   RetryWithClick();
-}
-
-void ResultPopup_PveRanking::OnExit() {
-  ExitToMainScene();
 }

@@ -10,36 +10,41 @@
 #include "engine/ui/text.h"
 #include "screens/battle/results/ResultPopupBase.h"
 
-class ResultPopup_Campaign : public ResultPopupBase {
+// The popups that lead back to the main scene: a live win shows the reward list, the new-hero
+// notice, the refreshed quest grid and the win sound; a replay win hides the rewards; a loss
+// shows the new-hero notice and the lose sound. Retry plays the click; a close (unless a load
+// runs) hides, goes to the main scene and plays the back sound.
+class MainSceneResultPopup : public ResultPopupBase {
+ public:
+  void InitializeWin(RewardBag reward) override;
+  void InitializeWinReplay() override { ShowReplayWin(BattleMode()); }
+  // A win shown for a replay picked from a list: no rewards, the grid of no mode.
+  void InitializeWinSelectReplay() { ShowReplayWin(Battle::GameModeType::NONE); }
+  void InitializeLose() override;
+  void OnRetry() override { RetryWithClick(); }
+  void OnNext() override { OnExit(); }
+  void OnExit() override { ExitToMainScene(); }
+};
+
+class ResultPopup_Campaign : public MainSceneResultPopup {
  public:
   IdleRewardLabels m_idleReward;
   // The idle-reward panel: shown for the normal campaign only.
   engine::Ref<engine::SceneObject> m_autoReward;
 
+  // With the idle-reward lines before the win sound.
   void InitializeWin(RewardBag reward) override;
-  void InitializeWinReplay() override;
-  // A win shown for a replay picked from a list: no rewards, the grid of no mode.
-  void InitializeWinSelectReplay();
+  // The campaign defeat is counted first.
   void InitializeLose() override;
-  void OnRetry() override;
-  void OnNext() override { OnExit(); }
-  // Unless a load runs: hides, the main scene, the back sound.
-  void OnExit() override;
 
  protected:
   void OnStart() override;
 };
 
-class ResultPopup_Tower : public ResultPopupBase {
+class ResultPopup_Tower : public MainSceneResultPopup {
  public:
-  void InitializeWin(RewardBag reward) override;
-  void InitializeWinReplay() override;
-  void InitializeWinSelectReplay();
-  // The lose sound, then the tower defeat is counted.
+  // After the lose sound the tower defeat is counted.
   void InitializeLose() override;
-  void OnRetry() override;
-  void OnNext() override { OnExit(); }
-  void OnExit() override;
 };
 
 class ResultPopup_Dungeon : public ResultPopupBase {
@@ -58,15 +63,7 @@ class ResultPopup_Dungeon : public ResultPopupBase {
   void OnExit() override;
 };
 
-class ResultPopup_FriendBattle : public ResultPopupBase {
- public:
-  void InitializeWin(RewardBag reward) override;
-  void InitializeWinReplay() override;
-  void InitializeLose() override;
-  void OnRetry() override;
-  void OnNext() override { OnExit(); }
-  void OnExit() override;
-};
+class ResultPopup_FriendBattle : public MainSceneResultPopup {};
 
 class ResultPopup_Maze : public ResultPopupBase {
  public:
@@ -89,7 +86,7 @@ class ResultPopup_Maze : public ResultPopupBase {
   engine::SequenceSlot m_autoContinue;
 };
 
-class ResultPopup_PveRanking : public ResultPopupBase {
+class ResultPopup_PveRanking : public MainSceneResultPopup {
  public:
   // Written before the popup opens: the best score before this battle and this battle's score;
   // written when the battle is entered: the challenge's level.
@@ -108,8 +105,6 @@ class ResultPopup_PveRanking : public ResultPopupBase {
   void InitializeLose() override;
   // Without tries left the popup closes instead.
   void OnRetry() override;
-  void OnNext() override { OnExit(); }
-  void OnExit() override;
 
   // "mm:ss" of whole seconds (the minutes of the hour only).
   static std::string ClockText(int32_t seconds);

@@ -11,7 +11,7 @@
 #include "engine/ui/text.h"
 #include "model/battle/PlayerProfileInfo.h"
 #include "net/protocol/GuildWarRecords.h"
-#include "screens/battle/results/ResultPopupBase.h"
+#include "screens/battle/results/ResultPopups.h"
 #include "ui/widgets/AtlasImage.h"
 
 // The score texts of the arena popups: the own and the opponent's points after the battle with
@@ -84,7 +84,7 @@ class ResultPopup_WorldArena : public ArenaResultPopupBase {
   void OnEnter() override;
 };
 
-class ResultPopup_GuildWar : public ResultPopupBase {
+class ResultPopup_GuildWar : public MainSceneResultPopup {
  public:
   engine::Ref<engine::anim::UiSkeleton> m_MVPAnimGraphic_Win, m_MVPAnimGraphic_Lose;
   engine::Ref<engine::ui::Text> m_MVPPlayerNameText_Phase1;
@@ -101,7 +101,7 @@ class ResultPopup_GuildWar : public ResultPopupBase {
 
   void InitializeWin(Shared<const ServerProtocol::ResGuildWarFinish> finish);
   void InitializeLose(Shared<const ServerProtocol::ResGuildWarFinish> finish);
-  // The base slots: nothing.
+  // The base slots: nothing. Retry, next and close are the main-scene popups'.
   void InitializeWin(RewardBag) override {}
   void InitializeLose() override {}
   void InitializeWinReplay() override { InitializeWin(m_Finish); }
@@ -109,9 +109,6 @@ class ResultPopup_GuildWar : public ResultPopupBase {
   // Rank, rank move and both sides' points; a guild-war test hides them.
   void InitScore(const Shared<const ServerProtocol::ResGuildWarFinish>& finish);
   void InitGuildEmblem();
-  void OnRetry() override { RetryWithClick(); }
-  void OnNext() override { OnExit(); }
-  void OnExit() override { ExitToMainScene(); }
 
   // "{after}<b>(<color=#C2F442>+</color>{rise})</b>" when the points rose, else the red "-" and
   // the fall.
