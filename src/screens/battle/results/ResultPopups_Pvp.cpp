@@ -253,7 +253,14 @@ void ResultPopup_GuildWar::ShowOutcome(bool win, const Shared<const ServerProtoc
   SetShown(m_MVPAnimGraphic_Lose, !win);
   if (engine::ui::Text* name = m_MVPPlayerNameText_Phase1.get()) name->set_text(mvp.nickname);
   if (engine::anim::UiSkeleton* graphic = (win ? m_MVPAnimGraphic_Win : m_MVPAnimGraphic_Lose).get()) {
-    Utils::SetSkeletonGraphics(graphic, m_nSkinID, false, "in", std::to_string(m_nSkinID), false, false, true);
+    // The skin's skeleton where its unit row names one; then "in" once with the skin named by the
+    // id, started over and mirrored for a win.
+    const std::string skin = std::to_string(m_nSkinID);
+    Utils::SetSkeletonGraphics(graphic, m_nSkinID, false, "in", skin, false, false, true);
+    graphic->starting_animation = "in";
+    graphic->initial_skin = skin;
+    graphic->starting_loop = false;
+    graphic->initialize(true);
     if (engine::anim::Skeleton* skeleton = graphic->skeleton()) skeleton->flip_x = win;
   }
   if (win) {

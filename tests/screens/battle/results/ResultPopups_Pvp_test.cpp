@@ -313,7 +313,22 @@ TEST_F(PvpResultPopupTest, TheGuildWarPopupShowsTheRankPointsGuildsAndMirroredMv
   stage->CurrentGuildWarGuildInfo_Ally = {1, 0, 7, "Ours"};
   stage->CurrentGuildWarGuildInfo_Enemy = {2, 0, 9, "Theirs"};
   const std::string popup = "ResultPopup_GuildWar";
+  // The MVP graphics show a skeleton with the skin of the MVP's id.
   Open(popup.c_str(), "InitializeWin", GameModeType::GUILD_WAR);
+  auto mvpData = std::make_shared<engine::anim::SkeletonData>();
+  mvpData->bones.push_back({"root"});
+  mvpData->skins = {{"default", {}}, {"1201", {}}};
+  mvpData->animations.push_back({"in", 0.5f, {}});
+  ASSERT_TRUE(engine::anim::validate_skeleton(*mvpData).ok());
+  auto* window = GuiManager::Instance()->Find<ResultPopup_GuildWar>();
+  window->m_MVPAnimGraphic_Win->data = mvpData;
+  window->m_MVPAnimGraphic_Lose->data = mvpData;
+  Open(popup.c_str(), "InitializeWin", GameModeType::GUILD_WAR);
+  engine::anim::UiSkeleton* mvp = window->m_MVPAnimGraphic_Win.get();
+  ASSERT_NE(mvp->skeleton(), nullptr);
+  EXPECT_TRUE(mvp->skeleton()->flip_x);
+  EXPECT_EQ(mvp->skin(), "1201");
+  EXPECT_EQ(mvp->current()->name, "in");
   EXPECT_EQ(Text(popup, "RankParent/Rank"), "6");
   EXPECT_EQ(Text(popup, "RankParent/RankIncrease"), "");
   EXPECT_FALSE(Visible(popup, "RankParent/RankArrow"));
@@ -324,7 +339,6 @@ TEST_F(PvpResultPopupTest, TheGuildWarPopupShowsTheRankPointsGuildsAndMirroredMv
   EXPECT_EQ(Text(popup, "MVPFlag/Name"), "Star");
   EXPECT_TRUE(Visible(popup, "WinGroup/MVP"));
   EXPECT_TRUE(Visible(popup, "MVPFlag"));
-  auto* window = GuiManager::Instance()->Find<ResultPopup_GuildWar>();
   EXPECT_EQ(window->m_nSkinID, 1201);
   EXPECT_TRUE(window->m_bWin);
   EXPECT_EQ(testsupport::HeardClips(), Strings{"Effect_Battle_Win"});
@@ -334,6 +348,12 @@ TEST_F(PvpResultPopupTest, TheGuildWarPopupShowsTheRankPointsGuildsAndMirroredMv
   InGameController::Instance()->IsGuildWarTest = true;
   Open(popup.c_str(), "InitializeLose", GameModeType::GUILD_WAR);
   EXPECT_TRUE(Visible(popup, "LoseGroup/MVP"));
+  window = GuiManager::Instance()->Find<ResultPopup_GuildWar>();
+  window->m_MVPAnimGraphic_Lose->data = mvpData;
+  Open(popup.c_str(), "InitializeLose", GameModeType::GUILD_WAR);
+  ASSERT_NE(window->m_MVPAnimGraphic_Lose->skeleton(), nullptr);
+  EXPECT_FALSE(window->m_MVPAnimGraphic_Lose->skeleton()->flip_x);  // mirrored on a win only
+  EXPECT_EQ(window->m_MVPAnimGraphic_Lose->skin(), "1201");
   EXPECT_FALSE(Visible(popup, "WinGroup"));
   EXPECT_FALSE(Visible(popup, "RankParent"));
   EXPECT_FALSE(Visible(popup, "Ally/ScoreParent"));
