@@ -21,6 +21,7 @@
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
 #include "screens/battle/hud/PausePopup.h"
+#include "screens/battle/results/ResultPopupStage.h"
 #include "screens/battle/results/ResultPopupTemplates.h"
 #include "screens/battle/results/ResultPopups.h"
 #include "support/AudioClips.h"
@@ -56,30 +57,19 @@ class BattleResultFlow : public nettest::NetTest {
     game_.set_table_digest(kDigest);
     Answer(Area::Campaign, Action::Finish, R"("gain":{"currency":{"gold":500,"heroexp":40}})");
     Answer(Area::Quest, Action::Enter, R"("daily":{"list":[{"index":3,"score":1},{"index":4,"score":2}]})");
-    engine::ui::InputSim::reset();
-    GuiManager::Instance();
-    testsupport::PrepareUiSounds();
-    ResultPopupTemplates::Register();
+    stage_.Enter();
     ResultPopupBase::IsLoading = [] { return LoadTaskManager::IsLoading(); };
-    RewardEnvironment::SetUi(std::make_shared<RecordingRewardUi>());
-    idle_.BasicRewardCD = 30;
-    idle_.BasicReward = "CURRENCY,GOLD,600,CURRENCY,HERO_EXP,25";
-    RewardEnvironment::CurrentStageIdle = [this] { return &idle_; };
-    BattleSceneExits::GotoMainScene = [this] { scenes.push_back("main"); };
+    stage_.idle.BasicRewardCD = 30;
+    stage_.idle.BasicReward = "CURRENCY,GOLD,600,CURRENCY,HERO_EXP,25";
     BattleResultServices::Installed = &services_;
     BattleStageManager::Instance()->CurrentGameMode = GameModeType::CAMPAIN;
     logListener_ = engine::log::add_listener([this](engine::log::Level, std::string_view text) { logged.emplace_back(text); });
   }
   void TearDown() override {
     engine::log::remove_listener(logListener_);
-    GuiManager::Instance()->HideGuiBaseAll(true);
-    GuiManager::ClearAll();
+    stage_.Leave();
     LoadTaskManager::isLoading = false;
-    ResultPopupBase::IsLoading = nullptr;
-    BattleSceneExits::GotoMainScene = nullptr;
     BattleResultServices::Installed = nullptr;
-    RewardEnvironment::CurrentStageIdle = nullptr;
-    RewardEnvironment::SetUi(nullptr);
     NetTest::TearDown();
   }
   void Answer(Area area, Action action, const std::string& members) {
@@ -105,8 +95,9 @@ class BattleResultFlow : public nettest::NetTest {
 
   gametest::LoopbackGameServer game_{server_};
   ClientBattleResultServices services_;
-  TableData::TableData_Stageidle idle_;
-  Strings scenes, logged;
+  resulttest::ResultPopupStage stage_;
+  Strings& scenes = stage_.asked;
+  Strings logged;
   uint64_t logListener_ = 0;
 };
 

@@ -16,6 +16,7 @@
 #include "net/protocol/AccountRecords.h"
 #include "net/protocol/GuildWarRecords.h"
 #include "screens/battle/hud/PausePopup.h"
+#include "screens/battle/results/ResultPopupStage.h"
 #include "screens/battle/results/ResultPopupTemplates.h"
 #include "screens/battle/results/ResultPopups_Pvp.h"
 #include "support/AudioClips.h"
@@ -83,22 +84,14 @@ class PvpResultPopupTest : public testsupport::SingletonWorld {
       row->Value = std::to_string(*limit_);
     }
     ASSERT_TRUE(TableManager::Init(group).ok());
-    engine::ui::InputSim::reset();
-    GuiManager::Instance();
-    testsupport::PrepareUiSounds();
-    ResultPopupTemplates::Register();
-    rewards_ = std::make_shared<RecordingRewardUi>();
-    RewardEnvironment::SetUi(rewards_);
-    BattleSceneExits::GotoMainScene = [this] { asked.push_back("main"); };
+    stage_.Enter();
     Helper_Account::SendDetail = [this](auto, int64_t playerid, auto&&...) {
       asked.push_back("profile " + std::to_string(playerid));
     };
   }
   void TearDown() override {
-    GuiManager::ClearAll();
-    BattleSceneExits::GotoMainScene = nullptr;
+    stage_.Leave();
     Helper_Account::SendDetail = nullptr;
-    RewardEnvironment::SetUi(nullptr);
     SingletonWorld::TearDown();
   }
   void Open(const char* popup, const char* operation, GameModeType mode) {
@@ -129,8 +122,9 @@ class PvpResultPopupTest : public testsupport::SingletonWorld {
   }
 
   std::optional<int32_t> limit_;
-  std::shared_ptr<RecordingRewardUi> rewards_;
-  Strings asked;
+  resulttest::ResultPopupStage stage_;
+  std::shared_ptr<RecordingRewardUi>& rewards_ = stage_.rewards;
+  Strings& asked = stage_.asked;
 };
 
 TEST_F(PvpResultPopupTest, ArenaScoreTextsColourTheDifferencesOfWinsAndLosses) {

@@ -27,6 +27,7 @@
 #include "net/protocol/PveRankingRecords.h"
 #include "net/protocol/TowerRecords.h"
 #include "screens/battle/hud/PausePopup.h"
+#include "screens/battle/results/ResultPopupStage.h"
 #include "screens/battle/results/ResultPopupTemplates.h"
 #include "screens/battle/results/ResultPopups.h"
 #include "support/AudioClips.h"
@@ -89,32 +90,15 @@ class ResultPopupTest : public nettest::NetTest {
                  gametest::Reply(200, std::string("{\"result\":0,\"table\":\"") + kDigest +
                                           "\",\"daily\":{\"list\":[{\"index\":11,\"score\":2},"
                                           "{\"index\":12,\"score\":5}]}}"));
-    engine::ui::InputSim::reset();
-    GuiManager::Instance();
-    testsupport::PrepareUiSounds();
-    ResultPopupTemplates::Register();
-    rewards_ = std::make_shared<RecordingRewardUi>();
-    RewardEnvironment::SetUi(rewards_);
-    idle_.BasicRewardCD = 60;
-    idle_.BasicReward = "CURRENCY,GOLD,12345,CURRENCY,HERO_EXP,0";
-    idle_.UserExp = 7;
-    RewardEnvironment::CurrentStageIdle = [this] { return &idle_; };
-    BattleSceneExits::GotoMainScene = [this] { asked.push_back("main"); };
-    BattleSceneExits::GotoMazeScene = [this] { asked.push_back("maze"); };
-    BattleSceneExits::GotoDungeonScene = [this](int32_t id) { asked.push_back("dungeon " + std::to_string(id)); };
-    BattleSetupServices::GotoBattleScene = [this](bool) { asked.push_back("battle"); };
+    stage_.Enter();
+    stage_.idle.BasicRewardCD = 60;
+    stage_.idle.BasicReward = "CURRENCY,GOLD,12345,CURRENCY,HERO_EXP,0";
+    stage_.idle.UserExp = 7;
     BattleResultServices::Installed = &results_;
   }
   void TearDown() override {
-    GuiManager::ClearAll();
-    BattleSceneExits::GotoMainScene = nullptr;
-    BattleSceneExits::GotoMazeScene = nullptr;
-    BattleSceneExits::GotoDungeonScene = nullptr;
-    BattleSetupServices::GotoBattleScene = nullptr;
+    stage_.Leave();
     BattleResultServices::Installed = nullptr;
-    RewardEnvironment::CurrentStageIdle = nullptr;
-    RewardEnvironment::SetUi(nullptr);
-    ResultPopupBase::IsLoading = nullptr;
     NetTest::TearDown();
   }
 
@@ -148,10 +132,9 @@ class ResultPopupTest : public nettest::NetTest {
   }
 
   gametest::LoopbackGameServer game_{server_};
-  std::shared_ptr<RecordingRewardUi> rewards_;
+  resulttest::ResultPopupStage stage_;
+  Strings& asked = stage_.asked;
   RecordingBattleResultServices results_;
-  TableData::TableData_Stageidle idle_;
-  Strings asked;
 };
 
 TEST_F(ResultPopupTest, EachModesFramesShowTheirGroupRewardsSoundAndDefeatCount) {
