@@ -14,9 +14,12 @@
 #include "battle/InGameServices.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/objects/BossDropItem.h"
+#include "content/arena/ArenaManager.h"
 #include "core/Utils.h"
 #include "engine/base/format.h"
+#include "net/protocol/ArenaRecords.h"
 #include "net/protocol/GuildWarRecords.h"
+#include "net/protocol/WorldArenaRecords.h"
 #include "tables/registry/Unit.h"
 
 using Battle::GameModeType;
@@ -223,7 +226,16 @@ void InGameController::HandleStartGameOver() {
     // with them, where the failure's box opens) come back on, and the next arena entry simulates
     // again.
     SendFinish(
-        request, [this](const FinishReply&) { HandleAfterArenaFastAndReturnProtocalResult(); },
+        request,
+        [this, target](const FinishReply& reply) {
+          // The result popup reads the outcome from the arena manager.
+          if (auto res = reply.RecordAs<ServerProtocol::ResArenaFinish>()) {
+            ArenaManager::Instance()->SetArenaOutcome(target, *res);
+          } else if (auto world = reply.RecordAs<ServerProtocol::ResWorldArenaFinish>()) {
+            ArenaManager::Instance()->SetArenaOutcome(target, *world);
+          }
+          HandleAfterArenaFastAndReturnProtocalResult();
+        },
         [this] {
           if (InGameServices* cameras = InGameServices::Installed)
             cameras->SetActiveAllCamerasForBattleSimulation(true, false, true);

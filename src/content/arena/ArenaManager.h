@@ -74,6 +74,13 @@ class ArenaManager : public Singleton::Data::SingletonData<ArenaManager> {
   static int64_t DeckPower(const std::vector<int32_t>& deck);
 
   int32_t GetWorldArenaTier() const { return nWorldArenaTier; }
+  // An arena or world-arena finish reply's outcome against the opponent: the points before and
+  // after of both sides, the own rank after the battle and its move. The stored rank stays.
+  template <class FinishRes>
+  void SetArenaOutcome(const ArenaTargetUser& opponent, const FinishRes& res) {
+    arenaTarget = {opponent, res.myscore_before, res.myscore_after, res.vsscore_before,
+                   res.vsscore_after, res.myrank, res.myrankmove};
+  }
   // The opponent's tier; -1 for one not in the last enter reply.
   int32_t GetWorldArenaTargetTier(int64_t playerid) const {
     auto it = m_dicWorldArenaTargetTier.find(playerid);
