@@ -56,14 +56,16 @@ class BattleResultFlow : public nettest::NetTest {
     DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
     game_.set_table_digest(kDigest);
     Answer(Area::Campaign, Action::Finish, R"("gain":{"currency":{"gold":500,"heroexp":40}})");
-    Answer(Area::Quest, Action::Enter, R"("daily":{"list":[{"index":3,"score":1},{"index":4,"score":2}]})");
+    Answer(Area::Quest, Action::Enter,
+           R"("daily":{"list":[{"index":3,"score":1},{"index":4,"score":2}]})");
     stage_.Enter();
     ResultPopupBase::IsLoading = [] { return LoadTaskManager::IsLoading(); };
     stage_.idle.BasicRewardCD = 30;
     stage_.idle.BasicReward = "CURRENCY,GOLD,600,CURRENCY,HERO_EXP,25";
     BattleResultServices::Installed = &services_;
     BattleStageManager::Instance()->CurrentGameMode = GameModeType::CAMPAIN;
-    logListener_ = engine::log::add_listener([this](engine::log::Level, std::string_view text) { logged.emplace_back(text); });
+    logListener_ = engine::log::add_listener(
+        [this](engine::log::Level, std::string_view text) { logged.emplace_back(text); });
   }
   void TearDown() override {
     engine::log::remove_listener(logListener_);
@@ -74,7 +76,8 @@ class BattleResultFlow : public nettest::NetTest {
   }
   void Answer(Area area, Action action, const std::string& members) {
     game_.answer(area, action,
-                 gametest::Reply(200, "{\"result\":0,\"table\":\"" + std::string(kDigest) + "\"," + members + "}"));
+                 gametest::Reply(200, "{\"result\":0,\"table\":\"" + std::string(kDigest) + "\"," +
+                                          members + "}"));
   }
   int RequestsTo(const std::string& path) const {
     int n = 0;
@@ -91,7 +94,9 @@ class BattleResultFlow : public nettest::NetTest {
       controller->ShowDefeatPopup();
     }
   }
-  static std::string Frame(const std::string& rest) { return std::string(kPopup) + "/Frame/" + rest; }
+  static std::string Frame(const std::string& rest) {
+    return std::string(kPopup) + "/Frame/" + rest;
+  }
 
   gametest::LoopbackGameServer game_{server_};
   ClientBattleResultServices services_;
@@ -126,7 +131,8 @@ TEST_F(BattleResultFlow, AWonCampaignBattleOpensItsPopupFromTheFinishReplyAndLea
 
   // Statistics go to the battle's statistics popup.
   EXPECT_TRUE(drv::click(Frame("Statistics")));
-  EXPECT_NE(std::find(logged.begin(), logged.end(), "battle statistics: BattleGraphPopup"), logged.end())
+  EXPECT_NE(std::find(logged.begin(), logged.end(), "battle statistics: BattleGraphPopup"),
+            logged.end())
       << (logged.empty() ? "" : logged.back());
 
   // A close while a load runs does nothing; afterwards next leads to the main scene.

@@ -21,7 +21,8 @@ void QuestGrid::InitializeGrid(Battle::GameModeType mode) {
     if (quests[i] == nullptr) continue;
     if (engine::SceneObject* o = m_lisRows[i].object.get()) o->set_active(true);
     if (LocalizeString* label = m_lisRows[i].label.get()) {
-      label->SetCustomText(std::to_string(quests[i]->index) + " " + std::to_string(quests[i]->score));
+      label->SetCustomText(std::to_string(quests[i]->index) + " " +
+                           std::to_string(quests[i]->score));
     }
   }
 }

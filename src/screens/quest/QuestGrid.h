@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "battle/setup/BattleStageManager.h"
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
-#include "battle/setup/BattleStageManager.h"
 #include "ui/widgets/LocalizeString.h"
 
 class QuestGrid : public engine::Component {

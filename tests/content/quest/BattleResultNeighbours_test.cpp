@@ -78,7 +78,8 @@ TEST_F(ResultLookups, RankedPveTriesAreTheTicketsOwnedPlusTheFreeChallenges) {
     ItemManager::Instance()->SetItemList(MakeSharedList<Shared<ZKShare::Define::SItem>>(
         {std::make_shared<ZKShare::Define::SItem>(item)}));
     PveRankingManager::Instance()->m_nFreeChallengeCount = c.free;
-    EXPECT_EQ(PveRankingManager::Instance()->GetLeftTryCount(), c.left) << c.tickets << " " << c.free;
+    EXPECT_EQ(PveRankingManager::Instance()->GetLeftTryCount(), c.left)
+        << c.tickets << " " << c.free;
   }
 }
 

@@ -15,21 +15,25 @@ using Battle::GameModeType;
 void ResultPopupBase::OnShowGraph() { InGameController::Instance()->ShowBattleGraph(m_bWin); }
 
 void ResultPopupBase::ShowTitle(const engine::Ref<engine::anim::UiSkeleton>& title,
-                                const std::string& startAnim, const std::string& endAnim, bool loop) {
+                                const std::string& startAnim, const std::string& endAnim,
+                                bool loop) {
   engine::anim::UiSkeleton* graphic = title.get();
   if (graphic == nullptr) return;
   engine::anim::AnimationState* state = graphic->state();
   if (state == nullptr) return;
   state->clear_tracks();
   state->add_animation(0, startAnim, false, 0.0f);
-  if (is_active_and_enabled()) m_titleSequence.start(*this, CoAnimationUpdate(title, endAnim, loop), "ResultTitle");
+  if (is_active_and_enabled())
+    m_titleSequence.start(*this, CoAnimationUpdate(title, endAnim, loop), "ResultTitle");
 }
 
-void ResultPopupBase::ShowWinSkeleton(const std::string& startAnim, const std::string& endAnim, bool loop) {
+void ResultPopupBase::ShowWinSkeleton(const std::string& startAnim, const std::string& endAnim,
+                                      bool loop) {
   ShowTitle(m_WinTitle, startAnim, endAnim, loop);
 }
 
-void ResultPopupBase::ShowLoseSkeleton(const std::string& startAnim, const std::string& endAnim, bool loop) {
+void ResultPopupBase::ShowLoseSkeleton(const std::string& startAnim, const std::string& endAnim,
+                                       bool loop) {
   ShowTitle(m_LoseTitle, startAnim, endAnim, loop);
 }
 
@@ -72,7 +76,9 @@ void ResultPopupBase::InitializeQuestGrid(GameModeType mode, bool refresh) {
 }
 
 std::string ResultPopupBase::IdleRateText(int32_t perMinute) {
-  std::string digits = perMinute == 0 ? std::string() : std::to_string(perMinute < 0 ? -static_cast<int64_t>(perMinute) : perMinute);
+  std::string digits =
+      perMinute == 0 ? std::string()
+                     : std::to_string(perMinute < 0 ? -static_cast<int64_t>(perMinute) : perMinute);
   std::string grouped;
   for (size_t i = 0; i < digits.size(); ++i) {
     if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';

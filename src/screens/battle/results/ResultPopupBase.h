@@ -21,10 +21,11 @@
 #include "ui/widgets/LocalizeString.h"
 #include "ui/windows/GuiBase.h"
 
-using RewardBag = Shared<const ZKShare::Define::SProperty>;
-
 class ResultPopupBase : public GuiBase {
  public:
+  // A battle's reward bag; none for a missing one.
+  using RewardBag = Shared<const ZKShare::Define::SProperty>;
+
   // The client's load flag (start-up installs it; unset: no load runs).
   static inline std::function<bool()> IsLoading;
 
@@ -68,8 +69,8 @@ class ResultPopupBase : public GuiBase {
   void OnLeave() override {}
   void OnDelete() override {}
 
-  engine::Sequence CoAnimationUpdate(engine::Ref<engine::anim::UiSkeleton> graphic, std::string endAnim,
-                                     bool loop);
+  engine::Sequence CoAnimationUpdate(engine::Ref<engine::anim::UiSkeleton> graphic,
+                                     std::string endAnim, bool loop);
 
   // The common frame: the outcome, its group and title.
   void ShowWinFrame();
@@ -80,7 +81,9 @@ class ResultPopupBase : public GuiBase {
   // The new-hero notice, when the hero manager's event has subscribers.
   static void RaiseNewHero();
   // The quest grid of the battle's mode.
-  static Battle::GameModeType BattleMode() { return BattleStageManager::Instance()->CurrentGameMode; }
+  static Battle::GameModeType BattleMode() {
+    return BattleStageManager::Instance()->CurrentGameMode;
+  }
   static void PlaySound(ButtonSound sound);
   // The common win frame, then the reward list, the new-hero notice and the refreshed quest grid
   // of the battle's mode.

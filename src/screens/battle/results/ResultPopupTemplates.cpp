@@ -25,6 +25,7 @@ namespace {
 using PopupTemplates::Child;
 using PopupTemplates::Stretched;
 using FinishReply = BattleResultServices::FinishReply;
+using RewardBag = ResultPopupBase::RewardBag;
 namespace SP = ServerProtocol;
 
 // The titles' skeleton: "in" plays once, "idle" loops.
@@ -42,15 +43,16 @@ std::shared_ptr<const engine::anim::SkeletonData> TitleSkeleton() {
 }
 
 engine::anim::UiSkeleton* Title(engine::SceneObject& parent, const char* name) {
-  auto* title = Child(parent, name, {0, 420}, {600, 200})->add_component<engine::anim::UiSkeleton>();
+  auto* title =
+      Child(parent, name, {0, 420}, {600, 200})->add_component<engine::anim::UiSkeleton>();
   title->data = TitleSkeleton();
   title->initialize(true);
   return title;
 }
 
 template <class W>
-void Button(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos, const char* textKey, W* window,
-            void (W::*onClick)()) {
+void Button(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
+            const char* textKey, W* window, void (W::*onClick)()) {
   LocalizeString* label = nullptr;
   engine::ui::Button* button = PopupTemplates::ButtonWithLabel(parent, name, pos, &label);
   label->SetLocaleKey(textKey);
@@ -83,7 +85,8 @@ engine::SceneObject* BuildFrame(engine::SceneObject& root, ResultPopupBase* popu
   popup->m_WinTitle = Title(*win, "WinTitle");
   engine::SceneObject* celebration = Child(*win, "WinAnimation", {0, 300}, {800, 300});
   auto* animation = celebration->add_component<WinAnimation>();
-  auto* banner = Child(*celebration, "Banner", {0, 0}, {800, 300})->add_component<engine::anim::UiSkeleton>();
+  auto* banner =
+      Child(*celebration, "Banner", {0, 0}, {800, 300})->add_component<engine::anim::UiSkeleton>();
   banner->data = TitleSkeleton();
   banner->object().set_active(false);
   animation->m_WinAnimation = banner;
@@ -92,7 +95,8 @@ engine::SceneObject* BuildFrame(engine::SceneObject& root, ResultPopupBase* popu
   popup->m_LoseGroup = lose;
   popup->m_LoseTitle = Title(*lose, "LoseTitle");
   // What a win brings: the reward list and the quest summary stand in the win group.
-  popup->m_ItemRewardGroup = Child(*win, "Rewards", {0, 100}, {900, 200})->add_component<ItemRewardGroup>();
+  popup->m_ItemRewardGroup =
+      Child(*win, "Rewards", {0, 100}, {900, 200})->add_component<ItemRewardGroup>();
   engine::SceneObject* quests = Child(*win, "Quests", {0, -200}, {900, 300});
   auto* grid = quests->add_component<QuestGrid>();
   for (int i = 0; i < 3; ++i) {
@@ -104,7 +108,8 @@ engine::SceneObject* BuildFrame(engine::SceneObject& root, ResultPopupBase* popu
   popup->m_QuestGrid = grid;
   Button(*frame, "Retry", {-300, -520}, "ui_battle_retry", popup, &ResultPopupBase::OnRetry);
   Button(*frame, "Next", {0, -520}, "ui_battle_next", popup, &ResultPopupBase::OnNext);
-  Button(*frame, "Statistics", {300, -520}, "ui_battle_statistics", popup, &ResultPopupBase::OnShowGraph);
+  Button(*frame, "Statistics", {300, -520}, "ui_battle_statistics", popup,
+         &ResultPopupBase::OnShowGraph);
   return frame;
 }
 
@@ -116,7 +121,8 @@ void BuildPlain(engine::SceneObject& root) {
 IdleRewardLabels IdleLines(engine::SceneObject& parent, engine::SceneObject** panelOut = nullptr) {
   engine::SceneObject* panel = Child(parent, "AutoReward", {0, -40}, {900, 80});
   if (panelOut != nullptr) *panelOut = panel;
-  return {Label(*panel, "Gold", {-300, 0}), Label(*panel, "HeroExp", {0, 0}), Label(*panel, "UserExp", {300, 0})};
+  return {Label(*panel, "Gold", {-300, 0}), Label(*panel, "HeroExp", {0, 0}),
+          Label(*panel, "UserExp", {300, 0})};
 }
 
 void BuildCampaign(engine::SceneObject& root) {
@@ -147,7 +153,8 @@ void BuildPveRanking(engine::SceneObject& root) {
   popup->m_LoseScoreText = Text(*lose, "LoseScore", {200, 250});
   for (int i = 0; i < 3; ++i) {
     const std::string name = "Star" + std::to_string(i);
-    popup->m_lisGradeStars.push_back(Child(*win, name.c_str(), {-100.0f + 100.0f * i, 330}, {80, 80}));
+    popup->m_lisGradeStars.push_back(
+        Child(*win, name.c_str(), {-100.0f + 100.0f * i, 330}, {80, 80}));
   }
   popup->m_newRecords.push_back(Child(*win, "NewRecord", {150, 250}, {120, 60}));
   popup->m_newRecords.push_back(Child(*lose, "NewRecord", {350, 250}, {120, 60}));
@@ -198,7 +205,8 @@ void BuildGuildWar(engine::SceneObject& root) {
     engine::SceneObject* guild = Child(*frame, side, {x, 250}, {300, 300});
     const bool ally = side[0] == 'A';
     (ally ? popup->m_LevelSlot_Ally : popup->m_LevelSlot_Enemy) = Label(*guild, "Level", {0, 60});
-    (ally ? popup->m_GuildName_Ally : popup->m_GuildName_Enemy) = Label(*guild, "GuildName", {0, 0});
+    (ally ? popup->m_GuildName_Ally : popup->m_GuildName_Enemy) =
+        Label(*guild, "GuildName", {0, 0});
     engine::SceneObject* score = Child(*guild, "ScoreParent", {0, -60}, {300, 60});
     (ally ? popup->m_goScoreParet_Ally : popup->m_goScoreParet_Enemy) = score;
     (ally ? popup->m_Score_Ally : popup->m_Score_Enemy) = Label(*score, "Score", {0, 0});
@@ -274,7 +282,7 @@ bool Initialize(const std::string& popup, const std::string& operation, const Fi
     return true;
   }
   if (operation == "InitializeWinSelectReplay") {
-    if constexpr (requires(W& w) { w.InitializeWinSelectReplay(); }) {
+    if constexpr (requires(W & w) { w.InitializeWinSelectReplay(); }) {
       if (W* w = Open<W>()) w->InitializeWinSelectReplay();
       return true;
     }
@@ -284,7 +292,8 @@ bool Initialize(const std::string& popup, const std::string& operation, const Fi
 
 // The ranked PvE's scores, set before a win or a loss opens: the best before this battle and the
 // reply's (none without its record).
-std::shared_ptr<const SP::ResPveRankingFinish> SetPveScores(const std::string& operation, const FinishReply* reply) {
+std::shared_ptr<const SP::ResPveRankingFinish> SetPveScores(const std::string& operation,
+                                                            const FinishReply* reply) {
   auto res = reply != nullptr ? reply->RecordAs<SP::ResPveRankingFinish>() : nullptr;
   if (reply != nullptr && res == nullptr) DataFault("ResultPopup_PveRanking");
   if (operation == "InitializeWin" || operation == "InitializeLose") {
@@ -333,7 +342,8 @@ bool Show(const std::string& popup, const std::string& operation, const FinishRe
   if (popup == "ResultPopup_Dungeon")
     return Initialize<ResultPopup_Dungeon>(
         popup, operation, reply,
-        BattleReward<SP::ResDungeonFinish, SP::ResDungeonFinish_Victory, Dungeon::ResDungeonFinish_Victory>);
+        BattleReward<SP::ResDungeonFinish, SP::ResDungeonFinish_Victory,
+                     Dungeon::ResDungeonFinish_Victory>);
   if (popup == "ResultPopup_Maze")
     return Initialize<ResultPopup_Maze>(
         popup, operation, reply,
@@ -342,12 +352,14 @@ bool Show(const std::string& popup, const std::string& operation, const FinishRe
     return Initialize<ResultPopup_FriendBattle>(popup, operation, reply, nullptr);
   if (popup == "ResultPopup_PveRanking") {
     auto res = SetPveScores(operation, reply);
-    return Initialize<ResultPopup_PveRanking>(popup, operation, reply,
-                                              [res](const FinishReply*) { return res ? res->gain : nullptr; });
+    return Initialize<ResultPopup_PveRanking>(
+        popup, operation, reply, [res](const FinishReply*) { return res ? res->gain : nullptr; });
   }
   // The arena popups compute their own rewards from the arena manager's outcome.
-  if (popup == "ResultPopup_Arena") return Initialize<ResultPopup_Arena>(popup, operation, reply, nullptr);
-  if (popup == "ResultPopup_WorldArena") return Initialize<ResultPopup_WorldArena>(popup, operation, reply, nullptr);
+  if (popup == "ResultPopup_Arena")
+    return Initialize<ResultPopup_Arena>(popup, operation, reply, nullptr);
+  if (popup == "ResultPopup_WorldArena")
+    return Initialize<ResultPopup_WorldArena>(popup, operation, reply, nullptr);
   if (popup == "ResultPopup_GuildWar") return ShowGuildWar(operation);
   return false;
 }

@@ -17,6 +17,7 @@ void Register();
 // reward bag of the mode's reply, the ranked PvE's scores first. A missing record or one of
 // another kind shows the frame without rewards or scores and logs a data fault. False for an
 // unknown popup or initialization.
-bool Show(const std::string& popup, const std::string& operation, const BattleResultServices::FinishReply* reply);
+bool Show(const std::string& popup, const std::string& operation,
+          const BattleResultServices::FinishReply* reply);
 
 }  // namespace ResultPopupTemplates

@@ -21,7 +21,8 @@ void Go(const std::function<void()>& change) {
 
 }  // namespace
 
-// ---- Main-scene popups ---------------------------------------------------------------------------
+// ---- Main-scene popups
+// ---------------------------------------------------------------------------
 
 void MainSceneResultPopup::InitializeWin(RewardBag reward) {
   ShowLiveWin(reward);
@@ -51,7 +52,8 @@ void ResultPopup_Campaign::InitializeLose() {
 
 void ResultPopup_Campaign::OnStart() {
   StartWinAnimation();
-  if (engine::SceneObject* panel = m_autoReward.get()) panel->set_active(!StageManager::Instance()->IsDifficultHard());
+  if (engine::SceneObject* panel = m_autoReward.get())
+    panel->set_active(!StageManager::Instance()->IsDifficultHard());
 }
 
 // ---- Tower --------------------------------------------------------------------------------------
@@ -69,10 +71,13 @@ void ResultPopup_Dungeon::InitializeWin(RewardBag reward) {
   ShowRewards(reward);
   const DungeonManager* dungeon = DungeonManager::Instance();
   const TableData::TableData_Dungeon* row = dungeon->GetCurrDungeonData();
-  if (dungeon->GetTileType() == DefineDungeon::TILETYPE::BATTLEBOSS && row != nullptr && row->WallKeyUse) {
-    if (ItemRewardGroup* group = m_ItemRewardGroup.get()) group->InitRewardGroup_DungeonKey(reward, false, 0, {});
+  if (dungeon->GetTileType() == DefineDungeon::TILETYPE::BATTLEBOSS && row != nullptr &&
+      row->WallKeyUse) {
+    if (ItemRewardGroup* group = m_ItemRewardGroup.get())
+      group->InitRewardGroup_DungeonKey(reward, false, 0, {});
   } else {
-    const bool nothing = reward == nullptr || reward->currency == nullptr || reward->currency->dungeoncoin == 0;
+    const bool nothing =
+        reward == nullptr || reward->currency == nullptr || reward->currency->dungeoncoin == 0;
     if (LocalizeString* notice = m_noGainText.get()) notice->object().set_active(nothing);
   }
   RaiseNewHero();
@@ -96,7 +101,8 @@ void ResultPopup_Dungeon::OnNext() {
 
 void ResultPopup_Dungeon::OnExit() {
   if (!CloseUnlessLoading()) return;
-  if (BattleSceneExits::GotoDungeonScene) BattleSceneExits::GotoDungeonScene(DungeonManager::Instance()->m_dungeonID);
+  if (BattleSceneExits::GotoDungeonScene)
+    BattleSceneExits::GotoDungeonScene(DungeonManager::Instance()->m_dungeonID);
 }
 
 // ---- Labyrinth ----------------------------------------------------------------------------------
@@ -104,12 +110,11 @@ void ResultPopup_Dungeon::OnExit() {
 void ResultPopup_Maze::InitializeWin(RewardBag reward) {
   ShowLiveWin(reward);
   PlaySound(ButtonSound::Effect_Battle_Win);
-  if (MazeManager::Instance()->m_auto) m_autoContinue.start(*this, CoAutoContinue(), "MazeAutoContinue");
+  if (MazeManager::Instance()->m_auto)
+    m_autoContinue.start(*this, CoAutoContinue(), "MazeAutoContinue");
 }
 
-void ResultPopup_Maze::InitializeWinReplay() {
-  ShowReplayWin(BattleMode());
-}
+void ResultPopup_Maze::InitializeWinReplay() { ShowReplayWin(BattleMode()); }
 
 void ResultPopup_Maze::InitializeLose() {
   MazeManager::Instance()->m_auto = false;
@@ -149,13 +154,16 @@ void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text
   if (engine::ui::Text* t = label.get()) t->set_text(text);
 }
 
-std::string PveClock() { return ResultPopup_PveRanking::ClockText(InGameController::Instance()->CurLimitTimeSeconds()); }
+std::string PveClock() {
+  return ResultPopup_PveRanking::ClockText(InGameController::Instance()->CurLimitTimeSeconds());
+}
 
 }  // namespace
 
 void ResultPopup_PveRanking::ShowGradeStars() {
   for (size_t i = 0; i < m_lisGradeStars.size(); ++i) {
-    if (engine::SceneObject* star = m_lisGradeStars[i].get()) star->set_active(static_cast<int32_t>(i) < ClearGrade);
+    if (engine::SceneObject* star = m_lisGradeStars[i].get())
+      star->set_active(static_cast<int32_t>(i) < ClearGrade);
   }
 }
 

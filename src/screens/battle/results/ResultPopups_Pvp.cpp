@@ -40,7 +40,8 @@ void SetShown(const engine::Ref<engine::SceneObject>& ref, bool on) {
 
 // The arrow's sprite: "Up1" or "Down1" of the common atlas.
 void SetArrow(const engine::Ref<AtlasImage>& arrow, bool up) {
-  if (AtlasImage* image = arrow.get()) image->SetAtlas(AtlasType::UICOMMON, DefineSpriteAtlas::UPDOWNARROW[up ? 0 : 1]);
+  if (AtlasImage* image = arrow.get())
+    image->SetAtlas(AtlasType::UICOMMON, DefineSpriteAtlas::UPDOWNARROW[up ? 0 : 1]);
 }
 
 // Each reward of the list that an effect raises, raised in place by the housing's value.
@@ -58,14 +59,16 @@ void ApplyRaises(RewardList& rewards, std::initializer_list<Raise> raises) {
       const bool matches = raise.wealth == Wealth::ITEM
                                ? reward.Item.tItem != nullptr && reward.Item.tItem->Index == 1
                                : reward.Currency.CurrencyType == raise.currency;
-      if (matches) reward = Helper_Reward::Impression(reward, housing->GetEffect_Value(raise.effect));
+      if (matches)
+        reward = Helper_Reward::Impression(reward, housing->GetEffect_Value(raise.effect));
     }
   }
 }
 
 }  // namespace
 
-// ---- Score texts ----------------------------------------------------------------------------------
+// ---- Score texts
+// ----------------------------------------------------------------------------------
 
 ArenaScoreTexts ArenaScoreTexts::Of(const ArenaTarget& r, bool win) {
   const int32_t mine = r.myscore_after - r.myscore_before;
@@ -78,13 +81,17 @@ ArenaScoreTexts ArenaScoreTexts::Of(const ArenaTarget& r, bool win) {
           engine::format("{0}(<color=#C2F442>+{1}</color>)", r.targetscore_after, theirs)};
 }
 
-// ---- Both arena popups ------------------------------------------------------------------------------
+// ---- Both arena popups
+// ------------------------------------------------------------------------------
 
 void ArenaResultPopupBase::OnCreate() {
-  if (engine::ui::Button* enemy = m_EnemySlot.get()) enemy->on_click.add(this, &ArenaResultPopupBase::OnClickEnemy);
+  if (engine::ui::Button* enemy = m_EnemySlot.get())
+    enemy->on_click.add(this, &ArenaResultPopupBase::OnClickEnemy);
 }
 
-void ArenaResultPopupBase::OnClickEnemy() { Helper_Account::HandlerOpenProfile(result().target.playerid); }
+void ArenaResultPopupBase::OnClickEnemy() {
+  Helper_Account::HandlerOpenProfile(result().target.playerid);
+}
 
 void ArenaResultPopupBase::ShowSides(PlayerProfileInfo ally, PlayerProfileInfo enemy) {
   m_AllyProfile = std::move(ally);
@@ -100,7 +107,9 @@ void ArenaResultPopupBase::ShowScores(bool win) {
   SetText(m_EnemyScore, texts.enemy);
 }
 
-void ArenaResultPopupBase::ShowRewardList(RewardList rewards) { Helper_Reward::ShowReward(std::move(rewards), nullptr); }
+void ArenaResultPopupBase::ShowRewardList(RewardList rewards) {
+  Helper_Reward::ShowReward(std::move(rewards), nullptr);
+}
 
 void ArenaResultPopupBase::InitializeWinReplay() {
   ShowWinFrame();
@@ -124,17 +133,20 @@ void ArenaResultPopupBase::OnExit() {
   if (BattleSceneExits::GotoMainScene) BattleSceneExits::GotoMainScene();
 }
 
-// ---- Arena ------------------------------------------------------------------------------------------
+// ---- Arena
+// ------------------------------------------------------------------------------------------
 
 void ResultPopup_Arena::OnEnter() {
   m_nPrevRank = ArenaManager::Instance()->nMyRank;
   AccountManager* account = AccountManager::Instance();
   const ArenaTarget r = result();
   ArenaTargetUser enemy = r.target;
-  ShowSides(PlayerProfileInfo(PlayerProfileType::GENERIC, account->PlayerID(), account->GetPlayer().profileids,
-                              account->Level(), static_cast<int32_t>(account->GetPlayer().gender)),
-            PlayerProfileInfo(PlayerProfileType::GENERIC, enemy.playerid,
-                              engine::format("{0};0;0", enemy.herotableid), enemy.level, enemy.gender));
+  ShowSides(
+      PlayerProfileInfo(PlayerProfileType::GENERIC, account->PlayerID(),
+                        account->GetPlayer().profileids, account->Level(),
+                        static_cast<int32_t>(account->GetPlayer().gender)),
+      PlayerProfileInfo(PlayerProfileType::GENERIC, enemy.playerid,
+                        engine::format("{0};0;0", enemy.herotableid), enemy.level, enemy.gender));
   const bool moved = m_nPrevRank != r.myrank;
   SetShown(m_RankArrow, moved);
   SetShown(m_MyRankIncrease, moved);
@@ -143,13 +155,16 @@ void ResultPopup_Arena::OnEnter() {
   const bool up = m_nPrevRank > r.myrank;
   SetArrow(m_RankArrow, up);
   SetText(m_MyRankIncrease, std::to_string(r.myrank_move));
-  if (LocalizeString* label = m_MyRankIncrease.get()) label->SetColor(up ? engine::Color{0, 1, 0, 1} : engine::Color{1, 0, 0, 1});
+  if (LocalizeString* label = m_MyRankIncrease.get())
+    label->SetColor(up ? engine::Color{0, 1, 0, 1} : engine::Color{1, 0, 0, 1});
 }
 
 RewardList ResultPopup_Arena::RaisedRewards() {
   const TableData::TableData_Arena* arena = TableManager::Arena();
-  RewardList rewards = arena != nullptr ? Helper_Reward::ReturnRewards(arena->ArenaBattleReward, 0, 0).value_or(RewardList{})
-                                        : RewardList{};
+  RewardList rewards =
+      arena != nullptr
+          ? Helper_Reward::ReturnRewards(arena->ArenaBattleReward, 0, 0).value_or(RewardList{})
+          : RewardList{};
   ApplyRaises(rewards, {{Wealth::ITEM, Currency::GOLD, ContentEffectType::Arena_Reward_Jewel},
                         {Wealth::CURRENCY, Currency::GOLD, ContentEffectType::Arena_Reward_Gold}});
   return rewards;
@@ -159,7 +174,8 @@ void ResultPopup_Arena::InitializeWin(RewardBag) {
   ShowWinFrame();
   InitializeQuestGrid(curMode(), true);
   ShowScores(true);
-  if (TableManager::Config::FindInt("Arena_ShowRewardLimitCount") < 1 || ArenaManager::Instance()->bIsReward) {
+  if (TableManager::Config::FindInt("Arena_ShowRewardLimitCount") < 1 ||
+      ArenaManager::Instance()->bIsReward) {
     ShowRewardList(RaisedRewards());
   } else {
     SetShown(m_LimitRewardText, true);
@@ -167,7 +183,8 @@ void ResultPopup_Arena::InitializeWin(RewardBag) {
   PlaySound(ButtonSound::Effect_Battle_Win);
 }
 
-// ---- World arena ------------------------------------------------------------------------------------
+// ---- World arena
+// ------------------------------------------------------------------------------------
 
 void ResultPopup_WorldArena::OnEnter() {
   const ArenaManager* arena = ArenaManager::Instance();
@@ -185,10 +202,13 @@ void ResultPopup_WorldArena::OnEnter() {
 }
 
 RewardList ResultPopup_WorldArena::RaisedRewards(int32_t tier) {
-  RewardList rewards = TableManager::WorldArena::GetTierBattleWinReward(tier).value_or(RewardList{});
-  ApplyRaises(rewards, {{Wealth::ITEM, Currency::GOLD, ContentEffectType::WorldArena_Reward_Jewel},
-                        {Wealth::CURRENCY, Currency::GOLD, ContentEffectType::WorldArena_Reward_Gold},
-                        {Wealth::CURRENCY, Currency::WORLDCOIN, ContentEffectType::WorldArena_Reward_trainning}});
+  RewardList rewards =
+      TableManager::WorldArena::GetTierBattleWinReward(tier).value_or(RewardList{});
+  ApplyRaises(
+      rewards,
+      {{Wealth::ITEM, Currency::GOLD, ContentEffectType::WorldArena_Reward_Jewel},
+       {Wealth::CURRENCY, Currency::GOLD, ContentEffectType::WorldArena_Reward_Gold},
+       {Wealth::CURRENCY, Currency::WORLDCOIN, ContentEffectType::WorldArena_Reward_trainning}});
   return rewards;
 }
 
@@ -200,10 +220,12 @@ void ResultPopup_WorldArena::InitializeWin(RewardBag) {
   PlaySound(ButtonSound::Effect_Battle_Win);
 }
 
-// ---- Guild war --------------------------------------------------------------------------------------
+// ---- Guild war
+// --------------------------------------------------------------------------------------
 
 std::string ResultPopup_GuildWar::PointsText(int32_t before, int32_t after) {
-  if (before < after) return engine::format("{0}<b>(<color=#C2F442>+</color>{1})</b>", after, after - before);
+  if (before < after)
+    return engine::format("{0}<b>(<color=#C2F442>+</color>{1})</b>", after, after - before);
   return engine::format("{0}<b>(<color=#FF5429>-</color>{1})</b>", after, before - after);
 }
 
@@ -213,7 +235,8 @@ std::string ResultPopup_GuildWar::RankMoveText(int32_t move) {
   return {};
 }
 
-void ResultPopup_GuildWar::InitScore(const Shared<const ServerProtocol::ResGuildWarFinish>& finish) {
+void ResultPopup_GuildWar::InitScore(
+    const Shared<const ServerProtocol::ResGuildWarFinish>& finish) {
   if (InGameController::Instance()->IsGuildWarTest) {
     SetShown(m_goRankParent, false);
     SetShown(m_goScoreParet_Ally, false);
@@ -231,20 +254,24 @@ void ResultPopup_GuildWar::InitScore(const Shared<const ServerProtocol::ResGuild
 
 void ResultPopup_GuildWar::InitGuildEmblem() {
   const BattleStageManager* stage = BattleStageManager::Instance();
-  const std::pair<const BattleStageManager::GuildWarGuildInfo*, std::pair<engine::Ref<LocalizeString>*, engine::Ref<LocalizeString>*>> sides[] = {
-      {&stage->CurrentGuildWarGuildInfo_Ally, {&m_LevelSlot_Ally, &m_GuildName_Ally}},
-      {&stage->CurrentGuildWarGuildInfo_Enemy, {&m_LevelSlot_Enemy, &m_GuildName_Enemy}}};
+  const std::pair<const BattleStageManager::GuildWarGuildInfo*,
+                  std::pair<engine::Ref<LocalizeString>*, engine::Ref<LocalizeString>*>>
+      sides[] = {
+          {&stage->CurrentGuildWarGuildInfo_Ally, {&m_LevelSlot_Ally, &m_GuildName_Ally}},
+          {&stage->CurrentGuildWarGuildInfo_Enemy, {&m_LevelSlot_Enemy, &m_GuildName_Enemy}}};
   for (const auto& [info, labels] : sides) {
     SetText(*labels.first, std::to_string(info->level));
     SetText(*labels.second, info->guildName);
   }
 }
 
-void ResultPopup_GuildWar::ShowOutcome(bool win, const Shared<const ServerProtocol::ResGuildWarFinish>& finish) {
+void ResultPopup_GuildWar::ShowOutcome(
+    bool win, const Shared<const ServerProtocol::ResGuildWarFinish>& finish) {
   m_Finish = finish;
   m_bWin = win;
   InitScore(finish);
-  const BattleStageManager::GuildWarMVPInfo& mvp = BattleStageManager::Instance()->CurrentGuildWarMVPInfo;
+  const BattleStageManager::GuildWarMVPInfo& mvp =
+      BattleStageManager::Instance()->CurrentGuildWarMVPInfo;
   m_nSkinID = mvp.skinID;
   SetShown(m_WinGroup, win);
   SetShown(m_LoseGroup, !win);
@@ -252,7 +279,8 @@ void ResultPopup_GuildWar::ShowOutcome(bool win, const Shared<const ServerProtoc
   SetShown(m_MVPAnimGraphic_Win, win);
   SetShown(m_MVPAnimGraphic_Lose, !win);
   if (engine::ui::Text* name = m_MVPPlayerNameText_Phase1.get()) name->set_text(mvp.nickname);
-  if (engine::anim::UiSkeleton* graphic = (win ? m_MVPAnimGraphic_Win : m_MVPAnimGraphic_Lose).get()) {
+  if (engine::anim::UiSkeleton* graphic =
+          (win ? m_MVPAnimGraphic_Win : m_MVPAnimGraphic_Lose).get()) {
     // The skin's skeleton where its unit row names one; then "in" once with the skin named by the
     // id, started over and mirrored for a win.
     const std::string skin = std::to_string(m_nSkinID);

@@ -28,7 +28,8 @@ class ArenaResultPopupBase : public ResultPopupBase {
   engine::Ref<engine::ui::Button> m_AllySlot, m_EnemySlot;
   // What the two icons show.
   PlayerProfileInfo m_AllyProfile, m_EnemyProfile;
-  engine::Ref<LocalizeString> m_AllyScore, m_EnemyScore, m_AllyNickname, m_EnemyNickname, m_LimitRewardText;
+  engine::Ref<LocalizeString> m_AllyScore, m_EnemyScore, m_AllyNickname, m_EnemyNickname,
+      m_LimitRewardText;
 
   // A copy of the arena manager's outcome, taken anew at each use; the battle's mode.
   static ArenaTarget result() { return ArenaManager::Instance()->arenaTarget; }
@@ -91,8 +92,8 @@ class ResultPopup_GuildWar : public MainSceneResultPopup {
   engine::Ref<engine::SceneObject> m_goMVPFlag;
   // The guilds' levels and names (the emblem slots are the guild screens' and not drawn here).
   engine::Ref<LocalizeString> m_LevelSlot_Ally, m_LevelSlot_Enemy;
-  engine::Ref<LocalizeString> m_GuildName_Ally, m_GuildName_Enemy, m_Rank, m_RankIncrease, m_Score_Ally,
-      m_Score_Enemy;
+  engine::Ref<LocalizeString> m_GuildName_Ally, m_GuildName_Enemy, m_Rank, m_RankIncrease,
+      m_Score_Ally, m_Score_Enemy;
   engine::Ref<AtlasImage> m_RankArrow;
   engine::Ref<engine::SceneObject> m_goRankParent, m_goScoreParet_Ally, m_goScoreParet_Enemy;
   int32_t m_nSkinID = 1;

@@ -35,7 +35,9 @@ struct ResultPopupStage {
     RewardEnvironment::CurrentStageIdle = [this] { return &idle; };
     BattleSceneExits::GotoMainScene = [this] { asked.push_back("main"); };
     BattleSceneExits::GotoMazeScene = [this] { asked.push_back("maze"); };
-    BattleSceneExits::GotoDungeonScene = [this](int32_t id) { asked.push_back("dungeon " + std::to_string(id)); };
+    BattleSceneExits::GotoDungeonScene = [this](int32_t id) {
+      asked.push_back("dungeon " + std::to_string(id));
+    };
     BattleSetupServices::GotoBattleScene = [this](bool) { asked.push_back("battle"); };
   }
   void Leave() {

@@ -2,6 +2,8 @@
 // read through the UI driver: the score texts of wins and losses, the arena rank and its move, the
 // reward raises of the housing and the arena's limit of rewarded wins, the world arena's tier
 // rewards, and the guild war's rank, points, test battles and MVP.
+#include "screens/battle/results/ResultPopups_Pvp.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,7 +20,6 @@
 #include "screens/battle/hud/PausePopup.h"
 #include "screens/battle/results/ResultPopupStage.h"
 #include "screens/battle/results/ResultPopupTemplates.h"
-#include "screens/battle/results/ResultPopups_Pvp.h"
 #include "support/AudioClips.h"
 #include "support/DecodeJson.h"
 #include "support/RegistryFixture.h"
@@ -40,8 +41,8 @@ using Battle::GameModeType;
 using ZKShare::Define::ContentEffectType;
 using Strings = std::vector<std::string>;
 
-ArenaTarget Outcome(int32_t before, int32_t after, int32_t enemyBefore, int32_t enemyAfter, int32_t rank = 0,
-                    int32_t move = 0) {
+ArenaTarget Outcome(int32_t before, int32_t after, int32_t enemyBefore, int32_t enemyAfter,
+                    int32_t rank = 0, int32_t move = 0) {
   ArenaTarget r;
   r.target.playerid = 77;
   r.target.nickname = "Rival";
@@ -58,7 +59,8 @@ Strings Describe(const RewardList& rewards) {
   Strings out;
   for (const Rewards& r : rewards) {
     if (r.wealth == ZKShare::Define::Wealth::ITEM) {
-      out.push_back("ITEM#" + std::to_string(r.Item.tItem ? r.Item.tItem->Index : 0) + " " + std::to_string(r.Item.Amount));
+      out.push_back("ITEM#" + std::to_string(r.Item.tItem ? r.Item.tItem->Index : 0) + " " +
+                    std::to_string(r.Item.Amount));
     } else {
       out.push_back("CURRENCY#" + std::string(engine::enum_name(r.Currency.CurrencyType)) + " " +
                     std::to_string(r.Currency.Amount));
@@ -74,10 +76,12 @@ class PvpResultPopupTest : public testsupport::SingletonWorld {
     auto group = registrytest::MakeMinimalGroup();
     for (int32_t index : {1, 2}) registrytest::AddRow(group->ItemTable)->Index = index;
     group->ArenaTable->List.clear();  // the arena settings are the first row
-    registrytest::AddRow(group->ArenaTable)->ArenaBattleReward = "ITEM,1,10,ITEM,2,10,CURRENCY,GOLD,100,CURRENCY,WORLDCOIN,50";
+    registrytest::AddRow(group->ArenaTable)->ArenaBattleReward =
+        "ITEM,1,10,ITEM,2,10,CURRENCY,GOLD,100,CURRENCY,WORLDCOIN,50";
     auto tier = registrytest::AddRow(group->WorldArenaTier2Table);
     tier->TierStep = 3;
-    tier->BattleWinReward = "ITEM,1,20,ITEM,2,20,CURRENCY,GOLD,200,CURRENCY,WORLDCOIN,40,CURRENCY,ARENACOIN,30";
+    tier->BattleWinReward =
+        "ITEM,1,20,ITEM,2,20,CURRENCY,GOLD,200,CURRENCY,WORLDCOIN,40,CURRENCY,ARENACOIN,30";
     if (limit_) {
       auto row = registrytest::AddRow(group->ConfigTable);
       row->Name = "Arena_ShowRewardLimitCount";
@@ -136,8 +140,10 @@ TEST_F(PvpResultPopupTest, ArenaScoreTextsColourTheDifferencesOfWinsAndLosses) {
   const Case cases[] = {
       {Outcome(1000, 1020, 990, 975), true, "1020<b>(<color=#C2F442>+20</color>)</b>",
        "975<b>(<color=#FF5429>-15</color>)</b>"},
-      {Outcome(1000, 988, 990, 1004), false, "988(<color=#FF5429>-12</color>)", "1004(<color=#C2F442>+14</color>)"},
-      {Outcome(500, 500, 600, 600), true, "500<b>(<color=#C2F442>+0</color>)</b>", "600<b>(<color=#FF5429>0</color>)</b>"},
+      {Outcome(1000, 988, 990, 1004), false, "988(<color=#FF5429>-12</color>)",
+       "1004(<color=#C2F442>+14</color>)"},
+      {Outcome(500, 500, 600, 600), true, "500<b>(<color=#C2F442>+0</color>)</b>",
+       "600<b>(<color=#FF5429>0</color>)</b>"},
   };
   for (const Case& c : cases) {
     const ArenaScoreTexts texts = ArenaScoreTexts::Of(c.result, c.win);
@@ -177,9 +183,14 @@ TEST_F(PvpResultPopupTest, TheArenaRankShowsOneBasedWithAnArrowAndColouredMoveOn
     EXPECT_EQ(Visible(popup, "MyRankIncrease"), c.arrow);
     EXPECT_FALSE(Visible(popup, "LimitReward"));
     if (c.arrow) {
-      EXPECT_EQ(drv::find("Front/" + popup + "/Frame/RankArrow")->get_component<AtlasImage>()->GetImageName(), c.sprite);
+      EXPECT_EQ(drv::find("Front/" + popup + "/Frame/RankArrow")
+                    ->get_component<AtlasImage>()
+                    ->GetImageName(),
+                c.sprite);
       EXPECT_EQ(Text(popup, "MyRankIncrease"), std::to_string(c.move));
-      const engine::Color colour = drv::find("Front/" + popup + "/Frame/MyRankIncrease")->get_component<engine::ui::Text>()->color();
+      const engine::Color colour = drv::find("Front/" + popup + "/Frame/MyRankIncrease")
+                                       ->get_component<engine::ui::Text>()
+                                       ->color();
       EXPECT_EQ(colour.r, c.colour.r);
       EXPECT_EQ(colour.g, c.colour.g);
     }
@@ -191,8 +202,9 @@ TEST_F(PvpResultPopupTest, TheArenaRankShowsOneBasedWithAnArrowAndColouredMoveOn
 }
 
 TEST_F(PvpResultPopupTest, TheArenaNamesBothSidesAndTheOpponentsIconOpensItsProfile) {
-  AccountManager::Instance()->SetUserDataInfo(testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
-      R"({"result":0,"token":"tok","basic":{"playerid":7,"nickname":"Me","level":3}})"));
+  AccountManager::Instance()->SetUserDataInfo(
+      testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
+          R"({"result":0,"token":"tok","basic":{"playerid":7,"nickname":"Me","level":3}})"));
   ArenaManager::Instance()->arenaTarget = Outcome(1, 2, 3, 4);
   Open("ResultPopup_Arena", "InitializeLose", GameModeType::ARENA);
   EXPECT_EQ(Text("ResultPopup_Arena", "AllyNickname"), "Me");
@@ -258,8 +270,10 @@ TEST_F(PvpResultPopupTest, WorldArenaWinsAlwaysPayTheOwnTiersRewardsWithTheirRai
   housing->m_dicEffectValue[ContentEffectType::WorldArena_Reward_trainning] = 25.0f;
   housing->m_dicEffectValue[ContentEffectType::Arena_Reward_Gold] = 90.0f;
   EXPECT_EQ(Describe(ResultPopup_WorldArena::RaisedRewards(3)),
-            (Strings{"ITEM#1 30", "ITEM#2 20", "CURRENCY#GOLD 220", "CURRENCY#WORLDCOIN 50", "CURRENCY#ARENACOIN 30"}));
-  housing->m_dicEffectValue[ContentEffectType::WorldArena_Reward_Gold] = -5.0f;  // a negative value raises nothing
+            (Strings{"ITEM#1 30", "ITEM#2 20", "CURRENCY#GOLD 220", "CURRENCY#WORLDCOIN 50",
+                     "CURRENCY#ARENACOIN 30"}));
+  housing->m_dicEffectValue[ContentEffectType::WorldArena_Reward_Gold] =
+      -5.0f;  // a negative value raises nothing
   EXPECT_EQ(Describe(ResultPopup_WorldArena::RaisedRewards(3))[2], "CURRENCY#GOLD 200");
   ArenaManager* arena = ArenaManager::Instance();
   arena->nWorldArenaTier = 3;
@@ -280,8 +294,10 @@ TEST_F(PvpResultPopupTest, GuildWarRankMovesAndPointsAsTheTableWritesThem) {
     int32_t move;
     const char* text;
   };
-  for (const Move& m : {Move{3, "<color=#C2F442>3</color>"}, {1, "<color=#C2F442>1</color>"},
-                        {-2, "<color=#FF5429>-2</color>"}, {0, ""}}) {
+  for (const Move& m : {Move{3, "<color=#C2F442>3</color>"},
+                        {1, "<color=#C2F442>1</color>"},
+                        {-2, "<color=#FF5429>-2</color>"},
+                        {0, ""}}) {
     EXPECT_EQ(ResultPopup_GuildWar::RankMoveText(m.move), m.text) << m.move;
   }
   struct Points {
@@ -291,7 +307,8 @@ TEST_F(PvpResultPopupTest, GuildWarRankMovesAndPointsAsTheTableWritesThem) {
   for (const Points& p : {Points{100, 130, "130<b>(<color=#C2F442>+</color>30)</b>"},
                           {130, 100, "100<b>(<color=#FF5429>-</color>30)</b>"},
                           {100, 100, "100<b>(<color=#FF5429>-</color>0)</b>"}}) {
-    EXPECT_EQ(ResultPopup_GuildWar::PointsText(p.before, p.after), p.text) << p.before << " " << p.after;
+    EXPECT_EQ(ResultPopup_GuildWar::PointsText(p.before, p.after), p.text)
+        << p.before << " " << p.after;
   }
 }
 

@@ -3,6 +3,8 @@
 // win, replay and loss frames with their sounds and defeat counts, the title that plays "in" and
 // then loops "idle", the quest summary's rules, the idle and ranked-PvE texts, the dungeon notice,
 // the labyrinth's auto-continue, the close guard and the three buttons; and the win celebration.
+#include "screens/battle/results/ResultPopups.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,7 +31,6 @@
 #include "screens/battle/hud/PausePopup.h"
 #include "screens/battle/results/ResultPopupStage.h"
 #include "screens/battle/results/ResultPopupTemplates.h"
-#include "screens/battle/results/ResultPopups.h"
 #include "support/AudioClips.h"
 #include "support/RegistryFixture.h"
 #include "support/net/LoopbackGameServer.h"
@@ -102,7 +103,8 @@ class ResultPopupTest : public nettest::NetTest {
     NetTest::TearDown();
   }
 
-  void Open(const char* popup, const char* operation, GameModeType mode, const FinishReply* reply = nullptr) {
+  void Open(const char* popup, const char* operation, GameModeType mode,
+            const FinishReply* reply = nullptr) {
     BattleStageManager::Instance()->CurrentGameMode = mode;
     engine::AudioLog::clear();
     ASSERT_TRUE(ResultPopupTemplates::Show(popup, operation, reply)) << popup << "." << operation;
@@ -118,7 +120,8 @@ class ResultPopupTest : public nettest::NetTest {
   }
   static int ShownQuestRows(const std::string& popup) {
     int n = 0;
-    for (int i = 0; i < 3; ++i) n += drv::visible(Path(popup, "WinGroup/Quests/Quest" + std::to_string(i)));
+    for (int i = 0; i < 3; ++i)
+      n += drv::visible(Path(popup, "WinGroup/Quests/Quest" + std::to_string(i)));
     return n;
   }
   // Every window closes and is destroyed.
@@ -155,20 +158,124 @@ TEST_F(ResultPopupTest, EachModesFramesShowTheirGroupRewardsSoundAndDefeatCount)
     int campaignLosses, towerLosses;
   };
   const Case cases[] = {
-      {"ResultPopup_Campaign", "InitializeWin", GameModeType::CAMPAIN, &campaign, true, true, {"Effect_Battle_Win"}, 0, 0},
-      {"ResultPopup_Campaign", "InitializeWinReplay", GameModeType::CAMPAIN, nullptr, true, false, {}, 0, 0},
-      {"ResultPopup_Campaign", "InitializeWinSelectReplay", GameModeType::CAMPAIN, nullptr, true, false, {}, 0, 0},
-      {"ResultPopup_Campaign", "InitializeLose", GameModeType::CAMPAIN, nullptr, false, false, {"Effect_Battle_Lose"}, 1, 0},
-      {"ResultPopup_Tower", "InitializeWinReplay", GameModeType::TOWER, nullptr, true, false, {}, 0, 0},
-      {"ResultPopup_Tower", "InitializeLose", GameModeType::TOWER, nullptr, false, false, {"Effect_Battle_Lose"}, 0, 1},
-      {"ResultPopup_FriendBattle", "InitializeWinReplay", GameModeType::FRIEND_BATTLE, nullptr, true, false, {}, 0, 0},
-      {"ResultPopup_FriendBattle", "InitializeLose", GameModeType::FRIEND_BATTLE, nullptr, false, false, {"Effect_Battle_Lose"}, 0, 0},
-      {"ResultPopup_Dungeon", "InitializeWin", GameModeType::DUNGEON, &dungeon, true, true, {"Effect_Battle_Win"}, 0, 0},
-      {"ResultPopup_Dungeon", "InitializeLose", GameModeType::DUNGEON, nullptr, false, false, {}, 0, 0},
-      {"ResultPopup_Maze", "InitializeWin", GameModeType::MAZE, &maze, true, true, {"Effect_Battle_Win"}, 0, 0},
+      {"ResultPopup_Campaign",
+       "InitializeWin",
+       GameModeType::CAMPAIN,
+       &campaign,
+       true,
+       true,
+       {"Effect_Battle_Win"},
+       0,
+       0},
+      {"ResultPopup_Campaign",
+       "InitializeWinReplay",
+       GameModeType::CAMPAIN,
+       nullptr,
+       true,
+       false,
+       {},
+       0,
+       0},
+      {"ResultPopup_Campaign",
+       "InitializeWinSelectReplay",
+       GameModeType::CAMPAIN,
+       nullptr,
+       true,
+       false,
+       {},
+       0,
+       0},
+      {"ResultPopup_Campaign",
+       "InitializeLose",
+       GameModeType::CAMPAIN,
+       nullptr,
+       false,
+       false,
+       {"Effect_Battle_Lose"},
+       1,
+       0},
+      {"ResultPopup_Tower",
+       "InitializeWinReplay",
+       GameModeType::TOWER,
+       nullptr,
+       true,
+       false,
+       {},
+       0,
+       0},
+      {"ResultPopup_Tower",
+       "InitializeLose",
+       GameModeType::TOWER,
+       nullptr,
+       false,
+       false,
+       {"Effect_Battle_Lose"},
+       0,
+       1},
+      {"ResultPopup_FriendBattle",
+       "InitializeWinReplay",
+       GameModeType::FRIEND_BATTLE,
+       nullptr,
+       true,
+       false,
+       {},
+       0,
+       0},
+      {"ResultPopup_FriendBattle",
+       "InitializeLose",
+       GameModeType::FRIEND_BATTLE,
+       nullptr,
+       false,
+       false,
+       {"Effect_Battle_Lose"},
+       0,
+       0},
+      {"ResultPopup_Dungeon",
+       "InitializeWin",
+       GameModeType::DUNGEON,
+       &dungeon,
+       true,
+       true,
+       {"Effect_Battle_Win"},
+       0,
+       0},
+      {"ResultPopup_Dungeon",
+       "InitializeLose",
+       GameModeType::DUNGEON,
+       nullptr,
+       false,
+       false,
+       {},
+       0,
+       0},
+      {"ResultPopup_Maze",
+       "InitializeWin",
+       GameModeType::MAZE,
+       &maze,
+       true,
+       true,
+       {"Effect_Battle_Win"},
+       0,
+       0},
       {"ResultPopup_Maze", "InitializeLose", GameModeType::MAZE, nullptr, false, false, {}, 0, 0},
-      {"ResultPopup_PveRanking", "InitializeWinReplay", GameModeType::PVE_RANKING, nullptr, true, false, {}, 0, 0},
-      {"ResultPopup_PveRanking", "InitializeLose", GameModeType::PVE_RANKING, nullptr, false, false, {"Effect_Battle_Lose"}, 1, 0},
+      {"ResultPopup_PveRanking",
+       "InitializeWinReplay",
+       GameModeType::PVE_RANKING,
+       nullptr,
+       true,
+       false,
+       {},
+       0,
+       0},
+      {"ResultPopup_PveRanking",
+       "InitializeLose",
+       GameModeType::PVE_RANKING,
+       nullptr,
+       false,
+       false,
+       {"Effect_Battle_Lose"},
+       1,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.popup) + "." + c.operation);
@@ -178,7 +285,10 @@ TEST_F(ResultPopupTest, EachModesFramesShowTheirGroupRewardsSoundAndDefeatCount)
     EXPECT_EQ(drv::visible(Path(c.popup, "WinGroup/WinTitle")), c.win);
     EXPECT_EQ(drv::visible(Path(c.popup, "LoseGroup/LoseTitle")), !c.win);
     EXPECT_EQ(drv::visible(Path(c.popup, "WinGroup/Rewards")), c.rewards);
-    if (c.rewards) EXPECT_GE(drv::find(Path(c.popup, "WinGroup/Rewards"))->get_component<ItemRewardGroup>()->Count(), 1);
+    if (c.rewards)
+      EXPECT_GE(
+          drv::find(Path(c.popup, "WinGroup/Rewards"))->get_component<ItemRewardGroup>()->Count(),
+          1);
     EXPECT_EQ(testsupport::HeardClips(), c.sounds);
     EXPECT_EQ(shop->m_nLoseCampainCount, c.campaignLosses);
     EXPECT_EQ(shop->m_nLoseTowerCount, c.towerLosses);
@@ -189,7 +299,8 @@ TEST_F(ResultPopupTest, EachModesFramesShowTheirGroupRewardsSoundAndDefeatCount)
 
 TEST_F(ResultPopupTest, TheTitlePlaysInOnceThenLoopsIdle) {
   Open("ResultPopup_Campaign", "InitializeLose", GameModeType::CAMPAIN);
-  auto* title = drv::find(Path("ResultPopup_Campaign", "LoseGroup/LoseTitle"))->get_component<engine::anim::UiSkeleton>();
+  auto* title = drv::find(Path("ResultPopup_Campaign", "LoseGroup/LoseTitle"))
+                    ->get_component<engine::anim::UiSkeleton>();
   ASSERT_NE(title->current(), nullptr);
   EXPECT_EQ(title->current()->name, "in");
   tick(20);  // a third of a second: "in" (half a second) still plays
@@ -210,12 +321,18 @@ TEST_F(ResultPopupTest, TheQuestGridRefreshesLiveWinsOnlyAndNeverShowsForTheHard
     int requests, rowsAtOnce, rowsAfterReply;
   };
   const Case cases[] = {
-      {"normal campaign live win", false, "ResultPopup_Campaign", "InitializeWin", GameModeType::CAMPAIN, true, 1, 0, 2},
-      {"hard campaign live win", true, "ResultPopup_Campaign", "InitializeWin", GameModeType::CAMPAIN, false, 0, 0, 0},
-      {"hard campaign replay", true, "ResultPopup_Campaign", "InitializeWinReplay", GameModeType::CAMPAIN, false, 0, 0, 0},
-      {"campaign replay win", false, "ResultPopup_Campaign", "InitializeWinReplay", GameModeType::CAMPAIN, true, 0, 1, 1},
-      {"select replay: no mode", false, "ResultPopup_Campaign", "InitializeWinSelectReplay", GameModeType::CAMPAIN, true, 0, 0, 0},
-      {"tower live win while hard", true, "ResultPopup_Tower", "InitializeWin", GameModeType::TOWER, true, 1, 0, 2},
+      {"normal campaign live win", false, "ResultPopup_Campaign", "InitializeWin",
+       GameModeType::CAMPAIN, true, 1, 0, 2},
+      {"hard campaign live win", true, "ResultPopup_Campaign", "InitializeWin",
+       GameModeType::CAMPAIN, false, 0, 0, 0},
+      {"hard campaign replay", true, "ResultPopup_Campaign", "InitializeWinReplay",
+       GameModeType::CAMPAIN, false, 0, 0, 0},
+      {"campaign replay win", false, "ResultPopup_Campaign", "InitializeWinReplay",
+       GameModeType::CAMPAIN, true, 0, 1, 1},
+      {"select replay: no mode", false, "ResultPopup_Campaign", "InitializeWinSelectReplay",
+       GameModeType::CAMPAIN, true, 0, 0, 0},
+      {"tower live win while hard", true, "ResultPopup_Tower", "InitializeWin", GameModeType::TOWER,
+       true, 1, 0, 2},
   };
   const FinishReply campaign = CampaignWin();
   auto tower = std::make_shared<SP::ResTowerFinish>();
@@ -224,12 +341,15 @@ TEST_F(ResultPopupTest, TheQuestGridRefreshesLiveWinsOnlyAndNeverShowsForTheHard
     SCOPED_TRACE(c.name);
     // The quest state already stored: one quest.
     auto stored = std::make_shared<ZKShare::Define::SQuest>();
-    stored->list = MakeSharedList<Shared<ZKShare::Define::SQuestRow>>({std::make_shared<ZKShare::Define::SQuestRow>()});
+    stored->list = MakeSharedList<Shared<ZKShare::Define::SQuestRow>>(
+        {std::make_shared<ZKShare::Define::SQuestRow>()});
     QuestManager::Instance()->m_DailyQuest = stored;
-    StageManager::Instance()->m_eCurrentDifficult = c.hard ? StageDifficult::Hard : StageDifficult::Normal;
+    StageManager::Instance()->m_eCurrentDifficult =
+        c.hard ? StageDifficult::Hard : StageDifficult::Normal;
     const int before = QuestRequests();
     const std::string op = c.operation;
-    Open(c.popup, c.operation, c.mode, op == "InitializeWin" ? (c.mode == GameModeType::TOWER ? &towerWin : &campaign) : nullptr);
+    Open(c.popup, c.operation, c.mode,
+         op == "InitializeWin" ? (c.mode == GameModeType::TOWER ? &towerWin : &campaign) : nullptr);
     EXPECT_EQ(drv::visible(Path(c.popup, "WinGroup/Quests")), c.shown);
     EXPECT_EQ(ShownQuestRows(c.popup), c.rowsAtOnce);
     ASSERT_TRUE(Settle());
@@ -245,7 +365,10 @@ TEST_F(ResultPopupTest, IdleRatesAreGroupedByThousandsAndZeroPrintsNothing) {
     int32_t rate;
     const char* text;
   };
-  for (const Case& c : {Case{12345, "+ 12,345 /m"}, {0, "+  /m"}, {999, "+ 999 /m"}, {1000, "+ 1,000 /m"},
+  for (const Case& c : {Case{12345, "+ 12,345 /m"},
+                        {0, "+  /m"},
+                        {999, "+ 999 /m"},
+                        {1000, "+ 1,000 /m"},
                         {1234567, "+ 1,234,567 /m"}}) {
     EXPECT_EQ(ResultPopupBase::IdleRateText(c.rate), c.text) << c.rate;
   }
@@ -261,7 +384,8 @@ TEST_F(ResultPopupTest, RankedPveShowsItsClockScoresNewRecordsAndStars) {
     int32_t seconds;
     const char* text;
   };
-  for (const Clock& c : {Clock{75, "01:15"}, {0, "00:00"}, {59, "00:59"}, {3605, "00:05"}, {600, "10:00"}}) {
+  for (const Clock& c :
+       {Clock{75, "01:15"}, {0, "00:00"}, {59, "00:59"}, {3605, "00:05"}, {600, "10:00"}}) {
     EXPECT_EQ(ResultPopup_PveRanking::ClockText(c.seconds), c.text) << c.seconds;
   }
   struct Case {
@@ -279,7 +403,8 @@ TEST_F(ResultPopupTest, RankedPveShowsItsClockScoresNewRecordsAndStars) {
   const char* popup = "ResultPopup_PveRanking";
   InGameController::Instance()->m_fCurLimitTime = 75.6f;
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.operation) + " " + std::to_string(c.best) + "/" + std::to_string(c.score));
+    SCOPED_TRACE(std::string(c.operation) + " " + std::to_string(c.best) + "/" +
+                 std::to_string(c.score));
     PveRankingManager::Instance()->m_nBestScore = c.best;
     ResultPopup_PveRanking::ClearGrade = c.grade;
     auto res = std::make_shared<SP::ResPveRankingFinish>();
@@ -300,7 +425,8 @@ TEST_F(ResultPopupTest, RankedPveShowsItsClockScoresNewRecordsAndStars) {
       EXPECT_EQ(drv::visible(Path(popup, "LoseGroup/NewRecord")), c.newRecord);
     }
     int stars = 0;
-    for (int i = 0; i < 3; ++i) stars += drv::visible(Path(popup, "WinGroup/Star" + std::to_string(i)));
+    for (int i = 0; i < 3; ++i)
+      stars += drv::visible(Path(popup, "WinGroup/Star" + std::to_string(i)));
     EXPECT_EQ(stars, c.stars);
     ASSERT_TRUE(Settle());
     Close();
@@ -341,7 +467,9 @@ TEST_F(ResultPopupTest, TheDungeonNoticeAndKeyBoxFollowTheTileTheKeyAndTheCoins)
     engine::log::clear_recent();
     Open(popup, "InitializeWin", GameModeType::DUNGEON, &reply);
     EXPECT_EQ(drv::visible(Path(popup, "WinGroup/NoGain")), c.notice);
-    const auto& boxes = drv::find(Path(popup, "WinGroup/Rewards"))->get_component<ItemRewardGroup>()->m_liRewardBoxList;
+    const auto& boxes = drv::find(Path(popup, "WinGroup/Rewards"))
+                            ->get_component<ItemRewardGroup>()
+                            ->m_liRewardBoxList;
     EXPECT_EQ(!boxes.empty() && boxes.back().RewardType == ItemRewardBoxType::DungeonKey, c.keyBox);
     EXPECT_EQ(engine::log::recent_contains("holds no record of its kind"), !c.validRecord);
     Close();
@@ -411,7 +539,8 @@ TEST_F(ResultPopupTest, ACloseDuringALoadDoesNothingAndLaterLeavesWithTheTablesS
   }
 }
 
-TEST_F(ResultPopupTest, RetryRestartsTheBattleStatisticsOpenTheGraphAndRankedPveWithoutTriesCloses) {
+TEST_F(ResultPopupTest,
+       RetryRestartsTheBattleStatisticsOpenTheGraphAndRankedPveWithoutTriesCloses) {
   Open("ResultPopup_Campaign", "InitializeLose", GameModeType::CAMPAIN);
   engine::AudioLog::clear();
   EXPECT_TRUE(drv::click(Path("ResultPopup_Campaign", "Retry")));
@@ -438,7 +567,8 @@ TEST_F(ResultPopupTest, RetryRestartsTheBattleStatisticsOpenTheGraphAndRankedPve
 // ---- The win celebration ------------------------------------------------------------------------
 
 TEST_F(ResultPopupTest, TheBannerShowsAfterTheDelayOnceAndAgainFromTheLastCall) {
-  engine::SceneObject* o = engine::create_object("Celebration", &GuiManager::Instance()->FrontCanvas()->object());
+  engine::SceneObject* o =
+      engine::create_object("Celebration", &GuiManager::Instance()->FrontCanvas()->object());
   auto* animation = o->add_component<WinAnimation>();
   engine::SceneObject* banner = engine::create_object("Banner", o);
   animation->m_WinAnimation = banner->add_component<engine::anim::UiSkeleton>();
