@@ -94,11 +94,6 @@ void ResultPopup_Dungeon::InitializeLose() {
   RaiseNewHero();
 }
 
-void ResultPopup_Dungeon::OnNext() {
-  OnExit();
-  PlaySound(ButtonSound::Btn_Normal);
-}
-
 void ResultPopup_Dungeon::OnExit() {
   if (!CloseUnlessLoading()) return;
   if (BattleSceneExits::GotoDungeonScene)
@@ -120,11 +115,6 @@ void ResultPopup_Maze::InitializeLose() {
   MazeManager::Instance()->m_auto = false;
   ShowLoseFrame();
   RaiseNewHero();
-}
-
-void ResultPopup_Maze::OnNext() {
-  OnExit();
-  PlaySound(ButtonSound::Btn_Normal);
 }
 
 void ResultPopup_Maze::OnExit() {

@@ -47,7 +47,18 @@ class ResultPopup_Tower : public MainSceneResultPopup {
   void InitializeLose() override;
 };
 
-class ResultPopup_Dungeon : public ResultPopupBase {
+// The popups that lead back to the dungeon or the labyrinth being explored: retry without a
+// sound, next closes and then plays the click; neither plays a lose sound.
+class ExploreResultPopup : public ResultPopupBase {
+ public:
+  void OnRetry() override { Retry(); }
+  void OnNext() override {
+    OnExit();
+    PlaySound(ButtonSound::Btn_Normal);
+  }
+};
+
+class ResultPopup_Dungeon : public ExploreResultPopup {
  public:
   // The nothing-gained notice.
   engine::Ref<LocalizeString> m_noGainText;
@@ -57,15 +68,13 @@ class ResultPopup_Dungeon : public ResultPopupBase {
   void InitializeWin(RewardBag reward) override;
   void InitializeWinReplay() override;
   void InitializeLose() override;
-  void OnRetry() override { Retry(); }
-  void OnNext() override;
   // Unless a load runs: hides and goes back to the dungeon being explored; no sound.
   void OnExit() override;
 };
 
 class ResultPopup_FriendBattle : public MainSceneResultPopup {};
 
-class ResultPopup_Maze : public ResultPopupBase {
+class ResultPopup_Maze : public ExploreResultPopup {
  public:
   // Seconds of game time before an auto-mode win closes itself.
   static constexpr float kAutoContinueDelay = 0.1f;
@@ -75,8 +84,6 @@ class ResultPopup_Maze : public ResultPopupBase {
   void InitializeWinReplay() override;
   // Auto mode is switched off before anything is shown.
   void InitializeLose() override;
-  void OnRetry() override { Retry(); }
-  void OnNext() override;
   // Unless a load runs: the auto-continue stops, the popup hides, the labyrinth scene; no sound.
   void OnExit() override;
   bool IsAutoContinuing() const { return m_autoContinue.running(); }
