@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "AllocationCounter.h"
+#include "SampleBattles.h"
 #include "support/BattleSample.h"
 #include "tables/TableManager.h"
 #include "tools/battle/BattleSamples.h"
@@ -26,16 +27,7 @@ void RunToTimeLimit(benchmark::State& state, headless::BattleOptions options) {
   options.keepHashes = false;
   options.digests = state.range(0) != 0;
   headless::HeadlessBattle battle;
-  auto allocationsOfSteps = [&](int32_t maxSteps) {
-    headless::BattleOptions capped = options;
-    capped.maxSteps = maxSteps;
-    benchalloc::CountAllocations counting;
-    battle.Run(capped);
-    return counting.count();
-  };
-  allocationsOfSteps(1000);  // first-use allocations (function-local statics, pools) stay out
-  const long shortRun = allocationsOfSteps(1000);
-  const long longRun = allocationsOfSteps(3000);
+  const double allocationsPerStep = benchbattle::AllocationsPerStep(battle, options);
   double steps = 0.0, battleSeconds = 0.0, allocations = 0.0, counted = 0.0;
   for (auto _ : state) {
     benchalloc::CountAllocations counting;
@@ -56,7 +48,7 @@ void RunToTimeLimit(benchmark::State& state, headless::BattleOptions options) {
   state.counters["steps_per_s"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
   state.counters["battle_s_per_wall_s"] = benchmark::Counter(battleSeconds, benchmark::Counter::kIsRate);
   if (counted > 0.0) state.counters["allocs_per_battle"] = allocations / counted;
-  state.counters["allocs_per_step"] = static_cast<double>(longRun - shortRun) / 2000.0;
+  state.counters["allocs_per_step"] = allocationsPerStep;
 }
 
 void BM_HeadlessBattleToTimeLimit(benchmark::State& state) {
@@ -73,24 +65,9 @@ void BM_HeadlessBattleToTimeLimit(benchmark::State& state) {
 BENCHMARK(BM_HeadlessBattleToTimeLimit)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_SampleEnduranceBattleToTimeLimit(benchmark::State& state) {
-  auto loaded = headless::LoadBattleSamples(headless::DefaultSamplesFolder());
-  if (!loaded.ok()) {
-    state.SkipWithError(loaded.error().message.c_str());
-    return;
-  }
-  std::shared_ptr<const headless::BattleSamples> samples = std::move(loaded).value();
-  if (!samples->InitTables().ok()) {
-    state.SkipWithError("the sample tables did not build");
-    return;
-  }
-  headless::BattleOptions options;
-  options.seed = 7;
-  options.samples = samples;
-  options.allies.assign(std::begin(headless::SampleLineUps::kEnduranceAllies),
-                        std::end(headless::SampleLineUps::kEnduranceAllies));
-  options.enemies.assign(std::begin(headless::SampleLineUps::kEnduranceEnemies),
-                         std::end(headless::SampleLineUps::kEnduranceEnemies));
-  RunToTimeLimit(state, options);
+  std::shared_ptr<const headless::BattleSamples> samples = benchbattle::LoadSamples(state);
+  if (!samples) return;
+  RunToTimeLimit(state, benchbattle::Endurance(samples));
 }
 BENCHMARK(BM_SampleEnduranceBattleToTimeLimit)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

@@ -103,8 +103,11 @@ class BattleResultServices {
   virtual void BeginOpeningBattle() {}
   // The campaign win: the cleared stage's heroes are marked and the toast check runs.
   virtual void OnCampaignCleared() {}
-  // Guild war: the MVP of a side from its statistics slots.
-  virtual void SelectGuildWarMVP(const std::vector<Shared<Battle::BattleGraphValue>>&, bool) {}
+  // Guild war: a side's statistics slots sorted by the guild-war score for the statistics popup,
+  // the winner's first unit as the MVP (BattleStageManager::SortBattleGraphValueAndSelectMVP).
+  virtual void SelectGuildWarMVP(bool ally, const std::vector<Shared<Battle::BattleGraphValue>>& slots, bool won) {
+    BattleStageManager::Instance()->SortBattleGraphValueAndSelectMVP(ally, &slots, won);
+  }
   // After a simulation's finish: the shown fight starts from the same seed (cameras back on).
   virtual void StartShownFight(bool guildWar) { (void)guildWar; }
 };

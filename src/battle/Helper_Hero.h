@@ -4,6 +4,7 @@
 // The stat arithmetic is the battle's stat vector (CharacterStat); this fixes which sources are
 // combined, from which fields, in which order.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 
 namespace Battle {
 class CharacterStat;
+struct BattleGraphValue;
 }
 
 namespace Helper_Hero {
@@ -66,5 +68,16 @@ Shared<ZKShare::Define::SGuildWarHero> ConvertSGuildWarHero(
     const ZKShare::Define::SBattleHero& hero);
 Shared<ZKShare::Define::SGuildWarHero> ConvertSGuildWarHero(
     const ZKShare::Define::SGuildWarBattleHero& hero);
+
+// The statistics of a recorded arena fight as ten values, the attacker's five positions first:
+// the statistics text (from the server) is split at ';', three parts per position (damage dealt,
+// damage taken, heal) in position order, a missing or non-number part reading as 0; each
+// attacker hero's unit (skeleton name, unit id, faction, level, grade) is put at its slot, each
+// defender hero's at slot + 5. A slot outside 0 to 4 is dropped, a position without a hero stays
+// empty (unit id 0).
+inline constexpr size_t kArenaGraphSideCount = 5;
+std::vector<Shared<Battle::BattleGraphValue>> ReturnBattleGraphView(
+    const std::string& statistics, const SharedList<Shared<ZKShare::Define::SSmallHero>>& attackers,
+    const SharedList<Shared<ZKShare::Define::SSmallHero>>& defenders);
 
 }  // namespace Helper_Hero

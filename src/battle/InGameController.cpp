@@ -342,6 +342,8 @@ void InGameController::InitUI() {
   IsTouchSkillEnable.clear();
   m_lisTouchSkillUnit.clear();
 
+  // The line-ups' faction buffs, before the units spawn and whether a HUD shows them or not.
+  BattleStageManager::Instance()->SetCurrentFactionBuffIDLists();
   OnInitializeUI.raise();
 
   m_bGetAllRewardWithLimitTime = false;

@@ -193,8 +193,8 @@ void InGameController::HandleStartGameOver() {
   const bool win = IsBattleWin();
   BattleResultServices* services = Result();
   if (IsGuildWar && services != nullptr) {
-    services->SelectGuildWarMVP(GetBattleGraphValueList_ForGuildWar(true), win);
-    services->SelectGuildWarMVP(GetBattleGraphValueList_ForGuildWar(false), !win);
+    services->SelectGuildWarMVP(true, GetBattleGraphValueList_ForGuildWar(true), win);
+    services->SelectGuildWarMVP(false, GetBattleGraphValueList_ForGuildWar(false), !win);
   }
   IsPlayingBattle = false;
   OnGameEnd.raise();

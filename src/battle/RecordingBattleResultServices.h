@@ -68,7 +68,7 @@ class RecordingBattleResultServices final : public BattleResultServices {
   void BeginDefeatTutorial() override { asked.push_back("BeginDefeatTutorial"); }
   void BeginOpeningBattle() override { asked.push_back("BeginOpeningBattle"); }
   void OnCampaignCleared() override { asked.push_back("OnCampaignCleared"); }
-  void SelectGuildWarMVP(const std::vector<Shared<Battle::BattleGraphValue>>& slots, bool won) override {
+  void SelectGuildWarMVP(bool, const std::vector<Shared<Battle::BattleGraphValue>>& slots, bool won) override {
     asked.push_back("SelectGuildWarMVP " + std::to_string(slots.size()) + (won ? " won" : " lost"));
   }
   void StartShownFight(bool guildWar) override { asked.push_back(guildWar ? "StartShownFight guildwar" : "StartShownFight arena"); }

@@ -2,9 +2,12 @@
 
 #include "battle/presentation/AudioManager.h"
 #include "boot/GameSceneManager.h"
+#include "content/guild/GuildManager.h"
 #include "engine/base/log.h"
 #include "screens/battle/hud/BattleMainWindow.h"
 #include "screens/battle/results/ResultPopupTemplates.h"
+#include "screens/battle/statistics/BattleGraphPopup.h"
+#include "screens/battle/statistics/BattleGraphPopup_GuildWar.h"
 #include "ui/windows/GuiManager.h"
 
 using ELayerType = GuiManagerDefine::ELayerType;
@@ -17,8 +20,19 @@ void ClientBattleResultServices::ShowResultPopup(const std::string& popup, const
 }
 
 void ClientBattleResultServices::ShowBattleGraph(const GraphPopup& popup) {
-  engine::log::info("battle statistics: " + popup.name);
+  if (GuiManager::IsQuitting()) return;
+  GuiBase* shown = GuiManager::Instance()->ShowByKey(popup.name, ELayerType::Front, true, std::nullopt);
+  if (auto* guildWar = dynamic_cast<BattleGraphPopup_GuildWar*>(shown)) {
+    guildWar->Init(popup.win, popup.selectReplay);
+    for (const GraphPopup::Guild& guild : popup.guilds) {
+      guildWar->InitGuildEmblem(guild.info.emblemID, guild.info.level, guild.info.guildName, guild.isOurs);
+    }
+  } else if (auto* graph = dynamic_cast<BattleGraphPopup*>(shown)) {
+    graph->InitForCurrent(popup.win, popup.selectReplay, popup.ally, popup.enemy);
+  }
 }
+
+std::string ClientBattleResultServices::PlayerGuildName() { return GuildManager::Instance()->GetGuildName(); }
 
 void ClientBattleResultServices::ShowFrontMessageBox(const std::string& titleKey, const std::string& textKey,
                                                      std::function<void()> onAnswer) {

@@ -38,10 +38,19 @@
 #include "screens/battle/hud/PausePopup.h"
 #include "screens/battle/results/ResultPopupTemplates.h"
 #include "screens/battle/results/ResultPopups.h"
+#include "screens/battle/statistics/BattleGraphPopup.h"
+#include "screens/battle/statistics/BattleGraphTemplates.h"
 #include "screens/battle/world/UnitStatusBar.h"
+#include "screens/items/RewardPopup.h"
 #include "screens/lobby/MainUserWindow.h"
+#include "screens/mercenary/MercenaryPopups.h"
+#include "screens/mail/MailPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/service/ServiceManager.h"
+#include "ui/widgets/CurrencyTopWindow.h"
+#include "ui/widgets/tooltips/TooltipKinds.h"
+#include "ui/widgets/tooltips/TooltipTargetUI.h"
+#include "ui/widgets/tooltips/TooltipTemplates.h"
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/GuiServices.h"
 
@@ -84,6 +93,24 @@ void Install() {
   TermsPopup::Register();
   RegionSelectPopup::Register();
   MainUserWindow::Register();
+  // The lending popups, and the lend-request flag and rented heroes the red dots and hero slots read.
+  MercenaryScreens::Register();
+  RewardPopup::Register();
+  MailPopup::Register();
+  // The tooltip views and the currency bar's entry are built in code; the item slots open their
+  // tooltips through the tooltip framework, which names factions and hero states in the language
+  // shown.
+  TooltipTemplates::Register();
+  CurrencyTopEntity::Register();
+  TooltipTargetUI::InstallItemSlotTooltips();
+  TooltipNames::FactionName = [](int32_t faction) {
+    return LocalizeManager::IsQuitting() ? std::string()
+                                         : LocalizeManager::Instance()->GetPropertyName(faction);
+  };
+  TooltipNames::HeroStateName = [](int32_t type) {
+    return LocalizeManager::IsQuitting() ? std::string()
+                                         : LocalizeManager::Instance()->GetHeroStateTypeName(type);
+  };
   ScreenEffectManager::InstallShakeHandler();
   LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
   // The named pools hang under the game manager's object, and go with it on a restart.
@@ -111,6 +138,8 @@ void Install() {
   ResultPopupTemplates::Register();
   ResultPopupBase::IsLoading = [] { return LoadTaskManager::IsLoading(); };
   BattleSetupServices::SetPveClearGrade = [](int32_t grade) { ResultPopup_PveRanking::ClearGrade = grade; };
+  BattleGraphTemplates::Register();
+  BattleGraphs::Services::IsLoading = [] { return LoadTaskManager::IsLoading(); };
   UnitTemplates::Register();
   CutInTemplates::Register();
   static ClientBattleSceneServices battleScene;

@@ -1,9 +1,9 @@
 #pragma once
 // What the content managers' request tests share: a logged-in player (the test token, 500 gold,
 // player id 7) whose loopback game server answers with the balance checksum the client holds,
-// and the scripted reply of a call with result 0, that checksum and the given members; and
+// and the scripted reply of a call with result 0, that checksum and the given members;
 // RequestTestOn<Base>, a fixture over the network test that holds the loopback game server and
-// these helpers.
+// these helpers; and QuietRewardUi, the base of the tests' reward popup stand-ins.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "net/protocol/AccountRecords.h"
 #include "support/DecodeJson.h"
 #include "support/net/LoopbackGameServer.h"
+#include "tables/rewards/RewardEnvironment.h"
 
 namespace contenttest {
 
@@ -69,6 +70,19 @@ inline void ExpectEachSent(gametest::LoopbackGameServer& game, std::span<const S
     seen = got.size();
   }
 }
+
+// A reward UI that shows nothing; a test's stand-in overrides what it traces (the reward bag).
+class QuietRewardUi : public RewardUi {
+ public:
+  void ShowToastMessage(std::string, float) override {}
+  void ShowRewardBag(Shared<ZKShare::Define::SProperty>, std::function<void()>,
+                     std::vector<int32_t>) override {}
+  void ShowRewardList(RewardList, bool, std::function<void()>) override {}
+  void ShowActorReward(SharedList<Shared<ZKShare::Define::SHero>>,
+                       std::function<void()>) override {}
+  void ShowLevelup(int32_t) override {}
+  void PlaySound(std::string, bool, float) override {}
+};
 
 // The request test's game server and its helpers, over a fixture that provides the network test's
 // loopback HTTP server (`server_`) and `Settle()`.

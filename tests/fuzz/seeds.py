@@ -145,6 +145,9 @@ def main():
     write("housing", "cut_short", base64.b64encode(bytes([3]) + struct.pack("<hB", 12, 3) + b"\1"))
     for i, text in enumerate(["S", "S+", "SS+", "S15", "7", "0", "", "A,B", "S++"]):
         write("relation_grades", f"grade{i}", text)
+    for i, text in enumerate(["mail_title", "mail_title;reward_gold", "mail_title;;b;", ";;;", "",
+                              "a;\u00e9;\xff"]):
+        write("mail_texts", f"text{i}", text)
     for i, text in enumerate(["2024-03-01T12:34:56", "2024/03/01 12:34", "0001-01-01",
                               "9999-12-31T23:59:59.9999999", "2024-02-29T00:00:00.5Z"]):
         write("datetime", f"text{i}", text + "\0\0\0\0\0\0\0\1" + "\0" * 8)
@@ -229,6 +232,16 @@ def main():
             ("empty", 0x00, "", ""),
             ("many_heroes", 0xff, "1e308;-0", ";".join(["9"] * 200))]:
         write("guild_war_history", name, bytes([counts]) + output.encode() + b"\0" + statistics.encode())
+    # Recorded arena fights: the hero counts (low four bits the attackers, high the defenders),
+    # the statistics text, a NUL, two bytes per hero (unit pick, slot); from the hero helper's tests.
+    for name, counts, statistics, heroes in [
+            ("both_sides", 0x21, "100;20;0;" + ";".join(["0"] * 12) + ";50;5;0", bytes([1, 0, 2, 0, 1, 4])),
+            ("short_text", 0x11, "10;20", bytes([1, 2, 2, 9])),
+            ("not_numbers", 0x00, "a;b;c;1", b""),
+            ("slots_outside", 0x22, ";;5;;", bytes([1, 0xff, 3, 5, 5, 1, 2, 0x80])),
+            ("empty", 0x00, "", b""),
+            ("long_text", 0xff, ";".join(["9"] * 100), bytes(range(40)))]:
+        write("arena_history_statistics", name, bytes([counts]) + statistics.encode() + b"\0" + heroes)
 
 if __name__ == "__main__":
     main()

@@ -133,8 +133,8 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   Shared<ZKShare::Define::SStatBonus> CurrentStatBonus_My, CurrentStatBonus_VS;
   // The units of each side by slot; a null entry (or unit id 0) is an empty slot.
   SpawnList CurrentSpawnInfo_Ally, CurrentSpawnInfo_Enemy;
-  // Faction-buff ids of the first ally team, the second ally team and the enemies, written by the
-  // battle HUD.
+  // Faction-buff ids of the first ally team, the second ally team and the enemies, which the units
+  // get when they spawn (SetCurrentFactionBuffIDLists).
   SharedList<int32_t> CurrentFactionBuffIDList_Ally, CurrentFactionBuffIDList_Ally2,
       CurrentFactionBuffIDList_Enemy;
   int64_t m_lCurrentTotalPowerAlly = 0, m_lCurrentTotalPowerEnemy = 0;
@@ -233,6 +233,11 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   std::vector<int32_t> GetCurrentAllyUnitIDList() const;
   std::vector<int32_t> GetCurrentEnemyUnitIDList() const;
   std::vector<int32_t> GetCurrentUnitIDListForBuffIcon(Helper_FactionBuff::FactionBuffType type) const;
+  // Fills the three faction-buff lists with the buffs each line-up of the spawn lists meets
+  // (FactionBuffs::CountActive over GetCurrentUnitIDListForBuffIcon); none in the demo, the DPS
+  // test and the idle battle. The controller calls it as it initializes, before the units
+  // spawn, with the display on or off: the battle's buffs never depend on its HUD.
+  void SetCurrentFactionBuffIDLists();
   // The five enemies of a stage row, for previews; an empty list for an unknown stage.
   static SpawnList FindUnitStageByTableID(int32_t stageID);
 

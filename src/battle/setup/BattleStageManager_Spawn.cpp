@@ -13,6 +13,7 @@
 #include "account/AccountManager.h"
 #include "battle/BattleConstants.h"
 #include "battle/setup/BattleStageManager.h"
+#include "battle/setup/FactionBuffs.h"
 #include "content/campaign/StageManager.h"
 #include "content/dungeon/DungeonManager.h"
 #include "content/heroes/HeroManager.h"
@@ -318,6 +319,22 @@ std::vector<int32_t> BattleStageManager::GetCurrentUnitIDListForBuffIcon(
     ids.push_back(entry->unitID);
   }
   return ids;
+}
+
+void BattleStageManager::SetCurrentFactionBuffIDLists() {
+  using Helper_FactionBuff::FactionBuffType;
+  if (CurrentGameMode == GameModeType::DEMO || CurrentGameMode == GameModeType::DPS ||
+      CurrentGameMode == GameModeType::IDLE) {
+    CurrentFactionBuffIDList_Ally = CurrentFactionBuffIDList_Ally2 = CurrentFactionBuffIDList_Enemy = nullptr;
+    return;
+  }
+  auto listOf = [this](FactionBuffType type) {
+    return std::make_shared<std::vector<int32_t>>(
+        FactionBuffs::CountActive(GetCurrentUnitIDListForBuffIcon(type)).buffIDs);
+  };
+  CurrentFactionBuffIDList_Ally = listOf(FactionBuffType::Ally);
+  CurrentFactionBuffIDList_Ally2 = listOf(FactionBuffType::Ally2);
+  CurrentFactionBuffIDList_Enemy = listOf(FactionBuffType::Enemy);
 }
 
 SpawnList BattleStageManager::FindUnitStageByTableID(int32_t stageID) {

@@ -4,6 +4,7 @@
 
 #include "account/AccountManager.h"
 #include "account/StatusEnvironment.h"
+#include "content/ContentRequests.h"
 #include "content/heroes/HeroManager.h"
 #include "engine/base/numeric.h"
 #include "tables/registry/Arena.h"
@@ -60,4 +61,15 @@ void ArenaManager::RefreshArenaDeckPower(bool updateCp) {
     AccountManager::Instance()->Send_AccountUpdateCP(nullptr, -1, nArenaDeckPower,
                                                      nWorldArenaDeckPower);
   }
+}
+
+void ArenaManager::Send_ReplayArena(
+    const ZKShare::Define::SArenaHistory& history,
+    std::function<void(Shared<ServerProtocol::ResArenaReplay>)> callback) {
+  using namespace ContentRequests;
+  Net().Send_ReplayArena(
+      true, ServerProtocol::ReqArenaReplay(Account().UserToken(), history.replayid),
+      [callback = std::move(callback)](Shared<ServerProtocol::ResArenaReplay> res) {
+        Call(callback, res);
+      });
 }

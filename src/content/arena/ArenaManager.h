@@ -1,20 +1,23 @@
 #pragma once
 // The arena's player state, as far as the stat code and the hero roster reach it: the training
 // level and the training bonus of a stat, and the arena and world-arena defence decks with their
-// total power; the outcome of the last battle. The arena's opponents, seasons and requests are
-// not built yet.
+// total power, the opponent of the battle or replay being fought with the outcome its finish
+// reported, and the replay request of a history entry. The arena's search, seasons and other
+// requests are not built yet.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
 #include "core/Singleton.h"
+#include "engine/base/shared.h"
 #include "model/battle/BattleEnums.h"
 #include "model/battle/PlayerProfileInfo.h"
+#include "model/define/PlayerRecords.h"
+#include "net/protocol/ArenaRecords.h"
 
-// The outcome of the last arena or world-arena battle, as its finish reply stores it: the
-// opponent, both sides' points before and after, the own rank after the battle (0-based) and its
-// move.
+// The opponent of an arena battle or replay with the scores and ranks its finish reported.
 struct ArenaTarget {
   ArenaTargetUser target;
   int32_t myscore_before = 0, myscore_after = 0;
@@ -45,14 +48,21 @@ class ArenaManager : public Singleton::Data::SingletonData<ArenaManager> {
   std::map<int64_t, int32_t> m_dicWorldArenaTargetTier;
 
   // ---- The last arena battle ----
-  // The own arena rank as last stored (0-based), the outcome of the last battle and whether its
-  // win was still rewarded (below the limit of rewarded wins).
+  // The own arena rank as last stored (0-based) and whether the last win was still rewarded
+  // (below the limit of rewarded wins).
   int32_t nMyRank = 0;
-  ArenaTarget arenaTarget;
   bool bIsReward = false;
 
   // The blind flags of the world-arena opponents whose heroes are hidden, by player id.
   std::map<int64_t, std::vector<int32_t>> m_dicWorldArenaTargetBlind;
+
+  // The opponent of the arena battle or replay being fought (a replay from the history names it
+  // from the entry).
+  ArenaTarget arenaTarget;
+  // Arena/Replay of a history entry: the callback gets the stored fight (seed, play data and both
+  // sides); a failed request reaches no callback.
+  void Send_ReplayArena(const ZKShare::Define::SArenaHistory& history,
+                        std::function<void(Shared<ServerProtocol::ResArenaReplay>)> callback);
 
   // ---- The defence decks ----
   // The hero ids of the arena and the world-arena defence decks by position (0: an empty place),

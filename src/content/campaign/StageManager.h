@@ -23,6 +23,7 @@ class StageManager : public Singleton::Data::SingletonData<StageManager> {
   int32_t m_nLastJoinStage = 0;
 
   const TableData::TableData_Stage* GetCurrentStage() const { return m_CurrentStage; }
+  // The selected difficulty is hard.
   bool IsDifficultHard() const { return m_eCurrentDifficult == StageDifficult::Hard; }
 
   // Campaign/Begin and HardCampaign/Begin with the troop's hero-id text: the account's progress

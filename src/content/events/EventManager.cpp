@@ -18,6 +18,13 @@ void EventManager::Send_BossBegin(std::string heroids,
       [callback = std::move(callback)](Shared<Proto::ResEventBegin> res) { Call(callback, res); });
 }
 
+void EventManager::Send_BossReplay(std::string replayId,
+                                   std::function<void(Shared<Proto::ResEventReplay>)> callback) {
+  Net().Send_EventBossReplay(
+      true, Proto::ReqEventReplay(Account().UserToken(), std::move(replayId)),
+      [callback = std::move(callback)](Shared<Proto::ResEventReplay> res) { Call(callback, res); });
+}
+
 const TableData::TableData_Eventbossreward* EventManager::GetEventBossHuntingRewardData(
     int64_t damage) {
   m_BossRewardStep = nullptr;

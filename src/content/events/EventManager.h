@@ -22,6 +22,10 @@ class EventManager : public Singleton::Data::SingletonData<EventManager> {
   // Event/Begin with the current boss and the troop's hero-id text; the callback gets the reply.
   void Send_BossBegin(std::string heroids,
                       std::function<void(Shared<ServerProtocol::ResEventBegin>)> callback);
+  // Event/Replay of a recorded event-boss fight, as the guild boss's: the callback gets the reply;
+  // a failed request reaches no callback.
+  void Send_BossReplay(std::string replayId,
+                       std::function<void(Shared<ServerProtocol::ResEventReplay>)> callback);
 
  protected:
   Shared<const TableData::TableData_Eventbossreward> m_BossRewardStep;

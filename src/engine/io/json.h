@@ -414,7 +414,15 @@ template <class K, class V>
 void write_value(std::string& out, const OrderedMap<K, V>& v);
 
 template <Record R>
+void write_record(std::string& out, const R& v);
+
+template <Record R>
 void write_value(std::string& out, const R& v) {
+  write_record(out, v);
+}
+
+template <Record R>
+void write_record(std::string& out, const R& v) {
   out.push_back('{');
   bool first = true;
   for_each_field(v, [&](std::string_view name, const auto& field) {
@@ -502,6 +510,20 @@ struct std::tuple_element<K, ::engine::json::FieldListImpl<std::index_sequence<I
     return ::engine::json::make_field_list(                                             \
         ::engine::json::fields_begin LIST(ENGINE_FIELD_ENTRY_, ENGINE_FIELD_ENTRY_W_)); \
   }
+
+// A record read or written in many files compiles its reader and writer once: its header declares
+// them with ENGINE_JSON_OUT_OF_LINE(Name) in the record's namespace, after the record, and one
+// source defines them with ENGINE_JSON_OUT_OF_LINE_DEFINE(Name). The decoder and encoder find
+// these plain functions by argument-dependent lookup and prefer them to their templates; a record
+// derived from one keeps the templates (an exact match beats the conversion to the base).
+#define ENGINE_JSON_OUT_OF_LINE(Name)                                                      \
+  bool read_value(const ::engine::json::Value& v, Name& out, ::engine::json::Reader& r); \
+  void write_value(std::string& out, const Name& v);
+#define ENGINE_JSON_OUT_OF_LINE_DEFINE(Name)                                                \
+  bool read_value(const ::engine::json::Value& v, Name& out, ::engine::json::Reader& r) {  \
+    return ::engine::json::read_record(v, &out, ::engine::json::record_reader<Name>(), r); \
+  }                                                                                         \
+  void write_value(std::string& out, const Name& v) { ::engine::json::write_record(out, v); }
 
 #define ENGINE_FIELDS_DERIVED(Name, Base, LIST)                                                   \
   LIST(ENGINE_FIELD_MEMBER_, ENGINE_FIELD_MEMBER_W_)                                              \

@@ -136,3 +136,9 @@ Shared<SCurrency> operator*(const Shared<SCurrency>& p1, int32_t mul) {
 }
 
 }  // namespace ZKShare::Define
+
+namespace ZKShare::Define {
+
+ENGINE_JSON_OUT_OF_LINE_DEFINE(SCurrency)
+
+}  // namespace ZKShare::Define

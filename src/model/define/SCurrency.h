@@ -64,4 +64,7 @@ Shared<SCurrency> operator+(const Shared<SCurrency>& p1, const Shared<SCurrency>
 Shared<SCurrency> operator-(const Shared<SCurrency>& p1, const Shared<SCurrency>& p2);
 Shared<SCurrency> operator*(const Shared<SCurrency>& p1, int32_t mul);
 
+// Read and written in many files: compiled once, in SCurrency.cpp.
+ENGINE_JSON_OUT_OF_LINE(SCurrency)
+
 }  // namespace ZKShare::Define

@@ -680,3 +680,9 @@ engine::Result<Shared<SProperty>> operator*(const Shared<SProperty>& p1, int32_t
 }
 
 }  // namespace ZKShare::Define
+
+namespace ZKShare::Define {
+
+ENGINE_JSON_OUT_OF_LINE_DEFINE(SProperty)
+
+}  // namespace ZKShare::Define

@@ -155,4 +155,7 @@ engine::Result<Shared<SProperty>> operator-(const Shared<SProperty>& p1,
                                             const Shared<SProperty>& p2);
 engine::Result<Shared<SProperty>> operator*(const Shared<SProperty>& p1, int32_t mul);
 
+// Read and written in many files: compiled once, in SProperty.cpp.
+ENGINE_JSON_OUT_OF_LINE(SProperty)
+
 }  // namespace ZKShare::Define

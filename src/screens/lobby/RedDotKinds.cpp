@@ -7,6 +7,7 @@
 #include "content/heroes/HeroManager.h"
 #include "content/heroes/RelationManager.h"
 #include "content/items/ItemManager.h"
+#include "content/mail/MailManager.h"
 #include "engine/core/type_registry.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/HEROGRADE.h"
@@ -81,7 +82,8 @@ void RedDotChat::HandleRedDotEvent() {
 }
 
 void RedDotMail::HandleRedDotEvent() {
-  EnableDot(AccountManager::Instance()->GetUserData().newmail || Ask(RedDotSources::MailEnableUse));
+  EnableDot(AccountManager::Instance()->GetUserData().newmail ||
+            MailManager::Instance()->GetEnableUseMail());
 }
 
 void RedDotInventory::HandleRedDotEvent() { EnableDot(ItemManager::Instance()->GetItemReddot()); }

@@ -24,8 +24,6 @@ inline std::function<std::vector<std::string>()> ChatChannelKeys;
 // The lobby main window's current main menu (a MainMenuType value); -1 when it is not shown.
 inline std::function<int32_t()> LobbyMainMenu;
 
-// MailManager::GetEnableUseMail: a mail not yet received.
-inline std::function<bool()> MailEnableUse;
 // RankBoardManager::curPossiableReceiveReward.
 inline std::function<bool()> RankBoardReward;
 // QuestManager::UseActivateClearQuest.
@@ -45,7 +43,8 @@ struct FriendPoints {
   std::vector<Friend> friends;  // GetCurFriendList(FriendSortType::NONE)
 };
 inline std::function<FriendPoints()> FriendPointState;
-// MercenaryManager::m_isLendRequest.
+// MercenaryManager::m_isLendRequest: installed by the mercenary screens' registration
+// (MercenaryScreens::Register), false while the manager has not started.
 inline std::function<bool()> MercenaryLendRequest;
 
 // CashShopManager::CheckReddot(category, tab).

@@ -22,8 +22,8 @@
 #include "tables/rows/StageTables.h"
 
 // What the helpers show: a toast, the common reward popup in its forms, the level-up popup and
-// the sounds that go with them. The window manager implements this; until it exists,
-// RecordingRewardUi stands in for it.
+// the sounds that go with them. The window manager implements this (GuiRewardUi, installed at
+// start-up); the tests of the layers below it use RecordingRewardUi.
 class RewardUi {
  public:
   virtual ~RewardUi() = default;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "account/AccountManager.h"
 #include "battle/BattleConstants.h"
@@ -267,8 +269,10 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
   StageManager::Instance()->m_eCurrentDifficult = StageDifficult::Normal;
 
   // The game server.
-  transport->on(engine::http::Method::Get, "/Campaign/Begin").reply(200, BeginReply(options));
-  transport->on(engine::http::Method::Get, "/Campaign/Finish").reply(options.finishStatus, options.finishBody.empty() ? FinishReply() : options.finishBody);
+  if (transport != nullptr) {
+    transport->on(engine::http::Method::Get, "/Campaign/Begin").reply(200, BeginReply(options));
+    transport->on(engine::http::Method::Get, "/Campaign/Finish").reply(options.finishStatus, options.finishBody.empty() ? FinishReply() : options.finishBody);
+  }
 
   // The stage screen's entry; its scene change loads the battle scene as the client's scene
   // manager does before every battle.
@@ -287,7 +291,10 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
     ++out->frames;
     if (std::find(scene.asked.begin(), scene.asked.end(), troopPopup) != scene.asked.end()) {
       InGameController::OnCallSpawnUnits.add(this, &Impl::OnSpawn);
-      stage.StartBattleFromBattleScene();
+      if (options.troopStart)
+        options.troopStart();
+      else
+        stage.StartBattleFromBattleScene();
       return true;
     }
   }
@@ -348,13 +355,17 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
     BattleSceneServices::Installed = &m.scene;
     BattleResultServices::Installed = &m.result;
     m.result.throughNetwork = true;
-    GameServer::curLiveAddress = kServer;
+    GameServer::curLiveAddress = options.gameServer.empty() ? kServer : options.gameServer;
     DefineManager::ServerMode = DefineManager::SERVER_MODE::USE_URL_LIVE;
-    NetworkManager::TransportFactory = [&m] {
-      auto t = std::make_unique<engine::http::ScriptedTransport>();
-      m.transport = t.get();
-      return t;
-    };
+    if (options.gameServer.empty()) {
+      NetworkManager::TransportFactory = [&m] {
+        auto t = std::make_unique<engine::http::ScriptedTransport>();
+        m.transport = t.get();
+        return t;
+      };
+    } else {
+      NetworkManager::TransportFactory = nullptr;
+    }
     NetworkManager::Instance()->HttpClient();
   }
 
@@ -381,6 +392,9 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   // Frames that run no step (the entry, the finish reply) are few; the frame bound only guards a
   // stalled battle.
   while (entered && out.steps < options.maxSteps && out.frames < 4 * options.maxSteps) {
+    // A game server of the caller answers in its own time: frames wait for its reply.
+    if (!options.gameServer.empty() && NetworkManager::Instance()->HttpClient().pending() > 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     m.world->tick();
     ++out.frames;
     // The game over (a wiped side or the time limit) ends in the phase NONE with the result popup.

@@ -67,6 +67,16 @@ struct BattleOptions {
   // Called once the battle is entered, before its first step, with its controller: display
   // widgets shown against the battle (a test's HUD) subscribe to it here. Direct spawn only.
   std::function<void(InGameController&)> display;
+  // Campaign entry: the troop popup's start, when the battle scene has asked for the popup.
+  // Given, it runs in place of the runner's own start of the battle
+  // (BattleStageManager::StartBattleFromBattleScene): the caller opens the scene's windows here,
+  // as the troop popup does (the battle HUD, whose showing starts the battle).
+  std::function<void()> troopStart;
+  // Campaign entry: the address of a game server that answers the begin and finish requests
+  // itself (a test's loopback game server) over the network client's own transport; the run
+  // then waits out each request in flight and records none in the outcome. Empty: the runner's
+  // scripted server answers.
+  std::string gameServer;
 };
 
 // A request the game server received: its path and its fields (the query of a GET, the body of a

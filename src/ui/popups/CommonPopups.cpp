@@ -195,6 +195,20 @@ engine::ui::Button* ButtonWithLabel(engine::SceneObject& parent, const char* nam
   return b;
 }
 
+engine::ui::ScrollRect* ScrollView(engine::SceneObject& parent, const char* name,
+                                   engine::ui::Vec2 pos, engine::ui::Vec2 size) {
+  engine::SceneObject* scrollObj = Child(parent, name, pos, size);
+  auto* view = scrollObj->add_component<engine::ui::ScrollRect>();
+  engine::SceneObject* viewport = Stretched(*scrollObj, "Viewport");
+  viewport->add_component<engine::ui::Image>();
+  engine::SceneObject* contentObj = engine::create_object("Content", viewport);
+  engine::ui::RectTransform& content = engine::ui::rect_of(*contentObj);
+  content.anchor_min = content.anchor_max = content.pivot = {0, 1};
+  view->content = &content;
+  view->viewport = &engine::ui::rect_of(*viewport);
+  return view;
+}
+
 namespace {
 
 void BuildConfirmPopup(engine::SceneObject& root) {

@@ -24,5 +24,30 @@ LocalizeString* Label(engine::SceneObject& parent, const char* name, engine::ui:
                       engine::ui::Vec2 size);
 engine::ui::Button* ButtonWithLabel(engine::SceneObject& parent, const char* name,
                                     engine::ui::Vec2 pos, LocalizeString** label);
+// A window T on the root stretched over its canvas, with its dimming background "Background".
+template <class T>
+T* DimmedWindow(engine::SceneObject& root) {
+  engine::ui::rect_of(root).stretch();
+  auto* window = root.template add_component<T>();
+  engine::SceneObject* bg = Stretched(root, "Background");
+  bg->template add_component<engine::ui::Image>()->color = {0, 0, 0, 0.6f};
+  window->m_background = bg;
+  return window;
+}
+// A scroll view of `size` at `pos` with its viewport and a content anchored at its top left.
+engine::ui::ScrollRect* ScrollView(engine::SceneObject& parent, const char* name,
+                                   engine::ui::Vec2 pos, engine::ui::Vec2 size);
+// The recycled list L on a new scroll view, its rows made from the template `row`, `lines` rows
+// side by side.
+template <class L>
+L* ScrollList(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
+              engine::ui::Vec2 size, const char* row, int32_t lines) {
+  engine::ui::ScrollRect* view = ScrollView(parent, name, pos, size);
+  auto* list = view->object().template add_component<L>();
+  list->scrollRect = view;
+  list->itemTemplate = row;
+  list->lineCount = lines;
+  return list;
+}
 
 }  // namespace PopupTemplates

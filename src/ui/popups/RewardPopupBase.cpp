@@ -18,12 +18,12 @@ void RewardPopupBase::InitializePopup(Shared<const ZKShare::Define::SProperty> r
   if (bScrollLimit) group->SetScrollLimit();
 }
 
-void RewardPopupBase::InitializePopup(const std::vector<ZKShare::Define::SHero>& rewrads, bool,
-                                      std::function<void()> exitCallback) {
+void RewardPopupBase::InitializePopup(const std::vector<ZKShare::Define::SHero>& rewrads,
+                                      bool bScrollLimit, std::function<void()> exitCallback) {
   OnExitCallback = std::move(exitCallback);
   SetActiveScrollView(false, true, false);
   if (engine::SceneObject* view = m_HeroRewradController.get(); view && InitHeroRewards)
-    InitHeroRewards(*view, rewrads);
+    InitHeroRewards(*view, rewrads, bScrollLimit);
 }
 
 void RewardPopupBase::InitializePopup(RewardList rewards, bool bCombine, bool bScrollLimit,

@@ -14,10 +14,11 @@
 
 class RewardPopupBase : public GuiBase {
  public:
-  // Fills the hero view with the heroes received; the hero screens install it. Until then the
-  // view is only shown.
+  // Fills the hero view with the heroes received and, with `scrollLimit`, sizes it by their
+  // count; the reward popup of the screens installs it. Until then the view is only shown.
   static inline std::function<void(engine::SceneObject& view,
-                                   const std::vector<ZKShare::Define::SHero>& heroes)>
+                                   const std::vector<ZKShare::Define::SHero>& heroes,
+                                   bool scrollLimit)>
       InitHeroRewards;
 
   engine::Ref<ItemRewardGroup> m_ItemRewardGroup;

@@ -1,13 +1,15 @@
 #pragma once
-// The faction-buff icon row of a troop (troop popups, battle screens): from the factions of the
-// troop's units and the faction-buff table it decides which faction buffs are active, marks them
-// for the troop's side, shows up to five icons and spreads to their rows.
+// The faction-buff icon row of a troop (troop popups, battle screens): it shows the faction buffs
+// the troop's units meet (FactionBuffs::CountActive, the count the battle set-up gives the
+// battle), marks them for the troop's side, shows up to five icons and spreads to their rows. It
+// writes nothing into the battle.
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "battle/setup/FactionBuffs.h"
 #include "model/battle/BattleEnums.h"
 #include "tables/rows/EquipmentTables.h"
 #include "ui/helpers/Helper_FactionBuff.h"
@@ -23,20 +25,15 @@ class BuffIconSpread : public MenuSpread {
   };
   enum class FactionType : int32_t { NORMAL = 0, DEMON = 1 };
 
-  static constexpr std::string_view FACTION_BUFF_DARK_NAME = "DARKFACTION";
-  static constexpr std::string_view FACTION_BUFF_NORMAL_NAME = "SAMEFACTION";
+  static constexpr std::string_view FACTION_BUFF_DARK_NAME = FactionBuffs::kDarkCondType;
+  static constexpr std::string_view FACTION_BUFF_NORMAL_NAME = FactionBuffs::kNormalCondType;
   // At most this many icons are shown.
   static constexpr int32_t kMaxShownIcons = 5;
 
   std::vector<engine::Ref<BuffIconUI>> m_lisBuffIcon;  // set on the template
   std::vector<const TableData::TableData_Factionbuff*> m_lisFactionBuff;
-  std::vector<const TableData::TableData_Factionbuff*> m_lisFactionBuffDark;
-  std::vector<const TableData::TableData_Factionbuff*> m_lisFactionBuffNormal;
   std::vector<BuffIconData> m_lisResultBuffIconData;
   std::vector<int32_t> m_lisResultBuffID;
-  // Units by faction: 0-3 for factions 1-4, 4 for the dark faction 6, 5 for faction 5, which
-  // counts toward any of the four normal factions (the wild count).
-  std::vector<int32_t> m_lisFactionCount;
   bool m_bStartInitialized = false;
   Helper_FactionBuff::FactionBuffType m_eFactionBuffType =
       Helper_FactionBuff::FactionBuffType::Ally;
@@ -50,7 +47,4 @@ class BuffIconSpread : public MenuSpread {
 
  private:
   void StartInitialize();
-  bool IsActiveNormal(const TableData::TableData_Factionbuff& row) const;
-  bool IsActiveDark(const TableData::TableData_Factionbuff& row) const;
-  void AddActiveRow(const TableData::TableData_Factionbuff& row, int32_t markIndex);
 };

@@ -5,6 +5,7 @@
 
 #include "account/AccountManager.h"
 #include "content/items/ItemManager.h"
+#include "content/mail/MailManager.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "engine/core/scene_object.h"
@@ -163,9 +164,10 @@ void TopMenuEvent::ButtonEvent() {
 
 void TopMenuDaily::ButtonEvent() { TopMenuChild::ButtonEvent(); }
 
+// The mailbox is fetched first; the mail screen opens once the reply has been applied.
 void TopMenuPost::ButtonEvent() {
   TopMenuChild::ButtonEvent();
-  OpenLater("MailPopup", false);
+  MailManager::Instance()->Send_SearchMail([] { OpenLater("MailPopup", false); });
 }
 
 void TopMenuFriend::ButtonEvent() {
@@ -310,7 +312,7 @@ bool TopMenuBase::HasNews(TopMenuType type) {
       return Hooks::Value(TopMenuSources::News, false, type);
     case TopMenuType::POST:
       return AccountManager::Instance()->GetUserData().newmail ||
-             Hooks::Value(TopMenuSources::News, false, TopMenuType::POST);
+             MailManager::Instance()->GetEnableUseMail();
     case TopMenuType::FRIEND:
       return RedDotManager::Instance()->newFriendAccountTop;
     case TopMenuType::NOTICE:

@@ -51,7 +51,7 @@ inline std::function<std::vector<TopMenuType>()> SpecialSellerMenus;
 // The end of special seller offer number k (CashShopManager::GetSpeiclaSeller(k)); none out of
 // range.
 inline std::function<std::optional<engine::DateTime>(int32_t k)> SpecialSellerExpire;
-// The news of SHOP, EVENT and QUEST, and MailManager::GetEnableUseMail for POST.
+// The news of SHOP, EVENT, INVENTORY and QUEST.
 inline std::function<bool(TopMenuType)> News;
 }  // namespace TopMenuSources
 

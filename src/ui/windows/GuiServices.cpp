@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "battle/presentation/AudioManager.h"
 #include "core/NativeDravonel.h"
+#include "engine/base/log.h"
 #include "engine/core/world.h"
 #include "net/NetworkManager.h"
+#include "ui/popups/RewardPopupBase.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
@@ -51,11 +54,67 @@ void GuiGameDataUi::ShowMessageBox(ELayerType eType, std::function<void(bool)> o
   }
 }
 
+namespace {
+
+RewardPopupBase* ShowRewardPopup() {
+  GuiManager* m = Manager();
+  if (!m) return nullptr;
+  return dynamic_cast<RewardPopupBase*>(
+      m->ShowByKey(GuiRewardUi::kRewardPopup, GuiManager::ELayerType::Front, true, std::nullopt));
+}
+
+}  // namespace
+
+void GuiRewardUi::ShowToastMessage(std::string text, float duration) {
+  if (GuiManager* m = Manager()) m->ShowToastMessage(std::move(text), duration);
+}
+
+void GuiRewardUi::ShowRewardBag(Shared<ZKShare::Define::SProperty> property,
+                                std::function<void()> exitCallback,
+                                std::vector<int32_t> ignoreTypes) {
+  RewardPopupBase* popup = ShowRewardPopup();
+  if (!popup) return;
+  std::vector<ItemRewardBoxType> ignore;
+  for (int32_t type : ignoreTypes) ignore.push_back(static_cast<ItemRewardBoxType>(type));
+  popup->InitializePopup(std::move(property), true, std::move(exitCallback), std::move(ignore));
+}
+
+void GuiRewardUi::ShowRewardList(RewardList rewards, bool combine,
+                                 std::function<void()> exitCallback) {
+  if (RewardPopupBase* popup = ShowRewardPopup())
+    popup->InitializePopup(std::move(rewards), combine, true, std::move(exitCallback));
+}
+
+void GuiRewardUi::ShowActorReward(SharedList<Shared<ZKShare::Define::SHero>> heroes,
+                                  std::function<void()> exitCallback) {
+  RewardPopupBase* popup = ShowRewardPopup();
+  if (!popup) return;
+  std::vector<ZKShare::Define::SHero> list;
+  if (heroes) {
+    for (const auto& hero : *heroes) {
+      if (hero) list.push_back(*hero);
+    }
+  }
+  popup->InitializePopup(list, true, std::move(exitCallback));
+}
+
+void GuiRewardUi::ShowLevelup(int32_t levelBefore) {
+  engine::log::info("GuiRewardUi: level-up from " + std::to_string(levelBefore) +
+                    " (no level-up popup yet)");
+}
+
+void GuiRewardUi::PlaySound(std::string name, bool allowDuplicates, float volume) {
+  if (AudioManager::IsQuitting()) return;
+  AudioManager::Instance()->Play(AssetBundleType::Sfx_UI, TrackPlayType::SFX, name, false,
+                                 allowDuplicates, volume);
+}
+
 namespace GuiServices {
 
 void Install() {
   NetworkManager::SetUi(std::make_shared<GuiNetworkUi>());
   GameDataManager::Ui = std::make_shared<GuiGameDataUi>();
+  RewardEnvironment::SetUi(std::make_shared<GuiRewardUi>());
 }
 
 }  // namespace GuiServices

@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "account/AccountManager.h"
+#include "account/AccountRequestHooks.h"
 #include "content/dungeon/DungeonManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/events/EventManager.h"
@@ -92,8 +94,13 @@ class StartToMainSceneTest : public nettest::NetTest {
     login.token = std::string(nettest::kToken);
     AccountManager::Instance()->SetUserDataInfo(login);
     animationCall_ = LoadTask_StartToMainScene::OnEventSceneAnimationCall.add([this] { ++exits_; });
+    // The load's own calls only: with the client's services installed (by a test before this
+    // one in the same program), the first data's rentals start the lending manager, whose
+    // Mercenary/LendList would stand between them.
+    mercenaries_ = std::exchange(AccountRequestHooks::Mercenaries, nullptr);
   }
   void TearDown() override {
+    AccountRequestHooks::Mercenaries = std::move(mercenaries_);
     LoadTask_StartToMainScene::OnEventSceneAnimationCall.remove(animationCall_);
     NetTest::TearDown();
   }
@@ -101,6 +108,7 @@ class StartToMainSceneTest : public nettest::NetTest {
   static constexpr const char* kDigest = "5d41402abc4b2a76b9719d911017c592";
   gametest::LoopbackGameServer game_{server_};
   engine::Connection animationCall_;
+  AccountRequestHooks::FirstStep mercenaries_;
   int exits_ = 0;
 };
 

@@ -33,10 +33,9 @@ namespace hooks = AccountRequestHooks;
 
 // The reward popup as a line of the trace: the bag's heroes (table id and grade), pieces and
 // artifacts.
-class TracingRewardUi final : public RewardUi {
+class TracingRewardUi final : public contenttest::QuietRewardUi {
  public:
   explicit TracingRewardUi(Trace& trace) : trace_(trace) {}
-  void ShowToastMessage(std::string, float) override {}
   void ShowRewardBag(Shared<D::SProperty> bag, std::function<void()>,
                      std::vector<int32_t>) override {
     std::string line = "reward";
@@ -52,10 +51,6 @@ class TracingRewardUi final : public RewardUi {
     }
     trace_.push_back(line);
   }
-  void ShowRewardList(RewardList, bool, std::function<void()>) override {}
-  void ShowActorReward(SharedList<Shared<D::SHero>>, std::function<void()>) override {}
-  void ShowLevelup(int32_t) override {}
-  void PlaySound(std::string, bool, float) override {}
 
  private:
   Trace& trace_;

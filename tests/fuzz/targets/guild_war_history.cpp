@@ -4,28 +4,21 @@
 // their end; a totals pair that reads holds no fault; a hero's parts past the text read as zeros
 // and mark the text short exactly when some hero needed them; and what was read, written back as
 // texts, reads again as the same values.
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "battle/setup/GuildWarHistoryText.h"
+#include "fuzz/FuzzNumbers.h"
 #include "fuzz/FuzzTarget.h"
 
 namespace {
 
 namespace H = GuildWarHistoryText;
 
-std::string Written(double value) {
-  char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  ZK_FUZZ_CHECK(ec == std::errc());
-  return std::string(buffer, end);
-}
-
-bool Same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+using fuzz::Same;
+using fuzz::Written;
 
 bool Same(const H::HeroStatistics& a, const H::HeroStatistics& b) {
   return a.kills == b.kills && Same(a.damage, b.damage) && Same(a.hit, b.hit) && Same(a.heal, b.heal);

@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "account/AccountEnvironment.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
+#include "screens/lobby/LobbyWorld.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/shop/BuyConfirmPopup.h"
 #include "support/AudioClips.h"
@@ -60,16 +60,7 @@ class LobbyServerTest : public nettest::NetTest {
       row->Index = index;
       row->FastIdleCash = 100 * index;
     }
-    int32_t setting = 1;
-    for (auto [key, component, dot] : {std::tuple{"SHOP", "TopMenuShop", ""},
-                                       {"POST", "TopMenuPost", "RedDotMail"},
-                                       {"FRIEND", "TopMenuFriend", "RedDotFriend"}}) {
-      auto row = registrytest::AddRow(group->MenuSettingBaseTable);
-      row->Index = setting++;
-      row->Key = key;
-      row->Component = component;
-      row->RedDotComponent = dot;
-    }
+    uitest::AddTopMenuRows(*group);
     ASSERT_TRUE(TableManager::Init(group).ok());
     DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
     game_.set_table_digest(kDigest);

@@ -16,8 +16,11 @@
 #include <vector>
 
 #include "battle/BattleConstants.h"
+#include "battle/InGameController.h"
+#include "battle/buff/Buff_Container.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/data/AnimSyncData.h"
+#include "battle/setup/BattleStageManager.h"
 #include "battle/skills/ProjectileBase.h"
 #include "engine/base/strings.h"
 #include "support/TempPaths.h"
@@ -105,6 +108,63 @@ TEST_F(SampleBattleTest, TheCampaignStageEnteredThroughTheSetUpRunsTheSameBattle
   EXPECT_EQ(finishes.front()->Field("statistics"), out.statistics);
   EXPECT_EQ(finishes.front()->Field("hpmps"), out.hpmp);
   EXPECT_EQ(RunOnce(entry).hashes, out.hashes);
+}
+
+// The sample's faction-buff row holds for five units of one faction: the stage entry gives both
+// line-ups its two buffs, which they keep for the whole battle, with no HUD to show them and the
+// display off. A direct spawn gives none.
+TEST_F(SampleBattleTest, TheStageEntryGivesBothLineUpsTheirFactionBuffsWithoutAHud) {
+  struct Case {
+    const char* what;
+    bool stageEntry;
+    // The faction buffs of every living unit, at the spawn and in the last step with a living
+    // enemy (the end of the battle clears every buff).
+    std::multiset<int32_t> perUnit;
+  };
+  const Case cases[] = {{"stage entry", true, {7101, 7102}}, {"direct spawn", false, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BattleOptions o = Campaign(7);
+    // Per living unit: its buff ids above 7100 (the faction buffs 7101 and 7102). A unit's
+    // death clears its buffs.
+    auto factionBuffs = [] {
+      std::vector<std::multiset<int32_t>> units;
+      for (const auto& unit : InGameController::Instance()->Units_All_Current) {
+        if (unit.get() == nullptr || unit->CurHP <= 0.0f) continue;
+        units.emplace_back();
+        for (const auto& buff : unit->m_lisBuffContainer) {
+          if (buff && buff->BuffID > 7100) units.back().insert(buff->BuffID);
+        }
+      }
+      return units;
+    };
+    std::vector<std::multiset<int32_t>> atSpawn, atLastStep;
+    auto follow = [&] {
+      atSpawn = factionBuffs();
+      InGameController::Instance()->OnSyncUpdate.add([&] {
+        const auto& enemies = InGameController::Instance()->Units_Enemies_Current;
+        if (std::any_of(enemies.begin(), enemies.end(),
+                        [](const auto& u) { return u.get() != nullptr && u->CurHP > 0.0f; }))
+          atLastStep = factionBuffs();
+      });
+    };
+    if (c.stageEntry) {
+      o.enemies.clear();
+      o.campaignStage = SampleLineUps::kCampaignBattleID;
+      o.troopStart = [&follow] {
+        InGameController::OnInitializeComplete.add(follow);
+        BattleStageManager::Instance()->StartBattleFromBattleScene();
+      };
+    } else {
+      o.display = [&follow](InGameController&) { follow(); };
+    }
+    const BattleOutcome out = RunOnce(o);
+    EXPECT_TRUE(out.win);
+    EXPECT_EQ(atSpawn.size(), 10u);
+    ASSERT_FALSE(atLastStep.empty());
+    for (const auto& unit : atSpawn) EXPECT_EQ(unit, c.perUnit);
+    for (const auto& unit : atLastStep) EXPECT_EQ(unit, c.perUnit);
+  }
 }
 
 TEST_F(SampleBattleTest, TheSameSeedRepeatsEveryDigestAndText) {

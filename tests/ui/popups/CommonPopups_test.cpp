@@ -9,6 +9,7 @@
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/popups/ToastMessagePopup.h"
+#include "tables/rewards/RewardEnvironment.h"
 #include "ui/windows/GuiServices.h"
 #include "ui/windows/UIScreenEffect.h"
 
@@ -198,6 +199,7 @@ TEST_F(CommonPopupsTest, TheNetworkClientsBoxesRunOnTheWindowManager) {
   EXPECT_EQ(answers, (Strings{"n", "table"}));
   NetworkManager::SetUi(nullptr);
   GameDataManager::Ui = nullptr;
+  RewardEnvironment::SetUi(nullptr);
 }
 
 class ScreenWipeTest : public UiWorld {};
@@ -289,6 +291,7 @@ TEST_F(ErrorFilterOnWindowsTest, ToastsAndRestartBoxesAreRealPopups) {
   GameRestart::SetHandler(nullptr);
   NetworkManager::SetUi(nullptr);
   GameDataManager::Ui = nullptr;
+  RewardEnvironment::SetUi(nullptr);
 }
 
 }  // namespace

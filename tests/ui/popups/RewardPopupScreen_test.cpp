@@ -58,20 +58,7 @@ void BuildRewardBox(engine::SceneObject& root) {
 // A scroll view 720 wide whose list is on the view's own object.
 template <class List>
 List* RewardList(engine::SceneObject& parent, const char* name, const char* row) {
-  engine::SceneObject* scrollObj = PopupTemplates::Child(parent, name, {0, 0}, {kViewWidth, 400});
-  auto* view = scrollObj->add_component<engine::ui::ScrollRect>();
-  engine::SceneObject* viewport = PopupTemplates::Stretched(*scrollObj, "Viewport");
-  viewport->add_component<engine::ui::Image>();
-  engine::SceneObject* contentObj = engine::create_object("Content", viewport);
-  engine::ui::RectTransform& content = engine::ui::rect_of(*contentObj);
-  content.anchor_min = content.anchor_max = content.pivot = {0, 1};
-  view->content = &content;
-  view->viewport = &engine::ui::rect_of(*viewport);
-  auto* list = scrollObj->add_component<List>();
-  list->scrollRect = view;
-  list->itemTemplate = row;
-  list->lineCount = 5;
-  return list;
+  return PopupTemplates::ScrollList<List>(parent, name, {0, 0}, {kViewWidth, 400}, row, 5);
 }
 
 void BuildRewardTestPopup(engine::SceneObject& root) {

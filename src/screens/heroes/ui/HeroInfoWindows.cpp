@@ -4,10 +4,12 @@
 
 #include "battle/Helper_Hero.h"
 #include "core/Utils.h"
+#include "screens/heroes/ui/StatusInfomationSubWindow.h"
 #include "tables/registry/Unit.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "ui/helpers/Helper_Color.h"
 #include "ui/helpers/Utils_Atlas.h"
+#include "ui/windows/GuiManager.h"
 
 // ---- HeroNameWindow ----
 
@@ -130,4 +132,10 @@ void HeroStatusWindow::SetText(LocalizeString* label, const std::string& value) 
 std::string HeroStatusWindow::GetHeroStatus(StatType type) const {
   return Helper_Currency::ChangeMeasureToNumber(
       static_cast<int64_t>(std::floor(static_cast<double>(m_StatInfo.GetStat(type)))));
+}
+
+void HeroStatusWindow::OnClickStatusViewer() {
+  auto* popup =
+      GuiManager::Instance()->Show<HeroStatusInfomationPopup>(GuiManager::ELayerType::Front, true);
+  if (popup) popup->InitializePopup(m_HeroInfo, m_Statbonus);
 }

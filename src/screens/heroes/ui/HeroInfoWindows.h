@@ -90,4 +90,7 @@ class HeroStatusWindow : public engine::Component {
   void SetText(LocalizeString* label, const std::string& value);
   // The stat floored, then shortened.
   std::string GetHeroStatus(StatType type) const;
+  // The stat button: every stat of the hero shown, with the bonus its numbers were computed
+  // with, in the full stat popup on the front layer.
+  void OnClickStatusViewer();
 };

@@ -1,6 +1,7 @@
 #include "screens/heroes/ui/HeroInventoryPage.h"
 
 #include <string>
+#include <utility>
 
 #include "account/AccountEnvironment.h"
 #include "account/AccountManager.h"
@@ -11,6 +12,7 @@
 #include "tables/rows/SystemTables.h"
 #include "ui/helpers/Helper_Handler.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/service/ConsoleCheatManager.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/windows/GuiManager.h"
 
@@ -70,6 +72,8 @@ void HeroInventoryPage_Inven::InitalizeEvent() {
   BuyConfirmPopup_HeroIncreaseSlot::OnConfirmEvent.add(
       this, &HeroInventoryPage_Inven::HandleIncreaseSlotEvent);
   HeroManagePopup::OnChangeAllHeroEvent.add(this, &HeroInventoryPage_Inven::HandleChangeHeroEvent);
+  ConsoleCheatManager::OnCheatRefreshEvent.add(this,
+                                               &HeroInventoryPage_Inven::HandleChangeHeroEvent);
 }
 
 void HeroInventoryPage_Inven::DeleteEvent() {
@@ -78,6 +82,8 @@ void HeroInventoryPage_Inven::DeleteEvent() {
       this, &HeroInventoryPage_Inven::HandleIncreaseSlotEvent);
   HeroManagePopup::OnChangeAllHeroEvent.remove(this,
                                                &HeroInventoryPage_Inven::HandleChangeHeroEvent);
+  ConsoleCheatManager::OnCheatRefreshEvent.remove(this,
+                                                  &HeroInventoryPage_Inven::HandleChangeHeroEvent);
 }
 
 void HeroInventoryPage_Inven::OnEnter() {
@@ -167,6 +173,16 @@ void HeroSelectWindow::InitWindow(int32_t index,
   list->TryListUpdate(static_cast<int32_t>(m_heroList.size()));
 }
 
+void HeroSelectWindow::InitWindow(int32_t index,
+                                  const std::vector<Shared<ConditionHeroData>>& heroList,
+                                  std::function<void(Shared<ZKShare::Define::SHero>)> callBack) {
+  std::vector<Shared<ZKShare::Define::SHero>> heroes;
+  for (const auto& entry : heroList) {
+    if (entry) heroes.push_back(entry->hero);
+  }
+  InitWindow(index, std::move(heroes), std::move(callBack));
+}
+
 void HeroSelectWindow::HandleScrollContent(int32_t index, HeroSlot* slot) {
   if (!slot || index < 0 || static_cast<size_t>(index) >= m_heroList.size()) return;
   slot->Init(m_heroList[static_cast<size_t>(index)], m_callBack);
@@ -177,20 +193,8 @@ void HeroSelectWindow::HandleScrollContent(int32_t index, HeroSlot* slot) {
 ScrollContent_HeroSlot* HeroInventoryTemplates::BuildList(engine::SceneObject& parent,
                                                           const char* name, engine::ui::Vec2 pos,
                                                           engine::ui::Vec2 size, int32_t lines) {
-  engine::SceneObject* scrollObj = PopupTemplates::Child(parent, name, pos, size);
-  auto* view = scrollObj->add_component<engine::ui::ScrollRect>();
-  engine::SceneObject* viewport = PopupTemplates::Stretched(*scrollObj, "Viewport");
-  viewport->add_component<engine::ui::Image>();
-  engine::SceneObject* contentObj = engine::create_object("Content", viewport);
-  engine::ui::RectTransform& content = engine::ui::rect_of(*contentObj);
-  content.anchor_min = content.anchor_max = content.pivot = {0, 1};
-  view->content = &content;
-  view->viewport = &engine::ui::rect_of(*viewport);
-  auto* list = scrollObj->add_component<ScrollContent_HeroSlot>();
-  list->scrollRect = view;
-  list->itemTemplate = HeroSlotTemplates::kInventorySlot;
-  list->lineCount = lines;
-  return list;
+  return PopupTemplates::ScrollList<ScrollContent_HeroSlot>(
+      parent, name, pos, size, HeroSlotTemplates::kInventorySlot, lines);
 }
 
 HeroPropertySlotWindow* HeroInventoryTemplates::BuildPropertyRow(engine::SceneObject& parent,

@@ -11,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/signal.h"
+#include "model/HeroClientRecords.h"
 #include "model/PropertyType.h"
 #include "screens/heroes/ui/HeroPropertySlot.h"
 #include "screens/heroes/ui/HeroSlot.h"
@@ -71,7 +72,8 @@ class HeroInventoryPage_Inven : public HeroInventoryPage {
   engine::Ref<LocalizeString> m_cHeroAmountText;
   engine::Ref<engine::SceneObject> m_NoHeroText;
 
-  // Called by the hero main window when it is shown and hidden.
+  // Called by the hero main window when it is shown and hidden: the menu change, a slot
+  // purchase, and a change of the roster by the hero popup or a developer console command.
   void InitalizeEvent();
   void DeleteEvent();
 
@@ -121,6 +123,9 @@ class HeroSelectWindow : public engine::Component {
   std::function<void(Shared<ZKShare::Define::SHero>)> m_callBack;
 
   void InitWindow(int32_t index, std::vector<Shared<ZKShare::Define::SHero>> heroList,
+                  std::function<void(Shared<ZKShare::Define::SHero>)> callBack);
+  // The dungeon's entries: their heroes, in order (an empty entry is left out).
+  void InitWindow(int32_t index, const std::vector<Shared<ConditionHeroData>>& heroList,
                   std::function<void(Shared<ZKShare::Define::SHero>)> callBack);
   void HandleScrollContent(int32_t index, HeroSlot* slot);
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ui/widgets/InfoPopups.h"
 #include "ui/windows/GuiManager.h"
 
 void HeroScreens::OpenWindow(const std::string& key, std::string method,
@@ -19,7 +20,8 @@ void HeroManagePopup::Open(std::string method, std::vector<engine::Value> args) 
 void HeroManagePopup::Register() {
   GuiManager::RegisterWindow<HeroManagePopup>()
       .method("InitalizeHero", &HeroManagePopup::InitalizeHero)
-      .method("InitializeMercenary", &HeroManagePopup::InitializeMercenary);
+      .method("InitializeMercenary", &HeroManagePopup::InitializeMercenary)
+      .method("InitializeGuildWarTroop", &HeroManagePopup::InitializeGuildWarTroop);
 }
 
 namespace {
@@ -34,4 +36,15 @@ void HeroManagePopup::InitalizeHero(int64_t heroID, int64_t property, bool leave
 void HeroManagePopup::InitializeMercenary(int64_t playerID, int64_t heroID, bool ally) {
   m_Requests.push_back("InitializeMercenary(" + std::to_string(playerID) + "," +
                        std::to_string(heroID) + "," + Flag(ally) + ")");
+}
+
+void HeroManagePopup::InitializeGuildWarTroop(int64_t heroID, int64_t playerID) {
+  m_Requests.push_back("InitializeGuildWarTroop(" + std::to_string(heroID) + "," +
+                       std::to_string(playerID) + ")");
+}
+
+void HeroPromoteManager::OpenHeroRewardWindow(const ZKShare::Define::SHero& hero) {
+  InfoPopups::Request("HeroPromoteResultPopup", "InitHeroReward",
+                      std::to_string(hero.tableid) + "," + std::to_string(hero.grade) + "," +
+                          std::to_string(hero.level));
 }

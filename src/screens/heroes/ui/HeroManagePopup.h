@@ -38,9 +38,21 @@ class HeroManagePopup : public PopupBase {
   void InitalizeHero(int64_t heroID, int64_t property, bool leave, bool arrow);
   // A rented or lent hero: its lender and hero id; `ally` for the ally stat bonus.
   void InitializeMercenary(int64_t playerID, int64_t heroID, bool ally);
+  // A hero of the ally guild-war line-up, by its hero id and owner: the popup reads the record
+  // from the battle set-up's ally guild-war heroes and its stat bonus by the hero's table id on
+  // the ally side (BattleStageManager::FindGuildWarStatBonusWithUnitID).
+  void InitializeGuildWarTroop(int64_t heroID, int64_t playerID);
 
   // The openings asked for, as "Method(arg,...)", oldest first.
   std::vector<std::string> m_Requests;
+};
+
+// The hero promotion's windows, of which the reward popup opens the result window of a received
+// hero. Until the promotion screens land it is asked for as the slots ask for information popups
+// (InfoPopups::Request: "HeroPromoteResultPopup.InitHeroReward(tableid,grade,level)").
+class HeroPromoteManager {
+ public:
+  static void OpenHeroRewardWindow(const ZKShare::Define::SHero& hero);
 };
 
 // The hero screens' main window: its menu change.

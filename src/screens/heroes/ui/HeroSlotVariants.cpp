@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/assets/templates.h"
+#include "screens/heroes/ui/HeroManagePopup.h"
+#include "ui/popups/PopupTemplates.h"
+
 // ---- Guild war ----
 
 void HeroSlotInventory_GuildWar::SetActiveSupportIcon(bool active) {
@@ -24,6 +28,33 @@ void HeroSlotInventory_GuildWar::SetGuildWarInfo(const Shared<SHero>& hero) {
   if (auto guildWar = std::dynamic_pointer_cast<ZKShare::Define::SGuildWarHero>(hero)) {
     PlayerID = guildWar->playerid;
   }
+}
+
+void HeroSlotInventory_GuildWar::OnLongPress_GuildWar() {
+  if (BattleStageManager::IsQuitting()) return;
+  const auto& allies = BattleStageManager::Instance()->CurrentSGuildWarHero_Ally;
+  if (!allies) return;
+  for (const auto& hero : *allies) {
+    if (!hero || hero->tableid != TableID) continue;
+    HeroManagePopup::Open("InitializeGuildWarTroop", {int64_t{hero->heroid}, hero->playerid});
+    return;
+  }
+}
+
+void HeroSlotTemplates::RegisterGuildWarSlot() {
+  engine::TemplateRegistry::add(kGuildWarSlot, [](engine::SceneObject& root) {
+    auto* slot = Build<HeroSlotInventory_GuildWar>(root);
+    engine::SceneObject* nickname = PopupTemplates::Child(root, "Nickname", {0, -90}, {150, 30});
+    slot->m_NicknameText = nickname->add_component<engine::ui::Text>();
+    engine::SceneObject* support = PopupTemplates::Child(root, "Support", {50, 50}, {40, 40});
+    support->add_component<engine::ui::Image>()->raycast_target = false;
+    support->set_active(false);
+    slot->m_SupportIcon = support;
+    engine::SceneObject* count = PopupTemplates::Child(*support, "Count", {0, 0}, {40, 40});
+    slot->m_SupportCountText = count->add_component<engine::ui::Text>();
+    slot->Cache()->m_buttonLongPress->onLongPress.add(
+        slot, &HeroSlotInventory_GuildWar::OnLongPress_GuildWar);
+  });
 }
 
 void HeroSlotInventory_GuildWarPlayerSelectSlot::SetActiveExistHero(bool active) {

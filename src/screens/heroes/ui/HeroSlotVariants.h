@@ -26,6 +26,10 @@ class HeroSlotInventory_GuildWar : public HeroSlotInventory {
   void SetNickname(const std::string& nickname);
   // A guild-war hero's owner becomes the player id.
   void SetGuildWarInfo(const Shared<SHero>& hero);
+  // The slot's long press (its template sets it in place of the default one): the hero popup
+  // for the ally guild-war hero of the slot's hero kind, with that side's stat bonus; nothing
+  // when the ally line-up holds no hero of that kind.
+  void OnLongPress_GuildWar();
 };
 
 class HeroSlotInventory_GuildWarPlayerSelectSlot : public HeroSlotInventory {
@@ -104,3 +108,12 @@ class HeroSlotSelect : public HeroSlot {
  private:
   void SetPartsActive(bool active);
 };
+
+namespace HeroSlotTemplates {
+
+// The guild-war slot's row template: a slot with its nickname and support count, whose long
+// press is the guild-war one.
+inline constexpr const char* kGuildWarSlot = "UI/Slot/HeroSlotInventory_GuildWar";
+void RegisterGuildWarSlot();
+
+}  // namespace HeroSlotTemplates

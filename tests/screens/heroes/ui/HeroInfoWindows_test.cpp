@@ -1,6 +1,7 @@
 // The name plate's star row (lit places, their tiers, the newest star's entry and its return to
 // idle), name card and star-row visibility; the status window's floored, shortened numbers and
-// their level-sync colours.
+// their level-sync colours; the full stat popup its stat button opens, with every stat rounded
+// (not floored) and written by its kind.
 
 #include "screens/heroes/ui/HeroInfoWindows.h"
 
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "screens/heroes/ui/HeroRecordFixtures.h"
+#include "screens/heroes/ui/StatusInfomationSubWindow.h"
+#include "support/AudioClips.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "ui/UiWorld.h"
@@ -152,6 +155,90 @@ TEST_F(HeroInfoTest, StatsAreFlooredThenShortenedAndColouredByLevelSync) {
          {status->m_LevelText.get(), status->m_AttackText.get(), status->m_HealthText.get()}) {
       EXPECT_EQ(label->localizeTarget->color(), k.colour);
     }
+  }
+}
+
+TEST(StatusEntityText, EachKindIsWrittenInItsFormWithItsUnit) {
+  using StatType = StatusEntity::StatType;
+  struct Case {
+    StatType type;
+    float value;
+    const char* text;
+    bool written;
+  } cases[] = {
+      {StatType::HP, 12.5f, "12", true},        // halves go to the even neighbour
+      {StatType::HP, 13.5f, "14", true},        //
+      {StatType::ATK, 12.9f, "13", true},       // rounded, not floored
+      {StatType::MR, 7.4f, "7", true},          //
+      {StatType::PCRI, 12.34f, "12.3%", true},  // one decimal, with the unit
+      {StatType::HAST, 3.0f, "3.0", true},      //
+      {StatType::RGHP, 2.3f, "2.3HP/s", true},  //
+      {StatType::ATK_P, 0.5f, "%", true},       // the percent bonuses: the unit only
+      {StatType::CCR, 3.0f, "", false},         // kinds above MR_P write nothing
+      {StatType::NONE, 1.0f, "", false},
+  };
+  for (const Case& c : cases) {
+    bool written = !c.written;
+    EXPECT_EQ(StatusEntity::FormatValue(c.type, c.value, &written), c.text)
+        << engine::enum_name(c.type) << " " << c.value;
+    EXPECT_EQ(written, c.written) << engine::enum_name(c.type);
+  }
+}
+
+TEST_F(HeroInfoTest, AStatRowShowsARiseInGreenAndHidesAZeroBaseOnlyWhenAsked) {
+  engine::SceneObject* o =
+      engine::create_object("Row", &GuiManager::Instance()->FrontCanvas()->object());
+  auto* row = o->add_component<StatusEntity>();
+  row->m_ValueText = PopupTemplates::Label(*o, "Value", {0, 0}, {300, 40});
+  row->SetStatType(StatusEntity::StatType::HP);
+  row->InitializeStat(true, 10, 5, " : ", "+", false);
+  EXPECT_EQ(row->m_ValueText->GetText(), "10<color=#85C705>+5</color>");
+  EXPECT_TRUE(o->active_self());
+  row->InitializeStat(true, 0, 0, " : ", "+", false);
+  EXPECT_EQ(row->m_ValueText->GetText(), "0");
+  EXPECT_FALSE(o->active_self());
+  row->InitializeStat(false, 0, 0, " : ", "+", false);
+  EXPECT_TRUE(o->active_self());
+  // A kind written as nothing leaves the text as it was.
+  row->SetStatType(StatusEntity::StatType::CCR);
+  row->InitializeStat(false, 4, 0, "", "+", false);
+  EXPECT_EQ(row->m_ValueText->GetText(), "0");
+}
+
+TEST_F(HeroInfoTest, TheStatButtonOpensEveryStatOfTheHeroShownAndBackClosesIt) {
+  HeroStatusInfomationPopup::Register();
+  engine::SceneObject* button =
+      PopupTemplates::Child(status->object(), "Stats", {0, -200}, {200, 80});
+  button->add_component<engine::ui::Image>();
+  button->add_component<engine::ui::Button>()->on_click.add(status,
+                                                            &HeroStatusWindow::OnClickStatusViewer);
+  status->InitalizeStatus(GradedHero(100, 2), nullptr);
+  testsupport::PrepareUiSounds();
+  ASSERT_TRUE(engine::ui::driver::click(button));
+  auto* popup = gui->Find<HeroStatusInfomationPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(testsupport::HeardClips(), std::vector<std::string>{"Effect_Popup_Open"});
+  const std::string rows = "Front/HeroStatusInfomationPopup/Frame/Stats/";
+  struct Row {
+    const char* kind;
+    const char* value;
+  };
+  for (const Row& r : {Row{"ATK", "13"}, Row{"DEF", "8"}, Row{"HP", "16000"}, Row{"MP", "0"}}) {
+    SCOPED_TRACE(r.kind);
+    EXPECT_TRUE(engine::ui::driver::visible(rows + r.kind));  // zero stats shown too
+    EXPECT_EQ(engine::ui::driver::text_of(rows + r.kind + "/Value"), r.value);
+  }
+  ASSERT_TRUE(gui->OnEscape());
+  EXPECT_FALSE(gui->IsShowExistGUI<HeroStatusInfomationPopup>());
+  EXPECT_EQ(testsupport::HeardClips().back(), "Effect_Back");
+
+  // The list alone, zero stats hidden.
+  popup->m_StatusWindow->InitializeStatus(GradedHero(100, 2), nullptr, true, false);
+  for (const auto& row : popup->m_StatusWindow->m_liStatusEntity) {
+    const float base = row->object().active_self() ? 1.0f : 0.0f;
+    EXPECT_EQ(base > 0, StatusInfomationSubWindow::GetStat(popup->m_StatusWindow->m_DefaultStatInfo,
+                                                           row->GetStatType()) > 0)
+        << engine::enum_name(row->GetStatType());
   }
 }
 

@@ -18,12 +18,14 @@
 #include "account/StatusEnvironment.h"
 #include "content/heroes/HeroManager.h"
 #include "engine/ui/driver.h"
+#include "screens/ShownRows.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "tables/rows/SystemTables.h"
 #include "ui/UiWorld.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/service/ConsoleCheatManager.h"
 
 // Two hero list pages under one filter row.
 class HeroListTestWindow : public PopupBase {
@@ -265,13 +267,35 @@ TEST_F(HeroListTest, TheAmountAndTheSlotExtensionFollowTheSlotCounts) {
   EXPECT_EQ(HeroMainWindow::OnChagneCurrentMenu.count(), 0);
 }
 
+TEST_F(HeroListTest, ARosterChangeByThePopupOrTheConsoleRebuildsTheListUntilItsEventsGo) {
+  HeroInventoryPage_Inven& page = *window->m_Left;
+  struct Event {
+    const char* name;
+    engine::Signal<>* signal;
+  } events[] = {{"the hero popup's change of all heroes", &HeroManagePopup::OnChangeAllHeroEvent},
+                {"a developer console command", &ConsoleCheatManager::OnCheatRefreshEvent}};
+  for (const Event& e : events) {
+    SCOPED_TRACE(e.name);
+    auto roster = *HeroManager::Instance()->GetHeroList();
+    roster.push_back(RosterHero(10 + static_cast<int32_t>(roster.size()), 300, 2, 10));
+    HeroManager::Instance()->SetHeroList(std::make_shared<std::vector<Shared<SHero>>>(roster));
+    EXPECT_NE(Rows(page).size(), roster.size());
+    e.signal->raise();
+    world().tick();
+    EXPECT_EQ(Rows(page).size(), roster.size());
+  }
+  page.DeleteEvent();
+  for (const Event& e : events) EXPECT_EQ(e.signal->count(), 0) << e.name;
+}
+
 }  // namespace
 }  // namespace uitest
 
 namespace uitest {
 namespace {
 
-TEST_F(HeroListTest, TheSelectWindowListsItsGivenHeroesAndCallsBackWithTheTappedOne) {
+TEST_F(HeroListTest,
+       TheSelectWindowListsItsGivenHeroesOrDungeonEntriesAndCallsBackWithTheTappedOne) {
   // Built inactive, as a template is, so the list reads its view when it is created.
   engine::SceneObject* o = PopupTemplates::Child(window->object(), "Select", {0, -300}, {200, 600});
   o->set_active(false);
@@ -283,19 +307,33 @@ TEST_F(HeroListTest, TheSelectWindowListsItsGivenHeroesAndCallsBackWithTheTapped
   std::vector<int32_t> tapped;
   select->InitWindow(3, {roster[4], roster[1]},
                      [&](Shared<SHero> h) { tapped.push_back(h->heroid); });
-  world().tick();
-  std::vector<std::pair<float, HeroSlot*>> rows;
-  for (const auto& slot : select->m_scrollContent->GetInstnaceList()) {
-    if (slot->object().active_self() && slot->GetSHero())
-      rows.emplace_back(-drv::world_rect(&slot->object()).y, slot.get());
-  }
-  std::sort(rows.begin(), rows.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+  // The shown rows, top first.
+  auto shownRows = [&] {
+    world().tick();
+    return screenstest::ShownRows(*select->m_scrollContent,
+                                  [](const HeroSlot& slot) { return slot.GetSHero() != nullptr; });
+  };
+  auto rows = shownRows();
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0].second->GetSHero(), roster[4]);
-  ASSERT_TRUE(drv::click(&rows[1].second->object()));
+  EXPECT_EQ(rows[0]->GetSHero(), roster[4]);
+  ASSERT_TRUE(drv::click(&rows[1]->object()));
   EXPECT_EQ(tapped, std::vector<int32_t>{roster[1]->heroid});
   EXPECT_EQ(select->m_index, 3);
+
+  // The dungeon's entries list their heroes in order; an empty entry is left out.
+  tapped.clear();
+  select->InitWindow(5,
+                     std::vector<Shared<ConditionHeroData>>{
+                         std::make_shared<ConditionHeroData>(roster[6], 50000, 10, false), nullptr,
+                         std::make_shared<ConditionHeroData>(roster[2], 0, 0, true)},
+                     [&](Shared<SHero> h) { tapped.push_back(h->heroid); });
+  rows = shownRows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->GetSHero(), roster[6]);
+  EXPECT_EQ(rows[1]->GetSHero(), roster[2]);
+  ASSERT_TRUE(drv::click(&rows[0]->object()));
+  EXPECT_EQ(tapped, std::vector<int32_t>{roster[6]->heroid});
+  EXPECT_EQ(select->m_index, 5);
 }
 
 }  // namespace

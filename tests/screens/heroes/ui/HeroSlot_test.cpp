@@ -349,6 +349,47 @@ TEST_F(HeroSlotTest, TheRunGameSlotCountsDownItsLockAndIgnoresTapsWhileLocked) {
   }
 }
 
+TEST_F(HeroSlotTest, TheGuildWarSlotsLongPressOpensTheAllyGuildWarHeroOfItsKind) {
+  HeroSlotTemplates::RegisterGuildWarSlot();
+  auto ally = [](int32_t heroid, int32_t tableid, int64_t playerid) {
+    auto h = std::make_shared<ZKShare::Define::SGuildWarHero>();
+    h->heroid = heroid;
+    h->tableid = tableid;
+    h->playerid = playerid;
+    return h;
+  };
+  BattleStageManager::Instance()->CurrentSGuildWarHero_Ally =
+      std::make_shared<std::vector<Shared<ZKShare::Define::SGuildWarHero>>>(
+          std::vector<Shared<ZKShare::Define::SGuildWarHero>>{ally(5, 200, 77), ally(6, 100, 88),
+                                                              ally(7, 100, 99)});
+  engine::SceneObject* o = engine::instantiate(HeroSlotTemplates::kGuildWarSlot,
+                                               &GuiManager::Instance()->FrontCanvas()->object());
+  ASSERT_NE(o, nullptr);
+  auto* slot = o->get_component<HeroSlotInventory_GuildWar>();
+  ASSERT_NE(slot, nullptr);
+  struct Case {
+    Shared<SHero> shown;
+    std::vector<std::string> requests;
+  } cases[] = {
+      // The first ally hero of the slot's kind, whoever shows in the slot.
+      {Hero(1, 100, 2), {"InitializeGuildWarTroop(6,88)"}},
+      {Hero(2, 200, 2), {"InitializeGuildWarTroop(5,77)"}},
+      // No ally hero of that kind: nothing opens, not even the default hero popup.
+      {Hero(3, 900, 2), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown->tableid);
+    slot->Init(c.shown, nullptr);
+    world().tick();
+    ASSERT_TRUE(drv::hold(&slot->Cache()->m_buttonLongPress->object(), 1.1));
+    auto* popup = gui->Find<HeroManagePopup>();
+    EXPECT_EQ(popup ? popup->m_Requests : std::vector<std::string>{}, c.requests);
+    if (popup) gui->Show<HeroManagePopup>(GuiManager::ELayerType::Front, false);
+    if (popup) popup->m_Requests.clear();
+  }
+  BattleStageManager::Instance()->CurrentSGuildWarHero_Ally = nullptr;
+}
+
 TEST_F(HeroSlotTest, GuildWarCountsNicknamesAndPositions) {
   auto* slot = MakeSlot<HeroSlotInventory_GuildWar>();
   engine::SceneObject* count = PopupTemplates::Child(slot->object(), "Count", {0, 0}, {50, 30});
