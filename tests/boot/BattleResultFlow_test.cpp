@@ -2,11 +2,10 @@
 // server and worked through the UI driver: a won campaign battle sends its finish, the reply
 // opens the campaign's result popup with the win title, its rewards and idle lines, the quest
 // state request reaches the server and the summary fills from its reply; statistics open the
-// battle's statistics, a close during a load does nothing and next leads to the main scene; a
+// battle's statistics popup, a close during a load does nothing and next leads to the main scene; a
 // lost battle counts the defeat and shows the lose title.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +21,8 @@
 #include "net/NetTestSupport.h"
 #include "screens/battle/hud/PausePopup.h"
 #include "screens/battle/results/ResultPopupStage.h"
+#include "screens/battle/statistics/BattleGraphPopup.h"
+#include "screens/battle/statistics/BattleGraphTemplates.h"
 #include "screens/battle/results/ResultPopupTemplates.h"
 #include "screens/battle/results/ResultPopups.h"
 #include "support/AudioClips.h"
@@ -59,16 +60,14 @@ class BattleResultFlow : public nettest::NetTest {
     Answer(Area::Quest, Action::Enter,
            R"("daily":{"list":[{"index":3,"score":1},{"index":4,"score":2}]})");
     stage_.Enter();
+    BattleGraphTemplates::Register();
     ResultPopupBase::IsLoading = [] { return LoadTaskManager::IsLoading(); };
     stage_.idle.BasicRewardCD = 30;
     stage_.idle.BasicReward = "CURRENCY,GOLD,600,CURRENCY,HERO_EXP,25";
     BattleResultServices::Installed = &services_;
     BattleStageManager::Instance()->CurrentGameMode = GameModeType::CAMPAIN;
-    logListener_ = engine::log::add_listener(
-        [this](engine::log::Level, std::string_view text) { logged.emplace_back(text); });
   }
   void TearDown() override {
-    engine::log::remove_listener(logListener_);
     stage_.Leave();
     LoadTaskManager::isLoading = false;
     BattleResultServices::Installed = nullptr;
@@ -102,8 +101,6 @@ class BattleResultFlow : public nettest::NetTest {
   ClientBattleResultServices services_;
   resulttest::ResultPopupStage stage_;
   Strings& scenes = stage_.asked;
-  Strings logged;
-  uint64_t logListener_ = 0;
 };
 
 TEST_F(BattleResultFlow, AWonCampaignBattleOpensItsPopupFromTheFinishReplyAndLeadsToTheMainScene) {
@@ -129,11 +126,14 @@ TEST_F(BattleResultFlow, AWonCampaignBattleOpensItsPopupFromTheFinishReplyAndLea
   auto* title = drv::find(Frame("WinGroup/WinTitle"))->get_component<engine::anim::UiSkeleton>();
   EXPECT_EQ(title->current()->name, "idle");
 
-  // Statistics go to the battle's statistics popup.
+  // Statistics open the battle's statistics popup over the result; its close leaves the result.
   EXPECT_TRUE(drv::click(Frame("Statistics")));
-  EXPECT_NE(std::find(logged.begin(), logged.end(), "battle statistics: BattleGraphPopup"),
-            logged.end())
-      << (logged.empty() ? "" : logged.back());
+  tick();
+  ASSERT_TRUE(drv::visible("Front/BattleGraphPopup"));
+  GuiManager::Instance()->Find<BattleGraphPopup>()->OnExit();
+  tick();
+  EXPECT_FALSE(drv::visible("Front/BattleGraphPopup"));
+  EXPECT_TRUE(drv::visible(kPopup));
 
   // A close while a load runs does nothing; afterwards next leads to the main scene.
   LoadTaskManager::isLoading = true;

@@ -161,12 +161,8 @@ void BuildPveRanking(engine::SceneObject& root) {
 }
 
 void BuildArenaSides(engine::SceneObject& frame, ArenaResultPopupBase* popup) {
-  engine::SceneObject* ally = Child(frame, "AllySlot", {-300, 250}, {120, 120});
-  ally->add_component<engine::ui::Image>();
-  popup->m_AllySlot = ally->add_component<engine::ui::Button>();
-  engine::SceneObject* enemy = Child(frame, "EnemySlot", {300, 250}, {120, 120});
-  enemy->add_component<engine::ui::Image>();
-  popup->m_EnemySlot = enemy->add_component<engine::ui::Button>();
+  popup->m_AllySlot = PlayerProfileSlot::Build(frame, "AllySlot", {-300, 250}, 120);
+  popup->m_EnemySlot = PlayerProfileSlot::Build(frame, "EnemySlot", {300, 250}, 120);
   popup->m_AllyNickname = Label(frame, "AllyNickname", {-300, 160});
   popup->m_EnemyNickname = Label(frame, "EnemyNickname", {300, 160});
   popup->m_AllyScore = Label(frame, "AllyScore", {-300, 100});
@@ -204,7 +200,10 @@ void BuildGuildWar(engine::SceneObject& root) {
   for (const auto& [side, x] : sides) {
     engine::SceneObject* guild = Child(*frame, side, {x, 250}, {300, 300});
     const bool ally = side[0] == 'A';
-    (ally ? popup->m_LevelSlot_Ally : popup->m_LevelSlot_Enemy) = Label(*guild, "Level", {0, 60});
+    (ally ? popup->m_EmblemSlot_Ally : popup->m_EmblemSlot_Enemy) =
+        GuildEmblemSlot::Build(*guild, "Emblem", {0, 120}, 100);
+    (ally ? popup->m_LevelSlot_Ally : popup->m_LevelSlot_Enemy) =
+        GuildLevelSlot::Build(*guild, "Level", {0, 60});
     (ally ? popup->m_GuildName_Ally : popup->m_GuildName_Enemy) =
         Label(*guild, "GuildName", {0, 0});
     engine::SceneObject* score = Child(*guild, "ScoreParent", {0, -60}, {300, 60});

@@ -84,18 +84,14 @@ ArenaScoreTexts ArenaScoreTexts::Of(const ArenaTarget& r, bool win) {
 // ---- Both arena popups
 // ------------------------------------------------------------------------------
 
-void ArenaResultPopupBase::OnCreate() {
-  if (engine::ui::Button* enemy = m_EnemySlot.get())
-    enemy->on_click.add(this, &ArenaResultPopupBase::OnClickEnemy);
-}
-
-void ArenaResultPopupBase::OnClickEnemy() {
-  Helper_Account::HandlerOpenProfile(result().target.playerid);
-}
-
 void ArenaResultPopupBase::ShowSides(PlayerProfileInfo ally, PlayerProfileInfo enemy) {
-  m_AllyProfile = std::move(ally);
-  m_EnemyProfile = std::move(enemy);
+  if (PlayerProfileSlot* slot = m_AllySlot.get()) slot->InitializeSlot(std::move(ally), nullptr, false);
+  // A tap on the opponent opens its profile.
+  if (PlayerProfileSlot* slot = m_EnemySlot.get()) {
+    slot->InitializeSlot(
+        std::move(enemy),
+        [](const PlayerProfileInfo&) { Helper_Account::HandlerOpenProfile(result().target.playerid); }, false);
+  }
   SetText(m_AllyNickname, AccountManager::Instance()->NickName());
   SetText(m_EnemyNickname, result().target.nickname);
   SetShown(m_LimitRewardText, false);
@@ -254,14 +250,19 @@ void ResultPopup_GuildWar::InitScore(
 
 void ResultPopup_GuildWar::InitGuildEmblem() {
   const BattleStageManager* stage = BattleStageManager::Instance();
-  const std::pair<const BattleStageManager::GuildWarGuildInfo*,
-                  std::pair<engine::Ref<LocalizeString>*, engine::Ref<LocalizeString>*>>
-      sides[] = {
-          {&stage->CurrentGuildWarGuildInfo_Ally, {&m_LevelSlot_Ally, &m_GuildName_Ally}},
-          {&stage->CurrentGuildWarGuildInfo_Enemy, {&m_LevelSlot_Enemy, &m_GuildName_Enemy}}};
-  for (const auto& [info, labels] : sides) {
-    SetText(*labels.first, std::to_string(info->level));
-    SetText(*labels.second, info->guildName);
+  struct Side {
+    const BattleStageManager::GuildWarGuildInfo& info;
+    const engine::Ref<GuildEmblemSlot>& emblem;
+    const engine::Ref<GuildLevelSlot>& level;
+    const engine::Ref<LocalizeString>& name;
+  };
+  const Side sides[] = {
+      {stage->CurrentGuildWarGuildInfo_Ally, m_EmblemSlot_Ally, m_LevelSlot_Ally, m_GuildName_Ally},
+      {stage->CurrentGuildWarGuildInfo_Enemy, m_EmblemSlot_Enemy, m_LevelSlot_Enemy, m_GuildName_Enemy}};
+  for (const Side& side : sides) {
+    if (GuildEmblemSlot* emblem = side.emblem.get()) emblem->InitEmblem(side.info.emblemID, 0, side.info.level);
+    if (GuildLevelSlot* level = side.level.get()) level->InitSlot(side.info.level);
+    SetText(side.name, side.info.guildName);
   }
 }
 

@@ -12,6 +12,8 @@
 #include "model/battle/PlayerProfileInfo.h"
 #include "net/protocol/GuildWarRecords.h"
 #include "screens/battle/results/ResultPopups.h"
+#include "screens/guild/GuildEmblemSlot.h"
+#include "screens/profile/PlayerProfileSlot.h"
 #include "ui/widgets/AtlasImage.h"
 
 // The score texts of the arena popups: the own and the opponent's points after the battle with
@@ -25,9 +27,7 @@ struct ArenaScoreTexts {
 // the score labels and the limit notice.
 class ArenaResultPopupBase : public ResultPopupBase {
  public:
-  engine::Ref<engine::ui::Button> m_AllySlot, m_EnemySlot;
-  // What the two icons show.
-  PlayerProfileInfo m_AllyProfile, m_EnemyProfile;
+  engine::Ref<PlayerProfileSlot> m_AllySlot, m_EnemySlot;
   engine::Ref<LocalizeString> m_AllyScore, m_EnemyScore, m_AllyNickname, m_EnemyNickname,
       m_LimitRewardText;
 
@@ -51,8 +51,6 @@ class ArenaResultPopupBase : public ResultPopupBase {
   void ShowScores(bool win);
   // The reward list opens in the reward popup (no callback).
   static void ShowRewardList(RewardList rewards);
-  void OnClickEnemy();
-  void OnCreate() override;
 };
 
 class ResultPopup_Arena : public ArenaResultPopupBase {
@@ -90,8 +88,8 @@ class ResultPopup_GuildWar : public MainSceneResultPopup {
   engine::Ref<engine::anim::UiSkeleton> m_MVPAnimGraphic_Win, m_MVPAnimGraphic_Lose;
   engine::Ref<engine::ui::Text> m_MVPPlayerNameText_Phase1;
   engine::Ref<engine::SceneObject> m_goMVPFlag;
-  // The guilds' levels and names (the emblem slots are the guild screens' and not drawn here).
-  engine::Ref<LocalizeString> m_LevelSlot_Ally, m_LevelSlot_Enemy;
+  engine::Ref<GuildEmblemSlot> m_EmblemSlot_Ally, m_EmblemSlot_Enemy;
+  engine::Ref<GuildLevelSlot> m_LevelSlot_Ally, m_LevelSlot_Enemy;
   engine::Ref<LocalizeString> m_GuildName_Ally, m_GuildName_Enemy, m_Rank, m_RankIncrease,
       m_Score_Ally, m_Score_Enemy;
   engine::Ref<AtlasImage> m_RankArrow;

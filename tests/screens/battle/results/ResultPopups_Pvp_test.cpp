@@ -210,10 +210,10 @@ TEST_F(PvpResultPopupTest, TheArenaNamesBothSidesAndTheOpponentsIconOpensItsProf
   EXPECT_EQ(Text("ResultPopup_Arena", "AllyNickname"), "Me");
   EXPECT_EQ(Text("ResultPopup_Arena", "EnemyNickname"), "Rival");
   auto* popup = GuiManager::Instance()->Find<ResultPopup_Arena>();
-  EXPECT_EQ(popup->m_EnemyProfile.detail, "1201;0;0");
-  EXPECT_EQ(popup->m_EnemyProfile.level, 40);
-  EXPECT_TRUE(drv::click("Front/ResultPopup_Arena/Frame/EnemySlot"));
-  EXPECT_TRUE(drv::click("Front/ResultPopup_Arena/Frame/AllySlot"));
+  EXPECT_EQ(popup->m_EnemySlot->m_Info.detail, "1201;0;0");
+  EXPECT_EQ(popup->m_EnemySlot->m_Info.level, 40);
+  EXPECT_TRUE(drv::click("Front/ResultPopup_Arena/Frame/EnemySlot/Button"));
+  EXPECT_TRUE(drv::click("Front/ResultPopup_Arena/Frame/AllySlot/Button"));
   EXPECT_EQ(asked, Strings{"profile 77"});
   EXPECT_TRUE(drv::click("Front/ResultPopup_Arena/Frame/Next"));
   EXPECT_EQ(asked, (Strings{"profile 77", "main"}));
@@ -284,9 +284,9 @@ TEST_F(PvpResultPopupTest, WorldArenaWinsAlwaysPayTheOwnTiersRewardsWithTheirRai
   EXPECT_EQ(RewardPopups().size(), 1u);
   EXPECT_FALSE(Visible("ResultPopup_WorldArena", "LimitReward"));
   auto* popup = GuiManager::Instance()->Find<ResultPopup_WorldArena>();
-  EXPECT_EQ(popup->m_AllyProfile.level, 3);
-  EXPECT_EQ(popup->m_EnemyProfile.level, 5);
-  EXPECT_EQ(popup->m_EnemyProfile.type, PlayerProfileType::HIDELEVELSHOWTIER);
+  EXPECT_EQ(popup->m_AllySlot->m_Info.level, 3);
+  EXPECT_EQ(popup->m_EnemySlot->m_Info.level, 5);
+  EXPECT_EQ(popup->m_EnemySlot->m_Info.type, PlayerProfileType::HIDELEVELSHOWTIER);
 }
 
 TEST_F(PvpResultPopupTest, GuildWarRankMovesAndPointsAsTheTableWritesThem) {
@@ -346,11 +346,14 @@ TEST_F(PvpResultPopupTest, TheGuildWarPopupShowsTheRankPointsGuildsAndMirroredMv
   EXPECT_EQ(Text(popup, "Ally/ScoreParent/Score"), "130<b>(<color=#C2F442>+</color>30)</b>");
   EXPECT_EQ(Text(popup, "Enemy/ScoreParent/Score"), "90<b>(<color=#FF5429>-</color>0)</b>");
   EXPECT_EQ(Text(popup, "Ally/GuildName"), "Ours");
-  EXPECT_EQ(Text(popup, "Enemy/Level"), "9");
+  EXPECT_EQ(Text(popup, "Enemy/Level/Level"), "9");
   EXPECT_EQ(Text(popup, "MVPFlag/Name"), "Star");
   EXPECT_TRUE(Visible(popup, "WinGroup/MVP"));
   EXPECT_TRUE(Visible(popup, "MVPFlag"));
   EXPECT_EQ(window->m_nSkinID, 1201);
+  EXPECT_EQ(window->m_EmblemSlot_Ally->m_emblemIndex, 1);
+  EXPECT_EQ(window->m_EmblemSlot_Enemy->m_emblemIndex, 2);
+  EXPECT_EQ(window->m_EmblemSlot_Enemy->m_guildLevel, 9);
   EXPECT_TRUE(window->m_bWin);
   EXPECT_EQ(testsupport::HeardClips(), Strings{"Effect_Battle_Win"});
   Close();
