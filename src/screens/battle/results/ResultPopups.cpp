@@ -21,8 +21,7 @@ void Go(const std::function<void()>& change) {
 
 }  // namespace
 
-// ---- Main-scene popups
-// ---------------------------------------------------------------------------
+// ---- Main-scene popups --------------------------------------------------------------------------
 
 void MainSceneResultPopup::InitializeWin(RewardBag reward) {
   ShowLiveWin(reward);

@@ -67,8 +67,7 @@ void ApplyRaises(RewardList& rewards, std::initializer_list<Raise> raises) {
 
 }  // namespace
 
-// ---- Score texts
-// ----------------------------------------------------------------------------------
+// ---- Score texts --------------------------------------------------------------------------------
 
 ArenaScoreTexts ArenaScoreTexts::Of(const ArenaTarget& r, bool win) {
   const int32_t mine = r.myscore_after - r.myscore_before;
@@ -81,16 +80,19 @@ ArenaScoreTexts ArenaScoreTexts::Of(const ArenaTarget& r, bool win) {
           engine::format("{0}(<color=#C2F442>+{1}</color>)", r.targetscore_after, theirs)};
 }
 
-// ---- Both arena popups
-// ------------------------------------------------------------------------------
+// ---- Both arena popups --------------------------------------------------------------------------
 
 void ArenaResultPopupBase::ShowSides(PlayerProfileInfo ally, PlayerProfileInfo enemy) {
-  if (PlayerProfileSlot* slot = m_AllySlot.get()) slot->InitializeSlot(std::move(ally), nullptr, false);
+  if (PlayerProfileSlot* slot = m_AllySlot.get())
+    slot->InitializeSlot(std::move(ally), nullptr, false);
   // A tap on the opponent opens its profile.
   if (PlayerProfileSlot* slot = m_EnemySlot.get()) {
     slot->InitializeSlot(
         std::move(enemy),
-        [](const PlayerProfileInfo&) { Helper_Account::HandlerOpenProfile(result().target.playerid); }, false);
+        [](const PlayerProfileInfo&) {
+          Helper_Account::HandlerOpenProfile(result().target.playerid);
+        },
+        false);
   }
   SetText(m_AllyNickname, AccountManager::Instance()->NickName());
   SetText(m_EnemyNickname, result().target.nickname);
@@ -107,10 +109,14 @@ void ArenaResultPopupBase::ShowRewardList(RewardList rewards) {
   Helper_Reward::ShowReward(std::move(rewards), nullptr);
 }
 
-void ArenaResultPopupBase::InitializeWinReplay() {
+void ArenaResultPopupBase::ShowWinScores(bool refresh) {
   ShowWinFrame();
-  InitializeQuestGrid(curMode(), false);
+  InitializeQuestGrid(curMode(), refresh);
   ShowScores(true);
+}
+
+void ArenaResultPopupBase::InitializeWinReplay() {
+  ShowWinScores(false);
   PlaySound(ButtonSound::Effect_Battle_Win);
 }
 
@@ -129,8 +135,7 @@ void ArenaResultPopupBase::OnExit() {
   if (BattleSceneExits::GotoMainScene) BattleSceneExits::GotoMainScene();
 }
 
-// ---- Arena
-// ------------------------------------------------------------------------------------------
+// ---- Arena --------------------------------------------------------------------------------------
 
 void ResultPopup_Arena::OnEnter() {
   m_nPrevRank = ArenaManager::Instance()->nMyRank;
@@ -167,9 +172,7 @@ RewardList ResultPopup_Arena::RaisedRewards() {
 }
 
 void ResultPopup_Arena::InitializeWin(RewardBag) {
-  ShowWinFrame();
-  InitializeQuestGrid(curMode(), true);
-  ShowScores(true);
+  ShowWinScores(true);
   if (TableManager::Config::FindInt("Arena_ShowRewardLimitCount") < 1 ||
       ArenaManager::Instance()->bIsReward) {
     ShowRewardList(RaisedRewards());
@@ -179,8 +182,7 @@ void ResultPopup_Arena::InitializeWin(RewardBag) {
   PlaySound(ButtonSound::Effect_Battle_Win);
 }
 
-// ---- World arena
-// ------------------------------------------------------------------------------------
+// ---- World arena --------------------------------------------------------------------------------
 
 void ResultPopup_WorldArena::OnEnter() {
   const ArenaManager* arena = ArenaManager::Instance();
@@ -209,15 +211,12 @@ RewardList ResultPopup_WorldArena::RaisedRewards(int32_t tier) {
 }
 
 void ResultPopup_WorldArena::InitializeWin(RewardBag) {
-  ShowWinFrame();
-  InitializeQuestGrid(curMode(), true);
-  ShowScores(true);
+  ShowWinScores(true);
   ShowRewardList(RaisedRewards(ArenaManager::Instance()->GetWorldArenaTier()));
   PlaySound(ButtonSound::Effect_Battle_Win);
 }
 
-// ---- Guild war
-// --------------------------------------------------------------------------------------
+// ---- Guild war ----------------------------------------------------------------------------------
 
 std::string ResultPopup_GuildWar::PointsText(int32_t before, int32_t after) {
   if (before < after)
@@ -258,9 +257,11 @@ void ResultPopup_GuildWar::InitGuildEmblem() {
   };
   const Side sides[] = {
       {stage->CurrentGuildWarGuildInfo_Ally, m_EmblemSlot_Ally, m_LevelSlot_Ally, m_GuildName_Ally},
-      {stage->CurrentGuildWarGuildInfo_Enemy, m_EmblemSlot_Enemy, m_LevelSlot_Enemy, m_GuildName_Enemy}};
+      {stage->CurrentGuildWarGuildInfo_Enemy, m_EmblemSlot_Enemy, m_LevelSlot_Enemy,
+       m_GuildName_Enemy}};
   for (const Side& side : sides) {
-    if (GuildEmblemSlot* emblem = side.emblem.get()) emblem->InitEmblem(side.info.emblemID, 0, side.info.level);
+    if (GuildEmblemSlot* emblem = side.emblem.get())
+      emblem->InitEmblem(side.info.emblemID, 0, side.info.level);
     if (GuildLevelSlot* level = side.level.get()) level->InitSlot(side.info.level);
     SetText(side.name, side.info.guildName);
   }

@@ -49,6 +49,8 @@ class ArenaResultPopupBase : public ResultPopupBase {
   // The names, the icons and the hidden limit notice.
   void ShowSides(PlayerProfileInfo ally, PlayerProfileInfo enemy);
   void ShowScores(bool win);
+  // The common win frame, the quest grid of the battle's mode and the win's score texts.
+  void ShowWinScores(bool refresh);
   // The reward list opens in the reward popup (no callback).
   static void ShowRewardList(RewardList rewards);
 };
