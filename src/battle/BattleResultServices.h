@@ -50,7 +50,9 @@ class BattleResultServices {
     bool restarted = false;
     // The error filter's text key for the failure's code.
     std::string errorKey;
-    // The reply record (rewards, scores), kept for the popup, and its type.
+    // The reply record (rewards, scores), kept for the popup, and its type; a campaign finish
+    // keeps its gain (ZKShare::Define::SProperty), as the campaign manager applied the rest of
+    // the reply.
     std::shared_ptr<const void> record;
     const std::type_info* recordType = nullptr;
     // The record as a T; none when it is missing or of another type.

@@ -17,16 +17,17 @@
 #include "battle/InGameController.h"
 #include "battle/RecordingBattleResultServices.h"
 #include "content/arena/ArenaManager.h"
+#include "content/mercenary/MercenaryManager.h"
 #include "engine/base/log.h"
 #include "engine/io/http.h"
 #include "model/DataStorage/DataAreas.h"
 #include "net/DefineManager.h"
 #include "net/GameServer.h"
 #include "net/NetworkManager.h"
-#include "net/protocol/AccountRecords.h"
 #include "net/protocol/ArenaRecords.h"
 #include "net/protocol/WorldArenaRecords.h"
 #include "net/RecordingNetworkUi.h"
+#include "net/protocol/AccountRecords.h"
 
 namespace {
 
@@ -464,6 +465,12 @@ class FinishThroughNetwork : public BattleEnd {
       return t;
     };
     NetworkManager::Instance()->HttpClient();
+    // The first data after login made the lending manager, whose start fetches its entries; the
+    // campaign finish's reply hands it the mercenary counts.
+    transport->on(Method::Get, "/Mercenary/LendList").reply(200, R"({"result":0})");
+    MercenaryManager::Instance();
+    for (int frame = 0; frame < 3; ++frame) world().tick();
+    transport->clear_requests();
     engine::log::set_echo(false);
     result.throughNetwork = true;
   }

@@ -16,6 +16,7 @@
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "ui/helpers/MainMenuType.h"
+#include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/TopMenuBase.h"
 
 class AtlasImage;
@@ -67,6 +68,11 @@ class MainButtonWindow : public engine::Component {
   // The leaflet (image banner) button, shown while banners are offered.
   engine::Ref<engine::SceneObject> m_Leaflet;
   engine::Ref<GuiBase> m_CurMenu;
+  // The campaign's battle buttons of normal and hard mode, each with its caption.
+  engine::Ref<engine::SceneObject> m_BattleBtn;
+  engine::Ref<engine::SceneObject> m_BattleHardBtn;
+  engine::Ref<LocalizeString> m_BattleBtnText;
+  engine::Ref<LocalizeString> m_BattleHardBtnText;
   MainMenuType m_eMenuType = MainMenuType::None;
   std::deque<int32_t> m_QueueCode;
 
@@ -85,6 +91,14 @@ class MainButtonWindow : public engine::Component {
   // the next use in the idle buy box; a negative count fetches the account again.
   void OnClick_IdleReward(bool isFast);
   void OnClick_Leaflet();
+  // In another chapter: the world map toward the next chapter (a message when the campaign has
+  // no next chapter); else the current stage's information popup when it shows one; else its
+  // battle.
+  void OnClick_Battle();
+  // The button of the difficulty played, captioned for the next chapter or the battle.
+  void RefreshBattleButton();
+  // The next chapter was chosen: the button is refreshed and the map starts at its first stage.
+  void HandlerChangeChapter();
 
  protected:
   void on_enable() override;

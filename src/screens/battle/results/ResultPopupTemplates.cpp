@@ -7,9 +7,7 @@
 #include "content/pveranking/PveRankingManager.h"
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
-#include "net/protocol/CampaignRecords.h"
 #include "net/protocol/DungeonRecords.h"
-#include "net/protocol/HardCampaignRecords.h"
 #include "net/protocol/MazeRecords.h"
 #include "net/protocol/PveRankingRecords.h"
 #include "net/protocol/TowerRecords.h"
@@ -234,21 +232,11 @@ W* Open() {
   return GuiManager::Instance()->Show<W>(GuiManager::ELayerType::Front, true);
 }
 
-// The reward bag of a reply whose record is one of Res (its field `gain`).
-template <class... Res>
+// The reward bag of a reply whose record is a Res (its field `gain`).
+template <class Res>
 RewardBag Gain(const FinishReply* reply) {
-  RewardBag bag;
-  bool found = false;
-  if (reply != nullptr) {
-    (([&] {
-       if (auto res = reply->RecordAs<Res>(); !found && res) {
-         bag = res->gain;
-         found = true;
-       }
-     }()),
-     ...);
-  }
-  return found ? bag : nullptr;
+  auto res = reply != nullptr ? reply->RecordAs<Res>() : nullptr;
+  return res != nullptr ? res->gain : nullptr;
 }
 
 // The battle reward of a dungeon or labyrinth victory reply (Base with its kind tag).
@@ -333,9 +321,11 @@ void Register() {
 bool Show(const std::string& popup, const std::string& operation, const FinishReply* reply) {
   using Dungeon = SP::ResDungeonFinishKind;
   using Maze = SP::ResMazeFinishKind;
+  // The campaign manager applied its finish reply; the record is the gain.
   if (popup == "ResultPopup_Campaign")
-    return Initialize<ResultPopup_Campaign>(popup, operation, reply,
-                                            Gain<SP::ResCampaignFinish, SP::ResHardCampaignFinish>);
+    return Initialize<ResultPopup_Campaign>(popup, operation, reply, [](const FinishReply* r) {
+      return r != nullptr ? r->RecordAs<ZKShare::Define::SProperty>() : nullptr;
+    });
   if (popup == "ResultPopup_Tower")
     return Initialize<ResultPopup_Tower>(popup, operation, reply, Gain<SP::ResTowerFinish>);
   if (popup == "ResultPopup_Dungeon")

@@ -23,7 +23,6 @@
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
-#include "net/protocol/CampaignRecords.h"
 #include "net/protocol/DungeonRecords.h"
 #include "net/protocol/MazeRecords.h"
 #include "net/protocol/PveRankingRecords.h"
@@ -69,11 +68,8 @@ std::shared_ptr<ZKShare::Define::SProperty> Bag(int64_t gold, int64_t dungeoncoi
   return bag;
 }
 
-FinishReply CampaignWin(int64_t gold = 100) {
-  auto res = std::make_shared<SP::ResCampaignFinish>();
-  res->gain = Bag(gold);
-  return ReplyOf(res);
-}
+// The campaign manager applied the finish reply; the battle keeps its gain.
+FinishReply CampaignWin(int64_t gold = 100) { return ReplyOf<ZKShare::Define::SProperty>(Bag(gold)); }
 
 class ResultPopupTest : public nettest::NetTest {
  protected:
