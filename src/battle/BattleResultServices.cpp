@@ -58,6 +58,7 @@ NetworkManager::Callback<Res> Answer(ReplyHandler onReply) {
   return [onReply = std::move(onReply)](Shared<Res> res) {
     FinishReply reply;
     reply.record = res;
+    reply.recordType = &typeid(Res);
     if (onReply) onReply(reply);
   };
 }
@@ -93,6 +94,7 @@ void CampaignFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
       [onReply](Shared<ZKShare::Define::SProperty> gain) {
         FinishReply reply;
         reply.record = std::move(gain);
+        reply.recordType = &typeid(ZKShare::Define::SProperty);
         if (onReply) onReply(reply);
       },
       fail);

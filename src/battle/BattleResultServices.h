@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "battle/BattleValues.h"
@@ -49,9 +50,17 @@ class BattleResultServices {
     bool restarted = false;
     // The error filter's text key for the failure's code.
     std::string errorKey;
-    // The reply record (rewards, scores), kept for the popup; a campaign finish keeps its gain
-    // (ZKShare::Define::SProperty), as the campaign manager applied the rest of the reply.
+    // The reply record (rewards, scores), kept for the popup, and its type; a campaign finish
+    // keeps its gain (ZKShare::Define::SProperty), as the campaign manager applied the rest of
+    // the reply.
     std::shared_ptr<const void> record;
+    const std::type_info* recordType = nullptr;
+    // The record as a T; none when it is missing or of another type.
+    template <class T>
+    std::shared_ptr<const T> RecordAs() const {
+      if (record == nullptr || recordType == nullptr || *recordType != typeid(T)) return nullptr;
+      return std::static_pointer_cast<const T>(record);
+    }
   };
   // Sends the request through the network client's call of its operation
   // (SendBattleFinishThroughNetwork); a stand-in may answer it itself.

@@ -14,8 +14,12 @@
 #include "battle/InGameServices.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/objects/BossDropItem.h"
+#include "content/arena/ArenaManager.h"
 #include "core/Utils.h"
 #include "engine/base/format.h"
+#include "net/protocol/ArenaRecords.h"
+#include "net/protocol/GuildWarRecords.h"
+#include "net/protocol/WorldArenaRecords.h"
 #include "tables/registry/Unit.h"
 
 using Battle::GameModeType;
@@ -222,7 +226,16 @@ void InGameController::HandleStartGameOver() {
     // with them, where the failure's box opens) come back on, and the next arena entry simulates
     // again.
     SendFinish(
-        request, [this](const FinishReply&) { HandleAfterArenaFastAndReturnProtocalResult(); },
+        request,
+        [this, target](const FinishReply& reply) {
+          // The result popup reads the outcome from the arena manager.
+          if (auto res = reply.RecordAs<ServerProtocol::ResArenaFinish>()) {
+            ArenaManager::Instance()->SetArenaOutcome(target, *res);
+          } else if (auto world = reply.RecordAs<ServerProtocol::ResWorldArenaFinish>()) {
+            ArenaManager::Instance()->SetArenaOutcome(target, *world);
+          }
+          HandleAfterArenaFastAndReturnProtocalResult();
+        },
         [this] {
           if (InGameServices* cameras = InGameServices::Installed)
             cameras->SetActiveAllCamerasForBattleSimulation(true, false, true);
@@ -247,6 +260,9 @@ void InGameController::HandleStartGameOver() {
       [this](const FinishReply& reply) {
         IsSimulation = false;
         CurrentResGuildWarFinish = reply.record;
+        // The result popup reads the set-up's record (none for a reply of another kind).
+        Stage().CurrentResGuildWarFinish = std::const_pointer_cast<ServerProtocol::ResGuildWarFinish>(
+            reply.RecordAs<ServerProtocol::ResGuildWarFinish>());
         HandleAfterGuildWarFastAndReturnProtocalResult();
       },
       [this] { IsSimulation = false; });
@@ -348,15 +364,12 @@ void WinFinishPopup(const InGameController& c, const char* popup, const char* op
   });
 }
 
-// A mode whose win and loss both send a finish; the reply opens the win or the loss.
+// A mode whose win and loss both send a finish; the reply opens the win or the loss (the ranked
+// PvE's loss shows the reply's score).
 void AlwaysFinishPopup(const InGameController& c, const char* popup, const char* operation) {
   const bool win = c.IsBattleWin();
   SendFinish(MakeFinishRequest(c, operation), [popup, win](const FinishReply& reply) {
-    if (win) {
-      Popup(popup, "InitializeWin", &reply);
-    } else {
-      Popup(popup, "InitializeLose");
-    }
+    Popup(popup, win ? "InitializeWin" : "InitializeLose", &reply);
   });
 }
 

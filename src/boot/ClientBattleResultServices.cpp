@@ -5,6 +5,7 @@
 #include "content/guild/GuildManager.h"
 #include "engine/base/log.h"
 #include "screens/battle/hud/BattleMainWindow.h"
+#include "screens/battle/results/ResultPopupTemplates.h"
 #include "screens/battle/statistics/BattleGraphPopup.h"
 #include "screens/battle/statistics/BattleGraphPopup_GuildWar.h"
 #include "ui/windows/GuiManager.h"
@@ -12,8 +13,10 @@
 using ELayerType = GuiManagerDefine::ELayerType;
 
 void ClientBattleResultServices::ShowResultPopup(const std::string& popup, const std::string& operation,
-                                                 const FinishReply*) {
-  engine::log::info("battle result: " + popup + "." + operation);
+                                                 const FinishReply* reply) {
+  if (GuiManager::IsQuitting()) return;
+  // The popups of other contents (guild boss, world boss) are logged until they exist.
+  if (!ResultPopupTemplates::Show(popup, operation, reply)) engine::log::info("battle result: " + popup + "." + operation);
 }
 
 void ClientBattleResultServices::ShowBattleGraph(const GraphPopup& popup) {

@@ -1,10 +1,11 @@
 #pragma once
 // What the battle's end asks of the client: the message boxes on the window manager's Front
 // layer, the way back to the main scene, the result music through the audio manager and the
-// player's nickname; finish requests go to the network client's calls. The statistics popup the
-// battle names opens on the Front layer with the battle's values (guild war: the flags and one
-// emblem per guild). The result popups, the tutorial steps and the shown fight after a simulation
-// are logged until their windows and managers exist.
+// player's nickname; finish requests go to the network client's calls. The result popups of the
+// modes open through their templates, and the statistics popup the battle names on the Front
+// layer with the battle's values (guild war: the flags and one emblem per guild). The guild-boss
+// and world-boss results, the tutorial steps and the shown fight after a simulation are logged
+// until their windows and managers exist.
 
 #include <string>
 

@@ -48,6 +48,8 @@
 #include "platform/DravManager.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/hud/PausePopup.h"
+#include "screens/battle/results/ResultPopupTemplates.h"
+#include "screens/battle/results/ResultPopups.h"
 #include "screens/battle/statistics/BattleGraphPopup.h"
 #include "screens/battle/statistics/BattleGraphTemplates.h"
 #include "screens/battle/world/UnitStatusBar.h"
@@ -200,6 +202,10 @@ void Install() {
   BattleSceneExits::GotoDungeonScene = [](int32_t dungeonID) {
     GameSceneManager::GotoDungeonScene(dungeonID);
   };
+  // The result popups: their templates, the close guard's load flag and the ranked PvE's grade.
+  ResultPopupTemplates::Register();
+  ResultPopupBase::IsLoading = [] { return LoadTaskManager::IsLoading(); };
+  BattleSetupServices::SetPveClearGrade = [](int32_t grade) { ResultPopup_PveRanking::ClearGrade = grade; };
   BattleGraphTemplates::Register();
   BattleGraphs::Services::IsLoading = [] { return LoadTaskManager::IsLoading(); };
   UnitTemplates::Register();

@@ -16,6 +16,7 @@
 #include "battle/BattleSettings.h"
 #include "battle/InGameController.h"
 #include "battle/RecordingBattleResultServices.h"
+#include "content/arena/ArenaManager.h"
 #include "content/mercenary/MercenaryManager.h"
 #include "engine/base/log.h"
 #include "engine/io/http.h"
@@ -23,6 +24,8 @@
 #include "net/DefineManager.h"
 #include "net/GameServer.h"
 #include "net/NetworkManager.h"
+#include "net/protocol/ArenaRecords.h"
+#include "net/protocol/WorldArenaRecords.h"
 #include "net/RecordingNetworkUi.h"
 #include "net/protocol/AccountRecords.h"
 
@@ -205,7 +208,7 @@ TEST_F(BattleEnd, EachModeOpensItsPopupAndSendsItsFinish) {
       {GameModeType::TOWER, true, false, {"ResultPopup_Tower.InitializeLose"}},
       {GameModeType::ARENA, false, true, {"ResultPopup_Arena.InitializeWin"}},
       {GameModeType::ARENA_HIGH, true, true, {"ResultPopup_WorldArena.InitializeWinReplay"}},
-      {GameModeType::MAZE, false, false, {"SendFinish MazeManager::Send_FinishBattle", "ResultPopup_Maze.InitializeLose"}},
+      {GameModeType::MAZE, false, false, {"SendFinish MazeManager::Send_FinishBattle", "ResultPopup_Maze.InitializeLose reply"}},
       {GameModeType::MAZE, false, true,
        {"SendFinish MazeManager::Send_FinishBattle", "ResultPopup_Maze.InitializeWin reply"}},
       {GameModeType::FRIEND_BATTLE, false, false, {"ResultPopup_FriendBattle.InitializeLose"}},
@@ -214,7 +217,7 @@ TEST_F(BattleEnd, EachModeOpensItsPopupAndSendsItsFinish) {
        {"SendFinish GuildManager::Send_BossFinish", "ResultPopup_GuildBoss.InitializeWin reply"}},
       {GameModeType::GUILD_HUNT, true, true, {"ResultPopup_GuildBoss.InitializeWinReplay"}},
       {GameModeType::DUNGEON, false, false,
-       {"SendFinish DungeonManager::Send_BattleFinish", "ResultPopup_Dungeon.InitializeLose"}},
+       {"SendFinish DungeonManager::Send_BattleFinish", "ResultPopup_Dungeon.InitializeLose reply"}},
       {GameModeType::WORLDBOSS, false, true,
        {"SendFinish WorldBossManager::Send_FinishBattle", "ResultPopup_WorldBoss.InitializeWin reply"}},
       {GameModeType::PVE_RANKING, false, true,
@@ -397,6 +400,48 @@ TEST_F(BattleEnd, TheArenaSimulationSendsItsOpponentAndNamesBothSides) {
   EXPECT_EQ(Stage().GetEnemyNickname(), "");
   Stage().SetCurrentArenaTarget(ArenaTargetUser{});
   Stage().SetAllyNickname(std::nullopt);
+}
+
+TEST_F(BattleEnd, TheArenaFinishReplyStoresTheOutcomeTheResultPopupReads) {
+  auto arena = std::make_shared<ServerProtocol::ResArenaFinish>();
+  arena->myrank = 4, arena->myrankmove = 2, arena->myscore_before = 1000, arena->myscore_after = 1020;
+  arena->vsscore_before = 990, arena->vsscore_after = 975;
+  auto world = std::make_shared<ServerProtocol::ResWorldArenaFinish>();
+  world->myrank = 9, world->myscore_before = 50, world->myscore_after = 40, world->vsscore_before = 60,
+  world->vsscore_after = 70;
+  struct Case {
+    GameModeType mode;
+    BattleResultServices::FinishReply reply;
+    int32_t rank, move, mine, theirs;
+  };
+  auto replyOf = [](auto record) {
+    BattleResultServices::FinishReply r;
+    r.record = record;
+    r.recordType = &typeid(*record);
+    return r;
+  };
+  const Case cases[] = {{GameModeType::ARENA, replyOf(arena), 4, 2, 1020, 975},
+                        {GameModeType::ARENA_HIGH, replyOf(world), 9, 0, 40, 70}};
+  for (const Case& c : cases) {
+    ArenaManager::Instance()->nMyRank = 6;
+    StartBattle(c.mode);
+    Controller().IsSimulation = true;
+    Stage().SetCurrentArenaTarget(ArenaTargetUser{77, "Rival", 1001, 1, 30});
+    result.reply = c.reply;
+    Kill(enemy);
+    ASSERT_NE(FramesUntil(InGameStateType::NONE), -1) << engine::enum_name(c.mode);
+    const ArenaTarget& stored = ArenaManager::Instance()->arenaTarget;
+    EXPECT_EQ(stored.target.nickname, "Rival");
+    EXPECT_EQ(stored.myrank, c.rank);
+    EXPECT_EQ(stored.myrank_move, c.move);
+    EXPECT_EQ(stored.myscore_after, c.mine);
+    EXPECT_EQ(stored.targetscore_after, c.theirs);
+    EXPECT_EQ(ArenaManager::Instance()->nMyRank, 6);  // the rank before the battle stays for the popup
+  }
+  result.reply = {};
+  Stage().SetCurrentArenaTarget(ArenaTargetUser{});
+  Stage().SetAllyNickname(std::nullopt);
+  Stage().SetEnemyNickname(std::nullopt);
 }
 
 }  // namespace

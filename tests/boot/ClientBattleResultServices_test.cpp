@@ -7,9 +7,11 @@
 #include "boot/ClientServices.h"
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
+#include "boot/loading/LoadTaskManager.h"
 #include "core/Localize.h"
 #include "engine/ui/driver.h"
 #include "net/NetworkManager.h"
+#include "screens/battle/results/ResultPopups.h"
 #include "tables/GameDataManager.h"
 #include "support/SingletonWorld.h"
 #include "ui/windows/GuiManager.h"
@@ -40,6 +42,18 @@ class ClientBattleResult : public testsupport::SingletonWorld {
 TEST_F(ClientBattleResult, StartUpInstallsTheClientsServices) {
   ClientServices::Install();
   EXPECT_NE(dynamic_cast<ClientBattleResultServices*>(BattleResultServices::Installed), nullptr);
+  // The result popups' close guard reads the load flag; the ranked PvE's entry sets the grade.
+  ASSERT_TRUE(ResultPopupBase::IsLoading);
+  LoadTaskManager::isLoading = true;
+  EXPECT_TRUE(ResultPopupBase::IsLoading());
+  LoadTaskManager::isLoading = false;
+  EXPECT_FALSE(ResultPopupBase::IsLoading());
+  ASSERT_TRUE(BattleSetupServices::SetPveClearGrade);
+  BattleSetupServices::SetPveClearGrade(3);
+  EXPECT_EQ(ResultPopup_PveRanking::ClearGrade, 3);
+  ResultPopup_PveRanking::ClearGrade = 0;
+  ResultPopupBase::IsLoading = nullptr;
+  BattleSetupServices::SetPveClearGrade = nullptr;
 }
 
 TEST_F(ClientBattleResult, TheBoxShowsItsKeysOnTheFrontLayerAndPassesTheAnswer) {

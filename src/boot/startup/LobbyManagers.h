@@ -14,12 +14,9 @@
     void ReleaseInstance() override {}                             \
   };
 
-ZK_LOBBY_MANAGER(QuestManager)
-ZK_LOBBY_MANAGER(CashShopManager)
 ZK_LOBBY_MANAGER(ContentShopManager)
 ZK_LOBBY_MANAGER(DialogManager)
 ZK_LOBBY_MANAGER(TriggerManager)
-ZK_LOBBY_MANAGER(HousingManager)
 // Signs nothing yet: no call reaches it.
 ZK_LOBBY_MANAGER(AuthManager)
 

@@ -1,8 +1,9 @@
 #pragma once
 // The arena's player state, as far as the stat code and the hero roster reach it: the training
 // level and the training bonus of a stat, and the arena and world-arena defence decks with their
-// total power, the opponent of the battle or replay being fought and the replay request of a history
-// entry. The arena's search, seasons and other requests are not built yet.
+// total power, the opponent of the battle or replay being fought with the outcome its finish
+// reported, and the replay request of a history entry. The arena's search, seasons and other
+// requests are not built yet.
 
 #include <cstdint>
 #include <functional>
@@ -43,6 +44,15 @@ class ArenaManager : public Singleton::Data::SingletonData<ArenaManager> {
   int32_t nRandomSeed = 0;
   // The player's world-arena tier; -1 before the world arena was entered.
   int32_t nWorldArenaTier = -1;
+  // The world-arena opponents' tiers by player id, from the last world-arena enter reply.
+  std::map<int64_t, int32_t> m_dicWorldArenaTargetTier;
+
+  // ---- The last arena battle ----
+  // The own arena rank as last stored (0-based) and whether the last win was still rewarded
+  // (below the limit of rewarded wins).
+  int32_t nMyRank = 0;
+  bool bIsReward = false;
+
   // The blind flags of the world-arena opponents whose heroes are hidden, by player id.
   std::map<int64_t, std::vector<int32_t>> m_dicWorldArenaTargetBlind;
 
@@ -74,6 +84,18 @@ class ArenaManager : public Singleton::Data::SingletonData<ArenaManager> {
   static int64_t DeckPower(const std::vector<int32_t>& deck);
 
   int32_t GetWorldArenaTier() const { return nWorldArenaTier; }
+  // An arena or world-arena finish reply's outcome against the opponent: the points before and
+  // after of both sides, the own rank after the battle and its move. The stored rank stays.
+  template <class FinishRes>
+  void SetArenaOutcome(const ArenaTargetUser& opponent, const FinishRes& res) {
+    arenaTarget = {opponent, res.myscore_before, res.myscore_after, res.vsscore_before,
+                   res.vsscore_after, res.myrank, res.myrankmove};
+  }
+  // The opponent's tier; -1 for one not in the last enter reply.
+  int32_t GetWorldArenaTargetTier(int64_t playerid) const {
+    auto it = m_dicWorldArenaTargetTier.find(playerid);
+    return it != m_dicWorldArenaTargetTier.end() ? it->second : -1;
+  }
 
   // ---- Hidden heroes of the world-arena defence deck ----
   // Per defence place 1 when its hero is hidden, else 0, as stored; and the pending flags of the

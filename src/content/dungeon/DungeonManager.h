@@ -9,9 +9,11 @@
 
 #include "core/Singleton.h"
 #include "engine/base/shared.h"
+#include "model/content/dungeon/DefineDungeon.h"
 #include "model/HeroClientRecords.h"
 #include "model/define/HeroRecords.h"
 #include "net/protocol/DungeonRecords.h"
+#include "tables/registry/Dungeon.h"
 #include "tables/rows/DungeonTables.h"
 
 class DungeonManager : public Singleton::Data::SingletonData<DungeonManager> {
@@ -20,6 +22,8 @@ class DungeonManager : public Singleton::Data::SingletonData<DungeonManager> {
   const TableData::TableData_Dungeongroup* m_CurrentGroup = nullptr;
   // The player stands on the group's boss battle tile.
   bool m_bOnBossBattleTile = false;
+  // The dungeon being explored (its scene is entered with it); 0 outside a dungeon.
+  int32_t m_dungeonID = 0;
   // The dungeon's current attack and defence buffs.
   Shared<ZKShare::Define::SDungeonBuff> m_CurrentBuff;
   // The two sides of the last begin reply.
@@ -44,6 +48,15 @@ class DungeonManager : public Singleton::Data::SingletonData<DungeonManager> {
   // The group's BattleStage on its boss battle tile, else 0.
   int32_t GetStageBattleID() const {
     return m_bOnBossBattleTile && m_CurrentGroup ? m_CurrentGroup->BattleStage : 0;
+  }
+  // The kind of the tile under the party, as far as battles tell it: the boss battle tile or a
+  // plain battle tile.
+  DefineDungeon::TILETYPE GetTileType() const {
+    return m_bOnBossBattleTile ? DefineDungeon::TILETYPE::BATTLEBOSS : DefineDungeon::TILETYPE::BATTLE;
+  }
+  // The dungeon row of m_dungeonID; none without one.
+  const TableData::TableData_Dungeon* GetCurrDungeonData() const {
+    return TableManager::Dungeon::Find(m_dungeonID);
   }
   // A new bonus record: the account's training level and relations and the dungeon's buffs.
   ZKShare::Define::SStatBonus GetStatBonus() const;

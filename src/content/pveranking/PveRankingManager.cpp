@@ -1,4 +1,4 @@
-// The ranked PvE's begin request.
+// The ranked PvE's begin request and its tries left.
 
 #include "content/pveranking/PveRankingManager.h"
 
@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "content/ContentRequests.h"
+#include "content/items/ItemManager.h"
+#include "tables/registry/Config.h"
 
 namespace Proto = ServerProtocol;
 using namespace ContentRequests;  // Net, Account, Call, ApplyAssets
@@ -17,4 +19,10 @@ void PveRankingManager::Send_Begin(std::string heroids,
       Proto::ReqPveRankingBegin(Account().UserToken(), m_nCurrentDifficulty, m_nCurrentChallenge,
                                 std::move(heroids)),
       [callback = std::move(callback)](Shared<Proto::ResPveRankingBegin> res) { Call(callback, res); });
+}
+
+int32_t PveRankingManager::GetLeftTryCount() const {
+  const int32_t ticketID = TableManager::Config::FindInt("PveRank.TicketID");
+  const int32_t tickets = ticketID > 0 ? ItemManager::Instance()->GetItemAmount(ticketID) : 0;
+  return tickets + m_nFreeChallengeCount;
 }

@@ -13,6 +13,13 @@ class PveRankingManager : public Singleton::Data::SingletonData<PveRankingManage
  public:
   int32_t m_nCurrentDifficulty = 0;
   int32_t m_nCurrentChallenge = 0;
+  // The free challenges left today and the best score of the current challenge.
+  int32_t m_nFreeChallengeCount = 0;
+  int32_t m_nBestScore = 0;
+
+  // Tries left: the ticket items owned (configuration "PveRank.TicketID") plus the free
+  // challenges left.
+  int32_t GetLeftTryCount() const;
 
   // PveRanking/Begin with the manager's difficulty and challenge and the troop's hero-id text;
   // the callback gets the whole reply.

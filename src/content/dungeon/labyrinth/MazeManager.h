@@ -15,6 +15,8 @@ class MazeManager : public Singleton::Data::SingletonData<MazeManager> {
  public:
   // The two sides of the last begin reply.
   SharedList<Shared<ZKShare::Define::SConditionHero>> m_lisMyHeroes, m_lisVsHeroes;
+  // The labyrinth runs in auto mode: a won battle's result closes itself and the run goes on.
+  bool m_auto = false;
   // The heroes carried through the labyrinth with their condition (own heroes and mates).
   std::vector<ConditionHeroData> m_mazeHeroDataList;
 

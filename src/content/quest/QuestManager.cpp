@@ -1,0 +1,23 @@
+// The quest state request.
+
+#include "content/quest/QuestManager.h"
+
+#include <utility>
+
+#include "content/ContentRequests.h"
+#include "net/protocol/QuestRecords.h"
+
+namespace Proto = ServerProtocol;
+using namespace ContentRequests;  // Net, Account, Call
+
+void QuestManager::Send_EnterQuest(std::function<void()> callback) {
+  Net().Send_EnterQuest(true, Proto::ReqQuestEnter(Account().UserToken()),
+                        [this, callback = std::move(callback)](Shared<Proto::ResQuestEnter> res) {
+                          m_DailyQuest = res->daily;
+                          m_WeeklyQuest = res->weekly;
+                          m_DailyEventQuest = res->dailyevent;
+                          m_MainQuest = res->main;
+                          OnQuestUpdated.raise();
+                          Call(callback);
+                        });
+}

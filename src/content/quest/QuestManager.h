@@ -1,0 +1,27 @@
+#pragma once
+// The quest state as the result popups read it: the quest boards of the last Quest/Enter reply
+// and the request that refreshes them. The quest screens and the other quest requests build on
+// it.
+
+#include <functional>
+
+#include "core/Singleton.h"
+#include "engine/base/shared.h"
+#include "engine/core/signal.h"
+#include "model/define/ContentRecords.h"
+
+class QuestManager : public Singleton::Data::SingletonData<QuestManager> {
+ public:
+  Shared<ZKShare::Define::SQuest> m_DailyQuest, m_WeeklyQuest, m_DailyEventQuest;
+  SharedList<Shared<ZKShare::Define::SMainQuest>> m_MainQuest;
+  // Raised after a reply's boards were stored.
+  engine::Signal<> OnQuestUpdated;
+
+  // Quest/Enter: the reply's daily, weekly and daily-event boards and the main quests are
+  // stored, then the callback runs. A failed request reaches no callback.
+  void Send_EnterQuest(std::function<void()> callback);
+
+ protected:
+  bool InitInstance() override { return true; }
+  void ReleaseInstance() override {}
+};

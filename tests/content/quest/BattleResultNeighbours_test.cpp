@@ -1,0 +1,119 @@
+// What the battle results read of the contents: the quest state request and the boards its reply
+// stores, the ranked PvE's tries left, the dungeon's tile kind and row, and the arena's
+// world-arena opponent tiers and the housing's effect values.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../LookupFixture.h"
+#include "../RequestFixture.h"
+#include "content/arena/ArenaManager.h"
+#include "content/dungeon/DungeonManager.h"
+#include "content/housing/HousingManager.h"
+#include "content/items/ItemManager.h"
+#include "content/pveranking/PveRankingManager.h"
+#include "content/quest/QuestManager.h"
+#include "model/define/HeroRecords.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ClientConfigTables.h"
+#include "tables/rows/DungeonTables.h"
+
+namespace {
+
+using gametest::Action;
+using gametest::Area;
+
+class QuestRequest : public contenttest::RequestTestOn<nettest::NetTest> {
+ protected:
+  void SetUp() override {
+    NetTest::SetUp();
+    contenttest::LogIn(game_);
+  }
+};
+
+TEST_F(QuestRequest, TheReplysBoardsAreStoredBeforeTheCallbackAndAFailureCallsNobody) {
+  Answer(Area::Quest, Action::Enter,
+         R"("daily":{"point":5,"list":[{"index":3,"score":1}]},"weekly":{"point":9},"main":[{}])");
+  QuestManager* quests = QuestManager::Instance();
+  int raised = 0;
+  quests->OnQuestUpdated.add([&] { ++raised; });
+  int called = 0;
+  bool storedFirst = false;
+  quests->Send_EnterQuest([&] {
+    ++called;
+    storedFirst = quests->m_DailyQuest != nullptr;
+  });
+  Done();
+  EXPECT_EQ(called, 1);
+  EXPECT_TRUE(storedFirst);
+  EXPECT_EQ(raised, 1);
+  ASSERT_NE(quests->m_DailyQuest, nullptr);
+  EXPECT_EQ(quests->m_DailyQuest->point, 5);
+  EXPECT_EQ((*quests->m_DailyQuest->list)[0]->index, 3);
+  EXPECT_EQ(quests->m_WeeklyQuest->point, 9);
+  EXPECT_EQ(quests->m_MainQuest->size(), 1u);
+  EXPECT_EQ(game_.requests().back().path, "/Quest/Enter");
+
+  game_.answer_result(Area::Quest, Action::Enter, 5);
+  quests->Send_EnterQuest([&] { ++called; });
+  Done();
+  EXPECT_EQ(called, 1);
+  EXPECT_EQ(quests->m_DailyQuest->point, 5);
+}
+
+class ResultLookups : public contenttest::LookupTest {};
+
+TEST_F(ResultLookups, RankedPveTriesAreTheTicketsOwnedPlusTheFreeChallenges) {
+  auto config = registrytest::AddRow(group->ConfigTable);
+  config->Name = "PveRank.TicketID";
+  config->Value = "901";
+  InitOk();
+  struct Case {
+    int32_t tickets, free, left;
+  };
+  for (const Case& c : {Case{0, 0, 0}, {2, 0, 2}, {0, 3, 3}, {2, 1, 3}}) {
+    ZKShare::Define::SItem item;
+    item.tableid = 901;
+    item.count = c.tickets;
+    ItemManager::Instance()->SetItemList(MakeSharedList<Shared<ZKShare::Define::SItem>>(
+        {std::make_shared<ZKShare::Define::SItem>(item)}));
+    PveRankingManager::Instance()->m_nFreeChallengeCount = c.free;
+    EXPECT_EQ(PveRankingManager::Instance()->GetLeftTryCount(), c.left)
+        << c.tickets << " " << c.free;
+  }
+}
+
+TEST_F(ResultLookups, WithoutATicketConfigurationOnlyTheFreeChallengesCount) {
+  InitOk();
+  PveRankingManager::Instance()->m_nFreeChallengeCount = 2;
+  EXPECT_EQ(PveRankingManager::Instance()->GetLeftTryCount(), 2);
+}
+
+TEST_F(ResultLookups, TheDungeonTellsItsBossTileAndItsRow) {
+  auto row = registrytest::AddRow(group->DungeonTable);
+  row->DungeonID = 8, row->WallKeyUse = true;
+  InitOk();
+  DungeonManager* dungeon = DungeonManager::Instance();
+  EXPECT_EQ(dungeon->GetCurrDungeonData(), nullptr);
+  EXPECT_EQ(dungeon->GetTileType(), DefineDungeon::TILETYPE::BATTLE);
+  dungeon->m_dungeonID = 8;
+  dungeon->m_bOnBossBattleTile = true;
+  ASSERT_NE(dungeon->GetCurrDungeonData(), nullptr);
+  EXPECT_TRUE(dungeon->GetCurrDungeonData()->WallKeyUse);
+  EXPECT_EQ(dungeon->GetTileType(), DefineDungeon::TILETYPE::BATTLEBOSS);
+}
+
+TEST_F(ResultLookups, OpponentTiersAndHousingEffectsAreAbsentUntilStored) {
+  InitOk();
+  ArenaManager* arena = ArenaManager::Instance();
+  EXPECT_EQ(arena->GetWorldArenaTargetTier(5), -1);
+  arena->m_dicWorldArenaTargetTier[5] = 2;
+  EXPECT_EQ(arena->GetWorldArenaTargetTier(5), 2);
+  HousingManager* housing = HousingManager::Instance();
+  using Effect = ZKShare::Define::ContentEffectType;
+  EXPECT_EQ(housing->GetEffect_Value(Effect::Arena_Reward_Gold), 0);
+  housing->m_dicEffectValue[Effect::Arena_Reward_Gold] = 12.9f;
+  EXPECT_EQ(housing->GetEffect_Value(Effect::Arena_Reward_Gold), 12);
+}
+
+}  // namespace

@@ -1,0 +1,592 @@
+// The result popups of the battle modes against the game's own enemies, opened as the battle's end
+// asks for them and worked through the UI driver against the loopback game server: each mode's
+// win, replay and loss frames with their sounds and defeat counts, the title that plays "in" and
+// then loops "idle", the quest summary's rules, the idle and ranked-PvE texts, the dungeon notice,
+// the labyrinth's auto-continue, the close guard and the three buttons; and the win celebration.
+#include "screens/battle/results/ResultPopups.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/InGameController.h"
+#include "battle/RecordingBattleResultServices.h"
+#include "content/campaign/StageManager.h"
+#include "content/dungeon/DungeonManager.h"
+#include "content/dungeon/labyrinth/MazeManager.h"
+#include "content/pveranking/PveRankingManager.h"
+#include "content/quest/QuestManager.h"
+#include "content/shop/CashShopManager.h"
+#include "engine/base/log.h"
+#include "engine/ui/driver.h"
+#include "engine/ui/input.h"
+#include "net/NetTestSupport.h"
+#include "net/protocol/DungeonRecords.h"
+#include "net/protocol/MazeRecords.h"
+#include "net/protocol/PveRankingRecords.h"
+#include "net/protocol/TowerRecords.h"
+#include "screens/battle/hud/PausePopup.h"
+#include "screens/battle/results/ResultPopupStage.h"
+#include "screens/battle/results/ResultPopupTemplates.h"
+#include "support/AudioClips.h"
+#include "support/RegistryFixture.h"
+#include "support/net/LoopbackGameServer.h"
+#include "tables/TableManager.h"
+#include "tables/rewards/RecordingRewardUi.h"
+#include "tables/rewards/RewardEnvironment.h"
+#include "tables/rows/DungeonTables.h"
+#include "tables/rows/StageTables.h"
+#include "ui/windows/GuiManager.h"
+
+namespace {
+
+namespace drv = engine::ui::driver;
+namespace SP = ServerProtocol;
+using Battle::GameModeType;
+using FinishReply = BattleResultServices::FinishReply;
+using gametest::Action;
+using gametest::Area;
+using Strings = std::vector<std::string>;
+
+constexpr const char* kDigest = "5d41402abc4b2a76b9719d911017c592";
+
+template <class Res>
+FinishReply ReplyOf(std::shared_ptr<Res> record) {
+  FinishReply reply;
+  reply.record = record;
+  reply.recordType = &typeid(Res);
+  return reply;
+}
+
+std::shared_ptr<ZKShare::Define::SProperty> Bag(int64_t gold, int64_t dungeoncoin = 0) {
+  auto bag = std::make_shared<ZKShare::Define::SProperty>();
+  bag->currency = std::make_shared<ZKShare::Define::SCurrency>();
+  bag->currency->gold = gold;
+  bag->currency->dungeoncoin = dungeoncoin;
+  return bag;
+}
+
+// The campaign manager applied the finish reply; the battle keeps its gain.
+FinishReply CampaignWin(int64_t gold = 100) { return ReplyOf<ZKShare::Define::SProperty>(Bag(gold)); }
+
+class ResultPopupTest : public nettest::NetTest {
+ protected:
+  void SetUp() override {
+    NetTest::SetUp();
+    time_->set_step(1.0 / 60.0);
+    auto group = registrytest::MakeMinimalGroup();
+    auto dungeon = registrytest::AddRow(group->DungeonTable);
+    dungeon->DungeonID = 4, dungeon->WallKeyUse = true;
+    registrytest::AddRow(group->DungeonTable)->DungeonID = 5;
+    ASSERT_TRUE(TableManager::Init(group).ok());
+    DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
+    game_.set_table_digest(kDigest);
+    game_.answer(Area::Quest, Action::Enter,
+                 gametest::Reply(200, std::string("{\"result\":0,\"table\":\"") + kDigest +
+                                          "\",\"daily\":{\"list\":[{\"index\":11,\"score\":2},"
+                                          "{\"index\":12,\"score\":5}]}}"));
+    stage_.Enter();
+    stage_.idle.BasicRewardCD = 60;
+    stage_.idle.BasicReward = "CURRENCY,GOLD,12345,CURRENCY,HERO_EXP,0";
+    stage_.idle.UserExp = 7;
+    BattleResultServices::Installed = &results_;
+  }
+  void TearDown() override {
+    stage_.Leave();
+    BattleResultServices::Installed = nullptr;
+    NetTest::TearDown();
+  }
+
+  void Open(const char* popup, const char* operation, GameModeType mode,
+            const FinishReply* reply = nullptr) {
+    BattleStageManager::Instance()->CurrentGameMode = mode;
+    engine::AudioLog::clear();
+    ASSERT_TRUE(ResultPopupTemplates::Show(popup, operation, reply)) << popup << "." << operation;
+    tick();
+  }
+  static std::string Path(const std::string& popup, const std::string& rest) {
+    return "Front/" + popup + "/Frame/" + rest;
+  }
+  int QuestRequests() const {
+    int n = 0;
+    for (const auto& got : game_.requests()) n += got.path == "/Quest/Enter";
+    return n;
+  }
+  static int ShownQuestRows(const std::string& popup) {
+    int n = 0;
+    for (int i = 0; i < 3; ++i)
+      n += drv::visible(Path(popup, "WinGroup/Quests/Quest" + std::to_string(i)));
+    return n;
+  }
+  // Every window closes and is destroyed.
+  void Close() {
+    GuiManager::Instance()->HideGuiBaseAll(true);
+    tick();
+  }
+  template <class W>
+  static W* Window() {
+    return GuiManager::Instance()->Find<W>();
+  }
+
+  gametest::LoopbackGameServer game_{server_};
+  resulttest::ResultPopupStage stage_;
+  Strings& asked = stage_.asked;
+  RecordingBattleResultServices results_;
+};
+
+TEST_F(ResultPopupTest, EachModesFramesShowTheirGroupRewardsSoundAndDefeatCount) {
+  auto dungeonWin = std::make_shared<SP::ResDungeonFinish_Victory>();
+  dungeonWin->battlereward = Bag(0, 3);
+  auto mazeWin = std::make_shared<SP::ResMazeFinish_Victory>();
+  mazeWin->battlereward = Bag(40);
+  const FinishReply campaign = CampaignWin();
+  const FinishReply dungeon = ReplyOf<SP::ResDungeonFinish>(dungeonWin);
+  const FinishReply maze = ReplyOf<SP::ResMazeFinish>(mazeWin);
+  struct Case {
+    const char* popup;
+    const char* operation;
+    GameModeType mode;
+    const FinishReply* reply;
+    bool win, rewards;
+    Strings sounds;
+    int campaignLosses, towerLosses;
+  };
+  const Case cases[] = {
+      {"ResultPopup_Campaign",
+       "InitializeWin",
+       GameModeType::CAMPAIN,
+       &campaign,
+       true,
+       true,
+       {"Effect_Battle_Win"},
+       0,
+       0},
+      {"ResultPopup_Campaign",
+       "InitializeWinReplay",
+       GameModeType::CAMPAIN,
+       nullptr,
+       true,
+       false,
+       {},
+       0,
+       0},
+      {"ResultPopup_Campaign",
+       "InitializeWinSelectReplay",
+       GameModeType::CAMPAIN,
+       nullptr,
+       true,
+       false,
+       {},
+       0,
+       0},
+      {"ResultPopup_Campaign",
+       "InitializeLose",
+       GameModeType::CAMPAIN,
+       nullptr,
+       false,
+       false,
+       {"Effect_Battle_Lose"},
+       1,
+       0},
+      {"ResultPopup_Tower",
+       "InitializeWinReplay",
+       GameModeType::TOWER,
+       nullptr,
+       true,
+       false,
+       {},
+       0,
+       0},
+      {"ResultPopup_Tower",
+       "InitializeLose",
+       GameModeType::TOWER,
+       nullptr,
+       false,
+       false,
+       {"Effect_Battle_Lose"},
+       0,
+       1},
+      {"ResultPopup_FriendBattle",
+       "InitializeWinReplay",
+       GameModeType::FRIEND_BATTLE,
+       nullptr,
+       true,
+       false,
+       {},
+       0,
+       0},
+      {"ResultPopup_FriendBattle",
+       "InitializeLose",
+       GameModeType::FRIEND_BATTLE,
+       nullptr,
+       false,
+       false,
+       {"Effect_Battle_Lose"},
+       0,
+       0},
+      {"ResultPopup_Dungeon",
+       "InitializeWin",
+       GameModeType::DUNGEON,
+       &dungeon,
+       true,
+       true,
+       {"Effect_Battle_Win"},
+       0,
+       0},
+      {"ResultPopup_Dungeon",
+       "InitializeLose",
+       GameModeType::DUNGEON,
+       nullptr,
+       false,
+       false,
+       {},
+       0,
+       0},
+      {"ResultPopup_Maze",
+       "InitializeWin",
+       GameModeType::MAZE,
+       &maze,
+       true,
+       true,
+       {"Effect_Battle_Win"},
+       0,
+       0},
+      {"ResultPopup_Maze", "InitializeLose", GameModeType::MAZE, nullptr, false, false, {}, 0, 0},
+      {"ResultPopup_PveRanking",
+       "InitializeWinReplay",
+       GameModeType::PVE_RANKING,
+       nullptr,
+       true,
+       false,
+       {},
+       0,
+       0},
+      {"ResultPopup_PveRanking",
+       "InitializeLose",
+       GameModeType::PVE_RANKING,
+       nullptr,
+       false,
+       false,
+       {"Effect_Battle_Lose"},
+       1,
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.popup) + "." + c.operation);
+    CashShopManager* shop = CashShopManager::Instance();
+    shop->m_nLoseCampainCount = shop->m_nLoseTowerCount = 0;
+    Open(c.popup, c.operation, c.mode, c.reply);
+    EXPECT_EQ(drv::visible(Path(c.popup, "WinGroup/WinTitle")), c.win);
+    EXPECT_EQ(drv::visible(Path(c.popup, "LoseGroup/LoseTitle")), !c.win);
+    EXPECT_EQ(drv::visible(Path(c.popup, "WinGroup/Rewards")), c.rewards);
+    if (c.rewards)
+      EXPECT_GE(
+          drv::find(Path(c.popup, "WinGroup/Rewards"))->get_component<ItemRewardGroup>()->Count(),
+          1);
+    EXPECT_EQ(testsupport::HeardClips(), c.sounds);
+    EXPECT_EQ(shop->m_nLoseCampainCount, c.campaignLosses);
+    EXPECT_EQ(shop->m_nLoseTowerCount, c.towerLosses);
+    ASSERT_TRUE(Settle());
+    Close();
+  }
+}
+
+TEST_F(ResultPopupTest, TheTitlePlaysInOnceThenLoopsIdle) {
+  Open("ResultPopup_Campaign", "InitializeLose", GameModeType::CAMPAIN);
+  auto* title = drv::find(Path("ResultPopup_Campaign", "LoseGroup/LoseTitle"))
+                    ->get_component<engine::anim::UiSkeleton>();
+  ASSERT_NE(title->current(), nullptr);
+  EXPECT_EQ(title->current()->name, "in");
+  tick(20);  // a third of a second: "in" (half a second) still plays
+  EXPECT_EQ(title->current()->name, "in");
+  tick(20);
+  EXPECT_EQ(title->current()->name, "idle");
+  EXPECT_TRUE(title->state()->current(0)->loop);
+}
+
+TEST_F(ResultPopupTest, TheQuestGridRefreshesLiveWinsOnlyAndNeverShowsForTheHardCampaign) {
+  struct Case {
+    const char* name;
+    bool hard;
+    const char* popup;
+    const char* operation;
+    GameModeType mode;
+    bool shown;
+    int requests, rowsAtOnce, rowsAfterReply;
+  };
+  const Case cases[] = {
+      {"normal campaign live win", false, "ResultPopup_Campaign", "InitializeWin",
+       GameModeType::CAMPAIN, true, 1, 0, 2},
+      {"hard campaign live win", true, "ResultPopup_Campaign", "InitializeWin",
+       GameModeType::CAMPAIN, false, 0, 0, 0},
+      {"hard campaign replay", true, "ResultPopup_Campaign", "InitializeWinReplay",
+       GameModeType::CAMPAIN, false, 0, 0, 0},
+      {"campaign replay win", false, "ResultPopup_Campaign", "InitializeWinReplay",
+       GameModeType::CAMPAIN, true, 0, 1, 1},
+      {"select replay: no mode", false, "ResultPopup_Campaign", "InitializeWinSelectReplay",
+       GameModeType::CAMPAIN, true, 0, 0, 0},
+      {"tower live win while hard", true, "ResultPopup_Tower", "InitializeWin", GameModeType::TOWER,
+       true, 1, 0, 2},
+  };
+  const FinishReply campaign = CampaignWin();
+  auto tower = std::make_shared<SP::ResTowerFinish>();
+  const FinishReply towerWin = ReplyOf(tower);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The quest state already stored: one quest.
+    auto stored = std::make_shared<ZKShare::Define::SQuest>();
+    stored->list = MakeSharedList<Shared<ZKShare::Define::SQuestRow>>(
+        {std::make_shared<ZKShare::Define::SQuestRow>()});
+    QuestManager::Instance()->m_DailyQuest = stored;
+    StageManager::Instance()->m_eCurrentDifficult =
+        c.hard ? StageDifficult::Hard : StageDifficult::Normal;
+    const int before = QuestRequests();
+    const std::string op = c.operation;
+    Open(c.popup, c.operation, c.mode,
+         op == "InitializeWin" ? (c.mode == GameModeType::TOWER ? &towerWin : &campaign) : nullptr);
+    EXPECT_EQ(drv::visible(Path(c.popup, "WinGroup/Quests")), c.shown);
+    EXPECT_EQ(ShownQuestRows(c.popup), c.rowsAtOnce);
+    ASSERT_TRUE(Settle());
+    tick();
+    EXPECT_EQ(QuestRequests() - before, c.requests);
+    EXPECT_EQ(ShownQuestRows(c.popup), c.rowsAfterReply);
+    Close();
+  }
+}
+
+TEST_F(ResultPopupTest, IdleRatesAreGroupedByThousandsAndZeroPrintsNothing) {
+  struct Case {
+    int32_t rate;
+    const char* text;
+  };
+  for (const Case& c : {Case{12345, "+ 12,345 /m"},
+                        {0, "+  /m"},
+                        {999, "+ 999 /m"},
+                        {1000, "+ 1,000 /m"},
+                        {1234567, "+ 1,234,567 /m"}}) {
+    EXPECT_EQ(ResultPopupBase::IdleRateText(c.rate), c.text) << c.rate;
+  }
+  const FinishReply campaign = CampaignWin();
+  Open("ResultPopup_Campaign", "InitializeWin", GameModeType::CAMPAIN, &campaign);
+  EXPECT_EQ(drv::text_of(Path("ResultPopup_Campaign", "WinGroup/AutoReward/Gold")), "+ 12,345 /m");
+  EXPECT_EQ(drv::text_of(Path("ResultPopup_Campaign", "WinGroup/AutoReward/HeroExp")), "+  /m");
+  EXPECT_EQ(drv::text_of(Path("ResultPopup_Campaign", "WinGroup/AutoReward/UserExp")), "+ 7 /m");
+}
+
+TEST_F(ResultPopupTest, RankedPveShowsItsClockScoresNewRecordsAndStars) {
+  struct Clock {
+    int32_t seconds;
+    const char* text;
+  };
+  for (const Clock& c :
+       {Clock{75, "01:15"}, {0, "00:00"}, {59, "00:59"}, {3605, "00:05"}, {600, "10:00"}}) {
+    EXPECT_EQ(ResultPopup_PveRanking::ClockText(c.seconds), c.text) << c.seconds;
+  }
+  struct Case {
+    const char* operation;
+    int32_t best, score, grade;
+    bool newRecord;
+    int stars;
+  };
+  const Case cases[] = {
+      {"InitializeWin", 100, 150, 2, true, 2},
+      {"InitializeWin", 150, 150, 3, false, 3},
+      {"InitializeWin", 200, 150, 0, false, 0},
+      {"InitializeLose", 100, 150, 1, true, 0},
+  };
+  const char* popup = "ResultPopup_PveRanking";
+  InGameController::Instance()->m_fCurLimitTime = 75.6f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.operation) + " " + std::to_string(c.best) + "/" +
+                 std::to_string(c.score));
+    PveRankingManager::Instance()->m_nBestScore = c.best;
+    ResultPopup_PveRanking::ClearGrade = c.grade;
+    auto res = std::make_shared<SP::ResPveRankingFinish>();
+    res->getscore = c.score;
+    res->gain = Bag(10);
+    res->gain->userexp = 33;
+    const FinishReply reply = ReplyOf(res);
+    Open(popup, c.operation, GameModeType::PVE_RANKING, &reply);
+    const bool win = std::string(c.operation) == "InitializeWin";
+    if (win) {
+      EXPECT_EQ(drv::text_of(Path(popup, "WinGroup/ClearTime")), "01:15");
+      EXPECT_EQ(drv::text_of(Path(popup, "WinGroup/ClearScore")), std::to_string(c.score));
+      EXPECT_EQ(drv::text_of(Path(popup, "WinGroup/ClearUserExp")), "33");
+      EXPECT_EQ(drv::visible(Path(popup, "WinGroup/NewRecord")), c.newRecord);
+    } else {
+      EXPECT_EQ(drv::text_of(Path(popup, "LoseGroup/LoseTime")), "01:15");
+      EXPECT_EQ(drv::text_of(Path(popup, "LoseGroup/LoseScore")), std::to_string(c.score));
+      EXPECT_EQ(drv::visible(Path(popup, "LoseGroup/NewRecord")), c.newRecord);
+    }
+    int stars = 0;
+    for (int i = 0; i < 3; ++i)
+      stars += drv::visible(Path(popup, "WinGroup/Star" + std::to_string(i)));
+    EXPECT_EQ(stars, c.stars);
+    ASSERT_TRUE(Settle());
+    Close();
+  }
+}
+
+TEST_F(ResultPopupTest, TheDungeonNoticeAndKeyBoxFollowTheTileTheKeyAndTheCoins) {
+  struct Case {
+    const char* name;
+    int32_t dungeon;
+    bool bossTile;
+    Shared<ZKShare::Define::SProperty> bag;
+    bool validRecord, notice, keyBox;
+  };
+  auto noCurrency = std::make_shared<ZKShare::Define::SProperty>();
+  const Case cases[] = {
+      {"boss tile with wall keys", 4, true, noCurrency, true, false, true},
+      {"boss tile without wall keys", 5, true, noCurrency, true, true, false},
+      {"dungeon coins gained", 5, false, Bag(0, 5), true, false, false},
+      {"zero dungeon coins", 4, false, Bag(10, 0), true, true, false},
+      {"no currency part", 4, false, noCurrency, true, true, false},
+      {"a record of another kind", 4, false, nullptr, false, true, false},
+  };
+  const char* popup = "ResultPopup_Dungeon";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DungeonManager* dungeon = DungeonManager::Instance();
+    dungeon->m_dungeonID = c.dungeon;
+    dungeon->m_bOnBossBattleTile = c.bossTile;
+    FinishReply reply;
+    if (c.validRecord) {
+      auto res = std::make_shared<SP::ResDungeonFinish_Victory>();
+      res->battlereward = c.bag;
+      reply = ReplyOf<SP::ResDungeonFinish>(res);
+    } else {
+      reply = CampaignWin();
+    }
+    engine::log::clear_recent();
+    Open(popup, "InitializeWin", GameModeType::DUNGEON, &reply);
+    EXPECT_EQ(drv::visible(Path(popup, "WinGroup/NoGain")), c.notice);
+    const auto& boxes = drv::find(Path(popup, "WinGroup/Rewards"))
+                            ->get_component<ItemRewardGroup>()
+                            ->m_liRewardBoxList;
+    EXPECT_EQ(!boxes.empty() && boxes.back().RewardType == ItemRewardBoxType::DungeonKey, c.keyBox);
+    EXPECT_EQ(engine::log::recent_contains("holds no record of its kind"), !c.validRecord);
+    Close();
+  }
+}
+
+TEST_F(ResultPopupTest, AnAutoLabyrinthWinContinuesAfterATenthOfASecondUnlessClosedByHand) {
+  const char* popup = "ResultPopup_Maze";
+  MazeManager::Instance()->m_auto = true;
+  Open(popup, "InitializeWin", GameModeType::MAZE);
+  tick(4);  // 5 frames of 1/60 s: not yet
+  EXPECT_TRUE(drv::visible("Front/ResultPopup_Maze"));
+  EXPECT_TRUE(asked.empty());
+  tick(3);
+  EXPECT_FALSE(drv::visible("Front/ResultPopup_Maze"));
+  EXPECT_EQ(asked, Strings{"maze"});
+
+  asked.clear();
+  Close();
+  Open(popup, "InitializeWin", GameModeType::MAZE);
+  ASSERT_TRUE(Window<ResultPopup_Maze>()->IsAutoContinuing());
+  EXPECT_TRUE(drv::click(Path(popup, "Next")));
+  tick(20);
+  EXPECT_EQ(asked, Strings{"maze"});  // once: the sequence stopped with the close
+
+  asked.clear();
+  Close();
+  Open(popup, "InitializeLose", GameModeType::MAZE);
+  EXPECT_FALSE(MazeManager::Instance()->m_auto);
+  tick(20);
+  EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(ResultPopupTest, ACloseDuringALoadDoesNothingAndLaterLeavesWithTheTablesSound) {
+  struct Case {
+    const char* popup;
+    GameModeType mode;
+    const char* scene;
+    Strings sounds;
+  };
+  DungeonManager::Instance()->m_dungeonID = 4;
+  const Case cases[] = {
+      {"ResultPopup_Campaign", GameModeType::CAMPAIN, "main", {"Effect_Back"}},
+      {"ResultPopup_Tower", GameModeType::TOWER, "main", {"Effect_Back"}},
+      {"ResultPopup_FriendBattle", GameModeType::FRIEND_BATTLE, "main", {"Effect_Back"}},
+      {"ResultPopup_PveRanking", GameModeType::PVE_RANKING, "main", {"Effect_Back"}},
+      {"ResultPopup_Dungeon", GameModeType::DUNGEON, "dungeon 4", {"Btn_Normal"}},
+      {"ResultPopup_Maze", GameModeType::MAZE, "maze", {"Btn_Normal"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.popup);
+    asked.clear();
+    bool loading = true;
+    ResultPopupBase::IsLoading = [&loading] { return loading; };
+    Open(c.popup, "InitializeLose", c.mode);
+    engine::AudioLog::clear();
+    EXPECT_TRUE(drv::click(Path(c.popup, "Next")));
+    EXPECT_TRUE(drv::visible("Front/" + std::string(c.popup)));
+    EXPECT_TRUE(asked.empty());
+    loading = false;
+    engine::AudioLog::clear();
+    EXPECT_TRUE(drv::click(Path(c.popup, "Next")));
+    EXPECT_FALSE(drv::visible("Front/" + std::string(c.popup)));
+    EXPECT_EQ(asked, Strings{c.scene});
+    EXPECT_EQ(testsupport::HeardClips(), c.sounds);
+    Close();
+  }
+}
+
+TEST_F(ResultPopupTest,
+       RetryRestartsTheBattleStatisticsOpenTheGraphAndRankedPveWithoutTriesCloses) {
+  Open("ResultPopup_Campaign", "InitializeLose", GameModeType::CAMPAIN);
+  engine::AudioLog::clear();
+  EXPECT_TRUE(drv::click(Path("ResultPopup_Campaign", "Retry")));
+  EXPECT_EQ(asked, Strings{"battle"});
+  EXPECT_EQ(testsupport::HeardClips(), Strings{"Btn_Normal"});
+  EXPECT_TRUE(drv::click(Path("ResultPopup_Campaign", "Statistics")));
+  ASSERT_FALSE(results_.graphs.empty());
+  EXPECT_FALSE(results_.graphs.back().win);
+  Close();
+
+  asked.clear();
+  PveRankingManager::Instance()->m_nFreeChallengeCount = 0;
+  Open("ResultPopup_PveRanking", "InitializeLose", GameModeType::PVE_RANKING);
+  EXPECT_TRUE(drv::click(Path("ResultPopup_PveRanking", "Retry")));
+  EXPECT_EQ(asked, Strings{"main"});
+  Close();
+  asked.clear();
+  PveRankingManager::Instance()->m_nFreeChallengeCount = 1;
+  Open("ResultPopup_PveRanking", "InitializeLose", GameModeType::PVE_RANKING);
+  EXPECT_TRUE(drv::click(Path("ResultPopup_PveRanking", "Retry")));
+  EXPECT_EQ(asked, Strings{"battle"});
+}
+
+// ---- The win celebration ------------------------------------------------------------------------
+
+TEST_F(ResultPopupTest, TheBannerShowsAfterTheDelayOnceAndAgainFromTheLastCall) {
+  engine::SceneObject* o =
+      engine::create_object("Celebration", &GuiManager::Instance()->FrontCanvas()->object());
+  auto* animation = o->add_component<WinAnimation>();
+  engine::SceneObject* banner = engine::create_object("Banner", o);
+  animation->m_WinAnimation = banner->add_component<engine::anim::UiSkeleton>();
+  tick();
+  animation->ShowAnimation();
+  EXPECT_FALSE(banner->active_self());
+  tick(12);  // 0.2 s
+  animation->ShowAnimation();
+  tick(12);  // 0.2 s after the second call
+  EXPECT_FALSE(banner->active_self());
+  tick(8);
+  EXPECT_TRUE(banner->active_self());
+
+  // The popup starts it only while the component is active and enabled.
+  banner->set_active(false);
+  Open("ResultPopup_Campaign", "InitializeWinReplay", GameModeType::CAMPAIN);
+  tick(30);
+  EXPECT_TRUE(drv::visible(Path("ResultPopup_Campaign", "WinGroup/WinAnimation/Banner")));
+  Close();
+  Open("ResultPopup_Campaign", "InitializeLose", GameModeType::CAMPAIN);
+  tick(30);
+  EXPECT_FALSE(drv::visible(Path("ResultPopup_Campaign", "WinGroup/WinAnimation/Banner")));
+}
+
+}  // namespace
