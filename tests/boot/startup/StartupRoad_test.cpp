@@ -18,6 +18,7 @@
 #include "boot/startup/LobbyManagers.h"
 #include "boot/startup/LogoScene.h"
 #include "boot/startup/StartupRun.h"
+#include "content/housing/HousingManager.h"
 #include "engine/base/log.h"
 #include "engine/services/local_services.h"
 #include "engine/ui/driver.h"
