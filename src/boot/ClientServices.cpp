@@ -50,6 +50,7 @@
 #include "screens/battle/hud/PausePopup.h"
 #include "screens/battle/statistics/BattleGraphPopup.h"
 #include "screens/battle/statistics/BattleGraphTemplates.h"
+#include "screens/battle/world/BattleWorldObjects.h"
 #include "screens/battle/world/UnitStatusBar.h"
 #include "screens/items/RewardPopup.h"
 #include "screens/campaign/CampainMainWindow.h"
@@ -192,6 +193,8 @@ void Install() {
   InGameServices::Installed = &inGame;
   // The battle units' and cut-ins' templates and what the battle scene's initializer asks above the battle.
   UnitStatusBar::InstallOnUnitTemplates();
+  // The shown damage numbers, buff icons, coins and reward boxes replace the stand-ins.
+  BattleWorldObjects::Register();
   BattleHudTemplates::Register();
   BattleSceneExits::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
   BattleSceneExits::GotoMazeScene = [] { GameSceneManager::GotoMazeScene(); };
