@@ -65,6 +65,7 @@ void DropCoin::Init() {
   m_Dir = random.range(0, 3) == 0 ? engine::ui::Vec2{1.0f, 0.0f} : engine::ui::Vec2{-1.0f, 0.0f};
   m_fFallenSpeed = random.range(COIN_FALLEN_SPEED_MIN, COIN_FALLEN_SPEED_MAX);
   m_fTotalTime = 0.0f;
+  m_bLive = true;
   if (engine::anim::SkeletonView* anim = m_Anim.get()) {
     if (m_bCompleteAttached) anim->on_complete.remove(m_CompleteConnection);
     m_bCompleteAttached = false;
@@ -100,6 +101,7 @@ void DropCoin::OnAnimComplete() {
 }
 
 void DropCoin::on_update() {
+  if (!m_bLive) return;
   const float dt = object().world().time().delta();
   m_fTotalTime += dt;
   if (m_fTotalTime > COIN_LIFE_TIME) return Remove();
@@ -119,6 +121,7 @@ void DropCoin::on_update() {
 }
 
 void DropCoin::Remove() {
+  m_bLive = false;
   if (InGameController* controller = InGameController::Instance()) controller->RemoveDropCoin(this);
 }
 

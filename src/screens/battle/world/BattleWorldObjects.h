@@ -69,6 +69,8 @@ class DropCoin : public DropCoinBase {
   void Remove();
   engine::Connection m_EventConnection, m_CompleteConnection;
   bool m_bEventAttached = false, m_bCompleteAttached = false;
+  // Between Init and its removal (a returned coin does nothing until its next Init).
+  bool m_bLive = false;
 };
 
 // A reward box of the guild boss: it flies from the boss to a random rest point, waits there
