@@ -55,8 +55,8 @@ class BattleSceneManager;
 class BattleMainWindow;
 class BattleMainWindow_GuildWar;
 class BattleMainWindow_WorldBoss;
-class KillCutscene;
-class SupportCutScene;
+class KillCutsceneBase;
+class SupportCutSceneBase;
 class BuffIconBase;
 class ObjectBase;
 namespace engine {
@@ -617,8 +617,8 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   // anchored at its AnchorPosition. Each is kept as the controller's shown cut-in; nothing when
   // the pool's object has no cut-in (it stays taken), the HUD's place is left unchanged without
   // a HUD.
-  KillCutscene* SpawnKillCutscene(const KillCutsceneInfo& info);
-  SupportCutScene* SpawnSupportCutScene(int32_t _nSkinID, bool _bAlly);
+  KillCutsceneBase* SpawnKillCutscene(const KillCutsceneInfo& info);
+  SupportCutSceneBase* SpawnSupportCutScene(int32_t _nSkinID, bool _bAlly);
   // The guild-war HUD's rectangle, set by the HUD when it starts (none outside guild war).
   engine::Transform* m_GuildWarHudTrans = nullptr;
   static constexpr float kSupportCutSceneGap = 0.1f;
@@ -632,8 +632,8 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   // A touch on a hero in the lobby answers within this distance of its centre.
   static constexpr float kIdleVoiceTouchRadius = 0.4f;
   // The cut scenes on screen (the special-skill cut-in particle is kept with the effect objects).
-  engine::Ref<KillCutscene> m_KillCutscene;
-  engine::Ref<SupportCutScene> m_SupportCutScene;
+  engine::Ref<KillCutsceneBase> m_KillCutscene;
+  engine::Ref<SupportCutSceneBase> m_SupportCutScene;
   // The caster of the current special-skill pause.
   engine::Ref<CharacterBase> CurrentPauseCharacter;
 

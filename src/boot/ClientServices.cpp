@@ -51,6 +51,7 @@
 #include "screens/battle/statistics/BattleGraphPopup.h"
 #include "screens/battle/statistics/BattleGraphTemplates.h"
 #include "screens/battle/world/BattleWorldObjects.h"
+#include "screens/battle/world/GuildWarCutIns.h"
 #include "screens/battle/world/UnitStatusBar.h"
 #include "screens/items/RewardPopup.h"
 #include "screens/campaign/CampainMainWindow.h"
@@ -193,8 +194,6 @@ void Install() {
   InGameServices::Installed = &inGame;
   // The battle units' and cut-ins' templates and what the battle scene's initializer asks above the battle.
   UnitStatusBar::InstallOnUnitTemplates();
-  // The shown damage numbers, buff icons, coins and reward boxes replace the stand-ins.
-  BattleWorldObjects::Register();
   BattleHudTemplates::Register();
   BattleSceneExits::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
   BattleSceneExits::GotoMazeScene = [] { GameSceneManager::GotoMazeScene(); };
@@ -205,6 +204,10 @@ void Install() {
   BattleGraphs::Services::IsLoading = [] { return LoadTaskManager::IsLoading(); };
   UnitTemplates::Register();
   CutInTemplates::Register();
+  // The shown damage numbers, buff icons, coins, reward boxes and guild-war cut-ins replace the
+  // stand-ins.
+  BattleWorldObjects::Register();
+  BattleWorldObjects::RegisterCutIns();
   static ClientBattleSceneServices battleScene;
   BattleSceneServices::Installed = &battleScene;
   static ClientBattleResultServices battleResult;
