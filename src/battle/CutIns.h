@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "battle/InGameController.h"
+#include "battle/character/ObjectBase.h"
 #include "engine/core/component.h"
 #include "engine/ui/canvas.h"
 
 // The skill cut-in's character, posed from the unit's cut-in data.
-class CutScenePrefabBase : public engine::Component {
+class CutScenePrefabBase : public ObjectBase {
  public:
   // The unit ids it was initialized with, oldest first.
   std::vector<int32_t> InitLog;

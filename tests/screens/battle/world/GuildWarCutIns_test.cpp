@@ -12,6 +12,8 @@
 #include "engine/anim/skeleton_data.h"
 #include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
+#include "engine/media/particles.h"
+#include "screens/battle/world/CutScenePrefab.h"
 #include "support/SingletonWorld.h"
 
 namespace {
@@ -191,6 +193,35 @@ TEST_F(GuildWarCutInsTest, TheSupportCutInRunsInHoldsOneBattleSecondThenOutAndAs
   for (int k = 0; k < 10; ++k) step();
   EXPECT_EQ(std::count(services.asked.begin(), services.asked.end(), "ReturnSupportCutScene"), 1);
   EXPECT_TRUE(cut->m_Sequence.empty());
+}
+
+TEST_F(GuildWarCutInsTest, TheSkillCutInCharacterTakesItsPartsAndCountsItsParticleDown) {
+  struct Case {
+    const char* what;
+    bool particle;
+    float deleteTime;
+  };
+  for (const Case c : {Case{"with a particle", true, 1.5f}, Case{"without one", false, 0.0f}}) {
+    SCOPED_TRACE(c.what);
+    engine::SceneObject* root = world().create_object("cutscene_");
+    auto* prefab = root->add_component<CutScenePrefab>();
+    auto* entity = world().create_object("CutSceneEntity", root)->add_component<CutSceneEntity>();
+    if (c.particle) {
+      engine::SceneObject* fx = world().create_object("Particle", root);
+      fx->add_component<engine::ParticleSystem>();
+      fx->add_component<ParticleBase>()->Duration = 1.5f;
+    }
+    prefab->InitCutScene(25);
+    EXPECT_EQ(prefab->InitLog, std::vector<int32_t>{25});
+    EXPECT_EQ(prefab->m_CutSceneEntity.get(), entity);
+    EXPECT_EQ(prefab->m_Particle.get() != nullptr, c.particle);
+    EXPECT_TRUE(prefab->m_bStartInit);
+    EXPECT_FLOAT_EQ(prefab->m_fDeleteCooltime, c.deleteTime);
+    prefab->UpdateObject();
+    EXPECT_FLOAT_EQ(prefab->m_fDeleteCooltime,
+                    c.particle ? c.deleteTime - InGameController::DeltaTimeReal() : 0.0f);
+    EXPECT_FALSE(prefab->IsPlayer());  // no owner
+  }
 }
 
 }  // namespace
