@@ -11,6 +11,7 @@
 
 #include "battle/BattleConstants.h"
 #include "battle/InGameController.h"
+#include "battle/setup/BattleStageManager.h"
 #include "engine/assets/templates.h"
 #include "engine/core/component.h"
 #include "engine/core/world.h"
@@ -86,6 +87,7 @@ TEST_F(BattleWorldObjectsInBattleTest, TheStageWithItsNumbersShownDigestsEverySt
           ->create_object("WorldObjectsProbe")
           ->add_component<WorldObjectsProbe>()
           ->tally = &tally;
+      BattleStageManager::Instance()->StartBattleFromBattleScene();
     };
     const BattleOutcome withObjects = headless::HeadlessBattle().Run(shown);
     ASSERT_TRUE(bare.decided);
