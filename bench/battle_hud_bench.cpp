@@ -29,6 +29,7 @@
 #include "engine/core/world.h"
 #include "screens/battle/world/BattleWorldObjects.h"
 #include "screens/battle/world/DamageMarker.h"
+#include "support/SingletonWorld.h"
 #include "tools/battle/TemplatePools.h"
 #include "battle/InGameController.h"
 #include "battle/UnitTemplates.h"
@@ -152,13 +153,7 @@ void BM_LiveDamageMarkers(benchmark::State& state) {
     engine::TemplateRegistry::remove(name);
   InGamePools::Installed = nullptr;
   pools.Clear();
-  Singleton::AbleInstance::isAble = false;
-  Singleton::Data::SingletonData<>::ReleaseSingletons();
-  Singleton::Component::SingletonComponent<>::ReleaseSingletons();
-  Singleton::Data::SingletonData<>::CollectReleased();
-  world.reset();
-  Singleton::Component::SingletonComponent<>::DontDestroyParent.reset();
-  Singleton::AbleInstance::isAble = true;
+  testsupport::SingletonWorld::ReleaseWorld(world);
 }
 BENCHMARK(BM_LiveDamageMarkers)->Unit(benchmark::kMicrosecond);
 

@@ -235,7 +235,7 @@ TEST_F(GuildBoss, ADamageJumpOverThreeStepsDropsThreeBoxes) {
   pools.asked.clear();
   c.HandleCheckGuildBossHitDamage(nullptr);
   EXPECT_EQ(
-      std::count(pools.asked.begin(), pools.asked.end(), "GetItem BossDropItemBase Prefab_WorldUI"), 3);
+      std::count(pools.asked.begin(), pools.asked.end(), "GetItem BossDropItem Prefab_WorldUI"), 3);
   EXPECT_EQ(c.m_nGuildBossRwardStep, 3);
   EXPECT_EQ(c.m_lGuildBossStepUpDamage, 20000);
   EXPECT_DOUBLE_EQ(c.GuildBossTotalHitDamage, 12345.9);

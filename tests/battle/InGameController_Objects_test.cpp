@@ -331,8 +331,8 @@ TEST_F(EffectObjects, RemovalGivesObjectsBackToTheirPoolAndForgetsThem) {
   c.RemoveParticle(nullptr);
   EXPECT_EQ(made.asked,
             (std::vector<std::string>{"ReturnItem fx 22", "ReturnItem arrow 21",
-                                      "ReturnItem DamageMarkerBase 24", "ReturnItem BuffIconBase 24",
-                                      "ReturnItem DropCoinBase 24", "ReturnItem BossDropItemBase 24"}));
+                                      "ReturnItem DamageMarker 24", "ReturnItem BuffIcon 24",
+                                      "ReturnItem DropCoin 24", "ReturnItem BossDropItem 24"}));
   EXPECT_TRUE(c.Particles_Sync.empty() && c.Projectiles.empty() && c.DamageMarkers.empty() &&
               c.DropCoins.empty() && c.BossDropItems.empty());
 }
@@ -516,7 +516,7 @@ TEST_F(EffectObjects, ClearingTheFieldRemovesEveryEffectFromTheLastAndAUnitsOwnP
   EXPECT_EQ(made.asked,
             (std::vector<std::string>{"ReturnItem arrow 21", "ReturnItem fx_hit 22",
                                       "ReturnItem fx 22", "ReturnItem fx 22",
-                                      "ReturnItem DamageMarkerBase 24", "ReturnItem DropCoinBase 24"}));
+                                      "ReturnItem DamageMarker 24", "ReturnItem DropCoin 24"}));
   EXPECT_TRUE(c.Projectiles.empty() && c.Particles.empty() && c.Particles_Sync.empty() &&
               c.DamageMarkers.empty() && c.DropCoins.empty());
   // The particles below a unit's object go with it; others stay.

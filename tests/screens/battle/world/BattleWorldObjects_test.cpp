@@ -9,12 +9,9 @@
 #include <utility>
 
 #include "battle/BattleConstants.h"
-#include "battle/InGameController.h"
 #include "engine/anim/skeleton_data.h"
-#include "engine/assets/templates.h"
 #include "engine/core/transform.h"
-#include "support/SingletonWorld.h"
-#include "tools/battle/TemplatePools.h"
+#include "screens/battle/world/WorldObjectsFixture.h"
 #include "ui/widgets/AtlasType.h"
 
 namespace {
@@ -23,57 +20,19 @@ namespace Constants = Battle::Constants;
 using CoinState = DropCoin::CoinState;
 using ItemState = BossDropItem::ItemState;
 
-// The world objects from a headless pool under the registered templates; the clock steps
-// 0.05 s. The coin's skeleton has "in" (0.2 s) and "idle" (0.3 s).
-class BattleWorldObjectsTest : public testsupport::SingletonWorld {
+// The coin's skeleton has "in" (0.2 s) and "idle" (0.3 s).
+class BattleWorldObjectsTest : public worldobjectstest::WorldObjectsFixture {
  protected:
-  void SetUp() override {
-    SingletonWorld::SetUp();
-    static_cast<engine::ManualTimeSource&>(world().time_source()).set_step(0.05);
-    InGamePools::Installed = &pools;
-    BattleWorldObjects::Register();
-    controller = InGameController::Instance();
-  }
-  void TearDown() override {
-    for (std::string_view name : {Constants::DAMAGE_MARKER_NAME, Constants::BUFF_ICON_NAME,
-                                  Constants::DROP_COIN_NAME, Constants::BOSS_DROP_ITEM_NAME})
-      engine::TemplateRegistry::remove(name);
-    InGamePools::Installed = nullptr;
-    pools.Clear();
-    SingletonWorld::TearDown();
-  }
-
-  template <class T>
-  T* FromPool(std::string_view name) {
-    engine::SceneObject* o = pools.GetItem(name, Constants::WORLD_UI_POOL_NAME);
-    return o != nullptr ? o->get_component<T>() : nullptr;
-  }
-  static std::shared_ptr<const engine::anim::SkeletonData> CoinClips() {
-    auto data = std::make_shared<engine::anim::SkeletonData>();
-    data->bones.push_back({});
-    data->bones[0].name = "root";
-    for (auto [name, duration] : {std::pair{"in", 0.2f}, std::pair{"idle", 0.3f}}) {
-      engine::anim::AnimationData a;
-      a.name = name;
-      a.duration = duration;
-      data->animations.push_back(a);
-    }
-    return data;
-  }
   DropCoin* Coin(engine::Vec3 at) {
     auto* coin = FromPool<DropCoin>(Constants::DROP_COIN_NAME);
     if (coin == nullptr) return nullptr;
-    coin->m_Anim->data = CoinClips();
+    coin->m_Anim->data = worldobjectstest::Clips({{"in", 0.2f}, {"idle", 0.3f}});
     coin->Init();
     coin->transform().set_position(at);
     controller->DropCoins.push_back(coin);
     return coin;
   }
-  bool CoinListed(const DropCoin* c) const {
-    for (const auto& r : controller->DropCoins)
-      if (r.get() == c) return true;
-    return false;
-  }
+  bool CoinListed(const DropCoin* c) const { return Listed(controller->DropCoins, c); }
   BossDropItem* Box(int32_t step) {
     auto* box = FromPool<BossDropItem>(Constants::BOSS_DROP_ITEM_NAME);
     if (box == nullptr) return nullptr;
@@ -81,11 +40,7 @@ class BattleWorldObjectsTest : public testsupport::SingletonWorld {
     controller->BossDropItems.push_back(box);
     return box;
   }
-  bool BoxListed(const BossDropItem* b) const {
-    for (const auto& r : controller->BossDropItems)
-      if (r.get() == b) return true;
-    return false;
-  }
+  bool BoxListed(const BossDropItem* b) const { return Listed(controller->BossDropItems, b); }
   // Frames until the predicate holds (at most max); the number run.
   int FramesUntil(const std::function<bool()>& done, int max) {
     int n = 0;
@@ -95,9 +50,6 @@ class BattleWorldObjectsTest : public testsupport::SingletonWorld {
     }
     return n;
   }
-
-  headless::TemplatePools pools;
-  InGameController* controller = nullptr;
 };
 
 TEST_F(BattleWorldObjectsTest, ABuffIconShowsItsBattleSpriteAndCountsFromTwo) {

@@ -6,54 +6,30 @@
 
 #include "battle/BattleConstants.h"
 #include "battle/BattleSettings.h"
-#include "battle/InGameController.h"
-#include "engine/assets/templates.h"
 #include "engine/core/transform.h"
-#include "screens/battle/world/BattleWorldObjects.h"
-#include "support/SingletonWorld.h"
-#include "tools/battle/TemplatePools.h"
+#include "screens/battle/world/WorldObjectsFixture.h"
 
 namespace {
 
 namespace Constants = Battle::Constants;
 
-// Markers taken from a headless pool under the registered template, over a unit anchor at
-// (1, 2, 3); the clock steps 0.05 s.
-class DamageMarkerTest : public testsupport::SingletonWorld {
+// Markers from the pool over a unit anchor at (1, 2, 3).
+class DamageMarkerTest : public worldobjectstest::WorldObjectsFixture {
  protected:
   void SetUp() override {
-    SingletonWorld::SetUp();
-    static_cast<engine::ManualTimeSource&>(world().time_source()).set_step(0.05);
-    InGamePools::Installed = &pools;
-    BattleWorldObjects::Register();
-    controller = InGameController::Instance();
+    WorldObjectsFixture::SetUp();
     anchor = world().create_object("DamageMarkerAnchor");
     anchor->transform().set_position({1.0f, 2.0f, 3.0f});
-  }
-  void TearDown() override {
-    for (std::string_view name : {Constants::DAMAGE_MARKER_NAME, Constants::BUFF_ICON_NAME,
-                                  Constants::DROP_COIN_NAME, Constants::BOSS_DROP_ITEM_NAME})
-      engine::TemplateRegistry::remove(name);
-    InGamePools::Installed = nullptr;
-    pools.Clear();
-    SingletonWorld::TearDown();
   }
 
   // A marker from the pool, listed by the controller as its spawn lists it.
   DamageMarker* Take() {
-    engine::SceneObject* o = pools.GetItem(Constants::DAMAGE_MARKER_NAME, Constants::WORLD_UI_POOL_NAME);
-    auto* marker = o != nullptr ? o->get_component<DamageMarker>() : nullptr;
+    auto* marker = FromPool<DamageMarker>(Constants::DAMAGE_MARKER_NAME);
     if (marker != nullptr) controller->DamageMarkers.push_back(marker);
     return marker;
   }
-  bool Listed(const DamageMarker* m) const {
-    for (const auto& r : controller->DamageMarkers)
-      if (r.get() == m) return true;
-    return false;
-  }
+  bool Listed(const DamageMarker* m) const { return WorldObjectsFixture::Listed(controller->DamageMarkers, m); }
 
-  headless::TemplatePools pools;
-  InGameController* controller = nullptr;
   engine::SceneObject* anchor = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/media/particles.h"
 #include "screens/battle/world/CutScenePrefab.h"
+#include "screens/battle/world/WorldObjectsFixture.h"
 #include "support/SingletonWorld.h"
 
 namespace {
@@ -43,17 +44,10 @@ class GuildWarCutInsTest : public testsupport::SingletonWorld {
     return o != nullptr ? o->get_component<T>() : nullptr;
   }
   static std::shared_ptr<const engine::anim::SkeletonData> CutInClips() {
-    auto data = std::make_shared<engine::anim::SkeletonData>();
-    data->bones.push_back({});
-    data->bones[0].name = "root";
-    for (const char* name : {"friendly_win", "enemy_lose", "enemy_win", "friendly_lose", "doublekill", "triplekill",
-                             "quadrakill", "pentakill", "legendarykil", "in", "out"}) {
-      engine::anim::AnimationData a;
-      a.name = name;
-      a.duration = 0.1f;
-      data->animations.push_back(a);
-    }
-    return data;
+    return worldobjectstest::Clips({{"friendly_win", 0.1f}, {"enemy_lose", 0.1f}, {"enemy_win", 0.1f},
+                                    {"friendly_lose", 0.1f}, {"doublekill", 0.1f}, {"triplekill", 0.1f},
+                                    {"quadrakill", 0.1f}, {"pentakill", 0.1f}, {"legendarykil", 0.1f},
+                                    {"in", 0.1f}, {"out", 0.1f}});
   }
   KillCutscene* Kill() {
     auto* cut = Make<KillCutscene>(CutInTemplates::KILL_CUTSCENE_BUILDER);
