@@ -29,7 +29,8 @@ T* FirstInChildren(const engine::SceneObject& root) {
 
 }  // namespace
 
-// ---- Buff icon -----------------------------------------------------------------------------------
+// ---- Buff icon
+// -----------------------------------------------------------------------------------
 
 void BuffIcon::Init(std::string iconName, int32_t buffID) {
   BuffIconBase::Init(iconName, buffID);
@@ -47,7 +48,8 @@ void BuffIcon::SetCount(int32_t count) {
     label->set_text(count >= 2 ? std::to_string(count) : std::string());
 }
 
-// ---- Drop coin -----------------------------------------------------------------------------------
+// ---- Drop coin
+// -----------------------------------------------------------------------------------
 
 void DropCoin::Init() {
   DropCoinBase::Init();
@@ -55,7 +57,8 @@ void DropCoin::Init() {
   if (!m_bSetCoinDest) {
     m_bSetCoinDest = true;
     const InGameController* controller = InGameController::Instance();
-    const BattleSystemInit* init = controller != nullptr ? controller->CurrentBattleSystemInit.get() : nullptr;
+    const BattleSystemInit* init =
+        controller != nullptr ? controller->CurrentBattleSystemInit.get() : nullptr;
     const engine::Vec3 spawn = init != nullptr ? init->GetIdleAllySpawnPOS() : engine::Vec3{};
     m_vCoinDest = {spawn.x, spawn.y};
   }
@@ -72,7 +75,8 @@ void DropCoin::Init() {
     anim->set_animation("idle", false);
     anim->set_animation("in", false);
     if (m_bEventAttached) anim->on_event.remove(m_EventConnection);
-    m_EventConnection = anim->on_event.add_for(this, [this](const engine::anim::EventData&) { OnAnimEvent(); });
+    m_EventConnection =
+        anim->on_event.add_for(this, [this](const engine::anim::EventData&) { OnAnimEvent(); });
     m_bEventAttached = true;
   }
 }
@@ -111,7 +115,8 @@ void DropCoin::on_update() {
     p.y += m_Dir.y * dt * m_fFallenSpeed;
     transform().set_position(p);
   } else if (m_CoinState == CoinState::FLYING) {
-    const engine::Vec3 target{m_vCoinDest.x + COIN_DESTINATION.x, m_vCoinDest.y + COIN_DESTINATION.y, 0.0f};
+    const engine::Vec3 target{m_vCoinDest.x + COIN_DESTINATION.x,
+                              m_vCoinDest.y + COIN_DESTINATION.y, 0.0f};
     if (PlanarDistance(p, target) < 0.1f) return Remove();
     p.x += (target.x - p.x) * dt * 2.0f;
     p.y += (target.y - p.y) * dt * 2.0f;
@@ -125,7 +130,8 @@ void DropCoin::Remove() {
   if (InGameController* controller = InGameController::Instance()) controller->RemoveDropCoin(this);
 }
 
-// ---- Boss drop item ------------------------------------------------------------------------------
+// ---- Boss drop item
+// ------------------------------------------------------------------------------
 
 const std::string& BossDropItem::RewardBoxSpriteName(int32_t rewardStep) {
   const DefineSpriteAtlas::Names& names = DefineSpriteAtlas::GUILD_BOSS_REWARD_BOX;
@@ -138,9 +144,11 @@ const std::string& BossDropItem::RewardBoxSpriteName(int32_t rewardStep) {
 void BossDropItem::Init(int32_t rewardStep) {
   BossDropItemBase::Init(rewardStep);
   m_nRewardStep = rewardStep;
-  if (m_RewardBoxSprite.get() == nullptr) m_RewardBoxSprite = FirstInChildren<AtlasSprite>(object());
+  if (m_RewardBoxSprite.get() == nullptr)
+    m_RewardBoxSprite = FirstInChildren<AtlasSprite>(object());
   const InGameController* controller = InGameController::Instance();
-  const engine::ui::Vec2 boss = controller != nullptr ? controller->GetBossPosition() : engine::ui::Vec2{};
+  const engine::ui::Vec2 boss =
+      controller != nullptr ? controller->GetBossPosition() : engine::ui::Vec2{};
   engine::Random& random = object().world().random();
   const float x = random.range(0.0f, Battle::Constants::BATTLE_AREA_LIMIT_POSX_BATTLE);
   const float y = random.range(Battle::Constants::BATTLE_AREA_LIMIT_POSY_UNDER_BATTLE, boss.y);
@@ -180,9 +188,10 @@ void BossDropItem::on_update() {
     if (AtlasSprite* sprite = m_RewardBoxSprite.get()) {
       engine::ui::SpriteRenderer* renderer = sprite->Parent();
       if (renderer != nullptr) {
-        m_SeqFade = engine::tween::to([renderer] { return renderer->color.a; },
-                                      [renderer](float a) { renderer->color.a = a; }, 0.0f, GET_DURATION)
-                        .target(this);
+        m_SeqFade =
+            engine::tween::to([renderer] { return renderer->color.a; },
+                              [renderer](float a) { renderer->color.a = a; }, 0.0f, GET_DURATION)
+                .target(this);
       }
     }
   }
@@ -195,10 +204,12 @@ void BossDropItem::StopSequence() {
 
 void BossDropItem::Delete() {
   CurrentItemState = ItemState::NONE;
-  if (InGameController* controller = InGameController::Instance()) controller->RemoveBossDropItem(this);
+  if (InGameController* controller = InGameController::Instance())
+    controller->RemoveBossDropItem(this);
 }
 
-// ---- Templates -----------------------------------------------------------------------------------
+// ---- Templates
+// -----------------------------------------------------------------------------------
 
 namespace BattleWorldObjects {
 

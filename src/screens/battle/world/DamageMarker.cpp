@@ -14,12 +14,14 @@ namespace {
 
 float AddDamageFontDelay() {
   static const Battle::BattleConstantsGroup defaults{};
-  return (Battle::Constants::BattleConstants ? *Battle::Constants::BattleConstants : defaults).AddDamageFontDelay;
+  return (Battle::Constants::BattleConstants ? *Battle::Constants::BattleConstants : defaults)
+      .AddDamageFontDelay;
 }
 
 float AddDamageFontScale() {
   static const Battle::BattleConstantsGroup defaults{};
-  return (Battle::Constants::BattleConstants ? *Battle::Constants::BattleConstants : defaults).AddDamageFontScale;
+  return (Battle::Constants::BattleConstants ? *Battle::Constants::BattleConstants : defaults)
+      .AddDamageFontScale;
 }
 
 int32_t SizeTimes(int32_t base, float mult) {
@@ -52,7 +54,8 @@ void DamageMarker::Show(const InitParams& params, bool enlarged) {
   BaseInit();
   if (!m_bStartInit) {
     m_bStartInit = true;
-    if (engine::ui::Text* label = m_Text.get()) m_nFontSizeOrigin = SizeTimes(label->font_size(), m_FontSizeMult);
+    if (engine::ui::Text* label = m_Text.get())
+      m_nFontSizeOrigin = SizeTimes(label->font_size(), m_FontSizeMult);
     const engine::Vec3 scale = transform().local_scale();
     m_vecScaleOrigin = {scale.x, scale.y};
   }
@@ -74,7 +77,8 @@ void DamageMarker::Show(const InitParams& params, bool enlarged) {
   if (m_nDamage == 0) {
     m_bDelayed = false;
     m_bShown = false;
-    if (InGameController* controller = InGameController::Instance()) controller->RemoveDamageMarker(this);
+    if (InGameController* controller = InGameController::Instance())
+      controller->RemoveDamageMarker(this);
     return;
   }
   if (label != nullptr) {
@@ -114,12 +118,13 @@ void DamageMarker::Show(const InitParams& params, bool enlarged) {
               .ease(engine::tween::Ease::Linear)
               .target(this)
               .on_complete([this, scaleTo, shrink, fade] {
-                m_Seq = engine::tween::to([] { return 0.0f; }, scaleTo(POP_SCALE, 1.0f), 1.0f, shrink)
-                            .ease(engine::tween::Ease::Linear)
-                            .target(this);
+                m_Seq =
+                    engine::tween::to([] { return 0.0f; }, scaleTo(POP_SCALE, 1.0f), 1.0f, shrink)
+                        .ease(engine::tween::Ease::Linear)
+                        .target(this);
                 if (engine::ui::Text* l = m_Text.get()) {
-                  m_SeqAlpha = engine::tween::to([l] { return l->color().a; }, [this](float a) { SetAlpha(a); },
-                                                 1.0f, fade)
+                  m_SeqAlpha = engine::tween::to([l] { return l->color().a; },
+                                                 [this](float a) { SetAlpha(a); }, 1.0f, fade)
                                    .target(this);
                 }
               });
@@ -153,8 +158,8 @@ void DamageMarker::DeleteMarker(bool useTween) {
   StopSequence();
   if (!useTween || m_Text.get() == nullptr) return ReturnToPool();
   engine::ui::Text* l = m_Text.get();
-  m_SeqAlpha = engine::tween::to([l] { return l->color().a; }, [this](float a) { SetAlpha(a); }, 0.0f,
-                                 DELETE_FADE_TIME)
+  m_SeqAlpha = engine::tween::to([l] { return l->color().a; }, [this](float a) { SetAlpha(a); },
+                                 0.0f, DELETE_FADE_TIME)
                    .target(this)
                    .on_complete([this] { ReturnToPool(); });
 }
@@ -168,7 +173,8 @@ void DamageMarker::ReturnToPool() {
   StopSequence();
   m_bShown = false;
   if (m_bParentOriginKnown) object().set_parent(m_ParentOrigin.get(), true);
-  if (InGameController* controller = InGameController::Instance()) controller->RemoveDamageMarker(this);
+  if (InGameController* controller = InGameController::Instance())
+    controller->RemoveDamageMarker(this);
 }
 
 void DamageMarker::SetAlpha(float a) {

@@ -27,14 +27,19 @@ void Start(engine::anim::UiSkeleton* g, int32_t skinID, const char* clip) {
 
 }  // namespace
 
-// ---- Kill cut-in ---------------------------------------------------------------------------------
+// ---- Kill cut-in
+// ---------------------------------------------------------------------------------
 
 KillCutscene::Banner KillCutscene::KillBanner(int32_t killCount) {
   switch (killCount) {
-    case 3: return {"triplekill", "TripleKill"};
-    case 4: return {"quadrakill", "QuadraKill"};
-    case 5: return {"pentakill", "PentaKill"};
-    default: break;
+    case 3:
+      return {"triplekill", "TripleKill"};
+    case 4:
+      return {"quadrakill", "QuadraKill"};
+    case 5:
+      return {"pentakill", "PentaKill"};
+    default:
+      break;
   }
   if (killCount >= 0 && killCount <= 2) return {"doublekill", "DoubleKill"};
   return {"legendarykil", "LegendaryKill"};
@@ -65,7 +70,8 @@ void KillCutscene::Init(const InGameController::KillCutsceneInfo& info) {
 
 void KillCutscene::UpdateCutscene() {
   const float step = InGameController::DeltaTimeReal();
-  for (engine::anim::UiSkeleton* g : {m_Cutscene_Kill.get(), m_Cutscene_Death.get(), m_Cutscene_KillMessage.get()}) {
+  for (engine::anim::UiSkeleton* g :
+       {m_Cutscene_Kill.get(), m_Cutscene_Death.get(), m_Cutscene_KillMessage.get()}) {
     if (g != nullptr && g->initialized()) g->advance(step);
   }
   const bool victimWasShown = VictimShown;
@@ -73,12 +79,14 @@ void KillCutscene::UpdateCutscene() {
   if (!victimWasShown && VictimShown) {
     if (engine::anim::UiSkeleton* victim = m_Cutscene_Death.get()) {
       victim->object().set_active(true);
-      Start(victim, m_CutsceneInfo.deathUnitSkinID, m_CutsceneInfo.isAlly ? "enemy_lose" : "friendly_lose");
+      Start(victim, m_CutsceneInfo.deathUnitSkinID,
+            m_CutsceneInfo.isAlly ? "enemy_lose" : "friendly_lose");
     }
   }
 }
 
-// ---- Support cut-in ------------------------------------------------------------------------------
+// ---- Support cut-in
+// ------------------------------------------------------------------------------
 
 void SupportCutScene::Init(int32_t skinID) {
   SupportCutSceneBase::Init(skinID);
@@ -89,10 +97,13 @@ void SupportCutScene::Init(int32_t skinID) {
   const TableData::TableData_Voice* row =
       TableManager::Skin::FindVoice(skinID, Helper_Skin::GetSkinKey(SkinKeyType::ENTRY));
   if (LocalizeString* text = m_SpawnText.get()) {
-    if (row != nullptr) text->SetLocaleKey(row->Valuse);
-    else text->SetCustomText(std::string());
+    if (row != nullptr)
+      text->SetLocaleKey(row->Valuse);
+    else
+      text->SetCustomText(std::string());
   }
-  if (row != nullptr) InGameController::PlaySoundVoice(AssetBundleType::Voice_UnitGeneral, row->Valuse, false);
+  if (row != nullptr)
+    InGameController::PlaySoundVoice(AssetBundleType::Voice_UnitGeneral, row->Valuse, false);
   engine::anim::UiSkeleton* g = m_Animation.get();
   if (g == nullptr) return;
   Start(g, skinID, "in");
@@ -123,7 +134,8 @@ void SupportCutScene::OnComplete() {
     }
   } else if (clip->name == "out" && m_bExiting) {
     StopSequence();
-    if (InGameController* controller = InGameController::Instance()) controller->RemoveSupportCutScene();
+    if (InGameController* controller = InGameController::Instance())
+      controller->RemoveSupportCutScene();
   }
 }
 
@@ -136,15 +148,18 @@ void SupportCutScene::Exit() {
 }
 
 void SupportCutScene::Fade(float alpha, float seconds) {
-  engine::ui::Text* text = m_SpawnText.get() != nullptr ? m_SpawnText->object().get_component<engine::ui::Text>() : nullptr;
+  engine::ui::Text* text = m_SpawnText.get() != nullptr
+                               ? m_SpawnText->object().get_component<engine::ui::Text>()
+                               : nullptr;
   for (engine::ui::Graphic* g : {m_TextBoxFrame.get(), static_cast<engine::ui::Graphic*>(text)}) {
     if (g == nullptr) continue;
     if (seconds <= 0.0f) {
       g->color.a = alpha;
       continue;
     }
-    m_Sequence.push_back(
-        engine::tween::to([g] { return g->color.a; }, [g](float a) { g->color.a = a; }, alpha, seconds).target(this));
+    m_Sequence.push_back(engine::tween::to([g] { return g->color.a; },
+                                           [g](float a) { g->color.a = a; }, alpha, seconds)
+                             .target(this));
   }
 }
 
@@ -153,7 +168,8 @@ void SupportCutScene::StopSequence() {
   m_Sequence.clear();
 }
 
-// ---- Templates -----------------------------------------------------------------------------------
+// ---- Templates
+// -----------------------------------------------------------------------------------
 
 namespace BattleWorldObjects {
 
@@ -166,14 +182,16 @@ engine::SceneObject* Part(engine::SceneObject& parent, const char* name) {
 }  // namespace
 
 void RegisterCutIns() {
-  engine::TemplateRegistry::add(std::string(CutInTemplates::KILL_CUTSCENE_BUILDER), [](engine::SceneObject& root) {
-    auto* cut = root.add_component<KillCutscene>();
-    cut->m_Cutscene_Kill = Part(root, "Killer")->add_component<engine::anim::UiSkeleton>();
-    cut->m_Cutscene_Death = Part(root, "Victim")->add_component<engine::anim::UiSkeleton>();
-    cut->m_Cutscene_KillMessage = Part(root, "KillCount")->add_component<engine::anim::UiSkeleton>();
-  });
-  for (std::string_view name :
-       {CutInTemplates::SUPPORT_CUTSCENE_ALLY_BUILDER, CutInTemplates::SUPPORT_CUTSCENE_ENEMY_BUILDER}) {
+  engine::TemplateRegistry::add(
+      std::string(CutInTemplates::KILL_CUTSCENE_BUILDER), [](engine::SceneObject& root) {
+        auto* cut = root.add_component<KillCutscene>();
+        cut->m_Cutscene_Kill = Part(root, "Killer")->add_component<engine::anim::UiSkeleton>();
+        cut->m_Cutscene_Death = Part(root, "Victim")->add_component<engine::anim::UiSkeleton>();
+        cut->m_Cutscene_KillMessage =
+            Part(root, "KillCount")->add_component<engine::anim::UiSkeleton>();
+      });
+  for (std::string_view name : {CutInTemplates::SUPPORT_CUTSCENE_ALLY_BUILDER,
+                                CutInTemplates::SUPPORT_CUTSCENE_ENEMY_BUILDER}) {
     engine::TemplateRegistry::add(std::string(name), [](engine::SceneObject& root) {
       auto* cut = root.add_component<SupportCutScene>();
       cut->m_Animation = Part(root, "Character")->add_component<engine::anim::UiSkeleton>();

@@ -58,8 +58,9 @@ class WorldObjectsProbe : public engine::Component {
 class BattleWorldObjectsInBattleTest : public testsupport::SampleSetTest {
  protected:
   void TearDown() override {
-    for (std::string_view name : {Battle::Constants::DAMAGE_MARKER_NAME, Battle::Constants::BUFF_ICON_NAME,
-                                  Battle::Constants::DROP_COIN_NAME, Battle::Constants::BOSS_DROP_ITEM_NAME})
+    for (std::string_view name :
+         {Battle::Constants::DAMAGE_MARKER_NAME, Battle::Constants::BUFF_ICON_NAME,
+          Battle::Constants::DROP_COIN_NAME, Battle::Constants::BOSS_DROP_ITEM_NAME})
       engine::TemplateRegistry::remove(name);
     SampleSetTest::TearDown();
   }

@@ -78,13 +78,15 @@ TEST_F(BattleWorldObjectsTest, ACoinFallsRestsOneIdleLoopThenFliesHomeAndIsRemov
   ASSERT_NE(coin, nullptr);
   EXPECT_EQ(coin->m_CoinState, CoinState::FALLEN);
   EXPECT_EQ(coin->transform().local_scale(), (engine::Vec3{0.35f, 0.35f, 0.35f}));
-  EXPECT_TRUE(coin->m_Dir == (engine::ui::Vec2{1.0f, 0.0f}) || coin->m_Dir == (engine::ui::Vec2{-1.0f, 0.0f}));
+  EXPECT_TRUE(coin->m_Dir == (engine::ui::Vec2{1.0f, 0.0f}) ||
+              coin->m_Dir == (engine::ui::Vec2{-1.0f, 0.0f}));
   EXPECT_GE(coin->m_fFallenSpeed, 0.5f);
   EXPECT_LE(coin->m_fFallenSpeed, 1.5f);
   EXPECT_EQ(coin->m_Anim->current()->name, "in");
   // Falling sideways by direction x speed x frame time.
   world().run_frames(2);
-  EXPECT_NEAR(coin->transform().position().x, 1.0f + coin->m_Dir.x * coin->m_fFallenSpeed * 0.1f, 1e-4f);
+  EXPECT_NEAR(coin->transform().position().x, 1.0f + coin->m_Dir.x * coin->m_fFallenSpeed * 0.1f,
+              1e-4f);
   // The first event of "in": resting, looping "idle"; a second event changes nothing.
   coin->m_Anim->on_event.raise(engine::anim::EventData{});
   EXPECT_EQ(coin->m_CoinState, CoinState::IDLE);
@@ -102,7 +104,8 @@ TEST_F(BattleWorldObjectsTest, ACoinFallsRestsOneIdleLoopThenFliesHomeAndIsRemov
   FramesUntil([&] { return !CoinListed(coin); }, 400);
   EXPECT_FALSE(CoinListed(coin));
   EXPECT_LT(coin->m_fTotalTime, 10.0f);  // arrived, not timed out
-  EXPECT_LT(std::hypot(coin->transform().position().x, coin->transform().position().y + 1.5f), 0.1f);
+  EXPECT_LT(std::hypot(coin->transform().position().x, coin->transform().position().y + 1.5f),
+            0.1f);
 }
 
 TEST_F(BattleWorldObjectsTest, ACoinWithoutItsEventStaysFallenAndGoesAfterTenSeconds) {

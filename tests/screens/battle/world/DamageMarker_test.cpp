@@ -28,7 +28,9 @@ class DamageMarkerTest : public worldobjectstest::WorldObjectsFixture {
     if (marker != nullptr) controller->DamageMarkers.push_back(marker);
     return marker;
   }
-  bool Listed(const DamageMarker* m) const { return WorldObjectsFixture::Listed(controller->DamageMarkers, m); }
+  bool Listed(const DamageMarker* m) const {
+    return WorldObjectsFixture::Listed(controller->DamageMarkers, m);
+  }
 
   engine::SceneObject* anchor = nullptr;
 };
@@ -152,7 +154,8 @@ TEST_F(DamageMarkerTest, ADelayedMarkerWaitsThenPopsToItsEnlargedScale) {
   EXPECT_EQ(m->m_Text->text(), "40");
   EXPECT_EQ(m->m_Text->color(), (engine::Color{1, 0, 0, 1}));
   world().run_frames(6);
-  EXPECT_NEAR(m->transform().local_scale().x, Battle::BattleConstantsGroup{}.AddDamageFontScale, 1e-4f);
+  EXPECT_NEAR(m->transform().local_scale().x, Battle::BattleConstantsGroup{}.AddDamageFontScale,
+              1e-4f);
   m->DeleteMarker(false);
 }
 

@@ -30,8 +30,9 @@ class GuildWarCutInsTest : public testsupport::SingletonWorld {
     controller = InGameController::Instance();
   }
   void TearDown() override {
-    for (std::string_view name : {CutInTemplates::KILL_CUTSCENE_BUILDER, CutInTemplates::SUPPORT_CUTSCENE_ALLY_BUILDER,
-                                  CutInTemplates::SUPPORT_CUTSCENE_ENEMY_BUILDER})
+    for (std::string_view name :
+         {CutInTemplates::KILL_CUTSCENE_BUILDER, CutInTemplates::SUPPORT_CUTSCENE_ALLY_BUILDER,
+          CutInTemplates::SUPPORT_CUTSCENE_ENEMY_BUILDER})
       engine::TemplateRegistry::remove(name);
     InGameServices::Installed = nullptr;
     SingletonWorld::TearDown();
@@ -39,15 +40,23 @@ class GuildWarCutInsTest : public testsupport::SingletonWorld {
 
   template <class T>
   static T* Make(std::string_view name) {
-    engine::SceneObject* o = engine::instantiate_named(*engine::TemplateRegistry::find(name), std::string(name),
-                                                       nullptr, engine::Placement::World);
+    engine::SceneObject* o =
+        engine::instantiate_named(*engine::TemplateRegistry::find(name), std::string(name), nullptr,
+                                  engine::Placement::World);
     return o != nullptr ? o->get_component<T>() : nullptr;
   }
   static std::shared_ptr<const engine::anim::SkeletonData> CutInClips() {
-    return worldobjectstest::Clips({{"friendly_win", 0.1f}, {"enemy_lose", 0.1f}, {"enemy_win", 0.1f},
-                                    {"friendly_lose", 0.1f}, {"doublekill", 0.1f}, {"triplekill", 0.1f},
-                                    {"quadrakill", 0.1f}, {"pentakill", 0.1f}, {"legendarykil", 0.1f},
-                                    {"in", 0.1f}, {"out", 0.1f}});
+    return worldobjectstest::Clips({{"friendly_win", 0.1f},
+                                    {"enemy_lose", 0.1f},
+                                    {"enemy_win", 0.1f},
+                                    {"friendly_lose", 0.1f},
+                                    {"doublekill", 0.1f},
+                                    {"triplekill", 0.1f},
+                                    {"quadrakill", 0.1f},
+                                    {"pentakill", 0.1f},
+                                    {"legendarykil", 0.1f},
+                                    {"in", 0.1f},
+                                    {"out", 0.1f}});
   }
   KillCutscene* Kill() {
     auto* cut = Make<KillCutscene>(CutInTemplates::KILL_CUTSCENE_BUILDER);
@@ -95,7 +104,8 @@ TEST_F(GuildWarCutInsTest, KillerAndVictimTakeTheirSkinsAndClipsBySide) {
     const char* killer;
     const char* victim;
   };
-  for (const Case c : {Case{true, "friendly_win", "enemy_lose"}, Case{false, "enemy_win", "friendly_lose"}}) {
+  for (const Case c :
+       {Case{true, "friendly_win", "enemy_lose"}, Case{false, "enemy_win", "friendly_lose"}}) {
     SCOPED_TRACE(c.ally);
     KillCutscene* cut = Kill();
     cut->m_DeathDelay = 0.0f;
@@ -106,8 +116,9 @@ TEST_F(GuildWarCutInsTest, KillerAndVictimTakeTheirSkinsAndClipsBySide) {
     // Without a delay the victim starts together with the killer.
     EXPECT_TRUE(cut->m_Cutscene_Death->object().active_self());
     EXPECT_EQ(Clip(cut->m_Cutscene_Death.get()), c.victim);
-    for (const engine::anim::UiSkeleton* g : {cut->m_Cutscene_Kill.get(), cut->m_Cutscene_Death.get(),
-                                              cut->m_Cutscene_KillMessage.get()}) {
+    for (const engine::anim::UiSkeleton* g :
+         {cut->m_Cutscene_Kill.get(), cut->m_Cutscene_Death.get(),
+          cut->m_Cutscene_KillMessage.get()}) {
       EXPECT_FALSE(g->starting_loop);
       EXPECT_FALSE(g->auto_advance);
     }
@@ -129,7 +140,8 @@ TEST_F(GuildWarCutInsTest, TheVictimWaitsItsDelayInBattleStepsAndTheGraphicsFoll
   }
   for (int k = 1; k < expected; ++k) cut->UpdateCutscene();
   EXPECT_FALSE(cut->m_Cutscene_Death->object().active_self());
-  EXPECT_NEAR(cut->m_Cutscene_Kill->animation_time(), step * static_cast<float>(expected - 1), 1e-5f);
+  EXPECT_NEAR(cut->m_Cutscene_Kill->animation_time(), step * static_cast<float>(expected - 1),
+              1e-5f);
   cut->UpdateCutscene();
   EXPECT_TRUE(cut->m_Cutscene_Death->object().active_self());
   EXPECT_EQ(Clip(cut->m_Cutscene_Death.get()), "enemy_lose");
@@ -152,7 +164,8 @@ TEST_F(GuildWarCutInsTest, TheSupportCutInRunsInHoldsOneBattleSecondThenOutAndAs
   EXPECT_EQ(cut->m_nSkinID, 777);
   EXPECT_EQ(cut->m_SpawnText->GetText(), "");
   EXPECT_EQ(cut->m_TextBoxFrame->color.a, 0.0f);
-  for (const std::string& a : services.asked) EXPECT_EQ(a.find("PlayForIngameVoice"), std::string::npos) << a;
+  for (const std::string& a : services.asked)
+    EXPECT_EQ(a.find("PlayForIngameVoice"), std::string::npos) << a;
   auto step = [&] {
     cut->UpdateSupportCutScene();
     controller->HandleUpdateInGameTimer();

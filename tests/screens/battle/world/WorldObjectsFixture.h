@@ -46,7 +46,8 @@ class WorldObjectsFixture : public testsupport::SingletonWorld {
   }
   void TearDown() override {
     namespace C = Battle::Constants;
-    for (std::string_view name : {C::DAMAGE_MARKER_NAME, C::BUFF_ICON_NAME, C::DROP_COIN_NAME, C::BOSS_DROP_ITEM_NAME})
+    for (std::string_view name :
+         {C::DAMAGE_MARKER_NAME, C::BUFF_ICON_NAME, C::DROP_COIN_NAME, C::BOSS_DROP_ITEM_NAME})
       engine::TemplateRegistry::remove(name);
     InGamePools::Installed = nullptr;
     pools.Clear();
