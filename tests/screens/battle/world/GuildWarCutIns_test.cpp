@@ -16,6 +16,9 @@
 #include "screens/battle/world/CutScenePrefab.h"
 #include "screens/battle/world/WorldObjectsFixture.h"
 #include "support/SingletonWorld.h"
+#include "support/TableGroups.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ContentShopSkinVoiceTables.h"
 
 namespace {
 
@@ -200,6 +203,26 @@ TEST_F(GuildWarCutInsTest, TheSupportCutInRunsInHoldsOneBattleSecondThenOutAndAs
   for (int k = 0; k < 10; ++k) step();
   EXPECT_EQ(std::count(services.asked.begin(), services.asked.end(), "ReturnSupportCutScene"), 1);
   EXPECT_TRUE(cut->m_Sequence.empty());
+}
+
+// The skin's ENTRY voice row gives the line's key and the voice; other keys of the skin do not.
+TEST_F(GuildWarCutInsTest, TheSupportCutInSaysTheSkinsEntryLine) {
+  auto group = registrytest::MakeMinimalGroup();
+  for (auto [key, value] : {std::pair{"GET", "VOICE_501_GET"}, std::pair{"ENTRY", "VOICE_501_ENTRY"}}) {
+    auto row = registrytest::AddRow(group->VoiceTable);
+    row->UnitID = 501;
+    row->Key = key;
+    row->Valuse = value;
+  }
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  auto* cut = Make<SupportCutScene>(CutInTemplates::SUPPORT_CUTSCENE_ENEMY_BUILDER);
+  ASSERT_NE(cut, nullptr);
+  services.asked.clear();
+  cut->Init(501);
+  EXPECT_EQ(cut->m_SpawnText->Key(), "VOICE_501_ENTRY");
+  EXPECT_EQ(services.asked, std::vector<std::string>{"PlayForIngameVoice Voice_UnitGeneral VOICE_501_ENTRY"});
+  EXPECT_EQ(cut->m_Animation->initial_skin, "501");
+  EXPECT_EQ(cut->m_Animation->starting_animation, "in");
 }
 
 TEST_F(GuildWarCutInsTest, TheSkillCutInCharacterTakesItsPartsAndCountsItsParticleDown) {
