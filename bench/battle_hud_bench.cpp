@@ -8,13 +8,29 @@
 // battles), heap allocations per frame of play (two runs stopped in play at different step
 // counts, outside the timing: their difference leaves out the set-up, the game over and the
 // release) and, with the HUD, the slots it linked to units.
+//
+// The damage numbers' work per frame: 100 live markers over one anchor, stepped one frame at a
+// time (their countdown held open, so all stay shown and rising); and the heap allocations of
+// showing a marker the pool hands out again (only its tweens are built anew).
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
 
+#include "AllocationCounter.h"
 #include "SampleBattles.h"
+#include "battle/BattleConstants.h"
+#include "battle/InGamePools.h"
+#include "core/Singleton.h"
+#include "engine/assets/templates.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "screens/battle/world/BattleWorldObjects.h"
+#include "screens/battle/world/DamageMarker.h"
+#include "support/SingletonWorld.h"
+#include "tools/battle/TemplatePools.h"
 #include "battle/InGameController.h"
 #include "battle/UnitTemplates.h"
 #include "battle/setup/BattleStageManager.h"
@@ -94,5 +110,51 @@ BENCHMARK(BM_EnduranceBattleWithHud)
     ->Arg(kOn)
     ->Arg(kOnWithHud)
     ->Unit(benchmark::kMillisecond);
+
+void BM_LiveDamageMarkers(benchmark::State& state) {
+  namespace Constants = Battle::Constants;
+  Singleton::AbleInstance::isAble = true;
+  auto world = std::make_unique<engine::World>(std::make_unique<engine::ManualTimeSource>(1.0 / 60.0));
+  headless::TemplatePools pools;
+  InGamePools::Installed = &pools;
+  BattleWorldObjects::Register();
+  InGameController* controller = InGameController::Instance();
+  engine::SceneObject* anchor = world->create_object("Anchor");
+  auto take = [&] {
+    engine::SceneObject* o = pools.GetItem(Constants::DAMAGE_MARKER_NAME, Constants::WORLD_UI_POOL_NAME);
+    auto* marker = o->get_component<DamageMarker>();
+    controller->DamageMarkers.push_back(marker);
+    return marker;
+  };
+  // Re-use: a shown marker goes back and is shown again; the second round counts.
+  long reuseAllocations = 0;
+  for (int round = 0; round < 2; ++round) {
+    DamageMarker* m = take();
+    m->Init(&anchor->transform(), 1.0f, 100.0f, false, false);
+    m->DeleteMarker(false);
+    DamageMarker* again = take();
+    benchalloc::CountAllocations counting;
+    again->Init(&anchor->transform(), 1.0f, 250.0f, true, false);
+    reuseAllocations = counting.count();
+    again->DeleteMarker(false);
+  }
+  for (int i = 0; i < 100; ++i) {
+    DamageMarker* m = take();
+    m->Init(&anchor->transform(), 1.0f, static_cast<float>(i + 1), i % 5 == 0, false);
+    m->m_fCurTime = 1.0e9f;
+  }
+  world->run_frames(30);  // past the pop and settle
+  for (auto _ : state) world->run_frames(1);
+  state.counters["live_markers"] = static_cast<double>(controller->DamageMarkers.size());
+  state.counters["reuse_allocs"] = static_cast<double>(reuseAllocations);
+  state.SetItemsProcessed(state.iterations());
+  for (std::string_view name : {Constants::DAMAGE_MARKER_NAME, Constants::BUFF_ICON_NAME,
+                                Constants::DROP_COIN_NAME, Constants::BOSS_DROP_ITEM_NAME})
+    engine::TemplateRegistry::remove(name);
+  InGamePools::Installed = nullptr;
+  pools.Clear();
+  testsupport::SingletonWorld::ReleaseWorld(world);
+}
+BENCHMARK(BM_LiveDamageMarkers)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 
-void KillCutscene::UpdateCutscene() {
+void KillCutsceneBase::UpdateCutscene() {
   ++UpdateCount;
   const float step = InGameController::DeltaTimeReal();
   if (m_fCurDuration > 0.0f) {
@@ -31,19 +31,19 @@ void Child(engine::SceneObject& parent, const char* name) { engine::World::curre
 
 void Register() {
   engine::TemplateRegistry::add(std::string(KILL_CUTSCENE_BUILDER), [](engine::SceneObject& root) {
-    root.add_component<KillCutscene>();
+    root.add_component<KillCutsceneBase>();
     Child(root, "Killer");
     Child(root, "Victim");
     Child(root, "KillCount");
   });
   for (std::string_view name : {SUPPORT_CUTSCENE_ALLY_BUILDER, SUPPORT_CUTSCENE_ENEMY_BUILDER}) {
     engine::TemplateRegistry::add(std::string(name), [](engine::SceneObject& root) {
-      root.add_component<SupportCutScene>();
+      root.add_component<SupportCutSceneBase>();
       Child(root, "Character");
     });
   }
   engine::TemplateRegistry::add(std::string(SKILL_CUTSCENE_BUILDER), [](engine::SceneObject& root) {
-    root.add_component<CutScenePrefab>();
+    root.add_component<CutScenePrefabBase>();
     Child(root, "CutSceneEntity");
   });
 }

@@ -1,28 +1,30 @@
 #pragma once
-// The cut-in objects of the battle: the skill cut-in's posed character (CutScenePrefab), the
-// guild war's kill cut-in (KillCutscene) and its support-unit cut-in (SupportCutScene). Pooled
-// presentation components built in code: each keeps what its Init was given and counts the fixed
-// steps it was advanced by; their pictures come with the battle presentation.
+// The cut-in objects of the battle: the skill cut-in's posed character (CutScenePrefabBase), the
+// guild war's kill cut-in (KillCutsceneBase) and its support-unit cut-in (SupportCutSceneBase).
+// Pooled presentation components: these bases keep what their Init was given and count the fixed
+// steps they were advanced by (the headless runner's cut-ins); the shown cut-ins of
+// screens/battle/world/ derive from them and draw the pictures, the texts and the voices.
 
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "battle/InGameController.h"
+#include "battle/character/ObjectBase.h"
 #include "engine/core/component.h"
 #include "engine/ui/canvas.h"
 
 // The skill cut-in's character, posed from the unit's cut-in data.
-class CutScenePrefab : public engine::Component {
+class CutScenePrefabBase : public ObjectBase {
  public:
   // The unit ids it was initialized with, oldest first.
   std::vector<int32_t> InitLog;
-  void InitCutScene(int32_t unitID) { InitLog.push_back(unitID); }
+  virtual void InitCutScene(int32_t unitID) { InitLog.push_back(unitID); }
 };
 
 // The guild war's kill cut-in: on screen for m_Duration battle seconds, its victim shown after
 // m_DeathDelay; once its time has run out it asks the controller to remove it.
-class KillCutscene : public engine::Component {
+class KillCutsceneBase : public engine::Component {
  public:
   // Where the cut-in is anchored on the guild-war HUD.
   float anchorY = 120.0f;
@@ -33,7 +35,7 @@ class KillCutscene : public engine::Component {
   bool VictimShown = false;
   std::vector<InGameController::KillCutsceneInfo> InitLog;
   int32_t UpdateCount = 0;
-  void Init(const InGameController::KillCutsceneInfo& info) {
+  virtual void Init(const InGameController::KillCutsceneInfo& info) {
     InitLog.push_back(info);
     UpdateCount = 0;
     m_fCurDuration = m_Duration;
@@ -43,19 +45,19 @@ class KillCutscene : public engine::Component {
   // One fixed step of the cut-in, by the step's DeltaTimeReal: while time is left it runs down,
   // else the controller removes the cut-in (RemoveKillCutscene); the victim's delay runs down
   // the same way and the victim shows when it reaches 0.
-  void UpdateCutscene();
+  virtual void UpdateCutscene();
 };
 
-class SupportCutScene : public engine::Component {
+class SupportCutSceneBase : public engine::Component {
  public:
   engine::ui::Vec2 AnchorPosition{0.0f, -80.0f};
   std::vector<int32_t> InitLog;
   int32_t UpdateCount = 0;
-  void Init(int32_t skinID) {
+  virtual void Init(int32_t skinID) {
     InitLog.push_back(skinID);
     UpdateCount = 0;
   }
-  void UpdateSupportCutScene() { ++UpdateCount; }
+  virtual void UpdateSupportCutScene() { ++UpdateCount; }
 };
 
 namespace CutInTemplates {

@@ -44,9 +44,9 @@ class ObjectBase;
 class InGameState;
 class ProjectileBase;
 class ParticleBase;
-class DamageMarker;
-class DropCoin;
-class BossDropItem;
+class DamageMarkerBase;
+class DropCoinBase;
+class BossDropItemBase;
 class BattleSystemInit;
 class UnitSpawnInfo;
 class BattleSceneManager;
@@ -55,9 +55,9 @@ class BattleSceneManager;
 class BattleMainWindow;
 class BattleMainWindow_GuildWar;
 class BattleMainWindow_WorldBoss;
-class KillCutscene;
-class SupportCutScene;
-class BuffIcon;
+class KillCutsceneBase;
+class SupportCutSceneBase;
+class BuffIconBase;
 class ObjectBase;
 namespace engine {
 class SceneObject;
@@ -172,9 +172,9 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   std::vector<engine::Ref<ProjectileBase>> Projectiles;
   std::vector<engine::Ref<ParticleBase>> Particles;
   std::vector<engine::Ref<ParticleBase>> Particles_Sync;
-  std::vector<engine::Ref<DamageMarker>> DamageMarkers;
-  std::vector<engine::Ref<DropCoin>> DropCoins;
-  std::vector<engine::Ref<BossDropItem>> BossDropItems;
+  std::vector<engine::Ref<DamageMarkerBase>> DamageMarkers;
+  std::vector<engine::Ref<DropCoinBase>> DropCoins;
+  std::vector<engine::Ref<BossDropItemBase>> BossDropItems;
   double GuildBossTotalHitDamage = 0.0;
 
   // The main camera's position when the battle's objects were set up.
@@ -545,19 +545,19 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   // For the use it was spawned in: once given back (the battle's end returns every effect) it is
   // another effect's.
   PoolRef<ParticleBase> m_SkillCutsceneParticle;
-  DamageMarker* SpawnDamageMarker(engine::Transform* _parent, float _fUnitSize, float _fDamage,
+  DamageMarkerBase* SpawnDamageMarker(engine::Transform* _parent, float _fUnitSize, float _fDamage,
                                   bool _bCritical, bool _bDelayed);
-  void RemoveDamageMarker(DamageMarker* _marker);
-  BuffIcon* SpawnBuffIcon(const std::string& _sIconName, int32_t _nBuffID);
-  BuffIcon* SpawnBuffIconForWorldBoss(const std::string& _sIconName, int32_t _nBuffID);
-  void RemoveBuffIcon(BuffIcon* _icon);
+  void RemoveDamageMarker(DamageMarkerBase* _marker);
+  BuffIconBase* SpawnBuffIcon(const std::string& _sIconName, int32_t _nBuffID);
+  BuffIconBase* SpawnBuffIconForWorldBoss(const std::string& _sIconName, int32_t _nBuffID);
+  void RemoveBuffIcon(BuffIconBase* _icon);
   // The world-boss HUD's container of buff icons (BattleMainWindow_WorldBoss::m_BuffIconTrans),
   // set by the HUD while it is shown.
   engine::Transform* m_WorldBossBuffIconTrans = nullptr;
   void SpawnDropCoin(engine::Vec3 _pos, int32_t _nCount);
-  void RemoveDropCoin(DropCoin* _coin);
+  void RemoveDropCoin(DropCoinBase* _coin);
   void SpawnBossDropItem(engine::Vec3 _pos, int32_t _nStep);
-  void RemoveBossDropItem(BossDropItem* _item);
+  void RemoveBossDropItem(BossDropItemBase* _item);
   // Walks of one step (the sync ones) and of one frame (UpdateParticles); each walks by index and
   // reads the length again, so an object that removes itself makes the next one miss the walk.
   void UpdateUnits();
@@ -617,8 +617,8 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   // anchored at its AnchorPosition. Each is kept as the controller's shown cut-in; nothing when
   // the pool's object has no cut-in (it stays taken), the HUD's place is left unchanged without
   // a HUD.
-  KillCutscene* SpawnKillCutscene(const KillCutsceneInfo& info);
-  SupportCutScene* SpawnSupportCutScene(int32_t _nSkinID, bool _bAlly);
+  KillCutsceneBase* SpawnKillCutscene(const KillCutsceneInfo& info);
+  SupportCutSceneBase* SpawnSupportCutScene(int32_t _nSkinID, bool _bAlly);
   // The guild-war HUD's rectangle, set by the HUD when it starts (none outside guild war).
   engine::Transform* m_GuildWarHudTrans = nullptr;
   static constexpr float kSupportCutSceneGap = 0.1f;
@@ -632,8 +632,8 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   // A touch on a hero in the lobby answers within this distance of its centre.
   static constexpr float kIdleVoiceTouchRadius = 0.4f;
   // The cut scenes on screen (the special-skill cut-in particle is kept with the effect objects).
-  engine::Ref<KillCutscene> m_KillCutscene;
-  engine::Ref<SupportCutScene> m_SupportCutScene;
+  engine::Ref<KillCutsceneBase> m_KillCutscene;
+  engine::Ref<SupportCutSceneBase> m_SupportCutScene;
   // The caster of the current special-skill pause.
   engine::Ref<CharacterBase> CurrentPauseCharacter;
 

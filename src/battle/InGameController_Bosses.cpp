@@ -18,7 +18,7 @@
 
 namespace {
 
-using ItemState = BossDropItem::ItemState;
+using ItemState = BossDropItemBase::ItemState;
 
 }  // namespace
 
@@ -101,8 +101,8 @@ void InGameController::CheckGuildBossContent() {
   if (services != nullptr && engine::ui::Input::pointer_down()) {
     if (const std::optional<engine::ui::Vec2> point =
             services->ScreenToWorldPoint(engine::ui::Input::pointer_position())) {
-      for (const engine::Ref<BossDropItem>& ref : BossDropItems) {
-        BossDropItem* item = ref.get();
+      for (const engine::Ref<BossDropItemBase>& ref : BossDropItems) {
+        BossDropItemBase* item = ref.get();
         if (item == nullptr || item->CurrentItemState != ItemState::WAIT) continue;
         const engine::ui::Vec2 d = item->GetPosition() - *point;
         if (std::sqrt(d.x * d.x + d.y * d.y) < kBossRewardTouchRadius) {

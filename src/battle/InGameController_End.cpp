@@ -143,8 +143,8 @@ void InGameController::PlayBgm(bool _bPlayerWin) {
 
 void InGameController::GetAllBossRewardItems() {
   for (size_t k = 0; k < BossDropItems.size(); ++k) {
-    BossDropItem* item = BossDropItems[k].get();
-    if (item != nullptr && item->CurrentItemState == BossDropItem::ItemState::WAIT) item->ChangeToGetRewardState();
+    BossDropItemBase* item = BossDropItems[k].get();
+    if (item != nullptr && item->CurrentItemState == BossDropItemBase::ItemState::WAIT) item->ChangeToGetRewardState();
   }
 }
 

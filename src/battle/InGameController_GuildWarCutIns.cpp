@@ -26,10 +26,10 @@ void Anchor(engine::SceneObject& object, engine::ui::Vec2 at) {
 
 }  // namespace
 
-KillCutscene* InGameController::SpawnKillCutscene(const KillCutsceneInfo& info) {
+KillCutsceneBase* InGameController::SpawnKillCutscene(const KillCutsceneInfo& info) {
   static const Battle::BattleNameGroup defaults{};
   const std::string& name = (Constants::Names ? *Constants::Names : defaults).KILL_CUTSCENE;
-  auto* cut = TakeCutIn<KillCutscene>(name);
+  auto* cut = TakeCutIn<KillCutsceneBase>(name);
   if (cut == nullptr) return nullptr;
   m_KillCutscene = cut;
   cut->Init(info);
@@ -41,8 +41,8 @@ KillCutscene* InGameController::SpawnKillCutscene(const KillCutsceneInfo& info) 
   return cut;
 }
 
-SupportCutScene* InGameController::SpawnSupportCutScene(int32_t _nSkinID, bool _bAlly) {
-  auto* cut = TakeCutIn<SupportCutScene>(_bAlly ? Constants::SUPPORT_CUTSCENE_ALLY_NAME
+SupportCutSceneBase* InGameController::SpawnSupportCutScene(int32_t _nSkinID, bool _bAlly) {
+  auto* cut = TakeCutIn<SupportCutSceneBase>(_bAlly ? Constants::SUPPORT_CUTSCENE_ALLY_NAME
                                                 : Constants::SUPPORT_CUTSCENE_ENEMY_NAME);
   if (cut == nullptr) return nullptr;
   m_SupportCutScene = cut;

@@ -240,18 +240,18 @@ void InGameController::RemoveEffectObjectsAll() {
   RemoveFromLast(Projectiles, [this](ProjectileBase* p) { RemoveProjectile(p); });
   RemoveFromLast(Particles, [this](ParticleBase* p) { RemoveParticle(p); });
   RemoveFromLast(Particles_Sync, [this](ParticleBase* p) { RemoveParticle(p); });
-  RemoveFromLast(DamageMarkers, [this](DamageMarker* m) { RemoveDamageMarker(m); });
-  RemoveFromLast(DropCoins, [this](DropCoin* c) { RemoveDropCoin(c); });
+  RemoveFromLast(DamageMarkers, [this](DamageMarkerBase* m) { RemoveDamageMarker(m); });
+  RemoveFromLast(DropCoins, [this](DropCoinBase* c) { RemoveDropCoin(c); });
 }
 
 // ---- World UI: damage numbers, buff icons, coins, boxes
 // ------------------------------------------
 
-DamageMarker* InGameController::SpawnDamageMarker(engine::Transform* _parent, float _fUnitSize,
+DamageMarkerBase* InGameController::SpawnDamageMarker(engine::Transform* _parent, float _fUnitSize,
                                                   float _fDamage, bool _bCritical, bool _bDelayed) {
   if (DisplayOff() || !DataStorage::Option_Game::LoadCombatTextView()) return nullptr;
   if (CurrentMode_IsGuildWar() && !EnableDamageFont) return nullptr;
-  auto* marker = TakeFromPool<DamageMarker>(std::string(Constants::DAMAGE_MARKER_NAME),
+  auto* marker = TakeFromPool<DamageMarkerBase>(std::string(Constants::DAMAGE_MARKER_NAME),
                                             Constants::WORLD_UI_POOL_NAME);
   if (marker == nullptr) return nullptr;
   marker->Init(_parent, _fUnitSize, _fDamage, _bCritical, _bDelayed);
@@ -259,24 +259,24 @@ DamageMarker* InGameController::SpawnDamageMarker(engine::Transform* _parent, fl
   return marker;
 }
 
-void InGameController::RemoveDamageMarker(DamageMarker* _marker) {
+void InGameController::RemoveDamageMarker(DamageMarkerBase* _marker) {
   if (_marker == nullptr) return;
   GiveBack(_marker, Constants::WORLD_UI_POOL_NAME);
   Forget(DamageMarkers, _marker);
 }
 
-BuffIcon* InGameController::SpawnBuffIcon(const std::string& _sIconName, int32_t _nBuffID) {
+BuffIconBase* InGameController::SpawnBuffIcon(const std::string& _sIconName, int32_t _nBuffID) {
   if (DisplayOff()) return nullptr;
   auto* icon =
-      TakeFromPool<BuffIcon>(std::string(Constants::BUFF_ICON_NAME), Constants::WORLD_UI_POOL_NAME);
+      TakeFromPool<BuffIconBase>(std::string(Constants::BUFF_ICON_NAME), Constants::WORLD_UI_POOL_NAME);
   if (icon == nullptr) return nullptr;
   icon->Init(_sIconName, _nBuffID);
   return icon;
 }
 
-BuffIcon* InGameController::SpawnBuffIconForWorldBoss(const std::string& _sIconName,
+BuffIconBase* InGameController::SpawnBuffIconForWorldBoss(const std::string& _sIconName,
                                                       int32_t _nBuffID) {
-  BuffIcon* icon = SpawnBuffIcon(_sIconName, _nBuffID);
+  BuffIconBase* icon = SpawnBuffIcon(_sIconName, _nBuffID);
   if (icon == nullptr || m_WorldBossBuffIconTrans == nullptr) return icon;
   icon->object().set_parent(&m_WorldBossBuffIconTrans->object(), true);
   icon->transform().set_local_scale({1.0f, 1.0f, 1.0f});
@@ -284,13 +284,13 @@ BuffIcon* InGameController::SpawnBuffIconForWorldBoss(const std::string& _sIconN
   return icon;
 }
 
-void InGameController::RemoveBuffIcon(BuffIcon* _icon) {
+void InGameController::RemoveBuffIcon(BuffIconBase* _icon) {
   if (_icon != nullptr) GiveBack(_icon, Constants::WORLD_UI_POOL_NAME);
 }
 
 void InGameController::SpawnDropCoin(engine::Vec3 _pos, int32_t _nCount) {
   for (int32_t k = 0; k < _nCount; ++k) {
-    auto* coin = TakeFromPool<DropCoin>(std::string(Constants::DROP_COIN_NAME),
+    auto* coin = TakeFromPool<DropCoinBase>(std::string(Constants::DROP_COIN_NAME),
                                         Constants::WORLD_UI_POOL_NAME);
     if (coin == nullptr) continue;
     coin->Init();
@@ -299,7 +299,7 @@ void InGameController::SpawnDropCoin(engine::Vec3 _pos, int32_t _nCount) {
   }
 }
 
-void InGameController::RemoveDropCoin(DropCoin* _coin) {
+void InGameController::RemoveDropCoin(DropCoinBase* _coin) {
   if (_coin == nullptr) return;
   GiveBack(_coin, Constants::WORLD_UI_POOL_NAME);
   Forget(DropCoins, _coin);
@@ -307,7 +307,7 @@ void InGameController::RemoveDropCoin(DropCoin* _coin) {
 
 void InGameController::SpawnBossDropItem(engine::Vec3 _pos, int32_t _nStep) {
   if (DisplayOff()) return;
-  auto* item = TakeFromPool<BossDropItem>(std::string(Constants::BOSS_DROP_ITEM_NAME),
+  auto* item = TakeFromPool<BossDropItemBase>(std::string(Constants::BOSS_DROP_ITEM_NAME),
                                           Constants::WORLD_UI_POOL_NAME);
   if (item == nullptr) return;
   item->Init(_nStep);
@@ -315,7 +315,7 @@ void InGameController::SpawnBossDropItem(engine::Vec3 _pos, int32_t _nStep) {
   BossDropItems.push_back(item);
 }
 
-void InGameController::RemoveBossDropItem(BossDropItem* _item) {
+void InGameController::RemoveBossDropItem(BossDropItemBase* _item) {
   if (_item == nullptr) return;
   GiveBack(_item, Constants::WORLD_UI_POOL_NAME);
   Forget(BossDropItems, _item);

@@ -11,7 +11,7 @@
 
 namespace {
 
-KillCutscene* ShownKillCutscene() {
+KillCutsceneBase* ShownKillCutscene() {
   InGameController* controller = InGameController::Instance();
   return controller != nullptr ? controller->m_KillCutscene.get() : nullptr;
 }
@@ -21,7 +21,7 @@ KillCutscene* ShownKillCutscene() {
 bool InGameServices::HasKillCutscene() { return ShownKillCutscene() != nullptr; }
 
 void InGameServices::UpdateKillCutscene() {
-  if (KillCutscene* cut = ShownKillCutscene()) cut->UpdateCutscene();
+  if (KillCutsceneBase* cut = ShownKillCutscene()) cut->UpdateCutscene();
 }
 
 void InGameServices::SpawnKillCutscene(int32_t killSkinID, int32_t deathSkinID, bool ally, int32_t killCount) {
@@ -30,7 +30,7 @@ void InGameServices::SpawnKillCutscene(int32_t killSkinID, int32_t deathSkinID, 
 }
 
 void InGameServices::ReturnKillCutscene() {
-  KillCutscene* cut = ShownKillCutscene();
+  KillCutsceneBase* cut = ShownKillCutscene();
   if (InGamePools* pools = InGamePools::Installed; cut != nullptr && pools != nullptr)
     pools->ReturnItem(&cut->object(), Battle::Constants::WORLD_UI_POOL_NAME, false);
 }

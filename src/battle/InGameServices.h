@@ -93,7 +93,7 @@ class InGameServices {
   // whether one is on screen, one fixed step of it (it asks the controller to remove it when
   // done), its spawn from the pool (which sets the controller's handle) and its return to the
   // pool. The kill cut-in ends itself when its time has run out, so by default these are the
-  // controller's own: its shown cut-in, KillCutscene::UpdateCutscene, SpawnKillCutscene and the
+  // controller's own: its shown cut-in, KillCutsceneBase::UpdateCutscene, SpawnKillCutscene and the
   // world-UI pool (InGameServices.cpp). The support cut-in ends when its closing clip completes,
   // which only its picture knows: none is on screen until the presentation answers.
   virtual bool HasKillCutscene();

@@ -52,6 +52,8 @@
 #include "screens/battle/results/ResultPopups.h"
 #include "screens/battle/statistics/BattleGraphPopup.h"
 #include "screens/battle/statistics/BattleGraphTemplates.h"
+#include "screens/battle/world/BattleWorldObjects.h"
+#include "screens/battle/world/GuildWarCutIns.h"
 #include "screens/battle/world/UnitStatusBar.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/items/RewardPopup.h"
@@ -210,6 +212,10 @@ void Install() {
   BattleGraphs::Services::IsLoading = [] { return LoadTaskManager::IsLoading(); };
   UnitTemplates::Register();
   CutInTemplates::Register();
+  // The shown damage numbers, buff icons, coins, reward boxes and guild-war cut-ins replace the
+  // stand-ins.
+  BattleWorldObjects::Register();
+  BattleWorldObjects::RegisterCutIns();
   static ClientBattleSceneServices battleScene;
   BattleSceneServices::Installed = &battleScene;
   static ClientBattleResultServices battleResult;

@@ -129,9 +129,9 @@ class CombatFixture : public battletest::BattleFixture {
     CombatPresentation::Installed = &shown;
     // Markers, icons, coins and particles are real pooled objects.
     InGamePools::Installed = &made;
-    made.builders["DamageMarker"] = [](engine::SceneObject& o) { o.add_component<DamageMarker>(); };
-    made.builders["BuffIcon"] = [](engine::SceneObject& o) { o.add_component<BuffIcon>(); };
-    made.builders["DropCoin"] = [](engine::SceneObject& o) { o.add_component<DropCoin>(); };
+    made.builders["DamageMarker"] = [](engine::SceneObject& o) { o.add_component<DamageMarkerBase>(); };
+    made.builders["BuffIcon"] = [](engine::SceneObject& o) { o.add_component<BuffIconBase>(); };
+    made.builders["DropCoin"] = [](engine::SceneObject& o) { o.add_component<DropCoinBase>(); };
     group = registrytest::MakeMinimalGroup();
     group->BasicTable->List.clear();
     basic = registrytest::AddRow(group->BasicTable);
@@ -230,12 +230,12 @@ class CombatFixture : public battletest::BattleFixture {
   }
 
   // The damage numbers shown so far.
-  static DamageMarker* Marker(size_t i) { return Controller().DamageMarkers.at(i).get(); }
+  static DamageMarkerBase* Marker(size_t i) { return Controller().DamageMarkers.at(i).get(); }
   static size_t MarkerCount() { return Controller().DamageMarkers.size(); }
   // The names of the unit's icons, visible ones only when asked.
   static std::vector<std::string> Shown(const CharacterBase& u, bool visibleOnly) {
     std::vector<std::string> out;
-    for (const BuffIcon* i : u.m_lisBuffIcon)
+    for (const BuffIconBase* i : u.m_lisBuffIcon)
       if (!visibleOnly || i->object().active_self()) out.push_back(i->IconName);
     return out;
   }

@@ -196,9 +196,9 @@ class GuildBoss : public Modes {
     Controller().Units_All_Main.push_back(boss);
     return boss;
   }
-  BossDropItem* WaitingBox(engine::ui::Vec2 at) {
-    auto* item = world().create_object("box")->add_component<BossDropItem>();
-    item->CurrentItemState = BossDropItem::ItemState::WAIT;
+  BossDropItemBase* WaitingBox(engine::ui::Vec2 at) {
+    auto* item = world().create_object("box")->add_component<BossDropItemBase>();
+    item->CurrentItemState = BossDropItemBase::ItemState::WAIT;
     item->transform().set_position({at.x, at.y, 0.0f});
     Controller().BossDropItems.push_back(item);
     return item;
@@ -295,8 +295,8 @@ TEST_F(GuildBoss, TheHudShowsTheStackingBuffsCountTruncated) {
 TEST_F(GuildBoss, BoxesAreCollectedByTouchAndAtSixtyAndThirtySeconds) {
   InGameController& c = Controller();
   c.m_fCurLimitTime = 90.0f;
-  BossDropItem* near = WaitingBox({1.0f, 1.0f});
-  BossDropItem* far = WaitingBox({2.0f, 2.0f});
+  BossDropItemBase* near = WaitingBox({1.0f, 1.0f});
+  BossDropItemBase* far = WaitingBox({2.0f, 2.0f});
   // A press at screen (100, 100) is the world point (1, 1).
   auto pressAndCheck = [&] {
     engine::ui::InputSim::press({100.0f, 100.0f});
@@ -306,26 +306,26 @@ TEST_F(GuildBoss, BoxesAreCollectedByTouchAndAtSixtyAndThirtySeconds) {
     world().tick();
   };
   pressAndCheck();
-  EXPECT_EQ(near->CurrentItemState, BossDropItem::ItemState::GET);
-  EXPECT_EQ(far->CurrentItemState, BossDropItem::ItemState::WAIT);
-  near->CurrentItemState = BossDropItem::ItemState::GET;
+  EXPECT_EQ(near->CurrentItemState, BossDropItemBase::ItemState::GET);
+  EXPECT_EQ(far->CurrentItemState, BossDropItemBase::ItemState::WAIT);
+  near->CurrentItemState = BossDropItemBase::ItemState::GET;
   pressAndCheck();  // the second press finds no waiting box there
-  EXPECT_EQ(far->CurrentItemState, BossDropItem::ItemState::WAIT);
+  EXPECT_EQ(far->CurrentItemState, BossDropItemBase::ItemState::WAIT);
 
   c.m_fCurLimitTime = 60.0f;
   c.CheckGuildBossContent();
-  EXPECT_EQ(far->CurrentItemState, BossDropItem::ItemState::GET);
-  BossDropItem* later = WaitingBox({3.0f, 3.0f});
+  EXPECT_EQ(far->CurrentItemState, BossDropItemBase::ItemState::GET);
+  BossDropItemBase* later = WaitingBox({3.0f, 3.0f});
   c.m_fCurLimitTime = 45.0f;
   c.CheckGuildBossContent();
-  EXPECT_EQ(later->CurrentItemState, BossDropItem::ItemState::WAIT);
+  EXPECT_EQ(later->CurrentItemState, BossDropItemBase::ItemState::WAIT);
   c.m_fCurLimitTime = 30.0f;
   c.CheckGuildBossContent();
-  EXPECT_EQ(later->CurrentItemState, BossDropItem::ItemState::GET);
-  BossDropItem* last = WaitingBox({3.0f, 3.0f});
+  EXPECT_EQ(later->CurrentItemState, BossDropItemBase::ItemState::GET);
+  BossDropItemBase* last = WaitingBox({3.0f, 3.0f});
   c.m_fCurLimitTime = 10.0f;
   c.CheckGuildBossContent();
-  EXPECT_EQ(last->CurrentItemState, BossDropItem::ItemState::WAIT);
+  EXPECT_EQ(last->CurrentItemState, BossDropItemBase::ItemState::WAIT);
 }
 
 TEST_F(Modes, TheRankedSeasonBreakPausesAndOffersTheWayBack) {

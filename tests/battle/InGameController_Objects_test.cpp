@@ -311,8 +311,8 @@ TEST_F(EffectObjects, RemovalGivesObjectsBackToTheirPoolAndForgetsThem) {
   CharacterBase* u = Unit(true, {0, 0});
   ParticleBase* fx = c.SpawnParticleToPosition("fx", u, u, {}, nullptr, false, true, false);
   ProjectileBase* arrow = Arrow(u);
-  DamageMarker* marker = c.SpawnDamageMarker(&u->transform(), 1.0f, 12.0f, true, false);
-  BuffIcon* icon = c.SpawnBuffIcon("icon_stun", 12);
+  DamageMarkerBase* marker = c.SpawnDamageMarker(&u->transform(), 1.0f, 12.0f, true, false);
+  BuffIconBase* icon = c.SpawnBuffIcon("icon_stun", 12);
   c.SpawnDropCoin({1, 1, 0}, 1);
   c.SpawnBossDropItem({2, 2, 0}, 3);
   ASSERT_TRUE(fx && arrow && marker && icon);
@@ -320,7 +320,7 @@ TEST_F(EffectObjects, RemovalGivesObjectsBackToTheirPoolAndForgetsThem) {
   EXPECT_TRUE(marker->IsCritical);
   EXPECT_EQ(icon->BuffID, 12);
   EXPECT_EQ(c.BossDropItems[0]->RewardStep, 3);
-  EXPECT_EQ(c.BossDropItems[0]->CurrentItemState, BossDropItem::ItemState::DROP);
+  EXPECT_EQ(c.BossDropItems[0]->CurrentItemState, BossDropItemBase::ItemState::DROP);
   made.asked.clear();
   c.RemoveParticle(fx);
   c.RemoveProjectile(arrow);
@@ -574,7 +574,7 @@ TEST_F(EffectObjectsFromBundles, WorldUiObjectsComeFromThePoolAndGoBackForReuse)
   InGameController& c = Controller();
   engine::World& w = world();
   auto* unit = w.create_object("unit")->add_component<CharacterBase>();
-  DamageMarker* marker = c.SpawnDamageMarker(&unit->transform(), 1.0f, 5.0f, false, true);
+  DamageMarkerBase* marker = c.SpawnDamageMarker(&unit->transform(), 1.0f, 5.0f, false, true);
   ASSERT_NE(marker, nullptr);
   EXPECT_EQ(marker->object().name(), "DamageMarker");
   EXPECT_TRUE(marker->IsDelayed);

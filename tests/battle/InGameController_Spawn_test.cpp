@@ -518,7 +518,7 @@ TEST_F(SpawnTest, CutInBuildersMakeComponentsThatKeepTheirInit) {
     return engine::instantiate_named(*engine::TemplateRegistry::find(builder), std::string(builder), nullptr,
                                      engine::Placement::World);
   };
-  auto* kill = make(CutInTemplates::KILL_CUTSCENE_BUILDER)->get_component<KillCutscene>();
+  auto* kill = make(CutInTemplates::KILL_CUTSCENE_BUILDER)->get_component<KillCutsceneBase>();
   ASSERT_NE(kill, nullptr);
   kill->Init({2025, 101, true, 3});
   kill->UpdateCutscene();
@@ -528,12 +528,12 @@ TEST_F(SpawnTest, CutInBuildersMakeComponentsThatKeepTheirInit) {
   kill->Init({});  // reused from the pool: the steps count again from 0
   EXPECT_EQ(kill->UpdateCount, 0);
   for (auto builder : {CutInTemplates::SUPPORT_CUTSCENE_ALLY_BUILDER, CutInTemplates::SUPPORT_CUTSCENE_ENEMY_BUILDER}) {
-    auto* support = make(builder)->get_component<SupportCutScene>();
+    auto* support = make(builder)->get_component<SupportCutSceneBase>();
     ASSERT_NE(support, nullptr) << builder;
     support->Init(2025);
     EXPECT_EQ(support->InitLog, std::vector<int32_t>{2025});
   }
-  auto* skill = make(CutInTemplates::SKILL_CUTSCENE_BUILDER)->get_component<CutScenePrefab>();
+  auto* skill = make(CutInTemplates::SKILL_CUTSCENE_BUILDER)->get_component<CutScenePrefabBase>();
   ASSERT_NE(skill, nullptr);
   skill->InitCutScene(25);
   EXPECT_EQ(skill->InitLog, std::vector<int32_t>{25});
@@ -549,7 +549,7 @@ TEST_F(SpawnTest, GuildWarCutInsSpawnOntoTheHud) {
   engine::SceneObject* hud = engine::World::current()->create_object("GuildWarHud", canvas);
   c.m_GuildWarHudTrans = &hud->transform();
   unitPools.asked.clear();
-  KillCutscene* kill = c.SpawnKillCutscene({2025, 101, true, 3});
+  KillCutsceneBase* kill = c.SpawnKillCutscene({2025, 101, true, 3});
   ASSERT_NE(kill, nullptr);
   EXPECT_EQ(c.m_KillCutscene.get(), kill);
   ASSERT_EQ(kill->InitLog.size(), 1u);
@@ -557,7 +557,7 @@ TEST_F(SpawnTest, GuildWarCutInsSpawnOntoTheHud) {
   EXPECT_EQ(kill->object().parent(), canvas);
   EXPECT_FLOAT_EQ(kill->transform().local_position().z, 0.0f);
   for (bool ally : {true, false}) {
-    SupportCutScene* support = c.SpawnSupportCutScene(501, ally);
+    SupportCutSceneBase* support = c.SpawnSupportCutScene(501, ally);
     ASSERT_NE(support, nullptr) << ally;
     EXPECT_EQ(c.m_SupportCutScene.get(), support);
     EXPECT_EQ(support->InitLog, std::vector<int32_t>{501});
@@ -584,7 +584,7 @@ TEST_F(SpawnTest, TheKillCutInEndsItselfWhenItsTimeHasRunOut) {
   c.SetKillCutscene(11, 21, true, 2);
   unitPools.asked.clear();
   c.HandleCheckKillCutscene_Ally();  // spawned
-  KillCutscene* kill = c.m_KillCutscene.get();
+  KillCutsceneBase* kill = c.m_KillCutscene.get();
   ASSERT_NE(kill, nullptr);
   EXPECT_FALSE(kill->VictimShown);
   // The duration runs down by the step's battle time; the step that finds it at or below 0

@@ -14,6 +14,7 @@
 #include "battle/InGameController.h"
 #include "battle/InGamePools.h"
 #include "battle/InGameServices.h"
+#include "battle/Utils_Unit.h"
 #include "battle/character/CharacterSkill_Active.h"
 #include "battle/character/CharacterState.h"
 #include "battle/character/Passive_Base.h"
@@ -36,8 +37,37 @@ using StatType = Battle::CharacterStat::StatType;
 
 void ObjectBase::BaseInit(CharacterBase* owner) {
   Character = owner;
-  UniqueNumber = InGameController::GetUniqueNumber();
+  BaseInit();
 }
+
+void ObjectBase::BaseInit() {
+  BaseStartInit();
+  SetUniqueNumber();
+  m_InGameController = InGameController::Instance();
+}
+
+void ObjectBase::SetUniqueNumber() { UniqueNumber = InGameController::GetUniqueNumber(); }
+
+engine::ui::Vec2 ObjectBase::CenterPosition() const {
+  const engine::Vec3 p = transform().position();
+  return {p.x, p.y};
+}
+
+engine::ui::Vec2 ObjectBase::FirstTargetPosition() const {
+  return Character != nullptr ? Character->GetFirstTargertPosition() : CenterPosition();
+}
+
+Battle::Direction ObjectBase::GetDirection() const { return Utils::GetDirection(&transform()); }
+
+CharacterBase* ObjectBase::GetPrevTarget() const {
+  return Character != nullptr ? Character->GetPrevTarget() : nullptr;
+}
+
+float ObjectBase::GetTotalStat(Battle::CharacterStat::StatType type) const {
+  return Character != nullptr ? Character->GetTotalStat(type) : 0.0f;
+}
+
+bool ObjectBase::IsPlayer() const { return Character != nullptr && Character->IsPlayer(); }
 
 CharacterBase::CharacterBase() = default;
 CharacterBase::~CharacterBase() = default;

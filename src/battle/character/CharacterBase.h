@@ -65,7 +65,7 @@ class Passive_Base;
 class ArtifactBase;
 class Buff_Base;
 class Buff_Container;
-class BuffIcon;
+class BuffIconBase;
 class ParticleBase;
 namespace TableData {
 struct TableData_Buff;
@@ -474,8 +474,8 @@ class CharacterBase : public ObjectBase {
   int32_t GetFXChanger(int32_t id) const;
 
   // ---- Position, facing, knockback ------------------------------------------------------------
-  Vec2 CenterPosition() const { return m_vecCenterPosition; }
-  Vec2 RootPosition() const;
+  Vec2 CenterPosition() const override { return m_vecCenterPosition; }
+  Vec2 RootPosition() const override;
   void SetUnitPosition(Vec2 point, bool checkAreaLimit);
   // The depth of a unit at height y: nearer units (lower y) are drawn in front.
   static float DepthOf(float y) { return y * 0.1f - 1.0f; }
@@ -622,8 +622,8 @@ class CharacterBase : public ObjectBase {
   std::vector<std::shared_ptr<Buff_Container>> m_lisBuffContainer;
   // The icons over the unit, in order of creation, and the icon of each buff id: what the status
   // bar shows. At most 6 are visible.
-  std::vector<BuffIcon*> m_lisBuffIcon;
-  std::map<int32_t, BuffIcon*> m_dicBuffIcon;
+  std::vector<BuffIconBase*> m_lisBuffIcon;
+  std::map<int32_t, BuffIconBase*> m_dicBuffIcon;
   // Stack count per buff id present, and the ids this unit applies in place of others as caster.
   std::map<int32_t, int32_t> m_dicBuffStack;
   std::map<int32_t, int32_t> m_dicBuffChange;

@@ -203,14 +203,14 @@ void CharacterBase::AddBuffIcon(int32_t nBuffID, const std::string& sIconName) {
   }
   // At most six icons show: a seventh hides the first visible one.
   if (m_lisBuffIcon.size() > 5) {
-    for (BuffIcon* shown : m_lisBuffIcon) {
+    for (BuffIconBase* shown : m_lisBuffIcon) {
       if (!shown->object().active_self()) continue;
       shown->object().set_active(false);
       break;
     }
   }
   InGameController* controller = InGameController::Instance();
-  BuffIcon* made = IsWorldBoss ? controller->SpawnBuffIconForWorldBoss(sIconName, nBuffID)
+  BuffIconBase* made = IsWorldBoss ? controller->SpawnBuffIconForWorldBoss(sIconName, nBuffID)
                                : controller->SpawnBuffIcon(sIconName, nBuffID);
   if (made == nullptr) return;
   if (!IsWorldBoss) {
@@ -254,13 +254,13 @@ void CharacterBase::RemoveBuff(Buff_Base* buff, bool bForceRemove, bool bDeathRe
       if (count <= 0) {
         m_dicBuffStack.erase(stack);
         if (icon != m_dicBuffIcon.end()) {
-          BuffIcon* gone = icon->second;
+          BuffIconBase* gone = icon->second;
           controller->RemoveBuffIcon(gone);
           m_lisBuffIcon.erase(std::remove(m_lisBuffIcon.begin(), m_lisBuffIcon.end(), gone), m_lisBuffIcon.end());
           m_dicBuffIcon.erase(icon);
           // The first hidden icon returns while more than five remain.
           if (m_lisBuffIcon.size() > 5) {
-            for (BuffIcon* hidden : m_lisBuffIcon) {
+            for (BuffIconBase* hidden : m_lisBuffIcon) {
               if (hidden->object().active_self()) continue;
               hidden->object().set_active(true);
               break;
@@ -381,7 +381,7 @@ void CharacterBase::RemoveBuffAll(bool bForceRemove, bool bDeathRemove) {
   const std::vector<ContainerPtr> left = m_lisBuffContainer;
   for (const ContainerPtr& c : left) DeleteBuffContainer(c);
   InGameController* controller = InGameController::Instance();
-  for (BuffIcon* icon : m_lisBuffIcon) controller->RemoveBuffIcon(icon);
+  for (BuffIconBase* icon : m_lisBuffIcon) controller->RemoveBuffIcon(icon);
   m_lisBuffIcon.clear();
   m_dicBuffIcon.clear();
 }

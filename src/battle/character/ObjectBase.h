@@ -4,21 +4,46 @@
 
 #include <cstdint>
 
+#include "battle/CharacterStat.h"
 #include "engine/core/component.h"
 #include "engine/ui/canvas.h"
+#include "model/battle/BattleEnums.h"
 
 class CharacterBase;
+class InGameController;
 
 class ObjectBase : public engine::Component {
  public:
   int64_t UniqueNumber = 0;
   CharacterBase* Character = nullptr;
   bool m_bStarted = false;
+  // The controller, cached by BaseInit; the transform is cached once (BaseStartInit).
+  InGameController* m_InGameController = nullptr;
+  bool m_bBaseStartInit = false;
 
-  // Binds the object to its owning unit and takes the next unique number.
+  // Once per object: caches its transform (the component's own, always at hand).
+  void BaseStartInit() { m_bBaseStartInit = true; }
+  // Binds the object to its owning unit, then BaseInit().
   void BaseInit(CharacterBase* owner);
-  void SetUniqueNumber(int64_t n) { UniqueNumber = n; }
+  // BaseStartInit, the next unique number and the controller.
+  void BaseInit();
+  // Takes the next number of the controller's counter.
+  void SetUniqueNumber();
+
+  // ---- Where the object is; an object without an owner answers with neutral values -----------
+  // The transform's world x and y.
+  virtual engine::ui::Vec2 CenterPosition() const;
+  virtual engine::ui::Vec2 RootPosition() const { return CenterPosition(); }
+  // The owner's first target position, or the object's own centre without an owner.
+  virtual engine::ui::Vec2 FirstTargetPosition() const;
+  // By the local scale's sign (Utils::GetDirection).
+  virtual Battle::Direction GetDirection() const;
+  virtual engine::ui::Vec2 GetDirectionVector2() const { return {}; }
   virtual bool IsProjectile() const { return false; }
+  // The owner's previous target, its total stat and its side; none, 0 and false without one.
+  CharacterBase* GetPrevTarget() const;
+  float GetTotalStat(Battle::CharacterStat::StatType type) const;
+  bool IsPlayer() const;
   // One simulation step.
   virtual void UpdateObject() {}
 

@@ -1,13 +1,15 @@
 #pragma once
 // The icon of one buff over a unit (or in the world boss's HUD), with its stack count. The unit
-// that shows it keeps it; the battle only starts it. Init and the count are kept as given.
+// that shows it keeps it; the battle only starts it and sets its count. This base keeps what it
+// was given (the headless runner's icon); the shown icon (screens/battle/world/BuffIcon) derives
+// from it and draws the sprite and the number.
 
 #include <cstdint>
 #include <string>
 
 #include "engine/core/component.h"
 
-class BuffIcon : public engine::Component {
+class BuffIconBase : public engine::Component {
  public:
   std::string IconName;
   int32_t BuffID = 0;
@@ -15,11 +17,11 @@ class BuffIcon : public engine::Component {
   int32_t Count = 0;
   int32_t InitCount = 0;
 
-  void Init(std::string iconName, int32_t buffID) {
+  virtual void Init(std::string iconName, int32_t buffID) {
     IconName = std::move(iconName);
     BuffID = buffID;
     Count = 0;
     ++InitCount;
   }
-  void SetCount(int32_t n) { Count = n >= 2 ? n : 0; }
+  virtual void SetCount(int32_t n) { Count = n >= 2 ? n : 0; }
 };

@@ -9,7 +9,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 
-engine::ui::Vec2 BossDropItem::GetPosition() const {
+engine::ui::Vec2 BossDropItemBase::GetPosition() const {
   const engine::Vec3 p = transform().position();
   return {p.x, p.y};
 }
@@ -27,10 +27,10 @@ void Register(std::string_view name) {
 }  // namespace
 
 void RegisterEffectObjectTemplates() {
-  Register<DamageMarker>(Constants::DAMAGE_MARKER_NAME);
-  Register<BuffIcon>(Constants::BUFF_ICON_NAME);
-  Register<DropCoin>(Constants::DROP_COIN_NAME);
-  Register<BossDropItem>(Constants::BOSS_DROP_ITEM_NAME);
+  Register<DamageMarkerBase>(Constants::DAMAGE_MARKER_NAME);
+  Register<BuffIconBase>(Constants::BUFF_ICON_NAME);
+  Register<DropCoinBase>(Constants::DROP_COIN_NAME);
+  Register<BossDropItemBase>(Constants::BOSS_DROP_ITEM_NAME);
 }
 
 }  // namespace Battle

@@ -76,10 +76,10 @@ class ProjectileBase : public ObjectBase {
   void RemoveReference();
 
   bool IsProjectile() const override { return true; }
-  Battle::Direction GetDirection() const {
+  Battle::Direction GetDirection() const override {
     return m_vTargetDIR.x > 0.0f ? Battle::Direction::RIGHT : Battle::Direction::LEFT;
   }
-  Vec2 GetDirectionVector2() const { return m_vTargetDIR; }
+  Vec2 GetDirectionVector2() const override { return m_vTargetDIR; }
   Vec2 GetCenterPOS() const override;
   Vec2 GetMoveDIR() const override { return m_vTargetDIR; }
   // The unit that shot it (none once that unit's use has ended).
