@@ -13,6 +13,7 @@
 
 #include "../RequestFixture.h"
 #include "../heroes/HeroFixture.h"
+#include "ItemFixture.h"
 #include "account/AccountRequestHooks.h"
 #include "content/items/ArtifactManager.h"
 #include "content/items/ItemManager.h"
@@ -104,17 +105,9 @@ class ArtifactRequests : public contenttest::RequestTestOn<HeroTestOn<nettest::N
   }
   void TearDown() override {
     AccountManager::OnChangeUserInfo.remove(currency_);
-    hooks::Inventory = nullptr;
-    hooks::ImportItems = nullptr;
+    itemtest::ClearItemServices();
     StatusEnvironment::SendGuildWarUpdateMyCp = nullptr;
-    namespace reward = RewardEnvironment;
-    reward::UpdateSAsset = nullptr;
-    reward::ItemAmount = nullptr;
-    reward::IsVaildItemAmount = nullptr;
-    reward::IncreaseItem = nullptr;
-    reward::IncreaseEquipment = nullptr;
-    reward::IncreaseArtifact = nullptr;
-    Helper_Equipment::OwnedEquipList = nullptr;
+    RewardEnvironment::UpdateSAsset = nullptr;
     HeroTestOn::TearDown();
   }
 

@@ -104,6 +104,8 @@ class Artifact_KasimGlass : public ArtifactBase {
 
 class Artifact_KasimCrown : public ArtifactBase {
  public:
+  // The controller outlives a unit dropped without its removal: the handler is withdrawn.
+  ~Artifact_KasimCrown() override { RemoveInitChild(); }
   void InitChild() override;
   void RemoveInitChild() override;
   void HandleGameStart();
