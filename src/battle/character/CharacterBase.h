@@ -463,6 +463,12 @@ class CharacterBase : public ObjectBase {
   void SetShaderFloatProperty(Battle::UnitShaderType type, float start, float end, float duration);
 
   // ---- Passives, artifacts, effect substitutions ---------------------------------------------
+  // Removes the old passives and makes one per passive row of the unit id (none for a demo unit).
+  void InitPassive();
+  // RemoveInit on every passive, then the passives and the effect replacements are dropped.
+  void ReleasePassives();
+  // RemoveInit on every artifact, then the list is dropped.
+  void ReleaseArtifacts();
   void AddPassiveSkills();
   void AddPassive(int32_t skillID);
   std::unique_ptr<Passive_Base> GetPassiveClass(Battle::PassiveConditionType type) const;
@@ -916,9 +922,6 @@ class CharacterBase : public ObjectBase {
   void UpdateUI();
   CharacterBase* Remembered(PoolRef<CharacterBase>& slot);
   void InitMethod();
-  void InitPassive();
-  void ReleasePassives();
-  void ReleaseArtifacts();
   void InitState();
   void InitBuff();
   // The step's timers, with the step time (DeltaTime and DeltaTimeReal) read once by the step.

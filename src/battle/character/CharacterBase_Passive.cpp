@@ -5,16 +5,10 @@
 #include <utility>
 
 #include "battle/character/CharacterBase.h"
-#include "battle/character/Passive_Base.h"
+#include "battle/skills/artifacts/ArtifactBase.h"
+#include "battle/skills/passives/Passive_Base.h"
 #include "tables/registry/Skill.h"
 #include "tables/rows/SkillTables.h"
-
-bool Passive_Base::Init(CharacterBase* unit, int32_t skillID) {
-  m_Character = unit;
-  SkillID = skillID;
-  SkillBase = TableManager::Skill::Base::Find(skillID);
-  return SkillBase != nullptr;
-}
 
 std::unique_ptr<Passive_Base> CharacterBase::GetPassiveClass(Battle::PassiveConditionType type) const {
   using P = Battle::PassiveConditionType;

@@ -1,6 +1,7 @@
 #include "content/items/ItemServices.h"
 
 #include "account/AccountRequestHooks.h"
+#include "content/items/ArtifactManager.h"
 #include "content/items/EquipManager.h"
 #include "content/items/ItemManager.h"
 #include "tables/Helper_Equipment.h"
@@ -11,10 +12,10 @@ namespace D = ZKShare::Define;
 namespace ItemServices {
 
 void Install() {
-  // The artifact list of the same step joins this hook when its manager lands.
   AccountRequestHooks::Inventory = [](const ServerProtocol::ResAccountFirst& reply) {
     ItemManager::Instance()->SetItemList(reply.items);
     EquipManager::Instance()->SetEquipList(reply.equiplist);
+    ArtifactManager::Instance()->SetArtifactList(reply.artifacts);
   };
   AccountRequestHooks::ImportItems = [](const SharedList<Shared<D::SItem>>& items) {
     ItemManager::Instance()->ImportItem(items);
@@ -31,6 +32,9 @@ void Install() {
   };
   reward::IncreaseEquipment = [](const SharedList<Shared<D::SEquip>>& pieces) {
     EquipManager::Instance()->IncreaseEquipment(pieces);
+  };
+  reward::IncreaseArtifact = [](const SharedList<Shared<D::SArtifact>>& artifacts) {
+    ArtifactManager::Instance()->IncreaseArtifact(artifacts);
   };
   Helper_Equipment::OwnedEquipList = [] { return EquipManager::Instance()->GetEquipList(); };
 }

@@ -16,7 +16,8 @@
 #include "battle/BattleSettings.h"
 #include "battle/character/CharacterSkill_Active.h"
 #include "battle/character/CharacterState.h"
-#include "battle/character/Passive_Base.h"
+#include "battle/skills/artifacts/ArtifactBase.h"
+#include "battle/skills/passives/Passive_Base.h"
 #include "battle/skills/states/CharacterSkill_Hero.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
@@ -552,7 +553,7 @@ TEST_F(CharacterTest, ArtifactFactoryById) {
     }
     ASSERT_EQ(u->m_lisArtifact.size(), before + 1) << id;
     EXPECT_EQ(typeid(*u->m_lisArtifact.back()), *type) << id;
-    EXPECT_EQ(u->m_lisArtifact.back()->ArtifactLV, 3);
+    EXPECT_EQ(u->m_lisArtifact.back()->ArtifactLV, 2);  // worn level 3 uses table level 2
   }
 }
 
@@ -594,8 +595,9 @@ TEST_F(CharacterTest, PassiveFactoryByConditionType) {
 }
 
 TEST_F(CharacterTest, PassivesAddedOnceAndNotForDemoUnits) {
+  // Slot 0: its level is always 1, so the passive is made.
   auto passive = [&](int32_t id, const char* condition) {
-    auto row = Skill(id, kMonster, 2, 0, 0);
+    auto row = Skill(id, kMonster, 0, 0, 0);
     row->ActiveType = "PASSIVE";
     row->PasvCOND = condition;
   };

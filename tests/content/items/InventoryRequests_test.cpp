@@ -12,6 +12,7 @@
 
 #include "../RequestFixture.h"
 #include "../heroes/HeroFixture.h"
+#include "ItemFixture.h"
 #include "account/AccountRequestHooks.h"
 #include "content/arena/ArenaManager.h"
 #include "content/items/EquipManager.h"
@@ -70,17 +71,10 @@ class InventoryRequests : public contenttest::RequestTestOn<HeroTestOn<nettest::
   void TearDown() override {
     AccountManager::OnChangeUserInfo.remove(currency_);
     ItemManager::OnChangeItemValue.remove(items_);
-    for (auto* step : {&hooks::Inventory}) *step = nullptr;
-    hooks::ImportItems = nullptr;
+    itemtest::ClearItemServices();
     hooks::SendNewQuest = nullptr;
     StatusEnvironment::SendGuildWarUpdateMyCp = nullptr;
-    namespace reward = RewardEnvironment;
-    reward::UpdateSAsset = nullptr;
-    reward::ItemAmount = nullptr;
-    reward::IsVaildItemAmount = nullptr;
-    reward::IncreaseItem = nullptr;
-    reward::IncreaseEquipment = nullptr;
-    Helper_Equipment::OwnedEquipList = nullptr;
+    RewardEnvironment::UpdateSAsset = nullptr;
     HeroTestOn::TearDown();
   }
 

@@ -12,14 +12,30 @@
 #include <vector>
 
 #include "../LookupFixture.h"
+#include "account/AccountRequestHooks.h"
 #include "content/items/ItemManager.h"
 #include "support/TableGroups.h"
+#include "tables/Helper_Equipment.h"
+#include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/ItemGachaTables.h"
 
 namespace itemtest {
 
 namespace D = ZKShare::Define;
 using Stacks = std::vector<std::pair<int32_t, int32_t>>;  // (table id, count) in list order
+
+// Takes back what ItemServices::Install put below the inventories.
+inline void ClearItemServices() {
+  AccountRequestHooks::Inventory = nullptr;
+  AccountRequestHooks::ImportItems = nullptr;
+  namespace reward = RewardEnvironment;
+  reward::ItemAmount = nullptr;
+  reward::IsVaildItemAmount = nullptr;
+  reward::IncreaseItem = nullptr;
+  reward::IncreaseEquipment = nullptr;
+  reward::IncreaseArtifact = nullptr;
+  Helper_Equipment::OwnedEquipList = nullptr;
+}
 
 // The rows: 1 consumable, 2 fixed box, 3 soul stone needing 10, 4 equipment item, 5 a kind name
 // that names no kind, 6 random box, 7 event item. Table id 99 has no row.
