@@ -31,23 +31,23 @@ std::string D2(int64_t v) {
   return buf;
 }
 
-void Wipe(std::function<void()> then) {
+}  // namespace
+
+void LobbyWipe(std::function<void()> then) {
   UIScreenEffectManager::Instance()->PlayScreenEffect(
       DefineUIScreenEffect::UISCREEN_EFFECT_TYPE::EFFECT_PAGE, DefineUIScreenEffect::WIPE,
       std::move(then), DefineUIScreenEffect::CALLBACK_TYPE::EVENT);
 }
 
-}  // namespace
-
-void LobbyOpenLater(const std::string& popup, bool wipe, bool back) {
-  auto open = [popup, back] {
+void LobbyOpenLater(const std::string& popup, bool wipe, bool back, std::string logged) {
+  auto open = [popup, back, logged = logged.empty() ? popup : std::move(logged)] {
     const auto layer = back ? GuiManager::ELayerType::Back : GuiManager::ELayerType::Front;
     if (!GuiManager::Instance()->ShowByKey(popup, layer, true, std::nullopt)) {
-      MainUserWindow::OpenedLog.push_back(popup);
+      MainUserWindow::OpenedLog.push_back(logged);
     }
   };
   if (wipe) {
-    Wipe(open);
+    LobbyWipe(open);
   } else {
     open();
   }
@@ -98,7 +98,7 @@ void AreaMainWindow::OnClickAreaHeroes(ZKShare::Define::ArenaSubType type, bool 
     if (Hooks::Value(FromReplayList, false)) LobbyOpenLater("ArenaRecordPopup", false);
   };
   if (showEffect) {
-    Wipe(open);
+    LobbyWipe(open);
   } else {
     open();
   }

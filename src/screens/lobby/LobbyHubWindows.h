@@ -22,8 +22,11 @@ class ScrollRect;
 }
 
 // Opens a content's popup by class name (on Front unless told), behind the page wipe when asked;
-// logged while the popup has not landed.
-void LobbyOpenLater(const std::string& popup, bool wipe, bool back = false);
+// while the popup has not landed, the log takes `logged` (how it was asked for) or its name.
+void LobbyOpenLater(const std::string& popup, bool wipe, bool back = false,
+                    std::string logged = {});
+// Plays the page wipe "wipe_black" and runs `then` while the screen is covered.
+void LobbyWipe(std::function<void()> then);
 
 template <class Self>
 class LobbyMenuWindow : public PopupBase {
