@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "account/AccountManager.h"
+#include "account/TimeEventManager.h"
 #include "content/items/ItemManager.h"
 #include "content/mail/MailManager.h"
 #include "core/TimeManager.h"
@@ -38,6 +39,22 @@ std::vector<std::string> HoursMinutesSeconds(engine::TimeSpan t) {
   return {D2(t.hours()), D2(t.minutes()), D2(t.seconds())};
 }
 
+using CountdownText = std::pair<std::string, std::vector<std::string>> (*)(engine::TimeSpan);
+
+// Each second of real time: one second less, then its text on the countdown label.
+engine::Sequence CoCountdown(engine::Ref<TopMenuCache> cache, engine::TimeSpan remaining,
+                             CountdownText text) {
+  const engine::TimeSpan second = engine::TimeSpan::from_seconds(1);
+  for (;;) {
+    remaining = remaining - second;
+    if (TopMenuCache* c = cache.get()) {
+      const auto [key, params] = text(remaining);
+      c->SetTimer(key, params);
+    }
+    co_await engine::real_seconds(1.0f);
+  }
+}
+
 }  // namespace
 
 // ---- Countdowns ----
@@ -53,6 +70,12 @@ std::pair<std::string, std::vector<std::string>> TopMenuCountdown::LimitedSeller
     engine::TimeSpan remaining) {
   if (remaining.total_days() < 1.0) return {kTimeOut, HoursMinutesSeconds(remaining)};
   return {kDays, {std::to_string(static_cast<int64_t>(remaining.total_days()))}};
+}
+
+engine::TimeSpan TopMenuCountdown::LimitedSellerRemaining(const std::vector<engine::DateTime>& ends,
+                                                          engine::DateTime now) {
+  if (ends.empty()) return {};
+  return *std::ranges::min_element(ends) - now;
 }
 
 // ---- TopMenuCache ----
@@ -197,6 +220,7 @@ void TopMenuSpecialSeller::Init(TopMenuType type,
 
 void TopMenuSpecialSeller::SetOffer(std::optional<engine::DateTime> expire) {
   m_expire = expire;
+  m_countdown.stop();
   TopMenuCache* cache = m_cTopMenuCache.get();
   if (!cache || !expire) return;
   if (!TopMenuCountdown::ShowsSpecialSeller(*expire)) {
@@ -204,9 +228,12 @@ void TopMenuSpecialSeller::SetOffer(std::optional<engine::DateTime> expire) {
     return;
   }
   cache->SetTimerEnable(true);
-  const auto [key, params] =
-      TopMenuCountdown::SpecialSellerText(*expire - TimeManager::Instance()->GetServerNow());
-  cache->SetTimer(key, params);
+  // A hidden button starts its countdown when it is shown.
+  if (!object().active_in_hierarchy()) return;
+  m_countdown.start(*this,
+                    CoCountdown(cache, *expire - TimeManager::Instance()->GetServerNow(),
+                                &TopMenuCountdown::SpecialSellerText),
+                    "CoCountdown");
 }
 
 void TopMenuSpecialSeller::ButtonEvent() {
@@ -220,6 +247,19 @@ void TopMenuLimitedSeller::Init(TopMenuType type,
   if (TopMenuCache* cache = m_cTopMenuCache.get()) cache->SetTimerEnable(true);
 }
 
+void TopMenuLimitedSeller::StartCountdown() {
+  m_countdown.stop();
+  const std::optional<std::vector<engine::DateTime>> ends =
+      Hooks::Value(TopMenuSources::LimitedSellerEnds, std::optional<std::vector<engine::DateTime>>{});
+  if (!ends || !object().active_in_hierarchy()) return;
+  m_countdown.start(*this,
+                    CoCountdown(m_cTopMenuCache,
+                                TopMenuCountdown::LimitedSellerRemaining(
+                                    *ends, TimeManager::Instance()->GetServerNow()),
+                                &TopMenuCountdown::LimitedSellerText),
+                    "CoCountdown");
+}
+
 void TopMenuLimitedSeller::ButtonEvent() {
   TopMenuChild::ButtonEvent();
   OpenLater("CashShopPopup", true);
@@ -228,16 +268,28 @@ void TopMenuLimitedSeller::ButtonEvent() {
 // ---- TopMenuBase ----
 
 void TopMenuBase::on_enable() {
-  OnRefreshReddot.remove(this, &TopMenuBase::UpdateReddot);
+  Unsubscribe();
+  // A special seller's end and any change of the offers rebuild the row.
+  if (m_useSpecialSeller) {
+    TopMenuSources::OnExpireInstant.add<&TopMenuBase::HandleRefresh>(this);
+    TopMenuSources::OnRefreshInstant.add<&TopMenuBase::HandleRefresh>(this);
+  }
+  if (m_useBuyInapp) TopMenuSources::OnRefreshBuyInapp.add<&TopMenuBase::HandleRefresh>(this);
+  if (m_useLimitedSeller) TimeEventManager::OnDailyChange.add<&TopMenuBase::HandleRefresh>(this);
   OnRefreshReddot.add<&TopMenuBase::UpdateReddot>(this);
-  OnOpenLeftMenu.remove(this, &TopMenuBase::HandleShow);
   OnOpenLeftMenu.add<&TopMenuBase::HandleShow>(this);
 }
 
-void TopMenuBase::on_disable() {
+void TopMenuBase::Unsubscribe() {
+  TopMenuSources::OnExpireInstant.remove(this, &TopMenuBase::HandleRefresh);
+  TopMenuSources::OnRefreshInstant.remove(this, &TopMenuBase::HandleRefresh);
+  TopMenuSources::OnRefreshBuyInapp.remove(this, &TopMenuBase::HandleRefresh);
+  TimeEventManager::OnDailyChange.remove(this, &TopMenuBase::HandleRefresh);
   OnRefreshReddot.remove(this, &TopMenuBase::UpdateReddot);
   OnOpenLeftMenu.remove(this, &TopMenuBase::HandleShow);
 }
+
+void TopMenuBase::on_disable() { Unsubscribe(); }
 
 void TopMenuBase::Init() {
   SetMenu();

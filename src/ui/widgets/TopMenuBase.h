@@ -51,6 +51,15 @@ inline std::function<std::vector<TopMenuType>()> SpecialSellerMenus;
 // The end of special seller offer number k (CashShopManager::GetSpeiclaSeller(k)); none out of
 // range.
 inline std::function<std::optional<engine::DateTime>(int32_t k)> SpecialSellerExpire;
+// The ends (EndDate with EndTime) of the cash shop's Limited packages that have an end date;
+// none without a Limited list (CashShopManager::GetSellItemList(Limited)).
+inline std::function<std::optional<std::vector<engine::DateTime>>()> LimitedSellerEnds;
+// CashShopManager::OnExpireInstant and OnRefreshInstant, EventManager::OnRefreshBuyInapp: raised
+// by those managers when a special seller offer ends, when the offers change and when the
+// events' offers change.
+inline engine::Signal<> OnExpireInstant;
+inline engine::Signal<> OnRefreshInstant;
+inline engine::Signal<> OnRefreshBuyInapp;
 // The news of SHOP, EVENT, INVENTORY and QUEST.
 inline std::function<bool(TopMenuType)> News;
 }  // namespace TopMenuSources
@@ -65,6 +74,9 @@ bool ShowsSpecialSeller(engine::DateTime expire);
 // the limited seller shows the day count from one whole day on.
 std::pair<std::string, std::vector<std::string>> SpecialSellerText(engine::TimeSpan remaining);
 std::pair<std::string, std::vector<std::string>> LimitedSellerText(engine::TimeSpan remaining);
+// The limited seller's time left: the soonest of the ends from now, zero without one.
+engine::TimeSpan LimitedSellerRemaining(const std::vector<engine::DateTime>& ends,
+                                        engine::DateTime now);
 }  // namespace TopMenuCountdown
 
 // The parts of one button object; each setter does nothing when its part is missing.
@@ -145,15 +157,19 @@ class TopMenuSpecialSeller : public TopMenuChild {
   // Shown again, the countdown restarts from the server time.
   void on_enable() override { SetOffer(m_expire); }
   void on_disable() override { m_countdown.stop(); }
-
- private:
-  engine::Sequence CoCountdown(engine::TimeSpan remaining);
 };
 
+// Counts down to the soonest end of the Limited packages, once a second of real time, while shown.
 class TopMenuLimitedSeller : public TopMenuChild {
  public:
+  engine::SequenceSlot m_countdown;
   void Init(TopMenuType type, const TableData::TableData_Menusettingbase* base) override;
   void ButtonEvent() override;
+  void StartCountdown();
+
+ protected:
+  void on_enable() override { StartCountdown(); }
+  void on_disable() override { m_countdown.stop(); }
 };
 
 class TopMenuBase : public engine::Component {
@@ -195,6 +211,9 @@ class TopMenuBase : public engine::Component {
  protected:
   void on_enable() override;
   void on_disable() override;
+
+ private:
+  void Unsubscribe();
 };
 
 namespace TopMenuKinds {
