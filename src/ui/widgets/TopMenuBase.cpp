@@ -15,6 +15,8 @@
 #include "engine/core/world.h"
 #include "tables/Hooks.h"
 #include "tables/registry/Content.h"
+#include "tables/registry/Event.h"
+#include "tables/rows/EventTables.h"
 #include "tables/rows/ClientConfigTables.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/service/RedDotBase.h"
@@ -158,11 +160,11 @@ void TopMenuChild::Init(TopMenuType type, const TableData::TableData_Menusetting
 
 void TopMenuChild::ButtonEvent() { PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open); }
 
-void TopMenuChild::OpenLater(const std::string& popup, bool wipe) {
-  auto open = [popup] {
+void TopMenuChild::OpenLater(const std::string& popup, bool wipe, std::string logged) {
+  auto open = [popup, logged = logged.empty() ? popup : std::move(logged)] {
     if (!GuiManager::Instance()->ShowByKey(popup, GuiManager::ELayerType::Front, true,
                                            std::nullopt)) {
-      OpenedLog.push_back(popup);
+      OpenedLog.push_back(logged);
     }
   };
   if (!wipe) {
@@ -210,7 +212,32 @@ void TopMenuNotice::ButtonEvent() {
   ServiceManager::Instance()->ShowNotice(nullptr);
 }
 
-void TopMenuBuyInApp::ButtonEvent() { OpenLater("EventParentPopup", true); }
+void TopMenuBuyInApp::SetBuyInAppData(const TableData::TableData_Event* event) {
+  if (!event) return;
+  m_eventData = event;
+  m_eventBuyInAppData = TableManager::Event::EventBuyInApp::Find(event->TypeEventID);
+  m_eventPreset = TableManager::Event::EventPreset::Find(event->EventPreset);
+  if (m_eventBuyInAppData) {
+    m_triggerData = DefineEvent::TriggerData(m_eventBuyInAppData->Trigger, "", -1,
+                                             m_eventBuyInAppData->index, {});
+  }
+}
+
+std::string TopMenuBuyInApp::PageTemplate() const {
+  if (!m_eventPreset) return {};
+  const auto* pages = TableManager::Event::EventPage::FindMany(m_eventPreset->EventPageID);
+  if (!pages) return {};
+  for (const auto& page : *pages) {
+    if (!page->EventPagePrefab.empty()) return page->EventPagePrefab;
+  }
+  return {};
+}
+
+void TopMenuBuyInApp::ButtonEvent() {
+  OpenLater("EventParentPopup", true,
+            "EventParentPopup::InitPopup " + PageTemplate() + " " +
+                std::to_string(m_eventData ? m_eventData->EventID : 0));
+}
 
 void TopMenuSpecialSeller::Init(TopMenuType type,
                                 const TableData::TableData_Menusettingbase* base) {
@@ -302,12 +329,11 @@ void TopMenuBase::Init() {
 void TopMenuBase::SetMenu() {
   // 1-3: the offer buttons of the offers running now.
   CleanMenus(EVENT_TOPMENUS);
-  if (m_useBuyInapp) {
-    if (std::optional<TopMenuType> offer =
-            Hooks::Value(TopMenuSources::BuyInAppMenu, std::optional<TopMenuType>{})) {
-      m_liDefaultMenu.push_back(*offer);
-    }
-  }
+  const TableData::TableData_Event* event =
+      m_useBuyInapp ? Hooks::Value(TopMenuSources::BuyInAppEvent,
+                                   static_cast<const TableData::TableData_Event*>(nullptr))
+                    : nullptr;
+  if (event) m_liDefaultMenu.push_back(BuyInAppMenuOf(*event));
   CleanMenus(std::array{TopMenuType::LIMITED_SELLER});
   if (m_useLimitedSeller && Hooks::Value(TopMenuSources::LimitedSellerOnSale, false)) {
     m_liDefaultMenu.push_back(TopMenuType::LIMITED_SELLER);
@@ -344,7 +370,9 @@ void TopMenuBase::SetMenu() {
     if (!child) continue;  // the row names no handler class
     child->Init(type, row);
     child->object().set_active(true);
-    if (IsContainsMenu(type, SPECIALSELLER_TOPMENUS)) {
+    if (IsContainsMenu(type, EVENT_TOPMENUS)) {
+      if (auto* offer = dynamic_cast<TopMenuBuyInApp*>(child)) offer->SetBuyInAppData(event);
+    } else if (IsContainsMenu(type, SPECIALSELLER_TOPMENUS)) {
       if (auto* offer = dynamic_cast<TopMenuSpecialSeller*>(child)) {
         offer->SetOffer(Hooks::Value(TopMenuSources::SpecialSellerExpire,
                                      std::optional<engine::DateTime>{}, seller));
@@ -353,6 +381,10 @@ void TopMenuBase::SetMenu() {
     }
     ++position;
   }
+}
+
+TopMenuType TopMenuBase::BuyInAppMenuOf(const TableData::TableData_Event& event) {
+  return Utils::ParseEnum_Upper<TopMenuType>(event.SubMenuEventKey, TopMenuType::EVENT_MENU);
 }
 
 bool TopMenuBase::HasNews(TopMenuType type) {

@@ -21,6 +21,7 @@
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
 #include "model/TopMenuType.h"
+#include "model/content/events/TriggerData.h"
 #include "ui/widgets/AtlasType.h"
 
 class AtlasImage;
@@ -29,6 +30,9 @@ class LocalizeString;
 class MenuSpread;
 class RedDotBase;
 namespace TableData {
+struct TableData_Event;
+struct TableData_Eventbuyinapp;
+struct TableData_Eventpreset;
 struct TableData_Menusettingbase;
 }
 namespace engine {
@@ -41,8 +45,9 @@ ENGINE_ENUM(TopMenuPosition, int32_t, ZK_ENUM_TopMenuPosition)
 // What the rows read of the managers that have not landed yet; each installs its query when it
 // starts, and until then no offer runs and nothing has news.
 namespace TopMenuSources {
-// The menu type of the first running event that shows an offer button (its SubMenuEventKey).
-inline std::function<std::optional<TopMenuType>()> BuyInAppMenu;
+// The first running event that shows an offer button (SubMenuShow), in the events' list order;
+// none without one.
+inline std::function<const TableData::TableData_Event*()> BuyInAppEvent;
 // Whether the cash shop's Limited tab has packages on sale.
 inline std::function<bool()> LimitedSellerOnSale;
 // The menu types of the running special seller offers with an instant-package row (their
@@ -122,8 +127,9 @@ class TopMenuChild : public engine::Component {
 
  protected:
   void on_create() override { CacheComponent(); }
-  // A popup of a content that has not landed, behind the page wipe when asked.
-  static void OpenLater(const std::string& popup, bool wipe);
+  // A popup of a content that has not landed, behind the page wipe when asked; the log takes
+  // `logged` (how it was asked for) or its name.
+  static void OpenLater(const std::string& popup, bool wipe, std::string logged = {});
 };
 
 #define ZK_TOPMENU_KIND(Name)        \
@@ -139,8 +145,24 @@ ZK_TOPMENU_KIND(TopMenuFriend)
 ZK_TOPMENU_KIND(TopMenuInventory)
 ZK_TOPMENU_KIND(TopMenuQuest)
 ZK_TOPMENU_KIND(TopMenuNotice)
-ZK_TOPMENU_KIND(TopMenuBuyInApp)
 #undef ZK_TOPMENU_KIND
+
+// The event-offer button: the running event with its buy-in-app offer and its preset.
+class TopMenuBuyInApp : public TopMenuChild {
+ public:
+  const TableData::TableData_Event* m_eventData = nullptr;
+  const TableData::TableData_Eventbuyinapp* m_eventBuyInAppData = nullptr;
+  const TableData::TableData_Eventpreset* m_eventPreset = nullptr;
+  DefineEvent::TriggerData m_triggerData;
+
+  // Takes the event, its offer row and its preset row; the offer's trigger when it has one.
+  // Without an event nothing changes.
+  void SetBuyInAppData(const TableData::TableData_Event* event);
+  // The template of the event's first page that names one; empty without one.
+  std::string PageTemplate() const;
+  // Behind the page wipe, the event popup at the event's page.
+  void ButtonEvent() override;
+};
 
 // The offer buttons with a countdown box.
 class TopMenuSpecialSeller : public TopMenuChild {
@@ -207,6 +229,9 @@ class TopMenuBase : public engine::Component {
   void HandleShow();
   // Whether the type has news for the summary dot.
   static bool HasNews(TopMenuType type);
+  // The offer button's type of an event: its SubMenuEventKey in capitals, EVENT_MENU when that
+  // names no type.
+  static TopMenuType BuyInAppMenuOf(const TableData::TableData_Event& event);
 
  protected:
   void on_enable() override;

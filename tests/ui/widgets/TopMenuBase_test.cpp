@@ -19,6 +19,7 @@
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ClientConfigTables.h"
+#include "tables/rows/EventTables.h"
 #include "ui/UiWorld.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/service/RedDotBase.h"
@@ -26,6 +27,7 @@
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/MenuSpread.h"
+#include "ui/windows/UIScreenEffect.h"
 
 // Two badge kinds of the test, registered by class name as the menu settings name them.
 class TestMailDot : public RedDotBase {
@@ -74,6 +76,7 @@ class TopMenuBaseTest : public UiWorld {
         {"NOTICE", "TopMenuNotice", ""},
         {"FRIEND", "TopMenuFriend", "TestMailDot"},
         {"EVENT_MENU", "TopMenuBuyInApp", ""},
+        {"FIRST_INAPP", "TopMenuBuyInApp", ""},
         {"LIMITED_SELLER", "TopMenuLimitedSeller", ""},
         {"SPECIAL_SELLER", "TopMenuSpecialSeller", ""},
     };
@@ -85,6 +88,20 @@ class TopMenuBaseTest : public UiWorld {
       row->Component = s.component;
       row->RedDotComponent = s.dot;
       row->Name = std::string("menu_") + s.key;
+    }
+    // The event offer's rows: its buy-in-app offer, its preset and the preset's pages, the first
+    // of them without a template.
+    auto offer = registrytest::AddRow(group->EventBuyInAppTable);
+    offer->index = 3;
+    offer->EventBuyInAppID = 30;
+    offer->Trigger = "StageClear:5";
+    auto preset = registrytest::AddRow(group->EventPresetTable);
+    preset->index = 40;
+    preset->EventPageID = 400;
+    for (const char* prefab : {"", "Page_Offer", "Page_Later"}) {
+      auto page = registrytest::AddRow(group->EventPageTable);
+      page->EventPageID = 400;
+      page->EventPagePrefab = prefab;
     }
     ASSERT_TRUE(TableManager::Init(group).ok());
 
@@ -104,7 +121,7 @@ class TopMenuBaseTest : public UiWorld {
     row->m_MenuTemplate = Button;
   }
   void TearDown() override {
-    TopMenuSources::BuyInAppMenu = nullptr;
+    TopMenuSources::BuyInAppEvent = nullptr;
     TopMenuSources::LimitedSellerOnSale = nullptr;
     TopMenuSources::SpecialSellerMenus = nullptr;
     TopMenuSources::SpecialSellerExpire = nullptr;
@@ -274,6 +291,54 @@ TEST_F(TopMenuBaseTest, TheLimitedSellerCountsDownToItsSoonestEndInDaysFromOneDa
   EXPECT_EQ(timer->key, "");
 }
 
+TEST_F(TopMenuBaseTest, TheEventOfferButtonTakesItsEventAndOpensTheEventPopupAtItsPage) {
+  struct Case {
+    const char* key;
+    TopMenuType type;
+  } keys[] = {{"first_inapp", TopMenuType::FIRST_INAPP},
+              {"EVENT_MENU", TopMenuType::EVENT_MENU},
+              {"no such menu", TopMenuType::EVENT_MENU}};
+  TableData::TableData_Event event;
+  for (const Case& c : keys) {
+    event.SubMenuEventKey = c.key;
+    EXPECT_EQ(TopMenuBase::BuyInAppMenuOf(event), c.type) << c.key;
+  }
+
+  ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
+  event.EventID = 77;
+  event.TypeEventID = 30;
+  event.EventPreset = 40;
+  event.SubMenuEventKey = "FIRST_INAPP";
+  TopMenuSources::BuyInAppEvent = [&] { return &event; };
+  row->m_useBuyInapp = true;
+  row->m_liDefaultMenu = {TopMenuType::SHOP, TopMenuType::EVENT_MENU};
+  row->Init();
+  EXPECT_EQ(row->m_liDefaultMenu,
+            (std::vector<TopMenuType>{TopMenuType::SHOP, TopMenuType::FIRST_INAPP}));
+  auto* offer = dynamic_cast<TopMenuBuyInApp*>(row->m_liChildMenu[1].get());
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->m_eventData, &event);
+  ASSERT_NE(offer->m_eventBuyInAppData, nullptr);
+  EXPECT_EQ(offer->m_eventBuyInAppData->index, 3);
+  ASSERT_NE(offer->m_eventPreset, nullptr);
+  EXPECT_EQ(offer->m_eventPreset->EventPageID, 400);
+  EXPECT_EQ(offer->m_triggerData.Index, 3);
+  EXPECT_EQ(offer->m_triggerData.Trigger, "StageClear:5");
+  EXPECT_EQ(offer->PageTemplate(), "Page_Offer");
+
+  // The press opens the popup behind the wipe, at the first page that names a template.
+  offer->ButtonEvent();
+  EXPECT_TRUE(TopMenuChild::OpenedLog.empty());
+  world().run_seconds(0.7);
+  EXPECT_EQ(TopMenuChild::OpenedLog,
+            std::vector<std::string>{"EventParentPopup::InitPopup Page_Offer 77"});
+
+  // A rebuild without an event keeps what the button had.
+  TopMenuSources::BuyInAppEvent = nullptr;
+  offer->SetBuyInAppData(nullptr);
+  EXPECT_EQ(offer->m_eventData, &event);
+}
+
 TEST_F(TopMenuBaseTest, TheOfferAndDayEventsRebuildOnlyTheRowsThatCarryThoseOffers) {
   using Signal = engine::Signal<>;
   struct Case {
@@ -292,8 +357,9 @@ TEST_F(TopMenuBaseTest, TheOfferAndDayEventsRebuildOnlyTheRowsThatCarryThoseOffe
     return limited ? std::vector<TopMenuType>{TopMenuType::SPECIAL_SELLER}
                    : std::vector<TopMenuType>{};
   };
-  TopMenuSources::BuyInAppMenu = [&] {
-    return limited ? std::optional<TopMenuType>(TopMenuType::EVENT_MENU) : std::nullopt;
+  TableData::TableData_Event offerEvent;
+  TopMenuSources::BuyInAppEvent = [&]() -> const TableData::TableData_Event* {
+    return limited ? &offerEvent : nullptr;
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
