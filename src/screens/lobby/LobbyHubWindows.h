@@ -54,8 +54,16 @@ class CampMainWindow : public LobbyMenuWindow<CampMainWindow> {
   void ChangeScrollVerticalPosition(float value);
   void OnClickGuild();
   void OnClickLibrary() { LobbyOpenLater("RelationListPopup", true); }
-  void OnClickAscension() { LobbyOpenLater("HeroPromotePopup", true); }
-  void OnClickCart() { LobbyOpenLater("HeroWagonPopup", true); }
+  // Behind the wipe, the JoinAscend tutorial and the promotion popup.
+  void OnClickAscension();
+  void OnClickCart() { LobbyOpenLater("HeroWagonPopup", true, false, "HeroWagonPopup Reset"); }
+  // The buildings whose contents load their state first: the popup follows the reply.
+  void OnClickRankingBoard();
+  void OnClickStore();
+  void OnClickResonating();
+  // Nothing while the housing is locked.
+  void OnClick_House();
+  void OnClickNobletavern();
 
   static void Register();
 
@@ -84,6 +92,11 @@ class AreaMainWindow : public LobbyMenuWindow<AreaMainWindow> {
   void OnClickAreaHeroes(ZKShare::Define::ArenaSubType type, bool showEffect, bool isBattleToArea);
   void OnClickPveRanking();
   void OnClickMinigame() { LobbyOpenLater("MiniGamePopup", true); }
+  void OnClickKingsTower(bool showEffect);
+  void OnClickMaze();
+  // The solo bounty board with the JoinBounty tutorial, after the reply and without a wipe.
+  void OnClickBountyBoard();
+  void OnClickDungeon();
   void InitalizeArea() {}
   void OnClickPeaksoftime() {}
   void OnClickWonders() {}

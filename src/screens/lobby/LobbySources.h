@@ -51,10 +51,26 @@ inline std::function<std::string(const std::string& questGroupId)> QuestGroupTit
 // address, starts the chat client's connection.
 inline std::function<void()> StartChat;
 
-// TutorialManager::CheckReadyTutorial(JoinMainMenu, priority), BeginTutorial(JoinMainMenu) and
-// BeginLimitBreak (the StartLimitBreak tutorial when it is due).
+// TutorialManager::CheckReadyTutorial(JoinMainMenu, priority), BeginTutorial of a start type
+// ("JoinMainMenu", "JoinAscend", "JoinBounty") and BeginLimitBreak (the StartLimitBreak tutorial
+// when it is due).
 inline std::function<bool(int32_t priority)> MainMenuTutorialReady;
-inline std::function<void()> BeginMainMenuTutorial;
+inline std::function<void(const std::string& startType)> BeginTutorial;
 inline std::function<void()> BeginLimitBreak;
+
+// The hubs' entry requests, each loading its content's state; the callback runs on success:
+// RankBoardManager::Send_EnterBoard, ContentShopManager::Send_ShopEnter,
+// ResonanceManager::Send_Enter, BountyManager::Send_BountyEnter, DungeonManager::Send_Enter and
+// PveRankingManager::Send_Enter.
+using EnterRequest = std::function<void(std::function<void()>)>;
+inline EnterRequest RankBoardEnter, ContentShopEnter, ResonanceEnter, BountyEnter, DungeonEnter,
+    PveRankingEnter;
+// GachaManager::OpenGachaShop(false): enters the gacha and opens its shop.
+inline std::function<void()> OpenGachaShop;
+// StagetowerManager::OpenTowerPopup(false): the tower list when the faction towers are unlocked,
+// else the tower.
+inline std::function<void()> OpenTowerPopup;
+// GameSceneManager::GotoMazeScene: the labyrinth scene.
+inline std::function<void()> GotoMazeScene;
 
 }  // namespace LobbySources

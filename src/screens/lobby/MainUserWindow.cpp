@@ -252,7 +252,7 @@ void MainUserWindow::RunEntryEvents() {
 
 void MainUserWindow::AfterBanners() {
   if (Hooks::Value(LobbySources::MainMenuTutorialReady, false, 0)) {
-    Hooks::Call(LobbySources::BeginMainMenuTutorial);
+    Hooks::Call(LobbySources::BeginTutorial, std::string("JoinMainMenu"));
     return;  // the tutorial stands in for the greeting
   }
   OpenedLog.push_back("WellComeDialog GREETING");

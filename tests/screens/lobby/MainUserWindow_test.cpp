@@ -42,7 +42,7 @@ class MainUserWindowTest : public LobbyWorld {
     ServiceManager::OpenImageBannerPopup = nullptr;
     DataStorage::Environment::DeviceNow = nullptr;
     LobbySources::MainMenuTutorialReady = nullptr;
-    LobbySources::BeginMainMenuTutorial = nullptr;
+    LobbySources::BeginTutorial = nullptr;
     LobbySources::BeginLimitBreak = nullptr;
     LobbySources::StartChat = nullptr;
     LobbyWorld::TearDown();
@@ -91,7 +91,10 @@ TEST_F(MainUserWindowTest, TheEntryEventsPutAReadyMainMenuTutorialBeforeTheBanne
     closeBanners = std::move(onExit);
   };
   int begun = 0;
-  LobbySources::BeginMainMenuTutorial = [&] { ++begun; };
+  LobbySources::BeginTutorial = [&](const std::string& startType) {
+    EXPECT_EQ(startType, "JoinMainMenu");
+    ++begun;
+  };
   // A day after year 1: the banners are not hidden for today.
   DataStorage::Environment::DeviceNow = [] { return testsupport::At(2025, 6, 1); };
   for (const Case& c : cases) {
