@@ -26,7 +26,7 @@ void ShowSideButton(const engine::Ref<engine::SceneObject>& obj, bool shown) {
   if (engine::SceneObject* o = obj.get()) o->set_active(shown);
 }
 
-bool Unlocked(ContentType content) {
+bool SideContentUnlocked(ContentType content) {
   return RedDotSources::Ask(RedDotSources::IsUnlockContent, content);
 }
 
@@ -75,7 +75,7 @@ void MainButtonWindow::OnClick_GuildWar() {
 }
 
 void MainButtonWindow::OnClick_House() {
-  if (!Unlocked(ContentType::Housing)) {
+  if (!SideContentUnlocked(ContentType::Housing)) {
     GuiManager::Instance()->ShowMessageBox(GuiManager::ELayerType::Front, nullptr, false, true,
                                            LockedHouseTexts());
     return;
@@ -110,7 +110,7 @@ void MainButtonWindow::SetEventBossView() {
 }
 
 void MainButtonWindow::SetGuildWarView() {
-  ShowSideButton(m_GuildWar, Unlocked(ContentType::GuildWar) &&
+  ShowSideButton(m_GuildWar, SideContentUnlocked(ContentType::GuildWar) &&
                                  Hooks::Value(CampMainWindow::IsHaveGuild, false) &&
                                  Hooks::Value(LobbySources::GuildWarOpen, false));
 }

@@ -1,6 +1,7 @@
 #include "screens/lobby/RedDotKinds.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "account/AccountManager.h"
@@ -21,6 +22,18 @@ using RedDotSources::Ask;
 namespace {
 
 bool Unlocked(ContentType content) { return Ask(RedDotSources::IsUnlockContent, content); }
+
+// Subscribes the badge's method once (removing it first).
+template <auto Method, class Dot>
+void ListenTo(engine::Signal<>& signal, Dot* dot) {
+  signal.remove(dot, Method);
+  signal.template add<Method>(dot);
+}
+
+std::array<engine::Signal<>*, 4> CashShopEvents() {
+  return {&RedDotSources::OnCashShopRefreshEndShop, &RedDotSources::OnCashShopPurchase,
+          &RedDotSources::OnCashShopJoinPage, &RedDotSources::OnCashShopExitPage};
+}
 
 bool AnyChatUnread() {
   if (!RedDotSources::ChatChannelKeys) return false;
@@ -115,6 +128,40 @@ void RedDotFriend::HandleRedDotEvent() {
 
 void RedDotCashShop::HandleRedDotEvent() {
   EnableDot(Ask(RedDotSources::CashShopReddot, m_cashShopCategoryType, m_cashShopTabType));
+}
+
+void RedDotCashShop::OnEnableMethod() {
+  RedDotKind::OnEnableMethod();
+  for (engine::Signal<>* shop : CashShopEvents()) {
+    ListenTo<&RedDotCashShop::HandleRedDotEvent>(*shop, this);
+  }
+}
+
+void RedDotCashShop::OnDisableMethod() {
+  RedDotKind::OnDisableMethod();
+  for (engine::Signal<>* shop : CashShopEvents()) {
+    shop->remove(this, &RedDotCashShop::HandleRedDotEvent);
+  }
+}
+
+void RedDotBookTab::OnEnableMethod() {
+  RedDotKind::OnEnableMethod();
+  ListenTo<&RedDotBookTab::HandleRedDotEvent>(RedDotSources::OnBookChange, this);
+}
+
+void RedDotBookTab::OnDisableMethod() {
+  RedDotKind::OnDisableMethod();
+  RedDotSources::OnBookChange.remove(this, &RedDotBookTab::HandleRedDotEvent);
+}
+
+void RedDotHeroMenu::OnEnableMethod() {
+  RedDotKind::OnEnableMethod();
+  ListenTo<&RedDotHeroMenu::HandleRedDotEvent>(RedDotSources::OnBookChange, this);
+}
+
+void RedDotHeroMenu::OnDisableMethod() {
+  RedDotKind::OnDisableMethod();
+  RedDotSources::OnBookChange.remove(this, &RedDotHeroMenu::HandleRedDotEvent);
 }
 
 void RedDotBookTab::HandleRedDotEvent() { EnableDot(HeroManager::Instance()->HaveBookReward()); }
