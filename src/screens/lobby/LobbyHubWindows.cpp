@@ -2,8 +2,8 @@
 
 #include <cstdio>
 #include <initializer_list>
-#include <utility>
 #include <optional>
+#include <utility>
 
 #include "engine/assets/templates.h"
 #include "engine/ui/controls.h"

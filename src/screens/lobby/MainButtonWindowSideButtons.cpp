@@ -38,9 +38,9 @@ std::vector<std::string> LockedHouseTexts() {
   if (!row) return {};
   const std::string quest =
       Hooks::Value(LobbySources::QuestGroupTitle, std::string(), row->QuestGroupId);
-  return {Localize::TextOrKey(row->ContentTitle),
-          "<size=18><color=#AB735E>" + quest + "</color></size>\n\n" +
-              Localize::TextOrKey(row->ContentDescription)};
+  return {Localize::TextOrKey(row->ContentTitle), "<size=18><color=#AB735E>" + quest +
+                                                      "</color></size>\n\n" +
+                                                      Localize::TextOrKey(row->ContentDescription)};
 }
 
 }  // namespace

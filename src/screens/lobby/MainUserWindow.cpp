@@ -87,7 +87,7 @@ void BuildSideButtons(engine::SceneObject& parent, MainButtonWindow& panel) {
   struct Side {
     const char* name;
     Click click;
-    engine::Ref<engine::SceneObject> MainButtonWindow::* shown;
+    engine::Ref<engine::SceneObject> MainButtonWindow::*shown;
   };
   const Side sides[] = {
       {"Profile", &MainButtonWindow::OnClick_Profile, nullptr},

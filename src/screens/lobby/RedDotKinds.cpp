@@ -144,25 +144,20 @@ void RedDotCashShop::OnDisableMethod() {
   }
 }
 
-void RedDotBookTab::OnEnableMethod() {
-  RedDotKind::OnEnableMethod();
-  ListenTo<&RedDotBookTab::HandleRedDotEvent>(RedDotSources::OnBookChange, this);
+template <RedDotType Type>
+void RedDotBookKind<Type>::OnEnableMethod() {
+  RedDotKind<Type, RedDotCheck::Shown>::OnEnableMethod();
+  ListenTo<&RedDotBase::HandleRedDotEvent>(RedDotSources::OnBookChange, this);
 }
 
-void RedDotBookTab::OnDisableMethod() {
-  RedDotKind::OnDisableMethod();
-  RedDotSources::OnBookChange.remove(this, &RedDotBookTab::HandleRedDotEvent);
+template <RedDotType Type>
+void RedDotBookKind<Type>::OnDisableMethod() {
+  RedDotKind<Type, RedDotCheck::Shown>::OnDisableMethod();
+  RedDotSources::OnBookChange.remove(this, &RedDotBase::HandleRedDotEvent);
 }
 
-void RedDotHeroMenu::OnEnableMethod() {
-  RedDotKind::OnEnableMethod();
-  ListenTo<&RedDotHeroMenu::HandleRedDotEvent>(RedDotSources::OnBookChange, this);
-}
-
-void RedDotHeroMenu::OnDisableMethod() {
-  RedDotKind::OnDisableMethod();
-  RedDotSources::OnBookChange.remove(this, &RedDotHeroMenu::HandleRedDotEvent);
-}
+template class RedDotBookKind<RedDotType::BOOK_TAB>;
+template class RedDotBookKind<RedDotType::HERO_MENU>;
 
 void RedDotBookTab::HandleRedDotEvent() { EnableDot(HeroManager::Instance()->HaveBookReward()); }
 

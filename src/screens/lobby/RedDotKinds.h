@@ -87,20 +87,23 @@ class RedDotCashShop : public RedDotKind<RedDotType::CASH_SHOP, RedDotCheck::Sho
   void HandleRedDotEvent() override;
 };
 
-// The book's rewards; also re-checks when the book popup changes them.
-class RedDotBookTab : public RedDotKind<RedDotType::BOOK_TAB, RedDotCheck::Shown> {
+// A badge that also re-checks, while shown, when the book popup changes the book's rewards.
+template <RedDotType Type>
+class RedDotBookKind : public RedDotKind<Type, RedDotCheck::Shown> {
  public:
   void OnEnableMethod() override;
   void OnDisableMethod() override;
+};
+
+// The book's rewards.
+class RedDotBookTab : public RedDotBookKind<RedDotType::BOOK_TAB> {
+ public:
   void HandleRedDotEvent() override;
 };
 
-// The book's rewards or a hero's better equipment; also re-checks when the book popup changes
-// the rewards.
-class RedDotHeroMenu : public RedDotKind<RedDotType::HERO_MENU, RedDotCheck::Shown> {
+// The book's rewards or a hero's better equipment.
+class RedDotHeroMenu : public RedDotBookKind<RedDotType::HERO_MENU> {
  public:
-  void OnEnableMethod() override;
-  void OnDisableMethod() override;
   void HandleRedDotEvent() override;
 };
 

@@ -16,8 +16,8 @@
 #include "tables/Hooks.h"
 #include "tables/registry/Content.h"
 #include "tables/registry/Event.h"
-#include "tables/rows/EventTables.h"
 #include "tables/rows/ClientConfigTables.h"
+#include "tables/rows/EventTables.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/service/RedDotBase.h"
 #include "ui/service/RedDotManager.h"
@@ -276,8 +276,8 @@ void TopMenuLimitedSeller::Init(TopMenuType type,
 
 void TopMenuLimitedSeller::StartCountdown() {
   m_countdown.stop();
-  const std::optional<std::vector<engine::DateTime>> ends =
-      Hooks::Value(TopMenuSources::LimitedSellerEnds, std::optional<std::vector<engine::DateTime>>{});
+  const std::optional<std::vector<engine::DateTime>> ends = Hooks::Value(
+      TopMenuSources::LimitedSellerEnds, std::optional<std::vector<engine::DateTime>>{});
   if (!ends || !object().active_in_hierarchy()) return;
   m_countdown.start(*this,
                     CoCountdown(m_cTopMenuCache,

@@ -34,7 +34,7 @@ struct TableData_Event;
 struct TableData_Eventbuyinapp;
 struct TableData_Eventpreset;
 struct TableData_Menusettingbase;
-}
+}  // namespace TableData
 namespace engine {
 class SceneObject;
 }

@@ -7,8 +7,8 @@
 
 #include "battle/BattleFixture.h"
 #include "battle/InGameState.h"
-#include "model/DataStorage/DataAreas.h"
 #include "engine/ui/driver.h"
+#include "model/DataStorage/DataAreas.h"
 #include "screens/lobby/LobbyWorld.h"
 #include "ui/windows/UIScreenEffect.h"
 

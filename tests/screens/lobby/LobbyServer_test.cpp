@@ -15,8 +15,8 @@
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
-#include "screens/lobby/LobbyWorld.h"
 #include "screens/lobby/LobbyDecorations.h"
+#include "screens/lobby/LobbyWorld.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/shop/BuyConfirmPopup.h"
 #include "support/AudioClips.h"
@@ -243,8 +243,8 @@ TEST_F(LobbyServerTest, TheLobbyPlaysItsMusicAndItsChestFollowsTheIdleClaims) {
   ASSERT_NE(music, nullptr);
   EXPECT_TRUE(music->loop);
   // The music track takes every clip at three quarters of the volume asked for.
-  EXPECT_FLOAT_EQ(music->volume, MainUserWindow::kMusicVolume * 0.75f *
-                                     audio->GetSoundVolume(TrackPlayType::BGM));
+  EXPECT_FLOAT_EQ(music->volume,
+                  MainUserWindow::kMusicVolume * 0.75f * audio->GetSoundVolume(TrackPlayType::BGM));
 
   // 65 minutes since the claim: the chest of the hour.
   const std::string chest = "Front/MainUserWindow/MainButtonWindow/Bottom/Campain/IdleReward/Box";

@@ -118,9 +118,9 @@ TEST_F(MainUserWindowTest, TheEntryEventsPutAReadyMainMenuTutorialBeforeTheBanne
       closeBanners();
     }
     EXPECT_EQ(begun, c.begun ? 1 : 0);
-    EXPECT_EQ(MainUserWindow::OpenedLog,
-              c.greeted ? std::vector<std::string>{"WellComeDialog GREETING"}
-                        : std::vector<std::string>{});
+    EXPECT_EQ(MainUserWindow::OpenedLog, c.greeted
+                                             ? std::vector<std::string>{"WellComeDialog GREETING"}
+                                             : std::vector<std::string>{});
   }
   // Another menu runs no entry events.
   MainUserWindow::OpenedLog.clear();

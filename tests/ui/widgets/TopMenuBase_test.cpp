@@ -344,7 +344,7 @@ TEST_F(TopMenuBaseTest, TheOfferAndDayEventsRebuildOnlyTheRowsThatCarryThoseOffe
   struct Case {
     const char* name;
     Signal* event;
-    bool TopMenuBase::* use;
+    bool TopMenuBase::*use;
   } cases[] = {
       {"a special seller ends", &TopMenuSources::OnExpireInstant, &TopMenuBase::m_useSpecialSeller},
       {"the offers change", &TopMenuSources::OnRefreshInstant, &TopMenuBase::m_useSpecialSeller},
