@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "BenchRosters.h"
 #include "content/heroes/HeroManager.h"
 #include "core/Singleton.h"
 #include "engine/core/world.h"
@@ -36,18 +37,7 @@ bool BuildRoster() {
     row->SkeletonDataName = "Hero" + std::to_string(t);
   }
   if (!TableManager::Init(group).ok()) return false;
-  auto roster = MakeSharedList<Shared<ZKShare::Define::SHero>>();
-  for (int32_t i = 0; i < kHeroes; ++i) {
-    auto hero = std::make_shared<ZKShare::Define::SHero>();
-    hero->heroid = i + 1;
-    hero->tableid = 500 + (i * 7) % kTypes;
-    hero->grade = 1 + (i * 13) % 25;
-    hero->level = 1 + (i * 31) % 300;
-    hero->equips = MakeSharedList<Shared<ZKShare::Define::SEquip>>();
-    hero->equips->push_back(std::make_shared<ZKShare::Define::SEquip>());
-    roster->push_back(std::move(hero));
-  }
-  HeroManager::Instance()->SetHeroList(roster);
+  HeroManager::Instance()->SetHeroList(benchroster::CyclingRoster(kHeroes, 500, kTypes, true));
   return true;
 }
 

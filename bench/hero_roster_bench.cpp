@@ -22,13 +22,7 @@ constexpr int32_t kHeroes = 2000;
 // The registry of the hero types; false when it does not build.
 bool BuildTypes() {
   auto group = registrytest::MakeMinimalGroup();
-  for (int32_t t = 0; t < kTypes; ++t) {
-    auto row = registrytest::AddRow(group->UnitBaseTable);
-    row->Index = row->ID = 1000 + t;
-    row->UnitType = "HERO";
-    row->Enable = true;
-    row->FactionID = 1 + t % 6;
-  }
+  registrytest::AddHeroTypes(*group, 1000, kTypes);
   return TableManager::Init(group).ok();
 }
 

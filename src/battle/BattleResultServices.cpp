@@ -1,12 +1,14 @@
 // The finish requests of the battle modes through the network client's call table: each mode's
 // operation names its call, and the request record takes the fields it has from the battle's
-// finish request.
+// finish request. The campaign's finishes go through the campaign manager, which applies the
+// reply (progress, wallet, rewards) before the battle gets the gain.
 
 #include "battle/BattleResultServices.h"
 
 #include <string_view>
 
 #include "account/AccountManager.h"
+#include "content/campaign/StageManager.h"
 #include "net/NetworkManager.h"
 #include "net/protocol/ArenaRecords.h"
 #include "net/protocol/CampaignRecords.h"
@@ -82,6 +84,20 @@ void Call(const FinishRequest& r, ReplyHandler onReply, bool loading) {
   (NetworkManager::Instance()->*Send)(loading, Record<Req>(r), Answer<Res>(onReply), fail);
 }
 
+// A campaign finish through the campaign manager; the reply's record for the popup is the gain.
+template <auto Send>
+void CampaignFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
+  auto fail = [onReply](int32_t code) { Failed(onReply, code); };
+  (StageManager::Instance()->*Send)(
+      r.replay, r.statistics, r.powerAlly, r.hpmp,
+      [onReply](Shared<ZKShare::Define::SProperty> gain) {
+        FinishReply reply;
+        reply.record = std::move(gain);
+        if (onReply) onReply(reply);
+      },
+      fail);
+}
+
 struct Operation {
   std::string_view name;
   void (*send)(const FinishRequest&, ReplyHandler, bool);
@@ -90,9 +106,8 @@ struct Operation {
 
 namespace SP = ServerProtocol;
 constexpr Operation kOperations[] = {
-    {"StageManager::Send_CampaignFinish", &Call<SP::ReqCampaignFinish, SP::ResCampaignFinish, &NetworkManager::Send_FinishCampaign>, true},
-    {"StageManager::Send_HardCampaignFinish",
-     &Call<SP::ReqHardCampaignFinish, SP::ResHardCampaignFinish, &NetworkManager::Send_HardCampaignFinish>, true},
+    {"StageManager::Send_CampaignFinish", &CampaignFinish<&StageManager::Send_CampaignFinish>, true},
+    {"StageManager::Send_HardCampaignFinish", &CampaignFinish<&StageManager::Send_HardCampaignFinish>, true},
     {"StagetowerManager::Send_StageTowerEnd", &Call<SP::ReqTowerFinish, SP::ResTowerFinish, &NetworkManager::Send_FinishTower>, true},
     {"ArenaManager::Send_FinishArena", &Call<SP::ReqArenaFinish, SP::ResArenaFinish, &NetworkManager::Send_FinishArena>, false},
     {"ArenaManager::Send_FinishWorldArena",

@@ -49,7 +49,8 @@ class BattleResultServices {
     bool restarted = false;
     // The error filter's text key for the failure's code.
     std::string errorKey;
-    // The reply record (rewards, scores), kept for the popup.
+    // The reply record (rewards, scores), kept for the popup; a campaign finish keeps its gain
+    // (ZKShare::Define::SProperty), as the campaign manager applied the rest of the reply.
     std::shared_ptr<const void> record;
   };
   // Sends the request through the network client's call of its operation

@@ -1,8 +1,8 @@
 #pragma once
 // What the battle scene's initializer asks of the managers above it, answered by the client.
 // The roster questions are HeroManager's. A battle window with a template is shown on the Front
-// layer; the troop popups and the lobby's campaign window do not exist yet. Every window and
-// popup request is written to OpenedLog, and there is no campaign window and no main-menu event.
+// layer; the troop popups do not exist yet. Every window and popup request is written to
+// OpenedLog; the campaign window's place is the shown window's, and there is no main-menu event.
 
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "content/heroes/HeroManager.h"
 #include "engine/assets/templates.h"
 #include "engine/base/enum.h"
+#include "screens/campaign/CampainMainWindow.h"
 #include "ui/windows/GuiManager.h"
 
 class ClientBattleSceneServices final : public BattleSceneServices {
@@ -36,6 +37,11 @@ class ClientBattleSceneServices final : public BattleSceneServices {
   std::vector<Shared<ZKShare::Define::SHero>> FindIdleHeroListNoOverlapTableID() override {
     return HeroManager::Instance()->FindIdleHeroListNoOverlapTableID();
   }
-  std::optional<engine::ui::Vec2> GetCampainAnchoredPosition() override { return std::nullopt; }
+  std::optional<engine::ui::Vec2> GetCampainAnchoredPosition() override {
+    if (GuiManager::IsQuitting()) return std::nullopt;
+    const CampainMainWindow* campaign = GuiManager::Instance()->Find<CampainMainWindow>();
+    if (!campaign) return std::nullopt;
+    return campaign->GetAnchoredPosition();
+  }
   void SetMainMenuChangeHandler(std::function<void(bool)>) override {}
 };

@@ -1,32 +1,44 @@
 #include "boot/ClientServices.h"
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "account/AccountEnvironment.h"
 #include "account/AccountRequestHooks.h"
 #include "account/AccountServices.h"
 #include "account/StatusEnvironment.h"
 #include "battle/CharacterStat.h"
+#include "battle/CutIns.h"
 #include "battle/Helper_Hero.h"
+#include "battle/UnitTemplates.h"
 #include "battle/objects/EffectObjectTemplates.h"
-#include "battle/setup/BattleStageManager.h"
 #include "battle/presentation/ScreenEffectManager.h"
 #include "battle/presentation/effects/MainCameraManager.h"
-#include "battle/CutIns.h"
-#include "battle/UnitTemplates.h"
+#include "battle/setup/BattleStageManager.h"
 #include "boot/ClientBattleResultServices.h"
 #include "boot/ClientBattleSceneServices.h"
 #include "boot/ClientInGameServices.h"
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/loading/LoadTaskManager.h"
+#include "boot/loading/LoadTask_DirectingProcess.h"
+#include "boot/scenes/SceneChangeServices.h"
 #include "boot/startup/LogoScene.h"
 #include "boot/startup/RegionSelectPopup.h"
 #include "boot/startup/TermsPopup.h"
+#include "content/campaign/CampaignServices.h"
+#include "content/campaign/StageManager.h"
 #include "content/heroes/HeroServices.h"
 #include "content/items/ItemServices.h"
 #include "core/AssetBundleManager.h"
 #include "core/GameRestart.h"
 #include "core/Localize.h"
 #include "core/ResourceManager.h"
+#include "engine/base/enum.h"
+#include "engine/base/strings.h"
 #include "engine/core/world.h"
 #include "localization/LocalizeManager.h"
 #include "net/DefineManager.h"
@@ -39,14 +51,53 @@
 #include "screens/battle/statistics/BattleGraphPopup.h"
 #include "screens/battle/statistics/BattleGraphTemplates.h"
 #include "screens/battle/world/UnitStatusBar.h"
+#include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/items/RewardPopup.h"
+#include "screens/campaign/CampainMainWindow.h"
+#include "screens/campaign/StageInformationPopup.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/mercenary/MercenaryPopups.h"
 #include "screens/mail/MailPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/service/ServiceManager.h"
+#include "ui/widgets/CurrencyTopWindow.h"
+#include "ui/widgets/tooltips/TooltipKinds.h"
+#include "ui/widgets/tooltips/TooltipTargetUI.h"
+#include "ui/widgets/tooltips/TooltipTemplates.h"
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/GuiServices.h"
+
+namespace {
+
+// The campaign windows the scene changes reopen on the return from a battle: the lobby at a main
+// menu, and the stage popup with its records after a selected replay. False for another line.
+bool OpenCampaignWindow(const std::string& line) {
+  const std::vector<std::string> words = engine::split(line, ' ');
+  if (words.empty() || GuiManager::IsQuitting()) return false;
+  GuiManager* gui = GuiManager::Instance();
+  if (words[0] == "MainUserWindow::InitalizeMenu" && words.size() == 3) {
+    const MainMenuType* menu = engine::enum_table<MainMenuType>().find(words[1]);
+    if (!menu) return false;
+    if (auto* lobby = gui->Show<MainUserWindow>(GuiManager::ELayerType::Front, true)) {
+      lobby->InitalizeMenu(static_cast<int32_t>(*menu), words[2] == "events");
+    }
+    return true;
+  }
+  if (words[0] == "StageInformationPopup::InitView" && words.size() == 3) {
+    auto* popup = gui->Show<StageInformationPopup>(GuiManager::ELayerType::Front, true);
+    if (popup)
+      popup->InitView(engine::parse_int32(words[1]).value_or(0),
+                      engine::parse_int32(words[2]).value_or(0));
+    return true;
+  }
+  if (words[0] == "StageInformationPopup::OnClick_ChapterInfo") {
+    if (auto* popup = gui->Find<StageInformationPopup>()) popup->OnClick_ChapterInfo();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 namespace ClientServices {
 
@@ -58,6 +109,7 @@ void Install() {
   AccountServices::Install();
   HeroServices::Install();
   ItemServices::Install();
+  CampaignServices::Install();
   Battle::InstallCharacterStatServices();
   Battle::RegisterEffectObjectTemplates();
   // The battle set-up's scene change runs through the load-task pipeline; its toasts are the
@@ -69,6 +121,7 @@ void Install() {
   BattleSetupServices::ShowToast = [](const std::string& key) {
     if (!GuiManager::IsQuitting()) GuiManager::Instance()->ShowToastMessage(Localize::TextOrKey(key), 2.0f);
   };
+  HeroTroopPopup_New::InstallServices();
   StatusEnvironment::TotalPowerHero = [](const Shared<ZKShare::Define::SHero>& hero,
                                          const ZKShare::Define::SStatBonus& bonus, int32_t offset) {
     return Helper_Hero::GetTotalPowerHero(hero, std::make_shared<ZKShare::Define::SStatBonus>(bonus),
@@ -91,6 +144,39 @@ void Install() {
   MercenaryScreens::Register();
   RewardPopup::Register();
   MailPopup::Register();
+  // The tooltip views and the currency bar's entry are built in code; the item slots open their
+  // tooltips through the tooltip framework, which names factions and hero states in the language
+  // shown.
+  TooltipTemplates::Register();
+  CurrencyTopEntity::Register();
+  TooltipTargetUI::InstallItemSlotTooltips();
+  TooltipNames::FactionName = [](int32_t faction) {
+    return LocalizeManager::IsQuitting() ? std::string()
+                                         : LocalizeManager::Instance()->GetPropertyName(faction);
+  };
+  TooltipNames::HeroStateName = [](int32_t type) {
+    return LocalizeManager::IsQuitting() ? std::string()
+                                         : LocalizeManager::Instance()->GetHeroStateTypeName(type);
+  };
+  StageInformationPopup::Register();
+  CampainMainWindow::Register();
+  // The stage map's clear animation plays inside the load pipeline.
+  CampainMainWindow::PushDirecting = [](std::function<engine::Sequence()> directing) {
+    if (!LoadTaskManager::BeginPush()) return false;
+    LoadTaskManager::PushTask(std::make_unique<LoadTask_DirectingProcess>());
+    LoadTask_DirectingProcess::OnQueueDirectingProcessEvent.push_back(std::move(directing));
+    LoadTaskManager::EndPush(LoadPageType::LoadPage_DirectingProcessNotFinishEvent);
+    return true;
+  };
+  // The return from a battle reopens the lobby and, after a selected replay, the stage popup.
+  SceneChangeServices& sceneChange = SceneChangeServices::Get();
+  sceneChange.LastPopupStage = [] {
+    const TableData::TableData_Stage& row = StageManager::Instance()->LastestPopupStageData;
+    return std::pair{row.ChapterID, row.StageID};
+  };
+  sceneChange.Open = [logged = sceneChange.Open](std::string line) {
+    if (!OpenCampaignWindow(line) && logged) logged(std::move(line));
+  };
   ScreenEffectManager::InstallShakeHandler();
   LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
   // The named pools hang under the game manager's object, and go with it on a restart.

@@ -14,6 +14,9 @@ struct PathData {
   float X = 0.0f;
   float Y = 0.0f;
   float Offset = 0.0f;
+
+  // The point's scale: Offset, or 1 when it is 0 or less.
+  float GetScaleOffset() const { return Offset > 0.0f ? Offset : 1.0f; }
 };
 
 class PathGroup {

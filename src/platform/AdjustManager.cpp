@@ -1,6 +1,7 @@
 #include "platform/AdjustManager.h"
 
 #include "account/AccountEnvironment.h"
+#include "content/campaign/CampaignHooks.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "model/DataStorage/PrefsManager.h"
@@ -142,5 +143,8 @@ void AdjustManager::InstallHooks() {
   };
   AccountEnvironment::EventLogin = [] {
     if (!IsQuitting()) Instance()->Event_Login();
+  };
+  CampaignHooks::EventStageClear = [](const std::string& progress) {
+    if (!IsQuitting()) Instance()->Event_StageClear(progress);
   };
 }

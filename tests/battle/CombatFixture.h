@@ -213,6 +213,12 @@ class CombatFixture : public battletest::BattleFixture {
     u->PositionNumber = slot;
     return u;
   }
+  // A hit of the attack type that is never dodged (every other field 0).
+  static Battle::StatTransfer SureHit(Battle::AttackType type, float damage) {
+    Battle::StatTransfer st(type, damage, 0.0f, Battle::Hit_WpnType::NONE);
+    st.ACC = 1000.0f;
+    return st;
+  }
   // The battle step time, in seconds.
   static void StepSeconds(float s) { InGameController::DeltaTimeMult = s / Battle::Constants::DELTA_TIME_REAL; }
   // The next unit draw of the battle generator, the generator left as it was.

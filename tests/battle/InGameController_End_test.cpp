@@ -16,14 +16,15 @@
 #include "battle/BattleSettings.h"
 #include "battle/InGameController.h"
 #include "battle/RecordingBattleResultServices.h"
+#include "content/mercenary/MercenaryManager.h"
 #include "engine/base/log.h"
 #include "engine/io/http.h"
 #include "model/DataStorage/DataAreas.h"
 #include "net/DefineManager.h"
 #include "net/GameServer.h"
 #include "net/NetworkManager.h"
-#include "net/protocol/AccountRecords.h"
 #include "net/RecordingNetworkUi.h"
+#include "net/protocol/AccountRecords.h"
 
 namespace {
 
@@ -419,6 +420,12 @@ class FinishThroughNetwork : public BattleEnd {
       return t;
     };
     NetworkManager::Instance()->HttpClient();
+    // The first data after login made the lending manager, whose start fetches its entries; the
+    // campaign finish's reply hands it the mercenary counts.
+    transport->on(Method::Get, "/Mercenary/LendList").reply(200, R"({"result":0})");
+    MercenaryManager::Instance();
+    for (int frame = 0; frame < 3; ++frame) world().tick();
+    transport->clear_requests();
     engine::log::set_echo(false);
     result.throughNetwork = true;
   }

@@ -148,6 +148,10 @@ def main():
     for i, text in enumerate(["mail_title", "mail_title;reward_gold", "mail_title;;b;", ";;;", "",
                               "a;\u00e9;\xff"]):
         write("mail_texts", f"text{i}", text)
+    for name, text in [("progress0", "3-5"), ("progress1", "12-3"), ("empty", ""), ("nodash", "7"),
+                       ("words", "a-b"), ("three", "4-5-6"), ("outofrange", "-2147483649-99999999999"),
+                       ("blanks", " 3 - 4 ")]:
+        write("campaign_progress", name, text)
     for i, text in enumerate(["2024-03-01T12:34:56", "2024/03/01 12:34", "0001-01-01",
                               "9999-12-31T23:59:59.9999999", "2024-02-29T00:00:00.5Z"]):
         write("datetime", f"text{i}", text + "\0\0\0\0\0\0\0\1" + "\0" * 8)
@@ -176,6 +180,9 @@ def main():
                               "[\"a\",\"b\"]", "1;2;x;;4"]):
         write("text_fields", f"text{i}", bytes([i % 5 if i < 4 else (2 if i < 6 else i - 3)])
               + text.encode())
+    # Troop presets' heroes: unowned, padded, unreadable and repeated items.
+    for i, text in enumerate(["12;0;5;05;x;4294967308", "5;12;5; 5;"]):
+        write("text_fields", f"troop{i}", b"\x02" + text.encode())
 
     # Animation sync files: version, record count, then records (strings with a 7-bit varint
     # length, little-endian floats), padded to the 64-byte minimum.

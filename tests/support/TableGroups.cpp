@@ -67,4 +67,27 @@ Files GroupFiles(const TableData::TableGroup& group) {
   return files;
 }
 
+void AddHeroTypes(TableData::TableGroup& group, int32_t first, int32_t count) {
+  for (int32_t t = 0; t < count; ++t) {
+    auto row = AddRow(group.UnitBaseTable);
+    row->Index = row->ID = first + t;
+    row->UnitType = "HERO";
+    row->Enable = true;
+    row->FactionID = 1 + t % 6;
+  }
+}
+
+void AddTwoFactionBuffRows(TableData::TableGroup& group) {
+  auto same = AddRow(group.FactionBuffTable);
+  same->CondType = "SAMEFACTION";
+  same->CondNum1 = 2;
+  same->Buff1_Stat = "ATK";
+  same->Buff1_ID = 84;
+  auto dark = AddRow(group.FactionBuffTable);
+  dark->CondType = "DARKFACTION";
+  dark->CondNum1 = 1;
+  dark->Buff1_Stat = "DEF";
+  dark->Buff1_ID = 88;
+}
+
 }  // namespace registrytest

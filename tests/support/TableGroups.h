@@ -36,6 +36,14 @@ Shared<TableData::TableGroup> MakeEmptyGroup();
 // gacha row (their highest number is a derived value).
 Shared<TableData::TableGroup> MakeMinimalGroup();
 
+// Enabled hero unit rows `first` to `first + count - 1`, of the factions 1 to 6 in turn (type t of
+// faction 1 + t mod 6, t counted from 0).
+void AddHeroTypes(TableData::TableGroup& group, int32_t first, int32_t count);
+
+// Two faction-buff rows: two heroes of one element faction give buff 84 (its text key
+// "factionbuff_16", stat icon ATK), one dark hero buff 88 ("factionbuff_5", DEF).
+void AddTwoFactionBuffRows(TableData::TableGroup& group);
+
 // Every loader of the group as the file that reads back as its rows: (file name, text), in
 // creation order. A loader the group lacks has no file.
 std::vector<std::pair<std::string, std::string>> GroupFiles(const TableData::TableGroup& group);

@@ -1,30 +1,26 @@
 #pragma once
 // The buff kinds, one class per effect kind (a few kinds share a class), and the factory that
 // makes the object of a kind. Each kind's behaviour is written with its family (the stat,
-// modifier and marker kinds in Buff_StatModifier.h, the control kinds in Buff_Control.h); a kind
-// listed below has none yet: it is a Buff_Base that only marks the unit for the code asking for
-// its effect kind.
+// modifier and marker kinds in Buff_StatModifier.h, the control kinds in Buff_Control.h, the
+// over-time kinds in Buff_DOT.h, the shield, reflection and sacrifice kinds in Buff_Shield.h, the
+// triggered, release and stack kinds in Buff_Trigger.h); a kind listed below has none yet: it is
+// a Buff_Base that only marks the unit for the code asking for its effect kind.
 
 #include <memory>
 
 #include "battle/buff/Buff_Base.h"
 #include "battle/buff/Buff_Control.h"
+#include "battle/buff/Buff_DOT.h"
+#include "battle/buff/Buff_Shield.h"
 #include "battle/buff/Buff_StatModifier.h"
+#include "battle/buff/Buff_Trigger.h"
 #include "model/battle/SkillEnums.h"
 
 #define ZK_BUFF_CLASSES(X)                                                                       \
-  X(Buff_ChangeBuff) X(Buff_Shield) X(Buff_Shield_Slime) X(Buff_Shield_Baba)                     \
-  X(Buff_Shield_BABA_SIG) X(Buff_Shield_RDRAGON_SIG) X(Buff_Shield_FIANCE_SIG)                   \
-  X(Buff_Shield_Amount_Param0) X(Buff_AddBuff_LessHP) X(Buff_Addbuff_Hit) X(Buff_AddbuffAttack)  \
-  X(Buff_AddbuffCritical) X(Buff_Addbuff_Dodge) X(Buff_AddBuff_Renew_P2) X(Buff_AddMP)           \
-  X(Buff_ReleaseDamage_Magic) X(Buff_ReleaseBuff) X(Buff_ReleaseBuff_P2)                         \
-  X(Buff_ReleaseBuff_Caster) X(Buff_ReleaseBuff_Removed) X(Buff_ReleaseBuff_Removed_P2)          \
-  X(Buff_Release_AddMP) X(Buff_Release_AddMP_P2) X(Buff_ReleaseDeath) X(Buff_Redhood)            \
-  X(Buff_Redhood_Blood) X(Buff_Flower_Provoke_Target) X(Buff_Renew_Kill) X(Buff_DOT_Damage)      \
-  X(Buff_DOT_Damage_PerHP) X(Buff_DOT_Damage_PerHP_P2) X(Buff_DOT_MP) X(Buff_DOT_MP_P3)          \
-  X(Buff_Blood) X(Buff_Blood_PerHP) X(Buff_Burn) X(Buff_Stack_Add) X(Buff_Stack_Change)          \
-  X(Buff_Reflection) X(Buff_Sacrifice) X(Buff_Boss_Stack_Guild) X(Buff_Pirate)                   \
-  X(Buff_Gambler_Card) X(Buff_Baba_DOT_Heal) X(Buff_Ladydeath_Debuff) X(Buff_LADYDEATH_Horror)   \
+  X(Buff_Shield_Slime) X(Buff_Shield_Baba) X(Buff_Shield_BABA_SIG) X(Buff_Shield_RDRAGON_SIG)    \
+  X(Buff_Shield_FIANCE_SIG) X(Buff_Redhood) X(Buff_Redhood_Blood)                                \
+  X(Buff_Flower_Provoke_Target) X(Buff_Boss_Stack_Guild) X(Buff_Pirate) X(Buff_Gambler_Card)     \
+  X(Buff_Baba_DOT_Heal) X(Buff_Ladydeath_Debuff) X(Buff_LADYDEATH_Horror)                        \
   X(Buff_Darkelf_Blood) X(Buff_Darkelf_Mark) X(Buff_Darkelf_Bind) X(Buff_Cook_DotHeal)           \
   X(Buff_Cook_Food) X(Buff_Fiance_Reflection) X(Buff_Fiance_SIG_Reflection)                      \
   X(Buff_Rabbit_Critical) X(Buff_RABBIT_SIG_Invisible) X(Buff_Swordcat_Dodge)                    \

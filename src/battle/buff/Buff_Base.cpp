@@ -49,6 +49,10 @@ void Buff_Base::Remove() {
   if (CharacterBase* owner = Owner.get()) owner->RemoveBuff(this, true, false, true);
 }
 
+void Buff_Base::RemoveNotByUpdate() {
+  if (CharacterBase* owner = Owner.get()) owner->RemoveBuff(this, true, false, false);
+}
+
 void Buff_Base::RemoveInit(bool bUpdateRemove) {
   CharacterBase* owner = Owner.get();
   if (owner == nullptr) return;

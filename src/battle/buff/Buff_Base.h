@@ -16,6 +16,7 @@
 #include "battle/BattleValues.h"
 #include "core/Utils.h"
 #include "engine/base/enum.h"
+#include "engine/base/numeric.h"
 #include "engine/core/object.h"
 #include "model/battle/BattleEnums.h"
 #include "model/battle/SkillEnums.h"
@@ -83,6 +84,9 @@ class Buff_Base {
 
   // Asks the owner to remove this object's whole container, as by update (time or skill end).
   void Remove();
+  // Asks the owner to remove this object's whole container at once, forced and not by update
+  // (a shield that broke, a stack that turned into another buff).
+  void RemoveNotByUpdate();
   // Raises the owner's removal events, clears flags and kind, then RemoveInitChild and the last
   // step of the removal. Nothing once the owner is gone.
   void RemoveInit(bool bUpdateRemove);
@@ -100,6 +104,8 @@ class Buff_Base {
   int32_t SkillID() const;
   // The row's Param1 to Param4 (n = 1 to 4); 0 without a row.
   float RowParam(int n) const;
+  // The row's parameter n truncated to an integer (ids and mana amounts).
+  int32_t RowParamInt(int n) const { return engine::trunc_to_int32(RowParam(n)); }
   float CurrentCoolTime() const;
   // The owner's stack count of this object's id.
   int32_t m_nBuffCount() const;

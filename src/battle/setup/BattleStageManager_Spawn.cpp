@@ -201,8 +201,7 @@ void BattleStageManager::ApplyStageRowToEnemies(const TableData::TableData_Stage
 
 SpawnList BattleStageManager::SetEnemyUnitSpawnInfoListWithStageData(GameModeType mode, bool rebuild) {
   if (mode == GameModeType::IDLE) {
-    const TableData::TableData_Stage* stage = StageManager::Instance()->GetCurrentStage();
-    const TableData::TableData_Stageidle* idle = stage ? TableManager::Idle::Find(stage->Index) : nullptr;
+    const TableData::TableData_Stageidle* idle = StageManager::Instance()->GetCurrentStageIdle();
     CurrentStageData = idle ? TableManager::GetStageBattle(idle->StageBattle) : nullptr;
   }
   if (!CurrentStageData) return nullptr;

@@ -73,3 +73,8 @@ void ArenaManager::Send_ReplayArena(
         Call(callback, res);
       });
 }
+
+bool ArenaManager::IsPossiableBlindSystem() const {
+  return nWorldArenaTier >= TableManager::WorldArena::GetConfigInt(
+                                TableManager::WorldArena::WorldArenaConfigKey::WorldArenaUnitHideTier);
+}

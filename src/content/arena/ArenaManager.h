@@ -74,6 +74,24 @@ class ArenaManager : public Singleton::Data::SingletonData<ArenaManager> {
   static int64_t DeckPower(const std::vector<int32_t>& deck);
 
   int32_t GetWorldArenaTier() const { return nWorldArenaTier; }
+
+  // ---- Hidden heroes of the world-arena defence deck ----
+  // Per defence place 1 when its hero is hidden, else 0, as stored; and the pending flags of the
+  // deck being edited (first filled from the stored ones).
+  std::vector<int32_t> m_liWorldArenaBlind;
+  std::vector<int32_t> m_liTmpWorldArenaBlind;
+  // The stored flags; five zeros when none are stored.
+  std::vector<int32_t> GetWorldArenaBlind() const {
+    return m_liWorldArenaBlind.empty() ? std::vector<int32_t>(5, 0) : m_liWorldArenaBlind;
+  }
+  // Writes the pending flag of the place; ignored for a place beyond the list.
+  void SetTmpWorldArenaBlind(int32_t index, bool blind) {
+    if (m_liTmpWorldArenaBlind.empty()) m_liTmpWorldArenaBlind = GetWorldArenaBlind();
+    if (index < 0 || static_cast<size_t>(index) >= m_liTmpWorldArenaBlind.size()) return;
+    m_liTmpWorldArenaBlind[static_cast<size_t>(index)] = blind ? 1 : 0;
+  }
+  // Whether the player's world-arena tier allows hiding heroes (WorldArenaUnitHideTier).
+  bool IsPossiableBlindSystem() const;
   // The opponent's five blind flags; five zeros for an opponent whose heroes are not hidden.
   std::vector<int32_t> GetWorldArenaTargetBlind(int64_t playerid) const {
     auto it = m_dicWorldArenaTargetBlind.find(playerid);

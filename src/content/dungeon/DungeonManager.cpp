@@ -30,3 +30,10 @@ void DungeonManager::Send_BattleBegin(std::string heroids,
                             Call(callback, res);
                           });
 }
+
+const ConditionHeroData* DungeonManager::FindConditionHero(int32_t heroID) const {
+  for (const ConditionHeroData& entry : m_dungeonHeroList) {
+    if (entry.hero && entry.hero->heroid == heroID) return &entry;
+  }
+  return nullptr;
+}

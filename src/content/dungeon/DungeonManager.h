@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "engine/base/shared.h"
+#include "model/HeroClientRecords.h"
 #include "model/define/HeroRecords.h"
 #include "net/protocol/DungeonRecords.h"
 #include "tables/rows/DungeonTables.h"
@@ -22,6 +24,19 @@ class DungeonManager : public Singleton::Data::SingletonData<DungeonManager> {
   Shared<ZKShare::Define::SDungeonBuff> m_CurrentBuff;
   // The two sides of the last begin reply.
   SharedList<Shared<ZKShare::Define::SConditionHero>> m_lisMyHeroes, m_lisVsHeroes;
+  // The heroes carried through the dungeon with their condition (own heroes and mates).
+  std::vector<ConditionHeroData> m_dungeonHeroList;
+
+  // The carried hero's condition record, or none.
+  const ConditionHeroData* FindConditionHero(int32_t heroID) const;
+  // The carried hero's record, or none.
+  Shared<ZKShare::Define::SHero> FindSHero(int32_t heroID) const {
+    const ConditionHeroData* found = FindConditionHero(heroID);
+    return found ? found->hero : nullptr;
+  }
+  // Whether the carried hero may fight: not below 1 percent HP. (The dungeon board's jail and
+  // faction walls, which also hold heroes back, come with the board.)
+  bool IsUseUnit(const ConditionHeroData& hero) const { return hero.GetHpPercent100() >= 1.0f; }
 
   // The group's additions in percent; 100 without a group.
   int32_t GetMonsterAddHP() const { return m_CurrentGroup ? m_CurrentGroup->MonsterAddHP : 100; }

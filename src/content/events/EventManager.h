@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "core/Singleton.h"
 #include "engine/base/shared.h"
+#include "model/define/ContentRecords.h"
 #include "net/protocol/EventRecords.h"
 #include "tables/rows/EventBossTables.h"
 
@@ -18,6 +20,13 @@ class EventManager : public Singleton::Data::SingletonData<EventManager> {
   // The reward step of the current event boss's reward group for a total damage
   // (TableData::GetEventBossRewardStep); kept until the next call; none without steps.
   const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(int64_t damage);
+
+  // The passes the player holds; a campaign or tower finish that unlocks one adds it.
+  SharedList<Shared<ZKShare::Define::SPass>> m_passList =
+      MakeSharedList<Shared<ZKShare::Define::SPass>>();
+  void AddPass(Shared<ZKShare::Define::SPass> pass) {
+    if (pass) m_passList->push_back(std::move(pass));
+  }
 
   // Event/Begin with the current boss and the troop's hero-id text; the callback gets the reply.
   void Send_BossBegin(std::string heroids,
@@ -31,5 +40,5 @@ class EventManager : public Singleton::Data::SingletonData<EventManager> {
   Shared<const TableData::TableData_Eventbossreward> m_BossRewardStep;
 
   bool InitInstance() override { return true; }
-  void ReleaseInstance() override {}
+  void ReleaseInstance() override { m_passList = MakeSharedList<Shared<ZKShare::Define::SPass>>(); }
 };

@@ -3,15 +3,29 @@
 
 #include "content/guild/GuildManager.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
+#include "account/AccountManager.h"
 #include "content/ContentRequests.h"
 #include "tables/registry/Guild.h"
 #include "tables/rows/GuildTables.h"
 
 namespace Proto = ServerProtocol;
 using namespace ContentRequests;  // Net, Account, Call, ApplyAssets
+
+bool GuildManager::IsHaveGuild() const {
+  return m_GuildInfo != nullptr || AccountManager::Instance()->GetUserData().guildid > 0;
+}
+
+int32_t GuildManager::GetLeftExp() const {
+  if (!m_GuildInfo) return 0;
+  const TableData::TableData_Guildlevel* row =
+      TableManager::Guild::GuildLevel::Find(m_GuildInfo->level);
+  if (!row) return 0;
+  return std::max(0, row->GuildPointLvUp - m_GuildInfo->exp);
+}
 
 SharedList<Shared<ZKShare::Define::SStatBonusHero>> GuildManager::GetCurrentMostHeroList(
     ZKShare::Define::GuildWarPosition position) const {

@@ -27,6 +27,11 @@ class GuildManager : public Singleton::Data::SingletonData<GuildManager> {
   int32_t HuntingRewardID = 0;
   // The stat-bonus heroes of the guild's war formation: attacking positions and the others.
   SharedList<Shared<ZKShare::Define::SStatBonusHero>> m_lisMostHeroAttack, m_lisMostHeroDefense;
+  // The guild record and the player's own member record of the last guild entry; none before.
+  Shared<ZKShare::Define::SGuild> m_GuildInfo;
+  Shared<ZKShare::Define::SGuildMember> m_MyMemberInfo;
+  // The player's guild points of the day (the entry reply's todaypoint).
+  int32_t m_dailyPoint = 0;
 
   // The hunting reward row of the selected boss's reward group for a total damage
   // (TableData::FindHuntingRewardStep); kept until the next call; none without rows.
@@ -36,6 +41,16 @@ class GuildManager : public Singleton::Data::SingletonData<GuildManager> {
   int32_t GetGuildLevel() const { return m_nGuildLevel; }
   int32_t GetGuildEmblemIndex() const { return m_nEmblemIndex; }
   int32_t GetGuildFrameIndex() const { return m_nFrameIndex; }
+  // The account has a guild id or a guild record is loaded.
+  bool IsHaveGuild() const;
+  // The guild's spendable points and its experience of the day; 0 without a guild record.
+  int32_t GetConsumeGuildPoint() const { return m_GuildInfo ? m_GuildInfo->point : 0; }
+  int32_t GetDailyEarnGuildPoint() const { return m_GuildInfo ? m_GuildInfo->todayexp : 0; }
+  // The points of the player's own member record; 0 without one.
+  int32_t GetWeeklyEarnGuildPoint() const { return m_MyMemberInfo ? m_MyMemberInfo->point : 0; }
+  // The experience still needed for the next level (the level row's GuildPointLvUp less the
+  // guild's experience), never below 0; 0 without a guild record or level row.
+  int32_t GetLeftExp() const;
   // The list of the attacking positions (AttackCaptain, Attacker) or of the others.
   SharedList<Shared<ZKShare::Define::SStatBonusHero>> GetCurrentMostHeroList(
       ZKShare::Define::GuildWarPosition position) const;

@@ -36,6 +36,16 @@ Press& press_state() {
   return p;
 }
 
+// Every press of the primary pointer so far, and where the last one went down.
+struct PressRecord {
+  int64_t count = 0;
+  Vec2 point;
+};
+PressRecord& press_record() {
+  static PressRecord r;
+  return r;
+}
+
 template <class H>
 Component* handler_above(SceneObject* from) {
   for (SceneObject* o = from; o; o = o->parent()) {
@@ -78,6 +88,8 @@ Graphic* raycast(Vec2 point) {
 }
 
 void pointer_press(Vec2 point) {
+  press_record().count += 1;
+  press_record().point = point;
   Press& p = press_state();
   p = Press{};
   Graphic* hit = raycast(point);
@@ -165,6 +177,9 @@ void pointer_move(Vec2 point) {
 float drag_threshold() { return drag_threshold_state(); }
 void set_drag_threshold(float units) { drag_threshold_state() = units; }
 const PointerEvent& current_pointer_event() { return press_state().event; }
+bool pointer_held() { return press_state().held; }
+int64_t pointer_press_count() { return press_record().count; }
+Vec2 last_press_point() { return press_record().point; }
 
 SceneObject* selected_object() { return selected_state().get(); }
 void set_selected_object(SceneObject* obj) { selected_state() = Ref<SceneObject>(obj); }

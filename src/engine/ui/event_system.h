@@ -17,6 +17,7 @@
 // graphic hears once when the pointer leaves its object (no longer over it or its children).
 // On press, the selected object becomes the pressed interactable control, else none.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,12 @@ float drag_threshold();
 void set_drag_threshold(float units);
 // The last notification of the current (or last) press.
 const PointerEvent& current_pointer_event();
+// A press on a graphic is held (not yet released).
+bool pointer_held();
+// The presses of the primary pointer so far (on a graphic or not), and where the last one went
+// down: a widget that waits for a press elsewhere compares the count between frames.
+int64_t pointer_press_count();
+Vec2 last_press_point();
 
 // The selected object of the event system; none when it was destroyed.
 SceneObject* selected_object();

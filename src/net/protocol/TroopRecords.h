@@ -4,6 +4,8 @@
 // (a 64-bit id); its heroes travel as one slot list text (TroopHeroIds).
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -96,6 +98,20 @@ std::string TroopHeroIds(std::span<const int32_t> slotheroids);
 // The hero ids of a preset's `heroids` slot by slot; an empty item, or one that is not a number,
 // is an empty slot (0). "" holds no slot.
 std::vector<int32_t> ReadTroopHeroIds(std::string_view heroids);
+
+// The form in which two presets' `heroids` are compared: the text split at ";" with its empty
+// items kept, each item replaced by its hero id when it is a decimal 32-bit integer for which
+// `owned` holds, else by "0", joined by ";". "12;;5;;" and "12;0;5;0;0" both give "12;0;5;0;0"
+// when heroes 12 and 5 are owned; the empty text is one empty item ("0").
+std::string NormalizedTroopHeroIds(std::string_view heroids,
+                                   const std::function<bool(int32_t)>& owned);
+
+// A preset's `heroids` after the hero left the roster: every item that is exactly the hero id's
+// decimal text becomes "0", the other items stay as they are. None when no item names the hero.
+std::optional<std::string> TroopHeroIdsWithout(std::string_view heroids, int32_t heroid);
+
+// Whether any item of the text is something else than "0" or empty.
+bool TroopHeroIdsHoldAny(std::string_view heroids);
 
 // ---- Replies ------------------------------------------------------------------------------------
 

@@ -2,7 +2,7 @@
 // What the lobby's side buttons, its start and its entry events read and ask of the feature
 // managers that have not landed yet: each manager installs its query or request when it starts.
 // Until then a query gives the neutral answer (no guild war, no event boss, no roulette, no
-// tutorial ready, the next stage in the same chapter) and a request never replies, so its button
+// tutorial ready) and a request never replies, so its button
 // does nothing.
 
 #include <cstdint>
@@ -39,9 +39,6 @@ inline std::function<bool()> EventBossExpired;
 inline std::function<void(std::function<void()>)> EventEnter;
 // EventManager::IsShowRouletteMainBanner: the lobby shows the roulette button.
 inline std::function<bool()> RouletteShown;
-
-// StageManager::IsAnotherChapter: the next stage lies in another chapter.
-inline std::function<bool()> IsAnotherChapter;
 
 // QuestManager::FindCacheQuestGroupID with QuestPackage::GetTitle: the localized title of the
 // first quest package of a quest group; empty without one.

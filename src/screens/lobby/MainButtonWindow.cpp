@@ -7,11 +7,14 @@
 #include "account/TimeEventManager.h"
 #include "battle/InGameController.h"
 #include "battle/presentation/effects/MainCameraManager.h"
+#include "battle/setup/BattleStageManager.h"
+#include "content/campaign/StageManager.h"
 #include "core/TimeManager.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "model/DefineAccount.h"
 #include "platform/DravManager.h"
+#include "screens/campaign/StageInformationPopup.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/shop/BuyConfirmPopup.h"
@@ -43,6 +46,16 @@ engine::Signal<>* ExitEventOf(MainMenuType type) {
     default:
       return nullptr;
   }
+}
+
+// Whether the chapter's row of the difficulty exists and is enabled.
+bool ChapterEnabled(bool hard, int32_t chapter) {
+  if (hard) {
+    const TableData::TableData_Hardchapter* row = TableManager::FindHardChapterTable(chapter);
+    return row && row->Enable;
+  }
+  const TableData::TableData_Chapter* row = TableManager::FindChapterTable(chapter);
+  return row && row->Enable;
 }
 
 }  // namespace
@@ -83,6 +96,7 @@ void MainButtonWindow::on_enable() {
   TimeEventManager::OnDailyChange.add<&MainButtonWindow::HandlerDailyChange>(this);
   LobbySources::OnChangeGuild.remove(this, &MainButtonWindow::HandlerCheckGuildWarIcon);
   LobbySources::OnChangeGuild.add<&MainButtonWindow::HandlerCheckGuildWarIcon>(this);
+  RefreshBattleButton();
   RedDotManager::Refresh(RedDotType::QUEST);
   SetActive(m_Leaflet, ServiceManager::Instance()->CheckUseImageBanner());
   SetGuildWarView();
@@ -198,6 +212,53 @@ void MainButtonWindow::EasterEgg(int32_t type) {
   m_QueueCode.push_back(type);
   while (m_QueueCode.size() > m_DetachCode.size()) m_QueueCode.pop_front();
   if (std::ranges::equal(m_QueueCode, m_DetachCode)) DravManager::Instance()->TryDetach();
+}
+
+void MainButtonWindow::RefreshBattleButton() {
+  StageManager* stages = StageManager::Instance();
+  const bool hard = stages->IsDifficultHard();
+  SetActive(m_BattleBtn, !hard);
+  SetActive(m_BattleHardBtn, hard);
+  const char* caption =
+      stages->IsAnotherChapter() ? "ui_localize_nextchapter" : "ui_localize_battlestart";
+  for (const auto& text : {m_BattleBtnText, m_BattleHardBtnText}) {
+    if (LocalizeString* t = text.get()) t->SetLocaleKey(caption);
+  }
+}
+
+void MainButtonWindow::HandlerChangeChapter() {
+  RefreshBattleButton();
+  StageManager::Instance()->LastJoinStage = 1;
+}
+
+void MainButtonWindow::OnClick_Battle() {
+  StageManager& stages = *StageManager::Instance();
+  if (stages.IsAnotherChapter()) {
+    PopupTemplates::PlayUiSound(ButtonSound::Btn_Normal);
+    // The next chapter is the progress chapter; a chapter without an enabled row ends the
+    // campaign.
+    const int32_t chapter = stages.GetCurrentChapterNumber();
+    if (ChapterEnabled(stages.IsDifficultHard(), chapter)) {
+      LobbyOpenLater("WorldmapPopup", false);
+    } else {
+      GuiManager::Instance()->ShowMessageBox(
+          GuiManager::ELayerType::Front, nullptr, false, true,
+          {"ui_localize_alarm", "ui_localize_last_chapter_clear"});
+    }
+    return;
+  }
+  if (stages.GetCurrentStage()->InfoView) {
+    if (auto* popup = GuiManager::Instance()->Show<StageInformationPopup>(
+            GuiManager::ELayerType::Front, true)) {
+      popup->InitView(stages.GetCurrentChapterNumber(), stages.GetCurrentStageNumber());
+    }
+    return;
+  }
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Battle_Start);
+  BattleStageManager::Instance()->GoToBattleSceneForStage(
+      Battle::GameModeType::CAMPAIN, stages.IsDifficultHard()
+                                         ? stages.GetCurrentHardStageBattleID()
+                                         : stages.GetCurrentNormalStageBattleID());
 }
 
 void MainButtonWindow::OnClick_IdleReward(bool isFast) {

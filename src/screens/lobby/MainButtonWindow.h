@@ -16,6 +16,7 @@
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "ui/helpers/MainMenuType.h"
+#include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/TopMenuBase.h"
 
 class AtlasImage;
@@ -74,6 +75,11 @@ class MainButtonWindow : public engine::Component {
   engine::Ref<LocalizeString> m_EventBossTitle;
   engine::Ref<engine::SceneObject> m_EventRoulette;
   engine::Ref<GuiBase> m_CurMenu;
+  // The campaign's battle buttons of normal and hard mode, each with its caption.
+  engine::Ref<engine::SceneObject> m_BattleBtn;
+  engine::Ref<engine::SceneObject> m_BattleHardBtn;
+  engine::Ref<LocalizeString> m_BattleBtnText;
+  engine::Ref<LocalizeString> m_BattleHardBtnText;
   MainMenuType m_eMenuType = MainMenuType::None;
   std::deque<int32_t> m_QueueCode;
 
@@ -105,6 +111,14 @@ class MainButtonWindow : public engine::Component {
   void OnClick_Ads();
   // Hidden without a boss event; otherwise shown while the boss plays, with its icon and title.
   void SetEventBossView();
+  // In another chapter: the world map toward the next chapter (a message when the campaign has
+  // no next chapter); else the current stage's information popup when it shows one; else its
+  // battle.
+  void OnClick_Battle();
+  // The button of the difficulty played, captioned for the next chapter or the battle.
+  void RefreshBattleButton();
+  // The next chapter was chosen: the button is refreshed and the map starts at its first stage.
+  void HandlerChangeChapter();
 
  protected:
   void on_enable() override;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "account/TimeEventManager.h"
+#include "content/campaign/StageManager.h"
 #include "core/Localize.h"
 #include "model/ContentType.h"
 #include "screens/lobby/LobbyHubWindows.h"
@@ -48,7 +49,7 @@ std::vector<std::string> LockedHouseTexts() {
 void MainButtonWindow::OnClick_Profile() { LobbyOpenLater("OptionPopup", false); }
 
 void MainButtonWindow::OnClick_WorldMap() {
-  const bool next = Hooks::Value(LobbySources::IsAnotherChapter, false);
+  const bool next = StageManager::Instance()->IsAnotherChapter();
   LobbyOpenLater("WorldmapPopup", true, false,
                  std::string("WorldmapPopup::InitializePopup ") +
                      (next ? "next-chapter" : "not-next-chapter") + " world-boss");

@@ -118,6 +118,18 @@ void BuildSideButtons(engine::SceneObject& parent, MainButtonWindow& panel) {
   panel.m_EventBossTitle = PopupTemplates::Label(*boss, "Title", {0, -50}, {120, 30});
 }
 
+// The campaign's battle button of each difficulty, with its caption.
+void BuildBattleButtons(engine::SceneObject& parent, MainButtonWindow& panel) {
+  for (bool hard : {false, true}) {
+    LocalizeString* label = nullptr;
+    engine::ui::Button* button =
+        PopupTemplates::ButtonWithLabel(parent, hard ? "BattleHard" : "Battle", {0, -300}, &label);
+    button->on_click.add(&panel, &MainButtonWindow::OnClick_Battle);
+    (hard ? panel.m_BattleHardBtn : panel.m_BattleBtn) = &button->object();
+    (hard ? panel.m_BattleHardBtnText : panel.m_BattleBtnText) = label;
+  }
+}
+
 // One top-bar button: icon, badge, title, countdown box and hot mark.
 engine::SceneObject* BuildTopMenuButton(engine::SceneObject& parent) {
   engine::SceneObject* obj = engine::create_object("Menu", &parent);
@@ -189,6 +201,7 @@ void BuildLobby(engine::SceneObject& root) {
   engine::SceneObject* campain = Part(*bottom, "Campain");
   panel->m_BottomCampainParent = campain;
   BuildIdleButtons(*campain, *panel);
+  BuildBattleButtons(*campain, *panel);
   panel->m_BottomMainParent = Part(*bottom, "Main");
   BuildSideButtons(*Part(*panel->m_BottomMainParent, "Side"), *panel);
   BuildBottomRow(*Part(*bottom, "Menus"), *panel);
@@ -229,6 +242,10 @@ void MainUserWindow::InitalizeMenu(int32_t type, bool useSubEvent) {
   if (MainButtonWindow* panel = m_MainButtonWindow.get()) panel->SelectMenu(menu);
   if (useSubEvent && menu == MainMenuType::CampainMainWindow) RunEntryEvents();
   RedDotManager::AllRefresh();
+}
+
+void MainUserWindow::RefreshBattleButton() {
+  if (MainButtonWindow* panel = m_MainButtonWindow.get()) panel->RefreshBattleButton();
 }
 
 MainMenuType MainUserWindow::GetCurrentMenuType() const {

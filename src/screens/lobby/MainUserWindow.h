@@ -26,6 +26,8 @@ class MainUserWindow : public PopupBase {
   // refresh.
   void InitalizeMenu(int32_t type, bool useSubEvent);
   MainMenuType GetCurrentMenuType() const;
+  // The button panel's battle button (MainButtonWindow::RefreshBattleButton).
+  void RefreshBattleButton();
 
   // The lobby's window template, the hub windows' and the red-dot kinds.
   static void Register();

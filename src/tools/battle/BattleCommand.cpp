@@ -9,6 +9,29 @@
 
 namespace headless {
 
+namespace {
+
+// A line-up spawned directly from the seed, its summary appended to the line under its label.
+BattleOutcome RunLineUp(const std::shared_ptr<const BattleSamples>& samples, int32_t seed,
+                        const int32_t (&allies)[5], const int32_t (&enemies)[5], const char* label,
+                        std::string& line) {
+  BattleOptions o;
+  o.seed = seed;
+  o.samples = samples;
+  o.allies.assign(std::begin(allies), std::end(allies));
+  o.enemies.assign(std::begin(enemies), std::end(enemies));
+  o.keepHashes = false;
+  HeadlessBattle battle;
+  const BattleOutcome out = battle.Run(o);
+  char text[256];
+  std::snprintf(text, sizeof text, "; %s: %s, %d steps, %.0f damage dealt, digest 0x%016" PRIx64, label,
+                ResultText(out), out.steps, out.damageDealt, out.digest);
+  line += text;
+  return out;
+}
+
+}  // namespace
+
 int RunBattleCommand(const std::filesystem::path& folder, std::string& line) {
   auto loaded = LoadBattleSamples(folder);
   if (!loaded.ok()) {
@@ -34,22 +57,13 @@ int RunBattleCommand(const std::filesystem::path& folder, std::string& line) {
                 ResultText(out), out.steps, out.battleSeconds, out.damageDealt, out.alliesLeft, out.enemiesLeft,
                 out.digest);
   line = text;
-  // Then the ranged line-up (shots of every kind, the combo and counter states), spawned directly.
-  BattleOptions ranged;
-  ranged.seed = options.seed;
-  ranged.samples = samples;
-  ranged.allies.assign(std::begin(SampleLineUps::kRangedAllies),
-                       std::end(SampleLineUps::kRangedAllies));
-  ranged.enemies.assign(std::begin(SampleLineUps::kRangedEnemies),
-                        std::end(SampleLineUps::kRangedEnemies));
-  ranged.keepHashes = false;
-  HeadlessBattle rangedBattle;
-  const BattleOutcome shot = rangedBattle.Run(ranged);
-  std::snprintf(text, sizeof text,
-                "; ranged: %s, %d steps, %.0f damage dealt, digest 0x%016" PRIx64, ResultText(shot),
-                shot.steps, shot.damageDealt, shot.digest);
-  line += text;
-  return out.decided && shot.decided ? 0 : 1;
+  // Then the ranged line-up (shots of every kind, the combo and counter states) and the chain
+  // line-up (buffs that tick, shield, reflect, trigger, release and stack), spawned directly.
+  const BattleOutcome shot = RunLineUp(samples, options.seed, SampleLineUps::kRangedAllies,
+                                       SampleLineUps::kRangedEnemies, "ranged", line);
+  const BattleOutcome chained = RunLineUp(samples, options.seed, SampleLineUps::kChainAllies,
+                                          SampleLineUps::kChainEnemies, "chains", line);
+  return out.decided && shot.decided && chained.decided ? 0 : 1;
 }
 
 }  // namespace headless

@@ -51,6 +51,14 @@ struct SampleLineUps {
   // counter state ids), bulwarks and menders: the bulwarks hold to the time limit.
   static constexpr int32_t kRangedAllies[] = {41, 42, 43, 44, 45};
   static constexpr int32_t kRangedEnemies[] = {46, 31, 32, 31, 46};
+  // Bulwarks and menders whose skills chain buffs: damage, bleed and burn over time (51); shield,
+  // reflection and mana over time on the ally healed (52); sacrifice with an HP-threshold buff
+  // (53); a stack that adds a buff from two stacks and hits on its release (54); a chance to
+  // expose the target on every attack, renewed by kills (55); against a striker whose third
+  // stack turns into a stun and whose stacks give mana on expiry (56), bulwarks and menders.
+  // Every side holds to the time limit.
+  static constexpr int32_t kChainAllies[] = {51, 52, 53, 54, 55};
+  static constexpr int32_t kChainEnemies[] = {56, 31, 32, 31, 56};
 };
 
 struct BattleSamples {

@@ -271,6 +271,9 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
   // The game server.
   if (transport != nullptr) {
     transport->on(engine::http::Method::Get, "/Campaign/Begin").reply(200, BeginReply(options));
+    // The lending manager the finish reply's mercenary counts reach fetches its entries when it
+    // starts (in the client at the first data after login): none.
+    transport->on(engine::http::Method::Get, "/Mercenary/LendList").reply(200, R"({"result":0})");
     transport->on(engine::http::Method::Get, "/Campaign/Finish").reply(options.finishStatus, options.finishBody.empty() ? FinishReply() : options.finishBody);
   }
 
@@ -283,7 +286,11 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
     s.CurrentBattleState_Origin = s.CurrentBattleState;
     world->load_scene(DefineScene::BATTLE_SCENE);
   };
-  stage.GoToBattleSceneForStage(Battle::GameModeType::CAMPAIN, options.campaignStage);
+  if (options.enterCampaign) {
+    options.enterCampaign();
+  } else {
+    stage.GoToBattleSceneForStage(Battle::GameModeType::CAMPAIN, options.campaignStage);
+  }
   // The scene's initializer starts and opens the troop popup, whose start begins the battle.
   const std::string troopPopup = "ShowTroopPopup " + engine::enum_name(Battle::GameModeType::CAMPAIN);
   for (int frame = 0; frame < 10; ++frame) {
@@ -430,6 +437,9 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   if (!resultTaken) {
     out.statistics = c.GetBattleGraphData();
     out.hpmp = c.GetUnitHPMPString();
+  }
+  if (entered && campaign && options.afterResult) {
+    options.afterResult([&m] { m.world->tick(); });
   }
   c.OnSyncUpdate.remove(&m, &Impl::OnStep);
   InGameController::OnCallSpawnUnits.remove(&m, &Impl::OnSpawn);

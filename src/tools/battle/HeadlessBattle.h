@@ -77,6 +77,14 @@ struct BattleOptions {
   // then waits out each request in flight and records none in the outcome. Empty: the runner's
   // scripted server answers.
   std::string gameServer;
+  // Campaign only: the press that leads into the stage battle, run in the battle's world once the
+  // player, its heroes and troop are set, in place of the direct entry of `campaignStage` (a road
+  // test drives the lobby's windows there, which must end in the battle set-up's entry of that
+  // stage).
+  std::function<void()> enterCampaign;
+  // Campaign only: run after the battle's last word (its result popup or box), before the run
+  // releases its world, with a step of one frame (a road test's return to the lobby).
+  std::function<void(const std::function<void()>& tick)> afterResult;
 };
 
 // A request the game server received: its path and its fields (the query of a GET, the body of a

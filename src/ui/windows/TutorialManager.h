@@ -23,6 +23,10 @@ class TutorialManager : public Singleton::Data::SingletonData<TutorialManager> {
   }
   int openingBattleRequests = 0;
 
+  // A tutorial window is showing (none runs until the tutorial engine lands; tests set it).
+  bool IsPlaying() const { return m_bPlaying; }
+  bool m_bPlaying = false;
+
  protected:
   bool InitInstance() override { return true; }
   void ReleaseInstance() override {}

@@ -156,8 +156,9 @@ TEST_F(BattleStart, EachServerModeSendsItsBeginAndStartsTheControllerWithTheRepl
   AccountEnvironment::LogTowerFloor = nullptr;
   // The ranked PvE troop is kept per challenge.
   EXPECT_EQ(DataStorage::DATA_BATTLE::TroopKey(TroopModeType::PVE_RANKING), "PVE_RANKING_7");
-  EXPECT_EQ(StageManager::Instance()->m_nLastJoinChapter, 2);
-  EXPECT_EQ(StageManager::Instance()->m_nLastJoinStage, 4);
+  // The last campaign begin (hard 2-4) stored its progress and its stage number.
+  EXPECT_EQ(AccountManager::Instance()->GetUserData().hcampaign, "2-4");
+  EXPECT_EQ(StageManager::Instance()->LastJoinStage, 4);
 }
 
 TEST_F(BattleStart, OnTheDungeonsBossTileTheGroupsStageGoesOverTheReplysEnemies) {

@@ -76,8 +76,9 @@ TEST_F(UnitSetup, TheWorldBossRegistersItselfAndAPlacedUnitFillsItsStatisticsSlo
 }
 
 TEST_F(UnitSetup, TheIdleBattleTakesTheCurrentStagesEnemiesWithoutEmptySlots) {
-  StageManager::Instance()->m_CurrentStage = TableManager::FindStageToBattleID(1);
-  ASSERT_NE(StageManager::Instance()->m_CurrentStage, nullptr);
+  // The idle battle follows the normal progress: chapter 1, stage 1 is the stage row of battle 1.
+  AccountManager::Instance()->UpdateCampaign(0, "1-1");
+  ASSERT_EQ(StageManager::Instance()->GetCurrentNormalStageIndex(), 1);
   Stage().InitializeCurrentSettingsForIdle();
   Controller().InitForIdle();
   std::vector<int32_t> ids;
@@ -86,8 +87,8 @@ TEST_F(UnitSetup, TheIdleBattleTakesTheCurrentStagesEnemiesWithoutEmptySlots) {
   EXPECT_EQ(Stage().CurrentStageData, TableManager::GetStageBattle(1001));
   EXPECT_TRUE(Controller().IsGameStart);
 
-  // Without a current stage the idle battle has no enemies.
-  StageManager::Instance()->m_CurrentStage = nullptr;
+  // Without a current stage row the idle battle has no enemies.
+  AccountManager::Instance()->UpdateCampaign(0, "99-99");
   Controller().InitForIdle();
   EXPECT_TRUE(Controller().tmp_lisUnitIdleEnemy.empty());
 }

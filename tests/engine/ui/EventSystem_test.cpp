@@ -172,6 +172,24 @@ TEST_F(EventSystemTest, TheExitHandlerHearsOnceWhenThePointerLeavesItsObject) {
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(EventSystemTest, EveryPressCountsWithItsPointAndIsHeldUntilItsRelease) {
+  Listen(*button, "button");
+  const int64_t before = pointer_press_count();
+  EXPECT_FALSE(pointer_held());
+  pointer_press(Centre());
+  EXPECT_EQ(pointer_press_count(), before + 1);
+  EXPECT_EQ(last_press_point(), Centre());
+  EXPECT_TRUE(pointer_held());
+  pointer_release(Centre());
+  EXPECT_FALSE(pointer_held());
+  // A press on nothing counts too, but holds nothing.
+  pointer_press({-50, -50});
+  EXPECT_EQ(pointer_press_count(), before + 2);
+  EXPECT_EQ(last_press_point(), (Vec2{-50, -50}));
+  EXPECT_FALSE(pointer_held());
+  pointer_release({-50, -50});
+}
+
 TEST_F(EventSystemTest, APressSelectsTheInteractableControlElseNone) {
   auto* b = button->add_component<Button>();
   EXPECT_EQ(selected_object(), nullptr);

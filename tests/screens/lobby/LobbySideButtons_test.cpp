@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "account/AccountManager.h"
 #include "account/TimeEventManager.h"
 #include "engine/ui/driver.h"
 #include "screens/lobby/LobbyHubWindows.h"
@@ -72,7 +73,6 @@ class LobbySideButtonsTest : public LobbyWorld {
     LobbySources::EventBoss = nullptr;
     LobbySources::EventBossExpired = nullptr;
     LobbySources::QuestGroupTitle = nullptr;
-    LobbySources::IsAnotherChapter = nullptr;
     LobbySources::GuildEnter = LobbySources::HousingEnter = LobbySources::EventEnter = nullptr;
     LobbyWorld::TearDown();
   }
@@ -107,7 +107,9 @@ TEST_F(LobbySideButtonsTest, EachButtonAsksForItsPopupBehindTheWipeWhereItWipes)
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.button) + (c.anotherChapter ? " next" : ""));
     MainUserWindow::OpenedLog.clear();
-    LobbySources::IsAnotherChapter = [&c] { return c.anotherChapter; };
+    // Progress in chapter 2 with chapter 1 on show: the next stage lies in another chapter.
+    AccountManager::Instance()->UpdateCampaign(0, c.anotherChapter ? "2-1" : "1-1");
+    AccountManager::Instance()->UpdateChapter(0, 1);
     ASSERT_TRUE(drv::click(std::string(kSide) + c.button));
     EXPECT_EQ(Wiping(), c.wipes);
     if (c.wipes) {

@@ -59,6 +59,20 @@ class SampleBattleTest : public testsupport::SampleSetTest {
     headless::HeadlessBattle battle;
     return battle.Run(o);
   }
+  // The battle replayed from the first run's cast record, display off and on, repeats its every
+  // step's digest and its statistics.
+  static void ExpectReplaysRepeat(const BattleOptions& o, const BattleOutcome& first) {
+    for (bool presentation : {false, true}) {
+      BattleOptions replay = o;
+      replay.replay = true;
+      replay.replayText = first.replayText;
+      replay.presentation = presentation;
+      const BattleOutcome again = RunOnce(replay);
+      EXPECT_TRUE(again.decided) << presentation;
+      EXPECT_EQ(again.hashes, first.hashes) << presentation;
+      EXPECT_EQ(again.statistics, first.statistics) << presentation;
+    }
+  }
   // The numbers of a ";"-joined text that are not 0.
   static size_t NonZero(const std::string& text) {
     const std::vector<std::string> cells = engine::split(text, ';');
@@ -232,16 +246,7 @@ TEST_F(SampleBattleTest, TheCampaignSkillsGiveTheirBuffsAndTheReplayRepeatsEvery
                     Battle::BuffEffectType::FREEZE, Battle::BuffEffectType::HORROR})
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), kind), kinds.end()) << static_cast<int32_t>(kind);
   // The battle with its buffs repeats from its seed and cast record, whether it is shown or not.
-  const BattleOutcome first = RunOnce(Campaign(7));
-  for (bool presentation : {false, true}) {
-    BattleOptions replay = Campaign(7);
-    replay.replay = true;
-    replay.replayText = first.replayText;
-    replay.presentation = presentation;
-    const BattleOutcome again = RunOnce(replay);
-    EXPECT_TRUE(again.decided) << presentation;
-    EXPECT_EQ(again.hashes, first.hashes) << presentation;
-  }
+  ExpectReplaysRepeat(Campaign(7), RunOnce(Campaign(7)));
 }
 
 TEST_F(SampleBattleTest, ASecondRunOfOneRunnerGoesAsAFreshRunnersRun) {
@@ -324,6 +329,49 @@ TEST_F(SampleBattleTest, TheRangedLineUpsShootEveryKindOfProjectileAndItsShotsHi
   EXPECT_GT(out.damageDealt, 0.0);
 }
 
+TEST_F(SampleBattleTest, TheChainLineUpsGiveEveryChainingBuffAndRepeatDisplayOnAndOff) {
+  // The chain units' skill effects name buff rows whose kinds cover over-time damage and mana,
+  // shields, reflections, sacrifices, triggers, releases and stacks.
+  std::set<Battle::BuffEffectType> kinds;
+  for (int32_t fx : {40112, 390112, 540111, 150111, 540211, 300111}) {
+    const auto* row = TableManager::Skill::FX::Find(fx, 1);
+    ASSERT_NE(row, nullptr) << fx;
+    ASSERT_NE(TableManager::Buff::Find(row->BuffID), nullptr) << fx;
+    kinds.insert(TableManager::Buff::FindEffectType1(row->BuffID));
+    kinds.insert(TableManager::Buff::FindEffectType2(row->BuffID));
+    kinds.insert(TableManager::Buff::FindEffectType3(row->BuffID));
+  }
+  using T = Battle::BuffEffectType;
+  for (T kind : {T::DOT_DAMAGE, T::BLOOD, T::BURN, T::DOT_MP_P3, T::SHIELD, T::REFLECTION, T::SACRIFICE,
+                 T::ADDBUFF_LESSHP, T::ADDBUFF_ATTACK, T::RENEW_KILL, T::STACK_ADD, T::STACK_CHANGE,
+                 T::RELEASE_DAMAGE_MAGIC, T::RELEASE_ADDMP})
+    EXPECT_TRUE(kinds.contains(kind)) << static_cast<int32_t>(kind);
+  BattleOptions o = Endurance(5);
+  o.allies.assign(std::begin(SampleLineUps::kChainAllies), std::end(SampleLineUps::kChainAllies));
+  o.enemies.assign(std::begin(SampleLineUps::kChainEnemies), std::end(SampleLineUps::kChainEnemies));
+  // Every application, by the id its unit's newest container carries when the battle hears of it.
+  std::map<int32_t, int32_t> applied;
+  BattleOptions watched = o;
+  watched.display = [&applied](InGameController& c) {
+    c.OnAddBuff.add([&applied](engine::Ref<CharacterBase> unit) {
+      if (CharacterBase* u = unit.get(); u != nullptr && !u->m_lisBuffContainer.empty())
+        ++applied[u->m_lisBuffContainer.back()->BuffID];
+    });
+  };
+  const BattleOutcome first = RunOnce(watched);
+  // The skills' buffs, the exposure their attack trigger and stacks add, and the stun the third
+  // brand turns into.
+  for (int32_t id : {7201, 7202, 7203, 7204, 7205, 7206, 7003, 7002}) EXPECT_GT(applied[id], 0) << id;
+  ASSERT_TRUE(first.decided);
+  EXPECT_TRUE(first.timeOut);
+  EXPECT_EQ(first.alliesLeft, 5);
+  EXPECT_EQ(first.enemiesLeft, 5);
+  EXPECT_GT(first.damageDealt, 0.0);
+  // The chain line-up and the plain bulwarks and menders fight differently from the same seed.
+  EXPECT_NE(first.hashes, RunOnce(Endurance(5)).hashes);
+  ExpectReplaysRepeat(o, first);
+}
+
 // ---- The loader --------------------------------------------------------------------------------
 
 class SampleFolderTest : public ::testing::Test {
@@ -347,7 +395,7 @@ TEST_F(SampleFolderTest, TheSampleFolderLoadsWhole) {
   ASSERT_TRUE(loaded.ok()) << loaded.error().message;
   const headless::BattleSamples& set = *loaded.value();
   EXPECT_EQ(set.skeletons.size(), 2u);
-  EXPECT_EQ(set.sync.size(), 18u);
+  EXPECT_EQ(set.sync.size(), 24u);
   EXPECT_TRUE(set.constants && set.audios);
   EXPECT_TRUE(set.InitTables().ok());
 }
@@ -401,6 +449,7 @@ TEST(BattleCommandTest, TheSampleBattleGivesOneSummaryLine) {
   EXPECT_NE(line.find(" damage dealt, "), std::string::npos) << line;
   EXPECT_NE(line.find(" vs 0 left, digest 0x"), std::string::npos) << line;
   EXPECT_NE(line.find("; ranged: loss on time, 4388 steps, "), std::string::npos) << line;
+  EXPECT_NE(line.find("; chains: loss on time, 4388 steps, "), std::string::npos) << line;
   EXPECT_EQ(line.find('\n'), std::string::npos);
   // The same battle, the same line.
   std::string again;

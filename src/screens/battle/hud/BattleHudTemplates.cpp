@@ -141,6 +141,8 @@ UnitBattleStatusSlot* StatusSlot(engine::SceneObject& parent, int index) {
   return slot;
 }
 
+}  // namespace
+
 BuffIconSpread* BuffRow(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos) {
   engine::SceneObject* o = Child(parent, name, pos, {300, 60});
   auto* row = o->add_component<BuffIconSpread>();
@@ -163,6 +165,8 @@ BuffIconSpread* BuffRow(engine::SceneObject& parent, const char* name, engine::u
   }
   return row;
 }
+
+namespace {
 
 void BuildBuffInfomationPopup(engine::SceneObject& root) {
   auto* popup = root.add_component<BuffInfomationPopup>();

@@ -121,6 +121,9 @@ void HeroStatusWindow::InitalizeStatus(Shared<SHero> hero,
   Utils::SetPropertySprite(m_PropertyIcon.get(), m_BaseInfo ? m_BaseInfo->FactionID : 0);
   Utils::SetStatusTypeIconSprite(m_EquipTypeIcon.get(), static_cast<int32_t>(m_eEquipType));
   Utils::SetClassTypeIconSprite(m_ClassIcon.get(), static_cast<int32_t>(m_eClassType));
+  if (m_TooltipFactionData) m_TooltipFactionData->SetData(m_BaseInfo ? m_BaseInfo->FactionID : 0);
+  if (m_TooltipEquipData) m_TooltipEquipData->SetData(m_eEquipType, false);
+  if (m_TooltipClassData) m_TooltipClassData->SetData(m_eClassType);
 }
 
 void HeroStatusWindow::SetText(LocalizeString* label, const std::string& value) {

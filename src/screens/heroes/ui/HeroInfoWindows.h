@@ -20,6 +20,7 @@
 #include "tables/rows/UnitTables.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
+#include "ui/widgets/tooltips/TooltipKinds.h"
 
 class HeroNameWindow : public engine::Component {
  public:
@@ -74,6 +75,11 @@ class HeroStatusWindow : public engine::Component {
   engine::Ref<AtlasImage> m_PropertyIcon;
   engine::Ref<AtlasImage> m_EquipTypeIcon;
   engine::Ref<AtlasImage> m_ClassIcon;
+  // The tooltips of the three icons: the faction, the equipment type (named as the hero state
+  // type) and the class.
+  engine::Ref<TooltipData_Faction> m_TooltipFactionData;
+  engine::Ref<TooltipData_IconDesc> m_TooltipClassData;
+  engine::Ref<TooltipData_IconDesc> m_TooltipEquipData;
   Shared<SHero> m_HeroInfo;
   const TableData::TableData_Unitbase* m_BaseInfo = nullptr;
   const TableData::TableData_Unitlv* m_UnitLvInfo = nullptr;

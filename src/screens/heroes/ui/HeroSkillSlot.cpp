@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "account/Helper_Skin.h"
+#include "battle/data/AnimationTool.h"
+#include "battle/presentation/AudioManager.h"
 #include "content/heroes/HeroManager.h"
+#include "core/Utils.h"
 #include "engine/base/enum.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "tables/registry/Skill.h"
@@ -46,7 +50,36 @@ void HeroSkillSlot::InitalizeSlot(int32_t slotindex, Shared<SHero> hero,
   SetRedDot(false);
   SetLevel();
   HideEffectOnlyObjects();
+  SetTooltip(true);
   if (hero && enterHeroLv != hero->level) HandleSkillLevelUp(*hero);
+}
+
+void HeroSkillSlot::SetTooltip(bool withVoice) {
+  if (!m_TooltipSkillData) return;
+  m_TooltipSkillData->SetData(m_SkillInfo, m_SkillLvInfo, GetSkillLevel(),
+                              [this, withVoice](bool shown) { OnTooltip(shown, withVoice); });
+}
+
+void HeroSkillSlot::OnTooltip(bool shown, bool withVoice) {
+  if (!shown) {
+    if (m_SelectFrame) m_SelectFrame->object().set_active(false);
+    return;
+  }
+  if (withVoice && m_slotIndex == 1 && m_HeroInfo && !AudioManager::IsQuitting()) {
+    AudioManager* audio = AudioManager::Instance();
+    audio->Stop(TrackPlayType::VOICE);
+    if (const TableData::TableData_Voice* row = TableManager::Skin::FindVoice(
+            m_HeroInfo->GetSkinID(), Helper_Skin::GetSkinKey(SkinKeyType::ULT))) {
+      const AssetBundleType bundle =
+          Utils::ParseEnum<AssetBundleType>(row->AssetbundleType, AssetBundleType::Voice_UnitSkill);
+      audio->Play(bundle, TrackPlayType::VOICE, row->Valuse, false, false, 1.0f);
+    }
+  }
+  AnimationTool::SetAnimation(
+      Utils::ParseEnum("SKILL_SLOT" + std::to_string(m_slotIndex),
+                       AnimationTool::AnimationShowType::IDLE),
+      false, -1);
+  if (m_SelectFrame) m_SelectFrame->object().set_active(true);
 }
 
 void HeroSkillSlot::InitDicSkillLv() {
@@ -121,6 +154,7 @@ void HeroSkillSlot::HandleSkillLevelUp(const SHero& hero) {
   m_BaseInfo = TableManager::Unit::Base::Find(m_HeroInfo->tableid);
   m_UnitLvInfo = TableManager::Unit::Level::Find(m_HeroInfo->level);
   start(CoUnlockEffect(oldLevel, GetSkillLevel()), "HeroSkillSlot.Unlock");
+  SetTooltip(false);
 }
 
 engine::Sequence HeroSkillSlot::CoUnlockEffect(int32_t oldLevel, int32_t newLevel) {

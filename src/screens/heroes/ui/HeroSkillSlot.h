@@ -18,6 +18,7 @@
 #include "tables/rows/UnitTables.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
+#include "ui/widgets/tooltips/TooltipKinds.h"
 
 namespace HeroScreens {
 
@@ -46,6 +47,7 @@ class HeroSkillSlot : public engine::Component {
   engine::Ref<AtlasImage> m_SelectFrame;
   engine::Ref<LocalizeString> m_Level;
   engine::Ref<engine::ParticleSystem> m_particleEffect;
+  engine::Ref<TooltipData_Skill> m_TooltipSkillData;
 
   const TableData::TableData_Unitbase* m_BaseInfo = nullptr;
   const TableData::TableData_Unitlv* m_UnitLvInfo = nullptr;
@@ -68,6 +70,11 @@ class HeroSkillSlot : public engine::Component {
   void InitDicSkillLv();
   // A level-up reply: the slot of that hero animates what changed.
   void HandleSkillLevelUp(const SHero& hero);
+  // The skill tooltip of the level shown. Opened, it plays the character's animation of this slot
+  // and shows the selection frame (the ultimate's slot 1 first speaks the hero's "ULT" line when
+  // `withVoice`); closed, it hides the frame.
+  void SetTooltip(bool withVoice);
+  void OnTooltip(bool shown, bool withVoice);
 
  protected:
   void on_enable() override;

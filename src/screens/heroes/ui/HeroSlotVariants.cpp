@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/assets/templates.h"
+#include "tables/registry/Unit.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "ui/popups/PopupTemplates.h"
 
@@ -127,8 +128,16 @@ void HeroSlotMaze::Init(Shared<SHero> hero, Battle::GameModeType mode,
       m_fixedShade = true;
     }
   }
-  if (m_tooltipTargetUI) m_tooltipTargetUI->set_active(false);
+  if (m_tooltipTargetUI) m_tooltipTargetUI->set_enabled(false);
   SetActiveFlag(false);
+}
+
+void HeroSlotMaze::UseTooltip() {
+  if (tooltipunit) {
+    tooltipunit->SetData(m_shero ? TableManager::Unit::Base::Find(m_shero->tableid) : nullptr,
+                         m_shero ? m_shero->level : 0);
+  }
+  if (m_tooltipTargetUI) m_tooltipTargetUI->set_enabled(true);
 }
 
 void HeroSlotMaze::SetShade(bool shade) {

@@ -12,6 +12,8 @@
 #include "battle/setup/BattleStageManager.h"
 #include "engine/ui/controls.h"
 #include "screens/heroes/ui/HeroSlot.h"
+#include "ui/widgets/tooltips/TooltipKinds.h"
+#include "ui/widgets/tooltips/TooltipTargetUI.h"
 
 class HeroSlotInventory_GuildWar : public HeroSlotInventory {
  public:
@@ -73,7 +75,8 @@ class HeroSlotMaze : public HeroSlotInventory {
 
   engine::Ref<engine::ui::Slider> m_hpSlider;
   engine::Ref<engine::ui::Slider> m_mpSlider;
-  engine::Ref<engine::SceneObject> m_tooltipTargetUI;
+  engine::Ref<TooltipTargetUI> m_tooltipTargetUI;
+  engine::Ref<TooltipData_Unit> tooltipunit;
   engine::Ref<engine::SceneObject> m_mateMark;
   bool m_fixedShade = false;
   Battle::GameModeType m_gameModeType = Battle::GameModeType::MAZE;
@@ -86,6 +89,8 @@ class HeroSlotMaze : public HeroSlotInventory {
   void Init(Shared<SHero> hero, Battle::GameModeType mode,
             std::function<void(Shared<SHero>)> onClick);
   void SetShade(bool shade) override;
+  // The unit tooltip of the hero shown (its unit row at the record's level), switched on.
+  void UseTooltip();
   void SetMateIcon(bool active);
   void SetHpPercent(float percent);
   void SetMpPercent(float percent);

@@ -43,6 +43,11 @@ class HeroInfoTest : public UiWorld {
       unit->ATK = 12.9f;
       unit->DEF = 7.99f;
       unit->HP = 15999.7f;
+      if (id == 100) {
+        unit->FactionID = 3;
+        unit->EquipmentType = "STR";
+        unit->Class = "MAGE";
+      }
       // Grade 2 multiplies the unit's own values by 1.
       auto grade = registrytest::AddRow(group->UnitGradeTable);
       grade->ID = id;
@@ -73,6 +78,9 @@ class HeroInfoTest : public UiWorld {
     status->m_AttackText = PopupTemplates::Label(*statusObj, "Attack", {0, 40}, {200, 40});
     status->m_DefenseText = PopupTemplates::Label(*statusObj, "Defense", {0, 80}, {200, 40});
     status->m_HealthText = PopupTemplates::Label(*statusObj, "Health", {0, 120}, {200, 40});
+    status->m_TooltipFactionData = statusObj->add_component<TooltipData_Faction>();
+    status->m_TooltipEquipData = statusObj->add_component<TooltipData_IconDesc>();
+    status->m_TooltipClassData = statusObj->add_component<TooltipData_IconDesc>();
   }
 
   // Each place as skin:animation, "-" for an unlit place.
@@ -156,6 +164,27 @@ TEST_F(HeroInfoTest, StatsAreFlooredThenShortenedAndColouredByLevelSync) {
       EXPECT_EQ(label->localizeTarget->color(), k.colour);
     }
   }
+}
+
+// The faction tooltip takes the row's faction, the equipment tooltip names the equipment type as
+// a hero state, the class tooltip the class; a row without them gives faction 0, INT and NONE.
+TEST_F(HeroInfoTest, TheIconTooltipsFollowTheHeroShown) {
+  TooltipNames::HeroStateName = [](int32_t type) { return "state_" + std::to_string(type); };
+  struct Case {
+    int32_t tableid;
+    int32_t faction;
+    const char* equip;
+    const char* classKey;
+  } cases[] = {{100, 3, "state_2", "ui_localize_unitclass_mage"},
+               {200, 0, "state_0", "ui_localize_unitclass_none"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tableid);
+    status->InitalizeStatus(GradedHero(c.tableid, 2, 1, 0), nullptr);
+    EXPECT_EQ(status->m_TooltipFactionData->factionID, c.faction);
+    EXPECT_EQ(status->m_TooltipEquipData->desc, c.equip);
+    EXPECT_EQ(status->m_TooltipClassData->desc, c.classKey);
+  }
+  TooltipNames::HeroStateName = nullptr;
 }
 
 TEST(StatusEntityText, EachKindIsWrittenInItsFormWithItsUnit) {

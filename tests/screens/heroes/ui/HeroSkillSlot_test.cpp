@@ -15,6 +15,7 @@
 #include "content/heroes/HeroManager.h"
 #include "engine/media/particles.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
+#include "support/AudioClips.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "ui/UiWorld.h"
@@ -66,6 +67,11 @@ class HeroSkillTest : public UiWorld {
       skill->AtlasType = "UIICON";
       skill->IconName = "Skill" + std::to_string(id);
     }
+    // The hero's ultimate line (no bundle kind given: the skill voices' bundle).
+    auto voice = registrytest::AddRow(group->VoiceTable);
+    voice->UnitID = 100;
+    voice->Key = "ULT";
+    voice->Valuse = "v100_ult";
     ASSERT_TRUE(TableManager::Init(group).ok());
 
     hero = std::make_shared<SHero>();
@@ -106,6 +112,7 @@ class HeroSkillTest : public UiWorld {
     engine::SceneObject* effect = PopupTemplates::Child(*o, "Effect", {0, 0}, {100, 100});
     slot->m_particleEffect = effect->add_component<engine::ParticleSystem>();
     slot->m_particleEffect->duration = 0.5f;
+    slot->m_TooltipSkillData = o->add_component<TooltipData_Skill>();
     return slot;
   }
   HeroSkillSlot& Slot(int i) { return *window->m_liHeroSkillSlot[static_cast<size_t>(i)]; }
@@ -183,6 +190,43 @@ TEST_F(HeroSkillTest, ALevelUpReplyUnlocksASkillOnceAndPopsItsLevel) {
   world().run_seconds(2.0);
   EXPECT_EQ(Plays(), 1);
   EXPECT_EQ(first.GetSkillLevel(), 1);
+}
+
+// The skill tooltip carries the level shown. Opened, it shows the slot's selection frame, and the
+// ultimate's slot speaks the hero's "ULT" line, but not once a level-up reply has set it again;
+// closed, it hides the frame.
+TEST_F(HeroSkillTest, TheSkillTooltipShowsTheLevelAndTheUltimateSpeaksOnlyAtFirst) {
+  AudioManager::Instance()->PrepareClipGroups(
+      {{TrackPlayType::VOICE, testsupport::MakeClip("v100_ult", 0.5f)}});
+  engine::AudioLog::clear();
+  auto spoken = [] {
+    int n = 0;
+    for (const std::string& clip : testsupport::HeardClips()) n += clip == "v100_ult" ? 1 : 0;
+    return n;
+  };
+  hero->level = 10;
+  window->InitalizeSkillGroup(hero, 10);
+  HeroSkillSlot& ultimate = Slot(0);
+  HeroSkillSlot& second = Slot(1);
+  ASSERT_TRUE(ultimate.m_TooltipSkillData->OnClickAction);
+  EXPECT_EQ(ultimate.m_TooltipSkillData->m_nLevel, 1);
+  EXPECT_EQ(ultimate.m_TooltipSkillData->m_skillBase, ultimate.m_SkillInfo);
+
+  ultimate.m_TooltipSkillData->OnClickAction(true);
+  EXPECT_EQ(spoken(), 1);
+  EXPECT_TRUE(ultimate.m_SelectFrame->object().active_self());
+  ultimate.m_TooltipSkillData->OnClickAction(false);
+  EXPECT_FALSE(ultimate.m_SelectFrame->object().active_self());
+  second.m_TooltipSkillData->OnClickAction(true);
+  EXPECT_EQ(spoken(), 1);
+  EXPECT_TRUE(second.m_SelectFrame->object().active_self());
+
+  hero->level = 20;
+  HeroLevelUpButton::OnOutputCallbackEvent.raise(*hero);
+  EXPECT_EQ(ultimate.m_TooltipSkillData->m_nLevel, 2);
+  ultimate.m_TooltipSkillData->OnClickAction(true);
+  EXPECT_EQ(spoken(), 1);
+  EXPECT_TRUE(ultimate.m_SelectFrame->object().active_self());
 }
 
 }  // namespace

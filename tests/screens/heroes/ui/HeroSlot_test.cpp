@@ -456,6 +456,23 @@ TEST_F(HeroSlotTest, AFallenLabyrinthHeroStaysShaded) {
   }
 }
 
+// A new record switches the unit tooltip off; asked for, it shows the record's unit and level.
+TEST_F(HeroSlotTest, ALabyrinthSlotsUnitTooltipIsOffUntilAskedFor) {
+  auto* slot = MakeSlot<HeroSlotMaze>();
+  slot->tooltipunit = slot->object().add_component<TooltipData_Unit>();
+  slot->m_tooltipTargetUI = slot->object().add_component<TooltipTargetUI>();
+  Shared<SHero> hero = Hero(1, 100, 2);
+  hero->level = 37;
+  slot->Init(hero, Battle::GameModeType::MAZE, nullptr);
+  EXPECT_FALSE(slot->m_tooltipTargetUI->enabled());
+  slot->UseTooltip();
+  EXPECT_TRUE(slot->m_tooltipTargetUI->enabled());
+  EXPECT_EQ(slot->tooltipunit->actorID, 100);
+  EXPECT_EQ(slot->tooltipunit->unitLevel, 37);
+  slot->Init(Hero(2, 100, 2), Battle::GameModeType::MAZE, nullptr);
+  EXPECT_FALSE(slot->m_tooltipTargetUI->enabled());
+}
+
 TEST_F(HeroSlotTest, ASelectionPositionIsEmptyOrCallsWithItsIndex) {
   auto* slot = MakeSlot<HeroSlotSelect>();
   slot->m_emptySlot = PopupTemplates::Child(slot->object(), "Empty", {0, 0}, {10, 10});

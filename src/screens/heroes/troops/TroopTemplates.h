@@ -1,0 +1,49 @@
+#pragma once
+// The formation editor's parts built in code: a place of a formation view (its moving part with
+// pedestal, hero, touch area, faction and level box, stars, pedestal effect and blind button), a
+// view group of places side by side, the hero picking list and the editor "UI/Popup/
+// HeroTroopPopup_New" with its ally and enemy groups, power labels, faction-buff rows and buff
+// widgets.
+
+#include <cstdint>
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/canvas.h"
+
+class HeroInventoryPage_Composition_New;
+class HeroTroopPopup_New;
+class TroopCharacterViewEntity;
+class TroopCharacterViewGroup_New;
+class TroopFactionBuffSet;
+class TroopTeamEntity;
+class TroopTeamEntitySelector;
+
+namespace TroopTemplates {
+
+inline constexpr const char* kEditor = "UI/Popup/HeroTroopPopup_New";
+// The picking list's row of a carried hero (dungeon, labyrinth): HP and MP bars, mate mark.
+inline constexpr const char* kMazeSlot = "UI/Slot/HeroSlotMaze";
+// The distance between two neighbouring places of a group, in screen units.
+inline constexpr float kPlacePitch = 200.0f;
+
+TroopCharacterViewEntity* BuildPlace(engine::SceneObject& parent, const char* name,
+                                     engine::ui::Vec2 pos);
+// `places` places in a row centred on pos, owned by the editor.
+TroopCharacterViewGroup_New* BuildGroup(engine::SceneObject& parent, const char* name,
+                                        engine::ui::Vec2 pos, int32_t places,
+                                        HeroTroopPopup_New* editor);
+HeroInventoryPage_Composition_New* BuildPickingList(engine::SceneObject& parent, const char* name,
+                                                    engine::ui::Vec2 pos,
+                                                    HeroTroopPopup_New* editor);
+TroopFactionBuffSet* BuildFactionBuffSet(engine::SceneObject& parent, const char* name,
+                                         engine::ui::Vec2 pos);
+// A troop page row: name, five hero slots and the edit menu (Rename, Sort, Delete).
+TroopTeamEntity* BuildTeamRow(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos);
+// A preset-panel row of the editor: frame, name and five hero slots.
+TroopTeamEntitySelector* BuildSelectorRow(engine::SceneObject& parent, const char* name,
+                                          engine::ui::Vec2 pos);
+void BuildEditor(engine::SceneObject& root);
+// Registers the editor's template and window class.
+void Register();
+
+}  // namespace TroopTemplates

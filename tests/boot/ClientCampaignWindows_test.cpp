@@ -1,0 +1,72 @@
+// The campaign windows the client reopens on the return from a battle: the scene change's lobby
+// line shows the lobby at its menu with the campaign map behind it, the stage popup's lines open
+// it at its stage with the stage the popup showed last, and any other line stays logged.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "boot/ClientServices.h"
+#include "boot/scenes/SceneChangeServices.h"
+#include "content/campaign/StageManager.h"
+#include "core/Localize.h"
+#include "core/TimeManager.h"
+#include "engine/ui/input.h"
+#include "net/NetworkManager.h"
+#include "screens/campaign/CampainMainWindow.h"
+#include "screens/campaign/StageInformationPopup.h"
+#include "screens/lobby/MainUserWindow.h"
+#include "support/SingletonWorld.h"
+#include "tables/GameDataManager.h"
+#include "ui/windows/GuiManager.h"
+#include "ui/windows/UIScreenEffect.h"
+
+namespace {
+
+class ClientCampaignWindowsTest : public testsupport::SingletonWorld {
+ protected:
+  void SetUp() override {
+    SingletonWorld::SetUp();
+    engine::ui::InputSim::reset();
+    gui = GuiManager::Instance();
+    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
+    ClientServices::Install();
+    SceneChangeServices::OpenedLog.clear();
+    // Within the buddy window: the campaign map asks the server nothing.
+    StageManager::Instance()->buddyRefreshTime =
+        TimeManager::Instance()->GetServerNow() + engine::TimeSpan::from_hours(1);
+  }
+  void TearDown() override {
+    SceneChangeServices::Reset();
+    CampainMainWindow::PushDirecting = nullptr;
+    Localize::SetLookup(nullptr);
+    Localize::SetApplyToTarget(nullptr);
+    Localize::SetFontLookup(nullptr);
+    NetworkManager::SetUi(nullptr);
+    GameDataManager::Ui = nullptr;
+    SingletonWorld::TearDown();
+  }
+  GuiManager* gui = nullptr;
+};
+
+TEST_F(ClientCampaignWindowsTest, TheReturnFromABattleReopensTheLobbyAndTheStagePopup) {
+  SceneChangeServices& services = SceneChangeServices::Get();
+  services.Open("MainUserWindow::InitalizeMenu CampainMainWindow no-events");
+  ASSERT_NE(gui->Find<MainUserWindow>(), nullptr);
+  EXPECT_EQ(gui->Find<MainUserWindow>()->GetCurrentMenuType(), MainMenuType::CampainMainWindow);
+  EXPECT_NE(gui->Find<CampainMainWindow>(), nullptr);
+
+  // The popup reopens at the stage it showed last (an empty row here: no stage tables).
+  StageManager::Instance()->LastestPopupStageData.ChapterID = 3;
+  StageManager::Instance()->LastestPopupStageData.StageID = 4;
+  EXPECT_EQ(services.LastPopupStage(), (std::pair<int32_t, int32_t>{3, 4}));
+  services.Open("StageInformationPopup::InitView 3 4");
+  EXPECT_NE(gui->Find<StageInformationPopup>(), nullptr);
+  EXPECT_TRUE(SceneChangeServices::OpenedLog.empty());
+
+  // A window that has not landed stays in the log.
+  services.Open("WorldmapPopup::InitPopup false true");
+  EXPECT_EQ(SceneChangeServices::OpenedLog,
+            (std::vector<std::string>{"WorldmapPopup::InitPopup false true"}));
+}
+
+}  // namespace
