@@ -1,11 +1,15 @@
 #include "screens/lobby/LobbyHubWindows.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "engine/assets/templates.h"
 #include "engine/ui/controls.h"
+#include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
+#include "screens/lobby/RedDotSources.h"
 #include "tables/Hooks.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/popups/PopupTemplates.h"
@@ -25,29 +29,45 @@ W* BuildHub(engine::SceneObject& root) {
   return w;
 }
 
+// The hub's building buttons, each pressing its handler on the hub.
+template <class W>
+void AddBuildings(engine::SceneObject& parent, W& hub,
+                  std::initializer_list<std::pair<const char*, void (*)(W&)>> buildings) {
+  float y = 400;
+  for (const auto& [name, press] : buildings) {
+    engine::SceneObject* obj = PopupTemplates::Child(parent, name, {0, y}, {160, 80});
+    y -= 90;
+    obj->add_component<engine::ui::Image>();
+    obj->add_component<engine::ui::Button>()->on_click.add(
+        [w = engine::Ref<W>(&hub), press = press] {
+          if (W* h = w.get()) press(*h);
+        });
+  }
+}
+
 std::string D2(int64_t v) {
   char buf[24];
   std::snprintf(buf, sizeof buf, "%02lld", static_cast<long long>(v));
   return buf;
 }
 
-void Wipe(std::function<void()> then) {
+}  // namespace
+
+void LobbyWipe(std::function<void()> then) {
   UIScreenEffectManager::Instance()->PlayScreenEffect(
       DefineUIScreenEffect::UISCREEN_EFFECT_TYPE::EFFECT_PAGE, DefineUIScreenEffect::WIPE,
       std::move(then), DefineUIScreenEffect::CALLBACK_TYPE::EVENT);
 }
 
-}  // namespace
-
-void LobbyOpenLater(const std::string& popup, bool wipe, bool back) {
-  auto open = [popup, back] {
+void LobbyOpenLater(const std::string& popup, bool wipe, bool back, std::string logged) {
+  auto open = [popup, back, logged = logged.empty() ? popup : std::move(logged)] {
     const auto layer = back ? GuiManager::ELayerType::Back : GuiManager::ELayerType::Front;
     if (!GuiManager::Instance()->ShowByKey(popup, layer, true, std::nullopt)) {
-      MainUserWindow::OpenedLog.push_back(popup);
+      MainUserWindow::OpenedLog.push_back(logged);
     }
   };
   if (wipe) {
-    Wipe(open);
+    LobbyWipe(open);
   } else {
     open();
   }
@@ -72,11 +92,61 @@ void CampMainWindow::OnClickGuild() {
   });
 }
 
+namespace {
+
+// The content's entry request, then its popup behind the wipe when the reply arrives.
+void EnterThenOpen(const LobbySources::EnterRequest& enter, std::string popup, bool wipe,
+                   std::string logged = {}) {
+  Hooks::Call(enter, [popup = std::move(popup), wipe, logged = std::move(logged)] {
+    LobbyOpenLater(popup, wipe, false, logged);
+  });
+}
+
+}  // namespace
+
+void CampMainWindow::OnClickAscension() {
+  LobbyWipe([] {
+    Hooks::Call(LobbySources::BeginTutorial, std::string("JoinAscend"));
+    LobbyOpenLater("HeroPromotePopup", false);
+  });
+}
+
+void CampMainWindow::OnClickRankingBoard() {
+  EnterThenOpen(LobbySources::RankBoardEnter, "RankingBoardPopup", true);
+}
+
+void CampMainWindow::OnClickStore() {
+  EnterThenOpen(LobbySources::ContentShopEnter, "ContentShopPopup", true,
+                "ContentShopPopup NORMAL");
+}
+
+void CampMainWindow::OnClickResonating() {
+  EnterThenOpen(LobbySources::ResonanceEnter, "HeroResonatingPopup", true);
+}
+
+void CampMainWindow::OnClick_House() {
+  if (!RedDotSources::Ask(RedDotSources::IsUnlockContent, ContentType::Housing)) return;
+  EnterThenOpen(LobbySources::HousingEnter, "HousingPopup", true);
+}
+
+void CampMainWindow::OnClickNobletavern() { Hooks::Call(LobbySources::OpenGachaShop); }
+
 void CampMainWindow::Register() {
   engine::TemplateRegistry::add("UI/Popup/CampMainWindow", [](engine::SceneObject& root) {
     auto* w = BuildHub<CampMainWindow>(root);
     engine::SceneObject* view = PopupTemplates::Stretched(root, "Town");
     w->m_ScrollRect = view->add_component<engine::ui::ScrollRect>();
+    using C = CampMainWindow;
+    AddBuildings<C>(*view, *w,
+                    {{"Cart", [](C& c) { c.OnClickCart(); }},
+                     {"RankingBoard", [](C& c) { c.OnClickRankingBoard(); }},
+                     {"Store", [](C& c) { c.OnClickStore(); }},
+                     {"Nobletavern", [](C& c) { c.OnClickNobletavern(); }},
+                     {"Resonating", [](C& c) { c.OnClickResonating(); }},
+                     {"Ascension", [](C& c) { c.OnClickAscension(); }},
+                     {"Library", [](C& c) { c.OnClickLibrary(); }},
+                     {"Guild", [](C& c) { c.OnClickGuild(); }},
+                     {"House", [](C& c) { c.OnClick_House(); }}});
   });
   GuiManager::RegisterWindow<CampMainWindow>();
 }
@@ -98,10 +168,31 @@ void AreaMainWindow::OnClickAreaHeroes(ZKShare::Define::ArenaSubType type, bool 
     if (Hooks::Value(FromReplayList, false)) LobbyOpenLater("ArenaRecordPopup", false);
   };
   if (showEffect) {
-    Wipe(open);
+    LobbyWipe(open);
   } else {
     open();
   }
+}
+
+void AreaMainWindow::OnClickKingsTower(bool showEffect) {
+  if (showEffect) {
+    LobbyWipe([] { Hooks::Call(LobbySources::OpenTowerPopup); });
+  } else {
+    Hooks::Call(LobbySources::OpenTowerPopup);
+  }
+}
+
+void AreaMainWindow::OnClickMaze() { Hooks::Call(LobbySources::GotoMazeScene); }
+
+void AreaMainWindow::OnClickBountyBoard() {
+  Hooks::Call(LobbySources::BountyEnter, [] {
+    LobbyOpenLater("BountyPopup", false, false, "BountyPopup SOLO");
+    Hooks::Call(LobbySources::BeginTutorial, std::string("JoinBounty"));
+  });
+}
+
+void AreaMainWindow::OnClickDungeon() {
+  EnterThenOpen(LobbySources::DungeonEnter, "DungeonStagePopup", true);
 }
 
 void AreaMainWindow::OnClickPveRanking() {
@@ -115,11 +206,21 @@ void AreaMainWindow::OnClickPveRanking() {
     }
     return;
   }
-  LobbyOpenLater("PveRankingPopup", true);
+  EnterThenOpen(LobbySources::PveRankingEnter, "PveRankingPopup", true);
 }
 
 void AreaMainWindow::Register() {
-  engine::TemplateRegistry::add("UI/Popup/AreaMainWindow",
-                                [](engine::SceneObject& root) { BuildHub<AreaMainWindow>(root); });
+  engine::TemplateRegistry::add("UI/Popup/AreaMainWindow", [](engine::SceneObject& root) {
+    auto* w = BuildHub<AreaMainWindow>(root);
+    using A = AreaMainWindow;
+    AddBuildings<A>(root, *w,
+                    {{"KingsTower", [](A& a) { a.OnClickKingsTower(true); }},
+                     {"Maze", [](A& a) { a.OnClickMaze(); }},
+                     {"AreaHeroes", [](A& a) { a.OnClickAreaHeroes(); }},
+                     {"BountyBoard", [](A& a) { a.OnClickBountyBoard(); }},
+                     {"Minigame", [](A& a) { a.OnClickMinigame(); }},
+                     {"Dungeon", [](A& a) { a.OnClickDungeon(); }},
+                     {"PveRanking", [](A& a) { a.OnClickPveRanking(); }}});
+  });
   GuiManager::RegisterWindow<AreaMainWindow>();
 }

@@ -22,8 +22,11 @@ class ScrollRect;
 }
 
 // Opens a content's popup by class name (on Front unless told), behind the page wipe when asked;
-// logged while the popup has not landed.
-void LobbyOpenLater(const std::string& popup, bool wipe, bool back = false);
+// while the popup has not landed, the log takes `logged` (how it was asked for) or its name.
+void LobbyOpenLater(const std::string& popup, bool wipe, bool back = false,
+                    std::string logged = {});
+// Plays the page wipe "wipe_black" and runs `then` while the screen is covered.
+void LobbyWipe(std::function<void()> then);
 
 template <class Self>
 class LobbyMenuWindow : public PopupBase {
@@ -51,8 +54,16 @@ class CampMainWindow : public LobbyMenuWindow<CampMainWindow> {
   void ChangeScrollVerticalPosition(float value);
   void OnClickGuild();
   void OnClickLibrary() { LobbyOpenLater("RelationListPopup", true); }
-  void OnClickAscension() { LobbyOpenLater("HeroPromotePopup", true); }
-  void OnClickCart() { LobbyOpenLater("HeroWagonPopup", true); }
+  // Behind the wipe, the JoinAscend tutorial and the promotion popup.
+  void OnClickAscension();
+  void OnClickCart() { LobbyOpenLater("HeroWagonPopup", true, false, "HeroWagonPopup Reset"); }
+  // The buildings whose contents load their state first: the popup follows the reply.
+  void OnClickRankingBoard();
+  void OnClickStore();
+  void OnClickResonating();
+  // Nothing while the housing is locked.
+  void OnClick_House();
+  void OnClickNobletavern();
 
   static void Register();
 
@@ -81,6 +92,11 @@ class AreaMainWindow : public LobbyMenuWindow<AreaMainWindow> {
   void OnClickAreaHeroes(ZKShare::Define::ArenaSubType type, bool showEffect, bool isBattleToArea);
   void OnClickPveRanking();
   void OnClickMinigame() { LobbyOpenLater("MiniGamePopup", true); }
+  void OnClickKingsTower(bool showEffect);
+  void OnClickMaze();
+  // The solo bounty board with the JoinBounty tutorial, after the reply and without a wipe.
+  void OnClickBountyBoard();
+  void OnClickDungeon();
   void InitalizeArea() {}
   void OnClickPeaksoftime() {}
   void OnClickWonders() {}

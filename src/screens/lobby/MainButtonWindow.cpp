@@ -4,6 +4,7 @@
 
 #include "account/AccountEnvironment.h"
 #include "account/AccountManager.h"
+#include "account/TimeEventManager.h"
 #include "battle/InGameController.h"
 #include "battle/presentation/effects/MainCameraManager.h"
 #include "battle/setup/BattleStageManager.h"
@@ -15,7 +16,9 @@
 #include "platform/DravManager.h"
 #include "screens/campaign/StageInformationPopup.h"
 #include "screens/lobby/LobbyHubWindows.h"
+#include "screens/lobby/LobbySources.h"
 #include "screens/shop/BuyConfirmPopup.h"
+#include "tables/Hooks.h"
 #include "tables/registry/Common.h"
 #include "tables/rewards/Helper_Reward.h"
 #include "tables/rows/StageTables.h"
@@ -89,19 +92,29 @@ int32_t FastIdleUseNumber(int32_t usesLeft, int32_t vipBonus) {
 void MainButtonWindow::on_enable() {
   OnChangeMainMenu.remove(this, &MainButtonWindow::HandlerChangeMenu);
   OnChangeMainMenu.add<&MainButtonWindow::HandlerChangeMenu>(this);
+  TimeEventManager::OnDailyChange.remove(this, &MainButtonWindow::HandlerDailyChange);
+  TimeEventManager::OnDailyChange.add<&MainButtonWindow::HandlerDailyChange>(this);
+  LobbySources::OnChangeGuild.remove(this, &MainButtonWindow::HandlerCheckGuildWarIcon);
+  LobbySources::OnChangeGuild.add<&MainButtonWindow::HandlerCheckGuildWarIcon>(this);
   RefreshBattleButton();
   RedDotManager::Refresh(RedDotType::QUEST);
   SetActive(m_Leaflet, ServiceManager::Instance()->CheckUseImageBanner());
+  SetGuildWarView();
+  SetRouletteView();
+  SetEventBossView();
 }
 
 void MainButtonWindow::on_disable() {
   OnChangeMainMenu.remove(this, &MainButtonWindow::HandlerChangeMenu);
+  TimeEventManager::OnDailyChange.remove(this, &MainButtonWindow::HandlerDailyChange);
+  LobbySources::OnChangeGuild.remove(this, &MainButtonWindow::HandlerCheckGuildWarIcon);
   m_CurMenu = nullptr;
 }
 
 void MainButtonWindow::OnClickSelectMenu(int32_t type) {
   EasterEgg(type);
   const auto menu = static_cast<MainMenuType>(type);
+  if (menu == MainMenuType::CampMainWindow) Hooks::Call(LobbySources::BeginLimitBreak);
   if (menu == m_eMenuType) return;
   m_eMenuType = menu;
   UIScreenEffectManager::Instance()->PlayScreenEffect(

@@ -21,6 +21,7 @@
 
 class AtlasImage;
 class GuiBase;
+class LocalizeString;
 namespace engine {
 class SceneObject;
 }
@@ -67,6 +68,12 @@ class MainButtonWindow : public engine::Component {
   engine::Ref<TopMenuController> m_TopMenuContorller;
   // The leaflet (image banner) button, shown while banners are offered.
   engine::Ref<engine::SceneObject> m_Leaflet;
+  // The side buttons shown while their contents run; each is skipped when missing.
+  engine::Ref<engine::SceneObject> m_GuildWar;
+  engine::Ref<engine::SceneObject> m_EventBoss;
+  engine::Ref<AtlasImage> m_EventBossIcon;
+  engine::Ref<LocalizeString> m_EventBossTitle;
+  engine::Ref<engine::SceneObject> m_EventRoulette;
   engine::Ref<GuiBase> m_CurMenu;
   // The campaign's battle buttons of normal and hard mode, each with its caption.
   engine::Ref<engine::SceneObject> m_BattleBtn;
@@ -91,6 +98,19 @@ class MainButtonWindow : public engine::Component {
   // the next use in the idle buy box; a negative count fetches the account again.
   void OnClick_IdleReward(bool isFast);
   void OnClick_Leaflet();
+  // The side buttons: the options, the world map and the cash shop; the guild war through the
+  // guild's entry and the camp hub; the house (or why it is locked), the event boss (or that it
+  // is over), the roulette and the ads.
+  void OnClick_Profile();
+  void OnClick_WorldMap();
+  void OnClick_CashShop();
+  void OnClick_GuildWar();
+  void OnClick_House();
+  void OnClick_EventBoss();
+  void OnClick_EventRoulette();
+  void OnClick_Ads();
+  // Hidden without a boss event; otherwise shown while the boss plays, with its icon and title.
+  void SetEventBossView();
   // In another chapter: the world map toward the next chapter (a message when the campaign has
   // no next chapter); else the current stage's information popup when it shows one; else its
   // battle.
@@ -109,4 +129,9 @@ class MainButtonWindow : public engine::Component {
   // A menu window other than the campaign was closed with the back key.
   void HandlerExit();
   void EasterEgg(int32_t type);
+  // A new day re-sets the guild war, event boss and roulette buttons.
+  void HandlerDailyChange();
+  void HandlerCheckGuildWarIcon() { SetGuildWarView(); }
+  void SetGuildWarView();
+  void SetRouletteView();
 };

@@ -6,8 +6,10 @@
 #include "engine/ui/controls.h"
 #include "screens/lobby/LobbyDecorations.h"
 #include "screens/lobby/LobbyHubWindows.h"
+#include "screens/lobby/LobbySources.h"
 #include "screens/lobby/RedDotKinds.h"
 #include "screens/shop/BuyConfirmPopup.h"
+#include "tables/Hooks.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/service/ServiceManager.h"
@@ -76,6 +78,44 @@ void BuildIdleButtons(engine::SceneObject& parent, MainButtonWindow& panel) {
     dot->add_component<AtlasImage>();
     dot->add_component<RedDotFastIdle>();
   }
+}
+
+// The side buttons, shown in every menu but the chat; the content buttons hide until their
+// contents run.
+void BuildSideButtons(engine::SceneObject& parent, MainButtonWindow& panel) {
+  using Click = void (MainButtonWindow::*)();
+  struct Side {
+    const char* name;
+    Click click;
+    engine::Ref<engine::SceneObject> MainButtonWindow::*shown;
+  };
+  const Side sides[] = {
+      {"Profile", &MainButtonWindow::OnClick_Profile, nullptr},
+      {"WorldMap", &MainButtonWindow::OnClick_WorldMap, nullptr},
+      {"CashShop", &MainButtonWindow::OnClick_CashShop, nullptr},
+      {"Leaflet", &MainButtonWindow::OnClick_Leaflet, &MainButtonWindow::m_Leaflet},
+      {"GuildWar", &MainButtonWindow::OnClick_GuildWar, &MainButtonWindow::m_GuildWar},
+      {"House", &MainButtonWindow::OnClick_House, nullptr},
+      {"EventBoss", &MainButtonWindow::OnClick_EventBoss, &MainButtonWindow::m_EventBoss},
+      {"Roulette", &MainButtonWindow::OnClick_EventRoulette, &MainButtonWindow::m_EventRoulette},
+      {"Ads", &MainButtonWindow::OnClick_Ads, nullptr},
+  };
+  float y = 300;
+  for (const Side& side : sides) {
+    engine::SceneObject* obj = PopupTemplates::Child(parent, side.name, {-500, y}, {90, 90});
+    y -= 100;
+    obj->add_component<engine::ui::Image>();
+    obj->add_component<engine::ui::Button>()->on_click.add(
+        [p = engine::Ref<MainButtonWindow>(&panel), click = side.click] {
+          if (MainButtonWindow* w = p.get()) (w->*click)();
+        });
+    if (side.shown) panel.*side.shown = obj;
+  }
+  engine::SceneObject* boss = panel.m_EventBoss.get();
+  engine::SceneObject* icon = PopupTemplates::Child(*boss, "Icon", {0, 0}, {80, 80});
+  icon->add_component<engine::ui::Image>()->raycast_target = false;
+  panel.m_EventBossIcon = icon->add_component<AtlasImage>();
+  panel.m_EventBossTitle = PopupTemplates::Label(*boss, "Title", {0, -50}, {120, 30});
 }
 
 // The campaign's battle button of each difficulty, with its caption.
@@ -163,6 +203,7 @@ void BuildLobby(engine::SceneObject& root) {
   BuildIdleButtons(*campain, *panel);
   BuildBattleButtons(*campain, *panel);
   panel->m_BottomMainParent = Part(*bottom, "Main");
+  BuildSideButtons(*Part(*panel->m_BottomMainParent, "Side"), *panel);
   BuildBottomRow(*Part(*bottom, "Menus"), *panel);
 }
 
@@ -180,6 +221,8 @@ void MainUserWindow::Register() {
   RedDotKinds::Register();
   TopMenuKinds::Register();
 }
+
+void MainUserWindow::OnCreate() { Hooks::Call(LobbySources::StartChat); }
 
 void MainUserWindow::OnEnter() {
   if (!AudioManager::IsQuitting()) {
@@ -210,17 +253,24 @@ MainMenuType MainUserWindow::GetCurrentMenuType() const {
   return panel ? panel->CurrentMenuType() : MainMenuType::None;
 }
 
-// No main-menu tutorial is ever ready until the tutorial engine lands, so the banners come first
-// and the greeting after them.
+// A main-menu tutorial of priority 1 or more goes before the banners; after them a ready one of
+// any priority begins instead of the greeting.
 void MainUserWindow::RunEntryEvents() {
   ServiceManager* service = ServiceManager::Instance();
-  if (!service->CheckNewImageBanner()) {
-    ShowGreeting();
+  if (!service->CheckNewImageBanner() ||
+      Hooks::Value(LobbySources::MainMenuTutorialReady, false, 1)) {
+    AfterBanners();
     return;
   }
   service->ShowImageBanner([self = engine::Ref<MainUserWindow>(this)] {
-    if (MainUserWindow* w = self.get()) w->ShowGreeting();
+    if (MainUserWindow* w = self.get()) w->AfterBanners();
   });
 }
 
-void MainUserWindow::ShowGreeting() { OpenedLog.push_back("WellComeDialog GREETING"); }
+void MainUserWindow::AfterBanners() {
+  if (Hooks::Value(LobbySources::MainMenuTutorialReady, false, 0)) {
+    Hooks::Call(LobbySources::BeginTutorial, std::string("JoinMainMenu"));
+    return;  // the tutorial stands in for the greeting
+  }
+  OpenedLog.push_back("WellComeDialog GREETING");
+}

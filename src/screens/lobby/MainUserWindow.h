@@ -33,11 +33,13 @@ class MainUserWindow : public PopupBase {
   static void Register();
 
  protected:
+  // Starts the chat manager's connection.
+  void OnCreate() override;
   void OnEnter() override;
 
  private:
-  // The campaign's entry events: the image banners unless a main-menu tutorial waits, then the
-  // hero greeting.
+  // The campaign's entry events: the image banners unless a main-menu tutorial of priority 1 or
+  // more waits, then the main-menu tutorial or the hero greeting.
   void RunEntryEvents();
-  void ShowGreeting();
+  void AfterBanners();
 };

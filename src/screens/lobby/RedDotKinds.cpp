@@ -1,6 +1,7 @@
 #include "screens/lobby/RedDotKinds.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "account/AccountManager.h"
@@ -21,6 +22,18 @@ using RedDotSources::Ask;
 namespace {
 
 bool Unlocked(ContentType content) { return Ask(RedDotSources::IsUnlockContent, content); }
+
+// Subscribes the badge's method once (removing it first).
+template <auto Method, class Dot>
+void ListenTo(engine::Signal<>& signal, Dot* dot) {
+  signal.remove(dot, Method);
+  signal.template add<Method>(dot);
+}
+
+std::array<engine::Signal<>*, 4> CashShopEvents() {
+  return {&RedDotSources::OnCashShopRefreshEndShop, &RedDotSources::OnCashShopPurchase,
+          &RedDotSources::OnCashShopJoinPage, &RedDotSources::OnCashShopExitPage};
+}
 
 bool AnyChatUnread() {
   if (!RedDotSources::ChatChannelKeys) return false;
@@ -116,6 +129,35 @@ void RedDotFriend::HandleRedDotEvent() {
 void RedDotCashShop::HandleRedDotEvent() {
   EnableDot(Ask(RedDotSources::CashShopReddot, m_cashShopCategoryType, m_cashShopTabType));
 }
+
+void RedDotCashShop::OnEnableMethod() {
+  RedDotKind::OnEnableMethod();
+  for (engine::Signal<>* shop : CashShopEvents()) {
+    ListenTo<&RedDotCashShop::HandleRedDotEvent>(*shop, this);
+  }
+}
+
+void RedDotCashShop::OnDisableMethod() {
+  RedDotKind::OnDisableMethod();
+  for (engine::Signal<>* shop : CashShopEvents()) {
+    shop->remove(this, &RedDotCashShop::HandleRedDotEvent);
+  }
+}
+
+template <RedDotType Type>
+void RedDotBookKind<Type>::OnEnableMethod() {
+  RedDotKind<Type, RedDotCheck::Shown>::OnEnableMethod();
+  ListenTo<&RedDotBase::HandleRedDotEvent>(RedDotSources::OnBookChange, this);
+}
+
+template <RedDotType Type>
+void RedDotBookKind<Type>::OnDisableMethod() {
+  RedDotKind<Type, RedDotCheck::Shown>::OnDisableMethod();
+  RedDotSources::OnBookChange.remove(this, &RedDotBase::HandleRedDotEvent);
+}
+
+template class RedDotBookKind<RedDotType::BOOK_TAB>;
+template class RedDotBookKind<RedDotType::HERO_MENU>;
 
 void RedDotBookTab::HandleRedDotEvent() { EnableDot(HeroManager::Instance()->HaveBookReward()); }
 

@@ -45,8 +45,6 @@ ZK_REDDOT_KIND(RedDotInventory, INVENTORY, RedDotCheck::Created | RedDotCheck::S
 ZK_REDDOT_KIND(RedDotFastIdle, IDLEREWARD, RedDotCheck::Created)
 ZK_REDDOT_KIND(RedDotRankingBoard, RANKINGBOARD, RedDotCheck::Shown)
 ZK_REDDOT_KIND(RedDotQuest, QUEST, RedDotCheck::Shown)
-ZK_REDDOT_KIND(RedDotBookTab, BOOK_TAB, RedDotCheck::Shown)
-ZK_REDDOT_KIND(RedDotHeroMenu, HERO_MENU, RedDotCheck::Shown)
 ZK_REDDOT_KIND(RedDotHeroTab, HERO_TAB, RedDotCheck::Shown)
 ZK_REDDOT_KIND(RedDotAsend, ASEND, RedDotCheck::Shown)
 ZK_REDDOT_KIND(RedDotCamp, CAMP_MENU, RedDotCheck::Shown)
@@ -79,10 +77,33 @@ class RedDotFriend : public RedDotKind<RedDotType::FRIEND, RedDotCheck::Shown> {
 };
 
 // One shop category and tab; Null (4) with Null (12) is the whole shop.
+// Also re-checks on the shop's end-of-sale refresh, a purchase, and a page's opening and closing.
 class RedDotCashShop : public RedDotKind<RedDotType::CASH_SHOP, RedDotCheck::Shown> {
  public:
   int32_t m_cashShopCategoryType = 4;
   int32_t m_cashShopTabType = 12;
+  void OnEnableMethod() override;
+  void OnDisableMethod() override;
+  void HandleRedDotEvent() override;
+};
+
+// A badge that also re-checks, while shown, when the book popup changes the book's rewards.
+template <RedDotType Type>
+class RedDotBookKind : public RedDotKind<Type, RedDotCheck::Shown> {
+ public:
+  void OnEnableMethod() override;
+  void OnDisableMethod() override;
+};
+
+// The book's rewards.
+class RedDotBookTab : public RedDotBookKind<RedDotType::BOOK_TAB> {
+ public:
+  void HandleRedDotEvent() override;
+};
+
+// The book's rewards or a hero's better equipment.
+class RedDotHeroMenu : public RedDotBookKind<RedDotType::HERO_MENU> {
+ public:
   void HandleRedDotEvent() override;
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/heroes/HeroManager.h"
+#include "engine/core/signal.h"
 #include "model/ContentType.h"
 #include "tables/Hooks.h"
 
@@ -71,6 +72,13 @@ inline std::function<bool()> RunGameReddot;
 inline std::function<bool(int32_t index)> WorldBossMissionReddot;
 // HousingManager::IsShowLikeReddot.
 inline std::function<bool()> HousingLikeReddot;
+
+// The events the badges re-check on, raised by their screens and managers once those land:
+// OpenBookPopup::OnChangeEvent (the book's rewards changed) and the cash shop's OnRefreshEndShop,
+// OnPurchaseEvent, OnJoinPage and OnExitPage.
+inline engine::Signal<> OnBookChange;
+inline engine::Signal<> OnCashShopRefreshEndShop, OnCashShopPurchase, OnCashShopJoinPage,
+    OnCashShopExitPage;
 
 // The query's answer, false while its manager has not installed it.
 template <class F, class... A>

@@ -77,6 +77,8 @@ bool RedDotManager::IsOnHeroReddot(int index) {
 }
 
 bool RedDotManager::InitInstance() {
+  OnEquipmentButtonEvent.remove(this, &RedDotManager::HandleRedDotEventSmartEquip);
+  OnEquipmentButtonEvent.add<&RedDotManager::HandleRedDotEventSmartEquip>(this);
   m_reddotHeroChecks.reset();
   AccountRequestHooks::AccountTopDots = [](bool fr, bool cashshop, bool guild, bool bounty) {
     RedDotManager* self = Instance();
@@ -107,6 +109,7 @@ bool RedDotManager::InitInstance() {
 
 void RedDotManager::ReleaseInstance() {
   OnRedDotEvent.clear();
+  OnEquipmentButtonEvent.remove(this, &RedDotManager::HandleRedDotEventSmartEquip);
   for (int32_t t = 0; t < static_cast<int32_t>(RedDotType::End); ++t) {
     DelDicsAll(static_cast<RedDotType>(t));
   }

@@ -73,6 +73,9 @@ class RedDotManager : public Singleton::Data::SingletonData<RedDotManager> {
   // The hero screen's equipment button reported a hero: the checks are recomputed (the hero
   // itself is not needed).
   void HandleRedDotEventSmartEquip() { UpdateReddotHeroList(); }
+  // HeroButtonWindow::OnEquipmentButtonEvent: the hero screen's button window raises it when its
+  // equipment button reports a hero; the manager listens from its start to its release.
+  static inline engine::Signal<> OnEquipmentButtonEvent;
 
   // The game server's news flags of the account news reply.
   bool newFriendAccountTop = false;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "account/AccountManager.h"
+#include "account/TimeEventManager.h"
 #include "content/items/ItemManager.h"
 #include "content/mail/MailManager.h"
 #include "core/TimeManager.h"
@@ -14,7 +15,9 @@
 #include "engine/core/world.h"
 #include "tables/Hooks.h"
 #include "tables/registry/Content.h"
+#include "tables/registry/Event.h"
 #include "tables/rows/ClientConfigTables.h"
+#include "tables/rows/EventTables.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/service/RedDotBase.h"
 #include "ui/service/RedDotManager.h"
@@ -38,6 +41,22 @@ std::vector<std::string> HoursMinutesSeconds(engine::TimeSpan t) {
   return {D2(t.hours()), D2(t.minutes()), D2(t.seconds())};
 }
 
+using CountdownText = std::pair<std::string, std::vector<std::string>> (*)(engine::TimeSpan);
+
+// Each second of real time: one second less, then its text on the countdown label.
+engine::Sequence CoCountdown(engine::Ref<TopMenuCache> cache, engine::TimeSpan remaining,
+                             CountdownText text) {
+  const engine::TimeSpan second = engine::TimeSpan::from_seconds(1);
+  for (;;) {
+    remaining = remaining - second;
+    if (TopMenuCache* c = cache.get()) {
+      const auto [key, params] = text(remaining);
+      c->SetTimer(key, params);
+    }
+    co_await engine::real_seconds(1.0f);
+  }
+}
+
 }  // namespace
 
 // ---- Countdowns ----
@@ -53,6 +72,12 @@ std::pair<std::string, std::vector<std::string>> TopMenuCountdown::LimitedSeller
     engine::TimeSpan remaining) {
   if (remaining.total_days() < 1.0) return {kTimeOut, HoursMinutesSeconds(remaining)};
   return {kDays, {std::to_string(static_cast<int64_t>(remaining.total_days()))}};
+}
+
+engine::TimeSpan TopMenuCountdown::LimitedSellerRemaining(const std::vector<engine::DateTime>& ends,
+                                                          engine::DateTime now) {
+  if (ends.empty()) return {};
+  return *std::ranges::min_element(ends) - now;
 }
 
 // ---- TopMenuCache ----
@@ -135,11 +160,11 @@ void TopMenuChild::Init(TopMenuType type, const TableData::TableData_Menusetting
 
 void TopMenuChild::ButtonEvent() { PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open); }
 
-void TopMenuChild::OpenLater(const std::string& popup, bool wipe) {
-  auto open = [popup] {
+void TopMenuChild::OpenLater(const std::string& popup, bool wipe, std::string logged) {
+  auto open = [popup, logged = logged.empty() ? popup : std::move(logged)] {
     if (!GuiManager::Instance()->ShowByKey(popup, GuiManager::ELayerType::Front, true,
                                            std::nullopt)) {
-      OpenedLog.push_back(popup);
+      OpenedLog.push_back(logged);
     }
   };
   if (!wipe) {
@@ -187,7 +212,32 @@ void TopMenuNotice::ButtonEvent() {
   ServiceManager::Instance()->ShowNotice(nullptr);
 }
 
-void TopMenuBuyInApp::ButtonEvent() { OpenLater("EventParentPopup", true); }
+void TopMenuBuyInApp::SetBuyInAppData(const TableData::TableData_Event* event) {
+  if (!event) return;
+  m_eventData = event;
+  m_eventBuyInAppData = TableManager::Event::EventBuyInApp::Find(event->TypeEventID);
+  m_eventPreset = TableManager::Event::EventPreset::Find(event->EventPreset);
+  if (m_eventBuyInAppData) {
+    m_triggerData = DefineEvent::TriggerData(m_eventBuyInAppData->Trigger, "", -1,
+                                             m_eventBuyInAppData->index, {});
+  }
+}
+
+std::string TopMenuBuyInApp::PageTemplate() const {
+  if (!m_eventPreset) return {};
+  const auto* pages = TableManager::Event::EventPage::FindMany(m_eventPreset->EventPageID);
+  if (!pages) return {};
+  for (const auto& page : *pages) {
+    if (!page->EventPagePrefab.empty()) return page->EventPagePrefab;
+  }
+  return {};
+}
+
+void TopMenuBuyInApp::ButtonEvent() {
+  OpenLater("EventParentPopup", true,
+            "EventParentPopup::InitPopup " + PageTemplate() + " " +
+                std::to_string(m_eventData ? m_eventData->EventID : 0));
+}
 
 void TopMenuSpecialSeller::Init(TopMenuType type,
                                 const TableData::TableData_Menusettingbase* base) {
@@ -197,6 +247,7 @@ void TopMenuSpecialSeller::Init(TopMenuType type,
 
 void TopMenuSpecialSeller::SetOffer(std::optional<engine::DateTime> expire) {
   m_expire = expire;
+  m_countdown.stop();
   TopMenuCache* cache = m_cTopMenuCache.get();
   if (!cache || !expire) return;
   if (!TopMenuCountdown::ShowsSpecialSeller(*expire)) {
@@ -204,9 +255,12 @@ void TopMenuSpecialSeller::SetOffer(std::optional<engine::DateTime> expire) {
     return;
   }
   cache->SetTimerEnable(true);
-  const auto [key, params] =
-      TopMenuCountdown::SpecialSellerText(*expire - TimeManager::Instance()->GetServerNow());
-  cache->SetTimer(key, params);
+  // A hidden button starts its countdown when it is shown.
+  if (!object().active_in_hierarchy()) return;
+  m_countdown.start(*this,
+                    CoCountdown(cache, *expire - TimeManager::Instance()->GetServerNow(),
+                                &TopMenuCountdown::SpecialSellerText),
+                    "CoCountdown");
 }
 
 void TopMenuSpecialSeller::ButtonEvent() {
@@ -220,6 +274,19 @@ void TopMenuLimitedSeller::Init(TopMenuType type,
   if (TopMenuCache* cache = m_cTopMenuCache.get()) cache->SetTimerEnable(true);
 }
 
+void TopMenuLimitedSeller::StartCountdown() {
+  m_countdown.stop();
+  const std::optional<std::vector<engine::DateTime>> ends = Hooks::Value(
+      TopMenuSources::LimitedSellerEnds, std::optional<std::vector<engine::DateTime>>{});
+  if (!ends || !object().active_in_hierarchy()) return;
+  m_countdown.start(*this,
+                    CoCountdown(m_cTopMenuCache,
+                                TopMenuCountdown::LimitedSellerRemaining(
+                                    *ends, TimeManager::Instance()->GetServerNow()),
+                                &TopMenuCountdown::LimitedSellerText),
+                    "CoCountdown");
+}
+
 void TopMenuLimitedSeller::ButtonEvent() {
   TopMenuChild::ButtonEvent();
   OpenLater("CashShopPopup", true);
@@ -228,16 +295,28 @@ void TopMenuLimitedSeller::ButtonEvent() {
 // ---- TopMenuBase ----
 
 void TopMenuBase::on_enable() {
-  OnRefreshReddot.remove(this, &TopMenuBase::UpdateReddot);
+  Unsubscribe();
+  // A special seller's end and any change of the offers rebuild the row.
+  if (m_useSpecialSeller) {
+    TopMenuSources::OnExpireInstant.add<&TopMenuBase::HandleRefresh>(this);
+    TopMenuSources::OnRefreshInstant.add<&TopMenuBase::HandleRefresh>(this);
+  }
+  if (m_useBuyInapp) TopMenuSources::OnRefreshBuyInapp.add<&TopMenuBase::HandleRefresh>(this);
+  if (m_useLimitedSeller) TimeEventManager::OnDailyChange.add<&TopMenuBase::HandleRefresh>(this);
   OnRefreshReddot.add<&TopMenuBase::UpdateReddot>(this);
-  OnOpenLeftMenu.remove(this, &TopMenuBase::HandleShow);
   OnOpenLeftMenu.add<&TopMenuBase::HandleShow>(this);
 }
 
-void TopMenuBase::on_disable() {
+void TopMenuBase::Unsubscribe() {
+  TopMenuSources::OnExpireInstant.remove(this, &TopMenuBase::HandleRefresh);
+  TopMenuSources::OnRefreshInstant.remove(this, &TopMenuBase::HandleRefresh);
+  TopMenuSources::OnRefreshBuyInapp.remove(this, &TopMenuBase::HandleRefresh);
+  TimeEventManager::OnDailyChange.remove(this, &TopMenuBase::HandleRefresh);
   OnRefreshReddot.remove(this, &TopMenuBase::UpdateReddot);
   OnOpenLeftMenu.remove(this, &TopMenuBase::HandleShow);
 }
+
+void TopMenuBase::on_disable() { Unsubscribe(); }
 
 void TopMenuBase::Init() {
   SetMenu();
@@ -250,12 +329,11 @@ void TopMenuBase::Init() {
 void TopMenuBase::SetMenu() {
   // 1-3: the offer buttons of the offers running now.
   CleanMenus(EVENT_TOPMENUS);
-  if (m_useBuyInapp) {
-    if (std::optional<TopMenuType> offer =
-            Hooks::Value(TopMenuSources::BuyInAppMenu, std::optional<TopMenuType>{})) {
-      m_liDefaultMenu.push_back(*offer);
-    }
-  }
+  const TableData::TableData_Event* event =
+      m_useBuyInapp ? Hooks::Value(TopMenuSources::BuyInAppEvent,
+                                   static_cast<const TableData::TableData_Event*>(nullptr))
+                    : nullptr;
+  if (event) m_liDefaultMenu.push_back(BuyInAppMenuOf(*event));
   CleanMenus(std::array{TopMenuType::LIMITED_SELLER});
   if (m_useLimitedSeller && Hooks::Value(TopMenuSources::LimitedSellerOnSale, false)) {
     m_liDefaultMenu.push_back(TopMenuType::LIMITED_SELLER);
@@ -292,7 +370,9 @@ void TopMenuBase::SetMenu() {
     if (!child) continue;  // the row names no handler class
     child->Init(type, row);
     child->object().set_active(true);
-    if (IsContainsMenu(type, SPECIALSELLER_TOPMENUS)) {
+    if (IsContainsMenu(type, EVENT_TOPMENUS)) {
+      if (auto* offer = dynamic_cast<TopMenuBuyInApp*>(child)) offer->SetBuyInAppData(event);
+    } else if (IsContainsMenu(type, SPECIALSELLER_TOPMENUS)) {
       if (auto* offer = dynamic_cast<TopMenuSpecialSeller*>(child)) {
         offer->SetOffer(Hooks::Value(TopMenuSources::SpecialSellerExpire,
                                      std::optional<engine::DateTime>{}, seller));
@@ -301,6 +381,10 @@ void TopMenuBase::SetMenu() {
     }
     ++position;
   }
+}
+
+TopMenuType TopMenuBase::BuyInAppMenuOf(const TableData::TableData_Event& event) {
+  return Utils::ParseEnum_Upper<TopMenuType>(event.SubMenuEventKey, TopMenuType::EVENT_MENU);
 }
 
 bool TopMenuBase::HasNews(TopMenuType type) {

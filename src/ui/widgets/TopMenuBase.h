@@ -21,6 +21,7 @@
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
 #include "model/TopMenuType.h"
+#include "model/content/events/TriggerData.h"
 #include "ui/widgets/AtlasType.h"
 
 class AtlasImage;
@@ -29,8 +30,11 @@ class LocalizeString;
 class MenuSpread;
 class RedDotBase;
 namespace TableData {
+struct TableData_Event;
+struct TableData_Eventbuyinapp;
+struct TableData_Eventpreset;
 struct TableData_Menusettingbase;
-}
+}  // namespace TableData
 namespace engine {
 class SceneObject;
 }
@@ -41,8 +45,9 @@ ENGINE_ENUM(TopMenuPosition, int32_t, ZK_ENUM_TopMenuPosition)
 // What the rows read of the managers that have not landed yet; each installs its query when it
 // starts, and until then no offer runs and nothing has news.
 namespace TopMenuSources {
-// The menu type of the first running event that shows an offer button (its SubMenuEventKey).
-inline std::function<std::optional<TopMenuType>()> BuyInAppMenu;
+// The first running event that shows an offer button (SubMenuShow), in the events' list order;
+// none without one.
+inline std::function<const TableData::TableData_Event*()> BuyInAppEvent;
 // Whether the cash shop's Limited tab has packages on sale.
 inline std::function<bool()> LimitedSellerOnSale;
 // The menu types of the running special seller offers with an instant-package row (their
@@ -51,6 +56,15 @@ inline std::function<std::vector<TopMenuType>()> SpecialSellerMenus;
 // The end of special seller offer number k (CashShopManager::GetSpeiclaSeller(k)); none out of
 // range.
 inline std::function<std::optional<engine::DateTime>(int32_t k)> SpecialSellerExpire;
+// The ends (EndDate with EndTime) of the cash shop's Limited packages that have an end date;
+// none without a Limited list (CashShopManager::GetSellItemList(Limited)).
+inline std::function<std::optional<std::vector<engine::DateTime>>()> LimitedSellerEnds;
+// CashShopManager::OnExpireInstant and OnRefreshInstant, EventManager::OnRefreshBuyInapp: raised
+// by those managers when a special seller offer ends, when the offers change and when the
+// events' offers change.
+inline engine::Signal<> OnExpireInstant;
+inline engine::Signal<> OnRefreshInstant;
+inline engine::Signal<> OnRefreshBuyInapp;
 // The news of SHOP, EVENT, INVENTORY and QUEST.
 inline std::function<bool(TopMenuType)> News;
 }  // namespace TopMenuSources
@@ -65,6 +79,9 @@ bool ShowsSpecialSeller(engine::DateTime expire);
 // the limited seller shows the day count from one whole day on.
 std::pair<std::string, std::vector<std::string>> SpecialSellerText(engine::TimeSpan remaining);
 std::pair<std::string, std::vector<std::string>> LimitedSellerText(engine::TimeSpan remaining);
+// The limited seller's time left: the soonest of the ends from now, zero without one.
+engine::TimeSpan LimitedSellerRemaining(const std::vector<engine::DateTime>& ends,
+                                        engine::DateTime now);
 }  // namespace TopMenuCountdown
 
 // The parts of one button object; each setter does nothing when its part is missing.
@@ -110,8 +127,9 @@ class TopMenuChild : public engine::Component {
 
  protected:
   void on_create() override { CacheComponent(); }
-  // A popup of a content that has not landed, behind the page wipe when asked.
-  static void OpenLater(const std::string& popup, bool wipe);
+  // A popup of a content that has not landed, behind the page wipe when asked; the log takes
+  // `logged` (how it was asked for) or its name.
+  static void OpenLater(const std::string& popup, bool wipe, std::string logged = {});
 };
 
 #define ZK_TOPMENU_KIND(Name)        \
@@ -127,8 +145,24 @@ ZK_TOPMENU_KIND(TopMenuFriend)
 ZK_TOPMENU_KIND(TopMenuInventory)
 ZK_TOPMENU_KIND(TopMenuQuest)
 ZK_TOPMENU_KIND(TopMenuNotice)
-ZK_TOPMENU_KIND(TopMenuBuyInApp)
 #undef ZK_TOPMENU_KIND
+
+// The event-offer button: the running event with its buy-in-app offer and its preset.
+class TopMenuBuyInApp : public TopMenuChild {
+ public:
+  const TableData::TableData_Event* m_eventData = nullptr;
+  const TableData::TableData_Eventbuyinapp* m_eventBuyInAppData = nullptr;
+  const TableData::TableData_Eventpreset* m_eventPreset = nullptr;
+  DefineEvent::TriggerData m_triggerData;
+
+  // Takes the event, its offer row and its preset row; the offer's trigger when it has one.
+  // Without an event nothing changes.
+  void SetBuyInAppData(const TableData::TableData_Event* event);
+  // The template of the event's first page that names one; empty without one.
+  std::string PageTemplate() const;
+  // Behind the page wipe, the event popup at the event's page.
+  void ButtonEvent() override;
+};
 
 // The offer buttons with a countdown box.
 class TopMenuSpecialSeller : public TopMenuChild {
@@ -145,15 +179,19 @@ class TopMenuSpecialSeller : public TopMenuChild {
   // Shown again, the countdown restarts from the server time.
   void on_enable() override { SetOffer(m_expire); }
   void on_disable() override { m_countdown.stop(); }
-
- private:
-  engine::Sequence CoCountdown(engine::TimeSpan remaining);
 };
 
+// Counts down to the soonest end of the Limited packages, once a second of real time, while shown.
 class TopMenuLimitedSeller : public TopMenuChild {
  public:
+  engine::SequenceSlot m_countdown;
   void Init(TopMenuType type, const TableData::TableData_Menusettingbase* base) override;
   void ButtonEvent() override;
+  void StartCountdown();
+
+ protected:
+  void on_enable() override { StartCountdown(); }
+  void on_disable() override { m_countdown.stop(); }
 };
 
 class TopMenuBase : public engine::Component {
@@ -191,10 +229,16 @@ class TopMenuBase : public engine::Component {
   void HandleShow();
   // Whether the type has news for the summary dot.
   static bool HasNews(TopMenuType type);
+  // The offer button's type of an event: its SubMenuEventKey in capitals, EVENT_MENU when that
+  // names no type.
+  static TopMenuType BuyInAppMenuOf(const TableData::TableData_Event& event);
 
  protected:
   void on_enable() override;
   void on_disable() override;
+
+ private:
+  void Unsubscribe();
 };
 
 namespace TopMenuKinds {

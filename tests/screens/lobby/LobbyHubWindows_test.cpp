@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/ui/controls.h"
+#include "engine/ui/driver.h"
+#include "screens/lobby/LobbySources.h"
 #include "screens/lobby/LobbyWorld.h"
 #include "screens/lobby/MainUserWindow.h"
+#include "screens/lobby/RedDotSources.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/windows/UIScreenEffect.h"
@@ -119,6 +123,129 @@ TEST_F(LobbyHubWindowsTest, ThePveRankingBreakShowsItsTimeLeftOnMostFront) {
             1);
   EXPECT_EQ(box->m_ConfirmMessage->key, AreaMainWindow::kBreakText);
   EXPECT_TRUE(MainUserWindow::OpenedLog.empty());  // no ranking entry during the break
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+namespace drv = engine::ui::driver;
+
+class LobbyHubBuildingsTest : public LobbyWorld {
+ protected:
+  void TearDown() override {
+    for (auto* enter : Requests()) *enter = nullptr;
+    RedDotSources::IsUnlockContent = nullptr;
+    LobbySources::BeginTutorial = nullptr;
+    LobbySources::OpenGachaShop = LobbySources::OpenTowerPopup = LobbySources::GotoMazeScene =
+        nullptr;
+    LobbyWorld::TearDown();
+  }
+  // One hub on the Back layer, as the lobby shows them; the adventure hub's window when asked.
+  static AreaMainWindow* ShowHub(bool camp) {
+    GuiManager* gui = GuiManager::Instance();
+    if (camp) {
+      gui->Hide<AreaMainWindow>();
+      EXPECT_NE(gui->Show<CampMainWindow>(GuiManager::ELayerType::Back, true), nullptr);
+      return nullptr;
+    }
+    gui->Hide<CampMainWindow>();
+    return gui->Show<AreaMainWindow>(GuiManager::ELayerType::Back, true);
+  }
+  static std::vector<LobbySources::EnterRequest*> Requests() {
+    return {&LobbySources::RankBoardEnter, &LobbySources::ContentShopEnter,
+            &LobbySources::ResonanceEnter, &LobbySources::BountyEnter,
+            &LobbySources::DungeonEnter,   &LobbySources::PveRankingEnter,
+            &LobbySources::HousingEnter};
+  }
+};
+
+TEST_F(LobbyHubBuildingsTest, EachBuildingAsksForItsPopupAfterItsContentsEntryAndBehindItsWipe) {
+  struct Case {
+    const char* building;  // under the hub's window
+    LobbySources::EnterRequest* enter;
+    bool wipes;
+    const char* asked;
+    const char* tutorial;
+  } cases[] = {
+      {"Back/CampMainWindow/Town/Cart", nullptr, true, "HeroWagonPopup Reset", ""},
+      {"Back/CampMainWindow/Town/RankingBoard", &LobbySources::RankBoardEnter, true,
+       "RankingBoardPopup", ""},
+      {"Back/CampMainWindow/Town/Store", &LobbySources::ContentShopEnter, true,
+       "ContentShopPopup NORMAL", ""},
+      {"Back/CampMainWindow/Town/Resonating", &LobbySources::ResonanceEnter, true,
+       "HeroResonatingPopup", ""},
+      {"Back/CampMainWindow/Town/Ascension", nullptr, true, "HeroPromotePopup", "JoinAscend"},
+      {"Back/CampMainWindow/Town/House", &LobbySources::HousingEnter, true, "HousingPopup", ""},
+      {"Back/AreaMainWindow/Dungeon", &LobbySources::DungeonEnter, true, "DungeonStagePopup", ""},
+      {"Back/AreaMainWindow/PveRanking", &LobbySources::PveRankingEnter, true, "PveRankingPopup",
+       ""},
+      {"Back/AreaMainWindow/BountyBoard", &LobbySources::BountyEnter, false, "BountyPopup SOLO",
+       "JoinBounty"},
+      {"Back/AreaMainWindow/Minigame", nullptr, true, "MiniGamePopup", ""},
+  };
+  RedDotSources::IsUnlockContent = [](ContentType c) { return c == ContentType::Housing; };
+  std::vector<LobbySources::EnterRequest*> asked;
+  std::function<void()> reply;
+  for (auto* enter : Requests()) {
+    *enter = [&asked, &reply, enter](std::function<void()> r) {
+      asked.push_back(enter);
+      reply = std::move(r);
+    };
+  }
+  std::vector<std::string> tutorials;
+  LobbySources::BeginTutorial = [&](const std::string& t) { tutorials.push_back(t); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.building);
+    ShowHub(std::string(c.building).starts_with("Back/CampMainWindow"));
+    MainUserWindow::OpenedLog.clear();
+    asked.clear();
+    tutorials.clear();
+    reply = nullptr;
+    ASSERT_TRUE(drv::click(c.building));
+    if (c.enter) {
+      ASSERT_EQ(asked, std::vector<LobbySources::EnterRequest*>{c.enter});
+      EXPECT_FALSE(UIScreenEffectManager::Instance()->IsPlayingEffect());  // not before the reply
+      reply();
+    } else {
+      EXPECT_TRUE(asked.empty());
+    }
+    EXPECT_EQ(UIScreenEffectManager::Instance()->IsPlayingEffect(), c.wipes);
+    if (c.wipes) {
+      EXPECT_TRUE(MainUserWindow::OpenedLog.empty());
+      world().run_seconds(0.7);
+    }
+    EXPECT_EQ(MainUserWindow::OpenedLog, Strings{c.asked});
+    EXPECT_EQ(tutorials, *c.tutorial ? Strings{c.tutorial} : Strings{});
+  }
+
+  // A locked house asks nothing.
+  ShowHub(true);
+  RedDotSources::IsUnlockContent = nullptr;
+  asked.clear();
+  ASSERT_TRUE(drv::click("Back/CampMainWindow/Town/House"));
+  EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(LobbyHubBuildingsTest, TheTavernTowerAndLabyrinthHandOverToTheirContents) {
+  std::vector<std::string> calls;
+  LobbySources::OpenGachaShop = [&] { calls.push_back("gacha"); };
+  LobbySources::OpenTowerPopup = [&] { calls.push_back("tower"); };
+  LobbySources::GotoMazeScene = [&] { calls.push_back("maze"); };
+  ShowHub(true);
+  ASSERT_TRUE(drv::click("Back/CampMainWindow/Town/Nobletavern"));
+  AreaMainWindow* area = ShowHub(false);
+  ASSERT_NE(area, nullptr);
+  ASSERT_TRUE(drv::click("Back/AreaMainWindow/Maze"));
+  EXPECT_EQ(calls, (Strings{"gacha", "maze"}));
+  // The tower button wipes first; a return from the tower opens it at once.
+  ASSERT_TRUE(drv::click("Back/AreaMainWindow/KingsTower"));
+  EXPECT_EQ(calls.size(), 2u);
+  world().run_seconds(0.7);
+  area->OnClickKingsTower(false);
+  EXPECT_EQ(calls, (Strings{"gacha", "maze", "tower", "tower"}));
 }
 
 }  // namespace

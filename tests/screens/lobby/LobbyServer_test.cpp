@@ -10,13 +10,17 @@
 #include "account/AccountEnvironment.h"
 #include "account/AccountManager.h"
 #include "account/RecordingAccountUi.h"
+#include "battle/presentation/AudioManager.h"
+#include "battle/presentation/AudioTheme.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
+#include "screens/lobby/LobbyDecorations.h"
 #include "screens/lobby/LobbyWorld.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/shop/BuyConfirmPopup.h"
 #include "support/AudioClips.h"
+#include "support/ClipFixtures.h"
 #include "support/DecodeJson.h"
 #include "support/TableGroups.h"
 #include "support/net/LoopbackGameServer.h"
@@ -208,6 +212,67 @@ TEST_F(LobbyServerTest, NoUsesLeftOffersNothingAndANegativeCountFetchesTheAccoun
   EXPECT_FALSE(BoxShown());
   ASSERT_TRUE(Pump([this] { return !game_.requests().empty(); }));
   EXPECT_NE(game_.requests().front().path.find("/Account/First"), std::string::npos);
+}
+
+TEST_F(LobbyServerTest, TheLobbyPlaysItsMusicAndItsChestFollowsTheIdleClaims) {
+  // The lobby's music next to the UI sounds, and a claim 65 minutes before the server's now.
+  std::vector<std::pair<TrackPlayType, AudioManager::Clip>> clips{
+      {TrackPlayType::BGM, testsupport::MakeClip(DefineAudio::GetBGM(), 60.0f)}};
+  for (const auto& m : engine::enum_table<ButtonSound>().members()) {
+    if (m.value != ButtonSound::None)
+      clips.emplace_back(TrackPlayType::SFX, testsupport::MakeClip(std::string(m.name), 0.1f));
+  }
+  AudioManager* audio = AudioManager::Instance();
+  audio->PrepareClipGroups(clips);
+  engine::AudioLog::clear();
+  AccountManager::Instance()->SetUserDataInfo(
+      testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
+          R"({"result":0,"token":"tok-9","now":"2024-03-01T12:00:00","currency":{"star":1000},
+          "lastidle":"2024-03-01T10:55:00","basic":{"playerid":7,"nickname":"Lobby","level":3}})"));
+  AccountManager::Instance()->UpdateFastIdleCount(3);
+  GuiManager::Instance()->Hide("MainUserWindow");
+  lobby = GuiManager::Instance()->Show<MainUserWindow>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(lobby, nullptr);
+  lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), false);
+
+  EXPECT_TRUE(audio->IsPlaying(TrackPlayType::BGM, DefineAudio::GetBGM()));
+  const engine::AudioLogEntry* music = nullptr;
+  for (const engine::AudioLogEntry& e : engine::AudioLog::entries()) {
+    if (e.clip_name() == DefineAudio::GetBGM()) music = &e;
+  }
+  ASSERT_NE(music, nullptr);
+  EXPECT_TRUE(music->loop);
+  // The music track takes every clip at three quarters of the volume asked for.
+  EXPECT_FLOAT_EQ(music->volume,
+                  MainUserWindow::kMusicVolume * 0.75f * audio->GetSoundVolume(TrackPlayType::BGM));
+
+  // 65 minutes since the claim: the chest of the hour.
+  const std::string chest = "Front/MainUserWindow/MainButtonWindow/Bottom/Campain/IdleReward/Box";
+  const auto shownBoxes = [&] {
+    std::vector<int> shown;
+    for (int stage = 0; stage < static_cast<int>(TreasureboxGroup::kStages); ++stage) {
+      if (drv::visible(chest + std::to_string(stage))) shown.push_back(stage);
+    }
+    return shown;
+  };
+  EXPECT_EQ(shownBoxes(), std::vector<int>{2});
+
+  // A fast idle claim leaves the claim time: the chest stays.
+  ASSERT_TRUE(drv::click(kFastIdle));
+  Answer(Area::Account, Action::Idle,
+         R"("lastidle":"2024-03-01T12:00:00","fastidle":2,"gain":{"currency":{"gold":50}})");
+  ASSERT_TRUE(drv::click(std::string(kBox) + "Confirm"));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(IdleRequests(), 1);
+  EXPECT_EQ(shownBoxes(), std::vector<int>{2});
+
+  // The idle reward's own claim restarts the count: the first chest.
+  Answer(Area::Account, Action::Idle,
+         R"("lastidle":"2024-03-01T12:00:00","fastidle":2,"gain":{"currency":{"gold":50}})");
+  AccountManager::Instance()->Send_AccountIdle(false, nullptr);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(IdleRequests(), 2);
+  EXPECT_EQ(shownBoxes(), std::vector<int>{0});
 }
 
 }  // namespace

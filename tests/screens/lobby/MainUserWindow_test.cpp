@@ -5,15 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/InGameController.h"
 #include "engine/ui/driver.h"
+#include "model/DataStorage/Environment.h"
 #include "platform/DravManager.h"
 #include "screens/lobby/LobbyHubWindows.h"
+#include "screens/lobby/LobbySources.h"
 #include "screens/lobby/LobbyWorld.h"
+#include "support/ClockFixture.h"
 #include "ui/popups/ConfirmPopup.h"
+#include "ui/service/ServiceManager.h"
 #include "ui/widgets/MenuSpread.h"
 #include "ui/windows/UIScreenEffect.h"
 
@@ -31,7 +38,15 @@ class MainUserWindowTest : public LobbyWorld {
     ASSERT_NE(lobby, nullptr);
     panel = lobby->m_MainButtonWindow.get();
   }
-  void TearDown() override { LobbyWorld::TearDown(); }
+  void TearDown() override {
+    ServiceManager::OpenImageBannerPopup = nullptr;
+    DataStorage::Environment::DeviceNow = nullptr;
+    LobbySources::MainMenuTutorialReady = nullptr;
+    LobbySources::BeginTutorial = nullptr;
+    LobbySources::BeginLimitBreak = nullptr;
+    LobbySources::StartChat = nullptr;
+    LobbyWorld::TearDown();
+  }
   static std::string Button(MainMenuType menu) {
     return "Front/MainUserWindow/MainButtonWindow/Bottom/Menus/" + engine::enum_name(menu);
   }
@@ -54,6 +69,89 @@ TEST_F(MainUserWindowTest, TheStartOpensTheCampaignWithoutAWipeAndAsksForTheThem
   // The theme shows behind the lobby; the greeting belongs to a content that has not landed.
   EXPECT_TRUE(drv::visible(drv::find("Back/ThemePopup")));
   EXPECT_EQ(MainUserWindow::OpenedLog, (std::vector<std::string>{"WellComeDialog GREETING"}));
+}
+
+TEST_F(MainUserWindowTest, TheEntryEventsPutAReadyMainMenuTutorialBeforeTheBannersOrTheGreeting) {
+  struct Case {
+    const char* name;
+    bool banners;
+    std::optional<int32_t> tutorial;  // the priority of the ready main-menu tutorial
+    bool bannersShown, begun, greeted;
+  } cases[] = {
+      {"nothing waits", false, std::nullopt, false, false, true},
+      {"banners then the greeting", true, std::nullopt, true, false, true},
+      {"a first tutorial skips the banners", true, 1, false, true, false},
+      {"banners then a later tutorial", true, 0, true, true, false},
+      {"a later tutorial without banners", false, 0, false, true, false},
+  };
+  ServiceManager* service = ServiceManager::Instance();
+  std::function<void()> closeBanners;
+  ServiceManager::OpenImageBannerPopup = [&](const ServiceManager::Banners&, bool,
+                                             std::function<void()> onExit) {
+    closeBanners = std::move(onExit);
+  };
+  int begun = 0;
+  LobbySources::BeginTutorial = [&](const std::string& startType) {
+    EXPECT_EQ(startType, "JoinMainMenu");
+    ++begun;
+  };
+  // A day after year 1: the banners are not hidden for today.
+  DataStorage::Environment::DeviceNow = [] { return testsupport::At(2025, 6, 1); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainUserWindow::OpenedLog.clear();
+    closeBanners = nullptr;
+    begun = 0;
+    auto banners = std::make_shared<std::vector<Shared<ZKShare::Define::SImageBanner>>>();
+    if (c.banners) banners->push_back(std::make_shared<ZKShare::Define::SImageBanner>());
+    service->SetImageBannerList(banners);
+    service->bReadImageBanner = false;
+    LobbySources::MainMenuTutorialReady = [&c](int32_t priority) {
+      return c.tutorial && *c.tutorial >= priority;
+    };
+    lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), true);
+    ASSERT_EQ(closeBanners != nullptr, c.bannersShown);
+    if (closeBanners) {
+      // Nothing follows before the banners close.
+      EXPECT_EQ(begun, 0);
+      EXPECT_TRUE(MainUserWindow::OpenedLog.empty());
+      closeBanners();
+    }
+    EXPECT_EQ(begun, c.begun ? 1 : 0);
+    EXPECT_EQ(MainUserWindow::OpenedLog, c.greeted
+                                             ? std::vector<std::string>{"WellComeDialog GREETING"}
+                                             : std::vector<std::string>{});
+  }
+  // Another menu runs no entry events.
+  MainUserWindow::OpenedLog.clear();
+  lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::AreaMainWindow), true);
+  EXPECT_TRUE(MainUserWindow::OpenedLog.empty());
+}
+
+TEST_F(MainUserWindowTest, TheCampButtonBeginsTheLimitBreakTutorialEvenOnTheCamp) {
+  int limitBreaks = 0;
+  LobbySources::BeginLimitBreak = [&] { ++limitBreaks; };
+  lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), false);
+  ASSERT_TRUE(drv::click(Button(MainMenuType::AreaMainWindow)));
+  world().run_seconds(0.7);
+  EXPECT_EQ(limitBreaks, 0);
+  ASSERT_TRUE(drv::click(Button(MainMenuType::CampMainWindow)));
+  EXPECT_EQ(limitBreaks, 1);
+  world().run_seconds(0.7);
+  ASSERT_TRUE(drv::click(Button(MainMenuType::CampMainWindow)));  // the menu on screen
+  EXPECT_EQ(limitBreaks, 2);
+}
+
+TEST_F(MainUserWindowTest, TheLobbyStartsTheChatOnceWhenItIsMadeNotEachTimeItShows) {
+  GuiManager::Instance()->HideGuiBaseAll(true);  // the lobby is made again below
+  int starts = 0;
+  LobbySources::StartChat = [&] { ++starts; };
+  GuiManager* gui = GuiManager::Instance();
+  ASSERT_NE(gui->Show<MainUserWindow>(GuiManager::ELayerType::Front, true), nullptr);
+  EXPECT_EQ(starts, 1);
+  gui->Hide("MainUserWindow");
+  ASSERT_NE(gui->Show<MainUserWindow>(GuiManager::ELayerType::Front, true), nullptr);
+  EXPECT_EQ(starts, 1);
 }
 
 TEST_F(MainUserWindowTest, TheCampButtonWipesToTheCampPausingTheIdleBattleAndTheBackKeyReturns) {

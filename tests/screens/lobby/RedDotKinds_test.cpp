@@ -240,3 +240,68 @@ TEST_F(RedDotKindsTest, EveryKindIsRegisteredByItsClassNameWithItsType) {
 
 }  // namespace
 }  // namespace uitest
+
+namespace uitest {
+namespace {
+
+// The badges that re-check on their screens' events: the book's change, the cash shop's events
+// and the hero screen's equipment button, each only while the badge is shown.
+class RedDotEventsTest : public RedDotKindsTest {
+ protected:
+  void TearDown() override {
+    RedDotSources::CashShopReddot = nullptr;
+    HeroManager::Instance()->SetBookList(nullptr);
+    RedDotKindsTest::TearDown();
+  }
+  static void SetBookReward(bool waiting) {
+    auto books = std::make_shared<std::vector<Shared<ZKShare::Define::SBook>>>();
+    auto book = std::make_shared<ZKShare::Define::SBook>();
+    book->recved = !waiting;
+    books->push_back(book);
+    HeroManager::Instance()->SetBookList(books);
+  }
+};
+
+TEST_F(RedDotEventsTest, TheBookAndShopBadgesRecheckOnTheirEventsOnlyWhileShown) {
+  RedDotBase* book = Make<RedDotBookTab>();
+  RedDotBase* hero = Make<RedDotHeroMenu>();
+  bool shopNews = false;
+  RedDotSources::CashShopReddot = [&](int32_t, int32_t) { return shopNews; };
+  RedDotBase* shop = Make<RedDotCashShop>();
+  EXPECT_FALSE(book->IsDotShown());
+  EXPECT_FALSE(shop->IsDotShown());
+
+  SetBookReward(true);
+  RedDotSources::OnBookChange.raise();
+  EXPECT_TRUE(book->IsDotShown());
+  EXPECT_TRUE(hero->IsDotShown());
+
+  for (engine::Signal<>* event :
+       {&RedDotSources::OnCashShopRefreshEndShop, &RedDotSources::OnCashShopPurchase,
+        &RedDotSources::OnCashShopJoinPage, &RedDotSources::OnCashShopExitPage}) {
+    shopNews = !shopNews;
+    event->raise();
+    EXPECT_EQ(shop->IsDotShown(), shopNews);
+  }
+
+  // Hidden, the badges leave the events: shown again they re-check by themselves.
+  book->object().set_active(false);
+  shop->object().set_active(false);
+  SetBookReward(false);
+  RedDotSources::OnBookChange.raise();
+  EXPECT_FALSE(hero->IsDotShown());
+  EXPECT_TRUE(book->IsDotShown());  // kept from before it was hidden
+  EXPECT_TRUE(RedDotSources::OnCashShopPurchase.empty());
+}
+
+TEST_F(RedDotEventsTest, TheEquipmentButtonRecomputesTheHeroChecksAndRefreshesTheHeroBadges) {
+  std::vector<RedDotType> refreshed;
+  engine::Connection c =
+      RedDotManager::OnRefresh.add([&](RedDotType t) { refreshed.push_back(t); });
+  RedDotManager::OnEquipmentButtonEvent.raise();
+  EXPECT_EQ(refreshed, (std::vector<RedDotType>{RedDotType::HERO_MENU, RedDotType::HERO_TAB}));
+  RedDotManager::OnRefresh.remove(c);
+}
+
+}  // namespace
+}  // namespace uitest

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "account/AccountManager.h"
+#include "account/TimeEventManager.h"
 #include "core/TimeManager.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_name.h"
@@ -17,12 +19,15 @@
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ClientConfigTables.h"
+#include "tables/rows/EventTables.h"
 #include "ui/UiWorld.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/service/RedDotBase.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/CustomButton.h"
+#include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/MenuSpread.h"
+#include "ui/windows/UIScreenEffect.h"
 
 // Two badge kinds of the test, registered by class name as the menu settings name them.
 class TestMailDot : public RedDotBase {
@@ -71,6 +76,7 @@ class TopMenuBaseTest : public UiWorld {
         {"NOTICE", "TopMenuNotice", ""},
         {"FRIEND", "TopMenuFriend", "TestMailDot"},
         {"EVENT_MENU", "TopMenuBuyInApp", ""},
+        {"FIRST_INAPP", "TopMenuBuyInApp", ""},
         {"LIMITED_SELLER", "TopMenuLimitedSeller", ""},
         {"SPECIAL_SELLER", "TopMenuSpecialSeller", ""},
     };
@@ -82,6 +88,20 @@ class TopMenuBaseTest : public UiWorld {
       row->Component = s.component;
       row->RedDotComponent = s.dot;
       row->Name = std::string("menu_") + s.key;
+    }
+    // The event offer's rows: its buy-in-app offer, its preset and the preset's pages, the first
+    // of them without a template.
+    auto offer = registrytest::AddRow(group->EventBuyInAppTable);
+    offer->index = 3;
+    offer->EventBuyInAppID = 30;
+    offer->Trigger = "StageClear:5";
+    auto preset = registrytest::AddRow(group->EventPresetTable);
+    preset->index = 40;
+    preset->EventPageID = 400;
+    for (const char* prefab : {"", "Page_Offer", "Page_Later"}) {
+      auto page = registrytest::AddRow(group->EventPageTable);
+      page->EventPageID = 400;
+      page->EventPagePrefab = prefab;
     }
     ASSERT_TRUE(TableManager::Init(group).ok());
 
@@ -101,10 +121,11 @@ class TopMenuBaseTest : public UiWorld {
     row->m_MenuTemplate = Button;
   }
   void TearDown() override {
-    TopMenuSources::BuyInAppMenu = nullptr;
+    TopMenuSources::BuyInAppEvent = nullptr;
     TopMenuSources::LimitedSellerOnSale = nullptr;
     TopMenuSources::SpecialSellerMenus = nullptr;
     TopMenuSources::SpecialSellerExpire = nullptr;
+    TopMenuSources::LimitedSellerEnds = nullptr;
     TopMenuSources::News = nullptr;
     TopMenuChild::OpenedLog.clear();
     UiWorld::TearDown();
@@ -213,7 +234,155 @@ TEST_F(TopMenuBaseTest, EachSpecialSellerButtonCountsDownItsOwnOffer) {
   const std::vector<std::string> shown = *first->m_timer->paramList;
   EXPECT_EQ(shown[0], "02");  // 26 hours: the day is not shown
   EXPECT_EQ(shown[1], "00");
+  EXPECT_EQ(shown[2], "04");  // the first step already takes one second off
   EXPECT_FALSE(second->m_timerObject->active_self());
+
+  // A second of real time takes a second off; a hidden row stops counting.
+  world().run_seconds(2.5);
+  EXPECT_EQ((*first->m_timer->paramList)[2], "02");
+  row->object().set_active(false);
+  world().run_seconds(2.0);
+  EXPECT_EQ((*first->m_timer->paramList)[2], "02");
+  EXPECT_FALSE(second->m_timer->paramList && !second->m_timer->paramList->empty());
+}
+
+TEST_F(TopMenuBaseTest, TheLimitedSellerCountsDownToItsSoonestEndInDaysFromOneDay) {
+  const engine::DateTime now = TimeManager::Instance()->GetServerNow();
+  using engine::TimeSpan;
+  struct Case {
+    const char* name;
+    std::vector<TimeSpan> ends;  // from now
+    TimeSpan remaining;
+  } remainders[] = {
+      {"no end", {}, TimeSpan{}},
+      {"the soonest", {TimeSpan::from_hours(30), TimeSpan::from_hours(3)}, TimeSpan::from_hours(3)},
+      {"one past", {TimeSpan::from_hours(-1), TimeSpan::from_hours(2)}, TimeSpan::from_hours(-1)},
+  };
+  const engine::DateTime at = *engine::DateTime::from_fields(2025, 6, 1);
+  for (const Case& c : remainders) {
+    std::vector<engine::DateTime> ends;
+    for (TimeSpan e : c.ends) ends.push_back(at + e);
+    EXPECT_EQ(TopMenuCountdown::LimitedSellerRemaining(ends, at), c.remaining) << c.name;
+  }
+
+  std::optional<std::vector<engine::DateTime>> ends = std::vector<engine::DateTime>{
+      now + TimeSpan::from_hours(26), now + TimeSpan::from_hours(24) + TimeSpan::from_seconds(2)};
+  TopMenuSources::LimitedSellerOnSale = [] { return true; };
+  TopMenuSources::LimitedSellerEnds = [&] { return ends; };
+  row->m_useLimitedSeller = true;
+  row->m_liDefaultMenu = {TopMenuType::LIMITED_SELLER};
+  row->Init();
+  world().tick();
+  LocalizeString* timer = row->m_liChildMenu[0]->m_cTopMenuCache->m_timer.get();
+  EXPECT_EQ(timer->key, TopMenuCountdown::kDays);
+  ASSERT_TRUE(timer->paramList);
+  EXPECT_EQ(*timer->paramList, std::vector<std::string>{"1"});
+  // Under a day left, the hours, minutes and seconds.
+  world().run_seconds(2.5);
+  EXPECT_EQ(timer->key, TopMenuCountdown::kTimeOut);
+  EXPECT_EQ(*timer->paramList, (std::vector<std::string>{"23", "59", "59"}));
+
+  // Without a Limited list, a button shown again counts nothing.
+  ends.reset();
+  row->object().set_active(false);
+  timer->SetLocaleKey("");
+  row->object().set_active(true);
+  world().run_seconds(1.5);
+  EXPECT_EQ(timer->key, "");
+}
+
+TEST_F(TopMenuBaseTest, TheEventOfferButtonTakesItsEventAndOpensTheEventPopupAtItsPage) {
+  struct Case {
+    const char* key;
+    TopMenuType type;
+  } keys[] = {{"first_inapp", TopMenuType::FIRST_INAPP},
+              {"EVENT_MENU", TopMenuType::EVENT_MENU},
+              {"no such menu", TopMenuType::EVENT_MENU}};
+  TableData::TableData_Event event;
+  for (const Case& c : keys) {
+    event.SubMenuEventKey = c.key;
+    EXPECT_EQ(TopMenuBase::BuyInAppMenuOf(event), c.type) << c.key;
+  }
+
+  ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
+  event.EventID = 77;
+  event.TypeEventID = 30;
+  event.EventPreset = 40;
+  event.SubMenuEventKey = "FIRST_INAPP";
+  TopMenuSources::BuyInAppEvent = [&] { return &event; };
+  row->m_useBuyInapp = true;
+  row->m_liDefaultMenu = {TopMenuType::SHOP, TopMenuType::EVENT_MENU};
+  row->Init();
+  EXPECT_EQ(row->m_liDefaultMenu,
+            (std::vector<TopMenuType>{TopMenuType::SHOP, TopMenuType::FIRST_INAPP}));
+  auto* offer = dynamic_cast<TopMenuBuyInApp*>(row->m_liChildMenu[1].get());
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->m_eventData, &event);
+  ASSERT_NE(offer->m_eventBuyInAppData, nullptr);
+  EXPECT_EQ(offer->m_eventBuyInAppData->index, 3);
+  ASSERT_NE(offer->m_eventPreset, nullptr);
+  EXPECT_EQ(offer->m_eventPreset->EventPageID, 400);
+  EXPECT_EQ(offer->m_triggerData.Index, 3);
+  EXPECT_EQ(offer->m_triggerData.Trigger, "StageClear:5");
+  EXPECT_EQ(offer->PageTemplate(), "Page_Offer");
+
+  // The press opens the popup behind the wipe, at the first page that names a template.
+  offer->ButtonEvent();
+  EXPECT_TRUE(TopMenuChild::OpenedLog.empty());
+  world().run_seconds(0.7);
+  EXPECT_EQ(TopMenuChild::OpenedLog,
+            std::vector<std::string>{"EventParentPopup::InitPopup Page_Offer 77"});
+
+  // A rebuild without an event keeps what the button had.
+  TopMenuSources::BuyInAppEvent = nullptr;
+  offer->SetBuyInAppData(nullptr);
+  EXPECT_EQ(offer->m_eventData, &event);
+}
+
+TEST_F(TopMenuBaseTest, TheOfferAndDayEventsRebuildOnlyTheRowsThatCarryThoseOffers) {
+  using Signal = engine::Signal<>;
+  struct Case {
+    const char* name;
+    Signal* event;
+    bool TopMenuBase::*use;
+  } cases[] = {
+      {"a special seller ends", &TopMenuSources::OnExpireInstant, &TopMenuBase::m_useSpecialSeller},
+      {"the offers change", &TopMenuSources::OnRefreshInstant, &TopMenuBase::m_useSpecialSeller},
+      {"the event offers change", &TopMenuSources::OnRefreshBuyInapp, &TopMenuBase::m_useBuyInapp},
+      {"a new day", &TimeEventManager::OnDailyChange, &TopMenuBase::m_useLimitedSeller},
+  };
+  bool limited = false;
+  TopMenuSources::LimitedSellerOnSale = [&] { return limited; };
+  TopMenuSources::SpecialSellerMenus = [&] {
+    return limited ? std::vector<TopMenuType>{TopMenuType::SPECIAL_SELLER}
+                   : std::vector<TopMenuType>{};
+  };
+  TableData::TableData_Event offerEvent;
+  TopMenuSources::BuyInAppEvent = [&]() -> const TableData::TableData_Event* {
+    return limited ? &offerEvent : nullptr;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool carried : {false, true}) {
+      row->m_useSpecialSeller = row->m_useBuyInapp = row->m_useLimitedSeller = false;
+      row->*c.use = carried;
+      row->m_liDefaultMenu = {TopMenuType::SHOP};
+      limited = false;
+      // Shown again, the row takes the subscriptions of its switches.
+      row->object().set_active(false);
+      row->object().set_active(true);
+      row->Init();
+      limited = true;
+      c.event->raise();
+      EXPECT_EQ(row->m_liDefaultMenu.size(), carried ? 2u : 1u) << carried;
+      // A hidden row listens to nothing.
+      limited = false;
+      row->object().set_active(false);
+      c.event->raise();
+      EXPECT_EQ(row->m_liDefaultMenu.size(), carried ? 2u : 1u) << carried;
+      row->object().set_active(true);
+    }
+  }
 }
 
 TEST_F(TopMenuBaseTest, TheSummaryDotCountsHiddenButtonsOnlyWhileCollapsed) {

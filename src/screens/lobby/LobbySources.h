@@ -1,0 +1,73 @@
+#pragma once
+// What the lobby's side buttons, its start and its entry events read and ask of the feature
+// managers that have not landed yet: each manager installs its query or request when it starts.
+// Until then a query gives the neutral answer (no guild war, no event boss, no roulette, no
+// tutorial ready) and a request never replies, so its button
+// does nothing.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/signal.h"
+
+namespace LobbySources {
+
+// GuildManager::IsPossiableGuildWar: a guild war can be entered now.
+inline std::function<bool()> GuildWarOpen;
+// GuildManager::Send_GuildEnter: loads the guild state; the callback runs on success.
+inline std::function<void(std::function<void()>)> GuildEnter;
+// GuildManager::OnChangeGuild: raised by the guild manager when the player's guild changes.
+inline engine::Signal<> OnChangeGuild;
+
+// HousingManager::Send_Enter: loads the housing state; the callback runs on success.
+inline std::function<void(std::function<void()>)> HousingEnter;
+
+// The event boss button's looks of the running boss event: whether the boss is playing, the
+// ShortCutIcon of its row and the EventBannerTitleText key of its event preset.
+struct EventBossButton {
+  bool playing = false;
+  std::string icon;
+  std::string title;
+};
+// EventManager::FindPlayingEventBossTable with IsPlayingEventBoss; none without a boss event.
+inline std::function<std::optional<EventBossButton>()> EventBoss;
+// EventManager::IsExpireEventBoss: the boss event's time is over.
+inline std::function<bool()> EventBossExpired;
+// EventManager::Send_EventEnter: loads the event state; the callback runs on success.
+inline std::function<void(std::function<void()>)> EventEnter;
+// EventManager::IsShowRouletteMainBanner: the lobby shows the roulette button.
+inline std::function<bool()> RouletteShown;
+
+// QuestManager::FindCacheQuestGroupID with QuestPackage::GetTitle: the localized title of the
+// first quest package of a quest group; empty without one.
+inline std::function<std::string(const std::string& questGroupId)> QuestGroupTitle;
+
+// ChatServerManager's initialization: creates its logger and, when the account has a chat
+// address, starts the chat client's connection.
+inline std::function<void()> StartChat;
+
+// TutorialManager::CheckReadyTutorial(JoinMainMenu, priority), BeginTutorial of a start type
+// ("JoinMainMenu", "JoinAscend", "JoinBounty") and BeginLimitBreak (the StartLimitBreak tutorial
+// when it is due).
+inline std::function<bool(int32_t priority)> MainMenuTutorialReady;
+inline std::function<void(const std::string& startType)> BeginTutorial;
+inline std::function<void()> BeginLimitBreak;
+
+// The hubs' entry requests, each loading its content's state; the callback runs on success:
+// RankBoardManager::Send_EnterBoard, ContentShopManager::Send_ShopEnter,
+// ResonanceManager::Send_Enter, BountyManager::Send_BountyEnter, DungeonManager::Send_Enter and
+// PveRankingManager::Send_Enter.
+using EnterRequest = std::function<void(std::function<void()>)>;
+inline EnterRequest RankBoardEnter, ContentShopEnter, ResonanceEnter, BountyEnter, DungeonEnter,
+    PveRankingEnter;
+// GachaManager::OpenGachaShop(false): enters the gacha and opens its shop.
+inline std::function<void()> OpenGachaShop;
+// StagetowerManager::OpenTowerPopup(false): the tower list when the faction towers are unlocked,
+// else the tower.
+inline std::function<void()> OpenTowerPopup;
+// GameSceneManager::GotoMazeScene: the labyrinth scene.
+inline std::function<void()> GotoMazeScene;
+
+}  // namespace LobbySources

@@ -1,0 +1,127 @@
+// The lobby panel's side buttons and the views that show them while their contents run.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "account/TimeEventManager.h"
+#include "content/campaign/StageManager.h"
+#include "core/Localize.h"
+#include "model/ContentType.h"
+#include "screens/lobby/LobbyHubWindows.h"
+#include "screens/lobby/LobbySources.h"
+#include "screens/lobby/MainButtonWindow.h"
+#include "screens/lobby/MainUserWindow.h"
+#include "screens/lobby/RedDotSources.h"
+#include "tables/Hooks.h"
+#include "tables/registry/Content.h"
+#include "ui/popups/PopupTemplates.h"
+#include "ui/widgets/AtlasImage.h"
+#include "ui/widgets/LocalizeString.h"
+#include "ui/windows/GuiManager.h"
+
+namespace {
+
+constexpr const char* kEventBossOver = "toast_event_time_expiration";
+
+void ShowSideButton(const engine::Ref<engine::SceneObject>& obj, bool shown) {
+  if (engine::SceneObject* o = obj.get()) o->set_active(shown);
+}
+
+bool SideContentUnlocked(ContentType content) {
+  return RedDotSources::Ask(RedDotSources::IsUnlockContent, content);
+}
+
+// The texts of the locked house's message box: the content's title, then the quest that unlocks
+// it in the highlight colour above the content's description.
+std::vector<std::string> LockedHouseTexts() {
+  const TableData::TableData_Contentunlock* row =
+      TableManager::ContentUnlock::Find(ContentType::Housing);
+  if (!row) return {};
+  const std::string quest =
+      Hooks::Value(LobbySources::QuestGroupTitle, std::string(), row->QuestGroupId);
+  return {Localize::TextOrKey(row->ContentTitle), "<size=18><color=#AB735E>" + quest +
+                                                      "</color></size>\n\n" +
+                                                      Localize::TextOrKey(row->ContentDescription)};
+}
+
+}  // namespace
+
+void MainButtonWindow::OnClick_Profile() { LobbyOpenLater("OptionPopup", false); }
+
+void MainButtonWindow::OnClick_WorldMap() {
+  const bool next = StageManager::Instance()->IsAnotherChapter();
+  LobbyOpenLater("WorldmapPopup", true, false,
+                 std::string("WorldmapPopup::InitializePopup ") +
+                     (next ? "next-chapter" : "not-next-chapter") + " world-boss");
+}
+
+void MainButtonWindow::OnClick_CashShop() {
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
+  LobbyOpenLater("CashShopPopup", true, false, "CashShopPopup::InitializePopup Advenced Cash");
+}
+
+// The guild's entry reply leads through the wipe to the camp hub with the guild war over it.
+void MainButtonWindow::OnClick_GuildWar() {
+  if (!Hooks::Value(CampMainWindow::IsHaveGuild, false)) return;
+  Hooks::Call(LobbySources::GuildEnter, [] {
+    LobbyWipe([] {
+      PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
+      if (auto* lobby =
+              GuiManager::Instance()->Show<MainUserWindow>(GuiManager::ELayerType::Front, true)) {
+        lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampMainWindow), true);
+      }
+      LobbyOpenLater("GuildWarPopup", false, false, "GuildWarPopup::InitPopup");
+    });
+  });
+}
+
+void MainButtonWindow::OnClick_House() {
+  if (!SideContentUnlocked(ContentType::Housing)) {
+    GuiManager::Instance()->ShowMessageBox(GuiManager::ELayerType::Front, nullptr, false, true,
+                                           LockedHouseTexts());
+    return;
+  }
+  Hooks::Call(LobbySources::HousingEnter, [] { LobbyOpenLater("HousingPopup", true); });
+}
+
+void MainButtonWindow::OnClick_EventBoss() {
+  if (Hooks::Value(LobbySources::EventBossExpired, false)) {
+    GuiManager::Instance()->ShowToastMessage(kEventBossOver, 2.0f);
+    return;
+  }
+  Hooks::Call(LobbySources::EventEnter, [] { LobbyOpenLater("EventBossPopup", true); });
+}
+
+void MainButtonWindow::OnClick_EventRoulette() { LobbyOpenLater("EventRoulettePopup", false); }
+
+void MainButtonWindow::OnClick_Ads() {
+  LobbyOpenLater("AdsPopup", false, false, "AdsPopup::InitPopup");
+}
+
+void MainButtonWindow::SetEventBossView() {
+  const std::optional<LobbySources::EventBossButton> boss =
+      Hooks::Value(LobbySources::EventBoss, std::optional<LobbySources::EventBossButton>{});
+  if (!boss) {
+    ShowSideButton(m_EventBoss, false);
+    return;
+  }
+  ShowSideButton(m_EventBoss, boss->playing);
+  if (AtlasImage* icon = m_EventBossIcon.get()) icon->SetImage(AtlasType::UIICON, boss->icon);
+  if (LocalizeString* title = m_EventBossTitle.get()) title->SetLocaleKey(boss->title);
+}
+
+void MainButtonWindow::SetGuildWarView() {
+  ShowSideButton(m_GuildWar, SideContentUnlocked(ContentType::GuildWar) &&
+                                 Hooks::Value(CampMainWindow::IsHaveGuild, false) &&
+                                 Hooks::Value(LobbySources::GuildWarOpen, false));
+}
+
+void MainButtonWindow::SetRouletteView() {
+  ShowSideButton(m_EventRoulette, Hooks::Value(LobbySources::RouletteShown, false));
+}
+
+void MainButtonWindow::HandlerDailyChange() {
+  SetGuildWarView();
+  SetEventBossView();
+  SetRouletteView();
+}
