@@ -182,7 +182,8 @@ void Install() {
   GameSceneManager::OnEventChangedSceneBegin.remove(effectsClear);
   effectsClear = GameSceneManager::OnEventChangedSceneBegin.add([] {
     if (ScreenEffectManager::IsQuitting()) return;
-    if (auto* effects = engine::find_object_of_type<ScreenEffectManager>(true)) effects->OnChangeScene();
+    if (auto* effects = engine::find_object_of_type<ScreenEffectManager>(true))
+      effects->OnChangeScene();
   });
   GameSceneManager::OnEventChangedSceneEnd.remove(effectsDefaults);
   effectsDefaults = GameSceneManager::OnEventChangedSceneEnd.add([] {

@@ -35,8 +35,8 @@ void ScreenEffectManager::InstallShakeHandler() {
   Helper_ScreenEffect::SetShakeHandler(
       [](float power, float executeTime, float undoTime, std::function<void()> onComplete) {
         if (ScreenEffectManager::IsQuitting()) return;
-        ScreenEffectManager::Instance()->ApplyEffect_Shake(power, executeTime, undoTime,
-                                                           ScreenEffectCallback(std::move(onComplete)));
+        ScreenEffectManager::Instance()->ApplyEffect_Shake(
+            power, executeTime, undoTime, ScreenEffectCallback(std::move(onComplete)));
       });
 }
 
@@ -115,8 +115,8 @@ void ScreenEffectManager::ApplyEffect_BackgroundEffect(
 
 void ScreenEffectManager::ApplyEffect_LookAtTarget(engine::Vec3 _camera_pos,
                                                    engine::Ref<engine::SceneObject> _tr_target,
-                                                   float _trans_time_execute, float _trans_time_undo,
-                                                   float _fixed_time) {
+                                                   float _trans_time_execute,
+                                                   float _trans_time_undo, float _fixed_time) {
   auto* p = Usable<ScreenEffect_LookAtTarget>(ScreenEffectType::LookAtTarget);
   if (!p) return;
   p->cameraPos = _camera_pos;
@@ -200,14 +200,16 @@ bool ScreenEffectManager::IsProcessing(ScreenEffectType type) const {
 
 bool ScreenEffectManager::IsProcessing_CameraEffect() const {
   return IsProcessing(ScreenEffectType::Move) || IsProcessing(ScreenEffectType::Zoom) ||
-         IsProcessing(ScreenEffectType::Shake) || IsProcessing(ScreenEffectType::BackgroundEffect) ||
+         IsProcessing(ScreenEffectType::Shake) ||
+         IsProcessing(ScreenEffectType::BackgroundEffect) ||
          IsProcessing(ScreenEffectType::LookAtTarget);
 }
 
 void ScreenEffectManager::RecordSceneDefaults() {
   if (engine::ui::Camera* camera = engine::ui::Camera::main()) SetDefaultCameraValue(camera);
   if (engine::World* w = engine::World::current())
-    SetDefaultAmbientValue(w->render_settings().ambient_intensity, w->render_settings().ambient_light);
+    SetDefaultAmbientValue(w->render_settings().ambient_intensity,
+                           w->render_settings().ambient_light);
 }
 
 void ScreenEffectManager::Clear() {

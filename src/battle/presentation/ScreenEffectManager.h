@@ -50,7 +50,8 @@ class ScreenEffectManager : public Singleton::Component::SingletonComponent<Scre
                                     std::vector<engine::Ref<engine::SceneObject>> _bg_group,
                                     float _trans_time_execute = 0.3f, float _trans_time_undo = 0.3f,
                                     float _fixed_time = 2.0f);
-  void ApplyEffect_LookAtTarget(engine::Vec3 _camera_pos, engine::Ref<engine::SceneObject> _tr_target,
+  void ApplyEffect_LookAtTarget(engine::Vec3 _camera_pos,
+                                engine::Ref<engine::SceneObject> _tr_target,
                                 float _trans_time_execute = 0.2f, float _trans_time_undo = 0.2f,
                                 float _fixed_time = 10.0f);
   // The element's rest position is taken when a shake starts from rest.
@@ -91,14 +92,24 @@ class ScreenEffectManager : public Singleton::Component::SingletonComponent<Scre
   ScreenEffect_Move* GetEffectProcess_Move() const { return Get<ScreenEffect_Move>(); }
   ScreenEffect_Zoom* GetEffectProcess_Zoom() const { return Get<ScreenEffect_Zoom>(); }
   ScreenEffect_Shake* GetEffectProcess_Shake() const { return Get<ScreenEffect_Shake>(); }
-  ScreenEffect_DarkChange* GetEffectProcess_DarkChange() const { return Get<ScreenEffect_DarkChange>(); }
-  ScreenEffect_ColorChange* GetEffectProcess_ColorChange() const { return Get<ScreenEffect_ColorChange>(); }
-  ScreenEffect_SpeedChange* GetEffectProcess_SpeedChange() const { return Get<ScreenEffect_SpeedChange>(); }
+  ScreenEffect_DarkChange* GetEffectProcess_DarkChange() const {
+    return Get<ScreenEffect_DarkChange>();
+  }
+  ScreenEffect_ColorChange* GetEffectProcess_ColorChange() const {
+    return Get<ScreenEffect_ColorChange>();
+  }
+  ScreenEffect_SpeedChange* GetEffectProcess_SpeedChange() const {
+    return Get<ScreenEffect_SpeedChange>();
+  }
   ScreenEffect_BackgroundEffect* GetEffectProcess_BackgroundEffect() const {
     return Get<ScreenEffect_BackgroundEffect>();
   }
-  ScreenEffect_LookAtTarget* GetEffectProcess_LookAtTarget() const { return Get<ScreenEffect_LookAtTarget>(); }
-  ScreenEffect_ObjectShake* GetEffectProcess_ObjectShake() const { return Get<ScreenEffect_ObjectShake>(); }
+  ScreenEffect_LookAtTarget* GetEffectProcess_LookAtTarget() const {
+    return Get<ScreenEffect_LookAtTarget>();
+  }
+  ScreenEffect_ObjectShake* GetEffectProcess_ObjectShake() const {
+    return Get<ScreenEffect_ObjectShake>();
+  }
   bool IsProcessing(ScreenEffectType type) const;
   // Move, zoom, shake, background swap or look-at running.
   bool IsProcessing_CameraEffect() const;

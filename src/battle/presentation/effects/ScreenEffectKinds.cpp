@@ -35,7 +35,8 @@ engine::SceneObject* MainCameraObject() {
 
 void ScreenEffect_Move::ApplyDefault() {
   _movingCameraPos = _defaultCameraValue.pos;
-  if (engine::SceneObject* camera = MainCameraObject()) camera->transform().set_position(_movingCameraPos);
+  if (engine::SceneObject* camera = MainCameraObject())
+    camera->transform().set_position(_movingCameraPos);
 }
 
 engine::Sequence ScreenEffect_Move::OnProcess_Execute(float _trans_speed) {
@@ -102,7 +103,8 @@ bool ScreenEffect_Zoom::StepTransition(bool, float factor) {
 // ---- Shake ----
 
 void ScreenEffect_Shake::ApplyDefault() {
-  if (engine::SceneObject* camera = MainCameraObject()) camera->transform().set_position(_movingCameraPos);
+  if (engine::SceneObject* camera = MainCameraObject())
+    camera->transform().set_position(_movingCameraPos);
 }
 
 engine::Sequence ScreenEffect_Shake::OnProcess_Execute(float _trans_speed) {
@@ -270,7 +272,9 @@ bool ScreenEffect_ColorChange::StepTransition(bool, float factor) {
 
 void ScreenEffect_SpeedChange::ApplyDefault() { TimeManager::Instance()->SetDefaultTimeScale(); }
 
-void ScreenEffect_SpeedChange::timeScale(float value) { _timeScale = std::clamp(value, 0.1f, 10.0f); }
+void ScreenEffect_SpeedChange::timeScale(float value) {
+  _timeScale = std::clamp(value, 0.1f, 10.0f);
+}
 
 engine::Sequence ScreenEffect_SpeedChange::OnProcess_Execute(float _trans_speed) {
   return CoTransition({ScreenEffectFlag::IgnoreSpeedChange, true}, _trans_speed, false);
@@ -288,8 +292,9 @@ bool ScreenEffect_SpeedChange::BeginTransition(bool undo) {
     return true;
   }
   // An automatic battle returns to its speed buttons' factor, a manual one to 1.
-  const InGameController* controller =
-      InGameController::IsQuitting() ? nullptr : engine::find_object_of_type<InGameController>(true);
+  const InGameController* controller = InGameController::IsQuitting()
+                                           ? nullptr
+                                           : engine::find_object_of_type<InGameController>(true);
   _goal = controller && controller->IsAuto ? time->battleTimeScale() : 1.0f;
   return true;
 }
@@ -329,7 +334,8 @@ void ScreenEffect_BackgroundEffect::ReleaseBGEffect() {
 
 void ScreenEffect_BackgroundEffect::StartMoveEffectProcess() {
   StopMoveEffectProcess();
-  if (_bgEffect && Runner()) _moveEffectProcess = Runner()->start(OnMoveEffectProcess(), "ScreenEffect.Follow");
+  if (_bgEffect && Runner())
+    _moveEffectProcess = Runner()->start(OnMoveEffectProcess(), "ScreenEffect.Follow");
 }
 
 void ScreenEffect_BackgroundEffect::StopMoveEffectProcess() {

@@ -7,8 +7,9 @@
 
 void ScreenEffectProcess::Execute(ScreenEffectCallback _OnCompleteAction) {
   if (_OnCompleteAction) {
-    auto same = std::find_if(m_OnComplete.rbegin(), m_OnComplete.rend(),
-                             [&](const ScreenEffectCallback& c) { return c.SameAs(_OnCompleteAction); });
+    auto same =
+        std::find_if(m_OnComplete.rbegin(), m_OnComplete.rend(),
+                     [&](const ScreenEffectCallback& c) { return c.SameAs(_OnCompleteAction); });
     if (same != m_OnComplete.rend()) m_OnComplete.erase(std::next(same).base());
     m_OnComplete.push_back(std::move(_OnCompleteAction));
   }
@@ -36,21 +37,25 @@ void ScreenEffectProcess::StopProcess() {
   RemoveFlag(GetCurIgnoreFlag());
 }
 
-void ScreenEffectProcess::StopProcess_Execute() {
-  if (!_curProcess_Execute) return;
-  _curSubProcess_Execute = false;
-  engine::SequenceHandle h = _curProcess_Execute;
-  _curProcess_Execute = {};
+namespace {
+
+// Stops a phase and, with it, the transition it runs; the handle is cleared first so that a stop
+// from inside the phase's own callbacks finds nothing to stop.
+void StopPhase(engine::SequenceHandle& phase, bool& transition) {
+  if (!phase) return;
+  transition = false;
+  const engine::SequenceHandle h = phase;
+  phase = {};
   h.stop();
 }
 
-void ScreenEffectProcess::StopProcess_Undo() {
-  if (!_curProcess_Undo) return;
-  _curSubProcess_Undo = false;
-  engine::SequenceHandle h = _curProcess_Undo;
-  _curProcess_Undo = {};
-  h.stop();
+}  // namespace
+
+void ScreenEffectProcess::StopProcess_Execute() {
+  StopPhase(_curProcess_Execute, _curSubProcess_Execute);
 }
+
+void ScreenEffectProcess::StopProcess_Undo() { StopPhase(_curProcess_Undo, _curSubProcess_Undo); }
 
 void ScreenEffectProcess::InvokeOnComplete() {
   // A callback may request this kind again, which registers anew: call the ones held now.

@@ -28,7 +28,6 @@ struct DefaultAmbientValue {
 
 class ScreenEffectProcess {
  public:
-
   explicit ScreenEffectProcess(ScreenEffectType type) : _effectType(type) {}
   virtual ~ScreenEffectProcess() = default;
   ScreenEffectProcess(const ScreenEffectProcess&) = delete;

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "battle/InGameController.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/presentation/effects/ScreenEffectObserver.h"
 #include "battle/presentation/effects/ScreenEffectWorld.h"
@@ -72,8 +73,8 @@ TEST_F(ScreenEffectProcessTest, RepeatedShakesCallEachCallbackOnceAtTheEnd) {
     Counter a, b;
     manager->ApplyEffect_Shake(0.2f, 0.25f, 0.25f, ScreenEffectCallback::Of(&a, &Counter::Done));
     world().tick();
-    manager->ApplyEffect_Shake(
-        0.2f, 0.25f, 0.25f, ScreenEffectCallback::Of(c.twoCallbacks ? &b : &a, &Counter::Done));
+    manager->ApplyEffect_Shake(0.2f, 0.25f, 0.25f,
+                               ScreenEffectCallback::Of(c.twoCallbacks ? &b : &a, &Counter::Done));
     EXPECT_EQ(a.n + b.n, 0) << c.name;
     EXPECT_EQ(FramesUntilIdle(ScreenEffectType::Shake), 4) << c.name;
     EXPECT_EQ(a.n, c.first) << c.name;
@@ -115,7 +116,8 @@ TEST_F(ScreenEffectProcessTest, ADarkChangeStepsLinearlyAndANegativeHoldWaitsFor
 
 TEST_F(ScreenEffectProcessTest, ForceStopDuringTheHoldSnapsToRestAndKeepsTheCallback) {
   Counter done;
-  manager->ApplyEffect_Zoom(2.0f, 0.0f, 0.0f, 1.0f, ScreenEffectCallback::Of(&done, &Counter::Done));
+  manager->ApplyEffect_Zoom(2.0f, 0.0f, 0.0f, 1.0f,
+                            ScreenEffectCallback::Of(&done, &Counter::Done));
   world().run_frames(2);
   EXPECT_FLOAT_EQ(camera->ortho_size, 3.0f);
   manager->ForceStopEffect();
@@ -179,6 +181,26 @@ TEST_F(ScreenEffectProcessTest, ZoomAndSpeedClamps) {
   manager->StopEffect_SpeedChange();  // a manual battle (no controller) returns to 1
   FramesUntilIdle(ScreenEffectType::SpeedChange);
   EXPECT_FLOAT_EQ(TimeManager::Instance()->GetTimeScale(), 1.0f);
+}
+
+// The undo returns an automatic battle to its speed buttons' factor and a manual one to 1.
+TEST_F(ScreenEffectProcessTest, TheSpeedUndoReturnsToTheBattleSpeed) {
+  struct Case {
+    bool isAuto;
+    BattleTimeScaleType speed;
+    float scale;
+  };
+  const Case cases[] = {{true, BattleTimeScaleType::x2, 2.0f},
+                        {true, BattleTimeScaleType::x1, 1.0f},
+                        {false, BattleTimeScaleType::x2, 1.0f}};
+  InGameController* controller = InGameController::Instance();
+  for (const Case& c : cases) {
+    controller->IsAuto = c.isAuto;
+    TimeManager::Instance()->SetBattleTimeScale(c.speed);
+    manager->ApplyEffect_SpeedChange(5.0f, 0.0f, 0.0f, 0.0f);
+    FramesUntilIdle(ScreenEffectType::SpeedChange);
+    EXPECT_FLOAT_EQ(TimeManager::Instance()->GetTimeScale(), c.scale) << c.isAuto;
+  }
 }
 
 TEST_F(ScreenEffectProcessTest, GatedClocksStandStillWhileTheGameIsPaused) {

@@ -53,8 +53,6 @@ class ScreenEffectWorld : public SingletonWorld {
   ScreenEffectManager* manager = nullptr;
 };
 
-inline float Distance2D(engine::Vec3 a, engine::Vec3 b) {
-  return std::hypot(a.x - b.x, a.y - b.y);
-}
+inline float Distance2D(engine::Vec3 a, engine::Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace testsupport
