@@ -270,7 +270,15 @@ bool ScreenEffect_ColorChange::StepTransition(bool, float factor) {
 
 // ---- SpeedChange ----
 
-void ScreenEffect_SpeedChange::ApplyDefault() { TimeManager::Instance()->SetDefaultTimeScale(); }
+void ScreenEffect_SpeedChange::ApplyDefault() {
+  // The managers' release clears the effects after the clocks are gone: then only the engine's
+  // scale is put back, without making a new clock manager.
+  if (TimeManager* time = TimeManager::ExistingInstance()) {
+    time->SetDefaultTimeScale();
+  } else if (engine::World* w = engine::World::current()) {
+    w->time().set_time_scale(1.0f);
+  }
+}
 
 void ScreenEffect_SpeedChange::timeScale(float value) {
   _timeScale = std::clamp(value, 0.1f, 10.0f);
