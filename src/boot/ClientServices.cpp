@@ -182,6 +182,20 @@ void Install() {
     if (!OpenCampaignWindow(line) && logged) logged(std::move(line));
   };
   ScreenEffectManager::InstallShakeHandler();
+  // The scene router lives above the screen effects: every scene change clears them, and every
+  // loaded scene's main camera and ambient light become the rest they return to.
+  static engine::Connection effectsClear, effectsDefaults;
+  GameSceneManager::OnEventChangedSceneBegin.remove(effectsClear);
+  effectsClear = GameSceneManager::OnEventChangedSceneBegin.add([] {
+    if (ScreenEffectManager::IsQuitting()) return;
+    if (auto* effects = engine::find_object_of_type<ScreenEffectManager>(true))
+      effects->OnChangeScene();
+  });
+  GameSceneManager::OnEventChangedSceneEnd.remove(effectsDefaults);
+  effectsDefaults = GameSceneManager::OnEventChangedSceneEnd.add([] {
+    if (ScreenEffectManager::IsQuitting()) return;
+    ScreenEffectManager::Instance()->RecordSceneDefaults();
+  });
   LoadingPopup::AllCamerasDisabled = [] { return GameManager::ALL_CAMERA_DISENABLED; };
   // The named pools hang under the game manager's object, and go with it on a restart.
   ResourceManager::PoolRoot = []() -> engine::SceneObject* {

@@ -15,6 +15,14 @@ class Application {
   SleepTimeout sleep_timeout() const { return sleep_timeout_; }
   void set_sleep_timeout(SleepTimeout t) { sleep_timeout_ = t; }
 
+  // The screen in pixels, a fact of the device (portrait 1080 × 1920 until set).
+  int screen_width() const { return screen_width_; }
+  int screen_height() const { return screen_height_; }
+  void set_screen_size(int width, int height) {
+    screen_width_ = width;
+    screen_height_ = height;
+  }
+
   // A quit request ends the frame loop after the current frame.
   void quit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
@@ -28,6 +36,8 @@ class Application {
   int target_frame_rate_ = 60;
   SleepTimeout sleep_timeout_ = SleepTimeout::SystemSetting;
   bool quit_requested_ = false;
+  int screen_width_ = 1080;
+  int screen_height_ = 1920;
   std::vector<std::string> opened_urls_;
 };
 

@@ -54,6 +54,39 @@ Vec3 Quat::to_euler() const {
   return {wrap_degrees(ex / kDeg), wrap_degrees(ey / kDeg), wrap_degrees(ez / kDeg)};
 }
 
+Quat Quat::look_rotation(Vec3 forward, Vec3 up) {
+  const float len = length(forward);
+  if (len <= 1e-6f) return identity();
+  const Vec3 f = forward * (1.0f / len);
+  Vec3 r = cross(up, f);
+  float rl = length(r);
+  if (rl <= 1e-6f) {
+    r = {1, 0, 0};
+    rl = 1;
+  }
+  r = r * (1.0f / rl);
+  const Vec3 u = cross(f, r);
+  // The rotation matrix has the columns r, u, f; its quaternion, by the largest diagonal term.
+  const float m00 = r.x, m01 = u.x, m02 = f.x, m10 = r.y, m11 = u.y, m12 = f.y, m20 = r.z,
+              m21 = u.z, m22 = f.z;
+  const float trace = m00 + m11 + m22;
+  Quat q;
+  if (trace > 0) {
+    const float s = std::sqrt(trace + 1.0f) * 2;
+    q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
+  } else if (m00 > m11 && m00 > m22) {
+    const float s = std::sqrt(1.0f + m00 - m11 - m22) * 2;
+    q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+  } else if (m11 > m22) {
+    const float s = std::sqrt(1.0f + m11 - m00 - m22) * 2;
+    q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+  } else {
+    const float s = std::sqrt(1.0f + m22 - m00 - m11) * 2;
+    q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+  }
+  return q;
+}
+
 Vec3 operator*(Quat q, Vec3 v) {
   // v' = q v q^-1, expanded.
   float tx = 2 * (q.y * v.z - q.z * v.y);

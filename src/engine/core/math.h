@@ -16,6 +16,12 @@ struct Vec3 {
   static Vec3 one() { return {1, 1, 1}; }
 };
 
+inline float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline Vec3 cross(Vec3 a, Vec3 b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+inline float length(Vec3 a) { return std::sqrt(dot(a, a)); }
+
 inline Vec3 scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 // Component-wise division; a zero divisor gives 0 so a collapsed parent never yields inf or NaN.
 inline Vec3 inverse_scale(Vec3 a, Vec3 b) {
@@ -30,6 +36,9 @@ struct Quat {
   static Quat from_euler(Vec3 degrees);
   Vec3 to_euler() const;  // degrees, each in [0, 360)
   Quat inverse() const { return {-x, -y, -z, w}; }  // unit quaternions only
+  // The rotation whose forward (+z) axis points along `forward` with its up axis as near `up`
+  // as it can be; identity for a zero forward, and a forward along `up` keeps the x axis.
+  static Quat look_rotation(Vec3 forward, Vec3 up = {0, 1, 0});
   friend bool operator==(Quat a, Quat b) = default;
 
   friend Quat operator*(Quat a, Quat b) {

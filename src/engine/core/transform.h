@@ -25,6 +25,12 @@ class Transform {
   void set_position(Vec3 world);
   Quat rotation() const;
   void set_rotation(Quat world);
+  // The world direction of the object's forward (+z) axis.
+  Vec3 forward() const { return rotation() * Vec3{0, 0, 1}; }
+  // Points the forward axis in that world direction (world up kept as near as it can be).
+  void set_forward(Vec3 direction) { set_rotation(Quat::look_rotation(direction)); }
+  // Turns the object so that its forward axis points at a world point.
+  void look_at(Vec3 target) { set_forward(target - position()); }
   // The world scale as far as a scale vector can express it (exact without rotated parents).
   Vec3 lossy_scale() const;
 

@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/color.h"
 #include "engine/base/random.h"
 #include "engine/core/application.h"
 #include "engine/core/scene.h"
@@ -36,6 +37,12 @@
 #include "engine/core/time.h"
 
 namespace engine {
+
+// The scene's lighting as game code sets it: the ambient light's intensity and colour.
+struct RenderSettings {
+  float ambient_intensity = 1.0f;
+  Color ambient_light{0.2f, 0.2f, 0.2f, 1.0f};
+};
 
 enum class Phase { Idle, Begin, Io, Fixed, Start, Update, Sequences, Animate, Late, Layout, Destroy,
                    EndOfFrame, Finish };
@@ -79,6 +86,7 @@ class World {
   // The presentation generator of this world: a fixed seed until the application reseeds it.
   Random& random() { return random_; }
   Application& application() { return application_; }
+  RenderSettings& render_settings() { return render_settings_; }
   Scheduler& sequences() { return scheduler_; }
 
   // ---- Objects ----
@@ -181,6 +189,7 @@ class World {
   Time time_;
   Random random_;
   Application application_;
+  RenderSettings render_settings_;
   Scheduler scheduler_{time_};
   SceneRegistry registry_;
   Phase phase_ = Phase::Idle;

@@ -10,7 +10,6 @@ namespace engine {
 
 namespace {
 
-float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 Vec3 normalized(Vec3 v) {
   float len = std::sqrt(dot(v, v));
   return len > 0.0f ? v * (1.0f / len) : v;

@@ -117,5 +117,42 @@ TEST_F(TransformAngles, EulerAnglesReadBackAsSetAndRotationsAsCanonical) {
   expect_angles(t.local_euler_angles(), {0, 40, 350});
 }
 
+// Look rotations turn the forward axis onto the direction and keep world up on the up side.
+struct LookCase {
+  const char* name;
+  Vec3 direction;
+  Vec3 forward;  // normalized direction
+  Vec3 up;       // where the local up axis lands
+};
+
+class LookRotation : public ::testing::TestWithParam<LookCase> {};
+
+TEST_P(LookRotation, ForwardFollowsTheDirection) {
+  const LookCase& c = GetParam();
+  const Quat q = Quat::look_rotation(c.direction);
+  expect_near(q * Vec3{0, 0, 1}, c.forward);
+  expect_near(q * Vec3{0, 1, 0}, c.up);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LookRotation,
+    ::testing::Values(LookCase{"AlongZ", {0, 0, 5}, {0, 0, 1}, {0, 1, 0}},
+                      LookCase{"Backwards", {0, 0, -2}, {0, 0, -1}, {0, 1, 0}},
+                      LookCase{"Right", {3, 0, 0}, {1, 0, 0}, {0, 1, 0}},
+                      LookCase{"Diagonal", {1, 0, 1}, {0.70710678f, 0, 0.70710678f}, {0, 1, 0}},
+                      // Straight up keeps the x axis, so up turns to -z.
+                      LookCase{"StraightUp", {0, 4, 0}, {0, 1, 0}, {0, 0, -1}},
+                      LookCase{"Zero", {0, 0, 0}, {0, 0, 1}, {0, 1, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TransformAngles, LookAtPointsTheForwardAxisAtTheTarget) {
+  SceneObject* parent = world().create_object("parent");
+  parent->transform().set_local_euler_angles({0, 90, 0});
+  Transform& t = world().create_object("child", parent)->transform();
+  t.set_position({1, 0, 0});
+  t.look_at({1, 0, 10});
+  expect_near(t.forward(), {0, 0, 1});
+}
+
 }  // namespace
 }  // namespace engine
