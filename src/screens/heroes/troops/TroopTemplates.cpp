@@ -7,6 +7,7 @@
 #include "engine/assets/templates.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "ui/widgets/ScrollContent.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/heroes/troops/HeroInventoryPage_Composition_New.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
@@ -168,14 +169,29 @@ TroopTeamEntity* BuildTeamRow(SceneObject& parent, const char* name, Vec2 pos) {
   return row;
 }
 
-TroopTeamEntitySelector* BuildSelectorRow(SceneObject& parent, const char* name, Vec2 pos) {
-  SceneObject* o = Child(parent, name, pos, {640, 200});
+namespace {
+
+TroopTeamEntitySelector* SelectorRowOn(SceneObject* o) {
   o->add_component<engine::ui::Image>();
   auto* row = o->add_component<TroopTeamEntitySelector>();
   row->m_Frame = Picture(*o, "Frame", {0, 0}, {640, 200});
   row->m_TroopName = TextAt(*o, "Name", {0, 75}, {600, 40});
   row->m_liHeroSlot = RowSlots(*o);
   return row;
+}
+
+engine::ui::Button* EditorButton(SceneObject& parent, const char* name, Vec2 pos,
+                                 HeroTroopPopup_New* editor, void (HeroTroopPopup_New::*action)()) {
+  LocalizeString* label = nullptr;
+  engine::ui::Button* button = PopupTemplates::ButtonWithLabel(parent, name, pos, &label);
+  button->on_click.add(editor, action);
+  return button;
+}
+
+}  // namespace
+
+TroopTeamEntitySelector* BuildSelectorRow(SceneObject& parent, const char* name, Vec2 pos) {
+  return SelectorRowOn(Child(parent, name, pos, {640, 200}));
 }
 
 void BuildEditor(SceneObject& root) {
@@ -203,6 +219,39 @@ void BuildEditor(SceneObject& root) {
   editor->m_SelectParent = pick;
   editor->m_HeroInventoryPage = BuildPickingList(*pick, "Inventory", {0, 0}, editor);
   editor->m_SaveBtnEffect = Child(root, "SaveEffect", {400, -900}, {100, 100});
+  editor->m_BackgroundImage = Stretched(root, "Background")->add_component<engine::ui::Image>();
+  editor->m_BackgroundImage->raycast_target = false;
+  editor->m_BackgroundImage->object().set_first_sibling();
+  editor->m_StageName = TextAt(root, "StageName", {0, 900}, {800, 50});
+  editor->m_EnemyPowerParent = &editor->m_TeamPowerEnemy->object();
+  editor->m_VsImage = Child(root, "Vs", {0, 500}, {100, 100});
+
+  // The preset panel over the picking list's place, with its empty text and save button.
+  SceneObject* panel = Child(root, "TroopParent", {0, -450}, {1080, 800});
+  editor->m_TroopPatent = panel;
+  editor->m_HeroTroopContent = PopupTemplates::ScrollList<ScrollContent<TroopTeamEntitySelector>>(
+      *panel, "Scroll", {0, 50}, {700, 650}, kSelectorRow, 1);
+  editor->m_TroopEmptyText = &PopupTemplates::Label(*panel, "Empty", {0, 0}, {600, 40})->object();
+  EditorButton(*panel, "TroopSave", {0, -360}, editor, &HeroTroopPopup_New::OnClickTroopSave);
+  panel->set_active(false);
+
+  // The controls.
+  editor->m_backButton =
+      &EditorButton(root, "Back", {-450, 900}, editor, &HeroTroopPopup_New::OnExit)->object();
+  editor->m_BattleButton =
+      &EditorButton(root, "Start", {400, -900}, editor, &HeroTroopPopup_New::StartBattle)->object();
+  editor->m_BattleHardButton = &EditorButton(root, "StartHard", {400, -900}, editor,
+                                             &HeroTroopPopup_New::StartBattle)
+                                    ->object();
+  engine::ui::Button* save =
+      EditorButton(root, "Save", {400, -780}, editor, &HeroTroopPopup_New::OnClickSave);
+  editor->m_SaveButton = &save->object();
+  editor->m_SaveBtnIcon = Picture(save->object(), "Icon", {-60, 0}, {50, 50});
+  engine::ui::Button* toggle =
+      EditorButton(root, "TeamTroop", {-400, -900}, editor, &HeroTroopPopup_New::OnClickTroopTeam);
+  editor->m_TeamTroopButton = &toggle->object();
+  editor->m_TroopBtnFrame = Picture(toggle->object(), "Frame", {0, 0}, {100, 100});
+  editor->m_TroopBtnIcon = Picture(toggle->object(), "Icon", {0, 0}, {60, 60});
 }
 
 namespace {
@@ -224,6 +273,10 @@ void Register() {
   HeroSlotTemplates::RegisterTemplates();
   engine::TemplateRegistry::add(kMazeSlot, BuildMazeSlot);
   engine::TemplateRegistry::add(kEditor, BuildEditor);
+  engine::TemplateRegistry::add(kSelectorRow, [](SceneObject& root) {
+    engine::ui::rect_of(root).size_delta = {640, 200};
+    SelectorRowOn(&root);
+  });
   GuiManager::RegisterWindow<HeroTroopPopup_New>();
 }
 

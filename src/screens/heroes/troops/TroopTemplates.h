@@ -3,7 +3,8 @@
 // pedestal, hero, touch area, faction and level box, stars, pedestal effect and blind button), a
 // view group of places side by side, the hero picking list and the editor "UI/Popup/
 // HeroTroopPopup_New" with its ally and enemy groups, power labels, faction-buff rows and buff
-// widgets.
+// widgets, the stage title, the preset panel and the controls (Back, Start, StartHard, Save,
+// TeamTroop).
 
 #include <cstdint>
 
@@ -23,6 +24,8 @@ namespace TroopTemplates {
 inline constexpr const char* kEditor = "UI/Popup/HeroTroopPopup_New";
 // The picking list's row of a carried hero (dungeon, labyrinth): HP and MP bars, mate mark.
 inline constexpr const char* kMazeSlot = "UI/Slot/HeroSlotMaze";
+// A row of the editor's preset panel.
+inline constexpr const char* kSelectorRow = "UI/Slot/TroopTeamEntitySelector";
 // The distance between two neighbouring places of a group, in screen units.
 inline constexpr float kPlacePitch = 200.0f;
 
