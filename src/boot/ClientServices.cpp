@@ -52,6 +52,7 @@
 #include "screens/battle/statistics/BattleGraphTemplates.h"
 #include "screens/battle/world/UnitStatusBar.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
+#include "screens/heroes/troops/TroopTemplates.h"
 #include "screens/items/RewardPopup.h"
 #include "screens/campaign/CampainMainWindow.h"
 #include "screens/campaign/StageInformationPopup.h"
@@ -195,11 +196,23 @@ void Install() {
   // The battle units' and cut-ins' templates and what the battle scene's initializer asks above the battle.
   UnitStatusBar::InstallOnUnitTemplates();
   BattleHudTemplates::Register();
+  TroopTemplates::Register();
   BattleSceneExits::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
   BattleSceneExits::GotoMazeScene = [] { GameSceneManager::GotoMazeScene(); };
   BattleSceneExits::GotoDungeonScene = [](int32_t dungeonID) {
     GameSceneManager::GotoDungeonScene(dungeonID);
   };
+  TroopEditorServices::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
+  TroopEditorServices::GotoMazeScene = [] { GameSceneManager::GotoMazeScene(); };
+  TroopEditorServices::GotoDungeonScene = [](int32_t dungeonID) {
+    GameSceneManager::GotoDungeonScene(dungeonID);
+  };
+  TroopEditorServices::IsLoading = [] { return LoadTaskManager::IsLoading(); };
+  TroopEditorServices::CurrentDungeonID = [] { return SceneChangeServices::Get().CurrentDungeonID(); };
+  TroopEditorServices::PveRankingIsBreakTime = [] {
+    return SceneChangeServices::Get().PveRankingIsBreakTime();
+  };
+  TroopEditorServices::IsEventBossBattle = [] { return SceneChangeServices::Get().EventBossBattle(); };
   BattleGraphTemplates::Register();
   BattleGraphs::Services::IsLoading = [] { return LoadTaskManager::IsLoading(); };
   UnitTemplates::Register();
