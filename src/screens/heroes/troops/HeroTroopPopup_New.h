@@ -86,9 +86,9 @@ struct TroopEditorServices {
   static inline std::function<void()> OnArenaDeckSaved;
 
   static void Reset() {
-    IsLoading = GotoMainScene = GotoMazeScene = IsUnlockTroop = PveRankingIsBreakTime =
-        IsEventBossBattle = IsExpireEventBoss = IsChallengeCurTower = IsMazeAuto = nullptr;
-    ReopenWorldArenaFight = OnArenaDeckSaved = nullptr;
+    IsLoading = IsUnlockTroop = PveRankingIsBreakTime = IsEventBossBattle = IsExpireEventBoss =
+        IsChallengeCurTower = IsMazeAuto = nullptr;
+    GotoMainScene = GotoMazeScene = ReopenWorldArenaFight = OnArenaDeckSaved = nullptr;
     GotoDungeonScene = nullptr;
     CurrentDungeonID = TowerFloorID = nullptr;
     IsAccurateFactionHeros = nullptr;

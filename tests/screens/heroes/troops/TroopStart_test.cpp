@@ -24,7 +24,7 @@ using gametest::Action;
 using gametest::Area;
 using Slots = std::vector<int32_t>;
 
-Shared<D::STroop> Preset(int64_t index, const std::string& name, const std::string& heroids) {
+Shared<D::STroop> StoredPreset(int64_t index, const std::string& name, const std::string& heroids) {
   auto t = std::make_shared<D::STroop>();
   t->index = index;
   t->name = name;
@@ -105,7 +105,7 @@ TEST_F(TroopStart, EachModeOpensWithItsLineUp) {
     SCOPED_TRACE(c.name);
     StoreLastLineUp(c.mode, {5, 6});
     if (c.mode == Mode::NONE)
-      editor->InitializePopupForTroopMode(Preset(7, "P", "2;x;6;99"), Mode::NONE);
+      editor->InitializePopupForTroopMode(StoredPreset(7, "P", "2;x;6;99"), Mode::NONE);
     else
       editor->InitializePopup(c.mode, c.defence);
     tick();
@@ -318,12 +318,12 @@ TEST_F(TroopStart, PresetSaveChecksRefuseInOrderWithTheirToasts) {
     SCOPED_TRACE(c.name);
     auto& stored = *TroopManager::Instance()->m_liCurTroop;
     stored.clear();
-    for (const std::string& ids : c.list) stored.push_back(Preset(50, "Q", ids));
+    for (const std::string& ids : c.list) stored.push_back(StoredPreset(50, "Q", ids));
     editor = GuiManager::Instance()->Show<HeroTroopPopup_New>(GuiManager::ELayerType::Front, true);
-    editor->InitializePopupForTroopMode(Preset(0, "Team 1", ""), Mode::NONE);
+    editor->InitializePopupForTroopMode(StoredPreset(0, "Team 1", ""), Mode::NONE);
     tick();
     for (int32_t id : c.heroes) ASSERT_TRUE(Tap(id));
-    if (!c.edited.empty()) editor->m_CurTroopInfo = Preset(9, "E", c.edited);
+    if (!c.edited.empty()) editor->m_CurTroopInfo = StoredPreset(9, "E", c.edited);
     EXPECT_EQ(editor->IsConditionSaveTroop(), c.toast.empty());
     tick();
     if (!c.toast.empty()) EXPECT_EQ(Toast(), c.toast);
@@ -380,7 +380,7 @@ TEST_F(TroopStart, DefenceDecksAndPresetsReachTheServer) {
   HeroTroopPopup_New::OnChangeTroopEvent.add([&changes] { ++changes; });
   TroopManager::Instance()->m_liCurTroop->clear();
   editor = GuiManager::Instance()->Show<HeroTroopPopup_New>(GuiManager::ELayerType::Front, true);
-  editor->InitializePopupForTroopMode(Preset(0, "Team 1", ""), Mode::NONE);
+  editor->InitializePopupForTroopMode(StoredPreset(0, "Team 1", ""), Mode::NONE);
   tick();
   ASSERT_TRUE(Tap(2));
   Answer(Area::Troop, Action::Make,
@@ -395,7 +395,7 @@ TEST_F(TroopStart, DefenceDecksAndPresetsReachTheServer) {
   Close();
 
   editor = GuiManager::Instance()->Show<HeroTroopPopup_New>(GuiManager::ELayerType::Front, true);
-  editor->InitializePopupForTroopMode(Preset(60, "Team 1", "2;;;;"), Mode::NONE);
+  editor->InitializePopupForTroopMode(StoredPreset(60, "Team 1", "2;;;;"), Mode::NONE);
   tick();
   EXPECT_EQ(Heroes(), (Slots{2, 0, 0, 0, 0}));
   ASSERT_TRUE(Tap(6));
