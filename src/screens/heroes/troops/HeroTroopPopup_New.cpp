@@ -135,10 +135,10 @@ void HeroTroopPopup_New::InitializePopup(GameModeType mode, bool defence) {
       enemyPower = SetPrivewEnemyAndReturnTotalPower(
           BattleStageManager::Instance()->GetCurrentUnitSpawnInfoList(false));
     } else {
-      SetFactionBuffImage(FactionBuffType::Enemy, {});
+      ClearFactionBuffRow(FactionBuffType::Enemy);
     }
   }
-  SetFactionBuffImage(FactionBuffType::Ally, {});
+  ClearFactionBuffRow(FactionBuffType::Ally);
   m_nCurTotalPowerEnemy = enemyPower;
   if (engine::ui::Text* label = m_TeamPowerEnemy.get())
     label->set_text(Helper_Currency::ChangeMeasureToNumber(enemyPower));
@@ -932,6 +932,13 @@ void HeroTroopPopup_New::RefreshAllyPowerAndBuff() {
   if (engine::ui::Text* label = m_TeamPowerAlly.get())
     label->set_text(Helper_Currency::ChangeMeasureToNumber(sum));
   SetFactionBuffImage(FactionBuffType::Ally, CurTableIDList());
+}
+
+void HeroTroopPopup_New::ClearFactionBuffRow(FactionBuffType side) {
+  BuffIconSpread* row = (side == FactionBuffType::Enemy ? m_BuffSpreadEnemy : m_BuffSpreadAlly).get();
+  if (row) row->Init(side, nullptr);
+  // The next result of the ally side counts as its first: it flashes.
+  if (side != FactionBuffType::Enemy) m_lisFactionBuffID.reset();
 }
 
 void HeroTroopPopup_New::SetFactionBuffImage(FactionBuffType side,

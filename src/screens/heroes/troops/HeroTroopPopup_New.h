@@ -172,6 +172,8 @@ class HeroTroopPopup_New : public PopupBase {
   // Appends MaxHeroCount empty slots to the three lists.
   virtual void InitializeSlotList();
   virtual void SetFactionBuffImage(FactionBuffType side, const std::vector<int32_t>& tableIDs);
+  // The side's buff row without units (its marks cleared, the row collapsed).
+  void ClearFactionBuffRow(FactionBuffType side);
   // Shows the enemies of the list (a missing entry, unit 0, or in the labyrinth and the dungeon
   // a defeated one are skipped) and returns their total power.
   virtual int64_t SetPrivewEnemyAndReturnTotalPower(const BattleStageManager::SpawnList& enemies);

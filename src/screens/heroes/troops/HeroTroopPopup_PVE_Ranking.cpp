@@ -102,8 +102,9 @@ int64_t HeroTroopPopup_PVE_Ranking::SetPrivewEnemyAndReturnTotalPower(
   for (size_t i = 0; i < count; ++i) {
     const Shared<UnitSpawnInfo>& info = (*enemies)[i];
     if (!info || info->unitID == 0) continue;
+    // The view's k-th current place is the formation's k-th place.
     if (view && shown < m_lisFormationIndexList_Enemy.size()) {
-      view->SetPreviewCharacter(m_lisFormationIndexList_Enemy[shown], info->unitLV,
+      view->SetPreviewCharacter(static_cast<int32_t>(shown), info->unitLV,
                                 TableManager::Unit::Base::Find(info->unitID),
                                 SUnitPreview(info->unitID, info->skinID, info->unitGrade,
                                              info->size, false),

@@ -11,6 +11,7 @@
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/heroes/troops/HeroInventoryPage_Composition_New.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
+#include "screens/heroes/troops/HeroTroopPopup_PVE_Ranking.h"
 #include "screens/heroes/troops/TroopCharacterViewGroup_New.h"
 #include "screens/heroes/troops/TroopFactionBuffSet.h"
 #include "screens/heroes/troops/TroopTeamEntity.h"
@@ -194,13 +195,13 @@ TroopTeamEntitySelector* BuildSelectorRow(SceneObject& parent, const char* name,
   return SelectorRowOn(Child(parent, name, pos, {640, 200}));
 }
 
-void BuildEditor(SceneObject& root) {
+namespace {
+
+// The editor's parts on its root, with `places` places per side.
+void BuildEditorParts(SceneObject& root, HeroTroopPopup_New* editor, int32_t places) {
   engine::ui::rect_of(root).stretch();
-  auto* editor = root.add_component<HeroTroopPopup_New>();
-  editor->m_AllyGroup =
-      BuildGroup(root, "Ally", {-270, 500}, HeroTroopPopup_New::kMaxHeroCount, editor);
-  editor->m_EnemyGroup =
-      BuildGroup(root, "Enemy", {270, 800}, HeroTroopPopup_New::kMaxHeroCount, editor);
+  editor->m_AllyGroup = BuildGroup(root, "Ally", {-270, 500}, places, editor);
+  editor->m_EnemyGroup = BuildGroup(root, "Enemy", {270, 800}, places, editor);
   editor->m_TeamPowerAlly = TextAt(root, "AllyPower", {-270, 300}, {300, 40});
   editor->m_TeamPowerEnemy = TextAt(root, "EnemyPower", {270, 300}, {300, 40});
   editor->m_BuffSpreadAlly = BattleHudTemplates::BuffRow(root, "AllyBuffs", {-270, 240});
@@ -254,6 +255,19 @@ void BuildEditor(SceneObject& root) {
   editor->m_TroopBtnIcon = Picture(toggle->object(), "Icon", {0, 0}, {60, 60});
 }
 
+}  // namespace
+
+void BuildEditor(SceneObject& root) {
+  BuildEditorParts(root, root.add_component<HeroTroopPopup_New>(),
+                   HeroTroopPopup_New::kMaxHeroCount);
+}
+
+void BuildPveRankingEditor(SceneObject& root) {
+  auto* editor = root.add_component<HeroTroopPopup_PVE_Ranking>();
+  BuildEditorParts(root, editor, HeroTroopPopup_PVE_Ranking::kPlaceCount);
+  editor->m_TimeText = TextAt(root, "Time", {0, 820}, {300, 40});
+}
+
 namespace {
 
 void BuildMazeSlot(SceneObject& root) {
@@ -273,6 +287,8 @@ void Register() {
   HeroSlotTemplates::RegisterTemplates();
   engine::TemplateRegistry::add(kMazeSlot, BuildMazeSlot);
   engine::TemplateRegistry::add(kEditor, BuildEditor);
+  engine::TemplateRegistry::add(kPveRankingEditor, BuildPveRankingEditor);
+  GuiManager::RegisterWindow<HeroTroopPopup_PVE_Ranking>();
   engine::TemplateRegistry::add(kSelectorRow, [](SceneObject& root) {
     engine::ui::rect_of(root).size_delta = {640, 200};
     SelectorRowOn(&root);

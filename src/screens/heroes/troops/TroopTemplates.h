@@ -22,6 +22,8 @@ class TroopTeamEntitySelector;
 namespace TroopTemplates {
 
 inline constexpr const char* kEditor = "UI/Popup/HeroTroopPopup_New";
+// The ranked PvE editor: ten places per side and the time limit "Time".
+inline constexpr const char* kPveRankingEditor = "UI/Popup/HeroTroopPopup_PVE_Ranking";
 // The picking list's row of a carried hero (dungeon, labyrinth): HP and MP bars, mate mark.
 inline constexpr const char* kMazeSlot = "UI/Slot/HeroSlotMaze";
 // A row of the editor's preset panel.
@@ -46,6 +48,7 @@ TroopTeamEntity* BuildTeamRow(engine::SceneObject& parent, const char* name, eng
 TroopTeamEntitySelector* BuildSelectorRow(engine::SceneObject& parent, const char* name,
                                           engine::ui::Vec2 pos);
 void BuildEditor(engine::SceneObject& root);
+void BuildPveRankingEditor(engine::SceneObject& root);
 // Registers the editor's template and window class.
 void Register();
 

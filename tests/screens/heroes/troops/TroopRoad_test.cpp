@@ -53,6 +53,8 @@ TEST_F(TroopRoad, TwoTappedHeroesFightTheStageFromTheStartButton) {
         GuiManager::Instance()->Show<HeroTroopPopup_New>(GuiManager::ELayerType::Front, true);
     ASSERT_NE(editor, nullptr);
     editor->InitializePopup(Mode::CAMPAIN, false);
+    // The picking list lays its rows out on the next frames.
+    for (int frame = 0; frame < 2; ++frame) editor->object().world().tick();
     for (int32_t heroid : {2, 4}) {
       HeroSlotInventory* tapped = nullptr;
       for (HeroSlotInventory* row : editor->m_HeroInventoryPage->GetInventorySlotList()) {

@@ -90,7 +90,6 @@ TEST_F(TroopStart, EachModeOpensWithItsLineUp) {
       {"tower", Mode::TOWER, false, {5, 6, 0, 0, 0}},
       {"guild hunt", Mode::GUILD_HUNT, false, {5, 6, 0, 0, 0}},
       {"world boss", Mode::WORLDBOSS, false, {5, 6, 0, 0, 0}},
-      {"ranked PvE", Mode::PVE_RANKING, false, {5, 6, 0, 0, 0}},
       {"demo loads nothing although it stores a line-up", Mode::DEMO, false, {0, 0, 0, 0, 0}},
       {"friend battle loads nothing", Mode::FRIEND_BATTLE, false, {0, 0, 0, 0, 0}},
       {"preset editing: the preset's owned heroes by position", Mode::NONE, true, {2, 0, 6, 0, 0}},
@@ -256,7 +255,7 @@ TEST_F(TroopStart, RankedPvEBreakOpensABoxWhoseAnswerClosesTheEditor) {
   tick();
   ASSERT_NE(drv::find("Front/ConfirmPopup"), nullptr);
   EXPECT_TRUE(EditorOpen());
-  ASSERT_TRUE(drv::click("Front/ConfirmPopup/Background"));
+  ASSERT_TRUE(drv::click("Front/ConfirmPopup/Frame/Confirm"));
   tick();
   EXPECT_FALSE(EditorOpen());
   EXPECT_TRUE(wentHome);
@@ -397,6 +396,8 @@ TEST_F(TroopStart, DefenceDecksAndPresetsReachTheServer) {
   editor = GuiManager::Instance()->Show<HeroTroopPopup_New>(GuiManager::ELayerType::Front, true);
   editor->InitializePopupForTroopMode(StoredPreset(60, "Team 1", "2;;;;"), Mode::NONE);
   tick();
+  // Destroying the last editor cleared the event.
+  HeroTroopPopup_New::OnChangeTroopEvent.add([&changes] { ++changes; });
   EXPECT_EQ(Heroes(), (Slots{2, 0, 0, 0, 0}));
   ASSERT_TRUE(Tap(6));
   Answer(Area::Troop, Action::UpdateHeroes, R"("index":60,"heroids":"2;6;;;")");
