@@ -1,8 +1,8 @@
 #pragma once
 // What the battle scene's initializer asks of the managers above it, answered by the client.
 // The roster questions are HeroManager's. A battle window with a template is shown on the Front
-// layer; the troop popup is the formation editor opened for the battle's mode (the guild-war and
-// world-boss editors are not built yet: their requests are only logged). Every
+// layer; the troop popup is the formation editor opened for the battle's mode (the guild-war
+// editor is not built yet: its requests are only logged). Every
 // window and popup request is written to OpenedLog; the campaign window's place is the shown
 // window's, and there is no main-menu event.
 
@@ -16,6 +16,7 @@
 #include "screens/campaign/CampainMainWindow.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/heroes/troops/HeroTroopPopup_PVE_Ranking.h"
+#include "screens/heroes/troops/HeroTroopPopup_WorldBoss.h"
 #include "ui/windows/GuiManager.h"
 
 class ClientBattleSceneServices final : public BattleSceneServices {
@@ -32,8 +33,14 @@ class ClientBattleSceneServices final : public BattleSceneServices {
   void ShowTroopPopup(Battle::GameModeType mode) override {
     OpenedLog.push_back("ShowTroopPopup " + engine::enum_name(mode));
     using Mode = Battle::GameModeType;
-    if (mode == Mode::GUILD_WAR || mode == Mode::WORLDBOSS) return;
+    if (mode == Mode::GUILD_WAR) return;
     if (GuiManager::IsQuitting()) return;
+    if (mode == Mode::WORLDBOSS) {
+      if (auto* editor = GuiManager::Instance()->Show<HeroTroopPopup_WorldBoss>(
+              GuiManager::ELayerType::Front, true))
+        editor->InitializePopup(mode, false);
+      return;
+    }
     if (mode == Mode::PVE_RANKING) {
       if (auto* editor = GuiManager::Instance()->Show<HeroTroopPopup_PVE_Ranking>(
               GuiManager::ELayerType::Front, true))

@@ -102,9 +102,10 @@ int64_t HeroTroopPopup_PVE_Ranking::SetPrivewEnemyAndReturnTotalPower(
   for (size_t i = 0; i < count; ++i) {
     const Shared<UnitSpawnInfo>& info = (*enemies)[i];
     if (!info || info->unitID == 0) continue;
-    // The view's k-th current place is the formation's k-th place.
+    // The view group's slots are the place numbers: the k-th shown enemy stands on the k-th
+    // place of the enemy formation.
     if (view && shown < m_lisFormationIndexList_Enemy.size()) {
-      view->SetPreviewCharacter(static_cast<int32_t>(shown), info->unitLV,
+      view->SetPreviewCharacter(m_lisFormationIndexList_Enemy[shown], info->unitLV,
                                 TableManager::Unit::Base::Find(info->unitID),
                                 SUnitPreview(info->unitID, info->skinID, info->unitGrade,
                                              info->size, false),

@@ -12,6 +12,7 @@
 #include "screens/heroes/troops/HeroInventoryPage_Composition_New.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/heroes/troops/HeroTroopPopup_PVE_Ranking.h"
+#include "screens/heroes/troops/HeroTroopPopup_WorldBoss.h"
 #include "screens/heroes/troops/TroopCharacterViewGroup_New.h"
 #include "screens/heroes/troops/TroopFactionBuffSet.h"
 #include "screens/heroes/troops/TroopTeamEntity.h"
@@ -268,6 +269,12 @@ void BuildPveRankingEditor(SceneObject& root) {
   editor->m_TimeText = TextAt(root, "Time", {0, 820}, {300, 40});
 }
 
+void BuildWorldBossEditor(SceneObject& root) {
+  auto* editor = root.add_component<HeroTroopPopup_WorldBoss>();
+  BuildEditorParts(root, editor, HeroTroopPopup_WorldBoss::kHeroCount);
+  editor->m_BuffSpreadAlly2 = BattleHudTemplates::BuffRow(root, "AllyBuffs2", {-270, 180});
+}
+
 namespace {
 
 void BuildMazeSlot(SceneObject& root) {
@@ -289,6 +296,8 @@ void Register() {
   engine::TemplateRegistry::add(kEditor, BuildEditor);
   engine::TemplateRegistry::add(kPveRankingEditor, BuildPveRankingEditor);
   GuiManager::RegisterWindow<HeroTroopPopup_PVE_Ranking>();
+  engine::TemplateRegistry::add(kWorldBossEditor, BuildWorldBossEditor);
+  GuiManager::RegisterWindow<HeroTroopPopup_WorldBoss>();
   engine::TemplateRegistry::add(kSelectorRow, [](SceneObject& root) {
     engine::ui::rect_of(root).size_delta = {640, 200};
     SelectorRowOn(&root);

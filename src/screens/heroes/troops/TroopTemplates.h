@@ -24,6 +24,9 @@ namespace TroopTemplates {
 inline constexpr const char* kEditor = "UI/Popup/HeroTroopPopup_New";
 // The ranked PvE editor: ten places per side and the time limit "Time".
 inline constexpr const char* kPveRankingEditor = "UI/Popup/HeroTroopPopup_PVE_Ranking";
+// The world boss's editor: ten ally places in two teams and the second team's buff row
+// "AllyBuffs2".
+inline constexpr const char* kWorldBossEditor = "UI/Popup/HeroTroopPopup_WorldBoss";
 // The picking list's row of a carried hero (dungeon, labyrinth): HP and MP bars, mate mark.
 inline constexpr const char* kMazeSlot = "UI/Slot/HeroSlotMaze";
 // A row of the editor's preset panel.
@@ -49,6 +52,7 @@ TroopTeamEntitySelector* BuildSelectorRow(engine::SceneObject& parent, const cha
                                           engine::ui::Vec2 pos);
 void BuildEditor(engine::SceneObject& root);
 void BuildPveRankingEditor(engine::SceneObject& root);
+void BuildWorldBossEditor(engine::SceneObject& root);
 // Registers the editor's template and window class.
 void Register();
 

@@ -1,6 +1,8 @@
-// The ranked PvE editor: the challenge's formation texts give the places each side may use (ten
-// slots by place number, the unused ones at -1 and never filled), the k-th shown enemy stands on
-// the k-th place of the enemy formation, and the enemy power is the sum of the shown enemies.
+// The two variants of the formation editor. The ranked PvE editor: the challenge's formation
+// texts give the places each side may use (ten slots by place number, the unused ones at -1 and
+// never filled), the k-th shown enemy stands on the k-th place of the enemy formation, and the
+// enemy power is the sum of the shown enemies. The world boss's editor: ten heroes in two teams,
+// each team's faction buffs on its own row, without flash.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "battle/Helper_Hero.h"
 #include "battle/setup/BattleStageManager.h"
 #include "screens/heroes/troops/HeroTroopPopup_PVE_Ranking.h"
+#include "screens/heroes/troops/HeroTroopPopup_WorldBoss.h"
 #include "tables/UnitSpawnInfo.h"
 #include "tables/rows/DemoPveRankingTables.h"
 
@@ -109,6 +112,33 @@ TEST_F(PveRankingEditor, ShownEnemiesStandOnTheEnemyFormationAndSumTheirPower) {
         record, BattleStageManager::Instance()->GetCurrentStatBonusForTroop(false), 0);
   }
   EXPECT_EQ(pve->m_nCurTotalPowerEnemy, sum);
+}
+
+class WorldBossEditor : public TroopScreenTest {};
+
+TEST_F(WorldBossEditor, EachTeamCountsItsOwnFactionBuffs) {
+  // Heroes 1, 3 and 6 fire, 2 wind, 4 water, 5 dark.
+  Roster({{1, 101}, {2, 102}, {3, 103}, {4, 104}, {5, 105}, {6, 106}});
+  auto* boss =
+      GuiManager::Instance()->Show<HeroTroopPopup_WorldBoss>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(boss, nullptr);
+  editor = boss;
+  boss->InitializePopup(Mode::WORLDBOSS, false);
+  tick();
+  EXPECT_EQ(boss->m_CurTableIDList.size(), 10u);
+  engine::ui::CanvasGroup* flash = boss->m_FactionBuffEffectGroup.get();
+  flash->alpha = 0.7f;
+  // Team one: the three fire heroes, wind and water; team two: the dark hero alone.
+  for (int32_t heroid : {1, 3, 2, 4, 6}) ASSERT_TRUE(Tap(heroid));
+  EXPECT_EQ(boss->m_BuffSpreadAlly->m_lisResultBuffID, (std::vector<int32_t>{84}));
+  EXPECT_TRUE(boss->m_BuffSpreadAlly2->m_lisResultBuffID.empty());
+  ASSERT_TRUE(Tap(5));
+  EXPECT_EQ(Heroes(), (std::vector<int32_t>{1, 3, 2, 4, 6, 5, 0, 0, 0, 0}));
+  // Placing the dark hero changes only the second team's row.
+  EXPECT_EQ(boss->m_BuffSpreadAlly->m_lisResultBuffID, (std::vector<int32_t>{84}));
+  EXPECT_EQ(boss->m_BuffSpreadAlly2->m_lisResultBuffID, (std::vector<int32_t>{88}));
+  // No flash.
+  EXPECT_FLOAT_EQ(flash->alpha, 0.7f);
 }
 
 }  // namespace

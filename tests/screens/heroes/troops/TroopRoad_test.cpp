@@ -1,7 +1,7 @@
 // The campaign battle from the formation editor, on the battle sample: the stage battle is
-// entered as the stage screen does, the battle scene's troop popup is the real editor, two heroes
-// are tapped on its picking list and its start button pressed; the begin request carries their
-// ids, the battle window's showing starts the battle, which runs headless to its result and
+// entered as the stage screen does, the editor opens as the battle scene's troop popup does, two
+// heroes are tapped on its picking list and its start button pressed; the begin request carries
+// their ids, the battle window's showing starts the battle, which runs headless to its result and
 // finishes, with the digest of the runner's own campaign run of that line-up and seed.
 
 #include <gtest/gtest.h>
@@ -37,8 +37,11 @@ class TroopRoad : public ::testing::Test {
 TEST_F(TroopRoad, TwoTappedHeroesFightTheStageFromTheStartButton) {
   headless::BattleOptions o;
   o.seed = 7;
-  o.allies.assign(std::begin(battlesample::kHeroes), std::end(battlesample::kHeroes));
-  o.campaignStage = battlesample::kStage;
+  // The roster: hero 1 of unit kHeroes[1] and hero 2 of unit kHeroes[3]; the scripted begin reply
+  // carries them in slots 0 and 1, the line-up the taps make.
+  o.allies = {battlesample::kHeroes[1], battlesample::kHeroes[3], 0, 0, 0};
+  o.campaignStage = battlesample::kEmptyStage;
+  o.finishBody = R"({"result":0,"campaign":"1-2","currency":{"gold":900},"gain":{"userexp":0}})";
   bool started = false;
   o.troopStart = [&] {
     engine::ui::InputSim::reset();
@@ -55,7 +58,7 @@ TEST_F(TroopRoad, TwoTappedHeroesFightTheStageFromTheStartButton) {
     editor->InitializePopup(Mode::CAMPAIN, false);
     // The picking list lays its rows out on the next frames.
     for (int frame = 0; frame < 2; ++frame) editor->object().world().tick();
-    for (int32_t heroid : {2, 4}) {
+    for (int32_t heroid : {1, 2}) {
       HeroSlotInventory* tapped = nullptr;
       for (HeroSlotInventory* row : editor->m_HeroInventoryPage->GetInventorySlotList()) {
         if (row->GetUnitHeroID() == heroid) tapped = row;
@@ -63,7 +66,7 @@ TEST_F(TroopRoad, TwoTappedHeroesFightTheStageFromTheStartButton) {
       ASSERT_NE(tapped, nullptr);
       ASSERT_TRUE(drv::click(&tapped->object()));
     }
-    ASSERT_EQ(editor->m_CurHeroIDList, (std::vector<int32_t>{2, 4, 0, 0, 0}));
+    ASSERT_EQ(editor->m_CurHeroIDList, (std::vector<int32_t>{1, 2, 0, 0, 0}));
     ASSERT_TRUE(drv::click("Front/HeroTroopPopup_New/Start"));
     started = GuiManager::Instance()->Find<BattleMainWindow>() != nullptr;
   };
@@ -73,18 +76,25 @@ TEST_F(TroopRoad, TwoTappedHeroesFightTheStageFromTheStartButton) {
   ASSERT_TRUE(out.decided);
   const auto begins = out.RequestsTo("/Campaign/Begin");
   ASSERT_EQ(begins.size(), 1u);
-  EXPECT_EQ(begins[0]->Field("heroids"), "2;4;;;");
+  EXPECT_EQ(begins[0]->Field("heroids"), "1;2;;;");
   EXPECT_EQ(out.RequestsTo("/Campaign/Finish").size(), 1u);
 
   // The runner's own campaign run of the same line-up and seed.
   headless::BattleOptions own;
   own.seed = 7;
-  own.allies = {battlesample::kHeroes[1], battlesample::kHeroes[3], 0, 0, 0};
-  own.campaignStage = battlesample::kStage;
+  own.allies = o.allies;
+  own.campaignStage = battlesample::kEmptyStage;
+  own.finishBody = o.finishBody;
+  own.troopStart = [] {
+    BattleHudTemplates::Register();
+    GuiManager::Instance()->Show<BattleMainWindow>(GuiManager::ELayerType::Front, true);
+  };
   headless::HeadlessBattle again;
   const headless::BattleOutcome expected = again.Run(own);
   ASSERT_TRUE(expected.decided);
+  EXPECT_TRUE(out.win);
   EXPECT_EQ(out.win, expected.win);
+  EXPECT_EQ(out.steps, expected.steps);
   EXPECT_EQ(out.digest, expected.digest);
 }
 
