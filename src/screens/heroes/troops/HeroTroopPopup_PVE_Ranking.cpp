@@ -6,21 +6,12 @@
 #include "battle/Helper_Hero.h"
 #include "content/heroes/HeroManager.h"
 #include "core/Utils_Date.h"
-#include "engine/base/strings.h"
 #include "screens/heroes/troops/TroopCharacterViewGroup_New.h"
 #include "tables/UnitSpawnInfo.h"
 #include "tables/registry/Unit.h"
 #include "tables/rows/DemoPveRankingTables.h"
 
 namespace D = ZKShare::Define;
-
-std::vector<int32_t> HeroTroopPopup_PVE_Ranking::ParseFormation(std::string_view text) {
-  std::vector<int32_t> places;
-  for (const std::string& item : engine::split(text, ',')) {
-    if (const std::optional<int32_t> number = engine::parse_int32(item)) places.push_back(*number - 1);
-  }
-  return places;
-}
 
 void HeroTroopPopup_PVE_Ranking::InitializePopupForPveRanking() {
   InitializePopup(GameModeType::PVE_RANKING, false);
@@ -40,9 +31,9 @@ void HeroTroopPopup_PVE_Ranking::InitializeSlotList() {
 void HeroTroopPopup_PVE_Ranking::SetFormationWithChallengeData(
     const TableData::TableData_Pvechallenge* row) {
   if (!row || row->Ally_Formation.empty()) return;
-  const std::vector<int32_t> ally = ParseFormation(row->Ally_Formation);
+  const std::vector<int32_t> ally = TableData::PveFormationPlaces(row->Ally_Formation);
   SetFormationWithIndexList(&ally, true);
-  const std::vector<int32_t> enemy = ParseFormation(row->Enemy_Formation);
+  const std::vector<int32_t> enemy = TableData::PveFormationPlaces(row->Enemy_Formation);
   SetFormationWithIndexList(&enemy, false);
 }
 

@@ -5,7 +5,6 @@
 // the enemy formation. The rest (presets, start checks, hand-over) is the base editor's.
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
@@ -23,10 +22,6 @@ class HeroTroopPopup_PVE_Ranking : public HeroTroopPopup_New {
   int32_t m_nMaxHeroCount = 0;
   std::vector<int32_t> m_lisFormationIndexList_Ally;
   std::vector<int32_t> m_lisFormationIndexList_Enemy;
-
-  // The 0-based places of a formation text of 1-based place numbers joined by ","; an item that
-  // is no number is skipped.
-  static std::vector<int32_t> ParseFormation(std::string_view text);
 
   // Opens the editor for the set-up's challenge and shows the battle's time limit.
   void InitializePopupForPveRanking();

@@ -29,10 +29,11 @@ TEST(PveFormationText, PlaceNumbersBecomeZeroBasedAndBadItemsAreSkipped) {
   const Case cases[] = {
       {"1,2,3", {0, 1, 2}}, {"", {}},       {"10", {9}},       {"1,,4", {0, 3}},
       {"a,2,", {1}},        {"2;3", {}},    {"5,x1,1", {4, 0}}, {"99999999999,3", {2}},
+      {"-2147483648,0", {-1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(HeroTroopPopup_PVE_Ranking::ParseFormation(c.text), c.places);
+    EXPECT_EQ(TableData::PveFormationPlaces(c.text), c.places);
   }
 }
 
