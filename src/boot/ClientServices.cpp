@@ -208,11 +208,15 @@ void Install() {
     GameSceneManager::GotoDungeonScene(dungeonID);
   };
   TroopEditorServices::IsLoading = [] { return LoadTaskManager::IsLoading(); };
-  TroopEditorServices::CurrentDungeonID = [] { return SceneChangeServices::Get().CurrentDungeonID(); };
+  TroopEditorServices::CurrentDungeonID = [] {
+    return SceneChangeServices::Get().CurrentDungeonID();
+  };
   TroopEditorServices::PveRankingIsBreakTime = [] {
     return SceneChangeServices::Get().PveRankingIsBreakTime();
   };
-  TroopEditorServices::IsEventBossBattle = [] { return SceneChangeServices::Get().EventBossBattle(); };
+  TroopEditorServices::IsEventBossBattle = [] {
+    return SceneChangeServices::Get().EventBossBattle();
+  };
   BattleGraphTemplates::Register();
   BattleGraphs::Services::IsLoading = [] { return LoadTaskManager::IsLoading(); };
   UnitTemplates::Register();

@@ -29,6 +29,8 @@ ZK_FUZZ_TARGET(formation_texts) {
   }
   std::vector<int32_t> expected = numbers;
   ZK_FUZZ_CHECK(TableData::PveFormationPlaces(places) == expected);
-  if (!numbers.empty()) ZK_FUZZ_CHECK(ServerProtocol::ReadTroopHeroIds(ServerProtocol::TroopHeroIds(numbers)) == numbers);
+  if (!numbers.empty())
+    ZK_FUZZ_CHECK(ServerProtocol::ReadTroopHeroIds(ServerProtocol::TroopHeroIds(numbers)) ==
+                  numbers);
   return 0;
 }

@@ -10,10 +10,10 @@
 #include "battle/setup/BattleStageManager.h"
 #include "content/arena/ArenaManager.h"
 #include "content/campaign/StageManager.h"
-#include "content/heroes/TroopManager.h"
 #include "content/dungeon/DungeonManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/heroes/HeroManager.h"
+#include "content/heroes/TroopManager.h"
 #include "content/mercenary/MercenaryManager.h"
 #include "content/tower/StagetowerManager.h"
 #include "engine/base/strings.h"
@@ -163,7 +163,8 @@ void HeroTroopPopup_New::InitializePopup(GameModeType mode, bool defence) {
       break;
   }
   if (engine::ui::Text* name = m_StageName.get())
-    name->set_text(title.empty() ? std::string() : LocalizeManager::Instance()->GetLocalizeStr(title, args));
+    name->set_text(title.empty() ? std::string()
+                                 : LocalizeManager::Instance()->GetLocalizeStr(title, args));
   m_sStageTitleKey = title;
   SetBackgroundImage();
 }
@@ -215,8 +216,10 @@ void HeroTroopPopup_New::LoadHero(GameModeType mode) {
   };
   switch (mode) {
     case GameModeType::ARENA:
-      if (IsDefenseMode) fromDeck(false);
-      else fromLastLineUp();
+      if (IsDefenseMode)
+        fromDeck(false);
+      else
+        fromLastLineUp();
       LoadImportHeroList();
       break;
     case GameModeType::CAMPAIN:
@@ -229,8 +232,10 @@ void HeroTroopPopup_New::LoadHero(GameModeType mode) {
     case GameModeType::DUNGEON:
     case GameModeType::WORLDBOSS:
     case GameModeType::PVE_RANKING:
-      if (IsDefenseMode) fromDeck(true);
-      else fromLastLineUp();
+      if (IsDefenseMode)
+        fromDeck(true);
+      else
+        fromLastLineUp();
       LoadImportHeroList();
       break;
     case GameModeType::NONE:
@@ -362,7 +367,8 @@ void HeroTroopPopup_New::SetActiveUI(bool enable) {
       break;
   }
   SetActive(m_TeamTroopButton, toggle);
-  const bool hard = CurGameMode == GameModeType::CAMPAIN && StageManager::Instance()->IsDifficultHard();
+  const bool hard =
+      CurGameMode == GameModeType::CAMPAIN && StageManager::Instance()->IsDifficultHard();
   SetActive(m_BattleButton, enable && !hard);
   SetActive(m_BattleHardButton, enable && hard);
   SetActive(m_SaveButton, !enable);
@@ -471,8 +477,8 @@ void HeroTroopPopup_New::OnClickTroopSave() {
 void HeroTroopPopup_New::OnClickSave() {
   engine::Ref<HeroTroopPopup_New> self = this;
   auto storeLastLineUp = [this] {
-    BattleStageManager::Instance()->SetHeroSelectList(CurGameMode,
-                                                      ToSelection(ConvertCurrentHeroToHeroSelectArray()));
+    BattleStageManager::Instance()->SetHeroSelectList(
+        CurGameMode, ToSelection(ConvertCurrentHeroToHeroSelectArray()));
     OnExit();
   };
   switch (CurGameMode) {
@@ -499,7 +505,8 @@ void HeroTroopPopup_New::OnClickSave() {
         arena.Send_UpdateDeckWorldArena(
             [self] {
               if (HeroTroopPopup_New* editor = self.get()) editor->OnExit();
-              if (TroopEditorServices::ReopenWorldArenaFight) TroopEditorServices::ReopenWorldArenaFight();
+              if (TroopEditorServices::ReopenWorldArenaFight)
+                TroopEditorServices::ReopenWorldArenaFight();
             },
             ReturnAllayHeroIDListToString());
       } else {
@@ -539,7 +546,8 @@ bool HeroTroopPopup_New::IsEnoughPower(int64_t ally, int64_t enemy, float rate) 
 
 float HeroTroopPopup_New::StartPowerRate() const {
   const BattleStageManager& stage = *BattleStageManager::Instance();
-  if (stage.CheckUseStageData() && stage.CurrentStageData && stage.CurrentStageData->UnlockCP > 0.0f)
+  if (stage.CheckUseStageData() && stage.CurrentStageData &&
+      stage.CurrentStageData->UnlockCP > 0.0f)
     return stage.CurrentStageData->UnlockCP;
   switch (CurGameMode) {
     case GameModeType::PVE_RANKING:
@@ -556,24 +564,26 @@ float HeroTroopPopup_New::StartPowerRate() const {
 void HeroTroopPopup_New::StartBattle() {
   if (IsNoHero()) return;
   const BattleStageManager& stage = *BattleStageManager::Instance();
-  const bool stageRate =
-      stage.CheckUseStageData() && stage.CurrentStageData && stage.CurrentStageData->UnlockCP > 0.0f;
+  const bool stageRate = stage.CheckUseStageData() && stage.CurrentStageData &&
+                         stage.CurrentStageData->UnlockCP > 0.0f;
   if (!stageRate && CurGameMode == GameModeType::PVE_RANKING &&
       Ask(TroopEditorServices::PveRankingIsBreakTime, false)) {
     engine::Ref<HeroTroopPopup_New> self = this;
-    GuiManager::Instance()->ShowMessageBox(
-        GuiManager::ELayerType::Front,
-        [self](bool) {
-          if (HeroTroopPopup_New* editor = self.get()) editor->OnExit();
-        },
-        false, true, {"ui_localize_alarm", "ERROR_SEASON_REST_TIME"});
+    GuiManager::Instance()->ShowMessageBox(GuiManager::ELayerType::Front,
+                                           [self](bool) {
+                                             if (HeroTroopPopup_New* editor = self.get())
+                                               editor->OnExit();
+                                           },
+                                           false, true,
+                                           {"ui_localize_alarm", "ERROR_SEASON_REST_TIME"});
     return;
   }
   if (!IsEnoughPower(m_nCurTotalPowerAlly, m_nCurTotalPowerEnemy, StartPowerRate())) {
     GuiManager::Instance()->ShowToastMessage("ERROR_NOT_ENOUGH_CP", 1.0f);
     return;
   }
-  if (CurGameMode == GameModeType::GUILD_HUNT && Ask(TroopEditorServices::IsEventBossBattle, false) &&
+  if (CurGameMode == GameModeType::GUILD_HUNT &&
+      Ask(TroopEditorServices::IsEventBossBattle, false) &&
       Ask(TroopEditorServices::IsExpireEventBoss, false)) {
     GuiManager::Instance()->ShowToastMessage("toast_event_time_expiration", 2.0f);
     return;
@@ -935,7 +945,8 @@ void HeroTroopPopup_New::RefreshAllyPowerAndBuff() {
 }
 
 void HeroTroopPopup_New::ClearFactionBuffRow(FactionBuffType side) {
-  BuffIconSpread* row = (side == FactionBuffType::Enemy ? m_BuffSpreadEnemy : m_BuffSpreadAlly).get();
+  BuffIconSpread* row =
+      (side == FactionBuffType::Enemy ? m_BuffSpreadEnemy : m_BuffSpreadAlly).get();
   if (row) row->Init(side, nullptr);
   // The next result of the ally side counts as its first: it flashes.
   if (side != FactionBuffType::Enemy) m_lisFactionBuffID.reset();

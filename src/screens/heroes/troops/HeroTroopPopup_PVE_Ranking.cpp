@@ -72,10 +72,10 @@ void HeroTroopPopup_PVE_Ranking::SetPreviewAllyCharacter(int32_t slot, int32_t h
       HeroManager::Instance()->FindHerobyHeroIDandPlayerID(heroID, playerID);
   if (!hero) return;
   if (TroopCharacterViewGroup_New* ally = m_CurrentAllyGroup()) {
-    ally->SetPreviewCharacter(slot, hero->level, TableManager::Unit::Base::Find(hero->tableid),
-                              SUnitPreview(hero->tableid, hero->GetSkinID(), hero->grade, 1.0f,
-                                           false),
-                              false, initialized);
+    ally->SetPreviewCharacter(
+        slot, hero->level, TableManager::Unit::Base::Find(hero->tableid),
+        SUnitPreview(hero->tableid, hero->GetSkinID(), hero->grade, 1.0f, false), false,
+        initialized);
   }
   SetIndex(slot, hero->tableid, hero->heroid, playerID);
   RefreshAllyPowerAndBuff();
@@ -96,11 +96,10 @@ int64_t HeroTroopPopup_PVE_Ranking::SetPrivewEnemyAndReturnTotalPower(
     // The view group's slots are the place numbers: the k-th shown enemy stands on the k-th
     // place of the enemy formation.
     if (view && shown < m_lisFormationIndexList_Enemy.size()) {
-      view->SetPreviewCharacter(m_lisFormationIndexList_Enemy[shown], info->unitLV,
-                                TableManager::Unit::Base::Find(info->unitID),
-                                SUnitPreview(info->unitID, info->skinID, info->unitGrade,
-                                             info->size, false),
-                                true, true);
+      view->SetPreviewCharacter(
+          m_lisFormationIndexList_Enemy[shown], info->unitLV,
+          TableManager::Unit::Base::Find(info->unitID),
+          SUnitPreview(info->unitID, info->skinID, info->unitGrade, info->size, false), true, true);
     }
     ++shown;
     auto record = std::make_shared<D::SHero>();

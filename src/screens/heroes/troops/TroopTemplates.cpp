@@ -7,7 +7,6 @@
 #include "engine/assets/templates.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
-#include "ui/widgets/ScrollContent.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/heroes/troops/HeroInventoryPage_Composition_New.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
@@ -18,6 +17,7 @@
 #include "screens/heroes/troops/TroopTeamEntity.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/widgets/ScrollContent.h"
 #include "ui/windows/GuiManager.h"
 
 namespace TroopTemplates {
@@ -242,9 +242,9 @@ void BuildEditorParts(SceneObject& root, HeroTroopPopup_New* editor, int32_t pla
       &EditorButton(root, "Back", {-450, 900}, editor, &HeroTroopPopup_New::OnExit)->object();
   editor->m_BattleButton =
       &EditorButton(root, "Start", {400, -900}, editor, &HeroTroopPopup_New::StartBattle)->object();
-  editor->m_BattleHardButton = &EditorButton(root, "StartHard", {400, -900}, editor,
-                                             &HeroTroopPopup_New::StartBattle)
-                                    ->object();
+  editor->m_BattleHardButton =
+      &EditorButton(root, "StartHard", {400, -900}, editor, &HeroTroopPopup_New::StartBattle)
+           ->object();
   engine::ui::Button* save =
       EditorButton(root, "Save", {400, -780}, editor, &HeroTroopPopup_New::OnClickSave);
   editor->m_SaveButton = &save->object();

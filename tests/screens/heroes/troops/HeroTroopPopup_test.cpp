@@ -225,7 +225,8 @@ TEST_F(TroopEditor, CarriedHeroesWithoutHpStayOutOfDungeonAndLabyrinth) {
 }
 
 TEST_F(TroopEditor, ALongPressOnACarriedHeroAsksForItsHeroPopup) {
-  engine::TemplateRegistry::add("UI/Popup/HeroManagePopup", uitest::BuildTraceWindow<HeroManagePopup>);
+  engine::TemplateRegistry::add("UI/Popup/HeroManagePopup",
+                                uitest::BuildTraceWindow<HeroManagePopup>);
   HeroManagePopup::Register();
   DungeonManager::Instance()->m_dungeonHeroList = {
       ConditionHeroData(MakeHero(1, 101), 50000, 0, false),

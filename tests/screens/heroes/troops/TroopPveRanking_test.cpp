@@ -27,8 +27,8 @@ TEST(PveFormationText, PlaceNumbersBecomeZeroBasedAndBadItemsAreSkipped) {
     std::vector<int32_t> places;
   };
   const Case cases[] = {
-      {"1,2,3", {0, 1, 2}}, {"", {}},       {"10", {9}},       {"1,,4", {0, 3}},
-      {"a,2,", {1}},        {"2;3", {}},    {"5,x1,1", {4, 0}}, {"99999999999,3", {2}},
+      {"1,2,3", {0, 1, 2}},    {"", {}},    {"10", {9}},        {"1,,4", {0, 3}},
+      {"a,2,", {1}},           {"2;3", {}}, {"5,x1,1", {4, 0}}, {"99999999999,3", {2}},
       {"-2147483648,0", {-1}},
   };
   for (const Case& c : cases) {
@@ -38,8 +38,8 @@ TEST(PveFormationText, PlaceNumbersBecomeZeroBasedAndBadItemsAreSkipped) {
 }
 
 Shared<UnitSpawnInfo> Enemy(int32_t unitID) {
-  return std::make_shared<UnitSpawnInfo>(unitID, 20, 1, 0, -1, 0, 100.0f, 0.0f, 0.0f, 0.0f,
-                                         0.0f, 1.0f, false, nullptr, nullptr);
+  return std::make_shared<UnitSpawnInfo>(unitID, 20, 1, 0, -1, 0, 100.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                         1.0f, false, nullptr, nullptr);
 }
 
 class PveRankingEditor : public TroopScreenTest {
@@ -99,7 +99,8 @@ TEST_F(PveRankingEditor, ShownEnemiesStandOnTheEnemyFormationAndSumTheirPower) {
   ASSERT_EQ(places.size(), 10u);
   std::vector<int32_t> filled;
   for (size_t i = 0; i < places.size(); ++i) {
-    if (places[i]->object().active_self() && !places[i]->IsEmpty) filled.push_back(static_cast<int32_t>(i));
+    if (places[i]->object().active_self() && !places[i]->IsEmpty)
+      filled.push_back(static_cast<int32_t>(i));
   }
   // Enemies 105 and 106 (the second and third entries show nothing) on places 2 and 4.
   EXPECT_EQ(filled, (std::vector<int32_t>{1, 3}));

@@ -62,9 +62,7 @@ class TroopStart : public TroopScreenTest {
     StageManager::Instance()->SetCurrentDifficult(StageDifficult::Normal);
     TroopScreenTest::TearDown();
   }
-  bool Shown(const std::string& child) {
-    return drv::visible("Front/HeroTroopPopup_New/" + child);
-  }
+  bool Shown(const std::string& child) { return drv::visible("Front/HeroTroopPopup_New/" + child); }
   std::string Toast() { return drv::text_of("Front/ToastMessagePopup/Frame/Text"); }
   bool EditorOpen() { return GuiManager::Instance()->Find<HeroTroopPopup_New>() != nullptr; }
 
@@ -242,7 +240,8 @@ TEST_F(TroopStart, StartHandsTheLineUpAndBothPowersToTheBattleSetUp) {
   std::vector<std::pair<int32_t, int64_t>> slots;
   for (const auto& slot : setup.GetHeroSelectList(Mode::ARENA))
     slots.emplace_back(slot ? slot->HeroID : -1, slot ? slot->PlayerID : -1);
-  EXPECT_EQ(slots, (std::vector<std::pair<int32_t, int64_t>>{{2, 0}, {4, 0}, {0, 0}, {0, 0}, {0, 0}}));
+  EXPECT_EQ(slots,
+            (std::vector<std::pair<int32_t, int64_t>>{{2, 0}, {4, 0}, {0, 0}, {0, 0}, {0, 0}}));
 }
 
 TEST_F(TroopStart, RankedPvEBreakOpensABoxWhoseAnswerClosesTheEditor) {
@@ -382,8 +381,7 @@ TEST_F(TroopStart, DefenceDecksAndPresetsReachTheServer) {
   editor->InitializePopupForTroopMode(StoredPreset(0, "Team 1", ""), Mode::NONE);
   tick();
   ASSERT_TRUE(Tap(2));
-  Answer(Area::Troop, Action::Make,
-         R"("troop":{"index":60,"name":"Team 1","heroids":"2;;;;"})");
+  Answer(Area::Troop, Action::Make, R"("troop":{"index":60,"name":"Team 1","heroids":"2;;;;"})");
   ASSERT_TRUE(drv::click("Front/HeroTroopPopup_New/Save"));
   Done();
   tick();
@@ -412,8 +410,9 @@ TEST_F(TroopStart, DefenceDecksAndPresetsReachTheServer) {
 
 TEST_F(TroopStart, APresetLoadedFromThePanelReplacesTheLineUp) {
   TroopEditorServices::IsUnlockTroop = [] { return true; };
-  Answer(Area::Troop, Action::Load,
-         R"("troops":[{"index":11,"name":"A","heroids":"4;5"},{"index":12,"name":"B","heroids":"1;;;;"}])");
+  Answer(
+      Area::Troop, Action::Load,
+      R"("troops":[{"index":11,"name":"A","heroids":"4;5"},{"index":12,"name":"B","heroids":"1;;;;"}])");
   Open(Mode::CAMPAIN);
   ASSERT_TRUE(Tap(1));
   ASSERT_TRUE(drv::click("Front/HeroTroopPopup_New/TeamTroop"));
