@@ -1,8 +1,10 @@
 #pragma once
 // What the battle scene's initializer asks of the managers above it, answered by the client.
 // The roster questions are HeroManager's. A battle window with a template is shown on the Front
-// layer; the troop popups do not exist yet. Every window and popup request is written to
-// OpenedLog; the campaign window's place is the shown window's, and there is no main-menu event.
+// layer; the troop popup is the formation editor opened for the battle's mode (the guild-war
+// editor is not built yet: its requests are only logged). Every
+// window and popup request is written to OpenedLog; the campaign window's place is the shown
+// window's, and there is no main-menu event.
 
 #include <string>
 #include <vector>
@@ -12,6 +14,9 @@
 #include "engine/assets/templates.h"
 #include "engine/base/enum.h"
 #include "screens/campaign/CampainMainWindow.h"
+#include "screens/heroes/troops/HeroTroopPopup_New.h"
+#include "screens/heroes/troops/HeroTroopPopup_PVE_Ranking.h"
+#include "screens/heroes/troops/HeroTroopPopup_WorldBoss.h"
 #include "ui/windows/GuiManager.h"
 
 class ClientBattleSceneServices final : public BattleSceneServices {
@@ -27,6 +32,24 @@ class ClientBattleSceneServices final : public BattleSceneServices {
   }
   void ShowTroopPopup(Battle::GameModeType mode) override {
     OpenedLog.push_back("ShowTroopPopup " + engine::enum_name(mode));
+    using Mode = Battle::GameModeType;
+    if (mode == Mode::GUILD_WAR) return;
+    if (GuiManager::IsQuitting()) return;
+    if (mode == Mode::WORLDBOSS) {
+      if (auto* editor = GuiManager::Instance()->Show<HeroTroopPopup_WorldBoss>(
+              GuiManager::ELayerType::Front, true))
+        editor->InitializePopup(mode, false);
+      return;
+    }
+    if (mode == Mode::PVE_RANKING) {
+      if (auto* editor = GuiManager::Instance()->Show<HeroTroopPopup_PVE_Ranking>(
+              GuiManager::ELayerType::Front, true))
+        editor->InitializePopupForPveRanking();
+      return;
+    }
+    if (auto* editor =
+            GuiManager::Instance()->Show<HeroTroopPopup_New>(GuiManager::ELayerType::Front, true))
+      editor->InitializePopup(mode, false);
   }
   bool IsExistHeroID(int32_t heroID) override {
     return HeroManager::Instance()->IsExistHeroID(heroID);

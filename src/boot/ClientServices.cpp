@@ -56,6 +56,7 @@
 #include "screens/battle/world/GuildWarCutIns.h"
 #include "screens/battle/world/UnitStatusBar.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
+#include "screens/heroes/troops/TroopTemplates.h"
 #include "screens/items/RewardPopup.h"
 #include "screens/campaign/CampainMainWindow.h"
 #include "screens/campaign/StageInformationPopup.h"
@@ -213,6 +214,7 @@ void Install() {
   // The battle units' and cut-ins' templates and what the battle scene's initializer asks above the battle.
   UnitStatusBar::InstallOnUnitTemplates();
   BattleHudTemplates::Register();
+  TroopTemplates::Register();
   BattleSceneExits::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
   BattleSceneExits::GotoMazeScene = [] { GameSceneManager::GotoMazeScene(); };
   BattleSceneExits::GotoDungeonScene = [](int32_t dungeonID) {
@@ -222,6 +224,21 @@ void Install() {
   ResultPopupTemplates::Register();
   ResultPopupBase::IsLoading = [] { return LoadTaskManager::IsLoading(); };
   BattleSetupServices::SetPveClearGrade = [](int32_t grade) { ResultPopup_PveRanking::ClearGrade = grade; };
+  TroopEditorServices::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
+  TroopEditorServices::GotoMazeScene = [] { GameSceneManager::GotoMazeScene(); };
+  TroopEditorServices::GotoDungeonScene = [](int32_t dungeonID) {
+    GameSceneManager::GotoDungeonScene(dungeonID);
+  };
+  TroopEditorServices::IsLoading = [] { return LoadTaskManager::IsLoading(); };
+  TroopEditorServices::CurrentDungeonID = [] {
+    return SceneChangeServices::Get().CurrentDungeonID();
+  };
+  TroopEditorServices::PveRankingIsBreakTime = [] {
+    return SceneChangeServices::Get().PveRankingIsBreakTime();
+  };
+  TroopEditorServices::IsEventBossBattle = [] {
+    return SceneChangeServices::Get().EventBossBattle();
+  };
   BattleGraphTemplates::Register();
   BattleGraphs::Services::IsLoading = [] { return LoadTaskManager::IsLoading(); };
   UnitTemplates::Register();

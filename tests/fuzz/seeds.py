@@ -152,6 +152,9 @@ def main():
                        ("words", "a-b"), ("three", "4-5-6"), ("outofrange", "-2147483649-99999999999"),
                        ("blanks", " 3 - 4 ")]:
         write("campaign_progress", name, text)
+    for name, text in [("three_places", "1,2,3"), ("preset_slots", "12;;5;;"), ("empty", ""),
+                       ("bad_items", "a,,-2147483648,99999999999")]:
+        write("formation_texts", name, text)
     for i, text in enumerate(["2024-03-01T12:34:56", "2024/03/01 12:34", "0001-01-01",
                               "9999-12-31T23:59:59.9999999", "2024-02-29T00:00:00.5Z"]):
         write("datetime", f"text{i}", text + "\0\0\0\0\0\0\0\1" + "\0" * 8)

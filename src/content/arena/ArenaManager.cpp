@@ -7,6 +7,8 @@
 #include "content/ContentRequests.h"
 #include "content/heroes/HeroManager.h"
 #include "engine/base/numeric.h"
+#include "net/protocol/TroopRecords.h"
+#include "net/protocol/WorldArenaRecords.h"
 #include "tables/registry/Arena.h"
 
 float ArenaManager::GetTrainingStat(StatType statType, int32_t level) {
@@ -71,6 +73,36 @@ void ArenaManager::Send_ReplayArena(
       true, ServerProtocol::ReqArenaReplay(Account().UserToken(), history.replayid),
       [callback = std::move(callback)](Shared<ServerProtocol::ResArenaReplay> res) {
         Call(callback, res);
+      });
+}
+
+void ArenaManager::Send_UpdateDeckArena(std::function<void()> callback,
+                                        const std::string& heroIDs) {
+  using namespace ContentRequests;
+  Net().Send_UpdateDeckArena(
+      true, ServerProtocol::ReqArenaUpdateDeck(Account().UserToken(), heroIDs),
+      [this, heroIDs, callback = std::move(callback)](Shared<ServerProtocol::ResArenaUpdateDeck>) {
+        m_liArenaDeck = ServerProtocol::ReadTroopHeroIds(heroIDs);
+        nArenaDeckPower = DeckPower(m_liArenaDeck);
+        Call(callback);
+      });
+}
+
+void ArenaManager::Send_UpdateDeckWorldArena(std::function<void()> callback,
+                                             const std::string& heroIDs) {
+  using namespace ContentRequests;
+  const std::vector<int32_t> blinds =
+      m_liTmpWorldArenaBlind.empty() ? GetWorldArenaBlind() : m_liTmpWorldArenaBlind;
+  Net().Send_UpdateDeckWorldArena(
+      true,
+      ServerProtocol::ReqWorldArenaUpdateDeck(Account().UserToken(), heroIDs,
+                                              ServerProtocol::BuildWorldArenaBlinds(blinds)),
+      [this, heroIDs, blinds,
+       callback = std::move(callback)](Shared<ServerProtocol::ResWorldArenaUpdateDeck>) {
+        m_liWorldArenaDeck = ServerProtocol::ReadTroopHeroIds(heroIDs);
+        m_liWorldArenaBlind = blinds;
+        nWorldArenaDeckPower = DeckPower(m_liWorldArenaDeck);
+        Call(callback);
       });
 }
 

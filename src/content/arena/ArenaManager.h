@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -96,6 +97,13 @@ class ArenaManager : public Singleton::Data::SingletonData<ArenaManager> {
     auto it = m_dicWorldArenaTargetTier.find(playerid);
     return it != m_dicWorldArenaTargetTier.end() ? it->second : -1;
   }
+
+  // Arena/UpdateDeck and WorldArena/UpdateDeck with the deck's slot text ("12;;5;;"; the world
+  // arena also sends the pending blind flags): on the reply the deck becomes the text's hero ids
+  // (the world arena's flags become the stored ones), its power is recomputed and the callback
+  // runs. A failed request changes nothing.
+  void Send_UpdateDeckArena(std::function<void()> callback, const std::string& heroIDs);
+  void Send_UpdateDeckWorldArena(std::function<void()> callback, const std::string& heroIDs);
 
   // ---- Hidden heroes of the world-arena defence deck ----
   // Per defence place 1 when its hero is hidden, else 0, as stored; and the pending flags of the

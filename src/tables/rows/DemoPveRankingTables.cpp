@@ -1,5 +1,7 @@
 #include "tables/rows/DemoPveRankingTables.h"
 
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/base/log.h"
@@ -24,6 +26,15 @@ std::vector<int32_t> PveChallengeIntList(std::string_view text) {
     if (auto v = engine::parse_int32(part)) out.push_back(*v);
   }
   return out;
+}
+
+std::vector<int32_t> PveFormationPlaces(std::string_view text) {
+  std::vector<int32_t> places;
+  for (const std::string& part : engine::split(text, ',')) {
+    const std::optional<int32_t> number = engine::parse_int32(part);
+    if (number && *number != std::numeric_limits<int32_t>::min()) places.push_back(*number - 1);
+  }
+  return places;
 }
 
 std::vector<float> PveChallengeFloatList(std::string_view text) {

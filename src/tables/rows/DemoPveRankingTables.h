@@ -62,6 +62,11 @@ struct PveChallengeEnemy {
 std::vector<int32_t> PveChallengeIntList(std::string_view text);
 std::vector<float> PveChallengeFloatList(std::string_view text);
 
+// The 0-based places of a formation text (Ally_Formation, Enemy_Formation: 1-based place numbers
+// joined by ","): the text split at "," as it stands, each part that reads as an integer giving
+// its value less 1, the others (and the one number without a predecessor) skipped.
+std::vector<int32_t> PveFormationPlaces(std::string_view text);
+
 // The enemy line-up of a challenge at difficulty `difficulty`: one entry per place 1 to 10.
 // Walking the places in ascending order, a place listed in Enemy_Formation (split at "," as it
 // stands; parts that are no integer are skipped) takes the next enemy k: entry k of the id, level,

@@ -7,6 +7,7 @@
 #include "content/mercenary/MercenaryManager.h"
 #include "content/tower/StagetowerManager.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
+#include "screens/heroes/ui/HeroManagePopup.h"
 #include "tables/registry/Unit.h"
 
 namespace D = ZKShare::Define;
@@ -132,9 +133,21 @@ void HeroInventoryPage_Composition_New::SetConditionHero(int32_t index, HeroSlot
   const Shared<D::SHero> hero = (*m_lisHero)[static_cast<size_t>(index)];
   row.Init(hero, m_eCurGameMode, [this](Shared<D::SHero> h) { CallbackEntityEvent(std::move(h)); });
   const int32_t heroID = hero ? hero->heroid : 0;
-  const ConditionHeroData* state = m_eCurGameMode == GameModeType::DUNGEON
-                                       ? DungeonManager::Instance()->FindConditionHero(heroID)
-                                       : MazeManager::Instance()->FindMazeHeroData(heroID);
+  const bool dungeon = m_eCurGameMode == GameModeType::DUNGEON;
+  const ConditionHeroData* state = dungeon ? DungeonManager::Instance()->FindConditionHero(heroID)
+                                           : MazeManager::Instance()->FindMazeHeroData(heroID);
+  // The long press opens the hero popup: a companion as the content's, an own hero as the
+  // dungeon's own hero (it may leave) or, in the labyrinth, as an owned hero.
+  const bool mate = state && state->isMate;
+  const int64_t id = heroID;
+  row.SetLongPressEvent([dungeon, mate, id] {
+    if (mate)
+      HeroManagePopup::Open(dungeon ? "InitalizeDungeon" : "InitalizeMaze", {id, true});
+    else if (dungeon)
+      HeroManagePopup::Open("InitalizeHero_Dungeon", {id, int64_t{0}, true, false});
+    else
+      HeroManagePopup::Open("InitalizeHero", {id, int64_t{0}, false, false});
+  });
   if (!state) return;
   row.SetHpPercent(state->GetHpPercent1());
   row.SetMpPercent(state->GetMpPercent1());

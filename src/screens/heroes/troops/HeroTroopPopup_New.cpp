@@ -1,25 +1,60 @@
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
+#include "battle/BattleConstants.h"
 #include "battle/Helper_Hero.h"
+#include "battle/InGameController.h"
 #include "battle/setup/BattleStageManager.h"
 #include "content/arena/ArenaManager.h"
+#include "content/campaign/StageManager.h"
 #include "content/dungeon/DungeonManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/heroes/HeroManager.h"
+#include "content/heroes/TroopManager.h"
 #include "content/mercenary/MercenaryManager.h"
 #include "content/tower/StagetowerManager.h"
+#include "engine/base/strings.h"
+#include "localization/LocalizeManager.h"
+#include "model/DefineSpriteAtlas.h"
 #include "net/protocol/TroopRecords.h"
+#include "screens/battle/hud/BattleMainWindow.h"
 #include "screens/heroes/troops/HeroInventoryPage_Composition_New.h"
 #include "screens/heroes/troops/TroopCharacterViewGroup_New.h"
 #include "screens/heroes/troops/TroopFactionBuffSet.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "tables/registry/Unit.h"
 #include "tables/rewards/Helper_Currency.h"
+#include "ui/popups/PopupTemplates.h"
+#include "ui/windows/GuiManager.h"
+#include "ui/windows/TutorialManager.h"
 
 namespace D = ZKShare::Define;
 using GameModeType = Battle::GameModeType;
+
+namespace {
+
+void SetActive(const engine::Ref<engine::SceneObject>& obj, bool active) {
+  if (engine::SceneObject* o = obj.get()) o->set_active(active);
+}
+
+// The installed answer, or `fallback` without one.
+template <class R>
+R Ask(const std::function<R()>& question, R fallback) {
+  return question ? question() : fallback;
+}
+
+// The line-up as the battle set-up stores it.
+SharedList<std::optional<Battle::HeroSelectValue>> ToSelection(
+    const std::vector<Battle::HeroSelectValue>& slots) {
+  auto out = MakeSharedList<std::optional<Battle::HeroSelectValue>>();
+  for (const Battle::HeroSelectValue& slot : slots) out->push_back(slot);
+  return out;
+}
+
+}  // namespace
 
 void HeroTroopPopup_New::InstallServices() {
   BattleSetupServices::IsTroopMode = [] { return IsTroopMode; };
@@ -49,49 +84,551 @@ void HeroTroopPopup_New::OnEnter() {
   IsTroopMode = false;
   HeroManagePopup::OnChangeAllHeroEvent.remove(this, &HeroTroopPopup_New::HandlerRefresh);
   HeroManagePopup::OnChangeAllHeroEvent.add(this, &HeroTroopPopup_New::HandlerRefresh);
-  if (HeroInventoryPage_Composition_New* page = m_HeroInventoryPage.get()) {
-    page->OnClickUnit.remove(this, &HeroTroopPopup_New::HandleOnClick);
-    page->OnClickUnit.add(this, &HeroTroopPopup_New::HandleOnClick);
+  TroopTeamEntitySelector::OnSelectEvent.remove(this, &HeroTroopPopup_New::HandlerSelectTroop);
+  TroopTeamEntitySelector::OnSelectEvent.add(this, &HeroTroopPopup_New::HandlerSelectTroop);
+  if (auto* panel = m_HeroTroopContent.get()) {
+    panel->eventItemUpdate = [this](int32_t index, TroopTeamEntitySelector* row) {
+      HandlerScrollContent(index, row);
+    };
   }
 }
 
 void HeroTroopPopup_New::OnLeave() {
-  IsOpened = false;
   HeroManagePopup::OnChangeAllHeroEvent.remove(this, &HeroTroopPopup_New::HandlerRefresh);
+  TroopTeamEntitySelector::OnSelectEvent.remove(this, &HeroTroopPopup_New::HandlerSelectTroop);
+  if (auto* panel = m_HeroTroopContent.get()) panel->eventItemUpdate = nullptr;
   if (HeroInventoryPage_Composition_New* page = m_HeroInventoryPage.get())
     page->OnClickUnit.remove(this, &HeroTroopPopup_New::HandleOnClick);
 }
 
+void HeroTroopPopup_New::OnFinish() {
+  m_MazeAutoStart.stop();
+  ResetSelectAll();
+  IsOpened = false;
+}
+
 void HeroTroopPopup_New::InitializePopup(GameModeType mode, bool defence) {
+  if (!InGameController::IsQuitting()) InGameController::Instance()->IsPlayingBattle = false;
+  const TutorialManager* tutorial = TutorialManager::ExistingInstance();
+  SetActive(m_backButton, !(tutorial && tutorial->IsPlaying()));
+  SetActiveSaveButton(false);
+  SetActiveContent(true);
   CurGameMode = mode;
   IsDefenseMode = defence;
+  if (HeroInventoryPage_Composition_New* page = m_HeroInventoryPage.get()) {
+    page->OnClickUnit.remove(this, &HeroTroopPopup_New::HandleOnClick);
+    page->OnClickUnit.add(this, &HeroTroopPopup_New::HandleOnClick);
+  }
   CheckStartInitialize();
   CheckUseMercenary();
-  if (HeroInventoryPage_Composition_New* page = m_HeroInventoryPage.get()) page->Init(mode);
+
+  if (TroopCharacterViewGroup_New* enemy = m_CurrentEnemyGroup())
+    enemy->SetPreviewCharacterEmptyAll();
+  if (BuffIconSpread* row = m_BuffSpreadEnemy.get()) row->object().set_active(!defence);
+  SetActive(m_EnemyPowerParent, !defence);
+  SetActive(m_VsImage, !defence);
+  int64_t enemyPower = 0;
+  if (!defence) {
+    m_MazeAutoStart.stop();
+    if (mode == GameModeType::MAZE) m_MazeAutoStart = start(CoMazeAutoStart(), "CoMazeAutoStart");
+    if (mode != GameModeType::NONE) {
+      enemyPower = SetPrivewEnemyAndReturnTotalPower(
+          BattleStageManager::Instance()->GetCurrentUnitSpawnInfoList(false));
+    } else {
+      ClearFactionBuffRow(FactionBuffType::Enemy);
+    }
+  }
+  ClearFactionBuffRow(FactionBuffType::Ally);
+  m_nCurTotalPowerEnemy = enemyPower;
+  if (engine::ui::Text* label = m_TeamPowerEnemy.get())
+    label->set_text(Helper_Currency::ChangeMeasureToNumber(enemyPower));
   LoadHero(mode);
+  SetActiveUI(!defence);
+
+  std::string title;
+  std::vector<std::string> args;
+  switch (mode) {
+    case GameModeType::CAMPAIN: {
+      const StageManager& stages = *StageManager::Instance();
+      if (StageManager::StageRow row = stages.GetCurrentStage())
+        title = row->MappiontName + (stages.IsDifficultHard() ? "(Hard)" : "");
+      break;
+    }
+    case GameModeType::TOWER:
+    case GameModeType::TOWER_FACTION:
+      title = "ui_localize_stagetower_floor";
+      args.push_back(std::to_string(Ask(TroopEditorServices::TowerFloorID, 0)));
+      break;
+    default:
+      break;
+  }
+  if (engine::ui::Text* name = m_StageName.get())
+    name->set_text(title.empty() ? std::string()
+                                 : LocalizeManager::Instance()->GetLocalizeStr(title, args));
+  m_sStageTitleKey = title;
+  SetBackgroundImage();
 }
 
 void HeroTroopPopup_New::InitializePopupForTroopMode(Shared<D::STroop> preset, GameModeType mode) {
-  InitializePopup(mode, true);
-  IsTroopMode = true;
   m_CurTroopInfo = std::move(preset);
+  IsTroopMode = true;
+  InitializePopup(mode, true);
 }
 
 void HeroTroopPopup_New::CheckStartInitialize() {
   if (!m_bInitialized) {
+    CurTableIDList().clear();
+    CurHeroIDList().clear();
+    CurPlayerIDList().clear();
     InitializeSlotList();
-    if (TroopCharacterViewGroup_New* ally = m_CurrentAllyGroup()) ally->InitializeGroup();
+    if (TroopCharacterViewGroup_New* ally = m_CurrentAllyGroup()) {
+      ally->InitializeGroup();
+      ally->SetPreviewCharacterEmptyAll();
+    }
     if (TroopCharacterViewGroup_New* enemy = m_CurrentEnemyGroup()) enemy->InitializeGroup();
     m_bInitialized = true;
-    return;
+  } else {
+    ResetSelectAll();
   }
-  ResetSelectAll();
+  if (TroopCharacterViewGroup_New* ally = m_CurrentAllyGroup())
+    ally->SetBlindButton(CurGameMode == GameModeType::ARENA_HIGH && IsDefenseMode);
 }
 
-void HeroTroopPopup_New::LoadHero(GameModeType) {}
-void HeroTroopPopup_New::LoadImportHeroList() {}
-int64_t HeroTroopPopup_New::SetPrivewEnemyAndReturnTotalPower(const std::vector<int32_t>&) {
-  return 0;
+void HeroTroopPopup_New::SetBackgroundImage() {
+  BattleStageManager::Instance()->ChangeForegroundImageMatchStage(m_BackgroundImage.get(),
+                                                                  CurGameMode);
+}
+
+// ---- The starting line-up ---------------------------------------------------------------------
+
+void HeroTroopPopup_New::LoadHero(GameModeType mode) {
+  m_HeroSelectValues.clear();
+  if (HeroInventoryPage_Composition_New* page = m_HeroInventoryPage.get()) page->Init(mode);
+  const ArenaManager* arena = ArenaManager::ExistingInstance();
+  auto fromDeck = [&](bool world) {
+    if (!arena) return;
+    for (const int32_t id : world ? arena->m_liWorldArenaDeck : arena->m_liArenaDeck)
+      m_HeroSelectValues.emplace_back(id, 0);
+  };
+  auto fromLastLineUp = [&] {
+    for (const auto& slot : BattleStageManager::Instance()->GetHeroSelectList(mode))
+      m_HeroSelectValues.push_back(slot.value_or(Battle::HeroSelectValue(0, 0)));
+  };
+  switch (mode) {
+    case GameModeType::ARENA:
+      if (IsDefenseMode)
+        fromDeck(false);
+      else
+        fromLastLineUp();
+      LoadImportHeroList();
+      break;
+    case GameModeType::CAMPAIN:
+    case GameModeType::TOWER:
+    case GameModeType::TOWER_FACTION:
+    case GameModeType::ARENA_HIGH:
+    case GameModeType::MAZE:
+    case GameModeType::GUILD_WAR:
+    case GameModeType::GUILD_HUNT:
+    case GameModeType::DUNGEON:
+    case GameModeType::WORLDBOSS:
+    case GameModeType::PVE_RANKING:
+      if (IsDefenseMode)
+        fromDeck(true);
+      else
+        fromLastLineUp();
+      LoadImportHeroList();
+      break;
+    case GameModeType::NONE:
+      LoadTroopHero();
+      break;
+    default:
+      break;
+  }
+}
+
+void HeroTroopPopup_New::LoadImportHeroList() {
+  const HeroManager& heroes = *HeroManager::Instance();
+  for (int32_t slot = 0; slot < SlotCount(); ++slot) {
+    if (static_cast<size_t>(slot) >= m_HeroSelectValues.size()) break;
+    const Battle::HeroSelectValue& entry = m_HeroSelectValues[static_cast<size_t>(slot)];
+    if (entry.HeroID <= 0) continue;
+    bool found = false;
+    switch (CurGameMode) {
+      case GameModeType::DUNGEON:
+        found = heroes.IsExistHeroID(entry.HeroID) ||
+                DungeonManager::Instance()->FindSHero(entry.HeroID) != nullptr;
+        break;
+      case GameModeType::MAZE:
+        found = heroes.IsExistHeroID(entry.HeroID) ||
+                MazeManager::Instance()->FindSHero(entry.HeroID) != nullptr;
+        break;
+      default:
+        found = heroes.IsExistHeroID(entry.HeroID, entry.PlayerID);
+        break;
+    }
+    if (found) SetPreviewAllyCharacter(slot, entry.HeroID, entry.PlayerID, true);
+  }
+  RenewInventory();
+}
+
+void HeroTroopPopup_New::LoadTroopHero() {
+  if (!m_CurTroopInfo || m_CurTroopInfo->heroids.empty()) return;
+  const HeroManager& heroes = *HeroManager::Instance();
+  int32_t slot = 0;
+  for (const std::string& item : engine::split(m_CurTroopInfo->heroids, ';')) {
+    int32_t id = 0;
+    const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), id);
+    if (error == std::errc() && end == item.data() + item.size() && heroes.IsExistHeroID(id))
+      SetPreviewAllyCharacter(slot, id, 0, false);
+    ++slot;
+  }
+  RenewInventory();
+}
+
+// ---- The enemy side ---------------------------------------------------------------------------
+
+int64_t HeroTroopPopup_New::SetPrivewEnemyAndReturnTotalPower(
+    const BattleStageManager::SpawnList& enemies) {
+  const BattleStageManager& stage = *BattleStageManager::Instance();
+  const size_t count = enemies ? enemies->size() : 0;
+  std::vector<int32_t> unitIDs(count, 0);
+  int64_t sum = 0;
+  const Shared<D::SStatBonus> bonus = stage.GetCurrentStatBonusForTroop(false);
+  TroopCharacterViewGroup_New* view = m_CurrentEnemyGroup();
+  for (size_t i = 0; i < count; ++i) {
+    const Shared<UnitSpawnInfo>& info = (*enemies)[i];
+    if (!info || info->unitID == 0) continue;
+    if ((CurGameMode == GameModeType::MAZE || CurGameMode == GameModeType::DUNGEON) &&
+        info->hpRatio == 0)
+      continue;
+    const SUnitPreview preview(info->unitID, info->skinID, info->unitGrade, info->size,
+                               info->isBlind);
+    auto record = std::make_shared<D::SHero>();
+    record->tableid = info->unitID;
+    record->grade = info->unitGrade;
+    record->level = info->unitLV;
+    record->signature = info->signatureLV;
+    if (info->equipList) record->equips = info->equipList;
+    int32_t level = info->unitLV;
+    switch (CurGameMode) {
+      case GameModeType::CAMPAIN:
+      case GameModeType::TOWER:
+      case GameModeType::TOWER_FACTION:
+        level = stage.GetFakeStageDataLevel(info->unitID, info->unitLV, info->unitGrade);
+        break;
+      case GameModeType::MAZE:
+        level = stage.GetFakeMazeDataLevel(static_cast<int32_t>(i));
+        break;
+      default:
+        sum += Helper_Hero::GetTotalPowerHero(record, bonus, 0);
+        break;
+    }
+    unitIDs[i] = info->unitID;
+    if (view) {
+      view->SetPreviewCharacter(static_cast<int32_t>(i), level,
+                                TableManager::Unit::Base::Find(info->unitID), preview, true, true);
+    }
+  }
+  int64_t power = sum;
+  switch (CurGameMode) {
+    case GameModeType::CAMPAIN:
+    case GameModeType::TOWER:
+    case GameModeType::TOWER_FACTION:
+      power = stage.GetFakeStageDataCP();
+      break;
+    case GameModeType::MAZE: {
+      std::vector<int32_t> all;
+      for (size_t i = 0; i < count; ++i) all.push_back((*enemies)[i] ? (*enemies)[i]->unitID : 0);
+      power = stage.GetFakeMazeDataCP(all);
+      break;
+    }
+    default:
+      break;
+  }
+  SetFactionBuffImage(FactionBuffType::Enemy, unitIDs);
+  return power;
+}
+
+// ---- Controls and the preset panel ------------------------------------------------------------
+
+void HeroTroopPopup_New::SetActiveUI(bool enable) {
+  if (TroopCharacterViewGroup_New* enemy = m_CurrentEnemyGroup())
+    enemy->object().set_active(enable);
+  bool toggle = false;
+  switch (CurGameMode) {
+    case GameModeType::TOWER_FACTION:
+    case GameModeType::MAZE:
+    case GameModeType::DUNGEON:
+    case GameModeType::WORLDBOSS:
+    case GameModeType::PVE_RANKING:
+      break;
+    default:
+      toggle = enable && Ask(TroopEditorServices::IsUnlockTroop, false);
+      break;
+  }
+  SetActive(m_TeamTroopButton, toggle);
+  const bool hard =
+      CurGameMode == GameModeType::CAMPAIN && StageManager::Instance()->IsDifficultHard();
+  SetActive(m_BattleButton, enable && !hard);
+  SetActive(m_BattleHardButton, enable && hard);
+  SetActive(m_SaveButton, !enable);
+}
+
+void HeroTroopPopup_New::SetActiveContent(bool heroSelectView) {
+  auto show = [this](bool selectView) {
+    m_bSelectView = selectView;
+    if (AtlasImage* frame = m_TroopBtnFrame.get())
+      frame->SetAtlas(AtlasType::UICOMMON, DefineSpriteAtlas::DEFAULTSLOTFRAME[selectView ? 0 : 1]);
+    if (AtlasImage* icon = m_TroopBtnIcon.get())
+      icon->SetAtlas(AtlasType::UIICON, DefineSpriteAtlas::FORMATION[selectView ? 0 : 1]);
+    SetActive(m_SelectParent, selectView);
+    SetActive(m_TroopPatent, !selectView);
+  };
+  if (heroSelectView) {
+    show(true);
+    return;
+  }
+  TroopManager& troops = *TroopManager::Instance();
+  if (!troops.IsLoadTroopInitialized()) {
+    engine::Ref<HeroTroopPopup_New> self = this;
+    troops.Send_LoadTroop([self, show] {
+      if (HeroTroopPopup_New* editor = self.get()) {
+        editor->InitializeScroll(true);
+        show(false);
+      }
+    });
+    return;
+  }
+  InitializeScroll(true);
+  show(false);
+}
+
+void HeroTroopPopup_New::SetActiveSaveButton(bool enable) {
+  SetActive(m_SaveBtnEffect, enable);
+  if (AtlasImage* icon = m_SaveBtnIcon.get())
+    icon->SetAtlas(AtlasType::UIICON, DefineSpriteAtlas::SAVEICON[enable ? 1 : 0]);
+}
+
+void HeroTroopPopup_New::OnClickTroopTeam() {
+  SetActiveSaveButton(false);
+  SetActiveContent(!m_bSelectView);
+}
+
+void HeroTroopPopup_New::InitializeScroll(bool moveTop) {
+  const TroopManager& troops = *TroopManager::Instance();
+  SetActiveSaveButton(troops.FindUseTroopSameHeroIds(ReturnAllayHeroIDListToString()));
+  const int32_t count = static_cast<int32_t>(troops.GetTroopList()->size());
+  if (auto* panel = m_HeroTroopContent.get()) {
+    panel->TryListUpdate(count);
+    if (moveTop) panel->SelectedItemIndex(0);
+  }
+  SetActive(m_TroopEmptyText, count == 0);
+}
+
+void HeroTroopPopup_New::HandlerScrollContent(int32_t index, TroopTeamEntitySelector* row) {
+  const auto& list = *TroopManager::Instance()->GetTroopList();
+  if (!row || index < 0 || static_cast<size_t>(index) >= list.size()) return;
+  const Shared<D::STroop>& preset = list[static_cast<size_t>(index)];
+  row->InitializeEntity(index, preset,
+                        preset && preset->heroids == ReturnAllayHeroIDListToString());
+}
+
+void HeroTroopPopup_New::HandlerSelectTroop(Shared<D::STroop> preset) {
+  ResetSelectAll();
+  m_CurTroopInfo = std::move(preset);
+  LoadTroopHero();
+  HandlerRefresh();
+  InitializeScroll(false);
+}
+
+bool HeroTroopPopup_New::IsConditionSaveTroop() {
+  const char* refusal = nullptr;
+  const HeroInventoryPage_Composition_New* page = m_HeroInventoryPage.get();
+  const std::string ids = ReturnAllayHeroIDListToString();
+  if (page && page->IsUseMercenaryHero())
+    refusal = "ui_localize_troop dont mercenary";
+  else if (IsNoHero())
+    refusal = "ui_localize_notequiphero";
+  else if (m_CurTroopInfo && m_CurTroopInfo->heroids == ids)
+    refusal = "ui_localize_sameequiphero";
+  else if (TroopManager::Instance()->FindUseTroopSameHeroIds(ids))
+    refusal = "ui_localize_sameusetroop";
+  if (!refusal) return true;
+  GuiManager::Instance()->ShowToastMessage(refusal, 1.0f);
+  return false;
+}
+
+void HeroTroopPopup_New::OnClickTroopSave() {
+  if (!IsConditionSaveTroop()) return;
+  engine::Ref<HeroTroopPopup_New> self = this;
+  TroopManager::Instance()->Send_MakeTroop(
+      [self] {
+        HeroTroopPopup_New* editor = self.get();
+        if (!editor) return;
+        editor->m_CurTroopInfo =
+            TroopManager::Instance()->FindTroopSameHeroIds(editor->ReturnAllayHeroIDListToString());
+        editor->InitializeScroll(false);
+      },
+      "", CurHeroIDList());
+}
+
+// ---- Saving, starting and leaving -------------------------------------------------------------
+
+void HeroTroopPopup_New::OnClickSave() {
+  engine::Ref<HeroTroopPopup_New> self = this;
+  auto storeLastLineUp = [this] {
+    BattleStageManager::Instance()->SetHeroSelectList(
+        CurGameMode, ToSelection(ConvertCurrentHeroToHeroSelectArray()));
+    OnExit();
+  };
+  switch (CurGameMode) {
+    case GameModeType::CAMPAIN:
+    case GameModeType::TOWER:
+    case GameModeType::TOWER_FACTION:
+      PopupTemplates::PlayUiSound(ButtonSound::Btn_Normal);
+      storeLastLineUp();
+      return;
+    case GameModeType::ARENA:
+    case GameModeType::ARENA_HIGH: {
+      if (!IsDefenseMode) {
+        PopupTemplates::PlayUiSound(ButtonSound::Btn_Normal);
+        storeLastLineUp();
+        return;
+      }
+      if (IsEmptyUnitList(CurHeroIDList())) {
+        GuiManager::Instance()->ShowToastMessage("ui_localize_arena_NoSave", 1.0f);
+        return;
+      }
+      PopupTemplates::PlayUiSound(ButtonSound::Btn_Normal);
+      ArenaManager& arena = *ArenaManager::Instance();
+      if (CurGameMode == GameModeType::ARENA_HIGH) {
+        arena.Send_UpdateDeckWorldArena(
+            [self] {
+              if (HeroTroopPopup_New* editor = self.get()) editor->OnExit();
+              if (TroopEditorServices::ReopenWorldArenaFight)
+                TroopEditorServices::ReopenWorldArenaFight();
+            },
+            ReturnAllayHeroIDListToString());
+      } else {
+        arena.Send_UpdateDeckArena(
+            [self] {
+              if (HeroTroopPopup_New* editor = self.get()) editor->OnExit();
+              if (TroopEditorServices::OnArenaDeckSaved) TroopEditorServices::OnArenaDeckSaved();
+            },
+            ReturnAllayHeroIDListToString());
+      }
+      return;
+    }
+    case GameModeType::NONE: {
+      if (!IsConditionSaveTroop()) return;
+      PopupTemplates::PlayUiSound(ButtonSound::Btn_Normal);
+      auto done = [self] {
+        OnChangeTroopEvent.raise();
+        if (HeroTroopPopup_New* editor = self.get()) editor->OnExit();
+      };
+      TroopManager& troops = *TroopManager::Instance();
+      if (m_CurTroopInfo && m_CurTroopInfo->index != 0)
+        troops.Send_UpdateTroopHeroes(done, m_CurTroopInfo->index, CurHeroIDList());
+      else
+        troops.Send_MakeTroop(done, m_CurTroopInfo ? m_CurTroopInfo->name : std::string(),
+                              CurHeroIDList());
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+bool HeroTroopPopup_New::IsEnoughPower(int64_t ally, int64_t enemy, float rate) {
+  if (rate <= 0.0f) return true;
+  return !(static_cast<float>(ally) < rate * static_cast<float>(enemy));
+}
+
+float HeroTroopPopup_New::StartPowerRate() const {
+  const BattleStageManager& stage = *BattleStageManager::Instance();
+  if (stage.CheckUseStageData() && stage.CurrentStageData &&
+      stage.CurrentStageData->UnlockCP > 0.0f)
+    return stage.CurrentStageData->UnlockCP;
+  switch (CurGameMode) {
+    case GameModeType::PVE_RANKING:
+      return Battle::Constants::UnlockCP_PveRanking;
+    case GameModeType::ARENA_HIGH:
+      return Battle::Constants::UnlockCP_WorldArena;
+    case GameModeType::ARENA:
+      return Battle::Constants::UnlockCP_Arena;
+    default:
+      return 0.0f;
+  }
+}
+
+void HeroTroopPopup_New::StartBattle() {
+  if (IsNoHero()) return;
+  const BattleStageManager& stage = *BattleStageManager::Instance();
+  const bool stageRate = stage.CheckUseStageData() && stage.CurrentStageData &&
+                         stage.CurrentStageData->UnlockCP > 0.0f;
+  if (!stageRate && CurGameMode == GameModeType::PVE_RANKING &&
+      Ask(TroopEditorServices::PveRankingIsBreakTime, false)) {
+    engine::Ref<HeroTroopPopup_New> self = this;
+    GuiManager::Instance()->ShowMessageBox(GuiManager::ELayerType::Front,
+                                           [self](bool) {
+                                             if (HeroTroopPopup_New* editor = self.get())
+                                               editor->OnExit();
+                                           },
+                                           false, true,
+                                           {"ui_localize_alarm", "ERROR_SEASON_REST_TIME"});
+    return;
+  }
+  if (!IsEnoughPower(m_nCurTotalPowerAlly, m_nCurTotalPowerEnemy, StartPowerRate())) {
+    GuiManager::Instance()->ShowToastMessage("ERROR_NOT_ENOUGH_CP", 1.0f);
+    return;
+  }
+  if (CurGameMode == GameModeType::GUILD_HUNT &&
+      Ask(TroopEditorServices::IsEventBossBattle, false) &&
+      Ask(TroopEditorServices::IsExpireEventBoss, false)) {
+    GuiManager::Instance()->ShowToastMessage("toast_event_time_expiration", 2.0f);
+    return;
+  }
+  if (CurGameMode == GameModeType::TOWER_FACTION) {
+    if (TroopEditorServices::IsAccurateFactionHeros &&
+        !TroopEditorServices::IsAccurateFactionHeros(CurHeroIDList())) {
+      GuiManager::Instance()->ShowToastMessage("ERROR_WRONG_FACTION", 1.0f);
+      return;
+    }
+    if (TroopEditorServices::IsChallengeCurTower && !TroopEditorServices::IsChallengeCurTower()) {
+      GuiManager::Instance()->ShowToastMessage("ERROR_TOO_LONGTIME", 1.0f);
+      return;
+    }
+  }
+  BattleStageManager& setup = *BattleStageManager::Instance();
+  setup.SetHeroSelectList(CurGameMode, ToSelection(ConvertCurrentHeroToHeroSelectArray()));
+  setup.SetTotalPower(m_nCurTotalPowerAlly, m_nCurTotalPowerEnemy);
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Battle_Start);
+  OnExitBase();
+  ShowBattleMainWindow();
+}
+
+void HeroTroopPopup_New::ShowBattleMainWindow() {
+  if (GuiManager::IsQuitting()) return;
+  GuiManager::Instance()->Show<BattleMainWindow>(GuiManager::ELayerType::Front, true);
+}
+
+engine::Sequence HeroTroopPopup_New::CoMazeAutoStart() {
+  if (!Ask(TroopEditorServices::IsMazeAuto, false)) co_return;
+  co_await engine::seconds(1.0f);
+  StartBattle();
+}
+
+void HeroTroopPopup_New::OnExit() {
+  if (Ask(TroopEditorServices::IsLoading, false)) return;
+  OnExitBase();
+  if (CurGameMode == GameModeType::DUNGEON) {
+    if (TroopEditorServices::GotoDungeonScene)
+      TroopEditorServices::GotoDungeonScene(Ask(TroopEditorServices::CurrentDungeonID, 0));
+  } else if (CurGameMode == GameModeType::MAZE) {
+    if (TroopEditorServices::GotoMazeScene) TroopEditorServices::GotoMazeScene();
+  } else if (!IsDefenseMode) {
+    if (TroopEditorServices::GotoMainScene) TroopEditorServices::GotoMainScene();
+  }
 }
 
 void HeroTroopPopup_New::CheckUseMercenary() {
@@ -405,6 +942,14 @@ void HeroTroopPopup_New::RefreshAllyPowerAndBuff() {
   if (engine::ui::Text* label = m_TeamPowerAlly.get())
     label->set_text(Helper_Currency::ChangeMeasureToNumber(sum));
   SetFactionBuffImage(FactionBuffType::Ally, CurTableIDList());
+}
+
+void HeroTroopPopup_New::ClearFactionBuffRow(FactionBuffType side) {
+  BuffIconSpread* row =
+      (side == FactionBuffType::Enemy ? m_BuffSpreadEnemy : m_BuffSpreadAlly).get();
+  if (row) row->Init(side, nullptr);
+  // The next result of the ally side counts as its first: it flashes.
+  if (side != FactionBuffType::Enemy) m_lisFactionBuffID.reset();
 }
 
 void HeroTroopPopup_New::SetFactionBuffImage(FactionBuffType side,

@@ -9,6 +9,7 @@
 // boss, ranked PvE) override the operations marked virtual.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -59,6 +60,38 @@ struct TroopSetting {
       heroID = heroData->heroid;
       tableID = heroData->tableid;
     }
+  }
+};
+
+// What the editor asks of start-up and of contents whose managers live above the screens or have
+// not landed: the scene changes of its back button, the scene-load flag, the troop content's
+// unlock, the ranked PvE break, the event boss's expiry, the tower's floor and checks, and the
+// labyrinth's auto mode. An unset question answers false (the floor: 0; the tower checks: passed);
+// an unset scene change does nothing.
+struct TroopEditorServices {
+  static inline std::function<bool()> IsLoading;
+  static inline std::function<void()> GotoMainScene, GotoMazeScene;
+  static inline std::function<void(int32_t dungeonID)> GotoDungeonScene;
+  static inline std::function<int32_t()> CurrentDungeonID;
+  static inline std::function<bool()> IsUnlockTroop;
+  static inline std::function<bool()> PveRankingIsBreakTime;
+  static inline std::function<bool()> IsEventBossBattle, IsExpireEventBoss;
+  static inline std::function<int32_t()> TowerFloorID;
+  static inline std::function<bool(const std::vector<int32_t>& heroIDs)> IsAccurateFactionHeros;
+  static inline std::function<bool()> IsChallengeCurTower;
+  static inline std::function<bool()> IsMazeAuto;
+  // The world-arena screen re-opens on its fight tab after its defence deck was saved.
+  static inline std::function<void()> ReopenWorldArenaFight;
+  // The arena defence deck was saved (the tutorial's ArenaSave step).
+  static inline std::function<void()> OnArenaDeckSaved;
+
+  static void Reset() {
+    IsLoading = IsUnlockTroop = PveRankingIsBreakTime = IsEventBossBattle = IsExpireEventBoss =
+        IsChallengeCurTower = IsMazeAuto = nullptr;
+    GotoMainScene = GotoMazeScene = ReopenWorldArenaFight = OnArenaDeckSaved = nullptr;
+    GotoDungeonScene = nullptr;
+    CurrentDungeonID = TowerFloorID = nullptr;
+    IsAccurateFactionHeros = nullptr;
   }
 };
 
@@ -139,14 +172,46 @@ class HeroTroopPopup_New : public PopupBase {
   // Appends MaxHeroCount empty slots to the three lists.
   virtual void InitializeSlotList();
   virtual void SetFactionBuffImage(FactionBuffType side, const std::vector<int32_t>& tableIDs);
-  virtual int64_t SetPrivewEnemyAndReturnTotalPower(const std::vector<int32_t>& enemySpawnList);
+  // The side's buff row without units (its marks cleared, the row collapsed).
+  void ClearFactionBuffRow(FactionBuffType side);
+  // Shows the enemies of the list (a missing entry, unit 0, or in the labyrinth and the dungeon
+  // a defeated one are skipped) and returns their total power.
+  virtual int64_t SetPrivewEnemyAndReturnTotalPower(const BattleStageManager::SpawnList& enemies);
   virtual void RefreshAllyPowerAndBuff();
-  virtual void SetBackgroundImage() {}
+  virtual void SetBackgroundImage();
+  // Loads the line-up to start from by the mode (defence decks, the mode's last line-up, the
+  // edited preset, or nothing).
   virtual void LoadHero(GameModeType mode);
+  // Places m_HeroSelectValues, entry i into slot i, as a stored line-up (no flash, no voice).
   virtual void LoadImportHeroList();
-  virtual void StartBattle() {}
-  virtual void ShowBattleMainWindow() {}
-  virtual void OnClickSave() {}
+  // Places the owned heroes of m_CurTroopInfo slot by slot.
+  virtual void LoadTroopHero();
+  // The start buttons: the checks in order, then the hand-over to the battle set-up and the
+  // battle window.
+  virtual void StartBattle();
+  virtual void ShowBattleMainWindow();
+  virtual void OnClickSave();
+  // Back or close: ignored while a scene loads; the dungeon and the labyrinth go back to their
+  // scenes, other modes outside defence to the main scene, decks and presets only close.
+  virtual void OnExit() override;
+  // Only hides the window.
+  void OnExitBase() { PopupBase::OnExit(); }
+  // The controls by mode; `enable` is false for decks and presets.
+  virtual void SetActiveUI(bool enable);
+  // The picking view (true) or the preset panel (false); the panel first loads the presets.
+  void SetActiveContent(bool heroSelectView);
+  void SetActiveSaveButton(bool enable);
+  void OnClickTroopTeam();
+  void InitializeScroll(bool moveTop);
+  void HandlerScrollContent(int32_t index, TroopTeamEntitySelector* row);
+  void HandlerSelectTroop(Shared<ZKShare::Define::STroop> preset);
+  void OnClickTroopSave();
+  // The preset save checks in order; the first failure shows its toast and refuses.
+  bool IsConditionSaveTroop();
+  // The power gate: ally below rate x enemy in single precision refuses (no gate at rate 0).
+  static bool IsEnoughPower(int64_t ally, int64_t enemy, float rate);
+  // The gate's rate: the stage's UnlockCP when above 0, else by mode (0: no gate).
+  float StartPowerRate() const;
   virtual void ResetSelectAll();
   virtual bool IsNoHero();
   // A tap on a hero of the picking list: a dimmed hero only leaves the line-up (with reverse
@@ -189,7 +254,16 @@ class HeroTroopPopup_New : public PopupBase {
   // picking list follows every hero change.
   void OnEnter() override;
   void OnLeave() override;
+  void OnFinish() override;
   void OnDelete() override { OnChangeTroopEvent.clear(); }
+  // The labyrinth on auto starts its battle a second after opening.
+  engine::Sequence CoMazeAutoStart();
+  engine::SequenceHandle m_MazeAutoStart;
+  bool m_bSelectView = true;
+
+ public:
+  // The title's key as last set (empty: no title).
+  std::string m_sStageTitleKey;
 
  private:
   // The hero of the slot by mode, for the power sum.

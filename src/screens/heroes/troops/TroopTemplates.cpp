@@ -10,11 +10,14 @@
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/heroes/troops/HeroInventoryPage_Composition_New.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
+#include "screens/heroes/troops/HeroTroopPopup_PVE_Ranking.h"
+#include "screens/heroes/troops/HeroTroopPopup_WorldBoss.h"
 #include "screens/heroes/troops/TroopCharacterViewGroup_New.h"
 #include "screens/heroes/troops/TroopFactionBuffSet.h"
 #include "screens/heroes/troops/TroopTeamEntity.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/widgets/ScrollContent.h"
 #include "ui/windows/GuiManager.h"
 
 namespace TroopTemplates {
@@ -168,8 +171,9 @@ TroopTeamEntity* BuildTeamRow(SceneObject& parent, const char* name, Vec2 pos) {
   return row;
 }
 
-TroopTeamEntitySelector* BuildSelectorRow(SceneObject& parent, const char* name, Vec2 pos) {
-  SceneObject* o = Child(parent, name, pos, {640, 200});
+namespace {
+
+TroopTeamEntitySelector* SelectorRowOn(SceneObject* o) {
   o->add_component<engine::ui::Image>();
   auto* row = o->add_component<TroopTeamEntitySelector>();
   row->m_Frame = Picture(*o, "Frame", {0, 0}, {640, 200});
@@ -178,13 +182,27 @@ TroopTeamEntitySelector* BuildSelectorRow(SceneObject& parent, const char* name,
   return row;
 }
 
-void BuildEditor(SceneObject& root) {
+engine::ui::Button* EditorButton(SceneObject& parent, const char* name, Vec2 pos,
+                                 HeroTroopPopup_New* editor, void (HeroTroopPopup_New::*action)()) {
+  LocalizeString* label = nullptr;
+  engine::ui::Button* button = PopupTemplates::ButtonWithLabel(parent, name, pos, &label);
+  button->on_click.add(editor, action);
+  return button;
+}
+
+}  // namespace
+
+TroopTeamEntitySelector* BuildSelectorRow(SceneObject& parent, const char* name, Vec2 pos) {
+  return SelectorRowOn(Child(parent, name, pos, {640, 200}));
+}
+
+namespace {
+
+// The editor's parts on its root, with `places` places per side.
+void BuildEditorParts(SceneObject& root, HeroTroopPopup_New* editor, int32_t places) {
   engine::ui::rect_of(root).stretch();
-  auto* editor = root.add_component<HeroTroopPopup_New>();
-  editor->m_AllyGroup =
-      BuildGroup(root, "Ally", {-270, 500}, HeroTroopPopup_New::kMaxHeroCount, editor);
-  editor->m_EnemyGroup =
-      BuildGroup(root, "Enemy", {270, 800}, HeroTroopPopup_New::kMaxHeroCount, editor);
+  editor->m_AllyGroup = BuildGroup(root, "Ally", {-270, 500}, places, editor);
+  editor->m_EnemyGroup = BuildGroup(root, "Enemy", {270, 800}, places, editor);
   editor->m_TeamPowerAlly = TextAt(root, "AllyPower", {-270, 300}, {300, 40});
   editor->m_TeamPowerEnemy = TextAt(root, "EnemyPower", {270, 300}, {300, 40});
   editor->m_BuffSpreadAlly = BattleHudTemplates::BuffRow(root, "AllyBuffs", {-270, 240});
@@ -203,6 +221,58 @@ void BuildEditor(SceneObject& root) {
   editor->m_SelectParent = pick;
   editor->m_HeroInventoryPage = BuildPickingList(*pick, "Inventory", {0, 0}, editor);
   editor->m_SaveBtnEffect = Child(root, "SaveEffect", {400, -900}, {100, 100});
+  editor->m_BackgroundImage = Stretched(root, "Background")->add_component<engine::ui::Image>();
+  editor->m_BackgroundImage->raycast_target = false;
+  editor->m_BackgroundImage->object().set_first_sibling();
+  editor->m_StageName = TextAt(root, "StageName", {0, 900}, {800, 50});
+  editor->m_EnemyPowerParent = &editor->m_TeamPowerEnemy->object();
+  editor->m_VsImage = Child(root, "Vs", {0, 500}, {100, 100});
+
+  // The preset panel over the picking list's place, with its empty text and save button.
+  SceneObject* panel = Child(root, "TroopParent", {0, -450}, {1080, 800});
+  editor->m_TroopPatent = panel;
+  editor->m_HeroTroopContent = PopupTemplates::ScrollList<ScrollContent<TroopTeamEntitySelector>>(
+      *panel, "Scroll", {0, 50}, {700, 650}, kSelectorRow, 1);
+  editor->m_TroopEmptyText = &PopupTemplates::Label(*panel, "Empty", {0, 0}, {600, 40})->object();
+  EditorButton(*panel, "TroopSave", {0, -360}, editor, &HeroTroopPopup_New::OnClickTroopSave);
+  panel->set_active(false);
+
+  // The controls.
+  editor->m_backButton =
+      &EditorButton(root, "Back", {-450, 900}, editor, &HeroTroopPopup_New::OnExit)->object();
+  editor->m_BattleButton =
+      &EditorButton(root, "Start", {400, -900}, editor, &HeroTroopPopup_New::StartBattle)->object();
+  editor->m_BattleHardButton =
+      &EditorButton(root, "StartHard", {400, -900}, editor, &HeroTroopPopup_New::StartBattle)
+           ->object();
+  engine::ui::Button* save =
+      EditorButton(root, "Save", {400, -780}, editor, &HeroTroopPopup_New::OnClickSave);
+  editor->m_SaveButton = &save->object();
+  editor->m_SaveBtnIcon = Picture(save->object(), "Icon", {-60, 0}, {50, 50});
+  engine::ui::Button* toggle =
+      EditorButton(root, "TeamTroop", {-400, -900}, editor, &HeroTroopPopup_New::OnClickTroopTeam);
+  editor->m_TeamTroopButton = &toggle->object();
+  editor->m_TroopBtnFrame = Picture(toggle->object(), "Frame", {0, 0}, {100, 100});
+  editor->m_TroopBtnIcon = Picture(toggle->object(), "Icon", {0, 0}, {60, 60});
+}
+
+}  // namespace
+
+void BuildEditor(SceneObject& root) {
+  BuildEditorParts(root, root.add_component<HeroTroopPopup_New>(),
+                   HeroTroopPopup_New::kMaxHeroCount);
+}
+
+void BuildPveRankingEditor(SceneObject& root) {
+  auto* editor = root.add_component<HeroTroopPopup_PVE_Ranking>();
+  BuildEditorParts(root, editor, HeroTroopPopup_PVE_Ranking::kPlaceCount);
+  editor->m_TimeText = TextAt(root, "Time", {0, 820}, {300, 40});
+}
+
+void BuildWorldBossEditor(SceneObject& root) {
+  auto* editor = root.add_component<HeroTroopPopup_WorldBoss>();
+  BuildEditorParts(root, editor, HeroTroopPopup_WorldBoss::kHeroCount);
+  editor->m_BuffSpreadAlly2 = BattleHudTemplates::BuffRow(root, "AllyBuffs2", {-270, 180});
 }
 
 namespace {
@@ -228,6 +298,14 @@ void Register() {
   HeroSlotTemplates::RegisterTemplates();
   engine::TemplateRegistry::add(kMazeSlot, BuildMazeSlot);
   engine::TemplateRegistry::add(kEditor, BuildEditor);
+  engine::TemplateRegistry::add(kPveRankingEditor, BuildPveRankingEditor);
+  GuiManager::RegisterWindow<HeroTroopPopup_PVE_Ranking>();
+  engine::TemplateRegistry::add(kWorldBossEditor, BuildWorldBossEditor);
+  GuiManager::RegisterWindow<HeroTroopPopup_WorldBoss>();
+  engine::TemplateRegistry::add(kSelectorRow, [](SceneObject& root) {
+    engine::ui::rect_of(root).size_delta = {640, 200};
+    SelectorRowOn(&root);
+  });
   GuiManager::RegisterWindow<HeroTroopPopup_New>();
 }
 

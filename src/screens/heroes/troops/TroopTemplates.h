@@ -3,7 +3,8 @@
 // pedestal, hero, touch area, faction and level box, stars, pedestal effect and blind button), a
 // view group of places side by side, the hero picking list and the editor "UI/Popup/
 // HeroTroopPopup_New" with its ally and enemy groups, power labels, faction-buff rows and buff
-// widgets.
+// widgets, the stage title, the preset panel and the controls (Back, Start, StartHard, Save,
+// TeamTroop).
 
 #include <cstdint>
 
@@ -21,8 +22,15 @@ class TroopTeamEntitySelector;
 namespace TroopTemplates {
 
 inline constexpr const char* kEditor = "UI/Popup/HeroTroopPopup_New";
+// The ranked PvE editor: ten places per side and the time limit "Time".
+inline constexpr const char* kPveRankingEditor = "UI/Popup/HeroTroopPopup_PVE_Ranking";
+// The world boss's editor: ten ally places in two teams and the second team's buff row
+// "AllyBuffs2".
+inline constexpr const char* kWorldBossEditor = "UI/Popup/HeroTroopPopup_WorldBoss";
 // The picking list's row of a carried hero (dungeon, labyrinth): HP and MP bars, mate mark.
 inline constexpr const char* kMazeSlot = "UI/Slot/HeroSlotMaze";
+// A row of the editor's preset panel.
+inline constexpr const char* kSelectorRow = "UI/Slot/TroopTeamEntitySelector";
 // The distance between two neighbouring places of a group, in screen units.
 inline constexpr float kPlacePitch = 200.0f;
 
@@ -43,6 +51,8 @@ TroopTeamEntity* BuildTeamRow(engine::SceneObject& parent, const char* name, eng
 TroopTeamEntitySelector* BuildSelectorRow(engine::SceneObject& parent, const char* name,
                                           engine::ui::Vec2 pos);
 void BuildEditor(engine::SceneObject& root);
+void BuildPveRankingEditor(engine::SceneObject& root);
+void BuildWorldBossEditor(engine::SceneObject& root);
 // Registers the editor's template and window class.
 void Register();
 

@@ -21,7 +21,10 @@ void HeroManagePopup::Register() {
   GuiManager::RegisterWindow<HeroManagePopup>()
       .method("InitalizeHero", &HeroManagePopup::InitalizeHero)
       .method("InitializeMercenary", &HeroManagePopup::InitializeMercenary)
-      .method("InitializeGuildWarTroop", &HeroManagePopup::InitializeGuildWarTroop);
+      .method("InitializeGuildWarTroop", &HeroManagePopup::InitializeGuildWarTroop)
+      .method("InitalizeDungeon", &HeroManagePopup::InitalizeDungeon)
+      .method("InitalizeMaze", &HeroManagePopup::InitalizeMaze)
+      .method("InitalizeHero_Dungeon", &HeroManagePopup::InitalizeHero_Dungeon);
 }
 
 namespace {
@@ -41,6 +44,20 @@ void HeroManagePopup::InitializeMercenary(int64_t playerID, int64_t heroID, bool
 void HeroManagePopup::InitializeGuildWarTroop(int64_t heroID, int64_t playerID) {
   m_Requests.push_back("InitializeGuildWarTroop(" + std::to_string(heroID) + "," +
                        std::to_string(playerID) + ")");
+}
+
+void HeroManagePopup::InitalizeDungeon(int64_t heroID, bool arrow) {
+  m_Requests.push_back("InitalizeDungeon(" + std::to_string(heroID) + "," + Flag(arrow) + ")");
+}
+
+void HeroManagePopup::InitalizeMaze(int64_t heroID, bool arrow) {
+  m_Requests.push_back("InitalizeMaze(" + std::to_string(heroID) + "," + Flag(arrow) + ")");
+}
+
+void HeroManagePopup::InitalizeHero_Dungeon(int64_t heroID, int64_t property, bool leave,
+                                            bool arrow) {
+  m_Requests.push_back("InitalizeHero_Dungeon(" + std::to_string(heroID) + "," +
+                       std::to_string(property) + "," + Flag(leave) + "," + Flag(arrow) + ")");
 }
 
 void HeroPromoteManager::OpenHeroRewardWindow(const ZKShare::Define::SHero& hero) {

@@ -42,6 +42,12 @@ class HeroManagePopup : public PopupBase {
   // from the battle set-up's ally guild-war heroes and its stat bonus by the hero's table id on
   // the ally side (BattleStageManager::FindGuildWarStatBonusWithUnitID).
   void InitializeGuildWarTroop(int64_t heroID, int64_t playerID);
+  // A carried hero of the dungeon or the labyrinth, by its hero id: a companion (with the
+  // dungeon's or the ally stat bonus, arrows shown) and an own hero in the dungeon (faction 0, the
+  // leave flag, the arrows); the labyrinth's own hero opens as an owned hero (InitalizeHero).
+  void InitalizeDungeon(int64_t heroID, bool arrow);
+  void InitalizeMaze(int64_t heroID, bool arrow);
+  void InitalizeHero_Dungeon(int64_t heroID, int64_t property, bool leave, bool arrow);
 
   // The openings asked for, as "Method(arg,...)", oldest first.
   std::vector<std::string> m_Requests;

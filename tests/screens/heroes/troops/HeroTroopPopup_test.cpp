@@ -18,7 +18,9 @@
 #include "content/dungeon/DungeonManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "screens/heroes/troops/TroopFactionBuffSet.h"
+#include "screens/heroes/ui/HeroManagePopup.h"
 #include "tables/rewards/Helper_Currency.h"
+#include "ui/UiWorld.h"
 #include "ui/windows/TutorialManager.h"
 
 namespace trooptest {
@@ -220,6 +222,43 @@ TEST_F(TroopEditor, CarriedHeroesWithoutHpStayOutOfDungeonAndLabyrinth) {
     EXPECT_EQ(dynamic_cast<HeroSlotMaze*>(Row(5)), nullptr);
     Close();
   }
+}
+
+TEST_F(TroopEditor, ALongPressOnACarriedHeroAsksForItsHeroPopup) {
+  engine::TemplateRegistry::add("UI/Popup/HeroManagePopup",
+                                uitest::BuildTraceWindow<HeroManagePopup>);
+  HeroManagePopup::Register();
+  DungeonManager::Instance()->m_dungeonHeroList = {
+      ConditionHeroData(MakeHero(1, 101), 50000, 0, false),
+      ConditionHeroData(MakeHero(40, 104), 100000, 0, true)};
+  MazeManager::Instance()->m_mazeHeroDataList = {
+      ConditionHeroData(MakeHero(3, 103), 50000, 0, false),
+      ConditionHeroData(MakeHero(41, 102), 50000, 0, true)};
+  struct Case {
+    Mode mode;
+    int32_t hero;
+    std::string request;
+  };
+  const Case cases[] = {
+      {Mode::DUNGEON, 1, "InitalizeHero_Dungeon(1,0,true,false)"},
+      {Mode::DUNGEON, 40, "InitalizeDungeon(40,true)"},
+      {Mode::MAZE, 3, "InitalizeHero(3,0,false,false)"},
+      {Mode::MAZE, 41, "InitalizeMaze(41,true)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request);
+    Open(c.mode);
+    HeroSlotInventory* row = Row(c.hero);
+    ASSERT_NE(row, nullptr);
+    engine::SceneObject* hold = row->object().find("Cache/Button/LongPress");
+    ASSERT_NE(hold, nullptr);
+    ASSERT_TRUE(drv::hold(hold, 1.1));
+    auto* popup = GuiManager::Instance()->Find<HeroManagePopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_Requests, std::vector<std::string>{c.request});
+    Close();
+  }
+  engine::TemplateRegistry::remove("UI/Popup/HeroManagePopup");
 }
 
 TEST_F(TroopEditor, TheAllyPowerFollowsEveryChange) {

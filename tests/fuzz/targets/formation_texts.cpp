@@ -1,0 +1,36 @@
+// The formation texts: a ranked PvE challenge's place lists read from its table row, and a troop
+// preset's slot text from the server or the device. Any text reads: a place list holds at most one
+// place per ","-part, each one less than the part's number; a slot text holds one slot per
+// ";"-part; a slot list written out reads back unchanged.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fuzz/FuzzTarget.h"
+#include "net/protocol/TroopRecords.h"
+#include "tables/rows/DemoPveRankingTables.h"
+
+ZK_FUZZ_TARGET(formation_texts) {
+  const std::string text(fuzz::Text(data, size));
+  const auto parts = static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1;
+  ZK_FUZZ_CHECK(TableData::PveFormationPlaces(text).size() <= parts);
+  const std::vector<int32_t> slots = ServerProtocol::ReadTroopHeroIds(text);
+  if (!text.empty()) {
+    ZK_FUZZ_CHECK(slots.size() ==
+                  static_cast<size_t>(std::count(text.begin(), text.end(), ';')) + 1);
+  }
+  // The bytes as place numbers and as hero ids, written out, read back.
+  std::vector<int32_t> numbers;
+  std::string places;
+  for (size_t i = 0; i < size && i < 16; ++i) {
+    numbers.push_back(data[i]);
+    if (i > 0) places.push_back(',');
+    places += std::to_string(static_cast<int32_t>(data[i]) + 1);
+  }
+  std::vector<int32_t> expected = numbers;
+  ZK_FUZZ_CHECK(TableData::PveFormationPlaces(places) == expected);
+  if (!numbers.empty())
+    ZK_FUZZ_CHECK(ServerProtocol::ReadTroopHeroIds(ServerProtocol::TroopHeroIds(numbers)) ==
+                  numbers);
+  return 0;
+}
