@@ -46,6 +46,8 @@
 #include "platform/AdjustManager.h"
 #include "platform/AdsManager.h"
 #include "platform/DravManager.h"
+#include "content/heroes/HeroHooks.h"
+#include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/hud/PausePopup.h"
 #include "screens/battle/results/ResultPopupTemplates.h"
@@ -127,6 +129,12 @@ void Install() {
     if (!GuiManager::IsQuitting()) GuiManager::Instance()->ShowToastMessage(Localize::TextOrKey(key), 2.0f);
   };
   HeroTroopPopup_New::InstallServices();
+  HeroPromoteScreens::InstallHooks();
+  HeroHooks::LogCharacterEvolution = [](int32_t grade) {
+    if (DravManager* drav = DravManager::Instance()) {
+      drav->Log_CharacterEvolution(static_cast<HEROGRADE>(grade));
+    }
+  };
   StatusEnvironment::TotalPowerHero = [](const Shared<ZKShare::Define::SHero>& hero,
                                          const ZKShare::Define::SStatBonus& bonus, int32_t offset) {
     return Helper_Hero::GetTotalPowerHero(hero, std::make_shared<ZKShare::Define::SStatBonus>(bonus),

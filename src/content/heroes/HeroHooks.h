@@ -1,11 +1,13 @@
 #pragma once
-// What the hero managers ask of the windows above them: the red dots a change re-checks and
-// whether the new-hero popup is shown. The UI installs them when it starts; until then a red dot
-// refresh does nothing and no popup counts as shown.
+// What the hero managers ask of the layers above them: the red dots a change re-checks, whether
+// the new-hero popup is shown, the result window of a promoted or received hero and the event log
+// of a promotion. The UI and the platform install them when they start; until then a red dot
+// refresh, the window and the log do nothing and no popup counts as shown.
 
 #include <functional>
 
 #include "engine/base/enum.h"
+#include "model/define/HeroRecords.h"
 #include "tables/Hooks.h"
 
 namespace HeroHooks {
@@ -18,6 +20,10 @@ ENGINE_ENUM(RedDot, int32_t, ZK_ENUM_HeroHooks_RedDot)
 inline std::function<void(RedDot)> RefreshRedDot;
 // GuiManager::Find<NewHeroPopup>() is not none.
 inline std::function<bool()> IsNewHeroPopupShown;
+// The hero's promotion result window (HeroPromoteResultPopup.SetInit of the hero).
+inline std::function<void(const ZKShare::Define::SHero&)> OpenHeroRewardWindow;
+// DravManager::Log_CharacterEvolution of the new grade.
+inline std::function<void(int32_t)> LogCharacterEvolution;
 
 using Hooks::Call;
 using Hooks::Value;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/heroes/HeroPromoteManager.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "ui/widgets/InfoPopups.h"
 #include "ui/widgets/ItemRewardGroup.h"

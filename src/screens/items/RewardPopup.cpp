@@ -3,6 +3,7 @@
 #include "battle/skills/fx/ParticleBase.h"
 #include "engine/assets/templates.h"
 #include "engine/media/particles.h"
+#include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "screens/items/HeroRewardController.h"
 #include "ui/popups/PopupTemplates.h"
@@ -72,6 +73,8 @@ void RewardPopup::SetActiveRewardTitle(bool active) {
 
 void RewardPopup::Register() {
   static_assert(std::string_view(GuiRewardUi::kRewardPopup) == "RewardPopup");
+  // Its hero slots open the promotion result window.
+  HeroPromoteScreens::InstallHooks();
   engine::TemplateRegistry::add(kRewardBoxRow, [](engine::SceneObject& root) {
     ItemSlotTemplate::Build(root);
     root.add_component<ItemRewardBox>();

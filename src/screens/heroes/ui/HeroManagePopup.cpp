@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/heroes/HeroHooks.h"
 #include "ui/widgets/InfoPopups.h"
 #include "ui/windows/GuiManager.h"
 
@@ -60,8 +61,10 @@ void HeroManagePopup::InitalizeHero_Dungeon(int64_t heroID, int64_t property, bo
                        std::to_string(property) + "," + Flag(leave) + "," + Flag(arrow) + ")");
 }
 
-void HeroPromoteManager::OpenHeroRewardWindow(const ZKShare::Define::SHero& hero) {
-  InfoPopups::Request("HeroPromoteResultPopup", "InitHeroReward",
-                      std::to_string(hero.tableid) + "," + std::to_string(hero.grade) + "," +
-                          std::to_string(hero.level));
+void HeroPromoteScreens::InstallHooks() {
+  HeroHooks::OpenHeroRewardWindow = [](const ZKShare::Define::SHero& hero) {
+    InfoPopups::Request("HeroPromoteResultPopup", "InitHeroReward",
+                        std::to_string(hero.tableid) + "," + std::to_string(hero.grade) + "," +
+                            std::to_string(hero.level));
+  };
 }

@@ -53,13 +53,13 @@ class HeroManagePopup : public PopupBase {
   std::vector<std::string> m_Requests;
 };
 
-// The hero promotion's windows, of which the reward popup opens the result window of a received
-// hero. Until the promotion screens land it is asked for as the slots ask for information popups
-// (InfoPopups::Request: "HeroPromoteResultPopup.InitHeroReward(tableid,grade,level)").
-class HeroPromoteManager {
- public:
-  static void OpenHeroRewardWindow(const ZKShare::Define::SHero& hero);
-};
+// The hero promotion's result window as HeroPromoteManager reaches it (HeroHooks::
+// OpenHeroRewardWindow). Until the promotion screens land it is asked for as the slots ask for
+// information popups (InfoPopups::Request: "HeroPromoteResultPopup.InitHeroReward(tableid,grade,
+// level)").
+namespace HeroPromoteScreens {
+void InstallHooks();
+}  // namespace HeroPromoteScreens
 
 // The hero screens' main window: its menu change.
 class HeroMainWindow {
