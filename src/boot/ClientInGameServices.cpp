@@ -9,6 +9,7 @@
 #include "content/events/EventManager.h"
 #include "content/guild/GuildManager.h"
 #include "screens/battle/hud/BattleMainWindow.h"
+#include "screens/battle/hud/BattleMainWindow_WorldBoss.h"
 #include "ui/windows/GuiManager.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
@@ -117,6 +118,21 @@ void ClientInGameServices::GuildHuntHud_SetBossTreasureIcon(int32_t step) {
 
 void ClientInGameServices::GuildHuntHud_SetTextBossBuffCount(int32_t count) {
   if (BattleMainWindow* hud = BattleMainWindow::Current()) hud->SetTextBossBuffCount(count);
+}
+
+bool ClientInGameServices::HasWorldBossHud() {
+  return BattleMainWindow_WorldBoss::Current() != nullptr;
+}
+
+void ClientInGameServices::WorldBossHud_SetHPSlider(double hp, double maxHP, float ratio) {
+  if (BattleMainWindow_WorldBoss* hud = BattleMainWindow_WorldBoss::Current()) {
+    hud->SetWorldBossHPSlider(static_cast<float>(hp), static_cast<float>(maxHP), ratio);
+  }
+}
+
+void ClientInGameServices::WorldBossHud_StartUI() {
+  if (BattleMainWindow_WorldBoss* hud = BattleMainWindow_WorldBoss::Current())
+    hud->StartWorldBossUI();
 }
 
 const TableData::TableData_Eventbossreward* ClientInGameServices::GetEventBossHuntingRewardData(

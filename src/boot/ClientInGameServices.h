@@ -31,6 +31,10 @@ class ClientInGameServices final : public InGameServices {
   void GuildHuntHud_SetTextBossDamage(double damage, int64_t nextStepDamage) override;
   void GuildHuntHud_SetBossTreasureIcon(int32_t step) override;
   void GuildHuntHud_SetTextBossBuffCount(int32_t count) override;
+  // Through the shown world-boss HUD.
+  bool HasWorldBossHud() override;
+  void WorldBossHud_SetHPSlider(double hp, double maxHP, float ratio) override;
+  void WorldBossHud_StartUI() override;
   // The named sound from its bundle type on the track.
   void PlaySound(AssetBundleType type, int32_t track, const std::string& name, bool loop,
                  bool duplicate, float volume) override;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/templates.h"
 #include "screens/battle/hud/BattleMainWindow.h"
+#include "screens/battle/hud/BattleMainWindow_WorldBoss.h"
 #include "screens/battle/hud/BuffInfomationPopup.h"
 #include "screens/battle/hud/PausePopup.h"
 #include "ui/popups/PopupTemplates.h"
@@ -183,9 +184,9 @@ void BuildBuffInfomationPopup(engine::SceneObject& root) {
   }
 }
 
-void BuildBattleMainWindow(engine::SceneObject& root) {
+// The battle HUD's layout, for the window `w` on `root`.
+void BuildBattleHud(engine::SceneObject& root, BattleMainWindow* w) {
   engine::ui::rect_of(root).stretch();
-  auto* w = root.add_component<BattleMainWindow>();
   engine::SceneObject* top = Child(root, "Top", {0, 860}, {1080, 200});
   w->m_LimitTime = PopupTemplates::Label(*top, "LimitTime", {0, 0}, {200, 70});
   w->m_goPause = HudButton(*top, "Pause", {440, 0}, w, &BattleMainWindow::OpenPause);
@@ -242,6 +243,30 @@ void BuildBattleMainWindow(engine::SceneObject& root) {
   dps->set_active(false);
 }
 
+void BuildBattleMainWindow(engine::SceneObject& root) {
+  BuildBattleHud(root, root.add_component<BattleMainWindow>());
+}
+
+// The battle HUD with the second ally row, the boss panel's name and level, the parent of the
+// boss's buff icons and the loading mask over everything; its skip button skips the entrance.
+void BuildBattleMainWindow_WorldBoss(engine::SceneObject& root) {
+  auto* w = root.add_component<BattleMainWindow_WorldBoss>();
+  BuildBattleHud(root, w);
+  engine::SceneObject* top = w->m_LimitTime->object().parent();
+  w->m_BuffSpreadAlly2 = BuffRow(*top, "BuffAlly2", {-300, -190});
+  auto* skip = w->m_goSkip->get_component<engine::ui::Button>();
+  skip->on_click.clear();
+  skip->on_click.add(w, &BattleMainWindow_WorldBoss::OnButtonSkipBossStartAnimation);
+  engine::SceneObject* bosses = w->m_goBossUIs.get();
+  w->m_BossNameString = PopupTemplates::Label(*bosses, "BossName", {-200, 100}, {400, 50});
+  w->m_BossLevelText =
+      Child(*bosses, "BossLevel", {250, 100}, {120, 50})->add_component<engine::ui::Text>();
+  w->m_BuffIconTrans = Child(*bosses, "BuffIcons", {0, -80}, {600, 60});
+  engine::SceneObject* mask = Stretched(root, "LoadingBlackMask");
+  mask->add_component<engine::ui::Image>()->color = {0, 0, 0, 1};
+  w->m_goLoadingBlackMask = mask;
+}
+
 }  // namespace
 
 void Register() {
@@ -250,6 +275,9 @@ void Register() {
   GuiManager::RegisterWindow<BuffInfomationPopup>();
   BuffIconUI::OpenBuffPageHandler = OpenBuffInformation;
   GuiManager::RegisterWindow<BattleMainWindow>();
+  engine::TemplateRegistry::add("UI/Popup/BattleMainWindow_WorldBoss",
+                                BuildBattleMainWindow_WorldBoss);
+  GuiManager::RegisterWindow<BattleMainWindow_WorldBoss>();
   engine::TemplateRegistry::add("UI/Popup/PausePopup", BuildPausePopup);
   engine::TemplateRegistry::add("UI/Popup/OptionGuildWarPopup", BuildOptionGuildWarPopup);
   GuiManager::RegisterWindow<PausePopup>();
