@@ -28,7 +28,7 @@ TEST(WorldBossHudText, HPTextShortensBothHPAndFloorsThePercent) {
       {9999.0f, 10000.0f, 0.9999f, "9999 / 10K (99%)"},
       {0.0f, 10000.0f, 0.0f, "0 / 10K (0%)"},
       {500.9f, 1000.0f, 0.5009f, "500 / 1000 (50%)"},  // the HP truncated, not rounded
-      {-20.0f, 1000.0f, -0.02f, "-20 / 1000 (0%)"},     // a negative ratio shows 0%
+      {-20.0f, 1000.0f, -0.02f, "-20 / 1000 (0%)"},    // a negative ratio shows 0%
   };
   for (const auto& c : cases) {
     EXPECT_EQ(BattleMainWindow_WorldBoss::HPText(c.hp, c.maxHP, c.ratio), c.text) << c.text;
