@@ -178,16 +178,23 @@ void BattleMainWindow::InitializeInGameUI() {
 
 void BattleMainWindow::SetActiveGameSpeedButton(BattleSpeedType tier) {
   m_eCurrentSpeedType = tier;
+  ShowSpeedTier(tier, {&m_goFast_X2, &m_Fast_X2, &m_goFast_X2_Particle},
+                {&m_goFast_X3, &m_Fast_X3, &m_goFast_X3_Particle},
+                {&m_goFast_X4, &m_Fast_X4, &m_goFast_X4_Particle});
+}
+
+void BattleMainWindow::ShowSpeedTier(BattleSpeedType tier, SpeedButton x2, SpeedButton x3,
+                                     SpeedButton x4) {
   // Per tier: the button shown, its face and glow; NORMAL shows the x2 button white, unlit.
   const struct {
     BattleSpeedType tier;
     engine::Ref<engine::SceneObject>* button;
     engine::Ref<AtlasImage>* face;
     engine::Ref<engine::SceneObject>* glow;
-  } tiers[] = {{BattleSpeedType::NORMAL, &m_goFast_X2, &m_Fast_X2, nullptr},
-               {BattleSpeedType::FAST_X2, &m_goFast_X2, &m_Fast_X2, &m_goFast_X2_Particle},
-               {BattleSpeedType::FAST_X3, &m_goFast_X3, &m_Fast_X3, &m_goFast_X3_Particle},
-               {BattleSpeedType::FAST_X4, &m_goFast_X4, &m_Fast_X4, &m_goFast_X4_Particle}};
+  } tiers[] = {{BattleSpeedType::NORMAL, x2.button, x2.face, nullptr},
+               {BattleSpeedType::FAST_X2, x2.button, x2.face, x2.glow},
+               {BattleSpeedType::FAST_X3, x3.button, x3.face, x3.glow},
+               {BattleSpeedType::FAST_X4, x4.button, x4.face, x4.glow}};
   for (const auto& t : tiers) {
     SetShown(*t.button, false);
     if (t.glow != nullptr) SetShown(*t.glow, false);
