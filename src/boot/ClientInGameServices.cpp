@@ -9,6 +9,7 @@
 #include "content/events/EventManager.h"
 #include "content/guild/GuildManager.h"
 #include "screens/battle/hud/BattleMainWindow.h"
+#include "screens/battle/hud/BattleMainWindow_GuildWar.h"
 #include "screens/battle/hud/BattleMainWindow_WorldBoss.h"
 #include "ui/windows/GuiManager.h"
 #include "engine/core/transform.h"
@@ -118,6 +119,16 @@ void ClientInGameServices::GuildHuntHud_SetBossTreasureIcon(int32_t step) {
 
 void ClientInGameServices::GuildHuntHud_SetTextBossBuffCount(int32_t count) {
   if (BattleMainWindow* hud = BattleMainWindow::Current()) hud->SetTextBossBuffCount(count);
+}
+
+void ClientInGameServices::GuildWarHud_InitHeroSlotSpread(bool ally) {
+  if (BattleMainWindow_GuildWar* hud = BattleMainWindow_GuildWar::Current())
+    hud->InitHeroSlotSpread(ally);
+}
+
+void ClientInGameServices::GuildWarHud_SetUnitCountText(bool ally, int32_t count) {
+  if (BattleMainWindow_GuildWar* hud = BattleMainWindow_GuildWar::Current())
+    hud->SetUnitCountText(ally, count);
 }
 
 bool ClientInGameServices::HasWorldBossHud() {

@@ -31,6 +31,9 @@ class ClientInGameServices final : public InGameServices {
   void GuildHuntHud_SetTextBossDamage(double damage, int64_t nextStepDamage) override;
   void GuildHuntHud_SetBossTreasureIcon(int32_t step) override;
   void GuildHuntHud_SetTextBossBuffCount(int32_t count) override;
+  // Through the shown guild-war HUD.
+  void GuildWarHud_InitHeroSlotSpread(bool ally) override;
+  void GuildWarHud_SetUnitCountText(bool ally, int32_t count) override;
   // Through the shown world-boss HUD.
   bool HasWorldBossHud() override;
   void WorldBossHud_SetHPSlider(double hp, double maxHP, float ratio) override;
