@@ -37,8 +37,7 @@ bool IsLiveArena() {
 
 BattleMainWindow* BattleMainWindow::Current() {
   if (InGameController::IsQuitting()) return nullptr;
-  BattleMainWindow* w = InGameController::Instance()->CurrentBattleMainWindow.get();
-  return w != nullptr && w->object().active_in_hierarchy() ? w : nullptr;
+  return BattleHud::ShownWindow(InGameController::Instance()->CurrentBattleMainWindow);
 }
 
 bool BattleMainWindow::IsShownAndInitialized() {

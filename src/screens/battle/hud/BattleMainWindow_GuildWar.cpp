@@ -17,9 +17,7 @@ using BattleHud::SetShown;
 
 BattleMainWindow_GuildWar* BattleMainWindow_GuildWar::Current() {
   if (InGameController::IsQuitting()) return nullptr;
-  BattleMainWindow_GuildWar* w =
-      InGameController::Instance()->CurrentBattleMainWindow_GuildBattle.get();
-  return w != nullptr && w->object().active_in_hierarchy() ? w : nullptr;
+  return BattleHud::ShownWindow(InGameController::Instance()->CurrentBattleMainWindow_GuildBattle);
 }
 
 // ---- Entry ------------------------------------------------------------------------------

@@ -15,9 +15,7 @@ using BattleHud::SetShown;
 
 BattleMainWindow_WorldBoss* BattleMainWindow_WorldBoss::Current() {
   if (InGameController::IsQuitting()) return nullptr;
-  BattleMainWindow_WorldBoss* w =
-      InGameController::Instance()->CurrentBattleMainWindow_WorldBoss.get();
-  return w != nullptr && w->object().active_in_hierarchy() ? w : nullptr;
+  return BattleHud::ShownWindow(InGameController::Instance()->CurrentBattleMainWindow_WorldBoss);
 }
 
 std::string BattleMainWindow_WorldBoss::HPText(float fCurrentHP, float fMaxHP, float fRatioHP) {
