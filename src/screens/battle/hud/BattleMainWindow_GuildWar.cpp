@@ -101,7 +101,10 @@ void BattleMainWindow_GuildWar::SetActiveGroups(bool on) {
 
 void BattleMainWindow_GuildWar::StartBattle() {
   BattleStageManager::Instance()->StartBattleFromBattleScene();
-  InGameController::Instance()->SetBattleMainWindow_GuildBattle(this);
+  InGameController* controller = InGameController::Instance();
+  controller->SetBattleMainWindow_GuildBattle(this);
+  // The guild war's support cut-ins are placed inside this rectangle, its kill cut-ins beside it.
+  controller->m_GuildWarHudTrans = &transform();
 }
 
 void BattleMainWindow_GuildWar::InitalizeAddEventForBattle() {
@@ -120,6 +123,10 @@ void BattleMainWindow_GuildWar::OnLeave() {
   InGameController::OnChangeTime.remove(this, &W::HandleChangeTime);
   InGameController::OnInitializeComplete.remove(this, &W::HandleInitStatusSlot);
   m_EntrySeq.stop();
+  if (!InGameController::IsQuitting()) {
+    InGameController* controller = InGameController::Instance();
+    if (controller->m_GuildWarHudTrans == &transform()) controller->m_GuildWarHudTrans = nullptr;
+  }
 }
 
 void BattleMainWindow_GuildWar::InitializeInGameUI() {

@@ -86,6 +86,7 @@ TEST_F(GuildWarHudTest, TheOpeningPlaysItsHoldThenTheFightShowsBothGuilds) {
   EXPECT_EQ(Groups(), "TB");
   EXPECT_TRUE(Shown("BottomRight"));
   EXPECT_EQ(controller->CurrentBattleMainWindow_GuildBattle.get(), w);
+  EXPECT_EQ(controller->m_GuildWarHudTrans, &w->transform());  // where the cut-ins go
 
   InGameController::OnInitializeUI.raise();
   EXPECT_EQ(w->m_LimitTime->GetText(), "03:00");
@@ -109,6 +110,9 @@ TEST_F(GuildWarHudTest, TheOpeningPlaysItsHoldThenTheFightShowsBothGuilds) {
   }
   InGameController::OnChangeTime.raise(75.9f);
   EXPECT_EQ(w->m_LimitTime->GetText(), "01:15");
+  gui->Hide<BattleMainWindow_GuildWar>();
+  EXPECT_EQ(controller->m_GuildWarHudTrans, nullptr);
+  EXPECT_EQ(InGameController::OnInitializeUI.count(), 0);
 }
 
 TEST_F(GuildWarHudTest, HPBarsWaitForThePlayPhaseThenRefreshEveryHalfSecond) {
