@@ -1,6 +1,9 @@
 #include "boot/ClientInGameServices.h"
 
+#include "battle/BattleConstants.h"
+#include "battle/CutIns.h"
 #include "battle/InGameController.h"
+#include "battle/InGamePools.h"
 #include "battle/presentation/AudioManager.h"
 #include "battle/presentation/effects/MainCameraManager.h"
 #include "boot/GameManager.h"
@@ -129,6 +132,32 @@ void ClientInGameServices::GuildWarHud_InitHeroSlotSpread(bool ally) {
 void ClientInGameServices::GuildWarHud_SetUnitCountText(bool ally, int32_t count) {
   if (BattleMainWindow_GuildWar* hud = BattleMainWindow_GuildWar::Current())
     hud->SetUnitCountText(ally, count);
+}
+
+namespace {
+
+SupportCutSceneBase* ShownSupportCutScene() {
+  if (InGameController::IsQuitting()) return nullptr;
+  return InGameController::Instance()->m_SupportCutScene.get();
+}
+
+}  // namespace
+
+bool ClientInGameServices::HasSupportCutScene() { return ShownSupportCutScene() != nullptr; }
+
+void ClientInGameServices::UpdateSupportCutScene() {
+  if (SupportCutSceneBase* cut = ShownSupportCutScene()) cut->UpdateSupportCutScene();
+}
+
+void ClientInGameServices::SpawnSupportCutScene(int32_t skinID, bool ally) {
+  if (!InGameController::IsQuitting())
+    InGameController::Instance()->SpawnSupportCutScene(skinID, ally);
+}
+
+void ClientInGameServices::ReturnSupportCutScene() {
+  SupportCutSceneBase* cut = ShownSupportCutScene();
+  if (InGamePools* pools = InGamePools::Installed; cut != nullptr && pools != nullptr)
+    pools->ReturnItem(&cut->object(), Battle::Constants::WORLD_UI_POOL_NAME, false);
 }
 
 bool ClientInGameServices::HasWorldBossHud() {
