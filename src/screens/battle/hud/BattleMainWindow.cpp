@@ -413,13 +413,17 @@ void BattleMainWindow::OnStatusSlotEntryEnd() {
 }
 
 void BattleMainWindow::SkillSlotTweenInitalize() {
-  TweenPosition* tween = m_unitBattleStatusTween.get();
+  SlotBarPlaces(m_unitBattleStatusTween.get(), m_unitBattleStatusStartPosition,
+                m_unitBattleStatusDestPosition);
+}
+
+void BattleMainWindow::SlotBarPlaces(TweenPosition* tween, engine::Vec3& shown,
+                                     engine::Vec3& hidden) {
   if (tween == nullptr) return;
-  m_unitBattleStatusStartPosition = tween->object().transform().local_position();
-  m_unitBattleStatusDestPosition = m_unitBattleStatusStartPosition;
-  if (auto* rect = tween->object().get_component<engine::ui::RectTransform>()) {
-    m_unitBattleStatusDestPosition.y -= rect->rect().height;
-  }
+  shown = tween->object().transform().local_position();
+  hidden = shown;
+  if (auto* rect = tween->object().get_component<engine::ui::RectTransform>())
+    hidden.y -= rect->rect().height;
 }
 
 void BattleMainWindow::ShowUnitBattleStatusSlot(bool isDelay) {

@@ -78,6 +78,9 @@ class BattleMainWindow : public GuiBase {
   // white, unlit. Shared by the battle HUDs.
   static void ShowSpeedTier(Battle::BattleSpeedType tier, SpeedButton x2, SpeedButton x3,
                             SpeedButton x4);
+  // The slot bar's shown place (the tween's local position) and its hidden place, its height
+  // lower; both unchanged without a tween.
+  static void SlotBarPlaces(TweenPosition* tween, engine::Vec3& shown, engine::Vec3& hidden);
 
   // Switches every slot off, hands the window to the controller, starts the battle of the scene
   // and its music.

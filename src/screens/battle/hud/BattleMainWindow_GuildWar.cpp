@@ -221,10 +221,6 @@ void BattleMainWindow_GuildWar::SetActiveBottomUIs(bool bActiveLeft, bool bActiv
 }
 
 void BattleMainWindow_GuildWar::SkillSlotTweenInitalize() {
-  TweenPosition* tween = m_unitBattleStatusTween.get();
-  if (tween == nullptr) return;
-  m_unitBattleStatusStartPosition = tween->object().transform().local_position();
-  m_unitBattleStatusDestPosition = m_unitBattleStatusStartPosition;
-  if (auto* rect = tween->object().get_component<engine::ui::RectTransform>())
-    m_unitBattleStatusDestPosition.y -= rect->rect().height;
+  BattleMainWindow::SlotBarPlaces(m_unitBattleStatusTween.get(), m_unitBattleStatusStartPosition,
+                                  m_unitBattleStatusDestPosition);
 }
