@@ -103,10 +103,12 @@ TEST_F(WorldBossHudTest, TheMaskLastsToTheFirstInitializationAndSkipBringsUpTheB
 
   auto* boss = world().create_object("Boss")->add_component<CharacterBase>();
   controller->WorldBoss = boss;
+  w->m_BossNameString->SetLocaleKey("ui_worldboss");
   ASSERT_TRUE(drv::click("Front/BattleMainWindow_WorldBoss/Top/Skip"));
   EXPECT_EQ(Entrance(), "B");
   EXPECT_TRUE(Shown("BossUIs/DamageSlider"));
   EXPECT_EQ(w->m_BossLevelText->text(), "12");
+  EXPECT_EQ(w->m_BossNameString->Key(), "ui_worldboss");  // a boss without a unit row keeps it
   EXPECT_EQ(w->m_BossDamageText->GetText(), "0 / 0 (0%)");
   EXPECT_TRUE(controller->m_bSkippedStartAnimation);
 
