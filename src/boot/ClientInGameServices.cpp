@@ -1,6 +1,9 @@
 #include "boot/ClientInGameServices.h"
 
+#include "battle/BattleConstants.h"
+#include "battle/CutIns.h"
 #include "battle/InGameController.h"
+#include "battle/InGamePools.h"
 #include "battle/presentation/AudioManager.h"
 #include "battle/presentation/effects/MainCameraManager.h"
 #include "boot/GameManager.h"
@@ -9,6 +12,8 @@
 #include "content/events/EventManager.h"
 #include "content/guild/GuildManager.h"
 #include "screens/battle/hud/BattleMainWindow.h"
+#include "screens/battle/hud/BattleMainWindow_GuildWar.h"
+#include "screens/battle/hud/BattleMainWindow_WorldBoss.h"
 #include "ui/windows/GuiManager.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
@@ -117,6 +122,57 @@ void ClientInGameServices::GuildHuntHud_SetBossTreasureIcon(int32_t step) {
 
 void ClientInGameServices::GuildHuntHud_SetTextBossBuffCount(int32_t count) {
   if (BattleMainWindow* hud = BattleMainWindow::Current()) hud->SetTextBossBuffCount(count);
+}
+
+void ClientInGameServices::GuildWarHud_InitHeroSlotSpread(bool ally) {
+  if (BattleMainWindow_GuildWar* hud = BattleMainWindow_GuildWar::Current())
+    hud->InitHeroSlotSpread(ally);
+}
+
+void ClientInGameServices::GuildWarHud_SetUnitCountText(bool ally, int32_t count) {
+  if (BattleMainWindow_GuildWar* hud = BattleMainWindow_GuildWar::Current())
+    hud->SetUnitCountText(ally, count);
+}
+
+namespace {
+
+SupportCutSceneBase* ShownSupportCutScene() {
+  if (InGameController::IsQuitting()) return nullptr;
+  return InGameController::Instance()->m_SupportCutScene.get();
+}
+
+}  // namespace
+
+bool ClientInGameServices::HasSupportCutScene() { return ShownSupportCutScene() != nullptr; }
+
+void ClientInGameServices::UpdateSupportCutScene() {
+  if (SupportCutSceneBase* cut = ShownSupportCutScene()) cut->UpdateSupportCutScene();
+}
+
+void ClientInGameServices::SpawnSupportCutScene(int32_t skinID, bool ally) {
+  if (!InGameController::IsQuitting())
+    InGameController::Instance()->SpawnSupportCutScene(skinID, ally);
+}
+
+void ClientInGameServices::ReturnSupportCutScene() {
+  SupportCutSceneBase* cut = ShownSupportCutScene();
+  if (InGamePools* pools = InGamePools::Installed; cut != nullptr && pools != nullptr)
+    pools->ReturnItem(&cut->object(), Battle::Constants::WORLD_UI_POOL_NAME, false);
+}
+
+bool ClientInGameServices::HasWorldBossHud() {
+  return BattleMainWindow_WorldBoss::Current() != nullptr;
+}
+
+void ClientInGameServices::WorldBossHud_SetHPSlider(double hp, double maxHP, float ratio) {
+  if (BattleMainWindow_WorldBoss* hud = BattleMainWindow_WorldBoss::Current()) {
+    hud->SetWorldBossHPSlider(static_cast<float>(hp), static_cast<float>(maxHP), ratio);
+  }
+}
+
+void ClientInGameServices::WorldBossHud_StartUI() {
+  if (BattleMainWindow_WorldBoss* hud = BattleMainWindow_WorldBoss::Current())
+    hud->StartWorldBossUI();
 }
 
 const TableData::TableData_Eventbossreward* ClientInGameServices::GetEventBossHuntingRewardData(

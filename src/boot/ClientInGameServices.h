@@ -31,6 +31,19 @@ class ClientInGameServices final : public InGameServices {
   void GuildHuntHud_SetTextBossDamage(double damage, int64_t nextStepDamage) override;
   void GuildHuntHud_SetBossTreasureIcon(int32_t step) override;
   void GuildHuntHud_SetTextBossBuffCount(int32_t count) override;
+  // Through the shown guild-war HUD.
+  void GuildWarHud_InitHeroSlotSpread(bool ally) override;
+  void GuildWarHud_SetUnitCountText(bool ally, int32_t count) override;
+  // The guild war's support cut-in, placed by the controller inside the guild-war HUD: the shown
+  // one, its step, its spawn from the world-UI pool and its return there.
+  bool HasSupportCutScene() override;
+  void UpdateSupportCutScene() override;
+  void SpawnSupportCutScene(int32_t skinID, bool ally) override;
+  void ReturnSupportCutScene() override;
+  // Through the shown world-boss HUD.
+  bool HasWorldBossHud() override;
+  void WorldBossHud_SetHPSlider(double hp, double maxHP, float ratio) override;
+  void WorldBossHud_StartUI() override;
   // The named sound from its bundle type on the track.
   void PlaySound(AssetBundleType type, int32_t track, const std::string& name, bool loop,
                  bool duplicate, float volume) override;

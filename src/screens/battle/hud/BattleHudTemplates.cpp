@@ -2,6 +2,8 @@
 
 #include "engine/assets/templates.h"
 #include "screens/battle/hud/BattleMainWindow.h"
+#include "screens/battle/hud/BattleMainWindow_GuildWar.h"
+#include "screens/battle/hud/BattleMainWindow_WorldBoss.h"
 #include "screens/battle/hud/BuffInfomationPopup.h"
 #include "screens/battle/hud/PausePopup.h"
 #include "ui/popups/PopupTemplates.h"
@@ -93,9 +95,9 @@ engine::SceneObject* Glow(engine::SceneObject& parent, const char* name, engine:
 }
 
 // A HUD button: its face, its click and, when asked, its glow.
+template <class W>
 engine::SceneObject* HudButton(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
-                               BattleMainWindow* window, void (BattleMainWindow::*onClick)(),
-                               AtlasImage** face = nullptr) {
+                               W* window, void (W::*onClick)(), AtlasImage** face = nullptr) {
   AtlasImage* image = Picture(parent, name, pos, {140, 140});
   image->object().add_component<engine::ui::Button>()->on_click.add(window, onClick);
   if (face != nullptr) *face = image;
@@ -183,9 +185,9 @@ void BuildBuffInfomationPopup(engine::SceneObject& root) {
   }
 }
 
-void BuildBattleMainWindow(engine::SceneObject& root) {
+// The battle HUD's layout, for the window `w` on `root`.
+void BuildBattleHud(engine::SceneObject& root, BattleMainWindow* w) {
   engine::ui::rect_of(root).stretch();
-  auto* w = root.add_component<BattleMainWindow>();
   engine::SceneObject* top = Child(root, "Top", {0, 860}, {1080, 200});
   w->m_LimitTime = PopupTemplates::Label(*top, "LimitTime", {0, 0}, {200, 70});
   w->m_goPause = HudButton(*top, "Pause", {440, 0}, w, &BattleMainWindow::OpenPause);
@@ -242,6 +244,115 @@ void BuildBattleMainWindow(engine::SceneObject& root) {
   dps->set_active(false);
 }
 
+void BuildBattleMainWindow(engine::SceneObject& root) {
+  BuildBattleHud(root, root.add_component<BattleMainWindow>());
+}
+
+// The battle HUD with the second ally row, the boss panel's name and level, the parent of the
+// boss's buff icons and the loading mask over everything; its skip button skips the entrance.
+void BuildBattleMainWindow_WorldBoss(engine::SceneObject& root) {
+  auto* w = root.add_component<BattleMainWindow_WorldBoss>();
+  BuildBattleHud(root, w);
+  engine::SceneObject* top = w->m_LimitTime->object().parent();
+  w->m_BuffSpreadAlly2 = BuffRow(*top, "BuffAlly2", {-300, -190});
+  auto* skip = w->m_goSkip->get_component<engine::ui::Button>();
+  skip->on_click.clear();
+  skip->on_click.add(w, &BattleMainWindow_WorldBoss::OnButtonSkipBossStartAnimation);
+  engine::SceneObject* bosses = w->m_goBossUIs.get();
+  w->m_BossNameString = PopupTemplates::Label(*bosses, "BossName", {-200, 100}, {400, 50});
+  w->m_BossLevelText =
+      Child(*bosses, "BossLevel", {250, 100}, {120, 50})->add_component<engine::ui::Text>();
+  w->m_BuffIconTrans = Child(*bosses, "BuffIcons", {0, -80}, {600, 60});
+  engine::SceneObject* mask = Stretched(root, "LoadingBlackMask");
+  mask->add_component<engine::ui::Image>()->color = {0, 0, 0, 1};
+  w->m_goLoadingBlackMask = mask;
+}
+
+// A support-hero row of five slots.
+HeroSlotSpread* SupportRow(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos) {
+  engine::SceneObject* o = Child(parent, name, pos, {520, 100});
+  auto* row = o->add_component<HeroSlotSpread>();
+  row->m_MoveTrans = &engine::ui::rect_of(*o);
+  for (int i = 0; i < 5; ++i) {
+    const std::string slot = "Slot" + std::to_string(i);
+    row->m_lisHeroSlot.emplace_back(
+        Child(*o, slot.c_str(), {-208.0f + 104.0f * static_cast<float>(i), 0}, {100, 100}));
+  }
+  return row;
+}
+
+// The opening: both units and the versus mark, both guilds' emblem groups (emblem, level, name).
+GuildWarStartAnimation* StartAnimation(engine::SceneObject& root) {
+  engine::SceneObject* o = Stretched(root, "StartAnimation");
+  auto* opening = o->add_component<GuildWarStartAnimation>();
+  o->set_active(false);  // shown by the window's entry
+  const struct {
+    engine::Ref<engine::anim::UiSkeleton>* field;
+    const char* name;
+    engine::ui::Vec2 pos;
+  } graphics[] = {{&opening->m_AllyUnitGraphic, "AllyUnit", {-270, 0}},
+                  {&opening->m_EnemyUnitGraphic, "EnemyUnit", {270, 0}},
+                  {&opening->m_VSGraphic, "VS", {0, 0}}};
+  for (const auto& g : graphics)
+    *g.field = Child(*o, g.name, g.pos, {500, 800})->add_component<engine::anim::UiSkeleton>();
+  for (bool ally : {true, false}) {
+    engine::SceneObject* group =
+        Child(*o, ally ? "AllyEmblem" : "EnemyEmblem", {ally ? -270.0f : 270.0f, -460}, {400, 300});
+    (ally ? opening->m_AllyEmblemCanvas : opening->m_EnemyEmblemCanvas) =
+        group->add_component<engine::ui::CanvasGroup>();
+    (ally ? opening->m_AllyEmblem : opening->m_EnemyEmblem) =
+        GuildEmblemSlot::Build(*group, "Emblem", {0, 60}, 160);
+    (ally ? opening->m_AllyGuildLevel : opening->m_EnemyGuildLevel) =
+        GuildLevelSlot::Build(*group, "Level", {90, 0});
+    (ally ? opening->m_AllyGuildName : opening->m_EnemyGuildName) =
+        PopupTemplates::Label(*group, "Name", {0, -100}, {380, 60});
+  }
+  return opening;
+}
+
+void BuildBattleMainWindow_GuildWar(engine::SceneObject& root) {
+  using W = BattleMainWindow_GuildWar;
+  engine::ui::rect_of(root).stretch();
+  auto* w = root.add_component<W>();
+  engine::SceneObject* top = Child(root, "Top", {0, 820}, {1080, 280});
+  w->m_goTopUI = top;
+  w->m_BattleTopUI = BattleGuildWarTopUI::Build(*top, "GuildBar", {0, 40});
+  w->m_LimitTime = PopupTemplates::Label(*top, "LimitTime", {0, -60}, {200, 60});
+  w->m_ReplayText = &PopupTemplates::Label(*top, "Replay", {0, -120}, {200, 50})->object();
+  HudButton(*top, "Pause", {470, -100}, w, &W::OpenPause);
+  for (bool ally : {true, false}) {
+    const float x = ally ? -300.0f : 300.0f;
+    const std::string side = ally ? "Ally" : "Enemy";
+    engine::SceneObject* hp = Child(*top, ("HP" + side).c_str(), {x, -60}, {360, 24});
+    hp->add_component<engine::ui::Image>()->raycast_target = false;
+    (ally ? w->m_HPBarAlly : w->m_HPBarEnemy) = hp->add_component<engine::ui::Slider>();
+    (ally ? w->m_CPTextAlly : w->m_CPTextEnemy) =
+        Child(*top, ("CP" + side).c_str(), {x, -100}, {240, 40})->add_component<engine::ui::Text>();
+    (ally ? w->m_UnitCountTextAlly : w->m_UnitCountTextEnemy) =
+        Child(*top, ("UnitCount" + side).c_str(), {x, -140}, {120, 40})
+            ->add_component<engine::ui::Text>();
+  }
+
+  engine::SceneObject* bottom = Child(root, "Bottom", {0, -760}, {1080, 240});
+  w->m_goBottomUI = bottom;
+  w->m_HeroSlotSpread_Ally = SupportRow(*bottom, "SupportAlly", {-270, 60});
+  w->m_HeroSlotSpread_Enemy = SupportRow(*bottom, "SupportEnemy", {270, 60});
+  w->m_goBottomLeftUI = Child(root, "BottomLeft", {-440, -540}, {200, 140});
+  engine::SceneObject* right = Child(root, "BottomRight", {440, -540}, {200, 140});
+  w->m_goBottomRightUI = right;
+  AtlasImage* face = nullptr;
+  w->m_goFast_X2 = HudButton(*right, "FastX2", {0, 0}, w, &W::SetGameSpeedButton, &face);
+  w->m_Fast_X2 = face;
+  w->m_goFast_X2_Particle = Glow(*w->m_goFast_X2, "Glow", {160, 160});
+  w->m_goFast_X3 = HudButton(*right, "FastX3", {0, 0}, w, &W::SetGameSpeedButton, &face);
+  w->m_Fast_X3 = face;
+  w->m_goFast_X3_Particle = Glow(*w->m_goFast_X3, "Glow", {160, 160});
+  w->m_goFast_X4 = HudButton(*right, "FastX4", {0, 0}, w, &W::SetGameSpeedButton, &face);
+  w->m_Fast_X4 = face;
+  w->m_goFast_X4_Particle = Glow(*w->m_goFast_X4, "Glow", {160, 160});
+  w->m_StartAnimation = StartAnimation(root);
+}
+
 }  // namespace
 
 void Register() {
@@ -250,6 +361,12 @@ void Register() {
   GuiManager::RegisterWindow<BuffInfomationPopup>();
   BuffIconUI::OpenBuffPageHandler = OpenBuffInformation;
   GuiManager::RegisterWindow<BattleMainWindow>();
+  engine::TemplateRegistry::add("UI/Popup/BattleMainWindow_WorldBoss",
+                                BuildBattleMainWindow_WorldBoss);
+  GuiManager::RegisterWindow<BattleMainWindow_WorldBoss>();
+  engine::TemplateRegistry::add("UI/Popup/BattleMainWindow_GuildWar",
+                                BuildBattleMainWindow_GuildWar);
+  GuiManager::RegisterWindow<BattleMainWindow_GuildWar>();
   engine::TemplateRegistry::add("UI/Popup/PausePopup", BuildPausePopup);
   engine::TemplateRegistry::add("UI/Popup/OptionGuildWarPopup", BuildOptionGuildWarPopup);
   GuiManager::RegisterWindow<PausePopup>();

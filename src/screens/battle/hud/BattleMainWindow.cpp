@@ -37,8 +37,7 @@ bool IsLiveArena() {
 
 BattleMainWindow* BattleMainWindow::Current() {
   if (InGameController::IsQuitting()) return nullptr;
-  BattleMainWindow* w = InGameController::Instance()->CurrentBattleMainWindow.get();
-  return w != nullptr && w->object().active_in_hierarchy() ? w : nullptr;
+  return BattleHud::ShownWindow(InGameController::Instance()->CurrentBattleMainWindow);
 }
 
 bool BattleMainWindow::IsShownAndInitialized() {
@@ -178,16 +177,23 @@ void BattleMainWindow::InitializeInGameUI() {
 
 void BattleMainWindow::SetActiveGameSpeedButton(BattleSpeedType tier) {
   m_eCurrentSpeedType = tier;
+  ShowSpeedTier(tier, {&m_goFast_X2, &m_Fast_X2, &m_goFast_X2_Particle},
+                {&m_goFast_X3, &m_Fast_X3, &m_goFast_X3_Particle},
+                {&m_goFast_X4, &m_Fast_X4, &m_goFast_X4_Particle});
+}
+
+void BattleMainWindow::ShowSpeedTier(BattleSpeedType tier, SpeedButton x2, SpeedButton x3,
+                                     SpeedButton x4) {
   // Per tier: the button shown, its face and glow; NORMAL shows the x2 button white, unlit.
   const struct {
     BattleSpeedType tier;
     engine::Ref<engine::SceneObject>* button;
     engine::Ref<AtlasImage>* face;
     engine::Ref<engine::SceneObject>* glow;
-  } tiers[] = {{BattleSpeedType::NORMAL, &m_goFast_X2, &m_Fast_X2, nullptr},
-               {BattleSpeedType::FAST_X2, &m_goFast_X2, &m_Fast_X2, &m_goFast_X2_Particle},
-               {BattleSpeedType::FAST_X3, &m_goFast_X3, &m_Fast_X3, &m_goFast_X3_Particle},
-               {BattleSpeedType::FAST_X4, &m_goFast_X4, &m_Fast_X4, &m_goFast_X4_Particle}};
+  } tiers[] = {{BattleSpeedType::NORMAL, x2.button, x2.face, nullptr},
+               {BattleSpeedType::FAST_X2, x2.button, x2.face, x2.glow},
+               {BattleSpeedType::FAST_X3, x3.button, x3.face, x3.glow},
+               {BattleSpeedType::FAST_X4, x4.button, x4.face, x4.glow}};
   for (const auto& t : tiers) {
     SetShown(*t.button, false);
     if (t.glow != nullptr) SetShown(*t.glow, false);
@@ -407,13 +413,17 @@ void BattleMainWindow::OnStatusSlotEntryEnd() {
 }
 
 void BattleMainWindow::SkillSlotTweenInitalize() {
-  TweenPosition* tween = m_unitBattleStatusTween.get();
+  SlotBarPlaces(m_unitBattleStatusTween.get(), m_unitBattleStatusStartPosition,
+                m_unitBattleStatusDestPosition);
+}
+
+void BattleMainWindow::SlotBarPlaces(TweenPosition* tween, engine::Vec3& shown,
+                                     engine::Vec3& hidden) {
   if (tween == nullptr) return;
-  m_unitBattleStatusStartPosition = tween->object().transform().local_position();
-  m_unitBattleStatusDestPosition = m_unitBattleStatusStartPosition;
-  if (auto* rect = tween->object().get_component<engine::ui::RectTransform>()) {
-    m_unitBattleStatusDestPosition.y -= rect->rect().height;
-  }
+  shown = tween->object().transform().local_position();
+  hidden = shown;
+  if (auto* rect = tween->object().get_component<engine::ui::RectTransform>())
+    hidden.y -= rect->rect().height;
 }
 
 void BattleMainWindow::ShowUnitBattleStatusSlot(bool isDelay) {

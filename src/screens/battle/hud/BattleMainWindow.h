@@ -68,6 +68,19 @@ class BattleMainWindow : public GuiBase {
   static float TimeScaleOf(Battle::BattleSpeedType tier);
   // "mm:ss" of the whole seconds.
   static std::string TimeText(int32_t seconds);
+  // A speed button: the button, its face and its glow.
+  struct SpeedButton {
+    engine::Ref<engine::SceneObject>* button;
+    engine::Ref<AtlasImage>* face;
+    engine::Ref<engine::SceneObject>* glow;
+  };
+  // Shows the button of the tier with its face yellow and its glow on; NORMAL shows the x2 button
+  // white, unlit. Shared by the battle HUDs.
+  static void ShowSpeedTier(Battle::BattleSpeedType tier, SpeedButton x2, SpeedButton x3,
+                            SpeedButton x4);
+  // The slot bar's shown place (the tween's local position) and its hidden place, its height
+  // lower; both unchanged without a tween.
+  static void SlotBarPlaces(TweenPosition* tween, engine::Vec3& shown, engine::Vec3& hidden);
 
   // Switches every slot off, hands the window to the controller, starts the battle of the scene
   // and its music.

@@ -11,4 +11,11 @@ inline void SetShown(const engine::Ref<engine::SceneObject>& object, bool on) {
   if (engine::SceneObject* o = object.get()) o->set_active(on);
 }
 
+// The window the controller holds, when it is shown; none otherwise.
+template <class W>
+W* ShownWindow(const engine::Ref<W>& window) {
+  W* w = window.get();
+  return w != nullptr && w->object().active_in_hierarchy() ? w : nullptr;
+}
+
 }  // namespace BattleHud
