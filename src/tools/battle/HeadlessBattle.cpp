@@ -235,7 +235,7 @@ void HeadlessBattle::Impl::SpawnDirect(const BattleOptions& options) {
         piece.lv = gear.artifactLV;
         equips.push_back(piece);
       }
-      CharacterBase* u = c.SpawnCharacterAllOptions(ids[k], 0, options.level, 1, gear.tier, gear.signatureLV, player,
+      CharacterBase* u = c.SpawnCharacterAllOptions(ids[k], 0, options.level, 1, 0, gear.signatureLV, player,
                                                     {x, y}, equips.empty() ? nullptr : &equips, nullptr, 1.0f,
                                                     Mode::NORMAL, Kind::MAIN);
       if (u != nullptr) u->PositionNumber = static_cast<int32_t>(k) + (player ? 0 : 5);

@@ -379,8 +379,8 @@ TEST_F(SampleBattleTest, TheGearedLineUpMakesItsPassivesAndArtifactsAndRepeatsDi
   o.enemies.assign(std::begin(SampleLineUps::kGearEnemies), std::end(SampleLineUps::kGearEnemies));
   o.allyGear.assign(std::begin(SampleLineUps::kGearAllyGear), std::end(SampleLineUps::kGearAllyGear));
   o.enemyGear.assign(std::begin(SampleLineUps::kGearEnemyGear), std::end(SampleLineUps::kGearEnemyGear));
-  // What each place holds at spawn: the passives opened by tier (3103, 3203) and by signature
-  // level (3104, 3204), and the heart's table level (-1: no artifact).
+  // What each place holds at spawn: the passives opened from signature level 3 (3103, 3203) and
+  // 5 (3104, 3204), and the heart's table level (-1: no artifact).
   struct Made {
     std::vector<int32_t> passives;
     int32_t artifactLV;
@@ -404,7 +404,7 @@ TEST_F(SampleBattleTest, TheGearedLineUpMakesItsPassivesAndArtifactsAndRepeatsDi
     int32_t artifactLV;
   } cases[] = {
       {0, {3103, 3104}, 0}, {1, {3203, 3204}, 2}, {2, {3103}, -1}, {3, {3203, 3204}, 5}, {4, {}, -1},
-      {5, {3203}, -1},      {6, {3103, 3104}, -1}, {7, {3204}, -1},  {8, {3103}, -1},   {9, {}, -1},
+      {5, {3203}, -1},      {6, {3103, 3104}, -1}, {7, {}, -1},    {8, {3103}, -1},   {9, {}, -1},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(made.contains(c.place)) << c.place;
