@@ -413,8 +413,18 @@ TEST_F(SampleBattleTest, TheGearedLineUpMakesItsPassivesAndArtifactsAndRepeatsDi
   }
   ASSERT_TRUE(first.decided);
   EXPECT_GT(first.damageDealt, 0.0);
-  // The same units without gear fight differently from the same seed.
-  EXPECT_NE(first.hashes, RunOnce(Endurance(5)).hashes);
+  // The same units without gear fight differently from the same seed, and so do they with their
+  // signature levels alone (the passives act) or their artifacts alone (the heart's mana).
+  const BattleOutcome plain = RunOnce(Endurance(5));
+  EXPECT_NE(first.hashes, plain.hashes);
+  BattleOptions signaturesOnly = o;
+  BattleOptions artifactsOnly = o;
+  for (auto* gears : {&signaturesOnly.allyGear, &signaturesOnly.enemyGear})
+    for (headless::UnitGear& g : *gears) g.artifactID = 0;
+  for (auto* gears : {&artifactsOnly.allyGear, &artifactsOnly.enemyGear})
+    for (headless::UnitGear& g : *gears) g.signatureLV = -1;
+  EXPECT_NE(RunOnce(signaturesOnly).hashes, plain.hashes);
+  EXPECT_NE(RunOnce(artifactsOnly).hashes, plain.hashes);
   ExpectReplaysRepeat(o, first);
 }
 
