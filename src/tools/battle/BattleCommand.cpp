@@ -3,6 +3,8 @@
 #include <cinttypes>
 #include <cstdio>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "tools/battle/BattleSamples.h"
 #include "tools/battle/HeadlessBattle.h"
@@ -14,12 +16,15 @@ namespace {
 // A line-up spawned directly from the seed, its summary appended to the line under its label.
 BattleOutcome RunLineUp(const std::shared_ptr<const BattleSamples>& samples, int32_t seed,
                         const int32_t (&allies)[5], const int32_t (&enemies)[5], const char* label,
-                        std::string& line) {
+                        std::string& line, std::vector<UnitGear> allyGear = {},
+                        std::vector<UnitGear> enemyGear = {}) {
   BattleOptions o;
   o.seed = seed;
   o.samples = samples;
   o.allies.assign(std::begin(allies), std::end(allies));
   o.enemies.assign(std::begin(enemies), std::end(enemies));
+  o.allyGear = std::move(allyGear);
+  o.enemyGear = std::move(enemyGear);
   o.keepHashes = false;
   HeadlessBattle battle;
   const BattleOutcome out = battle.Run(o);
@@ -63,7 +68,13 @@ int RunBattleCommand(const std::filesystem::path& folder, std::string& line) {
                                        SampleLineUps::kRangedEnemies, "ranged", line);
   const BattleOutcome chained = RunLineUp(samples, options.seed, SampleLineUps::kChainAllies,
                                           SampleLineUps::kChainEnemies, "chains", line);
-  return out.decided && shot.decided && chained.decided ? 0 : 1;
+  // And the geared line-up: passives of several kinds, signature passives and artifacts.
+  using L = SampleLineUps;
+  const BattleOutcome geared =
+      RunLineUp(samples, options.seed, L::kGearAllies, L::kGearEnemies, "gear", line,
+                {std::begin(L::kGearAllyGear), std::end(L::kGearAllyGear)},
+                {std::begin(L::kGearEnemyGear), std::end(L::kGearEnemyGear)});
+  return out.decided && shot.decided && chained.decided && geared.decided ? 0 : 1;
 }
 
 }  // namespace headless

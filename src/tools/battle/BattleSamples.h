@@ -36,6 +36,15 @@ class ActorAnimSyncData;
 
 namespace headless {
 
+// What a directly spawned unit wears beyond its level: its signature level (-1: none; a signature
+// passive needs at least its row's PriorityIDLE and acts at this level) and one artifact piece
+// (`artifactID` 0: none) at its worn level.
+struct UnitGear {
+  int32_t signatureLV = -1;
+  int32_t artifactID = 0;
+  int32_t artifactLV = 0;
+};
+
 // The line-ups the sample tables are made for, by position 0 to 4.
 struct SampleLineUps {
   // The campaign heroes against the monsters of stage 1-1: the heroes win well before the limit.
@@ -59,6 +68,14 @@ struct SampleLineUps {
   // Every side holds to the time limit.
   static constexpr int32_t kChainAllies[] = {51, 52, 53, 54, 55};
   static constexpr int32_t kChainEnemies[] = {56, 31, 32, 31, 56};
+  // The endurance units geared: from signature level 3 the bulwarks' rally (every third attack
+  // strikes again) and the menders' vigil (a mend at battle start), from 5 also the bulwark's oath
+  // (a mend on a dodge) and the mender's grace (a strike on a critical hit); three allies wear the
+  // mana heart (20007) at worn levels 1, 3 and 5, which read its table levels 0, 2 and 5.
+  static constexpr int32_t kGearAllies[] = {31, 32, 31, 32, 31};
+  static constexpr UnitGear kGearAllyGear[] = {{5, 20007, 1}, {5, 20007, 3}, {3, 0, 0}, {5, 20007, 5}, {-1, 0, 0}};
+  static constexpr int32_t kGearEnemies[] = {32, 31, 32, 31, 32};
+  static constexpr UnitGear kGearEnemyGear[] = {{3, 0, 0}, {5, 0, 0}, {-1, 0, 0}, {3, 0, 0}, {-1, 0, 0}};
 };
 
 struct BattleSamples {

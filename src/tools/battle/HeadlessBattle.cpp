@@ -222,18 +222,27 @@ void HeadlessBattle::Impl::SpawnDirect(const BattleOptions& options) {
   c.Init(options.replay, false, options.seed);
   using Kind = InGameController::SpawnUnitType;
   using Mode = InGameController::SpawnModeType;
-  auto spawnSide = [&](const std::vector<int32_t>& ids, bool player) {
+  auto spawnSide = [&](const std::vector<int32_t>& ids, const std::vector<UnitGear>& gears, bool player) {
     for (size_t k = 0; k < ids.size() && k < 5; ++k) {
       if (ids[k] == 0) continue;
       const float x = (player ? -1.0f : 1.0f) * (2.0f + 0.8f * static_cast<float>(k % 3));
       const float y = -1.2f + 0.6f * static_cast<float>(k);
-      CharacterBase* u = c.SpawnCharacterAllOptions(ids[k], 0, options.level, 1, 0, -1, player, {x, y},
-                                                    nullptr, nullptr, 1.0f, Mode::NORMAL, Kind::MAIN);
+      const UnitGear gear = k < gears.size() ? gears[k] : UnitGear{};
+      InGameController::EquipList equips;
+      if (gear.artifactID != 0) {
+        ZKShare::Define::SEquip piece;
+        piece.tableid = gear.artifactID;
+        piece.lv = gear.artifactLV;
+        equips.push_back(piece);
+      }
+      CharacterBase* u = c.SpawnCharacterAllOptions(ids[k], 0, options.level, 1, 0, gear.signatureLV, player,
+                                                    {x, y}, equips.empty() ? nullptr : &equips, nullptr, 1.0f,
+                                                    Mode::NORMAL, Kind::MAIN);
       if (u != nullptr) u->PositionNumber = static_cast<int32_t>(k) + (player ? 0 : 5);
     }
   };
-  spawnSide(options.allies, true);
-  spawnSide(options.enemies, false);
+  spawnSide(options.allies, options.allyGear, true);
+  spawnSide(options.enemies, options.enemyGear, false);
   OnSpawn();
 }
 

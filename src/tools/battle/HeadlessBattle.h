@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "battle/InGamePools.h"
+#include "tools/battle/BattleSamples.h"
 
 class InGameController;
 
@@ -32,6 +33,9 @@ struct BattleOptions {
   int32_t seed = 1;
   std::vector<int32_t> allies;   // unit ids by position 0 to 4, 0 for an empty place
   std::vector<int32_t> enemies;  // unit ids by position 5 to 9 (direct spawn only)
+  // Direct spawn: the gear of each side's units by position (a position past the end: none).
+  std::vector<UnitGear> allyGear;
+  std::vector<UnitGear> enemyGear;
   // Above 0: the campaign stage battle (a stage row of the registry) entered through the battle
   // set-up, its enemies taken from the stage row; the allies are the player's heroes, which the
   // begin reply sends back in their places together with `seed`. 0: both line-ups spawned

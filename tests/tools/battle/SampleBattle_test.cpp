@@ -22,6 +22,7 @@
 #include "battle/data/AnimSyncData.h"
 #include "battle/setup/BattleStageManager.h"
 #include "battle/skills/ProjectileBase.h"
+#include "battle/skills/artifacts/ArtifactBase.h"
 #include "engine/base/strings.h"
 #include "support/TempPaths.h"
 #include "tables/TableManager.h"
@@ -372,6 +373,61 @@ TEST_F(SampleBattleTest, TheChainLineUpsGiveEveryChainingBuffAndRepeatDisplayOnA
   ExpectReplaysRepeat(o, first);
 }
 
+TEST_F(SampleBattleTest, TheGearedLineUpMakesItsPassivesAndArtifactsAndRepeatsDisplayOnAndOff) {
+  BattleOptions o = Endurance(5);
+  o.allies.assign(std::begin(SampleLineUps::kGearAllies), std::end(SampleLineUps::kGearAllies));
+  o.enemies.assign(std::begin(SampleLineUps::kGearEnemies), std::end(SampleLineUps::kGearEnemies));
+  o.allyGear.assign(std::begin(SampleLineUps::kGearAllyGear), std::end(SampleLineUps::kGearAllyGear));
+  o.enemyGear.assign(std::begin(SampleLineUps::kGearEnemyGear), std::end(SampleLineUps::kGearEnemyGear));
+  // What each place holds at spawn: the passives opened from signature level 3 (3103, 3203) and
+  // 5 (3104, 3204), and the heart's table level (-1: no artifact).
+  struct Made {
+    std::vector<int32_t> passives;
+    int32_t artifactLV;
+  };
+  std::map<int32_t, Made> made;
+  BattleOptions watched = o;
+  watched.display = [&made](InGameController& c) {
+    for (const auto& ref : c.Units_All_Main) {
+      CharacterBase* u = ref.get();
+      if (u == nullptr) continue;
+      Made& m = made[u->PositionNumber];
+      for (int32_t id : {3103, 3104, 3203, 3204})
+        if (u->FindPassiveBySkillID(id) != nullptr) m.passives.push_back(id);
+      m.artifactLV = u->m_lisArtifact.empty() ? -1 : u->m_lisArtifact.front()->ArtifactLV;
+    }
+  };
+  const BattleOutcome first = RunOnce(watched);
+  const struct {
+    int32_t place;
+    std::vector<int32_t> passives;
+    int32_t artifactLV;
+  } cases[] = {
+      {0, {3103, 3104}, 0}, {1, {3203, 3204}, 2}, {2, {3103}, -1}, {3, {3203, 3204}, 5}, {4, {}, -1},
+      {5, {3203}, -1},      {6, {3103, 3104}, -1}, {7, {}, -1},    {8, {3103}, -1},   {9, {}, -1},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(made.contains(c.place)) << c.place;
+    EXPECT_EQ(made[c.place].passives, c.passives) << c.place;
+    EXPECT_EQ(made[c.place].artifactLV, c.artifactLV) << c.place;
+  }
+  ASSERT_TRUE(first.decided);
+  EXPECT_GT(first.damageDealt, 0.0);
+  // The same units without gear fight differently from the same seed, and so do they with their
+  // signature levels alone (the passives act) or their artifacts alone (the heart's mana).
+  const BattleOutcome plain = RunOnce(Endurance(5));
+  EXPECT_NE(first.hashes, plain.hashes);
+  BattleOptions signaturesOnly = o;
+  BattleOptions artifactsOnly = o;
+  for (auto* gears : {&signaturesOnly.allyGear, &signaturesOnly.enemyGear})
+    for (headless::UnitGear& g : *gears) g.artifactID = 0;
+  for (auto* gears : {&artifactsOnly.allyGear, &artifactsOnly.enemyGear})
+    for (headless::UnitGear& g : *gears) g.signatureLV = -1;
+  EXPECT_NE(RunOnce(signaturesOnly).hashes, plain.hashes);
+  EXPECT_NE(RunOnce(artifactsOnly).hashes, plain.hashes);
+  ExpectReplaysRepeat(o, first);
+}
+
 // ---- The loader --------------------------------------------------------------------------------
 
 class SampleFolderTest : public ::testing::Test {
@@ -450,6 +506,7 @@ TEST(BattleCommandTest, TheSampleBattleGivesOneSummaryLine) {
   EXPECT_NE(line.find(" vs 0 left, digest 0x"), std::string::npos) << line;
   EXPECT_NE(line.find("; ranged: loss on time, 4388 steps, "), std::string::npos) << line;
   EXPECT_NE(line.find("; chains: loss on time, 4388 steps, "), std::string::npos) << line;
+  EXPECT_NE(line.find("; gear: "), std::string::npos) << line;
   EXPECT_EQ(line.find('\n'), std::string::npos);
   // The same battle, the same line.
   std::string again;
