@@ -3,33 +3,24 @@
 // it at its stage with the stage the popup showed last, and any other line stays logged.
 #include <gtest/gtest.h>
 
+#include "boot/ClientServicesWorld.h"
+
 #include <string>
 
-#include "boot/ClientServices.h"
 #include "boot/scenes/SceneChangeServices.h"
 #include "content/campaign/StageManager.h"
-#include "core/Localize.h"
 #include "core/TimeManager.h"
-#include "engine/ui/input.h"
-#include "net/NetworkManager.h"
 #include "screens/campaign/CampainMainWindow.h"
 #include "screens/campaign/StageInformationPopup.h"
 #include "screens/lobby/MainUserWindow.h"
-#include "support/SingletonWorld.h"
-#include "tables/GameDataManager.h"
 #include "ui/windows/GuiManager.h"
-#include "ui/windows/UIScreenEffect.h"
 
 namespace {
 
-class ClientCampaignWindowsTest : public testsupport::SingletonWorld {
+class ClientCampaignWindowsTest : public boottest::ClientServicesWorld {
  protected:
   void SetUp() override {
-    SingletonWorld::SetUp();
-    engine::ui::InputSim::reset();
-    gui = GuiManager::Instance();
-    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
-    ClientServices::Install();
+    ClientServicesWorld::SetUp();
     SceneChangeServices::OpenedLog.clear();
     // Within the buddy window: the campaign map asks the server nothing.
     StageManager::Instance()->buddyRefreshTime =
@@ -38,14 +29,8 @@ class ClientCampaignWindowsTest : public testsupport::SingletonWorld {
   void TearDown() override {
     SceneChangeServices::Reset();
     CampainMainWindow::PushDirecting = nullptr;
-    Localize::SetLookup(nullptr);
-    Localize::SetApplyToTarget(nullptr);
-    Localize::SetFontLookup(nullptr);
-    NetworkManager::SetUi(nullptr);
-    GameDataManager::Ui = nullptr;
-    SingletonWorld::TearDown();
+    ClientServicesWorld::TearDown();
   }
-  GuiManager* gui = nullptr;
 };
 
 TEST_F(ClientCampaignWindowsTest, TheReturnFromABattleReopensTheLobbyAndTheStagePopup) {

@@ -3,45 +3,30 @@
 // base editor for the others; the guild war's request is only logged.
 #include <gtest/gtest.h>
 
+#include "boot/ClientServicesWorld.h"
+
 #include <string>
 
 #include "boot/ClientBattleSceneServices.h"
-#include "boot/ClientServices.h"
-#include "core/Localize.h"
-#include "engine/ui/input.h"
-#include "net/NetworkManager.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/heroes/troops/HeroTroopPopup_PVE_Ranking.h"
 #include "screens/heroes/troops/HeroTroopPopup_WorldBoss.h"
-#include "support/SingletonWorld.h"
-#include "tables/GameDataManager.h"
 #include "ui/windows/GuiManager.h"
-#include "ui/windows/UIScreenEffect.h"
 
 namespace {
 
 using Mode = Battle::GameModeType;
 
-class ClientTroopPopupTest : public testsupport::SingletonWorld {
+class ClientTroopPopupTest : public boottest::ClientServicesWorld {
  protected:
   void SetUp() override {
-    SingletonWorld::SetUp();
-    engine::ui::InputSim::reset();
-    gui = GuiManager::Instance();
-    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
-    ClientServices::Install();
+    ClientServicesWorld::SetUp();
     ClientBattleSceneServices::OpenedLog.clear();
   }
   void TearDown() override {
     HeroTroopPopup_New::CurGameMode = Mode::NONE;
-    Localize::SetLookup(nullptr);
-    Localize::SetApplyToTarget(nullptr);
-    Localize::SetFontLookup(nullptr);
-    NetworkManager::SetUi(nullptr);
-    GameDataManager::Ui = nullptr;
-    SingletonWorld::TearDown();
+    ClientServicesWorld::TearDown();
   }
-  GuiManager* gui = nullptr;
 };
 
 TEST_F(ClientTroopPopupTest, TheBattleModeOpensItsEditor) {

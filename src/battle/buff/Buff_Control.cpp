@@ -42,11 +42,6 @@ void RemoveStateKind(Buff_Base& buff) {
   if (CharacterBase* owner = buff.Owner.get()) owner->SetExitCurrentStateWhenNextUpdate(true);
 }
 
-// Removes the object's application at once, not as by the end of its time.
-void RemoveNow(Buff_Base& buff) {
-  if (CharacterBase* owner = buff.Owner.get()) owner->RemoveBuff(&buff, true, false, false);
-}
-
 // The owner stands: no move position, no move direction.
 void Stand(CharacterBase* owner) {
   if (owner != nullptr) owner->SetMovePOS(std::nullopt);
@@ -101,7 +96,7 @@ void Buff_Freeze::SetBuffValue(BuffValueType type, float value) {
   }
   if (m_fCurHP > 0.0f) return;
   IceDestroyed();
-  RemoveNow(*this);
+  RemoveNotByUpdate();
 }
 
 void Buff_Freeze_Ice::InitChild() {
@@ -160,7 +155,7 @@ void Buff_Sleep::RemoveCheckDamageAction() {
 }
 
 void Buff_Sleep::HandleCheckHit(CharacterBase*, float damage) {
-  if (damage > 0.0f) RemoveNow(*this);
+  if (damage > 0.0f) RemoveNotByUpdate();
 }
 
 // ---- Launch and fall ------------------------------------------------------------------------------
@@ -180,7 +175,7 @@ void Buff_Launch::StartBuffFromOutside() {
   if (EnterState(Owner.get(), BoundState(), StateRecursiveType::ENABLE))
     SetCurrentCooltime(Battle::Constants::BUFF_EXIT_WHEN_OWNER_SKILL_END, false);
   else
-    RemoveNow(*this);
+    RemoveNotByUpdate();
 }
 
 void Buff_Launch::RemoveInitChild() {

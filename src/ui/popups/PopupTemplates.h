@@ -34,6 +34,18 @@ T* DimmedWindow(engine::SceneObject& root) {
   window->m_background = bg;
   return window;
 }
+// The dimming background "Background" of an existing window on the root stretched over its canvas,
+// and a centred frame "Frame" of `size` in front of it; the frame.
+template <class W>
+engine::SceneObject* DimmedFrame(engine::SceneObject& root, W* window, engine::ui::Vec2 size) {
+  engine::ui::rect_of(root).stretch();
+  engine::SceneObject* bg = Stretched(root, "Background");
+  bg->template add_component<engine::ui::Image>()->color = {0, 0, 0, 0.6f};
+  window->m_background = bg;
+  engine::SceneObject* frame = Child(root, "Frame", {0, 0}, size);
+  frame->template add_component<engine::ui::Image>();
+  return frame;
+}
 // A scroll view of `size` at `pos` with its viewport and a content anchored at its top left.
 engine::ui::ScrollRect* ScrollView(engine::SceneObject& parent, const char* name,
                                    engine::ui::Vec2 pos, engine::ui::Vec2 size);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/heroes/SignatureItemManager.h"
 #include "engine/core/world.h"
 #include "engine/ui/input.h"
 #include "model/DefineSpriteAtlas.h"
@@ -12,16 +13,9 @@ namespace {
 
 using D = DefineSpriteAtlas;
 
-// The signature item's index in the equipment frame list by its level: 4 below level 5, then one
-// more per step (10, 15, 20, 30, 40), 10 from level 40.
-int32_t ConvertSignatureGrade(int32_t level) {
-  constexpr int32_t kBelow[] = {5, 10, 15, 20, 30, 40};
-  int32_t index = 4;
-  for (int32_t limit : kBelow) {
-    if (level < limit) return index;
-    ++index;
-  }
-  return index;
+// The signature item's place in the equipment frame list: its shown grade (A = 4 up to SSS = 10).
+int32_t SignatureGradeIndex(int32_t level) {
+  return static_cast<int32_t>(SignatureItemManager::ConvertGrade(level));
 }
 
 void Bind(AtlasImage* image, AtlasType atlas, std::string_view name) {
@@ -117,10 +111,10 @@ void ItemBoxCache::SetAtlasBackgroundHero(int32_t grade) {
 }
 // The lists are read at the converted index directly (one-based setters take index + 1).
 void ItemBoxCache::SetAtlasFrameSignature(int32_t level) {
-  SetAtlasFrameEquip(ConvertSignatureGrade(level) + 1);
+  SetAtlasFrameEquip(SignatureGradeIndex(level) + 1);
 }
 void ItemBoxCache::SetAtlasBackgroundSignature(int32_t level) {
-  SetAtlasBackgroundEquip(ConvertSignatureGrade(level) + 1);
+  SetAtlasBackgroundEquip(SignatureGradeIndex(level) + 1);
 }
 void ItemBoxCache::SetAtlasFrameArtifact() {
   Bind(m_Frame.get(), AtlasType::UIUNIT, D::ARTIFACTFRAME);

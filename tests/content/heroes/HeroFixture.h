@@ -37,7 +37,7 @@ using Trace = std::vector<std::string>;
 inline constexpr std::pair<int32_t, int32_t> kTypes[] = {{101, 1}, {102, 2}, {103, 1},
                                                          {104, 4}, {105, 6}, {901, 9}};
 
-struct HeroSpec {
+struct HeroFields {
   int32_t heroid = 0;
   int32_t tableid = 101;
   int32_t level = 1;
@@ -46,7 +46,7 @@ struct HeroSpec {
   int32_t factionid = 0;
 };
 
-inline Shared<D::SHero> MakeHero(const HeroSpec& s) {
+inline Shared<D::SHero> MakeHero(const HeroFields& s) {
   auto hero = std::make_shared<D::SHero>();
   hero->heroid = s.heroid;
   hero->tableid = s.tableid;
@@ -164,9 +164,9 @@ class HeroTestOn : public Base {
   EquipManager& equipment() { return *EquipManager::Instance(); }
 
   // The roster of these heroes, in the order given, sorted by SetHeroList.
-  SharedList<Shared<D::SHero>> Roster(std::initializer_list<HeroSpec> specs) {
+  SharedList<Shared<D::SHero>> Roster(std::initializer_list<HeroFields> fields) {
     auto list = MakeSharedList<Shared<D::SHero>>();
-    for (const HeroSpec& s : specs) list->push_back(MakeHero(s));
+    for (const HeroFields& s : fields) list->push_back(MakeHero(s));
     heroes().SetHeroList(list);
     return list;
   }

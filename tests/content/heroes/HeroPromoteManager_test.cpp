@@ -65,13 +65,13 @@ class HeroPromotion : public HeroTest {
     AddGradeRows(*group);
     InitOk();
   }
-  struct Spec {
-    HeroSpec hero;
+  struct RosterHero {
+    HeroFields hero;
     bool locked = false;
   };
-  void Heroes(std::initializer_list<Spec> specs) {
+  void Heroes(std::initializer_list<RosterHero> roster) {
     auto list = MakeSharedList<Shared<D::SHero>>();
-    for (const Spec& s : specs) {
+    for (const RosterHero& s : roster) {
       list->push_back(MakeHero(s.hero));
       list->back()->locking = s.locked;
     }
@@ -83,7 +83,7 @@ class HeroPromotion : public HeroTest {
 TEST_F(HeroPromotion, FeedSearchOfOneGrade) {
   struct Case {
     const char* name;
-    std::initializer_list<Spec> roster;  // (heroid, tableid, level, grade, levelsync, faction)
+    std::initializer_list<RosterHero> roster;  // (heroid, tableid, level, grade, levelsync, faction)
     int32_t grade;
     std::vector<int32_t> excluded;
     std::vector<std::string> entries;

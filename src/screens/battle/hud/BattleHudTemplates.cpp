@@ -16,18 +16,6 @@ namespace {
 using PopupTemplates::Child;
 using PopupTemplates::Stretched;
 
-// A dimmed background and a centred frame; the frame.
-template <class W>
-engine::SceneObject* PopupFrame(engine::SceneObject& root, W* window, engine::ui::Vec2 size) {
-  engine::ui::rect_of(root).stretch();
-  engine::SceneObject* bg = Stretched(root, "Background");
-  bg->add_component<engine::ui::Image>()->color = {0, 0, 0, 0.6f};
-  window->m_background = bg;
-  engine::SceneObject* frame = Child(root, "Frame", {0, 0}, size);
-  frame->add_component<engine::ui::Image>();
-  return frame;
-}
-
 template <class W>
 engine::SceneObject* Button(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
                             const char* textKey, W* window, void (W::*onClick)()) {
@@ -40,7 +28,7 @@ engine::SceneObject* Button(engine::SceneObject& parent, const char* name, engin
 
 void BuildPausePopup(engine::SceneObject& root) {
   auto* popup = root.add_component<PausePopup>();
-  engine::SceneObject* frame = PopupFrame(root, popup, {700, 800});
+  engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {700, 800});
   PopupTemplates::Label(*frame, "Title", {0, 320}, {600, 90})->SetLocaleKey("ui_battle_pause");
   Button(*frame, "Play", {0, 160}, "ui_battle_resume", popup, &PausePopup::OnClickPlay);
   popup->m_RetryButton =
@@ -64,7 +52,7 @@ engine::ui::Toggle* Toggle(engine::SceneObject& parent, const char* name, engine
 
 void BuildOptionGuildWarPopup(engine::SceneObject& root) {
   auto* popup = root.add_component<OptionGuildWarPopup>();
-  engine::SceneObject* frame = PopupFrame(root, popup, {700, 800});
+  engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {700, 800});
   PopupTemplates::Label(*frame, "Title", {0, 320}, {600, 90})
       ->SetLocaleKey("ui_option_guildbattle");
   popup->m_goToggleHPMP = Toggle(*frame, "ToggleHPMP", {0, 160}, "ui_option_guildbattle_hp_view");
@@ -172,7 +160,7 @@ namespace {
 
 void BuildBuffInfomationPopup(engine::SceneObject& root) {
   auto* popup = root.add_component<BuffInfomationPopup>();
-  engine::SceneObject* frame = PopupFrame(root, popup, {900, 1400});
+  engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {900, 1400});
   Button(*frame, "Close", {0, -600}, "ui_close", popup, &BuffInfomationPopup::OnExit);
   for (size_t k = 0; k < BuffInfomationPopup::kGroups; ++k) {
     const std::string name = "Group" + std::to_string(k + 1);

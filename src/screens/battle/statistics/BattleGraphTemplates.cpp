@@ -24,17 +24,6 @@ AtlasImage* Picture(engine::SceneObject& parent, const char* name, Vec2 pos, Vec
 }
 
 template <class W>
-engine::SceneObject* PopupFrame(engine::SceneObject& root, W* window, Vec2 size) {
-  engine::ui::rect_of(root).stretch();
-  engine::SceneObject* bg = Stretched(root, "Background");
-  bg->add_component<engine::ui::Image>()->color = {0, 0, 0, 0.6f};
-  window->m_background = bg;
-  engine::SceneObject* frame = Child(root, "Frame", {0, 0}, size);
-  frame->add_component<engine::ui::Image>();
-  return frame;
-}
-
-template <class W>
 void Button(engine::SceneObject& parent, const char* name, Vec2 pos, const char* textKey, W* window,
             void (W::*onClick)()) {
   LocalizeString* label = nullptr;
@@ -87,7 +76,7 @@ BattleGraphWindow* Side(engine::SceneObject& frame, const char* name, float x, i
 template <class P>
 void BuildGraphPopup(engine::SceneObject& root, int allyRows, int enemyRows) {
   auto* popup = root.add_component<P>();
-  engine::SceneObject* frame = PopupFrame(root, popup, {1000, 1700});
+  engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {1000, 1700});
   popup->m_MappointNameText = Label(*frame, "Title", {0, 780}, {800, 70});
   popup->m_GraphWindowAlly = Side(*frame, "Ally", -250, allyRows);
   popup->m_GraphWindowEnemy = Side(*frame, "Enemy", 250, enemyRows);
@@ -152,7 +141,7 @@ engine::SceneObject* Tab(engine::SceneObject& frame, const char* name, float x,
 
 void BuildGuildWarPopup(engine::SceneObject& root) {
   auto* popup = root.add_component<BattleGraphPopup_GuildWar>();
-  engine::SceneObject* frame = PopupFrame(root, popup, {1000, 1700});
+  engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {1000, 1700});
   using P = BattleGraphPopup_GuildWar;
   popup->m_goViewAllyActiveButton = Tab(*frame, "AllyTabActive", -200, popup, &P::ViewAlly);
   popup->m_goViewAllyDisactiveButton = Tab(*frame, "AllyTab", -200, popup, &P::ViewAlly);

@@ -1,0 +1,36 @@
+#pragma once
+// A world with the client's services installed, as start-up installs them, for the tests of what
+// they open; its tear-down takes back the hooks they set in the lower layers (the text lookups,
+// the network's and the game data's boxes), so later tests of the program see none of them.
+#include "boot/ClientServices.h"
+#include "core/Localize.h"
+#include "engine/ui/input.h"
+#include "net/NetworkManager.h"
+#include "support/SingletonWorld.h"
+#include "tables/GameDataManager.h"
+#include "ui/windows/GuiManager.h"
+#include "ui/windows/UIScreenEffect.h"
+
+namespace boottest {
+
+class ClientServicesWorld : public testsupport::SingletonWorld {
+ protected:
+  void SetUp() override {
+    SingletonWorld::SetUp();
+    engine::ui::InputSim::reset();
+    gui = GuiManager::Instance();
+    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
+    ClientServices::Install();
+  }
+  void TearDown() override {
+    Localize::SetLookup(nullptr);
+    Localize::SetApplyToTarget(nullptr);
+    Localize::SetFontLookup(nullptr);
+    NetworkManager::SetUi(nullptr);
+    GameDataManager::Ui = nullptr;
+    SingletonWorld::TearDown();
+  }
+  GuiManager* gui = nullptr;
+};
+
+}  // namespace boottest
