@@ -55,11 +55,6 @@ Battle::Direction DirectionOf(const ObjectBase* asker) {
   return list != nullptr && std::find(list->begin(), list->end(), unit) != list->end();
 }
 
-float Distance(Vec2 a, Vec2 b) {
-  const float dx = b.x - a.x, dy = b.y - a.y;
-  return std::sqrt(dx * dx + dy * dy);
-}
-
 bool IsMinRule(TargetType3 t3) {
   switch (t3) {
     case TargetType3::NEAR:
@@ -322,14 +317,14 @@ CharacterBase* InGameController::GetTarget(ObjectBase* _caster, TargetType1 _t1,
     switch (_t3) {
       case TargetType3::NEAR:
       case TargetType3::FAR_:
-        value = Distance(P, pointOf());
+        value = Utils::Distance(P, pointOf());
         break;
       case TargetType3::NEAR_FRONT:
         if (facing == Battle::Direction::RIGHT ? cc.x < P.x + 0.1f : cc.x > P.x - 0.1f) continue;
-        value = Distance(P, pointOf());
+        value = Utils::Distance(P, pointOf());
         break;
       case TargetType3::NEAR_CENTER:
-        value = Distance(Vec2{0.0f, 0.0f}, cc);
+        value = Utils::Distance(Vec2{0.0f, 0.0f}, cc);
         break;
       case TargetType3::NEAR_ALLY:
         value = std::fabs(nearAllyEdge - cc.x);

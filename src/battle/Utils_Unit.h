@@ -2,6 +2,7 @@
 // The battle's small questions about units: which id ranges are heroes, slimes, monsters or hero
 // monsters, which way a unit faces, and the copy of a skill-effect row the battle may change.
 
+#include <cmath>
 #include <cstdint>
 
 #include "battle/character/CharacterBase.h"
@@ -35,6 +36,13 @@ inline Battle::Direction GetDirection(engine::ui::Vec2 scale) {
 }
 inline Battle::Direction GetDirection(const engine::Transform* transform) {
   return transform ? GetDirection(transform->local_scale()) : Battle::Direction::RIGHT;
+}
+
+// The distance between two points of the battlefield, in float as every range test of the battle
+// compares it (the sum of the squares, then its root).
+inline float Distance(engine::ui::Vec2 a, engine::ui::Vec2 b) {
+  const float dx = b.x - a.x, dy = b.y - a.y;
+  return std::sqrt(dx * dx + dy * dy);
 }
 
 // True when the unit's row exists and its skeleton data name, upper-cased, names a unit other

@@ -5,6 +5,7 @@
 #include "battle/BattleConstants.h"
 #include "battle/BattleSettings.h"
 #include "battle/InGameController.h"
+#include "battle/Utils_Unit.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/character/CharacterSkill_Active.h"
 #include "battle/character/CombatPresentation.h"
@@ -45,11 +46,6 @@ void RemoveStateKind(Buff_Base& buff) {
 // The owner stands: no move position, no move direction.
 void Stand(CharacterBase* owner) {
   if (owner != nullptr) owner->SetMovePOS(std::nullopt);
-}
-
-float Distance(Vec2 a, Vec2 b) {
-  const float dx = a.x - b.x, dy = a.y - b.y;
-  return std::sqrt(dx * dx + dy * dy);
 }
 
 }  // namespace
@@ -264,7 +260,7 @@ void Buff_Blind::PickMovePOS() {
   const Vec2 c = owner->CenterPosition();
   m_vecMovePOS = {c.x + offset.x, c.y + offset.y};
   InGameController::Instance()->CheckAndRewriteBattleLimitPosition(m_vecMovePOS);
-  m_fDistanceOriginPOS = Distance(c, m_vecMovePOS);
+  m_fDistanceOriginPOS = Utils::Distance(c, m_vecMovePOS);
 }
 
 void Buff_Blind::StartBuffFromOutside() { EnterState(Owner.get(), StateAndSkillID::IDLE, StateRecursiveType::NONE); }
@@ -272,7 +268,7 @@ void Buff_Blind::StartBuffFromOutside() { EnterState(Owner.get(), StateAndSkillI
 void Buff_Blind::UpdateChild() {
   CharacterBase* owner = Owner.get();
   if (owner == nullptr) return;
-  const float d = Distance(owner->CenterPosition(), m_vecMovePOS);
+  const float d = Utils::Distance(owner->CenterPosition(), m_vecMovePOS);
   // Pushed away from the point, or arrived: another point.
   if (d > m_fDistanceOriginPOS || d <= 0.1f) PickMovePOS();
   else owner->SetMovePOS(m_vecMovePOS);

@@ -8,19 +8,11 @@
 
 #include "battle/BattleValues.h"
 #include "battle/InGameController.h"
+#include "battle/Utils_Unit.h"
 #include "battle/buff/Buff_Base.h"
 #include "battle/character/CharacterBase.h"
 #include "tables/registry/Equip.h"
 #include "tables/rows/EquipmentTables.h"
-
-namespace {
-
-float CentreDistance(engine::ui::Vec2 a, engine::ui::Vec2 b) {
-  const float dx = b.x - a.x, dy = b.y - a.y;
-  return std::sqrt(dx * dx + dy * dy);
-}
-
-}  // namespace
 
 // ---- The base ---------------------------------------------------------------------------------
 
@@ -116,7 +108,7 @@ void Artifact_KasimShield::StartArtifactChildWithCooltime() {
   for (const auto& ref : InGameController::Instance()->GetTargetList_Current(player, true)) {
     CharacterBase* enemy = ref.get();
     if (!InGameController::CheckTargetEnable(enemy, player)) continue;
-    const float d = CentreDistance(u.CenterPosition(), enemy->CenterPosition());
+    const float d = Utils::Distance(u.CenterPosition(), enemy->CenterPosition());
     if (d > best) {
       best = d;
       farthest = enemy;
