@@ -33,6 +33,7 @@
 #include "content/campaign/StageManager.h"
 #include "content/heroes/HeroServices.h"
 #include "content/items/ItemServices.h"
+#include "content/vip/VipServices.h"
 #include "core/AssetBundleManager.h"
 #include "core/GameRestart.h"
 #include "core/Localize.h"
@@ -117,6 +118,7 @@ void Install() {
   HeroServices::Install();
   ItemServices::Install();
   CampaignServices::Install();
+  VipServices::Install();
   Battle::InstallCharacterStatServices();
   Battle::RegisterEffectObjectTemplates();
   // The battle set-up's scene change runs through the load-task pipeline; its toasts are the
