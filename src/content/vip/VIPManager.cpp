@@ -53,8 +53,7 @@ void VIPManager::SetUi(std::shared_ptr<VipUi> ui) { InstalledUi() = std::move(ui
 VipUi* VIPManager::Ui() { return InstalledUi().get(); }
 
 void VIPManager::ReleaseInstance() {
-  if (m_showCoroutine) stop_sequence(m_showCoroutine);
-  m_showCoroutine = {};
+  m_showCoroutine.stop();
   m_rewardList.clear();
   OnReceiveReward.clear();
 }
@@ -133,15 +132,13 @@ void VIPManager::AddRewardVIP(std::vector<int32_t> levels) {
 void VIPManager::AddRewardVIP(int32_t level) {
   if (!GetVipReward(level) || IsReward(level)) return;
   m_rewardList.push_back(level);
-  if (m_showCoroutine) stop_sequence(m_showCoroutine);
-  m_showCoroutine = start(CoWaitShowVip(), "CoWaitShowVip");
+  m_showCoroutine.start(*this, CoWaitShowVip(), "CoWaitShowVip");
 }
 
 engine::Sequence VIPManager::CoWaitShowVip() {
   co_await engine::next_frame();
   co_await engine::next_frame();
   while (Ui() && Ui()->IsPopupInTheWay()) co_await engine::next_frame();
-  m_showCoroutine = {};
   if (VipUi* ui = Ui()) ui->ShowVipRewardPopup(true);
 }
 

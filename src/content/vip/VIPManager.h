@@ -106,7 +106,7 @@ class VIPManager : public Singleton::Component::SingletonComponent<VIPManager> {
   void Send_RewardVip(int32_t vipLevel, Callback callBack);
 
   // Whether the popup wait runs.
-  bool IsWaitingToShowVip() const { return static_cast<bool>(m_showCoroutine); }
+  bool IsWaitingToShowVip() const { return m_showCoroutine.running(); }
 
  protected:
   void AwakeInstance() override {}
@@ -117,5 +117,5 @@ class VIPManager : public Singleton::Component::SingletonComponent<VIPManager> {
   engine::Sequence CoWaitShowVip();
 
   std::vector<int32_t> m_rewardList;
-  engine::SequenceHandle m_showCoroutine;
+  engine::SequenceSlot m_showCoroutine;
 };
