@@ -15,23 +15,21 @@
 #include "battle/buff/Buff_Shield.h"
 #include "battle/buff/Buff_StatModifier.h"
 #include "battle/buff/Buff_Trigger.h"
+#include "battle/buff/hero/HeroBuff_Heals.h"
 #include "battle/buff/hero/HeroBuff_Marks.h"
 #include "battle/buff/hero/HeroBuff_Shields.h"
 #include "model/battle/SkillEnums.h"
 
 #define ZK_BUFF_CLASSES(X)                                                                       \
-  X(Buff_Redhood_Blood)                                                                          \
   X(Buff_Boss_Stack_Guild)                                                                       \
-  X(Buff_Baba_DOT_Heal) X(Buff_Ladydeath_Debuff) X(Buff_LADYDEATH_Horror)                        \
-  X(Buff_Darkelf_Blood) X(Buff_Cook_DotHeal)                                                     \
-  X(Buff_Cook_Food)                                                                              \
+  X(Buff_Ladydeath_Debuff) X(Buff_LADYDEATH_Horror)                                              \
   X(Buff_Rabbit_Critical) X(Buff_RABBIT_SIG_Invisible) X(Buff_Swordcat_Dodge)                    \
-  X(Buff_Flower_Seed) X(Buff_Middle_MultHitDamage) X(Buff_BDragon_DOT_MP)                        \
+  X(Buff_Middle_MultHitDamage)                                                                   \
   X(Buff_QUEEN_NoLimit_Kills) X(Buff_REDHEAD_Horror)                                             \
   X(Buff_AKIMBO_Critical) X(Buff_AKIMBO_Magnum) X(Buff_AKIMBO_Magazine)                          \
-  X(Buff_GDRAGON_Rage) X(Buff_MIKO_Defdown) X(Buff_MIKO_Sleep) X(Buff_SUGAR_Powder)              \
-  X(Buff_SUGAR_DOT_Heal) X(Buff_WATER_Blood_Mult) X(Buff_WATER_Freeze) X(Buff_Cleric_Retreat)    \
-  X(Buff_PARU_DotHeal) X(Buff_PARU_Defense_Miss) X(Buff_PARU_Defense_CC)                         \
+  X(Buff_GDRAGON_Rage) X(Buff_MIKO_Defdown) X(Buff_MIKO_Sleep)                                   \
+  X(Buff_WATER_Freeze) X(Buff_Cleric_Retreat)                                                    \
+  X(Buff_PARU_Defense_Miss) X(Buff_PARU_Defense_CC)                                              \
   X(Buff_EVILPET_Delay) X(Buff_GAMBLER_Charm)
 
 #define ZK_BUFF_DECLARE_CLASS(Name) \
