@@ -1,7 +1,7 @@
 #pragma once
 // Small questions the hero buff kinds share: whether an object still runs (a removed object's
-// kind is NONE, and a raise that began before the removal still calls its handler once), the
-// battle's effect names, the unit lists of a side, and the spawn of a one-shot effect on a unit.
+// kind is NONE, and a raise that began before the removal still calls its handler once), their
+// subscriptions, the battle's effect names, the unit lists of a side, and the spawn of a one-shot effect on a unit.
 
 #include <string>
 
@@ -15,6 +15,13 @@
 namespace HeroBuff {
 
 inline bool Active(const Buff_Base& buff) { return buff.BuffType != Battle::BuffEffectType::NONE; }
+
+// Subscribes the handler, withdrawing it first, so that it never runs twice.
+template <class Signal, class Target, class Method>
+void Listen(Signal& signal, Target* target, Method method) {
+  signal.remove(target, method);
+  signal.add(target, method);
+}
 
 // The battle name settings, their defaults before the settings are loaded.
 inline const Battle::BattleNameGroup& Names() {

@@ -33,10 +33,8 @@ void Buff_PARU_DotHeal::StartBuffAfterInit() {
   m_lisDotHeal.clear();
   CharacterBase* owner = Owner.get();
   if (owner == nullptr) return;
-  owner->OnHitWithAttackerDamage_PostCalc.remove(this, &Buff_PARU_DotHeal::HandleHit);
-  owner->OnHitWithAttackerDamage_PostCalc.add(this, &Buff_PARU_DotHeal::HandleHit);
-  owner->OnAlways.remove(this, &Buff_PARU_DotHeal::HandleAlways);
-  owner->OnAlways.add(this, &Buff_PARU_DotHeal::HandleAlways);
+  HeroBuff::Listen(owner->OnHitWithAttackerDamage_PostCalc, this, &Buff_PARU_DotHeal::HandleHit);
+  HeroBuff::Listen(owner->OnAlways, this, &Buff_PARU_DotHeal::HandleAlways);
 }
 
 void Buff_PARU_DotHeal::RemoveInitChild() {
@@ -98,8 +96,8 @@ void Buff_Cook_Food::UpdateChild() {
   CharacterBase* caster = Caster.get();
   float heal = owner->MaxHP() * m_fHealRatio;
   if (m_SIG_AddHealPercent > 0.0f) heal = heal * (1.0f + m_SIG_AddHealPercent);
-  RecieveDamageToTarget(caster, owner,
-                        Battle::StatTransfer::GetHealStat(heal, caster != nullptr ? caster->MultDamage_InitData : 0.0f));
+  const float stage = caster != nullptr ? caster->MultDamage_InitData : 0.0f;
+  RecieveDamageToTarget(caster, owner, Battle::StatTransfer::GetHealStat(heal, stage));
   // 3-5.
   if (m_SIG_AddBuffID != 0) AddBuffToTarget(owner, caster, m_SIG_AddBuffID);
   for (int32_t i = 0; i < m_SIG_RemoveDebuffCount; ++i) owner->RemoveDebuff_One();
@@ -170,7 +168,8 @@ void Buff_Darkelf_Blood::InitChild() {
 Battle::DamageResult Buff_Darkelf_Blood::RecieveDotDamageToTarget(CharacterBase* attacker, CharacterBase* target,
                                                                   float damage, AttackType attackType,
                                                                   int32_t factionID) {
-  const Battle::DamageResult result = Buff_Blood::RecieveDotDamageToTarget(attacker, target, damage, attackType, factionID);
+  const Battle::DamageResult result =
+      Buff_Blood::RecieveDotDamageToTarget(attacker, target, damage, attackType, factionID);
   if (CharacterBase* caster = Caster.get())
     RecieveDamageToTarget(caster, caster, Battle::StatTransfer::GetHealStat(m_fAddHP * result.damage, 0.0f));
   return result;
@@ -248,8 +247,7 @@ void Buff_Flower_Seed::InitChild() {
 void Buff_Flower_Seed::StartBuffAfterInit() {
   CharacterBase* owner = Owner.get();
   if (owner == nullptr) return;
-  owner->OnChangeHP.remove(this, &Buff_Flower_Seed::HandleCheckHP);
-  owner->OnChangeHP.add(this, &Buff_Flower_Seed::HandleCheckHP);
+  HeroBuff::Listen(owner->OnChangeHP, this, &Buff_Flower_Seed::HandleCheckHP);
   HandleCheckHP();
 }
 

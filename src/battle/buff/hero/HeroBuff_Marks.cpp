@@ -26,17 +26,16 @@ void Buff_ASS_Mark::InitChild() {
 
 void Buff_ASS_Mark::StartBuffAfterInit() {
   if (CharacterBase* owner = Owner.get()) {
-    owner->OnHitWithAttackerDamage_PreCalc.remove(this, &Buff_ASS_Mark::HandleHit);
-    owner->OnHitWithAttackerDamage_PreCalc.add(this, &Buff_ASS_Mark::HandleHit);
+    HeroBuff::Listen(owner->OnHitWithAttackerDamage_PreCalc, this, &Buff_ASS_Mark::HandleHit);
   }
   if (CharacterBase* caster = Caster.get()) {
-    caster->OnKills.remove(this, &Buff_ASS_Mark::HandleCasterKill);
-    caster->OnKills.add(this, &Buff_ASS_Mark::HandleCasterKill);
+    HeroBuff::Listen(caster->OnKills, this, &Buff_ASS_Mark::HandleCasterKill);
   }
 }
 
 void Buff_ASS_Mark::RemoveInitChild() {
-  if (CharacterBase* owner = Owner.get()) owner->OnHitWithAttackerDamage_PreCalc.remove(this, &Buff_ASS_Mark::HandleHit);
+  if (CharacterBase* owner = Owner.get())
+    owner->OnHitWithAttackerDamage_PreCalc.remove(this, &Buff_ASS_Mark::HandleHit);
   if (CharacterBase* caster = Caster.get()) caster->OnKills.remove(this, &Buff_ASS_Mark::HandleCasterKill);
 }
 
@@ -64,8 +63,7 @@ void Buff_Darkelf_Mark::StartBuffAfterInit() {
   CharacterBase* owner = Owner.get();
   if (CharacterBase* caster = Caster.get()) caster->AddHPWithRatio_CurHP(m_fCasterHPDown, owner, DamageMarkType::MARK);
   if (owner == nullptr) return;
-  owner->OnDeath.remove(this, &Buff_Darkelf_Mark::HandleDeath);
-  owner->OnDeath.add(this, &Buff_Darkelf_Mark::HandleDeath);
+  HeroBuff::Listen(owner->OnDeath, this, &Buff_Darkelf_Mark::HandleDeath);
 }
 
 void Buff_Darkelf_Mark::RemoveInitChild() {
@@ -86,10 +84,8 @@ void Buff_Darkelf_Bind::InitChild() {
 void Buff_Darkelf_Bind::StartBuffAfterInit() {
   CharacterBase* owner = Owner.get();
   if (owner == nullptr) return;
-  owner->OnDeath.remove(this, &Buff_Darkelf_Bind::HandleDeath);
-  owner->OnDeath.add(this, &Buff_Darkelf_Bind::HandleDeath);
-  owner->OnHitWithAttackerDamage_PostCalc.remove(this, &Buff_Darkelf_Bind::HandleHit);
-  owner->OnHitWithAttackerDamage_PostCalc.add(this, &Buff_Darkelf_Bind::HandleHit);
+  HeroBuff::Listen(owner->OnDeath, this, &Buff_Darkelf_Bind::HandleDeath);
+  HeroBuff::Listen(owner->OnHitWithAttackerDamage_PostCalc, this, &Buff_Darkelf_Bind::HandleHit);
 }
 
 void Buff_Darkelf_Bind::RemoveInitChild() {
@@ -139,11 +135,9 @@ void Buff_MIDNIGHT_Mark::InitChild() {
 void Buff_MIDNIGHT_Mark::StartBuffAfterInit() {
   CharacterBase* owner = Owner.get();
   if (owner == nullptr) return;
-  owner->OnHitWithAttackerDamage_PostCalc.remove(this, &Buff_MIDNIGHT_Mark::HandleHit);
-  owner->OnHitWithAttackerDamage_PostCalc.add(this, &Buff_MIDNIGHT_Mark::HandleHit);
+  HeroBuff::Listen(owner->OnHitWithAttackerDamage_PostCalc, this, &Buff_MIDNIGHT_Mark::HandleHit);
   if (m_nAddMP == 0) return;
-  owner->OnAlways.remove(this, &Buff_MIDNIGHT_Mark::HandleAlways);
-  owner->OnAlways.add(this, &Buff_MIDNIGHT_Mark::HandleAlways);
+  HeroBuff::Listen(owner->OnAlways, this, &Buff_MIDNIGHT_Mark::HandleAlways);
 }
 
 void Buff_MIDNIGHT_Mark::RemoveInitChild() {
@@ -202,16 +196,13 @@ void Buff_QUEEN_Mark::StartBuffAfterInit() {
   CharacterBase* owner = Owner.get();
   if (owner == nullptr || Caster.get() == nullptr) return;
   if (m_fAddATKRatio != 0.0f) {
-    owner->OnChangeHP.remove(this, &Buff_QUEEN_Mark::HandleChangeHP);
-    owner->OnChangeHP.add(this, &Buff_QUEEN_Mark::HandleChangeHP);
+    HeroBuff::Listen(owner->OnChangeHP, this, &Buff_QUEEN_Mark::HandleChangeHP);
   }
   if (m_nAddMP != 0) {
-    owner->OnKills.remove(this, &Buff_QUEEN_Mark::HandleKill);
-    owner->OnKills.add(this, &Buff_QUEEN_Mark::HandleKill);
+    HeroBuff::Listen(owner->OnKills, this, &Buff_QUEEN_Mark::HandleKill);
   }
   if (m_nBuffID != 0) {
-    owner->OnDeath.remove(this, &Buff_QUEEN_Mark::HandleDeath);
-    owner->OnDeath.add(this, &Buff_QUEEN_Mark::HandleDeath);
+    HeroBuff::Listen(owner->OnDeath, this, &Buff_QUEEN_Mark::HandleDeath);
   }
 }
 
@@ -268,8 +259,7 @@ void Buff_RDRAGON_Mark::InitChild() {
 void Buff_RDRAGON_Mark::StartBuffAfterInit() {
   // The caster's death is heard first: the threshold may already end the mark here.
   if (CharacterBase* caster = Caster.get()) {
-    caster->OnDeath.remove(this, &Buff_RDRAGON_Mark::HandleCasterDeath);
-    caster->OnDeath.add(this, &Buff_RDRAGON_Mark::HandleCasterDeath);
+    HeroBuff::Listen(caster->OnDeath, this, &Buff_RDRAGON_Mark::HandleCasterDeath);
   }
   Buff_AddBuff_LessHP::StartBuffAfterInit();
 }
@@ -308,13 +298,13 @@ void Buff_Redhood::StartBuffAfterInit() {
   Buff_MultHitDamage::StartBuffAfterInit();
   CharacterBase* owner = Owner.get();
   if (owner == nullptr) return;
-  owner->OnHitWithAttackerDamage_PostCalc.remove(this, &Buff_Redhood::HandleHit);
-  owner->OnHitWithAttackerDamage_PostCalc.add(this, &Buff_Redhood::HandleHit);
+  HeroBuff::Listen(owner->OnHitWithAttackerDamage_PostCalc, this, &Buff_Redhood::HandleHit);
 }
 
 void Buff_Redhood::RemoveInitChild() {
   Buff_MultHitDamage::RemoveInitChild();
-  if (CharacterBase* owner = Owner.get()) owner->OnHitWithAttackerDamage_PostCalc.remove(this, &Buff_Redhood::HandleHit);
+  if (CharacterBase* owner = Owner.get())
+    owner->OnHitWithAttackerDamage_PostCalc.remove(this, &Buff_Redhood::HandleHit);
 }
 
 void Buff_Redhood::HandleHit(CharacterBase*, float damage) {
@@ -335,12 +325,10 @@ void Buff_Pirate::StartBuffAfterInit() {
   CharacterBase* owner = Owner.get();
   if (owner == nullptr) return;
   if (m_fDrainMPRatio > 0.0f) {
-    owner->OnHitWithAttackerDamage_PreCalc.remove(this, &Buff_Pirate::HandleHit);
-    owner->OnHitWithAttackerDamage_PreCalc.add(this, &Buff_Pirate::HandleHit);
+    HeroBuff::Listen(owner->OnHitWithAttackerDamage_PreCalc, this, &Buff_Pirate::HandleHit);
   }
   if (m_fDeathAddMPAmount > 0.0f) {
-    owner->OnDeath.remove(this, &Buff_Pirate::HandleDeath);
-    owner->OnDeath.add(this, &Buff_Pirate::HandleDeath);
+    HeroBuff::Listen(owner->OnDeath, this, &Buff_Pirate::HandleDeath);
   }
 }
 
@@ -378,13 +366,11 @@ void Buff_Flower_Provoke_Target::StartBuffAfterInit() {
   Buff_Provoke_Target::StartBuffAfterInit();
   CharacterBase* caster = Caster.get();
   if (m_nAddMP > 0 && caster != nullptr) {
-    caster->OnHitWithCritical.remove(this, &Buff_Flower_Provoke_Target::HandleCasterHit);
-    caster->OnHitWithCritical.add(this, &Buff_Flower_Provoke_Target::HandleCasterHit);
+    HeroBuff::Listen(caster->OnHitWithCritical, this, &Buff_Flower_Provoke_Target::HandleCasterHit);
   }
   CharacterBase* owner = Owner.get();
   if (owner != nullptr && m_fPercentage > 0.0f && m_nBuffID > 0) {
-    owner->OnAttack_Target_FXID_Critical.remove(this, &Buff_Flower_Provoke_Target::HandleAttack);
-    owner->OnAttack_Target_FXID_Critical.add(this, &Buff_Flower_Provoke_Target::HandleAttack);
+    HeroBuff::Listen(owner->OnAttack_Target_FXID_Critical, this, &Buff_Flower_Provoke_Target::HandleAttack);
   }
 }
 

@@ -55,8 +55,7 @@ void Buff_Shield_BABA_SIG::StartBuffAfterInit() {
   Buff_Shield_Baba::StartBuffAfterInit();
   CharacterBase* owner = Owner.get();
   if (owner == nullptr || m_SIG_AddBuffID < 1) return;
-  owner->OnHitWithAttackerDamage_PreCalc.remove(this, &Buff_Shield_BABA_SIG::HandleHit);
-  owner->OnHitWithAttackerDamage_PreCalc.add(this, &Buff_Shield_BABA_SIG::HandleHit);
+  HeroBuff::Listen(owner->OnHitWithAttackerDamage_PreCalc, this, &Buff_Shield_BABA_SIG::HandleHit);
 }
 
 void Buff_Shield_BABA_SIG::RemoveInitChild() {
@@ -128,8 +127,7 @@ void Buff_Fiance_SIG_Reflection::StartBuffAfterInit() {
   Buff_Reflection::StartBuffAfterInit();
   CharacterBase* owner = Owner.get();
   if (owner == nullptr || m_nSIGLevel < 30) return;
-  owner->OnCheckCooltimePerSecond.remove(this, &Buff_Fiance_SIG_Reflection::HandleTick);
-  owner->OnCheckCooltimePerSecond.add(this, &Buff_Fiance_SIG_Reflection::HandleTick);
+  HeroBuff::Listen(owner->OnCheckCooltimePerSecond, this, &Buff_Fiance_SIG_Reflection::HandleTick);
 }
 
 void Buff_Fiance_SIG_Reflection::RemoveInitChild() {
@@ -165,8 +163,7 @@ void Buff_EVILPET_Reflection::InitChild() {
 void Buff_EVILPET_Reflection::StartBuffAfterInit() {
   CharacterBase* owner = Owner.get();
   if (owner == nullptr) return;
-  owner->OnHitWithAttackerDamage_PostCalc.remove(this, &Buff_EVILPET_Reflection::HandleHit);
-  owner->OnHitWithAttackerDamage_PostCalc.add(this, &Buff_EVILPET_Reflection::HandleHit);
+  HeroBuff::Listen(owner->OnHitWithAttackerDamage_PostCalc, this, &Buff_EVILPET_Reflection::HandleHit);
   m_fTotalRecieveDamage = 0.0f;
   m_shieldParticle = InGameController::Instance()->SpawnParticleToUnit(
       HeroBuff::Names().EVILPET_ULT_SHIELD, owner, Caster.get(), owner, {0.0f, 0.0f, 0.0f}, owner, true, true);
@@ -193,7 +190,8 @@ void Buff_EVILPET_Reflection::RemoveInitChild() {
     RecieveDamageToTarget(owner, enemy, reflected);
     HeroBuff::SpawnOnce(names.EVILPET_ULT_SHIELD_HIT, owner, Caster.get(), enemy);
   }
-  if (m_fHealAmountPercentage > 0.0f) owner->RecievePercentageDamage(owner, -m_fHealAmountPercentage, AttackType::HEAL, 0, 0);
+  if (m_fHealAmountPercentage > 0.0f)
+    owner->RecievePercentageDamage(owner, -m_fHealAmountPercentage, AttackType::HEAL, 0, 0);
   if (ParticleBase* particle = m_shieldParticle.get()) controller->RemoveParticle(particle);
   m_shieldParticle = nullptr;
   HeroBuff::SpawnOnce(names.EVILPET_ULT_SHIELD_EXP, owner, Caster.get(), owner);

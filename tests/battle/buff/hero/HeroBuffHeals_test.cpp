@@ -11,21 +11,22 @@
 #include <utility>
 #include <vector>
 
-#include "../../CombatFixture.h"
+#include "HeroBuffFixture.h"
 #include "battle/BattleSettings.h"
 
 namespace {
 
 using namespace combattest;
+using herobufftest::HeroBuffFixture;
 using Battle::AttackType;
 
 // The buff the kinds give, stackable to 99; three removable debuffs for the food to cleanse.
 constexpr int32_t kHealGiven = 1500, kDebuffA = 1501, kDebuffB = 1502, kDebuffC = 1503;
 
-class HeroBuffHealsTest : public CombatFixture {
+class HeroBuffHealsTest : public HeroBuffFixture {
  protected:
   void SetUp() override {
-    CombatFixture::SetUp();
+    HeroBuffFixture::SetUp();
     Buff({.id = kHealGiven, .effects = {"MULT_HIT_DAMAGE"}, .stackable = true, .maxStack = 99});
     for (int32_t id : {kDebuffA, kDebuffB, kDebuffC})
       Buff({.id = id, .effects = {"MULT_HIT_DAMAGE"}, .buffType = "DEBUFF"});
@@ -37,13 +38,6 @@ class HeroBuffHealsTest : public CombatFixture {
     row->Param2 = p2;
     row->Param3 = p3;
     return row;
-  }
-  void Extra(int32_t id, float p1, float p2 = 0, float p3 = 0) {
-    auto row = registrytest::AddRow(group->SkillExtraTable);
-    row->ID = id;
-    row->Param1 = p1;
-    row->Param2 = p2;
-    row->Param3 = p3;
   }
   // A caster of 200 ATK.
   TestUnit* Caster() {
@@ -334,7 +328,7 @@ TEST_F(HeroBuffHealsTest, DragonManaCases) {
   int32_t id = 1570;
   for (const Case& c : cases) Row(id++, "BDRAGON_DOT_MP", c.p1);
   Build();
-  made.builders[names->UNIT_28_SP_03] = [](engine::SceneObject& o) { o.add_component<ParticleBase>(); };
+  Particles({names->UNIT_28_SP_03});
   id = 1570;
   for (const Case& c : cases) {
     CharacterBase* u = MakeUnit(false, 5);
@@ -347,9 +341,7 @@ TEST_F(HeroBuffHealsTest, DragonManaCases) {
     made.asked.clear();
     u->RemoveBuff(id++, true, false, false);
     const std::vector<std::string> returned{"ReturnItem " + names->UNIT_28_SP_03};
-    std::vector<std::string> asked;
-    for (const std::string& a : made.asked) asked.push_back(a.substr(0, a.rfind(' ')));
-    EXPECT_EQ(asked, c.present ? returned : std::vector<std::string>{}) << c.name;
+    EXPECT_EQ(Asked(), c.present ? returned : std::vector<std::string>{}) << c.name;
   }
   Battle::Constants::Names.reset();
 }

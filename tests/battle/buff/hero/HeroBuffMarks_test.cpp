@@ -10,22 +10,23 @@
 #include <string>
 #include <vector>
 
-#include "../../CombatFixture.h"
+#include "HeroBuffFixture.h"
 #include "battle/character/CharacterSkill_Active.h"
 
 namespace {
 
 using namespace combattest;
+using herobufftest::HeroBuffFixture;
 using Battle::AttackType;
 using Battle::UnitNameID;
 
 // The buffs the marks give: stackable to 99, so that each application shows as a stack.
 constexpr int32_t kApplied = 1300, kSecond = 1301;
 
-class HeroBuffMarksTest : public CombatFixture {
+class HeroBuffMarksTest : public HeroBuffFixture {
  protected:
   void SetUp() override {
-    CombatFixture::SetUp();
+    HeroBuffFixture::SetUp();
     AddSkillRows();
     for (int32_t id : {kApplied, kSecond})
       Buff({.id = id, .effects = {"MULT_HIT_DAMAGE"}, .stackable = true, .maxStack = 99});
@@ -39,23 +40,11 @@ class HeroBuffMarksTest : public CombatFixture {
     row->Param4 = p4;
     return row;
   }
-  Shared<TableData::TableData_Skillextra> Extra(int32_t id, float p1, float p2 = 0, float p3 = 0, float p4 = 0) {
-    auto row = registrytest::AddRow(group->SkillExtraTable);
-    row->ID = id;
-    row->Param1 = p1;
-    row->Param2 = p2;
-    row->Param3 = p3;
-    row->Param4 = p4;
-    return row;
-  }
   // A unit with both skill slots, at a place on the field, in the controller's current lists.
   TestUnit* Unit(bool player, int32_t slot, float x = 0.0f) {
     TestUnit* u = MakeUnit(player, slot, [](Battle::CharacterStat& s) { s.ATK = 200.0f; }, 2);
     u->SetUnitPosition({x, 0.0f}, false);
-    InGameController& c = Controller();
-    c.Units_All_Current.push_back(u);
-    (player ? c.Units_Allies_Current : c.Units_Enemies_Current).push_back(u);
-    return u;
+    return Listed(u);
   }
   static void Hit(CharacterBase* u, CharacterBase* attacker, float damage) {
     u->RecieveDamage(attacker, SureHit(AttackType::PHYSICAL, damage), false, std::nullopt);
@@ -163,9 +152,7 @@ TEST_F(HeroBuffMarksTest, OwnersDeathPaysTheOtherSideCases) {
   Build();
   id = 1325;
   for (const Case& c : cases) {
-    Controller().Units_All_Current.clear();
-    Controller().Units_Allies_Current.clear();
-    Controller().Units_Enemies_Current.clear();
+    ClearLists();
     std::vector<TestUnit*> others{Unit(true, 0), Unit(true, 1)};
     TestUnit* ally = Unit(false, 6);
     TestUnit* owner = Unit(false, 5);
@@ -482,7 +469,7 @@ TEST_F(HeroBuffGamblerTest, SignatureHeartCases) {
       {"signature 19: no row", UnitNameID::GAMBLER, 19, 1, 1.0f, false, 0},
       {"another hero", UnitNameID::QUEEN, 30, 1, 1.0f, false, 0},
   };
-  // The registry holds this row itself: each case sets its chance.
+  // Each case sets the row's chance.
   auto row = Extra(Buff_Gambler_Card::kSignatureRow, kApplied, kSecond, kApplied, 0);
   Build();
   for (const Case& c : cases) {

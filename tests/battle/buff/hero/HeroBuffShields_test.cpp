@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "../../CombatFixture.h"
+#include "HeroBuffFixture.h"
 #include "battle/BattleSettings.h"
 #include "battle/character/CharacterState.h"
 
 namespace {
 
 using namespace combattest;
+using herobufftest::HeroBuffFixture;
 using Battle::AttackType;
 using Battle::UnitNameID;
 
@@ -31,17 +32,17 @@ class FXState : public CharacterState {
   std::vector<int32_t> started;
 };
 
-class HeroBuffShieldsTest : public CombatFixture {
+class HeroBuffShieldsTest : public HeroBuffFixture {
  protected:
   void SetUp() override {
-    CombatFixture::SetUp();
+    HeroBuffFixture::SetUp();
     names = std::make_shared<Battle::BattleNameGroup>();
     Battle::Constants::Names = names;
     Buff({.id = kGiven, .effects = {"MULT_HIT_DAMAGE"}, .stackable = true, .maxStack = 99});
   }
   void TearDown() override {
     Battle::Constants::Names.reset();
-    CombatFixture::TearDown();
+    HeroBuffFixture::TearDown();
   }
   // A shield of the owner's HP x factor, or a reflection, of the kind, 1 s long.
   Shared<TableData::TableData_Buff> Row(int32_t id, const char* effect, float p1 = 0, float p2 = 0, float p3 = 0,
@@ -59,11 +60,7 @@ class HeroBuffShieldsTest : public CombatFixture {
   }
   // A unit of 5000 HP, in the controller's current lists.
   TestUnit* Unit(bool player, int32_t slot) {
-    TestUnit* u = MakeUnit(player, slot, [](Battle::CharacterStat& s) { s.HP = 5000.0f; });
-    InGameController& c = Controller();
-    c.Units_All_Current.push_back(u);
-    (player ? c.Units_Allies_Current : c.Units_Enemies_Current).push_back(u);
-    return u;
+    return Listed(MakeUnit(player, slot, [](Battle::CharacterStat& s) { s.HP = 5000.0f; }));
   }
   static void Hit(CharacterBase* u, CharacterBase* attacker, float damage) {
     u->RecieveDamage(attacker, SureHit(AttackType::PHYSICAL, damage), false, std::nullopt);
@@ -83,18 +80,6 @@ class HeroBuffShieldsTest : public CombatFixture {
     states.push_back(std::make_unique<FXState>());
     u->m_dicState.set(id, states.back().get());
     return states.back().get();
-  }
-  // The particle templates asked for so far, by name ("GetItem x", "ReturnItem x"); damage
-  // numbers and icons left out.
-  std::vector<std::string> Asked() const {
-    std::vector<std::string> out;
-    for (const std::string& a : made.asked)
-      if (a.find("DamageMarker") == std::string::npos && a.find("BuffIcon") == std::string::npos)
-        out.push_back(a.substr(0, a.rfind(' ')));
-    return out;
-  }
-  void Particles(std::initializer_list<std::string> list) {
-    for (const std::string& n : list) made.builders[n] = [](engine::SceneObject& o) { o.add_component<ParticleBase>(); };
   }
 
   std::shared_ptr<Battle::BattleNameGroup> names;
@@ -311,9 +296,7 @@ TEST_F(HeroBuffShieldsTest, EvilPetReflectionThrowsTheStoredDamageAtEveryEnemy) 
   Build();
   Particles({names->EVILPET_ULT_SHIELD, names->EVILPET_ULT_SHIELD_HIT, names->EVILPET_ULT_SHIELD_EXP});
   for (End end : {End::Expire, End::Dispel}) {
-    Controller().Units_All_Current.clear();
-    Controller().Units_Allies_Current.clear();
-    Controller().Units_Enemies_Current.clear();
+    ClearLists();
     TestUnit* a = Unit(true, 0);
     TestUnit* b = Unit(true, 1);
     TestUnit* hidden = Unit(true, 2);
