@@ -25,12 +25,9 @@ void Buff_ASS_Mark::InitChild() {
 }
 
 void Buff_ASS_Mark::StartBuffAfterInit() {
-  if (CharacterBase* owner = Owner.get()) {
+  if (CharacterBase* owner = Owner.get())
     HeroBuff::Listen(owner->OnHitWithAttackerDamage_PreCalc, this, &Buff_ASS_Mark::HandleHit);
-  }
-  if (CharacterBase* caster = Caster.get()) {
-    HeroBuff::Listen(caster->OnKills, this, &Buff_ASS_Mark::HandleCasterKill);
-  }
+  if (CharacterBase* caster = Caster.get()) HeroBuff::Listen(caster->OnKills, this, &Buff_ASS_Mark::HandleCasterKill);
 }
 
 void Buff_ASS_Mark::RemoveInitChild() {

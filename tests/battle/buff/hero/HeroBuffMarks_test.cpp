@@ -79,6 +79,13 @@ TEST_F(HeroBuffMarksTest, AssassinMarkRaisesOnlyTheCastersHitsAndPaysTheKill) {
   EXPECT_FLOAT_EQ(owner->CurHP, 670.0f);
   caster->OnKills.raise(owner);
   EXPECT_EQ(Count(caster), 1);
+  // A killing hit of the caster: the mark still lies on the dying owner when the kill is told.
+  TestUnit* victim = Unit(false, 6);
+  victim->AddBuff(1310, caster, 0, {});
+  Hit(victim, caster, 2000);
+  EXPECT_TRUE(victim->IsDeath());
+  EXPECT_FLOAT_EQ(caster->CurMP, 25.0f + 25.0f + 20.0f);  // the mark's, then every kill's charge
+  EXPECT_EQ(Count(caster), 2);
 }
 
 TEST_F(HeroBuffMarksTest, CasterHealsFromTheOwnersHitsCases) {
