@@ -29,6 +29,11 @@ inline const Battle::BattleNameGroup& Names() {
   return Battle::Constants::Names ? *Battle::Constants::Names : defaults;
 }
 
+// An attacker present and of the side opposite to the unit.
+inline bool FromOtherSide(const CharacterBase* attacker, const CharacterBase& unit) {
+  return attacker != nullptr && attacker->IsPlayer() != unit.IsPlayer();
+}
+
 // The current unit list of the unit's own side, or of the side opposite to it.
 inline Battle::UnitListType CurrentList(const CharacterBase& unit, bool ownSide) {
   return unit.IsPlayer() == ownSide ? Battle::UnitListType::UNIT_ALLIES_CURRENT

@@ -9,7 +9,6 @@
 #include "tables/rows/SkillTables.h"
 
 using Battle::AttackType;
-using HeroBuff::Active;
 
 namespace {
 
@@ -47,13 +46,13 @@ void Buff_PARU_DotHeal::RemoveInitChild() {
 void Buff_PARU_DotHeal::HandleHit(CharacterBase*, float damage) {
   // A time below one second has no whole part to tick: its entry would go unhealed; one of 0 or
   // less has no parts to divide into.
-  if (!Active(*this) || m_fDotHealTime <= 0.0f) return;
+  if (!HeroBuff::Active(*this) || m_fDotHealTime <= 0.0f) return;
   m_lisDotHeal.push_back({damage / m_fDotHealTime, m_fDotHealTime, engine::trunc_to_int32(m_fDotHealTime) - 1});
 }
 
 void Buff_PARU_DotHeal::HandleAlways() {
   CharacterBase* owner = Owner.get();
-  if (!Active(*this) || owner == nullptr) return;
+  if (!HeroBuff::Active(*this) || owner == nullptr) return;
   const float step = InGameController::DeltaTimeReal();
   for (size_t i = m_lisDotHeal.size(); i-- > 0;) {
     PARU_DotHeal& entry = m_lisDotHeal[i];
@@ -65,7 +64,7 @@ void Buff_PARU_DotHeal::HandleAlways() {
       // The heal runs the owner's HP events; the entry is settled before it.
       if (done) m_lisDotHeal.erase(m_lisDotHeal.begin() + static_cast<std::ptrdiff_t>(i));
       RecieveDotDamageToTarget(owner, owner, amount, AttackType::HEAL, owner->FactionID);
-      if (!Active(*this)) return;
+      if (!HeroBuff::Active(*this)) return;
     } else if (entry.tickCount < 0) {
       m_lisDotHeal.erase(m_lisDotHeal.begin() + static_cast<std::ptrdiff_t>(i));
     }
@@ -257,7 +256,7 @@ void Buff_Flower_Seed::RemoveInitChild() {
 
 void Buff_Flower_Seed::HandleCheckHP() {
   CharacterBase* owner = Owner.get();
-  if (!Active(*this) || owner == nullptr || owner->GetHPRatio() > m_fUnderHPRatio) return;
+  if (!HeroBuff::Active(*this) || owner == nullptr || owner->GetHPRatio() > m_fUnderHPRatio) return;
   // Withdrawn first: the heal changes the owner's HP again.
   owner->OnChangeHP.remove(this, &Buff_Flower_Seed::HandleCheckHP);
   owner->RecievePercentageDamage(Caster.get(), -m_fAddHPRatio, AttackType::HEAL, 0, SkillID());

@@ -13,7 +13,6 @@
 using Battle::BuffEffectType;
 using Battle::DamageMarkType;
 using Battle::UnitNameID;
-using HeroBuff::Active;
 using StatType = Battle::CharacterStat::StatType;
 
 // ---- ASS -----------------------------------------------------------------------------------------
@@ -38,7 +37,7 @@ void Buff_ASS_Mark::RemoveInitChild() {
 
 void Buff_ASS_Mark::HandleHit(CharacterBase* attacker, float) {
   CharacterBase* owner = Owner.get();
-  if (!Active(*this) || owner == nullptr || attacker == nullptr || attacker != Caster.get()) return;
+  if (!HeroBuff::Active(*this) || owner == nullptr || attacker == nullptr || attacker != Caster.get()) return;
   owner->TMP_MultHitDamage += m_fMultDamageRatio;
 }
 
@@ -69,7 +68,7 @@ void Buff_Darkelf_Mark::RemoveInitChild() {
 
 void Buff_Darkelf_Mark::HandleDeath() {
   const CharacterBase* owner = Owner.get();
-  if (!Active(*this) || owner == nullptr) return;
+  if (!HeroBuff::Active(*this) || owner == nullptr) return;
   InGameController::Instance()->AddHPtoAllTeamUnits(HeroBuff::CurrentList(*owner, false), m_fCasterTeamHPAdd);
 }
 
@@ -94,13 +93,13 @@ void Buff_Darkelf_Bind::RemoveInitChild() {
 
 void Buff_Darkelf_Bind::HandleHit(CharacterBase*, float damage) {
   CharacterBase* caster = Caster.get();
-  if (!Active(*this) || caster == nullptr) return;
+  if (!HeroBuff::Active(*this) || caster == nullptr) return;
   RecieveDamageToTarget(caster, caster, Battle::StatTransfer::GetHealStat(m_fAddHPRatio * damage, 0.0f));
 }
 
 void Buff_Darkelf_Bind::HandleDeath() {
   CharacterBase* caster = Caster.get();
-  if (Active(*this) && caster != nullptr) caster->AddSP(m_fAddMPAmount);
+  if (HeroBuff::Active(*this) && caster != nullptr) caster->AddSP(m_fAddMPAmount);
 }
 
 // ---- MIDNIGHT ------------------------------------------------------------------------------------
@@ -150,7 +149,7 @@ void Buff_MIDNIGHT_Mark::HandleAlways() {
 
 void Buff_MIDNIGHT_Mark::HandleHit(CharacterBase* attacker, float) {
   CharacterBase* owner = Owner.get();
-  if (!Active(*this) || owner == nullptr || attacker == nullptr || attacker->IsPlayer() == owner->IsPlayer()) return;
+  if (!HeroBuff::Active(*this) || owner == nullptr || !HeroBuff::FromOtherSide(attacker, *owner)) return;
   // 1.
   CharacterBase* caster = Caster.get();
   if (caster == nullptr || caster->IsDeath()) {
@@ -215,7 +214,7 @@ void Buff_QUEEN_Mark::RemoveInitChild() {
 void Buff_QUEEN_Mark::HandleChangeHP() {
   const CharacterBase* owner = Owner.get();
   CharacterBase* caster = Caster.get();
-  if (!Active(*this) || owner == nullptr || caster == nullptr) return;
+  if (!HeroBuff::Active(*this) || owner == nullptr || caster == nullptr) return;
   const float ratio = m_fAddATKRatio * (1.0f - std::min(owner->GetHPRatio(), 1.0f));
   if (ratio == m_fCurrentHPRatio) return;
   // The record leaves the caster's list before it changes: the unit keeps totals over its list.
@@ -227,12 +226,12 @@ void Buff_QUEEN_Mark::HandleChangeHP() {
 
 void Buff_QUEEN_Mark::HandleKill(CharacterBase*) {
   CharacterBase* caster = Caster.get();
-  if (Active(*this) && caster != nullptr) caster->AddSP(static_cast<float>(m_nAddMP));
+  if (HeroBuff::Active(*this) && caster != nullptr) caster->AddSP(static_cast<float>(m_nAddMP));
 }
 
 void Buff_QUEEN_Mark::HandleDeath() {
   CharacterBase* caster = Caster.get();
-  if (Active(*this) && caster != nullptr) AddBuffToTarget(caster, caster, m_nBuffID);
+  if (HeroBuff::Active(*this) && caster != nullptr) AddBuffToTarget(caster, caster, m_nBuffID);
 }
 
 void Buff_QUEEN_Slow::StartBuffAfterInit() {
@@ -281,7 +280,7 @@ void Buff_RDRAGON_Mark::ActionLessHP() {
 }
 
 void Buff_RDRAGON_Mark::HandleCasterDeath() {
-  if (Active(*this)) RemoveNotByUpdate();
+  if (HeroBuff::Active(*this)) RemoveNotByUpdate();
 }
 
 // ---- REDHOOD -------------------------------------------------------------------------------------
@@ -306,7 +305,7 @@ void Buff_Redhood::RemoveInitChild() {
 
 void Buff_Redhood::HandleHit(CharacterBase*, float damage) {
   CharacterBase* caster = Caster.get();
-  if (Active(*this) && caster != nullptr && damage > 0.0f)
+  if (HeroBuff::Active(*this) && caster != nullptr && damage > 0.0f)
     caster->AddHP(m_fAddHPRatio * damage, nullptr, false, DamageMarkType::MARK);
 }
 
@@ -338,7 +337,7 @@ void Buff_Pirate::RemoveInitChild() {
 
 void Buff_Pirate::HandleHit(CharacterBase* attacker, float damage) {
   CharacterBase* owner = Owner.get();
-  if (!Active(*this) || owner == nullptr || damage <= 0.0f) return;
+  if (!HeroBuff::Active(*this) || owner == nullptr || damage <= 0.0f) return;
   m_fDrainMPAmount = owner->CurMP * m_fDrainMPRatio;
   owner->AddSP(-m_fDrainMPAmount);
   if (attacker != nullptr) attacker->AddSP(m_fDrainMPAmount);
@@ -346,7 +345,7 @@ void Buff_Pirate::HandleHit(CharacterBase* attacker, float damage) {
 
 void Buff_Pirate::HandleDeath() {
   const CharacterBase* owner = Owner.get();
-  if (!Active(*this) || owner == nullptr) return;
+  if (!HeroBuff::Active(*this) || owner == nullptr) return;
   InGameController::Instance()->AddSPtoAllTeamUnits(HeroBuff::CurrentList(*owner, false), m_fDeathAddMPAmount);
 }
 
@@ -381,12 +380,12 @@ void Buff_Flower_Provoke_Target::RemoveInitChild() {
 
 void Buff_Flower_Provoke_Target::HandleCasterHit(bool) {
   CharacterBase* caster = Caster.get();
-  if (Active(*this) && caster != nullptr) caster->AddSP(static_cast<float>(m_nAddMP));
+  if (HeroBuff::Active(*this) && caster != nullptr) caster->AddSP(static_cast<float>(m_nAddMP));
 }
 
 void Buff_Flower_Provoke_Target::HandleAttack(CharacterBase* target, int32_t, bool) {
   CharacterBase* caster = Caster.get();
-  if (!Active(*this) || caster == nullptr || target != caster) return;
+  if (!HeroBuff::Active(*this) || caster == nullptr || target != caster) return;
   if (InGameController::GetRandom() <= m_fPercentage) AddBuffToOwner(caster, m_nBuffID);
 }
 

@@ -10,7 +10,6 @@
 
 using Battle::AttackType;
 using Battle::UnitNameID;
-using HeroBuff::Active;
 
 // ---- Slime ---------------------------------------------------------------------------------------
 
@@ -70,7 +69,7 @@ void Buff_Shield_BABA_SIG::RemoveWithUpdate() {
 
 void Buff_Shield_BABA_SIG::HandleHit(CharacterBase* attacker, float) {
   CharacterBase* owner = Owner.get();
-  if (!Active(*this) || owner == nullptr || attacker == nullptr || attacker->IsPlayer() == owner->IsPlayer()) return;
+  if (!HeroBuff::Active(*this) || owner == nullptr || !HeroBuff::FromOtherSide(attacker, *owner)) return;
   AddBuffToTarget(attacker, owner, m_SIG_AddBuffID);
 }
 
@@ -143,7 +142,7 @@ void Buff_Fiance_SIG_Reflection::RemoveWithoutUpdate() {
 }
 
 void Buff_Fiance_SIG_Reflection::HandleTick() {
-  if (Active(*this)) StartSpecialSkillFX(Owner.get(), m_nSkillFXID_Needle);
+  if (HeroBuff::Active(*this)) StartSpecialSkillFX(Owner.get(), m_nSkillFXID_Needle);
 }
 
 void Buff_Fiance_SIG_Reflection::NeedleAttack() {
@@ -170,7 +169,7 @@ void Buff_EVILPET_Reflection::StartBuffAfterInit() {
 }
 
 void Buff_EVILPET_Reflection::HandleHit(CharacterBase*, float damage) {
-  if (Active(*this)) m_fTotalRecieveDamage += damage;
+  if (HeroBuff::Active(*this)) m_fTotalRecieveDamage += damage;
 }
 
 void Buff_EVILPET_Reflection::RemoveInitChild() {

@@ -21,14 +21,14 @@ using Battle::AttackType;
 using Battle::UnitNameID;
 
 // The buffs the marks give: stackable to 99, so that each application shows as a stack.
-constexpr int32_t kApplied = 1300, kSecond = 1301;
+constexpr int32_t kMarkGiven = 1300, kMarkSecond = 1301;
 
 class HeroBuffMarksTest : public HeroBuffFixture {
  protected:
   void SetUp() override {
     HeroBuffFixture::SetUp();
     AddSkillRows();
-    for (int32_t id : {kApplied, kSecond})
+    for (int32_t id : {kMarkGiven, kMarkSecond})
       Buff({.id = id, .effects = {"MULT_HIT_DAMAGE"}, .stackable = true, .maxStack = 99});
   }
   Shared<TableData::TableData_Buff> Row(int32_t id, const char* effect, float p1, float p2 = 0, float p3 = 0,
@@ -52,13 +52,13 @@ class HeroBuffMarksTest : public HeroBuffFixture {
   static void Heal(CharacterBase* u, float amount) {
     u->RecieveDotDamage(nullptr, Battle::StatTransfer(AttackType::HEAL, amount, 0, 0));
   }
-  static int32_t Count(const CharacterBase* u, int32_t id = kApplied) { return u->GetBuffCount(id); }
+  static int32_t Count(const CharacterBase* u, int32_t id = kMarkGiven) { return u->GetBuffCount(id); }
 };
 
 // ---- Hits on the owner ------------------------------------------------------------------------------
 
 TEST_F(HeroBuffMarksTest, AssassinMarkRaisesOnlyTheCastersHitsAndPaysTheKill) {
-  Row(1310, "ASS_MARK", 0.3f, 25.9f, kApplied);
+  Row(1310, "ASS_MARK", 0.3f, 25.9f, kMarkGiven);
   Build();
   TestUnit* caster = Unit(true, 0);
   TestUnit* other = Unit(true, 1);
@@ -73,7 +73,7 @@ TEST_F(HeroBuffMarksTest, AssassinMarkRaisesOnlyTheCastersHitsAndPaysTheKill) {
   caster->OnKills.raise(owner);
   EXPECT_FLOAT_EQ(caster->CurMP, 25.0f);
   ASSERT_EQ(Count(caster), 1);
-  EXPECT_EQ(caster->FindBuffWithBuffID(kApplied)->Caster.get(), caster);
+  EXPECT_EQ(caster->FindBuffWithBuffID(kMarkGiven)->Caster.get(), caster);
   owner->RemoveBuff(1310, true, false, false);
   Hit(owner, caster, 100);
   EXPECT_FLOAT_EQ(owner->CurHP, 670.0f);
@@ -200,7 +200,7 @@ TEST_F(HeroBuffMarksTest, BindingGivesManaAtTheOwnersDeath) {
 }
 
 TEST_F(HeroBuffMarksTest, QueenMarkGivesTheCasterATKByTheOwnersMissingHP) {
-  Row(1335, "QUEEN_MARK", 0.5f, 20, kApplied);
+  Row(1335, "QUEEN_MARK", 0.5f, 20, kMarkGiven);
   Build();
   TestUnit* caster = Unit(true, 0);
   TestUnit* owner = Unit(false, 5);
@@ -220,7 +220,7 @@ TEST_F(HeroBuffMarksTest, QueenMarkGivesTheCasterATKByTheOwnersMissingHP) {
   EXPECT_FLOAT_EQ(caster->CurMP, 20.0f);
   owner->OnDeath.raise();
   EXPECT_EQ(Count(caster), 1);
-  EXPECT_EQ(caster->FindBuffWithBuffID(kApplied)->Caster.get(), caster);
+  EXPECT_EQ(caster->FindBuffWithBuffID(kMarkGiven)->Caster.get(), caster);
   owner->RemoveBuff(1335, true, false, false);
   EXPECT_FLOAT_EQ(caster->GetTotalStat(Battle::CharacterStat::StatType::ATK), 200.0f);
   Hit(owner, victim, 100);
@@ -228,7 +228,7 @@ TEST_F(HeroBuffMarksTest, QueenMarkGivesTheCasterATKByTheOwnersMissingHP) {
 }
 
 TEST_F(HeroBuffMarksTest, QueenMarkWithoutACasterDoesNothing) {
-  Row(1336, "QUEEN_MARK", 0.5f, 20, kApplied);
+  Row(1336, "QUEEN_MARK", 0.5f, 20, kMarkGiven);
   Build();
   TestUnit* owner = Unit(false, 5);
   owner->AddBuff(1336, nullptr, 0, {});
@@ -254,8 +254,8 @@ TEST_F(HeroBuffMarksTest, QueenSlowTellsTheCasterAtStartAndRenewal) {
 // ---- MIDNIGHT -----------------------------------------------------------------------------------------
 
 TEST_F(HeroBuffMarksTest, MidnightMarkInItsSteps) {
-  Row(1340, "MIDNIGHT_MARK", 0.5f, kApplied, 30, 5);
-  Extra(5203, kSecond, kSecond, 1.5f);
+  Row(1340, "MIDNIGHT_MARK", 0.5f, kMarkGiven, 30, 5);
+  Extra(5203, kMarkSecond, kMarkSecond, 1.5f);
   Build();
   TestUnit* caster = Unit(true, 0, -1.0f);
   caster->UnitID_Enum = UnitNameID::MIDNIGHT;
@@ -283,14 +283,14 @@ TEST_F(HeroBuffMarksTest, MidnightMarkInItsSteps) {
   owner->SetHP_NoOptions(0.51f, false);
   Hit(owner, attacker, 10);
   EXPECT_EQ(Count(attacker), 1);
-  EXPECT_EQ(Count(attacker, kSecond), 1);
-  EXPECT_EQ(attacker->FindBuffWithBuffID(kApplied)->Caster.get(), caster);
+  EXPECT_EQ(Count(attacker, kMarkSecond), 1);
+  EXPECT_EQ(attacker->FindBuffWithBuffID(kMarkGiven)->Caster.get(), caster);
   EXPECT_TRUE(cooldownsAre(0.0f));
   EXPECT_FLOAT_EQ(caster->CurMP, 30.0f);
-  EXPECT_EQ(Count(owner, kSecond), 1);
-  EXPECT_EQ(Count(near, kSecond), 1);
-  EXPECT_EQ(Count(far, kSecond), 0);
-  EXPECT_EQ(Count(caster, kSecond), 0);  // the other side's
+  EXPECT_EQ(Count(owner, kMarkSecond), 1);
+  EXPECT_EQ(Count(near, kMarkSecond), 1);
+  EXPECT_EQ(Count(far, kMarkSecond), 0);
+  EXPECT_EQ(Count(caster, kMarkSecond), 0);  // the other side's
   // Within the mana cool-down: the cool-downs again, no mana.
   cooldowns(3.0f);
   Hit(owner, attacker, 10);
@@ -360,7 +360,7 @@ TEST_F(HeroBuffMarksTest, RedDragonMarkMovesTheCasterBesideTheOwnerCases) {
       {"an owner facing left", Battle::Direction::LEFT, -1.0f},
       {"an owner facing right", Battle::Direction::RIGHT, 2.0f},
   };
-  Row(1345, "RDRAGON_MARK", 0.3f, 1.5f, kApplied, kSecond);
+  Row(1345, "RDRAGON_MARK", 0.3f, 1.5f, kMarkGiven, kMarkSecond);
   Build();
   for (const Case& c : cases) {
     TestUnit* caster = Unit(true, 0, -1.8f);
@@ -375,13 +375,13 @@ TEST_F(HeroBuffMarksTest, RedDragonMarkMovesTheCasterBesideTheOwnerCases) {
     EXPECT_FLOAT_EQ(caster->CenterPosition().x, c.casterX) << c.name;
     EXPECT_FLOAT_EQ(caster->CenterPosition().y, 0.0f) << c.name;
     EXPECT_EQ(Count(owner), 1) << c.name;
-    EXPECT_EQ(Count(owner, kSecond), 1) << c.name;
-    EXPECT_EQ(owner->FindBuffWithBuffID(kApplied)->Caster.get(), caster) << c.name;
+    EXPECT_EQ(Count(owner, kMarkSecond), 1) << c.name;
+    EXPECT_EQ(owner->FindBuffWithBuffID(kMarkGiven)->Caster.get(), caster) << c.name;
   }
 }
 
 TEST_F(HeroBuffMarksTest, RedDragonMarkEndsWithItsCaster) {
-  Row(1346, "RDRAGON_MARK", 0.3f, 1.5f, kApplied, kSecond);
+  Row(1346, "RDRAGON_MARK", 0.3f, 1.5f, kMarkGiven, kMarkSecond);
   Build();
   TestUnit* caster = Unit(true, 0);
   TestUnit* owner = Unit(false, 5);
@@ -402,7 +402,7 @@ TEST_F(HeroBuffMarksTest, RedDragonMarkEndsWithItsCaster) {
 // ---- FLOWER and GAMBLER -------------------------------------------------------------------------------
 
 TEST_F(HeroBuffMarksTest, FlowerProvokePaysTheCasterAndDrawsOnAttacksOnIt) {
-  Row(1350, "FLOWER_PROVOKE_TARGET", 0.5f, kApplied, 7);
+  Row(1350, "FLOWER_PROVOKE_TARGET", 0.5f, kMarkGiven, 7);
   Build();
   TestUnit* caster = Unit(true, 0);
   TestUnit* other = Unit(true, 1);
@@ -469,15 +469,15 @@ TEST_F(HeroBuffGamblerTest, SignatureHeartCases) {
     int32_t heart;  // the buff the owner keeps; 0 none
   };
   const Case cases[] = {
-      {"signature 20, level 1: Param1", UnitNameID::GAMBLER, 20, 1, 1.0f, true, kApplied},
-      {"level 2: Param2", UnitNameID::GAMBLER, 30, 2, 1.0f, true, kSecond},
+      {"signature 20, level 1: Param1", UnitNameID::GAMBLER, 20, 1, 1.0f, true, kMarkGiven},
+      {"level 2: Param2", UnitNameID::GAMBLER, 30, 2, 1.0f, true, kMarkSecond},
       {"level 3: Param3, a chance of 0 never lands", UnitNameID::GAMBLER, 20, 3, 0.0f, true, 0},
       {"level 4 has no heart but still draws", UnitNameID::GAMBLER, 20, 4, 1.0f, true, 0},
       {"signature 19: no row", UnitNameID::GAMBLER, 19, 1, 1.0f, false, 0},
       {"another hero", UnitNameID::QUEEN, 30, 1, 1.0f, false, 0},
   };
   // Each case sets the row's chance.
-  auto row = Extra(Buff_Gambler_Card::kSignatureRow, kApplied, kSecond, kApplied, 0);
+  auto row = Extra(Buff_Gambler_Card::kSignatureRow, kMarkGiven, kMarkSecond, kMarkGiven, 0);
   Build();
   for (const Case& c : cases) {
     row->Param4 = c.chance;
@@ -490,7 +490,7 @@ TEST_F(HeroBuffGamblerTest, SignatureHeartCases) {
     const float draw = PeekDraw(0.0f, 1.0f);
     owner->AddBuff(kDiamond, caster, 0, {});
     EXPECT_EQ(PeekDraw(0.0f, 1.0f) != draw, c.draws) << c.name;
-    for (int32_t id : {kApplied, kSecond})
+    for (int32_t id : {kMarkGiven, kMarkSecond})
       EXPECT_EQ(owner->CheckBuffExist(id), id == c.heart) << c.name << " buff " << id;
   }
 }

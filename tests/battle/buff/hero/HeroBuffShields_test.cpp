@@ -22,12 +22,12 @@ using herobufftest::HeroBuffFixture;
 using Battle::AttackType;
 using Battle::UnitNameID;
 
-constexpr int32_t kGiven = 1400;
+constexpr int32_t kShieldGiven = 1400;
 
 // A state that records the skill effects started on it.
-class FXState : public CharacterState {
+class ShieldFXState : public CharacterState {
  public:
-  FXState() : CharacterState(true, true) {}
+  ShieldFXState() : CharacterState(true, true) {}
   void StartFX(int32_t id) override { started.push_back(id); }
   std::vector<int32_t> started;
 };
@@ -38,7 +38,7 @@ class HeroBuffShieldsTest : public HeroBuffFixture {
     HeroBuffFixture::SetUp();
     names = std::make_shared<Battle::BattleNameGroup>();
     Battle::Constants::Names = names;
-    Buff({.id = kGiven, .effects = {"MULT_HIT_DAMAGE"}, .stackable = true, .maxStack = 99});
+    Buff({.id = kShieldGiven, .effects = {"MULT_HIT_DAMAGE"}, .stackable = true, .maxStack = 99});
   }
   void TearDown() override {
     Battle::Constants::Names.reset();
@@ -76,14 +76,14 @@ class HeroBuffShieldsTest : public HeroBuffFixture {
       u->RemoveBuff(id, true, false, false);
   }
   // The unit's special-skill state, recording its started effects.
-  FXState* SpecialState(CharacterBase* u, Battle::StateAndSkillID id) {
-    states.push_back(std::make_unique<FXState>());
+  ShieldFXState* SpecialState(CharacterBase* u, Battle::StateAndSkillID id) {
+    states.push_back(std::make_unique<ShieldFXState>());
     u->m_dicState.set(id, states.back().get());
     return states.back().get();
   }
 
   std::shared_ptr<Battle::BattleNameGroup> names;
-  std::vector<std::unique_ptr<FXState>> states;
+  std::vector<std::unique_ptr<ShieldFXState>> states;
 };
 
 // ---- Shields ------------------------------------------------------------------------------------------
@@ -167,7 +167,7 @@ TEST_F(HeroBuffShieldsTest, GrandmotherShieldHealsOnlyWhenItRunsOutWithAmountLef
       {"signature 20: the heal of Param3", "SHIELD_BABA_SIG", 20, 300, End::Expire, 4000, 40},
   };
   Row(1430, "SHIELD_BABA", 0.1f);
-  Row(1431, "SHIELD_BABA_SIG", 0.1f, 40, 0.2f, kGiven);
+  Row(1431, "SHIELD_BABA_SIG", 0.1f, 40, 0.2f, kShieldGiven);
   Build();
   for (const Case& c : cases) {
     TestUnit* u = Unit(false, 5);
@@ -184,7 +184,7 @@ TEST_F(HeroBuffShieldsTest, GrandmotherShieldHealsOnlyWhenItRunsOutWithAmountLef
 }
 
 TEST_F(HeroBuffShieldsTest, GrandmotherSignatureThirtyBuffsEveryEnemyAttacker) {
-  Row(1435, "SHIELD_BABA_SIG", 0.1f, 40, 0.2f, kGiven, 10.0f);
+  Row(1435, "SHIELD_BABA_SIG", 0.1f, 40, 0.2f, kShieldGiven, 10.0f);
   Build();
   for (int32_t signature : {29, 30}) {
     TestUnit* enemy = Unit(true, 0);
@@ -195,12 +195,12 @@ TEST_F(HeroBuffShieldsTest, GrandmotherSignatureThirtyBuffsEveryEnemyAttacker) {
     Hit(u, enemy, 10);
     Hit(u, enemy, 10);
     Hit(u, ally, 10);
-    EXPECT_EQ(enemy->GetBuffCount(kGiven), signature >= 30 ? 2 : 0) << signature;
-    EXPECT_EQ(ally->GetBuffCount(kGiven), 0) << signature;
-    if (signature >= 30) EXPECT_EQ(enemy->FindBuffWithBuffID(kGiven)->Caster.get(), u);
+    EXPECT_EQ(enemy->GetBuffCount(kShieldGiven), signature >= 30 ? 2 : 0) << signature;
+    EXPECT_EQ(ally->GetBuffCount(kShieldGiven), 0) << signature;
+    if (signature >= 30) EXPECT_EQ(enemy->FindBuffWithBuffID(kShieldGiven)->Caster.get(), u);
     u->RemoveBuff(1435, true, false, false);
     Hit(u, enemy, 10);
-    EXPECT_EQ(enemy->GetBuffCount(kGiven), signature >= 30 ? 2 : 0) << signature << " after removal";
+    EXPECT_EQ(enemy->GetBuffCount(kShieldGiven), signature >= 30 ? 2 : 0) << signature << " after removal";
   }
 }
 
@@ -243,8 +243,8 @@ TEST_F(HeroBuffShieldsTest, FianceReflectionReflectsAndReleasesItsEffectAtExpiry
     TestUnit* attacker = Unit(true, 0);
     TestUnit* u = Unit(false, 5);
     u->UnitID_Enum = c.hero;
-    FXState* plain = SpecialState(u, Battle::StateAndSkillID::FIANCE_ULT_01);
-    FXState* variant = SpecialState(u, Battle::StateAndSkillID::FIANCE_H_ULT_01);
+    ShieldFXState* plain = SpecialState(u, Battle::StateAndSkillID::FIANCE_ULT_01);
+    ShieldFXState* variant = SpecialState(u, Battle::StateAndSkillID::FIANCE_H_ULT_01);
     u->AddBuff(1450, nullptr, 0, {});
     Hit(u, attacker, 100);
     EXPECT_FLOAT_EQ(attacker->CurHP, 4980.0f) << c.name;
@@ -278,7 +278,7 @@ TEST_F(HeroBuffShieldsTest, FianceSignatureNeedleCases) {
     TestUnit* u = Unit(false, 5);
     u->UnitID_Enum = UnitNameID::FIANCE;
     u->SignatureLV = c.signature;
-    FXState* state = SpecialState(u, Battle::StateAndSkillID::FIANCE_ULT_01);
+    ShieldFXState* state = SpecialState(u, Battle::StateAndSkillID::FIANCE_ULT_01);
     u->AddBuff(1455, nullptr, 0, {});
     u->OnCheckCooltimePerSecond.raise();
     u->OnCheckCooltimePerSecond.raise();
