@@ -5,13 +5,13 @@
 
 #include "battle/skills/effects/SkillFX_Kinds.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_ExtraHits.h"
+#include "battle/skills/hero_effects/SkillFX_Hero_HitModifiers.h"
 
 // Base first: a hero class that derives from another hero class comes after it.
 #define ZK_SKILLFX_HERO_CLASSES(X) \
   X(SkillFX_REDEYE_2_FX1, SkillFX_Attack) \
   X(SkillFX_BROWNPONY_3_FX1, SkillFX_Attack) \
   X(SkillFX_SKYBLUE_1_FX1, SkillFX_Tick) \
-  X(SkillFX_SKYBLUE_2_FX1, SkillFX_Attack) \
   X(SkillFX_HIGHELF_1_FX1, SkillFX_Tick) \
   X(SkillFX_HIGHELF_4_FX1, SkillFX_Buff) \
   X(SkillFX_BULLYGIRL_3_FX1, SkillFX_Attack) \
@@ -37,7 +37,6 @@
   X(SkillFX_GDRAGON_2_FX2, SkillFX_Buff) \
   X(SkillFX_GDRAGON_3_FX1, SkillFX_Attack) \
   X(SkillFX_GDRAGON_4_FX1, SkillFX_Base) \
-  X(SkillFX_DUALCROSS_1_FX2, SkillFX_Attack) \
   X(SkillFX_DUALCROSS_3_FX1, SkillFX_Attack) \
   X(SkillFX_DUALCROSS_4_FX1, SkillFX_Base) \
   X(SkillFX_FOXY_4_FX1, SkillFX_Base) \
@@ -64,20 +63,16 @@
   X(SkillFX_FLORA_1_FX1, SkillFX_Tick) \
   X(SkillFX_FLORA_2_FX1, SkillFX_Tick) \
   X(SkillFX_PAJAMA_1_FX4, SkillFX_Attack) \
-  X(SkillFX_PAJAMA_2_FX1, SkillFX_Attack) \
   X(SkillFX_MIDNIGHT_1_FX1, SkillFX_Warp) \
   X(SkillFX_MIDNIGHT_2_FX1, SkillFX_Warp) \
   X(SkillFX_MIDNIGHT_3_FX1, SkillFX_Tick) \
-  X(SkillFX_LAMPLIGHT_1_FX1, SkillFX_Attack) \
   X(SkillFX_LAMPLIGHT_2_FX1, SkillFX_Attack) \
   X(SkillFX_IDOL_1_FX1, SkillFX_Heal) \
   X(SkillFX_IDOL_2_FX1, SkillFX_Heal) \
   X(SkillFX_IDOL_3_FX1, SkillFX_Cure) \
   X(SkillFX_DARKTEMPLAR_1_FX1, SkillFX_Attack) \
   X(SkillFX_DARKTEMPLAR_3_FX1, SkillFX_Attack) \
-  X(SkillFX_TAILOR_2_FX1, SkillFX_Attack) \
   X(SkillFX_TAILOR_3_FX1, SkillFX_Base) \
-  X(SkillFX_TAILOR_4_FX1, SkillFX_Attack) \
   X(SkillFX_TAILOR_SIG_FX1, SkillFX_Base) \
   X(SkillFX_SHAMAN_4_FX1, SkillFX_Attack_AddMP) \
   X(SkillFX_JACKRABBIT_3_FX1, SkillFX_AddHP_Ratio) \

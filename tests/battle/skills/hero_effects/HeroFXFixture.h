@@ -126,6 +126,14 @@ class HeroFXFixture : public combattest::CombatFixture {
                                            const char* type = "ATTACK") {
     return skilltest::AddFXRow(*group, id, 100, level, type);
   }
+  // The same row hitting every unit of the probe's list (a range that is not the target alone).
+  Shared<TableData::TableData_Skillfx> WideRow(int32_t id, int32_t level = 1,
+                                               const char* type = "ATTACK") {
+    auto row = Row(id, level, type);
+    row->RangePOSType = "CENTER";
+    row->RangeX = 5;
+    return row;
+  }
   void Extra(int32_t id, std::array<float, 5> p) {
     auto row = registrytest::AddRow(group->SkillExtraTable);
     row->ID = id;

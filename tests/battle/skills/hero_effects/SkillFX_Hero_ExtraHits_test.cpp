@@ -246,9 +246,7 @@ TEST_F(SkillFXHeroExtraHitsTest, NunStartBuffFollowsThePreviousExecutionsCritica
 }
 
 TEST_F(SkillFXHeroExtraHitsTest, NunSignatureRollsOneFallForEveryUnitHit) {
-  auto row = Row(190111);
-  row->RangePOSType = "CENTER";
-  row->RangeX = 5;
+  WideRow(190111);
   constexpr int32_t kFall = herofxtest::kMark, kSlow = herofxtest::kBroken;
   struct Case {
     float chance;
