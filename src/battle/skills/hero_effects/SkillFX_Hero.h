@@ -5,12 +5,11 @@
 
 #include "battle/skills/effects/SkillFX_Kinds.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_ExtraHits.h"
+#include "battle/skills/hero_effects/SkillFX_Hero_Heals.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_HitModifiers.h"
 
 // Base first: a hero class that derives from another hero class comes after it.
 #define ZK_SKILLFX_HERO_CLASSES(X) \
-  X(SkillFX_REDEYE_2_FX1, SkillFX_Attack) \
-  X(SkillFX_BROWNPONY_3_FX1, SkillFX_Attack) \
   X(SkillFX_SKYBLUE_1_FX1, SkillFX_Tick) \
   X(SkillFX_HIGHELF_1_FX1, SkillFX_Tick) \
   X(SkillFX_HIGHELF_4_FX1, SkillFX_Buff) \
@@ -30,26 +29,20 @@
   X(SkillFX_COOK_2_FX1, SkillFX_Attack) \
   X(SkillFX_COOK_3_FX1, SkillFX_Heal) \
   X(SkillFX_FIANCE_3_FX1, SkillFX_Buff) \
-  X(SkillFX_SWORDCAT_1_FX2, SkillFX_Attack) \
   X(SkillFX_FLOWER_1_FX1, SkillFX_Tick) \
   X(SkillFX_MIDDLE_2_FX1, SkillFX_Spawn) \
   X(SkillFX_Queen_1_FX2, SkillFX_Base) \
   X(SkillFX_GDRAGON_2_FX2, SkillFX_Buff) \
   X(SkillFX_GDRAGON_3_FX1, SkillFX_Attack) \
   X(SkillFX_GDRAGON_4_FX1, SkillFX_Base) \
-  X(SkillFX_DUALCROSS_3_FX1, SkillFX_Attack) \
   X(SkillFX_DUALCROSS_4_FX1, SkillFX_Base) \
   X(SkillFX_FOXY_4_FX1, SkillFX_Base) \
-  X(SkillFX_PRIEST_2_FX1, SkillFX_Heal) \
   X(SkillFX_MIKO_1_FX1, SkillFX_Base) \
   X(SkillFX_AKIMBO_0_FX1, SkillFX_Attack) \
   X(SkillFX_AKIMBO_1_FX1, SkillFX_Attack) \
   X(SkillFX_AKIMBO_1_FX2, SkillFX_Base) \
   X(SkillFX_AKIMBO_SIG_FX1, SkillFX_Buff) \
   X(SkillFX_SUGAR_1_FX1, SkillFX_AddMP) \
-  X(SkillFX_SUGAR_1_FX2, SkillFX_Heal) \
-  X(SkillFX_SUGAR_3_FX1, SkillFX_Buff) \
-  X(SkillFX_SUGAR_SIG_Heal, SkillFX_Heal) \
   X(SkillFX_GUITAR_2_FX1, SkillFX_Buff) \
   X(SkillFX_GUITAR_4_FX1, SkillFX_Buff) \
   X(SkillFX_HARP_3_FX1, SkillFX_Base) \
@@ -59,7 +52,6 @@
   X(SkillFX_SABRE_5_FX1, SkillFX_Attack) \
   X(SkillFX_CLERIC_1_FX1, SkillFX_Tick_Cure) \
   X(SkillFX_CLERIC_2_FX1, SkillFX_Attack) \
-  X(SkillFX_CLERIC_3_FX1, SkillFX_Tick_Follow) \
   X(SkillFX_FLORA_1_FX1, SkillFX_Tick) \
   X(SkillFX_FLORA_2_FX1, SkillFX_Tick) \
   X(SkillFX_PAJAMA_1_FX4, SkillFX_Attack) \

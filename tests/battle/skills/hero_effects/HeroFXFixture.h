@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "../SkillFixture.h"
 #include "battle/BattleRandom.h"
 #include "battle/InGameController.h"
+#include "battle/character/CharacterSkill_Active.h"
 #include "battle/skills/hero_effects/SkillFX_Hero.h"
 
 namespace herofxtest {
@@ -58,6 +60,12 @@ class LoggingUnit : public combattest::TestUnit {
                const std::vector<float>& params) override {
     given.emplace_back(id, params);
     TestUnit::AddBuff(id, caster, skill, mp, params);
+  }
+  // Calls of the one-control-effect removal.
+  int oneCC = 0;
+  void RemoveBuff_OneCC(int32_t except) override {
+    ++oneCC;
+    TestUnit::RemoveBuff_OneCC(except);
   }
   std::vector<int32_t> GivenIDs() const {
     std::vector<int32_t> ids;
@@ -182,6 +190,24 @@ class HeroFXFixture : public combattest::CombatFixture {
     auto stat = std::make_shared<Battle::CharacterStat>();
     *stat->Field(type) = value;
     u->AddStat(stat);
+  }
+  // Active skills in slots 0 to 4 of the unit, each with the cool-down left.
+  static std::vector<CharacterSkill_Active*> SkillSlots(CharacterBase* u, float cooldown) {
+    std::vector<CharacterSkill_Active*> slots;
+    for (int32_t slot = 0; slot <= 4; ++slot) {
+      auto skill = std::make_unique<CharacterSkill_Active>(true, false);
+      skill->SkillSlot = static_cast<Battle::SkillSlotType>(slot);
+      skill->m_Character = u;
+      skill->m_fCurCD = cooldown;
+      slots.push_back(skill.get());
+      u->m_lisState.push_back(std::move(skill));
+    }
+    return slots;
+  }
+  static std::vector<float> Cooldowns(const std::vector<CharacterSkill_Active*>& slots) {
+    std::vector<float> out;
+    for (const CharacterSkill_Active* s : slots) out.push_back(s->m_fCurCD);
+    return out;
   }
   static void Stack(CharacterBase* u, int32_t buffID, int n) {
     for (int i = 0; i < n; ++i) u->AddBuff(buffID, nullptr, 0, {});
