@@ -4,6 +4,7 @@
 // generic kind.
 
 #include "battle/skills/effects/SkillFX_Kinds.h"
+#include "battle/skills/hero_effects/SkillFX_Hero_Cleanses.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_ExtraHits.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_Heals.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_HitModifiers.h"
@@ -25,9 +26,6 @@
   X(SkillFX_DARKELF_SIG, SkillFX_Base) \
   X(SkillFX_NUN_2_FX1, SkillFX_Attack) \
   X(SkillFX_ICE_4_FX1, SkillFX_Base) \
-  X(SkillFX_COOK_1_FX1, SkillFX_Heal) \
-  X(SkillFX_COOK_2_FX1, SkillFX_Attack) \
-  X(SkillFX_COOK_3_FX1, SkillFX_Heal) \
   X(SkillFX_FIANCE_3_FX1, SkillFX_Buff) \
   X(SkillFX_FLOWER_1_FX1, SkillFX_Tick) \
   X(SkillFX_MIDDLE_2_FX1, SkillFX_Spawn) \
@@ -50,7 +48,6 @@
   X(SkillFX_Sabre_1_FX1, SkillFX_Attack) \
   X(SkillFX_SABRE_4_FX1, SkillFX_Base) \
   X(SkillFX_SABRE_5_FX1, SkillFX_Attack) \
-  X(SkillFX_CLERIC_1_FX1, SkillFX_Tick_Cure) \
   X(SkillFX_CLERIC_2_FX1, SkillFX_Attack) \
   X(SkillFX_FLORA_1_FX1, SkillFX_Tick) \
   X(SkillFX_FLORA_2_FX1, SkillFX_Tick) \
@@ -59,9 +56,6 @@
   X(SkillFX_MIDNIGHT_2_FX1, SkillFX_Warp) \
   X(SkillFX_MIDNIGHT_3_FX1, SkillFX_Tick) \
   X(SkillFX_LAMPLIGHT_2_FX1, SkillFX_Attack) \
-  X(SkillFX_IDOL_1_FX1, SkillFX_Heal) \
-  X(SkillFX_IDOL_2_FX1, SkillFX_Heal) \
-  X(SkillFX_IDOL_3_FX1, SkillFX_Cure) \
   X(SkillFX_DARKTEMPLAR_1_FX1, SkillFX_Attack) \
   X(SkillFX_DARKTEMPLAR_3_FX1, SkillFX_Attack) \
   X(SkillFX_TAILOR_3_FX1, SkillFX_Base) \

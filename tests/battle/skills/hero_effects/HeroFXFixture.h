@@ -61,8 +61,12 @@ class LoggingUnit : public combattest::TestUnit {
     given.emplace_back(id, params);
     TestUnit::AddBuff(id, caster, skill, mp, params);
   }
-  // Calls of the one-control-effect removal.
-  int oneCC = 0;
+  // Calls of the one-control-effect removal and of the removal of every debuff.
+  int oneCC = 0, debuffAll = 0;
+  void RemoveDebuffAll() override {
+    ++debuffAll;
+    TestUnit::RemoveDebuffAll();
+  }
   void RemoveBuff_OneCC(int32_t except) override {
     ++oneCC;
     TestUnit::RemoveBuff_OneCC(except);
@@ -98,6 +102,8 @@ inline ::testing::AssertionResult Near(const std::vector<float>& got,
 // Buff rows of the hero types the effects count, stackable up to 9.
 constexpr int32_t kMark = 601, kRevenge = 602, kBroken = 603, kFood = 604, kSmile = 605,
                   kPlain = 606, kOtherFood = 607;
+// A removable debuff.
+constexpr int32_t kDebuff = 608;
 
 class HeroFXFixture : public combattest::CombatFixture {
  protected:
@@ -119,6 +125,11 @@ class HeroFXFixture : public combattest::CombatFixture {
       spec.maxStack = 9;
       Buff(spec);
     }
+    combattest::BuffRowSpec debuff;
+    debuff.id = kDebuff;
+    debuff.effects = {"ADDMP"};
+    debuff.buffType = "DEBUFF";
+    Buff(debuff);
   }
   void TearDown() override {
     SkillFX_Base::SpawnHitParticle = nullptr;
