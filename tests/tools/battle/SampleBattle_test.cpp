@@ -56,6 +56,18 @@ class SampleBattleTest : public testsupport::SampleSetTest {
     o.enemies.assign(std::begin(SampleLineUps::kEnduranceEnemies), std::end(SampleLineUps::kEnduranceEnemies));
     return o;
   }
+  // The battle counting every buff application, by the id its unit's newest container carries
+  // when the battle hears of it.
+  static BattleOptions CountingApplications(const BattleOptions& o, std::map<int32_t, int32_t>& applied) {
+    BattleOptions watched = o;
+    watched.display = [&applied](InGameController& c) {
+      c.OnAddBuff.add([&applied](engine::Ref<CharacterBase> unit) {
+        if (CharacterBase* u = unit.get(); u != nullptr && !u->m_lisBuffContainer.empty())
+          ++applied[u->m_lisBuffContainer.back()->BuffID];
+      });
+    };
+    return watched;
+  }
   static BattleOutcome RunOnce(const BattleOptions& o) {
     headless::HeadlessBattle battle;
     return battle.Run(o);
@@ -350,15 +362,8 @@ TEST_F(SampleBattleTest, TheChainLineUpsGiveEveryChainingBuffAndRepeatDisplayOnA
   BattleOptions o = Endurance(5);
   o.allies.assign(std::begin(SampleLineUps::kChainAllies), std::end(SampleLineUps::kChainAllies));
   o.enemies.assign(std::begin(SampleLineUps::kChainEnemies), std::end(SampleLineUps::kChainEnemies));
-  // Every application, by the id its unit's newest container carries when the battle hears of it.
   std::map<int32_t, int32_t> applied;
-  BattleOptions watched = o;
-  watched.display = [&applied](InGameController& c) {
-    c.OnAddBuff.add([&applied](engine::Ref<CharacterBase> unit) {
-      if (CharacterBase* u = unit.get(); u != nullptr && !u->m_lisBuffContainer.empty())
-        ++applied[u->m_lisBuffContainer.back()->BuffID];
-    });
-  };
+  const BattleOptions watched = CountingApplications(o, applied);
   const BattleOutcome first = RunOnce(watched);
   // The skills' buffs, the exposure their attack trigger and stacks add, and the stun the third
   // brand turns into.
@@ -433,15 +438,8 @@ TEST_F(SampleBattleTest, TheHeroEffectLineUpUsesItsSignaturesAndRepeatsDisplayOn
   o.allies.assign(std::begin(SampleLineUps::kHeroEffectAllies), std::end(SampleLineUps::kHeroEffectAllies));
   o.enemies.assign(std::begin(SampleLineUps::kHeroEffectEnemies), std::end(SampleLineUps::kHeroEffectEnemies));
   o.allyGear.assign(std::begin(SampleLineUps::kHeroEffectAllyGear), std::end(SampleLineUps::kHeroEffectAllyGear));
-  // Every application, by the id its unit's newest container carries when the battle hears of it.
   std::map<int32_t, int32_t> applied;
-  BattleOptions watched = o;
-  watched.display = [&applied](InGameController& c) {
-    c.OnAddBuff.add([&applied](engine::Ref<CharacterBase> unit) {
-      if (CharacterBase* u = unit.get(); u != nullptr && !u->m_lisBuffContainer.empty())
-        ++applied[u->m_lisBuffContainer.back()->BuffID];
-    });
-  };
+  const BattleOptions watched = CountingApplications(o, applied);
   const BattleOutcome first = RunOnce(watched);
   // The distance burst's start buff, its signature's fall and slow, the self-heal's brace and the
   // cleanse's signature buff.

@@ -18,7 +18,9 @@
 #include "../../CombatFixture.h"
 #include "../KindProbe.h"
 #include "../SkillFixture.h"
+#include "battle/BattleConstants.h"
 #include "battle/BattleRandom.h"
+#include "battle/BattleSettings.h"
 #include "battle/InGameController.h"
 #include "battle/character/CharacterSkill_Active.h"
 #include "battle/skills/hero_effects/SkillFX_Hero.h"
@@ -75,6 +77,13 @@ class LoggingUnit : public combattest::TestUnit {
     std::vector<int32_t> ids;
     for (const auto& g : given) ids.push_back(g.first);
     return ids;
+  }
+  // The heals received: their amounts, whatever their sign.
+  std::vector<float> Heals() const {
+    std::vector<float> out;
+    for (const Hit& h : hits)
+      if (h.record.AttackType == AttackType::HEAL) out.push_back(std::fabs(h.record.Damage));
+    return out;
   }
   // The damage of each record received, in order.
   std::vector<float> Damages() const {
@@ -133,6 +142,7 @@ class HeroFXFixture : public combattest::CombatFixture {
   }
   void TearDown() override {
     SkillFX_Base::SpawnHitParticle = nullptr;
+    Battle::Constants::Names = nullptr;
     CombatFixture::TearDown();
   }
 

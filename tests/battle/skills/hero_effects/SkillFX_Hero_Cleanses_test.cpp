@@ -29,16 +29,6 @@ using herofxtest::UnitList;
 
 class SkillFXHeroCleansesTest : public herofxtest::HeroFXFixture {
  protected:
-  void TearDown() override {
-    Battle::Constants::Names = nullptr;
-    HeroFXFixture::TearDown();
-  }
-  static std::vector<float> Heals(const LoggingUnit& u) {
-    std::vector<float> out;
-    for (const herofxtest::Hit& h : u.hits)
-      if (h.record.AttackType == AttackType::HEAL) out.push_back(std::fabs(h.record.Damage));
-    return out;
-  }
   // The cook's four signature steps, each with Param1 = its number / 10.
   void CookSteps(float buff, float count, float units) {
     for (int32_t id : {2101, 2102, 2103, 2104})
@@ -102,7 +92,7 @@ TEST_F(SkillFXHeroCleansesTest, CookEatsTheFoodBuffsForExtraHeals) {
     Probed<SkillFX_COOK_1_FX1> fx;
     Make(fx, Cook(-1, false), 210111, 1, target, {target});
     fx.StartFX();
-    EXPECT_TRUE(Near(Heals(*target), c.heals)) << c.food.size();
+    EXPECT_TRUE(Near(target->Heals(), c.heals)) << c.food.size();
     EXPECT_EQ(target->GivenIDs(), c.given);
     EXPECT_EQ(target->GetBuffCount(kFood), c.foodLeft) << c.food.size();
     EXPECT_EQ(target->GetBuffCount(kOtherFood), c.otherFoodLeft) << c.food.size();
@@ -126,7 +116,7 @@ TEST_F(SkillFXHeroCleansesTest, CookSignatureStrengthensEveryHealBuffsAndCleanse
   Probed<SkillFX_COOK_1_FX1> fx;
   Make(fx, owner, 210111, 1, five[0], hit);
   fx.StartFX();
-  EXPECT_TRUE(Near(Heals(*five[0]), {110, 55}));
+  EXPECT_TRUE(Near(five[0]->Heals(), {110, 55}));
   for (size_t i = 0; i < five.size(); ++i) {
     EXPECT_EQ(five[i]->CheckBuffExist(kDebuff), i >= 2) << i;
     // The signature buff, then (without food) the three servings.
@@ -153,7 +143,7 @@ TEST_F(SkillFXHeroCleansesTest, CookThirdHealCleansesEveryUnitWithoutFood) {
   fx.StartFX();
   for (LoggingUnit* u : three) {
     EXPECT_FALSE(u->CheckBuffExist(kDebuff));
-    EXPECT_TRUE(Near(Heals(*u), {120}));
+    EXPECT_TRUE(Near(u->Heals(), {120}));
   }
   EXPECT_EQ(three[1]->GetBuffCount(kFood), 2);
 }
@@ -223,7 +213,7 @@ TEST_F(SkillFXHeroCleansesTest, IdolSignatureBuffByTier) {
         Probed<SkillFX_IDOL_2_FX1> fx;
         run(fx);
       }
-      EXPECT_TRUE(Near(Heals(*a), {100})) << id;
+      EXPECT_TRUE(Near(a->Heals(), {100})) << id;
       EXPECT_EQ(a->GivenIDs(), c.given) << id << " " << c.level;
       EXPECT_EQ(b->GivenIDs(), c.given) << id << " " << c.level;
     }

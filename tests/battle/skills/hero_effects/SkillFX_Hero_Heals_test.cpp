@@ -23,20 +23,7 @@ using herofxtest::Near;
 using herofxtest::Probed;
 using herofxtest::UnitList;
 
-class SkillFXHeroHealsTest : public herofxtest::HeroFXFixture {
- protected:
-  void TearDown() override {
-    Battle::Constants::Names = nullptr;
-    HeroFXFixture::TearDown();
-  }
-  // The heals a unit received: their amounts, whatever their sign.
-  static std::vector<float> Heals(const LoggingUnit& u) {
-    std::vector<float> out;
-    for (const herofxtest::Hit& h : u.hits)
-      if (h.record.AttackType == AttackType::HEAL) out.push_back(std::fabs(h.record.Damage));
-    return out;
-  }
-};
+class SkillFXHeroHealsTest : public herofxtest::HeroFXFixture {};
 
 TEST_F(SkillFXHeroHealsTest, BrownponyHealsTheAlliesAroundEachUnitItsBasicAttackDamages) {
   auto row = Row(30311);
@@ -67,14 +54,14 @@ TEST_F(SkillFXHeroHealsTest, BrownponyHealsTheAlliesAroundEachUnitItsBasicAttack
     ASSERT_TRUE(fx->Init(30311, 1, Record(owner)));
     if (c.exited) fx->ExitFX();
     owner->OnAttack_Target_FXID_Damage.raise(damaged, c.fxID, 500.0f);
-    EXPECT_TRUE(Near(Heals(*near), c.nearHeals)) << c.share << " " << c.fxID;
+    EXPECT_TRUE(Near(near->Heals(), c.nearHeals)) << c.share << " " << c.fxID;
     EXPECT_TRUE(far->hits.empty());
     EXPECT_TRUE(owner->hits.empty());  // the owner itself is never in its ally query
     EXPECT_TRUE(damaged->hits.empty());
     // The effect gone, its handler is gone with it.
     fx.reset();
     owner->OnAttack_Target_FXID_Damage.raise(damaged, 30011, 500.0f);
-    EXPECT_TRUE(Near(Heals(*near), c.nearHeals));
+    EXPECT_TRUE(Near(near->Heals(), c.nearHeals));
   }
 }
 
@@ -100,7 +87,7 @@ TEST_F(SkillFXHeroHealsTest, PriestHealsLowTargetsTwiceAndTakesControlEffects) {
     Probed<SkillFX_PRIEST_2_FX1> fx;
     Make(fx, owner, 350211, 1, target, {target});
     fx.StartFX();
-    EXPECT_TRUE(Near(Heals(*target), c.heals)) << c.cures << " " << c.hp;
+    EXPECT_TRUE(Near(target->Heals(), c.heals)) << c.cures << " " << c.hp;
     ASSERT_GE(target->hits.size(), 1u);
     if (target->hits.size() == 2) {
       EXPECT_TRUE(target->hits[1].add);
@@ -122,7 +109,7 @@ TEST_F(SkillFXHeroHealsTest, SugarHealsFollowTheOwnersMultiplier) {
   fx.StartFX();
   owner->Sugar_fMultHPMP = 2.0f;
   fx.StartFX();
-  EXPECT_TRUE(Near(Heals(*target), {150, 200}));
+  EXPECT_TRUE(Near(target->Heals(), {150, 200}));
   // The table's row is untouched.
   EXPECT_EQ(TableManager::Skill::FX::Find(390112, 1)->COEFNum, 1.0f);
 
@@ -139,7 +126,7 @@ TEST_F(SkillFXHeroHealsTest, SugarHealsFollowTheOwnersMultiplier) {
     Probed<SkillFX_SUGAR_SIG_Heal> heal;
     Make(heal, owner, 391511, 1, healed, {healed});
     heal.StartFX();
-    EXPECT_TRUE(Near(Heals(*healed), {c.heal})) << c.mult << " " << c.hp;
+    EXPECT_TRUE(Near(healed->Heals(), {c.heal})) << c.mult << " " << c.hp;
   }
 }
 
@@ -224,12 +211,12 @@ TEST_F(SkillFXHeroHealsTest, RedeyeHealsOnFrightenedTargetsAboveTableLevelThreeU
     Probed<SkillFX_REDEYE_2_FX1> fx;
     Make(fx, owner, 10211, c.level, target, {target});
     fx.StartFX();
-    EXPECT_TRUE(Near(Heals(*owner), c.heals)) << c.level << c.frightened;
+    EXPECT_TRUE(Near(owner->Heals(), c.heals)) << c.level << c.frightened;
     // An exit leaves the listening; the removal from the source ends it.
     owner->hits.clear();
     fx.ExitFX();
     fx.StartFX();
-    EXPECT_TRUE(Near(Heals(*owner), c.heals)) << c.level << c.frightened;
+    EXPECT_TRUE(Near(owner->Heals(), c.heals)) << c.level << c.frightened;
     owner->hits.clear();
     fx.RemoveInitFX();
     fx.StartFX();
