@@ -282,4 +282,34 @@ TEST_F(SkillFXHeroCleansesTest, ClericCleansesAtTheStartAndOnEveryTick) {
   EXPECT_EQ(shown, std::vector<std::string>(4, Battle::Constants::Names->UNIT_47_ULT_CURE));
 }
 
+TEST_F(SkillFXHeroCleansesTest, ClericRestartedWhileRunningCleansesOnBothInstances) {
+  auto row = WideRow(470111, 1, "TICK_CURE");
+  row->TargetType1 = "ALLY";
+  row->FParam1 = 0.1f;
+  row->FParam2 = 3;
+  auto skill = registrytest::AddRow(group->SkillBaseTable);
+  skill->ID = 100;
+  skill->CasterID = 1;
+  skill->SkillSlot = 1;
+  skill->SkillType = "NORMAL";
+  skill->ActiveType = "ACTIVE";
+  Build();
+  LoggingUnit* owner = Placed(true, {0, 0}, 100);
+  LoggingUnit* ally = Placed(true, {1, 0});
+  SkillFXTrigger record(owner, 100, 1, AttackType::PHYSICAL, Battle::ColliderData{},
+                        SkillFXTrigger::SkillTriggerType::NONE, "", {});
+  ASSERT_TRUE(record.StartFX(470111));
+  ASSERT_NE(dynamic_cast<SkillFX_CLERIC_1_FX1*>(record.m_dicSkillFX().at(470111)), nullptr);
+  EXPECT_EQ(ally->debuffAll, 1);
+  for (int i = 0; i < 3; ++i) Controller().OnSyncUpdate.raise();
+  const int before = ally->debuffAll;
+  // The running instance hands the id to a fresh one, which cleanses with its start; the one
+  // being started cleanses too.
+  record.StartFX(470111);
+  EXPECT_EQ(ally->debuffAll, before + 2);
+  for (int i = 0; i < 400; ++i) Controller().OnSyncUpdate.raise();
+  // Each instance: its start and three ticks; the handed-over one once more.
+  EXPECT_EQ(ally->debuffAll, 9);
+}
+
 }  // namespace
