@@ -74,7 +74,11 @@ int RunBattleCommand(const std::filesystem::path& folder, std::string& line) {
       RunLineUp(samples, options.seed, L::kGearAllies, L::kGearEnemies, "gear", line,
                 {std::begin(L::kGearAllyGear), std::end(L::kGearAllyGear)},
                 {std::begin(L::kGearEnemyGear), std::end(L::kGearEnemyGear)});
-  return out.decided && shot.decided && chained.decided && geared.decided ? 0 : 1;
+  // And the heroes whose skills are hero effects of their own, at their signature levels.
+  const BattleOutcome heroes =
+      RunLineUp(samples, options.seed, L::kHeroEffectAllies, L::kHeroEffectEnemies, "hero effects", line,
+                {std::begin(L::kHeroEffectAllyGear), std::end(L::kHeroEffectAllyGear)});
+  return out.decided && shot.decided && chained.decided && geared.decided && heroes.decided ? 0 : 1;
 }
 
 }  // namespace headless

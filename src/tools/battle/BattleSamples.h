@@ -76,6 +76,16 @@ struct SampleLineUps {
   static constexpr UnitGear kGearAllyGear[] = {{5, 20007, 1}, {5, 20007, 3}, {3, 0, 0}, {5, 20007, 5}, {-1, 0, 0}};
   static constexpr int32_t kGearEnemies[] = {32, 31, 32, 31, 32};
   static constexpr UnitGear kGearEnemyGear[] = {{3, 0, 0}, {5, 0, 0}, {-1, 0, 0}, {3, 0, 0}, {-1, 0, 0}};
+  // Heroes whose skills are hero effects of their own: a burst that hits harder the farther its
+  // target (61, at signature level 10 also a fall and a slow by chance, a knock-back and shield
+  // piercing), a burst whose signature (level 20) sharpens every hit (62), a self-heal that
+  // empties mana and starts the cool-downs over (63) and a cleanse of the allies around that
+  // shortens their cool-downs and, at signature level 10, inspires them (64), with a bulwark;
+  // against the brander and the blighter, whose debuffs the cleanse takes, bulwarks and menders.
+  // Every side holds to the time limit.
+  static constexpr int32_t kHeroEffectAllies[] = {61, 62, 63, 64, 31};
+  static constexpr UnitGear kHeroEffectAllyGear[] = {{10, 0, 0}, {20, 0, 0}, {-1, 0, 0}, {10, 0, 0}, {-1, 0, 0}};
+  static constexpr int32_t kHeroEffectEnemies[] = {56, 31, 32, 51, 32};
 };
 
 struct BattleSamples {
