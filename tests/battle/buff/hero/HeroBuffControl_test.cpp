@@ -3,9 +3,6 @@
 // the marker ending when the owner stands idle, the charm renewed by kills and the healing,
 // cleansing freeze.
 
-// Cases name only the fields of a buff row they set; the rest keep their defaults.
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "../../CombatFixture.h"
+#include "HeroBuffFixture.h"
 #include "battle/character/CharacterState.h"
 
 namespace {
@@ -22,26 +19,11 @@ using namespace combattest;
 using Battle::StateAndSkillID;
 using StatType = Battle::CharacterStat::StatType;
 
-class HeroBuffControlTest : public CombatFixture {
+class HeroBuffControlTest : public HeroBuffFixture {
  protected:
   void SetUp() override {
-    CombatFixture::SetUp();
+    HeroBuffFixture::SetUp();
     AddSkillRows();
-    StepSeconds(0.25f);
-  }
-  Shared<TableData::TableData_Buff> Row(int32_t id, const char* effect,
-                                        std::vector<float> params = {}, float time = 10.0f) {
-    auto row = Buff({.id = id, .effects = {effect}, .time = time, .buffType = "DEBUFF"});
-    params.resize(4, 0.0f);
-    row->Param1 = params[0];
-    row->Param2 = params[1];
-    row->Param3 = params[2];
-    row->Param4 = params[3];
-    return row;
-  }
-  // A buff that only counts: every application is one more stack.
-  void CountingRow(int32_t id) {
-    Buff({.id = id, .effects = {"NONE"}, .time = 60.0f, .stackable = true, .maxStack = 100});
   }
   // A unit standing in IDLE at the point.
   CharacterBase* Standing(bool player, engine::ui::Vec2 at = {0.0f, 0.0f}, int32_t slot = 5) {
@@ -49,19 +31,6 @@ class HeroBuffControlTest : public CombatFixture {
     EXPECT_TRUE(u->ChangeState(StateAndSkillID::IDLE, Battle::StateRecursiveType::ENABLE, false));
     u->SetUnitPosition(at, true);
     return u;
-  }
-  // The removals of the unit's buffs: (id, forced). A removal by update is not forced.
-  static std::vector<std::pair<int32_t, bool>>& Removals(CharacterBase* u) {
-    static std::vector<std::pair<int32_t, bool>> removed;
-    removed.clear();
-    u->OnRemoveBuffWithIDAndForceRemove.add(
-        [](int32_t id, bool forced) { removed.emplace_back(id, forced); });
-    return removed;
-  }
-  static const CharacterBase* CasterOf(const CharacterBase& u, int32_t id) {
-    const Buff_Base* b = u.FindBuffWithBuffID(id);
-    const Buff_Container* c = b ? b->GetContainer() : nullptr;
-    return c ? c->m_Caster.get() : nullptr;
   }
 };
 
@@ -259,7 +228,7 @@ TEST_F(HeroBuffControlTest, TheChanceGivesItsBuffAtOrBelowTheDraw) {
 // ---- Until idle ---------------------------------------------------------------------------------
 
 TEST_F(HeroBuffControlTest, TheDelayEndsByUpdateWhenTheOwnerStandsIdle) {
-  Row(770, "EVILPET_DELAY", {}, 60.0f);
+  Row(770, "EVILPET_DELAY", {}, {.time = 60.0f});
   Row(771, "STUN");
   Build();
   CharacterBase* u = Standing(false);
@@ -294,7 +263,7 @@ TEST_F(HeroBuffControlTest, TheCharmRenewsOnKillingItsOwnSideFromSignatureThirty
       {"signature 20, an ally killed", true, 20, true, false},
       {"no caster", false, 30, true, false},
   };
-  Row(780, "GAMBLER_CHARM", {}, 4.0f);
+  Row(780, "GAMBLER_CHARM", {}, {.time = 4.0f});
   Build();
   for (const Case& c : cases) {
     CharacterBase* caster = Standing(true);
@@ -328,10 +297,11 @@ TEST_F(HeroBuffControlTest, TheFreezeHealsGivesManaAndCleansesOtherControlEffect
       {"never with 0", 0.0f, {2, 2, 2, 2}},
       {"never below 0", -1.0f, {2, 2, 2, 2}},
   };
-  Row(790, "STUN", {}, 60.0f);
-  Row(791, "SILENCE", {}, 60.0f);
+  Row(790, "STUN", {}, {.time = 60.0f});
+  Row(791, "SILENCE", {}, {.time = 60.0f});
   int32_t id = 792;
-  for (const Case& c : cases) Row(id++, "WATER_FREEZE", {0.0f, 0.1f, c.cure, 7.0f}, 60.0f);
+  for (const Case& c : cases)
+    Row(id++, "WATER_FREEZE", {0.0f, 0.1f, c.cure, 7.0f}, {.time = 60.0f});
   Build();
   id = 792;
   for (const Case& c : cases) {
@@ -356,7 +326,7 @@ TEST_F(HeroBuffControlTest, TheFreezeHealsGivesManaAndCleansesOtherControlEffect
 }
 
 TEST_F(HeroBuffControlTest, TheFreezeHealsAShareOfMaxHPEachSecond) {
-  Row(799, "WATER_FREEZE", {0.0f, 0.1f, 0.0f, 0.0f}, 60.0f);
+  Row(799, "WATER_FREEZE", {0.0f, 0.1f, 0.0f, 0.0f}, {.time = 60.0f});
   Build();
   CharacterBase* u = Standing(false);
   u->SetHP_NoOptions(0.2f, false);

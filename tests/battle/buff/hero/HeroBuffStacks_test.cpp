@@ -4,9 +4,6 @@
 // misses, the magical weak spot, the guild boss stacks (zero rows included) and the buff made
 // permanent by a kill.
 
-// Cases name only the fields of a buff row they set; the rest keep their defaults.
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "../../CombatFixture.h"
+#include "HeroBuffFixture.h"
 #include "battle/BattleSettings.h"
 #include "battle/skills/passives/Passive_Base.h"
 
@@ -25,40 +22,12 @@ using namespace combattest;
 using Battle::AttackType;
 using StatType = Battle::CharacterStat::StatType;
 
-class HeroBuffStacksTest : public CombatFixture {
+class HeroBuffStacksTest : public HeroBuffFixture {
  protected:
-  void SetUp() override {
-    CombatFixture::SetUp();
-    StepSeconds(0.25f);
-  }
-  Shared<TableData::TableData_Buff> Row(int32_t id, const char* effect,
-                                        std::vector<float> params = {}, BuffRowSpec spec = {}) {
-    spec.id = id;
-    spec.effects = {effect};
-    auto row = Buff(spec);
-    params.resize(4, 0.0f);
-    row->Param1 = params[0];
-    row->Param2 = params[1];
-    row->Param3 = params[2];
-    row->Param4 = params[3];
-    return row;
-  }
-  // A buff that only counts: every application is one more stack.
-  void CountingRow(int32_t id) {
-    Buff({.id = id, .effects = {"NONE"}, .time = 60.0f, .stackable = true, .maxStack = 100});
-  }
   void ExtraRow(int32_t id, float p1) {
     auto row = registrytest::AddRow(group->SkillExtraTable);
     row->ID = id;
     row->Param1 = p1;
-  }
-  // The removals of the unit's buffs: (id, forced). A removal by update is not forced.
-  static std::vector<std::pair<int32_t, bool>>& Removals(CharacterBase* u) {
-    static std::vector<std::pair<int32_t, bool>> removed;
-    removed.clear();
-    u->OnRemoveBuffWithIDAndForceRemove.add(
-        [](int32_t id, bool forced) { removed.emplace_back(id, forced); });
-    return removed;
   }
 };
 
