@@ -34,6 +34,33 @@ class HeroBuffControlTest : public HeroBuffFixture {
   }
 };
 
+// ---- Class map ----------------------------------------------------------------------------------
+
+TEST_F(HeroBuffControlTest, EachKindIsMadeAsItsClassOnItsControlBase) {
+  using T = BuffEffectType;
+  const struct {
+    T type;
+    bool (*made)(T);
+  } cases[] = {
+      {T::CLERIC_RETREAT, MadeAs<Buff_Cleric_Retreat>},
+      {T::CLERIC_RETREAT, MadeAs<Buff_Horror>},
+      {T::REDHEAD_HORROR, MadeAs<Buff_REDHEAD_Horror>},
+      {T::REDHEAD_HORROR, MadeAs<Buff_Horror>},
+      {T::LADYDEATH_HORROR, MadeAs<Buff_LADYDEATH_Horror>},
+      {T::LADYDEATH_HORROR, MadeAs<Buff_Horror>},
+      {T::LADYDEATH_DEBUFF, MadeAs<Buff_Ladydeath_Debuff>},
+      {T::MIKO_SLEEP, MadeAs<Buff_MIKO_Sleep>},
+      {T::MIKO_SLEEP, MadeAs<Buff_Sleep>},
+      {T::MIKO_DEFDOWN, MadeAs<Buff_MIKO_Defdown>},
+      {T::EVILPET_DELAY, MadeAs<Buff_EVILPET_Delay>},
+      {T::GAMBLER_CHARM, MadeAs<Buff_GAMBLER_Charm>},
+      {T::GAMBLER_CHARM, MadeAs<Buff_Charm>},
+      {T::WATER_FREEZE, MadeAs<Buff_WATER_Freeze>},
+      {T::WATER_FREEZE, MadeAs<Buff_Freeze>},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(c.made(c.type)) << static_cast<int>(c.type);
+}
+
 // ---- Retreat and the edge horror ----------------------------------------------------------------
 
 TEST_F(HeroBuffControlTest, TheRetreatWalksToItsSidesEdgeAndEndsThere) {

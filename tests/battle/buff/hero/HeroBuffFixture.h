@@ -13,6 +13,12 @@
 
 namespace combattest {
 
+// The buff factory makes the effect kind as a Kind (or a class derived from it).
+template <class Kind>
+bool MadeAs(BuffEffectType type) {
+  return dynamic_cast<Kind*>(BuffClasses::Make(type).get()) != nullptr;
+}
+
 class HeroBuffFixture : public CombatFixture {
  protected:
   void SetUp() override {

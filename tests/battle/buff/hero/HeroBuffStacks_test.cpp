@@ -31,8 +31,33 @@ class HeroBuffStacksTest : public HeroBuffFixture {
   }
 };
 
-// ---- Magnum and magazines
-// -------------------------------------------------------------------------
+// ---- Class map ----------------------------------------------------------------------------------
+
+TEST_F(HeroBuffStacksTest, EachKindIsMadeAsItsClass) {
+  using T = BuffEffectType;
+  const struct {
+    T type;
+    bool (*made)(T);
+  } cases[] = {
+      {T::AKIMBO_MAGNUM, MadeAs<Buff_AKIMBO_Magnum>},
+      {T::AKIMBO_MAGAZINE, MadeAs<Buff_AKIMBO_Magazine>},
+      {T::AKIMBO_CRITICAL, MadeAs<Buff_AKIMBO_Critical>},
+      {T::GDRAGON_RAGE, MadeAs<Buff_GDRAGON_Rage>},
+      {T::RABBIT_CRITICAL, MadeAs<Buff_Rabbit_Critical>},
+      {T::RABBIT_SIG_INVISIBLE, MadeAs<Buff_RABBIT_SIG_Invisible>},
+      {T::RABBIT_SIG_INVISIBLE, MadeAs<Buff_Invisible>},
+      {T::SWORDCAT_DODGE, MadeAs<Buff_Swordcat_Dodge>},
+      {T::PARU_DEFENSE_CC, MadeAs<Buff_PARU_Defense_CC>},
+      {T::PARU_DEFENSE_MISS, MadeAs<Buff_PARU_Defense_Miss>},
+      {T::MIDDLE_MULT_HIT_DAMAGE, MadeAs<Buff_Middle_MultHitDamage>},
+      {T::MIDDLE_MULT_HIT_DAMAGE, MadeAs<Buff_MultHitDamage>},
+      {T::BOSS_STACK_GUILD, MadeAs<Buff_Boss_Stack_Guild>},
+      {T::QUEEN_BUFF_NOLIMIT_KILLS, MadeAs<Buff_QUEEN_NoLimit_Kills>},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(c.made(c.type)) << static_cast<int>(c.type);
+}
+
+// ---- Magnum and magazines -----------------------------------------------------------------------
 
 constexpr int32_t kMagnum = 800, kMagazine = 801, kAtkBuff = 802;
 
@@ -96,8 +121,7 @@ TEST_F(HeroBuffStacksTest, MagnumStacksKeepTheirTime) {
   EXPECT_FLOAT_EQ(u->m_lisBuffContainer.at(0)->CurTime, 3.0f);
 }
 
-// ---- Criticals
-// --------------------------------------------------------------------------------------
+// ---- Criticals ----------------------------------------------------------------------------------
 
 TEST_F(HeroBuffStacksTest, ACriticalBasicAttackStartsThePassiveWithoutItsCooldown) {
   struct Case {
@@ -163,8 +187,7 @@ TEST_F(HeroBuffStacksTest, CriticalChanceAddsForLowHPAndForTargetsUnderControl) 
   }
 }
 
-// ---- Rage colour and invisibility
-// ---------------------------------------------------------------------
+// ---- Rage colour and invisibility ---------------------------------------------------------------
 
 TEST_F(HeroBuffStacksTest, RageTweensToTheRageColourWhileItLasts) {
   Row(830, "GDRAGON_RAGE");
@@ -197,8 +220,7 @@ TEST_F(HeroBuffStacksTest, TheInvisibilityEndsAsIfExpiredAtTheFirstAttack) {
   EXPECT_TRUE(u->OnAttack.empty());
 }
 
-// ---- Dodge
-// --------------------------------------------------------------------------------------------
+// ---- Dodge --------------------------------------------------------------------------------------
 
 TEST_F(HeroBuffStacksTest, OneDodgePerApplicationOrRenewalLengthensTheBuff) {
   Row(840, "SWORDCAT_DODGE", {2.0f}, {.time = 5.0f});
@@ -231,8 +253,7 @@ TEST_F(HeroBuffStacksTest, OneDodgePerApplicationOrRenewalLengthensTheBuff) {
   EXPECT_TRUE(none->OnAvoidWithAttacker.empty());
 }
 
-// ---- Defences answering control and misses
-// --------------------------------------------------------------
+// ---- Defences answering control and misses ------------------------------------------------------
 
 TEST_F(HeroBuffStacksTest, TheFirstControlEffectAddsDefenceOnceUntilTheBuffEnds) {
   Row(850, "PARU_DEFENSE_CC", {0.5f});
@@ -275,8 +296,7 @@ TEST_F(HeroBuffStacksTest, EachMissGivesTheDefenceBuffCastByTheOwner) {
   EXPECT_EQ(u->GetBuffCount(856), 2);
 }
 
-// ---- Magical weak spot
-// ------------------------------------------------------------------------------------
+// ---- Magical weak spot --------------------------------------------------------------------------
 
 TEST_F(HeroBuffStacksTest, TheFirstMagicalHitTakesTheWeakSpotAndBreaksIt) {
   Row(860, "MIDDLE_MULT_HIT_DAMAGE", {0.5f});
@@ -309,8 +329,7 @@ TEST_F(HeroBuffStacksTest, TheFirstMagicalHitTakesTheWeakSpotAndBreaksIt) {
   EXPECT_FLOAT_EQ(u->MultHitDamage_Magical, 0.0f);
 }
 
-// ---- Guild boss stacks
-// --------------------------------------------------------------------------------------
+// ---- Guild boss stacks --------------------------------------------------------------------------
 
 class HeroBossStackTest : public HeroBuffStacksTest {
  protected:
@@ -401,8 +420,7 @@ TEST_F(HeroBossStackTest, ARowWithoutGapsAddsNothingInThatPhaseAndNeverHangs) {
   }
 }
 
-// ---- Permanent after a kill
-// -----------------------------------------------------------------------------------
+// ---- Permanent after a kill ---------------------------------------------------------------------
 
 TEST_F(HeroBuffStacksTest, TheFirstKillMakesTheFirstApplicationPermanent) {
   Row(890, "QUEEN_BUFF_NOLIMIT_KILLS", {}, {.time = 3.0f, .stackable = true, .maxStack = 5});
