@@ -119,7 +119,8 @@ class Buff_PARU_Defense_CC : public Buff_Base {
   bool m_bAddDefenseStat = false;
 };
 
-// Each miss the owner's OnMiss reports gives it buff Param2, cast by itself.
+// Each miss reported to the owner (OnMiss: the damage code raises it on the attacker whose hit
+// was dodged) gives it buff Param2, cast by itself.
 class Buff_PARU_Defense_Miss : public Buff_Base {
  public:
   void InitChild() override;

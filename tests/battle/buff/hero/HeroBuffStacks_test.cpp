@@ -280,19 +280,32 @@ TEST_F(HeroBuffStacksTest, TheFirstControlEffectAddsDefenceOnceUntilTheBuffEnds)
   EXPECT_FLOAT_EQ(u->GetTotalStat(StatType::MR), 40.0f);
 }
 
-TEST_F(HeroBuffStacksTest, EachMissGivesTheDefenceBuffCastByTheOwner) {
+TEST_F(HeroBuffStacksTest, EachMissTheOwnerIsToldOfGivesTheDefenceBuffCastByItself) {
   Row(855, "PARU_DEFENSE_MISS", {0.0f, 856.0f});
   CountingRow(856);
   Build();
-  CharacterBase* u = MakeUnit(true, 1);
+  // Nobody hits the dodger: a dodge of 10000 against no accuracy always evades.
+  const auto dodger = [](Battle::CharacterStat& s) { s.DODG = 10000.0f; };
+  CharacterBase* u = MakeUnit(true, 1, dodger);
+  CharacterBase* other = MakeUnit(false, 5, dodger);
   u->AddBuff(855, nullptr, 0, {});
-  for (int32_t n = 1; n <= 2; ++n) {
-    u->OnMiss.raise();
-    EXPECT_EQ(u->GetBuffCount(856), n);
+  const Battle::StatTransfer blow(AttackType::PHYSICAL, 100.0f, 0.0f, Battle::Hit_WpnType::NONE);
+  // The damage code tells the attacker of its miss (OnMiss) and the dodger of its dodge.
+  const struct {
+    const char* what;
+    CharacterBase* attacker;
+    CharacterBase* target;
+    int32_t given;
+  } steps[] = {{"the owner's attack dodged", u, other, 1},
+               {"again", u, other, 2},
+               {"the owner dodging", other, u, 2}};
+  for (const auto& s : steps) {
+    s.target->RecieveDamage(s.attacker, blow, false, std::nullopt);
+    EXPECT_EQ(u->GetBuffCount(856), s.given) << s.what;
   }
   EXPECT_EQ(u->FindBuffWithBuffID(856)->GetContainer()->m_Caster.get(), u);
   u->RemoveBuff(855, true, false, false);
-  u->OnMiss.raise();
+  other->RecieveDamage(u, blow, false, std::nullopt);
   EXPECT_EQ(u->GetBuffCount(856), 2);
 }
 
