@@ -29,7 +29,9 @@ void Install() {
     RelationManager::Instance()->SetRelationList(reply.relations);
   };
   StatusEnvironment::HeroList = [] { return HeroManager::Instance()->GetHeroList(); };
-  StatusEnvironment::ResonanceSlot = [] { return ResonanceManager::Instance()->GetResonanceSlot(); };
+  StatusEnvironment::ResonanceSlot = [] {
+    return ResonanceManager::Instance()->GetResonanceSlot();
+  };
   StatusEnvironment::ResonanceUnlimited = [] { return ResonanceManager::Instance()->IsUnlimited; };
   StatusEnvironment::CrystalHeroIncreaseSlotCount = [] {
     return ResonanceManager::Instance()->GetCrystalHeroIncreaseSlotCount();

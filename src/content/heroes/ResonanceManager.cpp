@@ -69,7 +69,7 @@ void ResonanceManager::ReleaseInstance() {
   IsUnlimited = false;
 }
 
-// ---- Requests -------------------------------------------------------------------------------------
+// ---- Requests ----
 
 void ResonanceManager::Send_Enter(std::function<void()> callback) {
   if (Heroes().HeroCount() < static_cast<int32_t>(kMostHeroCount)) {
@@ -147,18 +147,16 @@ void ResonanceManager::Send_Pop(std::function<void()> callback, int32_t nHeroid)
       true, Proto::ReqResonancePop(Account().UserToken(), nHeroid),
       [this, nHeroid, callback = std::move(callback)](Shared<Proto::ResResonancePop> res) {
         const int32_t slot = res->syncid;
-        const auto found =
-            std::find_if(liResonanceHero.begin(), liResonanceHero.end(),
-                         [slot](const auto& r) { return r && r->slot == slot; });
+        const auto found = std::find_if(liResonanceHero.begin(), liResonanceHero.end(),
+                                        [slot](const auto& r) { return r && r->slot == slot; });
         // A slot without a record restores no hero; its cool-down still starts.
         if (found != liResonanceHero.end()) {
           const Shared<D::SResonanceHero> record = *found;
           if (record->heroid > 0) {
             Heroes().OverWriteGradebyHero(ConvertResonanceSHero(true, *record), false);
           }
-          std::erase_if(liResonanceHero, [id = record->heroid](const auto& r) {
-            return r && r->heroid == id;
-          });
+          std::erase_if(liResonanceHero,
+                        [id = record->heroid](const auto& r) { return r && r->heroid == id; });
         }
         auto cooling = std::make_shared<D::SResonanceSlot>();
         cooling->slot = slot;
@@ -234,7 +232,7 @@ void ResonanceManager::Send_LevelUp(std::function<void()> callback) {
       });
 }
 
-// ---- Queries --------------------------------------------------------------------------------------
+// ---- Queries ----
 
 Shared<D::SResonanceSlot> ResonanceManager::GetResonanceSlotTime(int32_t nSlotIndex) const {
   for (const auto& s : liResonanceSlot) {
@@ -337,7 +335,7 @@ void ResonanceManager::GetCurrentCrystalMaterials(RewardList& reward) const {
   reward.push_back(Helper_Reward::MakeItem(1, amount));
 }
 
-// ---- Setters --------------------------------------------------------------------------------------
+// ---- Setters ----
 
 void ResonanceManager::SetResonanceLevel(int32_t nLevel, bool sendHighCp) {
   nResonanceLevel = nLevel;
@@ -415,7 +413,7 @@ void ResonanceManager::RefreshResonanceHero() {
   }
 }
 
-// ---- Conversions ----------------------------------------------------------------------------------
+// ---- Conversions ----
 
 Shared<D::SHero> ResonanceManager::ConvertResonanceSHero(bool bIsReal,
                                                          const D::SResonanceHero& hero) {
@@ -437,7 +435,7 @@ Shared<D::SResonanceHero> ResonanceManager::ConvertSHeroResonance(int32_t nSlot,
   return record;
 }
 
-// ---- Private --------------------------------------------------------------------------------------
+// ---- Private ----
 
 int32_t ResonanceManager::SyncedLevel(const D::SHero& hero, bool uncapped) const {
   if (uncapped && InitGradeOf(hero.tableid) == kUncappedInitGrade) return nResonanceLevel;

@@ -48,15 +48,15 @@ void AddResonanceRows(TableData::TableGroup& group) {
   };
   for (auto& row : group.UnitBaseTable->List) {
     auto* unit = const_cast<TableData::TableData_Unitbase*>(row.get());
-    for (const Unit& u : {Unit{101, 3, 3}, Unit{102, 4, 10}, Unit{103, 3, 10}, Unit{104, 4, 6},
-                          Unit{105, 5, 10}}) {
+    for (const Unit& u :
+         {Unit{101, 3, 3}, Unit{102, 4, 10}, Unit{103, 3, 10}, Unit{104, 4, 6}, Unit{105, 5, 10}}) {
       if (unit->ID != u.id) continue;
       unit->INITGrade = u.init;
       unit->MaxGrade = u.max;
     }
   }
-  auto sync = std::const_pointer_cast<TableData::TableData_Herolvsync>(
-      group.HeroLvSyncTable->List.at(0));
+  auto sync =
+      std::const_pointer_cast<TableData::TableData_Herolvsync>(group.HeroLvSyncTable->List.at(0));
   sync->SlotCleanTime = 4;
   sync->SyncBaseHeroLvGap = 10;
   sync->SyncBaseHeroLvGapUnlockUnit = 10;
@@ -80,8 +80,7 @@ void AddResonanceRows(TableData::TableGroup& group) {
 void InstallPreviewPower() {
   StatusEnvironment::TotalPowerHero = [](const Shared<D::SHero>& h, const D::SStatBonus& bonus,
                                          int32_t offset) {
-    return h ? int64_t{h->level + offset} * 7 + h->grade + bonus.resonancecount * 1000
-             : int64_t{0};
+    return h ? int64_t{h->level + offset} * 7 + h->grade + bonus.resonancecount * 1000 : int64_t{0};
   };
 }
 
@@ -200,8 +199,8 @@ TEST_F(Resonance, SyncLimitMinimumAndMaximumLevels) {
     int32_t limit;
     int32_t gap;
   };
-  for (const Case& c : {Case{100, 120, 110}, Case{95, 110, 100}, Case{99, 110, 100},
-                        Case{1, 20, 10}}) {
+  for (const Case& c :
+       {Case{100, 120, 110}, Case{95, 110, 100}, Case{99, 110, 100}, Case{1, 20, 10}}) {
     SCOPED_TRACE(c.shared);
     resonance().nResonanceLevel = c.shared;
     EXPECT_EQ(resonance().GetMinResonanceLevel(), c.shared);
@@ -225,8 +224,8 @@ TEST_F(Resonance, SyncLimitMinimumAndMaximumLevels) {
     int32_t index;
     int32_t lowest;
   };
-  for (const Index& c : {Index{0, 95}, Index{1, 95}, Index{2, 120}, Index{4, 200}, Index{5, -1},
-                         Index{9, -1}}) {
+  for (const Index& c :
+       {Index{0, 95}, Index{1, 95}, Index{2, 120}, Index{4, 200}, Index{5, -1}, Index{9, -1}}) {
     SCOPED_TRACE(c.index);
     EXPECT_EQ(resonance().GetMostHeroMinLevel(c.index), c.lowest);
   }
@@ -259,13 +258,15 @@ TEST_F(Resonance, CrystalStepsCostGoldAndExperienceThenTheItem) {
   };
   const Case cases[] = {
       {"one below the level-up", 2, 100, 0, {"currency 0 100", "currency 4 50"}},
-      {"the level-up: the tier's items", 3, 100, 0,
+      {"the level-up: the tier's items",
+       3,
+       100,
+       0,
        {"currency 0 100", "currency 4 50", "item 1 7"}},
       {"the level-up: the jewel cost", 3, 100, 9, {"currency 0 100", "currency 4 50", "item 1 9"}},
       {"no gold", 0, 0, 0, {"currency 4 50"}},
   };
-  auto row = std::const_pointer_cast<TableData::TableData_Unitlv>(
-      group->UnitLVTable->List.back());
+  auto row = std::const_pointer_cast<TableData::TableData_Unitlv>(group->UnitLVTable->List.back());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     row->GoldCost = c.gold;
@@ -373,8 +374,12 @@ class ResonanceRequests : public contenttest::RequestTestOn<HeroTestOn<nettest::
     });
     // Heroes 1 to 5 (types 101, 102, 103, 104, 105) at levels 120, 95, 130, 95, 200; hero 6 of
     // type 104 at level 30, the guild-war hero.
-    Roster({{1, 101, 120, 10}, {2, 102, 95, 10}, {3, 103, 130, 10}, {4, 104, 95, 10},
-            {5, 105, 200, 10}, {6, 104, 30, 3}});
+    Roster({{1, 101, 120, 10},
+            {2, 102, 95, 10},
+            {3, 103, 130, 10},
+            {4, 104, 95, 10},
+            {5, 105, 200, 10},
+            {6, 104, 30, 3}});
     Helper_UserStatus::SetTotalPower(1'000'000);
     Helper_UserStatus::SetHighTotalPower(10'000'000);
     Helper_UserStatus::SetGuildWarHeroId(6);
@@ -412,16 +417,26 @@ TEST_F(ResonanceRequests, EachRequestSendsItsFields) {
   auto& r = resonance();
   const contenttest::SentCall calls[] = {
       {"/Resonance/Enter", "GET", [&r] { r.Send_Enter(nullptr); }, {{"token", token}}},
-      {"/Resonance/Open", "GET", [&r] { r.Send_Open(nullptr, 1); },
+      {"/Resonance/Open",
+       "GET",
+       [&r] { r.Send_Open(nullptr, 1); },
        {{"type", "1"}, {"token", token}}},
-      {"/Resonance/Clean", "GET", [&r] { r.Send_Clean(nullptr, 3); },
+      {"/Resonance/Clean",
+       "GET",
+       [&r] { r.Send_Clean(nullptr, 3); },
        {{"syncid", "3"}, {"token", token}}},
-      {"/Resonance/Push", "GET", [&r] { r.Send_Push(nullptr, 2, 6); },
+      {"/Resonance/Push",
+       "GET",
+       [&r] { r.Send_Push(nullptr, 2, 6); },
        {{"syncid", "2"}, {"heroid", "6"}, {"token", token}}},
-      {"/Resonance/Pop", "GET", [&r] { r.Send_Pop(nullptr, 6); },
+      {"/Resonance/Pop",
+       "GET",
+       [&r] { r.Send_Pop(nullptr, 6); },
        {{"heroid", "6"}, {"token", token}}},
       {"/Resonance/Unlock", "GET", [&r] { r.Send_Unlock(nullptr); }, {{"token", token}}},
-      {"/Resonance/Reinforce", "GET", [&r] { r.Send_Reinforce(nullptr); },
+      {"/Resonance/Reinforce",
+       "GET",
+       [&r] { r.Send_Reinforce(nullptr); },
        {{"count", "1"}, {"token", token}}},
       {"/Resonance/LevelUp", "GET", [&r] { r.Send_LevelUp(nullptr); }, {{"token", token}}},
   };
@@ -462,8 +477,8 @@ TEST_F(ResonanceRequests, EnterReplacesTheSlotsAndTheTopFive) {
   EXPECT_EQ(r.GetResonanceLevel(), 95);
   EXPECT_EQ(heroes().FindHerobyHeroID(6)->level, 95);
   // Hero 6 (level 30, grade 3: base power 30,030) goes to 150 by the reply's level, then to 95.
-  EXPECT_EQ(trace, (Trace{"power 969970 owned 0", "power 1120000 owned 0",
-                          "power 969970 owned 0", "power 1065000 owned 0", "callback enter"}));
+  EXPECT_EQ(trace, (Trace{"power 969970 owned 0", "power 1120000 owned 0", "power 969970 owned 0",
+                          "power 1065000 owned 0", "callback enter"}));
 }
 
 TEST_F(ResonanceRequests, PushSyncsACopyOfTheHeroIntoTheRoster) {
@@ -568,8 +583,7 @@ TEST_F(ResonanceRequests, ReinforceAndLevelUpMoveTheCrystalBonus) {
   trace.clear();
   Helper_UserStatus::SetTotalPower(1'000'000);
 
-  Answer(Area::Resonance, Action::Reinforce,
-         R"("currency":{"gold":400},"items":[],"count":2)");
+  Answer(Area::Resonance, Action::Reinforce, R"("currency":{"gold":400},"items":[],"count":2)");
   r.Send_Reinforce(Record("reinforce"));
   Done();
   EXPECT_EQ(r.GetCrystalCount(), 2);
@@ -589,14 +603,14 @@ TEST_F(ResonanceRequests, ReinforceAndLevelUpMoveTheCrystalBonus) {
   EXPECT_EQ(heroes().FindHerobyHeroID(6)->level, 170) << "starting grade 4: past its cap of 160";
   EXPECT_EQ(r.liResonanceHero[0]->level, 170);
   EXPECT_EQ(Helper_UserStatus::GetTotalPower(), 1'020'000);
-  EXPECT_EQ(trace, (Trace{"currency 100", "items 0", "bonus 2", "power 849970 owned 0",
-                          "power 1020000 owned 0", "bonus 0", "callback levelup",
-                          "guildwar 1193"}));
+  EXPECT_EQ(trace,
+            (Trace{"currency 100", "items 0", "bonus 2", "power 849970 owned 0",
+                   "power 1020000 owned 0", "bonus 0", "callback levelup", "guildwar 1193"}));
 }
 
 TEST_F(ResonanceRequests, AFailedReplyChangesNothing) {
-  for (Action action : {Action::Enter, Action::Push, Action::Pop, Action::Unlock,
-                        Action::Reinforce, Action::LevelUp}) {
+  for (Action action : {Action::Enter, Action::Push, Action::Pop, Action::Unlock, Action::Reinforce,
+                        Action::LevelUp}) {
     game_.answer_result(Area::Resonance, action, 7);
   }
   auto& r = resonance();
