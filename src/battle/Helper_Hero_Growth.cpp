@@ -42,11 +42,6 @@ constexpr int32_t kHighestOrdinaryGrade = 10;
 constexpr int32_t kRevertCopyGrade = 5;
 constexpr size_t kMostHeroCount = 5;
 
-int32_t GradeCap(int32_t grade) {
-  const auto* row = TableManager::Unit::GradeLevel::Find(grade);
-  return row ? row->MaxLV : 0;
-}
-
 int32_t MaxGradeOf(int32_t tableid) {
   const auto* unit = TableManager::Unit::Base::Find(tableid);
   return unit ? unit->MaxGrade : 0;
@@ -107,11 +102,12 @@ bool IsNextRequireTierHero(const D::SHero& hero) {
 }
 
 bool IsMaxLevelHero(const D::SHero& hero, int32_t levelOffset) {
-  return engine::wrap_add(hero.level, levelOffset) >= GradeCap(hero.grade);
+  return engine::wrap_add(hero.level, levelOffset) >=
+         TableManager::Unit::GradeLevel::Find(hero.grade)->MaxLV;
 }
 
 bool IsMaxGradeHero(const D::SHero& hero) {
-  if (hero.level < GradeCap(hero.grade)) return false;
+  if (hero.level < TableManager::Unit::GradeLevel::Find(hero.grade)->MaxLV) return false;
   return hero.grade >= std::min(MaxGradeOf(hero.tableid), kHighestOrdinaryGrade);
 }
 

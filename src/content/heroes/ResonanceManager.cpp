@@ -36,11 +36,6 @@ int32_t InitGradeOf(int32_t tableid) {
   return unit ? unit->INITGrade : 0;
 }
 
-int32_t GradeCap(int32_t grade) {
-  const auto* row = TableManager::Unit::GradeLevel::Find(grade);
-  return row ? row->MaxLV : 0;
-}
-
 int64_t HeroPower(const Shared<D::SHero>& hero, const D::SStatBonus& bonus, int32_t offset) {
   return StatusEnvironment::Value(StatusEnvironment::TotalPowerHero, int64_t{0}, hero, bonus,
                                   offset);
@@ -53,7 +48,7 @@ ResonanceManager::ResonanceManager() {
   if (!row) return;
   CrystalMaxCount = row->LevelUpStepCount;
   CrystalHeroLevelCount = row->AddMaxLevel;
-  HeroMaxLevel = GradeCap(row->AddMaxLevelGrade);
+  HeroMaxLevel = TableManager::Unit::GradeLevel::Find(row->AddMaxLevelGrade)->MaxLV;
   CrystalMaxLevel = row->MaxLevel;
 }
 
@@ -247,7 +242,8 @@ bool ResonanceManager::IsUseResonanceUnitID(int32_t nUnitID) const {
 }
 
 bool ResonanceManager::IsPossibleUnlimitCrystal() const {
-  return !IsUnlimited && GetMostHeroMinLevel(0) >= GradeCap(kUnlimitGrade);
+  return !IsUnlimited &&
+         GetMostHeroMinLevel(0) >= TableManager::Unit::GradeLevel::Find(kUnlimitGrade)->MaxLV;
 }
 
 int32_t ResonanceManager::GetResonanceMaxLevel() const {
@@ -309,7 +305,8 @@ int64_t ResonanceManager::GetTotalPower(int32_t offset) const {
     int32_t levels = offset;
     if (InitGradeOf(record->tableid) < kUncappedInitGrade) {
       const auto* unit = TableManager::Unit::Base::Find(record->tableid);
-      if (record->level >= GradeCap(unit ? unit->MaxGrade : 0)) levels = 0;
+      if (record->level >= TableManager::Unit::GradeLevel::Find(unit ? unit->MaxGrade : 0)->MaxLV)
+        levels = 0;
     }
     total = engine::wrap_add(total, PowerOf(record, levels, false));
   }
