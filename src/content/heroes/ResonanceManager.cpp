@@ -436,7 +436,9 @@ Shared<D::SResonanceHero> ResonanceManager::ConvertSHeroResonance(int32_t nSlot,
 
 int32_t ResonanceManager::SyncedLevel(const D::SHero& hero, bool uncapped) const {
   if (uncapped && InitGradeOf(hero.tableid) == kUncappedInitGrade) return nResonanceLevel;
-  return std::min(TableManager::GetMaxUnitLV(hero.tableid), nResonanceLevel);
+  // A type without a unit row has no known cap (-1): it takes the shared level rather than -1.
+  const int32_t cap = TableManager::GetMaxUnitLV(hero.tableid);
+  return cap < 0 ? nResonanceLevel : std::min(cap, nResonanceLevel);
 }
 
 int64_t ResonanceManager::PowerOf(const Shared<D::SResonanceHero>& hero, int32_t offset,

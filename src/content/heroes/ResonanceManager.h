@@ -11,10 +11,10 @@
 // the resonance configuration row are read when the manager is made, so the balance tables are
 // loaded before its first use.
 //
-// Level rule of a resonating hero: the shared level capped at the unit's highest level, except
-// that in unlimited mode a hero whose unit starts at grade 4 takes the shared level uncapped. The
-// level-up reply and RefreshResonanceHero (both only reached in unlimited mode) apply the uncapped
-// case by the starting grade alone.
+// Level rule of a resonating hero: the shared level capped at the unit's highest level (no cap
+// for a type without a unit row), except that in unlimited mode a hero whose unit starts at grade
+// 4 takes the shared level uncapped. The level-up reply and RefreshResonanceHero (both only
+// reached in unlimited mode) apply the uncapped case by the starting grade alone.
 
 #include <cstdint>
 #include <functional>

@@ -177,6 +177,7 @@ TEST_F(Resonance, ResonatingHeroesTakeTheSharedLevelByTheLevelRule) {
       {"starting grade 4, normal mode: capped", 104, false, 240, 160},
       {"starting grade 4, unlimited: uncapped", 104, true, 240, 240},
       {"starting grade 3, unlimited: capped", 103, true, 240, 200},
+      {"no unit row: no cap", 999, false, 140, 140},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
