@@ -8,37 +8,22 @@
 #include <vector>
 
 #include "account/AccountRequestHooks.h"
-#include "boot/ClientServices.h"
+#include "boot/ClientServicesWorld.h"
 #include "content/heroes/HeroManager.h"
 #include "content/heroes/ResonanceManager.h"
-#include "core/Localize.h"
-#include "net/NetworkManager.h"
-#include "support/SingletonWorld.h"
 #include "support/TableGroups.h"
-#include "tables/GameDataManager.h"
 #include "tables/TableManager.h"
 
 namespace {
 
 namespace D = ZKShare::Define;
 
-class ClientHeroServices : public testsupport::SingletonWorld {
- protected:
-  void TearDown() override {
-    Localize::SetLookup(nullptr);
-    Localize::SetApplyToTarget(nullptr);
-    Localize::SetFontLookup(nullptr);
-    NetworkManager::SetUi(nullptr);
-    GameDataManager::Ui = nullptr;
-    SingletonWorld::TearDown();
-  }
-};
+using ClientHeroServices = boottest::ClientServicesWorld;
 
 TEST_F(ClientHeroServices, TheLoginsTopFiveAreTheFirstFiveOfTheSortedRoster) {
   auto group = registrytest::MakeMinimalGroup();
   registrytest::AddHeroTypes(*group, 101, 6);
   ASSERT_TRUE(TableManager::Init(group).ok());
-  ClientServices::Install();
   ASSERT_TRUE(AccountRequestHooks::ResonanceMost);
 
   // Six heroes, the last one given first.
