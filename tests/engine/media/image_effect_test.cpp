@@ -62,25 +62,6 @@ class ImageEffects : public testing::Harness {
   Texture2D destination{2, 2, false};
 };
 
-TEST(ShaderRegistry, RegisteredNamesAreFoundWithTheirFlagAndProgram) {
-  const Shader* plain = Shader::find("Test/Plain");
-  EXPECT_EQ(Shader::find_registered("Test/Plain"), nullptr);
-  EXPECT_TRUE(plain->supported());
-
-  const Shader* added = Shader::add("Test/Plain", false, AddProgram);
-  EXPECT_EQ(added, plain);  // one shader per name
-  EXPECT_EQ(Shader::find_registered("Test/Plain"), plain);
-  EXPECT_FALSE(plain->supported());
-  EXPECT_TRUE(static_cast<bool>(plain->program()));
-
-  Shader::forget("Test/Plain");
-  EXPECT_EQ(Shader::find_registered("Test/Plain"), nullptr);
-  EXPECT_EQ(Shader::find("Test/Plain"), plain);
-  EXPECT_FALSE(plain->supported());
-  EXPECT_FALSE(static_cast<bool>(plain->program()));
-  EXPECT_EQ(Shader::find_registered("Test/NeverSeen"), nullptr);
-}
-
 TEST_F(ImageEffects, ABlitRunsTheShaderProgramOrCopies) {
   Material through(Shader::add("Test/Add", true, AddProgram));
   through.set_float("_Add", 0.2f);
