@@ -5,7 +5,6 @@
 
 #include "battle/presentation/effects/ScreenEffectEasing.h"
 #include "battle/presentation/effects/ScreenEffectProcess.h"
-#include "engine/core/world.h"
 
 class PostEffectProcess : public ScreenEffectProcess {
  public:
