@@ -179,8 +179,6 @@ ScreenPostEffectController* ScreenEffectProcess::GetPostEffectController(
 }
 
 void ScreenEffectProcess::ClearPostEffectController() {
-  // Taken out first: a controller's stops must not find the map half emptied.
-  auto controllers = std::move(_postEffectDic);
+  for (auto& entry : _postEffectDic) entry.second->Clear();
   _postEffectDic.clear();
-  for (auto& entry : controllers) entry.second->Clear();
 }
