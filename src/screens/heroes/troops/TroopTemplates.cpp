@@ -309,7 +309,6 @@ void BuildWorldBossEditor(SceneObject& root) {
 namespace {
 
 constexpr Vec2 kGridPlaceSize{110, 115};
-constexpr Vec2 kGridPitch{115, 125};
 
 // `places` guild-war places in rows of `columns`, centred on pos, owned by the editor.
 TroopCharacterViewGroup_New* BuildGuildWarGroup(SceneObject& parent, const char* name, Vec2 pos,
@@ -317,8 +316,8 @@ TroopCharacterViewGroup_New* BuildGuildWarGroup(SceneObject& parent, const char*
                                                 HeroTroopPopup_New* editor) {
   const int32_t rows = (places + columns - 1) / columns;
   SceneObject* o = Child(parent, name, pos,
-                         {kGridPitch.x * static_cast<float>(columns),
-                          kGridPitch.y * static_cast<float>(rows)});
+                         {kGuildWarPlacePitch.x * static_cast<float>(columns),
+                          kGuildWarPlacePitch.y * static_cast<float>(rows)});
   auto* group = o->add_component<TroopCharacterViewGroup_New>();
   group->m_heroTroopPopup = editor;
   for (int32_t i = 0; i < places; ++i) {
@@ -326,7 +325,7 @@ TroopCharacterViewGroup_New* BuildGuildWarGroup(SceneObject& parent, const char*
     const float column = static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2.0f;
     const float row = static_cast<float>(rows - 1) / 2.0f - static_cast<float>(i / columns);
     TroopCharacterViewEntity* entity =
-        BuildPlace(*o, place.c_str(), {kGridPitch.x * column, kGridPitch.y * row}, true);
+        BuildPlace(*o, place.c_str(), {kGuildWarPlacePitch.x * column, kGuildWarPlacePitch.y * row}, true);
     engine::ui::rect_of(entity->object()).size_delta = kGridPlaceSize;
     entity->m_ViewGroup = group;
     group->m_liCharacterEntity.push_back(entity);

@@ -39,6 +39,8 @@ inline constexpr const char* kMazeSlot = "UI/Slot/HeroSlotMaze";
 inline constexpr const char* kSelectorRow = "UI/Slot/TroopTeamEntitySelector";
 // The distance between two neighbouring places of a group, in screen units.
 inline constexpr float kPlacePitch = 200.0f;
+// The guild war's places stand in a grid: the distance between two neighbouring columns and rows.
+inline constexpr engine::ui::Vec2 kGuildWarPlacePitch{115, 125};
 
 // `guildWar`: the guild-war place, which marks the player's own unit ("MyUnit").
 TroopCharacterViewEntity* BuildPlace(engine::SceneObject& parent, const char* name,

@@ -66,6 +66,16 @@ inline Shared<D::SMercenaryRent> MakeRent(int32_t heroid, int32_t tableid, int64
   return r;
 }
 
+// The field of the server's last request; empty without it.
+inline std::string LastField(const gametest::LoopbackGameServer& game, const std::string& name) {
+  const auto got = game.requests();
+  if (got.empty()) return "";
+  for (const auto& [key, value] : got.back().fields) {
+    if (key == name) return value;
+  }
+  return "";
+}
+
 class TroopScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
  protected:
   void SetUp() override {

@@ -57,15 +57,6 @@ BattleStageManager::GuildWarHeroList Pool(const std::vector<int32_t>& deckids) {
 }
 int64_t Owner(int32_t heroid) { return heroid == 11 ? kMe : heroid + 90; }
 
-std::string LastField(const gametest::LoopbackGameServer& game, const std::string& name) {
-  const auto got = game.requests();
-  if (got.empty()) return "";
-  for (const auto& [key, value] : got.back().fields) {
-    if (key == name) return value;
-  }
-  return "";
-}
-
 class GuildWarEditor : public TroopScreenTest {
  protected:
   void SetUp() override {
@@ -264,7 +255,10 @@ TEST_F(GuildWarEditor, OnlyTheDecksCaptainOrTheGuildMasterChangesIt) {
 }
 
 TEST_F(GuildWarEditor, TheSupportLineUpTakesTapsWhileItIsCurrent) {
-  EditDeck(Position::DefendCaptain, 5, Pool({-1, -1, -1, -1}));
+  // Hero 15's stored place lies beyond both line-ups: it stands nowhere.
+  EditDeck(Position::DefendCaptain, 5, Pool({-1, -1, -1, -1, 25}));
+  EXPECT_TRUE(HeroTroopPopup_New::IsEmptyUnitList(gw->m_CurHeroIDList));
+  EXPECT_TRUE(HeroTroopPopup_New::IsEmptyUnitList(gw->CurHeroIDList_Support));
   ASSERT_TRUE(drv::visible(Path("SupportSelect")));
   EXPECT_FALSE(drv::visible(Path("MainSelect")));
   ASSERT_TRUE(drv::click(Path("SupportSelect")));
@@ -277,7 +271,9 @@ TEST_F(GuildWarEditor, TheSupportLineUpTakesTapsWhileItIsCurrent) {
   ASSERT_TRUE(TapWar(12));
   EXPECT_EQ(gw->CurHeroIDList_Support, (Slots{14, 12, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(gw->m_CurHeroIDList, (Slots{0, 0, 0}));
-  gw->TradeUnitIndex(0, 1);
+  // Hero 14 dragged onto hero 12's place: the two supporters change places and numbers.
+  ASSERT_TRUE(drv::drag(Path("Views/Support/Place0"), {TroopTemplates::kGuildWarPlacePitch.x, 0}, 4));
+  EXPECT_EQ(gw->CurHeroIDList_Support, (Slots{12, 14, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(gw->GetTroopSetting(12, Owner(12))->gw_supportCount, 1);
   EXPECT_EQ(gw->GetTroopSetting(14, Owner(14))->gw_supportCount, 2);
   // A supporter is no main hero: the deck cannot be saved yet.
