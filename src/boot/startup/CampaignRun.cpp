@@ -1,7 +1,9 @@
 #include "boot/startup/CampaignRun.h"
 
 #include <cstdio>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <utility>
 
 #include "account/AccountManager.h"
@@ -17,12 +19,14 @@
 #include "engine/ui/event_system.h"
 #include "model/define/SProperty.h"
 #include "net/NetworkManager.h"
+#include "net/NetworkManager.h"
 #include "screens/battle/hud/BattleMainWindow.h"
 #include "screens/campaign/CampainMainWindow.h"
 #include "screens/heroes/troops/HeroInventoryPage_Composition_New.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "tools/battle/BattleSamples.h"
 #include "tools/battle/HeadlessBattle.h"
+#include "ui/widgets/ItemRewardGroup.h"
 #include "ui/windows/GuiManager.h"
 
 namespace CampaignRun {
@@ -116,13 +120,17 @@ class Road {
   }
 
   // Runs frames until the condition holds (checked before each frame); false at a limit. A
-  // reward popup shown on the way is closed, as a player taps it away.
+  // reward popup shown on the way is closed, as a player taps it away. While a request is in
+  // flight the frame waits a millisecond first: on a clock of fixed steps the reply then comes
+  // within a few frames of game time, as a game server's does.
   template <class Condition>
   bool Until(Condition condition) {
     while (!condition()) {
       if (Frames() >= options_.maxFrames || Now() >= options_.maxSeconds * 1000.0 ||
           world_.application().quit_requested())
         return false;
+      if (!NetworkManager::IsQuitting() && NetworkManager::Instance()->HttpClient().pending() > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
       world_.tick();
       if (driver::visible(kRewardPopup) && driver::click(kRewardClose)) ++rewardPopupsClosed;
     }
@@ -201,6 +209,19 @@ std::string PlaceHeroes(Road& road, bool one) {
     if (editor->m_CurHeroIDList[k] != 0) lineUp += std::to_string(editor->m_CurHeroIDList[k]);
   }
   return lineUp;
+}
+
+// The result popup's title and the amounts its reward row shows: "win, rewards 300" or "loss".
+std::string ResultShown() {
+  const std::string win = std::string(kResult) + "/Frame/WinGroup";
+  if (!driver::visible(win)) return "loss";
+  std::string amounts;
+  const engine::SceneObject* row = driver::find(win + "/Rewards");
+  if (const ItemRewardGroup* rewards = row ? row->get_component<ItemRewardGroup>() : nullptr) {
+    for (const ItemReward& r : rewards->m_liRewardBoxList)
+      amounts += (amounts.empty() ? "" : " ") + std::to_string(r.Amount);
+  }
+  return "win, rewards " + (amounts.empty() ? std::string("none") : amounts);
 }
 
 bool SpeedButtonShown() {
@@ -308,7 +329,7 @@ Result Run(engine::World& world, const Options& options, std::function<void(cons
 
   // The popup asks for the quest state when it opens: its next button waits for the reply.
   if (!road.Until([] { return driver::visible(kResultNext) && Idle(); })) return finish();
-  road.Step("result popup", driver::visible(std::string(kResult) + "/Frame/WinGroup") ? "win" : "loss");
+  road.Step("result popup", ResultShown());
   r.progress = account->GetUserData().campaign;
   r.gold = account->Gold();
   r.goldGained = r.win ? RewardGold(stage) : 0;

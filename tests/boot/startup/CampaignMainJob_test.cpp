@@ -7,22 +7,11 @@
 // finish and leaves both as they were.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "boot/startup/CampaignRun.h"
-#include "boot/startup/StartupRun.h"
 #include "engine/base/log.h"
-#include "engine/testing/loopback_server.h"
-#include "support/StartupRoad.h"
-#include "support/TempPaths.h"
-#include "support/net/LoopbackGameServer.h"
-#include "support/net/LoopbackStartupData.h"
-#include "tables/CSVBank.h"
-#include "tools/Packing.h"
-#include "tools/battle/BattleSamples.h"
+#include "support/CampaignRoad.h"
 
 namespace {
 
@@ -31,54 +20,27 @@ using Strings = std::vector<std::string>;
 class CampaignMainJob : public ::testing::Test {
  protected:
   void SetUp() override {
-    temp_.emplace();
-    const std::filesystem::path server = temp_->paths().data.parent_path() / "bundle-server";
-    auto packed = Packing::PackSample(
-        ZK_SAMPLE_DIR, {temp_->paths().resources, server, temp_->paths().shipped});
-    ASSERT_TRUE(packed.ok()) << packed.error().message;
-    auto made = gametest::MakeStartupData(2);
-    ASSERT_TRUE(made.ok()) << made.error().message;
-    data_ = std::move(made).value();
-    const std::filesystem::path samples = headless::DefaultSamplesFolder();
-    ASSERT_TRUE(gametest::UseBattleSamples(data_, 2, samples / "tables").ok());
-    ASSERT_TRUE(gametest::LoadPackedBundles(data_, server).ok());
-    ASSERT_TRUE(CampaignRun::UseBattleSamples(samples).ok());
-    ASSERT_TRUE(http_.start(0));
-    gametest::ServeStartupData(game_, data_, http_.url(""));
     engine::log::set_echo(false);
+    ASSERT_TRUE(stand_.Open()) << stand_.error;
   }
-  void TearDown() override {
-    engine::log::set_echo(true);
-    http_.stop();
-    CSVBank::Map.clear();
-    temp_.reset();
-  }
+  void TearDown() override { engine::log::set_echo(true); }
 
-  // Start-up to the lobby, then the campaign road, in one fresh world.
   CampaignRun::Result Play(bool lose) {
-    StartupRun::Options startup;
-    startup.server = http_.url("");
-    startup.maxSeconds = 20.0;
-    std::optional<CampaignRun::Result> road;
-    const StartupRun::Result started = testsupport::StartOnce(startup, [&] {
-      CampaignRun::Options options;
-      options.lose = lose;
-      if (engine::World* world = engine::World::current()) road = CampaignRun::Run(*world, options);
-    });
-    EXPECT_TRUE(started.lobby) << started.lastStep;
-    return road.value_or(CampaignRun::Result{});
+    const testsupport::CampaignPlay play = testsupport::PlayFirstStage(stand_.Url(), lose);
+    EXPECT_TRUE(play.startup.lobby) << play.startup.lastStep;
+    return play.road;
   }
-  std::vector<const gametest::ServerRequest*> RequestsTo(const std::string& path) const {
-    requests_ = game_.requests();
-    std::vector<const gametest::ServerRequest*> out;
-    for (const auto& got : requests_)
-      if (got.path == path) out.push_back(&got);
+  // The named field of every request to the path, in order.
+  Strings FieldOfRequestsTo(const std::string& path, const std::string& field) const {
+    Strings out;
+    for (const auto& got : stand_.game.requests()) {
+      if (got.path != path) continue;
+      std::string value = "(absent)";
+      for (const auto& [n, v] : got.fields)
+        if (n == field) value = v;
+      out.push_back(value);
+    }
     return out;
-  }
-  static std::string Field(const gametest::ServerRequest& r, const std::string& name) {
-    for (const auto& [n, v] : r.fields)
-      if (n == name) return v;
-    return "(absent)";
   }
   static Strings Steps(const CampaignRun::Result& r) {
     Strings s;
@@ -91,11 +53,7 @@ class CampaignMainJob : public ::testing::Test {
     return "(not reached)";
   }
 
-  std::optional<testsupport::TempPaths> temp_;
-  gametest::StartupData data_;
-  engine::testing::LoopbackServer http_;
-  gametest::LoopbackGameServer game_{http_};
-  mutable std::vector<gametest::ServerRequest> requests_;
+  testsupport::CampaignStand stand_;
 };
 
 const Strings kRoad = {"battle button", "stage popup", "formation", "battle start",
@@ -103,18 +61,17 @@ const Strings kRoad = {"battle button", "stage popup", "formation", "battle star
 
 TEST_F(CampaignMainJob, AWonFirstStageLeavesTheLobbyOnTheNextStageWithItsGold) {
   const CampaignRun::Result r = Play(false);
-  EXPECT_EQ(Steps(r), kRoad) << r.lastStep;
-  ASSERT_TRUE(r.ok()) << r.lastStep;
+  EXPECT_EQ(Steps(r), kRoad) << r.shown;
+  ASSERT_TRUE(r.ok()) << r.lastStep << "; shown: " << r.shown;
   EXPECT_TRUE(r.decided);
   EXPECT_TRUE(r.win);
   EXPECT_GT(r.battleSteps, 0);
   EXPECT_EQ(Detail(r, "stage popup"), "1-1");
   EXPECT_EQ(Detail(r, "formation"), "heroes 1;2;3;4;5");
-  EXPECT_EQ(Detail(r, "result popup"), "win");
-  const auto begins = RequestsTo("/Campaign/Begin");
-  ASSERT_EQ(begins.size(), 1u);
-  EXPECT_EQ(Field(*begins[0], "heroids"), "1;2;3;4;5");
-  EXPECT_EQ(RequestsTo("/Campaign/Finish").size(), 1u);
+  // The popup's reward row shows the stage's gold, as the finish reply gained it.
+  EXPECT_EQ(Detail(r, "result popup"), "win, rewards 300");
+  EXPECT_EQ(FieldOfRequestsTo("/Campaign/Begin", "heroids"), Strings{"1;2;3;4;5"});
+  EXPECT_EQ(FieldOfRequestsTo("/Campaign/Finish", "token").size(), 1u);
   EXPECT_EQ(r.progressBefore, "1-1");
   EXPECT_EQ(r.progress, "1-2");
   EXPECT_EQ(r.goldGained, 300);
@@ -124,16 +81,14 @@ TEST_F(CampaignMainJob, AWonFirstStageLeavesTheLobbyOnTheNextStageWithItsGold) {
 
 TEST_F(CampaignMainJob, ALostFirstStageSendsNoFinishAndLeavesTheLobbyOnIt) {
   const CampaignRun::Result r = Play(true);
-  EXPECT_EQ(Steps(r), kRoad) << r.lastStep;
-  ASSERT_TRUE(r.ok()) << r.lastStep;
+  EXPECT_EQ(Steps(r), kRoad) << r.shown;
+  ASSERT_TRUE(r.ok()) << r.lastStep << "; shown: " << r.shown;
   EXPECT_TRUE(r.decided);
   EXPECT_FALSE(r.win);
   EXPECT_EQ(Detail(r, "formation"), "heroes 1;;;;");
   EXPECT_EQ(Detail(r, "result popup"), "loss");
-  const auto begins = RequestsTo("/Campaign/Begin");
-  ASSERT_EQ(begins.size(), 1u);
-  EXPECT_EQ(Field(*begins[0], "heroids"), "1;;;;");
-  EXPECT_TRUE(RequestsTo("/Campaign/Finish").empty());
+  EXPECT_EQ(FieldOfRequestsTo("/Campaign/Begin", "heroids"), Strings{"1;;;;"});
+  EXPECT_TRUE(FieldOfRequestsTo("/Campaign/Finish", "token").empty());
   EXPECT_EQ(r.progress, "1-1");
   EXPECT_EQ(r.gold, r.goldBefore);
   EXPECT_EQ(r.markedStage, 1);
