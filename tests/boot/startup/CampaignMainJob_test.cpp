@@ -12,6 +12,8 @@
 
 #include "engine/base/log.h"
 #include "support/CampaignRoad.h"
+#include "tools/battle/BattleSamples.h"
+#include "tools/battle/HeadlessBattle.h"
 
 namespace {
 
@@ -77,6 +79,23 @@ TEST_F(CampaignMainJob, AWonFirstStageLeavesTheLobbyOnTheNextStageWithItsGold) {
   EXPECT_EQ(r.goldGained, 300);
   EXPECT_EQ(r.gold, r.goldBefore + 300);
   EXPECT_EQ(r.markedStage, 2);
+
+  // The headless runner's campaign entry of the same heroes and seed fights the same battle,
+  // step by step: the client's windows, its display and the HUD's speed tier change no step.
+  auto samples = headless::LoadBattleSamples(headless::DefaultSamplesFolder());
+  ASSERT_TRUE(samples.ok()) << samples.error().message;
+  ASSERT_TRUE((*samples)->InitTables().ok());
+  headless::BattleOptions o;
+  o.seed = stand_.data.campaignSeed;
+  o.samples = *samples;
+  o.allies.assign(std::begin(headless::SampleLineUps::kHeroes), std::end(headless::SampleLineUps::kHeroes));
+  o.campaignStage = headless::SampleLineUps::kCampaignBattleID;
+  headless::HeadlessBattle runner;
+  const headless::BattleOutcome expected = runner.Run(o);
+  ASSERT_TRUE(expected.decided);
+  EXPECT_TRUE(expected.win);
+  EXPECT_EQ(r.battleSteps, expected.steps);
+  EXPECT_EQ(r.digest, expected.digest);
 }
 
 TEST_F(CampaignMainJob, ALostFirstStageSendsNoFinishAndLeavesTheLobbyOnIt) {
