@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/ClientServicesWorld.h"
 #include "engine/base/log.h"
 #include "support/CampaignRoad.h"
 #include "tools/battle/BattleSamples.h"
@@ -25,7 +26,10 @@ class CampaignMainJob : public ::testing::Test {
     engine::log::set_echo(false);
     ASSERT_TRUE(stand_.Open()) << stand_.error;
   }
-  void TearDown() override { engine::log::set_echo(true); }
+  void TearDown() override {
+    boottest::ClientServicesWorld::TakeBackHooks();
+    engine::log::set_echo(true);
+  }
 
   CampaignRun::Result Play(bool lose) {
     const testsupport::CampaignPlay play = testsupport::PlayFirstStage(stand_.Url(), lose);
