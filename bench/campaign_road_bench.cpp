@@ -46,6 +46,9 @@ void BM_CampaignRoad_FirstStage(benchmark::State& state) {
   state.counters["within_300ms"] = worst <= 300.0 ? 1 : 0;
 }
 
-BENCHMARK(BM_CampaignRoad_FirstStage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_CampaignRoad_FirstStage)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 }  // namespace

@@ -46,15 +46,19 @@ class CampaignStand {
   bool Open() {
     temp_.emplace();
     const std::filesystem::path server = temp_->paths().data.parent_path() / "bundle-server";
-    auto packed = Packing::PackSample(ZK_SAMPLE_DIR, {temp_->paths().resources, server, temp_->paths().shipped});
+    auto packed = Packing::PackSample(ZK_SAMPLE_DIR,
+                                      {temp_->paths().resources, server, temp_->paths().shipped});
     if (!packed) return Fail(packed.error().message);
     auto made = gametest::MakeStartupData(2);
     if (!made) return Fail(made.error().message);
     data = std::move(made).value();
     const std::filesystem::path samples = headless::DefaultSamplesFolder();
-    if (auto used = gametest::UseBattleSamples(data, 2, samples / "tables"); !used) return Fail(used.error().message);
-    if (auto loaded = gametest::LoadPackedBundles(data, server); !loaded) return Fail(loaded.error().message);
-    if (auto used = CampaignRun::UseBattleSamples(samples); !used) return Fail(used.error().message);
+    if (auto used = gametest::UseBattleSamples(data, 2, samples / "tables"); !used)
+      return Fail(used.error().message);
+    if (auto loaded = gametest::LoadPackedBundles(data, server); !loaded)
+      return Fail(loaded.error().message);
+    if (auto used = CampaignRun::UseBattleSamples(samples); !used)
+      return Fail(used.error().message);
     if (!http.start(0)) return Fail("no loopback port");
     Serve();
     return true;
@@ -110,7 +114,9 @@ inline CampaignPlay PlayFirstStage(const std::string& url, bool lose) {
         frames->Manual(1.0 / 60.0);
         const auto begin = std::chrono::steady_clock::now();
         play.road = CampaignRun::Run(*world, options);
-        play.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        play.wallMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+                .count();
       },
       {}, std::move(clock));
   return play;

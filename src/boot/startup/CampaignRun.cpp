@@ -1,7 +1,7 @@
 #include "boot/startup/CampaignRun.h"
 
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -18,7 +18,6 @@
 #include "engine/ui/driver.h"
 #include "engine/ui/event_system.h"
 #include "model/define/SProperty.h"
-#include "net/NetworkManager.h"
 #include "net/NetworkManager.h"
 #include "screens/battle/hud/BattleMainWindow.h"
 #include "screens/campaign/CampainMainWindow.h"
@@ -106,8 +105,11 @@ std::string ShownWindows() {
 class Road {
  public:
   Road(engine::World& world, const Options& options, std::function<void(const StepTime&)> onStep)
-      : world_(world), options_(options), onStep_(std::move(onStep)),
-        start_(world.time().realtime_since_startup_d()), firstFrame_(world.time().frame_count()) {}
+      : world_(world),
+        options_(options),
+        onStep_(std::move(onStep)),
+        start_(world.time().realtime_since_startup_d()),
+        firstFrame_(world.time().frame_count()) {}
 
   double Now() const { return (world_.time().realtime_since_startup_d() - start_) * 1000.0; }
   int64_t Frames() const { return world_.time().frame_count() - firstFrame_; }
@@ -168,7 +170,8 @@ struct BattleSteps {
   }
   void Stop() {
     InGameController::OnCallSpawnUnits.remove(this, &BattleSteps::OnSpawn);
-    if (stepped != nullptr && Controller() == stepped) stepped->OnSyncUpdate.remove(this, &BattleSteps::OnStep);
+    if (stepped != nullptr && Controller() == stepped)
+      stepped->OnSyncUpdate.remove(this, &BattleSteps::OnStep);
     stepped = nullptr;
   }
 };
@@ -185,8 +188,10 @@ std::string Hex(uint64_t v) {
 std::string PlaceHeroes(Road& road, bool one) {
   HeroTroopPopup_New* editor = nullptr;
   const bool filled = road.Until([&] {
-    editor = GuiManager::IsQuitting() ? nullptr : GuiManager::Instance()->Find<HeroTroopPopup_New>();
-    const HeroInventoryPage_Composition_New* page = editor ? editor->m_HeroInventoryPage.get() : nullptr;
+    editor =
+        GuiManager::IsQuitting() ? nullptr : GuiManager::Instance()->Find<HeroTroopPopup_New>();
+    const HeroInventoryPage_Composition_New* page =
+        editor ? editor->m_HeroInventoryPage.get() : nullptr;
     return page != nullptr && !page->GetInventorySlotList().empty();
   });
   if (!filled) return std::string();
@@ -258,7 +263,8 @@ engine::Result<void> UseBattleSamples(const std::filesystem::path& folder) {
   return {};
 }
 
-Result Run(engine::World& world, const Options& options, std::function<void(const StepTime&)> onStep) {
+Result Run(engine::World& world, const Options& options,
+           std::function<void(const StepTime&)> onStep) {
   Road road(world, options, std::move(onStep));
   Result& r = road.result;
   auto finish = [&] {
@@ -300,7 +306,8 @@ Result Run(engine::World& world, const Options& options, std::function<void(cons
 
   if (!road.Until([] {
         const InGameController* c = Controller();
-        return driver::visible(kHud) && c != nullptr && c->CurGameState == Battle::InGameStateType::PLAY;
+        return driver::visible(kHud) && c != nullptr &&
+               c->CurGameState == Battle::InGameStateType::PLAY;
       }))
     return finish();
   // The HUD's bottom controls show once its status slots have slid in.
@@ -324,8 +331,8 @@ Result Run(engine::World& world, const Options& options, std::function<void(cons
   r.battleSteps = steps.steps;
   r.digest = steps.digest;
   steps.Stop();
-  road.Step("battle end", std::string(r.win ? "win" : "loss") + ", " + std::to_string(r.battleSteps) +
-                              " steps, digest " + Hex(r.digest));
+  road.Step("battle end", std::string(r.win ? "win" : "loss") + ", " +
+                              std::to_string(r.battleSteps) + " steps, digest " + Hex(r.digest));
 
   // The popup asks for the quest state when it opens: its next button waits for the reply.
   if (!road.Until([] { return driver::visible(kResultNext) && Idle(); })) return finish();
@@ -334,7 +341,8 @@ Result Run(engine::World& world, const Options& options, std::function<void(cons
   r.gold = account->Gold();
   r.goldGained = r.win ? RewardGold(stage) : 0;
   road.Step("rewards", (r.win ? std::string() : "none, ") + "progress " + r.progress + ", gold " +
-                           std::to_string(r.gold) + " (+" + std::to_string(r.gold - r.goldBefore) + ")");
+                           std::to_string(r.gold) + " (+" + std::to_string(r.gold - r.goldBefore) +
+                           ")");
   if (!driver::click(kResultNext)) return finish();
 
   // Back in the lobby, its map marks the stage the progress is on once the scene has settled.
@@ -342,9 +350,11 @@ Result Run(engine::World& world, const Options& options, std::function<void(cons
       r.win ? r.progress : r.progressBefore;  // the finish's progress, or unchanged after a loss
   const std::vector<std::string> key = engine::split(expectedProgress, '-');
   const int32_t expectedStage = key.size() == 2 ? engine::parse_int32(key[1]).value_or(0) : 0;
-  if (!road.Until([] { return driver::visible(kLobby) && !LoadTaskManager::IsLoading(); })) return finish();
+  if (!road.Until([] { return driver::visible(kLobby) && !LoadTaskManager::IsLoading(); }))
+    return finish();
   const int64_t shown = road.Frames();
-  road.Until([&] { return MarkedStage() == expectedStage || road.Frames() - shown > kMarkerFrames; });
+  road.Until(
+      [&] { return MarkedStage() == expectedStage || road.Frames() - shown > kMarkerFrames; });
   r.markedStage = MarkedStage();
   r.lobby = driver::visible(kLobby);
   r.progress = account->GetUserData().campaign;
@@ -352,8 +362,8 @@ Result Run(engine::World& world, const Options& options, std::function<void(cons
   const bool moved = r.win ? r.progress != r.progressBefore : r.progress == r.progressBefore;
   r.expected = r.decided && moved && r.markedStage == expectedStage && expectedStage != 0 &&
                r.gold == r.goldBefore + r.goldGained;
-  road.Step("lobby", "stage " + std::to_string(stage.ChapterID) + "-" + std::to_string(r.markedStage) +
-                         " marked, gold " + std::to_string(r.gold) +
+  road.Step("lobby", "stage " + std::to_string(stage.ChapterID) + "-" +
+                         std::to_string(r.markedStage) + " marked, gold " + std::to_string(r.gold) +
                          (road.rewardPopupsClosed > 0 ? ", reward popup closed" : ""));
   return finish();
 }

@@ -41,8 +41,8 @@ struct Result {
   std::vector<StepTime> steps;
   bool decided = false;  // the battle reached its result
   bool win = false;
-  int32_t battleSteps = 0;  // fixed steps of the battle
-  uint64_t digest = 0;      // the battle state's digest after its last step
+  int32_t battleSteps = 0;               // fixed steps of the battle
+  uint64_t digest = 0;                   // the battle state's digest after its last step
   std::string progressBefore, progress;  // the campaign stage before and after
   int64_t goldBefore = 0, gold = 0;      // the player's gold before and after
   int64_t goldGained = 0;                // the gold of the finish reply's gain

@@ -62,8 +62,8 @@ class CampaignMainJob : public ::testing::Test {
   testsupport::CampaignStand stand_;
 };
 
-const Strings kRoad = {"battle button", "stage popup", "formation", "battle start",
-                       "battle end",    "result popup", "rewards",  "lobby"};
+const Strings kRoad = {"battle button", "stage popup",  "formation", "battle start",
+                       "battle end",    "result popup", "rewards",   "lobby"};
 
 TEST_F(CampaignMainJob, AWonFirstStageLeavesTheLobbyOnTheNextStageWithItsGold) {
   const CampaignRun::Result r = Play(false);
@@ -92,7 +92,8 @@ TEST_F(CampaignMainJob, AWonFirstStageLeavesTheLobbyOnTheNextStageWithItsGold) {
   headless::BattleOptions o;
   o.seed = stand_.data.campaignSeed;
   o.samples = *samples;
-  o.allies.assign(std::begin(headless::SampleLineUps::kHeroes), std::end(headless::SampleLineUps::kHeroes));
+  o.allies.assign(std::begin(headless::SampleLineUps::kHeroes),
+                  std::end(headless::SampleLineUps::kHeroes));
   o.campaignStage = headless::SampleLineUps::kCampaignBattleID;
   headless::HeadlessBattle runner;
   const headless::BattleOutcome expected = runner.Run(o);
