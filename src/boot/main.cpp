@@ -185,15 +185,18 @@ bool PlayCampaign(engine::World& world, const Args& a) {
   }
   CampaignRun::Options options;
   options.lose = a.lose;
-  const CampaignRun::Result r = CampaignRun::Run(world, options, [](const CampaignRun::StepTime& s) {
-    std::printf("  %-15s frame %7lld  %9.2f ms  %s\n", s.step.c_str(), static_cast<long long>(s.frame), s.ms,
-                s.detail.c_str());
-    std::fflush(stdout);
-  });
+  const CampaignRun::Result r =
+      CampaignRun::Run(world, options, [](const CampaignRun::StepTime& s) {
+        std::printf("  %-15s frame %7lld  %9.2f ms  %s\n", s.step.c_str(),
+                    static_cast<long long>(s.frame), s.ms, s.detail.c_str());
+        std::fflush(stdout);
+      });
   std::printf("zkclient: %s after %lld frames, %.2f ms%s\n",
-              r.ok() ? (r.win ? "stage won, lobby on the next stage" : "stage lost, lobby on the same stage")
+              r.ok() ? (r.win ? "stage won, lobby on the next stage"
+                              : "stage lost, lobby on the same stage")
                      : "campaign stopped",
-              static_cast<long long>(r.frames), r.ms, r.ok() ? "" : (" at step \"" + r.lastStep + "\"").c_str());
+              static_cast<long long>(r.frames), r.ms,
+              r.ok() ? "" : (" at step \"" + r.lastStep + "\"").c_str());
   if (!r.shown.empty()) std::printf("  shown: %s\n", r.shown.c_str());
   // The run asked for a loss (--lose) or a win: the other outcome is a fault too.
   return r.ok() && r.win == !a.lose;

@@ -1,7 +1,7 @@
 // loopback_game_server: a game server on 127.0.0.1 for tests and local runs only. It answers the
 // calls of start-up and the lobby with sample data (and, given a battle sample folder, the
-// campaign's battles) and every other call with its default success. It listens on the loopback address only, keeps one session in memory, accepts any
-// credentials and is no part of the client.
+// campaign's battles) and every other call with its default success. It listens on the loopback
+// address only, keeps one session in memory, accepts any credentials and is no part of the client.
 
 #include <csignal>
 #include <cstdint>

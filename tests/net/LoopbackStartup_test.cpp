@@ -129,7 +129,8 @@ TEST_F(LoopbackStartup, TheBattleSampleCampaignBeginsWithTheNamedHeroesAndFinish
   EXPECT_EQ(begin->campaign, "1-1");
   ASSERT_NE(begin->myheroes, nullptr);
   std::vector<std::vector<int32_t>> placed;  // slot, unit, level
-  for (const auto& hero : *begin->myheroes) placed.push_back({hero->slot, hero->tableid, hero->level});
+  for (const auto& hero : *begin->myheroes)
+    placed.push_back({hero->slot, hero->tableid, hero->level});
   EXPECT_EQ(placed, (std::vector<std::vector<int32_t>>{{0, 11, 30}, {2, 13, 30}}));
 
   struct Case {
@@ -139,9 +140,10 @@ TEST_F(LoopbackStartup, TheBattleSampleCampaignBeginsWithTheNamedHeroesAndFinish
   for (const Case& c : {Case{"1-2", 10300}, Case{"1-2", 10600}}) {
     SCOPED_TRACE(c.gold);
     Shared<ServerProtocol::ResCampaignFinish> finish;
-    net().Send_FinishCampaign(false, ServerProtocol::ReqCampaignFinish(engine::Secret("t"), 0, "", "", ""),
-                              [&](Shared<ServerProtocol::ResCampaignFinish> r) { finish = r; },
-                              [](int32_t, std::optional<std::string>) {});
+    net().Send_FinishCampaign(
+        false, ServerProtocol::ReqCampaignFinish(engine::Secret("t"), 0, "", "", ""),
+        [&](Shared<ServerProtocol::ResCampaignFinish> r) { finish = r; },
+        [](int32_t, std::optional<std::string>) {});
     ASSERT_TRUE(Pump([&] { return finish != nullptr; }));
     EXPECT_EQ(finish->campaign, c.progress);
     ASSERT_NE(finish->gain, nullptr);

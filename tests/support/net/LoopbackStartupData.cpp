@@ -73,7 +73,8 @@ std::vector<int32_t> HeroIdsOf(std::string_view query) {
   std::vector<int32_t> ids;
   for (const auto& [name, value] : LoopbackGameServer::ParseQuery(query)) {
     if (name != "heroids") continue;
-    for (const std::string& id : engine::split(value, ';')) ids.push_back(engine::parse_int32(id).value_or(0));
+    for (const std::string& id : engine::split(value, ';'))
+      ids.push_back(engine::parse_int32(id).value_or(0));
   }
   return ids;
 }
@@ -126,7 +127,8 @@ std::string HeroListJson(const StartupData& data) {
   std::string list;
   for (size_t k = 0; k < data.heroUnits.size(); ++k) {
     if (!list.empty()) list += ",";
-    list += "{\"heroid\":" + std::to_string(k + 1) + ",\"tableid\":" + std::to_string(data.heroUnits[k]) +
+    list += "{\"heroid\":" + std::to_string(k + 1) +
+            ",\"tableid\":" + std::to_string(data.heroUnits[k]) +
             ",\"grade\":1,\"level\":" + std::to_string(data.heroLevel) + ",\"signature\":-1}";
   }
   return "[" + list + "]";
@@ -146,7 +148,8 @@ engine::Result<void> UseBattleSamples(StartupData& data, int32_t rowsPerLargeTab
   if (!group) return group.error();
   data.stages.clear();
   for (const auto& row : (*group)->StageTable->List) data.stages.push_back(*row);
-  if (auto archived = ArchiveTables(data, set, BalanceConfig::ArchivePassword()); !archived) return archived;
+  if (auto archived = ArchiveTables(data, set, BalanceConfig::ArchivePassword()); !archived)
+    return archived;
   data.heroUnits = {11, 12, 13, 14, 15};
   data.heroLevel = 30;
   return {};
@@ -173,7 +176,9 @@ engine::Result<void> LoadPackedBundles(StartupData& data, const std::filesystem:
 engine::Result<StartupData> MakeStartupData(int32_t rowsPerLargeTable,
                                             const engine::Secret& password) {
   StartupData data;
-  if (auto archived = ArchiveTables(data, registrytest::GenerateTables(rowsPerLargeTable), password); !archived)
+  if (auto archived =
+          ArchiveTables(data, registrytest::GenerateTables(rowsPerLargeTable), password);
+      !archived)
     return archived.error();
   auto localize = ZipTexts({{"LangEN.csv", "Key,Value\nstring,string\nui_loopback,Loopback\n"},
                             {"Prohibit.csv", "Value\nstring\nbadword\n"}},
@@ -203,11 +208,16 @@ Reply LoginReply(const StartupData& data) {
   return Reply(200,
                Ok("\"token\":\"" + data.token + "\",\"now\":" + now +
                   ",\"chatip\":\"127.0.0.1:0\",\"currency\":{\"gold\":10000,\"star\":500},"
-                  "\"lastidle\":" + now + ",\"heroslot\":50,\"language\":\"EN\","
+                  "\"lastidle\":" +
+                  now +
+                  ",\"heroslot\":50,\"language\":\"EN\","
                   "\"basic\":{\"playerid\":1,\"nickname\":\"Loopback\",\"level\":5,"
-                  "\"profileids\":\"1;1;1\",\"campaign\":\"" + data.campaign + "\",\"hcampaign\":\"1-1\"},"
+                  "\"profileids\":\"1;1;1\",\"campaign\":\"" +
+                  data.campaign +
+                  "\",\"hcampaign\":\"1-1\"},"
                   "\"campaignchapter\":1,\"hcampaignchapter\":1,"
-                  "\"towerfloors\":[0,0,0,0,0],\"tutorial\":" + std::to_string(data.tutorial) + "," + table),
+                  "\"towerfloors\":[0,0,0,0,0],\"tutorial\":" +
+                  std::to_string(data.tutorial) + "," + table),
                {{"ResAccountLogin_Normal", "1"}});
 }
 
@@ -239,7 +249,9 @@ void ServeStartupData(LoopbackGameServer& game, const StartupData& data,
                             ",\"currency\":{\"gold\":10000,\"star\":500},"
                             "\"items\":[{\"tableid\":1,\"count\":5},{\"tableid\":2,\"count\":1}],"
                             "\"equiplist\":[{\"equipid\":1,\"tableid\":1,\"lv\":1}],"
-                            "\"herolist\":" + HeroListJson(data) + ","
+                            "\"herolist\":" +
+                            HeroListJson(data) +
+                            ","
                             "\"statbonus\":{\"traininglv\":0},\"rungameamounts\":[0,0,0,0],"
                             "\"highestcp\":0,\"fastidle\":3")));
   game.answer(Area::Account, Action::UpdateAttend, Reply(200, Ok(table + ",\"attends\":[],\"attendrewards\":[]")));

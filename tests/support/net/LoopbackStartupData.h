@@ -62,8 +62,8 @@ struct StartupData {
 // The tables the battle sample's campaign replaces in the generated set: units, skills, buffs
 // and the campaign's stages and battles.
 inline constexpr const char* kBattleSampleTables[] = {
-    "UnitBase", "UnitGrade",    "UnitLV", "UnitTier", "SkillBase",      "SkillFX", "SkillLV",
-    "Buff",     "FactionBuff", "Basic",  "Stage",    "BattleCampaign"};
+    "UnitBase", "UnitGrade", "UnitLV",      "UnitTier", "SkillBase", "SkillFX",
+    "SkillLV",  "Buff",      "FactionBuff", "Basic",    "Stage",     "BattleCampaign"};
 
 // The generated set of `rowsPerLargeTable` rows with the battle sample's tables of the folder
 // (samples/battle/tables) in place of its own, archived again: the player's heroes become the
