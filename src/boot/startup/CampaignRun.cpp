@@ -1,5 +1,6 @@
 #include "boot/startup/CampaignRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "engine/base/enum.h"
 #include "engine/base/strings.h"
 #include "engine/core/scene_object.h"
+#include "engine/media/audio.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/event_system.h"
 #include "model/define/SProperty.h"
@@ -302,6 +304,7 @@ Result Run(engine::World& world, const Options& options,
     BattleSteps& s;
     ~StopSteps() { s.Stop(); }
   } stopSteps{steps};
+  const int64_t battleFrom = world.time().frame_count();
   if (!driver::click(kEditorStart)) return finish();
 
   if (!road.Until([] {
@@ -318,10 +321,13 @@ Result Run(engine::World& world, const Options& options,
   const Battle::BattleSpeedType speed = FastestSpeed(road);
   road.Step("battle start", "speed " + engine::enum_name(speed));
 
+  // The display is on: the damage markers the battle lists and the sounds it plays from the
+  // HUD's showing on are kept (recorded, not drawn).
   bool gameOver = false;
   if (!road.Until([&] {
         const InGameController* c = Controller();
         if (c == nullptr) return false;
+        r.damageMarkers = std::max(r.damageMarkers, static_cast<int32_t>(c->DamageMarkers.size()));
         gameOver = gameOver || c->CurGameState == Battle::InGameStateType::GAMEOVER;
         return gameOver && c->CurGameState == Battle::InGameStateType::NONE;
       }))
@@ -331,8 +337,12 @@ Result Run(engine::World& world, const Options& options,
   r.battleSteps = steps.steps;
   r.digest = steps.digest;
   steps.Stop();
+  for (const engine::AudioLogEntry& e : engine::AudioLog::entries())
+    r.battleSounds += e.frame >= battleFrom && e.action == engine::AudioAction::Play;
   road.Step("battle end", std::string(r.win ? "win" : "loss") + ", " +
-                              std::to_string(r.battleSteps) + " steps, digest " + Hex(r.digest));
+                              std::to_string(r.battleSteps) + " steps, digest " + Hex(r.digest) +
+                              ", damage markers up to " + std::to_string(r.damageMarkers) +
+                              " at once, " + std::to_string(r.battleSounds) + " sounds");
 
   // The popup asks for the quest state when it opens: its next button waits for the reply.
   if (!road.Until([] { return driver::visible(kResultNext) && Idle(); })) return finish();

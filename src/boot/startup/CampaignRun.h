@@ -43,6 +43,8 @@ struct Result {
   bool win = false;
   int32_t battleSteps = 0;               // fixed steps of the battle
   uint64_t digest = 0;                   // the battle state's digest after its last step
+  int32_t damageMarkers = 0;             // the most damage markers the battle listed at once
+  int32_t battleSounds = 0;              // the sounds played from the battle's start to its end
   std::string progressBefore, progress;  // the campaign stage before and after
   int64_t goldBefore = 0, gold = 0;      // the player's gold before and after
   int64_t goldGained = 0;                // the gold of the finish reply's gain

@@ -72,6 +72,9 @@ TEST_F(CampaignMainJob, AWonFirstStageLeavesTheLobbyOnTheNextStageWithItsGold) {
   EXPECT_TRUE(r.decided);
   EXPECT_TRUE(r.win);
   EXPECT_GT(r.battleSteps, 0);
+  // The display was on: the hits showed their markers and played their sounds beside the music.
+  EXPECT_GT(r.damageMarkers, 1);
+  EXPECT_GT(r.battleSounds, 1);
   EXPECT_EQ(Detail(r, "stage popup"), "1-1");
   EXPECT_EQ(Detail(r, "formation"), "heroes 1;2;3;4;5");
   // The popup's reward row shows the stage's gold, as the finish reply gained it.
