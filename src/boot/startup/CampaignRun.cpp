@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cinttypes>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -18,7 +19,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/media/audio.h"
 #include "engine/ui/driver.h"
-#include "engine/ui/event_system.h"
 #include "model/define/SProperty.h"
 #include "net/NetworkManager.h"
 #include "screens/battle/hud/BattleMainWindow.h"
@@ -54,9 +54,8 @@ constexpr const char* kRewardClose = "Front/RewardPopup/Close";
 // Frames the lobby may take, once shown, until its map marks the stage the progress is on.
 constexpr int64_t kMarkerFrames = 600;
 
-// No load runs and no request is in flight: a tap reaches the windows.
-// The indicator's blocker takes taps from its showing on, while the indicator itself fades in
-// later.
+// No load runs and no request is in flight: a tap reaches the windows. (The request indicator's
+// blocker takes taps from its showing on, while the indicator itself fades in later.)
 bool Idle() {
   const engine::SceneObject* loading = driver::find(kLoading);
   return !LoadTaskManager::IsLoading() && (loading == nullptr || !loading->active_in_hierarchy());
@@ -77,7 +76,8 @@ int64_t RewardGold(const TableData::TableData_Stage& row) {
   return gain && (*gain)->currency ? (*gain)->currency->gold : 0;
 }
 
-// The stage the lobby's campaign map marks with the player's position ("1-2"), or 0.
+// The number of the stage the lobby's campaign map marks with the player's position (2 for
+// "1-2"), or 0.
 int32_t MarkedStage() {
   if (GuiManager::IsQuitting()) return 0;
   const CampainMainWindow* map = GuiManager::Instance()->Find<CampainMainWindow>();
@@ -178,11 +178,11 @@ struct BattleSteps {
   }
 };
 
+// The digest as the battle option prints it ("0x" and sixteen hex digits).
 std::string Hex(uint64_t v) {
-  static const char* digits = "0123456789abcdef";
-  std::string out(16, '0');
-  for (int i = 15; i >= 0; --i, v >>= 4) out[static_cast<size_t>(i)] = digits[v & 15];
-  return out;
+  char text[24];
+  std::snprintf(text, sizeof text, "0x%016" PRIx64, v);
+  return text;
 }
 
 // Taps the player's heroes on the editor's picking list, in list order: all that fit, or one.
