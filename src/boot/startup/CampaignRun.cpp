@@ -199,16 +199,24 @@ std::string PlaceHeroes(Road& road, bool one) {
   if (!filled) return std::string();
   // The list lays its rows out on the next frame.
   road.Frame();
+  const std::vector<int32_t>& placed = editor->m_CurHeroIDList;
+  auto count = [&] {
+    return static_cast<int32_t>(
+        std::count_if(placed.begin(), placed.end(), [](int32_t id) { return id != 0; }));
+  };
+  auto isPlaced = [&](int32_t id) {
+    return std::find(placed.begin(), placed.end(), id) != placed.end();
+  };
+  const int32_t wanted = one ? 1 : 5;
+  // The editor opens with the mode's last line-up: one hero wanted, the others are tapped off.
   for (HeroSlotInventory* row : editor->m_HeroInventoryPage->GetInventorySlotList()) {
-    const std::vector<int32_t>& placed = editor->m_CurHeroIDList;
-    int32_t count = 0;
-    bool already = false;
-    for (int32_t id : placed) {
-      count += id != 0;
-      already = already || id == row->GetUnitHeroID();
-    }
-    if ((one && count >= 1) || count >= 5) break;
-    if (!already) driver::click(&row->object());
+    if (count() <= wanted) break;
+    if (isPlaced(row->GetUnitHeroID()) && row->GetUnitHeroID() != placed.front())
+      driver::click(&row->object());
+  }
+  for (HeroSlotInventory* row : editor->m_HeroInventoryPage->GetInventorySlotList()) {
+    if (count() >= wanted) break;
+    if (!isPlaced(row->GetUnitHeroID())) driver::click(&row->object());
   }
   std::string lineUp;
   for (size_t k = 0; k < editor->m_CurHeroIDList.size(); ++k) {

@@ -121,4 +121,16 @@ TEST_F(CampaignMainJob, ALostFirstStageSendsNoFinishAndLeavesTheLobbyOnIt) {
   EXPECT_EQ(r.markedStage, 1);
 }
 
+// On the same device the editor opens with the last line-up (the five heroes of a won stage): the
+// weak line-up taps four of them off again.
+TEST_F(CampaignMainJob, TheEditorsLastLineUpIsTappedDownToTheOneHeroOfAWeakLineUp) {
+  ASSERT_TRUE(Play(false).ok());
+  stand_.Serve();  // the server's campaign starts over on 1-1
+  const CampaignRun::Result r = Play(true);
+  ASSERT_TRUE(r.ok()) << r.lastStep << "; shown: " << r.shown;
+  EXPECT_EQ(Detail(r, "formation"), "heroes 1;;;;");
+  EXPECT_FALSE(r.win);
+  EXPECT_EQ(FieldOfRequestsTo("/Campaign/Begin", "heroids"), (Strings{"1;2;3;4;5", "1;;;;"}));
+}
+
 }  // namespace
