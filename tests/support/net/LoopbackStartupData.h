@@ -67,7 +67,9 @@ inline constexpr const char* kBattleSampleTables[] = {
 
 // The generated set of `rowsPerLargeTable` rows with the battle sample's tables of the folder
 // (samples/battle/tables) in place of its own, archived again: the player's heroes become the
-// sample's five campaign heroes at level 30 and the server plays the folder's stages.
+// sample's five campaign heroes at level 30 and the server plays the folder's stages. The stages
+// are read through the table reader, whose source is none afterwards (LoadGeneratedTables): a
+// client in the same process sets its own after this.
 engine::Result<void> UseBattleSamples(StartupData& data, int32_t rowsPerLargeTable,
                                       const std::filesystem::path& tables);
 
