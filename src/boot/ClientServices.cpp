@@ -34,6 +34,7 @@
 #include "content/heroes/HeroServices.h"
 #include "content/heroes/ResonanceManager.h"
 #include "content/items/ItemServices.h"
+#include "content/tower/StagetowerManager.h"
 #include "content/tower/TowerServices.h"
 #include "content/vip/VipServices.h"
 #include "core/AssetBundleManager.h"
@@ -68,6 +69,8 @@
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/mercenary/MercenaryPopups.h"
 #include "screens/mail/MailPopup.h"
+#include "screens/lobby/LobbySources.h"
+#include "screens/tower/StageTowerListPopup.h"
 #include "screens/vip/VipRewardPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/service/ServiceManager.h"
@@ -103,6 +106,11 @@ bool OpenCampaignWindow(const std::string& line) {
   }
   if (words[0] == "StageInformationPopup::OnClick_ChapterInfo") {
     if (auto* popup = gui->Find<StageInformationPopup>()) popup->OnClick_ChapterInfo();
+    return true;
+  }
+  // The return from a tower battle: the selected tower's floor screen.
+  if (words[0] == "StagetowerManager::OpenTowerPopup" && words.size() == 2 && words[1] == "direct") {
+    StagetowerManager::Instance()->OpenTowerPopup(true);
     return true;
   }
   return false;
@@ -170,6 +178,8 @@ void Install() {
   RewardPopup::Register();
   MailPopup::Register();
   VipRewardPopup::Register();
+  StageTowerListPopup::Register();
+  LobbySources::OpenTowerPopup = [] { StagetowerManager::Instance()->OpenTowerPopup(false); };
   // The tooltip views and the currency bar's entry are built in code; the item slots open their
   // tooltips through the tooltip framework, which names factions and hero states in the language
   // shown.
