@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../../SkeletonClips.h"
 #include "../../TemplateInGamePools.h"
 #include "../KindProbe.h"
 #include "../SkillFixture.h"
@@ -101,18 +102,7 @@ class WorldBossFXTest : public skilltest::SkillFixture {
     return p;
   }
   static std::shared_ptr<const engine::anim::SkeletonData> MakeClips() {
-    auto data = std::make_shared<engine::anim::SkeletonData>();
-    data->bones.push_back({});
-    data->bones[0].name = "root";
-    for (auto [name, duration] :
-         {std::pair{"idle", 1.0f}, std::pair{"in", kInSeconds}, std::pair{"out", kOutSeconds}}) {
-      engine::anim::AnimationData a;
-      a.name = name;
-      a.duration = duration;
-      data->animations.push_back(a);
-    }
-    EXPECT_TRUE(engine::anim::validate_skeleton(*data).ok());
-    return data;
+    return battletest::SkeletonClips({{"idle", 1.0f}, {"in", kInSeconds}, {"out", kOutSeconds}});
   }
 
   // Magical: no unit dodges it, so every hit lands.
