@@ -74,7 +74,9 @@ int RunBattleCommand(const std::filesystem::path& folder, std::string& line) {
       RunLineUp(samples, options.seed, L::kGearAllies, L::kGearEnemies, "gear", line,
                 {std::begin(L::kGearAllyGear), std::end(L::kGearAllyGear)},
                 {std::begin(L::kGearEnemyGear), std::end(L::kGearEnemyGear)});
-  return out.decided && shot.decided && chained.decided && geared.decided ? 0 : 1;
+  // And the boss line-up: the needle volley, the two-band slam and the downward knock.
+  const BattleOutcome boss = RunLineUp(samples, options.seed, L::kBossAllies, L::kBossEnemies, "boss", line);
+  return out.decided && shot.decided && chained.decided && geared.decided && boss.decided ? 0 : 1;
 }
 
 }  // namespace headless

@@ -37,10 +37,12 @@ enum class LineUp {
   kCodeBuilt,       // the code-built heroes and monsters (tests/support), spawned directly
   kCodeBuiltStage,  // their campaign stage entered through the set-up
   kRanged,          // the sample set's shooters and hero-state strikers, standing until the limit
+  kBoss,            // the sample set's boss with bulwarks and menders against the endurance allies
 };
 
 constexpr const char* kLineUpNames[] = {"kCampaign",  "kCampaignEntry",  "kEndurance",
-                                        "kCodeBuilt", "kCodeBuiltStage", "kRanged"};
+                                        "kCodeBuilt", "kCodeBuiltStage", "kRanged",
+                                        "kBoss"};
 
 struct Pinned {
   LineUp lineUp;
@@ -84,6 +86,9 @@ constexpr Pinned kPinned[] = {
     {kRanged, 1, "loss on time", 4388, 0x8c567f8e0965928eull, 0x0e1a1bed60dc57ddull},
     {kRanged, 2, "loss on time", 4388, 0x7f7b0f6a17074e42ull, 0x6b3541dd826ab742ull},
     {kRanged, 3, "loss on time", 4388, 0x15966f34ad935420ull, 0x983bab6189e88053ull},
+    {kBoss, 1, "loss on time", 4388, 0x785d6961f539cc3dull, 0x4353e5efc3f03516ull},
+    {kBoss, 2, "loss on time", 4388, 0xcdef30299f99393aull, 0x06e09cf335baac1full},
+    {kBoss, 3, "loss on time", 4388, 0x4dfe9893bd456ed1ull, 0x16b504dd3c51b8fcull},
     // clang-format on
 };
 
@@ -143,6 +148,13 @@ class PinnedBattleTest : public testsupport::SampleSetTest {
                         std::end(headless::SampleLineUps::kRangedAllies));
         o.enemies.assign(std::begin(headless::SampleLineUps::kRangedEnemies),
                          std::end(headless::SampleLineUps::kRangedEnemies));
+        break;
+      case kBoss:
+        o.samples = samples;
+        o.allies.assign(std::begin(headless::SampleLineUps::kBossAllies),
+                        std::end(headless::SampleLineUps::kBossAllies));
+        o.enemies.assign(std::begin(headless::SampleLineUps::kBossEnemies),
+                         std::end(headless::SampleLineUps::kBossEnemies));
         break;
       case kCodeBuilt:
       case kCodeBuiltStage:
