@@ -373,6 +373,35 @@ TEST_F(SampleBattleTest, TheChainLineUpsGiveEveryChainingBuffAndRepeatDisplayOnA
   ExpectReplaysRepeat(o, first);
 }
 
+TEST_F(SampleBattleTest, AGuildWarsSimulatedAttackGoesStepForStepAsItsShownFight) {
+  for (int32_t seed : {3, 7}) {
+    SCOPED_TRACE(seed);
+    BattleOptions simulated = Campaign(seed);
+    simulated.guildWar = true;
+    bool simulation = false;
+    float speed = 0.0f;
+    simulated.display = [&](InGameController& c) {
+      simulation = c.IsSimulation && c.IsGuildWar;
+      speed = InGameController::GameSpeed();
+    };
+    const BattleOutcome sim = RunOnce(simulated);
+    EXPECT_TRUE(simulation);
+    // The simulated attack runs at its own speed: many steps a frame, the same steps.
+    EXPECT_FLOAT_EQ(speed, InGameController::kSimulationSpeedMult);
+    BattleOptions shown = simulated;
+    shown.presentation = true;
+    shown.display = [&](InGameController& c) { simulation = c.IsSimulation || !c.IsGuildWar; };
+    const BattleOutcome fight = RunOnce(shown);
+    EXPECT_FALSE(simulation);
+    ASSERT_GT(sim.gameOverStep, 0);
+    ASSERT_EQ(fight.gameOverStep, sim.gameOverStep);
+    EXPECT_EQ(UpToGameOver(fight), UpToGameOver(sim));
+    EXPECT_EQ(fight.win, sim.win);
+    // A guild war is a battle of its own: the campaign battle of the seed goes otherwise.
+    EXPECT_NE(UpToGameOver(RunOnce(Campaign(seed))), UpToGameOver(sim));
+  }
+}
+
 TEST_F(SampleBattleTest, TheBossStrikesWithItsThreeAttacksAndRepeatsAtAnyDisplayAndFrameLength) {
   BattleOptions o = Endurance(5);
   o.allies.assign(std::begin(SampleLineUps::kBossAllies), std::end(SampleLineUps::kBossAllies));
