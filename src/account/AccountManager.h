@@ -66,6 +66,8 @@ class AccountManager : public Singleton::Data::SingletonData<AccountManager> {
     return m_curStatBonus.relations;
   }
   UserData GetUserData() const { return m_curUserData; }
+  int32_t GetVipPoint() const { return m_curUserData.vipPoint; }
+  int32_t GetFastIdleCount() const { return m_curUserData.fastidleCount; }
   SProfile GetPlayer() const { return m_curProfile; }
   const std::vector<Shared<ZKShare::Define::SAreaPlayer>>& GetAreaPlayerList() const {
     return m_curAreaPlayers;
@@ -94,6 +96,8 @@ class AccountManager : public Singleton::Data::SingletonData<AccountManager> {
   void UpdateLanguage(LocaleLanguageType type);
   void UpdateTrainingLv(int32_t level, bool updateCp);
   void UpdateHousingGroup(std::string text, bool updateCp);
+  // The resonance crystals of the stat bonus; the caller moves the bonus power around it.
+  void UpdateResonanceCount(int32_t count) { m_curStatBonus.resonancecount = count; }
   void UpdateGuildId(int32_t id) { m_curUserData.guildid = id; }
   void UpdateGuildName(std::string name) { m_curUserData.guildname = std::move(name); }
   void UpdateFastIdleCount(int32_t count) { m_curUserData.fastidleCount = count; }

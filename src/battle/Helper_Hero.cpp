@@ -188,7 +188,12 @@ Shared<D::SSmallHero> ConvertSHeroToSSmallHero(const D::SHero& hero) {
   return out;
 }
 
-Shared<D::SGuildWarHero> ConvertSGuildWarHero(const D::SBattleHero& hero) {
+namespace {
+// The fields every guild-war source gives alike: the table id as table, hero and player id, the
+// shown unit as skin, the unit row's faction, grade, level, signature, artifact and the slot as
+// deck position.
+template <class Source>
+Shared<D::SGuildWarHero> GuildWarHeroOf(const Source& hero) {
   auto out = std::make_shared<D::SGuildWarHero>();
   out->tableid = hero.tableid;
   out->heroid = hero.tableid;
@@ -197,17 +202,34 @@ Shared<D::SGuildWarHero> ConvertSGuildWarHero(const D::SBattleHero& hero) {
   out->factionid = unit ? unit->FactionID : 0;
   out->grade = hero.grade;
   out->level = hero.level;
-  out->skinid = hero.skinid;
+  out->skinid = hero.GetSkinID();
   out->signature = hero.signature;
-  out->equips = hero.equips;
   out->artifact = hero.artifact;
   out->deckid = hero.slot;
+  return out;
+}
+}  // namespace
+
+Shared<D::SGuildWarHero> ConvertSGuildWarHero(const D::SBattleHero& hero) {
+  Shared<D::SGuildWarHero> out = GuildWarHeroOf(hero);
+  out->equips = hero.equips;
   return out;
 }
 
 Shared<D::SGuildWarHero> ConvertSGuildWarHero(const D::SGuildWarBattleHero& hero) {
   Shared<D::SGuildWarHero> out = ConvertSGuildWarHero(static_cast<const D::SBattleHero&>(hero));
   out->uniqueid = hero.uniqueid;
+  return out;
+}
+
+Shared<D::SGuildWarHero> ConvertSGuildWarHero(const D::SVerifyHero& hero) {
+  Shared<D::SGuildWarHero> out = GuildWarHeroOf(hero);
+  out->equips = MakeSharedList<Shared<D::SEquip>>();
+  if (hero.equips) {
+    for (const auto& piece : *hero.equips) {
+      if (piece) out->equips->push_back(std::make_shared<D::SEquip>(*piece));
+    }
+  }
   return out;
 }
 

@@ -12,7 +12,9 @@
 #include "engine/base/shared.h"
 #include "model/battle/HeroSelectValue.h"
 #include "model/define/HeroRecords.h"
+#include "model/define/SProperty.h"
 #include "tables/UnitSpawnInfo.h"
+#include "tables/rewards/Rewards.h"
 
 namespace Battle {
 class CharacterStat;
@@ -62,12 +64,50 @@ Shared<ZKShare::Define::SHero> ConvertSSmallHeroToSHero(const ZKShare::Define::S
 // A new small hero (slot 0) with the table id, grade, level and skin.
 Shared<ZKShare::Define::SSmallHero> ConvertSHeroToSSmallHero(const ZKShare::Define::SHero& hero);
 // A guild-war hero: the table id as table id, hero id and player id, the unit row's faction, the
-// grade, level, skin, signature, equipment and artifact of the record, the slot as deck
-// position and the record's unique id (empty for a plain battle hero).
+// grade, level, shown unit (the skin, else the table id) as skin, signature, equipment and
+// artifact of the record, the slot as deck position and the record's unique id (empty for a
+// plain battle hero). A checked battle's pieces become new equipment records (table id, level,
+// bonus; no piece id).
 Shared<ZKShare::Define::SGuildWarHero> ConvertSGuildWarHero(
     const ZKShare::Define::SBattleHero& hero);
 Shared<ZKShare::Define::SGuildWarHero> ConvertSGuildWarHero(
     const ZKShare::Define::SGuildWarBattleHero& hero);
+Shared<ZKShare::Define::SGuildWarHero> ConvertSGuildWarHero(
+    const ZKShare::Define::SVerifyHero& hero);
+
+// ---- Growth checks ----
+// Whether the gold and hero experience of the hero's level row can be paid, and, when the level
+// needs a tier step, whether the owned count of item 1 reaches the tier's material count (item 1
+// whatever material the tier row names).
+bool IsPossibleLevelUpHero(const ZKShare::Define::SHero& hero);
+// Whether the hero's level needs a tier step that opens a skill tier of its unit.
+bool IsNextRequireTierHero(const ZKShare::Define::SHero& hero);
+// Whether level + offset has reached the level cap of the hero's grade.
+bool IsMaxLevelHero(const ZKShare::Define::SHero& hero, int32_t levelOffset);
+// At its grade's cap and at its unit's highest ordinary grade (at most 10; star grades above
+// never count as a further grade).
+bool IsMaxGradeHero(const ZKShare::Define::SHero& hero);
+// Whether the candidates hold the feeds of the hero's next grade by its grade row's rule (the
+// hero's own record never feeds it); a locked hero needs one feed more.
+bool EnablePromote(const SharedList<Shared<ZKShare::Define::SHero>>& candidates,
+                   const ZKShare::Define::SHero& hero);
+
+// ---- Material lists ----
+// Fills the list with the cost of raising a hero from level base to level target + 1, read from
+// the level table's positions base - 1 to target - 1: the gold, the hero experience and the tier
+// material counted at the tier's target level; empty when base - 1 >= target.
+void GetHeroUseMaterials(RewardList& list, int32_t baseLevel, int32_t targetLevel);
+// What a reset to level 1 gives back: the worn pieces, the artifact, and the gold, hero
+// experience and tier material of every level below the hero's (the material at every level row
+// naming a tier).
+Shared<ZKShare::Define::SProperty> GetHeroResetMaterials(const ZKShare::Define::SHero& hero);
+// What lowering the hero by one grade gives back: the signature item's costs at the overlap
+// grade, the revert row's faction material (items, or material heroes for Light and Dark), the
+// hero one grade lower and the revert row's A+ copies of the hero.
+Shared<ZKShare::Define::SProperty> GetHeroRevertMaterials(const ZKShare::Define::SHero& hero);
+
+// Re-sorts the roster in roster order and fills the list (when given) with its first five.
+void SetMostFiveHeroes(const SharedList<Shared<ZKShare::Define::SHero>>& list);
 
 // The statistics of a recorded arena fight as ten values, the attacker's five positions first:
 // the statistics text (from the server) is split at ';', three parts per position (damage dealt,

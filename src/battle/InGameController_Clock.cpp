@@ -22,7 +22,7 @@ namespace {
 // A pause duration: the value when above 0, else the disarmed timer.
 float PauseTimerOf(float duration) { return duration > 0.0f ? duration : Utils::COOLTIME_FIRED; }
 
-const Battle::BattleConstantsGroup* Settings() { return Constants::BattleConstants.get(); }
+const Battle::BattleConstantsGroup* ClockSettings() { return Constants::BattleConstants.get(); }
 
 }  // namespace
 
@@ -75,7 +75,7 @@ void InGameController::PauseGameForSpecialSkill(CharacterBase* _caster, bool _bP
       return;
     }
     if (_fDuration > 0.0f) {
-      const float casterPause = Settings() ? Settings()->SkillCasterPauseDuration : 0.0f;
+      const float casterPause = ClockSettings() ? ClockSettings()->SkillCasterPauseDuration : 0.0f;
       m_fCurCasterPauseTime = std::fmin(casterPause, _fDuration);
     }
   }
@@ -102,7 +102,7 @@ void InGameController::HandleCheckPauseTime() {
 
 void InGameController::CompletePauseSkillAnimation() {
   if (m_nSkillPauseCount > 0) --m_nSkillPauseCount;
-  m_fCurSkillFadeTime = Settings() ? Settings()->SkillFadeDelay : 0.0f;
+  m_fCurSkillFadeTime = ClockSettings() ? ClockSettings()->SkillFadeDelay : 0.0f;
 }
 
 void InGameController::HandleCheckSkillFadeTime() {

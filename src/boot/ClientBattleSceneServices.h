@@ -1,10 +1,9 @@
 #pragma once
 // What the battle scene's initializer asks of the managers above it, answered by the client.
 // The roster questions are HeroManager's. A battle window with a template is shown on the Front
-// layer; the troop popup is the formation editor opened for the battle's mode (the guild-war
-// editor is not built yet: its requests are only logged). Every
-// window and popup request is written to OpenedLog; the campaign window's place is the shown
-// window's, and there is no main-menu event.
+// layer; the troop popup is the formation editor opened for the battle's mode. Every window and
+// popup request is written to OpenedLog; the campaign window's place is the shown window's, and
+// there is no main-menu event.
 
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "engine/assets/templates.h"
 #include "engine/base/enum.h"
 #include "screens/campaign/CampainMainWindow.h"
+#include "screens/heroes/troops/HeroTroopPopup_GuildWar.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/heroes/troops/HeroTroopPopup_PVE_Ranking.h"
 #include "screens/heroes/troops/HeroTroopPopup_WorldBoss.h"
@@ -33,8 +33,13 @@ class ClientBattleSceneServices final : public BattleSceneServices {
   void ShowTroopPopup(Battle::GameModeType mode) override {
     OpenedLog.push_back("ShowTroopPopup " + engine::enum_name(mode));
     using Mode = Battle::GameModeType;
-    if (mode == Mode::GUILD_WAR) return;
     if (GuiManager::IsQuitting()) return;
+    if (mode == Mode::GUILD_WAR) {
+      if (auto* editor = GuiManager::Instance()->Show<HeroTroopPopup_GuildWar>(
+              GuiManager::ELayerType::Front, true))
+        editor->InitializePopup_GuildWar();
+      return;
+    }
     if (mode == Mode::WORLDBOSS) {
       if (auto* editor = GuiManager::Instance()->Show<HeroTroopPopup_WorldBoss>(
               GuiManager::ELayerType::Front, true))

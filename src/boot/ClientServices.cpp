@@ -32,7 +32,9 @@
 #include "content/campaign/CampaignServices.h"
 #include "content/campaign/StageManager.h"
 #include "content/heroes/HeroServices.h"
+#include "content/heroes/ResonanceManager.h"
 #include "content/items/ItemServices.h"
+#include "content/vip/VipServices.h"
 #include "core/AssetBundleManager.h"
 #include "core/GameRestart.h"
 #include "core/Localize.h"
@@ -117,6 +119,7 @@ void Install() {
   HeroServices::Install();
   ItemServices::Install();
   CampaignServices::Install();
+  VipServices::Install();
   Battle::InstallCharacterStatServices();
   Battle::RegisterEffectObjectTemplates();
   // The battle set-up's scene change runs through the load-task pipeline; its toasts are the
@@ -139,6 +142,12 @@ void Install() {
                                          const ZKShare::Define::SStatBonus& bonus, int32_t offset) {
     return Helper_Hero::GetTotalPowerHero(hero, std::make_shared<ZKShare::Define::SStatBonus>(bonus),
                                           offset);
+  };
+  // The login's top five for the resonance: the first five of the re-sorted roster.
+  AccountRequestHooks::ResonanceMost = [] {
+    auto five = MakeSharedList<Shared<ZKShare::Define::SHero>>();
+    Helper_Hero::SetMostFiveHeroes(five);
+    ResonanceManager::Instance()->SetResonanceMost(five);
   };
   GuiServices::Install();
   // Attribution milestones and the day's ad record follow the account's replies.

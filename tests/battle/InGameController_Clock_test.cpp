@@ -68,6 +68,16 @@ TEST_F(Clock, TimeRunsOutInTheStepAfterTheRemainderDropsBelowOneSecond) {
   EXPECT_TRUE(enemy->FlagEquals(CharacterFlag::GAMEEND));
 }
 
+TEST_F(Clock, ExactlyOneSecondLeftStillCountsAStep) {
+  StartBattle(GameModeType::CAMPAIN);
+  Controller().m_fCurLimitTime = 1.0f;
+  Controller().HandleCheckLimitTime();
+  EXPECT_EQ(Controller().CurGameState, InGameStateType::PLAY);
+  EXPECT_EQ(Controller().m_fCurLimitTime, 1.0f - Battle::Constants::DELTA_TIME_REAL);
+  Controller().HandleCheckLimitTime();
+  EXPECT_EQ(Controller().CurGameState, InGameStateType::GAMEOVER);
+}
+
 TEST_F(Clock, TimeOutIsAWinOnlyInTheGuildHunt) {
   const std::pair<GameModeType, bool> cases[] = {
       {GameModeType::GUILD_HUNT, true}, {GameModeType::CAMPAIN, false}, {GameModeType::TOWER, false},
@@ -169,6 +179,22 @@ TEST_F(Pauses, ACasterResumesAfterItsPauseAndTheOthersAfterTheFullDuration) {
   EXPECT_TRUE(Controller().OnEndPause.empty());
   StepsUntil([] { return false; }, 100);
   EXPECT_EQ(ended, 1);
+}
+
+TEST_F(Pauses, APauseStartedByAnEndingPauseEndsWithItsOwnHandler) {
+  StartBattle(GameModeType::CAMPAIN);
+  int first = 0;
+  int second = 0;
+  Controller().PauseGameForSpecialSkill(ally, true, 0.2f, false, [&] {
+    ++first;
+    Controller().PauseGameForSpecialSkill(ally, true, 0.2f, false, [&] { ++second; });
+  });
+  StepsUntil([&] { return first == 1; });
+  EXPECT_EQ(second, 0);
+  EXPECT_TRUE(Controller().IsPaused());
+  StepsUntil([] { return false; }, 100);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
 }
 
 TEST_F(Pauses, AnArenaEnemyCasterKeepsActingThroughItsFreeze) {

@@ -153,7 +153,10 @@ def main():
                        ("blanks", " 3 - 4 ")]:
         write("campaign_progress", name, text)
     for name, text in [("three_places", "1,2,3"), ("preset_slots", "12;;5;;"), ("empty", ""),
-                       ("bad_items", "a,,-2147483648,99999999999")]:
+                       ("bad_items", "a,,-2147483648,99999999999"),
+                       ("tactic_places", "1,3,5,11,13,15,19,21,23,27"),
+                       ("tactic_classes", "1,2,3,0,1,2,3,0,1,2"),
+                       ("tactic_blanks", " 2 , x3,,27 ,-1,+4")]:
         write("formation_texts", name, text)
     for i, text in enumerate(["2024-03-01T12:34:56", "2024/03/01 12:34", "0001-01-01",
                               "9999-12-31T23:59:59.9999999", "2024-02-29T00:00:00.5Z"]):

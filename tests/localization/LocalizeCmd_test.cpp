@@ -66,6 +66,7 @@ TEST_F(LocalizeCommands, EveryCommandAndMarkerFormatsAsWritten) {
       {"closing bracket only", "50%> done", {}, "50%> done"},
       {"kr after a vowel", "가<%kr:를/을%>", {}, "가를"},
       {"kr after a final consonant", "각<%kr:를/을%>", {}, "각을"},
+      {"kr after the last syllable, which has a final consonant", "힣<%kr:를/을%>", {}, "힣을"},
       {"kr after a digit", "3<%kr:를/을%>", {}, "3를"},
       {"kr after a Latin letter", "A<%kr:를/을%>", {}, "A를"},
       {"kr after a parameter", "<%1%><%kr:는/은%>", {"밥"}, "밥은"},

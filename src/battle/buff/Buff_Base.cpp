@@ -68,7 +68,9 @@ void Buff_Base::RemoveInit(bool bUpdateRemove) {
 }
 
 bool Buff_Base::IsClearDeath() const { return m_tBuffData != nullptr && m_tBuffData->ClearDeath; }
-bool Buff_Base::IsRemoveable() const { return m_tBuffData != nullptr && m_tBuffData->Removable; }
+bool Buff_Base::IsRemoveable() const {
+  return !m_bNotRemovable && m_tBuffData != nullptr && m_tBuffData->Removable;
+}
 bool Buff_Base::IsStackable() const { return m_tBuffData != nullptr && m_tBuffData->Stackable; }
 int32_t Buff_Base::MaxStack() const { return m_tBuffData != nullptr ? m_tBuffData->MaxStack : 0; }
 

@@ -54,6 +54,9 @@ class Buff_Base {
   std::vector<float> m_arrParams;
   bool m_bUseUpdate = false;
   bool m_bInitFailed = false;
+  // Set on an object that must stay: removals that are not forced pass it by, whatever its row's
+  // Removable says.
+  bool m_bNotRemovable = false;
 
   // Initializes the object and reports success: the row's buff type sets BUFF or DEBUFF, a
   // debuff on a unit carrying IMMUNE_DEBUFF fails before InitChild runs, InitChild may refuse,

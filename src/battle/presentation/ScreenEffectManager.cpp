@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/data/Helper_ScreenEffect.h"
+#include "battle/presentation/effects/ScreenEffectEasing.h"
 #include "engine/core/world.h"
 
 void ScreenEffectManager::AwakeInstance() {
@@ -15,9 +16,17 @@ void ScreenEffectManager::AwakeInstance() {
   _effectList[6] = std::make_unique<ScreenEffect_BackgroundEffect>();
   _effectList[7] = std::make_unique<ScreenEffect_LookAtTarget>();
   _effectList[8] = std::make_unique<ScreenEffect_ObjectShake>();
-  // The post kinds come with the full-screen effects; until then they have no process.
-  for (auto& p : _effectList)
-    if (p) p->SetRunner(this);
+  _effectList[9] = std::make_unique<ScreenEffect_MotionBlur>();
+  _effectList[10] = std::make_unique<ScreenEffect_Blur>();
+  _effectList[11] = std::make_unique<ScreenEffect_Bloom>();
+  _effectList[12] = std::make_unique<ScreenEffect_Grayscale>();
+  _effectList[13] = std::make_unique<ScreenEffect_Fisheye>();
+  _effectList[14] = std::make_unique<ScreenEffect_Vortex>();
+  _effectList[15] = std::make_unique<ScreenEffect_SunShafts>();
+  _effectList[16] = std::make_unique<ScreenEffect_Antialiasing>();
+  _effectList[17] = std::make_unique<ScreenEffect_Fade>();
+  for (auto& p : _effectList) p->SetRunner(this);
+  ScreenPostEffectController::RegisterShaders();
   _effectState.fill(true);
 }
 
@@ -138,6 +147,110 @@ void ScreenEffectManager::ApplyEffect_ObjectShake(engine::Ref<engine::ui::RectTr
   p->Execute(nullptr);
 }
 
+void ScreenEffectManager::ApplyPostEffect_MotionBlur(engine::ui::Camera* _camera, float _intensity,
+                                                     float _trans_time_execute,
+                                                     float _trans_time_undo, float _fixed_time) {
+  auto* p = Usable<ScreenEffect_MotionBlur>(ScreenEffectType::MotionBlur);
+  if (!p || _intensity <= 0) return;
+  p->InitPostEffectCamera(_camera);
+  p->intensity = ScreenEffectEasing::Clamp01(_intensity);
+  SetTimes(*p, _trans_time_execute, _trans_time_undo, _fixed_time);
+  p->Execute(nullptr);
+}
+
+void ScreenEffectManager::ApplyPostEffect_Blur(engine::ui::Camera* _camera, float _intensity,
+                                               float _trans_time_execute, float _trans_time_undo,
+                                               float _fixed_time) {
+  auto* p = Usable<ScreenEffect_Blur>(ScreenEffectType::Blur);
+  if (!p) return;
+  p->InitPostEffectCamera(_camera);
+  p->intensity = ScreenEffectEasing::Clamp01(_intensity);
+  SetTimes(*p, _trans_time_execute, _trans_time_undo, _fixed_time);
+  p->Execute(nullptr);
+}
+
+void ScreenEffectManager::ApplyPostEffect_Bloom(engine::ui::Camera* _camera, float _intensity,
+                                                float _trans_time_execute, float _trans_time_undo,
+                                                float _fixed_time) {
+  auto* p = Usable<ScreenEffect_Bloom>(ScreenEffectType::Bloom);
+  if (!p) return;
+  p->InitPostEffectCamera(_camera);
+  p->intensity = ScreenEffectEasing::Clamp01(_intensity);
+  SetTimes(*p, _trans_time_execute, _trans_time_undo, _fixed_time);
+  p->Execute(nullptr);
+}
+
+void ScreenEffectManager::ApplyPostEffect_Grayscale(engine::ui::Camera* _camera, float _intensity,
+                                                    float _trans_time_execute,
+                                                    float _trans_time_undo, float _fixed_time) {
+  auto* p = Usable<ScreenEffect_Grayscale>(ScreenEffectType::Grayscale);
+  if (!p) return;
+  p->InitPostEffectCamera(_camera);
+  p->intensity = ScreenEffectEasing::Clamp01(_intensity);
+  SetTimes(*p, _trans_time_execute, _trans_time_undo, _fixed_time);
+  p->Execute(nullptr);
+}
+
+void ScreenEffectManager::ApplyPostEffect_Fisheye(engine::ui::Camera* _camera, float _intensity_x,
+                                                  float _intensity_y, float _trans_time_execute,
+                                                  float _trans_time_undo, float _fixed_time) {
+  auto* p = Usable<ScreenEffect_Fisheye>(ScreenEffectType::Fisheye);
+  if (!p) return;
+  p->InitPostEffectCamera(_camera);
+  p->intensityX = _intensity_x;
+  p->intensityY = _intensity_y;
+  SetTimes(*p, _trans_time_execute, _trans_time_undo, _fixed_time);
+  p->Execute(nullptr);
+}
+
+void ScreenEffectManager::ApplyPostEffect_Vortex(engine::ui::Camera* _camera, float _angle,
+                                                 float _radius, float _center_x, float _center_y,
+                                                 float _trans_time_execute, float _trans_time_undo,
+                                                 float _fixed_time) {
+  auto* p = Usable<ScreenEffect_Vortex>(ScreenEffectType::Vortex);
+  if (!p) return;
+  p->InitPostEffectCamera(_camera);
+  p->angle = _angle;
+  p->radius = _radius;
+  p->center = {_center_x, _center_y};
+  SetTimes(*p, _trans_time_execute, _trans_time_undo, _fixed_time);
+  p->Execute(nullptr);
+}
+
+void ScreenEffectManager::ApplyPostEffect_SunShafts(engine::ui::Camera* _camera, float _intensity,
+                                                    engine::Ref<engine::SceneObject> _caster,
+                                                    float _trans_time_execute,
+                                                    float _trans_time_undo, float _fixed_time) {
+  auto* p = Usable<ScreenEffect_SunShafts>(ScreenEffectType::SunShafts);
+  if (!p) return;
+  p->InitPostEffectCamera(_camera);
+  p->caster = _caster;
+  p->intensity = ScreenEffectEasing::Clamp01(_intensity);
+  SetTimes(*p, _trans_time_execute, _trans_time_undo, _fixed_time);
+  p->Execute(nullptr);
+}
+
+void ScreenEffectManager::ApplyPostEffect_Antialiasing(engine::ui::Camera* _camera,
+                                                       float _fixed_time) {
+  auto* p = Usable<ScreenEffect_Antialiasing>(ScreenEffectType::Antialiasing);
+  if (!p) return;
+  p->InitPostEffectCamera(_camera);
+  SetTimes(*p, 0.0f, 0.0f, _fixed_time);
+  p->Execute(nullptr);
+}
+
+void ScreenEffectManager::ApplyPostEffect_Fade(engine::ui::Camera* _camera, float _intensity,
+                                               engine::Color _fade_color, float _trans_time_execute,
+                                               float _trans_time_undo, float _fixed_time) {
+  auto* p = Usable<ScreenEffect_Fade>(ScreenEffectType::Fade);
+  if (!p) return;
+  p->InitPostEffectCamera(_camera);
+  p->fadeColor = _fade_color;
+  p->intensity = ScreenEffectEasing::Clamp01(_intensity);
+  SetTimes(*p, _trans_time_execute, _trans_time_undo, _fixed_time);
+  p->Execute(nullptr);
+}
+
 void ScreenEffectManager::ApplyEffect(const ScreenEffectData_Move& d) {
   ApplyEffect_Move(d.goalPos, d.transTimeExecute, d.transTimeUndo, d.fixedTime);
 }
@@ -216,5 +329,6 @@ void ScreenEffectManager::Clear() {
   for (auto& p : _effectList)
     if (p) p->Clear();
   ScreenEffectProcess::ClearFlag();
+  ScreenEffectProcess::ClearPostEffectController();
   stop_all_sequences();
 }

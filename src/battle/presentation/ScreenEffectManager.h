@@ -2,7 +2,8 @@
 // The single entry point of the screen effects: one process per kind, made when the manager
 // starts and reused by every request. A request for a kind that is switched off does nothing.
 // Every sequence of the effects runs on the manager's object. In battle the live request is the
-// camera shake of animation events; the other kinds are complete entry points.
+// camera shake of animation events; the other kinds, the post effects among them, are complete
+// entry points.
 //
 // Start-up connects OnChangeScene to the scene router's change begin (every scene change clears
 // all effects) and RecordSceneDefaults to its change end, so move, zoom, look-at and the ambient
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/presentation/effects/PostEffectKinds.h"
 #include "battle/presentation/effects/ScreenEffectKinds.h"
 #include "core/Singleton.h"
 
@@ -59,6 +61,39 @@ class ScreenEffectManager : public Singleton::Component::SingletonComponent<Scre
                                float _shake_power = 3.0f, float _trans_time_execute = 0.1f,
                                float _trans_time_undo = 0.1f);
 
+  // The post effects: each eases its filter on the camera in, holds (−1: until stopped) and eases
+  // it out. Intensities are clamped to 0..1; a motion blur of intensity 0 or less is refused.
+  void ApplyPostEffect_MotionBlur(engine::ui::Camera* _camera, float _intensity = 0.8f,
+                                  float _trans_time_execute = 0.5f, float _trans_time_undo = 0.5f,
+                                  float _fixed_time = -1.0f);
+  void ApplyPostEffect_Blur(engine::ui::Camera* _camera, float _intensity = 0.5f,
+                            float _trans_time_execute = 0.5f, float _trans_time_undo = 0.5f,
+                            float _fixed_time = -1.0f);
+  void ApplyPostEffect_Bloom(engine::ui::Camera* _camera, float _intensity = 0.3f,
+                             float _trans_time_execute = 1.0f, float _trans_time_undo = 1.0f,
+                             float _fixed_time = -1.0f);
+  void ApplyPostEffect_Grayscale(engine::ui::Camera* _camera, float _intensity = 1.0f,
+                                 float _trans_time_execute = 0.5f, float _trans_time_undo = 0.5f,
+                                 float _fixed_time = -1.0f);
+  // The intensities are stored unclamped (the goal clamps them).
+  void ApplyPostEffect_Fisheye(engine::ui::Camera* _camera, float _intensity_x = 0.5f,
+                               float _intensity_y = 0.5f, float _trans_time_execute = 1.0f,
+                               float _trans_time_undo = 1.0f, float _fixed_time = -1.0f);
+  void ApplyPostEffect_Vortex(engine::ui::Camera* _camera, float _angle = 50.0f,
+                              float _radius = 0.4f, float _center_x = 0.5f, float _center_y = 0.5f,
+                              float _trans_time_execute = 0.2f, float _trans_time_undo = 0.2f,
+                              float _fixed_time = -1.0f);
+  void ApplyPostEffect_SunShafts(engine::ui::Camera* _camera, float _intensity = 0.2f,
+                                 engine::Ref<engine::SceneObject> _caster = nullptr,
+                                 float _trans_time_execute = 1.0f, float _trans_time_undo = 1.0f,
+                                 float _fixed_time = -1.0f);
+  // No transition time either way.
+  void ApplyPostEffect_Antialiasing(engine::ui::Camera* _camera, float _fixed_time = -1.0f);
+  void ApplyPostEffect_Fade(engine::ui::Camera* _camera, float _intensity = 1.0f,
+                            engine::Color _fade_color = {0, 0, 0, 0},
+                            float _trans_time_execute = 0.5f, float _trans_time_undo = 0.5f,
+                            float _fixed_time = -1.0f);
+
   void ApplyEffect(const ScreenEffectData_Move& _data);
   void ApplyEffect(const ScreenEffectData_Zoom& _data);
   void ApplyEffect(const ScreenEffectData_Shake& _data);
@@ -78,6 +113,15 @@ class ScreenEffectManager : public Singleton::Component::SingletonComponent<Scre
   void StopEffect_BackgroundEffect() { Undo(ScreenEffectType::BackgroundEffect); }
   void StopEffect_LookAtTarget() { Undo(ScreenEffectType::LookAtTarget); }
   void StopEffect_ObjectShake() { Undo(ScreenEffectType::ObjectShake); }
+  void StopPostEffect_MotionBlur() { Undo(ScreenEffectType::MotionBlur); }
+  void StopPostEffect_Blur() { Undo(ScreenEffectType::Blur); }
+  void StopPostEffect_Bloom() { Undo(ScreenEffectType::Bloom); }
+  void StopPostEffect_Grayscale() { Undo(ScreenEffectType::Grayscale); }
+  void StopPostEffect_Fisheye() { Undo(ScreenEffectType::Fisheye); }
+  void StopPostEffect_Vortex() { Undo(ScreenEffectType::Vortex); }
+  void StopPostEffect_SunShafts() { Undo(ScreenEffectType::SunShafts); }
+  void StopPostEffect_Antialiasing() { Undo(ScreenEffectType::Antialiasing); }
+  void StopPostEffect_Fade() { Undo(ScreenEffectType::Fade); }
   // Undoes every kind.
   void StopEffect();
   // Snaps every running kind (or one) to rest without calling its callbacks.
@@ -87,7 +131,7 @@ class ScreenEffectManager : public Singleton::Component::SingletonComponent<Scre
   void FreeIgnoreFlag(ScreenEffectType type);
 
   // ---- Processes ----
-  // The process of a kind; none for the post kinds and for values outside the kinds.
+  // The process of a kind; none for values outside the kinds.
   ScreenEffectProcess* GetEffectProcess(ScreenEffectType type) const;
   ScreenEffect_Move* GetEffectProcess_Move() const { return Get<ScreenEffect_Move>(); }
   ScreenEffect_Zoom* GetEffectProcess_Zoom() const { return Get<ScreenEffect_Zoom>(); }
@@ -110,6 +154,23 @@ class ScreenEffectManager : public Singleton::Component::SingletonComponent<Scre
   ScreenEffect_ObjectShake* GetEffectProcess_ObjectShake() const {
     return Get<ScreenEffect_ObjectShake>();
   }
+  ScreenEffect_MotionBlur* GetEffectProcess_MotionBlur() const {
+    return Get<ScreenEffect_MotionBlur>();
+  }
+  ScreenEffect_Blur* GetEffectProcess_Blur() const { return Get<ScreenEffect_Blur>(); }
+  ScreenEffect_Bloom* GetEffectProcess_Bloom() const { return Get<ScreenEffect_Bloom>(); }
+  ScreenEffect_Grayscale* GetEffectProcess_Grayscale() const {
+    return Get<ScreenEffect_Grayscale>();
+  }
+  ScreenEffect_Fisheye* GetEffectProcess_Fisheye() const { return Get<ScreenEffect_Fisheye>(); }
+  ScreenEffect_Vortex* GetEffectProcess_Vortex() const { return Get<ScreenEffect_Vortex>(); }
+  ScreenEffect_SunShafts* GetEffectProcess_SunShafts() const {
+    return Get<ScreenEffect_SunShafts>();
+  }
+  ScreenEffect_Antialiasing* GetEffectProcess_Antialiasing() const {
+    return Get<ScreenEffect_Antialiasing>();
+  }
+  ScreenEffect_Fade* GetEffectProcess_Fade() const { return Get<ScreenEffect_Fade>(); }
   bool IsProcessing(ScreenEffectType type) const;
   // Move, zoom, shake, background swap or look-at running.
   bool IsProcessing_CameraEffect() const;
@@ -123,7 +184,8 @@ class ScreenEffectManager : public Singleton::Component::SingletonComponent<Scre
   // Records the main camera and the scene's ambient light as the resting values.
   void RecordSceneDefaults();
 
-  // Clears every kind, lowers every bit and stops every sequence on the manager's object.
+  // Clears every kind, lowers every bit, clears every camera's post effects and stops every
+  // sequence on the manager's object.
   void Clear();
   void OnChangeScene() { Clear(); }
 

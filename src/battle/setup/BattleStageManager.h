@@ -19,6 +19,7 @@
 #include "engine/base/enum.h"
 #include "engine/base/secret.h"
 #include "engine/base/shared.h"
+#include "engine/core/object.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/battle/HeroSelectValue.h"
 #include "model/battle/PlayerProfileInfo.h"
@@ -79,6 +80,7 @@ struct DPSTestUnitSetting {
 };
 
 class InGameController;
+class HeroTroopPopup_GuildWar;
 namespace engine::ui {
 struct Sprite;
 class Image;
@@ -345,6 +347,9 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   int32_t CurrentGuildWarAttackCaptainID = 0, CurrentGuildWarDefenseCaptainID = 0;
   int32_t CurrentGuildBattleUnitCount_Ally = 0, CurrentGuildBattleUnitCount_Enemy = 0;
   std::string CurrentGuildWarUniqueIDs;
+  // The guild-war formation editor last opened, where the tactic popup finds it (read only
+  // above the battle layer).
+  engine::Ref<HeroTroopPopup_GuildWar> CurrentTroopPopup_GuildBattle;
   Shared<ServerProtocol::ResGuildWarFinish> CurrentResGuildWarFinish;
   GuildWarGuildInfo CurrentGuildWarGuildInfo_Ally, CurrentGuildWarGuildInfo_Enemy;
   GuildWarMVPInfo CurrentGuildWarMVPInfo;

@@ -1,5 +1,5 @@
-// The guild's war stat-bonus lists, the guild-boss begin request and the guild-war deck request
-// of the developer test battle.
+// The guild's war stat-bonus lists, members and captains, the guild-boss begin request, the
+// guild-war deck request of the developer test battle and the deck save.
 
 #include "content/guild/GuildManager.h"
 
@@ -35,6 +35,37 @@ SharedList<Shared<ZKShare::Define::SStatBonusHero>> GuildManager::GetCurrentMost
   return attack ? m_lisMostHeroAttack : m_lisMostHeroDefense;
 }
 
+Shared<ZKShare::Define::SStatBonusHero> GuildManager::GetCurrentMostHero(
+    ZKShare::Define::GuildWarPosition position, int64_t playerID, int32_t heroID) const {
+  const auto list = GetCurrentMostHeroList(position);
+  if (!list) return nullptr;
+  for (const auto& hero : *list) {
+    if (hero && hero->playerid == playerID && hero->heroid == heroID) return hero;
+  }
+  return nullptr;
+}
+
+Shared<ZKShare::Define::SGuildMember> GuildManager::FindMemberData(int64_t playerID) const {
+  if (!m_lisGuildMember) return nullptr;
+  for (const auto& member : *m_lisGuildMember) {
+    if (member && member->playerid == playerID) return member;
+  }
+  return nullptr;
+}
+
+Shared<ZKShare::Define::SGuildWarPlayer> GuildManager::GetGuildWarCaptain(
+    ZKShare::Define::GuildWarPosition position) const {
+  using ZKShare::Define::GuildWarPosition;
+  const bool attack =
+      position == GuildWarPosition::AttackCaptain || position == GuildWarPosition::Attacker;
+  return attack ? m_AttackCaptain : m_DefenseCaptain;
+}
+
+GuildDefine::GUILD_POSITION GuildManager::GetLocalPlayerGuildPosition() const {
+  return m_MyMemberInfo ? static_cast<GuildDefine::GUILD_POSITION>(m_MyMemberInfo->position)
+                        : GuildDefine::GUILD_POSITION::NORMAL;
+}
+
 void GuildManager::Send_BossBegin(std::string heroids,
                                   std::function<void(Shared<Proto::ResGuildBegin>)> callback) {
   const int32_t boss = SelectBoss;
@@ -64,6 +95,19 @@ void GuildManager::Send_GuildWarDeck_ForGuildWarTest(
                           [callback = std::move(callback)](Shared<Proto::ResGuildWarDeck> res) {
                             Call(callback, res);
                           });
+}
+
+void GuildManager::Send_GuildWarUpdateDeck(
+    int32_t type, int32_t tacticID, std::string uniqueIds,
+    std::function<void(SharedList<Shared<ZKShare::Define::SLegionHero>>)> callback) {
+  Net().Send_GuildWarUpdateDeck(
+      true, Proto::ReqGuildWarUpdateDeck(Account().UserToken(), type, tacticID, std::move(uniqueIds)),
+      [callback = std::move(callback)](Shared<Proto::ResGuildWarUpdateDeck> res) {
+        auto heroes = res && res->defheroes
+                          ? res->defheroes
+                          : MakeSharedList<Shared<ZKShare::Define::SLegionHero>>();
+        Call(callback, heroes);
+      });
 }
 
 const TableData::TableData_Guildhuntingreward* GuildManager::GetGuildHuntingRewardData(

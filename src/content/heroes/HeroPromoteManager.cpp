@@ -1,6 +1,8 @@
 #include "content/heroes/HeroPromoteManager.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "content/ContentRequests.h"
@@ -63,42 +65,63 @@ HeroPromoteManager::Entries HeroPromoteManager::FindPromoteFeed(std::vector<int3
   }
   if (pool.empty()) return {};
   // 2.
-  std::sort(pool.begin(), pool.end(),
-            [](const auto& a, const auto& b) { return a->level < b->level; });
+  std::stable_sort(pool.begin(), pool.end(),
+                   [](const auto& a, const auto& b) { return a->level < b->level; });
   // 3, 4.
   const auto* row = FindUnitGradeLvByGrade(grade);
   const int32_t costGrade = row ? row->CostGrade : 0;
-  const int32_t costQty = row ? row->CostQTY : 0;
+  const size_t costQty = row ? static_cast<size_t>(std::max(row->CostQTY, 0)) : 0;
   const PromoteType type =
       row ? Utils::ParseEnum(row->CostType, PromoteType::NONE) : PromoteType::NONE;
   std::erase_if(pool, [costGrade](const auto& h) { return h->grade != costGrade; });
   if (pool.empty()) return {};
-  // 5.
-  const auto excluded = [&exclusions](const Shared<D::SHero>& h) {
-    return std::find(exclusions.begin(), exclusions.end(), h->heroid) != exclusions.end();
+  // 5. The mains are walked from the highest level down; a main's feeds are the lowest-level
+  // unlocked heroes of its rule below it that no earlier promotion used. Each rule's group keeps
+  // its unlocked heroes in pool order with a cursor past the used ones (a use is never undone),
+  // so the walk does not search the whole pool for every main.
+  std::unordered_set<int32_t> used(exclusions.begin(), exclusions.end());
+  const auto isUsed = [&used](const Shared<D::SHero>& h) { return used.contains(h->heroid); };
+  const auto groupKey = [type](const D::SHero& h) {
+    return type == PromoteType::SameUnit ? h.tableid : h.factionid;
   };
-  Entries result;
-  const std::vector<Shared<D::SHero>> snapshot = pool;
-  for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
-    const Shared<D::SHero>& main = *it;
-    std::erase(pool, main);
-    std::erase_if(pool, excluded);
-    if (excluded(main)) continue;  // a main used by an earlier grade's promotion
-    auto feeds = MakeSharedList<Shared<D::SHero>>();
-    for (const auto& h : pool) {
-      const bool same = type == PromoteType::SameUnit      ? h->tableid == main->tableid
-                        : type == PromoteType::SameFaction ? h->factionid == main->factionid
-                                                           : false;
-      if (same && !h->locking) feeds->push_back(h);
+  struct Group {
+    std::vector<size_t> positions;  // in the pool, ascending
+    size_t cursor = 0;              // every position before it is used
+  };
+  std::unordered_map<int32_t, Group> groups;
+  const bool hasRule = type == PromoteType::SameUnit || type == PromoteType::SameFaction;
+  if (hasRule) {
+    for (size_t i = 0; i < pool.size(); ++i) {
+      if (!pool[i]->locking) groups[groupKey(*pool[i])].positions.push_back(i);
     }
-    if (static_cast<int32_t>(feeds->size()) < costQty) continue;
-    feeds->resize(std::max(costQty, 0));
+  }
+  Entries result;
+  for (size_t m = pool.size(); m-- > 0;) {
+    const Shared<D::SHero>& main = pool[m];
+    if (isUsed(main)) continue;  // a main used by an earlier grade's promotion
+    auto feeds = MakeSharedList<Shared<D::SHero>>();
+    if (hasRule) {
+      Group& group = groups[groupKey(*main)];
+      while (group.cursor < group.positions.size() && isUsed(pool[group.positions[group.cursor]])) {
+        ++group.cursor;
+      }
+      for (size_t k = group.cursor; k < group.positions.size() && feeds->size() < costQty; ++k) {
+        const size_t at = group.positions[k];
+        if (at >= m) break;  // only heroes below the main
+        if (!isUsed(pool[at])) feeds->push_back(pool[at]);
+      }
+    }
+    if (feeds->size() < costQty) continue;
     auto entry = std::make_shared<::RecommendPromote>();
     entry->isSelect = true;
     entry->MainHero = main;
     entry->FeedHeros = feeds;
     exclusions.push_back(main->heroid);
-    for (const auto& f : *feeds) exclusions.push_back(f->heroid);
+    used.insert(main->heroid);
+    for (const auto& f : *feeds) {
+      exclusions.push_back(f->heroid);
+      used.insert(f->heroid);
+    }
     result.push_back(std::move(entry));
   }
   // 6.

@@ -4,6 +4,7 @@
 #include "account/StatusEnvironment.h"
 #include "content/heroes/HeroManager.h"
 #include "content/heroes/RelationManager.h"
+#include "content/heroes/ResonanceManager.h"
 #include "content/mercenary/MercenaryManager.h"
 #include "tables/rewards/RewardEnvironment.h"
 
@@ -18,10 +19,23 @@ void Install() {
     MercenaryManager::Instance()->SetRentedList(reply.rentedlist);
     MercenaryManager::Instance()->SetSModeCount(reply.usemercenary);
   };
+  AccountRequestHooks::Resonance = [](const ServerProtocol::ResAccountFirst& reply) {
+    ResonanceManager* resonance = ResonanceManager::Instance();
+    resonance->SetUnlimited(reply.unlimitresonance);
+    resonance->SetCrystalCount(reply.resonancecount);
+    resonance->SetResonanceLevel(reply.resonancelv, false);
+  };
   AccountRequestHooks::Relations = [](const ServerProtocol::ResAccountFirst& reply) {
     RelationManager::Instance()->SetRelationList(reply.relations);
   };
   StatusEnvironment::HeroList = [] { return HeroManager::Instance()->GetHeroList(); };
+  StatusEnvironment::ResonanceSlot = [] {
+    return ResonanceManager::Instance()->GetResonanceSlot();
+  };
+  StatusEnvironment::ResonanceUnlimited = [] { return ResonanceManager::Instance()->IsUnlimited; };
+  StatusEnvironment::CrystalHeroIncreaseSlotCount = [] {
+    return ResonanceManager::Instance()->GetCrystalHeroIncreaseSlotCount();
+  };
   RewardEnvironment::IncreaseHero =
       [](const SharedList<Shared<ZKShare::Define::SLittleHero>>& heroes) {
         HeroManager::Instance()->IncreaseHero(heroes);

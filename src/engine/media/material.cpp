@@ -4,14 +4,41 @@
 
 namespace engine {
 
-const Shader* Shader::find(std::string_view name) {
-  // A deque keeps the shaders where they are as it grows; a shader is never removed.
+namespace {
+
+// Every shader asked for or registered, by name. A deque keeps the shaders where they are as it
+// grows; a shader is never removed.
+Shader& shader_named(std::string_view name) {
   static std::deque<Shader> shaders;
-  static std::map<std::string, const Shader*, std::less<>> by_name;
-  if (auto it = by_name.find(name); it != by_name.end()) return it->second;
-  const Shader* made = &shaders.emplace_back(std::string(name));
+  static std::map<std::string, Shader*, std::less<>> by_name;
+  if (auto it = by_name.find(name); it != by_name.end()) return *it->second;
+  Shader* made = &shaders.emplace_back(std::string(name));
   by_name.emplace(made->name(), made);
-  return made;
+  return *made;
+}
+
+}  // namespace
+
+const Shader* Shader::find(std::string_view name) { return &shader_named(name); }
+
+const Shader* Shader::add(std::string_view name, bool supported, Program program) {
+  Shader& s = shader_named(name);
+  s.registered_ = true;
+  s.supported_ = supported;
+  s.program_ = std::move(program);
+  return &s;
+}
+
+const Shader* Shader::find_registered(std::string_view name) {
+  const Shader& s = shader_named(name);
+  return s.registered_ ? &s : nullptr;
+}
+
+void Shader::forget(std::string_view name) {
+  Shader& s = shader_named(name);
+  s.registered_ = false;
+  s.supported_ = false;
+  s.program_ = {};
 }
 
 void Material::set_float(std::string_view property, float value) {

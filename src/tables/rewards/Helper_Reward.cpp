@@ -337,6 +337,12 @@ RewardList Helper_Reward::ConvertSpropertyToRewardList(
   return list;
 }
 
+Rewards Helper_Reward::MakeCurrency(Currency type, int64_t amount) {
+  return CurrencyReward(type, amount);
+}
+
+Rewards Helper_Reward::MakeItem(int32_t id, int64_t amount) { return ItemReward(id, amount); }
+
 void Helper_Reward::AddRewards(RewardList& rewards, Wealth wealth, int32_t value) {
   if (value == 0) return;
   if (wealth != Wealth::USEREXP && wealth != Wealth::VIPPOINT) return;

@@ -27,6 +27,11 @@ class Helper_Reward {
 
   static void ResetLastCurrentLevel() { lastCurrentLevel = 0; }
 
+  // ---- Single rewards ----
+  // A currency or an item (its row, none when absent) with the amount.
+  static Rewards MakeCurrency(ZKShare::Define::Currency type, int64_t amount);
+  static Rewards MakeItem(int32_t id, int64_t amount);
+
   // ---- Costs ----
   // True when the player can pay every entry: an ITEM from a stack of at least that count, a
   // CURRENCY from the wallet; other kinds are not checked. An item cost without its row cannot be

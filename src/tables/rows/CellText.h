@@ -1,8 +1,9 @@
 #pragma once
-// Readers of cell texts that several tables share: integer lists, dates with a default for a
-// blank cell, and grade names written with "+".
+// Readers of cell texts that several tables share: integer lists, place lists, dates with a
+// default for a blank cell, and grade names written with "+".
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,18 @@ inline std::vector<int32_t> IntList(std::string_view text) {
     if (std::optional<int32_t> v = engine::parse_int32(part)) out.push_back(*v);
   }
   return out;
+}
+
+// The 0-based places of a list of 1-based place numbers joined by ",": each part that reads as a
+// 32-bit integer gives its value less 1, in order; the others, and the one number without a
+// predecessor, are left out.
+inline std::vector<int32_t> PlaceList(std::string_view text) {
+  std::vector<int32_t> places;
+  for (const std::string& part : engine::split(text, ',')) {
+    const std::optional<int32_t> number = engine::parse_int32(part);
+    if (number && *number != std::numeric_limits<int32_t>::min()) places.push_back(*number - 1);
+  }
+  return places;
 }
 
 // A date cell: `blank` for a blank cell, none for a date that cannot be read.

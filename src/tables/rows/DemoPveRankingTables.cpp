@@ -8,6 +8,7 @@
 #include "engine/base/strings.h"
 #include "model/define/SProperty.h"
 #include "tables/TableLoaderImpl.h"
+#include "tables/rows/CellText.h"
 
 namespace TableData {
 
@@ -28,14 +29,7 @@ std::vector<int32_t> PveChallengeIntList(std::string_view text) {
   return out;
 }
 
-std::vector<int32_t> PveFormationPlaces(std::string_view text) {
-  std::vector<int32_t> places;
-  for (const std::string& part : engine::split(text, ',')) {
-    const std::optional<int32_t> number = engine::parse_int32(part);
-    if (number && *number != std::numeric_limits<int32_t>::min()) places.push_back(*number - 1);
-  }
-  return places;
-}
+std::vector<int32_t> PveFormationPlaces(std::string_view text) { return PlaceList(text); }
 
 std::vector<float> PveChallengeFloatList(std::string_view text) {
   std::vector<float> out;

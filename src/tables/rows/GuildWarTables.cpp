@@ -32,6 +32,14 @@ std::vector<int32_t> GuildWarTacticPositions(const TableData_Guildwartactic& row
   return IntList(row.Position);
 }
 
+std::vector<int32_t> GuildWarTacticPlaces(const TableData_Guildwartactic& row) {
+  return PlaceList(row.Position);
+}
+
+std::vector<int32_t> GuildWarTacticClasses(const TableData_Guildwartactic& row) {
+  return IntList(row.Class);
+}
+
 // The loaders of this group's tables.
 ZK_TABLES_GuildWar(ZK_TABLE_DEFINE)
 

@@ -64,6 +64,12 @@ const std::string* GuildWarRankMemberReward(const TableData_Guildwarrankreward& 
 // The places of a formation on the battle grid: the ","-separated 1-based numbers of Position, in
 // order; entries that are no number are skipped.
 std::vector<int32_t> GuildWarTacticPositions(const TableData_Guildwartactic& row);
+// The same places 0-based (PlaceList of Position): the main troop's places in the tactic's order.
+std::vector<int32_t> GuildWarTacticPlaces(const TableData_Guildwartactic& row);
+// The class code of each listed place, in the same order: the ","-separated integers of Class
+// (1 knight or warrior, 2 ranger, 3 mage or supporter, 0 any); entries that are no number are
+// skipped.
+std::vector<int32_t> GuildWarTacticClasses(const TableData_Guildwartactic& row);
 
 }  // namespace TableData
 

@@ -74,9 +74,15 @@ int RunBattleCommand(const std::filesystem::path& folder, std::string& line) {
       RunLineUp(samples, options.seed, L::kGearAllies, L::kGearEnemies, "gear", line,
                 {std::begin(L::kGearAllyGear), std::end(L::kGearAllyGear)},
                 {std::begin(L::kGearEnemyGear), std::end(L::kGearEnemyGear)});
+  // And the heroes whose skills are hero effects of their own, at their signature levels.
+  const BattleOutcome heroes =
+      RunLineUp(samples, options.seed, L::kHeroEffectAllies, L::kHeroEffectEnemies, "hero effects", line,
+                {std::begin(L::kHeroEffectAllyGear), std::end(L::kHeroEffectAllyGear)});
   // And the boss line-up: the needle volley, the two-band slam and the downward knock.
   const BattleOutcome boss = RunLineUp(samples, options.seed, L::kBossAllies, L::kBossEnemies, "boss", line);
-  return out.decided && shot.decided && chained.decided && geared.decided && boss.decided ? 0 : 1;
+  return out.decided && shot.decided && chained.decided && geared.decided && heroes.decided && boss.decided
+             ? 0
+             : 1;
 }
 
 }  // namespace headless

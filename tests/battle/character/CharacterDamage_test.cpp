@@ -86,6 +86,14 @@ TEST_F(DamageTest, HitChainCases) {
       {"the floor of 1 still takes the faction", AttackType::PHYSICAL, 500, [](auto& s) { s.PRDC = 150; },
        [](StatTransfer& st, auto&, auto&) { st.FactionID = 1; }, 1},  // 1.3 truncated
       {"magical reduction 25", AttackType::MAGICAL, 400, [](auto& s) { s.MRDC = 25; }, nothing, 300},
+      // 150 x (1 - 22 x 0.01f) is 116.99999 in single precision (117 in double).
+      {"physical reduction 22 in single precision", AttackType::PHYSICAL, 150, [](auto& s) { s.PRDC = 22; }, nothing,
+       116},
+      {"magical reduction 22 in single precision", AttackType::MAGICAL, 150, [](auto& s) { s.MRDC = 22; }, nothing,
+       116},
+      // A hit reduced to exactly 0 is raised to 1, not dropped.
+      {"physical reduction 100 floors at 1", AttackType::PHYSICAL, 500, [](auto& s) { s.PRDC = 100; }, nothing, 1},
+      {"magical reduction 100 floors at 1", AttackType::MAGICAL, 500, [](auto& s) { s.MRDC = 100; }, nothing, 1},
       {"ignore 10% of max HP", AttackType::PHYSICAL, 500, none,
        [](StatTransfer&, CharacterBase& t, auto&) { t.IgnoreDamagePerMaxHP = 0.1f; }, 400},
       {"ignore more than the hit floors at 1", AttackType::PHYSICAL, 50, none,

@@ -37,12 +37,13 @@ enum class LineUp {
   kCodeBuilt,       // the code-built heroes and monsters (tests/support), spawned directly
   kCodeBuiltStage,  // their campaign stage entered through the set-up
   kRanged,          // the sample set's shooters and hero-state strikers, standing until the limit
+  kHeroEffects,     // the sample set's heroes with hero effects of their own, at their signatures
   kBoss,            // the sample set's boss with bulwarks and menders against the endurance allies
 };
 
 constexpr const char* kLineUpNames[] = {"kCampaign",  "kCampaignEntry",  "kEndurance",
                                         "kCodeBuilt", "kCodeBuiltStage", "kRanged",
-                                        "kBoss"};
+                                        "kHeroEffects", "kBoss"};
 
 struct Pinned {
   LineUp lineUp;
@@ -86,9 +87,12 @@ constexpr Pinned kPinned[] = {
     {kRanged, 1, "loss on time", 4388, 0x8c567f8e0965928eull, 0x0e1a1bed60dc57ddull},
     {kRanged, 2, "loss on time", 4388, 0x7f7b0f6a17074e42ull, 0x6b3541dd826ab742ull},
     {kRanged, 3, "loss on time", 4388, 0x15966f34ad935420ull, 0x983bab6189e88053ull},
-    {kBoss, 1, "loss on time", 4388, 0x785d6961f539cc3dull, 0x4353e5efc3f03516ull},
-    {kBoss, 2, "loss on time", 4388, 0xcdef30299f99393aull, 0x06e09cf335baac1full},
-    {kBoss, 3, "loss on time", 4388, 0x4dfe9893bd456ed1ull, 0x16b504dd3c51b8fcull},
+    {kHeroEffects, 1, "loss on time", 4388, 0x925c49c8c0ddcfeeull, 0xa6aac9c16c2e97e3ull},
+    {kHeroEffects, 2, "loss on time", 4388, 0xccdd8ae87514d826ull, 0xa4f4778b9dc119c3ull},
+    {kHeroEffects, 3, "loss on time", 4388, 0x4ba5317465974e39ull, 0xf5f18c73d184506aull},
+    {kBoss, 1, "loss on time", 4388, 0x2258921c318b4efcull, 0x01e0b14938661f5cull},
+    {kBoss, 2, "loss on time", 4388, 0x9c7da7b093e53bb2ull, 0xa178c49d8e378064ull},
+    {kBoss, 3, "loss on time", 4388, 0x880a3a02af90c5ceull, 0xc0e2d6ae4aece759ull},
     // clang-format on
 };
 
@@ -148,6 +152,15 @@ class PinnedBattleTest : public testsupport::SampleSetTest {
                         std::end(headless::SampleLineUps::kRangedAllies));
         o.enemies.assign(std::begin(headless::SampleLineUps::kRangedEnemies),
                          std::end(headless::SampleLineUps::kRangedEnemies));
+        break;
+      case kHeroEffects:
+        o.samples = samples;
+        o.allies.assign(std::begin(headless::SampleLineUps::kHeroEffectAllies),
+                        std::end(headless::SampleLineUps::kHeroEffectAllies));
+        o.enemies.assign(std::begin(headless::SampleLineUps::kHeroEffectEnemies),
+                         std::end(headless::SampleLineUps::kHeroEffectEnemies));
+        o.allyGear.assign(std::begin(headless::SampleLineUps::kHeroEffectAllyGear),
+                          std::end(headless::SampleLineUps::kHeroEffectAllyGear));
         break;
       case kBoss:
         o.samples = samples;

@@ -56,6 +56,18 @@ class SampleBattleTest : public testsupport::SampleSetTest {
     o.enemies.assign(std::begin(SampleLineUps::kEnduranceEnemies), std::end(SampleLineUps::kEnduranceEnemies));
     return o;
   }
+  // The battle counting every buff application, by the id its unit's newest container carries
+  // when the battle hears of it.
+  static BattleOptions CountingApplications(const BattleOptions& o, std::map<int32_t, int32_t>& applied) {
+    BattleOptions watched = o;
+    watched.display = [&applied](InGameController& c) {
+      c.OnAddBuff.add([&applied](engine::Ref<CharacterBase> unit) {
+        if (CharacterBase* u = unit.get(); u != nullptr && !u->m_lisBuffContainer.empty())
+          ++applied[u->m_lisBuffContainer.back()->BuffID];
+      });
+    };
+    return watched;
+  }
   static BattleOutcome RunOnce(const BattleOptions& o) {
     headless::HeadlessBattle battle;
     return battle.Run(o);
@@ -350,15 +362,8 @@ TEST_F(SampleBattleTest, TheChainLineUpsGiveEveryChainingBuffAndRepeatDisplayOnA
   BattleOptions o = Endurance(5);
   o.allies.assign(std::begin(SampleLineUps::kChainAllies), std::end(SampleLineUps::kChainAllies));
   o.enemies.assign(std::begin(SampleLineUps::kChainEnemies), std::end(SampleLineUps::kChainEnemies));
-  // Every application, by the id its unit's newest container carries when the battle hears of it.
   std::map<int32_t, int32_t> applied;
-  BattleOptions watched = o;
-  watched.display = [&applied](InGameController& c) {
-    c.OnAddBuff.add([&applied](engine::Ref<CharacterBase> unit) {
-      if (CharacterBase* u = unit.get(); u != nullptr && !u->m_lisBuffContainer.empty())
-        ++applied[u->m_lisBuffContainer.back()->BuffID];
-    });
-  };
+  const BattleOptions watched = CountingApplications(o, applied);
   const BattleOutcome first = RunOnce(watched);
   // The skills' buffs, the exposure their attack trigger and stacks add, and the stun the third
   // brand turns into.
@@ -408,7 +413,7 @@ TEST_F(SampleBattleTest, TheBossStrikesWithItsThreeAttacksAndRepeatsAtAnyDisplay
   o.enemies.assign(std::begin(SampleLineUps::kBossEnemies), std::end(SampleLineUps::kBossEnemies));
   // The boss's effect starts and the damage each of them dealt, by effect id: the volley's damage
   // comes from its needles' explosions, which their clips time also with the display off.
-  constexpr int32_t kBossUnit = 61;
+  constexpr int32_t kBossUnit = 71;
   std::map<int32_t, int> starts, hits;
   BattleOptions watched = o;
   watched.display = [&](InGameController& c) {
@@ -501,6 +506,27 @@ TEST_F(SampleBattleTest, TheGearedLineUpMakesItsPassivesAndArtifactsAndRepeatsDi
   ExpectReplaysRepeat(o, first);
 }
 
+TEST_F(SampleBattleTest, TheHeroEffectLineUpUsesItsSignaturesAndRepeatsDisplayOnAndOff) {
+  BattleOptions o = Endurance(5);
+  o.allies.assign(std::begin(SampleLineUps::kHeroEffectAllies), std::end(SampleLineUps::kHeroEffectAllies));
+  o.enemies.assign(std::begin(SampleLineUps::kHeroEffectEnemies), std::end(SampleLineUps::kHeroEffectEnemies));
+  o.allyGear.assign(std::begin(SampleLineUps::kHeroEffectAllyGear), std::end(SampleLineUps::kHeroEffectAllyGear));
+  std::map<int32_t, int32_t> applied;
+  const BattleOptions watched = CountingApplications(o, applied);
+  const BattleOutcome first = RunOnce(watched);
+  // The distance burst's start buff, its signature's fall and slow, the self-heal's brace and the
+  // cleanse's signature buff.
+  for (int32_t id : {7301, 7303, 7304, 7001, 7305}) EXPECT_GT(applied[id], 0) << id;
+  ASSERT_TRUE(first.decided);
+  EXPECT_TRUE(first.timeOut);
+  EXPECT_GT(first.damageDealt, 0.0);
+  // Without their signature levels the same heroes fight otherwise from the same seed.
+  BattleOptions plain = o;
+  plain.allyGear.clear();
+  EXPECT_NE(RunOnce(plain).hashes, first.hashes);
+  ExpectReplaysRepeat(o, first);
+}
+
 // ---- The loader --------------------------------------------------------------------------------
 
 class SampleFolderTest : public ::testing::Test {
@@ -524,7 +550,7 @@ TEST_F(SampleFolderTest, TheSampleFolderLoadsWhole) {
   ASSERT_TRUE(loaded.ok()) << loaded.error().message;
   const headless::BattleSamples& set = *loaded.value();
   EXPECT_EQ(set.skeletons.size(), 2u);
-  EXPECT_EQ(set.sync.size(), 25u);
+  EXPECT_EQ(set.sync.size(), 29u);
   EXPECT_TRUE(set.constants && set.audios);
   EXPECT_TRUE(set.InitTables().ok());
 }
@@ -580,6 +606,7 @@ TEST(BattleCommandTest, TheSampleBattleGivesOneSummaryLine) {
   EXPECT_NE(line.find("; ranged: loss on time, 4388 steps, "), std::string::npos) << line;
   EXPECT_NE(line.find("; chains: loss on time, 4388 steps, "), std::string::npos) << line;
   EXPECT_NE(line.find("; gear: "), std::string::npos) << line;
+  EXPECT_NE(line.find("; hero effects: loss on time, 4388 steps, "), std::string::npos) << line;
   EXPECT_NE(line.find("; boss: loss on time, 4388 steps, "), std::string::npos) << line;
   EXPECT_EQ(line.find('\n'), std::string::npos);
   // The same battle, the same line.

@@ -4,22 +4,16 @@
 #include <cmath>
 
 #include "battle/InGameController.h"
+#include "battle/presentation/effects/ScreenEffectEasing.h"
 #include "core/TimeManager.h"
 #include "engine/core/world.h"
 
 namespace {
 
-// Circular ease-out over 0..1.
-float EaseOutCirc(float t) {
-  const float u = t - 1.0f;
-  return std::sqrt(std::max(0.0f, 1.0f - u * u));
-}
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-engine::Vec3 Lerp(engine::Vec3 a, engine::Vec3 b, float t) { return a + (b - a) * t; }
-engine::Color Lerp(engine::Color a, engine::Color b, float t) {
-  return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
-}
+using ScreenEffectEasing::Clamp01;
+using ScreenEffectEasing::EaseOutCirc;
+using ScreenEffectEasing::Lerp;
+
 engine::RenderSettings* Ambient() {
   engine::World* w = engine::World::current();
   return w ? &w->render_settings() : nullptr;

@@ -119,12 +119,13 @@ engine::Sequence ScreenEffectProcess::CoTransition(TransitionStyle style, float 
       co_return;
     }
     if (!style.gated || time.time_scale() > 0) {
-      const float dt = style.gated ? time.unscaled_delta() : time.delta();
+      const float dt = style.gated || style.realTime ? time.unscaled_delta() : time.delta();
       factor = std::clamp(factor + dt * speed, 0.0f, 1.0f);
       if (!StepTransition(undo, factor)) co_return;
       if (factor >= 1.0f) {
-        EndTransition(undo);
+        if (!style.endAfterTheWait) EndTransition(undo);
         if (!style.endsAtOnce) co_await engine::next_frame();
+        if (style.endAfterTheWait) EndTransition(undo);
         co_return;
       }
     }
@@ -164,4 +165,20 @@ void ScreenEffectProcess::RemoveFlag(ScreenEffectFlag flag) {
 
 bool ScreenEffectProcess::IsFlag(ScreenEffectFlag flag) {
   return (static_cast<int32_t>(_effectFlag) & static_cast<int32_t>(flag)) != 0;
+}
+
+ScreenPostEffectController* ScreenEffectProcess::GetPostEffectController(
+    engine::ui::Camera* camera) {
+  if (!camera) return nullptr;
+  const engine::Ref<engine::ui::Camera> key(camera);
+  for (const auto& [c, controller] : _postEffectDic)
+    if (c == key) return controller.get();
+  auto controller = std::make_unique<ScreenPostEffectController>();
+  controller->Init(camera);
+  return _postEffectDic.emplace_back(key, std::move(controller)).second.get();
+}
+
+void ScreenEffectProcess::ClearPostEffectController() {
+  for (auto& entry : _postEffectDic) entry.second->Clear();
+  _postEffectDic.clear();
 }

@@ -5,15 +5,14 @@
 // a new request restarts the process from wherever the screen is. The camera and ambient values
 // at rest and the ignore bits are shared by all kinds.
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "battle/presentation/effects/ScreenEffectTypes.h"
+#include "battle/presentation/effects/ScreenPostEffectController.h"
 #include "engine/core/component.h"
 #include "engine/core/sequence.h"
-
-namespace engine::ui {
-class Camera;
-}
 
 // The resting camera and ambient light, zero until recorded.
 struct DefaultCameraValue {
@@ -78,10 +77,19 @@ class ScreenEffectProcess {
   static void ClearFlag() { _effectFlag = ScreenEffectFlag::None; }
   static bool IsFlag(ScreenEffectFlag flag);
 
+  // The camera's post-effect controller, made and initialised on first use; none for no camera.
+  static ScreenPostEffectController* GetPostEffectController(engine::ui::Camera* camera);
+  // Clears every controller and forgets them all.
+  static void ClearPostEffectController();
+
   static inline DefaultCameraValue _defaultCameraValue;
   static inline engine::Vec3 _movingCameraPos;
   static inline DefaultAmbientValue _defaultAmbientValue;
   static inline ScreenEffectFlag _effectFlag = ScreenEffectFlag::None;
+  // The post-effect controller of each camera, in the order they were made.
+  static inline std::vector<
+      std::pair<engine::Ref<engine::ui::Camera>, std::unique_ptr<ScreenPostEffectController>>>
+      _postEffectDic;
 
   // Hold in seconds: > 0 timed, 0 none, < 0 until undone.
   float fixedTime = 0;
@@ -99,6 +107,10 @@ class ScreenEffectProcess {
     bool endsAtOnce = false;
     // A raised bit ends it one frame later instead of at once.
     bool cutWaitsAFrame = false;
+    // Real frame time whatever the time scale (the gate aside).
+    bool realTime = false;
+    // The last step ends one frame later and calls EndTransition then (with endsAtOnce unset).
+    bool endAfterTheWait = false;
   };
   // Runs a transition: BeginTransition (false: nothing to move, end at once), then a step per
   // frame adding frame time × speed to the factor, clamped to 0..1, until it is full.

@@ -9,8 +9,8 @@
 #include "battle/character/CharacterBase.h"
 #include "battle/character/PoolRef.h"
 #include "battle/skills/fx/ParticleBase.h"
+#include "battle/skills/hero_effects/SkillFX_HeroRow.h"
 #include "core/AssetBundleType.h"
-#include "engine/base/numeric.h"
 #include "engine/base/random.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -254,10 +254,9 @@ void SkillFX_EVILPET_1_FX1::KnockBackProcess(const UnitList& units) {
 
 void SkillFX_EVILPET_2_FX1::InitChild() {
   const TableData::TableData_Skillfx* row = SkillFXData;
-  auto trunc = [](float v) { return engine::trunc_to_int32(static_cast<double>(v)); };
-  m_nAddBuffID_Kill = row != nullptr ? trunc(row->FParam2) : 0;
-  m_fFallPercentage = row != nullptr ? row->FParam3 : 0.0f;
-  m_nAddBuffID_Fall = row != nullptr ? trunc(row->FParam4) : 0;
+  m_nAddBuffID_Kill = HeroFX::Trunc(HeroFX::F2(*this));
+  m_fFallPercentage = HeroFX::F3(*this);
+  m_nAddBuffID_Fall = row != nullptr ? HeroFX::Trunc(row->FParam4) : 0;
 }
 
 void SkillFX_EVILPET_2_FX1::StartFXChild() {
@@ -280,10 +279,10 @@ void SkillFX_EVILPET_2_FX1::StartFXChild() {
   CheckAttack();
   CheckBuff();
   CharacterBase* boss = m_Character();
-  static const std::vector<float> kNoParameters;
   for (const engine::Ref<CharacterBase>& r : m_lisLivingAtStart) {
     const CharacterBase* u = r.get();
-    if (u != nullptr && u->IsDeath()) AddBuffToOwner(boss, m_nAddBuffID_Kill, kNoParameters);
+    if (u != nullptr && u->IsDeath())
+      AddBuffToOwner(boss, m_nAddBuffID_Kill, HeroFX::kNoBuffValues);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Definitions of the guild. For now: the guild boss kinds, which the guild boss table names.
+// Definitions of the guild: the guild boss kinds, which the guild boss table names, and the
+// members' guild ranks.
 
 #include <cstdint>
 
@@ -19,5 +20,10 @@ inline const ::engine::EnumTable<GUILD_BOSSTYPE>& engine_enum_table(GUILD_BOSSTY
       "GUILD_BOSSTYPE");
   return table;
 }
+
+// A member's rank in the guild (SGuildMember::position).
+#define ZK_ENUM_GuildDefine_GUILD_POSITION(X) \
+  X(NORMAL, 0) X(ELDER, 1) X(MASTER, 2) X(ATTACKER, 3) X(DEFENDER, 4)
+ENGINE_ENUM(GUILD_POSITION, int32_t, ZK_ENUM_GuildDefine_GUILD_POSITION)
 
 }  // namespace GuildDefine

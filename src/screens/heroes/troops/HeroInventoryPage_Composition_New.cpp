@@ -1,11 +1,14 @@
 #include "screens/heroes/troops/HeroInventoryPage_Composition_New.h"
 
+#include <algorithm>
+
 #include "battle/setup/BattleStageManager.h"
 #include "content/dungeon/DungeonManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/heroes/HeroManager.h"
 #include "content/mercenary/MercenaryManager.h"
 #include "content/tower/StagetowerManager.h"
+#include "model/HeroSorters.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "tables/registry/Unit.h"
@@ -207,6 +210,10 @@ void HeroInventoryPage_Composition_GuildWar::SetHeroList() {
   m_lisHero = MakeSharedList<Shared<D::SHero>>();
   BattleStageManager& setup = *BattleStageManager::Instance();
   if (setup.CurrentSGuildWarHero_Ally && !setup.CurrentSGuildWarHero_Ally->empty()) {
+    // The set-up's list itself is sorted: the automatic filling takes the pool in this order.
+    std::ranges::stable_sort(*setup.CurrentSGuildWarHero_Ally, [](const auto& a, const auto& b) {
+      return HeroInventory_Sort::Compare(a, b) < 0;
+    });
     for (const auto& hero :
          *setup.FindGuildWarHeroListWithProperty(static_cast<int32_t>(m_eCurPropertyType)))
       m_lisHero->push_back(hero);

@@ -27,6 +27,7 @@
 #include "model/battle/HeroSelectValue.h"
 #include "model/define/HeroRecords.h"
 #include "model/define/PlayerRecords.h"
+#include "model/define/ServerEnums.h"
 #include "screens/heroes/troops/TroopTeamEntity.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/widgets/AtlasImage.h"
@@ -63,11 +64,19 @@ struct TroopSetting {
   }
 };
 
+// A guild member's defence hero as the chat server shares it with the guild.
+struct WarJoinInfo {
+  int64_t playerid = 0;
+  int32_t heroid = 0;
+  int64_t cp = 0;
+};
+
 // What the editor asks of start-up and of contents whose managers live above the screens or have
 // not landed: the scene changes of its back button, the scene-load flag, the troop content's
-// unlock, the ranked PvE break, the event boss's expiry, the tower's floor and checks, and the
-// labyrinth's auto mode. An unset question answers false (the floor: 0; the tower checks: passed);
-// an unset scene change does nothing.
+// unlock, the ranked PvE break, the event boss's expiry, the tower's floor and checks, the
+// labyrinth's auto mode, and the guild war's tactic choice and chat update. An unset question
+// answers false (the floor: 0; the tower checks: passed); an unset scene change or popup does
+// nothing; an unset chat update is logged.
 struct TroopEditorServices {
   static inline std::function<bool()> IsLoading;
   static inline std::function<void()> GotoMainScene, GotoMazeScene;
@@ -84,6 +93,12 @@ struct TroopEditorServices {
   static inline std::function<void()> ReopenWorldArenaFight;
   // The arena defence deck was saved (the tutorial's ArenaSave step).
   static inline std::function<void()> OnArenaDeckSaved;
+  // The guild war's tactic choice for the deck being edited (GuildWarFormationSelectPopup::Init),
+  // which applies the chosen tactic to the registered guild-war editor.
+  static inline std::function<void(ZKShare::Define::GuildWarPosition)> OpenGuildWarFormationSelect;
+  // The members' defence heroes after a defence deck was saved, for the chat server
+  // (ChatComponent::UpdateGuildWarDefenseDeck).
+  static inline std::function<void(const std::vector<WarJoinInfo>&)> UpdateGuildWarDefenseDeck;
 
   static void Reset() {
     IsLoading = IsUnlockTroop = PveRankingIsBreakTime = IsEventBossBattle = IsExpireEventBoss =
@@ -92,6 +107,8 @@ struct TroopEditorServices {
     GotoDungeonScene = nullptr;
     CurrentDungeonID = TowerFloorID = nullptr;
     IsAccurateFactionHeros = nullptr;
+    OpenGuildWarFormationSelect = nullptr;
+    UpdateGuildWarDefenseDeck = nullptr;
   }
 };
 

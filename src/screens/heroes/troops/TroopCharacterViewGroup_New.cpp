@@ -8,6 +8,7 @@
 #include "battle/setup/BattleStageManager.h"
 #include "content/arena/ArenaManager.h"
 #include "core/Utils.h"
+#include "screens/heroes/troops/HeroTroopPopup_GuildWar.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "tables/registry/Arena.h"
 #include "tables/registry/Unit.h"
@@ -292,9 +293,13 @@ TroopCharacterViewEntity* TroopCharacterViewGroup_New::Current(int32_t index) co
 
 void TroopCharacterViewGroup_New::InitializeGroup() {
   m_lisCurrentViewEntity = m_liCharacterEntity;
+  // In the guild war only the deck's captain rearranges the line-up.
+  const auto* guildWar = dynamic_cast<const HeroTroopPopup_GuildWar*>(m_heroTroopPopup.get());
   for (size_t i = 0; i < m_lisCurrentViewEntity.size(); ++i) {
-    if (TroopCharacterViewEntity* place = m_lisCurrentViewEntity[i].get())
-      place->Initialize(static_cast<int32_t>(i));
+    TroopCharacterViewEntity* place = m_lisCurrentViewEntity[i].get();
+    if (!place) continue;
+    place->Initialize(static_cast<int32_t>(i));
+    if (guildWar) place->SetClickable(guildWar->IsTroopCaptain);
   }
   POSITION_CHANGE_DISTANCE = PositionChangeDistance(HeroTroopPopup_New::CurGameMode);
 }

@@ -8,7 +8,9 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
+#include "screens/battle/hud/BattleGuildWarTopUI.h"
 #include "screens/heroes/troops/HeroInventoryPage_Composition_New.h"
+#include "screens/heroes/troops/HeroTroopPopup_GuildWar.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/heroes/troops/HeroTroopPopup_PVE_Ranking.h"
 #include "screens/heroes/troops/HeroTroopPopup_WorldBoss.h"
@@ -16,6 +18,7 @@
 #include "screens/heroes/troops/TroopFactionBuffSet.h"
 #include "screens/heroes/troops/TroopTeamEntity.h"
 #include "screens/heroes/ui/HeroSlot.h"
+#include "screens/heroes/ui/HeroSlotVariants.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/ScrollContent.h"
 #include "ui/windows/GuiManager.h"
@@ -46,9 +49,18 @@ AtlasImage* Picture(SceneObject& parent, const char* name, Vec2 pos, Vec2 size) 
 
 }  // namespace
 
-TroopCharacterViewEntity* BuildPlace(SceneObject& parent, const char* name, Vec2 pos) {
+TroopCharacterViewEntity* BuildPlace(SceneObject& parent, const char* name, Vec2 pos,
+                                     bool guildWar) {
   SceneObject* o = Child(parent, name, pos, kPlaceSize);
-  auto* place = o->add_component<TroopCharacterViewEntity>();
+  TroopCharacterViewEntity* place = nullptr;
+  if (guildWar) {
+    auto* entity = o->add_component<TroopCharacterViewEntity_GuildWar>();
+    entity->m_goMyUnitMarker = Child(*o, "MyUnit", {-60, 90}, {30, 30});
+    entity->m_goMyUnitMarker->set_active(false);
+    place = entity;
+  } else {
+    place = o->add_component<TroopCharacterViewEntity>();
+  }
   SceneObject* move = Stretched(*o, "Move");
   place->m_TransMove = &engine::ui::rect_of(*move);
   place->m_Foothold = Picture(*move, "Foothold", {0, -80}, {160, 60});
@@ -101,20 +113,30 @@ TroopCharacterViewGroup_New* BuildGroup(SceneObject& parent, const char* name, V
   return group;
 }
 
-HeroInventoryPage_Composition_New* BuildPickingList(SceneObject& parent, const char* name, Vec2 pos,
-                                                    HeroTroopPopup_New* editor) {
-  SceneObject* o = Child(parent, name, pos, {1000, 700});
-  auto* page = o->add_component<HeroInventoryPage_Composition_New>();
+namespace {
+
+// The picking list on `o` of the page type, with rows of the row template.
+template <class Page>
+Page* PickingListOn(SceneObject* o, HeroTroopPopup_New* editor, const char* rowTemplate) {
+  auto* page = o->add_component<Page>();
   page->m_TroopPopup = editor;
   page->m_cScrollContentHeroSlotInventory =
-      PopupTemplates::ScrollList<ScrollContent_HeroSlotInventory>(
-          *o, "Scroll", {0, -50}, {1000, 600}, HeroSlotTemplates::kInventorySlot, 5);
-  page->m_baseHeroSlotInventoryTemplate = HeroSlotTemplates::kInventorySlot;
+      PopupTemplates::ScrollList<ScrollContent_HeroSlotInventory>(*o, "Scroll", {0, -50},
+                                                                  {1000, 600}, rowTemplate, 5);
+  page->m_baseHeroSlotInventoryTemplate = rowTemplate;
   page->m_baseHeroSlotMazeTemplate = kMazeSlot;
   page->m_cPropertyGroup = HeroInventoryTemplates::BuildPropertyRow(*o, "Filter", {0, 320}, 7);
   page->m_emptyText = &PopupTemplates::Label(*o, "Empty", {0, 0}, {600, 40})->object();
   page->m_emptyText->set_active(false);
   return page;
+}
+
+}  // namespace
+
+HeroInventoryPage_Composition_New* BuildPickingList(SceneObject& parent, const char* name, Vec2 pos,
+                                                    HeroTroopPopup_New* editor) {
+  return PickingListOn<HeroInventoryPage_Composition_New>(Child(parent, name, pos, {1000, 700}),
+                                                          editor, HeroSlotTemplates::kInventorySlot);
 }
 
 TroopFactionBuffSet* BuildFactionBuffSet(SceneObject& parent, const char* name, Vec2 pos) {
@@ -198,11 +220,15 @@ TroopTeamEntitySelector* BuildSelectorRow(SceneObject& parent, const char* name,
 
 namespace {
 
-// The editor's parts on its root, with `places` places per side.
-void BuildEditorParts(SceneObject& root, HeroTroopPopup_New* editor, int32_t places) {
+// The editor's parts on its root, with `places` places per side in a row; without places the
+// variant builds its own views. `guildWar`: the guild-war picking list.
+void BuildEditorParts(SceneObject& root, HeroTroopPopup_New* editor, int32_t places,
+                      bool guildWar = false) {
   engine::ui::rect_of(root).stretch();
-  editor->m_AllyGroup = BuildGroup(root, "Ally", {-270, 500}, places, editor);
-  editor->m_EnemyGroup = BuildGroup(root, "Enemy", {270, 800}, places, editor);
+  if (places > 0) {
+    editor->m_AllyGroup = BuildGroup(root, "Ally", {-270, 500}, places, editor);
+    editor->m_EnemyGroup = BuildGroup(root, "Enemy", {270, 800}, places, editor);
+  }
   editor->m_TeamPowerAlly = TextAt(root, "AllyPower", {-270, 300}, {300, 40});
   editor->m_TeamPowerEnemy = TextAt(root, "EnemyPower", {270, 300}, {300, 40});
   editor->m_BuffSpreadAlly = BattleHudTemplates::BuffRow(root, "AllyBuffs", {-270, 240});
@@ -219,7 +245,12 @@ void BuildEditorParts(SceneObject& root, HeroTroopPopup_New* editor, int32_t pla
   }
   SceneObject* pick = Child(root, "SelectParent", {0, -450}, {1080, 800});
   editor->m_SelectParent = pick;
-  editor->m_HeroInventoryPage = BuildPickingList(*pick, "Inventory", {0, 0}, editor);
+  if (guildWar) {
+    editor->m_HeroInventoryPage = PickingListOn<HeroInventoryPage_Composition_GuildWar>(
+        Child(*pick, "Inventory", {0, 0}, {1000, 700}), editor, HeroSlotTemplates::kGuildWarSlot);
+  } else {
+    editor->m_HeroInventoryPage = BuildPickingList(*pick, "Inventory", {0, 0}, editor);
+  }
   editor->m_SaveBtnEffect = Child(root, "SaveEffect", {400, -900}, {100, 100});
   editor->m_BackgroundImage = Stretched(root, "Background")->add_component<engine::ui::Image>();
   editor->m_BackgroundImage->raycast_target = false;
@@ -277,6 +308,74 @@ void BuildWorldBossEditor(SceneObject& root) {
 
 namespace {
 
+constexpr Vec2 kGridPlaceSize{110, 115};
+
+// `places` guild-war places in rows of `columns`, centred on pos, owned by the editor.
+TroopCharacterViewGroup_New* BuildGuildWarGroup(SceneObject& parent, const char* name, Vec2 pos,
+                                                int32_t places, int32_t columns,
+                                                HeroTroopPopup_New* editor) {
+  const int32_t rows = (places + columns - 1) / columns;
+  SceneObject* o = Child(parent, name, pos,
+                         {kGuildWarPlacePitch.x * static_cast<float>(columns),
+                          kGuildWarPlacePitch.y * static_cast<float>(rows)});
+  auto* group = o->add_component<TroopCharacterViewGroup_New>();
+  group->m_heroTroopPopup = editor;
+  for (int32_t i = 0; i < places; ++i) {
+    const std::string place = "Place" + std::to_string(i);
+    const float column = static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2.0f;
+    const float row = static_cast<float>(rows - 1) / 2.0f - static_cast<float>(i / columns);
+    TroopCharacterViewEntity* entity =
+        BuildPlace(*o, place.c_str(), {kGuildWarPlacePitch.x * column, kGuildWarPlacePitch.y * row}, true);
+    engine::ui::rect_of(entity->object()).size_delta = kGridPlaceSize;
+    entity->m_ViewGroup = group;
+    group->m_liCharacterEntity.push_back(entity);
+  }
+  return group;
+}
+
+}  // namespace
+
+void BuildGuildWarEditor(SceneObject& root) {
+  using Editor = HeroTroopPopup_GuildWar;
+  auto* editor = root.add_component<Editor>();
+  // The main grid and, one screen width to its right, the support row; the container slides.
+  SceneObject* views = Child(root, "Views", {0, 470}, {1080, 400});
+  editor->m_TopUnitViewTrans = &engine::ui::rect_of(*views);
+  constexpr int32_t kColumns = 9;
+  editor->m_AllyGroup =
+      BuildGuildWarGroup(*views, "Ally", {0, 0}, Editor::kMainSlotCount, kColumns, editor);
+  editor->m_AllyGroup_Support = BuildGuildWarGroup(*views, "Support", {1080, 0},
+                                                   Editor::kSupportSlotCount, 10, editor);
+  editor->m_EnemyGroup =
+      BuildGuildWarGroup(root, "Enemy", {0, 830}, Editor::kMainSlotCount, kColumns, editor);
+  BuildEditorParts(root, editor, 0, true);
+  editor->m_BattleTopUI = BattleGuildWarTopUI::Build(root, "TopUI", {0, 820});
+  editor->m_UnitCountText_Ally = TextAt(root, "AllyCount", {-450, 300}, {150, 40});
+  editor->m_UnitCountText_Enemy = TextAt(root, "EnemyCount", {450, 300}, {150, 40});
+  using Action = void (HeroTroopPopup_New::*)();
+  auto button = [&](const char* name, Vec2 pos, auto action) {
+    LocalizeString* label = nullptr;
+    engine::ui::Button* b = PopupTemplates::ButtonWithLabel(root, name, pos, &label);
+    b->on_click.add(editor, action);
+    return &b->object();
+  };
+  editor->m_goMainSelectButton = button("MainSelect", {-400, -20}, &Editor::OnClickMainSelectButton);
+  editor->m_goMainSelectButtonImage = Child(*editor->m_goMainSelectButton, "Image", {0, 0}, {60, 60});
+  editor->m_goSupportSelectButton =
+      button("SupportSelect", {-400, -20}, &Editor::OnClickSupportSelectButton);
+  editor->m_goSupportSelectButtonImage =
+      Child(*editor->m_goSupportSelectButton, "Image", {0, 0}, {60, 60});
+  editor->m_goSupportButtonRedDot =
+      Child(*editor->m_goSupportSelectButton, "RedDot", {50, 30}, {20, 20});
+  editor->m_goFormationSelectButton =
+      button("Formation", {-150, -20}, &Editor::OpenFormationPopup);
+  editor->m_goAutoTroopButton = button("Auto", {100, -20}, &Editor::SetAutoTroop);
+  editor->m_goEmptyAllButton =
+      button("EmptyAll", {350, -20}, static_cast<Action>(&HeroTroopPopup_New::ResetSelectAll));
+}
+
+namespace {
+
 void BuildMazeSlot(SceneObject& root) {
   auto* slot = HeroSlotTemplates::Build<HeroSlotMaze>(root);
   for (auto [name, y, bar] :
@@ -302,6 +401,9 @@ void Register() {
   GuiManager::RegisterWindow<HeroTroopPopup_PVE_Ranking>();
   engine::TemplateRegistry::add(kWorldBossEditor, BuildWorldBossEditor);
   GuiManager::RegisterWindow<HeroTroopPopup_WorldBoss>();
+  HeroSlotTemplates::RegisterGuildWarSlot();
+  engine::TemplateRegistry::add(kGuildWarEditor, BuildGuildWarEditor);
+  GuiManager::RegisterWindow<HeroTroopPopup_GuildWar>();
   engine::TemplateRegistry::add(kSelectorRow, [](SceneObject& root) {
     engine::ui::rect_of(root).size_delta = {640, 200};
     SelectorRowOn(&root);

@@ -27,15 +27,24 @@ inline constexpr const char* kPveRankingEditor = "UI/Popup/HeroTroopPopup_PVE_Ra
 // The world boss's editor: ten ally places in two teams and the second team's buff row
 // "AllyBuffs2".
 inline constexpr const char* kWorldBossEditor = "UI/Popup/HeroTroopPopup_WorldBoss";
+// The guild war's editor: the top bar "TopUI", the main troop's grid of places "Views/Ally" and
+// the support row "Views/Support" side by side in the sliding "Views", the enemy grid, the
+// guild-war picking list, the line-up switches "MainSelect" and "SupportSelect" (with the red dot
+// "SupportSelect/RedDot"), "Formation", "Auto", "EmptyAll" and the counts "AllyCount" and
+// "EnemyCount".
+inline constexpr const char* kGuildWarEditor = "UI/Popup/HeroTroopPopup_GuildWar";
 // The picking list's row of a carried hero (dungeon, labyrinth): HP and MP bars, mate mark.
 inline constexpr const char* kMazeSlot = "UI/Slot/HeroSlotMaze";
 // A row of the editor's preset panel.
 inline constexpr const char* kSelectorRow = "UI/Slot/TroopTeamEntitySelector";
 // The distance between two neighbouring places of a group, in screen units.
 inline constexpr float kPlacePitch = 200.0f;
+// The guild war's places stand in a grid: the distance between two neighbouring columns and rows.
+inline constexpr engine::ui::Vec2 kGuildWarPlacePitch{115, 125};
 
+// `guildWar`: the guild-war place, which marks the player's own unit ("MyUnit").
 TroopCharacterViewEntity* BuildPlace(engine::SceneObject& parent, const char* name,
-                                     engine::ui::Vec2 pos);
+                                     engine::ui::Vec2 pos, bool guildWar = false);
 // `places` places in a row centred on pos, owned by the editor.
 TroopCharacterViewGroup_New* BuildGroup(engine::SceneObject& parent, const char* name,
                                         engine::ui::Vec2 pos, int32_t places,
@@ -53,6 +62,7 @@ TroopTeamEntitySelector* BuildSelectorRow(engine::SceneObject& parent, const cha
 void BuildEditor(engine::SceneObject& root);
 void BuildPveRankingEditor(engine::SceneObject& root);
 void BuildWorldBossEditor(engine::SceneObject& root);
+void BuildGuildWarEditor(engine::SceneObject& root);
 // Registers the editor's template and window class.
 void Register();
 

@@ -315,7 +315,7 @@ TEST_F(ScreenEffectProcessTest, ASceneChangeLeavesNothingRunning) {
   EXPECT_EQ(done.n, 0);
 }
 
-TEST_F(ScreenEffectProcessTest, SwitchedOffKindsAndPostKindsDoNothing) {
+TEST_F(ScreenEffectProcessTest, SwitchedOffKindsAndKindsOutOfRangeDoNothing) {
   ScreenEffectManager::SetUseEffect(ScreenEffectType::Shake, false);
   manager->ApplyEffect_Shake();
   EXPECT_FALSE(manager->IsProcessing(ScreenEffectType::Shake));
@@ -324,7 +324,7 @@ TEST_F(ScreenEffectProcessTest, SwitchedOffKindsAndPostKindsDoNothing) {
   manager->ApplyEffect_DarkChange();
   EXPECT_FALSE(manager->IsProcessing(ScreenEffectType::DarkChange));
   ScreenEffectManager::useScreenEffect = true;
-  EXPECT_EQ(manager->GetEffectProcess(ScreenEffectType::Blur), nullptr);
+  EXPECT_EQ(manager->GetEffectProcess(ScreenEffectType::End), nullptr);
   EXPECT_EQ(manager->GetEffectProcess(static_cast<ScreenEffectType>(-1)), nullptr);
   EXPECT_FALSE(manager->IsProcessing(ScreenEffectType::End));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A world on a manual clock of 0.125 s a frame (exact in binary, so factors add up exactly), with
 // a main camera at (0, 0, -10) of size 5 and an ambient light of 1, recorded as the scene's rest.
+// No camera's post effects or shared post-effect counts outlive a test.
 
 #include <cmath>
 
@@ -17,6 +18,7 @@ class ScreenEffectWorld : public SingletonWorld {
 
   void SetUp() override {
     SingletonWorld::SetUp();
+    ScreenPostEffectController::_effectRefDic.clear();
     static_cast<engine::ManualTimeSource&>(world().time_source()).set_step(kFrame);
     world().tick();  // from here each frame's delta is one step
     cameraObject = world().create_object("Main Camera");
@@ -33,6 +35,8 @@ class ScreenEffectWorld : public SingletonWorld {
 
   void TearDown() override {
     ScreenEffectProcess::ClearFlag();
+    ScreenEffectProcess::ClearPostEffectController();
+    ScreenPostEffectController::_effectRefDic.clear();
     SingletonWorld::TearDown();
   }
 

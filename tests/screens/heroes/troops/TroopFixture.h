@@ -1,6 +1,7 @@
 #pragma once
 // The formation screens' fixture: a logged-in player over the loopback game server, hero types of
-// known factions (101, 103 and 106 fire; 102 wind; 104 water; 105 dark), two faction-buff rows
+// known factions (101, 103 and 106 fire; 102 wind; 104 water; 105 dark) and classes (101 knight,
+// 102 and 106 ranger, 103 mage, 104 warrior, 105 supporter), two faction-buff rows
 // (two heroes of one element faction: buff 84; one dark hero: buff 88), a roster built from
 // (hero id, table id) pairs, rented mercenaries, and the formation editor opened from its
 // template for a mode.
@@ -38,8 +39,13 @@ namespace D = ZKShare::Define;
 namespace drv = engine::ui::driver;
 using Mode = Battle::GameModeType;
 
-inline constexpr std::pair<int32_t, int32_t> kTypes[] = {{101, 1}, {102, 2}, {103, 1},
-                                                         {104, 4}, {105, 6}, {106, 1}};
+struct HeroType {
+  int32_t id;
+  int32_t faction;
+  const char* unitClass;
+};
+inline constexpr HeroType kTypes[] = {{101, 1, "KNIGHT"}, {102, 2, "RANGER"},  {103, 1, "MAGE"},
+                                      {104, 4, "WARRIOR"}, {105, 6, "SUPPORTER"}, {106, 1, "RANGER"}};
 
 inline Shared<D::SHero> MakeHero(int32_t heroid, int32_t tableid, int32_t level = 10) {
   auto h = std::make_shared<D::SHero>();
@@ -58,6 +64,16 @@ inline Shared<D::SMercenaryRent> MakeRent(int32_t heroid, int32_t tableid, int64
   r->grade = 1;
   r->playerid = player;
   return r;
+}
+
+// The field of the server's last request; empty without it.
+inline std::string LastField(const gametest::LoopbackGameServer& game, const std::string& name) {
+  const auto got = game.requests();
+  if (got.empty()) return "";
+  for (const auto& [key, value] : got.back().fields) {
+    if (key == name) return value;
+  }
+  return "";
 }
 
 class TroopScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
@@ -87,11 +103,12 @@ class TroopScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
   // The hero types and the faction-buff rows, for a test to add to before TableManager::Init.
   static Shared<TableData::TableGroup> BaseGroup() {
     auto group = registrytest::MakeMinimalGroup();
-    for (auto [id, faction] : kTypes) {
+    for (const HeroType& type : kTypes) {
       auto row = registrytest::AddRow(group->UnitBaseTable);
-      row->Index = row->ID = id;
+      row->Index = row->ID = type.id;
       row->UnitType = "HERO";
-      row->FactionID = faction;
+      row->FactionID = type.faction;
+      row->Class = type.unitClass;
       row->Enable = true;
     }
     registrytest::AddTwoFactionBuffRows(*group);

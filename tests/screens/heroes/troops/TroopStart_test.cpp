@@ -32,16 +32,6 @@ Shared<D::STroop> StoredPreset(int64_t index, const std::string& name, const std
   return t;
 }
 
-// The field of the server's last request; empty without it.
-std::string LastField(const gametest::LoopbackGameServer& game, const std::string& name) {
-  const auto got = game.requests();
-  if (got.empty()) return "";
-  for (const auto& [key, value] : got.back().fields) {
-    if (key == name) return value;
-  }
-  return "";
-}
-
 // The mode's last line-up as the battle set-up stores it.
 void StoreLastLineUp(Mode mode, const Slots& heroes) {
   auto list = MakeSharedList<std::optional<Battle::HeroSelectValue>>();
