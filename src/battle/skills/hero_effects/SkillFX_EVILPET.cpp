@@ -205,6 +205,8 @@ void SkillFX_EVILPET_1_FX1::HandleCheckNiddleDelay() {
 }
 
 void SkillFX_EVILPET_1_FX1::ExplodeNiddle(Niddle& niddle) {
+  // No longer waiting: a new volley started by what the hit sets off neither drops nor retakes it.
+  niddle.stage = Niddle::Stage::OUT;
   m_vCurrentNiddlePOS = niddle.position;
   CheckAttack();
   CheckBuff();
@@ -215,7 +217,6 @@ void SkillFX_EVILPET_1_FX1::ExplodeNiddle(Niddle& niddle) {
       m_InGameController->SpawnParticleToPosition(evilpet::Names().EVILPET_ULT_EXP, boss, boss,
                                                   {c.x, c.y, 0.0f}, nullptr, false, true, true);
     }
-    niddle.stage = Niddle::Stage::OUT;
     p->SetSkeletonAnimation("out", false);
     p->SetSkeletonCompleteAction(&niddle, &Niddle::HandleOut);
   } else {
