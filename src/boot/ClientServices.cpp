@@ -67,6 +67,7 @@
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/mercenary/MercenaryPopups.h"
 #include "screens/mail/MailPopup.h"
+#include "screens/vip/VipRewardPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/widgets/CurrencyTopWindow.h"
@@ -166,6 +167,7 @@ void Install() {
   MercenaryScreens::Register();
   RewardPopup::Register();
   MailPopup::Register();
+  VipRewardPopup::Register();
   // The tooltip views and the currency bar's entry are built in code; the item slots open their
   // tooltips through the tooltip framework, which names factions and hero states in the language
   // shown.
