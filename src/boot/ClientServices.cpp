@@ -34,6 +34,7 @@
 #include "content/heroes/HeroServices.h"
 #include "content/heroes/ResonanceManager.h"
 #include "content/items/ItemServices.h"
+#include "content/tower/TowerServices.h"
 #include "content/vip/VipServices.h"
 #include "core/AssetBundleManager.h"
 #include "core/GameRestart.h"
@@ -121,6 +122,7 @@ void Install() {
   ItemServices::Install();
   CampaignServices::Install();
   VipServices::Install();
+  TowerServices::Install();
   Battle::InstallCharacterStatServices();
   Battle::RegisterEffectObjectTemplates();
   // The battle set-up's scene change runs through the load-task pipeline; its toasts are the
