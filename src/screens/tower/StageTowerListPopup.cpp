@@ -130,9 +130,9 @@ void StageTowerDoorEntity::SetLockDoor(bool lock, const std::vector<int32_t>& op
   LocalizeString* days = m_openDay.get();
   if (!lock || !days) return;
   std::string joined;
-  for (int32_t day : openDays) {
-    if (!joined.empty()) joined += "/";
-    joined += Localize::TextOrKey(LocalizeManager::Instance()->GetDayString(day));
+  for (size_t i = 0; i < openDays.size(); ++i) {
+    if (i > 0) joined += "/";
+    joined += LocalizeManager::Instance()->GetDayString(openDays[i]);
   }
   days->SetLocaleKey(joined);
 }
