@@ -512,7 +512,8 @@ void BountyManager::Send_Dispatch(const std::string& questIds, const std::string
             break;
           }
         }
-        ParseAddDispatchHero(heroids);
+        // Each quest's group on its own: the heroes beside a "," would not read as one text.
+        for (const std::string& heroes : groups) ParseAddDispatchHero(heroes);
         Call(callBack);
         OnRefreshBounty.raise();
       }, nullptr);
