@@ -110,23 +110,37 @@ Shared<D::SBountyHeroExtend> BountyManager::GetSelectMercenaryHero() const {
 // ---- Busy heroes ----
 
 bool BountyManager::IsBusyHero(int64_t playerId, int32_t heroId) const {
-  return FindBusyHeroId(playerId, heroId) != nullptr;
+  return m_busyCount.contains({playerId, heroId});
 }
 
 const BountyManager::HeroIds* BountyManager::FindBusyHeroId(int64_t playerId, int32_t heroId) const {
+  if (!m_busyCount.contains({playerId, heroId})) return nullptr;
   const auto it = std::ranges::find(m_busyHeroIds, HeroIds{playerId, heroId});
   return it == m_busyHeroIds.end() ? nullptr : &*it;
 }
 
+void BountyManager::AppendBusy(HeroIds ids) {
+  m_busyHeroIds.push_back(ids);
+  ++m_busyCount[{ids.playerId, ids.heroId}];
+}
+
+void BountyManager::ClearBusy() {
+  m_busyHeroIds.clear();
+  m_busyCount.clear();
+}
+
 void BountyManager::AddBusyHero(int64_t playerId, int32_t heroId) {
-  if (!IsBusyHero(playerId, heroId)) m_busyHeroIds.push_back({playerId, heroId});
+  if (!IsBusyHero(playerId, heroId)) AppendBusy({playerId, heroId});
 }
 
 void BountyManager::AddBusyHero(const SBountyHero& hero) { AddBusyHero(FindBountyPlayerId(hero), hero.heroid); }
 
 void BountyManager::RemoveBusyHero(int64_t playerId, int32_t heroId) {
   const auto it = std::ranges::find(m_busyHeroIds, HeroIds{playerId, heroId});
-  if (it != m_busyHeroIds.end()) m_busyHeroIds.erase(it);
+  if (it == m_busyHeroIds.end()) return;
+  m_busyHeroIds.erase(it);
+  auto count = m_busyCount.find({playerId, heroId});
+  if (--count->second == 0) m_busyCount.erase(count);
 }
 
 void BountyManager::RemoveBusyHero(const SBountyHero& hero) {
@@ -146,7 +160,7 @@ std::optional<BountyManager::HeroIds> BountyManager::ConvertStringToIds(std::str
 
 void BountyManager::ParseAddDispatchHero(const std::vector<std::string>& parseData) {
   for (const std::string& text : parseData) {
-    if (std::optional<HeroIds> ids = ConvertStringToIds(text)) m_busyHeroIds.push_back(*ids);
+    if (std::optional<HeroIds> ids = ConvertStringToIds(text)) AppendBusy(*ids);
   }
 }
 
@@ -436,7 +450,7 @@ void BountyManager::Send_BountyEnter(Callback callBack) {
                          [this, callBack = std::move(callBack)](Shared<Proto::ResBountyEnter> res) {
                            // The board is emptied on the reply: a failed entry keeps the last one.
                            m_bountyUserData = {res->level, res->solocount, res->teamcount};
-                           m_busyHeroIds.clear();
+                           ClearBusy();
                            m_supportList = res->supporters ? res->supporters
                                                            : MakeSharedList<Shared<SBountyHeroExtend>>();
                            m_mySupporterList = MakeSharedList<Shared<SBountyHero>>();
@@ -513,7 +527,10 @@ void BountyManager::Send_Dispatch(const std::string& questIds, const std::string
           }
         }
         // Each quest's group on its own: the heroes beside a "," would not read as one text.
-        for (const std::string& heroes : groups) ParseAddDispatchHero(heroes);
+        for (const auto& group : Proto::ReadBountyDispatchGroups(heroids)) {
+          for (const Proto::BountyDispatchHero& hero : group)
+            AppendBusy({hero.playerid == 0 ? OwnId() : hero.playerid, hero.heroid});
+        }
         Call(callBack);
         OnRefreshBounty.raise();
       }, nullptr);

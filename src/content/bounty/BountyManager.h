@@ -105,6 +105,8 @@ class BountyManager : public Singleton::Component::SingletonComponent<BountyMana
   static inline engine::Signal<> OnShowLevelUpParticle;
 
   DefineBounty::BountyUserData m_bountyUserData;
+  // The busy heroes in the order they were added (a pair may stand twice); change them only
+  // through the busy operations, which keep the count of each pair beside the list.
   std::vector<HeroIds> m_busyHeroIds;
   std::vector<Shared<SBountyHero>> m_selectDispatchHeros;
   Shared<SBountyHero> m_selectMercenaryHero;
@@ -198,6 +200,11 @@ class BountyManager : public Singleton::Component::SingletonComponent<BountyMana
   }
   // Frees the player's own heroes a dispatched list names (lent heroes stay busy).
   void FreeOwnHeroes(const BountyData& bountyData);
+  void AppendBusy(HeroIds ids);
+  void ClearBusy();
+  // How many entries of the busy list hold each pair: the busy test of the automatic pick runs
+  // once per roster hero, so it looks the pair up here rather than walking the list.
+  std::map<std::pair<int64_t, int32_t>, int32_t> m_busyCount;
   // The claim's common reply: wallet and gain, the reward popup (the level, and the level-up,
   // when it closes), the clear counts.
   template <class Res>

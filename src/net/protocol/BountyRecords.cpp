@@ -47,4 +47,15 @@ std::optional<BountyDispatchHero> ReadBountyDispatchHero(std::string_view text) 
   return BountyDispatchHero{*heroid, *playerid};
 }
 
+std::vector<std::vector<BountyDispatchHero>> ReadBountyDispatchGroups(std::string_view heroids) {
+  std::vector<std::vector<BountyDispatchHero>> groups;
+  for (const std::string& group : engine::split(heroids, ',')) {
+    std::vector<BountyDispatchHero>& heroes = groups.emplace_back();
+    for (const std::string& entry : engine::split(group, ';')) {
+      if (std::optional<BountyDispatchHero> hero = ReadBountyDispatchHero(entry)) heroes.push_back(*hero);
+    }
+  }
+  return groups;
+}
+
 }  // namespace ServerProtocol

@@ -91,6 +91,9 @@ std::string BuildBountyDispatchHeroIds(std::span<const BountyDispatch> quests);
 // 9 of player 77. None when the entry has more than two "."-parts or a part that is not a number
 // in range (a "," left in it included).
 std::optional<BountyDispatchHero> ReadBountyDispatchHero(std::string_view text);
+// The hero groups of a dispatch's `heroids` text, one per quest in order: split at ",", each group
+// at ";", every entry read as ReadBountyDispatchHero does; an entry that does not read is left out.
+std::vector<std::vector<BountyDispatchHero>> ReadBountyDispatchGroups(std::string_view heroids);
 
 // ---- Supporters ---------------------------------------------------------------------------------
 
