@@ -66,6 +66,7 @@
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/mercenary/MercenaryPopups.h"
 #include "screens/mail/MailPopup.h"
+#include "ui/popups/ImageBannerPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/widgets/CurrencyTopWindow.h"
@@ -159,6 +160,8 @@ void Install() {
   MercenaryScreens::Register();
   RewardPopup::Register();
   MailPopup::Register();
+  // The login banners' popup, which the service manager opens.
+  ImageBannerPopup::Register();
   // The tooltip views and the currency bar's entry are built in code; the item slots open their
   // tooltips through the tooltip framework, which names factions and hero states in the language
   // shown.
