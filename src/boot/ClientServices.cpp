@@ -68,6 +68,8 @@
 #include "screens/mail/MailPopup.h"
 #include "ui/popups/ImageBannerPopup.h"
 #include "ui/popups/LoadingPopup.h"
+#include "ui/popups/NoticePopup.h"
+#include "ui/popups/ServicePopups.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/widgets/CurrencyTopWindow.h"
 #include "ui/widgets/tooltips/TooltipKinds.h"
@@ -160,8 +162,11 @@ void Install() {
   MercenaryScreens::Register();
   RewardPopup::Register();
   MailPopup::Register();
-  // The login banners' popup, which the service manager opens.
+  // The login banners' and the notices' popups, which the service manager opens, and the popups
+  // of texts and links.
   ImageBannerPopup::Register();
+  NoticePopup::Register();
+  ServicePopups::Register();
   // The tooltip views and the currency bar's entry are built in code; the item slots open their
   // tooltips through the tooltip framework, which names factions and hero states in the language
   // shown.
