@@ -48,6 +48,7 @@
 #include "platform/AdsManager.h"
 #include "platform/DravManager.h"
 #include "content/heroes/HeroHooks.h"
+#include "profile/OptionManager.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/hud/PausePopup.h"
@@ -72,6 +73,7 @@
 #include "ui/popups/ServicePopups.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/widgets/CurrencyTopWindow.h"
+#include "ui/widgets/ScreenOverlays.h"
 #include "ui/widgets/tooltips/TooltipKinds.h"
 #include "ui/widgets/tooltips/TooltipTargetUI.h"
 #include "ui/widgets/tooltips/TooltipTemplates.h"
@@ -241,6 +243,12 @@ void Install() {
   // The result popups: their templates, the close guard's load flag and the ranked PvE's grade.
   ResultPopupTemplates::Register();
   ResultPopupBase::IsLoading = [] { return LoadTaskManager::IsLoading(); };
+  // The world notice hides player events during loads; the touch effect follows its option.
+  WorldNoticeWindow::IsLoadRunning = [] { return LoadTaskManager::IsLoading(); };
+  static engine::Connection touchOption;
+  OptionManager::OnEventChangeTouchEffect.remove(touchOption);
+  touchOption =
+      OptionManager::OnEventChangeTouchEffect.add(&TouchEffectWindow::HandlerTouchEffectView);
   BattleSetupServices::SetPveClearGrade = [](int32_t grade) { ResultPopup_PveRanking::ClearGrade = grade; };
   TroopEditorServices::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
   TroopEditorServices::GotoMazeScene = [] { GameSceneManager::GotoMazeScene(); };
