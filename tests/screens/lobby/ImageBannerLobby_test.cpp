@@ -19,6 +19,7 @@
 #include "engine/ui/input.h"
 #include "model/DataStorage/Environment.h"
 #include "net/NetTestSupport.h"
+#include "screens/lobby/DialogManager.h"
 #include "screens/lobby/LobbyWorld.h"
 #include "screens/lobby/MainButtonWindow.h"
 #include "screens/lobby/MainUserWindow.h"
@@ -64,6 +65,7 @@ class ImageBannerLobbyTest : public contenttest::RequestTestOn<nettest::NetTest>
     testsupport::PrepareUiSounds();
     MainUserWindow::Register();
     MainUserWindow::OpenedLog.clear();
+    DialogManager::Instance()->Init();
     ImageBannerPopup::Register();
     RedDotManager::Instance()->Initialize();
     server_.route("GET", "/banner/a.png", Reply(200, Picture(6, 4)));
@@ -148,10 +150,11 @@ TEST_F(ImageBannerLobbyTest, TheFirstEntryShowsServedPicturesAndCachesThem) {
   EXPECT_EQ(world().application().opened_urls(),
             (std::vector<std::string>{"http://www.example.com/event", "https://example.com/shop"}));
 
-  // Closing continues the lobby's entry, once; the automatic popup is not offered again.
-  EXPECT_TRUE(MainUserWindow::OpenedLog.empty());
+  // Closing continues the lobby's entry (the greeting, here of a player without heroes), once;
+  // the automatic popup is not offered again.
+  EXPECT_TRUE(DialogManager::Instance()->IsShowWellComeDialog());
   Close();
-  EXPECT_EQ(MainUserWindow::OpenedLog, std::vector<std::string>{"WellComeDialog GREETING"});
+  EXPECT_FALSE(DialogManager::Instance()->IsShowWellComeDialog());
   lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), true);
   EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<ImageBannerPopup>());
 }
