@@ -20,7 +20,7 @@
 #include "model/DataStorage/Environment.h"
 #include "net/NetTestSupport.h"
 #include "screens/lobby/DialogManager.h"
-#include "screens/lobby/LobbyWorld.h"
+#include "screens/lobby/LobbyServerWorld.h"
 #include "screens/lobby/MainButtonWindow.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "support/AudioClips.h"
@@ -48,26 +48,17 @@ std::string Picture(int w, int h) {
   return t.encode_png();
 }
 
-class ImageBannerLobbyTest : public contenttest::RequestTestOn<nettest::NetTest> {
+class ImageBannerLobbyTest : public uitest::LobbyServerTest {
  protected:
   void SetUp() override {
     RequestTestOn::SetUp();
     saved_ = engine::paths();
     engine::set_paths(engine::make_temp_paths());
-    auto group = registrytest::MakeMinimalGroup();
-    uitest::AddTopMenuRows(*group);
-    ASSERT_TRUE(TableManager::Init(group).ok());
-    contenttest::LogIn(game_);
+    StartLobby();
     // The device's day, against which the banners' daily hiding is kept.
     DataStorage::Environment::DeviceNow = [] { return *engine::DateTime::from_fields(2024, 3, 1); };
-    engine::ui::InputSim::reset();
-    GuiManager::Instance();
-    testsupport::PrepareUiSounds();
-    MainUserWindow::Register();
-    MainUserWindow::OpenedLog.clear();
     DialogManager::Instance()->Init();
     ImageBannerPopup::Register();
-    RedDotManager::Instance()->Initialize();
     server_.route("GET", "/banner/a.png", Reply(200, Picture(6, 4)));
     server_.route("GET", "/banner/b.png", Reply(200, Picture(2, 2)));
     auto list = std::make_shared<std::vector<Shared<ZKShare::Define::SImageBanner>>>();

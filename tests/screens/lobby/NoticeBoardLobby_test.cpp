@@ -13,7 +13,7 @@
 #include "engine/ui/input.h"
 #include "model/DataStorage/DataAreas.h"
 #include "net/NetTestSupport.h"
-#include "screens/lobby/LobbyWorld.h"
+#include "screens/lobby/LobbyServerWorld.h"
 #include "screens/lobby/MainButtonWindow.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "support/AudioClips.h"
@@ -39,26 +39,19 @@ constexpr const char* kNotices =
     R"("notices":[{"id":71,"title":"Maintenance","body":"Tonight","begin":"2024-02-28T00:00:00","expire":"2024-03-10T00:00:00"},)"
     R"({"id":72,"title":"Event","body":"A new event","begin":"2024-02-29T00:00:00","expire":"2024-03-10T00:00:00"}])";
 
-class NoticeBoardLobbyTest : public contenttest::RequestTestOn<nettest::NetTest> {
+class NoticeBoardLobbyTest : public uitest::LobbyServerTest {
  protected:
   void SetUp() override {
     RequestTestOn::SetUp();
-    auto group = registrytest::MakeMinimalGroup();
-    uitest::AddTopMenuRows(*group);
-    auto row = registrytest::AddRow(group->MenuSettingBaseTable);
-    row->Index = 10;
-    row->Key = "NOTICE";
-    row->Component = "TopMenuNotice";
-    row->RedDotComponent = "RedDotNotice";
-    ASSERT_TRUE(TableManager::Init(group).ok());
-    contenttest::LogIn(game_);
+    StartLobby([](TableData::TableGroup& group) {
+      auto row = registrytest::AddRow(group.MenuSettingBaseTable);
+      row->Index = 10;
+      row->Key = "NOTICE";
+      row->Component = "TopMenuNotice";
+      row->RedDotComponent = "RedDotNotice";
+    });
     TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse("2024-03-01T12:00:00"));
-    engine::ui::InputSim::reset();
-    GuiManager::Instance();
-    testsupport::PrepareUiSounds();
-    MainUserWindow::Register();
     NoticePopup::Register();
-    RedDotManager::Instance()->Initialize();
     for (int32_t id : {71, 72}) DataStorage::DATA_PLAYRECORD::SetReadNotice(id, false);
     lobby = GuiManager::Instance()->Show<MainUserWindow>(GuiManager::ELayerType::Front, true);
     ASSERT_NE(lobby, nullptr);
