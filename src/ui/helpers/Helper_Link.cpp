@@ -14,7 +14,8 @@ bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether the text starts with a scheme ("name:"), a name being a letter followed by letters,
-// digits, "+", "-" or ".". A "host:port" start (digits after the colon up to the path) is no scheme.
+// digits, "+", "-" or ".". A "host:port" start (digits after the colon up to the path) is no
+// scheme.
 bool HasScheme(std::string_view text) {
   const size_t colon = text.find(':');
   if (colon == std::string_view::npos || colon == 0 || !IsAlpha(text[0])) return false;

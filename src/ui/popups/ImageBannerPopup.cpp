@@ -51,7 +51,8 @@ void BuildPopup(engine::SceneObject& root) {
   engine::SceneObject* toggle = Child(*frame, "DailyToggle", {-300, -400}, {300, 60});
   toggle->add_component<engine::ui::Image>();
   popup->m_DailyToggle = toggle->add_component<engine::ui::Toggle>();
-  PopupTemplates::Label(*toggle, "Text", {0, 0}, {300, 60})->SetLocaleKey("ui_localize_Today Close");
+  PopupTemplates::Label(*toggle, "Text", {0, 0}, {300, 60})
+      ->SetLocaleKey("ui_localize_Today Close");
   LocalizeString* label = nullptr;
   engine::ui::Button* left = PopupTemplates::ButtonWithLabel(*frame, "Left", {-480, 50}, &label);
   left->on_click.add([popup = engine::Ref<ImageBannerPopup>(popup)] {
@@ -157,8 +158,8 @@ void ImageBannerPopup::PruneCache(const ServiceManager::Banners& bannerlist) {
   }
 }
 
-void ImageBannerPopup::InitializePopup(const ServiceManager::Banners& bannerlist,
-                                       bool activeToggle, std::function<void()> onExit) {
+void ImageBannerPopup::InitializePopup(const ServiceManager::Banners& bannerlist, bool activeToggle,
+                                       std::function<void()> onExit) {
   onExitCallback = std::move(onExit);
   bIsInitialized = false;
   if (engine::ui::Toggle* toggle = m_DailyToggle.get()) {
@@ -170,7 +171,8 @@ void ImageBannerPopup::InitializePopup(const ServiceManager::Banners& bannerlist
   if (bannerlist) {
     PruneCache(bannerlist);
     for (const auto& banner : *bannerlist) {
-      if (banner) liIBTexture.push_back(std::make_shared<IBTexture>(banner->imageurl, banner->linkurl));
+      if (banner)
+        liIBTexture.push_back(std::make_shared<IBTexture>(banner->imageurl, banner->linkurl));
     }
   }
   SetActive(m_leftArrow.get(), false);
@@ -221,14 +223,16 @@ engine::Sequence ImageBannerPopup::CoUpdate() {
   if (content) content->size_delta = {kPageWidth * static_cast<float>(n), content->size_delta.y};
   for (int32_t k = 0; k < n; ++k) {
     std::shared_ptr<IBTexture> banner = liIBTexture[static_cast<size_t>(k)];
-    engine::SceneObject* page = content ? engine::instantiate(m_ChildObject, &content->object()) : nullptr;
+    engine::SceneObject* page =
+        content ? engine::instantiate(m_ChildObject, &content->object()) : nullptr;
     engine::ui::Button* button = nullptr;
     engine::ui::Image* image = nullptr;
     if (page) {
       m_pages.emplace_back(page);
       page->set_name("Page" + std::to_string(k));
       page->set_active(true);
-      engine::ui::rect_of(*page).anchored_position = {kPageWidth * (static_cast<float>(k) + 0.5f), 0};
+      engine::ui::rect_of(*page).anchored_position = {kPageWidth * (static_cast<float>(k) + 0.5f),
+                                                      0};
       button = FirstIn<engine::ui::Button>(*page);
       image = FirstIn<engine::ui::Image>(*page);
       if (button) {
@@ -249,7 +253,8 @@ engine::Sequence ImageBannerPopup::CoUpdate() {
   for (;;) {
     const int32_t p = CurrentPage();
     for (size_t k = 0; k < m_liBottomRing.size(); ++k) {
-      if (AtlasImage* dot = m_liBottomRing[k].get()) dot->SetOpecity(static_cast<int32_t>(k) == p ? 1.0f : 0.5f);
+      if (AtlasImage* dot = m_liBottomRing[k].get())
+        dot->SetOpecity(static_cast<int32_t>(k) == p ? 1.0f : 0.5f);
     }
     SetActive(m_leftArrow.get(), p != 0);
     SetActive(m_rightArrow.get(), p + 1 < n);

@@ -4,10 +4,10 @@
 //
 // Pictures are kept as PNG files in "<persistent data>/ImageBanner/", named by
 // Helper_Link::CacheFileName (always a plain name inside the folder). Opening the popup with a
-// non-empty list deletes the cached files no banner of the list names. A picture is read from its file, or
-// downloaded and written as a new file (through a temporary name, so a crash never leaves half a
-// file); a cached file that does not decode is deleted and the picture downloaded again. A failed
-// download leaves its page without a picture, tried again at the next opening.
+// non-empty list deletes the cached files no banner of the list names. A picture is read from its
+// file, or downloaded and written as a new file (through a temporary name, so a crash never leaves
+// half a file); a cached file that does not decode is deleted and the picture downloaded again. A
+// failed download leaves its page without a picture, tried again at the next opening.
 //
 // Pages are built one by one, each once its picture has loaded; the arrows answer only once all
 // are built. Closing with the daily toggle on hides the banners for the rest of the day.

@@ -46,7 +46,8 @@ void BuildNoticePopup(engine::SceneObject& root) {
   view->m_Body = PopupTemplates::Label(*viewObj, "Body", {0, 0}, {900, 700});
   popup->m_DescriptionView = view;
   LocalizeString* label = nullptr;
-  engine::ui::Button* all = PopupTemplates::ButtonWithLabel(*frame, "AllRead", {-220, -600}, &label);
+  engine::ui::Button* all =
+      PopupTemplates::ButtonWithLabel(*frame, "AllRead", {-220, -600}, &label);
   label->SetLocaleKey("ui_localize_AllRead");
   all->on_click.add(popup, &NoticePopup::OnClick_AllRead);
   popup->m_allReadButton = &all->object();
@@ -101,10 +102,12 @@ void NoticePopup::InitializePopup(std::function<void()> exitCallback) {
 
 void NoticePopup::OnEnter() {
   if (ScrollContent_NoticeEntity* list = m_ScrollContent.get()) {
-    list->eventItemUpdate = [self = engine::Ref<NoticePopup>(this)](int32_t index, NoticeEntity* row) {
+    list->eventItemUpdate = [self = engine::Ref<NoticePopup>(this)](int32_t index,
+                                                                    NoticeEntity* row) {
       NoticePopup* p = self.get();
       const ServiceManager::Notices& notices = ServiceManager::Instance()->GetNoticeList();
-      if (!p || !row || !notices || index < 0 || static_cast<size_t>(index) >= notices->size()) return;
+      if (!p || !row || !notices || index < 0 || static_cast<size_t>(index) >= notices->size())
+        return;
       row->InitializeEntity((*notices)[static_cast<size_t>(index)],
                             [self](Shared<ZKShare::Define::SNotice> n) {
                               if (NoticePopup* q = self.get()) q->OnClickNotice(std::move(n));

@@ -146,7 +146,8 @@ void CommunityButtonEntity::InitializeEntity(std::string strType) {
   m_strType = std::move(strType);
   if (AtlasImage* icon = m_Icon.get())
     icon->SetImage(AtlasType::UIRESDEFAULT, engine::to_lower_ascii(m_strType) + "_64x");
-  if (LocalizeString* title = m_Title.get()) title->SetLocaleKey("ui_localize_community_" + m_strType);
+  if (LocalizeString* title = m_Title.get())
+    title->SetLocaleKey("ui_localize_community_" + m_strType);
 }
 
 void CommunityButtonEntity::OnClick() {
@@ -257,7 +258,8 @@ void BuildCommunity(engine::SceneObject& root) {
   fitter->vertical_fit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
   popup->m_CommunityParentRect = &engine::ui::rect_of(*area);
   for (int i = 0; i < 6; ++i) {
-    engine::SceneObject* b = Child(*area, ("Community" + std::to_string(i)).c_str(), {0, 0}, {700, 100});
+    engine::SceneObject* b =
+        Child(*area, ("Community" + std::to_string(i)).c_str(), {0, 0}, {700, 100});
     b->add_component<engine::ui::LayoutElement>()->preferred_height = 100;
     b->add_component<engine::ui::Image>();
     auto* entity = b->add_component<CommunityButtonEntity>();

@@ -43,7 +43,8 @@ void FormationCharacterEntity::SetStatusView(int32_t _factionID, int32_t _grade,
   SetActiveViewStatus(true);
   Utils::SetPropertySprite(m_FactionIcon.get(), _factionID);
   Utils::SetHeroFootHoldSprite(m_Foothold.get(), _grade);
-  if (LocalizeString* level = m_LevelText.get()) level->SetCustomText("Lv " + std::to_string(_level));
+  if (LocalizeString* level = m_LevelText.get())
+    level->SetCustomText("Lv " + std::to_string(_level));
   if (character) character->color.a = 1.0f;
   if (AtlasImage* foothold = m_Foothold.get()) foothold->SetOpecity(1.0f);
   if (character && m_BaseInfo) {
@@ -53,7 +54,8 @@ void FormationCharacterEntity::SetStatusView(int32_t _factionID, int32_t _grade,
   }
   const int32_t stars = StarCount(_grade);
   for (size_t i = 0; i < m_arrStar.size(); ++i) {
-    if (AtlasImage* star = m_arrStar[i].get()) star->object().set_active(static_cast<int32_t>(i) < stars);
+    if (AtlasImage* star = m_arrStar[i].get())
+      star->object().set_active(static_cast<int32_t>(i) < stars);
   }
 }
 
@@ -64,7 +66,8 @@ void FormationCharacterEntity::SetActiveViewStatus(bool _enable) {
 void FormationCharacterEntity::Clear() {
   m_HeroInfo = nullptr;
   m_BaseInfo = nullptr;
-  if (engine::anim::UiSkeleton* character = m_Character.get()) character->object().set_active(false);
+  if (engine::anim::UiSkeleton* character = m_Character.get())
+    character->object().set_active(false);
   SetActiveViewStatus(false);
   Utils::SetHeroFootHoldSprite(m_Foothold.get(), 1);
 }
@@ -89,7 +92,8 @@ engine::Sequence FormationCharacterEntity::CoFade() {
   }
   float t = kFadeSeconds;
   for (;;) {
-    if (AtlasImage* foothold = m_Foothold.get()) foothold->SetOpecity(std::max(t, 0.0f) / kFadeSeconds);
+    if (AtlasImage* foothold = m_Foothold.get())
+      foothold->SetOpecity(std::max(t, 0.0f) / kFadeSeconds);
     if (t <= 0.0f) break;
     if (ShaderChanger* changer = m_shaderChanger.get()) changer->SetFloatProperty(t);
     co_await engine::next_frame();
@@ -102,7 +106,8 @@ engine::Sequence FormationCharacterEntity::CoFade() {
       original->SetShader();
     }
   }
-  if (engine::anim::UiSkeleton* character = m_Character.get()) character->object().set_active(false);
+  if (engine::anim::UiSkeleton* character = m_Character.get())
+    character->object().set_active(false);
 }
 
 // ---- Ranking row ----

@@ -11,9 +11,7 @@
 
 // ---- Touch effect ----
 
-void TouchEffectWindow::on_create() {
-  m_isTouchView = DataStorage::Option_Game::LoadTouchEffect();
-}
+void TouchEffectWindow::on_create() { m_isTouchView = DataStorage::Option_Game::LoadTouchEffect(); }
 
 void TouchEffectWindow::on_start() {
   m_curTransform = &engine::ui::rect_of(object());
@@ -62,8 +60,8 @@ void WorldNoticeWindow::InitLuckyDrawNotice(const std::string& nickname,
                                             const std::string& gradeColorHex,
                                             const std::string& gradeName,
                                             const std::string& heroName) {
-  InitNotice(Localize::TextOrKey(kSummonNoticeKey,
-                                 {RichText::Escape(nickname), "#" + gradeColorHex, gradeName, heroName}),
+  InitNotice(Localize::TextOrKey(kSummonNoticeKey, {RichText::Escape(nickname), "#" + gradeColorHex,
+                                                    gradeName, heroName}),
              kSummonNoticeSpeed, false, false);
 }
 

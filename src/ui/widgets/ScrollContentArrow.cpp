@@ -44,8 +44,10 @@ engine::Sequence ScrollContentArrow::CoPulse() {
     for (engine::SceneObject* arrow : {m_scrollTopArrow.get(), m_scrollBottomArrow.get()}) {
       if (arrow) arrow->transform().set_local_scale({scale, scale, scale});
     }
-    if (scale <= 0.9f) rate = m_arrowSpeed;
-    else if (scale >= 1.0f) rate = -m_arrowSpeed;
+    if (scale <= 0.9f)
+      rate = m_arrowSpeed;
+    else if (scale >= 1.0f)
+      rate = -m_arrowSpeed;
     co_await engine::next_frame();
   }
 }

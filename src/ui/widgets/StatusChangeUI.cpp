@@ -10,8 +10,8 @@ void StatusChangeUI::InitializeUI(const Battle::CharacterStat& stat) {
   m_ieAnimation.start(*this, CoAnimation(), "CoAnimation");
 }
 
-void StatusChangeUI::SetRow(engine::SceneObject* row, LocalizeString* title,
-                            LocalizeString* amount, float value) {
+void StatusChangeUI::SetRow(engine::SceneObject* row, LocalizeString* title, LocalizeString* amount,
+                            float value) {
   if (row) row->set_active(value != 0.0f);
   if (value == 0.0f) return;
   const bool gain = value > 0.0f;
@@ -27,7 +27,8 @@ void StatusChangeUI::SetRow(engine::SceneObject* row, LocalizeString* title,
 
 engine::Sequence StatusChangeUI::CoAnimation() {
   if (engine::ui::CanvasGroup* group = m_CanvasGroup.get()) group->alpha = 1.0f;
-  if (engine::SceneObject* g = m_GroupParent.get()) g->transform().set_local_position({0, m_fOffestY, 0});
+  if (engine::SceneObject* g = m_GroupParent.get())
+    g->transform().set_local_position({0, m_fOffestY, 0});
   co_await engine::seconds(m_fFixedTime);
   float t = 0.0f;
   for (;;) {

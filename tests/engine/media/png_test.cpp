@@ -19,8 +19,12 @@ using engine::Texture2D;
 // 3 x 2: the bottom row red, green, blue; the top row half-transparent white, black, clear.
 std::unique_ptr<Texture2D> Sample() {
   auto t = std::make_unique<Texture2D>(3, 2, false);
-  t->set_pixels({{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},
-                 {1, 1, 1, 128.0f / 255.0f}, {0, 0, 0, 1}, {0, 0, 0, 0}});
+  t->set_pixels({{1, 0, 0, 1},
+                 {0, 1, 0, 1},
+                 {0, 0, 1, 1},
+                 {1, 1, 1, 128.0f / 255.0f},
+                 {0, 0, 0, 1},
+                 {0, 0, 0, 0}});
   return t;
 }
 

@@ -22,7 +22,8 @@ class DialogManagerTest : public LobbyWorld {
   void SetUp() override {
     LobbyWorld::SetUp();
     auto group = registrytest::MakeMinimalGroup();
-    // Units 100 to 104 and skin 150; only 103 and the skin 150 have a greeting; 104 has a title line.
+    // Units 100 to 104 and skin 150; only 103 and the skin 150 have a greeting; 104 has a title
+    // line.
     AddVoicedUnits(*group, {100, 101, 102, 103, 150}, {103, 150});
     AddVoicedUnits(*group, {104}, {104}, "TITLE");
     ASSERT_TRUE(TableManager::Init(group).ok());
@@ -46,11 +47,17 @@ TEST_F(DialogManagerTest, TheGreetingIsAVoicedLineOfAHeroOnce) {
   } cases[] = {
       {"no heroes", {}, SkinKeyType::GREETING, {}},
       {"no hero has a greeting", {{100, 0}, {101, 0}, {102, 0}}, SkinKeyType::GREETING, {}},
-      {"one of four has one", {{100, 0}, {101, 0}, {103, 0}, {102, 0}}, SkinKeyType::GREETING,
+      {"one of four has one",
+       {{100, 0}, {101, 0}, {103, 0}, {102, 0}},
+       SkinKeyType::GREETING,
        {"DialogPopup 103 voice_GREETING_103"}},
-      {"a worn skin speaks", {{100, 150}}, SkinKeyType::GREETING,
+      {"a worn skin speaks",
+       {{100, 150}},
+       SkinKeyType::GREETING,
        {"DialogPopup 150 voice_GREETING_150"}},
-      {"another kind of line", {{104, 0}, {103, 0}}, SkinKeyType::TITLE,
+      {"another kind of line",
+       {{104, 0}, {103, 0}},
+       SkinKeyType::TITLE,
        {"DialogPopup 104 voice_TITLE_104"}},
   };
   for (const Case& c : cases) {

@@ -103,7 +103,8 @@ class ImageBannerLobbyTest : public uitest::LobbyServerTest {
     return bytes && t.load_image(*bytes) ? t.width() : -1;
   }
   static int ShownWidth(int page) {
-    engine::SceneObject* o = drv::find(std::string(kPages) + "Page" + std::to_string(page) + "/Picture");
+    engine::SceneObject* o =
+        drv::find(std::string(kPages) + "Page" + std::to_string(page) + "/Picture");
     const auto* image = o ? o->get_component<engine::ui::Image>() : nullptr;
     return image && image->sprite ? static_cast<int>(image->sprite->rect.width) : -1;
   }
@@ -111,9 +112,7 @@ class ImageBannerLobbyTest : public uitest::LobbyServerTest {
     EXPECT_TRUE(drv::click("Front/ImageBannerPopup/Frame/Close"));
     tick();
   }
-  void OpenFromLeaflet() {
-    ASSERT_TRUE(drv::click(lobby->m_MainButtonWindow->m_Leaflet.get()));
-  }
+  void OpenFromLeaflet() { ASSERT_TRUE(drv::click(lobby->m_MainButtonWindow->m_Leaflet.get())); }
 
   engine::Paths saved_;
   MainUserWindow* lobby = nullptr;

@@ -31,7 +31,7 @@ TEST(Helper_LinkTest, OnlyHttpAndHttpsLinksOpen) {
       {"market://details?id=x", std::nullopt},
       {"https://", std::nullopt},  // no host
       {"http:example.com", std::nullopt},
-      {"https://exa mple.com", std::nullopt},  // blank
+      {"https://exa mple.com", std::nullopt},    // blank
       {"https://example.com/\n", std::nullopt},  // control character
       {"//example.com", std::nullopt},
       {"", std::nullopt},
@@ -45,13 +45,12 @@ TEST_F(OpenLinkTest, ARefusedLinkReachesNoBrowser) {
   EXPECT_TRUE(Helper_Link::OpenLink("www.example.com"));
   EXPECT_FALSE(Helper_Link::OpenLink("httpx://example.com"));
   EXPECT_FALSE(Helper_Link::OpenLink(""));
-  EXPECT_EQ(world().application().opened_urls(), std::vector<std::string>{"http://www.example.com"});
+  EXPECT_EQ(world().application().opened_urls(),
+            std::vector<std::string>{"http://www.example.com"});
 }
 
 TEST(Helper_LinkTest, CacheNamesArePlainFileNames) {
-  auto hashed = [](const char* address) {
-    return engine::crypto::sha256_hex(address) + ".png";
-  };
+  auto hashed = [](const char* address) { return engine::crypto::sha256_hex(address) + ".png"; };
   struct Case {
     const char* address;
     std::optional<std::string> name;
@@ -59,7 +58,7 @@ TEST(Helper_LinkTest, CacheNamesArePlainFileNames) {
       {"https://cdn.example.com/banner/event_01.png", "event_01.png"},
       {"https://cdn.example.com/banner/event_01.png?v=3", "event_01.png"},  // query dropped
       {"https://cdn.example.com/banner/event_01.png#top", "event_01.png"},  // fragment dropped
-      {"https://other.example.com/x/event_01.png", "event_01.png"},  // same name, same file
+      {"https://other.example.com/x/event_01.png", "event_01.png"},         // same name, same file
       {"event_01.png", "event_01.png"},
       {"https://cdn.example.com/banner/..", hashed("https://cdn.example.com/banner/..")},
       {"https://cdn.example.com/banner/.", hashed("https://cdn.example.com/banner/.")},
@@ -68,7 +67,8 @@ TEST(Helper_LinkTest, CacheNamesArePlainFileNames) {
       {"https://cdn.example.com/%2e%2e", hashed("https://cdn.example.com/%2e%2e")},
       {"https://cdn.example.com/a\\..\\..\\b", hashed("https://cdn.example.com/a\\..\\..\\b")},
       {"https://cdn.example.com/a\x01.png", hashed("https://cdn.example.com/a\x01.png")},
-      {"https://cdn.example.com/\xed\x95\x9c.png", hashed("https://cdn.example.com/\xed\x95\x9c.png")},
+      {"https://cdn.example.com/\xed\x95\x9c.png",
+       hashed("https://cdn.example.com/\xed\x95\x9c.png")},
       {"?/..", hashed("?/..")},
       {"", std::nullopt},
   };

@@ -110,9 +110,9 @@ TEST_F(ImageBannerPopupTest, TheCacheFollowsTheLastListAndNothingOutsideIt) {
   ImageBannerPopup::PruneCache(List({}));
   EXPECT_EQ(Cached(), (std::vector<std::string>{"keep.png", "old.png"}));
   // Addresses that would name a place outside the folder delete only what they do not name.
-  ImageBannerPopup::PruneCache(List({Banner("http://cdn.test/pics/keep.png?v=2", ""),
-                                     Banner("http://cdn.test/..", ""), nullptr,
-                                     Banner("../settings.db", ""), Banner("", "")}));
+  ImageBannerPopup::PruneCache(
+      List({Banner("http://cdn.test/pics/keep.png?v=2", ""), Banner("http://cdn.test/..", ""),
+            nullptr, Banner("../settings.db", ""), Banner("", "")}));
   EXPECT_EQ(Cached(), std::vector<std::string>{"keep.png"});
   EXPECT_EQ(*engine::fs::read_all(outside), "precious");
 }
@@ -142,8 +142,8 @@ TEST_F(ImageBannerPopupTest, PagesArePicturesOnceLoadedAndAFailedOneIsTriedAgain
   ASSERT_TRUE(cached.load_image(*engine::fs::read_all(Cache() / "a.png")));
   EXPECT_EQ(cached.width(), 4);
   auto page = [&](int k) {
-    return driver::find("Front/ImageBannerPopup/Frame/Pages/Viewport/Content/Page" + std::to_string(k) +
-                        "/Picture");
+    return driver::find("Front/ImageBannerPopup/Frame/Pages/Viewport/Content/Page" +
+                        std::to_string(k) + "/Picture");
   };
   ASSERT_NE(page(2), nullptr);
   EXPECT_EQ(page(0)->get_component<engine::ui::Image>()->sprite->rect.width, 4);
@@ -159,7 +159,7 @@ TEST_F(ImageBannerPopupTest, PagesArePicturesOnceLoadedAndAFailedOneIsTriedAgain
     bool right;
     int page;
     bool left, rightShown;
-  } steps[] = {{true, 1, true, true}, {true, 2, true, false}, {true, 2, true, false},
+  } steps[] = {{true, 1, true, true},  {true, 2, true, false},  {true, 2, true, false},
                {false, 1, true, true}, {false, 0, false, true}, {false, 0, false, true}};
   for (const Step& s : steps) {
     popup->OnClick_Arrow(s.right);
@@ -175,7 +175,8 @@ TEST_F(ImageBannerPopupTest, PagesArePicturesOnceLoadedAndAFailedOneIsTriedAgain
 
   // Tapping a page opens its link: without a scheme with "http://" in front.
   EXPECT_TRUE(driver::click(page(0)));
-  EXPECT_EQ(world().application().opened_urls(), std::vector<std::string>{"http://www.example.com/a"});
+  EXPECT_EQ(world().application().opened_urls(),
+            std::vector<std::string>{"http://www.example.com/a"});
 
   // Closed and opened again: a from its file, b downloaded this time.
   popup->OnExit();

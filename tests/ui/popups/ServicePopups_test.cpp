@@ -57,9 +57,15 @@ TEST_F(ServicePopupsTest, TheReviewRequestCallsBackOnceAndFallsBackToTheStorePag
     Strings calls;  // the review service's calls
   } cases[] = {
       {"flow shown", true, {}, {}, {"review.request_flow()", "review.launch_flow(1)"}},
-      {"request fails", true, {"review.request_flow"}, {"https://store.example/app"},
+      {"request fails",
+       true,
+       {"review.request_flow"},
+       {"https://store.example/app"},
        {"review.request_flow()"}},
-      {"launch fails", true, {"review.launch_flow"}, {"https://store.example/app"},
+      {"launch fails",
+       true,
+       {"review.launch_flow"},
+       {"https://store.example/app"},
        {"review.request_flow()", "review.launch_flow(1)"}},
       {"no review service", false, {}, {"https://store.example/app"}, {}},
   };

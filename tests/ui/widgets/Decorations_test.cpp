@@ -74,9 +74,7 @@ TEST_F(DecorationsTest, TheArrowsShowTheEndsTheListIsNotAt) {
       {200, 0.5f, false, false},  // shorter than the view
       {900, 1.0f, false, true},   // at the top: only the bottom arrow
       {900, 0.0f, true, false},   // at the bottom: only the top arrow
-      {900, 0.5f, true, true},
-      {900, 0.96f, false, true},
-      {900, 0.04f, true, false},
+      {900, 0.5f, true, true},   {900, 0.96f, false, true}, {900, 0.04f, true, false},
   };
   for (const Case& c : cases) {
     ArrowList l = MakeArrowList(Front(), c.height);
@@ -228,10 +226,8 @@ TEST_F(DecorationsTest, TheGridIsTwoFamiliesOfSeparateSegments) {
   EXPECT_EQ(grid->m_grid->points.size(), 8u);
   EXPECT_EQ(grid->m_grid->redraw_count(), 1);
   using Seg = std::pair<Vec2, Vec2>;
-  const std::vector<Seg> expected = {{{0, 0}, {-20, -10}},
-                                     {{10, -5}, {-10, -15}},
-                                     {{0, 0}, {20, -10}},
-                                     {{-10, -5}, {10, -15}}};
+  const std::vector<Seg> expected = {
+      {{0, 0}, {-20, -10}}, {{10, -5}, {-10, -15}}, {{0, 0}, {20, -10}}, {{-10, -5}, {10, -15}}};
   EXPECT_EQ(grid->m_grid->segments(), expected);
   EXPECT_EQ(engine::ui::build_mesh(*grid->m_grid).size(), 16u);
   grid->lineCount = 0;
@@ -263,8 +259,8 @@ class SkeletonCharacterTest : public DecorationsTest {
     ASSERT_TRUE(TableManager::Init(group).ok());
     asset = std::make_unique<engine::anim::SkeletonDataAsset>("walker", Walker());
     GameDataManager::Instance()->SkeletalAnim = std::make_shared<SkeletalAnimData>();
-    GameDataManager::Instance()->SkeletalAnim->data.insert_or_assign("walker",
-                                                                     SkeletonDataAsset(asset.get()));
+    GameDataManager::Instance()->SkeletalAnim->data.insert_or_assign(
+        "walker", SkeletonDataAsset(asset.get()));
     SceneObject* o = PopupTemplates::Child(Front(), "Walker", {0, 0}, {200, 200});
     character = o->add_component<UISkeletonCharacter>();
     SceneObject* body = PopupTemplates::Child(*o, "Body", {0, 0}, {200, 200});

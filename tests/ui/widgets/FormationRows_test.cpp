@@ -1,6 +1,7 @@
 // The formation character (stars by grade, empty slots, stage enemies without a unit, the
 // defeat animation and the one-second dissolve), the ranking row (ranks 1 to 3 as badges, others
-// as text, "----" below 1, the nickname's markup escaped, the point columns) and the building title.
+// as text, "----" below 1, the nickname's markup escaped, the point columns) and the building
+// title.
 #include "ui/widgets/FormationRows.h"
 
 #include <gtest/gtest.h>
@@ -47,8 +48,8 @@ class FormationRowsTest : public UiWorld {
     ASSERT_TRUE(TableManager::Init(group).ok());
     asset = std::make_unique<engine::anim::SkeletonDataAsset>("fighter", Fighter());
     GameDataManager::Instance()->SkeletalAnim = std::make_shared<SkeletalAnimData>();
-    GameDataManager::Instance()->SkeletalAnim->data.insert_or_assign("fighter",
-                                                                     SkeletonDataAsset(asset.get()));
+    GameDataManager::Instance()->SkeletalAnim->data.insert_or_assign(
+        "fighter", SkeletonDataAsset(asset.get()));
     SceneObject& front = GuiManager::Instance()->FrontCanvas()->object();
     SceneObject* o = PopupTemplates::Child(front, "Slot", {0, 0}, {200, 300});
     entity = o->add_component<FormationCharacterEntity>();
@@ -160,13 +161,14 @@ TEST_F(RankRowTest, RanksOneToThreeAreBadges) {
   row->m_rankPointParent = PopupTemplates::Child(*o, "Points", {0, 0}, {100, 50});
   row->m_rankPoint = PopupTemplates::Label(*row->m_rankPointParent, "Text", {0, 0}, {100, 50});
   row->m_subRankPointParent = PopupTemplates::Child(*o, "SubPoints", {0, 0}, {100, 50});
-  row->m_subRankPoint = PopupTemplates::Label(*row->m_subRankPointParent, "Text", {0, 0}, {100, 50});
+  row->m_subRankPoint =
+      PopupTemplates::Label(*row->m_subRankPointParent, "Text", {0, 0}, {100, 50});
   struct Case {
     int32_t rank;
-    const char* text;   // nullptr: the badge shows
+    const char* text;  // nullptr: the badge shows
     const char* badge;
-  } cases[] = {{0, "----", nullptr}, {-1, "----", nullptr}, {1, nullptr, "1Rank1"},
-               {3, nullptr, "3Rank1"}, {4, "4", nullptr}, {120, "120", nullptr}};
+  } cases[] = {{0, "----", nullptr},   {-1, "----", nullptr}, {1, nullptr, "1Rank1"},
+               {3, nullptr, "3Rank1"}, {4, "4", nullptr},     {120, "120", nullptr}};
   auto player = std::make_shared<ZKShare::Define::SMiniPlayer>();
   player->playerid = 55;
   player->nickname = "<color=red>Eve</color>";

@@ -175,7 +175,8 @@ TEST_F(TouchEffectTest, TouchesRaiseTheirPointsOnlyWhileSwitchedOn) {
 }
 
 TEST_F(TouchEffectTest, TheLetterBoxWidensItsBarsOnce) {
-  SceneObject* o = engine::create_object("LetterBox", &GuiManager::Instance()->FrontCanvas()->object());
+  SceneObject* o =
+      engine::create_object("LetterBox", &GuiManager::Instance()->FrontCanvas()->object());
   o->set_active(false);
   auto* box = o->add_component<LetterBox>();
   SceneObject* bars[4];

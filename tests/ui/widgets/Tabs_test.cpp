@@ -28,8 +28,8 @@ class TabsTest : public UiWorld {
     root->set_active(false);
     auto* group = root->add_component<TabGroup>();
     for (int k = 0; k < n; ++k) {
-      SceneObject* o =
-          PopupTemplates::Child(*root, ("Tab" + std::to_string(k)).c_str(), {-200.0f + 150 * k, 0}, {100, 100});
+      SceneObject* o = PopupTemplates::Child(*root, ("Tab" + std::to_string(k)).c_str(),
+                                             {-200.0f + 150 * k, 0}, {100, 100});
       o->add_component<engine::ui::Image>();
       auto* tab = o->add_component<TabButton>();
       tab->m_tabIndex = k;
@@ -43,7 +43,8 @@ class TabsTest : public UiWorld {
   static std::string Selection(const TabGroup& g) {
     std::string s;
     for (const auto& b : g.m_tabButtons) {
-      const bool on = b->m_enableObjects[0]->active_self(), off = b->m_disableObjects[0]->active_self();
+      const bool on = b->m_enableObjects[0]->active_self(),
+                 off = b->m_disableObjects[0]->active_self();
       s += on && !off ? '1' : !on && off ? '0' : '?';
     }
     return s;
@@ -92,7 +93,8 @@ class SingleTabTest : public TabsTest {
     SceneObject* o = PopupTemplates::Child(Front(), "Cycle", {0, 0}, {100, 100});
     auto* tab = o->add_component<SingleTab>();
     for (size_t k = 0; k < toasts.size(); ++k) {
-      SceneObject* view = PopupTemplates::Child(*o, ("View" + std::to_string(k)).c_str(), {0, 0}, {10, 10});
+      SceneObject* view =
+          PopupTemplates::Child(*o, ("View" + std::to_string(k)).c_str(), {0, 0}, {10, 10});
       tab->m_tabs.push_back({view, toasts[k]});
     }
     return tab;
@@ -158,7 +160,8 @@ class TestCategoryEntity : public CategoryEntityBase<Kind> {
   void SetSeasonText() override { calls.push_back("season"); }
   void SetPanel() override {
     calls.push_back("panel");
-    if (m_LeftPanel) m_LeftPanel->InitializePanel("left_title", "left_desc", AtlasType::UICOMMON, "Icon");
+    if (m_LeftPanel)
+      m_LeftPanel->InitializePanel("left_title", "left_desc", AtlasType::UICOMMON, "Icon");
   }
   void SetTopRightButton() override { calls.push_back("button"); }
   void SetTitleText() override { calls.push_back("title"); }
