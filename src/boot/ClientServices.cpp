@@ -51,6 +51,7 @@
 #include "platform/AdsManager.h"
 #include "platform/DravManager.h"
 #include "content/heroes/HeroHooks.h"
+#include "profile/OptionManager.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/hud/PausePopup.h"
@@ -72,9 +73,13 @@
 #include "screens/lobby/LobbySources.h"
 #include "screens/tower/StageTowerListPopup.h"
 #include "screens/vip/VipRewardPopup.h"
+#include "ui/popups/ImageBannerPopup.h"
 #include "ui/popups/LoadingPopup.h"
+#include "ui/popups/NoticePopup.h"
+#include "ui/popups/ServicePopups.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/widgets/CurrencyTopWindow.h"
+#include "ui/widgets/ScreenOverlays.h"
 #include "ui/widgets/tooltips/TooltipKinds.h"
 #include "ui/widgets/tooltips/TooltipTargetUI.h"
 #include "ui/widgets/tooltips/TooltipTemplates.h"
@@ -180,6 +185,11 @@ void Install() {
   VipRewardPopup::Register();
   StageTowerListPopup::Register();
   LobbySources::OpenTowerPopup = [] { StagetowerManager::Instance()->OpenTowerPopup(false); };
+  // The login banners' and the notices' popups, which the service manager opens, and the popups
+  // of texts and links.
+  ImageBannerPopup::Register();
+  NoticePopup::Register();
+  ServicePopups::Register();
   // The tooltip views and the currency bar's entry are built in code; the item slots open their
   // tooltips through the tooltip framework, which names factions and hero states in the language
   // shown.
@@ -254,6 +264,12 @@ void Install() {
   // The result popups: their templates, the close guard's load flag and the ranked PvE's grade.
   ResultPopupTemplates::Register();
   ResultPopupBase::IsLoading = [] { return LoadTaskManager::IsLoading(); };
+  // The world notice hides player events during loads; the touch effect follows its option.
+  WorldNoticeWindow::IsLoadRunning = [] { return LoadTaskManager::IsLoading(); };
+  static engine::Connection touchOption;
+  OptionManager::OnEventChangeTouchEffect.remove(touchOption);
+  touchOption =
+      OptionManager::OnEventChangeTouchEffect.add(&TouchEffectWindow::HandlerTouchEffectView);
   BattleSetupServices::SetPveClearGrade = [](int32_t grade) { ResultPopup_PveRanking::ClearGrade = grade; };
   TroopEditorServices::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
   TroopEditorServices::GotoMazeScene = [] { GameSceneManager::GotoMazeScene(); };

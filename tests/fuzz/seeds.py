@@ -152,6 +152,12 @@ def main():
                        ("words", "a-b"), ("three", "4-5-6"), ("outofrange", "-2147483649-99999999999"),
                        ("blanks", " 3 - 4 ")]:
         write("campaign_progress", name, text)
+    for name, text in [("plain", "https://cdn.example.com/banner/a_1.png"), ("query", "http://h/x.png?v=2#f"),
+                       ("dotdot", "https://h/.."), ("no_scheme", "www.example.com/event"),
+                       ("host_port", "localhost:8080/a"), ("httpx", "httpx://evil/a"),
+                       ("script", "javascript:alert(1)"), ("escaped", "http://h/%2e%2e"),
+                       ("blank", "http://h/a b"), ("empty", "")]:
+        write("banner_addresses", name, text)
     for name, text in [("three_places", "1,2,3"), ("preset_slots", "12;;5;;"), ("empty", ""),
                        ("bad_items", "a,,-2147483648,99999999999"),
                        ("tactic_places", "1,3,5,11,13,15,19,21,23,27"),

@@ -32,6 +32,7 @@
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/TutorialManager.h"
 #include "ui/windows/UIScreenEffect.h"
+#include "screens/lobby/DialogManager.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 // everything is drawn.
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -41,6 +43,15 @@ class Texture2D {
   bool set_pixels(const std::vector<Color>& colors);
   // The raw bytes, RGBA per pixel, row by row from the bottom.
   const std::vector<uint8_t>& bytes() const { return bytes_; }
+
+  // The pixels as a PNG file (8-bit RGBA, the top row first as PNG stores it); empty (logged)
+  // when encoding fails.
+  std::string encode_png() const;
+  // Replaces size and pixels by the PNG picture in bytes, any PNG colour type converted to 8-bit
+  // RGBA. False (the texture unchanged) for bytes that are no complete PNG, or a picture over
+  // kMaxImagePixels.
+  bool load_image(std::string_view bytes);
+  static constexpr int64_t kMaxImagePixels = int64_t(8192) * 8192;
 
   // Commits the pixels written so far.
   void apply() { ++applied_; }

@@ -360,6 +360,24 @@ class LocalServices::DeviceImpl final : public Device {
   LocalServices& s_;
 };
 
+class LocalServices::ReviewImpl final : public Review {
+ public:
+  explicit ReviewImpl(LocalServices& s) : s_(s) {}
+  Op<ReviewFlow> request_review_flow() override {
+    s_.log.add("review", "request_flow");
+    return s_.answer<ReviewFlow>("review.request_flow", [this]() -> Result<ReviewFlow> {
+      return ReviewFlow{s_.next_review_flow_++};
+    });
+  }
+  Op<Done> launch_review_flow(ReviewFlow flow) override {
+    s_.log.add("review", "launch_flow", {std::to_string(flow.id)});
+    return s_.answer<Done>("review.launch_flow", []() -> Result<Done> { return Done{}; });
+  }
+
+ private:
+  LocalServices& s_;
+};
+
 class LocalServices::PreferencesImpl final : public NativePreferences {
  public:
   explicit PreferencesImpl(LocalServices& s) : s_(s) {}
@@ -523,7 +541,8 @@ LocalServices::LocalServices(LocalServicesSettings s)
       device_(std::make_unique<DeviceImpl>(*this)),
       attribution_(std::make_unique<AttributionImpl>(*this)),
       ads_(std::make_unique<AdsImpl>(*this)),
-      preferences_(std::make_unique<PreferencesImpl>(*this)) {
+      preferences_(std::make_unique<PreferencesImpl>(*this)),
+      review_(std::make_unique<ReviewImpl>(*this)) {
   if (!settings.signed_in_user.empty()) {
     user_ = user_from(settings.signed_in_user, settings.signed_in_anonymous,
                       settings.signed_in_providers);
@@ -533,7 +552,8 @@ LocalServices::LocalServices(LocalServicesSettings s)
                      push_.get(),     analytics_.get(),
                      crash_.get(),    native_.get(),
                      device_.get(),   attribution_.get(),
-                     ads_.get(),      preferences_.get()};
+                     ads_.get(),      preferences_.get(),
+                     review_.get()};
   if (world_) hook_ = world_->add_phase_hook(Phase::Io, [this] { run_due(); });
 }
 

@@ -12,7 +12,8 @@
 // Attribution answers whether it is enabled from attribution_enabled; rewarded ads fill from
 // ad_fill, start with one mediation adapter (ad_adapter, ad_adapter_ready), and a shown ad
 // opens, is paid (ad_paid_micros in ad_paid_currency), earns and closes in one later frame. The
-// native preference "IABTCF_PurposeConsents" is consent_string.
+// native preference "IABTCF_PurposeConsents" is consent_string. No store is reachable: the review
+// flow ("review.request_flow", "review.launch_flow") succeeds or fails as the failures list says.
 
 #include <cstdint>
 #include <functional>
@@ -170,6 +171,7 @@ class LocalServices {
   }
 
  private:
+  class ReviewImpl;
   class SignInImpl;
   class GoogleImpl;
   class FacebookImpl;
@@ -218,6 +220,8 @@ class LocalServices {
   std::unique_ptr<AttributionImpl> attribution_;
   std::unique_ptr<AdsImpl> ads_;
   std::unique_ptr<PreferencesImpl> preferences_;
+  std::unique_ptr<ReviewImpl> review_;
+  uint64_t next_review_flow_ = 1;
   std::vector<AttributionEvent> attribution_events_;
   std::vector<AdRevenue> ad_revenues_;
   std::optional<AttributionConfig> attribution_config_;

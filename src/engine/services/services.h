@@ -1,7 +1,8 @@
 #pragma once
 // The phone's and the publisher's outside services, one interface per service: sign-in with its
 // three account providers, push messaging, analytics, crash reports, the native bridge and the
-// device's facts, attribution, rewarded ads and the native preferences. Game code reaches them through the installed bundle (services::current());
+// device's facts, attribution, rewarded ads, the native preferences and the store's in-app review.
+// Game code reaches them through the installed bundle (services::current());
 // LocalServices (local_services.h) implements every one of them for tests and local runs, and a
 // phone build plugs its own implementations into the same interfaces.
 //
@@ -314,6 +315,21 @@ class RewardedAds {
   virtual void destroy(AdHandle ad) = 0;
 };
 
+// ---- Store review ---------------------------------------------------------------------------
+
+// A review flow the store offered, to be launched.
+struct ReviewFlow {
+  uint64_t id = 0;
+};
+class Review {
+ public:
+  virtual ~Review() = default;
+  // Asks the store for an in-app review flow; fails when the store offers none.
+  virtual Op<ReviewFlow> request_review_flow() = 0;
+  // Shows the store's review dialogue of the flow; fails when it could not be shown.
+  virtual Op<Done> launch_review_flow(ReviewFlow flow) = 0;
+};
+
 // ---- The bundle -----------------------------------------------------------------------------
 
 // The services in use. A provider the build does not offer is null (Apple sign-in on a phone
@@ -331,6 +347,7 @@ struct Services {
   Attribution* attribution = nullptr;
   RewardedAds* rewarded_ads = nullptr;
   NativePreferences* preferences = nullptr;
+  Review* review = nullptr;
 };
 
 // The installed bundle; null before one is installed. Installing null removes it.

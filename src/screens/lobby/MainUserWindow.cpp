@@ -4,6 +4,7 @@
 #include "battle/presentation/AudioTheme.h"
 #include "engine/assets/templates.h"
 #include "engine/ui/controls.h"
+#include "screens/lobby/DialogManager.h"
 #include "screens/lobby/LobbyDecorations.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
@@ -270,7 +271,8 @@ void MainUserWindow::RunEntryEvents() {
 void MainUserWindow::AfterBanners() {
   if (Hooks::Value(LobbySources::MainMenuTutorialReady, false, 0)) {
     Hooks::Call(LobbySources::BeginTutorial, std::string("JoinMainMenu"));
+    DialogManager::Instance()->DontShowWellComeDialog();
     return;  // the tutorial stands in for the greeting
   }
-  OpenedLog.push_back("WellComeDialog GREETING");
+  DialogManager::Instance()->ShowWellComeDialog(SkinKeyType::GREETING);
 }

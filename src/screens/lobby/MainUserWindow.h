@@ -17,8 +17,7 @@ class MainUserWindow : public PopupBase {
   engine::Ref<MainButtonWindow> m_MainButtonWindow;
   // Raised each time the window is shown.
   static inline engine::Signal<> OnMainWindowEvent;
-  // The popups of contents that have not landed, as the lobby asked for them
-  // ("WellComeDialog GREETING").
+  // The popups of contents that have not landed, as the lobby asked for them.
   static inline std::vector<std::string> OpenedLog;
 
   // Starts or resets the lobby at a main menu (a MainMenuType value): the theme behind it, the

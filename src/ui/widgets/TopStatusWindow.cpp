@@ -7,6 +7,7 @@
 #include "engine/base/format.h"
 #include "tables/registry/Common.h"
 #include "tables/rewards/Helper_Currency.h"
+#include "tables/rows/SystemTables.h"
 #include "ui/helpers/RichText.h"
 
 std::string TopStatusWindow::LevelNicknameText(const std::string& level,

@@ -72,6 +72,8 @@ class GuiManager : public Singleton::Component::SingletonComponent<GuiManager> {
   bool IsShowExistGUI() const {
     return InStack(engine::type_name<T>());
   }
+  // The same for a window key, for a window class of a layer above.
+  bool IsShowExistGUI(const std::string& key) const { return InStack(key); }
   std::string GetCurrentGUIName() const;
   void HideGuiBaseAll(bool _bDestroy);
   void HandlerHideGuiBaseAll() { HideGuiBaseAll(true); }

@@ -15,10 +15,13 @@
 #include "engine/ui/driver.h"
 #include "model/DataStorage/Environment.h"
 #include "platform/DravManager.h"
+#include "screens/lobby/DialogManager.h"
+#include "screens/lobby/GreetingRows.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/LobbyWorld.h"
 #include "support/ClockFixture.h"
+#include "tables/TableManager.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/widgets/MenuSpread.h"
@@ -30,10 +33,18 @@ namespace {
 namespace drv = engine::ui::driver;
 using engine::SceneObject;
 
+constexpr const char* kGreeting = "DialogPopup 103 voice_GREETING_103";
+
 class MainUserWindowTest : public LobbyWorld {
  protected:
   void SetUp() override {
     LobbyWorld::SetUp();
+    // The player's one hero greets with a voice line.
+    auto group = registrytest::MakeMinimalGroup();
+    AddVoicedUnits(*group, {103}, {103});
+    ASSERT_TRUE(TableManager::Init(group).ok());
+    SetHeroes({{103, 0}});
+    DialogManager::OpenedLog.clear();
     lobby = GuiManager::Instance()->Show<MainUserWindow>(GuiManager::ELayerType::Front, true);
     ASSERT_NE(lobby, nullptr);
     panel = lobby->m_MainButtonWindow.get();
@@ -45,6 +56,7 @@ class MainUserWindowTest : public LobbyWorld {
     LobbySources::BeginTutorial = nullptr;
     LobbySources::BeginLimitBreak = nullptr;
     LobbySources::StartChat = nullptr;
+    DialogManager::OpenedLog.clear();
     LobbyWorld::TearDown();
   }
   static std::string Button(MainMenuType menu) {
@@ -66,9 +78,11 @@ TEST_F(MainUserWindowTest, TheStartOpensTheCampaignWithoutAWipeAndAsksForTheThem
   EXPECT_EQ(lobby->GetCurrentMenuType(), MainMenuType::CampainMainWindow);
   EXPECT_FALSE(UIScreenEffectManager::Instance()->IsPlayingEffect());
   EXPECT_TRUE(panel->m_BottomCampainParent->active_self());
-  // The theme shows behind the lobby; the greeting belongs to a content that has not landed.
+  // The theme shows behind the lobby, and the player's hero greets once.
   EXPECT_TRUE(drv::visible(drv::find("Back/ThemePopup")));
-  EXPECT_EQ(MainUserWindow::OpenedLog, (std::vector<std::string>{"WellComeDialog GREETING"}));
+  EXPECT_EQ(DialogManager::OpenedLog, std::vector<std::string>{kGreeting});
+  lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), true);
+  EXPECT_EQ(DialogManager::OpenedLog, std::vector<std::string>{kGreeting});
 }
 
 TEST_F(MainUserWindowTest, TheEntryEventsPutAReadyMainMenuTutorialBeforeTheBannersOrTheGreeting) {
@@ -100,6 +114,8 @@ TEST_F(MainUserWindowTest, TheEntryEventsPutAReadyMainMenuTutorialBeforeTheBanne
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MainUserWindow::OpenedLog.clear();
+    DialogManager::OpenedLog.clear();
+    DialogManager::Instance()->Init();  // a new run: the greeting is due
     closeBanners = nullptr;
     begun = 0;
     auto banners = std::make_shared<std::vector<Shared<ZKShare::Define::SImageBanner>>>();
@@ -114,18 +130,21 @@ TEST_F(MainUserWindowTest, TheEntryEventsPutAReadyMainMenuTutorialBeforeTheBanne
     if (closeBanners) {
       // Nothing follows before the banners close.
       EXPECT_EQ(begun, 0);
-      EXPECT_TRUE(MainUserWindow::OpenedLog.empty());
+      EXPECT_TRUE(DialogManager::OpenedLog.empty());
       closeBanners();
     }
     EXPECT_EQ(begun, c.begun ? 1 : 0);
-    EXPECT_EQ(MainUserWindow::OpenedLog, c.greeted
-                                             ? std::vector<std::string>{"WellComeDialog GREETING"}
-                                             : std::vector<std::string>{});
+    EXPECT_EQ(DialogManager::OpenedLog,
+              c.greeted ? std::vector<std::string>{kGreeting} : std::vector<std::string>{});
+    // A tutorial stands in for the greeting: it is no longer due either.
+    EXPECT_FALSE(DialogManager::Instance()->IsShowWellComeDialog());
   }
   // Another menu runs no entry events.
-  MainUserWindow::OpenedLog.clear();
+  DialogManager::OpenedLog.clear();
+  DialogManager::Instance()->Init();
   lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::AreaMainWindow), true);
-  EXPECT_TRUE(MainUserWindow::OpenedLog.empty());
+  EXPECT_TRUE(DialogManager::OpenedLog.empty());
+  EXPECT_TRUE(DialogManager::Instance()->IsShowWellComeDialog());
 }
 
 TEST_F(MainUserWindowTest, TheCampButtonBeginsTheLimitBreakTutorialEvenOnTheCamp) {

@@ -1,0 +1,64 @@
+#pragma once
+// The lobby's welcome greeting: when the player arrives in the campaign menu, one of the player's
+// own heroes greets them with a voiced line in the dialogue popup, once per run of the game. The
+// manager also opens the dialogue popup for other callers.
+//
+// The hero is drawn with the engine's general generator (never a battle's), at most 50 times,
+// until one has a voice line of the asked kind; when none has, nothing shows and the greeting is
+// no longer due either.
+//
+// The dialogue popup comes with the story dialogues; it is opened through OpenDialogPopup, which
+// it installs (until then the lines are logged in OpenedLog).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "account/Helper_Skin.h"
+#include "core/Singleton.h"
+#include "tables/rows/ContentShopSkinVoiceTables.h"
+
+#define ZK_ENUM_DIALOG_TYPE(X) X(LEFT, 0) X(RIGHT, 1) X(CENTER, 2)
+ENGINE_ENUM(DIALOG_TYPE, int32_t, ZK_ENUM_DIALOG_TYPE)
+#define ZK_ENUM_DIALOG_PLAY_TYPE(X) X(NORMAL, 0) X(AUTOPLAY, 1) X(AUTOPLAY_AUTOCLOSE, 2)
+ENGINE_ENUM(DIALOG_PLAY_TYPE, int32_t, ZK_ENUM_DIALOG_PLAY_TYPE)
+
+// The lines a dialogue popup plays.
+struct DialogData {
+  struct Line {
+    float delay = 0;
+    bool clear = false;
+    DIALOG_TYPE type = DIALOG_TYPE::LEFT;
+    int32_t character = 0;  // the unit row's id
+    std::string textKey;
+    DIALOG_PLAY_TYPE playType = DIALOG_PLAY_TYPE::NORMAL;
+    const TableData::TableData_Voice* voice = nullptr;
+  };
+  std::vector<Line> lines;
+};
+
+class DialogManager : public Singleton::Component::SingletonComponent<DialogManager> {
+ public:
+  static constexpr int32_t kMaxTries = 50;
+
+  static inline std::function<void(const DialogData&)> OpenDialogPopup;
+  static inline std::vector<std::string> OpenedLog;
+
+  bool m_isShowWellComeDialog = true;
+
+  void ShowWellComeDialog(SkinKeyType skinKeyType);
+  void DontShowWellComeDialog() { m_isShowWellComeDialog = false; }
+  bool IsShowWellComeDialog() const { return m_isShowWellComeDialog; }
+  void Init() { m_isShowWellComeDialog = true; }
+  void PlayDialog(const DialogData& dialogData);
+  void CheatPlay();
+
+ protected:
+  void AwakeInstance() override {}
+  bool InitInstance() override {
+    Init();
+    return true;
+  }
+  void ReleaseInstance() override {}
+};

@@ -1,0 +1,126 @@
+// The notice board against the loopback server, through the UI driver from the lobby's notice
+// button: the fetched notices listed with their unread marks, a notice read from its row, the way
+// back to the list, and "all read" clearing the notice red dot of the lobby's top bar.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/RequestFixture.h"
+#include "core/TimeManager.h"
+#include "engine/ui/driver.h"
+#include "engine/ui/input.h"
+#include "model/DataStorage/DataAreas.h"
+#include "net/NetTestSupport.h"
+#include "screens/lobby/LobbyServerWorld.h"
+#include "screens/lobby/MainButtonWindow.h"
+#include "screens/lobby/MainUserWindow.h"
+#include "support/AudioClips.h"
+#include "support/TableGroups.h"
+#include "support/net/LoopbackGameServer.h"
+#include "tables/TableManager.h"
+#include "ui/helpers/MainMenuType.h"
+#include "ui/popups/NoticePopup.h"
+#include "ui/service/RedDotBase.h"
+#include "ui/service/RedDotManager.h"
+#include "ui/service/ServiceManager.h"
+#include "ui/widgets/MenuSpread.h"
+#include "ui/widgets/TopMenuBase.h"
+#include "ui/windows/GuiManager.h"
+
+namespace {
+
+namespace drv = engine::ui::driver;
+using gametest::Action;
+using gametest::Area;
+
+constexpr const char* kNotices =
+    R"("notices":[{"id":71,"title":"Maintenance","body":"Tonight","begin":"2024-02-28T00:00:00","expire":"2024-03-10T00:00:00"},)"
+    R"({"id":72,"title":"Event","body":"A new event","begin":"2024-02-29T00:00:00","expire":"2024-03-10T00:00:00"}])";
+
+class NoticeBoardLobbyTest : public uitest::LobbyServerTest {
+ protected:
+  void SetUp() override {
+    RequestTestOn::SetUp();
+    StartLobby([](TableData::TableGroup& group) {
+      auto row = registrytest::AddRow(group.MenuSettingBaseTable);
+      row->Index = 10;
+      row->Key = "NOTICE";
+      row->Component = "TopMenuNotice";
+      row->RedDotComponent = "RedDotNotice";
+    });
+    TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse("2024-03-01T12:00:00"));
+    NoticePopup::Register();
+    for (int32_t id : {71, 72}) DataStorage::DATA_PLAYRECORD::SetReadNotice(id, false);
+    lobby = GuiManager::Instance()->Show<MainUserWindow>(GuiManager::ELayerType::Front, true);
+    ASSERT_NE(lobby, nullptr);
+    lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), false);
+    TopMenuBase* right =
+        lobby->m_MainButtonWindow->m_TopMenuContorller->GetMenu(TopMenuPosition::RIGHT);
+    right->m_MenuSpread->Refresh(true, false);
+    world().run_seconds(1.0);
+    for (const auto& child : right->m_liChildMenu) {
+      if (child && child->MenuType == TopMenuType::NOTICE) button = child.get();
+    }
+    ASSERT_NE(button, nullptr);
+  }
+  void TearDown() override {
+    GuiManager::ClearAll();
+    ServiceManager::OpenNoticePopup = nullptr;
+    RequestTestOn::TearDown();
+  }
+  std::vector<NoticeEntity*> Rows(NoticePopup& popup) {
+    std::vector<NoticeEntity*> out;
+    for (const auto& r : popup.m_ScrollContent->GetInstnaceList()) {
+      if (r && drv::visible(&r->object())) out.push_back(r.get());
+    }
+    return out;
+  }
+  NoticeEntity* Row(NoticePopup& popup, int32_t id) {
+    for (NoticeEntity* r : Rows(popup)) {
+      if (r->m_Notice && r->m_Notice->id == id) return r;
+    }
+    return nullptr;
+  }
+
+  MainUserWindow* lobby = nullptr;
+  TopMenuChild* button = nullptr;
+};
+
+TEST_F(NoticeBoardLobbyTest, ReadingANoticeAndAllReadClearTheNoticeDot) {
+  Answer(Area::Account, Action::Notice, kNotices);
+  ASSERT_TRUE(drv::click(&button->object()));
+  Done();
+  world().tick();
+  auto* popup = GuiManager::Instance()->Find<NoticePopup>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(GuiManager::Instance()->IsShowExistGUI<NoticePopup>());
+  ASSERT_EQ(Rows(*popup).size(), 2u);
+  RedDotBase* dot = button->m_cTopMenuCache->GetRedDotComponent();
+  ASSERT_NE(dot, nullptr);
+  RedDotManager::Refresh(RedDotType::NOTICE);
+  EXPECT_TRUE(dot->IsDotShown());
+
+  // Reading the first notice from its row: the description in the list's place, the notice read.
+  NoticeEntity* first = Row(*popup, 71);
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->m_NewMark->active_self());
+  ASSERT_TRUE(drv::click(first->object().find_child("Background")));
+  EXPECT_TRUE(popup->IsDescriptionShown());
+  EXPECT_EQ(drv::text_of("Front/NoticePopup/Frame/Description/Body"), "Tonight");
+  EXPECT_TRUE(NoticeEntity::IsRead(71));
+  EXPECT_TRUE(dot->IsDotShown());  // the second is still unread
+
+  // Back to the list, then all read: the dot goes.
+  EXPECT_TRUE(GuiManager::Instance()->OnEscape());
+  EXPECT_FALSE(popup->IsDescriptionShown());
+  ASSERT_TRUE(drv::click("Front/NoticePopup/Frame/AllRead"));
+  EXPECT_TRUE(NoticeEntity::IsRead(72));
+  EXPECT_FALSE(dot->IsDotShown());
+  for (NoticeEntity* r : Rows(*popup)) EXPECT_FALSE(r->m_NewMark->active_self());
+  EXPECT_TRUE(GuiManager::Instance()->OnEscape());
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<NoticePopup>());
+}
+
+}  // namespace
