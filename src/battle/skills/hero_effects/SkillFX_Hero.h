@@ -4,6 +4,7 @@
 // generic kind.
 
 #include "battle/skills/effects/SkillFX_Kinds.h"
+#include "battle/skills/hero_effects/SkillFX_Hero_BuffChoices.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_Cleanses.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_ExtraHits.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_Heals.h"
@@ -16,11 +17,9 @@
   X(SkillFX_HIGHELF_4_FX1, SkillFX_Buff) \
   X(SkillFX_BULLYGIRL_3_FX1, SkillFX_Attack) \
   X(SkillFX_BULLYGIRL_4_FX1, SkillFX_Base) \
-  X(SkillFX_BLACKSMITH_2_FX1, SkillFX_Attack) \
   X(SkillFX_PIRATE_1_FX1, SkillFX_Tick) \
   X(SkillFX_GAMBLER_4_FX1, SkillFX_Base) \
   X(SkillFX_BABA_3_FX1, SkillFX_Base) \
-  X(SkillFX_CRUSADER_2_FX1, SkillFX_Attack) \
   X(SkillFX_CRUSADER_4_FX1, SkillFX_Base) \
   X(SkillFX_Jungle_1_FX1, SkillFX_Attack) \
   X(SkillFX_DARKELF_SIG, SkillFX_Base) \
@@ -29,9 +28,6 @@
   X(SkillFX_FIANCE_3_FX1, SkillFX_Buff) \
   X(SkillFX_FLOWER_1_FX1, SkillFX_Tick) \
   X(SkillFX_MIDDLE_2_FX1, SkillFX_Spawn) \
-  X(SkillFX_Queen_1_FX2, SkillFX_Base) \
-  X(SkillFX_GDRAGON_2_FX2, SkillFX_Buff) \
-  X(SkillFX_GDRAGON_3_FX1, SkillFX_Attack) \
   X(SkillFX_GDRAGON_4_FX1, SkillFX_Base) \
   X(SkillFX_DUALCROSS_4_FX1, SkillFX_Base) \
   X(SkillFX_FOXY_4_FX1, SkillFX_Base) \
@@ -39,9 +35,7 @@
   X(SkillFX_AKIMBO_0_FX1, SkillFX_Attack) \
   X(SkillFX_AKIMBO_1_FX1, SkillFX_Attack) \
   X(SkillFX_AKIMBO_1_FX2, SkillFX_Base) \
-  X(SkillFX_AKIMBO_SIG_FX1, SkillFX_Buff) \
   X(SkillFX_SUGAR_1_FX1, SkillFX_AddMP) \
-  X(SkillFX_GUITAR_2_FX1, SkillFX_Buff) \
   X(SkillFX_GUITAR_4_FX1, SkillFX_Buff) \
   X(SkillFX_HARP_3_FX1, SkillFX_Base) \
   X(SkillFX_DEATHSCYTHE_2_FX1, SkillFX_Tick_Follow) \
@@ -51,11 +45,9 @@
   X(SkillFX_CLERIC_2_FX1, SkillFX_Attack) \
   X(SkillFX_FLORA_1_FX1, SkillFX_Tick) \
   X(SkillFX_FLORA_2_FX1, SkillFX_Tick) \
-  X(SkillFX_PAJAMA_1_FX4, SkillFX_Attack) \
   X(SkillFX_MIDNIGHT_1_FX1, SkillFX_Warp) \
   X(SkillFX_MIDNIGHT_2_FX1, SkillFX_Warp) \
   X(SkillFX_MIDNIGHT_3_FX1, SkillFX_Tick) \
-  X(SkillFX_LAMPLIGHT_2_FX1, SkillFX_Attack) \
   X(SkillFX_DARKTEMPLAR_1_FX1, SkillFX_Attack) \
   X(SkillFX_DARKTEMPLAR_3_FX1, SkillFX_Attack) \
   X(SkillFX_TAILOR_3_FX1, SkillFX_Base) \
@@ -64,7 +56,6 @@
   X(SkillFX_JACKRABBIT_3_FX1, SkillFX_AddHP_Ratio) \
   X(SkillFX_EVILPET_1_FX1, SkillFX_Attack) \
   X(SkillFX_EVILPET_2_FX1, SkillFX_Attack) \
-  X(SkillFX_EVILPET_4_FX1, SkillFX_Attack) \
-  X(SkillFX_LAMPLIGHT_2_FX2, SkillFX_LAMPLIGHT_2_FX1)
+  X(SkillFX_EVILPET_4_FX1, SkillFX_Attack)
 
 ZK_SKILLFX_HERO_CLASSES(ZK_SKILLFX_CLASS)
