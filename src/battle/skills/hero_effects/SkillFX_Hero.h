@@ -5,6 +5,7 @@
 
 #include "battle/skills/effects/SkillFX_Kinds.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_BuffChoices.h"
+#include "battle/skills/hero_effects/SkillFX_Hero_BuffRecipients.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_Cleanses.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_ExtraHits.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_Heals.h"
@@ -14,7 +15,6 @@
 #define ZK_SKILLFX_HERO_CLASSES(X) \
   X(SkillFX_SKYBLUE_1_FX1, SkillFX_Tick) \
   X(SkillFX_HIGHELF_1_FX1, SkillFX_Tick) \
-  X(SkillFX_HIGHELF_4_FX1, SkillFX_Buff) \
   X(SkillFX_BULLYGIRL_3_FX1, SkillFX_Attack) \
   X(SkillFX_BULLYGIRL_4_FX1, SkillFX_Base) \
   X(SkillFX_PIRATE_1_FX1, SkillFX_Tick) \
@@ -24,8 +24,6 @@
   X(SkillFX_Jungle_1_FX1, SkillFX_Attack) \
   X(SkillFX_DARKELF_SIG, SkillFX_Base) \
   X(SkillFX_NUN_2_FX1, SkillFX_Attack) \
-  X(SkillFX_ICE_4_FX1, SkillFX_Base) \
-  X(SkillFX_FIANCE_3_FX1, SkillFX_Buff) \
   X(SkillFX_FLOWER_1_FX1, SkillFX_Tick) \
   X(SkillFX_MIDDLE_2_FX1, SkillFX_Spawn) \
   X(SkillFX_GDRAGON_4_FX1, SkillFX_Base) \
@@ -37,7 +35,6 @@
   X(SkillFX_AKIMBO_1_FX2, SkillFX_Base) \
   X(SkillFX_SUGAR_1_FX1, SkillFX_AddMP) \
   X(SkillFX_GUITAR_4_FX1, SkillFX_Buff) \
-  X(SkillFX_HARP_3_FX1, SkillFX_Base) \
   X(SkillFX_DEATHSCYTHE_2_FX1, SkillFX_Tick_Follow) \
   X(SkillFX_Sabre_1_FX1, SkillFX_Attack) \
   X(SkillFX_SABRE_4_FX1, SkillFX_Base) \
@@ -50,8 +47,6 @@
   X(SkillFX_MIDNIGHT_3_FX1, SkillFX_Tick) \
   X(SkillFX_DARKTEMPLAR_1_FX1, SkillFX_Attack) \
   X(SkillFX_DARKTEMPLAR_3_FX1, SkillFX_Attack) \
-  X(SkillFX_TAILOR_3_FX1, SkillFX_Base) \
-  X(SkillFX_TAILOR_SIG_FX1, SkillFX_Base) \
   X(SkillFX_SHAMAN_4_FX1, SkillFX_Attack_AddMP) \
   X(SkillFX_JACKRABBIT_3_FX1, SkillFX_AddHP_Ratio) \
   X(SkillFX_EVILPET_1_FX1, SkillFX_Attack) \
