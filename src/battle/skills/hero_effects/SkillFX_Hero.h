@@ -10,20 +10,17 @@
 #include "battle/skills/hero_effects/SkillFX_Hero_ExtraHits.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_Heals.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_HitModifiers.h"
+#include "battle/skills/hero_effects/SkillFX_Hero_Mana.h"
 
 // Base first: a hero class that derives from another hero class comes after it.
 #define ZK_SKILLFX_HERO_CLASSES(X) \
-  X(SkillFX_SKYBLUE_1_FX1, SkillFX_Tick) \
   X(SkillFX_HIGHELF_1_FX1, SkillFX_Tick) \
-  X(SkillFX_BULLYGIRL_3_FX1, SkillFX_Attack) \
   X(SkillFX_BULLYGIRL_4_FX1, SkillFX_Base) \
   X(SkillFX_PIRATE_1_FX1, SkillFX_Tick) \
   X(SkillFX_GAMBLER_4_FX1, SkillFX_Base) \
   X(SkillFX_BABA_3_FX1, SkillFX_Base) \
   X(SkillFX_CRUSADER_4_FX1, SkillFX_Base) \
-  X(SkillFX_Jungle_1_FX1, SkillFX_Attack) \
   X(SkillFX_DARKELF_SIG, SkillFX_Base) \
-  X(SkillFX_NUN_2_FX1, SkillFX_Attack) \
   X(SkillFX_FLOWER_1_FX1, SkillFX_Tick) \
   X(SkillFX_MIDDLE_2_FX1, SkillFX_Spawn) \
   X(SkillFX_GDRAGON_4_FX1, SkillFX_Base) \
@@ -33,7 +30,6 @@
   X(SkillFX_AKIMBO_0_FX1, SkillFX_Attack) \
   X(SkillFX_AKIMBO_1_FX1, SkillFX_Attack) \
   X(SkillFX_AKIMBO_1_FX2, SkillFX_Base) \
-  X(SkillFX_SUGAR_1_FX1, SkillFX_AddMP) \
   X(SkillFX_GUITAR_4_FX1, SkillFX_Buff) \
   X(SkillFX_DEATHSCYTHE_2_FX1, SkillFX_Tick_Follow) \
   X(SkillFX_Sabre_1_FX1, SkillFX_Attack) \
@@ -47,7 +43,6 @@
   X(SkillFX_MIDNIGHT_3_FX1, SkillFX_Tick) \
   X(SkillFX_DARKTEMPLAR_1_FX1, SkillFX_Attack) \
   X(SkillFX_DARKTEMPLAR_3_FX1, SkillFX_Attack) \
-  X(SkillFX_SHAMAN_4_FX1, SkillFX_Attack_AddMP) \
   X(SkillFX_JACKRABBIT_3_FX1, SkillFX_AddHP_Ratio) \
   X(SkillFX_EVILPET_1_FX1, SkillFX_Attack) \
   X(SkillFX_EVILPET_2_FX1, SkillFX_Attack) \
