@@ -78,7 +78,12 @@ int RunBattleCommand(const std::filesystem::path& folder, std::string& line) {
   const BattleOutcome heroes =
       RunLineUp(samples, options.seed, L::kHeroEffectAllies, L::kHeroEffectEnemies, "hero effects", line,
                 {std::begin(L::kHeroEffectAllyGear), std::end(L::kHeroEffectAllyGear)});
-  return out.decided && shot.decided && chained.decided && geared.decided && heroes.decided ? 0 : 1;
+  // And the heroes whose skills choose their buffs and recipients, move mana or react.
+  const BattleOutcome choosers =
+      RunLineUp(samples, options.seed, L::kHeroChoiceAllies, L::kHeroChoiceEnemies, "hero choices", line);
+  return out.decided && shot.decided && chained.decided && geared.decided && heroes.decided && choosers.decided
+             ? 0
+             : 1;
 }
 
 }  // namespace headless
