@@ -78,10 +78,13 @@ int RunBattleCommand(const std::filesystem::path& folder, std::string& line) {
   const BattleOutcome heroes =
       RunLineUp(samples, options.seed, L::kHeroEffectAllies, L::kHeroEffectEnemies, "hero effects", line,
                 {std::begin(L::kHeroEffectAllyGear), std::end(L::kHeroEffectAllyGear)});
+  // And the boss line-up: the needle volley, the two-band slam and the downward knock.
+  const BattleOutcome boss = RunLineUp(samples, options.seed, L::kBossAllies, L::kBossEnemies, "boss", line);
   // And the heroes whose skills choose their buffs and recipients, move mana or react.
   const BattleOutcome choosers =
       RunLineUp(samples, options.seed, L::kHeroChoiceAllies, L::kHeroChoiceEnemies, "hero choices", line);
-  return out.decided && shot.decided && chained.decided && geared.decided && heroes.decided && choosers.decided
+  return out.decided && shot.decided && chained.decided && geared.decided && heroes.decided && boss.decided &&
+                 choosers.decided
              ? 0
              : 1;
 }

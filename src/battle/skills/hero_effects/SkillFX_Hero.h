@@ -4,6 +4,7 @@
 // generic kind.
 
 #include "battle/skills/effects/SkillFX_Kinds.h"
+#include "battle/skills/hero_effects/SkillFX_EVILPET.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_BuffChoices.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_BuffRecipients.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_Cleanses.h"
@@ -35,9 +36,6 @@
   X(SkillFX_MIDNIGHT_3_FX1, SkillFX_Tick) \
   X(SkillFX_DARKTEMPLAR_1_FX1, SkillFX_Attack) \
   X(SkillFX_DARKTEMPLAR_3_FX1, SkillFX_Attack) \
-  X(SkillFX_JACKRABBIT_3_FX1, SkillFX_AddHP_Ratio) \
-  X(SkillFX_EVILPET_1_FX1, SkillFX_Attack) \
-  X(SkillFX_EVILPET_2_FX1, SkillFX_Attack) \
-  X(SkillFX_EVILPET_4_FX1, SkillFX_Attack)
+  X(SkillFX_JACKRABBIT_3_FX1, SkillFX_AddHP_Ratio)
 
 ZK_SKILLFX_HERO_CLASSES(ZK_SKILLFX_CLASS)
