@@ -80,7 +80,11 @@ int RunBattleCommand(const std::filesystem::path& folder, std::string& line) {
                 {std::begin(L::kHeroEffectAllyGear), std::end(L::kHeroEffectAllyGear)});
   // And the boss line-up: the needle volley, the two-band slam and the downward knock.
   const BattleOutcome boss = RunLineUp(samples, options.seed, L::kBossAllies, L::kBossEnemies, "boss", line);
-  return out.decided && shot.decided && chained.decided && geared.decided && heroes.decided && boss.decided
+  // And the heroes whose skills choose their buffs and recipients, move mana or react.
+  const BattleOutcome choosers =
+      RunLineUp(samples, options.seed, L::kHeroChoiceAllies, L::kHeroChoiceEnemies, "hero choices", line);
+  return out.decided && shot.decided && chained.decided && geared.decided && heroes.decided && boss.decided &&
+                 choosers.decided
              ? 0
              : 1;
 }

@@ -91,6 +91,13 @@ struct SampleLineUps {
   static constexpr int32_t kHeroEffectAllies[] = {61, 62, 63, 64, 31};
   static constexpr UnitGear kHeroEffectAllyGear[] = {{10, 0, 0}, {20, 0, 0}, {-1, 0, 0}, {10, 0, 0}, {-1, 0, 0}};
   static constexpr int32_t kHeroEffectEnemies[] = {56, 31, 32, 51, 32};
+  // Heroes whose skills choose their buff, its recipients, move mana or react for the battle: a
+  // brace for the weakest ally by chance that focuses the hero for every ally braced (65), an
+  // inspiration passed along three allies (66), a burst that gives mana per unit hit (67) and a
+  // vow that sharpens the hero at every hit it takes (68), with a bulwark; against the same
+  // enemies as the line-up above. Every side holds to the time limit.
+  static constexpr int32_t kHeroChoiceAllies[] = {65, 66, 67, 68, 31};
+  static constexpr int32_t kHeroChoiceEnemies[] = {56, 31, 32, 51, 32};
 };
 
 struct BattleSamples {

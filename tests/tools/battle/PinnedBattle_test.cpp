@@ -39,11 +39,12 @@ enum class LineUp {
   kRanged,          // the sample set's shooters and hero-state strikers, standing until the limit
   kHeroEffects,     // the sample set's heroes with hero effects of their own, at their signatures
   kBoss,            // the sample set's boss with bulwarks and menders against the endurance allies
+  kHeroChoices,     // the sample set's heroes whose effects choose buffs and recipients, move mana, react
 };
 
 constexpr const char* kLineUpNames[] = {"kCampaign",  "kCampaignEntry",  "kEndurance",
                                         "kCodeBuilt", "kCodeBuiltStage", "kRanged",
-                                        "kHeroEffects", "kBoss"};
+                                        "kHeroEffects", "kBoss", "kHeroChoices"};
 
 struct Pinned {
   LineUp lineUp;
@@ -93,6 +94,9 @@ constexpr Pinned kPinned[] = {
     {kBoss, 1, "loss on time", 4388, 0x2258921c318b4efcull, 0x01e0b14938661f5cull},
     {kBoss, 2, "loss on time", 4388, 0x9c7da7b093e53bb2ull, 0xa178c49d8e378064ull},
     {kBoss, 3, "loss on time", 4388, 0x880a3a02af90c5ceull, 0xc0e2d6ae4aece759ull},
+    {kHeroChoices, 1, "loss on time", 4388, 0x6c9f425186a07f92ull, 0x40bc4003b9403611ull},
+    {kHeroChoices, 2, "loss on time", 4388, 0xa8e5c3ccaf0e07e9ull, 0x0f6e265c6056e22cull},
+    {kHeroChoices, 3, "loss on time", 4388, 0x0c0ed9097fc0348eull, 0x4e55d48b7df1e076ull},
     // clang-format on
 };
 
@@ -168,6 +172,13 @@ class PinnedBattleTest : public testsupport::SampleSetTest {
                         std::end(headless::SampleLineUps::kBossAllies));
         o.enemies.assign(std::begin(headless::SampleLineUps::kBossEnemies),
                          std::end(headless::SampleLineUps::kBossEnemies));
+        break;
+      case kHeroChoices:
+        o.samples = samples;
+        o.allies.assign(std::begin(headless::SampleLineUps::kHeroChoiceAllies),
+                        std::end(headless::SampleLineUps::kHeroChoiceAllies));
+        o.enemies.assign(std::begin(headless::SampleLineUps::kHeroChoiceEnemies),
+                         std::end(headless::SampleLineUps::kHeroChoiceEnemies));
         break;
       case kCodeBuilt:
       case kCodeBuiltStage:

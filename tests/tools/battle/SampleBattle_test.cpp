@@ -527,6 +527,23 @@ TEST_F(SampleBattleTest, TheHeroEffectLineUpUsesItsSignaturesAndRepeatsDisplayOn
   ExpectReplaysRepeat(o, first);
 }
 
+TEST_F(SampleBattleTest, TheHeroChoiceLineUpUsesItsEffectsAndRepeatsDisplayOnAndOff) {
+  BattleOptions o = Endurance(5);
+  o.allies.assign(std::begin(SampleLineUps::kHeroChoiceAllies), std::end(SampleLineUps::kHeroChoiceAllies));
+  o.enemies.assign(std::begin(SampleLineUps::kHeroChoiceEnemies), std::end(SampleLineUps::kHeroChoiceEnemies));
+  std::map<int32_t, int32_t> applied;
+  const BattleOutcome first = RunOnce(CountingApplications(o, applied));
+  // The brace by chance and the focus it gives its caster, the inspiration passed along, and the
+  // sharpening of the hits taken.
+  for (int32_t id : {7001, 7301, 7305, 7302}) EXPECT_GT(applied[id], 0) << id;
+  // One focus for every brace that landed: the chorister's buffs are the only ones of their ids.
+  EXPECT_EQ(applied[7301], applied[7001]);
+  ASSERT_TRUE(first.decided);
+  EXPECT_TRUE(first.timeOut);
+  EXPECT_GT(first.damageDealt, 0.0);
+  ExpectReplaysRepeat(o, first);
+}
+
 // ---- The loader --------------------------------------------------------------------------------
 
 class SampleFolderTest : public ::testing::Test {
@@ -550,7 +567,7 @@ TEST_F(SampleFolderTest, TheSampleFolderLoadsWhole) {
   ASSERT_TRUE(loaded.ok()) << loaded.error().message;
   const headless::BattleSamples& set = *loaded.value();
   EXPECT_EQ(set.skeletons.size(), 2u);
-  EXPECT_EQ(set.sync.size(), 29u);
+  EXPECT_EQ(set.sync.size(), 33u);
   EXPECT_TRUE(set.constants && set.audios);
   EXPECT_TRUE(set.InitTables().ok());
 }

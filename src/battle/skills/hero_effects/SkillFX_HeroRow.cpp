@@ -18,6 +18,9 @@ float F2(const SkillFX_Base& fx) {
 float F3(const SkillFX_Base& fx) {
   return fx.SkillFXData != nullptr ? fx.SkillFXData->FParam3 : 0.0f;
 }
+float F4(const SkillFX_Base& fx) {
+  return fx.SkillFXData != nullptr ? fx.SkillFXData->FParam4 : 0.0f;
+}
 
 int32_t Trunc(float v) {
   if (std::isnan(v)) return 0;

@@ -22,6 +22,7 @@ using ExtraRow = TableData::TableData_Skillextra;
 float F1(const SkillFX_Base& fx);
 float F2(const SkillFX_Base& fx);
 float F3(const SkillFX_Base& fx);
+float F4(const SkillFX_Base& fx);
 
 // The values of a buff given without any.
 inline const std::vector<float> kNoBuffValues;

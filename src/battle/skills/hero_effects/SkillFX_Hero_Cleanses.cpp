@@ -7,6 +7,7 @@
 #include "battle/character/CharacterBase.h"
 #include "battle/skills/hero_effects/SkillFX_HeroRow.h"
 #include "core/Utils.h"
+#include "tables/rows/SkillTables.h"
 
 using HeroFX::F1;
 using HeroFX::F2;
