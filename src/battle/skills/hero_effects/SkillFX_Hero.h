@@ -8,16 +8,15 @@
 #include "battle/skills/hero_effects/SkillFX_Hero_ExtraHits.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_Heals.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_HitModifiers.h"
+#include "battle/skills/hero_effects/SkillFX_Hero_Summons.h"
 
 // Base first: a hero class that derives from another hero class comes after it.
 #define ZK_SKILLFX_HERO_CLASSES(X) \
   X(SkillFX_SKYBLUE_1_FX1, SkillFX_Tick) \
-  X(SkillFX_HIGHELF_1_FX1, SkillFX_Tick) \
   X(SkillFX_HIGHELF_4_FX1, SkillFX_Buff) \
   X(SkillFX_BULLYGIRL_3_FX1, SkillFX_Attack) \
   X(SkillFX_BULLYGIRL_4_FX1, SkillFX_Base) \
   X(SkillFX_BLACKSMITH_2_FX1, SkillFX_Attack) \
-  X(SkillFX_PIRATE_1_FX1, SkillFX_Tick) \
   X(SkillFX_GAMBLER_4_FX1, SkillFX_Base) \
   X(SkillFX_BABA_3_FX1, SkillFX_Base) \
   X(SkillFX_CRUSADER_2_FX1, SkillFX_Attack) \
@@ -28,14 +27,11 @@
   X(SkillFX_ICE_4_FX1, SkillFX_Base) \
   X(SkillFX_FIANCE_3_FX1, SkillFX_Buff) \
   X(SkillFX_FLOWER_1_FX1, SkillFX_Tick) \
-  X(SkillFX_MIDDLE_2_FX1, SkillFX_Spawn) \
   X(SkillFX_Queen_1_FX2, SkillFX_Base) \
   X(SkillFX_GDRAGON_2_FX2, SkillFX_Buff) \
   X(SkillFX_GDRAGON_3_FX1, SkillFX_Attack) \
   X(SkillFX_GDRAGON_4_FX1, SkillFX_Base) \
   X(SkillFX_DUALCROSS_4_FX1, SkillFX_Base) \
-  X(SkillFX_FOXY_4_FX1, SkillFX_Base) \
-  X(SkillFX_MIKO_1_FX1, SkillFX_Base) \
   X(SkillFX_AKIMBO_0_FX1, SkillFX_Attack) \
   X(SkillFX_AKIMBO_1_FX1, SkillFX_Attack) \
   X(SkillFX_AKIMBO_1_FX2, SkillFX_Base) \
@@ -46,7 +42,6 @@
   X(SkillFX_HARP_3_FX1, SkillFX_Base) \
   X(SkillFX_DEATHSCYTHE_2_FX1, SkillFX_Tick_Follow) \
   X(SkillFX_Sabre_1_FX1, SkillFX_Attack) \
-  X(SkillFX_SABRE_4_FX1, SkillFX_Base) \
   X(SkillFX_SABRE_5_FX1, SkillFX_Attack) \
   X(SkillFX_CLERIC_2_FX1, SkillFX_Attack) \
   X(SkillFX_FLORA_1_FX1, SkillFX_Tick) \
