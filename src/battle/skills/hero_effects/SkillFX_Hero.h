@@ -9,6 +9,7 @@
 #include "battle/skills/hero_effects/SkillFX_Hero_Heals.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_HitModifiers.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_Summons.h"
+#include "battle/skills/hero_effects/SkillFX_Hero_Tracked.h"
 
 // Base first: a hero class that derives from another hero class comes after it.
 #define ZK_SKILLFX_HERO_CLASSES(X) \
@@ -32,17 +33,12 @@
   X(SkillFX_GDRAGON_3_FX1, SkillFX_Attack) \
   X(SkillFX_GDRAGON_4_FX1, SkillFX_Base) \
   X(SkillFX_DUALCROSS_4_FX1, SkillFX_Base) \
-  X(SkillFX_AKIMBO_0_FX1, SkillFX_Attack) \
-  X(SkillFX_AKIMBO_1_FX1, SkillFX_Attack) \
-  X(SkillFX_AKIMBO_1_FX2, SkillFX_Base) \
   X(SkillFX_AKIMBO_SIG_FX1, SkillFX_Buff) \
   X(SkillFX_SUGAR_1_FX1, SkillFX_AddMP) \
   X(SkillFX_GUITAR_2_FX1, SkillFX_Buff) \
   X(SkillFX_GUITAR_4_FX1, SkillFX_Buff) \
   X(SkillFX_HARP_3_FX1, SkillFX_Base) \
   X(SkillFX_DEATHSCYTHE_2_FX1, SkillFX_Tick_Follow) \
-  X(SkillFX_Sabre_1_FX1, SkillFX_Attack) \
-  X(SkillFX_SABRE_5_FX1, SkillFX_Attack) \
   X(SkillFX_CLERIC_2_FX1, SkillFX_Attack) \
   X(SkillFX_FLORA_1_FX1, SkillFX_Tick) \
   X(SkillFX_FLORA_2_FX1, SkillFX_Tick) \
@@ -56,7 +52,6 @@
   X(SkillFX_TAILOR_3_FX1, SkillFX_Base) \
   X(SkillFX_TAILOR_SIG_FX1, SkillFX_Base) \
   X(SkillFX_SHAMAN_4_FX1, SkillFX_Attack_AddMP) \
-  X(SkillFX_JACKRABBIT_3_FX1, SkillFX_AddHP_Ratio) \
   X(SkillFX_EVILPET_1_FX1, SkillFX_Attack) \
   X(SkillFX_EVILPET_2_FX1, SkillFX_Attack) \
   X(SkillFX_EVILPET_4_FX1, SkillFX_Attack) \
