@@ -5,6 +5,7 @@
 
 #include "battle/skills/effects/SkillFX_Kinds.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_Cleanses.h"
+#include "battle/skills/hero_effects/SkillFX_Hero_Fields.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_ExtraHits.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_Heals.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_HitModifiers.h"
@@ -27,7 +28,6 @@
   X(SkillFX_NUN_2_FX1, SkillFX_Attack) \
   X(SkillFX_ICE_4_FX1, SkillFX_Base) \
   X(SkillFX_FIANCE_3_FX1, SkillFX_Buff) \
-  X(SkillFX_FLOWER_1_FX1, SkillFX_Tick) \
   X(SkillFX_Queen_1_FX2, SkillFX_Base) \
   X(SkillFX_GDRAGON_2_FX2, SkillFX_Buff) \
   X(SkillFX_GDRAGON_3_FX1, SkillFX_Attack) \
@@ -38,10 +38,7 @@
   X(SkillFX_GUITAR_2_FX1, SkillFX_Buff) \
   X(SkillFX_GUITAR_4_FX1, SkillFX_Buff) \
   X(SkillFX_HARP_3_FX1, SkillFX_Base) \
-  X(SkillFX_DEATHSCYTHE_2_FX1, SkillFX_Tick_Follow) \
   X(SkillFX_CLERIC_2_FX1, SkillFX_Attack) \
-  X(SkillFX_FLORA_1_FX1, SkillFX_Tick) \
-  X(SkillFX_FLORA_2_FX1, SkillFX_Tick) \
   X(SkillFX_PAJAMA_1_FX4, SkillFX_Attack) \
   X(SkillFX_MIDNIGHT_1_FX1, SkillFX_Warp) \
   X(SkillFX_MIDNIGHT_2_FX1, SkillFX_Warp) \
