@@ -9,6 +9,7 @@
 #include "battle/skills/hero_effects/SkillFX_Hero_ExtraHits.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_Heals.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_HitModifiers.h"
+#include "battle/skills/hero_effects/SkillFX_Hero_Moves.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_Summons.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_Tracked.h"
 
@@ -40,12 +41,7 @@
   X(SkillFX_HARP_3_FX1, SkillFX_Base) \
   X(SkillFX_CLERIC_2_FX1, SkillFX_Attack) \
   X(SkillFX_PAJAMA_1_FX4, SkillFX_Attack) \
-  X(SkillFX_MIDNIGHT_1_FX1, SkillFX_Warp) \
-  X(SkillFX_MIDNIGHT_2_FX1, SkillFX_Warp) \
-  X(SkillFX_MIDNIGHT_3_FX1, SkillFX_Tick) \
   X(SkillFX_LAMPLIGHT_2_FX1, SkillFX_Attack) \
-  X(SkillFX_DARKTEMPLAR_1_FX1, SkillFX_Attack) \
-  X(SkillFX_DARKTEMPLAR_3_FX1, SkillFX_Attack) \
   X(SkillFX_TAILOR_3_FX1, SkillFX_Base) \
   X(SkillFX_TAILOR_SIG_FX1, SkillFX_Base) \
   X(SkillFX_SHAMAN_4_FX1, SkillFX_Attack_AddMP) \
