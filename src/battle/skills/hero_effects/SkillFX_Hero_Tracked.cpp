@@ -26,9 +26,14 @@ std::shared_ptr<Buff_Base> LoadedMagazine(const CharacterBase* hero) {
   return nullptr;
 }
 
-// The magazine leaves the hero (forced), unless the execution already took it off.
-void SpendMagazine(CharacterBase* hero, const std::shared_ptr<Buff_Base>& magazine) {
-  if (hero == nullptr || magazine == nullptr) return;
+// One execution in magazine mode when the hero has a magazine loaded (`magnum` tells the hooks),
+// after which that very magazine leaves the hero (forced), unless the execution took it off.
+template <class Execution>
+void RunLoaded(CharacterBase* hero, bool& magnum, Execution&& execution) {
+  const std::shared_ptr<Buff_Base> magazine = LoadedMagazine(hero);
+  magnum = magazine != nullptr;
+  execution();
+  if (!magnum || hero == nullptr) return;
   const auto& buffs = hero->m_lisBuff;
   if (std::find(buffs.begin(), buffs.end(), magazine) != buffs.end()) hero->RemoveBuff(magazine.get(), true, false, false);
 }
@@ -65,13 +70,8 @@ void SkillFX_AKIMBO_1_FX2::StartFXChild() {
 void SkillFX_AKIMBO_1_FX1::InitChild() { m_fAddDamageRatio = F1(*this); }
 
 void SkillFX_AKIMBO_1_FX1::StartFXChild() {
-  m_bMagnum = false;
   m_bTargetSelect = false;
-  CharacterBase* hero = m_Character();
-  const std::shared_ptr<Buff_Base> magazine = herofx_tracked::LoadedMagazine(hero);
-  m_bMagnum = magazine != nullptr;
-  AttackSequence();
-  if (m_bMagnum) herofx_tracked::SpendMagazine(hero, magazine);
+  herofx_tracked::RunLoaded(m_Character(), m_bMagnum, [this] { AttackSequence(); });
 }
 
 bool SkillFX_AKIMBO_1_FX1::FindTarget(const UnitList& exceptList) {
@@ -123,12 +123,7 @@ void SkillFX_AKIMBO_0_FX1::InitChild() {
 }
 
 void SkillFX_AKIMBO_0_FX1::StartFXChild() {
-  m_bMagnum = false;
-  CharacterBase* hero = m_Character();
-  const std::shared_ptr<Buff_Base> magazine = herofx_tracked::LoadedMagazine(hero);
-  m_bMagnum = magazine != nullptr;
-  AttackSequence();
-  if (m_bMagnum) herofx_tracked::SpendMagazine(hero, magazine);
+  herofx_tracked::RunLoaded(m_Character(), m_bMagnum, [this] { AttackSequence(); });
 }
 
 void SkillFX_AKIMBO_0_FX1::RecieveDamage(CharacterBase* unit, Battle::StatTransfer record) {

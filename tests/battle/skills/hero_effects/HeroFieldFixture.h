@@ -60,12 +60,16 @@ class HeroFieldFixture : public HeroFXFixture {
     provoke.effects = {"PROVOKE"};
     provoke.buffType = "DEBUFF";
     Buff(provoke);
-    for (int32_t id : {kGiven, kGivenToo}) {
-      combattest::BuffRowSpec plain;
-      plain.id = id;
-      plain.effects = {"ADDMP"};
-      Buff(plain);
-    }
+    for (int32_t id : {kGiven, kGivenToo}) BuffRow(id, "ADDMP");
+  }
+  // A buff row of one effect, stacking up to `maxStack` when given.
+  void BuffRow(int32_t id, const char* effect, int32_t maxStack = 0) {
+    combattest::BuffRowSpec spec;
+    spec.id = id;
+    spec.effects = {effect};
+    spec.stackable = maxStack > 0;
+    spec.maxStack = maxStack;
+    Buff(spec);
   }
   void TearDown() override {
     Launches().clear();

@@ -40,10 +40,7 @@ class SkillFXHeroFieldsTest : public herofxtest::HeroFieldFixture {
  protected:
   void SetUp() override {
     HeroFieldFixture::SetUp();
-    combattest::BuffRowSpec shield;
-    shield.id = kShield;
-    shield.effects = {"SHIELD"};
-    Buff(shield);
+    BuffRow(kShield, "SHIELD");
   }
   // A tick row: `count` ticks `interval` seconds apart, hitting the probe's list at 1 x ATK.
   Shared<TableData::TableData_Skillfx> TickRow(int32_t id, float interval, float count) {

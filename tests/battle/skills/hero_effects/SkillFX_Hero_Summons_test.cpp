@@ -50,12 +50,7 @@ class SkillFXHeroSummonsTest : public herofxtest::HeroFieldFixture {
       lv->LV = level;
       lv->Tier = 1;
     }
-    for (int32_t id : {kAlterBuff, kTaunt}) {
-      combattest::BuffRowSpec plain;
-      plain.id = id;
-      plain.effects = {"ADDMP"};
-      Buff(plain);
-    }
+    for (int32_t id : {kAlterBuff, kTaunt}) BuffRow(id, "ADDMP");
     auto row = Row(340411, 1, "SPAWN");
     row->BuffID = kAlterBuff;
     row->FParam1 = static_cast<float>(kTaunt) + 0.9f;  // truncated

@@ -30,15 +30,8 @@ class SkillFXHeroTrackedTest : public herofxtest::HeroFieldFixture {
     // registry is the one built last.
     GameDataManager::Instance();
     HeroFieldFixture::SetUp();
-    const std::pair<int32_t, const char*> rows[] = {{kMagazine, "AKIMBO_MAGAZINE"}, {kSentence, "SABRE_SENTENCE"}};
-    for (const auto& [id, effect] : rows) {
-      combattest::BuffRowSpec spec;
-      spec.id = id;
-      spec.effects = {effect};
-      spec.stackable = true;
-      spec.maxStack = 9;
-      Buff(spec);
-    }
+    BuffRow(kMagazine, "AKIMBO_MAGAZINE", 9);
+    BuffRow(kSentence, "SABRE_SENTENCE", 9);
   }
   void GiveKinds() {
     for (Battle::BuffEffectType t : {Battle::BuffEffectType::AKIMBO_MAGAZINE, Battle::BuffEffectType::SABRE_SENTENCE})
