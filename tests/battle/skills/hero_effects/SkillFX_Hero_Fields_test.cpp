@@ -133,6 +133,36 @@ TEST_F(SkillFXHeroFieldsTest, ScytheSignatureLevelsSwitchTheHealTheExtrasAndTheH
   }
 }
 
+TEST_F(SkillFXHeroFieldsTest, ScytheRestartKeepsTheHandOverQuirks) {
+  TickRow(430211, 0.1f, 3);
+  Extra(4303, {static_cast<float>(kGivenToo), 0, 0, 0, 0});
+  Build();
+  LoggingUnit* hero = Placed(true, {0, 0}, 100);
+  hero->SetSignature(20);
+  SkillFXTrigger record(hero, 0, 1, Battle::AttackType::PHYSICAL, Battle::ColliderData{},
+                        SkillFXTrigger::SkillTriggerType::NONE, "", {});
+  auto HeroBuffs = [&] {
+    const std::vector<int32_t> ids = hero->GivenIDs();
+    return std::count(ids.begin(), ids.end(), kGivenToo);
+  };
+  ASSERT_TRUE(record.StartFX(430211));
+  auto* first = dynamic_cast<SkillFX_DEATHSCYTHE_2_FX1*>(record.m_dicSkillFX().at(430211));
+  ASSERT_NE(first, nullptr);
+  for (int i = 0; i < 3; ++i) Step();
+  // The restart: the fresh instance's start and the old one's own steps each give the buff.
+  const auto before = HeroBuffs();
+  record.StartFX(430211);
+  auto* second = dynamic_cast<SkillFX_DEATHSCYTHE_2_FX1*>(record.m_dicSkillFX().at(430211));
+  ASSERT_NE(second, first);
+  EXPECT_EQ(HeroBuffs() - before, 2);
+  EXPECT_TRUE(hero->Deathscythe_bUseSP01);
+  // The old instance ticks out first and clears the flag while the fresh one still runs.
+  for (int i = 0; i < 200 && first->m_bStart; ++i) Step();
+  ASSERT_FALSE(first->m_bStart);
+  EXPECT_TRUE(second->m_bStart);
+  EXPECT_FALSE(hero->Deathscythe_bUseSP01);
+}
+
 TEST_F(SkillFXHeroFieldsTest, DelayedBlastGoesOffOnceWhenItsDelayRunsOut) {
   TickRow(480111, 1.5f, 3);
   Build();
