@@ -1,6 +1,7 @@
 #pragma once
 // The hero effect battle with what the effects acting through the field need: summoned units
-// (logging units from the unit pool), projectiles that note how they were launched, a provoke
+// (logging units from the unit pool), projectiles that note how they were launched, the fields'
+// particles, a provoke
 // buff whose provoker the test names, and a copy of the battle generator to foresee draws.
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "battle/BattleSettings.h"
 #include "battle/InGameController.h"
 #include "battle/skills/ProjectileBase.h"
+#include "battle/skills/fx/ParticleBase.h"
 
 namespace herofxtest {
 
@@ -55,6 +57,8 @@ class HeroFieldFixture : public HeroFXFixture {
     const Battle::BattleNameGroup& n = *Battle::Constants::Names;
     for (const std::string& name : {n.UNIT_36_ULT_ARROW, n.UNIT_44_ULT_SWORD, n.UNIT_09_ULT_SWORD, n.UNIT_12_ULT_BALL})
       made.builders[name] = [name](engine::SceneObject& o) { o.add_component<NotedProjectile>()->name = name; };
+    for (const std::string& name : {n.UNIT_48_ULT_EXP, n.UNIT_26_ULT})
+      made.builders[name] = [](engine::SceneObject& o) { o.add_component<ParticleBase>(); };
     combattest::BuffRowSpec provoke;
     provoke.id = kProvoke;
     provoke.effects = {"PROVOKE"};

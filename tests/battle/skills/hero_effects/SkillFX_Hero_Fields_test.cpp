@@ -188,8 +188,12 @@ TEST_F(SkillFXHeroFieldsTest, DelayedBlastGoesOffOnceWhenItsDelayRunsOut) {
   EXPECT_EQ(blastStep, expected);
   EXPECT_EQ(sturdy->hits.size(), 1u);
   EXPECT_FALSE(fx.m_bStart);  // it ended with its blast
-  // The hit particle only on the unit the blast left alive.
+  // The hit particle only on the unit the blast left alive; the explosion where the field is.
   EXPECT_EQ(shown, std::vector<std::string>{Battle::Constants::Names->UNIT_48_ULT_HIT});
+  ASSERT_EQ(Controller().Particles.size(), 1u);
+  const ParticleBase* blast = Controller().Particles.front().get();
+  EXPECT_EQ(blast->object().name(), Battle::Constants::Names->UNIT_48_ULT_EXP);
+  EXPECT_FLOAT_EQ(blast->transform().position().x - blast->xPosFactor, fx.GetFXStartPOS().x);
 }
 
 TEST_F(SkillFXHeroFieldsTest, FallFieldStrikesAFallOnceUntilTheNextTickListensAgain) {
@@ -256,8 +260,16 @@ TEST_F(SkillFXHeroFieldsTest, FlowerSitsBehindTheFacingAndPulsesOnceMoreAtTheEnd
     LoggingUnit* ally = Placed(true, {0, 0});
     Placing<SkillFX_FLOWER_1_FX1> fx;
     Make(fx, hero, 260111, 1, ally, {ally});
+    Controller().Particles.clear();
     fx.StartFX();
     EXPECT_FLOAT_EQ(fx.GetStartPOS().x, c.fieldX);
+    // The flower shows on the target, moved as the field is.
+    ASSERT_EQ(Controller().Particles.size(), 1u);
+    const ParticleBase* flower = Controller().Particles.front().get();
+    EXPECT_EQ(flower->object().name(), Battle::Constants::Names->UNIT_26_ULT);
+    EXPECT_FLOAT_EQ(flower->transform().position().x - flower->xPosFactor -
+                        ally->GetBonePosition(flower->PositionType).x,
+                    c.fieldX - 0.5f);
     fx.TickEffect();
     fx.ExitFX();
     EXPECT_EQ(ally->Heals().size(), c.heals) << c.facingRight << " " << c.last;
