@@ -30,6 +30,14 @@ CLIPS = [
     ("Bundles/sounds/sfx/uisound/Btn_Tap.wav", 0.08, 990.0, 22050),
     ("Bundles/sounds/sfx/uisound/Effect_Popup_Open.wav", 0.4, 520.0, 22050),
     ("Bundles/sounds/sfx/uisound/Effect_Back.wav", 0.3, 440.0, 22050),
+    # The battle sample's hit sounds (samples/battle/settings/BattleAudios.asset names them).
+    ("Bundles/sounds/sfx/unitsound/sample_hit_blade.wav", 0.06, 1200.0, 22050),
+    ("Bundles/sounds/sfx/unitsound/sample_hit_blade_heavy.wav", 0.1, 1000.0, 22050),
+    ("Bundles/sounds/sfx/unitsound/sample_hit_blunt.wav", 0.06, 300.0, 22050),
+    ("Bundles/sounds/sfx/unitsound/sample_hit_blunt_heavy.wav", 0.1, 250.0, 22050),
+    ("Bundles/sounds/sfx/unitsound/sample_hit_magic.wav", 0.08, 1500.0, 22050),
+    ("Bundles/sounds/sfx/unitsound/sample_hit_magic_heavy.wav", 0.12, 1320.0, 22050),
+    ("Bundles/sounds/sfx/unitsound/sample_hit_heal.wav", 0.1, 880.0, 22050),
 ]
 
 SFM_WRITE = 0x20

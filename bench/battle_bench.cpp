@@ -5,8 +5,9 @@
 // allocations per battle (counted in the timed loop, after the first battle) and per fixed step of
 // play (two runs stopped in play at different step counts, outside the timing: their difference
 // leaves out the set-up, the game over and the release).
-// The sample-set case runs the endurance line-ups of samples/battle (bulwarks and menders that
-// hit, heal and dodge, but cannot finish each other) through their whole 90-second limit.
+// The sample-set cases run the endurance line-ups of samples/battle (bulwarks and menders that
+// hit, heal and dodge, but cannot finish each other) through their whole 90-second limit, and the
+// boss line-up (the needle volleys' countdowns and clips in every step of play) through its own.
 
 #include <benchmark/benchmark.h>
 
@@ -70,5 +71,17 @@ void BM_SampleEnduranceBattleToTimeLimit(benchmark::State& state) {
   RunToTimeLimit(state, benchbattle::Endurance(samples));
 }
 BENCHMARK(BM_SampleEnduranceBattleToTimeLimit)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_SampleBossBattleToTimeLimit(benchmark::State& state) {
+  std::shared_ptr<const headless::BattleSamples> samples = benchbattle::LoadSamples(state);
+  if (!samples) return;
+  headless::BattleOptions options = benchbattle::Endurance(samples);
+  options.allies.assign(std::begin(headless::SampleLineUps::kBossAllies),
+                        std::end(headless::SampleLineUps::kBossAllies));
+  options.enemies.assign(std::begin(headless::SampleLineUps::kBossEnemies),
+                         std::end(headless::SampleLineUps::kBossEnemies));
+  RunToTimeLimit(state, options);
+}
+BENCHMARK(BM_SampleBossBattleToTimeLimit)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Set-up, build, run and test on a Debian machine.
 #   scripts/dev.sh run    install what is missing, build the client and its run's tools, pack the
-#                         sample's art, run the main job
+#                         sample's art, run the main job (start-up, then the first campaign stage;
+#                         --lose plays it with a line-up too weak to win)
 #   scripts/dev.sh test   install what is missing, build, run every test; then the platform
 #                         layer's tests under the sanitizers and a short run of every fuzz target
 #                         (build-sanitize/, scripts/fuzz.sh --smoke)
@@ -71,10 +72,11 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 case "${1:-}" in
   run)
-    # The start-up road against the loopback game server: the sample's art packed by zkpack
-    # from assets/ (built-in resources, the shipped bundles, every bundle for the bundle
-    # server), the server (tests and local runs only) on a free loopback port, an emptied data
-    # folder unless --keep-data is passed on.
+    # The start-up road and the first campaign stage against the loopback game server: the
+    # sample's art packed by zkpack from assets/ (built-in resources, the shipped bundles, every
+    # bundle for the bundle server), the server (tests and local runs only) on a free loopback
+    # port playing the battle sample's campaign, an emptied data folder unless --keep-data is
+    # passed on.
     install_missing
     build zkclient
     build loopback_game_server
@@ -84,7 +86,7 @@ case "${1:-}" in
     mkdir -p "$RUN_DIR"
     rm -rf "$RUN_DIR/pack"
     "$BUILD_DIR/src/zkpack" --source assets --out "$RUN_DIR/pack"
-    SERVER_ARGS=(--bundles "$RUN_DIR/pack/server")
+    SERVER_ARGS=(--bundles "$RUN_DIR/pack/server" --battle-samples samples/battle)
     for a in "$@"; do [ "$a" = "--new-player" ] && SERVER_ARGS+=(--new-player); done
     CLIENT_ARGS=()
     for a in "$@"; do [ "$a" != "--new-player" ] && CLIENT_ARGS+=("$a"); done

@@ -1,7 +1,7 @@
 // The finish requests of the battle modes through the network client's call table: each mode's
 // operation names its call, and the request record takes the fields it has from the battle's
-// finish request. The campaign's finishes go through the campaign manager, which applies the
-// reply (progress, wallet, rewards) before the battle gets the gain.
+// finish request. The campaign's and the tower's finishes go through their managers, which apply
+// the reply (progress, wallet, rewards) before the battle gets the gain.
 
 #include "battle/BattleResultServices.h"
 
@@ -9,6 +9,7 @@
 
 #include "account/AccountManager.h"
 #include "content/campaign/StageManager.h"
+#include "content/tower/StagetowerManager.h"
 #include "net/NetworkManager.h"
 #include "net/protocol/ArenaRecords.h"
 #include "net/protocol/CampaignRecords.h"
@@ -85,11 +86,12 @@ void Call(const FinishRequest& r, ReplyHandler onReply, bool loading) {
   (NetworkManager::Instance()->*Send)(loading, Record<Req>(r), Answer<Res>(onReply), fail);
 }
 
-// A campaign finish through the campaign manager; the reply's record for the popup is the gain.
-template <auto Send>
-void CampaignFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
+// A finish through the content's manager (the campaign, the tower); the reply's record for the
+// popup is the gain.
+template <class Manager, auto Send>
+void ManagerFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
   auto fail = [onReply](int32_t code) { Failed(onReply, code); };
-  (StageManager::Instance()->*Send)(
+  (Manager::Instance()->*Send)(
       r.replay, r.statistics, r.powerAlly, r.hpmp,
       [onReply](Shared<ZKShare::Define::SProperty> gain) {
         FinishReply reply;
@@ -108,9 +110,11 @@ struct Operation {
 
 namespace SP = ServerProtocol;
 constexpr Operation kOperations[] = {
-    {"StageManager::Send_CampaignFinish", &CampaignFinish<&StageManager::Send_CampaignFinish>, true},
-    {"StageManager::Send_HardCampaignFinish", &CampaignFinish<&StageManager::Send_HardCampaignFinish>, true},
-    {"StagetowerManager::Send_StageTowerEnd", &Call<SP::ReqTowerFinish, SP::ResTowerFinish, &NetworkManager::Send_FinishTower>, true},
+    {"StageManager::Send_CampaignFinish", &ManagerFinish<StageManager, &StageManager::Send_CampaignFinish>, true},
+    {"StageManager::Send_HardCampaignFinish",
+     &ManagerFinish<StageManager, &StageManager::Send_HardCampaignFinish>, true},
+    {"StagetowerManager::Send_StageTowerEnd",
+     &ManagerFinish<StagetowerManager, &StagetowerManager::Send_StageTowerEnd>, true},
     {"ArenaManager::Send_FinishArena", &Call<SP::ReqArenaFinish, SP::ResArenaFinish, &NetworkManager::Send_FinishArena>, false},
     {"ArenaManager::Send_FinishWorldArena",
      &Call<SP::ReqWorldArenaFinish, SP::ResWorldArenaFinish, &NetworkManager::Send_FinishWorldArena>, false},

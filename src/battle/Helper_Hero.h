@@ -109,15 +109,28 @@ Shared<ZKShare::Define::SProperty> GetHeroRevertMaterials(const ZKShare::Define:
 // Re-sorts the roster in roster order and fills the list (when given) with its first five.
 void SetMostFiveHeroes(const SharedList<Shared<ZKShare::Define::SHero>>& list);
 
-// The statistics of a recorded arena fight as ten values, the attacker's five positions first:
-// the statistics text (from the server) is split at ';', three parts per position (damage dealt,
-// damage taken, heal) in position order, a missing or non-number part reading as 0; each
-// attacker hero's unit (skeleton name, unit id, faction, level, grade) is put at its slot, each
-// defender hero's at slot + 5. A slot outside 0 to 4 is dropped, a position without a hero stays
-// empty (unit id 0).
+// The statistics of a recorded fight as one value per three parts of the statistics text (from
+// the server), split at ';': damage dealt (an integer), damage taken and heal (decimals with '.'),
+// the values numbered 0 to 4 for the player's side and 5 to 9 for the other. A text whose part
+// count is not a multiple of three, or with a part that does not read as its number, gives no
+// values at all: a broken text is never shown as a partial one. Each hero fills the value at its
+// slot (the other side's at slot + 5) with its shown unit (the skin, else the hero's own unit:
+// skeleton name, unit id, faction) and its level and grade, when that value exists and the unit
+// has a row; stage enemies fill value k + 5 by their list position k. A value without a hero
+// keeps empty unit fields (unit id 0).
 inline constexpr size_t kArenaGraphSideCount = 5;
-std::vector<Shared<Battle::BattleGraphValue>> ReturnBattleGraphView(
+using BattleGraphValues = std::vector<Shared<Battle::BattleGraphValue>>;
+// Own heroes against stage enemies.
+BattleGraphValues ReturnBattleGraphView(const std::string& statistics,
+                                        const SharedList<Shared<ZKShare::Define::SSmallHero>>& heroes,
+                                        const SharedList<Shared<UnitSpawnInfo>>& enemies);
+// A fight against another player.
+BattleGraphValues ReturnBattleGraphView(
     const std::string& statistics, const SharedList<Shared<ZKShare::Define::SSmallHero>>& attackers,
     const SharedList<Shared<ZKShare::Define::SSmallHero>>& defenders);
+// The same from full battle records.
+BattleGraphValues ReturnBattleGraphView(
+    const std::string& statistics, const SharedList<Shared<ZKShare::Define::SBattleHero>>& allies,
+    const SharedList<Shared<ZKShare::Define::SBattleHero>>& enemies);
 
 }  // namespace Helper_Hero

@@ -34,6 +34,8 @@
 #include "content/heroes/HeroServices.h"
 #include "content/heroes/ResonanceManager.h"
 #include "content/items/ItemServices.h"
+#include "content/tower/StagetowerManager.h"
+#include "content/tower/TowerServices.h"
 #include "content/vip/VipServices.h"
 #include "core/AssetBundleManager.h"
 #include "core/GameRestart.h"
@@ -67,6 +69,9 @@
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/mercenary/MercenaryPopups.h"
 #include "screens/mail/MailPopup.h"
+#include "screens/lobby/LobbySources.h"
+#include "screens/tower/StageTowerListPopup.h"
+#include "screens/vip/VipRewardPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/widgets/CurrencyTopWindow.h"
@@ -103,6 +108,11 @@ bool OpenCampaignWindow(const std::string& line) {
     if (auto* popup = gui->Find<StageInformationPopup>()) popup->OnClick_ChapterInfo();
     return true;
   }
+  // The return from a tower battle: the selected tower's floor screen.
+  if (words[0] == "StagetowerManager::OpenTowerPopup" && words.size() == 2 && words[1] == "direct") {
+    StagetowerManager::Instance()->OpenTowerPopup(true);
+    return true;
+  }
   return false;
 }
 
@@ -120,6 +130,7 @@ void Install() {
   ItemServices::Install();
   CampaignServices::Install();
   VipServices::Install();
+  TowerServices::Install();
   Battle::InstallCharacterStatServices();
   Battle::RegisterEffectObjectTemplates();
   // The battle set-up's scene change runs through the load-task pipeline; its toasts are the
@@ -166,6 +177,9 @@ void Install() {
   MercenaryScreens::Register();
   RewardPopup::Register();
   MailPopup::Register();
+  VipRewardPopup::Register();
+  StageTowerListPopup::Register();
+  LobbySources::OpenTowerPopup = [] { StagetowerManager::Instance()->OpenTowerPopup(false); };
   // The tooltip views and the currency bar's entry are built in code; the item slots open their
   // tooltips through the tooltip framework, which names factions and hero states in the language
   // shown.

@@ -1,12 +1,18 @@
 // The client's main job.
 //
 //   zkclient --server URL [--data DIR] [--keep-data] [--shipped DIR] [--resources DIR]
-//           [--max-frames N]
+//           [--max-frames N] [--lose] [--lobby-only]
 //       runs the start-up road against the game server at URL (developer server mode, bundles
 //       and tables downloaded, guest login), printing one line per step with its time, then the
-//       frames and milliseconds. Exit 0 at the lobby (or, for a new player, at the opening
-//       battle), else 1 naming the step reached. The data folder (default "zk-data") is emptied
-//       first unless --keep-data is given.
+//       frames and milliseconds; from the lobby it plays the current campaign stage through the
+//       client's windows (boot/startup/CampaignRun.h: battle button, stage popup, formation
+//       editor, battle, result popup, back to the lobby), the units' skeletons and animation
+//       events from the battle sample set, and prints one line per step of that road too. Exit 0
+//       when the lobby shows the next stage with the gold the finish gave (with --lose, a
+//       line-up of one hero, when the lost stage is still current and the gold unchanged; with
+//       --lobby-only, at the lobby; for a new player, at the opening battle), else 1 naming the
+//       step reached. The data folder (default "zk-data") is emptied first unless --keep-data is
+//       given.
 //   zkclient [--frames N]
 //       runs the first scene for N frames without a server and prints a one-line summary.
 //   zkclient --battle [SAMPLES]
@@ -26,6 +32,7 @@
 
 #include "boot/ClientServices.h"
 #include "boot/Scenes.h"
+#include "boot/startup/CampaignRun.h"
 #include "boot/startup/StartupRun.h"
 #include "core/Singleton.h"
 #include "engine/base/log.h"
@@ -47,6 +54,8 @@ struct Args {
   std::string resources;
   std::string services;
   bool keepData = false;
+  bool lose = false;
+  bool lobbyOnly = false;
   bool battle = false;
   std::string battleSamples;
   long long maxFrames = 100000000;
@@ -85,6 +94,10 @@ Args ParseArgs(int argc, char** argv) {
       a.services = argv[++i];
     } else if (arg == "--keep-data") {
       a.keepData = true;
+    } else if (arg == "--lose") {
+      a.lose = true;
+    } else if (arg == "--lobby-only") {
+      a.lobbyOnly = true;
     } else if (arg == "--battle") {
       a.battle = true;
       if (hasValue && std::strncmp(argv[i + 1], "--", 2) != 0) a.battleSamples = argv[++i];
@@ -164,6 +177,31 @@ int RunFrames(int frames, const std::string& servicesFile) {
   return exitCode;
 }
 
+// The first campaign stage from the lobby, with the battle sample set's skeletons and events.
+bool PlayCampaign(engine::World& world, const Args& a) {
+  if (auto used = CampaignRun::UseBattleSamples(headless::DefaultSamplesFolder()); !used) {
+    std::printf("zkclient: the battle samples do not read: %s\n", used.error().message.c_str());
+    return false;
+  }
+  CampaignRun::Options options;
+  options.lose = a.lose;
+  const CampaignRun::Result r =
+      CampaignRun::Run(world, options, [](const CampaignRun::StepTime& s) {
+        std::printf("  %-15s frame %7lld  %9.2f ms  %s\n", s.step.c_str(),
+                    static_cast<long long>(s.frame), s.ms, s.detail.c_str());
+        std::fflush(stdout);
+      });
+  std::printf("zkclient: %s after %lld frames, %.2f ms%s\n",
+              r.ok() ? (r.win ? "stage won, lobby on the next stage"
+                              : "stage lost, lobby on the same stage")
+                     : "campaign stopped",
+              static_cast<long long>(r.frames), r.ms,
+              r.ok() ? "" : (" at step \"" + r.lastStep + "\"").c_str());
+  if (!r.shown.empty()) std::printf("  shown: %s\n", r.shown.c_str());
+  // The run asked for a loss (--lose) or a win: the other outcome is a fault too.
+  return r.ok() && r.win == !a.lose;
+}
+
 // The start-up road against the server.
 int RunRoad(const Args& a) {
   namespace fs = std::filesystem;
@@ -194,12 +232,14 @@ int RunRoad(const Args& a) {
   });
   for (const std::string& q : r.answered) std::printf("  answered: %s\n", q.c_str());
   if (!r.openBox.empty()) std::printf("  open box: %s\n", r.openBox.c_str());
-  const bool shut = ShutDown(world);
   std::printf("zkclient: %s after %lld frames, %.2f ms%s\n",
               r.lobby ? "lobby reached" : r.openingBattle ? "opening battle reached" : "stopped",
               static_cast<long long>(r.frames), r.ms,
               r.ok() ? "" : (" at step \"" + r.lastStep + "\"").c_str());
-  return r.ok() && shut ? 0 : 1;
+  bool ok = r.ok();
+  if (r.lobby && !a.lobbyOnly) ok = PlayCampaign(world, a);
+  const bool shut = ShutDown(world);
+  return ok && shut ? 0 : 1;
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ constexpr KindRow kKinds[] = {
     {"fnt", "text"},  {"spriteatlas", engine::ui::SpriteAtlas::kKind},
     {"ttf", engine::ui::Font::kKind},    {"otf", engine::ui::Font::kKind},
     {"font", engine::ui::Font::kKind},   {"template", engine::TemplateAsset::kKind},
+    {"prefab", engine::TemplateAsset::kKind},
     {"skel", engine::anim::SkeletonDataAsset::kKind},
     {"asset", "data"},
     {"wav", engine::AudioClipAsset::kKind}, {"ogg", engine::AudioClipAsset::kKind},

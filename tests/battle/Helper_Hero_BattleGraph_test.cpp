@@ -1,6 +1,6 @@
-// The arena history's statistics text read into the ten statistics values: three parts per
-// position in position order, the heroes of both sides at their slots, and the server's short,
-// empty or broken texts and lists read as zeros and empty positions.
+// A recorded fight's statistics text read into statistics values: three parts per value in
+// order, a broken text giving none at all, and the heroes of both sides (or the stage's enemies)
+// at their positions with their shown units.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,8 @@ namespace {
 
 namespace D = ZKShare::Define;
 using Heroes = SharedList<Shared<D::SSmallHero>>;
+using Values = Helper_Hero::BattleGraphValues;
+const Heroes kNone;
 
 // Unit 11 (faction 3, skeleton "knight"), unit 21 (faction 4, "slime") and skin 111 of unit 11
 // (skeleton "knight_gold").
@@ -54,62 +56,56 @@ class ArenaGraphView : public registrytest::RegistryTest {
   }
 };
 
-TEST_F(ArenaGraphView, TheTextGivesThreeNumbersPerPositionAndMissingOrBrokenPartsReadAsZero) {
-  const std::vector<double> z{0, 0, 0};
+TEST_F(ArenaGraphView, TheTextGivesThreeNumbersPerValueOrNothingWhenItIsBroken) {
+  using N = std::vector<std::vector<double>>;
   struct Case {
     const char* what;
     std::string text;
-    std::vector<std::vector<double>> numbers;
+    N numbers;
   };
   const Case cases[] = {
-      {"empty", "", {z, z, z, z, z, z, z, z, z, z}},
-      {"first position only", "10;20;30", {{10, 20, 30}, z, z, z, z, z, z, z, z, z}},
-      {"cut inside a position", "10;20", {{10, 20, 0}, z, z, z, z, z, z, z, z, z}},
-      {"no numbers", "a;b;c;1", {z, {1, 0, 0}, z, z, z, z, z, z, z, z}},
-      {"empty parts", ";;5;;", {{0, 0, 5}, z, z, z, z, z, z, z, z, z}},
-      {"defender's first position",
-       std::string(15 * 2, ';').substr(0, 15) + "7;8;9",
-       {z, z, z, z, z, {7, 8, 9}, z, z, z, z}},
-      {"parts past the ten positions are ignored",
-       "1;1;1;2;2;2;3;3;3;4;4;4;5;5;5;6;6;6;7;7;7;8;8;8;9;9;9;10;10;10;11;11;11",
-       {{1, 1, 1},
-        {2, 2, 2},
-        {3, 3, 3},
-        {4, 4, 4},
-        {5, 5, 5},
-        {6, 6, 6},
-        {7, 7, 7},
-        {8, 8, 8},
-        {9, 9, 9},
-        {10, 10, 10}}},
-      {"fractions", "1.5;0.25;2e3", {{1.5, 0.25, 2000}, z, z, z, z, z, z, z, z, z}},
+      {"empty", "", {}},
+      {"one value", "10;20;30", {{10, 20, 30}}},
+      {"fractions and exponents of the decimals", "1;0.25;2e3", {{1, 0.25, 2000}}},
+      {"ten values", "1;1;1;2;2;2;3;3;3;4;4;4;5;5;5;6;6;6;7;7;7;8;8;8;9;9;9;10;10;10",
+       {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}, {5, 5, 5},
+        {6, 6, 6}, {7, 7, 7}, {8, 8, 8}, {9, 9, 9}, {10, 10, 10}}},
+      {"cut inside a value", "10;20", {}},
+      {"one part too many", "10;20;30;40", {}},
+      {"a word", "a;1;1", {}},
+      {"an empty part", ";;5", {}},
+      {"damage is an integer", "1.5;0;0", {}},
   };
   for (const Case& c : cases) {
-    const auto values = Helper_Hero::ReturnBattleGraphView(c.text, nullptr, nullptr);
-    ASSERT_EQ(values.size(), 10u) << c.what;
-    EXPECT_EQ(Numbers(values), c.numbers) << c.what;
+    EXPECT_EQ(Numbers(Helper_Hero::ReturnBattleGraphView(c.text, kNone, kNone)), c.numbers) << c.what;
   }
+  // Values past both sides' ten are read too (no entry numbers them for a hero).
+  std::string eleven;
+  for (int k = 1; k <= 11; ++k) eleven += (eleven.empty() ? "" : ";") + std::to_string(k) + ";0;0";
+  EXPECT_EQ(Helper_Hero::ReturnBattleGraphView(eleven, kNone, kNone).size(), 11u);
 }
 
-TEST_F(ArenaGraphView, HeroesStandAtTheirSlotsTheDefendersFiveOnAndShortListsLeaveEmptyPositions) {
+TEST_F(ArenaGraphView, HeroesFillTheirSlotsWithTheirShownUnitsTheOtherSideFiveOn) {
   Heroes attackers =
       MakeSharedList<Shared<D::SSmallHero>>({Hero(11, 2), nullptr, Hero(11, 0, 111)});
   Heroes defenders =
       MakeSharedList<Shared<D::SSmallHero>>({Hero(21, 4), Hero(21, 5), Hero(21, -1), Hero(99, 1)});
-  const auto values = Helper_Hero::ReturnBattleGraphView("1;2;3", attackers, defenders);
+  std::string ten;
+  for (int k = 0; k < 10; ++k) ten += (ten.empty() ? "" : ";") + std::string("1;2;3");
+  const Values values = Helper_Hero::ReturnBattleGraphView(ten, attackers, defenders);
   struct Expect {
     int32_t unitID, factionID;
     const char* skin;
   };
   const Expect expected[] = {
-      {11, 3, "knight_gold"},
+      {111, 3, "knight_gold"},  // the skin is the shown unit
       {0, 0, ""},
       {11, 3, "knight"},
       {0, 0, ""},
       {0, 0, ""},
-      // defenders: slot 1 is a unit without a row, slots 5 and -1 are dropped
+      // the other side: slot 1 is a unit without a row, slots 5 and -1 are dropped
       {0, 0, ""},
-      {99, 0, ""},
+      {0, 0, ""},
       {0, 0, ""},
       {0, 0, ""},
       {21, 4, "slime"}};
@@ -121,12 +117,49 @@ TEST_F(ArenaGraphView, HeroesStandAtTheirSlotsTheDefendersFiveOnAndShortListsLea
     EXPECT_EQ(values[k]->level, expected[k].unitID > 0 ? 40 : 0) << k;
     EXPECT_EQ(values[k]->grade, expected[k].unitID > 0 ? 12 : 0) << k;
   }
-  EXPECT_DOUBLE_EQ(values[0]->TotalDamage, 1.0);
-  // Lists that are absent or empty leave every position empty.
-  for (const Heroes& none : {Heroes(), MakeSharedList<Shared<D::SSmallHero>>({})}) {
-    for (const auto& v : Helper_Hero::ReturnBattleGraphView("", none, none))
-      EXPECT_EQ(v->unitID, 0);
-  }
+  // A hero whose value the text does not hold fills nothing.
+  const Values one = Helper_Hero::ReturnBattleGraphView("1;2;3", attackers, defenders);
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_EQ(one[0]->unitID, 111);
+}
+
+TEST_F(ArenaGraphView, FullBattleRecordsAndStageEnemiesFillTheOtherSide) {
+  std::string ten;
+  for (int k = 0; k < 10; ++k) ten += (ten.empty() ? "" : ";") + std::string("0;0;0");
+  auto record = [](int32_t table, int32_t slot) {
+    auto hero = std::make_shared<D::SBattleHero>();
+    hero->tableid = table;
+    hero->slot = slot;
+    hero->level = 7;
+    hero->grade = 3;
+    return hero;
+  };
+  const Values full = Helper_Hero::ReturnBattleGraphView(
+      ten, MakeSharedList<Shared<D::SBattleHero>>({record(11, 1)}),
+      MakeSharedList<Shared<D::SBattleHero>>({record(21, 0)}));
+  ASSERT_EQ(full.size(), 10u);
+  EXPECT_EQ(full[1]->unitID, 11);
+  EXPECT_EQ(full[5]->unitID, 21);
+  EXPECT_EQ(full[5]->level, 7);
+
+  // Stage enemies by list position: position k fills value k + 5 with its level and grade; an
+  // absent entry is skipped; past value 9 there is nothing to fill.
+  auto enemy = [](int32_t unit, int32_t level, int32_t grade) {
+    return std::make_shared<UnitSpawnInfo>(unit, level, grade, 0, -1, 0, 1.0f, 0.0f, 1.0f, 0.0f, 0.0f,
+                                           1.0f, false, nullptr, nullptr);
+  };
+  auto enemies = MakeSharedList<Shared<UnitSpawnInfo>>(
+      {enemy(21, 30, 5), nullptr, enemy(11, 31, 6), enemy(21, 1, 1), enemy(21, 1, 1), enemy(11, 9, 9)});
+  const Values stage = Helper_Hero::ReturnBattleGraphView(
+      ten, MakeSharedList<Shared<D::SSmallHero>>({Hero(11, 0)}), enemies);
+  ASSERT_EQ(stage.size(), 10u);
+  EXPECT_EQ(stage[0]->unitID, 11);
+  EXPECT_EQ(stage[5]->unitID, 21);
+  EXPECT_EQ(stage[5]->level, 30);
+  EXPECT_EQ(stage[5]->grade, 5);
+  EXPECT_EQ(stage[6]->unitID, 0);
+  EXPECT_EQ(stage[7]->unitID, 11);
+  EXPECT_EQ(stage[7]->grade, 6);
 }
 
 }  // namespace

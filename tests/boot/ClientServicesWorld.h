@@ -23,13 +23,22 @@ class ClientServicesWorld : public testsupport::SingletonWorld {
     ClientServices::Install();
   }
   void TearDown() override {
+    TakeBackHooks();
+    SingletonWorld::TearDown();
+  }
+
+ public:
+  // The hooks the client's services set in the lower layers, taken back (also for a test that
+  // runs the client's start-up in a world of its own).
+  static void TakeBackHooks() {
     Localize::SetLookup(nullptr);
     Localize::SetApplyToTarget(nullptr);
     Localize::SetFontLookup(nullptr);
     NetworkManager::SetUi(nullptr);
     GameDataManager::Ui = nullptr;
-    SingletonWorld::TearDown();
   }
+
+ protected:
   GuiManager* gui = nullptr;
 };
 

@@ -1,12 +1,13 @@
 // loopback_game_server: a game server on 127.0.0.1 for tests and local runs only. It answers the
-// calls of start-up and the lobby with sample data and every other call with its default
-// success. It listens on the loopback address only, keeps one session in memory, accepts any
-// credentials and is no part of the client.
+// calls of start-up and the lobby with sample data (and, given a battle sample folder, the
+// campaign's battles) and every other call with its default success. It listens on the loopback
+// address only, keeps one session in memory, accepts any credentials and is no part of the client.
 
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@ constexpr uint16_t kDefaultPort = 40000;  // the developer address of the select
 
 void Usage(std::ostream& out) {
   out << "usage: loopback_game_server [--port N] [--rows N] [--new-player] [--bundles DIR]\n"
+         "                            [--battle-samples DIR]\n"
          "\n"
          "A game server for tests and local runs only: it listens on 127.0.0.1 only, keeps one\n"
          "session in memory, accepts any credentials and is no part of the client. It answers\n"
@@ -36,6 +38,10 @@ void Usage(std::ostream& out) {
          "  --new-player   log in as a player whose tutorial bits are 0\n"
          "  --bundles DIR  serve the bundles and the manifest of DIR (zkpack's server folder)\n"
          "                 under /bundles/ (default: no bundles, an empty manifest)\n"
+         "  --battle-samples DIR  play the campaign of a battle sample folder (samples/battle):\n"
+         "                 its units, skills and stages are served with the balance tables, the\n"
+         "                 player owns its five campaign heroes, and the campaign's begin and\n"
+         "                 finish calls are answered from its stages\n"
          "  --help     this text\n";
 }
 
@@ -52,6 +58,7 @@ int main(int argc, char** argv) {
   long rows = 2;
   bool newPlayer = false;
   std::string bundles;
+  std::string battleSamples;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -64,6 +71,10 @@ int main(int argc, char** argv) {
     }
     if (arg == "--bundles" && i + 1 < argc) {
       bundles = argv[++i];
+      continue;
+    }
+    if (arg == "--battle-samples" && i + 1 < argc) {
+      battleSamples = argv[++i];
       continue;
     }
     if ((arg == "--port" || arg == "--rows") && i + 1 < argc) {
@@ -85,6 +96,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (newPlayer) data->tutorial = 0;
+  if (!battleSamples.empty()) {
+    const std::filesystem::path tables = std::filesystem::path(battleSamples) / "tables";
+    if (auto used = gametest::UseBattleSamples(*data, static_cast<int32_t>(rows), tables); !used) {
+      std::cerr << "loopback_game_server: " << used.error().message << "\n";
+      return 1;
+    }
+  }
   if (!bundles.empty()) {
     if (auto loaded = gametest::LoadPackedBundles(*data, bundles); !loaded) {
       std::cerr << "loopback_game_server: " << loaded.error().message << "\n";

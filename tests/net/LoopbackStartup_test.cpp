@@ -18,6 +18,7 @@
 
 #include "net/NetTestSupport.h"
 #include "net/protocol/AccountRecords.h"
+#include "net/protocol/CampaignRecords.h"
 #include "support/BankOnlyTableSource.h"
 #include "support/TempPaths.h"
 #include "support/net/LoopbackGameServer.h"
@@ -110,6 +111,47 @@ TEST_F(LoopbackStartup, GateAndLoginAnswerWithTheSampleSession) {
   ASSERT_EQ(login->kind, ServerProtocol::ResAccountLoginKind::ResAccountLogin_Normal);
   EXPECT_EQ(std::static_pointer_cast<ServerProtocol::ResAccountLogin_Normal>(login)->token,
             data_.token);
+}
+
+// The battle sample's campaign: the begin reply places the named heroes (unknown ids leave their
+// slot empty) with the seed and the progress; each finish adds the stage's 300 gold and moves the
+// progress on, the last stage staying current.
+TEST_F(LoopbackStartup, TheBattleSampleCampaignBeginsWithTheNamedHeroesAndFinishesOnTheNextStage) {
+  ASSERT_TRUE(gametest::UseBattleSamples(data_, 2, ZK_BATTLE_SAMPLE_TABLES_DIR).ok());
+  gametest::ServeStartupData(game_, data_, server_.url(""));
+  ASSERT_EQ(data_.stages.size(), 2u);
+
+  Shared<ServerProtocol::ResCampaignBegin> begin;
+  net().Send_BeginCampaign(false, ServerProtocol::ReqCampaignBegin(engine::Secret("t"), "1;;3;9;"),
+                           [&](Shared<ServerProtocol::ResCampaignBegin> r) { begin = r; });
+  ASSERT_TRUE(Pump([&] { return begin != nullptr; }));
+  EXPECT_EQ(begin->randomseed, data_.campaignSeed);
+  EXPECT_EQ(begin->campaign, "1-1");
+  ASSERT_NE(begin->myheroes, nullptr);
+  std::vector<std::vector<int32_t>> placed;  // slot, unit, level
+  for (const auto& hero : *begin->myheroes)
+    placed.push_back({hero->slot, hero->tableid, hero->level});
+  EXPECT_EQ(placed, (std::vector<std::vector<int32_t>>{{0, 11, 30}, {2, 13, 30}}));
+
+  struct Case {
+    const char* progress;
+    int64_t gold;
+  };
+  for (const Case& c : {Case{"1-2", 10300}, Case{"1-2", 10600}}) {
+    SCOPED_TRACE(c.gold);
+    Shared<ServerProtocol::ResCampaignFinish> finish;
+    net().Send_FinishCampaign(
+        false, ServerProtocol::ReqCampaignFinish(engine::Secret("t"), 0, "", "", ""),
+        [&](Shared<ServerProtocol::ResCampaignFinish> r) { finish = r; },
+        [](int32_t, std::optional<std::string>) {});
+    ASSERT_TRUE(Pump([&] { return finish != nullptr; }));
+    EXPECT_EQ(finish->campaign, c.progress);
+    ASSERT_NE(finish->gain, nullptr);
+    ASSERT_NE(finish->gain->currency, nullptr);
+    EXPECT_EQ(finish->gain->currency->gold, 300);
+    ASSERT_NE(finish->currency, nullptr);
+    EXPECT_EQ(finish->currency->gold, c.gold);
+  }
 }
 
 // The program starts, answers Gate/Init on the address it prints, and stops on SIGTERM.

@@ -78,7 +78,11 @@ int RunBattleCommand(const std::filesystem::path& folder, std::string& line) {
   const BattleOutcome heroes =
       RunLineUp(samples, options.seed, L::kHeroEffectAllies, L::kHeroEffectEnemies, "hero effects", line,
                 {std::begin(L::kHeroEffectAllyGear), std::end(L::kHeroEffectAllyGear)});
-  return out.decided && shot.decided && chained.decided && geared.decided && heroes.decided ? 0 : 1;
+  // And the boss line-up: the needle volley, the two-band slam and the downward knock.
+  const BattleOutcome boss = RunLineUp(samples, options.seed, L::kBossAllies, L::kBossEnemies, "boss", line);
+  return out.decided && shot.decided && chained.decided && geared.decided && heroes.decided && boss.decided
+             ? 0
+             : 1;
 }
 
 }  // namespace headless

@@ -76,6 +76,11 @@ struct SampleLineUps {
   static constexpr UnitGear kGearAllyGear[] = {{5, 20007, 1}, {5, 20007, 3}, {3, 0, 0}, {5, 20007, 5}, {-1, 0, 0}};
   static constexpr int32_t kGearEnemies[] = {32, 31, 32, 31, 32};
   static constexpr UnitGear kGearEnemyGear[] = {{3, 0, 0}, {5, 0, 0}, {-1, 0, 0}, {3, 0, 0}, {-1, 0, 0}};
+  // A boss (71) whose basic attack slams a near and a far band of the field or knocks its target
+  // straight down, and whose skill is the needle volley, with bulwarks and menders, against the
+  // endurance allies: both sides hold to the time limit.
+  static constexpr int32_t kBossAllies[] = {31, 32, 31, 32, 31};
+  static constexpr int32_t kBossEnemies[] = {71, 32, 31, 32, 31};
   // Heroes whose skills are hero effects of their own: a burst that hits harder the farther its
   // target (61, at signature level 10 also a fall and a slow by chance, a knock-back and shield
   // piercing), a burst whose signature (level 20) sharpens every hit (62), a self-heal that

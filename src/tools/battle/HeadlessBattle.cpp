@@ -171,6 +171,14 @@ struct HeadlessBattle::Impl {
   BattleOutcome* out = nullptr;
   bool keepHashes = true;
   bool digests = true;
+  // A guild war's simulated attack ends from play straight in the phase NONE, without the game
+  // over of a shown battle: that step counts as its game over.
+  bool simulatedGuildWar = false;
+  bool played = false;
+  bool Ended(const InGameController& c) const {
+    return c.CurGameState == Battle::InGameStateType::GAMEOVER ||
+           (simulatedGuildWar && played && c.CurGameState == Battle::InGameStateType::NONE);
+  }
 
   // The campaign entry's stand-ins for the screens and the game server.
   RecordingBattleSceneServices scene;
@@ -199,7 +207,8 @@ struct HeadlessBattle::Impl {
       out->digest = StateHash(c);
       if (keepHashes) out->hashes.push_back(out->digest);
     }
-    if (out->gameOverStep == 0 && c.CurGameState == Battle::InGameStateType::GAMEOVER) out->gameOverStep = out->steps;
+    if (c.CurGameState == Battle::InGameStateType::PLAY) played = true;
+    if (out->gameOverStep == 0 && Ended(c)) out->gameOverStep = out->steps;
   }
   // The line-ups are spawned at the battle's start, before its first step: the digests begin.
   void OnSpawn() {
@@ -217,9 +226,15 @@ struct HeadlessBattle::Impl {
 
 void HeadlessBattle::Impl::SpawnDirect(const BattleOptions& options) {
   InGameController& c = *InGameController::Instance();
-  BattleStageManager::Instance()->CurrentGameMode = Battle::GameModeType::CAMPAIN;
+  BattleStageManager::Instance()->CurrentGameMode =
+      options.guildWar ? Battle::GameModeType::GUILD_WAR : Battle::GameModeType::CAMPAIN;
   BattleStageManager::Instance()->CurrentStageReplayData = options.replayText.value_or(std::string());
-  c.Init(options.replay, false, options.seed);
+  if (!options.guildWar)
+    c.Init(options.replay, false, options.seed);
+  else if (options.presentation)
+    c.InitForGuildWarResult(options.seed);
+  else
+    c.InitForGuildWarSimulation(options.seed);
   using Kind = InGameController::SpawnUnitType;
   using Mode = InGameController::SpawnModeType;
   auto spawnSide = [&](const std::vector<int32_t>& ids, const std::vector<UnitGear>& gears, bool player) {
@@ -393,6 +408,8 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   m.out = &out;
   m.keepHashes = options.keepHashes && options.digests;
   m.digests = options.digests;
+  m.simulatedGuildWar = options.guildWar && !options.presentation;
+  m.played = false;
   if (m.keepHashes) out.hashes.reserve(static_cast<size_t>(options.maxSteps) + 256);
   const bool entered = campaign ? m.EnterCampaign(options) : (m.SpawnDirect(options), true);
   if (entered && !campaign && options.display) options.display(c);
@@ -414,7 +431,7 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
     m.world->tick();
     ++out.frames;
     // The game over (a wiped side or the time limit) ends in the phase NONE with the result popup.
-    if (c.CurGameState == Battle::InGameStateType::GAMEOVER) gameOver = true;
+    if (m.Ended(c)) gameOver = true;
     if (!gameOver || c.CurGameState != Battle::InGameStateType::NONE) continue;
     if (!resultTaken) {
       // The texts as the finish request took them, in the frame of the result.

@@ -68,6 +68,10 @@ struct BattleOptions {
   // false: no digest at all, the final one stays 0 (a benchmark of the battle without the
   // runner's per-step digest).
   bool digests = true;
+  // Direct spawn, not a replay: a guild-war battle, initialized as the guild war's simulated
+  // attack with the display off (which ends from play straight in the phase NONE: that step is
+  // its game over) and as its shown fight with the display on.
+  bool guildWar = false;
   // Called once the battle is entered, before its first step, with its controller: display
   // widgets shown against the battle (a test's HUD) subscribe to it here. Direct spawn only.
   std::function<void(InGameController&)> display;

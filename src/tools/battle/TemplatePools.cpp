@@ -1,7 +1,9 @@
 #include "tools/battle/TemplatePools.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "battle/BattleConstants.h"
@@ -40,15 +42,17 @@ bool Holds(const std::vector<Ref<SceneObject>>& list, const SceneObject* item) {
   return std::find(list.begin(), list.end(), Ref<SceneObject>(item)) != list.end();
 }
 
-// The skeleton of the skeletal sample effect: a root bone, "idle" (1 s, looping where it plays)
-// and "in" of the effect's length.
-std::shared_ptr<const engine::anim::SkeletonData> EffectSkeleton(float seconds) {
+// The skeleton of a skeletal sample effect: a root bone, "idle" (1 s, looping where it plays),
+// "in" and, when the effect has one, "out".
+std::shared_ptr<const engine::anim::SkeletonData> EffectSkeleton(const SampleEffect& e) {
   auto data = std::make_shared<engine::anim::SkeletonData>();
   data->name = "fx_skeleton";
   engine::anim::BoneData root;
   root.name = "root";
   data->bones.push_back(root);
-  for (auto [clip, duration] : {std::pair{"idle", 1.0f}, std::pair{"in", seconds}}) {
+  const float in = e.in > 0.0f ? e.in : e.seconds;
+  for (auto [clip, duration] : {std::pair{"idle", 1.0f}, std::pair{"in", in}, std::pair{"out", e.out}}) {
+    if (duration <= 0.0f) continue;
     engine::anim::AnimationData a;
     a.name = clip;
     a.duration = duration;
@@ -68,11 +72,15 @@ SceneObject* MakeEffect(std::string_view name, const SampleEffect& e) {
   main->add_component<engine::ParticleSystem>()->duration = e.seconds;
   if (e.skeletal) {
     particle->UseSkeleton = true;
-    static const std::shared_ptr<const engine::anim::SkeletonData> skeleton =
-        EffectSkeleton(e.seconds);
+    // One skeleton per effect, shared by its copies.
+    static std::map<std::string, std::shared_ptr<const engine::anim::SkeletonData>, std::less<>>
+        skeletons;
+    auto known = skeletons.find(name);
+    if (known == skeletons.end())
+      known = skeletons.emplace(std::string(name), EffectSkeleton(e)).first;
     engine::World::current()->create_object("Skeleton", o)
         ->add_component<engine::anim::SkeletonView>()
-        ->data = skeleton;
+        ->data = known->second;
   }
   return o;
 }

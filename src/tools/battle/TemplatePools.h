@@ -20,19 +20,25 @@ namespace headless {
 // The effects of the sample set, built in code: a main system of `seconds` on the first child;
 // `learned`: the effect's own Duration is 0, so it takes the system's; `looping`: the runner shows
 // it looping (it ends only with the unit whose death ends it); `skeletal`: a skeleton with an
-// "idle" clip and an "in" clip of `seconds`.
+// "idle" clip of 1 s and an "in" clip of `in` (0: of `seconds`), and with `out` above 0 an "out"
+// clip of that length.
 struct SampleEffect {
   std::string_view name;
   float seconds;
   bool learned;
   bool looping;
   bool skeletal;
+  float in = 0.0f;
+  float out = 0.0f;
 };
 inline constexpr SampleEffect kSampleEffects[] = {
     {"fx_swing", 0.4f, false, false, false},
     {"fx_burst", 0.8f, true, false, false},
     {"fx_mend", 1.0f, false, false, true},
     {"fx_aura", 1.5f, false, true, false},
+    // The world boss's needle (the battle names' EVILPET_ULT_NIDDLE): its clips, which time the
+    // needle volley, end it well before its lifetime.
+    {"evilpet_ult_niddle", 10.0f, false, false, true, 0.5f, 0.3f},
 };
 // The sample effect of that name, or none.
 const SampleEffect* FindSampleEffect(std::string_view name);

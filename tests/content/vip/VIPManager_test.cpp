@@ -18,6 +18,7 @@
 #include "account/AccountRequestHooks.h"
 #include "content/shop/ShowVip.h"
 #include "content/vip/RecordingVipUi.h"
+#include "content/vip/VipHooks.h"
 #include "content/vip/VipServices.h"
 #include "net/NetTestSupport.h"
 #include "support/TableGroups.h"
@@ -55,16 +56,7 @@ class VipTest : public contenttest::RequestTestOn<nettest::NetTest> {
     VIPManager::SetUi(nullptr);
     RewardEnvironment::SetUi(nullptr);
     RewardEnvironment::UpdateSAsset = nullptr;
-    namespace env = AccountEnvironment;
-    env::GetVipLevel = nullptr;
-    env::GetAddHeroSlotCount = nullptr;
-    env::GetFastIdleAddCount = nullptr;
-    env::AddRewardVIP = nullptr;
-    env::ChangeVipLevel = nullptr;
-    RewardEnvironment::VipPoint = nullptr;
-    RewardEnvironment::IdleGoldAddPercent = nullptr;
-    RewardEnvironment::IdleHeroExpAddPercent = nullptr;
-    AccountRequestHooks::Vip = nullptr;
+    viptest::RemoveVipServices();
     RequestTestOn::TearDown();
   }
   // The Vip table of these rows (levels by position) and "VipShow" as given (none: absent).

@@ -1,10 +1,12 @@
 // The statistics of a recorded arena fight, as the history reply brings them from the server: the
 // input's first byte gives the two sides' hero counts (low and high four bits), the rest is the
 // statistics text and, after a NUL byte, two bytes per hero (a unit id picked from a few, and a
-// slot that may lie outside the five places). Any text and lists read as ten values without
-// passing their end; a value's unit is a hero of its side placed at that slot, or none; and the
-// numbers read, written back as a text, read again as the same numbers.
+// slot that may lie outside the five places). Any text and lists read without passing their end:
+// a whole text gives one value per three parts, any other none; a value's unit is a hero of its
+// side placed at that slot, or none; and the numbers read, written back as a text, read again as
+// the same numbers.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,11 +50,15 @@ ZK_FUZZ_TARGET(arena_history_statistics) {
   }
 
   const auto values = Helper_Hero::ReturnBattleGraphView(statistics, sides[0], sides[1]);
-  ZK_FUZZ_CHECK(values.size() == 2 * Helper_Hero::kArenaGraphSideCount);
+  size_t parts = statistics.empty() ? 0 : 1;
+  for (char c : statistics) parts += c == ';' ? 1 : 0;
+  ZK_FUZZ_CHECK(values.empty() || values.size() * 3 == parts);
   for (size_t k = 0; k < values.size(); ++k) {
     ZK_FUZZ_CHECK(values[k] != nullptr);
     const int32_t unit = values[k]->unitID;
     if (unit == 0) continue;
+    // Only the two sides' ten values have heroes.
+    ZK_FUZZ_CHECK(k < 2 * Helper_Hero::kArenaGraphSideCount);
     // The unit stands at its slot on its own side.
     const size_t side = k / Helper_Hero::kArenaGraphSideCount;
     bool placed = false;
@@ -67,10 +73,16 @@ ZK_FUZZ_TARGET(arena_history_statistics) {
   // The numbers written back, three per position, read as the same numbers.
   std::string written;
   for (const auto& v : values) {
-    for (double n : {v->TotalDamage, v->TotalHit, v->TotalHeal})
-      written += (written.empty() ? "" : ";") + Written(n);
+    // The damage was read as a 64-bit integer; its largest value comes back as 2^63.
+    const bool top = v->TotalDamage >= static_cast<double>(std::numeric_limits<int64_t>::max());
+    written += (written.empty() ? "" : ";") +
+               (top ? std::to_string(std::numeric_limits<int64_t>::max())
+                    : std::to_string(static_cast<int64_t>(v->TotalDamage)));
+    for (double n : {v->TotalHit, v->TotalHeal}) written += ";" + Written(n);
   }
-  const auto again = Helper_Hero::ReturnBattleGraphView(written, nullptr, nullptr);
+  const SharedList<Shared<D::SSmallHero>> none;
+  const auto again = Helper_Hero::ReturnBattleGraphView(written, none, none);
+  ZK_FUZZ_CHECK(again.size() == values.size());
   for (size_t k = 0; k < values.size(); ++k) {
     ZK_FUZZ_CHECK(Same(again[k]->TotalDamage, values[k]->TotalDamage) &&
                   Same(again[k]->TotalHit, values[k]->TotalHit) &&

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <mutex>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -10,8 +11,10 @@
 #include "engine/base/strings.h"
 #include "engine/io/crypto.h"
 #include "engine/io/fs.h"
+#include "model/define/SProperty.h"
 #include "model/define/Versions.h"
 #include "net/NetworkManager.h"
+#include "net/protocol/CampaignRecords.h"
 #include "support/GeneratedTables.h"
 #include "support/ZipTexts.h"
 #include "tables/BalanceConfig.h"
@@ -32,7 +35,125 @@ std::string Ok(const std::string& members) {
   return "{\"result\":0" + (members.empty() ? std::string() : "," + members) + "}";
 }
 
+// The set's tables, each as "<Name>.csv" in name order (the same set gives the same bytes),
+// zipped with the password, as the data's balance archive with its digest.
+engine::Result<void> ArchiveTables(StartupData& data, const registrytest::GeneratedTables& set,
+                                   const engine::Secret& password) {
+  std::vector<std::pair<std::string, std::string>> files;
+  const std::map<std::string, std::string> ordered(set.files.begin(), set.files.end());
+  for (const auto& [name, text] : ordered) files.emplace_back(name + ".csv", text);
+  auto balance = ZipTexts(files, password);
+  if (!balance) return balance.error();
+  data.balanceArchive = std::move(balance).value();
+  const auto md5 = engine::crypto::md5(data.balanceArchive);
+  data.balanceDigest = engine::crypto::to_hex(md5, engine::crypto::Case::Lower);
+  return {};
+}
+
+// The key of a stage ("1-2").
+std::string StageKey(const TableData::TableData_Stage& row) {
+  return std::to_string(row.ChapterID) + "-" + std::to_string(row.StageID);
+}
+
+// What the server plays the campaign with (from the data) and keeps between calls (the progress
+// and the currencies, under the lock).
+struct CampaignState {
+  std::string digest;
+  std::vector<int32_t> heroUnits;
+  int32_t heroLevel = 1;
+  int32_t seed = 0;
+  std::vector<TableData::TableData_Stage> stages;
+  std::mutex lock;
+  std::string progress;
+  ZKShare::Define::SCurrency currency;
+};
+
+// The hero ids of a begin request's "heroids" ("1;2;;;"), by slot; 0 for an empty slot.
+std::vector<int32_t> HeroIdsOf(std::string_view query) {
+  std::vector<int32_t> ids;
+  for (const auto& [name, value] : LoopbackGameServer::ParseQuery(query)) {
+    if (name != "heroids") continue;
+    for (const std::string& id : engine::split(value, ';'))
+      ids.push_back(engine::parse_int32(id).value_or(0));
+  }
+  return ids;
+}
+
+// Campaign/Begin: the seed, the progress and the named heroes in their slots.
+std::string CampaignBeginBody(CampaignState& state, const std::vector<int32_t>& heroids) {
+  ServerProtocol::ResCampaignBegin reply;
+  reply.table = state.digest;
+  reply.randomseed = state.seed;
+  {
+    const std::lock_guard<std::mutex> hold(state.lock);
+    reply.campaign = state.progress;
+  }
+  reply.myheroes = std::make_shared<std::vector<Shared<ZKShare::Define::SBattleHero>>>();
+  for (size_t slot = 0; slot < heroids.size() && slot < 5; ++slot) {
+    const int32_t id = heroids[slot];
+    if (id < 1 || static_cast<size_t>(id) > state.heroUnits.size()) continue;
+    auto hero = std::make_shared<ZKShare::Define::SBattleHero>();
+    hero->tableid = state.heroUnits[static_cast<size_t>(id) - 1];
+    hero->grade = 1;
+    hero->level = state.heroLevel;
+    hero->slot = static_cast<int32_t>(slot);
+    reply.myheroes->push_back(hero);
+  }
+  return engine::json::encode(reply);
+}
+
+// Campaign/Finish of a won stage: the stage's rewards and user experience, the currencies with
+// them added and the progress on the stage after it (the last stage stays current).
+std::string CampaignFinishBody(CampaignState& state) {
+  ServerProtocol::ResCampaignFinish reply;
+  reply.table = state.digest;
+  const std::lock_guard<std::mutex> hold(state.lock);
+  for (size_t k = 0; k < state.stages.size(); ++k) {
+    if (StageKey(state.stages[k]) != state.progress) continue;
+    auto gain = ZKShare::Define::SProperty::FromRewards(state.stages[k].Rewards, 1);
+    reply.gain = gain ? std::move(gain).value() : std::make_shared<ZKShare::Define::SProperty>();
+    reply.gain->userexp = state.stages[k].UserExp;
+    if (reply.gain->currency) state.currency = state.currency + *reply.gain->currency;
+    if (k + 1 < state.stages.size()) state.progress = StageKey(state.stages[k + 1]);
+    break;
+  }
+  reply.campaign = state.progress;
+  reply.currency = std::make_shared<ZKShare::Define::SCurrency>(state.currency);
+  return engine::json::encode(reply);
+}
+
+// The player's heroes as the first data lists them.
+std::string HeroListJson(const StartupData& data) {
+  std::string list;
+  for (size_t k = 0; k < data.heroUnits.size(); ++k) {
+    if (!list.empty()) list += ",";
+    list += "{\"heroid\":" + std::to_string(k + 1) +
+            ",\"tableid\":" + std::to_string(data.heroUnits[k]) +
+            ",\"grade\":1,\"level\":" + std::to_string(data.heroLevel) + ",\"signature\":-1}";
+  }
+  return "[" + list + "]";
+}
+
 }  // namespace
+
+engine::Result<void> UseBattleSamples(StartupData& data, int32_t rowsPerLargeTable,
+                                      const std::filesystem::path& tables) {
+  registrytest::GeneratedTables set = registrytest::GenerateTables(rowsPerLargeTable);
+  for (const char* name : kBattleSampleTables) {
+    auto text = engine::fs::read_all(tables / (std::string(name) + ".csv"));
+    if (!text) return text.error();
+    set.files[name] = std::move(text).value();
+  }
+  auto group = registrytest::LoadGeneratedTables(set);
+  if (!group) return group.error();
+  data.stages.clear();
+  for (const auto& row : (*group)->StageTable->List) data.stages.push_back(*row);
+  if (auto archived = ArchiveTables(data, set, BalanceConfig::ArchivePassword()); !archived)
+    return archived;
+  data.heroUnits = {11, 12, 13, 14, 15};
+  data.heroLevel = 30;
+  return {};
+}
 
 engine::Result<void> LoadPackedBundles(StartupData& data, const std::filesystem::path& server) {
   auto manifest = engine::fs::read_all(server / "manifest.txt");
@@ -54,17 +175,11 @@ engine::Result<void> LoadPackedBundles(StartupData& data, const std::filesystem:
 
 engine::Result<StartupData> MakeStartupData(int32_t rowsPerLargeTable,
                                             const engine::Secret& password) {
-  const registrytest::GeneratedTables set = registrytest::GenerateTables(rowsPerLargeTable);
-  std::vector<std::pair<std::string, std::string>> files;
-  // In name order, so that the same set gives the same archive bytes.
-  const std::map<std::string, std::string> ordered(set.files.begin(), set.files.end());
-  for (const auto& [name, text] : ordered) files.emplace_back(name + ".csv", text);
   StartupData data;
-  auto balance = ZipTexts(files, password);
-  if (!balance) return balance.error();
-  data.balanceArchive = std::move(balance).value();
-  const auto md5 = engine::crypto::md5(data.balanceArchive);
-  data.balanceDigest = engine::crypto::to_hex(md5, engine::crypto::Case::Lower);
+  if (auto archived =
+          ArchiveTables(data, registrytest::GenerateTables(rowsPerLargeTable), password);
+      !archived)
+    return archived.error();
   auto localize = ZipTexts({{"LangEN.csv", "Key,Value\nstring,string\nui_loopback,Loopback\n"},
                             {"Prohibit.csv", "Value\nstring\nbadword\n"}},
                            password);
@@ -93,10 +208,16 @@ Reply LoginReply(const StartupData& data) {
   return Reply(200,
                Ok("\"token\":\"" + data.token + "\",\"now\":" + now +
                   ",\"chatip\":\"127.0.0.1:0\",\"currency\":{\"gold\":10000,\"star\":500},"
-                  "\"lastidle\":" + now + ",\"heroslot\":50,\"language\":\"EN\","
+                  "\"lastidle\":" +
+                  now +
+                  ",\"heroslot\":50,\"language\":\"EN\","
                   "\"basic\":{\"playerid\":1,\"nickname\":\"Loopback\",\"level\":5,"
-                  "\"profileids\":\"1;1;1\",\"campaign\":\"1-1\",\"hcampaign\":\"1-1\"},"
-                  "\"towerfloors\":[0,0,0,0,0],\"tutorial\":" + std::to_string(data.tutorial) + "," + table),
+                  "\"profileids\":\"1;1;1\",\"campaign\":\"" +
+                  data.campaign +
+                  "\",\"hcampaign\":\"1-1\"},"
+                  "\"campaignchapter\":1,\"hcampaignchapter\":1,"
+                  "\"towerfloors\":[0,0,0,0,0],\"tutorial\":" +
+                  std::to_string(data.tutorial) + "," + table),
                {{"ResAccountLogin_Normal", "1"}});
 }
 
@@ -122,15 +243,15 @@ void ServeStartupData(LoopbackGameServer& game, const StartupData& data,
   game.http().route("GET", "/bundles/manifest.txt", Reply(200, data.bundleManifest));
   for (const SampleBundle& b : data.bundles) game.http().route("GET", "/bundles/" + b.name, Reply(200, b.bytes));
   game.answer(Area::Account, Action::Login, LoginReply(data));
-  // Heroes, equipment and items named by the generated tables' first ids.
+  // The data's heroes; equipment and items named by the generated tables' first ids.
   game.answer(Area::Account, Action::First,
               Reply(200, Ok(table +
                             ",\"currency\":{\"gold\":10000,\"star\":500},"
                             "\"items\":[{\"tableid\":1,\"count\":5},{\"tableid\":2,\"count\":1}],"
                             "\"equiplist\":[{\"equipid\":1,\"tableid\":1,\"lv\":1}],"
-                            "\"herolist\":[{\"heroid\":1,\"tableid\":1,\"grade\":1,\"level\":1,"
-                            "\"signature\":-1},{\"heroid\":2,\"tableid\":2,\"grade\":1,"
-                            "\"level\":1,\"signature\":-1}],"
+                            "\"herolist\":" +
+                            HeroListJson(data) +
+                            ","
                             "\"statbonus\":{\"traininglv\":0},\"rungameamounts\":[0,0,0,0],"
                             "\"highestcp\":0,\"fastidle\":3")));
   game.answer(Area::Account, Action::UpdateAttend, Reply(200, Ok(table + ",\"attends\":[],\"attendrewards\":[]")));
@@ -142,6 +263,28 @@ void ServeStartupData(LoopbackGameServer& game, const StartupData& data,
               Reply(200, Ok(table + ",\"lastidle\":" + now + ",\"fastidle\":2,"
                             "\"currency\":{\"gold\":10120,\"star\":500},"
                             "\"gain\":{\"currency\":{\"gold\":120}}")));
+  // The battle sample's campaign: the begin places the heroes the request names, a won battle's
+  // finish moves the progress on; a lost battle sends no finish.
+  if (!data.stages.empty()) ServeCampaign(game, data);
+}
+
+void ServeCampaign(LoopbackGameServer& game, const StartupData& data) {
+  using engine::testing::LoopbackServer;
+  auto state = std::make_shared<CampaignState>();
+  state->digest = data.balanceDigest;
+  state->heroUnits = data.heroUnits;
+  state->heroLevel = data.heroLevel;
+  state->seed = data.campaignSeed;
+  state->stages = data.stages;
+  state->progress = data.campaign;
+  state->currency.gold = 10000;
+  state->currency.star = 500;
+  game.http().route("GET", "/Campaign/Begin", [state](const LoopbackServer::Received& got) {
+    return Reply(200, CampaignBeginBody(*state, HeroIdsOf(got.query)));
+  });
+  game.http().route("GET", "/Campaign/Finish", [state](const LoopbackServer::Received&) {
+    return Reply(200, CampaignFinishBody(*state));
+  });
 }
 
 }  // namespace gametest

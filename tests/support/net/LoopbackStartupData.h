@@ -3,7 +3,10 @@
 // local runs only: the gate calls, the balance tables (a small generated table set zipped with
 // the archive password, followed by its 16-byte MD5), the localization archive, a normal login
 // with a token, a player owning heroes, equipment and items of the sample tables, and the lobby's
-// account calls. Every other call keeps its default success.
+// account calls. Every other call keeps its default success. With the battle sample's campaign
+// (UseBattleSamples) the player's five heroes are the sample's heroes and the server plays the
+// campaign: Campaign/Begin places the heroes the request names and carries the seed, and
+// Campaign/Finish moves the progress to the next stage and adds the stage's rewards.
 //
 //   engine::testing::LoopbackServer http;
 //   gametest::LoopbackGameServer game(http);
@@ -21,6 +24,7 @@
 #include "model/define/Versions.h"
 #include "support/ZipTexts.h"
 #include "support/net/LoopbackGameServer.h"
+#include "tables/rows/StageTables.h"
 
 namespace gametest {
 
@@ -44,7 +48,30 @@ struct StartupData {
   // The bundles served under "/bundles/" with their manifest (none until LoadPackedBundles).
   std::vector<SampleBundle> bundles;
   std::string bundleManifest;
+  // The player's heroes (hero id k + 1 is unit heroUnits[k]) at this level, as the first data
+  // sends them and a campaign begin reply places them.
+  std::vector<int32_t> heroUnits = {1, 2};
+  int32_t heroLevel = 1;
+  // The campaign stages in the table's order, the seed of every campaign battle and the
+  // progress the login reply names.
+  std::vector<TableData::TableData_Stage> stages;
+  int32_t campaignSeed = 5;
+  std::string campaign = "1-1";
 };
+
+// The tables the battle sample's campaign replaces in the generated set: units, skills, buffs
+// and the campaign's stages and battles.
+inline constexpr const char* kBattleSampleTables[] = {
+    "UnitBase", "UnitGrade", "UnitLV",      "UnitTier", "SkillBase", "SkillFX",
+    "SkillLV",  "Buff",      "FactionBuff", "Basic",    "Stage",     "BattleCampaign"};
+
+// The generated set of `rowsPerLargeTable` rows with the battle sample's tables of the folder
+// (samples/battle/tables) in place of its own, archived again: the player's heroes become the
+// sample's five campaign heroes at level 30 and the server plays the folder's stages. The stages
+// are read through the table reader, whose source is none afterwards (LoadGeneratedTables): a
+// client in the same process sets its own after this.
+engine::Result<void> UseBattleSamples(StartupData& data, int32_t rowsPerLargeTable,
+                                      const std::filesystem::path& tables);
 
 // The bundles of a packed bundle-server folder (the packing tool's output): its manifest and
 // the bundles it lists, into `data`.
@@ -65,7 +92,15 @@ Reply LoginReply(const StartupData& data);
 
 // Answers the start-up and lobby calls with the sample data; `selfUrl` is the server's own
 // address, where the gate reply's pages point. The balance digest becomes every reply's `table`.
+// With the data's campaign stages (UseBattleSamples) it also serves the campaign (ServeCampaign).
 void ServeStartupData(LoopbackGameServer& game, const StartupData& data,
                       const std::string& selfUrl);
+
+// Campaign/Begin and Campaign/Finish as the game server answers them, on the data's stages: the
+// begin reply carries the seed, the progress and the heroes the request names in their slots;
+// the finish reply (a won battle's) the stage's rewards and user experience as its gain, the
+// currencies after them and the progress on the next stage. The progress and the currencies
+// (the login's 10,000 gold and 500 stars at first) live as long as the server.
+void ServeCampaign(LoopbackGameServer& game, const StartupData& data);
 
 }  // namespace gametest

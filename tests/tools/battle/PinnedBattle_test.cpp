@@ -38,11 +38,12 @@ enum class LineUp {
   kCodeBuiltStage,  // their campaign stage entered through the set-up
   kRanged,          // the sample set's shooters and hero-state strikers, standing until the limit
   kHeroEffects,     // the sample set's heroes with hero effects of their own, at their signatures
+  kBoss,            // the sample set's boss with bulwarks and menders against the endurance allies
 };
 
 constexpr const char* kLineUpNames[] = {"kCampaign",  "kCampaignEntry",  "kEndurance",
                                         "kCodeBuilt", "kCodeBuiltStage", "kRanged",
-                                        "kHeroEffects"};
+                                        "kHeroEffects", "kBoss"};
 
 struct Pinned {
   LineUp lineUp;
@@ -89,6 +90,9 @@ constexpr Pinned kPinned[] = {
     {kHeroEffects, 1, "loss on time", 4388, 0x925c49c8c0ddcfeeull, 0xa6aac9c16c2e97e3ull},
     {kHeroEffects, 2, "loss on time", 4388, 0xccdd8ae87514d826ull, 0xa4f4778b9dc119c3ull},
     {kHeroEffects, 3, "loss on time", 4388, 0x4ba5317465974e39ull, 0xf5f18c73d184506aull},
+    {kBoss, 1, "loss on time", 4388, 0x2258921c318b4efcull, 0x01e0b14938661f5cull},
+    {kBoss, 2, "loss on time", 4388, 0x9c7da7b093e53bb2ull, 0xa178c49d8e378064ull},
+    {kBoss, 3, "loss on time", 4388, 0x880a3a02af90c5ceull, 0xc0e2d6ae4aece759ull},
     // clang-format on
 };
 
@@ -157,6 +161,13 @@ class PinnedBattleTest : public testsupport::SampleSetTest {
                          std::end(headless::SampleLineUps::kHeroEffectEnemies));
         o.allyGear.assign(std::begin(headless::SampleLineUps::kHeroEffectAllyGear),
                           std::end(headless::SampleLineUps::kHeroEffectAllyGear));
+        break;
+      case kBoss:
+        o.samples = samples;
+        o.allies.assign(std::begin(headless::SampleLineUps::kBossAllies),
+                        std::end(headless::SampleLineUps::kBossAllies));
+        o.enemies.assign(std::begin(headless::SampleLineUps::kBossEnemies),
+                         std::end(headless::SampleLineUps::kBossEnemies));
         break;
       case kCodeBuilt:
       case kCodeBuiltStage:

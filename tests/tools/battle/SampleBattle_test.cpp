@@ -378,6 +378,79 @@ TEST_F(SampleBattleTest, TheChainLineUpsGiveEveryChainingBuffAndRepeatDisplayOnA
   ExpectReplaysRepeat(o, first);
 }
 
+TEST_F(SampleBattleTest, AGuildWarsSimulatedAttackGoesStepForStepAsItsShownFight) {
+  for (int32_t seed : {3, 7}) {
+    SCOPED_TRACE(seed);
+    BattleOptions simulated = Campaign(seed);
+    simulated.guildWar = true;
+    bool simulation = false;
+    float speed = 0.0f;
+    simulated.display = [&](InGameController& c) {
+      simulation = c.IsSimulation && c.IsGuildWar;
+      speed = InGameController::GameSpeed();
+    };
+    const BattleOutcome sim = RunOnce(simulated);
+    EXPECT_TRUE(simulation);
+    // The simulated attack runs at its own speed: many steps a frame, the same steps.
+    EXPECT_FLOAT_EQ(speed, InGameController::kSimulationSpeedMult);
+    BattleOptions shown = simulated;
+    shown.presentation = true;
+    shown.display = [&](InGameController& c) { simulation = c.IsSimulation || !c.IsGuildWar; };
+    const BattleOutcome fight = RunOnce(shown);
+    EXPECT_FALSE(simulation);
+    ASSERT_GT(sim.gameOverStep, 0);
+    ASSERT_EQ(fight.gameOverStep, sim.gameOverStep);
+    EXPECT_EQ(UpToGameOver(fight), UpToGameOver(sim));
+    EXPECT_EQ(fight.win, sim.win);
+    // A guild war is a battle of its own: the campaign battle of the seed goes otherwise.
+    EXPECT_NE(UpToGameOver(RunOnce(Campaign(seed))), UpToGameOver(sim));
+  }
+}
+
+TEST_F(SampleBattleTest, TheBossStrikesWithItsThreeAttacksAndRepeatsAtAnyDisplayAndFrameLength) {
+  BattleOptions o = Endurance(5);
+  o.allies.assign(std::begin(SampleLineUps::kBossAllies), std::end(SampleLineUps::kBossAllies));
+  o.enemies.assign(std::begin(SampleLineUps::kBossEnemies), std::end(SampleLineUps::kBossEnemies));
+  // The boss's effect starts and the damage each of them dealt, by effect id: the volley's damage
+  // comes from its needles' explosions, which their clips time also with the display off.
+  constexpr int32_t kBossUnit = 71;
+  std::map<int32_t, int> starts, hits;
+  BattleOptions watched = o;
+  watched.display = [&](InGameController& c) {
+    for (const auto& ref : c.Units_Enemies_Main) {
+      CharacterBase* u = ref.get();
+      if (u == nullptr || u->UnitID != kBossUnit) continue;
+      u->OnStartSkillFX_FXID.add([&starts](int32_t id) { ++starts[id]; });
+      u->OnAttack_Target_FXID_Damage.add([&hits](CharacterBase*, int32_t id, float) { ++hits[id]; });
+    }
+  };
+  const BattleOutcome first = RunOnce(watched);
+  for (int32_t id : {30030111, 30030211, 30030411}) {
+    EXPECT_GT(starts[id], 0) << id;
+    EXPECT_GT(hits[id], 0) << id;
+  }
+  ASSERT_TRUE(first.decided);
+  EXPECT_TRUE(first.timeOut);
+  EXPECT_GT(first.damageDealt, 0.0);
+  EXPECT_NE(first.hashes, RunOnce(Endurance(5)).hashes);
+  // The display and the frame length change no step up to the game over (the result delay after
+  // it counts frame time).
+  const struct {
+    bool presentation;
+    float stepsPerFrame;
+  } runs[] = {{true, 1.0f}, {false, 100.0f}, {true, 100.0f}};
+  for (const auto& r : runs) {
+    BattleOptions again = o;
+    again.presentation = r.presentation;
+    again.stepsPerFrame = r.stepsPerFrame;
+    const BattleOutcome out = RunOnce(again);
+    ASSERT_EQ(out.gameOverStep, first.gameOverStep) << r.presentation << " " << r.stepsPerFrame;
+    EXPECT_EQ(UpToGameOver(out), UpToGameOver(first)) << r.presentation << " " << r.stepsPerFrame;
+    EXPECT_EQ(out.statistics, first.statistics) << r.presentation << " " << r.stepsPerFrame;
+  }
+  ExpectReplaysRepeat(o, first);
+}
+
 TEST_F(SampleBattleTest, TheGearedLineUpMakesItsPassivesAndArtifactsAndRepeatsDisplayOnAndOff) {
   BattleOptions o = Endurance(5);
   o.allies.assign(std::begin(SampleLineUps::kGearAllies), std::end(SampleLineUps::kGearAllies));
@@ -477,7 +550,7 @@ TEST_F(SampleFolderTest, TheSampleFolderLoadsWhole) {
   ASSERT_TRUE(loaded.ok()) << loaded.error().message;
   const headless::BattleSamples& set = *loaded.value();
   EXPECT_EQ(set.skeletons.size(), 2u);
-  EXPECT_EQ(set.sync.size(), 28u);
+  EXPECT_EQ(set.sync.size(), 29u);
   EXPECT_TRUE(set.constants && set.audios);
   EXPECT_TRUE(set.InitTables().ok());
 }
@@ -534,6 +607,7 @@ TEST(BattleCommandTest, TheSampleBattleGivesOneSummaryLine) {
   EXPECT_NE(line.find("; chains: loss on time, 4388 steps, "), std::string::npos) << line;
   EXPECT_NE(line.find("; gear: "), std::string::npos) << line;
   EXPECT_NE(line.find("; hero effects: loss on time, 4388 steps, "), std::string::npos) << line;
+  EXPECT_NE(line.find("; boss: loss on time, 4388 steps, "), std::string::npos) << line;
   EXPECT_EQ(line.find('\n'), std::string::npos);
   // The same battle, the same line.
   std::string again;

@@ -143,7 +143,13 @@ TEST_F(TemplatePoolsTest, TheSampleEffectsCarryTheirLifetimesLoopsAndSkeleton) {
     if (view != nullptr) {
       ASSERT_NE(view->data, nullptr);
       EXPECT_NE(view->data->find_animation("idle"), nullptr);
-      EXPECT_NE(view->data->find_animation("in"), nullptr);
+      const auto* in = view->data->find_animation("in");
+      ASSERT_NE(in, nullptr);
+      EXPECT_FLOAT_EQ(in->duration, e.in > 0.0f ? e.in : e.seconds);
+      // Each effect its own clips: an "out" only where it has one.
+      const auto* out = view->data->find_animation("out");
+      EXPECT_EQ(out != nullptr, e.out > 0.0f);
+      if (out != nullptr) EXPECT_FLOAT_EQ(out->duration, e.out);
     }
   }
   // Any other effect a sample names lasts half a second.

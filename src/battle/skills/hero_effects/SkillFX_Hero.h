@@ -4,6 +4,7 @@
 // generic kind.
 
 #include "battle/skills/effects/SkillFX_Kinds.h"
+#include "battle/skills/hero_effects/SkillFX_EVILPET.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_Cleanses.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_Fields.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_ExtraHits.h"
@@ -45,9 +46,6 @@
   X(SkillFX_TAILOR_3_FX1, SkillFX_Base) \
   X(SkillFX_TAILOR_SIG_FX1, SkillFX_Base) \
   X(SkillFX_SHAMAN_4_FX1, SkillFX_Attack_AddMP) \
-  X(SkillFX_EVILPET_1_FX1, SkillFX_Attack) \
-  X(SkillFX_EVILPET_2_FX1, SkillFX_Attack) \
-  X(SkillFX_EVILPET_4_FX1, SkillFX_Attack) \
   X(SkillFX_LAMPLIGHT_2_FX2, SkillFX_LAMPLIGHT_2_FX1)
 
 ZK_SKILLFX_HERO_CLASSES(ZK_SKILLFX_CLASS)

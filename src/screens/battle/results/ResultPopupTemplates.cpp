@@ -10,7 +10,6 @@
 #include "net/protocol/DungeonRecords.h"
 #include "net/protocol/MazeRecords.h"
 #include "net/protocol/PveRankingRecords.h"
-#include "net/protocol/TowerRecords.h"
 #include "screens/battle/results/ResultPopups.h"
 #include "screens/battle/results/ResultPopups_Pvp.h"
 #include "ui/popups/PopupTemplates.h"
@@ -232,13 +231,6 @@ W* Open() {
   return GuiManager::Instance()->Show<W>(GuiManager::ELayerType::Front, true);
 }
 
-// The reward bag of a reply whose record is a Res (its field `gain`).
-template <class Res>
-RewardBag Gain(const FinishReply* reply) {
-  auto res = reply != nullptr ? reply->RecordAs<Res>() : nullptr;
-  return res != nullptr ? res->gain : nullptr;
-}
-
 // The battle reward of a dungeon or labyrinth victory reply (Base with its kind tag).
 template <class Base, class Victory, auto VictoryKind>
 RewardBag BattleReward(const FinishReply* reply) {
@@ -321,13 +313,14 @@ void Register() {
 bool Show(const std::string& popup, const std::string& operation, const FinishReply* reply) {
   using Dungeon = SP::ResDungeonFinishKind;
   using Maze = SP::ResMazeFinishKind;
-  // The campaign manager applied its finish reply; the record is the gain.
+  // The campaign and tower managers applied their finish replies; the record is the gain.
+  const auto managerGain = [](const FinishReply* r) {
+    return r != nullptr ? r->RecordAs<ZKShare::Define::SProperty>() : nullptr;
+  };
   if (popup == "ResultPopup_Campaign")
-    return Initialize<ResultPopup_Campaign>(popup, operation, reply, [](const FinishReply* r) {
-      return r != nullptr ? r->RecordAs<ZKShare::Define::SProperty>() : nullptr;
-    });
+    return Initialize<ResultPopup_Campaign>(popup, operation, reply, managerGain);
   if (popup == "ResultPopup_Tower")
-    return Initialize<ResultPopup_Tower>(popup, operation, reply, Gain<SP::ResTowerFinish>);
+    return Initialize<ResultPopup_Tower>(popup, operation, reply, managerGain);
   if (popup == "ResultPopup_Dungeon")
     return Initialize<ResultPopup_Dungeon>(
         popup, operation, reply,

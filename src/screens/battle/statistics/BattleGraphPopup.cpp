@@ -1,5 +1,7 @@
 #include "screens/battle/statistics/BattleGraphPopup.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -355,8 +357,12 @@ void BattleGraphPopup::InitForArenaReplay(GameModeType eType, bool bWin,
   m_ArenaHistory = history;
   const GraphList values =
       Helper_Hero::ReturnBattleGraphView(history.statistics, history.myheroes, history.vsheroes);
-  const GraphList left(values.begin(), values.begin() + Helper_Hero::kArenaGraphSideCount);
-  const GraphList right(values.begin() + Helper_Hero::kArenaGraphSideCount, values.end());
+  // A broken statistics text gives no values, a short one fewer than both sides' ten.
+  const size_t side = Helper_Hero::kArenaGraphSideCount;
+  const auto split = values.begin() + static_cast<std::ptrdiff_t>(std::min(values.size(), side));
+  const auto end = values.begin() + static_cast<std::ptrdiff_t>(std::min(values.size(), 2 * side));
+  const GraphList left(values.begin(), split);
+  const GraphList right(split, end);
   // The opponent of a replay is the history's player.
   ArenaTargetUser opponent{history.playerid, history.nickname,
                            PlayerProfileSlot::ReadProfileIds(history.profileids).icon,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../BattleFixture.h"
+#include "../../SkeletonClips.h"
 #include "../../TemplateInGamePools.h"
 #include "battle/BattleConstants.h"
 #include "battle/InGameController.h"
@@ -70,17 +71,7 @@ class ParticleTest : public battletest::BattleFixture {
 
   // "idle" 1 s and "in" 0.5 s.
   static std::shared_ptr<const engine::anim::SkeletonData> MakeClips() {
-    auto data = std::make_shared<engine::anim::SkeletonData>();
-    data->bones.push_back({});
-    data->bones[0].name = "root";
-    for (auto [name, duration] : {std::pair{"idle", 1.0f}, std::pair{"in", 0.5f}}) {
-      engine::anim::AnimationData a;
-      a.name = name;
-      a.duration = duration;
-      data->animations.push_back(a);
-    }
-    EXPECT_TRUE(engine::anim::validate_skeleton(*data).ok());
-    return data;
+    return battletest::SkeletonClips({{"idle", 1.0f}, {"in", 0.5f}});
   }
 
   ParticleBase* Spawn(const char* name, CharacterBase* owner = nullptr,

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 #include "net/protocol/CampaignRecords.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/hud/BattleMainWindow.h"
+#include "screens/battle/hud/BattleMainWindow_GuildWar.h"
 #include "screens/battle/hud/PausePopup.h"
 #include "screens/battle/world/UnitStatusBar.h"
 #include "support/AudioClips.h"
@@ -173,6 +175,53 @@ TEST_F(BattleHudInBattleTest, TheStageBattleWithItsHudDigestsEveryStepAsHeadless
     const std::vector<BuffIconType> bonded{BuffIconType::ATK, BuffIconType::DEF};
     EXPECT_EQ(allyIcons, bonded);
     EXPECT_EQ(enemyIcons, bonded);
+  }
+}
+
+// A guild war's attack is simulated with the display off, then shown: the shown fight, under the
+// guild-war HUD whose HP bars follow it, goes step for step as the simulation did.
+TEST_F(BattleHudInBattleTest, AGuildWarsShownFightUnderItsHudDigestsEveryStepAsItsSimulation) {
+  for (int32_t seed : {3, 7}) {
+    SCOPED_TRACE(seed);
+    BattleOptions simulated;
+    simulated.seed = seed;
+    simulated.samples = samples;
+    simulated.allies.assign(std::begin(SampleLineUps::kHeroes), std::end(SampleLineUps::kHeroes));
+    simulated.enemies = samples->CampaignEnemies(SampleLineUps::kCampaignBattleID);
+    simulated.guildWar = true;
+    const BattleOutcome simulation = Run(simulated);
+    BattleOptions shown = simulated;
+    shown.presentation = true;
+    std::set<float> allyBars, enemyBars;
+    shown.display = [&](InGameController& c) {
+      BattleHudTemplates::Register();
+      testsupport::PrepareUiSounds();
+      auto* hud = GuiManager::Instance()->Show<BattleMainWindow_GuildWar>(GuiManager::ELayerType::Front, true);
+      ASSERT_NE(hud, nullptr);
+      // The HUD's fight part, on the battle the runner spawned: the controller holds it, its
+      // texts are set, and its bars follow the units.
+      c.SetBattleMainWindow_GuildBattle(hud);
+      hud->InitializeInGameUI();
+      auto* script = engine::create_object("Driver")->add_component<FrameScript>();
+      engine::Ref<BattleMainWindow_GuildWar> window(hud);
+      script->each = [&allyBars, &enemyBars, window] {
+        if (BattleMainWindow_GuildWar* w = window.get()) {
+          allyBars.insert(w->m_HPBarAlly->value());
+          enemyBars.insert(w->m_HPBarEnemy->value());
+        }
+      };
+    };
+    const BattleOutcome fight = Run(shown);
+    ASSERT_GT(simulation.gameOverStep, 0);
+    ASSERT_EQ(fight.gameOverStep, simulation.gameOverStep);
+    const std::vector<uint64_t> simulatedSteps(simulation.hashes.begin(),
+                                                simulation.hashes.begin() + simulation.gameOverStep);
+    const std::vector<uint64_t> shownSteps(fight.hashes.begin(), fight.hashes.begin() + fight.gameOverStep);
+    EXPECT_EQ(shownSteps, simulatedSteps);
+    EXPECT_EQ(fight.win, simulation.win);
+    // The bars moved as the sides lost HP.
+    EXPECT_GT(allyBars.size(), 2u);
+    EXPECT_GT(enemyBars.size(), 2u);
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "battle/BattleConstants.h"
 #include "battle/InGameController.h"
+#include "battle/SkeletonClips.h"
 #include "engine/anim/skeleton_data.h"
 #include "engine/assets/templates.h"
 #include "screens/battle/world/BattleWorldObjects.h"
@@ -23,16 +24,7 @@ namespace worldobjectstest {
 // Skeleton data of one root bone and the named clips with their lengths.
 inline std::shared_ptr<const engine::anim::SkeletonData> Clips(
     std::initializer_list<std::pair<const char*, float>> clips) {
-  auto data = std::make_shared<engine::anim::SkeletonData>();
-  data->bones.push_back({});
-  data->bones[0].name = "root";
-  for (auto [name, duration] : clips) {
-    engine::anim::AnimationData a;
-    a.name = name;
-    a.duration = duration;
-    data->animations.push_back(a);
-  }
-  return data;
+  return battletest::SkeletonClips(clips);
 }
 
 class WorldObjectsFixture : public testsupport::SingletonWorld {

@@ -2,7 +2,8 @@
 // entered as the stage screen does, the editor opens as the battle scene's troop popup does, two
 // heroes are tapped on its picking list and its start button pressed; the begin request carries
 // their ids, the battle window's showing starts the battle, which runs headless to its result and
-// finishes, with the digest of the runner's own campaign run of that line-up and seed.
+// finishes, with the digests of the runner's own campaign runs of that line-up and seed, started
+// through the battle window or without one.
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,15 @@ TEST_F(TroopRoad, TwoTappedHeroesFightTheStageFromTheStartButton) {
   EXPECT_EQ(out.win, expected.win);
   EXPECT_EQ(out.steps, expected.steps);
   EXPECT_EQ(out.digest, expected.digest);
+
+  // The runner's plain start (the set-up's start without any window) fights the same battle too:
+  // neither the editor nor the battle window changes anything before the first step.
+  own.troopStart = nullptr;
+  headless::HeadlessBattle plain;
+  const headless::BattleOutcome unwindowed = plain.Run(own);
+  ASSERT_TRUE(unwindowed.decided);
+  EXPECT_EQ(out.steps, unwindowed.steps);
+  EXPECT_EQ(out.hashes, unwindowed.hashes);
 }
 
 }  // namespace

@@ -1,0 +1,389 @@
+#include "boot/startup/CampaignRun.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <memory>
+#include <thread>
+#include <utility>
+
+#include "account/AccountManager.h"
+#include "battle/BattleConstants.h"
+#include "battle/InGameController.h"
+#include "battle/character/CharacterBase.h"
+#include "boot/loading/LoadTaskManager.h"
+#include "content/campaign/StageManager.h"
+#include "engine/base/enum.h"
+#include "engine/base/strings.h"
+#include "engine/core/scene_object.h"
+#include "engine/media/audio.h"
+#include "engine/ui/driver.h"
+#include "model/define/SProperty.h"
+#include "net/NetworkManager.h"
+#include "screens/battle/hud/BattleMainWindow.h"
+#include "screens/campaign/CampainMainWindow.h"
+#include "screens/heroes/troops/HeroInventoryPage_Composition_New.h"
+#include "screens/heroes/troops/HeroTroopPopup_New.h"
+#include "tools/battle/BattleSamples.h"
+#include "tools/battle/HeadlessBattle.h"
+#include "ui/widgets/ItemRewardGroup.h"
+#include "ui/windows/GuiManager.h"
+
+namespace CampaignRun {
+
+namespace {
+
+namespace driver = engine::ui::driver;
+
+constexpr const char* kBattleButton = "Front/MainUserWindow/MainButtonWindow/Bottom/Campain/Battle";
+constexpr const char* kLobby = "Front/MainUserWindow";
+// The loading indicator of a request in flight, whose blocker takes every tap.
+constexpr const char* kLoading = "MostFront/LoadingPopup";
+constexpr const char* kStageStart = "Front/StageInformationPopup/Frame/Start";
+constexpr const char* kEditor = "Front/HeroTroopPopup_New";
+constexpr const char* kEditorStart = "Front/HeroTroopPopup_New/Start";
+constexpr const char* kHud = "Front/BattleMainWindow";
+constexpr const char* kSpeedButtons[] = {"Front/BattleMainWindow/BottomRight/FastX2",
+                                         "Front/BattleMainWindow/BottomRight/FastX3",
+                                         "Front/BattleMainWindow/BottomRight/FastX4"};
+constexpr const char* kResult = "Front/ResultPopup_Campaign";
+constexpr const char* kResultNext = "Front/ResultPopup_Campaign/Frame/Next";
+constexpr const char* kRewardPopup = "Front/RewardPopup";
+constexpr const char* kRewardClose = "Front/RewardPopup/Close";
+// Frames the lobby may take, once shown, until its map marks the stage the progress is on.
+constexpr int64_t kMarkerFrames = 600;
+
+// No load runs and no request is in flight: a tap reaches the windows. (The request indicator's
+// blocker takes taps from its showing on, while the indicator itself fades in later.)
+bool Idle() {
+  const engine::SceneObject* loading = driver::find(kLoading);
+  return !LoadTaskManager::IsLoading() && (loading == nullptr || !loading->active_in_hierarchy());
+}
+
+std::shared_ptr<const headless::BattleSamples>& Samples() {
+  static std::shared_ptr<const headless::BattleSamples> samples;
+  return samples;
+}
+
+InGameController* Controller() {
+  return InGameController::IsQuitting() ? nullptr : InGameController::Instance();
+}
+
+// The gold of a stage row's rewards.
+int64_t RewardGold(const TableData::TableData_Stage& row) {
+  auto gain = ZKShare::Define::SProperty::FromRewards(row.Rewards, 1);
+  return gain && (*gain)->currency ? (*gain)->currency->gold : 0;
+}
+
+// The number of the stage the lobby's campaign map marks with the player's position (2 for
+// "1-2"), or 0.
+int32_t MarkedStage() {
+  if (GuiManager::IsQuitting()) return 0;
+  const CampainMainWindow* map = GuiManager::Instance()->Find<CampainMainWindow>();
+  if (map == nullptr) return 0;
+  for (const auto& ref : map->m_liStagePointList) {
+    const StagePoint* p = ref.get();
+    if (p == nullptr || !p->object().active_in_hierarchy() || !p->m_StageInfo) continue;
+    const PlayerMapPosition* mark = p->m_MyPosition.get();
+    if (mark != nullptr && mark->object().active_in_hierarchy()) return p->m_StageInfo->StageID;
+  }
+  return 0;
+}
+
+// The names of the windows shown on the Front layer, in sibling order.
+std::string ShownWindows() {
+  std::string names;
+  if (const engine::SceneObject* front = driver::find("Front")) {
+    for (const engine::SceneObject* w : front->children()) {
+      if (w == nullptr || !w->active_in_hierarchy()) continue;
+      names += (names.empty() ? "" : ", ") + w->name();
+    }
+  }
+  return names;
+}
+
+// The road's frames, steps and limits.
+class Road {
+ public:
+  Road(engine::World& world, const Options& options, std::function<void(const StepTime&)> onStep)
+      : world_(world),
+        options_(options),
+        onStep_(std::move(onStep)),
+        start_(world.time().realtime_since_startup_d()),
+        firstFrame_(world.time().frame_count()) {}
+
+  double Now() const { return (world_.time().realtime_since_startup_d() - start_) * 1000.0; }
+  int64_t Frames() const { return world_.time().frame_count() - firstFrame_; }
+
+  void Step(std::string step, std::string detail = {}) {
+    StepTime t{std::move(step), std::move(detail), Frames(), Now()};
+    result.lastStep = t.step;
+    result.steps.push_back(t);
+    if (onStep_) onStep_(t);
+  }
+
+  // Runs frames until the condition holds (checked before each frame); false at a limit. A
+  // reward popup shown on the way is closed, as a player taps it away. While a request is in
+  // flight the frame waits a millisecond first: on a clock of fixed steps the reply then comes
+  // within a few frames of game time, as a game server's does.
+  template <class Condition>
+  bool Until(Condition condition) {
+    while (!condition()) {
+      if (Frames() >= options_.maxFrames || Now() >= options_.maxSeconds * 1000.0 ||
+          world_.application().quit_requested())
+        return false;
+      if (!NetworkManager::IsQuitting() && NetworkManager::Instance()->HttpClient().pending() > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      world_.tick();
+      if (driver::visible(kRewardPopup) && driver::click(kRewardClose)) ++rewardPopupsClosed;
+    }
+    return true;
+  }
+  void Frame() { world_.tick(); }
+
+  Result result;
+  int32_t rewardPopupsClosed = 0;
+
+ private:
+  engine::World& world_;
+  const Options& options_;
+  std::function<void(const StepTime&)> onStep_;
+  double start_;
+  int64_t firstFrame_;
+};
+
+// Follows the battle's fixed steps from its spawn on: their count and the state digest after
+// the last one.
+struct BattleSteps {
+  int32_t steps = 0;
+  uint64_t digest = 0;
+  InGameController* stepped = nullptr;
+
+  void OnSpawn() {
+    InGameController* c = Controller();
+    if (c == nullptr || c == stepped) return;
+    stepped = c;
+    c->OnSyncUpdate.add(this, &BattleSteps::OnStep);
+  }
+  void OnStep() {
+    ++steps;
+    if (stepped != nullptr) digest = headless::StateHash(*stepped);
+  }
+  void Stop() {
+    InGameController::OnCallSpawnUnits.remove(this, &BattleSteps::OnSpawn);
+    if (stepped != nullptr && Controller() == stepped)
+      stepped->OnSyncUpdate.remove(this, &BattleSteps::OnStep);
+    stepped = nullptr;
+  }
+};
+
+// The digest as the battle option prints it ("0x" and sixteen hex digits).
+std::string Hex(uint64_t v) {
+  char text[24];
+  std::snprintf(text, sizeof text, "0x%016" PRIx64, v);
+  return text;
+}
+
+// Taps the player's heroes on the editor's picking list, in list order: all that fit, or one.
+// Answers the placed line-up as "1;2;3;4;5" ("" when the list never filled).
+std::string PlaceHeroes(Road& road, bool one) {
+  HeroTroopPopup_New* editor = nullptr;
+  const bool filled = road.Until([&] {
+    editor =
+        GuiManager::IsQuitting() ? nullptr : GuiManager::Instance()->Find<HeroTroopPopup_New>();
+    const HeroInventoryPage_Composition_New* page =
+        editor ? editor->m_HeroInventoryPage.get() : nullptr;
+    return page != nullptr && !page->GetInventorySlotList().empty();
+  });
+  if (!filled) return std::string();
+  // The list lays its rows out on the next frame.
+  road.Frame();
+  const std::vector<int32_t>& placed = editor->m_CurHeroIDList;
+  auto count = [&] {
+    return static_cast<int32_t>(
+        std::count_if(placed.begin(), placed.end(), [](int32_t id) { return id != 0; }));
+  };
+  auto isPlaced = [&](int32_t id) {
+    return std::find(placed.begin(), placed.end(), id) != placed.end();
+  };
+  const int32_t wanted = one ? 1 : 5;
+  // The editor opens with the mode's last line-up: one hero wanted, the others are tapped off.
+  for (HeroSlotInventory* row : editor->m_HeroInventoryPage->GetInventorySlotList()) {
+    if (count() <= wanted) break;
+    if (isPlaced(row->GetUnitHeroID()) && row->GetUnitHeroID() != placed.front())
+      driver::click(&row->object());
+  }
+  for (HeroSlotInventory* row : editor->m_HeroInventoryPage->GetInventorySlotList()) {
+    if (count() >= wanted) break;
+    if (!isPlaced(row->GetUnitHeroID())) driver::click(&row->object());
+  }
+  std::string lineUp;
+  for (size_t k = 0; k < editor->m_CurHeroIDList.size(); ++k) {
+    if (k > 0) lineUp += ";";
+    if (editor->m_CurHeroIDList[k] != 0) lineUp += std::to_string(editor->m_CurHeroIDList[k]);
+  }
+  return lineUp;
+}
+
+// The result popup's title and the amounts its reward row shows: "win, rewards 300" or "loss".
+std::string ResultShown() {
+  const std::string win = std::string(kResult) + "/Frame/WinGroup";
+  if (!driver::visible(win)) return "loss";
+  std::string amounts;
+  const engine::SceneObject* row = driver::find(win + "/Rewards");
+  if (const ItemRewardGroup* rewards = row ? row->get_component<ItemRewardGroup>() : nullptr) {
+    for (const ItemReward& r : rewards->m_liRewardBoxList)
+      amounts += (amounts.empty() ? "" : " ") + std::to_string(r.Amount);
+  }
+  return "win, rewards " + (amounts.empty() ? std::string("none") : amounts);
+}
+
+bool SpeedButtonShown() {
+  for (const char* button : kSpeedButtons)
+    if (driver::visible(button)) return true;
+  return false;
+}
+
+// Taps the HUD's speed button until the next tier it offers would be the normal speed again.
+// Answers the tier reached.
+Battle::BattleSpeedType FastestSpeed(Road& road) {
+  for (int taps = 0; taps < 4; ++taps) {
+    const Battle::BattleSpeedType now = InGameController::GameSpeedType;
+    const Battle::BattleSpeedType next = BattleMainWindow::NextSpeedTier(
+        now, BattleMainWindow::IsUnlockSpeed3X(), BattleMainWindow::IsUnlockSpeed4X());
+    if (next == now || next == Battle::BattleSpeedType::NORMAL) break;
+    bool tapped = false;
+    for (const char* button : kSpeedButtons) {
+      if (!tapped && driver::visible(button)) tapped = driver::click(button);
+    }
+    if (!tapped) break;
+    // The controller takes the new speed at the end of a step.
+    road.Frame();
+  }
+  return InGameController::GameSpeedType;
+}
+
+}  // namespace
+
+engine::Result<void> UseBattleSamples(const std::filesystem::path& folder) {
+  auto loaded = headless::LoadBattleSamples(folder);
+  if (!loaded) return loaded.error();
+  Samples() = std::move(loaded).value();
+  return {};
+}
+
+Result Run(engine::World& world, const Options& options,
+           std::function<void(const StepTime&)> onStep) {
+  Road road(world, options, std::move(onStep));
+  Result& r = road.result;
+  auto finish = [&] {
+    r.frames = road.Frames();
+    r.ms = road.Now();
+    if (!r.ok()) r.shown = ShownWindows();
+    return r;
+  };
+  if (const auto& samples = Samples()) {
+    samples->RegisterAssets();
+    if (samples->constants) Battle::Constants::BattleConstants = samples->constants;
+    if (samples->audios) Battle::Constants::Audios = samples->audios;
+    if (samples->names) Battle::Constants::Names = samples->names;
+  }
+  AccountManager* account = AccountManager::Instance();
+  r.progressBefore = account->GetUserData().campaign;
+  r.goldBefore = account->Gold();
+
+  if (!road.Until([] { return driver::visible(kBattleButton) && Idle(); })) return finish();
+  road.Step("battle button", r.progressBefore);
+  if (!driver::click(kBattleButton)) return finish();
+
+  if (!road.Until([] { return driver::visible(kStageStart) && Idle(); })) return finish();
+  const TableData::TableData_Stage stage = StageManager::Instance()->LastestPopupStageData;
+  road.Step("stage popup", std::to_string(stage.ChapterID) + "-" + std::to_string(stage.StageID));
+  if (!driver::click(kStageStart)) return finish();
+
+  if (!road.Until([] { return driver::visible(kEditor) && Idle(); })) return finish();
+  const std::string lineUp = PlaceHeroes(road, options.lose);
+  if (lineUp.empty()) return finish();
+  road.Step("formation", "heroes " + lineUp);
+  BattleSteps steps;
+  InGameController::OnCallSpawnUnits.add(&steps, &BattleSteps::OnSpawn);
+  struct StopSteps {
+    BattleSteps& s;
+    ~StopSteps() { s.Stop(); }
+  } stopSteps{steps};
+  const int64_t battleFrom = world.time().frame_count();
+  if (!driver::click(kEditorStart)) return finish();
+
+  if (!road.Until([] {
+        const InGameController* c = Controller();
+        return driver::visible(kHud) && c != nullptr &&
+               c->CurGameState == Battle::InGameStateType::PLAY;
+      }))
+    return finish();
+  // The HUD's bottom controls show once its status slots have slid in.
+  road.Until([] {
+    const InGameController* c = Controller();
+    return SpeedButtonShown() || c == nullptr || c->CurGameState != Battle::InGameStateType::PLAY;
+  });
+  const Battle::BattleSpeedType speed = FastestSpeed(road);
+  road.Step("battle start", "speed " + engine::enum_name(speed));
+
+  // The display is on: the damage markers the battle lists and the sounds it plays from the
+  // HUD's showing on are kept (recorded, not drawn).
+  bool gameOver = false;
+  if (!road.Until([&] {
+        const InGameController* c = Controller();
+        if (c == nullptr) return false;
+        r.damageMarkers = std::max(r.damageMarkers, static_cast<int32_t>(c->DamageMarkers.size()));
+        gameOver = gameOver || c->CurGameState == Battle::InGameStateType::GAMEOVER;
+        return gameOver && c->CurGameState == Battle::InGameStateType::NONE;
+      }))
+    return finish();
+  r.decided = true;
+  r.win = Controller()->IsBattleWin();
+  r.battleSteps = steps.steps;
+  r.digest = steps.digest;
+  steps.Stop();
+  for (const engine::AudioLogEntry& e : engine::AudioLog::entries())
+    r.battleSounds += e.frame >= battleFrom && e.action == engine::AudioAction::Play;
+  road.Step("battle end", std::string(r.win ? "win" : "loss") + ", " +
+                              std::to_string(r.battleSteps) + " steps, digest " + Hex(r.digest) +
+                              ", damage markers up to " + std::to_string(r.damageMarkers) +
+                              " at once, " + std::to_string(r.battleSounds) + " sounds");
+
+  // The popup asks for the quest state when it opens: its next button waits for the reply.
+  if (!road.Until([] { return driver::visible(kResultNext) && Idle(); })) return finish();
+  road.Step("result popup", ResultShown());
+  r.progress = account->GetUserData().campaign;
+  r.gold = account->Gold();
+  r.goldGained = r.win ? RewardGold(stage) : 0;
+  road.Step("rewards", (r.win ? std::string() : "none, ") + "progress " + r.progress + ", gold " +
+                           std::to_string(r.gold) + " (+" + std::to_string(r.gold - r.goldBefore) +
+                           ")");
+  if (!driver::click(kResultNext)) return finish();
+
+  // Back in the lobby, its map marks the stage the progress is on once the scene has settled.
+  const std::string expectedProgress =
+      r.win ? r.progress : r.progressBefore;  // the finish's progress, or unchanged after a loss
+  const std::vector<std::string> key = engine::split(expectedProgress, '-');
+  const int32_t expectedStage = key.size() == 2 ? engine::parse_int32(key[1]).value_or(0) : 0;
+  if (!road.Until([] { return driver::visible(kLobby) && !LoadTaskManager::IsLoading(); }))
+    return finish();
+  const int64_t shown = road.Frames();
+  road.Until(
+      [&] { return MarkedStage() == expectedStage || road.Frames() - shown > kMarkerFrames; });
+  r.markedStage = MarkedStage();
+  r.lobby = driver::visible(kLobby);
+  r.progress = account->GetUserData().campaign;
+  r.gold = account->Gold();
+  const bool moved = r.win ? r.progress != r.progressBefore : r.progress == r.progressBefore;
+  r.expected = r.decided && moved && r.markedStage == expectedStage && expectedStage != 0 &&
+               r.gold == r.goldBefore + r.goldGained;
+  road.Step("lobby", "stage " + std::to_string(stage.ChapterID) + "-" +
+                         std::to_string(r.markedStage) + " marked, gold " + std::to_string(r.gold) +
+                         (road.rewardPopupsClosed > 0 ? ", reward popup closed" : ""));
+  return finish();
+}
+
+}  // namespace CampaignRun

@@ -1,0 +1,31 @@
+#pragma once
+// Skeleton data for the battle's skeletal effects in tests: one root bone and the named clips of
+// the given lengths, checked as the skeleton loader checks them.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+#include "engine/anim/skeleton.h"
+#include "engine/anim/skeleton_data.h"
+
+namespace battletest {
+
+inline std::shared_ptr<const engine::anim::SkeletonData> SkeletonClips(
+    std::initializer_list<std::pair<const char*, float>> clips) {
+  auto data = std::make_shared<engine::anim::SkeletonData>();
+  data->bones.push_back({});
+  data->bones[0].name = "root";
+  for (auto [name, duration] : clips) {
+    engine::anim::AnimationData a;
+    a.name = name;
+    a.duration = duration;
+    data->animations.push_back(a);
+  }
+  EXPECT_TRUE(engine::anim::validate_skeleton(*data).ok());
+  return data;
+}
+
+}  // namespace battletest
