@@ -47,4 +47,10 @@ void HealOwnerByMaxHP(const SkillFX_Base& fx, float ratio) {
     owner->RecievePercentageDamage(owner, -ratio, Battle::AttackType::HEAL, 0, 0);
 }
 
+bool EffectSide(const SkillFX_Base& fx) {
+  const CharacterBase* owner = fx.m_Character();
+  if (owner == nullptr) return fx.IsPlayer();
+  return owner->FlagEqualsBuff(Battle::BuffFlag::CHARM) ? !owner->IsPlayer() : owner->IsPlayer();
+}
+
 }  // namespace HeroFX

@@ -43,4 +43,8 @@ const ExtraRow* SignatureRow(const SkillFX_Base& fx, const SignatureSteps& steps
 // The owner's unit heals the ratio of its maximum HP, as its own heal; nothing without a unit.
 void HealOwnerByMaxHP(const SkillFX_Base& fx, float ratio);
 
+// The side the effect acts for: its owner's unit's, reversed while that unit is charmed; the
+// source's side without a unit.
+bool EffectSide(const SkillFX_Base& fx);
+
 }  // namespace HeroFX
