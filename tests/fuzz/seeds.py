@@ -152,6 +152,8 @@ def main():
                        ("words", "a-b"), ("three", "4-5-6"), ("outofrange", "-2147483649-99999999999"),
                        ("blanks", " 3 - 4 ")]:
         write("campaign_progress", name, text)
+    for i, text in enumerate(["125", "50;30", "abc", "1,2,x,4", "50;", "-2147483648;99999999999"]):
+        write("guild_texts", f"text{i}", text)
     for name, text in [("three_places", "1,2,3"), ("preset_slots", "12;;5;;"), ("empty", ""),
                        ("bad_items", "a,,-2147483648,99999999999"),
                        ("tactic_places", "1,3,5,11,13,15,19,21,23,27"),
