@@ -9,6 +9,7 @@
 
 #include "account/AccountManager.h"
 #include "account/Helper_UserStatus.h"
+#include "account/StatusEnvironment.h"
 #include "account/TimeEventManager.h"
 #include "content/ContentRequests.h"
 #include "content/vip/VIPManager.h"
@@ -80,11 +81,15 @@ bool GuildManager::InitInstance() {
   RewardEnvironment::UpdateGuildFrame = [](const SharedList<Shared<D::SFrame>>& frames) {
     GuildManager::Instance()->UpdateGuildFrame(frames);
   };
+  StatusEnvironment::SendGuildWarUpdateMyCp = [](int64_t cp) {
+    GuildManager::Instance()->Send_GuildWarUpdateMyCp(cp);
+  };
   return true;
 }
 
 void GuildManager::ReleaseInstance() {
   RewardEnvironment::UpdateGuildFrame = nullptr;
+  StatusEnvironment::SendGuildWarUpdateMyCp = nullptr;
   TimeEventManager::OnDailyChange.remove(this, &GuildManager::HandleDailyChange);
   OnChangeGuild.clear();
   OnRefreshGuild.clear();

@@ -286,7 +286,8 @@ class GuildManager : public Singleton::Data::SingletonData<GuildManager> {
   void HandleDailyChange();
 
  protected:
-  // Subscribes the guild-change and day-change handlers, each once.
+  // Subscribes the guild-change and day-change handlers, each once, and installs the reward
+  // helpers' guild frames and the player status's guild war power report.
   bool InitInstance() override;
   // Unsubscribes the day change and drops every subscriber of the guild's events.
   void ReleaseInstance() override;

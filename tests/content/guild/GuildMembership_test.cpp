@@ -13,6 +13,7 @@
 
 #include "../RequestFixture.h"
 #include "account/Helper_UserStatus.h"
+#include "account/StatusEnvironment.h"
 #include "account/TimeEventManager.h"
 #include "content/guild/GuildManager.h"
 #include "content/guild/RecordingGuildUi.h"
@@ -26,6 +27,7 @@
 #include "support/TableGroups.h"
 #include "support/net/LoopbackGameServer.h"
 #include "tables/TableManager.h"
+#include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/GuildTables.h"
 #include "tables/rows/ResonanceVipTables.h"
 
@@ -470,8 +472,11 @@ TEST_F(GuildRequests, SettingsChangeTheGuildAndNeedAGuild) {
   EXPECT_EQ(called, 0);
 
   Enter({Member(kMe, 2)});
+  // One at a time: replies may arrive in any order, and the first two both set the emblem.
   guild().Send_UpdateInfo(5, "en", 1, 30, "guide", count);
+  Done();
   guild().Send_UpdateEmblem(6, 7, count);
+  Done();
   guild().Send_ChangeGuildNotify("news", count);
   Answer(Area::Guild, Action::UpdateName, R"("currency":{"gold":321})");
   guild().Send_ChangeGuildName("Ten", count);
@@ -634,6 +639,19 @@ TEST_F(GuildRequests, LosingTheGuildDropsItsChannelClosesItsPopupsAndOpensTheSea
   Done();
   EXPECT_EQ(trace, (Trace{"chat login"}));
   EXPECT_EQ(Sent(), before);
+}
+
+TEST_F(GuildRequests, TheRewardFramesAndThePowerReportReachTheManagerOnceStarted) {
+  auto frames = MakeSharedList<Shared<D::SFrame>>();
+  frames->push_back(std::make_shared<D::SFrame>());
+  frames->back()->type = "Guild";
+  frames->back()->index = 4;
+  ASSERT_TRUE(RewardEnvironment::UpdateGuildFrame);
+  RewardEnvironment::UpdateGuildFrame(frames);
+  EXPECT_NE(guild().GetGuildFrame(4), nullptr);
+  ASSERT_TRUE(StatusEnvironment::SendGuildWarUpdateMyCp);
+  StatusEnvironment::SendGuildWarUpdateMyCp(1234);
+  EXPECT_EQ(trace, (Trace{"chat cp 1234"}));
 }
 
 TEST_F(GuildRequests, ARecommendationFindsTheGuildTheServerAlreadyPutThePlayerIn) {
