@@ -130,7 +130,8 @@ TEST_F(BattleGraphOpening, AFinishedSampleBattleOpensThePopupWithItsRowsBarsAndH
 }
 
 TEST_F(BattleGraphOpening, AGuildWarBattlesEndSortsBothGuildsAndOpensTheirPopupWithTheEmblems) {
-  GuildManager::Instance()->m_sGuildName = "Ours";
+  GuildManager::Instance()->m_playerGuild = std::make_shared<ZKShare::Define::SGuild>();
+  GuildManager::Instance()->m_playerGuild->name = "Ours";
   stage->CurrentGameMode = GameModeType::GUILD_WAR;
   stage->CurrentGuildWarGuildInfo_Ally = {3, 0, 5, "Ours"};
   stage->CurrentGuildWarGuildInfo_Enemy = {4, 0, 6, "Theirs"};

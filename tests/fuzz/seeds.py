@@ -158,6 +158,8 @@ def main():
                        ("script", "javascript:alert(1)"), ("escaped", "http://h/%2e%2e"),
                        ("blank", "http://h/a b"), ("empty", "")]:
         write("banner_addresses", name, text)
+    for i, text in enumerate(["125", "50;30", "abc", "1,2,x,4", "50;", "-2147483648;99999999999"]):
+        write("guild_texts", f"text{i}", text)
     for name, text in [("three_places", "1,2,3"), ("preset_slots", "12;;5;;"), ("empty", ""),
                        ("bad_items", "a,,-2147483648,99999999999"),
                        ("tactic_places", "1,3,5,11,13,15,19,21,23,27"),

@@ -157,6 +157,10 @@ ENGINE_ENUM(CommunityType, int32_t, ZK_ENUM_CommunityType)
   X(Defender, 5)
 ENGINE_ENUM(GuildWarPosition, int32_t, ZK_ENUM_GuildWarPosition)
 
+// The arena kind a guild war position is recorded for.
+#define ZK_ENUM_ArenaType(X) X(None, 0) X(Arena, 1) X(GuildWar, 2) X(End, 3)
+ENGINE_ENUM(ArenaType, int32_t, ZK_ENUM_ArenaType)
+
 // State of a guild-war hero.
 #define ZK_ENUM_LegionStatus(X) \
   X(ATTACK, 0) X(DEFENSE, 1) X(NORMAL, 2) X(USING, 3)

@@ -1,6 +1,7 @@
 #include "tables/registry/Guild.h"
 
 #include "core/Utils.h"
+#include "model/content/guild/GuildPositionStatus.h"
 #include "tables/registry/Build.h"
 #include "tables/registry/ConfigFields.h"
 #include "tables/registry/GuildFields.h"
@@ -116,3 +117,14 @@ const TableData::TableData_Guildwartactic* Find(int32_t tacticId) {
 }  // namespace Guild
 
 }  // namespace TableManager
+
+void GuildPositionStatus::Initialize(ZKShare::Define::ArenaType /*type*/,
+                                     ZKShare::Define::GuildWarPosition position) {
+  Reset();
+  Position = position;
+  const auto* rows = TableManager::Guild::GuildWar::FindGuildWarOrganize(position);
+  if (!rows) return;
+  for (const auto& row : *rows) {
+    if (row) SetField(row->Key, row->Valuse);
+  }
+}

@@ -154,7 +154,8 @@ TEST_F(SetupTest, NicknameMapsSwapWhenTheAllyIsNotTheAttacker) {
   BattleStageManager& s = Stage();
   s.CurrentGuildWarNicknameDic_Ally = {{101, "Ally"}};
   s.CurrentGuildWarNicknameDic_Enemy = {{101, "Enemy"}};
-  GuildManager::Instance()->m_sGuildName = "Mine";
+  GuildManager::Instance()->m_playerGuild = std::make_shared<D::SGuild>();
+  GuildManager::Instance()->m_playerGuild->name = "Mine";
   struct Case {
     const char* allyBanner;
     bool attacker;
@@ -278,12 +279,13 @@ TEST_F(SetupTest, TheMvpScoreSortsHighestFirstKeepsTiesAndSurvivesNoSpawnedHP) {
 
 TEST_F(SetupTest, TheDeveloperTestBattleRequestsBothDecksInTurn) {
   GuildManager& guild = *GuildManager::Instance();
-  guild.m_sGuildName = "Mine";
+  guild.m_playerGuild = std::make_shared<D::SGuild>();
+  guild.m_playerGuild->name = "Mine";
   auto bonus = std::make_shared<D::SStatBonusHero>();
   bonus->playerid = 41;
   bonus->bonus = std::make_shared<D::SStatBonus>();
   bonus->bonus->traininglv = 8;
-  guild.m_lisMostHeroDefense = std::make_shared<std::vector<Shared<D::SStatBonusHero>>>(
+  guild.currentDefenseMostHeroList = std::make_shared<std::vector<Shared<D::SStatBonusHero>>>(
       std::vector<Shared<D::SStatBonusHero>>{bonus});
   Stage().GuildWarTest_IsAttackCaptain = false;
   Answer(Area::GuildWar, Action::Deck,

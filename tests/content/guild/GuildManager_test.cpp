@@ -43,14 +43,14 @@ Shared<D::SStatBonusHero> MostHero(int32_t heroid, int64_t player) {
 }
 
 TEST_F(GuildWarState, EachDeckPositionAsksForItsSidesCaptainAndHeroes) {
-  guild().m_AttackCaptain = std::make_shared<D::SGuildWarPlayer>();
-  guild().m_AttackCaptain->playerid = 1;
-  guild().m_DefenseCaptain = std::make_shared<D::SGuildWarPlayer>();
-  guild().m_DefenseCaptain->playerid = 2;
-  guild().m_lisMostHeroAttack = MakeSharedList<Shared<D::SStatBonusHero>>();
-  guild().m_lisMostHeroAttack->push_back(MostHero(5, 30));
-  guild().m_lisMostHeroDefense = MakeSharedList<Shared<D::SStatBonusHero>>();
-  guild().m_lisMostHeroDefense->push_back(MostHero(5, 31));
+  guild().currentAttackCaptainPlayer = std::make_shared<D::SGuildWarPlayer>();
+  guild().currentAttackCaptainPlayer->playerid = 1;
+  guild().currentDefenseCaptainPlayer = std::make_shared<D::SGuildWarPlayer>();
+  guild().currentDefenseCaptainPlayer->playerid = 2;
+  guild().currentAttackMostHeroList = MakeSharedList<Shared<D::SStatBonusHero>>();
+  guild().currentAttackMostHeroList->push_back(MostHero(5, 30));
+  guild().currentDefenseMostHeroList = MakeSharedList<Shared<D::SStatBonusHero>>();
+  guild().currentDefenseMostHeroList->push_back(MostHero(5, 31));
   struct Case {
     Position position;
     int64_t captain;
@@ -70,10 +70,11 @@ TEST_F(GuildWarState, EachDeckPositionAsksForItsSidesCaptainAndHeroes) {
     EXPECT_EQ(guild().GetCurrentMostHero(c.position, c.owner, 6), nullptr);
   }
   // The player's rank is that of the own member record, an ordinary member without one.
-  guild().m_MyMemberInfo = nullptr;
   EXPECT_EQ(guild().GetLocalPlayerGuildPosition(), GuildDefine::GUILD_POSITION::NORMAL);
-  guild().m_MyMemberInfo = std::make_shared<D::SGuildMember>();
-  guild().m_MyMemberInfo->position = 2;
+  auto own = std::make_shared<D::SGuildMember>();
+  own->playerid = AccountManager::Instance()->PlayerID();
+  own->position = 2;
+  guild().m_playerGuildMemberList->push_back(own);
   EXPECT_EQ(guild().GetLocalPlayerGuildPosition(), GuildDefine::GUILD_POSITION::MASTER);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // What a guild war position may do: how many heroes it dispatches and which attack and defence
 // settings it may change. The values come from the guild war organisation rows of the position,
-// each naming one field by its name and giving the value as text.
+// each naming one field by its name and giving the value as text. Initialize reads those rows
+// through the table registry, so it is defined with the registry's guild war lookups
+// (tables/registry/Guild.cpp) and is linked by whoever links the tables.
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +30,17 @@
 
 struct GuildPositionStatus {
   ENGINE_FIELDS(GuildPositionStatus, ZK_FIELDS_GuildPositionStatus)
+
+  GuildPositionStatus() = default;
+  // The status of a position, as Initialize builds it.
+  GuildPositionStatus(ZKShare::Define::ArenaType type, ZKShare::Define::GuildWarPosition position) {
+    Initialize(type, position);
+  }
+
+  // Every field back to its default, then Position = `position`, then each organisation row of
+  // the position in table order through SetField (rows naming no field are skipped). `type` does
+  // not change the result.
+  void Initialize(ZKShare::Define::ArenaType type, ZKShare::Define::GuildWarPosition position);
 
   // Every field back to its default.
   void Reset() { *this = GuildPositionStatus{}; }

@@ -124,7 +124,7 @@ void HeroTroopPopup_GuildWar::InitializePopupForTroopMode_GuildWar(const GuildWa
                                                                    GuildWarPosition deckType) {
   if (!heroes) return;
   IsDefenseMode = true;
-  const GuildManager& guild = *GuildManager::Instance();
+  GuildManager& guild = *GuildManager::Instance();
   BattleStageManager& setup = *BattleStageManager::Instance();
   setup.SetGuildWarGuildInfos(guild.GetGuildEmblemIndex(), guild.GetGuildFrameIndex(),
                               guild.GetGuildLevel(), guild.GetGuildName(), true);

@@ -74,17 +74,18 @@ class GuildWarEditor : public TroopScreenTest {
     }
     ASSERT_TRUE(TableManager::Init(group).ok());
     GuildManager& guild = *GuildManager::Instance();
-    guild.m_MyMemberInfo = std::make_shared<D::SGuildMember>();
-    guild.m_MyMemberInfo->playerid = kMe;
-    guild.m_DefenseCaptain = std::make_shared<D::SGuildWarPlayer>();
-    guild.m_DefenseCaptain->playerid = kMe;
-    guild.m_AttackCaptain = std::make_shared<D::SGuildWarPlayer>();
-    guild.m_AttackCaptain->playerid = 99;
-    guild.m_lisGuildMember = MakeSharedList<Shared<D::SGuildMember>>();
+    guild.currentDefenseCaptainPlayer = std::make_shared<D::SGuildWarPlayer>();
+    guild.currentDefenseCaptainPlayer->playerid = kMe;
+    guild.currentAttackCaptainPlayer = std::make_shared<D::SGuildWarPlayer>();
+    guild.currentAttackCaptainPlayer->playerid = 99;
+    guild.m_playerGuildMemberList = MakeSharedList<Shared<D::SGuildMember>>();
+    auto own = std::make_shared<D::SGuildMember>();
+    own->playerid = kMe;
+    guild.m_playerGuildMemberList->push_back(own);
     auto member = std::make_shared<D::SGuildMember>();
     member->playerid = 102;
     member->nickname = "Bo";
-    guild.m_lisGuildMember->push_back(member);
+    guild.m_playerGuildMemberList->push_back(member);
   }
   void TearDown() override {
     TroopEditorServices::Reset();
@@ -93,7 +94,7 @@ class GuildWarEditor : public TroopScreenTest {
     setup.CurrentSGuildWarHero_Ally = setup.CurrentSGuildWarHero_Enemy = nullptr;
     setup.m_DicSGuildWarHero_Ally.clear();
     setup.m_DicSGuildWarHero_Enemy.clear();
-    GuildManager::Instance()->m_MyMemberInfo = nullptr;
+    GuildManager::Instance()->m_playerGuildMemberList->clear();
     TroopScreenTest::TearDown();
   }
 
@@ -189,7 +190,7 @@ TEST_F(GuildWarEditor, ASmallerTacticDropsTheLastPlacesAndTheDeckSavesTwentyFiel
   EXPECT_EQ(gw->m_CurHeroIDList, (Slots{11, 0, 13}));
   Answer(Area::GuildWar, Action::UpdateDeck,
          R"("defheroes":[{"heroid":13,"tableid":103,"level":10,"grade":1,"playerid":103}])");
-  GuildManager::Instance()->m_nGuildWarCP = -1;
+  GuildManager::Instance()->guildWarInfomation.cp = -1;
   const int64_t power = gw->m_nCurTotalPowerAlly;
   EXPECT_GT(power, 0);
   std::vector<WarJoinInfo> chat;
@@ -206,7 +207,7 @@ TEST_F(GuildWarEditor, ASmallerTacticDropsTheLastPlacesAndTheDeckSavesTwentyFiel
   EXPECT_EQ(LastField(game_, "type"), "1");
   EXPECT_EQ(LastField(game_, "tacticid"), "5");
   EXPECT_EQ(LastField(game_, "uniqueids"), "u11;;u13;;;;;;;;u16;;;;;;;;;");
-  EXPECT_EQ(GuildManager::Instance()->m_nGuildWarCP, power);
+  EXPECT_EQ(GuildManager::Instance()->guildWarInfomation.cp, power);
   // The captain's deck records their places.
   const auto& setup = *BattleStageManager::Instance();
   EXPECT_EQ(setup.FindGuildWarHero(13, Owner(13), true)->deckid, 2);
@@ -237,8 +238,8 @@ TEST_F(GuildWarEditor, OnlyTheDecksCaptainOrTheGuildMasterChangesIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GuildManager::Instance()->m_DefenseCaptain->playerid = c.defenceCaptain;
-    GuildManager::Instance()->m_MyMemberInfo->position = static_cast<int32_t>(c.rank);
+    GuildManager::Instance()->currentDefenseCaptainPlayer->playerid = c.defenceCaptain;
+    GuildManager::Instance()->GetLocalPlayerMemberData()->position = static_cast<int32_t>(c.rank);
     EditDeck(c.deck, 1, Pool({0, -1, -1}));
     EXPECT_EQ(gw->IsTroopCaptain, c.captain);
     for (const char* control : {"Save", "Auto", "EmptyAll", "Formation"})

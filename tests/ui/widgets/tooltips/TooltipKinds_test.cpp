@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "account/AccountManager.h"
 #include "content/guild/GuildManager.h"
 #include "content/items/ItemManager.h"
 #include "support/TableGroups.h"
@@ -146,8 +147,8 @@ TEST_F(TooltipKindsTest, ActorNamesAndDescriptionsFollowTheUnitsIdRange) {
 // panel the grid (or the description) plus the kind's margins.
 TEST_F(TooltipKindsTest, TextPanelsTakeTheirContentsSizePlusTheKindsMargins) {
   SkillRows(2, "PASSIVE");
-  GuildManager::Instance()->m_GuildInfo = std::make_shared<ZKShare::Define::SGuild>();
-  GuildManager::Instance()->m_nGuildLevel = 1;
+  GuildManager::Instance()->m_playerGuild = std::make_shared<ZKShare::Define::SGuild>();
+  GuildManager::Instance()->m_playerGuild->level = 1;
   auto* desc = MakeTarget<TooltipData_Desc>("Desc");
   desc->kDesc = "a_short_hint";
   auto* titled = MakeTarget<TooltipData_TitleDesc>("Titled");
@@ -396,15 +397,16 @@ TEST_F(TooltipKindsTest, GuildPointAndLevelLinesForTheGuildOnlyForAMember) {
   EXPECT_EQ(Text(view->desc), "");
 
   GuildManager* guild = GuildManager::Instance();
-  guild->m_GuildInfo = std::make_shared<ZKShare::Define::SGuild>();
-  guild->m_GuildInfo->level = 1;
-  guild->m_GuildInfo->point = 120;
-  guild->m_GuildInfo->todayexp = 80;
-  guild->m_GuildInfo->exp = 1200;  // past the level's threshold: none left
-  guild->m_nGuildLevel = 1;
+  guild->m_playerGuild = std::make_shared<ZKShare::Define::SGuild>();
+  guild->m_playerGuild->level = 1;
+  guild->m_playerGuild->point = 120;
+  guild->m_playerGuild->todayexp = 80;
+  guild->m_playerGuild->exp = 1200;  // past the level's threshold: none left
   guild->m_dailyPoint = 30;
-  guild->m_MyMemberInfo = std::make_shared<ZKShare::Define::SGuildMember>();
-  guild->m_MyMemberInfo->point = 44;
+  auto own = std::make_shared<ZKShare::Define::SGuildMember>();
+  own->playerid = AccountManager::Instance()->PlayerID();
+  own->point = 44;
+  guild->m_playerGuildMemberList->push_back(own);
   EXPECT_EQ(TooltipUI_Guild::DescText(data->guildTooltipType),
             "tooltip_guild_guildpoint_2[] : <color=#84c605>120/500</color>\n"
             "tooltip_guild_guildpoint_3[] : <color=#84c605>30/50</color>\n"
@@ -417,9 +419,8 @@ TEST_F(TooltipKindsTest, GuildPointAndLevelLinesForTheGuildOnlyForAMember) {
             "tooltip_guild_guildlevel_4[] : <color=#84c605>12</color>\n"
             "tooltip_guild_guildlevel_5[] : <color=#84c605>1000</color>");
   // At the last level there is no next row to name.
-  guild->m_nGuildLevel = 3;
-  guild->m_GuildInfo->level = 3;
-  guild->m_GuildInfo->exp = 2500;
+  guild->m_playerGuild->level = 3;
+  guild->m_playerGuild->exp = 2500;
   EXPECT_EQ(TooltipUI_Guild::DescText(T::GUILD_LEVEL),
             "tooltip_guild_guildpoint_5[] : <color=#84c605>80/650</color>\n\n"
             "<color=yellow>tooltip_guild_guildlevel_2[]</color>\n"
