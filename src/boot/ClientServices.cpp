@@ -31,9 +31,11 @@
 #include "boot/startup/TermsPopup.h"
 #include "content/campaign/CampaignServices.h"
 #include "content/campaign/StageManager.h"
+#include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/heroes/HeroServices.h"
 #include "content/heroes/ResonanceManager.h"
 #include "content/items/ItemServices.h"
+#include "content/quest/QuestManager.h"
 #include "content/vip/VipServices.h"
 #include "core/AssetBundleManager.h"
 #include "core/GameRestart.h"
@@ -118,6 +120,7 @@ void Install() {
   AccountServices::Install();
   HeroServices::Install();
   ItemServices::Install();
+  AccountRequestHooks::SendNewQuest = [] { QuestManager::Instance()->Send_NewQuest(nullptr); };
   CampaignServices::Install();
   VipServices::Install();
   Battle::InstallCharacterStatServices();
@@ -158,6 +161,9 @@ void Install() {
   AccountEnvironment::LogTowerFloor = [](int32_t floor, bool isStart) {
     if (DravManager* drav = DravManager::Instance()) drav->Log_Cromyanon(floor, isStart);
   };
+  AccountEnvironment::LogLabyrinth = [](int32_t floor, bool isStart) {
+    if (DravManager* drav = DravManager::Instance()) drav->Log_Labyrinth(floor, isStart);
+  };
   AdsManager::InstallHooks();
   TermsPopup::Register();
   RegionSelectPopup::Register();
@@ -196,6 +202,14 @@ void Install() {
     const TableData::TableData_Stage& row = StageManager::Instance()->LastestPopupStageData;
     return std::pair{row.ChapterID, row.StageID};
   };
+  // The labyrinth scene's load waits for the labyrinth's entry; every scene change's end reaches
+  // the labyrinth manager, which then re-subscribes to the hero screen's events.
+  sceneChange.SendMazeEnter = [](SceneChangeServices::Reply entered) {
+    MazeManager::Instance()->Send_RequestMazeEnter(std::move(entered));
+  };
+  static engine::Connection mazeSceneEnd;
+  GameSceneManager::OnEventChangedSceneEnd.remove(mazeSceneEnd);
+  mazeSceneEnd = GameSceneManager::OnEventChangedSceneEnd.add([] { MazeHooks::OnChangedSceneEnd.raise(); });
   sceneChange.Open = [logged = sceneChange.Open](std::string line) {
     if (!OpenCampaignWindow(line) && logged) logged(std::move(line));
   };
