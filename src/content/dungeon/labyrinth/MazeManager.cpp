@@ -111,6 +111,8 @@ void MazeManager::Send_DiceRoll(std::function<void(int32_t)> callBack, FinishFai
 void MazeManager::Send_DiceRequest(int32_t diceNumber, bool isCash) {
   Net().Send_MazeDice(true, Proto::ReqMazeDice(Account().UserToken(), diceNumber, isCash),
                       [this, diceNumber, isCash](Shared<Proto::ResMazeDice> res) {
+                        // A reply whose header names no record carries no move to apply.
+                        if (!res) return DataFault("move reply names no record");
                         ApplyDice(*res, diceNumber, isCash);
                       });
 }
@@ -247,7 +249,12 @@ void MazeManager::Send_FinishBattle(bool isWin, std::string playData, int64_t lc
   Net().Send_MazeFinish(
       true, std::move(request),
       [this, isWin, HpMps, callBack = std::move(callBack)](Shared<Proto::ResMazeFinish> res) {
-        ApplyFinish(*res, isWin, HpMps);
+        // A reply whose header names no record changes nothing; the battle still closes.
+        if (res) {
+          ApplyFinish(*res, isWin, HpMps);
+        } else {
+          DataFault("finish reply names no record");
+        }
         Call(callBack, res);
       },
       [failed = std::move(failed)](int32_t code) {
