@@ -15,6 +15,7 @@
 #include "../../RequestFixture.h"
 #include "account/AccountEnvironment.h"
 #include "account/AccountRequestHooks.h"
+#include "MazeHeroes.h"
 #include "content/dungeon/labyrinth/RecordingMazeUi.h"
 #include "content/events/EventManager.h"
 #include "content/heroes/HeroHooks.h"
@@ -30,6 +31,8 @@
 #include "tables/rows/SystemTables.h"
 
 namespace {
+
+using mazetest::Hero;
 
 using gametest::Action;
 using gametest::Area;
@@ -68,15 +71,6 @@ void Tables() {
 // Square ids of course 1: 2 BATTLE, 3 REVIVAL, 4 HEAL, 5 MATE, 6 GOLDREWARD, 1 NORMAL.
 const char* kBoard = R"("maze":{"step":3,"courseid":1,"tileids":[0,2,3,4,5,6,1,1,1,2,1,0],"pos":0,"tiledone":true})";
 
-Shared<D::SHero> Hero(int32_t id, int32_t level = 50, int32_t grade = 10, int32_t levelsync = 0) {
-  auto h = std::make_shared<D::SHero>();
-  h->heroid = id;
-  h->tableid = 100 + id;
-  h->level = level;
-  h->grade = grade;
-  h->levelsync = levelsync;
-  return h;
-}
 
 class MazeRequests : public contenttest::RequestTestOn<nettest::NetTest> {
  protected:
