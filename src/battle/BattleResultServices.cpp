@@ -1,7 +1,8 @@
 // The finish requests of the battle modes through the network client's call table: each mode's
 // operation names its call, and the request record takes the fields it has from the battle's
 // finish request. The campaign's finishes go through the campaign manager, which applies the
-// reply (progress, wallet, rewards) before the battle gets the gain.
+// reply (progress, wallet, rewards) before the battle gets the gain, and the labyrinth's through
+// the labyrinth manager.
 
 #include "battle/BattleResultServices.h"
 
