@@ -393,8 +393,12 @@ std::string MazeManager::FindRevivalPercent() {
 
 engine::DateTime MazeManager::NextMazeResetTime(engine::DateTime now, int32_t resetHours) {
   if (resetHours < 24) {
-    engine::log::error("labyrinth reset time " + std::to_string(resetHours) +
-                       " h is below one day; it counts as one day");
+    // A period of zero days has no end; the expiry waits for it again every day, so say it once.
+    static bool reported = false;
+    if (!reported)
+      engine::log::error("labyrinth reset time " + std::to_string(resetHours) +
+                         " h is below one day; it counts as one day");
+    reported = true;
     resetHours = 24;
   }
   const int64_t period = (resetHours / 24) * engine::TimeSpan::kTicksPerDay;
