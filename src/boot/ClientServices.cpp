@@ -209,7 +209,8 @@ void Install() {
   };
   static engine::Connection mazeSceneEnd;
   GameSceneManager::OnEventChangedSceneEnd.remove(mazeSceneEnd);
-  mazeSceneEnd = GameSceneManager::OnEventChangedSceneEnd.add([] { MazeHooks::OnChangedSceneEnd.raise(); });
+  mazeSceneEnd =
+      GameSceneManager::OnEventChangedSceneEnd.add([] { MazeHooks::OnChangedSceneEnd.raise(); });
   sceneChange.Open = [logged = sceneChange.Open](std::string line) {
     if (!OpenCampaignWindow(line) && logged) logged(std::move(line));
   };

@@ -32,7 +32,8 @@ class EventManager : public Singleton::Data::SingletonData<EventManager> {
 
   // The event pass points granted for clearing a labyrinth floor; nothing when no event grants
   // any. The event passes fill m_mazeClearFloorPassPoints by floor.
-  SharedList<Shared<ZKShare::Define::SPassPoint>> GetMazeClearFloorRewardBySPass(int32_t floor) const {
+  SharedList<Shared<ZKShare::Define::SPassPoint>> GetMazeClearFloorRewardBySPass(
+      int32_t floor) const {
     auto found = m_mazeClearFloorPassPoints.find(floor);
     return found == m_mazeClearFloorPassPoints.end() ? nullptr : found->second;
   }

@@ -138,9 +138,9 @@ std::string BeginReply(const BattleOptions& o) {
 
 // A labyrinth side: the units with that HP and MP (whole by default), each in its slot, at the
 // options' level.
-SharedList<Shared<ZKShare::Define::SConditionHero>> MazeSide(const std::vector<int32_t>& ids, int32_t level,
-                                                             int32_t hp = ZKShare::Define::GameValue::MAX_HP_RATIO,
-                                                             int32_t mp = 0) {
+SharedList<Shared<ZKShare::Define::SConditionHero>> MazeSide(
+    const std::vector<int32_t>& ids, int32_t level,
+    int32_t hp = ZKShare::Define::GameValue::MAX_HP_RATIO, int32_t mp = 0) {
   auto list = std::make_shared<std::vector<Shared<ZKShare::Define::SConditionHero>>>();
   for (size_t k = 0; k < ids.size() && k < 5; ++k) {
     if (ids[k] == 0) continue;
@@ -307,7 +307,8 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
   BattleStageManager& stage = *BattleStageManager::Instance();
   stage.SetHeroSelectList(Battle::GameModeType::CAMPAIN, troop);
   StageManager::Instance()->m_eCurrentDifficult = StageDifficult::Normal;
-  const Battle::GameModeType mode = options.maze ? Battle::GameModeType::MAZE : Battle::GameModeType::CAMPAIN;
+  const Battle::GameModeType mode =
+      options.maze ? Battle::GameModeType::MAZE : Battle::GameModeType::CAMPAIN;
   if (options.maze) {
     stage.SetHeroSelectList(mode, troop);
     MazeManager::Instance()->UpdateHeroList(nullptr);
@@ -323,7 +324,8 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
     transport->on(engine::http::Method::Get, "/Maze/Begin").reply(200, MazeBeginReply(options));
     // A won battle's variant; a lost battle reads only its own parts of the condition text.
     transport->on(engine::http::Method::Get, "/Maze/Finish")
-        .reply(options.finishStatus, options.finishBody.empty() ? R"({"result":0})" : options.finishBody)
+        .reply(options.finishStatus,
+               options.finishBody.empty() ? R"({"result":0})" : options.finishBody)
         .header("ResMazeFinish_Victory", "1");
   }
 
@@ -506,8 +508,8 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   out.resultAsks = m.result.asked;
   if (options.maze) {
     for (const ConditionHeroData& e : MazeManager::Instance()->GetMazeHeroDataList())
-      out.mazeParty.push_back(std::to_string(e.hero->heroid) + ":" + std::to_string(e.hpPercent) + "/" +
-                              std::to_string(e.mpPercent));
+      out.mazeParty.push_back(std::to_string(e.hero->heroid) + ":" +
+                              std::to_string(e.hpPercent) + "/" + std::to_string(e.mpPercent));
   }
 
   Singleton::AbleInstance::isAble = false;

@@ -36,16 +36,16 @@ class MazeFinishTest : public setuptest::SetupTest {
     request.hpmp = std::move(hpmp);
     BattleResultServices::FinishReply got;
     got.errorKey = "none";
-    EXPECT_TRUE(SendBattleFinishThroughNetwork(request, [&](const BattleResultServices::FinishReply& r) {
-      got = r;
-    }));
+    EXPECT_TRUE(SendBattleFinishThroughNetwork(
+        request, [&](const BattleResultServices::FinishReply& r) { got = r; }));
     Done();
     return got;
   }
 };
 
 TEST_F(MazeFinishTest, TheFinishSendsItsFieldsAndTheTroopCarriesTheHpAndMpOfItsText) {
-  gametest::Reply reply(200, "{\"result\":0,\"table\":\"" + std::string(setuptest::kDigest) + "\"}");
+  gametest::Reply reply(200,
+                        "{\"result\":0,\"table\":\"" + std::string(setuptest::kDigest) + "\"}");
   reply.headers.emplace_back("ResMazeFinish_Victory", "1");
   game_.answer(Area::Maze, Action::Finish, reply);
   const BattleResultServices::FinishReply got = Finish(true, "700;70;300;30");
@@ -54,8 +54,11 @@ TEST_F(MazeFinishTest, TheFinishSendsItsFieldsAndTheTroopCarriesTheHpAndMpOfItsT
   ASSERT_FALSE(Requests().empty());
   const gametest::ServerRequest sent = Requests().back();
   EXPECT_EQ(sent.path, "/Maze/Finish");
-  EXPECT_EQ(sent.fields, (gametest::Fields{{"lcp", "900"}, {"win", "True"}, {"playdata", "replay"},
-                                           {"hpmps", "700;70;300;30"}, {"token", std::string(nettest::kToken)}}));
+  EXPECT_EQ(sent.fields, (gametest::Fields{{"lcp", "900"},
+                                           {"win", "True"},
+                                           {"playdata", "replay"},
+                                           {"hpmps", "700;70;300;30"},
+                                           {"token", std::string(nettest::kToken)}}));
   const MazeManager& maze = *MazeManager::Instance();
   EXPECT_EQ(maze.FindMazeHeroData(12)->hpPercent, 700);
   EXPECT_EQ(maze.FindMazeHeroData(12)->mpPercent, 70);

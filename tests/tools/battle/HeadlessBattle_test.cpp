@@ -293,13 +293,15 @@ TEST_F(HeadlessBattleTest, ALabyrinthBattleFinishesThroughTheManagerAndThePartyC
     return std::find(out.resultAsks.begin(), out.resultAsks.end(), ask) != out.resultAsks.end();
   };
   EXPECT_TRUE(asked("SendFinish MazeManager::Send_FinishBattle"));
-  EXPECT_TRUE(asked(std::string("ResultPopup_Maze.") + (out.win ? "InitializeWin" : "InitializeLose") + " reply"));
+  EXPECT_TRUE(asked(std::string("ResultPopup_Maze.") +
+                    (out.win ? "InitializeWin" : "InitializeLose") + " reply"));
   // Hero k + 1 stands in troop slot k: its HP and MP are parts 2k and 2k + 1 of the text.
   const std::vector<std::string> parts = engine::split(out.hpmp, ';');
   ASSERT_EQ(parts.size(), 20u);
   std::vector<std::string> expected;
   for (size_t k = 0; k < o.allies.size() && k < 5; ++k)
-    if (o.allies[k] != 0) expected.push_back(std::to_string(k + 1) + ":" + parts[2 * k] + "/" + parts[2 * k + 1]);
+    if (o.allies[k] != 0)
+      expected.push_back(std::to_string(k + 1) + ":" + parts[2 * k] + "/" + parts[2 * k + 1]);
   EXPECT_NE(out.hpmp.find("60000;"), std::string::npos) << out.hpmp;
   std::vector<std::string> party = out.mazeParty;
   std::sort(party.begin(), party.end());

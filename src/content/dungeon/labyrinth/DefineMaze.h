@@ -13,10 +13,12 @@
 #include "engine/core/math.h"
 
 // The kinds of squares; 6..11 are the reward squares.
+// clang-format off
 #define ZK_ENUM_TILE_TYPE(X)                                                                      \
   X(NORMAL, 1) X(BATTLE, 2) X(REVIVAL, 3) X(HEAL, 4) X(MATE, 5) X(GOLDREWARD, 6)                \
   X(HEROEXPREWARD, 7) X(JEWELREWARD, 8) X(TICKETREWARD, 9) X(STARREWARD, 10) X(TIERSREWARD, 11) \
   X(FINISH, 12) X(START, 13)
+// clang-format on
 
 enum class TILE_TYPE : int32_t { ZK_ENUM_TILE_TYPE(ENGINE_ENUM_MEMBER_) NULL_ = 14 };
 inline const ::engine::EnumTable<TILE_TYPE>& engine_enum_table(TILE_TYPE*) {
@@ -119,11 +121,16 @@ inline constexpr std::string_view TILE_OUTLINE_DEST_NAME = "Tile_Effect2";
 // The step of a move direction; none for NULL_ and any other value.
 inline engine::Vec3 MoveStep(MOVE_TYPE moveType) {
   switch (moveType) {
-    case MOVE_TYPE::UP: return TILE_UP;
-    case MOVE_TYPE::DOWN: return TILE_DOWN;
-    case MOVE_TYPE::RIGHT: return TILE_RIGHT;
-    case MOVE_TYPE::LEFT: return TILE_LEFT;
-    default: return {};
+    case MOVE_TYPE::UP:
+      return TILE_UP;
+    case MOVE_TYPE::DOWN:
+      return TILE_DOWN;
+    case MOVE_TYPE::RIGHT:
+      return TILE_RIGHT;
+    case MOVE_TYPE::LEFT:
+      return TILE_LEFT;
+    default:
+      return {};
   }
 }
 

@@ -48,38 +48,39 @@ MazeUi* MazeManager::Ui() { return g_ui.get(); }
 void MazeManager::Send_RequestMazeEnter(std::function<void()> callBack) {
   m_isExpireMaze = false;
   BindHeroManagePopupEvent();
-  Net().Send_MazeEnter(
-      true, Proto::ReqMazeEnter(Account().UserToken()),
-      [this, callBack = std::move(callBack)](Shared<Proto::ResMazeEnter> res) {
-        if (const Shared<D::SMaze>& maze = res->maze) {
-          m_mazeStep = maze->step;
-          m_mazeCourseId = maze->courseid;
-          m_mazeTileIds = maze->tileids;
-          m_isTileDone = maze->tiledone;
-          m_heroPositionIndex = maze->pos;
-          m_isMazeClear = maze->clear;
-          if (!maze->history) DataFault("enter reply without a move history");
-          m_history = maze->history ? maze->history : MakeSharedList<int32_t>();
-        } else {
-          DataFault("enter reply without a board");
-        }
-        m_enemyBattleHeroList = res->enemies;
-        m_battleTileRewardResponse = res->battlereward;
-        m_mateCandiDateList = res->candidates;
-        m_isShowMazeAwakeEffect = res->firstenter;
-        if (!res->dicevalues) DataFault("enter reply without a dice list");
-        m_diceList = res->dicevalues ? res->dicevalues : MakeSharedList<int32_t>();
-        m_enemyIndex = res->battleindex;
-        m_selectDiceCost = res->decidecost && res->decidecost->currency ? res->decidecost->currency->star : 0;
-        UpdateHeroList(res->mates);
-        UpdateHeroConditions(res->conditions);
-        InitMapData(m_mazeCourseId);
-        OnNewMazeCreate.raise();
-        SortDice();
-        Call(callBack);
-        SetFinishPassPoints();
-        if (res->firstenter) LogLabyrinth(m_mazeStep, true);
-      });
+  Net().Send_MazeEnter(true, Proto::ReqMazeEnter(Account().UserToken()),
+                       [this, callBack = std::move(callBack)](Shared<Proto::ResMazeEnter> res) {
+                         if (const Shared<D::SMaze>& maze = res->maze) {
+                           m_mazeStep = maze->step;
+                           m_mazeCourseId = maze->courseid;
+                           m_mazeTileIds = maze->tileids;
+                           m_isTileDone = maze->tiledone;
+                           m_heroPositionIndex = maze->pos;
+                           m_isMazeClear = maze->clear;
+                           if (!maze->history) DataFault("enter reply without a move history");
+                           m_history = maze->history ? maze->history : MakeSharedList<int32_t>();
+                         } else {
+                           DataFault("enter reply without a board");
+                         }
+                         m_enemyBattleHeroList = res->enemies;
+                         m_battleTileRewardResponse = res->battlereward;
+                         m_mateCandiDateList = res->candidates;
+                         m_isShowMazeAwakeEffect = res->firstenter;
+                         if (!res->dicevalues) DataFault("enter reply without a dice list");
+                         m_diceList = res->dicevalues ? res->dicevalues : MakeSharedList<int32_t>();
+                         m_enemyIndex = res->battleindex;
+                         m_selectDiceCost = res->decidecost && res->decidecost->currency
+                                                ? res->decidecost->currency->star
+                                                : 0;
+                         UpdateHeroList(res->mates);
+                         UpdateHeroConditions(res->conditions);
+                         InitMapData(m_mazeCourseId);
+                         OnNewMazeCreate.raise();
+                         SortDice();
+                         Call(callBack);
+                         SetFinishPassPoints();
+                         if (res->firstenter) LogLabyrinth(m_mazeStep, true);
+                       });
 }
 
 void MazeManager::SetFinishPassPoints() {
@@ -143,7 +144,8 @@ void MazeManager::ApplyDiceVariant(const Proto::ResMazeDice& res) {
     case Proto::ResMazeDiceKind::ResMazeDice_Heal:
       UpdateHeroConditions(static_cast<const Proto::ResMazeDice_Heal&>(res).conditions);
       break;
-    default: break;  // Etc, or a reply naming no variant
+    default:
+      break;  // Etc, or a reply naming no variant
   }
 }
 
@@ -195,10 +197,9 @@ const TableData::TableData_Mazebattle* MazeManager::GetMazeBattle() const {
 // ---- Info, mates, perfume ----
 
 void MazeManager::Send_MazeInfo(std::function<void(Shared<Proto::ResMazeInfo>)> callBack) {
-  Net().Send_MazeInfo(true, Proto::ReqMazeInfo(Account().UserToken()),
-                      [callBack = std::move(callBack)](Shared<Proto::ResMazeInfo> res) {
-                        Call(callBack, res);
-                      });
+  Net().Send_MazeInfo(
+      true, Proto::ReqMazeInfo(Account().UserToken()),
+      [callBack = std::move(callBack)](Shared<Proto::ResMazeInfo> res) { Call(callBack, res); });
 }
 
 void MazeManager::Send_MazeMateRequest(int32_t tabledId) {
@@ -211,12 +212,13 @@ void MazeManager::Send_MazeMateRequest(int32_t tabledId) {
 }
 
 void MazeManager::Send_MateReset(std::function<void()> callBack) {
-  Net().Send_MazeMateReset(true, Proto::ReqMazeMateReset(Account().UserToken()),
-                           [this, callBack = std::move(callBack)](Shared<Proto::ResMazeMateReset> res) {
-                             if (res->currency) Account().UpdateSAsset(res->currency);
-                             m_mateCandiDateList = res->candidates;
-                             Call(callBack);
-                           });
+  Net().Send_MazeMateReset(
+      true, Proto::ReqMazeMateReset(Account().UserToken()),
+      [this, callBack = std::move(callBack)](Shared<Proto::ResMazeMateReset> res) {
+        if (res->currency) Account().UpdateSAsset(res->currency);
+        m_mateCandiDateList = res->candidates;
+        Call(callBack);
+      });
 }
 
 void MazeManager::Send_UsePerfume() {
@@ -340,15 +342,17 @@ void MazeManager::OpenTilePopup(bool show, const char* title, const char* text,
   if (!show) return (this->*notice)(true);
   dontShow();
   if (MazeUi* ui = Ui())
-    ui->OpenMazePopup({title, text, [this, confirm](bool ok) { (this->*confirm)(ok); },
-                       std::move(param)});
+    ui->OpenMazePopup(
+        {title, text, [this, confirm](bool ok) { (this->*confirm)(ok); }, std::move(param)});
 }
 
 void MazeManager::HandleOnJoinTile(int32_t tileIndex) {
   const TILE_TYPE type = GetTileType(tileIndex);
   switch (type) {
     case TILE_TYPE::BATTLE:
-    case TILE_TYPE::FINISH: OnShowEffect.raise(type); break;
+    case TILE_TYPE::FINISH:
+      OnShowEffect.raise(type);
+      break;
     case TILE_TYPE::REVIVAL:
       OpenTilePopup(DataStorage::DATA_MAZE::IsShowReviveTile(), "ui_Popup_Maze_Tile_Revival_Title",
                     "ui_Popup_Maze_Tile_Revival_Desc", &MazeManager::HandleRevive,

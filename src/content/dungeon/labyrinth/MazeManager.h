@@ -17,10 +17,10 @@
 #include "engine/core/math.h"
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
-#include "model/define/ServerEnums.h"
-#include "tables/rows/ArenaMazeTables.h"
 #include "model/HeroClientRecords.h"
+#include "model/define/ServerEnums.h"
 #include "net/protocol/MazeRecords.h"
+#include "tables/rows/ArenaMazeTables.h"
 
 class MazeManager : public Singleton::Component::SingletonComponent<MazeManager> {
  public:
@@ -126,7 +126,8 @@ class MazeManager : public Singleton::Component::SingletonComponent<MazeManager>
   // Maze/Item: the perfume heals the party.
   void Send_UsePerfume();
   // Maze/Begin with the troop's hero-id text: currencies and items applied, the reply's hero
-  // lists kept, then the callback gets the reply (the battle set-up fills its spawn lists and seed).
+  // lists kept, then the callback gets the reply (the battle set-up fills its spawn lists and
+  // seed).
   void Send_BeginBattle(std::string heroids,
                         std::function<void(Shared<ServerProtocol::ResMazeBegin>)> callback);
   // Maze/Finish with the battle's unit condition text (HP and MP of five ally, then five enemy
@@ -246,8 +247,9 @@ class MazeManager : public Singleton::Component::SingletonComponent<MazeManager>
   // The floor boss's pass points on the battle reward when the hero stands on FINISH.
   void SetFinishPassPoints();
   // A square popup when its setting is on (switched off at once), else the notice.
-  void OpenTilePopup(bool show, const char* title, const char* text, void (MazeManager::*confirm)(bool),
-                     std::string param, void (*dontShow)(), void (MazeManager::*notice)(bool));
+  void OpenTilePopup(bool show, const char* title, const char* text,
+                     void (MazeManager::*confirm)(bool), std::string param, void (*dontShow)(),
+                     void (MazeManager::*notice)(bool));
   engine::Sequence CoChangeFloor(Shared<ServerProtocol::ResMazeFinish_Victory> res);
   engine::Sequence CoExpire();
 

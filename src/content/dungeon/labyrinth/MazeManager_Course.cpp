@@ -20,7 +20,8 @@ void MazeManager::InitMapData(int32_t mazeID) {
   if (!rows) DataFault("course " + std::to_string(mazeID) + " has no rows");
   if (rows) {
     for (const auto& row : *rows) {
-      const MOVE_TYPE moveType = Utils::ParseEnum_Upper<MOVE_TYPE>(row->CourseType, MOVE_TYPE::NULL_);
+      const MOVE_TYPE moveType =
+          Utils::ParseEnum_Upper<MOVE_TYPE>(row->CourseType, MOVE_TYPE::NULL_);
       PushMoveType(moveType, TILE_TYPE::NULL_, row->CourseCount);
     }
   }

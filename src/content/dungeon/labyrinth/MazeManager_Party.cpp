@@ -30,8 +30,8 @@ SharedList<Shared<D::SEquip>> MateEquips(const TableData::TableData_Mazemateequi
                                          int32_t tableId) {
   auto equips = MakeSharedList<Shared<D::SEquip>>();
   for (size_t p = 0; p < row.EquipSlotN.size(); ++p)
-    equips->push_back(MazeManager::FindMateEquipItem(tableId, row.EquipSlotN[p],
-                                                     static_cast<D::EquipParts>(p)));
+    equips->push_back(
+        MazeManager::FindMateEquipItem(tableId, row.EquipSlotN[p], static_cast<D::EquipParts>(p)));
   return equips;
 }
 
@@ -50,7 +50,8 @@ void MazeManager::UpdateHeroList(const SharedList<Shared<D::SMate>>& mateList) {
 void MazeManager::AddMate(const D::SMate& newMate) {
   const TableData::TableData_Unitbase* unit = TableManager::Unit::Base::Find(newMate.tableid);
   ConditionHeroData entry(newMate, unit ? unit->FactionID : 0, MAX_HP_RATIO, 0, true);
-  const TableData::TableData_Mazemateequip* row = TableManager::Maze::MateEquip::Find(newMate.grade);
+  const TableData::TableData_Mazemateequip* row =
+      TableManager::Maze::MateEquip::Find(newMate.grade);
   if (!row) {
     DataFault("mate grade " + std::to_string(newMate.grade) + " has no equipment row");
     return;
@@ -60,7 +61,8 @@ void MazeManager::AddMate(const D::SMate& newMate) {
   SortHeroList();
 }
 
-Shared<D::SHero> MazeManager::ConvertSMateCandidateToSHero(const D::SMateCandidate& sMateCandidate) {
+Shared<D::SHero> MazeManager::ConvertSMateCandidateToSHero(
+    const D::SMateCandidate& sMateCandidate) {
   auto hero = std::make_shared<D::SHero>();
   hero->tableid = sMateCandidate.tableid;
   hero->level = sMateCandidate.level;
@@ -78,7 +80,8 @@ Shared<D::SEquip> MazeManager::FindMateEquipItem(int32_t tableId, int32_t equipG
   auto equip = std::make_shared<D::SEquip>(0);
   const TableData::TableData_Unitbase* unit = TableManager::Unit::Base::Find(tableId);
   const std::string classType = unit ? unit->EquipmentType : std::string();
-  if (const auto* row = TableManager::Equip::FindBySlotGradeClass(equipParts, equipGrade, classType))
+  if (const auto* row =
+          TableManager::Equip::FindBySlotGradeClass(equipParts, equipGrade, classType))
     equip->tableid = row->Index;
   return equip;
 }
@@ -125,9 +128,8 @@ bool MazeManager::IsExistHero(int32_t heroId) const {
 }
 
 bool MazeManager::GetIsUsePerfume() const {
-  return std::ranges::any_of(m_mazeHeroDataList, [](const ConditionHeroData& e) {
-    return e.hpPercent != MAX_HP_RATIO;
-  });
+  return std::ranges::any_of(
+      m_mazeHeroDataList, [](const ConditionHeroData& e) { return e.hpPercent != MAX_HP_RATIO; });
 }
 
 void MazeManager::HandleRefreshHeroLevel() {

@@ -143,10 +143,8 @@ TEST_F(MazeCourse, SquareQueriesClampOnlyThePosition) {
     bool finish;
   };
   const Case cases[] = {
-      {0, 0, T::START, false},
-      {1, 1, T::BATTLE, false},
-      {4, 4, T::FINISH, true},
-      {5, 4, T::NULL_, false},   // past the last square: the position clamps, the kind does not
+      {0, 0, T::START, false},  {1, 1, T::BATTLE, false}, {4, 4, T::FINISH, true},
+      {5, 4, T::NULL_, false},  // past the last square: the position clamps, the kind does not
       {40, 4, T::NULL_, false},
   };
   for (const Case& c : cases) {

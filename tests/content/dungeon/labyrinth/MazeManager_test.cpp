@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "../../RequestFixture.h"
+#include "MazeHeroes.h"
 #include "account/AccountEnvironment.h"
 #include "account/AccountRequestHooks.h"
-#include "MazeHeroes.h"
 #include "content/dungeon/labyrinth/RecordingMazeUi.h"
 #include "content/events/EventManager.h"
 #include "content/heroes/HeroHooks.h"
@@ -56,7 +56,8 @@ void Tables() {
   const_cast<TableData::TableData_Systembasic&>(*basic).MazeDecideMoveIncrease = 50;
   const_cast<TableData::TableData_Systembasic&>(*basic).MazeDecideMoveLimit = 180;
   const_cast<TableData::TableData_Systembasic&>(*basic).MazeResetTime = 72;
-  for (auto [name, value] : {std::pair{"MazeTile.HealHP", "30"}, std::pair{"MazeTile.RevivalHP", "50"}}) {
+  for (auto [name, value] :
+       {std::pair{"MazeTile.HealHP", "30"}, std::pair{"MazeTile.RevivalHP", "50"}}) {
     auto row = registrytest::AddRow(group->ConfigTable);
     row->Name = name;
     row->Value = value;
@@ -69,8 +70,8 @@ void Tables() {
 }
 
 // Square ids of course 1: 2 BATTLE, 3 REVIVAL, 4 HEAL, 5 MATE, 6 GOLDREWARD, 1 NORMAL.
-const char* kBoard = R"("maze":{"step":3,"courseid":1,"tileids":[0,2,3,4,5,6,1,1,1,2,1,0],"pos":0,"tiledone":true})";
-
+const char* kBoard =
+    R"("maze":{"step":3,"courseid":1,"tileids":[0,2,3,4,5,6,1,1,1,2,1,0],"pos":0,"tiledone":true})";
 
 class MazeRequests : public contenttest::RequestTestOn<nettest::NetTest> {
  protected:
@@ -87,9 +88,12 @@ class MazeRequests : public contenttest::RequestTestOn<nettest::NetTest> {
       trace.push_back("items " + std::to_string(items ? items->size() : 0));
     };
     created = MazeManager::OnNewMazeCreate.add([this] { trace.push_back("created"); });
-    moved = MazeManager::OnDiceResponse.add([this](int32_t n) { trace.push_back("dice " + std::to_string(n)); });
-    movedCash = MazeManager::OnDiceResponseCash.add([this](int32_t n) { trace.push_back("cash " + std::to_string(n)); });
-    effect = MazeManager::OnShowEffect.add([this](T t) { trace.push_back("effect " + std::string(engine::enum_name(t))); });
+    moved = MazeManager::OnDiceResponse.add(
+        [this](int32_t n) { trace.push_back("dice " + std::to_string(n)); });
+    movedCash = MazeManager::OnDiceResponseCash.add(
+        [this](int32_t n) { trace.push_back("cash " + std::to_string(n)); });
+    effect = MazeManager::OnShowEffect.add(
+        [this](T t) { trace.push_back("effect " + std::string(engine::enum_name(t))); });
     reward = MazeManager::OnRandomTileReward.add([this] { trace.push_back("reward tile"); });
     DataStorage::DATA_MAZE::Reset();
   }
@@ -143,18 +147,28 @@ TEST_F(MazeRequests, EachCallSendsItsAddressAndFields) {
   const contenttest::SentCall calls[] = {
       {"/Maze/Enter", "GET", [&] { m.Send_RequestMazeEnter(nullptr); }, {{"token", token}}},
       {"/Maze/Roll", "GET", [&] { m.Send_DiceRoll(nullptr); }, {{"token", token}}},
-      {"/Maze/Dice", "GET", [&] { m.Send_DiceRequest(4, true); },
+      {"/Maze/Dice",
+       "GET",
+       [&] { m.Send_DiceRequest(4, true); },
        {{"decide", "4"}, {"iscash", "True"}, {"token", token}}},
       {"/Maze/Info", "GET", [&] { m.Send_MazeInfo(nullptr); }, {{"token", token}}},
-      {"/Maze/Mate", "GET", [&] { m.Send_MazeMateRequest(1201); },
+      {"/Maze/Mate",
+       "GET",
+       [&] { m.Send_MazeMateRequest(1201); },
        {{"tableid", "1201"}, {"token", token}}},
       {"/Maze/MateReset", "GET", [&] { m.Send_MateReset(nullptr); }, {{"token", token}}},
       {"/Maze/Item", "GET", [&] { m.Send_UsePerfume(); }, {{"token", token}}},
-      {"/Maze/Begin", "GET", [&] { m.Send_BeginBattle("11;12;;;", nullptr); },
+      {"/Maze/Begin",
+       "GET",
+       [&] { m.Send_BeginBattle("11;12;;;", nullptr); },
        {{"heroids", "11;12;;;"}, {"token", token}}},
-      {"/Maze/Finish", "GET",
+      {"/Maze/Finish",
+       "GET",
        [&] { m.Send_FinishBattle(true, "replay", 4200, "1;2", nullptr); },
-       {{"lcp", "4200"}, {"win", "True"}, {"playdata", "replay"}, {"hpmps", "1;2"},
+       {{"lcp", "4200"},
+        {"win", "True"},
+        {"playdata", "replay"},
+        {"hpmps", "1;2"},
         {"token", token}}},
   };
   contenttest::ExpectEachSent(game_, calls, [this] { Done(); });
@@ -166,13 +180,15 @@ TEST_F(MazeRequests, EntryAppliesTheReplyInOrderWithTheCallbackBeforeThePassPoin
   EventManager::Instance()->m_mazeClearFloorPassPoints[3] = points;
   HeroManager::Instance()->SetHeroList(MakeSharedList<Shared<D::SHero>>({Hero(11), Hero(12, 60)}));
   maze().m_isExpireMaze = true;
-  Answer(Area::Maze, Action::Enter,
-         R"("firstenter":true,"maze":{"step":3,"courseid":2,"tileids":[0,2,0],"pos":2,"tiledone":false,"history":[1,2]},)"
-         R"("decidecost":{"currency":{"star":100}},"mates":[{"tableid":300,"level":40,"grade":5,"heroid":91}],)"
-         R"("conditions":[{"heroid":11,"hp":500,"mp":30}],"candidates":[{"tableid":301}],)"
-         R"("enemies":[{"tableid":500,"hp":100000}],"battlereward":{"currency":{"gold":5}},"dicevalues":[5,1,3],"battleindex":8)");
+  Answer(
+      Area::Maze, Action::Enter,
+      R"("firstenter":true,"maze":{"step":3,"courseid":2,"tileids":[0,2,0],"pos":2,"tiledone":false,"history":[1,2]},)"
+      R"("decidecost":{"currency":{"star":100}},"mates":[{"tableid":300,"level":40,"grade":5,"heroid":91}],)"
+      R"("conditions":[{"heroid":11,"hp":500,"mp":30}],"candidates":[{"tableid":301}],)"
+      R"("enemies":[{"tableid":500,"hp":100000}],"battlereward":{"currency":{"gold":5}},"dicevalues":[5,1,3],"battleindex":8)");
   maze().Send_RequestMazeEnter([this] {
-    trace.push_back(std::string("callback") + (maze().GetBattleReward()->passpoints ? " points" : ""));
+    trace.push_back(std::string("callback") +
+                    (maze().GetBattleReward()->passpoints ? " points" : ""));
   });
   Done();
   EXPECT_EQ(trace, (Trace{"created", "callback", "log 3 start"}));
@@ -217,27 +233,61 @@ TEST_F(MazeRequests, EachMoveVariantChangesItsPartThenEveryMoveSettlesMovesAndSp
     std::vector<int32_t> dice;
   };
   const Case cases[] = {
-      {"onto the finish", "ResMazeDice_Etc", R"("dicevalue":6,"pos":11,"currency":{"gold":9})", 6, false, false,
-       {"dice 3"}, {1, 3, 3}},
+      {"onto the finish",
+       "ResMazeDice_Etc",
+       R"("dicevalue":6,"pos":11,"currency":{"gold":9})",
+       6,
+       false,
+       false,
+       {"dice 3"},
+       {1, 3, 3}},
       {"etc", "ResMazeDice_Etc", R"("dicevalue":6,"pos":6)", 6, false, true, {"dice 3"}, {1, 3, 3}},
-      {"battle", "ResMazeDice_Battle",
+      {"battle",
+       "ResMazeDice_Battle",
        R"("dicevalue":1,"pos":9,"enemies":[{"tableid":7}],"battlereward":{"currency":{"gold":3}},"battleindex":4)",
-       4, false, false, {"dice 1"}, {1, 3, 3, 6}},
-      {"mate", "ResMazeDice_Mate", R"("dicevalue":3,"pos":4,"candidates":[{"tableid":1},{"tableid":2}])",
-       3, false, false, {"dice 3"}, {1, 3, 6}},
-      {"reward", "ResMazeDice_Reward",
-       R"("dicevalue":2,"pos":5,"reward":{"currency":{"gold":7}},"items":[{"tableid":3,"count":1}])", 4,
-       false, true, {"items 1", "dice 2"}, {1, 3, 3, 6}},
-      {"heal", "ResMazeDice_Heal", R"("dicevalue":3,"pos":3,"conditions":[{"heroid":11,"hp":900,"mp":5}])",
-       3, true, true, {"cash 3"}, {1, 3, 6}},
-      {"revival", "ResMazeDice_Revival",
-       R"("dicevalue":4,"pos":2,"heroid":11,"conditions":[{"heroid":11,"hp":900,"mp":5}])", 4, true, true,
-       {"cash 3"}, {1, 3, 3, 6}},
+       4,
+       false,
+       false,
+       {"dice 1"},
+       {1, 3, 3, 6}},
+      {"mate",
+       "ResMazeDice_Mate",
+       R"("dicevalue":3,"pos":4,"candidates":[{"tableid":1},{"tableid":2}])",
+       3,
+       false,
+       false,
+       {"dice 3"},
+       {1, 3, 6}},
+      {"reward",
+       "ResMazeDice_Reward",
+       R"("dicevalue":2,"pos":5,"reward":{"currency":{"gold":7}},"items":[{"tableid":3,"count":1}])",
+       4,
+       false,
+       true,
+       {"items 1", "dice 2"},
+       {1, 3, 3, 6}},
+      {"heal",
+       "ResMazeDice_Heal",
+       R"("dicevalue":3,"pos":3,"conditions":[{"heroid":11,"hp":900,"mp":5}])",
+       3,
+       true,
+       true,
+       {"cash 3"},
+       {1, 3, 6}},
+      {"revival",
+       "ResMazeDice_Revival",
+       R"("dicevalue":4,"pos":2,"heroid":11,"conditions":[{"heroid":11,"hp":900,"mp":5}])",
+       4,
+       true,
+       true,
+       {"cash 3"},
+       {1, 3, 3, 6}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     HeroManager::Instance()->SetHeroList(MakeSharedList<Shared<D::SHero>>({Hero(11)}));
-    Enter(R"("dicevalues":[6,3,1,3],"battlereward":{"currency":{"gold":1}},"candidates":[{"tableid":9}],"enemies":[{"tableid":8}])");
+    Enter(
+        R"("dicevalues":[6,3,1,3],"battlereward":{"currency":{"gold":1}},"candidates":[{"tableid":9}],"enemies":[{"tableid":8}])");
     maze().m_heroPositionIndex = 8;
     maze().m_rewardTileResponse = std::make_shared<D::SProperty>();
     AnswerVariant(Action::Dice, c.header, c.members);
@@ -266,12 +316,16 @@ TEST_F(MazeRequests, ABoughtDieRaisesThePriceUpToTheLimitAndAHeldOneDoesNot) {
     std::vector<int32_t> dice;
   };
   const Step steps[] = {
-      {2, false, 100, {2, 5}}, {4, true, 150, {2, 5}}, {5, true, 180, {2}}, {6, true, 180, {2}},
+      {2, false, 100, {2, 5}},
+      {4, true, 150, {2, 5}},
+      {5, true, 180, {2}},
+      {6, true, 180, {2}},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.price);
     // The reply's own price is not read.
-    AnswerVariant(Action::Dice, "ResMazeDice_Etc", R"("dicevalue":1,"pos":1,"decidecost":{"currency":{"star":999}})");
+    AnswerVariant(Action::Dice, "ResMazeDice_Etc",
+                  R"("dicevalue":1,"pos":1,"decidecost":{"currency":{"star":999}})");
     maze().Send_DiceRequest(s.die, s.isCash);
     Done();
     EXPECT_EQ(maze().GetSelectDiceCost(), s.price);
@@ -329,16 +383,29 @@ TEST_F(MazeRequests, TheFinishSetsTheTroopsPartsAndOnDefeatTheEnemiesParts) {
   };
   // Troop: hero 11, an empty slot, hero 99 (not in the party), hero 12.
   const Case cases[] = {
-      {"victory", true, "500;10;1;1;7;7;0;3000", {"11:500/10", "12:0/3000"}, {100000, 100000}, true},
-      {"defeat", false, "0;0;1;1;7;7;800;20;0;0;4000;40;5000;50",
-       {"12:800/20", "11:0/0"}, {4000, 5000}, false},
-      {"a short text leaves what it lacks", false, "600;60;1;1;7;7;700", {"11:600/60", "12:700/0"},
-       {100000, 100000}, false},
+      {"victory",
+       true,
+       "500;10;1;1;7;7;0;3000",
+       {"11:500/10", "12:0/3000"},
+       {100000, 100000},
+       true},
+      {"defeat",
+       false,
+       "0;0;1;1;7;7;800;20;0;0;4000;40;5000;50",
+       {"12:800/20", "11:0/0"},
+       {4000, 5000},
+       false},
+      {"a short text leaves what it lacks",
+       false,
+       "600;60;1;1;7;7;700",
+       {"11:600/60", "12:700/0"},
+       {100000, 100000},
+       false},
   };
   DB::SetTroop(DB::TroopModeType::MAZE,
                MakeSharedList<std::optional<Battle::HeroSelectValue>>(
-                   {Battle::HeroSelectValue(11), Battle::HeroSelectValue(0), Battle::HeroSelectValue(99),
-                    Battle::HeroSelectValue(12)}));
+                   {Battle::HeroSelectValue(11), Battle::HeroSelectValue(0),
+                    Battle::HeroSelectValue(99), Battle::HeroSelectValue(12)}));
   RewardEnvironment::UpdateSAsset = [this](Shared<D::SCurrency> c) {
     trace.push_back("currency " + std::to_string(c ? c->gold : -1));
   };
@@ -350,8 +417,9 @@ TEST_F(MazeRequests, TheFinishSetsTheTroopsPartsAndOnDefeatTheEnemiesParts) {
     AnswerVariant(Action::Finish, c.win ? "ResMazeFinish_Victory" : "ResMazeFinish_Defeat",
                   R"("currency":{"gold":77},"battlereward":{"currency":{"gold":3}})");
     bool called = false;
-    maze().Send_FinishBattle(c.win, "replay", 1, c.hpmps,
-                             [&](Shared<ServerProtocol::ResMazeFinish> res) { called = res != nullptr; });
+    maze().Send_FinishBattle(
+        c.win, "replay", 1, c.hpmps,
+        [&](Shared<ServerProtocol::ResMazeFinish> res) { called = res != nullptr; });
     trace.clear();
     Done();
     EXPECT_TRUE(called);
@@ -375,9 +443,18 @@ TEST_F(MazeRequests, AWonFloorBossChangesFloorOnceTheBoardsFinishEffectEnded) {
     Trace trace;
   };
   const Case cases[] = {
-      {"the next floor", R"("maze":{"step":4,"courseid":2,"tileids":[0,3,0],"pos":0})", 4, 3, false,
+      {"the next floor",
+       R"("maze":{"step":4,"courseid":2,"tileids":[0,3,0],"pos":0})",
+       4,
+       3,
+       false,
        {"log 3 end", "created", "log 4 start"}},
-      {"the last floor", R"("maze":{"step":3,"courseid":2,"clear":true})", 3, 12, true, {"log 3 end"}},
+      {"the last floor",
+       R"("maze":{"step":3,"courseid":2,"clear":true})",
+       3,
+       12,
+       true,
+       {"log 3 end"}},
       {"no board", "", 3, 12, false, {}},
   };
   maze().Initialize();
@@ -432,11 +509,11 @@ TEST_F(MazeRequests, TheResetIsTheFirstPeriodEndStrictlyAfterNow) {
   const Case cases[] = {
       {"2020-01-07T10:00:00", 72, "2020-01-09T00:00:00"},
       {"2020-01-07T10:00:00", 84, "2020-01-08T12:00:00"},
-      {"2020-01-08T13:00:00", 84, "2020-01-11T12:00:00"},   // the shifted period's last hours
-      {"2020-01-09T00:00:00", 72, "2020-01-12T00:00:00"},   // strictly after
+      {"2020-01-08T13:00:00", 84, "2020-01-11T12:00:00"},  // the shifted period's last hours
+      {"2020-01-09T00:00:00", 72, "2020-01-12T00:00:00"},  // strictly after
       {"2020-01-07T10:00:00", 24, "2020-01-08T00:00:00"},
-      {"2020-01-07T10:00:00", 12, "2020-01-08T00:00:00"},   // below a day counts as one day
-      {"2019-12-30T10:00:00", 72, "2019-12-31T00:00:00"},   // before the base date
+      {"2020-01-07T10:00:00", 12, "2020-01-08T00:00:00"},  // below a day counts as one day
+      {"2019-12-30T10:00:00", 72, "2019-12-31T00:00:00"},  // before the base date
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.now) + " " + std::to_string(c.hours));

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "content/dungeon/labyrinth/MazeManager.h"
 #include "MazeHeroes.h"
+#include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/dungeon/labyrinth/RecordingMazeUi.h"
 #include "content/heroes/HeroHooks.h"
 #include "content/heroes/HeroManager.h"
@@ -51,7 +51,6 @@ void PartyTables() {
   ASSERT_TRUE(TableManager::Init(group).ok());
 }
 
-
 Shared<D::SCondition> Condition(int32_t heroid, int32_t hp, int32_t mp) {
   auto c = std::make_shared<D::SCondition>();
   c->heroid = heroid;
@@ -82,7 +81,8 @@ class MazeParty : public testsupport::SingletonWorld {
     return out;
   }
   void Own(std::vector<Shared<D::SHero>> heroes) {
-    HeroManager::Instance()->SetHeroList(std::make_shared<std::vector<Shared<D::SHero>>>(std::move(heroes)));
+    HeroManager::Instance()->SetHeroList(
+        std::make_shared<std::vector<Shared<D::SHero>>>(std::move(heroes)));
   }
 };
 
@@ -95,9 +95,13 @@ TEST_F(MazeParty, TheLivingComeFirstThenLevelUnsynchronisedAndGrade) {
   };
   const Case cases[] = {
       {"E 70 fallen, F 55/15, G 55/12 synced, H 55/12",
-       {Hero(5, 70, 20), Hero(6, 55, 15), Hero(7, 55, 12, 1), Hero(8, 55, 12)}, {5}, {6, 8, 7, 5}},
+       {Hero(5, 70, 20), Hero(6, 55, 15), Hero(7, 55, 12, 1), Hero(8, 55, 12)},
+       {5},
+       {6, 8, 7, 5}},
       {"A 50, B 60 fallen, C 60 synced, D 60 grade 12",
-       {Hero(1, 50, 10), Hero(2, 60, 30), Hero(3, 60, 20, 2), Hero(4, 60, 12)}, {2}, {4, 3, 1, 2}},
+       {Hero(1, 50, 10), Hero(2, 60, 30), Hero(3, 60, 20, 2), Hero(4, 60, 12)},
+       {2},
+       {4, 3, 1, 2}},
       // Two fallen heroes compare equal and keep their order after every living hero.
       {"two fallen", {Hero(1, 90, 10), Hero(2, 10, 10), Hero(3, 50, 10)}, {1, 3}, {2, 1, 3}},
   };
@@ -118,8 +122,8 @@ TEST_F(MazeParty, ConditionsFirstMakeEveryoneWholeAndAnUnknownIdIsIgnored) {
   maze().SetHeroCondition(1, 10, 20);
   maze().SetHeroCondition(2, 30, 40);
   EXPECT_TRUE(maze().GetIsUsePerfume());
-  maze().UpdateHeroConditions(MakeSharedList<Shared<D::SCondition>>(
-      {Condition(2, 500, 7), Condition(77, 1, 1)}));
+  maze().UpdateHeroConditions(
+      MakeSharedList<Shared<D::SCondition>>({Condition(2, 500, 7), Condition(77, 1, 1)}));
   EXPECT_EQ(maze().FindMazeHeroData(1)->hpPercent, MAX_HP_RATIO);
   EXPECT_EQ(maze().FindMazeHeroData(1)->mpPercent, 0);
   EXPECT_EQ(maze().FindMazeHeroData(2)->hpPercent, 500);
