@@ -38,6 +38,8 @@ inline std::function<void()> EventLogin;
 // tower floor's start or end (the stage text, the floor number).
 inline std::function<void(const std::string& stage, bool isStart)> LogStage;
 inline std::function<void(int32_t floor, bool isStart)> LogTowerFloor;
+// DravManager::Log_Labyrinth: the analytics event of a labyrinth floor's start or end.
+inline std::function<void(int32_t floor, bool isStart)> LogLabyrinth;
 // Helper_UserStatus::RemoveBonusStat and AddBonusStat around a change of the account's bonus.
 inline std::function<void()> RemoveBonusStat;
 inline std::function<void()> AddBonusStat;

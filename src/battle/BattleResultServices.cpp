@@ -1,7 +1,8 @@
 // The finish requests of the battle modes through the network client's call table: each mode's
 // operation names its call, and the request record takes the fields it has from the battle's
 // finish request. The campaign's and the tower's finishes go through their managers, which apply
-// the reply (progress, wallet, rewards) before the battle gets the gain.
+// the reply (progress, wallet, rewards) before the battle gets the gain, and the labyrinth's through
+// the labyrinth manager.
 
 #include "battle/BattleResultServices.h"
 
@@ -9,6 +10,7 @@
 
 #include "account/AccountManager.h"
 #include "content/campaign/StageManager.h"
+#include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/tower/StagetowerManager.h"
 #include "net/NetworkManager.h"
 #include "net/protocol/ArenaRecords.h"
@@ -102,6 +104,21 @@ void ManagerFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
       fail);
 }
 
+// A labyrinth finish through the labyrinth manager, which applies the reply to the party, the
+// enemies and the floor before the battle gets it.
+void MazeFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
+  auto fail = [onReply](int32_t code) { Failed(onReply, code); };
+  MazeManager::Instance()->Send_FinishBattle(
+      r.win, r.replay, r.powerAlly, r.hpmp,
+      [onReply](Shared<ServerProtocol::ResMazeFinish> res) {
+        FinishReply reply;
+        reply.record = std::move(res);
+        reply.recordType = &typeid(ServerProtocol::ResMazeFinish);
+        if (onReply) onReply(reply);
+      },
+      fail);
+}
+
 struct Operation {
   std::string_view name;
   void (*send)(const FinishRequest&, ReplyHandler, bool);
@@ -118,7 +135,7 @@ constexpr Operation kOperations[] = {
     {"ArenaManager::Send_FinishArena", &Call<SP::ReqArenaFinish, SP::ResArenaFinish, &NetworkManager::Send_FinishArena>, false},
     {"ArenaManager::Send_FinishWorldArena",
      &Call<SP::ReqWorldArenaFinish, SP::ResWorldArenaFinish, &NetworkManager::Send_FinishWorldArena>, false},
-    {"MazeManager::Send_FinishBattle", &Call<SP::ReqMazeFinish, SP::ResMazeFinish, &NetworkManager::Send_MazeFinish>, true},
+    {"MazeManager::Send_FinishBattle", &MazeFinish, true},
     {"DungeonManager::Send_BattleFinish", &Call<SP::ReqDungeonFinish, SP::ResDungeonFinish, &NetworkManager::Send_DungeonFinish>, true},
     {"EventManager::Send_BossFinish", &Call<SP::ReqEventFinish, SP::ResEventFinish, &NetworkManager::Send_EventBossFinish>, true},
     {"GuildManager::Send_BossFinish", &Call<SP::ReqGuildFinish, SP::ResGuildFinish, &NetworkManager::Send_FinishGuild>, true},

@@ -31,9 +31,11 @@
 #include "boot/startup/TermsPopup.h"
 #include "content/campaign/CampaignServices.h"
 #include "content/campaign/StageManager.h"
+#include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/heroes/HeroServices.h"
 #include "content/heroes/ResonanceManager.h"
 #include "content/items/ItemServices.h"
+#include "content/quest/QuestManager.h"
 #include "content/tower/StagetowerManager.h"
 #include "content/tower/TowerServices.h"
 #include "content/vip/VipServices.h"
@@ -133,6 +135,7 @@ void Install() {
   AccountServices::Install();
   HeroServices::Install();
   ItemServices::Install();
+  AccountRequestHooks::SendNewQuest = [] { QuestManager::Instance()->Send_NewQuest(nullptr); };
   CampaignServices::Install();
   VipServices::Install();
   TowerServices::Install();
@@ -173,6 +176,9 @@ void Install() {
   };
   AccountEnvironment::LogTowerFloor = [](int32_t floor, bool isStart) {
     if (DravManager* drav = DravManager::Instance()) drav->Log_Cromyanon(floor, isStart);
+  };
+  AccountEnvironment::LogLabyrinth = [](int32_t floor, bool isStart) {
+    if (DravManager* drav = DravManager::Instance()) drav->Log_Labyrinth(floor, isStart);
   };
   AdsManager::InstallHooks();
   TermsPopup::Register();
@@ -220,6 +226,15 @@ void Install() {
     const TableData::TableData_Stage& row = StageManager::Instance()->LastestPopupStageData;
     return std::pair{row.ChapterID, row.StageID};
   };
+  // The labyrinth scene's load waits for the labyrinth's entry; every scene change's end reaches
+  // the labyrinth manager, which then re-subscribes to the hero screen's events.
+  sceneChange.SendMazeEnter = [](SceneChangeServices::Reply entered) {
+    MazeManager::Instance()->Send_RequestMazeEnter(std::move(entered));
+  };
+  static engine::Connection mazeSceneEnd;
+  GameSceneManager::OnEventChangedSceneEnd.remove(mazeSceneEnd);
+  mazeSceneEnd =
+      GameSceneManager::OnEventChangedSceneEnd.add([] { MazeHooks::OnChangedSceneEnd.raise(); });
   sceneChange.Open = [logged = sceneChange.Open](std::string line) {
     if (!OpenCampaignWindow(line) && logged) logged(std::move(line));
   };

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <utility>
 
 #include "core/Singleton.h"
 #include "engine/base/shared.h"
 #include "model/define/ContentRecords.h"
+#include "model/define/HeroRecords.h"
 #include "net/protocol/EventRecords.h"
 #include "tables/rows/EventBossTables.h"
 
@@ -28,6 +30,15 @@ class EventManager : public Singleton::Data::SingletonData<EventManager> {
     if (pass) m_passList->push_back(std::move(pass));
   }
 
+  // The event pass points granted for clearing a labyrinth floor; nothing when no event grants
+  // any. The event passes fill m_mazeClearFloorPassPoints by floor.
+  SharedList<Shared<ZKShare::Define::SPassPoint>> GetMazeClearFloorRewardBySPass(
+      int32_t floor) const {
+    auto found = m_mazeClearFloorPassPoints.find(floor);
+    return found == m_mazeClearFloorPassPoints.end() ? nullptr : found->second;
+  }
+  std::map<int32_t, SharedList<Shared<ZKShare::Define::SPassPoint>>> m_mazeClearFloorPassPoints;
+
   // Event/Begin with the current boss and the troop's hero-id text; the callback gets the reply.
   void Send_BossBegin(std::string heroids,
                       std::function<void(Shared<ServerProtocol::ResEventBegin>)> callback);
@@ -40,5 +51,8 @@ class EventManager : public Singleton::Data::SingletonData<EventManager> {
   Shared<const TableData::TableData_Eventbossreward> m_BossRewardStep;
 
   bool InitInstance() override { return true; }
-  void ReleaseInstance() override { m_passList = MakeSharedList<Shared<ZKShare::Define::SPass>>(); }
+  void ReleaseInstance() override {
+    m_passList = MakeSharedList<Shared<ZKShare::Define::SPass>>();
+    m_mazeClearFloorPassPoints.clear();
+  }
 };

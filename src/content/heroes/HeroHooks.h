@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/base/enum.h"
+#include "engine/core/signal.h"
 #include "model/define/HeroRecords.h"
 #include "tables/Hooks.h"
 
@@ -24,6 +25,12 @@ inline std::function<bool()> IsNewHeroPopupShown;
 inline std::function<void(const ZKShare::Define::SHero&)> OpenHeroRewardWindow;
 // DravManager::Log_CharacterEvolution of the new grade.
 inline std::function<void(int32_t)> LogCharacterEvolution;
+
+// The hero screen's events, raised by it (HeroManagePopup::OnChangeAllHeroEvent when the screen is
+// left after managing heroes, OnChangeSingleHeroEvent with the shown hero's changed record) and
+// declared here so that the contents below the screens can follow them.
+inline engine::Signal<> OnChangeAllHeroEvent;
+inline engine::Signal<const ZKShare::Define::SHero&> OnChangeSingleHeroEvent;
 
 using Hooks::Call;
 using Hooks::Value;

@@ -21,3 +21,11 @@ void QuestManager::Send_EnterQuest(std::function<void()> callback) {
                           Call(callback);
                         });
 }
+
+void QuestManager::Send_NewQuest(std::function<void()> callBack) {
+  Net().Send_NewQuest(false, Proto::ReqQuestNew(Account().UserToken()),
+                      [callBack = std::move(callBack)](Shared<Proto::ResQuestNew> res) {
+                        AccountRequestHooks::Call(AccountRequestHooks::QuestNew, res->newquest);
+                        Call(callBack);
+                      });
+}

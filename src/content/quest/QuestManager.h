@@ -20,6 +20,9 @@ class QuestManager : public Singleton::Data::SingletonData<QuestManager> {
   // Quest/Enter: the reply's daily, weekly and daily-event boards and the main quests are
   // stored, then the callback runs. A failed request reaches no callback.
   void Send_EnterQuest(std::function<void()> callback);
+  // Quest/New, without the loading indicator: whether a quest reward waits, handed to the quest
+  // red dot (AccountRequestHooks::QuestNew); then the callback.
+  void Send_NewQuest(std::function<void()> callBack);
 
  protected:
   bool InitInstance() override { return true; }

@@ -367,7 +367,7 @@ struct ReplyTypes {
   X(Maze, Mate, Send_MazeMate, Get, ReqMazeMate, ResMazeMate, None, On, Usual) \
   X(Maze, MateReset, Send_MazeMateReset, Get, ReqMazeMateReset, ResMazeMateReset, None, On, Usual) \
   X(Maze, Item, Send_MazeItem, Get, ReqMazeItem, ResMazeItem, None, On, Usual) \
-  X(Maze, Roll, Send_MazeRoll, Get, ReqMazeRoll, ResMazeRoll, None, On, Usual) \
+  X(Maze, Roll, Send_MazeRoll, Get, ReqMazeRoll, ResMazeRoll, Code, On, Usual) \
   X(Maze, Info, Send_MazeInfo, Get, ReqMazeInfo, ResMazeInfo, None, On, Usual)
 
 #define ZK_CALLS_Mercenary(X) \

@@ -23,6 +23,7 @@
 #include "battle/setup/BattleSystemInit.h"
 #include "battle/setup/RecordingBattleSceneServices.h"
 #include "content/campaign/StageManager.h"
+#include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/heroes/HeroManager.h"
 #include "core/Singleton.h"
 #include "engine/core/scene_object.h"
@@ -43,6 +44,7 @@
 #include "net/NetworkManager.h"
 #include "net/protocol/AccountRecords.h"
 #include "net/protocol/CampaignRecords.h"
+#include "net/protocol/MazeRecords.h"
 #include "tools/battle/BattleSamples.h"
 #include "tools/battle/TemplatePools.h"
 
@@ -131,6 +133,35 @@ std::string BeginReply(const BattleOptions& o) {
     hero->slot = static_cast<int32_t>(k);
     reply.myheroes->push_back(hero);
   }
+  return engine::json::encode(reply);
+}
+
+// A labyrinth side: the units with that HP and MP (whole by default), each in its slot, at the
+// options' level.
+SharedList<Shared<ZKShare::Define::SConditionHero>> MazeSide(
+    const std::vector<int32_t>& ids, int32_t level,
+    int32_t hp = ZKShare::Define::GameValue::MAX_HP_RATIO, int32_t mp = 0) {
+  auto list = std::make_shared<std::vector<Shared<ZKShare::Define::SConditionHero>>>();
+  for (size_t k = 0; k < ids.size() && k < 5; ++k) {
+    if (ids[k] == 0) continue;
+    auto hero = std::make_shared<ZKShare::Define::SConditionHero>();
+    hero->tableid = ids[k];
+    hero->grade = 1;
+    hero->level = level;
+    hero->slot = static_cast<int32_t>(k);
+    hero->hp = hp;
+    hero->mp = mp;
+    list->push_back(hero);
+  }
+  return list;
+}
+
+// The labyrinth's begin reply: the seed and both sides.
+std::string MazeBeginReply(const BattleOptions& o) {
+  ServerProtocol::ResMazeBegin reply;
+  reply.randomseed = o.seed;
+  reply.myheroes = MazeSide(o.allies, o.level, o.mazeAllyHp, o.mazeAllyMp);
+  reply.vsheroes = MazeSide(o.enemies, o.level);
   return engine::json::encode(reply);
 }
 
@@ -291,6 +322,12 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
   BattleStageManager& stage = *BattleStageManager::Instance();
   stage.SetHeroSelectList(Battle::GameModeType::CAMPAIN, troop);
   StageManager::Instance()->m_eCurrentDifficult = StageDifficult::Normal;
+  const Battle::GameModeType mode =
+      options.maze ? Battle::GameModeType::MAZE : Battle::GameModeType::CAMPAIN;
+  if (options.maze) {
+    stage.SetHeroSelectList(mode, troop);
+    MazeManager::Instance()->UpdateHeroList(nullptr);
+  }
 
   // The game server.
   if (transport != nullptr) {
@@ -299,6 +336,12 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
     // starts (in the client at the first data after login): none.
     transport->on(engine::http::Method::Get, "/Mercenary/LendList").reply(200, R"({"result":0})");
     transport->on(engine::http::Method::Get, "/Campaign/Finish").reply(options.finishStatus, options.finishBody.empty() ? FinishReply() : options.finishBody);
+    transport->on(engine::http::Method::Get, "/Maze/Begin").reply(200, MazeBeginReply(options));
+    // A won battle's variant; a lost battle reads only its own parts of the condition text.
+    transport->on(engine::http::Method::Get, "/Maze/Finish")
+        .reply(options.finishStatus,
+               options.finishBody.empty() ? R"({"result":0})" : options.finishBody)
+        .header("ResMazeFinish_Victory", "1");
   }
 
   // The stage screen's entry; its scene change loads the battle scene as the client's scene
@@ -312,11 +355,15 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
   };
   if (options.enterCampaign) {
     options.enterCampaign();
+  } else if (options.maze) {
+    // The pending battle's enemies, as the move onto the square left them.
+    MazeManager::Instance()->m_enemyBattleHeroList = MazeSide(options.enemies, options.level);
+    stage.GoToBattleSceneForMaze(MazeManager::Instance()->GetEnemyBattleHeroList());
   } else {
     stage.GoToBattleSceneForStage(Battle::GameModeType::CAMPAIN, options.campaignStage);
   }
   // The scene's initializer starts and opens the troop popup, whose start begins the battle.
-  const std::string troopPopup = "ShowTroopPopup " + engine::enum_name(Battle::GameModeType::CAMPAIN);
+  const std::string troopPopup = "ShowTroopPopup " + engine::enum_name(mode);
   for (int frame = 0; frame < 10; ++frame) {
     world->tick();
     ++out->frames;
@@ -337,7 +384,7 @@ HeadlessBattle::~HeadlessBattle() = default;
 
 BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   Impl& m = *impl_;
-  const bool campaign = options.campaignStage > 0;
+  const bool campaign = options.campaignStage > 0 || options.maze;
   m.world = std::make_unique<engine::World>(std::make_unique<engine::ManualTimeSource>());
   m.world->scene_registry().add(std::string(DefineScene::BATTLE_SCENE),
                                 [](engine::World& w) { BattleSystemInit::BuildBattleScene(w); });
@@ -476,6 +523,11 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
     for (const auto& r : m.transport->requests()) out.requests.push_back(Received(r));
   }
   out.resultAsks = m.result.asked;
+  if (options.maze) {
+    for (const ConditionHeroData& e : MazeManager::Instance()->GetMazeHeroDataList())
+      out.mazeParty.push_back(std::to_string(e.hero->heroid) + ":" +
+                              std::to_string(e.hpPercent) + "/" + std::to_string(e.mpPercent));
+  }
 
   Singleton::AbleInstance::isAble = false;
   Singleton::Data::SingletonData<>::ReleaseSingletons();

@@ -41,6 +41,15 @@ struct BattleOptions {
   // begin reply sends back in their places together with `seed`. 0: both line-ups spawned
   // directly.
   int32_t campaignStage = 0;
+  // With campaignStage 0: the labyrinth battle entered through the battle set-up and the
+  // labyrinth manager, as the board's battle popup enters it. The allies are the player's heroes
+  // (the labyrinth party, whole), which the begin reply sends back in their places with `seed`;
+  // the enemies are `enemies` in their places. The finish goes through the labyrinth manager,
+  // whose party then carries the HP and MP of the battle's text.
+  bool maze = false;
+  // Labyrinth entry: the allies' carried HP and MP as the begin reply sends them.
+  int32_t mazeAllyHp = 100000;
+  int32_t mazeAllyMp = 0;
   // The HTTP status and body of the game server's finish reply (an empty body: a good campaign
   // finish). 400 or more fails the finish request, whose restart box ends the session: the battle
   // opens no popup or box of its own and the run waits ten seconds of frames for one, then ends.
@@ -130,6 +139,8 @@ struct BattleOutcome {
   // ...), in order.
   std::vector<SentRequest> requests;
   std::vector<std::string> resultAsks;
+  // Labyrinth entry: the party after the finish reply, "hero id:HP/MP" in its order.
+  std::vector<std::string> mazeParty;
   // The requests to a path.
   std::vector<const SentRequest*> RequestsTo(std::string_view path) const;
   double damageDealt = 0.0;      // summed over every slot

@@ -24,6 +24,7 @@
 #include "core/Singleton.h"
 #include "engine/assets/resources.h"
 #include "engine/core/type_name.h"
+#include "engine/core/world.h"
 #include "net/NetTestSupport.h"
 #include "net/protocol/AccountRecords.h"
 #include "support/SingletonWorld.h"
@@ -73,10 +74,29 @@ void ExpectTheLoadStartedTheOneInstance(const std::vector<std::string>& started)
   EXPECT_EQ(named[0], manager);
 }
 
+// The same for a manager on the persistent singleton object (it runs timed sequences): one
+// component of its class, initialized, in the component registry.
+template <class M>
+void ExpectTheLoadStartedTheOneComponent(const std::vector<std::string>& started) {
+  const std::string& name = engine::type_name<M>();
+  SCOPED_TRACE(name);
+  EXPECT_EQ(std::count(started.begin(), started.end(), name), 1);
+  M* manager = engine::find_object_of_type<M>();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_TRUE(manager->isInitialized());
+  std::vector<Singleton::Component::SingletonComponent<>*> named;
+  for (const auto& entry : Singleton::Component::SingletonComponent<>::singletonList) {
+    if (entry.get() && engine::demangled_type_name(typeid(*entry.get())) == name)
+      named.push_back(entry.get());
+  }
+  ASSERT_EQ(named.size(), 1u);
+  EXPECT_EQ(named[0], manager);
+}
+
 TEST_F(LoginProcessTest, TheLoadStartsTheManagersTheClientReads) {
   EXPECT_EQ(DungeonManager::ExistingInstance(), nullptr);
   const std::vector<std::string> names = StartManagers();
-  ExpectTheLoadStartedTheOneInstance<MazeManager>(names);
+  ExpectTheLoadStartedTheOneComponent<MazeManager>(names);
   ExpectTheLoadStartedTheOneInstance<EventManager>(names);
   ExpectTheLoadStartedTheOneInstance<GuildManager>(names);
   ExpectTheLoadStartedTheOneInstance<DungeonManager>(names);

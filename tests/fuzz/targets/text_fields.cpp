@@ -1,10 +1,12 @@
 // The small texts inside replies and tables: HTML colours of rich text, the slot id lists of
-// deck and line-up replies, the JSON parameter lists of reward texts and the profile id lists.
+// deck and line-up replies, the JSON parameter lists of reward texts, the profile id lists and
+// (beside them) a battle's unit condition text.
 // The first byte picks the reader. A slot list that reads writes back to a text of the same ids;
 // the same text as a troop preset's heroes normalises and cleans up item by item.
 #include <algorithm>
 #include <string>
 
+#include "content/dungeon/labyrinth/MazeConditionText.h"
 #include "core/Utils_Text.h"
 #include "engine/base/color.h"
 #include "engine/base/strings.h"
@@ -41,7 +43,15 @@ ZK_FUZZ_TARGET(text_fields) {
       break;
     }
     case 3: (void)Utils::SplitJsonParams(text); break;
-    default: (void)Utils::ParseProfileIDs(text, static_cast<char>(selector >> 3)); break;
+    default: {
+      (void)Utils::ParseProfileIDs(text, static_cast<char>(selector >> 3));
+      // One part per ";"-separated piece; a part past the end reads none.
+      const auto parts = MazeConditionText::ReadParts(text);
+      ZK_FUZZ_CHECK(parts.size() ==
+                    static_cast<size_t>(std::count(text.begin(), text.end(), ';')) + 1);
+      ZK_FUZZ_CHECK(!MazeConditionText::Part(parts, parts.size()));
+      break;
+    }
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "battle/BattleConstants.h"
 #include "battle/InGameEnums.h"
+#include "engine/base/strings.h"
 #include "support/BattleSample.h"
 #include "tables/TableManager.h"
 #include "tools/battle/HeadlessBattle.h"
@@ -267,6 +268,45 @@ TEST_F(CampaignEntryTest, FramesOfManyStepsRunTheSameCampaignSteps) {
   EXPECT_TRUE(std::equal(one.hashes.begin(), one.hashes.begin() + one.gameOverStep, out.hashes.begin()));
   EXPECT_EQ(out.hpmp, one.hpmp);
   EXPECT_LT(out.frames, one.frames);
+}
+
+}  // namespace
+
+namespace {
+
+// A labyrinth battle entered through the battle set-up and the labyrinth manager: its begin and
+// finish go through the manager, and its party then carries the HP and MP of the battle's text.
+TEST_F(HeadlessBattleTest, ALabyrinthBattleFinishesThroughTheManagerAndThePartyCarriesItsText) {
+  headless::BattleOptions o = Sample(7);
+  o.maze = true;
+  // The allies enter wounded; skill kinds without behaviour deal no damage, so they leave so.
+  o.mazeAllyHp = 60000;
+  o.mazeAllyMp = 500;
+  const headless::BattleOutcome out = RunOnce(o);
+  ASSERT_TRUE(out.decided);
+  EXPECT_EQ(out.RequestsTo("/Maze/Begin").size(), 1u);
+  const auto finishes = out.RequestsTo("/Maze/Finish");
+  ASSERT_EQ(finishes.size(), 1u);
+  EXPECT_EQ(finishes[0]->Field("hpmps"), out.hpmp);
+  EXPECT_EQ(finishes[0]->Field("win"), out.win ? "True" : "False");
+  const auto asked = [&](const std::string& ask) {
+    return std::find(out.resultAsks.begin(), out.resultAsks.end(), ask) != out.resultAsks.end();
+  };
+  EXPECT_TRUE(asked("SendFinish MazeManager::Send_FinishBattle"));
+  EXPECT_TRUE(asked(std::string("ResultPopup_Maze.") +
+                    (out.win ? "InitializeWin" : "InitializeLose") + " reply"));
+  // Hero k + 1 stands in troop slot k: its HP and MP are parts 2k and 2k + 1 of the text.
+  const std::vector<std::string> parts = engine::split(out.hpmp, ';');
+  ASSERT_EQ(parts.size(), 20u);
+  std::vector<std::string> expected;
+  for (size_t k = 0; k < o.allies.size() && k < 5; ++k)
+    if (o.allies[k] != 0)
+      expected.push_back(std::to_string(k + 1) + ":" + parts[2 * k] + "/" + parts[2 * k + 1]);
+  EXPECT_NE(out.hpmp.find("60000;"), std::string::npos) << out.hpmp;
+  std::vector<std::string> party = out.mazeParty;
+  std::sort(party.begin(), party.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(party, expected);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/heroes/HeroHooks.h"
 #include "engine/core/signal.h"
 #include "engine/core/type_registry.h"
 #include "model/define/HeroRecords.h"
@@ -25,8 +26,9 @@ void OpenWindow(const std::string& key, std::string method, std::vector<engine::
 class HeroManagePopup : public PopupBase {
  public:
   // A change of one hero (level, grade, skin) and of the whole roster.
-  static inline engine::Signal<const ZKShare::Define::SHero&> OnChangeSingleHeroEvent;
-  static inline engine::Signal<> OnChangeAllHeroEvent;
+  static inline engine::Signal<const ZKShare::Define::SHero&>& OnChangeSingleHeroEvent =
+      HeroHooks::OnChangeSingleHeroEvent;
+  static inline engine::Signal<>& OnChangeAllHeroEvent = HeroHooks::OnChangeAllHeroEvent;
 
   // Opens the popup on the front layer through the window manager's deferred calls and calls
   // `method` on it with `args`.
