@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ class HeroScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
 
   // Adds the test's rows to the group before the registry is built.
   virtual void AddRows(TableData::TableGroup&) {}
+  // The tier step a level row names.
+  virtual int32_t TierRequireOf(int32_t lv) const { return lv == kTierLevel ? 1 : 0; }
 
   void SetUp() override {
     RequestTestOn::SetUp();
@@ -63,10 +66,13 @@ class HeroScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
     for (int32_t lv = 1; lv <= kCap; ++lv) {
       auto row = registrytest::AddRow(group->UnitLVTable);
       row->LV = lv;
-      row->Tier = lv > kTierLevel ? 1 : 0;
       row->GoldCost = 100;
       row->UnitExpCost = 10;
-      row->TierRequire = lv == kTierLevel ? 1 : 0;
+      row->TierRequire = TierRequireOf(lv);
+      // The tier reached: that of the last step below the level.
+      for (int32_t below = 1; below < lv; ++below) {
+        row->Tier = std::max(row->Tier, TierRequireOf(below));
+      }
     }
     auto tier = registrytest::AddRow(group->UnitTierLVTable);
     tier->Tier = 1;
@@ -153,7 +159,7 @@ class HeroScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
         if (k == "count") count = v;
         if (k == "fast") fast = v;
       }
-      out.push_back(count + (fast == "true" ? " fast" : ""));
+      out.push_back(count + (fast == "True" ? " fast" : ""));
     }
     return out;
   }
@@ -161,6 +167,10 @@ class HeroScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
     int n = 0;
     for (const auto& got : game_.requests()) n += got.path == path;
     return n;
+  }
+  // Frames for that many seconds at the network test's 1 ms step.
+  bool RunSeconds(double seconds) {
+    return world().run_seconds(seconds, static_cast<int>(seconds * 1000) + 10);
   }
   // The key of the toast shown, empty for none.
   static std::string Toast() {
