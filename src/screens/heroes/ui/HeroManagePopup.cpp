@@ -9,6 +9,8 @@
 #include "battle/Helper_Hero.h"
 #include "battle/setup/BattleStageManager.h"
 #include "battle/skills/fx/ParticleBase.h"
+#include "battle/skills/fx/ShaderChanger.h"
+#include "engine/anim/skeleton.h"
 #include "content/heroes/HeroHooks.h"
 #include "content/heroes/HeroManager.h"
 #include "content/heroes/SignatureItemManager.h"
@@ -201,12 +203,13 @@ void HeroManagePopup::InitalizeHeroNoVoice(const Shared<SHero>& hero,
 }
 
 void HeroManagePopup::ShowOwnedHero(const Shared<SHero>& hero, const Shared<D::SStatBonus>& bonus,
-                                    bool initalize, bool /*voice*/) {
+                                    bool initalize, bool voice) {
   if (!hero) return;
   m_HeroInfo = hero;
   SetBaseInfo(TableManager::Unit::Base::Find(hero->tableid));
   m_statBonus = bonus;
   m_enterHeroLv = hero->level;
+  ShowLook();
   SetLockIcon();
   if (m_cHeroNameWindow) m_cHeroNameWindow->InitHeroName(hero);
   if (m_cStatusGroup) m_cStatusGroup->InitalizeStatus(hero, bonus);
@@ -216,7 +219,9 @@ void HeroManagePopup::ShowOwnedHero(const Shared<SHero>& hero, const Shared<D::S
     RefreshSkillGroup();
   }
   SetStoryRedDot();
+  SetIllustView(m_bIllustView);
   SetShown(m_AbilityParent.get(), HeroManager::Instance()->CheckUseHero(hero->tableid));
+  if (voice) PlayHeroVoice();
   SetSkinAndCameraMenus();
 }
 
@@ -228,11 +233,13 @@ void HeroManagePopup::InitalizeBook(const Unitbase* base) {
   m_enterHeroLv = m_GradelvInfo->MaxLV;
   m_statBonus = CurrentBonus();
   m_HeroInfo = NewRecord(base->ID, m_enterHeroLv, grade);
+  ShowLook();
   if (m_cHeroNameWindow) m_cHeroNameWindow->InitHeroName(m_HeroInfo);
   if (m_cStatusGroup) m_cStatusGroup->InitalizeStatus(m_HeroInfo, m_statBonus);
   OnSelectSkill();
   SetStoryRedDot();
   SetSkinAndCameraMenus();
+  PlayHeroVoice();
 }
 
 void HeroManagePopup::InitalizeInfo(const Shared<SHero>& hero) {
@@ -253,17 +260,22 @@ void HeroManagePopup::InitalizeInfo(const Shared<SHero>& hero) {
   OnSelectSkill();
   SetStoryRedDot();
   SetSkinAndCameraMenus();
+  start(CoCharacterEnter(), "HeroManagePopup.Enter");
+  start(CoCharacterSkill(), "HeroManagePopup.Skills");
+  PlayHeroVoice();
 }
 
 void HeroManagePopup::ShowOtherHero(const Shared<SHero>& hero) {
   m_HeroInfo = hero;
   SetBaseInfo(TableManager::Unit::Base::Find(hero->tableid));
   m_enterHeroLv = hero->level;
+  ShowLook();
   if (m_cHeroNameWindow) m_cHeroNameWindow->InitHeroName(hero);
   if (m_cSkillGroup) m_cSkillGroup->InitalizeSkillGroup(hero, hero->level);
   if (m_cStatusGroup) m_cStatusGroup->InitalizeStatus(hero, m_statBonus);
   OnSelectEquipment();
   if (m_cEquipmentGroup) m_cEquipmentGroup->SetActiveEquipmentButton(false);
+  PlayHeroVoice();
 }
 
 void HeroManagePopup::ChangeMercenary(const Shared<SHero>& hero) {
@@ -309,7 +321,7 @@ void HeroManagePopup::OnSelectEquipment() {
   SetShown(m_cSkillGroup, false);
   SetActiveButton(Menu::Hero);
   if (m_cEquipmentGroup) m_cEquipmentGroup->InitalizeEquipSlot(m_HeroInfo, false);
-  m_bIllustView = true;
+  SetIllustView(true);
   if (m_cButtonGroup) {
     m_cButtonGroup->SetActiveEquipButton(true);
     m_cButtonGroup->SetActiveUnequipButton(true);
@@ -326,7 +338,7 @@ void HeroManagePopup::OnSelectSkill() {
     m_cButtonGroup->SetActiveEquipButton(false);
     m_cButtonGroup->SetActiveUnequipButton(false);
   }
-  m_bIllustView = false;
+  SetIllustView(false);
 }
 
 void HeroManagePopup::RefreshEquipGroup(bool isEquipEffect) {
@@ -588,6 +600,7 @@ void HeroManagePopup::OnLeave() {
   DeleteEvent();
   if (m_Tooltip) m_Tooltip->Off();
   m_bIllustView = false;
+  if (m_eWindowType == Mode::GACHA) ResetPreview();
   if (m_eWindowType == Mode::MANAGE) {
     OnChangeAllHeroEvent.raise();
     if (m_HeroInfo) OnChangeSingleHeroEvent.raise(*m_HeroInfo);
@@ -692,6 +705,30 @@ void BuildHeroManagePopup(engine::SceneObject& root) {
   using PopupTemplates::Child;
   auto* popup = PopupTemplates::DimmedWindow<HeroManagePopup>(root);
   engine::SceneObject* frame = Child(root, "Frame", {0, 0}, {1080, 1920});
+  auto picture = [](engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
+                    engine::ui::Vec2 size) {
+    engine::SceneObject* o = Child(parent, name, pos, size);
+    o->add_component<engine::ui::Image>();
+    return o->add_component<AtlasImage>();
+  };
+  popup->m_Background = picture(*frame, "Background", {0, 0}, {1080, 1920});
+  popup->m_Slot = picture(*frame, "Slot", {0, 300}, {900, 900});
+  popup->m_frame = picture(*frame, "FrameImage", {0, 300}, {960, 960});
+  popup->m_Illust = Child(*frame, "Illust", {0, 300}, {900, 900})
+                        ->add_component<engine::anim::UiSkeleton>();
+  popup->m_Illust->object().add_component<ShaderChanger_Dissolve>();
+  popup->m_Character = Child(*frame, "Character", {0, 200}, {500, 500})
+                           ->add_component<engine::anim::UiSkeleton>();
+  engine::ui::Button* viewer = Button(*frame, "IllustViewer", {430, 500}, [popup] {
+    popup->OnClickIllustViewer();
+  });
+  popup->m_IllustViewIcon = picture(viewer->object(), "Icon", {0, 0}, {60, 60});
+  engine::SceneObject* icons = Child(*frame, "SkillIcons", {0, 0}, {600, 100});
+  for (const char* name : {"Icon1", "Icon2", "Icon3"}) {
+    engine::SceneObject* icon = Child(*icons, name, {0, 0}, {80, 80});
+    icon->add_component<engine::ui::Image>();
+    popup->m_skillIcons.push_back(icon);
+  }
   popup->m_CharacterPoint = Child(*frame, "CharacterPoint", {0, 300}, {10, 10});
 
   engine::SceneObject* arrows = Child(*frame, "Arrows", {0, 300}, {1000, 150});

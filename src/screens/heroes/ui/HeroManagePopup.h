@@ -37,6 +37,10 @@ class HeroStatusWindow;
 class HeroSkillWindow;
 class BottomMenuBase;
 class ParticleBase;
+class ShaderChanger_Dissolve;
+namespace engine::anim {
+class UiSkeleton;
+}
 class PlayerProfileSlot;
 namespace ServerProtocol {
 struct ResAccountDetail;
@@ -141,6 +145,34 @@ class HeroManagePopup : public GuiBase {
   // The openings asked for, as "Method(arg,...)", oldest first.
   std::vector<std::string> m_Requests;
 
+  // ---- The look ----
+  engine::Ref<engine::anim::UiSkeleton> m_Character, m_Illust;
+  engine::Ref<AtlasImage> m_IllustViewIcon;
+  engine::Ref<AtlasImage> m_Background, m_frame, m_Slot;
+  // The skill icons of the preview's entrance.
+  std::vector<engine::Ref<engine::SceneObject>> m_skillIcons;
+  // The illustration's dissolve, found on it the first time it is needed.
+  engine::Ref<ShaderChanger_Dissolve> m_illustDissolve;
+  // What the look shows: the pictures asked for, the illustration's skin, the dissolve's colour
+  // and ratio, the last entry voice played.
+  std::string m_BackgroundName, m_SlotName, m_FrameName, m_illustSkin, m_lastVoice;
+  engine::Color m_illustColor{1, 1, 1, 1};
+  float m_dissolveRatio = 0;
+
+  // The faction's background and slot picture (index: faction - 1; nothing below 0).
+  void SetBackground(int32_t index);
+  // The special frame above starting grade 3.
+  void SetFrame(int32_t initGrade);
+  // The illustration (dissolving in) or the animated character; a skin's own unit is shown.
+  void SetIllustView(bool enable);
+  void OnClickIllustViewer();
+  void InitalizeCharacter(const TableData::TableData_Unitbase* unit);
+  // The entry voice of the shown unit (a skin's own voice under a skin).
+  void PlayHeroVoice();
+  engine::Sequence CoIllustDissolve(float speed);
+  engine::Sequence CoCharacterEnter();
+  engine::Sequence CoCharacterSkill();
+
   // Opens the popup on the front layer through the window manager's deferred calls and calls
   // `method` on it with `args`.
   static void Open(std::string method, std::vector<engine::Value> args);
@@ -236,6 +268,12 @@ class HeroManagePopup : public GuiBase {
   void ShowOwnedHero(const Shared<SHero>& hero, const Shared<ZKShare::Define::SStatBonus>& bonus,
                      bool initalize, bool voice);
   void ShowOtherHero(const Shared<SHero>& hero);
+  // Background and frame of the shown type.
+  void ShowLook();
+  // The unit the look shows: the skin's own row under a skin, else the type's.
+  const Unitbase* ShownUnit() const;
+  // Leaving the preview: the entrance stopped, the character back in place, every icon shown.
+  void ResetPreview();
   // The events of the mode the popup listens to now.
   HeroManageWindowType m_eventMode = HeroManageWindowType::NONE;
   const Unitbase* m_BaseInfo = nullptr;

@@ -13,7 +13,11 @@
 #include <vector>
 
 #include "content/mercenary/MercenaryManager.h"
+#include "engine/anim/skeleton.h"
+#include "model/DefineSpriteAtlas.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
+#include "tables/rows/ContentShopSkinVoiceTables.h"
+#include "tables/rows/SkillTables.h"
 #include "tables/rows/UnitTables.h"
 
 namespace {
@@ -46,6 +50,31 @@ class HeroManagePopupTest : public HeroScreenTest {
       row->MaxGrade = u.maxGrade;
       row->Enable = true;
       row->UnitType = u.id > 1000 ? "SKIN" : "HERO";
+    }
+    // Type 104: fire, of starting grade 4, outside the book's grades.
+    auto special = registrytest::AddRow(group.UnitBaseTable);
+    special->ID = 104;
+    special->OriginUnitID = 104;
+    special->FactionID = 1;
+    special->INITGrade = 4;
+    special->MaxGrade = 15;
+    special->Enable = true;
+    special->UnitType = "HERO";
+    // The entry voices of type 101 and of its skin.
+    for (auto [unit, clip] : {std::pair{101, "v101_entry"}, std::pair{1101, "v1101_entry"}}) {
+      auto voice = registrytest::AddRow(group.VoiceTable);
+      voice->UnitID = unit;
+      voice->Key = "ENTRY";
+      voice->Valuse = clip;
+    }
+    // Type 101's basic attack and two skills of slots 1 and 2.
+    int32_t id = 5000;
+    for (int32_t slot : {0, 1, 2}) {
+      auto skill = registrytest::AddRow(group.SkillBaseTable);
+      skill->ID = ++id;
+      skill->CasterID = 101;
+      skill->SkillSlot = slot;
+      skill->SkillType = slot == 0 ? "DEFAULT" : "ACTIVE";
     }
   }
   void SetUp() override {
@@ -234,6 +263,74 @@ TEST_F(HeroManagePopupTest, ARentedHerosOwnerIsShownAndItsReturnClosesThePopup) 
   Done();
   world().tick();
   EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<HeroManagePopup>());
+}
+
+TEST_F(HeroManagePopupTest, TheLookFollowsTheTypeAndASkinKeepsItsOwnFactionsDissolve) {
+  auto skinned = MakeHero(1, 101, 3, 1, 1101);
+  SetRoster({skinned, MakeHero(2, 104, 4)});
+  struct Case {
+    int32_t heroid;
+    const char *background, *slot, *frame, *illust, *voice;
+  };
+  const Case cases[] = {
+      {1, "Hero_Wind1", "Hero_Slot_Wind1", "Hero_Frame_Normal1", "1101", "v1101_entry"},
+      {2, "Hero_Fire1", "Hero_Slot_Fire1", "Hero_Frame_Special1", "104", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heroid);
+    HeroManagePopup* popup = Open("InitalizeHero", {int64_t{c.heroid}, int64_t{0}, false, true});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_BackgroundName, c.background);
+    EXPECT_EQ(popup->m_SlotName, c.slot);
+    EXPECT_EQ(popup->m_FrameName, c.frame);
+    EXPECT_EQ(popup->m_illustSkin, c.illust);
+    EXPECT_EQ(popup->m_lastVoice, c.voice);
+    GuiManager::Instance()->Hide<HeroManagePopup>();
+  }
+
+  // The equipment tab shows the illustration dissolving in over 0.5 s; the skill tab and the
+  // toggle switch to the animated character and back.
+  HeroManagePopup* popup = Open("InitalizeHero", {int64_t{1}, int64_t{0}, false, true});
+  auto view = [&] {
+    return std::string(popup->m_Illust->object().active_self() ? "illust" : "") +
+           (popup->m_Character->object().active_self() ? "character" : "");
+  };
+  EXPECT_EQ(view(), "illust");
+  EXPECT_EQ(popup->m_IllustViewIcon->GetImageName(), DefineSpriteAtlas::INFOILLUSTVIEWICON[1]);
+  ASSERT_TRUE(RunSeconds(0.25));
+  EXPECT_NEAR(popup->m_dissolveRatio, 0.5f, 0.02f);
+  ASSERT_TRUE(RunSeconds(0.3));
+  EXPECT_FLOAT_EQ(popup->m_dissolveRatio, 1.0f);
+  ASSERT_TRUE(drv::click(std::string(kFrame) + "Menu/Skill"));
+  // The character takes the unit's skeleton, which these tests do not ship: it hides itself.
+  EXPECT_EQ(view(), "");
+  EXPECT_EQ(popup->m_IllustViewIcon->GetImageName(), DefineSpriteAtlas::INFOILLUSTVIEWICON[0]);
+  ASSERT_TRUE(drv::click(std::string(kFrame) + "IllustViewer"));
+  EXPECT_EQ(view(), "illust");
+  EXPECT_EQ(popup->m_dissolveRatio, 0.0f) << "each switch to the illustration dissolves anew";
+}
+
+TEST_F(HeroManagePopupTest, ThePreviewsEntranceShowsOneIconPerSkillSlotAndLeavingResetsIt) {
+  HeroManagePopup* popup = Open("InitalizeInfo", {int64_t{101}, int64_t{0}});
+  ASSERT_NE(popup, nullptr);
+  auto shownIcons = [&] {
+    int n = 0;
+    for (const auto& icon : popup->m_skillIcons) n += icon->active_self() ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(shownIcons(), 0);
+  EXPECT_FALSE(popup->m_Character->object().active_self()) << "the character runs in later";
+  ASSERT_TRUE(RunSeconds(0.6));
+  EXPECT_TRUE(popup->m_Character->object().active_self());
+  EXPECT_LT(popup->m_Character->object().transform().local_position().x, 0.0f);
+  ASSERT_TRUE(RunSeconds(1.5));
+  EXPECT_EQ(popup->m_Character->object().transform().local_position().x, 0.0f);
+  EXPECT_EQ(shownIcons(), 2) << "two skill slots, three icons";
+  ASSERT_TRUE(RunSeconds(0.5));
+  EXPECT_FLOAT_EQ(popup->m_skillIcons[1]->transform().local_scale().x, 1.0f);
+
+  GuiManager::Instance()->Hide<HeroManagePopup>();
+  EXPECT_EQ(shownIcons(), 3);
 }
 
 }  // namespace
