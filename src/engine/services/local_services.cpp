@@ -20,6 +20,12 @@ std::string flag(bool b) { return b ? "true" : "false"; }
 Services* current() { return g_current; }
 void install(Services* services) { g_current = services; }
 
+namespace {
+bool g_focused = true;
+}  // namespace
+bool has_focus() { return g_focused; }
+void set_focus(bool focused) { g_focused = focused; }
+
 std::string mask(const Secret& secret) { return secret.empty() ? "" : "***"; }
 
 // ---- Log -----------------------------------------------------------------------------------
@@ -507,6 +513,30 @@ class LocalServices::AdsImpl final : public RewardedAds {
   AdHandle next_ = 1;
 };
 
+class LocalServices::PermissionsImpl final : public Permissions {
+ public:
+  explicit PermissionsImpl(LocalServices& s) : s_(s) {}
+  bool granted(const std::string& permission) const override {
+    s_.log.add("permissions", "granted", {permission});
+    return std::ranges::find(s_.settings.permissions_granted, permission) !=
+           s_.settings.permissions_granted.end();
+  }
+  // The dialog takes the focus until its answer: the settings' permission_request_grants.
+  Op<bool> request(std::string permission) override {
+    s_.log.add("permissions", "request", {permission});
+    set_focus(false);
+    return s_.answer<bool>("permissions.request", [this, permission]() -> Result<bool> {
+      const bool grants = s_.settings.permission_request_grants;
+      if (grants) s_.settings.permissions_granted.push_back(permission);
+      set_focus(true);
+      return grants;
+    });
+  }
+
+ private:
+  LocalServices& s_;
+};
+
 // ---- LocalServices -------------------------------------------------------------------------
 
 LocalServices::LocalServices(LocalServicesSettings s)
@@ -523,7 +553,8 @@ LocalServices::LocalServices(LocalServicesSettings s)
       device_(std::make_unique<DeviceImpl>(*this)),
       attribution_(std::make_unique<AttributionImpl>(*this)),
       ads_(std::make_unique<AdsImpl>(*this)),
-      preferences_(std::make_unique<PreferencesImpl>(*this)) {
+      preferences_(std::make_unique<PreferencesImpl>(*this)),
+      permissions_(std::make_unique<PermissionsImpl>(*this)) {
   if (!settings.signed_in_user.empty()) {
     user_ = user_from(settings.signed_in_user, settings.signed_in_anonymous,
                       settings.signed_in_providers);
@@ -533,7 +564,8 @@ LocalServices::LocalServices(LocalServicesSettings s)
                      push_.get(),     analytics_.get(),
                      crash_.get(),    native_.get(),
                      device_.get(),   attribution_.get(),
-                     ads_.get(),      preferences_.get()};
+                     ads_.get(),      preferences_.get(),
+                     permissions_.get()};
   if (world_) hook_ = world_->add_phase_hook(Phase::Io, [this] { run_due(); });
 }
 

@@ -314,6 +314,22 @@ class RewardedAds {
   virtual void destroy(AdHandle ad) = 0;
 };
 
+// ---- Permissions ---------------------------------------------------------------------------
+
+// The operating system's runtime permissions ("android.permission.CAMERA"). A request shows the
+// system's dialog: the application loses the focus while it is up (has_focus() false) and gets
+// it back when it closes; the answer (granted or not) completes a frame or more later.
+class Permissions {
+ public:
+  virtual ~Permissions() = default;
+  virtual bool granted(const std::string& permission) const = 0;
+  virtual Op<bool> request(std::string permission) = 0;
+};
+
+// Whether the application has the focus: false while a system dialog covers it.
+bool has_focus();
+void set_focus(bool focused);
+
 // ---- The bundle -----------------------------------------------------------------------------
 
 // The services in use. A provider the build does not offer is null (Apple sign-in on a phone
@@ -331,6 +347,7 @@ struct Services {
   Attribution* attribution = nullptr;
   RewardedAds* rewarded_ads = nullptr;
   NativePreferences* preferences = nullptr;
+  Permissions* permissions = nullptr;
 };
 
 // The installed bundle; null before one is installed. Installing null removes it.

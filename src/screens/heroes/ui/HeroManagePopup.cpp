@@ -771,7 +771,7 @@ void BuildHeroManagePopup(engine::SceneObject& root) {
       {Menu::Hero, [popup] { popup->OnSelectEquipment(); }},
       {Menu::Story, [popup] { popup->OnClickStory(); }},
       {Menu::Demo, [] {}},
-      {Menu::Camera, [] {}},
+      {Menu::Camera, [popup] { popup->OnClickCamera(); }},
       {Menu::Skin, [popup] { popup->OnClickSkin(); }},
   };
   float x = -450;

@@ -173,6 +173,20 @@ class HeroManagePopup : public GuiBase {
   engine::Sequence CoCharacterEnter();
   engine::Sequence CoCharacterSkill();
 
+  // ---- The camera ----
+  static constexpr const char* kCameraPermission = "android.permission.CAMERA";
+  static constexpr const char* kAlarmKey = "ui_localize_alarm";
+  static constexpr const char* kRefusedKey = "PERMISSION_REJECTION_NOTIFICAION";
+  static constexpr const char* kRefusedAgainKey = "PERMISSION_REJECTION_NOTIFICAION2";
+  static constexpr const char* kSettingsAction = "android.settings.APPLICATION_DETAILS_SETTINGS";
+  static constexpr const char* kSettingsCategory = "android.intent.category.DEFAULT";
+  static constexpr const char* kNewTaskFlag = "268435456";  // 0x10000000
+  static constexpr float kPermissionWait = 0.2f;
+  // The photo camera when the permission is granted; else the system's request, then the camera
+  // or the refusal box (OK the first time, Yes/No with the settings page afterwards).
+  void OnClickCamera();
+  engine::Sequence CoPermission();
+
   // Opens the popup on the front layer through the window manager's deferred calls and calls
   // `method` on it with `args`.
   static void Open(std::string method, std::vector<engine::Value> args);

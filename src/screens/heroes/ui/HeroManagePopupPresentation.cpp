@@ -16,6 +16,9 @@
 #include "core/Utils.h"
 #include "engine/anim/skeleton.h"
 #include "engine/core/world.h"
+#include "engine/services/services.h"
+#include "model/DataStorage/Option_Game.h"
+#include "ui/widgets/InfoPopups.h"
 #include "engine/tween/tween.h"
 #include "model/DefineSpriteAtlas.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
@@ -227,4 +230,65 @@ void HeroManagePopup::ResetPreview() {
       o->transform().set_local_scale({1, 1, 1});
     }
   }
+}
+
+// ---- The camera ----
+
+namespace {
+
+void OpenCamera(int32_t tableid) {
+  InfoPopups::Request("MobileCamPopup", "InitializeCam", std::to_string(tableid));
+}
+
+// The application's page of the system settings: an intent of the details-settings action for
+// the package, in the default category, started in a new task by the current activity. A failure
+// on the native side is dropped.
+void OpenApplicationSettings() {
+  engine::services::Services* services = engine::services::current();
+  if (!services || !services->native_bridge) return;
+  engine::services::NativeBridge& bridge = *services->native_bridge;
+  const std::string package = services->device ? services->device->package_identifier() : "";
+  (void)bridge.call(bridge.current_activity(), "startActivity",
+                    {HeroManagePopup::kSettingsAction, "package:" + package,
+                     HeroManagePopup::kSettingsCategory, HeroManagePopup::kNewTaskFlag});
+}
+
+bool CameraGranted() {
+  engine::services::Services* services = engine::services::current();
+  return services && services->permissions &&
+         services->permissions->granted(HeroManagePopup::kCameraPermission);
+}
+
+}  // namespace
+
+void HeroManagePopup::OnClickCamera() {
+  if (!m_HeroInfo) return;
+  if (CameraGranted()) {
+    OpenCamera(m_HeroInfo->tableid);
+    return;
+  }
+  engine::services::Services* services = engine::services::current();
+  if (!services || !services->permissions) return;
+  (void)services->permissions->request(kCameraPermission);
+  start(CoPermission(), "HeroManagePopup.Permission");
+}
+
+engine::Sequence HeroManagePopup::CoPermission() {
+  HeroScreens::Gui().ShowLoading(true, false);
+  co_await engine::real_seconds(kPermissionWait);
+  co_await engine::until([] { return engine::services::has_focus(); });
+  HeroScreens::Gui().ShowLoading(false, false);
+  if (CameraGranted()) {
+    if (m_HeroInfo) OpenCamera(m_HeroInfo->tableid);
+    co_return;
+  }
+  const bool asked = DataStorage::Option_Game::LoadUserCameraPermission();
+  HeroScreens::Gui().ShowMessageBox(
+      GuiManager::ELayerType::Front,
+      [asked](bool yes) {
+        if (asked && yes) OpenApplicationSettings();
+      },
+      asked, false,
+      {kAlarmKey, asked ? kRefusedAgainKey : kRefusedKey});
+  DataStorage::Option_Game::SaveUserCameraPermission(true);
 }

@@ -14,9 +14,12 @@
 
 #include "content/mercenary/MercenaryManager.h"
 #include "engine/anim/skeleton.h"
+#include "engine/services/local_services.h"
+#include "engine/services/services.h"
 #include "model/DefineSpriteAtlas.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
+#include "ui/popups/ConfirmPopup.h"
 #include "tables/rows/SkillTables.h"
 #include "tables/rows/UnitTables.h"
 
@@ -331,6 +334,62 @@ TEST_F(HeroManagePopupTest, ThePreviewsEntranceShowsOneIconPerSkillSlotAndLeavin
 
   GuiManager::Instance()->Hide<HeroManagePopup>();
   EXPECT_EQ(shownIcons(), 3);
+}
+
+TEST_F(HeroManagePopupTest, TheCameraAsksThePermissionAndARefusalOffersTheSettingsTheSecondTime) {
+  engine::services::LocalServices services;
+  services.install();
+  HeroManager::Instance()->SetBookList(
+      MakeSharedList<Shared<ZKShare::Define::SBook>>({std::make_shared<ZKShare::Define::SBook>()}));
+  (*HeroManager::Instance()->GetBookList())[0]->tableid = 101;
+  HeroManagePopup* popup = Open("InitalizeBook", {int64_t{101}, true});
+  ASSERT_NE(popup, nullptr);
+  const std::string camera = std::string(kFrame) + "Menu/Camera";
+  auto box = [] {
+    auto* shown = GuiManager::Instance()->Find<ConfirmPopup>();
+    return shown && GuiManager::Instance()->IsShowExistGUI<ConfirmPopup>() ? shown : nullptr;
+  };
+  struct Case {
+    const char* what;
+    const char* message;
+    bool yesNo;
+  };
+  const Case refusals[] = {
+      {"the first refusal", HeroManagePopup::kRefusedKey, false},
+      {"a later refusal", HeroManagePopup::kRefusedAgainKey, true},
+  };
+  for (const Case& c : refusals) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(drv::click(camera));
+    EXPECT_FALSE(engine::services::has_focus()) << "the system dialog is up";
+    EXPECT_EQ(box(), nullptr);
+    ASSERT_TRUE(RunSeconds(0.3));
+    ConfirmPopup* shown = box();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->m_TitleText->GetText(), HeroManagePopup::kAlarmKey);
+    EXPECT_EQ(shown->m_ConfirmMessage->GetText(), c.message);
+    EXPECT_EQ(shown->m_ButtonCancel->object().active_self(), c.yesNo);
+    EXPECT_FALSE(shown->m_IsExitBackground);
+    shown->m_OnClickButton(true);
+    GuiManager::Instance()->Hide<ConfirmPopup>();
+  }
+  // Only the later box's Yes opened the application's settings page.
+  std::vector<std::vector<std::string>> started;
+  for (const auto& entry : services.log.entries()) {
+    if (entry.method == "call" && entry.args.size() > 1 && entry.args[1] == "startActivity") {
+      started.emplace_back(entry.args.begin() + 2, entry.args.end());
+    }
+  }
+  const std::vector<std::vector<std::string>> intent = {
+      {"android.settings.APPLICATION_DETAILS_SETTINGS", "package:local.client",
+       "android.intent.category.DEFAULT", "268435456"}};
+  EXPECT_EQ(started, intent);
+  EXPECT_TRUE(InfoPopups::OpenedLog.empty());
+
+  // Granted: the camera opens at once, without the loading blocker.
+  services.settings.permissions_granted = {HeroManagePopup::kCameraPermission};
+  ASSERT_TRUE(drv::click(camera));
+  EXPECT_EQ(InfoPopups::OpenedLog, std::vector<std::string>{"MobileCamPopup.InitializeCam(101)"});
 }
 
 }  // namespace
