@@ -221,4 +221,42 @@ TEST_F(HeroLevelUpTest, TheButtonAndTheCostFollowTheHerosState) {
   EXPECT_TRUE(LevelUps().empty());
 }
 
+TEST_F(HeroLevelUpTest, EquipAllReturningTheWornPiecesOnlySaysSo) {
+  std::vector<int32_t> raised;
+  HeroButtonWindow::OnEquipmentButtonEvent.add([&](const SHero& h) { raised.push_back(h.heroid); });
+  // Nothing worn: unequip-all only toasts.
+  ASSERT_TRUE(drv::click("Front/Hero/ButtonGroup/Unequip"));
+  EXPECT_EQ(Toast(), HeroButtonWindow::kDisarmed);
+  EXPECT_EQ(Requests("/Hero/UnequipAll"), 0);
+
+  auto piece = std::make_shared<ZKShare::Define::SEquip>();
+  piece->equipid = 41;
+  piece->tableid = 12;
+  hero->equips = MakeSharedList<Shared<ZKShare::Define::SEquip>>({piece});
+  row->InitalizeButton(hero);
+  struct Case {
+    const char* what;
+    int32_t returned;
+    const char* toast;
+    std::vector<int32_t> raised;
+  };
+  const Case cases[] = {
+      {"the same piece", 41, HeroButtonWindow::kBestAlready, {}},
+      {"a better piece", 42, "", {kHero}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GuiManager::Instance()->HideGuiBaseAll(false);
+    raised.clear();
+    Answer(gametest::Area::Hero, gametest::Action::AutoEquip,
+           R"("hero":{"heroid":7,"tableid":100,"grade":3,"level":1,"equips":[{"equipid":)" +
+               std::to_string(c.returned) + R"(,"tableid":12,"lv":1}]})");
+    ASSERT_TRUE(drv::click("Front/Hero/ButtonGroup/Equip"));
+    Done();
+    EXPECT_EQ(Toast(), c.toast);
+    EXPECT_EQ(raised, c.raised);
+  }
+  HeroButtonWindow::OnEquipmentButtonEvent.clear();
+}
+
 }  // namespace
