@@ -523,9 +523,10 @@ void HeroManagePopup::HandlerLevelupHero(const SHero& hero) {
     particle->object().set_active(true);
     particle->InitParticleForUI(nullptr, false, 1.0f);
   }
-  const Shared<SHero> lower = record->Clone();
-  --lower->level;
-  ShowEquipChangeStatEffect(*lower, *record);
+  // The record one level lower, in a kept copy so that a hold's steps allocate nothing.
+  m_lowerHero = *record;
+  --m_lowerHero.level;
+  ShowEquipChangeStatEffect(m_lowerHero, *record);
   m_HeroInfo = record;
   if (m_cStatusGroup) m_cStatusGroup->InitalizeStatus(record, m_statBonus);
   if (m_cButtonGroup) m_cButtonGroup->InitalizeButton(record);

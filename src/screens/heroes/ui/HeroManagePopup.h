@@ -265,6 +265,7 @@ class HeroManagePopup : public GuiBase {
   // (both at the stored stat bonus); the last one shown.
   void ShowEquipChangeStatEffect(const SHero& oldHero, const SHero& newHero);
   Battle::CharacterStat m_lastStatChange;
+  SHero m_lowerHero;
 
   void ImportEvent();
   void DeleteEvent();
