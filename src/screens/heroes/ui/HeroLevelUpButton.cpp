@@ -464,7 +464,14 @@ int32_t HeroButtonWindow::CaculationFastLevel() {
   return candidate;
 }
 
-void HeroButtonWindow::HandlerActiveFastLevel(const D::SHero&) {
+void HeroButtonWindow::HandlerActiveFastLevel(const D::SHero& hero) {
+  // The offer is made for the hero as the step or the reply left it: a reply replaces the
+  // roster's record, which the row may not have been given yet.
+  if (m_HeroInfo && hero.heroid == m_HeroInfo->heroid) {
+    if (Shared<D::SHero> stored = HeroManager::Instance()->FindHerobyHeroID(hero.heroid)) {
+      m_HeroInfo = std::move(stored);
+    }
+  }
   if (!IsPossiableFastLevel()) return;
   const int32_t target = CaculationFastLevel();
   if (target < 1) return;

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "content/heroes/ResonanceManager.h"
 #include "content/items/ItemManager.h"
+#include "tables/rows/ItemGachaTables.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
 #include "ui/popups/ConfirmPopup.h"
 
@@ -257,6 +259,102 @@ TEST_F(HeroLevelUpTest, EquipAllReturningTheWornPiecesOnlySaysSo) {
     EXPECT_EQ(raised, c.raised);
   }
   HeroButtonWindow::OnEquipmentButtonEvent.clear();
+}
+
+// Tier steps at levels 10, 30, 50 and 70 of a grade whose cap is 100; the resonance's lowest
+// top-five level decides how far the offer may reach.
+class HeroFastLevelTest : public HeroLevelUpTest {
+ protected:
+  int32_t LastLevelRow() const override { return 100; }
+  int32_t TierRequireOf(int32_t lv) const override {
+    return lv % 20 == 10 && lv <= 70 ? (lv + 10) / 20 : 0;
+  }
+  void AddRows(TableData::TableGroup& group) override {
+    for (int32_t t = 2; t <= 4; ++t) {
+      auto tier = registrytest::AddRow(group.UnitTierLVTable);
+      tier->Tier = t;
+      tier->TargetLV = t * 20 - 10;
+    }
+    auto grade = registrytest::AddRow(group.UnitGradeLVTable);
+    grade->Grade = 4;
+    grade->MaxLV = 100;
+    // The feather, so that a cost naming it can be paid.
+    auto feather = registrytest::AddRow(group.ItemTable);
+    feather->Index = HeroScreens::kFeatherItem;
+  }
+  void SetUp() override {
+    HeroLevelUpTest::SetUp();
+    hero->grade = 4;
+    hero->level = 12;
+    row->InitalizeButton(hero);
+  }
+  // A top five (and one more) of the roster at that level, beside the hero.
+  static void SetResonanceLevel(int32_t level) {
+    auto roster = std::make_shared<std::vector<Shared<SHero>>>();
+    roster->push_back(HeroManager::Instance()->FindHerobyHeroID(kHero));
+    for (int32_t i = 0; i < 6; ++i) roster->push_back(MakeHero(100 + i, 100, 4, level));
+    HeroManager::Instance()->SetHeroList(roster);
+    auto most = std::make_shared<std::vector<Shared<SHero>>>(roster->begin() + 1, roster->end());
+    ResonanceManager::Instance()->SetResonanceMost(most);
+  }
+};
+
+TEST_F(HeroFastLevelTest, TheShortcutOffersTheHighestAffordableTierStepForTwoSeconds) {
+  struct Case {
+    const char* what;
+    int32_t resonance;
+    int64_t gold;
+    const char* offer;  // nullptr: nothing offered
+  };
+  const Case cases[] = {
+      // From level 13, tier 4 (to 71) costs 5,800 gold, tier 3 (to 51) 3,800.
+      {"tier 3 affordable", 75, 4'000, "▲ 51 ui_localize_level"},
+      {"tier 4 affordable", 75, 10'000, "▲ 71 ui_localize_level"},
+      {"the resonance at 60", 60, 10'000, nullptr},
+      {"nothing affordable", 75, 500, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GuiManager::Instance()->HideGuiBaseAll(false);
+    row->SetActiveFastButton(false);
+    SetResonanceLevel(c.resonance);
+    hero = HeroManager::Instance()->FindHerobyHeroID(kHero);
+    hero->level = 12;
+    row->InitalizeButton(hero);
+    SetCurrency(c.gold, c.gold / 10);
+    AnswerLevel(13);
+    ASSERT_TRUE(Hold(0.1));
+    Done();
+    world().tick();
+    EXPECT_EQ(row->m_FastButton->active_self(), c.offer != nullptr);
+    if (c.offer) EXPECT_EQ(row->m_FastLevelString->GetText(), c.offer);
+  }
+  // The shortcut stays two seconds, then hides.
+  ASSERT_FALSE(row->m_FastButton->active_self());
+  SetResonanceLevel(75);
+  SetCurrency(4'000, 400);
+  hero = HeroManager::Instance()->FindHerobyHeroID(kHero);
+  hero->level = 12;
+  row->InitalizeButton(hero);
+  AnswerLevel(13);
+  ASSERT_TRUE(Hold(0.1));
+  Done();
+  world().tick();
+  ASSERT_TRUE(row->m_FastButton->active_self());
+  ASSERT_TRUE(RunSeconds(1.5));
+  EXPECT_TRUE(row->m_FastButton->active_self());
+  ASSERT_TRUE(RunSeconds(0.6));
+  EXPECT_FALSE(row->m_FastButton->active_self());
+
+  // Its tap opens the fast level-up for the levels up to the offer.
+  AnswerLevel(14);
+  ASSERT_TRUE(Hold(0.1));
+  Done();
+  world().tick();
+  ASSERT_TRUE(drv::click("Front/Hero/ButtonGroup/Fast"));
+  auto* popup = GuiManager::Instance()->Find<HeroFastLevelPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->nLevelCount, 51 - 14);
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ class HeroScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
 
   // Adds the test's rows to the group before the registry is built.
   virtual void AddRows(TableData::TableGroup&) {}
+  // The highest level with a level row.
+  virtual int32_t LastLevelRow() const { return kCap; }
   // The tier step a level row names.
   virtual int32_t TierRequireOf(int32_t lv) const { return lv == kTierLevel ? 1 : 0; }
 
@@ -63,7 +65,7 @@ class HeroScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
     unit->UnitType = "HERO";
     unit->MaxGrade = 15;
     unit->INITGrade = 3;
-    for (int32_t lv = 1; lv <= kCap; ++lv) {
+    for (int32_t lv = 1; lv <= LastLevelRow(); ++lv) {
       auto row = registrytest::AddRow(group->UnitLVTable);
       row->LV = lv;
       row->GoldCost = 100;
