@@ -750,6 +750,20 @@ void BuildHeroManagePopup(engine::SceneObject& root) {
   Button(*ability, "Button", {0, 0}, [popup] { popup->OnClickAbility(); });
   popup->m_AbilityParent = ability;
 
+  engine::SceneObject* name = Child(*frame, "Name", {0, 820}, {700, 120});
+  auto* plate = name->add_component<HeroNameWindow>();
+  plate->m_UnitName = PopupTemplates::Label(*name, "UnitName", {0, 20}, {600, 60});
+  plate->m_NickName = PopupTemplates::Label(*name, "NickName", {0, -40}, {600, 40});
+  popup->m_cHeroNameWindow = plate;
+  engine::SceneObject* status = Child(*frame, "Status", {0, -60}, {900, 160});
+  auto* stats = status->add_component<HeroStatusWindow>();
+  stats->m_TotalPower = PopupTemplates::Label(*status, "TotalPower", {0, 50}, {400, 50});
+  stats->m_LevelText = PopupTemplates::Label(*status, "Level", {-330, -30}, {200, 50});
+  stats->m_AttackText = PopupTemplates::Label(*status, "Attack", {-110, -30}, {200, 50});
+  stats->m_DefenseText = PopupTemplates::Label(*status, "Defense", {110, -30}, {200, 50});
+  stats->m_HealthText = PopupTemplates::Label(*status, "Health", {330, -30}, {200, 50});
+  popup->m_cStatusGroup = stats;
+
   engine::SceneObject* equipment = Child(*frame, "Equipment", {0, -200}, {900, 400});
   popup->m_cEquipmentGroup = equipment->add_component<HeroEquipmentWindow>();
   engine::SceneObject* skills = Child(*frame, "Skills", {0, -200}, {900, 400});

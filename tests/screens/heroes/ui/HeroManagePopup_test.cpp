@@ -164,6 +164,7 @@ TEST_F(HeroManagePopupTest, AHoldLevelsTheShownHeroAndSendsOneRequest) {
   ASSERT_TRUE(drv::hold(std::string(kFrame) + "ButtonGroup/LevelUp", 1.0));
   EXPECT_EQ(popup->GetHero()->level, 4);
   EXPECT_EQ(popup->m_cButtonGroup->m_LevelupButton->unitlvInfo->LV, 4);
+  EXPECT_EQ(drv::text_of(std::string(kFrame) + "Status/Level"), "4");
   EXPECT_EQ(Toast(), HeroLevelUpButton::kNotEnough);
   Done();
   EXPECT_EQ(LevelUps(), std::vector<std::string>{"3"});
