@@ -196,6 +196,13 @@ void Install() {
   ImageBannerPopup::Register();
   NoticePopup::Register();
   ServicePopups::Register();
+  // The hero popup with its level-up popups; its promotion tap opens the lobby only in the main
+  // scene.
+  HeroManagePopup::Register();
+  HeroManagePopup::RegisterTemplate();
+  HeroScreens::InMainScene = [] {
+    return GameSceneManager::GetSceneType() == AssetBundleSceneType::Main;
+  };
   // The tooltip views and the currency bar's entry are built in code; the item slots open their
   // tooltips through the tooltip framework, which names factions and hero states in the language
   // shown.

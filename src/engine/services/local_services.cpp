@@ -20,6 +20,12 @@ std::string flag(bool b) { return b ? "true" : "false"; }
 Services* current() { return g_current; }
 void install(Services* services) { g_current = services; }
 
+namespace {
+bool g_focused = true;
+}  // namespace
+bool has_focus() { return g_focused; }
+void set_focus(bool focused) { g_focused = focused; }
+
 std::string mask(const Secret& secret) { return secret.empty() ? "" : "***"; }
 
 // ---- Log -----------------------------------------------------------------------------------
@@ -525,6 +531,30 @@ class LocalServices::AdsImpl final : public RewardedAds {
   AdHandle next_ = 1;
 };
 
+class LocalServices::PermissionsImpl final : public Permissions {
+ public:
+  explicit PermissionsImpl(LocalServices& s) : s_(s) {}
+  bool granted(const std::string& permission) const override {
+    s_.log.add("permissions", "granted", {permission});
+    return std::ranges::find(s_.settings.permissions_granted, permission) !=
+           s_.settings.permissions_granted.end();
+  }
+  // The dialog takes the focus until its answer: the settings' permission_request_grants.
+  Op<bool> request(std::string permission) override {
+    s_.log.add("permissions", "request", {permission});
+    set_focus(false);
+    return s_.answer<bool>("permissions.request", [this, permission]() -> Result<bool> {
+      const bool grants = s_.settings.permission_request_grants;
+      if (grants) s_.settings.permissions_granted.push_back(permission);
+      set_focus(true);
+      return grants;
+    });
+  }
+
+ private:
+  LocalServices& s_;
+};
+
 // ---- LocalServices -------------------------------------------------------------------------
 
 LocalServices::LocalServices(LocalServicesSettings s)
@@ -542,7 +572,8 @@ LocalServices::LocalServices(LocalServicesSettings s)
       attribution_(std::make_unique<AttributionImpl>(*this)),
       ads_(std::make_unique<AdsImpl>(*this)),
       preferences_(std::make_unique<PreferencesImpl>(*this)),
-      review_(std::make_unique<ReviewImpl>(*this)) {
+      review_(std::make_unique<ReviewImpl>(*this)),
+      permissions_(std::make_unique<PermissionsImpl>(*this)) {
   if (!settings.signed_in_user.empty()) {
     user_ = user_from(settings.signed_in_user, settings.signed_in_anonymous,
                       settings.signed_in_providers);
@@ -553,7 +584,7 @@ LocalServices::LocalServices(LocalServicesSettings s)
                      crash_.get(),    native_.get(),
                      device_.get(),   attribution_.get(),
                      ads_.get(),      preferences_.get(),
-                     review_.get()};
+                     review_.get(), permissions_.get()};
   if (world_) hook_ = world_->add_phase_hook(Phase::Io, [this] { run_due(); });
 }
 

@@ -14,6 +14,8 @@
 // opens, is paid (ad_paid_micros in ad_paid_currency), earns and closes in one later frame. The
 // native preference "IABTCF_PurposeConsents" is consent_string. No store is reachable: the review
 // flow ("review.request_flow", "review.launch_flow") succeeds or fails as the failures list says.
+// The permissions granted are permissions_granted; a permission request takes the application's
+// focus until its answer, which grants it when permission_request_grants is set.
 
 #include <cstdint>
 #include <functional>
@@ -69,7 +71,9 @@ using DelayMap = OrderedMap<std::string, int32_t>;
   F(std::string, ad_source_name, "local_ad_source")       \
   F(int64_t, ad_paid_micros, 1250000)                     \
   F(std::string, ad_paid_currency, "USD")                 \
-  F(double, ad_reward_amount, 10)
+  F(double, ad_reward_amount, 10)                         \
+  F(std::vector<std::string>, permissions_granted, {})    \
+  F(bool, permission_request_grants, false)
 struct LocalServicesSettings {
   ENGINE_FIELDS(LocalServicesSettings, ENGINE_FIELDS_LocalServicesSettings)
 };
@@ -184,6 +188,7 @@ class LocalServices {
   class AttributionImpl;
   class AdsImpl;
   class PreferencesImpl;
+  class PermissionsImpl;
 
   // Kept in scheduling order: answers due in the same frame run in the order they were made.
   struct Pending {
@@ -222,6 +227,7 @@ class LocalServices {
   std::unique_ptr<PreferencesImpl> preferences_;
   std::unique_ptr<ReviewImpl> review_;
   uint64_t next_review_flow_ = 1;
+  std::unique_ptr<PermissionsImpl> permissions_;
   std::vector<AttributionEvent> attribution_events_;
   std::vector<AdRevenue> ad_revenues_;
   std::optional<AttributionConfig> attribution_config_;

@@ -330,6 +330,22 @@ class Review {
   virtual Op<Done> launch_review_flow(ReviewFlow flow) = 0;
 };
 
+// ---- Permissions ---------------------------------------------------------------------------
+
+// The operating system's runtime permissions ("android.permission.CAMERA"). A request shows the
+// system's dialog: the application loses the focus while it is up (has_focus() false) and gets
+// it back when it closes; the answer (granted or not) completes a frame or more later.
+class Permissions {
+ public:
+  virtual ~Permissions() = default;
+  virtual bool granted(const std::string& permission) const = 0;
+  virtual Op<bool> request(std::string permission) = 0;
+};
+
+// Whether the application has the focus: false while a system dialog covers it.
+bool has_focus();
+void set_focus(bool focused);
+
 // ---- The bundle -----------------------------------------------------------------------------
 
 // The services in use. A provider the build does not offer is null (Apple sign-in on a phone
@@ -348,6 +364,7 @@ struct Services {
   RewardedAds* rewarded_ads = nullptr;
   NativePreferences* preferences = nullptr;
   Review* review = nullptr;
+  Permissions* permissions = nullptr;
 };
 
 // The installed bundle; null before one is installed. Installing null removes it.

@@ -9,8 +9,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/signal.h"
+#include "model/ContentType.h"
 
 namespace LobbySources {
 
@@ -43,6 +45,10 @@ inline std::function<bool()> RouletteShown;
 // QuestManager::FindCacheQuestGroupID with QuestPackage::GetTitle: the localized title of the
 // first quest package of a quest group; empty without one.
 inline std::function<std::string(const std::string& questGroupId)> QuestGroupTitle;
+// The title and text of the locked-content box of a content: the localized ContentTitle of its
+// unlock row, then "<size=18><color=#AB735E>" + the title of the first quest of the row's
+// QuestGroupId + "</color></size>\n\n" + the localized ContentDescription; empty without a row.
+std::vector<std::string> LockedContentTexts(ContentType content);
 
 // ChatServerManager's initialization: creates its logger and, when the account has a chat
 // address, starts the chat client's connection.

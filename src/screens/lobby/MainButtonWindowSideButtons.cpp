@@ -31,11 +31,10 @@ bool SideContentUnlocked(ContentType content) {
   return RedDotSources::Ask(RedDotSources::IsUnlockContent, content);
 }
 
-// The texts of the locked house's message box: the content's title, then the quest that unlocks
-// it in the highlight colour above the content's description.
-std::vector<std::string> LockedHouseTexts() {
-  const TableData::TableData_Contentunlock* row =
-      TableManager::ContentUnlock::Find(ContentType::Housing);
+}  // namespace
+
+std::vector<std::string> LobbySources::LockedContentTexts(ContentType content) {
+  const TableData::TableData_Contentunlock* row = TableManager::ContentUnlock::Find(content);
   if (!row) return {};
   const std::string quest =
       Hooks::Value(LobbySources::QuestGroupTitle, std::string(), row->QuestGroupId);
@@ -43,8 +42,6 @@ std::vector<std::string> LockedHouseTexts() {
                                                       "</color></size>\n\n" +
                                                       Localize::TextOrKey(row->ContentDescription)};
 }
-
-}  // namespace
 
 void MainButtonWindow::OnClick_Profile() { LobbyOpenLater("OptionPopup", false); }
 
@@ -78,7 +75,7 @@ void MainButtonWindow::OnClick_GuildWar() {
 void MainButtonWindow::OnClick_House() {
   if (!SideContentUnlocked(ContentType::Housing)) {
     GuiManager::Instance()->ShowMessageBox(GuiManager::ELayerType::Front, nullptr, false, true,
-                                           LockedHouseTexts());
+                                           LobbySources::LockedContentTexts(ContentType::Housing));
     return;
   }
   Hooks::Call(LobbySources::HousingEnter, [] { LobbyOpenLater("HousingPopup", true); });
