@@ -13,7 +13,7 @@
 #include "engine/core/component.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
 class StageTowerDoorEntity : public engine::Component {
  public:
@@ -40,7 +40,7 @@ class StageTowerDoorEntity : public engine::Component {
   void SetLockDoor(bool lock, const std::vector<int32_t>& openDays);
 };
 
-class StageTowerListPopup : public GuiBase {
+class StageTowerListPopup : public PopupBase {
  public:
   std::vector<engine::Ref<StageTowerDoorEntity>> m_doorEntitys;
 
@@ -53,12 +53,4 @@ class StageTowerListPopup : public GuiBase {
 
   // Registers the window class and its template, and installs the tower manager's screens.
   static void Register();
-
- protected:
-  void OnCreate() override {}
-  void OnEnter() override {}
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
-  void OnDelete() override {}
 };

@@ -15,7 +15,7 @@
 #include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/ScrollContent.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
 class ParticleBase;
 namespace engine::anim {
@@ -35,7 +35,7 @@ class VipInfoEntity : public engine::Component {
 
 class ScrollContent_VipInfoEntity : public ScrollContent<VipInfoEntity> {};
 
-class VipRewardPopup : public GuiBase {
+class VipRewardPopup : public PopupBase {
  public:
   enum LineType : int32_t { Kept = 0, New = 1, Changed = 2 };
   using InfoLine = std::pair<int32_t, std::string>;
@@ -80,12 +80,7 @@ class VipRewardPopup : public GuiBase {
   static void Register();
 
  protected:
-  void OnCreate() override {}
-  void OnEnter() override {}
-  void OnStart() override {}
-  void OnFinish() override {}
   void OnLeave() override;
-  void OnDelete() override {}
 
  private:
   void HandleScrollContent(int32_t index, ItemInfoSlot* slot);
