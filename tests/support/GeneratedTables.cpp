@@ -135,6 +135,23 @@ const std::vector<std::string>& FurnitureGrades() {
   static const std::vector<std::string> grades{"A", "S", "SS", "SSS"};
   return grades;
 }
+// The lobby's top-menu handler class of each TopMenuType member, in the enumeration's order (none
+// for NONE and End): the menus the loopback game server's tables set up are the client's own.
+const std::vector<std::string>& MenuComponents() {
+  static const std::vector<std::string> components{
+      "", "TopMenuShop", "TopMenuEvent", "TopMenuDaily", "TopMenuPost", "TopMenuFriend",
+      "TopMenuInventory", "TopMenuQuest", "TopMenuNotice", "TopMenuSpecialSeller", "TopMenuEvent",
+      "TopMenuLimitedSeller", "TopMenuBuyInApp", "TopMenuSpecialSeller", ""};
+  return components;
+}
+
+// Their red dots (none where the menu has no dot of its own).
+const std::vector<std::string>& MenuRedDots() {
+  static const std::vector<std::string> dots{"", "RedDotCashShop", "", "", "RedDotMail", "RedDotFriend",
+                                             "RedDotInventory", "RedDotQuest", "", "", "", "", "", "", ""};
+  return dots;
+}
+
 const std::vector<std::string>& TowerContents() {
   static const std::vector<std::string> contents{"StageTower", "StageTowerFire", "StageTowerWind",
                                                  "StageTowerNature", "StageTowerWater"};
@@ -210,7 +227,11 @@ using GuildWarKey = TableManager::Guild::GuildWar::GuildWarConfigType;
 
 // Keyed by an enumeration or a small fixed set.
 constexpr Rule kContent[] = {{"ContentId", Members<ContentType>()}};
-constexpr Rule kMenuSettingBase[] = {{"Key", Members<TopMenuType>()}};
+// The labyrinth resets once a day.
+constexpr Rule kSystemBasic[] = {{"MazeResetTime", Seq(23)}};
+constexpr Rule kMenuSettingBase[] = {{"Key", Members<TopMenuType>()},
+                                     {"Component", Cycle(&MenuComponents)},
+                                     {"RedDotComponent", Cycle(&MenuRedDots)}};
 constexpr Rule kArenaConfig[] = {{"Name", Members<WorldArenaKey>()}, {"Value", Seq(0)}};
 constexpr Rule kGuildWar[] = {{"Name", Members<GuildWarKey>()}, {"Value", Seq(0)}};
 constexpr Rule kAbilityGrade[] = {{"AbilityGrade", Members<Define::AbilityGrade>()},
@@ -404,7 +425,7 @@ constexpr Rule kWorldBossMission[] = {{"StepID", Outer(5)}, {"MissionStep", Inne
 constexpr TableShape kShapes[] = {
     // Single rows.
     {"Basic", Rows(1), {}},
-    {"SystemBasic", Rows(1), {}},
+    {"SystemBasic", Rows(1), rules::kSystemBasic},
     {"Friend", Rows(1), {}},
     {"Arena", Rows(1), {}},
     {"HeroLvSync", Rows(1), {}},
