@@ -1,13 +1,17 @@
 // The finish requests of the battle modes through the network client's call table: each mode's
 // operation names its call, and the request record takes the fields it has from the battle's
 // finish request. The campaign's finishes go through the campaign manager, which applies the
-// reply (progress, wallet, rewards) before the battle gets the gain.
+// reply (progress, wallet, rewards) before the battle gets the gain; the arena's through the arena
+// manager, which applies its reply.
 
 #include "battle/BattleResultServices.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "account/AccountManager.h"
+#include "content/arena/ArenaManager.h"
 #include "content/campaign/StageManager.h"
 #include "net/NetworkManager.h"
 #include "net/protocol/ArenaRecords.h"
@@ -100,6 +104,20 @@ void CampaignFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
       fail);
 }
 
+// An arena finish through the arena manager, which applies the reply (points, rank, win count,
+// currency, the fight's result) before the battle goes on; the manager holds the result the
+// popup reads, so the battle's reply carries no record.
+template <auto Send>
+void ArenaFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
+  auto fail = [onReply](int32_t code, const std::optional<std::string>&) { Failed(onReply, code); };
+  (ArenaManager::Instance()->*Send)(
+      [onReply] {
+        if (onReply) onReply(FinishReply{});
+      },
+      r.selectedHeroes, r.powerAlly, r.powerEnemy, r.arenaTarget, r.statistics, r.hpmp, r.win,
+      fail);
+}
+
 struct Operation {
   std::string_view name;
   void (*send)(const FinishRequest&, ReplyHandler, bool);
@@ -111,9 +129,8 @@ constexpr Operation kOperations[] = {
     {"StageManager::Send_CampaignFinish", &CampaignFinish<&StageManager::Send_CampaignFinish>, true},
     {"StageManager::Send_HardCampaignFinish", &CampaignFinish<&StageManager::Send_HardCampaignFinish>, true},
     {"StagetowerManager::Send_StageTowerEnd", &Call<SP::ReqTowerFinish, SP::ResTowerFinish, &NetworkManager::Send_FinishTower>, true},
-    {"ArenaManager::Send_FinishArena", &Call<SP::ReqArenaFinish, SP::ResArenaFinish, &NetworkManager::Send_FinishArena>, false},
-    {"ArenaManager::Send_FinishWorldArena",
-     &Call<SP::ReqWorldArenaFinish, SP::ResWorldArenaFinish, &NetworkManager::Send_FinishWorldArena>, false},
+    {"ArenaManager::Send_FinishArena", &ArenaFinish<&ArenaManager::Send_FinishArena>, false},
+    {"ArenaManager::Send_FinishWorldArena", &ArenaFinish<&ArenaManager::Send_FinishWorldArena>, false},
     {"MazeManager::Send_FinishBattle", &Call<SP::ReqMazeFinish, SP::ResMazeFinish, &NetworkManager::Send_MazeFinish>, true},
     {"DungeonManager::Send_BattleFinish", &Call<SP::ReqDungeonFinish, SP::ResDungeonFinish, &NetworkManager::Send_DungeonFinish>, true},
     {"EventManager::Send_BossFinish", &Call<SP::ReqEventFinish, SP::ResEventFinish, &NetworkManager::Send_EventBossFinish>, true},

@@ -29,6 +29,8 @@
 #include "boot/startup/LogoScene.h"
 #include "boot/startup/RegionSelectPopup.h"
 #include "boot/startup/TermsPopup.h"
+#include "content/arena/ArenaHooks.h"
+#include "content/arena/ArenaServices.h"
 #include "content/campaign/CampaignServices.h"
 #include "content/campaign/StageManager.h"
 #include "content/heroes/HeroServices.h"
@@ -40,6 +42,8 @@
 #include "core/Localize.h"
 #include "core/ResourceManager.h"
 #include "engine/base/enum.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/core/world.h"
 #include "localization/LocalizeManager.h"
@@ -121,6 +125,29 @@ void Install() {
   ItemServices::Install();
   CampaignServices::Install();
   VipServices::Install();
+  ArenaServices::Install();
+  // The arena's replies reach the battle set-up, the event logs and the new-record popup (not
+  // built yet: its entries are logged).
+  ArenaHooks::SetCurrentStatBonusMy = [](Shared<ZKShare::Define::SStatBonus> bonus) {
+    BattleStageManager::Instance()->SetCurrentStatBonus_My(std::move(bonus));
+  };
+  ArenaHooks::SetCurrentStatBonusVS = [](Shared<ZKShare::Define::SStatBonus> bonus) {
+    BattleStageManager::Instance()->SetCurrentStatBonus_VS(std::move(bonus));
+  };
+  ArenaHooks::StartReplayArena = [](int32_t mode, int32_t seed, ArenaHooks::Heroes mine,
+                                    ArenaHooks::Heroes theirs) {
+    BattleStageManager::Instance()->StartReplayArena(static_cast<Battle::GameModeType>(mode), seed,
+                                                     std::move(mine), std::move(theirs));
+  };
+  ArenaHooks::LogArenaStart = [] {
+    if (DravManager* drav = DravManager::Instance()) drav->Log_ArenaStart();
+  };
+  ArenaHooks::LogArenaResult = [](bool win) {
+    if (DravManager* drav = DravManager::Instance()) drav->Log_ArenaResult(win);
+  };
+  ArenaHooks::ShowWorldArenaNewRecord = [](const std::vector<WorldArenaNewRecordData>& records) {
+    engine::log::info(engine::format("world arena new records: {0}", records.size()));
+  };
   Battle::InstallCharacterStatServices();
   Battle::RegisterEffectObjectTemplates();
   // The battle set-up's scene change runs through the load-task pipeline; its toasts are the
