@@ -54,6 +54,7 @@
 #include "platform/DravManager.h"
 #include "content/heroes/HeroHooks.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
+#include "screens/arena/ArenaMatchPopup.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/hud/PausePopup.h"
 #include "screens/battle/results/ResultPopupTemplates.h"
@@ -194,6 +195,7 @@ void Install() {
   MercenaryScreens::Register();
   RewardPopup::Register();
   MailPopup::Register();
+  ArenaMatchPopup::Register();
   VipRewardPopup::Register();
   // The tooltip views and the currency bar's entry are built in code; the item slots open their
   // tooltips through the tooltip framework, which names factions and hero states in the language
