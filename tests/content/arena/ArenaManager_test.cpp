@@ -269,7 +269,7 @@ TEST_F(ArenaRequests, TheGeneralFinishAppliesItsReplyInOrderWithinTheRewardLimit
     Finish(false, c.win,
            R"("myrank":12,"myrankmove":3,"myscore_before":1000,"myscore_after":1020,)"
            R"("vsscore_before":990,"vsscore_after":975,"currency":{"gold":900},)"
-           R"("items":[{"itemid":5,"count":1}])");
+           R"("items":[{"tableid":5,"count":1}])");
     EXPECT_EQ(trace, c.trace);
     EXPECT_EQ(arena().GetMyPoint(), 1020);
     EXPECT_EQ(arena().GetIsReward(), c.reward);
@@ -618,7 +618,7 @@ TEST_F(ArenaRequests, TheListAndTicketRepliesAreStoredAndTheMainReplyMakesAWorld
   EXPECT_EQ(arena().GetArenaHistory()->size(), 0u);
 
   trace.clear();
-  Answer(Area::Arena, Action::Ticket, R"("currency":{"gold":40},"items":[{"itemid":1,"count":2}])");
+  Answer(Area::Arena, Action::Ticket, R"("currency":{"gold":40},"items":[{"tableid":1,"count":2}])");
   arena().Send_TicketArena(Record(), 2);
   Done();
   Answer(Area::WorldArena, Action::Ticket, R"("currency":{"gold":30})");
