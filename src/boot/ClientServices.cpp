@@ -127,19 +127,8 @@ void Install() {
   CampaignServices::Install();
   VipServices::Install();
   ArenaServices::Install();
-  // The arena's replies reach the battle set-up, the event logs and the new-record popup (not
-  // built yet: its entries are logged).
-  ArenaHooks::SetCurrentStatBonusMy = [](Shared<ZKShare::Define::SStatBonus> bonus) {
-    BattleStageManager::Instance()->SetCurrentStatBonus_My(std::move(bonus));
-  };
-  ArenaHooks::SetCurrentStatBonusVS = [](Shared<ZKShare::Define::SStatBonus> bonus) {
-    BattleStageManager::Instance()->SetCurrentStatBonus_VS(std::move(bonus));
-  };
-  ArenaHooks::StartReplayArena = [](int32_t mode, int32_t seed, ArenaHooks::Heroes mine,
-                                    ArenaHooks::Heroes theirs) {
-    BattleStageManager::Instance()->StartReplayArena(static_cast<Battle::GameModeType>(mode), seed,
-                                                     std::move(mine), std::move(theirs));
-  };
+  // The arena's event logs and its new-record popup (not built yet: its entries are logged); the
+  // battle set-up installs the arena's other hooks itself.
   ArenaHooks::LogArenaStart = [] {
     if (DravManager* drav = DravManager::Instance()) drav->Log_ArenaStart();
   };
