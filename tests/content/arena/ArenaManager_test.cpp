@@ -20,14 +20,19 @@
 #include "../heroes/HeroFixture.h"
 #include "account/AccountEnvironment.h"
 #include "account/AccountRequestHooks.h"
+#include "account/DailyChangeHooks.h"
 #include "account/RecordingAccountUi.h"
 #include "content/arena/ArenaHooks.h"
+#include "content/arena/ArenaServices.h"
 #include "core/TimeManager.h"
 #include "net/NetTestSupport.h"
+#include "net/protocol/AccountRecords.h"
+#include "support/DecodeJson.h"
 #include "support/TableGroups.h"
 #include "tables/rows/ArenaMazeTables.h"
 #include "tables/rows/ResonanceVipTables.h"
 #include "tables/rows/WorldArenaConfigBossTables.h"
+#include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/WorldArenaTrainingTables.h"
 
 namespace {
@@ -863,6 +868,48 @@ TEST_F(ArenaTraining, WithoutRowsTheLevelIsAllIndividual) {
   EXPECT_EQ(ArenaManager::GetTraningGroupLevel(7), 0);
   EXPECT_EQ(ArenaManager::GetTraningIndivLevel(7), 7);
   EXPECT_EQ(ArenaManager::GetTrainingStat(StatType::HP, 7), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// What the arena installs below it: the login's decks, flags, training level and win count, the
+// day's reset of the win count and the idle rewards' training bonus.
+TEST_F(ArenaTraining, TheInstalledHooksFillTheManagerFromTheLoginAndTheDay) {
+  auto row = registrytest::AddRow(group->TrainingRoomTable);
+  row->Contents = "GOLD";
+  row->RaiseCount = 4;
+  InitOk();
+  ArenaServices::Install();
+  struct Case {
+    const char* reply;
+    std::vector<int32_t> general, world, blind;
+    int32_t level, wins;
+  };
+  const Case cases[] = {
+      {R"({"result":0,"arenaheroids":[1,0,2],"worldarenaheroids":[3],"worldarenaheroblinds":[0,1],)"
+       R"("statbonus":{"traininglv":3},"arenawincount":4})",
+       {1, 0, 2}, {3}, {0, 1}, 3, 4},
+      {R"({"result":0})", {}, {}, {0, 0, 0, 0, 0}, 0, 0},  // no lists: empty decks, five flags
+  };
+  for (const Case& c : cases) {
+    AccountRequestHooks::Arena(testsupport::Decode<SP::ResAccountFirst>(c.reply));
+    ArenaManager& a = *ArenaManager::Instance();
+    EXPECT_EQ(a.GetArenaDeck(), c.general) << c.reply;
+    EXPECT_EQ(a.GetWorldArenaDeck(), c.world) << c.reply;
+    EXPECT_EQ(a.GetWorldArenaBlind(), c.blind) << c.reply;
+    EXPECT_EQ(a.GetTrainingLevel(), c.level) << c.reply;
+    EXPECT_EQ(a.GetArenaWinCount(), c.wins) << c.reply;
+  }
+  ArenaManager::Instance()->SetArenaWindCount(3);
+  DailyChangeHooks::ResetArenaWinCount();
+  EXPECT_EQ(ArenaManager::Instance()->GetArenaWinCount(), 0);
+  ArenaManager::Instance()->nTrainingLevel = 2;
+  EXPECT_EQ(RewardEnvironment::TrainingStat(Currency::GOLD), 8.0f);
+  AccountRequestHooks::Arena = nullptr;
+  DailyChangeHooks::ResetArenaWinCount = nullptr;
+  RewardEnvironment::TrainingStat = nullptr;
 }
 
 }  // namespace
