@@ -1,14 +1,17 @@
 // The finish requests of the battle modes through the network client's call table: each mode's
 // operation names its call, and the request record takes the fields it has from the battle's
-// finish request. The campaign's and the tower's finishes go through their managers, which apply
-// the reply (progress, wallet, rewards) before the battle gets the gain, and the labyrinth's through
-// the labyrinth manager.
+// finish request. The campaign's, the tower's, the labyrinth's and the arena's finishes go through
+// their managers, which apply the reply (progress, wallet, rewards, the party, the fight's result)
+// before the battle goes on.
 
 #include "battle/BattleResultServices.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "account/AccountManager.h"
+#include "content/arena/ArenaManager.h"
 #include "content/campaign/StageManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/tower/StagetowerManager.h"
@@ -119,6 +122,20 @@ void MazeFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
       fail);
 }
 
+// An arena finish through the arena manager, which applies the reply (points, rank, win count,
+// currency, the fight's result) before the battle goes on; the manager holds the result the
+// popup reads, so the battle's reply carries no record.
+template <auto Send>
+void ArenaFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
+  auto fail = [onReply](int32_t code, const std::optional<std::string>&) { Failed(onReply, code); };
+  (ArenaManager::Instance()->*Send)(
+      [onReply] {
+        if (onReply) onReply(FinishReply{});
+      },
+      r.selectedHeroes, r.powerAlly, r.powerEnemy, r.arenaTarget, r.statistics, r.hpmp, r.win,
+      fail);
+}
+
 struct Operation {
   std::string_view name;
   void (*send)(const FinishRequest&, ReplyHandler, bool);
@@ -132,9 +149,8 @@ constexpr Operation kOperations[] = {
      &ManagerFinish<StageManager, &StageManager::Send_HardCampaignFinish>, true},
     {"StagetowerManager::Send_StageTowerEnd",
      &ManagerFinish<StagetowerManager, &StagetowerManager::Send_StageTowerEnd>, true},
-    {"ArenaManager::Send_FinishArena", &Call<SP::ReqArenaFinish, SP::ResArenaFinish, &NetworkManager::Send_FinishArena>, false},
-    {"ArenaManager::Send_FinishWorldArena",
-     &Call<SP::ReqWorldArenaFinish, SP::ResWorldArenaFinish, &NetworkManager::Send_FinishWorldArena>, false},
+    {"ArenaManager::Send_FinishArena", &ArenaFinish<&ArenaManager::Send_FinishArena>, false},
+    {"ArenaManager::Send_FinishWorldArena", &ArenaFinish<&ArenaManager::Send_FinishWorldArena>, false},
     {"MazeManager::Send_FinishBattle", &MazeFinish, true},
     {"DungeonManager::Send_BattleFinish", &Call<SP::ReqDungeonFinish, SP::ResDungeonFinish, &NetworkManager::Send_DungeonFinish>, true},
     {"EventManager::Send_BossFinish", &Call<SP::ReqEventFinish, SP::ResEventFinish, &NetworkManager::Send_EventBossFinish>, true},

@@ -14,12 +14,9 @@
 #include "battle/InGameServices.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/objects/BossDropItem.h"
-#include "content/arena/ArenaManager.h"
 #include "core/Utils.h"
 #include "engine/base/format.h"
-#include "net/protocol/ArenaRecords.h"
 #include "net/protocol/GuildWarRecords.h"
-#include "net/protocol/WorldArenaRecords.h"
 #include "tables/registry/Unit.h"
 
 using Battle::GameModeType;
@@ -227,15 +224,8 @@ void InGameController::HandleStartGameOver() {
     // again.
     SendFinish(
         request,
-        [this, target](const FinishReply& reply) {
-          // The result popup reads the outcome from the arena manager.
-          if (auto res = reply.RecordAs<ServerProtocol::ResArenaFinish>()) {
-            ArenaManager::Instance()->SetArenaOutcome(target, *res);
-          } else if (auto world = reply.RecordAs<ServerProtocol::ResWorldArenaFinish>()) {
-            ArenaManager::Instance()->SetArenaOutcome(target, *world);
-          }
-          HandleAfterArenaFastAndReturnProtocalResult();
-        },
+        // The arena manager applied the reply: the result popup reads the outcome from it.
+        [this](const FinishReply&) { HandleAfterArenaFastAndReturnProtocalResult(); },
         [this] {
           if (InGameServices* cameras = InGameServices::Installed)
             cameras->SetActiveAllCamerasForBattleSimulation(true, false, true);

@@ -29,6 +29,8 @@
 #include "boot/startup/LogoScene.h"
 #include "boot/startup/RegionSelectPopup.h"
 #include "boot/startup/TermsPopup.h"
+#include "content/arena/ArenaHooks.h"
+#include "content/arena/ArenaServices.h"
 #include "content/campaign/CampaignServices.h"
 #include "content/campaign/StageManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
@@ -44,6 +46,8 @@
 #include "core/Localize.h"
 #include "core/ResourceManager.h"
 #include "engine/base/enum.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/core/world.h"
 #include "localization/LocalizeManager.h"
@@ -55,6 +59,7 @@
 #include "content/heroes/HeroHooks.h"
 #include "profile/OptionManager.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
+#include "screens/arena/ArenaMatchPopup.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/hud/PausePopup.h"
 #include "screens/battle/results/ResultPopupTemplates.h"
@@ -139,6 +144,18 @@ void Install() {
   CampaignServices::Install();
   VipServices::Install();
   TowerServices::Install();
+  ArenaServices::Install();
+  // The arena's event logs and its new-record popup (not built yet: its entries are logged); the
+  // battle set-up installs the arena's other hooks itself.
+  ArenaHooks::LogArenaStart = [] {
+    if (DravManager* drav = DravManager::Instance()) drav->Log_ArenaStart();
+  };
+  ArenaHooks::LogArenaResult = [](bool win) {
+    if (DravManager* drav = DravManager::Instance()) drav->Log_ArenaResult(win);
+  };
+  ArenaHooks::ShowWorldArenaNewRecord = [](const std::vector<WorldArenaNewRecordData>& records) {
+    engine::log::info(engine::format("world arena new records: {0}", records.size()));
+  };
   Battle::InstallCharacterStatServices();
   Battle::RegisterEffectObjectTemplates();
   // The battle set-up's scene change runs through the load-task pipeline; its toasts are the
@@ -188,6 +205,7 @@ void Install() {
   MercenaryScreens::Register();
   RewardPopup::Register();
   MailPopup::Register();
+  ArenaMatchPopup::Register();
   VipRewardPopup::Register();
   StageTowerListPopup::Register();
   LobbySources::OpenTowerPopup = [] { StagetowerManager::Instance()->OpenTowerPopup(false); };

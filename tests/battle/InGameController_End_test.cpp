@@ -402,43 +402,25 @@ TEST_F(BattleEnd, TheArenaSimulationSendsItsOpponentAndNamesBothSides) {
   Stage().SetAllyNickname(std::nullopt);
 }
 
-TEST_F(BattleEnd, TheArenaFinishReplyStoresTheOutcomeTheResultPopupReads) {
-  auto arena = std::make_shared<ServerProtocol::ResArenaFinish>();
-  arena->myrank = 4, arena->myrankmove = 2, arena->myscore_before = 1000, arena->myscore_after = 1020;
-  arena->vsscore_before = 990, arena->vsscore_after = 975;
-  auto world = std::make_shared<ServerProtocol::ResWorldArenaFinish>();
-  world->myrank = 9, world->myscore_before = 50, world->myscore_after = 40, world->vsscore_before = 60,
-  world->vsscore_after = 70;
-  struct Case {
-    GameModeType mode;
-    BattleResultServices::FinishReply reply;
-    int32_t rank, move, mine, theirs;
-  };
-  auto replyOf = [](auto record) {
-    BattleResultServices::FinishReply r;
-    r.record = record;
-    r.recordType = &typeid(*record);
-    return r;
-  };
-  const Case cases[] = {{GameModeType::ARENA, replyOf(arena), 4, 2, 1020, 975},
-                        {GameModeType::ARENA_HIGH, replyOf(world), 9, 0, 40, 70}};
-  for (const Case& c : cases) {
+// The arena manager applies the finish reply itself (its own tests check that); the battle's reply
+// handling leaves the outcome the manager stored, and the rank the popup compares it with, alone.
+TEST_F(BattleEnd, TheArenaFinishKeepsTheOutcomeTheManagerStoredForTheResultPopup) {
+  for (const GameModeType mode : {GameModeType::ARENA, GameModeType::ARENA_HIGH}) {
     ArenaManager::Instance()->nMyRank = 6;
-    StartBattle(c.mode);
+    ArenaManager::Instance()->arenaTarget = {ArenaTargetUser{77, "Rival", 1001, 1, 30}, 1000, 1020, 990, 975, 4, 2};
+    StartBattle(mode);
     Controller().IsSimulation = true;
     Stage().SetCurrentArenaTarget(ArenaTargetUser{77, "Rival", 1001, 1, 30});
-    result.reply = c.reply;
     Kill(enemy);
-    ASSERT_NE(FramesUntil(InGameStateType::NONE), -1) << engine::enum_name(c.mode);
+    ASSERT_NE(FramesUntil(InGameStateType::NONE), -1) << engine::enum_name(mode);
     const ArenaTarget& stored = ArenaManager::Instance()->arenaTarget;
     EXPECT_EQ(stored.target.nickname, "Rival");
-    EXPECT_EQ(stored.myrank, c.rank);
-    EXPECT_EQ(stored.myrank_move, c.move);
-    EXPECT_EQ(stored.myscore_after, c.mine);
-    EXPECT_EQ(stored.targetscore_after, c.theirs);
+    EXPECT_EQ(stored.myrank, 4);
+    EXPECT_EQ(stored.myrank_move, 2);
+    EXPECT_EQ(stored.myscore_after, 1020);
+    EXPECT_EQ(stored.targetscore_after, 975);
     EXPECT_EQ(ArenaManager::Instance()->nMyRank, 6);  // the rank before the battle stays for the popup
   }
-  result.reply = {};
   Stage().SetCurrentArenaTarget(ArenaTargetUser{});
   Stage().SetAllyNickname(std::nullopt);
   Stage().SetEnemyNickname(std::nullopt);

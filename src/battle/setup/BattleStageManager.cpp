@@ -11,6 +11,7 @@
 #include "battle/BattleConstants.h"
 #include "battle/BattleSettings.h"
 #include "battle/InGameController.h"
+#include "content/arena/ArenaHooks.h"
 #include "content/arena/ArenaManager.h"
 #include "content/dungeon/DungeonManager.h"
 #include "content/events/EventManager.h"
@@ -49,6 +50,27 @@ PlayerProfileInfo BattleStageManager::OwnProfile(PlayerProfileType type) {
   return PlayerProfileInfo(type, account.PlayerID(), account.GetPlayer().profileids, account.Level(),
                            static_cast<int32_t>(account.GetPlayer().gender));
 }
+
+namespace {
+
+// The arena's replies reach this set-up (the stat bonuses of both sides and the record replay)
+// from the start of the program on; each call finds or makes the set-up.
+const bool kArenaHooksInstalled = [] {
+  ArenaHooks::SetCurrentStatBonusMy = [](Shared<D::SStatBonus> bonus) {
+    BattleStageManager::Instance()->SetCurrentStatBonus_My(std::move(bonus));
+  };
+  ArenaHooks::SetCurrentStatBonusVS = [](Shared<D::SStatBonus> bonus) {
+    BattleStageManager::Instance()->SetCurrentStatBonus_VS(std::move(bonus));
+  };
+  ArenaHooks::StartReplayArena = [](int32_t mode, int32_t seed, ArenaHooks::Heroes mine,
+                                    ArenaHooks::Heroes theirs) {
+    BattleStageManager::Instance()->StartReplayArena(static_cast<Battle::GameModeType>(mode), seed,
+                                                     mine, theirs);
+  };
+  return true;
+}();
+
+}  // namespace
 
 void BattleStageManager::InstallLocalSettingsSource() {
   DataStorage::Environment::CurrentPveChallengeID = []() -> std::optional<int32_t> {

@@ -1,22 +1,29 @@
 #pragma once
-// The arena's player state, as far as the stat code and the hero roster reach it: the training
-// level and the training bonus of a stat, and the arena and world-arena defence decks with their
-// total power, the opponent of the battle or replay being fought with the outcome its finish
-// reported, and the replay request of a history entry. The arena's search, seasons and other
-// requests are not built yet.
+// The arena's player state and every Arena and WorldArena call: the general arena (rank, points,
+// the top rankers, the searched opponents, the records, free entries and the day's rewarded
+// wins), the world arena (its whole last enter reply, patched by later replies), both defence
+// decks with their power and the world deck's hidden slots, the last chosen fight (seed and
+// opponent heroes) and its result, the season and break times of both arenas, and the training
+// level with the bonuses it gives the stats and the idle rewards. A failed call changes nothing
+// and calls no callback.
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "content/arena/ArenaHooks.h"
 #include "core/Singleton.h"
+#include "engine/base/datetime.h"
 #include "engine/base/shared.h"
+#include "engine/core/signal.h"
 #include "model/battle/BattleEnums.h"
 #include "model/battle/PlayerProfileInfo.h"
 #include "model/define/PlayerRecords.h"
+#include "model/define/ServerEnums.h"
 #include "net/protocol/ArenaRecords.h"
+#include "net/protocol/WorldArenaRecords.h"
 
 // The opponent of an arena battle or replay with the scores and ranks its finish reported.
 struct ArenaTarget {
@@ -29,106 +36,203 @@ struct ArenaTarget {
 class ArenaManager : public Singleton::Data::SingletonData<ArenaManager> {
  public:
   using StatType = Battle::CharacterStatEnums::StatType;
+  using Currency = ZKShare::Define::Currency;
+  using Callback = std::function<void()>;
+  using Heroes = SharedList<Shared<ZKShare::Define::SBattleHero>>;
+  // The failure handler the battle's finish passes: the code and the "zkargs" text.
+  using FailWithArgs = std::function<void(int32_t, std::optional<std::string>)>;
 
-  // The player's training level (from the first login reply).
+  // ---- General arena ----
+  std::vector<int32_t> liGeneralArenaDeck;
+  int64_t nArenaDeckTotalPower = 0;
+  SharedList<Shared<ZKShare::Define::SArenaRanker>> liArenaRankers;
+  SharedList<Shared<ZKShare::Define::SArenaTarget>> liArenaTargets;
+  // The records of the last history reply of either arena.
+  SharedList<Shared<ZKShare::Define::SArenaHistory>> liArenaHistory;
+  int32_t nMyPoint = 0;
+  // Counted from 0; negative while the player has no rank.
+  int32_t nMyRank = 0;
+  // The seed of the last chosen fight of either arena.
+  int32_t nRandomSeed = 0;
+  int32_t nFreeArenaTicket = 0;
+  int32_t nRewardIndex = 0;
+  // The day's wins counted toward the limit of rewarded wins.
+  int32_t nArenaWinCount = 0;
+  // Whether the last win was still within that limit.
+  bool bIsReward = false;
+  bool bIsTargetArenaWinner = false;
+  Heroes liTargetPlayerHero;
+  ArenaTarget arenaTarget;
+  // Raised after a deck was saved, after the save's callback.
+  static inline engine::Signal<> OnChangeEvent;
+
+  // ---- World arena ----
+  std::vector<int32_t> liWorldArenaDeck;
+  // One flag per deck slot, 1 when its hero is hidden from opponents, as saved; and the working
+  // copy the troop editor changes and the deck save sends.
+  std::vector<int32_t> liWorldArenaBlind;
+  std::vector<int32_t> liTmpWorldArenaBlind;
+  // The last world-arena enter reply (or the empty record of a main reply), patched by later
+  // replies; none before either.
+  Shared<ServerProtocol::ResWorldArenaEnter> currentWorldArenaInfo;
+  int64_t nWorldArenaDeckTotalPower = 0;
+  // The flags of an opponent whose heroes cannot be hidden.
+  const std::vector<int32_t> liEmptyBlind = std::vector<int32_t>(5, 0);
+
+  // ---- Training ----
   int32_t nTrainingLevel = 0;
 
-  // The training bonus of a stat at training level L: the first training step whose Contents,
-  // upper-cased, is the stat's name, at list position i; its RaiseCount times the group level
-  // (L div the step count), plus one more when i is below the individual level (L mod the step
-  // count). 0 when no step names the stat.
+  // ---- Arena calls ----
+  void Send_MainArena(Callback callback);
+  void Send_EnterArena(Callback callback);
+  void Send_UpdateDeckArena(Callback callback, const std::string& heroids);
+  void Send_SearchArena(Callback callback);
+  // `seqid`: the chosen row's position in the list the screen shows.
+  void Send_ChoiceArena(Callback callback, int32_t seqid);
+  // Without the loading indicator. `fail`, when given, takes a failed call (the battle's box);
+  // without it the failure goes to the central error filter.
+  void Send_FinishArena(Callback callback, const std::string& heroids, int64_t lcp, int64_t rcp,
+                        const ArenaTargetUser& target, const std::string& graphData,
+                        const std::string& hpmps, bool isWin, FailWithArgs fail = nullptr);
+  void Send_HistoryArena(Callback callback);
+  void Send_TicketArena(Callback callback, int32_t count);
+  // The reply starts the record's replay in the battle mode's value `eType` (ARENA 7 or
+  // ARENA_HIGH 8); the callback is not called.
+  void Send_ReplayArena(int32_t eType, const ZKShare::Define::SArenaHistory& history,
+                        Callback callback);
+
+  // ---- World-arena calls ----
+  void Send_EnterWorldArena(Callback callback);
+  void Send_UpdateDeckWorldArena(Callback callback, const std::string& heroids);
+  // Refused with a toast while the world deck holds no hero.
+  void Send_ChoiceWorldArena(Callback callback, int64_t playerid);
+  void Send_RefreshWorldArena(Callback callback);
+  void Send_FinishWorldArena(Callback callback, const std::string& heroids, int64_t lcp,
+                             int64_t rcp, const ArenaTargetUser& target,
+                             const std::string& graphData, const std::string& hpmps, bool isWin,
+                             FailWithArgs fail = nullptr);
+  void Send_HistoryWorldArena(Callback callback);
+  void Send_TicketWorldArena(Callback callback, int32_t count);
+  void Send_TrainingWorldArena(Callback callback);
+
+  // ---- General-arena data ----
+  int32_t GetMyRank() const { return nMyRank; }
+  int32_t GetMyPoint() const { return nMyPoint; }
+  int32_t GetRandomSeed() const { return nRandomSeed; }
+  int32_t GetFreeTicket() const { return nFreeArenaTicket; }
+  int32_t GetRewardIndex() const { return nRewardIndex; }
+  int32_t GetArenaWinCount() const { return nArenaWinCount; }
+  bool GetIsReward() const { return bIsReward; }
+  int64_t GetArenaDeckTotalPower() const { return nArenaDeckTotalPower; }
+  bool GetTargetWinner() const { return bIsTargetArenaWinner; }
+  std::vector<int32_t> GetArenaDeck() const { return liGeneralArenaDeck; }
+  SharedList<Shared<ZKShare::Define::SArenaRanker>> GetArenaRankers() const;
+  SharedList<Shared<ZKShare::Define::SArenaTarget>> GetArenaTargets() const;
+  SharedList<Shared<ZKShare::Define::SArenaHistory>> GetArenaHistory() const;
+  Heroes GetTargetPlayerHero() const;
+  ArenaTarget GetResultArena() const { return arenaTarget; }
+  void SetTargetWinner(bool isWin) { bIsTargetArenaWinner = isWin; }
+  void SetArenaWindCount(int32_t count) { nArenaWinCount = count; }
+
+  // ---- Decks ----
+  // Store a deck and recompute its power without reporting it; world: the flags, five zeros
+  // when none are given.
+  void SetArenaDeck(std::vector<int32_t> deck);
+  void SetWorldArenaDeck(std::vector<int32_t> deck, std::vector<int32_t> blind);
+  std::vector<int32_t> GetWorldArenaDeck() const { return liWorldArenaDeck; }
+  std::vector<int32_t> GetWorldArenaBlind() const {
+    return liWorldArenaBlind.empty() ? std::vector<int32_t>(5, 0) : liWorldArenaBlind;
+  }
+  const std::vector<int32_t>& GetWorldArenaEmptyBlind() const { return liEmptyBlind; }
+  int64_t GetWorldTotalPower() const { return nWorldArenaDeckTotalPower; }
+
+  // ---- Powers ----
+  // The sum of the combat power of the deck's owned heroes with the account's stat bonus (0 for
+  // an empty slot or a hero not owned); with `updateCp` it is reported as the account's arena
+  // (world-arena) power.
+  int64_t GetArenaDeckListTotalPower(bool updateCp);
+  int64_t GetWorldArenaDeckListTotalPower(bool updateCp);
+  // Recomputes both powers; with `updateCp` reports both at once.
+  void RefreshArenaDeckPower(bool updateCp);
+  // Recomputes and reports the power of each deck that holds the hero.
+  void UpdateArenaDeckPower(int32_t heroId);
+  // The hero's slots become empty in both decks; a deck left without heroes gets the first owned
+  // hero in slot 0 and its power recomputed and reported. A deck without slots stays empty.
+  void RemoveHero(int32_t heroId);
+
+  // ---- Hidden heroes ----
+  // Writes the working copy's flag of the slot (first filled from the saved flags); ignored for a
+  // slot beyond the list.
+  void SetTmpWorldArenaBlind(int32_t index, bool enable);
+  void ApplyWorldArenaBlind() { liWorldArenaBlind = liTmpWorldArenaBlind; }
+
+  // ---- The world-arena record ----
+  // -1 without a record.
+  int32_t GetWorldArenaSeason() const;
+  int32_t GetWorldArenaScore() const;
+  int32_t GetWorldArenaBestScore() const;
+  int32_t GetWorldArenaRank() const;
+  int32_t GetWorldArenaTier() const;
+  int32_t GetWorldArenaTopTier() const;
+  // 0 without a record.
+  int64_t GetWorldArenaCP() const;
+  int32_t GetWorldArenaFreeTicket() const;
+  // Server now without a record.
+  engine::DateTime GetWorldArenaFreeRefreshTime() const;
+  SharedList<Shared<ZKShare::Define::SWorldArenaTarget>> GetWorldArenaTargets() const;
+  SharedList<Shared<ZKShare::Define::SWorldArenaRanker>> GetWorldArenaRankers() const;
+  void SetWorldArenaScore(int32_t score);
+  void SetWorldArenaTier(int32_t tier);
+  void SetWorldArenaRank(int32_t rank);
+  bool IsPossiableFreeRefresh() const;
+
+  // ---- Look-ups by player id in the record's lists ----
+  // A player not in the lists (a world revenge from the records can name one) has tier -1, no
+  // heroes and the empty flags.
+  int32_t GetWorldArenaTargetTier(int64_t playerid) const;
+  SharedList<Shared<ZKShare::Define::SSmallHero>> GetWorldArenaTargetHeroes(int64_t playerid) const;
+  int32_t GetWorldArenaRankerTier(int64_t playerid) const;
+  std::vector<int32_t> GetWorldArenaTargetBlind(int64_t playerid) const;
+  // Whether the tier allows hiding heroes (WorldArenaUnitHideTier): the own, a target's, a
+  // ranker's.
+  bool IsPossiableBlindSystem() const;
+  bool IsPossiableBlindSystem_Target(int64_t playerid) const;
+  bool IsPossiableBlindSystem_Ranker(int64_t playerid) const;
+
+  // ---- Season and break times ----
+  // Whether a general-arena fight may start: not in the season's first ArenaCalculationTime
+  // hours and, with the check, not in its last ArenaPreCalculationTime minutes (both bounds
+  // inclusive).
+  static bool GetReadyArena(bool checkSeasonFinishTime);
+  // Whether more than DailyBreakTime minutes of the world arena's day (or season) have passed.
+  static bool IsWorldArenaCalculateTIme(bool isDaily);
+  static bool IsWorldArenaCalculateAfterTIme(bool isDaily);
+  // The rest of the day's (season's) settlement break; negative once it is over.
+  static engine::TimeSpan GetWorldArenaCalculateTime(bool isDaily);
+
+  // ---- Training ----
+  void SetTraningLevel(int32_t level, bool updateCp);
+  int32_t GetTrainingLevel() const { return nTrainingLevel; }
+  static int32_t GetTraningGroupLevel(int32_t level);
+  static int32_t GetTraningIndivLevel(int32_t level);
+  // The bonus of the training row that names the stat (currency) at level L: its RaiseCount
+  // times the group level, one more when the row's position is below the individual level. 0
+  // without such a row.
   static float GetTrainingStat(StatType statType, int32_t level);
   float GetTrainingStat(StatType statType) const { return GetTrainingStat(statType, nTrainingLevel); }
-
-  // ---- What the battle set-up reads of the arena choice replies ----
-  // The seed of the last arena or world-arena choice reply.
-  int32_t nRandomSeed = 0;
-  // The player's world-arena tier; -1 before the world arena was entered.
-  int32_t nWorldArenaTier = -1;
-  // The world-arena opponents' tiers by player id, from the last world-arena enter reply.
-  std::map<int64_t, int32_t> m_dicWorldArenaTargetTier;
-
-  // ---- The last arena battle ----
-  // The own arena rank as last stored (0-based) and whether the last win was still rewarded
-  // (below the limit of rewarded wins).
-  int32_t nMyRank = 0;
-  bool bIsReward = false;
-
-  // The blind flags of the world-arena opponents whose heroes are hidden, by player id.
-  std::map<int64_t, std::vector<int32_t>> m_dicWorldArenaTargetBlind;
-
-  // The opponent of the arena battle or replay being fought (a replay from the history names it
-  // from the entry).
-  ArenaTarget arenaTarget;
-  // Arena/Replay of a history entry: the callback gets the stored fight (seed, play data and both
-  // sides); a failed request reaches no callback.
-  void Send_ReplayArena(const ZKShare::Define::SArenaHistory& history,
-                        std::function<void(Shared<ServerProtocol::ResArenaReplay>)> callback);
-
-  // ---- The defence decks ----
-  // The hero ids of the arena and the world-arena defence decks by position (0: an empty place),
-  // and each deck's total power.
-  std::vector<int32_t> m_liArenaDeck;
-  std::vector<int32_t> m_liWorldArenaDeck;
-  int64_t nArenaDeckPower = 0;
-  int64_t nWorldArenaDeckPower = 0;
-
-  // The hero's place becomes empty in both decks; a deck left without any hero gets the roster's
-  // first hero in its first place; each changed deck's power is recomputed.
-  void RemoveHero(int32_t heroID);
-  // Recomputes the power of the decks that hold the hero.
-  void UpdateArenaDeckPower(int32_t heroID);
-  // Recomputes both decks' power; with `updateCp` they are reported as the account's arena
-  // powers.
-  void RefreshArenaDeckPower(bool updateCp);
-  // The sum of the combat power of the deck's owned heroes, with the account's stat bonus.
-  static int64_t DeckPower(const std::vector<int32_t>& deck);
-
-  int32_t GetWorldArenaTier() const { return nWorldArenaTier; }
-  // An arena or world-arena finish reply's outcome against the opponent: the points before and
-  // after of both sides, the own rank after the battle and its move. The stored rank stays.
-  template <class FinishRes>
-  void SetArenaOutcome(const ArenaTargetUser& opponent, const FinishRes& res) {
-    arenaTarget = {opponent, res.myscore_before, res.myscore_after, res.vsscore_before,
-                   res.vsscore_after, res.myrank, res.myrankmove};
-  }
-  // The opponent's tier; -1 for one not in the last enter reply.
-  int32_t GetWorldArenaTargetTier(int64_t playerid) const {
-    auto it = m_dicWorldArenaTargetTier.find(playerid);
-    return it != m_dicWorldArenaTargetTier.end() ? it->second : -1;
-  }
-
-  // Arena/UpdateDeck and WorldArena/UpdateDeck with the deck's slot text ("12;;5;;"; the world
-  // arena also sends the pending blind flags): on the reply the deck becomes the text's hero ids
-  // (the world arena's flags become the stored ones), its power is recomputed and the callback
-  // runs. A failed request changes nothing.
-  void Send_UpdateDeckArena(std::function<void()> callback, const std::string& heroIDs);
-  void Send_UpdateDeckWorldArena(std::function<void()> callback, const std::string& heroIDs);
-
-  // ---- Hidden heroes of the world-arena defence deck ----
-  // Per defence place 1 when its hero is hidden, else 0, as stored; and the pending flags of the
-  // deck being edited (first filled from the stored ones).
-  std::vector<int32_t> m_liWorldArenaBlind;
-  std::vector<int32_t> m_liTmpWorldArenaBlind;
-  // The stored flags; five zeros when none are stored.
-  std::vector<int32_t> GetWorldArenaBlind() const {
-    return m_liWorldArenaBlind.empty() ? std::vector<int32_t>(5, 0) : m_liWorldArenaBlind;
-  }
-  // Writes the pending flag of the place; ignored for a place beyond the list.
-  void SetTmpWorldArenaBlind(int32_t index, bool blind) {
-    if (m_liTmpWorldArenaBlind.empty()) m_liTmpWorldArenaBlind = GetWorldArenaBlind();
-    if (index < 0 || static_cast<size_t>(index) >= m_liTmpWorldArenaBlind.size()) return;
-    m_liTmpWorldArenaBlind[static_cast<size_t>(index)] = blind ? 1 : 0;
-  }
-  // Whether the player's world-arena tier allows hiding heroes (WorldArenaUnitHideTier).
-  bool IsPossiableBlindSystem() const;
-  // The opponent's five blind flags; five zeros for an opponent whose heroes are not hidden.
-  std::vector<int32_t> GetWorldArenaTargetBlind(int64_t playerid) const {
-    auto it = m_dicWorldArenaTargetBlind.find(playerid);
-    return it != m_dicWorldArenaTargetBlind.end() ? it->second : std::vector<int32_t>(5, 0);
-  }
+  static float GetTrainingStat(Currency currency, int32_t level);
+  float GetTrainingStat(Currency currency) const { return GetTrainingStat(currency, nTrainingLevel); }
 
  protected:
   bool InitInstance() override { return true; }
-  void ReleaseInstance() override {}
+  void ReleaseInstance() override { OnChangeEvent.clear(); }
+
+ private:
+  ZKShare::Define::SWorldArenaTarget* FindTarget(int64_t playerid) const;
+  void ApplyChoice(int32_t randomseed, const Shared<ZKShare::Define::SBattleSide>& side,
+                   const Callback& callback);
+  template <class Res>
+  void ApplyFinish(const Res& res, const ArenaTargetUser& target);
+  void AfterWorldEnter(const Callback& callback);
+  void RebuildOwnRanker();
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "core/Utils_Text.h"
 #include "engine/base/enum.h"
 #include "model/define/PlayerRecords.h"
 
@@ -24,6 +25,31 @@ struct ArenaTargetUser {
   int32_t herotableid = 0;
   int32_t gender = 0;
   int32_t level = 0;
+
+  ArenaTargetUser() = default;
+  ArenaTargetUser(int64_t _playerid, std::string _nickname, int32_t _herotableid, int32_t _gender,
+                  int32_t _level)
+      : playerid(_playerid),
+        nickname(std::move(_nickname)),
+        herotableid(_herotableid),
+        gender(_gender),
+        level(_level) {}
+  // An opponent of the search, the records or the world arena: the icon is the first id of the
+  // record's profile id text (0 when the text does not start with a number).
+  template <class Player>
+    requires requires(const Player& p) { p.profileids; p.playerid; }
+  explicit ArenaTargetUser(const Player& target)
+      : playerid(target.playerid),
+        nickname(target.nickname),
+        herotableid(FirstProfileID(target.profileids)),
+        gender(target.gender),
+        level(target.level) {}
+
+ private:
+  static int32_t FirstProfileID(const std::string& profileids) {
+    const std::vector<int32_t> ids = Utils::ParseProfileIDs(profileids);
+    return ids.empty() ? 0 : ids.front();
+  }
 };
 
 // One player icon: the kind of display, the player, the profile id text ("icon;frame;background"),

@@ -136,8 +136,11 @@ TEST_F(SetupTest, ArenaEntriesByTypeAndTheOtherTypeStopsBeforeTheScene) {
   ArenaTargetUser target{900, "Rival", 102, 2, 40};
   const auto enemies = ListOf<D::SBattleHero>({BattleHero(101, 0), BattleHero(102, 3)});
   ArenaManager& arena = *ArenaManager::Instance();
-  arena.nWorldArenaTier = 6;
-  arena.m_dicWorldArenaTargetBlind[900] = {0, 0, 0, 1, 0};
+  arena.currentWorldArenaInfo = std::make_shared<ServerProtocol::ResWorldArenaEnter>();
+  arena.currentWorldArenaInfo->mytier = 6;
+  auto rival = std::make_shared<D::SWorldArenaTarget>();
+  rival->playerid = 900, rival->tier = 6, rival->blinds = MakeSharedList({0, 0, 0, 1, 0});
+  arena.currentWorldArenaInfo->targets = MakeSharedList({rival});
 
   Stage().GoToBattleSceneForArena(D::ArenaSubType::GENERAL, target, enemies);
   EXPECT_EQ(Stage().CurrentGameMode, GameModeType::ARENA);

@@ -231,7 +231,7 @@ class PromoteRequests : public contenttest::RequestTestOn<HeroTestOn<nettest::Ne
     // Grade-1 heroes 1 (level 30), 2 and 3 of type 101, hero 4 of type 102 at grade 2; all in
     // the arena deck.
     Roster({{1, 101, 30, 1}, {2, 101, 5, 1}, {3, 101, 1, 1}, {4, 102, 9, 2}});
-    ArenaManager::Instance()->m_liArenaDeck = {1, 2, 3, 4};
+    ArenaManager::Instance()->liGeneralArenaDeck = {1, 2, 3, 4};
     Helper_UserStatus::SetTotalPower(100'000);
     Helper_UserStatus::SetHighTotalPower(1'000'000);
     trace.clear();
@@ -293,7 +293,7 @@ TEST_F(PromoteRequests, SinglePromotionReplyInOrder) {
   EXPECT_EQ(Ids(heroes().GetHeroList()), (std::vector<int32_t>{1, 4}));
   EXPECT_EQ(Describe(promote().FastPromotes), (std::vector<std::string>{"1:4"}))
       << "rebuilt after the roster changed";
-  EXPECT_EQ(ArenaManager::Instance()->m_liArenaDeck, (std::vector<int32_t>{1, 0, 0, 4}));
+  EXPECT_EQ(ArenaManager::Instance()->liGeneralArenaDeck, (std::vector<int32_t>{1, 0, 0, 4}));
 }
 
 TEST_F(PromoteRequests, MultiplePromotionReplyInOrder) {
@@ -307,7 +307,7 @@ TEST_F(PromoteRequests, MultiplePromotionReplyInOrder) {
                           "power 63970 owned 0", "power 93990 owned 0", "log 2", "currency 250",
                           "dot ASEND", "multi 1/2 fast"}));
   EXPECT_EQ(heroes().FindHerobyHeroID(1)->grade, 2);
-  EXPECT_EQ(ArenaManager::Instance()->m_liArenaDeck, (std::vector<int32_t>{1, 0, 0, 4}));
+  EXPECT_EQ(ArenaManager::Instance()->liGeneralArenaDeck, (std::vector<int32_t>{1, 0, 0, 4}));
 }
 
 TEST_F(PromoteRequests, AFailedOrRefusedPromotionChangesNothing) {
@@ -321,7 +321,7 @@ TEST_F(PromoteRequests, AFailedOrRefusedPromotionChangesNothing) {
   EXPECT_TRUE(trace.empty());
   EXPECT_EQ(heroes().HeroCount(), 4);
   EXPECT_EQ(heroes().FindHerobyHeroID(1)->grade, 1);
-  EXPECT_EQ(ArenaManager::Instance()->m_liArenaDeck, (std::vector<int32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(ArenaManager::Instance()->liGeneralArenaDeck, (std::vector<int32_t>{1, 2, 3, 4}));
 
   // 256 feeds would wrap the count byte: nothing is sent.
   const size_t sent = game_.requests().size();

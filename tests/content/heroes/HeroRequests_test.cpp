@@ -105,8 +105,8 @@ class HeroRequests : public contenttest::RequestTestOn<HeroTestOn<nettest::NetTe
     roster->at(1)->equips = MakeSharedList<Shared<D::SEquip>>({MakePiece(32, 12, 1)});
     *equipment().m_liEquipList = {MakePiece(40, 13, 1), MakePiece(41, 12, 3, 1)};
     Book({{101, 5}, {102, 3}});
-    ArenaManager::Instance()->m_liArenaDeck = {1, 2};
-    ArenaManager::Instance()->nArenaDeckPower = 0;
+    ArenaManager::Instance()->liGeneralArenaDeck = {1, 2};
+    ArenaManager::Instance()->nArenaDeckTotalPower = 0;
     Helper_UserStatus::SetTotalPower(100'000);
     Helper_UserStatus::SetHighTotalPower(1'000'000);
     Helper_UserStatus::SetGuildWarHeroId(1);
@@ -243,7 +243,7 @@ TEST_F(HeroRequests, EquipRepliesByKind) {
     const auto stored = heroes().FindHerobyHeroID(1);
     EXPECT_EQ((std::pair{stored->level, stored->levelsync}), (std::pair{10, 0}))
         << "the client's level and level sync are kept";
-    if (c.trace.size() > 2) EXPECT_EQ(ArenaManager::Instance()->nArenaDeckPower, 75 + 38);
+    if (c.trace.size() > 2) EXPECT_EQ(ArenaManager::Instance()->nArenaDeckTotalPower, 75 + 38);
   }
 }
 
@@ -426,7 +426,7 @@ TEST_F(HeroRequests, ResetRevertAndDismiss) {
   EXPECT_EQ(heroes().HeroCount(), 0);
   EXPECT_EQ(Owned(), (std::vector<int32_t>{40, 41, 32, 31}));
   // Hero 2 left the deck empty, which took the roster's first hero then.
-  EXPECT_EQ(ArenaManager::Instance()->m_liArenaDeck, (std::vector<int32_t>{1, 0}));
+  EXPECT_EQ(ArenaManager::Instance()->liGeneralArenaDeck, (std::vector<int32_t>{1, 0}));
 }
 
 TEST_F(HeroRequests, RepliesAboutHeroesNotInTheRosterChangeNothing) {
@@ -521,7 +521,7 @@ TEST_F(HeroRequests, RelationActivationBetweenTheBonusPowerChanges) {
     EXPECT_EQ(Helper_UserStatus::GetTotalPower(), s.total);
     EXPECT_EQ(levels(), s.levels);
     EXPECT_EQ(state->relationlevel, s.relationlevel);
-    EXPECT_EQ(ArenaManager::Instance()->nArenaDeckPower, 75 + 38);
+    EXPECT_EQ(ArenaManager::Instance()->nArenaDeckTotalPower, 75 + 38);
   }
   StatusEnvironment::BonusPower = nullptr;
 }

@@ -280,13 +280,13 @@ class SignatureRequests : public contenttest::RequestTestOn<HeroTestOn<nettest::
     });
     changedSignature_ = Sig::OnChangeSignature.add([this](int32_t heroId) {
       trace.push_back("changed " + std::to_string(heroId) + " arena " +
-                      std::to_string(ArenaManager::Instance()->nArenaDeckPower));
+                      std::to_string(ArenaManager::Instance()->nArenaDeckTotalPower));
     });
     // Hero 1: type 101, level 10, grade 6, not activated; in the arena deck and the guild-war
     // hero. Power 100,000.
     Roster({{1, 101, 10, 6}, {2, 102, 5, 3}});
-    ArenaManager::Instance()->m_liArenaDeck = {1};
-    ArenaManager::Instance()->nArenaDeckPower = 0;
+    ArenaManager::Instance()->liGeneralArenaDeck = {1};
+    ArenaManager::Instance()->nArenaDeckTotalPower = 0;
     Helper_UserStatus::SetTotalPower(100'000);
     Helper_UserStatus::SetHighTotalPower(1'000'000);
     Helper_UserStatus::SetGuildWarHeroId(1);

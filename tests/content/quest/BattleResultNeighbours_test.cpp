@@ -107,7 +107,10 @@ TEST_F(ResultLookups, OpponentTiersAndHousingEffectsAreAbsentUntilStored) {
   InitOk();
   ArenaManager* arena = ArenaManager::Instance();
   EXPECT_EQ(arena->GetWorldArenaTargetTier(5), -1);
-  arena->m_dicWorldArenaTargetTier[5] = 2;
+  arena->currentWorldArenaInfo = std::make_shared<ServerProtocol::ResWorldArenaEnter>();
+  auto target = std::make_shared<ZKShare::Define::SWorldArenaTarget>();
+  target->playerid = 5, target->tier = 2;
+  arena->currentWorldArenaInfo->targets = MakeSharedList({target});
   EXPECT_EQ(arena->GetWorldArenaTargetTier(5), 2);
   HousingManager* housing = HousingManager::Instance();
   using Effect = ZKShare::Define::ContentEffectType;

@@ -436,17 +436,9 @@ void BattleGraphPopup::StartReplay() {
       break;
     case GameModeType::ARENA:
     case GameModeType::ARENA_HIGH: {
-      ArenaManager::Instance()->Send_ReplayArena(
-          m_ArenaHistory, [mode](Shared<Proto::ResArenaReplay> res) {
-            const Shared<D::SArenaReplay>& replay = res->replay;
-            if (!replay) return;
-            BattleStageManager* s = BattleStageManager::Instance();
-            s->SetCurrentStatBonus_My(replay->left ? replay->left->bonus : nullptr);
-            s->SetCurrentStatBonus_VS(replay->right ? replay->right->bonus : nullptr);
-            s->StartReplayArena(mode, replay->randomseed,
-                                replay->left ? replay->left->heroes : nullptr,
-                                replay->right ? replay->right->heroes : nullptr);
-          });
+      // The reply gives both sides' bonuses and starts the replay.
+      ArenaManager::Instance()->Send_ReplayArena(engine::to_underlying(mode), m_ArenaHistory,
+                                                 nullptr);
       break;
     }
     case GameModeType::GUILD_HUNT: {

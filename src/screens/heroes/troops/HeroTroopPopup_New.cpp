@@ -207,7 +207,7 @@ void HeroTroopPopup_New::LoadHero(GameModeType mode) {
   const ArenaManager* arena = ArenaManager::ExistingInstance();
   auto fromDeck = [&](bool world) {
     if (!arena) return;
-    for (const int32_t id : world ? arena->m_liWorldArenaDeck : arena->m_liArenaDeck)
+    for (const int32_t id : world ? arena->liWorldArenaDeck : arena->liGeneralArenaDeck)
       m_HeroSelectValues.emplace_back(id, 0);
   };
   auto fromLastLineUp = [&] {

@@ -276,8 +276,11 @@ TEST_F(PvpResultPopupTest, WorldArenaWinsAlwaysPayTheOwnTiersRewardsWithTheirRai
       -5.0f;  // a negative value raises nothing
   EXPECT_EQ(Describe(ResultPopup_WorldArena::RaisedRewards(3))[2], "CURRENCY#GOLD 200");
   ArenaManager* arena = ArenaManager::Instance();
-  arena->nWorldArenaTier = 3;
-  arena->m_dicWorldArenaTargetTier[77] = 5;
+  arena->currentWorldArenaInfo = std::make_shared<ServerProtocol::ResWorldArenaEnter>();
+  arena->SetWorldArenaTier(3);
+  auto rival = std::make_shared<ZKShare::Define::SWorldArenaTarget>();
+  rival->playerid = 77, rival->tier = 5;
+  arena->currentWorldArenaInfo->targets = MakeSharedList({rival});
   arena->bIsReward = false;
   arena->arenaTarget = Outcome(1000, 1020, 990, 975);
   Open("ResultPopup_WorldArena", "InitializeWin", GameModeType::ARENA_HIGH);

@@ -83,8 +83,8 @@ TEST_F(TroopStart, EachModeOpensWithItsLineUp) {
       {"preset editing: the preset's owned heroes by position", Mode::NONE, true, {2, 0, 6, 0, 0}},
   };
   ArenaManager& arena = *ArenaManager::Instance();
-  arena.m_liArenaDeck = {1, 2, 0, 0, 0};
-  arena.m_liWorldArenaDeck = {3, 4};
+  arena.liGeneralArenaDeck = {1, 2, 0, 0, 0};
+  arena.liWorldArenaDeck = {3, 4};
   // One editor serves every case: each opening resets the line-up of the one before.
   editor = GuiManager::Instance()->Show<HeroTroopPopup_New>(GuiManager::ELayerType::Front, true);
   ASSERT_NE(editor, nullptr);
@@ -344,7 +344,7 @@ TEST_F(TroopStart, DefenceDecksAndPresetsReachTheServer) {
   ASSERT_FALSE(game_.requests().empty());
   EXPECT_EQ(game_.requests().back().path, "/Arena/UpdateDeck");
   EXPECT_EQ(LastField(game_, "heroids"), "3;1;;;");
-  EXPECT_EQ(ArenaManager::Instance()->m_liArenaDeck, (Slots{3, 1, 0, 0, 0}));
+  EXPECT_EQ(ArenaManager::Instance()->liGeneralArenaDeck, (Slots{3, 1, 0, 0, 0}));
   EXPECT_FALSE(EditorOpen());
   Close();
 
@@ -359,7 +359,7 @@ TEST_F(TroopStart, DefenceDecksAndPresetsReachTheServer) {
   tick();
   EXPECT_EQ(game_.requests().back().path, "/WorldArena/UpdateDeck");
   EXPECT_EQ(LastField(game_, "heroids"), "5;;;;");
-  EXPECT_EQ(ArenaManager::Instance()->m_liWorldArenaDeck, (Slots{5, 0, 0, 0, 0}));
+  EXPECT_EQ(ArenaManager::Instance()->liWorldArenaDeck, (Slots{5, 0, 0, 0, 0}));
   EXPECT_TRUE(reopened);
   Close();
 

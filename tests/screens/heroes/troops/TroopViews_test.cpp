@@ -98,7 +98,8 @@ TEST_F(TroopViews, TheTooltipAndTheBlindPartsFollowModeAndSide) {
       {Mode::ARENA_HIGH, false, true, false, false, false, false},
   };
   WorldArenaRules(2);
-  ArenaManager::Instance()->nWorldArenaTier = 3;
+  ArenaManager::Instance()->currentWorldArenaInfo = std::make_shared<ServerProtocol::ResWorldArenaEnter>();
+  ArenaManager::Instance()->SetWorldArenaTier(3);
   for (const Case& c : cases) {
     SCOPED_TRACE(engine::enum_name(c.mode) + (c.defence ? " defence" : "") +
                  (c.enemy ? " enemy" : " ally") + (c.blind ? " blind" : ""));
@@ -153,8 +154,9 @@ TEST_F(TroopViews, AFreshPlacementAndADropPlayTheEntryVoiceOfTheHeroThere) {
 TEST_F(TroopViews, TheWorldArenaDeckHidesHeroesUpToItsCap) {
   WorldArenaRules(1);
   ArenaManager& arena = *ArenaManager::Instance();
-  arena.nWorldArenaTier = 3;
-  arena.m_liWorldArenaBlind = {0, 1, 0, 0, 0};
+  arena.currentWorldArenaInfo = std::make_shared<ServerProtocol::ResWorldArenaEnter>();
+  arena.SetWorldArenaTier(3);
+  arena.liWorldArenaBlind = {0, 1, 0, 0, 0};
   Open(Mode::ARENA_HIGH, true);
   // The stored flags hide the hero of slot 1.
   for (int32_t hero : {1, 2}) ASSERT_TRUE(Tap(hero));
@@ -171,7 +173,7 @@ TEST_F(TroopViews, TheWorldArenaDeckHidesHeroesUpToItsCap) {
   Entity(0).OnClickBlindButton();
   EXPECT_TRUE(Entity(0).IsBlind());
   EXPECT_FALSE(Entity(1).IsBlind());
-  EXPECT_EQ(arena.m_liTmpWorldArenaBlind, (std::vector<int32_t>{1, 0, 0, 0, 0}));
+  EXPECT_EQ(arena.liTmpWorldArenaBlind, (std::vector<int32_t>{1, 0, 0, 0, 0}));
   EXPECT_EQ(editor->m_AllyGroup->GetBlindCount(), 1);
 }
 
