@@ -5,6 +5,7 @@
 // stand on their floors. After a won floor the screen plays that floor's clear, opens the next
 // floor's gate and scrolls up by one floor.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
