@@ -76,7 +76,7 @@ FormationCharacterEntity* BuildFigure(engine::SceneObject& parent, int32_t index
 
 void BuildFloorRow(engine::SceneObject& root) {
   using PopupTemplates::Child;
-  engine::ui::rect_of(root).size = kRowSize;
+  engine::ui::rect_of(root).size_delta = kRowSize;
   auto* row = root.add_component<TowerFloorEntity>();
   row->m_cBackGround = Picture(root, "Background", {0, 0}, kRowSize)->add_component<AtlasImage>();
   // The floor label opens the floor's clear records.
