@@ -159,20 +159,13 @@ void TowerFloorEntity::InitGate() {
   gate->initialize(true);
 }
 
-void TowerFloorEntity::BlockGate() {
+void TowerFloorEntity::ShowGate(bool open) {
   engine::anim::UiSkeleton* gate = m_gateSkeletonGraphic.get();
   if (!gate) return;
+  // Shown and re-initialized: frozen on the first pose of "open" (closed), or playing it.
   gate->object().set_active(true);
   gate->starting_loop = false;
-  gate->time_scale = 0.0f;
-  gate->initialize(true);
-}
-
-void TowerFloorEntity::OpenGate() {
-  engine::anim::UiSkeleton* gate = m_gateSkeletonGraphic.get();
-  if (!gate) return;
-  gate->object().set_active(true);
-  gate->time_scale = 1.0f;
+  gate->time_scale = open ? 1.0f : 0.0f;
   gate->freeze = false;
   gate->initialize(true);
 }
@@ -196,34 +189,34 @@ void TowerFloorEntity::LoadStageInfoSetting() {
   auto showClear = [clear](bool show) {
     if (clear) clear->set_active(show);
   };
-  auto showGate = [gate](bool show) {
-    if (gate) gate->object().set_active(show);
+  auto hideGate = [gate] {
+    if (gate) gate->object().set_active(false);
   };
   if (m_isShowEffect && floor + 1 == current) {
     ShowBattleStart(false);
     showClear(false);
-    showGate(false);
+    hideGate();
     m_effectCoroutine.start(*this, CoClearEffect(), "CoClearEffect");
     return;
   }
   if (m_isShowEffect && floor == current) {
     ShowBattleStart(false);
     showClear(false);
-    BlockGate();
+    ShowGate(false);
     m_effectCoroutine.start(*this, CoOpenTowerEffect(), "CoOpenTowerEffect");
     return;
   }
   if (floor == current) {
     ShowBattleStart(true);
     showClear(false);
-    showGate(false);
+    hideGate();
   } else if (floor > current) {
     ShowBattleStart(false);
     showClear(false);
-    BlockGate();
+    ShowGate(false);
   } else {
     ShowBattleStart(false);
-    showGate(false);
+    hideGate();
     showClear(true);
     m_isClear = true;
   }
@@ -287,7 +280,7 @@ engine::Sequence TowerFloorEntity::CoClearEffect() {
 
 engine::Sequence TowerFloorEntity::CoOpenTowerEffect() {
   co_await engine::seconds(kGateOpenSeconds);
-  OpenGate();
+  ShowGate(true);
   co_await engine::seconds(kButtonDelaySeconds);
   engine::ui::Image* button = m_cBattleStart.get();
   if (!button) co_return;

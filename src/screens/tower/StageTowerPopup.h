@@ -84,8 +84,8 @@ class TowerFloorEntity : public engine::Component {
 
  private:
   void InitGate();
-  void BlockGate();
-  void OpenGate();
+  // The gate shown closed (false) or opening (true).
+  void ShowGate(bool open);
   void LoadStageInfoSetting();
   void LoadEnemyInfo();
   void LoadUserInfos(const Users* users);
