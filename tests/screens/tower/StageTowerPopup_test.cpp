@@ -186,7 +186,9 @@ TEST_F(TowerFloorTest, TheListHoldsTheClearedFloorsTheCurrentAndUpToThreeOpenAbo
     EXPECT_EQ(Shown(*popup), c.shown) << "floor " << c.floor;
     EXPECT_EQ(popup->m_maxFloor, c.maxFloor) << "floor " << c.floor;
     EXPECT_EQ(popup->ViewRow(), c.viewRow) << "floor " << c.floor;
-    GuiManager::ClearAll();
+    // A new screen per case: a kept one computes the highest open floor once per tower.
+    GuiManager::Instance()->HideGuiBaseAll(true);
+    world().tick();
   }
 }
 
