@@ -30,7 +30,8 @@
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/UIScreenEffect.h"
 
-// A stand-in for the players popup, which the screen opens by its window key.
+// Stand-ins for the players popup and the floor records popup, which the screen opens by their
+// window keys.
 class StageCurrentUserPopup : public GuiBase {
  protected:
   void OnCreate() override {}
@@ -40,6 +41,7 @@ class StageCurrentUserPopup : public GuiBase {
   void OnLeave() override {}
   void OnDelete() override {}
 };
+class TowerStageInformationPopup : public StageCurrentUserPopup {};
 
 namespace {
 
@@ -65,6 +67,10 @@ class TowerFloorTest : public nettest::NetTest {
       PopupTemplates::DimmedWindow<StageCurrentUserPopup>(root);
     });
     GuiManager::RegisterWindow<StageCurrentUserPopup>();
+    engine::TemplateRegistry::add("UI/Popup/TowerStageInformationPopup", [](engine::SceneObject& root) {
+      PopupTemplates::DimmedWindow<TowerStageInformationPopup>(root);
+    });
+    GuiManager::RegisterWindow<TowerStageInformationPopup>();
     testsupport::PrepareUiSounds();
     TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse("2024-03-04T12:00:00"));  // Monday
   }
@@ -73,6 +79,7 @@ class TowerFloorTest : public nettest::NetTest {
     TowerHooks::IsUnlockContent = nullptr;
     TowerFloorHooks::SpecialSellerPending = nullptr;
     TowerFloorHooks::LoadCurrentUsers = nullptr;
+    TowerFloorHooks::LoadStageInformation = nullptr;
     StagetowerManager::Instance()->SetIsShowClearEffect(false);
     StagetowerManager::Instance()->OtherTowerUsers.clear();
     GuiManager::ClearAll();
@@ -221,11 +228,19 @@ TEST_F(TowerFloorTest, EachRowShowsItsStateAgainstThePlayersFloor) {
   EXPECT_EQ(TowerFloorEntity::GateSkin(5), std::string("normal"));
   EXPECT_TRUE(Row(*popup, 4)->m_tStageTowerInfo.Rewards.empty());
   EXPECT_EQ(Row(*popup, 4)->m_tStageTowerInfo.BattleID, 1004);
+  std::vector<std::string> loaded;
+  TowerFloorHooks::LoadStageInformation = [&](GuiBase* shown, StagetowerManager::Records records,
+                                              std::string reward, int32_t battle) {
+    loaded.push_back(shown->TypeName() + " " + std::to_string(records ? records->size() : 0) + " " + reward +
+                     " " + std::to_string(battle));
+  };
   game_.answer(Area::Tower, Action::Info,
-               gametest::Reply(200, "{\"result\":0,\"table\":\"" + std::string(kDigest) + "\",\"infos\":[]}"));
-  Row(*popup, 4)->OnClick_StageInfo();
+               gametest::Reply(200, "{\"result\":0,\"table\":\"" + std::string(kDigest) +
+                                        "\",\"infos\":[{\"playerid\":4,\"cp\":10}]}"));
+  ASSERT_TRUE(drv::click(&Row(*popup, 4)->m_cFloorString->object()));
   EXPECT_EQ(Row(*popup, 4)->m_strRewards, "r4");
   ASSERT_TRUE(Settle());
+  EXPECT_EQ(loaded, (std::vector<std::string>{"TowerStageInformationPopup 1 r4 1004"}));
 }
 
 TEST_F(TowerFloorTest, AFloorShowsAsManyPlayersAsItHasIconsAndATapListsThemAll) {
