@@ -33,10 +33,11 @@ constexpr int32_t kPlayerIcons = 2;
 
 StagetowerManager& Tower() { return *StagetowerManager::Instance(); }
 
-void ShowAlarm(const char* text, bool closeByBackground, std::function<void(bool)> answer = nullptr) {
-  GuiManager::Instance()->ShowMessageBox(GuiManager::ELayerType::Front, std::move(answer), false,
-                                         closeByBackground,
-                                         {Localize::TextOrKey("ui_localize_alarm"), Localize::TextOrKey(text)});
+void ShowAlarm(const char* text, bool closeByBackground,
+               std::function<void(bool)> answer = nullptr) {
+  GuiManager::Instance()->ShowMessageBox(
+      GuiManager::ELayerType::Front, std::move(answer), false, closeByBackground,
+      {Localize::TextOrKey("ui_localize_alarm"), Localize::TextOrKey(text)});
 }
 
 // The current floor row; a bare row at the player's floor when the table has none.
@@ -48,7 +49,8 @@ TableData::TableData_Towerfloor CurrentFloorRow() {
 }
 
 Battle::GameModeType TowerGameMode() {
-  return Tower().GetCurFactionToInt() == 0 ? Battle::GameModeType::TOWER : Battle::GameModeType::TOWER_FACTION;
+  return Tower().GetCurFactionToInt() == 0 ? Battle::GameModeType::TOWER
+                                           : Battle::GameModeType::TOWER_FACTION;
 }
 
 engine::SceneObject* Picture(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
@@ -60,15 +62,16 @@ engine::SceneObject* Picture(engine::SceneObject& parent, const char* name, engi
 
 FormationCharacterEntity* BuildFigure(engine::SceneObject& parent, int32_t index) {
   const std::string name = "Enemy" + std::to_string(index);
-  engine::SceneObject* root =
-      PopupTemplates::Child(parent, name.c_str(), {-300.0f + 150.0f * static_cast<float>(index), -40}, {140, 200});
+  engine::SceneObject* root = PopupTemplates::Child(
+      parent, name.c_str(), {-300.0f + 150.0f * static_cast<float>(index), -40}, {140, 200});
   auto* figure = root->add_component<FormationCharacterEntity>();
   engine::SceneObject* character = PopupTemplates::Child(*root, "Character", {0, 0}, {140, 200});
   figure->m_Character = character->add_component<engine::anim::UiSkeleton>();
   figure->m_Foothold = Picture(*root, "Foothold", {0, -90}, {140, 40})->add_component<AtlasImage>();
   engine::SceneObject* status = PopupTemplates::Child(*root, "Status", {0, 110}, {140, 40});
   figure->m_StatusParent = status;
-  figure->m_FactionIcon = Picture(*status, "Faction", {-50, 0}, {36, 36})->add_component<AtlasImage>();
+  figure->m_FactionIcon =
+      Picture(*status, "Faction", {-50, 0}, {36, 36})->add_component<AtlasImage>();
   figure->m_LevelText = PopupTemplates::Label(*status, "Level", {20, 0}, {100, 36});
   root->set_active(false);
   return figure;
@@ -87,11 +90,12 @@ void BuildFloorRow(engine::SceneObject& root) {
   });
   row->m_cFloorString = PopupTemplates::Label(*info, "Floor", {0, 0}, {200, 60});
   engine::SceneObject* enemies = Child(root, "Enemies", {0, 0}, kRowSize);
-  for (int32_t i = 0; i < kEnemyFigures; ++i) row->m_cCharacter.emplace_back(BuildFigure(*enemies, i));
+  for (int32_t i = 0; i < kEnemyFigures; ++i)
+    row->m_cCharacter.emplace_back(BuildFigure(*enemies, i));
   for (int32_t i = 0; i < kPlayerIcons; ++i) {
     const std::string name = "Player" + std::to_string(i);
-    PlayerProfileSlot* slot =
-        PlayerProfileSlot::Build(root, name.c_str(), {380.0f, 120.0f - 110.0f * static_cast<float>(i)}, 90);
+    PlayerProfileSlot* slot = PlayerProfileSlot::Build(
+        root, name.c_str(), {380.0f, 120.0f - 110.0f * static_cast<float>(i)}, 90);
     slot->object().set_active(false);
     row->m_obCustomProfileSlot.emplace_back(slot);
   }
@@ -103,7 +107,8 @@ void BuildFloorRow(engine::SceneObject& root) {
   clear->set_active(false);
   engine::SceneObject* start = Child(root, "BattleStart", {380, -140}, {200, 80});
   row->m_cBattleStart = start->add_component<engine::ui::Image>();
-  start->add_component<engine::ui::Button>()->on_click.add(row, &TowerFloorEntity::OnClick_BattleStart);
+  start->add_component<engine::ui::Button>()->on_click.add(row,
+                                                           &TowerFloorEntity::OnClick_BattleStart);
   start->set_active(false);
 }
 
@@ -115,9 +120,12 @@ void BuildFloorScreen(engine::SceneObject& root) {
   popup->mScrollContentTowerFloor = PopupTemplates::ScrollList<ScrollContent_TowerFloor>(
       *frame, "Floors", {0, -40}, kViewSize, StageTowerPopup::kFloorRow, 1);
   LocalizeString* label = nullptr;
-  ButtonWithLabel(*frame, "Exit", {460, 800}, &label)->on_click.add(popup, &StageTowerPopup::OnExit);
-  ButtonWithLabel(*frame, "Helper", {-460, 800}, &label)->on_click.add(popup, &StageTowerPopup::OnClick_Helper);
-  ButtonWithLabel(*frame, "Story", {-460, 700}, &label)->on_click.add(popup, &StageTowerPopup::OnClick_Story);
+  ButtonWithLabel(*frame, "Exit", {460, 800}, &label)
+      ->on_click.add(popup, &StageTowerPopup::OnExit);
+  ButtonWithLabel(*frame, "Helper", {-460, 800}, &label)
+      ->on_click.add(popup, &StageTowerPopup::OnClick_Helper);
+  ButtonWithLabel(*frame, "Story", {-460, 700}, &label)
+      ->on_click.add(popup, &StageTowerPopup::OnClick_Story);
   ButtonWithLabel(*frame, "Ranking", {460, 700}, &label)
       ->on_click.add(popup, &StageTowerPopup::OnClick_RankingBoard);
 }
@@ -128,11 +136,16 @@ void BuildFloorScreen(engine::SceneObject& root) {
 
 const char* TowerFloorEntity::GateSkin(int32_t faction) {
   switch (faction) {
-    case 1: return "fire";
-    case 2: return "wind";
-    case 3: return "nature";
-    case 4: return "water";
-    default: return "normal";
+    case 1:
+      return "fire";
+    case 2:
+      return "wind";
+    case 3:
+      return "nature";
+    case 4:
+      return "water";
+    default:
+      return "normal";
   }
 }
 
@@ -226,7 +239,8 @@ void TowerFloorEntity::LoadEnemyInfo() {
   for (const auto& ref : m_cCharacter)
     if (FormationCharacterEntity* figure = ref.get()) figure->object().set_active(false);
   if (m_isClear) return;
-  const TableData::TableData_Stagebattle* battle = TableManager::GetStageBattle(m_tStageTowerInfo.BattleID);
+  const TableData::TableData_Stagebattle* battle =
+      TableManager::GetStageBattle(m_tStageTowerInfo.BattleID);
   if (!battle) return;
   const bool current = m_tStageTowerInfo.FloorID == m_CurrentTowerInfo.FloorID;
   for (size_t i = 0; i < m_cCharacter.size(); ++i) {
@@ -248,11 +262,12 @@ void TowerFloorEntity::LoadUserInfos(const Users* users) {
     PlayerProfileSlot* slot = m_obCustomProfileSlot[i].get();
     if (!slot || !m_tTowerUser[i]) continue;
     slot->object().set_active(true);
-    slot->InitializeSlot(PlayerProfileInfo(PlayerProfileType::HIDELEVELWITHSEX, *m_tTowerUser[i]),
-                         [self = engine::Ref<TowerFloorEntity>(this)](const PlayerProfileInfo&) {
-                           if (TowerFloorEntity* row = self.get()) row->HandlerCurrentTowerFriendUser();
-                         },
-                         false);
+    slot->InitializeSlot(
+        PlayerProfileInfo(PlayerProfileType::HIDELEVELWITHSEX, *m_tTowerUser[i]),
+        [self = engine::Ref<TowerFloorEntity>(this)](const PlayerProfileInfo&) {
+          if (TowerFloorEntity* row = self.get()) row->HandlerCurrentTowerFriendUser();
+        },
+        false);
   }
 }
 
@@ -286,9 +301,10 @@ engine::Sequence TowerFloorEntity::CoOpenTowerEffect() {
   if (!button) co_return;
   ShowBattleStart(true);
   button->color.a = 0.0f;
-  m_buttonFade = engine::tween::to([button] { return button->color.a; },
-                                   [button](float a) { button->color.a = a; }, 1.0f, kButtonFadeSeconds)
-                     .target(button);
+  m_buttonFade =
+      engine::tween::to([button] { return button->color.a; },
+                        [button](float a) { button->color.a = a; }, 1.0f, kButtonFadeSeconds)
+          .target(button);
 }
 
 void TowerFloorEntity::OnClick_BattleStart() {
@@ -296,29 +312,33 @@ void TowerFloorEntity::OnClick_BattleStart() {
     ShowAlarm("ui_localize_area_cromanyon_challenge_impossible", true);
     return;
   }
-  BattleStageManager::Instance()->GoToBattleSceneForStage(TowerGameMode(), m_tStageTowerInfo.BattleID);
+  BattleStageManager::Instance()->GoToBattleSceneForStage(TowerGameMode(),
+                                                          m_tStageTowerInfo.BattleID);
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Battle_Start);
 }
 
 void TowerFloorEntity::OnClick_StageInfo() {
   m_strRewards = m_tStageTowerInfo.Rewards;
   if (m_strRewards.empty()) {
-    if (const Floor* row = Tower().FindStageTower(m_tStageTowerInfo.FloorID)) m_strRewards = row->Rewards;
+    if (const Floor* row = Tower().FindStageTower(m_tStageTowerInfo.FloorID))
+      m_strRewards = row->Rewards;
   }
-  Tower().Send_StageTowerInfo(m_tStageTowerInfo.FloorID,
-                              [reward = m_strRewards, battle = m_tStageTowerInfo.BattleID](StagetowerManager::Records records) {
-                                GuiBase* popup = GuiManager::Instance()->ShowByKey(
-                                    kStageInformationPopup, GuiManager::ELayerType::Front, true, std::nullopt);
-                                if (popup && TowerFloorHooks::LoadStageInformation)
-                                  TowerFloorHooks::LoadStageInformation(popup, std::move(records), reward, battle);
-                              });
+  Tower().Send_StageTowerInfo(
+      m_tStageTowerInfo.FloorID, [reward = m_strRewards, battle = m_tStageTowerInfo.BattleID](
+                                     StagetowerManager::Records records) {
+        GuiBase* popup = GuiManager::Instance()->ShowByKey(
+            kStageInformationPopup, GuiManager::ELayerType::Front, true, std::nullopt);
+        if (popup && TowerFloorHooks::LoadStageInformation)
+          TowerFloorHooks::LoadStageInformation(popup, std::move(records), reward, battle);
+      });
 }
 
 void TowerFloorEntity::HandlerCurrentTowerFriendUser() {
   if (m_tTowerUser.empty()) return;
-  GuiBase* popup =
-      GuiManager::Instance()->ShowByKey(kCurrentUserPopup, GuiManager::ELayerType::Front, true, std::nullopt);
-  if (popup && TowerFloorHooks::LoadCurrentUsers) TowerFloorHooks::LoadCurrentUsers(popup, m_tTowerUser);
+  GuiBase* popup = GuiManager::Instance()->ShowByKey(
+      kCurrentUserPopup, GuiManager::ELayerType::Front, true, std::nullopt);
+  if (popup && TowerFloorHooks::LoadCurrentUsers)
+    TowerFloorHooks::LoadCurrentUsers(popup, m_tTowerUser);
 }
 
 // ---- StageTowerPopup ----
@@ -361,25 +381,31 @@ void StageTowerPopup::OnEnter() {
   if (LocalizeString* title = m_titleText.get())
     title->SetLocaleKey(LocalizeManager::GetPropertyTowerTitleKey(Tower().GetCurFactionToInt()));
   m_allClear.start(*this, CoTowerAllClearPopup(), "CoTowerAllClearPopup");
-  if (Tower().GetIsShowClearEffect()) SetScrollContentY(GetScrollContentYPosition(ViewRow()), false, 0.0f);
-  Tower().Send_StageTowerOthers([self = engine::Ref<StageTowerPopup>(this)](StagetowerManager::Users) {
-    StageTowerPopup* popup = self.get();
-    if (!popup) return;
-    if (TowerFloorHooks::BeginJoinKingsTowerTutorial) TowerFloorHooks::BeginJoinKingsTowerTutorial();
-    std::stable_sort(popup->m_tStageTowerInfo.begin(), popup->m_tStageTowerInfo.end(), popup->towerStageSort_Floor);
-    if (ScrollContent_TowerFloor* list = popup->mScrollContentTowerFloor.get())
-      list->TryListUpdate(static_cast<int32_t>(popup->m_tStageTowerInfo.size()));
-    if (Tower().GetIsShowClearEffect()) {
-      popup->m_clearEffect.start(*popup, popup->CoStageTowerClearEffect(), "CoStageTowerClearEffect");
-    } else {
-      popup->SetScrollContentY(popup->GetScrollContentYPosition(popup->ViewRow()), false, 0.0f);
-    }
-  });
+  if (Tower().GetIsShowClearEffect())
+    SetScrollContentY(GetScrollContentYPosition(ViewRow()), false, 0.0f);
+  Tower().Send_StageTowerOthers(
+      [self = engine::Ref<StageTowerPopup>(this)](StagetowerManager::Users) {
+        StageTowerPopup* popup = self.get();
+        if (!popup) return;
+        if (TowerFloorHooks::BeginJoinKingsTowerTutorial)
+          TowerFloorHooks::BeginJoinKingsTowerTutorial();
+        std::stable_sort(popup->m_tStageTowerInfo.begin(), popup->m_tStageTowerInfo.end(),
+                         popup->towerStageSort_Floor);
+        if (ScrollContent_TowerFloor* list = popup->mScrollContentTowerFloor.get())
+          list->TryListUpdate(static_cast<int32_t>(popup->m_tStageTowerInfo.size()));
+        if (Tower().GetIsShowClearEffect()) {
+          popup->m_clearEffect.start(*popup, popup->CoStageTowerClearEffect(),
+                                     "CoStageTowerClearEffect");
+        } else {
+          popup->SetScrollContentY(popup->GetScrollContentYPosition(popup->ViewRow()), false, 0.0f);
+        }
+      });
 }
 
 void StageTowerPopup::OnStart() {
   if (ScrollContent_TowerFloor* list = mScrollContentTowerFloor.get()) {
-    list->eventItemUpdate = [self = engine::Ref<StageTowerPopup>(this)](int32_t index, TowerFloorEntity* row) {
+    list->eventItemUpdate = [self = engine::Ref<StageTowerPopup>(this)](int32_t index,
+                                                                        TowerFloorEntity* row) {
       if (StageTowerPopup* popup = self.get()) popup->HandlerTowerFloor(index, row);
     };
   }
@@ -397,7 +423,8 @@ void StageTowerPopup::HandlerTowerFloor(int32_t index, TowerFloorEntity* row) {
   const Floor& floor = m_tStageTowerInfo[static_cast<size_t>(index)];
   const auto& others = Tower().OtherTowerUsers;
   const auto it = others.find(floor.FloorID);
-  row->InitUpdate(floor, it == others.end() ? nullptr : &it->second, Tower().GetIsShowClearEffect());
+  row->InitUpdate(floor, it == others.end() ? nullptr : &it->second,
+                  Tower().GetIsShowClearEffect());
 }
 
 void StageTowerPopup::HandlerDailyChange() {
@@ -421,20 +448,23 @@ void StageTowerPopup::OnExit() {
 }
 
 void StageTowerPopup::OpenHelp() {
-  const TableData::TableData_Contenthelp* help = TableManager::FindContentHelp(Tower().GetCurContentType());
+  const TableData::TableData_Contenthelp* help =
+      TableManager::FindContentHelp(Tower().GetCurContentType());
   auto* popup = GuiManager::Instance()->Show<CommonStoryPopup>(GuiManager::ELayerType::Front, true);
   if (popup && help) popup->Init(*help, std::nullopt, std::nullopt, std::nullopt);
 }
 
 void StageTowerPopup::OnClick_RankingBoard() {
-  GuiManager::Instance()->ShowByKey(kRankingPopup, GuiManager::ELayerType::Front, true, std::nullopt);
+  GuiManager::Instance()->ShowByKey(kRankingPopup, GuiManager::ELayerType::Front, true,
+                                    std::nullopt);
 }
 
 float StageTowerPopup::GetScrollContentYPosition(int32_t index) const {
   const ScrollContent_TowerFloor* list = mScrollContentTowerFloor.get();
   if (!list || !list->_scrollrectTransform.get()) return 0.0f;
   const float viewHeight = list->_scrollrectTransform.get()->rect().height;
-  return list->GetItemHeight() * static_cast<float>(index) - BASE_HEIGHT * (viewHeight / BASE_HEIGHT - 1.0f);
+  return list->GetItemHeight() * static_cast<float>(index) -
+         BASE_HEIGHT * (viewHeight / BASE_HEIGHT - 1.0f);
 }
 
 void StageTowerPopup::SetScrollContentY(float position, bool tween, float seconds) {
@@ -451,9 +481,10 @@ void StageTowerPopup::SetScrollContentY(float position, bool tween, float second
     content->anchored_position.y = y;
     return;
   }
-  m_scrollTween = engine::tween::to([content] { return content->anchored_position.y; },
-                                    [content](float v) { content->anchored_position.y = v; }, y, seconds)
-                      .target(content);
+  m_scrollTween =
+      engine::tween::to([content] { return content->anchored_position.y; },
+                        [content](float v) { content->anchored_position.y = v; }, y, seconds)
+          .target(content);
 }
 
 engine::Sequence StageTowerPopup::CoStageTowerClearEffect() {

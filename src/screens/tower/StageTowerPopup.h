@@ -33,14 +33,17 @@ inline std::function<void()> BeginJoinKingsTowerTutorial;
 inline std::function<bool()> SpecialSellerPending;
 // Loads the floor's clear records popup, shown by its window key, with the records, the reward
 // text and the floor's battle: nothing.
-inline std::function<void(GuiBase*, StagetowerManager::Records, std::string, int32_t)> LoadStageInformation;
+inline std::function<void(GuiBase*, StagetowerManager::Records, std::string, int32_t)>
+    LoadStageInformation;
 // Loads the players popup, shown by its window key, with the floor's players (tower type): nothing.
-inline std::function<void(GuiBase*, std::vector<Shared<ZKShare::Define::STowerUser>>)> LoadCurrentUsers;
+inline std::function<void(GuiBase*, std::vector<Shared<ZKShare::Define::STowerUser>>)>
+    LoadCurrentUsers;
 }  // namespace TowerFloorHooks
 
 // Floor rows by FloorID, the higher first.
 struct TowerStageSort_Floor {
-  bool operator()(const TableData::TableData_Towerfloor& a, const TableData::TableData_Towerfloor& b) const {
+  bool operator()(const TableData::TableData_Towerfloor& a,
+                  const TableData::TableData_Towerfloor& b) const {
     return a.FloorID > b.FloorID;
   }
 };

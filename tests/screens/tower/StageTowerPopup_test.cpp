@@ -67,12 +67,14 @@ class TowerFloorTest : public nettest::NetTest {
       PopupTemplates::DimmedWindow<StageCurrentUserPopup>(root);
     });
     GuiManager::RegisterWindow<StageCurrentUserPopup>();
-    engine::TemplateRegistry::add("UI/Popup/TowerStageInformationPopup", [](engine::SceneObject& root) {
-      PopupTemplates::DimmedWindow<TowerStageInformationPopup>(root);
-    });
+    engine::TemplateRegistry::add("UI/Popup/TowerStageInformationPopup",
+                                  [](engine::SceneObject& root) {
+                                    PopupTemplates::DimmedWindow<TowerStageInformationPopup>(root);
+                                  });
     GuiManager::RegisterWindow<TowerStageInformationPopup>();
     testsupport::PrepareUiSounds();
-    TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse("2024-03-04T12:00:00"));  // Monday
+    TimeManager::Instance()->SetBaseTime(
+        *engine::DateTime::parse("2024-03-04T12:00:00"));  // Monday
   }
   void TearDown() override {
     TowerHooks::OpenTowerScreen = nullptr;
@@ -117,19 +119,21 @@ class TowerFloorTest : public nettest::NetTest {
   }
   // The player's floors: the general tower's, then the fire tower's.
   static void Floors(int32_t general, int32_t fire) {
-    AccountManager::Instance()->SetUserDataInfo(testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
-        R"({"result":0,"token":"t","now":"2024-03-04T12:00:00","towerfloors":[)" + std::to_string(general) +
-        "," + std::to_string(fire) + "]}"));
+    AccountManager::Instance()->SetUserDataInfo(
+        testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
+            R"({"result":0,"token":"t","now":"2024-03-04T12:00:00","towerfloors":[)" +
+            std::to_string(general) + "," + std::to_string(fire) + "]}"));
   }
   void AnswerOthers(const std::string& users) {
     game_.answer(Area::Tower, Action::Others,
-                 gametest::Reply(200, "{\"result\":0,\"table\":\"" + std::string(kDigest) + "\",\"users\":[" +
-                                          users + "]}"));
+                 gametest::Reply(200, "{\"result\":0,\"table\":\"" + std::string(kDigest) +
+                                          "\",\"users\":[" + users + "]}"));
   }
   // Opens the selected tower's floor screen as the tower list does, with the players' reply.
   StageTowerPopup* Open(const std::string& users = "") {
     AnswerOthers(users);
-    GuiManager::Instance()->ShowByKey("StageTowerPopup", GuiManager::ELayerType::Front, true, std::nullopt);
+    GuiManager::Instance()->ShowByKey("StageTowerPopup", GuiManager::ELayerType::Front, true,
+                                      std::nullopt);
     EXPECT_TRUE(Settle());
     world().tick();
     return GuiManager::Instance()->Find<StageTowerPopup>();
@@ -151,8 +155,12 @@ class TowerFloorTest : public nettest::NetTest {
     return nullptr;
   }
   static bool Visible(const engine::SceneObject* o) { return o && drv::visible(o); }
-  static bool ButtonShown(const TowerFloorEntity& r) { return Visible(&r.m_cBattleStart->object()); }
-  static bool GateShown(const TowerFloorEntity& r) { return Visible(&r.m_gateSkeletonGraphic->object()); }
+  static bool ButtonShown(const TowerFloorEntity& r) {
+    return Visible(&r.m_cBattleStart->object());
+  }
+  static bool GateShown(const TowerFloorEntity& r) {
+    return Visible(&r.m_gateSkeletonGraphic->object());
+  }
   static bool ClearShown(const TowerFloorEntity& r) { return Visible(r.m_obClear.get()); }
   static float ContentY(const StageTowerPopup& p) {
     return p.mScrollContentTowerFloor->contentTransform()->anchored_position.y;
@@ -160,12 +168,15 @@ class TowerFloorTest : public nettest::NetTest {
   // The message box on top and its text key, "" without one.
   static std::string MessageText() {
     ConfirmPopup* box = GuiManager::Instance()->Find<ConfirmPopup>();
-    if (!box || !box->object().active_self() || !box->GetParams() || box->GetParams()->size() < 2) return "";
+    if (!box || !box->object().active_self() || !box->GetParams() || box->GetParams()->size() < 2)
+      return "";
     return (*box->GetParams())[1];
   }
 
   // The frames of these seconds at the fixture's 1 ms step.
-  void Run(double seconds) { world().run_seconds(seconds, static_cast<int>(seconds * 1000.0) + 10); }
+  void Run(double seconds) {
+    world().run_seconds(seconds, static_cast<int>(seconds * 1000.0) + 10);
+  }
 
   gametest::LoopbackGameServer game_{server_};
 };
@@ -177,12 +188,10 @@ TEST_F(TowerFloorTest, TheListHoldsTheClearedFloorsTheCurrentAndUpToThreeOpenAbo
     int32_t maxFloor, viewRow;
   };
   const Case cases[] = {
-      {50, 50, 5, Range(8, 1), 50, 2},
-      {50, 50, 49, Range(50, 1), 50, 1},
+      {50, 50, 5, Range(8, 1), 50, 2},    {50, 50, 49, Range(50, 1), 50, 1},
       {51, 50, 51, Range(50, 1), 50, -1},  // every open floor cleared
       {50, 47, 5, Range(8, 1), 47, 2},     // the last rows disabled
-      {50, 47, 46, Range(47, 1), 47, 1},
-      {3, 3, 1, Range(3, 1), 3, 2},
+      {50, 47, 46, Range(47, 1), 47, 1},  {3, 3, 1, Range(3, 1), 3, 2},
   };
   for (const Case& c : cases) {
     Tables(c.last, c.open);
@@ -231,8 +240,8 @@ TEST_F(TowerFloorTest, EachRowShowsItsStateAgainstThePlayersFloor) {
   std::vector<std::string> loaded;
   TowerFloorHooks::LoadStageInformation = [&](GuiBase* shown, StagetowerManager::Records records,
                                               std::string reward, int32_t battle) {
-    loaded.push_back(shown->TypeName() + " " + std::to_string(records ? records->size() : 0) + " " + reward +
-                     " " + std::to_string(battle));
+    loaded.push_back(shown->TypeName() + " " + std::to_string(records ? records->size() : 0) + " " +
+                     reward + " " + std::to_string(battle));
   };
   game_.answer(Area::Tower, Action::Info,
                gametest::Reply(200, "{\"result\":0,\"table\":\"" + std::string(kDigest) +
@@ -248,10 +257,12 @@ TEST_F(TowerFloorTest, AFloorShowsAsManyPlayersAsItHasIconsAndATapListsThemAll) 
   Floors(5, 1);
   StagetowerManager::Instance()->SetFactionType(0);
   std::vector<int64_t> listed;
-  TowerFloorHooks::LoadCurrentUsers = [&](GuiBase*, std::vector<Shared<ZKShare::Define::STowerUser>> users) {
+  TowerFloorHooks::LoadCurrentUsers = [&](GuiBase*,
+                                          std::vector<Shared<ZKShare::Define::STowerUser>> users) {
     for (const auto& u : users) listed.push_back(u->playerid);
   };
-  StageTowerPopup* popup = Open(R"({"playerid":1,"floor":5},{"playerid":2,"floor":5},{"playerid":3,"floor":5},
+  StageTowerPopup* popup =
+      Open(R"({"playerid":1,"floor":5},{"playerid":2,"floor":5},{"playerid":3,"floor":5},
                                   {"playerid":4,"floor":6})");
   ASSERT_NE(popup, nullptr);
   TowerFloorEntity* five = Row(*popup, 5);
