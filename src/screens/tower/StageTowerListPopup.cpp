@@ -8,6 +8,7 @@
 #include "engine/assets/templates.h"
 #include "engine/base/strings.h"
 #include "localization/LocalizeManager.h"
+#include "screens/tower/StageTowerPopup.h"
 #include "tables/registry/Campaign.h"
 #include "ui/helpers/Helper_Color.h"
 #include "ui/helpers/Utils_Atlas.h"
@@ -182,6 +183,7 @@ void StageTowerListPopup::OnExit() {
 void StageTowerListPopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/StageTowerListPopup", BuildListPopup);
   GuiManager::RegisterWindow<StageTowerListPopup>();
+  StageTowerPopup::Register();
   TowerHooks::OpenTowerScreen = [](bool floorScreen) {
     if (GuiManager::IsQuitting()) return;
     if (floorScreen) {

@@ -1,0 +1,367 @@
+// The tower floor screen against the loopback game server: the floors listed around the player's
+// floor, each row's state (gate, enemies and battle button, clear mark), the other players'
+// icons, the refusal at the daily limit, the all-cleared message, the daily reset closing the
+// tower, and the clear of a won floor with the scroll to the next.
+
+#include "screens/tower/StageTowerPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/AccountManager.h"
+#include "account/TimeEventManager.h"
+#include "content/tower/StagetowerManager.h"
+#include "core/TimeManager.h"
+#include "engine/assets/templates.h"
+#include "engine/ui/driver.h"
+#include "net/NetTestSupport.h"
+#include "screens/tower/StageTowerListPopup.h"
+#include "support/AudioClips.h"
+#include "support/DecodeJson.h"
+#include "support/TableGroups.h"
+#include "support/net/LoopbackGameServer.h"
+#include "tables/TableManager.h"
+#include "tables/rows/TowerTables.h"
+#include "ui/popups/ConfirmPopup.h"
+#include "ui/popups/PopupTemplates.h"
+#include "ui/windows/GuiManager.h"
+#include "ui/windows/UIScreenEffect.h"
+
+// Stand-ins for the players popup and the floor records popup, which the screen opens by their
+// window keys.
+class StageCurrentUserPopup : public GuiBase {
+ protected:
+  void OnCreate() override {}
+  void OnEnter() override {}
+  void OnStart() override {}
+  void OnFinish() override {}
+  void OnLeave() override {}
+  void OnDelete() override {}
+};
+class TowerStageInformationPopup : public StageCurrentUserPopup {};
+
+namespace {
+
+namespace drv = engine::ui::driver;
+using gametest::Action;
+using gametest::Area;
+
+constexpr const char* kDigest = "5d41402abc4b2a76b9719d911017c592";
+
+class TowerFloorTest : public nettest::NetTest {
+ protected:
+  void SetUp() override {
+    NetTest::SetUp();
+    DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
+    game_.set_table_digest(kDigest);
+    engine::ui::InputSim::reset();
+    GuiManager::Instance();
+    GuiManager::ClearAll();
+    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
+    PopupTemplates::RegisterCommonPopups();
+    StageTowerListPopup::Register();
+    engine::TemplateRegistry::add("UI/Popup/StageCurrentUserPopup", [](engine::SceneObject& root) {
+      PopupTemplates::DimmedWindow<StageCurrentUserPopup>(root);
+    });
+    GuiManager::RegisterWindow<StageCurrentUserPopup>();
+    engine::TemplateRegistry::add("UI/Popup/TowerStageInformationPopup",
+                                  [](engine::SceneObject& root) {
+                                    PopupTemplates::DimmedWindow<TowerStageInformationPopup>(root);
+                                  });
+    GuiManager::RegisterWindow<TowerStageInformationPopup>();
+    testsupport::PrepareUiSounds();
+    TimeManager::Instance()->SetBaseTime(
+        *engine::DateTime::parse("2024-03-04T12:00:00"));  // Monday
+  }
+  void TearDown() override {
+    TowerHooks::OpenTowerScreen = nullptr;
+    TowerHooks::IsUnlockContent = nullptr;
+    TowerFloorHooks::SpecialSellerPending = nullptr;
+    TowerFloorHooks::LoadCurrentUsers = nullptr;
+    TowerFloorHooks::LoadStageInformation = nullptr;
+    StagetowerManager::Instance()->SetIsShowClearEffect(false);
+    StagetowerManager::Instance()->OtherTowerUsers.clear();
+    GuiManager::ClearAll();
+    NetTest::TearDown();
+  }
+  // The general tower and the fire tower (open Mondays, three floors a day), each with floors
+  // 1 to `last`, enabled up to `open` (battle 1000 + floor, rewards "r<floor>").
+  static void Tables(int32_t last, int32_t open) {
+    auto group = registrytest::MakeMinimalGroup();
+    group->TowerTable = std::make_shared<TableData::TowerTable>();
+    auto general = registrytest::AddRow(group->TowerTable);
+    general->TowerId = "NORMALTOWER";
+    general->EnterDay = "ALL";
+    general->ContentId = "StageTower";
+    auto fire = registrytest::AddRow(group->TowerTable);
+    fire->TowerId = "FIRETOWER";
+    fire->EnterDay = "[MON]";
+    fire->UseFaction = 1;
+    fire->DailyChallengeFloor = 3;
+    fire->ContentId = "FactionTower";
+    group->TowerNormalTable = std::make_shared<TableData::TowerNormalTable>();
+    group->TowerFireTable = std::make_shared<TableData::TowerFireTable>();
+    for (int32_t floor = 1; floor <= last; ++floor) {
+      auto row = registrytest::AddRow(group->TowerNormalTable);
+      row->FloorID = floor;
+      row->BattleID = 1000 + floor;
+      row->Enable = floor <= open;
+      row->Rewards = "r" + std::to_string(floor);
+      auto fireRow = registrytest::AddRow(group->TowerFireTable);
+      fireRow->FloorID = floor;
+      fireRow->BattleID = 2000 + floor;
+      fireRow->Enable = floor <= open;
+    }
+    ASSERT_TRUE(TableManager::Init(group).ok());
+  }
+  // The player's floors: the general tower's, then the fire tower's.
+  static void Floors(int32_t general, int32_t fire) {
+    AccountManager::Instance()->SetUserDataInfo(
+        testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
+            R"({"result":0,"token":"t","now":"2024-03-04T12:00:00","towerfloors":[)" +
+            std::to_string(general) + "," + std::to_string(fire) + "]}"));
+  }
+  void AnswerOthers(const std::string& users) {
+    game_.answer(Area::Tower, Action::Others,
+                 gametest::Reply(200, "{\"result\":0,\"table\":\"" + std::string(kDigest) +
+                                          "\",\"users\":[" + users + "]}"));
+  }
+  // Opens the selected tower's floor screen as the tower list does, with the players' reply.
+  StageTowerPopup* Open(const std::string& users = "") {
+    AnswerOthers(users);
+    GuiManager::Instance()->ShowByKey("StageTowerPopup", GuiManager::ELayerType::Front, true,
+                                      std::nullopt);
+    EXPECT_TRUE(Settle());
+    world().tick();
+    return GuiManager::Instance()->Find<StageTowerPopup>();
+  }
+  static std::vector<int32_t> Shown(const StageTowerPopup& popup) {
+    std::vector<int32_t> ids;
+    for (const auto& f : popup.m_tStageTowerInfo) ids.push_back(f.FloorID);
+    return ids;
+  }
+  static std::vector<int32_t> Range(int32_t from, int32_t to) {
+    std::vector<int32_t> ids;
+    for (int32_t id = from; id >= to; --id) ids.push_back(id);
+    return ids;
+  }
+  static TowerFloorEntity* Row(StageTowerPopup& popup, int32_t floor) {
+    for (size_t i = 0; i < popup.m_tStageTowerInfo.size(); ++i)
+      if (popup.m_tStageTowerInfo[i].FloorID == floor)
+        return popup.mScrollContentTowerFloor->GetInstance(static_cast<int32_t>(i));
+    return nullptr;
+  }
+  static bool Visible(const engine::SceneObject* o) { return o && drv::visible(o); }
+  static bool ButtonShown(const TowerFloorEntity& r) {
+    return Visible(&r.m_cBattleStart->object());
+  }
+  static bool GateShown(const TowerFloorEntity& r) {
+    return Visible(&r.m_gateSkeletonGraphic->object());
+  }
+  static bool ClearShown(const TowerFloorEntity& r) { return Visible(r.m_obClear.get()); }
+  static float ContentY(const StageTowerPopup& p) {
+    return p.mScrollContentTowerFloor->contentTransform()->anchored_position.y;
+  }
+  // The message box on top and its text key, "" without one.
+  static std::string MessageText() {
+    ConfirmPopup* box = GuiManager::Instance()->Find<ConfirmPopup>();
+    if (!box || !box->object().active_self() || !box->GetParams() || box->GetParams()->size() < 2)
+      return "";
+    return (*box->GetParams())[1];
+  }
+
+  // The frames of these seconds at the fixture's 1 ms step.
+  void Run(double seconds) {
+    world().run_seconds(seconds, static_cast<int>(seconds * 1000.0) + 10);
+  }
+
+  gametest::LoopbackGameServer game_{server_};
+};
+
+TEST_F(TowerFloorTest, TheListHoldsTheClearedFloorsTheCurrentAndUpToThreeOpenAbove) {
+  struct Case {
+    int32_t last, open, floor;
+    std::vector<int32_t> shown;
+    int32_t maxFloor, viewRow;
+  };
+  const Case cases[] = {
+      {50, 50, 5, Range(8, 1), 50, 2},    {50, 50, 49, Range(50, 1), 50, 1},
+      {51, 50, 51, Range(50, 1), 50, -1},  // every open floor cleared
+      {50, 47, 5, Range(8, 1), 47, 2},     // the last rows disabled
+      {50, 47, 46, Range(47, 1), 47, 1},  {3, 3, 1, Range(3, 1), 3, 2},
+  };
+  for (const Case& c : cases) {
+    Tables(c.last, c.open);
+    Floors(c.floor, 1);
+    StagetowerManager::Instance()->SetFactionType(0);
+    StageTowerPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Shown(*popup), c.shown) << "floor " << c.floor;
+    EXPECT_EQ(popup->m_maxFloor, c.maxFloor) << "floor " << c.floor;
+    EXPECT_EQ(popup->ViewRow(), c.viewRow) << "floor " << c.floor;
+    // A new screen per case: a kept one computes the highest open floor once per tower.
+    GuiManager::Instance()->HideGuiBaseAll(true);
+    world().tick();
+  }
+}
+
+TEST_F(TowerFloorTest, EachRowShowsItsStateAgainstThePlayersFloor) {
+  Tables(50, 50);
+  Floors(5, 1);
+  StagetowerManager::Instance()->SetFactionType(0);
+  StageTowerPopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  // The view row 2 stands at the top: 400 x 2 - (1400 - 1024).
+  EXPECT_FLOAT_EQ(ContentY(*popup), 424.0f);
+  struct Case {
+    int32_t floor;
+    bool button, gate, clear;
+  };
+  const Case cases[] = {{6, false, true, false}, {5, true, false, false}, {4, false, false, true}};
+  for (const Case& c : cases) {
+    TowerFloorEntity* row = Row(*popup, c.floor);
+    ASSERT_NE(row, nullptr) << c.floor;
+    EXPECT_EQ(ButtonShown(*row), c.button) << c.floor;
+    EXPECT_EQ(GateShown(*row), c.gate) << c.floor;
+    EXPECT_EQ(ClearShown(*row), c.clear) << c.floor;
+    EXPECT_EQ(row->m_isClear, c.clear) << c.floor;
+    EXPECT_EQ(row->m_cFloorString->paramList, (std::vector<std::string>{std::to_string(c.floor)}));
+  }
+  // The gate of the general tower; a cleared floor of the list carries no rewards, so its records
+  // take the table's.
+  EXPECT_EQ(Row(*popup, 6)->m_gateSkeletonGraphic->initial_skin, "normal");
+  EXPECT_EQ(TowerFloorEntity::GateSkin(4), std::string("water"));
+  EXPECT_EQ(TowerFloorEntity::GateSkin(5), std::string("normal"));
+  EXPECT_TRUE(Row(*popup, 4)->m_tStageTowerInfo.Rewards.empty());
+  EXPECT_EQ(Row(*popup, 4)->m_tStageTowerInfo.BattleID, 1004);
+  std::vector<std::string> loaded;
+  TowerFloorHooks::LoadStageInformation = [&](GuiBase* shown, StagetowerManager::Records records,
+                                              std::string reward, int32_t battle) {
+    loaded.push_back(shown->TypeName() + " " + std::to_string(records ? records->size() : 0) + " " +
+                     reward + " " + std::to_string(battle));
+  };
+  game_.answer(Area::Tower, Action::Info,
+               gametest::Reply(200, "{\"result\":0,\"table\":\"" + std::string(kDigest) +
+                                        "\",\"infos\":[{\"playerid\":4,\"cp\":10}]}"));
+  ASSERT_TRUE(drv::click(&Row(*popup, 4)->m_cFloorString->object()));
+  EXPECT_EQ(Row(*popup, 4)->m_strRewards, "r4");
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(loaded, (std::vector<std::string>{"TowerStageInformationPopup 1 r4 1004"}));
+}
+
+TEST_F(TowerFloorTest, AFloorShowsAsManyPlayersAsItHasIconsAndATapListsThemAll) {
+  Tables(50, 50);
+  Floors(5, 1);
+  StagetowerManager::Instance()->SetFactionType(0);
+  std::vector<int64_t> listed;
+  TowerFloorHooks::LoadCurrentUsers = [&](GuiBase*,
+                                          std::vector<Shared<ZKShare::Define::STowerUser>> users) {
+    for (const auto& u : users) listed.push_back(u->playerid);
+  };
+  StageTowerPopup* popup =
+      Open(R"({"playerid":1,"floor":5},{"playerid":2,"floor":5},{"playerid":3,"floor":5},
+                                  {"playerid":4,"floor":6})");
+  ASSERT_NE(popup, nullptr);
+  TowerFloorEntity* five = Row(*popup, 5);
+  TowerFloorEntity* four = Row(*popup, 4);
+  ASSERT_TRUE(five && four);
+  EXPECT_TRUE(Visible(&five->m_obCustomProfileSlot[0]->object()));
+  EXPECT_TRUE(Visible(&five->m_obCustomProfileSlot[1]->object()));
+  EXPECT_FALSE(Visible(&four->m_obCustomProfileSlot[0]->object()));
+  EXPECT_TRUE(Visible(&Row(*popup, 6)->m_obCustomProfileSlot[0]->object()));
+  EXPECT_FALSE(Visible(&Row(*popup, 6)->m_obCustomProfileSlot[1]->object()));
+  ASSERT_TRUE(drv::click(&five->m_obCustomProfileSlot[1]->m_Button->object()));
+  EXPECT_EQ(listed, (std::vector<int64_t>{1, 2, 3}));
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<StageCurrentUserPopup>());
+}
+
+TEST_F(TowerFloorTest, AtTheDailyLimitTheBattleButtonRefuses) {
+  Tables(50, 50);
+  Floors(1, 3);
+  StagetowerManager::Instance()->SetFactionType(1);
+  StagetowerManager::Instance()->m_challengeCountDic[1] = 3;
+  StageTowerPopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  TowerFloorEntity* row = Row(*popup, 3);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->m_gateSkeletonGraphic->initial_skin, "fire");
+  ASSERT_TRUE(drv::click(&row->m_cBattleStart->object()));
+  EXPECT_EQ(MessageText(), "ui_localize_area_cromanyon_challenge_impossible");
+  StagetowerManager::Instance()->m_challengeCountDic[1] = 0;
+}
+
+TEST_F(TowerFloorTest, EveryOpenFloorClearedShowsTheMessageOnceNoOfferWaits) {
+  Tables(51, 50);
+  Floors(51, 1);
+  StagetowerManager::Instance()->SetFactionType(0);
+  bool offerWaits = true;
+  TowerFloorHooks::SpecialSellerPending = [&] { return offerWaits; };
+  StageTowerPopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(ButtonShown(*Row(*popup, 50)));
+  EXPECT_TRUE(ClearShown(*Row(*popup, 50)));
+  Run(0.1);
+  EXPECT_EQ(MessageText(), "");
+  offerWaits = false;
+  Run(0.1);
+  EXPECT_EQ(MessageText(), "ui_localize_last_tower_clear");
+}
+
+TEST_F(TowerFloorTest, ADailyResetThatClosesTheTowerLeavesForTheList) {
+  Tables(50, 50);
+  Floors(1, 3);
+  TowerHooks::IsUnlockContent = [](ContentType t) { return t == ContentType::FactionTower; };
+  StagetowerManager::Instance()->SetFactionType(1);
+  StageTowerPopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(MessageText(), "");
+  TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse("2024-03-05T12:00:00"));  // Tuesday
+  TimeEventManager::OnDailyChange.raise();
+  ASSERT_EQ(MessageText(), "ERROR_TOO_LONGTIME");
+  GuiManager::Instance()->Find<ConfirmPopup>()->OnConfirm();
+  Run(0.8);  // the wipe's cover
+  EXPECT_EQ(GuiManager::Instance()->Find<StageTowerPopup>(), nullptr);
+  EXPECT_NE(GuiManager::Instance()->Find<StageTowerListPopup>(), nullptr);
+}
+
+TEST_F(TowerFloorTest, AWonFloorPlaysItsClearOpensTheNextGateAndScrollsUp) {
+  Tables(50, 50);
+  Floors(6, 1);
+  StagetowerManager::Instance()->SetFactionType(0);
+  StagetowerManager::Instance()->SetIsShowClearEffect(true);
+  StageTowerPopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  // One floor lower first: 400 x 3 - 376; the flag is spent and the scroll sound heard.
+  EXPECT_FLOAT_EQ(ContentY(*popup), 824.0f);
+  EXPECT_FALSE(StagetowerManager::Instance()->GetIsShowClearEffect());
+  bool heard = false;
+  for (const auto& clip : testsupport::HeardClips()) heard = heard || clip == "Effect_Scoll";
+  EXPECT_TRUE(heard);
+  TowerFloorEntity* won = Row(*popup, 5);
+  TowerFloorEntity* next = Row(*popup, 6);
+  ASSERT_TRUE(won && next);
+  EXPECT_FALSE(ClearShown(*won));
+  EXPECT_FALSE(ButtonShown(*next));
+  EXPECT_TRUE(GateShown(*next));
+  EXPECT_EQ(next->m_gateSkeletonGraphic->time_scale, 0.0f);
+  Run(1.5);
+  EXPECT_FALSE(ClearShown(*won));
+  Run(0.6);  // 2.1 s: the mark shown; the list moving up
+  EXPECT_TRUE(ClearShown(*won));
+  Run(1.0);  // 3.1 s: the list at the view row, the gate opening
+  EXPECT_FLOAT_EQ(ContentY(*popup), 424.0f);
+  EXPECT_EQ(next->m_gateSkeletonGraphic->time_scale, 1.0f);
+  EXPECT_FALSE(ButtonShown(*next));
+  Run(2.0);  // 5.1 s: the battle button fading in
+  ASSERT_TRUE(ButtonShown(*next));
+  const float alpha = next->m_cBattleStart->color.a;
+  EXPECT_GT(alpha, 0.0f);
+  EXPECT_LT(alpha, 0.5f);
+  Run(1.0);
+  EXPECT_FLOAT_EQ(next->m_cBattleStart->color.a, 1.0f);
+}
+
+}  // namespace
