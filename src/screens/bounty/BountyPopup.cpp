@@ -20,6 +20,7 @@
 #include "tables/Hooks.h"
 #include "tables/registry/Common.h"
 #include "tables/registry/Config.h"
+#include "tables/registry/Dungeon.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/ServicePopups.h"
@@ -61,26 +62,26 @@ void SetShown(const engine::Ref<C>& c, bool shown) {
   if (C* p = c.get()) p->object().set_active(shown);
 }
 
-// A row 900 x 260: the title and stars at the top left, the reward at the right, the bar and the
+// A row 900 x 200: the title and stars at the top left, the reward at the right, the bar and the
 // time texts below the title, the dispatch and the claim button at the right edge.
 void BuildQuestEntity(engine::SceneObject& root) {
   using PopupTemplates::Child;
   using PopupTemplates::Label;
-  engine::ui::rect_of(root).size_delta = {900, 260};
+  engine::ui::rect_of(root).size_delta = {900, 200};
   root.add_component<engine::ui::Image>();
   auto* row = root.add_component<BountyQuestEntity>();
-  row->m_questNameText = Label(root, "Title", {-200, 90}, {460, 60});
+  row->m_questNameText = Label(root, "Title", {-200, 70}, {460, 50});
   for (int32_t i = 0; i < DefineBounty::BOUNTY_MAX_STAR; ++i) {
     const std::string name = "Star" + std::to_string(i);
-    engine::SceneObject* star = Child(root, name.c_str(), {-400.0f + 40.0f * i, 30}, {36, 36});
+    engine::SceneObject* star = Child(root, name.c_str(), {-400.0f + 40.0f * i, 25}, {36, 36});
     star->add_component<engine::ui::Image>();
     row->m_stars.emplace_back(star->add_component<AtlasImage>());
   }
-  engine::SceneObject* bar = Child(root, "Progress", {-200, -40}, {460, 30});
+  engine::SceneObject* bar = Child(root, "Progress", {-200, -25}, {460, 30});
   row->m_progressSlider = bar->add_component<engine::ui::Slider>();
   row->m_progressText = Label(*bar, "Text", {0, 0}, {460, 30});
-  row->m_questTimeText = Label(root, "Duration", {-200, -40}, {460, 50});
-  row->m_expireText = Label(root, "Lifetime", {-200, -100}, {460, 50});
+  row->m_questTimeText = Label(root, "Duration", {-200, -25}, {460, 40});
+  row->m_expireText = Label(root, "Lifetime", {-200, -75}, {460, 40});
   engine::SceneObject* reward = Child(root, "Reward", {120, 0}, {120, 120});
   row->m_itemTableRewardSlot = ItemSlotTemplate::Create<ItemTableRewardSlot>(*reward);
   LocalizeString* label = nullptr;
@@ -275,7 +276,8 @@ void BountyQuestEntity::SetBountyTime() {
   SetShown(m_progressSlider, false);
   SetShown(m_questTimeText, true);
   const auto* row = TableManager::Bounty::BountyQuest::Find(m_bountyData->bountyIndex);
-  m_questTimeText->SetLocaleKey("ui_localize_bounty_extime", {std::to_string(row ? row->SpendTime : 0)});
+  m_questTimeText->SetLocaleKey("ui_localize_bounty_extime",
+                                std::vector<std::string>{std::to_string(row ? row->SpendTime : 0)});
 }
 
 void BountyQuestEntity::PlaySlideCoroutine() {
@@ -577,7 +579,6 @@ void BountyPopup::Register() {
   GuiManager::RegisterWindow<BountyPopup>();
   LobbySources::BountyEnter = [](std::function<void()> done) { Bounty().Send_BountyEnter(std::move(done)); };
   BountyHooks::ClearNewBountyDot = [] {
-    if (RedDotManager::IsQuitting()) return;
     RedDotManager::Instance()->newBountyAccountTop = false;
     RedDotManager::Refresh(RedDotType::BOUNTY);
   };

@@ -28,6 +28,8 @@
 #include "tables/rewards/RecordingRewardUi.h"
 #include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/BountyTables.h"
+#include "tables/rows/ClientConfigTables.h"
+#include "battle/skills/fx/ParticleBase.h"
 #include "ui/popups/ToastMessagePopup.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/windows/GuiManager.h"
@@ -96,6 +98,12 @@ class BountyPopupTest : public contenttest::RequestTestOn<nettest::NetTest> {
     BountyHooks::ClearNewBountyDot = nullptr;
     GuiManager::ClearAll();
     RequestTestOn::TearDown();
+  }
+  // Runs the game for `seconds` in steps of 10 ms (the requests run in steps of 1 ms).
+  void Wait(double seconds) {
+    time_->set_step(0.01);
+    world().run_seconds(seconds);
+    time_->set_step(0.001);
   }
   static void SetNow(const char* text) { TimeManager::Instance()->SetBaseTime(At(text)); }
 
@@ -205,7 +213,7 @@ TEST_F(BountyPopupTest, TheTeamTabShowsLifetimesAndTheEmptyTextOfItsKind) {
   // The solo tab has no quest.
   EXPECT_TRUE(drv::visible(&popup->m_emptyText->object()));
   EXPECT_EQ(popup->m_emptyText->key, "ui_localize_bounty_allsoloclear");
-  EXPECT_TRUE(drv::click(&popup->m_unSelectButtons[1]->object()));
+  EXPECT_TRUE(drv::click(popup->m_unSelectButtons[1].get()));
   EXPECT_EQ(popup->m_currencyBountyTab, BountyType::TEAM);
   EXPECT_FALSE(drv::visible(&popup->m_emptyText->object()));
   std::vector<std::string> lifetimes;
@@ -225,17 +233,17 @@ TEST_F(BountyPopupTest, TheResetCountdownTicksAndFetchesTheBoardOnceAtZero) {
   BountyTopMenu& menu = *popup->m_bountyTopMenu;
   EXPECT_EQ(menu.m_resetTimeTitleText->key, "ui_localize_bounty_resetremain");
   EXPECT_EQ(Text(menu.m_resetTimeText), "ui_localize_instant_purchase_time_out 00 00 03");
-  world().run_seconds(1.0);
+  Wait(1.0);
   EXPECT_EQ(Text(menu.m_resetTimeText), "ui_localize_instant_purchase_time_out 00 00 02");
   // At zero, a second later, the board is fetched again; the new board restarts the countdown
   // to the next midnight.
   Answer(Area::Bounty, Action::Enter, Board({Quest(15, 1, "2024-03-02T14:00:00")}));
-  world().run_seconds(3.5);
+  Wait(3.5);
   Done();
   world().tick();
   EXPECT_EQ(Sent("Enter"), 2u);
   EXPECT_EQ(Ids(*popup), (std::vector<int32_t>{15}));
-  world().run_seconds(3.0);
+  Wait(3.0);
   EXPECT_EQ(Sent("Enter"), 2u);
   EXPECT_EQ(Text(menu.m_resetTimeText).substr(0, 43), "ui_localize_instant_purchase_time_out 23 59");
 }
@@ -247,7 +255,7 @@ TEST_F(BountyPopupTest, AResetValueOfNoHoursShowsNoCountdownAndFetchesNothing) {
   BountyPopup* popup = Open({Quest(11, 1, "2024-03-02T14:00:00")});
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(drv::visible(&popup->m_bountyTopMenu->m_resetTimeText->object()));
-  world().run_seconds(5.0);
+  Wait(5.0);
   EXPECT_EQ(Sent("Enter"), 1u);
 }
 
@@ -259,12 +267,12 @@ TEST_F(BountyPopupTest, ARowCountsDownToItsClaimAndTheClaimRaisesTheLevelWhenThe
   EXPECT_FALSE(drv::visible(row->m_rewardButtonObject.get()));
   EXPECT_EQ(Text(row->m_progressText), "ui_localize_instant_purchase_time_out 00 00 03");
   EXPECT_NEAR(row->m_progressSlider->value(), (6 * 3600 - 3) / (6.0 * 3600), 1e-6);
-  world().run_seconds(3.5);
+  Wait(3.5);
   EXPECT_TRUE(drv::visible(row->m_rewardButtonObject.get()));
   EXPECT_FALSE(drv::visible(&row->m_progressSlider->object()));
   // Changing tabs twice subscribes the level-up particle once.
-  EXPECT_TRUE(drv::click(&popup->m_unSelectButtons[1]->object()));
-  EXPECT_TRUE(drv::click(&popup->m_unSelectButtons[0]->object()));
+  EXPECT_TRUE(drv::click(popup->m_unSelectButtons[1].get()));
+  EXPECT_TRUE(drv::click(popup->m_unSelectButtons[0].get()));
   row = Rows(*popup)[0];
   Answer(Area::Bounty, Action::Receive,
          R"("levelup":true,"level":3,"solocount":0,"teamcount":0,"gain":{"currency":{"gold":5}})");
