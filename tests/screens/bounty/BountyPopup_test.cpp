@@ -15,6 +15,7 @@
 
 #include "content/RequestFixture.h"
 #include "core/TimeManager.h"
+#include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
@@ -97,6 +98,8 @@ class BountyPopupTest : public contenttest::RequestTestOn<nettest::NetTest> {
     LobbySources::BountyEnter = nullptr;
     BountyHooks::ClearNewBountyDot = nullptr;
     GuiManager::ClearAll();
+    // The lobby's own tests open the board by key and expect no template.
+    engine::TemplateRegistry::remove("UI/Popup/BountyPopup");
     RequestTestOn::TearDown();
   }
   // Runs the game for `seconds` in steps of 10 ms (the requests run in steps of 1 ms).
@@ -288,6 +291,7 @@ TEST_F(BountyPopupTest, ARowCountsDownToItsClaimAndTheClaimRaisesTheLevelWhenThe
   const auto before = levelUps();
   for (const auto& s : rewards->shown)
     if (s.exit) s.exit();
+  BountyManager::OnShowLevelUpParticle.remove(count);
   EXPECT_EQ(particles, 1);
   EXPECT_EQ(levelUps(), before + 1);  // the level-up sound, once
   EXPECT_TRUE(drv::visible(&popup->m_bountyTopMenu->m_levelupParticle->object()));
@@ -323,6 +327,7 @@ TEST_F(BountyPopupTest, ClosingTheBoardRefreshesTheAreaMenuDot) {
   engine::Connection c = RedDotManager::OnRefresh.add([&](RedDotType t) { refreshed.push_back(t); });
   popup->OnExit();
   EXPECT_EQ(GuiManager::Instance()->Find<BountyPopup>(), nullptr);
+  RedDotManager::OnRefresh.remove(c);
   EXPECT_NE(std::ranges::find(refreshed, RedDotType::AREA_MENU), refreshed.end());
 }
 
