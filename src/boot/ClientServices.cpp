@@ -76,6 +76,7 @@
 #include "screens/campaign/StageInformationPopup.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/mercenary/MercenaryPopups.h"
+#include "screens/bounty/BountyPopup.h"
 #include "screens/mail/MailPopup.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/tower/StageTowerListPopup.h"
@@ -206,6 +207,8 @@ void Install() {
   RewardPopup::Register();
   MailPopup::Register();
   ArenaMatchPopup::Register();
+  // The bounty board, with the lobby's entry request and the new-bounty dot's clearing.
+  BountyPopup::Register();
   VipRewardPopup::Register();
   StageTowerListPopup::Register();
   LobbySources::OpenTowerPopup = [] { StagetowerManager::Instance()->OpenTowerPopup(false); };
