@@ -162,9 +162,12 @@ void AccountManager::UpdateHeroSlot(int32_t amount) {
 }
 
 void AccountManager::UpdateTowerFloor(int32_t faction, int32_t floor) {
-  // A tower the list does not hold changes nothing; the list is never grown or made here.
+  // A tower the list does not hold yet grows it (the towers between at floor 1), so a reply's
+  // floor is never lost.
   auto& floors = m_curUserData.towerFloors;
-  if (floors && faction >= 0 && static_cast<size_t>(faction) < floors->size()) {
+  if (faction >= 0) {
+    if (!floors) floors = MakeSharedList<int32_t>({});
+    if (static_cast<size_t>(faction) >= floors->size()) floors->resize(static_cast<size_t>(faction) + 1, 1);
     (*floors)[static_cast<size_t>(faction)] = floor;
   }
   AccountEnvironment::RefreshUnlocks();

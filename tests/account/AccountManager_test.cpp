@@ -110,8 +110,9 @@ TEST_F(AccountManagerTest, LoginLanguagesAndAbsentParts) {
   EXPECT_EQ(account().Gold(), 0);
   EXPECT_EQ(account().PlayerServer(), 0);
   EXPECT_EQ(account().GetPlayer().profileids, "");
-  account().UpdateTowerFloor(0, 9);
-  EXPECT_FALSE(account().GetUserData().towerFloors);
+  // A reply's tower floor makes the list, the towers before it at floor 1.
+  account().UpdateTowerFloor(2, 9);
+  EXPECT_EQ(*account().GetUserData().towerFloors, (std::vector<int32_t>{1, 1, 9}));
 }
 
 TEST_F(AccountManagerTest, UpdatesRaiseAndRefreshAsTheyShould) {
@@ -166,7 +167,7 @@ TEST_F(AccountManagerTest, UpdatesRaiseAndRefreshAsTheyShould) {
   EXPECT_EQ(d.hcampaign, "2-3");
   EXPECT_EQ(d.campaign, "3-4");  // the other difficulty set nothing
   EXPECT_EQ(d.campaignchapter, 6);
-  EXPECT_EQ(*d.towerFloors, (std::vector<int32_t>{12, 20, 0, 4, 1}));
+  EXPECT_EQ(*d.towerFloors, (std::vector<int32_t>{12, 20, 0, 4, 1, 99}));  // a tower outside grows it
   EXPECT_EQ(d.language, "FR");
   EXPECT_EQ(account().GetPlayer().language, LanguageCode::FR);
   EXPECT_EQ(d.guildid, 12);

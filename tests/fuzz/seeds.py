@@ -169,6 +169,9 @@ def main():
     for name, text in [("two_quests", "31;32;9001.77,40;41"), ("one_own", "5"), ("empty", ""),
                        ("bad_entries", "x;1.2.3;;-7;9001.,.5"), ("out_of_range", "2147483648;99999999999999999999.1")]:
         write("bounty_dispatch", name, text)
+    for name, text in [("two_days", "[MON,WED]"), ("all", "ALL"), ("blank_piece", "[MON, WED]"),
+                       ("empty", ""), ("kind", "firetower"), ("words", "[all,xyz,,SAT]")]:
+        write("tower_texts", name, text)
     for i, text in enumerate(["2024-03-01T12:34:56", "2024/03/01 12:34", "0001-01-01",
                               "9999-12-31T23:59:59.9999999", "2024-02-29T00:00:00.5Z"]):
         write("datetime", f"text{i}", text + "\0\0\0\0\0\0\0\1" + "\0" * 8)

@@ -12,22 +12,11 @@
 #include "content/heroes/HeroManager.h"
 #include "content/mercenary/MercenaryManager.h"
 #include "core/TimeManager.h"
-#include "engine/base/strings.h"
 #include "tables/registry/Campaign.h"
 #include "tables/rewards/Helper_Reward.h"
 
 namespace Proto = ServerProtocol;
 using namespace ContentRequests;  // Net, Account, Call, ApplyAssets
-
-namespace DefineStageTower {
-
-TOWER_TYPE ParseTowerType(std::string_view towerId) {
-  const std::string upper = engine::to_upper_ascii(towerId);
-  const TOWER_TYPE* type = engine::enum_table<TOWER_TYPE>().find(upper);
-  return type && *type != TOWER_TYPE::NULL_ ? *type : TOWER_TYPE::NULL_;
-}
-
-}  // namespace DefineStageTower
 
 bool StagetowerManager::InitInstance() {
   for (int32_t faction = 0; faction < kFactionCount; ++faction) m_challengeCountDic[faction] = 0;
@@ -42,11 +31,7 @@ int32_t StagetowerManager::GetFactionFloor(int32_t faction) {
   return (*floors)[static_cast<size_t>(faction)];
 }
 
-int32_t StagetowerManager::GetCurFloor() const {
-  const auto& floors = Account().GetUserData().towerFloors;
-  if (!floors || m_factionType < 0 || static_cast<size_t>(m_factionType) >= floors->size()) return 0;
-  return (*floors)[static_cast<size_t>(m_factionType)];
-}
+int32_t StagetowerManager::GetCurFloor() const { return GetFactionFloor(m_factionType); }
 
 const StagetowerManager::Floor* StagetowerManager::GetCurStageTower() const {
   return FindStageTower(m_factionType, GetFactionFloor(m_factionType));
@@ -101,18 +86,11 @@ void StagetowerManager::ResetChallengeCount() {
 }
 
 bool StagetowerManager::IsUnlockDay(std::string_view enterDay) {
-  std::string text;
-  for (char c : enterDay)
-    if (c != '[' && c != ']') text += c;
-  bool blank = true;
-  for (char c : text) blank = blank && (c == ' ' || c == '\t');
-  if (blank) return false;
-  TimeManager* time = TimeManager::Instance();
-  const int32_t today = time->GetServerNow().day_of_week();
-  for (const std::string& piece : engine::split(text, ',')) {
-    if (engine::to_upper_ascii(piece) == "ALL") return true;
-    if (time->ParseDayOfWeek(piece) == today) return true;
-  }
+  const std::optional<std::vector<int32_t>> days = DefineStageTower::ReadOpenDays(enterDay);
+  if (!days) return false;
+  const int32_t today = TimeManager::Instance()->GetServerNow().day_of_week();
+  for (const int32_t day : *days)
+    if (day == DefineStageTower::kAllDays || day == today) return true;
   return false;
 }
 
@@ -171,16 +149,16 @@ void StagetowerManager::LoadOtherTowerUsers(const Users& users) {
 
 void StagetowerManager::Send_BeginStageTower(
     std::string heroids, std::function<void(Shared<Proto::ResTowerBegin>)> callback) {
-  OnCallTower = std::move(callback);
+  OnCallTower = callback;
   const int32_t faction = m_factionType;
   Net().Send_BeginTower(true, Proto::ReqTowerBegin(Account().UserToken(), std::move(heroids), faction),
-                        [this, faction](Shared<Proto::ResTowerBegin> res) {
+                        [faction, callback = std::move(callback)](Shared<Proto::ResTowerBegin> res) {
                           ApplyAssets(*res);
                           Account().UpdateTowerFloor(faction, res->towerfloor);
                           // Only the general tower's start is an analytics event.
                           if (faction == 0)
                             AccountEnvironment::Call(AccountEnvironment::LogTowerFloor, res->towerfloor, true);
-                          Call(OnCallTower, res);
+                          Call(callback, res);
                         });
 }
 
@@ -188,7 +166,7 @@ void StagetowerManager::Send_StageTowerEnd(std::string playdata, std::string sta
                                            std::string hpmps,
                                            std::function<void(Shared<ZKShare::Define::SProperty>)> callback,
                                            FinishFailed failed) {
-  OnCallTowerEndProperty = std::move(callback);
+  OnCallTowerEndProperty = callback;
   const int32_t faction = m_factionType;
   auto onFail = [failed = std::move(failed)](int32_t code, const auto&...) {
     if (failed) failed(code);
@@ -197,7 +175,7 @@ void StagetowerManager::Send_StageTowerEnd(std::string playdata, std::string sta
       true,
       Proto::ReqTowerFinish(Account().UserToken(), lcp, std::move(statistics), std::move(playdata),
                             std::move(hpmps)),
-      [this, faction](Shared<Proto::ResTowerFinish> res) {
+      [this, faction, callback = std::move(callback)](Shared<Proto::ResTowerFinish> res) {
         if (faction == 0) {
           // The floor just won: the row at the player's floor before this reply.
           const Floor* won = FindStageTower(faction, GetFactionFloor(faction));
@@ -207,7 +185,7 @@ void StagetowerManager::Send_StageTowerEnd(std::string playdata, std::string sta
         Account().UpdateTowerFloor(faction, res->towerfloor);
         Helper_Reward::UpdateReward(res->currency, res->gain);
         ++m_challengeCountDic[faction];
-        Call(OnCallTowerEndProperty, res->gain);
+        Call(callback, res->gain);
         m_showClearEffect = true;
       },
       onFail);
@@ -221,16 +199,16 @@ void StagetowerManager::Send_StageTowerRank() {
 }
 
 void StagetowerManager::Send_StageTowerOthers(std::function<void(Users)> callback) {
-  OnCallTowerUsers = std::move(callback);
+  OnCallTowerUsers = callback;
   Net().Send_TowerOthers(true, Proto::ReqTowerOthers(Account().UserToken(), m_factionType),
-                         [this](Shared<Proto::ResTowerOthers> res) {
+                         [this, callback = std::move(callback)](Shared<Proto::ResTowerOthers> res) {
                            LoadOtherTowerUsers(res->users);
-                           Call(OnCallTowerUsers, res->users);
+                           Call(callback, res->users);
                          });
 }
 
 void StagetowerManager::Send_StageTowerInfo(int32_t floor, std::function<void(Records)> callback) {
-  OnCallTowerFloorInfo = std::move(callback);
+  OnCallTowerFloorInfo = callback;
   Net().Send_TowerInfo(true, Proto::ReqTowerInfo(Account().UserToken(), floor, m_factionType),
-                       [this](Shared<Proto::ResTowerInfo> res) { Call(OnCallTowerFloorInfo, res->infos); });
+                       [callback = std::move(callback)](Shared<Proto::ResTowerInfo> res) { Call(callback, res->infos); });
 }

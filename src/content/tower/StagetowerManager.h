@@ -21,16 +21,9 @@
 #include "model/ContentType.h"
 #include "model/define/PlayerRecords.h"
 #include "model/define/SProperty.h"
+#include "content/tower/TowerTexts.h"
 #include "net/protocol/TowerRecords.h"
 #include "tables/rows/TowerTables.h"
-
-namespace DefineStageTower {
-#define ZK_ENUM_DefineStageTower_TOWER_TYPE(X) \
-  X(NORMALTOWER, 0) X(FIRETOWER, 1) X(WINDTOWER, 2) X(NATURETOWER, 3) X(WATERTOWER, 4) X(NULL_, 5)
-ENGINE_ENUM(TOWER_TYPE, int32_t, ZK_ENUM_DefineStageTower_TOWER_TYPE)
-// The tower kind a "Tower.csv" TowerId names, read upper-cased; NULL_ for any other text.
-TOWER_TYPE ParseTowerType(std::string_view towerId);
-}  // namespace DefineStageTower
 
 // What the tower asks of the layers above it; until they are installed a caller gets the neutral
 // value written beside it.
@@ -63,8 +56,9 @@ class StagetowerManager : public Singleton::Data::SingletonData<StagetowerManage
   std::string m_sReplayReward;
   int32_t m_nReplayBttleID = 0;
 
-  // The pending callback of each call kind: a second call before the first reply takes the slot,
-  // and the first reply calls the second caller's callback.
+  // The callback of the last request of each kind. Each reply calls its own request's callback:
+  // with one slot per kind, a second call before the first reply handed the first reply (the
+  // records of another floor) to the second caller.
   std::function<void(Shared<ServerProtocol::ResTowerBegin>)> OnCallTower;
   std::function<void(Shared<ZKShare::Define::SProperty>)> OnCallTowerEndProperty;
   std::function<void(Records)> OnCallTowerFloorInfo;
@@ -78,7 +72,7 @@ class StagetowerManager : public Singleton::Data::SingletonData<StagetowerManage
   int32_t GetCurFactionToInt() const { return m_factionType; }
   // The player's floor of the tower; 1 when the account's list has no entry for it.
   static int32_t GetFactionFloor(int32_t faction);
-  // The player's floor of the selected tower; 0 without an entry.
+  // The player's floor of the selected tower; 1 when the account's list has no entry for it.
   int32_t GetCurFloor() const;
   const Floor* GetCurStageTower() const;
   const Floor* FindStageTower(int32_t floorId) const { return FindStageTower(m_factionType, floorId); }

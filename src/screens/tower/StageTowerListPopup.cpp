@@ -6,7 +6,6 @@
 #include "core/Localize.h"
 #include "core/TimeManager.h"
 #include "engine/assets/templates.h"
-#include "engine/base/strings.h"
 #include "localization/LocalizeManager.h"
 #include "screens/tower/StageTowerPopup.h"
 #include "tables/registry/Campaign.h"
@@ -103,18 +102,12 @@ void StageTowerDoorEntity::InitEntity(const TableData::TableData_Tower& towerDat
 }
 
 void StageTowerDoorEntity::UpdateDoor(std::string_view enterDay) {
-  std::string text;
-  for (char c : enterDay)
-    if (c != '[' && c != ']') text += c;
-  bool blank = true;
-  for (char c : text) blank = blank && (c == ' ' || c == '\t');
-  if (blank) return;  // the door keeps its lock state
-  TimeManager* time = TimeManager::Instance();
-  const int32_t today = time->GetServerNow().day_of_week();
+  const std::optional<std::vector<int32_t>> days = DefineStageTower::ReadOpenDays(enterDay);
+  if (!days) return;  // the door keeps its lock state
+  const int32_t today = TimeManager::Instance()->GetServerNow().day_of_week();
   std::vector<int32_t> openDays;
-  for (const std::string& piece : engine::split(text, ',')) {
-    const int32_t day = time->ParseDayOfWeek(piece);
-    if (engine::to_upper_ascii(piece) == "ALL" || day == today) {
+  for (const int32_t day : *days) {
+    if (day == DefineStageTower::kAllDays || day == today) {
       SetLockDoor(false, openDays);
       return;
     }

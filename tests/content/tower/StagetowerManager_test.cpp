@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -141,6 +142,8 @@ TEST_F(TowerTest, TheLoginsCountsStartAtTheFirstFactionAndTheFloorsFallBackToOne
   EXPECT_EQ(tower().m_challengeCountDic, (std::map<int32_t, int32_t>{{0, 9}, {1, 2}, {2, 0}, {3, 1}, {4, 0}, {5, 0}, {6, 0}}));
   EXPECT_EQ(StagetowerManager::GetFactionFloor(0), 4);
   EXPECT_EQ(StagetowerManager::GetFactionFloor(4), 1);  // the list has 3 entries
+  tower().SetFactionType(4);
+  EXPECT_EQ(tower().GetCurFloor(), 1);
   tower().SetFactionType(0);
   EXPECT_EQ(tower().GetCurStageTower()->BattleID, 1004);
   EXPECT_EQ(tower().FindLast()->FloorID, 5);
@@ -203,7 +206,7 @@ TEST_F(TowerTest, TheOthersReplyRefillsEveryKnownFloor) {
   for (const auto& [floor, users] : tower().OtherTowerUsers) EXPECT_TRUE(users.empty()) << floor;
 }
 
-TEST_F(TowerTest, ASecondInfoCallTakesTheCallbackSlotOfTheFirst) {
+TEST_F(TowerTest, EachInfoReplyReachesTheCallbackOfItsOwnRequest) {
   Answer(Area::Tower, Action::Info, R"("infos":[{"playerid":4,"cp":10}])");
   Trace trace;
   tower().Send_StageTowerInfo(3, [&](StagetowerManager::Records) { trace.push_back("first"); });
@@ -211,7 +214,8 @@ TEST_F(TowerTest, ASecondInfoCallTakesTheCallbackSlotOfTheFirst) {
     trace.push_back("second " + std::to_string(r ? r->size() : 0));
   });
   Done();
-  EXPECT_EQ(trace, (Trace{"second 1", "second 1"}));
+  std::sort(trace.begin(), trace.end());
+  EXPECT_EQ(trace, (Trace{"first", "second 1"}));
   const auto requests = game_.requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[1].fields,
@@ -267,6 +271,12 @@ TEST_F(TowerTest, BeginAndFinishApplyTheirRepliesInOrder) {
   EXPECT_TRUE(trace.empty());
   EXPECT_EQ(Floors(), (std::vector<int32_t>{5, 2, 1}));
   EXPECT_EQ(tower().m_challengeCountDic[1], 0);
+  // A begin for a tower the account's list lacks grows the list instead of losing the floor.
+  tower().SetFactionType(4);
+  Answer(Area::Tower, Action::Begin, R"("randomseed":1,"towerfloor":3)");
+  tower().Send_BeginStageTower("1;;;;", nullptr);
+  Done();
+  EXPECT_EQ(Floors(), (std::vector<int32_t>{5, 2, 1, 1, 3}));
 }
 
 TEST_F(TowerTest, TheRankingReachesTheSubscribersOfItsSending) {
