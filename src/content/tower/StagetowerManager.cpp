@@ -202,13 +202,17 @@ void StagetowerManager::Send_StageTowerOthers(std::function<void(Users)> callbac
   OnCallTowerUsers = callback;
   Net().Send_TowerOthers(true, Proto::ReqTowerOthers(Account().UserToken(), m_factionType),
                          [this, callback = std::move(callback)](Shared<Proto::ResTowerOthers> res) {
-                           LoadOtherTowerUsers(res->users);
-                           Call(callback, res->users);
+                           // A reply without users gives an empty list.
+                           Users users = res->users ? res->users : MakeSharedList<Shared<ZKShare::Define::STowerUser>>();
+                           LoadOtherTowerUsers(users);
+                           Call(callback, users);
                          });
 }
 
 void StagetowerManager::Send_StageTowerInfo(int32_t floor, std::function<void(Records)> callback) {
   OnCallTowerFloorInfo = callback;
   Net().Send_TowerInfo(true, Proto::ReqTowerInfo(Account().UserToken(), floor, m_factionType),
-                       [callback = std::move(callback)](Shared<Proto::ResTowerInfo> res) { Call(callback, res->infos); });
+                       [callback = std::move(callback)](Shared<Proto::ResTowerInfo> res) {
+                         Call(callback, res->infos ? res->infos : MakeSharedList<Shared<ZKShare::Define::STowerRecord>>());
+                       });
 }
