@@ -8,6 +8,7 @@
 #include "content/heroes/HeroHooks.h"
 #include "content/heroes/HeroManager.h"
 #include "core/Localize.h"
+#include "core/Utils.h"
 #include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
 #include "model/HeroSorters.h"
@@ -17,6 +18,7 @@
 #include "screens/heroes/ui/HeroSlotVariants.h"
 #include "tables/registry/Unit.h"
 #include "tables/rewards/Helper_Currency.h"
+#include "tables/rewards/Helper_Reward.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/InfoPopups.h"
 #include "ui/windows/GuiManager.h"
@@ -33,11 +35,6 @@ void Toast(const std::string& key, std::vector<std::string> params = {}) {
 }
 void SetShown(engine::SceneObject* o, bool shown) {
   if (o) o->set_active(shown);
-}
-PromoteType ParseCostType(const std::string& text) {
-  if (text == "SameUnit") return PromoteType::SameUnit;
-  if (text == "SameFaction") return PromoteType::SameFaction;
-  return PromoteType::NONE;
 }
 
 }  // namespace
@@ -288,7 +285,7 @@ HeroPromoteFeedSlot::SLOTTYPE HeroPromoteInvenlView::EmptyKind() const {
 void HeroPromoteInvenlView::RegisterMainCard(HeroPromoteMaterialSlot* row) {
   m_sTargetMainHero = row->m_shero;
   TableGradelv = *HeroPromoteManager::FindUnitGradeLvByGrade(m_sTargetMainHero->grade);
-  m_ePromoteType = ParseCostType(TableGradelv.CostType);
+  m_ePromoteType = Utils::ParseEnum(TableGradelv.CostType, PromoteType::NONE);
   // The places the row asks for move behind their siblings, in order.
   for (int32_t i = 0; i < TableGradelv.CostQTY &&
                       static_cast<size_t>(i) < m_cFeedSlotSubTarget.size();
@@ -360,7 +357,7 @@ void HeroPromoteInvenlView::ProcessUnRegisterSubCard(const Shared<D::SHero>& her
   RefillFeedPlaces(hero);
   for (size_t i = 0; i < m_listTargetSubHero.size() && i < m_cFeedSlotSubTarget.size(); ++i) {
     if (HeroPromoteFeedSlot* place = m_cFeedSlotSubTarget[i].get()) {
-      place->InitMaterialSlot(m_listTargetSubHero[i], m_listTargetSubHero[i]->grade,
+      place->InitMaterialSlot(m_listTargetSubHero[i], TableGradelv.CostGrade,
                               [this](Shared<D::SHero> h) { HandlerFeedSubUnRegister(h); },
                               HeroPromoteFeedSlot::SLOTTYPE::CHARACTER_SLOT);
     }
@@ -451,8 +448,9 @@ void HeroPromotePopup::OnProperty(int32_t property) {
 
 void HeroPromotePopup::OnResultPromote(const D::SHero&) { RefreshButtons(); }
 
-void HeroPromotePopup::OnResultMulti(const std::vector<Shared<D::SHero>>&, bool, bool) {
+void HeroPromotePopup::OnResultMulti(const std::vector<Shared<D::SHero>>& heroes, bool, bool) {
   RefreshButtons();
+  Helper_Reward::ShowActorReward(std::make_shared<std::vector<Shared<D::SHero>>>(heroes), nullptr);
 }
 
 void HeroPromotePopup::OnClick_Promote() {
