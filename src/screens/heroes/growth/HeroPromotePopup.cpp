@@ -12,6 +12,7 @@
 #include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
 #include "model/HeroSorters.h"
+#include "screens/heroes/growth/HeroPromoteRecmdPopup.h"
 #include "screens/heroes/ui/HeroLevelPopups.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroPropertySlot.h"
@@ -20,7 +21,6 @@
 #include "tables/rewards/Helper_Currency.h"
 #include "tables/rewards/Helper_Reward.h"
 #include "ui/popups/PopupTemplates.h"
-#include "ui/widgets/InfoPopups.h"
 #include "ui/windows/GuiManager.h"
 
 namespace D = ZKShare::Define;
@@ -486,9 +486,9 @@ void HeroPromotePopup::OnClick_Recommend() {
 
 void HeroPromotePopup::PromoteRecommendWindow(const HeroPromoteManager::Entries& list,
                                               bool isFast, bool isRec) {
-  InfoPopups::Request("HeroPromoteRecmdPopup", "InitSetting",
-                      std::to_string(list.size()) + "," + (isFast ? "true" : "false") + "," +
-                          (isRec ? "true" : "false"));
+  if (auto* popup = Gui().Show<HeroPromoteRecmdPopup>(GuiManager::ELayerType::Front, true)) {
+    popup->InitSetting(list, isFast, isRec);
+  }
 }
 
 // ---- HeroPromoteInfoView ----
@@ -628,14 +628,7 @@ void BuildInfoPopup(engine::SceneObject& root) {
   auto* popup = PopupTemplates::DimmedWindow<HeroPromoteInfoPopup>(root);
   engine::SceneObject* frame = PopupTemplates::Child(root, "Frame", {0, 0}, {900, 1100});
   frame->add_component<engine::ui::Image>();
-  auto* view = frame->add_component<HeroPromoteInfoView>();
-  popup->m_cHeroPromoteInfoView = view;
-  engine::SceneObject* before = PopupTemplates::Child(*frame, "BeforeSlot", {-250, 400}, {150, 150});
-  view->m_cHeroSlotCache_Bef = HeroSlotTemplates::Build<HeroPromoteResultSlot>(*before);
-  engine::SceneObject* after = PopupTemplates::Child(*frame, "AfterSlot", {250, 400}, {150, 150});
-  view->m_cHeroSlotCache_Aft = HeroSlotTemplates::Build<HeroPromoteResultSlot>(*after);
-  BuildGradeView(*frame, "Before", -250, view->m_sGradeView_Bef);
-  BuildGradeView(*frame, "After", 250, view->m_sGradeView_Aft);
+  popup->m_cHeroPromoteInfoView = HeroPromoteInfoView::Build(*frame);
   for (int i = 0; i < 4; ++i) {
     engine::SceneObject* o = PopupTemplates::Child(
         *frame, ("Feed" + std::to_string(i)).c_str(), {-255.0f + 170.0f * i, -300}, {150, 150});
@@ -649,6 +642,17 @@ void BuildInfoPopup(engine::SceneObject& root) {
 }
 
 }  // namespace
+
+HeroPromoteInfoView* HeroPromoteInfoView::Build(engine::SceneObject& frame) {
+  auto* view = frame.add_component<HeroPromoteInfoView>();
+  engine::SceneObject* before = PopupTemplates::Child(frame, "BeforeSlot", {-250, 400}, {150, 150});
+  view->m_cHeroSlotCache_Bef = HeroSlotTemplates::Build<HeroPromoteResultSlot>(*before);
+  engine::SceneObject* after = PopupTemplates::Child(frame, "AfterSlot", {250, 400}, {150, 150});
+  view->m_cHeroSlotCache_Aft = HeroSlotTemplates::Build<HeroPromoteResultSlot>(*after);
+  BuildGradeView(frame, "Before", -250, view->m_sGradeView_Bef);
+  BuildGradeView(frame, "After", 250, view->m_sGradeView_Aft);
+  return view;
+}
 
 void HeroPromotePopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/HeroPromotePopup", BuildPromotePopup);

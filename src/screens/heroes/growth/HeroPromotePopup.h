@@ -170,6 +170,8 @@ class HeroPromoteInfoView : public engine::Component {
 
   void View(const Shared<ZKShare::Define::SHero>& before,
             const Shared<ZKShare::Define::SHero>& after);
+  // The view's template on `frame`: the two slots and the two columns of values.
+  static HeroPromoteInfoView* Build(engine::SceneObject& frame);
 };
 
 class HeroPromoteInfoPopup : public GuiBase {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "screens/heroes/ui/HeroScreenFixture.h"
+#include "tables/rows/ClientConfigTables.h"
 
 namespace {
 
@@ -49,6 +50,10 @@ class HeroPromotePopupTest : public HeroScreenTest {
     other->UnitType = "HERO";
     other->MaxGrade = 15;
     other->INITGrade = 4;
+    // A second copy may not pass grade 8 (the highest-grade copy here is above it).
+    auto overlap = registrytest::AddRow(group.ConfigTable);
+    overlap->Name = "Hero.Grade.Overlap";
+    overlap->Value = "SS";
   }
 
   void SetUp() override {
@@ -150,9 +155,7 @@ TEST_F(HeroPromotePopupTest, ARowTapTakesTheFirstCaseThatApplies) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     view().ClearSlotInven(false);
-    if (auto* toast = GuiManager::Instance()->Find<ToastMessagePopup>()) {
-      toast->object().set_active(false);
-    }
+    GuiManager::Instance()->Hide<ToastMessagePopup>();
     if (c.main) {
       ASSERT_TRUE(Tap(c.main));
     }
@@ -180,7 +183,8 @@ TEST_F(HeroPromotePopupTest, AnUnusableRowNamesItselfNotAMaterial) {
 TEST_F(HeroPromotePopupTest, FeedPlacesFillInOrderAndCloseUpWhenAFeedLeaves) {
   ASSERT_TRUE(Tap(7));
   ASSERT_TRUE(Tap(8));
-  EXPECT_EQ(Places(), (std::vector<std::string>{"8:0", "7:1"}));
+  // Every place is refilled showing the hero just added, then the feeds are written in order.
+  EXPECT_EQ(Places(), (std::vector<std::string>{"8:0", "8:1"}));
   ASSERT_TRUE(Tap(9));
   EXPECT_EQ(Places(), (std::vector<std::string>{"8:0", "9:0"}));
   EXPECT_EQ(view().GetPromoteFeeds(), (std::vector<int32_t>{8, 9}));
@@ -224,8 +228,9 @@ TEST_F(HeroPromotePopupTest, ThePromoteButtonNeedsEveryFeedThenConfirmsAndSends)
   Answer(gametest::Area::Hero, gametest::Action::Promote,
          R"("heroid":7,"grade":4,"feedidlist":[8,9])");
   ASSERT_TRUE(drv::click("Front/HeroPromoteInfoPopup/Frame/Promote"));
-  ASSERT_TRUE(RunSeconds(0.5));
-  EXPECT_EQ(PromoteRequests().size(), 1u);
+  Done();
+  world().tick();
+  EXPECT_EQ(PromoteRequests(), (std::vector<std::string>{"heroid=7 feedheroids=8;9 "}));
   EXPECT_FALSE(info->object().active_self());
   // The reply clears the choice and rebuilds the list from the new roster.
   EXPECT_EQ(view().GetTargetSHero(), nullptr);
