@@ -2,7 +2,9 @@
 // locked feed, the main again, a hero at its highest grade), the feed places filling in order and
 // closing up when a feed leaves, the promote button's gates, the confirmation's values and its
 // single promotion request, the warning before feeding a hero of another type that starts high,
-// and the list rebuilt after the reply.
+// and the list rebuilt after the reply; the automatic list popup working on its own copies and
+// sending the selected entries in one multiple promotion; the result popup's grade below and its
+// signature announcement.
 
 #include "screens/heroes/growth/HeroPromotePopup.h"
 
@@ -13,7 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "content/heroes/SignatureItemManager.h"
+#include "screens/heroes/growth/HeroPromoteRecmdPopup.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
+#include "tables/rewards/RecordingRewardUi.h"
 #include "tables/rows/ClientConfigTables.h"
 
 namespace {
@@ -43,6 +48,14 @@ class HeroPromotePopupTest : public HeroScreenTest {
     four->CostType = "SameFaction";
     four->CostGrade = 4;
     four->CostQTY = 1;
+    // The fixture's type has a signature item, unlocked at grade 4.
+    for (auto& row : group.UnitBaseTable->List) {
+      if (!row || row->ID != 100) continue;
+      auto signed_ = std::make_shared<TableData::TableData_Unitbase>(*row);
+      signed_->Signiture = true;
+      signed_->SIGUnlockGrade = 4;
+      row = signed_;
+    }
     auto other = registrytest::AddRow(group.UnitBaseTable);
     other->ID = kOtherType;
     other->OriginUnitID = kOtherType;
@@ -60,6 +73,10 @@ class HeroPromotePopupTest : public HeroScreenTest {
     HeroScreenTest::SetUp();
     HeroPromotePopup::Register();
     HeroPromoteInfoPopup::Register();
+    HeroPromoteRecmdPopup::Register();
+    HeroPromoteResultPopup::Register();
+    rewards = std::make_shared<RecordingRewardUi>();
+    RewardEnvironment::SetUi(rewards);
     // 7 the fixture's hero; 8, 9, 15 and the locked 10 its copies; 11 another type; 12 a copy at
     // the highest grade; 13 and 14 grade-4 heroes of the fixture's type and of the other type.
     std::vector<Shared<SHero>> roster{hero, MakeHero(8, 100, 3), MakeHero(9, 100, 3),
@@ -123,7 +140,13 @@ class HeroPromotePopupTest : public HeroScreenTest {
     return out;
   }
 
+  void TearDown() override {
+    RewardEnvironment::SetUi(nullptr);
+    HeroScreenTest::TearDown();
+  }
+
   HeroPromotePopup* popup = nullptr;
+  std::shared_ptr<RecordingRewardUi> rewards;
 };
 
 TEST_F(HeroPromotePopupTest, TheListIsSortedAndAMainNarrowsItToItsFeeds) {
@@ -257,6 +280,112 @@ TEST_F(HeroPromotePopupTest, AHighStartingFeedOfAnotherTypeAsksFirst) {
   ASSERT_TRUE(drv::click("Front/HeroPromoteInfoPopup/Frame/Promote"));
   RunSeconds(0.1);
   EXPECT_TRUE(PromoteRequests().empty()) << "the warning box asks before any request";
+}
+
+// Two more grade-4 heroes make two automatic promotions of grade 4 on the fast list.
+class HeroPromoteListTest : public HeroPromotePopupTest {
+ protected:
+  void SetUp() override {
+    HeroPromotePopupTest::SetUp();
+    auto roster = *HeroManager::Instance()->GetHeroList();
+    roster.push_back(MakeHero(16, 100, 4));
+    roster.push_back(MakeHero(17, kOtherType, 4));
+    HeroManager::Instance()->SetHeroList(
+        std::make_shared<std::vector<Shared<SHero>>>(std::move(roster)));
+    HeroPromoteManager::Instance()->FastPromote();
+    HeroPromoteManager::Instance()->RecommendPromote();
+    popup->RefreshButtons();
+  }
+  HeroPromoteRecmdPopup* OpenFast() {
+    if (!Click("Fast")) return nullptr;
+    return GuiManager::Instance()->Find<HeroPromoteRecmdPopup>();
+  }
+  std::vector<bool> Selected(const HeroPromoteRecmdPopup& list) {
+    std::vector<bool> out;
+    for (const auto& e : list.m_recPromotes) out.push_back(e->isSelect);
+    return out;
+  }
+  int Multis() { return Requests("/Hero/PromoteMulti"); }
+};
+
+TEST_F(HeroPromoteListTest, OnlyTheFastButtonShowsWhileTheFastListHasEntries) {
+  ASSERT_EQ(HeroPromoteManager::Instance()->FastPromotes.size(), 2u);
+  EXPECT_TRUE(popup->m_obFastPromoteBtn->active_self());
+  EXPECT_FALSE(popup->m_obReccPromoteBtn->active_self());
+  HeroPromoteManager::Instance()->FastPromotes.clear();
+  popup->RefreshButtons();
+  EXPECT_FALSE(popup->m_obFastPromoteBtn->active_self());
+  EXPECT_EQ(popup->m_obReccPromoteBtn->active_self(),
+            !HeroPromoteManager::Instance()->RecommendPromotes.empty());
+}
+
+TEST_F(HeroPromoteListTest, ADeselectedEntryStaysBehindAndTheManagersListIsUntouched) {
+  HeroPromoteRecmdPopup* list = OpenFast();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->m_info->Key(), HeroPromoteRecmdPopup::kFastInfo);
+  EXPECT_EQ(Selected(*list), (std::vector<bool>{true, true})) << "every entry starts selected";
+  ASSERT_TRUE(drv::click("Front/HeroPromoteRecmdPopup/Frame/List/Row0/Toggle"));
+  EXPECT_EQ(Selected(*list), (std::vector<bool>{false, true}));
+  EXPECT_FALSE(list->m_rows[0]->m_obSelect->active_self());
+  for (const auto& e : HeroPromoteManager::Instance()->FastPromotes) EXPECT_TRUE(e->isSelect);
+
+  const int32_t sentMain = list->m_recPromotes[1]->MainHero->heroid;
+  const int32_t sentFeed = list->m_recPromotes[1]->FeedHeros->front()->heroid;
+  Answer(gametest::Area::Hero, gametest::Action::PromoteMulti,
+         R"("heroids":[)" + std::to_string(sentMain) + R"(],"grades":[5],"feedids":[)" +
+             std::to_string(sentFeed) + "]");
+  ASSERT_TRUE(drv::click("Front/HeroPromoteRecmdPopup/Frame/Send"));
+  Done();
+  world().tick();
+  EXPECT_EQ(Multis(), 1);
+  EXPECT_FALSE(list->object().active_self());
+  EXPECT_EQ(HeroManager::Instance()->FindHerobyHeroID(sentMain)->grade, 5);
+  EXPECT_EQ(std::count_if(rewards->shown.begin(), rewards->shown.end(),
+                          [](const RecordingRewardUi::Shown& s) {
+                            return s.kind == RecordingRewardUi::Kind::ActorReward;
+                          }),
+            1)
+      << "the promoted heroes are shown";
+}
+
+TEST_F(HeroPromoteListTest, SendingWithNothingSelectedDoesNothingAndReopeningSelectsAgain) {
+  HeroPromoteRecmdPopup* list = OpenFast();
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(drv::click("Front/HeroPromoteRecmdPopup/Frame/List/Row0/Toggle"));
+  ASSERT_TRUE(drv::click("Front/HeroPromoteRecmdPopup/Frame/List/Row1/Toggle"));
+  ASSERT_TRUE(drv::click("Front/HeroPromoteRecmdPopup/Frame/Send"));
+  RunSeconds(0.1);
+  EXPECT_EQ(Multis(), 0);
+  EXPECT_TRUE(list->object().active_self());
+  ASSERT_TRUE(drv::click("Front/HeroPromoteRecmdPopup/Frame/Close"));
+  list = OpenFast();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(Selected(*list), (std::vector<bool>{true, true}));
+  EXPECT_TRUE(list->m_rows[0]->m_obSelect->active_self());
+}
+
+TEST_F(HeroPromotePopupTest, TheResultShowsTheGradeBelowAndAnnouncesTheSignatureOnce) {
+  // The fixture's type unlocks its signature item at grade 4.
+  auto* result =
+      GuiManager::Instance()->Show<HeroPromoteResultPopup>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(result, nullptr);
+  SignatureItemManager::Instance()->m_openEffectList.clear();
+  struct Case {
+    int32_t hero;
+    int32_t before;
+    const char* toast;
+    size_t queued;
+  };
+  const Case cases[] = {{13, 3, HeroPromoteResultPopup::kSignatureActivated, 1}, {7, 2, "", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hero);
+    GuiManager::Instance()->Hide<ToastMessagePopup>();
+    result->SetInit(HeroManager::Instance()->FindHerobyHeroID(c.hero));
+    EXPECT_EQ(result->m_sHeroPrivous->grade, c.before);
+    EXPECT_EQ(result->m_sHeroResult->grade, c.before + 1);
+    EXPECT_EQ(Toast(), c.toast);
+    EXPECT_EQ(SignatureItemManager::Instance()->m_openEffectList.size(), c.queued);
+  }
 }
 
 }  // namespace
