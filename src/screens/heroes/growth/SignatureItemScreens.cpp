@@ -1,0 +1,152 @@
+#include "screens/heroes/growth/SignatureItemScreens.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "content/heroes/HeroManager.h"
+#include "content/heroes/SignatureItemManager.h"
+#include "engine/assets/templates.h"
+#include "engine/base/format.h"
+#include "engine/core/scene_object.h"
+#include "tables/GameDataManager.h"
+#include "tables/rewards/Helper_Reward.h"
+#include "ui/popups/PopupTemplates.h"
+#include "ui/windows/GuiManager.h"
+
+namespace D = ZKShare::Define;
+
+namespace {
+
+void ShowObject(engine::SceneObject* o, bool shown) {
+  if (o) o->set_active(shown);
+}
+void ShowGroup(const std::vector<engine::Ref<engine::SceneObject>>& group, bool shown) {
+  for (const auto& o : group) ShowObject(o.get(), shown);
+}
+
+}  // namespace
+
+// ---- SignatureItemSkillInfo ----
+
+float SignatureItemSkillInfo::GaugeFill(int32_t level, int32_t previous, int32_t step) {
+  if (level >= step) return 1.0f;
+  if (level - previous < 1) return 0.0f;
+  return static_cast<float>(level - previous) / static_cast<float>(step - previous);
+}
+
+void SignatureItemSkillInfo::InitInfo(const Shared<D::SHero>& hero, const D::SEquip& item) {
+  m_hero = hero;
+  m_signatureItem = item;
+  if (!hero) return;
+  m_unlockLevelList.clear();
+  for (int32_t i = 1; i <= LV_STEP; ++i) m_unlockLevelList.push_back(10 * i);
+  SetBaseSkill();
+  const int32_t level = item.lv;
+  const size_t steps = m_unlockLevelList.size();
+  for (size_t i = 0; i < std::min(steps, m_unlockInfos.size()); ++i) {
+    if (LocalizeString* info = m_unlockInfos[i].get()) {
+      info->SetLocaleKey(SignatureItemManager::GetDescKey(hero->tableid, m_unlockLevelList[i]));
+      info->SetOpecity(level < m_unlockLevelList[i] ? kLockedAlpha : 1.0f);
+    }
+  }
+  for (const auto& label : m_unlockLevels) {
+    if (label) label->object().set_active(false);
+  }
+  for (size_t i = 0; i < std::min(steps, m_unlockLevels.size()); ++i) {
+    if (LocalizeString* label = m_unlockLevels[i].get()) {
+      label->object().set_active(true);
+      label->SetCustomText(engine::format("+{0}", m_unlockLevelList[i]));
+    }
+  }
+  for (size_t i = 0; i < std::min(steps, m_unlockIcons.size()); ++i) {
+    ShowObject(m_unlockIcons[i].get(), level >= m_unlockLevelList[i]);
+  }
+  int32_t previous = 0;
+  for (size_t i = 0; i < std::min(steps, m_unlockGuages.size()); ++i) {
+    if (engine::ui::Image* gauge = m_unlockGuages[i].get()) {
+      gauge->fill_amount = GaugeFill(level, previous, m_unlockLevelList[i]);
+    }
+    previous = m_unlockLevelList[i];
+  }
+  ShowGroup(m_lv1Objects, steps >= 1);
+  ShowGroup(m_lv2Objects, steps >= 2);
+  ShowGroup(m_lv3Objects, steps >= 3);
+  ShowGroup(m_lv4Objects, steps >= 4);
+}
+
+void SignatureItemSkillInfo::SetBaseSkill() {
+  if (!m_baseSkillIcon || !m_baseTitle || !m_baseInfo) return;
+  const auto* skills = GameDataManager::Instance()->FindSkillList(m_hero->tableid, true);
+  if (!skills) return;
+  // The first skill of each slot, in table order.
+  std::set<int32_t> slots;
+  const TableData::TableData_Skillbase* special = nullptr;
+  for (const auto& skill : *skills) {
+    if (!skill || !slots.insert(skill->SkillSlot).second) continue;
+    if (skill->SkillSlot == SPECAIL_SKILL_SLOT) special = &*skill;
+  }
+  if (static_cast<int32_t>(slots.size()) < SPECAIL_SKILL_SLOT || !special) return;
+  m_baseTitle->SetLocaleKey(special->SkillName);
+  m_baseInfo->SetLocaleKey(SignatureItemManager::GetDescKey(m_hero->tableid, 0));
+}
+
+// ---- SignatureActivePopup ----
+
+void SignatureActivePopup::InitPopup(const Shared<D::SHero>& hero, std::function<void()> onSuccess) {
+  m_hero = hero;
+  m_equipTable = hero ? SignatureItemManager::GetSignatureItemTable(hero->tableid) : nullptr;
+  const std::optional<RewardList> cost =
+      hero ? SignatureItemManager::GetUnlockRequireCost(hero->tableid) : std::nullopt;
+  if (!m_equipTable || !cost || cost->empty()) {
+    GuiBase::OnExit();
+    return;
+  }
+  m_activeList = *cost;
+  m_onSuccessCallBack = std::move(onSuccess);
+  // The numbers are the first entry's; the colour tells whether the whole list is affordable.
+  const auto [owned, needed] = Helper_Reward::GetRewardAmount(m_activeList.front());
+  const bool enough = Helper_Reward::IsNotVaildRewards(m_activeList);  // true: all payable
+  if (m_itemCount) {
+    m_itemCount->SetCustomText(engine::format(enough ? kEnough : kShort, owned, needed));
+  }
+}
+
+void SignatureActivePopup::OnConfirm() {
+  // The notice names the first cost that cannot be paid; false then.
+  if (!m_hero || !Helper_Reward::IsNotVaildRewardsNotice(m_activeList)) return;
+  SignatureItemManager::Instance()->Send_LevelUp(
+      m_hero->heroid,
+      [this] {
+        if (m_onSuccessCallBack) m_onSuccessCallBack();
+        GuiBase::OnExit();
+      },
+      1);
+}
+
+void SignatureActivePopup::OnExit() {
+  GuiBase::OnExit();
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
+}
+
+namespace {
+
+void BuildActivePopup(engine::SceneObject& root) {
+  auto* popup = PopupTemplates::DimmedWindow<SignatureActivePopup>(root);
+  engine::SceneObject* frame = PopupTemplates::Child(root, "Frame", {0, 0}, {800, 700});
+  frame->add_component<engine::ui::Image>();
+  popup->m_itemCount = PopupTemplates::Label(*frame, "Count", {0, 0}, {400, 60});
+  LocalizeString* label = nullptr;
+  PopupTemplates::ButtonWithLabel(*frame, "Confirm", {160, -280}, &label)
+      ->on_click.add([popup] { popup->OnConfirm(); });
+  PopupTemplates::ButtonWithLabel(*frame, "Close", {-160, -280}, &label)
+      ->on_click.add([popup] { popup->OnExit(); });
+}
+
+}  // namespace
+
+void SignatureActivePopup::Register() {
+  engine::TemplateRegistry::add("UI/Popup/SignatureActivePopup", BuildActivePopup);
+  GuiManager::RegisterWindow<SignatureActivePopup>();
+}

@@ -1,0 +1,160 @@
+// The signature item's screens: the skill-step panel's texts, labels, icons and gauges by level,
+// and the activation popup's count text (the first cost's numbers, coloured by the whole list)
+// and its one-level activation against the loopback game server.
+
+#include "screens/heroes/growth/SignatureItemScreens.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/heroes/SignatureItemManager.h"
+#include "screens/heroes/ui/HeroScreenFixture.h"
+#include "tables/rows/EquipmentTables.h"
+#include "tables/rows/ItemGachaTables.h"
+#include "ui/popups/PopupTemplates.h"
+
+namespace {
+
+namespace drv = engine::ui::driver;
+using namespace herotest;
+
+class SignatureScreensTest : public HeroScreenTest {
+ protected:
+  void AddRows(TableData::TableGroup& group) override {
+    for (auto& row : group.UnitBaseTable->List) {
+      if (!row || row->ID != 100) continue;
+      auto unit = std::make_shared<TableData::TableData_Unitbase>(*row);
+      unit->Signiture = true;
+      unit->SignatureID = 21;
+      unit->SIGUnlockGrade = 3;
+      row = unit;
+    }
+    auto item = registrytest::AddRow(group.EquipmentTable);
+    item->Index = 21;
+    item->AdvanceEquip = 3;
+    auto cost = registrytest::AddRow(group.AdvanceEquipTable);
+    cost->ClassGroup = 3;
+    cost->AdvanceGrade = 1;
+    cost->RequireCost = "ITEM,1001,1,CURRENCY,GOLD,5";
+    for (int32_t index : {1, 1001}) registrytest::AddRow(group.ItemTable)->Index = index;
+  }
+  void SetUp() override {
+    HeroScreenTest::SetUp();
+    SignatureActivePopup::Register();
+    RewardEnvironment::ItemAmount = [this](int32_t id) { return id == 1001 ? owned : 0; };
+    RewardEnvironment::IsVaildItemAmount = [this](int32_t id, int64_t amount) {
+      return id == 1001 && owned >= amount;
+    };
+    hero->signature = -1;
+  }
+  void TearDown() override {
+    RewardEnvironment::ItemAmount = nullptr;
+    RewardEnvironment::IsVaildItemAmount = nullptr;
+    HeroScreenTest::TearDown();
+  }
+  SignatureActivePopup* Open(std::function<void()> onSuccess = nullptr) {
+    auto* popup =
+        GuiManager::Instance()->Show<SignatureActivePopup>(GuiManager::ELayerType::Front, true);
+    if (popup) popup->InitPopup(hero, std::move(onSuccess));
+    return popup;
+  }
+  int64_t owned = 3;
+};
+
+TEST_F(SignatureScreensTest, TheSkillPanelFollowsTheLevelThroughItsThreeSteps) {
+  engine::SceneObject* root =
+      engine::create_object("Panel", &GuiManager::Instance()->FrontCanvas()->object());
+  auto* panel = root->add_component<SignatureItemSkillInfo>();
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(i);
+    panel->m_unlockInfos.emplace_back(
+        PopupTemplates::Label(*root, ("Info" + n).c_str(), {0, 0}, {100, 30}));
+    panel->m_unlockLevels.emplace_back(
+        PopupTemplates::Label(*root, ("Level" + n).c_str(), {0, 0}, {100, 30}));
+    panel->m_unlockIcons.emplace_back(
+        PopupTemplates::Child(*root, ("Icon" + n).c_str(), {0, 0}, {30, 30}));
+    panel->m_unlockGuages.emplace_back(
+        PopupTemplates::Child(*root, ("Gauge" + n).c_str(), {0, 0}, {30, 30})
+            ->add_component<engine::ui::Image>());
+  }
+  panel->m_lv4Objects.emplace_back(PopupTemplates::Child(*root, "Fourth", {0, 0}, {10, 10}));
+  struct Case {
+    int32_t level;
+    std::vector<float> alphas, gauges;
+    std::vector<bool> icons;
+  };
+  const Case cases[] = {
+      {0, {0.4f, 0.4f, 0.4f}, {0, 0, 0}, {false, false, false}},
+      {15, {1, 0.4f, 0.4f}, {1, 0.5f, 0}, {true, false, false}},
+      {30, {1, 1, 1}, {1, 1, 1}, {true, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    ZKShare::Define::SEquip item;
+    item.lv = c.level;
+    panel->InitInfo(hero, item);
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_FLOAT_EQ(panel->m_unlockInfos[i]->localizeTarget->color().a, c.alphas[i]) << i;
+      EXPECT_FLOAT_EQ(panel->m_unlockGuages[i]->fill_amount, c.gauges[i]) << i;
+      EXPECT_EQ(panel->m_unlockIcons[i]->active_self(), c.icons[i]) << i;
+      EXPECT_EQ(panel->m_unlockLevels[i]->GetText(), "+" + std::to_string(10 * (i + 1)));
+    }
+    EXPECT_FALSE(panel->m_lv4Objects[0]->active_self()) << "three steps hide the fourth group";
+  }
+}
+
+TEST_F(SignatureScreensTest, TheCountTextShowsTheFirstCostColouredByTheWholeList) {
+  struct Case {
+    const char* what;
+    int64_t item, gold;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"everything owned", 3, 300, "<color=#73EF37>3</color> / 1"},
+      {"the gold short", 3, 0, "<color=#D34316>3</color> / 1"},
+      {"the item short", 0, 300, "<color=#D34316>0</color> / 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    owned = c.item;
+    SetCurrency(c.gold, 0);
+    SignatureActivePopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_itemCount->GetText(), c.text);
+  }
+}
+
+TEST_F(SignatureScreensTest, ActivationSendsOneLevelRunsTheCallbackAndCloses) {
+  int succeeded = 0;
+  SignatureActivePopup* popup = Open([&] { ++succeeded; });
+  ASSERT_NE(popup, nullptr);
+  Answer(gametest::Area::Equip, gametest::Action::Signature, R"("signaturelv":1)");
+  ASSERT_TRUE(drv::click("Front/SignatureActivePopup/Frame/Confirm"));
+  Done();
+  world().tick();
+  EXPECT_EQ(Requests("/Equip/Signature"), 1);
+  std::string count;
+  for (const auto& got : game_.requests()) {
+    for (const auto& [k, v] : got.fields) {
+      if (got.path == "/Equip/Signature" && k == "count") count = v;
+    }
+  }
+  EXPECT_EQ(count, "1");
+  EXPECT_EQ(succeeded, 1);
+  EXPECT_FALSE(popup->object().active_self());
+  EXPECT_EQ(HeroManager::Instance()->FindHerobyHeroID(kHero)->signature, 1);
+
+  // Short of the item: the notice, and nothing is sent.
+  owned = 0;
+  popup = Open([&] { ++succeeded; });
+  ASSERT_TRUE(drv::click("Front/SignatureActivePopup/Frame/Confirm"));
+  RunSeconds(0.1);
+  EXPECT_EQ(Requests("/Equip/Signature"), 1);
+  EXPECT_TRUE(popup->object().active_self());
+}
+
+}  // namespace
