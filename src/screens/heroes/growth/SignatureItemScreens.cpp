@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "content/heroes/HeroManager.h"
+#include "battle/CharacterStat.h"
 #include "content/heroes/SignatureItemManager.h"
 #include "engine/assets/templates.h"
 #include "engine/base/format.h"
@@ -92,6 +93,56 @@ void SignatureItemSkillInfo::SetBaseSkill() {
   m_baseInfo->SetLocaleKey(SignatureItemManager::GetDescKey(m_hero->tableid, 0));
 }
 
+// ---- SignatureItemPopup ----
+
+void SignatureItemPopup::InitPopup(const Shared<D::SHero>& hero, bool preview) {
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
+  if (!hero || !hero->equips) {
+    GuiManager::Instance()->ShowToastMessage(kNoHero, 1.0f);
+    GuiBase::OnExit();
+    return;
+  }
+  SignatureItemManager::OnChangeSignature.remove(this, &SignatureItemPopup::HandleChangeSignature);
+  SignatureItemManager::OnChangeSignature.add(this, &SignatureItemPopup::HandleChangeSignature);
+  m_hero = hero;
+  const int32_t lv = preview ? 1 : hero->signature;
+  m_statList.clear();
+  m_signatureItem = SignatureItemManager::ConvertSEquip(hero);
+  m_signatureItem.lv = lv;
+  m_signatureItemTable = SignatureItemManager::GetSignatureItemTable(hero->tableid);
+  using Stat = Battle::CharacterStat::StatType;
+  const Battle::CharacterStat stat =
+      Battle::CharacterStat::GetEquipmentStat(m_signatureItemTable, lv, false);
+  for (int32_t t = 0; t <= 25; ++t) {
+    const auto type = static_cast<Stat>(t);
+    if (type == Stat::MR || type == Stat::MCRI || type == Stat::MR_P) continue;
+    const float value = stat.GetStat(type);
+    if (value > 0) m_statList.emplace_back(type, value);
+  }
+  std::stable_sort(m_statList.begin(), m_statList.end(), SignatureItemManager::SortStat);
+  if (hero->signature < 0 && !preview) return;
+  ShowObject(m_upgradeBtn ? &m_upgradeBtn->object() : nullptr, !preview);
+  if (m_title && m_signatureItemTable) m_title->SetLocaleKey(m_signatureItemTable->Name);
+  if (m_skillInfo) m_skillInfo->InitInfo(hero, m_signatureItem);
+  if (m_upgradeBtn) {
+    const auto next = SignatureItemManager::GetSignatureRequireCost(hero->tableid, lv + 1);
+    m_upgradeBtn->interactable = next && !next->empty();
+  }
+}
+
+void SignatureItemPopup::HandleChangeSignature(int32_t heroId) {
+  InitPopup(HeroManager::Instance()->FindHerobyHeroID(heroId), false);
+}
+
+void SignatureItemPopup::OnLeave() {
+  SignatureItemManager::OnChangeSignature.remove(this, &SignatureItemPopup::HandleChangeSignature);
+}
+
+void SignatureItemPopup::OnExit() {
+  GuiBase::OnExit();
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
+}
+
 // ---- SignatureActivePopup ----
 
 void SignatureActivePopup::InitPopup(const Shared<D::SHero>& hero, std::function<void()> onSuccess) {
@@ -144,7 +195,39 @@ void BuildActivePopup(engine::SceneObject& root) {
       ->on_click.add([popup] { popup->OnExit(); });
 }
 
+void BuildItemPopup(engine::SceneObject& root) {
+  auto* popup = PopupTemplates::DimmedWindow<SignatureItemPopup>(root);
+  engine::SceneObject* frame = PopupTemplates::Child(root, "Frame", {0, 0}, {900, 1200});
+  frame->add_component<engine::ui::Image>();
+  popup->m_title = PopupTemplates::Label(*frame, "Title", {0, 540}, {800, 60});
+  engine::SceneObject* panel = PopupTemplates::Child(*frame, "Skills", {0, -200}, {800, 500});
+  auto* info = panel->add_component<SignatureItemSkillInfo>();
+  for (int i = 0; i < SignatureItemSkillInfo::LV_STEP; ++i) {
+    const std::string n = std::to_string(i);
+    const float y = 150.0f - 150.0f * static_cast<float>(i);
+    info->m_unlockInfos.emplace_back(
+        PopupTemplates::Label(*panel, ("Info" + n).c_str(), {80, y}, {600, 60}));
+    info->m_unlockLevels.emplace_back(
+        PopupTemplates::Label(*panel, ("Level" + n).c_str(), {-330, y}, {100, 40}));
+    info->m_unlockIcons.emplace_back(
+        PopupTemplates::Child(*panel, ("Icon" + n).c_str(), {-250, y}, {60, 60}));
+    info->m_unlockGuages.emplace_back(
+        PopupTemplates::Child(*panel, ("Gauge" + n).c_str(), {-380, y}, {20, 140})
+            ->add_component<engine::ui::Image>());
+  }
+  popup->m_skillInfo = info;
+  LocalizeString* label = nullptr;
+  popup->m_upgradeBtn = PopupTemplates::ButtonWithLabel(*frame, "Upgrade", {200, -540}, &label);
+  PopupTemplates::ButtonWithLabel(*frame, "Close", {-200, -540}, &label)
+      ->on_click.add([popup] { popup->OnExit(); });
+}
+
 }  // namespace
+
+void SignatureItemPopup::Register() {
+  engine::TemplateRegistry::add("UI/Popup/SignatureItemPopup", BuildItemPopup);
+  GuiManager::RegisterWindow<SignatureItemPopup>();
+}
 
 void SignatureActivePopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/SignatureActivePopup", BuildActivePopup);

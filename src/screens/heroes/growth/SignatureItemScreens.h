@@ -1,13 +1,16 @@
 #pragma once
-// The signature item's screens: the skill-step panel (the base skill, the three steps at +10,
-// +20 and +30 with their texts, icons and gauges) and the activation popup (the level-1 item, the
-// first cost's owned and needed amounts, and the activation of one level).
+// The signature item's screens: the item popup (its stat lines at its level, or at level 1 as a
+// preview, and the upgrade button), the skill-step panel (the base skill, the three steps at +10,
+// +20 and +30 with their texts, icons and gauges) and the activation popup (the first cost's
+// owned and needed amounts, and the activation of one level).
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "content/heroes/SignatureItemManager.h"
 #include "engine/core/component.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "model/define/HeroRecords.h"
 #include "tables/rewards/Rewards.h"
@@ -40,6 +43,34 @@ class SignatureItemSkillInfo : public engine::Component {
 
  private:
   void SetBaseSkill();
+};
+
+class SignatureItemPopup : public GuiBase {
+ public:
+  static constexpr const char* kNoHero = "Error Hero Is Null";
+
+  engine::Ref<LocalizeString> m_title;
+  engine::Ref<SignatureItemSkillInfo> m_skillInfo;
+  engine::Ref<engine::ui::Button> m_upgradeBtn;
+  Shared<ZKShare::Define::SHero> m_hero;
+  ZKShare::Define::SEquip m_signatureItem;
+  const TableData::TableData_Equipment* m_signatureItemTable = nullptr;
+  std::vector<SignatureItemManager::StatLine> m_statList;
+
+  // The hero's item at its level, or at level 1 without the upgrade button as a preview.
+  void InitPopup(const Shared<ZKShare::Define::SHero>& hero, bool preview);
+  void HandleChangeSignature(int32_t heroId);
+  void OnExit() override;
+
+  static void Register();
+
+ protected:
+  void OnCreate() override {}
+  void OnEnter() override {}
+  void OnStart() override {}
+  void OnFinish() override {}
+  void OnLeave() override;
+  void OnDelete() override {}
 };
 
 class SignatureActivePopup : public GuiBase {

@@ -45,6 +45,7 @@ class SignatureScreensTest : public HeroScreenTest {
   void SetUp() override {
     HeroScreenTest::SetUp();
     SignatureActivePopup::Register();
+    SignatureItemPopup::Register();
     RewardEnvironment::ItemAmount = [this](int32_t id) { return id == 1001 ? owned : 0; };
     RewardEnvironment::IsVaildItemAmount = [this](int32_t id, int64_t amount) {
       return id == 1001 && owned >= amount;
@@ -155,6 +156,51 @@ TEST_F(SignatureScreensTest, ActivationSendsOneLevelRunsTheCallbackAndCloses) {
   RunSeconds(0.1);
   EXPECT_EQ(Requests("/Equip/Signature"), 1);
   EXPECT_TRUE(popup->object().active_self());
+}
+
+TEST_F(SignatureScreensTest, TheItemPopupGatesItsUpgradeButtonByTheNextLevelsCost) {
+  auto* popup =
+      GuiManager::Instance()->Show<SignatureItemPopup>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(popup, nullptr);
+  hero->equips = nullptr;
+  popup->InitPopup(hero, false);
+  EXPECT_EQ(Toast(), SignatureItemPopup::kNoHero);
+  EXPECT_FALSE(popup->object().active_self());
+
+  hero->equips = std::make_shared<std::vector<Shared<ZKShare::Define::SEquip>>>();
+  struct Case {
+    const char* what;
+    int32_t signature;
+    bool preview;
+    int32_t shownLevel;
+    bool button, interactable;
+  };
+  // Only level 1 has a cost row.
+  const Case cases[] = {
+      {"a preview of an item not activated", -1, true, 1, false, false},
+      {"level 0: level 1 can be bought", 0, false, 0, true, true},
+      {"level 1: no cost for level 2", 1, false, 1, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    popup = GuiManager::Instance()->Show<SignatureItemPopup>(GuiManager::ELayerType::Front, true);
+    hero->signature = c.signature;
+    popup->InitPopup(hero, c.preview);
+    EXPECT_EQ(popup->m_signatureItem.lv, c.shownLevel);
+    EXPECT_EQ(popup->m_upgradeBtn->object().active_self(), c.button);
+    if (c.button) {
+      EXPECT_EQ(popup->m_upgradeBtn->interactable, c.interactable);
+    }
+    for (const auto& [type, value] : popup->m_statList) {
+      EXPECT_GT(value, 0);
+      EXPECT_NE(type, Battle::CharacterStat::StatType::MR);
+    }
+  }
+  // A level change re-fills the popup from the roster's hero.
+  hero->signature = 0;
+  SignatureItemManager::OnChangeSignature.raise(kHero);
+  EXPECT_EQ(popup->m_signatureItem.lv, 0);
+  EXPECT_TRUE(popup->m_upgradeBtn->interactable);
 }
 
 }  // namespace
