@@ -8,6 +8,7 @@
 #include "content/heroes/HeroManager.h"
 #include "battle/CharacterStat.h"
 #include "content/heroes/SignatureItemManager.h"
+#include "core/Localize.h"
 #include "engine/assets/templates.h"
 #include "engine/base/format.h"
 #include "engine/core/scene_object.h"
@@ -181,7 +182,162 @@ void SignatureActivePopup::OnExit() {
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
 }
 
+// ---- SignatureItemPromotePopup ----
+
+void SignatureItemPromotePopup::InitPopup(const Shared<D::SHero>& hero) {
+  m_isEffect = false;
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
+  if (!hero) return;
+  m_hero = hero;
+  m_equip = SignatureItemManager::ConvertSEquip(hero);
+  m_isMaxLevel = SignatureItemManager::IsMaxLevel(hero->tableid, hero->signature);
+  SetCost();
+  SetNextSkill();
+  if (m_title) {
+    if (const auto* row = SignatureItemManager::GetSignatureItemTable(hero->tableid)) {
+      m_title->SetLocaleKey(row->Name);
+    }
+  }
+  SetFastButton();
+}
+
+void SignatureItemPromotePopup::SetCost() {
+  if (m_confirmButton) m_confirmButton->interactable = false;
+  const auto cost = SignatureItemManager::GetSignatureRequireCost(m_hero->tableid, m_equip.lv + 1);
+  if (!cost || cost->empty()) {
+    ShowObject(m_requireParent.get(), false);
+    return;
+  }
+  ShowObject(m_requireParent.get(), true);
+  // The numbers and the gate are the first entry's; the colour is the whole list's.
+  const auto [owned, needed] = Helper_Reward::GetRewardAmount(cost->front());
+  const bool enough = Helper_Reward::IsNotVaildRewards(*cost);
+  if (m_itemCount) {
+    m_itemCount->SetCustomText(engine::format(
+        enough ? SignatureActivePopup::kEnough : SignatureActivePopup::kShort, owned, needed));
+  }
+  if (m_confirmButton) m_confirmButton->interactable = owned >= needed;
+}
+
+void SignatureItemPromotePopup::SetNextSkill() {
+  const bool shown = !m_isMaxLevel && m_hero->signature < 30;
+  ShowObject(m_skillInfoParent.get(), shown);
+  if (!shown) return;
+  if (m_nextSkillLv) {
+    m_nextSkillLv->SetLocaleKey(
+        kNextSkill, {std::to_string(SignatureItemManager::GetSignatureSkillLevel(m_equip.lv + 1))});
+  }
+  if (m_nextSkillDesc) {
+    m_nextSkillDesc->SetLocaleKey(
+        SignatureItemManager::GetDescKey(m_hero->tableid, m_equip.lv + 1));
+  }
+}
+
+void SignatureItemPromotePopup::SetFastButton() {
+  if (!m_fastLevelupBtn || !m_fastLevelupText) return;
+  m_fastCount = SignatureItemManager::GetFastLevelupCost(m_hero->tableid, m_hero->signature).first;
+  ShowObject(m_fastLevelupParent.get(), m_fastCount >= 2);
+  if (m_fastCount >= 2) {
+    m_fastLevelupText->SetCustomText(
+        engine::format("▲ {0}{1}", m_fastCount, Localize::TextOrKey(kLevelWord)));
+  }
+}
+
+void SignatureItemPromotePopup::OnClickPromote() {
+  if (m_isEffect || !m_hero) return;
+  SignatureItemManager::Instance()->Send_LevelUp(m_hero->heroid, [this] { OnSuccess(); }, 1);
+}
+
+void SignatureItemPromotePopup::OnClickFastPromote() {
+  if (m_isEffect || !m_hero) return;
+  // The count and cost are taken now; the payment is checked with the not-enough notice.
+  const auto [count, cost] =
+      SignatureItemManager::GetFastLevelupCost(m_hero->tableid, m_hero->signature);
+  if (count < 1 || !Helper_Reward::IsNotVaildRewardsNotice(cost)) return;
+  SignatureItemManager::Instance()->Send_LevelUp(m_hero->heroid, [this] { OnSuccess(); }, count);
+}
+
+void SignatureItemPromotePopup::OnSuccess() {
+  m_isEffect = true;
+  m_ieEffect.stop();
+  m_ieEffect.start(*this, CoEffect(), "SignatureItemPromotePopup.Effect");
+}
+
+engine::Sequence SignatureItemPromotePopup::CoEffect() {
+  m_isEffect = true;
+  co_await engine::real_seconds(kEffectSeconds);
+  const Shared<D::SHero> hero = HeroManager::Instance()->FindHerobyHeroID(m_hero->heroid);
+  InitPopup(hero);
+  if (auto* result = GuiManager::Instance()->Show<SignatureItemPromoteResultPopup>(
+          GuiManager::ELayerType::Front, true)) {
+    result->InitPopup(hero);
+  }
+  m_isEffect = false;
+}
+
+void SignatureItemPromotePopup::OnExit() {
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
+  GuiBase::OnExit();
+}
+
+// ---- SignatureItemPromoteResultPopup ----
+
+void SignatureItemPromoteResultPopup::InitPopup(const Shared<D::SHero>& hero) {
+  if (!hero) return;
+  m_hero = hero;
+  m_signatureItem = SignatureItemManager::ConvertSEquip(hero);
+  if (!m_skillInfo) return;
+  m_skillInfo->SetCustomText(kBlank);
+  const int32_t level = m_signatureItem.lv;
+  if (level > 30) return;
+  m_skillInfo->SetLocaleKey(SignatureItemManager::GetDescKey(
+      hero->tableid, SignatureItemManager::GetSignatureSkillLevel(level)));
+  const bool step = SignatureItemManager::IsSignatureSkillUnlock(level);
+  m_skillInfo->SetColor(step ? kStepColor : kOtherColor);
+  m_fadeTarget = step ? 1.0f : 0.4f;
+  m_skillInfo->SetOpecity(0);
+}
+
+void SignatureItemPromoteResultPopup::OnExit() {
+  GuiBase::OnExit();
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
+}
+
 namespace {
+
+void BuildLevelUpPopup(engine::SceneObject& root) {
+  auto* popup = PopupTemplates::DimmedWindow<SignatureItemPromotePopup>(root);
+  engine::SceneObject* frame = PopupTemplates::Child(root, "Frame", {0, 0}, {900, 1200});
+  frame->add_component<engine::ui::Image>();
+  popup->m_title = PopupTemplates::Label(*frame, "Title", {0, 540}, {800, 60});
+  popup->m_requireParent = PopupTemplates::Child(*frame, "Require", {0, -200}, {600, 100});
+  popup->m_itemCount = PopupTemplates::Label(*popup->m_requireParent, "Count", {0, 0}, {400, 60});
+  popup->m_skillInfoParent = PopupTemplates::Child(*frame, "NextSkill", {0, 0}, {800, 200});
+  popup->m_nextSkillLv =
+      PopupTemplates::Label(*popup->m_skillInfoParent, "Level", {0, 60}, {700, 50});
+  popup->m_nextSkillDesc =
+      PopupTemplates::Label(*popup->m_skillInfoParent, "Desc", {0, -40}, {700, 100});
+  LocalizeString* label = nullptr;
+  popup->m_confirmButton = PopupTemplates::ButtonWithLabel(*frame, "Confirm", {250, -540}, &label);
+  popup->m_confirmButton->on_click.add([popup] { popup->OnClickPromote(); });
+  popup->m_fastLevelupParent = PopupTemplates::Child(*frame, "FastParent", {0, -540}, {220, 90});
+  popup->m_fastLevelupBtn = PopupTemplates::ButtonWithLabel(*popup->m_fastLevelupParent, "Fast",
+                                                            {0, 0}, &label);
+  popup->m_fastLevelupText = label;
+  popup->m_fastLevelupBtn->on_click.add([popup] { popup->OnClickFastPromote(); });
+  PopupTemplates::ButtonWithLabel(*frame, "Close", {-250, -540}, &label)
+      ->on_click.add([popup] { popup->OnExit(); });
+}
+
+void BuildLevelUpResultPopup(engine::SceneObject& root) {
+  auto* popup = PopupTemplates::DimmedWindow<SignatureItemPromoteResultPopup>(root);
+  engine::SceneObject* frame = PopupTemplates::Child(root, "Frame", {0, 0}, {800, 900});
+  frame->add_component<engine::ui::Image>();
+  popup->m_skillInfo = PopupTemplates::Label(*frame, "SkillInfo", {0, -300}, {700, 100});
+  LocalizeString* label = nullptr;
+  PopupTemplates::ButtonWithLabel(*frame, "Close", {0, -400}, &label)
+      ->on_click.add([popup] { popup->OnExit(); });
+}
 
 void BuildActivePopup(engine::SceneObject& root) {
   auto* popup = PopupTemplates::DimmedWindow<SignatureActivePopup>(root);
@@ -227,6 +383,17 @@ void BuildItemPopup(engine::SceneObject& root) {
 void SignatureItemPopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/SignatureItemPopup", BuildItemPopup);
   GuiManager::RegisterWindow<SignatureItemPopup>();
+}
+
+void SignatureItemPromotePopup::Register() {
+  engine::TemplateRegistry::add("UI/Popup/SignatureItemPromotePopup", BuildLevelUpPopup);
+  GuiManager::RegisterWindow<SignatureItemPromotePopup>();
+}
+
+void SignatureItemPromoteResultPopup::Register() {
+  engine::TemplateRegistry::add("UI/Popup/SignatureItemPromoteResultPopup",
+                                BuildLevelUpResultPopup);
+  GuiManager::RegisterWindow<SignatureItemPromoteResultPopup>();
 }
 
 void SignatureActivePopup::Register() {

@@ -10,6 +10,7 @@
 
 #include "content/heroes/SignatureItemManager.h"
 #include "engine/core/component.h"
+#include "engine/core/sequence.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "model/define/HeroRecords.h"
@@ -86,6 +87,76 @@ class SignatureActivePopup : public GuiBase {
 
   void InitPopup(const Shared<ZKShare::Define::SHero>& hero, std::function<void()> onSuccess);
   void OnConfirm();
+  void OnExit() override;
+
+  static void Register();
+
+ protected:
+  void OnCreate() override {}
+  void OnEnter() override {}
+  void OnStart() override {}
+  void OnFinish() override {}
+  void OnLeave() override {}
+  void OnDelete() override {}
+};
+
+// The level-up screen of an activated item: the cost of the next level, the skill step it leads
+// to, one level or, when the materials buy two or more levels towards the next step, the fast
+// level-up; after a reply the window shakes for a while during which both buttons do nothing.
+class SignatureItemPromotePopup : public GuiBase {
+ public:
+  static constexpr const char* kNextSkill = "ui_localize_guild_crest_unlock";
+  static constexpr const char* kLevelWord = "ui_localize_level";
+  static constexpr float kEffectSeconds = 2.0f;
+
+  engine::Ref<LocalizeString> m_title, m_itemCount, m_nextSkillLv, m_nextSkillDesc,
+      m_fastLevelupText;
+  engine::Ref<engine::ui::Button> m_confirmButton, m_fastLevelupBtn;
+  engine::Ref<engine::SceneObject> m_requireParent, m_skillInfoParent, m_fastLevelupParent;
+  Shared<ZKShare::Define::SHero> m_hero;
+  ZKShare::Define::SEquip m_equip;
+  bool m_isMaxLevel = false;
+  bool m_isEffect = false;
+  int32_t m_fastCount = 0;
+
+  void InitPopup(const Shared<ZKShare::Define::SHero>& hero);
+  void OnClickPromote();
+  void OnClickFastPromote();
+  void OnExit() override;
+
+  static void Register();
+
+ protected:
+  void OnCreate() override {}
+  void OnEnter() override {}
+  void OnStart() override {}
+  void OnFinish() override {}
+  void OnLeave() override {}
+  void OnDelete() override {}
+
+ private:
+  void SetCost();
+  void SetNextSkill();
+  void SetFastButton();
+  void OnSuccess();
+  engine::Sequence CoEffect();
+  engine::SequenceSlot m_ieEffect;
+};
+
+// The new level's skill text: the reached step in brown at full opacity, any other level the next
+// step's text dimmed; two blanks above the last step.
+class SignatureItemPromoteResultPopup : public GuiBase {
+ public:
+  static constexpr engine::Color kStepColor{0.4745f, 0.3529f, 0.2274f, 1};
+  static constexpr engine::Color kOtherColor{0, 0, 0, 0.4f};
+  static constexpr const char* kBlank = "  ";
+
+  engine::Ref<LocalizeString> m_skillInfo;
+  Shared<ZKShare::Define::SHero> m_hero;
+  ZKShare::Define::SEquip m_signatureItem;
+  float m_fadeTarget = 0;  // the skill text's alpha after its delay
+
+  void InitPopup(const Shared<ZKShare::Define::SHero>& hero);
   void OnExit() override;
 
   static void Register();

@@ -203,4 +203,114 @@ TEST_F(SignatureScreensTest, TheItemPopupGatesItsUpgradeButtonByTheNextLevelsCos
   EXPECT_TRUE(popup->m_upgradeBtn->interactable);
 }
 
+// Levels 1 to 40 cost one item 1001 each.
+class SignatureLevelUpTest : public SignatureScreensTest {
+ protected:
+  void AddRows(TableData::TableGroup& group) override {
+    SignatureScreensTest::AddRows(group);
+    for (int32_t grade = 2; grade <= 40; ++grade) {
+      auto cost = registrytest::AddRow(group.AdvanceEquipTable);
+      cost->ClassGroup = 3;
+      cost->AdvanceGrade = grade;
+      cost->RequireCost = "ITEM,1001,1";
+    }
+  }
+  void SetUp() override {
+    SignatureScreensTest::SetUp();
+    SignatureItemPromotePopup::Register();
+    SignatureItemPromoteResultPopup::Register();
+    hero->equips = std::make_shared<std::vector<Shared<ZKShare::Define::SEquip>>>();
+  }
+  SignatureItemPromotePopup* OpenLevelUp(int32_t signature) {
+    hero->signature = signature;
+    auto* popup = GuiManager::Instance()->Show<SignatureItemPromotePopup>(
+        GuiManager::ELayerType::Front, true);
+    if (popup) popup->InitPopup(hero);
+    return popup;
+  }
+};
+
+TEST_F(SignatureLevelUpTest, TheConfirmGateAndTheFastButtonFollowTheMaterials) {
+  struct Case {
+    const char* what;
+    int32_t signature;
+    int64_t item;
+    bool confirm;
+    bool fast;
+    std::string fastText;
+  };
+  const Case cases[] = {
+      {"nothing owned", 0, 0, false, false, ""},
+      {"one level's worth", 0, 1, true, false, ""},
+      {"three levels towards step 10", 0, 3, true, true, "▲ 3ui_localize_level"},
+      {"one level before a step", 9, 5, true, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    owned = c.item;
+    SignatureItemPromotePopup* popup = OpenLevelUp(c.signature);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_confirmButton->interactable, c.confirm);
+    EXPECT_EQ(popup->m_fastLevelupParent->active_self(), c.fast);
+    if (c.fast) {
+      EXPECT_EQ(popup->m_fastLevelupText->GetText(), c.fastText);
+    }
+    EXPECT_TRUE(popup->m_skillInfoParent->active_self()) << "below the last step";
+  }
+}
+
+TEST_F(SignatureLevelUpTest, TapsDuringTheEffectSendNothingThenTheResultOpens) {
+  owned = 5;
+  SignatureItemPromotePopup* popup = OpenLevelUp(0);
+  ASSERT_NE(popup, nullptr);
+  Answer(gametest::Area::Equip, gametest::Action::Signature, R"("signaturelv":1)");
+  ASSERT_TRUE(drv::click("Front/SignatureItemPromotePopup/Frame/Confirm"));
+  Done();
+  world().tick();
+  EXPECT_EQ(Requests("/Equip/Signature"), 1);
+  EXPECT_TRUE(popup->m_isEffect);
+  ASSERT_TRUE(drv::click("Front/SignatureItemPromotePopup/Frame/Confirm"));
+  ASSERT_TRUE(drv::click("Front/SignatureItemPromotePopup/Frame/FastParent/Fast"));
+  RunSeconds(0.5);
+  EXPECT_EQ(Requests("/Equip/Signature"), 1) << "both buttons wait for the effect";
+  RunSeconds(2.0);
+  EXPECT_FALSE(popup->m_isEffect);
+  auto* result = GuiManager::Instance()->Find<SignatureItemPromoteResultPopup>();
+  ASSERT_NE(result, nullptr);
+  EXPECT_TRUE(result->object().active_self());
+  EXPECT_EQ(result->m_signatureItem.lv, 1);
+}
+
+TEST_F(SignatureLevelUpTest, TheResultTextMarksAReachedStep) {
+  auto* result = GuiManager::Instance()->Show<SignatureItemPromoteResultPopup>(
+      GuiManager::ELayerType::Front, true);
+  ASSERT_NE(result, nullptr);
+  struct Case {
+    int32_t level;
+    bool blank;
+    engine::Color color;
+    float fade;
+  };
+  const Case cases[] = {
+      {10, false, SignatureItemPromoteResultPopup::kStepColor, 1.0f},
+      {15, false, SignatureItemPromoteResultPopup::kOtherColor, 0.4f},
+      {30, false, SignatureItemPromoteResultPopup::kStepColor, 1.0f},
+      {31, true, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    hero->signature = c.level;
+    result->InitPopup(hero);
+    if (c.blank) {
+      EXPECT_EQ(result->m_skillInfo->GetText(), SignatureItemPromoteResultPopup::kBlank);
+      continue;
+    }
+    const engine::Color got = result->m_skillInfo->localizeTarget->color();
+    EXPECT_FLOAT_EQ(got.r, c.color.r);
+    EXPECT_FLOAT_EQ(got.g, c.color.g);
+    EXPECT_FLOAT_EQ(got.a, 0) << "faded in after its delay";
+    EXPECT_FLOAT_EQ(result->m_fadeTarget, c.fade);
+  }
+}
+
 }  // namespace
