@@ -281,6 +281,24 @@ TEST_F(SignatureLevelUpTest, TapsDuringTheEffectSendNothingThenTheResultOpens) {
   EXPECT_EQ(result->m_signatureItem.lv, 1);
 }
 
+TEST_F(SignatureLevelUpTest, TheFastLevelUpSendsEveryLevelTheMaterialsBuy) {
+  owned = 3;
+  SignatureItemPromotePopup* popup = OpenLevelUp(0);
+  ASSERT_NE(popup, nullptr);
+  Answer(gametest::Area::Equip, gametest::Action::Signature, R"("signaturelv":3)");
+  ASSERT_TRUE(drv::click("Front/SignatureItemPromotePopup/Frame/FastParent/Fast"));
+  Done();
+  world().tick();
+  std::vector<std::string> counts;
+  for (const auto& got : game_.requests()) {
+    for (const auto& [k, v] : got.fields) {
+      if (got.path == "/Equip/Signature" && k == "count") counts.push_back(v);
+    }
+  }
+  EXPECT_EQ(counts, std::vector<std::string>{"3"});
+  EXPECT_TRUE(popup->m_isEffect);
+}
+
 TEST_F(SignatureLevelUpTest, TheResultTextMarksAReachedStep) {
   auto* result = GuiManager::Instance()->Show<SignatureItemPromoteResultPopup>(
       GuiManager::ELayerType::Front, true);
