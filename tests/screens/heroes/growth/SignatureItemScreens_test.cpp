@@ -63,6 +63,17 @@ class SignatureScreensTest : public HeroScreenTest {
     if (popup) popup->InitPopup(hero, std::move(onSuccess));
     return popup;
   }
+  // The counts of the Equip/Signature requests sent, oldest first.
+  std::vector<std::string> SignatureCounts() const {
+    std::vector<std::string> counts;
+    for (const auto& got : game_.requests()) {
+      for (const auto& [k, v] : got.fields) {
+        if (got.path == "/Equip/Signature" && k == "count") counts.push_back(v);
+      }
+    }
+    return counts;
+  }
+
   int64_t owned = 3;
 };
 
@@ -137,14 +148,7 @@ TEST_F(SignatureScreensTest, ActivationSendsOneLevelRunsTheCallbackAndCloses) {
   ASSERT_TRUE(drv::click("Front/SignatureActivePopup/Frame/Confirm"));
   Done();
   world().tick();
-  EXPECT_EQ(Requests("/Equip/Signature"), 1);
-  std::string count;
-  for (const auto& got : game_.requests()) {
-    for (const auto& [k, v] : got.fields) {
-      if (got.path == "/Equip/Signature" && k == "count") count = v;
-    }
-  }
-  EXPECT_EQ(count, "1");
+  EXPECT_EQ(SignatureCounts(), std::vector<std::string>{"1"});
   EXPECT_EQ(succeeded, 1);
   EXPECT_FALSE(popup->object().active_self());
   EXPECT_EQ(HeroManager::Instance()->FindHerobyHeroID(kHero)->signature, 1);
@@ -289,13 +293,7 @@ TEST_F(SignatureLevelUpTest, TheFastLevelUpSendsEveryLevelTheMaterialsBuy) {
   ASSERT_TRUE(drv::click("Front/SignatureItemPromotePopup/Frame/FastParent/Fast"));
   Done();
   world().tick();
-  std::vector<std::string> counts;
-  for (const auto& got : game_.requests()) {
-    for (const auto& [k, v] : got.fields) {
-      if (got.path == "/Equip/Signature" && k == "count") counts.push_back(v);
-    }
-  }
-  EXPECT_EQ(counts, std::vector<std::string>{"3"});
+  EXPECT_EQ(SignatureCounts(), std::vector<std::string>{"3"});
   EXPECT_TRUE(popup->m_isEffect);
 }
 
