@@ -111,8 +111,12 @@ void HeroPromoteFeedSlot::UpdateSlotType(SLOTTYPE kind) {
       m_opacity = 1.0f;
       SetFilledLook(true);
       break;
-    case SLOTTYPE::CHARACTER_OPECITY: SetFilledLook(true); break;
-    case SLOTTYPE::PLUS_SLOT: SetFilledLook(false); break;
+    case SLOTTYPE::CHARACTER_OPECITY:
+      SetFilledLook(true);
+      break;
+    case SLOTTYPE::PLUS_SLOT:
+      SetFilledLook(false);
+      break;
   }
 }
 
@@ -198,11 +202,11 @@ void HeroPromoteInvenlView::UpdateHeroPromote() {
   const auto& shown = ShownList();
   // One row per shown hero; rows beyond the count are hidden.
   while (m_listContent && m_rows.size() < shown.size()) {
-    engine::SceneObject* o = PopupTemplates::Child(
-        *m_listContent, ("Row" + std::to_string(m_rows.size())).c_str(),
-        {-340.0f + 170.0f * static_cast<float>(m_rows.size() % 5),
-         -170.0f * static_cast<float>(m_rows.size() / 5)},
-        {150, 150});
+    engine::SceneObject* o =
+        PopupTemplates::Child(*m_listContent, ("Row" + std::to_string(m_rows.size())).c_str(),
+                              {-340.0f + 170.0f * static_cast<float>(m_rows.size() % 5),
+                               -170.0f * static_cast<float>(m_rows.size() / 5)},
+                              {150, 150});
     auto* row = HeroSlotTemplates::Build<HeroPromoteMaterialSlot>(*o);
     row->m_curMainSelect = PopupTemplates::Child(*o, "MainSelect", {0, 0}, {150, 150});
     row->m_curSubSelect = PopupTemplates::Child(*o, "SubSelect", {0, 0}, {150, 150});
@@ -287,24 +291,23 @@ void HeroPromoteInvenlView::RegisterMainCard(HeroPromoteMaterialSlot* row) {
   TableGradelv = *HeroPromoteManager::FindUnitGradeLvByGrade(m_sTargetMainHero->grade);
   m_ePromoteType = Utils::ParseEnum(TableGradelv.CostType, PromoteType::NONE);
   // The places the row asks for move behind their siblings, in order.
-  for (int32_t i = 0; i < TableGradelv.CostQTY &&
-                      static_cast<size_t>(i) < m_cFeedSlotSubTarget.size();
-       ++i) {
+  for (int32_t i = 0;
+       i < TableGradelv.CostQTY && static_cast<size_t>(i) < m_cFeedSlotSubTarget.size(); ++i) {
     HeroPromoteFeedSlot* place = m_cFeedSlotSubTarget[static_cast<size_t>(i)].get();
     if (!place) continue;
     place->object().set_last_sibling();
     if (!place->object().active_self()) {
       place->object().set_active(true);
-      place->InitMaterialSlot(m_sTargetMainHero, TableGradelv.CostGrade,
-                              [this](Shared<D::SHero> h) { HandlerFeedSubUnRegister(h); },
-                              EmptyKind());
+      place->InitMaterialSlot(
+          m_sTargetMainHero, TableGradelv.CostGrade,
+          [this](Shared<D::SHero> h) { HandlerFeedSubUnRegister(h); }, EmptyKind());
     }
   }
   if (_mCFeedSlotBaseMainTarget) {
     _mCFeedSlotBaseMainTarget->object().set_active(true);
-    _mCFeedSlotBaseMainTarget->Init(m_sTargetMainHero,
-                                    [this](Shared<D::SHero>) { ClearSlotInven(true); },
-                                    HeroPromoteFeedSlot::SLOTTYPE::CHARACTER_SLOT);
+    _mCFeedSlotBaseMainTarget->Init(
+        m_sTargetMainHero, [this](Shared<D::SHero>) { ClearSlotInven(true); },
+        HeroPromoteFeedSlot::SLOTTYPE::CHARACTER_SLOT);
   }
   row->SetSelectCard(true, 0);
   UpdateHeroPromote();
@@ -325,9 +328,9 @@ void HeroPromoteInvenlView::RefillFeedPlaces(const Shared<D::SHero>& shown) {
   for (size_t i = 0; i < m_cFeedSlotSubTarget.size(); ++i) {
     HeroPromoteFeedSlot* place = m_cFeedSlotSubTarget[i].get();
     if (!place || !place->object().active_self()) continue;
-    place->InitMaterialSlot(shown, TableGradelv.CostGrade,
-                            [this](Shared<D::SHero> h) { HandlerFeedSubUnRegister(h); },
-                            EmptyKind());
+    place->InitMaterialSlot(
+        shown, TableGradelv.CostGrade, [this](Shared<D::SHero> h) { HandlerFeedSubUnRegister(h); },
+        EmptyKind());
   }
 }
 
@@ -343,9 +346,9 @@ void HeroPromoteInvenlView::ProcessViewbySubCard(HeroPromoteMaterialSlot* row) {
     HeroPromoteFeedSlot* place = m_cFeedSlotSubTarget[i].get();
     if (!place) continue;
     place->object().set_active(true);
-    place->Init(m_listTargetSubHero[i],
-                [this](Shared<D::SHero> h) { HandlerFeedSubUnRegister(h); },
-                HeroPromoteFeedSlot::SLOTTYPE::CHARACTER_SLOT);
+    place->Init(
+        m_listTargetSubHero[i], [this](Shared<D::SHero> h) { HandlerFeedSubUnRegister(h); },
+        HeroPromoteFeedSlot::SLOTTYPE::CHARACTER_SLOT);
   }
   UpdateHeroPromote();
 }
@@ -357,9 +360,10 @@ void HeroPromoteInvenlView::ProcessUnRegisterSubCard(const Shared<D::SHero>& her
   RefillFeedPlaces(hero);
   for (size_t i = 0; i < m_listTargetSubHero.size() && i < m_cFeedSlotSubTarget.size(); ++i) {
     if (HeroPromoteFeedSlot* place = m_cFeedSlotSubTarget[i].get()) {
-      place->InitMaterialSlot(m_listTargetSubHero[i], TableGradelv.CostGrade,
-                              [this](Shared<D::SHero> h) { HandlerFeedSubUnRegister(h); },
-                              HeroPromoteFeedSlot::SLOTTYPE::CHARACTER_SLOT);
+      place->InitMaterialSlot(
+          m_listTargetSubHero[i], TableGradelv.CostGrade,
+          [this](Shared<D::SHero> h) { HandlerFeedSubUnRegister(h); },
+          HeroPromoteFeedSlot::SLOTTYPE::CHARACTER_SLOT);
     }
   }
   UpdateHeroPromote();
@@ -371,7 +375,8 @@ void HeroPromoteInvenlView::HandlerFeedSubUnRegister(Shared<D::SHero> hero) {
     return;
   }
   if (!m_sTargetMainHero) return;
-  const std::string grade = Localize::TextOrKey("unit_grade_" + std::to_string(TableGradelv.CostGrade));
+  const std::string grade =
+      Localize::TextOrKey("unit_grade_" + std::to_string(TableGradelv.CostGrade));
   if (m_ePromoteType == PromoteType::SameUnit) {
     const auto* unit = TableManager::Unit::Base::Find(m_sTargetMainHero->tableid);
     Toast(kNeedSame, {grade, unit ? Localize::TextOrKey(unit->Name) : ""});
@@ -484,8 +489,8 @@ void HeroPromotePopup::OnClick_Recommend() {
   }
 }
 
-void HeroPromotePopup::PromoteRecommendWindow(const HeroPromoteManager::Entries& list,
-                                              bool isFast, bool isRec) {
+void HeroPromotePopup::PromoteRecommendWindow(const HeroPromoteManager::Entries& list, bool isFast,
+                                              bool isRec) {
   if (auto* popup = Gui().Show<HeroPromoteRecmdPopup>(GuiManager::ELayerType::Front, true)) {
     popup->InitSetting(list, isFast, isRec);
   }
@@ -544,12 +549,11 @@ void HeroPromoteInfoPopup::OnClick_Promote() {
     Confirm();
     return;
   }
-  Gui().ShowMessageBox(
-      GuiManager::ELayerType::Front,
-      [this](bool yes) {
-        if (yes) Confirm();
-      },
-      true, true, {kWarningTitle, kWarningText});
+  Gui().ShowMessageBox(GuiManager::ELayerType::Front,
+                       [this](bool yes) {
+                         if (yes) Confirm();
+                       },
+                       true, true, {kWarningTitle, kWarningText});
 }
 
 void HeroPromoteInfoPopup::Confirm() {
@@ -559,7 +563,9 @@ void HeroPromoteInfoPopup::Confirm() {
   GuiBase::OnExit();
 }
 
-void HeroPromoteInfoPopup::OnEnter() { PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open); }
+void HeroPromoteInfoPopup::OnEnter() {
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
+}
 
 void HeroPromoteInfoPopup::OnLeave() {
   for (const auto& slot : m_cHeroSlotFeeds) {
@@ -595,23 +601,24 @@ void BuildPromotePopup(engine::SceneObject& root) {
   engine::SceneObject* places = PopupTemplates::Child(*frame, "Places", {0, 600}, {900, 200});
   view->_mCFeedSlotBaseMainTarget = BuildFeedPlace(*places, "Main", {-350, 0});
   for (int i = 0; i < 4; ++i) {
-    view->m_cFeedSlotSubTarget.emplace_back(BuildFeedPlace(
-        *places, ("Feed" + std::to_string(i)).c_str(), {-150.0f + 170.0f * i, 0}));
+    view->m_cFeedSlotSubTarget.emplace_back(
+        BuildFeedPlace(*places, ("Feed" + std::to_string(i)).c_str(), {-150.0f + 170.0f * i, 0}));
   }
   view->m_listContent = PopupTemplates::Child(*frame, "List", {0, 300}, {900, 800});
   view->m_noticeText = PopupTemplates::Label(*frame, "Notice", {0, 0}, {600, 60});
   LocalizeString* label = nullptr;
-  PopupTemplates::ButtonWithLabel(*frame, "Promote", {300, -700}, &label)
-      ->on_click.add([popup] { popup->OnClick_Promote(); });
+  PopupTemplates::ButtonWithLabel(*frame, "Promote", {300, -700}, &label)->on_click.add([popup] {
+    popup->OnClick_Promote();
+  });
   engine::ui::Button* fast = PopupTemplates::ButtonWithLabel(*frame, "Fast", {0, -700}, &label);
   fast->on_click.add([popup] { popup->OnClick_FastPromote(); });
   popup->m_obFastPromoteBtn = &fast->object();
-  engine::ui::Button* rec =
-      PopupTemplates::ButtonWithLabel(*frame, "Recommend", {0, -700}, &label);
+  engine::ui::Button* rec = PopupTemplates::ButtonWithLabel(*frame, "Recommend", {0, -700}, &label);
   rec->on_click.add([popup] { popup->OnClick_Recommend(); });
   popup->m_obReccPromoteBtn = &rec->object();
-  PopupTemplates::ButtonWithLabel(*frame, "Close", {-300, -700}, &label)
-      ->on_click.add([popup] { popup->OnExit(); });
+  PopupTemplates::ButtonWithLabel(*frame, "Close", {-300, -700}, &label)->on_click.add([popup] {
+    popup->OnExit();
+  });
 }
 
 void BuildGradeView(engine::SceneObject& parent, const char* name, float x,
@@ -630,15 +637,17 @@ void BuildInfoPopup(engine::SceneObject& root) {
   frame->add_component<engine::ui::Image>();
   popup->m_cHeroPromoteInfoView = HeroPromoteInfoView::Build(*frame);
   for (int i = 0; i < 4; ++i) {
-    engine::SceneObject* o = PopupTemplates::Child(
-        *frame, ("Feed" + std::to_string(i)).c_str(), {-255.0f + 170.0f * i, -300}, {150, 150});
+    engine::SceneObject* o = PopupTemplates::Child(*frame, ("Feed" + std::to_string(i)).c_str(),
+                                                   {-255.0f + 170.0f * i, -300}, {150, 150});
     popup->m_cHeroSlotFeeds.emplace_back(HeroSlotTemplates::Build<HeroSlot>(*o));
   }
   LocalizeString* label = nullptr;
-  PopupTemplates::ButtonWithLabel(*frame, "Promote", {160, -480}, &label)
-      ->on_click.add([popup] { popup->OnClick_Promote(); });
-  PopupTemplates::ButtonWithLabel(*frame, "Close", {-160, -480}, &label)
-      ->on_click.add([popup] { popup->OnExit(); });
+  PopupTemplates::ButtonWithLabel(*frame, "Promote", {160, -480}, &label)->on_click.add([popup] {
+    popup->OnClick_Promote();
+  });
+  PopupTemplates::ButtonWithLabel(*frame, "Close", {-160, -480}, &label)->on_click.add([popup] {
+    popup->OnExit();
+  });
 }
 
 }  // namespace

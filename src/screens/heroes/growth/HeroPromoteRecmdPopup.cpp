@@ -81,16 +81,17 @@ void HeroPromoteRecmdPopup::InitSetting(const HeroPromoteManager::Entries& entri
     engine::SceneObject* main = PopupTemplates::Child(*o, "Main", {-370, 0}, {150, 150});
     row->m_cMainTarget = HeroSlotTemplates::Build<HeroSlotInventory>(*main);
     for (int i = 0; i < 3; ++i) {
-      engine::SceneObject* feed = PopupTemplates::Child(
-          *o, ("Feed" + std::to_string(i)).c_str(), {-200.0f + 120.0f * i, 0}, {110, 110});
+      engine::SceneObject* feed = PopupTemplates::Child(*o, ("Feed" + std::to_string(i)).c_str(),
+                                                        {-200.0f + 120.0f * i, 0}, {110, 110});
       row->m_cFeeds.emplace_back(HeroSlotTemplates::Build<HeroSlotInventory>(*feed, 110));
     }
     engine::SceneObject* result = PopupTemplates::Child(*o, "Result", {300, 0}, {150, 150});
     row->m_cMainResult = HeroSlotTemplates::Build<HeroSlotInventory>(*result);
     row->m_obSelect = PopupTemplates::Child(*o, "Select", {420, 0}, {50, 50});
     LocalizeString* label = nullptr;
-    PopupTemplates::ButtonWithLabel(*o, "Toggle", {420, 0}, &label)
-        ->on_click.add([row] { row->OnClick_Select(); });
+    PopupTemplates::ButtonWithLabel(*o, "Toggle", {420, 0}, &label)->on_click.add([row] {
+      row->OnClick_Select();
+    });
     m_rows.emplace_back(row);
   }
   for (size_t i = 0; i < m_rows.size(); ++i) {
@@ -149,10 +150,12 @@ void BuildRecmdPopup(engine::SceneObject& root) {
   popup->m_info = PopupTemplates::Label(*frame, "Info", {0, 620}, {900, 60});
   popup->m_listContent = PopupTemplates::Child(*frame, "List", {0, 450}, {950, 900});
   LocalizeString* label = nullptr;
-  PopupTemplates::ButtonWithLabel(*frame, "Send", {200, -620}, &label)
-      ->on_click.add([popup] { popup->OnClick_SendRequest(); });
-  PopupTemplates::ButtonWithLabel(*frame, "Close", {-200, -620}, &label)
-      ->on_click.add([popup] { popup->OnExit(); });
+  PopupTemplates::ButtonWithLabel(*frame, "Send", {200, -620}, &label)->on_click.add([popup] {
+    popup->OnClick_SendRequest();
+  });
+  PopupTemplates::ButtonWithLabel(*frame, "Close", {-200, -620}, &label)->on_click.add([popup] {
+    popup->OnExit();
+  });
 }
 
 void BuildResultPopup(engine::SceneObject& root) {
@@ -161,8 +164,9 @@ void BuildResultPopup(engine::SceneObject& root) {
   frame->add_component<engine::ui::Image>();
   popup->m_cHeroPromoteInfoView = HeroPromoteInfoView::Build(*frame);
   LocalizeString* label = nullptr;
-  PopupTemplates::ButtonWithLabel(*frame, "Close", {0, -480}, &label)
-      ->on_click.add([popup] { popup->OnExit(); });
+  PopupTemplates::ButtonWithLabel(*frame, "Close", {0, -480}, &label)->on_click.add([popup] {
+    popup->OnExit();
+  });
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "content/heroes/HeroManager.h"
 #include "battle/CharacterStat.h"
+#include "content/heroes/HeroManager.h"
 #include "content/heroes/SignatureItemManager.h"
 #include "core/Localize.h"
 #include "engine/assets/templates.h"
@@ -146,7 +146,8 @@ void SignatureItemPopup::OnExit() {
 
 // ---- SignatureActivePopup ----
 
-void SignatureActivePopup::InitPopup(const Shared<D::SHero>& hero, std::function<void()> onSuccess) {
+void SignatureActivePopup::InitPopup(const Shared<D::SHero>& hero,
+                                     std::function<void()> onSuccess) {
   m_hero = hero;
   m_equipTable = hero ? SignatureItemManager::GetSignatureItemTable(hero->tableid) : nullptr;
   const std::optional<RewardList> cost =
@@ -245,7 +246,8 @@ void SignatureItemPromotePopup::SetFastButton() {
 
 void SignatureItemPromotePopup::OnClickPromote() {
   if (m_isEffect || !m_hero) return;
-  SignatureItemManager::Instance()->Send_LevelUp(m_hero->heroid, [this] { OnSuccess(); }, 1);
+  SignatureItemManager::Instance()->Send_LevelUp(
+      m_hero->heroid, [this] { OnSuccess(); }, 1);
 }
 
 void SignatureItemPromotePopup::OnClickFastPromote() {
@@ -254,7 +256,8 @@ void SignatureItemPromotePopup::OnClickFastPromote() {
   const auto [count, cost] =
       SignatureItemManager::GetFastLevelupCost(m_hero->tableid, m_hero->signature);
   if (count < 1 || !Helper_Reward::IsNotVaildRewardsNotice(cost)) return;
-  SignatureItemManager::Instance()->Send_LevelUp(m_hero->heroid, [this] { OnSuccess(); }, count);
+  SignatureItemManager::Instance()->Send_LevelUp(
+      m_hero->heroid, [this] { OnSuccess(); }, count);
 }
 
 void SignatureItemPromotePopup::OnSuccess() {
@@ -321,12 +324,13 @@ void BuildLevelUpPopup(engine::SceneObject& root) {
   popup->m_confirmButton = PopupTemplates::ButtonWithLabel(*frame, "Confirm", {250, -540}, &label);
   popup->m_confirmButton->on_click.add([popup] { popup->OnClickPromote(); });
   popup->m_fastLevelupParent = PopupTemplates::Child(*frame, "FastParent", {0, -540}, {220, 90});
-  popup->m_fastLevelupBtn = PopupTemplates::ButtonWithLabel(*popup->m_fastLevelupParent, "Fast",
-                                                            {0, 0}, &label);
+  popup->m_fastLevelupBtn =
+      PopupTemplates::ButtonWithLabel(*popup->m_fastLevelupParent, "Fast", {0, 0}, &label);
   popup->m_fastLevelupText = label;
   popup->m_fastLevelupBtn->on_click.add([popup] { popup->OnClickFastPromote(); });
-  PopupTemplates::ButtonWithLabel(*frame, "Close", {-250, -540}, &label)
-      ->on_click.add([popup] { popup->OnExit(); });
+  PopupTemplates::ButtonWithLabel(*frame, "Close", {-250, -540}, &label)->on_click.add([popup] {
+    popup->OnExit();
+  });
 }
 
 void BuildLevelUpResultPopup(engine::SceneObject& root) {
@@ -335,8 +339,9 @@ void BuildLevelUpResultPopup(engine::SceneObject& root) {
   frame->add_component<engine::ui::Image>();
   popup->m_skillInfo = PopupTemplates::Label(*frame, "SkillInfo", {0, -300}, {700, 100});
   LocalizeString* label = nullptr;
-  PopupTemplates::ButtonWithLabel(*frame, "Close", {0, -400}, &label)
-      ->on_click.add([popup] { popup->OnExit(); });
+  PopupTemplates::ButtonWithLabel(*frame, "Close", {0, -400}, &label)->on_click.add([popup] {
+    popup->OnExit();
+  });
 }
 
 void BuildActivePopup(engine::SceneObject& root) {
@@ -345,10 +350,12 @@ void BuildActivePopup(engine::SceneObject& root) {
   frame->add_component<engine::ui::Image>();
   popup->m_itemCount = PopupTemplates::Label(*frame, "Count", {0, 0}, {400, 60});
   LocalizeString* label = nullptr;
-  PopupTemplates::ButtonWithLabel(*frame, "Confirm", {160, -280}, &label)
-      ->on_click.add([popup] { popup->OnConfirm(); });
-  PopupTemplates::ButtonWithLabel(*frame, "Close", {-160, -280}, &label)
-      ->on_click.add([popup] { popup->OnExit(); });
+  PopupTemplates::ButtonWithLabel(*frame, "Confirm", {160, -280}, &label)->on_click.add([popup] {
+    popup->OnConfirm();
+  });
+  PopupTemplates::ButtonWithLabel(*frame, "Close", {-160, -280}, &label)->on_click.add([popup] {
+    popup->OnExit();
+  });
 }
 
 void BuildItemPopup(engine::SceneObject& root) {
@@ -374,8 +381,9 @@ void BuildItemPopup(engine::SceneObject& root) {
   popup->m_skillInfo = info;
   LocalizeString* label = nullptr;
   popup->m_upgradeBtn = PopupTemplates::ButtonWithLabel(*frame, "Upgrade", {200, -540}, &label);
-  PopupTemplates::ButtonWithLabel(*frame, "Close", {-200, -540}, &label)
-      ->on_click.add([popup] { popup->OnExit(); });
+  PopupTemplates::ButtonWithLabel(*frame, "Close", {-200, -540}, &label)->on_click.add([popup] {
+    popup->OnExit();
+  });
 }
 
 }  // namespace

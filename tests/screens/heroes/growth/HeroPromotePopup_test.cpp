@@ -79,10 +79,15 @@ class HeroPromotePopupTest : public HeroScreenTest {
     RewardEnvironment::SetUi(rewards);
     // 7 the fixture's hero; 8, 9, 15 and the locked 10 its copies; 11 another type; 12 a copy at
     // the highest grade; 13 and 14 grade-4 heroes of the fixture's type and of the other type.
-    std::vector<Shared<SHero>> roster{hero, MakeHero(8, 100, 3), MakeHero(9, 100, 3),
-                                      MakeHero(10, 100, 3), MakeHero(11, kOtherType, 3),
-                                      MakeHero(12, 100, 15), MakeHero(13, 100, 4),
-                                      MakeHero(14, kOtherType, 4), MakeHero(15, 100, 3)};
+    std::vector<Shared<SHero>> roster{hero,
+                                      MakeHero(8, 100, 3),
+                                      MakeHero(9, 100, 3),
+                                      MakeHero(10, 100, 3),
+                                      MakeHero(11, kOtherType, 3),
+                                      MakeHero(12, 100, 15),
+                                      MakeHero(13, 100, 4),
+                                      MakeHero(14, kOtherType, 4),
+                                      MakeHero(15, 100, 3)};
     roster[3]->locking = true;
     HeroManager::Instance()->SetHeroList(
         std::make_shared<std::vector<Shared<SHero>>>(std::move(roster)));
@@ -263,8 +268,8 @@ TEST_F(HeroPromotePopupTest, ThePromoteButtonNeedsEveryFeedThenConfirmsAndSends)
 }
 
 TEST_F(HeroPromotePopupTest, AHighStartingFeedOfAnotherTypeAsksFirst) {
-  auto* info = GuiManager::Instance()->Show<HeroPromoteInfoPopup>(GuiManager::ELayerType::Front,
-                                                                   true);
+  auto* info =
+      GuiManager::Instance()->Show<HeroPromoteInfoPopup>(GuiManager::ELayerType::Front, true);
   ASSERT_NE(info, nullptr);
   const auto main = HeroManager::Instance()->FindHerobyHeroID(13);
   struct Case {
