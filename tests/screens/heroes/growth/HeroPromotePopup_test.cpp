@@ -17,6 +17,7 @@
 
 #include "content/heroes/SignatureItemManager.h"
 #include "screens/heroes/growth/HeroPromoteRecmdPopup.h"
+#include "screens/heroes/ui/HeroPropertySlot.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
 #include "tables/rewards/RecordingRewardUi.h"
 #include "tables/rows/ClientConfigTables.h"
@@ -163,6 +164,25 @@ TEST_F(HeroPromotePopupTest, TheListIsSortedAndAMainNarrowsItToItsFeeds) {
   EXPECT_EQ(Shown(), (std::vector<int32_t>{7, 8, 9, 10, 15}));
   // Two places wait for copies of the main, half transparent.
   EXPECT_EQ(Places(), (std::vector<std::string>{"7:1", "7:1"}));
+}
+
+TEST_F(HeroPromotePopupTest, AnotherFactionKeepsTheChoiceAndNamesTheEmptyListByState) {
+  // Every hero here is of faction 0: another faction's list is empty.
+  HeroPropertySlot::OnChangeCallBackProperty.raise(2);
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_TRUE(view().m_noticeText->object().active_self());
+  EXPECT_EQ(view().m_noticeText->Key(), HeroPromoteInvenlView::kEmptyFaction);
+  HeroPropertySlot::OnChangeCallBackProperty.raise(0);
+  ASSERT_TRUE(Tap(7));
+  ASSERT_TRUE(Tap(8));
+  HeroPropertySlot::OnChangeCallBackProperty.raise(2);
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_EQ(view().m_noticeText->Key(), HeroPromoteInvenlView::kEmptyWithMain);
+  EXPECT_EQ(view().GetTargetSHero()->heroid, 7);
+  EXPECT_EQ(view().GetPromoteFeeds(), (std::vector<int32_t>{8}));
+  HeroPropertySlot::OnChangeCallBackProperty.raise(0);
+  EXPECT_FALSE(view().m_noticeText->object().active_self());
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{7, 8, 9, 10, 15}));
 }
 
 TEST_F(HeroPromotePopupTest, ARowTapTakesTheFirstCaseThatApplies) {
