@@ -1,0 +1,171 @@
+#pragma once
+// The signature item's screens: the item popup (its stat lines at its level, or at level 1 as a
+// preview, and the upgrade button), the skill-step panel (the base skill, the three steps at +10,
+// +20 and +30 with their texts, icons and gauges) and the activation popup (the first cost's
+// owned and needed amounts, and the activation of one level).
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "content/heroes/SignatureItemManager.h"
+#include "engine/core/component.h"
+#include "engine/core/sequence.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
+#include "model/define/HeroRecords.h"
+#include "tables/rewards/Rewards.h"
+#include "tables/rows/EquipmentTables.h"
+#include "ui/widgets/LocalizeString.h"
+#include "ui/windows/GuiBase.h"
+
+class SignatureItemSkillInfo : public engine::Component {
+ public:
+  static constexpr int32_t SPECAIL_SKILL_SLOT = 5;
+  static constexpr int32_t LV_STEP = 3;
+  static constexpr float kLockedAlpha = 0.4f;
+
+  engine::Ref<LocalizeString> m_baseTitle, m_baseInfo;
+  engine::Ref<engine::SceneObject> m_baseSkillIcon;
+  std::vector<engine::Ref<LocalizeString>> m_unlockInfos, m_unlockLevels;
+  std::vector<engine::Ref<engine::SceneObject>> m_unlockIcons;
+  std::vector<engine::Ref<engine::ui::Image>> m_unlockGuages;
+  std::vector<engine::Ref<engine::SceneObject>> m_lv1Objects, m_lv2Objects, m_lv3Objects,
+      m_lv4Objects;
+  std::vector<int32_t> m_unlockLevelList;
+  Shared<ZKShare::Define::SHero> m_hero;
+  ZKShare::Define::SEquip m_signatureItem;
+
+  void InitInfo(const Shared<ZKShare::Define::SHero>& hero,
+                const ZKShare::Define::SEquip& signatureItem);
+  // The fill of a step's gauge at the level: full from the step on, else the share of the way from
+  // the previous step.
+  static float GaugeFill(int32_t level, int32_t previous, int32_t step);
+
+ private:
+  void SetBaseSkill();
+};
+
+class SignatureItemPopup : public GuiBase {
+ public:
+  static constexpr const char* kNoHero = "Error Hero Is Null";
+
+  engine::Ref<LocalizeString> m_title;
+  engine::Ref<SignatureItemSkillInfo> m_skillInfo;
+  engine::Ref<engine::ui::Button> m_upgradeBtn;
+  Shared<ZKShare::Define::SHero> m_hero;
+  ZKShare::Define::SEquip m_signatureItem;
+  const TableData::TableData_Equipment* m_signatureItemTable = nullptr;
+  std::vector<SignatureItemManager::StatLine> m_statList;
+
+  // The hero's item at its level, or at level 1 without the upgrade button as a preview.
+  void InitPopup(const Shared<ZKShare::Define::SHero>& hero, bool preview);
+  void HandleChangeSignature(int32_t heroId);
+  void OnExit() override;
+
+  static void Register();
+
+ protected:
+  void OnCreate() override {}
+  void OnEnter() override {}
+  void OnStart() override {}
+  void OnFinish() override {}
+  void OnLeave() override;
+  void OnDelete() override {}
+};
+
+class SignatureActivePopup : public GuiBase {
+ public:
+  static constexpr const char* kEnough = "<color=#73EF37>{0}</color> / {1}";
+  static constexpr const char* kShort = "<color=#D34316>{0}</color> / {1}";
+
+  engine::Ref<LocalizeString> m_itemCount;
+  const TableData::TableData_Equipment* m_equipTable = nullptr;
+  RewardList m_activeList;
+  Shared<ZKShare::Define::SHero> m_hero;
+  std::function<void()> m_onSuccessCallBack;
+
+  void InitPopup(const Shared<ZKShare::Define::SHero>& hero, std::function<void()> onSuccess);
+  void OnConfirm();
+  void OnExit() override;
+
+  static void Register();
+
+ protected:
+  void OnCreate() override {}
+  void OnEnter() override {}
+  void OnStart() override {}
+  void OnFinish() override {}
+  void OnLeave() override {}
+  void OnDelete() override {}
+};
+
+// The level-up screen of an activated item: the cost of the next level, the skill step it leads
+// to, one level or, when the materials buy two or more levels towards the next step, the fast
+// level-up; after a reply the window shakes for a while during which both buttons do nothing.
+class SignatureItemPromotePopup : public GuiBase {
+ public:
+  static constexpr const char* kNextSkill = "ui_localize_guild_crest_unlock";
+  static constexpr const char* kLevelWord = "ui_localize_level";
+  static constexpr float kEffectSeconds = 2.0f;
+
+  engine::Ref<LocalizeString> m_title, m_itemCount, m_nextSkillLv, m_nextSkillDesc,
+      m_fastLevelupText;
+  engine::Ref<engine::ui::Button> m_confirmButton, m_fastLevelupBtn;
+  engine::Ref<engine::SceneObject> m_requireParent, m_skillInfoParent, m_fastLevelupParent;
+  Shared<ZKShare::Define::SHero> m_hero;
+  ZKShare::Define::SEquip m_equip;
+  bool m_isMaxLevel = false;
+  bool m_isEffect = false;
+  int32_t m_fastCount = 0;
+
+  void InitPopup(const Shared<ZKShare::Define::SHero>& hero);
+  void OnClickPromote();
+  void OnClickFastPromote();
+  void OnExit() override;
+
+  static void Register();
+
+ protected:
+  void OnCreate() override {}
+  void OnEnter() override {}
+  void OnStart() override {}
+  void OnFinish() override {}
+  void OnLeave() override {}
+  void OnDelete() override {}
+
+ private:
+  void SetCost();
+  void SetNextSkill();
+  void SetFastButton();
+  void OnSuccess();
+  engine::Sequence CoEffect();
+  engine::SequenceSlot m_ieEffect;
+};
+
+// The new level's skill text: the reached step in brown at full opacity, any other level the next
+// step's text dimmed; two blanks above the last step.
+class SignatureItemPromoteResultPopup : public GuiBase {
+ public:
+  static constexpr engine::Color kStepColor{0.4745f, 0.3529f, 0.2274f, 1};
+  static constexpr engine::Color kOtherColor{0, 0, 0, 0.4f};
+  static constexpr const char* kBlank = "  ";
+
+  engine::Ref<LocalizeString> m_skillInfo;
+  Shared<ZKShare::Define::SHero> m_hero;
+  ZKShare::Define::SEquip m_signatureItem;
+  float m_fadeTarget = 0;  // the skill text's alpha after its delay
+
+  void InitPopup(const Shared<ZKShare::Define::SHero>& hero);
+  void OnExit() override;
+
+  static void Register();
+
+ protected:
+  void OnCreate() override {}
+  void OnEnter() override {}
+  void OnStart() override {}
+  void OnFinish() override {}
+  void OnLeave() override {}
+  void OnDelete() override {}
+};

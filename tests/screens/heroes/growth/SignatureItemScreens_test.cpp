@@ -1,0 +1,332 @@
+// The signature item's screens: the skill-step panel's texts, labels, icons and gauges by level,
+// and the activation popup's count text (the first cost's numbers, coloured by the whole list)
+// and its one-level activation against the loopback game server.
+
+#include "screens/heroes/growth/SignatureItemScreens.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/heroes/SignatureItemManager.h"
+#include "screens/heroes/ui/HeroScreenFixture.h"
+#include "tables/rows/EquipmentTables.h"
+#include "tables/rows/ItemGachaTables.h"
+#include "ui/popups/PopupTemplates.h"
+
+namespace {
+
+namespace drv = engine::ui::driver;
+using namespace herotest;
+
+class SignatureScreensTest : public HeroScreenTest {
+ protected:
+  void AddRows(TableData::TableGroup& group) override {
+    for (auto& row : group.UnitBaseTable->List) {
+      if (!row || row->ID != 100) continue;
+      auto unit = std::make_shared<TableData::TableData_Unitbase>(*row);
+      unit->Signiture = true;
+      unit->SignatureID = 21;
+      unit->SIGUnlockGrade = 3;
+      row = unit;
+    }
+    auto item = registrytest::AddRow(group.EquipmentTable);
+    item->Index = 21;
+    item->AdvanceEquip = 3;
+    auto cost = registrytest::AddRow(group.AdvanceEquipTable);
+    cost->ClassGroup = 3;
+    cost->AdvanceGrade = 1;
+    cost->RequireCost = "ITEM,1001,1,CURRENCY,GOLD,5";
+    for (int32_t index : {1, 1001}) registrytest::AddRow(group.ItemTable)->Index = index;
+  }
+  void SetUp() override {
+    HeroScreenTest::SetUp();
+    SignatureActivePopup::Register();
+    SignatureItemPopup::Register();
+    RewardEnvironment::ItemAmount = [this](int32_t id) { return id == 1001 ? owned : 0; };
+    RewardEnvironment::IsVaildItemAmount = [this](int32_t id, int64_t amount) {
+      return id == 1001 && owned >= amount;
+    };
+    hero->signature = -1;
+  }
+  void TearDown() override {
+    RewardEnvironment::ItemAmount = nullptr;
+    RewardEnvironment::IsVaildItemAmount = nullptr;
+    HeroScreenTest::TearDown();
+  }
+  SignatureActivePopup* Open(std::function<void()> onSuccess = nullptr) {
+    auto* popup =
+        GuiManager::Instance()->Show<SignatureActivePopup>(GuiManager::ELayerType::Front, true);
+    if (popup) popup->InitPopup(hero, std::move(onSuccess));
+    return popup;
+  }
+  // The counts of the Equip/Signature requests sent, oldest first.
+  std::vector<std::string> SignatureCounts() const {
+    std::vector<std::string> counts;
+    for (const auto& got : game_.requests()) {
+      for (const auto& [k, v] : got.fields) {
+        if (got.path == "/Equip/Signature" && k == "count") counts.push_back(v);
+      }
+    }
+    return counts;
+  }
+
+  int64_t owned = 3;
+};
+
+TEST_F(SignatureScreensTest, TheSkillPanelFollowsTheLevelThroughItsThreeSteps) {
+  engine::SceneObject* root =
+      engine::create_object("Panel", &GuiManager::Instance()->FrontCanvas()->object());
+  auto* panel = root->add_component<SignatureItemSkillInfo>();
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(i);
+    panel->m_unlockInfos.emplace_back(
+        PopupTemplates::Label(*root, ("Info" + n).c_str(), {0, 0}, {100, 30}));
+    panel->m_unlockLevels.emplace_back(
+        PopupTemplates::Label(*root, ("Level" + n).c_str(), {0, 0}, {100, 30}));
+    panel->m_unlockIcons.emplace_back(
+        PopupTemplates::Child(*root, ("Icon" + n).c_str(), {0, 0}, {30, 30}));
+    panel->m_unlockGuages.emplace_back(
+        PopupTemplates::Child(*root, ("Gauge" + n).c_str(), {0, 0}, {30, 30})
+            ->add_component<engine::ui::Image>());
+  }
+  panel->m_lv4Objects.emplace_back(PopupTemplates::Child(*root, "Fourth", {0, 0}, {10, 10}));
+  struct Case {
+    int32_t level;
+    std::vector<float> alphas, gauges;
+    std::vector<bool> icons;
+  };
+  const Case cases[] = {
+      {0, {0.4f, 0.4f, 0.4f}, {0, 0, 0}, {false, false, false}},
+      {15, {1, 0.4f, 0.4f}, {1, 0.5f, 0}, {true, false, false}},
+      {30, {1, 1, 1}, {1, 1, 1}, {true, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    ZKShare::Define::SEquip item;
+    item.lv = c.level;
+    panel->InitInfo(hero, item);
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_FLOAT_EQ(panel->m_unlockInfos[i]->localizeTarget->color().a, c.alphas[i]) << i;
+      EXPECT_FLOAT_EQ(panel->m_unlockGuages[i]->fill_amount, c.gauges[i]) << i;
+      EXPECT_EQ(panel->m_unlockIcons[i]->active_self(), c.icons[i]) << i;
+      EXPECT_EQ(panel->m_unlockLevels[i]->GetText(), "+" + std::to_string(10 * (i + 1)));
+    }
+    EXPECT_FALSE(panel->m_lv4Objects[0]->active_self()) << "three steps hide the fourth group";
+  }
+}
+
+TEST_F(SignatureScreensTest, TheCountTextShowsTheFirstCostColouredByTheWholeList) {
+  struct Case {
+    const char* what;
+    int64_t item, gold;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"everything owned", 3, 300, "<color=#73EF37>3</color> / 1"},
+      {"the gold short", 3, 0, "<color=#D34316>3</color> / 1"},
+      {"the item short", 0, 300, "<color=#D34316>0</color> / 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    owned = c.item;
+    SetCurrency(c.gold, 0);
+    SignatureActivePopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_itemCount->GetText(), c.text);
+  }
+}
+
+TEST_F(SignatureScreensTest, ActivationSendsOneLevelRunsTheCallbackAndCloses) {
+  int succeeded = 0;
+  SignatureActivePopup* popup = Open([&] { ++succeeded; });
+  ASSERT_NE(popup, nullptr);
+  Answer(gametest::Area::Equip, gametest::Action::Signature, R"("signaturelv":1)");
+  ASSERT_TRUE(drv::click("Front/SignatureActivePopup/Frame/Confirm"));
+  Done();
+  world().tick();
+  EXPECT_EQ(SignatureCounts(), std::vector<std::string>{"1"});
+  EXPECT_EQ(succeeded, 1);
+  EXPECT_FALSE(popup->object().active_self());
+  EXPECT_EQ(HeroManager::Instance()->FindHerobyHeroID(kHero)->signature, 1);
+
+  // Short of the item: the notice, and nothing is sent.
+  owned = 0;
+  popup = Open([&] { ++succeeded; });
+  ASSERT_TRUE(drv::click("Front/SignatureActivePopup/Frame/Confirm"));
+  RunSeconds(0.1);
+  EXPECT_EQ(Requests("/Equip/Signature"), 1);
+  EXPECT_TRUE(popup->object().active_self());
+}
+
+TEST_F(SignatureScreensTest, TheItemPopupGatesItsUpgradeButtonByTheNextLevelsCost) {
+  auto* popup =
+      GuiManager::Instance()->Show<SignatureItemPopup>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(popup, nullptr);
+  hero->equips = nullptr;
+  popup->InitPopup(hero, false);
+  EXPECT_EQ(Toast(), SignatureItemPopup::kNoHero);
+  EXPECT_FALSE(popup->object().active_self());
+
+  hero->equips = std::make_shared<std::vector<Shared<ZKShare::Define::SEquip>>>();
+  struct Case {
+    const char* what;
+    int32_t signature;
+    bool preview;
+    int32_t shownLevel;
+    bool button, interactable;
+  };
+  // Only level 1 has a cost row.
+  const Case cases[] = {
+      {"a preview of an item not activated", -1, true, 1, false, false},
+      {"level 0: level 1 can be bought", 0, false, 0, true, true},
+      {"level 1: no cost for level 2", 1, false, 1, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    popup = GuiManager::Instance()->Show<SignatureItemPopup>(GuiManager::ELayerType::Front, true);
+    hero->signature = c.signature;
+    popup->InitPopup(hero, c.preview);
+    EXPECT_EQ(popup->m_signatureItem.lv, c.shownLevel);
+    EXPECT_EQ(popup->m_upgradeBtn->object().active_self(), c.button);
+    if (c.button) {
+      EXPECT_EQ(popup->m_upgradeBtn->interactable, c.interactable);
+    }
+    for (const auto& [type, value] : popup->m_statList) {
+      EXPECT_GT(value, 0);
+      EXPECT_NE(type, Battle::CharacterStat::StatType::MR);
+    }
+  }
+  // A level change re-fills the popup from the roster's hero.
+  hero->signature = 0;
+  SignatureItemManager::OnChangeSignature.raise(kHero);
+  EXPECT_EQ(popup->m_signatureItem.lv, 0);
+  EXPECT_TRUE(popup->m_upgradeBtn->interactable);
+}
+
+// Levels 1 to 40 cost one item 1001 each.
+class SignatureLevelUpTest : public SignatureScreensTest {
+ protected:
+  void AddRows(TableData::TableGroup& group) override {
+    SignatureScreensTest::AddRows(group);
+    for (int32_t grade = 2; grade <= 40; ++grade) {
+      auto cost = registrytest::AddRow(group.AdvanceEquipTable);
+      cost->ClassGroup = 3;
+      cost->AdvanceGrade = grade;
+      cost->RequireCost = "ITEM,1001,1";
+    }
+  }
+  void SetUp() override {
+    SignatureScreensTest::SetUp();
+    SignatureItemPromotePopup::Register();
+    SignatureItemPromoteResultPopup::Register();
+    hero->equips = std::make_shared<std::vector<Shared<ZKShare::Define::SEquip>>>();
+  }
+  SignatureItemPromotePopup* OpenLevelUp(int32_t signature) {
+    hero->signature = signature;
+    auto* popup = GuiManager::Instance()->Show<SignatureItemPromotePopup>(
+        GuiManager::ELayerType::Front, true);
+    if (popup) popup->InitPopup(hero);
+    return popup;
+  }
+};
+
+TEST_F(SignatureLevelUpTest, TheConfirmGateAndTheFastButtonFollowTheMaterials) {
+  struct Case {
+    const char* what;
+    int32_t signature;
+    int64_t item;
+    bool confirm;
+    bool fast;
+    std::string fastText;
+  };
+  const Case cases[] = {
+      {"nothing owned", 0, 0, false, false, ""},
+      {"one level's worth", 0, 1, true, false, ""},
+      {"three levels towards step 10", 0, 3, true, true, "▲ 3ui_localize_level"},
+      {"one level before a step", 9, 5, true, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    owned = c.item;
+    SignatureItemPromotePopup* popup = OpenLevelUp(c.signature);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_confirmButton->interactable, c.confirm);
+    EXPECT_EQ(popup->m_fastLevelupParent->active_self(), c.fast);
+    if (c.fast) {
+      EXPECT_EQ(popup->m_fastLevelupText->GetText(), c.fastText);
+    }
+    EXPECT_TRUE(popup->m_skillInfoParent->active_self()) << "below the last step";
+  }
+}
+
+TEST_F(SignatureLevelUpTest, TapsDuringTheEffectSendNothingThenTheResultOpens) {
+  owned = 5;
+  SignatureItemPromotePopup* popup = OpenLevelUp(0);
+  ASSERT_NE(popup, nullptr);
+  Answer(gametest::Area::Equip, gametest::Action::Signature, R"("signaturelv":1)");
+  ASSERT_TRUE(drv::click("Front/SignatureItemPromotePopup/Frame/Confirm"));
+  Done();
+  world().tick();
+  EXPECT_EQ(Requests("/Equip/Signature"), 1);
+  EXPECT_TRUE(popup->m_isEffect);
+  ASSERT_TRUE(drv::click("Front/SignatureItemPromotePopup/Frame/Confirm"));
+  ASSERT_TRUE(drv::click("Front/SignatureItemPromotePopup/Frame/FastParent/Fast"));
+  RunSeconds(0.5);
+  EXPECT_EQ(Requests("/Equip/Signature"), 1) << "both buttons wait for the effect";
+  RunSeconds(2.0);
+  EXPECT_FALSE(popup->m_isEffect);
+  auto* result = GuiManager::Instance()->Find<SignatureItemPromoteResultPopup>();
+  ASSERT_NE(result, nullptr);
+  EXPECT_TRUE(result->object().active_self());
+  EXPECT_EQ(result->m_signatureItem.lv, 1);
+}
+
+TEST_F(SignatureLevelUpTest, TheFastLevelUpSendsEveryLevelTheMaterialsBuy) {
+  owned = 3;
+  SignatureItemPromotePopup* popup = OpenLevelUp(0);
+  ASSERT_NE(popup, nullptr);
+  Answer(gametest::Area::Equip, gametest::Action::Signature, R"("signaturelv":3)");
+  ASSERT_TRUE(drv::click("Front/SignatureItemPromotePopup/Frame/FastParent/Fast"));
+  Done();
+  world().tick();
+  EXPECT_EQ(SignatureCounts(), std::vector<std::string>{"3"});
+  EXPECT_TRUE(popup->m_isEffect);
+}
+
+TEST_F(SignatureLevelUpTest, TheResultTextMarksAReachedStep) {
+  auto* result = GuiManager::Instance()->Show<SignatureItemPromoteResultPopup>(
+      GuiManager::ELayerType::Front, true);
+  ASSERT_NE(result, nullptr);
+  struct Case {
+    int32_t level;
+    bool blank;
+    engine::Color color;
+    float fade;
+  };
+  const Case cases[] = {
+      {10, false, SignatureItemPromoteResultPopup::kStepColor, 1.0f},
+      {15, false, SignatureItemPromoteResultPopup::kOtherColor, 0.4f},
+      {30, false, SignatureItemPromoteResultPopup::kStepColor, 1.0f},
+      {31, true, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    hero->signature = c.level;
+    result->InitPopup(hero);
+    if (c.blank) {
+      EXPECT_EQ(result->m_skillInfo->GetText(), SignatureItemPromoteResultPopup::kBlank);
+      continue;
+    }
+    const engine::Color got = result->m_skillInfo->localizeTarget->color();
+    EXPECT_FLOAT_EQ(got.r, c.color.r);
+    EXPECT_FLOAT_EQ(got.g, c.color.g);
+    EXPECT_FLOAT_EQ(got.a, 0) << "faded in after its delay";
+    EXPECT_FLOAT_EQ(result->m_fadeTarget, c.fade);
+  }
+}
+
+}  // namespace
