@@ -559,6 +559,7 @@ void HeroManagePopup::ImportEvent() {
       HeroLevelUpButton::OnOutputCallbackEvent.add(this, &HeroManagePopup::HandlerLevelupHero);
       HeroFastLevelPopup::OnOutputCallbackEvent.add(this, &HeroManagePopup::HandlerLevelupHero);
       HeroButtonWindow::OnEquipmentButtonEvent.add(this, &HeroManagePopup::HandlerEquipmentHero);
+      EquipChangeEntity::OnEquipEvent.add(this, &HeroManagePopup::HandlerEquipmentHero);
       SignatureItemManager::OnChangeSignature.add(this, &HeroManagePopup::HandlerChangeSignature);
       break;
     case Mode::MERCENARY:
@@ -577,6 +578,7 @@ void HeroManagePopup::DeleteEvent() {
       HeroFastLevelPopup::OnOutputCallbackEvent.remove(this, &HeroManagePopup::HandlerLevelupHero);
       HeroButtonWindow::OnEquipmentButtonEvent.remove(this,
                                                       &HeroManagePopup::HandlerEquipmentHero);
+      EquipChangeEntity::OnEquipEvent.remove(this, &HeroManagePopup::HandlerEquipmentHero);
       SignatureItemManager::OnChangeSignature.remove(this,
                                                      &HeroManagePopup::HandlerChangeSignature);
       break;
@@ -765,7 +767,7 @@ void BuildHeroManagePopup(engine::SceneObject& root) {
   popup->m_cStatusGroup = stats;
 
   engine::SceneObject* equipment = Child(*frame, "Equipment", {0, -200}, {900, 400});
-  popup->m_cEquipmentGroup = equipment->add_component<HeroEquipmentWindow>();
+  popup->m_cEquipmentGroup = HeroEquipmentWindow::Build(*equipment);
   engine::SceneObject* skills = Child(*frame, "Skills", {0, -200}, {900, 400});
   popup->m_cSkillGroup = skills->add_component<HeroSkillWindow>();
   popup->m_cButtonGroup = HeroManageTemplates::BuildButtonWindow(*frame);
