@@ -13,6 +13,7 @@
 #include "engine/ui/graphic.h"
 #include "model/DefineSpriteAtlas.h"
 #include "model/HEROGRADE.h"
+#include "screens/heroes/ui/HeroLevelUpButton.h"
 #include "screens/heroes/ui/HeroSlotVariants.h"
 #include "tables/registry/Equip.h"
 #include "tables/registry/Unit.h"
@@ -35,13 +36,11 @@ using ZKShare::Define::SHero;
 namespace {
 
 constexpr const char* kPlus = "Plus1";
-constexpr float kToastSeconds = 1.0f;
+constexpr float kLockToastSeconds = 1.0f;
 
-std::string Num(int64_t v) { return std::to_string(v); }
+std::string IdText(int64_t v) { return std::to_string(v); }
 
-void SetShown(engine::SceneObject* o, bool on) {
-  if (o) o->set_active(on);
-}
+using HeroScreens::SetShown;
 
 int32_t HeroId(const Shared<SHero>& hero) { return hero ? hero->heroid : 0; }
 
@@ -137,12 +136,12 @@ bool HeroEquipmentSlot::IsLockContentNotice() const {
   // Hero types that start at another grade never open the signature screens.
   if (!unit || unit->INITGrade != 4) return true;
   if (!SignatureItemManager::GetSignatureItemTable(m_HeroInfo->tableid)) {
-    GuiManager::Instance()->ShowToastMessage("Tooltip_Update_Later", kToastSeconds);
+    GuiManager::Instance()->ShowToastMessage("Tooltip_Update_Later", kLockToastSeconds);
     return true;
   }
   if (m_HeroInfo->grade >= unit->SIGUnlockGrade) return false;
   GuiManager::Instance()->ShowToastMessage(
-      "ui_localize_need_material_for_promote", kToastSeconds,
+      "ui_localize_need_material_for_promote", kLockToastSeconds,
       {engine::enum_name(static_cast<HEROGRADE>(unit->SIGUnlockGrade)),
        Localize::TextOrKey(unit->Name)});
   return true;
@@ -150,7 +149,7 @@ bool HeroEquipmentSlot::IsLockContentNotice() const {
 
 void HeroEquipmentSlot::OnClick() {
   if (IsLockContentNotice()) return;
-  const std::string hero = Num(HeroId(m_HeroInfo));
+  const std::string hero = IdText(HeroId(m_HeroInfo));
   switch (m_eEquipType) {
     case EquipParts::HELMET:
     case EquipParts::ARMOR:
@@ -159,11 +158,11 @@ void HeroEquipmentSlot::OnClick() {
       if (m_EquipInfo.tableid < 1) {
         InfoPopups::Request(
             "EquipChangePopup", "InitializePopup",
-            hero + "," + Num(m_EquipInfo.equipid) + "," + engine::enum_name(m_eEquipType));
+            hero + "," + IdText(m_EquipInfo.equipid) + "," + engine::enum_name(m_eEquipType));
       } else {
         InfoPopups::Request(
             "EquipInfomationPopup", "InitializePopup",
-            hero + "," + Num(m_EquipInfo.tableid) + "," + Num(m_EquipInfo.equipid) + ",True");
+            hero + "," + IdText(m_EquipInfo.tableid) + "," + IdText(m_EquipInfo.equipid) + ",True");
       }
       break;
     case EquipParts::SIGNATURE:
