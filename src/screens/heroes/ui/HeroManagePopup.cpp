@@ -22,6 +22,7 @@
 #include "model/DefineSpriteAtlas.h"
 #include "net/protocol/AccountRecords.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
+#include "screens/heroes/ui/ArtifactEntities.h"
 #include "screens/heroes/ui/HeroEquipmentWindow.h"
 #include "screens/heroes/ui/HeroInfoWindows.h"
 #include "screens/heroes/ui/HeroLevelPopups.h"
@@ -560,6 +561,10 @@ void HeroManagePopup::ImportEvent() {
       HeroFastLevelPopup::OnOutputCallbackEvent.add(this, &HeroManagePopup::HandlerLevelupHero);
       HeroButtonWindow::OnEquipmentButtonEvent.add(this, &HeroManagePopup::HandlerEquipmentHero);
       EquipChangeEntity::OnEquipEvent.add(this, &HeroManagePopup::HandlerEquipmentHero);
+      ArtifactChangeEntity::OnEquipEvent = [popup = engine::Ref<HeroManagePopup>(this)](
+                                               Shared<SHero> changed) {
+        if (popup && changed) popup->HandlerEquipmentHero(*changed);
+      };
       SignatureItemManager::OnChangeSignature.add(this, &HeroManagePopup::HandlerChangeSignature);
       break;
     case Mode::MERCENARY:
@@ -579,6 +584,7 @@ void HeroManagePopup::DeleteEvent() {
       HeroButtonWindow::OnEquipmentButtonEvent.remove(this,
                                                       &HeroManagePopup::HandlerEquipmentHero);
       EquipChangeEntity::OnEquipEvent.remove(this, &HeroManagePopup::HandlerEquipmentHero);
+      ArtifactChangeEntity::OnEquipEvent = nullptr;
       SignatureItemManager::OnChangeSignature.remove(this,
                                                      &HeroManagePopup::HandlerChangeSignature);
       break;

@@ -13,9 +13,12 @@
 
 #include "battle/skills/fx/ParticleBase.h"
 #include "content/heroes/SignatureItemManager.h"
+#include "content/items/ArtifactManager.h"
 #include "model/DefineSpriteAtlas.h"
+#include "screens/heroes/ui/ArtifactEntities.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
+#include "tables/registry/Equip.h"
 #include "tables/rows/EquipmentTables.h"
 #include "tables/rows/UnitTables.h"
 #include "ui/widgets/AtlasImage.h"
@@ -43,6 +46,11 @@ class HeroEquipmentWindowTest : public HeroScreenTest {
       int32_t index;
       const char* slot;
     };
+    for (int32_t lv : {0, 1}) {
+      auto artifact = registrytest::AddRow(group.ArtifactTable);
+      artifact->EquipID = kArtifact;
+      artifact->EquipLV = lv;
+    }
     for (const Piece& p :
          {Piece{kHelmet, "HELMET"}, Piece{kHelmet + 10, "HELMET"}, Piece{kArmor, "ARMOR"},
           Piece{kArmor + 10, "ARMOR"}, Piece{kWeapon, "WEAPON"}, Piece{kArtifact, "ARTIFACT"},
@@ -284,6 +292,37 @@ TEST_F(HeroEquipmentWindowTest, TwoChangedPiecesSwapTogetherAndARefillRestoresTh
   EXPECT_EQ(Scales(*window), before);
   EXPECT_EQ(Slot(*window, EquipParts::HELMET)->Equip().equipid, 21);
   EXPECT_EQ(Slot(*window, EquipParts::ARMOR)->Equip().equipid, 22);
+}
+
+TEST_F(HeroEquipmentWindowTest, EquippingAnArtifactFromItsRowSwapsOnlyTheArtifactSlot) {
+  auto shown = MakeHero(kHero, 100, 3);
+  shown->equips = MakeSharedList<Shared<SEquip>>({Piece(11, kHelmet)});
+  auto owned = std::make_shared<ZKShare::Define::SArtifact>();
+  owned->artifactid = kArtifact;
+  owned->level = 1;
+  HeroEquipmentWindow* window = Open(shown);
+  ASSERT_NE(window, nullptr);
+  ArtifactManager::Instance()->SetArtifactList(
+      MakeSharedList<Shared<ZKShare::Define::SArtifact>>({owned}));
+  ASSERT_NE(TableManager::Artifact::Find(kArtifact, 1), nullptr);
+  EXPECT_EQ(Look(*Slot(*window, EquipParts::ARTIFACT)), "plus");
+
+  engine::SceneObject* rowObject = engine::create_object("Row", nullptr);
+  auto* row = rowObject->add_component<ArtifactChangeEntity>();
+  row->InitializeEntity(HeroManager::Instance()->FindHerobyHeroID(kHero),
+                        TableManager::Artifact::Find(kArtifact, 1));
+  ASSERT_TRUE(ArtifactChangeEntity::OnEquipEvent);
+  row->OnClick_Equip();
+  Done();
+  ASSERT_EQ(Requests("/Hero/ArtifactEquip"), 1);
+  ASSERT_NE(HeroManager::Instance()->FindHerobyHeroID(kHero)->artifact, nullptr);
+  RunSeconds(0.1);
+  EXPECT_GT(Slot(*window, EquipParts::ARTIFACT)->transform().local_scale().x, 1.0f);
+  EXPECT_FLOAT_EQ(Slot(*window, EquipParts::HELMET)->transform().local_scale().x, 1.0f);
+  RunSeconds(0.5);
+  EXPECT_EQ(Slot(*window, EquipParts::ARTIFACT)->Artifact().artifactid, kArtifact);
+  EXPECT_EQ(Look(*Slot(*window, EquipParts::ARTIFACT)), "filled");
+  engine::destroy(rowObject);
 }
 
 TEST_F(HeroEquipmentWindowTest, ARowOfAnotherHerosPieceSendsThatPieceAndShowsItsPower) {
