@@ -22,6 +22,7 @@
 #include "model/DefineSpriteAtlas.h"
 #include "net/protocol/AccountRecords.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
+#include "screens/heroes/ui/ArtifactEntities.h"
 #include "screens/heroes/ui/HeroEquipmentWindow.h"
 #include "screens/heroes/ui/HeroInfoWindows.h"
 #include "screens/heroes/ui/HeroLevelPopups.h"
@@ -559,6 +560,11 @@ void HeroManagePopup::ImportEvent() {
       HeroLevelUpButton::OnOutputCallbackEvent.add(this, &HeroManagePopup::HandlerLevelupHero);
       HeroFastLevelPopup::OnOutputCallbackEvent.add(this, &HeroManagePopup::HandlerLevelupHero);
       HeroButtonWindow::OnEquipmentButtonEvent.add(this, &HeroManagePopup::HandlerEquipmentHero);
+      EquipChangeEntity::OnEquipEvent.add(this, &HeroManagePopup::HandlerEquipmentHero);
+      ArtifactChangeEntity::OnEquipEvent = [popup = engine::Ref<HeroManagePopup>(this)](
+                                               Shared<SHero> changed) {
+        if (popup && changed) popup->HandlerEquipmentHero(*changed);
+      };
       SignatureItemManager::OnChangeSignature.add(this, &HeroManagePopup::HandlerChangeSignature);
       break;
     case Mode::MERCENARY:
@@ -577,6 +583,8 @@ void HeroManagePopup::DeleteEvent() {
       HeroFastLevelPopup::OnOutputCallbackEvent.remove(this, &HeroManagePopup::HandlerLevelupHero);
       HeroButtonWindow::OnEquipmentButtonEvent.remove(this,
                                                       &HeroManagePopup::HandlerEquipmentHero);
+      EquipChangeEntity::OnEquipEvent.remove(this, &HeroManagePopup::HandlerEquipmentHero);
+      ArtifactChangeEntity::OnEquipEvent = nullptr;
       SignatureItemManager::OnChangeSignature.remove(this,
                                                      &HeroManagePopup::HandlerChangeSignature);
       break;
@@ -765,7 +773,7 @@ void BuildHeroManagePopup(engine::SceneObject& root) {
   popup->m_cStatusGroup = stats;
 
   engine::SceneObject* equipment = Child(*frame, "Equipment", {0, -200}, {900, 400});
-  popup->m_cEquipmentGroup = equipment->add_component<HeroEquipmentWindow>();
+  popup->m_cEquipmentGroup = HeroEquipmentWindow::Build(*equipment);
   engine::SceneObject* skills = Child(*frame, "Skills", {0, -200}, {900, 400});
   popup->m_cSkillGroup = skills->add_component<HeroSkillWindow>();
   popup->m_cButtonGroup = HeroManageTemplates::BuildButtonWindow(*frame);

@@ -1,0 +1,51 @@
+#pragma once
+// One stat line of the artifact screens: the stat's name, its value and an extra text. Form A
+// shows an artifact row's stats at a level, form B an artifact worn by a hero with the flat amount
+// its percentage gives on the hero's default stats, form C the value at the artifact's level and
+// at a level offset from it (the upgrade preview). The stats are always the artifact's equipment
+// row without faction bonus.
+
+#include <cstdint>
+#include <string>
+
+#include "battle/CharacterStat.h"
+#include "engine/core/component.h"
+#include "model/battle/BattleEnums.h"
+#include "model/define/HeroRecords.h"
+#include "tables/rows/EquipmentTables.h"
+
+class LocalizeString;
+
+class ArtifactStatusEntity : public engine::Component {
+ public:
+  using StatType = Battle::CharacterStatEnums::StatType;
+
+  engine::Ref<LocalizeString> m_StatName;
+  engine::Ref<LocalizeString> m_StatValue;
+  engine::Ref<LocalizeString> m_AddStat;
+
+  // Form A: the row's stats at the level.
+  void InitializeStatus(StatType type, const TableData::TableData_Artifact* artifact, int32_t level,
+                        const std::string& color);
+  // Form B: the worn artifact at its level, with "(+N)" for the percentage types.
+  void InitializeStatus(StatType type, const ZKShare::Define::SHero& hero,
+                        const ZKShare::Define::SArtifact& artifact, const std::string& color);
+  // Form C: "+" the value at the artifact's level and at level + offsetLevel.
+  void InitializeStatus(StatType type, const ZKShare::Define::SArtifact& artifact,
+                        int32_t offsetLevel, const std::string& color);
+
+  // The value text: HP_P to MR_P as value x 100 with one decimal, the others rounded half to even
+  // and shortened; each followed by the type's measure.
+  static std::string StatValueText(StatType type, const Battle::CharacterStat& stats,
+                                   const std::string& prefix);
+  // "(+N)" of a percentage type on the default stats; empty for the other types.
+  static std::string AddStatText(StatType type, const Battle::CharacterStat& defaults,
+                                 const Battle::CharacterStat& stats);
+  // Whether a stat line is listed: types 0 to 25 but MR, MCRI and MR_P, with a value above 0.
+  static bool IsListed(StatType type, const Battle::CharacterStat& stats);
+  // The artifact's equipment stats at a level.
+  static Battle::CharacterStat Stats(int32_t artifactId, int32_t level);
+
+ private:
+  void SetColored(LocalizeString* label, const std::string& text, const std::string& color);
+};
