@@ -31,6 +31,7 @@
 #include "boot/startup/TermsPopup.h"
 #include "content/campaign/CampaignServices.h"
 #include "content/campaign/StageManager.h"
+#include "content/gacha/GachaServices.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/heroes/HeroServices.h"
 #include "content/heroes/ResonanceManager.h"
@@ -138,6 +139,7 @@ void Install() {
   AccountRequestHooks::SendNewQuest = [] { QuestManager::Instance()->Send_NewQuest(nullptr); };
   CampaignServices::Install();
   VipServices::Install();
+  GachaServices::Install();
   TowerServices::Install();
   Battle::InstallCharacterStatServices();
   Battle::RegisterEffectObjectTemplates();
