@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "content/ContentRequests.h"
+#include "content/gacha/GachaWishText.h"
 #include "content/items/ItemManager.h"
 #include "content/quest/QuestManager.h"
-#include "engine/base/strings.h"
 #include "model/DataStorage/DataAreas.h"
 #include "net/protocol/GachaRecords.h"
 #include "tables/registry/Gacha.h"
@@ -180,24 +180,13 @@ bool GachaManager::IsUseUnitWishList(int32_t faction, int32_t unitId) const {
 }
 
 bool GachaManager::IsContainUnitId(std::string_view text, std::string_view unitId) {
-  const std::string id(unitId);
-  return text.find(";" + id + ";") != std::string_view::npos || text.ends_with(";" + id) ||
-         text.starts_with(id + ";");
+  return GachaWishText::ContainsUnitId(text, unitId);
 }
 
 void GachaManager::UpdateWishList(int32_t faction, int32_t slot, int32_t value) {
   if (!IsVaildWishList(faction)) return;
   std::string& text = m_liWishList[static_cast<size_t>(faction - 1)];
-  const std::vector<std::string> pieces = engine::split(text, ';');
-  std::string rebuilt;
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    if (i > 0) rebuilt.push_back(';');
-    if (static_cast<int64_t>(i) == slot)
-      rebuilt += value >= 1 ? std::to_string(value) : std::string();
-    else
-      rebuilt += pieces[i];
-  }
-  text = std::move(rebuilt);
+  text = GachaWishText::ReplaceSlot(text, slot, value);
   m_isChangedWishlist = true;
 }
 
