@@ -31,6 +31,7 @@
 #include "boot/startup/TermsPopup.h"
 #include "content/campaign/CampaignServices.h"
 #include "content/campaign/StageManager.h"
+#include "content/gacha/GachaManager.h"
 #include "content/gacha/GachaServices.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/heroes/HeroServices.h"
@@ -73,7 +74,9 @@
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/mercenary/MercenaryPopups.h"
 #include "screens/mail/MailPopup.h"
+#include "screens/gacha/GachaDismissSelectPopup.h"
 #include "screens/lobby/LobbySources.h"
+#include "screens/lobby/RedDotSources.h"
 #include "screens/tower/StageTowerListPopup.h"
 #include "screens/vip/VipRewardPopup.h"
 #include "ui/popups/ImageBannerPopup.h"
@@ -193,6 +196,10 @@ void Install() {
   VipRewardPopup::Register();
   StageTowerListPopup::Register();
   LobbySources::OpenTowerPopup = [] { StagetowerManager::Instance()->OpenTowerPopup(false); };
+  // The camp's tavern opens the summon shop; the red dots ask whether a 10-draw can be paid.
+  GachaDismissSelectPopup::Register();
+  LobbySources::OpenGachaShop = [] { GachaManager::Instance()->OpenGachaShop(false); };
+  RedDotSources::GachaPriceCount = [](int32_t count) { return GachaManager::IsPossiblePriceCount(count); };
   // The login banners' and the notices' popups, which the service manager opens, and the popups
   // of texts and links.
   ImageBannerPopup::Register();
