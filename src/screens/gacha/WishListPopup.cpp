@@ -1,5 +1,6 @@
 #include "screens/gacha/WishListPopup.h"
 
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -45,33 +46,39 @@ engine::SceneObject* Mark(engine::SceneObject& parent, const char* name) {
   return o;
 }
 
-void BuildWishSlot(engine::SceneObject& root, WishSlot* slot) {
+// The parts both hero slots share: the picture with its frame and background, then what
+// overPicture adds above them, the epic and new marks, and the tap button on top calling onClick;
+// answers the button.
+template <class S>
+engine::ui::Button* BuildHeroParts(engine::SceneObject& root, S* slot, void (S::*onClick)(),
+                                   const std::function<void()>& overPicture = nullptr) {
   slot->m_Background = Picture(root, "Background", {150, 150});
   slot->m_Character = Picture(root, "Character", {140, 140});
   slot->m_Frame = Picture(root, "Frame", {150, 150});
-  slot->m_PlusIcon = Mark(root, "Plus");
+  if (overPicture) overPicture();
   slot->m_originalEpicIcon = Mark(root, "Epic");
   slot->m_NewString = Mark(root, "New");
   engine::SceneObject* button = PopupTemplates::Child(root, "Button", {0, 0}, {150, 150});
   button->add_component<engine::ui::Image>();
-  slot->m_Button = button->add_component<engine::ui::Button>();
-  slot->m_Button->on_click.add(slot, &WishSlot::OnClick);
+  auto* b = button->add_component<engine::ui::Button>();
+  b->on_click.add(slot, onClick);
+  return b;
+}
+
+void BuildWishSlot(engine::SceneObject& root, WishSlot* slot) {
+  slot->m_PlusIcon = Mark(root, "Plus");
+  slot->m_Button = BuildHeroParts(root, slot, &WishSlot::OnClick);
 }
 
 void BuildHeroRow(engine::SceneObject& root) {
   engine::ui::rect_of(root).size_delta = {160, 200};
   auto* slot = root.add_component<WishPropertySlot>();
-  slot->m_Background = Picture(root, "Background", {150, 150});
-  slot->m_Character = Picture(root, "Character", {140, 140});
-  slot->m_Frame = Picture(root, "Frame", {150, 150});
-  slot->m_PropertyIcon = Picture(root, "Property", {40, 40});
-  slot->m_Fade = Mark(root, "Fade");
-  slot->m_originalEpicIcon = Mark(root, "Epic");
-  slot->m_NewString = Mark(root, "New");
   slot->m_name = PopupTemplates::Label(root, "Name", {0, -90}, {160, 40});
-  engine::SceneObject* button = PopupTemplates::Child(root, "Button", {0, 0}, {150, 150});
-  button->add_component<engine::ui::Image>();
-  button->add_component<engine::ui::Button>()->on_click.add(slot, &WishPropertySlot::OnClick);
+  // The cover of a wished hero lies over its picture, under the tap button.
+  BuildHeroParts(root, slot, &WishPropertySlot::OnClick, [&root, slot] {
+    slot->m_PropertyIcon = Picture(root, "Property", {40, 40});
+    slot->m_Fade = Mark(root, "Fade");
+  });
 }
 
 void BuildWishListPopup(engine::SceneObject& root) {
