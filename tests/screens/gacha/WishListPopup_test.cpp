@@ -18,6 +18,7 @@
 #include "support/AudioClips.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
+#include "tables/rows/ContentShopSkinVoiceTables.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
 
@@ -51,10 +52,15 @@ class WishListPopupTest : public contenttest::RequestTestOn<nettest::NetTest> {
       row->Enable = u.enable;
       row->UnitType = "HERO";
     }
+    auto voice = registrytest::AddRow(group->VoiceTable);  // 104's entry voice
+    voice->UnitID = 104;
+    voice->Key = "ENTRY";
+    voice->Valuse = "v104_entry";
     ASSERT_TRUE(TableManager::Init(group).ok());
     engine::ui::InputSim::reset();
     GuiManager::Instance();
-    testsupport::PrepareUiSounds();
+    testsupport::PrepareUiSounds()->PrepareClipGroups(
+        {{TrackPlayType::VOICE, testsupport::MakeClip("v104_entry", 0.1f)}});
     PopupTemplates::RegisterCommonPopups();
     WishListPopup::Register();
     GachaManager::Instance()->SetWishList({"101;102;", "201;;", ";;", ";;"});
@@ -120,7 +126,7 @@ TEST_F(WishListPopupTest, HeroesGoIntoTheFirstEmptySlotAndOutAgain) {
 
   TapRow(*popup, 2);  // 104 into the empty third slot
   EXPECT_EQ(FireSlots(*popup), (std::vector<int32_t>{101, 102, 104}));
-  EXPECT_EQ(Sounds(), (Texts{"Effect_Placement_Hero"}));
+  EXPECT_EQ(Sounds(), (Texts{"Effect_Placement_Hero", "v104_entry"}));
   TapRow(*popup, 3);  // full: nothing
   EXPECT_EQ(FireSlots(*popup), (std::vector<int32_t>{101, 102, 104}));
   EXPECT_TRUE(Sounds().empty());
