@@ -33,6 +33,8 @@
 #include "content/arena/ArenaServices.h"
 #include "content/campaign/CampaignServices.h"
 #include "content/campaign/StageManager.h"
+#include "content/gacha/GachaManager.h"
+#include "content/gacha/GachaServices.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/heroes/HeroServices.h"
 #include "content/heroes/ResonanceManager.h"
@@ -78,7 +80,10 @@
 #include "screens/mercenary/MercenaryPopups.h"
 #include "screens/bounty/BountyPopup.h"
 #include "screens/mail/MailPopup.h"
+#include "screens/gacha/GachaDismissSelectPopup.h"
+#include "screens/gacha/WishListPopup.h"
 #include "screens/lobby/LobbySources.h"
+#include "screens/lobby/RedDotSources.h"
 #include "screens/tower/StageTowerListPopup.h"
 #include "screens/vip/VipRewardPopup.h"
 #include "ui/popups/ImageBannerPopup.h"
@@ -144,6 +149,7 @@ void Install() {
   AccountRequestHooks::SendNewQuest = [] { QuestManager::Instance()->Send_NewQuest(nullptr); };
   CampaignServices::Install();
   VipServices::Install();
+  GachaServices::Install();
   TowerServices::Install();
   ArenaServices::Install();
   // The arena's event logs and its new-record popup (not built yet: its entries are logged); the
@@ -212,6 +218,11 @@ void Install() {
   VipRewardPopup::Register();
   StageTowerListPopup::Register();
   LobbySources::OpenTowerPopup = [] { StagetowerManager::Instance()->OpenTowerPopup(false); };
+  // The camp's tavern opens the summon shop; the red dots ask whether a 10-draw can be paid.
+  GachaDismissSelectPopup::Register();
+  WishListPopup::Register();
+  LobbySources::OpenGachaShop = [] { GachaManager::Instance()->OpenGachaShop(false); };
+  RedDotSources::GachaPriceCount = [](int32_t count) { return GachaManager::IsPossiblePriceCount(count); };
   // The login banners' and the notices' popups, which the service manager opens, and the popups
   // of texts and links.
   ImageBannerPopup::Register();

@@ -148,6 +148,10 @@ def main():
     for i, text in enumerate(["mail_title", "mail_title;reward_gold", "mail_title;;b;", ";;;", "",
                               "a;\u00e9;\xff"]):
         write("mail_texts", f"text{i}", text)
+    for name, text in [("three_slots", "\x02" + "1203;1205;"), ("clear_first", "\x01" + "1203;;1207"),
+                       ("past_end", "\x1f" + "1;2"), ("empty", "\x11"), ("words", "\x12" + "a;b;c"),
+                       ("separators", "\x13" + ";;;;"), ("no_slot", "\x00" + "12;5;7")]:
+        write("gacha_texts", name, text)
     for name, text in [("progress0", "3-5"), ("progress1", "12-3"), ("empty", ""), ("nodash", "7"),
                        ("words", "a-b"), ("three", "4-5-6"), ("outofrange", "-2147483649-99999999999"),
                        ("blanks", " 3 - 4 ")]:
