@@ -179,7 +179,7 @@ TEST_F(BattleStart, OnTheDungeonsBossTileTheGroupsStageGoesOverTheReplysEnemies)
   EXPECT_TRUE(boss.isBoss);
   EXPECT_EQ(Stage().CurrentStageData, nullptr);  // the stage row is applied, not stored
   EXPECT_EQ(Controller().m_nRandomSeed, 5);
-  EXPECT_EQ(dungeon.m_lisVsHeroes->size(), 1u);  // the manager keeps the reply's lists
+  EXPECT_EQ(dungeon.m_enemyBattleHeroList->size(), 1u);  // the manager keeps the reply's lists
   dungeon.m_CurrentGroup = nullptr;
 }
 
