@@ -251,6 +251,15 @@ class DungeonManager : public Singleton::Data::SingletonData<DungeonManager> {
   void Send_BattleBegin(std::string heroids,
                         std::function<void(Shared<ServerProtocol::ResDungeonBegin>)> callback);
 
+  // Dungeon/Finish with the battle's unit condition text (HP and MP of five ally, then five enemy
+  // slots, joined by ";"): the tile done, the troop's HP and MP from the text, the victory's or
+  // the defeat's changes, then the callback gets the reply. A failed finish reaches `failed`
+  // (the error filter without one); a reply that names no record reaches `failed` with code 0.
+  void Send_BattleFinish(bool isWin, std::string playData, int64_t lcp, std::string HpMps,
+                         std::function<void(Shared<ServerProtocol::ResDungeonFinish>)> callBack,
+                         Failed failed = nullptr);
+  void ApplyFinish(const ServerProtocol::ResDungeonFinish& res, const std::string& HpMps);
+
   // The kind-specific step of a move reply.
   void ApplyMoveKind(const ServerProtocol::ResDungeonMove& res);
 

@@ -6,6 +6,9 @@
 
 #include "content/ContentRequests.h"
 #include "content/dungeon/DungeonManager.h"
+#include "content/dungeon/labyrinth/MazeConditionText.h"
+#include "content/quest/QuestManager.h"
+#include "model/DataStorage/DataAreas.h"
 #include "engine/base/log.h"
 #include "tables/rewards/Helper_Reward.h"
 
@@ -252,4 +255,77 @@ void DungeonManager::Send_BattleBegin(std::string heroids,
                             m_enemyBattleHeroList = res->vsheroes;
                             Call(callback, res);
                           });
+}
+
+void DungeonManager::Send_BattleFinish(bool isWin, std::string playData, int64_t lcp,
+                                       std::string HpMps,
+                                       std::function<void(Shared<Proto::ResDungeonFinish>)> callBack,
+                                       Failed failed) {
+  Proto::ReqDungeonFinish request(Account().UserToken(), lcp, isWin, std::move(playData), HpMps);
+  Net().Send_DungeonFinish(
+      true, std::move(request),
+      [this, HpMps, callBack = std::move(callBack), failed](Shared<Proto::ResDungeonFinish> res) {
+        // A reply whose header names no record changes nothing and counts as failed.
+        if (!res) {
+          DataFault("finish reply names no record");
+          if (failed) failed(0);
+          return;
+        }
+        ApplyFinish(*res, HpMps);
+        Call(callBack, res);
+      },
+      [failed](int32_t code) {
+        if (failed) {
+          failed(code);
+        } else {
+          NetworkManager::ToFiliterOutErrorCode(code);
+        }
+      });
+}
+
+void DungeonManager::ApplyFinish(const Proto::ResDungeonFinish& res, const std::string& HpMps) {
+  m_isTileDone = true;
+  const auto parts = MazeConditionText::ReadParts(HpMps);
+  // Part k into the value; a missing part or one that is no number leaves it.
+  const auto read = [&parts](size_t k, int32_t& into) {
+    if (const auto value = MazeConditionText::Part(parts, k)) into = *value;
+  };
+  const auto troop =
+      DataStorage::DATA_BATTLE::GetTroop(DataStorage::DATA_BATTLE::TroopModeType::DUNGEON);
+  for (size_t i = 0; i < troop.size(); ++i) {
+    if (!troop[i] || troop[i]->HeroID == 0) continue;
+    for (ConditionHeroData& entry : m_dungeonHeroList) {
+      if (!entry.hero || entry.hero->heroid != troop[i]->HeroID) continue;
+      read(2 * i, entry.hpPercent);
+      read(2 * i + 1, entry.mpPercent);
+      break;
+    }
+  }
+  using K = Proto::ResDungeonFinishKind;
+  if (res.kind == K::ResDungeonFinish_Victory) {
+    const auto& victory = static_cast<const Proto::ResDungeonFinish_Victory&>(res);
+    Helper_Reward::UpdateReward(victory.currency, victory.battlereward);
+    QuestManager::Instance()->Send_NewQuest(nullptr);
+    AddUseTile(m_playerPoint);
+    AddCoins(m_dungeonCoinGainValueDic, m_dungeonID, m_rewardResponse);
+    if (GetTileType() == TILETYPE::BATTLEBOSS) {
+      ShowWinnerAnim = true;
+      const auto* row = GetCurrDungeonData();
+      if (row && row->WallKeyUse) ++m_dungeonItem.keyAmount;
+    }
+  } else if (res.kind == K::ResDungeonFinish_Defeat) {
+    const auto& defeat = static_cast<const Proto::ResDungeonFinish_Defeat&>(res);
+    if (m_enemyBattleHeroList) {
+      for (size_t j = 0; j < m_enemyBattleHeroList->size(); ++j) {
+        const Shared<D::SConditionHero>& enemy = (*m_enemyBattleHeroList)[j];
+        if (!enemy) continue;
+        read(MazeConditionText::kEnemyPartsBegin + 2 * j, enemy->hp);
+        read(MazeConditionText::kEnemyPartsBegin + 2 * j + 1, enemy->mp);
+      }
+    }
+    m_dungeonDefeatData.isDefeat = true;
+    m_dungeonDefeatData.defeatPoint = m_playerPoint;
+    m_playerPoint = {defeat.posx, defeat.posy};
+  }
+  SortHeroList();
 }

@@ -405,3 +405,90 @@ TEST_F(DungeonRequests, FastModeShortensMovesAndSpeedsAnimations) {
 }
 
 }  // namespace
+
+namespace {
+
+class DungeonFinish : public DungeonRequests {
+ protected:
+  void SetUp() override {
+    DungeonRequests::SetUp();
+    DataStorage::DATA_BATTLE::SetTroop(
+        DataStorage::DATA_BATTLE::TroopModeType::DUNGEON,
+        MakeSharedList<std::optional<Battle::HeroSelectValue>>(
+            {Battle::HeroSelectValue(2), Battle::HeroSelectValue(0), Battle::HeroSelectValue(1)}));
+    Answer(Area::Quest, Action::New, "");
+  }
+};
+
+TEST_F(DungeonFinish, AVictoryOnTheBossTileGivesOneKeyAndADefeatPutsThePartyBack) {
+  struct Case {
+    const char* kind;
+    GridPoint tile;
+    std::vector<std::string> party;
+    int32_t keys;
+    bool winnerAnim;
+    int64_t coins;
+    GridPoint after;
+    std::vector<int32_t> enemyHp;
+  };
+  // Troop slot 0 holds hero 2, slot 2 hero 1; the enemies read from part 10 on.
+  const std::string hpmps = "500;5;0;0;600;6;0;0;0;0;70;7;80;8";
+  const Case cases[] = {
+      {"ResDungeonFinish_Victory", {2, 0}, {"1:600/6", "2:500/5"}, 1, true, 4, {2, 0}, {1, 1}},
+      {"ResDungeonFinish_Victory", {1, 0}, {"1:600/6", "2:500/5"}, 0, false, 4, {1, 0}, {1, 1}},
+      {"ResDungeonFinish_Defeat", {2, 0}, {"1:600/6", "2:500/5"}, 0, false, 0, {7, 7}, {70, 80}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Start();
+    dungeon().m_playerPoint = c.tile;
+    dungeon().m_rewardResponse = std::make_shared<D::SProperty>();
+    dungeon().m_rewardResponse->currency = std::make_shared<D::SCurrency>();
+    dungeon().m_rewardResponse->currency->dungeoncoin = 4;
+    dungeon().m_enemyBattleHeroList = MakeSharedList<Shared<D::SConditionHero>>(
+        {std::make_shared<D::SConditionHero>(), std::make_shared<D::SConditionHero>()});
+    for (const auto& e : *dungeon().m_enemyBattleHeroList) e->hp = 1;
+    dungeon().m_dungeonCoinGainValueDic[1] = 0;
+    dungeon().m_isTileDone = false;
+    AnswerKind(Action::Finish, c.kind, R"("posx":7,"posy":7,"battlereward":{"exp":1})");
+    bool called = false;
+    dungeon().Send_BattleFinish(true, "replay", 9, hpmps,
+                                [&](Shared<ServerProtocol::ResDungeonFinish> res) { called = res != nullptr; });
+    Done();
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(dungeon().IsTileDone());
+    EXPECT_EQ(Party(), c.party);
+    EXPECT_EQ(dungeon().GetKeyCount(), c.keys);
+    EXPECT_EQ(dungeon().ShowWinnerAnim, c.winnerAnim);
+    EXPECT_EQ(dungeon().m_dungeonCoinGainValueDic[1], c.coins);
+    EXPECT_EQ(dungeon().GetPlayerPoint(), c.after);
+    std::vector<int32_t> hp;
+    for (const auto& e : *dungeon().m_enemyBattleHeroList) hp.push_back(e->hp);
+    EXPECT_EQ(hp, c.enemyHp);
+    EXPECT_EQ(dungeon().IsDefeat(), std::string(c.kind) == "ResDungeonFinish_Defeat");
+    dungeon().ShowWinnerAnim = false;
+  }
+}
+
+TEST_F(DungeonFinish, AKindlessOrFailedFinishChangesNothingAndReportsFailure) {
+  for (int32_t code : {0, 17}) {
+    SCOPED_TRACE(code);
+    Start();
+    dungeon().m_isTileDone = false;
+    if (code == 0) {
+      AnswerKind(Action::Finish, "", R"("posx":7)");
+    } else {
+      game_.answer(Area::Dungeon, Action::Finish, gametest::Reply(200, R"({"result":17})"));
+    }
+    bool called = false;
+    std::optional<int32_t> failed;
+    dungeon().Send_BattleFinish(false, "", 0, "1;1", [&](auto) { called = true; },
+                                [&](int32_t c) { failed = c; });
+    Done();
+    EXPECT_FALSE(called);
+    EXPECT_EQ(failed, code);
+    EXPECT_FALSE(dungeon().IsTileDone());
+  }
+}
+
+}  // namespace
