@@ -10,6 +10,7 @@
 
 #include "account/AccountManager.h"
 #include "content/campaign/StageManager.h"
+#include "content/dungeon/DungeonManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/tower/StagetowerManager.h"
 #include "net/NetworkManager.h"
@@ -119,6 +120,20 @@ void MazeFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
       fail);
 }
 
+// The dungeon's finish applies its reply to the exploration before the result popup gets it.
+void DungeonFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
+  auto fail = [onReply](int32_t code) { Failed(onReply, code); };
+  DungeonManager::Instance()->Send_BattleFinish(
+      r.win, r.replay, r.powerAlly, r.hpmp,
+      [onReply](Shared<ServerProtocol::ResDungeonFinish> res) {
+        FinishReply reply;
+        reply.record = std::move(res);
+        reply.recordType = &typeid(ServerProtocol::ResDungeonFinish);
+        if (onReply) onReply(reply);
+      },
+      fail);
+}
+
 struct Operation {
   std::string_view name;
   void (*send)(const FinishRequest&, ReplyHandler, bool);
@@ -136,7 +151,7 @@ constexpr Operation kOperations[] = {
     {"ArenaManager::Send_FinishWorldArena",
      &Call<SP::ReqWorldArenaFinish, SP::ResWorldArenaFinish, &NetworkManager::Send_FinishWorldArena>, false},
     {"MazeManager::Send_FinishBattle", &MazeFinish, true},
-    {"DungeonManager::Send_BattleFinish", &Call<SP::ReqDungeonFinish, SP::ResDungeonFinish, &NetworkManager::Send_DungeonFinish>, true},
+    {"DungeonManager::Send_BattleFinish", &DungeonFinish, true},
     {"EventManager::Send_BossFinish", &Call<SP::ReqEventFinish, SP::ResEventFinish, &NetworkManager::Send_EventBossFinish>, true},
     {"GuildManager::Send_BossFinish", &Call<SP::ReqGuildFinish, SP::ResGuildFinish, &NetworkManager::Send_FinishGuild>, true},
     {"WorldBossManager::Send_FinishBattle",
