@@ -188,7 +188,8 @@ bool DungeonManager::IsDeadUnit() const {
 }
 
 bool DungeonManager::IsUseUnit(const ConditionHeroData& hero) const {
-  if (hero.hpPercent < 1 || !hero.hero) return false;
+  // At least 1 percent of HP, as the troop screens have always asked.
+  if (hero.GetHpPercent100() < 1.0f || !hero.hero) return false;
   const int32_t id = hero.hero->heroid;
   const auto holds = [id](const auto& entry) { return entry.second == id; };
   return !std::ranges::any_of(m_jailHeroDic, holds) && !std::ranges::any_of(m_wallHeroDic, holds);

@@ -130,7 +130,7 @@ class DungeonManager : public Singleton::Data::SingletonData<DungeonManager> {
   bool IsFightUnit() const;
   // Some party hero has HP below 1.
   bool IsDeadUnit() const;
-  // Whether the party hero may fight: HP of at least 1, not jailed, holding no wall.
+  // Whether the party hero may fight: at least 1 percent of HP, not jailed, holding no wall.
   bool IsUseUnit(const ConditionHeroData& hero) const;
 
   // ---- Buffs ----
