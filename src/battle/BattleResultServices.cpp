@@ -107,28 +107,17 @@ void ManagerFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
 
 // A labyrinth finish through the labyrinth manager, which applies the reply to the party, the
 // enemies and the floor before the battle gets it.
-void MazeFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
+// The labyrinth's and the dungeon's finish apply their reply to the run before the result popup
+// gets it; a failure reaches the battle's own box.
+template <class Manager, class Res, auto Send>
+void ManagerBattleFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
   auto fail = [onReply](int32_t code) { Failed(onReply, code); };
-  MazeManager::Instance()->Send_FinishBattle(
+  (Manager::Instance()->*Send)(
       r.win, r.replay, r.powerAlly, r.hpmp,
-      [onReply](Shared<ServerProtocol::ResMazeFinish> res) {
+      [onReply](Shared<Res> res) {
         FinishReply reply;
         reply.record = std::move(res);
-        reply.recordType = &typeid(ServerProtocol::ResMazeFinish);
-        if (onReply) onReply(reply);
-      },
-      fail);
-}
-
-// The dungeon's finish applies its reply to the exploration before the result popup gets it.
-void DungeonFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
-  auto fail = [onReply](int32_t code) { Failed(onReply, code); };
-  DungeonManager::Instance()->Send_BattleFinish(
-      r.win, r.replay, r.powerAlly, r.hpmp,
-      [onReply](Shared<ServerProtocol::ResDungeonFinish> res) {
-        FinishReply reply;
-        reply.record = std::move(res);
-        reply.recordType = &typeid(ServerProtocol::ResDungeonFinish);
+        reply.recordType = &typeid(Res);
         if (onReply) onReply(reply);
       },
       fail);
@@ -150,8 +139,11 @@ constexpr Operation kOperations[] = {
     {"ArenaManager::Send_FinishArena", &Call<SP::ReqArenaFinish, SP::ResArenaFinish, &NetworkManager::Send_FinishArena>, false},
     {"ArenaManager::Send_FinishWorldArena",
      &Call<SP::ReqWorldArenaFinish, SP::ResWorldArenaFinish, &NetworkManager::Send_FinishWorldArena>, false},
-    {"MazeManager::Send_FinishBattle", &MazeFinish, true},
-    {"DungeonManager::Send_BattleFinish", &DungeonFinish, true},
+    {"MazeManager::Send_FinishBattle",
+     &ManagerBattleFinish<MazeManager, SP::ResMazeFinish, &MazeManager::Send_FinishBattle>, true},
+    {"DungeonManager::Send_BattleFinish",
+     &ManagerBattleFinish<DungeonManager, SP::ResDungeonFinish, &DungeonManager::Send_BattleFinish>,
+     true},
     {"EventManager::Send_BossFinish", &Call<SP::ReqEventFinish, SP::ResEventFinish, &NetworkManager::Send_EventBossFinish>, true},
     {"GuildManager::Send_BossFinish", &Call<SP::ReqGuildFinish, SP::ResGuildFinish, &NetworkManager::Send_FinishGuild>, true},
     {"WorldBossManager::Send_FinishBattle",
