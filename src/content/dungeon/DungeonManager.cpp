@@ -298,8 +298,8 @@ bool DungeonManager::IsReceivedConditionReward(int32_t dungeonID, GridPoint poin
   const std::string text = DefineDungeon::PointToText(point);
   for (const auto& record : *m_sDungeonDataList) {
     if (!record || record->dungeonid != dungeonID) continue;
-    return record->condrewardrecvs && std::ranges::find(*record->condrewardrecvs, text) !=
-                                          record->condrewardrecvs->end();
+    return record->condrewardrecvs &&
+           std::ranges::find(*record->condrewardrecvs, text) != record->condrewardrecvs->end();
   }
   return false;
 }

@@ -8,8 +8,8 @@
 #include "content/dungeon/DungeonManager.h"
 #include "content/dungeon/labyrinth/MazeConditionText.h"
 #include "content/quest/QuestManager.h"
-#include "model/DataStorage/DataAreas.h"
 #include "engine/base/log.h"
+#include "model/DataStorage/DataAreas.h"
 #include "tables/rewards/Helper_Reward.h"
 
 namespace Proto = ServerProtocol;
@@ -133,20 +133,21 @@ void DungeonManager::Send_DungeonExploreContinue(std::function<void()> callBack)
 }
 
 void DungeonManager::Send_DungeonExploreCancel(std::function<void()> callBack) {
-  Net().Send_DungeonExploreCancel(true, Proto::ReqDungeonExploreCancel(Account().UserToken()),
-                                  [this, callBack = std::move(callBack)](
-                                      Shared<Proto::ResDungeonExploreCancel>) {
-                                    ClearData(true);
-                                    Call(callBack);
-                                  });
+  Net().Send_DungeonExploreCancel(
+      true, Proto::ReqDungeonExploreCancel(Account().UserToken()),
+      [this, callBack = std::move(callBack)](Shared<Proto::ResDungeonExploreCancel>) {
+        ClearData(true);
+        Call(callBack);
+      });
 }
 
 void DungeonManager::Send_DungeonProgress(
     std::function<void(SharedList<Shared<D::SDungeonCondition>>)> callBack) {
-  Net().Send_DungeonProgress(true, Proto::ReqDungeonProgress(Account().UserToken()),
-                             [callBack = std::move(callBack)](Shared<Proto::ResDungeonProgress> res) {
-                               Call(callBack, res->progresses);
-                             });
+  Net().Send_DungeonProgress(
+      true, Proto::ReqDungeonProgress(Account().UserToken()),
+      [callBack = std::move(callBack)](Shared<Proto::ResDungeonProgress> res) {
+        Call(callBack, res->progresses);
+      });
 }
 
 void DungeonManager::Send_DungeonMove(std::string way, std::function<void()> callBack,
@@ -246,21 +247,21 @@ void DungeonManager::ApplyMoveKind(const Proto::ResDungeonMove& res) {
   }
 }
 
-void DungeonManager::Send_BattleBegin(std::string heroids,
-                                      std::function<void(Shared<Proto::ResDungeonBegin>)> callback) {
-  Net().Send_DungeonBegin(true, Proto::ReqDungeonBegin(Account().UserToken(), std::move(heroids)),
-                          [this, callback = std::move(callback)](Shared<Proto::ResDungeonBegin> res) {
-                            ApplyAssets(*res);
-                            m_playerBattleHeroList = res->myheroes;
-                            m_enemyBattleHeroList = res->vsheroes;
-                            Call(callback, res);
-                          });
+void DungeonManager::Send_BattleBegin(
+    std::string heroids, std::function<void(Shared<Proto::ResDungeonBegin>)> callback) {
+  Net().Send_DungeonBegin(
+      true, Proto::ReqDungeonBegin(Account().UserToken(), std::move(heroids)),
+      [this, callback = std::move(callback)](Shared<Proto::ResDungeonBegin> res) {
+        ApplyAssets(*res);
+        m_playerBattleHeroList = res->myheroes;
+        m_enemyBattleHeroList = res->vsheroes;
+        Call(callback, res);
+      });
 }
 
-void DungeonManager::Send_BattleFinish(bool isWin, std::string playData, int64_t lcp,
-                                       std::string HpMps,
-                                       std::function<void(Shared<Proto::ResDungeonFinish>)> callBack,
-                                       Failed failed) {
+void DungeonManager::Send_BattleFinish(
+    bool isWin, std::string playData, int64_t lcp, std::string HpMps,
+    std::function<void(Shared<Proto::ResDungeonFinish>)> callBack, Failed failed) {
   Proto::ReqDungeonFinish request(Account().UserToken(), lcp, isWin, std::move(playData), HpMps);
   Net().Send_DungeonFinish(
       true, std::move(request),

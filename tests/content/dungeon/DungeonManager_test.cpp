@@ -24,10 +24,10 @@
 
 namespace {
 
+using DefineDungeon::GridPoint;
 using gametest::Action;
 using gametest::Area;
 using mazetest::Hero;
-using DefineDungeon::GridPoint;
 using T = DefineDungeon::TILETYPE;
 namespace D = ZKShare::Define;
 
@@ -48,8 +48,13 @@ void Tables() {
     map->DungeonID = 1, map->PositionX = x++, map->PositionY = 0, map->TileID = tile;
     map->Group = tile == 3 ? 1 : 0;
   }
-  for (auto [index, type] : {std::pair{1, "Normal"}, {2, "Battle"}, {3, "BattleBoss"},
-                             {4, "ConditionReward"}, {5, "Heal"}, {6, "Mate"}, {9, "Random"}}) {
+  for (auto [index, type] : {std::pair{1, "Normal"},
+                             {2, "Battle"},
+                             {3, "BattleBoss"},
+                             {4, "ConditionReward"},
+                             {5, "Heal"},
+                             {6, "Mate"},
+                             {9, "Random"}}) {
     auto tile = registrytest::AddRow(group->DungeonTileTable);
     tile->Index = index, tile->TileType = type;
   }
@@ -109,17 +114,29 @@ TEST_F(DungeonRequests, EachCallSendsItsFields) {
   const std::string token(nettest::kToken);
   const contenttest::SentCall calls[] = {
       {"/Dungeon/Enter", "GET", [&] { dungeon().Send_Enter(nullptr); }, {{"token", token}}},
-      {"/Dungeon/ExploreStart", "GET", [&] { dungeon().Send_DungeonExploreStart(1, nullptr); },
+      {"/Dungeon/ExploreStart",
+       "GET",
+       [&] { dungeon().Send_DungeonExploreStart(1, nullptr); },
        {{"id", "1"}, {"token", token}}},
-      {"/Dungeon/ExploreContinue", "GET", [&] { dungeon().Send_DungeonExploreContinue(nullptr); },
+      {"/Dungeon/ExploreContinue",
+       "GET",
+       [&] { dungeon().Send_DungeonExploreContinue(nullptr); },
        {{"token", token}}},
-      {"/Dungeon/ExploreCancel", "GET", [&] { dungeon().Send_DungeonExploreCancel(nullptr); },
+      {"/Dungeon/ExploreCancel",
+       "GET",
+       [&] { dungeon().Send_DungeonExploreCancel(nullptr); },
        {{"token", token}}},
-      {"/Dungeon/Progress", "GET", [&] { dungeon().Send_DungeonProgress(nullptr); },
+      {"/Dungeon/Progress",
+       "GET",
+       [&] { dungeon().Send_DungeonProgress(nullptr); },
        {{"token", token}}},
-      {"/Dungeon/Move", "GET", [&] { dungeon().Send_DungeonMove("RRU", nullptr); },
+      {"/Dungeon/Move",
+       "GET",
+       [&] { dungeon().Send_DungeonMove("RRU", nullptr); },
        {{"way", "RRU"}, {"token", token}}},
-      {"/Dungeon/Begin", "GET", [&] { dungeon().Send_BattleBegin("1;2", nullptr); },
+      {"/Dungeon/Begin",
+       "GET",
+       [&] { dungeon().Send_BattleBegin("1;2", nullptr); },
        {{"heroids", "1;2"}, {"token", token}}},
   };
   contenttest::ExpectEachSent(game_, calls, [&] { Done(); });
@@ -152,7 +169,8 @@ TEST_F(DungeonRequests, AStartOfAnUnlistedDungeonAppendsItsRecordAndTakesHeroesA
   EXPECT_EQ(dungeon().GetConditionRewardList(), (std::vector<GridPoint>{{3, 0}}));
   // A condition reward is recorded as text on the appended record.
   dungeon().AddConditionRewardData({3, 0});
-  EXPECT_EQ(*(*dungeon().m_unlockDungeonList)[0]->condrewardrecvs, (std::vector<std::string>{"3_0"}));
+  EXPECT_EQ(*(*dungeon().m_unlockDungeonList)[0]->condrewardrecvs,
+            (std::vector<std::string>{"3_0"}));
   // The hero at the level leaves when the exploration is cleared.
   dungeon().ClearData(true);
   EXPECT_EQ(Party(), (std::vector<std::string>{"1:100000/0"}));
@@ -193,7 +211,9 @@ TEST_F(DungeonRequests, EachMoveKindAppliesItsEffectThenTheCommonSteps) {
   const std::string base = R"("posx":1,"posy":0,"progress":12.5)";
   const Case cases[] = {
       {"ResDungeonMove_Jail", base + R"(,"heroid":2)",
-       [](DungeonManager& d) { EXPECT_EQ(d.m_jailHeroDic.at({1, 0}), 2); }},
+       [](DungeonManager& d) {
+         EXPECT_EQ(d.m_jailHeroDic.at({1, 0}), 2);
+       }},
       {"ResDungeonMove_Escape", base + R"(,"hammer":4)",
        [](DungeonManager& d) { EXPECT_EQ(d.GetHammerCount(), 4); }},
       {"ResDungeonMove_Battle", base + R"(,"enemies":[{"tableid":9}],"battlereward":{"exp":1})",
@@ -203,7 +223,9 @@ TEST_F(DungeonRequests, EachMoveKindAppliesItsEffectThenTheCommonSteps) {
          EXPECT_NE(d.GetReward(), nullptr);
        }},
       {"ResDungeonMove_Buff", base + R"(,"addatk":3,"adddef":2)",
-       [](DungeonManager& d) { EXPECT_EQ(std::pair(d.GetAtkBuff(), d.GetDefBuff()), std::pair(3, 2)); }},
+       [](DungeonManager& d) {
+         EXPECT_EQ(std::pair(d.GetAtkBuff(), d.GetDefBuff()), std::pair(3, 2));
+       }},
       {"ResDungeonMove_Debuff", base + R"(,"subatk":3,"subdef":2)",
        [](DungeonManager& d) {
          EXPECT_EQ(std::pair(d.GetAtkBuff(), d.GetDefBuff()), std::pair(-3, -2));
@@ -229,7 +251,9 @@ TEST_F(DungeonRequests, EachMoveKindAppliesItsEffectThenTheCommonSteps) {
       {"ResDungeonMove_Bomb", base + R"(,"bombcount":3)",
        [](DungeonManager& d) { EXPECT_EQ(d.GetTmpBombCount(), 3); }},
       {"ResDungeonMove_BombClear", base,
-       [](DungeonManager& d) { EXPECT_TRUE(d.IsUseTile({1, 0})); }},
+       [](DungeonManager& d) {
+         EXPECT_TRUE(d.IsUseTile({1, 0}));
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -281,8 +305,9 @@ TEST_F(DungeonRequests, AFailedOrKindlessMoveChangesNothingAndReportsFailure) {
   };
   const Case cases[] = {
       {"kind-less", [&] { AnswerKind(Action::Move, "", R"("posx":5)"); }, 0},
-      {"failed", [&] { game_.answer(Area::Dungeon, Action::Move,
-                                    gametest::Reply(200, R"({"result":17})")); }, 17},
+      {"failed",
+       [&] { game_.answer(Area::Dungeon, Action::Move, gametest::Reply(200, R"({"result":17})")); },
+       17},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -290,7 +315,8 @@ TEST_F(DungeonRequests, AFailedOrKindlessMoveChangesNothingAndReportsFailure) {
     c.answer();
     bool called = false;
     std::optional<int32_t> failed;
-    dungeon().Send_DungeonMove("R", [&] { called = true; }, [&](int32_t code) { failed = code; });
+    dungeon().Send_DungeonMove(
+        "R", [&] { called = true; }, [&](int32_t code) { failed = code; });
     Done();
     EXPECT_FALSE(called);
     EXPECT_EQ(failed, c.code);
@@ -318,9 +344,9 @@ TEST(DungeonTexts, PointAndCoinTextsSkipWhatDoesNotParse) {
     const char* text;
     std::optional<GridPoint> point;
   };
-  for (const Case& c : {Case{"3_4", GridPoint{3, 4}}, Case{"-2_0", GridPoint{-2, 0}},
-                        Case{"3", std::nullopt}, Case{"a_1", std::nullopt},
-                        Case{"1_", std::nullopt}, Case{"1_2_3", std::nullopt}}) {
+  for (const Case& c :
+       {Case{"3_4", GridPoint{3, 4}}, Case{"-2_0", GridPoint{-2, 0}}, Case{"3", std::nullopt},
+        Case{"a_1", std::nullopt}, Case{"1_", std::nullopt}, Case{"1_2_3", std::nullopt}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(DefineDungeon::ReadPoint(c.text), c.point);
   }
@@ -381,9 +407,9 @@ TEST_F(DungeonRequests, TileKindsAndGroupsComeFromTheTablesAndTheDrawnTiles) {
     T type;
   };
   dungeon().m_randomTileDic[{4, 0}] = 6;
-  for (const Case& c : {Case{1, {1, 0}, T::BATTLE}, Case{1, {2, 0}, T::BATTLEBOSS},
-                        Case{1, {4, 0}, T::MATE}, Case{1, {9, 9}, T::NORMAL},
-                        Case{2, {1, 0}, T::NORMAL}}) {
+  for (const Case& c :
+       {Case{1, {1, 0}, T::BATTLE}, Case{1, {2, 0}, T::BATTLEBOSS}, Case{1, {4, 0}, T::MATE},
+        Case{1, {9, 9}, T::NORMAL}, Case{2, {1, 0}, T::NORMAL}}) {
     EXPECT_EQ(dungeon().GetTileType(c.dungeon, c.point), c.type);
   }
   dungeon().m_dungeonID = 1;
@@ -452,8 +478,9 @@ TEST_F(DungeonFinish, AVictoryOnTheBossTileGivesOneKeyAndADefeatPutsThePartyBack
     dungeon().m_isTileDone = false;
     AnswerKind(Action::Finish, c.kind, R"("posx":7,"posy":7,"battlereward":{"exp":1})");
     bool called = false;
-    dungeon().Send_BattleFinish(true, "replay", 9, hpmps,
-                                [&](Shared<ServerProtocol::ResDungeonFinish> res) { called = res != nullptr; });
+    dungeon().Send_BattleFinish(
+        true, "replay", 9, hpmps,
+        [&](Shared<ServerProtocol::ResDungeonFinish> res) { called = res != nullptr; });
     Done();
     EXPECT_TRUE(called);
     EXPECT_TRUE(dungeon().IsTileDone());
@@ -482,8 +509,8 @@ TEST_F(DungeonFinish, AKindlessOrFailedFinishChangesNothingAndReportsFailure) {
     }
     bool called = false;
     std::optional<int32_t> failed;
-    dungeon().Send_BattleFinish(false, "", 0, "1;1", [&](auto) { called = true; },
-                                [&](int32_t c) { failed = c; });
+    dungeon().Send_BattleFinish(
+        false, "", 0, "1;1", [&](auto) { called = true; }, [&](int32_t c) { failed = c; });
     Done();
     EXPECT_FALSE(called);
     EXPECT_EQ(failed, code);
