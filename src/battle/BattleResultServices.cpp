@@ -1,6 +1,7 @@
 // The finish requests of the battle modes through the network client's call table: each mode's
 // operation names its call, and the request record takes the fields it has from the battle's
-// finish request. The campaign's, the tower's, the labyrinth's and the arena's finishes go through
+// finish request. The campaign's, the tower's, the labyrinth's, the dungeon's and the arena's
+// finishes go through
 // their managers, which apply the reply (progress, wallet, rewards, the party, the fight's result)
 // before the battle goes on.
 
@@ -13,6 +14,7 @@
 #include "account/AccountManager.h"
 #include "content/arena/ArenaManager.h"
 #include "content/campaign/StageManager.h"
+#include "content/dungeon/DungeonManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/tower/StagetowerManager.h"
 #include "net/NetworkManager.h"
@@ -109,14 +111,17 @@ void ManagerFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
 
 // A labyrinth finish through the labyrinth manager, which applies the reply to the party, the
 // enemies and the floor before the battle gets it.
-void MazeFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
+// The labyrinth's and the dungeon's finish apply their reply to the run before the result popup
+// gets it; a failure reaches the battle's own box.
+template <class Manager, class Res, auto Send>
+void ManagerBattleFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
   auto fail = [onReply](int32_t code) { Failed(onReply, code); };
-  MazeManager::Instance()->Send_FinishBattle(
+  (Manager::Instance()->*Send)(
       r.win, r.replay, r.powerAlly, r.hpmp,
-      [onReply](Shared<ServerProtocol::ResMazeFinish> res) {
+      [onReply](Shared<Res> res) {
         FinishReply reply;
         reply.record = std::move(res);
-        reply.recordType = &typeid(ServerProtocol::ResMazeFinish);
+        reply.recordType = &typeid(Res);
         if (onReply) onReply(reply);
       },
       fail);
@@ -151,8 +156,11 @@ constexpr Operation kOperations[] = {
      &ManagerFinish<StagetowerManager, &StagetowerManager::Send_StageTowerEnd>, true},
     {"ArenaManager::Send_FinishArena", &ArenaFinish<&ArenaManager::Send_FinishArena>, false},
     {"ArenaManager::Send_FinishWorldArena", &ArenaFinish<&ArenaManager::Send_FinishWorldArena>, false},
-    {"MazeManager::Send_FinishBattle", &MazeFinish, true},
-    {"DungeonManager::Send_BattleFinish", &Call<SP::ReqDungeonFinish, SP::ResDungeonFinish, &NetworkManager::Send_DungeonFinish>, true},
+    {"MazeManager::Send_FinishBattle",
+     &ManagerBattleFinish<MazeManager, SP::ResMazeFinish, &MazeManager::Send_FinishBattle>, true},
+    {"DungeonManager::Send_BattleFinish",
+     &ManagerBattleFinish<DungeonManager, SP::ResDungeonFinish, &DungeonManager::Send_BattleFinish>,
+     true},
     {"EventManager::Send_BossFinish", &Call<SP::ReqEventFinish, SP::ResEventFinish, &NetworkManager::Send_EventBossFinish>, true},
     {"GuildManager::Send_BossFinish", &Call<SP::ReqGuildFinish, SP::ResGuildFinish, &NetworkManager::Send_FinishGuild>, true},
     {"WorldBossManager::Send_FinishBattle",

@@ -485,13 +485,21 @@ TEST_F(FinishThroughNetwork, EachModesFinishGoesToItsCallWithTheBattlesTexts) {
     StartBattle(c.mode);
     ASSERT_NE(transport, nullptr);
     transport->clear_requests();
-    transport->on(Method::Get, c.path).reply(200, R"({"result":0})");
+    auto& rule = transport->on(Method::Get, c.path).reply(200, R"({"result":0})");
+    // The dungeon's finish reply names its kind; one that names none counts as failed.
+    // A won dungeon battle also asks for new quests.
+    const bool dungeon = c.mode == GameModeType::DUNGEON;
+    if (dungeon) {
+      rule.header("ResDungeonFinish_Victory", "1");
+      transport->on(Method::Get, "/Quest/New").reply(200, R"({"result":0})");
+    }
     Controller().AddBattleGraphValue(Battle::BattleGraphType::DAMAGE, 0, 42.0f);
     Controller().IsFullAuto = false;  // a battle with manual play sends its replay text
     Controller().m_nCurBattleWin = 1;
     Controller().ShowResultPopup();
     for (int frame = 0; frame < 5 && ResultAsks().size() < 2; ++frame) world().tick();
-    ASSERT_EQ(transport->requests().size(), 1u) << c.path;
+    ASSERT_EQ(transport->requests().size(), dungeon ? 2u : 1u) << c.path;
+    if (dungeon) EXPECT_NE(transport->requests()[1].url.find("/Quest/New?"), std::string::npos);
     const std::string& url = transport->requests()[0].url;
     EXPECT_NE(url.find(c.path + "?"), std::string::npos) << url;
     for (const std::string& field : c.fields) EXPECT_NE(url.find(field + "="), std::string::npos) << url << " " << field;

@@ -1,16 +1,26 @@
 #pragma once
-// The dungeon's battle state as battles read it: the current dungeon group (its monster additions
-// and its boss battle), the stat bonus of the dungeon's buffs and the begin request. The tile
-// grid, the dungeon screens and the finish request build on it.
+// The client's copy of a dungeon exploration: the party with its carried HP and MP, the progress
+// percents and coin tallies per dungeon, the fog, used, random, jail, wall and coin-reward tiles,
+// the buffs, items, bombs and the forced walk of the last move. It is the only speaker of the
+// Dungeon calls and replaces its state from each reply; the battle set-up reads the group of the
+// party's tile, the stat bonus and the begin request from it. The map, the walking party and the
+// screens build on it.
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Singleton.h"
+#include "engine/base/ordered_map.h"
 #include "engine/base/shared.h"
-#include "model/content/dungeon/DefineDungeon.h"
+#include "engine/core/signal.h"
 #include "model/HeroClientRecords.h"
+#include "model/content/dungeon/DefineDungeon.h"
+#include "model/define/ContentRecords.h"
 #include "model/define/HeroRecords.h"
 #include "net/protocol/DungeonRecords.h"
 #include "tables/registry/Dungeon.h"
@@ -18,55 +28,255 @@
 
 class DungeonManager : public Singleton::Data::SingletonData<DungeonManager> {
  public:
-  // The dungeon group the player is in; none outside a dungeon.
-  const TableData::TableData_Dungeongroup* m_CurrentGroup = nullptr;
-  // The player stands on the group's boss battle tile.
-  bool m_bOnBossBattleTile = false;
+  using GridPoint = DefineDungeon::GridPoint;
+  using TILETYPE = DefineDungeon::TILETYPE;
+  using TileIdMap = engine::OrderedMap<std::string, int32_t>;
+  // A failed request's result code; 0 for a reply that names no record.
+  using Failed = std::function<void(int32_t code)>;
+
+  static constexpr int32_t BOMB_IDLE = -1;
+
+  // ---- Class-wide events ----
+  static inline engine::Signal<int32_t, float> OnChangeProgressPercent;
+  static inline engine::Signal<> OnRefreshUI;
+  static inline engine::Signal<Shared<ZKShare::Define::SProperty>> OnShowSmallReward;
+  static inline engine::Signal<GridPoint> OnEscapeFreeze;
+  static inline engine::Signal<> OnBombChange;
+
+  // ---- State ----
+  std::vector<ConditionHeroData> m_dungeonHeroList;
+  std::map<int32_t, float> m_dungeonProgressDic;
+  std::map<int32_t, float> m_dungeonBestProgressDic;
+  std::map<GridPoint, int32_t> m_jailHeroDic;
+  std::map<GridPoint, int32_t> m_randomTileDic;
+  std::map<GridPoint, std::vector<int32_t>> m_coinRewardDic;
+  // Used tiles in the order used, with a set beside for the lookups.
+  std::vector<GridPoint> m_useTileList;
+  std::set<GridPoint> m_useTileSet;
+  std::vector<GridPoint> m_conditionRewardList;
+  std::map<GridPoint, DefineDungeon::SEETYPE> m_seeTileDic;
+  std::map<int32_t, int64_t> m_dungeonCoinGainValueDic;
+  SharedList<Shared<ZKShare::Define::SDungeon>> m_sDungeonDataList =
+      MakeSharedList<Shared<ZKShare::Define::SDungeon>>();
+  // The same list as m_sDungeonDataList after an Enter reply.
+  SharedList<Shared<ZKShare::Define::SDungeon>> m_unlockDungeonList =
+      MakeSharedList<Shared<ZKShare::Define::SDungeon>>();
+  GridPoint m_playerPoint = DefineDungeon::START_POINT;
+  GridPoint m_prevPoint{};
+  // False while the party's tile still demands an action (a battle, a wall, a mate choice).
+  bool m_isTileDone = true;
   // The dungeon being explored (its scene is entered with it); 0 outside a dungeon.
   int32_t m_dungeonID = 0;
-  // The dungeon's current attack and defence buffs.
-  Shared<ZKShare::Define::SDungeonBuff> m_CurrentBuff;
-  // The two sides of the last begin reply.
-  SharedList<Shared<ZKShare::Define::SConditionHero>> m_lisMyHeroes, m_lisVsHeroes;
-  // The heroes carried through the dungeon with their condition (own heroes and mates).
-  std::vector<ConditionHeroData> m_dungeonHeroList;
+  DefineDungeon::DungeonItem m_dungeonItem;
+  DefineDungeon::DungeonConditionRewardData m_dungeonConditionData;
+  DefineDungeon::DungeonForceMoveData m_dungeonForceMoveData;
+  DefineDungeon::DungeonRandomRewardLimitData m_dungeonRandomRewardLimitData;
+  DefineDungeon::DungeonDefeatData m_dungeonDefeatData;
+  // The reward of the last battle, random-reward or condition-reward move reply.
+  Shared<ZKShare::Define::SProperty> m_rewardResponse;
+  // The two sides of the current battle.
+  SharedList<Shared<ZKShare::Define::SConditionHero>> m_playerBattleHeroList;
+  SharedList<Shared<ZKShare::Define::SConditionHero>> m_enemyBattleHeroList;
+  // The accumulated buff and the last buff or debuff step.
+  ZKShare::Define::SDungeonBuff m_buffs;
+  ZKShare::Define::SDungeonBuff m_lastBuffValue;
+  SharedList<Shared<ZKShare::Define::SMateCandidate>> m_mateCandiDateList;
+  // Set when a boss battle is won; the walking party plays its winning animation and clears it.
+  bool ShowWinnerAnim = false;
+  int32_t m_bombCount = BOMB_IDLE;
+  // Bomb steps granted by the last bomb tile, pending until its popup ends.
+  int32_t m_tmpCount = BOMB_IDLE;
+  std::map<GridPoint, int32_t> m_wallHeroDic;
 
-  // The carried hero's condition record, or none.
+  // The battle set-up's own choice of group, when it sets one; otherwise the group of the party's
+  // tile is read from the tables.
+  const TableData::TableData_Dungeongroup* m_CurrentGroup = nullptr;
+
+  // ---- Lifecycle ----
+  // Adds every dungeon of the table with 0 to the progress, best progress and coin maps, once.
+  void Init();
+  // Ends the exploration: popups shown again, no dungeon, the tile records, buffs, items and the
+  // small records cleared, the party rebuilt without mates and the bombs idle. With
+  // clearCurrProgress the current percent of the dungeon goes to 0 first.
+  void ClearData(bool clearCurrProgress);
+
+  // ---- Progress ----
+  // Nothing for an id without a percent; else the current percent, the best raised to it and
+  // OnChangeProgressPercent.
+  void UpdateProcessPercent(int32_t dungeonID, float percent);
+  void UpdateBestProgressPercent(int32_t dungeonID, float percent);
+
+  // ---- Party ----
+  // The roster's heroes above the dungeon's hero level, full HP, no MP, sorted.
+  void RemoveMateHeros();
+  // The roster's heroes at or above the dungeon's hero level, full HP, no MP, sorted.
+  void UpdateHeroList();
+  // UpdateHeroList() and the mates.
+  void UpdateHeroList(const SharedList<Shared<ZKShare::Define::SMate>>& mateList);
+  // The mate with full HP, no MP and its grade's equipment; not added without an equipment row.
+  void AddMate(const Shared<ZKShare::Define::SMate>& newMate);
+  // Dead last; then the higher level, levelsync 0 first, the higher grade; stable.
+  void SortHeroList();
+  void UpdateHeroCondition(const Shared<ZKShare::Define::SCondition>& condition);
+  void SetHeroCondition(int32_t heroId, int32_t hp, int32_t mp);
+  // Every hero to full HP and no MP, then the list's conditions.
+  void UpdateHeroConditions(const SharedList<Shared<ZKShare::Define::SCondition>>& conditions);
   const ConditionHeroData* FindConditionHero(int32_t heroID) const;
-  // The carried hero's record, or none.
   Shared<ZKShare::Define::SHero> FindSHero(int32_t heroID) const {
     const ConditionHeroData* found = FindConditionHero(heroID);
     return found ? found->hero : nullptr;
   }
-  // Whether the carried hero may fight: not below 1 percent HP. (The dungeon board's jail and
-  // faction walls, which also hold heroes back, come with the board.)
-  bool IsUseUnit(const ConditionHeroData& hero) const { return hero.GetHpPercent100() >= 1.0f; }
+  // Some party hero has HP above 0.
+  bool IsFightUnit() const;
+  // Some party hero has HP below 1.
+  bool IsDeadUnit() const;
+  // Whether the party hero may fight: at least 1 percent of HP, not jailed, holding no wall.
+  bool IsUseUnit(const ConditionHeroData& hero) const;
 
+  // ---- Buffs ----
+  void AddBuff(int32_t atk, int32_t def);
+  void AddDebuff(int32_t atk, int32_t def);
+  void ResetBuff();
+
+  // ---- Tile records (each entry in list order; a point already recorded keeps its value) ----
+  void SetRandomTileData(const Shared<TileIdMap>& data);
+  void SetSeeTileData(const SharedList<std::string>& data);
+  void SetUseTileData(const SharedList<std::string>& data);
+  // Only for a hero id not 0 that is in the party or the roster.
+  void SetJailTileData(const Shared<TileIdMap>& data);
+  void SetWallTileData(const Shared<TileIdMap>& data);
+  // "x_y_n" texts: reward n - 1 of the point received.
+  void SetCoinRewardData(const SharedList<std::string>& data);
+  void AddUseTile(GridPoint point);
+  bool IsUseTile(GridPoint point) const { return m_useTileSet.contains(point); }
+  // The point's text appended to the received condition rewards of the current dungeon's record.
+  void AddConditionRewardData(GridPoint point);
+  bool IsReceivedConditionReward(int32_t dungeonID, GridPoint point) const;
+
+  // ---- Tile kind ----
+  // The kind of the tile: the server's drawn tile at a random point, else the map's tile; NORMAL
+  // without a map row or a tile row.
+  TILETYPE GetTileType(int32_t dungeonID, GridPoint point) const;
+  TILETYPE GetTileType(int32_t dungeonID) const { return GetTileType(dungeonID, m_playerPoint); }
+  TILETYPE GetTileType() const { return GetTileType(m_dungeonID, m_playerPoint); }
+  // The map row of the dungeon at the point; none without one.
+  static const TableData::TableData_Dungeonmap* FindMapRow(int32_t dungeonID, GridPoint point);
+
+  // ---- Position and forced walk ----
+  void SetPlayerPosition(GridPoint point);
+  // Hands the leading run of the forced way (its length and letter) to the callback, then takes
+  // it off the way.
+  void GetForceMoveWay(GridPoint point, int32_t index,
+                       const std::function<void(int32_t, char)>& callBack);
+
+  // ---- Bombs ----
+  void SetBombCount(int32_t count);
+  void SetBombClear();
+  // One bomb step: true when it was the last one.
+  bool ClientMoveByBomb();
+  int32_t GetBombCount() const { return m_bombCount; }
+  int32_t GetTmpBombCount() const { return m_tmpCount; }
+
+  // ---- Battle set-up values ----
+  // The group of the dungeon's map row at the point; none without a map row or a matching group.
+  static const TableData::TableData_Dungeongroup* FindDungeonGroup(int32_t dungeonID,
+                                                                   GridPoint point);
+  // The group the battle is fought in: the set-up's choice, else the party tile's.
+  const TableData::TableData_Dungeongroup* CurrentGroup() const;
   // The group's additions in percent; 100 without a group.
-  int32_t GetMonsterAddHP() const { return m_CurrentGroup ? m_CurrentGroup->MonsterAddHP : 100; }
-  int32_t GetMonsterAddDMG() const { return m_CurrentGroup ? m_CurrentGroup->MonsterAddDMG : 100; }
-  // The group's BattleStage on its boss battle tile, else 0.
-  int32_t GetStageBattleID() const {
-    return m_bOnBossBattleTile && m_CurrentGroup ? m_CurrentGroup->BattleStage : 0;
+  int32_t GetMonsterAddHP() const;
+  int32_t GetMonsterAddDMG() const;
+  // The group's BattleStage on a boss battle tile, else 0.
+  int32_t GetStageBattleID() const;
+  // A new bonus record: the account's training level and relations and the dungeon's buffs.
+  ZKShare::Define::SStatBonus GetStatBonus() const;
+  // Fast mode: moves take 0.75 of the time, animations play 1.3333 times as fast.
+  static float GetMoveTime(float time);
+  static float GetAnimScale(float scale);
+
+  // ---- Getters ----
+  int32_t GetDungeonID() const { return m_dungeonID; }
+  bool IsPlayingDungeon() const { return m_dungeonID != 0; }
+  GridPoint GetPlayerPoint() const { return m_playerPoint; }
+  GridPoint GetPrevPoint() const { return m_prevPoint; }
+  bool IsStartPoint() const { return m_playerPoint == DefineDungeon::START_POINT; }
+  bool IsTileDone() const { return m_isTileDone; }
+  const std::vector<ConditionHeroData>& GetDungeonHeroList() const { return m_dungeonHeroList; }
+  const SharedList<Shared<ZKShare::Define::SConditionHero>>& GetEnemyHeroList() const {
+    return m_enemyBattleHeroList;
   }
-  // The kind of the tile under the party, as far as battles tell it: the boss battle tile or a
-  // plain battle tile.
-  DefineDungeon::TILETYPE GetTileType() const {
-    return m_bOnBossBattleTile ? DefineDungeon::TILETYPE::BATTLEBOSS : DefineDungeon::TILETYPE::BATTLE;
+  const SharedList<Shared<ZKShare::Define::SMateCandidate>>& GetMateCandidateList() const {
+    return m_mateCandiDateList;
   }
-  // The dungeon row of m_dungeonID; none without one.
+  const Shared<ZKShare::Define::SProperty>& GetReward() const { return m_rewardResponse; }
+  const DefineDungeon::DungeonConditionRewardData& GetConditionRewardData() const {
+    return m_dungeonConditionData;
+  }
+  const std::vector<GridPoint>& GetConditionRewardList() const { return m_conditionRewardList; }
+  const DefineDungeon::DungeonRandomRewardLimitData& GetDungeonRandomRewardLimitData() const {
+    return m_dungeonRandomRewardLimitData;
+  }
   const TableData::TableData_Dungeon* GetCurrDungeonData() const {
     return TableManager::Dungeon::Find(m_dungeonID);
   }
-  // A new bonus record: the account's training level and relations and the dungeon's buffs.
-  ZKShare::Define::SStatBonus GetStatBonus() const;
+  bool IsDefeat() const { return m_dungeonDefeatData.isDefeat; }
+  GridPoint GetDefeatPoint() const { return m_dungeonDefeatData.defeatPoint; }
+  int32_t GetAtkBuff() const { return m_buffs.atk; }
+  int32_t GetDefBuff() const { return m_buffs.def; }
+  int32_t GetLastBuffValueAtk() const { return m_lastBuffValue.atk; }
+  int32_t GetLastBuffValueDef() const { return m_lastBuffValue.def; }
+  int32_t GetKeyCount() const { return m_dungeonItem.keyAmount; }
+  int32_t GetHammerCount() const { return m_dungeonItem.hammerAmount; }
 
+  // ---- Requests ----
+  // Each sends with the loading indicator, applies the reply, then calls the callback. A failed
+  // request goes to the error filter and changes nothing; one that takes `failed` also reports
+  // it there, and a reply that names no record reaches `failed` with code 0.
+  // Dungeon/Enter: the dungeon records, the running dungeon, the best percents and coin tallies.
+  void Send_Enter(std::function<void()> callBack);
+  // Dungeon/ExploreStart: a new run of the dungeon.
+  void Send_DungeonExploreStart(int32_t dungeonID, std::function<void()> callBack);
+  // Dungeon/ExploreContinue: the running exploration restored.
+  void Send_DungeonExploreContinue(std::function<void()> callBack);
+  // Dungeon/ExploreCancel: the exploration ended.
+  void Send_DungeonExploreCancel(std::function<void()> callBack);
+  // Dungeon/Progress: the condition tiles' progress, handed over; nothing stored.
+  void Send_DungeonProgress(
+      std::function<void(SharedList<Shared<ZKShare::Define::SDungeonCondition>>)> callBack);
+  // Dungeon/Move with the way walked: the new point, the reply kind's effect, the conditions,
+  // the percent and the forced walk.
+  void Send_DungeonMove(std::string way, std::function<void()> callBack, Failed failed = nullptr);
   // Dungeon/Begin with the troop's hero-id text: currencies applied, items when present, the
   // reply's hero lists kept, then the callback gets the reply.
   void Send_BattleBegin(std::string heroids,
                         std::function<void(Shared<ServerProtocol::ResDungeonBegin>)> callback);
 
+  // Dungeon/Finish with the battle's unit condition text (HP and MP of five ally, then five enemy
+  // slots, joined by ";"): the tile done, the troop's HP and MP from the text, the victory's or
+  // the defeat's changes, then the callback gets the reply. A failed finish reaches `failed`
+  // (the error filter without one); a reply that names no record reaches `failed` with code 0.
+  void Send_BattleFinish(bool isWin, std::string playData, int64_t lcp, std::string HpMps,
+                         std::function<void(Shared<ServerProtocol::ResDungeonFinish>)> callBack,
+                         Failed failed = nullptr);
+  void ApplyFinish(const ServerProtocol::ResDungeonFinish& res, const std::string& HpMps);
+
+  // The kind-specific step of a move reply.
+  void ApplyMoveKind(const ServerProtocol::ResDungeonMove& res);
+
  protected:
-  bool InitInstance() override { return true; }
-  void ReleaseInstance() override {}
+  bool InitInstance() override {
+    Init();
+    return true;
+  }
+  void ReleaseInstance() override { OnChangeProgressPercent.clear(); }
+
+ private:
+  static void DataFault(std::string_view what);
+  // The dungeon's record in m_unlockDungeonList; none when missing.
+  ZKShare::Define::SDungeon* FindUnlockRecord(int32_t dungeonID) const;
+  // The dungeon's CONDITIONREWARD map tiles; received ones are marked used.
+  void InitConditionRewardTiles(int32_t dungeonID);
+  // A jail or wall map entry that names a hero of the party or the roster.
+  bool IsKnownHero(int32_t heroID) const;
+  void ApplyMove(const ServerProtocol::ResDungeonMove& res);
 };

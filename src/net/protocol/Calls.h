@@ -19,6 +19,8 @@
 //           New) take one too: the loads that wait for them end on a failure as well. The
 //           hero level-up (Hero/LevelUp) takes one so that the hold-to-level control can take
 //           back the levels it raised locally; its handler passes the code on to the filter.
+//           The dungeon move (Dungeon/Move) takes one so that the walking party, waiting for
+//           the reply, learns of a failure; its handler passes the code on to the filter.
 // indicator: how the callers ask for the loading indicator - On (every caller shows it), Off
 //           (none does), OnOrOff (callers differ), Caller (the caller passes on its own flag).
 // note:     Usual; HandWritten (the method is written by hand, NetworkManager.cpp: the gate
@@ -175,7 +177,7 @@ struct ReplyTypes {
   X(Dungeon, ExploreStart, Send_DungeonExploreStart, Get, ReqDungeonExploreStart, ResDungeonExploreStart, None, On, Usual) \
   X(Dungeon, ExploreContinue, Send_DungeonExploreContinue, Get, ReqDungeonExploreContinue, ResDungeonExploreContinue, None, On, Usual) \
   X(Dungeon, ExploreCancel, Send_DungeonExploreCancel, Get, ReqDungeonExploreCancel, ResDungeonExploreCancel, None, On, Usual) \
-  X(Dungeon, Move, Send_DungeonMove, MultiGet, ReqDungeonMove, ZK_REPLIES_DungeonMove, None, On, Usual) \
+  X(Dungeon, Move, Send_DungeonMove, MultiGet, ReqDungeonMove, ZK_REPLIES_DungeonMove, Code, On, Usual) \
   X(Dungeon, CoinReward, Send_DungeonCoinReward, Get, ReqDungeonCoinReward, ResDungeonCoinReward, CodeArgs, On, Usual) \
   X(Dungeon, Jail, Send_DungeonJail, Get, ReqDungeonJail, ResDungeonJail, None, On, Usual) \
   X(Dungeon, Begin, Send_DungeonBegin, Get, ReqDungeonBegin, ResDungeonBegin, None, On, Usual) \

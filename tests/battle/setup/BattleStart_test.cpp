@@ -166,7 +166,8 @@ TEST_F(BattleStart, OnTheDungeonsBossTileTheGroupsStageGoesOverTheReplysEnemies)
   group.BattleStage = 1001;
   DungeonManager& dungeon = *DungeonManager::Instance();
   dungeon.m_CurrentGroup = &group;
-  dungeon.m_bOnBossBattleTile = true;
+  dungeon.m_dungeonID = 3;
+  dungeon.m_playerPoint = {0, 0};
   Prepare(GameModeType::DUNGEON, 0);
   Answer(Area::Dungeon, Action::Begin,
          R"("randomseed":5,"myheroes":[],"vsheroes":[{"tableid":999,"slot":1,"hp":25000,"mp":4000}])");
@@ -179,8 +180,9 @@ TEST_F(BattleStart, OnTheDungeonsBossTileTheGroupsStageGoesOverTheReplysEnemies)
   EXPECT_TRUE(boss.isBoss);
   EXPECT_EQ(Stage().CurrentStageData, nullptr);  // the stage row is applied, not stored
   EXPECT_EQ(Controller().m_nRandomSeed, 5);
-  EXPECT_EQ(dungeon.m_lisVsHeroes->size(), 1u);  // the manager keeps the reply's lists
+  EXPECT_EQ(dungeon.m_enemyBattleHeroList->size(), 1u);  // the manager keeps the reply's lists
   dungeon.m_CurrentGroup = nullptr;
+  dungeon.m_dungeonID = 0;
 }
 
 TEST_F(BattleStart, ASeedOfZeroIsReplacedAndTheWorldBossStartsWithTheStoredOne) {

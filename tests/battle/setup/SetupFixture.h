@@ -131,6 +131,11 @@ class SetupTest : public battletest::BattleFixtureOn<nettest::NetTest> {
                                      {201, "MONSTER", 4}, {202, "MONSTER", 4}, {203, "BOSS", 4}}) {
       AddUnit(*group, id, type, faction);
     }
+    // Tile (0, 0) of dungeon 3 is a boss battle tile.
+    auto map = registrytest::AddRow(group->DungeonMapTable);
+    map->DungeonID = 3, map->TileID = 50;
+    auto boss = registrytest::AddRow(group->DungeonTileTable);
+    boss->Index = 50, boss->TileType = "BattleBoss";
     auto tactic = registrytest::AddRow(group->GuildWarTacticTable);
     tactic->TacticID = 1;
     tactic->Position = "9,3,5";

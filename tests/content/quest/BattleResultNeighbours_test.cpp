@@ -92,12 +92,16 @@ TEST_F(ResultLookups, WithoutATicketConfigurationOnlyTheFreeChallengesCount) {
 TEST_F(ResultLookups, TheDungeonTellsItsBossTileAndItsRow) {
   auto row = registrytest::AddRow(group->DungeonTable);
   row->DungeonID = 8, row->WallKeyUse = true;
+  auto map = registrytest::AddRow(group->DungeonMapTable);
+  map->DungeonID = 8, map->PositionX = 2, map->PositionY = 3, map->TileID = 5;
+  auto tile = registrytest::AddRow(group->DungeonTileTable);
+  tile->Index = 5, tile->TileType = "BattleBoss";
   InitOk();
   DungeonManager* dungeon = DungeonManager::Instance();
   EXPECT_EQ(dungeon->GetCurrDungeonData(), nullptr);
-  EXPECT_EQ(dungeon->GetTileType(), DefineDungeon::TILETYPE::BATTLE);
+  EXPECT_EQ(dungeon->GetTileType(), DefineDungeon::TILETYPE::NORMAL);
   dungeon->m_dungeonID = 8;
-  dungeon->m_bOnBossBattleTile = true;
+  dungeon->m_playerPoint = {2, 3};
   ASSERT_NE(dungeon->GetCurrDungeonData(), nullptr);
   EXPECT_TRUE(dungeon->GetCurrDungeonData()->WallKeyUse);
   EXPECT_EQ(dungeon->GetTileType(), DefineDungeon::TILETYPE::BATTLEBOSS);

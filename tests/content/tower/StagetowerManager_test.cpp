@@ -216,10 +216,13 @@ TEST_F(TowerTest, EachInfoReplyReachesTheCallbackOfItsOwnRequest) {
   Done();
   std::sort(trace.begin(), trace.end());
   EXPECT_EQ(trace, (Trace{"first", "second 1"}));
-  const auto requests = game_.requests();
-  ASSERT_EQ(requests.size(), 2u);
-  EXPECT_EQ(requests[1].fields,
-            (gametest::Fields{{"floor", "4"}, {"factionid", "0"}, {"token", std::string(nettest::kToken)}}));
+  // The two requests may reach the server in either order.
+  std::vector<gametest::Fields> fields;
+  for (const auto& r : game_.requests()) fields.push_back(r.fields);
+  std::sort(fields.begin(), fields.end());
+  const std::string token(nettest::kToken);
+  EXPECT_EQ(fields, (std::vector<gametest::Fields>{{{"floor", "3"}, {"factionid", "0"}, {"token", token}},
+                                                   {{"floor", "4"}, {"factionid", "0"}, {"token", token}}}));
 }
 
 TEST_F(TowerTest, BeginAndFinishApplyTheirRepliesInOrder) {

@@ -45,7 +45,8 @@ TEST_F(CallWalk, AnUnfitReplyFailsNamingTheRecordAndTheFieldPath) {
     if (c.area == gametest::Area::Dungeon) {
       SendOnce([&] {
         net().Send_DungeonMove(true, {},
-                               [&](Shared<ServerProtocol::ResDungeonMove>) { handled = true; });
+                               [&](Shared<ServerProtocol::ResDungeonMove>) { handled = true; },
+                               nullptr);
       });
       // No failure handler: the error filter's box for an unreadable reply.
       EXPECT_FALSE(Boxes().empty());

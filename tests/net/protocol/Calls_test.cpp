@@ -54,7 +54,7 @@ TEST(CallTable, CountsByRoutineHandlerAndIndicator) {
   EXPECT_EQ(kinds[CallKind::Gate], 1);
   EXPECT_EQ(fails[FailForm::CodeArgs], 40);
   EXPECT_EQ(NamesWhere([](const CallRow& r) { return r.fail == FailForm::Code; }),
-            (std::vector<std::string>{"Account/Login", "Dungeon/Finish", "Hero/LevelUp",
+            (std::vector<std::string>{"Account/Login", "Dungeon/Move", "Dungeon/Finish", "Hero/LevelUp",
                                       "Maze/Finish", "Maze/Roll"}));
   // Every battle's finish takes a failure handler (the battle shows its own box).
   EXPECT_EQ(NamesWhere([](const CallRow& r) {

@@ -62,7 +62,7 @@ void PausePopup::OnClickExit() {
   GuiBase::OnExit();
   switch (InGameController::CurrentGameMode()) {
     case Battle::GameModeType::DUNGEON: {
-      const auto* group = DungeonManager::Instance()->m_CurrentGroup;
+      const auto* group = DungeonManager::Instance()->CurrentGroup();
       if (BattleSceneExits::GotoDungeonScene)
         BattleSceneExits::GotoDungeonScene(group ? group->DungeonID : 0);
       break;

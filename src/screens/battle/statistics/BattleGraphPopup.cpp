@@ -476,7 +476,7 @@ void BattleGraphPopup::OnExit() {
   if (m_bRepaly) {
     switch (m_eGameMode) {
       case GameModeType::DUNGEON: {
-        const auto* group = DungeonManager::Instance()->m_CurrentGroup;
+        const auto* group = DungeonManager::Instance()->CurrentGroup();
         if (BattleSceneExits::GotoDungeonScene)
           BattleSceneExits::GotoDungeonScene(group ? group->DungeonID : 0);
         break;

@@ -80,6 +80,13 @@ class ResultPopupTest : public nettest::NetTest {
     auto dungeon = registrytest::AddRow(group->DungeonTable);
     dungeon->DungeonID = 4, dungeon->WallKeyUse = true;
     registrytest::AddRow(group->DungeonTable)->DungeonID = 5;
+    // Tile (1, 1) of both dungeons is a boss battle tile.
+    for (int32_t id : {4, 5}) {
+      auto map = registrytest::AddRow(group->DungeonMapTable);
+      map->DungeonID = id, map->PositionX = 1, map->PositionY = 1, map->TileID = 50;
+    }
+    auto boss = registrytest::AddRow(group->DungeonTileTable);
+    boss->Index = 50, boss->TileType = "BattleBoss";
     ASSERT_TRUE(TableManager::Init(group).ok());
     DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
     game_.set_table_digest(kDigest);
@@ -451,7 +458,7 @@ TEST_F(ResultPopupTest, TheDungeonNoticeAndKeyBoxFollowTheTileTheKeyAndTheCoins)
     SCOPED_TRACE(c.name);
     DungeonManager* dungeon = DungeonManager::Instance();
     dungeon->m_dungeonID = c.dungeon;
-    dungeon->m_bOnBossBattleTile = c.bossTile;
+    dungeon->m_playerPoint = c.bossTile ? DefineDungeon::GridPoint{1, 1} : DefineDungeon::GridPoint{};
     FinishReply reply;
     if (c.validRecord) {
       auto res = std::make_shared<SP::ResDungeonFinish_Victory>();
