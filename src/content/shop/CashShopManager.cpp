@@ -5,8 +5,10 @@
 
 #include "content/ContentRequests.h"
 #include "core/TimeManager.h"
+#include "core/Utils.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/PrefsManager.h"
+#include "net/protocol/CashShopRecords.h"
 #include "net/protocol/GrowthRecords.h"
 #include "tables/registry/Shop.h"
 #include "tables/rewards/Helper_Reward.h"
@@ -80,6 +82,7 @@ bool CashShopManager::InitInstance() {
   BuildCatalogue();
   OnJoinPage.remove(this, &CashShopManager::HandleOnJoinPage);
   OnJoinPage.add(this, &CashShopManager::HandleOnJoinPage);
+  BuildInstantTriggerList();
   return true;
 }
 
@@ -207,6 +210,98 @@ void CashShopManager::Send_GrowthTake(int32_t index, std::function<void()> callB
         Call(callBack);
       },
       nullptr);
+}
+
+// ---- Special seller ----
+
+void CashShopManager::BuildInstantTriggerList() {
+  m_InstantTriggerList.clear();
+  for (const auto& row : TableManager::CashShop::Instant::FindAll()) {
+    if (!row) continue;
+    for (const std::string& piece : engine::split(row->RequireTrigger, ',')) {
+      const bool listed = std::ranges::any_of(m_InstantTriggerList,
+                                              [&](const auto& t) { return t.Trigger == piece; });
+      if (!listed)
+        m_InstantTriggerList.emplace_back(piece, "", -1, row->Index, std::vector<int32_t>{});
+    }
+  }
+}
+
+void CashShopManager::SetSpecialSeller(SharedList<Shared<ZKShare::Define::SInstant>> list,
+                                       engine::DateTime now) {
+  m_specialSellerList.clear();
+  if (list)
+    for (const auto& offer : *list)
+      if (offer) m_specialSellerList.push_back(offer);
+  RemoveExpiredSpecialSellers(now);
+  SortSpecialSeller();
+}
+
+void CashShopManager::SetSpecialSeller(SharedList<Shared<ZKShare::Define::SInstant>> list) {
+  SetSpecialSeller(std::move(list), TimeManager::Instance()->GetServerNow());
+}
+
+void CashShopManager::RemoveExpiredSpecialSellers(engine::DateTime now) {
+  std::vector<Shared<ZKShare::Define::SInstant>> expired;
+  std::erase_if(m_specialSellerList, [&](const auto& offer) {
+    if ((offer->expire - now).total_seconds() > 0) return false;
+    expired.push_back(offer);
+    return true;
+  });
+  for (const auto& offer : expired) OnExpireInstant.raise(*offer);
+}
+
+Shared<ZKShare::Define::SInstant> CashShopManager::GetSpeiclaSeller(int32_t index) const {
+  if (index < 0 || index >= static_cast<int32_t>(m_specialSellerList.size())) return nullptr;
+  return m_specialSellerList[static_cast<size_t>(index)];
+}
+
+DefineCashShop::SpecialSellerType CashShopManager::GetSpecialSellerType(
+    const ZKShare::Define::SInstant& sInstant) {
+  const auto* row = TableManager::CashShop::Instant::Find(sInstant.index);
+  if (!row) return DefineCashShop::SpecialSellerType::COMMON;
+  return Utils::ParseEnum_Upper<DefineCashShop::SpecialSellerType>(
+      row->Type, DefineCashShop::SpecialSellerType::COMMON);
+}
+
+void CashShopManager::AddSpecialSeller(const std::string& trigger) {
+  Net().Send_CashShopInstant(
+      true, Proto::ReqCashShopInstant(Account().UserToken(), trigger),
+      [this, trigger](Shared<Proto::ResCashShopInstant> res) {
+        auto offer = std::make_shared<ZKShare::Define::SInstant>();
+        offer->index = res->index;
+        offer->expire = res->expire;
+        offer->trigger = trigger;
+        m_specialSellerList.push_back(offer);
+        m_newSpecialSellerList.push_back(offer);
+        OnRefreshInstant.raise();
+      },
+      // A refused offer shows nothing.
+      [](int32_t, std::optional<std::string>) {});
+}
+
+void CashShopManager::RemoveSpecialSeller(const ZKShare::Define::SInstant& sInstant) {
+  const auto it = std::ranges::find_if(
+      m_specialSellerList, [&](const auto& offer) { return offer->index == sInstant.index; });
+  if (it == m_specialSellerList.end()) return;
+  const Shared<ZKShare::Define::SInstant> removed = *it;
+  m_specialSellerList.erase(it);
+  OnExpireInstant.raise(*removed);
+}
+
+void CashShopManager::SortSpecialSeller() {
+  // A missing row compares equal to every offer, which is no strict ordering; a guarded
+  // insertion sort stays stable and in bounds whatever the comparison answers.
+  const auto before = [](const auto& a, const auto& b) {
+    const auto* ra = TableManager::CashShop::Instant::Find(a->index);
+    const auto* rb = TableManager::CashShop::Instant::Find(b->index);
+    if (!ra || !rb) return false;
+    if (ra->Priority != rb->Priority) return ra->Priority < rb->Priority;
+    return a->expire < b->expire;
+  };
+  for (size_t i = 1; i < m_specialSellerList.size(); ++i)
+    for (size_t j = i; j > 0 && before(m_specialSellerList[j], m_specialSellerList[j - 1]); --j)
+      std::swap(m_specialSellerList[j], m_specialSellerList[j - 1]);
 }
 
 // ---- Red dots ----

@@ -19,6 +19,7 @@
 #include "engine/base/datetime.h"
 #include "engine/base/shared.h"
 #include "engine/core/signal.h"
+#include "model/content/events/TriggerData.h"
 #include "model/define/ContentRecords.h"
 #include "model/define/PlayerRecords.h"
 
@@ -39,6 +40,10 @@ class CashShopManager : public Singleton::Data::SingletonData<CashShopManager> {
   static inline engine::Signal<TabType> OnJoinPage;
   // Raised when the shop's lists were refreshed by a reset or the beginner offer ended.
   static inline engine::Signal<> OnRefreshEndShop;
+  // Raised after a new special-seller offer was added.
+  static inline engine::Signal<> OnRefreshInstant;
+  // Raised for each offer removed because it expired or was bought.
+  static inline engine::Signal<ZKShare::Define::SInstant> OnExpireInstant;
 
   // Campaign (and ranked PvE) and tower defeats since the start.
   int32_t m_nLoseCampainCount = 0;
@@ -92,6 +97,39 @@ class CashShopManager : public Singleton::Data::SingletonData<CashShopManager> {
   void Send_GrowthTake(int32_t index, std::function<void()> callBack);
   Shared<ZKShare::Define::SGrowth> GetGrowthPacket() const { return m_growth; }
 
+  // ---- Special seller ----
+
+  // The special-seller triggers of the offer table, in row order, each text once (the first
+  // row's index).
+  void BuildInstantTriggerList();
+  const std::vector<DefineEvent::TriggerData>& GetInstantTriggerList() const {
+    return m_InstantTriggerList;
+  }
+  // The server's offers: those already expired at server time `now` are removed at once (raising
+  // OnExpireInstant in order), the rest sorted.
+  void SetSpecialSeller(SharedList<Shared<ZKShare::Define::SInstant>> list, engine::DateTime now);
+  void SetSpecialSeller(SharedList<Shared<ZKShare::Define::SInstant>> list);
+  const std::vector<Shared<ZKShare::Define::SInstant>>& GetSpecialSellerList() const {
+    return m_specialSellerList;
+  }
+  const std::vector<Shared<ZKShare::Define::SInstant>>& GetNewSpecialSellerList() const {
+    return m_newSpecialSellerList;
+  }
+  // The offer at that position; none outside the list.
+  Shared<ZKShare::Define::SInstant> GetSpeiclaSeller(int32_t index) const;
+  // The kind of the offer's table row; COMMON when the row is missing or its Type unknown.
+  static DefineCashShop::SpecialSellerType GetSpecialSellerType(
+      const ZKShare::Define::SInstant& sInstant);
+  // Asks the server for the offer of a trigger that fired; the reply's offer is appended to both
+  // lists (unsorted) and OnRefreshInstant raised. A refused request changes nothing.
+  void AddSpecialSeller(const std::string& trigger);
+  // Removes the first offer of that index, raising OnExpireInstant with it.
+  void RemoveSpecialSeller(const ZKShare::Define::SInstant& sInstant);
+  // By the rows' Priority, then by expiry; offers whose row is missing compare equal.
+  void SortSpecialSeller();
+  // Removes the offers expired at `now`, raising OnExpireInstant for each in list order.
+  void RemoveExpiredSpecialSellers(engine::DateTime now);
+
   // ---- Red dots ----
 
   // The tab's new-item flag, or (not yet opened in this run) a free package not taken.
@@ -119,4 +157,7 @@ class CashShopManager : public Singleton::Data::SingletonData<CashShopManager> {
   engine::DateTime m_beginnerEndTime;
   Shared<ZKShare::Define::SGrowth> m_growth;
   std::map<TabType, PackageList> m_parsingPackageDataDictionary;
+  std::vector<DefineEvent::TriggerData> m_InstantTriggerList;
+  std::vector<Shared<ZKShare::Define::SInstant>> m_specialSellerList;
+  std::vector<Shared<ZKShare::Define::SInstant>> m_newSpecialSellerList;
 };
