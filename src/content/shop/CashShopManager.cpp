@@ -304,6 +304,66 @@ void CashShopManager::SortSpecialSeller() {
       std::swap(m_specialSellerList[j], m_specialSellerList[j - 1]);
 }
 
+// ---- Defeat triggers ----
+
+void CashShopManager::SetDefeatData(const ZKShare::Define::SDefeat& defeat) {
+  m_nLoseCampainCount = defeat.campaign;
+  m_nLoseTowerCount = defeat.tower;
+  m_instantUnlockData.defeatCount = defeat.campaign + defeat.tower;
+  UpdateLastDefeatCount();
+}
+
+void CashShopManager::UpdateLastDefeatCount() {
+  m_instantUnlockData.lastDefeatCount = m_instantUnlockData.defeatCount;
+  m_instantUnlockData.lastDefeatCampainCount = m_nLoseCampainCount;
+  m_instantUnlockData.lastDefeatTowerCount = m_nLoseTowerCount;
+}
+
+void CashShopManager::AddLoseCampainCount() {
+  ++m_instantUnlockData.defeatCount;
+  ++m_nLoseCampainCount;
+  CheckDefeatTriggers();
+  UpdateLastDefeatCount();
+}
+
+void CashShopManager::AddLoseTowerCount() {
+  ++m_instantUnlockData.defeatCount;
+  ++m_nLoseTowerCount;
+  CheckDefeatTriggers();
+  UpdateLastDefeatCount();
+}
+
+void CashShopManager::CheckDefeatTriggers() {
+  std::vector<std::string> fired;
+  std::erase_if(m_InstantTriggerList, [&](const DefineEvent::TriggerData& t) {
+    if (t.TriggerEnum != DefineEvent::TRIGGERS::DEFEAT || t.TriggerSplits.size() < 3) return false;
+    const std::string& kind = t.TriggerSplits[1];
+    const std::string& amount = t.TriggerSplits[2];
+    const bool repeating = amount.find('x') != std::string::npos;
+    std::string digits = amount;
+    std::erase(digits, 'x');
+    const int32_t n = engine::parse_int32(digits).value_or(0);
+    int32_t counter = 0;
+    const InstantPackageUnlockData& d = m_instantUnlockData;
+    if (kind == "ANY" || kind == "CAMPAIGN" || kind == "TOWER") {
+      const auto [now, last] = kind == "ANY" ? std::pair{d.defeatCount, d.lastDefeatCount}
+                               : kind == "CAMPAIGN"
+                                   ? std::pair{m_nLoseCampainCount, d.lastDefeatCampainCount}
+                                   : std::pair{m_nLoseTowerCount, d.lastDefeatTowerCount};
+      if (now == last) return false;
+      counter = now;
+    }
+    if (repeating) {
+      if (counter != 0 && n != 0 && counter % n == 0) fired.push_back(t.Trigger);
+      return false;
+    }
+    if (counter == n) fired.push_back(t.Trigger);
+    return counter > n;
+  });
+  SortSpecialSeller();
+  for (const std::string& trigger : fired) AddSpecialSeller(trigger);
+}
+
 // ---- Red dots ----
 
 void CashShopManager::SetRefreshData(TabType tabType, int32_t visited) {

@@ -29,6 +29,16 @@ namespace CashShopHooks {
 inline std::function<bool()> AccountTopReddot;
 }  // namespace CashShopHooks
 
+// The counters the special-seller triggers compare: every defeat so far, and the three defeat
+// counters as they were at the last defeat check (a trigger is skipped while its counter has not
+// moved).
+struct InstantPackageUnlockData {
+  int32_t defeatCount = 0;
+  int32_t lastDefeatCount = 0;
+  int32_t lastDefeatCampainCount = 0;
+  int32_t lastDefeatTowerCount = 0;
+};
+
 class CashShopManager : public Singleton::Data::SingletonData<CashShopManager> {
  public:
   using TabType = DefineCashShop::CashShopTabType;
@@ -45,12 +55,17 @@ class CashShopManager : public Singleton::Data::SingletonData<CashShopManager> {
   // Raised for each offer removed because it expired or was bought.
   static inline engine::Signal<ZKShare::Define::SInstant> OnExpireInstant;
 
-  // Campaign (and ranked PvE) and tower defeats since the start.
+  // Campaign (and ranked PvE) and tower defeats: seeded by the login's counts, then counted by
+  // the battle results. They are the campaign and tower counters of the defeat triggers.
   int32_t m_nLoseCampainCount = 0;
   int32_t m_nLoseTowerCount = 0;
 
-  void AddLoseCampainCount() { ++m_nLoseCampainCount; }
-  void AddLoseTowerCount() { ++m_nLoseTowerCount; }
+  // Seeds the counters and their last values from the login's counts (all = campaign + tower).
+  void SetDefeatData(const ZKShare::Define::SDefeat& defeat);
+  // One more campaign (or ranked PvE) defeat, then the defeat triggers are checked.
+  void AddLoseCampainCount();
+  // One more tower defeat, then the defeat triggers are checked.
+  void AddLoseTowerCount();
 
   // ---- Purchase state (the login reply's products, subscriptions and first purchases) ----
 
@@ -129,6 +144,7 @@ class CashShopManager : public Singleton::Data::SingletonData<CashShopManager> {
   void SortSpecialSeller();
   // Removes the offers expired at `now`, raising OnExpireInstant for each in list order.
   void RemoveExpiredSpecialSellers(engine::DateTime now);
+  const InstantPackageUnlockData& GetInstantUnlockData() const { return m_instantUnlockData; }
 
   // ---- Red dots ----
 
@@ -149,6 +165,10 @@ class CashShopManager : public Singleton::Data::SingletonData<CashShopManager> {
 
  private:
   bool CheckReddotFreeReward(TabType tabType) const;
+  // DEFEAT;KIND;N fires when KIND's counter reaches N and leaves the list once past it;
+  // DEFEAT;KIND;Nx fires at every multiple of N and stays. KIND is ANY, CAMPAIGN or TOWER.
+  void CheckDefeatTriggers();
+  void UpdateLastDefeatCount();
   static void SetRefreshData(TabType tabType, int32_t visited);
 
   std::vector<Shared<ZKShare::Define::SGoods>> m_purchaseDataList;
@@ -157,6 +177,7 @@ class CashShopManager : public Singleton::Data::SingletonData<CashShopManager> {
   engine::DateTime m_beginnerEndTime;
   Shared<ZKShare::Define::SGrowth> m_growth;
   std::map<TabType, PackageList> m_parsingPackageDataDictionary;
+  InstantPackageUnlockData m_instantUnlockData;
   std::vector<DefineEvent::TriggerData> m_InstantTriggerList;
   std::vector<Shared<ZKShare::Define::SInstant>> m_specialSellerList;
   std::vector<Shared<ZKShare::Define::SInstant>> m_newSpecialSellerList;

@@ -144,4 +144,53 @@ TEST_F(SpecialSellerTest, OfferRequestAppendsTheGrantedOffer) {
   CashShopManager::OnRefreshInstant.remove(c);
 }
 
+// The triggers of the table above: DEFEAT;CAMPAIGN;3 and DEFEAT;ANY;5x.
+TEST_F(SpecialSellerTest, DefeatTriggersRequestOffersAtTheirCounts) {
+  ZKShare::Define::SDefeat seed;
+  seed.campaign = 1;
+  shop().SetDefeatData(seed);
+  // Each step: a defeat (campaign or tower), then the triggers the step requested.
+  struct Step {
+    bool tower;
+    std::vector<std::string> requested;
+  };
+  const Step steps[] = {
+      {false, {}},                     // campaign 2, all 2
+      {false, {"DEFEAT;CAMPAIGN;3"}},  // campaign 3, all 3
+      {true, {}},                      // tower 1, all 4: the campaign trigger is not looked at
+      {false, {"DEFEAT;ANY;5x"}},      // campaign 4 (past 3: removed), all 5
+      {true, {}},                      // all 6
+      {true, {}},
+      {true, {}},
+      {true, {}},
+      {false, {"DEFEAT;ANY;5x"}},  // all 10
+      {true, {}},
+      {true, {}},
+      {true, {}},
+      {true, {}},
+      {true, {"DEFEAT;ANY;5x"}},  // all 15
+  };
+  int n = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(++n);
+    const size_t before = game_.requests().size();
+    step.tower ? shop().AddLoseTowerCount() : shop().AddLoseCampainCount();
+    Done();
+    std::vector<std::string> requested;
+    const auto got = game_.requests();
+    for (size_t i = before; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].path, "/CashShop/Instant");
+      for (const auto& [name, value] : got[i].fields)
+        if (name == "trigger") requested.push_back(value);
+    }
+    EXPECT_EQ(requested, step.requested);
+  }
+  std::vector<std::string> left;
+  for (const auto& t : shop().GetInstantTriggerList()) left.push_back(t.Trigger);
+  EXPECT_EQ(left, (std::vector<std::string>{"USER_LEVEL;30", "DEFEAT;ANY;5x"}));
+  EXPECT_EQ(shop().m_nLoseCampainCount, 5);
+  EXPECT_EQ(shop().m_nLoseTowerCount, 10);
+  EXPECT_EQ(shop().GetInstantUnlockData().defeatCount, 14 + 1);
+}
+
 }  // namespace
