@@ -36,6 +36,7 @@
 #include "content/heroes/ResonanceManager.h"
 #include "content/items/ItemServices.h"
 #include "content/quest/QuestManager.h"
+#include "content/shop/ShopServices.h"
 #include "content/tower/StagetowerManager.h"
 #include "content/tower/TowerServices.h"
 #include "content/vip/VipServices.h"
@@ -139,6 +140,7 @@ void Install() {
   CampaignServices::Install();
   VipServices::Install();
   TowerServices::Install();
+  ShopServices::Install();
   Battle::InstallCharacterStatServices();
   Battle::RegisterEffectObjectTemplates();
   // The battle set-up's scene change runs through the load-task pipeline; its toasts are the

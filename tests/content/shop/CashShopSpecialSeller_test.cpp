@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "../RequestFixture.h"
+#include "account/AccountRequestHooks.h"
 #include "content/shop/CashShopManager.h"
+#include "content/shop/ShopServices.h"
 #include "net/NetTestSupport.h"
+#include "net/protocol/AccountRecords.h"
+#include "support/DecodeJson.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 
@@ -191,6 +195,30 @@ TEST_F(SpecialSellerTest, DefeatTriggersRequestOffersAtTheirCounts) {
   EXPECT_EQ(shop().m_nLoseCampainCount, 5);
   EXPECT_EQ(shop().m_nLoseTowerCount, 10);
   EXPECT_EQ(shop().GetInstantUnlockData().defeatCount, 14 + 1);
+}
+
+TEST_F(SpecialSellerTest, LoginDataFillsThePurchaseStateOffersAndDefeats) {
+  ShopServices::Install();
+  const auto reply = testsupport::Decode<ServerProtocol::ResAccountFirst>(R"({"result":0,
+      "products":[{"packageid":"daily_1","purchasecount":1}],
+      "subscripts":[{"packageid":"month","subscriptioncount":29}],
+      "firsts":["star_1"], "beginnerend":"2024-03-20T00:00:00",
+      "instants":[{"index":2,"trigger":"DEFEAT;ANY;5x","expire":"2000-01-01T00:00:00"},
+                  {"index":1,"trigger":"USER_LEVEL;30","expire":"2099-01-01T00:00:00"}],
+      "defeat":{"campaign":2,"tower":1}})");
+  AccountRequestHooks::CashShop(reply);
+  AccountRequestHooks::CashShop = nullptr;
+  EXPECT_EQ(shop().FindPurchaseData("daily_1")->purchasecount, 1);
+  EXPECT_EQ(shop().FindSubscriptPurchaseDataList("month")->subscriptioncount, 29);
+  EXPECT_FALSE(shop().IsFirstPurchasePackage("star_1"));
+  EXPECT_EQ(shop().GetBeginnerEndTime(), Day(20));
+  // The offer already past at login is dropped at once.
+  EXPECT_EQ(expired, (std::vector<int32_t>{2}));
+  EXPECT_EQ(Indexes(shop().GetSpecialSellerList()), (std::vector<int32_t>{1}));
+  EXPECT_EQ(shop().m_nLoseCampainCount, 2);
+  EXPECT_EQ(shop().m_nLoseTowerCount, 1);
+  EXPECT_EQ(shop().GetInstantUnlockData().defeatCount, 3);
+  EXPECT_EQ(shop().GetInstantUnlockData().lastDefeatCount, 3);
 }
 
 }  // namespace
