@@ -12,10 +12,11 @@
 namespace DefineCashShop {
 
 // Tab 3 has two names; Cash is declared first, so it is the name a value gives.
-#define ZK_ENUM_DefineCashShop_CashShopTabType(X)                                              \
-  X(Daily, 0)                                                                                  \
-  X(Weekly, 1) X(Monthly, 2) X(Cash, 3) X(STAR, 3) X(Limited, 4) X(Subscription, 5) X(Hero, 6) \
-      X(Beginner, 7) X(Growth, 8) X(Special, 9) X(Skein, 10) X(Skin, 11) X(Null, 12)
+#define ZK_ENUM_DefineCashShop_CashShopTabType(X)                                                \
+  X(Daily, 0)                                                                                    \
+  X(Weekly, 1)                                                                                   \
+  X(Monthly, 2) X(Cash, 3) X(STAR, 3) X(Limited, 4) X(Subscription, 5) X(Hero, 6) X(Beginner, 7) \
+      X(Growth, 8) X(Special, 9) X(Skein, 10) X(Skin, 11) X(Null, 12)
 ENGINE_ENUM(CashShopTabType, int32_t, ZK_ENUM_DefineCashShop_CashShopTabType)
 
 // The group of tabs a tab is shown under.
@@ -38,15 +39,21 @@ inline constexpr int32_t OWL_CATEGORY_INDEX = 0;
 // The purchase count of a package that may be bought without limit: the smallest 32-bit integer.
 inline constexpr int32_t NONE_LIMIT = INT32_MIN;
 
+// The entry of a per-tab table (Daily first); `outside` for a tab past its end or below 0.
+template <class T, size_t N>
+constexpr T AtTab(const std::array<T, N>& table, CashShopTabType tabType, T outside) {
+  const auto tab = static_cast<int32_t>(tabType);
+  if (tab < 0 || tab >= static_cast<int32_t>(N)) return outside;
+  return table[static_cast<size_t>(tab)];
+}
+
 // The category of each tab; a value outside Daily..Skin gives Null.
 constexpr CashShopCategoryType ConvertTabTypeToCategoryType(CashShopTabType tabType) {
   using C = CashShopCategoryType;
   constexpr std::array<C, 12> kCategories = {C::Advenced, C::Advenced, C::Advenced, C::Advenced,
                                              C::Pumpkin,  C::Owl,      C::Advenced, C::Pumpkin,
                                              C::Pumpkin,  C::Pumpkin,  C::Skin,     C::Skin};
-  const auto tab = static_cast<int32_t>(tabType);
-  if (tab < 0 || tab >= static_cast<int32_t>(kCategories.size())) return C::Null;
-  return kCategories[static_cast<size_t>(tab)];
+  return AtTab(kCategories, tabType, C::Null);
 }
 
 // ---- Art keys of the package lists and banners (sprites of the shop's asset bundle) ----
@@ -95,9 +102,7 @@ constexpr std::string_view BannerTemplate(CashShopTabType tabType) {
                                                            "HeroBanner",    "BeginnerBanner",
                                                            "GrowBanner",    "",
                                                            "SkeinBanner",   "SkinBanner"};
-  const auto tab = static_cast<int32_t>(tabType);
-  if (tab < 0 || tab >= static_cast<int32_t>(kTemplates.size())) return {};
-  return kTemplates[static_cast<size_t>(tab)];
+  return AtTab(kTemplates, tabType, std::string_view{});
 }
 
 // The background art key of a package of the tab while it can be bought (EnableBGImageKeys) and
@@ -107,9 +112,7 @@ constexpr std::string_view EnableBGImageKeys(CashShopTabType tabType) {
       "Green_List1",   "Blue_List1",           "Yellow_List1",           "Cash_List1",
       "Limited_List1", "MontantMensuel_Card1", "Limited_List1",          "Beginner_List1",
       "Green_List1",   "Green_List1",          "Cashshop_Subskin_List1", "Limited_List1"};
-  const auto tab = static_cast<int32_t>(tabType);
-  if (tab < 0 || tab >= static_cast<int32_t>(kKeys.size())) return {};
-  return kKeys[static_cast<size_t>(tab)];
+  return AtTab(kKeys, tabType, std::string_view{});
 }
 constexpr std::string_view DisableBGImageKeys(CashShopTabType tabType) {
   constexpr std::array<std::string_view, 12> kKeys = {"Green_List1",
@@ -124,9 +127,7 @@ constexpr std::string_view DisableBGImageKeys(CashShopTabType tabType) {
                                                       "Green_List1",
                                                       "Cashshop_Subskin_List1",
                                                       "Limited_List1_Gray1"};
-  const auto tab = static_cast<int32_t>(tabType);
-  if (tab < 0 || tab >= static_cast<int32_t>(kKeys.size())) return {};
-  return kKeys[static_cast<size_t>(tab)];
+  return AtTab(kKeys, tabType, std::string_view{});
 }
 
 }  // namespace DefineCashShop
