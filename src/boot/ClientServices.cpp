@@ -40,6 +40,7 @@
 #include "content/heroes/ResonanceManager.h"
 #include "content/items/ItemServices.h"
 #include "content/quest/QuestManager.h"
+#include "content/shop/ShopServices.h"
 #include "content/tower/StagetowerManager.h"
 #include "content/tower/TowerServices.h"
 #include "content/vip/VipServices.h"
@@ -163,6 +164,7 @@ void Install() {
   ArenaHooks::ShowWorldArenaNewRecord = [](const std::vector<WorldArenaNewRecordData>& records) {
     engine::log::info(engine::format("world arena new records: {0}", records.size()));
   };
+  ShopServices::Install();
   Battle::InstallCharacterStatServices();
   Battle::RegisterEffectObjectTemplates();
   // The battle set-up's scene change runs through the load-task pipeline; its toasts are the

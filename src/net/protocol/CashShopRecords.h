@@ -36,16 +36,16 @@ struct ResCashShopVIPReward : IResponseCommonV3 {
 };
 
 // CashShop/Purchase (form POST): the package, the store kind of the build
-// (DefineCashShop::PurchaseBillingType as a number) and the store's purchase token, which the
-// client sends empty.
+// (NetworkEnvironment::PurchaseBillingType as a number) and the app store's purchase token, a
+// secret that only the form body carries.
 #define ZK_FIELDS_ServerProtocol_ReqCashShopPurchase(F, W) \
-  F(std::string, packageid, "") F(int32_t, type, 0) F(std::string, purchasetoken, "")
+  F(std::string, packageid, "") F(int32_t, type, 0) F(engine::Secret, purchasetoken, {})
 struct ReqCashShopPurchase : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqCashShopPurchase, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqCashShopPurchase)
   ReqCashShopPurchase() = default;
   ReqCashShopPurchase(engine::Secret _token, std::string _packageid, int32_t _type,
-                      std::string _purchasetoken)
+                      engine::Secret _purchasetoken)
       : packageid(std::move(_packageid)), type(_type), purchasetoken(std::move(_purchasetoken)) {
     token = std::move(_token);
   }

@@ -44,7 +44,7 @@ TEST(ShopRecordsRequest, EveryQueryHasTheOwnFieldsInOrderAndTheTokenLast) {
   const Case cases[] = {
       {"CashShop/VIPReward", BuildQuery(ReqCashShopVIPReward(kToken, 7)), "viplevel=7&token=K&"},
       {"CashShop/Purchase leaves the empty store token out",
-       BuildQuery(ReqCashShopPurchase(kToken, "pkg.daily_01", 2, "")),
+       BuildQuery(ReqCashShopPurchase(kToken, "pkg.daily_01", 2, engine::Secret{})),
        "packageid=pkg.daily_01&type=2&token=K&"},
       {"CashShop/Check", BuildQuery(ReqCashShopCheck(kToken, "pkg_select", "3;1")),
        "packageid=pkg_select&selectarg=3%3B1&token=K&"},
@@ -99,7 +99,8 @@ TEST(ShopRecordsRequest, EveryQueryHasTheOwnFieldsInOrderAndTheTokenLast) {
 }
 
 TEST(ShopRecordsRequest, PurchaseFormKeepsTheEmptyStoreToken) {
-  const engine::http::Form form = BuildForm(ReqCashShopPurchase(kToken, "pkg.daily_01", 2, ""));
+  const engine::http::Form form =
+      BuildForm(ReqCashShopPurchase(kToken, "pkg.daily_01", 2, engine::Secret{}));
   const engine::http::Form expected = {
       {"packageid", "pkg.daily_01"}, {"type", "2"}, {"purchasetoken", ""}, {"token", "K"}};
   EXPECT_EQ(form, expected);

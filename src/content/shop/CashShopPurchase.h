@@ -1,0 +1,45 @@
+#pragma once
+// Buying one package through the game server, as every package buyer outside the cash shop's own
+// purchase popup does (select packages, special sellers, the growth pass, the battle pass, the
+// housing sets):
+//   1. CashShop/Check with the package id and the selection text (left out when empty), with the
+//      loading indicator;
+//   2. the app store's payment of the package (CashShopStore::Purchase, installed by start-up);
+//   3. once paid, CashShop/Purchase (a form POST) with the store kind and the store's token;
+//   4. its reply runs the callback with the package id given here, the player's VIP points after
+//      the purchase and the premium pass the package unlocked (below 1 for none).
+// A refused check goes to the central error filter, then to the failure callback. A cancelled or
+// failed payment runs the failure callback and sends nothing. A pending payment sends nothing and
+// runs no callback yet: the store finishes it later. A failed purchase reply is the network
+// client's central error filter's; the callback does not run.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/base/secret.h"
+
+namespace CashShopStore {
+
+// How the app store's payment of a package ended.
+enum class Outcome { Purchased, Pending, Cancelled, Failed };
+
+// The store answers once with the outcome and, when purchased, the purchase token (a secret: it
+// travels only in the purchase request's body, never in a log line).
+using Answer = std::function<void(Outcome outcome, engine::Secret purchaseToken)>;
+
+// The payment of the package `packageId`; the store service's side maps it to its product id.
+// Start-up installs it; without one every payment fails.
+inline std::function<void(const std::string& packageId, Answer answer)> Purchase;
+
+}  // namespace CashShopStore
+
+namespace DefineCashShop {
+
+using PurchaseCallBack =
+    std::function<void(const std::string& packageId, int32_t vipPoint, int32_t premiumId)>;
+
+void Purchase(const std::string& packageId, PurchaseCallBack callBack,
+              std::function<void()> failedCallBack = nullptr, const std::string& selectarg = {});
+
+}  // namespace DefineCashShop

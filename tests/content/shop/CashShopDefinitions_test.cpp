@@ -1,0 +1,430 @@
+// The cash shop's definitions: the category of each tab, the background keys, the conversion of
+// every catalogue table into the one package record (with the limited window from the registry),
+// the product kind, the content shops' stock line, and the purchase road of DefineCashShop
+// against the loopback game server and a scripted app store.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../RequestFixture.h"
+#include "content/shop/CashShopPackage.h"
+#include "content/shop/CashShopPurchase.h"
+#include "engine/base/log.h"
+#include "model/content/shop/DefineCashShop.h"
+#include "model/content/shop/DefineContentShop.h"
+#include "net/NetTestSupport.h"
+#include "support/TableGroups.h"
+#include "tables/TableManager.h"
+
+namespace {
+
+using namespace DefineCashShop;
+using engine::DateTime;
+using gametest::Action;
+using gametest::Area;
+
+DateTime At(int y, int mo, int d, int h = 0) { return *DateTime::from_fields(y, mo, d, h, 0, 0); }
+
+TEST(DefineCashShopTest, EveryTabHasItsCategoryAndBackgrounds) {
+  using C = CashShopCategoryType;
+  struct Case {
+    int32_t tab;
+    C category;
+    const char* enable;
+    const char* disable;
+  };
+  const Case cases[] = {
+      {0, C::Advenced, "Green_List1", "Green_List1"},
+      {1, C::Advenced, "Blue_List1", "Blue_List1"},
+      {2, C::Advenced, "Yellow_List1", "Yellow_List1"},
+      {3, C::Advenced, "Cash_List1", "Cash_List1"},
+      {4, C::Pumpkin, "Limited_List1", "Limited_List1_Gray1"},
+      {5, C::Owl, "MontantMensuel_Card1", "MontantMensuel_Card1"},
+      {6, C::Advenced, "Limited_List1", "Limited_List1_Gray1"},
+      {7, C::Pumpkin, "Beginner_List1", "Limited_List1_Gray1"},
+      {8, C::Pumpkin, "Green_List1", "Green_List1"},
+      {9, C::Pumpkin, "Green_List1", "Green_List1"},
+      {10, C::Skin, "Cashshop_Subskin_List1", "Cashshop_Subskin_List1"},
+      {11, C::Skin, "Limited_List1", "Limited_List1_Gray1"},
+      {12, C::Null, "", ""},
+      {13, C::Null, "", ""},
+      {-1, C::Null, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tab);
+    const auto tab = static_cast<CashShopTabType>(c.tab);
+    EXPECT_EQ(ConvertTabTypeToCategoryType(tab), c.category);
+    EXPECT_EQ(EnableBGImageKeys(tab), c.enable);
+    EXPECT_EQ(DisableBGImageKeys(tab), c.disable);
+  }
+  EXPECT_EQ(CashShopTabType::STAR, CashShopTabType::Cash);
+  EXPECT_EQ(NONE_LIMIT, -2147483648LL);
+}
+
+TEST(DefineCashShopTest, ProductTypeReadsUpperCasedWithNormalByDefault) {
+  struct Case {
+    const char* text;
+    PRODUCT_TYPE expected;
+  };
+  const Case cases[] = {{"", PRODUCT_TYPE::NORMAL},
+                        {"furniture", PRODUCT_TYPE::FURNITURE},
+                        {"FURNITURE", PRODUCT_TYPE::FURNITURE},
+                        {"Normal", PRODUCT_TYPE::NORMAL},
+                        {"sofa", PRODUCT_TYPE::NORMAL}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    CashShopPackageData data;
+    data.ProductType = c.text;
+    EXPECT_EQ(data.GetProductType(), c.expected);
+  }
+  const CashShopProductItemData item("currency", "star", 30);
+  EXPECT_EQ(item.type, "CURRENCY");
+  EXPECT_EQ(item.key, "STAR");
+  EXPECT_EQ(item.amount, 30);
+}
+
+TEST(DefineContentShopTest, StockLineKeepsItsElevenValues) {
+  const DefineContentShop::ContentPackageShopData line(
+      4, 2, 3, ZKShare::Define::Currency::GUILDCOIN,
+      DefineContentShop::ContentShopCategoryType::GUILD, "SALE", 20, ZKShare::Define::Wealth::ITEM,
+      5001, 10, 300);
+  EXPECT_EQ(line.index, 4);
+  EXPECT_EQ(line.subidx, 2);
+  EXPECT_EQ(line.purchaseCount, 3);
+  EXPECT_EQ(line.payType, ZKShare::Define::Currency::GUILDCOIN);
+  EXPECT_EQ(line.contentShopCategoryType, DefineContentShop::ContentShopCategoryType::GUILD);
+  EXPECT_EQ(line.packageBadge, "SALE");
+  EXPECT_EQ(line.badgePercent, 20);
+  EXPECT_EQ(line.wealth, ZKShare::Define::Wealth::ITEM);
+  EXPECT_EQ(line.tableId, 5001);
+  EXPECT_EQ(line.itemCount, 10);
+  EXPECT_EQ(line.price, 300);
+}
+
+// ---- Conversion ----
+
+// Fills the frame every table shares with distinct values; the window and purchase count given.
+template <class Row>
+Row FrameRow(int32_t purchaseCount) {
+  Row row;
+  row.Index = 11;
+  row.PackageId = "pkg_11";
+  row.PackageName = "NAME_11";
+  row.PackageArrangement = "2l";
+  row.ResetType = "DAILY";
+  row.PurchaseCount = purchaseCount;
+  row.PackagePrice = 990;
+  row.PackageBadge = "ADD";
+  row.BadgePercent = 50;
+  row.FirstPackageProduct = "CURRENCY,STAR,10";
+  row.PackageProduct = "CURRENCY,STAR,100";
+  row.BonusPackageProduct = "CURRENCY,GOLD,5";
+  row.PackageDesc = "DESC_11";
+  row.PackageImg = "img_11";
+  row.VipPoint = 9;
+  if constexpr (requires { row.StartDate; }) {
+    row.StartDate = "2024-05-01";
+    row.StartTime = "10:00:00";
+    row.EndDate = "2024-05-31";
+    row.EndTime = "23:59:59";
+  }
+  return row;
+}
+
+// The record the frame above gives, before the per-table changes.
+CashShopPackageData FrameData(int32_t purchaseCount, bool dated) {
+  CashShopPackageData d;
+  d.Index = 11;
+  d.PackageId = "pkg_11";
+  d.PackageName = "NAME_11";
+  d.PackageArrangement = "2l";
+  d.ResetType = "DAILY";
+  d.PurchaseCount = purchaseCount;
+  d.PackagePrice = 990;
+  d.PackageBadge = "ADD";
+  d.BadgePercent = 50;
+  d.FirstPackageProduct = "CURRENCY,STAR,10";
+  d.PackageProduct = "CURRENCY,STAR,100";
+  d.BonusPackageProduct = "CURRENCY,GOLD,5";
+  d.PackageDesc = "DESC_11";
+  d.PackageImg = "img_11";
+  d.VipPoint = 9;
+  if (dated) {
+    d.StartDate = "2024-05-01";
+    d.StartTime = "10:00:00";
+    d.EndDate = "2024-05-31";
+    d.EndTime = "23:59:59";
+  }
+  return d;
+}
+
+TEST(CashShopConversionTest, EveryTableGivesItsRecord) {
+  using namespace TableData;
+  struct Case {
+    const char* table;
+    int32_t purchaseCount;
+    CashShopPackageData got;
+    CashShopPackageData expected;
+  };
+  std::vector<Case> cases;
+  for (int32_t count : {0, 3}) {
+    const int32_t unlimited = count == 0 ? NONE_LIMIT : count;
+    {
+      CashShopPackageData e = FrameData(count, true);
+      e.Location = "0,0";
+      cases.push_back(
+          {"Daily", count, ConvertShopPackage(FrameRow<TableData_Cashshopdaily>(count)), e});
+    }
+    cases.push_back({"Weekly", count, ConvertShopPackage(FrameRow<TableData_Cashshopweekly>(count)),
+                     FrameData(count, true)});
+    cases.push_back({"Monthly", count,
+                     ConvertShopPackage(FrameRow<TableData_Cashshopmonthly>(count)),
+                     FrameData(count, true)});
+    {
+      auto row = FrameRow<TableData_Cashshophero>(count);
+      row.TitleInlineColor = "FFFFFF";
+      cases.push_back({"Hero", count, ConvertShopPackage(row), FrameData(count, true)});
+    }
+    {
+      auto row = FrameRow<TableData_Cashshopstar>(count);
+      row.FirstReset = "Weekly";
+      row.FirstBonusPackageProduct = "CURRENCY,STAR,20";
+      CashShopPackageData e = FrameData(unlimited, true);
+      e.FirstReset = "Weekly";
+      e.FirstBonusPackageProduct = "CURRENCY,STAR,20";
+      cases.push_back({"Star", count, ConvertShopPackage(row), e});
+    }
+    {
+      auto row = FrameRow<TableData_Cashshopsubscription>(count);
+      row.PackageKind = "MONTH";
+      row.SubscriptionDay = 30;
+      row.SubscriptionProduct = "CURRENCY,STAR,50";
+      CashShopPackageData e = FrameData(count, true);
+      e.SubscriptionDay = 30;
+      e.SubscriptionPoduct = "CURRENCY,STAR,50";
+      cases.push_back({"Subscription", count, ConvertShopPackage(row), e});
+    }
+    cases.push_back({"SkinPiece", count,
+                     ConvertShopPackage(FrameRow<TableData_Cashshopskinpiece>(count)),
+                     FrameData(unlimited, true)});
+    {
+      auto row = FrameRow<TableData_Cashshopskin>(count);
+      row.PackageSubDesc = "SUB_11";
+      CashShopPackageData e = FrameData(unlimited, true);
+      e.PackageSubDesc = "SUB_11";
+      cases.push_back({"Skin", count, ConvertShopPackage(row), e});
+    }
+    {
+      auto row = FrameRow<TableData_Cashshopbeginner>(count);
+      row.SubscriptionDay = 7;
+      row.SubscriptionProduct = "CURRENCY,STAR,5";
+      cases.push_back({"Beginner", count, ConvertShopPackage(row), FrameData(count, false)});
+    }
+  }
+  {
+    TableData_Cashshopquestreward row;
+    row.index = 4;
+    row.ShopId = "grow_1";
+    row.Trigger = "USER_LEVEL;10";
+    row.Reward = "CURRENCY,STAR,40";
+    CashShopPackageData e;
+    e.Index = 4;
+    e.PackageId = "grow_1";
+    e.PackageProduct = "CURRENCY,STAR,40";
+    cases.push_back({"QuestReward", 0, ConvertShopPackage(row), e});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.table) + " with purchase count " + std::to_string(c.purchaseCount));
+    EXPECT_EQ(c.got, c.expected);
+  }
+}
+
+// The limited table against the registry's PackageTime rows.
+class LimitedConversionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto group = registrytest::MakeMinimalGroup();
+    group->PackageTimeTable = std::make_shared<TableData::PackageTimeTable>();
+    auto weekly = registrytest::AddRow(group->PackageTimeTable);
+    weekly->TimeKey = "weekly";
+    weekly->StartDate = "2023-01-02 00:00:00";
+    weekly->EndDate = "2023-01-04 00:00:00";
+    weekly->RepeatDay = 7;
+    ASSERT_TRUE(TableManager::Init(group).ok());
+  }
+
+  static TableData::TableData_Cashshoplimit Row(const char* timeKey, const char* bannerOn,
+                                                const char* bannerOff) {
+    TableData::TableData_Cashshoplimit row = FrameRow<TableData::TableData_Cashshoplimit>(1);
+    row.TimeKey = timeKey;
+    row.PackageSubDesc = "SUB_11";
+    row.Location = "12.5,-3";
+    row.ProductType = "FURNITURE";
+    row.BannerBGImageEnable = bannerOn;
+    row.BannerBGImageDisable = bannerOff;
+    return row;
+  }
+};
+
+TEST_F(LimitedConversionTest, WindowAndBannerKeys) {
+  struct Case {
+    const char* name;
+    TableData::TableData_Cashshoplimit row;
+    DateTime now;
+    TableData::PackageSaleWindow window;
+    const char* bannerOn;
+    const char* bannerOff;
+    bool onSale;
+  };
+  const Case cases[] = {
+      {"repeated into the current week",
+       Row("weekly", "", ""),
+       At(2023, 1, 17, 12),
+       {"2023-01-16", "00:00:00", "2023-01-18", "00:00:00"},
+       "Limited_List1",
+       "Limited_List1_Gray1",
+       true},
+      {"the next repeat lies ahead",
+       Row("weekly", "OwnOn", "OwnOff"),
+       At(2023, 1, 14, 12),
+       {"2020-01-01", "00:00:00", "2020-12-31", "00:00:00"},
+       "OwnOn",
+       "OwnOff",
+       false},
+      {"a key without windows is always on sale",
+       Row("none", "OwnOn", ""),
+       At(2023, 1, 14, 12),
+       {"", "", "", ""},
+       "OwnOn",
+       "Limited_List1_Gray1",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CashShopPackageData d = ConvertShopPackage(c.row, c.now);
+    EXPECT_EQ(d.SaleWindow(), c.window);
+    EXPECT_EQ(d.BannerBGImageEnable, c.bannerOn);
+    EXPECT_EQ(d.BannerBGImageDisable, c.bannerOff);
+    EXPECT_EQ(d.IsOnSale(c.now), c.onSale);
+    EXPECT_EQ(d.PackageSubDesc, "SUB_11");
+    EXPECT_EQ(d.Location, "12.5,-3");
+    EXPECT_EQ(d.GetProductType(), PRODUCT_TYPE::FURNITURE);
+    EXPECT_EQ(d.PackageId, "pkg_11");
+    EXPECT_EQ(d.SubScriptionLeftCount, 0);
+  }
+}
+
+// ---- Purchase ----
+
+// A store that answers each payment as scripted and records the package ids it was asked for.
+class PurchaseTest : public contenttest::RequestTestOn<nettest::NetTest> {
+ protected:
+  void SetUp() override {
+    RequestTestOn::SetUp();
+    contenttest::LogIn(game_);
+    CashShopStore::Purchase = [this](const std::string& packageId, CashShopStore::Answer answer) {
+      asked.push_back(packageId);
+      answer(outcome, engine::Secret(kStoreToken));
+    };
+    engine::log::clear_recent();
+  }
+  void TearDown() override {
+    CashShopStore::Purchase = nullptr;
+    RequestTestOn::TearDown();
+  }
+  void Buy(const std::string& selectarg = {}) {
+    Purchase(
+        "pkg_select",
+        [this](const std::string& id, int32_t vip, int32_t premium) {
+          trace.push_back("bought " + id + " vip " + std::to_string(vip) + " premium " +
+                          std::to_string(premium));
+        },
+        [this] { trace.push_back("failed"); }, selectarg);
+    Done();
+  }
+  std::vector<std::string> Paths() const {
+    std::vector<std::string> out;
+    for (const auto& r : game_.requests()) out.push_back(r.path);
+    return out;
+  }
+
+  static constexpr const char* kStoreToken = "store-token-7f3a";
+  CashShopStore::Outcome outcome = CashShopStore::Outcome::Purchased;
+  std::vector<std::string> asked;
+  std::vector<std::string> trace;
+};
+
+TEST_F(PurchaseTest, PaidPackageChecksPaysAndPurchases) {
+  Answer(Area::CashShop, Action::Purchase, R"("packageid":"other","vippoint":120,"premiumid":3)");
+  Buy("3;1");
+  const std::string token(nettest::kToken);
+  const auto got = game_.requests();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].path, "/CashShop/Check");
+  EXPECT_EQ(got[0].method, "GET");
+  EXPECT_EQ(
+      got[0].fields,
+      (gametest::Fields{{"packageid", "pkg_select"}, {"selectarg", "3;1"}, {"token", token}}));
+  EXPECT_EQ(got[1].path, "/CashShop/Purchase");
+  EXPECT_EQ(got[1].method, "POST");
+  EXPECT_EQ(got[1].fields, (gametest::Fields{{"packageid", "pkg_select"},
+                                             {"type", "1"},
+                                             {"purchasetoken", kStoreToken},
+                                             {"token", token}}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"pkg_select"}));
+  // The callback gets the package id given to the purchase, not the reply's.
+  EXPECT_EQ(trace, (std::vector<std::string>{"bought pkg_select vip 120 premium 3"}));
+  EXPECT_FALSE(engine::log::recent_contains(kStoreToken));
+}
+
+TEST_F(PurchaseTest, CheckWithoutSelectionLeavesItOut) {
+  outcome = CashShopStore::Outcome::Cancelled;
+  Buy();
+  const auto got = game_.requests();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].fields, (gametest::Fields{{"packageid", "pkg_select"},
+                                             {"token", std::string(nettest::kToken)}}));
+}
+
+TEST_F(PurchaseTest, AnUnpaidOrRefusedPurchaseSendsNoPurchase) {
+  using O = CashShopStore::Outcome;
+  struct Case {
+    const char* name;
+    O outcome;
+    bool refuseCheck;
+    std::vector<std::string> asked;
+    std::vector<std::string> trace;
+  };
+  const Case cases[] = {
+      {"cancelled", O::Cancelled, false, {"pkg_select"}, {"failed"}},
+      {"failed", O::Failed, false, {"pkg_select"}, {"failed"}},
+      {"pending waits for the store", O::Pending, false, {"pkg_select"}, {}},
+      {"refused check", O::Purchased, true, {}, {"failed"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    outcome = c.outcome;
+    asked.clear();
+    trace.clear();
+    const size_t before = game_.requests().size();
+    if (c.refuseCheck) game_.answer_result(Area::CashShop, Action::Check, 5);
+    Buy();
+    const auto got = game_.requests();
+    ASSERT_EQ(got.size(), before + 1);
+    EXPECT_EQ(got.back().path, "/CashShop/Check");
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(trace, c.trace);
+  }
+}
+
+TEST_F(PurchaseTest, WithoutAStoreThePaymentFails) {
+  CashShopStore::Purchase = nullptr;
+  Buy();
+  EXPECT_EQ(Paths(), (std::vector<std::string>{"/CashShop/Check"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"failed"}));
+}
+
+}  // namespace
