@@ -11,13 +11,13 @@
 #include "screens/arena/GeneralArenaMatchEntity.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
 namespace TableData {
 struct TableData_Item;
 }
 
-class ArenaMatchPopup : public GuiBase {
+class ArenaMatchPopup : public PopupBase {
  public:
   // The amount purchase popup of an item in a currency at a price each; whoever owns it installs
   // the opening and reports a purchase to HandlerBuyArenaTicket (its purchase event). Until then
@@ -50,10 +50,6 @@ class ArenaMatchPopup : public GuiBase {
   static void Register();
 
  protected:
-  void OnCreate() override {}
   void OnEnter() override;
-  void OnStart() override {}
-  void OnFinish() override {}
   void OnLeave() override;
-  void OnDelete() override {}
 };

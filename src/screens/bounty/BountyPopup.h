@@ -17,7 +17,7 @@
 #include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/ScrollContent.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
 class ParticleBase;
 
@@ -120,7 +120,7 @@ class BountyTopMenu : public engine::Component {
   std::optional<engine::DateTime> m_fetchedEnd;
 };
 
-class BountyPopup : public GuiBase {
+class BountyPopup : public PopupBase {
  public:
   using BountyType = DefineBounty::BOUNTY_TYPE;
 
@@ -154,13 +154,9 @@ class BountyPopup : public GuiBase {
   static void Register();
 
  protected:
-  void OnCreate() override {}
   // Opened by key from the lobby: the solo tab.
   void OnEnter() override;
-  void OnStart() override {}
-  void OnFinish() override {}
   void OnLeave() override;
-  void OnDelete() override {}
 
  private:
   void BindEvent();

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "tables/rows/UnitTables.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
 class HeroSlot;
 
-class GachaDismissSelectPopup : public GuiBase {
+class GachaDismissSelectPopup : public PopupBase {
  public:
   using Unitbase = TableData::TableData_Unitbase;
   using Callback = std::function<void(std::vector<int32_t>)>;
@@ -39,15 +39,6 @@ class GachaDismissSelectPopup : public GuiBase {
 
   // Registers the window class and its template.
   static void Register();
-
- protected:
-  void OnCreate() override {}
-  void OnEnter() override {}
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
-  void OnDelete() override {}
-
  private:
   void ShowChoice(size_t index);
 };

@@ -15,7 +15,7 @@
 #include "engine/ui/controls.h"
 #include "tables/rows/UnitTables.h"
 #include "ui/widgets/ScrollContent.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
 class AtlasImage;
 class LocalizeString;
@@ -103,7 +103,7 @@ class WishListEntity : public engine::Component {
   void on_disable() override { m_liSelectUnit.clear(); }
 };
 
-class WishListPopup : public GuiBase {
+class WishListPopup : public PopupBase {
  public:
   using Unitbase = TableData::TableData_Unitbase;
   static constexpr int32_t kWishSlots = 3;
@@ -122,10 +122,7 @@ class WishListPopup : public GuiBase {
   static void Register();
 
  protected:
-  void OnCreate() override {}
   void OnEnter() override;
-  void OnStart() override {}
-  void OnFinish() override {}
   void OnLeave() override;
   void OnDelete() override { m_dicPropertyUnitList.clear(); }
 

@@ -22,7 +22,7 @@
 #include "ui/widgets/FormationRows.h"
 #include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/ScrollContent.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
 // What the floor screen asks of the screens and managers that come later; each is neutral (as
 // written beside it) until installed.
@@ -100,7 +100,7 @@ class TowerFloorEntity : public engine::Component {
 
 class ScrollContent_TowerFloor : public ScrollContent<TowerFloorEntity> {};
 
-class StageTowerPopup : public GuiBase {
+class StageTowerPopup : public PopupBase {
  public:
   using Floor = TableData::TableData_Towerfloor;
   static constexpr int32_t SELECT_FLOOR = 2;
@@ -138,12 +138,9 @@ class StageTowerPopup : public GuiBase {
   static void Register();
 
  protected:
-  void OnCreate() override {}
   void OnEnter() override;
   void OnStart() override;
-  void OnFinish() override {}
   void OnLeave() override;
-  void OnDelete() override {}
 
  private:
   void OpenHelp();

@@ -17,7 +17,7 @@
 #include "tables/rows/UnitTables.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
 // A row of the list: the main and feed marks, the promotable mark, shade and lock when the hero
 // cannot feed the chosen main.
@@ -116,7 +116,7 @@ class HeroPromoteInvenlView : public engine::Component {
   void OnChangeAllHero();
 };
 
-class HeroPromotePopup : public GuiBase {
+class HeroPromotePopup : public PopupBase {
  public:
   static constexpr const char* kOverlap = "toast_hero_grade_overlap";
   static constexpr const char* kNoFeeds = "ui_localize_dont_select_unit_for_promote";
@@ -140,12 +140,8 @@ class HeroPromotePopup : public GuiBase {
   static void Register();
 
  protected:
-  void OnCreate() override {}
   void OnEnter() override;
-  void OnStart() override {}
-  void OnFinish() override {}
   void OnLeave() override;
-  void OnDelete() override {}
 
  private:
   void OnProperty(int32_t property);
@@ -174,7 +170,7 @@ class HeroPromoteInfoView : public engine::Component {
   static HeroPromoteInfoView* Build(engine::SceneObject& frame);
 };
 
-class HeroPromoteInfoPopup : public GuiBase {
+class HeroPromoteInfoPopup : public PopupBase {
  public:
   static constexpr const char* kWarningTitle = "ui_localize_camp_ascension";
   static constexpr const char* kWarningText = "ui_localize_promotion_highgrade_warning";
@@ -193,12 +189,8 @@ class HeroPromoteInfoPopup : public GuiBase {
   static void Register();
 
  protected:
-  void OnCreate() override {}
   void OnEnter() override;
-  void OnStart() override {}
-  void OnFinish() override {}
   void OnLeave() override;
-  void OnDelete() override {}
 
  private:
   void Confirm();

@@ -10,7 +10,7 @@
 #include "engine/core/signal.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "ui/widgets/LocalizeString.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
 class HeroPromoteInfoView;
 
@@ -32,7 +32,7 @@ class HeroRecommendSlot : public engine::Component {
   void OnClick_Select();
 };
 
-class HeroPromoteRecmdPopup : public GuiBase {
+class HeroPromoteRecmdPopup : public PopupBase {
  public:
   static constexpr const char* kFastInfo = "ui_localize_fast_promotion_desc";
   static constexpr const char* kRecommendInfo = "ui_localize_recommend_promotion_desc";
@@ -53,18 +53,14 @@ class HeroPromoteRecmdPopup : public GuiBase {
   static void Register();
 
  protected:
-  void OnCreate() override {}
   void OnEnter() override;
-  void OnStart() override {}
-  void OnFinish() override {}
   void OnLeave() override;
-  void OnDelete() override {}
 
  private:
   void OnSelected(int32_t index);
 };
 
-class HeroPromoteResultPopup : public GuiBase {
+class HeroPromoteResultPopup : public PopupBase {
  public:
   static constexpr const char* kSignatureActivated = "ui_localize_sig_activated";
   static constexpr float kSignatureToastSeconds = 1.5f;
@@ -78,12 +74,4 @@ class HeroPromoteResultPopup : public GuiBase {
   void OnExit() override;
 
   static void Register();
-
- protected:
-  void OnCreate() override {}
-  void OnEnter() override {}
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
-  void OnDelete() override {}
 };

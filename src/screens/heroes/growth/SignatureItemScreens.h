@@ -17,7 +17,7 @@
 #include "tables/rewards/Rewards.h"
 #include "tables/rows/EquipmentTables.h"
 #include "ui/widgets/LocalizeString.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
 class SignatureItemSkillInfo : public engine::Component {
  public:
@@ -46,7 +46,7 @@ class SignatureItemSkillInfo : public engine::Component {
   void SetBaseSkill();
 };
 
-class SignatureItemPopup : public GuiBase {
+class SignatureItemPopup : public PopupBase {
  public:
   static constexpr const char* kNoHero = "Error Hero Is Null";
 
@@ -66,15 +66,10 @@ class SignatureItemPopup : public GuiBase {
   static void Register();
 
  protected:
-  void OnCreate() override {}
-  void OnEnter() override {}
-  void OnStart() override {}
-  void OnFinish() override {}
   void OnLeave() override;
-  void OnDelete() override {}
 };
 
-class SignatureActivePopup : public GuiBase {
+class SignatureActivePopup : public PopupBase {
  public:
   static constexpr const char* kEnough = "<color=#73EF37>{0}</color> / {1}";
   static constexpr const char* kShort = "<color=#D34316>{0}</color> / {1}";
@@ -90,20 +85,12 @@ class SignatureActivePopup : public GuiBase {
   void OnExit() override;
 
   static void Register();
-
- protected:
-  void OnCreate() override {}
-  void OnEnter() override {}
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
-  void OnDelete() override {}
 };
 
 // The level-up screen of an activated item: the cost of the next level, the skill step it leads
 // to, one level or, when the materials buy two or more levels towards the next step, the fast
 // level-up; after a reply the window shakes for a while during which both buttons do nothing.
-class SignatureItemPromotePopup : public GuiBase {
+class SignatureItemPromotePopup : public PopupBase {
  public:
   static constexpr const char* kNextSkill = "ui_localize_guild_crest_unlock";
   static constexpr const char* kLevelWord = "ui_localize_level";
@@ -125,15 +112,6 @@ class SignatureItemPromotePopup : public GuiBase {
   void OnExit() override;
 
   static void Register();
-
- protected:
-  void OnCreate() override {}
-  void OnEnter() override {}
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
-  void OnDelete() override {}
-
  private:
   void SetCost();
   void SetNextSkill();
@@ -145,7 +123,7 @@ class SignatureItemPromotePopup : public GuiBase {
 
 // The new level's skill text: the reached step in brown at full opacity, any other level the next
 // step's text dimmed; two blanks above the last step.
-class SignatureItemPromoteResultPopup : public GuiBase {
+class SignatureItemPromoteResultPopup : public PopupBase {
  public:
   static constexpr engine::Color kStepColor{0.4745f, 0.3529f, 0.2274f, 1};
   static constexpr engine::Color kOtherColor{0, 0, 0, 0.4f};
@@ -160,12 +138,4 @@ class SignatureItemPromoteResultPopup : public GuiBase {
   void OnExit() override;
 
   static void Register();
-
- protected:
-  void OnCreate() override {}
-  void OnEnter() override {}
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
-  void OnDelete() override {}
 };

@@ -17,7 +17,7 @@
 #include "tables/rows/UnitTables.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
 class HeroNeedItemWindow;
 class HeroSlotInventory;
@@ -74,7 +74,7 @@ class HeroSkillupWindow : public engine::Component {
   void SetSecondSlot(bool enable);
 };
 
-class HeroSkillupPopup : public GuiBase {
+class HeroSkillupPopup : public PopupBase {
  public:
   static constexpr const char* kUnlockTitle = "ui_localize_hero_skill_unlock";
   static constexpr const char* kLevelUpTitle = "ui_localize_hero_skill_levelup";
@@ -101,15 +101,10 @@ class HeroSkillupPopup : public GuiBase {
   static void Register();
 
  protected:
-  void OnCreate() override {}
-  void OnEnter() override {}
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
   void OnDelete() override { OnConfirmEvent.clear(); }
 };
 
-class HeroFastLevelPopup : public GuiBase {
+class HeroFastLevelPopup : public PopupBase {
  public:
   // Raised with the levelled hero after a fast level-up's reply.
   static inline engine::Signal<const ZKShare::Define::SHero&> OnOutputCallbackEvent;
@@ -128,15 +123,10 @@ class HeroFastLevelPopup : public GuiBase {
   static void Register();
 
  protected:
-  void OnCreate() override {}
-  void OnEnter() override {}
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
   void OnDelete() override { OnOutputCallbackEvent.clear(); }
 };
 
-class HeroLevelResultPopup : public GuiBase {
+class HeroLevelResultPopup : public PopupBase {
  public:
   static constexpr float kStepWait = 0.1f;
   static constexpr float kLevelTextWait = 1.0f;
@@ -169,12 +159,7 @@ class HeroLevelResultPopup : public GuiBase {
   static void Register();
 
  protected:
-  void OnCreate() override {}
   void OnEnter() override { m_isPlayingAnimate = false; }
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
-  void OnDelete() override {}
 
  private:
   engine::Sequence CoAnimate();
