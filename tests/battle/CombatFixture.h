@@ -105,7 +105,7 @@ class RecordingPresentation final : public CombatPresentation {
 };
 
 // Buff row options.
-struct BuffRowSpec {
+struct BuffRowFields {
   int32_t id = 0;
   std::vector<std::string> effects;  // up to three effect names
   float time = 10.0f;
@@ -155,7 +155,7 @@ class CombatFixture : public battletest::BattleFixture {
     BattleFixture::TearDown();
   }
 
-  Shared<TableData::TableData_Buff> Buff(const BuffRowSpec& s) {
+  Shared<TableData::TableData_Buff> Buff(const BuffRowFields& s) {
     auto row = registrytest::AddRow(group->BuffTable);
     row->ID = s.id;
     row->Time = s.time;

@@ -149,7 +149,6 @@ void StagetowerManager::LoadOtherTowerUsers(const Users& users) {
 
 void StagetowerManager::Send_BeginStageTower(
     std::string heroids, std::function<void(Shared<Proto::ResTowerBegin>)> callback) {
-  OnCallTower = callback;
   const int32_t faction = m_factionType;
   Net().Send_BeginTower(true, Proto::ReqTowerBegin(Account().UserToken(), std::move(heroids), faction),
                         [faction, callback = std::move(callback)](Shared<Proto::ResTowerBegin> res) {
@@ -166,7 +165,6 @@ void StagetowerManager::Send_StageTowerEnd(std::string playdata, std::string sta
                                            std::string hpmps,
                                            std::function<void(Shared<ZKShare::Define::SProperty>)> callback,
                                            FinishFailed failed) {
-  OnCallTowerEndProperty = callback;
   const int32_t faction = m_factionType;
   auto onFail = [failed = std::move(failed)](int32_t code, const auto&...) {
     if (failed) failed(code);
@@ -199,7 +197,6 @@ void StagetowerManager::Send_StageTowerRank() {
 }
 
 void StagetowerManager::Send_StageTowerOthers(std::function<void(Users)> callback) {
-  OnCallTowerUsers = callback;
   Net().Send_TowerOthers(true, Proto::ReqTowerOthers(Account().UserToken(), m_factionType),
                          [this, callback = std::move(callback)](Shared<Proto::ResTowerOthers> res) {
                            // A reply without users gives an empty list.
@@ -210,7 +207,6 @@ void StagetowerManager::Send_StageTowerOthers(std::function<void(Users)> callbac
 }
 
 void StagetowerManager::Send_StageTowerInfo(int32_t floor, std::function<void(Records)> callback) {
-  OnCallTowerFloorInfo = callback;
   Net().Send_TowerInfo(true, Proto::ReqTowerInfo(Account().UserToken(), floor, m_factionType),
                        [callback = std::move(callback)](Shared<Proto::ResTowerInfo> res) {
                          Call(callback, res->infos ? res->infos : MakeSharedList<Shared<ZKShare::Define::STowerRecord>>());

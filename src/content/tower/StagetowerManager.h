@@ -56,13 +56,6 @@ class StagetowerManager : public Singleton::Data::SingletonData<StagetowerManage
   std::string m_sReplayReward;
   int32_t m_nReplayBttleID = 0;
 
-  // The callback of the last request of each kind. Each reply calls its own request's callback:
-  // with one slot per kind, a second call before the first reply handed the first reply (the
-  // records of another floor) to the second caller.
-  std::function<void(Shared<ServerProtocol::ResTowerBegin>)> OnCallTower;
-  std::function<void(Shared<ZKShare::Define::SProperty>)> OnCallTowerEndProperty;
-  std::function<void(Records)> OnCallTowerFloorInfo;
-  std::function<void(Users)> OnCallTowerUsers;
   // Raised with every Tower/Ranking reply.
   static inline engine::Signal<const ServerProtocol::ResTowerRanking&> OnChangeTowerRanking;
 
@@ -111,7 +104,8 @@ class StagetowerManager : public Singleton::Data::SingletonData<StagetowerManage
   // Every known floor's list emptied, then each user appended to its floor's list.
   void LoadOtherTowerUsers(const Users& users);
 
-  // ---- Requests (each with the loading mark; a failed reply changes nothing, calls nobody) ----
+  // ---- Requests (each with the loading mark; each reply calls its own request's callback; a
+  // failed reply changes nothing and calls nobody) ----
   // Tower/Begin with the troop's hero-id text: the reply's currencies and items applied, the
   // player's floor of the selected tower stored, the general tower's start logged, then the
   // callback gets the reply (the battle set-up takes the heroes and the seed from it).

@@ -10,7 +10,6 @@
 #include "core/Utils.h"
 #include "engine/assets/templates.h"
 #include "engine/base/strings.h"
-#include "tables/TableManager.h"
 #include "tables/registry/Unit.h"
 #include "ui/helpers/Utils_Atlas.h"
 #include "ui/popups/PopupTemplates.h"

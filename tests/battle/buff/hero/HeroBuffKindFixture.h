@@ -27,10 +27,10 @@ class HeroBuffKindFixture : public CombatFixture {
   }
   // A row of one effect with Param1 to Param4 (missing ones 0).
   Shared<TableData::TableData_Buff> Row(int32_t id, const char* effect,
-                                        std::vector<float> params = {}, BuffRowSpec spec = {}) {
-    spec.id = id;
-    spec.effects = {effect};
-    auto row = Buff(spec);
+                                        std::vector<float> params = {}, BuffRowFields rowFields = {}) {
+    rowFields.id = id;
+    rowFields.effects = {effect};
+    auto row = Buff(rowFields);
     params.resize(4, 0.0f);
     row->Param1 = params[0];
     row->Param2 = params[1];

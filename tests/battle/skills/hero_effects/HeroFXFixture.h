@@ -127,14 +127,14 @@ class HeroFXFixture : public combattest::CombatFixture {
         {kFood, "COOK_BUFF"},     {kSmile, "PAJAMA_SMILE"},       {kPlain, "ADDMP"},
         {kOtherFood, "COOK_BUFF"}};
     for (const auto& [id, effect] : rows) {
-      combattest::BuffRowSpec spec;
-      spec.id = id;
-      spec.effects = {effect};
-      spec.stackable = true;
-      spec.maxStack = 9;
-      Buff(spec);
+      combattest::BuffRowFields rowFields;
+      rowFields.id = id;
+      rowFields.effects = {effect};
+      rowFields.stackable = true;
+      rowFields.maxStack = 9;
+      Buff(rowFields);
     }
-    combattest::BuffRowSpec debuff;
+    combattest::BuffRowFields debuff;
     debuff.id = kDebuff;
     debuff.effects = {"ADDMP"};
     debuff.buffType = "DEBUFF";

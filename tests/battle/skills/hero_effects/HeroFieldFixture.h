@@ -59,7 +59,7 @@ class HeroFieldFixture : public HeroFXFixture {
       made.builders[name] = [name](engine::SceneObject& o) { o.add_component<NotedProjectile>()->name = name; };
     for (const std::string& name : {n.UNIT_48_ULT_EXP, n.UNIT_26_ULT})
       made.builders[name] = [](engine::SceneObject& o) { o.add_component<ParticleBase>(); };
-    combattest::BuffRowSpec provoke;
+    combattest::BuffRowFields provoke;
     provoke.id = kProvoke;
     provoke.effects = {"PROVOKE"};
     provoke.buffType = "DEBUFF";
@@ -68,12 +68,12 @@ class HeroFieldFixture : public HeroFXFixture {
   }
   // A buff row of one effect, stacking up to `maxStack` when given.
   void BuffRow(int32_t id, const char* effect, int32_t maxStack = 0) {
-    combattest::BuffRowSpec spec;
-    spec.id = id;
-    spec.effects = {effect};
-    spec.stackable = maxStack > 0;
-    spec.maxStack = maxStack;
-    Buff(spec);
+    combattest::BuffRowFields rowFields;
+    rowFields.id = id;
+    rowFields.effects = {effect};
+    rowFields.stackable = maxStack > 0;
+    rowFields.maxStack = maxStack;
+    Buff(rowFields);
   }
   void TearDown() override {
     Launches().clear();

@@ -28,7 +28,7 @@ class SkillFXHeroBuffChoicesTest : public herofxtest::HeroFXFixture {
   void SetUp() override {
     HeroFXFixture::SetUp();
     combattest::TestUnit::Kinds[Battle::BuffEffectType::GDRAGON_RAGE] = {};
-    combattest::BuffRowSpec rage;
+    combattest::BuffRowFields rage;
     rage.id = kRage;
     rage.effects = {"GDRAGON_RAGE"};
     Buff(rage);

@@ -115,7 +115,7 @@ TEST_F(SkillFXHeroBuffRecipientsTest, FianceBuffsASecondUnitOrTheWholeSideWithIt
   row->MPPay = 5;
   combattest::TestUnit::Kinds[Battle::BuffEffectType::SHIELD_FIANCE_SIG] = {};
   constexpr int32_t kShield = 621;
-  combattest::BuffRowSpec shield;
+  combattest::BuffRowFields shield;
   shield.id = kShield;
   shield.effects = {"SHIELD_FIANCE_SIG"};
   Buff(shield);
@@ -155,7 +155,7 @@ TEST_F(SkillFXHeroBuffRecipientsTest, FianceBuffsASecondUnitOrTheWholeSideWithIt
 TEST_F(SkillFXHeroBuffRecipientsTest, HarpStripsTheEnemyWithTheMostBuffs) {
   auto row = Row(420311, 1, "BUFF");
   row->FParam2 = kDebuff;  // a debuff: it never counts among the buffs removed
-  combattest::BuffRowSpec positive;
+  combattest::BuffRowFields positive;
   for (int32_t id : {630, 631}) {
     positive.id = id;
     positive.effects = {"ADDMP"};

@@ -28,14 +28,14 @@ class SkillFXHeroManaTest : public herofxtest::HeroFXFixture {
   void SetUp() override {
     HeroFXFixture::SetUp();
     for (int32_t id : {kDebuffLV1, kDebuffLV2, kDebuffLV4}) {
-      combattest::BuffRowSpec debuff;
+      combattest::BuffRowFields debuff;
       debuff.id = id;
       debuff.effects = {"ADDMP"};
       debuff.buffType = "DEBUFF";
       Buff(debuff);
     }
     combattest::TestUnit::Kinds[Battle::BuffEffectType::NUN_RELOAD] = {};
-    combattest::BuffRowSpec reload;
+    combattest::BuffRowFields reload;
     reload.id = kReload;
     reload.effects = {"NUN_RELOAD"};
     Buff(reload);

@@ -33,17 +33,17 @@ class SkillFXHeroReactionsTest : public herofxtest::HeroFXFixture {
     HeroFXFixture::SetUp();
     for (auto t : {Battle::BuffEffectType::GDRAGON_RAGE, Battle::BuffEffectType::CLOVER})
       combattest::TestUnit::Kinds[t] = {};
-    combattest::BuffRowSpec tear;
+    combattest::BuffRowFields tear;
     tear.id = kTear;
     tear.effects = {"ADDMP"};
     tear.stackable = true;
     tear.maxStack = 20;
     Buff(tear);
-    combattest::BuffRowSpec rage;
+    combattest::BuffRowFields rage;
     rage.id = kRage;
     rage.effects = {"GDRAGON_RAGE"};
     Buff(rage);
-    combattest::BuffRowSpec clover;
+    combattest::BuffRowFields clover;
     clover.id = kClover;
     clover.effects = {"CLOVER"};
     Buff(clover);
