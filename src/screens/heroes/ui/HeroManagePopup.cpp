@@ -30,7 +30,7 @@
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/MainButtonWindow.h"
 #include "screens/lobby/RedDotSources.h"
-#include "screens/profile/PlayerProfileSlot.h"
+#include "ui/widgets/PlayerProfileSlot.h"
 #include "tables/Hooks.h"
 #include "tables/registry/Unit.h"
 #include "ui/popups/PopupTemplates.h"
