@@ -25,6 +25,8 @@
 #include "model/DataStorage/Option_Game.h"
 #include "model/DataStorage/PrefsManager.h"
 #include "model/define/Versions.h"
+#include "net/DefineManager.h"
+#include "net/GameServer.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "engine/io/fs.h"
 #include "engine/media/audio.h"
@@ -236,6 +238,71 @@ TEST_F(StartupRoadTest, AProtocolMismatchAfterTheHighClientVersionResendOpensThe
   EXPECT_EQ(openedUrls_, std::vector<std::string>{http_.url("/market")});
   EXPECT_TRUE(quit_);
   EXPECT_EQ(Requests("/Account/Login"), 0);  // start-up does not go on
+}
+
+// A gate call refused with a code that the error filter would only toast ends in the restart box
+// of a failed call, as a transport failure does, and the road starts again from the logo, where
+// the next answer takes it to the lobby: the version check, and in the live mode the Gate/Zone
+// call. A code with a box of its own (the maintenance quit box) gets no second one.
+TEST_F(StartupRoadTest, ARefusedGateCallEndsInTheRestartBoxAndTheRoadStartsAgain) {
+  using gametest::Action;
+  struct Case {
+    const char* what;
+    Action action;
+    bool live;
+    int32_t code;
+    std::vector<std::string> boxes;  // the titles of the boxes answered, in order
+    bool lobby;
+  };
+  const std::string restartTitle = "ui_localize_server_error_title";
+  const Case cases[] = {
+      {"a refused version check", Action::Init, false, 1, {restartTitle}, true},
+      {"a refusal without a name", Action::Init, false, 9999, {restartTitle}, true},
+      {"a version check under maintenance", Action::Init, false,
+       engine::to_underlying(ZKShare::Define::ErrorCode::MAINTENANCE), {"ui_login_inspection"}, false},
+      {"a refused zone in the live mode", Action::Zone, true, 22, {restartTitle}, true},
+  };
+  const std::string self = http_.url("");
+  const std::string savedInitial = GameServer::initialLiveAddress;
+  const std::string savedLive = GameServer::curLiveAddress;
+  const std::string savedAsia2 = GameServer::regionDics[ServerRegion::ASIA2];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = c.action == Action::Init ? "/Gate/Init" : "/Gate/Zone";
+    const int before = Requests(path);
+    GameServer::initialLiveAddress = GameServer::curLiveAddress = self;
+    GameServer::regionDics[ServerRegion::ASIA2] = self;
+    std::vector<std::string> boxes;
+    Setup setup;
+    setup.serve = [&] {
+      const gametest::Reply answered = c.action == Action::Init
+                                           ? gametest::GateInitReply(data_, self)
+                                           : gametest::Reply(200, "{\"result\":0,\"zone\":\"ASIA2\"}");
+      game_.answer_in_turn(gametest::Area::Gate, c.action,
+                           {gametest::Reply(200, "{\"result\":" + std::to_string(c.code) + "}"), answered});
+    };
+    setup.eachFrame = [&] {
+      namespace driver = engine::ui::driver;
+      // The road's start-up sets the developer mode; the live mode comes before the gate.
+      if (c.live) DefineManager::ServerMode = DefineManager::SERVER_MODE::USE_URL_LIVE;
+      for (const std::string box : {"Front/ConfirmPopup", "MostFront/ConfirmPopup"}) {
+        const std::string title = driver::text_of(box + "/Frame/Title");
+        if (!driver::visible(box) || title == "msgbox_gamedownload_3g_title") continue;
+        boxes.push_back(title);
+        driver::click(box + "/Frame/Confirm");
+      }
+    };
+    StartupRun::Result r = Start(nullptr, setup);
+    EXPECT_EQ(r.lobby, c.lobby) << "stopped at " << r.lastStep << " " << r.openBox;
+    EXPECT_EQ(boxes, c.boxes);
+    const std::vector<std::string> steps = Steps(r);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "logo"), c.lobby ? 2 : 1);
+    EXPECT_EQ(Requests(path) - before, c.lobby ? 2 : 1);
+    EXPECT_EQ(quit_, !c.lobby);
+  }
+  GameServer::initialLiveAddress = savedInitial;
+  GameServer::curLiveAddress = savedLive;
+  GameServer::regionDics[ServerRegion::ASIA2] = savedAsia2;
 }
 
 // A returning player's post-login batch: the login task runs whole before the account load
