@@ -304,6 +304,7 @@ engine::Sequence LoadTask_GameInitialize::DownloadAssetBundle(bool notice) {
 }
 
 engine::Sequence LoadTask_GameInitialize::ViewDownloadNotice(float _fileSize) {
+  const std::string title = "msgbox_gamedownload_3g_title";
   const float needed = _fileSize + kFreeSpaceMarginMb;
   // The capacity box comes back after every closing until the space suffices, so that the player
   // can make room and go on; a free space that cannot be measured holds nothing up.
@@ -314,11 +315,11 @@ engine::Sequence LoadTask_GameInitialize::ViewDownloadNotice(float _fileSize) {
       break;
     }
     if (needed < static_cast<float>(*freeMb)) break;
-    co_await ConfirmAndWait("msgbox_gamedownload_3g_title",
-                            Localize::TextOrKey("DEVICE_CAPACITY_LOW", {OneDecimal(needed)}));
+    const std::string text = Localize::TextOrKey("DEVICE_CAPACITY_LOW", {OneDecimal(needed)});
+    co_await ConfirmAndWait(title, text);
   }
-  co_await ConfirmAndWait("msgbox_gamedownload_3g_title",
-                          Localize::TextOrKey("msgbox_gamedownload_3g_desc", {OneDecimal(_fileSize)}));
+  const std::string text = Localize::TextOrKey("msgbox_gamedownload_3g_desc", {OneDecimal(_fileSize)});
+  co_await ConfirmAndWait(title, text);
   if (StartupPublisher* p = Publisher()) p->Log_AssetBundleDownload(false);
 }
 
@@ -337,8 +338,9 @@ engine::Sequence LoadTask_GameInitialize::VerifyAssetBundleOnDisk() {
 }
 
 engine::Sequence LoadTask_GameInitialize::VerifyNotice() {
-  co_await ConfirmAndWait("ui_title_resource_check",
-                          Localize::TextOrKey("ui_desc_resource_check", {std::to_string(liDownload.size())}));
+  const std::string text =
+      Localize::TextOrKey("ui_desc_resource_check", {std::to_string(liDownload.size())});
+  co_await ConfirmAndWait("ui_title_resource_check", text);
   if (StartupPublisher* p = Publisher()) p->Log_AssetBundleDownload(false);
 }
 

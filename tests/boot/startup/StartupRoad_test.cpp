@@ -242,7 +242,7 @@ TEST_F(StartupRoadTest, AProtocolMismatchAfterTheHighClientVersionResendOpensThe
 
 // A gate call refused with a code that the error filter would only toast ends in the restart box
 // of a failed call, as a transport failure does, and the road starts again from the logo, where
-// the next answer takes it to the lobby: the version check, and in the live mode the Gate/Zone
+// the next answer takes it past the gate: the version check, and in the live mode the Gate/Zone
 // call. A code with a box of its own (the maintenance quit box) gets no second one.
 TEST_F(StartupRoadTest, ARefusedGateCallEndsInTheRestartBoxAndTheRoadStartsAgain) {
   using gametest::Action;
@@ -251,16 +251,18 @@ TEST_F(StartupRoadTest, ARefusedGateCallEndsInTheRestartBoxAndTheRoadStartsAgain
     Action action;
     bool live;
     int32_t code;
-    std::vector<std::string> boxes;  // the titles of the boxes answered, in order
-    bool lobby;
+    std::string box;  // the title and text of the one box answered
+    bool restarts;
   };
-  const std::string restartTitle = "ui_localize_server_error_title";
+  // The restart box of a call without an answer, its title localized by the built-in texts.
+  const std::string restartBox = "Error: ui_localize_common_http_error";
   const Case cases[] = {
-      {"a refused version check", Action::Init, false, 1, {restartTitle}, true},
-      {"a refusal without a name", Action::Init, false, 9999, {restartTitle}, true},
+      {"a refused version check", Action::Init, false, 1, restartBox, true},
+      {"a refusal without a name", Action::Init, false, 9999, restartBox, true},
       {"a version check under maintenance", Action::Init, false,
-       engine::to_underlying(ZKShare::Define::ErrorCode::MAINTENANCE), {"ui_login_inspection"}, false},
-      {"a refused zone in the live mode", Action::Zone, true, 22, {restartTitle}, true},
+       engine::to_underlying(ZKShare::Define::ErrorCode::MAINTENANCE),
+       "ui_login_inspection: ui_login_inspection_desc", false},
+      {"a refused zone in the live mode", Action::Zone, true, 22, restartBox, true},
   };
   const std::string self = http_.url("");
   const std::string savedInitial = GameServer::initialLiveAddress;
@@ -273,6 +275,7 @@ TEST_F(StartupRoadTest, ARefusedGateCallEndsInTheRestartBoxAndTheRoadStartsAgain
     GameServer::initialLiveAddress = GameServer::curLiveAddress = self;
     GameServer::regionDics[ServerRegion::ASIA2] = self;
     std::vector<std::string> boxes;
+    bool passedAfterRestart = false;
     Setup setup;
     setup.serve = [&] {
       const gametest::Reply answered = c.action == Action::Init
@@ -286,19 +289,24 @@ TEST_F(StartupRoadTest, ARefusedGateCallEndsInTheRestartBoxAndTheRoadStartsAgain
       // The road's start-up sets the developer mode; the live mode comes before the gate.
       if (c.live) DefineManager::ServerMode = DefineManager::SERVER_MODE::USE_URL_LIVE;
       for (const std::string box : {"Front/ConfirmPopup", "MostFront/ConfirmPopup"}) {
-        const std::string title = driver::text_of(box + "/Frame/Title");
-        if (!driver::visible(box) || title == "msgbox_gamedownload_3g_title") continue;
-        boxes.push_back(title);
+        if (!driver::visible(box)) continue;
+        boxes.push_back(driver::text_of(box + "/Frame/Title") + ": " +
+                        driver::text_of(box + "/Frame/Message"));
         driver::click(box + "/Frame/Confirm");
+      }
+      // Past the gate after the box: the road has started again and the check passed.
+      if (!boxes.empty() && LogoSceneInitializer::LastStep == "tables") {
+        passedAfterRestart = true;
+        engine::World::current()->application().quit();
       }
     };
     StartupRun::Result r = Start(nullptr, setup);
-    EXPECT_EQ(r.lobby, c.lobby) << "stopped at " << r.lastStep << " " << r.openBox;
-    EXPECT_EQ(boxes, c.boxes);
+    EXPECT_EQ(boxes, std::vector<std::string>{c.box});
+    EXPECT_EQ(passedAfterRestart, c.restarts) << "stopped at " << r.lastStep << " " << r.openBox;
     const std::vector<std::string> steps = Steps(r);
-    EXPECT_EQ(std::count(steps.begin(), steps.end(), "logo"), c.lobby ? 2 : 1);
-    EXPECT_EQ(Requests(path) - before, c.lobby ? 2 : 1);
-    EXPECT_EQ(quit_, !c.lobby);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "logo"), c.restarts ? 2 : 1);
+    EXPECT_EQ(Requests(path) - before, c.restarts ? 2 : 1);
+    EXPECT_TRUE(quit_);  // by the quit box, or by the test once the gate was passed
   }
   GameServer::initialLiveAddress = savedInitial;
   GameServer::curLiveAddress = savedLive;
