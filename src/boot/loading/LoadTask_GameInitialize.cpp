@@ -178,7 +178,8 @@ void LoadTask_GameInitialize::GetDiskBundle() {
     const std::string full = hashFile.generic_string();
     // The bundle's name is the hash file's path below the cache root with its own extension
     // changed; the cache root's folders are never part of it.
-    const std::string relative = full.size() > root.size() + 1 ? full.substr(root.size() + 1) : full;
+    const std::string relative =
+        full.size() > root.size() + 1 ? full.substr(root.size() + 1) : full;
     const std::string key = ReplaceExtension(ReplaceAll(relative, "\\", "/"), ".hash", ".pak");
     // A hash file without its bundle describes nothing the cache holds.
     auto size = engine::fs::size(root + "/" + key);
@@ -254,8 +255,9 @@ engine::Sequence LoadTask_GameInitialize::DownloadAssetBundle(bool notice) {
   int64_t total = 0;
   for (const BundleManifest& b : liDownload) {
     const int64_t bytes = b.bytes > 0 ? b.bytes : 0;
-    total = bytes > std::numeric_limits<int64_t>::max() - total ? std::numeric_limits<int64_t>::max()
-                                                                : total + bytes;
+    total = bytes > std::numeric_limits<int64_t>::max() - total
+                ? std::numeric_limits<int64_t>::max()
+                : total + bytes;
   }
   if (notice) co_await ViewDownloadNotice(static_cast<float>(total) / 1048576.0f);
 
@@ -318,7 +320,8 @@ engine::Sequence LoadTask_GameInitialize::ViewDownloadNotice(float _fileSize) {
     const std::string text = Localize::TextOrKey("DEVICE_CAPACITY_LOW", {OneDecimal(needed)});
     co_await ConfirmAndWait(title, text);
   }
-  const std::string text = Localize::TextOrKey("msgbox_gamedownload_3g_desc", {OneDecimal(_fileSize)});
+  const std::string text =
+      Localize::TextOrKey("msgbox_gamedownload_3g_desc", {OneDecimal(_fileSize)});
   co_await ConfirmAndWait(title, text);
   if (StartupPublisher* p = Publisher()) p->Log_AssetBundleDownload(false);
 }

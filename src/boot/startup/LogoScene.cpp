@@ -308,7 +308,8 @@ void LogoSceneInitializer::OnGateInit(bool success, ZKShare::Define::ErrorCode c
   // the session; a code it only toasts gets the restart box of a failed call, so that the check
   // is tried again from the start instead of waiting without end.
   if (!NetworkManager::FindErrorAction(engine::to_underlying(code)).EndsSession()) {
-    NetworkManager::ToFiliterOutErrorCode(engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR));
+    NetworkManager::ToFiliterOutErrorCode(
+        engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR));
   }
 }
 

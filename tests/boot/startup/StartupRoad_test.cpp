@@ -278,11 +278,11 @@ TEST_F(StartupRoadTest, ARefusedGateCallEndsInTheRestartBoxAndTheRoadStartsAgain
     bool passedAfterRestart = false;
     Setup setup;
     setup.serve = [&] {
-      const gametest::Reply answered = c.action == Action::Init
-                                           ? gametest::GateInitReply(data_, self)
-                                           : gametest::Reply(200, "{\"result\":0,\"zone\":\"ASIA2\"}");
-      game_.answer_in_turn(gametest::Area::Gate, c.action,
-                           {gametest::Reply(200, "{\"result\":" + std::to_string(c.code) + "}"), answered});
+      const gametest::Reply refused(200, "{\"result\":" + std::to_string(c.code) + "}");
+      const gametest::Reply answered =
+          c.action == Action::Init ? gametest::GateInitReply(data_, self)
+                                   : gametest::Reply(200, "{\"result\":0,\"zone\":\"ASIA2\"}");
+      game_.answer_in_turn(gametest::Area::Gate, c.action, {refused, answered});
     };
     setup.eachFrame = [&] {
       namespace driver = engine::ui::driver;
