@@ -323,6 +323,7 @@ TEST_F(BootPatchTest, TheHashFileChangesOnlyTheBundlesOwnExtension) {
     EXPECT_EQ(titles, std::vector<std::string>{"msgbox_gamedownload_3g_title"});
     EXPECT_EQ(Read(c.name), "12345");
     EXPECT_EQ(Read(c.hashFile), "hn");
+    GuiManager::Instance()->Hide<ConfirmPopup>();
 
     // The next run: no box, no download.
     transport->clear_requests();
