@@ -23,6 +23,8 @@
 #include "net/protocol/AccountRecords.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/heroes/ui/ArtifactEntities.h"
+#include "screens/heroes/ui/ArtifactInfomationPopup.h"
+#include "screens/heroes/ui/HeroArtifactPopup.h"
 #include "screens/heroes/ui/HeroEquipmentWindow.h"
 #include "screens/heroes/ui/HeroInfoWindows.h"
 #include "screens/heroes/ui/HeroLevelPopups.h"
@@ -545,6 +547,18 @@ void HeroManagePopup::HandlerEquipmentHero(const SHero& hero) {
   RefreshSkillGroup();
 }
 
+void HeroManagePopup::HandlerUnEquipArtifactEvent(const SHero& hero) { CallbackUnequipHero(hero); }
+
+void HeroManagePopup::CallbackUnequipHero(const SHero& hero) {
+  Shared<SHero> record = HeroManager::Instance()->FindHerobyHeroID(hero.heroid);
+  if (!record) record = hero.Clone();
+  if (m_HeroInfo) ShowEquipChangeStatEffect(*m_HeroInfo->Clone(), *record);
+  m_HeroInfo = record;
+  RefreshEquipGroup(false);
+  if (m_cStatusGroup) m_cStatusGroup->InitalizeStatus(record, m_statBonus);
+  if (m_cButtonGroup) m_cButtonGroup->InitalizeButton(record);
+}
+
 void HeroManagePopup::HandlerChangeSignature(int32_t heroId) {
   InitalizeHeroNoVoice(HeroManager::Instance()->FindHerobyHeroID(heroId), CurrentBonus(), false);
 }
@@ -565,6 +579,9 @@ void HeroManagePopup::ImportEvent() {
                                                Shared<SHero> changed) {
         if (popup && changed) popup->HandlerEquipmentHero(*changed);
       };
+      HeroArtifactPopup::OnUpgradeEvent.add(this, &HeroManagePopup::HandlerEquipmentHero);
+      ArtifactInfomationPopup::OnUnEquipEvent.add(this,
+                                                  &HeroManagePopup::HandlerUnEquipArtifactEvent);
       SignatureItemManager::OnChangeSignature.add(this, &HeroManagePopup::HandlerChangeSignature);
       break;
     case Mode::MERCENARY:
@@ -585,6 +602,9 @@ void HeroManagePopup::DeleteEvent() {
                                                       &HeroManagePopup::HandlerEquipmentHero);
       EquipChangeEntity::OnEquipEvent.remove(this, &HeroManagePopup::HandlerEquipmentHero);
       ArtifactChangeEntity::OnEquipEvent = nullptr;
+      HeroArtifactPopup::OnUpgradeEvent.remove(this, &HeroManagePopup::HandlerEquipmentHero);
+      ArtifactInfomationPopup::OnUnEquipEvent.remove(
+          this, &HeroManagePopup::HandlerUnEquipArtifactEvent);
       SignatureItemManager::OnChangeSignature.remove(this,
                                                      &HeroManagePopup::HandlerChangeSignature);
       break;
@@ -829,6 +849,7 @@ void HeroManagePopup::RegisterTemplate() {
   HeroSkillupPopup::Register();
   HeroFastLevelPopup::Register();
   HeroLevelResultPopup::Register();
+  ArtifactScreens::Register();
 }
 
 void HeroPromoteScreens::InstallHooks() {

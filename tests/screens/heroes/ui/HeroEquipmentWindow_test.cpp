@@ -1,7 +1,8 @@
 // The hero popup's equipment tab against the loopback game server, worked through the UI driver:
 // the look and the tap of the signature slot for each hero state, the gear slots' taps, the
-// artifact slot with and without an artifact, equipping from a change list row with only the
-// changed slot swapping, two changed pieces swapping together, and a refill during a swap.
+// artifact slot opening its information or change popup, equipping from a change list row with
+// only the changed slot swapping, two changed pieces swapping together, and a refill during a
+// swap.
 
 #include "screens/heroes/ui/HeroEquipmentWindow.h"
 
@@ -196,15 +197,16 @@ TEST_F(HeroEquipmentWindowTest, GearAndArtifactSlotsOpenTheScreenOfTheirState) {
     const char* what;
     EquipParts part;
     bool worn;
-    std::string opened;
+    std::string opened;  // asked for by name
+    std::string window;  // or shown
   };
   const Case cases[] = {
       {"an empty helmet", EquipParts::HELMET, false,
-       "EquipChangePopup.InitializePopup(7,0,HELMET)"},
+       "EquipChangePopup.InitializePopup(7,0,HELMET)", ""},
       {"a worn helmet", EquipParts::HELMET, true,
-       "EquipInfomationPopup.InitializePopup(7,201,11,True)"},
-      {"no artifact", EquipParts::ARTIFACT, false, "ArtifactChangePopup.InitializePopup(7)"},
-      {"an artifact", EquipParts::ARTIFACT, true, "ArtifactInfomationPopup.InitializePopup(7)"},
+       "EquipInfomationPopup.InitializePopup(7,201,11,True)", ""},
+      {"no artifact", EquipParts::ARTIFACT, false, "", "ArtifactChangePopup"},
+      {"an artifact", EquipParts::ARTIFACT, true, "", "ArtifactInfomationPopup"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -223,6 +225,7 @@ TEST_F(HeroEquipmentWindowTest, GearAndArtifactSlotsOpenTheScreenOfTheirState) {
     ASSERT_TRUE(drv::click(Path(c.part)));
     world().tick();
     EXPECT_EQ(LastOpened(), c.opened);
+    if (!c.window.empty()) EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI(c.window));
   }
 }
 
