@@ -323,13 +323,13 @@ void BuildInfomationPopup(engine::SceneObject& root) {
   popup->m_ButtonGroup = Child(*frame, "Buttons", {0, -580}, {900, 100});
   Button(*popup->m_ButtonGroup, "Unequip", {-280, 0}, "ui_localize_unequip",
          [popup] { popup->OnClick_Unequip(); });
-  popup->m_UpgradeButton = Button(*popup->m_ButtonGroup, "Upgrade", {0, 0},
-                                  "ui_localize_upgrade", [popup] { popup->OnClick_Upgrade(); });
+  popup->m_UpgradeButton = Button(*popup->m_ButtonGroup, "Upgrade", {0, 0}, "ui_localize_upgrade",
+                                  [popup] { popup->OnClick_Upgrade(); });
   Button(*popup->m_ButtonGroup, "Change", {280, 0}, "ui_localize_change",
          [popup] { popup->OnClick_Change(); });
-  popup->m_ConfirmButton =
-      &Button(*frame, "Confirm", {0, -580}, "ui_localize_confirm", [popup] { popup->OnExit(); })
-           ->object();
+  popup->m_ConfirmButton = &Button(*frame, "Confirm", {0, -580}, "ui_localize_confirm", [popup] {
+                              popup->OnExit();
+                            })->object();
   popup->m_CloseButton =
       &Button(*frame, "Close", {400, 600}, "", [popup] { popup->OnExit(); })->object();
 }

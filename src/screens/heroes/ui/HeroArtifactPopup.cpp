@@ -156,7 +156,8 @@ void HeroArtifactPopup::InitializePopup(const Shared<SHero>& hero) {
   equipData = TableManager::Equip::Find(artifactInfo.artifactid);
   // 3.
   if (m_ArtifactIcon) {
-    m_ArtifactIcon->SetImage(AtlasType::UIARTIFACT, (equipData ? equipData->IconName : "") + "_Big");
+    m_ArtifactIcon->SetImage(AtlasType::UIARTIFACT,
+                             (equipData ? equipData->IconName : "") + "_Big");
   }
   if (m_ArtifactName) m_ArtifactName->SetLocaleKey(equipData ? equipData->Name : "");
   // 4.
@@ -179,7 +180,8 @@ void HeroArtifactPopup::InitializePopup(const Shared<SHero>& hero) {
   liNeedRewards.clear();
   if (max) return;
   // 7.
-  if (m_UpgradeStatusGroup) m_UpgradeStatusGroup->InitializeGroup(artifactInfo, equipData, kStatColor);
+  if (m_UpgradeStatusGroup)
+    m_UpgradeStatusGroup->InitializeGroup(artifactInfo, equipData, kStatColor);
   // The same cost table as the signature items: the group of the row's AdvanceEquip.
   if (equipData) {
     liNeedRewards = SignatureItemManager::GetSignatureRequireCost(equipData, artifactInfo.level + 1)
@@ -239,7 +241,8 @@ void HeroArtifactPopup::OnUpgradeCallback(const Shared<SHero>& hero) {
   SetArtifactSkel("upgrade", false);
   PopupTemplates::PlayUiSound(ButtonSound::ArtifactUpgrade);
   BindSkeleton();
-  if (object().active_in_hierarchy()) m_animation.start(*this, CoAnimationUpdate(), "CoAnimationUpdate");
+  if (object().active_in_hierarchy())
+    m_animation.start(*this, CoAnimationUpdate(), "CoAnimationUpdate");
 }
 
 engine::Sequence HeroArtifactPopup::CoAnimationUpdate() {
@@ -388,8 +391,9 @@ void BuildHeroArtifactPopup(engine::SceneObject& root) {
   result->m_AftArtifact = Slot(*panel, "After", {200, 420});
   result->m_StatusGroup = StatusGroup(*panel, "Status", {0, 0});
   result->m_EffectDesc = PopupTemplates::Label(*panel, "EffectDesc", {0, -300}, {800, 80});
-  Button(*panel, "Exit", {0, -600}, "ui_localize_confirm")
-      ->on_click.add([result] { result->OnClick_Exit(); });
+  Button(*panel, "Exit", {0, -600}, "ui_localize_confirm")->on_click.add([result] {
+    result->OnClick_Exit();
+  });
   panel->set_active(false);
   popup->m_ArtifactUpgradeParent = result;
 }

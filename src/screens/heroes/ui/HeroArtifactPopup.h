@@ -1,11 +1,11 @@
 #pragma once
 // The upgrade screen of a hero's artifact: the artifact large with its skeletal animation, the
-// next effect a level unlocks, the stars and stat lines before and after (ArtifactUpgradeStatusGroup),
-// the cost of the next level (ArtifactMaterial) and, after a successful upgrade, the result panel
-// with the old and the new artifact (ArtifactUpgradeResult). One level per request up to level 5;
-// the client does not check the cost, a shortfall only shows in red. While the upgrade animation
-// plays, upgrade and back do nothing; back with the result panel shown hides only the panel, and
-// the screen is refilled at the new level.
+// next effect a level unlocks, the stars and stat lines before and after
+// (ArtifactUpgradeStatusGroup), the cost of the next level (ArtifactMaterial) and, after a
+// successful upgrade, the result panel with the old and the new artifact (ArtifactUpgradeResult).
+// One level per request up to level 5; the client does not check the cost, a shortfall only shows
+// in red. While the upgrade animation plays, upgrade and back do nothing; back with the result
+// panel shown hides only the panel, and the screen is refilled at the new level.
 
 #include <cstdint>
 #include <functional>

@@ -603,8 +603,8 @@ void HeroManagePopup::DeleteEvent() {
       EquipChangeEntity::OnEquipEvent.remove(this, &HeroManagePopup::HandlerEquipmentHero);
       ArtifactChangeEntity::OnEquipEvent = nullptr;
       HeroArtifactPopup::OnUpgradeEvent.remove(this, &HeroManagePopup::HandlerEquipmentHero);
-      ArtifactInfomationPopup::OnUnEquipEvent.remove(
-          this, &HeroManagePopup::HandlerUnEquipArtifactEvent);
+      ArtifactInfomationPopup::OnUnEquipEvent.remove(this,
+                                                     &HeroManagePopup::HandlerUnEquipArtifactEvent);
       SignatureItemManager::OnChangeSignature.remove(this,
                                                      &HeroManagePopup::HandlerChangeSignature);
       break;

@@ -2,11 +2,12 @@
 // hero popup's artifact slot: the information popup (effect lines lit to the level, stat lines,
 // the upgrade button's state, no effect lines without a current effect row), unequip, the change
 // popup's two tabs with equip and swap, the upgrade screen from level 4 to 5 with its animation,
-// result panel and back key, the locked upgrade content, the material texts and stars, and the
-// artifact slot's lock.
+// result panel and back key, the locked upgrade content, the material texts and stars, the three
+// stat line forms, and the artifact slot's lock.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -21,6 +22,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/ui/controls.h"
+#include "localization/LocalizeManager.h"
 #include "screens/ShownRows.h"
 #include "screens/heroes/ui/ArtifactInfomationPopup.h"
 #include "screens/heroes/ui/HeroArtifactPopup.h"
@@ -33,6 +35,7 @@
 #include "tables/registry/Equip.h"
 #include "tables/rows/EquipmentTables.h"
 #include "ui/popups/ConfirmPopup.h"
+#include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/ItemSlotVariants.h"
 
@@ -189,7 +192,8 @@ class ArtifactScreensTest : public HeroScreenTest {
     data->bones.push_back({"root"});
     data->bones.push_back({"body", "root"});
     data->animations.push_back({"idle", 1.0f, {}});
-    engine::anim::AnimationData upgrade{"upgrade", 0.5f, {{"effect_01", 0.1f}, {"effect_02", 0.2f}}};
+    engine::anim::AnimationData upgrade{
+        "upgrade", 0.5f, {{"effect_01", 0.1f}, {"effect_02", 0.2f}}};
     upgrade.bones.push_back({"body", {{0.0f, 0.0f, 0.0f}, {0.5f, 0.0f, 1.0f}}});
     data->animations.push_back(upgrade);
     EXPECT_TRUE(engine::anim::validate_skeleton(*data).ok());
@@ -210,11 +214,15 @@ TEST_F(ArtifactScreensTest, TheInformationPopupShowsEffectsStatsAndTheUpgradeBut
     bool upgrade;
   };
   const Case cases[] = {
-      {"level 4 of 0 to 5", kWorn, 4,
+      {"level 4 of 0 to 5",
+       kWorn,
+       4,
        {"effect_301_0*", "effect_301_1*", "effect_301_2*", "effect_301_3*", "effect_301_4*",
         "effect_301_5"},
        true},
-      {"level 5: the upgrade is off", kWorn, 5,
+      {"level 5: the upgrade is off",
+       kWorn,
+       5,
        {"effect_301_0*", "effect_301_1*", "effect_301_2*", "effect_301_3*", "effect_301_4*",
         "effect_301_5*"},
        false},
@@ -224,7 +232,8 @@ TEST_F(ArtifactScreensTest, TheInformationPopupShowsEffectsStatsAndTheUpgradeBut
     SCOPED_TRACE(c.what);
     GuiManager::Instance()->HideGuiBaseAll(false);
     hero->artifact = Owned(c.id, c.level);
-    ArtifactManager::Instance()->SetArtifactList(MakeSharedList<Shared<SArtifact>>({hero->artifact}));
+    ArtifactManager::Instance()->SetArtifactList(
+        MakeSharedList<Shared<SArtifact>>({hero->artifact}));
     ASSERT_NE(OpenHero(), nullptr);
     TapArtifactSlot();
     auto* popup = Shown<ArtifactInfomationPopup>();
@@ -305,9 +314,10 @@ TEST_F(ArtifactScreensTest, TheChangeListsTabsShowEachArtifactWithItsAction) {
   EXPECT_FALSE(popup->m_NoArtifact->active_self());
   EXPECT_TRUE(popup->m_UseScrollContent->object().active_self());
   EXPECT_FALSE(popup->m_UnusedScrollContent->object().active_self());
-  EXPECT_EQ(rows(*popup->m_UseScrollContent),
-            (std::vector<Row>{{"artifact_name_301", true, false, false, false, false, false, true},
-                              {"artifact_name_302", false, true, false, false, true, false, false}}));
+  EXPECT_EQ(
+      rows(*popup->m_UseScrollContent),
+      (std::vector<Row>{{"artifact_name_301", true, false, false, false, false, false, true},
+                        {"artifact_name_302", false, true, false, false, true, false, false}}));
 
   // The missing tab: the temple's artifact moves there while the temple is open; 305 is locked.
   locked = {};
@@ -316,10 +326,11 @@ TEST_F(ArtifactScreensTest, TheChangeListsTabsShowEachArtifactWithItsAction) {
   EXPECT_FALSE(popup->m_UseScrollContent->object().active_self());
   EXPECT_TRUE(popup->m_UnusedScrollContent->object().active_self());
   EXPECT_FALSE(popup->m_liToggle[0]->is_on());
-  EXPECT_EQ(rows(*popup->m_UnusedScrollContent),
-            (std::vector<Row>{{"artifact_name_303", false, false, false, false, false, false, true},
-                              {"artifact_name_304", false, false, true, false, false, false, true},
-                              {"artifact_name_305", false, false, false, false, false, true, false}}));
+  EXPECT_EQ(
+      rows(*popup->m_UnusedScrollContent),
+      (std::vector<Row>{{"artifact_name_303", false, false, false, false, false, false, true},
+                        {"artifact_name_304", false, false, true, false, false, false, true},
+                        {"artifact_name_305", false, false, false, false, false, true, false}}));
   // A tap on the shown tab keeps it.
   ASSERT_TRUE(Click("ArtifactChangePopup/Frame/MissingTab"));
   EXPECT_TRUE(popup->m_liToggle[1]->is_on());
@@ -374,8 +385,8 @@ TEST_F(ArtifactScreensTest, EquipAndSwapFromTheChangeListCloseThePopupsAndSwapTh
     ASSERT_EQ(shown.size(), 2u);
     const size_t before = game_.requests().size();
     Answer(Area::Hero, c.action, "");
-    engine::ui::Button* button =
-        std::string(c.button) == "Equip" ? shown[c.row]->m_EquipBtn.get() : shown[c.row]->m_ChangeBtn.get();
+    engine::ui::Button* button = std::string(c.button) == "Equip" ? shown[c.row]->m_EquipBtn.get()
+                                                                  : shown[c.row]->m_ChangeBtn.get();
     ASSERT_TRUE(drv::click(&button->object()));
     EXPECT_EQ(Shown<ArtifactChangePopup>(), nullptr);
     Done();
@@ -549,6 +560,48 @@ TEST_F(ArtifactScreensTest, TheStatusGroupsStarsShowTheLevelAndTheNext) {
     EXPECT_EQ(after, c.after);
     ASSERT_EQ(group->StatusLines().size(), c.lines);
     EXPECT_TRUE(group->StatusLines()[0]->m_AddStat->object().active_self());
+  }
+  engine::destroy(root);
+}
+
+TEST_F(ArtifactScreensTest, TheThreeStatLineFormsShowTheirValuesAndAddedText) {
+  // 301 gives 10 + 5 per level attack and a flat 5 % attack.
+  engine::SceneObject* root = engine::create_object("Line", nullptr);
+  auto* line = root->add_component<ArtifactStatusEntity>();
+  line->m_StatName = PopupTemplates::Label(*root, "Name", {0, 0}, {100, 50});
+  line->m_StatValue = PopupTemplates::Label(*root, "Value", {0, 0}, {100, 50});
+  line->m_AddStat = PopupTemplates::Label(*root, "Add", {0, 0}, {100, 50});
+  using Stat = ArtifactStatusEntity::StatType;
+  SArtifact at2;
+  at2.artifactid = kWorn;
+  at2.level = 2;
+  auto colored = [](const std::string& text) { return "<color=#7F6143>" + text + "</color>"; };
+  auto measure = [](Stat t) { return LocalizeManager::GetMeasureString(t); };
+  struct Case {
+    const char* form;
+    std::function<void()> fill;
+    std::string value;
+    std::optional<std::string> add;  // nothing: hidden
+  };
+  const Case cases[] = {
+      {"A: a row at a level",
+       [&] {
+         line->InitializeStatus(Stat::ATK, TableManager::Artifact::Find(kWorn, 2), 2, "#7F6143");
+       },
+       colored("20" + measure(Stat::ATK)), std::nullopt},
+      {"B: worn, flat type", [&] { line->InitializeStatus(Stat::ATK, *hero, at2, "#7F6143"); },
+       colored("20" + measure(Stat::ATK)), std::nullopt},
+      {"B: worn, percentage", [&] { line->InitializeStatus(Stat::ATK_P, *hero, at2, "#7F6143"); },
+       colored("5.0" + measure(Stat::ATK_P)), "(+0)"},
+      {"C: the level and the next", [&] { line->InitializeStatus(Stat::ATK, at2, 1, "#7F6143"); },
+       colored("+20" + measure(Stat::ATK)), "+25" + measure(Stat::ATK)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    c.fill();
+    EXPECT_EQ(line->m_StatValue->GetText(), c.value);
+    EXPECT_EQ(line->m_AddStat->object().active_self(), c.add.has_value());
+    if (c.add) EXPECT_EQ(line->m_AddStat->GetText(), *c.add);
   }
   engine::destroy(root);
 }

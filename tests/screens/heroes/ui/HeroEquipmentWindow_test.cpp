@@ -201,8 +201,8 @@ TEST_F(HeroEquipmentWindowTest, GearAndArtifactSlotsOpenTheScreenOfTheirState) {
     std::string window;  // or shown
   };
   const Case cases[] = {
-      {"an empty helmet", EquipParts::HELMET, false,
-       "EquipChangePopup.InitializePopup(7,0,HELMET)", ""},
+      {"an empty helmet", EquipParts::HELMET, false, "EquipChangePopup.InitializePopup(7,0,HELMET)",
+       ""},
       {"a worn helmet", EquipParts::HELMET, true,
        "EquipInfomationPopup.InitializePopup(7,201,11,True)", ""},
       {"no artifact", EquipParts::ARTIFACT, false, "", "ArtifactChangePopup"},
