@@ -13,6 +13,7 @@
 #include "engine/ui/graphic.h"
 #include "model/DefineSpriteAtlas.h"
 #include "model/HEROGRADE.h"
+#include "screens/heroes/growth/SignatureItemScreens.h"
 #include "screens/heroes/ui/ArtifactInfomationPopup.h"
 #include "screens/heroes/ui/HeroLevelUpButton.h"
 #include "screens/heroes/ui/HeroSlotVariants.h"
@@ -168,9 +169,21 @@ void HeroEquipmentSlot::OnClick() {
       }
       break;
     case EquipParts::SIGNATURE:
-      // The activation popup's success redraws the slot through the signature change event.
-      InfoPopups::Request(m_EquipInfo.lv < 0 ? "SignatureActivePopup" : "SignatureItemPopup",
-                          "InitPopup", m_EquipInfo.lv < 0 ? hero : hero + ",False");
+      if (m_EquipInfo.lv < 0) {
+        if (auto* popup = GuiManager::Instance()->Show<SignatureActivePopup>(
+                GuiManager::ELayerType::Front, true)) {
+          // After the activation the slot shows the item at the roster hero's level.
+          popup->InitPopup(m_HeroInfo, [slot = engine::Ref<HeroEquipmentSlot>(this)] {
+            if (!slot) return;
+            if (auto current = HeroManager::Instance()->FindHerobyHeroID(HeroId(slot->Hero()))) {
+              slot->InitSignature(current);
+            }
+          });
+        }
+      } else if (auto* popup = GuiManager::Instance()->Show<SignatureItemPopup>(
+                     GuiManager::ELayerType::Front, true)) {
+        popup->InitPopup(m_HeroInfo, false);
+      }
       break;
     case EquipParts::ARTIFACT: {
       const bool worn = m_HeroInfo && m_HeroInfo->artifact && m_HeroInfo->artifact->artifactid > 0;

@@ -21,6 +21,7 @@
 #include "model/ContentType.h"
 #include "model/DefineSpriteAtlas.h"
 #include "net/protocol/AccountRecords.h"
+#include "screens/heroes/growth/SignatureItemScreens.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/heroes/ui/ArtifactEntities.h"
 #include "screens/heroes/ui/ArtifactInfomationPopup.h"
@@ -850,6 +851,9 @@ void HeroManagePopup::RegisterTemplate() {
   HeroFastLevelPopup::Register();
   HeroLevelResultPopup::Register();
   ArtifactScreens::Register();
+  // The equipment tab's signature slot opens these.
+  SignatureActivePopup::Register();
+  SignatureItemPopup::Register();
 }
 
 void HeroPromoteScreens::InstallHooks() {
