@@ -25,6 +25,7 @@
 #include "localization/LocalizeManager.h"
 #include "screens/ShownRows.h"
 #include "screens/heroes/ui/ArtifactInfomationPopup.h"
+#include "screens/heroes/ui/ArtifactRowFixtures.h"
 #include "screens/heroes/ui/HeroArtifactPopup.h"
 #include "screens/heroes/ui/HeroEquipmentWindow.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
@@ -58,30 +59,17 @@ class ArtifactScreensTest : public HeroScreenTest {
  protected:
   void AddRows(TableData::TableGroup& group) override {
     for (int32_t id : {kWorn, kOthers, kLate, kMissing, kClosed}) {
-      auto equip = registrytest::AddRow(group.EquipmentTable);
-      equip->Index = id;
-      equip->EquipSlot = "ARTIFACT";
-      equip->Type = "artifact_" + std::to_string(id);
-      equip->ClassType = equip->Type;
-      equip->Name = "artifact_name_" + std::to_string(id);
+      std::vector<int32_t> levels = {0, 1};
+      if (id == kWorn) levels = {0, 1, 2, 3, 4, 5};
+      if (id == kLate) levels = {3};
+      auto equip =
+          AddArtifact(group, id, levels, id == kMissing ? "GoddessTemple" : "", id != kClosed);
       equip->Description = "artifact_desc_" + std::to_string(id);
       equip->IconName = "artifact_icon_" + std::to_string(id);
       equip->AdvanceEquip = 70;
       equip->ATK = 10;
       equip->AddATK = 5;
       equip->ATK_Per = id == kWorn ? 0.05f : 0.0f;
-      std::vector<int32_t> levels = {0, 1};
-      if (id == kWorn) levels = {0, 1, 2, 3, 4, 5};
-      if (id == kLate) levels = {3};
-      for (int32_t lv : levels) {
-        auto row = registrytest::AddRow(group.ArtifactTable);
-        row->EquipID = id;
-        row->EquipLV = lv;
-        row->EffectDesc = "effect_" + std::to_string(id) + "_" + std::to_string(lv);
-        row->GetDesc = "get_" + std::to_string(id);
-        row->Move = id == kMissing ? "GoddessTemple" : "";
-        row->Enable = id != kClosed;
-      }
     }
     auto unlock = registrytest::AddRow(group.ContentUnlockTable);
     unlock->Index = 6;
@@ -149,6 +137,18 @@ class ArtifactScreensTest : public HeroScreenTest {
     world().tick();
     auto* popup = GuiManager::Instance()->Find<HeroManagePopup>();
     return popup ? popup->m_cEquipmentGroup.get() : nullptr;
+  }
+  // The upgrade screen opened from the information popup of the hero's artifact, its skeleton
+  // given the upgrade animation.
+  HeroArtifactPopup* OpenUpgrade() {
+    if (!OpenHero()) return nullptr;
+    TapArtifactSlot();
+    if (!Click("ArtifactInfomationPopup/Frame/Buttons/Upgrade")) return nullptr;
+    auto* popup = Shown<HeroArtifactPopup>();
+    if (!popup) return nullptr;
+    popup->m_ArtifactSkel->data = UpgradeSkeleton();
+    popup->InitializePopup(HeroManager::Instance()->FindHerobyHeroID(kHero));
+    return popup;
   }
   static HeroEquipmentSlot* ArtifactSlot(HeroEquipmentWindow& window) {
     for (auto& slot : window.m_liEquipmentSlot) {
@@ -403,14 +403,8 @@ TEST_F(ArtifactScreensTest, EquipAndSwapFromTheChangeListCloseThePopupsAndSwapTh
 }
 
 TEST_F(ArtifactScreensTest, UpgradingFromFourToFiveAnimatesShowsTheResultAndTheMaximum) {
-  HeroEquipmentWindow* window = OpenHero();
-  ASSERT_NE(window, nullptr);
-  TapArtifactSlot();
-  ASSERT_TRUE(Click("ArtifactInfomationPopup/Frame/Buttons/Upgrade"));
-  auto* popup = Shown<HeroArtifactPopup>();
+  HeroArtifactPopup* popup = OpenUpgrade();
   ASSERT_NE(popup, nullptr);
-  popup->m_ArtifactSkel->data = UpgradeSkeleton();
-  popup->InitializePopup(HeroManager::Instance()->FindHerobyHeroID(kHero));
   EXPECT_EQ(popup->m_ArtifactIcon->GetImageName(), "artifact_icon_301_Big");
   EXPECT_EQ(popup->m_EffectTitle->key, HeroArtifactPopup::kEnhanceInfo);
   EXPECT_EQ(popup->m_EffectDesc->key, "effect_301_5");
@@ -485,13 +479,8 @@ TEST_F(ArtifactScreensTest, UpgradingFromFourToFiveAnimatesShowsTheResultAndTheM
 
 TEST_F(ArtifactScreensTest, TheResultPanelsExitRefillsTheScreen) {
   hero->artifact->level = 2;
-  ASSERT_NE(OpenHero(), nullptr);
-  TapArtifactSlot();
-  ASSERT_TRUE(Click("ArtifactInfomationPopup/Frame/Buttons/Upgrade"));
-  auto* popup = Shown<HeroArtifactPopup>();
+  HeroArtifactPopup* popup = OpenUpgrade();
   ASSERT_NE(popup, nullptr);
-  popup->m_ArtifactSkel->data = UpgradeSkeleton();
-  popup->InitializePopup(HeroManager::Instance()->FindHerobyHeroID(kHero));
   Answer(Area::Equip, Action::ArtifactReinforce, R"("artifactlv":3)");
   ASSERT_TRUE(Click("HeroArtifactPopup/Frame/Upgrade"));
   Done();
@@ -506,10 +495,7 @@ TEST_F(ArtifactScreensTest, TheResultPanelsExitRefillsTheScreen) {
 
 TEST_F(ArtifactScreensTest, ALockedUpgradeShowsTheLockedBoxAndSendsNothing) {
   locked = {ContentType::ArtifactUpgrade};
-  ASSERT_NE(OpenHero(), nullptr);
-  TapArtifactSlot();
-  ASSERT_TRUE(Click("ArtifactInfomationPopup/Frame/Buttons/Upgrade"));
-  ASSERT_NE(Shown<HeroArtifactPopup>(), nullptr);
+  ASSERT_NE(OpenUpgrade(), nullptr);
   ASSERT_TRUE(Click("HeroArtifactPopup/Frame/Upgrade"));
   Done();
   EXPECT_EQ(Requests("/Equip/ArtifactReinforce"), 0);
