@@ -15,7 +15,9 @@
 #include "model/ContentType.h"
 #include "screens/heroes/ui/ArtifactInfomationPopup.h"
 #include "screens/heroes/ui/HeroLevelUpButton.h"
+#include "screens/lobby/RedDotSources.h"
 #include "screens/quest/UnlockComponent.h"
+#include "tables/Hooks.h"
 #include "tables/registry/Equip.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "ui/helpers/Utils_Atlas.h"
@@ -172,6 +174,7 @@ void HeroArtifactPopup::InitializePopup(const Shared<SHero>& hero) {
   // 5.
   const bool max = artifactInfo.level >= kMaxLevel;
   if (m_UpgradeButton) m_UpgradeButton->interactable = !max;
+  if (m_UpgradeUnlock) m_UpgradeUnlock->Refresh();
   // 6.
   SetShown(m_UpgradeStatusGroup, !max);
   SetShown(m_MaterialParent.get(), !max);
@@ -197,8 +200,8 @@ void HeroArtifactPopup::InitializePopup(const Shared<SHero>& hero) {
 }
 
 void HeroArtifactPopup::OnClick_Upgrade() {
-  if (m_UpgradeUnlock && !m_UpgradeUnlock->IsUnlock()) {
-    m_UpgradeUnlock->OnClick_UnLockContent();
+  if (!Hooks::Value(RedDotSources::IsUnlockContent, false, ContentType::ArtifactUpgrade)) {
+    if (m_UpgradeUnlock) m_UpgradeUnlock->OnClick_UnLockContent();
     return;
   }
   if (bAnimationPlaying || !heroInfo) return;

@@ -409,6 +409,7 @@ TEST_F(ArtifactScreensTest, UpgradingFromFourToFiveAnimatesShowsTheResultAndTheM
   EXPECT_EQ(popup->m_EffectTitle->key, HeroArtifactPopup::kEnhanceInfo);
   EXPECT_EQ(popup->m_EffectDesc->key, "effect_301_5");
   EXPECT_TRUE(popup->m_UpgradeButton->interactable);
+  EXPECT_FALSE(popup->m_UpgradeUnlock->m_LockIcon->active_self());
   // The cost of level 5: 500 gold of the 300 owned, in red.
   ASSERT_EQ(popup->NeedRewards().size(), 1u);
   EXPECT_EQ(popup->m_liArtifactMaterial[0]->m_Amount->GetText(),
@@ -495,7 +496,9 @@ TEST_F(ArtifactScreensTest, TheResultPanelsExitRefillsTheScreen) {
 
 TEST_F(ArtifactScreensTest, ALockedUpgradeShowsTheLockedBoxAndSendsNothing) {
   locked = {ContentType::ArtifactUpgrade};
-  ASSERT_NE(OpenUpgrade(), nullptr);
+  HeroArtifactPopup* popup = OpenUpgrade();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->m_UpgradeUnlock->m_LockIcon->active_self());
   ASSERT_TRUE(Click("HeroArtifactPopup/Frame/Upgrade"));
   Done();
   EXPECT_EQ(Requests("/Equip/ArtifactReinforce"), 0);
