@@ -60,7 +60,9 @@ void ArtifactInfomationPopup::InitializePopup(const TableData::TableData_Artifac
   artifactInfo = std::make_shared<SArtifact>(data);
   const int32_t id = artifact ? artifact->EquipID : data.artifactid;
   equipmentData = TableManager::Equip::Find(id);
-  heroInfo = HeroManager::Instance()->FindEquipArtifactHero(data.artifactid);
+  // A row alone (no record) has no wearer, even beside a hero holding an empty record.
+  if (data.artifactid >= 1)
+    heroInfo = HeroManager::Instance()->FindEquipArtifactHero(data.artifactid);
   Fill();
 }
 

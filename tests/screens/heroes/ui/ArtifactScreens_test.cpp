@@ -257,7 +257,7 @@ TEST_F(ArtifactScreensTest, TheInformationPopupShowsEffectsStatsAndTheUpgradeBut
   }
 }
 
-TEST_F(ArtifactScreensTest, TheViewFromAnItemSlotHasOnlyTheConfirmButtonAndNoWearerText) {
+TEST_F(ArtifactScreensTest, TheViewFromAnItemSlotHasOnlyTheConfirmButtonAndFindsTheWearer) {
   HeroScreens::Gui().Show<ArtifactInfomationPopup>(GuiManager::ELayerType::Front, true);
   auto* popup = Shown<ArtifactInfomationPopup>();
   ASSERT_NE(popup, nullptr);
@@ -270,6 +270,14 @@ TEST_F(ArtifactScreensTest, TheViewFromAnItemSlotHasOnlyTheConfirmButtonAndNoWea
   EXPECT_TRUE(popup->IsEquip());  // hero 8 wears it
   ASSERT_TRUE(Click("ArtifactInfomationPopup/Frame/Confirm"));
   EXPECT_EQ(Shown<ArtifactInfomationPopup>(), nullptr);
+
+  // The row alone: nobody wears it, not even a hero holding an empty record; form A lines.
+  hero->artifact = std::make_shared<SArtifact>();
+  HeroScreens::Gui().Show<ArtifactInfomationPopup>(GuiManager::ELayerType::Front, true);
+  popup->InitializePopup(TableManager::Artifact::Find(kWorn, 0), SArtifact{});
+  EXPECT_FALSE(popup->IsEquip());
+  ASSERT_EQ(popup->StatusLines().size(), 2u);
+  EXPECT_FALSE(popup->StatusLines()[1]->m_AddStat->object().active_self());
 }
 
 TEST_F(ArtifactScreensTest, UnequipClosesThePopupSendsTheRequestAndEmptiesTheSlot) {
