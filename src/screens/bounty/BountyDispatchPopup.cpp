@@ -572,20 +572,20 @@ void BountyDispatchPopup::OpenPicker(BountyType kind) {
   picker->InitWindow(m_bountyData, kind);
 }
 
-void BountyDispatchPopup::HandleOnUnSelectDispatchHero(Shared<SBountyHero> sHero) {
+void BountyDispatchPopup::UnSelectOrOpenPicker(const Shared<SBountyHero>& sHero, BountyType kind) {
   if (sHero)
-    Bounty().RemoveSelectDispatchHero(sHero, BountyType::SOLO);
+    Bounty().RemoveSelectDispatchHero(sHero, kind);
   else
-    OpenPicker(BountyType::SOLO);
+    OpenPicker(kind);
   PopupTemplates::PlayUiSound(ButtonSound::Btn_Normal);
 }
 
+void BountyDispatchPopup::HandleOnUnSelectDispatchHero(Shared<SBountyHero> sHero) {
+  UnSelectOrOpenPicker(sHero, BountyType::SOLO);
+}
+
 void BountyDispatchPopup::HandleOnUnSelectDispatchMercenary(Shared<SBountyHero> sHero) {
-  if (sHero)
-    Bounty().RemoveSelectDispatchHero(sHero, BountyType::TEAM);
-  else
-    OpenPicker(BountyType::TEAM);
-  PopupTemplates::PlayUiSound(ButtonSound::Btn_Normal);
+  UnSelectOrOpenPicker(sHero, BountyType::TEAM);
 }
 
 void BountyDispatchPopup::OnClickAutoSelect() {

@@ -169,4 +169,6 @@ class BountyDispatchPopup : public PopupBase {
   void UpdateButton();
   // Shows the picker for own heroes (SOLO) or the support hero (TEAM).
   void OpenPicker(BountyType kind);
+  // A slot's click: its hero leaves the pick of that kind, or an empty slot opens the picker.
+  void UnSelectOrOpenPicker(const Shared<SBountyHero>& sHero, BountyType kind);
 };

@@ -25,6 +25,7 @@
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
 #include "screens/bounty/BountyPopup.h"
+#include "screens/bounty/BountyScreensTest.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
@@ -75,57 +76,34 @@ TEST(BountyDispatchText, OwnIdsThenATeamQuestsSupportHeroAsPlayerAndHero) {
     EXPECT_EQ(BountyDispatchPopup::DispatchHeroText(c.picks, c.support, c.team), c.text) << c.text;
 }
 
-// Quest rows: 1 solo of 3 stars (grade 4 heroes counted, two needed), 2 team of 4 stars (grade 6,
-// one needed); both three slots, faction1 x2 and faction2 x1. Units: 1xx of faction 1, 2xx of 2,
-// 3xx of 3, 5xx Light.
+// The fixture's quest rows: 1 solo (grade 4 heroes counted, two needed), 2 team (grade 6, one
+// needed), both [faction1, faction1, faction2]. Units: 1xx of faction 1, 2xx of 2, 3xx of 3, 5xx
+// Light.
 // Roster, in its order (by level): 1 (unit 100, grade 5), 2 (101, 3), 3 (200, 4), 4 (100, 4: the
 // unit of hero 1), 5 (300, 5), 6 (500 Light), 7 (102, 5; away on quest 12), 8 (201, 2).
-class BountyDispatchPopupTest : public contenttest::RequestTestOn<nettest::NetTest> {
+class BountyDispatchPopupTest : public bountytest::BountyScreensTest {
  protected:
-  void SetUp() override {
-    RequestTestOn::SetUp();
-    auto group = registrytest::MakeMinimalGroup();
-    group->BountyQuestTable = std::make_shared<TableData::BountyQuestTable>();
-    for (auto [index, kind, star, need] :
-         {std::tuple{1, "SOLO", 3, 2}, std::tuple{2, "TEAM", 4, 1}}) {
-      auto row = registrytest::AddRow(group->BountyQuestTable);
-      row->Index = index;
-      row->BountyType = kind;
-      row->Star = star;
-      row->StarUnitQty = need;
-      row->Faction1Qty = 2;
-      row->Faction2Qty = 1;
-      row->Reward = "CURRENCY,GOLD,1000";
-      row->SpendTime = 6;
-    }
+  void AddTables(TableData::TableGroup& group) override {
     for (int32_t faction : {1, 2, 3, 5}) {
       for (int32_t k = 0; k < 3; ++k) {
-        auto unit = registrytest::AddRow(group->UnitBaseTable);
+        auto unit = registrytest::AddRow(group.UnitBaseTable);
         unit->Index = unit->ID = faction * 100 + k;
         unit->UnitType = "HERO";
         unit->Enable = true;
         unit->FactionID = faction;
       }
     }
-    if (vip) {
-      auto row = registrytest::AddRow(group->ConfigTable);
-      row->Name = "VipShow";
-      row->Value = "1";
-      group->VipTable = std::make_shared<TableData::VipTable>();
-      auto level = registrytest::AddRow(group->VipTable);
-      level->VIPLevel = 0;
-      level->UnlockBountyAutofill = true;
-    }
-    ASSERT_TRUE(TableManager::Init(group).ok());
-    contenttest::LogIn(game_);  // player 7
-    TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse("2024-03-01T12:00:00"));
-    engine::ui::InputSim::reset();
-    GuiManager::Instance();
-    testsupport::PrepareUiSounds();
-    MainUserWindow::Register();
-    BountyPopup::Register();
-    RewardEnvironment::SetUi(rewards);
-    RedDotManager::Instance()->Initialize();
+    if (!vip) return;
+    auto row = registrytest::AddRow(group.ConfigTable);
+    row->Name = "VipShow";
+    row->Value = "1";
+    group.VipTable = std::make_shared<TableData::VipTable>();
+    auto level = registrytest::AddRow(group.VipTable);
+    level->VIPLevel = 0;
+    level->UnlockBountyAutofill = true;
+  }
+  void SetUp() override {
+    BountyScreensTest::SetUp();
     std::vector<Shared<D::SHero>> roster;
     for (auto [id, table, grade] : {std::tuple{1, 100, 5},
                                     {2, 101, 3},
@@ -144,25 +122,13 @@ class BountyDispatchPopupTest : public contenttest::RequestTestOn<nettest::NetTe
     }
     HeroManager::Instance()->SetHeroList(std::make_shared<std::vector<Shared<D::SHero>>>(roster));
   }
-  void TearDown() override {
-    RewardEnvironment::SetUi(nullptr);
-    LobbySources::BountyEnter = nullptr;
-    BountyHooks::ClearNewBountyDot = nullptr;
-    GuiManager::ClearAll();
-    // The lobby's own tests open the board by key and expect no template.
-    engine::TemplateRegistry::remove("UI/Popup/BountyPopup");
-    RequestTestOn::TearDown();
-  }
 
   static BountyManager& bounty() { return *BountyManager::Instance(); }
 
   // The board: solo quest 11 offered, solo quest 12 away with hero 7, team quest 21 offered; the
   // support heroes 77 (player 9001, faction 2, grade 6), 78 (away on a quest) and 79 (Light).
   BountyPopup* OpenBoard() {
-    EXPECT_NE(GuiManager::Instance()->Show<AreaMainWindow>(GuiManager::ELayerType::Back, true),
-              nullptr);
-    Answer(
-        Area::Bounty, Action::Enter,
+    return BountyScreensTest::OpenBoard(
         R"("level":2,"solocount":0,"teamcount":0,"quests":[)"
         R"({"id":11,"index":1,"faction1":1,"faction2":2,"expire":"2024-03-02T12:00:00"},)"
         R"({"id":12,"index":1,"faction1":1,"faction2":2,"expire":"2024-03-02T12:00:00",)"
@@ -171,10 +137,6 @@ class BountyDispatchPopupTest : public contenttest::RequestTestOn<nettest::NetTe
         R"("supporters":[{"heroid":77,"playerid":9001,"tableid":201,"grade":16,"nickname":"Ann"},)"
         R"({"heroid":78,"playerid":9002,"tableid":202,"grade":16,"questid":5,"nickname":"Bo"},)"
         R"({"heroid":79,"playerid":9003,"tableid":501,"grade":16,"nickname":"Cy"}])");
-    EXPECT_TRUE(drv::click(drv::find("Back/AreaMainWindow/BountyBoard")));
-    Done();
-    world().tick();
-    return GuiManager::Instance()->Find<BountyPopup>();
   }
   // Opens the board and presses the dispatch button of quest `id` on the tab of `kind`.
   BountyDispatchPopup* OpenDispatch(int32_t id, BountyType kind) {
@@ -250,7 +212,6 @@ class BountyDispatchPopupTest : public contenttest::RequestTestOn<nettest::NetTe
   }
 
   bool vip = false;
-  std::shared_ptr<RecordingRewardUi> rewards = std::make_shared<RecordingRewardUi>();
 };
 
 TEST_F(BountyDispatchPopupTest, ARowsDispatchOpensThePopupAndAnEmptySlotTheFreeHeroesFirst) {
