@@ -16,6 +16,8 @@
 #include "core/Utils_Transform.h"
 #include "engine/assets/templates.h"
 #include "engine/media/particles.h"
+#include "screens/bounty/BountyDispatchPopup.h"
+#include "screens/bounty/BountyScreenAccess.h"
 #include "screens/lobby/LobbySources.h"
 #include "tables/Hooks.h"
 #include "tables/registry/Common.h"
@@ -33,33 +35,19 @@ namespace {
 using BountyType = DefineBounty::BOUNTY_TYPE;
 
 constexpr const char* kQuestRow = "UI/Slot/BountyQuestEntity";
-constexpr const char* kDispatchPopup = "BountyDispatchPopup";
 constexpr const char* kAutoDispatchPopup = "BountyAutoDispatchPopup";
 constexpr const char* kSupportPopup = "BountySupportPopup";
 constexpr const char* kLevelPopup = "BountyLevelPopup";
 
-BountyManager& Bounty() { return *BountyManager::Instance(); }
+using BountyScreens::Bounty;
+using BountyScreens::OpenFront;
+using BountyScreens::SetShown;
 
-engine::DateTime Now() { return TimeManager::Instance()->GetServerNow(); }
+engine::DateTime Now() { return BountyScreens::ServerNow(); }
 
 // A countdown starts from whole seconds, so the frame it starts on does not show a second less.
 engine::TimeSpan WholeSeconds(engine::TimeSpan span) {
   return engine::TimeSpan::from_seconds(std::round(span.total_seconds()));
-}
-
-// Opens a window of the bounty by its key on the front layer (logged while it is not registered).
-GuiBase* OpenFront(const std::string& key) {
-  if (GuiManager::IsQuitting()) return nullptr;
-  return GuiManager::Instance()->ShowByKey(key, GuiManager::ELayerType::Front, true, std::nullopt);
-}
-
-void SetShown(const engine::Ref<engine::SceneObject>& o, bool shown) {
-  if (engine::SceneObject* p = o.get()) p->set_active(shown);
-}
-
-template <class C>
-void SetShown(const engine::Ref<C>& c, bool shown) {
-  if (C* p = c.get()) p->object().set_active(shown);
 }
 
 // A row 900 x 200: the title and stars at the top left, the reward at the right, the bar and the
@@ -311,7 +299,9 @@ void BountyQuestEntity::HandleRefresh() {
 }
 
 void BountyQuestEntity::OnClickDispath() {
-  OpenFront(kDispatchPopup);
+  if (GuiManager::IsQuitting()) return;
+  if (auto* popup = GuiManager::Instance()->Show<BountyDispatchPopup>(GuiManager::ELayerType::Front, true))
+    popup->InitPopup(m_bountyType, m_bountyData);
 }
 
 void BountyQuestEntity::OnClickReward() {
@@ -410,7 +400,7 @@ engine::Sequence BountyTopMenu::CoUpdateTimer() {
 void BountyTopMenu::OnClickReset() {
   const int64_t price = TableManager::Config::FindInt("Bounty.SoloResetPrice");
   if (!Helper_Currency::IsVaildCurrency(ZKShare::Define::Currency::STAR, price)) {
-    if (!GuiManager::IsQuitting()) GuiManager::Instance()->ShowToastMessage("ERROR_NOT_ENOUGH_CASH", 1.0f);
+    BountyScreens::Toast("ERROR_NOT_ENOUGH_CASH");
     return;
   }
   AccountUi* ui = AccountManager::Ui();
@@ -577,6 +567,7 @@ void BountyPopup::Register() {
   engine::TemplateRegistry::add(kQuestRow, BuildQuestEntity);
   engine::TemplateRegistry::add("UI/Popup/BountyPopup", BuildBountyPopup);
   GuiManager::RegisterWindow<BountyPopup>();
+  BountyDispatchPopup::Register();
   LobbySources::BountyEnter = [](std::function<void()> done) { Bounty().Send_BountyEnter(std::move(done)); };
   BountyHooks::ClearNewBountyDot = [] {
     RedDotManager::Instance()->newBountyAccountTop = false;

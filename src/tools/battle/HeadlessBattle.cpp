@@ -117,6 +117,13 @@ constexpr const char* kServer = "http://headless.battle";
 constexpr const char* kToken = "headless-token";
 constexpr int64_t kPlayerID = 1;
 constexpr int32_t kResultWaitFrames = 600;
+// The entry's bound on frames while it waits for replies of the caller's game server.
+constexpr int32_t kEntryWaitFrames = 10000;
+
+// The general-arena entry: its list's press given, and neither a stage nor the labyrinth.
+bool IsArenaEntry(const BattleOptions& o) {
+  return o.campaignStage == 0 && !o.maze && o.enterArena;
+}
 
 // The begin reply: the options' seed, and the allies in their slots at the options' level.
 std::string BeginReply(const BattleOptions& o) {
@@ -202,13 +209,14 @@ struct HeadlessBattle::Impl {
   BattleOutcome* out = nullptr;
   bool keepHashes = true;
   bool digests = true;
-  // A guild war's simulated attack ends from play straight in the phase NONE, without the game
-  // over of a shown battle: that step counts as its game over.
-  bool simulatedGuildWar = false;
+  // A guild war's simulated attack and an arena fight (its simulation, and its skipped shown
+  // fight, whose popup opens in the frame of its game over) end from play straight in the phase
+  // NONE without a game over between frames: that step counts as their game over.
+  bool simulated = false;
   bool played = false;
   bool Ended(const InGameController& c) const {
     return c.CurGameState == Battle::InGameStateType::GAMEOVER ||
-           (simulatedGuildWar && played && c.CurGameState == Battle::InGameStateType::NONE);
+           (simulated && played && c.CurGameState == Battle::InGameStateType::NONE);
   }
 
   // The campaign entry's stand-ins for the screens and the game server.
@@ -322,8 +330,10 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
   BattleStageManager& stage = *BattleStageManager::Instance();
   stage.SetHeroSelectList(Battle::GameModeType::CAMPAIN, troop);
   StageManager::Instance()->m_eCurrentDifficult = StageDifficult::Normal;
-  const Battle::GameModeType mode =
-      options.maze ? Battle::GameModeType::MAZE : Battle::GameModeType::CAMPAIN;
+  const bool arena = IsArenaEntry(options);
+  const Battle::GameModeType mode = options.maze ? Battle::GameModeType::MAZE
+                                    : arena      ? Battle::GameModeType::ARENA
+                                                 : Battle::GameModeType::CAMPAIN;
   if (options.maze) {
     stage.SetHeroSelectList(mode, troop);
     MazeManager::Instance()->UpdateHeroList(nullptr);
@@ -353,7 +363,9 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
     s.CurrentBattleState_Origin = s.CurrentBattleState;
     world->load_scene(DefineScene::BATTLE_SCENE);
   };
-  if (options.enterCampaign) {
+  if (arena) {
+    options.enterArena();
+  } else if (options.enterCampaign) {
     options.enterCampaign();
   } else if (options.maze) {
     // The pending battle's enemies, as the move onto the square left them.
@@ -363,11 +375,19 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
     stage.GoToBattleSceneForStage(Battle::GameModeType::CAMPAIN, options.campaignStage);
   }
   // The scene's initializer starts and opens the troop popup, whose start begins the battle.
+  // Frames that wait for a reply of the caller's game server do not count toward the ten.
   const std::string troopPopup = "ShowTroopPopup " + engine::enum_name(mode);
-  for (int frame = 0; frame < 10; ++frame) {
+  for (int quiet = 0, frame = 0; quiet < 10 && frame < kEntryWaitFrames; ++frame) {
+    if (!options.gameServer.empty() && NetworkManager::Instance()->HttpClient().pending() > 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    else
+      ++quiet;
     world->tick();
     ++out->frames;
     if (std::find(scene.asked.begin(), scene.asked.end(), troopPopup) != scene.asked.end()) {
+      // The arena troop, confirmed in the arena's battle, names the allies' spawn list, as the
+      // troop popup's start does.
+      if (arena) stage.SetHeroSelectList(mode, troop);
       InGameController::OnCallSpawnUnits.add(this, &Impl::OnSpawn);
       if (options.troopStart)
         options.troopStart();
@@ -384,7 +404,8 @@ HeadlessBattle::~HeadlessBattle() = default;
 
 BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   Impl& m = *impl_;
-  const bool campaign = options.campaignStage > 0 || options.maze;
+  const bool arena = IsArenaEntry(options);
+  const bool campaign = options.campaignStage > 0 || options.maze || arena;
   m.world = std::make_unique<engine::World>(std::make_unique<engine::ManualTimeSource>());
   m.world->scene_registry().add(std::string(DefineScene::BATTLE_SCENE),
                                 [](engine::World& w) { BattleSystemInit::BuildBattleScene(w); });
@@ -455,13 +476,14 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   m.out = &out;
   m.keepHashes = options.keepHashes && options.digests;
   m.digests = options.digests;
-  m.simulatedGuildWar = options.guildWar && !options.presentation;
+  m.simulated = (options.guildWar && !options.presentation) || arena;
   m.played = false;
   if (m.keepHashes) out.hashes.reserve(static_cast<size_t>(options.maxSteps) + 256);
   const bool entered = campaign ? m.EnterCampaign(options) : (m.SpawnDirect(options), true);
   if (entered && !campaign && options.display) options.display(c);
   bool gameOver = false;
   bool resultTaken = false;
+  bool shownFightSkipped = false;
   int32_t framesAfterResult = 0;
   // The battle's last word: its result popup, or a box (a failed finish, the ranked season's break).
   auto popupOpened = [&] {
@@ -477,6 +499,16 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     m.world->tick();
     ++out.frames;
+    // The arena's finish reply asks for the shown fight: it starts from the same seed (the set-up
+    // starts it after a simulation) and is skipped at once to its result popup.
+    const auto& asked = m.result.asked;
+    if (arena && !shownFightSkipped &&
+        std::ranges::find(asked, std::string("StartShownFight arena")) != asked.end()) {
+      shownFightSkipped = true;
+      BattleStageManager::Instance()->StartBattleFromBattleScene();
+      c.SkipArena();
+      continue;
+    }
     // The game over (a wiped side or the time limit) ends in the phase NONE with the result popup.
     if (m.Ended(c)) gameOver = true;
     if (!gameOver || c.CurGameState != Battle::InGameStateType::NONE) continue;

@@ -8,6 +8,8 @@
 // carries the seed and the player's units, the scene's initializer spawns both line-ups from
 // the set-up's spawn lists, and the end sends its finish request to the same server, whose
 // reply opens the result popup.
+// A general-arena fight is entered the same way from the opponent list, against a game server
+// of the caller's.
 // After every step a 64-bit digest of the battle state is kept, so two runs can be compared
 // step by step. The balance tables must be in the registry before a run.
 
@@ -99,8 +101,16 @@ struct BattleOptions {
   // test drives the lobby's windows there, which must end in the battle set-up's entry of that
   // stage).
   std::function<void()> enterCampaign;
-  // Campaign only: run after the battle's last word (its result popup or box), before the run
-  // releases its world, with a step of one frame (a road test's return to the lobby).
+  // Given (with campaignStage 0 and maze false): the general-arena fight, entered as the opponent
+  // list's battle button enters it. It runs in the battle's world once the player and its heroes
+  // (the allies, by position, as its arena troop) are set, works the list against the game server
+  // of `gameServer` (whose choice reply carries the seed and the opponent's heroes) and must end
+  // in the set-up's arena entry. The battle simulates from the arena manager's seed, its finish
+  // goes through the arena manager, and the shown fight the finish reply starts is skipped to its
+  // result popup, as the player's skip does.
+  std::function<void()> enterArena;
+  // Campaign and arena: run after the battle's last word (its result popup or box), before the
+  // run releases its world, with a step of one frame (a road test's return to the lobby).
   std::function<void(const std::function<void()>& tick)> afterResult;
 };
 

@@ -21,6 +21,7 @@
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
+#include "screens/arena/ArenaSeasonTables.h"
 #include "support/AudioClips.h"
 #include "support/TableGroups.h"
 #include "support/net/LoopbackGameServer.h"
@@ -54,26 +55,12 @@ class ArenaMatchPopupTest : public contenttest::RequestTestOn<nettest::NetTest> 
   void SetUp() override {
     RequestTestOn::SetUp();
     auto group = registrytest::MakeMinimalGroup();
-    group->ArenaTable->List.clear();
-    auto arena = registrytest::AddRow(group->ArenaTable);
-    arena->SeasonTerm = 7;
-    arena->ArenaCalculationTime = 1;
-    arena->ArenaPreCalculationTime = 30;
-    arena->ArenaEntryItem = kTicket;
+    arenatest::AddArenaSeason(*group)->ArenaEntryItem = kTicket;
     auto ticket = registrytest::AddRow(group->ItemTable);
     ticket->Index = kTicket;
     ticket->BuyPriceDiamond = 50;
     ticket->UIIcon = "icon_ticket";
     ticket->UISmallIcon = "icon_ticket_s";
-    for (auto [name, value] : {std::pair{"VipShow", "1"}, {"Arena_ShowRewardLimitCount", "1"}}) {
-      auto row = registrytest::AddRow(group->ConfigTable);
-      row->Name = name;
-      row->Value = value;
-    }
-    group->VipTable = std::make_shared<TableData::VipTable>();
-    auto vip = registrytest::AddRow(group->VipTable);
-    vip->VIPLevelUpPoint = 1000;
-    vip->ArenaWinRewardCount = 5;
     ASSERT_TRUE(TableManager::Init(group).ok());
     contenttest::LogIn(game_);
     At("2024-03-06T12:00:00");

@@ -31,6 +31,7 @@
 #include "tables/rows/BountyTables.h"
 #include "tables/rows/ClientConfigTables.h"
 #include "battle/skills/fx/ParticleBase.h"
+#include "screens/bounty/BountyScreensTest.h"
 #include "ui/popups/ToastMessagePopup.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/windows/GuiManager.h"
@@ -60,47 +61,14 @@ std::string Board(const std::vector<std::string>& quests, int32_t level = 2) {
   return R"("level":)" + std::to_string(level) + R"(,"solocount":0,"teamcount":0,"quests":[)" + list + "]";
 }
 
-// Quest rows: 1 solo of 3 stars, 2 team of 4 stars; 1,000 gold each, 6 hours.
-class BountyPopupTest : public contenttest::RequestTestOn<nettest::NetTest> {
+class BountyPopupTest : public bountytest::BountyScreensTest {
  protected:
-  void SetUp() override {
-    RequestTestOn::SetUp();
-    auto group = registrytest::MakeMinimalGroup();
-    group->BountyQuestTable = std::make_shared<TableData::BountyQuestTable>();
-    for (auto [index, kind, star] : {std::tuple{1, "SOLO", 3}, std::tuple{2, "TEAM", 4}}) {
-      auto row = registrytest::AddRow(group->BountyQuestTable);
-      row->Index = index;
-      row->BountyType = kind;
-      row->Star = star;
-      row->Faction1Qty = 2;
-      row->Faction2Qty = 1;
-      row->Reward = "CURRENCY,GOLD,1000";
-      row->SpendTime = 6;
-    }
+  void AddTables(TableData::TableGroup& group) override {
     for (auto [name, value] : config) {
-      auto row = registrytest::AddRow(group->ConfigTable);
+      auto row = registrytest::AddRow(group.ConfigTable);
       row->Name = name;
       row->Value = value;
     }
-    ASSERT_TRUE(TableManager::Init(group).ok());
-    contenttest::LogIn(game_);
-    SetNow("2024-03-01T12:00:00");
-    engine::ui::InputSim::reset();
-    GuiManager::Instance();
-    testsupport::PrepareUiSounds();
-    MainUserWindow::Register();
-    BountyPopup::Register();
-    RewardEnvironment::SetUi(rewards);
-    RedDotManager::Instance()->Initialize();
-  }
-  void TearDown() override {
-    RewardEnvironment::SetUi(nullptr);
-    LobbySources::BountyEnter = nullptr;
-    BountyHooks::ClearNewBountyDot = nullptr;
-    GuiManager::ClearAll();
-    // The lobby's own tests open the board by key and expect no template.
-    engine::TemplateRegistry::remove("UI/Popup/BountyPopup");
-    RequestTestOn::TearDown();
   }
   // Runs the game for `seconds` in steps of 10 ms (the requests run in steps of 1 ms).
   void Wait(double seconds) {
@@ -110,16 +78,8 @@ class BountyPopupTest : public contenttest::RequestTestOn<nettest::NetTest> {
   }
   static void SetNow(const char* text) { TimeManager::Instance()->SetBaseTime(At(text)); }
 
-  // Answers the board with these quests, presses the adventure window's bounty building and waits
-  // for the board.
-  BountyPopup* Open(const std::vector<std::string>& quests) {
-    EXPECT_NE(GuiManager::Instance()->Show<AreaMainWindow>(GuiManager::ELayerType::Back, true), nullptr);
-    Answer(Area::Bounty, Action::Enter, Board(quests));
-    EXPECT_TRUE(drv::click(drv::find("Back/AreaMainWindow/BountyBoard")));
-    Done();
-    world().tick();
-    return GuiManager::Instance()->Find<BountyPopup>();
-  }
+  // Answers the board with these quests and opens it from the lobby.
+  BountyPopup* Open(const std::vector<std::string>& quests) { return OpenBoard(Board(quests)); }
   // The shown rows from the top.
   static std::vector<BountyQuestEntity*> Rows(BountyPopup& popup) {
     std::vector<BountyQuestEntity*> out;
@@ -154,7 +114,6 @@ class BountyPopupTest : public contenttest::RequestTestOn<nettest::NetTest> {
 
   std::vector<std::pair<std::string, std::string>> config = {
       {"Bounty.SoloResetHour", "24"}, {"Bounty.RaidAddHour", "48"}, {"Bounty.SoloResetPrice", "50"}};
-  std::shared_ptr<RecordingRewardUi> rewards = std::make_shared<RecordingRewardUi>();
 };
 
 TEST(BountyCycleTest, TheCountdownRunsToTheEndOfTheCurrentPeriodOfItsHours) {

@@ -1,0 +1,35 @@
+#pragma once
+// The arena rows the arena screens' tests share: a general-arena season of a week counted from
+// the base date (its settlement its first hour, its pre-settlement its last 30 minutes), the VIP
+// screens and the rewarded-wins notice on, and one VIP row allowing five rewarded wins.
+
+#include <memory>
+#include <utility>
+
+#include "support/TableGroups.h"
+#include "tables/rows/ArenaMazeTables.h"
+#include "tables/rows/ClientConfigTables.h"
+#include "tables/rows/ResonanceVipTables.h"
+
+namespace arenatest {
+
+// Replaces the group's arena rows by the season's; its row, for the test's own columns.
+inline Shared<TableData::TableData_Arena> AddArenaSeason(TableData::TableGroup& group) {
+  group.ArenaTable = std::make_shared<TableData::ArenaTable>();
+  auto arena = registrytest::AddRow(group.ArenaTable);
+  arena->SeasonTerm = 7;
+  arena->ArenaCalculationTime = 1;
+  arena->ArenaPreCalculationTime = 30;
+  for (auto [name, value] : {std::pair{"VipShow", "1"}, {"Arena_ShowRewardLimitCount", "1"}}) {
+    auto row = registrytest::AddRow(group.ConfigTable);
+    row->Name = name;
+    row->Value = value;
+  }
+  group.VipTable = std::make_shared<TableData::VipTable>();
+  auto vip = registrytest::AddRow(group.VipTable);
+  vip->VIPLevelUpPoint = 1000;
+  vip->ArenaWinRewardCount = 5;
+  return arena;
+}
+
+}  // namespace arenatest
