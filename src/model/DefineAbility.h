@@ -34,21 +34,30 @@ constexpr float ConvertValue(ZKShare::Define::AbilityOptionType type, float valu
 // The grade letters of a grade number: 2 "S", 3 "SS", 4 "SSS", any other value "A".
 inline std::string ConvertAbilityGrade(int32_t value) {
   switch (value) {
-    case 2: return "S";
-    case 3: return "SS";
-    case 4: return "SSS";
-    default: return "A";
+    case 2:
+      return "S";
+    case 3:
+      return "SS";
+    case 4:
+      return "SSS";
+    default:
+      return "A";
   }
 }
 
 // The title key of a grade number; empty for a number outside 1 to 4.
 inline std::string GetGradeLocalize(int32_t grade) {
   switch (grade) {
-    case 1: return "ui_localize_ability_grade_a";
-    case 2: return "ui_localize_ability_grade_s";
-    case 3: return "ui_localize_ability_grade_ss";
-    case 4: return "ui_localize_ability_grade_sss";
-    default: return "";
+    case 1:
+      return "ui_localize_ability_grade_a";
+    case 2:
+      return "ui_localize_ability_grade_s";
+    case 3:
+      return "ui_localize_ability_grade_ss";
+    case 4:
+      return "ui_localize_ability_grade_sss";
+    default:
+      return "";
   }
 }
 

@@ -9,11 +9,16 @@ namespace DefineAbility {
 
 float GetAbilityOptionPercent(const TableData::TableData_Abilitypercent& row, int32_t grade) {
   switch (grade) {
-    case 1: return row.AbilityAGrade;
-    case 2: return row.AbilitySGrade;
-    case 3: return row.AbilitySSGrade;
-    case 4: return row.AbilitySSSGrade;
-    default: return 0.0f;
+    case 1:
+      return row.AbilityAGrade;
+    case 2:
+      return row.AbilitySGrade;
+    case 3:
+      return row.AbilitySSGrade;
+    case 4:
+      return row.AbilitySSSGrade;
+    default:
+      return 0.0f;
   }
 }
 

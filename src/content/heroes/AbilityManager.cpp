@@ -78,9 +78,9 @@ void AbilityManager::Send_CurrencyRoll(int32_t heroTableId, D::Currency currency
                                        const std::vector<bool>& lockAbility,
                                        std::function<void()> callBack) {
   DataStorage::DATA_ABILITY::EndConfirm();
-  const bool flags[DefineAbility::kLineCount] = {
-      lockAbility.size() > 0 && lockAbility[0], lockAbility.size() > 1 && lockAbility[1],
-      lockAbility.size() > 2 && lockAbility[2]};
+  const bool flags[DefineAbility::kLineCount] = {lockAbility.size() > 0 && lockAbility[0],
+                                                 lockAbility.size() > 1 && lockAbility[1],
+                                                 lockAbility.size() > 2 && lockAbility[2]};
   const int32_t mask = DefineAbility::LockMask(flags);
   Net().Send_AbilityCurrencyRoll(
       true,
@@ -119,9 +119,8 @@ void AbilityManager::Send_Confirm(int32_t heroTableId, std::function<void()> cal
 
 void AbilityManager::RefreshData(const Shared<Group>& group) {
   if (!group) return;  // a reply without its group changes no group
-  const auto it = std::find_if(m_abilityList.begin(), m_abilityList.end(), [&](const auto& g) {
-    return g && g->tableid == group->tableid;
-  });
+  const auto it = std::find_if(m_abilityList.begin(), m_abilityList.end(),
+                               [&](const auto& g) { return g && g->tableid == group->tableid; });
   if (it != m_abilityList.end()) m_abilityList.erase(it);
   m_abilityList.push_back(group);
   HeroManager::Instance()->OverWriteAbilityHero(group->tableid, group->abilitys);

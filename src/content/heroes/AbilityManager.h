@@ -19,8 +19,8 @@
 #include "engine/core/signal.h"
 #include "model/define/HeroRecords.h"
 #include "model/define/ServerEnums.h"
-#include "tables/rows/AbilityTables.h"
 #include "tables/registry/Index.h"
+#include "tables/rows/AbilityTables.h"
 
 namespace AbilityHooks {
 
@@ -59,8 +59,7 @@ class AbilityManager : public Singleton::Data::SingletonData<AbilityManager> {
   // For an option row index above 0 whose row exists, every value row of the same option (all
   // grades and values); none otherwise.
   static const TableManager::Rows<TableData::TableData_Abilityoptionvalue>*
-  FindTableAbilityOptionValueList(
-      int32_t abilityIndex);
+  FindTableAbilityOptionValueList(int32_t abilityIndex);
 
   // ---- The requests ----
   // None passes a failure handler: a failure goes to the network client's error filter, changes

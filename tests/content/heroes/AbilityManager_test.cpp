@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../RequestFixture.h"
+#include "AbilityFixture.h"
 #include "HeroFixture.h"
 #include "account/AccountRequestHooks.h"
 #include "account/DailyChangeHooks.h"
@@ -42,24 +43,10 @@ namespace DA = DataStorage::DATA_ABILITY;
 // (8) at S value 1 (8021, 0.05, a level step of 10). Chances: atk_up 0.0125 at A, 0 at S, the
 // smallest positive float at SS, 0.5 at SSS.
 void AddAbilityRows(TableData::TableGroup& group) {
-  struct Value {
-    int32_t index;
-    const char* option;
-    const char* grade;
-    int32_t valueIndex, condition;
-    float value;
-  };
-  for (const Value& v : {Value{2011, "atk_up", "A", 1, 0, 10}, Value{2012, "atk_up", "A", 2, 0, 20},
-                         Value{2031, "atk_up", "SS", 1, 0, 30},
-                         Value{8021, "hp_up_per", "S", 1, 10, 0.05f}}) {
-    auto row = registrytest::AddRow(group.AbilityOptionValueTable);
-    row->index = v.index;
-    row->AbilityOptionID = v.option;
-    row->AbilityGrade = v.grade;
-    row->ValueIndex = v.valueIndex;
-    row->AbilityValueCondition = v.condition;
-    row->AbilityValue = v.value;
-  }
+  abilitytest::AddOptionValues(group, {{2011, "atk_up", "A", 1, 0, 10},
+                                       {2012, "atk_up", "A", 2, 0, 20},
+                                       {2031, "atk_up", "SS", 1, 0, 30},
+                                       {8021, "hp_up_per", "S", 1, 10, 0.05f}});
   auto percent = registrytest::AddRow(group.AbilityPercentTable);
   percent->index = 1;
   percent->AbilityOptionID = "atk_up";
@@ -69,13 +56,7 @@ void AddAbilityRows(TableData::TableGroup& group) {
   percent->AbilitySSSGrade = 0.5f;
 }
 
-Shared<D::SAbilityGroup> Group(int32_t tableid, int32_t grade, std::vector<int32_t> lines) {
-  auto group = std::make_shared<D::SAbilityGroup>();
-  group->tableid = tableid;
-  group->abilitygrade = grade;
-  group->abilitys = std::make_shared<std::vector<int32_t>>(std::move(lines));
-  return group;
-}
+using abilitytest::Group;
 
 // The groups as "table:grade:lines".
 std::vector<std::string> Groups() {
@@ -96,9 +77,14 @@ TEST(AbilityRules, TheLockMaskOrsTheBitsOfTheLockedLines) {
     int32_t mask;
   };
   const Case cases[] = {
-      {{false, false, false}, 0}, {{}, 0},          {{true, false, true}, 10},
-      {{false, true, false}, 4},  {{true}, 2},      {{true, true, true}, 14},
-      {{false, false, true}, 8},  {{true, true, false, true}, 6},
+      {{false, false, false}, 0},
+      {{}, 0},
+      {{true, false, true}, 10},
+      {{false, true, false}, 4},
+      {{true}, 2},
+      {{true, true, true}, 14},
+      {{false, false, true}, 8},
+      {{true, true, false, true}, 6},
   };
   for (const Case& c : cases) {
     const bool flags[4] = {c.locks.size() > 0 && c.locks[0], c.locks.size() > 1 && c.locks[1],
@@ -264,8 +250,8 @@ class AbilityRequests : public contenttest::RequestTestOn<HeroTestOn<nettest::Ne
     });
     AbilityHooks::ShowConfirmPopup = [this](int32_t hero, std::vector<int32_t> before,
                                             std::vector<int32_t> after) {
-      trace.push_back("confirm " + std::to_string(hero) + " " + Text(before) + "-> " +
-                      Text(after) + "grade " + std::to_string(Ability::Instance()->FindGrade(hero)));
+      trace.push_back("confirm " + std::to_string(hero) + " " + Text(before) + "-> " + Text(after) +
+                      "grade " + std::to_string(Ability::Instance()->FindGrade(hero)));
     };
     // Heroes 1 and 2 of type 101 (powers 10,030 and 20,040), hero 3 of type 102.
     Roster({{1, 101, 10, 3}, {2, 101, 20, 4}, {3, 102, 5, 3}});
@@ -316,15 +302,21 @@ TEST_F(AbilityRequests, EachRollSendsItsFieldsAndTheLockMask) {
        {{"tableid", "101"}, {"token", token}}},
       {"/Ability/CurrencyRoll",
        "GET",
-       [&] { a.Send_CurrencyRoll(101, D::Currency::GOLD, {true, false, true}, nullptr); },
+       [&] {
+         a.Send_CurrencyRoll(101, D::Currency::GOLD, {true, false, true}, nullptr);
+       },
        {{"tableid", "101"}, {"currency", "0"}, {"lockability", "10"}, {"token", token}}},
       {"/Ability/CurrencyRoll",
        "GET",
-       [&] { a.Send_CurrencyRoll(101, D::Currency::STAR, {false, true, false}, nullptr); },
+       [&] {
+         a.Send_CurrencyRoll(101, D::Currency::STAR, {false, true, false}, nullptr);
+       },
        {{"tableid", "101"}, {"currency", "1"}, {"lockability", "4"}, {"token", token}}},
       {"/Ability/CurrencyRoll",
        "GET",
-       [&] { a.Send_CurrencyRoll(102, D::Currency::GOLD, {false, false, false}, nullptr); },
+       [&] {
+         a.Send_CurrencyRoll(102, D::Currency::GOLD, {false, false, false}, nullptr);
+       },
        {{"tableid", "102"}, {"currency", "0"}, {"lockability", "0"}, {"token", token}}},
       {"/Ability/ItemRoll",
        "GET",
@@ -387,12 +379,11 @@ TEST_F(AbilityRequests, ACurrencyRollTakesItemsThenTheWalletThenTheGroup) {
   Answer(Area::Ability, Action::CurrencyRoll,
          R"("currency":{"gold":120},"items":[{"tableid":12,"count":1}],
             "newability":{"tableid":102,"abilitygrade":3,"abilitys":[2031]})");
-  Ability::Instance()->Send_CurrencyRoll(102, D::Currency::GOLD, {true}, [this] {
-    trace.push_back("callback " + Groups().back());
-  });
+  Ability::Instance()->Send_CurrencyRoll(
+      102, D::Currency::GOLD, {true}, [this] { trace.push_back("callback " + Groups().back()); });
   Done();
-  EXPECT_EQ(trace, (Trace{"items 1", "currency 120", "power 94970 owned 0",
-                          "power 100000 owned 0", "callback 102:3:2031,"}));
+  EXPECT_EQ(trace, (Trace{"items 1", "currency 120", "power 94970 owned 0", "power 100000 owned 0",
+                          "callback 102:3:2031,"}));
   EXPECT_EQ(Groups(), (std::vector<std::string>{"101:1:2011,2012,", "102:3:2031,"}));
 }
 

@@ -37,7 +37,6 @@ namespace ASP = AbilityScreenParts;
 
 namespace {
 
-
 void PickerSound(ButtonSound sound) { PopupTemplates::PlayUiSound(sound); }
 
 }  // namespace
@@ -90,7 +89,8 @@ void AbilityHeroSelectPopup::Clear() {
   m_selectFaction = 0;
 }
 
-void AbilityHeroSelectPopup::InitPopup(int32_t selectTableId, std::function<void(int32_t)> onSelect) {
+void AbilityHeroSelectPopup::InitPopup(int32_t selectTableId,
+                                       std::function<void(int32_t)> onSelect) {
   PickerSound(ButtonSound::Effect_Popup_Open);
   Clear();
   if (m_scrollContent) {
@@ -98,7 +98,8 @@ void AbilityHeroSelectPopup::InitPopup(int32_t selectTableId, std::function<void
       HandleScrollContent(index, row);
     };
   }
-  HeroPropertySlot::OnChangeCallBackProperty.add(this, &AbilityHeroSelectPopup::HandleChangeFaction);
+  HeroPropertySlot::OnChangeCallBackProperty.add(this,
+                                                 &AbilityHeroSelectPopup::HandleChangeFaction);
   if (HeroPropertySlotWindow* filter = m_propertySlotWindow.get()) filter->InitalizeProperty();
   m_heroList.clear();
   m_onSelect = std::move(onSelect);
@@ -147,7 +148,8 @@ void AbilityHeroSelectPopup::OnExit() {
 
 // ---- AbilityItemSlot ----
 
-void AbilityItemSlot::InitSlot(int32_t tableId, bool isCheck, std::function<void(int32_t)> onSelect) {
+void AbilityItemSlot::InitSlot(int32_t tableId, bool isCheck,
+                               std::function<void(int32_t)> onSelect) {
   m_tableId = tableId;
   m_onSelect = std::move(onSelect);
   const auto* row = TableManager::Item::Find(tableId);
@@ -253,7 +255,8 @@ void AbilityPercentEntity::InitEntity(const TableData::TableData_Abilitypercent*
   }
   if (m_percent) {
     m_percent->SetCustomText(engine::format(
-        kChance, (DefineAbility::GetAbilityOptionPercent(*row, grade) + correctionPercent) * 100.0f));
+        kChance,
+        (DefineAbility::GetAbilityOptionPercent(*row, grade) + correctionPercent) * 100.0f));
   }
   if (m_tooltipPercent) m_tooltipPercent->SetData(m_tableList);
 }
@@ -327,9 +330,9 @@ namespace {
 using PopupTemplates::Child;
 using PopupTemplates::Label;
 
-
 // A tap surface over the whole row calling onClick.
-void AbilityTapSurface(engine::SceneObject& root, engine::ui::Vec2 size, std::function<void()> onClick) {
+void AbilityTapSurface(engine::SceneObject& root, engine::ui::Vec2 size,
+                       std::function<void()> onClick) {
   engine::SceneObject* tap = Child(root, "Button", {0, 0}, size);
   tap->add_component<engine::ui::Image>();
   tap->add_component<engine::ui::Button>()->on_click.add(std::move(onClick));
@@ -366,8 +369,8 @@ void BuildAbilityHeroSelectPopup(engine::SceneObject& root) {
   auto* row = filter->add_component<HeroPropertySlotWindow>();
   for (int32_t faction = 0; faction <= 6; ++faction) {
     const std::string name = "Property" + std::to_string(faction);
-    engine::SceneObject* button =
-        Child(*filter, name.c_str(), {-390.0f + 130.0f * static_cast<float>(faction), 0}, {100, 100});
+    engine::SceneObject* button = Child(
+        *filter, name.c_str(), {-390.0f + 130.0f * static_cast<float>(faction), 0}, {100, 100});
     button->add_component<engine::ui::Image>();
     auto* slot = button->add_component<HeroPropertySlot>();
     slot->m_Icon = ASP::Picture(*button, "Icon", {0, 0}, {80, 80});
@@ -377,7 +380,8 @@ void BuildAbilityHeroSelectPopup(engine::SceneObject& root) {
   popup->m_scrollContent = PopupTemplates::ScrollList<ScrollContent_AbilityHeroSlot>(
       *frame, "List", {0, -150}, {950, 900}, AbilityHeroSelectPopup::kRow, 5);
   popup->m_button = ASP::Button(*frame, "Confirm", {0, -640}, [popup] { popup->OnConfirm(); });
-  popup->m_backButton = &ASP::Button(*frame, "Close", {440, 640}, [popup] { popup->OnExit(); })->object();
+  popup->m_backButton =
+      &ASP::Button(*frame, "Close", {440, 640}, [popup] { popup->OnExit(); })->object();
 }
 
 void BuildAbilityItemRow(engine::SceneObject& root) {

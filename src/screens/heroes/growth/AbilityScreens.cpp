@@ -5,11 +5,12 @@
 #include <utility>
 
 #include "battle/skills/fx/ParticleBase.h"
-#include "core/Localize.h"
 #include "content/heroes/HeroManager.h"
 #include "content/items/ItemManager.h"
+#include "core/Localize.h"
 #include "engine/assets/templates.h"
 #include "engine/base/format.h"
+#include "engine/base/strings.h"
 #include "engine/media/particles.h"
 #include "model/ContentType.h"
 #include "model/DataStorage/DataAreas.h"
@@ -77,12 +78,14 @@ void AbilityEntity::InitEntity(int32_t slotIndex, AbilityPopup* parent, int32_t 
   UpdateLock();
   const auto* row = AbilityOptionRow(abilityData);
   if (m_frameImage) {
-    Utils::SetAbilityBG(m_frameImage.get(), row ? TableData::AbilityGradeNumber(row->AbilityGrade) : 0);
+    Utils::SetAbilityBG(m_frameImage.get(),
+                        row ? TableData::AbilityGradeNumber(row->AbilityGrade) : 0);
   }
   if (m_desc) {
     if (row) {
       std::vector<std::string> params;
-      if (row->AbilityValueCondition >= 1) params.push_back(std::to_string(row->AbilityValueCondition));
+      if (row->AbilityValueCondition >= 1)
+        params.push_back(std::to_string(row->AbilityValueCondition));
       params.push_back(AbilityValueText(*row));
       m_desc->SetLocaleKey("ui_localize_ability_option_" + row->AbilityOptionID, std::move(params));
     } else {
@@ -92,7 +95,8 @@ void AbilityEntity::InitEntity(int32_t slotIndex, AbilityPopup* parent, int32_t 
   if (m_tooltipUI) m_tooltipUI->useTooltip = abilityData != 0;
   if (m_tooltipPercent && row) {
     std::vector<const TableData::TableData_Abilityoptionvalue*> same;
-    if (const auto* rows = TableManager::Ability::AbilityOptionValue::FindMany(row->AbilityOptionID)) {
+    if (const auto* rows =
+            TableManager::Ability::AbilityOptionValue::FindMany(row->AbilityOptionID)) {
       for (const auto& r : *rows) {
         if (r && r->AbilityGrade == row->AbilityGrade) same.push_back(r.get());
       }
@@ -131,7 +135,8 @@ void AbilityEntity::ShowParticle() {
 void AbilityEntity::Unlock() {
   m_isLock = false;
   UpdateLock();
-  if (m_parent) DataStorage::DATA_ABILITY::SetLock(m_parent->GetSelectHeroTableId(), m_slotIndex, false);
+  if (m_parent)
+    DataStorage::DATA_ABILITY::SetLock(m_parent->GetSelectHeroTableId(), m_slotIndex, false);
 }
 
 // ---- AbilityPopup: state ----
@@ -158,8 +163,8 @@ TableData::AbilityRollCost AbilityPopup::GetCost() const {
 }
 
 bool AbilityPopup::CheckAlarm() const {
-  if (!DataStorage::DATA_ABILITY::IsOnAlarm() || m_ability.abilitygrade != 4 || !m_ability.abilitys ||
-      m_ability.abilitys->empty()) {
+  if (!DataStorage::DATA_ABILITY::IsOnAlarm() || m_ability.abilitygrade != 4 ||
+      !m_ability.abilitys || m_ability.abilitys->empty()) {
     return false;
   }
   for (size_t i = 1; i < m_abilityEntitys.size(); ++i) {
@@ -355,10 +360,10 @@ void AbilityPopup::WarnThen(std::function<void()> roll) {
     return;
   }
   ASP::Gui().ShowMessageBox(GuiManager::ELayerType::Front,
-                       [roll = std::move(roll)](bool yes) {
-                         if (yes) roll();
-                       },
-                       true, false, {kAlarmTitle, kAlarmText});
+                            [roll = std::move(roll)](bool yes) {
+                              if (yes) roll();
+                            },
+                            true, false, {kAlarmTitle, kAlarmText});
 }
 
 void AbilityPopup::OnRolled() {
@@ -400,7 +405,7 @@ void AbilityPopup::OnClickItemRoll() {
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Equip_Upgrade);
   if (GetLockCount() > 0) {
     ASP::Gui().ShowMessageBox(GuiManager::ELayerType::Front, nullptr, false, true,
-                         {kAlarmTitle, kItemUnlockText});
+                              {kAlarmTitle, kItemUnlockText});
     return;
   }
   AbilityManager::Instance()->Send_ItemRoll(m_selectHero, m_selectItem, [this] { OnRolled(); });
@@ -502,27 +507,26 @@ void AbilityConfirmPopup::InitPopup(int32_t heroTableId, const std::vector<int32
 }
 
 void AbilityConfirmPopup::OnClickConfirm() {
-  ASP::Gui().ShowMessageBox(
-      GuiManager::ELayerType::Front,
-      [this](bool yes) {
-        if (!yes) return;
-        AbilityManager::Instance()->Send_Confirm(m_heroTableId, [this] {
-          DataStorage::DATA_ABILITY::EndConfirm();
-          AbilityPopup::OnRefreshUI.raise();
-          GuiBase::OnExit();
-        });
-      },
-      true, true, {AbilityPopup::kAlarmTitle, kConfirmText});
+  ASP::Gui().ShowMessageBox(GuiManager::ELayerType::Front,
+                            [this](bool yes) {
+                              if (!yes) return;
+                              AbilityManager::Instance()->Send_Confirm(m_heroTableId, [this] {
+                                DataStorage::DATA_ABILITY::EndConfirm();
+                                AbilityPopup::OnRefreshUI.raise();
+                                GuiBase::OnExit();
+                              });
+                            },
+                            true, true, {AbilityPopup::kAlarmTitle, kConfirmText});
 }
 
 void AbilityConfirmPopup::OnClickCancel() {
   ASP::Gui().ShowMessageBox(GuiManager::ELayerType::Front,
-                       [this](bool yes) {
-                         if (!yes) return;
-                         DataStorage::DATA_ABILITY::EndConfirm();
-                         GuiBase::OnExit();
-                       },
-                       true, true, {AbilityPopup::kAlarmTitle, kCancelText});
+                            [this](bool yes) {
+                              if (!yes) return;
+                              DataStorage::DATA_ABILITY::EndConfirm();
+                              GuiBase::OnExit();
+                            },
+                            true, true, {AbilityPopup::kAlarmTitle, kCancelText});
 }
 
 // ---- Templates ----
@@ -531,7 +535,6 @@ namespace {
 
 using PopupTemplates::Child;
 using PopupTemplates::Label;
-
 
 // One option line "Line{i}": frame, text, lock button with its image, lock cover, particle and
 // the chance tooltip.
@@ -585,9 +588,11 @@ void BuildAbilityPopup(engine::SceneObject& root) {
   popup->m_freeText = Label(*free, "Count", {0, 70}, {300, 40});
   engine::SceneObject* amount = Child(*tabs, "Amount", {0, 0}, {1000, 200});
   LocalizeString* label = nullptr;
-  ASP::Button(*amount, "Gold", {-220, 0}, [popup] { popup->OnClickGoldAmountRoll(); }, &label);
+  ASP::Button(
+      *amount, "Gold", {-220, 0}, [popup] { popup->OnClickGoldAmountRoll(); }, &label);
   popup->m_goldText = label;
-  ASP::Button(*amount, "Star", {220, 0}, [popup] { popup->OnClickStarAmountRoll(); }, &label);
+  ASP::Button(
+      *amount, "Star", {220, 0}, [popup] { popup->OnClickStarAmountRoll(); }, &label);
   popup->m_starText = label;
   const auto costSlot = [](engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos) {
     engine::SceneObject* o = Child(parent, name, pos, {200, 60});
@@ -649,4 +654,17 @@ void AbilityPopup::Register() {
     }
   };
   RedDotSources::AbilityFreeRoll = [] { return AbilityManager::Instance()->EnableFreeRoll(); };
+  // The hero popup asks for the screen by name with the shown hero's table id; every other
+  // request goes on to the opener installed before.
+  InfoPopups::Open = [next = InfoPopups::Open](const std::string& popup, const std::string& init,
+                                               const std::string& args) {
+    if (popup != "AbilityPopup" || init != "InitPopup") {
+      if (next) next(popup, init, args);
+      return;
+    }
+    if (GuiManager::IsQuitting()) return;
+    if (auto* screen = ASP::Gui().Show<AbilityPopup>(GuiManager::ELayerType::Front, true)) {
+      screen->InitPopup(engine::parse_int32(args).value_or(0));
+    }
+  };
 }

@@ -71,7 +71,8 @@ class AbilityPopup : public PopupBase {
   static constexpr const char* kNotFinished = "toast_ability_not_finish_select_ability";
   static constexpr const char* kAlarmTitle = "ui_localize_alarm";
   static constexpr const char* kAlarmText = "ui_locailze_ability_option_ss_reset_alram_desc";
-  static constexpr const char* kItemUnlockText = "ui_localize_ability_use_item_option_unlock_popup_desc";
+  static constexpr const char* kItemUnlockText =
+      "ui_localize_ability_use_item_option_unlock_popup_desc";
 
   // Raised by the day's reset and after a confirmation; the open screen refreshes on it.
   static inline engine::Signal<>& OnRefreshUI = AbilityHooks::OnRefreshUI;

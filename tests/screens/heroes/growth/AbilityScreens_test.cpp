@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/heroes/AbilityFixture.h"
 #include "content/heroes/AbilityManager.h"
 #include "content/items/ItemManager.h"
 #include "model/DataStorage/DataAreas.h"
@@ -43,13 +44,7 @@ constexpr const char* kScreen = "Front/AbilityPopup/Frame/";
 constexpr const char* kConfirm = "Front/AbilityConfirmPopup/Frame/";
 constexpr const char* kBox = "Front/ConfirmPopup/Frame/";
 
-Shared<D::SAbilityGroup> Group(int32_t tableid, int32_t grade, std::vector<int32_t> lines) {
-  auto group = std::make_shared<D::SAbilityGroup>();
-  group->tableid = tableid;
-  group->abilitygrade = grade;
-  group->abilitys = std::make_shared<std::vector<int32_t>>(std::move(lines));
-  return group;
-}
+using abilitytest::Group;
 
 class AbilityScreensTest : public HeroScreenTest {
  protected:
@@ -57,7 +52,8 @@ class AbilityScreensTest : public HeroScreenTest {
   // Costs: grade A 100 gold / 10 stars, + 50 / 5 for one lock, + 150 / 15 for two; grade S has no
   // locks. Options: atk_up 2011 (A), 2031 (SS); hp_up_per 8021 (S, 0.05, a step of 10 levels).
   void AddRows(TableData::TableGroup& group) override {
-    for (auto [id, faction, grade] : {std::tuple{101, 1, 3}, {102, 2, 4}, {103, 1, 3}, {104, 1, 5}}) {
+    for (auto [id, faction, grade] :
+         {std::tuple{101, 1, 3}, {102, 2, 4}, {103, 1, 3}, {104, 1, 5}}) {
       auto unit = registrytest::AddRow(group.UnitBaseTable);
       unit->Index = unit->ID = id;
       unit->UnitType = "HERO";
@@ -83,30 +79,16 @@ class AbilityScreensTest : public HeroScreenTest {
       row->OptionLock2CostGold = 150;
       row->OptionLock2CostStar = 15;
     }
-    struct Value {
-      int32_t index;
-      const char* option;
-      const char* grade;
-      int32_t condition;
-      float value;
-    };
-    for (const Value& v : {Value{2011, "atk_up", "A", 0, 10}, Value{2031, "atk_up", "SS", 0, 30},
-                           Value{8021, "hp_up_per", "S", 10, 0.05f}}) {
-      auto row = registrytest::AddRow(group.AbilityOptionValueTable);
-      row->index = v.index;
-      row->AbilityOptionID = v.option;
-      row->AbilityGrade = v.grade;
-      row->AbilityValueCondition = v.condition;
-      row->AbilityValue = v.value;
-      row->AbilityValuePercent = 0.5f;
-    }
+    abilitytest::AddOptionValues(group, {{2011, "atk_up", "A", 1, 0, 10, 0.5f},
+                                         {2031, "atk_up", "SS", 1, 0, 30, 0.5f},
+                                         {8021, "hp_up_per", "S", 1, 10, 0.05f, 0.5f}});
     struct Percent {
       const char* option;
       float a, s, ss, sss;
     };
     int32_t index = 1;
-    for (const Percent& p : {Percent{"atk_up", 0.0125f, 0, 0.2f, 0.3f},
-                             Percent{"hp_up_per", 0, 0.1f, 0.2f, 0}}) {
+    for (const Percent& p :
+         {Percent{"atk_up", 0.0125f, 0, 0.2f, 0.3f}, Percent{"hp_up_per", 0, 0.1f, 0.2f, 0}}) {
       auto row = registrytest::AddRow(group.AbilityPercentTable);
       row->index = index++;
       row->AbilityOptionID = p.option;
@@ -149,6 +131,7 @@ class AbilityScreensTest : public HeroScreenTest {
     AbilityPickers::BeginJoinAbilityTutorial = nullptr;
     RedDotSources::AbilityFreeRoll = nullptr;
     RewardEnvironment::SetUi(nullptr);
+    InfoPopups::Open = nullptr;
     DataStorage::Environment::PlayerID = nullptr;
     DataStorage::PrefsManager::DeleteAll();
     HeroScreenTest::TearDown();
@@ -284,8 +267,9 @@ TEST_F(AbilityScreensTest, AFreeRollThenAGoldRollWithLinesZeroAndTwoLocked) {
   EXPECT_EQ(Desc(*popup, 2), "---");
   ASSERT_EQ(TabOf(*popup), static_cast<int>(Tab::FREE));
 
-  Answer(gametest::Area::Ability, gametest::Action::FreeRoll,
-         R"("freeability":1,"newability":{"tableid":100,"abilitygrade":1,"abilitys":[2011,2011,8021]})");
+  Answer(
+      gametest::Area::Ability, gametest::Action::FreeRoll,
+      R"("freeability":1,"newability":{"tableid":100,"abilitygrade":1,"abilitys":[2011,2011,8021]})");
   ASSERT_TRUE(Click(std::string(kScreen) + "Tabs/Free/Roll"));
   Done();
   RunFrames();
@@ -306,8 +290,9 @@ TEST_F(AbilityScreensTest, AFreeRollThenAGoldRollWithLinesZeroAndTwoLocked) {
   ASSERT_EQ(TabOf(*popup), static_cast<int>(Tab::AMOUNT)) << "no free roll with a lock";
   EXPECT_EQ(popup->m_goldAmount->m_amount->GetText(), "250");
 
-  Answer(gametest::Area::Ability, gametest::Action::CurrencyRoll,
-         R"("currency":{"gold":50,"star":30},"newability":{"tableid":100,"abilitygrade":2,"abilitys":[2011,8021,8021]})");
+  Answer(
+      gametest::Area::Ability, gametest::Action::CurrencyRoll,
+      R"("currency":{"gold":50,"star":30},"newability":{"tableid":100,"abilitygrade":2,"abilitys":[2011,8021,8021]})");
   ASSERT_TRUE(Click(std::string(kScreen) + "Tabs/Amount/Gold"));
   Done();
   RunFrames();
@@ -323,8 +308,9 @@ TEST_F(AbilityScreensTest, AFreeRollThenAGoldRollWithLinesZeroAndTwoLocked) {
   EXPECT_FALSE(Shown(Line(0) + "/LockMask"));
   popup->m_abilityEntitys[1]->OnClickLock();
   EXPECT_FALSE(DA::GetLock(100, 1)) << "tapping does nothing";
-  Answer(gametest::Area::Ability, gametest::Action::CurrencyRoll,
-         R"("currency":{"gold":50,"star":10},"newability":{"tableid":100,"abilitygrade":1,"abilitys":[2011,2011,2011]})");
+  Answer(
+      gametest::Area::Ability, gametest::Action::CurrencyRoll,
+      R"("currency":{"gold":50,"star":10},"newability":{"tableid":100,"abilitygrade":1,"abilitys":[2011,2011,2011]})");
   EXPECT_EQ(TabOf(*popup), static_cast<int>(Tab::FREE)) << "the stored locks do not count";
   popup->OnClickStarAmountRoll();
   Done();
@@ -426,8 +412,9 @@ TEST_F(AbilityScreensTest, ACubeResultWaitsThroughARestartUntilConfirmed) {
   ASSERT_EQ(popup->m_selectItem, 15);
   ASSERT_EQ(TabOf(*popup), static_cast<int>(Tab::ITEM));
 
-  Answer(gametest::Area::Ability, gametest::Action::ItemRoll,
-         R"("items":[{"tableid":15,"count":0}],"newability":{"tableid":100,"abilitygrade":3,"abilitys":[2031,8021,2011]})");
+  Answer(
+      gametest::Area::Ability, gametest::Action::ItemRoll,
+      R"("items":[{"tableid":15,"count":0}],"newability":{"tableid":100,"abilitygrade":3,"abilitys":[2031,8021,2011]})");
   ASSERT_TRUE(Click(std::string(kScreen) + "Tabs/Item/Roll"));
   Done();
   RunFrames();
@@ -438,7 +425,8 @@ TEST_F(AbilityScreensTest, ACubeResultWaitsThroughARestartUntilConfirmed) {
   EXPECT_TRUE(Shown(std::string(kConfirm) + "Before/Line1"));
   EXPECT_FALSE(Shown(std::string(kConfirm) + "Before/Line2"));
   EXPECT_TRUE(Shown(std::string(kConfirm) + "After/Line2"));
-  EXPECT_FALSE(Shown(std::string(kConfirm) + "After/Line0/Lock/Icon")) << "no lock without a screen";
+  EXPECT_FALSE(Shown(std::string(kConfirm) + "After/Line0/Lock/Icon"))
+      << "no lock without a screen";
   EXPECT_EQ(popup->m_grade, "SS") << "the grade at once";
   EXPECT_EQ(Desc(*popup, 0), "ui_localize_ability_option_atk_up 10") << "the lines stay";
 
@@ -537,8 +525,8 @@ TEST_F(AbilityScreensTest, TheCubePickerNeedsLinesAndRefusesRubyAndCrystalBelowS
                         Case{2, 15, true}, Case{3, 13, true}, Case{4, 14, true}}) {
     SCOPED_TRACE(std::to_string(c.grade) + " " + std::to_string(c.cube));
     int32_t chosen = 0;
-    auto* picker = GuiManager::Instance()->Show<AbilityItemSelectPopup>(
-        GuiManager::ELayerType::Front, true);
+    auto* picker =
+        GuiManager::Instance()->Show<AbilityItemSelectPopup>(GuiManager::ELayerType::Front, true);
     picker->InitPopup(0, c.grade, [&](int32_t id) { chosen = id; });
     RunFrames();
     EXPECT_EQ(picker->m_itemList, (std::vector<int32_t>{15, 14, 13, 12}));
@@ -568,7 +556,8 @@ TEST_F(AbilityScreensTest, TheCubePickerNeedsLinesAndRefusesRubyAndCrystalBelowS
   // Nothing held: the cover, and confirming closes without a choice.
   ItemManager::Instance()->SetItemList(MakeSharedList<Shared<D::SItem>>());
   int32_t chosen = -1;
-  picker = GuiManager::Instance()->Show<AbilityItemSelectPopup>(GuiManager::ELayerType::Front, true);
+  picker =
+      GuiManager::Instance()->Show<AbilityItemSelectPopup>(GuiManager::ELayerType::Front, true);
   picker->InitPopup(15, 4, [&](int32_t id) { chosen = id; });
   EXPECT_TRUE(picker->m_itemList.empty());
   EXPECT_TRUE(drv::visible(picker->m_empty.get()));
@@ -658,7 +647,8 @@ TEST_F(AbilityScreensTest, TheChanceTableStepsThroughTheGrades) {
     EXPECT_EQ(drv::visible(table->m_nextButton.get()), c.next);
     std::vector<std::string> chances;
     for (int32_t i = 0; i < table->m_scollContent->itemCount(); ++i) {
-      auto* row = table->m_scollContent->GetInstanceObject(i)->get_component<AbilityPercentEntity>();
+      auto* row =
+          table->m_scollContent->GetInstanceObject(i)->get_component<AbilityPercentEntity>();
       chances.push_back(row->m_percent->GetText());
     }
     EXPECT_EQ(chances, c.chances);
@@ -689,6 +679,24 @@ TEST_F(AbilityScreensTest, TheDaysResetRefreshesTheOpenScreenAndTheDotReadsTheFr
   EXPECT_TRUE(RedDotSources::AbilityFreeRoll());
   popup->OnExit();
   EXPECT_TRUE(AbilityPopup::OnRefreshUI.empty()) << "the closed screen listens no more";
+}
+
+TEST_F(AbilityScreensTest, TheHeroPopupsRequestOpensTheScreenForItsHero) {
+  std::vector<std::string> passed;
+  InfoPopups::Open = [&](const std::string& popup, const std::string&, const std::string&) {
+    passed.push_back(popup);
+  };
+  AbilityPopup::Register();
+  Groups({Group(100, 2, {2011})});
+  InfoPopups::Request("AbilityPopup", "InitPopup", "100");
+  RunFrames();
+  auto* popup = GuiManager::Instance()->Find<AbilityPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->object().active_self());
+  EXPECT_EQ(popup->GetSelectHeroTableId(), 100);
+  EXPECT_EQ(popup->m_grade, "S");
+  InfoPopups::Request("HeroResonatingPopup", "InitializeWindow", "");
+  EXPECT_EQ(passed, (std::vector<std::string>{"HeroResonatingPopup"})) << "others go on";
 }
 
 }  // namespace
