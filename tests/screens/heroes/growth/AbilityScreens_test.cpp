@@ -31,6 +31,7 @@
 #include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/SingleTab.h"
 #include "ui/windows/GuiServices.h"
+#include "ui/windows/TutorialManager.h"
 
 namespace {
 
@@ -679,6 +680,30 @@ TEST_F(AbilityScreensTest, TheDaysResetRefreshesTheOpenScreenAndTheDotReadsTheFr
   EXPECT_TRUE(RedDotSources::AbilityFreeRoll());
   popup->OnExit();
   EXPECT_TRUE(AbilityPopup::OnRefreshUI.empty()) << "the closed screen listens no more";
+}
+
+TEST_F(AbilityScreensTest, TheHeroPickersChoiceBecomesTheScreensHeroWithoutACube) {
+  Own(15, 1);
+  Groups({Group(100, 1, {2011}), Group(102, 3, {2031, 2031})});
+  AbilityPopup* popup = Open(100);
+  popup->m_selectItem = 15;
+  TutorialManager::Instance()->m_bPlaying = true;
+  ASSERT_TRUE(Click(std::string(kScreen) + "SelectHero"));
+  auto* picker = GuiManager::Instance()->Find<AbilityHeroSelectPopup>();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->m_selectTableId, 100) << "the screen's hero is the chosen one";
+  EXPECT_TRUE(picker->m_button->interactable);
+  EXPECT_FALSE(drv::visible(picker->m_backButton.get())) << "no way back during a tutorial";
+  picker->HandleOnSelect(102);
+  picker->OnConfirm();
+  RunFrames();
+  EXPECT_EQ(popup->GetSelectHeroTableId(), 102);
+  EXPECT_EQ(popup->m_selectItem, 0);
+  EXPECT_EQ(popup->m_grade, "SS");
+  EXPECT_EQ(popup->m_characterText->key, "name_102");
+  EXPECT_EQ(Desc(*popup, 1), "ui_localize_ability_option_atk_up 30");
+  EXPECT_EQ(DA::GetSelecHeroTableId(), 102);
+  TutorialManager::Instance()->m_bPlaying = false;
 }
 
 TEST_F(AbilityScreensTest, TheHeroPopupsRequestOpensTheScreenForItsHero) {
