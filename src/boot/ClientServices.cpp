@@ -61,6 +61,7 @@
 #include "platform/DravManager.h"
 #include "content/heroes/HeroHooks.h"
 #include "profile/OptionManager.h"
+#include "screens/heroes/growth/AbilityScreens.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/arena/ArenaMatchPopup.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
@@ -237,6 +238,9 @@ void Install() {
   // scene.
   HeroManagePopup::Register();
   HeroManagePopup::RegisterTemplate();
+  // The ability screen with its confirmation and pickers; a cube result waiting for confirmation
+  // opens it, and the free roll lights the ability dot.
+  AbilityPopup::Register();
   HeroScreens::InMainScene = [] {
     return GameSceneManager::GetSceneType() == AssetBundleSceneType::Main;
   };

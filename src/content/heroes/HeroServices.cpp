@@ -1,7 +1,9 @@
 #include "content/heroes/HeroServices.h"
 
 #include "account/AccountRequestHooks.h"
+#include "account/DailyChangeHooks.h"
 #include "account/StatusEnvironment.h"
+#include "content/heroes/AbilityManager.h"
 #include "content/heroes/HeroManager.h"
 #include "content/heroes/RelationManager.h"
 #include "content/heroes/ResonanceManager.h"
@@ -28,6 +30,10 @@ void Install() {
   AccountRequestHooks::Relations = [](const ServerProtocol::ResAccountFirst& reply) {
     RelationManager::Instance()->SetRelationList(reply.relations);
   };
+  AccountRequestHooks::Abilities = [](const ServerProtocol::ResAccountFirst& reply) {
+    AbilityManager::Instance()->SetFirst(reply.freeability, reply.abilities);
+  };
+  DailyChangeHooks::AbilityDailyChange = [] { AbilityManager::Instance()->DailyChange(); };
   StatusEnvironment::HeroList = [] { return HeroManager::Instance()->GetHeroList(); };
   StatusEnvironment::ResonanceSlot = [] {
     return ResonanceManager::Instance()->GetResonanceSlot();
