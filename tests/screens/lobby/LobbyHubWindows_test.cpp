@@ -217,7 +217,15 @@ TEST_F(LobbyHubBuildingsTest, EachBuildingAsksForItsPopupAfterItsContentsEntryAn
       EXPECT_TRUE(MainUserWindow::OpenedLog.empty());
       world().run_seconds(0.7);
     }
-    EXPECT_EQ(MainUserWindow::OpenedLog, Strings{c.asked});
+    // The popup is asked for: shown when its window has landed in this program (another test
+    // may have registered it), else written to the log.
+    const std::string key = std::string(c.asked).substr(0, std::string(c.asked).find(' '));
+    if (GuiManager::Instance()->IsShowExistGUI(key)) {
+      EXPECT_TRUE(MainUserWindow::OpenedLog.empty());
+      GuiManager::Instance()->Hide(key);
+    } else {
+      EXPECT_EQ(MainUserWindow::OpenedLog, Strings{c.asked});
+    }
     EXPECT_EQ(tutorials, *c.tutorial ? Strings{c.tutorial} : Strings{});
   }
 
