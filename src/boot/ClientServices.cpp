@@ -62,6 +62,7 @@
 #include "content/heroes/HeroHooks.h"
 #include "profile/OptionManager.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
+#include "screens/heroes/ui/HeroMainWindow.h"
 #include "screens/arena/ArenaMatchPopup.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/hud/PausePopup.h"
@@ -234,6 +235,7 @@ void Install() {
   // scene.
   HeroManagePopup::Register();
   HeroManagePopup::RegisterTemplate();
+  HeroMainWindow::Register();
   HeroScreens::InMainScene = [] {
     return GameSceneManager::GetSceneType() == AssetBundleSceneType::Main;
   };

@@ -23,6 +23,7 @@
 #include "net/protocol/AccountRecords.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/heroes/ui/ArtifactEntities.h"
+#include "screens/heroes/ui/HeroBookPage.h"
 #include "screens/heroes/ui/HeroEquipmentWindow.h"
 #include "screens/heroes/ui/HeroInfoWindows.h"
 #include "screens/heroes/ui/HeroLevelPopups.h"
@@ -488,8 +489,8 @@ void HeroManagePopup::CallbackLockEvent(const Shared<SHero>& hero) {
 void HeroManagePopup::OnClickStory() {
   if (!m_BaseInfo) return;
   const int32_t skin = m_HeroInfo ? m_HeroInfo->GetSkinID() : m_BaseInfo->ID;
-  InfoPopups::Request("OpenBookPopup", "InitializePopup",
-                      std::to_string(m_BaseInfo->ID) + "," + std::to_string(skin));
+  if (auto* book = Gui().Show<OpenBookPopup>(GuiManager::ELayerType::Front, true))
+    book->InitializePopup(m_BaseInfo->ID, skin);
 }
 
 void HeroManagePopup::OnClickSkin() {
