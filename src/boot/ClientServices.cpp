@@ -62,6 +62,7 @@
 #include "content/heroes/HeroHooks.h"
 #include "profile/OptionManager.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
+#include "screens/heroes/growth/RelationScreens.h"
 #include "screens/heroes/ui/HeroMainWindow.h"
 #include "screens/arena/ArenaMatchPopup.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
@@ -236,6 +237,8 @@ void Install() {
   HeroManagePopup::Register();
   HeroManagePopup::RegisterTemplate();
   HeroMainWindow::Register();
+  RelationListPopup::Register();
+  RelationDetailPopup::Register();
   HeroScreens::InMainScene = [] {
     return GameSceneManager::GetSceneType() == AssetBundleSceneType::Main;
   };

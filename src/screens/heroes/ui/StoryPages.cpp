@@ -27,11 +27,16 @@ bool Overflows(engine::ui::Text& label, std::string_view text, size_t bytes, flo
   return engine::ui::rendered_height(label) > box;
 }
 
-// Whether a prefix of that many bytes ends inside a tag: after a '<' whose next '>' lies at or
-// beyond its end, with no other '<' between them (that '<' would start the tag instead).
-std::vector<bool> InsideTags(std::string_view text, const std::vector<size_t>& ends, bool rich) {
-  std::vector<bool> inside(ends.size(), false);
-  if (!rich) return inside;
+// The prefixes that end inside a tag, as ranges [first, last] of character indices (prefix k
+// holds characters 0 to k): after a '<' whose next '>' lies at or beyond their end, with no other
+// '<' between them (that '<' would start the tag instead). In such a range the tag shows as
+// characters, which the range's longer prefixes add to.
+struct TagRange {
+  size_t first, last;
+};
+std::vector<TagRange> InsideTags(std::string_view text, const std::vector<size_t>& ends, bool rich) {
+  std::vector<TagRange> ranges;
+  if (!rich) return ranges;
   size_t k = 0;
   for (size_t open = text.find('<'); open != std::string_view::npos;
        open = text.find('<', open + 1)) {
@@ -39,23 +44,43 @@ std::vector<bool> InsideTags(std::string_view text, const std::vector<size_t>& e
     if (close == std::string_view::npos) break;
     if (text.find('<', open + 1) < close) continue;
     while (k < ends.size() && ends[k] <= open) ++k;
-    for (size_t j = k; j < ends.size() && ends[j] <= close; ++j) inside[j] = true;
+    size_t last = k;
+    while (last + 1 < ends.size() && ends[last + 1] <= close) ++last;
+    if (k < ends.size() && ends[k] <= close) ranges.push_back({k, last});
   }
-  return inside;
+  return ranges;
+}
+
+// The first index in [lo, hi) whose prefix overflows, where the prefixes grow with the index;
+// hi when none does.
+template <class Overflows>
+size_t FirstOverflow(size_t lo, size_t hi, const Overflows& overflows) {
+  while (lo < hi) {
+    const size_t mid = lo + (hi - lo) / 2;
+    if (overflows(mid)) {
+      hi = mid;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  return lo;
 }
 
 // The bytes of the page that starts the text, by the character-by-character rule: the characters
 // before the first one whose prefix overflows, or all of them.
 size_t PageBytes(engine::ui::Text& label, std::string_view text, float box) {
   const std::vector<size_t> ends = CharacterEnds(text);
-  const std::vector<bool> inside = InsideTags(text, ends, label.rich_text);
-  std::vector<size_t> plain;  // the prefixes (as counts of characters - 1) outside tags
+  const std::vector<TagRange> tags = InsideTags(text, ends, label.rich_text);
+  std::vector<size_t> plain;  // the prefixes outside tags, whose heights grow with them
+  plain.reserve(ends.size());
+  size_t t = 0;
   for (size_t k = 0; k < ends.size(); ++k) {
-    if (!inside[k]) plain.push_back(k);
+    while (t < tags.size() && tags[t].last < k) ++t;
+    if (t == tags.size() || k < tags[t].first) plain.push_back(k);
   }
   const auto overflows = [&](size_t k) { return Overflows(label, text, ends[k], box); };
-  // The first plain prefix that overflows: gallop, then halve.
-  size_t lo = 0, hi = plain.size();  // the answer lies in [lo, hi]; hi: none overflows
+  // The first plain prefix that overflows: gallop to a bound, then halve.
+  size_t lo = 0, hi = plain.size();
   for (size_t step = 1; lo < plain.size(); step *= 2) {
     const size_t probe = std::min(lo + step - 1, plain.size() - 1);
     if (overflows(plain[probe])) {
@@ -64,19 +89,15 @@ size_t PageBytes(engine::ui::Text& label, std::string_view text, float box) {
     }
     lo = probe + 1;
   }
-  while (lo < hi) {
-    const size_t mid = lo + (hi - lo) / 2;
-    if (overflows(plain[mid])) {
-      hi = mid;
-    } else {
-      lo = mid + 1;
-    }
-  }
+  hi = FirstOverflow(lo, hi, [&](size_t i) { return overflows(plain[i]); });
   size_t first = hi < plain.size() ? plain[hi] : ends.size();
-  // A prefix ending inside a tag before it may overflow first.
-  for (size_t k = 0; k < first; ++k) {
-    if (inside[k] && overflows(k)) {
-      first = k;
+  // A prefix inside a tag before it may overflow first: within a tag the prefixes grow, so its
+  // longest prefix before `first` tells.
+  for (const TagRange& tag : tags) {
+    if (tag.first >= first) break;
+    const size_t last = std::min(tag.last, first - 1);
+    if (overflows(last)) {
+      first = FirstOverflow(tag.first, last, overflows);
       break;
     }
   }
