@@ -14,6 +14,7 @@
 #include "screens/heroes/ui/HeroMainWindow.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/StoryPages.h"
+#include "screens/lobby/RedDotSources.h"
 #include "tables/registry/Common.h"
 #include "tables/registry/Unit.h"
 #include "tables/rewards/Helper_Reward.h"
@@ -337,6 +338,7 @@ void OpenBookPopup::OnClick_Reward() {
                 Helper_Reward::ReturnRewards(system ? system->FirstCharGet : std::string(), 0, 0))
           Helper_Reward::ShowReward(*rewards, nullptr);
         OnChangeEvent.raise();
+        RedDotSources::OnBookChange.raise();
       },
       m_UnitbaseInfo->ID);
 }

@@ -552,9 +552,20 @@ void HeroManagePopup::HandlerChangeSignature(int32_t heroId) {
 
 void HeroManagePopup::HandlerReturnMercenary() { OnExit(); }
 
+namespace {
+
+// The modes whose story red dot follows a claimed book reward.
+bool ListensToBook(HeroManageWindowType mode) {
+  return mode == HeroManageWindowType::MANAGE || mode == HeroManageWindowType::BOOK ||
+         mode == HeroManageWindowType::GACHA;
+}
+
+}  // namespace
+
 void HeroManagePopup::ImportEvent() {
   DeleteEvent();
   m_eventMode = m_eWindowType;
+  if (ListensToBook(m_eventMode)) OpenBookPopup::OnChangeEvent.add(this, &HeroManagePopup::SetStoryRedDot);
   switch (m_eventMode) {
     case Mode::MANAGE:
       HeroLevelUpButton::OnPressCallbackEvent.add(this, &HeroManagePopup::HandlerLevelupHero);
@@ -577,6 +588,7 @@ void HeroManagePopup::ImportEvent() {
 }
 
 void HeroManagePopup::DeleteEvent() {
+  if (ListensToBook(m_eventMode)) OpenBookPopup::OnChangeEvent.remove(this, &HeroManagePopup::SetStoryRedDot);
   switch (m_eventMode) {
     case Mode::MANAGE:
       HeroLevelUpButton::OnPressCallbackEvent.remove(this, &HeroManagePopup::HandlerLevelupHero);

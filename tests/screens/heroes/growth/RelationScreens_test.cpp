@@ -17,6 +17,7 @@
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "localization/LocalizeManager.h"
+#include "model/DataStorage/Option_Game.h"
 #include "net/NetTestSupport.h"
 #include "screens/ShownRows.h"
 #include "screens/heroes/ui/HeroBookPage.h"
@@ -339,8 +340,15 @@ TEST_F(RelationScreensTest, ALongStoryPagesWithItsArrows) {
   EXPECT_TRUE(page.m_LeftArrow->active_self());
   ASSERT_TRUE(drv::click(std::string(kDetail) + "/Story/Left"));
   EXPECT_EQ(page.m_Desc->GetText(), page.m_liStoryText[0]);
-  // The pages are cut at the default spacing; outside Japanese the label keeps it.
+  // The pages are cut at the default spacing; outside Japanese the label keeps it, in Japanese
+  // it shows them at a spacing of 1.
   EXPECT_FLOAT_EQ(page.m_Desc->localizeTarget->line_spacing, page.m_defaultLineSpacing);
+  const std::vector<std::string> pages = page.m_liStoryText;
+  DataStorage::Option_Game::SaveLanguage(LocaleLanguageType::Japanese, true);
+  page.InitializeEntity(page.relationData);
+  EXPECT_EQ(page.m_liStoryText, pages);
+  EXPECT_FLOAT_EQ(page.m_Desc->localizeTarget->line_spacing, 1.0f);
+  DataStorage::Option_Game::SaveLanguage(LocaleLanguageType::English, true);
 }
 
 }  // namespace

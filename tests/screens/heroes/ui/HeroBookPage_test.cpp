@@ -24,6 +24,7 @@
 #include "screens/heroes/ui/HeroMainWindow.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/StoryPages.h"
+#include "screens/lobby/RedDotSources.h"
 #include "support/AudioClips.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
@@ -236,6 +237,15 @@ TEST_F(HeroBookTest, ACardOpensTheHeroScreenInBookModeWithTheWayBackQueued) {
   EXPECT_EQ(queued.at("HeroMainWindow").front().first, "SetCurrentMenu");
   ASSERT_TRUE(queued.contains("HeroManagePopup"));
   EXPECT_EQ(queued.at("HeroManagePopup").front().second.front(), engine::Value(int64_t{303}));
+  // The hero screen's story button opens the story book on the type.
+  hero->OnClickStory();
+  tick();
+  auto* book = GuiManager::Instance()->Find<OpenBookPopup>();
+  ASSERT_NE(book, nullptr);
+  ASSERT_NE(book->m_UnitbaseInfo, nullptr);
+  EXPECT_EQ(book->m_UnitbaseInfo->ID, 303);
+  EXPECT_EQ(book->m_nSkinID, 303);
+  EXPECT_TRUE(book->m_BookInfo->recved);
 }
 
 TEST_F(HeroBookTest, TheStoryBookPagesThroughItsStory) {
@@ -288,9 +298,16 @@ TEST_F(HeroBookTest, TheStoryBookPagesThroughItsStory) {
 }
 
 TEST_F(HeroBookTest, TheRewardIsClaimedOnceAndRaisesTheChange) {
-  int changes = 0;
+  int changes = 0, badges = 0;
+  // The hero screen in book mode behind it shows the story's red dot until the claim.
+  auto* hero = GuiManager::Instance()->Show<HeroManagePopup>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(hero, nullptr);
+  hero->InitalizeBook(301, true);
+  ASSERT_TRUE(hero->m_StoryRedDot);
+  EXPECT_TRUE(hero->m_StoryRedDot->object().active_self());
   OpenBookPopup& book = OpenStory(301, "A story.");
   OpenBookPopup::OnChangeEvent.add([&changes] { ++changes; });
+  auto badge = RedDotSources::OnBookChange.add([&badges] { ++badges; });
   Settle();
   ASSERT_TRUE(drv::click("Front/OpenBookPopup/Book/Open"));
   Settle();
@@ -306,6 +323,9 @@ TEST_F(HeroBookTest, TheRewardIsClaimedOnceAndRaisesTheChange) {
   EXPECT_TRUE(HeroManager::Instance()->FindSBookUnitID(301)->recved);
   EXPECT_FALSE(Shown(book.m_RewardButton));
   EXPECT_EQ(changes, 1);
+  EXPECT_EQ(badges, 1);
+  EXPECT_FALSE(hero->m_StoryRedDot->object().active_self());
+  RedDotSources::OnBookChange.remove(badge);
   // The system's first-owner reward is shown.
   const auto shown = std::ranges::find(rewards->shown, RecordingRewardUi::Kind::RewardList,
                                        &RecordingRewardUi::Shown::kind);
