@@ -8,14 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../../../content/RequestFixture.h"
 #include "content/heroes/HeroManager.h"
 #include "content/heroes/RelationManager.h"
+#include "core/AssetBundleManager.h"
+#include "core/ObjectPoolManager.h"
+#include "engine/assets/asset_bundle.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
+#include "battle/skills/fx/ShaderChanger.h"
 #include "localization/LocalizeManager.h"
 #include "model/DataStorage/Option_Game.h"
 #include "net/NetTestSupport.h"
@@ -25,6 +30,7 @@
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
 #include "support/AudioClips.h"
+#include "support/TempPaths.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "tables/registry/UnitLookup.h"
@@ -47,6 +53,7 @@ class RelationScreensTest : public contenttest::RequestTestOn<nettest::NetTest> 
  protected:
   void SetUp() override {
     NetTest::SetUp();
+    temp_.emplace();
     auto group = registrytest::MakeMinimalGroup();
     for (int32_t id : {101, 102}) {
       auto unit = registrytest::AddRow(group->UnitBaseTable);
@@ -99,6 +106,25 @@ class RelationScreensTest : public contenttest::RequestTestOn<nettest::NetTest> 
     LobbySources::BeginTutorial = nullptr;
     GuiManager::ClearAll();
     NetTest::TearDown();
+    temp_.reset();
+  }
+  // Relation 8's two illustration groups in the shipped hero UI bundle (relation 9 has none).
+  void PrepareIllustrations() {
+    const auto path = temp_->paths().shipped / "AssetBundle" /
+                      AssetBundleManager::GetBundleName(AssetBundleType::Prefab_UI_Hero, {"prefab"});
+    ASSERT_TRUE(engine::pack_bundle(path, {{"RelationIllustGroupSmall_8", "template", "prefab",
+                                            "RelationIllustGroupSmall"},
+                                           {"RelationIllustGroupBig_8", "template", "prefab",
+                                            "RelationIllustGroupBig"}})
+                    .ok());
+    ObjectPoolManager::Instance()->Init();
+  }
+  // Per member graphic of the group: whether it is greyed.
+  static std::vector<bool> Greyed(const RelationIllustEntity& group) {
+    std::vector<bool> out;
+    for (const auto& illust : group.m_arrCharacterIllust)
+      out.push_back(illust->object().get_component<ShaderChanger_Gray>()->m_IsEnableGray);
+    return out;
   }
 
   // Relation 8's state (none for a negative level).
@@ -148,7 +174,39 @@ class RelationScreensTest : public contenttest::RequestTestOn<nettest::NetTest> 
 
   RelationDetailPopup* detail = nullptr;
   std::vector<std::string> tutorials;
+  std::optional<testsupport::TempPaths> temp_;
 };
+
+TEST_F(RelationScreensTest, TheIllustrationsComeFromThePoolGreyedForNeverOwnedMembers) {
+  PrepareIllustrations();
+  auto* list = GuiManager::Instance()->Show<RelationListPopup>(GuiManager::ELayerType::Front, true);
+  list->InitializePopup();
+  tick();
+  const auto rows = screenstest::ShownRows(*list->m_ScrollContent);
+  ASSERT_EQ(rows.size(), 2u);
+  RelationIllustEntity* small = rows[0]->relationIllustEntity.get();
+  ASSERT_NE(small, nullptr);
+  EXPECT_EQ(small->object().parent(), rows[0]->m_Parent.get());
+  EXPECT_EQ(small->object().sibling_index(), 0);
+  EXPECT_EQ(small->object().name(), "RelationIllustGroupSmall_8");
+  EXPECT_EQ(Greyed(*small), (std::vector<bool>{false, true, true}));
+  EXPECT_EQ(rows[1]->relationIllustEntity.get(), nullptr);  // none in the bundle
+  // Re-reading the same rows keeps the groups.
+  list->InitializeScroll(false);
+  EXPECT_EQ(rows[0]->relationIllustEntity.get(), small);
+
+  OpenDetail();
+  RelationIllustEntity* big = detail->illustEntity.get();
+  ASSERT_NE(big, nullptr);
+  EXPECT_EQ(big->object().name(), "RelationIllustGroupBig_8");
+  EXPECT_EQ(big->object().parent(), detail->m_IllustParent.get());
+  EXPECT_EQ(Greyed(*big), (std::vector<bool>{false, true, true}));
+  // Another relation returns the group to the pool and shows none.
+  detail->InitializePopup(TableManager::Relation::Find(9));
+  EXPECT_EQ(detail->illustEntity.get(), nullptr);
+  EXPECT_NE(big->object().parent(), detail->m_IllustParent.get());
+  EXPECT_FALSE(big->object().active_in_hierarchy());
+}
 
 TEST_F(RelationScreensTest, TheListShowsEachRelationsProgressAndWaitingActivation) {
   auto* list = GuiManager::Instance()->Show<RelationListPopup>(GuiManager::ELayerType::Front, true);
