@@ -19,6 +19,10 @@
 #include "screens/heroes/troops/TroopChangeNamePopup.h"
 #include "screens/heroes/troops/TroopTeamEntity.h"
 #include "screens/heroes/ui/HeroInventoryPage.h"
+#include "screens/lobby/LobbyWorld.h"
+#include "screens/lobby/MainButtonWindow.h"
+#include "screens/lobby/MainUserWindow.h"
+#include "ui/windows/UIScreenEffect.h"
 #include "ui/widgets/ButtonTapBase.h"
 
 namespace trooptest {
@@ -301,3 +305,42 @@ TEST_F(HeroMainWindowTest, ReorderDeleteAndEditorSavesRedrawTheList) {
 
 }  // namespace
 }  // namespace trooptest
+
+namespace uitest {
+namespace {
+
+namespace drv = engine::ui::driver;
+
+// The lobby's hero button wipes to the hero menu on the Back layer; its back key returns to the
+// campaign.
+class HeroMenuLobbyTest : public LobbyWorld {
+ protected:
+  void SetUp() override {
+    LobbyWorld::SetUp();
+    ASSERT_TRUE(TableManager::Init(registrytest::MakeMinimalGroup()).ok());
+    HeroMainWindow::Register();
+    lobby = GuiManager::Instance()->Show<MainUserWindow>(GuiManager::ELayerType::Front, true);
+    ASSERT_NE(lobby, nullptr);
+  }
+
+  MainUserWindow* lobby = nullptr;
+};
+
+TEST_F(HeroMenuLobbyTest, TheHeroButtonOpensTheMenuOnItsListTabAndBackReturnsToTheCampaign) {
+  lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), false);
+  std::vector<int32_t> tabs;
+  auto listen = HeroMainWindow::OnChagneCurrentMenu.add([&tabs](int32_t m) { tabs.push_back(m); });
+  ASSERT_TRUE(drv::click("Front/MainUserWindow/MainButtonWindow/Bottom/Menus/HeroMainWindow"));
+  world().run_seconds(0.7);
+  ASSERT_TRUE(drv::visible("Back/HeroMainWindow"));
+  EXPECT_EQ(lobby->GetCurrentMenuType(), MainMenuType::HeroMainWindow);
+  EXPECT_EQ(tabs, std::vector<int32_t>{0});
+  EXPECT_TRUE(drv::visible("Back/HeroMainWindow/Inventory"));
+  EXPECT_TRUE(GuiManager::Instance()->OnEscape());
+  EXPECT_FALSE(drv::visible("Back/HeroMainWindow"));
+  EXPECT_EQ(lobby->GetCurrentMenuType(), MainMenuType::CampainMainWindow);
+  HeroMainWindow::OnChagneCurrentMenu.remove(listen);
+}
+
+}  // namespace
+}  // namespace uitest
