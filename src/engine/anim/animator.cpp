@@ -12,7 +12,9 @@ void Animator::add_state(std::string name, float length) {
   lengths_[std::move(name)] = std::max(0.0f, length);
 }
 
-bool Animator::has_state(std::string_view name) const { return lengths_.find(name) != lengths_.end(); }
+bool Animator::has_state(std::string_view name) const {
+  return lengths_.find(name) != lengths_.end();
+}
 
 bool Animator::play(std::string_view name, float normalized_time) {
   const auto it = lengths_.find(name);

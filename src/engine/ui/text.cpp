@@ -176,7 +176,8 @@ float rendered_height(const Text& text) {
       max_width = rt->world_rect().width;
   }
   const float base = static_cast<float>(text.font_size());
-  const auto lines = lines_of(glyphs_of(text.text(), text.rich_text, base, nullptr), base, max_width);
+  const auto lines =
+      lines_of(glyphs_of(text.text(), text.rich_text, base, nullptr), base, max_width);
   float h = 0;
   for (const auto& l : lines) h += l.second * 1.2f * text.line_spacing;
   return h;

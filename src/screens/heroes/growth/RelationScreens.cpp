@@ -52,7 +52,8 @@ std::vector<bool> UseFlags(const std::vector<int32_t>& ids) {
 void OpenRelationHelp() {
   const auto* help = TableManager::FindContentHelp(ContentType::Relation);
   if (!help || GuiManager::IsQuitting()) return;
-  if (auto* popup = GuiManager::Instance()->Show<CommonStoryPopup>(GuiManager::ELayerType::Front, true))
+  if (auto* popup =
+          GuiManager::Instance()->Show<CommonStoryPopup>(GuiManager::ELayerType::Front, true))
     popup->Init(*help, std::nullopt, std::nullopt, std::nullopt);
 }
 
@@ -76,7 +77,8 @@ void RelationIllustEntity::InitializeEntity(const Relation* row) {
     engine::anim::UiSkeleton* illust = m_arrCharacterIllust[i].get();
     if (!illust) continue;
     const bool used = i < arrCharacterUse.size() && arrCharacterUse[i];
-    if (auto* gray = illust->object().get_component<ShaderChanger_Gray>()) gray->SetEnableGray(!used);
+    if (auto* gray = illust->object().get_component<ShaderChanger_Gray>())
+      gray->SetEnableGray(!used);
   }
 }
 
@@ -108,7 +110,8 @@ void RelationListEntity::InitializeEntity(const Relation* row) {
     relationTableData = row;
     relationData = RelationManager::Instance()->GetRelationData(row->Relation_Idx);
     if (engine::SceneObject* parent = m_Parent.get())
-      relationIllustEntity = RelationIllustEntity::Take(RelationIllustEntity::kSmall, *row, *parent);
+      relationIllustEntity =
+          RelationIllustEntity::Take(RelationIllustEntity::kSmall, *row, *parent);
   }
   Refresh();
 }
@@ -121,7 +124,8 @@ void RelationListEntity::Refresh() {
   arrRelationUnitUse = UseFlags(arrRelationUnitID);
   EnableRedDot(relationData && relationData->relationlevel != relationData->activatelevel);
   if (engine::ui::Slider* slider = m_Slider.get())
-    slider->set_value(relationData ? static_cast<float>(relationData->activatelevel) * 0.125f : 0.0f);
+    slider->set_value(relationData ? static_cast<float>(relationData->activatelevel) * 0.125f
+                                   : 0.0f);
   if (LocalizeString* title = m_Title.get()) title->SetLocaleKey(row->Relation_Name);
 }
 
@@ -155,7 +159,8 @@ void RelationListPopup::OnEnter() {
 }
 
 void RelationListPopup::OnLeave() {
-  if (ScrollContent_RelationListEntity* list = m_ScrollContent.get()) list->eventItemUpdate = nullptr;
+  if (ScrollContent_RelationListEntity* list = m_ScrollContent.get())
+    list->eventItemUpdate = nullptr;
 }
 
 void RelationListPopup::InitializePopup() {
@@ -168,7 +173,8 @@ void RelationListPopup::InitializeScroll(bool isInitialize) {
   if (!list) return;
   list->TryListUpdate(static_cast<int32_t>(relationList().size()));
   if (isInitialize) {
-    if (engine::ui::ScrollRect* view = list->scrollRect.get()) view->set_vertical_normalized_position(1.0f);
+    if (engine::ui::ScrollRect* view = list->scrollRect.get())
+      view->set_vertical_normalized_position(1.0f);
   }
 }
 
@@ -199,8 +205,9 @@ std::pair<std::string, std::string> RelationStatusBar::StatTexts(const RelationS
   const StatType type = Utils::ParseEnum(name, StatType::HP);
   const bool percent = engine::enum_name(type).find("_P") != std::string_view::npos;
   const float value = percent ? status.StatValue * 100.0f : status.StatValue;
-  const std::string shownName =
-      LocalizeManager::IsQuitting() ? std::string() : LocalizeManager::Instance()->GetStatusName(type, false);
+  const std::string shownName = LocalizeManager::IsQuitting()
+                                    ? std::string()
+                                    : LocalizeManager::Instance()->GetStatusName(type, false);
   return {shownName, Number(value) + LocalizeManager::GetMeasureString(type)};
 }
 
@@ -242,7 +249,8 @@ void RelationStatusBar::InitializeStatusBar(int32_t levelIndex, Shared<D::SRelat
 void RelationStatusBar::LockedLook(bool withCondition) {
   SetLockParent(true);
   if (withCondition && statusInfo) {
-    if (LocalizeString* text = m_DeActiveText.get()) text->SetCustomText(ConditionText(*statusInfo));
+    if (LocalizeString* text = m_DeActiveText.get())
+      text->SetCustomText(ConditionText(*statusInfo));
   } else {
     SetLockIcon(true);
   }
@@ -383,7 +391,8 @@ void RelationDetailPopup::CallbackActivate() {
     const int32_t level = relationData->relationlevel;
     const auto unlock = [this](int32_t bar) {
       if (bar >= 0 && static_cast<size_t>(bar) < m_liRelationBar.size()) {
-        if (RelationStatusBar* b = m_liRelationBar[static_cast<size_t>(bar)].get()) b->StartUnlock();
+        if (RelationStatusBar* b = m_liRelationBar[static_cast<size_t>(bar)].get())
+          b->StartUnlock();
       }
     };
     unlock(level);
@@ -447,8 +456,8 @@ void BuildIllustGroup(SceneObject& root, Vec2 size) {
   auto* group = root.add_component<RelationIllustEntity>();
   for (int32_t i = 0; i < kMembers; ++i) {
     const std::string name = "Member" + std::to_string(i);
-    SceneObject* o = Child(root, name.c_str(),
-                           {size.x * (static_cast<float>(i) - 1.0f) / 3.0f, 0}, {size.x / 3.0f, size.y});
+    SceneObject* o = Child(root, name.c_str(), {size.x * (static_cast<float>(i) - 1.0f) / 3.0f, 0},
+                           {size.x / 3.0f, size.y});
     auto* illust = o->add_component<engine::anim::UiSkeleton>();
     o->add_component<ShaderChanger_Gray>();
     group->m_arrCharacterIllust.emplace_back(illust);
@@ -507,8 +516,8 @@ void BuildDetailPopup(SceneObject& root) {
   popup->m_IllustParent = Child(*frame, "Illust", {0, 580}, {900, 340});
   for (int32_t i = 0; i < kMembers; ++i) {
     const std::string name = "Member" + std::to_string(i);
-    SceneObject* o = Child(*frame, name.c_str(), {-250.0f + 250.0f * static_cast<float>(i), 330},
-                           {150, 150});
+    SceneObject* o =
+        Child(*frame, name.c_str(), {-250.0f + 250.0f * static_cast<float>(i), 330}, {150, 150});
     popup->m_liRelationSlot.emplace_back(HeroSlotTemplates::Build<HeroSlotInventory>(*o, 150.0f));
   }
   SceneObject* bars = Child(*frame, "Bars", {0, -200}, {900, 900});
@@ -527,12 +536,14 @@ void BuildDetailPopup(SceneObject& root) {
   }
   story->m_Desc = desc;
   LocalizeString* label = nullptr;
-  engine::ui::Button* left = PopupTemplates::ButtonWithLabel(*storyObj, "Left", {-380, -410}, &label);
+  engine::ui::Button* left =
+      PopupTemplates::ButtonWithLabel(*storyObj, "Left", {-380, -410}, &label);
   left->on_click.add([story = engine::Ref<RelationStoryEntity>(story)] {
     if (RelationStoryEntity* s = story.get()) s->OnClickNextOrPrevious(true);
   });
   story->m_LeftArrow = &left->object();
-  engine::ui::Button* right = PopupTemplates::ButtonWithLabel(*storyObj, "Right", {380, -410}, &label);
+  engine::ui::Button* right =
+      PopupTemplates::ButtonWithLabel(*storyObj, "Right", {380, -410}, &label);
   right->on_click.add([story = engine::Ref<RelationStoryEntity>(story)] {
     if (RelationStoryEntity* s = story.get()) s->OnClickNextOrPrevious(false);
   });
@@ -558,10 +569,12 @@ void RelationListPopup::Register() {
                                                          &RelationListPopup::InitializePopup);
   // The groups' builders, which the bundles' templates "RelationIllustGroupSmall_<index>" and
   // "RelationIllustGroupBig_<index>" name.
-  engine::TemplateRegistry::add("RelationIllustGroupSmall",
-                                [](SceneObject& root) { BuildIllustGroup(root, {480, 240}); });
-  engine::TemplateRegistry::add("RelationIllustGroupBig",
-                                [](SceneObject& root) { BuildIllustGroup(root, {900, 340}); });
+  engine::TemplateRegistry::add("RelationIllustGroupSmall", [](SceneObject& root) {
+    BuildIllustGroup(root, {480, 240});
+  });
+  engine::TemplateRegistry::add("RelationIllustGroupBig", [](SceneObject& root) {
+    BuildIllustGroup(root, {900, 340});
+  });
 }
 
 void RelationDetailPopup::Register() {

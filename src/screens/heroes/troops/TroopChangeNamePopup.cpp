@@ -15,7 +15,9 @@ namespace D = ZKShare::Define;
 
 // ---- TroopChangeNamePopup ----
 
-void TroopChangeNamePopup::OnEnter() { PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open); }
+void TroopChangeNamePopup::OnEnter() {
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
+}
 
 void TroopChangeNamePopup::InitializePopup(Shared<D::STroop> preset) {
   m_TroopInfo = std::move(preset);
@@ -91,10 +93,10 @@ void OptionEditTroopPopup::ViewCurrentRepresentative() {
   for (size_t i = 0; i < m_curtHerosTroop.size() && i < m_SlotTroop.size(); ++i) {
     HeroOptionTroopSlot* s = m_SlotTroop[i].get();
     if (!s) continue;
-    s->Init(m_curtHerosTroop[i], [self = engine::Ref<OptionEditTroopPopup>(this)](
-                                     Shared<D::SHero> hero) {
-      if (OptionEditTroopPopup* p = self.get()) p->OnClickRepresentativeSlot(hero);
-    });
+    s->Init(m_curtHerosTroop[i],
+            [self = engine::Ref<OptionEditTroopPopup>(this)](Shared<D::SHero> hero) {
+              if (OptionEditTroopPopup* p = self.get()) p->OnClickRepresentativeSlot(hero);
+            });
     s->EnableTroopSlot();
   }
 }
@@ -113,8 +115,8 @@ void OptionEditTroopPopup::HandlerTroop(int32_t index, HeroOptionTroopSlot* row)
 
 void OptionEditTroopPopup::OnClickEventInven(const Shared<D::SHero>& hero) {
   if (!hero) return;
-  const bool chosen = std::ranges::any_of(
-      m_curtHerosTroop, [&](const auto& c) { return c->heroid == hero->heroid; });
+  const bool chosen = std::ranges::any_of(m_curtHerosTroop,
+                                          [&](const auto& c) { return c->heroid == hero->heroid; });
   if (chosen) {
     ReleaseTroopSlot(hero);
   } else if (m_curtHerosTroop.size() < m_SlotTroop.size()) {
@@ -180,7 +182,8 @@ void BuildChangeNamePopup(SceneObject& root) {
   SceneObject* input = Child(*frame, "Input", {0, 60}, {600, 100});
   input->add_component<engine::ui::Image>();
   auto* field = input->add_component<engine::ui::InputField>();
-  field->text_component = Child(*input, "Text", {0, 0}, {580, 80})->add_component<engine::ui::Text>();
+  field->text_component =
+      Child(*input, "Text", {0, 0}, {580, 80})->add_component<engine::ui::Text>();
   // The player's own words: never markup.
   field->text_component->rich_text = false;
   popup->m_InputField = field;
@@ -199,8 +202,8 @@ void BuildOptionEditTroopPopup(SceneObject& root) {
   frame->add_component<engine::ui::Image>();
   for (int32_t i = 0; i < kRepresentatives; ++i) {
     const std::string name = "Slot" + std::to_string(i);
-    SceneObject* o = Child(*frame, name.c_str(), {-200.0f + 200.0f * static_cast<float>(i), 550},
-                           {150, 150});
+    SceneObject* o =
+        Child(*frame, name.c_str(), {-200.0f + 200.0f * static_cast<float>(i), 550}, {150, 150});
     popup->m_SlotTroop.push_back(BuildOptionSlot(*o));
   }
   popup->m_cScrollEditorTroop = PopupTemplates::ScrollList<ScrollContent_HeroOptionTroopSlot>(
@@ -223,8 +226,8 @@ void TroopChangeNamePopup::Register() {
   GuiManager::RegisterWindow<OptionEditTroopPopup>();
   TroopTeamEntity::OpenRenamePopup = [](Shared<D::STroop> preset) {
     if (GuiManager::IsQuitting()) return;
-    if (auto* popup = GuiManager::Instance()->Show<TroopChangeNamePopup>(
-            GuiManager::ELayerType::Front, true))
+    if (auto* popup =
+            GuiManager::Instance()->Show<TroopChangeNamePopup>(GuiManager::ELayerType::Front, true))
       popup->InitializePopup(std::move(preset));
   };
 }

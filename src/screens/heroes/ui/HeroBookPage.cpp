@@ -67,11 +67,14 @@ void HeroBook::Init(const Unitbase* row) {
   m_BaseInfo = row;
   if (!row) return;
   if (AtlasImage* bg = m_ImageBackground.get())
-    bg->SetAtlas(AtlasType::UIUNIT, FactionEntry(DefineSpriteAtlas::ILLUSTBACKGROUND, row->FactionID - 1));
+    bg->SetAtlas(AtlasType::UIUNIT,
+                 FactionEntry(DefineSpriteAtlas::ILLUSTBACKGROUND, row->FactionID - 1));
   if (AtlasImage* frame = m_ImageFrame.get())
-    frame->SetAtlas(AtlasType::UIUNIT, FactionEntry(DefineSpriteAtlas::ILLUSTFRAME, row->FactionID - 1));
+    frame->SetAtlas(AtlasType::UIUNIT,
+                    FactionEntry(DefineSpriteAtlas::ILLUSTFRAME, row->FactionID - 1));
   if (AtlasImage* icon = m_ImagePropertyIcon.get())
-    icon->SetAtlas(AtlasType::UIICON, FactionEntry(DefineSpriteAtlas::PROPERTYICON, row->FactionID));
+    icon->SetAtlas(AtlasType::UIICON,
+                   FactionEntry(DefineSpriteAtlas::PROPERTYICON, row->FactionID));
   if (engine::anim::UiSkeleton* character = m_ImageCharacter.get()) {
     character->initial_skin = std::to_string(row->ID);
     character->initialize(true);
@@ -91,7 +94,8 @@ void HeroBook::OwnHeroCheck() {
 
 void HeroBook::OpenBook() {
   if (!m_BaseInfo || GuiManager::IsQuitting()) return;
-  if (auto* popup = GuiManager::Instance()->Show<HeroManagePopup>(GuiManager::ELayerType::Front, true))
+  if (auto* popup =
+          GuiManager::Instance()->Show<HeroManagePopup>(GuiManager::ELayerType::Front, true))
     popup->InitalizeBook(m_BaseInfo->ID, true);
   // The way back names the card's type.
   Helper_GuiAction::lastUnitID = m_BaseInfo->ID;
@@ -239,7 +243,8 @@ void OpenBookPopup::InitializePopup(int32_t unitIndex, int32_t skinIndex) {
     const int32_t faction = unit->FactionID - 1;
     SetBookPicture(m_cFrame.get(), FactionEntry(DefineTexture::BOOKFRAME, faction));
     SetBookPicture(m_cBackground.get(), FactionEntry(DefineTexture::BOOKBACKGROUND, faction));
-    SetBookPicture(m_cSubFrame.get(), FactionEntry(DefineTexture::HEROBOOKFRAME, unit->INITGrade > 3 ? 1 : 0));
+    SetBookPicture(m_cSubFrame.get(),
+                   FactionEntry(DefineTexture::HEROBOOKFRAME, unit->INITGrade > 3 ? 1 : 0));
     if (LocalizeString* title = m_cTitle.get()) {
       title->SetLocaleKey(unit->Name);
       if (faction >= 0 && static_cast<size_t>(faction) < m_TitleTextColor.size()) {
@@ -276,8 +281,9 @@ void OpenBookPopup::InitializeStory() {
                                skin ? skin->SkeletonSkinName : std::string(), true, false, true);
   }
   if (!m_bInitializedStory) {
-    const std::string story =
-        unit && !unit->Story.empty() ? Localize::Text(unit->Story).value_or(std::string()) : std::string();
+    const std::string story = unit && !unit->Story.empty()
+                                  ? Localize::Text(unit->Story).value_or(std::string())
+                                  : std::string();
     LocalizeString* label = m_StoryText.get();
     engine::ui::Text* text = label ? label->localizeTarget.get() : nullptr;
     m_liStoryText = text ? StoryPages::Split(*text, story) : std::vector<std::string>{};
@@ -348,7 +354,7 @@ void OpenBookPopup::OnAnimate(const char* state, bool reverse, std::function<voi
 }
 
 engine::Sequence OpenBookPopup::CoAnimate(std::string state, bool reverse,
-                                         std::function<void()> callback) {
+                                          std::function<void()> callback) {
   m_bPlayAnimate = true;
   engine::anim::Animator* animator = m_Animator.get();
   if (animator && animator->play(state, reverse ? 1.0f : 0.0f)) {

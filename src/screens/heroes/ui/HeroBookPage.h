@@ -30,7 +30,9 @@
 class HeroBookList;
 
 namespace HeroBookColors {
-constexpr engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
+constexpr engine::Color Rgb(int r, int g, int b) {
+  return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
+}
 }  // namespace HeroBookColors
 
 // One hero type's card.

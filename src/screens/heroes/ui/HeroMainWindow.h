@@ -55,8 +55,8 @@ class HeroMainWindow : public PopupBase {
   engine::Ref<HeroBookPage> m_cHeroBookPage;
   engine::Ref<HeroInventoryPage_Inven> m_cHeroInventoryPage;
   engine::Ref<HeroTroopPage> m_cHeroTroopPage;
-  std::array<std::string, kTabCount> m_arrLocalizeKey{
-      "ui_localize_Hero", "ui_localize_Compilation", "ui_localize_drawing"};
+  std::array<std::string, kTabCount> m_arrLocalizeKey{"ui_localize_Hero", "ui_localize_Compilation",
+                                                      "ui_localize_drawing"};
   // The troop tab has no red dot.
   std::array<std::string, kTabCount> m_arrReddotKey{"RedDotHeroTab", "", "RedDotBookTab"};
   int32_t m_nCurrentMenuType = 0;

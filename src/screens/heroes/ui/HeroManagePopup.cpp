@@ -565,7 +565,8 @@ bool ListensToBook(HeroManageWindowType mode) {
 void HeroManagePopup::ImportEvent() {
   DeleteEvent();
   m_eventMode = m_eWindowType;
-  if (ListensToBook(m_eventMode)) OpenBookPopup::OnChangeEvent.add(this, &HeroManagePopup::SetStoryRedDot);
+  if (ListensToBook(m_eventMode))
+    OpenBookPopup::OnChangeEvent.add(this, &HeroManagePopup::SetStoryRedDot);
   switch (m_eventMode) {
     case Mode::MANAGE:
       HeroLevelUpButton::OnPressCallbackEvent.add(this, &HeroManagePopup::HandlerLevelupHero);
@@ -588,7 +589,8 @@ void HeroManagePopup::ImportEvent() {
 }
 
 void HeroManagePopup::DeleteEvent() {
-  if (ListensToBook(m_eventMode)) OpenBookPopup::OnChangeEvent.remove(this, &HeroManagePopup::SetStoryRedDot);
+  if (ListensToBook(m_eventMode))
+    OpenBookPopup::OnChangeEvent.remove(this, &HeroManagePopup::SetStoryRedDot);
   switch (m_eventMode) {
     case Mode::MANAGE:
       HeroLevelUpButton::OnPressCallbackEvent.remove(this, &HeroManagePopup::HandlerLevelupHero);

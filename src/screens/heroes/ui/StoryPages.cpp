@@ -34,7 +34,8 @@ bool Overflows(engine::ui::Text& label, std::string_view text, size_t bytes, flo
 struct TagRange {
   size_t first, last;
 };
-std::vector<TagRange> InsideTags(std::string_view text, const std::vector<size_t>& ends, bool rich) {
+std::vector<TagRange> InsideTags(std::string_view text, const std::vector<size_t>& ends,
+                                 bool rich) {
   std::vector<TagRange> ranges;
   if (!rich) return ranges;
   size_t k = 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../../../content/RequestFixture.h"
+#include "battle/skills/fx/ShaderChanger.h"
 #include "content/heroes/HeroManager.h"
 #include "content/heroes/RelationManager.h"
 #include "core/AssetBundleManager.h"
@@ -20,7 +21,6 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
-#include "battle/skills/fx/ShaderChanger.h"
 #include "localization/LocalizeManager.h"
 #include "model/DataStorage/Option_Game.h"
 #include "net/NetTestSupport.h"
@@ -30,8 +30,8 @@
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
 #include "support/AudioClips.h"
-#include "support/TempPaths.h"
 #include "support/TableGroups.h"
+#include "support/TempPaths.h"
 #include "tables/TableManager.h"
 #include "tables/registry/UnitLookup.h"
 #include "tables/rows/RaceRelationRunTables.h"
@@ -68,7 +68,8 @@ class RelationScreensTest : public contenttest::RequestTestOn<nettest::NetTest> 
       row->Relation_Idx = idx;
       row->Enable = true;
       row->Relation_Name = "rel_name_" + std::to_string(idx);
-      row->HeroN_ID = idx == 8 ? std::vector<int32_t>{101, 102, 0} : std::vector<int32_t>{102, 0, 0};
+      row->HeroN_ID =
+          idx == 8 ? std::vector<int32_t>{101, 102, 0} : std::vector<int32_t>{102, 0, 0};
       row->LV1_Grade1 = "S";
       row->LV1_Qty1 = 2;
       row->LV1_Grade2 = "0";
@@ -110,13 +111,14 @@ class RelationScreensTest : public contenttest::RequestTestOn<nettest::NetTest> 
   }
   // Relation 8's two illustration groups in the shipped hero UI bundle (relation 9 has none).
   void PrepareIllustrations() {
-    const auto path = temp_->paths().shipped / "AssetBundle" /
-                      AssetBundleManager::GetBundleName(AssetBundleType::Prefab_UI_Hero, {"prefab"});
-    ASSERT_TRUE(engine::pack_bundle(path, {{"RelationIllustGroupSmall_8", "template", "prefab",
-                                            "RelationIllustGroupSmall"},
-                                           {"RelationIllustGroupBig_8", "template", "prefab",
-                                            "RelationIllustGroupBig"}})
-                    .ok());
+    const auto path =
+        temp_->paths().shipped / "AssetBundle" /
+        AssetBundleManager::GetBundleName(AssetBundleType::Prefab_UI_Hero, {"prefab"});
+    ASSERT_TRUE(
+        engine::pack_bundle(
+            path, {{"RelationIllustGroupSmall_8", "template", "prefab", "RelationIllustGroupSmall"},
+                   {"RelationIllustGroupBig_8", "template", "prefab", "RelationIllustGroupBig"}})
+            .ok());
     ObjectPoolManager::Instance()->Init();
   }
   // Per member graphic of the group: whether it is greyed.
@@ -293,13 +295,16 @@ TEST_F(RelationScreensTest, ConditionAndStatTexts) {
                         {"NOSTAT", 7, StatType::HP, "7"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stat);
-    const auto [name, value] = RelationStatusBar::StatTexts(RelationStatus{"", 0, "", 0, c.stat, c.value});
+    const auto [name, value] =
+        RelationStatusBar::StatTexts(RelationStatus{"", 0, "", 0, c.stat, c.value});
     EXPECT_EQ(name, LocalizeManager::Instance()->GetStatusName(c.shown, false));
     EXPECT_EQ(value, c.number + LocalizeManager::GetMeasureString(c.shown));
   }
   // The opened level-1 bars show their two stats.
-  EXPECT_EQ(Bar(0).m_StatusValue->GetText(), "50" + LocalizeManager::GetMeasureString(StatType::ATK_P));
-  EXPECT_EQ(Bar(1).m_StatusValue->GetText(), "0.125" + LocalizeManager::GetMeasureString(StatType::PCRI));
+  EXPECT_EQ(Bar(0).m_StatusValue->GetText(),
+            "50" + LocalizeManager::GetMeasureString(StatType::ATK_P));
+  EXPECT_EQ(Bar(1).m_StatusValue->GetText(),
+            "0.125" + LocalizeManager::GetMeasureString(StatType::PCRI));
 }
 
 TEST_F(RelationScreensTest, ActivatingUnlocksTheNewLevelsBars) {
@@ -323,8 +328,10 @@ TEST_F(RelationScreensTest, ActivatingUnlocksTheNewLevelsBars) {
             (gametest::Fields{{"index", "8"}, {"token", std::string(nettest::kToken)}}));
   EXPECT_EQ(BarLooks(), "OOALLLLLL");
   std::vector<bool> unlocking;
-  for (const auto& bar : detail->m_liRelationBar) unlocking.push_back(bar->m_OpenParticle->active_self());
-  EXPECT_EQ(unlocking, (std::vector<bool>{true, true, false, false, false, false, false, false, false}));
+  for (const auto& bar : detail->m_liRelationBar)
+    unlocking.push_back(bar->m_OpenParticle->active_self());
+  EXPECT_EQ(unlocking,
+            (std::vector<bool>{true, true, false, false, false, false, false, false, false}));
   // The list follows: no activation waits any more only when both levels are activated.
   const auto rows = screenstest::ShownRows(*list->m_ScrollContent);
   EXPECT_TRUE(rows[0]->m_RedDot->active_self());
@@ -337,8 +344,10 @@ TEST_F(RelationScreensTest, ActivatingUnlocksTheNewLevelsBars) {
   tick();
   EXPECT_EQ(BarLooks(), "OOOCLLLLL");  // level 3 is next: its condition
   unlocking.clear();
-  for (const auto& bar : detail->m_liRelationBar) unlocking.push_back(bar->m_OpenParticle->active_self());
-  EXPECT_EQ(unlocking, (std::vector<bool>{false, false, true, false, false, false, false, false, false}));
+  for (const auto& bar : detail->m_liRelationBar)
+    unlocking.push_back(bar->m_OpenParticle->active_self());
+  EXPECT_EQ(unlocking,
+            (std::vector<bool>{false, false, true, false, false, false, false, false, false}));
   EXPECT_FALSE(screenstest::ShownRows(*list->m_ScrollContent)[0]->m_RedDot->active_self());
 }
 

@@ -49,9 +49,14 @@ struct Unit {
 // Maximum grade 3: five enabled heroes, one disabled, one monster; grade 5: one hero; grade 7:
 // none.
 const Unit kUnits[] = {
-    {301, 3, 1, 5, 1}, {302, 3, 2, 3, 3}, {303, 3, 2, 9, 3},
-    {304, 3, 1, 7, 3, false}, {305, 3, 3, 1, 3, true, "MONSTER"}, {306, 3, 6, 1, 3},
-    {307, 3, 1, 1, 3}, {501, 5, 4, 2, 4},
+    {301, 3, 1, 5, 1},
+    {302, 3, 2, 3, 3},
+    {303, 3, 2, 9, 3},
+    {304, 3, 1, 7, 3, false},
+    {305, 3, 3, 1, 3, true, "MONSTER"},
+    {306, 3, 6, 1, 3},
+    {307, 3, 1, 1, 3},
+    {501, 5, 4, 2, 4},
 };
 
 class HeroBookTest : public contenttest::RequestTestOn<nettest::NetTest> {
@@ -174,8 +179,14 @@ TEST_F(HeroBookTest, EachGradeIsASectionOfItsEnabledHeroesBuiltOnce) {
        {306, 303, 302, 301, 307},
        DefineSpriteAtlas::NAMECARD_HERO_GRADE_SLIME,
        2 * HeroBookTemplates::kCardHeight},
-      {"grade 7: no card and the name card of grade 0", {}, DefineSpriteAtlas::NAMECARD_HERO_GRADE_NORMAL, 0},
-      {"grade 5: one card", {501}, DefineSpriteAtlas::NAMECARD_HERO_GRADE_ELITE, HeroBookTemplates::kCardHeight},
+      {"grade 7: no card and the name card of grade 0",
+       {},
+       DefineSpriteAtlas::NAMECARD_HERO_GRADE_NORMAL,
+       0},
+      {"grade 5: one card",
+       {501},
+       DefineSpriteAtlas::NAMECARD_HERO_GRADE_ELITE,
+       HeroBookTemplates::kCardHeight},
   };
   for (size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(expected[i].name);
@@ -339,7 +350,8 @@ TEST_F(HeroBookTest, TheRewardIsClaimedOnceAndRaisesTheChange) {
 class StoryPagesTest : public HeroBookTest {
  protected:
   engine::ui::Text& Label(bool rich) {
-    engine::SceneObject* o = engine::create_object("Label", &GuiManager::Instance()->FrontCanvas()->object());
+    engine::SceneObject* o =
+        engine::create_object("Label", &GuiManager::Instance()->FrontCanvas()->object());
     engine::ui::rect_of(*o).size_delta = {300, 200};
     auto* text = o->add_component<engine::ui::Text>();
     text->wrap = true;
@@ -351,7 +363,8 @@ class StoryPagesTest : public HeroBookTest {
 
 TEST_F(StoryPagesTest, TheFastSplitGivesTheCharacterByCharacterPages) {
   std::string plain, rich, wide;
-  for (int i = 0; plain.size() < 5000; ++i) plain += "word" + std::to_string(i) + (i % 17 ? " " : "\n");
+  for (int i = 0; plain.size() < 5000; ++i)
+    plain += "word" + std::to_string(i) + (i % 17 ? " " : "\n");
   for (int i = 0; rich.size() < 5000; ++i)
     rich += (i % 5 ? "plain " : "<size=40>big</size> <b>bold</b> <color=red>red</color> ") +
             std::string(i % 11 ? "" : "<broken tag ") + (i % 13 ? "" : "a<b ");

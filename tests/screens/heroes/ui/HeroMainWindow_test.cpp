@@ -22,8 +22,8 @@
 #include "screens/lobby/LobbyWorld.h"
 #include "screens/lobby/MainButtonWindow.h"
 #include "screens/lobby/MainUserWindow.h"
-#include "ui/windows/UIScreenEffect.h"
 #include "ui/widgets/ButtonTapBase.h"
+#include "ui/windows/UIScreenEffect.h"
 
 namespace trooptest {
 namespace {
@@ -57,9 +57,7 @@ class HeroMainWindowTest : public TroopScreenTest {
     tick();
     return *window;
   }
-  bool Shown(const char* page) const {
-    return drv::visible(std::string(kWindow) + "/" + page);
-  }
+  bool Shown(const char* page) const { return drv::visible(std::string(kWindow) + "/" + page); }
   // Per tab: whether it shows the active look.
   std::vector<bool> ActiveTabs() const {
     std::vector<bool> out;
@@ -240,8 +238,7 @@ TEST_F(HeroMainWindowTest, RenameFromTheRowMenu) {
     SCOPED_TRACE(c.name);
     const size_t before = game_.requests().size();
     if (c.sent) {
-      Answer(Area::Troop, Action::UpdateName,
-             R"("index":10,"name":")" + c.typed + R"(")");
+      Answer(Area::Troop, Action::UpdateName, R"("index":10,"name":")" + c.typed + R"(")");
     }
     rename(c.typed);
     Done();
