@@ -63,6 +63,8 @@
 #include "profile/OptionManager.h"
 #include "screens/heroes/growth/AbilityScreens.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
+#include "screens/heroes/growth/RelationScreens.h"
+#include "screens/heroes/ui/HeroMainWindow.h"
 #include "screens/arena/ArenaMatchPopup.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/hud/PausePopup.h"
@@ -241,6 +243,9 @@ void Install() {
   // The ability screen with its confirmation and pickers; a cube result waiting for confirmation
   // opens it, and the free roll lights the ability dot.
   AbilityPopup::Register();
+  HeroMainWindow::Register();
+  RelationListPopup::Register();
+  RelationDetailPopup::Register();
   HeroScreens::InMainScene = [] {
     return GameSceneManager::GetSceneType() == AssetBundleSceneType::Main;
   };

@@ -9,6 +9,7 @@
 #include "engine/base/color.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text_metrics.h"
 
 namespace engine::ui {
 
@@ -166,6 +167,20 @@ float Text::rendered_width() const {
   float w = 0;
   for (const auto& l : lines) w = std::max(w, l.first);
   return w;
+}
+
+float rendered_height(const Text& text) {
+  float max_width = 0;
+  if (text.wrap) {
+    if (const auto* rt = text.object().get_component<RectTransform>())
+      max_width = rt->world_rect().width;
+  }
+  const float base = static_cast<float>(text.font_size());
+  const auto lines =
+      lines_of(glyphs_of(text.text(), text.rich_text, base, nullptr), base, max_width);
+  float h = 0;
+  for (const auto& l : lines) h += l.second * 1.2f * text.line_spacing;
+  return h;
 }
 
 }  // namespace engine::ui

@@ -7,6 +7,7 @@
 
 #include "engine/assets/templates.h"
 #include "engine/ui/controls.h"
+#include "screens/heroes/growth/RelationScreens.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/lobby/RedDotSources.h"
@@ -78,6 +79,18 @@ void LobbyOpenLater(const std::string& popup, bool wipe, bool back, std::string 
 void CampMainWindow::ChangeScrollVerticalPosition(float value) {
   if (engine::ui::ScrollRect* scroll = m_ScrollRect.get())
     scroll->set_vertical_normalized_position(value);
+}
+
+void CampMainWindow::OnClickLibrary() {
+  LobbyWipe([] {
+    auto* list = dynamic_cast<RelationListPopup*>(GuiManager::Instance()->ShowByKey(
+        "RelationListPopup", GuiManager::ELayerType::Front, true, std::nullopt));
+    if (list) {
+      list->InitializePopup();
+    } else {
+      MainUserWindow::OpenedLog.push_back("RelationListPopup");
+    }
+  });
 }
 
 void CampMainWindow::OnClickGuild() {

@@ -53,7 +53,8 @@ class CampMainWindow : public LobbyMenuWindow<CampMainWindow> {
 
   void ChangeScrollVerticalPosition(float value);
   void OnClickGuild();
-  void OnClickLibrary() { LobbyOpenLater("RelationListPopup", true); }
+  // Behind the wipe, the relation list from its first row.
+  void OnClickLibrary();
   // Behind the wipe, the JoinAscend tutorial and the promotion popup.
   void OnClickAscension();
   void OnClickCart() { LobbyOpenLater("HeroWagonPopup", true, false, "HeroWagonPopup Reset"); }

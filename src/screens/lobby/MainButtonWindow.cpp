@@ -15,6 +15,7 @@
 #include "model/DefineAccount.h"
 #include "platform/DravManager.h"
 #include "screens/campaign/StageInformationPopup.h"
+#include "screens/heroes/ui/HeroMainWindow.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/shop/BuyConfirmPopup.h"
@@ -43,6 +44,8 @@ engine::Signal<>* ExitEventOf(MainMenuType type) {
       return &CampMainWindow::OnExitEvent;
     case MainMenuType::AreaMainWindow:
       return &AreaMainWindow::OnExitEvent;
+    case MainMenuType::HeroMainWindow:
+      return &HeroMainWindow::OnExitEvent;
     default:
       return nullptr;
   }

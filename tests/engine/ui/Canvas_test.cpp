@@ -8,6 +8,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_metrics.h"
 
 namespace engine::ui {
 namespace {
@@ -156,6 +157,35 @@ TEST_F(CanvasTest, TextMetricsAndRichTextAreDeterministic) {
     EXPECT_EQ(t->displayed_text(), c.shown);
     EXPECT_FLOAT_EQ(t->preferred_width(), c.width);
     EXPECT_FLOAT_EQ(t->preferred_height(), c.height);
+  }
+}
+
+TEST_F(CanvasTest, ATextsRenderedHeightWrapsAtItsRectangleOnlyWhenItWraps) {
+  struct Case {
+    const char* text;
+    bool wrap;
+    float width;   // of the rectangle
+    float height;  // rendered
+  };
+  // Size 10: 5.5 a narrow character, 12 a line.
+  const Case cases[] = {
+      {"aaaa bbbb", false, 30, 12},  // one line, however narrow the box
+      {"aaaa bbbb", true, 60, 12},   // fits
+      {"aaaa bbbb", true, 30, 24},   // breaks at the space
+      {"aaaa bbbb cc\ndd", true, 30, 48},
+      {"<size=20>a</size> b", true, 100, 24},
+  };
+  SceneObject* canvas = MakeCanvas("C", 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    SceneObject* o = Box(*canvas, "t", {0, 0}, {c.width, 100});
+    auto* t = o->add_component<Text>();
+    t->set_text(c.text);
+    t->set_font_size(10);
+    t->wrap = c.wrap;
+    EXPECT_FLOAT_EQ(rendered_height(*t), c.height);
+    t->line_spacing = 2.0f;
+    EXPECT_FLOAT_EQ(rendered_height(*t), 2 * c.height);
   }
 }
 

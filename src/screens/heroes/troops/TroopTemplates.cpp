@@ -170,8 +170,9 @@ std::vector<engine::Ref<HeroTroopSlot>> RowSlots(SceneObject& row) {
 
 }  // namespace
 
-TroopTeamEntity* BuildTeamRow(SceneObject& parent, const char* name, Vec2 pos) {
-  SceneObject* o = Child(parent, name, pos, {640, 200});
+namespace {
+
+TroopTeamEntity* TeamRowOn(SceneObject* o) {
   o->add_component<engine::ui::Image>();
   auto* row = o->add_component<TroopTeamEntity>();
   row->m_CanvasGroup = o->add_component<engine::ui::CanvasGroup>();
@@ -191,6 +192,12 @@ TroopTeamEntity* BuildTeamRow(SceneObject& parent, const char* name, Vec2 pos) {
   }
   menu->set_active(false);
   return row;
+}
+
+}  // namespace
+
+TroopTeamEntity* BuildTeamRow(SceneObject& parent, const char* name, Vec2 pos) {
+  return TeamRowOn(Child(parent, name, pos, {640, 200}));
 }
 
 namespace {
@@ -407,6 +414,10 @@ void Register() {
   engine::TemplateRegistry::add(kSelectorRow, [](SceneObject& root) {
     engine::ui::rect_of(root).size_delta = {640, 200};
     SelectorRowOn(&root);
+  });
+  engine::TemplateRegistry::add(kTeamRow, [](SceneObject& root) {
+    engine::ui::rect_of(root).size_delta = {640, 200};
+    TeamRowOn(&root);
   });
   GuiManager::RegisterWindow<HeroTroopPopup_New>();
 }

@@ -35,6 +35,8 @@ inline constexpr const char* kWorldBossEditor = "UI/Popup/HeroTroopPopup_WorldBo
 inline constexpr const char* kGuildWarEditor = "UI/Popup/HeroTroopPopup_GuildWar";
 // The picking list's row of a carried hero (dungeon, labyrinth): HP and MP bars, mate mark.
 inline constexpr const char* kMazeSlot = "UI/Slot/HeroSlotMaze";
+// A row of the troop page's list.
+inline constexpr const char* kTeamRow = "UI/Slot/TroopTeamEntity";
 // A row of the editor's preset panel.
 inline constexpr const char* kSelectorRow = "UI/Slot/TroopTeamEntitySelector";
 // The distance between two neighbouring places of a group, in screen units.

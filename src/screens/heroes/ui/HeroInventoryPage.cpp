@@ -6,6 +6,7 @@
 #include "account/AccountEnvironment.h"
 #include "account/AccountManager.h"
 #include "content/heroes/HeroManager.h"
+#include "screens/heroes/ui/HeroMainWindow.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "tables/Hooks.h"
 #include "tables/registry/Common.h"

@@ -26,6 +26,7 @@
 #include "screens/heroes/ui/ArtifactEntities.h"
 #include "screens/heroes/ui/ArtifactInfomationPopup.h"
 #include "screens/heroes/ui/HeroArtifactPopup.h"
+#include "screens/heroes/ui/HeroBookPage.h"
 #include "screens/heroes/ui/HeroEquipmentWindow.h"
 #include "screens/heroes/ui/HeroInfoWindows.h"
 #include "screens/heroes/ui/HeroLevelPopups.h"
@@ -491,8 +492,8 @@ void HeroManagePopup::CallbackLockEvent(const Shared<SHero>& hero) {
 void HeroManagePopup::OnClickStory() {
   if (!m_BaseInfo) return;
   const int32_t skin = m_HeroInfo ? m_HeroInfo->GetSkinID() : m_BaseInfo->ID;
-  InfoPopups::Request("OpenBookPopup", "InitializePopup",
-                      std::to_string(m_BaseInfo->ID) + "," + std::to_string(skin));
+  if (auto* book = Gui().Show<OpenBookPopup>(GuiManager::ELayerType::Front, true))
+    book->InitializePopup(m_BaseInfo->ID, skin);
 }
 
 void HeroManagePopup::OnClickSkin() {
@@ -566,9 +567,21 @@ void HeroManagePopup::HandlerChangeSignature(int32_t heroId) {
 
 void HeroManagePopup::HandlerReturnMercenary() { OnExit(); }
 
+namespace {
+
+// The modes whose story red dot follows a claimed book reward.
+bool ListensToBook(HeroManageWindowType mode) {
+  return mode == HeroManageWindowType::MANAGE || mode == HeroManageWindowType::BOOK ||
+         mode == HeroManageWindowType::GACHA;
+}
+
+}  // namespace
+
 void HeroManagePopup::ImportEvent() {
   DeleteEvent();
   m_eventMode = m_eWindowType;
+  if (ListensToBook(m_eventMode))
+    OpenBookPopup::OnChangeEvent.add(this, &HeroManagePopup::SetStoryRedDot);
   switch (m_eventMode) {
     case Mode::MANAGE:
       HeroLevelUpButton::OnPressCallbackEvent.add(this, &HeroManagePopup::HandlerLevelupHero);
@@ -594,6 +607,8 @@ void HeroManagePopup::ImportEvent() {
 }
 
 void HeroManagePopup::DeleteEvent() {
+  if (ListensToBook(m_eventMode))
+    OpenBookPopup::OnChangeEvent.remove(this, &HeroManagePopup::SetStoryRedDot);
   switch (m_eventMode) {
     case Mode::MANAGE:
       HeroLevelUpButton::OnPressCallbackEvent.remove(this, &HeroManagePopup::HandlerLevelupHero);

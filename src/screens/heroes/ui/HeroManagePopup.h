@@ -308,9 +308,3 @@ class HeroManagePopup : public GuiBase {
 namespace HeroPromoteScreens {
 void InstallHooks();
 }  // namespace HeroPromoteScreens
-
-// The hero screens' main window: its menu change.
-class HeroMainWindow {
- public:
-  static inline engine::Signal<int32_t> OnChagneCurrentMenu;
-};

@@ -19,6 +19,7 @@
 #include "content/heroes/HeroManager.h"
 #include "engine/ui/driver.h"
 #include "screens/ShownRows.h"
+#include "screens/heroes/ui/HeroMainWindow.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
