@@ -40,11 +40,13 @@ enum class LineUp {
   kHeroEffects,     // the sample set's heroes with hero effects of their own, at their signatures
   kBoss,            // the sample set's boss with bulwarks and menders against the endurance allies
   kHeroChoices,     // the sample set's heroes whose effects choose buffs and recipients, move mana, react
+  kHeroBuffs,       // the sample set's heroes whose buffs are hero kinds (mark, shield, heal-back, ...)
+  kHeroFields,      // the sample set's heroes that summon, rain shots, walk a list, hold a field, push, pull
 };
 
 constexpr const char* kLineUpNames[] = {"kCampaign",  "kCampaignEntry",  "kEndurance",
                                         "kCodeBuilt", "kCodeBuiltStage", "kRanged",
-                                        "kHeroEffects", "kBoss", "kHeroChoices"};
+                                        "kHeroEffects", "kBoss", "kHeroChoices", "kHeroBuffs", "kHeroFields"};
 
 struct Pinned {
   LineUp lineUp;
@@ -97,6 +99,12 @@ constexpr Pinned kPinned[] = {
     {kHeroChoices, 1, "loss on time", 4388, 0x6c9f425186a07f92ull, 0x40bc4003b9403611ull},
     {kHeroChoices, 2, "loss on time", 4388, 0xa8e5c3ccaf0e07e9ull, 0x0f6e265c6056e22cull},
     {kHeroChoices, 3, "loss on time", 4388, 0x0c0ed9097fc0348eull, 0x4e55d48b7df1e076ull},
+    {kHeroBuffs, 1, "loss on time", 4388, 0x962a98a1ab4870faull, 0x7b2d6850d45cc597ull},
+    {kHeroBuffs, 2, "loss on time", 4388, 0xb4c3f6c7f458db42ull, 0x33ad7ac37b77532eull},
+    {kHeroBuffs, 3, "loss on time", 4388, 0x93c8171dad522703ull, 0x44ec4abe989ea2dcull},
+    {kHeroFields, 1, "loss on time", 4388, 0x1c780af56251a433ull, 0xf12b9007d45ea817ull},
+    {kHeroFields, 2, "loss on time", 4388, 0x3201067c0ec6c4d5ull, 0xa25bf84e4471451aull},
+    {kHeroFields, 3, "loss on time", 4388, 0x818aec355bc013f9ull, 0xdef4b5fd6643cafdull},
     // clang-format on
 };
 
@@ -179,6 +187,20 @@ class PinnedBattleTest : public testsupport::SampleSetTest {
                         std::end(headless::SampleLineUps::kHeroChoiceAllies));
         o.enemies.assign(std::begin(headless::SampleLineUps::kHeroChoiceEnemies),
                          std::end(headless::SampleLineUps::kHeroChoiceEnemies));
+        break;
+      case kHeroBuffs:
+        o.samples = samples;
+        o.allies.assign(std::begin(headless::SampleLineUps::kHeroBuffAllies),
+                        std::end(headless::SampleLineUps::kHeroBuffAllies));
+        o.enemies.assign(std::begin(headless::SampleLineUps::kHeroBuffEnemies),
+                         std::end(headless::SampleLineUps::kHeroBuffEnemies));
+        break;
+      case kHeroFields:
+        o.samples = samples;
+        o.allies.assign(std::begin(headless::SampleLineUps::kHeroFieldAllies),
+                        std::end(headless::SampleLineUps::kHeroFieldAllies));
+        o.enemies.assign(std::begin(headless::SampleLineUps::kHeroFieldEnemies),
+                         std::end(headless::SampleLineUps::kHeroFieldEnemies));
         break;
       case kCodeBuilt:
       case kCodeBuiltStage:
