@@ -99,12 +99,12 @@ constexpr Pinned kPinned[] = {
     {kHeroChoices, 1, "loss on time", 4388, 0x6c9f425186a07f92ull, 0x40bc4003b9403611ull},
     {kHeroChoices, 2, "loss on time", 4388, 0xa8e5c3ccaf0e07e9ull, 0x0f6e265c6056e22cull},
     {kHeroChoices, 3, "loss on time", 4388, 0x0c0ed9097fc0348eull, 0x4e55d48b7df1e076ull},
-    {kHeroBuffs, 1, "loss on time", 4388, 0x962a98a1ab4870faull, 0x7b2d6850d45cc597ull},
-    {kHeroBuffs, 2, "loss on time", 4388, 0xb4c3f6c7f458db42ull, 0x33ad7ac37b77532eull},
-    {kHeroBuffs, 3, "loss on time", 4388, 0x93c8171dad522703ull, 0x44ec4abe989ea2dcull},
-    {kHeroFields, 1, "loss on time", 4388, 0x1c780af56251a433ull, 0xf12b9007d45ea817ull},
-    {kHeroFields, 2, "loss on time", 4388, 0x3201067c0ec6c4d5ull, 0xa25bf84e4471451aull},
-    {kHeroFields, 3, "loss on time", 4388, 0x818aec355bc013f9ull, 0xdef4b5fd6643cafdull},
+    {kHeroBuffs, 1, "loss on time", 4388, 0xc79f0078b43622e9ull, 0x10b22de4df12e98cull},
+    {kHeroBuffs, 2, "loss on time", 4388, 0xdb450fe80c93177cull, 0x8bc81f5f15e23e6eull},
+    {kHeroBuffs, 3, "loss on time", 4388, 0xd485c466b63ee7e1ull, 0xc37036640b4aa3f8ull},
+    {kHeroFields, 1, "loss on time", 4388, 0x25c851343271d923ull, 0x1007857e12c067a2ull},
+    {kHeroFields, 2, "loss on time", 4388, 0x99e68a4e9ee20477ull, 0xf15f3787dbb17c18ull},
+    {kHeroFields, 3, "loss on time", 4388, 0xa9177b2fad5d345cull, 0x67190d1515aed802ull},
     // clang-format on
 };
 

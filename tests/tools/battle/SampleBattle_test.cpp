@@ -606,9 +606,9 @@ TEST_F(SampleBattleTest, TheHeroFieldLineUpSummonsRainsWalksItsListHoldsItsField
   constexpr int32_t kSprout = SampleLineUps::kSummonedSprout;
   constexpr int32_t kFleeting = 7411;  // the sprout's buff, whose removal ends it
   // Effect starts and damaging hits by effect id, the step of the first of each, the sprouts that
-  // came and died, and the knock-backs of the templar's strikes checked at the next step.
+  // came, hit and died, and the knock-backs of the templar's strikes checked at the next step.
   std::map<int32_t, int> starts, hits, firstStart, firstHit;
-  int step = 0, sprouts = 0, sproutDeaths = 0, summonedBySummoner = 0;
+  int step = 0, sprouts = 0, sproutHits = 0, sproutDeaths = 0, summonedBySummoner = 0;
   struct Knock {
     CharacterBase* unit;
     engine::ui::Vec2 hero, at;
@@ -641,6 +641,7 @@ TEST_F(SampleBattleTest, TheHeroFieldLineUpSummonsRainsWalksItsListHoldsItsField
         return;
       ++sprouts;
       if (u->IsSummoner() && u->IsPlayer()) ++summonedBySummoner;
+      u->OnAttack_Target_FXID_Damage.add([&](CharacterBase*, int32_t, float) { ++sproutHits; });
       u->OnDeath.add([&] { ++sproutDeaths; });
     });
     c.OnSyncUpdate.add([&] {
@@ -662,11 +663,12 @@ TEST_F(SampleBattleTest, TheHeroFieldLineUpSummonsRainsWalksItsListHoldsItsField
     });
   };
   const BattleOutcome first = RunOnce(watched);
-  // The summon: one sprout a cast, a summoned unit of the summoner's side carrying its buff, gone
-  // when the buff ends.
+  // The summon: one sprout a cast beside the summoner's target, a summoned unit of its side that
+  // carries its buff, fights, and is gone when the buff ends.
   EXPECT_GT(starts[270211], 0);
   EXPECT_EQ(sprouts, starts[270211]);
   EXPECT_EQ(summonedBySummoner, sprouts);
+  EXPECT_GT(sproutHits, 0);
   EXPECT_GT(sproutDeaths, 0);
   // The barrage: every tick drops one ball, whose blast hits where it lands (the last volley's
   // balls may still be falling at the time limit).
