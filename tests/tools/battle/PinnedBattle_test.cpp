@@ -137,6 +137,13 @@ void PrintTo(const Pinned& p, std::ostream* os) { *os << Row(p); }
 
 class PinnedBattleTest : public testsupport::SampleSetTest {
  protected:
+  using L = headless::SampleLineUps;
+  // A line-up of the sample set, spawned directly.
+  static void SampleLineUp(headless::BattleOptions& o, const int32_t (&allies)[5], const int32_t (&enemies)[5]) {
+    o.samples = samples;
+    o.allies.assign(std::begin(allies), std::end(allies));
+    o.enemies.assign(std::begin(enemies), std::end(enemies));
+  }
   static headless::BattleOptions Options(LineUp lineUp, int32_t seed) {
     headless::BattleOptions o;
     o.seed = seed;
@@ -152,55 +159,26 @@ class PinnedBattleTest : public testsupport::SampleSetTest {
           o.campaignStage = headless::SampleLineUps::kCampaignBattleID;
         break;
       case kEndurance:
-        o.samples = samples;
-        o.allies.assign(std::begin(headless::SampleLineUps::kEnduranceAllies),
-                        std::end(headless::SampleLineUps::kEnduranceAllies));
-        o.enemies.assign(std::begin(headless::SampleLineUps::kEnduranceEnemies),
-                         std::end(headless::SampleLineUps::kEnduranceEnemies));
+        SampleLineUp(o, L::kEnduranceAllies, L::kEnduranceEnemies);
         break;
       case kRanged:
-        o.samples = samples;
-        o.allies.assign(std::begin(headless::SampleLineUps::kRangedAllies),
-                        std::end(headless::SampleLineUps::kRangedAllies));
-        o.enemies.assign(std::begin(headless::SampleLineUps::kRangedEnemies),
-                         std::end(headless::SampleLineUps::kRangedEnemies));
+        SampleLineUp(o, L::kRangedAllies, L::kRangedEnemies);
         break;
       case kHeroEffects:
-        o.samples = samples;
-        o.allies.assign(std::begin(headless::SampleLineUps::kHeroEffectAllies),
-                        std::end(headless::SampleLineUps::kHeroEffectAllies));
-        o.enemies.assign(std::begin(headless::SampleLineUps::kHeroEffectEnemies),
-                         std::end(headless::SampleLineUps::kHeroEffectEnemies));
-        o.allyGear.assign(std::begin(headless::SampleLineUps::kHeroEffectAllyGear),
-                          std::end(headless::SampleLineUps::kHeroEffectAllyGear));
+        SampleLineUp(o, L::kHeroEffectAllies, L::kHeroEffectEnemies);
+        o.allyGear.assign(std::begin(L::kHeroEffectAllyGear), std::end(L::kHeroEffectAllyGear));
         break;
       case kBoss:
-        o.samples = samples;
-        o.allies.assign(std::begin(headless::SampleLineUps::kBossAllies),
-                        std::end(headless::SampleLineUps::kBossAllies));
-        o.enemies.assign(std::begin(headless::SampleLineUps::kBossEnemies),
-                         std::end(headless::SampleLineUps::kBossEnemies));
+        SampleLineUp(o, L::kBossAllies, L::kBossEnemies);
         break;
       case kHeroChoices:
-        o.samples = samples;
-        o.allies.assign(std::begin(headless::SampleLineUps::kHeroChoiceAllies),
-                        std::end(headless::SampleLineUps::kHeroChoiceAllies));
-        o.enemies.assign(std::begin(headless::SampleLineUps::kHeroChoiceEnemies),
-                         std::end(headless::SampleLineUps::kHeroChoiceEnemies));
+        SampleLineUp(o, L::kHeroChoiceAllies, L::kHeroChoiceEnemies);
         break;
       case kHeroBuffs:
-        o.samples = samples;
-        o.allies.assign(std::begin(headless::SampleLineUps::kHeroBuffAllies),
-                        std::end(headless::SampleLineUps::kHeroBuffAllies));
-        o.enemies.assign(std::begin(headless::SampleLineUps::kHeroBuffEnemies),
-                         std::end(headless::SampleLineUps::kHeroBuffEnemies));
+        SampleLineUp(o, L::kHeroBuffAllies, L::kHeroBuffEnemies);
         break;
       case kHeroFields:
-        o.samples = samples;
-        o.allies.assign(std::begin(headless::SampleLineUps::kHeroFieldAllies),
-                        std::end(headless::SampleLineUps::kHeroFieldAllies));
-        o.enemies.assign(std::begin(headless::SampleLineUps::kHeroFieldEnemies),
-                         std::end(headless::SampleLineUps::kHeroFieldEnemies));
+        SampleLineUp(o, L::kHeroFieldAllies, L::kHeroFieldEnemies);
         break;
       case kCodeBuilt:
       case kCodeBuiltStage:
