@@ -87,10 +87,10 @@ int RunBattleCommand(const std::filesystem::path& folder, std::string& line) {
   // magazines), then those whose effects summon, rain, walk a list, wait in a field, push and pull.
   const BattleOutcome buffs =
       RunLineUp(samples, options.seed, L::kHeroBuffAllies, L::kHeroBuffEnemies, "hero buffs", line);
-  const BattleOutcome fields =
-      RunLineUp(samples, options.seed, L::kHeroFieldAllies, L::kHeroFieldEnemies, "hero fields", line);
-  return out.decided && shot.decided && chained.decided && geared.decided && heroes.decided && boss.decided &&
-                 choosers.decided && buffs.decided && fields.decided
+  const BattleOutcome fields = RunLineUp(samples, options.seed, L::kHeroFieldAllies,
+                                         L::kHeroFieldEnemies, "hero fields", line);
+  return out.decided && shot.decided && chained.decided && geared.decided && heroes.decided &&
+                 boss.decided && choosers.decided && buffs.decided && fields.decided
              ? 0
              : 1;
 }

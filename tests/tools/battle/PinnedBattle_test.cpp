@@ -40,13 +40,13 @@ enum class LineUp {
   kHeroEffects,     // the sample set's heroes with hero effects of their own, at their signatures
   kBoss,            // the sample set's boss with bulwarks and menders against the endurance allies
   kHeroChoices,     // the sample set's heroes whose effects choose buffs and recipients, move mana, react
-  kHeroBuffs,       // the sample set's heroes whose buffs are hero kinds (mark, shield, heal-back, ...)
-  kHeroFields,      // the sample set's heroes that summon, rain shots, walk a list, hold a field, push, pull
+  kHeroBuffs,       // the sample set's heroes whose buffs are hero kinds: mark, shield, heal-back, ...
+  kHeroFields,      // the sample set's heroes that summon, rain, walk a list, wait, push and pull
 };
 
-constexpr const char* kLineUpNames[] = {"kCampaign",  "kCampaignEntry",  "kEndurance",
-                                        "kCodeBuilt", "kCodeBuiltStage", "kRanged",
-                                        "kHeroEffects", "kBoss", "kHeroChoices", "kHeroBuffs", "kHeroFields"};
+constexpr const char* kLineUpNames[] = {
+    "kCampaign",    "kCampaignEntry", "kEndurance",   "kCodeBuilt", "kCodeBuiltStage", "kRanged",
+    "kHeroEffects", "kBoss",          "kHeroChoices", "kHeroBuffs", "kHeroFields"};
 
 struct Pinned {
   LineUp lineUp;
@@ -139,7 +139,8 @@ class PinnedBattleTest : public testsupport::SampleSetTest {
  protected:
   using L = headless::SampleLineUps;
   // A line-up of the sample set, spawned directly.
-  static void SampleLineUp(headless::BattleOptions& o, const int32_t (&allies)[5], const int32_t (&enemies)[5]) {
+  static void SampleLineUp(headless::BattleOptions& o, const int32_t (&allies)[5],
+                           const int32_t (&enemies)[5]) {
     o.samples = samples;
     o.allies.assign(std::begin(allies), std::end(allies));
     o.enemies.assign(std::begin(enemies), std::end(enemies));

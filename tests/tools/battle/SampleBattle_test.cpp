@@ -551,12 +551,15 @@ TEST_F(SampleBattleTest, TheHeroBuffLineUpRunsEveryHeroKindItGivesAndRepeatsDisp
   const struct {
     int32_t buff;
     T kind;
-  } kinds[] = {{7401, T::MIDNIGHT_MARK}, {7403, T::SHIELD_BABA},     {7404, T::PARU_DOTHEAL},
-               {7405, T::MIKO_SLEEP},    {7407, T::AKIMBO_MAGNUM},   {7408, T::AKIMBO_MAGAZINE}};
-  for (const auto& k : kinds) EXPECT_EQ(TableManager::Buff::FindEffectType1(k.buff), k.kind) << k.buff;
+  } kinds[] = {{7401, T::MIDNIGHT_MARK}, {7403, T::SHIELD_BABA},   {7404, T::PARU_DOTHEAL},
+               {7405, T::MIKO_SLEEP},    {7407, T::AKIMBO_MAGNUM}, {7408, T::AKIMBO_MAGAZINE}};
+  for (const auto& k : kinds)
+    EXPECT_EQ(TableManager::Buff::FindEffectType1(k.buff), k.kind) << k.buff;
   BattleOptions o = Endurance(5);
-  o.allies.assign(std::begin(SampleLineUps::kHeroBuffAllies), std::end(SampleLineUps::kHeroBuffAllies));
-  o.enemies.assign(std::begin(SampleLineUps::kHeroBuffEnemies), std::end(SampleLineUps::kHeroBuffEnemies));
+  o.allies.assign(std::begin(SampleLineUps::kHeroBuffAllies),
+                  std::end(SampleLineUps::kHeroBuffAllies));
+  o.enemies.assign(std::begin(SampleLineUps::kHeroBuffEnemies),
+                   std::end(SampleLineUps::kHeroBuffEnemies));
   std::map<int32_t, int32_t> applied, loadedRemoved;
   // Heals on the allies by unit id, and those that came while the unit carried the heal-back.
   constexpr int32_t kHealBack = 7404;
@@ -601,8 +604,10 @@ TEST_F(SampleBattleTest, TheHeroBuffLineUpRunsEveryHeroKindItGivesAndRepeatsDisp
 
 TEST_F(SampleBattleTest, TheHeroFieldLineUpSummonsRainsWalksItsListHoldsItsFieldPushesAndPulls) {
   BattleOptions o = Endurance(5);
-  o.allies.assign(std::begin(SampleLineUps::kHeroFieldAllies), std::end(SampleLineUps::kHeroFieldAllies));
-  o.enemies.assign(std::begin(SampleLineUps::kHeroFieldEnemies), std::end(SampleLineUps::kHeroFieldEnemies));
+  o.allies.assign(std::begin(SampleLineUps::kHeroFieldAllies),
+                  std::end(SampleLineUps::kHeroFieldAllies));
+  o.enemies.assign(std::begin(SampleLineUps::kHeroFieldEnemies),
+                   std::end(SampleLineUps::kHeroFieldEnemies));
   constexpr int32_t kSprout = SampleLineUps::kSummonedSprout;
   constexpr int32_t kFleeting = 7411;  // the sprout's buff, whose removal ends it
   // Effect starts and damaging hits by effect id, the step of the first of each, the sprouts that
@@ -610,12 +615,12 @@ TEST_F(SampleBattleTest, TheHeroFieldLineUpSummonsRainsWalksItsListHoldsItsField
   std::map<int32_t, int> starts, hits, firstStart, firstHit;
   int step = 0, sprouts = 0, sproutHits = 0, sproutDeaths = 0, summonedBySummoner = 0;
   struct Knock {
-    CharacterBase* unit;
+    engine::Ref<CharacterBase> unit;
     engine::ui::Vec2 hero, at;
     bool push;
   };
   std::vector<Knock> pending;
-  int pushed = 0, pulled = 0, wrongWay = 0;
+  int pushed = 0, pulled = 0, wrongWay = 0, listedShots = 0;
   std::map<int32_t, int32_t> applied;
   BattleOptions watched = CountingApplications(o, applied);
   watched.display = [&, count = watched.display](InGameController& c) {
@@ -628,8 +633,13 @@ TEST_F(SampleBattleTest, TheHeroFieldLineUpSummonsRainsWalksItsListHoldsItsField
       u.OnAttack_Target_FXID_Damage.add([&, hero = &u](CharacterBase* target, int32_t id, float) {
         ++hits[id];
         firstHit.try_emplace(id, step);
+        const auto& list = hero->Akimbo_ULT_TargetList;
+        if (id == 380111 && std::any_of(list.begin(), list.end(),
+                                        [target](const auto& r) { return r.get() == target; }))
+          ++listedShots;
         if (target != nullptr && (id == 550111 || id == 550311))
-          pending.push_back({target, hero->CenterPosition(), target->CenterPosition(), id == 550111});
+          pending.push_back(
+              {target, hero->CenterPosition(), target->CenterPosition(), id == 550111});
       });
     };
     for (const auto& ref : c.Units_Allies_Main)
@@ -647,8 +657,9 @@ TEST_F(SampleBattleTest, TheHeroFieldLineUpSummonsRainsWalksItsListHoldsItsField
     c.OnSyncUpdate.add([&] {
       ++step;
       for (const Knock& k : pending) {
-        if (!k.unit->m_bCheckKnockBack) continue;
-        const engine::ui::Vec2 move = k.unit->m_vecKnockBackMoveAmount;
+        const CharacterBase* u = k.unit.get();
+        if (u == nullptr || !u->m_bCheckKnockBack) continue;
+        const engine::ui::Vec2 move = u->m_vecKnockBackMoveAmount;
         const engine::ui::Vec2 away{k.at.x - k.hero.x, k.at.y - k.hero.y};
         const float along = move.x * away.x + move.y * away.y;
         // A push moves straight away from the hero; a hook brings a unit farther than the spot in
@@ -676,13 +687,15 @@ TEST_F(SampleBattleTest, TheHeroFieldLineUpSummonsRainsWalksItsListHoldsItsField
   EXPECT_LE(starts[120112], 5 * starts[120111]);
   EXPECT_GE(starts[120112], 5 * (starts[120111] - 1));
   EXPECT_GT(hits[120112], 0);
-  // The ultimate publishes its list and its shots walk it, in magazine mode with their debuff.
+  // The ultimate publishes its list and its shots walk it (the shot after the last entry searches
+  // as usual), in magazine mode with their debuff.
   EXPECT_GT(starts[380112], 0);
-  EXPECT_GT(hits[380111], 0);
+  EXPECT_GT(listedShots, 0);
   EXPECT_GT(applied[7410], 0);
   // The bloom hits only once its delay (1.5 s) has run.
   ASSERT_GT(hits[480111], 0);
-  EXPECT_GE((firstHit[480111] - firstStart[480111]) * Battle::Constants::DELTA_TIME_SYNC, 1.5f - 0.05f);
+  EXPECT_GE((firstHit[480111] - firstStart[480111]) * Battle::Constants::DELTA_TIME_SYNC,
+            1.5f - 0.05f);
   // The templar's strike pushes and its hook pulls.
   EXPECT_GT(pushed, 0);
   EXPECT_GT(pulled, 0);
