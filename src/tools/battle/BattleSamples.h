@@ -101,7 +101,7 @@ struct SampleLineUps {
   // Heroes whose buffs are hero kinds of their own: a mark whose owner gives every attacker of the
   // other side a buff and its caster mana and its cool-downs back (81), a shield that heals its
   // owner when it runs out unbroken (82), a heal-back that returns every hit in parts (83), a
-  // sleep that leaves a debuff on waking (84) and the magnum whose fifth stack turns into five
+  // sleep that leaves a debuff on waking (84) and the magnum whose fourth stack turns into five
   // magazines and the ATK buff they hold, which the ultimate's shots in magazine mode spend (85);
   // against the endurance enemies. Every side holds to the time limit.
   static constexpr int32_t kHeroBuffAllies[] = {81, 82, 83, 84, 85};

@@ -40,7 +40,7 @@ enum class LineUp {
   kHeroEffects,     // the sample set's heroes with hero effects of their own, at their signatures
   kBoss,            // the sample set's boss with bulwarks and menders against the endurance allies
   kHeroChoices,     // the sample set's heroes whose effects choose buffs and recipients, move mana, react
-  kHeroBuffs,       // the sample set's heroes whose buffs are hero kinds: mark, shield, heal-back, ...
+  kHeroBuffs,       // the sample set's heroes whose buffs are hero kinds: mark, shield, heal-back
   kHeroFields,      // the sample set's heroes that summon, rain, walk a list, wait, push and pull
 };
 

@@ -561,6 +561,7 @@ TEST_F(SampleBattleTest, TheHeroBuffLineUpRunsEveryHeroKindItGivesAndRepeatsDisp
   o.enemies.assign(std::begin(SampleLineUps::kHeroBuffEnemies),
                    std::end(SampleLineUps::kHeroBuffEnemies));
   std::map<int32_t, int32_t> applied, loadedRemoved;
+  int magnumsWhileLoaded = 0;
   // Heals on the allies by unit id, and those that came while the unit carried the heal-back.
   constexpr int32_t kHealBack = 7404;
   std::map<int32_t, int32_t> heals, healsCarrying;
@@ -574,8 +575,13 @@ TEST_F(SampleBattleTest, TheHeroBuffLineUpRunsEveryHeroKindItGivesAndRepeatsDisp
       if (u->CheckBuffExist(kHealBack)) ++healsCarrying[u->UnitID];
     });
     for (const auto& ref : c.Units_Allies_Main) {
-      if (CharacterBase* u = ref.get(); u != nullptr && u->UnitID == 85)
-        u->OnRemoveBuff.add([&loadedRemoved](int32_t id) { ++loadedRemoved[id]; });
+      CharacterBase* u = ref.get();
+      if (u == nullptr || u->UnitID != 85) continue;
+      u->OnRemoveBuff.add([&loadedRemoved](int32_t id) { ++loadedRemoved[id]; });
+      u->OnAddBuff.add([&magnumsWhileLoaded, u](int32_t id) {
+        if (id == 7407 && u->GetBuffCount(Battle::BuffEffectType::AKIMBO_MAGAZINE) > 0)
+          ++magnumsWhileLoaded;
+      });
     }
   };
   const BattleOutcome first = RunOnce(watched);
@@ -588,12 +594,15 @@ TEST_F(SampleBattleTest, TheHeroBuffLineUpRunsEveryHeroKindItGivesAndRepeatsDisp
   EXPECT_GT(heals[83], 0);
   EXPECT_EQ(healsCarrying[83], heals[83]);
   for (int32_t unit : {81, 84, 85}) EXPECT_EQ(heals[unit], 0) << unit;
-  // Every fifth magnum stack turns into five magazines (MaxStack, no signature) and the ATK buff
-  // they hold; the ultimate's shots spend them in magazine mode (their debuff comes only then), and
-  // the last magazine's removal takes the ATK buff off.
-  EXPECT_GT(applied[7407], 0);
+  // The magnum that makes MaxStack - 1 (4) stacks turns them into five magazines (MaxStack, no
+  // signature) and the ATK buff they hold; the ultimate's shots spend them in magazine mode (their
+  // debuff comes only then), and the last magazine's removal takes the ATK buff off.
   ASSERT_GT(applied[7409], 0);
   EXPECT_EQ(applied[7408], 5 * applied[7409]);
+  // Four magnums make each stance, and none lands while a magazine is left.
+  EXPECT_GE(applied[7407], 4 * applied[7409]);
+  EXPECT_LE(applied[7407], 4 * applied[7409] + 3);
+  EXPECT_EQ(magnumsWhileLoaded, 0);
   EXPECT_GT(applied[7410], 0);
   EXPECT_GT(loadedRemoved[7409], 0);
   ASSERT_TRUE(first.decided);
