@@ -83,8 +83,14 @@ int RunBattleCommand(const std::filesystem::path& folder, std::string& line) {
   // And the heroes whose skills choose their buffs and recipients, move mana or react.
   const BattleOutcome choosers =
       RunLineUp(samples, options.seed, L::kHeroChoiceAllies, L::kHeroChoiceEnemies, "hero choices", line);
-  return out.decided && shot.decided && chained.decided && geared.decided && heroes.decided && boss.decided &&
-                 choosers.decided
+  // And the heroes whose buffs are hero kinds (mark, shield, heal-back, sleep, magnum and
+  // magazines), then those whose effects summon, rain, walk a list, wait in a field, push and pull.
+  const BattleOutcome buffs =
+      RunLineUp(samples, options.seed, L::kHeroBuffAllies, L::kHeroBuffEnemies, "hero buffs", line);
+  const BattleOutcome fields = RunLineUp(samples, options.seed, L::kHeroFieldAllies,
+                                         L::kHeroFieldEnemies, "hero fields", line);
+  return out.decided && shot.decided && chained.decided && geared.decided && heroes.decided &&
+                 boss.decided && choosers.decided && buffs.decided && fields.decided
              ? 0
              : 1;
 }

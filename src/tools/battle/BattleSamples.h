@@ -98,6 +98,22 @@ struct SampleLineUps {
   // enemies as the line-up above. Every side holds to the time limit.
   static constexpr int32_t kHeroChoiceAllies[] = {65, 66, 67, 68, 31};
   static constexpr int32_t kHeroChoiceEnemies[] = {56, 31, 32, 51, 32};
+  // Heroes whose buffs are hero kinds of their own: a mark whose owner gives every attacker of the
+  // other side a buff and its caster mana and its cool-downs back (81), a shield that heals its
+  // owner when it runs out unbroken (82), a heal-back that returns every hit in parts (83), a
+  // sleep that leaves a debuff on waking (84) and the magnum whose fourth stack turns into five
+  // magazines and the ATK buff they hold, which the ultimate's shots in magazine mode spend (85);
+  // against the endurance enemies. Every side holds to the time limit.
+  static constexpr int32_t kHeroBuffAllies[] = {81, 82, 83, 84, 85};
+  static constexpr int32_t kHeroBuffEnemies[] = {31, 32, 31, 32, 31};
+  // Heroes whose effects act through the battlefield: a summon of a sprout (90) that dies with its
+  // buff (86), cannon balls raining on random points (87), the gunslinger's ultimate walking its
+  // target list (85), a blast that waits in its field (88) and a strike that pushes and a hook that
+  // pulls (89); against the endurance enemies. Every side holds to the time limit.
+  static constexpr int32_t kHeroFieldAllies[] = {86, 87, 85, 88, 89};
+  static constexpr int32_t kHeroFieldEnemies[] = {31, 32, 31, 32, 31};
+  // The sprout the summoner's skill spawns.
+  static constexpr int32_t kSummonedSprout = 90;
 };
 
 struct BattleSamples {

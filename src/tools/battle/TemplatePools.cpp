@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -91,6 +92,8 @@ ProjectileBase* AddProjectile(SceneObject& o, SampleProjectileKind kind, float r
       return o.add_component<Projectile_Bomb>();
     case SampleProjectileKind::Boomerang:
       return o.add_component<Projectile_Boomerang>();
+    case SampleProjectileKind::Fallen:
+      return o.add_component<Projectile_Fallen>();
     case SampleProjectileKind::Penetration: {
       auto* p = o.add_component<Projectile_Penetration>();
       p->m_PenetrationRate = rate;
@@ -139,8 +142,11 @@ const SampleEffect* FindSampleEffect(std::string_view name) {
 }
 
 const SampleProjectile* FindSampleProjectile(std::string_view name) {
-  for (const SampleProjectile& p : kSampleProjectiles) {
-    if (p.name == name) return &p;
+  const std::span<const SampleProjectile> lists[] = {kSampleProjectiles, kSampleEffectProjectiles};
+  for (std::span<const SampleProjectile> list : lists) {
+    for (const SampleProjectile& p : list) {
+      if (p.name == name) return &p;
+    }
   }
   return nullptr;
 }

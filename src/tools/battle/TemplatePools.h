@@ -46,7 +46,7 @@ const SampleEffect* FindSampleEffect(std::string_view name);
 // The projectiles of the sample set, built in code: the kind, its speed (for a bomb the curve's
 // progress per second), the effect spawned where it ends (none: empty) and, for a piercing shot,
 // its piercing rate. Each carries a travelling effect of 1 s on its first child.
-enum class SampleProjectileKind { Straight, Bomb, Penetration, Boomerang };
+enum class SampleProjectileKind { Straight, Bomb, Penetration, Boomerang, Fallen };
 struct SampleProjectile {
   std::string_view name;
   SampleProjectileKind kind;
@@ -60,7 +60,12 @@ inline constexpr SampleProjectile kSampleProjectiles[] = {
     {"proj_pierce", SampleProjectileKind::Penetration, 8.0f, "fx_swing", 0.5f},
     {"proj_boomerang", SampleProjectileKind::Boomerang, 6.0f, "", 1.0f},
 };
-// The sample projectile of that name, or none.
+// The projectiles hero effects launch by the battle names rather than from an animation event:
+// the cannon ball that falls on the cannoneer's random points (the names' UNIT_12_ULT_BALL).
+inline constexpr SampleProjectile kSampleEffectProjectiles[] = {
+    {"PirateBall", SampleProjectileKind::Fallen, 7.0f, "fx_burst", 1.0f},
+};
+// The sample projectile of that name (of either list), or none.
 const SampleProjectile* FindSampleProjectile(std::string_view name);
 
 class TemplatePools final : public InGamePools {

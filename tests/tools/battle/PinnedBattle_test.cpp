@@ -40,11 +40,13 @@ enum class LineUp {
   kHeroEffects,     // the sample set's heroes with hero effects of their own, at their signatures
   kBoss,            // the sample set's boss with bulwarks and menders against the endurance allies
   kHeroChoices,     // the sample set's heroes whose effects choose buffs and recipients, move mana, react
+  kHeroBuffs,       // the sample set's heroes whose buffs are hero kinds: mark, shield, heal-back
+  kHeroFields,      // the sample set's heroes that summon, rain, walk a list, wait, push and pull
 };
 
-constexpr const char* kLineUpNames[] = {"kCampaign",  "kCampaignEntry",  "kEndurance",
-                                        "kCodeBuilt", "kCodeBuiltStage", "kRanged",
-                                        "kHeroEffects", "kBoss", "kHeroChoices"};
+constexpr const char* kLineUpNames[] = {
+    "kCampaign",    "kCampaignEntry", "kEndurance",   "kCodeBuilt", "kCodeBuiltStage", "kRanged",
+    "kHeroEffects", "kBoss",          "kHeroChoices", "kHeroBuffs", "kHeroFields"};
 
 struct Pinned {
   LineUp lineUp;
@@ -97,6 +99,12 @@ constexpr Pinned kPinned[] = {
     {kHeroChoices, 1, "loss on time", 4388, 0x6c9f425186a07f92ull, 0x40bc4003b9403611ull},
     {kHeroChoices, 2, "loss on time", 4388, 0xa8e5c3ccaf0e07e9ull, 0x0f6e265c6056e22cull},
     {kHeroChoices, 3, "loss on time", 4388, 0x0c0ed9097fc0348eull, 0x4e55d48b7df1e076ull},
+    {kHeroBuffs, 1, "loss on time", 4388, 0xc79f0078b43622e9ull, 0x10b22de4df12e98cull},
+    {kHeroBuffs, 2, "loss on time", 4388, 0xdb450fe80c93177cull, 0x8bc81f5f15e23e6eull},
+    {kHeroBuffs, 3, "loss on time", 4388, 0xd485c466b63ee7e1ull, 0xc37036640b4aa3f8ull},
+    {kHeroFields, 1, "loss on time", 4388, 0x25c851343271d923ull, 0x1007857e12c067a2ull},
+    {kHeroFields, 2, "loss on time", 4388, 0x99e68a4e9ee20477ull, 0xf15f3787dbb17c18ull},
+    {kHeroFields, 3, "loss on time", 4388, 0xa9177b2fad5d345cull, 0x67190d1515aed802ull},
     // clang-format on
 };
 
@@ -129,6 +137,14 @@ void PrintTo(const Pinned& p, std::ostream* os) { *os << Row(p); }
 
 class PinnedBattleTest : public testsupport::SampleSetTest {
  protected:
+  using L = headless::SampleLineUps;
+  // A line-up of the sample set, spawned directly.
+  static void SampleLineUp(headless::BattleOptions& o, const int32_t (&allies)[5],
+                           const int32_t (&enemies)[5]) {
+    o.samples = samples;
+    o.allies.assign(std::begin(allies), std::end(allies));
+    o.enemies.assign(std::begin(enemies), std::end(enemies));
+  }
   static headless::BattleOptions Options(LineUp lineUp, int32_t seed) {
     headless::BattleOptions o;
     o.seed = seed;
@@ -144,41 +160,26 @@ class PinnedBattleTest : public testsupport::SampleSetTest {
           o.campaignStage = headless::SampleLineUps::kCampaignBattleID;
         break;
       case kEndurance:
-        o.samples = samples;
-        o.allies.assign(std::begin(headless::SampleLineUps::kEnduranceAllies),
-                        std::end(headless::SampleLineUps::kEnduranceAllies));
-        o.enemies.assign(std::begin(headless::SampleLineUps::kEnduranceEnemies),
-                         std::end(headless::SampleLineUps::kEnduranceEnemies));
+        SampleLineUp(o, L::kEnduranceAllies, L::kEnduranceEnemies);
         break;
       case kRanged:
-        o.samples = samples;
-        o.allies.assign(std::begin(headless::SampleLineUps::kRangedAllies),
-                        std::end(headless::SampleLineUps::kRangedAllies));
-        o.enemies.assign(std::begin(headless::SampleLineUps::kRangedEnemies),
-                         std::end(headless::SampleLineUps::kRangedEnemies));
+        SampleLineUp(o, L::kRangedAllies, L::kRangedEnemies);
         break;
       case kHeroEffects:
-        o.samples = samples;
-        o.allies.assign(std::begin(headless::SampleLineUps::kHeroEffectAllies),
-                        std::end(headless::SampleLineUps::kHeroEffectAllies));
-        o.enemies.assign(std::begin(headless::SampleLineUps::kHeroEffectEnemies),
-                         std::end(headless::SampleLineUps::kHeroEffectEnemies));
-        o.allyGear.assign(std::begin(headless::SampleLineUps::kHeroEffectAllyGear),
-                          std::end(headless::SampleLineUps::kHeroEffectAllyGear));
+        SampleLineUp(o, L::kHeroEffectAllies, L::kHeroEffectEnemies);
+        o.allyGear.assign(std::begin(L::kHeroEffectAllyGear), std::end(L::kHeroEffectAllyGear));
         break;
       case kBoss:
-        o.samples = samples;
-        o.allies.assign(std::begin(headless::SampleLineUps::kBossAllies),
-                        std::end(headless::SampleLineUps::kBossAllies));
-        o.enemies.assign(std::begin(headless::SampleLineUps::kBossEnemies),
-                         std::end(headless::SampleLineUps::kBossEnemies));
+        SampleLineUp(o, L::kBossAllies, L::kBossEnemies);
         break;
       case kHeroChoices:
-        o.samples = samples;
-        o.allies.assign(std::begin(headless::SampleLineUps::kHeroChoiceAllies),
-                        std::end(headless::SampleLineUps::kHeroChoiceAllies));
-        o.enemies.assign(std::begin(headless::SampleLineUps::kHeroChoiceEnemies),
-                         std::end(headless::SampleLineUps::kHeroChoiceEnemies));
+        SampleLineUp(o, L::kHeroChoiceAllies, L::kHeroChoiceEnemies);
+        break;
+      case kHeroBuffs:
+        SampleLineUp(o, L::kHeroBuffAllies, L::kHeroBuffEnemies);
+        break;
+      case kHeroFields:
+        SampleLineUp(o, L::kHeroFieldAllies, L::kHeroFieldEnemies);
         break;
       case kCodeBuilt:
       case kCodeBuiltStage:

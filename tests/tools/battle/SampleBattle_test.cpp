@@ -544,6 +544,177 @@ TEST_F(SampleBattleTest, TheHeroChoiceLineUpUsesItsEffectsAndRepeatsDisplayOnAnd
   ExpectReplaysRepeat(o, first);
 }
 
+TEST_F(SampleBattleTest, TheHeroBuffLineUpRunsEveryHeroKindItGivesAndRepeatsDisplayOnAndOff) {
+  // The skills' rows give the hero kinds: the mark, the shield that heals, the heal-back, the sleep
+  // with its twist, and the magnum with its magazines.
+  using T = Battle::BuffEffectType;
+  const struct {
+    int32_t buff;
+    T kind;
+  } kinds[] = {{7401, T::MIDNIGHT_MARK}, {7403, T::SHIELD_BABA},   {7404, T::PARU_DOTHEAL},
+               {7405, T::MIKO_SLEEP},    {7407, T::AKIMBO_MAGNUM}, {7408, T::AKIMBO_MAGAZINE}};
+  for (const auto& k : kinds)
+    EXPECT_EQ(TableManager::Buff::FindEffectType1(k.buff), k.kind) << k.buff;
+  BattleOptions o = Endurance(5);
+  o.allies.assign(std::begin(SampleLineUps::kHeroBuffAllies),
+                  std::end(SampleLineUps::kHeroBuffAllies));
+  o.enemies.assign(std::begin(SampleLineUps::kHeroBuffEnemies),
+                   std::end(SampleLineUps::kHeroBuffEnemies));
+  std::map<int32_t, int32_t> applied, loadedRemoved;
+  int magnumsWhileLoaded = 0;
+  // Heals on the allies by unit id, and those that came while the unit carried the heal-back.
+  constexpr int32_t kHealBack = 7404;
+  std::map<int32_t, int32_t> heals, healsCarrying;
+  BattleOptions watched = CountingApplications(o, applied);
+  watched.display = [&, count = watched.display](InGameController& c) {
+    count(c);
+    c.OnHealHP.add([&heals, &healsCarrying](engine::Ref<CharacterBase> unit, float) {
+      CharacterBase* u = unit.get();
+      if (u == nullptr || !u->IsPlayer()) return;
+      ++heals[u->UnitID];
+      if (u->CheckBuffExist(kHealBack)) ++healsCarrying[u->UnitID];
+    });
+    for (const auto& ref : c.Units_Allies_Main) {
+      CharacterBase* u = ref.get();
+      if (u == nullptr || u->UnitID != 85) continue;
+      u->OnRemoveBuff.add([&loadedRemoved](int32_t id) { ++loadedRemoved[id]; });
+      u->OnAddBuff.add([&magnumsWhileLoaded, u](int32_t id) {
+        if (id == 7407 && u->GetBuffCount(Battle::BuffEffectType::AKIMBO_MAGAZINE) > 0)
+          ++magnumsWhileLoaded;
+      });
+    }
+  };
+  const BattleOutcome first = RunOnce(watched);
+  // The mark's owner gives every attacker of the other side the emboldening; the waking hit on a
+  // sleeper leaves it groggy.
+  for (int32_t id : {7401, 7402, 7403, 7404, 7405, 7406}) EXPECT_GT(applied[id], 0) << id;
+  // No ally heals another: the warden's heals are its shields running out unbroken, the nurse's
+  // are its heal-back returning hits, each while the heal-back lasts.
+  EXPECT_GT(heals[82], 0);
+  EXPECT_GT(heals[83], 0);
+  EXPECT_EQ(healsCarrying[83], heals[83]);
+  for (int32_t unit : {81, 84, 85}) EXPECT_EQ(heals[unit], 0) << unit;
+  // The magnum that makes MaxStack - 1 (4) stacks turns them into five magazines (MaxStack, no
+  // signature) and the ATK buff they hold; the ultimate's shots spend them in magazine mode (their
+  // debuff comes only then), and the last magazine's removal takes the ATK buff off.
+  ASSERT_GT(applied[7409], 0);
+  EXPECT_EQ(applied[7408], 5 * applied[7409]);
+  // Four magnums make each stance, and none lands while a magazine is left.
+  EXPECT_GE(applied[7407], 4 * applied[7409]);
+  EXPECT_LE(applied[7407], 4 * applied[7409] + 3);
+  EXPECT_EQ(magnumsWhileLoaded, 0);
+  EXPECT_GT(applied[7410], 0);
+  EXPECT_GT(loadedRemoved[7409], 0);
+  ASSERT_TRUE(first.decided);
+  EXPECT_TRUE(first.timeOut);
+  EXPECT_GT(first.damageDealt, 0.0);
+  ExpectReplaysRepeat(o, first);
+}
+
+TEST_F(SampleBattleTest, TheHeroFieldLineUpSummonsRainsWalksItsListHoldsItsFieldPushesAndPulls) {
+  BattleOptions o = Endurance(5);
+  o.allies.assign(std::begin(SampleLineUps::kHeroFieldAllies),
+                  std::end(SampleLineUps::kHeroFieldAllies));
+  o.enemies.assign(std::begin(SampleLineUps::kHeroFieldEnemies),
+                   std::end(SampleLineUps::kHeroFieldEnemies));
+  constexpr int32_t kSprout = SampleLineUps::kSummonedSprout;
+  constexpr int32_t kFleeting = 7411;  // the sprout's buff, whose removal ends it
+  // Effect starts and damaging hits by effect id, the step of the first of each, the sprouts that
+  // came, hit and died, and the knock-backs of the templar's strikes checked at the next step.
+  std::map<int32_t, int> starts, hits, firstStart, firstHit;
+  int step = 0, sprouts = 0, sproutHits = 0, sproutDeaths = 0, summonedBySummoner = 0;
+  struct Knock {
+    engine::Ref<CharacterBase> unit;
+    engine::ui::Vec2 hero, at;
+    bool push;
+  };
+  std::vector<Knock> pending;
+  int pushed = 0, pulled = 0, wrongWay = 0, listedShots = 0;
+  std::map<int32_t, int32_t> applied;
+  BattleOptions watched = CountingApplications(o, applied);
+  watched.display = [&, count = watched.display](InGameController& c) {
+    count(c);
+    const auto watch = [&](CharacterBase& u) {
+      u.OnStartSkillFX_FXID.add([&](int32_t id) {
+        ++starts[id];
+        firstStart.try_emplace(id, step);
+      });
+      u.OnAttack_Target_FXID_Damage.add([&, hero = &u](CharacterBase* target, int32_t id, float) {
+        ++hits[id];
+        firstHit.try_emplace(id, step);
+        const auto& list = hero->Akimbo_ULT_TargetList;
+        if (id == 380111 && std::any_of(list.begin(), list.end(),
+                                        [target](const auto& r) { return r.get() == target; }))
+          ++listedShots;
+        if (target != nullptr && (id == 550111 || id == 550311))
+          pending.push_back(
+              {target, hero->CenterPosition(), target->CenterPosition(), id == 550111});
+      });
+    };
+    for (const auto& ref : c.Units_Allies_Main)
+      if (CharacterBase* u = ref.get()) watch(*u);
+    c.OnAddBuff.add([&](engine::Ref<CharacterBase> unit) {
+      CharacterBase* u = unit.get();
+      if (u == nullptr || u->UnitID != kSprout || u->m_lisBuffContainer.empty() ||
+          u->m_lisBuffContainer.back()->BuffID != kFleeting)
+        return;
+      ++sprouts;
+      if (u->IsSummoner() && u->IsPlayer()) ++summonedBySummoner;
+      u->OnAttack_Target_FXID_Damage.add([&](CharacterBase*, int32_t, float) { ++sproutHits; });
+      u->OnDeath.add([&] { ++sproutDeaths; });
+    });
+    c.OnSyncUpdate.add([&] {
+      ++step;
+      for (const Knock& k : pending) {
+        const CharacterBase* u = k.unit.get();
+        if (u == nullptr || !u->m_bCheckKnockBack) continue;
+        const engine::ui::Vec2 move = u->m_vecKnockBackMoveAmount;
+        const engine::ui::Vec2 away{k.at.x - k.hero.x, k.at.y - k.hero.y};
+        const float along = move.x * away.x + move.y * away.y;
+        // A push moves straight away from the hero; a hook brings a unit farther than the spot in
+        // front plus the scatter (1.3) closer to it.
+        if (k.push) {
+          ++(along > 0.0f ? pushed : wrongWay);
+        } else if (away.x * away.x + away.y * away.y > 1.3f * 1.3f) {
+          ++(along < 0.0f ? pulled : wrongWay);
+        }
+      }
+      pending.clear();
+    });
+  };
+  const BattleOutcome first = RunOnce(watched);
+  // The summon: one sprout a cast beside the summoner's target, a summoned unit of its side that
+  // carries its buff, fights, and is gone when the buff ends.
+  EXPECT_GT(starts[270211], 0);
+  EXPECT_EQ(sprouts, starts[270211]);
+  EXPECT_EQ(summonedBySummoner, sprouts);
+  EXPECT_GT(sproutHits, 0);
+  EXPECT_GT(sproutDeaths, 0);
+  // The barrage: every tick drops one ball, whose blast hits where it lands (the last volley's
+  // balls may still be falling at the time limit).
+  ASSERT_GT(starts[120111], 0);
+  EXPECT_LE(starts[120112], 5 * starts[120111]);
+  EXPECT_GE(starts[120112], 5 * (starts[120111] - 1));
+  EXPECT_GT(hits[120112], 0);
+  // The ultimate publishes its list and its shots walk it (the shot after the last entry searches
+  // as usual), in magazine mode with their debuff.
+  EXPECT_GT(starts[380112], 0);
+  EXPECT_GT(listedShots, 0);
+  EXPECT_GT(applied[7410], 0);
+  // The bloom hits only once its delay (1.5 s) has run.
+  ASSERT_GT(hits[480111], 0);
+  EXPECT_GE((firstHit[480111] - firstStart[480111]) * Battle::Constants::DELTA_TIME_SYNC,
+            1.5f - 0.05f);
+  // The templar's strike pushes and its hook pulls.
+  EXPECT_GT(pushed, 0);
+  EXPECT_GT(pulled, 0);
+  EXPECT_EQ(wrongWay, 0);
+  ASSERT_TRUE(first.decided);
+  EXPECT_TRUE(first.timeOut);
+  EXPECT_GT(first.damageDealt, 0.0);
+  ExpectReplaysRepeat(o, first);
+}
+
 // ---- The loader --------------------------------------------------------------------------------
 
 class SampleFolderTest : public ::testing::Test {
@@ -567,7 +738,7 @@ TEST_F(SampleFolderTest, TheSampleFolderLoadsWhole) {
   ASSERT_TRUE(loaded.ok()) << loaded.error().message;
   const headless::BattleSamples& set = *loaded.value();
   EXPECT_EQ(set.skeletons.size(), 2u);
-  EXPECT_EQ(set.sync.size(), 33u);
+  EXPECT_EQ(set.sync.size(), 43u);
   EXPECT_TRUE(set.constants && set.audios);
   EXPECT_TRUE(set.InitTables().ok());
 }

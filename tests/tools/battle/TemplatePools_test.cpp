@@ -8,17 +8,22 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "battle/BattleConstants.h"
+#include "battle/BattleSettings.h"
+#include "battle/skills/ProjectileBase.h"
 #include "battle/skills/fx/ParticleBase.h"
+#include "battle/skills/fx/Projectile_Kinds.h"
 #include "engine/anim/skeleton.h"
-#include "engine/media/particles.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/media/particles.h"
 
 namespace {
 
@@ -155,6 +160,39 @@ TEST_F(TemplatePoolsTest, TheSampleEffectsCarryTheirLifetimesLoopsAndSkeleton) {
   // Any other effect a sample names lasts half a second.
   SceneObject* other = pools.GetItem("fx_other", kFx);
   EXPECT_FLOAT_EQ(other->get_component<ParticleBase>()->Duration, 0.5f);
+}
+
+TEST_F(TemplatePoolsTest, TheSampleProjectilesOfBothListsComeOutAsTheirKinds) {
+  using K = headless::SampleProjectileKind;
+  const struct {
+    K kind;
+    const std::type_info& type;
+  } kinds[] = {{K::Straight, typeid(ProjectileBase)},
+               {K::Bomb, typeid(Projectile_Bomb)},
+               {K::Penetration, typeid(Projectile_Penetration)},
+               {K::Boomerang, typeid(Projectile_Boomerang)},
+               {K::Fallen, typeid(Projectile_Fallen)}};
+  const std::span<const headless::SampleProjectile> lists[] = {headless::kSampleProjectiles,
+                                                               headless::kSampleEffectProjectiles};
+  for (std::span<const headless::SampleProjectile> list : lists) {
+    for (const headless::SampleProjectile& p : list) {
+      SCOPED_TRACE(std::string(p.name));
+      EXPECT_EQ(headless::FindSampleProjectile(p.name), &p);
+      SceneObject* o = pools.GetItem(p.name, Battle::Constants::PROJECTILE_POOL_NAME);
+      ASSERT_NE(o, nullptr);
+      const auto* shot = o->get_component<ProjectileBase>();
+      ASSERT_NE(shot, nullptr);
+      const auto* expected = std::find_if(std::begin(kinds), std::end(kinds),
+                                          [&](const auto& k) { return k.kind == p.kind; });
+      ASSERT_NE(expected, std::end(kinds));
+      EXPECT_EQ(typeid(*shot), expected->type);
+      EXPECT_FLOAT_EQ(shot->m_Speed, p.speed);
+      EXPECT_EQ(shot->m_ExitEffectName, p.exitEffect);
+    }
+  }
+  // The falling cannon ball is the one the battle names ask for.
+  EXPECT_NE(headless::FindSampleProjectile(Battle::BattleNameGroup{}.UNIT_12_ULT_BALL), nullptr);
+  EXPECT_EQ(headless::FindSampleProjectile("proj_other"), nullptr);
 }
 
 }  // namespace
