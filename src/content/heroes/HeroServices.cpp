@@ -3,6 +3,7 @@
 #include "account/AccountRequestHooks.h"
 #include "account/StatusEnvironment.h"
 #include "content/heroes/HeroManager.h"
+#include "content/heroes/HeroSkinManager.h"
 #include "content/heroes/RelationManager.h"
 #include "content/heroes/ResonanceManager.h"
 #include "content/mercenary/MercenaryManager.h"
@@ -25,6 +26,9 @@ void Install() {
     resonance->SetCrystalCount(reply.resonancecount);
     resonance->SetResonanceLevel(reply.resonancelv, false);
   };
+  AccountRequestHooks::Skins = [](const ServerProtocol::ResAccountFirst& reply) {
+    HeroSkinManager::Instance()->SetEquipSkinUnit(reply.skins, reply.equipskins);
+  };
   AccountRequestHooks::Relations = [](const ServerProtocol::ResAccountFirst& reply) {
     RelationManager::Instance()->SetRelationList(reply.relations);
   };
@@ -40,6 +44,9 @@ void Install() {
       [](const SharedList<Shared<ZKShare::Define::SLittleHero>>& heroes) {
         HeroManager::Instance()->IncreaseHero(heroes);
       };
+  RewardEnvironment::IncreaseSkin = [](const SharedList<Shared<ZKShare::Define::SSkin>>& skins) {
+    HeroSkinManager::Instance()->IncreaseSkin(skins);
+  };
 }
 
 }  // namespace HeroServices

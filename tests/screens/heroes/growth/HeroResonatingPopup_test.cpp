@@ -1,0 +1,255 @@
+// The resonance screen against the loopback game server, after Resonance/Enter: six open slots
+// of fifteen with their looks and taps, a hero put in through the selection and the result popup,
+// taken out through the removal popup into a cool-down that counts down to the plus, the quick
+// clear, the counter and level texts, and the slot rules' tables.
+
+#include "screens/heroes/growth/HeroResonatingPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/RecordingAccountUi.h"
+#include "content/heroes/ResonanceManager.h"
+#include "content/heroes/ResonanceRules.h"
+#include "core/TimeManager.h"
+#include "screens/heroes/ui/HeroScreenFixture.h"
+#include "tables/rows/ResonanceVipTables.h"
+
+namespace {
+
+namespace drv = engine::ui::driver;
+using namespace herotest;
+using gametest::Action;
+using gametest::Area;
+using Rules = ResonanceRules::SlotState;
+namespace D = ZKShare::Define;
+
+constexpr int32_t kSlots = 15;
+
+class ResonatingScreenTest : public HeroScreenTest {
+ protected:
+  void AddRows(TableData::TableGroup& group) override {
+    auto sync =
+        std::const_pointer_cast<TableData::TableData_Herolvsync>(group.HeroLvSyncTable->List.at(0));
+    sync->SyncSlotMax = kSlots;
+    sync->AddMaxLevelGrade = 3;
+    sync->SlotCleanTime = 1;
+    sync->SlotCleanQuick = "CURRENCY,STAR,30";
+  }
+  void SetUp() override {
+    HeroScreenTest::SetUp();
+    // Heroes 7 (the fixture's), 8 to 11 of type 100 at level 1.
+    auto list = std::make_shared<std::vector<Shared<SHero>>>();
+    list->push_back(hero);
+    for (int32_t id = 8; id <= 11; ++id) list->push_back(MakeHero(id, 100, 3, 1));
+    HeroManager::Instance()->SetHeroList(list);
+    AccountManager::SetUi(ui);
+    HeroResonanceScreens::RegisterAll();
+    Answer(Area::Resonance, Action::Enter,
+           R"("resonanceslot":6,"cleanings":[],"top5ids":[8,9,10,11,7],"herolist":[],"level":1)");
+    ResonanceManager::Instance()->Send_Enter([this] {
+      screen = GuiManager::Instance()->Show<HeroResonatingPopup>(GuiManager::ELayerType::Front, true);
+      if (screen) screen->InitializeWindow();
+    });
+    Done();
+    world().tick();
+  }
+  void TearDown() override {
+    AccountManager::SetUi(nullptr);
+    HeroScreenTest::TearDown();
+  }
+  HeroResonanceSlot* Row(int32_t index) {
+    for (const auto& row : screen->m_ScrollContent->GetInstnaceList()) {
+      if (row && row->object().active_self() && row->nSlotIndex == index) return row.get();
+    }
+    return nullptr;
+  }
+  // The field of the last request sent to the path, empty for none.
+  std::string LastField(const std::string& path, const std::string& key) const {
+    std::string value;
+    for (const auto& got : game_.requests()) {
+      if (got.path != path) continue;
+      for (const auto& [k, v] : got.fields) {
+        if (k == key) value = v;
+      }
+    }
+    return value;
+  }
+  static bool Shown(const engine::Ref<AtlasImage>& image) {
+    return image && image->object().active_self();
+  }
+  bool Tap(int32_t index) {
+    HeroResonanceSlot* row = Row(index);
+    return row && drv::click(&row->m_HeroSlot->m_cHeroSlotCache->m_Button->object());
+  }
+
+  std::shared_ptr<RecordingAccountUi> ui = std::make_shared<RecordingAccountUi>();
+  RecordingAccountUi& accountUi = *ui;
+  HeroResonatingPopup* screen = nullptr;
+};
+
+TEST(ResonanceRules, SlotLooksAndTapsByIndexHeroAndCoolDown) {
+  using ResonanceRules::SlotTap;
+  struct Case {
+    const char* what;
+    Rules slot;
+    ResonanceRules::SlotLook look;
+    SlotTap tap;
+  };
+  const Case cases[] = {
+      {"open and free", {0, 6, false, false}, {false, true, false}, SlotTap::Select},
+      {"the last open", {5, 6, false, false}, {false, true, false}, SlotTap::Select},
+      {"the next to open", {6, 6, false, false}, {true, false, false}, SlotTap::BuySlot},
+      {"locked further on", {8, 6, false, false}, {true, false, true}, SlotTap::PreStepToast},
+      {"a hero", {2, 6, true, false}, {false, false, false}, SlotTap::Remove},
+      {"cooling down", {3, 6, false, true}, {false, false, false}, SlotTap::QuickClean},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ResonanceRules::LookOf(c.slot), c.look);
+    EXPECT_EQ(ResonanceRules::TapOf(c.slot), c.tap);
+  }
+}
+
+TEST(ResonanceRules, CoolTimeTextKeepsWholeHoursPastADay) {
+  struct Case {
+    double seconds;
+    const char* text;
+  };
+  const Case cases[] = {{3661.5, "01:01:01"}, {59.9, "00:00:59"}, {25 * 3600.0, "25:00:00"},
+                        {0, "00:00:00"},      {-5, "00:00:00"}};
+  for (const Case& c : cases) {
+    char text[ResonanceRules::kCoolTimeChars];
+    ResonanceRules::CoolTimeText(engine::TimeSpan::from_seconds(c.seconds), text);
+    EXPECT_STREQ(text, c.text) << c.seconds;
+  }
+}
+
+TEST_F(ResonatingScreenTest, SixOpenSlotsOfFifteenLookAndAnswerTapsByTheirPlace) {
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->m_ResonanceCount->GetText(), "0<color=#d1d1d1>/6</color>");
+  EXPECT_EQ(screen->m_ScrollContent->itemCount(), kSlots);
+  EXPECT_EQ(screen->liResonanceSlotSort, std::vector<int32_t>(kSlots, -1));
+  for (int32_t i = 0; i < 9; ++i) {
+    SCOPED_TRACE(i);
+    HeroResonanceSlot* row = Row(i);
+    ASSERT_NE(row, nullptr);
+    HeroSlotCache* cache = row->m_HeroSlot->m_cHeroSlotCache.get();
+    EXPECT_EQ(row->m_PlusIcon->active_self(), i < 6);
+    EXPECT_EQ(Shown(cache->m_Lock), i >= 6);
+    EXPECT_EQ(Shown(cache->m_Shade), i >= 7);
+  }
+
+  ASSERT_TRUE(Tap(8));
+  EXPECT_EQ(Toast(), HeroResonanceSlot::kPreStepToast);
+
+  // The next slot offers the purchase; the first currency's answer sends Open with type 0.
+  SetCurrency(0, 0);
+  auto c = std::make_shared<D::SCurrency>();
+  c->crystal = 100000;
+  AccountManager::Instance()->UpdateSAsset(c);
+  ASSERT_TRUE(Tap(6));
+  ASSERT_FALSE(accountUi.shown.empty());
+  ASSERT_EQ(accountUi.shown.back().kind, RecordingAccountUi::Kind::BuyBox);
+  Answer(Area::Resonance, Action::Open, R"("resonanceslot":7)");
+  accountUi.shown.back().answer(true);
+  Done();
+  world().tick();
+  EXPECT_EQ(Requests("/Resonance/Open"), 1);
+  EXPECT_EQ(LastField("/Resonance/Open", "type"), "0");
+  EXPECT_EQ(screen->m_ResonanceCount->GetText(), "0<color=#d1d1d1>/7</color>");
+  EXPECT_TRUE(Row(6)->m_PlusIcon->active_self()) << "the row refreshed through the slot event";
+}
+
+TEST_F(ResonatingScreenTest, AHeroGoesInThroughSelectionAndOutIntoACoolDown) {
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(Tap(2));
+  auto* select = GuiManager::Instance()->Find<HeroResonanceSelectPopup>();
+  ASSERT_TRUE(select && select->object().active_self());
+  // The five heroes are the top five, which normal mode leaves out.
+  EXPECT_TRUE(select->m_ResonancePage->m_liResonanceHero.empty());
+  ASSERT_TRUE(drv::click("Front/HeroResonanceSelectPopup/Frame/Close"));
+
+  // With a sixth hero outside the top five, it is listed and chosen first.
+  auto roster = std::make_shared<std::vector<Shared<SHero>>>(*HeroManager::Instance()->GetHeroList());
+  roster->push_back(MakeHero(12, 100, 3, 1));
+  HeroManager::Instance()->SetHeroList(roster);
+  ASSERT_TRUE(Tap(2));
+  select = GuiManager::Instance()->Find<HeroResonanceSelectPopup>();
+  ASSERT_EQ(select->m_ResonancePage->m_liResonanceHero.size(), 1u);
+  EXPECT_EQ(select->m_ResonancePage->GetSelectHero()->heroid, 12);
+  ASSERT_TRUE(drv::click("Front/HeroResonanceSelectPopup/Frame/Confirm"));
+  Done();
+  world().tick();
+  EXPECT_EQ(Requests("/Resonance/Push"), 1);
+  EXPECT_FALSE(select->object().active_self());
+  auto* result = GuiManager::Instance()->Find<HeroResonanceLevelupPopup>();
+  ASSERT_TRUE(result && result->object().active_self());
+  EXPECT_EQ(result->m_level->GetText(), "Lv 1");
+  EXPECT_EQ(screen->m_ResonanceCount->GetText(), "1<color=#d1d1d1>/6</color>");
+  EXPECT_EQ(screen->liResonanceSlotSort[2], 0);
+  RunSeconds(0.7);
+  EXPECT_FLOAT_EQ(result->m_heroSlot->object().transform().local_scale().x, 1.0f);
+  ASSERT_TRUE(drv::click("Front/HeroResonanceLevelupPopup/Frame/Close"));
+
+  // The hero's slot opens the removal popup: synced level before, own level after.
+  ASSERT_TRUE(Tap(2));
+  auto* remove = GuiManager::Instance()->Find<HeroResonanceRemovePopup>();
+  ASSERT_TRUE(remove && remove->object().active_self());
+  EXPECT_EQ(remove->nHeroid, 12);
+  EXPECT_EQ(remove->m_BeforeLevel->GetText(), "Lv 1");
+  Answer(Area::Resonance, Action::Pop, R"("syncid":2)");
+  ASSERT_TRUE(drv::click("Front/HeroResonanceRemovePopup/Frame/Confirm"));
+  Done();
+  world().tick();
+  EXPECT_EQ(Requests("/Resonance/Pop"), 1);
+  EXPECT_FALSE(remove->object().active_self());
+  EXPECT_EQ(screen->m_ResonanceCount->GetText(), "0<color=#d1d1d1>/6</color>");
+
+  // Slot 2 cools down for an hour: no plus, the timer counts, a tap offers the quick clear.
+  HeroResonanceSlot* row = Row(2);
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->IsCleaning());
+  EXPECT_FALSE(row->m_PlusIcon->active_self());
+  EXPECT_TRUE(row->m_TimerPatent->active_self());
+  const std::string first = row->m_Timer->GetText();
+  EXPECT_TRUE(first == "00:59:59" || first == "01:00:00") << first;
+  accountUi.shown.clear();
+  ASSERT_TRUE(Tap(2));
+  ASSERT_EQ(accountUi.shown.size(), 1u);
+  EXPECT_EQ(accountUi.shown[0].key, HeroResonanceSlot::kCleanTitle);
+  EXPECT_EQ(accountUi.shown[0].currency, D::Currency::STAR);
+  EXPECT_EQ(accountUi.shown[0].amount, 30);
+  Answer(Area::Resonance, Action::Clean, R"("currency":{"star":0})");
+  accountUi.shown[0].answer(true);
+  Done();
+  world().tick();
+  world().tick();
+  ASSERT_EQ(Requests("/Resonance/Clean"), 1);
+  EXPECT_EQ(LastField("/Resonance/Clean", "syncid"), "2");
+  row = Row(2);
+  EXPECT_FALSE(row->IsCleaning());
+  EXPECT_TRUE(row->m_PlusIcon->active_self()) << "cleared: the plus again";
+}
+
+TEST_F(ResonatingScreenTest, ACoolDownEndingWhileShownTurnsIntoThePlus) {
+  ASSERT_NE(screen, nullptr);
+  auto cooling = std::make_shared<D::SResonanceSlot>();
+  cooling->slot = 1;
+  cooling->open = TimeManager::Instance()->GetServerNow().add_seconds(2);
+  ResonanceManager::Instance()->liResonanceSlot.push_back(cooling);
+  screen->HandlerChangeSlotEvent();
+  world().tick();
+  HeroResonanceSlot* row = Row(1);
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(row->m_PlusIcon->active_self());
+  EXPECT_EQ(row->m_Timer->GetText(), "00:00:01");
+  RunSeconds(2.2);
+  EXPECT_TRUE(row->m_PlusIcon->active_self());
+  EXPECT_FALSE(row->IsCleaning());
+}
+
+}  // namespace
