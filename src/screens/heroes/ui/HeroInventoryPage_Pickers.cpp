@@ -5,6 +5,9 @@
 #include "content/heroes/HeroManager.h"
 #include "content/heroes/ResonanceManager.h"
 #include "content/heroes/ResonanceRules.h"
+#include "model/DefineSpriteAtlas.h"
+#include "screens/mercenary/MercenaryPopups.h"
+#include "ui/windows/GuiManager.h"
 
 namespace D = ZKShare::Define;
 
@@ -24,6 +27,50 @@ HeroSlot* BuiltRowOf(ScrollContent_HeroSlot* list, int32_t heroid) {
 }
 
 }  // namespace
+
+// ---- HeroInventoryPage_Rent ----
+
+void HeroInventoryPage_Rent::InitializePage() {
+  m_curRepresentativeMercenary = MercenaryManager::Instance()->FindRepresentativeMercenaryToSHero();
+  InitializeDictionary();
+  InitInventory();
+}
+
+void HeroInventoryPage_Rent::InitializeDictionary() {
+  m_dicPropertyRepresentative.clear();
+  for (const MercenaryPlayerSet& set : m_curRepresentativeMercenary) {
+    if (set.hero) CheckVaildDictionary(set.hero->factionid).push_back(set);
+  }
+}
+
+const std::vector<MercenaryPlayerSet>& HeroInventoryPage_Rent::Shown() {
+  if (_nCurType == static_cast<int32_t>(PropertyType::None)) return m_curRepresentativeMercenary;
+  return CheckVaildDictionary(_nCurType);
+}
+
+void HeroInventoryPage_Rent::InitInventory() {
+  _nCurType = static_cast<int32_t>(m_eCurPropertyType);
+  const int32_t count = static_cast<int32_t>(Shown().size());
+  if (ScrollContent_HeroSlot* scroll = m_cScrollContentHeroSlot.get()) scroll->TryListUpdate(count);
+  if (m_EmptyText) m_EmptyText->set_active(count < 1);
+}
+
+void HeroInventoryPage_Rent::HandleHeroSlotUpdate(int32_t index, HeroSlot* slot) {
+  const std::vector<MercenaryPlayerSet>& shown = Shown();
+  if (!slot || index < 0 || static_cast<size_t>(index) >= shown.size()) return;
+  const MercenaryPlayerSet& set = shown[static_cast<size_t>(index)];
+  slot->Init(set.hero, [this](Shared<D::SHero> h) { CallbackEntityEvent(std::move(h)); });
+  const bool requested =
+      set.hero && MercenaryManager::Instance()->IsVaildRequestMercenary(set.hero->tableid);
+  slot->SetActiveFlag(requested);
+  if (requested) slot->SetFlagSprite(AtlasType::UIICON, std::string(DefineSpriteAtlas::Flag_Support));
+}
+
+void HeroInventoryPage_Rent::CallbackEntityEvent(Shared<D::SHero> hero) {
+  if (!hero) return;
+  if (auto* popup = GuiManager::Instance()->Show<MercenaryRentPopup>(GuiManager::ELayerType::Front, true))
+    popup->InitializePopup(hero->tableid);
+}
 
 // ---- HeroInventoryPage_SelectResonance ----
 

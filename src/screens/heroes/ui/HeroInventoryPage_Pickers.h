@@ -1,12 +1,42 @@
 #pragma once
-// Hero list pages that pick one hero for another feature: the hero to put into a resonance slot
-// (the heroes at their own level, without the top five unless resonance is unlimited; the first
-// is chosen on every rebuild).
+// Hero list pages that pick one hero for another feature: the heroes other players offer for
+// lending (one row per hero kind, a tap opens the kind's lenders), and the hero to put into a
+// resonance slot (the heroes at their own level, without the top five unless resonance is
+// unlimited; the first is chosen on every rebuild).
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
+#include "content/mercenary/MercenaryManager.h"
 #include "screens/heroes/ui/HeroInventoryPage.h"
+
+class HeroInventoryPage_Rent : public HeroInventoryPage {
+ public:
+  engine::Ref<engine::SceneObject> m_EmptyText;
+  std::vector<MercenaryPlayerSet> m_curRepresentativeMercenary;
+  std::map<int32_t, std::vector<MercenaryPlayerSet>> m_dicPropertyRepresentative;
+  int32_t _nCurType = 0;
+
+  // Called by the friends' mercenary window when it opens.
+  void InitializePage();
+  void InitializeDictionary();
+  void OnEnter() override {}
+  void OnLeave() override {}
+  void OnDelete() override {}
+  void InitInventory() override;
+  // The row's hero, with the request mark when the player already asked for that kind.
+  void HandleHeroSlotUpdate(int32_t index, HeroSlot* slot) override;
+  // The kind's lenders.
+  void CallbackEntityEvent(Shared<ZKShare::Define::SHero> hero) override;
+  // The records of the faction shown (all of them for None).
+  const std::vector<MercenaryPlayerSet>& Shown();
+
+ private:
+  std::vector<MercenaryPlayerSet>& CheckVaildDictionary(int32_t faction) {
+    return m_dicPropertyRepresentative[faction];
+  }
+};
 
 class HeroInventoryPage_SelectResonance : public HeroInventoryPage {
  public:
