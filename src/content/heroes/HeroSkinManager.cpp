@@ -7,6 +7,7 @@
 #include "content/heroes/HeroManager.h"
 #include "net/protocol/SkinRecords.h"
 #include "tables/registry/Unit.h"
+#include "tables/rows/ContentShopSkinVoiceTables.h"
 
 namespace D = ZKShare::Define;
 namespace Proto = ServerProtocol;
@@ -84,3 +85,22 @@ bool HeroSkinManager::IsExistUnitSkin(int32_t unitID) {
 
 bool HeroSkinManager::IsUseSkin(int32_t id) const { return Holds(liUseSkin, id); }
 bool HeroSkinManager::IsEquipSkin(int32_t id) const { return Holds(liEquipSkin, id); }
+
+HeroSkinManager::SkinButton HeroSkinManager::ButtonOf(const TableData::TableData_Unitbase& row,
+                                                      int32_t wornSkin) const {
+  using Kind = SkinButton::Kind;
+  if (row.ID == row.OriginUnitID) return {Kind::Wear, wornSkin > 0, wornSkin < 1 ? kApplying : kWear};
+  if (IsUseSkin(row.ID)) {
+    const bool worn = wornSkin == row.ID;
+    return {Kind::Wear, !worn, worn ? kApplying : kWear};
+  }
+  const auto* skin = TableManager::Skin::FindSkin(row.ID);
+  const bool buyable = skin && (!skin->MoveShopPackage.empty() || !skin->RequireItem.empty());
+  return {Kind::Buy, buyable, buyable ? kPurchase : kBuyImpossible};
+}
+
+int32_t HeroSkinManager::WrapIndex(int32_t index, int32_t count) {
+  if (count <= 0) return 0;
+  if (index < 0) return count - 1;
+  return index % count;
+}

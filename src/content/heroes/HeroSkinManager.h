@@ -11,6 +11,7 @@
 #include "engine/base/shared.h"
 #include "engine/core/signal.h"
 #include "model/define/HeroRecords.h"
+#include "tables/rows/UnitTables.h"
 
 class HeroSkinManager : public Singleton::Data::SingletonData<HeroSkinManager> {
  public:
@@ -41,6 +42,26 @@ class HeroSkinManager : public Singleton::Data::SingletonData<HeroSkinManager> {
   static bool IsExistUnitSkin(int32_t unitID);
   bool IsUseSkin(int32_t id) const;
   bool IsEquipSkin(int32_t id) const;
+
+  // ---- The skin room's rules ----
+  // The button a look shows: wear for the type's own row and owned skins, buy for the others.
+  struct SkinButton {
+    enum class Kind : int32_t { Wear, Buy };
+    Kind kind = Kind::Wear;
+    bool enabled = false;
+    const char* key = "";
+    bool operator==(const SkinButton&) const = default;
+  };
+  static constexpr const char* kApplying = "ui_localize_applying";
+  static constexpr const char* kWear = "ui_localize_Wear";
+  static constexpr const char* kPurchase = "ui_localize_skin_purchase";
+  static constexpr const char* kBuyImpossible = "ui_localize_buy_impossible";
+  // For a look and the skin the hero wears (0 for none): the own row is worn while no skin is, an
+  // owned skin while it is the worn one; a skin not owned can be bought when its skin row names
+  // a shop package or a price.
+  SkinButton ButtonOf(const TableData::TableData_Unitbase& row, int32_t wornSkin) const;
+  // The row shown at `index` of `count` rows: below 0 the last row, past the end modulo count.
+  static int32_t WrapIndex(int32_t index, int32_t count);
 
  protected:
   bool InitInstance() override { return true; }
