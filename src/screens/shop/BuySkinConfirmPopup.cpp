@@ -56,7 +56,7 @@ void BuySkinConfirmPopup::OnExit() {
 
 namespace {
 
-void Build(engine::SceneObject& root) {
+void BuildSkinConfirm(engine::SceneObject& root) {
   auto* popup = PopupTemplates::DimmedWindow<BuySkinConfirmPopup>(root);
   engine::SceneObject* frame = PopupTemplates::Child(root, "Frame", {0, 0}, {800, 600});
   frame->add_component<engine::ui::Image>();
@@ -74,6 +74,6 @@ void Build(engine::SceneObject& root) {
 }  // namespace
 
 void BuySkinConfirmPopup::Register() {
-  engine::TemplateRegistry::add("UI/Popup/BuySkinConfirmPopup", Build);
+  engine::TemplateRegistry::add("UI/Popup/BuySkinConfirmPopup", BuildSkinConfirm);
   GuiManager::RegisterWindow<BuySkinConfirmPopup>();
 }

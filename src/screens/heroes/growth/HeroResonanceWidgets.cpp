@@ -15,19 +15,16 @@
 #include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
 #include "screens/heroes/growth/HeroResonatingPopup.h"
+#include "screens/heroes/ui/HeroLevelUpButton.h"
 #include "tables/registry/Unit.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
 
 namespace D = ZKShare::Define;
+using HeroResonanceScreens::Resonance;
+using HeroScreens::SetShown;
 
 namespace {
-
-ResonanceManager& Resonance() { return *ResonanceManager::Instance(); }
-
-void Show(engine::SceneObject* o, bool shown) {
-  if (o) o->set_active(shown);
-}
 
 // The callback of a slot request: the slot event's handlers as they are when it is sent.
 std::function<void()> SlotEventNow() {
@@ -73,10 +70,10 @@ void HeroResonanceSlot::SetActiveObject(bool bLock, bool bPlus, bool bFade) {
     m_HeroSlot->SetActiveLock(bLock);
     m_HeroSlot->SetActiveShade(bFade);
   }
-  Show(m_PlusIcon.get(), bPlus);
+  SetShown(m_PlusIcon.get(), bPlus);
 }
 
-void HeroResonanceSlot::SetReddot() { Show(m_reddot.get(), false); }
+void HeroResonanceSlot::SetReddot() { SetShown(m_reddot.get(), false); }
 
 bool HeroResonanceSlot::IsCleaning() const {
   return TimeManager::Instance()->GetServerNow() < slotopen;
@@ -85,7 +82,7 @@ bool HeroResonanceSlot::IsCleaning() const {
 void HeroResonanceSlot::StartTimer() {
   ieTimer.stop();
   if (!object().active_in_hierarchy()) {
-    Show(m_TimerPatent.get(), IsCleaning());
+    SetShown(m_TimerPatent.get(), IsCleaning());
     if (IsCleaning()) RefreshTimerText();
     return;
   }
@@ -101,7 +98,7 @@ void HeroResonanceSlot::RefreshTimerText() {
 }
 
 engine::Sequence HeroResonanceSlot::CoTimer() {
-  Show(m_TimerPatent.get(), IsCleaning());
+  SetShown(m_TimerPatent.get(), IsCleaning());
   while (IsCleaning()) {
     RefreshTimerText();
     co_await engine::next_frame();
@@ -174,9 +171,9 @@ void HeroResonanceCharacter::InitializeCharacter(Shared<D::SHero> hero) {
 }
 
 void HeroResonanceCharacter::SetView() {
-  Show(m_Particle.get(), false);
+  SetShown(m_Particle.get(), false);
   if (m_Character) m_Character->object().set_active(true);
-  Show(m_LevelParent.get(), true);
+  SetShown(m_LevelParent.get(), true);
   if (m_Level && heroInfo) m_Level->SetCustomText("Lv " + std::to_string(heroInfo->level));
   if (m_Character && baseInfo) {
     Utils::SetSkeletonGraphics(m_Character.get(), baseInfo, heroInfo.get(), false, kIdle, "",
@@ -185,9 +182,9 @@ void HeroResonanceCharacter::SetView() {
 }
 
 void HeroResonanceCharacter::Clear() {
-  Show(m_Particle.get(), false);
+  SetShown(m_Particle.get(), false);
   if (m_Character) m_Character->object().set_active(false);
-  Show(m_LevelParent.get(), false);
+  SetShown(m_LevelParent.get(), false);
 }
 
 void HeroResonanceCharacter::PlayParticle() {
@@ -196,10 +193,10 @@ void HeroResonanceCharacter::PlayParticle() {
 }
 
 engine::Sequence HeroResonanceCharacter::CoParticle() {
-  Show(m_Particle.get(), true);
+  SetShown(m_Particle.get(), true);
   co_await engine::seconds(m_ParticleDuration);
   if (m_Character) m_Character->object().set_active(false);
-  Show(m_LevelParent.get(), false);
+  SetShown(m_LevelParent.get(), false);
 }
 
 // ---- ResonanceCrystalEntity ----
@@ -256,7 +253,7 @@ void HeroResonanceDropdown::InitializeDropdown(ResonanceSortType) {
 
 void HeroResonanceDropdown::ViewDropdown(bool isShow) {
   m_bIsShow = isShow;
-  Show(m_ToggleBackground.get(), isShow);
+  SetShown(m_ToggleBackground.get(), isShow);
   for (const ResonanceToggle& t : m_liToggle) {
     if (t.toggle) t.toggle->object().set_active(isShow);
   }

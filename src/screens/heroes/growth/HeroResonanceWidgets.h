@@ -14,10 +14,15 @@
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
 #include "engine/ui/controls.h"
+#include "content/heroes/ResonanceManager.h"
 #include "model/define/HeroRecords.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "tables/rows/UnitTables.h"
 #include "ui/widgets/LocalizeString.h"
+
+namespace HeroResonanceScreens {
+inline ResonanceManager& Resonance() { return *ResonanceManager::Instance(); }
+}  // namespace HeroResonanceScreens
 
 class HeroResonanceSlot : public engine::Component {
  public:

@@ -27,21 +27,15 @@
 #include "ui/windows/GuiManager.h"
 
 namespace D = ZKShare::Define;
+using HeroResonanceScreens::Resonance;
+using HeroScreens::Gui;
+using HeroScreens::SetShown;
 
 namespace {
 
 using Crystal = ResonanceCrystalEntity::CrystalAnim;
 
-ResonanceManager& Resonance() { return *ResonanceManager::Instance(); }
-GuiManager& Gui() { return *GuiManager::Instance(); }
-void Show(engine::SceneObject* o, bool shown) {
-  if (o) o->set_active(shown);
-}
-template <class T>
-void Show(const engine::Ref<T>& c, bool shown) {
-  if (T* p = c.get()) p->object().set_active(shown);
-}
-std::string Lv(int32_t level) { return "Lv " + std::to_string(level); }
+std::string LvText(int32_t level) { return "Lv " + std::to_string(level); }
 float FrameTime() { return engine::World::current()->time().delta(); }
 
 }  // namespace
@@ -62,8 +56,8 @@ int32_t HeroResonatingPopup::nHeroTableCount() const {
 
 void HeroResonatingPopup::OnEnter() {
   bIsPlayingAnimation = false;
-  Show(m_unlimitParticle.get(), false);
-  Show(m_levelupParticle.get(), false);
+  SetShown(m_unlimitParticle.get(), false);
+  SetShown(m_levelupParticle.get(), false);
   SetFlash(0, false);
   Subscribe(true);
 }
@@ -98,22 +92,22 @@ void HeroResonatingPopup::InitializeWindow() {
   SetView();
   InitializeScroll(true);
   const bool unlimited = Resonance().IsUnlimited;
-  Show(m_levelButton, unlimited);
-  Show(m_levelGroup.get(), unlimited);
-  Show(m_cpParent.get(), unlimited);
-  Show(m_crystalListGroup.get(), unlimited);
-  Show(m_characterListGroup.get(), !unlimited);
+  SetShown(m_levelButton, unlimited);
+  SetShown(m_levelGroup.get(), unlimited);
+  SetShown(m_cpParent.get(), unlimited);
+  SetShown(m_crystalListGroup.get(), unlimited);
+  SetShown(m_characterListGroup.get(), !unlimited);
   if (unlimited) {
     RefreshTotalPower();
     InitializeCrystal();
     InitializeCrystalAnims();
-    Show(m_unlimitButton, false);
+    SetShown(m_unlimitButton, false);
     if (m_levelBtnText) {
       m_levelBtnText->SetLocaleKey(Resonance().IsProportionCrystalLevel() ? kStepUp : kLevelUp);
     }
   } else {
     SetResonanceCharacter();
-    Show(m_unlimitButton, Resonance().IsPossibleUnlimitCrystal());
+    SetShown(m_unlimitButton, Resonance().IsPossibleUnlimitCrystal());
   }
 }
 
@@ -316,7 +310,7 @@ engine::Sequence HeroResonatingPopup::CoCrystalAnim() {
     if (crystal) crystal->SetAnim(Crystal::LEVEL_UP, false, 0, nullptr);
   }
   co_await engine::seconds(0.3f);
-  Show(m_levelupParticle.get(), true);
+  SetShown(m_levelupParticle.get(), true);
   co_await engine::seconds(0.6f);
   float t = 0;
   SetFlash(0, true);
@@ -326,7 +320,7 @@ engine::Sequence HeroResonatingPopup::CoCrystalAnim() {
     t += FrameTime() * 3;
     co_await engine::next_frame();
   }
-  Show(m_levelupParticle.get(), false);
+  SetShown(m_levelupParticle.get(), false);
   InitializeWindow();
   co_await engine::seconds(0.1f);
   while (t > 0) {
@@ -340,7 +334,7 @@ engine::Sequence HeroResonatingPopup::CoCrystalAnim() {
 
 engine::Sequence HeroResonatingPopup::CoCrystalUnlimitAnim() {
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Levelup_User);
-  Show(m_unlimitParticle.get(), true);
+  SetShown(m_unlimitParticle.get(), true);
   co_await engine::seconds(m_unlimitParticleDuration);
   for (const auto& view : m_liHeroCharacter) {
     if (view) view->PlayParticle();
@@ -355,7 +349,7 @@ engine::Sequence HeroResonatingPopup::CoCrystalUnlimitAnim() {
     t += FrameTime();
     co_await engine::next_frame();
   }
-  Show(m_unlimitParticle.get(), false);
+  SetShown(m_unlimitParticle.get(), false);
   InitializeWindow();
   PopupTemplates::PlayUiSound(ButtonSound::Effect_UnitGrade_Success);
   co_await engine::seconds(0.5f);
@@ -424,11 +418,11 @@ void HeroResonanceSelectPopup::OnExit() {
 void HeroResonanceLevelupPopup::InitializeWindow(Shared<D::SHero> hero) {
   if (m_heroSlot) m_heroSlot->Init(hero, nullptr);
   if (m_level && hero) {
-    m_level->SetCustomText(Lv(hero->level));
+    m_level->SetCustomText(LvText(hero->level));
     m_level->SetColor(HeroResonanceScreens::LevelColor(Resonance().IsUnlimited));
   }
   if (m_levelUpSkeleton) m_levelUpSkeleton->initialize(true);
-  Show(m_particleEffect.get(), true);
+  SetShown(m_particleEffect.get(), true);
   m_ieTween.stop();
   m_ieTween.start(*this, CoScaleTween(), "HeroResonanceLevelupPopup.Scale");
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Levelup_Hero);
@@ -470,10 +464,10 @@ void HeroResonanceRemovePopup::InitializeWindow(const D::SResonanceHero& hero) {
   if (m_BeforeSlot) m_BeforeSlot->Init(before, nullptr);
   if (m_AfterSlot) m_AfterSlot->Init(after, nullptr);
   if (m_BeforeLevel) {
-    m_BeforeLevel->SetCustomText(Lv(before->level));
+    m_BeforeLevel->SetCustomText(LvText(before->level));
     m_BeforeLevel->SetColor(HeroResonanceScreens::LevelColor(Resonance().IsUnlimited));
   }
-  if (m_AfterLevel) m_AfterLevel->SetCustomText(Lv(after->level));
+  if (m_AfterLevel) m_AfterLevel->SetCustomText(LvText(after->level));
 }
 
 void HeroResonanceRemovePopup::OnClick_Confirm() {
@@ -504,8 +498,8 @@ void ResonanceLevelupPopup::InitializePopup(std::function<void()> callback) {
   onConfirmCalllback = std::move(callback);
   Resonance().GetCurrentCrystalMaterials(liMaterials);
   if (m_materialWindow) m_materialWindow->InitializeMaterialGroup(liMaterials);
-  if (m_befLevel) m_befLevel->SetCustomText(Lv(CurrentLevel()));
-  if (m_aftLevel) m_aftLevel->SetCustomText(Lv(CurrentLevel() + 1));
+  if (m_befLevel) m_befLevel->SetCustomText(LvText(CurrentLevel()));
+  if (m_aftLevel) m_aftLevel->SetCustomText(LvText(CurrentLevel() + 1));
   if (m_cpText) m_cpText->SetCustomText(Helper_Currency::ChangeMeasureToNumber(Resonance().GetTotalPower(1)));
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
 }
@@ -530,12 +524,12 @@ void ResonanceLevelupPopup::OnClick_Exit() {
 
 namespace {
 
-HeroSlotInventory* SlotAt(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos) {
+HeroSlotInventory* ResonanceSlotAt(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos) {
   engine::SceneObject* o = PopupTemplates::Child(parent, name, pos, {150, 150});
   return HeroSlotTemplates::Build<HeroSlotInventory>(*o);
 }
 
-void BuildScreen(engine::SceneObject& root) {
+void BuildResonatingScreen(engine::SceneObject& root) {
   engine::ui::rect_of(root).stretch();
   auto* popup = root.add_component<HeroResonatingPopup>();
   LocalizeString* label = nullptr;
@@ -607,7 +601,7 @@ void BuildScreen(engine::SceneObject& root) {
   flash->set_active(false);
 }
 
-void BuildSelectPopup(engine::SceneObject& root) {
+void BuildResonanceSelectPopup(engine::SceneObject& root) {
   auto* popup = PopupTemplates::DimmedWindow<HeroResonanceSelectPopup>(root);
   engine::SceneObject* frame = PopupTemplates::Child(root, "Frame", {0, 0}, {1000, 1400});
   frame->add_component<engine::ui::Image>();
@@ -628,11 +622,11 @@ void BuildSelectPopup(engine::SceneObject& root) {
   });
 }
 
-void BuildResultPopup(engine::SceneObject& root) {
+void BuildResonanceResultPopup(engine::SceneObject& root) {
   auto* popup = PopupTemplates::DimmedWindow<HeroResonanceLevelupPopup>(root);
   engine::SceneObject* frame = PopupTemplates::Child(root, "Frame", {0, 0}, {700, 700});
   frame->add_component<engine::ui::Image>();
-  popup->m_heroSlot = SlotAt(*frame, "Hero", {0, 80});
+  popup->m_heroSlot = ResonanceSlotAt(*frame, "Hero", {0, 80});
   popup->m_level = PopupTemplates::Label(*frame, "Level", {0, -80}, {300, 50});
   engine::SceneObject* skeleton = PopupTemplates::Child(*frame, "Skeleton", {0, 80}, {300, 300});
   popup->m_levelUpSkeleton = skeleton->add_component<engine::anim::UiSkeleton>();
@@ -643,12 +637,12 @@ void BuildResultPopup(engine::SceneObject& root) {
   });
 }
 
-void BuildRemovePopup(engine::SceneObject& root) {
+void BuildResonanceRemovePopup(engine::SceneObject& root) {
   auto* popup = PopupTemplates::DimmedWindow<HeroResonanceRemovePopup>(root);
   engine::SceneObject* frame = PopupTemplates::Child(root, "Frame", {0, 0}, {800, 700});
   frame->add_component<engine::ui::Image>();
-  popup->m_BeforeSlot = SlotAt(*frame, "Before", {-200, 80});
-  popup->m_AfterSlot = SlotAt(*frame, "After", {200, 80});
+  popup->m_BeforeSlot = ResonanceSlotAt(*frame, "Before", {-200, 80});
+  popup->m_AfterSlot = ResonanceSlotAt(*frame, "After", {200, 80});
   popup->m_BeforeLevel = PopupTemplates::Label(*frame, "BeforeLevel", {-200, -80}, {300, 50});
   popup->m_AfterLevel = PopupTemplates::Label(*frame, "AfterLevel", {200, -80}, {300, 50});
   LocalizeString* label = nullptr;
@@ -660,7 +654,7 @@ void BuildRemovePopup(engine::SceneObject& root) {
   });
 }
 
-void BuildLevelupPopup(engine::SceneObject& root) {
+void BuildResonanceLevelupPopup(engine::SceneObject& root) {
   auto* popup = PopupTemplates::DimmedWindow<ResonanceLevelupPopup>(root);
   engine::SceneObject* frame = PopupTemplates::Child(root, "Frame", {0, 0}, {800, 700});
   frame->add_component<engine::ui::Image>();
@@ -680,23 +674,23 @@ void BuildLevelupPopup(engine::SceneObject& root) {
 }  // namespace
 
 void HeroResonatingPopup::Register() {
-  engine::TemplateRegistry::add("UI/Popup/HeroResonatingPopup", BuildScreen);
+  engine::TemplateRegistry::add("UI/Popup/HeroResonatingPopup", BuildResonatingScreen);
   GuiManager::RegisterWindow<HeroResonatingPopup>();
 }
 void HeroResonanceSelectPopup::Register() {
-  engine::TemplateRegistry::add("UI/Popup/HeroResonanceSelectPopup", BuildSelectPopup);
+  engine::TemplateRegistry::add("UI/Popup/HeroResonanceSelectPopup", BuildResonanceSelectPopup);
   GuiManager::RegisterWindow<HeroResonanceSelectPopup>();
 }
 void HeroResonanceLevelupPopup::Register() {
-  engine::TemplateRegistry::add("UI/Popup/HeroResonanceLevelupPopup", BuildResultPopup);
+  engine::TemplateRegistry::add("UI/Popup/HeroResonanceLevelupPopup", BuildResonanceResultPopup);
   GuiManager::RegisterWindow<HeroResonanceLevelupPopup>();
 }
 void HeroResonanceRemovePopup::Register() {
-  engine::TemplateRegistry::add("UI/Popup/HeroResonanceRemovePopup", BuildRemovePopup);
+  engine::TemplateRegistry::add("UI/Popup/HeroResonanceRemovePopup", BuildResonanceRemovePopup);
   GuiManager::RegisterWindow<HeroResonanceRemovePopup>();
 }
 void ResonanceLevelupPopup::Register() {
-  engine::TemplateRegistry::add("UI/Popup/ResonanceLevelupPopup", BuildLevelupPopup);
+  engine::TemplateRegistry::add("UI/Popup/ResonanceLevelupPopup", BuildResonanceLevelupPopup);
   GuiManager::RegisterWindow<ResonanceLevelupPopup>();
 }
 

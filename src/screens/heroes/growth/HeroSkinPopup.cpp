@@ -15,6 +15,7 @@
 #include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "screens/heroes/ui/HeroLevelUpButton.h"
 #include "screens/shop/BuySkinConfirmPopup.h"
 #include "tables/GameDataManager.h"
 #include "tables/registry/Unit.h"
@@ -25,18 +26,15 @@
 #include "ui/windows/GuiManager.h"
 
 namespace D = ZKShare::Define;
+using HeroScreens::SetShown;
 using Unitbase = TableData::TableData_Unitbase;
 
 namespace {
 
 HeroSkinManager& Skins() { return *HeroSkinManager::Instance(); }
 
-void Show(engine::SceneObject* o, bool shown) {
-  if (o) o->set_active(shown);
-}
-
 // The room's sounds: the duplicate flag set except for the back sound.
-void PlaySound(ButtonSound sound, bool duplicate) {
+void PlayRoomSound(ButtonSound sound, bool duplicate) {
   if (AudioManager::IsQuitting()) return;
   AudioManager::Instance()->Play(AssetBundleType::Sfx_UI, TrackPlayType::SFX, sound, false,
                                  duplicate, 1.0f);
@@ -65,7 +63,7 @@ void HeroSkinPopup::LoadRows(const Unitbase* unitBase) {
 }
 
 // The row of the look the hero wears: its skin, or its own row without one; -1 when not listed.
-static int32_t WornRow(const TableManager::Rows<Unitbase>& rows, const D::SHero& hero) {
+static int32_t WornRowOf(const TableManager::Rows<Unitbase>& rows, const D::SHero& hero) {
   const int32_t worn = hero.skinid >= 1 ? hero.skinid : hero.tableid;
   for (size_t i = 0; i < rows.size(); ++i) {
     if (rows[i] && rows[i]->ID == worn) return static_cast<int32_t>(i);
@@ -74,7 +72,7 @@ static int32_t WornRow(const TableManager::Rows<Unitbase>& rows, const D::SHero&
 }
 
 // The type's own row among the rows; 0 when not listed.
-static int32_t OwnRow(const TableManager::Rows<Unitbase>& rows) {
+static int32_t OwnRowOf(const TableManager::Rows<Unitbase>& rows) {
   for (size_t i = 0; i < rows.size(); ++i) {
     if (rows[i] && rows[i]->ID == rows[i]->OriginUnitID) return static_cast<int32_t>(i);
   }
@@ -88,7 +86,7 @@ void HeroSkinPopup::InitializeSkin(const Unitbase* unitBase, bool initialize, bo
     OnInitializeAnimation();
     LoadRows(unitBase);
     // Without a hero (the book) the room starts on the type's own row.
-    SetIndex(heroInfo ? WornRow(liSkinUnitInfo, *heroInfo) : OwnRow(liSkinUnitInfo));
+    SetIndex(heroInfo ? WornRowOf(liSkinUnitInfo, *heroInfo) : OwnRowOf(liSkinUnitInfo));
   }
   SetIndex(nCurrentIndex);
   RefreshSkeleton();
@@ -105,13 +103,13 @@ void HeroSkinPopup::InitializeFastSkin(const Unitbase* unitBase, int32_t nIndex,
       door->advance(open->duration);
   }
   bIsPlayingAnimation = false;
-  Show(m_FrontGround.get(), false);
-  Show(m_Parent.get(), true);
+  SetShown(m_FrontGround.get(), false);
+  SetShown(m_Parent.get(), true);
   if (m_LetterBoxCanvas) m_LetterBoxCanvas->alpha = 1;
   LoadRows(unitBase);
   if (heroInfo) {
     const int32_t count = static_cast<int32_t>(liSkinUnitInfo.size());
-    SetIndex(nIndex < 0 ? WornRow(liSkinUnitInfo, *heroInfo) : nIndex >= count ? 0 : nIndex);
+    SetIndex(nIndex < 0 ? WornRowOf(liSkinUnitInfo, *heroInfo) : nIndex >= count ? 0 : nIndex);
   } else {
     SetIndex(nIndex);
   }
@@ -131,8 +129,8 @@ void HeroSkinPopup::InitializeFastSkinById(int64_t unitId, int64_t nIndex, bool 
 void HeroSkinPopup::Release() {
   bIsBuy = false;
   bIsPlayingAnimation = true;
-  Show(m_Parent.get(), false);
-  Show(m_FrontGround.get(), true);
+  SetShown(m_Parent.get(), false);
+  SetShown(m_FrontGround.get(), true);
   if (m_LetterBoxCanvas) m_LetterBoxCanvas->alpha = 0;
 }
 
@@ -155,17 +153,17 @@ void HeroSkinPopup::OnInitializeAnimation() {
     door->state()->clear_tracks();
     door->set_animation(kOpen, false);
     m_doorEvent = door->on_event.add([this](const engine::anim::EventData& e) {
-      if (e.name == kOpen) Show(m_Parent.get(), true);
+      if (e.name == kOpen) SetShown(m_Parent.get(), true);
     });
     m_doorComplete = door->on_complete.add([this] {
       RemoveDoorHandlers();
-      Show(m_FrontGround.get(), false);
+      SetShown(m_FrontGround.get(), false);
       bIsPlayingAnimation = false;
     });
   } else {
     // No door: the room opens at once.
-    Show(m_Parent.get(), true);
-    Show(m_FrontGround.get(), false);
+    SetShown(m_Parent.get(), true);
+    SetShown(m_FrontGround.get(), false);
     bIsPlayingAnimation = false;
   }
   if (object().active_in_hierarchy()) {
@@ -176,18 +174,18 @@ void HeroSkinPopup::OnInitializeAnimation() {
 
 void HeroSkinPopup::OnExitAnimation() {
   bIsPlayingAnimation = true;
-  Show(m_FrontGround.get(), true);
+  SetShown(m_FrontGround.get(), true);
   RemoveDoorHandlers();
   auto closed = [this] {
     RemoveDoorHandlers();
-    Show(m_FrontGround.get(), false);
+    SetShown(m_FrontGround.get(), false);
     bIsPlayingAnimation = false;
     GuiBase::OnExit();
     GuiManager::ClearAll();
   };
   engine::anim::UiSkeleton* door = m_DoorSkeleton.get();
   if (!door || !door->state()) {
-    Show(m_Parent.get(), false);
+    SetShown(m_Parent.get(), false);
     closed();
     return;
   }
@@ -195,7 +193,7 @@ void HeroSkinPopup::OnExitAnimation() {
   door->set_animation(kClose, false);
   m_doorEvent = door->on_event.add([this](const engine::anim::EventData& e) {
     if (e.name != kAlpha) return;
-    Show(m_Parent.get(), false);
+    SetShown(m_Parent.get(), false);
     if (object().active_in_hierarchy()) {
       m_ieLetter.stop();
       m_ieLetter.start(*this, CoLetterAlpha(DoorAlphaTime(), false), "HeroSkinPopup.Letter");
@@ -273,8 +271,8 @@ void HeroSkinPopup::RefreshSkinSlot() {
 }
 
 void HeroSkinPopup::RefreshButton() {
-  Show(m_EquipButton ? &m_EquipButton->object() : nullptr, false);
-  Show(m_BuyButton ? &m_BuyButton->object() : nullptr, false);
+  SetShown(m_EquipButton ? &m_EquipButton->object() : nullptr, false);
+  SetShown(m_BuyButton ? &m_BuyButton->object() : nullptr, false);
   const Unitbase* row = CurrentRow();
   if (bIsBook || !row) return;
   const HeroSkinManager::SkinButton button = Skins().ButtonOf(*row, heroInfo ? heroInfo->skinid : 0);
@@ -305,7 +303,7 @@ void HeroSkinPopup::PlayHeroVoice() {
 // ---- Controls ----
 
 void HeroSkinPopup::OnSlotClickCallback(int32_t unitID) {
-  PlaySound(ButtonSound::Btn_Normal, true);
+  PlayRoomSound(ButtonSound::Btn_Normal, true);
   for (size_t i = 0; i < liSkinUnitInfo.size(); ++i) {
     if (liSkinUnitInfo[i] && liSkinUnitInfo[i]->ID == unitID) {
       nCurrentIndex = static_cast<int32_t>(i);
@@ -317,7 +315,7 @@ void HeroSkinPopup::OnSlotClickCallback(int32_t unitID) {
 }
 
 void HeroSkinPopup::OnClick_Arrow(bool bIsLeft) {
-  PlaySound(ButtonSound::Btn_Normal, true);
+  PlayRoomSound(ButtonSound::Btn_Normal, true);
   const int32_t count = static_cast<int32_t>(liSkinUnitInfo.size());
   nCurrentIndex = HeroSkinManager::WrapIndex(nCurrentIndex + (bIsLeft ? -1 : 1), count);
   RefreshSkinSlot();
@@ -325,7 +323,7 @@ void HeroSkinPopup::OnClick_Arrow(bool bIsLeft) {
 }
 
 void HeroSkinPopup::OnClick_Equip() {
-  PlaySound(ButtonSound::Btn_Normal, true);
+  PlayRoomSound(ButtonSound::Btn_Normal, true);
   if (heroInfo) heroInfo = HeroManager::Instance()->FindHerobyHeroID(heroInfo->heroid);
   const Unitbase* row = CurrentRow();
   if (!heroInfo || !row) return;
@@ -340,7 +338,7 @@ void HeroSkinPopup::OnClick_Equip() {
 }
 
 void HeroSkinPopup::OnEquipCallback() {
-  if (!bIsBuy) PlaySound(ButtonSound::Effect_Hero_Equip, true);
+  if (!bIsBuy) PlayRoomSound(ButtonSound::Effect_Hero_Equip, true);
   InitializeSkin(unitBaseInfo, false, bIsBook);
   if (heroInfo) heroInfo = HeroManager::Instance()->FindHerobyHeroID(heroInfo->heroid);
   RefreshButton();
@@ -349,7 +347,7 @@ void HeroSkinPopup::OnEquipCallback() {
 }
 
 void HeroSkinPopup::OnClick_Buy() {
-  PlaySound(ButtonSound::Btn_Normal, true);
+  PlayRoomSound(ButtonSound::Btn_Normal, true);
   auto* popup = GuiManager::Instance()->Show<BuySkinConfirmPopup>(GuiManager::ELayerType::Front, true);
   if (!popup) return;
   engine::Ref<HeroSkinPopup> self(this);
@@ -360,7 +358,7 @@ void HeroSkinPopup::OnClick_Buy() {
 
 void HeroSkinPopup::OnBuyCallback(bool isBuy) {
   if (!isBuy) return;
-  PlaySound(ButtonSound::Effect_Buy, true);
+  PlayRoomSound(ButtonSound::Effect_Buy, true);
   bIsBuy = true;
   OnClick_Equip();
 }
@@ -374,7 +372,7 @@ void HeroSkinPopup::OnClick_Experience() {
 
 void HeroSkinPopup::OnExit() {
   if (bIsPlayingAnimation) return;
-  PlaySound(ButtonSound::Effect_Back, false);
+  PlayRoomSound(ButtonSound::Effect_Back, false);
   OnExitAnimation();
 }
 
@@ -382,21 +380,21 @@ void HeroSkinPopup::OnExit() {
 
 namespace {
 
-engine::anim::UiSkeleton* Skeleton(engine::SceneObject& parent, const char* name,
+engine::anim::UiSkeleton* RoomSkeleton(engine::SceneObject& parent, const char* name,
                                    engine::ui::Vec2 pos, engine::ui::Vec2 size) {
   return PopupTemplates::Child(parent, name, pos, size)->add_component<engine::anim::UiSkeleton>();
 }
 
-void Build(engine::SceneObject& root) {
+void BuildSkinRoom(engine::SceneObject& root) {
   engine::ui::rect_of(root).stretch();
   auto* popup = root.add_component<HeroSkinPopup>();
   engine::SceneObject* letter = PopupTemplates::Stretched(root, "LetterBox");
   popup->m_LetterBoxCanvas = letter->add_component<engine::ui::CanvasGroup>();
   engine::SceneObject* content = PopupTemplates::Stretched(root, "Content");
   popup->m_Parent = content;
-  popup->m_SkinGraphic = Skeleton(*content, "Illust", {0, 300}, {800, 800});
-  popup->m_SDGraphic = Skeleton(*content, "Figure", {-200, -200}, {300, 300});
-  popup->m_SDMirrorGraphic = Skeleton(*content, "Mirror", {200, -200}, {300, 300});
+  popup->m_SkinGraphic = RoomSkeleton(*content, "Illust", {0, 300}, {800, 800});
+  popup->m_SDGraphic = RoomSkeleton(*content, "Figure", {-200, -200}, {300, 300});
+  popup->m_SDMirrorGraphic = RoomSkeleton(*content, "Mirror", {200, -200}, {300, 300});
   popup->m_SkinName = PopupTemplates::Label(*content, "Name", {0, -400}, {600, 50});
   for (int i = 0; i < 3; ++i) {
     const std::string name = "Thumb" + std::to_string(i);
@@ -422,7 +420,7 @@ void Build(engine::SceneObject& root) {
   PopupTemplates::ButtonWithLabel(root, "Back", {-450, 900}, &label)->on_click.add([popup] {
     popup->OnExit();
   });
-  popup->m_DoorSkeleton = Skeleton(root, "Door", {0, 0}, {1080, 1920});
+  popup->m_DoorSkeleton = RoomSkeleton(root, "Door", {0, 0}, {1080, 1920});
   engine::SceneObject* blocker = PopupTemplates::Stretched(root, "FrontGround");
   blocker->add_component<engine::ui::Image>()->color = {0, 0, 0, 0};
   popup->m_FrontGround = blocker;
@@ -431,7 +429,7 @@ void Build(engine::SceneObject& root) {
 }  // namespace
 
 void HeroSkinPopup::Register() {
-  engine::TemplateRegistry::add("UI/Popup/HeroSkinPopup", Build);
+  engine::TemplateRegistry::add("UI/Popup/HeroSkinPopup", BuildSkinRoom);
   GuiManager::RegisterWindow<HeroSkinPopup>()
       .method("InitializeSkin", &HeroSkinPopup::InitializeSkinById)
       .method("InitializeFastSkin", &HeroSkinPopup::InitializeFastSkinById);

@@ -1,12 +1,18 @@
 #include "screens/heroes/ui/HeroInventoryPage_Pickers.h"
 
+#include <optional>
 #include <utility>
 
+#include "content/heroes/HeroHooks.h"
 #include "content/heroes/HeroManager.h"
+#include "content/heroes/HeroPickerRules.h"
 #include "content/heroes/ResonanceManager.h"
 #include "content/heroes/ResonanceRules.h"
 #include "model/DefineSpriteAtlas.h"
+#include "engine/assets/templates.h"
 #include "screens/mercenary/MercenaryPopups.h"
+#include "ui/popups/PopupTemplates.h"
+#include "ui/service/ConsoleCheatManager.h"
 #include "ui/windows/GuiManager.h"
 
 namespace D = ZKShare::Define;
@@ -70,6 +76,115 @@ void HeroInventoryPage_Rent::CallbackEntityEvent(Shared<D::SHero> hero) {
   if (!hero) return;
   if (auto* popup = GuiManager::Instance()->Show<MercenaryRentPopup>(GuiManager::ELayerType::Front, true))
     popup->InitializePopup(hero->tableid);
+}
+
+// ---- HeroInventoryPage_RunGame ----
+
+void HeroInventoryPage_RunGame::InitalizeEvent() {
+  DeleteEvent();
+  HeroHooks::OnChangeAllHeroEvent.add(this, &HeroInventoryPage_RunGame::HandleChangeHeroEvent);
+  ConsoleCheatManager::OnCheatRefreshEvent.add(this,
+                                               &HeroInventoryPage_RunGame::HandleChangeHeroEvent);
+}
+
+void HeroInventoryPage_RunGame::DeleteEvent() {
+  HeroHooks::OnChangeAllHeroEvent.remove(this, &HeroInventoryPage_RunGame::HandleChangeHeroEvent);
+  ConsoleCheatManager::OnCheatRefreshEvent.remove(
+      this, &HeroInventoryPage_RunGame::HandleChangeHeroEvent);
+}
+
+void HeroInventoryPage_RunGame::OnEnter() {
+  RunGameManager::OnRenewTimers.remove(this, &HeroInventoryPage_RunGame::RenewTimers);
+  RunGameManager::OnRenewTimers.add(this, &HeroInventoryPage_RunGame::RenewTimers);
+  selectHero = nullptr;
+  m_eCurPropertyType = PropertyType::None;
+  if (HeroPropertySlotWindow* group = m_cPropertyGroup.get())
+    group->SelectClickProperty(PropertyType::None);
+  InitInventory();
+}
+
+void HeroInventoryPage_RunGame::OnLeave() {
+  RunGameManager::OnRenewTimers.remove(this, &HeroInventoryPage_RunGame::RenewTimers);
+}
+
+void HeroInventoryPage_RunGame::InitInventory() {
+  HeroManager* heroes = HeroManager::Instance();
+  HeroManager::HeroList list = heroes->FindHeroListbyProperty(m_eCurPropertyType);
+  heroes->SortHeroList(list);
+  liTopHeroes = HeroPickerRules::BestPerKind(list);
+  const int32_t count = static_cast<int32_t>(liTopHeroes.size());
+  ScrollContent_HeroSlot* scroll = m_cScrollContentHeroSlot.get();
+  if (scroll) scroll->TryListUpdate(count);
+  RunGameManager* game = RunGameManager::Instance();
+  if (selectHero || !game->Initialized) {
+    game->RenewTimers();
+    return;
+  }
+  if (scroll) {
+    scroll->ProcessMoveScroll(0, 0, kTopMargin);
+    scroll->TryListUpdate(count);
+  }
+  game->RenewTimers();
+  ChooseDefault();
+}
+
+void HeroInventoryPage_RunGame::ChooseDefault() {
+  std::vector<HeroPickerRules::RunnerRow> rows;
+  for (HeroSlotInventory_RunGame* row : BuiltRows()) rows.push_back({row->GetSHero(), row->IsTimerLocked});
+  if (Shared<D::SHero> chosen =
+          HeroPickerRules::DefaultRunner(rows, RunGameManager::Instance()->PrevSelectHeroTableID)) {
+    CallbackEntityEvent(chosen);
+  }
+}
+
+void HeroInventoryPage_RunGame::HandleHeroSlotUpdate(int32_t index, HeroSlot* slot) {
+  if (!slot || index < 0 || static_cast<size_t>(index) >= liTopHeroes.size()) return;
+  const Shared<D::SHero>& hero = liTopHeroes[static_cast<size_t>(index)];
+  slot->Init(hero, [this](Shared<D::SHero> h) { CallbackEntityEvent(std::move(h)); });
+  slot->SetActiveSelected(selectHero && hero && selectHero->tableid == hero->tableid);
+}
+
+void HeroInventoryPage_RunGame::CallbackEntityEvent(Shared<D::SHero> hero) {
+  if (!hero || hero == selectHero) return;
+  selectHero = hero;
+  RunGameManager::Instance()->PrevSelectHeroTableID = hero->tableid;
+  for (HeroSlotInventory_RunGame* row : BuiltRows())
+    row->SetActiveSelected(row->GetSHero() && row->GetSHero()->tableid == hero->tableid);
+  if (OnSelectCallback) OnSelectCallback();
+}
+
+void HeroInventoryPage_RunGame::RenewTimers(const std::vector<RunGameManager::RunHeroSpanTime>& rests) {
+  for (HeroSlotInventory_RunGame* row : BuiltRows()) {
+    const int32_t tableid = row->GetSHero() ? row->GetSHero()->tableid : -1;
+    std::optional<double> remaining;
+    for (const auto& rest : rests) {
+      if (rest.tableID == tableid) {
+        remaining = rest.remainCooltime;
+        break;
+      }
+    }
+    row->SetLockTimer(HeroPickerRules::RestSeconds(remaining));
+  }
+}
+
+std::vector<HeroSlotInventory_RunGame*> HeroInventoryPage_RunGame::BuiltRows() const {
+  std::vector<HeroSlotInventory_RunGame*> rows;
+  if (const ScrollContent_HeroSlot* list = m_cScrollContentHeroSlot.get()) {
+    for (const engine::Ref<HeroSlot>& ref : list->GetInstnaceList()) {
+      auto* row = dynamic_cast<HeroSlotInventory_RunGame*>(ref.get());
+      if (row && row->object().active_self()) rows.push_back(row);
+    }
+  }
+  return rows;
+}
+
+void HeroInventoryPage_RunGame::RegisterTemplate() {
+  engine::TemplateRegistry::add(kRowTemplate, [](engine::SceneObject& root) {
+    auto* slot = HeroSlotTemplates::Build<HeroSlotInventory_RunGame>(root);
+    engine::SceneObject* lock = PopupTemplates::Child(root, "LockTime", {0, 0}, {150, 40});
+    slot->m_LockTimeText = lock->add_component<engine::ui::Text>();
+    lock->set_active(false);
+  });
 }
 
 // ---- HeroInventoryPage_SelectResonance ----

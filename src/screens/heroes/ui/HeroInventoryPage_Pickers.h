@@ -1,6 +1,8 @@
 #pragma once
 // Hero list pages that pick one hero for another feature: the heroes other players offer for
-// lending (one row per hero kind, a tap opens the kind's lenders), and the hero to put into a
+// lending (one row per hero kind, a tap opens the kind's lenders); the runner of the run game
+// (the best copy of each kind, resting kinds shaded with their rest time, the previous runner or
+// the strongest free kind chosen by default); and the hero to put into a
 // resonance slot (the heroes at their own level, without the top five unless resonance is
 // unlimited; the first is chosen on every rebuild).
 
@@ -9,7 +11,9 @@
 #include <vector>
 
 #include "content/mercenary/MercenaryManager.h"
+#include "content/minigames/RunGameManager.h"
 #include "screens/heroes/ui/HeroInventoryPage.h"
+#include "screens/heroes/ui/HeroSlotVariants.h"
 
 class HeroInventoryPage_Rent : public HeroInventoryPage {
  public:
@@ -36,6 +40,44 @@ class HeroInventoryPage_Rent : public HeroInventoryPage {
   std::vector<MercenaryPlayerSet>& CheckVaildDictionary(int32_t faction) {
     return m_dicPropertyRepresentative[faction];
   }
+};
+
+class HeroInventoryPage_RunGame : public HeroInventoryPage {
+ public:
+  // The row template of the run game's list.
+  static constexpr const char* kRowTemplate = "UI/Slot/HeroSlotInventory_RunGame";
+  static constexpr float kTopMargin = 100.0f;
+
+  std::vector<Shared<ZKShare::Define::SHero>> liTopHeroes;
+  Shared<ZKShare::Define::SHero> selectHero;  // none: nothing chosen
+  std::function<void()> OnSelectCallback;
+
+  // Follows a change of the roster by the hero popup or a developer console command.
+  void InitalizeEvent();
+  void DeleteEvent();
+  void HandleChangeHeroEvent() { InitInventory(); }
+
+  // Chooses none and shows every faction.
+  void OnEnter() override;
+  void OnLeave() override;
+  void OnDelete() override { DeleteEvent(); }
+  void InitInventory() override;
+  void HandleHeroSlotUpdate(int32_t index, HeroSlot* slot) override;
+  // Chooses the hero (nothing for the one chosen), remembers its kind as the previous runner,
+  // re-marks the built rows by kind and calls back.
+  void CallbackEntityEvent(Shared<ZKShare::Define::SHero> hero) override;
+  const Shared<ZKShare::Define::SHero>& GetHero() const { return selectHero; }
+  void SetHero(Shared<ZKShare::Define::SHero> hero) { CallbackEntityEvent(std::move(hero)); }
+  void SetSelectCallback(std::function<void()> callback) { OnSelectCallback = std::move(callback); }
+  void ClearSelectCallback() { OnSelectCallback = nullptr; }
+  // Every built row's rest time from the list (free without an entry).
+  void RenewTimers(const std::vector<RunGameManager::RunHeroSpanTime>& rests);
+
+  static void RegisterTemplate();
+
+ private:
+  std::vector<HeroSlotInventory_RunGame*> BuiltRows() const;
+  void ChooseDefault();
 };
 
 class HeroInventoryPage_SelectResonance : public HeroInventoryPage {
