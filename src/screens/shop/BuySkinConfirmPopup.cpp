@@ -29,7 +29,8 @@ void BuySkinConfirmPopup::InitializePopup(const TableData::TableData_Unitbase* u
 }
 
 void BuySkinConfirmPopup::OnClick_Buy() {
-  if (!m_unit || m_price.empty() || Helper_Reward::IsNotVaildRewardsNotice(m_price)) return;
+  // IsNotVaildRewardsNotice answers whether the price can be paid (else it shows the notice).
+  if (!m_unit || m_price.empty() || !Helper_Reward::IsNotVaildRewardsNotice(m_price)) return;
   engine::Ref<BuySkinConfirmPopup> self(this);
   HeroSkinManager::Instance()->Send_BuySkin(m_unit->ID, [self] {
     BuySkinConfirmPopup* popup = self.get();

@@ -42,6 +42,7 @@ class SkinRequests : public contenttest::RequestTestOn<HeroTestOn<nettest::NetTe
       skin->Index = skin->ID = id;
       skin->OriginUnitID = 101;
       skin->UnitType = "HERO";
+      skin->Enable = true;
     }
     InitOk();
     contenttest::LogIn(game_);

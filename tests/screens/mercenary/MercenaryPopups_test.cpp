@@ -431,10 +431,13 @@ TEST_F(MercenaryPopupsTest, TheRentPageListsOneOfferPerKindByFactionAndOpensTheK
   HeroSlotTemplates::RegisterTemplates();
   engine::SceneObject* root =
       PopupTemplates::Child(gui->FrontCanvas()->object(), "RentPage", {0, 0}, {900, 1200});
+  // Built inactive, as a template is, and shown once wired.
+  root->set_active(false);
   auto* page = root->add_component<HeroInventoryPage_Rent>();
   page->m_cScrollContentHeroSlot =
       HeroInventoryTemplates::BuildList(*root, "Scroll", {0, -50}, {900, 1000}, 5);
   page->m_EmptyText = &PopupTemplates::Label(*root, "Empty", {0, 0}, {600, 50})->object();
+  root->set_active(true);
   world().tick();
   page->InitializePage();
   world().tick();

@@ -22,7 +22,6 @@
 
 namespace D = ZKShare::Define;
 using HeroResonanceScreens::Resonance;
-using HeroScreens::SetShown;
 
 namespace {
 
@@ -70,10 +69,10 @@ void HeroResonanceSlot::SetActiveObject(bool bLock, bool bPlus, bool bFade) {
     m_HeroSlot->SetActiveLock(bLock);
     m_HeroSlot->SetActiveShade(bFade);
   }
-  SetShown(m_PlusIcon.get(), bPlus);
+  HeroScreens::SetShown(m_PlusIcon.get(), bPlus);
 }
 
-void HeroResonanceSlot::SetReddot() { SetShown(m_reddot.get(), false); }
+void HeroResonanceSlot::SetReddot() { HeroScreens::SetShown(m_reddot.get(), false); }
 
 bool HeroResonanceSlot::IsCleaning() const {
   return TimeManager::Instance()->GetServerNow() < slotopen;
@@ -82,7 +81,7 @@ bool HeroResonanceSlot::IsCleaning() const {
 void HeroResonanceSlot::StartTimer() {
   ieTimer.stop();
   if (!object().active_in_hierarchy()) {
-    SetShown(m_TimerPatent.get(), IsCleaning());
+    HeroScreens::SetShown(m_TimerPatent.get(), IsCleaning());
     if (IsCleaning()) RefreshTimerText();
     return;
   }
@@ -98,7 +97,7 @@ void HeroResonanceSlot::RefreshTimerText() {
 }
 
 engine::Sequence HeroResonanceSlot::CoTimer() {
-  SetShown(m_TimerPatent.get(), IsCleaning());
+  HeroScreens::SetShown(m_TimerPatent.get(), IsCleaning());
   while (IsCleaning()) {
     RefreshTimerText();
     co_await engine::next_frame();
@@ -171,9 +170,9 @@ void HeroResonanceCharacter::InitializeCharacter(Shared<D::SHero> hero) {
 }
 
 void HeroResonanceCharacter::SetView() {
-  SetShown(m_Particle.get(), false);
+  HeroScreens::SetShown(m_Particle.get(), false);
   if (m_Character) m_Character->object().set_active(true);
-  SetShown(m_LevelParent.get(), true);
+  HeroScreens::SetShown(m_LevelParent.get(), true);
   if (m_Level && heroInfo) m_Level->SetCustomText("Lv " + std::to_string(heroInfo->level));
   if (m_Character && baseInfo) {
     Utils::SetSkeletonGraphics(m_Character.get(), baseInfo, heroInfo.get(), false, kIdle, "",
@@ -182,9 +181,9 @@ void HeroResonanceCharacter::SetView() {
 }
 
 void HeroResonanceCharacter::Clear() {
-  SetShown(m_Particle.get(), false);
+  HeroScreens::SetShown(m_Particle.get(), false);
   if (m_Character) m_Character->object().set_active(false);
-  SetShown(m_LevelParent.get(), false);
+  HeroScreens::SetShown(m_LevelParent.get(), false);
 }
 
 void HeroResonanceCharacter::PlayParticle() {
@@ -193,10 +192,10 @@ void HeroResonanceCharacter::PlayParticle() {
 }
 
 engine::Sequence HeroResonanceCharacter::CoParticle() {
-  SetShown(m_Particle.get(), true);
+  HeroScreens::SetShown(m_Particle.get(), true);
   co_await engine::seconds(m_ParticleDuration);
   if (m_Character) m_Character->object().set_active(false);
-  SetShown(m_LevelParent.get(), false);
+  HeroScreens::SetShown(m_LevelParent.get(), false);
 }
 
 // ---- ResonanceCrystalEntity ----
@@ -253,7 +252,7 @@ void HeroResonanceDropdown::InitializeDropdown(ResonanceSortType) {
 
 void HeroResonanceDropdown::ViewDropdown(bool isShow) {
   m_bIsShow = isShow;
-  SetShown(m_ToggleBackground.get(), isShow);
+  HeroScreens::SetShown(m_ToggleBackground.get(), isShow);
   for (const ResonanceToggle& t : m_liToggle) {
     if (t.toggle) t.toggle->object().set_active(isShow);
   }

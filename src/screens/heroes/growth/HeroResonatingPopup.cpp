@@ -28,8 +28,6 @@
 
 namespace D = ZKShare::Define;
 using HeroResonanceScreens::Resonance;
-using HeroScreens::Gui;
-using HeroScreens::SetShown;
 
 namespace {
 
@@ -56,8 +54,8 @@ int32_t HeroResonatingPopup::nHeroTableCount() const {
 
 void HeroResonatingPopup::OnEnter() {
   bIsPlayingAnimation = false;
-  SetShown(m_unlimitParticle.get(), false);
-  SetShown(m_levelupParticle.get(), false);
+  HeroScreens::SetShown(m_unlimitParticle.get(), false);
+  HeroScreens::SetShown(m_levelupParticle.get(), false);
   SetFlash(0, false);
   Subscribe(true);
 }
@@ -92,22 +90,22 @@ void HeroResonatingPopup::InitializeWindow() {
   SetView();
   InitializeScroll(true);
   const bool unlimited = Resonance().IsUnlimited;
-  SetShown(m_levelButton, unlimited);
-  SetShown(m_levelGroup.get(), unlimited);
-  SetShown(m_cpParent.get(), unlimited);
-  SetShown(m_crystalListGroup.get(), unlimited);
-  SetShown(m_characterListGroup.get(), !unlimited);
+  HeroScreens::SetShown(m_levelButton, unlimited);
+  HeroScreens::SetShown(m_levelGroup.get(), unlimited);
+  HeroScreens::SetShown(m_cpParent.get(), unlimited);
+  HeroScreens::SetShown(m_crystalListGroup.get(), unlimited);
+  HeroScreens::SetShown(m_characterListGroup.get(), !unlimited);
   if (unlimited) {
     RefreshTotalPower();
     InitializeCrystal();
     InitializeCrystalAnims();
-    SetShown(m_unlimitButton, false);
+    HeroScreens::SetShown(m_unlimitButton, false);
     if (m_levelBtnText) {
       m_levelBtnText->SetLocaleKey(Resonance().IsProportionCrystalLevel() ? kStepUp : kLevelUp);
     }
   } else {
     SetResonanceCharacter();
-    SetShown(m_unlimitButton, Resonance().IsPossibleUnlimitCrystal());
+    HeroScreens::SetShown(m_unlimitButton, Resonance().IsPossibleUnlimitCrystal());
   }
 }
 
@@ -200,14 +198,14 @@ void HeroResonatingPopup::HandlerChangeHeroEvent(const D::SHero& hero) {
 void HeroResonatingPopup::OnClick_Help() {
   const int32_t row = Resonance().IsUnlimited ? kHelpUnlimited : kHelpNormal;
   const auto* help = TableManager::FindContentHelp(static_cast<ContentType>(row));
-  auto* popup = Gui().Show<CommonStoryPopup>(GuiManager::ELayerType::Front, true);
+  auto* popup = HeroScreens::Gui().Show<CommonStoryPopup>(GuiManager::ELayerType::Front, true);
   if (popup && help) popup->Init(*help, std::nullopt, std::nullopt, std::nullopt);
 }
 
 void HeroResonatingPopup::OnClick_Unlimit() {
   if (bIsPlayingAnimation || !Resonance().IsPossibleUnlimitCrystal()) return;
   engine::Ref<HeroResonatingPopup> self(this);
-  Gui().ShowMessageBox(
+  HeroScreens::Gui().ShowMessageBox(
       GuiManager::ELayerType::Front,
       [self](bool yes) {
         if (!yes) return;
@@ -223,7 +221,7 @@ void HeroResonatingPopup::OnClick_LevelUp() {
   if (bIsPlayingAnimation) return;
   ResonanceManager& r = Resonance();
   if (r.GetResonanceLevel() >= r.GetResonanceMaxLevel()) {
-    Gui().ShowToastMessage(kMaxLevelToast, 3.0f);
+    HeroScreens::Gui().ShowToastMessage(kMaxLevelToast, 3.0f);
     return;
   }
   engine::Ref<HeroResonatingPopup> self(this);
@@ -233,7 +231,7 @@ void HeroResonatingPopup::OnClick_LevelUp() {
     });
     return;
   }
-  auto* confirm = Gui().Show<ResonanceLevelupPopup>(GuiManager::ELayerType::Front, true);
+  auto* confirm = HeroScreens::Gui().Show<ResonanceLevelupPopup>(GuiManager::ELayerType::Front, true);
   if (!confirm) return;
   confirm->InitializePopup([self] {
     HeroResonatingPopup* popup = self.get();
@@ -310,7 +308,7 @@ engine::Sequence HeroResonatingPopup::CoCrystalAnim() {
     if (crystal) crystal->SetAnim(Crystal::LEVEL_UP, false, 0, nullptr);
   }
   co_await engine::seconds(0.3f);
-  SetShown(m_levelupParticle.get(), true);
+  HeroScreens::SetShown(m_levelupParticle.get(), true);
   co_await engine::seconds(0.6f);
   float t = 0;
   SetFlash(0, true);
@@ -320,7 +318,7 @@ engine::Sequence HeroResonatingPopup::CoCrystalAnim() {
     t += FrameTime() * 3;
     co_await engine::next_frame();
   }
-  SetShown(m_levelupParticle.get(), false);
+  HeroScreens::SetShown(m_levelupParticle.get(), false);
   InitializeWindow();
   co_await engine::seconds(0.1f);
   while (t > 0) {
@@ -334,7 +332,7 @@ engine::Sequence HeroResonatingPopup::CoCrystalAnim() {
 
 engine::Sequence HeroResonatingPopup::CoCrystalUnlimitAnim() {
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Levelup_User);
-  SetShown(m_unlimitParticle.get(), true);
+  HeroScreens::SetShown(m_unlimitParticle.get(), true);
   co_await engine::seconds(m_unlimitParticleDuration);
   for (const auto& view : m_liHeroCharacter) {
     if (view) view->PlayParticle();
@@ -349,7 +347,7 @@ engine::Sequence HeroResonatingPopup::CoCrystalUnlimitAnim() {
     t += FrameTime();
     co_await engine::next_frame();
   }
-  SetShown(m_unlimitParticle.get(), false);
+  HeroScreens::SetShown(m_unlimitParticle.get(), false);
   InitializeWindow();
   PopupTemplates::PlayUiSound(ButtonSound::Effect_UnitGrade_Success);
   co_await engine::seconds(0.5f);
@@ -380,7 +378,7 @@ void HeroResonanceSelectPopup::OnClick_Confirm() {
   const int32_t heroid = hero->heroid;
   if (Resonance().IsUseResonanceUnitID(hero->tableid)) {
     engine::Ref<HeroResonanceSelectPopup> self(this);
-    Gui().ShowMessageBox(
+    HeroScreens::Gui().ShowMessageBox(
         GuiManager::ELayerType::Front,
         [self, heroid](bool yes) {
           if (HeroResonanceSelectPopup* popup = self.get(); popup && yes) popup->SendPush(heroid);
@@ -404,7 +402,7 @@ void HeroResonanceSelectPopup::SendPush(int32_t heroid) {
 void HeroResonanceSelectPopup::CallbackSendPush(Shared<D::SHero> hero) {
   OnExit();
   OnConfirmEvent.raise();
-  if (auto* result = Gui().Show<HeroResonanceLevelupPopup>(GuiManager::ELayerType::Front, true))
+  if (auto* result = HeroScreens::Gui().Show<HeroResonanceLevelupPopup>(GuiManager::ELayerType::Front, true))
     result->InitializeWindow(std::move(hero));
 }
 
@@ -422,7 +420,7 @@ void HeroResonanceLevelupPopup::InitializeWindow(Shared<D::SHero> hero) {
     m_level->SetColor(HeroResonanceScreens::LevelColor(Resonance().IsUnlimited));
   }
   if (m_levelUpSkeleton) m_levelUpSkeleton->initialize(true);
-  SetShown(m_particleEffect.get(), true);
+  HeroScreens::SetShown(m_particleEffect.get(), true);
   m_ieTween.stop();
   m_ieTween.start(*this, CoScaleTween(), "HeroResonanceLevelupPopup.Scale");
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Levelup_Hero);

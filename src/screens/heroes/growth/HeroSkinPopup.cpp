@@ -26,7 +26,6 @@
 #include "ui/windows/GuiManager.h"
 
 namespace D = ZKShare::Define;
-using HeroScreens::SetShown;
 using Unitbase = TableData::TableData_Unitbase;
 
 namespace {
@@ -103,8 +102,8 @@ void HeroSkinPopup::InitializeFastSkin(const Unitbase* unitBase, int32_t nIndex,
       door->advance(open->duration);
   }
   bIsPlayingAnimation = false;
-  SetShown(m_FrontGround.get(), false);
-  SetShown(m_Parent.get(), true);
+  HeroScreens::SetShown(m_FrontGround.get(), false);
+  HeroScreens::SetShown(m_Parent.get(), true);
   if (m_LetterBoxCanvas) m_LetterBoxCanvas->alpha = 1;
   LoadRows(unitBase);
   if (heroInfo) {
@@ -129,8 +128,8 @@ void HeroSkinPopup::InitializeFastSkinById(int64_t unitId, int64_t nIndex, bool 
 void HeroSkinPopup::Release() {
   bIsBuy = false;
   bIsPlayingAnimation = true;
-  SetShown(m_Parent.get(), false);
-  SetShown(m_FrontGround.get(), true);
+  HeroScreens::SetShown(m_Parent.get(), false);
+  HeroScreens::SetShown(m_FrontGround.get(), true);
   if (m_LetterBoxCanvas) m_LetterBoxCanvas->alpha = 0;
 }
 
@@ -153,17 +152,17 @@ void HeroSkinPopup::OnInitializeAnimation() {
     door->state()->clear_tracks();
     door->set_animation(kOpen, false);
     m_doorEvent = door->on_event.add([this](const engine::anim::EventData& e) {
-      if (e.name == kOpen) SetShown(m_Parent.get(), true);
+      if (e.name == kOpen) HeroScreens::SetShown(m_Parent.get(), true);
     });
     m_doorComplete = door->on_complete.add([this] {
       RemoveDoorHandlers();
-      SetShown(m_FrontGround.get(), false);
+      HeroScreens::SetShown(m_FrontGround.get(), false);
       bIsPlayingAnimation = false;
     });
   } else {
     // No door: the room opens at once.
-    SetShown(m_Parent.get(), true);
-    SetShown(m_FrontGround.get(), false);
+    HeroScreens::SetShown(m_Parent.get(), true);
+    HeroScreens::SetShown(m_FrontGround.get(), false);
     bIsPlayingAnimation = false;
   }
   if (object().active_in_hierarchy()) {
@@ -174,18 +173,18 @@ void HeroSkinPopup::OnInitializeAnimation() {
 
 void HeroSkinPopup::OnExitAnimation() {
   bIsPlayingAnimation = true;
-  SetShown(m_FrontGround.get(), true);
+  HeroScreens::SetShown(m_FrontGround.get(), true);
   RemoveDoorHandlers();
   auto closed = [this] {
     RemoveDoorHandlers();
-    SetShown(m_FrontGround.get(), false);
+    HeroScreens::SetShown(m_FrontGround.get(), false);
     bIsPlayingAnimation = false;
     GuiBase::OnExit();
     GuiManager::ClearAll();
   };
   engine::anim::UiSkeleton* door = m_DoorSkeleton.get();
   if (!door || !door->state()) {
-    SetShown(m_Parent.get(), false);
+    HeroScreens::SetShown(m_Parent.get(), false);
     closed();
     return;
   }
@@ -193,7 +192,7 @@ void HeroSkinPopup::OnExitAnimation() {
   door->set_animation(kClose, false);
   m_doorEvent = door->on_event.add([this](const engine::anim::EventData& e) {
     if (e.name != kAlpha) return;
-    SetShown(m_Parent.get(), false);
+    HeroScreens::SetShown(m_Parent.get(), false);
     if (object().active_in_hierarchy()) {
       m_ieLetter.stop();
       m_ieLetter.start(*this, CoLetterAlpha(DoorAlphaTime(), false), "HeroSkinPopup.Letter");
@@ -271,8 +270,8 @@ void HeroSkinPopup::RefreshSkinSlot() {
 }
 
 void HeroSkinPopup::RefreshButton() {
-  SetShown(m_EquipButton ? &m_EquipButton->object() : nullptr, false);
-  SetShown(m_BuyButton ? &m_BuyButton->object() : nullptr, false);
+  HeroScreens::SetShown(m_EquipButton ? &m_EquipButton->object() : nullptr, false);
+  HeroScreens::SetShown(m_BuyButton ? &m_BuyButton->object() : nullptr, false);
   const Unitbase* row = CurrentRow();
   if (bIsBook || !row) return;
   const HeroSkinManager::SkinButton button = Skins().ButtonOf(*row, heroInfo ? heroInfo->skinid : 0);

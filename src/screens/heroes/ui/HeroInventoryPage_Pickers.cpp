@@ -32,6 +32,20 @@ HeroSlot* BuiltRowOf(ScrollContent_HeroSlot* list, int32_t heroid) {
   return nullptr;
 }
 
+// The seconds the hero's kind rests by the list (a row without a hero has no entry).
+int32_t RestSecondsOf(const std::vector<RunGameManager::RunHeroSpanTime>& rests,
+                      const Shared<D::SHero>& hero) {
+  const int32_t tableid = hero ? hero->tableid : -1;
+  std::optional<double> remaining;
+  for (const auto& rest : rests) {
+    if (rest.tableID == tableid) {
+      remaining = rest.remainCooltime;
+      break;
+    }
+  }
+  return HeroPickerRules::RestSeconds(remaining);
+}
+
 }  // namespace
 
 // ---- HeroInventoryPage_Rent ----
@@ -142,6 +156,9 @@ void HeroInventoryPage_RunGame::HandleHeroSlotUpdate(int32_t index, HeroSlot* sl
   const Shared<D::SHero>& hero = liTopHeroes[static_cast<size_t>(index)];
   slot->Init(hero, [this](Shared<D::SHero> h) { CallbackEntityEvent(std::move(h)); });
   slot->SetActiveSelected(selectHero && hero && selectHero->tableid == hero->tableid);
+  // A row built after the last renewal shows the rest time of then.
+  if (auto* row = dynamic_cast<HeroSlotInventory_RunGame*>(slot))
+    row->SetLockTimer(RestSecondsOf(RunGameManager::Instance()->liRunHeroSpanTime, hero));
 }
 
 void HeroInventoryPage_RunGame::CallbackEntityEvent(Shared<D::SHero> hero) {
@@ -154,17 +171,8 @@ void HeroInventoryPage_RunGame::CallbackEntityEvent(Shared<D::SHero> hero) {
 }
 
 void HeroInventoryPage_RunGame::RenewTimers(const std::vector<RunGameManager::RunHeroSpanTime>& rests) {
-  for (HeroSlotInventory_RunGame* row : BuiltRows()) {
-    const int32_t tableid = row->GetSHero() ? row->GetSHero()->tableid : -1;
-    std::optional<double> remaining;
-    for (const auto& rest : rests) {
-      if (rest.tableID == tableid) {
-        remaining = rest.remainCooltime;
-        break;
-      }
-    }
-    row->SetLockTimer(HeroPickerRules::RestSeconds(remaining));
-  }
+  for (HeroSlotInventory_RunGame* row : BuiltRows())
+    row->SetLockTimer(RestSecondsOf(rests, row->GetSHero()));
 }
 
 std::vector<HeroSlotInventory_RunGame*> HeroInventoryPage_RunGame::BuiltRows() const {

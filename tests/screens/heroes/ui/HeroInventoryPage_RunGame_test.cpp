@@ -72,12 +72,17 @@ class RunGamePickerTest : public UiWorld {
     HeroSlotTemplates::RegisterTemplates();
     engine::TemplateRegistry::add("UI/Popup/RunGamePickerWindow", BuildWindow);
     GuiManager::RegisterWindow<RunGamePickerWindow>();
-    game().Initialized = true;
   }
   static RunGameManager& game() { return *RunGameManager::Instance(); }
+  // Shown before the run game's state arrived, then rebuilt once it did (as the run game's popup
+  // does), which chooses the default runner among the rows now built.
   HeroInventoryPage_RunGame* Open() {
+    game().Initialized = false;
     auto* w = gui->Show<RunGamePickerWindow>(GuiManager::ELayerType::Back, true);
     if (!w) return nullptr;
+    world().tick();
+    game().Initialized = true;
+    w->m_Page->InitInventory();
     world().tick();
     return w->m_Page.get();
   }
