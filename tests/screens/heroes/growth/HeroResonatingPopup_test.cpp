@@ -15,6 +15,8 @@
 #include "content/heroes/ResonanceManager.h"
 #include "content/heroes/ResonanceRules.h"
 #include "core/TimeManager.h"
+#include "screens/lobby/LobbySources.h"
+#include "ui/popups/PopupTemplates.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
 #include "tables/rows/ResonanceVipTables.h"
 
@@ -38,6 +40,12 @@ class ResonatingScreenTest : public HeroScreenTest {
     sync->AddMaxLevelGrade = 3;
     sync->SlotCleanTime = 1;
     sync->SlotCleanQuick = "CURRENCY,STAR,30";
+    sync->LevelUpStepCount = 3;
+    sync->MaxLevel = 300;
+    // The top five at level 1 have reached the cap of grade 10: the unlimited mode can open.
+    auto cap = registrytest::AddRow(group.UnitGradeLVTable);
+    cap->Grade = 10;
+    cap->MaxLV = 1;
   }
   void SetUp() override {
     HeroScreenTest::SetUp();
@@ -47,7 +55,9 @@ class ResonatingScreenTest : public HeroScreenTest {
     for (int32_t id = 8; id <= 11; ++id) list->push_back(MakeHero(id, 100, 3, 1));
     HeroManager::Instance()->SetHeroList(list);
     AccountManager::SetUi(ui);
+    PopupTemplates::RegisterCommonPopups();
     HeroResonanceScreens::RegisterAll();
+    LobbySources::BeginTutorial = [this](const std::string& type) { tutorials.push_back(type); };
     Answer(Area::Resonance, Action::Enter,
            R"("resonanceslot":6,"cleanings":[],"top5ids":[8,9,10,11,7],"herolist":[],"level":1)");
     ResonanceManager::Instance()->Send_Enter([this] {
@@ -58,6 +68,7 @@ class ResonatingScreenTest : public HeroScreenTest {
     world().tick();
   }
   void TearDown() override {
+    LobbySources::BeginTutorial = nullptr;
     AccountManager::SetUi(nullptr);
     HeroScreenTest::TearDown();
   }
@@ -89,6 +100,41 @@ class ResonatingScreenTest : public HeroScreenTest {
   std::shared_ptr<RecordingAccountUi> ui = std::make_shared<RecordingAccountUi>();
   RecordingAccountUi& accountUi = *ui;
   HeroResonatingPopup* screen = nullptr;
+  std::vector<std::string> tutorials;
+};
+
+// Crystals that fill in 0.5 s and pulse in a loop of 1 s.
+std::shared_ptr<engine::anim::SkeletonData> CrystalData() {
+  auto parsed = engine::anim::parse_skeleton(R"({"name": "crystal", "bones": [{"name": "root"}],
+      "animations": [{"name": "idle_crystal", "duration": 1}, {"name": "idle_no", "duration": 1},
+                     {"name": "in", "duration": 0.5}, {"name": "level_up", "duration": 0.5}]})");
+  EXPECT_TRUE(parsed.ok());
+  return std::make_shared<engine::anim::SkeletonData>(std::move(parsed).value());
+}
+
+class UnlimitedScreenTest : public ResonatingScreenTest {
+ protected:
+  void SetUp() override {
+    ResonatingScreenTest::SetUp();
+    ASSERT_NE(screen, nullptr);
+    const auto data = CrystalData();
+    for (const auto& crystal : screen->m_liCrystalEntity) {
+      crystal->m_crystal->data = data;
+      crystal->m_crystal->initialize(true);
+    }
+  }
+  void Unlimited(int32_t crystals) {
+    ResonanceManager* r = ResonanceManager::Instance();
+    r->SetUnlimited(true);
+    r->SetCrystalCount(crystals);
+    screen->InitializeWindow();
+    world().tick();
+  }
+  std::string Anim(size_t i) const {
+    const auto* current = screen->m_liCrystalEntity[i]->m_crystal->current();
+    return current ? current->name : "";
+  }
+  float Time(size_t i) const { return screen->m_liCrystalEntity[i]->GetCurrentAnimTime(); }
 };
 
 TEST(ResonanceRules, SlotLooksAndTapsByIndexHeroAndCoolDown) {
@@ -250,6 +296,89 @@ TEST_F(ResonatingScreenTest, ACoolDownEndingWhileShownTurnsIntoThePlus) {
   RunSeconds(2.2);
   EXPECT_TRUE(row->m_PlusIcon->active_self());
   EXPECT_FALSE(row->IsCleaning());
+}
+
+TEST_F(UnlimitedScreenTest, TheUnlockRunsItsSequenceWithBackIgnoredThenTheTutorial) {
+  EXPECT_TRUE(screen->m_unlimitButton->object().active_self());
+  EXPECT_TRUE(screen->m_characterListGroup->active_self());
+  EXPECT_FALSE(screen->m_crystalListGroup->active_self());
+  ASSERT_TRUE(drv::click("Front/HeroResonatingPopup/Unlimit"));
+  Answer(Area::Resonance, Action::Unlock, R"("cleanings":[],"herolist":[])");
+  ASSERT_TRUE(drv::click("Front/ConfirmPopup/Frame/Confirm"));
+  Done();
+  world().tick();
+  EXPECT_EQ(Requests("/Resonance/Unlock"), 1);
+  EXPECT_TRUE(screen->bIsPlayingAnimation);
+  ASSERT_TRUE(drv::click("Front/HeroResonatingPopup/Back"));
+  RunSeconds(1.0);
+  ASSERT_TRUE(drv::click("Front/HeroResonatingPopup/Back"));
+  EXPECT_TRUE(screen->object().active_self()) << "back waits for the sequence";
+  EXPECT_TRUE(tutorials.empty());
+  RunSeconds(7.0);
+  EXPECT_FALSE(screen->bIsPlayingAnimation);
+  EXPECT_EQ(tutorials, std::vector<std::string>{"EndLimitBreak"});
+  EXPECT_FALSE(screen->m_whiteEffect->object().active_self());
+  // Now in unlimited mode: 5 more slots, the crystals and the level instead of the top five.
+  EXPECT_EQ(screen->m_ResonanceCount->GetText(), "0<color=#d1d1d1>/11</color>");
+  EXPECT_TRUE(screen->m_crystalListGroup->active_self());
+  EXPECT_FALSE(screen->m_characterListGroup->active_self());
+  EXPECT_FALSE(screen->m_unlimitButton->object().active_self());
+  EXPECT_EQ(screen->m_lvText->GetText(),
+            "ui_localize_lvsync_crystal_level\n<color=85C705>Lv 1</color>/20");
+}
+
+TEST_F(UnlimitedScreenTest, AReinforcedCrystalFillsThenPulsesInStepWithTheOthers) {
+  Unlimited(1);
+  EXPECT_EQ(screen->m_levelBtnText->key, HeroResonatingPopup::kStepUp);
+  EXPECT_EQ((std::vector<std::string>{Anim(0), Anim(1), Anim(2)}),
+            (std::vector<std::string>{"idle_crystal", "idle_no", "idle_no"}));
+  RunSeconds(0.25);
+  const float before = Time(0);
+  // Asked for the animation it plays, a crystal keeps its time.
+  screen->InitializeCrystalAnims();
+  EXPECT_FLOAT_EQ(Time(0), before);
+
+  Answer(Area::Resonance, Action::Reinforce, R"("items":[],"count":2)");
+  ASSERT_TRUE(drv::click("Front/HeroResonatingPopup/Level"));
+  Done();
+  world().tick();
+  EXPECT_EQ(Requests("/Resonance/Reinforce"), 1);
+  EXPECT_EQ(Anim(1), "in");
+  RunSeconds(0.6);
+  EXPECT_EQ(Anim(1), "idle_crystal");
+  EXPECT_NEAR(Time(1), Time(0), 0.05f) << "in step with crystal 0";
+  EXPECT_EQ(Anim(2), "idle_no");
+}
+
+TEST_F(UnlimitedScreenTest, FullCrystalsConfirmALevelUpAndTheMaximumOnlyToasts) {
+  Unlimited(3);
+  EXPECT_EQ(screen->m_levelBtnText->key, HeroResonatingPopup::kLevelUp);
+  ASSERT_TRUE(drv::click("Front/HeroResonatingPopup/Level"));
+  auto* confirm = GuiManager::Instance()->Find<ResonanceLevelupPopup>();
+  ASSERT_TRUE(confirm && confirm->object().active_self());
+  EXPECT_EQ(confirm->m_befLevel->GetText(), "Lv 1");
+  EXPECT_EQ(confirm->m_aftLevel->GetText(), "Lv 2");
+  Answer(Area::Resonance, Action::LevelUp, R"("level":2)");
+  ASSERT_TRUE(drv::click("Front/ResonanceLevelupPopup/Frame/Confirm"));
+  Done();
+  world().tick();
+  EXPECT_EQ(Requests("/Resonance/LevelUp"), 1);
+  EXPECT_FALSE(confirm->object().active_self());
+  EXPECT_TRUE(screen->bIsPlayingAnimation);
+  ASSERT_TRUE(drv::click("Front/HeroResonatingPopup/Level"));
+  const auto* again = GuiManager::Instance()->Find<ResonanceLevelupPopup>();
+  EXPECT_TRUE(!again || !again->object().active_self()) << "every button waits for the sequence";
+  RunSeconds(2.5);
+  EXPECT_FALSE(screen->bIsPlayingAnimation);
+  EXPECT_EQ(screen->m_lvText->GetText(),
+            "ui_localize_lvsync_crystal_level\n<color=85C705>Lv 2</color>/20");
+  EXPECT_EQ(screen->m_levelBtnText->key, HeroResonatingPopup::kStepUp) << "the crystals start over";
+
+  // At the maximum the level button only toasts.
+  ResonanceManager::Instance()->nResonanceLevel = 20;
+  ASSERT_TRUE(drv::click("Front/HeroResonatingPopup/Level"));
+  EXPECT_EQ(Toast(), HeroResonatingPopup::kMaxLevelToast);
+  EXPECT_EQ(Requests("/Resonance/Reinforce"), 0);
 }
 
 }  // namespace
