@@ -30,7 +30,7 @@
 
 class ScrollContent_HeroResonanceSlot : public ScrollContent<HeroResonanceSlot> {};
 
-class HeroResonatingPopup : public GuiBase {
+class HeroResonatingPopup : public PopupBase {
  public:
   static constexpr const char* kCountFormat = "{0}<color=#d1d1d1>/{1}</color>";
   static constexpr const char* kLevelFormat = "{0}\n<color=85C705>Lv {1}</color>/{2}";
@@ -91,12 +91,8 @@ class HeroResonatingPopup : public GuiBase {
   static void Register();
 
  protected:
-  void OnCreate() override {}
   void OnEnter() override;
-  void OnStart() override {}
-  void OnFinish() override {}
   void OnLeave() override;
-  void OnDelete() override {}
 
  private:
   void Subscribe(bool on);
@@ -108,7 +104,7 @@ class HeroResonatingPopup : public GuiBase {
   engine::SequenceSlot ieCrystalAnim;
 };
 
-class HeroResonanceSelectPopup : public GuiBase {
+class HeroResonanceSelectPopup : public PopupBase {
  public:
   static constexpr const char* kOverlapTitle = "ui_localize_camp_resonating";
   static constexpr const char* kOverlapText = "ui_localize_LvSync_Hero_overlap";
@@ -126,11 +122,7 @@ class HeroResonanceSelectPopup : public GuiBase {
   static void Register();
 
  protected:
-  void OnCreate() override {}
   void OnEnter() override;
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
   void OnDelete() override { OnConfirmEvent.clear(); }
 
  private:
@@ -157,7 +149,7 @@ class HeroResonanceLevelupPopup : public PopupBase {
   engine::SequenceSlot m_ieTween;
 };
 
-class HeroResonanceRemovePopup : public GuiBase {
+class HeroResonanceRemovePopup : public PopupBase {
  public:
   static inline engine::Signal<> OnConfirmEvent;
 
@@ -173,11 +165,7 @@ class HeroResonanceRemovePopup : public GuiBase {
   static void Register();
 
  protected:
-  void OnCreate() override {}
   void OnEnter() override;
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
   void OnDelete() override { OnConfirmEvent.clear(); }
 };
 

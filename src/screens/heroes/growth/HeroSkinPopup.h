@@ -19,7 +19,7 @@
 #include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/LocalizeString.h"
 
-class HeroSkinPopup : public GuiBase {
+class HeroSkinPopup : public PopupBase {
  public:
   static constexpr const char* kOpen = "open";
   static constexpr const char* kClose = "close";
@@ -73,12 +73,7 @@ class HeroSkinPopup : public GuiBase {
   static void Register();
 
  protected:
-  void OnCreate() override {}
-  void OnEnter() override {}
-  void OnStart() override {}
-  void OnFinish() override {}
   void OnLeave() override;
-  void OnDelete() override {}
 
  private:
   // The rows, the hero and, when a hero is found, the row it wears (the type's own row when no

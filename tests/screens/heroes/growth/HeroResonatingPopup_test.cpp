@@ -15,6 +15,7 @@
 #include "content/heroes/ResonanceManager.h"
 #include "content/heroes/ResonanceRules.h"
 #include "core/TimeManager.h"
+#include "engine/assets/templates.h"
 #include "screens/lobby/LobbySources.h"
 #include "ui/popups/PopupTemplates.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
@@ -68,6 +69,8 @@ class ResonatingScreenTest : public HeroScreenTest {
     world().tick();
   }
   void TearDown() override {
+    // The lobby's tests ask for the screen by key and expect no template for it.
+    engine::TemplateRegistry::remove("UI/Popup/HeroResonatingPopup");
     LobbySources::BeginTutorial = nullptr;
     AccountManager::SetUi(nullptr);
     HeroScreenTest::TearDown();
@@ -77,17 +80,6 @@ class ResonatingScreenTest : public HeroScreenTest {
       if (row && row->object().active_self() && row->nSlotIndex == index) return row.get();
     }
     return nullptr;
-  }
-  // The field of the last request sent to the path, empty for none.
-  std::string LastField(const std::string& path, const std::string& key) const {
-    std::string value;
-    for (const auto& got : game_.requests()) {
-      if (got.path != path) continue;
-      for (const auto& [k, v] : got.fields) {
-        if (k == key) value = v;
-      }
-    }
-    return value;
   }
   static bool Shown(const engine::Ref<AtlasImage>& image) {
     return image && image->object().active_self();

@@ -67,14 +67,7 @@ class SkinRoomTest : public HeroScreenTest {
   void SetUp() override {
     HeroScreenTest::SetUp();
     // The UI sounds and the voice of C.
-    std::vector<std::pair<TrackPlayType, AudioManager::Clip>> clips;
-    for (const auto& m : engine::enum_table<ButtonSound>().members()) {
-      if (m.value != ButtonSound::None)
-        clips.emplace_back(TrackPlayType::SFX, testsupport::MakeClip(std::string(m.name), 0.1f));
-    }
-    clips.emplace_back(TrackPlayType::VOICE, testsupport::MakeClip("voice_c", 0.5f));
-    AudioManager::Instance()->PrepareClipGroups(clips);
-    engine::AudioLog::clear();
+    testsupport::PrepareUiSounds({{TrackPlayType::VOICE, testsupport::MakeClip("voice_c", 0.5f)}});
     HeroSkinPopup::Register();
     BuySkinConfirmPopup::Register();
     HeroSkinManager::Instance()->SetEquipSkinUnit(List({kB}), nullptr);
@@ -110,16 +103,7 @@ class SkinRoomTest : public HeroScreenTest {
     const auto* row = room.CurrentRow();
     return row ? row->ID : 0;
   }
-  std::string LastSkinId(const char* path) const {
-    std::string value;
-    for (const auto& got : game_.requests()) {
-      if (got.path != path) continue;
-      for (const auto& [k, v] : got.fields) {
-        if (k == "skinid") value = v;
-      }
-    }
-    return value;
-  }
+  std::string LastSkinId(const char* path) const { return LastField(path, "skinid"); }
   static int32_t WornSkin() { return HeroManager::Instance()->FindHerobyHeroID(kHero)->skinid; }
 };
 
