@@ -29,7 +29,8 @@ void BM_ResonanceSlotsCoolingDownFrame(benchmark::State& state) {
   {
     auto group = registrytest::MakeMinimalGroup();
     // The manager reads the cap of the sync row's grade when it is made.
-    auto sync = std::make_shared<TableData::TableData_Herolvsync>(*group->HeroLvSyncTable->List.front());
+    auto sync =
+        std::make_shared<TableData::TableData_Herolvsync>(*group->HeroLvSyncTable->List.front());
     sync->AddMaxLevelGrade = 3;
     sync->SyncSlotMax = kSlots;
     group->HeroLvSyncTable->List.front() = sync;

@@ -41,16 +41,17 @@ void HeroSkinManager::Send_BuySkin(int32_t skinid, std::function<void()> callbac
 void HeroSkinManager::Send_EquipSkin(int32_t unitid, int32_t beforeid, int32_t skinid,
                                      std::function<void()> callback) {
   if (IsEquipSkin(skinid)) return;
-  Net().Send_SkinEquip(
-      true, Proto::ReqSkinEquip(Account().UserToken(), skinid),
-      [this, unitid, beforeid, skinid, callback = std::move(callback)](Shared<Proto::ResSkinEquip>) {
-        HeroManager::Instance()->ChangeAllSkinHero(unitid, skinid);
-        std::erase_if(*liEquipSkin,
-                      [beforeid](const Shared<D::SSkin>& s) { return s && s->index == beforeid; });
-        liEquipSkin->push_back(NewSkin(skinid));
-        Call(callback);
-        OnRefreshSkinEvent.raise();
-      });
+  Net().Send_SkinEquip(true, Proto::ReqSkinEquip(Account().UserToken(), skinid),
+                       [this, unitid, beforeid, skinid,
+                        callback = std::move(callback)](Shared<Proto::ResSkinEquip>) {
+                         HeroManager::Instance()->ChangeAllSkinHero(unitid, skinid);
+                         std::erase_if(*liEquipSkin, [beforeid](const Shared<D::SSkin>& s) {
+                           return s && s->index == beforeid;
+                         });
+                         liEquipSkin->push_back(NewSkin(skinid));
+                         Call(callback);
+                         OnRefreshSkinEvent.raise();
+                       });
 }
 
 void HeroSkinManager::Send_UnEquipSkin(int32_t unitid, int32_t skinid,
@@ -89,7 +90,8 @@ bool HeroSkinManager::IsEquipSkin(int32_t id) const { return Holds(liEquipSkin, 
 HeroSkinManager::SkinButton HeroSkinManager::ButtonOf(const TableData::TableData_Unitbase& row,
                                                       int32_t wornSkin) const {
   using Kind = SkinButton::Kind;
-  if (row.ID == row.OriginUnitID) return {Kind::Wear, wornSkin > 0, wornSkin < 1 ? kApplying : kWear};
+  if (row.ID == row.OriginUnitID)
+    return {Kind::Wear, wornSkin > 0, wornSkin < 1 ? kApplying : kWear};
   if (IsUseSkin(row.ID)) {
     const bool worn = wornSkin == row.ID;
     return {Kind::Wear, !worn, worn ? kApplying : kWear};

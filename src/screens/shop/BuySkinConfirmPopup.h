@@ -20,7 +20,8 @@ class BuySkinConfirmPopup : public PopupBase {
   RewardList m_price;
   std::function<void(bool)> m_callback;
 
-  void InitializePopup(const TableData::TableData_Unitbase* unit, std::function<void(bool)> callback);
+  void InitializePopup(const TableData::TableData_Unitbase* unit,
+                       std::function<void(bool)> callback);
   void OnClick_Buy();
   void OnClick_Shop();
   void OnExit() override;

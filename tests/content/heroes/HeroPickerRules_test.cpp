@@ -26,9 +26,9 @@ std::vector<int32_t> HeroIds(const std::vector<Shared<D::SHero>>& list) {
 TEST(HeroPickerRules, TheBestCopyOfEachKindByGradeThenLevel) {
   // Type 101: heroes 1 (grade 3, level 50), 2 (grade 5, level 10), 3 (grade 5, level 20);
   // type 102: hero 4; type 901: hero 5, dropped.
-  auto list = MakeSharedList<Shared<D::SHero>>({MakeHero({1, 101, 50, 3}), MakeHero({2, 101, 10, 5}),
-                                                MakeHero({3, 101, 20, 5}), MakeHero({4, 102, 30, 2}),
-                                                MakeHero({5, 901, 90, 9})});
+  auto list = MakeSharedList<Shared<D::SHero>>(
+      {MakeHero({1, 101, 50, 3}), MakeHero({2, 101, 10, 5}), MakeHero({3, 101, 20, 5}),
+       MakeHero({4, 102, 30, 2}), MakeHero({5, 901, 90, 9})});
   EXPECT_EQ(HeroIds(HeroPickerRules::BestPerKind(list)), (std::vector<int32_t>{4, 3}))
       << "hero-inventory order: the higher level first";
   EXPECT_TRUE(HeroPickerRules::BestPerKind(nullptr).empty());
@@ -39,8 +39,8 @@ TEST(HeroPickerRules, RestSecondsTruncateTowardZeroPlusOne) {
     std::optional<double> remaining;
     int32_t seconds;
   };
-  const Case cases[] = {{58.3, 59}, {64.9, 65}, {0.0, 1}, {-0.99, 1}, {-1.0, 0}, {-5.5, -4},
-                        {std::nullopt, 0}};
+  const Case cases[] = {{58.3, 59}, {64.9, 65}, {0.0, 1},         {-0.99, 1},
+                        {-1.0, 0},  {-5.5, -4}, {std::nullopt, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(HeroPickerRules::RestSeconds(c.remaining), c.seconds)
         << (c.remaining ? *c.remaining : -999);
@@ -74,7 +74,8 @@ TEST(ResonanceRules, TheSelectableHeroesByModeAndTopFive) {
   auto roster = MakeSharedList<Shared<D::SHero>>({MakeHero({1, 101}), MakeHero({2, 102, 1, 1, 1}),
                                                   MakeHero({3, 103}), MakeHero({4, 104, 1, 1, 2})});
   auto top = MakeSharedList<Shared<D::SHero>>({MakeHero({3, 103})});
-  EXPECT_EQ(HeroIds(ResonanceRules::SelectableHeroes(roster, false, top)), (std::vector<int32_t>{1}));
+  EXPECT_EQ(HeroIds(ResonanceRules::SelectableHeroes(roster, false, top)),
+            (std::vector<int32_t>{1}));
   EXPECT_EQ(HeroIds(ResonanceRules::SelectableHeroes(roster, true, top)),
             (std::vector<int32_t>{1, 3}));
   EXPECT_TRUE(ResonanceRules::SelectableHeroes(roster, false, nullptr).empty())

@@ -50,9 +50,8 @@ class SkinRequests : public contenttest::RequestTestOn<HeroTestOn<nettest::NetTe
     // Two heroes of type 101, one of type 102.
     Roster({{1, 101}, {2, 101}, {3, 102}});
     skins().SetEquipSkinUnit(nullptr, nullptr);
-    refreshed_ = HeroSkinManager::OnRefreshSkinEvent.add([this] {
-      trace.push_back("event worn " + Worn());
-    });
+    refreshed_ = HeroSkinManager::OnRefreshSkinEvent.add(
+        [this] { trace.push_back("event worn " + Worn()); });
   }
   void TearDown() override {
     HeroSkinManager::OnRefreshSkinEvent.remove(refreshed_);
@@ -64,7 +63,8 @@ class SkinRequests : public contenttest::RequestTestOn<HeroTestOn<nettest::NetTe
   // The worn skin ids, in list order, joined by ",".
   static std::string Worn() {
     std::string out;
-    for (const auto& s : *skins().liEquipSkin) out += (out.empty() ? "" : ",") + std::to_string(s->index);
+    for (const auto& s : *skins().liEquipSkin)
+      out += (out.empty() ? "" : ",") + std::to_string(s->index);
     return out;
   }
   // The skin ids of the roster's heroes 1 to 3.
@@ -97,11 +97,17 @@ TEST_F(SkinRequests, EachRequestSendsItsSkin) {
   const std::string token(nettest::kToken);
   auto& s = skins();
   const contenttest::SentCall calls[] = {
-      {"/Skin/Buy", "GET", [&s] { s.Send_BuySkin(kSkinB, nullptr); },
+      {"/Skin/Buy",
+       "GET",
+       [&s] { s.Send_BuySkin(kSkinB, nullptr); },
        {{"skinid", std::to_string(kSkinB)}, {"token", token}}},
-      {"/Skin/Equip", "GET", [&s] { s.Send_EquipSkin(101, 0, kSkinC, nullptr); },
+      {"/Skin/Equip",
+       "GET",
+       [&s] { s.Send_EquipSkin(101, 0, kSkinC, nullptr); },
        {{"skinid", std::to_string(kSkinC)}, {"token", token}}},
-      {"/Skin/Unequip", "GET", [&s] { s.Send_UnEquipSkin(101, kSkinB, nullptr); },
+      {"/Skin/Unequip",
+       "GET",
+       [&s] { s.Send_UnEquipSkin(101, kSkinB, nullptr); },
        {{"skinid", std::to_string(kSkinB)}, {"token", token}}},
   };
   contenttest::ExpectEachSent(game_, calls, [this] { Done(); });

@@ -59,8 +59,8 @@ void HeroResonanceSlot::InitializeSlot(int32_t nIndex, Shared<D::SResonanceHero>
 }
 
 void HeroResonanceSlot::SetView() {
-  const ResonanceRules::SlotLook look = ResonanceRules::LookOf(
-      {nSlotIndex, nOpenResonanceCount(), HoldsHero(), IsCleaning()});
+  const ResonanceRules::SlotLook look =
+      ResonanceRules::LookOf({nSlotIndex, nOpenResonanceCount(), HoldsHero(), IsCleaning()});
   SetActiveObject(look.lock, look.plus, look.shade);
 }
 
@@ -109,8 +109,8 @@ engine::Sequence HeroResonanceSlot::CoTimer() {
 void HeroResonanceSlot::CallbackSelectHero(Shared<D::SHero> hero) {
   GuiManager* gui = GuiManager::Instance();
   const int32_t index = nSlotIndex;
-  switch (ResonanceRules::TapOf({nSlotIndex, nOpenResonanceCount(), hero && hero->heroid > 0,
-                                 IsCleaning()})) {
+  switch (ResonanceRules::TapOf(
+      {nSlotIndex, nOpenResonanceCount(), hero && hero->heroid > 0, IsCleaning()})) {
     case ResonanceRules::SlotTap::Remove:
       if (auto* popup = gui->Show<HeroResonanceRemovePopup>(GuiManager::ELayerType::Front, true);
           popup && resonanceInfo) {
@@ -121,9 +121,8 @@ void HeroResonanceSlot::CallbackSelectHero(Shared<D::SHero> hero) {
       gui->ShowToastMessage(kPreStepToast, 1.0f);
       return;
     case ResonanceRules::SlotTap::BuySlot:
-      Helper_Resonance::OpenBuyResonanceSlotPopup(
-          [] { Resonance().Send_Open(SlotEventNow(), 0); },
-          [] { Resonance().Send_Open(SlotEventNow(), 1); });
+      Helper_Resonance::OpenBuyResonanceSlotPopup([] { Resonance().Send_Open(SlotEventNow(), 0); },
+                                                  [] { Resonance().Send_Open(SlotEventNow(), 1); });
       return;
     case ResonanceRules::SlotTap::Select:
       if (auto* popup = gui->Show<HeroResonanceSelectPopup>(GuiManager::ELayerType::Front, true))
@@ -134,12 +133,11 @@ void HeroResonanceSlot::CallbackSelectHero(Shared<D::SHero> hero) {
       PopupTemplates::PlayUiSound(ButtonSound::Effect_Lock);
       AccountUi* ui = AccountManager::Ui();
       if (!ui) return;
-      ui->ShowBuyMessageBox(
-          cost.Currency.CurrencyType, cost.Currency.Amount, kCleanTitle,
-          Localize::TextOrKey(kCleanText, {std::to_string(cost.Currency.Amount)}),
-          [index](bool yes) {
-            if (yes) Resonance().Send_Clean(SlotEventNow(), index);
-          });
+      ui->ShowBuyMessageBox(cost.Currency.CurrencyType, cost.Currency.Amount, kCleanTitle,
+                            Localize::TextOrKey(kCleanText, {std::to_string(cost.Currency.Amount)}),
+                            [index](bool yes) {
+                              if (yes) Resonance().Send_Clean(SlotEventNow(), index);
+                            });
       return;
     }
   }
@@ -175,8 +173,8 @@ void HeroResonanceCharacter::SetView() {
   HeroScreens::SetShown(m_LevelParent.get(), true);
   if (m_Level && heroInfo) m_Level->SetCustomText("Lv " + std::to_string(heroInfo->level));
   if (m_Character && baseInfo) {
-    Utils::SetSkeletonGraphics(m_Character.get(), baseInfo, heroInfo.get(), false, kIdle, "",
-                               true, false, false);
+    Utils::SetSkeletonGraphics(m_Character.get(), baseInfo, heroInfo.get(), false, kIdle, "", true,
+                               false, false);
   }
 }
 
@@ -202,10 +200,14 @@ engine::Sequence HeroResonanceCharacter::CoParticle() {
 
 const char* ResonanceCrystalEntity::AnimName(CrystalAnim anim) {
   switch (anim) {
-    case CrystalAnim::IDLE_CRYSTAL: return "idle_crystal";
-    case CrystalAnim::IDLE_NO: return "idle_no";
-    case CrystalAnim::IN: return "in";
-    case CrystalAnim::LEVEL_UP: return "level_up";
+    case CrystalAnim::IDLE_CRYSTAL:
+      return "idle_crystal";
+    case CrystalAnim::IDLE_NO:
+      return "idle_no";
+    case CrystalAnim::IN:
+      return "in";
+    case CrystalAnim::LEVEL_UP:
+      return "level_up";
   }
   return "";
 }

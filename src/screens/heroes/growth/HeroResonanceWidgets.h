@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "content/heroes/ResonanceManager.h"
 #include "engine/anim/skeleton.h"
 #include "engine/base/datetime.h"
 #include "engine/core/component.h"
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
 #include "engine/ui/controls.h"
-#include "content/heroes/ResonanceManager.h"
 #include "model/define/HeroRecords.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "tables/rows/UnitTables.h"

@@ -83,9 +83,8 @@ void HeroResonatingPopup::Subscribe(bool on) {
 
 void HeroResonatingPopup::InitializeWindow() {
   if (m_CurrencyTopWindow) {
-    m_CurrencyTopWindow->InitalizeInfo(
-        {TopCurrencyInfo(D::Wealth::CURRENCY, D::Currency::CRYSTAL),
-         TopCurrencyInfo(D::Wealth::CURRENCY, D::Currency::STAR)});
+    m_CurrencyTopWindow->InitalizeInfo({TopCurrencyInfo(D::Wealth::CURRENCY, D::Currency::CRYSTAL),
+                                        TopCurrencyInfo(D::Wealth::CURRENCY, D::Currency::STAR)});
   }
   SetView();
   InitializeScroll(true);
@@ -133,7 +132,8 @@ void HeroResonatingPopup::InitializeScroll(bool bResetScroll) {
 }
 
 void HeroResonatingPopup::RefreshTotalPower() {
-  if (m_cpText) m_cpText->SetCustomText(Helper_Currency::ChangeMeasureToNumber(Resonance().GetTotalPower()));
+  if (m_cpText)
+    m_cpText->SetCustomText(Helper_Currency::ChangeMeasureToNumber(Resonance().GetTotalPower()));
 }
 
 void HeroResonatingPopup::RefreshLevelText() {
@@ -205,16 +205,16 @@ void HeroResonatingPopup::OnClick_Help() {
 void HeroResonatingPopup::OnClick_Unlimit() {
   if (bIsPlayingAnimation || !Resonance().IsPossibleUnlimitCrystal()) return;
   engine::Ref<HeroResonatingPopup> self(this);
-  HeroScreens::Gui().ShowMessageBox(
-      GuiManager::ELayerType::Front,
-      [self](bool yes) {
-        if (!yes) return;
-        PopupTemplates::PlayUiSound(ButtonSound::Effect_Dice_Btn);
-        Resonance().Send_Unlock([self] {
-          if (HeroResonatingPopup* popup = self.get()) popup->InitializeCrystalUnlimitAnims();
-        });
-      },
-      true, true, {kUnlockTitle, kUnlockText});
+  HeroScreens::Gui().ShowMessageBox(GuiManager::ELayerType::Front,
+                                    [self](bool yes) {
+                                      if (!yes) return;
+                                      PopupTemplates::PlayUiSound(ButtonSound::Effect_Dice_Btn);
+                                      Resonance().Send_Unlock([self] {
+                                        if (HeroResonatingPopup* popup = self.get())
+                                          popup->InitializeCrystalUnlimitAnims();
+                                      });
+                                    },
+                                    true, true, {kUnlockTitle, kUnlockText});
 }
 
 void HeroResonatingPopup::OnClick_LevelUp() {
@@ -231,7 +231,8 @@ void HeroResonatingPopup::OnClick_LevelUp() {
     });
     return;
   }
-  auto* confirm = HeroScreens::Gui().Show<ResonanceLevelupPopup>(GuiManager::ELayerType::Front, true);
+  auto* confirm =
+      HeroScreens::Gui().Show<ResonanceLevelupPopup>(GuiManager::ELayerType::Front, true);
   if (!confirm) return;
   confirm->InitializePopup([self] {
     HeroResonatingPopup* popup = self.get();
@@ -364,7 +365,9 @@ engine::Sequence HeroResonatingPopup::CoCrystalUnlimitAnim() {
 
 // ---- HeroResonanceSelectPopup ----
 
-void HeroResonanceSelectPopup::OnEnter() { PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open); }
+void HeroResonanceSelectPopup::OnEnter() {
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
+}
 
 void HeroResonanceSelectPopup::InitializeWindow(int32_t slotIndex) {
   nSlotIndex = slotIndex;
@@ -378,12 +381,13 @@ void HeroResonanceSelectPopup::OnClick_Confirm() {
   const int32_t heroid = hero->heroid;
   if (Resonance().IsUseResonanceUnitID(hero->tableid)) {
     engine::Ref<HeroResonanceSelectPopup> self(this);
-    HeroScreens::Gui().ShowMessageBox(
-        GuiManager::ELayerType::Front,
-        [self, heroid](bool yes) {
-          if (HeroResonanceSelectPopup* popup = self.get(); popup && yes) popup->SendPush(heroid);
-        },
-        true, true, {kOverlapTitle, kOverlapText});
+    HeroScreens::Gui().ShowMessageBox(GuiManager::ELayerType::Front,
+                                      [self, heroid](bool yes) {
+                                        if (HeroResonanceSelectPopup* popup = self.get();
+                                            popup && yes)
+                                          popup->SendPush(heroid);
+                                      },
+                                      true, true, {kOverlapTitle, kOverlapText});
     return;
   }
   SendPush(heroid);
@@ -402,7 +406,8 @@ void HeroResonanceSelectPopup::SendPush(int32_t heroid) {
 void HeroResonanceSelectPopup::CallbackSendPush(Shared<D::SHero> hero) {
   OnExit();
   OnConfirmEvent.raise();
-  if (auto* result = HeroScreens::Gui().Show<HeroResonanceLevelupPopup>(GuiManager::ELayerType::Front, true))
+  if (auto* result =
+          HeroScreens::Gui().Show<HeroResonanceLevelupPopup>(GuiManager::ELayerType::Front, true))
     result->InitializeWindow(std::move(hero));
 }
 
@@ -453,7 +458,9 @@ void HeroResonanceLevelupPopup::OnExit() {
 
 // ---- HeroResonanceRemovePopup ----
 
-void HeroResonanceRemovePopup::OnEnter() { PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open); }
+void HeroResonanceRemovePopup::OnEnter() {
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
+}
 
 void HeroResonanceRemovePopup::InitializeWindow(const D::SResonanceHero& hero) {
   nHeroid = hero.heroid;
@@ -498,7 +505,8 @@ void ResonanceLevelupPopup::InitializePopup(std::function<void()> callback) {
   if (m_materialWindow) m_materialWindow->InitializeMaterialGroup(liMaterials);
   if (m_befLevel) m_befLevel->SetCustomText(LvText(CurrentLevel()));
   if (m_aftLevel) m_aftLevel->SetCustomText(LvText(CurrentLevel() + 1));
-  if (m_cpText) m_cpText->SetCustomText(Helper_Currency::ChangeMeasureToNumber(Resonance().GetTotalPower(1)));
+  if (m_cpText)
+    m_cpText->SetCustomText(Helper_Currency::ChangeMeasureToNumber(Resonance().GetTotalPower(1)));
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
 }
 
@@ -522,7 +530,8 @@ void ResonanceLevelupPopup::OnClick_Exit() {
 
 namespace {
 
-HeroSlotInventory* ResonanceSlotAt(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos) {
+HeroSlotInventory* ResonanceSlotAt(engine::SceneObject& parent, const char* name,
+                                   engine::ui::Vec2 pos) {
   engine::SceneObject* o = PopupTemplates::Child(parent, name, pos, {150, 150});
   return HeroSlotTemplates::Build<HeroSlotInventory>(*o);
 }
@@ -536,7 +545,8 @@ void BuildResonatingScreen(engine::SceneObject& root) {
   popup->m_ResonanceCount = PopupTemplates::Label(root, "Count", {0, 800}, {300, 50});
   popup->m_ScrollContent = PopupTemplates::ScrollList<ScrollContent_HeroResonanceSlot>(
       root, "Slots", {0, -300}, {1000, 700}, HeroResonanceSlot::kTemplate, 5);
-  engine::SceneObject* characters = PopupTemplates::Child(root, "Characters", {0, 400}, {1000, 400});
+  engine::SceneObject* characters =
+      PopupTemplates::Child(root, "Characters", {0, 400}, {1000, 400});
   popup->m_characterListGroup = characters;
   for (int i = 0; i < 5; ++i) {
     const std::string name = "Character" + std::to_string(i);
@@ -591,7 +601,8 @@ void BuildResonatingScreen(engine::SceneObject& root) {
   for (auto* effect : {"UnlimitEffect", "LevelupEffect"}) {
     engine::SceneObject* o = PopupTemplates::Stretched(root, effect);
     o->set_active(false);
-    (std::string(effect) == "UnlimitEffect" ? popup->m_unlimitParticle : popup->m_levelupParticle) = o;
+    (std::string(effect) == "UnlimitEffect" ? popup->m_unlimitParticle : popup->m_levelupParticle) =
+        o;
   }
   engine::SceneObject* flash = PopupTemplates::Stretched(root, "WhiteFlash");
   popup->m_whiteEffect = flash->add_component<engine::ui::Image>();

@@ -232,9 +232,9 @@ void HeroSkinPopup::SetSkeleton(engine::anim::UiSkeleton* view, const Unitbase& 
       view->initialized()) {
     return;
   }
-  const SkeletonDataAsset asset = GameDataManager::Instance()->GetSkeletalAnimAsset(row.SkeletonDataName);
-  Utils::SetSkeletonGraphics(view, asset, false,
-                             AnimState::StateToString(ANIMATION_CLIP::IDLE),
+  const SkeletonDataAsset asset =
+      GameDataManager::Instance()->GetSkeletalAnimAsset(row.SkeletonDataName);
+  Utils::SetSkeletonGraphics(view, asset, false, AnimState::StateToString(ANIMATION_CLIP::IDLE),
                              row.SkeletonSkinName, true, false, true);
 }
 
@@ -257,7 +257,8 @@ void HeroSkinPopup::RefreshSkinSlot() {
   for (size_t i = 0; i < m_liSkinInfoSlot.size(); ++i) {
     SkinInfoSlot* slot = m_liSkinInfoSlot[i].get();
     if (!slot || count == 0) continue;
-    const int32_t at = HeroSkinManager::WrapIndex(nCurrentIndex + static_cast<int32_t>(i) - 1, count);
+    const int32_t at =
+        HeroSkinManager::WrapIndex(nCurrentIndex + static_cast<int32_t>(i) - 1, count);
     slot->InitSkinSlot(liSkinUnitInfo[static_cast<size_t>(at)].get(),
                        [this](int32_t id) { OnSlotClickCallback(id); });
     if (i == 1)
@@ -274,7 +275,8 @@ void HeroSkinPopup::RefreshButton() {
   HeroScreens::SetShown(m_BuyButton ? &m_BuyButton->object() : nullptr, false);
   const Unitbase* row = CurrentRow();
   if (bIsBook || !row) return;
-  const HeroSkinManager::SkinButton button = Skins().ButtonOf(*row, heroInfo ? heroInfo->skinid : 0);
+  const HeroSkinManager::SkinButton button =
+      Skins().ButtonOf(*row, heroInfo ? heroInfo->skinid : 0);
   const bool wear = button.kind == HeroSkinManager::SkinButton::Kind::Wear;
   engine::ui::Button* shown = wear ? m_EquipButton.get() : m_BuyButton.get();
   LocalizeString* text = wear ? m_EquipBtnText.get() : m_BuyBtnText.get();
@@ -291,8 +293,8 @@ void HeroSkinPopup::PlayHeroVoice() {
   audio->Stop(TrackPlayType::VOICE);
   if (!heroInfo) return;
   // A look without an entry voice plays nothing.
-  const auto* row =
-      TableManager::Skin::FindVoice(heroInfo->GetSkinID(), Helper_Skin::GetSkinKey(SkinKeyType::ENTRY));
+  const auto* row = TableManager::Skin::FindVoice(heroInfo->GetSkinID(),
+                                                  Helper_Skin::GetSkinKey(SkinKeyType::ENTRY));
   if (!row) return;
   const AssetBundleType bundle =
       Utils::ParseEnum<AssetBundleType>(row->AssetbundleType, AssetBundleType::Voice_UnitGeneral);
@@ -347,7 +349,8 @@ void HeroSkinPopup::OnEquipCallback() {
 
 void HeroSkinPopup::OnClick_Buy() {
   PlayRoomSound(ButtonSound::Btn_Normal, true);
-  auto* popup = GuiManager::Instance()->Show<BuySkinConfirmPopup>(GuiManager::ELayerType::Front, true);
+  auto* popup =
+      GuiManager::Instance()->Show<BuySkinConfirmPopup>(GuiManager::ELayerType::Front, true);
   if (!popup) return;
   engine::Ref<HeroSkinPopup> self(this);
   popup->InitializePopup(CurrentRow(), [self](bool bought) {
@@ -380,7 +383,7 @@ void HeroSkinPopup::OnExit() {
 namespace {
 
 engine::anim::UiSkeleton* RoomSkeleton(engine::SceneObject& parent, const char* name,
-                                   engine::ui::Vec2 pos, engine::ui::Vec2 size) {
+                                       engine::ui::Vec2 pos, engine::ui::Vec2 size) {
   return PopupTemplates::Child(parent, name, pos, size)->add_component<engine::anim::UiSkeleton>();
 }
 

@@ -8,8 +8,8 @@
 #include "content/heroes/HeroPickerRules.h"
 #include "content/heroes/ResonanceManager.h"
 #include "content/heroes/ResonanceRules.h"
-#include "model/DefineSpriteAtlas.h"
 #include "engine/assets/templates.h"
+#include "model/DefineSpriteAtlas.h"
 #include "screens/mercenary/MercenaryPopups.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/service/ConsoleCheatManager.h"
@@ -83,12 +83,14 @@ void HeroInventoryPage_Rent::HandleHeroSlotUpdate(int32_t index, HeroSlot* slot)
   const bool requested =
       set.hero && MercenaryManager::Instance()->IsVaildRequestMercenary(set.hero->tableid);
   slot->SetActiveFlag(requested);
-  if (requested) slot->SetFlagSprite(AtlasType::UIICON, std::string(DefineSpriteAtlas::Flag_Support));
+  if (requested)
+    slot->SetFlagSprite(AtlasType::UIICON, std::string(DefineSpriteAtlas::Flag_Support));
 }
 
 void HeroInventoryPage_Rent::CallbackEntityEvent(Shared<D::SHero> hero) {
   if (!hero) return;
-  if (auto* popup = GuiManager::Instance()->Show<MercenaryRentPopup>(GuiManager::ELayerType::Front, true))
+  if (auto* popup =
+          GuiManager::Instance()->Show<MercenaryRentPopup>(GuiManager::ELayerType::Front, true))
     popup->InitializePopup(hero->tableid);
 }
 
@@ -144,7 +146,8 @@ void HeroInventoryPage_RunGame::InitInventory() {
 
 void HeroInventoryPage_RunGame::ChooseDefault() {
   std::vector<HeroPickerRules::RunnerRow> rows;
-  for (HeroSlotInventory_RunGame* row : BuiltRows()) rows.push_back({row->GetSHero(), row->IsTimerLocked});
+  for (HeroSlotInventory_RunGame* row : BuiltRows())
+    rows.push_back({row->GetSHero(), row->IsTimerLocked});
   if (Shared<D::SHero> chosen =
           HeroPickerRules::DefaultRunner(rows, RunGameManager::Instance()->PrevSelectHeroTableID)) {
     CallbackEntityEvent(chosen);
@@ -170,7 +173,8 @@ void HeroInventoryPage_RunGame::CallbackEntityEvent(Shared<D::SHero> hero) {
   if (OnSelectCallback) OnSelectCallback();
 }
 
-void HeroInventoryPage_RunGame::RenewTimers(const std::vector<RunGameManager::RunHeroSpanTime>& rests) {
+void HeroInventoryPage_RunGame::RenewTimers(
+    const std::vector<RunGameManager::RunHeroSpanTime>& rests) {
   for (HeroSlotInventory_RunGame* row : BuiltRows())
     row->SetLockTimer(RestSecondsOf(rests, row->GetSHero()));
 }
@@ -221,7 +225,8 @@ void HeroInventoryPage_SelectResonance::HandleHeroSlotUpdate(int32_t index, Hero
 
 void HeroInventoryPage_SelectResonance::SetActiveSelect(int32_t, HeroSlot* slot) {
   if (!slot) return;
-  const bool chosen = slot->GetSHero() && selectHero && slot->GetSHero()->heroid == selectHero->heroid;
+  const bool chosen =
+      slot->GetSHero() && selectHero && slot->GetSHero()->heroid == selectHero->heroid;
   slot->SetActiveSelected(chosen);
   slot->SetActiveShade(chosen);
 }

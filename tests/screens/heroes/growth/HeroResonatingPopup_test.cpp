@@ -16,10 +16,10 @@
 #include "content/heroes/ResonanceRules.h"
 #include "core/TimeManager.h"
 #include "engine/assets/templates.h"
-#include "screens/lobby/LobbySources.h"
-#include "ui/popups/PopupTemplates.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
+#include "screens/lobby/LobbySources.h"
 #include "tables/rows/ResonanceVipTables.h"
+#include "ui/popups/PopupTemplates.h"
 
 namespace {
 
@@ -62,7 +62,8 @@ class ResonatingScreenTest : public HeroScreenTest {
     Answer(Area::Resonance, Action::Enter,
            R"("resonanceslot":6,"cleanings":[],"top5ids":[8,9,10,11,7],"herolist":[],"level":1)");
     ResonanceManager::Instance()->Send_Enter([this] {
-      screen = GuiManager::Instance()->Show<HeroResonatingPopup>(GuiManager::ELayerType::Front, true);
+      screen =
+          GuiManager::Instance()->Show<HeroResonatingPopup>(GuiManager::ELayerType::Front, true);
       if (screen) screen->InitializeWindow();
     });
     Done();
@@ -157,8 +158,11 @@ TEST(ResonanceRules, CoolTimeTextKeepsWholeHoursPastADay) {
     double seconds;
     const char* text;
   };
-  const Case cases[] = {{3661.5, "01:01:01"}, {59.9, "00:00:59"}, {25 * 3600.0, "25:00:00"},
-                        {0, "00:00:00"},      {-5, "00:00:00"}};
+  const Case cases[] = {{3661.5, "01:01:01"},
+                        {59.9, "00:00:59"},
+                        {25 * 3600.0, "25:00:00"},
+                        {0, "00:00:00"},
+                        {-5, "00:00:00"}};
   for (const Case& c : cases) {
     char text[ResonanceRules::kCoolTimeChars];
     ResonanceRules::CoolTimeText(engine::TimeSpan::from_seconds(c.seconds), text);
@@ -212,7 +216,8 @@ TEST_F(ResonatingScreenTest, AHeroGoesInThroughSelectionAndOutIntoACoolDown) {
   ASSERT_TRUE(drv::click("Front/HeroResonanceSelectPopup/Frame/Close"));
 
   // With a sixth hero outside the top five, it is listed and chosen first.
-  auto roster = std::make_shared<std::vector<Shared<SHero>>>(*HeroManager::Instance()->GetHeroList());
+  auto roster =
+      std::make_shared<std::vector<Shared<SHero>>>(*HeroManager::Instance()->GetHeroList());
   roster->push_back(MakeHero(12, 100, 3, 1));
   HeroManager::Instance()->SetHeroList(roster);
   ASSERT_TRUE(Tap(2));

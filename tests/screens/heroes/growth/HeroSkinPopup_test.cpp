@@ -96,7 +96,8 @@ class SkinRoomTest : public HeroScreenTest {
   // The ids the three thumbnails show.
   static std::vector<int32_t> Thumbs(const HeroSkinPopup& room) {
     std::vector<int32_t> out;
-    for (const auto& slot : room.m_liSkinInfoSlot) out.push_back(slot->unitInfo ? slot->unitInfo->ID : 0);
+    for (const auto& slot : room.m_liSkinInfoSlot)
+      out.push_back(slot->unitInfo ? slot->unitInfo->ID : 0);
     return out;
   }
   static int32_t Shown(const HeroSkinPopup& room) {
@@ -137,7 +138,10 @@ TEST_F(SkinRoomTest, TheButtonFollowsTheRowKindAndTheWornSkin) {
       {"owned B, worn", &owned, kB, {Kind::Wear, false, HeroSkinManager::kApplying}},
       {"owned B, not worn", &owned, 0, {Kind::Wear, true, HeroSkinManager::kWear}},
       {"C with a price", &priced, 0, {Kind::Buy, true, HeroSkinManager::kPurchase}},
-      {"a skin without a skin row", &unpriced, 0, {Kind::Buy, false, HeroSkinManager::kBuyImpossible}},
+      {"a skin without a skin row",
+       &unpriced,
+       0,
+       {Kind::Buy, false, HeroSkinManager::kBuyImpossible}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
