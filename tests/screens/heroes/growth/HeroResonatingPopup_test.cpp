@@ -278,6 +278,53 @@ TEST_F(ResonatingScreenTest, AHeroGoesInThroughSelectionAndOutIntoACoolDown) {
   EXPECT_TRUE(row->m_PlusIcon->active_self()) << "cleared: the plus again";
 }
 
+TEST_F(ResonatingScreenTest, AHeroOfATypeAlreadyResonatingAsksFirst) {
+  ASSERT_NE(screen, nullptr);
+  auto roster =
+      std::make_shared<std::vector<Shared<SHero>>>(*HeroManager::Instance()->GetHeroList());
+  roster->push_back(MakeHero(12, 100, 3, 1));
+  roster->push_back(MakeHero(13, 100, 3, 1));
+  HeroManager::Instance()->SetHeroList(roster);
+  // Hero 12 goes in at once: no type of its own resonates yet.
+  ASSERT_TRUE(Tap(0));
+  ASSERT_TRUE(drv::click("Front/HeroResonanceSelectPopup/Frame/Confirm"));
+  Done();
+  world().tick();
+  ASSERT_EQ(Requests("/Resonance/Push"), 1);
+  ASSERT_TRUE(drv::click("Front/HeroResonanceLevelupPopup/Frame/Close"));
+
+  // Hero 13 is of the same type: the overlap box; no sends nothing, yes sends the push.
+  ASSERT_TRUE(Tap(1));
+  auto* select = GuiManager::Instance()->Find<HeroResonanceSelectPopup>();
+  ASSERT_EQ(select->m_ResonancePage->GetSelectHero()->heroid, 13);
+  ASSERT_TRUE(drv::click("Front/HeroResonanceSelectPopup/Frame/Confirm"));
+  ASSERT_TRUE(drv::visible("Front/ConfirmPopup/Frame/Cancel"));
+  ASSERT_TRUE(drv::click("Front/ConfirmPopup/Frame/Cancel"));
+  Done();
+  EXPECT_EQ(Requests("/Resonance/Push"), 1);
+  EXPECT_TRUE(select->object().active_self());
+  ASSERT_TRUE(drv::click("Front/HeroResonanceSelectPopup/Frame/Confirm"));
+  ASSERT_TRUE(drv::click("Front/ConfirmPopup/Frame/Confirm"));
+  Done();
+  world().tick();
+  EXPECT_EQ(Requests("/Resonance/Push"), 2);
+  EXPECT_EQ(LastField("/Resonance/Push", "syncid"), "1");
+  EXPECT_EQ(LastField("/Resonance/Push", "heroid"), "13");
+  EXPECT_EQ(screen->m_ResonanceCount->GetText(), "2<color=#d1d1d1>/6</color>");
+}
+
+TEST(HeroResonanceScreens, TheLevelColourIsYellowInUnlimitedModeElseGreen) {
+  const engine::Color unlimited = HeroResonanceScreens::LevelColor(true);
+  EXPECT_FLOAT_EQ(unlimited.r, 1.0f);
+  EXPECT_FLOAT_EQ(unlimited.g, 235.0f / 255);
+  EXPECT_FLOAT_EQ(unlimited.b, 4.0f / 255);
+  EXPECT_FLOAT_EQ(unlimited.a, 1.0f);
+  const engine::Color normal = HeroResonanceScreens::LevelColor(false);
+  EXPECT_FLOAT_EQ(normal.r, 0x85 / 255.0f);
+  EXPECT_FLOAT_EQ(normal.g, 0xC7 / 255.0f);
+  EXPECT_FLOAT_EQ(normal.b, 0x05 / 255.0f);
+}
+
 TEST_F(ResonatingScreenTest, ACoolDownEndingWhileShownTurnsIntoThePlus) {
   ASSERT_NE(screen, nullptr);
   auto cooling = std::make_shared<D::SResonanceSlot>();
