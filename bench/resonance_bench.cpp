@@ -52,12 +52,15 @@ void BM_ResonanceSlotsCoolingDownFrame(benchmark::State& state) {
       cooling->open = now.add_hours(30 + slot);
       resonance->liResonanceSlot.push_back(cooling);
     }
-    // Three lines of five rows, all shown.
+    // Three lines of five rows, all shown; built inactive, as a template is.
+    engine::SceneObject* holder = engine::create_object("Screen", canvas);
+    holder->set_active(false);
     auto* list = PopupTemplates::ScrollList<ScrollContent_HeroResonanceSlot>(
-        *canvas, "Slots", {0, 0}, {1000, 800}, HeroResonanceSlot::kTemplate, 5);
+        *holder, "Slots", {0, 0}, {1000, 800}, HeroResonanceSlot::kTemplate, 5);
     list->eventItemUpdate = [](int32_t index, HeroResonanceSlot* row) {
       row->InitializeSlot(index, std::make_shared<ZKShare::Define::SResonanceHero>());
     };
+    holder->set_active(true);
     list->TryListUpdate(kSlots);
     world.tick();
     world.tick();
@@ -70,6 +73,13 @@ void BM_ResonanceSlotsCoolingDownFrame(benchmark::State& state) {
       frames += 1;
     }
     state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0;
+    // The rows counting down, each with its timer shown.
+    int32_t counting = 0;
+    for (const auto& row : list->GetInstnaceList()) {
+      counting += row && row->object().active_self() && row->IsCleaning() &&
+                  row->m_TimerPatent->active_self();
+    }
+    state.counters["rows_counting"] = counting;
   }
   Singleton::Data::SingletonData<>::ReleaseSingletons();
   Singleton::Data::SingletonData<>::CollectReleased();
