@@ -313,6 +313,35 @@ TEST_F(ResonatingScreenTest, AHeroOfATypeAlreadyResonatingAsksFirst) {
   EXPECT_EQ(screen->m_ResonanceCount->GetText(), "2<color=#d1d1d1>/6</color>");
 }
 
+TEST_F(ResonatingScreenTest, TheDropDownRaisesTheSwitchedOnSortAndCloses) {
+  engine::SceneObject* root = PopupTemplates::Child(GuiManager::Instance()->FrontCanvas()->object(),
+                                                    "Sort", {0, 0}, {300, 300});
+  auto* dropdown = root->add_component<HeroResonanceDropdown>();
+  dropdown->m_ToggleBackground = PopupTemplates::Child(*root, "Background", {0, 0}, {300, 300});
+  for (auto [type, name] : {std::pair{ResonanceSortType::GRADE, "Grade"},
+                            std::pair{ResonanceSortType::FACTION, "Faction"}}) {
+    auto* toggle =
+        PopupTemplates::Child(*root, name, {0, 0}, {100, 40})->add_component<engine::ui::Toggle>();
+    dropdown->m_liToggle.push_back({type, name, toggle});
+  }
+  std::vector<ResonanceSortType> raised;
+  dropdown->OnChangeDropdownEvent.add([&](ResonanceSortType t) { raised.push_back(t); });
+  dropdown->InitializeDropdown(ResonanceSortType::NONE);
+  EXPECT_FALSE(dropdown->m_ToggleBackground->active_self());
+  dropdown->ToggleDropdown();
+  EXPECT_TRUE(dropdown->m_bIsShow);
+  EXPECT_TRUE(dropdown->m_liToggle[1].toggle->object().active_self());
+  dropdown->m_liToggle[1].toggle->set_is_on(true);
+  EXPECT_EQ(raised, std::vector<ResonanceSortType>{ResonanceSortType::FACTION});
+  EXPECT_FALSE(dropdown->m_bIsShow) << "a choice closes the list";
+  // Switching off raises nothing; a second initialization does not double the listeners.
+  dropdown->m_liToggle[1].toggle->set_is_on(false);
+  dropdown->InitializeDropdown(ResonanceSortType::NONE);
+  dropdown->m_liToggle[0].toggle->set_is_on(true);
+  EXPECT_EQ(raised,
+            (std::vector<ResonanceSortType>{ResonanceSortType::FACTION, ResonanceSortType::GRADE}));
+}
+
 TEST(HeroResonanceScreens, TheLevelColourIsYellowInUnlimitedModeElseGreen) {
   const engine::Color unlimited = HeroResonanceScreens::LevelColor(true);
   EXPECT_FLOAT_EQ(unlimited.r, 1.0f);
