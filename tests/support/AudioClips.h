@@ -15,10 +15,10 @@
 
 namespace testsupport {
 
-// The audio manager with its groups, the effects group holding every UI sound (0.1 s each), and
-// an empty audio log.
-inline AudioManager* PrepareUiSounds() {
-  std::vector<std::pair<TrackPlayType, AudioManager::Clip>> clips;
+// The audio manager with its groups, the effects group holding every UI sound (0.1 s each) and
+// the given other clips, and an empty audio log.
+inline AudioManager* PrepareUiSounds(
+    std::vector<std::pair<TrackPlayType, AudioManager::Clip>> clips = {}) {
   for (const auto& m : engine::enum_table<ButtonSound>().members()) {
     if (m.value != ButtonSound::None) clips.emplace_back(TrackPlayType::SFX, MakeClip(std::string(m.name), 0.1f));
   }

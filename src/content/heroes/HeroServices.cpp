@@ -5,6 +5,7 @@
 #include "account/StatusEnvironment.h"
 #include "content/heroes/AbilityManager.h"
 #include "content/heroes/HeroManager.h"
+#include "content/heroes/HeroSkinManager.h"
 #include "content/heroes/RelationManager.h"
 #include "content/heroes/ResonanceManager.h"
 #include "content/mercenary/MercenaryManager.h"
@@ -27,6 +28,9 @@ void Install() {
     resonance->SetCrystalCount(reply.resonancecount);
     resonance->SetResonanceLevel(reply.resonancelv, false);
   };
+  AccountRequestHooks::Skins = [](const ServerProtocol::ResAccountFirst& reply) {
+    HeroSkinManager::Instance()->SetEquipSkinUnit(reply.skins, reply.equipskins);
+  };
   AccountRequestHooks::Relations = [](const ServerProtocol::ResAccountFirst& reply) {
     RelationManager::Instance()->SetRelationList(reply.relations);
   };
@@ -46,6 +50,9 @@ void Install() {
       [](const SharedList<Shared<ZKShare::Define::SLittleHero>>& heroes) {
         HeroManager::Instance()->IncreaseHero(heroes);
       };
+  RewardEnvironment::IncreaseSkin = [](const SharedList<Shared<ZKShare::Define::SSkin>>& skins) {
+    HeroSkinManager::Instance()->IncreaseSkin(skins);
+  };
 }
 
 }  // namespace HeroServices

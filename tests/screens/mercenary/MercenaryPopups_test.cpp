@@ -2,7 +2,8 @@
 // the rent popup lists a hero kind's offers highest level first, a row's request sends
 // Mercenary/Rent and the popup rebuilds with the count one higher, the limits stop a request
 // with their toast; the lending popup opens on the lent tab, its request tab lists one row per
-// asking player, and lending, refusing, lending all and refusing all rebuild it from the replies.
+// asking player, and lending, refusing, lending all and refusing all rebuild it from the replies;
+// the rent page of the friends' window lists one offer per kind by faction.
 
 #include "screens/mercenary/MercenaryPopups.h"
 
@@ -19,6 +20,7 @@
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
 #include "screens/ShownRows.h"
+#include "screens/heroes/ui/HeroInventoryPage_Pickers.h"
 #include "screens/lobby/RedDotSources.h"
 #include "support/AudioClips.h"
 #include "support/TableGroups.h"
@@ -416,6 +418,65 @@ TEST_F(MercenaryPopupsTest, TheLobbysLendRequestDotAndTheHeroSlotsReadTheManager
   ASSERT_NE(rented, nullptr);
   EXPECT_EQ(rented->playerid, 70);
   EXPECT_EQ(HeroSlotCache::GetRantHeroID(9), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MercenaryPopupsTest, TheRentPageListsOneOfferPerKindByFactionAndOpensTheKindsLenders) {
+  // Kind 101 offered twice (wind), kind 102 once (fire) and already asked for.
+  Offers({{11, 500, 101, 30, "a"}, {12, 501, 101, 40, "b"}, {13, 502, 102, 20, "c", true}});
+  for (auto& offer : *mercs().m_curMercenaryList) offer->factionid = offer->tableid == 101 ? 2 : 1;
+  HeroSlotTemplates::RegisterTemplates();
+  engine::SceneObject* root =
+      PopupTemplates::Child(gui->FrontCanvas()->object(), "RentPage", {0, 0}, {900, 1200});
+  // Built inactive, as a template is, and shown once wired.
+  root->set_active(false);
+  auto* page = root->add_component<HeroInventoryPage_Rent>();
+  page->m_cScrollContentHeroSlot =
+      HeroInventoryTemplates::BuildList(*root, "Scroll", {0, -50}, {900, 1000}, 5);
+  page->m_EmptyText = &PopupTemplates::Label(*root, "Empty", {0, 0}, {600, 50})->object();
+  root->set_active(true);
+  world().tick();
+  page->InitializePage();
+  world().tick();
+
+  struct Case {
+    PropertyType faction;
+    std::vector<int32_t> kinds;  // the rows' table ids, in order
+    std::vector<bool> marks;     // the request mark per row
+  };
+  const Case cases[] = {
+      {PropertyType::None, {101, 102}, {false, true}},
+      {PropertyType::Wind, {101}, {false}},
+      {PropertyType::Fire, {102}, {true}},
+      {PropertyType::Water, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.faction));
+    page->HandleChangeProperty(static_cast<int32_t>(c.faction));
+    world().tick();
+    std::vector<int32_t> kinds;
+    std::vector<bool> marks;
+    for (HeroSlot* row : Rows(page->m_cScrollContentHeroSlot.get())) {
+      kinds.push_back(row->GetSHero()->tableid);
+      marks.push_back(row->m_cHeroSlotCache->m_Flag->object().active_self());
+    }
+    EXPECT_EQ(kinds, c.kinds);
+    EXPECT_EQ(marks, c.marks);
+    EXPECT_EQ(page->m_EmptyText->active_self(), c.kinds.empty());
+  }
+
+  page->HandleChangeProperty(static_cast<int32_t>(PropertyType::None));
+  world().tick();
+  HeroSlot* first = Rows(page->m_cScrollContentHeroSlot.get()).at(0);
+  EXPECT_EQ(first->GetSHero()->heroid, 12) << "the kind's representative: the first after the sort";
+  ASSERT_TRUE(drv::click(&first->m_cHeroSlotCache->m_Button->object()));
+  ASSERT_TRUE(Settle());
+  auto* rent = gui->Find<MercenaryRentPopup>();
+  ASSERT_TRUE(rent && rent->object().active_self());
+  EXPECT_EQ(rent->m_nTableID, 101);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "model/ContentType.h"
 #include "model/DefineSpriteAtlas.h"
 #include "net/protocol/AccountRecords.h"
+#include "screens/heroes/growth/HeroSkinPopup.h"
 #include "screens/heroes/growth/SignatureItemScreens.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/heroes/ui/ArtifactEntities.h"
@@ -498,6 +499,10 @@ void HeroManagePopup::OnClickStory() {
 
 void HeroManagePopup::OnClickSkin() {
   if (!m_BaseInfo) return;
+  if (auto* room = Gui().Show<HeroSkinPopup>(GuiManager::ELayerType::Front, true)) {
+    room->InitializeSkin(m_BaseInfo, true, m_eWindowType == Mode::BOOK);
+    return;
+  }
   InfoPopups::Request("HeroSkinPopup", "InitializeSkin",
                       std::to_string(m_BaseInfo->ID) + ",true," +
                           Flag(m_eWindowType == Mode::BOOK));

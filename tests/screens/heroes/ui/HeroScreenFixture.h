@@ -165,6 +165,17 @@ class HeroScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
     }
     return out;
   }
+  // The field of the last request sent to the path; empty for none.
+  std::string LastField(const std::string& path, const std::string& key) const {
+    std::string value;
+    for (const auto& got : game_.requests()) {
+      if (got.path != path) continue;
+      for (const auto& [k, v] : got.fields) {
+        if (k == key) value = v;
+      }
+    }
+    return value;
+  }
   int Requests(const char* path) const {
     int n = 0;
     for (const auto& got : game_.requests()) n += got.path == path;
