@@ -23,6 +23,7 @@
 #include "engine/ui/input.h"
 #include "localization/LocalizeManager.h"
 #include "model/DataStorage/Option_Game.h"
+#include "model/battle/BattleEnums.h"
 #include "net/NetTestSupport.h"
 #include "screens/ShownRows.h"
 #include "screens/heroes/ui/HeroBookPage.h"
@@ -45,7 +46,7 @@ namespace D = ZKShare::Define;
 namespace drv = engine::ui::driver;
 using gametest::Action;
 using gametest::Area;
-using StatType = Battle::CharacterStat::StatType;
+using StatType = Battle::CharacterStatEnums::StatType;
 
 constexpr const char* kDetail = "Front/RelationDetailPopup/Frame";
 
