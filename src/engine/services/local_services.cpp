@@ -41,6 +41,7 @@ std::string ServicesLogEntry::text() const {
 
 void ServicesLog::add(std::string service, std::string method, std::vector<std::string> args) {
   entries_.push_back({std::move(service), std::move(method), std::move(args)});
+  if (entries_.size() > kLimit) entries_.pop_front();
 }
 
 std::vector<std::string> ServicesLog::texts() const {

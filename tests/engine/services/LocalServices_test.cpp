@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -73,6 +74,27 @@ TEST_F(LocalServicesTest, ASequenceWaitsForAnAnswer) {
   tick();
   // Completed in the I/O phase, resumed in the same frame's sequence pass.
   EXPECT_EQ(got, (Strings{"local-push-token"}));
+}
+
+TEST_F(LocalServicesTest, TheLogKeepsOnlyTheMostRecentCalls) {
+  constexpr int kLimit = static_cast<int>(ServicesLog::kLimit);
+  for (int calls : {1, kLimit - 1, kLimit, kLimit + 1, 3 * kLimit + 5}) {
+    SCOPED_TRACE(calls);
+    local->log.clear();
+    for (int i = 0; i < calls; ++i) current()->analytics->log_event("e" + std::to_string(i));
+    const int kept = std::min(calls, kLimit);
+    ASSERT_EQ(static_cast<int>(local->log.entries().size()), kept);
+    EXPECT_EQ(local->log.count("analytics.log_event"), kept);
+    // Oldest first: the calls before the last `kept` are gone.
+    EXPECT_EQ(local->log.entries().front().text(),
+              "analytics.log_event(e" + std::to_string(calls - kept) + ")");
+    EXPECT_EQ(local->log.entries().back().text(),
+              "analytics.log_event(e" + std::to_string(calls - 1) + ")");
+    EXPECT_FALSE(
+        local->log.contains("analytics.log_event(e" + std::to_string(calls - kept - 1) + ")"));
+    EXPECT_EQ(static_cast<int>(local->log.take().size()), kept);
+    EXPECT_TRUE(local->log.entries().empty());
+  }
 }
 
 TEST_F(LocalServicesTest, ScriptedFailuresAndCancels) {
