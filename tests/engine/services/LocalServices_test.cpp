@@ -149,9 +149,12 @@ TEST_F(LocalServicesTest, TheLogMasksEveryToken) {
   current()->sign_in->sign_in_with_credential(c);
   current()->analytics->log_event("stage_1_1", "1", 1);
   current()->crash_reports->set_custom_key("UserUID", "42");
+  // The analytics user id is the device's identifier, which may be the guest id.
+  current()->analytics->set_user_id(current()->device->unique_identifier());
   EXPECT_EQ(local->log.take(),
             (Strings{"signin.sign_in_with_credential(apple.com, ***, ***, , ***)",
-                     "analytics.log_event(stage_1_1, 1, 1)", "crash.set_custom_key(UserUID, 42)"}));
+                     "analytics.log_event(stage_1_1, 1, 1)", "crash.set_custom_key(UserUID, 42)",
+                     "analytics.set_user_id(***)"}));
   auto token = current()->push->get_token();
   tick();
   for (const auto& line : local->log.texts()) {
