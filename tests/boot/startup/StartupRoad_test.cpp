@@ -243,7 +243,8 @@ TEST_F(StartupRoadTest, TheFirstGuestLoginSendsTheStoredGuestIdNeverAnEmptyOne) 
       }
     }
     EXPECT_EQ(sent, std::vector<std::string>{guest});
-    ASSERT_FALSE(guest.empty());
+    EXPECT_FALSE(guest.empty());
+    if (guest.empty()) continue;
     for (const std::string& line : lines) {
       EXPECT_EQ(line.find(guest), std::string::npos) << line;
       if (*c.device) EXPECT_EQ(line.find(c.device), std::string::npos) << line;
