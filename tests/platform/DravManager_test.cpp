@@ -78,11 +78,7 @@ class DravManagerTest : public PlatformWorld {
     ui.shown.clear();
     ui.loading.clear();
     events.clear();
-    for (auto [e, name] : {std::pair{&DravManager::OnLoginStartEvent, "start"},
-                           {&DravManager::OnLoginSuccessEvent, "success"},
-                           {&DravManager::OnLoginFailEvent, "fail"}}) {
-      e->add([this, n = name] { events.push_back(n); });
-    }
+    RecordLoginEvents();
     firstRequest = game.requests().size();
   }
   // The game's restart within one run of the application: the managers are released and the
@@ -92,16 +88,20 @@ class DravManagerTest : public PlatformWorld {
     Singleton::Data::SingletonData<>::ReleaseSingletons();
     tick();
     Singleton::Data::SingletonData<>::CollectReleased();
-    for (auto [e, name] : {std::pair{&DravManager::OnLoginStartEvent, "start"},
-                           {&DravManager::OnLoginSuccessEvent, "success"},
-                           {&DravManager::OnLoginFailEvent, "fail"}}) {
-      e->add([this, n = name] { events.push_back(n); });
-    }
+    RecordLoginEvents();
     ui.shown.clear();
     ui.loading.clear();
     events.clear();
     firstRequest = game.requests().size();
     manager();
+  }
+  // The login events from now on, into `events` (a release of the manager empties them).
+  void RecordLoginEvents() {
+    for (auto [e, name] : {std::pair{&DravManager::OnLoginStartEvent, "start"},
+                           {&DravManager::OnLoginSuccessEvent, "success"},
+                           {&DravManager::OnLoginFailEvent, "fail"}}) {
+      e->add([this, n = name] { events.push_back(n); });
+    }
   }
   std::vector<ReqAccountLogin> Logins() const { return Since<ReqAccountLogin>(Action::Login); }
   template <class Req>
