@@ -156,6 +156,9 @@ void Install() {
   HeroServices::Install();
   ItemServices::Install();
   AccountRequestHooks::SendNewQuest = [] { QuestManager::Instance()->Send_NewQuest(nullptr); };
+  CommunityButtonEntity::ReportVisitSite = [](const std::string& siteName) {
+    QuestManager::Instance()->Send_VisitSite(nullptr, siteName);
+  };
   CampaignServices::Install();
   VipServices::Install();
   GachaServices::Install();

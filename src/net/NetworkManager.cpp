@@ -371,7 +371,7 @@ void NetworkManager::CheckBalanceUpdated(const ServerProtocol::IResponseCommon* 
   ShowRestartBox("ui_localize_Update Guide", "ui_localize_table_refresh");
 }
 
-void NetworkManager::Send_GateZone(std::function<void()> callback) {
+void NetworkManager::Send_GateZone(std::function<void()> callback, FailWithArgs _failcallback) {
   if (DefineManager::ServerMode != DefineManager::SERVER_MODE::USE_URL_LIVE) {
     if (callback) callback();
     return;
@@ -391,7 +391,7 @@ void NetworkManager::Send_GateZone(std::function<void()> callback) {
               true,
               SetURL(ServerProtocol::ProtocolType::Gate, ServerProtocol::ProtocolSubType::Zone,
                      nullptr),
-              std::move(onZone), nullptr),
+              std::move(onZone), std::move(_failcallback)),
           "CoWebRequest");
     return;
   }

@@ -145,8 +145,9 @@ class NetworkManager : public Singleton::Component::SingletonComponent<NetworkMa
   // ---- Gate and balance calls ----
 
   // Makes sure that a region is stored and the base address points to it, asking Gate/Zone
-  // only in the live mode and only while no region is stored; then calls `callback`.
-  void Send_GateZone(std::function<void()> callback);
+  // only in the live mode and only while no region is stored; then calls `callback`. A failed or
+  // refused Gate/Zone goes to `_failcallback`, without one to the error filter.
+  void Send_GateZone(std::function<void()> callback, FailWithArgs _failcallback = nullptr);
   // Fetches the server's settings into GameServer; `_response` gets (result is 0, result).
   void Send_GateInit(bool _loading,
                      std::function<void(bool, ZKShare::Define::ErrorCode)> _response);

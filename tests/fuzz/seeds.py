@@ -249,7 +249,11 @@ def main():
                        ("no_final_break", "a.pak,9223372036854775807,h"),
                        ("too_few_fields", "a.pak,1\n"),
                        ("refused_name", "../etc.pak,1,h\n"),
-                       ("empty_fields", ",,\nx.pak,,,\n")]:
+                       ("empty_fields", ",,\nx.pak,,,\n"),
+                       ("negative_size", "a.pak,1,h\nb.pak,-5,h\n"),
+                       ("size_with_letters", "a.pak,5x,h\n"),
+                       ("sizes_near_the_limit", "a.pak,9223372036854775807,h\nb.pak,9223372036854775806,h\n"),
+                       ("size_past_the_limit", "a.pak,9223372036854775808,h\n")]:
         write("bundle_manifest", name, text)
     # Recorded guild-war battles: the hero counts (low four bits the attackers, high the
     # defenders), the output text, a NUL, the statistics text; from the battle set-up's tests.

@@ -42,6 +42,13 @@ class LoadTask {
   // Called once for every task when the batch's lists are cleared.
   virtual void Destory() = 0;
 
+  // The box of a failed server call that a task (or the title) waits for, which then waits for
+  // the restart the box leads to: the error filter's own box when it ends the session (the
+  // restart, store and quit boxes), else the restart box of a call without an answer, as the
+  // gate calls get it. A refusal that the filter would only toast would otherwise leave the
+  // loading page (or the title) up for good.
+  static void OpenFailedCallBox(int32_t _errorCode);
+
   const LoadTaskType taskType;
 
  protected:
@@ -60,11 +67,6 @@ class LoadTask {
   // The page's description while a load runs: a text, or the localized text of a key.
   static void SetDescription(std::string _desc);
   static void SetDescription_Locale(std::string _key, std::vector<std::string> _arg = {});
-  // The box of a failed server call that the task waits for, which then waits for the restart
-  // the box leads to: the error filter's own box when it ends the session (the restart, store
-  // and quit boxes), else the restart box of a call without an answer, as the gate calls get it.
-  // A refusal that the filter would only toast would otherwise leave the loading page up for good.
-  static void OpenFailedCallBox(int32_t _errorCode);
 
  private:
   float _progress = 0.0f;

@@ -1,7 +1,9 @@
 #include "boot/loading/LoadTask_GameInitialize.h"
 
 #include <cstdio>
+#include <limits>
 #include <memory>
+#include <optional>
 
 #include "boot/loading/LoadTaskManager.h"
 #include "boot/startup/StartupPublisher.h"
@@ -30,6 +32,14 @@ std::string ReplaceAll(std::string s, std::string_view from, std::string_view to
   return s;
 }
 
+// The path with its trailing extension `from` replaced by `to`. Only the bundle's own extension
+// changes: the same letters in a folder or earlier in the name ("ui/x.hash.pak", a data folder
+// "com.hashgames.zk") stay as they are.
+std::string ReplaceExtension(std::string path, std::string_view from, std::string_view to) {
+  if (path.ends_with(from)) path.replace(path.size() - from.size(), from.size(), to);
+  return path;
+}
+
 std::string OneDecimal(float v) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(v));
@@ -43,7 +53,24 @@ void ConfirmBox(std::string titleKey, std::string text, std::function<void(bool)
                                          {std::move(titleKey), std::move(text)});
 }
 
+// Shows the confirm box and waits until its button is pressed.
+engine::Sequence ConfirmAndWait(std::string titleKey, std::string text) {
+  auto pressed = std::make_shared<bool>(false);
+  ConfirmBox(std::move(titleKey), std::move(text), [pressed](bool) { *pressed = true; });
+  // A named wait: a temporary holding a capture would be destroyed twice.
+  engine::PredicateWait wait = engine::until([pressed] { return *pressed; });
+  co_await wait;
+}
+
 StartupPublisher* Publisher() { return StartupPublisher::Get(); }
+
+// The device's free space in whole megabytes; nothing when it cannot be measured.
+std::optional<int64_t> FreeSpaceMb() {
+  if (LoadTask_GameInitialize::FreeSpaceSource) return LoadTask_GameInitialize::FreeSpaceSource();
+  auto measured = engine::fs::free_space_mb(AssetBundleManager::cachePath());
+  if (!measured) return std::nullopt;
+  return *measured;
+}
 
 // A plain GET of the address through the network client, with the task's time-out.
 std::shared_ptr<engine::http::Exchange> Get(const std::string& url) {
@@ -149,14 +176,16 @@ void LoadTask_GameInitialize::GetDiskBundle() {
   }
   for (const engine::fs::Path& hashFile : *files) {
     const std::string full = hashFile.generic_string();
-    const std::string bundleFile = ReplaceAll(full, ".hash", ".pak");
+    // The bundle's name is the hash file's path below the cache root with its own extension
+    // changed; the cache root's folders are never part of it.
+    const std::string relative =
+        full.size() > root.size() + 1 ? full.substr(root.size() + 1) : full;
+    const std::string key = ReplaceExtension(ReplaceAll(relative, "\\", "/"), ".hash", ".pak");
     // A hash file without its bundle describes nothing the cache holds.
-    auto size = engine::fs::size(bundleFile);
+    auto size = engine::fs::size(root + "/" + key);
     if (!size) continue;
     auto lines = engine::fs::read_lines(hashFile, 1);
     const std::string hash = lines && !lines->empty() ? lines->front() : std::string();
-    std::string key = full.size() > root.size() + 1 ? full.substr(root.size() + 1) : full;
-    key = ReplaceAll(ReplaceAll(key, ".hash", ".pak"), "\\", "/");
     dicBundle[key] = {hash, static_cast<int64_t>(*size)};
   }
 }
@@ -189,7 +218,7 @@ engine::Sequence LoadTask_GameInitialize::CheckDownloadAssetBundle() {
   for (ServerManifestLine& line : *lines) {
     auto cached = dicBundle.find(line.name);
     const bool unchanged = cached != dicBundle.end() && cached->second.first == line.hash &&
-                           line.size && *line.size == cached->second.second;
+                           line.size == cached->second.second;
     if (!unchanged) {
       if (cached == dicBundle.end()) {
         WriteLog(line.name + " None");
@@ -199,7 +228,7 @@ engine::Sequence LoadTask_GameInitialize::CheckDownloadAssetBundle() {
       }
     }
     std::optional<BundleManifest> record =
-        BundleManifest::Make(line.name, line.size.value_or(-1), line.hash, line.dependency, false);
+        BundleManifest::Make(line.name, line.size, line.hash, line.dependency, false);
     if (!record) continue;  // the name was checked above
     if (unchanged) {
       manager->AddBundleManifest(std::move(*record));
@@ -221,8 +250,15 @@ engine::Sequence LoadTask_GameInitialize::DownloadAssetBundle(bool notice) {
   if (liDownload.empty()) co_return;
   SetProgress(0.0f);
   FlushLog();
+  // The sum stops at the 64-bit limit: sizes near it must not wrap round to a small total that
+  // passes the free-space check.
   int64_t total = 0;
-  for (const BundleManifest& b : liDownload) total += b.bytes > 0 ? b.bytes : 0;
+  for (const BundleManifest& b : liDownload) {
+    const int64_t bytes = b.bytes > 0 ? b.bytes : 0;
+    total = bytes > std::numeric_limits<int64_t>::max() - total
+                ? std::numeric_limits<int64_t>::max()
+                : total + bytes;
+  }
   if (notice) co_await ViewDownloadNotice(static_cast<float>(total) / 1048576.0f);
 
   const std::string base = AssetBundleManager::baseDownloadURL();
@@ -261,7 +297,7 @@ engine::Sequence LoadTask_GameInitialize::DownloadAssetBundle(bool notice) {
       engine::log::warning("bundle " + bundle.name + " not written: " + written.error().message);
       continue;
     }
-    if (auto written = engine::fs::write_all(ReplaceAll(file, ".pak", ".hash"), bundle.hash);
+    if (auto written = engine::fs::write_all(ReplaceExtension(file, ".pak", ".hash"), bundle.hash);
         !written) {
       engine::log::warning("hash of " + bundle.name + " not written: " + written.error().message);
     }
@@ -270,26 +306,23 @@ engine::Sequence LoadTask_GameInitialize::DownloadAssetBundle(bool notice) {
 }
 
 engine::Sequence LoadTask_GameInitialize::ViewDownloadNotice(float _fileSize) {
-  int64_t freeMb = 0;
-  if (FreeSpaceSource) {
-    freeMb = FreeSpaceSource();
-  } else if (auto measured = engine::fs::free_space_mb(AssetBundleManager::cachePath())) {
-    freeMb = *measured;
-  }
+  const std::string title = "msgbox_gamedownload_3g_title";
   const float needed = _fileSize + kFreeSpaceMarginMb;
-  if (needed >= static_cast<float>(freeMb)) {
-    ConfirmBox("msgbox_gamedownload_3g_title", Localize::TextOrKey("DEVICE_CAPACITY_LOW", {OneDecimal(needed)}),
-               [](bool) {});
-    co_await engine::forever();
-    co_return;
+  // The capacity box comes back after every closing until the space suffices, so that the player
+  // can make room and go on; a free space that cannot be measured holds nothing up.
+  for (;;) {
+    const std::optional<int64_t> freeMb = FreeSpaceMb();
+    if (!freeMb) {
+      engine::log::warning("the device's free space could not be measured");
+      break;
+    }
+    if (needed < static_cast<float>(*freeMb)) break;
+    const std::string text = Localize::TextOrKey("DEVICE_CAPACITY_LOW", {OneDecimal(needed)});
+    co_await ConfirmAndWait(title, text);
   }
-  auto pressed = std::make_shared<bool>(false);
-  ConfirmBox("msgbox_gamedownload_3g_title",
-             Localize::TextOrKey("msgbox_gamedownload_3g_desc", {OneDecimal(_fileSize)}),
-             [pressed](bool) { *pressed = true; });
-  // A named wait: a temporary holding a capture would be destroyed twice.
-  engine::PredicateWait wait = engine::until([pressed] { return *pressed; });
-  co_await wait;
+  const std::string text =
+      Localize::TextOrKey("msgbox_gamedownload_3g_desc", {OneDecimal(_fileSize)});
+  co_await ConfirmAndWait(title, text);
   if (StartupPublisher* p = Publisher()) p->Log_AssetBundleDownload(false);
 }
 
@@ -308,13 +341,9 @@ engine::Sequence LoadTask_GameInitialize::VerifyAssetBundleOnDisk() {
 }
 
 engine::Sequence LoadTask_GameInitialize::VerifyNotice() {
-  auto pressed = std::make_shared<bool>(false);
-  ConfirmBox("ui_title_resource_check",
-             Localize::TextOrKey("ui_desc_resource_check", {std::to_string(liDownload.size())}),
-             [pressed](bool) { *pressed = true; });
-  // A named wait: a temporary holding a capture would be destroyed twice.
-  engine::PredicateWait wait = engine::until([pressed] { return *pressed; });
-  co_await wait;
+  const std::string text =
+      Localize::TextOrKey("ui_desc_resource_check", {std::to_string(liDownload.size())});
+  co_await ConfirmAndWait("ui_title_resource_check", text);
   if (StartupPublisher* p = Publisher()) p->Log_AssetBundleDownload(false);
 }
 

@@ -5,15 +5,19 @@
 //
 // Cache layout (all under the cache root, the data folder + "/AssetBundle"): the last server
 // manifest as received ("manifest.txt"), one file per bundle at its name and beside it its hash
-// file (".pak" -> ".hash": the manifest's hash text, no line end), and the patch log
+// file (the name's trailing ".pak" replaced by ".hash": the manifest's hash text, no line end;
+// the scan reads it back the other way, relative to the cache root), and the patch log
 // ("patchlog.txt"). A manifest line is "name,size,hash[,dependency...]".
 //
 // Safety of the patch:
-// - a server manifest must parse whole: every line at least three fields and a bundle name the
-//   manager accepts. A failed request or a malformed manifest writes nothing and shows the
-//   network error box, whose confirmation restarts the game;
-// - sizes compare as 64-bit numbers ("0123" equals a cached 123); a size that is no number
-//   always counts as changed;
+// - a server manifest must parse whole: every line at least three fields, a bundle name the
+//   manager accepts and a size that is a non-negative 64-bit number. A failed request or a
+//   malformed manifest writes nothing and shows the network error box, whose confirmation
+//   restarts the game;
+// - sizes compare as 64-bit numbers ("0123" equals a cached 123); their total for the free-space
+//   check stops at the 64-bit limit;
+// - too little free space shows the capacity box, which checks again when closed; a free space
+//   that cannot be measured does not hold the download;
 // - a bundle is written only when its request succeeded with exactly the manifest's byte count
 //   (to a temporary file renamed over the old one, then its hash file); otherwise the cached
 //   bundle stays as it was and the verification pass lists it again;
@@ -25,6 +29,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,9 +52,9 @@ class LoadTask_GameInitialize : public LoadTask {
   static std::string ManifestPath() { return BundlePath() + "/manifest.txt"; }
   static std::string LogPath() { return BundlePath() + "/patchlog.txt"; }
 
-  // The device's free space in whole megabytes; tests replace it. Default: the data folder's
-  // volume (0 when it cannot be measured).
-  static inline std::function<int64_t()> FreeSpaceSource;
+  // The device's free space in whole megabytes, nothing when it cannot be measured; tests replace
+  // it. Default: the data folder's volume.
+  static inline std::function<std::optional<int64_t>()> FreeSpaceSource;
 
   std::vector<BundleManifest> liDownload;
   std::map<std::string, std::pair<std::string, int64_t>> dicBundle;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "battle/presentation/Helper_Audio.h"
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
+#include "boot/loading/LoadTask.h"
 #include "boot/loading/LoadTaskManager.h"
 #include "boot/loading/LoadTask_Login.h"
 #include "boot/scenes/LoadTask_SceneChange.h"
@@ -251,7 +253,11 @@ engine::Sequence LogoSceneInitializer::InitializeTitle() {
 
 engine::Sequence LogoSceneInitializer::CoGateZone() {
   auto done = std::make_shared<bool>(false);
-  NetworkManager::Instance()->Send_GateZone([done] { *done = true; });
+  // A refused Gate/Zone ends in a box that leaves the title, as a failed one does: one the filter
+  // would only toast would leave the wait without end.
+  NetworkManager::Instance()->Send_GateZone(
+      [done] { *done = true; },
+      [](int32_t code, std::optional<std::string>) { LoadTask::OpenFailedCallBox(code); });
   // A named wait: a temporary holding a capture would be destroyed twice.
   engine::PredicateWait wait = engine::until([done] { return *done; });
   co_await wait;
@@ -294,7 +300,17 @@ void LogoSceneInitializer::OnGateInit(bool success, ZKShare::Define::ErrorCode c
         false, false, {"ui_localize_server_error_title", text});
     return;
   }
-  if (code == ZKShare::Define::ErrorCode::HIGH_CLIENT_VERSION) Send_GateCheck();
+  if (code == ZKShare::Define::ErrorCode::HIGH_CLIENT_VERSION) {
+    Send_GateCheck();
+    return;
+  }
+  // Any other refusal: the error filter shows its own box after this handler when the code ends
+  // the session; a code it only toasts gets the restart box of a failed call, so that the check
+  // is tried again from the start instead of waiting without end.
+  if (!NetworkManager::FindErrorAction(engine::to_underlying(code)).EndsSession()) {
+    NetworkManager::ToFiliterOutErrorCode(
+        engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR));
+  }
 }
 
 engine::Sequence LogoSceneInitializer::CoBalanceTableDownload() {

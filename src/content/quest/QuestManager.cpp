@@ -29,3 +29,10 @@ void QuestManager::Send_NewQuest(std::function<void()> callBack) {
                         Call(callBack);
                       });
 }
+
+void QuestManager::Send_VisitSite(std::function<void()> callback, std::string siteName) {
+  Net().Send_VisitSite(true, Proto::ReqQuestVisitSite(Account().UserToken(), std::move(siteName)),
+                       [callback = std::move(callback)](Shared<Proto::ResQuestVisitSite>) {
+                         Call(callback);
+                       });
+}

@@ -4,6 +4,7 @@
 // it.
 
 #include <functional>
+#include <string>
 
 #include "core/Singleton.h"
 #include "engine/base/shared.h"
@@ -23,6 +24,10 @@ class QuestManager : public Singleton::Data::SingletonData<QuestManager> {
   // Quest/New, without the loading indicator: whether a quest reward waits, handed to the quest
   // red dot (AccountRequestHooks::QuestNew); then the callback.
   void Send_NewQuest(std::function<void()> callBack);
+  // Quest/VisitSite: reports that the player visited an outside place (`siteName`, the name of
+  // the place's move type, "Community" for the community pages) for the quests of visiting it;
+  // then the callback.
+  void Send_VisitSite(std::function<void()> callback, std::string siteName);
 
  protected:
   bool InitInstance() override { return true; }

@@ -10,7 +10,7 @@
 #include "engine/core/signal.h"
 #include "model/define/PlayerRecords.h"
 #include "model/define/ServerEnums.h"
-#include "screens/profile/PlayerProfileSlot.h"
+#include "ui/widgets/PlayerProfileSlot.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/ScrollContent.h"

@@ -16,7 +16,7 @@
 #include "engine/core/component.h"
 #include "engine/core/sequence.h"
 #include "engine/tween/tween.h"
-#include "screens/profile/PlayerProfileSlot.h"
+#include "ui/widgets/PlayerProfileSlot.h"
 #include "tables/rows/TowerTables.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/FormationRows.h"

@@ -153,7 +153,9 @@ void CommunityButtonEntity::InitializeEntity(std::string strType) {
 void CommunityButtonEntity::OnClick() {
   const auto& map = GameServer::CommunityURL;
   if (!map) return;
-  if (const std::string* address = map->find(m_strType)) Helper_Link::OpenLink(*address);
+  const std::string* address = map->find(m_strType);
+  if (!address) return;
+  if (Helper_Link::OpenLink(*address) && ReportVisitSite) ReportVisitSite(kVisitSiteName);
 }
 
 void CommunityPopup::InitializePopup() {

@@ -76,9 +76,15 @@ class StoryDescPopup : public PopupBase {
 };
 
 // A button of one community: the icon "<name in lower case>_64x" of the default atlas and the
-// title "ui_localize_community_<name>"; a click opens the community's address from the gate.
+// title "ui_localize_community_<name>"; a click opens the community's address from the gate and,
+// when it opened, reports the visit for the quests of visiting the community.
 class CommunityButtonEntity : public engine::Component {
  public:
+  // The place name a community visit is reported under.
+  static constexpr const char* kVisitSiteName = "Community";
+  // Reports a visit of an outside place to the quests (the quest manager installs it).
+  static inline std::function<void(const std::string& siteName)> ReportVisitSite;
+
   engine::Ref<AtlasImage> m_Icon;
   engine::Ref<LocalizeString> m_Title;
   std::string m_strType;

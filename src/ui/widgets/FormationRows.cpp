@@ -115,6 +115,11 @@ engine::Sequence FormationCharacterEntity::CoFade() {
 void GenericRankEntity::InitEntity(int32_t rank, Shared<ZKShare::Define::SMiniPlayer> sMiniPlayer,
                                    int64_t cp) {
   m_player = std::move(sMiniPlayer);
+  if (PlayerProfileSlot* icon = m_playerProfileSlot.get()) {
+    icon->InitializeSlot(m_player ? PlayerProfileInfo(PlayerProfileType::GENERIC, *m_player)
+                                  : PlayerProfileInfo(),
+                         nullptr, false);
+  }
   const bool friendPlayer = m_player && IsMyFriendPlayer && IsMyFriendPlayer(m_player->playerid);
   if (engine::SceneObject* mark = m_friendIcon.get()) mark->set_active(friendPlayer);
   // The nickname is another player's text inside rich text: its markup is escaped.

@@ -1,8 +1,8 @@
 #pragma once
 // Row widgets several screens share: the formation character (a hero or an enemy on its
 // foothold, with faction, level and stars, and the animations of a defeated enemy), the ranking
-// row (rank badge or number, name, combat power, up to two point columns) and the content
-// building title.
+// row (rank badge or number, player icon, name, combat power, up to two point columns) and the
+// content building title.
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +19,7 @@
 #include "tables/rows/UnitTables.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
+#include "ui/widgets/PlayerProfileSlot.h"
 
 class FormationCharacterEntity : public engine::Component {
  public:
@@ -59,6 +60,7 @@ class GenericRankEntity : public engine::Component {
 
   engine::Ref<engine::SceneObject> m_guildIcon;
   engine::Ref<engine::SceneObject> m_friendIcon;
+  engine::Ref<PlayerProfileSlot> m_playerProfileSlot;  // the player's icon, without a tap
   engine::Ref<AtlasImage> m_rankIcon;
   engine::Ref<LocalizeString> m_rankText;
   engine::Ref<LocalizeString> m_nameText;

@@ -1,12 +1,14 @@
 // The boot task's bundle patch against scripted bundle-server answers: first and second runs,
-// the size and verification boxes, and the cases where the cache must keep what it has (a bad
-// manifest, a failed or short download, a hash file without its bundle, sizes compared as
-// numbers).
+// the size, capacity and verification boxes, the hash files' names, and the cases where the cache
+// must keep what it has (a bad manifest, a failed or short download, a hash file without its
+// bundle, sizes compared as numbers).
 #include "boot/loading/LoadTask_GameInitialize.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/base/log.h"
 #include "engine/io/fs.h"
 #include "engine/io/http.h"
+#include "engine/io/paths.h"
 #include "engine/ui/driver.h"
 #include "net/DefineManager.h"
 #include "net/NetworkManager.h"
@@ -77,6 +80,7 @@ class BootPatchTest : public testsupport::BundleWorld {
       world().tick();
       if (driver::find("Front/ConfirmPopup/Frame/Confirm") && driver::visible("Front/ConfirmPopup")) {
         titles.push_back(driver::text_of("Front/ConfirmPopup/Frame/Title"));
+        messages.push_back(driver::text_of("Front/ConfirmPopup/Frame/Message"));
         if (shown++ >= boxes) break;
         driver::click("Front/ConfirmPopup/Frame/Confirm");
       }
@@ -92,6 +96,7 @@ class BootPatchTest : public testsupport::BundleWorld {
   ScriptedTransport* transport = nullptr;
   std::unique_ptr<LoadTask_GameInitialize> task;
   std::vector<std::string> titles;
+  std::vector<std::string> messages;
   int64_t freeMb = 100000;
   int restarts = 0;
 };
@@ -139,6 +144,8 @@ TEST_F(BootPatchTest, ABadOrFailedManifestWritesNothingAndOffersTheRestart) {
       {"a name the bundle manager refuses", 200, "ok.pak,1,h\n../evil.pak,1,h\n"},
       {"a line of two fields", 200, "ok.pak,1\n"},
       {"an error answer", 500, "ok.pak,1,h\n"},
+      {"a size with letters", 200, "ok.pak,1,h\nc.pak,5x,h\n"},
+      {"a negative size", 200, "ok.pak,1,h\nc.pak,-5,h\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -200,7 +207,6 @@ TEST_F(BootPatchTest, SizesCompareAsNumbersAndAHashWithoutItsBundleIsNotCached) 
   };
   const Case cases[] = {
       {"a leading zero is the same size", "c.pak,0003,h\n", true, false},
-      {"a size that is no number is changed", "c.pak,3x,h\n", true, true},
       {"a hash file alone", "c.pak,3,h\n", false, true},
   };
   for (const Case& c : cases) {
@@ -221,13 +227,113 @@ TEST_F(BootPatchTest, SizesCompareAsNumbersAndAHashWithoutItsBundleIsNotCached) 
   EXPECT_EQ(Read("c.pak"), "abc");
 }
 
-TEST_F(BootPatchTest, TooLittleFreeSpaceStopsAtTheCapacityBox) {
-  transport->on(Method::Get, "/manifest.txt").reply(200, "d.pak,1048576,h\n");
-  freeMb = 201;  // 1 MB + 200 MB margin needs more than 201 MB
-  Run(/*boxes=*/3, /*frames=*/30);
-  EXPECT_FALSE(task->isDone());
-  EXPECT_EQ(titles, std::vector<std::string>{"msgbox_gamedownload_3g_title"});
-  EXPECT_TRUE(transport->requests_to(Method::Get, "/d.pak").empty());
+// Too little free space shows the capacity box, which checks again when closed: once room is made
+// the size notice follows and the download starts, while it stays short the box comes back, and
+// a free space that cannot be measured holds nothing up. 1 MB and the 200 MB margin need more
+// than 201 MB.
+TEST_F(BootPatchTest, TheCapacityBoxChecksAgainWhenClosed) {
+  const std::string low = "DEVICE_CAPACITY_LOW";
+  const std::string notice = "msgbox_gamedownload_3g_desc";
+  struct Case {
+    const char* what;
+    std::vector<std::optional<int64_t>> free;  // measured in turn, the last one from then on
+    std::vector<std::string> messages;
+    bool done;
+  };
+  const Case cases[] = {
+      {"room made after the first box", {201, 202}, {low, notice}, true},
+      {"room made after the third box", {0, 100, 201, 100000}, {low, low, low, notice}, true},
+      {"the space stays short", {201}, {low, low, low, low, low}, false},
+      {"a free space that cannot be measured", {std::nullopt}, {notice}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::fs::remove(Cache() + "/d.pak");
+    engine::fs::remove(Cache() + "/d.hash");
+    transport->clear_rules();
+    transport->clear_requests();
+    transport->on(Method::Get, "/manifest.txt").reply(200, "d.pak,1048576,h\n");
+    transport->on(Method::Get, "/d.pak").reply(200, std::string(1048576, 'd'));
+    size_t measured = 0;
+    LoadTask_GameInitialize::FreeSpaceSource = [&] {
+      return c.free[std::min(measured++, c.free.size() - 1)];
+    };
+    titles.clear();
+    messages.clear();
+    Run(/*boxes=*/4, /*frames=*/60);
+    EXPECT_EQ(messages, c.messages);
+    EXPECT_EQ(titles, std::vector<std::string>(c.messages.size(), "msgbox_gamedownload_3g_title"));
+    EXPECT_EQ(task->isDone(), c.done);
+    EXPECT_EQ(transport->requests_to(Method::Get, "/d.pak").size(), c.done ? 1u : 0u);
+    GuiManager::Instance()->Hide<ConfirmPopup>();
+  }
+}
+
+// The download total stops at the 64-bit limit: sizes near it never wrap round to a total that
+// passes the free-space check.
+TEST_F(BootPatchTest, SizesNearThe64BitLimitAddUpToTheLimit) {
+  const char* cases[] = {
+      "a.pak,9223372036854775807,h\nb.pak,9223372036854775807,h\n",
+      "a.pak,9223372036854775807,h\nb.pak,1,h\n",
+      "a.pak,4611686018427387904,h\nb.pak,4611686018427387904,h\n",
+  };
+  for (const char* manifest : cases) {
+    SCOPED_TRACE(manifest);
+    transport->clear_rules();
+    transport->clear_requests();
+    transport->on(Method::Get, "/manifest.txt").reply(200, manifest);
+    messages.clear();
+    Run(/*boxes=*/0, /*frames=*/20);
+    EXPECT_EQ(messages, std::vector<std::string>{"DEVICE_CAPACITY_LOW"});
+    EXPECT_TRUE(transport->requests_to(Method::Get, "/a.pak").empty());
+    EXPECT_TRUE(transport->requests_to(Method::Get, "/b.pak").empty());
+    GuiManager::Instance()->Hide<ConfirmPopup>();
+  }
+}
+
+// A hash file is named by its bundle's name with the trailing ".pak" changed, relative to the
+// cache root, and read back the same way: the letters of either extension in the bundle's
+// folders, earlier in its name or in the data folder change nothing, so that the next run finds
+// the download in the cache.
+TEST_F(BootPatchTest, TheHashFileChangesOnlyTheBundlesOwnExtension) {
+  struct Case {
+    const char* dataFolder;
+    std::string name;
+    std::string hashFile;
+  };
+  const Case cases[] = {
+      {"data1", "ui/x.hash.pak", "ui/x.hash.hash"},
+      {"data2", "ui/x.pak.pak", "ui/x.pak.hash"},
+      {"data3", "pak.hash/a.pak", "pak.hash/a.hash"},
+      {"com.hashgames.zk", "ui/y.pak", "ui/y.hash"},
+      {"data.pak", "ui/y.pak", "ui/y.hash"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dataFolder + (" " + c.name));
+    engine::Paths folders = engine::paths();
+    folders.data = paths().data.parent_path() / c.dataFolder;
+    engine::set_paths(folders);
+    transport->clear_rules();
+    transport->clear_requests();
+    transport->on(Method::Get, "/manifest.txt").reply(200, c.name + ",5,hn\n");
+    transport->on(Method::Get, "/" + c.name).reply(200, "12345");
+    titles.clear();
+    Run(/*boxes=*/2, /*frames=*/40);
+    EXPECT_TRUE(task->isDone());
+    EXPECT_EQ(titles, std::vector<std::string>{"msgbox_gamedownload_3g_title"});
+    EXPECT_EQ(Read(c.name), "12345");
+    EXPECT_EQ(Read(c.hashFile), "hn");
+    GuiManager::Instance()->Hide<ConfirmPopup>();
+
+    // The next run: no box, no download.
+    transport->clear_requests();
+    titles.clear();
+    Run(/*boxes=*/1, /*frames=*/40);
+    EXPECT_TRUE(task->isDone());
+    EXPECT_TRUE(titles.empty());
+    EXPECT_EQ(Gets(), (std::vector<std::string>{"/manifest.txt", "/manifest.txt"}));
+    GuiManager::Instance()->Hide<ConfirmPopup>();
+  }
 }
 
 }  // namespace

@@ -26,6 +26,8 @@
 #include "model/DataStorage/Option_Game.h"
 #include "model/DataStorage/PrefsManager.h"
 #include "model/define/Versions.h"
+#include "net/DefineManager.h"
+#include "net/GameServer.h"
 #include "net/protocol/AccountRecords.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "engine/io/fs.h"
@@ -318,6 +320,79 @@ TEST_F(StartupRoadTest, AProtocolMismatchAfterTheHighClientVersionResendOpensThe
   EXPECT_EQ(openedUrls_, std::vector<std::string>{http_.url("/market")});
   EXPECT_TRUE(quit_);
   EXPECT_EQ(Requests("/Account/Login"), 0);  // start-up does not go on
+}
+
+// A gate call refused with a code that the error filter would only toast ends in the restart box
+// of a failed call, as a transport failure does, and the road starts again from the logo, where
+// the next answer takes it past the gate: the version check, and in the live mode the Gate/Zone
+// call. A code with a box of its own (the maintenance quit box) gets no second one.
+TEST_F(StartupRoadTest, ARefusedGateCallEndsInTheRestartBoxAndTheRoadStartsAgain) {
+  using gametest::Action;
+  struct Case {
+    const char* what;
+    Action action;
+    bool live;
+    int32_t code;
+    std::string box;  // the title and text of the one box answered
+    bool restarts;
+  };
+  // The restart box of a call without an answer, its title localized by the built-in texts.
+  const std::string restartBox = "Error: ui_localize_common_http_error";
+  const Case cases[] = {
+      {"a refused version check", Action::Init, false, 1, restartBox, true},
+      {"a refusal without a name", Action::Init, false, 9999, restartBox, true},
+      {"a version check under maintenance", Action::Init, false,
+       engine::to_underlying(ZKShare::Define::ErrorCode::MAINTENANCE),
+       "ui_login_inspection: ui_login_inspection_desc", false},
+      {"a refused zone in the live mode", Action::Zone, true, 22, restartBox, true},
+  };
+  const std::string self = http_.url("");
+  const std::string savedInitial = GameServer::initialLiveAddress;
+  const std::string savedLive = GameServer::curLiveAddress;
+  const std::string savedAsia2 = GameServer::regionDics[ServerRegion::ASIA2];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = c.action == Action::Init ? "/Gate/Init" : "/Gate/Zone";
+    const int before = Requests(path);
+    GameServer::initialLiveAddress = GameServer::curLiveAddress = self;
+    GameServer::regionDics[ServerRegion::ASIA2] = self;
+    std::vector<std::string> boxes;
+    bool passedAfterRestart = false;
+    Setup setup;
+    setup.serve = [&] {
+      const gametest::Reply refused(200, "{\"result\":" + std::to_string(c.code) + "}");
+      const gametest::Reply answered =
+          c.action == Action::Init ? gametest::GateInitReply(data_, self)
+                                   : gametest::Reply(200, "{\"result\":0,\"zone\":\"ASIA2\"}");
+      game_.answer_in_turn(gametest::Area::Gate, c.action, {refused, answered});
+    };
+    setup.eachFrame = [&] {
+      namespace driver = engine::ui::driver;
+      // The road's start-up sets the developer mode; the live mode comes before the gate.
+      if (c.live) DefineManager::ServerMode = DefineManager::SERVER_MODE::USE_URL_LIVE;
+      for (const std::string box : {"Front/ConfirmPopup", "MostFront/ConfirmPopup"}) {
+        if (!driver::visible(box)) continue;
+        boxes.push_back(driver::text_of(box + "/Frame/Title") + ": " +
+                        driver::text_of(box + "/Frame/Message"));
+        driver::click(box + "/Frame/Confirm");
+      }
+      // Past the gate after the box: the road has started again and the check passed.
+      if (!boxes.empty() && LogoSceneInitializer::LastStep == "tables") {
+        passedAfterRestart = true;
+        engine::World::current()->application().quit();
+      }
+    };
+    StartupRun::Result r = Start(nullptr, setup);
+    EXPECT_EQ(boxes, std::vector<std::string>{c.box});
+    EXPECT_EQ(passedAfterRestart, c.restarts) << "stopped at " << r.lastStep << " " << r.openBox;
+    const std::vector<std::string> steps = Steps(r);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "logo"), c.restarts ? 2 : 1);
+    EXPECT_EQ(Requests(path) - before, c.restarts ? 2 : 1);
+    EXPECT_TRUE(quit_);  // by the quit box, or by the test once the gate was passed
+  }
+  GameServer::initialLiveAddress = savedInitial;
+  GameServer::curLiveAddress = savedLive;
+  GameServer::regionDics[ServerRegion::ASIA2] = savedAsia2;
 }
 
 // A returning player's post-login batch: the login task runs whole before the account load

@@ -1,9 +1,10 @@
 // What the battle results read of the contents: the quest state request and the boards its reply
-// stores, the ranked PvE's tries left, the dungeon's tile kind and row, and the arena's
+// stores, the visit report, the ranked PvE's tries left, the dungeon's tile kind and row, and the arena's
 // world-arena opponent tiers and the housing's effect values.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../LookupFixture.h"
 #include "../RequestFixture.h"
@@ -14,6 +15,7 @@
 #include "content/pveranking/PveRankingManager.h"
 #include "content/quest/QuestManager.h"
 #include "model/define/HeroRecords.h"
+#include "net/protocol/QuestRecords.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ClientConfigTables.h"
 #include "tables/rows/DungeonTables.h"
@@ -59,6 +61,25 @@ TEST_F(QuestRequest, TheReplysBoardsAreStoredBeforeTheCallbackAndAFailureCallsNo
   Done();
   EXPECT_EQ(called, 1);
   EXPECT_EQ(quests->m_DailyQuest->point, 5);
+}
+
+TEST_F(QuestRequest, AVisitReportsItsPlaceAndCallsBackOnlyOnSuccess) {
+  QuestManager* quests = QuestManager::Instance();
+  int called = 0;
+  quests->Send_VisitSite([&] { ++called; }, "Community");
+  Done();
+  EXPECT_EQ(called, 1);
+  const std::vector<gametest::ServerRequest> sent = game_.requests();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back().path, "/Quest/VisitSite");
+  const auto* req = sent.back().as<ServerProtocol::ReqQuestVisitSite>();
+  ASSERT_NE(req, nullptr);
+  EXPECT_EQ(req->sitename, "Community");
+
+  game_.answer_result(Area::Quest, Action::VisitSite, 5);
+  quests->Send_VisitSite([&] { ++called; }, "Community");
+  Done();
+  EXPECT_EQ(called, 1);
 }
 
 class ResultLookups : public contenttest::LookupTest {};

@@ -1,6 +1,6 @@
 // The bundle server's manifest, a line per bundle: a manifest that parses holds only accepted
-// bundle names, one line per non-empty line of the text, each size read from its own text; and
-// the lines written back as a manifest parse to the same lines.
+// bundle names, one line per non-empty line of the text, each size read from its own text and
+// never negative; and the lines written back as a manifest parse to the same lines.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +45,7 @@ ZK_FUZZ_TARGET(bundle_manifest) {
   for (const ServerManifestLine& line : *lines) {
     ZK_FUZZ_CHECK(BundleManifest::IsValidName(line.name));
     ZK_FUZZ_CHECK(line.size == engine::parse_int64(line.sizeText));
+    ZK_FUZZ_CHECK(line.size >= 0);
   }
   const auto again = ParseServerManifest(Written(*lines));
   ZK_FUZZ_CHECK(again && SameLines(*lines, *again));

@@ -170,10 +170,15 @@ TEST_F(ServicePopupsTest, CommunityEntriesWithAnAddressGetAButton) {
   EXPECT_EQ(popup->m_liCommunityEntity[0]->m_Icon->m_strName, "forum_64x");
   EXPECT_FLOAT_EQ(popup->m_ParentRect->size_delta.y, 140.0f + 300.0f);
   EXPECT_EQ(popup->m_ParentRect->size_delta.x, 800.0f);
+  Strings visits;
+  CommunityButtonEntity::ReportVisitSite = [&](const std::string& site) { visits.push_back(site); };
   for (int i = 0; i < 3; ++i)
     EXPECT_TRUE(driver::click("Front/CommunityPopup/Frame/Buttons/Community" + std::to_string(i)));
-  // The scheme-less address opens as http; the "httpx:" one is refused.
+  CommunityButtonEntity::ReportVisitSite = nullptr;
+  // The scheme-less address opens as http; the "httpx:" one is refused. Each page opened is
+  // reported as a visit of the community; the refused one is not.
   EXPECT_EQ(Opened(), (Strings{"http://forum.example.com/game", "https://video.example.com/c"}));
+  EXPECT_EQ(visits, (Strings{"Community", "Community"}));
   ClearSounds();
   EXPECT_TRUE(gui->OnEscape());
   EXPECT_FALSE(gui->IsShowExistGUI<CommunityPopup>());

@@ -158,6 +158,7 @@ TEST_F(RankRowTest, RanksOneToThreeAreBadges) {
   row->m_nameText = PopupTemplates::Label(*o, "Name", {0, 0}, {300, 50});
   row->m_totalCP = PopupTemplates::Label(*o, "CP", {0, 0}, {200, 50});
   row->m_friendIcon = PopupTemplates::Child(*o, "Friend", {0, 0}, {20, 20});
+  row->m_playerProfileSlot = PlayerProfileSlot::Build(*o, "Icon", {0, 0}, 80);
   row->m_rankPointParent = PopupTemplates::Child(*o, "Points", {0, 0}, {100, 50});
   row->m_rankPoint = PopupTemplates::Label(*row->m_rankPointParent, "Text", {0, 0}, {100, 50});
   row->m_subRankPointParent = PopupTemplates::Child(*o, "SubPoints", {0, 0}, {100, 50});
@@ -172,6 +173,8 @@ TEST_F(RankRowTest, RanksOneToThreeAreBadges) {
   auto player = std::make_shared<ZKShare::Define::SMiniPlayer>();
   player->playerid = 55;
   player->nickname = "<color=red>Eve</color>";
+  player->profileids = "7;0;0";
+  player->level = 42;
   for (const Case& c : cases) {
     row->InitEntity(c.rank, player, 12345);
     EXPECT_EQ(row->m_rankText->object().active_self(), c.text != nullptr) << c.rank;
@@ -183,6 +186,13 @@ TEST_F(RankRowTest, RanksOneToThreeAreBadges) {
   EXPECT_NE(row->m_nameText->GetText().find("Eve"), std::string::npos);
   EXPECT_FALSE(row->m_friendIcon->active_self());
   EXPECT_FALSE(row->m_rankPointParent->active_self());
+  // The icon is the player's, of the generic kind (level shown), and takes no tap.
+  const PlayerProfileSlot& icon = *row->m_playerProfileSlot;
+  EXPECT_EQ(icon.m_Info.type, PlayerProfileType::GENERIC);
+  EXPECT_EQ(icon.m_Info.playerid, 55);
+  EXPECT_EQ(icon.m_Info.detail, "7;0;0");
+  EXPECT_EQ(icon.m_Level->GetText(), "42");
+  EXPECT_FALSE(icon.m_OnClick);
   GenericRankEntity::IsMyFriendPlayer = [](int64_t id) { return id == 55; };
   row->InitEntity(2, player, 12345, "900", "12");
   GenericRankEntity::IsMyFriendPlayer = nullptr;

@@ -13,7 +13,7 @@
 #include "net/protocol/GuildWarRecords.h"
 #include "screens/battle/results/ResultPopups.h"
 #include "screens/guild/GuildEmblemSlot.h"
-#include "screens/profile/PlayerProfileSlot.h"
+#include "ui/widgets/PlayerProfileSlot.h"
 #include "ui/widgets/AtlasImage.h"
 
 // The score texts of the arena popups: the own and the opponent's points after the battle with

@@ -22,7 +22,7 @@
 #include "model/battle/PlayerProfileInfo.h"
 #include "model/define/PlayerRecords.h"
 #include "screens/heroes/ui/HeroSlot.h"
-#include "screens/profile/PlayerProfileSlot.h"
+#include "ui/widgets/PlayerProfileSlot.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
 #include "ui/windows/GuiBase.h"

@@ -2,9 +2,14 @@
 
 #include <cstdio>
 
+#include "core/ObjectPoolManager.h"
 #include "core/Utils.h"
+#include "core/Utils_Transform.h"
+#include "engine/assets/templates.h"
+#include "engine/core/scene_object.h"
 #include "localization/LocalizeManager.h"
 #include "tables/rewards/Helper_Currency.h"
+#include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/LocalizeString.h"
 
 using Battle::CharacterStat;
@@ -38,6 +43,52 @@ std::string StatName(StatType type) {
 
 CharacterStat ArtifactStatusEntity::Stats(int32_t artifactId, int32_t level) {
   return CharacterStat::GetEquipmentStat(artifactId, level, false);
+}
+
+std::vector<StatType> ArtifactStatusEntity::ListedTypes(int32_t artifactId, int32_t level) {
+  const CharacterStat stats = Stats(artifactId, level);
+  std::vector<StatType> out;
+  for (int32_t t = static_cast<int32_t>(StatType::NONE); t <= static_cast<int32_t>(StatType::CCR);
+       ++t) {
+    if (IsListed(static_cast<StatType>(t), stats)) out.push_back(static_cast<StatType>(t));
+  }
+  return out;
+}
+
+namespace {
+
+// A line 600 x 50: the name at the left, the value beside it, the extra text at the right.
+void BuildLine(engine::SceneObject& root) {
+  engine::ui::rect_of(root).size_delta = {600, 50};
+  auto* line = root.add_component<ArtifactStatusEntity>();
+  line->m_StatName = PopupTemplates::Label(root, "Name", {-180, 0}, {240, 50});
+  line->m_StatValue = PopupTemplates::Label(root, "Value", {60, 0}, {200, 50});
+  line->m_AddStat = PopupTemplates::Label(root, "Add", {240, 0}, {160, 50});
+}
+
+}  // namespace
+
+void ArtifactStatusEntity::RegisterTemplates() {
+  engine::TemplateRegistry::add(kTemplate, BuildLine);
+  engine::TemplateRegistry::add(kUpgradeTemplate, BuildLine);
+}
+
+ArtifactStatusEntity* ArtifactStatusEntity::Take(std::string_view templateName,
+                                                 engine::Transform& parent) {
+  auto* line = ObjectPoolManager::Instance()->GetItem<ArtifactStatusEntity>(
+      templateName, AssetBundleType::Prefab_UI_Artifact, &parent);
+  if (line) Utils::ResetLocalTransform(line->transform());
+  return line;
+}
+
+void ArtifactStatusEntity::GiveBack(std::vector<engine::Ref<ArtifactStatusEntity>>& lines) {
+  for (auto& line : lines) {
+    if (line) {
+      ObjectPoolManager::Instance()->ReturnItem(&line->object(),
+                                                AssetBundleType::Prefab_UI_Artifact, false);
+    }
+  }
+  lines.clear();
 }
 
 bool ArtifactStatusEntity::IsListed(StatType type, const CharacterStat& stats) {

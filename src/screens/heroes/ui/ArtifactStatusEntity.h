@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "battle/CharacterStat.h"
 #include "engine/core/component.h"
@@ -15,6 +17,9 @@
 #include "tables/rows/EquipmentTables.h"
 
 class LocalizeString;
+namespace engine {
+class Transform;
+}
 
 class ArtifactStatusEntity : public engine::Component {
  public:
@@ -45,6 +50,19 @@ class ArtifactStatusEntity : public engine::Component {
   static bool IsListed(StatType type, const Battle::CharacterStat& stats);
   // The artifact's equipment stats at a level.
   static Battle::CharacterStat Stats(int32_t artifactId, int32_t level);
+  // The listed types of the artifact's stats at a level, in type order.
+  static std::vector<StatType> ListedTypes(int32_t artifactId, int32_t level);
+
+  // The pooled line templates of the artifact UI bundle: the information popup's line and the
+  // upgrade preview's line.
+  static constexpr const char* kTemplate = "ArtifactStatusEntity";
+  static constexpr const char* kUpgradeTemplate = "ArtifactUpgradeStatusEntity";
+  static void RegisterTemplates();
+  // A line of the template from the artifact UI pool under parent, its local transform reset;
+  // nullptr when the pool hands none out.
+  static ArtifactStatusEntity* Take(std::string_view templateName, engine::Transform& parent);
+  // Every line back to the artifact UI pool; the list is emptied.
+  static void GiveBack(std::vector<engine::Ref<ArtifactStatusEntity>>& lines);
 
  private:
   void SetColored(LocalizeString* label, const std::string& text, const std::string& color);

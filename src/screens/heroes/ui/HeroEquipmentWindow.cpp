@@ -13,8 +13,11 @@
 #include "engine/ui/graphic.h"
 #include "model/DefineSpriteAtlas.h"
 #include "model/HEROGRADE.h"
+#include "screens/heroes/growth/SignatureItemScreens.h"
+#include "screens/heroes/ui/ArtifactInfomationPopup.h"
 #include "screens/heroes/ui/HeroLevelUpButton.h"
 #include "screens/heroes/ui/HeroSlotVariants.h"
+#include "screens/quest/UnlockComponent.h"
 #include "tables/registry/Equip.h"
 #include "tables/registry/Unit.h"
 #include "tables/rewards/Helper_Currency.h"
@@ -166,14 +169,33 @@ void HeroEquipmentSlot::OnClick() {
       }
       break;
     case EquipParts::SIGNATURE:
-      // The activation popup's success redraws the slot through the signature change event.
-      InfoPopups::Request(m_EquipInfo.lv < 0 ? "SignatureActivePopup" : "SignatureItemPopup",
-                          "InitPopup", m_EquipInfo.lv < 0 ? hero : hero + ",False");
+      if (m_EquipInfo.lv < 0) {
+        if (auto* popup = GuiManager::Instance()->Show<SignatureActivePopup>(
+                GuiManager::ELayerType::Front, true)) {
+          // After the activation the slot shows the item at the roster hero's level.
+          popup->InitPopup(m_HeroInfo, [slot = engine::Ref<HeroEquipmentSlot>(this)] {
+            if (!slot) return;
+            if (auto current = HeroManager::Instance()->FindHerobyHeroID(HeroId(slot->Hero()))) {
+              slot->InitSignature(current);
+            }
+          });
+        }
+      } else if (auto* popup = GuiManager::Instance()->Show<SignatureItemPopup>(
+                     GuiManager::ELayerType::Front, true)) {
+        popup->InitPopup(m_HeroInfo, false);
+      }
       break;
     case EquipParts::ARTIFACT: {
       const bool worn = m_HeroInfo && m_HeroInfo->artifact && m_HeroInfo->artifact->artifactid > 0;
-      InfoPopups::Request(worn ? "ArtifactInfomationPopup" : "ArtifactChangePopup",
-                          "InitializePopup", hero);
+      if (worn) {
+        if (auto* popup = GuiManager::Instance()->Show<ArtifactInfomationPopup>(
+                GuiManager::ELayerType::Front, true)) {
+          popup->InitializePopup(m_HeroInfo);
+        }
+      } else if (auto* popup = GuiManager::Instance()->Show<ArtifactChangePopup>(
+                     GuiManager::ELayerType::Front, true)) {
+        popup->InitializePopup(m_HeroInfo);
+      }
       break;
     }
     default:
@@ -228,6 +250,15 @@ HeroEquipmentWindow* HeroEquipmentWindow::Build(engine::SceneObject& root) {
       slot->m_particle = effect->add_component<ParticleBase>();
       effect->set_active(false);
     }
+    if (place.part == EquipParts::ARTIFACT) {
+      auto* lock = slot->object().add_component<UnlockComponent>();
+      lock->m_ContentType = ContentType::ArtifactEnhance;
+      engine::SceneObject* icon = Child(slot->object(), "Lock", {0, 0}, {60, 60});
+      icon->add_component<engine::ui::Image>();
+      icon->set_active(false);
+      lock->m_LockIcon = icon;
+      window->m_artifactLock = lock;
+    }
     engine::SceneObject* fade =
         Child(*at, "FadeOut", {0, 0}, {ItemSlotTemplate::kSize, ItemSlotTemplate::kSize});
     window->m_liFadeOut.emplace_back(fade->add_component<engine::ui::Image>());
@@ -235,6 +266,16 @@ HeroEquipmentWindow* HeroEquipmentWindow::Build(engine::SceneObject& root) {
     window->m_liEquipmentSlot.emplace_back(slot);
   }
   return window;
+}
+
+void HeroEquipmentWindow::SetArtifactLock() {
+  UnlockComponent* lock = m_artifactLock.get();
+  if (!lock) return;
+  if (m_ArtifactInfo.artifactid != 0) {
+    lock->SetLockIcon(false);
+  } else {
+    lock->Refresh();
+  }
 }
 
 void HeroEquipmentWindow::RecordOrRestoreScales() {
@@ -278,6 +319,7 @@ void HeroEquipmentWindow::InitalizeEquipSlot(const Shared<SHero>& hero, bool isE
     if (part == EquipParts::ARTIFACT) {
       if (!isEquipEffect || slot->Artifact().artifactid == m_ArtifactInfo.artifactid) {
         slot->InitArtifact(hero, m_ArtifactInfo);
+        SetArtifactLock();
       } else {
         m_equipCoroutine = start(CoNewEquip(i, -1), "EquipSwap");
       }
@@ -312,6 +354,7 @@ void HeroEquipmentWindow::FillSlot(size_t index, int32_t equipIndex) {
       break;
     case EquipParts::ARTIFACT:
       slot->InitArtifact(m_HeroInfo, m_ArtifactInfo);
+      SetArtifactLock();
       break;
     default:
       if (m_HeroInfo->equips && equipIndex >= 0 &&

@@ -28,6 +28,7 @@ class ItemInfoSlot;
 class LocalizeString;
 class ParticleBase;
 class HeroSlotInventory;
+class UnlockComponent;
 namespace engine::ui {
 class Button;
 class Image;
@@ -97,9 +98,11 @@ class HeroEquipmentWindow : public engine::Component {
 
   std::vector<engine::Ref<HeroEquipmentSlot>> m_liEquipmentSlot;  // layout order
   std::vector<engine::Ref<engine::ui::Image>> m_liFadeOut;        // one per slot, same order
+  engine::Ref<UnlockComponent> m_artifactLock;                    // optional
 
   // The window's template on root: the six slots (each with its plus/lock image, red dot and,
-  // for the signature, the open effect) and their fade images, named by their part.
+  // for the signature, the open effect) and their fade images, named by their part; the artifact
+  // slot carries the lock of the artifact content.
   static HeroEquipmentWindow* Build(engine::SceneObject& root);
 
   // The hero's slots; `isEquipEffect` plays the swap of each changed piece.
@@ -113,6 +116,8 @@ class HeroEquipmentWindow : public engine::Component {
   const ZKShare::Define::SArtifact& ArtifactInfo() const { return m_ArtifactInfo; }
 
  private:
+  // The artifact slot's lock: hidden with an artifact, else the content's unlock state.
+  void SetArtifactLock();
   void RecordOrRestoreScales();
   void StopSwap();
   void FillSlot(size_t slot, int32_t equipIndex);

@@ -21,8 +21,11 @@
 #include "model/ContentType.h"
 #include "model/DefineSpriteAtlas.h"
 #include "net/protocol/AccountRecords.h"
+#include "screens/heroes/growth/SignatureItemScreens.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/heroes/ui/ArtifactEntities.h"
+#include "screens/heroes/ui/ArtifactInfomationPopup.h"
+#include "screens/heroes/ui/HeroArtifactPopup.h"
 #include "screens/heroes/ui/HeroEquipmentWindow.h"
 #include "screens/heroes/ui/HeroInfoWindows.h"
 #include "screens/heroes/ui/HeroLevelPopups.h"
@@ -30,7 +33,7 @@
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/MainButtonWindow.h"
 #include "screens/lobby/RedDotSources.h"
-#include "screens/profile/PlayerProfileSlot.h"
+#include "ui/widgets/PlayerProfileSlot.h"
 #include "tables/Hooks.h"
 #include "tables/registry/Unit.h"
 #include "ui/popups/PopupTemplates.h"
@@ -545,6 +548,18 @@ void HeroManagePopup::HandlerEquipmentHero(const SHero& hero) {
   RefreshSkillGroup();
 }
 
+void HeroManagePopup::HandlerUnEquipArtifactEvent(const SHero& hero) { CallbackUnequipHero(hero); }
+
+void HeroManagePopup::CallbackUnequipHero(const SHero& hero) {
+  Shared<SHero> record = HeroManager::Instance()->FindHerobyHeroID(hero.heroid);
+  if (!record) record = hero.Clone();
+  if (m_HeroInfo) ShowEquipChangeStatEffect(*m_HeroInfo->Clone(), *record);
+  m_HeroInfo = record;
+  RefreshEquipGroup(false);
+  if (m_cStatusGroup) m_cStatusGroup->InitalizeStatus(record, m_statBonus);
+  if (m_cButtonGroup) m_cButtonGroup->InitalizeButton(record);
+}
+
 void HeroManagePopup::HandlerChangeSignature(int32_t heroId) {
   InitalizeHeroNoVoice(HeroManager::Instance()->FindHerobyHeroID(heroId), CurrentBonus(), false);
 }
@@ -565,6 +580,9 @@ void HeroManagePopup::ImportEvent() {
                                                Shared<SHero> changed) {
         if (popup && changed) popup->HandlerEquipmentHero(*changed);
       };
+      HeroArtifactPopup::OnUpgradeEvent.add(this, &HeroManagePopup::HandlerEquipmentHero);
+      ArtifactInfomationPopup::OnUnEquipEvent.add(this,
+                                                  &HeroManagePopup::HandlerUnEquipArtifactEvent);
       SignatureItemManager::OnChangeSignature.add(this, &HeroManagePopup::HandlerChangeSignature);
       break;
     case Mode::MERCENARY:
@@ -585,6 +603,9 @@ void HeroManagePopup::DeleteEvent() {
                                                       &HeroManagePopup::HandlerEquipmentHero);
       EquipChangeEntity::OnEquipEvent.remove(this, &HeroManagePopup::HandlerEquipmentHero);
       ArtifactChangeEntity::OnEquipEvent = nullptr;
+      HeroArtifactPopup::OnUpgradeEvent.remove(this, &HeroManagePopup::HandlerEquipmentHero);
+      ArtifactInfomationPopup::OnUnEquipEvent.remove(this,
+                                                     &HeroManagePopup::HandlerUnEquipArtifactEvent);
       SignatureItemManager::OnChangeSignature.remove(this,
                                                      &HeroManagePopup::HandlerChangeSignature);
       break;
@@ -829,6 +850,10 @@ void HeroManagePopup::RegisterTemplate() {
   HeroSkillupPopup::Register();
   HeroFastLevelPopup::Register();
   HeroLevelResultPopup::Register();
+  ArtifactScreens::Register();
+  // The equipment tab's signature slot opens these.
+  SignatureActivePopup::Register();
+  SignatureItemPopup::Register();
 }
 
 void HeroPromoteScreens::InstallHooks() {

@@ -262,6 +262,10 @@ class HeroManagePopup : public GuiBase {
   // ---- Handlers ----
   void HandlerLevelupHero(const SHero& hero);
   void HandlerEquipmentHero(const SHero& hero);
+  // The hero after its artifact was taken off: the shown record, the slots without the swap
+  // effect, the stats and the button row.
+  void HandlerUnEquipArtifactEvent(const SHero& hero);
+  void CallbackUnequipHero(const SHero& hero);
   void HandlerChangeSignature(int32_t heroId);
   void HandlerReturnMercenary();
   // The stat change from one record to another as the pop-up at the character's point shows it

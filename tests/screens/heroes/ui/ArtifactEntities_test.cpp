@@ -14,6 +14,7 @@
 #include "content/items/ArtifactManager.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "screens/heroes/ui/ArtifactRowFixtures.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
 #include "screens/lobby/RedDotSources.h"
 #include "tables/registry/Equip.h"
@@ -32,22 +33,9 @@ class ArtifactEntitiesTest : public HeroScreenTest {
   // 305 is not obtainable yet.
   void AddRows(TableData::TableGroup& group) override {
     for (int32_t id : {kFree, kMine, kOthers, kMissing, kClosed}) {
-      auto equip = registrytest::AddRow(group.EquipmentTable);
-      equip->Index = id;
-      equip->EquipSlot = "ARTIFACT";
+      auto equip =
+          AddArtifact(group, id, {0, 1}, id == kMissing ? "GoddessTemple" : "", id != kClosed);
       equip->Grade = id;
-      equip->Type = "artifact_" + std::to_string(id);
-      equip->ClassType = equip->Type;
-      equip->Name = "artifact_name_" + std::to_string(id);
-      for (int32_t lv : {0, 1}) {
-        auto row = registrytest::AddRow(group.ArtifactTable);
-        row->EquipID = id;
-        row->EquipLV = lv;
-        row->EffectDesc = "effect_" + std::to_string(id) + "_" + std::to_string(lv);
-        row->GetDesc = "get_" + std::to_string(id);
-        row->Move = id == kMissing ? "GoddessTemple" : "";
-        row->Enable = id != kClosed;
-      }
     }
   }
   void SetUp() override {

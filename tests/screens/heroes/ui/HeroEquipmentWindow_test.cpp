@@ -1,7 +1,8 @@
 // The hero popup's equipment tab against the loopback game server, worked through the UI driver:
-// the look and the tap of the signature slot for each hero state, the gear slots' taps, the
-// artifact slot with and without an artifact, equipping from a change list row with only the
-// changed slot swapping, two changed pieces swapping together, and a refill during a swap.
+// the look and the tap of the signature slot for each hero state, an activation from the slot, the
+// gear slots' taps, the artifact slot opening its information or change popup, equipping from a
+// change list row with only the changed slot swapping, two changed pieces swapping together, and a
+// refill during a swap.
 
 #include "screens/heroes/ui/HeroEquipmentWindow.h"
 
@@ -64,7 +65,13 @@ class HeroEquipmentWindowTest : public HeroScreenTest {
       row->ClassType = "class_" + std::to_string(p.index);
       row->Name = "equip_" + std::to_string(p.index);
       row->IconName = "icon_" + std::to_string(p.index);
+      row->AdvanceEquip = p.index == 401 ? 9 : 0;
     }
+    // The signature item's activation cost.
+    auto cost = registrytest::AddRow(group.AdvanceEquipTable);
+    cost->ClassGroup = 9;
+    cost->AdvanceGrade = 1;
+    cost->RequireCost = "CURRENCY,GOLD,5";
     struct Unit {
       int32_t id, initGrade;
       bool signature;
@@ -148,18 +155,16 @@ TEST_F(HeroEquipmentWindowTest, TheSignatureSlotShowsAndTapsByTheHerosTypeGradeA
     int32_t type, grade, signature;
     std::string look;
     bool reddot;
-    std::string toast, opened;
+    std::string toast, opened;  // the window shown, "" for none
   };
   const Case cases[] = {
       {"a type starting at grade 3 taps silently", 112, 8, -1, "plus", true, "", ""},
       {"a type without signature item", 111, 8, -1, "lock", false, "Tooltip_Update_Later", ""},
       {"below the unlock grade", 110, 7, -1, "lock", false, "ui_localize_need_material_for_promote",
        ""},
-      {"grade reached, not yet activated", 110, 8, -1, "plus", true, "",
-       "SignatureActivePopup.InitPopup(7)"},
-      {"activated at level 0", 110, 8, 0, "filled", true, "",
-       "SignatureItemPopup.InitPopup(7,False)"},
-      {"at level 1", 110, 8, 1, "filled", false, "", "SignatureItemPopup.InitPopup(7,False)"},
+      {"grade reached, not yet activated", 110, 8, -1, "plus", true, "", "SignatureActivePopup"},
+      {"activated at level 0", 110, 8, 0, "filled", true, "", "SignatureItemPopup"},
+      {"at level 1", 110, 8, 1, "filled", false, "", "SignatureItemPopup"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -176,8 +181,29 @@ TEST_F(HeroEquipmentWindowTest, TheSignatureSlotShowsAndTapsByTheHerosTypeGradeA
     ASSERT_TRUE(drv::click(Path(EquipParts::SIGNATURE)));
     world().tick();
     EXPECT_EQ(Toast(), c.toast);
-    EXPECT_EQ(LastOpened(), c.opened);
+    for (const char* window : {"SignatureActivePopup", "SignatureItemPopup"}) {
+      EXPECT_EQ(GuiManager::Instance()->IsShowExistGUI(window), c.opened == window) << window;
+    }
   }
+}
+
+TEST_F(HeroEquipmentWindowTest, ActivatingFromTheSignatureSlotShowsTheItemAtTheServersLevel) {
+  auto shown = MakeHero(kHero, 110, 8);
+  shown->signature = -1;
+  HeroEquipmentWindow* window = Open(shown);
+  ASSERT_NE(window, nullptr);
+  HeroEquipmentSlot* slot = Slot(*window, EquipParts::SIGNATURE);
+  ASSERT_TRUE(drv::click(Path(EquipParts::SIGNATURE)));
+  world().tick();
+  ASSERT_TRUE(GuiManager::Instance()->IsShowExistGUI("SignatureActivePopup"));
+  Answer(Area::Equip, Action::Signature, R"("signaturelv":0)");
+  ASSERT_TRUE(drv::click("Front/SignatureActivePopup/Frame/Confirm"));
+  Done();
+  world().tick();
+  EXPECT_EQ(Requests("/Equip/Signature"), 1);
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI("SignatureActivePopup"));
+  EXPECT_EQ(slot->Equip().lv, 0);
+  EXPECT_EQ(Look(*slot), "filled");
 }
 
 TEST_F(HeroEquipmentWindowTest, TheOpenEffectPlaysOnceAfterTheGradeIsReached) {
@@ -196,15 +222,16 @@ TEST_F(HeroEquipmentWindowTest, GearAndArtifactSlotsOpenTheScreenOfTheirState) {
     const char* what;
     EquipParts part;
     bool worn;
-    std::string opened;
+    std::string opened;  // asked for by name
+    std::string window;  // or shown
   };
   const Case cases[] = {
-      {"an empty helmet", EquipParts::HELMET, false,
-       "EquipChangePopup.InitializePopup(7,0,HELMET)"},
+      {"an empty helmet", EquipParts::HELMET, false, "EquipChangePopup.InitializePopup(7,0,HELMET)",
+       ""},
       {"a worn helmet", EquipParts::HELMET, true,
-       "EquipInfomationPopup.InitializePopup(7,201,11,True)"},
-      {"no artifact", EquipParts::ARTIFACT, false, "ArtifactChangePopup.InitializePopup(7)"},
-      {"an artifact", EquipParts::ARTIFACT, true, "ArtifactInfomationPopup.InitializePopup(7)"},
+       "EquipInfomationPopup.InitializePopup(7,201,11,True)", ""},
+      {"no artifact", EquipParts::ARTIFACT, false, "", "ArtifactChangePopup"},
+      {"an artifact", EquipParts::ARTIFACT, true, "", "ArtifactInfomationPopup"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -223,6 +250,7 @@ TEST_F(HeroEquipmentWindowTest, GearAndArtifactSlotsOpenTheScreenOfTheirState) {
     ASSERT_TRUE(drv::click(Path(c.part)));
     world().tick();
     EXPECT_EQ(LastOpened(), c.opened);
+    if (!c.window.empty()) EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI(c.window));
   }
 }
 

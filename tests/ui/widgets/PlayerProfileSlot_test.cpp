@@ -1,7 +1,7 @@
 // The player icon: the profile ids of a profile, the marks each profile type shows, the picture,
 // frame and background of the ids, the greyed look and the tap.
 
-#include "screens/profile/PlayerProfileSlot.h"
+#include "ui/widgets/PlayerProfileSlot.h"
 
 #include <gtest/gtest.h>
 

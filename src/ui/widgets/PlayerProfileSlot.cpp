@@ -1,4 +1,4 @@
-#include "screens/profile/PlayerProfileSlot.h"
+#include "ui/widgets/PlayerProfileSlot.h"
 
 #include <string>
 #include <utility>
