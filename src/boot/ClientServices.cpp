@@ -53,9 +53,11 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/core/world.h"
+#include "engine/services/services.h"
 #include "localization/LocalizeManager.h"
 #include "net/DefineManager.h"
 #include "net/GameServer.h"
+#include "net/NetworkEnvironment.h"
 #include "platform/AdjustManager.h"
 #include "platform/AdsManager.h"
 #include "platform/DravManager.h"
@@ -146,6 +148,12 @@ void Install() {
   AssetBundleManager::AssetDirectMode = DefineManager::AssetMode == DefineManager::ASSET_MODE::ASSET_DIRECT;
   AssetBundleManager::BaseDownloadURLSource = [] { return GameServer::URL[GameServer::URL_BUNDLE]; };
   GameRestart::SetHandler([] { GameSceneManager::Instance()->GotoRestart(); });
+  // The guest id the gate reply takes when it asks for no random one: the device's identifier
+  // from the platform services (none without them, and the gate makes a random id).
+  NetworkEnvironment::DeviceUniqueIdentifier = [] {
+    engine::services::Services* s = engine::services::current();
+    return s && s->device ? s->device->unique_identifier() : std::string();
+  };
   LocalizeManager::InstallServices();
   AccountServices::Install();
   HeroServices::Install();

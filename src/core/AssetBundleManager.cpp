@@ -1,6 +1,7 @@
 #include "core/AssetBundleManager.h"
 
 #include <optional>
+#include <string>
 
 #include "core/AssetBundlePath.h"
 #include "engine/base/strings.h"
@@ -332,8 +333,11 @@ void AssetBundleManager::UnloadAssetBundle(std::string_view name) {
   const bool assetInUse = bundle.usingData && bundle.usingData->refCount >= 1;
   if (assetInUse || bundle.referencedCount > 1) return;
   if (--bundle.referencedCount <= 0) {
+    // The name may be the bundle's own or a use record's: a copy outlives both.
+    const std::string unloaded(name);
     bundle.Unload();
     _loadedAssetBundles.erase(it);
+    ForgetUses(unloaded);
   }
 }
 
@@ -394,6 +398,12 @@ void AssetBundleManager::CountUse(LoadedAssetBundle& bundle, const engine::Asset
   data->assetBundleName = bundle.Name;
   bundle.usingData = data;
   _usingAssetDic.emplace(key, std::move(data));
+}
+
+void AssetBundleManager::ForgetUses(std::string_view bundleName) {
+  std::erase_if(_usingAssetDic, [bundleName](const auto& entry) {
+    return entry.second->assetBundleName == bundleName;
+  });
 }
 
 void AssetBundleManager::UnloadAsset(const engine::Asset* asset) {

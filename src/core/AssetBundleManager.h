@@ -107,7 +107,8 @@ class StreamingAssetEnumerator {
 class AssetBundleManager : public Singleton::Component::SingletonComponent<AssetBundleManager> {
  public:
   // Assets handed out, by identity (handle slot and generation), with their use counts. One
-  // table for the whole application: a restart does not empty it.
+  // table for the whole application; a record lives as long as its bundle is loaded: unloading a
+  // bundle (the release too) erases the records of its assets, whose identities are gone.
   using AssetKey = std::pair<uint32_t, uint32_t>;
   static inline std::map<AssetKey, Shared<UsingAssetData>> _usingAssetDic;
 
@@ -225,6 +226,7 @@ class AssetBundleManager : public Singleton::Component::SingletonComponent<Asset
   bool InitInstance() override { return true; }
   // Unloads every bundle with every asset taken from it and empties the bundle list.
   void ReleaseInstance() override {
+    for (const auto& loaded : _loadedAssetBundles) ForgetUses(loaded.first);
     _loadedAssetBundles.clear();
     _loadedBundleManifest.clear();
   }
@@ -238,6 +240,8 @@ class AssetBundleManager : public Singleton::Component::SingletonComponent<Asset
   const BundleManifest* FindContaining(std::string_view name, bool withDependency) const;
   static bool IsNeverUnloaded(std::string_view name);
   void CountUse(LoadedAssetBundle& bundle, const engine::Asset& asset);
+  // Erases the use records of the bundle's assets.
+  static void ForgetUses(std::string_view bundleName);
 
   // The sequence reaches the manager through a handle: a restart may release it while the
   // sequence waits, and then the asset is gone with its bundle.

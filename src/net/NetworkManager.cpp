@@ -416,11 +416,15 @@ void NetworkManager::Send_GateInit(
         GameServer::CommunityURL = res->communityurl;
         GameServer::CurrentZone = GameServer::ParseRegion(res->zone, ServerRegion::None);
         NetworkEnvironment::SetServerTime(res->now);
+        // The guest id is the guest account's only credential: never stored empty. A device
+        // without an identifier (or without its source installed) gets a random one.
         if (GameServer::GuestID().empty()) {
-          if (res->randomguestid) {
+          const std::string device =
+              res->randomguestid ? std::string() : NetworkEnvironment::GetDeviceUniqueIdentifier();
+          if (device.empty()) {
             DataStorage::Option_Game::SaveUserRandomID(kRandomGuestIdLength);
           } else {
-            GameServer::GuestID(engine::Secret(NetworkEnvironment::GetDeviceUniqueIdentifier()));
+            GameServer::GuestID(engine::Secret(device));
           }
         }
         if (_response) _response(res->result == 0, static_cast<ErrorCode>(res->result));

@@ -24,17 +24,29 @@ using ServerProtocol::ResAccountLoginKind;
 
 namespace {
 
-// The manager while it lives: callbacks of requests still in flight after a release (the
-// restart) find none and end silently.
+// The manager while it lives, and the number of its run: each manager made counts one more (a
+// restart releases the manager and the next run makes a new one).
 DravManager* g_live = nullptr;
+uint64_t g_run = 0;
 
-DravManager* Live() { return g_live; }
+// The manager that makes a request, for the request's answers. The SDK processer, its operations
+// and its sequences outlive a restart, so an answer of the old run's request may come while the
+// next run's manager lives: it finds none and ends silently, and an old sign-in never logs the
+// next run in. Requests are made by the live manager only, so the run is the live one's.
+class Asker {
+ public:
+  DravManager* get() const { return run_ == g_run ? g_live : nullptr; }
 
-// A callback that calls the method on the live manager, and does nothing once it is released.
+ private:
+  uint64_t run_ = g_run;
+};
+
+// A callback that calls the method on the manager that made it, and does nothing once that
+// manager is released.
 template <class Method>
 auto Bound(Method method) {
-  return [method](const auto&... args) {
-    if (DravManager* m = Live()) (m->*method)(args...);
+  return [method, asker = Asker()](const auto&... args) {
+    if (DravManager* m = asker.get()) (m->*method)(args...);
   };
 }
 
@@ -48,8 +60,14 @@ std::string DeviceTimeText(engine::DateTime serverTime) {
 
 bool DravManager::InitInstance() {
   g_live = this;
+  ++g_run;
+  // After a restart the processer has finished its start-up and calls neither callback again:
+  // this manager takes the start-up's state (the sign-in's loading mark, the push token's zone
+  // check) at once, as the first run's did from the callback.
+  const bool started = DravSDKProcesser::IsInitialized();
   DravSDKProcesser::Initialize(Bound(&DravManager::InitializeCallback),
                                Bound(&DravManager::OnCallbackInitializeError));
+  if (started) InitializeCallback();
   return true;
 }
 
@@ -80,7 +98,9 @@ void DravManager::OnCallbackInitializeError(DravProcessError) {
       engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR), std::nullopt);
 }
 
-void DravManager::HandlerRequestFirebaseAuth() { DravUi::Current().ShowLoading(true, true); }
+void DravManager::HandlerRequestFirebaseAuth() {
+  if (signInAsked) DravUi::Current().ShowLoading(true, true);
+}
 
 bool DravManager::IsInitialized() {
   if (DefineManager::SdkMode != DefineManager::SDK_MODE::LOGIN_FIREBASE) return true;
@@ -123,6 +143,7 @@ void DravManager::RequestLogin(DravLoginType eType, bool bAutoLogin, bool bCallL
   if (handedOver && bAutoLogin) return;
   // With a user handed over and bAutoLogin clear the sign-in runs as well; while that user
   // stays signed in it ends in ERROR_ALREADYLOGIN on the failure path.
+  signInAsked = true;
   p->Login(eType, Bound(&DravManager::OnCallbackSuccessLogin),
            Bound(&DravManager::OnCallbackFailLogin));
 }
@@ -138,13 +159,14 @@ void DravManager::SendLoginProtocol(
 
 namespace {
 
-void SendLogin(ServerProtocol::ReqAccountLogin request) {
-  DravManager* m = Live();
+// Sends the login for the manager that asked, unless a restart has released it meanwhile.
+void SendLogin(const Asker& asker, ServerProtocol::ReqAccountLogin request) {
+  DravManager* m = asker.get();
   if (!m) return;
   m->SendLoginProtocol(
       true, std::move(request),
-      [](std::shared_ptr<ServerProtocol::ResAccountLogin> reply) {
-        if (DravManager* m = Live()) m->OnCallbackLoginSuccessProtocol(std::move(reply));
+      [asker](std::shared_ptr<ServerProtocol::ResAccountLogin> reply) {
+        if (DravManager* m = asker.get()) m->OnCallbackLoginSuccessProtocol(std::move(reply));
       },
       Bound(&DravManager::OnCallbackLoginFailProtocol));
 }
@@ -152,22 +174,23 @@ void SendLogin(ServerProtocol::ReqAccountLogin request) {
 }  // namespace
 
 void DravManager::SendGuestLogin() {
-  GetPushToken([](const engine::Secret& pushToken) {
-    SendLogin(ServerProtocol::ReqAccountLogin(GameServer::UserIP, GameServer::GuestID().reveal(),
-                                              "", pushToken.reveal(),
-                                              NetworkEnvironment::PurchaseBillingType));
+  GetPushToken([asker = Asker()](const engine::Secret& pushToken) {
+    SendLogin(asker, ServerProtocol::ReqAccountLogin(
+                         GameServer::UserIP, GameServer::GuestID().reveal(), "",
+                         pushToken.reveal(), NetworkEnvironment::PurchaseBillingType));
   });
 }
 
 void DravManager::SendTokenLogin(const engine::Secret& token) {
-  GetPushToken([token](const engine::Secret& pushToken) {
-    SendLogin(ServerProtocol::ReqAccountLogin(GameServer::UserIP, "", token.reveal(),
-                                              pushToken.reveal(),
-                                              NetworkEnvironment::PurchaseBillingType));
+  GetPushToken([asker = Asker(), token](const engine::Secret& pushToken) {
+    SendLogin(asker, ServerProtocol::ReqAccountLogin(GameServer::UserIP, "", token.reveal(),
+                                                     pushToken.reveal(),
+                                                     NetworkEnvironment::PurchaseBillingType));
   });
 }
 
 void DravManager::OnCallbackSuccessLogin(const DravSDKProcesser::FirebaseUser&) {
+  signInAsked = false;
   DravSDKProcesser* p = sdk();
   if (!p) return;
   if (requestAttach) {
@@ -188,11 +211,13 @@ void DravManager::OnCallbackSuccessLoginToken(const engine::Secret& token) {
 
 
 void DravManager::OnCallbackFailLinkPlatform(DravProcessError error) {
+  signInAsked = false;
   ErrorMessage(error);
   DravUi::Current().ShowLoading(false, true);
 }
 
 void DravManager::OnCallbackFailLogin(DravProcessError error) {
+  signInAsked = false;
   if (!requestAttach) ErrorMessage(error);
   OnLoginFailEvent.raise();
 }
@@ -272,9 +297,10 @@ void DravManager::OnAnswerQuitting(bool yes) {
   if (!p) return;
   p->GetAuthToken(
       true,
-      [](const engine::Secret& token) {
-        AccountManager::Instance()->Send_AccountCancelQuit("", token.reveal(), [token] {
-          if (DravManager* m = Live()) m->OnCallbackSuccessLoginToken(token);
+      [asker = Asker()](const engine::Secret& token) {
+        if (!asker.get()) return;
+        AccountManager::Instance()->Send_AccountCancelQuit("", token.reveal(), [asker, token] {
+          if (DravManager* m = asker.get()) m->OnCallbackSuccessLoginToken(token);
         });
       },
       [](DravProcessError) { OnLoginFailEvent.raise(); });
@@ -367,6 +393,7 @@ void DravManager::LinkPlatform(DravLoginType eType) {
   dravLoginType = eType;
   DravSDKProcesser* p = sdk();
   if (!p) return;
+  signInAsked = true;
   p->LinkPlatform(eType, Bound(&DravManager::OnCallbackSuccessLinkPlatform),
                   Bound(&DravManager::OnCallbackFailLinkPlatform));
 }
@@ -395,6 +422,7 @@ std::string DravManager::GetMail(DravLoginType eType) const {
 }
 
 void DravManager::OnCallbackSuccessLinkPlatform(const DravSDKProcesser::FirebaseUser&) {
+  signInAsked = false;
   // With more than one provider the server knows this sign-in account already.
   if (GetLinkPlatform().size() > 1) {
     OnCallbackSuccessAttachProtocol();
@@ -409,13 +437,13 @@ void DravManager::OnCallbackSuccessLinkPlatform(const DravSDKProcesser::Firebase
 void DravManager::OnCallbackSuccessLinkToken(const engine::Secret& token) {
   NetworkManager::Instance()->Send_AccountAttach(
       true, ServerProtocol::ReqAccountAttach(AccountManager::Instance()->UserToken(), token.reveal()),
-      [](Shared<ServerProtocol::ResAccountAttach>) {
-        if (DravManager* m = Live()) m->OnCallbackSuccessAttachProtocol();
+      [asker = Asker()](Shared<ServerProtocol::ResAccountAttach>) {
+        if (DravManager* m = asker.get()) m->OnCallbackSuccessAttachProtocol();
       },
       // The refusal's code and text are not read: every refusal means the provider account
       // belongs to another game account.
-      [](int32_t, std::optional<std::string>) {
-        if (DravManager* m = Live()) m->OnCallbackFailAttachProtocol();
+      [asker = Asker()](int32_t, std::optional<std::string>) {
+        if (DravManager* m = asker.get()) m->OnCallbackFailAttachProtocol();
       });
 }
 
@@ -436,8 +464,9 @@ void DravManager::OnCallbackFailAttachProtocol() {
 
 void DravManager::Logout() {
   NetworkManager::Instance()->Send_AccountLogout(
-      true, ServerProtocol::ReqAccountLogout(), [](Shared<ServerProtocol::ResAccountLogout>) {
-        if (DravManager* m = Live()) m->OnCallbackLogoutProtocol();
+      true, ServerProtocol::ReqAccountLogout(),
+      [asker = Asker()](Shared<ServerProtocol::ResAccountLogout>) {
+        if (DravManager* m = asker.get()) m->OnCallbackLogoutProtocol();
       });
 }
 
@@ -465,7 +494,7 @@ void DravManager::TryDetach() {
   const bool guest = GetCurrentLoginType() == DravLoginType::Guest;
   DravUi::Current().ShowMessageBox(
       DravUi::ELayerType::Front,
-      [guest](bool yes) {
+      [guest, asker = Asker()](bool yes) {
         if (!yes) return;
         const engine::Secret guestId = GameServer::GuestID();
         if (guest) {
@@ -476,8 +505,8 @@ void DravManager::TryDetach() {
             true,
             ServerProtocol::ReqAccountDetach(AccountManager::Instance()->UserToken(),
                                              guestId.reveal()),
-            [guestId](Shared<ServerProtocol::ResAccountDetach>) {
-              if (DravManager* m = Live()) m->SetCurrentLoginType(DravLoginType::Guest);
+            [asker, guestId](Shared<ServerProtocol::ResAccountDetach>) {
+              if (DravManager* m = asker.get()) m->SetCurrentLoginType(DravLoginType::Guest);
               InfoBox(kDetachTitle, kDetachDone + guestId.reveal());
             });
       },

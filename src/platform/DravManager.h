@@ -3,8 +3,10 @@
 // with the guest id kept on the device, or a provider login (Google, Facebook, Apple) signed in
 // by the SDK processer, sent as the game server's Account/Login; it reads the reply's kind,
 // remembers the provider on the device and tells the title the outcome through static events.
-// It also starts the SDK when it is created, keeps the push topics that follow the player's
-// choices, and reports milestones to analytics and context to crash reports.
+// It also starts the SDK when it is created (after a restart the SDK has started already, and
+// the new manager takes its start-up state at once), keeps the push topics that follow the
+// player's choices, and reports milestones to analytics and context to crash reports. Answers to
+// a manager's requests go to that manager only: a released one's end silently.
 
 #include <cstdint>
 #include <functional>
@@ -174,4 +176,8 @@ class DravManager : public Singleton::Data::SingletonData<DravManager> {
   engine::Sequence CoSetLanguagePush(bool enable, std::string topic);
 
   engine::Connection firebaseAuthConnection;
+  // Set while a sign-in or link request of this manager is at the SDK processer: the sign-in
+  // service's request event shows the loading mark for this manager's own requests only, not for
+  // a request the run before a restart left in flight.
+  bool signInAsked = false;
 };

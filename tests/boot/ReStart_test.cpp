@@ -9,6 +9,7 @@
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/Scenes.h"
+#include "boot/startup/DravStartupPublisher.h"
 #include "model/DefineScene.h"
 #include "tables/rewards/Helper_Reward.h"
 #include "core/ResourceManager.h"
@@ -16,6 +17,9 @@
 #include "core/Singleton.h"
 #include "core/TimeManager.h"
 #include "engine/assets/templates.h"
+#include "engine/services/local_services.h"
+#include "platform/DravManager.h"
+#include "platform/DravSDKProcesser.h"
 #include "support/SingletonWorld.h"
 
 namespace {
@@ -143,6 +147,38 @@ TEST_F(RestartTest, DataSingletonsAreReleasedBeforeSceneObjectSingletons) {
   GameSceneManager::Instance()->GotoRestart();
   world().run_frames(3);
   EXPECT_EQ(Watcher::components_seen, 2u);  // GameManager and Lobby
+}
+
+// Start-up's publisher passes on the login outcomes of every run's publisher manager: the
+// restart's release of the manager empties the manager's events, and each run's start connects
+// them again (once).
+TEST_F(RestartTest, TheStartUpPublisherPassesOnTheLoginOutcomesOfEveryRun) {
+  DRAVSDK::DravSDKProcesser::ResetStatics();
+  engine::services::LocalServices local;
+  local.install();
+  DravStartupPublisher publisher;
+  std::vector<std::string> heard;
+  publisher.OnLoginSuccess.add([&heard] { heard.push_back("success"); });
+  publisher.OnLoginFail.add([&heard] { heard.push_back("fail"); });
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE(run);
+    publisher.Initialize();  // the logo scene's start
+    world().run_frames(3);
+    DravManager::OnLoginSuccessEvent.raise();
+    DravManager::OnLoginFailEvent.raise();
+    EXPECT_EQ(heard, (std::vector<std::string>{"success", "fail"}));
+    heard.clear();
+    GameSceneManager::Instance()->GotoRestart();
+    world().run_frames(2);  // the release: singletons are forbidden until the first scene
+    ASSERT_FALSE(Singleton::AbleInstance::isAble);
+    ASSERT_TRUE(world().run_until([] { return Singleton::AbleInstance::isAble; }, 10));
+  }
+  // The SDK processer outlives restarts: it goes before its services.
+  if (DRAVSDK::DravSDKProcesser* p = DRAVSDK::DravSDKProcesser::Existing()) {
+    engine::destroy(&p->object());
+  }
+  world().tick();
+  DRAVSDK::DravSDKProcesser::ResetStatics();
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST_F(BundleTest, ReferenceAndUseCountRules) {
          EXPECT_FALSE(a);
          EXPECT_FALSE(b);
        }},
-      {"the same asset twice: one record of 2; one release makes 1 and still unloads",
+      {"the same asset twice: one record of 2; one release still unloads, erasing the record",
        [](BundleTest& t) {
          t.Bundle("texture/main.pak", {"a"});
          auto a = t.Load(T::Texture_Main, "a");
@@ -177,7 +177,7 @@ TEST_F(BundleTest, ReferenceAndUseCountRules) {
          const engine::Asset* raw = a.get();
          const AssetBundleManager::AssetKey key{raw->handle_slot(), raw->handle_generation()};
          t.abm().UnloadAsset(raw);
-         EXPECT_EQ(AssetBundleManager::_usingAssetDic.at(key)->refCount, 1);
+         EXPECT_EQ(AssetBundleManager::_usingAssetDic.count(key), 0u);
          EXPECT_FALSE(t.abm().GetLoadedBundle("texture/main.pak"));
          EXPECT_FALSE(a);
        }},
@@ -289,6 +289,52 @@ TEST_F(BundleTest, ReferenceAndUseCountRules) {
     c.run(*this);
     // Each case starts from an empty manager.
     Singleton::Component::SingletonComponent<>::ReleaseSingletons();
+  }
+}
+
+TEST_F(BundleTest, LoadAndReleaseCyclesLeaveTheUseTableAsItWas) {
+  using T = AssetBundleType;
+  struct Case {
+    const char* what;
+    std::function<void(BundleTest&)> cycle;
+  };
+  const Case cases[] = {
+      {"one asset loaded and released",
+       [](BundleTest& t) { t.abm().UnloadAsset(t.Load(T::Texture_Ingame, "a").get()); }},
+      {"two assets, one released: the bundle goes with both",
+       [](BundleTest& t) {
+         auto a = t.Load(T::Texture_Ingame, "a");
+         t.Load(T::Texture_Ingame, "b");
+         t.abm().UnloadAsset(a.get());
+       }},
+      {"the same asset twice, released once",
+       [](BundleTest& t) {
+         auto a = t.Load(T::Texture_Ingame, "a");
+         t.Load(T::Texture_Ingame, "a");
+         t.abm().UnloadAsset(a.get());
+       }},
+      {"assets of a downloaded and a shipped bundle, then the release (the restart's)",
+       [](BundleTest& t) {
+         t.Load(T::Texture_Ingame, "a");
+         t.Load(T::Texture_Shop, "s");
+         Singleton::Component::SingletonComponent<>::ReleaseSingletons();
+         // The next run lists the same files again.
+         t.abm().AddBundleManifest(*BundleManifest::Make("texture/ingame.pak", 10, "h", {}, false));
+         t.abm().AddBundleManifest(*BundleManifest::Make("texture/shop.pak", 10, "h", {}, true));
+         t.Load(T::Texture_Shop, "s");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bundle("texture/ingame.pak", {"a", "b"});
+    Bundle("texture/shop.pak", {"s"}, true);
+    // A use of the shipped bundle that stays throughout.
+    ASSERT_TRUE(Load(T::Texture_Shop, "s"));
+    const size_t before = AssetBundleManager::_usingAssetDic.size();
+    for (int i = 0; i < 1000; ++i) c.cycle(*this);
+    EXPECT_EQ(AssetBundleManager::_usingAssetDic.size(), before);
+    Singleton::Component::SingletonComponent<>::ReleaseSingletons();
+    EXPECT_TRUE(AssetBundleManager::_usingAssetDic.empty());
   }
 }
 

@@ -203,9 +203,10 @@ TEST_F(ResourceManagerTest, ReleasingAHandleGivesItsUseBackToTheBundle) {
   rm().UnloadAsset(again);
   EXPECT_FALSE(again);
   EXPECT_EQ(rm().releasedAssetCount, 1);
-  EXPECT_EQ(AssetBundleManager::_usingAssetDic.at(key)->refCount, 1);
-  // Releasing an asset of a singly loaded bundle unloads the bundle.
+  // Releasing an asset of a singly loaded bundle unloads the bundle, and the unload erases the
+  // use records of its assets.
   EXPECT_EQ(AssetBundleManager::Instance()->GetLoadedBundle("texture/ingame.pak"), nullptr);
+  EXPECT_EQ(AssetBundleManager::_usingAssetDic.count(key), 0u);
 }
 
 TEST_F(ResourceManagerTest, BundleLoadsAnswerNoneDuringARestart) {

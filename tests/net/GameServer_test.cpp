@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -332,6 +333,40 @@ TEST_F(GateInit, WithoutARandomIdTheDeviceIdentifierBecomesTheGuestId) {
   server_.route("GET", "/Gate/Init", Reply(200, Body("\"randomguestid\":false")));
   Run();
   EXPECT_EQ(GameServer::GuestID().reveal(), "device-7Hq2");
+}
+
+TEST_F(GateInit, AnEmptyGuestIdIsNeverStored) {
+  struct Case {
+    const char* what;
+    bool randomguestid;
+    std::function<std::string()> device;
+    const char* guest;  // nullptr: a random id of 64 characters of the guest-id alphabet
+  };
+  const Case cases[] = {
+      {"the device's identifier", false, [] { return std::string("device-7Hq2"); },
+       "device-7Hq2"},
+      {"a device without an identifier gets a random id", false, [] { return std::string(); },
+       nullptr},
+      {"no identifier source installed: a random id", false, nullptr, nullptr},
+      {"the gate asks for a random id", true, [] { return std::string("device-7Hq2"); }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameServer::GuestID(engine::Secret());
+    NetworkEnvironment::DeviceUniqueIdentifier = c.device;
+    server_.route("GET", "/Gate/Init",
+                  Reply(200, Body(std::string("\"randomguestid\":") +
+                                  (c.randomguestid ? "true" : "false"))));
+    Run();
+    const std::string guest = GameServer::GuestID().reveal();
+    if (!guest.empty()) secrets_.push_back(guest);
+    if (c.guest) {
+      EXPECT_EQ(guest, c.guest);
+    } else {
+      ASSERT_EQ(guest.size(), 64u);
+      EXPECT_EQ(guest.find_first_not_of(OG::GUEST_ID_CHARACTERS), std::string::npos);
+    }
+  }
 }
 
 TEST_F(GateInit, AFailingResultStillWritesTheDataBeforeTheFilterActs) {

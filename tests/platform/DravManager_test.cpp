@@ -78,12 +78,30 @@ class DravManagerTest : public PlatformWorld {
     ui.shown.clear();
     ui.loading.clear();
     events.clear();
+    RecordLoginEvents();
+    firstRequest = game.requests().size();
+  }
+  // The game's restart within one run of the application: the managers are released and the
+  // next manager is made as the logo scene makes it; the SDK processer, its operations in flight
+  // and the services stay.
+  void Restart() {
+    Singleton::Data::SingletonData<>::ReleaseSingletons();
+    tick();
+    Singleton::Data::SingletonData<>::CollectReleased();
+    RecordLoginEvents();
+    ui.shown.clear();
+    ui.loading.clear();
+    events.clear();
+    firstRequest = game.requests().size();
+    manager();
+  }
+  // The login events from now on, into `events` (a release of the manager empties them).
+  void RecordLoginEvents() {
     for (auto [e, name] : {std::pair{&DravManager::OnLoginStartEvent, "start"},
                            {&DravManager::OnLoginSuccessEvent, "success"},
                            {&DravManager::OnLoginFailEvent, "fail"}}) {
       e->add([this, n = name] { events.push_back(n); });
     }
-    firstRequest = game.requests().size();
   }
   std::vector<ReqAccountLogin> Logins() const { return Since<ReqAccountLogin>(Action::Login); }
   template <class Req>
@@ -211,6 +229,94 @@ TEST_F(DravManagerTest, SignInRequestsShowTheLoadingMark) {
   Run();
   EXPECT_EQ(ui.loading, Strings{"show"});
   EXPECT_EQ(events, (Strings{"start", "success"}));
+}
+
+TEST_F(DravManagerTest, AnAnswerToTheRunBeforeARestartNeverReachesTheNextRun) {
+  const AuthUser google{"u1", false, "", {{"google.com", "g", "player@google.local"}}};
+  const AuthUser guest{"u2", true, "", {}};
+  struct Case {
+    const char* what;
+    const char* delayed;           // the call still unanswered at the restart
+    std::optional<AuthUser> user;  // signed in at the sign-in service beforehand
+    std::function<void(DravManager&)> request;
+  };
+  const Case cases[] = {
+      {"a provider sign-in", "google.sign_in", std::nullopt,
+       [](DravManager& m) { m.RequestLogin(DravLoginType::Google, false, false, false); }},
+      {"a provider sign-in, then the server login", "google.sign_in", std::nullopt,
+       [](DravManager& m) { m.RequestLogin(DravLoginType::Google, false, true, false); }},
+      {"the ID token of the handed-over user's server login", "signin.id_token", google,
+       [](DravManager& m) { m.RequestLogin(DravLoginType::Google, true, true, false); }},
+      {"a guest login waiting for its push token", "push.get_token", std::nullopt,
+       [](DravManager& m) { m.RequestLogin(DravLoginType::Guest, true, true, false); }},
+      {"linking a guest account through the login", "google.sign_in", std::nullopt,
+       [](DravManager& m) { m.RequestLogin(DravLoginType::Google, false, false, true); }},
+      {"linking a provider to the signed-in guest", "google.sign_in", guest,
+       [](DravManager& m) { m.LinkPlatform(DravLoginType::Google); }},
+      {"the ID token of the link's attach", "signin.id_token", guest,
+       [](DravManager& m) { m.LinkPlatform(DravLoginType::Facebook); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::services::LocalServicesSettings s;
+    s.push_token_delay_frames = -1;  // no token held: a login asks for one
+    NewRun(s);
+    StartSdk();
+    manager().SetCurrentLoginType(DravLoginType::Apple);
+    local->set_user(c.user);
+    local->settings.delays.insert_or_assign(c.delayed, 30);
+    c.request(manager());
+    for (int i = 0; i < 10; ++i) tick();
+    ASSERT_GT(local->pending(), 0u);
+    Restart();
+    Run(60);
+    EXPECT_EQ(local->pending(), 0u);  // the old run's answers came in
+    EXPECT_EQ(events, Strings{});
+    EXPECT_EQ(StoredProvider(), "Apple");
+    EXPECT_TRUE(Logins().empty());
+    EXPECT_TRUE(Since<ServerProtocol::ReqAccountAttach>(Action::Attach).empty());
+    EXPECT_EQ(ui.Texts(), Strings{});
+    EXPECT_EQ(ui.loading, Strings{});
+  }
+}
+
+TEST_F(DravManagerTest, TheNextRunAfterARestartTakesTheStartUpState) {
+  struct Case {
+    const char* zone;  // the device's zone at the next run (the first ran in Asia/Seoul)
+    int64_t hours;
+    Strings topics;    // followed after the next run's start
+  };
+  const Case cases[] = {
+      {"Europe/Paris", 1, {"NoDawn-P01"}},
+      {"America/New_York", -5, {"NoDawn-M-05"}},
+      {"Asia/Seoul", 9, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zone);
+    NewRun();
+    engine::DeviceClock::set_time_zone_name("Asia/Seoul");
+    engine::DeviceClock::set_utc_offset(engine::TimeSpan::from_hours(9));
+    StartSdk();
+    ASSERT_FALSE(DravSDKProcesser::FbPushToken.empty());
+    ASSERT_EQ(ALRAM::LoadCurrentTimeZone(), "Asia/Seoul");
+    ALRAM::SavePushGeneric(true, "NoDawn-P09");
+    ALRAM::SavePushGenericNight(false, "");
+    engine::DeviceClock::set_time_zone_name(c.zone);
+    engine::DeviceClock::set_utc_offset(engine::TimeSpan::from_hours(c.hours));
+    local->log.clear();
+    Restart();
+    Run();
+    EXPECT_EQ(ALRAM::LoadCurrentTimeZone(), c.zone);
+    EXPECT_EQ(local->topics(), c.topics);
+    // The language topic is dropped at every start, the next run's too.
+    EXPECT_TRUE(local->log.contains(
+        "push.unsubscribe(" + engine::enum_name(DataStorage::Option_Game::LanguageCode()) + ")"));
+    // The next run's sign-in shows the loading mark.
+    manager().RequestLogin(DravLoginType::Google, false, false, false);
+    Run();
+    EXPECT_EQ(ui.loading, Strings{"show"});
+    EXPECT_EQ(events, (Strings{"start", "success"}));
+  }
 }
 
 TEST_F(DravManagerTest, EveryReplyKindWithItsBoxAndStoredProvider) {

@@ -55,7 +55,7 @@ TEST_F(ProcesserTest, StartUpRunsOnceAndASecondInitializeCallsNothing) {
                            "google.configure", "facebook.init"}) {
     EXPECT_EQ(local->log.count(call), 1) << call;
   }
-  EXPECT_TRUE(local->log.contains("analytics.set_user_id(local-device)"));
+  EXPECT_TRUE(local->log.contains("analytics.set_user_id(***)"));
   EXPECT_TRUE(DravSDKProcesser::Existing()->IsInitializePush());
   EXPECT_EQ(DravSDKProcesser::FbPushToken.reveal(), kPushToken);
   EXPECT_TRUE(DravSDKProcesser::Existing()->IsFacebookInitialized());

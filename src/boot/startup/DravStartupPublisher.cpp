@@ -8,18 +8,24 @@ DravManager* Manager() { return DravManager::Instance(); }
 
 }  // namespace
 
-DravStartupPublisher::DravStartupPublisher() {
-  success_ = DravManager::OnLoginSuccessEvent.add([this] { OnLoginSuccess.raise(); });
-  fail_ = DravManager::OnLoginFailEvent.add([this] { OnLoginFail.raise(); });
-}
+DravStartupPublisher::DravStartupPublisher() { ConnectLoginEvents(); }
 
 DravStartupPublisher::~DravStartupPublisher() {
   DravManager::OnLoginSuccessEvent.remove(success_);
   DravManager::OnLoginFailEvent.remove(fail_);
 }
 
-// The manager's creation starts the SDK.
+void DravStartupPublisher::ConnectLoginEvents() {
+  DravManager::OnLoginSuccessEvent.remove(success_);
+  DravManager::OnLoginFailEvent.remove(fail_);
+  success_ = DravManager::OnLoginSuccessEvent.add([this] { OnLoginSuccess.raise(); });
+  fail_ = DravManager::OnLoginFailEvent.add([this] { OnLoginFail.raise(); });
+}
+
+// The manager's creation starts the SDK. A restart's release of the manager empties its login
+// events, so each run's start connects them again.
 void DravStartupPublisher::Initialize() {
+  ConnectLoginEvents();
   if (DravManager* m = Manager()) m->Initialize();
 }
 

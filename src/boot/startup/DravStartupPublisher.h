@@ -28,6 +28,9 @@ class DravStartupPublisher : public StartupPublisher {
   void SetAdvertisePush(bool enable) override;
 
  private:
+  // Passes the manager's login outcomes on (once, whatever connected before).
+  void ConnectLoginEvents();
+
   engine::Connection success_;
   engine::Connection fail_;
 };

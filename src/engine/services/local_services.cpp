@@ -41,6 +41,7 @@ std::string ServicesLogEntry::text() const {
 
 void ServicesLog::add(std::string service, std::string method, std::vector<std::string> args) {
   entries_.push_back({std::move(service), std::move(method), std::move(args)});
+  if (entries_.size() > kLimit) entries_.pop_front();
 }
 
 std::vector<std::string> ServicesLog::texts() const {
@@ -290,7 +291,11 @@ class LocalServices::PushImpl final : public Push {
 class LocalServices::AnalyticsImpl final : public Analytics {
  public:
   explicit AnalyticsImpl(LocalServices& s) : s_(s) {}
-  void set_user_id(std::string id) override { s_.log.add("analytics", "set_user_id", {id}); }
+  // The analytics user id is the device's identifier, which may be the guest account's only
+  // credential: masked like a token.
+  void set_user_id(std::string id) override {
+    s_.log.add("analytics", "set_user_id", {mask(Secret(std::move(id)))});
+  }
   void log_event(std::string name) override { s_.log.add("analytics", "log_event", {name}); }
   void log_event(std::string name, std::string parameter, int64_t value) override {
     s_.log.add("analytics", "log_event", {name, parameter, std::to_string(value)});

@@ -1,7 +1,8 @@
 #pragma once
 // Stand-ins for every outside service, for tests and local runs: no network, no phone. Every call
-// is written to the services log (service, method, arguments; tokens and credentials masked), and
-// every answer comes from the settings, which tests set directly or load from a JSON file:
+// is written to the services log (service, method, arguments; tokens, credentials and the
+// analytics user id masked), which keeps the most recent calls, and every answer comes from the
+// settings, which tests set directly or load from a JSON file:
 // signed-in user, tokens, failing and cancelled calls and per-call delays in frames. An answer
 // completes in the I/O phase of a later frame (one frame later unless the settings say more),
 // never inside the call; a delay of -1 never answers.
@@ -18,6 +19,7 @@
 // focus until its answer, which grants it when permission_request_grants is set.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -89,10 +91,14 @@ struct ServicesLogEntry {
   std::string text() const;
 };
 
+// The most recent calls, oldest first: past kLimit entries the oldest is dropped, so that a long
+// session on these services keeps a log of bounded size (as the engine's recent log does).
 class ServicesLog {
  public:
+  static constexpr size_t kLimit = 4096;
+
   void add(std::string service, std::string method, std::vector<std::string> args = {});
-  const std::vector<ServicesLogEntry>& entries() const { return entries_; }
+  const std::deque<ServicesLogEntry>& entries() const { return entries_; }
   // Every entry as text, in order.
   std::vector<std::string> texts() const;
   // The texts so far, leaving the log empty.
@@ -103,7 +109,7 @@ class ServicesLog {
   void clear() { entries_.clear(); }
 
  private:
-  std::vector<ServicesLogEntry> entries_;
+  std::deque<ServicesLogEntry> entries_;
 };
 
 class LocalServices {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "model/define/Versions.h"
 #include "net/DefineManager.h"
 #include "net/GameServer.h"
+#include "net/protocol/AccountRecords.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "engine/io/fs.h"
 #include "engine/media/audio.h"
@@ -75,6 +77,8 @@ class StartupRoadTest : public ::testing::Test {
     std::function<void()> serve;
     std::function<void()> eachFrame;
     std::function<void(engine::services::LocalServices&)> services;
+    // Reads the finished world before its release.
+    std::function<void()> done;
   };
 
   // One start of the client on the current data folder, in a fresh world.
@@ -99,6 +103,7 @@ class StartupRoadTest : public ::testing::Test {
             openedUrls_ = w->application().opened_urls();
             quit_ = w->application().quit_requested();
           }
+          if (setup.done) setup.done();
         },
         setup.services);
   }
@@ -170,6 +175,83 @@ TEST_F(StartupRoadTest, FirstStartDownloadsAndAsksThenTheSecondGoesStraightToThe
   const std::vector<std::string> steps = Steps(second);
   EXPECT_EQ(std::count(steps.begin(), steps.end(), "terms"), 0);
   EXPECT_EQ(BundleGets(unshipped), 1);  // found in the cache
+}
+
+// A first start stores the guest id that the guest login sends: the device's identifier when
+// the gate asks for no random id, else (and on a device without an identifier) a random one,
+// never an empty one. The device's identifier is the analytics user id as well: no line of the
+// debug log or of the services' log holds the guest id.
+TEST_F(StartupRoadTest, TheFirstGuestLoginSendsTheStoredGuestIdNeverAnEmptyOne) {
+  struct Case {
+    const char* what;
+    bool randomguestid;  // the gate reply's
+    const char* device;  // the device's identifier
+    bool deviceId;       // the guest id is the device's identifier, else a random one
+  };
+  const Case cases[] = {
+      {"the device's identifier", false, "device-Rk27qp", true},
+      {"a device without an identifier gets a random id", false, "", false},
+      {"the gate asks for a random id", true, "device-Rk27qp", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataStorage::PrefsManager::Init();
+    DataStorage::Option_Game::SaveUserGuestID(engine::Secret());
+    DataStorage::PrefsManager::Save();
+    const size_t requestsBefore = game_.requests().size();
+    std::vector<std::string> lines;
+    std::mutex linesMutex;  // the loopback servers log from their threads
+    const uint64_t listener =
+        engine::log::add_listener([&](engine::log::Level, std::string_view line) {
+          std::lock_guard<std::mutex> lock(linesMutex);
+          lines.emplace_back(line);
+        });
+    Setup setup;
+    setup.serve = [&] {
+      gametest::Reply gate = gametest::GateInitReply(data_, http_.url(""));
+      if (!c.randomguestid) {
+        const std::string random = "\"randomguestid\":true";
+        gate.body.replace(gate.body.find(random), random.size(), "\"randomguestid\":false");
+      }
+      game_.answer(gametest::Area::Gate, gametest::Action::Init, gate);
+    };
+    engine::services::LocalServices* services = nullptr;
+    setup.services = [&](engine::services::LocalServices& s) {
+      s.settings.device_id = c.device;
+      services = &s;
+    };
+    setup.done = [&] {
+      if (!services) return;
+      std::lock_guard<std::mutex> lock(linesMutex);
+      for (const std::string& line : services->log.texts()) lines.push_back(line);
+    };
+    StartupRun::Result r = Start(nullptr, setup);
+    engine::log::remove_listener(listener);
+    ASSERT_TRUE(r.lobby) << "stopped at " << r.lastStep << " " << r.openBox;
+    DataStorage::PrefsManager::Init();
+    const std::string guest = DataStorage::Option_Game::LoadUserGuestID().reveal();
+    if (c.deviceId) {
+      EXPECT_EQ(guest, c.device);
+    } else {
+      EXPECT_EQ(guest.size(), 64u);
+      EXPECT_EQ(guest.find_first_not_of(DataStorage::Option_Game::GUEST_ID_CHARACTERS),
+                std::string::npos);
+    }
+    std::vector<std::string> sent;
+    const auto requests = game_.requests();
+    for (size_t i = requestsBefore; i < requests.size(); ++i) {
+      if (const auto* login = requests[i].as<ServerProtocol::ReqAccountLogin>()) {
+        sent.push_back(login->guestid);
+      }
+    }
+    EXPECT_EQ(sent, std::vector<std::string>{guest});
+    EXPECT_FALSE(guest.empty());
+    if (guest.empty()) continue;
+    for (const std::string& line : lines) {
+      EXPECT_EQ(line.find(guest), std::string::npos) << line;
+      if (*c.device) EXPECT_EQ(line.find(c.device), std::string::npos) << line;
+    }
+  }
 }
 
 TEST_F(StartupRoadTest, TheTitleIsHeardFromTheBuiltInSoundsWithoutLoading) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -75,6 +76,27 @@ TEST_F(LocalServicesTest, ASequenceWaitsForAnAnswer) {
   EXPECT_EQ(got, (Strings{"local-push-token"}));
 }
 
+TEST_F(LocalServicesTest, TheLogKeepsOnlyTheMostRecentCalls) {
+  constexpr int kLimit = static_cast<int>(ServicesLog::kLimit);
+  for (int calls : {1, kLimit - 1, kLimit, kLimit + 1, 3 * kLimit + 5}) {
+    SCOPED_TRACE(calls);
+    local->log.clear();
+    for (int i = 0; i < calls; ++i) current()->analytics->log_event("e" + std::to_string(i));
+    const int kept = std::min(calls, kLimit);
+    ASSERT_EQ(static_cast<int>(local->log.entries().size()), kept);
+    EXPECT_EQ(local->log.count("analytics.log_event"), kept);
+    // Oldest first: the calls before the last `kept` are gone.
+    EXPECT_EQ(local->log.entries().front().text(),
+              "analytics.log_event(e" + std::to_string(calls - kept) + ")");
+    EXPECT_EQ(local->log.entries().back().text(),
+              "analytics.log_event(e" + std::to_string(calls - 1) + ")");
+    EXPECT_FALSE(
+        local->log.contains("analytics.log_event(e" + std::to_string(calls - kept - 1) + ")"));
+    EXPECT_EQ(static_cast<int>(local->log.take().size()), kept);
+    EXPECT_TRUE(local->log.entries().empty());
+  }
+}
+
 TEST_F(LocalServicesTest, ScriptedFailuresAndCancels) {
   local->settings.failures = {"signin.sign_in_anonymously", "push.subscribe"};
   local->settings.cancels = {"google.sign_in", "facebook.login"};
@@ -127,9 +149,12 @@ TEST_F(LocalServicesTest, TheLogMasksEveryToken) {
   current()->sign_in->sign_in_with_credential(c);
   current()->analytics->log_event("stage_1_1", "1", 1);
   current()->crash_reports->set_custom_key("UserUID", "42");
+  // The analytics user id is the device's identifier, which may be the guest id.
+  current()->analytics->set_user_id(current()->device->unique_identifier());
   EXPECT_EQ(local->log.take(),
             (Strings{"signin.sign_in_with_credential(apple.com, ***, ***, , ***)",
-                     "analytics.log_event(stage_1_1, 1, 1)", "crash.set_custom_key(UserUID, 42)"}));
+                     "analytics.log_event(stage_1_1, 1, 1)", "crash.set_custom_key(UserUID, 42)",
+                     "analytics.set_user_id(***)"}));
   auto token = current()->push->get_token();
   tick();
   for (const auto& line : local->log.texts()) {
