@@ -615,4 +615,62 @@ TEST_F(TowerRecordsTest, EveryEntryAsksAgainAndOnlyTheEnteredPopupShowsAReply) {
   EXPECT_EQ(popup->m_cTowerRankEntity->m_cRank->GetText(), "7");
 }
 
+TEST_F(TowerRecordsTest, AFloorRowsPlayerIconListsAllTheFloorsPlayersWithoutSound) {
+  Tables(50, 50);
+  Floors(5, 1);
+  StagetowerManager::Instance()->SetFactionType(0);
+  StageTowerPopup* floors =
+      Open(R"({"playerid":1,"floor":5,"relation":1},{"playerid":2,"floor":5,"relation":2},)"
+           R"({"playerid":3,"floor":5,"relation":3})");
+  ASSERT_NE(floors, nullptr);
+  TowerFloorEntity* five = Row(*floors, 5);
+  ASSERT_NE(five, nullptr);
+  // Two icons for three players.
+  ASSERT_EQ(five->m_obCustomProfileSlot.size(), 2u);
+  EXPECT_TRUE(Visible(&five->m_obCustomProfileSlot[1]->object()));
+  engine::AudioLog::clear();
+  ASSERT_TRUE(drv::click(&five->m_obCustomProfileSlot[0]->m_Button->object()));
+  world().tick();
+  auto* users = GuiManager::Instance()->Find<StageCurrentUserPopup>();
+  ASSERT_NE(users, nullptr);
+  EXPECT_EQ(users->m_TitleText->Key(), "ui_localize_currentstagetowertitle");
+  EXPECT_TRUE(testsupport::HeardClips().empty());
+  std::vector<ChapterUserEntity*> rows = Rows<ChapterUserEntity>(*users->m_ScrollContent.get());
+  ASSERT_EQ(rows.size(), 3u);
+  const std::pair<bool, bool> marks[] = {{true, false}, {false, true}, {false, false}};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    ASSERT_NE(rows[i], nullptr);
+    EXPECT_EQ(rows[i]->m_TowerUserInfo->playerid, static_cast<int64_t>(i + 1));
+    EXPECT_EQ(rows[i]->m_FriendIcon->object().active_self(), marks[i].first) << i;
+    EXPECT_EQ(rows[i]->m_GuildIcon->object().active_self(), marks[i].second) << i;
+  }
+}
+
+TEST(VictoryUserEntity, EveryValueOfBothSidesExistsWhateverTheStatisticsGave) {
+  auto value = [](double damage) {
+    auto v = std::make_shared<Battle::BattleGraphValue>();
+    v->TotalDamage = damage;
+    return v;
+  };
+  struct Case {
+    const char* name;
+    VictoryUserEntity::GraphList values;
+    size_t size;
+    std::vector<double> damages;  // of the first values
+  };
+  const Case cases[] = {
+      {"no value (an unreadable text)", {}, 10, {0, 0}},
+      {"three values", {value(1), value(2), value(3)}, 10, {1, 2, 3, 0}},
+      {"a hole in the list", {value(1), nullptr, value(3)}, 10, {1, 0, 3}},
+      {"more than ten", VictoryUserEntity::GraphList(12, value(4)), 12, {4, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const VictoryUserEntity::GraphList filled = VictoryUserEntity::FillSides(c.values);
+    ASSERT_EQ(filled.size(), c.size);
+    for (const auto& v : filled) ASSERT_NE(v, nullptr);
+    for (size_t i = 0; i < c.damages.size(); ++i) EXPECT_EQ(filled[i]->TotalDamage, c.damages[i]);
+  }
+}
+
 }  // namespace
