@@ -4,10 +4,9 @@
 // record reopens the floor records last loaded, and any other line stays logged.
 #include <gtest/gtest.h>
 
-#include "boot/ClientServicesWorld.h"
-
 #include <string>
 
+#include "boot/ClientServicesWorld.h"
 #include "boot/scenes/SceneChangeServices.h"
 #include "content/campaign/StageManager.h"
 #include "core/TimeManager.h"
