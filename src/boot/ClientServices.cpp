@@ -91,6 +91,7 @@
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/RedDotSources.h"
 #include "screens/tower/StageTowerListPopup.h"
+#include "screens/tower/TowerStageInformationPopup.h"
 #include "screens/vip/VipRewardPopup.h"
 #include "ui/popups/ImageBannerPopup.h"
 #include "ui/popups/LoadingPopup.h"
@@ -130,6 +131,12 @@ bool OpenCampaignWindow(const std::string& line) {
   }
   if (words[0] == "StageInformationPopup::OnClick_ChapterInfo") {
     if (auto* popup = gui->Find<StageInformationPopup>()) popup->OnClick_ChapterInfo();
+    return true;
+  }
+  // The return from a replay of a floor's record: the floor records last loaded.
+  if (words[0] == "TowerStageInformationPopup::LoadStageInfo") {
+    if (auto* popup = gui->Show<TowerStageInformationPopup>(GuiManager::ELayerType::Front, true))
+      popup->LoadStageInfo(StagetowerManager::Instance()->GetLastReplayTowerData());
     return true;
   }
   // The return from a tower battle: the selected tower's floor screen.

@@ -1,18 +1,19 @@
 // The campaign windows the client reopens on the return from a battle: the scene change's lobby
 // line shows the lobby at its menu with the campaign map behind it, the stage popup's lines open
-// it at its stage with the stage the popup showed last, and any other line stays logged.
+// it at its stage with the stage the popup showed last, the return from a replay of a floor's
+// record reopens the floor records last loaded, and any other line stays logged.
 #include <gtest/gtest.h>
-
-#include "boot/ClientServicesWorld.h"
 
 #include <string>
 
+#include "boot/ClientServicesWorld.h"
 #include "boot/scenes/SceneChangeServices.h"
 #include "content/campaign/StageManager.h"
 #include "core/TimeManager.h"
 #include "screens/campaign/CampainMainWindow.h"
 #include "screens/campaign/StageInformationPopup.h"
 #include "screens/lobby/MainUserWindow.h"
+#include "screens/tower/TowerStageInformationPopup.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
@@ -52,6 +53,20 @@ TEST_F(ClientCampaignWindowsTest, TheReturnFromABattleReopensTheLobbyAndTheStage
   services.Open("WorldmapPopup::InitPopup false true");
   EXPECT_EQ(SceneChangeServices::OpenedLog,
             (std::vector<std::string>{"WorldmapPopup::InitPopup false true"}));
+}
+
+TEST_F(ClientCampaignWindowsTest, TheReturnFromARecordsReplayReopensTheFloorLastLoaded) {
+  auto records = MakeSharedList<Shared<ZKShare::Define::STowerRecord>>(
+      {std::make_shared<ZKShare::Define::STowerRecord>()});
+  StagetowerManager::Instance()->SetLastReplayTowerData(records, "GOLD,0,100", 1012);
+  SceneChangeServices::Get().Open("TowerStageInformationPopup::LoadStageInfo 12");
+  EXPECT_TRUE(SceneChangeServices::OpenedLog.empty());
+  auto* popup = gui->Find<TowerStageInformationPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(gui->IsShowExistGUI<TowerStageInformationPopup>());
+  EXPECT_EQ(popup->m_tTowerRecords, records);
+  EXPECT_EQ(popup->m_nBattleID, 1012);
+  EXPECT_EQ(popup->m_tRewards.size(), 1u);
 }
 
 }  // namespace

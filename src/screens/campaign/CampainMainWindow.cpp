@@ -10,6 +10,7 @@
 #include "engine/assets/templates.h"
 #include "model/DefineSpriteAtlas.h"
 #include "screens/campaign/CampaignScreens.h"
+#include "screens/campaign/StageCurrentUserPopup.h"
 #include "screens/campaign/StageInformationPopup.h"
 #include "tables/GameDataManager.h"
 #include "tables/registry/Common.h"
@@ -532,4 +533,6 @@ void BuildCampainMainWindow(engine::SceneObject& root) {
 void CampainMainWindow::Register() {
   engine::TemplateRegistry::add("UI/Popup/CampainMainWindow", BuildCampainMainWindow);
   GuiManager::RegisterWindow<CampainMainWindow>();
+  // The players popup the markers open.
+  StageCurrentUserPopup::Register();
 }

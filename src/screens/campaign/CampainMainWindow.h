@@ -47,7 +47,7 @@ class PlayerMapPosition : public engine::Component {
   enum class PlayerType : int32_t { PLAYER = 0, FRIEND = 1 };
   using PlayerList = SharedList<Shared<ZKShare::Define::SPlayer>>;
 
-  // The players popup of a stage or a chapter (StageUserListPopup); installed by that popup,
+  // The players popup of a stage or a chapter (StageCurrentUserPopup); installed by that popup,
   // nothing until then.
   static inline std::function<void(PlayerMapType kind, PlayerList players)> ShowPlayersPopup;
 

@@ -12,6 +12,7 @@
 #include "engine/ui/controls.h"
 #include "model/UnitType.h"
 #include "screens/campaign/CampaignScreens.h"
+#include "screens/campaign/StageVictoryUserPopup.h"
 #include "tables/registry/Common.h"
 #include "tables/registry/Unit.h"
 #include "tables/rewards/Helper_Reward.h"
@@ -267,6 +268,7 @@ void StageInformationPopup::Register() {
     root.add_component<ItemTableRewardSlot>();
   });
   engine::TemplateRegistry::add("UI/Popup/StageInformationPopup", BuildStageInformationPopup);
+  StageVictoryUserPopup::Register();
   GuiManager::RegisterWindow<StageInformationPopup>().method("InitView",
                                                              &StageInformationPopup::InitView);
 }

@@ -9,6 +9,10 @@
 #include "core/Localize.h"
 #include "engine/assets/templates.h"
 #include "localization/LocalizeManager.h"
+#include "screens/campaign/StageCurrentUserPopup.h"
+#include "screens/tower/TowerRankingPopup.h"
+#include "screens/tower/TowerStageInformationPopup.h"
+#include "screens/tower/VictoryUserEntity.h"
 #include "tables/registry/Common.h"
 #include "ui/helpers/Utils_Atlas.h"
 #include "ui/popups/PopupTemplates.h"
@@ -46,11 +50,6 @@ TableData::TableData_Towerfloor CurrentFloorRow() {
   TableData::TableData_Towerfloor bare;
   bare.FloorID = Tower().GetCurFloor();
   return bare;
-}
-
-Battle::GameModeType TowerGameMode() {
-  return Tower().GetCurFactionToInt() == 0 ? Battle::GameModeType::TOWER
-                                           : Battle::GameModeType::TOWER_FACTION;
 }
 
 engine::SceneObject* Picture(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
@@ -312,7 +311,7 @@ void TowerFloorEntity::OnClick_BattleStart() {
     ShowAlarm("ui_localize_area_cromanyon_challenge_impossible", true);
     return;
   }
-  BattleStageManager::Instance()->GoToBattleSceneForStage(TowerGameMode(),
+  BattleStageManager::Instance()->GoToBattleSceneForStage(GetTowerGameMode(),
                                                           m_tStageTowerInfo.BattleID);
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Battle_Start);
 }
@@ -507,5 +506,9 @@ engine::Sequence StageTowerPopup::CoTowerAllClearPopup() {
 void StageTowerPopup::Register() {
   engine::TemplateRegistry::add(kFloorRow, BuildFloorRow);
   engine::TemplateRegistry::add("UI/Popup/StageTowerPopup", BuildFloorScreen);
+  // The popups the floor rows and the ranking button open.
+  StageCurrentUserPopup::Register();
+  TowerStageInformationPopup::Register();
+  TowerRankingPopup::Register();
   GuiManager::RegisterWindow<StageTowerPopup>();
 }

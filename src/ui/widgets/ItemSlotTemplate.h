@@ -27,4 +27,11 @@ T* Create(engine::SceneObject& parent, const char* name = "ItemSlot") {
   return o->add_component<T>();
 }
 
+// The template builder of a list row that is a slot of type T.
+template <class T>
+void BuildRow(engine::SceneObject& root) {
+  Build(root);
+  root.add_component<T>();
+}
+
 }  // namespace ItemSlotTemplate

@@ -16,6 +16,7 @@
 #include "content/campaign/StageManager.h"
 #include "core/TimeManager.h"
 #include "engine/ui/driver.h"
+#include "screens/campaign/StageCurrentUserPopup.h"
 #include "screens/campaign/StageInformationPopup.h"
 #include "support/TableGroups.h"
 #include "tables/GameDataManager.h"
@@ -23,6 +24,7 @@
 #include "tables/rows/BattleStageTables.h"
 #include "tables/rows/StageTables.h"
 #include "ui/UiWorld.h"
+#include "ui/windows/GuiManager.h"
 
 namespace uitest {
 namespace {
@@ -316,6 +318,16 @@ TEST_F(CampainMainWindowTest, OtherPlayersStandOnTheirStages) {
   ASSERT_TRUE(drv::click_direct(five.m_FriendPosition[0].get()->m_ProfileSlot.get()));
   PlayerMapPosition::ShowPlayersPopup = nullptr;
   EXPECT_EQ(listed, (std::vector<int64_t>{1, 2}));
+  // With the players popup installed, the tap opens it on the stage's players.
+  StageCurrentUserPopup::Register();
+  ASSERT_TRUE(drv::click_direct(five.m_FriendPosition[0].get()->m_ProfileSlot.get()));
+  PlayerMapPosition::ShowPlayersPopup = nullptr;
+  auto* users = GuiManager::Instance()->Find<StageCurrentUserPopup>();
+  ASSERT_NE(users, nullptr);
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<StageCurrentUserPopup>());
+  EXPECT_EQ(users->m_eUserType, StageCurrentUserType::STAGE);
+  ASSERT_EQ(users->m_liPlayerList.size(), 2u);
+  EXPECT_EQ(users->m_liPlayerList[1]->playerid, 2);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The stage information popup through the UI driver, against the loopback game server: the start
 // button only on the stage the progress names (chapter and stage), the start fighting the current
 // stage whatever stage is shown, the hard title and records request, the description placeholder,
-// the rewards, the enemies in boss-first order at their shown levels, and the stable enemy order.
+// the rewards, the enemies in boss-first order at their shown levels, the stable enemy order, and
+// the stage's clear records with their relation marks and statistics.
 
 #include "screens/campaign/StageInformationPopup.h"
 
@@ -18,6 +19,8 @@
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
+#include "screens/battle/statistics/BattleGraphTemplates.h"
+#include "screens/campaign/StageVictoryUserPopup.h"
 #include "support/AudioClips.h"
 #include "support/DecodeJson.h"
 #include "support/TableGroups.h"
@@ -61,6 +64,7 @@ class StageInformationPopupTest : public nettest::NetTest {
       auto battle = registrytest::AddRow(group->BattleCampaignTable);
       battle->Index = index;
       battle->BattleType = "NORMAL";
+      battle->StageName = "stage-" + std::to_string(index);
       for (int32_t k = 0; k < 5; ++k) {
         battle->EnemyN_ID.push_back(index == 303 ? 21 + k : 0);
         battle->EnemyN_LV.push_back(1);
@@ -89,6 +93,7 @@ class StageInformationPopupTest : public nettest::NetTest {
       unit->Enable = true;
       unit->UnitType = "MONSTER";
       unit->FactionID = 1;
+      unit->Name = "unit_" + std::to_string(id);
     }
     ASSERT_TRUE(TableManager::Init(group).ok());
     DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
@@ -227,6 +232,54 @@ TEST_F(StageInformationPopupTest, TheBossLeadsTheEnemiesAtTheirShownLevels) {
   popup = Open(StageDifficult::Normal, "3-4", "1-1", 3, 4);
   EXPECT_TRUE(std::none_of(popup->m_cHeroStageInfoSlots.begin(), popup->m_cHeroStageInfoSlots.end(),
                            [](const auto& s) { return s.get()->object().active_self(); }));
+}
+
+TEST_F(StageInformationPopupTest, TheRecordsButtonListsTheStagesClearsMarkedByTheirRelation) {
+  BattleGraphTemplates::Register();
+  ASSERT_NE(Open(StageDifficult::Normal, "3-4", "1-1", 3, 3), nullptr);
+  game_.answer(
+      Area::Campaign, Action::Info,
+      gametest::Reply(200, std::string(R"({"result":0,"table":")") + kDigest +
+                               R"(","infos":[{"playerid":50,"relation":0,"nickname":"n0"},)"
+                               R"({"playerid":51,"relation":1,"cp":2500},)"
+                               R"({"playerid":52,"relation":2},{"playerid":53,"relation":3}]})"));
+  ASSERT_TRUE(drv::click(At("Records")));
+  ASSERT_TRUE(Settle());
+  world().tick();
+  ASSERT_FALSE(game_.requests().empty());
+  EXPECT_EQ(game_.requests().back().path, "/Campaign/Info");
+  EXPECT_EQ(game_.requests().back().fields.front(),
+            (std::pair<std::string, std::string>{"campaign", "3-3"}));
+  GuiManager* gui = GuiManager::Instance();
+  ASSERT_TRUE(gui->IsShowExistGUI<StageVictoryUserPopup>());
+  auto* records = gui->Find<StageVictoryUserPopup>();
+  EXPECT_EQ(records->nBattleID, 303);
+  ScrollContents_VictoryUserInfo* list = records->m_cScrollContentVictoryUserInfo.get();
+  struct Case {
+    int32_t relation;
+    bool friendMark, guildMark;
+  };
+  const Case cases[] = {{0, false, false}, {1, true, false}, {2, false, true}, {3, false, false}};
+  ASSERT_EQ(list->itemCount(), 4);
+  for (int32_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(cases[i].relation);
+    VictoryUserEntity* row = list->GetInstance(i);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->m_eGameMode, Battle::GameModeType::CAMPAIN);
+    EXPECT_EQ(row->m_FriendIcon->object().active_self(), cases[i].friendMark);
+    EXPECT_EQ(row->m_GuildIcon->object().active_self(), cases[i].guildMark);
+    // The right side is the stage's enemies, named by the first enemy.
+    EXPECT_EQ(row->RightBattleGraph.Representative_nickName, "unit_21");
+    EXPECT_EQ(row->RightBattleGraph.lisGraphValue.size(), 5u);
+  }
+  // The statistics of a record name the stage-battle row's stage.
+  ASSERT_TRUE(drv::click(list->GetInstance(1)->object().find_child("Graph")));
+  auto* graph = gui->Find<BattleGraphPopup>();
+  ASSERT_NE(graph, nullptr);
+  EXPECT_TRUE(gui->IsShowExistGUI<BattleGraphPopup>());
+  EXPECT_EQ(graph->m_sMapPointName, "stage-303");
+  EXPECT_EQ(graph->m_eGameMode, Battle::GameModeType::CAMPAIN);
+  EXPECT_EQ(graph->m_lSelectedPlayerID, 51);
 }
 
 TEST(CompareStageUnit, OrdersBossesUnitsEmptySlotsThenAbsentStably) {
