@@ -77,6 +77,7 @@
 #include "screens/heroes/troops/TroopTemplates.h"
 #include "screens/items/RewardPopup.h"
 #include "screens/campaign/CampainMainWindow.h"
+#include "screens/campaign/ChapterStoryPopup.h"
 #include "screens/campaign/StageInformationPopup.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/mercenary/MercenaryPopups.h"
@@ -260,6 +261,7 @@ void Install() {
   };
   StageInformationPopup::Register();
   CampainMainWindow::Register();
+  ChapterStoryPopup::Register();
   // The stage map's clear animation plays inside the load pipeline.
   CampainMainWindow::PushDirecting = [](std::function<engine::Sequence()> directing) {
     if (!LoadTaskManager::BeginPush()) return false;
