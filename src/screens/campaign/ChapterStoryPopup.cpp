@@ -23,7 +23,8 @@ template <class F>
 auto ChapterStoryPopup::Row(F field) const {
   static const TableData::TableData_Chapter kNoChapter{};
   static const TableData::TableData_Hardchapter kNoHardChapter{};
-  if (Stages().IsDifficultHard()) return field(m_HardChapterInfo ? *m_HardChapterInfo : kNoHardChapter);
+  if (Stages().IsDifficultHard())
+    return field(m_HardChapterInfo ? *m_HardChapterInfo : kNoHardChapter);
   return field(m_ChapterInfo ? *m_ChapterInfo : kNoChapter);
 }
 
@@ -53,7 +54,8 @@ void ChapterStoryPopup::SetStatusView() {
         ResourceManager::Instance()->LoadAsset<engine::ui::SpriteAtlas>(
             AssetBundleType::Texture_Chapter, name, {"png"});
     if (const engine::ui::SpriteAtlas* atlas = texture.get()) {
-      if (engine::ui::SpritePtr sprite = atlas->get_sprite(name)) picture->sprite = std::move(sprite);
+      if (engine::ui::SpritePtr sprite = atlas->get_sprite(name))
+        picture->sprite = std::move(sprite);
     }
   }
   if (LocalizeString* title = m_ChapterName.get()) {
@@ -136,8 +138,8 @@ void BuildChapterStoryPopup(engine::SceneObject& root) {
   auto* popup = PopupTemplates::DimmedWindow<ChapterStoryPopup>(root);
   engine::SceneObject* frame = Child(root, "Frame", {0, 0}, {1000, 1200});
   frame->add_component<engine::ui::Image>();
-  popup->m_ChapterImage = Child(*frame, "Picture", {0, 320}, {900, 420})
-                              ->add_component<engine::ui::Image>();
+  popup->m_ChapterImage =
+      Child(*frame, "Picture", {0, 320}, {900, 420})->add_component<engine::ui::Image>();
   popup->m_ChapterName = Label(*frame, "Name", {0, 540}, {800, 80});
   popup->m_ChapterDescription = Label(*frame, "Description", {0, 40}, {880, 160});
   auto mark = [&](const char* name, engine::ui::Vec2 pos) {

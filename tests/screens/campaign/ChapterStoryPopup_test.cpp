@@ -26,6 +26,7 @@
 #include "tables/rows/StageTables.h"
 #include "ui/windows/GuiManager.h"
 
+namespace chapterstorytest {
 namespace {
 
 namespace drv = engine::ui::driver;
@@ -43,9 +44,12 @@ TEST(ChapterStateOf, FromTheProgressChapterAndTheChapterOnShow) {
     ChapterState state;
   };
   const Case cases[] = {
-      {5, 5, 4, ChapterState::Ready},   {6, 5, 4, ChapterState::Locked},
-      {3, 5, 4, ChapterState::Passed},  {4, 5, 4, ChapterState::Passed},
-      {5, 5, 5, ChapterState::Playing}, {6, 5, 5, ChapterState::Locked},
+      {5, 5, 4, ChapterState::Ready},
+      {6, 5, 4, ChapterState::Locked},
+      {3, 5, 4, ChapterState::Passed},
+      {4, 5, 4, ChapterState::Passed},
+      {5, 5, 5, ChapterState::Playing},
+      {6, 5, 5, ChapterState::Locked},
       // The progress two chapters ahead of the chapter on show: not the next one, so played.
       {5, 5, 3, ChapterState::Playing},
   };
@@ -203,3 +207,4 @@ TEST_F(ChapterStoryPopupTest, TheNextChapterClosesThePopupThenAnnouncesIt) {
 }
 
 }  // namespace
+}  // namespace chapterstorytest
