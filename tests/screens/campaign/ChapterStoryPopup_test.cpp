@@ -180,9 +180,13 @@ TEST_F(ChapterStoryPopupTest, TheNextChapterClosesThePopupThenAnnouncesIt) {
     StageDifficult difficult;
     const char* path;
     Area area;
+    const char* reply;
   };
-  const Case cases[] = {{StageDifficult::Normal, "/Campaign/NextChapter", Area::Campaign},
-                        {StageDifficult::Hard, "/HardCampaign/NextChapter", Area::HardCampaign}};
+  const Case cases[] = {
+      {StageDifficult::Normal, "/Campaign/NextChapter", Area::Campaign,
+       R"("oldchapter":4,"newchapter":5)"},
+      {StageDifficult::Hard, "/HardCampaign/NextChapter", Area::HardCampaign,
+       R"("oldhchapter":4,"newhchapter":5)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     std::vector<std::string> trace;
@@ -193,8 +197,8 @@ TEST_F(ChapterStoryPopupTest, TheNextChapterClosesThePopupThenAnnouncesIt) {
     ChapterStoryPopup::ShowUnlockAttend = [&] { trace.push_back("attend"); };
     ASSERT_NE(Open(c.difficult, "5-1", 4, 5), nullptr);
     game_.answer(c.area, Action::NextChapter,
-                 gametest::Reply(200, std::string(R"({"result":0,"table":")") + kDigest +
-                                          R"(","oldchapter":4,"newchapter":5})"));
+                 gametest::Reply(200, std::string(R"({"result":0,"table":")") + kDigest + "\"," +
+                                          c.reply + "}"));
     ASSERT_TRUE(drv::click(At("NextChapter")));
     ASSERT_TRUE(Settle());
     ASSERT_FALSE(game_.requests().empty());

@@ -176,7 +176,7 @@ TEST_F(IdleRewardPopupTest, TheClockCountsRealSecondsUpToTheMaximum) {
     SCOPED_TRACE(c.name);
     ASSERT_NE(Open(c.since, R"({"currency":{"gold":70}})"), nullptr);
     for (size_t i = 0; i < c.labels.size(); ++i) {
-      if (i > 0) ASSERT_TRUE(world().run_seconds(1.0));
+      if (i > 0) ASSERT_TRUE(world().run_seconds(1.0, 2000));
       EXPECT_EQ(drv::text_of(At("Time")), c.labels[i]) << i;
     }
   }
@@ -205,8 +205,11 @@ TEST_F(IdleRewardPopupTest, TheIdleButtonPreviewsAndTheCollectShowsTheGain) {
   EXPECT_EQ(game_.requests().back().path, "/Account/Idle");
   EXPECT_FALSE(Shown());
   ASSERT_EQ(Bags(), 1);
-  EXPECT_NE(rewards_->shown.back().property, nullptr);
-  EXPECT_TRUE(static_cast<bool>(rewards_->shown.back().exit));
+  for (const auto& s : rewards_->shown) {
+    if (s.kind != RecordingRewardUi::Kind::RewardBag) continue;
+    EXPECT_NE(s.property, nullptr);
+    EXPECT_TRUE(static_cast<bool>(s.exit));  // the level-up check when it closes
+  }
 }
 
 TEST_F(IdleRewardPopupTest, AFastCollectionClosesOnlyWhenNoneIsLeft) {

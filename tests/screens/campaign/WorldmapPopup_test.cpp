@@ -183,11 +183,11 @@ TEST_F(WorldmapPopupTest, TheBattleButtonPlaysTheChapterChangeOnceThenThePointEn
   EXPECT_EQ(map->m_nViewChapter, 3);
   // Point 3 cleared at once (no flag data); the cover of chapter 4 dissolves after 0.1 s.
   EXPECT_EQ(map->m_liChapterPoint[2].get()->m_AnimationName, "clearing");
-  ASSERT_TRUE(world().run_seconds(0.5));
+  ASSERT_TRUE(world().run_seconds(0.5, 1000));
   EXPECT_TRUE(map->m_bIsPlayAnimation);
   EXPECT_LT(Cover(4)->m_fDissolveRatio, 1.0f);
   EXPECT_GT(Cover(4)->m_fDissolveRatio, 0.0f);
-  ASSERT_TRUE(world().run_seconds(1.0));
+  ASSERT_TRUE(world().run_seconds(1.0, 2000));
   EXPECT_FALSE(map->m_bIsPlayAnimation);
   // The covers refreshed with the progress chapter 4: chapter 4 open, chapter 5 covered.
   EXPECT_FLOAT_EQ(Cover(4)->m_ParentImage.get()->color.a, 0.0f);
@@ -248,9 +248,9 @@ TEST_F(WorldmapPopupTest, APinchScalesByTheFormulaWithinTheBounds) {
     world().tick();
     return world().time().delta();
   }();
-  InputSim::touches({{500, 900}});
+  InputSim::touches({{400, 900}});
   world().tick();
-  // Fingers 100 apart, then 300: the scale grows by dt x 200 x 0.05.
+  // A second finger 100 away (the first stays), then both 300 apart: the scale grows by dt x 200 x 0.05.
   InputSim::touches({{400, 900}, {500, 900}});
   world().tick();
   EXPECT_FLOAT_EQ(map->ContentScale().x, Rules::kOpenScale);
