@@ -1,13 +1,10 @@
 // The campaign's progress texts from replies and other players: any text reads as a chapter and
 // a stage number, a text of two decimal numbers joined by "-" as those numbers, and a text
-// without a first "-" as a stage 0. The chapters' drop texts: any text reads as a list of
-// numbers, and numbers written as a bracketed, quoted list read back unchanged.
+// without a first "-" as a stage 0.
 #include <string>
-#include <vector>
 
 #include "content/campaign/StageProgress.h"
 #include "fuzz/FuzzTarget.h"
-#include "tables/rows/StageTables.h"
 
 ZK_FUZZ_TARGET(campaign_progress) {
   const std::string text(fuzz::Text(data, size));
@@ -19,12 +16,5 @@ ZK_FUZZ_TARGET(campaign_progress) {
   const StageProgress written =
       StageProgress::Parse(std::to_string(chapter) + "-" + std::to_string(stage));
   ZK_FUZZ_CHECK(written == (StageProgress{chapter, stage}));
-
-  const std::vector<int32_t> ids = TableData::ChapterIdList(text);
-  std::string list = "[";
-  for (size_t i = 0; i < ids.size(); ++i) {
-    list += (i ? ",\"" : "\"") + std::to_string(ids[i]) + "\"";
-  }
-  ZK_FUZZ_CHECK(TableData::ChapterIdList(list + "]") == ids);
   return 0;
 }

@@ -14,6 +14,7 @@
 #include "account/AccountManager.h"
 #include "content/campaign/ChapterState.h"
 #include "content/campaign/StageManager.h"
+#include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
@@ -97,6 +98,8 @@ class ChapterStoryPopupTest : public nettest::NetTest {
   void TearDown() override {
     ChapterStoryPopup::ShowUnlockAttend = nullptr;
     GuiManager::ClearAll();
+    // The windows stay unlanded for the other tests of the program, as in their own builds.
+    engine::TemplateRegistry::remove("UI/Popup/ChapterStoryPopup");
     NetTest::TearDown();
   }
 

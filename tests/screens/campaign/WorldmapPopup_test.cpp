@@ -15,6 +15,7 @@
 #include "account/AccountManager.h"
 #include "content/campaign/StageManager.h"
 #include "content/campaign/WorldMapRules.h"
+#include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
@@ -138,6 +139,9 @@ class WorldmapPopupTest : public nettest::NetTest {
   void TearDown() override {
     GameDataManager::Instance()->MapPath = nullptr;
     GuiManager::ClearAll();
+    // The windows stay unlanded for the other tests of the program, as in their own builds.
+    engine::TemplateRegistry::remove("UI/Popup/WorldmapPopup");
+    engine::TemplateRegistry::remove("UI/Popup/ChapterStoryPopup");
     NetTest::TearDown();
   }
   void Answer(Area area, Action action, const std::string& members) {
