@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "battle/presentation/ButtonSound.h"
 #include "content/campaign/WorldMapRules.h"
 #include "core/Localize.h"
 #include "core/ResourceManager.h"
@@ -77,9 +76,9 @@ void ChapterPoint::InitalizePoint(int32_t chapter, int32_t current) {
   if (LocalizeString* name = m_ChapterName.get()) {
     name->SetCustomText(std::to_string(chapter) + ". " +
                         (row ? Localize::TextOrKey(row->ChapterName) : std::string()));
-    if (engine::ui::RectTransform* plate = m_NameParent.get()) {
-      const engine::ui::Vec2 size = engine::ui::rect_of(name->object()).size_delta;
-      plate->size_delta = {size.x + 50.0f, size.y + 2.0f};
+    const engine::ui::Text* text = name->localizeTarget.get();
+    if (engine::ui::RectTransform* plate = m_NameParent.get(); plate && text) {
+      plate->size_delta = {text->preferred_width() + 50.0f, text->preferred_height() + 2.0f};
     }
   }
   SetActive(m_MyPosition, mine);
@@ -426,7 +425,6 @@ void WorldmapPopup::SetLook(StageDifficult difficult) {
 }
 
 void WorldmapPopup::OnExit() {
-  PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
   UIScreenEffectManager::Instance()->PlayScreenEffect(
       DefineUIScreenEffect::UISCREEN_EFFECT_TYPE::EFFECT_PAGE, DefineUIScreenEffect::WIPE,
       [self = engine::Ref<WorldmapPopup>(this)] {
