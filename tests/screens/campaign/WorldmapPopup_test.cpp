@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +138,7 @@ class WorldmapPopupTest : public nettest::NetTest {
             R"({"result":0,"token":"tok-9","now":"2024-03-01T12:00:00","basic":{"playerid":7}})"));
   }
   void TearDown() override {
+    WorldmapPopup::IsWorldBossOut = nullptr;
     GameDataManager::Instance()->MapPath = nullptr;
     GuiManager::ClearAll();
     // The windows stay unlanded for the other tests of the program, as in their own builds.
@@ -243,6 +245,29 @@ TEST_F(WorldmapPopupTest, TheHardButtonSwitchesWithItsBuddyRequestOnce) {
   EXPECT_EQ(Map()->m_liChapterPoint.size(), 10u);
 }
 
+TEST_F(WorldmapPopupTest, TheWorldBossFlagCentresOnTheBossWhileItIsOut) {
+  ASSERT_NE(Lobby("3-2", 3), nullptr);
+  bool out = true;
+  WorldmapPopup::IsWorldBossOut = [&] { return out; };
+  WorldmapPopup* map = WorldmapPopup::Open(false, true);
+  ASSERT_NE(map, nullptr);
+  world().tick();
+  world().tick();
+  engine::ui::ScrollRect* view = map->m_ScrollRect.get();
+  const engine::ui::Rect port = view->view_rect()->rect();
+  const Rules::Point boss = Rules::CentredPosition(
+      {map->m_worldBoss.get()->anchored_position.x, map->m_worldBoss.get()->anchored_position.y},
+      {Rules::kOpenScale, Rules::kOpenScale}, {port.width, port.height}, {2000, 3000},
+      {2000, 3000});
+  EXPECT_NEAR(view->horizontal_normalized_position(), boss.x, 1e-4);
+  EXPECT_NEAR(view->vertical_normalized_position(), boss.y, 1e-4);
+  // Without the boss the view centres on the progress chapter's point instead.
+  out = false;
+  map = WorldmapPopup::Open(false, true);
+  world().tick();
+  EXPECT_GT(std::abs(view->vertical_normalized_position() - boss.y), 1e-3);
+}
+
 TEST_F(WorldmapPopupTest, APinchScalesByTheFormulaWithinTheBounds) {
   ASSERT_NE(Lobby("3-2", 3), nullptr);
   WorldmapPopup* map = WorldmapPopup::Open(false, false);
@@ -254,7 +279,8 @@ TEST_F(WorldmapPopupTest, APinchScalesByTheFormulaWithinTheBounds) {
   }();
   InputSim::touches({{400, 900}});
   world().tick();
-  // A second finger 100 away (the first stays), then both 300 apart: the scale grows by dt x 200 x 0.05.
+  // A second finger 100 away (the first stays), then both 300 apart: the scale grows by dt x 200 x
+  // 0.05.
   InputSim::touches({{400, 900}, {500, 900}});
   world().tick();
   EXPECT_FLOAT_EQ(map->ContentScale().x, Rules::kOpenScale);
