@@ -81,7 +81,10 @@
 #include "screens/heroes/troops/TroopTemplates.h"
 #include "screens/items/RewardPopup.h"
 #include "screens/campaign/CampainMainWindow.h"
+#include "screens/campaign/ChapterStoryPopup.h"
+#include "screens/campaign/IdleRewardPopup.h"
 #include "screens/campaign/StageInformationPopup.h"
+#include "screens/campaign/WorldmapPopup.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/mercenary/MercenaryPopups.h"
 #include "screens/bounty/BountyPopup.h"
@@ -280,6 +283,9 @@ void Install() {
   };
   StageInformationPopup::Register();
   CampainMainWindow::Register();
+  ChapterStoryPopup::Register();
+  IdleRewardPopup::Register();
+  WorldmapPopup::Register();
   // The stage map's clear animation plays inside the load pipeline.
   CampainMainWindow::PushDirecting = [](std::function<engine::Sequence()> directing) {
     if (!LoadTaskManager::BeginPush()) return false;

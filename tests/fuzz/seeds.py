@@ -156,6 +156,10 @@ def main():
                        ("words", "a-b"), ("three", "4-5-6"), ("outofrange", "-2147483649-99999999999"),
                        ("blanks", " 3 - 4 ")]:
         write("campaign_progress", name, text)
+    for name, text in [("grades", "[3,4]"), ("quoted", '["101","x"]'), ("bare", "3,4"),
+                       ("empty", ""), ("brackets", "[[]]"), ("blanks", " 5 , 6 "),
+                       ("huge", "[99999999999,-2147483649,7]")]:
+        write("chapter_drops", name, text)
     for name, text in [("plain", "https://cdn.example.com/banner/a_1.png"), ("query", "http://h/x.png?v=2#f"),
                        ("dotdot", "https://h/.."), ("no_scheme", "www.example.com/event"),
                        ("host_port", "localhost:8080/a"), ("httpx", "httpx://evil/a"),

@@ -1,5 +1,7 @@
 #include "engine/ui/input.h"
 
+#include <utility>
+
 #include "engine/core/world.h"
 
 namespace engine::ui {
@@ -13,6 +15,8 @@ struct State {
   Vec2 down_at, up_at;
   int64_t move_frame = -1;  // the last move of the held pointer
   Vec2 move_at;
+  int64_t touch_frame = -1;  // the frame the touches were last set for
+  std::vector<Vec2> touch_at, touch_moved;
 };
 
 State& state() {
@@ -47,6 +51,20 @@ bool Input::pointer_moved() {
   return s.move_frame == frame() && s.move_frame > s.down_frame && pointer_held();
 }
 
+int32_t Input::touch_count() {
+  const State& s = state();
+  return s.touch_frame >= 0 && s.touch_frame <= frame() ? static_cast<int32_t>(s.touch_at.size())
+                                                        : 0;
+}
+Vec2 Input::touch_position(int32_t i) {
+  if (i < 0 || i >= touch_count()) return {};
+  return state().touch_at[static_cast<size_t>(i)];
+}
+Vec2 Input::touch_delta(int32_t i) {
+  if (i < 0 || i >= touch_count() || state().touch_frame != frame()) return {};
+  return state().touch_moved[static_cast<size_t>(i)];
+}
+
 void InputSim::back() { state().back_frame = frame() + 1; }
 void InputSim::press(Vec2 at) {
   state().down_frame = frame() + 1;
@@ -64,6 +82,15 @@ void InputSim::tap(Vec2 at) {
 void InputSim::move(Vec2 at) {
   state().move_frame = frame() + 1;
   state().move_at = at;
+}
+void InputSim::touches(std::vector<Vec2> at) {
+  State& s = state();
+  // The touches held until now: those of the last setting once its frame has come.
+  const std::vector<Vec2> before = s.touch_frame <= frame() ? s.touch_at : std::vector<Vec2>{};
+  s.touch_moved.assign(at.size(), Vec2{});
+  for (size_t i = 0; i < at.size() && i < before.size(); ++i) s.touch_moved[i] = at[i] - before[i];
+  s.touch_at = std::move(at);
+  s.touch_frame = frame() + 1;
 }
 void InputSim::reset() { state() = State{}; }
 

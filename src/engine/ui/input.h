@@ -2,8 +2,11 @@
 // What the player pressed this frame: the back key and the primary pointer (a touch or the left
 // mouse button), in pixels with the origin at the bottom left. Headless, InputSim queues what the
 // next frame sees; a press, a move, a release and a back key each count in exactly one frame.
+// Touches (for pinches) are separate from the pointer: their count and positions hold from the
+// frame they are set until they are set again, their movement counts in that one frame only.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/ui/canvas.h"
 
@@ -20,6 +23,11 @@ class Input {
   static Vec2 pointer_position();
   // The held pointer moved this frame (to pointer_position()).
   static bool pointer_moved();
+  // The fingers down this frame, and finger i's position and its movement since the last frame
+  // (the zero vector outside the touches).
+  static int32_t touch_count();
+  static Vec2 touch_position(int32_t i);
+  static Vec2 touch_delta(int32_t i);
 };
 
 class InputSim {
@@ -31,6 +39,9 @@ class InputSim {
   static void tap(Vec2 at);
   // The held pointer moves to the point in the next frame.
   static void move(Vec2 at);
+  // The fingers down from the next frame at these positions (none: every finger lifted); a
+  // finger that was down before moved from its last position.
+  static void touches(std::vector<Vec2> at);
   // Forgets everything queued or held (a new world).
   static void reset();
 };

@@ -353,7 +353,9 @@ namespace {
 // The slots for other players on one point.
 constexpr int32_t kFriendSlots = 3;
 
-PlayerMapPosition* BuildMarker(engine::SceneObject& parent, const char* name) {
+}  // namespace
+
+PlayerMapPosition* BuildPlayerMarker(engine::SceneObject& parent, const char* name) {
   engine::SceneObject* o = PopupTemplates::Child(parent, name, {0, 0}, {100, 100});
   auto* marker = o->add_component<PlayerMapPosition>();
   engine::SceneObject* arrow = PopupTemplates::Child(*o, "Arrow", {0, -60}, {40, 40});
@@ -369,7 +371,18 @@ PlayerMapPosition* BuildMarker(engine::SceneObject& parent, const char* name) {
   return marker;
 }
 
-}  // namespace
+engine::SceneObject* BuildFriendMarkers(engine::SceneObject& point,
+                                        std::vector<engine::Ref<PlayerMapPosition>>& slots) {
+  engine::SceneObject* friends = PopupTemplates::Child(point, "Friends", {0, 0}, {300, 100});
+  for (int32_t i = 0; i < kFriendSlots; ++i) {
+    const std::string name = "Friend" + std::to_string(i);
+    PlayerMapPosition* slot = BuildPlayerMarker(*friends, name.c_str());
+    engine::ui::rect_of(slot->object()).anchored_position = {-80.0f + 80.0f * static_cast<float>(i),
+                                                             0};
+    slots.emplace_back(slot);
+  }
+  return friends;
+}
 
 StagePoint* CampainMainWindow::TakePoint() {
   PathMaker* path = m_cPathBackground.get();
@@ -392,16 +405,8 @@ StagePoint* CampainMainWindow::TakePoint() {
   engine::SceneObject* nameParent = PopupTemplates::Child(*o, "Name", {0, -80}, {200, 40});
   point->m_StageNameParent = nameParent;
   point->m_StageName = PopupTemplates::Label(*nameParent, "Text", {0, 0}, {200, 40});
-  point->m_MyPosition = BuildMarker(*o, "MyPosition");
-  engine::SceneObject* friends = PopupTemplates::Child(*o, "Friends", {0, 0}, {300, 100});
-  point->m_FriendParent = friends;
-  for (int32_t i = 0; i < kFriendSlots; ++i) {
-    const std::string name = "Friend" + std::to_string(i);
-    PlayerMapPosition* slot = BuildMarker(*friends, name.c_str());
-    engine::ui::rect_of(slot->object()).anchored_position = {-80.0f + 80.0f * static_cast<float>(i),
-                                                             0};
-    point->m_FriendPosition.emplace_back(slot);
-  }
+  point->m_MyPosition = BuildPlayerMarker(*o, "MyPosition");
+  point->m_FriendParent = BuildFriendMarkers(*o, point->m_FriendPosition);
   return point;
 }
 

@@ -79,6 +79,12 @@ class PlayerMapPosition : public engine::Component {
   void SetLook(PlayerMapType map, PlayerType player, PlayerProfileType kind);
 };
 
+// A player's marker object under the parent: its arrow, effect, sword and profile button.
+PlayerMapPosition* BuildPlayerMarker(engine::SceneObject& parent, const char* name);
+// The parent "Friends" of the other players' marker slots under a point, the slots appended.
+engine::SceneObject* BuildFriendMarkers(engine::SceneObject& point,
+                                        std::vector<engine::Ref<PlayerMapPosition>>& slots);
+
 // One stage on the campaign map: its point (a boss stage's flag), its name and the markers.
 class StagePoint : public engine::Component {
  public:

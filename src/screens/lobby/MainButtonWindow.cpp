@@ -14,10 +14,13 @@
 #include "engine/core/world.h"
 #include "model/DefineAccount.h"
 #include "platform/DravManager.h"
+#include "screens/campaign/ChapterStoryPopup.h"
 #include "screens/campaign/StageInformationPopup.h"
+#include "screens/campaign/WorldmapPopup.h"
 #include "screens/heroes/ui/HeroMainWindow.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
+#include "screens/lobby/MainUserWindow.h"
 #include "screens/shop/BuyConfirmPopup.h"
 #include "tables/Hooks.h"
 #include "tables/registry/Common.h"
@@ -99,6 +102,8 @@ void MainButtonWindow::on_enable() {
   TimeEventManager::OnDailyChange.add<&MainButtonWindow::HandlerDailyChange>(this);
   LobbySources::OnChangeGuild.remove(this, &MainButtonWindow::HandlerCheckGuildWarIcon);
   LobbySources::OnChangeGuild.add<&MainButtonWindow::HandlerCheckGuildWarIcon>(this);
+  ChapterStoryPopup::OnNextChapterEvent.remove(this, &MainButtonWindow::HandlerChangeChapter);
+  ChapterStoryPopup::OnNextChapterEvent.add<&MainButtonWindow::HandlerChangeChapter>(this);
   RefreshBattleButton();
   RedDotManager::Refresh(RedDotType::QUEST);
   SetActive(m_Leaflet, ServiceManager::Instance()->CheckUseImageBanner());
@@ -111,6 +116,7 @@ void MainButtonWindow::on_disable() {
   OnChangeMainMenu.remove(this, &MainButtonWindow::HandlerChangeMenu);
   TimeEventManager::OnDailyChange.remove(this, &MainButtonWindow::HandlerDailyChange);
   LobbySources::OnChangeGuild.remove(this, &MainButtonWindow::HandlerCheckGuildWarIcon);
+  ChapterStoryPopup::OnNextChapterEvent.remove(this, &MainButtonWindow::HandlerChangeChapter);
   m_CurMenu = nullptr;
 }
 
@@ -242,7 +248,7 @@ void MainButtonWindow::OnClick_Battle() {
     // campaign.
     const int32_t chapter = stages.GetCurrentChapterNumber();
     if (ChapterEnabled(stages.IsDifficultHard(), chapter)) {
-      LobbyOpenLater("WorldmapPopup", false);
+      if (!WorldmapPopup::Open(true, false)) MainUserWindow::OpenedLog.push_back("WorldmapPopup");
     } else {
       GuiManager::Instance()->ShowMessageBox(
           GuiManager::ELayerType::Front, nullptr, false, true,

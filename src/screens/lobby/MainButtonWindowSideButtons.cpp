@@ -7,6 +7,7 @@
 #include "content/campaign/StageManager.h"
 #include "core/Localize.h"
 #include "model/ContentType.h"
+#include "screens/campaign/WorldmapPopup.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainButtonWindow.h"
@@ -47,9 +48,13 @@ void MainButtonWindow::OnClick_Profile() { LobbyOpenLater("OptionPopup", false);
 
 void MainButtonWindow::OnClick_WorldMap() {
   const bool next = StageManager::Instance()->IsAnotherChapter();
-  LobbyOpenLater("WorldmapPopup", true, false,
-                 std::string("WorldmapPopup::InitializePopup ") +
-                     (next ? "next-chapter" : "not-next-chapter") + " world-boss");
+  LobbyWipe([next] {
+    if (!WorldmapPopup::Open(next, true)) {
+      MainUserWindow::OpenedLog.push_back(std::string("WorldmapPopup::InitializePopup ") +
+                                          (next ? "next-chapter" : "not-next-chapter") +
+                                          " world-boss");
+    }
+  });
 }
 
 void MainButtonWindow::OnClick_CashShop() {

@@ -4,6 +4,7 @@
 #include "battle/presentation/AudioTheme.h"
 #include "engine/assets/templates.h"
 #include "engine/ui/controls.h"
+#include "screens/campaign/WorldmapPopup.h"
 #include "screens/lobby/DialogManager.h"
 #include "screens/lobby/LobbyDecorations.h"
 #include "screens/lobby/LobbyHubWindows.h"
@@ -221,6 +222,13 @@ void MainUserWindow::Register() {
   BuyConfirmPopup_IdleReward::Register();
   RedDotKinds::Register();
   TopMenuKinds::Register();
+  // The world map's difficulty switch refreshes the battle button of the lobby shown.
+  WorldmapPopup::RefreshBattleButton = [] {
+    if (MainUserWindow* lobby = GuiManager::Instance()->Find<MainUserWindow>()) {
+      if (MainButtonWindow* buttons = lobby->m_MainButtonWindow.get())
+        buttons->RefreshBattleButton();
+    }
+  };
 }
 
 void MainUserWindow::OnCreate() { Hooks::Call(LobbySources::StartChat); }

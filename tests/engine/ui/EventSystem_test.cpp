@@ -153,6 +153,32 @@ TEST_F(EventSystemTest, ThePointerOfInputPressesMovesAndReleasesOncePerFrame) {
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(EventSystemTest, TouchesHoldTheirPositionsAndMoveInTheFrameTheyWereSet) {
+  EXPECT_EQ(Input::touch_count(), 0);
+  InputSim::touches({{100, 100}, {200, 100}});
+  EXPECT_EQ(Input::touch_count(), 0);  // from the next frame
+  tick();
+  ASSERT_EQ(Input::touch_count(), 2);
+  EXPECT_EQ(Input::touch_position(1), (Vec2{200, 100}));
+  EXPECT_EQ(Input::touch_delta(0), (Vec2{0, 0}));  // a new finger has not moved
+  InputSim::touches({{90, 100}, {215, 100}});
+  tick();
+  EXPECT_EQ(Input::touch_delta(0), (Vec2{-10, 0}));
+  EXPECT_EQ(Input::touch_delta(1), (Vec2{15, 0}));
+  tick();  // held still: the same positions, no movement
+  EXPECT_EQ(Input::touch_count(), 2);
+  EXPECT_EQ(Input::touch_position(0), (Vec2{90, 100}));
+  EXPECT_EQ(Input::touch_delta(1), (Vec2{0, 0}));
+  EXPECT_EQ(Input::touch_position(2), (Vec2{0, 0}));
+  InputSim::touches({{95, 100}});
+  tick();
+  EXPECT_EQ(Input::touch_count(), 1);
+  EXPECT_EQ(Input::touch_delta(0), (Vec2{5, 0}));
+  InputSim::touches({});
+  tick();
+  EXPECT_EQ(Input::touch_count(), 0);
+}
+
 TEST_F(EventSystemTest, TheExitHandlerHearsOnceWhenThePointerLeavesItsObject) {
   Listen(*button, "button");
   set_drag_threshold(1000.0f);  // moves without drags
