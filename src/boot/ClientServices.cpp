@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account/AccountEnvironment.h"
+#include "account/AccountManager.h"
 #include "account/AccountRequestHooks.h"
 #include "account/AccountServices.h"
 #include "account/StatusEnvironment.h"
@@ -18,6 +19,7 @@
 #include "battle/presentation/ScreenEffectManager.h"
 #include "battle/presentation/effects/MainCameraManager.h"
 #include "battle/setup/BattleStageManager.h"
+#include "boot/ClientAccountUi.h"
 #include "boot/ClientBattleResultServices.h"
 #include "boot/ClientBattleSceneServices.h"
 #include "boot/ClientInGameServices.h"
@@ -219,6 +221,7 @@ void Install() {
     ResonanceManager::Instance()->SetResonanceMost(five);
   };
   GuiServices::Install();
+  AccountManager::SetUi(std::make_shared<ClientAccountUi>());
   // Attribution milestones and the day's ad record follow the account's replies.
   AdjustManager::InstallHooks();
   AccountEnvironment::LogStage = [](const std::string& stage, bool isStart) {

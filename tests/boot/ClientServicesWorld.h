@@ -2,6 +2,7 @@
 // A world with the client's services installed, as start-up installs them, for the tests of what
 // they open; its tear-down takes back the hooks they set in the lower layers (the text lookups,
 // the network's and the game data's boxes), so later tests of the program see none of them.
+#include "account/AccountManager.h"
 #include "boot/ClientServices.h"
 #include "core/Localize.h"
 #include "engine/ui/input.h"
@@ -36,6 +37,7 @@ class ClientServicesWorld : public testsupport::SingletonWorld {
     Localize::SetFontLookup(nullptr);
     NetworkManager::SetUi(nullptr);
     GameDataManager::Ui = nullptr;
+    AccountManager::SetUi(nullptr);
   }
 
  protected:
