@@ -17,6 +17,7 @@
 #include "screens/heroes/ui/HeroScreenFixture.h"
 #include "screens/items/ItemChangeAmount.h"
 #include "screens/items/ItemDescriptionPopups.h"
+#include "screens/items/ItemInventoryPopup.h"
 #include "screens/items/ItemSelectUsePopup.h"
 #include "screens/items/ItemUsePopups.h"
 #include "screens/items/RewardPopup.h"
@@ -76,6 +77,13 @@ class ItemPopupTest : public HeroScreenTest {
       item->Description = "desc_" + std::to_string(r.id);
       item->UISmallIcon = "icon_" + std::to_string(r.id);
     }
+    // Two pieces of equipment, of grades 2 and 5.
+    for (auto [id, grade] : {std::pair{301, 2}, std::pair{302, 5}}) {
+      auto equip = registrytest::AddRow(group.EquipmentTable);
+      equip->Index = id;
+      equip->Grade = grade;
+      equip->Name = "equip_" + std::to_string(id);
+    }
     // A second hero for the hero choice box.
     auto unit = registrytest::AddRow(group.UnitBaseTable);
     unit->ID = unit->OriginUnitID = 101;
@@ -92,6 +100,7 @@ class ItemPopupTest : public HeroScreenTest {
     ItemUsePopups::Register();
     ItemSelectUsePopup::Register();
     ItemDescriptionPopups::Register();
+    ItemInventoryPopup::Register();
     counterRoot = world().create_object("Counters");
   }
   void TearDown() override {
@@ -101,6 +110,7 @@ class ItemPopupTest : public HeroScreenTest {
     RewardEnvironment::CurrentStageIdle = nullptr;
     RewardPopupBase::InitHeroRewards = nullptr;
     InfoPopups::Open = nullptr;
+    ItemInventoryPopup::FurnitureSets = nullptr;
     itemtest::ClearItemServices();
     HeroScreenTest::TearDown();
   }
