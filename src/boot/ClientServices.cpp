@@ -75,6 +75,7 @@
 #include "screens/battle/world/UnitStatusBar.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/heroes/troops/TroopTemplates.h"
+#include "screens/items/ItemAmountBuyPopup.h"
 #include "screens/items/ItemDescriptionPopups.h"
 #include "screens/items/ItemInventoryPopup.h"
 #include "screens/items/ItemSelectUsePopup.h"
@@ -226,6 +227,7 @@ void Install() {
   ItemSelectUsePopup::Register();
   ItemDescriptionPopups::Register();
   ItemInventoryPopup::Register();
+  ItemAmountBuyPopup::Register();
   MailPopup::Register();
   ArenaMatchPopup::Register();
   // The bounty board, with the lobby's entry request and the new-bounty dot's clearing.

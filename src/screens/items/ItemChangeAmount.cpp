@@ -14,11 +14,11 @@ namespace D = ZKShare::Define;
 
 namespace {
 
-RewardList Parse(const std::string& text) {
+RewardList ParseRewards(const std::string& text) {
   return Helper_Reward::ReturnRewards(text, 0, 0).value_or(RewardList{});
 }
 
-void Show(const engine::Ref<engine::SceneObject>& o, bool shown) {
+void ShowObject(const engine::Ref<engine::SceneObject>& o, bool shown) {
   if (o) o->set_active(shown);
 }
 
@@ -45,15 +45,15 @@ void ItemChangeAmountWindow::InitializeWindow(ItemType kind, const TableData::Ta
                                                      : nullptr;
     if (m_IdleInfo) {
       const int32_t scale = ItemAmountRules::TimerIdleScale(row->RewardTime);
-      for (Rewards idle : Parse(m_IdleInfo->BasicReward)) {
+      for (Rewards idle : ParseRewards(m_IdleInfo->BasicReward)) {
         idle.Currency.Amount = static_cast<int32_t>(idle.Currency.Amount) * scale;
         m_liIdleReward.push_back(std::move(idle));
       }
     }
-    m_liItemReward = Parse(row->Containments);
+    m_liItemReward = ParseRewards(row->Containments);
   }
   Keep(ItemAmountRules::StackCounter::Start(kind, NeedItemCount(), UseItemCount()));
-  Show(m_TotalAmountGroup, m_bIsView);
+  ShowObject(m_TotalAmountGroup, m_bIsView);
   ChangeAmount(0);
 }
 
@@ -113,7 +113,7 @@ void ItemChangeAmountWindow::RefreshTotalAmount() {
 }
 
 void ItemChangeAmountWindow::RefreshPriceGroup() {
-  for (size_t i = 0; i < m_PriceGroup.size(); ++i) Show(m_PriceGroup[i].Object, i < m_liItemReward.size());
+  for (size_t i = 0; i < m_PriceGroup.size(); ++i) ShowObject(m_PriceGroup[i].Object, i < m_liItemReward.size());
 }
 
 void ItemChangeAmountWindow::SetPriceText(AmountPrice& row, D::Currency currency, int64_t amount,

@@ -21,7 +21,7 @@ using PopupTemplates::Label;
 
 namespace {
 
-constexpr engine::ui::Vec2 kListSize{800, 240};
+constexpr engine::ui::Vec2 kDescListSize{800, 240};
 
 template <class P>
 P* BuildPlain(engine::SceneObject& root) {
@@ -51,7 +51,7 @@ void BuildBox(engine::SceneObject& root, const char* rowTemplate) {
   P* popup = BuildPlain<P>(root);
   engine::SceneObject* frame = root.find_child("Frame");
   popup->m_ScrollContent =
-      PopupTemplates::ScrollList<L>(*frame, "Contents", {0, -100}, kListSize, rowTemplate, 4);
+      PopupTemplates::ScrollList<L>(*frame, "Contents", {0, -100}, kDescListSize, rowTemplate, 4);
 }
 
 template <class L, class F>

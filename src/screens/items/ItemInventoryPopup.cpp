@@ -14,7 +14,7 @@ using PopupTemplates::Child;
 
 namespace {
 
-constexpr int32_t kRowLength = 5;
+constexpr int32_t kBagRowLength = 5;
 
 void BuildInventory(engine::SceneObject& root) {
   auto* popup = root.add_component<ItemInventoryPopup>();
@@ -40,7 +40,7 @@ void BuildInventory(engine::SceneObject& root) {
     PopupTemplates::Label(*tab, "Text", {0, 0}, {190, 80})->SetLocaleKey(t.key);
   }
   popup->m_ScrollContent = PopupTemplates::ScrollList<ScrollContent_ItemInfoSlot>(
-      *frame, "Slots", {0, -60}, {900, 1120}, ItemInventoryPopup::kRowTemplate, kRowLength);
+      *frame, "Slots", {0, -60}, {900, 1120}, ItemInventoryPopup::kRowTemplate, kBagRowLength);
   LocalizeString* empty = PopupTemplates::Label(*frame, "Empty", {0, 0}, {800, 100});
   empty->SetLocaleKey("ui_localize_inventory_empty");
   popup->m_emptyText = &empty->object();

@@ -36,7 +36,7 @@ void BuildEntity(engine::SceneObject& root) {
   entity->m_SelectAmountWindow = window;
 }
 
-void BuildPopup(engine::SceneObject& root) {
+void BuildSelectPopup(engine::SceneObject& root) {
   auto* popup = root.add_component<ItemSelectUsePopup>();
   engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {900, 1100});
   engine::SceneObject* close = Child(*frame, "Close", {400, 500}, {90, 90});
@@ -217,7 +217,7 @@ void ItemSelectUsePopup::CallbackUseItem(Shared<D::SProperty> gain) {
 
 void ItemSelectUsePopup::Register() {
   engine::TemplateRegistry::add(kRowTemplate, BuildEntity);
-  engine::TemplateRegistry::add("UI/Popup/ItemSelectUsePopup", BuildPopup);
+  engine::TemplateRegistry::add("UI/Popup/ItemSelectUsePopup", BuildSelectPopup);
   GuiManager::RegisterWindow<ItemSelectUsePopup>();
   InfoPopups::Open = [next = InfoPopups::Open](const std::string& popup, const std::string& init,
                                                const std::string& args) {

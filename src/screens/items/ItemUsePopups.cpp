@@ -26,7 +26,7 @@ constexpr int32_t kPriceRows = 3;
 constexpr int32_t kListLine = 4;
 
 template <class C>
-void Show(const engine::Ref<C>& c, bool shown) {
+void ShowPart(const engine::Ref<C>& c, bool shown) {
   if (c) c->object().set_active(shown);
 }
 
@@ -48,7 +48,7 @@ void ShowSlot(ItemInfoSlot* slot, const TableData::TableData_Item* row) {
 
 // ---- Templates ----
 
-engine::SceneObject* Frame(engine::SceneObject& root, GuiBase* popup) {
+engine::SceneObject* UseFrame(engine::SceneObject& root, GuiBase* popup) {
   engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {900, 1100});
   engine::SceneObject* close = Child(*frame, "Close", {400, 500}, {90, 90});
   close->add_component<engine::ui::Image>();
@@ -72,7 +72,7 @@ engine::ui::Button* Action(engine::SceneObject& frame, const char* name, const c
 
 void BuildUsePopup(engine::SceneObject& root) {
   auto* popup = root.add_component<ItemUsePopup>();
-  engine::SceneObject* frame = Frame(root, popup);
+  engine::SceneObject* frame = UseFrame(root, popup);
   NameAndSlot(*frame, popup->m_ItemBox, popup->m_ItemName, popup->m_ItemDesc);
   engine::SceneObject* slider = Child(*frame, "Slider", {0, 100}, {600, 60});
   popup->m_AmountSilder = slider->add_component<engine::ui::Slider>();
@@ -84,7 +84,7 @@ void BuildUsePopup(engine::SceneObject& root) {
 template <class P, class L>
 P* BuildBoxPopup(engine::SceneObject& root, const char* rowTemplate) {
   auto* popup = root.add_component<P>();
-  engine::SceneObject* frame = Frame(root, popup);
+  engine::SceneObject* frame = UseFrame(root, popup);
   NameAndSlot(*frame, popup->m_itemInfoSlot, popup->m_itemName, popup->m_description);
   auto* list = PopupTemplates::ScrollList<L>(*frame, "Contents", {0, 20}, {800, 240}, rowTemplate,
                                              kListLine);
@@ -97,7 +97,7 @@ P* BuildBoxPopup(engine::SceneObject& root, const char* rowTemplate) {
 
 void BuildDecomposePopup(engine::SceneObject& root) {
   auto* popup = root.add_component<ItemDecomposePopup>();
-  engine::SceneObject* frame = Frame(root, popup);
+  engine::SceneObject* frame = UseFrame(root, popup);
   popup->m_ItemBox = ItemSlotTemplate::Create<ItemInfoSlot>(*frame, "ItemSlot");
   popup->m_AssetSlot = ItemSlotTemplate::Create<ItemTableRewardSlot>(*frame, "AssetSlot");
   popup->m_ChangeAmountWindow =
@@ -156,7 +156,7 @@ void ItemUsePopup::InitializePopup(ItemType kind, const TableData::TableData_Ite
   m_ItemInfo = row;
   ShowSlot(m_ItemBox.get(), row);
   SetTexts(row, m_ItemName.get(), m_ItemDesc.get());
-  Show(m_AmountSilder, kind == ItemType::SoulStone);
+  ShowPart(m_AmountSilder, kind == ItemType::SoulStone);
   if (ItemChangeAmountWindow* counter = m_ItemChangeWindow.get()) {
     counter->InitializeWindow(kind, row, kind == ItemType::Fixed || kind == ItemType::Timer);
     counter->ChangeAmount(0);
@@ -337,7 +337,7 @@ void ItemDecomposePopup::OnLeave() {
 void ItemDecomposePopup::InitializePopup(ItemType kind, const TableData::TableData_Item* row) {
   m_eItemType = kind;
   m_ItemInfo = row;
-  Show(m_DecomposeInputWindow, false);
+  ShowPart(m_DecomposeInputWindow, false);
   ShowSlot(m_ItemBox.get(), row);
   if (ItemChangeAmountWindow* counter = m_ChangeAmountWindow.get()) {
     counter->InitializeWindow(kind, row, true);
@@ -348,7 +348,7 @@ void ItemDecomposePopup::InitializePopup(ItemType kind, const TableData::TableDa
 
 void ItemDecomposePopup::SetReturnAsset() {
   const RewardList contents = Contents(m_ItemInfo);
-  Show(m_AssetSlot, !contents.empty());
+  ShowPart(m_AssetSlot, !contents.empty());
   if (ItemTableRewardSlot* slot = m_AssetSlot.get(); slot && !contents.empty()) {
     slot->InitializeBox(contents.front());
   }

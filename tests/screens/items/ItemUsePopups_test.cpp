@@ -19,6 +19,7 @@
 namespace {
 
 namespace drv = engine::ui::driver;
+namespace D = ZKShare::Define;
 using itempopups::Amount;
 using namespace itempopups::ids;
 using ItemUsePopupsTest = itempopups::ItemPopupTest;

@@ -1,0 +1,83 @@
+#include "screens/items/ItemAmountBuyPopup.h"
+
+#include <string>
+
+#include "battle/presentation/AudioManager.h"
+#include "core/Localize.h"
+#include "engine/assets/templates.h"
+#include "tables/rewards/Helper_Currency.h"
+#include "ui/popups/PopupTemplates.h"
+#include "ui/widgets/ItemSlotTemplate.h"
+#include "ui/windows/GuiManager.h"
+
+using PopupTemplates::Child;
+using PopupTemplates::Label;
+
+namespace {
+
+void BuildBuyPopup(engine::SceneObject& root) {
+  auto* popup = root.add_component<ItemAmountBuyPopup>();
+  engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {800, 800});
+  engine::SceneObject* close = Child(*frame, "Close", {350, 350}, {90, 90});
+  close->add_component<engine::ui::Image>();
+  close->add_component<engine::ui::Button>()->on_click.add([popup] { popup->OnExit(); });
+  popup->m_ItemSlot = ItemSlotTemplate::Create<ItemInfoSlot>(*frame, "ItemSlot");
+  popup->m_ItemAmount = Label(*frame, "Amount", {0, 0}, {200, 80});
+  popup->m_ItemPrice = Label(*frame, "Price", {0, -100}, {300, 80});
+  popup->m_UseCurrency = Label(*frame, "Held", {0, 250}, {300, 80});
+  popup->m_CurrencyIcon = Child(*frame, "CurrencyIcon", {-180, -100}, {60, 60})->add_component<AtlasImage>();
+  struct Step {
+    const char* name;
+    float x;
+    int32_t step;
+  };
+  for (const Step& s : {Step{"Minus10", -300, -10}, Step{"Minus", -180, -1}, Step{"Plus", 180, 1},
+                        Step{"Plus10", 300, 10}}) {
+    engine::SceneObject* button = Child(*frame, s.name, {s.x, 0}, {100, 100});
+    button->add_component<engine::ui::Image>();
+    button->add_component<engine::ui::Button>()->on_click.add(
+        [popup, step = s.step] { popup->SetAmount(step); });
+  }
+  LocalizeString* label = nullptr;
+  PopupTemplates::ButtonWithLabel(*frame, "Buy", {0, -300}, &label)
+      ->on_click.add([popup] { popup->OnClickBuyItem(); });
+  label->SetLocaleKey("ui_localize_buy");
+}
+
+}  // namespace
+
+void ItemAmountBuyPopup::OnClickBuyItem() {
+  if (!Helper_Currency::IsVaildCurrency(eCurrency, nItemPrice)) {
+    Helper_Currency::NotEnoughNotice(eCurrency);
+    return;
+  }
+  if (eCurrency != ZKShare::Define::Currency::STAR) {
+    Purchase();
+    return;
+  }
+  if (GuiManager::IsQuitting()) return;
+  const std::string name = itemInfo ? Localize::TextOrKey(itemInfo->Name) : "";
+  GuiManager::Instance()->ShowMessageBox(
+      GuiManager::ELayerType::Front,
+      [self = engine::Ref<ItemAmountBuyPopup>(this)](bool yes) {
+        if (ItemAmountBuyPopup* popup = self.get(); popup && yes) popup->Purchase();
+      },
+      true, true,
+      {"ui_localize_alarm",
+       Localize::TextOrKey("ui_localize_purchase_anything_popup_desc",
+                           {std::to_string(TotalPrice(nItemAmount)), name})});
+}
+
+void ItemAmountBuyPopup::Purchase() {
+  OnBuyItemEvent.raise(nItemAmount);
+  OnExit();
+  if (!AudioManager::IsQuitting()) {
+    AudioManager::Instance()->Play(AssetBundleType::Sfx_UI, TrackPlayType::SFX, "Effect_Buy",
+                                   false, false, 1.0f);
+  }
+}
+
+void ItemAmountBuyPopup::Register() {
+  engine::TemplateRegistry::add("UI/Popup/ItemAmountBuyPopup", BuildBuyPopup);
+  GuiManager::RegisterWindow<ItemAmountBuyPopup>();
+}
