@@ -5,6 +5,7 @@
 #include "battle/presentation/AudioManager.h"
 #include "core/Localize.h"
 #include "engine/assets/templates.h"
+#include "screens/items/ItemChangeAmount.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/ItemSlotTemplate.h"
@@ -17,27 +18,13 @@ namespace {
 
 void BuildBuyPopup(engine::SceneObject& root) {
   auto* popup = root.add_component<ItemAmountBuyPopup>();
-  engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {800, 800});
-  engine::SceneObject* close = Child(*frame, "Close", {350, 350}, {90, 90});
-  close->add_component<engine::ui::Image>();
-  close->add_component<engine::ui::Button>()->on_click.add([popup] { popup->OnExit(); });
+  engine::SceneObject* frame = ItemAmountTemplates::PopupFrame(root, popup, {800, 800});
   popup->m_ItemSlot = ItemSlotTemplate::Create<ItemInfoSlot>(*frame, "ItemSlot");
   popup->m_ItemAmount = Label(*frame, "Amount", {0, 0}, {200, 80});
   popup->m_ItemPrice = Label(*frame, "Price", {0, -100}, {300, 80});
   popup->m_UseCurrency = Label(*frame, "Held", {0, 250}, {300, 80});
   popup->m_CurrencyIcon = Child(*frame, "CurrencyIcon", {-180, -100}, {60, 60})->add_component<AtlasImage>();
-  struct Step {
-    const char* name;
-    float x;
-    int32_t step;
-  };
-  for (const Step& s : {Step{"Minus10", -300, -10}, Step{"Minus", -180, -1}, Step{"Plus", 180, 1},
-                        Step{"Plus10", 300, 10}}) {
-    engine::SceneObject* button = Child(*frame, s.name, {s.x, 0}, {100, 100});
-    button->add_component<engine::ui::Image>();
-    button->add_component<engine::ui::Button>()->on_click.add(
-        [popup, step = s.step] { popup->SetAmount(step); });
-  }
+  ItemAmountTemplates::StepButtons(*frame, [popup](int32_t step) { popup->SetAmount(step); });
   LocalizeString* label = nullptr;
   PopupTemplates::ButtonWithLabel(*frame, "Buy", {0, -300}, &label)
       ->on_click.add([popup] { popup->OnClickBuyItem(); });

@@ -9,6 +9,7 @@
 #include "tables/rewards/RewardEnvironment.h"
 #include "ui/helpers/Utils_Atlas.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/windows/GuiBase.h"
 
 namespace D = ZKShare::Define;
 
@@ -225,11 +226,15 @@ namespace ItemAmountTemplates {
 
 using PopupTemplates::Child;
 
-ItemChangeAmountWindow* StackCounter(engine::SceneObject& parent, const char* name,
-                                     engine::ui::Vec2 pos, int32_t priceRows) {
-  engine::SceneObject* root = Child(parent, name, pos, {700, 120});
-  auto* counter = root->add_component<ItemChangeAmountWindow>();
-  counter->m_Amount = PopupTemplates::Label(*root, "Amount", {0, 0}, {240, 80});
+engine::SceneObject* PopupFrame(engine::SceneObject& root, GuiBase* popup, engine::ui::Vec2 size) {
+  engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, size);
+  engine::SceneObject* close = Child(*frame, "Close", {size.x / 2 - 50, size.y / 2 - 50}, {90, 90});
+  close->add_component<engine::ui::Image>();
+  close->add_component<engine::ui::Button>()->on_click.add([popup] { popup->OnExit(); });
+  return frame;
+}
+
+void StepButtons(engine::SceneObject& parent, const std::function<void(int32_t)>& onStep) {
   struct Step {
     const char* name;
     float x;
@@ -237,11 +242,19 @@ ItemChangeAmountWindow* StackCounter(engine::SceneObject& parent, const char* na
   };
   for (const Step& s : {Step{"Minus10", -300, -10}, Step{"Minus", -180, -1}, Step{"Plus", 180, 1},
                         Step{"Plus10", 300, 10}}) {
-    engine::SceneObject* button = Child(*root, s.name, {s.x, 0}, {100, 100});
+    engine::SceneObject* button = Child(parent, s.name, {s.x, 0}, {100, 100});
     button->add_component<engine::ui::Image>();
     button->add_component<engine::ui::Button>()->on_click.add(
-        [counter, step = s.step] { counter->ChangeAmount(step); });
+        [onStep, step = s.step] { onStep(step); });
   }
+}
+
+ItemChangeAmountWindow* StackCounter(engine::SceneObject& parent, const char* name,
+                                     engine::ui::Vec2 pos, int32_t priceRows) {
+  engine::SceneObject* root = Child(parent, name, pos, {700, 120});
+  auto* counter = root->add_component<ItemChangeAmountWindow>();
+  counter->m_Amount = PopupTemplates::Label(*root, "Amount", {0, 0}, {240, 80});
+  StepButtons(*root, [counter](int32_t step) { counter->ChangeAmount(step); });
   if (priceRows > 0) {
     engine::SceneObject* group = Child(*root, "TotalAmount", {0, -120}, {700, 100});
     counter->m_TotalAmountGroup = group;

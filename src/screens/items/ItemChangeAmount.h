@@ -129,7 +129,16 @@ class ItemDecomposeInputWindow : public engine::Component {
   void OnClickCancel();
 };
 
+class GuiBase;
+
 namespace ItemAmountTemplates {
+
+// The item popups' dimmed frame "Frame" of `size` with its close button "Close" (the popup's
+// back action) in the top right corner; the frame.
+engine::SceneObject* PopupFrame(engine::SceneObject& root, GuiBase* popup, engine::ui::Vec2 size);
+// The step buttons "Minus10", "Minus", "Plus" and "Plus10" on `parent`, each calling onStep with
+// its step (-10, -1, +1, +10).
+void StepButtons(engine::SceneObject& parent, const std::function<void(int32_t)>& onStep);
 
 // A counter on `parent`: its amount label "Amount" and the step buttons "Minus10", "Minus",
 // "Plus" and "Plus10" (steps -10, -1, +1, +10); with `priceRows`, a price group "TotalAmount" of

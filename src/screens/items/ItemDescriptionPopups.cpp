@@ -6,6 +6,7 @@
 #include "content/items/ItemAmountRules.h"
 #include "content/items/ItemManager.h"
 #include "engine/assets/templates.h"
+#include "screens/items/ItemChangeAmount.h"
 #include "engine/base/strings.h"
 #include "screens/items/ItemUsePopups.h"
 #include "screens/items/RewardPopup.h"
@@ -26,10 +27,7 @@ constexpr engine::ui::Vec2 kDescListSize{800, 240};
 template <class P>
 P* BuildPlain(engine::SceneObject& root) {
   auto* popup = root.add_component<P>();
-  engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {900, 1000});
-  engine::SceneObject* close = Child(*frame, "Close", {400, 450}, {90, 90});
-  close->add_component<engine::ui::Image>();
-  close->add_component<engine::ui::Button>()->on_click.add([popup] { popup->OnExit(); });
+  engine::SceneObject* frame = ItemAmountTemplates::PopupFrame(root, popup, {900, 1000});
   popup->m_ItemBox = ItemSlotTemplate::Create<ItemInfoSlot>(*frame, "ItemSlot");
   popup->m_ItemName = Label(*frame, "Name", {100, 380}, {600, 80});
   engine::ui::ScrollRect* scroll = PopupTemplates::ScrollView(*frame, "Description", {0, 220}, {800, 200});

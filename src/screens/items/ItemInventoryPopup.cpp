@@ -5,6 +5,7 @@
 
 #include "content/items/ItemManager.h"
 #include "engine/assets/templates.h"
+#include "screens/items/ItemChangeAmount.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/widgets/ItemSlotTemplate.h"
@@ -18,10 +19,7 @@ constexpr int32_t kBagRowLength = 5;
 
 void BuildInventory(engine::SceneObject& root) {
   auto* popup = root.add_component<ItemInventoryPopup>();
-  engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {960, 1400});
-  engine::SceneObject* close = Child(*frame, "Close", {430, 650}, {90, 90});
-  close->add_component<engine::ui::Image>();
-  close->add_component<engine::ui::Button>()->on_click.add([popup] { popup->OnExit(); });
+  engine::SceneObject* frame = ItemAmountTemplates::PopupFrame(root, popup, {960, 1400});
   struct Tab {
     const char* name;
     float x;

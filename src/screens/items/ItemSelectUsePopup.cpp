@@ -5,6 +5,7 @@
 #include "content/items/ItemAmountRules.h"
 #include "content/items/ItemManager.h"
 #include "engine/assets/templates.h"
+#include "screens/items/ItemChangeAmount.h"
 #include "engine/base/strings.h"
 #include "net/protocol/ItemRecords.h"
 #include "tables/registry/Item.h"
@@ -38,10 +39,7 @@ void BuildEntity(engine::SceneObject& root) {
 
 void BuildSelectPopup(engine::SceneObject& root) {
   auto* popup = root.add_component<ItemSelectUsePopup>();
-  engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {900, 1100});
-  engine::SceneObject* close = Child(*frame, "Close", {400, 500}, {90, 90});
-  close->add_component<engine::ui::Image>();
-  close->add_component<engine::ui::Button>()->on_click.add([popup] { popup->OnExit(); });
+  engine::SceneObject* frame = ItemAmountTemplates::PopupFrame(root, popup, {900, 1100});
   popup->m_ItemBox = ItemSlotTemplate::Create<ItemInfoSlot>(*frame, "ItemSlot");
   popup->m_ItemName = Label(*frame, "Name", {100, 420}, {600, 80});
   engine::SceneObject* amount = Child(*frame, "AmountWindow", {0, 320}, {400, 80});

@@ -49,11 +49,7 @@ void ShowSlot(ItemInfoSlot* slot, const TableData::TableData_Item* row) {
 // ---- Templates ----
 
 engine::SceneObject* UseFrame(engine::SceneObject& root, GuiBase* popup) {
-  engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {900, 1100});
-  engine::SceneObject* close = Child(*frame, "Close", {400, 500}, {90, 90});
-  close->add_component<engine::ui::Image>();
-  close->add_component<engine::ui::Button>()->on_click.add([popup] { popup->OnExit(); });
-  return frame;
+  return ItemAmountTemplates::PopupFrame(root, popup, {900, 1100});
 }
 
 void NameAndSlot(engine::SceneObject& frame, engine::Ref<ItemInfoSlot>& slot, engine::Ref<LocalizeString>& name,
