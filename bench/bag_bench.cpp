@@ -1,7 +1,7 @@
 // The bag at the size of a long-played account: 5,000 item stacks, 400 equipment groups and 300
-// furniture sets. Opening it on All and switching through the tabs stays under 2 ms; a reply's
-// 500 stacks imported while it is open raise 500 changes but cost one rebuild at the end of the
-// frame, under 2 ms.
+// furniture sets. Opening it on All and each switch of tab stay under 2 ms; a reply's 500 stacks
+// imported while it is open raise 500 changes but cost one rebuild at the end of the frame, the
+// import and the frame together under 2 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +16,7 @@
 #include "core/Singleton.h"
 #include "engine/base/enum.h"
 #include "engine/core/world.h"
+#include "model/EquipSubType.h"
 #include "screens/items/ItemInventoryPopup.h"
 #include "support/SingletonWorld.h"
 #include "support/TableGroups.h"
@@ -32,8 +33,11 @@ constexpr int32_t kStacks = 5000;
 constexpr int32_t kGroups = 400;
 constexpr int32_t kFurniture = 300;
 constexpr int32_t kImported = 500;
+// (Type, Grade) repeats after lcm(14, 6) = 42 rows; the groups differ by row and level.
+constexpr int32_t kEquipRows = 42;
 
-bool BuildTables() {
+// Empty when the tables built, else why not.
+std::string BuildTables() {
   auto group = registrytest::MakeMinimalGroup();
   for (int32_t i = 1; i <= kStacks; ++i) {
     auto row = registrytest::AddRow(group->ItemTable);
@@ -41,13 +45,17 @@ bool BuildTables() {
     row->Type = engine::enum_name(static_cast<ItemType>(1 + i % 13));
     row->Count = 1000;
   }
-  for (int32_t i = 1; i <= kGroups; ++i) {
+  const char* slots[] = {"HELMET", "ARMOR", "WEAPON", "BOOTS"};
+  for (int32_t i = 1; i <= kEquipRows; ++i) {
     auto row = registrytest::AddRow(group->EquipmentTable);
     row->Index = i;
     row->Grade = 1 + i % 6;
-    row->ClassType = "C" + std::to_string(i);
+    row->EquipSlot = slots[i % 4];
+    row->Type = engine::enum_name(static_cast<EquipSubType>(1 + i % 14));
+    row->ClassType = "C" + std::to_string(i);  // (slot, grade, class) is a key
   }
-  return TableManager::Init(group).ok();
+  const auto built = TableManager::Init(group);
+  return built.ok() ? "" : built.error().message;
 }
 
 struct Bag {
@@ -55,17 +63,19 @@ struct Bag {
       std::make_unique<engine::World>(std::make_unique<engine::ManualTimeSource>(1.0 / 60.0));
   ItemInventoryPopup* popup = nullptr;
 
-  bool Open() {
+  // Why the bag could not be opened, empty when it was.
+  std::string Open() {
     Singleton::AbleInstance::isAble = true;
-    if (!BuildTables()) return false;
+    if (std::string failed = BuildTables(); !failed.empty()) return failed;
     ItemServices::Install();
     auto stacks = MakeSharedList<Shared<D::SItem>>();
     for (int32_t i = 1; i <= kStacks; ++i) stacks->push_back(std::make_shared<D::SItem>(i, 1 + i % 7));
     ItemManager::Instance()->SetItemList(stacks);
     auto pieces = MakeSharedList<Shared<D::SEquip>>();
-    for (int32_t i = 1; i <= kGroups; ++i) {
-      auto piece = std::make_shared<D::SEquip>(i);
-      piece->equipid = i;
+    for (int32_t i = 0; i < kGroups; ++i) {
+      auto piece = std::make_shared<D::SEquip>(1 + i % kEquipRows);
+      piece->equipid = i + 1;
+      piece->lv = i / kEquipRows;
       pieces->push_back(piece);
     }
     EquipManager::Instance()->SetEquipList(pieces);
@@ -78,7 +88,7 @@ struct Bag {
     ItemInventoryPopup::Register();
     popup = GuiManager::Instance()->Show<ItemInventoryPopup>(GuiManager::ELayerType::Front, true);
     world->run_frames(2);
-    return popup != nullptr;
+    return popup ? "" : "the bag does not open";
   }
   ~Bag() {
     ItemInventoryPopup::FurnitureSets = nullptr;
@@ -89,8 +99,8 @@ struct Bag {
 
 void BM_BagOpenAndTabs(benchmark::State& state) {
   Bag bag;
-  if (!bag.Open()) {
-    state.SkipWithError("the bag does not open");
+  if (const std::string failed = bag.Open(); !failed.empty()) {
+    state.SkipWithError(failed.c_str());
     return;
   }
   for (auto _ : state) {
@@ -102,13 +112,15 @@ void BM_BagOpenAndTabs(benchmark::State& state) {
     benchmark::DoNotOptimize(bag.popup->m_ScrollContent->itemCount());
   }
   state.counters["rows"] = bag.popup->m_ScrollContent->itemCount();
+  // The opening and the four switches each fill the list once: a fill is a fifth of the time.
+  state.counters["fills"] = 5;
 }
 BENCHMARK(BM_BagOpenAndTabs)->Unit(benchmark::kMicrosecond);
 
 void BM_BagImportWhileOpen(benchmark::State& state) {
   Bag bag;
-  if (!bag.Open()) {
-    state.SkipWithError("the bag does not open");
+  if (const std::string failed = bag.Open(); !failed.empty()) {
+    state.SkipWithError(failed.c_str());
     return;
   }
   auto reply = MakeSharedList<Shared<D::SItem>>();

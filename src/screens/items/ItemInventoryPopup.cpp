@@ -121,8 +121,13 @@ void ItemInventoryPopup::InitializeScrollContent(bool scrollToTop) {
   if (engine::SceneObject* empty = m_emptyText.get()) empty->set_active(rows == 0);
   ScrollContent_ItemInfoSlot* list = m_ScrollContent.get();
   if (!list) return;
-  list->TryListUpdate(rows);
-  if (scrollToTop) list->SelectedItemIndex(0);
+  if (!scrollToTop) {
+    list->TryListUpdate(rows);
+    return;
+  }
+  // The scroll to the top re-binds every row itself: only a new count is laid out first.
+  list->itemCount(rows);
+  list->SelectedItemIndex(0);
 }
 
 void ItemInventoryPopup::CallbackToggle(bool on, ItemInventoryType type) {
