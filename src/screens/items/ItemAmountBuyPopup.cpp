@@ -5,6 +5,7 @@
 #include "battle/presentation/AudioManager.h"
 #include "core/Localize.h"
 #include "engine/assets/templates.h"
+#include "screens/arena/ArenaMatchPopup.h"
 #include "screens/items/ItemChangeAmount.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "ui/popups/PopupTemplates.h"
@@ -67,4 +68,13 @@ void ItemAmountBuyPopup::Purchase() {
 void ItemAmountBuyPopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/ItemAmountBuyPopup", BuildBuyPopup);
   GuiManager::RegisterWindow<ItemAmountBuyPopup>();
+  // The arena's ticket purchase; the opponent list hears the amount bought (OnBuyItemEvent).
+  ArenaMatchPopup::OpenItemAmountBuy = [](const TableData::TableData_Item* item,
+                                          ZKShare::Define::Currency currency, int32_t price) {
+    if (GuiManager::IsQuitting()) return;
+    if (auto* popup =
+            GuiManager::Instance()->Show<ItemAmountBuyPopup>(GuiManager::ELayerType::Front, true)) {
+      popup->InitializePopup(item, currency, price);
+    }
+  };
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "screens/arena/ArenaMatchPopup.h"
+#include "screens/arena/GeneralArenaMatchEntity.h"
 #include "screens/items/ItemPopupFixture.h"
 
 namespace {
@@ -61,6 +63,19 @@ TEST_F(ItemAmountBuyPopupTest, StarsAskFirstOtherCurrenciesBuyAtOnceAndAShortfal
     if (popup->object().active_self()) popup->OnExit();
     RunFrames();
   }
+}
+
+TEST_F(ItemAmountBuyPopupTest, TheArenaTicketPurchaseOpensThePopupAndHearsTheAmount) {
+  ItemAmountBuyPopup::Register();
+  ASSERT_TRUE(ArenaMatchPopup::OpenItemAmountBuy);
+  std::vector<int32_t> heard;
+  auto connection = ArenaScreens::OnBuyItemEvent.add([&](int32_t n) { heard.push_back(n); });
+  ArenaMatchPopup::OpenItemAmountBuy(TableManager::Item::Find(kGem), D::Currency::GOLD, 50);
+  RunFrames();
+  ASSERT_TRUE(Click(std::string(kBuy) + "Buy"));
+  ArenaScreens::OnBuyItemEvent.remove(connection);
+  ArenaMatchPopup::OpenItemAmountBuy = nullptr;
+  EXPECT_EQ(heard, std::vector<int32_t>{1});
 }
 
 }  // namespace
