@@ -199,7 +199,8 @@ void ItemSelectUsePopup::HandlerSelectItem(int32_t index, int32_t id) {
 
 void ItemSelectUsePopup::OnConfirm() {
   const std::string choice = ServerProtocol::ItemUseChoice(m_dicRewardAmount);
-  if (choice.empty()) return;
+  // Nothing chosen, or a box no longer held (a hero can be picked without one): nothing is sent.
+  if (choice.empty() || m_UserInfo.tableid == 0) return;
   // The reply finds the popup closed; the window manager keeps it for its next showing.
   ItemManager::Instance()->Send_UseItem(
       m_UserInfo.tableid, GetAmount(), choice,

@@ -65,7 +65,7 @@ class ItemSelectUsePopup : public GuiBase {
   void HandlerChangeAmount(int32_t index, int32_t id, int32_t amount);
   void HandlerSelectItem(int32_t index, int32_t id);
   void RefreshEntity();
-  // Sends the choices (nothing without one) and closes at once.
+  // Sends the choices and closes at once; nothing without a choice or a held box.
   void OnConfirm();
   void CallbackUseItem(Shared<ZKShare::Define::SProperty> gain);
   void OnExit() override;

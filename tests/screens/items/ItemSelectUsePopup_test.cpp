@@ -94,4 +94,24 @@ TEST_F(ItemSelectUsePopupTest, AHeroChoiceSendsTheLastHeroPickedOnce) {
   EXPECT_EQ(popup->GetAmount(), 0);
 }
 
+TEST_F(ItemSelectUsePopupTest, ABoxNotHeldOrWithoutARowSendsNothing) {
+  // A hero can be picked from a box that is not held; confirming sends nothing.
+  InfoPopups::Request("ItemSelectUsePopup", "InitializePopup", "Choicehero,210");
+  RunFrames();
+  auto* popup = Find<ItemSelectUsePopup>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(Row(*popup, 0), nullptr);
+  ASSERT_TRUE(drv::click(&Row(*popup, 0)->m_ItemBox->object()));
+  ASSERT_TRUE(Click(std::string(kPopup) + "Confirm"));
+  EXPECT_TRUE(Uses().empty());
+  // A row missing from the tables lists nothing.
+  InfoPopups::Request("ItemSelectUsePopup", "InitializePopup", "Choiceitem,999");
+  RunFrames();
+  popup = Find<ItemSelectUsePopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->m_ScrollContent->itemCount(), 0);
+  ASSERT_TRUE(Click(std::string(kPopup) + "Confirm"));
+  EXPECT_TRUE(Uses().empty());
+}
+
 }  // namespace
