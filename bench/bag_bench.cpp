@@ -69,7 +69,8 @@ struct Bag {
     if (std::string failed = BuildTables(); !failed.empty()) return failed;
     ItemServices::Install();
     auto stacks = MakeSharedList<Shared<D::SItem>>();
-    for (int32_t i = 1; i <= kStacks; ++i) stacks->push_back(std::make_shared<D::SItem>(i, 1 + i % 7));
+    for (int32_t i = 1; i <= kStacks; ++i)
+      stacks->push_back(std::make_shared<D::SItem>(i, 1 + i % 7));
     ItemManager::Instance()->SetItemList(stacks);
     auto pieces = MakeSharedList<Shared<D::SEquip>>();
     for (int32_t i = 0; i < kGroups; ++i) {
@@ -124,7 +125,8 @@ void BM_BagImportWhileOpen(benchmark::State& state) {
     return;
   }
   auto reply = MakeSharedList<Shared<D::SItem>>();
-  for (int32_t i = 0; i < kImported; ++i) reply->push_back(std::make_shared<D::SItem>(1 + i * 7, 9));
+  for (int32_t i = 0; i < kImported; ++i)
+    reply->push_back(std::make_shared<D::SItem>(1 + i * 7, 9));
   int32_t rebuilds = 0;
   for (auto _ : state) {
     const int32_t before = bag.popup->m_nRebuildCount;

@@ -24,11 +24,13 @@ void BuildBuyPopup(engine::SceneObject& root) {
   popup->m_ItemAmount = Label(*frame, "Amount", {0, 0}, {200, 80});
   popup->m_ItemPrice = Label(*frame, "Price", {0, -100}, {300, 80});
   popup->m_UseCurrency = Label(*frame, "Held", {0, 250}, {300, 80});
-  popup->m_CurrencyIcon = Child(*frame, "CurrencyIcon", {-180, -100}, {60, 60})->add_component<AtlasImage>();
+  popup->m_CurrencyIcon =
+      Child(*frame, "CurrencyIcon", {-180, -100}, {60, 60})->add_component<AtlasImage>();
   ItemAmountTemplates::StepButtons(*frame, [popup](int32_t step) { popup->SetAmount(step); });
   LocalizeString* label = nullptr;
-  PopupTemplates::ButtonWithLabel(*frame, "Buy", {0, -300}, &label)
-      ->on_click.add([popup] { popup->OnClickBuyItem(); });
+  PopupTemplates::ButtonWithLabel(*frame, "Buy", {0, -300}, &label)->on_click.add([popup] {
+    popup->OnClickBuyItem();
+  });
   label->SetLocaleKey("ui_localize_buy");
 }
 
@@ -51,17 +53,16 @@ void ItemAmountBuyPopup::OnClickBuyItem() {
         if (ItemAmountBuyPopup* popup = self.get(); popup && yes) popup->Purchase();
       },
       true, true,
-      {"ui_localize_alarm",
-       Localize::TextOrKey("ui_localize_purchase_anything_popup_desc",
-                           {std::to_string(TotalPrice(nItemAmount)), name})});
+      {"ui_localize_alarm", Localize::TextOrKey("ui_localize_purchase_anything_popup_desc",
+                                                {std::to_string(TotalPrice(nItemAmount)), name})});
 }
 
 void ItemAmountBuyPopup::Purchase() {
   OnBuyItemEvent.raise(nItemAmount);
   OnExit();
   if (!AudioManager::IsQuitting()) {
-    AudioManager::Instance()->Play(AssetBundleType::Sfx_UI, TrackPlayType::SFX, "Effect_Buy",
-                                   false, false, 1.0f);
+    AudioManager::Instance()->Play(AssetBundleType::Sfx_UI, TrackPlayType::SFX, "Effect_Buy", false,
+                                   false, 1.0f);
   }
 }
 

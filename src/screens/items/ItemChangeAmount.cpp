@@ -42,8 +42,8 @@ void ItemChangeAmountWindow::InitializeWindow(ItemType kind, const TableData::Ta
   if (!row || row->Containments.empty() || !isView) {
     RefreshPriceGroup();
   } else {
-    m_IdleInfo = RewardEnvironment::CurrentStageIdle ? RewardEnvironment::CurrentStageIdle()
-                                                     : nullptr;
+    m_IdleInfo =
+        RewardEnvironment::CurrentStageIdle ? RewardEnvironment::CurrentStageIdle() : nullptr;
     if (m_IdleInfo) {
       const int32_t scale = ItemAmountRules::TimerIdleScale(row->RewardTime);
       for (Rewards idle : ParseRewards(m_IdleInfo->BasicReward)) {
@@ -107,14 +107,20 @@ void ItemChangeAmountWindow::RefreshTotalAmount() {
   RefreshPriceGroup();
   switch (m_eItemType) {
     case ItemType::Consumable:
-    case ItemType::Fixed: FixedAmount(); break;
-    case ItemType::Timer: TimerAmount(); break;
-    default: break;
+    case ItemType::Fixed:
+      FixedAmount();
+      break;
+    case ItemType::Timer:
+      TimerAmount();
+      break;
+    default:
+      break;
   }
 }
 
 void ItemChangeAmountWindow::RefreshPriceGroup() {
-  for (size_t i = 0; i < m_PriceGroup.size(); ++i) ShowObject(m_PriceGroup[i].Object, i < m_liItemReward.size());
+  for (size_t i = 0; i < m_PriceGroup.size(); ++i)
+    ShowObject(m_PriceGroup[i].Object, i < m_liItemReward.size());
 }
 
 void ItemChangeAmountWindow::SetPriceText(AmountPrice& row, D::Currency currency, int64_t amount,
@@ -131,7 +137,8 @@ void ItemChangeAmountWindow::FixedAmount() {
     const Rewards& r = m_liItemReward[i];
     AmountPrice& row = m_PriceGroup[i];
     if (r.wealth == D::Wealth::ITEM) {
-      if (row.Icon) row.Icon->SetImage(AtlasType::UIICON, r.Item.tItem ? r.Item.tItem->UISmallIcon : "");
+      if (row.Icon)
+        row.Icon->SetImage(AtlasType::UIICON, r.Item.tItem ? r.Item.tItem->UISmallIcon : "");
       SetPriceText(row, D::Currency::GOLD, r.Item.Amount * m_nAmount, false);
     } else if (r.wealth == D::Wealth::CURRENCY) {
       Utils::SetCurrencySpritem(row.Icon.get(), r.Currency.CurrencyType, false);
@@ -162,7 +169,8 @@ void ItemChangeAmountWindow::TimerAmount() {
       }
       int64_t idle = 0;
       for (const Rewards& own : m_liIdleReward) {
-        if (own.wealth == D::Wealth::CURRENCY && own.Currency.CurrencyType == r.Currency.CurrencyType) {
+        if (own.wealth == D::Wealth::CURRENCY &&
+            own.Currency.CurrencyType == r.Currency.CurrencyType) {
           idle = own.Currency.Amount;
           break;
         }
@@ -283,10 +291,12 @@ ItemDecomposeInputWindow* InputPanel(engine::SceneObject& parent) {
       Child(*input, "Text", {0, 0}, {480, 90})->add_component<engine::ui::Text>();
   panel->m_inputField = field;
   LocalizeString* label = nullptr;
-  PopupTemplates::ButtonWithLabel(*root, "Confirm", {150, -120}, &label)
-      ->on_click.add([panel] { panel->OnClickConfirm(); });
-  PopupTemplates::ButtonWithLabel(*root, "Cancel", {-150, -120}, &label)
-      ->on_click.add([panel] { panel->OnClickCancel(); });
+  PopupTemplates::ButtonWithLabel(*root, "Confirm", {150, -120}, &label)->on_click.add([panel] {
+    panel->OnClickConfirm();
+  });
+  PopupTemplates::ButtonWithLabel(*root, "Cancel", {-150, -120}, &label)->on_click.add([panel] {
+    panel->OnClickCancel();
+  });
   root->set_active(false);
   return panel;
 }

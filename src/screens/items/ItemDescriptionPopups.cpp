@@ -6,8 +6,8 @@
 #include "content/items/ItemAmountRules.h"
 #include "content/items/ItemManager.h"
 #include "engine/assets/templates.h"
-#include "screens/items/ItemChangeAmount.h"
 #include "engine/base/strings.h"
+#include "screens/items/ItemChangeAmount.h"
 #include "screens/items/ItemUsePopups.h"
 #include "screens/items/RewardPopup.h"
 #include "tables/registry/Item.h"
@@ -30,7 +30,8 @@ P* BuildPlain(engine::SceneObject& root) {
   engine::SceneObject* frame = ItemAmountTemplates::PopupFrame(root, popup, {900, 1000});
   popup->m_ItemBox = ItemSlotTemplate::Create<ItemInfoSlot>(*frame, "ItemSlot");
   popup->m_ItemName = Label(*frame, "Name", {100, 380}, {600, 80});
-  engine::ui::ScrollRect* scroll = PopupTemplates::ScrollView(*frame, "Description", {0, 220}, {800, 200});
+  engine::ui::ScrollRect* scroll =
+      PopupTemplates::ScrollView(*frame, "Description", {0, 220}, {800, 200});
   popup->m_descScrollRect = scroll;
   if (engine::ui::RectTransform* content = scroll->content.get()) {
     content->size_delta = {800, 600};
@@ -131,11 +132,11 @@ void ItemDescriptionFixedPopup::InitializeData(ItemType kind) {
 }
 
 void ItemDescriptionFixedPopup::InitializeScroll() {
-  BindAndFill(m_ScrollContent.get(), liRewards.size(),
-              [self = engine::Ref<ItemDescriptionFixedPopup>(this)](int32_t i,
-                                                                    ItemTableRewardSlot* slot) {
-                if (auto* popup = self.get()) popup->HandlerScrollContent(i, slot);
-              });
+  BindAndFill(
+      m_ScrollContent.get(), liRewards.size(),
+      [self = engine::Ref<ItemDescriptionFixedPopup>(this)](int32_t i, ItemTableRewardSlot* slot) {
+        if (auto* popup = self.get()) popup->HandlerScrollContent(i, slot);
+      });
 }
 
 void ItemDescriptionFixedPopup::HandlerScrollContent(int32_t index, ItemTableRewardSlot* slot) {
@@ -163,11 +164,11 @@ void ItemDescriptionRandomPopup::InitializePercents() {
 }
 
 void ItemDescriptionRandomPopup::InitializeScroll() {
-  BindAndFill(m_ScrollContent.get(), liRewards.size(),
-              [self = engine::Ref<ItemDescriptionRandomPopup>(this)](int32_t i,
-                                                                     RandomItemSlot* slot) {
-                if (auto* popup = self.get()) popup->HandlerScrollContent(i, slot);
-              });
+  BindAndFill(
+      m_ScrollContent.get(), liRewards.size(),
+      [self = engine::Ref<ItemDescriptionRandomPopup>(this)](int32_t i, RandomItemSlot* slot) {
+        if (auto* popup = self.get()) popup->HandlerScrollContent(i, slot);
+      });
 }
 
 void ItemDescriptionRandomPopup::HandlerScrollContent(int32_t index, RandomItemSlot* slot) {
@@ -197,12 +198,16 @@ void Register() {
   engine::TemplateRegistry::add("UI/Popup/ItemDescriptionPopup", [](engine::SceneObject& root) {
     BuildPlain<ItemDescriptionPopup>(root);
   });
-  engine::TemplateRegistry::add("UI/Popup/ItemDescriptionFixedPopup", [](engine::SceneObject& root) {
-    BuildBox<ItemDescriptionFixedPopup, ScrollContent_StageReward>(root, RewardPopup::kTableRewardRow);
-  });
-  engine::TemplateRegistry::add("UI/Popup/ItemDescriptionRandomPopup", [](engine::SceneObject& root) {
-    BuildBox<ItemDescriptionRandomPopup, ScrollContent_RandomItemSlot>(root, ItemUsePopups::kRandomRow);
-  });
+  engine::TemplateRegistry::add("UI/Popup/ItemDescriptionFixedPopup",
+                                [](engine::SceneObject& root) {
+                                  BuildBox<ItemDescriptionFixedPopup, ScrollContent_StageReward>(
+                                      root, RewardPopup::kTableRewardRow);
+                                });
+  engine::TemplateRegistry::add(
+      "UI/Popup/ItemDescriptionRandomPopup", [](engine::SceneObject& root) {
+        BuildBox<ItemDescriptionRandomPopup, ScrollContent_RandomItemSlot>(
+            root, ItemUsePopups::kRandomRow);
+      });
   GuiManager::RegisterWindow<ItemDescriptionPopup>();
   GuiManager::RegisterWindow<ItemDescriptionFixedPopup>();
   GuiManager::RegisterWindow<ItemDescriptionRandomPopup>();
@@ -215,8 +220,10 @@ void Register() {
       GuiManager& gui = *GuiManager::Instance();
       constexpr auto kFront = GuiManager::ELayerType::Front;
       if (popup == "ItemDescriptionPopup") shown = gui.Show<ItemDescriptionPopup>(kFront, true);
-      if (popup == "ItemDescriptionFixedPopup") shown = gui.Show<ItemDescriptionFixedPopup>(kFront, true);
-      if (popup == "ItemDescriptionRandomPopup") shown = gui.Show<ItemDescriptionRandomPopup>(kFront, true);
+      if (popup == "ItemDescriptionFixedPopup")
+        shown = gui.Show<ItemDescriptionFixedPopup>(kFront, true);
+      if (popup == "ItemDescriptionRandomPopup")
+        shown = gui.Show<ItemDescriptionRandomPopup>(kFront, true);
     } else {
       if (next) next(popup, init, args);
       return;
@@ -227,7 +234,8 @@ void Register() {
     const auto* row = parts.size() > 1
                           ? TableManager::Item::Find(engine::parse_int32(parts[1]).value_or(0))
                           : nullptr;
-    shown->InitializePopup(kind ? *kind : ItemType::None, row, parts.size() > 2 && parts[2] == "info");
+    shown->InitializePopup(kind ? *kind : ItemType::None, row,
+                           parts.size() > 2 && parts[2] == "info");
   };
 }
 

@@ -26,12 +26,11 @@ void BuildInventory(engine::SceneObject& root) {
     engine::Ref<engine::ui::Toggle> ItemInventoryPopup::*field;
     const char* key;
   };
-  for (const Tab& t : {Tab{"All", -330, &ItemInventoryPopup::m_Toggle_All, "ui_localize_all"},
-                       Tab{"Equipment", -110, &ItemInventoryPopup::m_Toggle_Equipment,
-                           "ui_localize_equipment"},
-                       Tab{"Item", 110, &ItemInventoryPopup::m_Toggle_Item, "ui_localize_item"},
-                       Tab{"Furniture", 330, &ItemInventoryPopup::m_Toggle_Furniture,
-                           "ui_localize_furniture"}}) {
+  for (const Tab& t :
+       {Tab{"All", -330, &ItemInventoryPopup::m_Toggle_All, "ui_localize_all"},
+        Tab{"Equipment", -110, &ItemInventoryPopup::m_Toggle_Equipment, "ui_localize_equipment"},
+        Tab{"Item", 110, &ItemInventoryPopup::m_Toggle_Item, "ui_localize_item"},
+        Tab{"Furniture", 330, &ItemInventoryPopup::m_Toggle_Furniture, "ui_localize_furniture"}}) {
     engine::SceneObject* tab = Child(*frame, t.name, {t.x, 560}, {200, 90});
     tab->add_component<engine::ui::Image>();
     popup->*t.field = tab->add_component<engine::ui::Toggle>();
@@ -81,11 +80,16 @@ void ItemInventoryPopup::GetEquipSetItem() {
 
 engine::ui::Toggle* ItemInventoryPopup::ToggleOf(ItemInventoryType type) const {
   switch (type) {
-    case ItemInventoryType::ALL: return m_Toggle_All.get();
-    case ItemInventoryType::EQUIPMENT: return m_Toggle_Equipment.get();
-    case ItemInventoryType::ITEM: return m_Toggle_Item.get();
-    case ItemInventoryType::FURNITURE: return m_Toggle_Furniture.get();
-    default: return nullptr;
+    case ItemInventoryType::ALL:
+      return m_Toggle_All.get();
+    case ItemInventoryType::EQUIPMENT:
+      return m_Toggle_Equipment.get();
+    case ItemInventoryType::ITEM:
+      return m_Toggle_Item.get();
+    case ItemInventoryType::FURNITURE:
+      return m_Toggle_Furniture.get();
+    default:
+      return nullptr;
   }
 }
 
@@ -107,11 +111,16 @@ int32_t ItemInventoryPopup::RowCount() const {
   const auto groups = static_cast<int32_t>(m_liEquipSetItem.size());
   const auto furniture = static_cast<int32_t>(m_liFurnitureSet.size());
   switch (m_eInventoryType) {
-    case ItemInventoryType::ALL: return items + groups + furniture;
-    case ItemInventoryType::EQUIPMENT: return groups;
-    case ItemInventoryType::ITEM: return items;
-    case ItemInventoryType::FURNITURE: return furniture;
-    default: return 0;
+    case ItemInventoryType::ALL:
+      return items + groups + furniture;
+    case ItemInventoryType::EQUIPMENT:
+      return groups;
+    case ItemInventoryType::ITEM:
+      return items;
+    case ItemInventoryType::FURNITURE:
+      return furniture;
+    default:
+      return 0;
   }
 }
 
@@ -153,7 +162,8 @@ void ItemInventoryPopup::HandlerInventoryUpdate(int32_t index, ItemInfoSlot* slo
   const auto groups = static_cast<int32_t>(m_liEquipSetItem.size());
   const auto furniture = static_cast<int32_t>(m_liFurnitureSet.size());
   auto showItem = [&](int32_t i) {
-    if (i < itemCount && items[static_cast<size_t>(i)]) slot->InitItemBox(*items[static_cast<size_t>(i)]);
+    if (i < itemCount && items[static_cast<size_t>(i)])
+      slot->InitItemBox(*items[static_cast<size_t>(i)]);
   };
   auto showGroup = [&](int32_t i) {
     nEquipArrayIndex = i;
@@ -173,10 +183,17 @@ void ItemInventoryPopup::HandlerInventoryUpdate(int32_t index, ItemInfoSlot* slo
         showFurniture(index - itemCount - groups);
       }
       break;
-    case ItemInventoryType::EQUIPMENT: showGroup(index); break;
-    case ItemInventoryType::ITEM: showItem(index); break;
-    case ItemInventoryType::FURNITURE: showFurniture(index); break;
-    default: break;
+    case ItemInventoryType::EQUIPMENT:
+      showGroup(index);
+      break;
+    case ItemInventoryType::ITEM:
+      showItem(index);
+      break;
+    case ItemInventoryType::FURNITURE:
+      showFurniture(index);
+      break;
+    default:
+      break;
   }
 }
 

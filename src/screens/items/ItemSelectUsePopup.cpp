@@ -5,9 +5,9 @@
 #include "content/items/ItemAmountRules.h"
 #include "content/items/ItemManager.h"
 #include "engine/assets/templates.h"
-#include "screens/items/ItemChangeAmount.h"
 #include "engine/base/strings.h"
 #include "net/protocol/ItemRecords.h"
+#include "screens/items/ItemChangeAmount.h"
 #include "tables/registry/Item.h"
 #include "tables/rewards/Helper_Reward.h"
 #include "ui/popups/PopupTemplates.h"
@@ -48,8 +48,9 @@ void BuildSelectPopup(engine::SceneObject& root) {
   popup->m_ScrollContent = PopupTemplates::ScrollList<ScrollContent_ItemSelectEntity>(
       *frame, "Entries", {0, -20}, {800, 560}, ItemSelectUsePopup::kRowTemplate, 4);
   LocalizeString* label = nullptr;
-  PopupTemplates::ButtonWithLabel(*frame, "Confirm", {0, -450}, &label)
-      ->on_click.add([popup] { popup->OnConfirm(); });
+  PopupTemplates::ButtonWithLabel(*frame, "Confirm", {0, -450}, &label)->on_click.add([popup] {
+    popup->OnConfirm();
+  });
   label->SetLocaleKey("ui_localize_confirm");
 }
 
@@ -85,7 +86,8 @@ void ItemSelectEntity::RefreshEntity(int32_t maximum) {
 // ---- ItemSelectUsePopup ----
 
 void ItemSelectUsePopup::OnEnter() {
-  SelectItemChangeAmountWindow::OnChangeValue.remove(this, &ItemSelectUsePopup::HandlerChangeAmount);
+  SelectItemChangeAmountWindow::OnChangeValue.remove(this,
+                                                     &ItemSelectUsePopup::HandlerChangeAmount);
   SelectItemChangeAmountWindow::OnChangeValue.add(this, &ItemSelectUsePopup::HandlerChangeAmount);
   ItemSelectSlot::OnSelectItem.remove(this, &ItemSelectUsePopup::HandlerSelectItem);
   ItemSelectSlot::OnSelectItem.add(this, &ItemSelectUsePopup::HandlerSelectItem);
@@ -99,7 +101,8 @@ void ItemSelectUsePopup::OnEnter() {
 }
 
 void ItemSelectUsePopup::OnLeave() {
-  SelectItemChangeAmountWindow::OnChangeValue.remove(this, &ItemSelectUsePopup::HandlerChangeAmount);
+  SelectItemChangeAmountWindow::OnChangeValue.remove(this,
+                                                     &ItemSelectUsePopup::HandlerChangeAmount);
   ItemSelectSlot::OnSelectItem.remove(this, &ItemSelectUsePopup::HandlerSelectItem);
   if (ScrollContent_ItemSelectEntity* list = m_ScrollContent.get()) list->eventItemUpdate = nullptr;
   m_dicRewardAmount.clear();
@@ -226,12 +229,12 @@ void ItemSelectUsePopup::Register() {
     }
     if (GuiManager::IsQuitting()) return;
     const std::vector<std::string> parts = engine::split(args, ',');
-    const ItemType* kind =
-        parts.empty() ? nullptr : engine::enum_table<ItemType>().find(parts[0]);
+    const ItemType* kind = parts.empty() ? nullptr : engine::enum_table<ItemType>().find(parts[0]);
     const auto* row = parts.size() > 1
                           ? TableManager::Item::Find(engine::parse_int32(parts[1]).value_or(0))
                           : nullptr;
-    if (auto* shown = GuiManager::Instance()->Show<ItemSelectUsePopup>(GuiManager::ELayerType::Front, true)) {
+    if (auto* shown =
+            GuiManager::Instance()->Show<ItemSelectUsePopup>(GuiManager::ELayerType::Front, true)) {
       shown->InitializePopup(kind ? *kind : ItemType::None, row);
     }
   };

@@ -52,8 +52,8 @@ engine::SceneObject* UseFrame(engine::SceneObject& root, GuiBase* popup) {
   return ItemAmountTemplates::PopupFrame(root, popup, {900, 1100});
 }
 
-void NameAndSlot(engine::SceneObject& frame, engine::Ref<ItemInfoSlot>& slot, engine::Ref<LocalizeString>& name,
-                 engine::Ref<LocalizeString>& desc) {
+void NameAndSlot(engine::SceneObject& frame, engine::Ref<ItemInfoSlot>& slot,
+                 engine::Ref<LocalizeString>& name, engine::Ref<LocalizeString>& desc) {
   slot = ItemSlotTemplate::Create<ItemInfoSlot>(frame, "ItemSlot");
   name = Label(frame, "Name", {100, 420}, {600, 80});
   desc = Label(frame, "Description", {0, 250}, {800, 200});
@@ -73,7 +73,8 @@ void BuildUsePopup(engine::SceneObject& root) {
   engine::SceneObject* slider = Child(*frame, "Slider", {0, 100}, {600, 60});
   popup->m_AmountSilder = slider->add_component<engine::ui::Slider>();
   popup->m_SilderText = Label(*slider, "Text", {0, 0}, {300, 60});
-  popup->m_ItemChangeWindow = ItemAmountTemplates::StackCounter(*frame, "Counter", {0, -100}, kPriceRows);
+  popup->m_ItemChangeWindow =
+      ItemAmountTemplates::StackCounter(*frame, "Counter", {0, -100}, kPriceRows);
   Action(*frame, "Use", "ui_localize_use")->on_click.add([popup] { popup->OnClickUse(); });
 }
 
@@ -101,8 +102,9 @@ void BuildDecomposePopup(engine::SceneObject& root) {
   LocalizeString* label = nullptr;
   PopupTemplates::ButtonWithLabel(*frame, "CustomAmount", {300, 100}, &label)
       ->on_click.add([popup] { popup->OnClickCustomAmountBtn(); });
-  Action(*frame, "Decompose", "ui_localize_decompose")
-      ->on_click.add([popup] { popup->OnClickDecompose(); });
+  Action(*frame, "Decompose", "ui_localize_decompose")->on_click.add([popup] {
+    popup->OnClickDecompose();
+  });
   popup->m_DecomposeInputWindow = ItemAmountTemplates::InputPanel(*frame);
 }
 
@@ -168,8 +170,7 @@ void ItemUsePopup::HandlerChangeAmount(int32_t amount, int32_t maximum) {
     text->SetCustomText(std::string("<color=") + (amount < maximum ? kShortColor : kReadyColor) +
                         ">" + std::to_string(amount) + "</color>/" + std::to_string(maximum));
   }
-  slider->set_value(maximum == 0 ? 0.0f
-                                 : static_cast<float>(amount) / static_cast<float>(maximum));
+  slider->set_value(maximum == 0 ? 0.0f : static_cast<float>(amount) / static_cast<float>(maximum));
 }
 
 bool ItemUsePopup::IsVaildCondition() const {
@@ -307,9 +308,9 @@ void ItemRandomPopup::InitializePopup(const TableData::TableData_Item* row) {
 }
 
 void ItemRandomPopup::SetPercents() {
-  percents = itemInfo ? TableData::ItemRandomPercents(*itemInfo,
-                                                      static_cast<int32_t>(rewardInfo.size()))
-                      : std::vector<float>{};
+  percents = itemInfo
+                 ? TableData::ItemRandomPercents(*itemInfo, static_cast<int32_t>(rewardInfo.size()))
+                 : std::vector<float>{};
 }
 
 void ItemRandomPopup::HandlerScrollContent(int32_t index, RandomItemSlot* slot) {
@@ -418,7 +419,8 @@ void Register() {
     } else if (popup == "ItemRandomPopup") {
       if (auto* p = ShowPopup<ItemRandomPopup>()) p->InitializePopup(RowOf(first));
     } else if (popup == "ItemDecomposePopup") {
-      if (auto* p = ShowPopup<ItemDecomposePopup>()) p->InitializePopup(KindOf(first), RowOf(second));
+      if (auto* p = ShowPopup<ItemDecomposePopup>())
+        p->InitializePopup(KindOf(first), RowOf(second));
     } else if (next) {
       next(popup, init, args);
     }

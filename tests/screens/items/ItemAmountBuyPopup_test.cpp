@@ -45,8 +45,10 @@ TEST_F(ItemAmountBuyPopupTest, StarsAskFirstOtherCurrenciesBuyAtOnceAndAShortfal
     wallet->star = 30;
     AccountManager::Instance()->UpdateSAsset(wallet);
     std::vector<int32_t> bought;
-    auto connection = ItemAmountBuyPopup::OnBuyItemEvent.add([&](int32_t n) { bought.push_back(n); });
-    auto* popup = GuiManager::Instance()->Show<ItemAmountBuyPopup>(GuiManager::ELayerType::Front, true);
+    auto connection =
+        ItemAmountBuyPopup::OnBuyItemEvent.add([&](int32_t n) { bought.push_back(n); });
+    auto* popup =
+        GuiManager::Instance()->Show<ItemAmountBuyPopup>(GuiManager::ELayerType::Front, true);
     ASSERT_NE(popup, nullptr);
     popup->InitializePopup(kGem, c.currency, c.price);
     RunFrames();

@@ -134,7 +134,8 @@ TEST_F(ItemInventoryPopupTest, TheEmptyTextShowsExactlyForAnEmptyTab) {
 }
 
 TEST_F(ItemInventoryPopupTest, ABoxUsedFromTheBagRefreshesItInPlaceOncePerFrame) {
-  for (int32_t id : {kFixed, kSoulStone, kConsumable, kGem, kEventItem, kRandom, kTimer}) Own(id, 3);
+  for (int32_t id : {kFixed, kSoulStone, kConsumable, kGem, kEventItem, kRandom, kTimer})
+    Own(id, 3);
   ItemInventoryPopup* bag = OpenFromTopMenu(*counterRoot);
   ASSERT_NE(bag, nullptr);
   RunFrames();
@@ -151,8 +152,9 @@ TEST_F(ItemInventoryPopupTest, ABoxUsedFromTheBagRefreshesItInPlaceOncePerFrame)
   const int32_t rebuilds = bag->m_nRebuildCount;
   bag->m_ScrollContent->scrollRect->set_vertical_normalized_position(0.5f);
   const float place = bag->m_ScrollContent->scrollRect->vertical_normalized_position();
-  Answer(gametest::Area::Item, gametest::Action::Use,
-         R"("tableid":204,"count":2,"gain":{"items":[{"tableid":206,"count":2},{"tableid":203,"count":1}]})");
+  Answer(
+      gametest::Area::Item, gametest::Action::Use,
+      R"("tableid":204,"count":2,"gain":{"items":[{"tableid":206,"count":2},{"tableid":203,"count":1}]})");
   ASSERT_TRUE(Click("Front/ItemFixedPopup/Frame/Use"));
   Done();
   world().run_frames(1);

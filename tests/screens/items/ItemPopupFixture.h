@@ -54,18 +54,17 @@ class ItemPopupTest : public HeroScreenTest {
       const char* contents;
       const char* percent;
     };
-    for (const Row& r : {Row{kSoulStone, "SoulStone", 10, "", ""},
-                         Row{kTimer, "Timer", 1, "CURRENCY,GOLD,1,ITEM,206,1", ""},
-                         Row{kConsumable, "Consumable", 1, "ITEM,206,3", ""},
-                         Row{kFixed, "Fixed", 1, "CURRENCY,GOLD,100,ITEM,206,2", ""},
-                         Row{kRandom, "Random", 1, "CURRENCY,GOLD,1,CURRENCY,GOLD,2,ITEM,206,1", ""},
-                         Row{kGem, "Enhance", 1, "", ""},
-                         Row{kEventItem, "Event", 1, "", ""},
-                         Row{kRandomSplit, "Random", 1,
-                             "CURRENCY,GOLD,1,CURRENCY,GOLD,2,ITEM,206,1", "50,30,20"},
-                         Row{kChoiceItem, "Choiceitem", 1, R"(["206","x","203","201"])", ""},
-                         Row{kChoiceHero, "Choicehero", 1, R"(["100","101"])", ""},
-                         Row{kNoUse, "Consumable", 0, "ITEM,206,1", ""}}) {
+    for (const Row& r :
+         {Row{kSoulStone, "SoulStone", 10, "", ""},
+          Row{kTimer, "Timer", 1, "CURRENCY,GOLD,1,ITEM,206,1", ""},
+          Row{kConsumable, "Consumable", 1, "ITEM,206,3", ""},
+          Row{kFixed, "Fixed", 1, "CURRENCY,GOLD,100,ITEM,206,2", ""},
+          Row{kRandom, "Random", 1, "CURRENCY,GOLD,1,CURRENCY,GOLD,2,ITEM,206,1", ""},
+          Row{kGem, "Enhance", 1, "", ""}, Row{kEventItem, "Event", 1, "", ""},
+          Row{kRandomSplit, "Random", 1, "CURRENCY,GOLD,1,CURRENCY,GOLD,2,ITEM,206,1", "50,30,20"},
+          Row{kChoiceItem, "Choiceitem", 1, R"(["206","x","203","201"])", ""},
+          Row{kChoiceHero, "Choicehero", 1, R"(["100","101"])", ""},
+          Row{kNoUse, "Consumable", 0, "ITEM,206,1", ""}}) {
       auto item = registrytest::AddRow(group.ItemTable);
       item->Index = r.id;
       item->Type = r.type;

@@ -26,7 +26,8 @@ ItemSelectEntity* Row(ItemSelectUsePopup& popup, int32_t i) {
 void Step(ItemSelectUsePopup& popup, int32_t i, int32_t step) {
   ItemSelectEntity* row = Row(popup, i);
   ASSERT_NE(row, nullptr);
-  ASSERT_TRUE(drv::click(row->m_SelectAmountWindow->object().find_child(step > 0 ? "Plus" : "Minus")));
+  ASSERT_TRUE(
+      drv::click(row->m_SelectAmountWindow->object().find_child(step > 0 ? "Plus" : "Minus")));
 }
 
 TEST_F(ItemSelectUsePopupTest, AnItemChoiceSpreadsTheBoxesHeldAndSendsThemInTheOrderChosen) {
@@ -37,8 +38,7 @@ TEST_F(ItemSelectUsePopupTest, AnItemChoiceSpreadsTheBoxesHeldAndSendsThemInTheO
   // The entry "x" is no id and is skipped.
   EXPECT_EQ(popup->m_arrReward, (std::vector<int32_t>{206, 203, 201}));
   EXPECT_TRUE(drv::visible(std::string(kPopup) + "AmountWindow"));
-  EXPECT_EQ(Text(std::string(kPopup) + "AmountWindow/Text"),
-            "<b><color=white>0</color></b>/5");
+  EXPECT_EQ(Text(std::string(kPopup) + "AmountWindow/Text"), "<b><color=white>0</color></b>/5");
   // Nothing chosen: confirm sends nothing and the popup stays.
   ASSERT_TRUE(Click(std::string(kPopup) + "Confirm"));
   EXPECT_TRUE(Uses().empty());
@@ -48,8 +48,7 @@ TEST_F(ItemSelectUsePopupTest, AnItemChoiceSpreadsTheBoxesHeldAndSendsThemInTheO
   for (int i = 0; i < 3; ++i) Step(*popup, 0, +1);  // then 3 of 206
   RunFrames();
   EXPECT_EQ(popup->RemainAmount(), 0);
-  EXPECT_EQ(Text(std::string(kPopup) + "AmountWindow/Text"),
-            "<b><color=white>5</color></b>/5");
+  EXPECT_EQ(Text(std::string(kPopup) + "AmountWindow/Text"), "<b><color=white>5</color></b>/5");
   Step(*popup, 2, +1);  // nothing free: the third entry stays at 0
   EXPECT_EQ(popup->GetIndexAmount(201), 0);
   EXPECT_EQ(Row(*popup, 2)->m_SelectAmountWindow->m_nMaxAmount, 0);

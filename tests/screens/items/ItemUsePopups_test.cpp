@@ -41,9 +41,25 @@ TEST_F(ItemUsePopupsTest, TheStackCounterStartsStepsAndClampsByKind) {
   };
   const Case cases[] = {
       {"soul stone held 37: one use of three, in whole uses",
-       kSoulStone, 37, false, 10, 30, Amount(1, 3), {1, 5, -5, -5}, {20, 30, 10, 10}, 10},
+       kSoulStone,
+       37,
+       false,
+       10,
+       30,
+       Amount(1, 3),
+       {1, 5, -5, -5},
+       {20, 30, 10, 10},
+       10},
       {"soul stone held 7: short of a use, every step stays",
-       kSoulStone, 7, false, 7, 7, Amount(0, 0), {1, -1, 10}, {7, 7, 7}, 10},
+       kSoulStone,
+       7,
+       false,
+       7,
+       7,
+       Amount(0, 0),
+       {1, -1, 10},
+       {7, 7, 7},
+       10},
       {"consumable held 5", kConsumable, 5, true, 1, 5, Amount(1, 5), {10, -10, 2}, {5, 1, 3}, 5},
       {"enhance item held 3", kGem, 3, false, 1, 3, Amount(1, 3), {1, 1, 1}, {2, 3, 3}, 3},
       {"an event item does not move", kEventItem, 4, false, 1, 4, Amount(1, 4), {1, 2}, {1, 1}, 4},
@@ -82,20 +98,19 @@ TEST_F(ItemUsePopupsTest, TheChoiceCounterAndTheTypedAmount) {
     const char* what;
     int32_t amount, step, free, result;
   };
-  for (const Step& c : {Step{"at 0, a step down stays at 0", 0, -1, 3, 0},
-                        Step{"nothing free: a step up keeps the amount", 2, 1, 0, 2},
-                        Step{"nothing free: a step down still lowers", 2, -1, 0, 1},
-                        Step{"free left: a step up", 2, 1, 1, 3},
-                        Step{"far below 0 to 0", 3, -10, 5, 0}}) {
+  for (const Step& c :
+       {Step{"at 0, a step down stays at 0", 0, -1, 3, 0},
+        Step{"nothing free: a step up keeps the amount", 2, 1, 0, 2},
+        Step{"nothing free: a step down still lowers", 2, -1, 0, 1},
+        Step{"free left: a step up", 2, 1, 1, 3}, Step{"far below 0 to 0", 3, -10, 5, 0}}) {
     SCOPED_TRACE(c.what);
     auto* entry = counterRoot->add_component<SelectItemChangeAmountWindow>();
     entry->m_Amount = PopupTemplates::Label(*counterRoot, "Amount", {0, 0}, {10, 10});
     std::vector<std::string> heard;
-    auto connection = SelectItemChangeAmountWindow::OnChangeValue.add(
-        [&](int32_t i, int32_t id, int32_t amount) {
-          heard.push_back(std::to_string(i) + " " + std::to_string(id) + " " +
-                          std::to_string(amount));
-        });
+    auto connection = SelectItemChangeAmountWindow::OnChangeValue.add([&](int32_t i, int32_t id,
+                                                                          int32_t amount) {
+      heard.push_back(std::to_string(i) + " " + std::to_string(id) + " " + std::to_string(amount));
+    });
     entry->InitailizeAmount(4, 1001, c.amount, c.free);
     EXPECT_TRUE(heard.empty());  // the set-up announces nothing
     entry->ChangeAmount(c.step);
@@ -276,8 +291,8 @@ TEST_F(ItemUsePopupsTest, NewHeroesAreAnnouncedInOrderAfterTheRewardPopupOpened)
   ASSERT_TRUE(Click(std::string(kUse) + "Use"));
   Done();
   HeroManager::Instance()->OnShowNewHero.remove(connection);
-  EXPECT_EQ(trace, (std::vector<std::string>{"100 after the reward popup",
-                                             "100 after the reward popup"}));
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{"100 after the reward popup", "100 after the reward popup"}));
 }
 
 }  // namespace
