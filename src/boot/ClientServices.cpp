@@ -81,6 +81,11 @@
 #include "screens/battle/world/UnitStatusBar.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/heroes/troops/TroopTemplates.h"
+#include "screens/items/ItemAmountBuyPopup.h"
+#include "screens/items/ItemDescriptionPopups.h"
+#include "screens/items/ItemInventoryPopup.h"
+#include "screens/items/ItemSelectUsePopup.h"
+#include "screens/items/ItemUsePopups.h"
 #include "screens/items/RewardPopup.h"
 #include "screens/campaign/CampainMainWindow.h"
 #include "screens/campaign/ChapterStoryPopup.h"
@@ -240,6 +245,12 @@ void Install() {
   // The lending popups, and the lend-request flag and rented heroes the red dots and hero slots read.
   MercenaryScreens::Register();
   RewardPopup::Register();
+  // The bag and the item popups its slots open by kind.
+  ItemUsePopups::Register();
+  ItemSelectUsePopup::Register();
+  ItemDescriptionPopups::Register();
+  ItemInventoryPopup::Register();
+  ItemAmountBuyPopup::Register();
   MailPopup::Register();
   ArenaMatchPopup::Register();
   // The bounty board, with the lobby's entry request and the new-bounty dot's clearing.

@@ -10,6 +10,7 @@
 #include "engine/core/signal.h"
 #include "model/define/PlayerRecords.h"
 #include "model/define/ServerEnums.h"
+#include "screens/items/ItemAmountBuyPopup.h"
 #include "ui/widgets/PlayerProfileSlot.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
@@ -29,7 +30,7 @@ const TableData::TableData_Item* TicketItem(ZKShare::Define::ArenaSubType type);
 // ArenaMatchPopup::OpenItemAmountBuy hook).
 void OpenTicketPurchase(ZKShare::Define::ArenaSubType type);
 // The purchase popup's event of a bought amount, which the opponent list takes while shown.
-inline engine::Signal<int32_t> OnBuyItemEvent;
+inline engine::Signal<int32_t>& OnBuyItemEvent = ItemAmountBuyPopup::OnBuyItemEvent;
 
 }  // namespace ArenaScreens
 
