@@ -113,11 +113,23 @@ function(zk_discover_tests target)
                        PROPERTIES TIMEOUT 600)
 endfunction()
 
-# Test programs, their fixtures and the benchmarks keep line tables only (-g1): enough for a
-# backtrace with file and line, without the variable and type records that make up most of the
-# compile time of the template-heavy test code. The client's libraries keep full -g.
+# Whether the configured build keeps debug information at all: CMake's own RelWithDebInfo flags
+# do (-g); scripts/dev.sh's "-O2" does not, and neither then do the units below, which would
+# otherwise pay for line tables that no other unit of the program has.
+if(CMAKE_CXX_FLAGS_RELWITHDEBINFO MATCHES "(^| )-g")
+  set(ZK_LINE_TABLES ON)
+else()
+  set(ZK_LINE_TABLES OFF)
+endif()
+
+# Test programs, their fixtures and the benchmarks keep line tables only (-g1) where the build
+# keeps debug information: enough for a backtrace with file and line, without the variable and
+# type records that make up most of the compile time of the template-heavy test code. The
+# client's libraries keep the build's -g.
 function(zk_test_debug_info target)
-  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+  if(ZK_LINE_TABLES)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+  endif()
 endfunction()
 
 # The test programs' own code is not optimized: it is template-heavy glue (assertions, fixtures,
