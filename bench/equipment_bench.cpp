@@ -1,5 +1,5 @@
 // The equipment upgrade feed at the size of a long-played account: 2,000 owned pieces over 42
-// rows and 16 levels, grouped and ordered into the feed list (each opening and refill of the
+// rows (and 16 levels for the list), grouped and ordered into the feed list (each opening and refill of the
 // upgrade screen), and the automatic selection walking it to the next level (each press). Both
 // stay under 2 ms.
 
@@ -63,13 +63,14 @@ bool BuildTables() {
   return TableManager::Init(group).ok();
 }
 
-SharedList<Shared<D::SEquip>> MakePieces() {
+// 2,000 pieces of random rows, of random levels below `levels`.
+SharedList<Shared<D::SEquip>> MakePieces(int32_t levels) {
   auto pieces = MakeSharedList<Shared<D::SEquip>>();
   Sequence seq;
   for (int32_t i = 0; i < kPieces; ++i) {
     auto piece = std::make_shared<D::SEquip>(1 + seq.next() % kEquipRows);
     piece->equipid = i + 1;
-    piece->lv = seq.next() % 16;
+    piece->lv = seq.next() % levels;
     pieces->push_back(std::move(piece));
   }
   return pieces;
@@ -91,21 +92,22 @@ void BM_FeedList(benchmark::State& state) {
     state.SkipWithError("the tables do not build");
     return;
   }
-  const auto pieces = MakePieces();
+  const auto pieces = MakePieces(16);
   for (auto _ : state) benchmark::DoNotOptimize(EquipUpgradeFeed::FeedGroups(pieces));
   state.SetItemsProcessed(state.iterations() * kPieces);
   Release();
 }
 BENCHMARK(BM_FeedList)->Unit(benchmark::kMicrosecond);
 
-// From level 0 the whole feed is not enough for the first step: the walk takes every unit.
+// Pieces at level 0 only (42 groups of about 48): from level 0 the whole feed is not enough for
+// the first step, so the walk takes every unit.
 void BM_FastSelect(benchmark::State& state) {
   if (!BuildTables()) {
     state.SkipWithError("the tables do not build");
     return;
   }
   EquipUpgradeFeed feed;
-  feed.SetFeed(MakeItems(), EquipUpgradeFeed::FeedGroups(MakePieces()));
+  feed.SetFeed(MakeItems(), EquipUpgradeFeed::FeedGroups(MakePieces(1)));
   D::SEquip worn(1);
   const std::vector<int32_t> steps = {100000, 100000, 100000, 100000, 100000};
   for (auto _ : state) {
