@@ -93,6 +93,7 @@ class EquipUpgradeFeedTest : public contenttest::LookupTest {
     row->Index = index;
     row->Grade = grade;
     row->Type = "T" + std::to_string(index);
+    row->ClassType = "C" + std::to_string(index);  // (slot, grade, class) is a key
     row->EquipExp = equipExp;
   }
   void SetUp() override {
