@@ -57,7 +57,9 @@ void EquipUpgradePopup::InitializePopup(const Shared<D::SHero>& hero,
     if (nStar == -1 || nStar == piece->lv) {
       stats->InitializeStatus(m_EquipStat, true, false);
     } else {
-      if (ItemBoxBase* box = m_ItemBox.get()) box->PlayingGradeStarAnimation(piece->lv, 0.75f);
+      m_ieIconScale.stop();
+      m_ieIconScale.start(*this, CoEquipmentIconScaleEffect(piece->lv),
+                          "EquipUpgradePopup.IconScale");
       stats->InitializeStatusByEffect(m_EquipStat);
     }
   }
@@ -81,9 +83,71 @@ void EquipUpgradePopup::SetStatusView() {
   }
   const int64_t power = Battle::CharacterStat::GetEquipmentCP(
       m_TableInfo->Index, m_EquipInfo->lv, HasFactionBonus(m_HeroInfo.get(), *m_EquipInfo));
-  if (LocalizeString* text = m_PowerText.get())
+  if (m_curPower != 0 && m_curPower != power) {
+    m_iePowerText.stop();
+    m_iePowerText.start(*this, CoTotalPowerTextEffect(m_curPower, power), "EquipUpgradePopup.Power");
+    m_iePowerScale.stop();
+    m_iePowerScale.start(*this, CoTotalPowerScaleEffect(), "EquipUpgradePopup.PowerScale");
+  } else if (LocalizeString* text = m_PowerText.get()) {
     text->SetCustomText(Helper_Currency::ChangeMeasureToNumber(power));
+  }
   m_curPower = power;
+}
+
+engine::Sequence EquipUpgradePopup::CoEquipmentIconScaleEffect(int32_t level) {
+  if (ItemBoxBase* box = m_ItemBox.get()) box->PlayingGradeStarAnimation(level, 0.75f);
+  co_await engine::next_frame();
+  const engine::Time& clock = object().world().time();
+  float scale = 1.0f;
+  while (scale < 1.5f) {
+    co_await engine::next_frame();
+    scale = std::min(1.5f, scale + clock.delta() * 2.0f);
+    if (ItemBoxBase* box = m_ItemBox.get()) box->transform().set_local_scale({scale, scale, 1});
+  }
+  float alpha = 1.0f;
+  if (engine::ui::Image* fade = m_FadeImage.get()) {
+    fade->object().set_active(true);
+    fade->color = {1, 1, 1, alpha};
+  }
+  while (scale > 1.0f || alpha > 0.0f) {
+    co_await engine::next_frame();
+    scale = std::max(1.0f, scale - clock.delta() * 2.0f);
+    alpha = std::max(0.0f, alpha - clock.delta() * 2.0f);
+    if (ItemBoxBase* box = m_ItemBox.get()) box->transform().set_local_scale({scale, scale, 1});
+    if (engine::ui::Image* fade = m_FadeImage.get()) {
+      fade->color = {1, 1, 1, alpha};
+      if (alpha <= 0.0f) fade->object().set_active(false);
+    }
+  }
+}
+
+engine::Sequence EquipUpgradePopup::CoTotalPowerTextEffect(int64_t from, int64_t to) {
+  const engine::Time& clock = object().world().time();
+  float t = 0.0f;
+  while (t < 1.0f) {
+    co_await engine::next_frame();
+    t = std::min(1.0f, t + clock.delta() * 2.0f);
+    const auto shown = static_cast<int64_t>(static_cast<double>(from) +
+                                            static_cast<double>(to - from) * static_cast<double>(t));
+    if (LocalizeString* text = m_PowerText.get())
+      text->SetCustomText(Helper_Currency::ChangeMeasureToNumber(t >= 1.0f ? to : shown));
+  }
+}
+
+engine::Sequence EquipUpgradePopup::CoTotalPowerScaleEffect() {
+  const engine::Time& clock = object().world().time();
+  float scale = 1.0f;
+  bool growing = true;
+  while (growing || scale > 1.0f) {
+    co_await engine::next_frame();
+    if (growing) {
+      scale = std::min(2.0f, scale + clock.delta() * 4.0f);
+      growing = scale < 2.0f;
+    } else {
+      scale = std::max(1.0f, scale - clock.delta() * 4.0f);
+    }
+    if (LocalizeString* text = m_PowerText.get()) text->transform().set_local_scale({scale, scale, 1});
+  }
 }
 
 void EquipUpgradePopup::InitializeScroll() {
@@ -277,6 +341,10 @@ void EquipUpgradePopup::SetActiveStar() {
 
 void EquipUpgradePopup::StopEffects() {
   m_ieLevelUp.stop();
+  m_ieIconScale.stop();
+  m_iePowerText.stop();
+  m_iePowerScale.stop();
+  if (engine::ui::Image* fade = m_FadeImage.get()) fade->object().set_active(false);
   for (auto& slot : m_ieStars) slot.stop();
   SetShown(m_LevelUpParticle, false);
   for (const auto& p : m_StarParticles) SetShown(p, false);
@@ -300,6 +368,10 @@ void EquipUpgradePopup::OnEnter() {
   if (engine::ui::Slider* slider = m_ExpSlider.get()) slider->set_value(0);
   if (ItemBoxBase* box = m_ItemBox.get()) box->transform().set_local_scale({1, 1, 1});
   if (LocalizeString* power = m_PowerText.get()) power->transform().set_local_scale({1, 1, 1});
+  if (engine::ui::Image* fade = m_FadeImage.get()) {
+    fade->color = {1, 1, 1, 0};
+    fade->object().set_active(false);
+  }
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
 }
 
@@ -347,6 +419,9 @@ void BuildUpgradePopup(engine::SceneObject& root) {
   frame->add_component<engine::ui::Image>();
   popup->m_ItemBox = ItemSlotTemplate::Create<ItemInfoSlot>(*frame, "ItemBox");
   engine::ui::rect_of(popup->m_ItemBox->object()).anchored_position = {-350, 600};
+  engine::SceneObject* fade = Child(*frame, "Fade", {-350, 600}, {140, 140});
+  popup->m_FadeImage = fade->add_component<engine::ui::Image>();
+  fade->set_active(false);
   popup->m_EquipName = Label(*frame, "Name", {50, 650}, {600, 50});
   popup->m_PowerText = Label(*frame, "Power", {50, 590}, {600, 50});
   engine::SceneObject* stars = Child(*frame, "Stars", {50, 530}, {400, 50});

@@ -42,6 +42,7 @@ class EquipUpgradePopup : public PopupBase {
   std::vector<engine::Ref<engine::SceneObject>> m_FrontStars;
   std::vector<engine::Ref<engine::SceneObject>> m_StarParticles;
   engine::Ref<engine::SceneObject> m_LevelUpParticle;
+  engine::Ref<engine::ui::Image> m_FadeImage;  // over the item box, faded out after a level rise
 
   // `nStar`: -1 on opening, the level before the request when refilled after a reply.
   void InitializePopup(const Shared<ZKShare::Define::SHero>& hero,
@@ -75,6 +76,13 @@ class EquipUpgradePopup : public PopupBase {
   engine::Sequence CoSliderProgress(float from, float to, float time);
   engine::Sequence CoRefreshText(int32_t levelBefore);
   engine::Sequence CoHideAfter(engine::Ref<engine::SceneObject> object, float time);
+  // The item box's star pop, then its scale up from 1 by 2 per second to 1.5, where the white
+  // fade-out image starts (alpha down by 2 per second) and the scale shrinks back to 1.
+  engine::Sequence CoEquipmentIconScaleEffect(int32_t level);
+  // The power text counts from the old to the new value over 0.5 s while it pulses from scale
+  // 1 to 2 and back at 4 per second.
+  engine::Sequence CoTotalPowerTextEffect(int64_t from, int64_t to);
+  engine::Sequence CoTotalPowerScaleEffect();
 
   Shared<ZKShare::Define::SHero> m_HeroInfo;
   const TableData::TableData_Equipment* m_TableInfo = nullptr;
@@ -86,5 +94,8 @@ class EquipUpgradePopup : public PopupBase {
   engine::SequenceSlot m_ieSlider;
   engine::SequenceSlot m_ieRefresh;
   engine::SequenceSlot m_ieLevelUp;
+  engine::SequenceSlot m_ieIconScale;
+  engine::SequenceSlot m_iePowerText;
+  engine::SequenceSlot m_iePowerScale;
   std::vector<engine::SequenceSlot> m_ieStars;
 };

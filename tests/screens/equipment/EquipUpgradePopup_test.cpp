@@ -260,6 +260,35 @@ TEST_F(EquipUpgradeScreenTest, AutomaticSelectionFillsUpToTheNextLevelAndTheRepl
   EXPECT_EQ(popup->Feed().Count(), 2);  // item 5001 and the piece of 13
 }
 
+TEST_F(EquipUpgradeScreenTest, AReplyThatRaisedTheLevelPopsTheBoxAndRevealsTheStatsAgain) {
+  EquipUpgradePopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  for (int n = 0; n < 3; ++n) ASSERT_TRUE(Tap(*popup, 0));  // 30 + 180: level 2 with 10
+  Answer(Area::Equip, Action::Reinforce,
+         R"("equip":{"equipid":31,"tableid":11,"lv":2,"exp":10},"currency":{"gold":120})");
+  ASSERT_TRUE(drv::click("Front/EquipUpgradePopup/Frame/Upgrade"));
+  Done();
+  EXPECT_EQ(raised, (std::vector<std::string>{"7/31/2"}));
+  engine::Transform& box = popup->m_ItemBox->transform();
+  RunSeconds(0.2);
+  EXPECT_GT(box.local_scale().x, 1.2f);  // growing by 2 per second
+  EXPECT_FALSE(popup->m_FadeImage->object().active_self());
+  RunSeconds(0.1);  // at 1.5 the fade-out starts and the box shrinks again
+  EXPECT_TRUE(popup->m_FadeImage->object().active_self());
+  RunSeconds(0.5);
+  EXPECT_EQ(box.local_scale().x, 1.0f);
+  EXPECT_FALSE(popup->m_FadeImage->object().active_self());
+  EXPECT_EQ(Shown(*popup), std::string(kLv) + "2 | 10<color=white>/400</color> | 0 | 2");
+  EXPECT_EQ(popup->m_BeforeLevel->GetText(), std::string(kLv) + "2");
+  // The stat list shows the piece at its new level: 10 + 5 x 2 attack.
+  const StatusEntity* atk = nullptr;
+  for (const auto& row : popup->m_StatusWindow->m_liStatusEntity)
+    if (row->object().active_self()) atk = row.get();
+  ASSERT_NE(atk, nullptr);
+  EXPECT_EQ(atk->GetStatType(), StatusEntity::StatType::ATK);
+  EXPECT_EQ(atk->m_ValueText->GetText(), "20");
+}
+
 TEST_F(EquipUpgradeScreenTest, EmptySelectionSendsNothingAndTheHighestLevelRefusesFeed) {
   EquipUpgradePopup* popup = Open();
   ASSERT_NE(popup, nullptr);
