@@ -1,7 +1,7 @@
 // The equipment upgrade feed at the size of a long-played account: 2,000 owned pieces over 42
-// rows (and 16 levels for the list), grouped and ordered into the feed list (each opening and refill of the
-// upgrade screen), and the automatic selection walking it to the next level (each press). Both
-// stay under 2 ms.
+// rows (and 16 levels for the list), grouped and ordered into the feed list (each opening and
+// refill of the upgrade screen), and the automatic selection walking it to the next level (each
+// press). Both stay under 2 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "BenchPieces.h"
 #include "content/items/EquipUpgradeFeed.h"
 #include "core/Singleton.h"
 #include "support/TableGroups.h"
@@ -25,15 +26,6 @@ namespace D = ZKShare::Define;
 constexpr int32_t kPieces = 2000;
 constexpr int32_t kEquipRows = 42;
 constexpr int32_t kItems = 20;
-
-// A small linear congruential sequence, the same on every run.
-struct Sequence {
-  uint32_t seed = 12345;
-  int32_t next() {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int32_t>((seed >> 8) & 0xFFFF);
-  }
-};
 
 // Equipment rows of 6 grades worth 10 to 50 experience, on one curve of five steps of 100,000;
 // 20 reinforce items worth 5 each.
@@ -63,17 +55,8 @@ bool BuildTables() {
   return TableManager::Init(group).ok();
 }
 
-// 2,000 pieces of random rows, of random levels below `levels`.
 SharedList<Shared<D::SEquip>> MakePieces(int32_t levels) {
-  auto pieces = MakeSharedList<Shared<D::SEquip>>();
-  Sequence seq;
-  for (int32_t i = 0; i < kPieces; ++i) {
-    auto piece = std::make_shared<D::SEquip>(1 + seq.next() % kEquipRows);
-    piece->equipid = i + 1;
-    piece->lv = seq.next() % levels;
-    pieces->push_back(std::move(piece));
-  }
-  return pieces;
+  return benchpieces::MakePieces(kPieces, kEquipRows, levels);
 }
 
 std::vector<Shared<D::SItem>> MakeItems() {

@@ -25,8 +25,7 @@ std::vector<Shared<D::SItem>> EquipUpgradeFeed::EnhanceItems(
   return out;
 }
 
-std::vector<EquipSetItem> EquipUpgradeFeed::FeedGroups(
-    const SharedList<Shared<D::SEquip>>& owned) {
+std::vector<EquipSetItem> EquipUpgradeFeed::FeedGroups(const SharedList<Shared<D::SEquip>>& owned) {
   std::vector<EquipSetItem> groups = Helper_Equipment::GetEquipSetItemList(owned);
   std::erase_if(groups, [](const EquipSetItem& g) { return !g.Table || g.Table->EquipExp < 1; });
   std::stable_sort(groups.begin(), groups.end(), EquipSetItem_Update_Comparer_Sort());

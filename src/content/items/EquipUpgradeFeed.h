@@ -32,12 +32,13 @@ class EquipUpgradeFeed {
   // The gold one experience point costs (the system row's EnhanceGold; 0 before the tables).
   static int32_t EnhanceGold();
 
-  void SetFeed(std::vector<Shared<ZKShare::Define::SItem>> items,
-               std::vector<EquipSetItem> groups);
+  void SetFeed(std::vector<Shared<ZKShare::Define::SItem>> items, std::vector<EquipSetItem> groups);
   // Empties the selection: the preview is the piece's own level and experience, no gold.
   void Release(const ZKShare::Define::SEquip& piece, std::vector<int32_t> expList);
 
-  int32_t Count() const { return static_cast<int32_t>(m_liScrollItem.size() + m_liScrolEquipment.size()); }
+  int32_t Count() const {
+    return static_cast<int32_t>(m_liScrollItem.size() + m_liScrolEquipment.size());
+  }
   bool IsItemIndex(int32_t index) const {
     return index >= 0 && static_cast<size_t>(index) < m_liScrollItem.size();
   }

@@ -47,7 +47,9 @@ class EquipPromotePopup : public PopupBase {
   void OnConfirm();
   void CallbackPromoteEquip(const Shared<ZKShare::Define::SHero>& hero,
                             const Shared<ZKShare::Define::SEquip>& piece);
-  bool IsMaxAdvanceEquipment() const { return !m_EquipTableInfo || m_EquipTableInfo->AdvanceEquip < 1; }
+  bool IsMaxAdvanceEquipment() const {
+    return !m_EquipTableInfo || m_EquipTableInfo->AdvanceEquip < 1;
+  }
   bool IsPlayingUpgrade() const { return m_bIsPlayingUpgrade; }
   const TableData::TableData_Equipment& AdvanceRow() const { return m_EquipAdvanceInfo; }
   const RewardList& Materials() const { return m_liMaterialInfo; }

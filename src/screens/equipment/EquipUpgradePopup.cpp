@@ -85,7 +85,8 @@ void EquipUpgradePopup::SetStatusView() {
       m_TableInfo->Index, m_EquipInfo->lv, HasFactionBonus(m_HeroInfo.get(), *m_EquipInfo));
   if (m_curPower != 0 && m_curPower != power) {
     m_iePowerText.stop();
-    m_iePowerText.start(*this, CoTotalPowerTextEffect(m_curPower, power), "EquipUpgradePopup.Power");
+    m_iePowerText.start(*this, CoTotalPowerTextEffect(m_curPower, power),
+                        "EquipUpgradePopup.Power");
     m_iePowerScale.stop();
     m_iePowerScale.start(*this, CoTotalPowerScaleEffect(), "EquipUpgradePopup.PowerScale");
   } else if (LocalizeString* text = m_PowerText.get()) {
@@ -127,8 +128,8 @@ engine::Sequence EquipUpgradePopup::CoTotalPowerTextEffect(int64_t from, int64_t
   while (t < 1.0f) {
     co_await engine::next_frame();
     t = std::min(1.0f, t + clock.delta() * 2.0f);
-    const auto shown = static_cast<int64_t>(static_cast<double>(from) +
-                                            static_cast<double>(to - from) * static_cast<double>(t));
+    const auto shown = static_cast<int64_t>(
+        static_cast<double>(from) + static_cast<double>(to - from) * static_cast<double>(t));
     if (LocalizeString* text = m_PowerText.get())
       text->SetCustomText(Helper_Currency::ChangeMeasureToNumber(t >= 1.0f ? to : shown));
   }
@@ -146,7 +147,8 @@ engine::Sequence EquipUpgradePopup::CoTotalPowerScaleEffect() {
     } else {
       scale = std::max(1.0f, scale - clock.delta() * 4.0f);
     }
-    if (LocalizeString* text = m_PowerText.get()) text->transform().set_local_scale({scale, scale, 1});
+    if (LocalizeString* text = m_PowerText.get())
+      text->transform().set_local_scale({scale, scale, 1});
   }
 }
 
@@ -359,7 +361,7 @@ void EquipUpgradePopup::StopEffects() {
 void EquipUpgradePopup::OnEnter() {
   if (ScrollContent_UpgradeEquipSlot* list = m_ScrollContent.get()) {
     list->eventItemUpdate = [self = engine::Ref<EquipUpgradePopup>(this)](int32_t index,
-                                                                           UpgradeEquipSlot* slot) {
+                                                                          UpgradeEquipSlot* slot) {
       if (EquipUpgradePopup* popup = self.get()) popup->HandlerScrollContent(index, slot);
     };
   }
@@ -427,7 +429,8 @@ void BuildUpgradePopup(engine::SceneObject& root) {
   engine::SceneObject* stars = Child(*frame, "Stars", {50, 530}, {400, 50});
   for (int32_t i = 0; i < kStarCount; ++i) {
     const float x = -160.0f + 80.0f * static_cast<float>(i);
-    engine::SceneObject* back = Child(*stars, ("Back" + std::to_string(i)).c_str(), {x, 0}, {50, 50});
+    engine::SceneObject* back =
+        Child(*stars, ("Back" + std::to_string(i)).c_str(), {x, 0}, {50, 50});
     back->add_component<engine::ui::Image>();
     popup->m_BackStars.push_back(back);
     engine::SceneObject* front =
@@ -435,8 +438,7 @@ void BuildUpgradePopup(engine::SceneObject& root) {
     front->add_component<engine::ui::Image>();
     front->set_active(false);
     popup->m_FrontStars.push_back(front);
-    engine::SceneObject* particle =
-        Child(*front, "Particle", {0, 0}, {50, 50});
+    engine::SceneObject* particle = Child(*front, "Particle", {0, 0}, {50, 50});
     particle->set_active(false);
     popup->m_StarParticles.push_back(particle);
   }
@@ -444,8 +446,8 @@ void BuildUpgradePopup(engine::SceneObject& root) {
   auto* stats = statsObj->add_component<StatusInfomationSubWindow>();
   stats->m_isUseSort = true;
   using StatType = StatusEntity::StatType;
-  const StatType kinds[] = {StatType::HP,   StatType::ATK,   StatType::DEF,  StatType::MR,
-                            StatType::PCRI, StatType::DODG,  StatType::SPD,  StatType::ACC,
+  const StatType kinds[] = {StatType::HP,   StatType::ATK,   StatType::DEF,   StatType::MR,
+                            StatType::PCRI, StatType::DODG,  StatType::SPD,   StatType::ACC,
                             StatType::HP_P, StatType::ATK_P, StatType::DEF_P, StatType::MR_P};
   for (size_t i = 0; i < std::size(kinds); ++i) {
     const std::string name(engine::enum_name(kinds[i]));

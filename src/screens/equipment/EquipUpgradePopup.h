@@ -10,8 +10,8 @@
 
 #include "battle/CharacterStat.h"
 #include "content/items/EquipUpgradeFeed.h"
-#include "engine/core/signal.h"
 #include "engine/core/sequence.h"
+#include "engine/core/signal.h"
 #include "engine/ui/controls.h"
 #include "model/define/HeroRecords.h"
 #include "screens/heroes/ui/StatusInfomationSubWindow.h"

@@ -90,18 +90,8 @@ std::string EquipmentStatusEntity::FormatPrefixedValue(StatType type, float valu
 }
 
 StatType EquipmentStatusEntity::ConvertFullStatType(StatType type) {
-  switch (type) {
-    case StatType::HP_P:
-      return StatType::HP;
-    case StatType::ATK_P:
-      return StatType::ATK;
-    case StatType::DEF_P:
-      return StatType::DEF;
-    case StatType::MR_P:
-      return StatType::MR;
-    default:
-      return type;
-  }
+  const StatType flat = ArtifactStatusEntity::FlatKindOf(type);
+  return flat == StatType::NONE ? type : flat;
 }
 
 void EquipmentStatusEntity::SetTextOpacity(float opacity) {

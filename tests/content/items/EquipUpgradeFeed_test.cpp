@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../LookupFixture.h"
+#include "../heroes/HeroFixture.h"
 #include "support/TableGroups.h"
 #include "tables/rows/EquipmentTables.h"
 #include "tables/rows/ItemGachaTables.h"
@@ -20,13 +21,7 @@ namespace {
 
 namespace D = ZKShare::Define;
 
-Shared<D::SEquip> Piece(int32_t equipid, int32_t tableid, int32_t lv = 0, int32_t bonusid = 0) {
-  auto p = std::make_shared<D::SEquip>(tableid);
-  p->equipid = equipid;
-  p->lv = lv;
-  p->bonusid = bonusid;
-  return p;
-}
+using herotest::MakePiece;
 
 D::SEquip Worn(int32_t lv, int32_t exp) {
   D::SEquip piece(1);
@@ -98,8 +93,8 @@ class EquipUpgradeFeedTest : public contenttest::LookupTest {
   }
   void SetUp() override {
     LookupTest::SetUp();
-    auto basic = std::make_shared<TableData::TableData_Systembasic>(
-        *group->SystemBasicTable->List.front());
+    auto basic =
+        std::make_shared<TableData::TableData_Systembasic>(*group->SystemBasicTable->List.front());
     basic->EnhanceGold = 3;
     group->SystemBasicTable->List.front() = basic;
   }
@@ -121,8 +116,9 @@ TEST_F(EquipUpgradeFeedTest, TheFeedListsEnhanceItemsThenPiecesByGrade) {
   for (const auto& item : EquipUpgradeFeed::EnhanceItems(stacks)) items.push_back(item->tableid);
   EXPECT_EQ(items, (std::vector<int32_t>{5003, 5001}));  // inventory order
 
-  auto owned = MakeSharedList<Shared<D::SEquip>>(
-      {Piece(1, 11), Piece(2, 12), Piece(3, 13), Piece(4, 14), Piece(5, 12)});
+  auto owned = MakeSharedList<Shared<D::SEquip>>({MakePiece(1, 11, 0), MakePiece(2, 12, 0),
+                                                  MakePiece(3, 13, 0), MakePiece(4, 14, 0),
+                                                  MakePiece(5, 12, 0)});
   std::vector<std::pair<int32_t, int32_t>> groups;  // (table id, amount)
   for (const EquipSetItem& g : EquipUpgradeFeed::FeedGroups(owned))
     groups.emplace_back(g.Equip->tableid, g.Amount);
@@ -136,7 +132,8 @@ TEST_F(EquipUpgradeFeedTest, AutomaticSelectionStopsAsSoonAsTheLevelChanged) {
   AddEquip(1, 1, 0);
   AddEquip(12, 1, 25);
   InitOk();
-  auto owned = MakeSharedList<Shared<D::SEquip>>({Piece(7, 12), Piece(8, 12), Piece(9, 12)});
+  auto owned = MakeSharedList<Shared<D::SEquip>>(
+      {MakePiece(7, 12, 0), MakePiece(8, 12, 0), MakePiece(9, 12, 0)});
   EquipUpgradeFeed feed;
   feed.SetFeed({std::make_shared<D::SItem>(5002, 5), std::make_shared<D::SItem>(5001, 2)},
                EquipUpgradeFeed::FeedGroups(owned));
@@ -171,7 +168,7 @@ TEST_F(EquipUpgradeFeedTest, TheRequestNamesItemsWithAmountsAndEachFedPieceOnce)
   InitOk();
   // Two equal pieces of 12 make one group of 2; a bonus sets the third apart.
   auto owned = MakeSharedList<Shared<D::SEquip>>(
-      {Piece(7, 12), Piece(8, 13), Piece(9, 12), Piece(10, 12, 0, 4)});
+      {MakePiece(7, 12, 0), MakePiece(8, 13, 0), MakePiece(9, 12, 0), MakePiece(10, 12, 0, 4)});
   EquipUpgradeFeed feed;
   feed.SetFeed({std::make_shared<D::SItem>(5001, 5)}, EquipUpgradeFeed::FeedGroups(owned));
   feed.Release(Worn(0, 0), {1000});

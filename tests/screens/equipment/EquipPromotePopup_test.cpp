@@ -67,9 +67,10 @@ class EquipPromoteScreenTest : public EquipScreenTest {
     worn->bonusid = 3;
     hero->equips = MakeSharedList<Shared<D::SEquip>>({worn});
     game_.reset(Area::Equip, Action::Promote);
-    events_ = EquipPromotePopup::OnPromoteEvent.add([this](Shared<D::SHero> h, Shared<D::SEquip> p) {
-      raised.push_back(std::to_string(h ? h->heroid : -1) + "/" + std::to_string(p->tableid));
-    });
+    events_ =
+        EquipPromotePopup::OnPromoteEvent.add([this](Shared<D::SHero> h, Shared<D::SEquip> p) {
+          raised.push_back(std::to_string(h ? h->heroid : -1) + "/" + std::to_string(p->tableid));
+        });
   }
   void TearDown() override {
     EquipPromotePopup::OnPromoteEvent.clear();
@@ -84,15 +85,16 @@ class EquipPromoteScreenTest : public EquipScreenTest {
     return popup;
   }
   // The shown lines from the top of the grid, as "kind before>after".
-  static std::vector<std::string> Lines(const std::vector<engine::Ref<EquipPromoteStatusEntity>>& lines) {
+  static std::vector<std::string> Lines(
+      const std::vector<engine::Ref<EquipPromoteStatusEntity>>& lines) {
     std::vector<std::pair<int, std::string>> shown;
     for (const auto& line : lines) {
       if (!line->object().active_self()) continue;
       std::string after =
           line->m_AfterValue->object().active_self() ? ">" + line->m_AfterValue->GetText() : "";
-      shown.emplace_back(line->object().sibling_index(),
-                         engine::enum_name(line->m_eStatType) + " " +
-                             line->m_BeforeValue->GetText() + after);
+      shown.emplace_back(
+          line->object().sibling_index(),
+          engine::enum_name(line->m_eStatType) + " " + line->m_BeforeValue->GetText() + after);
     }
     std::sort(shown.begin(), shown.end());
     std::vector<std::string> out;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,8 @@ class EquipUpgradeScreenTest : public EquipScreenTest {
       item->Type = type;
       item->EquipExp = exp;
     }
-    auto basic = std::make_shared<TableData::TableData_Systembasic>(
-        *group.SystemBasicTable->List.front());
+    auto basic =
+        std::make_shared<TableData::TableData_Systembasic>(*group.SystemBasicTable->List.front());
     basic->EnhanceGold = 1;
     group.SystemBasicTable->List.front() = basic;
   }
@@ -90,12 +91,11 @@ class EquipUpgradeScreenTest : public EquipScreenTest {
     ItemManager::Instance()->SetItemList(MakeSharedList<Shared<D::SItem>>(
         {std::make_shared<D::SItem>(5002, 1), std::make_shared<D::SItem>(5001, 3)}));
     game_.reset(Area::Equip, Action::Reinforce);
-    events_ = EquipUpgradePopup::OnUpgradeEquipEvent.add(
-        [this](Shared<D::SHero> h, Shared<D::SEquip> p) {
-          raised.push_back(std::to_string(h ? h->heroid : -1) + "/" +
-                           std::to_string(p ? p->equipid : -1) + "/" +
-                           std::to_string(p ? p->lv : -1));
-        });
+    events_ = EquipUpgradePopup::OnUpgradeEquipEvent.add([this](Shared<D::SHero> h,
+                                                                Shared<D::SEquip> p) {
+      raised.push_back(std::to_string(h ? h->heroid : -1) + "/" +
+                       std::to_string(p ? p->equipid : -1) + "/" + std::to_string(p ? p->lv : -1));
+    });
   }
   void TearDown() override {
     EquipUpgradePopup::OnUpgradeEquipEvent.clear();
@@ -104,7 +104,8 @@ class EquipUpgradeScreenTest : public EquipScreenTest {
   }
 
   EquipUpgradePopup* Open() {
-    auto* popup = GuiManager::Instance()->Show<EquipUpgradePopup>(GuiManager::ELayerType::Front, true);
+    auto* popup =
+        GuiManager::Instance()->Show<EquipUpgradePopup>(GuiManager::ELayerType::Front, true);
     EXPECT_NE(popup, nullptr);
     if (!popup) return nullptr;
     popup->InitializePopup(hero, TableManager::Equip::Find(kWornRow), worn, -1);
@@ -182,7 +183,8 @@ TEST_F(EquipUpgradeScreenTest, TapsAndDecreasesPreviewTheLevelExperienceGoldAndS
       {"another of 50", false, 2, std::string(kLv) + "1 | 190<color=white>/200</color> | 160 | 1",
        "2<color=#B3B3B3>/2</color>"},
       {"a piece of 30 passes the step", false, 1,
-       std::string(kLv) + "2 | 20<color=white>/400</color> | 190 | 2", "1<color=#B3B3B3>/1</color>"},
+       std::string(kLv) + "2 | 20<color=white>/400</color> | 190 | 2",
+       "1<color=#B3B3B3>/1</color>"},
       {"taken away again", true, 1, std::string(kLv) + "1 | 190<color=white>/200</color> | 160 | 1",
        "0<color=#B3B3B3>/1</color>"},
       {"one of 50 away", true, 2, std::string(kLv) + "1 | 140<color=white>/200</color> | 110 | 1",
@@ -190,9 +192,15 @@ TEST_F(EquipUpgradeScreenTest, TapsAndDecreasesPreviewTheLevelExperienceGoldAndS
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
+    engine::AudioLog::clear();
     ASSERT_TRUE(s.decrease ? Decrease(*popup, s.index) : Tap(*popup, s.index));
     EXPECT_EQ(Shown(*popup), s.shown);
     EXPECT_EQ(Row(*popup, s.index)->m_MaterialAmount->GetText(), s.amount);
+    // A rise of the shown experience or level sounds the gauge: every addition, and a removal
+    // that falls back a level (20 of level 2 becomes 190 of level 1), but no other removal.
+    const auto heard = testsupport::HeardClips();
+    const bool gauge = !s.decrease || std::string(s.what) == "taken away again";
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "Effect_GaugeUp"), gauge ? 1 : 0);
   }
   // A row at its most refuses a further unit.
   ASSERT_TRUE(Tap(*popup, 1));

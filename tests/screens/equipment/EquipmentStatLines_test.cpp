@@ -2,8 +2,6 @@
 // a sorting stat list, the before-and-after lines of a promotion (which kinds, their order, arrow
 // and colour), and the flat amount a worn percent bonus gives its hero.
 
-#include "screens/equipment/EquipmentStatusEntity.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,6 +10,7 @@
 
 #include "core/Utils_Text.h"
 #include "localization/LocalizeManager.h"
+#include "screens/equipment/EquipmentStatusEntity.h"
 #include "screens/heroes/ui/HeroRecordFixtures.h"
 #include "screens/heroes/ui/StatusInfomationSubWindow.h"
 #include "support/TableGroups.h"
@@ -36,16 +35,15 @@ TEST(EquipmentStatForms, EachKindIsWrittenInTheEquipmentAndThePrefixedForm) {
     const char* formB;  // after the prefix "+"
   } cases[] = {
       {StatType::HP, 1234.5f, "1234", "1234"},  // halves to the even neighbour
-      {StatType::ATK, 1235.5f, "1236", "1236"},
-      {StatType::MR, 7.4f, "7", "7"},
-      {StatType::ACC, 12.5f, "12", "12"},         // rounded in both forms
-      {StatType::RGHP, 3.6f, "4", "4"},           //
-      {StatType::PCRI, 12.34f, "12.3", "12"},     // one decimal, the prefixed form rounds
-      {StatType::HAST, 2.5f, "2.5", "2"},         //
-      {StatType::ATK_P, 0.1f, "10.0", "10.0"},    // percent bonuses x 100 in both
-      {StatType::MR_P, 0.125f, "12.5", "12.5"},   //
-      {StatType::CCR, 3.0f, nullptr, "3"},        // above MR_P: only the prefixed form writes
-      {StatType::NONE, 0.0f, nullptr, "0"},  // a vector holds nothing for NONE
+      {StatType::ATK, 1235.5f, "1236", "1236"}, {StatType::MR, 7.4f, "7", "7"},
+      {StatType::ACC, 12.5f, "12", "12"},        // rounded in both forms
+      {StatType::RGHP, 3.6f, "4", "4"},          //
+      {StatType::PCRI, 12.34f, "12.3", "12"},    // one decimal, the prefixed form rounds
+      {StatType::HAST, 2.5f, "2.5", "2"},        //
+      {StatType::ATK_P, 0.1f, "10.0", "10.0"},   // percent bonuses x 100 in both
+      {StatType::MR_P, 0.125f, "12.5", "12.5"},  //
+      {StatType::CCR, 3.0f, nullptr, "3"},       // above MR_P: only the prefixed form writes
+      {StatType::NONE, 0.0f, nullptr, "0"},      // a vector holds nothing for NONE
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(engine::enum_name(c.type));
@@ -72,9 +70,9 @@ TEST(EquipmentStatForms, APercentBonusConvertsToTheFlatKindItAddsTo) {
 TEST(StatListOrder, LongNamesMoveToTheOddPositions) {
   // Names by kind: "L" ones have more than 10 characters, "S" ones at most 10.
   const std::map<StatType, std::string> names = {
-      {StatType::HP, "Long name one"},       {StatType::MP, "Short"},
-      {StatType::ATK, "Long name two"},      {StatType::DEF, "Tenletters"},  // exactly 10
-      {StatType::MR, "Résistance"},                                          // 10 characters
+      {StatType::HP, "Long name one"},     {StatType::MP, "Short"},
+      {StatType::ATK, "Long name two"},    {StatType::DEF, "Tenletters"},  // exactly 10
+      {StatType::MR, "Résistance"},                                        // 10 characters
       {StatType::PCRI, "Critical chance"},
   };
   const auto name = [&](StatType t) { return names.at(t); };
@@ -92,9 +90,7 @@ TEST(StatListOrder, LongNamesMoveToTheOddPositions) {
       {"no short odd name: nothing to swap with",
        {StatType::HP, StatType::ATK, StatType::PCRI},
        {StatType::HP, StatType::ATK, StatType::PCRI}},
-      {"characters, not bytes",
-       {StatType::HP, StatType::MR},
-       {StatType::MR, StatType::HP}},
+      {"characters, not bytes", {StatType::HP, StatType::MR}, {StatType::MR, StatType::HP}},
       {"a single row", {StatType::HP}, {StatType::HP}},
   };
   for (Case& c : cases) {

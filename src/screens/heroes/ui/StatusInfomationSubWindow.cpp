@@ -117,9 +117,9 @@ void StatusInfomationSubWindow::InitializeStatus(
 void StatusInfomationSubWindow::InitializeStatus(const TableData::TableData_Equipment* row,
                                                  const Battle::CharacterStat& current,
                                                  bool isHideZeroStat, bool isShortName) {
-  InitializeStatus(row ? Battle::CharacterStat::GetEquipmentStat(row, 0, false)
-                       : Battle::CharacterStat(),
-                   current, isHideZeroStat, isShortName);
+  InitializeStatus(
+      row ? Battle::CharacterStat::GetEquipmentStat(row, 0, false) : Battle::CharacterStat(),
+      current, isHideZeroStat, isShortName);
 }
 
 void StatusInfomationSubWindow::InitializeStatus(const Battle::CharacterStat& current,

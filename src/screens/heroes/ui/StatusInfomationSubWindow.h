@@ -50,7 +50,6 @@ class StatusEntity : public engine::Component {
   engine::SequenceSlot m_ieParticle;
 
  public:
-
   // A value of the kind as the list writes it: HP, MP, ATK, DEF and MR rounded (halves to even);
   // the rates, ACC and RGHP with one decimal; the percent bonuses as their unit only; each with
   // the kind's unit. Kinds outside these give no text at all (`written` false).
