@@ -15,6 +15,7 @@
 #include "screens/heroes/ui/StatusInfomationSubWindow.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
+#include "tables/registry/Equip.h"
 #include "ui/UiWorld.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
@@ -214,6 +215,47 @@ TEST_F(EquipmentStatLineTest, APercentBonusShowsItsFlatAmountOnTheHeroDefaultSta
   line->InitializeStatus(StatType::ATK, *hero, piece, "", false);
   EXPECT_EQ(line->m_StatValue->GetText(), "12");
   EXPECT_FALSE(line->m_AddStat->object().active_self());
+}
+
+TEST_F(EquipmentStatLineTest, ThePreviewAndLevelTableFormsWriteThePrefixedValues) {
+  auto group = registrytest::MakeMinimalGroup();
+  auto equip = registrytest::AddRow(group->EquipmentTable);
+  equip->Index = 7002;
+  equip->PCRI = 2.5f;
+  equip->AddPCRI = 1.0f;
+  equip->HP_Per = 0.05f;
+  equip->AddHP_Per = 0.01f;
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  engine::SceneObject* o = PopupTemplates::Child(Canvas(), "Line", {0, 0}, {600, 50});
+  auto* line = o->add_component<EquipmentStatusEntity>();
+  line->m_StatName = PopupTemplates::Label(*o, "Name", {-200, 0}, {200, 50});
+  line->m_StatValue = PopupTemplates::Label(*o, "Value", {0, 0}, {150, 50});
+  line->m_AddStat = PopupTemplates::Label(*o, "Add", {200, 0}, {150, 50});
+  ZKShare::Define::SEquip piece(7002);
+  piece.lv = 1;
+  struct Case {
+    StatType type;
+    const char* value;
+    const char* add;  // nullptr: hidden
+  } cases[] = {
+      // At level 1 and, prefixed, at level 3: a rate in form A, then rounded in form B.
+      {StatType::PCRI, "3.5", "+6"},
+      {StatType::HP_P, "6.0", "+8.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(engine::enum_name(c.type));
+    line->InitializeStatus(c.type, piece, 2);
+    EXPECT_EQ(line->m_StatValue->GetText(), c.value + Unit(c.type));
+    EXPECT_TRUE(line->m_AddStat->object().active_self());
+    EXPECT_EQ(line->m_AddStat->GetText(), c.add + Unit(c.type));
+  }
+  // A row's value at a level, in the prefixed form without a prefix; the added text hidden.
+  line->InitializeStatus(StatType::PCRI, TableManager::Equip::Find(7002), 4);
+  EXPECT_EQ(line->m_StatValue->GetText(), "6" + Unit(StatType::PCRI));  // 6.5 to even
+  EXPECT_FALSE(line->m_AddStat->object().active_self());
+  line->InitializeLevel(12);
+  EXPECT_EQ(line->m_StatName->key, "ui_localize_level");
+  EXPECT_EQ(line->m_StatValue->GetText(), "12");
 }
 
 TEST_F(EquipmentStatLineTest, ASortingStatListHidesZeroBasesAndKeepsItsFirstOrder) {
