@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Utils_Text.h"
+#include "engine/assets/templates.h"
 #include "localization/LocalizeManager.h"
 #include "screens/equipment/EquipmentStatusEntity.h"
 #include "screens/heroes/ui/HeroRecordFixtures.h"
@@ -256,6 +257,31 @@ TEST_F(EquipmentStatLineTest, ThePreviewAndLevelTableFormsWriteThePrefixedValues
   line->InitializeLevel(12);
   EXPECT_EQ(line->m_StatName->key, "ui_localize_level");
   EXPECT_EQ(line->m_StatValue->GetText(), "12");
+}
+
+TEST_F(EquipmentStatLineTest, AStatRowsLevelUpParticleIsReplacedAndGoneAfterItsDuration) {
+  engine::TemplateRegistry::add("FX/StatLevelUp", [](engine::SceneObject&) {});
+  engine::SceneObject* o = PopupTemplates::Child(Canvas(), "Row", {0, 0}, {600, 50});
+  auto* row = o->add_component<StatusEntity>();
+  row->ShowParticle();  // no template: nothing
+  EXPECT_EQ(o->child_count(), 0);
+  row->m_LevelUpParticle = "FX/StatLevelUp";
+  row->m_fParticleDuration = 0.5f;
+  row->ShowParticle();
+  world().run_seconds(0.3, 400);
+  row->ShowParticle();  // the earlier one goes, the new one runs its own time
+  world().tick();
+  EXPECT_EQ(o->child_count(), 1);
+  world().run_seconds(0.4, 500);
+  EXPECT_EQ(o->child_count(), 1);
+  world().run_seconds(0.2, 300);
+  EXPECT_EQ(o->child_count(), 0);
+  // Hiding the row takes its particle away at once.
+  row->ShowParticle();
+  o->set_active(false);
+  world().tick();
+  EXPECT_EQ(o->child_count(), 0);
+  engine::TemplateRegistry::remove("FX/StatLevelUp");
 }
 
 TEST_F(EquipmentStatLineTest, ASortingStatListHidesZeroBasesAndKeepsItsFirstOrder) {
