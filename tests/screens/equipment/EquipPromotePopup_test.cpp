@@ -8,14 +8,23 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/items/EquipManager.h"
+#include "core/AssetBundleManager.h"
+#include "core/ObjectPoolManager.h"
+#include "core/ResourceManager.h"
+#include "engine/assets/asset_bundle.h"
+#include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
+#include "model/DefineObjectPool.h"
 #include "screens/equipment/EquipScreenFixture.h"
+#include "support/TempPaths.h"
 #include "tables/registry/Equip.h"
 #include "tables/rows/EquipmentTables.h"
+#include "ui/widgets/ItemSlotTemplate.h"
 
 namespace equipment_screens {
 namespace {
@@ -188,6 +197,54 @@ TEST_F(EquipPromoteScreenTest, PromotionPlaysItsEffectInRealTimeThenShowsTheResu
   world().tick();
   EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<EquipPromotePopup>());
   world().time().set_time_scale(1.0f);
+}
+
+// The material slots come from the common UI pool; the screen gives back only the slots it took,
+// not one another window shows.
+class EquipPromotePoolTest : public EquipPromoteScreenTest {
+ protected:
+  void SetUp() override {
+    temp_.emplace();
+    EquipPromoteScreenTest::SetUp();
+    const std::string name(DefineObjectPool::ITEM_BOUNTY_BOX);
+    engine::TemplateRegistry::add(name, [](engine::SceneObject& root) {
+      ItemSlotTemplate::Build(root);
+      root.add_component<ItemTableRewardSlot>();
+    });
+    std::vector<engine::BundleFile> entries = {{name, "template", "prefab", name}};
+    ASSERT_TRUE(engine::pack_bundle(temp_->paths().shipped / "AssetBundle" /
+                                        AssetBundleManager::GetBundleName(
+                                            AssetBundleType::Prefab_UI_Common, {"prefab"}),
+                                    entries)
+                    .ok());
+    ObjectPoolManager::Instance()->assetBundleTypeList = {AssetBundleType::Prefab_UI_Common};
+    ObjectPoolManager::Instance()->Init();
+  }
+  void TearDown() override {
+    EquipPromoteScreenTest::TearDown();
+    engine::TemplateRegistry::remove(std::string(DefineObjectPool::ITEM_BOUNTY_BOX));
+    ResourceManager::PoolRoot = nullptr;
+    temp_.reset();
+  }
+  std::optional<testsupport::TempPaths> temp_;
+};
+
+TEST_F(EquipPromotePoolTest, TheScreenGivesBackOnlyItsOwnMaterialSlots) {
+  // Another window shows a pooled slot.
+  engine::SceneObject* other = PopupTemplates::Child(
+      GuiManager::Instance()->FrontCanvas()->object(), "OtherWindow", {0, 0}, {200, 200});
+  auto* shown = ObjectPoolManager::Instance()->GetItem<ItemTableRewardSlot>(
+      DefineObjectPool::ITEM_BOUNTY_BOX, AssetBundleType::Prefab_UI_Common, &other->transform());
+  ASSERT_NE(shown, nullptr);
+  EquipPromotePopup* popup = Open(worn);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->m_MaterialParent->child_count(), 1);
+  // A refill gives its slot back and takes one again; the other window keeps its own.
+  popup->InitializePopup(hero, TableManager::Equip::Find(21), worn);
+  world().tick();
+  EXPECT_EQ(popup->m_MaterialParent->child_count(), 1);
+  EXPECT_EQ(other->child_count(), 1);
+  EXPECT_TRUE(shown->object().active_self());
 }
 
 }  // namespace
