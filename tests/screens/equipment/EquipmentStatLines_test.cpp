@@ -129,6 +129,15 @@ class EquipmentStatLineTest : public UiWorld {
     return line;
   }
   engine::SceneObject& Canvas() { return GuiManager::Instance()->FrontCanvas()->object(); }
+  // A piece's stat line with its name, value and added texts.
+  EquipmentStatusEntity* MakeStatLine() {
+    engine::SceneObject* o = PopupTemplates::Child(Canvas(), "Line", {0, 0}, {600, 50});
+    auto* line = o->add_component<EquipmentStatusEntity>();
+    line->m_StatName = PopupTemplates::Label(*o, "Name", {-200, 0}, {200, 50});
+    line->m_StatValue = PopupTemplates::Label(*o, "Value", {0, 0}, {150, 50});
+    line->m_AddStat = PopupTemplates::Label(*o, "Add", {200, 0}, {150, 50});
+    return line;
+  }
 };
 
 TEST_F(EquipmentStatLineTest, PromotionLinesRiseFirstThenStayThenFallWithArrowAndColour) {
@@ -201,11 +210,7 @@ TEST_F(EquipmentStatLineTest, APercentBonusShowsItsFlatAmountOnTheHeroDefaultSta
   equip->ATK = 12.5f;
   ASSERT_TRUE(TableManager::Init(group).ok());
 
-  engine::SceneObject* o = PopupTemplates::Child(Canvas(), "Line", {0, 0}, {600, 50});
-  auto* line = o->add_component<EquipmentStatusEntity>();
-  line->m_StatName = PopupTemplates::Label(*o, "Name", {-200, 0}, {200, 50});
-  line->m_StatValue = PopupTemplates::Label(*o, "Value", {0, 0}, {150, 50});
-  line->m_AddStat = PopupTemplates::Label(*o, "Add", {200, 0}, {150, 50});
+  EquipmentStatusEntity* line = MakeStatLine();
   ZKShare::Define::SEquip piece(7001);
   const auto hero = herotest::MakeHero(1, 100, 2);
   line->InitializeStatus(StatType::ATK_P, *hero, piece, "", false);
@@ -227,17 +232,13 @@ TEST_F(EquipmentStatLineTest, ThePreviewAndLevelTableFormsWriteThePrefixedValues
   equip->HP_Per = 0.05f;
   equip->AddHP_Per = 0.01f;
   ASSERT_TRUE(TableManager::Init(group).ok());
-  engine::SceneObject* o = PopupTemplates::Child(Canvas(), "Line", {0, 0}, {600, 50});
-  auto* line = o->add_component<EquipmentStatusEntity>();
-  line->m_StatName = PopupTemplates::Label(*o, "Name", {-200, 0}, {200, 50});
-  line->m_StatValue = PopupTemplates::Label(*o, "Value", {0, 0}, {150, 50});
-  line->m_AddStat = PopupTemplates::Label(*o, "Add", {200, 0}, {150, 50});
+  EquipmentStatusEntity* line = MakeStatLine();
   ZKShare::Define::SEquip piece(7002);
   piece.lv = 1;
   struct Case {
     StatType type;
     const char* value;
-    const char* add;  // nullptr: hidden
+    const char* add;
   } cases[] = {
       // At level 1 and, prefixed, at level 3: a rate in form A, then rounded in form B.
       {StatType::PCRI, "3.5", "+6"},
