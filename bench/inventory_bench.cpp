@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchPieces.h"
 #include "content/items/EquipManager.h"
 #include "content/items/ItemManager.h"
 #include "core/Singleton.h"
@@ -31,14 +32,7 @@ constexpr int32_t kPieces = 2000;
 // (Type, Grade) repeats after lcm(14, 6) = 42 rows.
 constexpr int32_t kEquipRows = 42;
 
-// A small linear congruential sequence, the same on every run.
-struct Sequence {
-  uint32_t seed = 12345;
-  int32_t next() {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int32_t>((seed >> 8) & 0xFFFF);
-  }
-};
+using benchpieces::Sequence;
 
 // Item rows 1 to 5,000 of the kinds Consumable to Ability in turn, box kinds left out so that
 // the red dot reads every soul stone and finds nothing; soul stones need more than is held.
@@ -145,14 +139,7 @@ void BM_SortEquip(benchmark::State& state) {
     return;
   }
   EquipManager& equipment = *EquipManager::Instance();
-  auto pieces = MakeSharedList<Shared<D::SEquip>>();
-  Sequence seq;
-  for (int32_t i = 0; i < kPieces; ++i) {
-    auto piece = std::make_shared<D::SEquip>(1 + seq.next() % kEquipRows);
-    piece->equipid = i + 1;
-    piece->lv = seq.next() % 16;
-    pieces->push_back(std::move(piece));
-  }
+  const auto pieces = benchpieces::MakePieces(kPieces, kEquipRows, 16);
   for (auto _ : state) {
     state.PauseTiming();
     auto list = MakeSharedList<Shared<D::SEquip>>();

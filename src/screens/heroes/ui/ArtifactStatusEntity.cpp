@@ -19,8 +19,9 @@ namespace {
 
 bool IsPercentage(StatType type) { return type >= StatType::HP_P && type <= StatType::MR_P; }
 
-// The flat type a percentage type adds to.
-StatType BaseOf(StatType type) {
+}  // namespace
+
+StatType ArtifactStatusEntity::FlatKindOf(StatType type) {
   switch (type) {
     case StatType::HP_P:
       return StatType::HP;
@@ -34,6 +35,8 @@ StatType BaseOf(StatType type) {
       return StatType::NONE;
   }
 }
+
+namespace {
 
 std::string StatName(StatType type) {
   return LocalizeManager::Instance()->GetStatusName(static_cast<int32_t>(type));
@@ -113,7 +116,7 @@ std::string ArtifactStatusEntity::StatValueText(StatType type, const CharacterSt
 
 std::string ArtifactStatusEntity::AddStatText(StatType type, const CharacterStat& defaults,
                                               const CharacterStat& stats) {
-  const StatType base = BaseOf(type);
+  const StatType base = FlatKindOf(type);
   if (base == StatType::NONE) return "";
   const CharacterStat flat = CharacterStat::PercentageToNormalStat(defaults, stats);
   return "(+" + Helper_Currency::ChangeMeasureToNumber(Utils::GetRoundInt(flat.GetValue(base))) +

@@ -43,6 +43,8 @@ class ArtifactStatusEntity : public engine::Component {
   // and shortened; each followed by the type's measure.
   static std::string StatValueText(StatType type, const Battle::CharacterStat& stats,
                                    const std::string& prefix);
+  // The flat type a percentage type adds to (HP_P to HP ... MR_P to MR); NONE for the others.
+  static StatType FlatKindOf(StatType type);
   // "(+N)" of a percentage type on the default stats; empty for the other types.
   static std::string AddStatText(StatType type, const Battle::CharacterStat& defaults,
                                  const Battle::CharacterStat& stats);

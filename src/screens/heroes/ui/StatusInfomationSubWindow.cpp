@@ -5,6 +5,8 @@
 
 #include "battle/Helper_Hero.h"
 #include "battle/presentation/ButtonSound.h"
+#include "battle/skills/fx/ParticleBase.h"
+#include "core/Utils_Transform.h"
 #include "engine/assets/templates.h"
 #include "localization/LocalizeManager.h"
 #include "ui/popups/PopupTemplates.h"
@@ -73,6 +75,34 @@ void StatusEntity::InitializeStat(bool checkActive, float baseValue, float addVa
   object().set_active(baseValue > 0 || !checkActive);
 }
 
+void StatusEntity::ShowParticle() {
+  if (m_LevelUpParticle.empty()) return;
+  if (m_Particle) engine::destroy(m_Particle.get());
+  engine::SceneObject* made = engine::instantiate(m_LevelUpParticle, &object());
+  m_Particle = made;
+  if (!made) return;
+  Utils::ResetLocalTransform(made->transform());
+  float duration = m_fParticleDuration;
+  if (auto* particle = made->get_component<ParticleBase>()) {
+    particle->InitParticleForUI(nullptr, false, 1.0f);
+    if (particle->Duration > 0) duration = particle->Duration;
+  }
+  m_ieParticle.stop();
+  m_ieParticle.start(*this, CoDestroyParticle(duration), "StatusEntity.Particle");
+}
+
+engine::Sequence StatusEntity::CoDestroyParticle(float duration) {
+  co_await engine::seconds(duration);
+  if (m_Particle) engine::destroy(m_Particle.get());
+  m_Particle = nullptr;
+}
+
+void StatusEntity::on_disable() {
+  m_ieParticle.stop();
+  if (m_Particle) engine::destroy(m_Particle.get());
+  m_Particle = nullptr;
+}
+
 // ---- StatusInfomationSubWindow ----
 
 void StatusInfomationSubWindow::InitializeStatus(
@@ -84,7 +114,104 @@ void StatusInfomationSubWindow::InitializeStatus(
   SetStatusEntity(isHideZeroStat, isShortName);
 }
 
+void StatusInfomationSubWindow::InitializeStatus(const TableData::TableData_Equipment* row,
+                                                 const Battle::CharacterStat& current,
+                                                 bool isHideZeroStat, bool isShortName) {
+  InitializeStatus(
+      row ? Battle::CharacterStat::GetEquipmentStat(row, 0, false) : Battle::CharacterStat(),
+      current, isHideZeroStat, isShortName);
+}
+
+void StatusInfomationSubWindow::InitializeStatus(const Battle::CharacterStat& current,
+                                                 bool isHideZeroStat, bool isShortName) {
+  InitializeStatus(current, current, isHideZeroStat, isShortName);
+}
+
+void StatusInfomationSubWindow::InitializeStatus(const Battle::CharacterStat& base,
+                                                 const Battle::CharacterStat& current,
+                                                 bool isHideZeroStat, bool isShortName) {
+  m_ieEffect.stop();
+  m_DefaultStatInfo = base;
+  m_CurrentStatInfo = current;
+  SetStatusEntity(isHideZeroStat, isShortName);
+}
+
+void StatusInfomationSubWindow::InitializeStatusByEffect(const Battle::CharacterStat& current) {
+  m_DefaultStatInfo = current;
+  m_CurrentStatInfo = current;
+  StoreSortList();
+  SortStatList(true);
+  // Rows hidden now stay hidden; the shown ones are revealed in order.
+  m_ieEffect.stop();
+  m_ieEffect.start(*this, CoEffect(), "StatusInfomationSubWindow.Effect");
+}
+
+engine::Sequence StatusInfomationSubWindow::CoEffect() {
+  std::vector<engine::Ref<StatusEntity>> rows;
+  for (const auto& ref : m_liStatusEntity) {
+    if (ref && ref->object().active_self()) rows.push_back(ref);
+  }
+  for (const auto& ref : rows) {
+    if (!ref) continue;
+    ref->ShowParticle();
+    co_await engine::seconds(0.2f);
+    if (StatusEntity* row = ref.get()) {
+      const float base = GetStat(m_DefaultStatInfo, row->GetStatType());
+      row->InitializeStat(true, base, GetStat(m_CurrentStatInfo, row->GetStatType()) - base,
+                          m_strCenterSeparator, m_strAddSeparator, false);
+    }
+  }
+}
+
+size_t StatusInfomationSubWindow::CharacterCount(std::string_view text) {
+  size_t count = 0;
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;  // not a continuation byte
+  }
+  return count;
+}
+
+void StatusInfomationSubWindow::SortLongNames(
+    std::vector<StatType>& kinds, const std::function<std::string(StatType)>& longName) {
+  constexpr size_t kLongName = 10;
+  for (size_t p = 0; p < kinds.size(); p += 2) {
+    if (CharacterCount(longName(kinds[p])) <= kLongName) continue;
+    for (size_t q = 1; q < kinds.size(); q += 2) {
+      if (CharacterCount(longName(kinds[q])) <= kLongName) std::swap(kinds[p], kinds[q]);
+    }
+  }
+}
+
+void StatusInfomationSubWindow::StoreSortList() {
+  if (!m_isUseSort || !m_defaultSortList.empty()) return;
+  for (const auto& ref : m_liStatusEntity) {
+    m_defaultSortList.push_back(ref ? ref->GetStatType() : StatType::NONE);
+  }
+}
+
+void StatusInfomationSubWindow::SortStatList(bool isHideZeroStat) {
+  if (!m_isUseSort) return;
+  std::vector<StatusEntity*> selected;
+  for (size_t i = 0; i < m_liStatusEntity.size(); ++i) {
+    StatusEntity* row = m_liStatusEntity[i].get();
+    if (!row) continue;
+    if (i < m_defaultSortList.size()) row->SetStatType(m_defaultSortList[i]);
+    if (!isHideZeroStat || GetStat(m_DefaultStatInfo, row->GetStatType()) > 0)
+      selected.push_back(row);
+  }
+  std::vector<StatType> kinds;
+  kinds.reserve(selected.size());
+  for (StatusEntity* row : selected) kinds.push_back(row->GetStatType());
+  SortLongNames(kinds, [](StatType type) {
+    return LocalizeManager::IsQuitting() ? std::string()
+                                         : LocalizeManager::Instance()->GetStatusName(type, false);
+  });
+  for (size_t i = 0; i < selected.size(); ++i) selected[i]->SetStatType(kinds[i]);
+}
+
 void StatusInfomationSubWindow::SetStatusEntity(bool isHideZeroStat, bool isShortName) {
+  StoreSortList();
+  SortStatList(isHideZeroStat);
   for (const auto& ref : m_liStatusEntity) {
     StatusEntity* row = ref.get();
     if (!row) continue;
