@@ -21,7 +21,7 @@ namespace {
 
 namespace D = ZKShare::Define;
 
-constexpr const char* kOwnHeroRow = "UI/Slot/HeroSlotBounty";
+using BountyScreens::kOwnHeroRow;
 constexpr const char* kSupportHeroRow = "UI/Slot/HeroSlotBountyMercenary";
 // Own hero slots and faction icons the popup's template holds (a team quest's support slot is
 // separate).
@@ -29,9 +29,10 @@ constexpr int32_t kDispatchSlotCount = 6;
 constexpr int32_t kFactionIconCount = kDispatchSlotCount + 1;
 constexpr float kHeroSlotSize = 130.0f;
 
-// A bounty hero slot under `root` with its plus sign and, for a support hero, its owner's name; a
-// long press listener of its own (so the default hero popup is never added).
-HeroSlotBounty* BuildBountyHeroSlot(engine::SceneObject& root, float size, bool withName) {
+}  // namespace
+
+HeroSlotBounty* BountyScreens::BuildBountyHeroSlot(engine::SceneObject& root, float size,
+                                                   bool withName) {
   using PopupTemplates::Child;
   auto* slot = HeroSlotTemplates::Build<HeroSlotBounty>(root, size);
   engine::SceneObject* plus = Child(root, "Plus", {0, 0}, {size / 2, size / 2});
@@ -46,6 +47,10 @@ HeroSlotBounty* BuildBountyHeroSlot(engine::SceneObject& root, float size, bool 
     cache->m_buttonLongPress = cache->m_Button->object().add_component<ButtonLongPress>();
   return slot;
 }
+
+namespace {
+
+using BountyScreens::BuildBountyHeroSlot;
 
 void BuildOwnHeroRow(engine::SceneObject& root) { BuildBountyHeroSlot(root, 150.0f, false); }
 void BuildSupportHeroRow(engine::SceneObject& root) { BuildBountyHeroSlot(root, 150.0f, true); }

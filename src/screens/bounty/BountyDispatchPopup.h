@@ -53,6 +53,14 @@ class HeroSlotBounty : public HeroSlot {
 
 class ScrollContent_HeroSlotBounty : public ScrollContent<HeroSlotBounty> {};
 
+namespace BountyScreens {
+// The template of a bounty hero slot under `root`: its plus sign and, for a support hero, its
+// owner's name; a long press listener of its own (so the default hero popup is never added).
+HeroSlotBounty* BuildBountyHeroSlot(engine::SceneObject& root, float size, bool withName);
+// The template key of the own hero rows of the bounty's hero lists.
+inline constexpr const char* kOwnHeroRow = "UI/Slot/HeroSlotBounty";
+}  // namespace BountyScreens
+
 // A faction icon of a quest's slot with its tick (a picked hero of that faction).
 class HeroPropertySlotBounty : public HeroPropertySlot {
  public:

@@ -18,6 +18,7 @@
 #include "engine/media/particles.h"
 #include "screens/bounty/BountyDispatchPopup.h"
 #include "screens/bounty/BountyScreenAccess.h"
+#include "screens/bounty/BountySupportPopups.h"
 #include "screens/lobby/LobbySources.h"
 #include "tables/Hooks.h"
 #include "tables/registry/Common.h"
@@ -36,7 +37,6 @@ using BountyType = DefineBounty::BOUNTY_TYPE;
 
 constexpr const char* kQuestRow = "UI/Slot/BountyQuestEntity";
 constexpr const char* kAutoDispatchPopup = "BountyAutoDispatchPopup";
-constexpr const char* kSupportPopup = "BountySupportPopup";
 constexpr const char* kLevelPopup = "BountyLevelPopup";
 
 using BountyScreens::Bounty;
@@ -414,7 +414,12 @@ void BountyTopMenu::OnClickReset() {
 }
 
 void BountyTopMenu::OnClickDispatchSupport() {
-  Bounty().Send_BountySupportEnter([] { OpenFront(kSupportPopup); });
+  Bounty().Send_BountySupportEnter([] {
+    if (GuiManager::IsQuitting()) return;
+    if (auto* popup = GuiManager::Instance()->Show<BountyDispatchSupportPopup>(
+            GuiManager::ELayerType::Front, true))
+      popup->InitPopup();
+  });
 }
 
 void BountyTopMenu::OnClickLevel() { OpenFront(kLevelPopup); }
@@ -568,6 +573,7 @@ void BountyPopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/BountyPopup", BuildBountyPopup);
   GuiManager::RegisterWindow<BountyPopup>();
   BountyDispatchPopup::Register();
+  BountyDispatchSupportPopup::Register();
   LobbySources::BountyEnter = [](std::function<void()> done) { Bounty().Send_BountyEnter(std::move(done)); };
   BountyHooks::ClearNewBountyDot = [] {
     RedDotManager::Instance()->newBountyAccountTop = false;
