@@ -147,10 +147,7 @@ void BountyDispatchSupportEntity::SetEnableObjects() {
 }
 
 void BountyDispatchSupportEntity::HandleShowHeroPopup(Shared<SBountyHero>) {
-  if (GuiManager::IsQuitting()) return;
-  if (auto* popup = GuiManager::Instance()->Show<BountyDispatchSupportSelectPopup>(
-          GuiManager::ELayerType::Front, true))
-    popup->InitPopup();
+  if (auto* popup = BountyScreens::ShowFront<BountyDispatchSupportSelectPopup>()) popup->InitPopup();
 }
 
 void BountyDispatchSupportEntity::OnClickRelease() {

@@ -67,7 +67,7 @@ class BountySupportTest : public bountytest::BountyScreensTest {
     BountyPopup* board = BountyScreensTest::OpenBoard(R"("level":1,"quests":[])");
     if (!board) return nullptr;
     Answer(Area::Bounty, Action::Supporter, R"("supporters":[)" + supporters + "]");
-    EXPECT_TRUE(drv::click(board->object().find_child("Support")));
+    EXPECT_TRUE(drv::click(board->m_bountyTopMenu->object().find_child("Support")));
     Done();
     world().tick();
     return GuiManager::Instance()->Find<BountyDispatchSupportPopup>();
