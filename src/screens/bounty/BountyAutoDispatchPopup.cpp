@@ -222,10 +222,10 @@ void BountyAutoDispatchPopup::ClearData() {
   m_bountySelectHeroData.clear();
 }
 
-void BountyAutoDispatchPopup::SetBountyData() {
-  ClearData();
+BountyAutoDispatchPopup::Filled BountyAutoDispatchPopup::FillQuests(BountyType bountyType) {
+  Filled filled;
   BountyManager& bounty = Bounty();
-  const bool team = m_bountyType == BountyType::TEAM;
+  const bool team = bountyType == BountyType::TEAM;
   // The manager's own list: the board shows this order at its next redraw.
   BountyManager::DataList& quests = team ? bounty.m_raidBountyDataList : bounty.m_soloBountyDataList;
   std::ranges::stable_sort(quests, [](const auto& a, const auto& b) {
@@ -235,10 +235,9 @@ void BountyAutoDispatchPopup::SetBountyData() {
   for (const Shared<BountyData>& quest : quests) {
     bounty.ClearSelectDispatchHero();
     if (!quest || quest->isPlayingBounty) continue;
-    if (!bounty.AutoSelectBountyQuest(*quest, m_bountyType)) continue;
-    m_showBountyList.push_back(quest);
-    m_autoBountyList.push_back(quest);
-    std::vector<Shared<SBountyHero>>& heroes = m_bountySelectHeroData[quest];
+    if (!bounty.AutoSelectBountyQuest(*quest, bountyType)) continue;
+    filled.quests.push_back(quest);
+    std::vector<Shared<SBountyHero>>& heroes = filled.heroes[quest];
     for (const auto& hero : bounty.GetSelectDispatchHeros()) {
       if (!hero) continue;
       heroes.push_back(hero);
@@ -250,6 +249,15 @@ void BountyAutoDispatchPopup::SetBountyData() {
       heroes.push_back(support);
     }
   }
+  return filled;
+}
+
+void BountyAutoDispatchPopup::SetBountyData() {
+  ClearData();
+  Filled filled = FillQuests(m_bountyType);
+  m_showBountyList = filled.quests;
+  m_autoBountyList = std::move(filled.quests);
+  m_bountySelectHeroData = std::move(filled.heroes);
 }
 
 void BountyAutoDispatchPopup::SetScrollContent() {
@@ -305,12 +313,13 @@ std::string BountyAutoDispatchPopup::DispatchHeroText(const std::vector<Shared<B
   return text;
 }
 
-void BountyAutoDispatchPopup::ReleaseHeroes(const std::vector<Shared<BountyData>>& quests) {
+void BountyAutoDispatchPopup::ReleaseHeroes(const HeroMap& heroes,
+                                            const std::vector<Shared<BountyData>>& quests) {
   BountyManager& bounty = Bounty();
   for (const auto& quest : quests) {
-    const auto heroes = m_bountySelectHeroData.find(quest);
-    if (heroes == m_bountySelectHeroData.end()) continue;
-    for (const auto& hero : heroes->second)
+    const auto found = heroes.find(quest);
+    if (found == heroes.end()) continue;
+    for (const auto& hero : found->second)
       if (hero) bounty.RemoveBusyHero(*hero);
   }
 }
@@ -319,7 +328,7 @@ void BountyAutoDispatchPopup::OnClickDispatch() {
   std::vector<Shared<BountyData>> unticked;
   for (const auto& quest : m_showBountyList)
     if (!IsTicked(quest)) unticked.push_back(quest);
-  ReleaseHeroes(unticked);
+  ReleaseHeroes(m_bountySelectHeroData, unticked);
   // A failed dispatch sends nothing under way: its heroes are freed again (the popup is closed by
   // then, so the failure keeps its own copy of them).
   std::vector<Shared<SBountyHero>> sent;
@@ -345,7 +354,7 @@ void BountyAutoDispatchPopup::OnClickExit() {
 }
 
 void BountyAutoDispatchPopup::OnExit() {
-  ReleaseHeroes(m_showBountyList);
+  ReleaseHeroes(m_bountySelectHeroData, m_showBountyList);
   GuiBase::OnExit();
   RemoveEvent();
   ClearData();

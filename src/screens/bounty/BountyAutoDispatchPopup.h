@@ -90,6 +90,19 @@ class BountyAutoDispatchPopup : public PopupBase {
   void OnClickDispatch();
   void OnClickExit();
 
+  using HeroMap = std::map<Shared<BountyData>, std::vector<Shared<SBountyHero>>>;
+  struct Filled {
+    std::vector<Shared<BountyData>> quests;
+    HeroMap heroes;
+  };
+  // Sorts the manager's quests of the kind by stars (more first, equal ones keep their order) and
+  // runs the automatic pick on each offered quest in that order: the quests it fills completely,
+  // with their own heroes in pick order followed by a team quest's support hero, each reserved as
+  // busy so the later quests do not take them.
+  static Filled FillQuests(BountyType bountyType);
+  // Frees the reservations of these quests' heroes.
+  static void ReleaseHeroes(const HeroMap& heroes, const std::vector<Shared<BountyData>>& quests);
+
   // The dispatch's texts of these quests: each id followed by ";", and the quests' hero groups
   // joined by "," (a hero of another player as "player.hero").
   static std::string DispatchIdText(const std::vector<Shared<BountyData>>& quests);
@@ -106,7 +119,5 @@ class BountyAutoDispatchPopup : public PopupBase {
   void ClearData();
   void SetBountyData();
   void SetScrollContent();
-  // Frees the reservations of these quests' heroes.
-  void ReleaseHeroes(const std::vector<Shared<BountyData>>& quests);
   bool IsTicked(const Shared<BountyData>& quest) const;
 };
