@@ -62,15 +62,26 @@ bool BuildTables() {
   return TableManager::Init(group).ok();
 }
 
+void ReleaseAll() {
+  Singleton::Data::SingletonData<>::ReleaseSingletons();
+  Singleton::Data::SingletonData<>::CollectReleased();
+}
+
+// The roster of kHeroes heroes of grades 1 to 10 in turn.
+HeroManager::HeroList SetRoster() {
+  auto roster = benchroster::CyclingRoster(kHeroes, 1000, kTypes, false);
+  for (size_t i = 0; i < roster->size(); ++i) (*roster)[i]->grade = 1 + static_cast<int32_t>(i % 10);
+  HeroManager::Instance()->SetHeroList(roster);
+  return roster;
+}
+
 void BM_BountyAutoPickTeamQuest(benchmark::State& state) {
   engine::World world{std::make_unique<engine::ManualTimeSource>()};
   if (!BuildTables()) {
     state.SkipWithError("the tables do not build");
     return;
   }
-  auto roster = benchroster::CyclingRoster(kHeroes, 1000, kTypes, false);
-  for (size_t i = 0; i < roster->size(); ++i) (*roster)[i]->grade = 1 + static_cast<int32_t>(i % 10);
-  HeroManager::Instance()->SetHeroList(roster);
+  auto roster = SetRoster();
   BountyManager& bounty = *BountyManager::Instance();
   // The quest wants factions 1 (three slots) and 4 (two); the latest heroes are busy.
   auto quest = std::make_shared<D::SBountyQuest>();
@@ -96,8 +107,7 @@ void BM_BountyAutoPickTeamQuest(benchmark::State& state) {
     benchmark::DoNotOptimize(full);
   }
   state.counters["filled"] = full ? 1.0 : 0.0;
-  Singleton::Data::SingletonData<>::ReleaseSingletons();
-  Singleton::Data::SingletonData<>::CollectReleased();
+  ReleaseAll();
 }
 BENCHMARK(BM_BountyAutoPickTeamQuest)->Unit(benchmark::kMicrosecond);
 
@@ -107,9 +117,7 @@ void BM_BountyAutoDispatchFill(benchmark::State& state) {
     state.SkipWithError("the tables do not build");
     return;
   }
-  auto roster = benchroster::CyclingRoster(kHeroes, 1000, kTypes, false);
-  for (size_t i = 0; i < roster->size(); ++i) (*roster)[i]->grade = 1 + static_cast<int32_t>(i % 10);
-  HeroManager::Instance()->SetHeroList(roster);
+  auto roster = SetRoster();
   BountyManager& bounty = *BountyManager::Instance();
   auto quests = MakeSharedList<Shared<D::SBountyQuest>>();
   for (int32_t i = 0; i < kOfferedQuests; ++i) {
@@ -130,8 +138,7 @@ void BM_BountyAutoDispatchFill(benchmark::State& state) {
     benchmark::DoNotOptimize(listed);
   }
   state.counters["listed"] = static_cast<double>(listed);
-  Singleton::Data::SingletonData<>::ReleaseSingletons();
-  Singleton::Data::SingletonData<>::CollectReleased();
+  ReleaseAll();
 }
 BENCHMARK(BM_BountyAutoDispatchFill)->Unit(benchmark::kMillisecond);
 

@@ -51,14 +51,8 @@ void BuildAutoQuestEntity(engine::SceneObject& root) {
     engine::SceneObject* o =
         Child(root, slotName.c_str(), {-400.0f + 100.0f * i, -30}, {kSlotSize, kSlotSize});
     row->m_heroSlots.emplace_back(BountyScreens::BuildBountyHeroSlot(*o, kSlotSize, false));
-    const std::string iconName = "Faction" + std::to_string(i);
-    engine::SceneObject* f = Child(root, iconName.c_str(), {-400.0f + 100.0f * i, -100}, {40, 40});
-    auto* icon = f->add_component<HeroPropertySlotBounty>();
-    icon->SetDisablebutton(true);
-    engine::SceneObject* image = Child(*f, "Icon", {0, 0}, {40, 40});
-    image->add_component<engine::ui::Image>()->raycast_target = false;
-    icon->m_Icon = image->add_component<AtlasImage>();
-    row->m_heroPropertySlots.emplace_back(icon);
+    row->m_heroPropertySlots.emplace_back(BountyScreens::BuildFactionIcon(
+        root, "Faction" + std::to_string(i), {-400.0f + 100.0f * i, -100}, 40));
   }
   engine::SceneObject* check = Child(root, "Check", {400, -60}, {70, 70});
   check->add_component<engine::ui::Image>();
@@ -143,15 +137,7 @@ void BountyAutoQuestEntity::SetHeroSlot() {
 }
 
 void BountyAutoQuestEntity::SetHeroPropertySlot() {
-  for (const auto& icon : m_heroPropertySlots) SetShown(icon, false);
-  const std::vector<int32_t>& factions = m_bountyData->factions;
-  for (size_t i = 0; i < factions.size() && i < m_heroPropertySlots.size(); ++i) {
-    if (HeroPropertySlotBounty* icon = m_heroPropertySlots[i].get()) {
-      icon->object().set_active(true);
-      icon->InitProperty(factions[i]);
-      icon->SetCheckIcon(false);
-    }
-  }
+  BountyScreens::ShowFactions(m_heroPropertySlots, m_bountyData->factions);
 }
 
 void BountyAutoQuestEntity::SetRewardSlot() {

@@ -70,13 +70,7 @@ class BountyAutoDispatchTest : public bountytest::BountyScreensTest {
       unit->Enable = true;
       unit->FactionID = unitId / 100;
     }
-    auto row = registrytest::AddRow(group.ConfigTable);
-    row->Name = "VipShow";
-    row->Value = "1";
-    group.VipTable = std::make_shared<TableData::VipTable>();
-    auto level = registrytest::AddRow(group.VipTable);
-    level->VIPLevel = 0;
-    level->UnlockBountyAutofill = true;
+    AllowAutoFill(group);
   }
   void SetUp() override {
     BountyScreensTest::SetUp();
@@ -152,12 +146,6 @@ class BountyAutoDispatchTest : public bountytest::BountyScreensTest {
       if (bounty().IsBusyHero(7, id)) ids.push_back(id);
     return ids;
   }
-  std::vector<gametest::ServerRequest> Sent(const std::string& path) const {
-    std::vector<gametest::ServerRequest> out;
-    for (const auto& got : game_.requests())
-      if (got.path == path) out.push_back(got);
-    return out;
-  }
   // Presses the dispatch, the reply (or failure) already set.
   void Dispatch(BountyAutoDispatchPopup& popup) {
     ASSERT_TRUE(drv::click(popup.object().find("Frame/Dispatch")));
@@ -203,6 +191,12 @@ TEST_F(BountyAutoDispatchTest, UntickedQuestsAreNotSentAndTheirHeroesAreFreed) {
   // Unticking and ticking the first again moves it to the end; the second stays unticked.
   for (size_t i : {0u, 1u, 0u}) ASSERT_TRUE(drv::click(rows[i]->object().find_child("Check")));
   EXPECT_FALSE(drv::visible(rows[1]->m_checkIcon.get()));
+  EXPECT_TRUE(drv::visible(rows[0]->m_checkIcon.get()));
+  // A row the list binds again shows the player's choice, not the fresh tick of a filled quest.
+  popup->HandleScrollContent(1, rows[1]);
+  EXPECT_FALSE(drv::visible(rows[1]->m_checkIcon.get()));
+  EXPECT_FALSE(rows[1]->m_isCheck);
+  popup->HandleScrollContent(0, rows[0]);
   EXPECT_TRUE(drv::visible(rows[0]->m_checkIcon.get()));
   Answer(Area::Bounty, Action::Dispatch, "");
   Dispatch(*popup);
@@ -276,6 +270,19 @@ TEST_F(BountyAutoDispatchTest, ATeamQuestEndsWithItsSupportHeroSentAsPlayerAndHe
   EXPECT_EQ(sent[0].fields, (gametest::Fields{{"ids", "21;"},
                                               {"heroids", "6;5;9001.77"},
                                               {"token", std::string(nettest::kToken)}}));
+}
+
+TEST_F(BountyAutoDispatchTest, ATeamQuestWithoutASupportHeroIsNotListed) {
+  board = OpenBoard();
+  ASSERT_NE(board, nullptr);
+  bounty().m_supportList->clear();
+  ASSERT_TRUE(drv::click(board->m_unSelectButtons[1].get()));
+  ASSERT_TRUE(drv::click(&board->m_autoDispatchButton->object()));
+  auto* popup = GuiManager::Instance()->Find<BountyAutoDispatchPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(RowQuests(*popup).empty());
+  EXPECT_TRUE(drv::visible(&popup->m_emptyText->object()));
+  EXPECT_EQ(Reserved(), Ids{});
 }
 
 }  // namespace

@@ -111,12 +111,6 @@ class BountySupportTest : public bountytest::BountyScreensTest {
   static bool Selected(HeroSlotBounty* row) {
     return drv::visible(row->Cache()->m_Selected.get());
   }
-  std::vector<gametest::ServerRequest> Sent(const std::string& path) const {
-    std::vector<gametest::ServerRequest> out;
-    for (const auto& got : game_.requests())
-      if (got.path == path) out.push_back(got);
-    return out;
-  }
 };
 
 TEST_F(BountySupportTest, WhoUsesAHeroDecidesItsHelpTextAndWhetherItCanBeReleased) {
