@@ -56,7 +56,8 @@ void BuildAutoQuestEntity(engine::SceneObject& root) {
   }
   engine::SceneObject* check = Child(root, "Check", {400, -60}, {70, 70});
   check->add_component<engine::ui::Image>();
-  check->add_component<engine::ui::Button>()->on_click.add(row, &BountyAutoQuestEntity::OnClickCheck);
+  check->add_component<engine::ui::Button>()->on_click.add(row,
+                                                           &BountyAutoQuestEntity::OnClickCheck);
   engine::SceneObject* tick = Child(*check, "Tick", {0, 0}, {56, 56});
   tick->add_component<engine::ui::Image>()->raycast_target = false;
   row->m_checkIcon = tick;
@@ -143,20 +144,23 @@ void BountyAutoQuestEntity::SetHeroPropertySlot() {
 void BountyAutoQuestEntity::SetRewardSlot() {
   ItemTableRewardSlot* slot = m_itemTableRewardSlot.get();
   if (!slot) return;
-  const std::optional<Rewards> reward = BountyManager::GetReward(m_bountyData->bountyIndex, m_bountyType);
+  const std::optional<Rewards> reward =
+      BountyManager::GetReward(m_bountyData->bountyIndex, m_bountyType);
   slot->object().set_active(reward.has_value());
   if (reward) slot->InitializeBox(*reward);
 }
 
 void BountyAutoQuestEntity::SetQuestName() {
   if (LocalizeString* name = m_questName.get()) {
-    name->SetCustomText(DefineBounty::GetBountyTitle(m_bountyData->bountyStar, m_bountyData->localizeType));
+    name->SetCustomText(
+        DefineBounty::GetBountyTitle(m_bountyData->bountyStar, m_bountyData->localizeType));
     name->SetColor(DefineBounty::FindBountyColor(m_bountyData->bountyStar));
   }
 }
 
 void BountyAutoQuestEntity::SetQuestGrade() {
-  Utils::SetGradeTextImageSprite(m_questGradeImage.get(), DefineBounty::FindBountyGrade(m_bountyData->bountyStar));
+  Utils::SetGradeTextImageSprite(m_questGradeImage.get(),
+                                 DefineBounty::FindBountyGrade(m_bountyData->bountyStar));
 }
 
 void BountyAutoQuestEntity::SetRequireCount() {
@@ -188,7 +192,8 @@ void BountyAutoDispatchPopup::InitPopup(BountyType bountyType) {
 
 void BountyAutoDispatchPopup::BindEvent() {
   RemoveEvent();
-  BountyAutoQuestEntity::OnChangeCheck.add(this, &BountyAutoDispatchPopup::HandleOnChagneAutoSelect);
+  BountyAutoQuestEntity::OnChangeCheck.add(this,
+                                           &BountyAutoDispatchPopup::HandleOnChagneAutoSelect);
   if (ScrollContent_BountyAutoQuestEntity* list = m_scrollContent.get()) {
     list->eventItemUpdate = [self = engine::Ref<BountyAutoDispatchPopup>(this)](
                                 int32_t index, BountyAutoQuestEntity* row) {
@@ -198,8 +203,10 @@ void BountyAutoDispatchPopup::BindEvent() {
 }
 
 void BountyAutoDispatchPopup::RemoveEvent() {
-  BountyAutoQuestEntity::OnChangeCheck.remove(this, &BountyAutoDispatchPopup::HandleOnChagneAutoSelect);
-  if (ScrollContent_BountyAutoQuestEntity* list = m_scrollContent.get()) list->eventItemUpdate = nullptr;
+  BountyAutoQuestEntity::OnChangeCheck.remove(this,
+                                              &BountyAutoDispatchPopup::HandleOnChagneAutoSelect);
+  if (ScrollContent_BountyAutoQuestEntity* list = m_scrollContent.get())
+    list->eventItemUpdate = nullptr;
 }
 
 void BountyAutoDispatchPopup::ClearData() {
@@ -213,7 +220,8 @@ BountyAutoDispatchPopup::Filled BountyAutoDispatchPopup::FillQuests(BountyType b
   BountyManager& bounty = Bounty();
   const bool team = bountyType == BountyType::TEAM;
   // The manager's own list: the board shows this order at its next redraw.
-  BountyManager::DataList& quests = team ? bounty.m_raidBountyDataList : bounty.m_soloBountyDataList;
+  BountyManager::DataList& quests =
+      team ? bounty.m_raidBountyDataList : bounty.m_soloBountyDataList;
   std::ranges::stable_sort(quests, [](const auto& a, const auto& b) {
     return (a ? a->bountyStar : 0) > (b ? b->bountyStar : 0);
   });
@@ -263,9 +271,9 @@ void BountyAutoDispatchPopup::HandleScrollContent(int32_t index, BountyAutoQuest
   if (!row || index < 0 || static_cast<size_t>(index) >= m_showBountyList.size()) return;
   const Shared<BountyData>& quest = m_showBountyList[static_cast<size_t>(index)];
   const auto heroes = m_bountySelectHeroData.find(quest);
-  row->InitEntity(quest, m_bountyType,
-                  heroes != m_bountySelectHeroData.end() ? heroes->second
-                                                         : std::vector<Shared<SBountyHero>>{});
+  row->InitEntity(
+      quest, m_bountyType,
+      heroes != m_bountySelectHeroData.end() ? heroes->second : std::vector<Shared<SBountyHero>>{});
   // A row bound again shows what the player chose, not the fresh tick of a filled quest.
   row->SetCheck(row->m_isCheck && IsTicked(quest));
 }
@@ -282,7 +290,8 @@ std::string BountyAutoDispatchPopup::DispatchIdText(const std::vector<Shared<Bou
   return text;
 }
 
-std::string BountyAutoDispatchPopup::DispatchHeroText(const std::vector<Shared<BountyData>>& quests) const {
+std::string BountyAutoDispatchPopup::DispatchHeroText(
+    const std::vector<Shared<BountyData>>& quests) const {
   std::string text;
   for (size_t q = 0; q < quests.size(); ++q) {
     if (q > 0) text += ',';
@@ -323,11 +332,12 @@ void BountyAutoDispatchPopup::OnClickDispatch() {
     if (heroes != m_bountySelectHeroData.end())
       sent.insert(sent.end(), heroes->second.begin(), heroes->second.end());
   }
-  Bounty().Send_Dispatch(DispatchIdText(m_autoBountyList), DispatchHeroText(m_autoBountyList), [] {},
-                         [sent = std::move(sent)] {
-                           for (const auto& hero : sent)
-                             if (hero) Bounty().RemoveBusyHero(*hero);
-                         });
+  Bounty().Send_Dispatch(
+      DispatchIdText(m_autoBountyList), DispatchHeroText(m_autoBountyList), [] {},
+      [sent = std::move(sent)] {
+        for (const auto& hero : sent)
+          if (hero) Bounty().RemoveBusyHero(*hero);
+      });
   PopupTemplates::PlayUiSound(ButtonSound::Btn_Normal);
   // The ticked quests' heroes stay reserved for the reply: nothing is left to free on closing.
   ClearData();

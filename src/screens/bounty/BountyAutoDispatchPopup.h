@@ -56,7 +56,9 @@ class BountyAutoQuestEntity : public engine::Component {
   static std::string RequireCountText(int32_t count, int32_t need);
 
  private:
-  bool IsFilled() const { return m_bountyData && m_selectHeros.size() >= m_bountyData->factions.size(); }
+  bool IsFilled() const {
+    return m_bountyData && m_selectHeros.size() >= m_bountyData->factions.size();
+  }
   void SetHeroSlot();
   void SetHeroPropertySlot();
   void SetRewardSlot();

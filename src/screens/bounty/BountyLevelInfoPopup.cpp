@@ -100,7 +100,8 @@ void BountyLevelInfoPopup::SetTitle(int32_t bountyLevel) {
 
 void BountyLevelInfoPopup::SetCurrentText(int32_t bountyLevel) {
   const TableData::TableData_Bountylv* row = TableManager::Bounty::BountyLevel::Find(bountyLevel);
-  if (LocalizeString* text = m_currentLevelText.get()) text->SetLocaleKey(row ? row->Lvup_Desc : "");
+  if (LocalizeString* text = m_currentLevelText.get())
+    text->SetLocaleKey(row ? row->Lvup_Desc : "");
 }
 
 void BountyLevelInfoPopup::SetNextText(int32_t bountyLevel) {

@@ -111,10 +111,11 @@ void BountyDispatchSupportEntity::SetHeroSlot() {
     return;
   }
   slot->Clear();
-  slot->SetActiveObject(false, [self = engine::Ref<BountyDispatchSupportEntity>(this)](
-                                   Shared<SBountyHero> hero) {
-    if (BountyDispatchSupportEntity* row = self.get()) row->HandleShowHeroPopup(std::move(hero));
-  });
+  slot->SetActiveObject(
+      false, [self = engine::Ref<BountyDispatchSupportEntity>(this)](Shared<SBountyHero> hero) {
+        if (BountyDispatchSupportEntity* row = self.get())
+          row->HandleShowHeroPopup(std::move(hero));
+      });
 }
 
 void BountyDispatchSupportEntity::SetHeroGrade() {
@@ -124,7 +125,8 @@ void BountyDispatchSupportEntity::SetHeroGrade() {
 void BountyDispatchSupportEntity::SetHeroName() {
   LocalizeString* name = m_heroNameText.get();
   if (!name || !m_sBountyHero) return;
-  const TableData::TableData_Unitbase* unit = TableManager::Unit::Base::Find(m_sBountyHero->tableid);
+  const TableData::TableData_Unitbase* unit =
+      TableManager::Unit::Base::Find(m_sBountyHero->tableid);
   name->SetLocaleKey(unit ? unit->Name : "");
 }
 
@@ -147,7 +149,8 @@ void BountyDispatchSupportEntity::SetEnableObjects() {
 }
 
 void BountyDispatchSupportEntity::HandleShowHeroPopup(Shared<SBountyHero>) {
-  if (auto* popup = BountyScreens::ShowFront<BountyDispatchSupportSelectPopup>()) popup->InitPopup();
+  if (auto* popup = BountyScreens::ShowFront<BountyDispatchSupportSelectPopup>())
+    popup->InitPopup();
 }
 
 void BountyDispatchSupportEntity::OnClickRelease() {
@@ -187,8 +190,8 @@ void BountyDispatchSupportPopup::SetDesc() {
   const auto& supporters = Bounty().GetMySupportHeroList();
   const size_t count = supporters ? supporters->size() : 0;
   if (LocalizeString* desc = m_descText.get())
-    desc->SetLocaleKey(kDescKey, {std::to_string(count),
-                                  std::to_string(DefineBounty::BOUNTY_MAX_SUPPORT_COUNT)});
+    desc->SetLocaleKey(
+        kDescKey, {std::to_string(count), std::to_string(DefineBounty::BOUNTY_MAX_SUPPORT_COUNT)});
 }
 
 void BountyDispatchSupportPopup::UpdateScrollContent() {
@@ -196,7 +199,8 @@ void BountyDispatchSupportPopup::UpdateScrollContent() {
     list->TryListUpdate(DefineBounty::BOUNTY_MAX_SUPPORT_COUNT);
 }
 
-void BountyDispatchSupportPopup::HandleScrollContent(int32_t index, BountyDispatchSupportEntity* obj) {
+void BountyDispatchSupportPopup::HandleScrollContent(int32_t index,
+                                                     BountyDispatchSupportEntity* obj) {
   if (!obj || index < 0) return;
   const auto& supporters = Bounty().GetMySupportHeroList();
   const auto row = static_cast<size_t>(index);
@@ -217,7 +221,8 @@ void BountyDispatchSupportPopup::OnExit() {
 void BountyDispatchSupportPopup::Register() {
   engine::TemplateRegistry::add(kSupportRow, BuildSupportEntity);
   engine::TemplateRegistry::add("UI/Popup/BountyDispatchSupportPopup", BuildSupportPopup);
-  engine::TemplateRegistry::add("UI/Popup/BountyDispatchSupportSelectPopup", BuildSupportSelectPopup);
+  engine::TemplateRegistry::add("UI/Popup/BountyDispatchSupportSelectPopup",
+                                BuildSupportSelectPopup);
   GuiManager::RegisterWindow<BountyDispatchSupportPopup>();
   GuiManager::RegisterWindow<BountyDispatchSupportSelectPopup>();
 }
@@ -290,12 +295,12 @@ void BountyDispatchSupportSelectPopup::HandleScrollContent(int32_t index, HeroSl
   if (!obj || index < 0 || static_cast<size_t>(index) >= m_heroList.size()) return;
   const Shared<ZKShare::Define::SHero>& hero = m_heroList[static_cast<size_t>(index)];
   if (!hero) return;
-  obj->InitBounty(BountyManager::ConvertSHeroToBountyHero(*hero),
-                  [self = engine::Ref<BountyDispatchSupportSelectPopup>(this)](
-                      Shared<SBountyHero> sHero) {
-                    if (BountyDispatchSupportSelectPopup* p = self.get())
-                      p->HandleOnClickHero(std::move(sHero));
-                  });
+  obj->InitBounty(
+      BountyManager::ConvertSHeroToBountyHero(*hero),
+      [self = engine::Ref<BountyDispatchSupportSelectPopup>(this)](Shared<SBountyHero> sHero) {
+        if (BountyDispatchSupportSelectPopup* p = self.get())
+          p->HandleOnClickHero(std::move(sHero));
+      });
   obj->SetActiveLevel(true);
   obj->SetActiveSelected(m_selectHero && m_selectHero->heroid == hero->heroid);
   obj->SetActiveShade(Bounty().IsHelpHero(hero->heroid));
@@ -310,7 +315,8 @@ void BountyDispatchSupportSelectPopup::HandleOnClickHero(Shared<SBountyHero> sHe
 }
 
 void BountyDispatchSupportSelectPopup::UpdateButton() {
-  if (engine::ui::Button* button = m_dispatchButton.get()) button->interactable = m_selectHero != nullptr;
+  if (engine::ui::Button* button = m_dispatchButton.get())
+    button->interactable = m_selectHero != nullptr;
 }
 
 void BountyDispatchSupportSelectPopup::OnClickDispatch() {

@@ -51,8 +51,8 @@ class BountyDispatchSupportEntity : public engine::Component {
   void SetEnableObjects();
 };
 
-class ScrollContent_BountyDispatchSupportEntity : public ScrollContent<BountyDispatchSupportEntity> {
-};
+class ScrollContent_BountyDispatchSupportEntity
+    : public ScrollContent<BountyDispatchSupportEntity> {};
 
 class BountyDispatchSupportPopup : public PopupBase {
  public:

@@ -39,8 +39,11 @@ TEST(BountyAutoQuestCount, TheGradeCountTurnsGreenOnceItReachesTheNeed) {
   struct Case {
     int32_t count, need;
     const char* text;
-  } cases[] = {{0, 2, "0/2"}, {1, 2, "1/2"}, {2, 2, "<color=#84c605>2</color>/2"},
-               {3, 2, "<color=#84c605>3</color>/2"}, {0, 0, "<color=#84c605>0</color>/0"}};
+  } cases[] = {{0, 2, "0/2"},
+               {1, 2, "1/2"},
+               {2, 2, "<color=#84c605>2</color>/2"},
+               {3, 2, "<color=#84c605>3</color>/2"},
+               {0, 0, "<color=#84c605>0</color>/0"}};
   for (const Case& c : cases)
     EXPECT_EQ(BountyAutoQuestEntity::RequireCountText(c.count, c.need), c.text) << c.text;
 }
@@ -94,12 +97,11 @@ class BountyAutoDispatchTest : public bountytest::BountyScreensTest {
     const std::string quest = R"("faction1":1,"faction2":2,"expire":"2024-03-02T12:00:00")";
     return BountyScreensTest::OpenBoard(
         R"("level":2,"quests":[)"
-        R"({"id":11,"index":1,)" + quest + "}," +
-        R"({"id":12,"index":1,"dispatchids":["9001.5"],"finish":"2024-03-01T16:00:00",)" + quest + "}," +
-        R"({"id":13,"index":3,)" + quest + "}," +
-        R"({"id":14,"index":4,)" + quest + "}," +
-        R"({"id":15,"index":1,)" + quest + "}," +
-        R"({"id":21,"index":2,)" + quest + "}]," +
+        R"({"id":11,"index":1,)" +
+        quest + "}," +
+        R"({"id":12,"index":1,"dispatchids":["9001.5"],"finish":"2024-03-01T16:00:00",)" + quest +
+        "}," + R"({"id":13,"index":3,)" + quest + "}," + R"({"id":14,"index":4,)" + quest + "}," +
+        R"({"id":15,"index":1,)" + quest + "}," + R"({"id":21,"index":2,)" + quest + "}]," +
         R"("supporters":[{"heroid":77,"playerid":9001,"tableid":203,"grade":16,"nickname":"Ann"}])");
   }
   // Opens the board, and the automatic dispatch of the tab of `kind`.
@@ -131,7 +133,8 @@ class BountyAutoDispatchTest : public bountytest::BountyScreensTest {
   static Ids SlotHeroes(BountyAutoQuestEntity& row) {
     Ids ids;
     for (const auto& slot : row.m_heroSlots)
-      if (drv::visible(&slot->object())) ids.push_back(slot->m_bountyHero ? slot->m_bountyHero->heroid : 0);
+      if (drv::visible(&slot->object()))
+        ids.push_back(slot->m_bountyHero ? slot->m_bountyHero->heroid : 0);
     return ids;
   }
   static Ids ListIds(const BountyManager::DataList& list) {
@@ -175,7 +178,8 @@ TEST_F(BountyAutoDispatchTest, TheFilledQuestsComeMostStarsFirstWithHeroesNoEarl
   // Stars: the quest's own, then empty ones up to six.
   std::vector<std::string> stars;
   for (const auto& star : rows[1]->m_stars) stars.push_back(star->GetImageName());
-  EXPECT_EQ(stars, (std::vector<std::string>{"Star1", "Star1", "Star1", "Star1", "Star1", "Star_Slot1"}));
+  EXPECT_EQ(stars,
+            (std::vector<std::string>{"Star1", "Star1", "Star1", "Star1", "Star1", "Star_Slot1"}));
   // Three heroes of the grade against the fixture row's need of two, in green.
   EXPECT_EQ(rows[2]->m_questNeedRequireCount->GetText(), "<color=#84c605>3</color>/2");
   EXPECT_EQ(Reserved(), (Ids{1, 2, 3, 4, 5, 6, 7, 8, 9}));
@@ -231,13 +235,10 @@ TEST_F(BountyAutoDispatchTest, AFailedDispatchNoTickAndTheBackKeyLeaveNoHeroRese
          Dispatch(p);
        },
        0},
-      {"back key", [](BountyAutoDispatchPopup&) {
-         EXPECT_TRUE(GuiManager::Instance()->OnEscape());
-       },
-       0},
-      {"close button", [](BountyAutoDispatchPopup& p) {
-         ASSERT_TRUE(drv::click(p.object().find("Frame/Close")));
-       },
+      {"back key",
+       [](BountyAutoDispatchPopup&) { EXPECT_TRUE(GuiManager::Instance()->OnEscape()); }, 0},
+      {"close button",
+       [](BountyAutoDispatchPopup& p) { ASSERT_TRUE(drv::click(p.object().find("Frame/Close"))); },
        0},
   };
   for (const Case& c : cases) {

@@ -25,7 +25,8 @@ TEST(BountyLevelProgress, TheBarIsTheClearsOverTheNeedAndFullWhenNothingIsNeeded
   struct Case {
     int32_t count, quantity;
     float bar;
-  } cases[] = {{4, 10, 0.4f}, {10, 10, 1.0f}, {0, 3, 0.0f}, {12, 10, 1.2f}, {5, 0, 1.0f}, {0, -1, 1.0f}};
+  } cases[] = {{4, 10, 0.4f},  {10, 10, 1.0f}, {0, 3, 0.0f},
+               {12, 10, 1.2f}, {5, 0, 1.0f},   {0, -1, 1.0f}};
   for (const Case& c : cases)
     EXPECT_FLOAT_EQ(BountyLevelInfoPopup::Progress(c.count, c.quantity), c.bar)
         << c.count << "/" << c.quantity;
@@ -86,7 +87,8 @@ TEST_F(BountyLevelInfoTest, TheBarsShowTheClearsTowardTheNextLevel) {
     SCOPED_TRACE(c.level);
     BountyLevelInfoPopup* popup = OpenLevel(*board, c.level, c.solo, c.team);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->m_titleText->GetText(), "ui_localize_bounty_name Lv." + std::to_string(c.level));
+    EXPECT_EQ(popup->m_titleText->GetText(),
+              "ui_localize_bounty_name Lv." + std::to_string(c.level));
     EXPECT_EQ(popup->m_currentLevelText->key, "bounty_level_desc_" + std::to_string(c.level));
     EXPECT_EQ(popup->m_nextLevelText->key, c.next);
     EXPECT_TRUE(drv::visible(popup->m_soloSliderParent.get()));
@@ -113,7 +115,8 @@ TEST_F(BountyLevelInfoTest, FromTheLastLevelOnBothBarsAreFullWithMax) {
     BountyLevelInfoPopup* popup = OpenLevel(*board, level, 3, 3);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->m_nextLevelText->key, BountyLevelInfoPopup::kMaxLevelKey);
-    for (engine::ui::Slider* bar : {popup->m_soloBountySlider.get(), popup->m_raidBountySlider.get()})
+    for (engine::ui::Slider* bar :
+         {popup->m_soloBountySlider.get(), popup->m_raidBountySlider.get()})
       EXPECT_FLOAT_EQ(bar->value(), 1.0f);
     for (LocalizeString* count : {popup->m_soloBountyText.get(), popup->m_raidBountyText.get()})
       EXPECT_EQ(count->GetText(), "MAX");

@@ -108,16 +108,14 @@ class BountySupportTest : public bountytest::BountyScreensTest {
     return nullptr;
   }
   static bool Shaded(HeroSlotBounty* row) { return drv::visible(&row->Cache()->m_Shade->object()); }
-  static bool Selected(HeroSlotBounty* row) {
-    return drv::visible(row->Cache()->m_Selected.get());
-  }
+  static bool Selected(HeroSlotBounty* row) { return drv::visible(row->Cache()->m_Selected.get()); }
 };
 
 TEST_F(BountySupportTest, WhoUsesAHeroDecidesItsHelpTextAndWhetherItCanBeReleased) {
-  BountyDispatchSupportPopup* popup = OpenSupport(
-      R"({"heroid":1,"tableid":100,"grade":14},)"
-      R"({"heroid":2,"tableid":200,"grade":14,"helpnick":""},)"
-      R"({"heroid":4,"tableid":100,"grade":14,"helpnick":"Ann"})");
+  BountyDispatchSupportPopup* popup =
+      OpenSupport(R"({"heroid":1,"tableid":100,"grade":14},)"
+                  R"({"heroid":2,"tableid":200,"grade":14,"helpnick":""},)"
+                  R"({"heroid":4,"tableid":100,"grade":14,"helpnick":"Ann"})");
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(SupportIds(*popup), (Ids{1, 2, 4, 0, 0, 0}));
   EXPECT_EQ(popup->m_descText->paramList, (std::vector<std::string>{"3", "6"}));
@@ -127,8 +125,9 @@ TEST_F(BountySupportTest, WhoUsesAHeroDecidesItsHelpTextAndWhetherItCanBeRelease
     std::optional<std::vector<std::string>> params;
     bool releasable;
   } cases[] = {
-      {1, BountyDispatchSupportEntity::kRestKey, std::nullopt, true},       // resting
-      {2, BountyDispatchSupportEntity::kInUseKey, std::vector<std::string>{""}, true},  // empty name
+      {1, BountyDispatchSupportEntity::kRestKey, std::nullopt, true},  // resting
+      {2, BountyDispatchSupportEntity::kInUseKey, std::vector<std::string>{""},
+       true},  // empty name
       {4, BountyDispatchSupportEntity::kInUseKey, std::vector<std::string>{"Ann"}, false},
   };
   const auto rows = Rows(*popup->m_scrollContent);
@@ -172,13 +171,13 @@ TEST_F(BountySupportTest, AnEmptyRowRegistersTheChosenHeroAndReleaseWithdrawsOne
   EXPECT_FALSE(select->m_dispatchButton->interactable);
   HeroPropertySlotWindow& filter = *select->m_heroPropertySlotWindow;
   for (PropertyType hidden : {PropertyType::Light, PropertyType::Dark})
-    EXPECT_FALSE(
-        drv::visible(&filter.m_liHeroPropertySlot[static_cast<size_t>(hidden)]->object()));
+    EXPECT_FALSE(drv::visible(&filter.m_liHeroPropertySlot[static_cast<size_t>(hidden)]->object()));
   // A faction filter lists that faction's heroes; None again all four factions.
   struct Filter {
     PropertyType type;
     Ids ids;
-  } filters[] = {{PropertyType::Fire, {1, 4}}, {PropertyType::Water, {}}, {PropertyType::Natrue, {5}}};
+  } filters[] = {
+      {PropertyType::Fire, {1, 4}}, {PropertyType::Water, {}}, {PropertyType::Natrue, {5}}};
   for (const Filter& f : filters) {
     ASSERT_TRUE(drv::click(&filter.m_liHeroPropertySlot[static_cast<size_t>(f.type)]->object()));
     EXPECT_EQ(SelectIds(*select), f.ids) << static_cast<int32_t>(f.type);
