@@ -2,6 +2,9 @@
 // SSS) over a long-played roster of 2,000 heroes with 300 of them busy on other quests and twenty
 // support heroes offered, as the dispatch popup's automatic button and the automatic dispatch run
 // it. It must stay under 0.5 ms.
+// The automatic dispatch's filling of 30 offered solo quests over the same roster: the star sort,
+// a pick per quest and the reservations of the chosen heroes (freed again after each run). It
+// must stay under 10 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +15,7 @@
 #include "content/bounty/BountyManager.h"
 #include "content/heroes/HeroManager.h"
 #include "core/Singleton.h"
+#include "screens/bounty/BountyAutoDispatchPopup.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "support/TableGroups.h"
@@ -27,6 +31,10 @@ constexpr int32_t kHeroes = 2000;
 constexpr int32_t kTypes = 200;
 constexpr int32_t kBusy = 300;
 
+constexpr int32_t kOfferedQuests = 30;
+
+// Quest 1: the team quest above; quests 2 to 7: solo quests of one to six stars, three slots over
+// two factions, two heroes of the star's grade.
 bool BuildTables() {
   auto group = registrytest::MakeMinimalGroup();
   registrytest::AddHeroTypes(*group, 1000, kTypes);
@@ -40,7 +48,31 @@ bool BuildTables() {
   row->Faction2Qty = 2;
   row->Reward = "CURRENCY,GOLD,1000";
   row->SpendTime = 8;
+  for (int32_t star = 1; star <= 6; ++star) {
+    auto solo = registrytest::AddRow(group->BountyQuestTable);
+    solo->Index = 1 + star;
+    solo->BountyType = "SOLO";
+    solo->Star = star;
+    solo->StarUnitQty = 2;
+    solo->Faction1Qty = 2;
+    solo->Faction2Qty = 1;
+    solo->Reward = "CURRENCY,GOLD,1000";
+    solo->SpendTime = 4;
+  }
   return TableManager::Init(group).ok();
+}
+
+void ReleaseAll() {
+  Singleton::Data::SingletonData<>::ReleaseSingletons();
+  Singleton::Data::SingletonData<>::CollectReleased();
+}
+
+// The roster of kHeroes heroes of grades 1 to 10 in turn.
+HeroManager::HeroList SetRoster() {
+  auto roster = benchroster::CyclingRoster(kHeroes, 1000, kTypes, false);
+  for (size_t i = 0; i < roster->size(); ++i) (*roster)[i]->grade = 1 + static_cast<int32_t>(i % 10);
+  HeroManager::Instance()->SetHeroList(roster);
+  return roster;
 }
 
 void BM_BountyAutoPickTeamQuest(benchmark::State& state) {
@@ -49,9 +81,7 @@ void BM_BountyAutoPickTeamQuest(benchmark::State& state) {
     state.SkipWithError("the tables do not build");
     return;
   }
-  auto roster = benchroster::CyclingRoster(kHeroes, 1000, kTypes, false);
-  for (size_t i = 0; i < roster->size(); ++i) (*roster)[i]->grade = 1 + static_cast<int32_t>(i % 10);
-  HeroManager::Instance()->SetHeroList(roster);
+  auto roster = SetRoster();
   BountyManager& bounty = *BountyManager::Instance();
   // The quest wants factions 1 (three slots) and 4 (two); the latest heroes are busy.
   auto quest = std::make_shared<D::SBountyQuest>();
@@ -77,9 +107,39 @@ void BM_BountyAutoPickTeamQuest(benchmark::State& state) {
     benchmark::DoNotOptimize(full);
   }
   state.counters["filled"] = full ? 1.0 : 0.0;
-  Singleton::Data::SingletonData<>::ReleaseSingletons();
-  Singleton::Data::SingletonData<>::CollectReleased();
+  ReleaseAll();
 }
 BENCHMARK(BM_BountyAutoPickTeamQuest)->Unit(benchmark::kMicrosecond);
+
+void BM_BountyAutoDispatchFill(benchmark::State& state) {
+  engine::World world{std::make_unique<engine::ManualTimeSource>()};
+  if (!BuildTables()) {
+    state.SkipWithError("the tables do not build");
+    return;
+  }
+  auto roster = SetRoster();
+  BountyManager& bounty = *BountyManager::Instance();
+  auto quests = MakeSharedList<Shared<D::SBountyQuest>>();
+  for (int32_t i = 0; i < kOfferedQuests; ++i) {
+    auto quest = std::make_shared<D::SBountyQuest>();
+    quest->id = 100 + i;
+    quest->index = 2 + i % 6;
+    quest->faction1 = 1 + i % 4;
+    quest->faction2 = 1 + (i + 1) % 4;
+    quests->push_back(quest);
+  }
+  bounty.SetQuestData(quests);
+  size_t listed = 0;
+  for (auto _ : state) {
+    BountyAutoDispatchPopup::Filled filled =
+        BountyAutoDispatchPopup::FillQuests(DefineBounty::BOUNTY_TYPE::SOLO);
+    listed = filled.quests.size();
+    BountyAutoDispatchPopup::ReleaseHeroes(filled.heroes, filled.quests);
+    benchmark::DoNotOptimize(listed);
+  }
+  state.counters["listed"] = static_cast<double>(listed);
+  ReleaseAll();
+}
+BENCHMARK(BM_BountyAutoDispatchFill)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -502,7 +502,8 @@ void BountyManager::Send_ReleaseSupport(int32_t heroId, Callback callBack) {
       }, nullptr);
 }
 
-void BountyManager::Send_Dispatch(const std::string& questIds, const std::string& heroids, Callback callBack) {
+void BountyManager::Send_Dispatch(const std::string& questIds, const std::string& heroids, Callback callBack,
+                                  Callback failed) {
   if (questIds.empty() || heroids.empty()) return;
   Net().Send_BountyDispatch(
       true, Proto::ReqBountyDispatch(Account().UserToken(), questIds, heroids),
@@ -533,7 +534,12 @@ void BountyManager::Send_Dispatch(const std::string& questIds, const std::string
         }
         Call(callBack);
         OnRefreshBounty.raise();
-      }, nullptr);
+      },
+      failed ? NetworkManager::FailWithArgs([failed = std::move(failed)](int32_t code, std::optional<std::string> args) {
+        NetworkManager::ToFiliterOutErrorCode(code, std::move(args));
+        Call(failed);
+      })
+             : NetworkManager::FailWithArgs());
 }
 
 template <class Res>

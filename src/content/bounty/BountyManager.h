@@ -121,8 +121,11 @@ class BountyManager : public Singleton::Component::SingletonComponent<BountyMana
   void Send_ResetSoloBounty(Callback callBack);
   void Send_Support(const Shared<SBountyHero>& sHero, Callback callBack);
   void Send_ReleaseSupport(int32_t heroId, Callback callBack);
-  // `heroids`: the quests' hero groups joined by ",", in the order of `questIds`.
-  void Send_Dispatch(const std::string& questIds, const std::string& heroids, Callback callBack);
+  // `heroids`: the quests' hero groups joined by ",", in the order of `questIds`. A failed reply
+  // goes to the error filter and then calls `failed` (when given), so a caller that reserved the
+  // heroes can free them.
+  void Send_Dispatch(const std::string& questIds, const std::string& heroids, Callback callBack,
+                     Callback failed = nullptr);
   void Send_Reward(const Shared<BountyData>& bountyData, BountyType bountyType, Callback callBack);
   void Send_AllReward(BountyType bountyType, Callback callBack);
 

@@ -21,7 +21,7 @@ namespace {
 
 namespace D = ZKShare::Define;
 
-constexpr const char* kOwnHeroRow = "UI/Slot/HeroSlotBounty";
+using BountyScreens::kOwnHeroRow;
 constexpr const char* kSupportHeroRow = "UI/Slot/HeroSlotBountyMercenary";
 // Own hero slots and faction icons the popup's template holds (a team quest's support slot is
 // separate).
@@ -29,9 +29,10 @@ constexpr int32_t kDispatchSlotCount = 6;
 constexpr int32_t kFactionIconCount = kDispatchSlotCount + 1;
 constexpr float kHeroSlotSize = 130.0f;
 
-// A bounty hero slot under `root` with its plus sign and, for a support hero, its owner's name; a
-// long press listener of its own (so the default hero popup is never added).
-HeroSlotBounty* BuildBountyHeroSlot(engine::SceneObject& root, float size, bool withName) {
+}  // namespace
+
+HeroSlotBounty* BountyScreens::BuildBountyHeroSlot(engine::SceneObject& root, float size,
+                                                   bool withName) {
   using PopupTemplates::Child;
   auto* slot = HeroSlotTemplates::Build<HeroSlotBounty>(root, size);
   engine::SceneObject* plus = Child(root, "Plus", {0, 0}, {size / 2, size / 2});
@@ -46,6 +47,39 @@ HeroSlotBounty* BuildBountyHeroSlot(engine::SceneObject& root, float size, bool 
     cache->m_buttonLongPress = cache->m_Button->object().add_component<ButtonLongPress>();
   return slot;
 }
+
+HeroPropertySlotBounty* BountyScreens::BuildFactionIcon(engine::SceneObject& parent,
+                                                        const std::string& name,
+                                                        engine::ui::Vec2 pos, float size) {
+  using PopupTemplates::Child;
+  engine::SceneObject* o = Child(parent, name.c_str(), pos, {size, size});
+  auto* icon = o->add_component<HeroPropertySlotBounty>();
+  icon->SetDisablebutton(true);
+  engine::SceneObject* image = Child(*o, "Icon", {0, 0}, {size, size});
+  image->add_component<engine::ui::Image>()->raycast_target = false;
+  icon->m_Icon = image->add_component<AtlasImage>();
+  engine::SceneObject* check = Child(*o, "Check", {size * 0.36f, -size * 0.36f}, {size * 0.48f, size * 0.48f});
+  check->add_component<engine::ui::Image>()->raycast_target = false;
+  check->set_active(false);
+  icon->m_checkIcon = check;
+  return icon;
+}
+
+void BountyScreens::ShowFactions(const std::vector<engine::Ref<HeroPropertySlotBounty>>& icons,
+                                 const std::vector<int32_t>& factions) {
+  for (const auto& icon : icons) SetShown(icon, false);
+  for (size_t i = 0; i < factions.size() && i < icons.size(); ++i) {
+    if (HeroPropertySlotBounty* icon = icons[i].get()) {
+      icon->object().set_active(true);
+      icon->InitProperty(factions[i]);
+      icon->SetCheckIcon(false);
+    }
+  }
+}
+
+namespace {
+
+using BountyScreens::BuildBountyHeroSlot;
 
 void BuildOwnHeroRow(engine::SceneObject& root) { BuildBountyHeroSlot(root, 150.0f, false); }
 void BuildSupportHeroRow(engine::SceneObject& root) { BuildBountyHeroSlot(root, 150.0f, true); }
@@ -104,20 +138,9 @@ void BuildDispatchPopup(engine::SceneObject& root) {
   engine::SceneObject* mercenarySlot =
       Child(*mercenary, "Slot", {0, 0}, {kHeroSlotSize, kHeroSlotSize});
   popup->m_mercenarySlot = BuildBountyHeroSlot(*mercenarySlot, kHeroSlotSize, true);
-  for (int32_t i = 0; i < kFactionIconCount; ++i) {
-    const std::string name = "Faction" + std::to_string(i);
-    engine::SceneObject* o = Child(*frame, name.c_str(), {-420.0f + 140.0f * i, 140}, {50, 50});
-    auto* icon = o->add_component<HeroPropertySlotBounty>();
-    icon->SetDisablebutton(true);
-    engine::SceneObject* image = Child(*o, "Icon", {0, 0}, {50, 50});
-    image->add_component<engine::ui::Image>()->raycast_target = false;
-    icon->m_Icon = image->add_component<AtlasImage>();
-    engine::SceneObject* check = Child(*o, "Check", {18, -18}, {24, 24});
-    check->add_component<engine::ui::Image>()->raycast_target = false;
-    check->set_active(false);
-    icon->m_checkIcon = check;
-    popup->m_heroPropertySlots.emplace_back(icon);
-  }
+  for (int32_t i = 0; i < kFactionIconCount; ++i)
+    popup->m_heroPropertySlots.emplace_back(BountyScreens::BuildFactionIcon(
+        *frame, "Faction" + std::to_string(i), {-420.0f + 140.0f * i, 140}, 50));
   popup->m_bountyDispatchWindow = BuildPicker(*frame);
   LocalizeString* label = nullptr;
   engine::ui::Button* autoSelect =
@@ -451,14 +474,7 @@ void BountyDispatchPopup::SetDispatchGrade() {
 }
 
 void BountyDispatchPopup::SetFactions() {
-  for (const auto& icon : m_heroPropertySlots) SetShown(icon, false);
-  const std::vector<int32_t>& factions = m_bountyData->factions;
-  for (size_t i = 0; i < factions.size() && i < m_heroPropertySlots.size(); ++i) {
-    if (HeroPropertySlotBounty* icon = m_heroPropertySlots[i].get()) {
-      icon->object().set_active(true);
-      icon->InitProperty(factions[i]);
-    }
-  }
+  BountyScreens::ShowFactions(m_heroPropertySlots, m_bountyData->factions);
 }
 
 void BountyDispatchPopup::SetButton() { SetShown(m_autoSelectButton, m_isUnlockVip); }

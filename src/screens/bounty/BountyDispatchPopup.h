@@ -61,6 +61,20 @@ class HeroPropertySlotBounty : public HeroPropertySlot {
   void SetCheckIcon(bool _enable);
 };
 
+namespace BountyScreens {
+// The template of a bounty hero slot under `root`: its plus sign and, for a support hero, its
+// owner's name; a long press listener of its own (so the default hero popup is never added).
+HeroSlotBounty* BuildBountyHeroSlot(engine::SceneObject& root, float size, bool withName);
+// The template of a quest's faction icon under `parent`, without button, with its tick hidden.
+HeroPropertySlotBounty* BuildFactionIcon(engine::SceneObject& parent, const std::string& name,
+                                         engine::ui::Vec2 pos, float size);
+// Shows one icon per faction entry of a quest, without ticks; the others hidden.
+void ShowFactions(const std::vector<engine::Ref<HeroPropertySlotBounty>>& icons,
+                  const std::vector<int32_t>& factions);
+// The template key of the own hero rows of the bounty's hero lists.
+inline constexpr const char* kOwnHeroRow = "UI/Slot/HeroSlotBounty";
+}  // namespace BountyScreens
+
 // The hero picker inside the dispatch popup: own heroes (free ones first, then the busy ones
 // shaded) or the support heroes that are free, filtered by faction, never Light or Dark.
 class BountyDispatchWindow : public engine::Component {

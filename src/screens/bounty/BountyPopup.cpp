@@ -16,8 +16,11 @@
 #include "core/Utils_Transform.h"
 #include "engine/assets/templates.h"
 #include "engine/media/particles.h"
+#include "screens/bounty/BountyAutoDispatchPopup.h"
 #include "screens/bounty/BountyDispatchPopup.h"
+#include "screens/bounty/BountyLevelInfoPopup.h"
 #include "screens/bounty/BountyScreenAccess.h"
+#include "screens/bounty/BountySupportPopups.h"
 #include "screens/lobby/LobbySources.h"
 #include "tables/Hooks.h"
 #include "tables/registry/Common.h"
@@ -35,12 +38,8 @@ namespace {
 using BountyType = DefineBounty::BOUNTY_TYPE;
 
 constexpr const char* kQuestRow = "UI/Slot/BountyQuestEntity";
-constexpr const char* kAutoDispatchPopup = "BountyAutoDispatchPopup";
-constexpr const char* kSupportPopup = "BountySupportPopup";
-constexpr const char* kLevelPopup = "BountyLevelPopup";
 
 using BountyScreens::Bounty;
-using BountyScreens::OpenFront;
 using BountyScreens::SetShown;
 
 engine::DateTime Now() { return BountyScreens::ServerNow(); }
@@ -169,6 +168,18 @@ std::optional<engine::TimeSpan> CycleLeft(int32_t hours, engine::DateTime now) {
   return base.add(engine::TimeSpan(period.ticks() * (periods + 1))) - now;
 }
 
+void SetStars(const std::vector<engine::Ref<AtlasImage>>& stars, int32_t bountyStar) {
+  const size_t count = std::min(stars.size(), static_cast<size_t>(DefineBounty::BOUNTY_MAX_STAR));
+  for (size_t i = 0; i < count; ++i) {
+    AtlasImage* star = stars[i].get();
+    if (!star) continue;
+    star->object().set_active(true);
+    star->SetImage(AtlasType::UIICON, static_cast<int32_t>(i) < bountyStar
+                                          ? DefineBounty::BOUNTY_STAR_IMAGE
+                                          : DefineBounty::BOUNTY_EMPTY_STAR_IMAGE);
+  }
+}
+
 std::vector<std::string> ClockParams(engine::TimeSpan left) {
   auto two = [](int32_t v) {
     char text[16];
@@ -235,17 +246,7 @@ void BountyQuestEntity::SetButton() {
   SetShown(m_rewardButtonObject, m_isBountyExpire);
 }
 
-void BountyQuestEntity::SetBountyStar() {
-  const size_t count = std::min(m_stars.size(), static_cast<size_t>(DefineBounty::BOUNTY_MAX_STAR));
-  for (size_t i = 0; i < count; ++i) {
-    AtlasImage* star = m_stars[i].get();
-    if (!star) continue;
-    star->object().set_active(true);
-    star->SetImage(AtlasType::UIICON, static_cast<int32_t>(i) < m_bountyData->bountyStar
-                                          ? DefineBounty::BOUNTY_STAR_IMAGE
-                                          : DefineBounty::BOUNTY_EMPTY_STAR_IMAGE);
-  }
-}
+void BountyQuestEntity::SetBountyStar() { BountyScreens::SetStars(m_stars, m_bountyData->bountyStar); }
 
 void BountyQuestEntity::SetRewardSlot() {
   ItemTableRewardSlot* slot = m_itemTableRewardSlot.get();
@@ -414,10 +415,14 @@ void BountyTopMenu::OnClickReset() {
 }
 
 void BountyTopMenu::OnClickDispatchSupport() {
-  Bounty().Send_BountySupportEnter([] { OpenFront(kSupportPopup); });
+  Bounty().Send_BountySupportEnter([] {
+    if (auto* popup = BountyScreens::ShowFront<BountyDispatchSupportPopup>()) popup->InitPopup();
+  });
 }
 
-void BountyTopMenu::OnClickLevel() { OpenFront(kLevelPopup); }
+void BountyTopMenu::OnClickLevel() {
+  if (auto* popup = BountyScreens::ShowFront<BountyLevelInfoPopup>()) popup->InitPopup(m_currencyBountyTab);
+}
 
 void BountyTopMenu::OnClickHelp() {
   const auto* help = TableManager::FindContentHelp(ContentType::Bounty);
@@ -554,7 +559,7 @@ void BountyPopup::OnClickAllReward() {
 
 void BountyPopup::OnClickAutoDispatch() {
   if (!m_isUnlockVip) return;
-  OpenFront(kAutoDispatchPopup);
+  if (auto* popup = BountyScreens::ShowFront<BountyAutoDispatchPopup>()) popup->InitPopup(m_currencyBountyTab);
 }
 
 void BountyPopup::OnExit() {
@@ -568,6 +573,9 @@ void BountyPopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/BountyPopup", BuildBountyPopup);
   GuiManager::RegisterWindow<BountyPopup>();
   BountyDispatchPopup::Register();
+  BountyDispatchSupportPopup::Register();
+  BountyAutoDispatchPopup::Register();
+  BountyLevelInfoPopup::Register();
   LobbySources::BountyEnter = [](std::function<void()> done) { Bounty().Send_BountyEnter(std::move(done)); };
   BountyHooks::ClearNewBountyDot = [] {
     RedDotManager::Instance()->newBountyAccountTop = false;

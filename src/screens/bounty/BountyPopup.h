@@ -33,6 +33,9 @@ inline constexpr float kRefetchSeconds = 2.0f;
 std::optional<engine::TimeSpan> CycleLeft(int32_t hours, engine::DateTime now);
 // "HH", "MM", "SS" of a span: its hours within the day, minutes and seconds, two digits each.
 std::vector<std::string> ClockParams(engine::TimeSpan left);
+// Shows the star images up to the most stars a quest has: "Star1" for each of the quest's stars,
+// "Star_Slot1" for the rest.
+void SetStars(const std::vector<engine::Ref<AtlasImage>>& stars, int32_t bountyStar);
 
 }  // namespace BountyScreens
 

@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers the bounty screens share: the manager, the server clock, the opening of a bounty
-// window by key and the showing of optional template parts.
+// Small helpers the bounty screens share: the manager, the server clock, the showing of a bounty
+// window on the front layer, a toast and the showing of optional template parts.
 
 #include <optional>
 #include <string>
@@ -16,10 +16,11 @@ inline BountyManager& Bounty() { return *BountyManager::Instance(); }
 
 inline engine::DateTime ServerNow() { return TimeManager::Instance()->GetServerNow(); }
 
-// Opens a window of the bounty by its key on the front layer (logged while it is not registered).
-inline GuiBase* OpenFront(const std::string& key) {
+// Shows a window of the bounty on the front layer (none while the window manager shuts down).
+template <class W>
+W* ShowFront() {
   if (GuiManager::IsQuitting()) return nullptr;
-  return GuiManager::Instance()->ShowByKey(key, GuiManager::ELayerType::Front, true, std::nullopt);
+  return GuiManager::Instance()->Show<W>(GuiManager::ELayerType::Front, true);
 }
 
 // A toast of one second (nothing while the window manager shuts down).

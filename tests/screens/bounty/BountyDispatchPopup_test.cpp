@@ -94,13 +94,7 @@ class BountyDispatchPopupTest : public bountytest::BountyScreensTest {
       }
     }
     if (!vip) return;
-    auto row = registrytest::AddRow(group.ConfigTable);
-    row->Name = "VipShow";
-    row->Value = "1";
-    group.VipTable = std::make_shared<TableData::VipTable>();
-    auto level = registrytest::AddRow(group.VipTable);
-    level->VIPLevel = 0;
-    level->UnlockBountyAutofill = true;
+    AllowAutoFill(group);
   }
   void SetUp() override {
     BountyScreensTest::SetUp();
@@ -203,12 +197,6 @@ class BountyDispatchPopupTest : public bountytest::BountyScreensTest {
     for (const auto& icon : popup.m_heroPropertySlots)
       if (drv::visible(&icon->object())) ticks.push_back(drv::visible(icon->m_checkIcon.get()));
     return ticks;
-  }
-  std::vector<gametest::ServerRequest> Sent(const std::string& path) const {
-    std::vector<gametest::ServerRequest> out;
-    for (const auto& got : game_.requests())
-      if (got.path == path) out.push_back(got);
-    return out;
   }
 
   bool vip = false;

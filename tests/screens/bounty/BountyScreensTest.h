@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "content/RequestFixture.h"
 #include "core/TimeManager.h"
@@ -28,6 +29,8 @@
 #include "tables/rewards/RecordingRewardUi.h"
 #include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/BountyTables.h"
+#include "tables/rows/ClientConfigTables.h"
+#include "tables/rows/ResonanceVipTables.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/windows/GuiManager.h"
 
@@ -74,6 +77,23 @@ class BountyScreensTest : public contenttest::RequestTestOn<nettest::NetTest> {
   }
   // The test's own rows, before the registry is built.
   virtual void AddTables(TableData::TableGroup&) {}
+  // The VIP rows that show the VIP features and let level 0 fill bounty quests automatically.
+  static void AllowAutoFill(TableData::TableGroup& group) {
+    auto row = registrytest::AddRow(group.ConfigTable);
+    row->Name = "VipShow";
+    row->Value = "1";
+    group.VipTable = std::make_shared<TableData::VipTable>();
+    auto level = registrytest::AddRow(group.VipTable);
+    level->VIPLevel = 0;
+    level->UnlockBountyAutofill = true;
+  }
+  // The requests the game server got on this path, in order.
+  std::vector<gametest::ServerRequest> Sent(const std::string& path) const {
+    std::vector<gametest::ServerRequest> out;
+    for (const auto& got : game_.requests())
+      if (got.path == path) out.push_back(got);
+    return out;
+  }
 
   // Answers Bounty/Enter with these members, presses the adventure window's bounty building and
   // waits for the board.
