@@ -15,6 +15,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
+#include "support/AudioClips.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "tables/rows/UnitTables.h"
@@ -62,6 +63,8 @@ void BM_HeroHoldStep(benchmark::State& state) {
   HeroManager::Instance()->SetHeroList(
       std::make_shared<std::vector<Shared<ZKShare::Define::SHero>>>(
           std::vector<Shared<ZKShare::Define::SHero>>{hero}));
+  // The UI sounds held as a running game holds them after their first play.
+  testsupport::PrepareUiSounds();
   GuiManager::Instance();
   HeroManagePopup::Register();
   HeroManagePopup::RegisterTemplate();
