@@ -1,7 +1,11 @@
 // One step of the hero popup's hold-to-level: the popup's refresh after the local raise (the
 // level-up row with its cost display, the stat change of two total stat vectors, the status
-// window), timed on an owned hero, with the heap allocations of each step after the first
-// reported as a counter (the labels' texts still allocate). The step stays far under 0.2 ms.
+// window, the level sound), timed on an owned hero, with the heap allocations of each step after
+// the first reported as a counter. The rows write only changed labels and allocate nothing; the
+// allocations left are the level sound's (its name and a new source for each overlapping play),
+// and with the clock standing still the sources pile up, so the time grows with the iterations.
+// Without the common UI bundle the stat-change pop-up is not made here. The step stays under
+// 0.2 ms.
 
 #include <benchmark/benchmark.h>
 
