@@ -16,6 +16,7 @@
 #include "battle/setup/BattleStageManager.h"
 #include "content/dungeon/DungeonManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
+#include "content/guild/GuildManager.h"
 #include "content/heroes/HeroSkinManager.h"
 #include "content/mercenary/MercenaryManager.h"
 #include "core/AssetBundleManager.h"
@@ -302,6 +303,17 @@ TEST_F(HeroManagePopupTest, AGuildWarHeroShowsWithoutItsOwnerWindowOrArrows) {
   EXPECT_FALSE(popup->m_ArrowParent->active_self());
   EXPECT_FALSE(popup->m_cMercenaryGroup->object().active_self());
   EXPECT_EQ(Requests("/Account/Detail"), 0) << "no owner is asked for";
+
+  // Outside the battle set-up: the deck the guild-war captain edits.
+  GuiManager::Instance()->Hide<HeroManagePopup>();
+  BattleStageManager::Instance()->CurrentSGuildWarHero_Ally = nullptr;
+  auto decked = ally->CloneGuildWarHero();
+  decked->level = 30;
+  GuildManager::Instance()->CurrentDeckHeroes =
+      MakeSharedList<Shared<ZKShare::Define::SGuildWarHero>>({decked});
+  popup = Open("InitializeGuildWarTroop", {int64_t{6}, int64_t{88}});
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->GetHero()->level, 30);
 }
 
 TEST_F(HeroManagePopupTest, TheEquipmentAndSkinEventsRefreshTheShownHero) {
@@ -320,6 +332,17 @@ TEST_F(HeroManagePopupTest, TheEquipmentAndSkinEventsRefreshTheShownHero) {
   EXPECT_NE(popup->GetHero(), before);
   EXPECT_EQ(popup->GetHero(), HeroManager::Instance()->FindHerobyHeroID(1));
   EXPECT_TRUE(popup->GetHero()->locking);
+
+  // A piece reset, upgraded or promoted elsewhere: the roster's record shown again.
+  for (bool promoted : {false, true}) {
+    SCOPED_TRACE(promoted);
+    auto renewed = MakeHero(1, 101, 3, promoted ? 8 : 7);
+    SetRoster({renewed});
+    promoted ? popup->HandlerPromoteEquipment(*renewed, piece)
+             : popup->HandlerChangeEquipment(*renewed, piece);
+    EXPECT_EQ(popup->GetHero(), renewed);
+    EXPECT_EQ(drv::text_of(std::string(kFrame) + "Status/Level"), promoted ? "8" : "7");
+  }
 
   // The skin room dressed the hero: the roster's new record and the skin's illustration.
   ASSERT_TRUE(popup->m_bIllustView);
