@@ -1,7 +1,11 @@
 // One step of the hero popup's hold-to-level: the popup's refresh after the local raise (the
 // level-up row with its cost display, the stat change of two total stat vectors, the status
-// window), timed on an owned hero, with the heap allocations of each step after the first
-// reported as a counter (the labels' texts still allocate). The step stays far under 0.2 ms.
+// window, the level sound), timed on an owned hero, with the heap allocations of each step after
+// the first reported as a counter. The rows write only changed labels and allocate nothing; the
+// allocations left are the level sound's (its name and a new source for each overlapping play),
+// and with the clock standing still the sources pile up, so the time grows with the iterations.
+// Without the common UI bundle the stat-change pop-up is not made here. The step stays under
+// 0.2 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +19,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
+#include "support/AudioClips.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "tables/rows/UnitTables.h"
@@ -62,6 +67,8 @@ void BM_HeroHoldStep(benchmark::State& state) {
   HeroManager::Instance()->SetHeroList(
       std::make_shared<std::vector<Shared<ZKShare::Define::SHero>>>(
           std::vector<Shared<ZKShare::Define::SHero>>{hero}));
+  // The UI sounds held as a running game holds them after their first play.
+  testsupport::PrepareUiSounds();
   GuiManager::Instance();
   HeroManagePopup::Register();
   HeroManagePopup::RegisterTemplate();

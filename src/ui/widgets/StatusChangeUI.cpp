@@ -1,7 +1,37 @@
 #include "ui/widgets/StatusChangeUI.h"
 
 #include "core/ObjectPoolManager.h"
+#include "engine/assets/templates.h"
 #include "engine/base/format.h"
+#include "ui/popups/PopupTemplates.h"
+
+void StatusChangeUI::RegisterTemplate() {
+  engine::TemplateRegistry::add(kTemplate, [](engine::SceneObject& root) {
+    engine::ui::rect_of(root).size_delta = {300, 150};
+    auto* mark = root.add_component<StatusChangeUI>();
+    engine::SceneObject* group = PopupTemplates::Child(root, "Group", {0, 0}, {300, 150});
+    mark->m_GroupParent = group;
+    mark->m_CanvasGroup = group->add_component<engine::ui::CanvasGroup>();
+    struct Row {
+      const char* name;
+      engine::Ref<engine::SceneObject>* parent;
+      engine::Ref<LocalizeString>* titleLabel;
+      engine::Ref<LocalizeString>* amount;
+    };
+    const Row rows[] = {
+        {"ATK", &mark->m_ATKParent, &mark->m_ATKTitle, &mark->m_ATKAmount},
+        {"DEF", &mark->m_DEFParent, &mark->m_DEFTitle, &mark->m_DEFAmount},
+        {"HP", &mark->m_HPParent, &mark->m_HPTitle, &mark->m_HPAmount}};
+    float y = 50;
+    for (const Row& r : rows) {
+      engine::SceneObject* row = PopupTemplates::Child(*group, r.name, {0, y}, {300, 50});
+      *r.parent = row;
+      *r.titleLabel = PopupTemplates::Label(*row, "Title", {-80, 0}, {140, 50});
+      *r.amount = PopupTemplates::Label(*row, "Amount", {80, 0}, {140, 50});
+      y -= 50;
+    }
+  });
+}
 
 void StatusChangeUI::InitializeUI(const Battle::CharacterStat& stat) {
   SetRow(m_ATKParent.get(), m_ATKTitle.get(), m_ATKAmount.get(), stat.ATK);

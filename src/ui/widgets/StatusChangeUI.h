@@ -24,6 +24,11 @@ class StatusChangeUI : public engine::Component {
   float m_fHideTime = 0.3f;
   float m_fUpSpeed = 2.5f;
 
+  // The pooled template's name in the common UI bundle, and its builder: three rows (attack,
+  // defence, HP) of a title and an amount in a fading group.
+  static constexpr const char* kTemplate = "StatusChangeUI";
+  static void RegisterTemplate();
+
   void InitializeUI(const Battle::CharacterStat& stat);
   bool Animating() const { return m_ieAnimation.running(); }
 

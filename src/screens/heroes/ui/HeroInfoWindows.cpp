@@ -4,6 +4,7 @@
 
 #include "battle/Helper_Hero.h"
 #include "core/Utils.h"
+#include "screens/heroes/ui/HeroLevelUpButton.h"
 #include "screens/heroes/ui/StatusInfomationSubWindow.h"
 #include "tables/registry/Unit.h"
 #include "tables/rewards/Helper_Currency.h"
@@ -107,8 +108,8 @@ void HeroStatusWindow::InitalizeStatus(Shared<SHero> hero,
   m_UnitLvInfo = TableManager::Unit::Level::Find(hero->level);
   m_StatInfo = Helper_Hero::GetTotalCharacterStat(*hero, statBonus, 0);
   if (m_TotalPower) {
-    m_TotalPower->SetCustomText(
-        Helper_Currency::ChangeMeasureToNumber(Helper_Hero::GetTotalPowerHero(hero, statBonus, 0)));
+    HeroScreens::ShowText(m_TotalPower.get(), Helper_Currency::ChangeMeasureToNumber(
+                                                  Helper_Hero::GetTotalPowerHero(hero, statBonus, 0)));
   }
   SetText(m_LevelText.get(), std::to_string(hero->level));
   SetText(m_AttackText.get(), GetHeroStatus(StatType::ATK));
@@ -128,7 +129,7 @@ void HeroStatusWindow::InitalizeStatus(Shared<SHero> hero,
 
 void HeroStatusWindow::SetText(LocalizeString* label, const std::string& value) {
   if (!label) return;
-  label->SetCustomText(value);
+  HeroScreens::ShowText(label, value);
   label->SetColor(HeroScreens::LevelSyncColor(m_HeroInfo ? m_HeroInfo->levelsync : 0));
 }
 

@@ -50,6 +50,29 @@ void ShowCampMenu() {
 
 }  // namespace
 
+void HeroScreens::ShowText(LocalizeString* label, std::string_view text) {
+  if (!label) return;
+  const engine::ui::Text* shown = label->localizeTarget.get();
+  if (shown && label->key.empty() && !label->paramList && shown->text() == text) return;
+  label->SetCustomText(std::string(text));
+}
+
+void HeroScreens::ShowKey(LocalizeString* label, std::string_view key) {
+  if (!label) return;
+  if (label->localizeTarget && label->key == key && !label->paramList) return;
+  label->SetLocaleKey(std::string(key));
+}
+
+void HeroScreens::ShowKey(LocalizeString* label, std::string_view key, const std::string& param) {
+  if (!label) return;
+  const auto& shown = label->paramList;
+  if (label->localizeTarget && label->key == key && shown && shown->size() == 1 &&
+      shown->front() == param) {
+    return;
+  }
+  label->SetLocaleKey(std::string(key), {param});
+}
+
 // ---- HeroNeedItem ----
 
 void HeroNeedItem::InitalizeMaterial(int64_t need, int64_t have) {
@@ -62,9 +85,13 @@ void HeroNeedItem::InitalizeMaterial(int64_t need, int64_t have) {
 void HeroNeedItem::SetText() {
   if (!m_Amount) return;
   m_Amount->SetColor(m_arrTextColor[m_UseAmount >= m_NeedAmount ? 1 : 0]);
-  m_Amount->SetCustomText("<b>" + Helper_Currency::ChangeMeasureToNumber(m_NeedAmount) +
-                          "</b><color=#8C7E4E>/" +
-                          Helper_Currency::ChangeMeasureToNumber(m_UseAmount) + "</color>");
+  m_text.clear();
+  m_text += "<b>";
+  m_text += Helper_Currency::ChangeMeasureToNumber(m_NeedAmount);
+  m_text += "</b><color=#8C7E4E>/";
+  m_text += Helper_Currency::ChangeMeasureToNumber(m_UseAmount);
+  m_text += "</color>";
+  HeroScreens::ShowText(m_Amount.get(), m_text);
 }
 
 // ---- HeroNeedItemWindow ----
@@ -97,7 +124,7 @@ void HeroNeedItemWindow::InitalizeMaterials() {
     SetShown(m_EntityParent.get(), false);
     if (m_NoticeText) {
       m_NoticeText->object().set_active(true);
-      m_NoticeText->SetLocaleKey(kCrystalNotice);
+      HeroScreens::ShowKey(m_NoticeText.get(), kCrystalNotice);
     }
     return;
   }
@@ -115,11 +142,12 @@ void HeroNeedItemWindow::InitalizeMaterials() {
   }
   if (!m_NoticeText) return;
   if (hero.levelsync >= 1) {
-    m_NoticeText->SetLocaleKey(kSyncNotice);
+    HeroScreens::ShowKey(m_NoticeText.get(), kSyncNotice);
   } else if (hero.level >= limit) {
-    m_NoticeText->SetLocaleKey(kLimitNotice, {std::to_string(resonance.GetSyncLimitLevelGap())});
+    HeroScreens::ShowKey(m_NoticeText.get(), kLimitNotice,
+                         std::to_string(resonance.GetSyncLimitLevelGap()));
   } else {
-    m_NoticeText->SetLocaleKey(kMaxLevelNotice);
+    HeroScreens::ShowKey(m_NoticeText.get(), kMaxLevelNotice);
   }
 }
 
@@ -170,7 +198,7 @@ void HeroLevelUpButton::InitializeButton(Shared<D::SHero> hero) {
 
 void HeroLevelUpButton::SetContiditonButton() {
   if (ResonanceManager::Instance()->IsUnlimited) {
-    if (buttonText) buttonText->SetLocaleKey(kResonatingKey);
+    HeroScreens::ShowKey(buttonText.get(), kResonatingKey);
     return;
   }
   bIsRequireUpgrade = Helper_Hero::IsMaxLevelHero(*heroInfo, 0);
@@ -180,7 +208,7 @@ void HeroLevelUpButton::SetContiditonButton() {
     interactable = false;
     key = kMaxLevelKey;
   }
-  if (buttonText) buttonText->SetLocaleKey(key);
+  HeroScreens::ShowKey(buttonText.get(), key);
 }
 
 void HeroLevelUpButton::SendOne(int32_t heroID) {

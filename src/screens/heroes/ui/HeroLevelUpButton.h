@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -39,6 +40,13 @@ void SetShown(const engine::Ref<T>& c, bool shown) {
 }
 inline GuiManager& Gui() { return *GuiManager::Instance(); }
 
+// A fixed text or a key without parameters on a label refreshed at every level step: nothing is
+// written (no text built, no layout redone) while the label shows that already.
+void ShowText(LocalizeString* label, std::string_view text);
+void ShowKey(LocalizeString* label, std::string_view key);
+// The same for a key of one parameter.
+void ShowKey(LocalizeString* label, std::string_view key, const std::string& param);
+
 // GameSceneManager::GetSceneType() == the main scene; installed by start-up, false without it
 // (then the promotion popup opens over the current screens).
 inline std::function<bool()> InMainScene;
@@ -57,6 +65,10 @@ class HeroNeedItem : public engine::Component {
 
   void InitalizeMaterial(int64_t need, int64_t have);
   void SetText();
+
+ private:
+  // The entry's text, built in place so that a refresh reuses its buffer.
+  std::string m_text;
 };
 
 // The cost of the next level (gold, hero experience, feathers), or the notice why the hero cannot

@@ -7,18 +7,27 @@
 
 #include "account/AccountManager.h"
 #include "battle/Helper_Hero.h"
+#include "battle/data/AnimationTool.h"
+#include "battle/presentation/AudioManager.h"
 #include "battle/setup/BattleStageManager.h"
 #include "battle/skills/fx/ParticleBase.h"
 #include "battle/skills/fx/ShaderChanger.h"
 #include "engine/anim/skeleton.h"
+#include "content/dungeon/DungeonManager.h"
+#include "content/dungeon/labyrinth/MazeManager.h"
+#include "content/guild/GuildManager.h"
 #include "content/heroes/HeroHooks.h"
 #include "content/heroes/HeroManager.h"
+#include "content/heroes/HeroSkinManager.h"
 #include "content/heroes/SignatureItemManager.h"
 #include "content/mercenary/MercenaryManager.h"
 #include "core/Localize.h"
+#include "core/ObjectPoolManager.h"
+#include "core/Utils_Transform.h"
 #include "engine/assets/templates.h"
 #include "engine/core/world.h"
 #include "model/ContentType.h"
+#include "model/DefineObjectPool.h"
 #include "model/DefineSpriteAtlas.h"
 #include "net/protocol/AccountRecords.h"
 #include "screens/heroes/growth/HeroSkinPopup.h"
@@ -38,9 +47,11 @@
 #include "ui/widgets/PlayerProfileSlot.h"
 #include "tables/Hooks.h"
 #include "tables/registry/Unit.h"
+#include "ui/helpers/Helper_GuiAction.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/widgets/InfoPopups.h"
+#include "ui/widgets/StatusChangeUI.h"
 #include "ui/windows/GuiManager.h"
 
 void HeroScreens::OpenWindow(const std::string& key, std::string method,
@@ -113,7 +124,8 @@ const char* HeroManagePopup::MenuName(HeroMenuType menu) {
 
 void HeroManagePopup::SetBaseInfo(const Unitbase* base) {
   m_BaseInfo = base;
-  if (base) lastUnitID = base->ID;
+  // Kept for the return from a demo battle too, which reopens the book on this type.
+  if (base) lastUnitID = Helper_GuiAction::lastUnitID = base->ID;
 }
 
 // ---- Openings ----
@@ -121,6 +133,11 @@ void HeroManagePopup::SetBaseInfo(const Unitbase* base) {
 void HeroManagePopup::InitalizeHero(int64_t heroID, int64_t property, bool leave, bool arrow) {
   m_Requests.push_back("InitalizeHero(" + std::to_string(heroID) + "," + std::to_string(property) +
                        "," + Flag(leave) + "," + Flag(arrow) + ")");
+  OpenOwnedHero(heroID, property, leave, arrow, CurrentBonus(), true);
+}
+
+void HeroManagePopup::OpenOwnedHero(int64_t heroID, int64_t property, bool leave, bool arrow,
+                                    const Shared<D::SStatBonus>& bonus, bool equipReddot) {
   const Shared<SHero> hero = HeroManager::Instance()->FindHerobyHeroID(static_cast<int32_t>(heroID));
   if (!hero) return;
   m_eWindowType = Mode::MANAGE;
@@ -130,11 +147,11 @@ void HeroManagePopup::InitalizeHero(int64_t heroID, int64_t property, bool leave
   SetShown(m_ArrowParent.get(), arrow);
   m_bIllustView = true;
   ImportEvent();
-  ShowOwnedHero(hero, CurrentBonus(), true, true);
+  ShowOwnedHero(hero, bonus, true, true);
   OnSelectEquipment();
   if (HeroEquipmentWindow* equipment = m_cEquipmentGroup.get()) {
     equipment->SetActiveEquipmentButton(true);
-    equipment->UpdateReddot();
+    if (equipReddot) equipment->UpdateReddot();
   }
 }
 
@@ -173,27 +190,69 @@ void HeroManagePopup::InitializeMercenary(int64_t playerID, int64_t heroID, bool
   ImportEvent();
   SetActiveContents();
   SetShown(m_ArrowParent.get(), false);
-  ShowOtherHero(hero);
+  ShowOtherHero(hero, false);
   if (m_cMercenaryGroup) m_cMercenaryGroup->InitializeWindow(playerID, id, false);
 }
 
 void HeroManagePopup::InitializeGuildWarTroop(int64_t heroID, int64_t playerID) {
   m_Requests.push_back("InitializeGuildWarTroop(" + std::to_string(heroID) + "," +
                        std::to_string(playerID) + ")");
+  // The ally line-up of the battle set-up, else the deck the guild-war captain is editing.
+  auto find = [&](const auto& list) -> Shared<SHero> {
+    if (!list) return nullptr;
+    for (const auto& hero : *list) {
+      if (hero && hero->heroid == heroID && hero->playerid == playerID) return hero->Clone();
+    }
+    return nullptr;
+  };
+  Shared<SHero> hero = find(BattleStageManager::Instance()->CurrentSGuildWarHero_Ally);
+  if (!hero) hero = find(GuildManager::Instance()->CurrentDeckHeroes);
+  if (!hero) return;
+  m_eWindowType = Mode::MERCENARY;
+  m_statBonus = BattleStageManager::Instance()->FindGuildWarStatBonusWithUnitID(hero->tableid, true);
+  ImportEvent();
+  SetActiveContents();
+  SetShown(m_ArrowParent.get(), false);
+  ShowOtherHero(hero, false);
+  SetShown(m_cMercenaryGroup, false);
 }
 
 void HeroManagePopup::InitalizeDungeon(int64_t heroID, bool arrow) {
   m_Requests.push_back("InitalizeDungeon(" + std::to_string(heroID) + "," + Flag(arrow) + ")");
+  OpenCarriedHero(Mode::DUNGEON, DungeonManager::Instance()->GetDungeonHeroList(),
+                  std::make_shared<D::SStatBonus>(DungeonManager::Instance()->GetStatBonus()),
+                  heroID, arrow);
 }
 
 void HeroManagePopup::InitalizeMaze(int64_t heroID, bool arrow) {
   m_Requests.push_back("InitalizeMaze(" + std::to_string(heroID) + "," + Flag(arrow) + ")");
+  OpenCarriedHero(Mode::MAZE, MazeManager::Instance()->GetMazeHeroDataList(), CurrentBonus(),
+                  heroID, arrow);
+}
+
+void HeroManagePopup::OpenCarriedHero(HeroManageWindowType mode,
+                                      const std::vector<ConditionHeroData>& heroes,
+                                      const Shared<D::SStatBonus>& bonus, int64_t heroID,
+                                      bool arrow) {
+  const auto at = std::ranges::find_if(
+      heroes, [&](const ConditionHeroData& c) { return c.hero && c.hero->heroid == heroID; });
+  if (at == heroes.end()) return;
+  m_eWindowType = mode;
+  m_liConditionHero = heroes;
+  m_nCurIndex = static_cast<int32_t>(at - heroes.begin());
+  m_statBonus = bonus;
+  ImportEvent();
+  SetActiveContents();
+  SetShown(m_ArrowParent.get(), arrow);
+  ShowOtherHero(at->hero, mode == Mode::DUNGEON);
 }
 
 void HeroManagePopup::InitalizeHero_Dungeon(int64_t heroID, int64_t property, bool leave,
                                             bool arrow) {
   m_Requests.push_back("InitalizeHero_Dungeon(" + std::to_string(heroID) + "," +
                        std::to_string(property) + "," + Flag(leave) + "," + Flag(arrow) + ")");
+  OpenOwnedHero(heroID, property, leave, arrow,
+                std::make_shared<D::SStatBonus>(DungeonManager::Instance()->GetStatBonus()), false);
 }
 
 // ---- Showing ----
@@ -271,21 +330,24 @@ void HeroManagePopup::InitalizeInfo(const Shared<SHero>& hero) {
   PlayHeroVoice();
 }
 
-void HeroManagePopup::ShowOtherHero(const Shared<SHero>& hero) {
+void HeroManagePopup::ShowOtherHero(const Shared<SHero>& hero, bool dungeon) {
   m_HeroInfo = hero;
   SetBaseInfo(TableManager::Unit::Base::Find(hero->tableid));
   m_enterHeroLv = hero->level;
   ShowLook();
   if (m_cHeroNameWindow) m_cHeroNameWindow->InitHeroName(hero);
-  if (m_cSkillGroup) m_cSkillGroup->InitalizeSkillGroup(hero, hero->level);
-  if (m_cStatusGroup) m_cStatusGroup->InitalizeStatus(hero, m_statBonus);
+  if (m_cSkillGroup) m_cSkillGroup->InitalizeSkillGroup(hero, m_enterHeroLv);
+  if (HeroStatusWindow* stats = m_cStatusGroup.get()) {
+    dungeon ? stats->InitalizeStatus_Dungeon(hero, m_statBonus)
+            : stats->InitalizeStatus(hero, m_statBonus);
+  }
   OnSelectEquipment();
   if (m_cEquipmentGroup) m_cEquipmentGroup->SetActiveEquipmentButton(false);
   PlayHeroVoice();
 }
 
 void HeroManagePopup::ChangeMercenary(const Shared<SHero>& hero) {
-  if (hero) ShowOtherHero(hero);
+  if (hero) ShowOtherHero(hero, false);
 }
 
 void HeroManagePopup::OnClickArrow(bool isLeft) {
@@ -310,6 +372,13 @@ void HeroManagePopup::OnClickArrow(bool isLeft) {
     case Mode::MERCENARY:
       if (step(m_liMercenary.size()))
         ChangeMercenary(m_liMercenary[static_cast<size_t>(m_nCurIndex)]);
+      break;
+    case Mode::MAZE:
+    case Mode::DUNGEON:
+      if (step(m_liConditionHero.size())) {
+        ShowOtherHero(m_liConditionHero[static_cast<size_t>(m_nCurIndex)].hero,
+                      m_eWindowType == Mode::DUNGEON);
+      }
       break;
     default:
       break;
@@ -490,6 +559,17 @@ void HeroManagePopup::CallbackLockEvent(const Shared<SHero>& hero) {
   SetLockIcon();
 }
 
+void HeroManagePopup::OnClickDemo() {
+  if (!m_HeroInfo) return;
+  BattleStageManager::Instance()->GoToBattleSceneForDemo(m_HeroInfo->tableid,
+                                                         m_HeroInfo->GetSkinID());
+}
+
+void HeroManagePopup::OnClickCharacter() {
+  AnimationTool::SetAnimation(AnimationTool::AnimationShowType::RANDOM, false, -1);
+  if (m_Tooltip && m_BaseInfo) m_Tooltip->InitializeDesc(m_BaseInfo->UnitDESC);
+}
+
 void HeroManagePopup::OnClickStory() {
   if (!m_BaseInfo) return;
   const int32_t skin = m_HeroInfo ? m_HeroInfo->GetSkinID() : m_BaseInfo->ID;
@@ -524,6 +604,20 @@ void HeroManagePopup::OnClickAbility() {
 void HeroManagePopup::ShowEquipChangeStatEffect(const SHero& oldHero, const SHero& newHero) {
   m_lastStatChange = Helper_Hero::GetTotalCharacterStat(newHero, m_statBonus, 0) -
                      Helper_Hero::GetTotalCharacterStat(oldHero, m_statBonus, 0);
+  if (!m_CharacterPoint || ObjectPoolManager::IsQuitting()) return;
+  auto* mark = ObjectPoolManager::Instance()->GetItem<StatusChangeUI>(
+      StatusChangeUI::kTemplate, AssetBundleType::Prefab_UI_Common, &m_CharacterPoint->transform());
+  if (!mark) return;
+  Utils::ResetLocalTransform(mark->transform());
+  mark->InitializeUI(m_lastStatChange);
+}
+
+void HeroManagePopup::ClearStatusUI() {
+  if (ObjectPoolManager::IsQuitting()) return;
+  ObjectPoolManager& pools = *ObjectPoolManager::Instance();
+  pools.ReturnPoolItemsWithSameName(AssetBundleType::Prefab_UI_Common,
+                                    DefineObjectPool::LEVELUPSTATUSUI);
+  pools.ReturnPoolItemsWithSameName(AssetBundleType::Prefab_UI_Common, StatusChangeUI::kTemplate);
 }
 
 void HeroManagePopup::HandlerLevelupHero(const SHero& hero) {
@@ -554,6 +648,15 @@ void HeroManagePopup::HandlerEquipmentHero(const SHero& hero) {
   RefreshSkillGroup();
 }
 
+void HeroManagePopup::HandlerUnEquipEvent(const D::SEquip& equip) {
+  if (!m_HeroInfo) return;
+  HeroManager::Instance()->Send_UnequipHero(m_HeroInfo->heroid, equip.equipid,
+                                            [popup = engine::Ref<HeroManagePopup>(this)](
+                                                Shared<SHero> hero) {
+                                              if (popup && hero) popup->CallbackUnequipHero(*hero);
+                                            });
+}
+
 void HeroManagePopup::HandlerUnEquipArtifactEvent(const SHero& hero) { CallbackUnequipHero(hero); }
 
 void HeroManagePopup::CallbackUnequipHero(const SHero& hero) {
@@ -568,6 +671,22 @@ void HeroManagePopup::CallbackUnequipHero(const SHero& hero) {
 
 void HeroManagePopup::HandlerChangeSignature(int32_t heroId) {
   InitalizeHeroNoVoice(HeroManager::Instance()->FindHerobyHeroID(heroId), CurrentBonus(), false);
+}
+
+void HeroManagePopup::HandlerChangeEquipment(const SHero& hero, const D::SEquip&) {
+  InitalizeHero(HeroManager::Instance()->FindHerobyHeroID(hero.heroid), CurrentBonus(), false);
+}
+
+void HeroManagePopup::HandlerPromoteEquipment(const SHero& hero, const D::SEquip& equip) {
+  HandlerChangeEquipment(hero, equip);
+  if (!AudioManager::IsQuitting()) AudioManager::Instance()->Stop(TrackPlayType::VOICE);
+}
+
+void HeroManagePopup::HandlerChangeSkin() {
+  if (!m_HeroInfo) return;
+  if (Shared<SHero> record = HeroManager::Instance()->FindHerobyHeroID(m_HeroInfo->heroid))
+    m_HeroInfo = std::move(record);
+  SetIllustView(m_bIllustView);
 }
 
 void HeroManagePopup::HandlerReturnMercenary() { OnExit(); }
@@ -602,6 +721,7 @@ void HeroManagePopup::ImportEvent() {
       ArtifactInfomationPopup::OnUnEquipEvent.add(this,
                                                   &HeroManagePopup::HandlerUnEquipArtifactEvent);
       SignatureItemManager::OnChangeSignature.add(this, &HeroManagePopup::HandlerChangeSignature);
+      HeroSkinManager::OnRefreshSkinEvent.add(this, &HeroManagePopup::HandlerChangeSkin);
       break;
     case Mode::MERCENARY:
       HeroMercenaryWindow::OnChangeEvent.add(this, &HeroManagePopup::HandlerReturnMercenary);
@@ -628,6 +748,7 @@ void HeroManagePopup::DeleteEvent() {
                                                      &HeroManagePopup::HandlerUnEquipArtifactEvent);
       SignatureItemManager::OnChangeSignature.remove(this,
                                                      &HeroManagePopup::HandlerChangeSignature);
+      HeroSkinManager::OnRefreshSkinEvent.remove(this, &HeroManagePopup::HandlerChangeSkin);
       break;
     case Mode::MERCENARY:
       HeroMercenaryWindow::OnChangeEvent.remove(this, &HeroManagePopup::HandlerReturnMercenary);
@@ -647,6 +768,7 @@ void HeroManagePopup::OnEnter() {
 
 void HeroManagePopup::OnLeave() {
   SetShown(m_levelParticle, false);
+  ClearStatusUI();
   DeleteEvent();
   if (m_Tooltip) m_Tooltip->Off();
   m_bIllustView = false;
@@ -769,6 +891,10 @@ void BuildHeroManagePopup(engine::SceneObject& root) {
   popup->m_Illust->object().add_component<ShaderChanger_Dissolve>();
   popup->m_Character = Child(*frame, "Character", {0, 200}, {500, 500})
                            ->add_component<engine::anim::UiSkeleton>();
+  // The tap area over the character, which stays when the character has no skeleton to show.
+  engine::SceneObject* tap = Child(*frame, "CharacterTap", {0, 200}, {500, 500});
+  tap->add_component<engine::ui::Image>()->color = {1, 1, 1, 0};
+  tap->add_component<engine::ui::Button>()->on_click.add([popup] { popup->OnClickCharacter(); });
   engine::ui::Button* viewer = Button(*frame, "IllustViewer", {430, 500}, [popup] {
     popup->OnClickIllustViewer();
   });
@@ -834,7 +960,7 @@ void BuildHeroManagePopup(engine::SceneObject& root) {
       {Menu::Skill, [popup] { popup->OnSelectSkill(); }},
       {Menu::Hero, [popup] { popup->OnSelectEquipment(); }},
       {Menu::Story, [popup] { popup->OnClickStory(); }},
-      {Menu::Demo, [] {}},
+      {Menu::Demo, [popup] { popup->OnClickDemo(); }},
       {Menu::Camera, [popup] { popup->OnClickCamera(); }},
       {Menu::Skin, [popup] { popup->OnClickSkin(); }},
   };
@@ -867,6 +993,7 @@ void BuildHeroManagePopup(engine::SceneObject& root) {
 
 void HeroManagePopup::RegisterTemplate() {
   engine::TemplateRegistry::add("UI/Popup/HeroManagePopup", BuildHeroManagePopup);
+  StatusChangeUI::RegisterTemplate();
   HeroSkillupPopup::Register();
   HeroFastLevelPopup::Register();
   HeroLevelResultPopup::Register();

@@ -12,6 +12,7 @@
 #include "content/heroes/HeroHooks.h"
 #include "engine/core/signal.h"
 #include "engine/core/type_registry.h"
+#include "model/HeroClientRecords.h"
 #include "model/define/HeroRecords.h"
 #include "screens/heroes/ui/HeroLevelUpButton.h"
 #include "battle/CharacterStat.h"
@@ -136,6 +137,8 @@ class HeroManagePopup : public GuiBase {
   // The book list, built once per popup object.
   std::vector<const Unitbase*> m_liUnitBook;
   std::vector<Shared<SHero>> m_liMercenary;
+  // The labyrinth's or the dungeon's party the arrows walk.
+  std::vector<ConditionHeroData> m_liConditionHero;
   HeroManageWindowType m_eWindowType = HeroManageWindowType::NONE;
   HeroMenuType m_eMenuType = HeroMenuType::None;
   Shared<SHero> m_HeroInfo;
@@ -255,6 +258,10 @@ class HeroManagePopup : public GuiBase {
   // ---- Buttons ----
   void OnClickLockButton();
   void CallbackLockEvent(const Shared<SHero>& hero);
+  // A demo battle of the shown hero in its skin; the return reopens the book on this type.
+  void OnClickDemo();
+  // The character plays a random move and the bubble tells the type's description.
+  void OnClickCharacter();
   void OnClickStory();
   void OnClickSkin();
   void OnClickAbility();
@@ -266,11 +273,22 @@ class HeroManagePopup : public GuiBase {
   // effect, the stats and the button row.
   void HandlerUnEquipArtifactEvent(const SHero& hero);
   void CallbackUnequipHero(const SHero& hero);
+  // An equipment piece taken off in its information popup: the take-off request for the shown
+  // hero, whose reply refreshes the popup (CallbackUnequipHero).
+  void HandlerUnEquipEvent(const ZKShare::Define::SEquip& equip);
+  // A piece of the shown hero reset, upgraded or promoted: the hero shown again from the roster
+  // (a promotion also stops the voice).
+  void HandlerChangeEquipment(const SHero& hero, const ZKShare::Define::SEquip& equip);
+  void HandlerPromoteEquipment(const SHero& hero, const ZKShare::Define::SEquip& equip);
   void HandlerChangeSignature(int32_t heroId);
+  // The shown hero's skin changed: its current record, the view redrawn as it is.
+  void HandlerChangeSkin();
   void HandlerReturnMercenary();
-  // The stat change from one record to another as the pop-up at the character's point shows it
-  // (both at the stored stat bonus); the last one shown.
+  // The stat change from one record to another, shown by a pooled pop-up at the character's
+  // point (both at the stored stat bonus); the last one shown.
   void ShowEquipChangeStatEffect(const SHero& oldHero, const SHero& newHero);
+  // Every pooled level-up and stat-change pop-up back to its pool.
+  void ClearStatusUI();
   Battle::CharacterStat m_lastStatChange;
   SHero m_lowerHero;
 
@@ -289,7 +307,17 @@ class HeroManagePopup : public GuiBase {
  private:
   void ShowOwnedHero(const Shared<SHero>& hero, const Shared<ZKShare::Define::SStatBonus>& bonus,
                      bool initalize, bool voice);
-  void ShowOtherHero(const Shared<SHero>& hero);
+  // An owned hero opened in management mode with the given bonus; `equipReddot` refreshes the
+  // equipment window's red dots.
+  void OpenOwnedHero(int64_t heroID, int64_t property, bool leave, bool arrow,
+                     const Shared<ZKShare::Define::SStatBonus>& bonus, bool equipReddot);
+  // A hero of the labyrinth's or the dungeon's party: the party copied for the arrows, the
+  // entry of `heroID` shown.
+  void OpenCarriedHero(HeroManageWindowType mode, const std::vector<ConditionHeroData>& heroes,
+                       const Shared<ZKShare::Define::SStatBonus>& bonus, int64_t heroID,
+                       bool arrow);
+  // Another player's or a party's hero at the stored bonus (the dungeon's stats in `dungeon`).
+  void ShowOtherHero(const Shared<SHero>& hero, bool dungeon);
   // Background and frame of the shown type.
   void ShowLook();
   // The unit the look shows: the skin's own row under a skin, else the type's.

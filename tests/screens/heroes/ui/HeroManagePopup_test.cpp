@@ -9,19 +9,31 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "battle/setup/BattleStageManager.h"
+#include "content/dungeon/DungeonManager.h"
+#include "content/dungeon/labyrinth/MazeManager.h"
+#include "content/guild/GuildManager.h"
+#include "content/heroes/HeroSkinManager.h"
 #include "content/mercenary/MercenaryManager.h"
+#include "core/AssetBundleManager.h"
+#include "core/ObjectPoolManager.h"
+#include "engine/assets/asset_bundle.h"
 #include "engine/anim/skeleton.h"
 #include "engine/services/local_services.h"
 #include "engine/services/services.h"
 #include "model/DefineSpriteAtlas.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
+#include "support/TempPaths.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
+#include "ui/helpers/Helper_GuiAction.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "tables/rows/SkillTables.h"
 #include "tables/rows/UnitTables.h"
+#include "ui/widgets/StatusChangeUI.h"
 
 namespace {
 
@@ -223,6 +235,188 @@ TEST_F(HeroManagePopupTest, LeavingRaisesTheHeroEventsOnlyForAnOwnedHero) {
     world().tick();
     EXPECT_EQ(raised, c.raised);
   }
+}
+
+TEST_F(HeroManagePopupTest, APartysHeroShowsItsMenusAndTheArrowsWalkTheParty) {
+  // Each party: own hero 1, mate 40 and own hero 3, in party order.
+  const std::vector<ConditionHeroData> party = {
+      ConditionHeroData(MakeHero(1, 101, 3, 5), 50000, 0, false),
+      ConditionHeroData(MakeHero(40, 102, 3, 9), 100000, 0, true),
+      ConditionHeroData(MakeHero(3, 101, 3, 2), 50000, 0, false)};
+  DungeonManager::Instance()->m_dungeonHeroList = party;
+  MazeManager::Instance()->m_mazeHeroDataList = party;
+  struct Case {
+    const char* method;
+    HeroManageWindowType mode;
+    bool arrow;
+  };
+  for (const Case& c : {Case{"InitalizeMaze", HeroManageWindowType::MAZE, true},
+                        Case{"InitalizeDungeon", HeroManageWindowType::DUNGEON, false}}) {
+    SCOPED_TRACE(c.method);
+    HeroManagePopup* popup = Open(c.method, {int64_t{40}, c.arrow});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_eWindowType, c.mode);
+    EXPECT_EQ(Shown(*popup), (Menus{Menu::Skill, Menu::Hero}));
+    EXPECT_EQ(popup->m_ArrowParent->active_self(), c.arrow);
+    EXPECT_FALSE(popup->m_LockParent->active_self());
+    EXPECT_FALSE(popup->m_cButtonGroup->object().active_self());
+    EXPECT_EQ(popup->GetHero()->heroid, 40);
+    EXPECT_EQ(drv::text_of(std::string(kFrame) + "Status/Level"), "9");
+    std::vector<int32_t> shown;
+    for (bool left : {false, false, true, true, true}) {
+      popup->OnClickArrow(left);
+      shown.push_back(popup->GetHero()->heroid);
+    }
+    EXPECT_EQ(shown, (std::vector<int32_t>{3, 1, 3, 40, 1}));
+    GuiManager::Instance()->Hide<HeroManagePopup>();
+  }
+
+  // An own hero in the dungeon is managed like any owned hero: lock, level row, the leave events.
+  int raised = 0;
+  HeroManagePopup::OnChangeAllHeroEvent.add([&] { ++raised; });
+  HeroManagePopup* popup = Open("InitalizeHero_Dungeon", {int64_t{kHero}, int64_t{0}, true, false});
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->m_eWindowType, HeroManageWindowType::MANAGE);
+  EXPECT_EQ(popup->GetHero()->heroid, kHero);
+  EXPECT_FALSE(popup->m_ArrowParent->active_self());
+  EXPECT_TRUE(popup->m_LockParent->active_self());
+  ASSERT_TRUE(drv::click(std::string(kFrame) + "Close"));
+  world().tick();
+  EXPECT_EQ(raised, 1);
+}
+
+TEST_F(HeroManagePopupTest, AGuildWarHeroShowsWithoutItsOwnerWindowOrArrows) {
+  auto ally = std::make_shared<ZKShare::Define::SGuildWarHero>();
+  ally->heroid = 6;
+  ally->tableid = 101;
+  ally->grade = 3;
+  ally->level = 12;
+  ally->playerid = 88;
+  BattleStageManager::Instance()->CurrentSGuildWarHero_Ally =
+      MakeSharedList<Shared<ZKShare::Define::SGuildWarHero>>({ally});
+  HeroManagePopup* popup = Open("InitializeGuildWarTroop", {int64_t{6}, int64_t{88}});
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->m_eWindowType, HeroManageWindowType::MERCENARY);
+  ASSERT_NE(popup->GetHero(), nullptr);
+  EXPECT_EQ(popup->GetHero()->level, 12);
+  EXPECT_EQ(Shown(*popup), (Menus{Menu::Skill, Menu::Hero}));
+  EXPECT_FALSE(popup->m_ArrowParent->active_self());
+  EXPECT_FALSE(popup->m_cMercenaryGroup->object().active_self());
+  EXPECT_EQ(Requests("/Account/Detail"), 0) << "no owner is asked for";
+
+  // Outside the battle set-up: the deck the guild-war captain edits.
+  GuiManager::Instance()->Hide<HeroManagePopup>();
+  BattleStageManager::Instance()->CurrentSGuildWarHero_Ally = nullptr;
+  auto decked = ally->CloneGuildWarHero();
+  decked->level = 30;
+  GuildManager::Instance()->CurrentDeckHeroes =
+      MakeSharedList<Shared<ZKShare::Define::SGuildWarHero>>({decked});
+  popup = Open("InitializeGuildWarTroop", {int64_t{6}, int64_t{88}});
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->GetHero()->level, 30);
+}
+
+TEST_F(HeroManagePopupTest, TheEquipmentAndSkinEventsRefreshTheShownHero) {
+  SetRoster({MakeHero(1, 101, 3, 5)});
+  HeroManagePopup* popup = Open("InitalizeHero", {int64_t{1}, int64_t{0}, false, true});
+  ASSERT_NE(popup, nullptr);
+  // A piece taken off in its information popup: one take-off request, the reply shown.
+  ZKShare::Define::SEquip piece;
+  piece.equipid = 55;
+  const Shared<SHero> before = popup->GetHero();
+  Answer(Area::Hero, Action::Unequip,
+         R"("hero":{"heroid":1,"tableid":101,"grade":3,"level":5,"locking":true},"equipid":55)");
+  popup->HandlerUnEquipEvent(piece);
+  Done();
+  EXPECT_EQ(Requests("/Hero/Unequip"), 1);
+  EXPECT_NE(popup->GetHero(), before);
+  EXPECT_EQ(popup->GetHero(), HeroManager::Instance()->FindHerobyHeroID(1));
+  EXPECT_TRUE(popup->GetHero()->locking);
+
+  // A piece reset, upgraded or promoted elsewhere: the roster's record shown again.
+  for (bool promoted : {false, true}) {
+    SCOPED_TRACE(promoted);
+    auto renewed = MakeHero(1, 101, 3, promoted ? 8 : 7);
+    SetRoster({renewed});
+    promoted ? popup->HandlerPromoteEquipment(*renewed, piece)
+             : popup->HandlerChangeEquipment(*renewed, piece);
+    EXPECT_EQ(popup->GetHero(), renewed);
+    EXPECT_EQ(drv::text_of(std::string(kFrame) + "Status/Level"), promoted ? "8" : "7");
+  }
+
+  // The skin room dressed the hero: the roster's new record and the skin's illustration.
+  ASSERT_TRUE(popup->m_bIllustView);
+  auto dressed = MakeHero(1, 101, 3, 6, 1101);
+  SetRoster({dressed});
+  HeroSkinManager::OnRefreshSkinEvent.raise();
+  EXPECT_EQ(popup->GetHero(), dressed);
+  EXPECT_EQ(popup->m_illustSkin, "1101");
+  // Left, the popup no longer listens.
+  ASSERT_TRUE(drv::click(std::string(kFrame) + "Close"));
+  world().tick();
+  SetRoster({MakeHero(1, 101, 3, 6)});
+  HeroSkinManager::OnRefreshSkinEvent.raise();
+  EXPECT_EQ(popup->GetHero(), dressed);
+}
+
+// With the common UI bundle's stat-change template, so that the popup's pop-ups are pooled.
+class HeroManagePopupPoolTest : public HeroManagePopupTest {
+ protected:
+  void SetUp() override {
+    temp_.emplace();
+    HeroManagePopupTest::SetUp();
+    ASSERT_TRUE(engine::pack_bundle(temp_->paths().shipped / "AssetBundle" /
+                                        AssetBundleManager::GetBundleName(
+                                            AssetBundleType::Prefab_UI_Common, {"prefab"}),
+                                    {{StatusChangeUI::kTemplate, "template", "prefab",
+                                      StatusChangeUI::kTemplate}})
+                    .ok());
+    ObjectPoolManager::Instance()->assetBundleTypeList = {AssetBundleType::Prefab_UI_Common};
+    ObjectPoolManager::Instance()->Init();
+  }
+  void TearDown() override {
+    HeroManagePopupTest::TearDown();
+    temp_.reset();
+  }
+  // The stat-change pop-ups shown at the character's point.
+  static std::vector<StatusChangeUI*> Marks(const HeroManagePopup& popup) {
+    std::vector<StatusChangeUI*> out;
+    for (engine::SceneObject* child : popup.m_CharacterPoint->children()) {
+      auto* mark = child->get_component<StatusChangeUI>();
+      if (mark && child->active_self()) out.push_back(mark);
+    }
+    return out;
+  }
+  std::optional<testsupport::TempPaths> temp_;
+};
+
+TEST_F(HeroManagePopupPoolTest, EachLevelStepShowsAPooledStatChangeThatLeavingGivesBack) {
+  HeroManagePopup* popup = Open("InitalizeHero", {int64_t{kHero}, int64_t{0}, false, true});
+  ASSERT_NE(popup, nullptr);
+  AnswerLevel(3);
+  ASSERT_TRUE(drv::hold(std::string(kFrame) + "ButtonGroup/LevelUp", 0.65));
+  EXPECT_EQ(popup->GetHero()->level, 3);
+  // Two local steps, each with its own pop-up placed at the point.
+  const std::vector<StatusChangeUI*> marks = Marks(*popup);
+  ASSERT_EQ(marks.size(), 2u);
+  for (StatusChangeUI* mark : marks) EXPECT_TRUE(mark->Animating());
+  Done();
+  ASSERT_TRUE(drv::click(std::string(kFrame) + "Close"));
+  world().tick();
+  EXPECT_TRUE(Marks(*popup).empty());
+}
+
+TEST_F(HeroManagePopupTest, TheDemoStartsTheTypesBattleAndATapOnTheCharacterTellsItsDescription) {
+  HeroManagePopup* popup = Open("InitalizeBook", {int64_t{101}, true});
+  ASSERT_NE(popup, nullptr);
+  // The character: the bubble with the type's description.
+  ASSERT_TRUE(drv::click(std::string(kFrame) + "CharacterTap"));
+  EXPECT_TRUE(popup->m_Tooltip->m_ParentTransform->active_self());
+  EXPECT_EQ(popup->m_Tooltip->m_Desc->Key(), popup->baseInfo()->UnitDESC);
+  // The demo of the type, remembered for the book to reopen on it.
+  ASSERT_TRUE(drv::click(std::string(kFrame) + "Menu/Demo"));
+  EXPECT_EQ(BattleStageManager::Instance()->CurrentGameMode, Battle::GameModeType::DEMO);
+  EXPECT_EQ(Helper_GuiAction::lastUnitID, 101);
 }
 
 TEST_F(HeroManagePopupTest, TheLockSendsItsRequestAndToasts) {
