@@ -1,9 +1,14 @@
 #include "content/shop/CashShopManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
+#include "account/AccountManager.h"
 #include "content/ContentRequests.h"
+#include "content/campaign/StageManager.h"
+#include "content/mail/MailManager.h"
+#include "content/tower/StagetowerManager.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "model/DataStorage/DataAreas.h"
@@ -82,12 +87,23 @@ bool CashShopManager::InitInstance() {
   BuildCatalogue();
   OnJoinPage.remove(this, &CashShopManager::HandleOnJoinPage);
   OnJoinPage.add(this, &CashShopManager::HandleOnJoinPage);
+  m_dailyReset.start(*this, CoDailyReset(), "CoDailyReset");
+  m_weeklyReset.start(*this, CoWeeklyReset(), "CoWeeklyReset");
+  m_monthlyReset.start(*this, CoMonthlyReset(), "CoMonthlyReset");
   BuildInstantTriggerList();
+  RecordProgress();
   return true;
 }
 
 void CashShopManager::ReleaseInstance() {
   OnJoinPage.remove(this, &CashShopManager::HandleOnJoinPage);
+  m_dailyReset.stop();
+  m_weeklyReset.stop();
+  m_monthlyReset.stop();
+  m_beginnerRefresh.stop();
+  m_specialSellerUpdate.stop();
+  m_newSpecialSellerPopup.stop();
+  stop_all_sequences();
 }
 
 // ---- Purchase state ----
@@ -136,6 +152,106 @@ void CashShopManager::AddPurchaseData(Shared<ZKShare::Define::SSubscriptGoods> g
   if (IsFirstPurchasePackage(goods->packageid))
     m_purchaseOnceHistoryList.push_back(goods->packageid);
   m_subscriptPurchaseDataList.push_back(std::move(goods));
+}
+
+void CashShopManager::SetBeginnerEndTime(engine::DateTime time) {
+  m_beginnerEndTime = time;
+  const double left = (time - TimeManager::Instance()->GetServerNow()).total_seconds();
+  if (left <= 0) {
+    m_beginnerRefresh.stop();
+    return;
+  }
+  m_beginnerRefresh.start(*this, CoBegginerRefresh(static_cast<float>(left)), "CoBegginerRefresh");
+}
+
+engine::Sequence CashShopManager::CoBegginerRefresh(float seconds) {
+  co_await engine::real_seconds(seconds);
+  OnRefreshEndShop.raise();
+}
+
+// ---- Resets ----
+
+engine::Sequence CashShopManager::CoDailyReset() {
+  for (;;) {
+    co_await engine::real_seconds(
+        static_cast<float>(TimeManager::Instance()->GetLeftSecByNextDay(1)));
+    if (!m_parsingPackageDataDictionary.contains(CashShopTabType::Daily)) co_return;
+    DailyReset();
+  }
+}
+
+engine::Sequence CashShopManager::CoWeeklyReset() {
+  for (;;) {
+    co_await engine::real_seconds(
+        static_cast<float>(TimeManager::Instance()->GetLeftSecByNextWeek(1)));
+    if (!m_parsingPackageDataDictionary.contains(CashShopTabType::Weekly)) co_return;
+    WeeklyReset();
+  }
+}
+
+engine::Sequence CashShopManager::CoMonthlyReset() {
+  for (;;) {
+    co_await engine::real_seconds(
+        static_cast<float>(TimeManager::Instance()->GetLeftSecByNextMonth(1)));
+    if (!m_parsingPackageDataDictionary.contains(CashShopTabType::Monthly)) co_return;
+    MonthlyReset();
+  }
+}
+
+bool CashShopManager::IsResetRunning(TabType tabType) const {
+  switch (tabType) {
+    case CashShopTabType::Daily:
+      return m_dailyReset.running();
+    case CashShopTabType::Weekly:
+      return m_weeklyReset.running();
+    case CashShopTabType::Monthly:
+      return m_monthlyReset.running();
+    default:
+      return false;
+  }
+}
+
+void CashShopManager::ZeroPurchaseCounts(TabType tabType) {
+  for (const auto& p : GetCatalogue(tabType))
+    if (const auto goods = FindPurchaseData(p.PackageId)) goods->purchasecount = 0;
+}
+
+void CashShopManager::ReopenFirstPurchases(const std::string& period) {
+  for (const auto& p : GetCatalogue(CashShopTabType::Cash))
+    if (p.FirstReset == period) std::erase(m_purchaseOnceHistoryList, p.PackageId);
+}
+
+void CashShopManager::Send_CashShopClaim() {
+  Net().Send_CashShopClaim(true, Proto::ReqCashShopClaim(Account().UserToken()),
+                           [](Shared<Proto::ResCashShopClaim> res) {
+                             if (!res->newrecv) return;
+                             MailManager::Instance()->UpdateNewMail(true);
+                             Hooks::Call(CashShopHooks::RefreshMailReddot);
+                           },
+                           nullptr);
+}
+
+void CashShopManager::DailyReset() {
+  ZeroPurchaseCounts(CashShopTabType::Daily);
+  if (!m_subscriptPurchaseDataList.empty()) Send_CashShopClaim();
+  for (const auto& goods : m_subscriptPurchaseDataList)
+    if (goods) --goods->subscriptioncount;
+  std::erase_if(m_subscriptPurchaseDataList,
+                [](const auto& goods) { return !goods || goods->subscriptioncount < 0; });
+  BuildCatalogue();
+  OnRefreshEndShop.raise();
+}
+
+void CashShopManager::WeeklyReset() {
+  ZeroPurchaseCounts(CashShopTabType::Weekly);
+  ReopenFirstPurchases("Weekly");
+  OnRefreshEndShop.raise();
+}
+
+void CashShopManager::MonthlyReset() {
+  ZeroPurchaseCounts(CashShopTabType::Monthly);
+  ReopenFirstPurchases("Monthly");
+  OnRefreshEndShop.raise();
 }
 
 // ---- Catalogue ----
@@ -239,6 +355,42 @@ void CashShopManager::SetSpecialSeller(SharedList<Shared<ZKShare::Define::SInsta
 
 void CashShopManager::SetSpecialSeller(SharedList<Shared<ZKShare::Define::SInstant>> list) {
   SetSpecialSeller(std::move(list), TimeManager::Instance()->GetServerNow());
+  m_specialSellerUpdate.start(*this, CoSpecialSellerUpdate(), "CoSpecialSellerUpdate");
+}
+
+engine::Sequence CashShopManager::CoSpecialSellerUpdate() {
+  for (;;) {
+    const engine::DateTime now = TimeManager::Instance()->GetServerNow();
+    RemoveExpiredSpecialSellers(now);
+    if (m_specialSellerList.empty()) {
+      co_await engine::forever();
+      co_return;
+    }
+    double nearest = (m_specialSellerList.front()->expire - now).total_seconds();
+    for (const auto& offer : m_specialSellerList)
+      nearest = std::min(nearest, (offer->expire - now).total_seconds());
+    co_await engine::real_seconds(static_cast<float>(nearest));
+  }
+}
+
+engine::Sequence CashShopManager::CoShowNewSpecialSellerPopup() {
+  for (;;) {
+    co_await engine::seconds(0.1f);
+    if (m_newSpecialSellerList.empty()) co_return;
+    if (Hooks::Value(CashShopHooks::SceneName, std::string{}) != "Main") continue;
+    co_await engine::seconds(0.1f);
+    if (m_newSpecialSellerList.empty() ||
+        !Hooks::Value(CashShopHooks::IsFreeForInstantPopup, false))
+      continue;
+    const Shared<ZKShare::Define::SInstant> offer = m_newSpecialSellerList.front();
+    m_newSpecialSellerList.erase(m_newSpecialSellerList.begin());
+    ShowInstantPopup(*offer);
+  }
+}
+
+void CashShopManager::ShowInstantPopup(const ZKShare::Define::SInstant& sInstant) {
+  if (!TableManager::CashShop::Instant::Find(sInstant.index)) return;
+  Hooks::Call(CashShopHooks::ShowInstantPopup, sInstant, GetSpecialSellerType(sInstant));
 }
 
 void CashShopManager::RemoveExpiredSpecialSellers(engine::DateTime now) {
@@ -274,6 +426,9 @@ void CashShopManager::AddSpecialSeller(const std::string& trigger) {
         offer->trigger = trigger;
         m_specialSellerList.push_back(offer);
         m_newSpecialSellerList.push_back(offer);
+        m_specialSellerUpdate.start(*this, CoSpecialSellerUpdate(), "CoSpecialSellerUpdate");
+        m_newSpecialSellerPopup.start(*this, CoShowNewSpecialSellerPopup(),
+                                      "CoShowNewSpecialSellerPopup");
         OnRefreshInstant.raise();
       },
       // A refused offer shows nothing.
@@ -302,6 +457,95 @@ void CashShopManager::SortSpecialSeller() {
   for (size_t i = 1; i < m_specialSellerList.size(); ++i)
     for (size_t j = i; j > 0 && before(m_specialSellerList[j], m_specialSellerList[j - 1]); --j)
       std::swap(m_specialSellerList[j], m_specialSellerList[j - 1]);
+}
+
+// ---- Progress triggers ----
+
+namespace {
+
+// A floor parameter such as "F30": every "F" removed; 0 when the rest is no number.
+int32_t FloorOf(std::string text) {
+  std::erase(text, 'F');
+  return engine::parse_int32(text).value_or(0);
+}
+
+// The lowest current floor of the four elemental towers.
+int32_t SpiritTowerFloor() {
+  int32_t floor = std::numeric_limits<int32_t>::max();
+  for (int32_t faction = 1; faction <= 4; ++faction)
+    floor = std::min(floor, StagetowerManager::GetFactionFloor(faction));
+  return floor;
+}
+
+// The stage "chapter-stage" names; its row's Index (0 for a stage the table lacks).
+int32_t StageIndexOf(const std::string& text) {
+  const std::vector<std::string> numbers = engine::split(text, '-');
+  const auto number = [&](size_t i) {
+    return i < numbers.size() ? engine::parse_int32(numbers[i]).value_or(0) : 0;
+  };
+  return StageManager::FindStage(number(0), number(1))->Index;
+}
+
+}  // namespace
+
+void CashShopManager::RecordProgress() {
+  InstantPackageUnlockData& d = m_instantUnlockData;
+  const StageManager& stages = *StageManager::Instance();
+  d.oldAccountLevel = AccountManager::Instance()->Level();
+  d.oldChapter = stages.GetCurrentNormalChapterNumber();
+  d.oldStageBattleID = stages.GetCurrentNormalStageBattleID();
+  d.oldTower = StagetowerManager::GetFactionFloor(0);
+  d.oldSpiritTower = SpiritTowerFloor();
+}
+
+void CashShopManager::HandleInstantPackageChecker() {
+  using DefineEvent::TRIGGERS;
+  const StageManager& stages = *StageManager::Instance();
+  const InstantPackageUnlockData& d = m_instantUnlockData;
+  std::vector<std::string> fired;
+  std::erase_if(m_InstantTriggerList, [&](const DefineEvent::TriggerData& t) {
+    const std::string param = t.TriggerSplits.size() > 1 ? t.TriggerSplits[1] : std::string{};
+    const int32_t number = engine::parse_int32(param).value_or(0);
+    int32_t threshold = 0;
+    int32_t old = 0;
+    int32_t current = 0;
+    switch (t.TriggerEnum) {
+      case TRIGGERS::USER_LEVEL:
+        threshold = number;
+        old = d.oldAccountLevel;
+        current = AccountManager::Instance()->Level();
+        break;
+      case TRIGGERS::CAMPAIGN_CLEAR:
+        threshold = StageIndexOf(param) + 1;
+        old = d.oldStageBattleID;
+        current = stages.GetCurrentNormalStageBattleID();
+        break;
+      case TRIGGERS::TOWER_CLEAR:
+        threshold = FloorOf(param) + 1;
+        old = d.oldTower;
+        current = StagetowerManager::GetFactionFloor(0);
+        break;
+      case TRIGGERS::CHAPTER_CLEAR:
+        threshold = number + 1;
+        old = d.oldChapter;
+        current = stages.GetCurrentNormalChapterNumber();
+        break;
+      case TRIGGERS::TOWER_SPIRIT_CLEAR:
+        threshold = FloorOf(param) + 1;
+        old = d.oldSpiritTower;
+        current = SpiritTowerFloor();
+        break;
+      default:
+        return false;
+    }
+    // Passed before the last check: the offer was asked for then, or the trigger came too late.
+    if (threshold <= old) return true;
+    if (current >= threshold) fired.push_back(t.Trigger);
+    return false;
+  });
+  RecordProgress();
+  SortSpecialSeller();
+  for (const std::string& trigger : fired) AddSpecialSeller(trigger);
 }
 
 // ---- Defeat triggers ----
@@ -360,6 +604,7 @@ void CashShopManager::CheckDefeatTriggers() {
     if (counter == n) fired.push_back(t.Trigger);
     return counter > n;
   });
+  RecordProgress();
   SortSpecialSeller();
   for (const std::string& trigger : fired) AddSpecialSeller(trigger);
 }

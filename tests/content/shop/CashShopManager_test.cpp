@@ -60,7 +60,7 @@ class CashShopManagerTest : public contenttest::RequestTestOn<nettest::NetTest> 
     limited->PackagePrice = 990;
     limited->TimeKey = "always";
     ASSERT_TRUE(TableManager::Init(group).ok());
-    shop().BuildCatalogue();
+    ASSERT_TRUE(shop().Initialize());
     for (int32_t t = 0; t <= 11; ++t)
       DataStorage::PrefsManager::SetInt(engine::enum_name(static_cast<Tab>(t)), 0);
   }
