@@ -8,6 +8,7 @@
 #include "content/ContentRequests.h"
 #include "content/campaign/StageManager.h"
 #include "content/mail/MailManager.h"
+#include "content/shop/ShopTriggers.h"
 #include "content/tower/StagetowerManager.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
@@ -463,27 +464,12 @@ void CashShopManager::SortSpecialSeller() {
 
 namespace {
 
-// A floor parameter such as "F30": every "F" removed; 0 when the rest is no number.
-int32_t FloorOf(std::string text) {
-  std::erase(text, 'F');
-  return engine::parse_int32(text).value_or(0);
-}
-
 // The lowest current floor of the four elemental towers.
 int32_t SpiritTowerFloor() {
   int32_t floor = std::numeric_limits<int32_t>::max();
   for (int32_t faction = 1; faction <= 4; ++faction)
     floor = std::min(floor, StagetowerManager::GetFactionFloor(faction));
   return floor;
-}
-
-// The stage "chapter-stage" names; its row's Index (0 for a stage the table lacks).
-int32_t StageIndexOf(const std::string& text) {
-  const std::vector<std::string> numbers = engine::split(text, '-');
-  const auto number = [&](size_t i) {
-    return i < numbers.size() ? engine::parse_int32(numbers[i]).value_or(0) : 0;
-  };
-  return StageManager::FindStage(number(0), number(1))->Index;
 }
 
 }  // namespace
@@ -515,13 +501,15 @@ void CashShopManager::HandleInstantPackageChecker() {
         old = d.oldAccountLevel;
         current = AccountManager::Instance()->Level();
         break;
-      case TRIGGERS::CAMPAIGN_CLEAR:
-        threshold = StageIndexOf(param) + 1;
+      case TRIGGERS::CAMPAIGN_CLEAR: {
+        const auto [chapter, stage] = ShopTriggers::ReadStage(param);
+        threshold = StageManager::FindStage(chapter, stage)->Index + 1;
         old = d.oldStageBattleID;
         current = stages.GetCurrentNormalStageBattleID();
         break;
+      }
       case TRIGGERS::TOWER_CLEAR:
-        threshold = FloorOf(param) + 1;
+        threshold = ShopTriggers::ReadFloor(param) + 1;
         old = d.oldTower;
         current = StagetowerManager::GetFactionFloor(0);
         break;
@@ -531,7 +519,7 @@ void CashShopManager::HandleInstantPackageChecker() {
         current = stages.GetCurrentNormalChapterNumber();
         break;
       case TRIGGERS::TOWER_SPIRIT_CLEAR:
-        threshold = FloorOf(param) + 1;
+        threshold = ShopTriggers::ReadFloor(param) + 1;
         old = d.oldSpiritTower;
         current = SpiritTowerFloor();
         break;
@@ -580,13 +568,11 @@ void CashShopManager::AddLoseTowerCount() {
 void CashShopManager::CheckDefeatTriggers() {
   std::vector<std::string> fired;
   std::erase_if(m_InstantTriggerList, [&](const DefineEvent::TriggerData& t) {
-    if (t.TriggerEnum != DefineEvent::TRIGGERS::DEFEAT || t.TriggerSplits.size() < 3) return false;
-    const std::string& kind = t.TriggerSplits[1];
-    const std::string& amount = t.TriggerSplits[2];
-    const bool repeating = amount.find('x') != std::string::npos;
-    std::string digits = amount;
-    std::erase(digits, 'x');
-    const int32_t n = engine::parse_int32(digits).value_or(0);
+    const std::optional<ShopTriggers::DefeatTrigger> defeat = ShopTriggers::ReadDefeat(t);
+    if (!defeat) return false;
+    const std::string& kind = defeat->kind;
+    const bool repeating = defeat->repeating;
+    const int32_t n = defeat->count;
     int32_t counter = 0;
     const InstantPackageUnlockData& d = m_instantUnlockData;
     if (kind == "ANY" || kind == "CAMPAIGN" || kind == "TOWER") {
