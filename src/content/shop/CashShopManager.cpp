@@ -88,9 +88,18 @@ bool CashShopManager::InitInstance() {
   BuildCatalogue();
   OnJoinPage.remove(this, &CashShopManager::HandleOnJoinPage);
   OnJoinPage.add(this, &CashShopManager::HandleOnJoinPage);
-  m_dailyReset.start(*this, CoDailyReset(), "CoDailyReset");
-  m_weeklyReset.start(*this, CoWeeklyReset(), "CoWeeklyReset");
-  m_monthlyReset.start(*this, CoMonthlyReset(), "CoMonthlyReset");
+  m_dailyReset.start(*this,
+                     CoReset(CashShopTabType::Daily, &TimeManager::GetLeftSecByNextDay,
+                             &CashShopManager::DailyReset),
+                     "CoDailyReset");
+  m_weeklyReset.start(*this,
+                      CoReset(CashShopTabType::Weekly, &TimeManager::GetLeftSecByNextWeek,
+                              &CashShopManager::WeeklyReset),
+                      "CoWeeklyReset");
+  m_monthlyReset.start(*this,
+                       CoReset(CashShopTabType::Monthly, &TimeManager::GetLeftSecByNextMonth,
+                               &CashShopManager::MonthlyReset),
+                       "CoMonthlyReset");
   BuildInstantTriggerList();
   RecordProgress();
   return true;
@@ -172,30 +181,14 @@ engine::Sequence CashShopManager::CoBegginerRefresh(float seconds) {
 
 // ---- Resets ----
 
-engine::Sequence CashShopManager::CoDailyReset() {
+engine::Sequence CashShopManager::CoReset(TabType tabType,
+                                         int32_t (TimeManager::*secondsToBoundary)(int32_t),
+                                         void (CashShopManager::*reset)()) {
   for (;;) {
     co_await engine::real_seconds(
-        static_cast<float>(TimeManager::Instance()->GetLeftSecByNextDay(1)));
-    if (!m_parsingPackageDataDictionary.contains(CashShopTabType::Daily)) co_return;
-    DailyReset();
-  }
-}
-
-engine::Sequence CashShopManager::CoWeeklyReset() {
-  for (;;) {
-    co_await engine::real_seconds(
-        static_cast<float>(TimeManager::Instance()->GetLeftSecByNextWeek(1)));
-    if (!m_parsingPackageDataDictionary.contains(CashShopTabType::Weekly)) co_return;
-    WeeklyReset();
-  }
-}
-
-engine::Sequence CashShopManager::CoMonthlyReset() {
-  for (;;) {
-    co_await engine::real_seconds(
-        static_cast<float>(TimeManager::Instance()->GetLeftSecByNextMonth(1)));
-    if (!m_parsingPackageDataDictionary.contains(CashShopTabType::Monthly)) co_return;
-    MonthlyReset();
+        static_cast<float>((TimeManager::Instance()->*secondsToBoundary)(1)));
+    if (!m_parsingPackageDataDictionary.contains(tabType)) co_return;
+    (this->*reset)();
   }
 }
 
@@ -655,6 +648,7 @@ void CashShopManager::UpdateLastLimitedTime() {
   const PackageList& limited = GetCatalogue(CashShopTabType::Limited);
   if (limited.empty()) return;
   DataStorage::DATA_CASHSHOP::SetLastStartDateTime(limited.front().StartDate);
+  Hooks::Call(CashShopHooks::RefreshCashShopReddot);
 }
 
 void CashShopManager::HandleOnJoinPage(TabType tabType) {

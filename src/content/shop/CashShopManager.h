@@ -18,6 +18,7 @@
 
 #include "content/shop/CashShopPackage.h"
 #include "core/Singleton.h"
+#include "core/TimeManager.h"
 #include "engine/base/datetime.h"
 #include "engine/base/shared.h"
 #include "engine/core/sequence.h"
@@ -33,6 +34,8 @@ inline std::function<bool()> AccountTopReddot;
 // Re-checks the mail red dots after the subscription claim sent new mail; installed by the
 // screens, nothing without it.
 inline std::function<void()> RefreshMailReddot;
+// Re-checks the cash shop's red dots after the limited offer was looked at; nothing without it.
+inline std::function<void()> RefreshCashShopReddot;
 // The name of the scene shown; empty without the hook.
 inline std::function<std::string()> SceneName;
 // Whether the screen is free for a special-seller popup: none of the reward, level-up, new-hero,
@@ -212,11 +215,10 @@ class CashShopManager : public Singleton::Component::SingletonComponent<CashShop
   void ReleaseInstance() override;
 
  private:
-  // Each reset waits the real seconds to its server-time boundary + 1, resets, and waits again;
-  // it ends for good when the catalogue lacks its tab.
-  engine::Sequence CoDailyReset();
-  engine::Sequence CoWeeklyReset();
-  engine::Sequence CoMonthlyReset();
+  // A reset (daily, weekly or monthly) waits the real seconds to its server-time boundary + 1,
+  // resets, and waits again; it ends for good when the catalogue lacks its tab.
+  engine::Sequence CoReset(TabType tabType, int32_t (TimeManager::*secondsToBoundary)(int32_t),
+                           void (CashShopManager::*reset)());
   engine::Sequence CoBegginerRefresh(float seconds);
   // The first record of each package of the tab counts 0 again.
   void ZeroPurchaseCounts(TabType tabType);

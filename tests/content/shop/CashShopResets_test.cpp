@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../RequestFixture.h"
+#include "ShopRecords.h"
 #include "account/AccountManager.h"
 #include "content/shop/CashShopManager.h"
 #include "core/TimeManager.h"
@@ -25,24 +26,9 @@ using engine::DateTime;
 using gametest::Action;
 using gametest::Area;
 using Tab = CashShopTabType;
-
-DateTime When(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-  return *DateTime::from_fields(y, mo, d, h, mi, s);
-}
-
-Shared<ZKShare::Define::SGoods> Goods(const char* id, int32_t count) {
-  auto g = std::make_shared<ZKShare::Define::SGoods>();
-  g->packageid = id;
-  g->purchasecount = count;
-  return g;
-}
-
-Shared<ZKShare::Define::SSubscriptGoods> Subscription(const char* id, int32_t days) {
-  auto g = std::make_shared<ZKShare::Define::SSubscriptGoods>();
-  g->packageid = id;
-  g->subscriptioncount = days;
-  return g;
-}
+using shoptest::Goods;
+using shoptest::Subscription;
+using shoptest::When;
 
 class CashShopResetTest : public contenttest::RequestTestOn<nettest::NetTest> {
  protected:
