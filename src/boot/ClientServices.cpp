@@ -63,6 +63,7 @@
 #include "platform/AdjustManager.h"
 #include "platform/AdsManager.h"
 #include "platform/DravManager.h"
+#include "platform/StoreService.h"
 #include "content/heroes/HeroHooks.h"
 #include "profile/OptionManager.h"
 #include "screens/heroes/growth/AbilityScreens.h"
@@ -196,6 +197,7 @@ void Install() {
     engine::log::info(engine::format("world arena new records: {0}", records.size()));
   };
   ShopServices::Install();
+  StoreService::Install();
   Battle::InstallCharacterStatServices();
   Battle::RegisterEffectObjectTemplates();
   // The battle set-up's scene change runs through the load-task pipeline; its toasts are the

@@ -180,6 +180,18 @@ def main():
     for name, text in [("two_days", "[MON,WED]"), ("all", "ALL"), ("blank_piece", "[MON, WED]"),
                        ("empty", ""), ("kind", "firetower"), ("words", "[all,xyz,,SAT]")]:
         write("tower_texts", name, text)
+    # Selector "0": a special-seller trigger; "1": a sale window's four texts separated by NUL.
+    for name, text in [("defeat", "DEFEAT;CAMPAIGN;3"), ("defeat_repeat", "DEFEAT;ANY;5x"),
+                       ("defeat_short", "DEFEAT;TOWER"), ("gte_level", "GTE;USER_LEVEL;30"),
+                       ("tower", "TOWER_CLEAR;F10"), ("stage", "CAMPAIGN_CLEAR;3-12"),
+                       ("unknown", "NO_SUCH;1;2"), ("blank_parts", ";;x;"), ("empty", "")]:
+        write("shop_texts", "trigger_" + name, "0" + text)
+    for name, window in [("open_start", ["2024-05-01", "", "", ""]),
+                         ("both_ends", ["2023-01-14", "10:00:00", "2023-01-17", "23:59:59"]),
+                         ("always", ["", "", "", ""]), ("bad_date", ["2024-13-45", "", "", ""]),
+                         ("bad_time", ["", "", "2024-05-31", "25:61:00"]),
+                         ("reversed", ["2024-06-01", "", "2024-05-01", ""])]:
+        write("shop_texts", "window_" + name, "1" + "\0".join(window))
     for i, text in enumerate(["2024-03-01T12:34:56", "2024/03/01 12:34", "0001-01-01",
                               "9999-12-31T23:59:59.9999999", "2024-02-29T00:00:00.5Z"]):
         write("datetime", f"text{i}", text + "\0\0\0\0\0\0\0\1" + "\0" * 8)

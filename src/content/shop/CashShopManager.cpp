@@ -1,9 +1,15 @@
 #include "content/shop/CashShopManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
+#include "account/AccountManager.h"
 #include "content/ContentRequests.h"
+#include "content/campaign/StageManager.h"
+#include "content/mail/MailManager.h"
+#include "content/shop/ShopTriggers.h"
+#include "content/tower/StagetowerManager.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "model/DataStorage/DataAreas.h"
@@ -82,12 +88,32 @@ bool CashShopManager::InitInstance() {
   BuildCatalogue();
   OnJoinPage.remove(this, &CashShopManager::HandleOnJoinPage);
   OnJoinPage.add(this, &CashShopManager::HandleOnJoinPage);
+  m_dailyReset.start(*this,
+                     CoReset(CashShopTabType::Daily, &TimeManager::GetLeftSecByNextDay,
+                             &CashShopManager::DailyReset),
+                     "CoDailyReset");
+  m_weeklyReset.start(*this,
+                      CoReset(CashShopTabType::Weekly, &TimeManager::GetLeftSecByNextWeek,
+                              &CashShopManager::WeeklyReset),
+                      "CoWeeklyReset");
+  m_monthlyReset.start(*this,
+                       CoReset(CashShopTabType::Monthly, &TimeManager::GetLeftSecByNextMonth,
+                               &CashShopManager::MonthlyReset),
+                       "CoMonthlyReset");
   BuildInstantTriggerList();
+  RecordProgress();
   return true;
 }
 
 void CashShopManager::ReleaseInstance() {
   OnJoinPage.remove(this, &CashShopManager::HandleOnJoinPage);
+  m_dailyReset.stop();
+  m_weeklyReset.stop();
+  m_monthlyReset.stop();
+  m_beginnerRefresh.stop();
+  m_specialSellerUpdate.stop();
+  m_newSpecialSellerPopup.stop();
+  stop_all_sequences();
 }
 
 // ---- Purchase state ----
@@ -136,6 +162,90 @@ void CashShopManager::AddPurchaseData(Shared<ZKShare::Define::SSubscriptGoods> g
   if (IsFirstPurchasePackage(goods->packageid))
     m_purchaseOnceHistoryList.push_back(goods->packageid);
   m_subscriptPurchaseDataList.push_back(std::move(goods));
+}
+
+void CashShopManager::SetBeginnerEndTime(engine::DateTime time) {
+  m_beginnerEndTime = time;
+  const double left = (time - TimeManager::Instance()->GetServerNow()).total_seconds();
+  if (left <= 0) {
+    m_beginnerRefresh.stop();
+    return;
+  }
+  m_beginnerRefresh.start(*this, CoBegginerRefresh(static_cast<float>(left)), "CoBegginerRefresh");
+}
+
+engine::Sequence CashShopManager::CoBegginerRefresh(float seconds) {
+  co_await engine::real_seconds(seconds);
+  OnRefreshEndShop.raise();
+}
+
+// ---- Resets ----
+
+engine::Sequence CashShopManager::CoReset(TabType tabType,
+                                         int32_t (TimeManager::*secondsToBoundary)(int32_t),
+                                         void (CashShopManager::*reset)()) {
+  for (;;) {
+    co_await engine::real_seconds(
+        static_cast<float>((TimeManager::Instance()->*secondsToBoundary)(1)));
+    if (!m_parsingPackageDataDictionary.contains(tabType)) co_return;
+    (this->*reset)();
+  }
+}
+
+bool CashShopManager::IsResetRunning(TabType tabType) const {
+  switch (tabType) {
+    case CashShopTabType::Daily:
+      return m_dailyReset.running();
+    case CashShopTabType::Weekly:
+      return m_weeklyReset.running();
+    case CashShopTabType::Monthly:
+      return m_monthlyReset.running();
+    default:
+      return false;
+  }
+}
+
+void CashShopManager::ZeroPurchaseCounts(TabType tabType) {
+  for (const auto& p : GetCatalogue(tabType))
+    if (const auto goods = FindPurchaseData(p.PackageId)) goods->purchasecount = 0;
+}
+
+void CashShopManager::ReopenFirstPurchases(const std::string& period) {
+  for (const auto& p : GetCatalogue(CashShopTabType::Cash))
+    if (p.FirstReset == period) std::erase(m_purchaseOnceHistoryList, p.PackageId);
+}
+
+void CashShopManager::Send_CashShopClaim() {
+  Net().Send_CashShopClaim(true, Proto::ReqCashShopClaim(Account().UserToken()),
+                           [](Shared<Proto::ResCashShopClaim> res) {
+                             if (!res->newrecv) return;
+                             MailManager::Instance()->UpdateNewMail(true);
+                             Hooks::Call(CashShopHooks::RefreshMailReddot);
+                           },
+                           nullptr);
+}
+
+void CashShopManager::DailyReset() {
+  ZeroPurchaseCounts(CashShopTabType::Daily);
+  if (!m_subscriptPurchaseDataList.empty()) Send_CashShopClaim();
+  for (const auto& goods : m_subscriptPurchaseDataList)
+    if (goods) --goods->subscriptioncount;
+  std::erase_if(m_subscriptPurchaseDataList,
+                [](const auto& goods) { return !goods || goods->subscriptioncount < 0; });
+  BuildCatalogue();
+  OnRefreshEndShop.raise();
+}
+
+void CashShopManager::WeeklyReset() {
+  ZeroPurchaseCounts(CashShopTabType::Weekly);
+  ReopenFirstPurchases("Weekly");
+  OnRefreshEndShop.raise();
+}
+
+void CashShopManager::MonthlyReset() {
+  ZeroPurchaseCounts(CashShopTabType::Monthly);
+  ReopenFirstPurchases("Monthly");
+  OnRefreshEndShop.raise();
 }
 
 // ---- Catalogue ----
@@ -239,6 +349,42 @@ void CashShopManager::SetSpecialSeller(SharedList<Shared<ZKShare::Define::SInsta
 
 void CashShopManager::SetSpecialSeller(SharedList<Shared<ZKShare::Define::SInstant>> list) {
   SetSpecialSeller(std::move(list), TimeManager::Instance()->GetServerNow());
+  m_specialSellerUpdate.start(*this, CoSpecialSellerUpdate(), "CoSpecialSellerUpdate");
+}
+
+engine::Sequence CashShopManager::CoSpecialSellerUpdate() {
+  for (;;) {
+    const engine::DateTime now = TimeManager::Instance()->GetServerNow();
+    RemoveExpiredSpecialSellers(now);
+    if (m_specialSellerList.empty()) {
+      co_await engine::forever();
+      co_return;
+    }
+    double nearest = (m_specialSellerList.front()->expire - now).total_seconds();
+    for (const auto& offer : m_specialSellerList)
+      nearest = std::min(nearest, (offer->expire - now).total_seconds());
+    co_await engine::real_seconds(static_cast<float>(nearest));
+  }
+}
+
+engine::Sequence CashShopManager::CoShowNewSpecialSellerPopup() {
+  for (;;) {
+    co_await engine::seconds(0.1f);
+    if (m_newSpecialSellerList.empty()) co_return;
+    if (Hooks::Value(CashShopHooks::SceneName, std::string{}) != "Main") continue;
+    co_await engine::seconds(0.1f);
+    if (m_newSpecialSellerList.empty() ||
+        !Hooks::Value(CashShopHooks::IsFreeForInstantPopup, false))
+      continue;
+    const Shared<ZKShare::Define::SInstant> offer = m_newSpecialSellerList.front();
+    m_newSpecialSellerList.erase(m_newSpecialSellerList.begin());
+    ShowInstantPopup(*offer);
+  }
+}
+
+void CashShopManager::ShowInstantPopup(const ZKShare::Define::SInstant& sInstant) {
+  if (!TableManager::CashShop::Instant::Find(sInstant.index)) return;
+  Hooks::Call(CashShopHooks::ShowInstantPopup, sInstant, GetSpecialSellerType(sInstant));
 }
 
 void CashShopManager::RemoveExpiredSpecialSellers(engine::DateTime now) {
@@ -274,6 +420,9 @@ void CashShopManager::AddSpecialSeller(const std::string& trigger) {
         offer->trigger = trigger;
         m_specialSellerList.push_back(offer);
         m_newSpecialSellerList.push_back(offer);
+        m_specialSellerUpdate.start(*this, CoSpecialSellerUpdate(), "CoSpecialSellerUpdate");
+        m_newSpecialSellerPopup.start(*this, CoShowNewSpecialSellerPopup(),
+                                      "CoShowNewSpecialSellerPopup");
         OnRefreshInstant.raise();
       },
       // A refused offer shows nothing.
@@ -302,6 +451,82 @@ void CashShopManager::SortSpecialSeller() {
   for (size_t i = 1; i < m_specialSellerList.size(); ++i)
     for (size_t j = i; j > 0 && before(m_specialSellerList[j], m_specialSellerList[j - 1]); --j)
       std::swap(m_specialSellerList[j], m_specialSellerList[j - 1]);
+}
+
+// ---- Progress triggers ----
+
+namespace {
+
+// The lowest current floor of the four elemental towers.
+int32_t SpiritTowerFloor() {
+  int32_t floor = std::numeric_limits<int32_t>::max();
+  for (int32_t faction = 1; faction <= 4; ++faction)
+    floor = std::min(floor, StagetowerManager::GetFactionFloor(faction));
+  return floor;
+}
+
+}  // namespace
+
+void CashShopManager::RecordProgress() {
+  InstantPackageUnlockData& d = m_instantUnlockData;
+  const StageManager& stages = *StageManager::Instance();
+  d.oldAccountLevel = AccountManager::Instance()->Level();
+  d.oldChapter = stages.GetCurrentNormalChapterNumber();
+  d.oldStageBattleID = stages.GetCurrentNormalStageBattleID();
+  d.oldTower = StagetowerManager::GetFactionFloor(0);
+  d.oldSpiritTower = SpiritTowerFloor();
+}
+
+void CashShopManager::HandleInstantPackageChecker() {
+  using DefineEvent::TRIGGERS;
+  const StageManager& stages = *StageManager::Instance();
+  const InstantPackageUnlockData& d = m_instantUnlockData;
+  std::vector<std::string> fired;
+  std::erase_if(m_InstantTriggerList, [&](const DefineEvent::TriggerData& t) {
+    const std::string param = t.TriggerSplits.size() > 1 ? t.TriggerSplits[1] : std::string{};
+    const int32_t number = engine::parse_int32(param).value_or(0);
+    int32_t threshold = 0;
+    int32_t old = 0;
+    int32_t current = 0;
+    switch (t.TriggerEnum) {
+      case TRIGGERS::USER_LEVEL:
+        threshold = number;
+        old = d.oldAccountLevel;
+        current = AccountManager::Instance()->Level();
+        break;
+      case TRIGGERS::CAMPAIGN_CLEAR: {
+        const auto [chapter, stage] = ShopTriggers::ReadStage(param);
+        threshold = StageManager::FindStage(chapter, stage)->Index + 1;
+        old = d.oldStageBattleID;
+        current = stages.GetCurrentNormalStageBattleID();
+        break;
+      }
+      case TRIGGERS::TOWER_CLEAR:
+        threshold = ShopTriggers::ReadFloor(param) + 1;
+        old = d.oldTower;
+        current = StagetowerManager::GetFactionFloor(0);
+        break;
+      case TRIGGERS::CHAPTER_CLEAR:
+        threshold = number + 1;
+        old = d.oldChapter;
+        current = stages.GetCurrentNormalChapterNumber();
+        break;
+      case TRIGGERS::TOWER_SPIRIT_CLEAR:
+        threshold = ShopTriggers::ReadFloor(param) + 1;
+        old = d.oldSpiritTower;
+        current = SpiritTowerFloor();
+        break;
+      default:
+        return false;
+    }
+    // Passed before the last check: the offer was asked for then, or the trigger came too late.
+    if (threshold <= old) return true;
+    if (current >= threshold) fired.push_back(t.Trigger);
+    return false;
+  });
+  RecordProgress();
+  SortSpecialSeller();
+  for (const std::string& trigger : fired) AddSpecialSeller(trigger);
 }
 
 // ---- Defeat triggers ----
@@ -336,13 +561,11 @@ void CashShopManager::AddLoseTowerCount() {
 void CashShopManager::CheckDefeatTriggers() {
   std::vector<std::string> fired;
   std::erase_if(m_InstantTriggerList, [&](const DefineEvent::TriggerData& t) {
-    if (t.TriggerEnum != DefineEvent::TRIGGERS::DEFEAT || t.TriggerSplits.size() < 3) return false;
-    const std::string& kind = t.TriggerSplits[1];
-    const std::string& amount = t.TriggerSplits[2];
-    const bool repeating = amount.find('x') != std::string::npos;
-    std::string digits = amount;
-    std::erase(digits, 'x');
-    const int32_t n = engine::parse_int32(digits).value_or(0);
+    const std::optional<ShopTriggers::DefeatTrigger> defeat = ShopTriggers::ReadDefeat(t);
+    if (!defeat) return false;
+    const std::string& kind = defeat->kind;
+    const bool repeating = defeat->repeating;
+    const int32_t n = defeat->count;
     int32_t counter = 0;
     const InstantPackageUnlockData& d = m_instantUnlockData;
     if (kind == "ANY" || kind == "CAMPAIGN" || kind == "TOWER") {
@@ -360,6 +583,7 @@ void CashShopManager::CheckDefeatTriggers() {
     if (counter == n) fired.push_back(t.Trigger);
     return counter > n;
   });
+  RecordProgress();
   SortSpecialSeller();
   for (const std::string& trigger : fired) AddSpecialSeller(trigger);
 }
@@ -424,6 +648,7 @@ void CashShopManager::UpdateLastLimitedTime() {
   const PackageList& limited = GetCatalogue(CashShopTabType::Limited);
   if (limited.empty()) return;
   DataStorage::DATA_CASHSHOP::SetLastStartDateTime(limited.front().StartDate);
+  Hooks::Call(CashShopHooks::RefreshCashShopReddot);
 }
 
 void CashShopManager::HandleOnJoinPage(TabType tabType) {

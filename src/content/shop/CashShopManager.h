@@ -5,7 +5,9 @@
 // rules of the shop's red dots.
 //
 // Every change of purchase state comes from the game server: the login reply fills the lists and
-// the buyers add their purchases. The manager itself sends the growth-pass calls.
+// the buyers add their purchases. The manager itself sends the growth-pass calls and the daily
+// subscription claim, and runs the resets of the purchase counts on real time: daily, weekly and
+// monthly, each one second after its server-time boundary.
 
 #include <cstdint>
 #include <functional>
@@ -16,8 +18,10 @@
 
 #include "content/shop/CashShopPackage.h"
 #include "core/Singleton.h"
+#include "core/TimeManager.h"
 #include "engine/base/datetime.h"
 #include "engine/base/shared.h"
+#include "engine/core/sequence.h"
 #include "engine/core/signal.h"
 #include "model/content/events/TriggerData.h"
 #include "model/define/ContentRecords.h"
@@ -27,19 +31,39 @@ namespace CashShopHooks {
 // The lobby's own cash-shop red dot (an account-top flag the red-dot service holds); installed by
 // the screens, false without it.
 inline std::function<bool()> AccountTopReddot;
+// Re-checks the mail red dots after the subscription claim sent new mail; installed by the
+// screens, nothing without it.
+inline std::function<void()> RefreshMailReddot;
+// Re-checks the cash shop's red dots after the limited offer was looked at; nothing without it.
+inline std::function<void()> RefreshCashShopReddot;
+// The name of the scene shown; empty without the hook.
+inline std::function<std::string()> SceneName;
+// Whether the screen is free for a special-seller popup: none of the reward, level-up, new-hero,
+// nickname and two special-seller popups is shown and no tutorial plays; false without the hook,
+// so no popup opens before the screens are there.
+inline std::function<bool()> IsFreeForInstantPopup;
+// Opens the offer's popup on the front layer, the select popup for a SELECT offer.
+inline std::function<void(const ZKShare::Define::SInstant& offer,
+                          DefineCashShop::SpecialSellerType kind)>
+    ShowInstantPopup;
 }  // namespace CashShopHooks
 
-// The counters the special-seller triggers compare: every defeat so far, and the three defeat
-// counters as they were at the last defeat check (a trigger is skipped while its counter has not
-// moved).
+// The counters the special-seller triggers compare: the progress seen at the last progress check,
+// every defeat so far, and the three defeat counters as they were at the last defeat check (a
+// trigger is skipped while its counter has not moved).
 struct InstantPackageUnlockData {
+  int32_t oldStageBattleID = 0;
+  int32_t oldAccountLevel = 0;
+  int32_t oldChapter = 0;
+  int32_t oldTower = 0;
+  int32_t oldSpiritTower = 0;
   int32_t defeatCount = 0;
   int32_t lastDefeatCount = 0;
   int32_t lastDefeatCampainCount = 0;
   int32_t lastDefeatTowerCount = 0;
 };
 
-class CashShopManager : public Singleton::Data::SingletonData<CashShopManager> {
+class CashShopManager : public Singleton::Component::SingletonComponent<CashShopManager> {
  public:
   using TabType = DefineCashShop::CashShopTabType;
   using PackageList = std::vector<DefineCashShop::CashShopPackageData>;
@@ -89,7 +113,23 @@ class CashShopManager : public Singleton::Data::SingletonData<CashShopManager> {
   void AddPurchaseData(Shared<ZKShare::Define::SGoods> goods);
   void AddPurchaseData(Shared<ZKShare::Define::SSubscriptGoods> goods);
   engine::DateTime GetBeginnerEndTime() const { return m_beginnerEndTime; }
-  void SetBeginnerEndTime(engine::DateTime time) { m_beginnerEndTime = time; }
+  // Stores the beginner offer's end and, when it is still ahead on the server clock, raises
+  // OnRefreshEndShop once that many real seconds have passed (a later call replaces the wait).
+  void SetBeginnerEndTime(engine::DateTime time);
+
+  // ---- Resets (run by the start's reset sequences at their boundaries) ----
+
+  // The first record of each Daily package counts 0 again; with any subscription held the claim
+  // is sent (new mail sets the mail flag); every subscription has a day less and those below 0
+  // end; the catalogue is rebuilt and OnRefreshEndShop raised.
+  void DailyReset();
+  // The first record of each Weekly package counts 0 again, and the Cash packages whose
+  // FirstReset is "Weekly" leave the first-purchase history; OnRefreshEndShop is raised.
+  void WeeklyReset();
+  // As the weekly reset, for the Monthly packages and FirstReset "Monthly".
+  void MonthlyReset();
+  // Whether each reset sequence still waits for its boundary.
+  bool IsResetRunning(TabType tabType) const;
 
   // ---- Catalogue ----
 
@@ -123,7 +163,17 @@ class CashShopManager : public Singleton::Data::SingletonData<CashShopManager> {
   // The server's offers: those already expired at server time `now` are removed at once (raising
   // OnExpireInstant in order), the rest sorted.
   void SetSpecialSeller(SharedList<Shared<ZKShare::Define::SInstant>> list, engine::DateTime now);
+  // At the server time; then the expiry wait is restarted: each offer is removed once its expiry
+  // has passed on real time.
   void SetSpecialSeller(SharedList<Shared<ZKShare::Define::SInstant>> list);
+  // The progress check, run whenever unlocked contents change: a progress trigger (USER_LEVEL,
+  // CAMPAIGN_CLEAR, CHAPTER_CLEAR, TOWER_CLEAR, TOWER_SPIRIT_CLEAR) already passed at the last
+  // check leaves the list; one reached now requests its offer and leaves at the next check.
+  void HandleInstantPackageChecker();
+  // Opens the offer's popup through the screens' hook; nothing when its table row is missing.
+  static void ShowInstantPopup(const ZKShare::Define::SInstant& sInstant);
+  // Whether a new offer still waits for its popup to open.
+  bool IsWaitingToShowInstant() const { return m_newSpecialSellerPopup.running(); }
   const std::vector<Shared<ZKShare::Define::SInstant>>& GetSpecialSellerList() const {
     return m_specialSellerList;
   }
@@ -160,10 +210,29 @@ class CashShopManager : public Singleton::Data::SingletonData<CashShopManager> {
   void HandleOnNotifyNewPackage(const std::string& packageId);
 
  protected:
+  void AwakeInstance() override {}
   bool InitInstance() override;
   void ReleaseInstance() override;
 
  private:
+  // A reset (daily, weekly or monthly) waits the real seconds to its server-time boundary + 1,
+  // resets, and waits again; it ends for good when the catalogue lacks its tab.
+  engine::Sequence CoReset(TabType tabType, int32_t (TimeManager::*secondsToBoundary)(int32_t),
+                           void (CashShopManager::*reset)());
+  engine::Sequence CoBegginerRefresh(float seconds);
+  // The first record of each package of the tab counts 0 again.
+  void ZeroPurchaseCounts(TabType tabType);
+  // The Cash packages whose FirstReset is `period` leave the first-purchase history.
+  void ReopenFirstPurchases(const std::string& period);
+  void Send_CashShopClaim();
+  // Removes the expired offers, then waits the nearest expiry in real seconds (for good when no
+  // offer is left) and starts over.
+  engine::Sequence CoSpecialSellerUpdate();
+  // Every 0.1 s of game time: once the lobby ("Main") is shown and free, the first new offer's
+  // popup opens; ends when no new offer waits.
+  engine::Sequence CoShowNewSpecialSellerPopup();
+  // The progress values the next progress check compares with.
+  void RecordProgress();
   bool CheckReddotFreeReward(TabType tabType) const;
   // DEFEAT;KIND;N fires when KIND's counter reaches N and leaves the list once past it;
   // DEFEAT;KIND;Nx fires at every multiple of N and stays. KIND is ANY, CAMPAIGN or TOWER.
@@ -181,4 +250,10 @@ class CashShopManager : public Singleton::Data::SingletonData<CashShopManager> {
   std::vector<DefineEvent::TriggerData> m_InstantTriggerList;
   std::vector<Shared<ZKShare::Define::SInstant>> m_specialSellerList;
   std::vector<Shared<ZKShare::Define::SInstant>> m_newSpecialSellerList;
+  engine::SequenceSlot m_dailyReset;
+  engine::SequenceSlot m_weeklyReset;
+  engine::SequenceSlot m_monthlyReset;
+  engine::SequenceSlot m_beginnerRefresh;
+  engine::SequenceSlot m_specialSellerUpdate;
+  engine::SequenceSlot m_newSpecialSellerPopup;
 };

@@ -389,6 +389,44 @@ class LocalServices::ReviewImpl final : public Review {
   LocalServices& s_;
 };
 
+class LocalServices::StoreImpl final : public Store {
+ public:
+  explicit StoreImpl(LocalServices& s) : s_(s) {}
+  Op<Done> prepare(std::vector<std::string> product_ids) override {
+    std::string ids;
+    for (const std::string& id : product_ids) ids += (ids.empty() ? "" : ",") + id;
+    s_.log.add("store", "prepare", {ids});
+    return s_.answer<Done>("store.prepare", []() -> Result<Done> { return Done{}; });
+  }
+  std::string price_text(const std::string& product_id) const override {
+    s_.log.add("store", "price_text", {product_id});
+    const std::string* price = s_.settings.store_prices.find(product_id);
+    return price ? *price : std::string();
+  }
+  Op<StorePurchase> purchase(std::string product_id) override {
+    s_.log.add("store", "purchase", {product_id});
+    return s_.answer<StorePurchase>("store.purchase", [this, product_id]() -> Result<StorePurchase> {
+      const std::string* named = s_.settings.store_outcomes.find(product_id);
+      const std::string outcome = named ? *named : "purchased";
+      StorePurchase p;
+      p.product_id = product_id;
+      if (outcome == "purchased") {
+        p.outcome = PurchaseOutcome::Purchased;
+        p.token = Secret("local-purchase-token-" + std::to_string(s_.next_purchase_++));
+      } else if (outcome == "pending") {
+        p.outcome = PurchaseOutcome::Pending;
+      } else if (outcome == "cancelled") {
+        p.outcome = PurchaseOutcome::Cancelled;
+      }
+      s_.log.add("store", "purchased", {product_id, outcome, mask(p.token)});
+      return p;
+    });
+  }
+
+ private:
+  LocalServices& s_;
+};
+
 class LocalServices::PreferencesImpl final : public NativePreferences {
  public:
   explicit PreferencesImpl(LocalServices& s) : s_(s) {}
@@ -578,7 +616,8 @@ LocalServices::LocalServices(LocalServicesSettings s)
       ads_(std::make_unique<AdsImpl>(*this)),
       preferences_(std::make_unique<PreferencesImpl>(*this)),
       review_(std::make_unique<ReviewImpl>(*this)),
-      permissions_(std::make_unique<PermissionsImpl>(*this)) {
+      permissions_(std::make_unique<PermissionsImpl>(*this)),
+      store_(std::make_unique<StoreImpl>(*this)) {
   if (!settings.signed_in_user.empty()) {
     user_ = user_from(settings.signed_in_user, settings.signed_in_anonymous,
                       settings.signed_in_providers);
@@ -589,7 +628,8 @@ LocalServices::LocalServices(LocalServicesSettings s)
                      crash_.get(),    native_.get(),
                      device_.get(),   attribution_.get(),
                      ads_.get(),      preferences_.get(),
-                     review_.get(), permissions_.get()};
+                     review_.get(), permissions_.get(),
+                     store_.get()};
   if (world_) hook_ = world_->add_phase_hook(Phase::Io, [this] { run_due(); });
 }
 

@@ -16,7 +16,10 @@
 // native preference "IABTCF_PurposeConsents" is consent_string. No store is reachable: the review
 // flow ("review.request_flow", "review.launch_flow") succeeds or fails as the failures list says.
 // The permissions granted are permissions_granted; a permission request takes the application's
-// focus until its answer, which grants it when permission_request_grants is set.
+// focus until its answer, which grants it when permission_request_grants is set. The store's
+// prices are store_prices (product id to its text) and a purchase ends as store_outcomes says for
+// its product ("purchased", the default, with a new token; "pending", "cancelled" or "failed");
+// "store.prepare" and "store.purchase" fail and wait as the failures and delays say.
 
 #include <cstdint>
 #include <deque>
@@ -40,6 +43,7 @@ class World;
 namespace engine::services {
 
 using DelayMap = OrderedMap<std::string, int32_t>;
+using TextMap = OrderedMap<std::string, std::string>;
 
 #define ENGINE_FIELDS_LocalServicesSettings(F, W)         \
   F(int32_t, delay_frames, 1)                             \
@@ -75,7 +79,9 @@ using DelayMap = OrderedMap<std::string, int32_t>;
   F(std::string, ad_paid_currency, "USD")                 \
   F(double, ad_reward_amount, 10)                         \
   F(std::vector<std::string>, permissions_granted, {})    \
-  F(bool, permission_request_grants, false)
+  F(bool, permission_request_grants, false)              \
+  F(TextMap, store_prices, {})                            \
+  F(TextMap, store_outcomes, {})
 struct LocalServicesSettings {
   ENGINE_FIELDS(LocalServicesSettings, ENGINE_FIELDS_LocalServicesSettings)
 };
@@ -195,6 +201,7 @@ class LocalServices {
   class AdsImpl;
   class PreferencesImpl;
   class PermissionsImpl;
+  class StoreImpl;
 
   // Kept in scheduling order: answers due in the same frame run in the order they were made.
   struct Pending {
@@ -234,6 +241,8 @@ class LocalServices {
   std::unique_ptr<ReviewImpl> review_;
   uint64_t next_review_flow_ = 1;
   std::unique_ptr<PermissionsImpl> permissions_;
+  std::unique_ptr<StoreImpl> store_;
+  int next_purchase_ = 1;
   std::vector<AttributionEvent> attribution_events_;
   std::vector<AdRevenue> ad_revenues_;
   std::optional<AttributionConfig> attribution_config_;

@@ -1,7 +1,7 @@
 #pragma once
 // The phone's and the publisher's outside services, one interface per service: sign-in with its
 // three account providers, push messaging, analytics, crash reports, the native bridge and the
-// device's facts, attribution, rewarded ads, the native preferences and the store's in-app review.
+// device's facts, attribution, rewarded ads, the native preferences, the store's in-app review and its in-app purchases.
 // Game code reaches them through the installed bundle (services::current());
 // LocalServices (local_services.h) implements every one of them for tests and local runs, and a
 // phone build plugs its own implementations into the same interfaces.
@@ -330,6 +330,27 @@ class Review {
   virtual Op<Done> launch_review_flow(ReviewFlow flow) = 0;
 };
 
+// ---- Store (in-app purchases) ---------------------------------------------------------------
+
+// How the store's payment of one product ended.
+enum class PurchaseOutcome { Purchased, Pending, Cancelled, Failed };
+struct StorePurchase {
+  std::string product_id;
+  PurchaseOutcome outcome = PurchaseOutcome::Failed;
+  // The store's receipt of a purchased product; empty otherwise.
+  Secret token;
+};
+class Store {
+ public:
+  virtual ~Store() = default;
+  // Prepares the catalogue of the store's product ids; fails when the store is unreachable.
+  virtual Op<Done> prepare(std::vector<std::string> product_ids) = 0;
+  // The product's price as the store writes it for the player's country; empty when unknown.
+  virtual std::string price_text(const std::string& product_id) const = 0;
+  // The store's payment dialog for the product; a pending payment finishes later, outside it.
+  virtual Op<StorePurchase> purchase(std::string product_id) = 0;
+};
+
 // ---- Permissions ---------------------------------------------------------------------------
 
 // The operating system's runtime permissions ("android.permission.CAMERA"). A request shows the
@@ -365,6 +386,7 @@ struct Services {
   NativePreferences* preferences = nullptr;
   Review* review = nullptr;
   Permissions* permissions = nullptr;
+  Store* store = nullptr;
 };
 
 // The installed bundle; null before one is installed. Installing null removes it.

@@ -5,6 +5,7 @@
 #include "account/AccountRequestHooks.h"
 #include "content/heroes/HeroHooks.h"
 #include "content/heroes/HeroManager.h"
+#include "content/shop/CashShopManager.h"
 #include "ui/service/RedDotBase.h"
 #include "ui/widgets/TopMenuBase.h"
 
@@ -104,6 +105,9 @@ bool RedDotManager::InitInstance() {
         break;
     }
   };
+  CashShopHooks::AccountTopReddot = [] { return Instance()->newCashShopAccountTop; };
+  CashShopHooks::RefreshMailReddot = [] { Refresh(RedDotType::MAIL); };
+  CashShopHooks::RefreshCashShopReddot = [] { Refresh(RedDotType::CASH_SHOP); };
   return true;
 }
 
@@ -116,4 +120,7 @@ void RedDotManager::ReleaseInstance() {
   AccountRequestHooks::AccountTopDots = nullptr;
   AccountRequestHooks::RedDotAllRefresh = nullptr;
   HeroHooks::RefreshRedDot = nullptr;
+  CashShopHooks::AccountTopReddot = nullptr;
+  CashShopHooks::RefreshMailReddot = nullptr;
+  CashShopHooks::RefreshCashShopReddot = nullptr;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../RequestFixture.h"
+#include "ShopRecords.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/PrefsManager.h"
 #include "net/NetTestSupport.h"
@@ -25,17 +26,8 @@ using engine::DateTime;
 using gametest::Action;
 using gametest::Area;
 using Tab = CashShopTabType;
-
-DateTime When(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-  return *DateTime::from_fields(y, mo, d, h, mi, s);
-}
-
-Shared<ZKShare::Define::SGoods> Goods(const char* id, int32_t count) {
-  auto g = std::make_shared<ZKShare::Define::SGoods>();
-  g->packageid = id;
-  g->purchasecount = count;
-  return g;
-}
+using shoptest::Goods;
+using shoptest::When;
 
 class CashShopManagerTest : public contenttest::RequestTestOn<nettest::NetTest> {
  protected:
@@ -60,7 +52,7 @@ class CashShopManagerTest : public contenttest::RequestTestOn<nettest::NetTest> 
     limited->PackagePrice = 990;
     limited->TimeKey = "always";
     ASSERT_TRUE(TableManager::Init(group).ok());
-    shop().BuildCatalogue();
+    ASSERT_TRUE(shop().Initialize());
     for (int32_t t = 0; t <= 11; ++t)
       DataStorage::PrefsManager::SetInt(engine::enum_name(static_cast<Tab>(t)), 0);
   }

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "../RequestFixture.h"
+#include "account/AccountManager.h"
 #include "account/AccountRequestHooks.h"
 #include "content/shop/CashShopManager.h"
 #include "content/shop/ShopServices.h"
+#include "core/TimeManager.h"
 #include "net/NetTestSupport.h"
 #include "net/protocol/AccountRecords.h"
 #include "support/DecodeJson.h"
@@ -56,7 +58,29 @@ class SpecialSellerTest : public contenttest::RequestTestOn<nettest::NetTest> {
   }
   void TearDown() override {
     CashShopManager::OnExpireInstant.remove(connection);
+    CashShopHooks::SceneName = nullptr;
+    CashShopHooks::IsFreeForInstantPopup = nullptr;
+    CashShopHooks::ShowInstantPopup = nullptr;
     RequestTestOn::TearDown();
+  }
+  // Real and game time passing by `seconds` in one step, then a frame.
+  void Pass(double seconds) {
+    time_->advance(seconds);
+    tick();
+  }
+  // The triggers the calls since `before` asked offers for.
+  std::vector<std::string> RequestedSince(size_t before) {
+    std::vector<std::string> requested;
+    const auto got = game_.requests();
+    for (size_t i = before; i < got.size(); ++i)
+      for (const auto& [name, value] : got[i].fields)
+        if (name == "trigger") requested.push_back(value);
+    return requested;
+  }
+  static std::vector<std::string> Triggers() {
+    std::vector<std::string> left;
+    for (const auto& t : shop().GetInstantTriggerList()) left.push_back(t.Trigger);
+    return left;
   }
   static void Row(const Shared<TableData::TableGroup>& group, int32_t index, const char* triggers,
                   const char* type, int32_t priority) {
@@ -220,5 +244,140 @@ TEST_F(SpecialSellerTest, LoginDataFillsThePurchaseStateOffersAndDefeats) {
   EXPECT_EQ(shop().GetInstantUnlockData().defeatCount, 3);
   EXPECT_EQ(shop().GetInstantUnlockData().lastDefeatCount, 3);
 }
+
+TEST_F(SpecialSellerTest, OffersLeaveWhenTheyExpireOnRealTime) {
+  const engine::DateTime now = Day(1, 12);
+  TimeManager::Instance()->SetBaseTime(now);
+  shop().SetSpecialSeller(std::make_shared<std::vector<Shared<ZKShare::Define::SInstant>>>(std::vector{
+      Offer(3, now.add_seconds(90)), Offer(1, Day(1)), Offer(2, now.add_seconds(30))}));
+  // Already past when the list arrives: removed at once.
+  EXPECT_EQ(expired, (std::vector<int32_t>{1}));
+  Pass(29.0);
+  EXPECT_EQ(expired, (std::vector<int32_t>{1}));
+  Pass(2.0);
+  EXPECT_EQ(expired, (std::vector<int32_t>{1, 2}));
+  Pass(60.0);
+  EXPECT_EQ(expired, (std::vector<int32_t>{1, 2, 3}));
+  EXPECT_TRUE(shop().GetSpecialSellerList().empty());
+  // With none left the wait is for good, until a granted offer restarts it.
+  Pass(1000.0);
+  Answer(Area::CashShop, Action::Instant,
+         R"("index":2,"expire":")" + now.add_seconds(1200).to_iso() + R"(")");
+  shop().AddSpecialSeller("DEFEAT;ANY;5x");
+  Done();
+  ASSERT_EQ(shop().GetSpecialSellerList().size(), 1u);
+  Pass(105.0);
+  EXPECT_EQ(shop().GetSpecialSellerList().size(), 1u);
+  Pass(5.0);
+  EXPECT_TRUE(shop().GetSpecialSellerList().empty());
+  EXPECT_EQ(expired, (std::vector<int32_t>{1, 2, 3, 2}));
+}
+
+TEST_F(SpecialSellerTest, NewOffersOpenOneByOneOnceTheLobbyIsFree) {
+  std::string scene = "Battle";
+  bool free = true;
+  std::vector<std::pair<int32_t, DefineCashShop::SpecialSellerType>> shown;
+  CashShopHooks::SceneName = [&] { return scene; };
+  CashShopHooks::IsFreeForInstantPopup = [&] { return free; };
+  CashShopHooks::ShowInstantPopup = [&](const ZKShare::Define::SInstant& offer,
+                                        DefineCashShop::SpecialSellerType kind) {
+    shown.emplace_back(offer.index, kind);
+    free = false;  // the special-seller popup is now open
+  };
+  for (const int32_t index : {1, 2}) {
+    Answer(Area::CashShop, Action::Instant,
+           R"("index":)" + std::to_string(index) + R"(,"expire":"2099-01-01T00:00:00")");
+    shop().AddSpecialSeller("USER_LEVEL;30");
+    Done();
+  }
+  using Kind = DefineCashShop::SpecialSellerType;
+  using Shown = std::vector<std::pair<int32_t, Kind>>;
+  // Steps of 0.11 s: each state is held long enough for the popup to have opened.
+  const auto hold = [&] {
+    for (int i = 0; i < 5; ++i) Pass(0.11);
+  };
+  hold();
+  EXPECT_TRUE(shown.empty());  // not the lobby
+  scene = "Main";
+  free = false;
+  hold();
+  EXPECT_TRUE(shown.empty());  // a popup or tutorial in the way
+  free = true;
+  hold();
+  EXPECT_EQ(shown, (Shown{{1, Kind::SELECT}}));  // the second waits for the first to close
+  EXPECT_TRUE(shop().IsWaitingToShowInstant());
+  free = true;
+  hold();
+  EXPECT_EQ(shown, (Shown{{1, Kind::SELECT}, {2, Kind::COMMON}}));
+  hold();
+  EXPECT_FALSE(shop().IsWaitingToShowInstant());
+  EXPECT_TRUE(shop().GetNewSpecialSellerList().empty());
+  // An offer without its table row opens nothing.
+  CashShopManager::ShowInstantPopup(*Offer(9, Day(9)));
+  EXPECT_EQ(shown.size(), 2u);
+}
+
+void Level(int32_t v) { AccountManager::Instance()->UpdateLevel(v, 0); }
+void Tower(int32_t v) { AccountManager::Instance()->UpdateTowerFloor(0, v); }
+// The lowest of the four elemental towers counts.
+void Spirit(int32_t v) {
+  for (int32_t faction = 1; faction <= 4; ++faction)
+    AccountManager::Instance()->UpdateTowerFloor(faction, faction == 3 ? v : v + 7);
+}
+
+struct ProgressCase {
+  const char* name;
+  const char* trigger;
+  void (*progress)(int32_t);
+  int32_t below;    // a value short of the trigger
+  int32_t reached;  // the first value that fires it
+  bool reachedBeforeStart;
+};
+const ProgressCase kProgress[] = {
+    {"Level", "USER_LEVEL;30", Level, 29, 30, false},
+    {"LevelBeforeStart", "USER_LEVEL;30", Level, 29, 30, true},
+    {"LevelAfterGte", "GTE;USER_LEVEL;30", Level, 29, 30, false},
+    {"Tower", "TOWER_CLEAR;F10", Tower, 10, 11, false},
+    {"TowerBeforeStart", "TOWER_CLEAR;F10", Tower, 10, 11, true},
+    {"SpiritTower", "TOWER_SPIRIT_CLEAR;F5", Spirit, 5, 6, false},
+    {"SpiritTowerBeforeStart", "TOWER_SPIRIT_CLEAR;F5", Spirit, 5, 6, true},
+    {"TowerWithoutNumber", "TOWER_CLEAR;Fx", Tower, 0, 1, false},  // floor 0: fired on floor 1
+};
+
+class ProgressTriggerTest : public SpecialSellerTest,
+                            public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(ProgressTriggerTest, RequestsOnceReachedAndLeavesAtTheNextCheck) {
+  const ProgressCase& c = GetParam();
+  auto group = registrytest::MakeMinimalGroup();
+  group->CashShopInstantTable = std::make_shared<TableData::CashShopInstantTable>();
+  Row(group, 1, c.trigger, "COMMON", 1);
+  Row(group, 2, "GACHA;3,BOGUS;1", "COMMON", 1);  // kinds that never fire
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  c.progress(c.reachedBeforeStart ? c.reached : c.below);
+  ASSERT_TRUE(shop().Initialize());
+  Answer(Area::CashShop, Action::Instant, R"("index":1,"expire":"2099-01-01T00:00:00")");
+  const std::vector<std::string> never = {"GACHA;3", "BOGUS;1"};
+  size_t before = game_.requests().size();
+  if (!c.reachedBeforeStart) {
+    shop().HandleInstantPackageChecker();
+    Done();
+    EXPECT_TRUE(RequestedSince(before).empty());
+    c.progress(c.reached);
+    shop().HandleInstantPackageChecker();
+    Done();
+    EXPECT_EQ(RequestedSince(before), (std::vector<std::string>{c.trigger}));
+    EXPECT_EQ(Triggers(), (std::vector<std::string>{c.trigger, never[0], never[1]}));
+    before = game_.requests().size();
+  }
+  // Passed at the last check (or before the start): removed without an offer.
+  shop().HandleInstantPackageChecker();
+  Done();
+  EXPECT_TRUE(RequestedSince(before).empty());
+  EXPECT_EQ(Triggers(), never);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ProgressTriggerTest, ::testing::ValuesIn(kProgress),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

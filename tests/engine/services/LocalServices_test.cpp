@@ -319,6 +319,57 @@ TEST_F(LocalServicesTest, ConsentPreferencesAndDeviceFacts) {
   EXPECT_TRUE(local->log.contains("ads.update_consent(false, true, 1, SIMULATOR, X)"));
 }
 
+// The store: prices and outcomes per product from the settings (loaded from JSON too), a new
+// token per purchase, and a log that names products and outcomes but never a token.
+TEST_F(LocalServicesTest, StoreAnswersPricesAndPurchasesFromTheSettings) {
+  const auto path = std::filesystem::temp_directory_path() / "local_services_store_test.json";
+  {
+    std::ofstream out(path);
+    out << R"({"store_prices": {"gem_1": "$0.99"},
+               "store_outcomes": {"gem_2": "pending", "gem_3": "cancelled", "gem_4": "failed"}})";
+  }
+  auto loaded = LocalServices::load_settings(path);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  local->settings = loaded.value();
+  Store& store = *current()->store;
+  EXPECT_EQ(store.price_text("gem_1"), "$0.99");
+  EXPECT_EQ(store.price_text("gem_9"), "");
+  Op<Done> ready = store.prepare({"gem_1", "gem_2"});
+  tick();
+  EXPECT_TRUE(ready->ok());
+  struct Case {
+    const char* product;
+    PurchaseOutcome outcome;
+    const char* token;
+  };
+  const Case cases[] = {{"gem_1", PurchaseOutcome::Purchased, "local-purchase-token-1"},
+                        {"gem_2", PurchaseOutcome::Pending, ""},
+                        {"gem_3", PurchaseOutcome::Cancelled, ""},
+                        {"gem_4", PurchaseOutcome::Failed, ""},
+                        {"gem_5", PurchaseOutcome::Purchased, "local-purchase-token-2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.product);
+    Op<StorePurchase> op = store.purchase(c.product);
+    EXPECT_FALSE(op->done());
+    tick();
+    ASSERT_TRUE(op->ok());
+    EXPECT_EQ(op->value().product_id, c.product);
+    EXPECT_EQ(op->value().outcome, c.outcome);
+    EXPECT_EQ(op->value().token.reveal(), c.token);
+  }
+  local->settings.failures = {"store.purchase"};
+  Op<StorePurchase> failed = store.purchase("gem_1");
+  tick();
+  EXPECT_TRUE(failed->done());
+  EXPECT_FALSE(failed->ok());
+  EXPECT_TRUE(local->log.contains("store.prepare(gem_1,gem_2)"));
+  EXPECT_TRUE(local->log.contains("store.purchased(gem_1, purchased, ***)"));
+  EXPECT_TRUE(local->log.contains("store.purchased(gem_2, pending, )"));
+  for (const std::string& line : local->log.texts())
+    EXPECT_EQ(line.find("local-purchase-token"), std::string::npos) << line;
+}
+
 TEST(DeviceClockTest, UtcOffsetIsSettable) {
   DeviceClock::set_utc_offset(TimeSpan::from_minutes(330));
   EXPECT_EQ(DeviceClock::utc_offset().ticks(), TimeSpan::from_minutes(330).ticks());

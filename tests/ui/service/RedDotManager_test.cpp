@@ -12,6 +12,7 @@
 
 #include "account/StatusEnvironment.h"
 #include "content/heroes/HeroHooks.h"
+#include "content/shop/CashShopManager.h"
 #include "content/heroes/HeroManager.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/controls.h"
@@ -114,6 +115,27 @@ TEST_F(RedDotManagerTest, AContentRefreshRechecksTheTypeOfItsName) {
     ASSERT_FALSE(LoggingDot::log.empty());
     EXPECT_EQ(LoggingDot::log.front(), type);
   }
+}
+
+// The cash shop's requests: the mail dots after a claim sent mail, its own dots after the limited
+// offer was seen, and the account top's cash-shop flag read back.
+TEST_F(RedDotManagerTest, TheCashShopsHooksRecheckMailAndShopAndReadTheAccountTop) {
+  const std::pair<std::function<void()>*, RedDotType> cases[] = {
+      {&CashShopHooks::RefreshMailReddot, RedDotType::MAIL},
+      {&CashShopHooks::RefreshCashShopReddot, RedDotType::CASH_SHOP}};
+  for (auto [hook, type] : cases) Dot(type);
+  for (auto [hook, type] : cases) {
+    SCOPED_TRACE(engine::enum_name(type));
+    LoggingDot::log.clear();
+    ASSERT_TRUE(*hook);
+    (*hook)();
+    ASSERT_FALSE(LoggingDot::log.empty());
+    EXPECT_EQ(LoggingDot::log.front(), type);
+  }
+  RedDotManager::Instance()->newCashShopAccountTop = true;
+  EXPECT_TRUE(CashShopHooks::AccountTopReddot());
+  RedDotManager::Instance()->newCashShopAccountTop = false;
+  EXPECT_FALSE(CashShopHooks::AccountTopReddot());
 }
 
 TEST_F(RedDotManagerTest, ATypeWithoutBadgesStillCascadesAndRaisesTheTopBars) {

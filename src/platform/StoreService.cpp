@@ -1,0 +1,57 @@
+#include "platform/StoreService.h"
+
+#include <utility>
+
+#include "engine/services/services.h"
+#include "model/define/ServerEnums.h"
+#include "net/NetworkEnvironment.h"
+#include "tables/registry/Shop.h"
+
+namespace StoreService {
+
+namespace {
+
+CashShopStore::Outcome OutcomeOf(engine::services::PurchaseOutcome outcome) {
+  using engine::services::PurchaseOutcome;
+  switch (outcome) {
+    case PurchaseOutcome::Purchased:
+      return CashShopStore::Outcome::Purchased;
+    case PurchaseOutcome::Pending:
+      return CashShopStore::Outcome::Pending;
+    case PurchaseOutcome::Cancelled:
+      return CashShopStore::Outcome::Cancelled;
+    case PurchaseOutcome::Failed:
+      break;
+  }
+  return CashShopStore::Outcome::Failed;
+}
+
+}  // namespace
+
+std::string ProductId(const std::string& packageId) {
+  const auto billing = static_cast<ZKShare::Define::BillingType>(NetworkEnvironment::PurchaseBillingType);
+  return TableManager::CashShop::ShopIndex::GetProductIDToPackageKey(packageId, billing)
+      .value_or(packageId);
+}
+
+void Purchase(const std::string& packageId, CashShopStore::Answer answer) {
+  if (!answer) return;
+  engine::services::Services* services = engine::services::current();
+  if (!services || !services->store) {
+    answer(CashShopStore::Outcome::Failed, engine::Secret());
+    return;
+  }
+  services->store->purchase(ProductId(packageId))
+      ->on_done([answer = std::move(answer)](
+                    const engine::services::AsyncOp<engine::services::StorePurchase>& op) {
+        if (!op.ok()) {
+          answer(CashShopStore::Outcome::Failed, engine::Secret());
+          return;
+        }
+        answer(OutcomeOf(op.value().outcome), op.value().token);
+      });
+}
+
+void Install() { CashShopStore::Purchase = &Purchase; }
+
+}  // namespace StoreService

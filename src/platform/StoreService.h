@@ -1,0 +1,24 @@
+#pragma once
+// The game's store service: pays a cash-shop package through the phone's store (the installed
+// engine::services::Store). The package's store product id is the shop index row's for the
+// client's billing kind, else the package id itself. Start-up installs it as
+// CashShopStore::Purchase, which the shop's check-store-purchase road calls between the game
+// server's check and its purchase.
+
+#include <string>
+
+#include "content/shop/CashShopPurchase.h"
+
+namespace StoreService {
+
+// The product id the store sells the package under.
+std::string ProductId(const std::string& packageId);
+
+// Pays the package: the store's outcome and, when purchased, its token reach `answer` in a later
+// frame; without a store service (or when the store fails) the payment fails at once.
+void Purchase(const std::string& packageId, CashShopStore::Answer answer);
+
+// Makes Purchase the shop's payment.
+void Install();
+
+}  // namespace StoreService
