@@ -229,8 +229,11 @@ void HeroDismissSubWindow::InitializeScroll() {
 }
 
 void HeroDismissSubWindow::SetCountScroll() {
-  if (ScrollContent_HeroDismissSlot* strip = m_scrollContent.get())
-    strip->TryListUpdate(static_cast<int32_t>(selectList().size()) + 1);
+  // The chosen heroes change order and number: every row is bound again.
+  if (ScrollContent_HeroDismissSlot* strip = m_scrollContent.get()) {
+    strip->itemCount(static_cast<int32_t>(selectList().size()) + 1);
+    strip->TryListUpdate();
+  }
 }
 
 void HeroDismissSubWindow::HandlerScrollContent(int32_t index, HeroDismissSlot* slot) {

@@ -305,9 +305,8 @@ TEST_F(HeroResetTest, RevertSendsTheChosenCopy) {
   ASSERT_TRUE(RunSeconds(0.2));
   ASSERT_EQ(Requests("/Hero/Revert"), 1);
   EXPECT_EQ(HeroManager::Instance()->FindHerobyHeroID(31)->grade, 5);
-  // 31 dropped below S: A has a single copy left at S or above.
-  EXPECT_TRUE(Listed().empty());
-  EXPECT_TRUE(page().m_EmptyText->active_self());
+  // 31 dropped below S: of A's copies 36 and 32 remain at S or above, 36 the lower.
+  EXPECT_EQ(Listed(), (std::vector<int32_t>{36}));
   EXPECT_EQ(Chosen(), 0);
 }
 

@@ -40,6 +40,7 @@ class HeroWagonPopupTest : public HeroScreenTest {
     for (const Unit& u : {Unit{kFire, 1, 1}, Unit{kWater, 4, 1}, Unit{kHigh, 1, 2}}) {
       auto row = registrytest::AddRow(group.UnitBaseTable);
       row->ID = u.id;
+      row->Index = u.id;
       row->OriginUnitID = u.id;
       row->Enable = true;
       row->UnitType = "HERO";
@@ -220,7 +221,7 @@ TEST_F(HeroWagonPopupTest, AChoiceUnderTwoFiltersIsPreviewedDismissedAndTheTabRe
   const size_t before = game_.requests().size();
   ASSERT_TRUE(drv::click("Front/HeroDismissConfirmPopup/Main/Confirm"));
   ASSERT_TRUE(RunSeconds(0.2));
-  const auto& sent = game_.requests();
+  const auto sent = game_.requests();
   ASSERT_EQ(sent.size(), before + 1);
   EXPECT_EQ(sent.back().path, "/Hero/Dismiss");
   EXPECT_EQ(sent.back().method, "POST");
@@ -228,13 +229,18 @@ TEST_F(HeroWagonPopupTest, AChoiceUnderTwoFiltersIsPreviewedDismissedAndTheTabRe
   EXPECT_TRUE(std::ranges::count(sent.back().fields,
                                  std::pair<std::string, std::string>{"heroids", "FQAAABYAAAA="}));
   // The preview is what the reward popup shows; the roster lost both; the tab starts again.
-  ASSERT_FALSE(rewardUi->shown.empty());
-  EXPECT_EQ(rewardUi->shown.back().kind, RecordingRewardUi::Kind::RewardBag);
-  EXPECT_EQ(rewardUi->shown.back().property, confirm->rewards);
+  const auto bag = std::ranges::find(rewardUi->shown, RecordingRewardUi::Kind::RewardBag,
+                                     &RecordingRewardUi::Shown::kind);
+  ASSERT_NE(bag, rewardUi->shown.end());
+  EXPECT_EQ(bag->property, confirm->rewards);
   EXPECT_EQ(HeroManager::Instance()->FindHerobyHeroID(21), nullptr);
   EXPECT_FALSE(confirm->object().active_self());
   EXPECT_TRUE(Chosen().empty());
   EXPECT_EQ(Strip(), (std::vector<int32_t>{0}));
+  // The rebuilt list keeps the water filter, under which no hero is left.
+  EXPECT_TRUE(Listed().empty());
+  EXPECT_TRUE(page().m_EmptyText->active_self());
+  ASSERT_TRUE(Filter(0));
   EXPECT_EQ(Listed(), (std::vector<int32_t>{26, 23}));
 }
 
@@ -263,8 +269,14 @@ TEST_F(HeroWagonPopupTest, SelectAllChoosesByTheStoredFactionFlagsOrClears) {
   ASSERT_TRUE(choice->object().active_self());
   ASSERT_EQ(choice->m_tableList.size(), 3u);
   EXPECT_EQ(choice->m_selectList, (std::vector<bool>{true, true, true}));
+  auto slotOf = [&](int32_t id) -> engine::SceneObject* {
+    for (size_t i = 0; i < choice->m_tableList.size(); ++i) {
+      if (choice->m_tableList[i]->ID == id) return &choice->m_dismissSlots[i]->object();
+    }
+    return nullptr;
+  };
   // The water kind is flipped off and stored at once.
-  ASSERT_TRUE(drv::click(&choice->m_dismissSlots[1]->object()));
+  ASSERT_TRUE(drv::click(slotOf(kWater)));
   EXPECT_FALSE(DataStorage::DATA_DISMISS::IsSelect(kWater));
   ASSERT_TRUE(drv::click("Front/HeroDismissAllSelectPopup/Main/Select"));
   RunSeconds(0.05);
@@ -275,8 +287,9 @@ TEST_F(HeroWagonPopupTest, SelectAllChoosesByTheStoredFactionFlagsOrClears) {
   ASSERT_TRUE(Click("SelectAll"));  // clears the choice
   EXPECT_TRUE(Chosen().empty());
   ASSERT_TRUE(Click("SelectAll"));
-  EXPECT_EQ(choice->m_selectList, (std::vector<bool>{true, false, true}));
-  ASSERT_TRUE(drv::click(&choice->m_dismissSlots[0]->object()));
+  EXPECT_EQ(std::ranges::count(choice->m_selectList, false), 1);
+  EXPECT_FALSE(DataStorage::DATA_DISMISS::IsSelect(kWater));
+  ASSERT_TRUE(drv::click(slotOf(kFire)));
   ASSERT_TRUE(drv::click("Front/HeroDismissAllSelectPopup/Main/Close"));
   EXPECT_FALSE(DataStorage::DATA_DISMISS::IsSelect(kFire));
   EXPECT_TRUE(Chosen().empty());
