@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/assets/templates.h"
+#include "screens/housing/FurnitureDismissConfirmPopup.h"
+#include "ui/widgets/ItemSlotTemplate.h"
+#include "screens/heroes/ui/FurnitureDismissWindow.h"
 #include "screens/heroes/ui/HeroDismissSubWindow.h"
 #include "screens/heroes/ui/HeroResetSubWindow.h"
 #include "ui/popups/PopupTemplates.h"
@@ -13,6 +16,67 @@ namespace {
 using PopupTemplates::Child;
 
 constexpr const char* kDismissSlotRow = "UI/Slot/HeroDismissSlot";
+constexpr const char* kFurnitureSlotRow = "UI/Slot/FurnitureDismissSlot";
+
+// A furniture row: the item slot, the placeholder, the picked mark and a tap surface over them.
+void BuildFurnitureDismissSlot(engine::SceneObject& root) {
+  engine::ui::rect_of(root).size_delta = {ItemSlotTemplate::kSize, ItemSlotTemplate::kSize};
+  auto* row = root.add_component<FurnitureDismissSlot>();
+  const engine::ui::Vec2 size{ItemSlotTemplate::kSize, ItemSlotTemplate::kSize};
+  engine::SceneObject* item = Child(root, "Item", {0, 0}, size);
+  ItemSlotTemplate::Build(*item);
+  row->m_slot = item->add_component<ItemInfoSlot>();
+  engine::SceneObject* placeholder = Child(root, "Default", {0, 0}, size);
+  placeholder->add_component<engine::ui::Image>()->raycast_target = false;
+  row->m_default = placeholder;
+  engine::SceneObject* mark = Child(root, "Select", {0, 0}, size);
+  mark->add_component<engine::ui::Image>()->raycast_target = false;
+  row->m_select = mark;
+  engine::SceneObject* tap = Child(root, "Tap", {0, 0}, size);
+  tap->add_component<engine::ui::Image>()->color = {0, 0, 0, 0};
+  tap->add_component<engine::ui::Button>()->on_click.add(row, &FurnitureDismissSlot::OnClick);
+}
+
+// The furniture tab: the grade tabs over the listed pieces at the left, the strip and the buttons
+// at the right.
+FurnitureDismissWindow* BuildFurnitureGroup(engine::SceneObject& group) {
+  auto* window = group.add_component<FurnitureDismissWindow>();
+  engine::SceneObject* tabsObj = Child(group, "Tabs", {-250, 600}, {800, 80});
+  auto* tabs = tabsObj->add_component<TabGroup>();
+  for (int32_t i = 0; i <= static_cast<int32_t>(FurnitureDismissWindow::TAB_TYPE::SSS); ++i) {
+    const auto name = FurnitureDismissWindow::TabName(static_cast<FurnitureDismissWindow::TAB_TYPE>(i));
+    engine::SceneObject* o = Child(*tabsObj, name.c_str(), {-320.0f + 160.0f * static_cast<float>(i), 0},
+                                   {150, 80});
+    o->add_component<engine::ui::Image>();
+    auto* button = o->add_component<TabButton>();
+    button->m_tabIndex = i;
+    engine::SceneObject* on = Child(*o, "On", {0, 0}, {150, 80});
+    on->add_component<engine::ui::Image>()->raycast_target = false;
+    button->m_enableObjects.emplace_back(on);
+    tabs->m_tabButtons.emplace_back(button);
+  }
+  window->m_tabGroup = tabs;
+  window->m_ownScrollContent = PopupTemplates::ScrollList<ScrollContent_FurnitureDismissSlot>(
+      group, "Own", {-250, -80}, {800, 1100}, kFurnitureSlotRow, 5);
+  window->m_furnitureCountText = PopupTemplates::Label(group, "Count", {50, 650}, {200, 40});
+  window->m_notice2 = &PopupTemplates::Label(group, "Empty", {-250, 0}, {400, 40})->object();
+  window->m_notice = &PopupTemplates::Label(group, "Notice", {450, 300}, {300, 40})->object();
+  engine::SceneObject* strip = Child(group, "Strip", {450, 200}, {300, 700});
+  window->m_scrollParent = strip;
+  window->m_selectScrollContent = PopupTemplates::ScrollList<ScrollContent_FurnitureDismissSlot>(
+      *strip, "Scroll", {0, 0}, {300, 700}, kFurnitureSlotRow, 2);
+  LocalizeString* label = nullptr;
+  PopupTemplates::ButtonWithLabel(group, "SelectAll", {350, -400}, &label)
+      ->on_click.add(window, &FurnitureDismissWindow::OnClickAll);
+  window->m_selectBtnText = label;
+  engine::ui::Button* dismiss = PopupTemplates::ButtonWithLabel(group, "Dismiss", {550, -400}, &label);
+  dismiss->on_click.add(window, &FurnitureDismissWindow::OnClick_Dismiss);
+  label->SetLocaleKey("ui_localize_dismantle_btn");
+  window->m_dismissBtn = dismiss;
+  PopupTemplates::ButtonWithLabel(group, "Help", {550, 600}, &label)
+      ->on_click.add(window, &FurnitureDismissWindow::OnClick_Help);
+  return window;
+}
 
 // A strip row: the placeholder look and the hero look over one slot.
 void BuildHeroDismissSlot(engine::SceneObject& root) {
@@ -119,6 +183,8 @@ void BuildHeroWagonPopup(engine::SceneObject& root) {
       BuildResetGroup(*popup->m_groups[static_cast<size_t>(HeroWagonType::Reset)]);
   popup->m_dismissWindow =
       BuildDismissGroup(*popup->m_groups[static_cast<size_t>(HeroWagonType::Dismiss)]);
+  popup->m_furnitureWindow =
+      BuildFurnitureGroup(*popup->m_groups[static_cast<size_t>(HeroWagonType::FurnitrueDismiss)]);
   LocalizeString* label = nullptr;
   PopupTemplates::ButtonWithLabel(*frame, "Close", {700, 700}, &label)
       ->on_click.add(popup, &HeroWagonPopup::OnExit);
@@ -144,6 +210,9 @@ void HeroWagonPopup::OnClickTab(HeroWagonType type) {
     case HeroWagonType::Dismiss:
       if (HeroDismissSubWindow* w = m_dismissWindow.get()) w->InitializeWindow();
       break;
+    case HeroWagonType::FurnitrueDismiss:
+      if (FurnitureDismissWindow* w = m_furnitureWindow.get()) w->InitializeWindow();
+      break;
     default:
       break;
   }
@@ -151,8 +220,10 @@ void HeroWagonPopup::OnClickTab(HeroWagonType type) {
 
 void HeroWagonPopup::Register() {
   engine::TemplateRegistry::add(kDismissSlotRow, BuildHeroDismissSlot);
+  engine::TemplateRegistry::add(kFurnitureSlotRow, BuildFurnitureDismissSlot);
   engine::TemplateRegistry::add("UI/Popup/HeroWagonPopup", BuildHeroWagonPopup);
   GuiManager::RegisterWindow<HeroWagonPopup>();
   HeroDismissAllSelectPopup::Register();
   HeroDismissConfirmPopup::Register();
+  FurnitureDismissConfirmPopup::Register();
 }

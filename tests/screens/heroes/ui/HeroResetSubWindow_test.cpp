@@ -282,7 +282,8 @@ TEST_F(HeroResetTest, ResetAsksTheStarPriceThenSendsAndRebuilds) {
          R"("heroid":31,"currency":{"star":0},"top5":[{"heroid":31,"level":1}])");
   ASSERT_TRUE(ClickReset());
   BuyBoxes().back().answer(true);
-  ASSERT_TRUE(RunSeconds(0.2));
+  Done();
+  ASSERT_TRUE(RunSeconds(0.05));
   ASSERT_EQ(Requests("/Hero/Wagon"), 1);
   EXPECT_EQ(game_.requests().back().fields.size(), 2u);
   EXPECT_EQ(HeroManager::Instance()->FindHerobyHeroID(31)->level, 1);
@@ -302,7 +303,8 @@ TEST_F(HeroResetTest, RevertSendsTheChosenCopy) {
   EXPECT_EQ(boxes[0].amount, 80);
   EXPECT_EQ(boxes[0].key, "ui_localize_revert");
   boxes[0].answer(true);
-  ASSERT_TRUE(RunSeconds(0.2));
+  Done();
+  ASSERT_TRUE(RunSeconds(0.05));
   ASSERT_EQ(Requests("/Hero/Revert"), 1);
   EXPECT_EQ(HeroManager::Instance()->FindHerobyHeroID(31)->grade, 5);
   // 31 dropped below S: of A's copies 36 and 32 remain at S or above, 36 the lower.

@@ -220,7 +220,8 @@ TEST_F(HeroWagonPopupTest, AChoiceUnderTwoFiltersIsPreviewedDismissedAndTheTabRe
   Answer(gametest::Area::Hero, gametest::Action::Dismiss, R"("currency":{"gold":900})");
   const size_t before = game_.requests().size();
   ASSERT_TRUE(drv::click("Front/HeroDismissConfirmPopup/Main/Confirm"));
-  ASSERT_TRUE(RunSeconds(0.2));
+  Done();
+  ASSERT_TRUE(RunSeconds(0.05));
   const auto sent = game_.requests();
   ASSERT_EQ(sent.size(), before + 1);
   EXPECT_EQ(sent.back().path, "/Hero/Dismiss");
