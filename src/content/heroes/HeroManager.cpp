@@ -356,25 +356,37 @@ void HeroManager::IncreaseHero(const SharedList<Shared<D::SLittleHero>>& gained)
 }
 
 void HeroManager::DecreaseHero(const D::SHero& hero) {
+  if (const Shared<D::SHero> stored = TakeOutOfRoster(hero))
+    EquipManager::Instance()->IncreaseEquipment(stored->equips);
+}
+
+Shared<D::SHero> HeroManager::TakeOutOfRoster(const D::SHero& hero) {
   // 1. A hero that is not in the roster changes nothing: its pieces are not the player's to get
   // back (they would be counted twice).
   _nCurIndex = RosterIndex(hero.heroid);
-  if (_nCurIndex < 0) return;
+  if (_nCurIndex < 0) return nullptr;
   const Shared<D::SHero> stored = (*m_liHeroList)[_nCurIndex];
   m_liHeroList->erase(m_liHeroList->begin() + _nCurIndex);
-  // 2 to 5.
+  // 2 to 5 (the worn pieces go back by the caller).
   DeleteDicsHero(*stored);
   TroopManager::Instance()->FindTroopDeleteHeroIds(stored->heroid);
-  EquipManager::Instance()->IncreaseEquipment(stored->equips);
   Helper_UserStatus::SetTotalPower(false, *stored, true);
+  return stored;
 }
 
 void HeroManager::DecreaseHero(const HeroList& heroes) {
   if (!heroes) return;
+  // The worn pieces of all go back in one step, so the inventory is sorted once: its stable
+  // sort gives the same order as one sort per hero.
+  auto pieces = MakeSharedList<Shared<D::SEquip>>();
   _nEndCount = static_cast<int32_t>(heroes->size());
   for (_nStartCount = 0; _nStartCount < _nEndCount; ++_nStartCount) {
-    if (const auto& hero = (*heroes)[_nStartCount]) DecreaseHero(*hero);
+    const auto& hero = (*heroes)[_nStartCount];
+    const Shared<D::SHero> stored = hero ? TakeOutOfRoster(*hero) : nullptr;
+    if (stored && stored->equips)
+      pieces->insert(pieces->end(), stored->equips->begin(), stored->equips->end());
   }
+  EquipManager::Instance()->IncreaseEquipment(pieces);
 }
 
 void HeroManager::DecreseHerobyID(const SharedList<int32_t>& heroIDs) {

@@ -10,26 +10,7 @@
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
 
-namespace {
-
 namespace D = ZKShare::Define;
-
-void BuildFurnitureDismissConfirmPopup(engine::SceneObject& root) {
-  auto* popup = PopupTemplates::DimmedWindow<FurnitureDismissConfirmPopup>(root);
-  engine::SceneObject* main = PopupTemplates::Child(root, "Main", {0, 0}, {1000, 700});
-  auto* boxes = PopupTemplates::ScrollList<ScrollContent_ItemReward>(
-      *main, "Rewards", {0, 50}, {900, 400}, "UI/Slot/ItemRewardBox", 6);
-  auto* group = boxes->object().add_component<ItemRewardGroup>();
-  group->m_cScrollContentItemReward = boxes;
-  popup->m_rewardGroup = group;
-  LocalizeString* label = nullptr;
-  PopupTemplates::ButtonWithLabel(*main, "Confirm", {150, -280}, &label)
-      ->on_click.add(popup, &FurnitureDismissConfirmPopup::OnClick_Confirm);
-  PopupTemplates::ButtonWithLabel(*main, "Cancel", {-150, -280}, &label)
-      ->on_click.add(popup, &FurnitureDismissConfirmPopup::OnExit);
-}
-
-}  // namespace
 
 Shared<D::SProperty> FurnitureDismissConfirmPopup::Preview(const std::vector<HousingRef>& objects) {
   auto bag = std::make_shared<D::SProperty>();
@@ -80,6 +61,6 @@ void FurnitureDismissConfirmPopup::OnClick_Confirm() {
 
 void FurnitureDismissConfirmPopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/FurnitureDismissConfirmPopup",
-                                BuildFurnitureDismissConfirmPopup);
+                                HeroWagonTemplates::BuildRewardConfirm<FurnitureDismissConfirmPopup>);
   GuiManager::RegisterWindow<FurnitureDismissConfirmPopup>();
 }

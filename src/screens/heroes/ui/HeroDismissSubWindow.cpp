@@ -50,22 +50,6 @@ void BuildDismissAllSelectPopup(engine::SceneObject& root) {
       ->on_click.add(popup, &HeroDismissAllSelectPopup::OnExit);
 }
 
-void BuildDismissConfirmPopup(engine::SceneObject& root) {
-  auto* popup = PopupTemplates::DimmedWindow<HeroDismissConfirmPopup>(root);
-  engine::SceneObject* main = PopupTemplates::Child(root, "Main", {0, 0}, {1000, 700});
-  auto* boxes = PopupTemplates::ScrollList<ScrollContent_ItemReward>(
-      *main, "Rewards", {0, 50}, {900, 400}, "UI/Slot/ItemRewardBox", 6);
-  auto* group = boxes->object().add_component<ItemRewardGroup>();
-  group->m_cScrollContentItemReward = boxes;
-  popup->m_rewardGroup = group;
-  LocalizeString* label = nullptr;
-  PopupTemplates::ButtonWithLabel(*main, "Confirm", {150, -280}, &label)
-      ->on_click.add(popup, &HeroDismissConfirmPopup::OnClick_Confirm);
-  label->SetLocaleKey("ui_localize_confirm");
-  PopupTemplates::ButtonWithLabel(*main, "Cancel", {-150, -280}, &label)
-      ->on_click.add(popup, &HeroDismissConfirmPopup::OnExit);
-}
-
 }  // namespace
 
 // ---- HeroInventoryPage_Dismiss ----
@@ -404,6 +388,7 @@ void HeroDismissConfirmPopup::OnClick_Confirm() {
 }
 
 void HeroDismissConfirmPopup::Register() {
-  engine::TemplateRegistry::add("UI/Popup/HeroDismissConfirmPopup", BuildDismissConfirmPopup);
+  engine::TemplateRegistry::add("UI/Popup/HeroDismissConfirmPopup",
+                                HeroWagonTemplates::BuildRewardConfirm<HeroDismissConfirmPopup>);
   GuiManager::RegisterWindow<HeroDismissConfirmPopup>();
 }

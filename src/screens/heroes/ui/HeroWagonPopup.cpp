@@ -89,19 +89,26 @@ void BuildHeroDismissSlot(engine::SceneObject& root) {
   slot->m_cacheSlot = &slot->m_cHeroSlotCache->object();
 }
 
-// The dismissal tab: the hero list with its filter at the left, the chosen strip and the buttons
-// at the right.
-HeroDismissSubWindow* BuildDismissGroup(engine::SceneObject& group) {
-  auto* window = group.add_component<HeroDismissSubWindow>();
+// A tab's hero page "Page" at the left of the group: four slots a line under the faction filter,
+// the count label and the empty notice.
+template <class P>
+P* BuildHeroPage(engine::SceneObject& group) {
   engine::SceneObject* pageObj = Child(group, "Page", {-250, 0}, {800, 1300});
-  auto* page = pageObj->add_component<HeroInventoryPage_Dismiss>();
+  auto* page = pageObj->add_component<P>();
   page->m_cScrollContentHeroSlot =
       HeroInventoryTemplates::BuildList(*pageObj, "Scroll", {0, -80}, {800, 1100}, 4);
   page->m_cPropertyGroup =
       HeroInventoryTemplates::BuildPropertyRow(*pageObj, "Filter", {0, 560}, 7);
   page->m_HeroCountText = PopupTemplates::Label(*pageObj, "Count", {300, 620}, {200, 40});
   page->m_EmptyText = &PopupTemplates::Label(*pageObj, "Empty", {0, 0}, {400, 40})->object();
-  window->m_dismissPage = page;
+  return page;
+}
+
+// The dismissal tab: the hero list with its filter at the left, the chosen strip and the buttons
+// at the right.
+HeroDismissSubWindow* BuildDismissGroup(engine::SceneObject& group) {
+  auto* window = group.add_component<HeroDismissSubWindow>();
+  window->m_dismissPage = BuildHeroPage<HeroInventoryPage_Dismiss>(group);
 
   window->m_notice = &PopupTemplates::Label(group, "Notice", {450, 300}, {300, 40})->object();
   engine::SceneObject* strip = Child(group, "Strip", {450, 200}, {300, 700});
@@ -127,15 +134,7 @@ HeroDismissSubWindow* BuildDismissGroup(engine::SceneObject& group) {
 // materials, the price and the button at the right.
 HeroResetSubWindow* BuildResetGroup(engine::SceneObject& group) {
   auto* window = group.add_component<HeroResetSubWindow>();
-  engine::SceneObject* pageObj = Child(group, "Page", {-250, 0}, {800, 1300});
-  auto* page = pageObj->add_component<HeroInventoryPage_Reset>();
-  page->m_cScrollContentHeroSlot =
-      HeroInventoryTemplates::BuildList(*pageObj, "Scroll", {0, -80}, {800, 1100}, 4);
-  page->m_cPropertyGroup =
-      HeroInventoryTemplates::BuildPropertyRow(*pageObj, "Filter", {0, 560}, 7);
-  page->m_HeroCountText = PopupTemplates::Label(*pageObj, "Count", {300, 620}, {200, 40});
-  page->m_EmptyText = &PopupTemplates::Label(*pageObj, "Empty", {0, 0}, {400, 40})->object();
-  window->m_HeroInvenPage = page;
+  window->m_HeroInvenPage = BuildHeroPage<HeroInventoryPage_Reset>(group);
   window->m_Title = PopupTemplates::Label(group, "Title", {450, 600}, {300, 40});
   engine::SceneObject* slot = Child(group, "Material", {450, 400}, {150, 150});
   window->m_HeroMaterialSlot = HeroSlotTemplates::Build<HeroSlotInventory>(*slot);

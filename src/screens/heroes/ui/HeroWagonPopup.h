@@ -8,6 +8,8 @@
 
 #include "engine/core/scene_object.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupTemplates.h"
+#include "ui/widgets/ItemRewardGroup.h"
 
 enum class HeroWagonType : int32_t { Reset = 0, Revert = 1, Dismiss = 2, FurnitrueDismiss = 3 };
 
@@ -34,3 +36,27 @@ class HeroWagonPopup : public PopupBase {
   // Registers the window class and its template "UI/Popup/HeroWagonPopup".
   static void Register();
 };
+
+namespace HeroWagonTemplates {
+
+// The template of a dismantle confirmation T on the root: its dimming background, and in "Main"
+// the reward preview list (T::m_rewardGroup), "Confirm" (T::OnClick_Confirm) and "Cancel"
+// (T::OnExit).
+template <class T>
+void BuildRewardConfirm(engine::SceneObject& root) {
+  auto* popup = PopupTemplates::DimmedWindow<T>(root);
+  engine::SceneObject* main = PopupTemplates::Child(root, "Main", {0, 0}, {1000, 700});
+  auto* boxes = PopupTemplates::ScrollList<ScrollContent_ItemReward>(
+      *main, "Rewards", {0, 50}, {900, 400}, "UI/Slot/ItemRewardBox", 6);
+  auto* group = boxes->object().template add_component<ItemRewardGroup>();
+  group->m_cScrollContentItemReward = boxes;
+  popup->m_rewardGroup = group;
+  LocalizeString* label = nullptr;
+  PopupTemplates::ButtonWithLabel(*main, "Confirm", {150, -280}, &label)
+      ->on_click.add(popup, &T::OnClick_Confirm);
+  label->SetLocaleKey("ui_localize_confirm");
+  PopupTemplates::ButtonWithLabel(*main, "Cancel", {-150, -280}, &label)
+      ->on_click.add(popup, &T::OnExit);
+}
+
+}  // namespace HeroWagonTemplates

@@ -33,16 +33,7 @@ constexpr int64_t kResetPrice = 50;
 class HeroResetTest : public HeroScreenTest {
  protected:
   void AddRows(TableData::TableGroup& group) override {
-    for (int32_t id : {kA, kB, kC}) {
-      auto row = registrytest::AddRow(group.UnitBaseTable);
-      row->ID = id;
-      row->OriginUnitID = id;
-      row->Enable = true;
-      row->UnitType = "HERO";
-      row->FactionID = 2;
-      row->INITGrade = 4;
-      row->MaxGrade = 15;
-    }
+    for (int32_t id : {kA, kB, kC}) AddHeroUnit(group, id, 2, 4, 15);
     auto system =
         std::make_shared<TableData::TableData_Systembasic>(*group.SystemBasicTable->List.front());
     system->HeroResetCost = static_cast<int32_t>(kResetPrice);

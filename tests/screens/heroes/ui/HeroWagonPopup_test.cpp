@@ -37,17 +37,8 @@ class HeroWagonPopupTest : public HeroScreenTest {
     struct Unit {
       int32_t id, faction, initGrade;
     };
-    for (const Unit& u : {Unit{kFire, 1, 1}, Unit{kWater, 4, 1}, Unit{kHigh, 1, 2}}) {
-      auto row = registrytest::AddRow(group.UnitBaseTable);
-      row->ID = u.id;
-      row->Index = u.id;
-      row->OriginUnitID = u.id;
-      row->Enable = true;
-      row->UnitType = "HERO";
-      row->FactionID = u.faction;
-      row->INITGrade = u.initGrade;
-      row->MaxGrade = 5;
-    }
+    for (const Unit& u : {Unit{kFire, 1, 1}, Unit{kWater, 4, 1}, Unit{kHigh, 1, 2}})
+      AddHeroUnit(group, u.id, u.faction, u.initGrade, 5);
     // Three grade-1 heroes make a grade 2, four grade 2s a grade 3.
     for (auto [grade, qty] : {std::pair{1, 2}, std::pair{2, 3}}) {
       auto row = registrytest::AddRow(group.UnitGradeLVTable);
