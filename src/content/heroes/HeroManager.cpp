@@ -355,38 +355,39 @@ void HeroManager::IncreaseHero(const SharedList<Shared<D::SLittleHero>>& gained)
   Helper_UserStatus::SendHighTotalCP();
 }
 
-void HeroManager::DecreaseHero(const D::SHero& hero) {
-  if (const Shared<D::SHero> stored = TakeOutOfRoster(hero))
-    EquipManager::Instance()->IncreaseEquipment(stored->equips);
-}
+void HeroManager::DecreaseHero(const D::SHero& hero) { RemoveHero(hero, true); }
 
-Shared<D::SHero> HeroManager::TakeOutOfRoster(const D::SHero& hero) {
+bool HeroManager::RemoveHero(const D::SHero& hero, bool sortPieces) {
   // 1. A hero that is not in the roster changes nothing: its pieces are not the player's to get
   // back (they would be counted twice).
   _nCurIndex = RosterIndex(hero.heroid);
-  if (_nCurIndex < 0) return nullptr;
+  if (_nCurIndex < 0) return false;
   const Shared<D::SHero> stored = (*m_liHeroList)[_nCurIndex];
   m_liHeroList->erase(m_liHeroList->begin() + _nCurIndex);
-  // 2 to 5 (the worn pieces go back by the caller).
+  // 2 to 5.
   DeleteDicsHero(*stored);
   TroopManager::Instance()->FindTroopDeleteHeroIds(stored->heroid);
+  EquipManager& equips = *EquipManager::Instance();
+  if (sortPieces) {
+    equips.IncreaseEquipment(stored->equips);
+  } else if (stored->equips) {
+    for (const auto& piece : *stored->equips) equips.IncreaseEquipment(piece);
+  }
   Helper_UserStatus::SetTotalPower(false, *stored, true);
-  return stored;
+  return true;
 }
 
 void HeroManager::DecreaseHero(const HeroList& heroes) {
   if (!heroes) return;
-  // The worn pieces of all go back in one step, so the inventory is sorted once: its stable
-  // sort gives the same order as one sort per hero.
-  auto pieces = MakeSharedList<Shared<D::SEquip>>();
+  // Each hero's pieces are back before its power leaves the total, as for one hero; the
+  // inventory is sorted once at the end, which its stable sort makes the same order as one sort
+  // per hero.
+  bool removed = false;
   _nEndCount = static_cast<int32_t>(heroes->size());
   for (_nStartCount = 0; _nStartCount < _nEndCount; ++_nStartCount) {
-    const auto& hero = (*heroes)[_nStartCount];
-    const Shared<D::SHero> stored = hero ? TakeOutOfRoster(*hero) : nullptr;
-    if (stored && stored->equips)
-      pieces->insert(pieces->end(), stored->equips->begin(), stored->equips->end());
+    if (const auto& hero = (*heroes)[_nStartCount]) removed = RemoveHero(*hero, false) || removed;
   }
-  EquipManager::Instance()->IncreaseEquipment(pieces);
+  if (removed) EquipManager::Instance()->SortEquip();
 }
 
 void HeroManager::DecreseHerobyID(const SharedList<int32_t>& heroIDs) {

@@ -105,7 +105,8 @@ std::vector<HeroRef> RevertList(const std::vector<HeroRef>& heroes, bool revertF
     out.push_back(*std::ranges::min_element(copies, lowest));
   }
   std::ranges::sort(out, [](const HeroRef& a, const HeroRef& b) {
-    return std::tuple(a->grade, a->level, -a->tableid) < std::tuple(b->grade, b->level, -b->tableid);
+    return std::tuple(a->grade, a->level, -a->tableid) <
+           std::tuple(b->grade, b->level, -b->tableid);
   });
   return out;
 }

@@ -25,12 +25,15 @@ bool HousingManager::IsDismissTarget(std::string_view furnitureGrade) {
 void HousingManager::Send_HousingDismiss(const std::vector<int32_t>& housingObjIds,
                                          std::function<void()> callback) {
   Net().Send_HousingDismiss(
-      true, Proto::ReqHousingObjDismiss(Account().UserToken(), Proto::BuildHousingObjIds(housingObjIds)),
-      [this, housingObjIds, callback = std::move(callback)](Shared<Proto::ResHousingObjDismiss> res) {
+      true,
+      Proto::ReqHousingObjDismiss(Account().UserToken(), Proto::BuildHousingObjIds(housingObjIds)),
+      [this, housingObjIds,
+       callback = std::move(callback)](Shared<Proto::ResHousingObjDismiss> res) {
         ApplyAssets(*res);
         if (m_liHousingObj) {
           std::erase_if(*m_liHousingObj, [&](const auto& obj) {
-            return obj && std::ranges::find(housingObjIds, obj->housingobjid) != housingObjIds.end();
+            return obj &&
+                   std::ranges::find(housingObjIds, obj->housingobjid) != housingObjIds.end();
           });
         }
         Call(callback);

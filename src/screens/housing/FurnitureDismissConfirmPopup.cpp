@@ -60,7 +60,8 @@ void FurnitureDismissConfirmPopup::OnClick_Confirm() {
 }
 
 void FurnitureDismissConfirmPopup::Register() {
-  engine::TemplateRegistry::add("UI/Popup/FurnitureDismissConfirmPopup",
-                                HeroWagonTemplates::BuildRewardConfirm<FurnitureDismissConfirmPopup>);
+  engine::TemplateRegistry::add(
+      "UI/Popup/FurnitureDismissConfirmPopup",
+      HeroWagonTemplates::BuildRewardConfirm<FurnitureDismissConfirmPopup>);
   GuiManager::RegisterWindow<FurnitureDismissConfirmPopup>();
 }

@@ -35,11 +35,16 @@ void FurnitureDismissSlot::OnClick() {
 
 std::string FurnitureDismissWindow::TabName(TAB_TYPE tab) {
   switch (tab) {
-    case TAB_TYPE::ALL: return "ALL";
-    case TAB_TYPE::A: return "A";
-    case TAB_TYPE::S: return "S";
-    case TAB_TYPE::SS: return "SS";
-    case TAB_TYPE::SSS: return "SSS";
+    case TAB_TYPE::ALL:
+      return "ALL";
+    case TAB_TYPE::A:
+      return "A";
+    case TAB_TYPE::S:
+      return "S";
+    case TAB_TYPE::SS:
+      return "SS";
+    case TAB_TYPE::SSS:
+      return "SSS";
   }
   return {};
 }
@@ -99,7 +104,9 @@ void FurnitureDismissWindow::RefreshPage() {
 void FurnitureDismissWindow::InitializeScroll() {
   if (ScrollContent_FurnitureDismissSlot* strip = m_selectScrollContent.get()) {
     strip->Reset();
-    strip->eventItemUpdate = [this](int32_t i, FurnitureDismissSlot* s) { HandleSelectContent(i, s); };
+    strip->eventItemUpdate = [this](int32_t i, FurnitureDismissSlot* s) {
+      HandleSelectContent(i, s);
+    };
   }
   if (ScrollContent_FurnitureDismissSlot* own = m_ownScrollContent.get())
     own->eventItemUpdate = [this](int32_t i, FurnitureDismissSlot* s) { HandleOwnContent(i, s); };
@@ -134,13 +141,15 @@ void FurnitureDismissWindow::HandleOwnContent(int32_t index, FurnitureDismissSlo
 }
 
 bool FurnitureDismissWindow::IsPicked(int32_t housingObjId) const {
-  return std::ranges::any_of(m_selectList,
-                             [housingObjId](const HousingRef& o) { return o->housingobjid == housingObjId; });
+  return std::ranges::any_of(m_selectList, [housingObjId](const HousingRef& o) {
+    return o->housingobjid == housingObjId;
+  });
 }
 
 void FurnitureDismissWindow::HandleOnSelect(int32_t housingObjId) {
-  const auto found = std::ranges::find_if(
-      m_furnitureList, [housingObjId](const HousingRef& o) { return o->housingobjid == housingObjId; });
+  const auto found = std::ranges::find_if(m_furnitureList, [housingObjId](const HousingRef& o) {
+    return o->housingobjid == housingObjId;
+  });
   if (found == m_furnitureList.end()) return;
   if (IsPicked(housingObjId)) {
     std::erase_if(m_selectList,

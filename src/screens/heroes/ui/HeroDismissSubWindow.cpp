@@ -265,17 +265,16 @@ void HeroDismissSubWindow::OnClick_SelectAll() {
 void HeroDismissSubWindow::OnClick_Dismiss() {
   const std::vector<HeroRef> chosen = selectList();
   if (chosen.empty()) return;
-  if (auto* popup =
-          GuiManager::Instance()->Show<HeroDismissConfirmPopup>(GuiManager::ELayerType::Front, true))
+  if (auto* popup = GuiManager::Instance()->Show<HeroDismissConfirmPopup>(
+          GuiManager::ELayerType::Front, true))
     popup->InitializePopup(chosen);
 }
 
 void HeroDismissSubWindow::OnClick_AutoDismiss() {
-  if (auto* popup =
-          GuiManager::Instance()->Show<GachaDismissSelectPopup>(GuiManager::ELayerType::Front, true))
-    popup->InitPopup([](std::vector<int32_t> ids) {
-      GachaManager::Instance()->Send_AutoDismiss(ids, nullptr);
-    });
+  if (auto* popup = GuiManager::Instance()->Show<GachaDismissSelectPopup>(
+          GuiManager::ELayerType::Front, true))
+    popup->InitPopup(
+        [](std::vector<int32_t> ids) { GachaManager::Instance()->Send_AutoDismiss(ids, nullptr); });
 }
 
 void HeroDismissSubWindow::OnClick_Help() {

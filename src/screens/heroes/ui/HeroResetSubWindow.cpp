@@ -75,8 +75,7 @@ void HeroInventoryPage_Reset::Remark(int32_t heroId) {
   ScrollContent_HeroSlot* scroll = m_cScrollContentHeroSlot.get();
   if (!scroll || heroId == 0) return;
   for (const auto& row : scroll->GetInstnaceList()) {
-    if (row && row->object().active_self() && row->GetSHero() &&
-        row->GetSHero()->heroid == heroId)
+    if (row && row->object().active_self() && row->GetSHero() && row->GetSHero()->heroid == heroId)
       SetActiveSelect(*row);
   }
 }
@@ -148,13 +147,13 @@ void HeroInventoryPage_Reset::HandlerChangeHeroEvent(HeroSlot& slot) {
 HeroResetSubWindow::TabTexts HeroResetSubWindow::Texts(HeroWagonType type) {
   switch (type) {
     case HeroWagonType::Reset:
-      return {"ui_localize_Reset_Hero", "ui_localize_reset", "ui_localize_Select_Reset_Hero",
-              "ui_localize_Question_Reset_Hero", "ui_localize_Reset_lock_hero",
-              ContentType::ResetHero};
+      return {"ui_localize_Reset_Hero",        "ui_localize_reset",
+              "ui_localize_Select_Reset_Hero", "ui_localize_Question_Reset_Hero",
+              "ui_localize_Reset_lock_hero",   ContentType::ResetHero};
     case HeroWagonType::Revert:
-      return {"ui_localize_revert", "ui_localize_revert_btn", "ui_localize_revert_desc",
-              "ui_localize_Question_Revert_Hero", "ui_localize_Revert_lock_hero",
-              ContentType::Revert};
+      return {"ui_localize_revert",           "ui_localize_revert_btn",
+              "ui_localize_revert_desc",      "ui_localize_Question_Revert_Hero",
+              "ui_localize_Revert_lock_hero", ContentType::Revert};
     default:
       return {};
   }
@@ -220,7 +219,8 @@ void HeroResetSubWindow::HeroInventoryPage_Reset_OnSelectSlotEvent(bool chosen, 
       slot->Clear();
     }
   }
-  PopupTemplates::PlayUiSound(chosen ? ButtonSound::Effect_Placement_Hero : ButtonSound::Effect_Lock);
+  PopupTemplates::PlayUiSound(chosen ? ButtonSound::Effect_Placement_Hero
+                                     : ButtonSound::Effect_Lock);
   SetView();
 }
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/assets/templates.h"
-#include "screens/housing/FurnitureDismissConfirmPopup.h"
-#include "ui/widgets/ItemSlotTemplate.h"
 #include "screens/heroes/ui/FurnitureDismissWindow.h"
 #include "screens/heroes/ui/HeroDismissSubWindow.h"
 #include "screens/heroes/ui/HeroResetSubWindow.h"
+#include "screens/housing/FurnitureDismissConfirmPopup.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/widgets/ItemSlotTemplate.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
@@ -44,9 +44,10 @@ FurnitureDismissWindow* BuildFurnitureGroup(engine::SceneObject& group) {
   engine::SceneObject* tabsObj = Child(group, "Tabs", {-250, 600}, {800, 80});
   auto* tabs = tabsObj->add_component<TabGroup>();
   for (int32_t i = 0; i <= static_cast<int32_t>(FurnitureDismissWindow::TAB_TYPE::SSS); ++i) {
-    const auto name = FurnitureDismissWindow::TabName(static_cast<FurnitureDismissWindow::TAB_TYPE>(i));
-    engine::SceneObject* o = Child(*tabsObj, name.c_str(), {-320.0f + 160.0f * static_cast<float>(i), 0},
-                                   {150, 80});
+    const auto name =
+        FurnitureDismissWindow::TabName(static_cast<FurnitureDismissWindow::TAB_TYPE>(i));
+    engine::SceneObject* o =
+        Child(*tabsObj, name.c_str(), {-320.0f + 160.0f * static_cast<float>(i), 0}, {150, 80});
     o->add_component<engine::ui::Image>();
     auto* button = o->add_component<TabButton>();
     button->m_tabIndex = i;
@@ -69,7 +70,8 @@ FurnitureDismissWindow* BuildFurnitureGroup(engine::SceneObject& group) {
   PopupTemplates::ButtonWithLabel(group, "SelectAll", {350, -400}, &label)
       ->on_click.add(window, &FurnitureDismissWindow::OnClickAll);
   window->m_selectBtnText = label;
-  engine::ui::Button* dismiss = PopupTemplates::ButtonWithLabel(group, "Dismiss", {550, -400}, &label);
+  engine::ui::Button* dismiss =
+      PopupTemplates::ButtonWithLabel(group, "Dismiss", {550, -400}, &label);
   dismiss->on_click.add(window, &FurnitureDismissWindow::OnClick_Dismiss);
   label->SetLocaleKey("ui_localize_dismantle_btn");
   window->m_dismissBtn = dismiss;
@@ -119,7 +121,8 @@ HeroDismissSubWindow* BuildDismissGroup(engine::SceneObject& group) {
   PopupTemplates::ButtonWithLabel(group, "SelectAll", {350, -400}, &label)
       ->on_click.add(window, &HeroDismissSubWindow::OnClick_SelectAll);
   window->m_selectBtnText = label;
-  engine::ui::Button* dismiss = PopupTemplates::ButtonWithLabel(group, "Dismiss", {550, -400}, &label);
+  engine::ui::Button* dismiss =
+      PopupTemplates::ButtonWithLabel(group, "Dismiss", {550, -400}, &label);
   dismiss->on_click.add(window, &HeroDismissSubWindow::OnClick_Dismiss);
   label->SetLocaleKey("ui_localize_dismantle_btn");
   window->m_dismissBtn = dismiss;
@@ -173,8 +176,8 @@ void BuildHeroWagonPopup(engine::SceneObject& root) {
       popup->m_groups.push_back(popup->m_groups.front());
       continue;
     }
-    engine::SceneObject* group = Child(*frame, ("Group" + std::to_string(i)).c_str(), {0, -50},
-                                       {1400, 1300});
+    engine::SceneObject* group =
+        Child(*frame, ("Group" + std::to_string(i)).c_str(), {0, -50}, {1400, 1300});
     group->set_active(false);
     popup->m_groups.emplace_back(group);
   }

@@ -13,7 +13,7 @@ class NewHeroPopup : public PopupBase {
  public:
   engine::Ref<AtlasImage> m_characterImage;
   engine::Ref<AtlasImage> m_backGroundImage;
-  ZKShare::Define::SHero m_HeroInfo;  // never filled
+  ZKShare::Define::SHero m_HeroInfo;                          // never filled
   const TableData::TableData_Unitbase* m_BaseInfo = nullptr;  // never filled
 
   void InitalizeNewHero(const TableData::TableData_Unitbase* unit);

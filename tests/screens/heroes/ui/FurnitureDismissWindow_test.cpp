@@ -1,7 +1,7 @@
 // The dismantle popup's furniture tab against the loopback game server: only stored, idle pieces
 // whose grade text has a dismiss row are listed, the grade tabs compare the upper-cased grade, a
-// tab change clears the pick, the strip ends in a placeholder and unpicks on a tap, the pick goes to
-// the housing's confirmation whose request removes the pieces and re-opens the tab at ALL.
+// tab change clears the pick, the strip ends in a placeholder and unpicks on a tap, the pick goes
+// to the housing's confirmation whose request removes the pieces and re-opens the tab at ALL.
 
 #include "screens/heroes/ui/FurnitureDismissWindow.h"
 

@@ -79,7 +79,8 @@ class HeroResetTest : public HeroScreenTest {
   }
 
   static void SetStars(int64_t stars) {
-    auto c = std::make_shared<ZKShare::Define::SCurrency>(*AccountManager::Instance()->GetCurrency());
+    auto c =
+        std::make_shared<ZKShare::Define::SCurrency>(*AccountManager::Instance()->GetCurrency());
     c->star = stars;
     AccountManager::Instance()->UpdateSAsset(c);
   }
@@ -177,9 +178,8 @@ TEST_F(HeroResetTest, RevertOffersTheLowestSpareCopyAtGradeSOrAbove) {
     EXPECT_EQ(ids(RevertList(c.heroes, true)), c.free) << c.name;
   }
   // Reset: above level 1 and holding its own level, in the given order.
-  EXPECT_EQ(ids(HeroWagonRules::ResetList(
-                {MakeHero(1, kA, 6, 1), MakeHero(2, kA, 6, 3), MakeHero(3, kA, 6, 9, 0, 2),
-                 MakeHero(4, kA, 6, 2)})),
+  EXPECT_EQ(ids(HeroWagonRules::ResetList({MakeHero(1, kA, 6, 1), MakeHero(2, kA, 6, 3),
+                                           MakeHero(3, kA, 6, 9, 0, 2), MakeHero(4, kA, 6, 2)})),
             (std::vector<int32_t>{2, 4}));
 }
 

@@ -1,7 +1,7 @@
 // The dismantle popup's dismissal tab against the loopback game server: which heroes the tab lists
 // and in which order, the grade amounts and the preview they give, a choice made under two faction
-// filters sent as one dismissal whose reply rebuilds the tab, the locked hero's toast, a hero locked
-// while chosen leaving the choice, and the choice by faction with its flags stored at once.
+// filters sent as one dismissal whose reply rebuilds the tab, the locked hero's toast, a hero
+// locked while chosen leaving the choice, and the choice by faction with its flags stored at once.
 
 #include "screens/heroes/ui/HeroWagonPopup.h"
 

@@ -34,14 +34,13 @@ class NewHeroPopupTest : public UiWorld {
     UiWorld::TearDown();
   }
   static HeroManager& heroes() { return *HeroManager::Instance(); }
-  NewHeroPopup* Open() {
-    return gui->Show<NewHeroPopup>(GuiManager::ELayerType::Front, true);
-  }
+  NewHeroPopup* Open() { return gui->Show<NewHeroPopup>(GuiManager::ELayerType::Front, true); }
 };
 
 TEST_F(NewHeroPopupTest, EachInitializationClosesAndPopsOnePostponedType) {
   // Waiting announcements of types 100 and 101, put off while the window is open.
-  for (int32_t t : {100, 101}) heroes().m_llNewHeroPopupWaitList.push_back(herotest::MakeHero(t, t, 1));
+  for (int32_t t : {100, 101})
+    heroes().m_llNewHeroPopupWaitList.push_back(herotest::MakeHero(t, t, 1));
   NewHeroPopup* popup = Open();
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(HeroHooks::IsNewHeroPopupShown());
