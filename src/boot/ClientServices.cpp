@@ -70,6 +70,8 @@
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/growth/RelationScreens.h"
 #include "screens/heroes/ui/HeroMainWindow.h"
+#include "screens/heroes/ui/HeroWagonPopup.h"
+#include "screens/heroes/ui/NewHeroPopup.h"
 #include "screens/arena/ArenaMatchPopup.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/hud/PausePopup.h"
@@ -274,6 +276,9 @@ void Install() {
   // scene.
   HeroManagePopup::Register();
   HeroManagePopup::RegisterTemplate();
+  // The dismantle popup with its hero and furniture tabs; the new-hero window.
+  HeroWagonPopup::Register();
+  NewHeroPopup::Register();
   // The ability screen with its confirmation and pickers; a cube result waiting for confirmation
   // opens it, and the free roll lights the ability dot.
   AbilityPopup::Register();

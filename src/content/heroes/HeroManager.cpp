@@ -355,26 +355,39 @@ void HeroManager::IncreaseHero(const SharedList<Shared<D::SLittleHero>>& gained)
   Helper_UserStatus::SendHighTotalCP();
 }
 
-void HeroManager::DecreaseHero(const D::SHero& hero) {
+void HeroManager::DecreaseHero(const D::SHero& hero) { RemoveHero(hero, true); }
+
+bool HeroManager::RemoveHero(const D::SHero& hero, bool sortPieces) {
   // 1. A hero that is not in the roster changes nothing: its pieces are not the player's to get
   // back (they would be counted twice).
   _nCurIndex = RosterIndex(hero.heroid);
-  if (_nCurIndex < 0) return;
+  if (_nCurIndex < 0) return false;
   const Shared<D::SHero> stored = (*m_liHeroList)[_nCurIndex];
   m_liHeroList->erase(m_liHeroList->begin() + _nCurIndex);
   // 2 to 5.
   DeleteDicsHero(*stored);
   TroopManager::Instance()->FindTroopDeleteHeroIds(stored->heroid);
-  EquipManager::Instance()->IncreaseEquipment(stored->equips);
+  EquipManager& equips = *EquipManager::Instance();
+  if (sortPieces) {
+    equips.IncreaseEquipment(stored->equips);
+  } else if (stored->equips) {
+    for (const auto& piece : *stored->equips) equips.IncreaseEquipment(piece);
+  }
   Helper_UserStatus::SetTotalPower(false, *stored, true);
+  return true;
 }
 
 void HeroManager::DecreaseHero(const HeroList& heroes) {
   if (!heroes) return;
+  // Each hero's pieces are back before its power leaves the total, as for one hero; the
+  // inventory is sorted once at the end, which its stable sort makes the same order as one sort
+  // per hero.
+  bool removed = false;
   _nEndCount = static_cast<int32_t>(heroes->size());
   for (_nStartCount = 0; _nStartCount < _nEndCount; ++_nStartCount) {
-    if (const auto& hero = (*heroes)[_nStartCount]) DecreaseHero(*hero);
+    if (const auto& hero = (*heroes)[_nStartCount]) removed = RemoveHero(*hero, false) || removed;
   }
+  if (removed) EquipManager::Instance()->SortEquip();
 }
 
 void HeroManager::DecreseHerobyID(const SharedList<int32_t>& heroIDs) {

@@ -177,6 +177,9 @@ class HeroManager : public Singleton::Data::SingletonData<HeroManager> {
   void ChangeMaxGradeSBook(int32_t tableID, int32_t grade);
   // The roster position of the hero id, or -1.
   int32_t RosterIndex(int32_t heroID) const;
+  // Removes the hero with its worn pieces back in the inventory, sorted or left for the caller to
+  // sort; false when the hero is not in the roster.
+  bool RemoveHero(const ZKShare::Define::SHero& hero, bool sortPieces);
   // The roster record at the noted index, or none.
   Shared<ZKShare::Define::SHero> RecordAtCurIndex() const;
 

@@ -44,6 +44,20 @@ inline constexpr int32_t kHero = 7;
 inline constexpr int32_t kTierLevel = 6;  // reaching level 7 is a tier step that unlocks a skill
 inline constexpr int32_t kCap = 20;       // the cap of grade 3
 
+// A hero unit row of its own type (Index and OriginUnitID its id) for the group.
+inline void AddHeroUnit(TableData::TableGroup& group, int32_t id, int32_t faction,
+                        int32_t initGrade, int32_t maxGrade) {
+  auto row = registrytest::AddRow(group.UnitBaseTable);
+  row->ID = id;
+  row->Index = id;
+  row->OriginUnitID = id;
+  row->Enable = true;
+  row->UnitType = "HERO";
+  row->FactionID = faction;
+  row->INITGrade = initGrade;
+  row->MaxGrade = maxGrade;
+}
+
 class HeroScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
  protected:
   using SHero = ZKShare::Define::SHero;

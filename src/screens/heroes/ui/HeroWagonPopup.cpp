@@ -1,0 +1,231 @@
+#include "screens/heroes/ui/HeroWagonPopup.h"
+
+#include <string>
+
+#include "engine/assets/templates.h"
+#include "screens/heroes/ui/FurnitureDismissWindow.h"
+#include "screens/heroes/ui/HeroDismissSubWindow.h"
+#include "screens/heroes/ui/HeroResetSubWindow.h"
+#include "screens/housing/FurnitureDismissConfirmPopup.h"
+#include "ui/popups/PopupTemplates.h"
+#include "ui/widgets/ItemSlotTemplate.h"
+#include "ui/windows/GuiManager.h"
+
+namespace {
+
+using PopupTemplates::Child;
+
+constexpr const char* kDismissSlotRow = "UI/Slot/HeroDismissSlot";
+constexpr const char* kFurnitureSlotRow = "UI/Slot/FurnitureDismissSlot";
+
+// A furniture row: the item slot, the placeholder, the picked mark and a tap surface over them.
+void BuildFurnitureDismissSlot(engine::SceneObject& root) {
+  engine::ui::rect_of(root).size_delta = {ItemSlotTemplate::kSize, ItemSlotTemplate::kSize};
+  auto* row = root.add_component<FurnitureDismissSlot>();
+  const engine::ui::Vec2 size{ItemSlotTemplate::kSize, ItemSlotTemplate::kSize};
+  engine::SceneObject* item = Child(root, "Item", {0, 0}, size);
+  ItemSlotTemplate::Build(*item);
+  row->m_slot = item->add_component<ItemInfoSlot>();
+  engine::SceneObject* placeholder = Child(root, "Default", {0, 0}, size);
+  placeholder->add_component<engine::ui::Image>()->raycast_target = false;
+  row->m_default = placeholder;
+  engine::SceneObject* mark = Child(root, "Select", {0, 0}, size);
+  mark->add_component<engine::ui::Image>()->raycast_target = false;
+  row->m_select = mark;
+  engine::SceneObject* tap = Child(root, "Tap", {0, 0}, size);
+  tap->add_component<engine::ui::Image>()->color = {0, 0, 0, 0};
+  tap->add_component<engine::ui::Button>()->on_click.add(row, &FurnitureDismissSlot::OnClick);
+}
+
+// The furniture tab: the grade tabs over the listed pieces at the left, the strip and the buttons
+// at the right.
+FurnitureDismissWindow* BuildFurnitureGroup(engine::SceneObject& group) {
+  auto* window = group.add_component<FurnitureDismissWindow>();
+  engine::SceneObject* tabsObj = Child(group, "Tabs", {-250, 600}, {800, 80});
+  auto* tabs = tabsObj->add_component<TabGroup>();
+  for (int32_t i = 0; i <= static_cast<int32_t>(FurnitureDismissWindow::TAB_TYPE::SSS); ++i) {
+    const auto name =
+        FurnitureDismissWindow::TabName(static_cast<FurnitureDismissWindow::TAB_TYPE>(i));
+    engine::SceneObject* o =
+        Child(*tabsObj, name.c_str(), {-320.0f + 160.0f * static_cast<float>(i), 0}, {150, 80});
+    o->add_component<engine::ui::Image>();
+    auto* button = o->add_component<TabButton>();
+    button->m_tabIndex = i;
+    engine::SceneObject* on = Child(*o, "On", {0, 0}, {150, 80});
+    on->add_component<engine::ui::Image>()->raycast_target = false;
+    button->m_enableObjects.emplace_back(on);
+    tabs->m_tabButtons.emplace_back(button);
+  }
+  window->m_tabGroup = tabs;
+  window->m_ownScrollContent = PopupTemplates::ScrollList<ScrollContent_FurnitureDismissSlot>(
+      group, "Own", {-250, -80}, {800, 1100}, kFurnitureSlotRow, 5);
+  window->m_furnitureCountText = PopupTemplates::Label(group, "Count", {50, 650}, {200, 40});
+  window->m_notice2 = &PopupTemplates::Label(group, "Empty", {-250, 0}, {400, 40})->object();
+  window->m_notice = &PopupTemplates::Label(group, "Notice", {450, 300}, {300, 40})->object();
+  engine::SceneObject* strip = Child(group, "Strip", {450, 200}, {300, 700});
+  window->m_scrollParent = strip;
+  window->m_selectScrollContent = PopupTemplates::ScrollList<ScrollContent_FurnitureDismissSlot>(
+      *strip, "Scroll", {0, 0}, {300, 700}, kFurnitureSlotRow, 2);
+  LocalizeString* label = nullptr;
+  PopupTemplates::ButtonWithLabel(group, "SelectAll", {350, -400}, &label)
+      ->on_click.add(window, &FurnitureDismissWindow::OnClickAll);
+  window->m_selectBtnText = label;
+  engine::ui::Button* dismiss =
+      PopupTemplates::ButtonWithLabel(group, "Dismiss", {550, -400}, &label);
+  dismiss->on_click.add(window, &FurnitureDismissWindow::OnClick_Dismiss);
+  label->SetLocaleKey("ui_localize_dismantle_btn");
+  window->m_dismissBtn = dismiss;
+  PopupTemplates::ButtonWithLabel(group, "Help", {550, 600}, &label)
+      ->on_click.add(window, &FurnitureDismissWindow::OnClick_Help);
+  return window;
+}
+
+// A strip row: the placeholder look and the hero look over one slot.
+void BuildHeroDismissSlot(engine::SceneObject& root) {
+  engine::ui::rect_of(root).size_delta = {150, 150};
+  auto* slot = HeroSlotTemplates::Build<HeroDismissSlot>(root);
+  engine::SceneObject* placeholder = Child(root, "Default", {0, 0}, {150, 150});
+  placeholder->add_component<engine::ui::Image>()->raycast_target = false;
+  placeholder->set_active(false);
+  slot->m_defaultSlot = placeholder;
+  slot->m_cacheSlot = &slot->m_cHeroSlotCache->object();
+}
+
+// A tab's hero page "Page" at the left of the group: four slots a line under the faction filter,
+// the count label and the empty notice.
+template <class P>
+P* BuildHeroPage(engine::SceneObject& group) {
+  engine::SceneObject* pageObj = Child(group, "Page", {-250, 0}, {800, 1300});
+  auto* page = pageObj->add_component<P>();
+  page->m_cScrollContentHeroSlot =
+      HeroInventoryTemplates::BuildList(*pageObj, "Scroll", {0, -80}, {800, 1100}, 4);
+  page->m_cPropertyGroup =
+      HeroInventoryTemplates::BuildPropertyRow(*pageObj, "Filter", {0, 560}, 7);
+  page->m_HeroCountText = PopupTemplates::Label(*pageObj, "Count", {300, 620}, {200, 40});
+  page->m_EmptyText = &PopupTemplates::Label(*pageObj, "Empty", {0, 0}, {400, 40})->object();
+  return page;
+}
+
+// The dismissal tab: the hero list with its filter at the left, the chosen strip and the buttons
+// at the right.
+HeroDismissSubWindow* BuildDismissGroup(engine::SceneObject& group) {
+  auto* window = group.add_component<HeroDismissSubWindow>();
+  window->m_dismissPage = BuildHeroPage<HeroInventoryPage_Dismiss>(group);
+
+  window->m_notice = &PopupTemplates::Label(group, "Notice", {450, 300}, {300, 40})->object();
+  engine::SceneObject* strip = Child(group, "Strip", {450, 200}, {300, 700});
+  window->m_scrollParent = strip;
+  window->m_scrollContent = PopupTemplates::ScrollList<ScrollContent_HeroDismissSlot>(
+      *strip, "Scroll", {0, 0}, {300, 700}, kDismissSlotRow, 2);
+  LocalizeString* label = nullptr;
+  PopupTemplates::ButtonWithLabel(group, "SelectAll", {350, -400}, &label)
+      ->on_click.add(window, &HeroDismissSubWindow::OnClick_SelectAll);
+  window->m_selectBtnText = label;
+  engine::ui::Button* dismiss =
+      PopupTemplates::ButtonWithLabel(group, "Dismiss", {550, -400}, &label);
+  dismiss->on_click.add(window, &HeroDismissSubWindow::OnClick_Dismiss);
+  label->SetLocaleKey("ui_localize_dismantle_btn");
+  window->m_dismissBtn = dismiss;
+  PopupTemplates::ButtonWithLabel(group, "AutoDismiss", {450, -520}, &label)
+      ->on_click.add(window, &HeroDismissSubWindow::OnClick_AutoDismiss);
+  PopupTemplates::ButtonWithLabel(group, "Help", {550, 600}, &label)
+      ->on_click.add(window, &HeroDismissSubWindow::OnClick_Help);
+  return window;
+}
+
+// The reset and revert tabs' window: the list with its filter at the left, the chosen hero, its
+// materials, the price and the button at the right.
+HeroResetSubWindow* BuildResetGroup(engine::SceneObject& group) {
+  auto* window = group.add_component<HeroResetSubWindow>();
+  window->m_HeroInvenPage = BuildHeroPage<HeroInventoryPage_Reset>(group);
+  window->m_Title = PopupTemplates::Label(group, "Title", {450, 600}, {300, 40});
+  engine::SceneObject* slot = Child(group, "Material", {450, 400}, {150, 150});
+  window->m_HeroMaterialSlot = HeroSlotTemplates::Build<HeroSlotInventory>(*slot);
+  window->m_ResetNotice = PopupTemplates::Label(group, "Notice", {450, 200}, {300, 40});
+  engine::SceneObject* parent = Child(group, "Preview", {450, 0}, {400, 300});
+  auto* boxes = PopupTemplates::ScrollList<ScrollContent_ItemReward>(
+      *parent, "Rewards", {0, 0}, {400, 300}, "UI/Slot/ItemRewardBox", 3);
+  auto* rewards = boxes->object().add_component<ItemRewardGroup>();
+  rewards->m_cScrollContentItemReward = boxes;
+  window->m_RewardGroup = rewards;
+  window->m_Parent = parent;
+  window->m_Price = PopupTemplates::Label(group, "Price", {450, -300}, {200, 40});
+  LocalizeString* label = nullptr;
+  engine::ui::Button* button = PopupTemplates::ButtonWithLabel(group, "Reset", {450, -400}, &label);
+  button->on_click.add(window, &HeroResetSubWindow::OnClick_Reset);
+  window->m_ResetButton = button;
+  window->m_ResetBtnText = label;
+  PopupTemplates::ButtonWithLabel(group, "Help", {550, 600}, &label)
+      ->on_click.add(window, &HeroResetSubWindow::OnClick_Help);
+  return window;
+}
+
+void BuildHeroWagonPopup(engine::SceneObject& root) {
+  auto* popup = PopupTemplates::DimmedWindow<HeroWagonPopup>(root);
+  engine::SceneObject* frame = Child(root, "Frame", {0, 0}, {1500, 1500});
+  frame->add_component<engine::ui::Image>();
+  for (int32_t i = 0; i < HeroWagonPopup::kTabCount; ++i) {
+    const std::string name = "Tab" + std::to_string(i);
+    LocalizeString* label = nullptr;
+    engine::ui::Button* tab = PopupTemplates::ButtonWithLabel(
+        *frame, name.c_str(), {-450.0f + 300.0f * static_cast<float>(i), 700}, &label);
+    const auto type = static_cast<HeroWagonType>(i);
+    tab->on_click.add([popup, type] { popup->OnClickTab(type); });
+    // Reset and revert share one group and window.
+    if (type == HeroWagonType::Revert) {
+      popup->m_groups.push_back(popup->m_groups.front());
+      continue;
+    }
+    engine::SceneObject* group =
+        Child(*frame, ("Group" + std::to_string(i)).c_str(), {0, -50}, {1400, 1300});
+    group->set_active(false);
+    popup->m_groups.emplace_back(group);
+  }
+  popup->m_resetWindow =
+      BuildResetGroup(*popup->m_groups[static_cast<size_t>(HeroWagonType::Reset)]);
+  popup->m_dismissWindow =
+      BuildDismissGroup(*popup->m_groups[static_cast<size_t>(HeroWagonType::Dismiss)]);
+  popup->m_furnitureWindow =
+      BuildFurnitureGroup(*popup->m_groups[static_cast<size_t>(HeroWagonType::FurnitrueDismiss)]);
+  LocalizeString* label = nullptr;
+  PopupTemplates::ButtonWithLabel(*frame, "Close", {700, 700}, &label)
+      ->on_click.add(popup, &HeroWagonPopup::OnExit);
+}
+
+}  // namespace
+
+void HeroWagonPopup::InitializePopup(HeroWagonType type) { OnClickTab(type); }
+
+void HeroWagonPopup::OnClickTab(HeroWagonType type) {
+  m_curType = type;
+  const size_t index = static_cast<size_t>(type);
+  engine::SceneObject* shown = index < m_groups.size() ? m_groups[index].get() : nullptr;
+  for (const auto& group : m_groups) {
+    if (group && group.get() != shown) group->set_active(false);
+  }
+  if (shown) shown->set_active(true);
+  switch (type) {
+    case HeroWagonType::Reset:
+    case HeroWagonType::Revert:
+      if (HeroResetSubWindow* w = m_resetWindow.get()) w->InitializeWindow(type);
+      break;
+    case HeroWagonType::Dismiss:
+      if (HeroDismissSubWindow* w = m_dismissWindow.get()) w->InitializeWindow();
+      break;
+    case HeroWagonType::FurnitrueDismiss:
+      if (FurnitureDismissWindow* w = m_furnitureWindow.get()) w->InitializeWindow();
+      break;
+    default:
+      break;
+  }
+}
+
+void HeroWagonPopup::Register() {
+  engine::TemplateRegistry::add(kDismissSlotRow, BuildHeroDismissSlot);
+  engine::TemplateRegistry::add(kFurnitureSlotRow, BuildFurnitureDismissSlot);
+  engine::TemplateRegistry::add("UI/Popup/HeroWagonPopup", BuildHeroWagonPopup);
+  GuiManager::RegisterWindow<HeroWagonPopup>();
+  HeroDismissAllSelectPopup::Register();
+  HeroDismissConfirmPopup::Register();
+  FurnitureDismissConfirmPopup::Register();
+}
