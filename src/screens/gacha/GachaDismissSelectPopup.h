@@ -11,34 +11,24 @@
 #include <functional>
 #include <vector>
 
-#include "tables/rows/UnitTables.h"
-#include "ui/popups/PopupBase.h"
+#include "screens/heroes/ui/HeroKindChoicePopup.h"
 
-class HeroSlot;
-
-class GachaDismissSelectPopup : public PopupBase {
+class GachaDismissSelectPopup : public HeroKindChoicePopup {
  public:
-  using Unitbase = TableData::TableData_Unitbase;
   using Callback = std::function<void(std::vector<int32_t>)>;
 
-  static constexpr int32_t kSlotCount = 12;
-  static constexpr int32_t kDismissGrade = 5;
+  static constexpr int32_t kDismissGrade = kKindGrade;
 
-  std::vector<engine::Ref<HeroSlot>> m_dismissSlots;
-  std::vector<const Unitbase*> m_tableList;
-  std::vector<bool> m_selectList;
   Callback m_callBack;
 
   // Right after the window is shown: fills the slots and keeps the callback.
   void InitPopup(Callback callBack);
-  // A slot's tap: flips the row's choice.
-  void HandleClickEvent(const Unitbase* row);
   // Confirm: the chosen ids to the callback, then closes as back does.
   void OnClickSelect();
-  void OnExit() override;
 
   // Registers the window class and its template.
   static void Register();
- private:
-  void ShowChoice(size_t index);
+
+ protected:
+  void ForgetCallback() override { m_callBack = nullptr; }
 };

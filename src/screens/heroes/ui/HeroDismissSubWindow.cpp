@@ -31,25 +31,6 @@ std::string CountText(size_t listed) {
          std::to_string(HeroManager::Instance()->HeroCount()) + "</color>";
 }
 
-void BuildDismissAllSelectPopup(engine::SceneObject& root) {
-  using PopupTemplates::Child;
-  auto* popup = PopupTemplates::DimmedWindow<HeroDismissAllSelectPopup>(root);
-  engine::SceneObject* main = Child(root, "Main", {0, 0}, {1000, 1000});
-  constexpr int32_t kColumns = 4;
-  for (int32_t i = 0; i < HeroDismissAllSelectPopup::kSlotCount; ++i) {
-    const float x = -330.0f + 220.0f * static_cast<float>(i % kColumns);
-    const float y = 330.0f - 220.0f * static_cast<float>(i / kColumns);
-    const std::string name = "Slot" + std::to_string(i);
-    engine::SceneObject* slot = Child(*main, name.c_str(), {x, y}, {150, 150});
-    popup->m_dismissSlots.emplace_back(HeroSlotTemplates::Build<HeroSlot>(*slot));
-  }
-  LocalizeString* label = nullptr;
-  PopupTemplates::ButtonWithLabel(*main, "Select", {0, -420}, &label)
-      ->on_click.add(popup, &HeroDismissAllSelectPopup::OnClickSelect);
-  PopupTemplates::ButtonWithLabel(*main, "Close", {440, 440}, &label)
-      ->on_click.add(popup, &HeroDismissAllSelectPopup::OnExit);
-}
-
 }  // namespace
 
 // ---- HeroInventoryPage_Dismiss ----
@@ -293,47 +274,12 @@ std::vector<HeroRef> HeroDismissSubWindow::selectList() const {
 // ---- HeroDismissAllSelectPopup ----
 
 void HeroDismissAllSelectPopup::InitPopup(Callback callBack) {
-  PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
   m_callBack = std::move(callBack);
-  m_selectList.clear();
-  m_tableList.clear();
-  if (const auto* rows = TableManager::Unit::Base::FindMany(kShownMaxGrade)) {
-    for (const auto& row : *rows) {
-      if (row) m_tableList.push_back(row.get());
-    }
-  }
-  const engine::Ref<HeroDismissAllSelectPopup> self(this);
-  for (size_t i = 0; i < m_dismissSlots.size(); ++i) {
-    HeroSlot* slot = m_dismissSlots[i].get();
-    if (!slot) continue;
-    const bool used = i < m_tableList.size();
-    slot->object().set_active(used);
-    if (!used) continue;
-    m_selectList.push_back(DataStorage::DATA_DISMISS::IsSelect(m_tableList[i]->ID));
-    slot->Init(m_tableList[i], [self](const Unitbase* tapped) {
-      if (HeroDismissAllSelectPopup* p = self.get()) p->HandleClickEvent(tapped);
-    });
-    ShowFlag(i);
-  }
+  FillKinds([](const Unitbase& row) { return DataStorage::DATA_DISMISS::IsSelect(row.ID); });
 }
 
-void HeroDismissAllSelectPopup::HandleClickEvent(const Unitbase* row) {
-  PopupTemplates::PlayUiSound(ButtonSound::Btn_Tap);
-  if (!row) return;
-  for (size_t i = 0; i < m_selectList.size(); ++i) {
-    if (m_tableList[i]->Index != row->Index) continue;
-    m_selectList[i] = !m_selectList[i];
-    ShowFlag(i);
-    DataStorage::DATA_DISMISS::SetSelect(row->ID, m_selectList[i]);
-    return;
-  }
-}
-
-void HeroDismissAllSelectPopup::ShowFlag(size_t index) {
-  HeroSlot* slot = index < m_dismissSlots.size() ? m_dismissSlots[index].get() : nullptr;
-  if (!slot || index >= m_selectList.size()) return;
-  slot->SetActiveShade(m_selectList[index]);
-  slot->SetActiveSelected(m_selectList[index]);
+void HeroDismissAllSelectPopup::OnTickChanged(const Unitbase& row, bool ticked) {
+  DataStorage::DATA_DISMISS::SetSelect(row.ID, ticked);
 }
 
 void HeroDismissAllSelectPopup::OnClickSelect() {
@@ -347,14 +293,9 @@ void HeroDismissAllSelectPopup::OnClickSelect() {
   GuiBase::OnExit();
 }
 
-void HeroDismissAllSelectPopup::OnExit() {
-  m_callBack = nullptr;
-  GuiBase::OnExit();
-  PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
-}
-
 void HeroDismissAllSelectPopup::Register() {
-  engine::TemplateRegistry::add("UI/Popup/HeroDismissAllSelectPopup", BuildDismissAllSelectPopup);
+  engine::TemplateRegistry::add("UI/Popup/HeroDismissAllSelectPopup",
+                                HeroKindChoiceTemplates::Build<HeroDismissAllSelectPopup>);
   GuiManager::RegisterWindow<HeroDismissAllSelectPopup>();
 }
 

@@ -11,6 +11,7 @@
 #include "model/PropertyType.h"
 #include "model/define/SProperty.h"
 #include "screens/heroes/ui/HeroInventoryPage.h"
+#include "screens/heroes/ui/HeroKindChoicePopup.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/widgets/ItemRewardGroup.h"
@@ -97,31 +98,25 @@ class HeroDismissSubWindow : public engine::Component {
   std::vector<Shared<ZKShare::Define::SHero>> selectList() const;
 };
 
-class HeroDismissAllSelectPopup : public PopupBase {
+class HeroDismissAllSelectPopup : public HeroKindChoicePopup {
  public:
-  using Unitbase = TableData::TableData_Unitbase;
   using Callback = std::function<void(std::vector<PropertyType>)>;
 
-  static constexpr int32_t kSlotCount = 12;
-  static constexpr int32_t kShownMaxGrade = 5;
+  static constexpr int32_t kShownMaxGrade = kKindGrade;
 
-  std::vector<engine::Ref<HeroSlot>> m_dismissSlots;
-  std::vector<const Unitbase*> m_tableList;
-  std::vector<bool> m_selectList;
   Callback m_callBack;
 
   // Shows the kinds of maximum grade 5 with their stored flags.
   void InitPopup(Callback callBack);
-  // Flips the kind's flag and stores it at once.
-  void HandleClickEvent(const Unitbase* row);
   // The factions of the flagged kinds in slot order (repeats kept) to the callback; closes.
   void OnClickSelect();
-  void OnExit() override;
 
   static void Register();
 
- private:
-  void ShowFlag(size_t index);
+ protected:
+  // A flip is stored at once.
+  void OnTickChanged(const Unitbase& row, bool ticked) override;
+  void ForgetCallback() override { m_callBack = nullptr; }
 };
 
 class HeroDismissConfirmPopup : public PopupBase {
