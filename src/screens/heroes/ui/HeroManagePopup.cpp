@@ -30,6 +30,8 @@
 #include "model/DefineObjectPool.h"
 #include "model/DefineSpriteAtlas.h"
 #include "net/protocol/AccountRecords.h"
+#include "screens/equipment/EquipPromotePopup.h"
+#include "screens/equipment/EquipUpgradePopup.h"
 #include "screens/heroes/growth/HeroSkinPopup.h"
 #include "screens/heroes/growth/SignatureItemScreens.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
@@ -673,11 +675,13 @@ void HeroManagePopup::HandlerChangeSignature(int32_t heroId) {
   InitalizeHeroNoVoice(HeroManager::Instance()->FindHerobyHeroID(heroId), CurrentBonus(), false);
 }
 
-void HeroManagePopup::HandlerChangeEquipment(const SHero& hero, const D::SEquip&) {
-  InitalizeHero(HeroManager::Instance()->FindHerobyHeroID(hero.heroid), CurrentBonus(), false);
+void HeroManagePopup::HandlerChangeEquipment(const Shared<SHero>& hero, const Shared<D::SEquip>&) {
+  if (!hero) return;
+  InitalizeHero(HeroManager::Instance()->FindHerobyHeroID(hero->heroid), CurrentBonus(), false);
 }
 
-void HeroManagePopup::HandlerPromoteEquipment(const SHero& hero, const D::SEquip& equip) {
+void HeroManagePopup::HandlerPromoteEquipment(const Shared<SHero>& hero,
+                                              const Shared<D::SEquip>& equip) {
   HandlerChangeEquipment(hero, equip);
   if (!AudioManager::IsQuitting()) AudioManager::Instance()->Stop(TrackPlayType::VOICE);
 }
@@ -718,6 +722,8 @@ void HeroManagePopup::ImportEvent() {
         if (popup && changed) popup->HandlerEquipmentHero(*changed);
       };
       HeroArtifactPopup::OnUpgradeEvent.add(this, &HeroManagePopup::HandlerEquipmentHero);
+      EquipUpgradePopup::OnUpgradeEquipEvent.add(this, &HeroManagePopup::HandlerChangeEquipment);
+      EquipPromotePopup::OnPromoteEvent.add(this, &HeroManagePopup::HandlerPromoteEquipment);
       ArtifactInfomationPopup::OnUnEquipEvent.add(this,
                                                   &HeroManagePopup::HandlerUnEquipArtifactEvent);
       SignatureItemManager::OnChangeSignature.add(this, &HeroManagePopup::HandlerChangeSignature);
@@ -744,6 +750,9 @@ void HeroManagePopup::DeleteEvent() {
       EquipChangeEntity::OnEquipEvent.remove(this, &HeroManagePopup::HandlerEquipmentHero);
       ArtifactChangeEntity::OnEquipEvent = nullptr;
       HeroArtifactPopup::OnUpgradeEvent.remove(this, &HeroManagePopup::HandlerEquipmentHero);
+      EquipUpgradePopup::OnUpgradeEquipEvent.remove(this,
+                                                    &HeroManagePopup::HandlerChangeEquipment);
+      EquipPromotePopup::OnPromoteEvent.remove(this, &HeroManagePopup::HandlerPromoteEquipment);
       ArtifactInfomationPopup::OnUnEquipEvent.remove(this,
                                                      &HeroManagePopup::HandlerUnEquipArtifactEvent);
       SignatureItemManager::OnChangeSignature.remove(this,

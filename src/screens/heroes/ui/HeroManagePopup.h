@@ -278,8 +278,10 @@ class HeroManagePopup : public GuiBase {
   void HandlerUnEquipEvent(const ZKShare::Define::SEquip& equip);
   // A piece of the shown hero reset, upgraded or promoted: the hero shown again from the roster
   // (a promotion also stops the voice).
-  void HandlerChangeEquipment(const SHero& hero, const ZKShare::Define::SEquip& equip);
-  void HandlerPromoteEquipment(const SHero& hero, const ZKShare::Define::SEquip& equip);
+  void HandlerChangeEquipment(const Shared<SHero>& hero,
+                              const Shared<ZKShare::Define::SEquip>& equip);
+  void HandlerPromoteEquipment(const Shared<SHero>& hero,
+                               const Shared<ZKShare::Define::SEquip>& equip);
   void HandlerChangeSignature(int32_t heroId);
   // The shown hero's skin changed: its current record, the view redrawn as it is.
   void HandlerChangeSkin();

@@ -26,6 +26,8 @@
 #include "engine/services/local_services.h"
 #include "engine/services/services.h"
 #include "model/DefineSpriteAtlas.h"
+#include "screens/equipment/EquipPromotePopup.h"
+#include "screens/equipment/EquipUpgradePopup.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
 #include "support/TempPaths.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
@@ -333,13 +335,14 @@ TEST_F(HeroManagePopupTest, TheEquipmentAndSkinEventsRefreshTheShownHero) {
   EXPECT_EQ(popup->GetHero(), HeroManager::Instance()->FindHerobyHeroID(1));
   EXPECT_TRUE(popup->GetHero()->locking);
 
-  // A piece reset, upgraded or promoted elsewhere: the roster's record shown again.
+  // A piece upgraded or promoted in its popup: the roster's record shown again, once.
+  auto changed = std::make_shared<ZKShare::Define::SEquip>(piece);
   for (bool promoted : {false, true}) {
     SCOPED_TRACE(promoted);
     auto renewed = MakeHero(1, 101, 3, promoted ? 8 : 7);
     SetRoster({renewed});
-    promoted ? popup->HandlerPromoteEquipment(*renewed, piece)
-             : popup->HandlerChangeEquipment(*renewed, piece);
+    promoted ? EquipPromotePopup::OnPromoteEvent.raise(renewed->Clone(), changed)
+             : EquipUpgradePopup::OnUpgradeEquipEvent.raise(renewed->Clone(), changed);
     EXPECT_EQ(popup->GetHero(), renewed);
     EXPECT_EQ(drv::text_of(std::string(kFrame) + "Status/Level"), promoted ? "8" : "7");
   }
@@ -356,6 +359,8 @@ TEST_F(HeroManagePopupTest, TheEquipmentAndSkinEventsRefreshTheShownHero) {
   world().tick();
   SetRoster({MakeHero(1, 101, 3, 6)});
   HeroSkinManager::OnRefreshSkinEvent.raise();
+  EquipUpgradePopup::OnUpgradeEquipEvent.raise(MakeHero(1, 101, 3, 6), changed);
+  EquipPromotePopup::OnPromoteEvent.raise(MakeHero(1, 101, 3, 6), changed);
   EXPECT_EQ(popup->GetHero(), dressed);
 }
 
