@@ -73,8 +73,8 @@ TEST_F(ClientHeroServices, TheDemosReturnReopensTheBookOnTheTypeShownLast) {
   SceneChangeServices::OpenedLog.clear();
   // The lines the battle-to-lobby task opens on the return from a demo.
   services.Open("HeroMainWindow::SetCurrentMenu 2");
-  services.Open("HeroManagePopup::InitalizeBook " + std::to_string(services.HeroManageLastUnitID()) +
-                " arrows");
+  services.Open("HeroManagePopup::InitalizeBook " +
+                std::to_string(services.HeroManageLastUnitID()) + " arrows");
   HeroMainWindow::OnChagneCurrentMenu.remove(menu);
   EXPECT_EQ(menus, std::vector<int32_t>{2});
   auto* popup = GuiManager::Instance()->Find<HeroManagePopup>();
