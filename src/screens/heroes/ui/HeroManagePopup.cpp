@@ -26,6 +26,7 @@
 #include "core/Utils_Transform.h"
 #include "engine/assets/templates.h"
 #include "engine/core/world.h"
+#include "engine/io/json.h"
 #include "model/ContentType.h"
 #include "model/DefineObjectPool.h"
 #include "model/DefineSpriteAtlas.h"
@@ -76,7 +77,10 @@ void HeroManagePopup::Register() {
               static_cast<void (HeroManagePopup::*)(int64_t, bool)>(&HeroManagePopup::InitalizeBook))
       .method("InitalizeInfo", static_cast<void (HeroManagePopup::*)(int64_t, int64_t)>(
                                    &HeroManagePopup::InitalizeInfo))
-      .method("InitializeMercenary", &HeroManagePopup::InitializeMercenary)
+      .method("InitializeMercenary",
+              static_cast<void (HeroManagePopup::*)(int64_t, int64_t, bool)>(
+                  &HeroManagePopup::InitializeMercenary))
+      .method("InitializeMercenaryList", &HeroManagePopup::InitializeMercenaryList)
       .method("InitializeGuildWarTroop", &HeroManagePopup::InitializeGuildWarTroop)
       .method("InitalizeDungeon", &HeroManagePopup::InitalizeDungeon)
       .method("InitalizeMaze", &HeroManagePopup::InitalizeMaze)
@@ -188,12 +192,64 @@ void HeroManagePopup::InitializeMercenary(int64_t playerID, int64_t heroID, bool
   if (!hero) return;
   m_eWindowType = Mode::MERCENARY;
   m_mercenaryPlayerID = playerID;
+  m_liMercenary.clear();
   m_statBonus = BattleStageManager::Instance()->GetCurrentStatBonus(ally);
   ImportEvent();
   SetActiveContents();
   SetShown(m_ArrowParent.get(), false);
   ShowOtherHero(hero, false);
   if (m_cMercenaryGroup) m_cMercenaryGroup->InitializeWindow(playerID, id, false);
+}
+
+void HeroManagePopup::OpenMercenaryList(int64_t playerID, const SHero& hero,
+                                        const std::vector<Shared<SHero>>& arrowList,
+                                        const D::SStatBonus& bonus, bool exceptionMercenary) {
+  std::vector<SHero> heroes;
+  for (const Shared<SHero>& entry : arrowList) {
+    if (entry) heroes.push_back(*entry);
+  }
+  Open("InitializeMercenaryList",
+       {playerID, engine::json::encode(hero), engine::json::encode(heroes),
+        engine::json::encode(bonus), exceptionMercenary});
+}
+
+void HeroManagePopup::InitializeMercenaryList(int64_t playerID, std::string hero,
+                                              std::string arrowList, std::string bonus,
+                                              bool exceptionMercenary) {
+  m_Requests.push_back("InitializeMercenaryList(" + std::to_string(playerID) + "," +
+                       Flag(exceptionMercenary) + ")");
+  auto shown = engine::json::decode<SHero>(hero);
+  auto list = engine::json::decode<std::vector<SHero>>(arrowList);
+  auto stats = engine::json::decode<D::SStatBonus>(bonus);
+  if (!shown.ok() || !list.ok() || !stats.ok()) return;
+  std::vector<Shared<SHero>> heroes;
+  for (SHero& entry : list.value()) heroes.push_back(std::make_shared<SHero>(std::move(entry)));
+  InitializeMercenary(playerID, std::make_shared<SHero>(std::move(shown.value())), heroes,
+                      std::make_shared<D::SStatBonus>(std::move(stats.value())),
+                      exceptionMercenary);
+}
+
+void HeroManagePopup::InitializeMercenary(int64_t playerID, const Shared<SHero>& hero,
+                                          const std::vector<Shared<SHero>>& arrowList,
+                                          const Shared<D::SStatBonus>& bonus,
+                                          bool exceptionMercenary) {
+  if (!hero) return;
+  m_eWindowType = Mode::MERCENARY;
+  m_mercenaryPlayerID = playerID;
+  // Empty slots of the list (table id 0) are not paged through.
+  m_liMercenary.clear();
+  std::ranges::copy_if(arrowList, std::back_inserter(m_liMercenary),
+                       [](const Shared<SHero>& h) { return h && h->tableid != 0; });
+  const auto at = std::ranges::find_if(
+      m_liMercenary, [&](const Shared<SHero>& h) { return h->tableid == hero->tableid; });
+  m_nCurIndex = at == m_liMercenary.end() ? -1 : static_cast<int32_t>(at - m_liMercenary.begin());
+  m_statBonus = bonus;
+  ImportEvent();
+  SetActiveContents();
+  SetShown(m_ArrowParent.get(), true);
+  ShowOtherHero(hero, false);
+  if (m_cMercenaryGroup)
+    m_cMercenaryGroup->InitializeWindow(playerID, hero->heroid, exceptionMercenary);
 }
 
 void HeroManagePopup::InitializeGuildWarTroop(int64_t heroID, int64_t playerID) {
