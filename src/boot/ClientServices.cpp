@@ -157,6 +157,16 @@ bool OpenCampaignWindow(const std::string& line) {
     StagetowerManager::Instance()->OpenTowerPopup(true);
     return true;
   }
+  // The return from a hero's demo battle: the hero window's book, then the type shown last.
+  if (words[0] == "HeroMainWindow::SetCurrentMenu" && words.size() == 2) {
+    HeroMainWindow::SetCurrentMenu(engine::parse_int32(words[1]).value_or(0));
+    return true;
+  }
+  if (words[0] == "HeroManagePopup::InitalizeBook" && words.size() == 3) {
+    if (auto* popup = gui->Show<HeroManagePopup>(GuiManager::ELayerType::Front, true))
+      popup->InitalizeBook(engine::parse_int32(words[1]).value_or(0), words[2] == "arrows");
+    return true;
+  }
   return false;
 }
 
@@ -321,6 +331,7 @@ void Install() {
     const TableData::TableData_Stage& row = StageManager::Instance()->LastestPopupStageData;
     return std::pair{row.ChapterID, row.StageID};
   };
+  sceneChange.HeroManageLastUnitID = [] { return HeroManagePopup::lastUnitID; };
   // The labyrinth scene's load waits for the labyrinth's entry; every scene change's end reaches
   // the labyrinth manager, which then re-subscribes to the hero screen's events.
   sceneChange.SendMazeEnter = [](SceneChangeServices::Reply entered) {

@@ -1,18 +1,24 @@
 // The hero services start-up installs: the login's resonance step takes the first five heroes of
-// the re-sorted roster as the top five, whose lowest level becomes the shared level.
+// the re-sorted roster as the top five, whose lowest level becomes the shared level; the return
+// from a hero's demo battle reopens the hero window's book on the type the hero popup showed last.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "account/AccountRequestHooks.h"
 #include "boot/ClientServicesWorld.h"
+#include "boot/scenes/SceneChangeServices.h"
 #include "content/heroes/HeroManager.h"
 #include "content/heroes/ResonanceManager.h"
+#include "screens/heroes/ui/HeroMainWindow.h"
+#include "screens/heroes/ui/HeroManagePopup.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
+#include "ui/windows/GuiManager.h"
 
 namespace {
 
@@ -52,6 +58,35 @@ TEST_F(ClientHeroServices, TheLoginsTopFiveAreTheFirstFiveOfTheSortedRoster) {
   }
   EXPECT_EQ(ResonanceManager::Instance()->GetResonanceLevel(), lowest);
   AccountRequestHooks::ResonanceMost = nullptr;
+}
+
+TEST_F(ClientHeroServices, TheDemosReturnReopensTheBookOnTheTypeShownLast) {
+  auto group = registrytest::MakeMinimalGroup();
+  registrytest::AddHeroTypes(*group, 101, 3);
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  // The popup showed type 102 before the demo battle started.
+  HeroManagePopup::lastUnitID = 102;
+  SceneChangeServices& services = SceneChangeServices::Get();
+  std::vector<int32_t> menus;
+  const engine::Connection menu =
+      HeroMainWindow::OnChagneCurrentMenu.add([&](int32_t m) { menus.push_back(m); });
+  SceneChangeServices::OpenedLog.clear();
+  // The lines the battle-to-lobby task opens on the return from a demo.
+  services.Open("HeroMainWindow::SetCurrentMenu 2");
+  services.Open("HeroManagePopup::InitalizeBook " +
+                std::to_string(services.HeroManageLastUnitID()) + " arrows");
+  HeroMainWindow::OnChagneCurrentMenu.remove(menu);
+  EXPECT_EQ(menus, std::vector<int32_t>{2});
+  auto* popup = GuiManager::Instance()->Find<HeroManagePopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<HeroManagePopup>());
+  EXPECT_EQ(popup->m_eWindowType, HeroManageWindowType::BOOK);
+  ASSERT_NE(popup->baseInfo(), nullptr);
+  EXPECT_EQ(popup->baseInfo()->ID, 102);
+  EXPECT_TRUE(popup->m_ArrowParent->active_self());
+  EXPECT_TRUE(SceneChangeServices::OpenedLog.empty()) << "both lines are handled";
+  GuiManager::Instance()->Hide<HeroManagePopup>();
+  SceneChangeServices::Reset();
 }
 
 }  // namespace

@@ -26,10 +26,13 @@
 #include "core/Utils_Transform.h"
 #include "engine/assets/templates.h"
 #include "engine/core/world.h"
+#include "engine/io/json.h"
 #include "model/ContentType.h"
 #include "model/DefineObjectPool.h"
 #include "model/DefineSpriteAtlas.h"
 #include "net/protocol/AccountRecords.h"
+#include "screens/equipment/EquipPromotePopup.h"
+#include "screens/equipment/EquipUpgradePopup.h"
 #include "screens/heroes/growth/HeroSkinPopup.h"
 #include "screens/heroes/growth/SignatureItemScreens.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
@@ -74,7 +77,10 @@ void HeroManagePopup::Register() {
               static_cast<void (HeroManagePopup::*)(int64_t, bool)>(&HeroManagePopup::InitalizeBook))
       .method("InitalizeInfo", static_cast<void (HeroManagePopup::*)(int64_t, int64_t)>(
                                    &HeroManagePopup::InitalizeInfo))
-      .method("InitializeMercenary", &HeroManagePopup::InitializeMercenary)
+      .method("InitializeMercenary",
+              static_cast<void (HeroManagePopup::*)(int64_t, int64_t, bool)>(
+                  &HeroManagePopup::InitializeMercenary))
+      .method("InitializeMercenaryList", &HeroManagePopup::InitializeMercenaryList)
       .method("InitializeGuildWarTroop", &HeroManagePopup::InitializeGuildWarTroop)
       .method("InitalizeDungeon", &HeroManagePopup::InitalizeDungeon)
       .method("InitalizeMaze", &HeroManagePopup::InitalizeMaze)
@@ -186,12 +192,64 @@ void HeroManagePopup::InitializeMercenary(int64_t playerID, int64_t heroID, bool
   if (!hero) return;
   m_eWindowType = Mode::MERCENARY;
   m_mercenaryPlayerID = playerID;
+  m_liMercenary.clear();
   m_statBonus = BattleStageManager::Instance()->GetCurrentStatBonus(ally);
   ImportEvent();
   SetActiveContents();
   SetShown(m_ArrowParent.get(), false);
   ShowOtherHero(hero, false);
   if (m_cMercenaryGroup) m_cMercenaryGroup->InitializeWindow(playerID, id, false);
+}
+
+void HeroManagePopup::OpenMercenaryList(int64_t playerID, const SHero& hero,
+                                        const std::vector<Shared<SHero>>& arrowList,
+                                        const D::SStatBonus& bonus, bool exceptionMercenary) {
+  std::vector<SHero> heroes;
+  for (const Shared<SHero>& entry : arrowList) {
+    if (entry) heroes.push_back(*entry);
+  }
+  Open("InitializeMercenaryList",
+       {playerID, engine::json::encode(hero), engine::json::encode(heroes),
+        engine::json::encode(bonus), exceptionMercenary});
+}
+
+void HeroManagePopup::InitializeMercenaryList(int64_t playerID, std::string hero,
+                                              std::string arrowList, std::string bonus,
+                                              bool exceptionMercenary) {
+  m_Requests.push_back("InitializeMercenaryList(" + std::to_string(playerID) + "," +
+                       Flag(exceptionMercenary) + ")");
+  auto shown = engine::json::decode<SHero>(hero);
+  auto list = engine::json::decode<std::vector<SHero>>(arrowList);
+  auto stats = engine::json::decode<D::SStatBonus>(bonus);
+  if (!shown.ok() || !list.ok() || !stats.ok()) return;
+  std::vector<Shared<SHero>> heroes;
+  for (SHero& entry : list.value()) heroes.push_back(std::make_shared<SHero>(std::move(entry)));
+  InitializeMercenary(playerID, std::make_shared<SHero>(std::move(shown.value())), heroes,
+                      std::make_shared<D::SStatBonus>(std::move(stats.value())),
+                      exceptionMercenary);
+}
+
+void HeroManagePopup::InitializeMercenary(int64_t playerID, const Shared<SHero>& hero,
+                                          const std::vector<Shared<SHero>>& arrowList,
+                                          const Shared<D::SStatBonus>& bonus,
+                                          bool exceptionMercenary) {
+  if (!hero) return;
+  m_eWindowType = Mode::MERCENARY;
+  m_mercenaryPlayerID = playerID;
+  // Empty slots of the list (table id 0) are not paged through.
+  m_liMercenary.clear();
+  std::ranges::copy_if(arrowList, std::back_inserter(m_liMercenary),
+                       [](const Shared<SHero>& h) { return h && h->tableid != 0; });
+  const auto at = std::ranges::find_if(
+      m_liMercenary, [&](const Shared<SHero>& h) { return h->tableid == hero->tableid; });
+  m_nCurIndex = at == m_liMercenary.end() ? -1 : static_cast<int32_t>(at - m_liMercenary.begin());
+  m_statBonus = bonus;
+  ImportEvent();
+  SetActiveContents();
+  SetShown(m_ArrowParent.get(), true);
+  ShowOtherHero(hero, false);
+  if (m_cMercenaryGroup)
+    m_cMercenaryGroup->InitializeWindow(playerID, hero->heroid, exceptionMercenary);
 }
 
 void HeroManagePopup::InitializeGuildWarTroop(int64_t heroID, int64_t playerID) {
@@ -673,11 +731,13 @@ void HeroManagePopup::HandlerChangeSignature(int32_t heroId) {
   InitalizeHeroNoVoice(HeroManager::Instance()->FindHerobyHeroID(heroId), CurrentBonus(), false);
 }
 
-void HeroManagePopup::HandlerChangeEquipment(const SHero& hero, const D::SEquip&) {
-  InitalizeHero(HeroManager::Instance()->FindHerobyHeroID(hero.heroid), CurrentBonus(), false);
+void HeroManagePopup::HandlerChangeEquipment(const Shared<SHero>& hero, const Shared<D::SEquip>&) {
+  if (!hero) return;
+  InitalizeHero(HeroManager::Instance()->FindHerobyHeroID(hero->heroid), CurrentBonus(), false);
 }
 
-void HeroManagePopup::HandlerPromoteEquipment(const SHero& hero, const D::SEquip& equip) {
+void HeroManagePopup::HandlerPromoteEquipment(const Shared<SHero>& hero,
+                                              const Shared<D::SEquip>& equip) {
   HandlerChangeEquipment(hero, equip);
   if (!AudioManager::IsQuitting()) AudioManager::Instance()->Stop(TrackPlayType::VOICE);
 }
@@ -718,6 +778,8 @@ void HeroManagePopup::ImportEvent() {
         if (popup && changed) popup->HandlerEquipmentHero(*changed);
       };
       HeroArtifactPopup::OnUpgradeEvent.add(this, &HeroManagePopup::HandlerEquipmentHero);
+      EquipUpgradePopup::OnUpgradeEquipEvent.add(this, &HeroManagePopup::HandlerChangeEquipment);
+      EquipPromotePopup::OnPromoteEvent.add(this, &HeroManagePopup::HandlerPromoteEquipment);
       ArtifactInfomationPopup::OnUnEquipEvent.add(this,
                                                   &HeroManagePopup::HandlerUnEquipArtifactEvent);
       SignatureItemManager::OnChangeSignature.add(this, &HeroManagePopup::HandlerChangeSignature);
@@ -744,6 +806,9 @@ void HeroManagePopup::DeleteEvent() {
       EquipChangeEntity::OnEquipEvent.remove(this, &HeroManagePopup::HandlerEquipmentHero);
       ArtifactChangeEntity::OnEquipEvent = nullptr;
       HeroArtifactPopup::OnUpgradeEvent.remove(this, &HeroManagePopup::HandlerEquipmentHero);
+      EquipUpgradePopup::OnUpgradeEquipEvent.remove(this,
+                                                    &HeroManagePopup::HandlerChangeEquipment);
+      EquipPromotePopup::OnPromoteEvent.remove(this, &HeroManagePopup::HandlerPromoteEquipment);
       ArtifactInfomationPopup::OnUnEquipEvent.remove(this,
                                                      &HeroManagePopup::HandlerUnEquipArtifactEvent);
       SignatureItemManager::OnChangeSignature.remove(this,

@@ -215,6 +215,18 @@ class HeroManagePopup : public GuiBase {
   void InitalizeInfo(int64_t tableID, int64_t grade);
   // A rented or lent hero: its lender and hero id; `ally` for the ally stat bonus.
   void InitializeMercenary(int64_t playerID, int64_t heroID, bool ally);
+  // Another player's hero with arrows over a list of that player's heroes (its empty slots left
+  // out), the stat bonus given; `exceptionMercenary` hides the give-back button. The deferred
+  // call carries the records as their JSON text; OpenMercenaryList queues it.
+  static void OpenMercenaryList(int64_t playerID, const SHero& hero,
+                                const std::vector<Shared<SHero>>& arrowList,
+                                const ZKShare::Define::SStatBonus& bonus, bool exceptionMercenary);
+  void InitializeMercenaryList(int64_t playerID, std::string hero, std::string arrowList,
+                               std::string bonus, bool exceptionMercenary);
+  void InitializeMercenary(int64_t playerID, const Shared<SHero>& hero,
+                           const std::vector<Shared<SHero>>& arrowList,
+                           const Shared<ZKShare::Define::SStatBonus>& bonus,
+                           bool exceptionMercenary);
   // A hero of the ally guild-war line-up, by its hero id and owner: the popup reads the record
   // from the battle set-up's ally guild-war heroes and its stat bonus by the hero's table id on
   // the ally side (BattleStageManager::FindGuildWarStatBonusWithUnitID).
@@ -278,8 +290,10 @@ class HeroManagePopup : public GuiBase {
   void HandlerUnEquipEvent(const ZKShare::Define::SEquip& equip);
   // A piece of the shown hero reset, upgraded or promoted: the hero shown again from the roster
   // (a promotion also stops the voice).
-  void HandlerChangeEquipment(const SHero& hero, const ZKShare::Define::SEquip& equip);
-  void HandlerPromoteEquipment(const SHero& hero, const ZKShare::Define::SEquip& equip);
+  void HandlerChangeEquipment(const Shared<SHero>& hero,
+                              const Shared<ZKShare::Define::SEquip>& equip);
+  void HandlerPromoteEquipment(const Shared<SHero>& hero,
+                               const Shared<ZKShare::Define::SEquip>& equip);
   void HandlerChangeSignature(int32_t heroId);
   // The shown hero's skin changed: its current record, the view redrawn as it is.
   void HandlerChangeSkin();

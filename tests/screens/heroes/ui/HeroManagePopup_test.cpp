@@ -26,6 +26,8 @@
 #include "engine/services/local_services.h"
 #include "engine/services/services.h"
 #include "model/DefineSpriteAtlas.h"
+#include "screens/equipment/EquipPromotePopup.h"
+#include "screens/equipment/EquipUpgradePopup.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
 #include "support/TempPaths.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
@@ -333,13 +335,14 @@ TEST_F(HeroManagePopupTest, TheEquipmentAndSkinEventsRefreshTheShownHero) {
   EXPECT_EQ(popup->GetHero(), HeroManager::Instance()->FindHerobyHeroID(1));
   EXPECT_TRUE(popup->GetHero()->locking);
 
-  // A piece reset, upgraded or promoted elsewhere: the roster's record shown again.
+  // A piece upgraded or promoted in its popup: the roster's record shown again, once.
+  auto changed = std::make_shared<ZKShare::Define::SEquip>(piece);
   for (bool promoted : {false, true}) {
     SCOPED_TRACE(promoted);
     auto renewed = MakeHero(1, 101, 3, promoted ? 8 : 7);
     SetRoster({renewed});
-    promoted ? popup->HandlerPromoteEquipment(*renewed, piece)
-             : popup->HandlerChangeEquipment(*renewed, piece);
+    promoted ? EquipPromotePopup::OnPromoteEvent.raise(renewed->Clone(), changed)
+             : EquipUpgradePopup::OnUpgradeEquipEvent.raise(renewed->Clone(), changed);
     EXPECT_EQ(popup->GetHero(), renewed);
     EXPECT_EQ(drv::text_of(std::string(kFrame) + "Status/Level"), promoted ? "8" : "7");
   }
@@ -356,6 +359,8 @@ TEST_F(HeroManagePopupTest, TheEquipmentAndSkinEventsRefreshTheShownHero) {
   world().tick();
   SetRoster({MakeHero(1, 101, 3, 6)});
   HeroSkinManager::OnRefreshSkinEvent.raise();
+  EquipUpgradePopup::OnUpgradeEquipEvent.raise(MakeHero(1, 101, 3, 6), changed);
+  EquipPromotePopup::OnPromoteEvent.raise(MakeHero(1, 101, 3, 6), changed);
   EXPECT_EQ(popup->GetHero(), dressed);
 }
 
@@ -461,6 +466,39 @@ TEST_F(HeroManagePopupTest, ARentedHerosOwnerIsShownAndItsReturnClosesThePopup) 
   Done();
   world().tick();
   EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<HeroManagePopup>());
+}
+
+TEST_F(HeroManagePopupTest, AnotherPlayersHeroListIsPagedWithoutItsEmptySlots) {
+  // The player's main heroes: 101, an empty slot, 102 and 103; the popup opens on 102.
+  const std::vector<Shared<SHero>> mainforce = {MakeHero(11, 101, 3, 20), MakeHero(0, 0, 0, 0),
+                                                MakeHero(12, 102, 3, 21), MakeHero(13, 103, 3, 22)};
+  ZKShare::Define::SStatBonus bonus;
+  bonus.traininglv = 4;
+  Answer(Area::Account, Action::Detail,
+         R"("basic":{"playerid":900,"nickname":"Pal","level":33,"profileids":"5;1;1"})");
+  HeroManagePopup::OpenMercenaryList(900, *mainforce[2], mainforce, bonus, true);
+  world().tick();
+  auto* popup = GuiManager::Instance()->Find<HeroManagePopup>();
+  ASSERT_NE(popup, nullptr);
+  Done();
+  world().tick();
+  EXPECT_EQ(popup->m_eWindowType, HeroManageWindowType::MERCENARY);
+  EXPECT_EQ(Shown(*popup), (Menus{Menu::Skill, Menu::Hero}));
+  EXPECT_TRUE(popup->m_ArrowParent->active_self());
+  ASSERT_NE(popup->GetHero(), nullptr);
+  EXPECT_EQ(popup->GetHero()->heroid, 12);
+  EXPECT_EQ(drv::text_of(std::string(kFrame) + "Status/Level"), "21");
+  EXPECT_EQ(Requests("/Account/Detail"), 1);
+  EXPECT_EQ(popup->m_cMercenaryGroup->m_Nickname->GetText(), "Pal");
+  EXPECT_FALSE(popup->m_cMercenaryGroup->m_ReturnButton->object().active_self())
+      << "a shown player's heroes are never given back";
+  std::vector<int32_t> shown;
+  for (const char* arrow : {"Right", "Right", "Left", "Left", "Left"}) {
+    ASSERT_TRUE(drv::click(std::string(kFrame) + "Arrows/" + arrow));
+    shown.push_back(popup->GetHero()->heroid);
+  }
+  EXPECT_EQ(shown, (std::vector<int32_t>{13, 11, 13, 12, 11}));
+  EXPECT_EQ(popup->m_statBonus->traininglv, 4) << "the given bonus, not the current one";
 }
 
 TEST_F(HeroManagePopupTest, TheLookFollowsTheTypeAndASkinKeepsItsOwnFactionsDissolve) {
