@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "battle/Utils_Skeleton.h"
 #include "content/heroes/HeroManager.h"
@@ -50,20 +51,8 @@ void BuildMobileCamPopup(engine::SceneObject& root) {
 
   engine::SceneObject* ui = PopupTemplates::Stretched(root, "UI");
   popup->m_UIParent = ui;
-  AddButton(*ui, "Gesture", {-400, -860}, popup, &MobileCamPopup::OnClick_Gesture);
-  AddButton(*ui, "ViewChange", {0, -860}, popup, &MobileCamPopup::OnClick_ViewChange);
-  AddButton(*ui, "ScreenShot", {400, -860}, popup, &MobileCamPopup::OnClick_ScreenShot);
-  for (auto [name, toggle, x] : {std::tuple{"Repeat", &popup->m_Repeat, -400.0f},
-                                 std::tuple{"Mirror", &popup->m_Mirror, -200.0f}}) {
-    engine::SceneObject* o = PopupTemplates::Child(*ui, name, {x, 860}, {160, 100});
-    o->add_component<engine::ui::Image>();
-    *toggle = o->add_component<engine::ui::Toggle>();
-  }
-  engine::SceneObject* speed = PopupTemplates::Child(*ui, "Speed", {250, 860}, {400, 60});
-  popup->m_Speed = speed->add_component<engine::ui::Slider>();
-  popup->m_Speed->min_value = 0;
-  popup->m_Speed->max_value = 2;
-
+  // The gesture list and its backdrop lie under the buttons, which stay reachable while it is
+  // open.
   engine::SceneObject* backdrop = PopupTemplates::Stretched(*ui, "BackScreen");
   backdrop->add_component<engine::ui::Image>()->color = {0, 0, 0, 0.5f};
   popup->m_BackScreen = backdrop;
@@ -80,6 +69,19 @@ void BuildMobileCamPopup(engine::SceneObject& root) {
                                                           &GestureButtonEntity::OnClick_Button);
     popup->m_liGestureButton.push_back(entity);
   }
+  AddButton(*ui, "Gesture", {-400, -860}, popup, &MobileCamPopup::OnClick_Gesture);
+  AddButton(*ui, "ViewChange", {0, -860}, popup, &MobileCamPopup::OnClick_ViewChange);
+  AddButton(*ui, "ScreenShot", {400, -860}, popup, &MobileCamPopup::OnClick_ScreenShot);
+  for (auto [name, toggle, x] : {std::tuple{"Repeat", &popup->m_Repeat, -400.0f},
+                                 std::tuple{"Mirror", &popup->m_Mirror, -200.0f}}) {
+    engine::SceneObject* o = PopupTemplates::Child(*ui, name, {x, 860}, {160, 100});
+    o->add_component<engine::ui::Image>();
+    *toggle = o->add_component<engine::ui::Toggle>();
+  }
+  engine::SceneObject* speed = PopupTemplates::Child(*ui, "Speed", {250, 860}, {400, 60});
+  popup->m_Speed = speed->add_component<engine::ui::Slider>();
+  popup->m_Speed->min_value = 0;
+  popup->m_Speed->max_value = 2;
 }
 
 }  // namespace
@@ -168,8 +170,8 @@ void MobileCamPopup::InitializeMobileCam(bool front) {
 }
 
 engine::Sequence MobileCamPopup::CoShowCharacter() {
-  std::shared_ptr<services::LiveCamera> camera = cameraTexture;
-  co_await engine::until([camera] { return camera->playing(); });
+  // A switch or a hiding stops this sequence with the camera it waits for.
+  co_await engine::until([this] { return cameraTexture && cameraTexture->playing(); });
   engine::anim::UiSkeleton* view = m_Character.get();
   if (!view) co_return;
   view->object().set_active(true);
