@@ -86,9 +86,9 @@ using TextMap = OrderedMap<std::string, std::string>;
   F(bool, permission_request_grants, false)              \
   F(TextMap, store_prices, {})                            \
   F(TextMap, store_outcomes, {})                          \
-  F(std::vector<std::string>, rear_cameras, {"local-rear"}) \
+  F(std::vector<std::string>, rear_cameras, {"local-rear"})   \
   F(std::vector<std::string>, front_cameras, {"local-front"}) \
-  F(int32_t, camera_rotation, 0)                          \
+  F(int32_t, camera_rotation, 0)                              \
   F(bool, camera_vertically_mirrored, false)
 struct LocalServicesSettings {
   ENGINE_FIELDS(LocalServicesSettings, ENGINE_FIELDS_LocalServicesSettings)

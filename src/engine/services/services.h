@@ -1,11 +1,11 @@
 #pragma once
 // The phone's and the publisher's outside services, one interface per service: sign-in with its
 // three account providers, push messaging, analytics, crash reports, the native bridge and the
-// device's facts, attribution, rewarded ads, the native preferences, the store's in-app review and its in-app purchases,
-// the runtime permissions, the cameras and the share sheet.
-// Game code reaches them through the installed bundle (services::current());
-// LocalServices (local_services.h) implements every one of them for tests and local runs, and a
-// phone build plugs its own implementations into the same interfaces.
+// device's facts, attribution, rewarded ads, the native preferences, the store's in-app review and
+// its in-app purchases, the runtime permissions, the cameras and the share sheet. Game code reaches
+// them through the installed bundle (services::current()); LocalServices (local_services.h)
+// implements every one of them for tests and local runs, and a phone build plugs its own
+// implementations into the same interfaces.
 //
 // Every asynchronous answer is an Op<T> completed in a later frame's I/O phase, never inside the
 // call. Tokens and credentials are engine::Secret: they never reach a log.
@@ -396,8 +396,7 @@ class Cameras {
   virtual std::vector<CameraDevice> devices() const = 0;
   // The named camera's picture at the requested size, trilinear filtered; null for an unknown
   // name. Freed (and stopped) when the last holder lets it go.
-  virtual std::shared_ptr<LiveCamera> open(std::string device, int32_t width,
-                                           int32_t height) = 0;
+  virtual std::shared_ptr<LiveCamera> open(std::string device, int32_t width, int32_t height) = 0;
 };
 
 // The system's share sheet.

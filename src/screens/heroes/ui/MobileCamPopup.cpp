@@ -66,7 +66,7 @@ void BuildMobileCamPopup(engine::SceneObject& root) {
     auto* entity = row->add_component<GestureButtonEntity>();
     entity->m_Desc = PopupTemplates::Label(*row, "Desc", {0, 0}, {540, 80});
     row->add_component<engine::ui::Button>()->on_click.add(entity,
-                                                          &GestureButtonEntity::OnClick_Button);
+                                                           &GestureButtonEntity::OnClick_Button);
     popup->m_liGestureButton.push_back(entity);
   }
   AddButton(*ui, "Gesture", {-400, -860}, popup, &MobileCamPopup::OnClick_Gesture);
@@ -93,7 +93,8 @@ void GestureButtonEntity::InitializeEntity(engine::anim::UiSkeleton* view, ANIMA
   character = view;
   eAnimationClip = clip;
   bIsLoop = loop;
-  if (LocalizeString* label = m_Desc.get()) label->SetLocaleKey(kLabelPrefix + engine::enum_name(clip));
+  if (LocalizeString* label = m_Desc.get())
+    label->SetLocaleKey(kLabelPrefix + engine::enum_name(clip));
 }
 
 void GestureButtonEntity::OnClick_Button() {
@@ -146,16 +147,15 @@ void MobileCamPopup::InitializeMobileCam(bool front) {
   if (devices.empty()) return;
   for (const services::CameraDevice& device : devices) {
     if (device.front_facing != front) continue;
-    cameraTexture = s->cameras->open(device.name, engine::Screen::width(),
-                                     engine::Screen::height());
+    cameraTexture =
+        s->cameras->open(device.name, engine::Screen::width(), engine::Screen::height());
     break;
   }
   GuiManager* gui = Gui();
   if (!cameraTexture) {
     if (gui) {
-      gui->ShowMessageBox(
-          GuiManager::ELayerType::Front, [this](bool) { OnExit(); }, false, true,
-          {kCameraTitleKey, kEmptyCameraKey});
+      gui->ShowMessageBox(GuiManager::ELayerType::Front, [this](bool) { OnExit(); }, false, true,
+                          {kCameraTitleKey, kEmptyCameraKey});
     }
     return;
   }
@@ -265,8 +265,8 @@ void MobileCamPopup::on_update() {
   if (const services::LiveCamera* camera = cameraTexture.get()) {
     if (camera->height() > 0) fit = float(camera->width()) / float(camera->height());
     if (engine::ui::Image* picture = background.get()) {
-      const float y = camera->vertically_mirrored() ? (isFront ? 1.0f : -1.0f)
-                                                    : (isFront ? -1.0f : 1.0f);
+      const float y =
+          camera->vertically_mirrored() ? (isFront ? 1.0f : -1.0f) : (isFront ? -1.0f : 1.0f);
       picture->transform().set_local_scale({1, y, 1});
       picture->transform().set_local_euler_angles({0, 0, -float(camera->rotation_angle())});
     }

@@ -38,7 +38,8 @@ class GestureButtonEntity : public engine::Component {
   void OnClick_Button();
 };
 
-class MobileCamPopup : public GuiBase, public engine::ui::PointerDownHandler,
+class MobileCamPopup : public GuiBase,
+                       public engine::ui::PointerDownHandler,
                        public engine::ui::PointerUpHandler {
  public:
   static constexpr int32_t kGestureCount = 15;

@@ -55,8 +55,8 @@ class MobileCamPopupTest : public herotest::HeroScreenTest {
     HeroScreenTest::SetUp();
     knight_ = std::make_unique<engine::anim::SkeletonDataAsset>("knight", Knight());
     GameDataManager::Instance()->SkeletalAnim = std::make_shared<SkeletalAnimData>();
-    GameDataManager::Instance()->SkeletalAnim->data.insert_or_assign("knight",
-                                                                     SkeletonDataAsset(knight_.get()));
+    GameDataManager::Instance()->SkeletalAnim->data.insert_or_assign(
+        "knight", SkeletonDataAsset(knight_.get()));
     HeroManagePopup::Register();
     HeroManagePopup::RegisterTemplate();
     local_ = std::make_unique<engine::services::LocalServices>();
