@@ -598,6 +598,92 @@ class LocalServices::PermissionsImpl final : public Permissions {
   LocalServices& s_;
 };
 
+// A camera of the settings: plays once "camera.play" answers, until stopped or freed. An open
+// camera may outlive the services (a window freed after them): it then only stops logging.
+class LocalServices::CamerasImpl final : public Cameras {
+ public:
+  explicit CamerasImpl(LocalServices& s) : s_(s), alive_(std::make_shared<LocalServices*>(&s)) {}
+  std::vector<CameraDevice> devices() const override {
+    std::vector<CameraDevice> out;
+    for (const std::string& name : s_.settings.rear_cameras) out.push_back({name, false});
+    for (const std::string& name : s_.settings.front_cameras) out.push_back({name, true});
+    return out;
+  }
+  std::shared_ptr<LiveCamera> open(std::string device, int32_t width, int32_t height) override {
+    s_.log.add("camera", "open", {device, std::to_string(width), std::to_string(height)});
+    const std::vector<CameraDevice> all = devices();
+    if (std::ranges::find(all, device, &CameraDevice::name) == all.end()) return nullptr;
+    return std::make_shared<Live>(alive_, std::move(device), width, height,
+                                  s_.settings.camera_rotation,
+                                  s_.settings.camera_vertically_mirrored);
+  }
+
+ private:
+  struct State {
+    bool playing = false;
+    uint64_t run = 0;  // the play() a pending answer belongs to; 0: stopped
+  };
+  class Live final : public LiveCamera {
+   public:
+    Live(std::weak_ptr<LocalServices*> services, std::string device, int32_t width,
+         int32_t height, int32_t rotation, bool mirrored)
+        : services_(std::move(services)), device_(std::move(device)), width_(width),
+          height_(height), rotation_(rotation), mirrored_(mirrored),
+          state_(std::make_shared<State>()) {}
+    ~Live() override { log("free"); }
+    const std::string& device() const override { return device_; }
+    int32_t width() const override { return width_; }
+    int32_t height() const override { return height_; }
+    void play() override {
+      log("play");
+      const uint64_t run = ++runs_;
+      state_->run = run;
+      if (LocalServices* s = services()) {
+        s->later(s->delay_of("camera.play"), [weak = std::weak_ptr<State>(state_), run] {
+          if (auto st = weak.lock(); st && st->run == run) st->playing = true;
+        });
+      }
+    }
+    void stop() override {
+      log("stop");
+      state_->playing = false;
+      state_->run = 0;
+    }
+    bool playing() const override { return state_->playing; }
+    int32_t rotation_angle() const override { return rotation_; }
+    bool vertically_mirrored() const override { return mirrored_; }
+
+   private:
+    LocalServices* services() const {
+      std::shared_ptr<LocalServices*> s = services_.lock();
+      return s ? *s : nullptr;
+    }
+    void log(const char* method) const {
+      if (LocalServices* s = services()) s->log.add("camera", method, {device_});
+    }
+    std::weak_ptr<LocalServices*> services_;
+    std::string device_;
+    int32_t width_, height_, rotation_;
+    bool mirrored_;
+    std::shared_ptr<State> state_;
+    uint64_t runs_ = 0;
+  };
+  LocalServices& s_;
+  std::shared_ptr<LocalServices*> alive_;
+};
+
+class LocalServices::ShareImpl final : public Share {
+ public:
+  explicit ShareImpl(LocalServices& s) : s_(s) {}
+  void share_file(std::string file_name, std::string bytes) override {
+    s_.log.add("share", "share_file", {file_name, std::to_string(bytes.size())});
+    s_.shared_files_.emplace_back(std::move(file_name), std::move(bytes));
+  }
+
+ private:
+  LocalServices& s_;
+};
+
 // ---- LocalServices -------------------------------------------------------------------------
 
 LocalServices::LocalServices(LocalServicesSettings s)
@@ -617,7 +703,9 @@ LocalServices::LocalServices(LocalServicesSettings s)
       preferences_(std::make_unique<PreferencesImpl>(*this)),
       review_(std::make_unique<ReviewImpl>(*this)),
       permissions_(std::make_unique<PermissionsImpl>(*this)),
-      store_(std::make_unique<StoreImpl>(*this)) {
+      store_(std::make_unique<StoreImpl>(*this)),
+      cameras_(std::make_unique<CamerasImpl>(*this)),
+      share_(std::make_unique<ShareImpl>(*this)) {
   if (!settings.signed_in_user.empty()) {
     user_ = user_from(settings.signed_in_user, settings.signed_in_anonymous,
                       settings.signed_in_providers);
@@ -629,7 +717,8 @@ LocalServices::LocalServices(LocalServicesSettings s)
                      device_.get(),   attribution_.get(),
                      ads_.get(),      preferences_.get(),
                      review_.get(), permissions_.get(),
-                     store_.get()};
+                     store_.get(),    cameras_.get(),
+                     share_.get()};
   if (world_) hook_ = world_->add_phase_hook(Phase::Io, [this] { run_due(); });
 }
 

@@ -19,7 +19,10 @@
 // focus until its answer, which grants it when permission_request_grants is set. The store's
 // prices are store_prices (product id to its text) and a purchase ends as store_outcomes says for
 // its product ("purchased", the default, with a new token; "pending", "cancelled" or "failed");
-// "store.prepare" and "store.purchase" fail and wait as the failures and delays say.
+// "store.prepare" and "store.purchase" fail and wait as the failures and delays say. The
+// cameras are rear_cameras then front_cameras (by name); an opened camera plays after the delay
+// of "camera.play" with camera_rotation and camera_vertically_mirrored. A shared file is kept
+// (shared_files()); no share target is reached.
 
 #include <cstdint>
 #include <deque>
@@ -28,6 +31,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/ordered_map.h"
@@ -81,7 +85,11 @@ using TextMap = OrderedMap<std::string, std::string>;
   F(std::vector<std::string>, permissions_granted, {})    \
   F(bool, permission_request_grants, false)              \
   F(TextMap, store_prices, {})                            \
-  F(TextMap, store_outcomes, {})
+  F(TextMap, store_outcomes, {})                          \
+  F(std::vector<std::string>, rear_cameras, {"local-rear"})   \
+  F(std::vector<std::string>, front_cameras, {"local-front"}) \
+  F(int32_t, camera_rotation, 0)                              \
+  F(bool, camera_vertically_mirrored, false)
 struct LocalServicesSettings {
   ENGINE_FIELDS(LocalServicesSettings, ENGINE_FIELDS_LocalServicesSettings)
 };
@@ -154,6 +162,10 @@ class LocalServices {
   const std::optional<AttributionConfig>& attribution_config() const { return attribution_config_; }
   // Ads loaded and not destroyed, in load order.
   std::vector<AdHandle> live_ads() const;
+  // Every file handed to the share sheet, in order: (name, bytes).
+  const std::vector<std::pair<std::string, std::string>>& shared_files() const {
+    return shared_files_;
+  }
   // Answers waiting for their frame.
   size_t pending() const { return pending_.size(); }
 
@@ -202,6 +214,8 @@ class LocalServices {
   class PreferencesImpl;
   class PermissionsImpl;
   class StoreImpl;
+  class CamerasImpl;
+  class ShareImpl;
 
   // Kept in scheduling order: answers due in the same frame run in the order they were made.
   struct Pending {
@@ -242,6 +256,9 @@ class LocalServices {
   uint64_t next_review_flow_ = 1;
   std::unique_ptr<PermissionsImpl> permissions_;
   std::unique_ptr<StoreImpl> store_;
+  std::unique_ptr<CamerasImpl> cameras_;
+  std::unique_ptr<ShareImpl> share_;
+  std::vector<std::pair<std::string, std::string>> shared_files_;
   int next_purchase_ = 1;
   std::vector<AttributionEvent> attribution_events_;
   std::vector<AdRevenue> ad_revenues_;

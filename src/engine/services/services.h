@@ -1,16 +1,18 @@
 #pragma once
 // The phone's and the publisher's outside services, one interface per service: sign-in with its
 // three account providers, push messaging, analytics, crash reports, the native bridge and the
-// device's facts, attribution, rewarded ads, the native preferences, the store's in-app review and its in-app purchases.
-// Game code reaches them through the installed bundle (services::current());
-// LocalServices (local_services.h) implements every one of them for tests and local runs, and a
-// phone build plugs its own implementations into the same interfaces.
+// device's facts, attribution, rewarded ads, the native preferences, the store's in-app review and
+// its in-app purchases, the runtime permissions, the cameras and the share sheet. Game code reaches
+// them through the installed bundle (services::current()); LocalServices (local_services.h)
+// implements every one of them for tests and local runs, and a phone build plugs its own
+// implementations into the same interfaces.
 //
 // Every asynchronous answer is an Op<T> completed in a later frame's I/O phase, never inside the
 // call. Tokens and credentials are engine::Secret: they never reach a log.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -363,6 +365,48 @@ class Permissions {
   virtual Op<bool> request(std::string permission) = 0;
 };
 
+// ---- Cameras and the share sheet ------------------------------------------------------------
+
+// One camera of the phone.
+struct CameraDevice {
+  std::string name;
+  bool front_facing = false;
+};
+
+// The live picture of one camera, opened by its device name. It shows nothing until played and
+// reports playing only once the camera delivers frames (a frame or more after play()).
+class LiveCamera {
+ public:
+  virtual ~LiveCamera() = default;
+  virtual const std::string& device() const = 0;
+  virtual int32_t width() const = 0;
+  virtual int32_t height() const = 0;
+  virtual void play() = 0;
+  virtual void stop() = 0;
+  virtual bool playing() const = 0;
+  // How the picture is turned (degrees clockwise) and whether it arrives upside down.
+  virtual int32_t rotation_angle() const = 0;
+  virtual bool vertically_mirrored() const = 0;
+};
+
+class Cameras {
+ public:
+  virtual ~Cameras() = default;
+  // Every camera of the device, in the system's order.
+  virtual std::vector<CameraDevice> devices() const = 0;
+  // The named camera's picture at the requested size, trilinear filtered; null for an unknown
+  // name. Freed (and stopped) when the last holder lets it go.
+  virtual std::shared_ptr<LiveCamera> open(std::string device, int32_t width, int32_t height) = 0;
+};
+
+// The system's share sheet.
+class Share {
+ public:
+  virtual ~Share() = default;
+  // Offers one file (its name and its bytes) to the apps the player picks.
+  virtual void share_file(std::string file_name, std::string bytes) = 0;
+};
+
 // Whether the application has the focus: false while a system dialog covers it.
 bool has_focus();
 void set_focus(bool focused);
@@ -387,6 +431,8 @@ struct Services {
   Review* review = nullptr;
   Permissions* permissions = nullptr;
   Store* store = nullptr;
+  Cameras* cameras = nullptr;
+  Share* share = nullptr;
 };
 
 // The installed bundle; null before one is installed. Installing null removes it.

@@ -370,6 +370,52 @@ TEST_F(LocalServicesTest, StoreAnswersPricesAndPurchasesFromTheSettings) {
     EXPECT_EQ(line.find("local-purchase-token"), std::string::npos) << line;
 }
 
+TEST_F(LocalServicesTest, CamerasPlayAfterTheirDelayAndSharedFilesAreKept) {
+  local->settings.front_cameras = {"selfie"};
+  local->settings.camera_rotation = 90;
+  local->settings.delays.insert_or_assign("camera.play", 2);
+  Cameras& cameras = *current()->cameras;
+  const std::vector<CameraDevice> devices = cameras.devices();
+  ASSERT_EQ(devices.size(), 2u);
+  EXPECT_EQ(devices[0].name, "local-rear");
+  EXPECT_FALSE(devices[0].front_facing);
+  EXPECT_EQ(devices[1].name, "selfie");
+  EXPECT_TRUE(devices[1].front_facing);
+  EXPECT_EQ(cameras.open("none", 10, 20), nullptr);
+
+  std::shared_ptr<LiveCamera> cam = cameras.open("selfie", 10, 20);
+  ASSERT_NE(cam, nullptr);
+  EXPECT_EQ(cam->width(), 10);
+  EXPECT_EQ(cam->height(), 20);
+  EXPECT_EQ(cam->rotation_angle(), 90);
+  cam->play();
+  tick();
+  EXPECT_FALSE(cam->playing());
+  tick();
+  EXPECT_TRUE(cam->playing());
+
+  // Stopped before its answer, a camera stays stopped; played again it waits again.
+  cam->stop();
+  cam->play();
+  cam->stop();
+  tick();
+  tick();
+  EXPECT_FALSE(cam->playing());
+
+  current()->share->share_file("Image.png", "png-bytes");
+  ASSERT_EQ(local->shared_files().size(), 1u);
+  EXPECT_EQ(local->shared_files()[0].second, "png-bytes");
+  EXPECT_TRUE(local->log.contains("share.share_file(Image.png, 9)"));
+
+  // A camera freed after the services only stops logging.
+  cam->play();
+  local.reset();
+  tick();
+  tick();
+  EXPECT_FALSE(cam->playing());
+  cam.reset();
+}
+
 TEST(DeviceClockTest, UtcOffsetIsSettable) {
   DeviceClock::set_utc_offset(TimeSpan::from_minutes(330));
   EXPECT_EQ(DeviceClock::utc_offset().ticks(), TimeSpan::from_minutes(330).ticks());

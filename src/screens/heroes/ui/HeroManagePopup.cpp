@@ -44,6 +44,7 @@
 #include "screens/heroes/ui/HeroInfoWindows.h"
 #include "screens/heroes/ui/HeroLevelPopups.h"
 #include "screens/heroes/ui/HeroSkillSlot.h"
+#include "screens/heroes/ui/MobileCamPopup.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/MainButtonWindow.h"
 #include "screens/lobby/RedDotSources.h"
@@ -1058,6 +1059,8 @@ void BuildHeroManagePopup(engine::SceneObject& root) {
 
 void HeroManagePopup::RegisterTemplate() {
   engine::TemplateRegistry::add("UI/Popup/HeroManagePopup", BuildHeroManagePopup);
+  // The camera button opens the hero photo camera.
+  MobileCamPopup::Register();
   StatusChangeUI::RegisterTemplate();
   HeroSkillupPopup::Register();
   HeroFastLevelPopup::Register();

@@ -29,6 +29,7 @@
 #include "screens/equipment/EquipPromotePopup.h"
 #include "screens/equipment/EquipUpgradePopup.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
+#include "screens/heroes/ui/MobileCamPopup.h"
 #include "support/TempPaths.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
 #include "ui/helpers/Helper_GuiAction.h"
@@ -623,6 +624,12 @@ TEST_F(HeroManagePopupTest, TheCameraAsksThePermissionAndARefusalOffersTheSettin
   services.settings.permissions_granted = {HeroManagePopup::kCameraPermission};
   ASSERT_TRUE(drv::click(camera));
   EXPECT_EQ(InfoPopups::OpenedLog, std::vector<std::string>{"MobileCamPopup.InitializeCam(101)"});
+  auto* cam = GuiManager::Instance()->Find<MobileCamPopup>();
+  ASSERT_NE(cam, nullptr);
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<MobileCamPopup>());
+  EXPECT_EQ(cam->nUnitTableID, 101);
+  EXPECT_TRUE(services.log.contains("camera.open(local-rear, 1080, 1920)"));
+  GuiManager::Instance()->Hide<MobileCamPopup>();
 }
 
 }  // namespace
