@@ -30,6 +30,7 @@
 #include "model/DefineObjectPool.h"
 #include "model/DefineSpriteAtlas.h"
 #include "net/protocol/AccountRecords.h"
+#include "screens/equipment/EquipInfomationPopup.h"
 #include "screens/heroes/growth/HeroSkinPopup.h"
 #include "screens/heroes/growth/SignatureItemScreens.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
@@ -720,6 +721,7 @@ void HeroManagePopup::ImportEvent() {
       HeroArtifactPopup::OnUpgradeEvent.add(this, &HeroManagePopup::HandlerEquipmentHero);
       ArtifactInfomationPopup::OnUnEquipEvent.add(this,
                                                   &HeroManagePopup::HandlerUnEquipArtifactEvent);
+      EquipInfomationPopup::OnUnEquipEvent.add(this, &HeroManagePopup::HandlerUnEquipEvent);
       SignatureItemManager::OnChangeSignature.add(this, &HeroManagePopup::HandlerChangeSignature);
       HeroSkinManager::OnRefreshSkinEvent.add(this, &HeroManagePopup::HandlerChangeSkin);
       break;
@@ -746,6 +748,7 @@ void HeroManagePopup::DeleteEvent() {
       HeroArtifactPopup::OnUpgradeEvent.remove(this, &HeroManagePopup::HandlerEquipmentHero);
       ArtifactInfomationPopup::OnUnEquipEvent.remove(this,
                                                      &HeroManagePopup::HandlerUnEquipArtifactEvent);
+      EquipInfomationPopup::OnUnEquipEvent.remove(this, &HeroManagePopup::HandlerUnEquipEvent);
       SignatureItemManager::OnChangeSignature.remove(this,
                                                      &HeroManagePopup::HandlerChangeSignature);
       HeroSkinManager::OnRefreshSkinEvent.remove(this, &HeroManagePopup::HandlerChangeSkin);
