@@ -1,11 +1,11 @@
 #include "screens/equipment/EquipResetPopup.h"
 
 #include "battle/presentation/ButtonSound.h"
+#include "content/items/EquipFactionReroll.h"
 #include "content/items/EquipManager.h"
 #include "content/items/ItemManager.h"
 #include "core/Localize.h"
 #include "engine/assets/templates.h"
-#include "model/DataStorage/DataAreas.h"
 #include "tables/registry/Equip.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "tables/rewards/Helper_Reward.h"
@@ -16,7 +16,6 @@
 #include "ui/windows/GuiManager.h"
 
 namespace D = ZKShare::Define;
-namespace DATA_RESET_EQUIP = DataStorage::DATA_RESET_EQUIP;
 
 namespace {
 
@@ -28,13 +27,6 @@ void ShowButton(engine::ui::Button* button, bool shown) {
 }
 
 }  // namespace
-
-std::vector<int32_t> EquipResetPopup::ShownFactions(int32_t currentBonus) {
-  std::vector<int32_t> out;
-  for (int32_t faction = 1; faction <= kFactionCount; ++faction)
-    if (faction != currentBonus) out.push_back(faction);
-  return out;
-}
 
 void EquipResetPopup::InitializePopup(const Shared<D::SEquip>& piece) {
   m_bIsPlayReset = false;
@@ -51,17 +43,16 @@ void EquipResetPopup::InitializePopup(const Shared<D::SEquip>& piece) {
   if (m_CancelLabel) m_CancelLabel->SetLocaleKey("ui_localize_Cancellation");
   if (m_ConfirmLabel) m_ConfirmLabel->SetLocaleKey("ui_localize_reset");
   SetMaterial();
-  // The stored proposal is outside data: only a faction a button shows is taken.
-  if (DATA_RESET_EQUIP::IsDontSelectionEquip(m_EquipInfo->equipid)) {
-    const int32_t stored = DATA_RESET_EQUIP::GetFaction();
-    if (stored >= 1 && stored <= kFactionCount && stored != m_EquipInfo->bonusid)
-      StartAnimation(stored);
+  if (const int32_t stored =
+          EquipFactionReroll::StoredProposal(m_EquipInfo->equipid, m_EquipInfo->bonusid)) {
+    StartAnimation(stored);
   }
-  DATA_RESET_EQUIP::Reset();
+  EquipFactionReroll::Forget();
 }
 
 void EquipResetPopup::InitializeSlot(int32_t proposal) {
-  const std::vector<int32_t> factions = ShownFactions(m_EquipInfo ? m_EquipInfo->bonusid : 0);
+  const std::vector<int32_t> factions =
+      EquipFactionReroll::ShownFactions(m_EquipInfo ? m_EquipInfo->bonusid : 0);
   for (size_t i = 0; i < m_liPropertySlot.size(); ++i) {
     HeroPropertySlot* slot = m_liPropertySlot[i].get();
     if (!slot) continue;
@@ -148,7 +139,7 @@ void EquipResetPopup::OnClickConfirm() {
 
 void EquipResetPopup::CallbackResetFactionBonus(int32_t factionid) {
   if (!m_EquipInfo) return;
-  DATA_RESET_EQUIP::SetResetEquipData(m_EquipInfo->equipid, factionid);
+  EquipFactionReroll::Store(m_EquipInfo->equipid, factionid);
   StartAnimation(factionid);
 }
 
@@ -187,7 +178,7 @@ void EquipResetPopup::OnClickCancel() {
     return;
   }
   AskCaution([self = engine::Ref<EquipResetPopup>(this)] {
-    DATA_RESET_EQUIP::Reset();
+    EquipFactionReroll::Forget();
     if (EquipResetPopup* popup = self.get()) popup->InitializePopup(popup->m_EquipInfo);
   });
 }
@@ -195,12 +186,12 @@ void EquipResetPopup::OnClickCancel() {
 void EquipResetPopup::OnExit() {
   if (m_bIsPlayingAnimation) return;
   if (!m_bIsPlayReset) {
-    DATA_RESET_EQUIP::Reset();
+    EquipFactionReroll::Forget();
     GuiBase::OnExit();
     return;
   }
   AskCaution([self = engine::Ref<EquipResetPopup>(this)] {
-    DATA_RESET_EQUIP::Reset();
+    EquipFactionReroll::Forget();
     if (EquipResetPopup* popup = self.get()) {
       popup->m_bIsPlayReset = false;
       popup->GuiBase::OnExit();
@@ -225,7 +216,7 @@ void BuildResetPopup(engine::SceneObject& root) {
   popup->m_ItemBox = ItemSlotTemplate::Create<ItemInfoSlot>(*frame, "ItemBox");
   engine::ui::rect_of(popup->m_ItemBox->object()).anchored_position = {0, 380};
   engine::SceneObject* factions = Child(*frame, "Factions", {0, 100}, {900, 140});
-  for (int32_t i = 0; i < EquipResetPopup::kFactionCount - 1; ++i) {
+  for (int32_t i = 0; i < EquipFactionReroll::kFactionCount - 1; ++i) {
     const std::string name = "Faction" + std::to_string(i);
     engine::SceneObject* o =
         Child(*factions, name.c_str(), {-340.0f + 170.0f * static_cast<float>(i), 0}, {120, 120});

@@ -25,7 +25,6 @@ class EquipResetPopup : public PopupBase {
   // (hero, piece) after a confirmed reroll.
   static inline engine::Signal<Shared<ZKShare::Define::SHero>, Shared<ZKShare::Define::SEquip>>
       OnChangeFactionEvent;
-  static constexpr int32_t kFactionCount = 6;  // factions 1 to 6
 
   engine::Ref<ItemBoxBase> m_ItemBox;
   std::vector<engine::Ref<HeroPropertySlot>> m_liPropertySlot;
@@ -47,8 +46,6 @@ class EquipResetPopup : public PopupBase {
   bool IsPlayReset() const { return m_bIsPlayReset; }
   bool IsPlayingAnimation() const { return m_bIsPlayingAnimation; }
   const Rewards& Material() const { return m_MaterialInfo; }
-  // The factions the buttons show, in order: 1 to 6 without the current one.
-  static std::vector<int32_t> ShownFactions(int32_t currentBonus);
 
   static void Register();
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/heroes/HeroManager.h"
+#include "content/items/EquipFactionReroll.h"
 #include "content/items/EquipManager.h"
 #include "core/Utils_Text.h"
 #include "engine/ui/driver.h"
@@ -304,9 +305,20 @@ TEST_F(EquipInfomationScreenTest, AnEmptySlotWithNothingToWearShowsTheEmptyText)
 // ---- The reroll ----
 
 TEST_F(EquipInfomationScreenTest, TheFactionButtonsSkipTheCurrentBonus) {
-  EXPECT_EQ(EquipResetPopup::ShownFactions(3), (std::vector<int32_t>{1, 2, 4, 5, 6}));
-  EXPECT_EQ(EquipResetPopup::ShownFactions(1), (std::vector<int32_t>{2, 3, 4, 5, 6}));
-  EXPECT_EQ(EquipResetPopup::ShownFactions(6), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(EquipFactionReroll::ShownFactions(3), (std::vector<int32_t>{1, 2, 4, 5, 6}));
+  EXPECT_EQ(EquipFactionReroll::ShownFactions(1), (std::vector<int32_t>{2, 3, 4, 5, 6}));
+  EXPECT_EQ(EquipFactionReroll::ShownFactions(6), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+
+  // The stored proposal is outside data: only this piece's, and only a faction a button shows.
+  struct Case {
+    int32_t storedPiece, storedFaction, piece, bonus, shown;
+  };
+  for (Case c : {Case{51, 5, 51, 3, 5}, Case{51, 5, 52, 3, 0}, Case{51, 3, 51, 3, 0},
+                 Case{51, 0, 51, 3, 0}, Case{51, 7, 51, 3, 0}, Case{-1, -1, -1, 3, 0}}) {
+    SCOPED_TRACE(std::to_string(c.storedPiece) + "/" + std::to_string(c.storedFaction));
+    EquipFactionReroll::Store(c.storedPiece, c.storedFaction);
+    EXPECT_EQ(EquipFactionReroll::StoredProposal(c.piece, c.bonus), c.shown);
+  }
 }
 
 class EquipResetScreenTest : public EquipInfomationScreenTest {
