@@ -31,6 +31,9 @@
 #include "model/DefineSpriteAtlas.h"
 #include "net/protocol/AccountRecords.h"
 #include "screens/equipment/EquipInfomationPopup.h"
+#include "screens/equipment/EquipPromotePopup.h"
+#include "screens/equipment/EquipResetPopup.h"
+#include "screens/equipment/EquipUpgradePopup.h"
 #include "screens/heroes/growth/HeroSkinPopup.h"
 #include "screens/heroes/growth/SignatureItemScreens.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
@@ -683,6 +686,14 @@ void HeroManagePopup::HandlerPromoteEquipment(const SHero& hero, const D::SEquip
   if (!AudioManager::IsQuitting()) AudioManager::Instance()->Stop(TrackPlayType::VOICE);
 }
 
+void HeroManagePopup::HandlerChangeEquipmentEvent(Shared<SHero> hero, Shared<D::SEquip> equip) {
+  if (hero && equip) HandlerChangeEquipment(*hero, *equip);
+}
+
+void HeroManagePopup::HandlerPromoteEquipmentEvent(Shared<SHero> hero, Shared<D::SEquip> equip) {
+  if (hero && equip) HandlerPromoteEquipment(*hero, *equip);
+}
+
 void HeroManagePopup::HandlerChangeSkin() {
   if (!m_HeroInfo) return;
   if (Shared<SHero> record = HeroManager::Instance()->FindHerobyHeroID(m_HeroInfo->heroid))
@@ -722,6 +733,11 @@ void HeroManagePopup::ImportEvent() {
       ArtifactInfomationPopup::OnUnEquipEvent.add(this,
                                                   &HeroManagePopup::HandlerUnEquipArtifactEvent);
       EquipInfomationPopup::OnUnEquipEvent.add(this, &HeroManagePopup::HandlerUnEquipEvent);
+      EquipResetPopup::OnChangeFactionEvent.add(this,
+                                                &HeroManagePopup::HandlerChangeEquipmentEvent);
+      EquipUpgradePopup::OnUpgradeEquipEvent.add(this,
+                                                 &HeroManagePopup::HandlerChangeEquipmentEvent);
+      EquipPromotePopup::OnPromoteEvent.add(this, &HeroManagePopup::HandlerPromoteEquipmentEvent);
       SignatureItemManager::OnChangeSignature.add(this, &HeroManagePopup::HandlerChangeSignature);
       HeroSkinManager::OnRefreshSkinEvent.add(this, &HeroManagePopup::HandlerChangeSkin);
       break;
@@ -749,6 +765,11 @@ void HeroManagePopup::DeleteEvent() {
       ArtifactInfomationPopup::OnUnEquipEvent.remove(this,
                                                      &HeroManagePopup::HandlerUnEquipArtifactEvent);
       EquipInfomationPopup::OnUnEquipEvent.remove(this, &HeroManagePopup::HandlerUnEquipEvent);
+      EquipResetPopup::OnChangeFactionEvent.remove(this,
+                                                   &HeroManagePopup::HandlerChangeEquipmentEvent);
+      EquipUpgradePopup::OnUpgradeEquipEvent.remove(this,
+                                                    &HeroManagePopup::HandlerChangeEquipmentEvent);
+      EquipPromotePopup::OnPromoteEvent.remove(this, &HeroManagePopup::HandlerPromoteEquipmentEvent);
       SignatureItemManager::OnChangeSignature.remove(this,
                                                      &HeroManagePopup::HandlerChangeSignature);
       HeroSkinManager::OnRefreshSkinEvent.remove(this, &HeroManagePopup::HandlerChangeSkin);

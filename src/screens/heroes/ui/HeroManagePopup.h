@@ -280,6 +280,9 @@ class HeroManagePopup : public GuiBase {
   // (a promotion also stops the voice).
   void HandlerChangeEquipment(const SHero& hero, const ZKShare::Define::SEquip& equip);
   void HandlerPromoteEquipment(const SHero& hero, const ZKShare::Define::SEquip& equip);
+  // The equipment screens' events (hero, piece), forwarded to the two above.
+  void HandlerChangeEquipmentEvent(Shared<SHero> hero, Shared<ZKShare::Define::SEquip> equip);
+  void HandlerPromoteEquipmentEvent(Shared<SHero> hero, Shared<ZKShare::Define::SEquip> equip);
   void HandlerChangeSignature(int32_t heroId);
   // The shown hero's skin changed: its current record, the view redrawn as it is.
   void HandlerChangeSkin();
