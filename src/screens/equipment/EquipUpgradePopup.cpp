@@ -442,25 +442,7 @@ void BuildUpgradePopup(engine::SceneObject& root) {
     particle->set_active(false);
     popup->m_StarParticles.push_back(particle);
   }
-  engine::SceneObject* statsObj = Child(*frame, "Stats", {0, 300}, {900, 300});
-  auto* stats = statsObj->add_component<StatusInfomationSubWindow>();
-  stats->m_isUseSort = true;
-  using StatType = StatusEntity::StatType;
-  const StatType kinds[] = {StatType::HP,   StatType::ATK,   StatType::DEF,   StatType::MR,
-                            StatType::PCRI, StatType::DODG,  StatType::SPD,   StatType::ACC,
-                            StatType::HP_P, StatType::ATK_P, StatType::DEF_P, StatType::MR_P};
-  for (size_t i = 0; i < std::size(kinds); ++i) {
-    const std::string name(engine::enum_name(kinds[i]));
-    const float x = i % 2 == 0 ? -225.0f : 225.0f;
-    const float y = 125.0f - 50.0f * static_cast<float>(i / 2);
-    engine::SceneObject* rowObj = Child(*statsObj, name.c_str(), {x, y}, {440, 46});
-    auto* row = rowObj->add_component<StatusEntity>();
-    row->SetStatType(kinds[i]);
-    row->m_NameText = Label(*rowObj, "Name", {-110, 0}, {220, 46});
-    row->m_ValueText = Label(*rowObj, "Value", {110, 0}, {220, 46});
-    stats->m_liStatusEntity.push_back(row);
-  }
-  popup->m_StatusWindow = stats;
+  popup->m_StatusWindow = BuildEquipStatusWindow(*frame, "Stats", {0, 300}, {900, 300});
   popup->m_BeforeLevel = Label(*frame, "BeforeLevel", {-250, 100}, {300, 50});
   popup->m_AfterLevel = Label(*frame, "AfterLevel", {250, 100}, {300, 50});
   popup->m_ExpText = Label(*frame, "Exp", {0, 40}, {500, 40});

@@ -14,6 +14,7 @@
 #include "localization/LocalizeManager.h"
 #include "model/DefineSpriteAtlas.h"
 #include "screens/heroes/ui/ArtifactStatusEntity.h"
+#include "screens/heroes/ui/StatusInfomationSubWindow.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/AtlasImage.h"
@@ -266,4 +267,29 @@ void EquipPromoteStatusEntity::InitializeStatusList(
                    [&](const auto* a, const auto* b) { return rank(a) < rank(b); });
   for (size_t i = 0; i < used.size(); ++i)
     used[i]->object().set_sibling_index(static_cast<int>(i + 1));
+}
+
+// ---- The equipment stat window template ----
+
+StatusInfomationSubWindow* BuildEquipStatusWindow(engine::SceneObject& parent, const char* name,
+                                                  engine::ui::Vec2 pos, engine::ui::Vec2 size) {
+  engine::SceneObject* statsObj = PopupTemplates::Child(parent, name, pos, size);
+  auto* stats = statsObj->add_component<StatusInfomationSubWindow>();
+  stats->m_isUseSort = true;
+  using StatType = StatusEntity::StatType;
+  const StatType kinds[] = {StatType::HP,   StatType::ATK,   StatType::DEF,   StatType::MR,
+                            StatType::PCRI, StatType::DODG,  StatType::SPD,   StatType::ACC,
+                            StatType::HP_P, StatType::ATK_P, StatType::DEF_P, StatType::MR_P};
+  for (size_t i = 0; i < std::size(kinds); ++i) {
+    const std::string kind(engine::enum_name(kinds[i]));
+    const float x = i % 2 == 0 ? -225.0f : 225.0f;
+    const float y = 125.0f - 50.0f * static_cast<float>(i / 2);
+    engine::SceneObject* rowObj = PopupTemplates::Child(*statsObj, kind.c_str(), {x, y}, {440, 46});
+    auto* row = rowObj->add_component<StatusEntity>();
+    row->SetStatType(kinds[i]);
+    row->m_NameText = PopupTemplates::Label(*rowObj, "Name", {-110, 0}, {220, 46});
+    row->m_ValueText = PopupTemplates::Label(*rowObj, "Value", {110, 0}, {220, 46});
+    stats->m_liStatusEntity.push_back(row);
+  }
+  return stats;
 }

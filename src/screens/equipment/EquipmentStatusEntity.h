@@ -98,5 +98,12 @@ class EquipPromoteStatusEntity : public engine::Component {
   void SetArrowAndColor();
 };
 
+class StatusInfomationSubWindow;
+
+// The stat window of the equipment screens: two columns of the kinds a piece can carry (HP, ATK,
+// DEF, MR, PCRI, DODG, SPD, ACC and the four percent bonuses), sorted.
+StatusInfomationSubWindow* BuildEquipStatusWindow(engine::SceneObject& parent, const char* name,
+                                                  engine::ui::Vec2 pos, engine::ui::Vec2 size);
+
 class ScrollContent_EquipmentStatusEntity : public ScrollContent<EquipmentStatusEntity> {};
 class ScrollContent_EquipPromoteStatusEntity : public ScrollContent<EquipPromoteStatusEntity> {};

@@ -13,6 +13,7 @@
 #include "engine/ui/graphic.h"
 #include "model/DefineSpriteAtlas.h"
 #include "model/HEROGRADE.h"
+#include "screens/equipment/EquipInfomationPopup.h"
 #include "screens/heroes/growth/SignatureItemScreens.h"
 #include "screens/heroes/ui/ArtifactInfomationPopup.h"
 #include "screens/heroes/ui/HeroLevelUpButton.h"
@@ -25,7 +26,6 @@
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/AtlasType.h"
-#include "ui/widgets/InfoPopups.h"
 #include "ui/widgets/ItemSlotTemplate.h"
 #include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/LocalizeString.h"
@@ -40,8 +40,6 @@ namespace {
 
 constexpr const char* kPlus = "Plus1";
 constexpr float kLockToastSeconds = 1.0f;
-
-std::string IdText(int64_t v) { return std::to_string(v); }
 
 using HeroScreens::SetShown;
 
@@ -152,20 +150,20 @@ bool HeroEquipmentSlot::IsLockContentNotice() const {
 
 void HeroEquipmentSlot::OnClick() {
   if (IsLockContentNotice()) return;
-  const std::string hero = IdText(HeroId(m_HeroInfo));
   switch (m_eEquipType) {
     case EquipParts::HELMET:
     case EquipParts::ARMOR:
     case EquipParts::WEAPON:
     case EquipParts::BOOTS:
       if (m_EquipInfo.tableid < 1) {
-        InfoPopups::Request(
-            "EquipChangePopup", "InitializePopup",
-            hero + "," + IdText(m_EquipInfo.equipid) + "," + engine::enum_name(m_eEquipType));
-      } else {
-        InfoPopups::Request(
-            "EquipInfomationPopup", "InitializePopup",
-            hero + "," + IdText(m_EquipInfo.tableid) + "," + IdText(m_EquipInfo.equipid) + ",True");
+        if (auto* popup = GuiManager::Instance()->Show<EquipChangePopup>(
+                GuiManager::ELayerType::Front, true)) {
+          popup->InitializePopup(m_HeroInfo, m_EquipInfo, m_eEquipType);
+        }
+      } else if (auto* popup = GuiManager::Instance()->Show<EquipInfomationPopup>(
+                     GuiManager::ELayerType::Front, true)) {
+        popup->InitializePopup(m_HeroInfo, TableManager::Equip::Find(m_EquipInfo.tableid),
+                               std::make_shared<SEquip>(m_EquipInfo), true);
       }
       break;
     case EquipParts::SIGNATURE:

@@ -31,7 +31,9 @@
 #include "model/DefineObjectPool.h"
 #include "model/DefineSpriteAtlas.h"
 #include "net/protocol/AccountRecords.h"
+#include "screens/equipment/EquipInfomationPopup.h"
 #include "screens/equipment/EquipPromotePopup.h"
+#include "screens/equipment/EquipResetPopup.h"
 #include "screens/equipment/EquipUpgradePopup.h"
 #include "screens/heroes/growth/HeroSkinPopup.h"
 #include "screens/heroes/growth/SignatureItemScreens.h"
@@ -783,6 +785,8 @@ void HeroManagePopup::ImportEvent() {
       EquipPromotePopup::OnPromoteEvent.add(this, &HeroManagePopup::HandlerPromoteEquipment);
       ArtifactInfomationPopup::OnUnEquipEvent.add(this,
                                                   &HeroManagePopup::HandlerUnEquipArtifactEvent);
+      EquipInfomationPopup::OnUnEquipEvent.add(this, &HeroManagePopup::HandlerUnEquipEvent);
+      EquipResetPopup::OnChangeFactionEvent.add(this, &HeroManagePopup::HandlerChangeEquipment);
       SignatureItemManager::OnChangeSignature.add(this, &HeroManagePopup::HandlerChangeSignature);
       HeroSkinManager::OnRefreshSkinEvent.add(this, &HeroManagePopup::HandlerChangeSkin);
       break;
@@ -812,6 +816,9 @@ void HeroManagePopup::DeleteEvent() {
       EquipPromotePopup::OnPromoteEvent.remove(this, &HeroManagePopup::HandlerPromoteEquipment);
       ArtifactInfomationPopup::OnUnEquipEvent.remove(this,
                                                      &HeroManagePopup::HandlerUnEquipArtifactEvent);
+      EquipInfomationPopup::OnUnEquipEvent.remove(this, &HeroManagePopup::HandlerUnEquipEvent);
+      EquipResetPopup::OnChangeFactionEvent.remove(this,
+                                                   &HeroManagePopup::HandlerChangeEquipment);
       SignatureItemManager::OnChangeSignature.remove(this,
                                                      &HeroManagePopup::HandlerChangeSignature);
       HeroSkinManager::OnRefreshSkinEvent.remove(this, &HeroManagePopup::HandlerChangeSkin);
@@ -1069,6 +1076,14 @@ void HeroManagePopup::RegisterTemplate() {
   // The equipment tab's signature slot opens these.
   SignatureActivePopup::Register();
   SignatureItemPopup::Register();
+  // Its gear slots open the equipment information, which opens the change list, the upgrade,
+  // the promotion with its result, and the faction-bonus reroll.
+  EquipInfomationPopup::Register();
+  EquipChangePopup::Register();
+  EquipUpgradePopup::Register();
+  EquipPromotePopup::Register();
+  EquipUpgradeResultPopup::Register();
+  EquipResetPopup::Register();
 }
 
 void HeroPromoteScreens::InstallHooks() {

@@ -16,6 +16,7 @@
 #include "content/heroes/SignatureItemManager.h"
 #include "content/items/ArtifactManager.h"
 #include "model/DefineSpriteAtlas.h"
+#include "screens/equipment/EquipInfomationPopup.h"
 #include "screens/heroes/ui/ArtifactEntities.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
@@ -94,6 +95,8 @@ class HeroEquipmentWindowTest : public HeroScreenTest {
     HeroScreenTest::SetUp();
     HeroManagePopup::Register();
     HeroManagePopup::RegisterTemplate();
+    EquipInfomationPopup::Register();
+    EquipChangePopup::Register();
   }
   void TearDown() override {
     EquipChangeEntity::OnEquipEvent.clear();
@@ -226,10 +229,8 @@ TEST_F(HeroEquipmentWindowTest, GearAndArtifactSlotsOpenTheScreenOfTheirState) {
     std::string window;  // or shown
   };
   const Case cases[] = {
-      {"an empty helmet", EquipParts::HELMET, false, "EquipChangePopup.InitializePopup(7,0,HELMET)",
-       ""},
-      {"a worn helmet", EquipParts::HELMET, true,
-       "EquipInfomationPopup.InitializePopup(7,201,11,True)", ""},
+      {"an empty helmet", EquipParts::HELMET, false, "", "EquipChangePopup"},
+      {"a worn helmet", EquipParts::HELMET, true, "", "EquipInfomationPopup"},
       {"no artifact", EquipParts::ARTIFACT, false, "", "ArtifactChangePopup"},
       {"an artifact", EquipParts::ARTIFACT, true, "", "ArtifactInfomationPopup"},
   };

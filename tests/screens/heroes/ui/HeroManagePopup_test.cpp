@@ -26,7 +26,9 @@
 #include "engine/services/local_services.h"
 #include "engine/services/services.h"
 #include "model/DefineSpriteAtlas.h"
+#include "screens/equipment/EquipInfomationPopup.h"
 #include "screens/equipment/EquipPromotePopup.h"
+#include "screens/equipment/EquipResetPopup.h"
 #include "screens/equipment/EquipUpgradePopup.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
 #include "screens/heroes/ui/MobileCamPopup.h"
@@ -317,6 +319,44 @@ TEST_F(HeroManagePopupTest, AGuildWarHeroShowsWithoutItsOwnerWindowOrArrows) {
   popup = Open("InitializeGuildWarTroop", {int64_t{6}, int64_t{88}});
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->GetHero()->level, 30);
+}
+
+TEST_F(HeroManagePopupTest, TheEquipmentScreensEventsReachTheShownHero) {
+  SetRoster({MakeHero(1, 101, 3, 5)});
+  HeroManagePopup* popup = Open("InitalizeHero", {int64_t{1}, int64_t{0}, false, true});
+  ASSERT_NE(popup, nullptr);
+  auto piece = std::make_shared<ZKShare::Define::SEquip>();
+  piece->equipid = 55;
+  // The information popup's unequip: one take-off request.
+  Answer(Area::Hero, Action::Unequip,
+         R"("hero":{"heroid":1,"tableid":101,"grade":3,"level":5},"equipid":55)");
+  EquipInfomationPopup::OnUnEquipEvent.raise(*piece);
+  Done();
+  EXPECT_EQ(Requests("/Hero/Unequip"), 1);
+  // A reroll, an upgrade and a promotion: the roster's record shown again.
+  int32_t level = 10;
+  for (auto* raise : {+[](Shared<SHero> h, Shared<ZKShare::Define::SEquip> p) {
+                        EquipResetPopup::OnChangeFactionEvent.raise(h, p);
+                      },
+                      +[](Shared<SHero> h, Shared<ZKShare::Define::SEquip> p) {
+                        EquipUpgradePopup::OnUpgradeEquipEvent.raise(h, p);
+                      },
+                      +[](Shared<SHero> h, Shared<ZKShare::Define::SEquip> p) {
+                        EquipPromotePopup::OnPromoteEvent.raise(h, p);
+                      }}) {
+    SCOPED_TRACE(level);
+    auto renewed = MakeHero(1, 101, 3, ++level);
+    SetRoster({renewed});
+    raise(renewed, piece);
+    EXPECT_EQ(popup->GetHero(), renewed);
+  }
+  // Closed, the window hears none of them.
+  GuiManager::Instance()->Hide<HeroManagePopup>();
+  world().tick();
+  auto later = MakeHero(1, 101, 3, 20);
+  SetRoster({later});
+  EquipResetPopup::OnChangeFactionEvent.raise(later, piece);
+  EXPECT_NE(popup->GetHero(), later);
 }
 
 TEST_F(HeroManagePopupTest, TheEquipmentAndSkinEventsRefreshTheShownHero) {
