@@ -20,6 +20,7 @@
 #include "ui/helpers/Utils_Atlas.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/AtlasImage.h"
+#include "ui/widgets/InfoPopups.h"
 #include "ui/widgets/ItemSlotTemplate.h"
 #include "ui/widgets/tooltips/TooltipKinds.h"
 #include "ui/windows/GuiManager.h"
@@ -432,6 +433,26 @@ void BuildChangePopup(engine::SceneObject& root) {
 void EquipInfomationPopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/EquipInfomationPopup", BuildInfomationPopup);
   GuiManager::RegisterWindow<EquipInfomationPopup>();
+  // A slot's equipment view: the view-only form of the piece's row at its level, its bonus judged
+  // against the faction given; other requests go on.
+  InfoPopups::Open = [next = InfoPopups::Open](const std::string& popup, const std::string& init,
+                                               const std::string& args) {
+    if (popup != "EquipInfomationPopup" || init != "InitializePopup") {
+      if (next) next(popup, init, args);
+      return;
+    }
+    const InfoPopups::SlotViewArgs read = InfoPopups::ReadSlotViewArgs(args);
+    // The look-up answers a default row for an id it lacks: only the piece's own row opens.
+    const TableData::TableData_Equipment* row =
+        read.id ? TableManager::Equip::Find(*read.id) : nullptr;
+    if (!row || row->Index != *read.id || GuiManager::IsQuitting()) return;
+    auto* shown =
+        GuiManager::Instance()->Show<EquipInfomationPopup>(GuiManager::ELayerType::Front, true);
+    if (!shown) return;
+    ZKShare::Define::SEquip piece(row->Index);
+    piece.lv = read.level;
+    shown->InitializePopup(row, piece, read.faction);
+  };
 }
 
 void EquipChangePopup::Register() {

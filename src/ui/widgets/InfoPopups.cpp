@@ -1,6 +1,7 @@
 #include "ui/widgets/InfoPopups.h"
 
 #include "engine/base/enum.h"
+#include "engine/base/strings.h"
 
 namespace InfoPopups {
 
@@ -23,6 +24,21 @@ void OpenItemDescription(ItemType kind, const TableData::TableData_Item* row) {
     popup = "ItemDescriptionRandomPopup";
   }
   Request(popup, "InitializePopup", engine::enum_name(kind) + "," + Id(row) + ",info");
+}
+
+SlotViewArgs ReadSlotViewArgs(const std::string& args) {
+  SlotViewArgs read;
+  const std::vector<std::string> parts = engine::split(args, ',');
+  if (!parts.empty()) read.id = engine::parse_int32(parts[0]);
+  for (size_t i = 1; i < parts.size(); ++i) {
+    const std::string_view part = parts[i];
+    for (auto [prefix, field] : {std::pair{std::string_view("lv "), &read.level},
+                                 std::pair{std::string_view("faction "), &read.faction}}) {
+      if (part.starts_with(prefix))
+        *field = engine::parse_int32(part.substr(prefix.size())).value_or(0);
+    }
+  }
+  return read;
 }
 
 }  // namespace InfoPopups

@@ -4,7 +4,9 @@
 // screens above this layer, which install Open; until then every request is only written to
 // OpenedLog as "Popup.Init(args)".
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,5 +31,15 @@ void OpenItemDescription(ItemType kind, const TableData::TableData_Item* row);
 
 // Arguments as the log writes them: a row by its id, absent as "null".
 std::string Id(const TableData::TableData_Item* row);
+
+// The arguments of a slot's equipment or artifact view, "<row id>,lv <level>[,faction <id>]":
+// the row's id (none for "null" or anything not a number), the level and the faction (0 when
+// absent or not a number).
+struct SlotViewArgs {
+  std::optional<int32_t> id;
+  int32_t level = 0;
+  int32_t faction = 0;
+};
+SlotViewArgs ReadSlotViewArgs(const std::string& args);
 
 }  // namespace InfoPopups

@@ -24,6 +24,7 @@
 #include "screens/equipment/EquipScreenFixture.h"
 #include "screens/equipment/EquipUpgradePopup.h"
 #include "tables/registry/Equip.h"
+#include "ui/widgets/InfoPopups.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/widgets/tooltips/TooltipKinds.h"
 
@@ -225,6 +226,21 @@ TEST_F(EquipInfomationScreenTest, TheViewOnlyFormsShowOnlyTheConfirmButton) {
   ASSERT_TRUE(drv::click(std::string(kInfo) + "Confirm"));
   world().tick();
   EXPECT_FALSE(IsShown<EquipInfomationPopup>());
+}
+
+TEST_F(EquipInfomationScreenTest, ASlotsEquipmentViewOpensTheViewOnlyForm) {
+  // A row the tables lack, or none, opens nothing.
+  for (const char* args : {"null,lv 0,faction 0", "999,lv 1,faction 0"}) {
+    InfoPopups::Request("EquipInfomationPopup", "InitializePopup", args);
+    EXPECT_FALSE(IsShown<EquipInfomationPopup>()) << args;
+  }
+  InfoPopups::Request("EquipInfomationPopup", "InitializePopup", "21,lv 2,faction 3");
+  auto* popup = GuiManager::Instance()->Find<EquipInfomationPopup>();
+  ASSERT_NE(popup, nullptr);
+  world().tick();
+  EXPECT_TRUE(popup->IsViewOnly());
+  EXPECT_TRUE(Shown(popup->m_ConfirmButton));
+  EXPECT_EQ(popup->m_TotalPower->GetText(), EquipInfomationPopup::GetEquipmentCP(21, 2, false));
 }
 
 TEST_F(EquipInfomationScreenTest, UnequipClosesTheWindowAndRaisesThePiece) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "tables/registry/Unit.h"
 #include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/EquipmentTables.h"
+#include "ui/widgets/InfoPopups.h"
 #include "tables/rows/SystemTables.h"
 #include "tables/rows/UnitTables.h"
 #include "ui/popups/ToastMessagePopup.h"
@@ -308,6 +310,28 @@ TEST_F(ItemSlotVariantsTest, TheRecordedPopupsAndTooltipsKeepOnlyTheLatest) {
   ASSERT_EQ(InfoPopups::OpenedLog.size(), InfoPopups::kKeptRequests);
   EXPECT_EQ(InfoPopups::OpenedLog.back(), "Popup.Init(69)");
   EXPECT_EQ(InfoPopups::OpenedLog.front(), "Popup.Init(6)");
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST(InfoPopupsArgs, ASlotViewsArgumentsGiveTheRowLevelAndFaction) {
+  struct Case {
+    const char* args;
+    std::optional<int32_t> id;
+    int32_t level, faction;
+  } cases[] = {{"301,lv 4,faction 2", 301, 4, 2}, {"301,lv 4", 301, 4, 0},
+               {"null,lv 4,faction 2", std::nullopt, 4, 2}, {"", std::nullopt, 0, 0},
+               {"12,lv x,faction", 12, 0, 0}, {"7,faction 3,lv 9", 7, 9, 3}};
+  for (const Case& c : cases) {
+    const InfoPopups::SlotViewArgs read = InfoPopups::ReadSlotViewArgs(c.args);
+    EXPECT_EQ(read.id, c.id) << c.args;
+    EXPECT_EQ(read.level, c.level) << c.args;
+    EXPECT_EQ(read.faction, c.faction) << c.args;
+  }
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "support/TempPaths.h"
 #include "tables/registry/Equip.h"
 #include "tables/rows/EquipmentTables.h"
+#include "ui/widgets/InfoPopups.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/AtlasImage.h"
@@ -278,6 +279,16 @@ TEST_F(ArtifactScreensTest, TheViewFromAnItemSlotHasOnlyTheConfirmButtonAndFinds
   EXPECT_FALSE(popup->IsEquip());
   ASSERT_EQ(popup->StatusLines().size(), 2u);
   EXPECT_FALSE(popup->StatusLines()[1]->m_AddStat->object().active_self());
+
+  // An item slot's request opens the same view of the row at its level; an unknown row none.
+  HeroScreens::Gui().Hide<ArtifactInfomationPopup>();
+  InfoPopups::Request("ArtifactInfomationPopup", "InitializePopup", "null,lv 0");
+  EXPECT_EQ(Shown<ArtifactInfomationPopup>(), nullptr);
+  InfoPopups::Request("ArtifactInfomationPopup", "InitializePopup",
+                      std::to_string(kWorn) + ",lv 0");
+  ASSERT_NE(Shown<ArtifactInfomationPopup>(), nullptr);
+  EXPECT_TRUE(Visible("ArtifactInfomationPopup/Frame/Confirm"));
+  EXPECT_FALSE(Visible("ArtifactInfomationPopup/Frame/Buttons"));
 }
 
 TEST_F(ArtifactScreensTest, UnequipClosesThePopupSendsTheRequestAndEmptiesTheSlot) {
