@@ -1,11 +1,10 @@
 // One step of the hero popup's hold-to-level: the popup's refresh after the local raise (the
 // level-up row with its cost display, the stat change of two total stat vectors, the status
 // window, the level sound), timed on an owned hero, with the heap allocations of each step after
-// the first reported as a counter. The rows write only changed labels and allocate nothing; the
-// allocations left are the level sound's (its name and a new source for each overlapping play),
-// and with the clock standing still the sources pile up, so the time grows with the iterations.
-// Without the common UI bundle the stat-change pop-up is not made here. The step stays under
-// 0.2 ms.
+// the first reported as a counter. Between steps the world runs the hold's 0.1 s (untimed), as a
+// hold does, so the level sound's earlier play has ended and its source is reused. Without the
+// common UI bundle the stat-change pop-up is not made here. The step stays under 0.2 ms and
+// allocates nothing.
 
 #include <benchmark/benchmark.h>
 
@@ -84,7 +83,10 @@ void BM_HeroHoldStep(benchmark::State& state) {
   HeroLevelUpButton::OnPressCallbackEvent.raise(*hero);
   long allocations = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    world.run_seconds(0.1);  // the hold's step between two raises
     hero->level = hero->level >= kCap - 1 ? 2 : hero->level + 1;
+    state.ResumeTiming();
     benchalloc::CountAllocations counted;
     HeroLevelUpButton::OnPressCallbackEvent.raise(*hero);
     allocations += counted.count();

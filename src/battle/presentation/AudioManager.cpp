@@ -71,7 +71,7 @@ char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 // Names equal ignoring ASCII case. Hit sounds are played several times a frame against dozens of
 // tracks and clips: the length and the last letter rule out nearly every other name before the
 // whole comparison.
-bool SameName(const std::string& a, const std::string& b) {
+bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   if (a.empty()) return true;
   if (LowerAscii(a.back()) != LowerAscii(b.back())) return false;
@@ -79,7 +79,7 @@ bool SameName(const std::string& a, const std::string& b) {
 }
 
 // The first clip of the group with the name, ignoring case.
-const AudioManager::Clip* FindClip(const AudioManager::ListClip& group, const std::string& name) {
+const AudioManager::Clip* FindClip(const AudioManager::ListClip& group, std::string_view name) {
   for (const AudioManager::Clip& c : group.clips) {
     if (c && SameName(c->name, name)) return &c;
   }
@@ -113,7 +113,13 @@ void AudioManager::Play(AssetBundleType _eBundleType, TrackPlayType _eType, cons
 
 void AudioManager::Play(AssetBundleType _eBundleType, TrackPlayType _eType, ButtonSound _soundType, bool _isLoop,
                         bool _isDuplicate, float _volume) {
-  Play(_eBundleType, _eType, std::string(engine::enum_name(_soundType)), _isLoop, _isDuplicate, _volume);
+  // The name is read in place: a cached clip plays without a copy of it.
+  const std::string_view name = engine::enum_table<ButtonSound>().name_of(_soundType);
+  if (name.empty()) {
+    Play(_eBundleType, _eType, engine::enum_name(_soundType), _isLoop, _isDuplicate, _volume);
+    return;
+  }
+  PlayByName(_eBundleType, _eType, name, _isLoop, _isDuplicate, _volume, true, nullptr);
 }
 
 void AudioManager::PlayCallBack(AssetBundleType _eBundleType, TrackPlayType _eType, const std::string& _soundName,
@@ -122,7 +128,7 @@ void AudioManager::PlayCallBack(AssetBundleType _eBundleType, TrackPlayType _eTy
   PlayByName(_eBundleType, _eType, _soundName, _isLoop, _isDuplicate, _volume, false, std::move(callBack));
 }
 
-void AudioManager::PlayByName(AssetBundleType _eBundleType, TrackPlayType _eType, const std::string& _soundName,
+void AudioManager::PlayByName(AssetBundleType _eBundleType, TrackPlayType _eType, std::string_view _soundName,
                               bool _isLoop, bool _isDuplicate, float _volume, bool _voiceRule,
                               std::function<void(float)> callBack) {
   if (_eBundleType == AssetBundleType::Sfx_Unit || _eBundleType == AssetBundleType::Sfx_UI ||
@@ -143,14 +149,16 @@ void AudioManager::PlayByName(AssetBundleType _eBundleType, TrackPlayType _eType
       // cache nor play it. (The bundle load does nothing without a result action, so it gets one
       // that does nothing.)
       ResourceManager::Instance()->LoadAsync_Asset<engine::AudioClipAsset>(
-          this, [](engine::Ref<engine::AudioClipAsset>) {}, _eBundleType, _soundName, {GetResExtension(_eType)});
+          this, [](engine::Ref<engine::AudioClipAsset>) {}, _eBundleType, std::string(_soundName),
+          {GetResExtension(_eType)});
       return;
     }
     m_isPlayingVoice = true;
     m_recentFrameCount = frame;
   }
   engine::Ref<AudioManager> self(this);
-  auto onLoaded = [self, _eType, _soundName, _isLoop, _isDuplicate, _volume,
+  // The load ends later: the callback keeps its own copy of the name.
+  auto onLoaded = [self, _eType, soundName = std::string(_soundName), _isLoop, _isDuplicate, _volume,
                    callBack = std::move(callBack)](engine::Ref<engine::AudioClipAsset> asset) {
     AudioManager* manager = self.get();
     engine::AudioClipAsset* loaded = asset.get();
@@ -159,11 +167,11 @@ void AudioManager::PlayByName(AssetBundleType _eBundleType, TrackPlayType _eType
     // A type without a group plays nothing.
     if (group == nullptr) return;
     group->clips.push_back(loaded->clip());
-    manager->Play(_eType, _soundName, _isLoop, _isDuplicate, _volume);
+    manager->Play(_eType, soundName, _isLoop, _isDuplicate, _volume);
     if (callBack) callBack(manager->m_fRecentPlayClipDuration);
   };
-  ResourceManager::Instance()->LoadAsync_Asset<engine::AudioClipAsset>(this, std::move(onLoaded), _eBundleType,
-                                                                       _soundName, {GetResExtension(_eType)});
+  ResourceManager::Instance()->LoadAsync_Asset<engine::AudioClipAsset>(
+      this, std::move(onLoaded), _eBundleType, std::string(_soundName), {GetResExtension(_eType)});
 }
 
 void AudioManager::Play(TrackPlayType _eType, const std::string& _soundName, bool _isLoop, bool _isDuplicate,
@@ -178,7 +186,7 @@ void AudioManager::Play(TrackPlayType _eType, const std::string& _soundName, boo
   PlayCached(_eType, _soundName, *clip, _isLoop, _isDuplicate, _volume);
 }
 
-void AudioManager::PlayCached(TrackPlayType _eType, const std::string& _soundName, const Clip& clip, bool _isLoop,
+void AudioManager::PlayCached(TrackPlayType _eType, std::string_view _soundName, const Clip& clip, bool _isLoop,
                               bool _isDuplicate, float _volume) {
   std::vector<AudioTrack>& tracks = dicTrackList[static_cast<int32_t>(_eType)];
   AudioTrack* reuse = nullptr;
@@ -197,7 +205,7 @@ void AudioManager::PlayCached(TrackPlayType _eType, const std::string& _soundNam
     return;
   }
   engine::AudioSource* source = object().add_component<engine::AudioSource>();
-  tracks.emplace_back(_soundName, source, clip, _volume, volume, _isLoop);
+  tracks.emplace_back(std::string(_soundName), source, clip, _volume, volume, _isLoop);
   tracks.back().Play();
 }
 

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/presentation/ButtonSound.h"
@@ -140,9 +141,9 @@ class AudioManager : public Singleton::Component::SingletonComponent<AudioManage
  private:
   ListClip* FindGroup(TrackPlayType _eType);
   // The cached play of a clip found in the type's group.
-  void PlayCached(TrackPlayType _eType, const std::string& _soundName, const Clip& clip, bool _isLoop,
+  void PlayCached(TrackPlayType _eType, std::string_view _soundName, const Clip& clip, bool _isLoop,
                   bool _isDuplicate, float _volume);
   // Play by name, with or without the voice rule, and the callback of PlayCallBack.
-  void PlayByName(AssetBundleType _eBundleType, TrackPlayType _eType, const std::string& _soundName, bool _isLoop,
+  void PlayByName(AssetBundleType _eBundleType, TrackPlayType _eType, std::string_view _soundName, bool _isLoop,
                   bool _isDuplicate, float _volume, bool _voiceRule, std::function<void(float)> callBack);
 };

@@ -140,8 +140,9 @@ void EquipUpgradeFeed::BuildRequest(const SharedList<Shared<D::SEquip>>& owned,
       itemIds.push_back(amount);
       continue;
     }
+    const int32_t index = key.second;  // a structured binding is not captured by every compiler
     const auto group = std::find_if(m_liScrolEquipment.begin(), m_liScrolEquipment.end(),
-                                    [&](const EquipSetItem& g) { return g.Index == key.second; });
+                                    [&](const EquipSetItem& g) { return g.Index == index; });
     if (group == m_liScrolEquipment.end() || !group->Equip || !owned) continue;
     const D::SEquip& like = *group->Equip;
     for (int32_t n = 0; n < amount; ++n) {

@@ -1,6 +1,7 @@
 #include "screens/lobby/LobbyDecorations.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "account/AccountManager.h"
 #include "battle/presentation/AudioTheme.h"
@@ -44,8 +45,11 @@ void TreasureboxGroup::LoadTreaureBox() {
     if (engine::SceneObject* b = box.get()) b->set_active(false);
   }
   const engine::DateTime claimed = AccountManager::Instance()->GetUserData().lastidle;
-  remainTime =
-      static_cast<int32_t>((TimeManager::Instance()->GetServerNow() - claimed).total_seconds());
+  // A claim time far from now (none yet reads as the earliest date) saturates rather than
+  // overflowing the seconds.
+  const double since = (TimeManager::Instance()->GetServerNow() - claimed).total_seconds();
+  remainTime = static_cast<int32_t>(
+      std::clamp(since, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
   const Stage stage = StageOf(remainTime, RewardTime);
   if (stage.index < m_obTreasureBox.size()) {
     if (engine::SceneObject* b = m_obTreasureBox[stage.index].get()) b->set_active(true);

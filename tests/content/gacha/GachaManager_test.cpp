@@ -424,7 +424,8 @@ TEST_F(GachaTest, AutoDismissSendsTheJoinedIdsAndStoresTheReply) {
     EXPECT_GT(LoadingShown(), loading);
     EXPECT_EQ(game_.requests().back().path, "/Gacha/SetAutoDismiss");
     // The network layer leaves an empty text out of the query; the record reads it back empty.
-    const auto* sent = game_.requests().back().as<ServerProtocol::ReqGachaSetAutoDismiss>();
+    const std::vector<gametest::ServerRequest> requests = game_.requests();
+    const auto* sent = requests.back().as<ServerProtocol::ReqGachaSetAutoDismiss>();
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->herotableids, c.sent);
     EXPECT_EQ(gacha().GetAutoDismissList(), (Ids{1310, 7}));

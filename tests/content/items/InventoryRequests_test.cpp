@@ -164,7 +164,8 @@ TEST_F(InventoryRequests, EachRequestSendsItsAddressMethodAndFields) {
   };
   contenttest::ExpectEachSent(game_, calls, [this] { Done(); });
   // The server reads the reinforce form back into the request record.
-  const auto* reinforce = game_.requests()[1].as<ServerProtocol::ReqEquipReinforce>();
+  const std::vector<gametest::ServerRequest> sent = game_.requests();
+  const auto* reinforce = sent[1].as<ServerProtocol::ReqEquipReinforce>();
   ASSERT_NE(reinforce, nullptr);
   EXPECT_EQ(reinforce->equipid, 31);
   EXPECT_EQ(reinforce->feedequipids, "AQAAAAABAAA=");

@@ -236,8 +236,9 @@ TEST_F(LobbyServerTest, TheLobbyPlaysItsMusicAndItsChestFollowsTheIdleClaims) {
   lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), false);
 
   EXPECT_TRUE(audio->IsPlaying(TrackPlayType::BGM, DefineAudio::GetBGM()));
+  const auto entries = engine::AudioLog::entries();  // a copy: the entry is read after the loop
   const engine::AudioLogEntry* music = nullptr;
-  for (const engine::AudioLogEntry& e : engine::AudioLog::entries()) {
+  for (const engine::AudioLogEntry& e : entries) {
     if (e.clip_name() == DefineAudio::GetBGM()) music = &e;
   }
   ASSERT_NE(music, nullptr);

@@ -50,9 +50,12 @@ struct ServerRequest {
   std::string error;                             // why the request could not be read
 
   template <class Req>
-  const Req* as() const {
+  const Req* as() const& {
     return type == typeid(Req) ? static_cast<const Req*>(record.get()) : nullptr;
   }
+  // requests() makes its records anew: a record of a request out of that list dies with it.
+  template <class Req>
+  const Req* as() const&& = delete;
 };
 
 // What the server knows of the records of one call (net/codecs/CallCodec.h makes them).

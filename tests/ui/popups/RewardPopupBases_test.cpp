@@ -73,8 +73,8 @@ TEST_F(AmountBuyTest, TheQuantityStaysBetweenOneAndTheMostThePlayerCanPay) {
     EXPECT_EQ(popup->nItemAmount, k.amount);
     EXPECT_EQ(popup->m_ItemAmount->GetText(), std::to_string(k.amount));
     EXPECT_EQ(popup->m_ItemPrice->GetText(), k.priceText);
-    EXPECT_EQ(popup->m_ItemPrice->localizeTarget->color(),
-              k.red ? engine::Color(1, 0, 0, 1) : engine::Color(1, 1, 1, 1));
+    const engine::Color expected = k.red ? engine::Color{1, 0, 0, 1} : engine::Color{1, 1, 1, 1};
+    EXPECT_EQ(popup->m_ItemPrice->localizeTarget->color(), expected);
   }
   wallet->gold = 1'000;
   popup->InitializePopup(nullptr, Currency::GOLD, 300);
