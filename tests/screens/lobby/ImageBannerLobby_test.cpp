@@ -28,7 +28,7 @@
 #include "support/net/LoopbackGameServer.h"
 #include "tables/TableManager.h"
 #include "ui/helpers/MainMenuType.h"
-#include "ui/popups/ImageBannerPopup.h"
+#include "screens/lobby/ImageBannerPopup.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/windows/GuiManager.h"

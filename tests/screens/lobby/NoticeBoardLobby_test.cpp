@@ -21,7 +21,7 @@
 #include "support/net/LoopbackGameServer.h"
 #include "tables/TableManager.h"
 #include "ui/helpers/MainMenuType.h"
-#include "ui/popups/NoticePopup.h"
+#include "screens/lobby/NoticePopup.h"
 #include "ui/service/RedDotBase.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/service/ServiceManager.h"

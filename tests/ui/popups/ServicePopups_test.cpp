@@ -1,7 +1,6 @@
 // The popups of texts and links: the review request (no back key, one callback from either button,
 // the store page whenever the review flow fails or is missing), the help pages (the priority's
-// order, empty pages, parameters and sounds), the community buttons and their frame, and the
-// notice board's way back from a notice.
+// order, empty pages, parameters and sounds), the community buttons and their frame.
 #include "ui/popups/ServicePopups.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +15,6 @@
 #include "model/DataStorage/DataAreas.h"
 #include "net/GameServer.h"
 #include "ui/UiWorld.h"
-#include "ui/popups/NoticePopup.h"
 #include "ui/service/ServiceManager.h"
 
 namespace uitest {
@@ -31,14 +29,12 @@ class ServicePopupsTest : public UiWorld {
   void SetUp() override {
     UiWorld::SetUp();
     ServicePopups::Register();
-    NoticePopup::Register();
     savedUrls = GameServer::URL;
     savedCommunity = GameServer::CommunityURL;
     GameServer::URL[GameServer::URL_MARKET] = "https://store.example/app";
   }
   void TearDown() override {
     GuiManager::ClearAll();
-    ServiceManager::OpenNoticePopup = nullptr;
     GameServer::URL = savedUrls;
     GameServer::CommunityURL = savedCommunity;
     UiWorld::TearDown();
@@ -183,47 +179,6 @@ TEST_F(ServicePopupsTest, CommunityEntriesWithAnAddressGetAButton) {
   EXPECT_TRUE(gui->OnEscape());
   EXPECT_FALSE(gui->IsShowExistGUI<CommunityPopup>());
   EXPECT_EQ(SoundList(), std::vector<ButtonSound>{ButtonSound::Effect_Back});
-}
-
-TEST_F(ServicePopupsTest, TheBackKeyInANoticeReturnsToTheList) {
-  auto notices = std::make_shared<std::vector<Shared<ZKShare::Define::SNotice>>>();
-  for (int32_t id : {41, 42}) {
-    auto n = std::make_shared<ZKShare::Define::SNotice>();
-    n->id = id;
-    n->title = "Notice " + std::to_string(id);
-    n->body = "Body " + std::to_string(id);
-    n->begin = *engine::DateTime::from_fields(2024, 3, id - 40);
-    notices->push_back(n);
-  }
-  ServiceManager::Instance()->SetNoticeList(notices);
-  DataStorage::DATA_PLAYRECORD::SetReadNotice(41, false);
-  DataStorage::DATA_PLAYRECORD::SetReadNotice(42, false);
-  int exits = 0;
-  ServiceManager::OpenNoticePopup([&] { ++exits; });
-  auto* popup = gui->Find<NoticePopup>();
-  ASSERT_NE(popup, nullptr);
-  world().tick();
-  std::vector<NoticeEntity*> rows;
-  for (const auto& r : popup->m_ScrollContent->GetInstnaceList()) {
-    if (r && r->object().active_self()) rows.push_back(r.get());
-  }
-  ASSERT_EQ(rows.size(), 2u);
-  NoticeEntity* second = rows[0]->m_Notice->id == 42 ? rows[0] : rows[1];
-  EXPECT_EQ(second->m_Date->GetText(), "2024.03.02");
-  EXPECT_TRUE(second->m_NewMark->active_self());
-  second->OnClick();
-  EXPECT_TRUE(popup->IsDescriptionShown());
-  EXPECT_FALSE(popup->m_allReadButton->active_self());
-  EXPECT_EQ(popup->m_DescriptionView->m_Body->GetText(), "Body 42");
-  EXPECT_TRUE(NoticeEntity::IsRead(42));
-  EXPECT_FALSE(NoticeEntity::IsRead(41));
-  EXPECT_TRUE(gui->OnEscape());
-  EXPECT_TRUE(gui->IsShowExistGUI<NoticePopup>());
-  EXPECT_FALSE(popup->IsDescriptionShown());
-  EXPECT_EQ(exits, 0);
-  EXPECT_TRUE(gui->OnEscape());
-  EXPECT_FALSE(gui->IsShowExistGUI<NoticePopup>());
-  EXPECT_EQ(exits, 1);
 }
 
 }  // namespace

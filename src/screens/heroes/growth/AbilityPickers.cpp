@@ -17,7 +17,6 @@
 #include "screens/heroes/growth/AbilityScreenParts.h"
 #include "screens/heroes/ui/HeroPropertySlot.h"
 #include "tables/DefineAbilityTables.h"
-#include "tables/TableManager.h"
 #include "tables/registry/Ability.h"
 #include "tables/registry/Item.h"
 #include "tables/registry/Unit.h"

@@ -17,7 +17,6 @@
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
 #include "tables/Hooks.h"
-#include "tables/TableManager.h"
 #include "tables/registry/Common.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "ui/popups/PopupTemplates.h"

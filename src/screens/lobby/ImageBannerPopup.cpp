@@ -1,4 +1,4 @@
-#include "ui/popups/ImageBannerPopup.h"
+#include "screens/lobby/ImageBannerPopup.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/popups/NoticePopup.h"
+#include "screens/lobby/NoticePopup.h"
 
 #include <utility>
 

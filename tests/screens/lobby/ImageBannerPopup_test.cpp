@@ -2,7 +2,7 @@
 // it touched, whatever the addresses), pages built one by one after their pictures, a failed
 // download leaving its page without a picture and tried again at the next opening, the dots and
 // arrows per page, the links of the pages and the daily toggle.
-#include "ui/popups/ImageBannerPopup.h"
+#include "screens/lobby/ImageBannerPopup.h"
 
 #include <gtest/gtest.h>
 
