@@ -18,9 +18,9 @@
 #include "tables/rows/ItemGachaTables.h"
 #include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/LocalizeString.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
-class ItemDescriptionPopup : public GuiBase {
+class ItemDescriptionPopup : public PopupBase {
  public:
   engine::Ref<LocalizeString> m_ItemName;
   engine::Ref<LocalizeString> m_ItemDesc;
@@ -41,14 +41,6 @@ class ItemDescriptionPopup : public GuiBase {
   void OnConfirm();
   void SetButtonText(const std::string& key);
   void OnExit() override;
-
- protected:
-  void OnCreate() override {}
-  void OnEnter() override {}
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
-  void OnDelete() override {}
 
  private:
   engine::Sequence CoLateScrollRectRefresh();

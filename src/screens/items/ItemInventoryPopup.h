@@ -16,12 +16,12 @@
 #include "tables/Helper_Equipment.h"
 #include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/LocalizeString.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
 #define ZK_ENUM_ItemInventoryType(X) X(ALL, 0) X(EQUIPMENT, 1) X(ITEM, 2) X(FURNITURE, 3) X(End, 4)
 ENGINE_ENUM(ItemInventoryType, int32_t, ZK_ENUM_ItemInventoryType)
 
-class ItemInventoryPopup : public GuiBase {
+class ItemInventoryPopup : public PopupBase {
  public:
   static constexpr const char* kRowTemplate = "UI/Slot/ItemInfoSlot";
   // HousingManager's furniture sets (placed furniture grouped by table id and level); none until
@@ -61,12 +61,8 @@ class ItemInventoryPopup : public GuiBase {
   static void Register();
 
  protected:
-  void OnCreate() override {}
   void OnEnter() override;
-  void OnStart() override {}
-  void OnFinish() override {}
   void OnLeave() override;
-  void OnDelete() override {}
   void on_late_update() override;
 
  private:

@@ -23,9 +23,9 @@
 #include "tables/rows/ItemGachaTables.h"
 #include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/LocalizeString.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
-class ItemUsePopup : public GuiBase {
+class ItemUsePopup : public PopupBase {
  public:
   // The slider text's colours: below one use, and at it.
   static constexpr const char* kShortColor = "#DA0305";
@@ -53,17 +53,13 @@ class ItemUsePopup : public GuiBase {
   void OnExit() override;
 
  protected:
-  void OnCreate() override {}
   void OnEnter() override;
-  void OnStart() override {}
-  void OnFinish() override {}
   void OnLeave() override;
-  void OnDelete() override {}
 };
 
 // The fixed and random box popups: the box, its counter and its contents list of rows R.
 template <class R>
-class ItemBoxPopupBase : public GuiBase {
+class ItemBoxPopupBase : public PopupBase {
  public:
   engine::Ref<ItemChangeAmountWindow> m_amountWindow;
   engine::Ref<ItemInfoSlot> m_itemInfoSlot;
@@ -85,12 +81,8 @@ class ItemBoxPopupBase : public GuiBase {
  protected:
   // The row's contents, the slot, the counter, the texts and the list on the first row.
   void InitializeBox(const TableData::TableData_Item* row);
-  void OnCreate() override {}
   void OnEnter() override;
-  void OnStart() override {}
-  void OnFinish() override {}
   void OnLeave() override;
-  void OnDelete() override {}
 };
 
 class ItemFixedPopup : public ItemBoxPopupBase<ItemTableRewardSlot> {
@@ -109,7 +101,7 @@ class ItemRandomPopup : public ItemBoxPopupBase<RandomItemSlot> {
   void HandlerScrollContent(int32_t index, RandomItemSlot* slot);
 };
 
-class ItemDecomposePopup : public GuiBase {
+class ItemDecomposePopup : public PopupBase {
  public:
   engine::Ref<ItemChangeAmountWindow> m_ChangeAmountWindow;
   engine::Ref<ItemInfoSlot> m_ItemBox;
@@ -133,12 +125,8 @@ class ItemDecomposePopup : public GuiBase {
   void OnExit() override;
 
  protected:
-  void OnCreate() override {}
   void OnEnter() override;
-  void OnStart() override {}
-  void OnFinish() override {}
   void OnLeave() override;
-  void OnDelete() override {}
 };
 
 namespace ItemUsePopups {
