@@ -5,6 +5,7 @@
 #include "content/dungeon/DungeonManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -31,6 +32,8 @@ const std::vector<Shared<D::SHero>>& OwnedHeroes() {
   return list ? *list : none;
 }
 
+std::shared_ptr<DungeonUi> g_dungeonUi;
+
 int32_t UseHeroLevel() {
   const auto* setting = TableManager::Dungeon::Config();
   return setting ? setting->DungeonUseHeroLv : 0;
@@ -38,11 +41,27 @@ int32_t UseHeroLevel() {
 
 }  // namespace
 
+void DungeonManager::SetUi(std::shared_ptr<DungeonUi> ui) { g_dungeonUi = std::move(ui); }
+DungeonUi* DungeonManager::Ui() { return g_dungeonUi.get(); }
+
 void DungeonManager::DataFault(std::string_view what) {
   engine::log::warning("data fault: dungeon " + std::string(what));
 }
 
 // ---- Lifecycle ----------------------------------------------------------------------------------
+
+bool DungeonManager::InitInstance() {
+  DefineEvent::DungeonPercents() = {
+      [this](int32_t id) { return GetDungeonProgressPercent(id, false); },
+      [this](int32_t id) { return FindRewardPercent(id); }};
+  Init();
+  return true;
+}
+
+void DungeonManager::ReleaseInstance() {
+  DefineEvent::DungeonPercents() = {};
+  OnChangeProgressPercent.clear();
+}
 
 void DungeonManager::Init() {
   if (!m_dungeonProgressDic.empty()) return;
@@ -190,9 +209,12 @@ bool DungeonManager::IsDeadUnit() const {
 bool DungeonManager::IsUseUnit(const ConditionHeroData& hero) const {
   // At least 1 percent of HP, as the troop screens have always asked.
   if (hero.GetHpPercent100() < 1.0f || !hero.hero) return false;
-  const int32_t id = hero.hero->heroid;
-  const auto holds = [id](const auto& entry) { return entry.second == id; };
-  return !std::ranges::any_of(m_jailHeroDic, holds) && !std::ranges::any_of(m_wallHeroDic, holds);
+  return !IsJailUnit(hero.hero->heroid) && !IsPropertyWallHero(hero.hero->heroid);
+}
+
+bool DungeonManager::IsExistHero(int32_t heroId) const {
+  const Shared<D::SHero> hero = FindSHero(heroId);
+  return hero && hero->tableid > 0;
 }
 
 bool DungeonManager::IsKnownHero(int32_t heroID) const {
@@ -321,11 +343,7 @@ void DungeonManager::InitConditionRewardTiles(int32_t dungeonID) {
 
 const TableData::TableData_Dungeonmap* DungeonManager::FindMapRow(int32_t dungeonID,
                                                                   GridPoint point) {
-  const auto* rows = TableManager::Dungeon::DungeonMap::FindMany(dungeonID);
-  if (!rows) return nullptr;
-  for (const auto& row : *rows)
-    if (row && row->PositionX == point.x && row->PositionY == point.y) return row.get();
-  return nullptr;
+  return TableManager::Dungeon::DungeonMap::Find(dungeonID, point.x, point.y);
 }
 
 TILETYPE DungeonManager::GetTileType(int32_t dungeonID, GridPoint point) const {

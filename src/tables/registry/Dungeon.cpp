@@ -19,10 +19,12 @@ RowMap<int32_t, TableData::TableData_Dungeon> mDungeon2;
 Shared<const TableData::TableData_Dungeonsetting> mDungeonConfig;
 GroupMap<int32_t, TableData::TableData_Dungeongroup> mDungeonGroup;
 GroupMap<int32_t, TableData::TableData_Dungeonmap> mDungeonMap;
+GroupMap<DungeonPointKey, TableData::TableData_Dungeonmap> mDungeonMapAt;
 RowMap<int32_t, TableData::TableData_Dungeontile> mDungeonTile;
 RowMap<int32_t, TableData::TableData_Dungeonmateequip> mDungeonMateEquip;
 GroupMap<int32_t, TableData::TableData_Dungeondialog> mDungeonDialog;
 GroupMap<int32_t, TableData::TableData_Dungeonreward> mDungeonReward;
+GroupMap<DungeonPointKey, TableData::TableData_Dungeonreward> mDungeonRewardAt;
 GroupMap<int32_t, TableData::TableData_Dungeondialogdirection> mDungeonDialogDirection;
 
 namespace Build {
@@ -76,6 +78,11 @@ engine::Result<void> Dungeon(Group& group) {
   mDungeonMap = Index::GroupBy<int32_t>(
       Index::RowsOf(group.DungeonMapTable),
       [](const TableData::TableData_Dungeonmap& r) { return r.DungeonID; });
+  // The tile lookups of a walk ask by point; a dungeon holds thousands of tiles.
+  mDungeonMapAt = Index::GroupBy<DungeonPointKey>(
+      Index::RowsOf(group.DungeonMapTable), [](const TableData::TableData_Dungeonmap& r) {
+        return DungeonPointKey{r.DungeonID, r.PositionX, r.PositionY};
+      });
 
   ZK_BUILD(Index::RowsBy(Index::RowsOf(group.DungeonTileTable), "DungeonTile",
                          ZK_FIELD(mDungeonTile),
@@ -91,6 +98,10 @@ engine::Result<void> Dungeon(Group& group) {
   mDungeonReward = Index::GroupBy<int32_t>(
       Index::RowsOf(group.DungeonRewardTable),
       [](const TableData::TableData_Dungeonreward& r) { return r.DungeonID; });
+  mDungeonRewardAt = Index::GroupBy<DungeonPointKey>(
+      Index::RowsOf(group.DungeonRewardTable), [](const TableData::TableData_Dungeonreward& r) {
+        return DungeonPointKey{r.DungeonID, r.PositionX, r.PositionY};
+      });
   mDungeonDialogDirection = Index::GroupBy<int32_t>(
       Index::RowsOf(group.DungeonDialogDirectionTable),
       [](const TableData::TableData_Dungeondialogdirection& r) { return r.DungeonID; });
@@ -165,6 +176,11 @@ namespace DungeonMap {
 const Rows<TableData::TableData_Dungeonmap>* FindMany(int32_t dungeonId) {
   return mDungeonMap.find(dungeonId);
 }
+const TableData::TableData_Dungeonmap* Find(int32_t dungeonId, int32_t x, int32_t y) {
+  const Rows<TableData::TableData_Dungeonmap>* rows =
+      mDungeonMapAt.find(DungeonPointKey{dungeonId, x, y});
+  return rows && !rows->empty() ? rows->front().get() : nullptr;
+}
 }  // namespace DungeonMap
 
 namespace DungeonTile {
@@ -192,6 +208,9 @@ const GroupMap<int32_t, TableData::TableData_Dungeondialog>& FindAll() { return 
 namespace DungeonReward {
 const Rows<TableData::TableData_Dungeonreward>* FindMany(int32_t dungeonId) {
   return mDungeonReward.find(dungeonId);
+}
+const Rows<TableData::TableData_Dungeonreward>* FindMany(int32_t dungeonId, int32_t x, int32_t y) {
+  return mDungeonRewardAt.find(DungeonPointKey{dungeonId, x, y});
 }
 }  // namespace DungeonReward
 

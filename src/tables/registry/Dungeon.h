@@ -20,6 +20,8 @@ namespace TableManager {
 
 // (Chapter, Floor, enemy kind read upper-cased, NONE when it names none).
 using MazeBattleKey = std::tuple<int32_t, int32_t, ZKShare::Define::MazeEnemies>;
+// (DungeonID, PositionX, PositionY) of a dungeon's map or reward row.
+using DungeonPointKey = std::tuple<int32_t, int32_t, int32_t>;
 
 namespace Maze {
 namespace MateEquip {
@@ -58,6 +60,8 @@ const TableData::TableData_Dungeongroup* FindWithDungeonIDDungeonLV(int32_t dung
 }  // namespace DungeonGroup
 namespace DungeonMap {
 const Rows<TableData::TableData_Dungeonmap>* FindMany(int32_t dungeonId);
+// The first map row of the dungeon at (x, y) in table order; none when absent.
+const TableData::TableData_Dungeonmap* Find(int32_t dungeonId, int32_t x, int32_t y);
 }  // namespace DungeonMap
 namespace DungeonTile {
 const TableData::TableData_Dungeontile* Find(int32_t index);
@@ -72,6 +76,8 @@ const GroupMap<int32_t, TableData::TableData_Dungeondialog>& FindAll();
 }  // namespace DungeonDialog
 namespace DungeonReward {
 const Rows<TableData::TableData_Dungeonreward>* FindMany(int32_t dungeonId);
+// The reward rows of the dungeon at (x, y), in table order; none when absent.
+const Rows<TableData::TableData_Dungeonreward>* FindMany(int32_t dungeonId, int32_t x, int32_t y);
 }  // namespace DungeonReward
 }  // namespace Dungeon
 

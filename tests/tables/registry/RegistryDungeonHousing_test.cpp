@@ -127,6 +127,35 @@ TEST_F(RegistryDungeon, DungeonFinders) {
   EXPECT_EQ(D::DungeonReward::FindMany(2), nullptr);
 }
 
+TEST_F(RegistryDungeon, MapAndRewardRowsByPoint) {
+  // Two map rows on (1, 2) of dungeon 1: the first wins; the same point of dungeon 2 is apart.
+  for (auto [id, x, y, tile] : {std::tuple{1, 1, 2, 10}, {1, 1, 2, 11}, {2, 1, 2, 12}, {1, 2, 1, 13}}) {
+    auto row = AddRow(group->DungeonMapTable);
+    row->DungeonID = id, row->PositionX = x, row->PositionY = y, row->TileID = tile;
+  }
+  for (auto [x, reward] : {std::pair{1, "a"}, {1, "b"}, {2, "c"}}) {
+    auto row = AddRow(group->DungeonRewardTable);
+    row->DungeonID = 1, row->PositionX = x, row->PositionY = 2, row->Reward = reward;
+  }
+  InitOk();
+  namespace D = TableManager::Dungeon;
+  struct Case {
+    int32_t dungeon, x, y, tile;
+  };
+  for (const Case& c : {Case{1, 1, 2, 10}, Case{2, 1, 2, 12}, Case{1, 2, 1, 13},
+                        Case{1, 2, 2, 0}, Case{3, 1, 2, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.dungeon << " " << c.x << "_" << c.y);
+    const auto* row = D::DungeonMap::Find(c.dungeon, c.x, c.y);
+    EXPECT_EQ(row ? row->TileID : 0, c.tile);
+  }
+  const auto* rewards = D::DungeonReward::FindMany(1, 1, 2);
+  ASSERT_NE(rewards, nullptr);
+  ASSERT_EQ(rewards->size(), 2u);
+  EXPECT_EQ((*rewards)[0]->Reward, "a");
+  EXPECT_EQ((*rewards)[1]->Reward, "b");
+  EXPECT_EQ(D::DungeonReward::FindMany(1, 2, 1), nullptr);
+}
+
 TEST_F(RegistryDungeon, DungeonSettingMustHaveARow) {
   group->DungeonSettingTable->List.clear();
   const std::string message = InitFails();
