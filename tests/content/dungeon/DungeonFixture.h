@@ -32,7 +32,8 @@ namespace D = ZKShare::Define;
 // map. Heroes enter from level 10. Dungeon 1 caps its coins at 100, its daily gold at 1000 and
 // hero experience at 500; its battle gives 5 gold and 30 coins, its boss 30 coins. Its dialogue
 // groups: 1 on the first entry (two lines), 2 on 0 percent explored (met at once), 3 on 50
-// percent. Mates of grade 3 have equipment.
+// percent. Mates of grade 3 have equipment. Each dungeon draws tiles 9 and 5, 2 and 3 (and "x")
+// times.
 inline void Tables() {
   auto group = registrytest::MakeMinimalGroup();
   for (int32_t id : {1, 2}) {
@@ -44,6 +45,8 @@ inline void Tables() {
     row->DailyHeroExpLimit = 500;
     row->BattleReward = "CURRENCY,GOLD,5,CURRENCY,DUNGEONCOIN,30";
     row->BossBattleReward = "CURRENCY,DUNGEONCOIN,30";
+    row->Randomtile = "[9,5]";
+    row->RandomtileCount = "[2, 3,x]";
   }
   for (auto [x, reward, open] : {std::tuple{3, "CURRENCY,GOLD,1", "MAP_CLEAR;50"},
                                  {6, "CURRENCY,GOLD,2", ""},

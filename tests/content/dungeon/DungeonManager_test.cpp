@@ -189,6 +189,49 @@ TEST_F(DungeonRequests, EachMoveKindAppliesItsEffectThenTheCommonSteps) {
   }
 }
 
+TEST_F(DungeonRequests, EveryChosenReplyKindReachesTheHandlerAndTheBareRecordFails) {
+  struct Case {
+    Action action;
+    const char* kind;
+  };
+  // The bare record ("" or the base class's own name) names no kind: it fails.
+  const Case cases[] = {
+      {Action::Move, "ResDungeonMove_Escape"},  {Action::Move, "ResDungeonMove_Jail"},
+      {Action::Move, "ResDungeonMove_Etc"},     {Action::Move, "ResDungeonMove_Battle"},
+      {Action::Move, "ResDungeonMove_Buff"},    {Action::Move, "ResDungeonMove_Debuff"},
+      {Action::Move, "ResDungeonMove_RandomReward"},
+      {Action::Move, "ResDungeonMove_ConditionReward"},
+      {Action::Move, "ResDungeonMove_Trap"},    {Action::Move, "ResDungeonMove_Mate"},
+      {Action::Move, "ResDungeonMove_BuffReset"}, {Action::Move, "ResDungeonMove_Bomb"},
+      {Action::Move, "ResDungeonMove_BombClear"}, {Action::Move, ""},
+      {Action::Move, "ResDungeonMove"},         {Action::Finish, "ResDungeonFinish_Victory"},
+      {Action::Finish, "ResDungeonFinish_Defeat"}, {Action::Finish, ""},
+      {Action::Finish, "ResDungeonFinish"},
+  };
+  Answer(Area::Quest, Action::New, "");
+  for (const Case& c : cases) {
+    const std::string kind = c.kind;
+    const bool bare = kind.empty() || kind == "ResDungeonMove" || kind == "ResDungeonFinish";
+    SCOPED_TRACE(kind.empty() ? "bare" : kind);
+    Start();
+    dungeon().m_isTileDone = false;
+    game_.choose(Area::Dungeon, c.action, kind);
+    int called = 0;
+    std::optional<int32_t> failed;
+    const auto fail = [&](int32_t code) { failed = code; };
+    if (c.action == Action::Move) {
+      dungeon().Send_DungeonMove("R", [&] { ++called; }, fail);
+    } else {
+      dungeon().Send_BattleFinish(true, "", 0, "", [&](auto) { ++called; }, fail);
+    }
+    Done();
+    EXPECT_EQ(called, bare ? 0 : 1);
+    EXPECT_EQ(failed, bare ? std::optional<int32_t>(0) : std::nullopt);
+    // A finish ends the pending tile; a move leaves it as it was.
+    EXPECT_EQ(dungeon().IsTileDone(), !bare && c.action == Action::Finish);
+  }
+}
+
 TEST_F(DungeonRequests, AForcedWayPutsThePartyBackAndConditionsResetTheUnlisted) {
   Start();
   dungeon().SetHeroCondition(1, 500, 20);
