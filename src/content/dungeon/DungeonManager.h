@@ -364,6 +364,9 @@ class DungeonManager : public Singleton::Data::SingletonData<DungeonManager> {
   void Send_DungeonExploreStart(int32_t dungeonID, std::function<void()> callBack);
   // Dungeon/ExploreContinue: the running exploration restored.
   void Send_DungeonExploreContinue(std::function<void()> callBack);
+  // The continue reply's changes: the current percent kept, the exploration cleared and rebuilt
+  // from the play record.
+  void ApplyExploreContinue(const ServerProtocol::ResDungeonExploreContinue& res);
   // Dungeon/ExploreCancel: the exploration ended.
   void Send_DungeonExploreCancel(std::function<void()> callBack);
   // Dungeon/Progress: the condition tiles' progress, handed over; nothing stored.

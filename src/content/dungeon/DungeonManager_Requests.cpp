@@ -88,52 +88,52 @@ void DungeonManager::Send_DungeonExploreContinue(std::function<void()> callBack)
   Net().Send_DungeonExploreContinue(
       true, Proto::ReqDungeonExploreContinue(Account().UserToken()),
       [this, callBack = std::move(callBack)](Shared<Proto::ResDungeonExploreContinue> res) {
-        const auto kept = m_dungeonProgressDic.find(m_dungeonID);
-        const float percent = kept == m_dungeonProgressDic.end() ? 0.0f : kept->second;
-        ClearData(false);
-        if (!res->play) {
-          DataFault("continue reply without a play");
-          return Call(callBack);
-        }
-        const D::SDungeonPlay& play = *res->play;
-        m_dungeonID = play.dungeonid;
-        m_playerPoint = {play.posx, play.posy};
-        m_dungeonItem.hammerAmount = play.hammer;
-        m_dungeonItem.keyAmount = play.doorkey;
-        UpdateProcessPercent(m_dungeonID, percent);
-        InitConditionRewardTiles(m_dungeonID);
-        UpdateHeroList(play.mates);
-        UpdateHeroConditions(play.conditions);
-        SetRandomTileData(play.randomtileids);
-        SetSeeTileData(play.opentiles);
-        SetUseTileData(play.usedtiles);
-        SetUseTileData(play.condrewardrecvs);
-        SetJailTileData(play.jailheroids);
-        SetWallTileData(play.wallheroids);
-        SetCoinRewardData(play.coinrewardrecvs);
-        if (play.buff) AddBuff(play.buff->atk, play.buff->def);
-        SetBombCount(play.bombcount);
-        m_mateCandiDateList = play.candidates;
-        m_enemyBattleHeroList = play.enemies;
-        InitTriggerDialog(m_dungeonID);
-        if (!IsUseTile(m_playerPoint)) {
-          switch (GetTileType()) {
-            case TILETYPE::BATTLE:
-            case TILETYPE::BATTLEBOSS:
-            case TILETYPE::WALL:
-            case TILETYPE::MATE:
-            case TILETYPE::WALL_FIRE:
-            case TILETYPE::WALL_NATURAL:
-            case TILETYPE::WALL_WATER:
-            case TILETYPE::WALL_WIND:
-              m_isTileDone = false;
-              break;
-            default:
-              break;
-          }
-        }
+        ApplyExploreContinue(*res);
         Call(callBack);
       });
+}
+
+void DungeonManager::ApplyExploreContinue(const Proto::ResDungeonExploreContinue& res) {
+  const auto kept = m_dungeonProgressDic.find(m_dungeonID);
+  const float percent = kept == m_dungeonProgressDic.end() ? 0.0f : kept->second;
+  ClearData(false);
+  if (!res.play) return DataFault("continue reply without a play");
+  const D::SDungeonPlay& play = *res.play;
+  m_dungeonID = play.dungeonid;
+  m_playerPoint = {play.posx, play.posy};
+  m_dungeonItem.hammerAmount = play.hammer;
+  m_dungeonItem.keyAmount = play.doorkey;
+  UpdateProcessPercent(m_dungeonID, percent);
+  InitConditionRewardTiles(m_dungeonID);
+  UpdateHeroList(play.mates);
+  UpdateHeroConditions(play.conditions);
+  SetRandomTileData(play.randomtileids);
+  SetSeeTileData(play.opentiles);
+  SetUseTileData(play.usedtiles);
+  SetUseTileData(play.condrewardrecvs);
+  SetJailTileData(play.jailheroids);
+  SetWallTileData(play.wallheroids);
+  SetCoinRewardData(play.coinrewardrecvs);
+  if (play.buff) AddBuff(play.buff->atk, play.buff->def);
+  SetBombCount(play.bombcount);
+  m_mateCandiDateList = play.candidates;
+  m_enemyBattleHeroList = play.enemies;
+  InitTriggerDialog(m_dungeonID);
+  if (IsUseTile(m_playerPoint)) return;
+  switch (GetTileType()) {
+    case TILETYPE::BATTLE:
+    case TILETYPE::BATTLEBOSS:
+    case TILETYPE::WALL:
+    case TILETYPE::MATE:
+    case TILETYPE::WALL_FIRE:
+    case TILETYPE::WALL_NATURAL:
+    case TILETYPE::WALL_WATER:
+    case TILETYPE::WALL_WIND:
+      m_isTileDone = false;
+      break;
+    default:
+      break;
+  }
 }
 
 void DungeonManager::Send_DungeonExploreCancel(std::function<void()> callBack) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,7 +11,6 @@
 #include "content/dungeon/DungeonManager.h"
 #include "core/Localize.h"
 #include "engine/base/format.h"
-#include "engine/base/strings.h"
 #include "tables/rewards/Helper_Reward.h"
 
 namespace D = ZKShare::Define;
@@ -192,24 +192,10 @@ float DungeonManager::FindRewardPercent(int32_t dungeonId) const {
 // ---- Open conditions ----------------------------------------------------------------------------
 
 std::string DungeonManager::GetDescDungeonRewardOpenCondition(std::string_view trigger) const {
-  if (engine::trim(trigger).empty()) return {};
-  const std::vector<std::string> parts = engine::split(trigger, ';');
-  // A part the text lacks is an empty parameter.
-  const auto part = [&parts](size_t k) { return k < parts.size() ? parts[k] : std::string(); };
-  const std::string& kind = parts.empty() ? std::string() : parts[0];
-  if (kind == "DEBUFF_BOSS_CLEAR")
-    return Localize::TextOrKey("ui_localize_dungeon_reward_condition_1",
-                               {part(1), part(2), std::to_string(m_buffs.atk + m_buffs.def)});
-  static const std::pair<const char*, const char*> kOneParameter[] = {
-      {"TRAP_UNDER", "ui_localize_dungeon_reward_condition_2"},
-      {"MAP_CLEAR", "ui_localize_dungeon_reward_condition_3"},
-      {"BATTLE_WIN", "ui_localize_dungeon_reward_condition_4"},
-      {"JAIL_UNIT", "ui_localize_dungeon_reward_condition_5"},
-      {"GATE_OPEN", "ui_localize_dungeon_reward_condition_6"},
-  };
-  for (const auto& [name, key] : kOneParameter)
-    if (kind == name) return Localize::TextOrKey(key, {part(1)});
-  return {};
+  std::optional<DefineDungeon::OpenCondition> condition = DefineDungeon::ReadOpenCondition(trigger);
+  if (!condition) return {};
+  if (condition->addsBuff) condition->params.push_back(std::to_string(m_buffs.atk + m_buffs.def));
+  return Localize::TextOrKey(condition->key, condition->params);
 }
 
 // ---- Random-reward toasts -----------------------------------------------------------------------
