@@ -327,13 +327,9 @@ bool DungeonManager::IsReceivedConditionReward(int32_t dungeonID, GridPoint poin
 }
 
 void DungeonManager::InitConditionRewardTiles(int32_t dungeonID) {
-  const auto* rows = TableManager::Dungeon::DungeonMap::FindMany(dungeonID);
-  if (!rows) return;
-  for (const auto& row : *rows) {
-    if (!row) continue;
-    const auto* tile = TableManager::Dungeon::DungeonTile::Find(row->TileID);
-    if (!tile || TableData::DungeonTileType(*tile) != TILETYPE::CONDITIONREWARD) continue;
-    const GridPoint point{row->PositionX, row->PositionY};
+  const TableManager::DungeonTileGrid* grid = TableManager::Dungeon::DungeonMap::FindGrid(dungeonID);
+  if (!grid) return;
+  for (GridPoint point : grid->conditionRewardPoints) {
     m_conditionRewardList.push_back(point);
     if (IsReceivedConditionReward(m_dungeonID, point)) AddUseTile(point);
   }
@@ -347,16 +343,17 @@ const TableData::TableData_Dungeonmap* DungeonManager::FindMapRow(int32_t dungeo
 }
 
 TILETYPE DungeonManager::GetTileType(int32_t dungeonID, GridPoint point) const {
-  if (!TableManager::Dungeon::DungeonMap::FindMany(dungeonID)) return TILETYPE::NORMAL;
-  int32_t tileID = 0;
-  if (const auto drawn = m_randomTileDic.find(point); drawn != m_randomTileDic.end()) {
-    tileID = drawn->second;
-  } else if (const auto* row = FindMapRow(dungeonID, point)) {
-    tileID = row->TileID;
-  } else {
-    return TILETYPE::NORMAL;
+  const TableManager::DungeonTileGrid* grid = TableManager::Dungeon::DungeonMap::FindGrid(dungeonID);
+  if (!grid) return TILETYPE::NORMAL;
+  if (!m_randomTileDic.empty()) {
+    if (const auto drawn = m_randomTileDic.find(point); drawn != m_randomTileDic.end()) {
+      const auto* tile = TableManager::Dungeon::DungeonTile::Find(drawn->second);
+      return tile ? TableData::DungeonTileType(*tile) : TILETYPE::NORMAL;
+    }
   }
-  const auto* tile = TableManager::Dungeon::DungeonTile::Find(tileID);
+  if (grid->HasKinds()) return grid->At(point);
+  const auto* row = FindMapRow(dungeonID, point);
+  const auto* tile = row ? TableManager::Dungeon::DungeonTile::Find(row->TileID) : nullptr;
   return tile ? TableData::DungeonTileType(*tile) : TILETYPE::NORMAL;
 }
 

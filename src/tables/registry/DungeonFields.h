@@ -24,6 +24,7 @@ extern Shared<const TableData::TableData_Dungeonsetting> mDungeonConfig;
 extern GroupMap<int32_t, TableData::TableData_Dungeongroup> mDungeonGroup;
 extern GroupMap<int32_t, TableData::TableData_Dungeonmap> mDungeonMap;
 extern GroupMap<DungeonPointKey, TableData::TableData_Dungeonmap> mDungeonMapAt;
+extern Map<int32_t, DungeonTileGrid> mDungeonTileGrid;
 extern RowMap<int32_t, TableData::TableData_Dungeontile> mDungeonTile;
 extern RowMap<int32_t, TableData::TableData_Dungeonmateequip> mDungeonMateEquip;
 extern GroupMap<int32_t, TableData::TableData_Dungeondialog> mDungeonDialog;
