@@ -109,6 +109,7 @@
 #include "screens/lobby/ImageBannerPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "screens/lobby/NoticePopup.h"
+#include "screens/guild/home/GuildScreenUi.h"
 #include "ui/popups/ServicePopups.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/widgets/CurrencyTopWindow.h"
@@ -435,6 +436,8 @@ void Install() {
     if (MainCameraManager::IsQuitting()) return;
     if (auto* camera = engine::find_object_of_type<MainCameraManager>(true)) camera->HandlerActiveCamera();
   });
+  // The guild's home and membership windows, which the guild manager reaches through its UI.
+  GuildScreenUi::Install();
 }
 
 }  // namespace ClientServices

@@ -25,6 +25,7 @@ struct DialogData {
     std::string textKey;
     DIALOG_PLAY_TYPE playType = DIALOG_PLAY_TYPE::NORMAL;
     const TableData::TableData_Voice* voice = nullptr;
+    std::string skin;  // a figure's skin name in place of a unit row ("npc_01")
   };
   std::vector<Line> lines;
 };
