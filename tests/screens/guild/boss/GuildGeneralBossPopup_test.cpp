@@ -26,6 +26,7 @@
 #include "support/net/LoopbackGameServer.h"
 #include "tables/TableManager.h"
 #include "tables/rewards/RewardEnvironment.h"
+#include "tables/rows/ClientConfigTables.h"
 #include "tables/rows/EquipmentTables.h"
 #include "tables/rows/GuildTables.h"
 #include "tables/rows/ResonanceVipTables.h"
@@ -114,8 +115,8 @@ class GuildBossScreen : public nettest::NetTest {
         row->HuntingRewardStep = step;
         row->StepUpDamage = step == 1 ? 1000 : 5000;
         row->HuntingBasicReward = "CURRENCY,GOLD,100";
-        row->HuntingItem = "CURRENCY,GOLD,5,CURRENCY,DIAMOND,2,ITEM,1001,1";
-        row->DailyBestReward = step == 1 ? "CURRENCY,GOLD,11" : "CURRENCY,GOLD,22,CURRENCY,DIAMOND,3";
+        row->HuntingItem = "CURRENCY,GOLD,5,CURRENCY,STAR,2,ITEM,1001,1";
+        row->DailyBestReward = step == 1 ? "CURRENCY,GOLD,11" : "CURRENCY,GOLD,22,CURRENCY,STAR,3";
         row->HuntingChestARate = 5;
         row->HuntingEquipA = "101";
       }
@@ -202,19 +203,20 @@ TEST_F(GuildBossScreen, ThePagesShowEachBossWithItsPageButtonsTriesAndRewards) {
   EXPECT_TRUE(Enabled(popup->m_sweepButton.get()));
   EXPECT_TRUE(Shown(popup->m_bestHuntObject.get()));
   EXPECT_FALSE(Shown(popup->m_unlockButton.get()));
-  // Gold once (the basic reward's), diamonds from the item list, both without amount; the item is
+  // Gold once (the basic reward's), stars from the item list, both without amount; the item is
   // not shown; then the drop of the lowest step's chest.
   ASSERT_EQ(popup->m_rewardList.size(), 3u);
   EXPECT_EQ(popup->m_rewardList[0].Currency.CurrencyType, D::Currency::GOLD);
   EXPECT_EQ(popup->m_rewardList[0].Currency.Amount, 0);
-  EXPECT_EQ(popup->m_rewardList[1].Currency.CurrencyType, D::Currency::DIAMOND);
+  EXPECT_EQ(popup->m_rewardList[1].Currency.CurrencyType, D::Currency::STAR);
   EXPECT_EQ(popup->m_rewardList[1].Currency.Amount, 0);
   EXPECT_EQ(popup->m_rewardList[2].wealth, D::Wealth::EQUIP);
   EXPECT_EQ(popup->m_rewardList[2].Equip.tEquipment->Index, 101);
-  // The countdown to 20:00: 0 days, 8 hours, 0 minutes.
+  // The countdown to 20:00 from just after 12:00 (the test clock runs on): 0 days, 7 hours, 59
+  // minutes.
   ASSERT_TRUE(Shown(popup->m_leftTime.get()));
   EXPECT_EQ(popup->m_leftTime->key, "ui_localize_reset_time_maze");
-  EXPECT_EQ(*popup->m_leftTime->paramList, (std::vector<std::string>{"0", "8", "0"}));
+  EXPECT_EQ(*popup->m_leftTime->paramList, (std::vector<std::string>{"0", "7", "59"}));
 
   // The right page: the epic boss without a record offers its unlock; the last page hides the
   // right button. Back to the left again.
@@ -285,13 +287,16 @@ TEST_F(GuildBossScreen, OnlyAnElderUnlocksAndTheReplyRefreshesThePage) {
   EXPECT_EQ(Text(popup->m_tryCountText.get()), "ui_localize_guild_hunting_challenge_count (3/3)");
   EXPECT_TRUE(Shown(popup->m_sweepButton.get()));
   EXPECT_FALSE(popup->m_sweepButton->interactable);
-  // A countdown of the five hours.
+  // A countdown of the five hours, from the next frame on.
+  world().tick();
+  world().tick();
   EXPECT_EQ(*popup->m_leftTime->paramList, (std::vector<std::string>{"0", "4", "59"}));
 }
 
 TEST_F(GuildBossScreen, TheBattleStartAsksTheHuntBattleOnceTheMemberStayedLongEnough) {
   // 18000 s in the guild against 24 hours: 19 hours left; the boss is still selected.
-  Enter(0, R"({"index":2,"count":3,"expire":"2024-03-04T15:00:00"})", 18000);
+  Enter(0, R"({"index":1,"count":3},{"index":2,"count":3,"expire":"2024-03-04T15:00:00"})",
+        18000);
   GuildGeneralBossPopup* popup = Open(1);
   ASSERT_NE(popup, nullptr);
   GuildManager::Instance()->SelectBoss = -1;
