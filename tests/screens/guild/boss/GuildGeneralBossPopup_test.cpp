@@ -14,11 +14,14 @@
 
 #include "account/AccountManager.h"
 #include "battle/setup/BattleStageManager.h"
+#include "content/events/EventManager.h"
 #include "content/guild/GuildManager.h"
 #include "content/mercenary/MercenaryManager.h"
 #include "core/TimeManager.h"
 #include "engine/ui/driver.h"
 #include "net/NetTestSupport.h"
+#include "screens/battle/statistics/BattleGraphPopup.h"
+#include "screens/battle/statistics/BattleGraphTemplates.h"
 #include "screens/guild/boss/GuildBossPopups.h"
 #include "support/AudioClips.h"
 #include "support/DecodeJson.h"
@@ -364,6 +367,19 @@ TEST_F(GuildBossScreen, TheRecordsListTheirDamageAndTheBestRecordItsStepsDailyRe
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(Text(row->m_playerNameText.get()), "best");
   EXPECT_EQ(Text(row->m_damageText.get()), "1,234,567");
+  // A row's record opens its statistics as a guild boss battle of the row's boss.
+  BattleGraphTemplates::Register();
+  EventManager::Instance()->m_eventBossBattle = true;
+  row->InitEntityByGuildBoss(row->m_sHistory, 1);
+  EXPECT_FALSE(EventManager::Instance()->m_eventBossBattle);
+  GuildManager::Instance()->SelectBoss = -1;
+  row->OnClickShowRecord();
+  EXPECT_EQ(GuildManager::Instance()->SelectBoss, 1);
+  auto* graph = GuiManager::Instance()->Find<BattleGraphPopup>();
+  ASSERT_NE(graph, nullptr);
+  EXPECT_EQ(graph->m_eGameMode, Battle::GameModeType::GUILD_HUNT);
+  EXPECT_EQ(graph->m_GuildBossHistory.playerid, 50);
+  graph->OnExit();
   records->OnExit();
 
   // An empty list shows its label.
