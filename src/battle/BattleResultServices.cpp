@@ -94,20 +94,23 @@ void Call(const FinishRequest& r, ReplyHandler onReply, bool loading) {
   (NetworkManager::Instance()->*Send)(loading, Record<Req>(r), Answer<Res>(onReply), fail);
 }
 
+// The answer of a manager's finish that applied the reply itself: the gain is the popup's record.
+std::function<void(Shared<ZKShare::Define::SProperty>)> GainAnswer(ReplyHandler onReply) {
+  return [onReply = std::move(onReply)](Shared<ZKShare::Define::SProperty> gain) {
+    FinishReply reply;
+    reply.record = std::move(gain);
+    reply.recordType = &typeid(ZKShare::Define::SProperty);
+    if (onReply) onReply(reply);
+  };
+}
+
 // A finish through the content's manager (the campaign, the tower); the reply's record for the
 // popup is the gain.
 template <class Manager, auto Send>
 void ManagerFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
   auto fail = [onReply](int32_t code) { Failed(onReply, code); };
-  (Manager::Instance()->*Send)(
-      r.replay, r.statistics, r.powerAlly, r.hpmp,
-      [onReply](Shared<ZKShare::Define::SProperty> gain) {
-        FinishReply reply;
-        reply.record = std::move(gain);
-        reply.recordType = &typeid(ZKShare::Define::SProperty);
-        if (onReply) onReply(reply);
-      },
-      fail);
+  (Manager::Instance()->*Send)(r.replay, r.statistics, r.powerAlly, r.hpmp, GainAnswer(onReply),
+                               fail);
 }
 
 // A labyrinth finish through the labyrinth manager, which applies the reply to the party, the
@@ -147,15 +150,8 @@ void ArenaFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
 // record for the popup is the gain.
 void GuildBossFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
   auto fail = [onReply](int32_t code) { Failed(onReply, code); };
-  GuildManager::Instance()->Send_BossFinish(
-      r.statistics, r.replay, r.powerAlly, r.hpmp, r.bossDamage,
-      [onReply](Shared<ZKShare::Define::SProperty> gain) {
-        FinishReply reply;
-        reply.record = std::move(gain);
-        reply.recordType = &typeid(ZKShare::Define::SProperty);
-        if (onReply) onReply(reply);
-      },
-      fail);
+  GuildManager::Instance()->Send_BossFinish(r.statistics, r.replay, r.powerAlly, r.hpmp,
+                                            r.bossDamage, GainAnswer(onReply), fail);
 }
 
 struct Operation {

@@ -12,6 +12,7 @@
 #include "core/TimeManager.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
+#include "tables/rows/GuildTables.h"
 #include "engine/base/random.h"
 #include "engine/core/world.h"
 #include "tables/registry/Equip.h"
@@ -103,13 +104,7 @@ GuildManager::HuntingStep GuildManager::GetGuildHuntingRewardDataByPrev(int32_t 
 }
 
 GuildManager::HuntingStep GuildManager::CreateDummyTable(const HuntingRow* prev) {
-  if (prev == nullptr) return nullptr;
-  auto row = std::make_shared<HuntingRow>();
-  row->index = prev->index;
-  row->HuntingRewardID = prev->HuntingRewardID;
-  row->StepUpDamage = prev->StepUpDamage;
-  row->HuntingRewardStep = engine::wrap_add(prev->HuntingRewardStep, int32_t{1});
-  return row;
+  return prev != nullptr ? TableData::HuntingStepBeyond(*prev) : nullptr;
 }
 
 RewardList GuildManager::GetHuntingDropItem(int32_t bossIndex, int64_t damage) {
