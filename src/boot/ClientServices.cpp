@@ -104,6 +104,7 @@
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/RedDotSources.h"
 #include "screens/tower/StageTowerListPopup.h"
+#include "screens/guild/boss/GuildGeneralBossPopup.h"
 #include "screens/tower/TowerStageInformationPopup.h"
 #include "screens/vip/VipRewardPopup.h"
 #include "screens/lobby/ImageBannerPopup.h"
@@ -272,6 +273,9 @@ void Install() {
   BountyPopup::Register();
   VipRewardPopup::Register();
   StageTowerListPopup::Register();
+  // The guild boss screen with its records, unlock and sweep popups; the return from a boss
+  // battle opens it on the page shown last.
+  GuildGeneralBossPopup::Register();
   LobbySources::OpenTowerPopup = [] { StagetowerManager::Instance()->OpenTowerPopup(false); };
   // The camp's tavern opens the summon shop; the red dots ask whether a 10-draw can be paid.
   GachaDismissSelectPopup::Register();
