@@ -21,6 +21,7 @@
 #include "account/RecordingAccountUi.h"
 #include "battle/skills/fx/ParticleBase.h"
 #include "content/RequestFixture.h"
+#include "content/gacha/GachaRows.h"
 #include "content/gacha/GachaManager.h"
 #include "content/heroes/HeroManager.h"
 #include "content/items/ItemManager.h"
@@ -68,33 +69,7 @@ std::shared_ptr<const engine::anim::SkeletonData> SampleSkeleton() {
   return parsed.ok() ? std::make_shared<const engine::anim::SkeletonData>(std::move(*parsed)) : nullptr;
 }
 
-// A summon row: main price gold 100 unless given, no alternative price.
-struct PriceRow {
-  int32_t index = 11;
-  int32_t count = 1;
-  const char* kind = "CURRENCY";
-  const char* arg1 = "GOLD";
-  const char* arg2 = "100";
-  const char* subKind = "";
-  const char* subArg1 = "";
-  const char* subArg2 = "";
-  const char* faction = "Random";
-};
-
-Row MakeRow(const PriceRow& r) {
-  Row row;
-  row.Index = r.index;
-  row.Category = 1;
-  row.GachaCount = r.count;
-  row.PriceType = r.kind;
-  row.PriceArg1 = r.arg1;
-  row.PriceArg2 = r.arg2;
-  row.SubPricetype = r.subKind;
-  row.SubPriceArg1 = r.subArg1;
-  row.SubPriceArg2 = r.subArg2;
-  row.FactionType = r.faction;
-  return row;
-}
+using gachatest::GachaRow;
 
 class GachaDrawTest : public contenttest::RequestTestOn<nettest::NetTest> {
  protected:
@@ -190,19 +165,19 @@ class GachaDrawTest : public contenttest::RequestTestOn<nettest::NetTest> {
             R"(,"lastidle":"2024-03-01T10:00:00","basic":{"playerid":7,"nickname":"Nick"}})"));
   }
   // The popup shown with these results, as a price button's draw of `row` opens it.
-  GachaResultPopup* Open(const Texts& results, const PriceRow& row = {}, bool single = false) {
+  GachaResultPopup* Open(const Texts& results, const GachaRow& row = {}, bool single = false) {
     auto* popup = GuiManager::Instance()->Show<GachaResultPopup>(GuiManager::ELayerType::Front, true, results);
-    if (popup) popup->InitializeResult(row.index, MakeRow(row), single, 0, false);
+    if (popup) popup->InitializeResult(row.index, gachatest::MakeGachaRow(row), single, 0, false);
     return popup;
   }
   // A price button of the popup's, initialized with the row (single when it draws one).
-  GachaPriceButton* Button(const PriceRow& row) {
+  GachaPriceButton* Button(const GachaRow& row) {
     GachaResultPopup* popup = GuiManager::Instance()->Find<GachaResultPopup>();
     if (!popup) popup = Open({"1001"});
     GachaPriceButton* button = popup->m_RetryButton.get();
     button->m_ePriceType = ZKShare::Define::Wealth::CURRENCY;
     button->m_eCurrencyType = ZKShare::Define::Currency::GOLD;
-    button->InitializeButton(row.index, MakeRow(row), row.count == 1, 0);
+    button->InitializeButton(row.index, gachatest::MakeGachaRow(row), row.count == 1, 0);
     return button;
   }
   void Run(double seconds) { world().run_seconds(seconds); }
@@ -245,18 +220,18 @@ TEST_F(GachaDrawTest, ThePriceShownIsTheAlternativeWhenPayableElseTheMainOneInRe
   using ZKShare::Define::Wealth;
   struct Case {
     const char* what;
-    PriceRow row;
+    GachaRow row;
     bool sub, enough;
     Wealth kind;
     int32_t amount;
   };
   // 500 gold and five of item 901.
   const Case cases[] = {
-      {"both payable: the alternative", {11, 1, "CURRENCY", "GOLD", "100", "ITEM", "901", "1"}, true, true, Wealth::ITEM, 1},
-      {"the alternative unpayable", {11, 1, "CURRENCY", "GOLD", "100", "ITEM", "901", "6"}, false, true, Wealth::CURRENCY, 100},
-      {"neither payable: the main one", {11, 1, "CURRENCY", "GOLD", "600", "ITEM", "901", "9"}, false, false, Wealth::CURRENCY, 600},
-      {"an item main price", {11, 1, "ITEM", "901", "5"}, false, true, Wealth::ITEM, 5},
-      {"an amount of no number keeps the kind", {11, 1, "ITEM", "901", "x"}, false, false, Wealth::CURRENCY, 0},
+      {"both payable: the alternative", {1, 1, "CURRENCY", "GOLD", "100", "ITEM", "901", "1"}, true, true, Wealth::ITEM, 1},
+      {"the alternative unpayable", {1, 1, "CURRENCY", "GOLD", "100", "ITEM", "901", "6"}, false, true, Wealth::CURRENCY, 100},
+      {"neither payable: the main one", {1, 1, "CURRENCY", "GOLD", "600", "ITEM", "901", "9"}, false, false, Wealth::CURRENCY, 600},
+      {"an item main price", {1, 1, "ITEM", "901", "5"}, false, true, Wealth::ITEM, 5},
+      {"an amount of no number keeps the kind", {1, 1, "ITEM", "901", "x"}, false, false, Wealth::CURRENCY, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -279,7 +254,7 @@ TEST_F(GachaDrawTest, ThePriceShownIsTheAlternativeWhenPayableElseTheMainOneInRe
 TEST_F(GachaDrawTest, ATapIsRefusedByTheFirstRefusalThatHoldsAndSendsNothing) {
   struct Case {
     const char* what;
-    PriceRow row;
+    GachaRow row;
     const char* now;
     int32_t slots;
     // The notice shown: a reward-helper toast (not enough), the window manager's toast key, or
@@ -289,14 +264,14 @@ TEST_F(GachaDrawTest, ATapIsRefusedByTheFirstRefusalThatHoldsAndSendsNothing) {
     const char* accountToast;
   };
   const Case cases[] = {
-      {"the currency is short", {11, 1, "CURRENCY", "GOLD", "600"}, "2024-03-01T12:00:00", 20, true, "", ""},
-      {"the item is short", {11, 1, "ITEM", "901", "6"}, "2024-03-01T12:00:00", 20, true, "", ""},
+      {"the currency is short", {1, 1, "CURRENCY", "GOLD", "600"}, "2024-03-01T12:00:00", 20, true, "", ""},
+      {"the item is short", {1, 1, "ITEM", "901", "6"}, "2024-03-01T12:00:00", 20, true, "", ""},
       {"short and near midnight: only the price",
-       {21, 1, "CURRENCY", "GOLD", "600", "", "", "", "Rotation"}, "2024-03-01T23:55:00", 20, true, "", ""},
+       {2, 1, "CURRENCY", "GOLD", "600", "", "", "", 21, "Rotation"}, "2024-03-01T23:55:00", 20, true, "", ""},
       {"an element row 300 s before midnight",
-       {21, 1, "CURRENCY", "GOLD", "100", "", "", "", "Rotation"}, "2024-03-01T23:55:00", 20, false,
+       {2, 1, "CURRENCY", "GOLD", "100", "", "", "", 21, "Rotation"}, "2024-03-01T23:55:00", 20, false,
        "ui_localize_gacha_buypropertyunit", ""},
-      {"a 10-draw with 5 free slots", {12, 10, "CURRENCY", "GOLD", "100"}, "2024-03-01T12:00:00", 5, false,
+      {"a 10-draw with 5 free slots", {1, 10, "CURRENCY", "GOLD", "100", "", "", "", 12}, "2024-03-01T12:00:00", 5, false,
        "", "ui_localize_outrange_heroinventory"},
   };
   for (const Case& c : cases) {
@@ -320,7 +295,7 @@ TEST_F(GachaDrawTest, ATapIsRefusedByTheFirstRefusalThatHoldsAndSendsNothing) {
   }
   // The same moment on a row without an element goes through at once.
   AnswerBuy("1001");
-  Button({11, 1})->OnClick();
+  Button({})->OnClick();
   Done();
   EXPECT_EQ(Buys(), 1u);
   EXPECT_EQ(ToastKey(), "");
@@ -328,7 +303,7 @@ TEST_F(GachaDrawTest, ATapIsRefusedByTheFirstRefusalThatHoldsAndSendsNothing) {
 
 TEST_F(GachaDrawTest, ATapSendsTheBuyAndTheReplyOpensThePopupAndRetryBuysIntoTheSamePopup) {
   // A multi-draw asks first: no sends nothing.
-  GachaPriceButton* button = Button({12, 2, "CURRENCY", "GOLD", "100", "ITEM", "901", "2"});
+  GachaPriceButton* button = Button({1, 2, "CURRENCY", "GOLD", "100", "ITEM", "901", "2", 12});
   Heard();
   button->OnClick();
   ASSERT_TRUE(drv::visible("Front/ConfirmPopup"));
@@ -384,7 +359,7 @@ TEST_F(GachaDrawTest, ATapSendsTheBuyAndTheReplyOpensThePopupAndRetryBuysIntoThe
 
 TEST_F(GachaDrawTest, ATenDrawPlaysTheEntranceRefusesBackAndSkipOpensTheCommonCardsFirst) {
   const Texts results{"1001", "1002", "1003", "1004", "1001", "1002", "1003", "1001", "1002", "1001"};
-  GachaResultPopup* popup = Open(results, {12, 10});
+  GachaResultPopup* popup = Open(results, {1, 10});
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->m_nCardCount, 10);
   // The epic hero is broadcast once per card; the review counter grows for a multi-draw.
