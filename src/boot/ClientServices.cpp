@@ -100,6 +100,7 @@
 #include "screens/bounty/BountyPopup.h"
 #include "screens/mail/MailPopup.h"
 #include "screens/gacha/GachaDismissSelectPopup.h"
+#include "screens/gacha/GachaResultPopup.h"
 #include "screens/gacha/WishListPopup.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/RedDotSources.h"
@@ -280,6 +281,7 @@ void Install() {
   // The camp's tavern opens the summon shop; the red dots ask whether a 10-draw can be paid.
   GachaDismissSelectPopup::Register();
   WishListPopup::Register();
+  GachaResultPopup::Register();
   LobbySources::OpenGachaShop = [] { GachaManager::Instance()->OpenGachaShop(false); };
   RedDotSources::GachaPriceCount = [](int32_t count) { return GachaManager::IsPossiblePriceCount(count); };
   // The login banners' and the notices' popups, which the service manager opens, and the popups
