@@ -106,6 +106,9 @@
 #include "screens/tower/StageTowerListPopup.h"
 #include "screens/tower/TowerStageInformationPopup.h"
 #include "screens/vip/VipRewardPopup.h"
+#include "screens/shop/CashShopPurchasePopup.h"
+#include "screens/shop/SpecialSellerPopup.h"
+#include "content/shop/CashShopManager.h"
 #include "screens/lobby/ImageBannerPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "screens/lobby/NoticePopup.h"
@@ -435,6 +438,10 @@ void Install() {
     if (MainCameraManager::IsQuitting()) return;
     if (auto* camera = engine::find_object_of_type<MainCameraManager>(true)) camera->HandlerActiveCamera();
   });
+  // The cash shop's purchase popups and the special seller's offers, which wait for the lobby.
+  CashShopPurchasePopup::Register();
+  SpecialSellerScreens::Register();
+  CashShopHooks::SceneName = [] { return GameSceneManager::GetSceneName(); };
 }
 
 }  // namespace ClientServices
