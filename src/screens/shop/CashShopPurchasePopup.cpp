@@ -73,20 +73,26 @@ void CashShopPurchaseSteps::Announce(const std::string& packageId, int32_t vipPo
   HeroManager::Instance()->OnShowNewHero.raise(-1);
   AccountManager::Instance()->UpdateNewMail(true);
   RedDotManager::Refresh(RedDotType::MAIL);
-  if (GuiManager* gui = GuiManager::Instance()) gui->ShowToastMessage(kMailToast, kMailToastSeconds);
+  if (GuiManager* gui = GuiManager::Instance())
+    gui->ShowToastMessage(kMailToast, kMailToastSeconds);
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Buy);
 }
 
 // ---- CashShopPurchasePopup ----
 
 const char* CashShopPurchasePopup::TitleKey(TabType tabType) {
-  static constexpr std::array<const char*, 12> kTitles = {
-      "ui_localize_cash_shop_sub_daily",        "ui_localize_cash_shop_sub_weekly",
-      "ui_localize_cash_shop_sub_monthly",      "ui_localize_cash_shop_sub_cash",
-      "ui_localize_cash_shop_sub_limit_detail", "ui_localize_cash_shop_sub_subscription",
-      "ui_localize_cash_shop_sub_hero",         "ui_localize_cash_shop_sub_beginner",
-      nullptr,                                  nullptr,
-      "ui_localize_cash_shop_sub_piece",        "ui_localize_cash_shop_sub_skin"};
+  static constexpr std::array<const char*, 12> kTitles = {"ui_localize_cash_shop_sub_daily",
+                                                          "ui_localize_cash_shop_sub_weekly",
+                                                          "ui_localize_cash_shop_sub_monthly",
+                                                          "ui_localize_cash_shop_sub_cash",
+                                                          "ui_localize_cash_shop_sub_limit_detail",
+                                                          "ui_localize_cash_shop_sub_subscription",
+                                                          "ui_localize_cash_shop_sub_hero",
+                                                          "ui_localize_cash_shop_sub_beginner",
+                                                          nullptr,
+                                                          nullptr,
+                                                          "ui_localize_cash_shop_sub_piece",
+                                                          "ui_localize_cash_shop_sub_skin"};
   return DefineCashShop::AtTab(kTitles, tabType, static_cast<const char*>(nullptr));
 }
 
@@ -217,7 +223,9 @@ void CashShopPurchasePopup::SuccessPurchase(const std::string& packageid, int32_
   PurchaseSucceeded(packageid, vippoint, premiumid);
 }
 
-void CashShopPurchasePopup::OnEnter() { PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open); }
+void CashShopPurchasePopup::OnEnter() {
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
+}
 
 void CashShopPurchasePopup::OnLeave() {
   if (ScrollContent_StageReward* list = m_scrollContent.get()) list->eventItemUpdate = nullptr;

@@ -104,20 +104,12 @@ void SelectRewardWindow::InitWindow(int32_t index, RewardList rewardList,
   m_index = index;
   m_rewards = std::move(rewardList);
   m_callBack = std::move(onCallBack);
-  ScrollContent_ItemInfoSlot* list = m_scrollContent.get();
-  if (!list) return;
-  list->eventItemUpdate = [self = engine::Ref<SelectRewardWindow>(this)](int32_t i,
-                                                                         ItemInfoSlot* slot) {
-    SelectRewardWindow* w = self.get();
-    if (!w || !slot || i < 0 || i >= static_cast<int32_t>(w->m_rewards.size())) return;
-    slot->QuickInitReward(w->m_rewards[static_cast<size_t>(i)]);
-    slot->SetButtonEvent([self, i] {
-      SelectRewardWindow* win = self.get();
-      if (win && win->m_callBack) win->m_callBack(i);
-    });
-  };
-  list->Reset();
-  list->TryListUpdate(static_cast<int32_t>(m_rewards.size()));
+  if (ScrollContent_ItemInfoSlot* list = m_scrollContent.get()) {
+    BindRewardRows<SelectRewardWindow>(*list, *this, &SelectRewardWindow::m_rewards,
+                                       [](SelectRewardWindow& w, int32_t position) {
+                                         if (w.m_callBack) w.m_callBack(position);
+                                       });
+  }
 }
 
 void SelectRewardWindow::on_disable() {
@@ -188,8 +180,8 @@ void CashShopSelectPurchasePopup::UpdatePopup() {
   if (ScrollContent_RewardSelectSlot* list = m_scrollContent.get())
     list->TryListUpdate(static_cast<int32_t>(m_confirmList.size()) + 1);
   if (engine::ui::Button* buy = m_confirmButton.get())
-    buy->interactable = std::find(m_confirmList.begin(), m_confirmList.end(), -1) ==
-                        m_confirmList.end();
+    buy->interactable =
+        std::find(m_confirmList.begin(), m_confirmList.end(), -1) == m_confirmList.end();
 }
 
 std::vector<const CashShopSelectPurchasePopup::Row*> CashShopSelectPurchasePopup::GroupRows(
@@ -276,7 +268,7 @@ void CashShopSelectPurchasePopup::OnClickPurchase() {
   DefineCashShop::Purchase(
       m_packageId,
       [self = engine::Ref<CashShopSelectPurchasePopup>(this)](const std::string& id, int32_t vip,
-                                                               int32_t premium) {
+                                                              int32_t premium) {
         if (CashShopSelectPurchasePopup* p = self.get()) p->SuccessPurchase(id, vip, premium);
       },
       nullptr, SelectionText());

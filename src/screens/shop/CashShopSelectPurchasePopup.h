@@ -45,6 +45,26 @@ class RewardSelectSlot : public engine::Component {
 
 class ScrollContent_RewardSelectSlot : public ScrollContent<RewardSelectSlot> {};
 
+// Shows one item slot per reward the component `owner` keeps in `rewards`, read at each bind (so
+// the rows follow the owner's list, and bind nothing once the owner is gone); a touch on row i
+// calls click(owner, i) when given.
+template <class Owner>
+void BindRewardRows(ScrollContent_ItemInfoSlot& list, Owner& owner, RewardList Owner::*rewards,
+                    void (*click)(Owner&, int32_t) = nullptr) {
+  list.eventItemUpdate = [self = engine::Ref<Owner>(&owner), rewards, click](int32_t i,
+                                                                             ItemInfoSlot* slot) {
+    Owner* o = self.get();
+    if (!o || !slot || i < 0 || i >= static_cast<int32_t>((o->*rewards).size())) return;
+    slot->QuickInitReward((o->*rewards)[static_cast<size_t>(i)]);
+    if (!click) return;
+    slot->SetButtonEvent([self, click, i] {
+      if (Owner* owner = self.get()) click(*owner, i);
+    });
+  };
+  list.Reset();
+  list.TryListUpdate(static_cast<int32_t>((owner.*rewards).size()));
+}
+
 // The chooser of one group's product: one item slot per reward of the group's products.
 class SelectRewardWindow : public engine::Component {
  public:

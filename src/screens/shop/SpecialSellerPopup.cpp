@@ -47,9 +47,9 @@ void SellerSetKey(const engine::Ref<LocalizeString>& label, const std::string& k
 }
 
 // The windows a special-seller popup waits behind.
-constexpr const char* kSellerBlockingWindows[] = {"RewardPopup",        "LevelUpPopup",
-                                                  "NewHeroPopup",       "NickNamePopup",
-                                                  "SpecialSellerPopup", "SpecialSellerPopup_Select"};
+constexpr const char* kSellerBlockingWindows[] = {
+    "RewardPopup",   "LevelUpPopup",       "NewHeroPopup",
+    "NickNamePopup", "SpecialSellerPopup", "SpecialSellerPopup_Select"};
 
 bool SellerScreenIsFree() {
   const GuiManager* gui = GuiManager::Instance();
@@ -125,7 +125,8 @@ void BuildSpecialSellerPopupSelect(engine::SceneObject& root) {
   for (int32_t i = 0; i < P::kLabelCount; ++i) {
     const std::string n = std::to_string(i);
     const engine::ui::Vec2 at = {-350.0f + 140.0f * static_cast<float>(i), 160};
-    engine::SceneObject* holder = PopupTemplates::Child(*frame, ("Reward" + n).c_str(), at, {130, 100});
+    engine::SceneObject* holder =
+        PopupTemplates::Child(*frame, ("Reward" + n).c_str(), at, {130, 100});
     auto* button = holder->add_component<engine::ui::Button>();
     holder->add_component<engine::ui::Image>();
     button->on_click.add_for(holder, [popup, i] { popup->OnClickShowHeroBook(i); });
@@ -243,12 +244,12 @@ void SpecialSellerPopup::FillRewards() {
 
 void SpecialSellerPopup::OnClickPurchase() {
   if (!m_shopData) return;
-  DefineCashShop::Purchase(
-      m_shopData->PackageId,
-      [self = engine::Ref<SpecialSellerPopup>(this)](const std::string& id, int32_t vip,
-                                                     int32_t premium) {
-        if (SpecialSellerPopup* p = self.get()) p->SuccessPurchase(id, vip, premium);
-      });
+  DefineCashShop::Purchase(m_shopData->PackageId,
+                           [self = engine::Ref<SpecialSellerPopup>(this)](
+                               const std::string& id, int32_t vip, int32_t premium) {
+                             if (SpecialSellerPopup* p = self.get())
+                               p->SuccessPurchase(id, vip, premium);
+                           });
 }
 
 void SpecialSellerPopup::SuccessPurchase(const std::string& packageid, int32_t vippoint,
@@ -264,15 +265,8 @@ void SpecialSellerPopup::SuccessPurchase(const std::string& packageid, int32_t v
 
 void SelectItemGroupEntity::InitEntity(RewardList rewardList) {
   m_rewardList = std::move(rewardList);
-  ScrollContent_ItemInfoSlot* list = m_scrollContent.get();
-  if (!list) return;
-  list->eventItemUpdate = [self = engine::Ref<SelectItemGroupEntity>(this)](int32_t i,
-                                                                            ItemInfoSlot* slot) {
-    SelectItemGroupEntity* e = self.get();
-    if (!e || !slot || i < 0 || i >= static_cast<int32_t>(e->m_rewardList.size())) return;
-    slot->QuickInitReward(e->m_rewardList[static_cast<size_t>(i)]);
-  };
-  list->itemCount(static_cast<int32_t>(m_rewardList.size()));
+  if (ScrollContent_ItemInfoSlot* list = m_scrollContent.get())
+    BindRewardRows<SelectItemGroupEntity>(*list, *this, &SelectItemGroupEntity::m_rewardList);
 }
 
 void SelectItemGroupEntity::on_disable() {
@@ -319,16 +313,16 @@ void SpecialSellerPopup_Select::SetBackground() {
   if (!bg) return;
   const std::string& name = m_shopData->PackageImg;
   engine::Ref<engine::ui::SpriteAtlas> picture =
-      ResourceManager::Instance()->LoadAsset<engine::ui::SpriteAtlas>(AssetBundleType::Texture_Event,
-                                                                      name, {"png"});
+      ResourceManager::Instance()->LoadAsset<engine::ui::SpriteAtlas>(
+          AssetBundleType::Texture_Event, name, {"png"});
   if (const engine::ui::SpriteAtlas* atlas = picture.get()) {
     if (engine::ui::SpritePtr sprite = atlas->get_sprite(name)) bg->sprite = std::move(sprite);
   }
 }
 
 void SpecialSellerPopup_Select::SetRewardLabels() {
-  const size_t n = std::min({m_propertyTexts.size(), m_nameTexts.size(), m_buttons.size(),
-                             m_rewardList.size()});
+  const size_t n =
+      std::min({m_propertyTexts.size(), m_nameTexts.size(), m_buttons.size(), m_rewardList.size()});
   for (size_t i = 0; i < n; ++i) {
     LocalizeString* property = m_propertyTexts[i].get();
     LocalizeString* name = m_nameTexts[i].get();
@@ -396,7 +390,8 @@ void SpecialSellerPopup::Register() {
 
 void SpecialSellerPopup_Select::Register() {
   engine::TemplateRegistry::add(kGroupRow, BuildSelectItemGroupEntity);
-  engine::TemplateRegistry::add("UI/Popup/SpecialSellerPopup_Select", BuildSpecialSellerPopupSelect);
+  engine::TemplateRegistry::add("UI/Popup/SpecialSellerPopup_Select",
+                                BuildSpecialSellerPopupSelect);
   GuiManager::RegisterWindow<SpecialSellerPopup_Select>();
 }
 

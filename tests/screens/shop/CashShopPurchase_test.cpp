@@ -4,8 +4,6 @@
 // package and a paid package the store does not sell; and the popup's title, limit line, VIP row
 // and viewport by tab and package.
 
-#include "screens/shop/CashShopPurchasePopup.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +12,7 @@
 
 #include "ShopScreens.h"
 #include "content/events/EventManager.h"
+#include "screens/shop/CashShopPurchasePopup.h"
 #include "tables/rewards/Helper_Reward.h"
 #include "ui/helpers/Helper_GuiAction.h"
 #include "ui/windows/GuiManager.h"
@@ -51,15 +50,15 @@ class PurchasePopupTest : public shopscreens::ShopScreenTest {
   static RewardList Gold(int n) {
     RewardList out;
     for (int i = 0; i < n; ++i)
-      out.push_back(Helper_Reward::ReturnRewards("CURRENCY,GOLD," + std::to_string(100 + i), 0, 0)
-                        ->front());
+      out.push_back(
+          Helper_Reward::ReturnRewards("CURRENCY,GOLD," + std::to_string(100 + i), 0, 0)->front());
     return out;
   }
   static bool Shown() { return GuiManager::Instance()->IsShowExistGUI<CashShopPurchasePopup>(); }
   // Clicks buy, then lets the check, the store's answer and the purchase arrive.
   void ClickBuy() {
     ASSERT_TRUE(drv::click(kBuy));
-    Arrive();
+    DoneThroughStore();
   }
 };
 
@@ -67,7 +66,8 @@ TEST_F(PurchasePopupTest, APaidPackageIsCheckedPaidAndPurchasedThenAnnounced) {
   Tables({});
   AccountManager::Instance()->UpdateVipPoint(100);
   steps.clear();
-  Answer(Area::CashShop, Action::Purchase, R"("packageid":"pkg_daily","vippoint":450,"premiumid":4)");
+  Answer(Area::CashShop, Action::Purchase,
+         R"("packageid":"pkg_daily","vippoint":450,"premiumid":4)");
   Open(Tab::Daily, Package(kPaid, 300, 50), Gold(2));
   ASSERT_TRUE(Shown());
   ClickBuy();
@@ -75,8 +75,8 @@ TEST_F(PurchasePopupTest, APaidPackageIsCheckedPaidAndPurchasedThenAnnounced) {
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0].path, "/CashShop/Check");
   EXPECT_EQ(got[0].method, "GET");
-  EXPECT_EQ(got[0].fields, (gametest::Fields{{"packageid", kPaid},
-                                             {"token", std::string(nettest::kToken)}}));
+  EXPECT_EQ(got[0].fields,
+            (gametest::Fields{{"packageid", kPaid}, {"token", std::string(nettest::kToken)}}));
   EXPECT_EQ(got[1].path, "/CashShop/Purchase");
   EXPECT_EQ(got[1].method, "POST");
   EXPECT_EQ(got[1].fields, (gametest::Fields{{"packageid", kPaid},
@@ -115,7 +115,8 @@ TEST_F(PurchasePopupTest, AnUnpaidPaymentOrARefusedCheckBuysNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     services().settings.store_outcomes = {};
-    if (*c.storeOutcome) services().settings.store_outcomes.insert_or_assign("store_daily", c.storeOutcome);
+    if (*c.storeOutcome)
+      services().settings.store_outcomes.insert_or_assign("store_daily", c.storeOutcome);
     if (c.checkResult != 0) {
       game_.answer_result(Area::CashShop, Action::Check, c.checkResult);
     } else {
@@ -140,7 +141,8 @@ TEST_F(PurchasePopupTest, AFreePackageIsPurchasedAtOnceWithTheAccountsPointsAndT
   Tables({});
   AccountManager::Instance()->UpdateVipPoint(120);
   steps.clear();
-  Answer(Area::CashShop, Action::Purchase, R"("packageid":"pkg_free","vippoint":999,"premiumid":0)");
+  Answer(Area::CashShop, Action::Purchase,
+         R"("packageid":"pkg_free","vippoint":999,"premiumid":0)");
   Open(Tab::Daily, Package("pkg_free", 0, 30), Gold(1));
   ClickBuy();
   const auto got = game_.requests();

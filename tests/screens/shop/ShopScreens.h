@@ -100,8 +100,9 @@ class ShopScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
       row->Name = "VipShow";
       row->Value = "1";
     }
-    for (auto [id, store] : {std::pair{kPaid, "store_daily"}, std::pair{"pkg_select", "store_select"},
-                             std::pair{"pkg_common", "store_common"}}) {
+    for (auto [id, store] :
+         {std::pair{kPaid, "store_daily"}, std::pair{"pkg_select", "store_select"},
+          std::pair{"pkg_common", "store_common"}}) {
       auto row = registrytest::AddRow(group->CashShopIndexTable);
       row->PackageId = id;
       row->Android = store;
@@ -135,21 +136,6 @@ class ShopScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
   }
 
   engine::services::LocalServices& services() { return *local_; }
-
-  // Lets the check, the store's answer (a frame later) and the purchase arrive.
-  void Arrive() {
-    for (int i = 0; i < 3; ++i) {
-      Done();
-      tick(3);
-    }
-    Done();
-  }
-  std::vector<std::string> PathsSince(size_t before) const {
-    std::vector<std::string> out;
-    const auto got = game_.requests();
-    for (size_t i = before; i < got.size(); ++i) out.push_back(got[i].path);
-    return out;
-  }
 
   // The shown toast's key; "-" without one.
   static std::string ToastKey() {
@@ -187,8 +173,8 @@ class ShopScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
     });
     redDots_ = RedDotManager::OnRefresh.add([this](RedDotType type) {
       if (type != RedDotType::MAIL) return;
-      steps.push_back(std::string("mail dots: mail ") + (NewMail() ? "true" : "false") + ", toast " +
-                      ToastKey() + ", buy " + std::to_string(BuySounds()));
+      steps.push_back(std::string("mail dots: mail ") + (NewMail() ? "true" : "false") +
+                      ", toast " + ToastKey() + ", buy " + std::to_string(BuySounds()));
     });
   }
 

@@ -4,8 +4,6 @@
 // its selection and removed; the common seller's texts, slots, countdown and purchase, closed only
 // by its own offer's expiry.
 
-#include "screens/shop/CashShopSelectPurchasePopup.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +12,7 @@
 
 #include "ShopScreens.h"
 #include "core/TimeManager.h"
+#include "screens/shop/CashShopSelectPurchasePopup.h"
 #include "screens/shop/SpecialSellerPopup.h"
 #include "tables/ServerFunctions.h"
 #include "ui/widgets/TopMenuBase.h"
@@ -27,7 +26,9 @@ using shopscreens::InstantRow;
 using shopscreens::ProductRow;
 using Select = CashShopSelectPurchasePopup;
 
-int32_t Hash(const char* product) { return Assets::Scripts::Server::Functions::StringHash(product); }
+int32_t Hash(const char* product) {
+  return Assets::Scripts::Server::Functions::StringHash(product);
+}
 
 // Group 0 of one product, group 1 of three, group 2 of two.
 const std::vector<ProductRow> kThreeGroups = {
@@ -109,12 +110,19 @@ TEST_F(SelectPopupTest, TheSelectionTextNamesTheChoicesOfTheOpenGroupsOnly) {
   };
   const Case cases[] = {
       {"group 0 chosen, group 1 fixed",
-       {{"pkg_select", 0, "ITEM,1001,1"}, {"pkg_select", 0, "ITEM,1002,1"}, {"pkg_select", 1, "ITEM,7,1"}},
+       {{"pkg_select", 0, "ITEM,1001,1"},
+        {"pkg_select", 0, "ITEM,1002,1"},
+        {"pkg_select", 1, "ITEM,7,1"}},
        {{0, 0}},
        "0;-521956293",
        true,
        3},
-      {"every group fixed", {{"pkg_select", 0, "ITEM,1,1"}, {"pkg_select", 1, "ITEM,2,1"}}, {}, "", true, 3},
+      {"every group fixed",
+       {{"pkg_select", 0, "ITEM,1,1"}, {"pkg_select", 1, "ITEM,2,1"}},
+       {},
+       "",
+       true,
+       3},
       {"no product rows", {}, {}, "", true, 1},
       // Group 5 of two groups has no entry: group 1 stays unchosen and the rows are never indexed
       // past.
@@ -175,7 +183,8 @@ class SellerTest : public SelectPopupTest {
   }
   static std::vector<int32_t> OfferIndexes() {
     std::vector<int32_t> out;
-    for (const auto& o : CashShopManager::Instance()->GetSpecialSellerList()) out.push_back(o->index);
+    for (const auto& o : CashShopManager::Instance()->GetSpecialSellerList())
+      out.push_back(o->index);
     return out;
   }
   void PassReal(double seconds) {
@@ -221,15 +230,16 @@ TEST_F(SellerTest, ASelectOfferIsBoughtThroughTheSelectPopupAndLeavesTheOffers) 
   Choose(*popup, 1, 0);
   Choose(*popup, 2, 1);
 
-  Answer(Area::CashShop, Action::Purchase, R"("packageid":"pkg_select","vippoint":500,"premiumid":4)");
+  Answer(Area::CashShop, Action::Purchase,
+         R"("packageid":"pkg_select","vippoint":500,"premiumid":4)");
   ASSERT_TRUE(drv::click("Front/CashShopSelectPurchasePopup/Frame/Buy"));
-  Arrive();
+  DoneThroughStore();
   const auto got = game_.requests();
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0].fields,
             (gametest::Fields{{"packageid", "pkg_select"},
-                              {"selectarg", "1;" + std::to_string(Hash("CURRENCY,GOLD,10")) + ";2;" +
-                                                std::to_string(Hash("CURRENCY,STAR,6"))},
+                              {"selectarg", "1;" + std::to_string(Hash("CURRENCY,GOLD,10")) +
+                                                ";2;" + std::to_string(Hash("CURRENCY,STAR,6"))},
                               {"token", std::string(nettest::kToken)}}));
   EXPECT_EQ(got[1].path, "/CashShop/Purchase");
   EXPECT_TRUE(services().log.contains("store.purchase(store_select)"));
@@ -257,7 +267,7 @@ TEST_F(SellerTest, ARefusedSelectPurchaseKeepsTheChoicesAndTheOffer) {
   Choose(*popup, 2, 0);
   game_.answer_result(Area::CashShop, Action::Check, 33);
   ASSERT_TRUE(drv::click("Front/CashShopSelectPurchasePopup/Frame/Buy"));
-  Arrive();
+  DoneThroughStore();
   EXPECT_EQ(PathsSince(0), (std::vector<std::string>{"/CashShop/Check"}));
   EXPECT_TRUE(steps.empty());
   EXPECT_EQ(popup->m_confirmList, (std::vector<int32_t>{0, 2, 0}));
@@ -268,7 +278,8 @@ TEST_F(SellerTest, ARefusedSelectPurchaseKeepsTheChoicesAndTheOffer) {
 TEST_F(SellerTest, TheCommonSellerCountsDownAndClosesOnlyForItsOwnOffer) {
   Tables({.products = {{"pkg_common", 0, "CURRENCY,GOLD,5"}},
           .instants = {{7, "SELECT", "pkg_select"}, {9, "COMMON", "pkg_common"}}});
-  const engine::TimeSpan left = engine::TimeSpan::from_hours(1) + engine::TimeSpan::from_minutes(5) +
+  const engine::TimeSpan left = engine::TimeSpan::from_hours(1) +
+                                engine::TimeSpan::from_minutes(5) +
                                 engine::TimeSpan::from_seconds(9.0);
   Offers(engine::TimeSpan::from_hours(2), left);
   CashShopManager::ShowInstantPopup(*Offer(9));
@@ -335,14 +346,20 @@ TEST_F(SellerTest, TheCommonSellerFillsItsTextsAndSlotsFromTheOfferRow) {
        {"1", "2", "3", "300"},
        "Free"},
       {"VIP display off", false, {{"pkg_common", 0, "CURRENCY,GOLD,1"}}, 300, 300, {"1"}, "300"},
-      {"a product without rewards", true, {{"pkg_common", 0, ""}, {"pkg_common", 0, "CURRENCY,GOLD,8"}},
-       300, 0, {"8"}, "300"},
+      {"a product without rewards",
+       true,
+       {{"pkg_common", 0, ""}, {"pkg_common", 0, "CURRENCY,GOLD,8"}},
+       300,
+       0,
+       {"8"},
+       "300"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Tables({.showVip = c.showVip,
-            .products = c.rows,
-            .instants = {{7, "SELECT", "pkg_select"}, {9, "COMMON", "pkg_common", c.price, c.vip}}});
+    Tables(
+        {.showVip = c.showVip,
+         .products = c.rows,
+         .instants = {{7, "SELECT", "pkg_select"}, {9, "COMMON", "pkg_common", c.price, c.vip}}});
     Offers(engine::TimeSpan::from_hours(2), engine::TimeSpan::from_hours(3), "DEFEAT;F12");
     CashShopManager::ShowInstantPopup(*Offer(9));
     world().tick();
@@ -361,9 +378,10 @@ TEST_F(SellerTest, ACommonOfferIsBoughtRemovedAndClosed) {
   Offers(engine::TimeSpan::from_hours(2), engine::TimeSpan::from_hours(3));
   CashShopManager::ShowInstantPopup(*Offer(9));
   world().tick();
-  Answer(Area::CashShop, Action::Purchase, R"("packageid":"pkg_common","vippoint":70,"premiumid":0)");
+  Answer(Area::CashShop, Action::Purchase,
+         R"("packageid":"pkg_common","vippoint":70,"premiumid":0)");
   ASSERT_TRUE(drv::click("Front/SpecialSellerPopup/Frame/Buy"));
-  Arrive();
+  DoneThroughStore();
   EXPECT_EQ(PathsSince(0), (std::vector<std::string>{"/CashShop/Check", "/CashShop/Purchase"}));
   EXPECT_EQ(steps, (std::vector<std::string>{
                        "purchase pkg_common: vip 0, mail false, toast -, buy 0",
@@ -400,7 +418,8 @@ TEST_F(SellerTest, TheSelectSellerGroupsItsRewardsAndLabelsItsHeroes) {
 
 TEST_F(SellerTest, AnOfferWithoutItsRowLeavesThePopupUnfilled) {
   Tables({.instants = {{7, "SELECT", "pkg_select"}}});
-  auto* seller = GuiManager::Instance()->Show<SpecialSellerPopup>(GuiManager::ELayerType::Front, true);
+  auto* seller =
+      GuiManager::Instance()->Show<SpecialSellerPopup>(GuiManager::ELayerType::Front, true);
   ASSERT_NE(seller, nullptr);
   ZKShare::Define::SInstant missing;
   missing.index = 42;
