@@ -108,6 +108,9 @@
 #include "screens/guild/boss/GuildGeneralBossPopup.h"
 #include "screens/tower/TowerStageInformationPopup.h"
 #include "screens/vip/VipRewardPopup.h"
+#include "screens/shop/CashShopPurchasePopup.h"
+#include "screens/shop/SpecialSellerPopup.h"
+#include "content/shop/CashShopManager.h"
 #include "screens/lobby/ImageBannerPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "screens/lobby/NoticePopup.h"
@@ -444,6 +447,10 @@ void Install() {
   });
   // The guild's home and membership windows, which the guild manager reaches through its UI.
   GuildScreenUi::Install();
+  // The cash shop's purchase popups and the special seller's offers, which wait for the lobby.
+  CashShopPurchasePopup::Register();
+  SpecialSellerScreens::Register();
+  CashShopHooks::SceneName = [] { return GameSceneManager::GetSceneName(); };
 }
 
 }  // namespace ClientServices
