@@ -35,8 +35,7 @@ MazeManager& Maze() { return *MazeManager::Instance(); }
 
 // The skeleton data of that name from the game data's cache, loaded into it when missing.
 SkeletonDataAsset MazeSkeletonAsset(const std::string& name) {
-  SkeletalAnimData* cache =
-      GameDataManager::IsQuitting() ? nullptr : GameDataManager::Instance()->SkeletalAnim.get();
+  SkeletalAnimData* cache = GameDataManager::Instance()->SkeletalAnim.get();
   if (!cache) return {};
   SkeletonDataAsset asset = cache->GetAsset(name);
   if (!asset) {
@@ -513,10 +512,8 @@ engine::Sequence MazeWindow::CoRefreshTimer() {
 void MazeWindow::UpdateHeroCharacter() {
   engine::anim::UiSkeleton* figure = m_heroCharacter.get();
   if (!figure) return;
-  const std::vector<int32_t> ids = AccountManager::IsQuitting()
-                                       ? std::vector<int32_t>{}
-                                       : Utils::ParseProfileIDs(
-                                             AccountManager::Instance()->GetPlayer().profileids);
+  const std::vector<int32_t> ids =
+      Utils::ParseProfileIDs(AccountManager::Instance()->GetPlayer().profileids);
   const TableData::TableData_Unitbase* row =
       ids.empty() ? nullptr : TableManager::Unit::Base::Find(ids.front());
   if (!row) {
