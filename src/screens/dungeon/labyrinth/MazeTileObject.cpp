@@ -49,11 +49,6 @@ size_t MazeOutlineSlot(DefineMaze::TILE_OUTLINE_TYPE type) {
   return type == DefineMaze::TILE_OUTLINE_TYPE::DEST ? 1 : 0;
 }
 
-// A float of an object driven by a tween of the game clock.
-engine::tween::Tween MazeTweenFloat(engine::Object* owner, std::function<float()> get,
-                                    std::function<void(float)> set, float end, float seconds) {
-  return engine::tween::to(std::move(get), std::move(set), end, seconds).target(owner);
-}
 
 }  // namespace
 
@@ -145,25 +140,19 @@ void MazeTileObject::SetParticleParent(engine::SceneObject* target) {
   }
 }
 
-void MazeTileObject::ShowTileObject(float time) {
+void MazeTileObject::FadeTileObject(float from, float to, float time) {
   engine::ui::CanvasGroup* holder = m_tileObjectParent.get();
   if (!holder) return;
-  holder->alpha = 0.0f;
+  holder->alpha = from;
   m_objectFade.kill();
-  m_objectFade = MazeTweenFloat(
-      holder, [holder] { return holder->alpha; }, [holder](float a) { holder->alpha = a; }, 1.0f,
+  m_objectFade = MazeViews::TweenFloat(
+      holder, [holder] { return holder->alpha; }, [holder](float a) { holder->alpha = a; }, to,
       time);
 }
 
-void MazeTileObject::HideTileObject(float time) {
-  engine::ui::CanvasGroup* holder = m_tileObjectParent.get();
-  if (!holder) return;
-  holder->alpha = 1.0f;
-  m_objectFade.kill();
-  m_objectFade = MazeTweenFloat(
-      holder, [holder] { return holder->alpha; }, [holder](float a) { holder->alpha = a; }, 0.0f,
-      time);
-}
+void MazeTileObject::ShowTileObject(float time) { FadeTileObject(0.0f, 1.0f, time); }
+
+void MazeTileObject::HideTileObject(float time) { FadeTileObject(1.0f, 0.0f, time); }
 
 void MazeTileObject::SetIcon(bool isEnable) {
   engine::SceneObject* icons = m_iconParent.get();
@@ -195,19 +184,11 @@ engine::Sequence MazeTileObject::CoIconBob() {
   if (shadow) shadow->object().transform().set_local_scale(engine::Vec3::one());
   const auto bob = [this, icon, shadow](float y, float scale) {
     if (icon) {
-      engine::SceneObject* o = &icon->object();
-      m_iconTween = MazeTweenFloat(
-          o, [o] { return o->transform().local_position().y; },
-          [o](float v) {
-            engine::Vec3 p = o->transform().local_position();
-            p.y = v;
-            MazeViews::SetLocalPosition(*o, p);
-          },
-          y, 2.0f);
+      m_iconTween = MazeViews::TweenLocalY(&icon->object(), y, 2.0f);
     }
     if (shadow) {
       engine::SceneObject* o = &shadow->object();
-      m_shadowTween = MazeTweenFloat(
+      m_shadowTween = MazeViews::TweenFloat(
           o, [o] { return o->transform().local_scale().x; },
           [o](float v) { o->transform().set_local_scale({v, v, v}); }, scale, 2.0f);
     }
@@ -343,17 +324,9 @@ engine::Sequence MazeTileObject::CoAwakeRise(float time) {
   const engine::Vec3 rest = m_originalLocalPosition;
   SetLocalY(rest.y - kAwakeDrop);
   co_await engine::seconds(time * 0.5f);
-  engine::SceneObject* o = &object();
   m_riseTween.kill();
-  m_riseTween = MazeTweenFloat(
-                    o, [o] { return o->transform().local_position().y; },
-                    [o](float v) {
-                      engine::Vec3 p = o->transform().local_position();
-                      p.y = v;
-                      MazeViews::SetLocalPosition(*o, p);
-                    },
-                    rest.y, time)
-                    .ease(engine::tween::Ease::OutBack);
+  m_riseTween =
+      MazeViews::TweenLocalY(&object(), rest.y, time).ease(engine::tween::Ease::OutBack);
   co_await engine::seconds(time);
   m_riseTween.kill();
   MazeViews::SetLocalPosition(object(), rest);
@@ -389,7 +362,7 @@ engine::Sequence MazeTileObject::CoAwakeDarkness(float time) {
   co_await engine::seconds(time);
   if (drawn) {
     m_darkTween.kill();
-    m_darkTween = MazeTweenFloat(
+    m_darkTween = MazeViews::TweenFloat(
         drawn, [drawn] { return drawn->color.r; },
         [drawn](float v) { drawn->color = engine::Color{v, v, v, 1}; }, 1.0f, time * 1.4f);
   }

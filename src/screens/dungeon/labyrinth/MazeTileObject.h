@@ -112,6 +112,7 @@ class MazeTileObject : public engine::Component {
 
  private:
   void UpdateTileType();
+  void FadeTileObject(float from, float to, float time);
   void SetLocalY(float y);
   engine::Sequence CoIconBob();
   engine::Sequence CoAwakeRise(float time);

@@ -1,6 +1,7 @@
 #include "screens/dungeon/labyrinth/MazeViews.h"
 
 #include <string>
+#include <utility>
 
 #include "battle/skills/fx/ParticleBase.h"
 #include "core/ObjectPoolManager.h"
@@ -38,6 +39,22 @@ ParticleBase* TakeParticle(std::string_view name, engine::SceneObject* parent) {
 void ReturnParticle(engine::SceneObject* particle) {
   if (!particle || ObjectPoolManager::IsQuitting()) return;
   ObjectPoolManager::Instance()->ReturnItem(particle, kParticlePool, false);
+}
+
+engine::tween::Tween TweenFloat(engine::Object* owner, std::function<float()> get,
+                                std::function<void(float)> set, float end, float seconds) {
+  return engine::tween::to(std::move(get), std::move(set), end, seconds).target(owner);
+}
+
+engine::tween::Tween TweenLocalY(engine::SceneObject* o, float end, float seconds) {
+  return TweenFloat(
+      o, [o] { return o->transform().local_position().y; },
+      [o](float v) {
+        engine::Vec3 p = o->transform().local_position();
+        p.y = v;
+        SetLocalPosition(*o, p);
+      },
+      end, seconds);
 }
 
 void DataFault(std::string_view what) {

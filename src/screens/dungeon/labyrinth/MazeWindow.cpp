@@ -45,11 +45,6 @@ SkeletonDataAsset MazeSkeletonAsset(const std::string& name) {
   return asset;
 }
 
-// A float of an object driven by a tween of the game clock.
-engine::tween::Tween MazeWindowFade(engine::Object* owner, std::function<float()> get,
-                                    std::function<void(float)> set, float end, float seconds) {
-  return engine::tween::to(std::move(get), std::move(set), end, seconds).target(owner);
-}
 
 std::string MazeD2(int64_t value) {
   std::string text = std::to_string(value);
@@ -395,13 +390,13 @@ void MazeWindow::UpdateTileNumber(bool enable) {
   if (!group) return;
   m_numberFade.kill();
   if (!enable) {
-    m_numberFade = MazeWindowFade(
+    m_numberFade = MazeViews::TweenFloat(
         group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f,
         kNumberFade);
     return;
   }
   group->object().set_active(true);
-  m_numberFade = MazeWindowFade(
+  m_numberFade = MazeViews::TweenFloat(
       group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1.0f,
       kNumberFade);
   for (const auto& ref : m_tileNumbers) {
@@ -584,7 +579,7 @@ void MazeWindow::ShowEnemyCharacter(int32_t tableId, int32_t grade) {
   UpdateEnemyCharacter(tableId, grade);
   figure->color = engine::Color{0.2f, 0.2f, 0.2f, 0.0f};
   m_enemyFade.kill();
-  m_enemyFade = MazeWindowFade(
+  m_enemyFade = MazeViews::TweenFloat(
       figure, [figure] { return figure->color.a; }, [figure](float a) { figure->color.a = a; },
       1.0f, 0.5f);
   UpdateCharacterAnim(figure, "idle", true, 1.0f);
