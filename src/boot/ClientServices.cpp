@@ -38,6 +38,7 @@
 #include "content/gacha/GachaManager.h"
 #include "content/gacha/GachaServices.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
+#include "screens/dungeon/labyrinth/MazeWindow.h"
 #include "content/heroes/HeroServices.h"
 #include "content/heroes/ResonanceManager.h"
 #include "content/items/ItemServices.h"
@@ -171,6 +172,22 @@ bool OpenCampaignWindow(const std::string& line) {
   if (words[0] == "HeroManagePopup::InitalizeBook" && words.size() == 3) {
     if (auto* popup = gui->Show<HeroManagePopup>(GuiManager::ELayerType::Front, true))
       popup->InitalizeBook(engine::parse_int32(words[1]).value_or(0), words[2] == "arrows");
+    return true;
+  }
+  return false;
+}
+
+// The labyrinth scene's load names the scene it came from, then opens the board on the Front
+// layer.
+bool OpenMazeWindow(const std::string& line) {
+  const std::vector<std::string> words = engine::split(line, ' ');
+  if (words.empty()) return false;
+  if (words[0] == "MazeManager::SetPrevSceneName" && words.size() == 2) {
+    MazeManager::Instance()->SetPrevSceneName(words[1]);
+    return true;
+  }
+  if (words[0] == "MazeWindow" && words.size() == 1 && !GuiManager::IsQuitting()) {
+    GuiManager::Instance()->Show<MazeWindow>(GuiManager::ELayerType::Front, true);
     return true;
   }
   return false;
@@ -451,6 +468,16 @@ void Install() {
   CashShopPurchasePopup::Register();
   SpecialSellerScreens::Register();
   CashShopHooks::SceneName = [] { return GameSceneManager::GetSceneName(); };
+  // The labyrinth's board: its templates, the scene router it leaves through, and the scene
+  // change that opens it.
+  MazeWindow::Register();
+  MazeSceneHooks::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
+  MazeSceneHooks::CurrentSceneName = [] { return GameSceneManager::GetSceneName(); };
+  MazeSceneHooks::IsLoading = [] { return LoadTaskManager::IsLoading(); };
+  SceneChangeServices& mazeSceneChange = SceneChangeServices::Get();
+  mazeSceneChange.Open = [next = mazeSceneChange.Open](std::string line) {
+    if (!OpenMazeWindow(line) && next) next(std::move(line));
+  };
 }
 
 }  // namespace ClientServices
