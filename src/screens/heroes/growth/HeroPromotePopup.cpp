@@ -155,6 +155,18 @@ void HeroPromoteFeedSlot::SetFilledLook(bool filled) {
   PromoteShown(m_PlusIcon.get(), !filled);
 }
 
+void HeroPromoteFeedSlot::HandlerChangeEvent(const SHero& hero) {
+  if (!m_isFeed || !m_shero) return;
+  const bool same = m_shero->heroid == hero.heroid;
+  if (!same && m_shero->tableid != hero.tableid) return;
+  if (same) {
+    SetHero(std::make_shared<SHero>(hero));
+    SetLevel(m_shero->level);
+  }
+  const auto* shown = TableManager::Unit::Base::Find(hero.GetSkinID());
+  InitalizeCharacter(shown ? shown->SkeletonDataName : std::string());
+}
+
 void HeroPromoteFeedSlot::Release() {
   HeroSlot::Release();
   SetFilledLook(false);

@@ -67,6 +67,9 @@ class HeroPromoteFeedSlot : public HeroSlot {
                         std::function<void(Shared<SHero>)> onClick, SLOTTYPE kind);
   void UpdateSlotType(SLOTTYPE kind);
   void Release() override;
+  // A filled place takes a change of its hero (record and level); a change of its hero or of
+  // another hero of the same type draws the character of that hero's skin.
+  void HandlerChangeEvent(const SHero& hero) override;
 
  private:
   void SetFilledLook(bool filled);

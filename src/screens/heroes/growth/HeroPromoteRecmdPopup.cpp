@@ -5,6 +5,7 @@
 
 #include "battle/data/AnimationTool.h"
 #include "battle/skills/fx/ParticleBase.h"
+#include "content/heroes/HeroHooks.h"
 #include "content/heroes/SignatureItemManager.h"
 #include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
@@ -217,4 +218,13 @@ void HeroPromoteRecmdPopup::Register() {
 void HeroPromoteResultPopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/HeroPromoteResultPopup", BuildResultPopup);
   GuiManager::RegisterWindow<HeroPromoteResultPopup>();
+  // The promotion manager's result window (after a promotion, and for a received hero) is this
+  // popup with a copy of the hero.
+  HeroHooks::OpenHeroRewardWindow = [](const D::SHero& hero) {
+    if (GuiManager::IsQuitting()) return;
+    if (auto* result = GuiManager::Instance()->Show<HeroPromoteResultPopup>(
+            GuiManager::ELayerType::Front, true)) {
+      result->SetInit(std::make_shared<D::SHero>(hero));
+    }
+  };
 }

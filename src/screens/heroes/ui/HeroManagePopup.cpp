@@ -1098,12 +1098,6 @@ void HeroManagePopup::RegisterTemplate() {
 
 void HeroPromoteScreens::InstallHooks() {
   HeroHooks::OpenHeroRewardWindow = [](const ZKShare::Define::SHero& hero) {
-    if (GuiManager::IsQuitting()) return;
-    if (auto* result = GuiManager::Instance()->Show<HeroPromoteResultPopup>(
-            GuiManager::ELayerType::Front, true)) {
-      result->SetInit(std::make_shared<ZKShare::Define::SHero>(hero));
-      return;
-    }
     InfoPopups::Request("HeroPromoteResultPopup", "InitHeroReward",
                         std::to_string(hero.tableid) + "," + std::to_string(hero.grade) + "," +
                             std::to_string(hero.level));

@@ -90,7 +90,6 @@ class HeroPromotePopupTest : public HeroScreenTest {
     engine::TemplateRegistry::add("UI/Popup/HeroManagePopup",
                                   uitest::BuildTraceWindow<HeroManagePopup>);
     HeroManagePopup::Register();
-    HeroPromoteScreens::InstallHooks();
     ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
     // The fixture's type is drawn by a skeleton with an idle and a win clip.
     auto parsed = engine::anim::parse_skeleton(R"({"name": "knight",
@@ -556,6 +555,32 @@ TEST_F(HeroPromotePopupTest, TheResultPlaysTheWinAnimationHalfASecondLater) {
   RunSeconds(0.3);
   EXPECT_EQ(AnimationTool::m_eCurAnimation, AnimationTool::AnimationShowType::WIN);
   EXPECT_EQ(AnimationTool::m_nAnimLoopCount, HeroPromoteResultPopup::kWinLoops);
+}
+
+TEST_F(HeroPromotePopupTest, AFilledPlaceTakesTheChangeOfItsOwnHeroOnly) {
+  ASSERT_TRUE(Tap(7));
+  ASSERT_TRUE(Tap(8));
+  HeroPromoteFeedSlot* filled = view().m_cFeedSlotSubTarget[0].get();
+  ASSERT_TRUE(filled->m_isFeed);
+  struct Case {
+    const char* what;
+    HeroPromoteFeedSlot* place;
+    int32_t changed;
+    int32_t levelAfter;  // the place's record's level
+  };
+  const Case cases[] = {
+      {"its own hero", filled, 8, 9},
+      {"another copy of the same type", filled, 9, 9},
+      {"another type", filled, 11, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SHero changed = *HeroManager::Instance()->FindHerobyHeroID(c.changed);
+    changed.level = 9;
+    c.place->HandlerChangeEvent(changed);
+    EXPECT_EQ(c.place->m_shero->heroid, 8);
+    EXPECT_EQ(c.place->m_shero->level, c.levelAfter);
+  }
 }
 
 }  // namespace
