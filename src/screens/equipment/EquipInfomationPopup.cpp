@@ -466,13 +466,12 @@ void EquipInfomationPopup::Register() {
 
 namespace {
 
-// A dedicate window: its frame with the title and the close button.
+// A dedicate window: its frame with the close button.
 template <class W>
 void BuildDedicatePopup(engine::SceneObject& root) {
   auto* popup = PopupTemplates::DimmedWindow<W>(root);
   engine::SceneObject* frame = PopupTemplates::Child(root, "Frame", {0, 0}, {1000, 1200});
   frame->add_component<engine::ui::Image>();
-  PopupTemplates::Label(*frame, "Title", {0, 540}, {800, 60})->SetLocaleKey(W::kTitle);
   LocalizeString* label = nullptr;
   PopupTemplates::ButtonWithLabel(*frame, "Close", {430, 540}, &label)
       ->on_click.add(popup, &W::OnExit);

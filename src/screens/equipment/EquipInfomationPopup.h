@@ -149,18 +149,16 @@ class EquipChangePopup : public PopupBase {
   std::vector<HeroEquipSet> m_liEquipSet;
 };
 
-// Windows kept with their templates (a frame, its title and its close button); no code opens
-// them and their hooks do nothing.
+// Windows kept with their templates (a frame and its close button); no code opens them and their
+// hooks do nothing.
 class EquipDedicateInfomationPopup : public PopupBase {
  public:
-  static constexpr const char* kTitle = "ui_localize_equip_dedicate_info";
   void InitializePopup() {}
   void OnExit() override;
   static void Register();
 };
 class EquipDedicateUpgradePopup : public PopupBase {
  public:
-  static constexpr const char* kTitle = "ui_localize_equip_dedicate_upgrade";
   void InitializePopup() {}
   void OnExit() override;
   static void Register();

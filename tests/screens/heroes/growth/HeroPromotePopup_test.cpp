@@ -21,6 +21,7 @@
 #include "content/heroes/SignatureItemManager.h"
 #include "engine/anim/skeleton_data.h"
 #include "engine/media/particles.h"
+#include "model/DefineSpriteAtlas.h"
 #include "screens/heroes/growth/HeroPromoteRecmdPopup.h"
 #include "screens/heroes/ui/HeroCharcterWindow.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
@@ -309,6 +310,14 @@ TEST_F(HeroPromotePopupTest, ThePromoteButtonNeedsEveryFeedThenConfirmsAndSends)
   // Each side shows its grade's highest level.
   EXPECT_EQ(info->m_cHeroPromoteInfoView->m_sGradeView_Bef.cMaxLevel->GetText(), "20");
   EXPECT_EQ(info->m_cHeroPromoteInfoView->m_sGradeView_Aft.cMaxLevel->GetText(), "30");
+  // Each side's title shows its own grade.
+  const HeroPromoteInfoView& values = *info->m_cHeroPromoteInfoView;
+  EXPECT_EQ(values.m_cHeroSlotCache_Bef->m_gradeIcon->GetImageName(),
+            DefineSpriteAtlas::UNITGRADETEXTIMAGE[2]);
+  EXPECT_EQ(values.m_cHeroSlotCache_Aft->m_gradeIcon->GetImageName(),
+            DefineSpriteAtlas::UNITGRADETEXTIMAGE[3]);
+  EXPECT_EQ(values.m_cHeroSlotCache_Aft->m_gradeColor->GetImageName(),
+            DefineSpriteAtlas::UNITGRADETITLEBACKGROUND[3]);
   Answer(gametest::Area::Hero, gametest::Action::Promote,
          R"("heroid":7,"grade":4,"feedidlist":[8,9])");
   ASSERT_TRUE(drv::click("Front/HeroPromoteInfoPopup/Frame/Promote"));
