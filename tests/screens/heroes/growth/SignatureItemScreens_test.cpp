@@ -130,6 +130,28 @@ TEST_F(SignatureScreensTest, TheSkillPanelFollowsTheLevelThroughItsThreeSteps) {
   }
 }
 
+TEST_F(SignatureScreensTest, ThePanelTakesTheSizeOfItsStepCount) {
+  engine::SceneObject* root =
+      engine::create_object("Panel", &GuiManager::Instance()->FrontCanvas()->object());
+  auto* panel = root->add_component<SignatureItemSkillInfo>();
+  panel->m_window = &engine::ui::rect_of(*root);
+  struct Case {
+    size_t sizes;
+    float width;  // the size entry taken, by its width
+  };
+  // Three steps: the entry of the smaller of three and the sizes, less one; entry 0 below two.
+  for (const Case& c : {Case{1, 100}, Case{2, 200}, Case{3, 300}, Case{4, 300}}) {
+    SCOPED_TRACE(c.sizes);
+    panel->m_windowSizes.clear();
+    for (size_t i = 0; i < c.sizes; ++i) {
+      panel->m_windowSizes.push_back({100.0f * static_cast<float>(i + 1), 50});
+    }
+    panel->InitInfo(hero, ZKShare::Define::SEquip());
+    EXPECT_FLOAT_EQ(panel->m_window->size_delta.x, c.width);
+    EXPECT_FLOAT_EQ(panel->m_window->size_delta.y, 50);
+  }
+}
+
 TEST_F(SignatureScreensTest, TheCountTextShowsTheFirstCostColouredByTheWholeList) {
   struct Case {
     const char* what;
