@@ -330,6 +330,8 @@ TEST_F(HeroPromotePopupTest, ThePromoteButtonNeedsEveryFeedThenConfirmsAndSends)
   EXPECT_TRUE(result->object().active_self());
   EXPECT_EQ(result->m_sHeroResult->heroid, 7);
   EXPECT_EQ(result->m_sHeroPrivous->grade, 3);
+  EXPECT_EQ(Toast(), HeroPromoteResultPopup::kSignatureActivated)
+      << "grade 4 unlocks the type's signature item";
   // The reply clears the choice and rebuilds the list from the new roster.
   EXPECT_EQ(view().GetTargetSHero(), nullptr);
   EXPECT_EQ(HeroManager::Instance()->FindHerobyHeroID(7)->grade, 4);
