@@ -477,28 +477,30 @@ void BuildDedicatePopup(engine::SceneObject& root) {
       ->on_click.add(popup, &W::OnExit);
 }
 
+template <class W>
+void RegisterDedicatePopup(const char* templateName) {
+  engine::TemplateRegistry::add(templateName, BuildDedicatePopup<W>);
+  GuiManager::RegisterWindow<W>();
+}
+
+// Closing a dedicate window: it hides, then the back sound.
+void CloseDedicatePopup(GuiBase& window) {
+  window.GuiBase::OnExit();
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
+}
+
 }  // namespace
 
-void EquipDedicateInfomationPopup::OnExit() {
-  GuiBase::OnExit();
-  PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
-}
+void EquipDedicateInfomationPopup::OnExit() { CloseDedicatePopup(*this); }
 
 void EquipDedicateInfomationPopup::Register() {
-  engine::TemplateRegistry::add("UI/Popup/EquipDedicateInfomationPopup",
-                                BuildDedicatePopup<EquipDedicateInfomationPopup>);
-  GuiManager::RegisterWindow<EquipDedicateInfomationPopup>();
+  RegisterDedicatePopup<EquipDedicateInfomationPopup>("UI/Popup/EquipDedicateInfomationPopup");
 }
 
-void EquipDedicateUpgradePopup::OnExit() {
-  GuiBase::OnExit();
-  PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
-}
+void EquipDedicateUpgradePopup::OnExit() { CloseDedicatePopup(*this); }
 
 void EquipDedicateUpgradePopup::Register() {
-  engine::TemplateRegistry::add("UI/Popup/EquipDedicateUpgradePopup",
-                                BuildDedicatePopup<EquipDedicateUpgradePopup>);
-  GuiManager::RegisterWindow<EquipDedicateUpgradePopup>();
+  RegisterDedicatePopup<EquipDedicateUpgradePopup>("UI/Popup/EquipDedicateUpgradePopup");
 }
 
 void EquipChangePopup::Register() {
