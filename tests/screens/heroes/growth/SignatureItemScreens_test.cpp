@@ -18,6 +18,7 @@
 #include "tables/rows/EquipmentTables.h"
 #include "tables/rows/ItemGachaTables.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/popups/ServicePopups.h"
 #include "ui/windows/UIScreenEffect.h"
 
 namespace {
@@ -39,6 +40,8 @@ class SignatureScreensTest : public HeroScreenTest {
     }
     auto item = registrytest::AddRow(group.EquipmentTable);
     item->Index = 21;
+    item->Name = "signature_21";
+    item->Description = "signature_desc_21";
     item->AdvanceEquip = 3;
     // Health and attack grow with the level; the magic resistance is never listed.
     item->HP = 100;
@@ -377,6 +380,15 @@ TEST_F(SignatureScreensTest, TheItemPopupListsItsStatsAndItsSliderFollowsTheList
   EquipmentStatusEntity* first = popup->m_scrollContent->GetInstance(0);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->m_StatValue->GetText(), "110");
+
+  // The help shows the item's description under its name.
+  ServicePopups::Register();
+  ASSERT_TRUE(drv::click("Front/SignatureItemPopup/Frame/Help"));
+  auto* help = GuiManager::Instance()->Find<StoryDescPopup>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->m_desc->Key(), popup->m_signatureItemTable->Description);
+  EXPECT_EQ(help->m_title->Key(), popup->m_signatureItemTable->Name);
+  GuiManager::Instance()->Hide<StoryDescPopup>();
 
   engine::ui::ScrollRect* view = popup->m_scrollContent->scrollRect.get();
   popup->m_slider->set_value(0.25f);
