@@ -29,6 +29,7 @@
 #include "tables/rewards/Helper_Currency.h"
 #include "tables/rewards/Helper_Reward.h"
 #include "ui/helpers/Helper_Color.h"
+#include "ui/helpers/Utils_Atlas.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/ServicePopups.h"
 #include "ui/widgets/InfoPopups.h"
@@ -608,7 +609,10 @@ void HeroPromoteInfoView::View(const Shared<D::SHero>& before, const Shared<D::S
     set(view.cStrength, HeroLevelResultPopup::GetStat(stat, Stat::HP));
     const auto* grade = HeroPromoteManager::FindUnitGradeLvByGrade(hero->grade);
     set(view.cMaxLevel, std::to_string(grade ? grade->MaxLV : 0));
-    if (slot) slot->Init(hero, nullptr);
+    if (!slot) return;
+    slot->Init(hero, nullptr);
+    Utils::SetGradeTitleBackgroundSprite(slot->m_gradeColor.get(), hero->grade);
+    Utils::SetGradeTextImageSprite(slot->m_gradeIcon.get(), hero->grade);
   };
   side(m_sGradeView_Bef, m_cHeroSlotCache_Bef.get(), before);
   side(m_sGradeView_Aft, m_cHeroSlotCache_Aft.get(), after);
@@ -740,6 +744,17 @@ void BuildPromotePopup(engine::SceneObject& root) {
   });
 }
 
+// A result slot's grade title: its background and its grade text below the slot.
+void BuildGradeTitle(HeroPromoteResultSlot& slot) {
+  engine::SceneObject* title =
+      PopupTemplates::Child(slot.object(), "GradeTitle", {0, -100}, {200, 50});
+  title->add_component<engine::ui::Image>();
+  slot.m_gradeColor = title->add_component<AtlasImage>();
+  engine::SceneObject* text = PopupTemplates::Child(*title, "Grade", {0, 0}, {120, 40});
+  text->add_component<engine::ui::Image>();
+  slot.m_gradeIcon = text->add_component<AtlasImage>();
+}
+
 void BuildGradeView(engine::SceneObject& parent, const char* name, float x,
                     HeroPromoteInfoView::GradeView& view) {
   engine::SceneObject* o = PopupTemplates::Child(parent, name, {x, 0}, {300, 400});
@@ -775,8 +790,10 @@ HeroPromoteInfoView* HeroPromoteInfoView::Build(engine::SceneObject& frame) {
   auto* view = frame.add_component<HeroPromoteInfoView>();
   engine::SceneObject* before = PopupTemplates::Child(frame, "BeforeSlot", {-250, 400}, {150, 150});
   view->m_cHeroSlotCache_Bef = HeroSlotTemplates::Build<HeroPromoteResultSlot>(*before);
+  BuildGradeTitle(*view->m_cHeroSlotCache_Bef);
   engine::SceneObject* after = PopupTemplates::Child(frame, "AfterSlot", {250, 400}, {150, 150});
   view->m_cHeroSlotCache_Aft = HeroSlotTemplates::Build<HeroPromoteResultSlot>(*after);
+  BuildGradeTitle(*view->m_cHeroSlotCache_Aft);
   BuildGradeView(frame, "Before", -250, view->m_sGradeView_Bef);
   BuildGradeView(frame, "After", 250, view->m_sGradeView_Aft);
   return view;

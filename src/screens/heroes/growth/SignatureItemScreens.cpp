@@ -454,8 +454,8 @@ engine::Sequence SignatureItemPromotePopup::CoEffect() {
   m_isEffect = true;
   StopShake();
   if (engine::SceneObject* parent = m_parent.get()) {
-    // kShakeVibrato moves a second in directions that turn by up to kShakeRandomness degrees
-    // from the opposite of the last, over a distance that fades from kShakeStrength to 0.
+    // kShakeVibrato moves a second, each in a direction within a kShakeRandomness-degree span
+    // around the opposite of the last, over a distance that fades from kShakeStrength to 0.
     engine::Ref<engine::SceneObject> target(parent);
     auto state = std::make_shared<std::pair<int32_t, float>>(-1, 0.0f);  // move, direction
     m_shake =

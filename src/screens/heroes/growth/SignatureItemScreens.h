@@ -126,8 +126,8 @@ class SignatureItemPromotePopup : public PopupBase {
   static constexpr const char* kNextSkill = "ui_localize_guild_crest_unlock";
   static constexpr const char* kLevelWord = "ui_localize_level";
   static constexpr float kEffectSeconds = 2.0f;
-  // The shake of the window after a level-up: seconds, strength, moves a second and the largest
-  // turn between two moves in degrees; it fades out.
+  // The shake of the window after a level-up: seconds, strength, moves a second and the span in
+  // degrees of a move's direction around the opposite of the last; it fades out.
   static constexpr float kShakeSeconds = 1.5f;
   static constexpr float kShakeStrength = 7.5f;
   static constexpr int32_t kShakeVibrato = 10;

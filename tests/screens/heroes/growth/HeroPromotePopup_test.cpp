@@ -21,6 +21,7 @@
 #include "content/heroes/SignatureItemManager.h"
 #include "engine/anim/skeleton_data.h"
 #include "engine/media/particles.h"
+#include "model/DefineSpriteAtlas.h"
 #include "screens/heroes/growth/HeroPromoteRecmdPopup.h"
 #include "screens/heroes/ui/HeroCharcterWindow.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
@@ -309,6 +310,14 @@ TEST_F(HeroPromotePopupTest, ThePromoteButtonNeedsEveryFeedThenConfirmsAndSends)
   // Each side shows its grade's highest level.
   EXPECT_EQ(info->m_cHeroPromoteInfoView->m_sGradeView_Bef.cMaxLevel->GetText(), "20");
   EXPECT_EQ(info->m_cHeroPromoteInfoView->m_sGradeView_Aft.cMaxLevel->GetText(), "30");
+  // Each side's title shows its own grade.
+  const HeroPromoteInfoView& values = *info->m_cHeroPromoteInfoView;
+  EXPECT_EQ(values.m_cHeroSlotCache_Bef->m_gradeIcon->GetImageName(),
+            DefineSpriteAtlas::UNITGRADETEXTIMAGE[2]);
+  EXPECT_EQ(values.m_cHeroSlotCache_Aft->m_gradeIcon->GetImageName(),
+            DefineSpriteAtlas::UNITGRADETEXTIMAGE[3]);
+  EXPECT_EQ(values.m_cHeroSlotCache_Aft->m_gradeColor->GetImageName(),
+            DefineSpriteAtlas::UNITGRADETITLEBACKGROUND[3]);
   Answer(gametest::Area::Hero, gametest::Action::Promote,
          R"("heroid":7,"grade":4,"feedidlist":[8,9])");
   ASSERT_TRUE(drv::click("Front/HeroPromoteInfoPopup/Frame/Promote"));
@@ -321,6 +330,8 @@ TEST_F(HeroPromotePopupTest, ThePromoteButtonNeedsEveryFeedThenConfirmsAndSends)
   EXPECT_TRUE(result->object().active_self());
   EXPECT_EQ(result->m_sHeroResult->heroid, 7);
   EXPECT_EQ(result->m_sHeroPrivous->grade, 3);
+  EXPECT_EQ(Toast(), HeroPromoteResultPopup::kSignatureActivated)
+      << "grade 4 unlocks the type's signature item";
   // The reply clears the choice and rebuilds the list from the new roster.
   EXPECT_EQ(view().GetTargetSHero(), nullptr);
   EXPECT_EQ(HeroManager::Instance()->FindHerobyHeroID(7)->grade, 4);

@@ -18,6 +18,7 @@
 #include "tables/rows/EquipmentTables.h"
 #include "tables/rows/ItemGachaTables.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/popups/ServicePopups.h"
 #include "ui/windows/UIScreenEffect.h"
 
 namespace {
@@ -39,6 +40,8 @@ class SignatureScreensTest : public HeroScreenTest {
     }
     auto item = registrytest::AddRow(group.EquipmentTable);
     item->Index = 21;
+    item->Name = "signature_21";
+    item->Description = "signature_desc_21";
     item->AdvanceEquip = 3;
     // Health and attack grow with the level; the magic resistance is never listed.
     item->HP = 100;
@@ -127,6 +130,28 @@ TEST_F(SignatureScreensTest, TheSkillPanelFollowsTheLevelThroughItsThreeSteps) {
       EXPECT_EQ(panel->m_unlockLevels[i]->GetText(), "+" + std::to_string(10 * (i + 1)));
     }
     EXPECT_FALSE(panel->m_lv4Objects[0]->active_self()) << "three steps hide the fourth group";
+  }
+}
+
+TEST_F(SignatureScreensTest, ThePanelTakesTheSizeOfItsStepCount) {
+  engine::SceneObject* root =
+      engine::create_object("Panel", &GuiManager::Instance()->FrontCanvas()->object());
+  auto* panel = root->add_component<SignatureItemSkillInfo>();
+  panel->m_window = &engine::ui::rect_of(*root);
+  struct Case {
+    size_t sizes;
+    float width;  // the size entry taken, by its width
+  };
+  // Three steps: the entry of the smaller of three and the sizes, less one; entry 0 below two.
+  for (const Case& c : {Case{1, 100}, Case{2, 200}, Case{3, 300}, Case{4, 300}}) {
+    SCOPED_TRACE(c.sizes);
+    panel->m_windowSizes.clear();
+    for (size_t i = 0; i < c.sizes; ++i) {
+      panel->m_windowSizes.push_back({100.0f * static_cast<float>(i + 1), 50});
+    }
+    panel->InitInfo(hero, ZKShare::Define::SEquip());
+    EXPECT_FLOAT_EQ(panel->m_window->size_delta.x, c.width);
+    EXPECT_FLOAT_EQ(panel->m_window->size_delta.y, 50);
   }
 }
 
@@ -355,6 +380,15 @@ TEST_F(SignatureScreensTest, TheItemPopupListsItsStatsAndItsSliderFollowsTheList
   EquipmentStatusEntity* first = popup->m_scrollContent->GetInstance(0);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->m_StatValue->GetText(), "110");
+
+  // The help shows the item's description under its name.
+  ServicePopups::Register();
+  ASSERT_TRUE(drv::click("Front/SignatureItemPopup/Frame/Help"));
+  auto* help = GuiManager::Instance()->Find<StoryDescPopup>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->m_desc->Key(), popup->m_signatureItemTable->Description);
+  EXPECT_EQ(help->m_title->Key(), popup->m_signatureItemTable->Name);
+  GuiManager::Instance()->Hide<StoryDescPopup>();
 
   engine::ui::ScrollRect* view = popup->m_scrollContent->scrollRect.get();
   popup->m_slider->set_value(0.25f);
