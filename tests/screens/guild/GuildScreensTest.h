@@ -102,7 +102,8 @@ class GuildScreensTest : public contenttest::RequestTestOn<nettest::NetTest> {
     GuiManager::ClearAll();
     // The lobby's tests open the guild popups by key and expect no template.
     for (const char* key : {"UI/Popup/GuildMainPopup", "UI/Popup/GuildHousePopup",
-                            "UI/Popup/GuildManagePopup", "UI/Popup/GuildWantRegisterPopup"})
+                            "UI/Popup/GuildManagePopup", "UI/Popup/GuildWantRegisterPopup",
+                            "UI/Popup/GuildSearchPopup", "UI/Popup/GuildInfomationPopup"})
       engine::TemplateRegistry::remove(key);
     RequestTestOn::TearDown();
   }

@@ -8,6 +8,7 @@
 #include "screens/guild/home/GuildHousePopup.h"
 #include "screens/guild/home/GuildMainPopup.h"
 #include "screens/guild/membership/GuildManagePopup.h"
+#include "screens/guild/membership/GuildSearchPopup.h"
 #include "screens/guild/membership/GuildWantRegisterPopup.h"
 #include "screens/lobby/LobbySources.h"
 #include "ui/popups/PopupTemplates.h"
@@ -44,6 +45,7 @@ void GuildScreenUi::Close(Popup popup) {
   if (popup == Popup::Main) shown = gui->Find<GuildMainPopup>();
   if (popup == Popup::Manage) shown = gui->Find<GuildManagePopup>();
   if (popup == Popup::House) shown = gui->Find<GuildHousePopup>();
+  if (popup == Popup::Search) shown = gui->Find<GuildSearchPopup>();
   if (shown) {
     shown->OnExit();
   } else {
@@ -68,5 +70,6 @@ void GuildScreenUi::Install() {
   GuildHousePopup::Register();
   GuildManagePopup::Register();
   GuildWantRegisterPopup::Register();
+  GuildSearchPopup::Register();
   GuildManager::SetUi(std::make_shared<GuildScreenUi>());
 }
