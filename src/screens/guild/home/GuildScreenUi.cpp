@@ -7,8 +7,12 @@
 #include "screens/guild/home/GuildHomeScreens.h"
 #include "screens/guild/home/GuildHousePopup.h"
 #include "screens/guild/home/GuildMainPopup.h"
+#include "screens/guild/membership/GuildCreateWithSettingPopup.h"
 #include "screens/guild/membership/GuildManagePopup.h"
+#include "screens/guild/membership/GuildPastChangeMasterPopup.h"
+#include "screens/guild/membership/GuildPostCalanderPopups.h"
 #include "screens/guild/membership/GuildSearchPopup.h"
+#include "screens/guild/membership/GuildTextPopups.h"
 #include "screens/guild/membership/GuildWantRegisterPopup.h"
 #include "screens/lobby/LobbySources.h"
 #include "ui/popups/PopupTemplates.h"
@@ -71,5 +75,11 @@ void GuildScreenUi::Install() {
   GuildManagePopup::Register();
   GuildWantRegisterPopup::Register();
   GuildSearchPopup::Register();
+  GuildCreateWithSettingPopup::Register();
+  GuildNoticePopup::Register();
+  GuildNameChangePopup::Register();
+  GuildPostPopup::Register();
+  GuildCalanderPopup::Register();
+  GuildPastChangeMasterPopup::Register();
   GuildManager::SetUi(std::make_shared<GuildScreenUi>());
 }

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "screens/guild/home/GuildHousePopup.h"
 #include "screens/guild/home/GuildMainPopup.h"
+#include "screens/guild/membership/GuildCreateWithSettingPopup.h"
 #include "tables/registry/Guild.h"
 #include "ui/helpers/RichText.h"
 #include "ui/popups/PopupTemplates.h"
@@ -157,6 +158,8 @@ void GuildManagePopup::BindEvent() {
   GuildManager::OnChangeGuild.add(this, &GuildManagePopup::HandleGuildChange);
   GuildManager::OnRefreshReddot.add(this, &GuildManagePopup::SetReddot);
   OnChangeNotify.add(this, &GuildManagePopup::HandleChangeNotify);
+  GuildCreateWithSettingPopup::OnChangeGuildEmblem.add(this, &GuildManagePopup::HandleChangeEmblem);
+  GuildCreateWithSettingPopup::OnChangeGuildName.add(this, &GuildManagePopup::HandleChangeName);
   OnChangeMemberData.add(this, &GuildManagePopup::HandleChangeMemberData);
   if (ScrollContent_GuildMemberEntity* list = m_scrollContent.get()) {
     list->eventItemUpdate = [self = engine::Ref<GuildManagePopup>(this)](int32_t index,
@@ -170,6 +173,9 @@ void GuildManagePopup::RemoveEvent() {
   GuildManager::OnChangeGuild.remove(this, &GuildManagePopup::HandleGuildChange);
   GuildManager::OnRefreshReddot.remove(this, &GuildManagePopup::SetReddot);
   OnChangeNotify.remove(this, &GuildManagePopup::HandleChangeNotify);
+  GuildCreateWithSettingPopup::OnChangeGuildEmblem.remove(this,
+                                                          &GuildManagePopup::HandleChangeEmblem);
+  GuildCreateWithSettingPopup::OnChangeGuildName.remove(this, &GuildManagePopup::HandleChangeName);
   OnChangeMemberData.remove(this, &GuildManagePopup::HandleChangeMemberData);
   if (ScrollContent_GuildMemberEntity* list = m_scrollContent.get())
     list->eventItemUpdate = nullptr;
@@ -182,6 +188,14 @@ void GuildManagePopup::HandleGuildChange(const Shared<ZKShare::Define::SGuild>& 
 void GuildManagePopup::HandleChangeNotify(std::string notice) {
   if (LocalizeString* label = m_guildNotifyText.get())
     label->SetCustomText(RichText::Escape(notice));
+}
+
+void GuildManagePopup::HandleChangeEmblem(int32_t icon, int32_t frame) {
+  if (GuildEmblemSlot* emblem = m_guildEmblemSlot.get()) emblem->InitEmblem(icon, frame, 1);
+}
+
+void GuildManagePopup::HandleChangeName(std::string name) {
+  if (LocalizeString* label = m_guildNameText.get()) label->SetCustomText(RichText::Escape(name));
 }
 
 void GuildManagePopup::HandleChangeMemberData() {
