@@ -15,11 +15,7 @@
 
 namespace {
 
-namespace drv = engine::ui::driver;
-using gametest::Action;
-using gametest::Area;
-using guildtest::kMe;
-using guildtest::Member;
+using namespace guildtest::names;
 
 constexpr const char* kFrame = "Front/GuildSearchPopup/Frame/";
 

@@ -22,11 +22,7 @@
 
 namespace {
 
-namespace drv = engine::ui::driver;
-using gametest::Action;
-using gametest::Area;
-using guildtest::kMe;
-using guildtest::Member;
+using namespace guildtest::names;
 using AcceptType = ZKShare::Define::GuildAcceptType;
 
 constexpr const char* kForm = "Front/GuildCreateWithSettingPopup/Frame/";
@@ -393,6 +389,49 @@ TEST_F(GuildFoundingTest, TheCalendarTurnsAWaitingDayAttendedAndTheMailSendsNoth
   const size_t before = game_.requests().size();
   GuildManager::Instance()->Send_GuildMail("t", "b", nullptr);
   EXPECT_EQ(game_.requests().size(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildFoundingTest, ARenameOfAHeldGuildIsPaidSentAndShownOnTheMemberScreen) {
+  Enter({Member(kMe, 2)});
+  auto* manage =
+      GuiManager::Instance()->Show<GuildManagePopup>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(manage, nullptr);
+  manage->InitPopup(GuildDefine::GUILD_MAP_TYPE::MAIN);
+  // The notice action of the master's menu opens the notice editor on the current notice.
+  manage->OnClickGuildManage();
+  for (const auto& b : manage->m_guildManageWindow->m_cashingList)
+    if (b && b->object().active_self() &&
+        b->m_buttonType == GuildDefine::GUILD_MANAGE_BTN::GUILD_NOTIFY_CHANGE)
+      b->OnClick();
+  auto* notice = GuiManager::Instance()->Find<GuildNoticePopup>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_FALSE(notice->m_isJoinNotify);
+  EXPECT_EQ(notice->m_notifyInputField->text(), "hello");
+  notice->OnCancel();
+
+  auto* name =
+      GuiManager::Instance()->Show<GuildNameChangePopup>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(name, nullptr);
+  name->InitPopup("");
+  // The price is in gold and is tested in gold (no stars are held).
+  EXPECT_EQ(name->m_costCurrencyText->GetText(), "300");
+  EXPECT_EQ(name->m_costCurrencyText->localizeTarget->color(), (engine::Color{1, 1, 1, 1}));
+  EXPECT_TRUE(drv::visible(name->m_currencyParent[0].get()));
+  name->m_guildName->set_text("Nine");
+  name->OnClickConfirm();
+  EXPECT_EQ(ToastKey(), "ui_localize_nickname_inputfield_desc");  // the current name
+  name->m_guildName->set_text("Ten");
+  Answer(Area::Guild, Action::UpdateName, R"("currency":{"gold":200})");
+  name->OnClickConfirm();
+  EXPECT_TRUE(Shown("GuildNameChangePopup"));  // not before the reply
+  Done();
+  EXPECT_EQ(Sent("/Guild/UpdateName"), 1u);
+  EXPECT_FALSE(Shown("GuildNameChangePopup"));
+  EXPECT_EQ(manage->m_guildNameText->GetText(), "Ten");
 }
 
 }  // namespace

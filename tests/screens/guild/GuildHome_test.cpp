@@ -16,11 +16,7 @@
 
 namespace {
 
-namespace drv = engine::ui::driver;
-using gametest::Action;
-using gametest::Area;
-using guildtest::kMe;
-using guildtest::Member;
+using namespace guildtest::names;
 
 class GuildHomeTest : public guildtest::GuildScreensTest {
  protected:

@@ -159,4 +159,13 @@ class GuildScreensTest : public contenttest::RequestTestOn<nettest::NetTest> {
   static bool Shown(const std::string& key) { return GuiManager::Instance()->IsShowExistGUI(key); }
 };
 
+// What the guild screens' tests name.
+namespace names {
+namespace drv = engine::ui::driver;
+using gametest::Action;
+using gametest::Area;
+using guildtest::kMe;
+using guildtest::Member;
+}  // namespace names
+
 }  // namespace guildtest

@@ -6,6 +6,7 @@
 #include "engine/assets/templates.h"
 #include "model/ProfileSkinType.h"
 #include "model/content/guild/GuildDefine.h"
+#include "screens/guild/home/GuildHomeScreens.h"
 #include "screens/guild/membership/GuildCreateWithSettingPopup.h"
 #include "tables/registry/Arena.h"
 #include "tables/registry/Guild.h"
@@ -58,11 +59,7 @@ void BuildGuildEmblemSettingPopup(engine::SceneObject& root) {
   PopupTemplates::ButtonWithLabel(*frame, "Confirm", {0, -640}, &label)
       ->on_click.add(popup, &GuildEmblemSettingPopup::OnClick_Confirm);
   label->SetLocaleKey("ui_localize_Check");
-  PopupTemplates::ButtonWithLabel(*frame, "Exit", {440, 760}, &label)
-      ->on_click.add([p = engine::Ref<GuildEmblemSettingPopup>(popup)] {
-        if (GuildEmblemSettingPopup* w = p.get()) w->OnExit();
-      });
-  label->SetLocaleKey("ui_localize_Close");
+  GuildHomeScreens::CloseButton(*frame, *popup, {440, 760});
 }
 
 }  // namespace

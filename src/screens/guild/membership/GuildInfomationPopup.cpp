@@ -8,6 +8,7 @@
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "model/CLanguageType.h"
+#include "screens/guild/home/GuildHomeScreens.h"
 #include "tables/registry/Guild.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "ui/helpers/RichText.h"
@@ -65,11 +66,7 @@ void BuildGuildInfomationPopup(engine::SceneObject& root) {
   label->SetLocaleKey("ui_localize_guild_signin_request");
   join->on_click.add(popup, &GuildInfomationPopup::OnClickRegisterRequest);
   popup->m_guildRegisterButton = join;
-  PopupTemplates::ButtonWithLabel(*frame, "Exit", {440, 720}, &label)
-      ->on_click.add([p = engine::Ref<GuildInfomationPopup>(popup)] {
-        if (GuildInfomationPopup* w = p.get()) w->OnExit();
-      });
-  label->SetLocaleKey("ui_localize_Close");
+  GuildHomeScreens::CloseButton(*frame, *popup, {440, 720});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/assets/templates.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "screens/guild/home/GuildHomeScreens.h"
 #include "screens/guild/home/GuildHousePopup.h"
 #include "screens/guild/home/GuildMainPopup.h"
 #include "screens/guild/membership/GuildCreateWithSettingPopup.h"
@@ -50,11 +51,7 @@ void BuildGuildManagePopup(engine::SceneObject& root) {
   engine::SceneObject* dot = Child(manage->object(), "Reddot", {90, 40}, {30, 30});
   dot->add_component<engine::ui::Image>()->raycast_target = false;
   popup->m_guildNewRequesterReddot = dot;
-  PopupTemplates::ButtonWithLabel(*frame, "Exit", {440, 760}, &label)
-      ->on_click.add([p = engine::Ref<GuildManagePopup>(popup)] {
-        if (GuildManagePopup* w = p.get()) w->OnExit();
-      });
-  label->SetLocaleKey("ui_localize_Close");
+  GuildHomeScreens::CloseButton(*frame, *popup, {440, 760});
   popup->m_guildManageWindow = GuildManageWindow::Build(*frame, "ManageWindow", {300, -400});
 }
 

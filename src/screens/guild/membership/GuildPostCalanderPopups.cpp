@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/assets/templates.h"
+#include "screens/guild/home/GuildHomeScreens.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/ItemSlotTemplate.h"
 #include "ui/windows/GuiManager.h"
@@ -11,22 +12,12 @@ namespace {
 
 void PostToast(const char* text) { GuiManager::Instance()->ShowToastMessage(text, 1.0f); }
 
-engine::ui::InputField* PostInput(engine::SceneObject& parent, const char* name,
-                                  engine::ui::Vec2 pos, engine::ui::Vec2 size) {
-  engine::SceneObject* input = PopupTemplates::Child(parent, name, pos, size);
-  input->add_component<engine::ui::Image>();
-  auto* field = input->add_component<engine::ui::InputField>();
-  field->text_component = PopupTemplates::Child(*input, "Text", {0, 0}, {size.x - 20, size.y - 20})
-                              ->add_component<engine::ui::Text>();
-  return field;
-}
-
 void BuildGuildPostPopup(engine::SceneObject& root) {
   auto* popup = PopupTemplates::DimmedWindow<GuildPostPopup>(root);
   engine::SceneObject* frame = PopupTemplates::Child(root, "Frame", {0, 0}, {900, 900});
   frame->add_component<engine::ui::Image>();
-  popup->m_mailName = PostInput(*frame, "Title", {0, 300}, {800, 100});
-  popup->m_mailDesc = PostInput(*frame, "Body", {0, 0}, {800, 400});
+  popup->m_mailName = GuildHomeScreens::InputBox(*frame, "Title", {0, 300}, {800, 100});
+  popup->m_mailDesc = GuildHomeScreens::InputBox(*frame, "Body", {0, 0}, {800, 400});
   LocalizeString* label = nullptr;
   PopupTemplates::ButtonWithLabel(*frame, "Confirm", {180, -350}, &label)
       ->on_click.add(popup, &GuildPostPopup::OnClickConfirm);

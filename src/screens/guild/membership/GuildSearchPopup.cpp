@@ -44,11 +44,8 @@ void BuildGuildSearchPopup(engine::SceneObject& root) {
   popup->m_currencyTopWindow = top->add_component<CurrencyTopWindow>();
   engine::SceneObject* frame = Child(root, "Frame", {0, 0}, {1000, 1500});
   frame->add_component<engine::ui::Image>();
-  engine::SceneObject* field = Child(*frame, "Name", {-280, 640}, {400, 80});
-  field->add_component<engine::ui::Image>();
-  auto* input = field->add_component<engine::ui::InputField>();
-  input->text_component =
-      Child(*field, "Text", {0, 0}, {380, 70})->add_component<engine::ui::Text>();
+  engine::ui::InputField* input =
+      GuildHomeScreens::InputBox(*frame, "Name", {-280, 640}, {400, 80});
   popup->m_searchNameField = input;
   LocalizeString* label = nullptr;
   struct SearchButton {

@@ -7,6 +7,7 @@
 #include "engine/base/utf16.h"
 #include "localization/LocalizeManager.h"
 #include "model/define/Versions.h"
+#include "screens/guild/home/GuildHomeScreens.h"
 #include "screens/guild/membership/GuildCreateWithSettingPopup.h"
 #include "screens/guild/membership/GuildManagePopup.h"
 #include "tables/registry/Config.h"
@@ -21,17 +22,6 @@ namespace {
 GuildManager& TextGuild() { return *GuildManager::Instance(); }
 
 void TextToast(const char* key) { GuiManager::Instance()->ShowToastMessage(key, 1.0f); }
-
-// An input of `size` at `pos` with its text.
-engine::ui::InputField* TextInput(engine::SceneObject& parent, engine::ui::Vec2 pos,
-                                  engine::ui::Vec2 size) {
-  engine::SceneObject* input = PopupTemplates::Child(parent, "Input", pos, size);
-  input->add_component<engine::ui::Image>();
-  auto* field = input->add_component<engine::ui::InputField>();
-  field->text_component = PopupTemplates::Child(*input, "Text", {0, 0}, {size.x - 20, size.y - 20})
-                              ->add_component<engine::ui::Text>();
-  return field;
-}
 
 // The confirm and cancel buttons of a text popup.
 template <class P>
@@ -50,7 +40,7 @@ void BuildGuildNoticePopup(engine::SceneObject& root) {
   engine::SceneObject* frame = PopupTemplates::Child(root, "Frame", {0, 0}, {900, 700});
   frame->add_component<engine::ui::Image>();
   popup->m_titleText = PopupTemplates::Label(*frame, "Title", {0, 280}, {700, 70});
-  engine::ui::InputField* field = TextInput(*frame, {0, 30}, {800, 300});
+  engine::ui::InputField* field = GuildHomeScreens::InputBox(*frame, "Input", {0, 30}, {800, 300});
   popup->m_infoText = PopupTemplates::Label(field->object(), "Placeholder", {0, 0}, {780, 280});
   field->placeholder = popup->m_infoText->object().get_component<engine::ui::Text>();
   popup->m_notifyInputField = field;
@@ -63,7 +53,7 @@ void BuildGuildNameChangePopup(engine::SceneObject& root) {
   frame->add_component<engine::ui::Image>();
   PopupTemplates::Label(*frame, "Title", {0, 280}, {700, 70})
       ->SetLocaleKey("ui_localize_guild_name_change");
-  popup->m_guildName = TextInput(*frame, {0, 120}, {700, 100});
+  popup->m_guildName = GuildHomeScreens::InputBox(*frame, "Input", {0, 120}, {700, 100});
   engine::SceneObject* price = PopupTemplates::Child(*frame, "Price", {0, -40}, {600, 80});
   popup->m_currencyParent.push_back(price);
   popup->m_userCurrencyText = PopupTemplates::Label(*frame, "Owned", {-200, -40}, {250, 60});
