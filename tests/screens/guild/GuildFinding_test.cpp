@@ -244,8 +244,9 @@ TEST_F(GuildFindingTest, TheInformationShowsTheRequirementsLanguageAndPower) {
     EXPECT_EQ(info->m_langText->GetText(), c.language);
     EXPECT_EQ(info->m_crownCountText->GetText(), "40");
     EXPECT_EQ(drv::visible(info->m_guildCP.get()), c.cp >= 0);
-    if (c.cp >= 0)
+    if (c.cp >= 0) {
       EXPECT_EQ(info->m_guildCPText->GetText(), Helper_Currency::ChangeMeasureToNumber(c.cp));
+    }
     EXPECT_EQ(info->m_guildRegisterButton->interactable, c.joinable);
     // The caller's list is sorted in place: the master first.
     EXPECT_EQ(members->front()->position, c.members > 2 ? 2 : c.members - 1);

@@ -282,7 +282,9 @@ TEST_F(GuildFoundingTest, TheEmblemPopupOfAGuildShowsFramesByUseAndExpiry) {
   EXPECT_EQ(emblems->currentToggleType, GuildEmblemSettingPopup::GuildEmblemSetType::ICON);
   world().tick();
   for (const auto& slot : emblems->m_scrollContent->GetInstnaceList()) {
-    if (slot && slot->object().active_self()) EXPECT_TRUE(slot->m_isUnlock) << slot->m_emblemIndex;
+    if (slot && slot->object().active_self()) {
+      EXPECT_TRUE(slot->m_isUnlock) << slot->m_emblemIndex;
+    }
   }
 }
 

@@ -129,9 +129,10 @@ TEST_F(GuildMembershipTest, TheOwnMenuFollowsTheRank) {
     EXPECT_EQ(menu.m_cashingList.size(), pooled);
     // Only the applications button has a red dot.
     for (const auto& b : menu.m_cashingList) {
-      if (b->object().active_self())
+      if (b->object().active_self()) {
         EXPECT_EQ(drv::visible(b->m_reddot.get()),
                   b->m_buttonType == Btn::GUILD_GUILD_REGISTERLIST);
+      }
     }
     popup->OnExit();
     GuiManager::Instance()->Find<GuildMainPopup>()->OnExit();
@@ -347,7 +348,9 @@ TEST_F(GuildMembershipTest, TheRowsShowOnlineStateAndBadges) {
     EXPECT_EQ(drv::visible(&row->m_onlineIcon->object()), mine);
     EXPECT_EQ(row->m_tooltipTargetUI->enabled(), mine);
     EXPECT_FALSE(drv::visible(row->m_battleButtonObject.get()));
-    if (mine) EXPECT_EQ(row->m_lastAccessText->key, "ui_localize_online");
+    if (mine) {
+      EXPECT_EQ(row->m_lastAccessText->key, "ui_localize_online");
+    }
     EXPECT_EQ(drv::visible(&row->m_guildBadges[1]->object()), !mine);
   }
 }
