@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/SkeletonClips.h"
 #include "screens/guild/GuildEmblemSlot.h"
 #include "screens/guild/GuildScreensTest.h"
 #include "screens/guild/home/GuildHousePopup.h"
@@ -149,6 +150,30 @@ TEST_F(GuildHomeTest, TheBossFigureTakesTheFirstRowMatchingAFreshDrawElseTheFirs
   GuildMainPopup* main = OpenMain();
   ASSERT_NE(main, nullptr);
   EXPECT_FALSE(drv::visible(&main->m_character->object()));
+}
+
+TEST_F(GuildHomeTest, TheBossCheersFortyFiveSecondsAfterItsLastCheerBeganThenIdlesAgain) {
+  Enter({Member(kMe, 2)}, Bosses({{1, 2}}));
+  time_->set_step(0.05);
+  GuildMainPopup* main = OpenMain();
+  ASSERT_NE(main, nullptr);
+  const float opened = world().time().time();
+  engine::anim::UiSkeleton* figure = main->m_character.get();
+  figure->object().set_active(true);
+  figure->data = battletest::SkeletonClips({{"idle", 1.0f}, {"win", 2.0f}});
+  figure->starting_animation = "idle";
+  figure->starting_loop = true;
+  figure->initialize(true);
+  auto shown = [figure] { return figure->current() ? figure->current()->name : std::string(); };
+  // The seconds from the opening until the figure first shows the animation.
+  auto until = [&](const char* anim) {
+    for (int i = 0; i < 2000 && shown() != anim; ++i) world().run_seconds(0.05);
+    return world().time().time() - opened;
+  };
+  EXPECT_NEAR(until("win"), 45.0f, 0.11f);
+  EXPECT_NEAR(until("idle"), 47.0f, 0.11f);  // back to idle when the cheer completes
+  EXPECT_NEAR(until("win"), 90.0f, 0.11f);   // 45 s after the cheer began
+  time_->set_step(0.001);
 }
 
 TEST_F(GuildHomeTest, AMasterChangeOpensItsNoticeOnceAndResetsTheFormerMaster) {
