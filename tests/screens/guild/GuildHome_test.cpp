@@ -14,6 +14,7 @@
 #include "screens/guild/GuildScreensTest.h"
 #include "screens/guild/home/GuildHousePopup.h"
 #include "screens/guild/home/GuildMainPopup.h"
+#include "screens/lobby/LobbySources.h"
 
 namespace {
 
@@ -242,6 +243,25 @@ TEST_F(GuildHomeTest, TheHouseSendsGuildOfficeAndWipesOnItsReplyThenLeavingRetur
   ASSERT_NE(manage, nullptr);
   manage->OnExit();
   EXPECT_TRUE(Shown("GuildHousePopup"));
+}
+
+TEST_F(GuildHomeTest, TheShopEntersFirstThenWipesAndTheMainPopupStaysOpen) {
+  Enter({Member(kMe, 2)}, Bosses({}));
+  std::function<void()> reply;
+  LobbySources::ContentShopEnter = [&reply](std::function<void()> done) {
+    reply = std::move(done);
+  };
+  GuildMainPopup* main = OpenMain();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(drv::click(drv::find("Front/GuildMainPopup/Buttons/Shop")));
+  ASSERT_TRUE(reply);
+  EXPECT_FALSE(UIScreenEffectManager::Instance()->IsPlayingEffect());  // nothing before the reply
+  reply();
+  EXPECT_TRUE(UIScreenEffectManager::Instance()->IsPlayingEffect());
+  Wipe();
+  // The content shop is not built: it is logged, and the guild home stays.
+  EXPECT_TRUE(Shown("GuildMainPopup"));
+  LobbySources::ContentShopEnter = nullptr;
 }
 
 class GuildHouseGreetingTest : public GuildHomeTest {};

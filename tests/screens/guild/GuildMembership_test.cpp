@@ -73,6 +73,11 @@ TEST_F(GuildMembershipTest, TheMemberScreenShowsTheGuildAndItsMembers) {
   EXPECT_TRUE(drv::visible(popup->m_guildNewRequesterReddot.get()));
   world().tick();
   EXPECT_EQ(Shown(*popup->m_scrollContent).size(), 3u);
+  // Opened again, the list goes back to the top one frame later.
+  popup->m_scrollRect->set_vertical_normalized_position(0.0f);
+  popup->InitPopup();
+  world().tick();
+  EXPECT_FLOAT_EQ(popup->m_scrollRect->vertical_normalized_position(), 1.0f);
 }
 
 TEST_F(GuildMembershipTest, TheExperienceReadsMaxAtTheTopLevelAndARatioBelowIt) {
