@@ -59,6 +59,19 @@ class GuildFindingTest : public guildtest::GuildScreensTest {
         return row.get();
     return nullptr;
   }
+  // The recommendation lists the guild; its row's details open the information popup.
+  void OpenDetail(int id, int accepttype) {
+    GuildSearchPopup* popup = OpenSearch();
+    ASSERT_NE(popup, nullptr);
+    Answer(Area::Guild, Action::Recommend, R"("list":[)" + Found(id, 2, 1) + "]");
+    popup->OnClickRandomSearch();
+    Done();
+    Answer(Area::Guild, Action::Detail, Detail(id, accepttype, 1));
+    GuildSearchEntity* row = Row(*popup, id);
+    ASSERT_NE(row, nullptr);
+    row->OnClickEntity();
+    Done();
+  }
   const gametest::Fields& LastFields() {
     last = game_.requests().back().fields;
     return last;
@@ -127,14 +140,7 @@ TEST_F(GuildFindingTest, TheRecommendationEmptiesTheInputAndShowsTheServersGuild
 }
 
 TEST_F(GuildFindingTest, AnApplicationPlacedTurnsTheJoinButtonOff) {
-  GuildSearchPopup* popup = OpenSearch();
-  ASSERT_NE(popup, nullptr);
-  Answer(Area::Guild, Action::Recommend, R"("list":[)" + Found(5, 2, 1) + "]");
-  popup->OnClickRandomSearch();
-  Done();
-  Answer(Area::Guild, Action::Detail, Detail(5, 1, 1));
-  Row(*popup, 5)->OnClickEntity();
-  Done();
+  OpenDetail(5, 1);
   EXPECT_EQ(Sent("/Guild/Detail"), 1u);
   auto* info = GuiManager::Instance()->Find<GuildInfomationPopup>();
   ASSERT_NE(info, nullptr);
@@ -152,14 +158,7 @@ TEST_F(GuildFindingTest, AnApplicationPlacedTurnsTheJoinButtonOff) {
 }
 
 TEST_F(GuildFindingTest, AJoinAtOnceClosesTheSearchAndOpensTheGuildHome) {
-  GuildSearchPopup* popup = OpenSearch();
-  ASSERT_NE(popup, nullptr);
-  Answer(Area::Guild, Action::Recommend, R"("list":[)" + Found(9, 2, 1) + "]");
-  popup->OnClickRandomSearch();
-  Done();
-  Answer(Area::Guild, Action::Detail, Detail(9, 0, 1));
-  Row(*popup, 9)->OnClickEntity();
-  Done();
+  OpenDetail(9, 0);
   auto* info = GuiManager::Instance()->Find<GuildInfomationPopup>();
   ASSERT_NE(info, nullptr);
   Answer(Area::Guild, Action::SendReq, "\"requested\":false," + Detail(9, 0, 1));
