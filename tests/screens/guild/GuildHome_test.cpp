@@ -9,18 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "battle/SkeletonClips.h"
 #include "screens/guild/GuildEmblemSlot.h"
 #include "screens/guild/GuildScreensTest.h"
 #include "screens/guild/home/GuildHousePopup.h"
 #include "screens/guild/home/GuildMainPopup.h"
+#include "screens/lobby/LobbySources.h"
 
 namespace {
 
-namespace drv = engine::ui::driver;
-using gametest::Action;
-using gametest::Area;
-using guildtest::kMe;
-using guildtest::Member;
+using namespace guildtest::names;
 
 class GuildHomeTest : public guildtest::GuildScreensTest {
  protected:
@@ -155,6 +153,30 @@ TEST_F(GuildHomeTest, TheBossFigureTakesTheFirstRowMatchingAFreshDrawElseTheFirs
   EXPECT_FALSE(drv::visible(&main->m_character->object()));
 }
 
+TEST_F(GuildHomeTest, TheBossCheersFortyFiveSecondsAfterItsLastCheerBeganThenIdlesAgain) {
+  Enter({Member(kMe, 2)}, Bosses({{1, 2}}));
+  time_->set_step(0.05);
+  GuildMainPopup* main = OpenMain();
+  ASSERT_NE(main, nullptr);
+  const float opened = world().time().time();
+  engine::anim::UiSkeleton* figure = main->m_character.get();
+  figure->object().set_active(true);
+  figure->data = battletest::SkeletonClips({{"idle", 1.0f}, {"win", 2.0f}});
+  figure->starting_animation = "idle";
+  figure->starting_loop = true;
+  figure->initialize(true);
+  auto shown = [figure] { return figure->current() ? figure->current()->name : std::string(); };
+  // The seconds from the opening until the figure first shows the animation.
+  auto until = [&](const char* anim) {
+    for (int i = 0; i < 2000 && shown() != anim; ++i) world().run_seconds(0.05);
+    return world().time().time() - opened;
+  };
+  EXPECT_NEAR(until("win"), 45.0f, 0.11f);
+  EXPECT_NEAR(until("idle"), 47.0f, 0.11f);  // back to idle when the cheer completes
+  EXPECT_NEAR(until("win"), 90.0f, 0.11f);   // 45 s after the cheer began
+  time_->set_step(0.001);
+}
+
 TEST_F(GuildHomeTest, AMasterChangeOpensItsNoticeOnceAndResetsTheFormerMaster) {
   for (auto [former, left] :
        {std::pair{int64_t{0}, int64_t{0}}, {int64_t{-3}, int64_t{-3}}, {int64_t{12}, int64_t{0}}}) {
@@ -221,6 +243,25 @@ TEST_F(GuildHomeTest, TheHouseSendsGuildOfficeAndWipesOnItsReplyThenLeavingRetur
   ASSERT_NE(manage, nullptr);
   manage->OnExit();
   EXPECT_TRUE(Shown("GuildHousePopup"));
+}
+
+TEST_F(GuildHomeTest, TheShopEntersFirstThenWipesAndTheMainPopupStaysOpen) {
+  Enter({Member(kMe, 2)}, Bosses({}));
+  std::function<void()> reply;
+  LobbySources::ContentShopEnter = [&reply](std::function<void()> done) {
+    reply = std::move(done);
+  };
+  GuildMainPopup* main = OpenMain();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(drv::click(drv::find("Front/GuildMainPopup/Buttons/Shop")));
+  ASSERT_TRUE(reply);
+  EXPECT_FALSE(UIScreenEffectManager::Instance()->IsPlayingEffect());  // nothing before the reply
+  reply();
+  EXPECT_TRUE(UIScreenEffectManager::Instance()->IsPlayingEffect());
+  Wipe();
+  // The content shop is not built: it is logged, and the guild home stays.
+  EXPECT_TRUE(Shown("GuildMainPopup"));
+  LobbySources::ContentShopEnter = nullptr;
 }
 
 class GuildHouseGreetingTest : public GuildHomeTest {};

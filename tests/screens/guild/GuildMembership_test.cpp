@@ -15,11 +15,7 @@
 
 namespace {
 
-namespace drv = engine::ui::driver;
-using gametest::Action;
-using gametest::Area;
-using guildtest::kMe;
-using guildtest::Member;
+using namespace guildtest::names;
 using Btn = GuildDefine::GUILD_MANAGE_BTN;
 using Pos = GuildDefine::GUILD_POSITION;
 
@@ -77,6 +73,11 @@ TEST_F(GuildMembershipTest, TheMemberScreenShowsTheGuildAndItsMembers) {
   EXPECT_TRUE(drv::visible(popup->m_guildNewRequesterReddot.get()));
   world().tick();
   EXPECT_EQ(Shown(*popup->m_scrollContent).size(), 3u);
+  // Opened again, the list goes back to the top one frame later.
+  popup->m_scrollRect->set_vertical_normalized_position(0.0f);
+  popup->InitPopup();
+  world().tick();
+  EXPECT_FLOAT_EQ(popup->m_scrollRect->vertical_normalized_position(), 1.0f);
 }
 
 TEST_F(GuildMembershipTest, TheExperienceReadsMaxAtTheTopLevelAndARatioBelowIt) {
@@ -133,9 +134,10 @@ TEST_F(GuildMembershipTest, TheOwnMenuFollowsTheRank) {
     EXPECT_EQ(menu.m_cashingList.size(), pooled);
     // Only the applications button has a red dot.
     for (const auto& b : menu.m_cashingList) {
-      if (b->object().active_self())
+      if (b->object().active_self()) {
         EXPECT_EQ(drv::visible(b->m_reddot.get()),
                   b->m_buttonType == Btn::GUILD_GUILD_REGISTERLIST);
+      }
     }
     popup->OnExit();
     GuiManager::Instance()->Find<GuildMainPopup>()->OnExit();
@@ -351,7 +353,9 @@ TEST_F(GuildMembershipTest, TheRowsShowOnlineStateAndBadges) {
     EXPECT_EQ(drv::visible(&row->m_onlineIcon->object()), mine);
     EXPECT_EQ(row->m_tooltipTargetUI->enabled(), mine);
     EXPECT_FALSE(drv::visible(row->m_battleButtonObject.get()));
-    if (mine) EXPECT_EQ(row->m_lastAccessText->key, "ui_localize_online");
+    if (mine) {
+      EXPECT_EQ(row->m_lastAccessText->key, "ui_localize_online");
+    }
     EXPECT_EQ(drv::visible(&row->m_guildBadges[1]->object()), !mine);
   }
 }

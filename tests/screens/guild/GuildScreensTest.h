@@ -21,6 +21,7 @@
 #include "net/NetTestSupport.h"
 #include "screens/guild/home/GuildHomeScreens.h"
 #include "screens/guild/home/GuildScreenUi.h"
+#include "screens/guild/membership/GuildCreateWithSettingPopup.h"
 #include "screens/guild/membership/GuildManagePopup.h"
 #include "screens/guild/membership/GuildWantRegisterPopup.h"
 #include "screens/lobby/DialogManager.h"
@@ -28,6 +29,7 @@
 #include "support/TableGroups.h"
 #include "support/net/LoopbackGameServer.h"
 #include "tables/TableManager.h"
+#include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/ClientConfigTables.h"
 #include "tables/rows/GuildTables.h"
 #include "tables/rows/SystemTables.h"
@@ -57,6 +59,10 @@ class GuildScreensTest : public contenttest::RequestTestOn<nettest::NetTest> {
     auto settings = std::make_shared<TableData::TableData_Guild>(*group->GuildTable->List.front());
     settings->HuntingCount = 2;
     settings->GuildReSignUpTime = 24;
+    settings->GuildSignupLvMin = 10;
+    settings->GuildSignupLvMax = 60;
+    settings->GuildSignupLvExt = 5;
+    settings->GuildCreateCost = "CURRENCY,GOLD,300";
     group->GuildTable->List.front() = settings;
     auto friends = std::make_shared<TableData::TableData_Friend>(*group->FriendTable->List.front());
     friends->OfflineTime = 30;
@@ -87,22 +93,31 @@ class GuildScreensTest : public contenttest::RequestTestOn<nettest::NetTest> {
     RedDotManager::Instance()->Initialize();
     DataStorage::DATA_GUILD::EnableGuildLevelupEffect(false);
     DialogManager::OpenedLog.clear();
+    RewardEnvironment::Wallet = [] { return AccountManager::Instance()->GetCurrency(); };
     GuildScreenUi::Install();
     ASSERT_TRUE(GuildManager::Instance()->Initialize());
   }
   void TearDown() override {
     GuildHomeScreens::FixedDraw = nullptr;
+    RewardEnvironment::Wallet = nullptr;
     GuildManager::SetUi(nullptr);
     GuildManager::OnChangeGuild.clear();
     GuildManager::OnRefreshReddot.clear();
     GuildManagePopup::OnChangeMemberData.clear();
     GuildManagePopup::OnChangeNotify.clear();
     GuildWantRegisterPopup::OnChangeRequesters.clear();
+    GuildCreateWithSettingPopup::OnChangeGuildEmblem.clear();
+    GuildCreateWithSettingPopup::OnChangeGuildName.clear();
+    GuildCreateWithSettingPopup::OnChangeGuildJoinGuide.clear();
+    GuildCreateWithSettingPopup::OnChangeGuildLanguage.clear();
     DialogManager::OpenedLog.clear();
     GuiManager::ClearAll();
     // The lobby's tests open the guild popups by key and expect no template.
     for (const char* key : {"UI/Popup/GuildMainPopup", "UI/Popup/GuildHousePopup",
-                            "UI/Popup/GuildManagePopup", "UI/Popup/GuildWantRegisterPopup"})
+                            "UI/Popup/GuildManagePopup", "UI/Popup/GuildWantRegisterPopup",
+                            "UI/Popup/GuildSearchPopup", "UI/Popup/GuildInfomationPopup",
+                            "UI/Popup/GuildCreateWithSettingPopup", "UI/Popup/GuildNoticePopup",
+                            "UI/Popup/GuildNameChangePopup", "UI/Popup/GuildPastChangeMasterPopup"})
       engine::TemplateRegistry::remove(key);
     RequestTestOn::TearDown();
   }
@@ -143,5 +158,14 @@ class GuildScreensTest : public contenttest::RequestTestOn<nettest::NetTest> {
   }
   static bool Shown(const std::string& key) { return GuiManager::Instance()->IsShowExistGUI(key); }
 };
+
+// What the guild screens' tests name.
+namespace names {
+namespace drv = engine::ui::driver;
+using gametest::Action;
+using gametest::Area;
+using guildtest::kMe;
+using guildtest::Member;
+}  // namespace names
 
 }  // namespace guildtest

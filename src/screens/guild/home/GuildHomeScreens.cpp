@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "screens/lobby/LobbySources.h"
+#include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/UIScreenEffect.h"
 
@@ -33,6 +34,26 @@ void OpenGuildShop() {
   LobbySources::ContentShopEnter([] {
     Wipe([] { OpenByKey("ContentShopPopup", "InitializePopup", {engine::Value("GUILD")}); });
   });
+}
+
+engine::ui::Button* CloseButton(engine::SceneObject& parent, GuiBase& popup, engine::ui::Vec2 pos) {
+  LocalizeString* label = nullptr;
+  engine::ui::Button* close = PopupTemplates::ButtonWithLabel(parent, "Exit", pos, &label);
+  label->SetLocaleKey("ui_localize_Close");
+  close->on_click.add([p = engine::Ref<GuiBase>(&popup)] {
+    if (GuiBase* w = p.get()) w->OnExit();
+  });
+  return close;
+}
+
+engine::ui::InputField* InputBox(engine::SceneObject& parent, const char* name,
+                                 engine::ui::Vec2 pos, engine::ui::Vec2 size) {
+  engine::SceneObject* input = PopupTemplates::Child(parent, name, pos, size);
+  input->add_component<engine::ui::Image>();
+  auto* field = input->add_component<engine::ui::InputField>();
+  field->text_component = PopupTemplates::Child(*input, "Text", {0, 0}, {size.x - 20, size.y - 20})
+                              ->add_component<engine::ui::Text>();
+  return field;
 }
 
 }  // namespace GuildHomeScreens

@@ -1,7 +1,8 @@
 #pragma once
-// What the guild's home screens share: the black wipe their buttons pass through, the opening of
-// a guild window by its key (a window of a content not built yet is logged by the window manager
-// and skipped), and the presentation draws of the boss figure and the house greeting.
+// What the guild's screens share: the black wipe their buttons pass through, the opening of a
+// guild window by its key (a window of a content not built yet is logged by the window manager
+// and skipped), the presentation draws of the boss figure and the house greeting, and two pieces
+// of their templates.
 
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/type_registry.h"
+#include "engine/ui/controls.h"
 #include "ui/windows/GuiBase.h"
 
 namespace GuildHomeScreens {
@@ -28,5 +30,11 @@ GuiBase* OpenByKey(const std::string& key, const std::string& method,
 // The shop button of the main and house popups: the guild shop's entry request, then behind the
 // wipe the content shop of the guild over the caller.
 void OpenGuildShop();
+
+// The close button "Exit" of a popup's template: the popup's own exit.
+engine::ui::Button* CloseButton(engine::SceneObject& parent, GuiBase& popup, engine::ui::Vec2 pos);
+// A text input of `size` with its text inside.
+engine::ui::InputField* InputBox(engine::SceneObject& parent, const char* name,
+                                 engine::ui::Vec2 pos, engine::ui::Vec2 size);
 
 }  // namespace GuildHomeScreens

@@ -49,12 +49,7 @@ void BuildGuildMainPopup(engine::SceneObject& root) {
       ->on_click.add(popup, &GuildMainPopup::OnClickGuildHouse);
   MainHomeButton(*bar, "War", {400, 0}, "ui_localize_guild_war", &popup->m_guildWarReddt)
       ->on_click.add(popup, &GuildMainPopup::OnClickGuildWar);
-  LocalizeString* label = nullptr;
-  PopupTemplates::ButtonWithLabel(root, "Exit", {450, 800}, &label)
-      ->on_click.add([p = engine::Ref<GuildMainPopup>(popup)] {
-        if (GuildMainPopup* w = p.get()) w->OnExit();
-      });
-  label->SetLocaleKey("ui_localize_Close");
+  GuildHomeScreens::CloseButton(root, *popup, {450, 800});
 }
 
 }  // namespace

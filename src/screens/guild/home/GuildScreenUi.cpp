@@ -7,7 +7,12 @@
 #include "screens/guild/home/GuildHomeScreens.h"
 #include "screens/guild/home/GuildHousePopup.h"
 #include "screens/guild/home/GuildMainPopup.h"
+#include "screens/guild/membership/GuildCreateWithSettingPopup.h"
 #include "screens/guild/membership/GuildManagePopup.h"
+#include "screens/guild/membership/GuildPastChangeMasterPopup.h"
+#include "screens/guild/membership/GuildPostCalanderPopups.h"
+#include "screens/guild/membership/GuildSearchPopup.h"
+#include "screens/guild/membership/GuildTextPopups.h"
 #include "screens/guild/membership/GuildWantRegisterPopup.h"
 #include "screens/lobby/LobbySources.h"
 #include "ui/popups/PopupTemplates.h"
@@ -44,6 +49,7 @@ void GuildScreenUi::Close(Popup popup) {
   if (popup == Popup::Main) shown = gui->Find<GuildMainPopup>();
   if (popup == Popup::Manage) shown = gui->Find<GuildManagePopup>();
   if (popup == Popup::House) shown = gui->Find<GuildHousePopup>();
+  if (popup == Popup::Search) shown = gui->Find<GuildSearchPopup>();
   if (shown) {
     shown->OnExit();
   } else {
@@ -68,5 +74,12 @@ void GuildScreenUi::Install() {
   GuildHousePopup::Register();
   GuildManagePopup::Register();
   GuildWantRegisterPopup::Register();
+  GuildSearchPopup::Register();
+  GuildCreateWithSettingPopup::Register();
+  GuildNoticePopup::Register();
+  GuildNameChangePopup::Register();
+  GuildPostPopup::Register();
+  GuildCalanderPopup::Register();
+  GuildPastChangeMasterPopup::Register();
   GuildManager::SetUi(std::make_shared<GuildScreenUi>());
 }

@@ -5,8 +5,10 @@
 #include "engine/assets/templates.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "screens/guild/home/GuildHomeScreens.h"
 #include "screens/guild/home/GuildHousePopup.h"
 #include "screens/guild/home/GuildMainPopup.h"
+#include "screens/guild/membership/GuildCreateWithSettingPopup.h"
 #include "tables/registry/Guild.h"
 #include "ui/helpers/RichText.h"
 #include "ui/popups/PopupTemplates.h"
@@ -49,11 +51,7 @@ void BuildGuildManagePopup(engine::SceneObject& root) {
   engine::SceneObject* dot = Child(manage->object(), "Reddot", {90, 40}, {30, 30});
   dot->add_component<engine::ui::Image>()->raycast_target = false;
   popup->m_guildNewRequesterReddot = dot;
-  PopupTemplates::ButtonWithLabel(*frame, "Exit", {440, 760}, &label)
-      ->on_click.add([p = engine::Ref<GuildManagePopup>(popup)] {
-        if (GuildManagePopup* w = p.get()) w->OnExit();
-      });
-  label->SetLocaleKey("ui_localize_Close");
+  GuildHomeScreens::CloseButton(*frame, *popup, {440, 760});
   popup->m_guildManageWindow = GuildManageWindow::Build(*frame, "ManageWindow", {300, -400});
 }
 
@@ -157,6 +155,8 @@ void GuildManagePopup::BindEvent() {
   GuildManager::OnChangeGuild.add(this, &GuildManagePopup::HandleGuildChange);
   GuildManager::OnRefreshReddot.add(this, &GuildManagePopup::SetReddot);
   OnChangeNotify.add(this, &GuildManagePopup::HandleChangeNotify);
+  GuildCreateWithSettingPopup::OnChangeGuildEmblem.add(this, &GuildManagePopup::HandleChangeEmblem);
+  GuildCreateWithSettingPopup::OnChangeGuildName.add(this, &GuildManagePopup::HandleChangeName);
   OnChangeMemberData.add(this, &GuildManagePopup::HandleChangeMemberData);
   if (ScrollContent_GuildMemberEntity* list = m_scrollContent.get()) {
     list->eventItemUpdate = [self = engine::Ref<GuildManagePopup>(this)](int32_t index,
@@ -170,6 +170,9 @@ void GuildManagePopup::RemoveEvent() {
   GuildManager::OnChangeGuild.remove(this, &GuildManagePopup::HandleGuildChange);
   GuildManager::OnRefreshReddot.remove(this, &GuildManagePopup::SetReddot);
   OnChangeNotify.remove(this, &GuildManagePopup::HandleChangeNotify);
+  GuildCreateWithSettingPopup::OnChangeGuildEmblem.remove(this,
+                                                          &GuildManagePopup::HandleChangeEmblem);
+  GuildCreateWithSettingPopup::OnChangeGuildName.remove(this, &GuildManagePopup::HandleChangeName);
   OnChangeMemberData.remove(this, &GuildManagePopup::HandleChangeMemberData);
   if (ScrollContent_GuildMemberEntity* list = m_scrollContent.get())
     list->eventItemUpdate = nullptr;
@@ -182,6 +185,14 @@ void GuildManagePopup::HandleGuildChange(const Shared<ZKShare::Define::SGuild>& 
 void GuildManagePopup::HandleChangeNotify(std::string notice) {
   if (LocalizeString* label = m_guildNotifyText.get())
     label->SetCustomText(RichText::Escape(notice));
+}
+
+void GuildManagePopup::HandleChangeEmblem(int32_t icon, int32_t frame) {
+  if (GuildEmblemSlot* emblem = m_guildEmblemSlot.get()) emblem->InitEmblem(icon, frame, 1);
+}
+
+void GuildManagePopup::HandleChangeName(std::string name) {
+  if (LocalizeString* label = m_guildNameText.get()) label->SetCustomText(RichText::Escape(name));
 }
 
 void GuildManagePopup::HandleChangeMemberData() {

@@ -16,9 +16,9 @@
 #include "screens/guild/GuildEmblemSlot.h"
 #include "screens/guild/membership/GuildManageWindow.h"
 #include "screens/guild/membership/GuildMemberEntity.h"
+#include "ui/popups/PopupBase.h"
 #include "ui/widgets/CurrencyTopWindow.h"
 #include "ui/widgets/LocalizeString.h"
-#include "ui/popups/PopupBase.h"
 
 class GuildManagePopup : public PopupBase {
  public:
@@ -71,6 +71,8 @@ class GuildManagePopup : public PopupBase {
   void UpdateScrollContent();
   void HandleGuildChange(const Shared<ZKShare::Define::SGuild>& guild);
   void HandleChangeNotify(std::string notice);
+  void HandleChangeEmblem(int32_t icon, int32_t frame);
+  void HandleChangeName(std::string name);
   void HandleChangeMemberData();
   void HandleScrollContent(int32_t index, GuildMemberEntity* row);
   engine::Sequence CoScrollTop();

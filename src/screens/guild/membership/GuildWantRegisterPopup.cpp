@@ -6,6 +6,7 @@
 #include "engine/assets/templates.h"
 #include "engine/base/format.h"
 #include "localization/LocalizeManager.h"
+#include "screens/guild/home/GuildHomeScreens.h"
 #include "screens/guild/membership/GuildManagePopup.h"
 #include "tables/registry/Guild.h"
 #include "tables/rewards/Helper_Currency.h"
@@ -55,11 +56,7 @@ void BuildGuildWantRegisterPopup(engine::SceneObject& root) {
   PopupTemplates::ButtonWithLabel(*frame, "AllDecline", {-220, -620}, &label)
       ->on_click.add(popup, &GuildWantRegisterPopup::OnClickAllDecline);
   label->SetLocaleKey("ui_localize_all_refuse");
-  PopupTemplates::ButtonWithLabel(*frame, "Exit", {440, 660}, &label)
-      ->on_click.add([p = engine::Ref<GuildWantRegisterPopup>(popup)] {
-        if (GuildWantRegisterPopup* w = p.get()) w->OnExit();
-      });
-  label->SetLocaleKey("ui_localize_Close");
+  GuildHomeScreens::CloseButton(*frame, *popup, {440, 660});
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 
 #include "content/guild/GuildManager.h"
 #include "engine/core/signal.h"
+#include "ui/popups/PopupBase.h"
 #include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/PlayerProfileSlot.h"
 #include "ui/widgets/ScrollContent.h"
-#include "ui/popups/PopupBase.h"
 
 class GuildWantRegisterEntity : public engine::Component {
  public:
