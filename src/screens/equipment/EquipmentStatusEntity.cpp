@@ -26,8 +26,6 @@ using StatType = EquipmentStatusEntity::StatType;
 
 namespace {
 
-bool IsPercent(StatType type) { return type >= StatType::HP_P && type <= StatType::MR_P; }
-
 std::string OneDecimal(double value) {
   char buffer[48];
   std::snprintf(buffer, sizeof buffer, "%.1f", value);
