@@ -49,6 +49,14 @@ engine::anim::UiSkeleton* ResultSkeleton(engine::SceneObject& parent, const char
   return skel;
 }
 
+// An atlas picture over its image; it takes no taps.
+AtlasImage* ResultPicture(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
+                          engine::ui::Vec2 size) {
+  engine::SceneObject* o = Child(parent, name, pos, size);
+  o->add_component<engine::ui::Image>()->raycast_target = false;
+  return o->add_component<AtlasImage>();
+}
+
 ParticleBase* ResultParticle(engine::SceneObject& parent, const char* name) {
   engine::SceneObject* o = Child(parent, name, {0, 0}, kResultCardSize);
   auto* fx = o->add_component<ParticleBase>();
@@ -64,15 +72,16 @@ GachaResultCard* BuildResultCard(engine::SceneObject& root,
   engine::ui::rect_of(root).size_delta = kResultCardSize;
   auto* card = root.add_component<GachaResultCard>();
   card->m_canvasGroup = root.add_component<engine::ui::CanvasGroup>();
-  card->m_CardBackground = Child(root, "Background", {0, 0}, kResultCardSize)->add_component<AtlasImage>();
-  card->m_CardFrame = Child(root, "Frame", {0, 0}, kResultCardSize)->add_component<AtlasImage>();
+  card->m_CardBackground = ResultPicture(root, "Background", {0, 0}, kResultCardSize);
+  card->m_CardFrame = ResultPicture(root, "Frame", {0, 0}, kResultCardSize);
   card->m_GeneralSkeleton = ResultSkeleton(root, "General", data);
   card->m_PropertySkeleton = ResultSkeleton(root, "Property", data);
   engine::SceneObject* info = Child(root, "Info", {0, 0}, kResultCardSize);
   card->m_Parent = info;
   card->m_TexutreIllust = Child(*info, "Illust", {0, 20}, {180, 240})->add_component<engine::ui::Image>();
+  card->m_TexutreIllust->raycast_target = false;
   card->m_CardName = PopupTemplates::Label(*info, "Name", {0, -120}, {180, 40});
-  card->m_newIconImage = Child(root, "New", {-70, 120}, {50, 50})->add_component<AtlasImage>();
+  card->m_newIconImage = ResultPicture(root, "New", {-70, 120}, {50, 50});
   engine::SceneObject* amount = Child(root, "Amount", {60, -120}, {60, 40});
   card->m_AmountParent = amount;
   card->m_Amount = PopupTemplates::Label(*amount, "Text", {0, 0}, {60, 40});
@@ -127,7 +136,7 @@ void BuildGachaResultPopup(engine::SceneObject& root) {
   engine::ui::Button* retry = PopupTemplates::ButtonWithLabel(root, "Retry", {300, -520}, &caption);
   auto* price = retry->object().add_component<GachaPriceButton>();
   price->m_ButtonText = caption;
-  price->m_PriceIcon = Child(retry->object(), "Icon", {-80, 0}, {50, 50})->add_component<AtlasImage>();
+  price->m_PriceIcon = ResultPicture(retry->object(), "Icon", {-80, 0}, {50, 50});
   price->m_PriceAmount = PopupTemplates::Label(retry->object(), "Amount", {40, 0}, {120, 50});
   engine::SceneObject* dot = Child(retry->object(), "Reddot", {120, 40}, {30, 30});
   dot->add_component<engine::ui::Image>();
