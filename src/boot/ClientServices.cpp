@@ -100,6 +100,7 @@
 #include "screens/bounty/BountyPopup.h"
 #include "screens/mail/MailPopup.h"
 #include "screens/gacha/GachaDismissSelectPopup.h"
+#include "screens/gacha/GachaElementPopups.h"
 #include "screens/gacha/GachaResultPopup.h"
 #include "screens/gacha/WishListPopup.h"
 #include "screens/lobby/LobbySources.h"
@@ -277,6 +278,7 @@ void Install() {
   GachaDismissSelectPopup::Register();
   WishListPopup::Register();
   GachaResultPopup::Register();
+  GachaSelectPopup::Register();
   LobbySources::OpenGachaShop = [] { GachaManager::Instance()->OpenGachaShop(false); };
   RedDotSources::GachaPriceCount = [](int32_t count) { return GachaManager::IsPossiblePriceCount(count); };
   // The login banners' and the notices' popups, which the service manager opens, and the popups
