@@ -101,6 +101,7 @@
 #include "screens/mail/MailPopup.h"
 #include "screens/gacha/GachaDismissSelectPopup.h"
 #include "screens/gacha/GachaElementPopups.h"
+#include "screens/gacha/GachaPercentPopup.h"
 #include "screens/gacha/GachaResultPopup.h"
 #include "screens/gacha/WishListPopup.h"
 #include "screens/lobby/LobbySources.h"
@@ -279,6 +280,7 @@ void Install() {
   WishListPopup::Register();
   GachaResultPopup::Register();
   GachaSelectPopup::Register();
+  GachaPercentPopup::Register();
   LobbySources::OpenGachaShop = [] { GachaManager::Instance()->OpenGachaShop(false); };
   RedDotSources::GachaPriceCount = [](int32_t count) { return GachaManager::IsPossiblePriceCount(count); };
   // The login banners' and the notices' popups, which the service manager opens, and the popups
