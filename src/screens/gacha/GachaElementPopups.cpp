@@ -41,67 +41,55 @@ std::string ElementName(int32_t element) {
   return LocalizeManager::IsQuitting() ? std::string() : LocalizeManager::Instance()->GetPropertyName(element);
 }
 
-// Card i of the row at x = -360 + 240 i: its picture, its name and its selection mark.
-engine::SceneObject* ElementCard(engine::SceneObject& parent, int32_t i, engine::Ref<AtlasImage>& image,
-                                 engine::Ref<LocalizeString>& name, engine::Ref<engine::SceneObject>& mark) {
-  engine::SceneObject* card =
-      Child(parent, ("Card" + std::to_string(i)).c_str(), {-360.0f + 240.0f * static_cast<float>(i), 0}, kElementCardSize);
-  card->add_component<engine::ui::Image>();
-  image = card->add_component<AtlasImage>();
-  name = PopupTemplates::Label(*card, "Name", {0, -140}, {200, 50});
-  engine::SceneObject* select = Child(*card, "Select", {0, 0}, kElementCardSize);
+// Card i of the row at x = -360 + 240 i, for element i + 1: its picture, its name, its selection
+// mark and its tap.
+template <class Card>
+Card* AddElementCard(engine::SceneObject& frame, int32_t i) {
+  engine::SceneObject* o = Child(frame, ("Card" + std::to_string(i)).c_str(),
+                                 {-360.0f + 240.0f * static_cast<float>(i), 0}, kElementCardSize);
+  o->add_component<engine::ui::Image>();
+  auto* card = o->add_component<Card>();
+  card->m_CardImage = o->add_component<AtlasImage>();
+  card->m_PropertyName = PopupTemplates::Label(*o, "Name", {0, -140}, {200, 50});
+  engine::SceneObject* select = Child(*o, "Select", {0, 0}, kElementCardSize);
   select->add_component<engine::ui::Image>()->raycast_target = false;
-  mark = select;
+  card->m_SelectEffect = select;
+  o->add_component<engine::ui::Button>()->on_click.add(card, &Card::OnClick);
   return card;
 }
 
-void BuildGachaSelectPopup(engine::SceneObject& root) {
-  auto* popup = PopupTemplates::DimmedWindow<GachaSelectPopup>(root);
+// The window with its frame, its four element cards and a button "Close" at `closeX`.
+template <class Popup, class Card>
+Popup* BuildElementPopup(engine::SceneObject& root, float closeX, const char* closeKey) {
+  auto* popup = PopupTemplates::DimmedWindow<Popup>(root);
   engine::SceneObject* frame = Child(root, "Frame", {0, 0}, {1100, 700});
   frame->add_component<engine::ui::Image>();
-  for (int32_t i = 0; i < kElementCount; ++i) {
-    engine::Ref<AtlasImage> image;
-    engine::Ref<LocalizeString> name;
-    engine::Ref<engine::SceneObject> mark;
-    engine::SceneObject* o = ElementCard(*frame, i, image, name, mark);
-    auto* card = o->add_component<GachaLimitCard>();
-    card->m_CardImage = image;
-    card->m_PropertyName = name;
-    card->m_SelectEffect = mark;
-    engine::SceneObject* icon = Child(*o, "LimitIcon", {-60, -100}, {40, 40});
+  for (int32_t i = 0; i < kElementCount; ++i)
+    popup->m_liPropertyCard.emplace_back(AddElementCard<Card>(*frame, i));
+  LocalizeString* label = nullptr;
+  PopupTemplates::ButtonWithLabel(*frame, "Close", {closeX, -300}, &label)->on_click.add(popup, &Popup::OnExit);
+  label->SetLocaleKey(closeKey);
+  return popup;
+}
+
+void BuildGachaSelectPopup(engine::SceneObject& root) {
+  auto* popup = BuildElementPopup<GachaSelectPopup, GachaLimitCard>(root, 0, "ui_localize_Check");
+  for (const auto& ref : popup->m_liPropertyCard) {
+    GachaLimitCard* card = ref.get();
+    engine::SceneObject& o = card->object();
+    engine::SceneObject* icon = Child(o, "LimitIcon", {-60, -100}, {40, 40});
     icon->add_component<engine::ui::Image>()->raycast_target = false;
     card->m_LimitIcon = icon->add_component<AtlasImage>();
-    card->m_LimitAmount = PopupTemplates::Label(*o, "LimitAmount", {30, -100}, {150, 40});
-    o->add_component<engine::ui::Button>()->on_click.add(card, &GachaLimitCard::OnClick);
-    popup->m_liPropertyCard.emplace_back(card);
+    card->m_LimitAmount = PopupTemplates::Label(o, "LimitAmount", {30, -100}, {150, 40});
   }
-  LocalizeString* label = nullptr;
-  PopupTemplates::ButtonWithLabel(*frame, "Close", {0, -300}, &label)->on_click.add(popup, &GachaSelectPopup::OnExit);
-  label->SetLocaleKey("ui_localize_Check");
 }
 
 void BuildGachaPropertyPopup(engine::SceneObject& root) {
-  auto* popup = PopupTemplates::DimmedWindow<GachaPropertyPopup>(root);
-  engine::SceneObject* frame = Child(root, "Frame", {0, 0}, {1100, 700});
-  frame->add_component<engine::ui::Image>();
-  for (int32_t i = 0; i < kElementCount; ++i) {
-    engine::Ref<AtlasImage> image;
-    engine::Ref<LocalizeString> name;
-    engine::Ref<engine::SceneObject> mark;
-    engine::SceneObject* o = ElementCard(*frame, i, image, name, mark);
-    auto* card = o->add_component<GachaPropertyCard>();
-    card->m_CardImage = image;
-    card->m_PropertyName = name;
-    card->m_SelectEffect = mark;
-    o->add_component<engine::ui::Button>()->on_click.add(card, &GachaPropertyCard::OnClick);
-    popup->m_liPropertyCard.emplace_back(card);
-  }
+  auto* popup = BuildElementPopup<GachaPropertyPopup, GachaPropertyCard>(root, -150, "ui_localize_Cancellation");
   LocalizeString* label = nullptr;
-  PopupTemplates::ButtonWithLabel(*frame, "Confirm", {150, -300}, &label)
+  PopupTemplates::ButtonWithLabel(*root.find("Frame"), "Confirm", {150, -300}, &label)
       ->on_click.add(popup, &GachaPropertyPopup::OnClickConfirm);
   label->SetLocaleKey("ui_localize_Check");
-  PopupTemplates::ButtonWithLabel(*frame, "Close", {-150, -300}, &label)->on_click.add(popup, &GachaPropertyPopup::OnExit);
-  label->SetLocaleKey("ui_localize_Cancellation");
 }
 
 }  // namespace

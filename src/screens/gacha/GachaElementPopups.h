@@ -72,7 +72,7 @@ class GachaLimitCard : public engine::Component {
   int64_t m_nShownSecond = -1;
 };
 
-class GachaSelectPopup : public GuiBase {
+class GachaSelectPopup : public PopupBase {
  public:
   std::vector<engine::Ref<GachaLimitCard>> m_liPropertyCard;
   int32_t m_nSelectProperty = 1;
@@ -92,10 +92,7 @@ class GachaSelectPopup : public GuiBase {
   static void Register();
 
  protected:
-  void OnCreate() override {}
   void OnEnter() override;
-  void OnStart() override {}
-  void OnFinish() override {}
   void OnLeave() override;
   void OnDelete() override { OnSelectEvent.clear(); }
 
@@ -120,7 +117,7 @@ class GachaPropertyCard : public engine::Component {
   void OnSelectCard(bool selected);
 };
 
-class GachaPropertyPopup : public GuiBase {
+class GachaPropertyPopup : public PopupBase {
  public:
   std::vector<engine::Ref<GachaPropertyCard>> m_liPropertyCard;
   int32_t m_nSelectProperty = 1;
@@ -138,8 +135,5 @@ class GachaPropertyPopup : public GuiBase {
  protected:
   void OnCreate() override;
   void OnEnter() override;
-  void OnStart() override {}
-  void OnFinish() override {}
   void OnLeave() override;
-  void OnDelete() override {}
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GachaRows.h"
 #include "support/SingletonWorld.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
@@ -70,17 +71,8 @@ class GachaRatesTest : public testsupport::SingletonWorld {
   void SetUp() override {
     SingletonWorld::SetUp();
     auto group = registrytest::MakeMinimalGroup();
-    int32_t index = 1;
-    auto add = [&group, &index](int32_t id, int32_t grade, int32_t faction) {
-      auto unit = registrytest::AddRow(group->UnitBaseTable);
-      unit->Index = index++;
-      unit->ID = id;
-      unit->INITGrade = grade;
-      unit->FactionID = faction;
-      unit->Enable = true;
-      unit->UnitType = "HERO";
-      auto chance = registrytest::AddRow(group->GachaUnitPercentTable);
-      chance->Index = id;
+    auto add = [&group](int32_t id, int32_t grade, int32_t faction) {
+      auto chance = gachatest::AddRateHero(*group, id, grade, faction);
       chance->UnitDropPercent2 = 0.5f;
       chance->UnitDropPercent3 = 9.0f;
     };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/gacha/GachaManager.h"
+#include "content/gacha/GachaRows.h"
 #include "engine/ui/driver.h"
 #include "model/DataStorage/DataAreas.h"
 #include "support/AudioClips.h"
@@ -43,18 +44,8 @@ class GachaPercentPopupTest : public testsupport::SingletonWorld {
       row->DropGrade = p.grades;
       row->DropPercent = p.percents;
     }
-    int32_t index = 1;
-    auto add = [&group, &index](int32_t id, int32_t grade, int32_t faction, float chance) {
-      auto unit = registrytest::AddRow(group->UnitBaseTable);
-      unit->Index = index++;
-      unit->ID = id;
-      unit->INITGrade = grade;
-      unit->FactionID = faction;
-      unit->Enable = true;
-      unit->UnitType = "HERO";
-      auto percent = registrytest::AddRow(group->GachaUnitPercentTable);
-      percent->Index = id;
-      percent->UnitDropPercent1 = chance;
+    auto add = [&group](int32_t id, int32_t grade, int32_t faction, float chance) {
+      gachatest::AddRateHero(*group, id, grade, faction)->UnitDropPercent1 = chance;
     };
     for (int32_t i = 0; i < 10; ++i) add(401 + i, 4, 1 + i % 2, 0.5f);
     add(201, 2, 1, 7.5f);
