@@ -36,7 +36,8 @@ std::shared_ptr<const engine::anim::SkeletonData> DrawSkeleton() {
   for (int32_t i = 1; i <= 10; ++i)
     d->bones.push_back({(i < 10 ? "card_0" : "card_") + std::to_string(i), "root",
                         -4.8f + 2.4f * static_cast<float>((i - 1) % 5), i <= 5 ? 1.7f : -1.7f});
-  auto anim = [&d](const char* name, float length, std::vector<std::pair<const char*, float>> events) {
+  auto anim = [&d](const char* name, float length,
+                   std::vector<std::pair<const char*, float>> events) {
     engine::anim::AnimationData a{name, length, {}};
     for (auto [e, t] : events) a.events.push_back({e, t});
     d->animations.push_back(a);
@@ -45,8 +46,12 @@ std::shared_ptr<const engine::anim::SkeletonData> DrawSkeleton() {
   anim("open_item", 0.3f, {{"effect_01", 0.1f}, {"hit", 0.3f}});
   anim("open_rare", 0.4f, {{"effect_01", 0.1f}, {"effect_02", 0.2f}, {"hit", 0.4f}});
   anim("open_epic", 0.5f, {{"effect_01", 0.1f}, {"effect_02", 0.3f}, {"hit", 0.5f}});
-  anim("open", 0.6f, {{"card_in", 0.1f}, {"effect_01", 0.2f}, {"effect_02", 0.3f},
-                      {"effect_03", 0.4f}, {"effect_in", 0.5f}});
+  anim("open", 0.6f,
+       {{"card_in", 0.1f},
+        {"effect_01", 0.2f},
+        {"effect_02", 0.3f},
+        {"effect_03", 0.4f},
+        {"effect_in", 0.5f}});
   anim("idle", 0.6f, {});
   if (!engine::anim::validate_skeleton(*d).ok()) return nullptr;
   return d;
@@ -96,7 +101,8 @@ void BM_TenDrawFromReplyToLastCard(benchmark::State& state) {
   int draws = 0;
   for (auto _ : state) {
     ++draws;
-    auto* popup = GuiManager::Instance()->Show<GachaResultPopup>(GuiManager::ELayerType::Front, true, results);
+    auto* popup = GuiManager::Instance()->Show<GachaResultPopup>(GuiManager::ELayerType::Front,
+                                                                 true, results);
     popup->InitializeResult(row.Index, row, false, 0, false);
     while (popup->m_gachaEffectSkel->object().active_self()) world->tick();
     popup->OnClickFastOpen();
@@ -112,16 +118,17 @@ void BM_TenDrawFromReplyToLastCard(benchmark::State& state) {
         if (popup->m_liGachaCard[i]->IsPlayingAnimation()) now = static_cast<int32_t>(i);
       // A frame in which the same card went on opening and no event of its opening fell.
       const engine::anim::UiSkeleton* skel =
-          now >= 0 ? popup->m_liGachaCard[static_cast<size_t>(now)]->m_GeneralSkeleton.get() : nullptr;
+          now >= 0 ? popup->m_liGachaCard[static_cast<size_t>(now)]->m_GeneralSkeleton.get()
+                   : nullptr;
       const float t = skel ? skel->animation_time() : 0.0f;
       bool event = false;
       if (skel && skel->current())
-        for (const auto& e : skel->current()->events) event = event || (e.time > time && e.time <= t);
+        for (const auto& e : skel->current()->events)
+          event = event || (e.time > time && e.time <= t);
       // The first draw makes each card's first tracks and queues.
       if (draws > 1 && popup->m_nCardCount == before && now == playing && now >= 0 && !event) {
         quietAllocations += made;
         quietFrames += 1;
-
       }
       before = popup->m_nCardCount;
       playing = now;
@@ -129,8 +136,10 @@ void BM_TenDrawFromReplyToLastCard(benchmark::State& state) {
       frames += 1;
     }
   }
-  state.counters["frames_per_draw"] = state.iterations() ? frames / static_cast<double>(state.iterations()) : 0;
-  state.counters["quiet_frame_allocs"] = quietFrames > 0 ? static_cast<double>(quietAllocations) / quietFrames : 0;
+  state.counters["frames_per_draw"] =
+      state.iterations() ? frames / static_cast<double>(state.iterations()) : 0;
+  state.counters["quiet_frame_allocs"] =
+      quietFrames > 0 ? static_cast<double>(quietAllocations) / quietFrames : 0;
   GachaResultPopup::SkeletonSource = nullptr;
   GuiManager::ClearAll();
   testsupport::SingletonWorld::ReleaseWorld(world);

@@ -1,7 +1,6 @@
-#include "content/gacha/GachaRates.h"
-
 #include <charconv>
 
+#include "content/gacha/GachaRates.h"
 #include "engine/base/strings.h"
 
 // The readers of the drop pattern's and the wish list's texts, apart from the table lookups so
@@ -12,7 +11,8 @@ namespace {
 
 std::string_view TrimRatePiece(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -29,7 +29,8 @@ T ReadRateNumber(std::string_view piece) {
 std::vector<std::string> SplitOutsideQuotes(std::string_view text) {
   // A comma splits when an even number of quotes follows it, so count them from the end.
   std::vector<size_t> quotesAfter(text.size() + 1, 0);
-  for (size_t i = text.size(); i > 0; --i) quotesAfter[i - 1] = quotesAfter[i] + (text[i - 1] == '"');
+  for (size_t i = text.size(); i > 0; --i)
+    quotesAfter[i - 1] = quotesAfter[i] + (text[i - 1] == '"');
   std::vector<std::string> pieces;
   size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {

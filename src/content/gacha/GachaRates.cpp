@@ -31,7 +31,8 @@ Section MakeSection(int32_t grade, float percent, std::string_view column, bool 
       if (faction <= 0 || (unit && unit->FactionID == faction)) counting.push_back(id);
     }
     int32_t wished = 0;
-    for (const auto* row : rows) wished += std::ranges::find(counting, row->Index) != counting.end();
+    for (const auto* row : rows)
+      wished += std::ranges::find(counting, row->Index) != counting.end();
     const float raised = percent + section.defaultPercent * static_cast<float>(wished);
     if (raised > 0.0f) section.wishPercent = percent / raised;
   }

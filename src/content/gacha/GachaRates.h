@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-
 namespace GachaRates {
 
 // Wish slots that must all hold a hero for the wish list to raise chances.

@@ -33,12 +33,14 @@ constexpr int32_t kElementCount = GachaManager::_nPropertyLimit;
 constexpr engine::ui::Vec2 kElementCardSize{220, 360};
 
 engine::Color ElementColor(const std::array<engine::Color, 5>& colors, int32_t element) {
-  return element >= 0 && element < static_cast<int32_t>(colors.size()) ? colors[static_cast<size_t>(element)]
-                                                                       : colors[0];
+  return element >= 0 && element < static_cast<int32_t>(colors.size())
+             ? colors[static_cast<size_t>(element)]
+             : colors[0];
 }
 
 std::string ElementName(int32_t element) {
-  return LocalizeManager::IsQuitting() ? std::string() : LocalizeManager::Instance()->GetPropertyName(element);
+  return LocalizeManager::IsQuitting() ? std::string()
+                                       : LocalizeManager::Instance()->GetPropertyName(element);
 }
 
 // Card i of the row at x = -360 + 240 i, for element i + 1: its picture, its name, its selection
@@ -67,7 +69,8 @@ Popup* BuildElementPopup(engine::SceneObject& root, float closeX, const char* cl
   for (int32_t i = 0; i < kElementCount; ++i)
     popup->m_liPropertyCard.emplace_back(AddElementCard<Card>(*frame, i));
   LocalizeString* label = nullptr;
-  PopupTemplates::ButtonWithLabel(*frame, "Close", {closeX, -300}, &label)->on_click.add(popup, &Popup::OnExit);
+  PopupTemplates::ButtonWithLabel(*frame, "Close", {closeX, -300}, &label)
+      ->on_click.add(popup, &Popup::OnExit);
   label->SetLocaleKey(closeKey);
   return popup;
 }
@@ -85,7 +88,8 @@ void BuildGachaSelectPopup(engine::SceneObject& root) {
 }
 
 void BuildGachaPropertyPopup(engine::SceneObject& root) {
-  auto* popup = BuildElementPopup<GachaPropertyPopup, GachaPropertyCard>(root, -150, "ui_localize_Cancellation");
+  auto* popup = BuildElementPopup<GachaPropertyPopup, GachaPropertyCard>(
+      root, -150, "ui_localize_Cancellation");
   LocalizeString* label = nullptr;
   PopupTemplates::ButtonWithLabel(*root.find("Frame"), "Confirm", {150, -300}, &label)
       ->on_click.add(popup, &GachaPropertyPopup::OnClickConfirm);
@@ -114,7 +118,8 @@ void GachaLimitCard::InitializeCard(int32_t element) {
   } else {
     Utils::SetPropertyCardDisableSprite(m_CardImage.get(), element);
     Utils::SetCurrencySpritem(icon, Currency::STAR, false);
-    if (LocalizeString* amount = m_LimitAmount.get()) amount->SetCustomText(std::to_string(m_nBuyPrice));
+    if (LocalizeString* amount = m_LimitAmount.get())
+      amount->SetCustomText(std::to_string(m_nBuyPrice));
   }
   if (icon) icon->SetNativeSize();
 }
@@ -144,7 +149,8 @@ void GachaLimitCard::OnClick() {
   const TableData::TableData_Systembasic* basic = TableManager::SystemBasic();
   const int32_t limit = basic ? basic->BUY_PROPERTY_LIMIT : 0;
   if (TimeManager::Instance()->GetServerInitializationTime(1).total_seconds() <= limit) {
-    GuiManager::Instance()->ShowToastMessage("ui_localize_gacha_buylimittime", 1.0f, {GachaPriceButton::LimitMinutesText(limit)});
+    GuiManager::Instance()->ShowToastMessage("ui_localize_gacha_buylimittime", 1.0f,
+                                             {GachaPriceButton::LimitMinutesText(limit)});
     return;
   }
   if (!Helper_Currency::IsVaildCurrency(Currency::STAR, m_nBuyPrice)) {
@@ -285,7 +291,8 @@ void GachaPropertyCard::OnSelectCard(bool selected) {
 
 void GachaPropertyPopup::OnCreate() {
   const auto* rows = TableManager::Gacha::FindMany(GachaFactionType::Select);
-  m_GachaInfo = rows && !rows->empty() && rows->front() ? *rows->front() : TableData::TableData_Gacha{};
+  m_GachaInfo =
+      rows && !rows->empty() && rows->front() ? *rows->front() : TableData::TableData_Gacha{};
 }
 
 void GachaPropertyPopup::InitializePopup() {
@@ -308,9 +315,11 @@ void GachaPropertyPopup::HandlerSelectCard(int32_t element) {
   _nChangeProperty = element - 1;
   const auto count = static_cast<int32_t>(m_liPropertyCard.size());
   if (_nCurProperty >= 0 && _nCurProperty < count)
-    if (GachaPropertyCard* old = m_liPropertyCard[static_cast<size_t>(_nCurProperty)].get()) old->OnSelectCard(false);
+    if (GachaPropertyCard* old = m_liPropertyCard[static_cast<size_t>(_nCurProperty)].get())
+      old->OnSelectCard(false);
   if (_nChangeProperty >= 0 && _nChangeProperty < count)
-    if (GachaPropertyCard* now = m_liPropertyCard[static_cast<size_t>(_nChangeProperty)].get()) now->OnSelectCard(true);
+    if (GachaPropertyCard* now = m_liPropertyCard[static_cast<size_t>(_nChangeProperty)].get())
+      now->OnSelectCard(true);
   _nCurProperty = _nChangeProperty;
   m_nSelectProperty = element;
 }
@@ -322,8 +331,8 @@ void GachaPropertyPopup::OnClickConfirm() {
       [self = engine::Ref<GachaPropertyPopup>(this)](std::vector<std::string> results) {
         if (GachaPropertyPopup* popup = self.get()) popup->OnExit();
         if (GuiManager::IsQuitting()) return;
-        if (auto* result = GuiManager::Instance()->Show<GachaResultPopup>(GuiManager::ELayerType::Front, true,
-                                                                          std::move(results)))
+        if (auto* result = GuiManager::Instance()->Show<GachaResultPopup>(
+                GuiManager::ELayerType::Front, true, std::move(results)))
           result->InitializeResult();
       });
 }

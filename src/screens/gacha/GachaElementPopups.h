@@ -27,7 +27,8 @@
 namespace GachaElementColors {
 // The name colours by element (0 none, 1 Fire to 4 Water).
 inline constexpr std::array<engine::Color, 5> kDefault = {
-    engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, engine::Color{201 / 255.0f, 70 / 255.0f, 45 / 255.0f, 1.0f},
+    engine::Color{1.0f, 1.0f, 1.0f, 1.0f},
+    engine::Color{201 / 255.0f, 70 / 255.0f, 45 / 255.0f, 1.0f},
     engine::Color{125 / 255.0f, 127 / 255.0f, 187 / 255.0f, 1.0f},
     engine::Color{60 / 255.0f, 208 / 255.0f, 74 / 255.0f, 1.0f},
     engine::Color{72 / 255.0f, 191 / 255.0f, 241 / 255.0f, 1.0f}};

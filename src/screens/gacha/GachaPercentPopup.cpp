@@ -4,8 +4,8 @@
 #include <string>
 
 #include "content/gacha/GachaManager.h"
-#include "engine/assets/templates.h"
 #include "core/Utils.h"
+#include "engine/assets/templates.h"
 #include "engine/base/strings.h"
 #include "tables/registry/Gacha.h"
 #include "tables/registry/Unit.h"
@@ -61,7 +61,8 @@ void BuildGachaPercentPopup(engine::SceneObject& root) {
     popup->m_liPercentDesc.emplace_back(desc);
   }
   LocalizeString* label = nullptr;
-  PopupTemplates::ButtonWithLabel(root, "Close", {0, -700}, &label)->on_click.add(popup, &GachaPercentPopup::OnExit);
+  PopupTemplates::ButtonWithLabel(root, "Close", {0, -700}, &label)
+      ->on_click.add(popup, &GachaPercentPopup::OnExit);
   label->SetLocaleKey("ui_localize_Check");
 }
 
@@ -80,7 +81,8 @@ void GachaPercentCharacter::Init(int32_t unitId, float percent) {
   const int32_t grade = unit ? unit->INITGrade : 1;
   Utils::SetHeroSlotFrameSprite(m_frame.get(), grade);
   Utils::SetHeroSlotBgSprite(m_backGround.get(), grade);
-  if (AtlasImage* icon = m_icon.get()) icon->SetImage(AtlasType::UIUNIT, unit ? unit->SkeletonDataName : std::string());
+  if (AtlasImage* icon = m_icon.get())
+    icon->SetImage(AtlasType::UIUNIT, unit ? unit->SkeletonDataName : std::string());
   if (LocalizeString* label = m_percent.get()) label->SetCustomText(PercentText(percent));
 }
 
@@ -96,10 +98,12 @@ void GachaPercentCharacter::InitSlime(int32_t index, float percent) {
 // ---- GachaPercentDesc ----
 
 void GachaPercentDesc::InitializeDesc(const TableData::TableData_Gacha& row, int32_t grade,
-                                      float percent, int32_t dropPattern, GachaFactionType factionType) {
+                                      float percent, int32_t dropPattern,
+                                      GachaFactionType factionType) {
   ScrollContent_GachaPercentCharacter* list = m_scrollContent.get();
   if (list && !list->eventItemUpdate) {
-    list->eventItemUpdate = [self = engine::Ref<GachaPercentDesc>(this)](int32_t index, GachaPercentCharacter* r) {
+    list->eventItemUpdate = [self = engine::Ref<GachaPercentDesc>(this)](int32_t index,
+                                                                         GachaPercentCharacter* r) {
       if (GachaPercentDesc* desc = self.get()) desc->HandleRow(index, r);
     };
   }
@@ -110,10 +114,12 @@ void GachaPercentDesc::InitializeDesc(const TableData::TableData_Gacha& row, int
   m_factionType = factionType;
   SetTitle();
   // An element summon lists the heroes of the element it offers now, and counts only their wishes.
-  const int32_t faction =
-      factionType == GachaFactionType::Rotation ? GachaManager::Instance()->GetFirstIndexIsBuyFaction() : 0;
-  m_section = GachaRates::MakeSection(grade, percent, row.UnitDropPercent, m_useTablePercent, faction,
-                                      GachaRates::ReadWishIds(GachaManager::Instance()->GetWishList()));
+  const int32_t faction = factionType == GachaFactionType::Rotation
+                              ? GachaManager::Instance()->GetFirstIndexIsBuyFaction()
+                              : 0;
+  m_section =
+      GachaRates::MakeSection(grade, percent, row.UnitDropPercent, m_useTablePercent, faction,
+                              GachaRates::ReadWishIds(GachaManager::Instance()->GetWishList()));
   if (list) {
     list->Reset();
     list->TryListUpdate(RowCount());
@@ -169,7 +175,8 @@ void GachaPercentDesc::HandleRow(int32_t index, GachaPercentCharacter* row) {
 }
 
 void GachaPercentDesc::on_disable() {
-  if (ScrollContent_GachaPercentCharacter* list = m_scrollContent.get()) list->eventItemUpdate = nullptr;
+  if (ScrollContent_GachaPercentCharacter* list = m_scrollContent.get())
+    list->eventItemUpdate = nullptr;
 }
 
 // ---- GachaPercentPopup ----
@@ -196,8 +203,8 @@ void GachaPercentPopup::SettingPercentDesc() {
     if (!shown) continue;
     // A grade without its percent piece reads 0.
     const float percent = i < m_arrPercent.size() ? GachaRates::ReadPercent(m_arrPercent[i]) : 0.0f;
-    desc->InitializeDesc(m_GachaInfo, GachaRates::ReadGrade(m_arrGrade[i]), percent, m_GachaInfo.DropPattern,
-                         m_factionType);
+    desc->InitializeDesc(m_GachaInfo, GachaRates::ReadGrade(m_arrGrade[i]), percent,
+                         m_GachaInfo.DropPattern, m_factionType);
   }
 }
 
@@ -205,7 +212,8 @@ engine::Sequence GachaPercentPopup::CoSize() {
   co_await engine::next_frame();
   float height = 0.0f;
   for (const auto& ref : m_liPercentDesc)
-    if (GachaPercentDesc* desc = ref.get()) height += engine::ui::rect_of(desc->object()).size_delta.y;
+    if (GachaPercentDesc* desc = ref.get())
+      height += engine::ui::rect_of(desc->object()).size_delta.y;
   if (engine::ui::ScrollRect* view = m_scrollRect.get()) {
     if (engine::ui::RectTransform* content = view->content.get())
       content->size_delta = {content->size_delta.x, height + 10.0f};

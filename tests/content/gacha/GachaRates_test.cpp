@@ -41,9 +41,9 @@ TEST(GachaRatesTexts, GradesSplitAtCommasOutsideQuotesAndPiecesThatAreNoNumberRe
     int32_t grade;
     float percent;
   };
-  const Number numbers[] = {{"3", 3, 3.0f},    {" 4 ", 4, 4.0f},      {"12.5", 0, 12.5f},
-                            {"\"2,3\"", 0, 0.0f}, {"", 0, 0.0f},        {"x", 0, 0.0f},
-                            {"-1", -1, -1.0f}, {"99999999999", 0, 99999999999.0f}};
+  const Number numbers[] = {
+      {"3", 3, 3.0f}, {" 4 ", 4, 4.0f}, {"12.5", 0, 12.5f}, {"\"2,3\"", 0, 0.0f},
+      {"", 0, 0.0f},  {"x", 0, 0.0f},   {"-1", -1, -1.0f},  {"99999999999", 0, 99999999999.0f}};
   for (const Number& n : numbers) {
     EXPECT_EQ(GachaRates::ReadGrade(n.piece), n.grade) << n.piece;
     EXPECT_FLOAT_EQ(GachaRates::ReadPercent(n.piece), n.percent) << n.piece;
@@ -107,15 +107,18 @@ TEST_F(GachaRatesTest, WishedHeroesCountDoubleAndTheSectionKeepsItsTotal) {
   };
   const Case cases[] = {
       {"no wish list: table chances", "UnitDropPercent2", true, 0, std::nullopt, 10, 0.5f, 0.5f},
-      {"two wished of ten", "UnitDropPercent2", true, 0, Wishes({401, 403}), 10, 5.0f / 6.0f, 5.0f / 12.0f},
+      {"two wished of ten", "UnitDropPercent2", true, 0, Wishes({401, 403}), 10, 5.0f / 6.0f,
+       5.0f / 12.0f},
       {"equal shares", "UnitDropPercent3", false, 0, std::nullopt, 10, 0.5f, 0.5f},
       {"a column it does not name", "Nothing", true, 0, std::nullopt, 10, 0.0f, 0.0f},
       // Element 1 only: five heroes, 401 wished; 402 is of element 2 and not listed.
-      {"the element filter", "UnitDropPercent2", false, 1, Wishes({401, 402}), 5, 5.0f / 3.0f, 5.0f / 6.0f},
+      {"the element filter", "UnitDropPercent2", false, 1, Wishes({401, 402}), 5, 5.0f / 3.0f,
+       5.0f / 6.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const GachaRates::Section s = GachaRates::MakeSection(4, 5.0f, c.column, c.table, c.faction, c.wishes);
+    const GachaRates::Section s =
+        GachaRates::MakeSection(4, 5.0f, c.column, c.table, c.faction, c.wishes);
     ASSERT_EQ(s.heroes.size(), c.heroes);
     EXPECT_EQ(s.heroes[0].unitId, 401);
     EXPECT_NEAR(s.heroes[0].percent, c.wished, 1e-5f);
@@ -129,14 +132,17 @@ TEST_F(GachaRatesTest, WishedHeroesCountDoubleAndTheSectionKeepsItsTotal) {
 }
 
 TEST_F(GachaRatesTest, AGradeWithoutHeroesListsNoneAndTheSlimeGradeNeedsNoRows) {
-  const GachaRates::Section none = GachaRates::MakeSection(5, 10.0f, "UnitDropPercent2", true, 0, Wishes({}));
+  const GachaRates::Section none =
+      GachaRates::MakeSection(5, 10.0f, "UnitDropPercent2", true, 0, Wishes({}));
   EXPECT_TRUE(none.heroes.empty());
   EXPECT_EQ(none.wishPercent, 1.0f);
   EXPECT_EQ(none.defaultPercent, 0.0f);
-  const GachaRates::Section slime = GachaRates::MakeSection(0, 80.0f, "UnitDropPercent2", true, 0, std::nullopt);
+  const GachaRates::Section slime =
+      GachaRates::MakeSection(0, 80.0f, "UnitDropPercent2", true, 0, std::nullopt);
   EXPECT_TRUE(slime.heroes.empty());
   EXPECT_EQ(slime.percent, 80.0f);
-  const GachaRates::Section rare = GachaRates::MakeSection(2, 15.0f, "UnitDropPercent2", false, 0, std::nullopt);
+  const GachaRates::Section rare =
+      GachaRates::MakeSection(2, 15.0f, "UnitDropPercent2", false, 0, std::nullopt);
   EXPECT_EQ(Chances(rare), (std::vector<float>{7.5f, 7.5f}));
 }
 

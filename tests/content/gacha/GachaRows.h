@@ -40,8 +40,9 @@ inline TableData::TableData_Gacha MakeGachaRow(const GachaRow& r) {
 
 // A hero unit row (enabled, of the element) and its chance row; the chance row is returned for
 // its columns to be set.
-inline Shared<TableData::TableData_Gachaunitpercent> AddRateHero(TableData::TableGroup& group, int32_t id,
-                                                                 int32_t grade, int32_t faction) {
+inline Shared<TableData::TableData_Gachaunitpercent> AddRateHero(TableData::TableGroup& group,
+                                                                 int32_t id, int32_t grade,
+                                                                 int32_t faction) {
   auto unit = registrytest::AddRow(group.UnitBaseTable);
   unit->Index = static_cast<int32_t>(group.UnitBaseTable->List.size());
   unit->ID = id;

@@ -47,7 +47,8 @@ class GachaElementPopupsTest : public contenttest::RequestTestOn<nettest::NetTes
     RequestTestOn::SetUp();
     contenttest::LogIn(game_);
     auto group = registrytest::MakeMinimalGroup();
-    auto basic = std::make_shared<TableData::TableData_Systembasic>(*group->SystemBasicTable->List.front());
+    auto basic =
+        std::make_shared<TableData::TableData_Systembasic>(*group->SystemBasicTable->List.front());
     basic->BUY_PROPERTY_PRICE = 300;
     basic->BUY_PROPERTY_LIMIT = 1800;
     group->SystemBasicTable->List.front() = basic;
@@ -98,14 +99,16 @@ class GachaElementPopupsTest : public contenttest::RequestTestOn<nettest::NetTes
     Done();
   }
   GachaSelectPopup* OpenSelect(int32_t element) {
-    auto* popup = GuiManager::Instance()->Show<GachaSelectPopup>(GuiManager::ELayerType::Front, true);
+    auto* popup =
+        GuiManager::Instance()->Show<GachaSelectPopup>(GuiManager::ELayerType::Front, true);
     if (popup) popup->InitializePopup(element);
     world().tick();
     return popup;
   }
   static std::vector<bool> Marks(const GachaSelectPopup& popup) {
     std::vector<bool> out;
-    for (const auto& card : popup.m_liPropertyCard) out.push_back(card->m_SelectEffect->active_self());
+    for (const auto& card : popup.m_liPropertyCard)
+      out.push_back(card->m_SelectEffect->active_self());
     return out;
   }
   static std::string ToastKey() {
@@ -139,7 +142,8 @@ TEST_F(GachaElementPopupsTest, OpenPoolsCountDownToMidnightAndClosedOnesShowThei
       EXPECT_TRUE(std::regex_match(shown, clock)) << shown;
     else
       EXPECT_EQ(shown, "300");
-    EXPECT_EQ(card.m_PropertyName->localizeTarget->color(), GachaElementColors::kDefault[static_cast<size_t>(i + 1)]);
+    EXPECT_EQ(card.m_PropertyName->localizeTarget->color(),
+              GachaElementColors::kDefault[static_cast<size_t>(i + 1)]);
   }
   // An hour before midnight the countdown shows the hours of the day.
   TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse("2024-03-01T23:00:00"));
@@ -157,7 +161,8 @@ TEST_F(GachaElementPopupsTest, AClosedPoolIsRefusedNearMidnightThenWithoutStarEl
     bool notEnough, asks;
   };
   const Case cases[] = {
-      {"10 minutes before midnight", "2024-03-01T23:50:00", 500, "ui_localize_gacha_buylimittime", false, false},
+      {"10 minutes before midnight", "2024-03-01T23:50:00", 500, "ui_localize_gacha_buylimittime",
+       false, false},
       {"near midnight and short of STAR: the limit first", "2024-03-01T23:50:00", 10,
        "ui_localize_gacha_buylimittime", false, false},
       {"short of STAR", "2024-03-01T12:00:00", 299, "", true, false},
@@ -201,7 +206,8 @@ TEST_F(GachaElementPopupsTest, ABoughtPoolFlipsOpenOnTheManualClockAndBecomesThe
   Done();
   const auto sent = game_.requests();
   EXPECT_EQ(sent.back().path, "/Gacha/BuyFactionPool");
-  EXPECT_EQ(sent.back().fields, (gametest::Fields{{"factionid", "2"}, {"token", std::string(nettest::kToken)}}));
+  EXPECT_EQ(sent.back().fields,
+            (gametest::Fields{{"factionid", "2"}, {"token", std::string(nettest::kToken)}}));
   EXPECT_TRUE(GachaManager::Instance()->IsBuyFaction(2));
   ASSERT_TRUE(wind.m_bIsPlayingAnimation);
   // A tap during the flip does nothing.
@@ -251,15 +257,18 @@ TEST_F(GachaElementPopupsTest, ClosingTellsTheChoiceEvenUnchangedAndTheRefreshRe
   EXPECT_EQ(popup->m_nSelectProperty, 1);
 }
 
-TEST_F(GachaElementPopupsTest, TheElementChoiceDrawSendsTheChosenElementForNoPriceAndOpensTheResult) {
-  auto* popup = GuiManager::Instance()->Show<GachaPropertyPopup>(GuiManager::ELayerType::Front, true);
+TEST_F(GachaElementPopupsTest,
+       TheElementChoiceDrawSendsTheChosenElementForNoPriceAndOpensTheResult) {
+  auto* popup =
+      GuiManager::Instance()->Show<GachaPropertyPopup>(GuiManager::ELayerType::Front, true);
   ASSERT_NE(popup, nullptr);
   popup->InitializePopup();
   EXPECT_EQ(popup->m_GachaInfo.Index, 31);  // the first "Select" row
   ASSERT_TRUE(drv::click(&popup->m_liPropertyCard[3]->object()));
   EXPECT_EQ(popup->m_nSelectProperty, 4);
   std::vector<bool> marks;
-  for (const auto& card : popup->m_liPropertyCard) marks.push_back(card->m_SelectEffect->active_self());
+  for (const auto& card : popup->m_liPropertyCard)
+    marks.push_back(card->m_SelectEffect->active_self());
   EXPECT_EQ(marks, (std::vector<bool>{false, false, false, true}));
 
   // A full hero inventory refuses.
@@ -276,7 +285,9 @@ TEST_F(GachaElementPopupsTest, TheElementChoiceDrawSendsTheChosenElementForNoPri
   ASSERT_EQ(Sent("/Gacha/Buy"), 1u);
   for (const auto& r : sent) {
     if (r.path != "/Gacha/Buy") continue;
-    EXPECT_EQ(r.fields, (gametest::Fields{{"gachaid", "31"}, {"priceid", "0"}, {"factionid", "4"},
+    EXPECT_EQ(r.fields, (gametest::Fields{{"gachaid", "31"},
+                                          {"priceid", "0"},
+                                          {"factionid", "4"},
                                           {"token", std::string(nettest::kToken)}}));
   }
   EXPECT_FALSE(drv::visible("Front/GachaPropertyPopup"));

@@ -38,7 +38,8 @@ class GachaPercentPopupTest : public testsupport::SingletonWorld {
       const char* grades;
       const char* percents;
     };
-    for (const Pattern& p : {Pattern{1, "0,2,3", "80,15,5"}, Pattern{2, "4", "5"}, Pattern{3, "\"2,3\",4", "10"}}) {
+    for (const Pattern& p :
+         {Pattern{1, "0,2,3", "80,15,5"}, Pattern{2, "4", "5"}, Pattern{3, "\"2,3\",4", "10"}}) {
       auto row = registrytest::AddRow(group->GachaDropPatternTable);
       row->index = p.index;
       row->DropGrade = p.grades;
@@ -66,7 +67,8 @@ class GachaPercentPopupTest : public testsupport::SingletonWorld {
     row.DropPattern = pattern;
     row.FactionType = faction;
     row.UnitDropPercent = "UnitDropPercent1";
-    auto* popup = GuiManager::Instance()->Show<GachaPercentPopup>(GuiManager::ELayerType::Front, true);
+    auto* popup =
+        GuiManager::Instance()->Show<GachaPercentPopup>(GuiManager::ELayerType::Front, true);
     if (popup) popup->InitializePopup(row);
     world().tick();
     world().tick();
@@ -112,7 +114,8 @@ TEST_F(GachaPercentPopupTest, SlimeRowsShareTheirTotalAndEachGradeListsItsHeroes
   EXPECT_EQ(popup->m_liPercentDesc[2]->m_Percent->GetText(), "5.0%");
   // One frame later the content holds every section, and the view is at the top.
   float sum = 0;
-  for (const auto& desc : popup->m_liPercentDesc) sum += engine::ui::rect_of(desc->object()).size_delta.y;
+  for (const auto& desc : popup->m_liPercentDesc)
+    sum += engine::ui::rect_of(desc->object()).size_delta.y;
   EXPECT_EQ(popup->m_scrollRect->content->size_delta.y, sum + 10.0f);
   Heard();
   ASSERT_TRUE(drv::click("Front/GachaPercentPopup/Close"));
