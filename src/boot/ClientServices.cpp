@@ -101,6 +101,8 @@
 #include "screens/bounty/BountyPopup.h"
 #include "screens/mail/MailPopup.h"
 #include "screens/gacha/GachaDismissSelectPopup.h"
+#include "screens/gacha/GachaElementPopups.h"
+#include "screens/gacha/GachaPercentPopup.h"
 #include "screens/gacha/GachaResultPopup.h"
 #include "screens/gacha/WishListPopup.h"
 #include "screens/lobby/LobbySources.h"
@@ -302,6 +304,8 @@ void Install() {
   GachaDismissSelectPopup::Register();
   WishListPopup::Register();
   GachaResultPopup::Register();
+  GachaSelectPopup::Register();
+  GachaPercentPopup::Register();
   LobbySources::OpenGachaShop = [] { GachaManager::Instance()->OpenGachaShop(false); };
   RedDotSources::GachaPriceCount = [](int32_t count) { return GachaManager::IsPossiblePriceCount(count); };
   // The login banners' and the notices' popups, which the service manager opens, and the popups

@@ -31,11 +31,13 @@ void GachaPriceButton::InitializeButton(int32_t index, const Row& row, bool isSi
 }
 
 void GachaPriceButton::InitialzePrice() {
-  if (IsPossiblePrice(m_GachaInfo.SubPricetype, m_GachaInfo.SubPriceArg1, m_GachaInfo.SubPriceArg2)) {
+  if (IsPossiblePrice(m_GachaInfo.SubPricetype, m_GachaInfo.SubPriceArg1,
+                      m_GachaInfo.SubPriceArg2)) {
     m_bIsEnough = true;
     m_bIsSubPrice = true;
   } else {
-    m_bIsEnough = IsPossiblePrice(m_GachaInfo.PriceType, m_GachaInfo.PriceArg1, m_GachaInfo.PriceArg2);
+    m_bIsEnough =
+        IsPossiblePrice(m_GachaInfo.PriceType, m_GachaInfo.PriceArg1, m_GachaInfo.PriceArg2);
     m_bIsSubPrice = false;
   }
   if (engine::SceneObject* dot = m_reddot.get()) dot->set_active(m_bIsEnough);
@@ -98,12 +100,12 @@ void GachaPriceButton::OnClick() {
         std::vector<std::string>{PriceName(), std::to_string(m_nAmount),
                                  std::to_string(m_GachaInfo.GachaCount)});
   }
-  gui->ShowMessageBox(
-      GuiManager::ELayerType::Front,
-      [self = engine::Ref<GachaPriceButton>(this)](bool yes) {
-        if (GachaPriceButton* button = self.get(); button && yes) button->SendBuyProtocol();
-      },
-      true, true, {"ui_localize_buy", std::move(text)});
+  gui->ShowMessageBox(GuiManager::ELayerType::Front,
+                      [self = engine::Ref<GachaPriceButton>(this)](bool yes) {
+                        if (GachaPriceButton* button = self.get(); button && yes)
+                          button->SendBuyProtocol();
+                      },
+                      true, true, {"ui_localize_buy", std::move(text)});
 }
 
 bool GachaPriceButton::InValidClickCondition() {
@@ -151,7 +153,7 @@ void GachaPriceButton::CallbackBuyGacha(std::vector<std::string> results) {
   // The row is copied first: the retry button is initialized again by the popup it opens.
   const Row row = m_GachaInfo;
   if (auto* popup = GuiManager::Instance()->Show<GachaResultPopup>(GuiManager::ELayerType::Front,
-                                                                     true, std::move(results)))
+                                                                   true, std::move(results)))
     popup->InitializeResult(m_nGachaIndex, row, m_bIsSingle, m_nPropertyType, false);
   RedDotManager::Refresh(RedDotType::GACHA);
 }

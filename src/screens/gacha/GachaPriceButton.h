@@ -61,7 +61,8 @@ class GachaPriceButton : public engine::Component {
   void SendBuyProtocol();
   void CallbackBuyGacha(std::vector<std::string> results);
 
-  // The midnight limit's minutes as the toast shows them: 600 seconds give "10", 90 give "1.5".
+  // A limit before midnight in minutes as the summon toasts show it: 600 seconds give "10", 90
+  // give "1.5".
   static std::string LimitMinutesText(int32_t seconds);
   // The localized name of the price shown (an item's name or a currency's).
   std::string PriceName() const;

@@ -47,7 +47,8 @@ const char* OpeningOfGrade(int32_t grade) {
 }
 
 bool IsUiSoundPlaying(ButtonSound sound) {
-  return AudioManager::Instance()->IsPlaying(TrackPlayType::SFX, std::string(engine::enum_name(sound)));
+  return AudioManager::Instance()->IsPlaying(TrackPlayType::SFX,
+                                             std::string(engine::enum_name(sound)));
 }
 
 void StopUiSound(ButtonSound sound) {
@@ -55,7 +56,8 @@ void StopUiSound(ButtonSound sound) {
 }
 
 void PlayCardSound(ButtonSound sound) {
-  AudioManager::Instance()->Play(AssetBundleType::Sfx_UI, TrackPlayType::SFX, sound, false, false, 1.0f);
+  AudioManager::Instance()->Play(AssetBundleType::Sfx_UI, TrackPlayType::SFX, sound, false, false,
+                                 1.0f);
 }
 
 }  // namespace
@@ -118,7 +120,8 @@ void GachaResultCard::InitializeCard(bool isProperty, int32_t unitId, int32_t el
     if (engine::anim::UiSkeleton* property = m_PropertySkeleton.get()) {
       const int32_t skin = m_BaseInfo.FactionID - 1;
       if (skin >= 0 && skin < static_cast<int32_t>(DefineSkeleton::PROPERTYCARDSKINNAME.size()))
-        property->initial_skin = std::string(DefineSkeleton::PROPERTYCARDSKINNAME[static_cast<size_t>(skin)]);
+        property->initial_skin =
+            std::string(DefineSkeleton::PROPERTYCARDSKINNAME[static_cast<size_t>(skin)]);
       property->starting_animation = kCardSlideUp;
       property->starting_loop = false;
       property->initialize(true);
@@ -192,7 +195,8 @@ void GachaResultCard::Open(bool skip, bool allSoundRules) {
   const int32_t grade = Grade();
   if (allSoundRules && grade == _commonGrade && !IsUiSoundPlaying(ButtonSound::Effect_Gacha_Item)) {
     PlayCardSound(ButtonSound::Effect_Gacha_Item);
-  } else if (allSoundRules && grade != _epicGrade && !IsUiSoundPlaying(ButtonSound::Effect_Gacha_SS)) {
+  } else if (allSoundRules && grade != _epicGrade &&
+             !IsUiSoundPlaying(ButtonSound::Effect_Gacha_SS)) {
     PlayCardSound(ButtonSound::Effect_Gacha_SS);
   } else if (grade == _epicGrade && !IsUiSoundPlaying(ButtonSound::Effect_Gacha_SSS)) {
     StopUiSound(ButtonSound::Effect_Gacha_Item);
@@ -203,7 +207,8 @@ void GachaResultCard::Open(bool skip, bool allSoundRules) {
 
 void GachaResultCard::OpenPreview() const {
   if (GuiManager::IsQuitting()) return;
-  if (auto* preview = GuiManager::Instance()->Show<HeroManagePopup>(GuiManager::ELayerType::Front, true))
+  if (auto* preview =
+          GuiManager::Instance()->Show<HeroManagePopup>(GuiManager::ELayerType::Front, true))
     preview->InitalizeInfo(m_nIndex, m_BaseInfo.INITGrade);
 }
 
@@ -256,7 +261,8 @@ void GachaResultCard::RunFinish(bool playVoice) {
   if (m_bReported) return;
   m_bReported = true;
   if (CallbackOpenCard) CallbackOpenCard(Grade() > GachaResultPopup::kLuckyGrade);
-  if (Grade() <= GachaResultPopup::kLuckyGrade && playVoice && m_bIsPlayVoice) PlayDrawVoice(m_nIndex);
+  if (Grade() <= GachaResultPopup::kLuckyGrade && playVoice && m_bIsPlayVoice)
+    PlayDrawVoice(m_nIndex);
 }
 
 void GachaResultCard::PlayDrawVoice(int32_t unitId) {
@@ -361,7 +367,8 @@ float GachaEpicEventProcess::CardMagnitude() const {
   const GachaResultCard* large = m_resultCard.get();
   const GachaResultCard* card = copyCard.get();
   if (!large || !card) return 0.0f;
-  const engine::Vec3 d = large->object().transform().position() - card->object().transform().position();
+  const engine::Vec3 d =
+      large->object().transform().position() - card->object().transform().position();
   return engine::length(d);
 }
 

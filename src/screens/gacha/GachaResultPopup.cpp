@@ -42,11 +42,21 @@ void SetResultObjectActive(engine::SceneObject* o, bool active) {
   if (o) o->set_active(active);
 }
 
-engine::anim::UiSkeleton* ResultSkeleton(engine::SceneObject& parent, const char* name,
-                                         const std::shared_ptr<const engine::anim::SkeletonData>& data) {
-  auto* skel = Child(parent, name, {0, 0}, kResultCardSize)->add_component<engine::anim::UiSkeleton>();
+engine::anim::UiSkeleton* ResultSkeleton(
+    engine::SceneObject& parent, const char* name,
+    const std::shared_ptr<const engine::anim::SkeletonData>& data) {
+  auto* skel =
+      Child(parent, name, {0, 0}, kResultCardSize)->add_component<engine::anim::UiSkeleton>();
   skel->data = data;
   return skel;
+}
+
+// An atlas picture over its image; it takes no taps.
+AtlasImage* ResultPicture(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
+                          engine::ui::Vec2 size) {
+  engine::SceneObject* o = Child(parent, name, pos, size);
+  o->add_component<engine::ui::Image>()->raycast_target = false;
+  return o->add_component<AtlasImage>();
 }
 
 ParticleBase* ResultParticle(engine::SceneObject& parent, const char* name) {
@@ -64,15 +74,17 @@ GachaResultCard* BuildResultCard(engine::SceneObject& root,
   engine::ui::rect_of(root).size_delta = kResultCardSize;
   auto* card = root.add_component<GachaResultCard>();
   card->m_canvasGroup = root.add_component<engine::ui::CanvasGroup>();
-  card->m_CardBackground = Child(root, "Background", {0, 0}, kResultCardSize)->add_component<AtlasImage>();
-  card->m_CardFrame = Child(root, "Frame", {0, 0}, kResultCardSize)->add_component<AtlasImage>();
+  card->m_CardBackground = ResultPicture(root, "Background", {0, 0}, kResultCardSize);
+  card->m_CardFrame = ResultPicture(root, "Frame", {0, 0}, kResultCardSize);
   card->m_GeneralSkeleton = ResultSkeleton(root, "General", data);
   card->m_PropertySkeleton = ResultSkeleton(root, "Property", data);
   engine::SceneObject* info = Child(root, "Info", {0, 0}, kResultCardSize);
   card->m_Parent = info;
-  card->m_TexutreIllust = Child(*info, "Illust", {0, 20}, {180, 240})->add_component<engine::ui::Image>();
+  card->m_TexutreIllust =
+      Child(*info, "Illust", {0, 20}, {180, 240})->add_component<engine::ui::Image>();
+  card->m_TexutreIllust->raycast_target = false;
   card->m_CardName = PopupTemplates::Label(*info, "Name", {0, -120}, {180, 40});
-  card->m_newIconImage = Child(root, "New", {-70, 120}, {50, 50})->add_component<AtlasImage>();
+  card->m_newIconImage = ResultPicture(root, "New", {-70, 120}, {50, 50});
   engine::SceneObject* amount = Child(root, "Amount", {60, -120}, {60, 40});
   card->m_AmountParent = amount;
   card->m_Amount = PopupTemplates::Label(*amount, "Text", {0, 0}, {60, 40});
@@ -86,8 +98,8 @@ GachaResultCard* BuildResultCard(engine::SceneObject& root,
   return card;
 }
 
-engine::SceneObject* ResultButton(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
-                                  const char* key, GachaResultPopup* popup,
+engine::SceneObject* ResultButton(engine::SceneObject& parent, const char* name,
+                                  engine::ui::Vec2 pos, const char* key, GachaResultPopup* popup,
                                   void (GachaResultPopup::*handler)()) {
   LocalizeString* label = nullptr;
   engine::ui::Button* button = PopupTemplates::ButtonWithLabel(parent, name, pos, &label);
@@ -98,17 +110,20 @@ engine::SceneObject* ResultButton(engine::SceneObject& parent, const char* name,
 
 void BuildGachaResultPopup(engine::SceneObject& root) {
   auto* popup = PopupTemplates::DimmedWindow<GachaResultPopup>(root);
-  const std::shared_ptr<const engine::anim::SkeletonData> data = GachaResultPopup::LoadSkeletonData();
+  const std::shared_ptr<const engine::anim::SkeletonData> data =
+      GachaResultPopup::LoadSkeletonData();
 
   engine::SceneObject* cards = Child(root, "Cards", {0, 100}, {1200, 700});
   for (int32_t i = 0; i < kResultCardPlaces; ++i) {
     const float x = -480.0f + 240.0f * static_cast<float>(i % 5);
     const float y = i < 5 ? 170.0f : -170.0f;
-    engine::SceneObject* place = Child(*cards, ("Place" + std::to_string(i)).c_str(), {x, y}, kResultCardSize);
+    engine::SceneObject* place =
+        Child(*cards, ("Place" + std::to_string(i)).c_str(), {x, y}, kResultCardSize);
     engine::SceneObject* card = Child(*place, "Card", {0, 0}, kResultCardSize);
     popup->m_liGachaCard.emplace_back(BuildResultCard(*card, data));
   }
-  auto* entrance = PopupTemplates::Stretched(root, "Entrance")->add_component<engine::anim::UiSkeleton>();
+  auto* entrance =
+      PopupTemplates::Stretched(root, "Entrance")->add_component<engine::anim::UiSkeleton>();
   entrance->data = data;
   entrance->starting_animation = "open";
   popup->m_gachaEffectSkel = entrance;
@@ -127,7 +142,7 @@ void BuildGachaResultPopup(engine::SceneObject& root) {
   engine::ui::Button* retry = PopupTemplates::ButtonWithLabel(root, "Retry", {300, -520}, &caption);
   auto* price = retry->object().add_component<GachaPriceButton>();
   price->m_ButtonText = caption;
-  price->m_PriceIcon = Child(retry->object(), "Icon", {-80, 0}, {50, 50})->add_component<AtlasImage>();
+  price->m_PriceIcon = ResultPicture(retry->object(), "Icon", {-80, 0}, {50, 50});
   price->m_PriceAmount = PopupTemplates::Label(retry->object(), "Amount", {40, 0}, {120, 50});
   engine::SceneObject* dot = Child(retry->object(), "Reddot", {120, 40}, {30, 30});
   dot->add_component<engine::ui::Image>();
@@ -177,10 +192,17 @@ void GachaResultPopup::InitializeResult(int32_t index, const Row& row, bool isSi
   SetButtons(false, m_nGachaCount > 1, false, false);
   if (DravManager* drav = DravManager::Instance()) {
     switch (row.Category) {
-      case 1: drav->Log_GenericGacha(row.GachaCount); break;
-      case 2: drav->Log_PropertiesGacha(row.GachaCount); break;
-      case 3: drav->Log_FriendGacha(row.GachaCount); break;
-      default: break;
+      case 1:
+        drav->Log_GenericGacha(row.GachaCount);
+        break;
+      case 2:
+        drav->Log_PropertiesGacha(row.GachaCount);
+        break;
+      case 3:
+        drav->Log_FriendGacha(row.GachaCount);
+        break;
+      default:
+        break;
     }
   }
 }
@@ -250,7 +272,8 @@ int32_t GachaResultPopup::SettingCard() {
     card->object().transform().set_local_scale(engine::Vec3::one());
     const TableData::TableData_Unitbase* row = TableManager::Unit::Base::Find(*unitId);
     if (row && row->INITGrade > kLuckyGrade) {
-      if (GachaResultHooks::ChatLogined && GachaResultHooks::ChatLogined() && GachaResultHooks::ChatLucky)
+      if (GachaResultHooks::ChatLogined && GachaResultHooks::ChatLogined() &&
+          GachaResultHooks::ChatLucky)
         GachaResultHooks::ChatLucky(AccountManager::Instance()->NickName(), *unitId);
       if (!m_bIsSingle) DataStorage::DATA_PLAYRECORD::AddReviewCount(1);
     }
@@ -345,9 +368,10 @@ void GachaResultPopup::CallbackOpenCard(bool) {
   if (GachaPriceButton* button = m_RetryButton.get(); button && retry)
     button->InitializeButton(m_index, m_gachaTableData, m_bIsSingle, m_nFactionID);
   if (!m_dismissReward.IsEmpty() && !GuiManager::IsQuitting()) {
-    if (auto* reward = GuiManager::Instance()->Show<GachaRewardPopup>(GuiManager::ELayerType::Front, true)) {
-      reward->InitializePopup(std::make_shared<const ZKShare::Define::SProperty>(m_dismissReward), true,
-                              [self = engine::Ref<GachaResultPopup>(this)] {
+    if (auto* reward =
+            GuiManager::Instance()->Show<GachaRewardPopup>(GuiManager::ELayerType::Front, true)) {
+      reward->InitializePopup(std::make_shared<const ZKShare::Define::SProperty>(m_dismissReward),
+                              true, [self = engine::Ref<GachaResultPopup>(this)] {
                                 if (GachaResultPopup* p = self.get()) p->EndStep();
                               });
       return;
@@ -370,7 +394,8 @@ void GachaResultPopup::EndStep() {
     if (GachaResultHooks::BeginGachaEndTutorial) GachaResultHooks::BeginGachaEndTutorial();
   };
   if (IsOpenReview() && !GuiManager::IsQuitting()) {
-    if (auto* review = GuiManager::Instance()->Show<ReviewRequestPopup>(GuiManager::ELayerType::Front, true)) {
+    if (auto* review =
+            GuiManager::Instance()->Show<ReviewRequestPopup>(GuiManager::ELayerType::Front, true)) {
       review->InitializePopup(tutorial);
       return;
     }

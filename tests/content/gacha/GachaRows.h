@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "support/TableGroups.h"
+#include "tables/TableManager.h"
 #include "tables/rows/ItemGachaTables.h"
 
 namespace gachatest {
@@ -34,6 +36,23 @@ inline TableData::TableData_Gacha MakeGachaRow(const GachaRow& r) {
   row.SubPriceArg2 = r.subArg2;
   row.FactionType = r.faction;
   return row;
+}
+
+// A hero unit row (enabled, of the element) and its chance row; the chance row is returned for
+// its columns to be set.
+inline Shared<TableData::TableData_Gachaunitpercent> AddRateHero(TableData::TableGroup& group,
+                                                                 int32_t id, int32_t grade,
+                                                                 int32_t faction) {
+  auto unit = registrytest::AddRow(group.UnitBaseTable);
+  unit->Index = static_cast<int32_t>(group.UnitBaseTable->List.size());
+  unit->ID = id;
+  unit->INITGrade = grade;
+  unit->FactionID = faction;
+  unit->Enable = true;
+  unit->UnitType = "HERO";
+  auto chance = registrytest::AddRow(group.GachaUnitPercentTable);
+  chance->Index = id;
+  return chance;
 }
 
 }  // namespace gachatest

@@ -21,8 +21,8 @@
 #include "account/RecordingAccountUi.h"
 #include "battle/skills/fx/ParticleBase.h"
 #include "content/RequestFixture.h"
-#include "content/gacha/GachaRows.h"
 #include "content/gacha/GachaManager.h"
+#include "content/gacha/GachaRows.h"
 #include "content/heroes/HeroManager.h"
 #include "content/items/ItemManager.h"
 #include "core/TimeManager.h"
@@ -61,12 +61,14 @@ constexpr const char* kPopup = "Front/GachaResultPopup/";
 constexpr int32_t kSlime = 1001, kRare = 1002, kGrade3 = 1003, kEpic = 1004, kDismissed = 1005;
 
 std::shared_ptr<const engine::anim::SkeletonData> SampleSkeleton() {
-  std::ifstream in(std::string(ZK_SAMPLE_DIR) + "/Bundles/arts/ui_01/GachaResult_SkeletonData.skel");
+  std::ifstream in(std::string(ZK_SAMPLE_DIR) +
+                   "/Bundles/arts/ui_01/GachaResult_SkeletonData.skel");
   std::stringstream text;
   text << in.rdbuf();
   auto parsed = engine::anim::parse_skeleton(text.str());
   EXPECT_TRUE(parsed.ok());
-  return parsed.ok() ? std::make_shared<const engine::anim::SkeletonData>(std::move(*parsed)) : nullptr;
+  return parsed.ok() ? std::make_shared<const engine::anim::SkeletonData>(std::move(*parsed))
+                     : nullptr;
 }
 
 using gachatest::GachaRow;
@@ -81,8 +83,8 @@ class GachaDrawTest : public contenttest::RequestTestOn<nettest::NetTest> {
       int32_t id, grade;
     };
     int32_t index = 1;
-    for (const Unit& u : {Unit{kSlime, 1}, Unit{kRare, 2}, Unit{kGrade3, 3}, Unit{kEpic, 4},
-                          Unit{kDismissed, 1}}) {
+    for (const Unit& u :
+         {Unit{kSlime, 1}, Unit{kRare, 2}, Unit{kGrade3, 3}, Unit{kEpic, 4}, Unit{kDismissed, 1}}) {
       auto row = registrytest::AddRow(group->UnitBaseTable);
       row->Index = index++;
       row->ID = u.id;
@@ -96,7 +98,8 @@ class GachaDrawTest : public contenttest::RequestTestOn<nettest::NetTest> {
       voice->Valuse = "v" + std::to_string(u.id) + "_get";
     }
     for (auto [name, value] : {std::pair{"Dismiss.Slime.Rewards", "CURRENCY,GOLD,10"},
-                               {"Review.FirstViewCount", "2"}, {"Review.TryViewCount", "4"}}) {
+                               {"Review.FirstViewCount", "2"},
+                               {"Review.TryViewCount", "4"}}) {
       auto row = registrytest::AddRow(group->ConfigTable);
       row->Name = name;
       row->Value = value;
@@ -104,7 +107,8 @@ class GachaDrawTest : public contenttest::RequestTestOn<nettest::NetTest> {
     auto item = registrytest::AddRow(group->ItemTable);
     item->Index = 901;
     item->Name = "item_901";
-    auto basic = std::make_shared<TableData::TableData_Systembasic>(*group->SystemBasicTable->List.front());
+    auto basic =
+        std::make_shared<TableData::TableData_Systembasic>(*group->SystemBasicTable->List.front());
     basic->BUY_GACHA_LIMIT = 600;
     group->SystemBasicTable->List.front() = basic;
     ASSERT_TRUE(TableManager::Init(group).ok());
@@ -123,7 +127,8 @@ class GachaDrawTest : public contenttest::RequestTestOn<nettest::NetTest> {
     GuiManager::Instance();
     std::vector<std::pair<TrackPlayType, AudioManager::Clip>> voices;
     for (int32_t id : {kSlime, kRare, kGrade3, kEpic, kDismissed})
-      voices.emplace_back(TrackPlayType::VOICE, testsupport::MakeClip("v" + std::to_string(id) + "_get", 0.1f));
+      voices.emplace_back(TrackPlayType::VOICE,
+                          testsupport::MakeClip("v" + std::to_string(id) + "_get", 0.1f));
     voices.emplace_back(TrackPlayType::SFX, testsupport::MakeClip("opencard", 0.1f));
     testsupport::PrepareUiSounds(voices);
     PopupTemplates::RegisterCommonPopups();
@@ -166,7 +171,8 @@ class GachaDrawTest : public contenttest::RequestTestOn<nettest::NetTest> {
   }
   // The popup shown with these results, as a price button's draw of `row` opens it.
   GachaResultPopup* Open(const Texts& results, const GachaRow& row = {}, bool single = false) {
-    auto* popup = GuiManager::Instance()->Show<GachaResultPopup>(GuiManager::ELayerType::Front, true, results);
+    auto* popup = GuiManager::Instance()->Show<GachaResultPopup>(GuiManager::ELayerType::Front,
+                                                                 true, results);
     if (popup) popup->InitializeResult(row.index, gachatest::MakeGachaRow(row), single, 0, false);
     return popup;
   }
@@ -188,7 +194,8 @@ class GachaDrawTest : public contenttest::RequestTestOn<nettest::NetTest> {
   static std::vector<bool> OpenCards(const GachaResultPopup& popup) {
     std::vector<bool> out;
     for (const auto& card : popup.m_liGachaCard)
-      if (card->object().active_self()) out.push_back(card->IsOpen() && !card->IsPlayingAnimation());
+      if (card->object().active_self())
+        out.push_back(card->IsOpen() && !card->IsPlayingAnimation());
     return out;
   }
   static Texts Heard() {
@@ -206,7 +213,8 @@ class GachaDrawTest : public contenttest::RequestTestOn<nettest::NetTest> {
     return n;
   }
   void AnswerBuy(const std::string& results) {
-    Answer(Area::Gacha, Action::Buy, R"("oldaccgacha":0,"newaccgacha":0,"buyresult":")" + results + "\"");
+    Answer(Area::Gacha, Action::Buy,
+           R"("oldaccgacha":0,"newaccgacha":0,"buyresult":")" + results + "\"");
   }
 
   Shared<ZKShare::Define::SCurrency> wallet = std::make_shared<ZKShare::Define::SCurrency>();
@@ -227,11 +235,31 @@ TEST_F(GachaDrawTest, ThePriceShownIsTheAlternativeWhenPayableElseTheMainOneInRe
   };
   // 500 gold and five of item 901.
   const Case cases[] = {
-      {"both payable: the alternative", {1, 1, "CURRENCY", "GOLD", "100", "ITEM", "901", "1"}, true, true, Wealth::ITEM, 1},
-      {"the alternative unpayable", {1, 1, "CURRENCY", "GOLD", "100", "ITEM", "901", "6"}, false, true, Wealth::CURRENCY, 100},
-      {"neither payable: the main one", {1, 1, "CURRENCY", "GOLD", "600", "ITEM", "901", "9"}, false, false, Wealth::CURRENCY, 600},
+      {"both payable: the alternative",
+       {1, 1, "CURRENCY", "GOLD", "100", "ITEM", "901", "1"},
+       true,
+       true,
+       Wealth::ITEM,
+       1},
+      {"the alternative unpayable",
+       {1, 1, "CURRENCY", "GOLD", "100", "ITEM", "901", "6"},
+       false,
+       true,
+       Wealth::CURRENCY,
+       100},
+      {"neither payable: the main one",
+       {1, 1, "CURRENCY", "GOLD", "600", "ITEM", "901", "9"},
+       false,
+       false,
+       Wealth::CURRENCY,
+       600},
       {"an item main price", {1, 1, "ITEM", "901", "5"}, false, true, Wealth::ITEM, 5},
-      {"an amount of no number keeps the kind", {1, 1, "ITEM", "901", "x"}, false, false, Wealth::CURRENCY, 0},
+      {"an amount of no number keeps the kind",
+       {1, 1, "ITEM", "901", "x"},
+       false,
+       false,
+       Wealth::CURRENCY,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -264,15 +292,35 @@ TEST_F(GachaDrawTest, ATapIsRefusedByTheFirstRefusalThatHoldsAndSendsNothing) {
     const char* accountToast;
   };
   const Case cases[] = {
-      {"the currency is short", {1, 1, "CURRENCY", "GOLD", "600"}, "2024-03-01T12:00:00", 20, true, "", ""},
+      {"the currency is short",
+       {1, 1, "CURRENCY", "GOLD", "600"},
+       "2024-03-01T12:00:00",
+       20,
+       true,
+       "",
+       ""},
       {"the item is short", {1, 1, "ITEM", "901", "6"}, "2024-03-01T12:00:00", 20, true, "", ""},
       {"short and near midnight: only the price",
-       {2, 1, "CURRENCY", "GOLD", "600", "", "", "", 21, "Rotation"}, "2024-03-01T23:55:00", 20, true, "", ""},
+       {2, 1, "CURRENCY", "GOLD", "600", "", "", "", 21, "Rotation"},
+       "2024-03-01T23:55:00",
+       20,
+       true,
+       "",
+       ""},
       {"an element row 300 s before midnight",
-       {2, 1, "CURRENCY", "GOLD", "100", "", "", "", 21, "Rotation"}, "2024-03-01T23:55:00", 20, false,
-       "ui_localize_gacha_buypropertyunit", ""},
-      {"a 10-draw with 5 free slots", {1, 10, "CURRENCY", "GOLD", "100", "", "", "", 12}, "2024-03-01T12:00:00", 5, false,
-       "", "ui_localize_outrange_heroinventory"},
+       {2, 1, "CURRENCY", "GOLD", "100", "", "", "", 21, "Rotation"},
+       "2024-03-01T23:55:00",
+       20,
+       false,
+       "ui_localize_gacha_buypropertyunit",
+       ""},
+      {"a 10-draw with 5 free slots",
+       {1, 10, "CURRENCY", "GOLD", "100", "", "", "", 12},
+       "2024-03-01T12:00:00",
+       5,
+       false,
+       "",
+       "ui_localize_outrange_heroinventory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -320,7 +368,9 @@ TEST_F(GachaDrawTest, ATapSendsTheBuyAndTheReplyOpensThePopupAndRetryBuysIntoThe
   Done();
   const auto sent = game_.requests();
   ASSERT_EQ(sent[0].path, "/Gacha/Buy");
-  EXPECT_EQ(sent[0].fields, (gametest::Fields{{"gachaid", "12"}, {"priceid", "1"}, {"factionid", "0"},
+  EXPECT_EQ(sent[0].fields, (gametest::Fields{{"gachaid", "12"},
+                                              {"priceid", "1"},
+                                              {"factionid", "0"},
                                               {"token", std::string(nettest::kToken)}}));
   auto* popup = GuiManager::Instance()->Find<GachaResultPopup>();
   ASSERT_NE(popup, nullptr);
@@ -358,7 +408,8 @@ TEST_F(GachaDrawTest, ATapSendsTheBuyAndTheReplyOpensThePopupAndRetryBuysIntoThe
 }
 
 TEST_F(GachaDrawTest, ATenDrawPlaysTheEntranceRefusesBackAndSkipOpensTheCommonCardsFirst) {
-  const Texts results{"1001", "1002", "1003", "1004", "1001", "1002", "1003", "1001", "1002", "1001"};
+  const Texts results{"1001", "1002", "1003", "1004", "1001",
+                      "1002", "1003", "1001", "1002", "1001"};
   GachaResultPopup* popup = Open(results, {1, 10});
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->m_nCardCount, 10);
@@ -395,12 +446,15 @@ TEST_F(GachaDrawTest, ATenDrawPlaysTheEntranceRefusesBackAndSkipOpensTheCommonCa
   ASSERT_TRUE(drv::click(std::string(kPopup) + "Skip"));
   EXPECT_FALSE(drv::visible(std::string(kPopup) + "Skip"));
   // The first card was opening by open-all; the other grade-1 and grade-2 cards are open at once.
-  EXPECT_EQ(OpenCards(*popup), (std::vector<bool>{false, true, false, false, true, true, false, true, true, true}));
-  EXPECT_EQ(Heard(), (Texts{"Effect_Gacha_Item", "Btn_Normal", "Effect_Gacha_Item", "Effect_Gacha_SS", "Btn_Normal"}));
+  EXPECT_EQ(OpenCards(*popup),
+            (std::vector<bool>{false, true, false, false, true, true, false, true, true, true}));
+  EXPECT_EQ(Heard(), (Texts{"Effect_Gacha_Item", "Btn_Normal", "Effect_Gacha_Item",
+                            "Effect_Gacha_SS", "Btn_Normal"}));
   EXPECT_TRUE(popup->m_liGachaCard[2]->IsPlayingAnimation());  // the grade-3 card plays its opening
 
   Run(0.45);
-  EXPECT_EQ(OpenCards(*popup), (std::vector<bool>{true, true, true, false, true, true, false, true, true, true}));
+  EXPECT_EQ(OpenCards(*popup),
+            (std::vector<bool>{true, true, true, false, true, true, false, true, true, true}));
   // The epic card opens through the presentation: the large card bursts in at 1.75 times its size.
   GachaEpicEventProcess* epic = popup->GetEventProcess();
   ASSERT_TRUE(drv::visible(&epic->object()));
@@ -437,7 +491,8 @@ TEST_F(GachaDrawTest, TheEpicPresentationWaitsASecondOrAPressThenFliesIntoTheCar
     Run(c.openWithin);
     EXPECT_EQ(popup->m_nCardCount, 1);
     EXPECT_FALSE(drv::visible(&popup->GetEventProcess()->object()));
-    const engine::Vec3 large = popup->GetEventProcess()->m_resultCard->object().transform().position();
+    const engine::Vec3 large =
+        popup->GetEventProcess()->m_resultCard->object().transform().position();
     const engine::Vec3 card = popup->m_liGachaCard[0]->object().transform().position();
     EXPECT_NEAR(large.x, card.x, 1e-3f);
     EXPECT_NEAR(large.y, card.y, 1e-3f);
@@ -465,7 +520,8 @@ TEST_F(GachaDrawTest, ACardPlaysTheFirstSoundRuleThatApplies) {
     AudioManager::Instance()->Stop(TrackPlayType::SFX);
     GachaResultPopup* popup = Open({std::to_string(c.unit), "1001"});
     for (const std::string& s : c.playing)
-      AudioManager::Instance()->Play(AssetBundleType::Sfx_UI, TrackPlayType::SFX, s, false, false, 1.0f);
+      AudioManager::Instance()->Play(AssetBundleType::Sfx_UI, TrackPlayType::SFX, s, false, false,
+                                     1.0f);
     Heard();
     ASSERT_TRUE(drv::click(popup->m_liGachaCard[0]->m_CardButton.get()));
     const Texts stopped = testsupport::HeardClips(engine::AudioAction::Stop);
