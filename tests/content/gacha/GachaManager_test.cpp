@@ -460,8 +460,7 @@ class RecordingShopUi : public GachaShopUi {
 
 TEST_F(GachaTest, OpeningTheShopEntersFirstThenOpensThenRaisesTheElementEvent) {
   GachaManager::SetUi(std::make_shared<RecordingShopUi>(trace));
-  engine::Connection raised =
-      GachaManager::OnUpdateFactionEvent.add([this] { trace.push_back("faction event"); });
+  GachaManager::OnUpdateFactionEvent.add([this] { trace.push_back("faction event"); });
   for (bool hideAll : {true, false}) {
     trace.clear();
     Answer(Area::Gacha, Action::Enter, R"("accgacha":12,"pools":[true,true,true,true])");

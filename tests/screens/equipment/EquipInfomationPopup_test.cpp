@@ -522,7 +522,9 @@ TEST_F(EquipResetScreenTest, CancelAndCloseAskBeforeDroppingAProposal) {
     world().tick();
     EXPECT_EQ(popup->IsPlayReset(), c.proposal);
     EXPECT_EQ(IsShown<EquipResetPopup>(), c.open);
-    if (c.yes && c.open) EXPECT_EQ(Buttons(), "- / ui_localize_reset");
+    if (c.yes && c.open) {
+      EXPECT_EQ(Buttons(), "- / ui_localize_reset");
+    }
     EXPECT_EQ(Requests("/Equip/ResetFactionBonus") + Requests("/Equip/ConfirmFactionBonus"), 0);
     GuiManager::Instance()->Hide<EquipResetPopup>();
     world().tick();
