@@ -60,6 +60,7 @@ struct TableSpec {
   std::vector<int32_t> heroes;
   std::vector<ProductRow> products;
   std::vector<InstantRow> instants;
+  std::vector<std::pair<const char*, const char*>> config;
 };
 
 class ShopScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
@@ -99,6 +100,11 @@ class ShopScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
       auto row = registrytest::AddRow(group->ConfigTable);
       row->Name = "VipShow";
       row->Value = "1";
+    }
+    for (auto [name, value] : spec.config) {
+      auto row = registrytest::AddRow(group->ConfigTable);
+      row->Name = name;
+      row->Value = value;
     }
     for (auto [id, store] :
          {std::pair{kPaid, "store_daily"}, std::pair{"pkg_select", "store_select"},
