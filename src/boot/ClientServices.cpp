@@ -107,6 +107,7 @@
 #include "screens/tower/TowerStageInformationPopup.h"
 #include "screens/vip/VipRewardPopup.h"
 #include "screens/shop/CashShopPackageItem.h"
+#include "screens/shop/CashShopPackageItemVariants.h"
 #include "screens/shop/CashShopPurchasePopup.h"
 #include "screens/shop/SpecialSellerPopup.h"
 #include "content/shop/CashShopManager.h"
@@ -442,6 +443,7 @@ void Install() {
   // The cash shop's purchase popups and the special seller's offers, which wait for the lobby.
   CashShopPurchasePopup::Register();
   CashShopPackageTemplates::Register();
+  CashShopPackageVariantTemplates::Register();
   SpecialSellerScreens::Register();
   CashShopHooks::SceneName = [] { return GameSceneManager::GetSceneName(); };
 }

@@ -98,11 +98,13 @@ ProductLayout ProductLayoutOf(Draw draw) {
   }
 }
 
-void BuildPackageRow(engine::SceneObject& root) {
+}  // namespace
+
+engine::ui::Button* CashShopPackageTemplates::BuildParts(engine::SceneObject& root,
+                                                         CashShopPackageItem* item) {
   using PopupTemplates::Child;
   using PopupTemplates::Label;
   engine::ui::rect_of(root).size_delta = {600, 400};
-  auto* item = root.add_component<CashShopPackageItem>();
   auto image = [&](const char* name, engine::ui::Vec2 at, engine::ui::Vec2 size) {
     engine::SceneObject* o = Child(root, name, at, size);
     o->add_component<engine::ui::Image>();
@@ -135,9 +137,8 @@ void BuildPackageRow(engine::SceneObject& root) {
   engine::SceneObject* dot = Child(buy->object(), "Reddot", {110, 30}, {30, 30});
   dot->add_component<engine::ui::Image>();
   item->m_reddot = dot;
+  return buy;
 }
-
-}  // namespace
 
 // ---- Helpers ----
 
@@ -518,6 +519,8 @@ void CashShopPackageItem::on_disable() { m_resetTimeSequence.stop(); }
 void CashShopPackageTemplates::Register() {
   engine::TemplateRegistry::add(std::string(DefineCashShop::CASH_SHOP_PRODUCT_ITEM_TEMPLATE),
                                 ItemSlotTemplate::BuildRow<ItemTableRewardSlot>);
-  engine::TemplateRegistry::add("UI/Slot/CashShopPackageItem", BuildPackageRow);
+  engine::TemplateRegistry::add("UI/Slot/CashShopPackageItem", [](engine::SceneObject& root) {
+    BuildParts(root, root.add_component<CashShopPackageItem>());
+  });
   HousingSetPurchasePopup::Register();
 }

@@ -81,10 +81,10 @@ class CashShopPackageItem : public engine::Component {
   void on_disable() override;
 
   void SetImageShown(const engine::Ref<AtlasImage>& image, bool shown);
+  void SetBackGround();
 
  private:
   void SetLocation();
-  void SetBackGround();
   void SetBackGroundHeight();
   void SetBadge(const std::string& badge, int32_t percent);
   void SetBonus(const std::string& bonus);
@@ -101,6 +101,8 @@ class CashShopPackageItem : public engine::Component {
 };
 
 namespace CashShopPackageTemplates {
+// Builds every part of the package widget onto `item` on the root; the buy button.
+engine::ui::Button* BuildParts(engine::SceneObject& root, CashShopPackageItem* item);
 // The product slot's template ("CashShopProductItem", an ItemTableRewardSlot) and the package row
 // "UI/Slot/CashShopPackageItem" with every part of the widget.
 void Register();
