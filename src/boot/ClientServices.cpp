@@ -106,6 +106,7 @@
 #include "screens/tower/StageTowerListPopup.h"
 #include "screens/tower/TowerStageInformationPopup.h"
 #include "screens/vip/VipRewardPopup.h"
+#include "screens/shop/CashShopBanner.h"
 #include "screens/shop/CashShopPackageItem.h"
 #include "screens/shop/CashShopPackageItemVariants.h"
 #include "screens/shop/CashShopPurchasePopup.h"
@@ -444,6 +445,7 @@ void Install() {
   CashShopPurchasePopup::Register();
   CashShopPackageTemplates::Register();
   CashShopPackageVariantTemplates::Register();
+  CashShopBannerTemplates::Register();
   SpecialSellerScreens::Register();
   CashShopHooks::SceneName = [] { return GameSceneManager::GetSceneName(); };
 }
