@@ -89,6 +89,7 @@ void CashShopBanner::UpdateBanner() {
   if (!banner) return;
   Utils::ResetLocalTransform(banner->transform());
   m_currBanner = banner;
+  m_shownSecond = INT64_MIN;
   UpdateBannerResetTime();
 }
 
@@ -96,6 +97,9 @@ void CashShopBanner::UpdateBannerResetTime() {
   engine::SceneObject* banner = m_currBanner.get();
   if (!banner) return;
   TimeManager* time = TimeManager::Instance();
+  const int64_t second = time->GetServerNow().ticks() / engine::TimeSpan::kTicksPerSecond;
+  if (second == m_shownSecond) return;
+  m_shownSecond = second;
   const std::vector<LocalizeString*> labels = BannerResetLabels(*banner);
   if (labels.empty()) return;
   switch (m_currTab) {

@@ -4,6 +4,7 @@
 // current every frame while the area is shown; and the growth pass's banner, which shows the
 // pass's price and description and sells it.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/sequence.h"
@@ -22,7 +23,8 @@ class CashShopBanner : public engine::Component {
   // Shows the tab's banner unless it is the one shown: Subscription removes the banner, Special
   // and Null keep the one shown.
   void InitBanner(TabType tab);
-  // The countdown labels of the banner shown, written only when their text changes.
+  // The countdown labels of the banner shown, written only when their text changes; nothing is
+  // computed again while the server clock's whole second is the one last shown.
   void UpdateBannerResetTime();
 
  protected:
@@ -34,6 +36,8 @@ class CashShopBanner : public engine::Component {
   engine::Sequence CoUpdate();
 
   engine::SequenceSlot m_update;
+  // The server second the labels show; below every real second until a banner is drawn.
+  int64_t m_shownSecond = INT64_MIN;
 };
 
 class CashShopGrowBanner : public engine::Component {
