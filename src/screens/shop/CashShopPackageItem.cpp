@@ -425,13 +425,17 @@ void CashShopPackageItem::SetReddot() {
   PackageShow(m_reddot, d.PurchaseCount != 0 && d.PackagePrice == 0);
 }
 
-void CashShopPackageItem::ParserProduct() {
-  const DefineCashShop::CashShopPackageData& d = m_cashShopPackageData;
-  m_productRewardDataList =
-      Helper_Reward::ReturnRewards(d.PackageProduct, 0, 0).value_or(RewardList{});
+RewardList CashShopPackageItem::ProductsOf(const DefineCashShop::CashShopPackageData& data) {
+  RewardList products =
+      Helper_Reward::ReturnRewards(data.PackageProduct, 0, 0).value_or(RewardList{});
   const RewardList bonus =
-      Helper_Reward::ReturnRewards(d.BonusPackageProduct, 0, 0).value_or(RewardList{});
-  m_productRewardDataList.insert(m_productRewardDataList.end(), bonus.begin(), bonus.end());
+      Helper_Reward::ReturnRewards(data.BonusPackageProduct, 0, 0).value_or(RewardList{});
+  products.insert(products.end(), bonus.begin(), bonus.end());
+  return products;
+}
+
+void CashShopPackageItem::ParserProduct() {
+  m_productRewardDataList = ProductsOf(m_cashShopPackageData);
 }
 
 void CashShopPackageItem::ReturnProductItems() {

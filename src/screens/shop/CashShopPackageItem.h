@@ -73,6 +73,8 @@ class CashShopPackageItem : public engine::Component {
   static engine::ui::Vec2 ParseLocation(const std::string& location);
   // The amount of the first star currency reward of a reward text; -1 when there is none.
   static int64_t BonusStars(const std::string& bonusProduct);
+  // The package's products followed by its bonus products.
+  static RewardList ProductsOf(const DefineCashShop::CashShopPackageData& data);
   // The price shown: "ui_localize_free"'s text for 0, else the store's text of the package once
   // it has one, else the price as an integer.
   static std::string PriceText(const DefineCashShop::CashShopPackageData& data);

@@ -208,7 +208,8 @@ void CashShopPackageItemSkin::SetDesc(const std::string&) {
   LocalizeString* label = m_descText.get();
   if (!label) return;
   label->object().set_active(false);
-  for (const Rewards& r : m_productRewardDataList) {
+  // The description comes before the product list is rebuilt: the products are read here.
+  for (const Rewards& r : ProductsOf(m_cashShopPackageData)) {
     if (r.wealth != Wealth::SKIN || !r.Skin.tSkin) continue;
     const auto* unit = TableManager::Unit::Base::Find(r.Skin.tSkin->UnitID);
     // The skin's own hero, ever owned, as the Skin tab's not-owned mark asks.

@@ -9,6 +9,8 @@
 
 #include "ShopScreens.h"
 #include "screens/shop/CashShopPackageItemVariants.h"
+#include "tables/rows/ContentShopSkinVoiceTables.h"
+#include "ui/widgets/InfoPopups.h"
 
 namespace {
 
@@ -185,6 +187,57 @@ TEST_F(PackageVariantTest, ASubscriptionCardAddsTheDailyRewardsOverItsDaysToTheD
     EXPECT_EQ(drv::text_of(&card->m_subscriptLeftTimeText->object()), "12 days left");
     engine::destroy(&card->object());
   }
+}
+
+TEST_F(PackageVariantTest, ASkinRowNamesAHeroNeverOwnedAndPreviewsItsSkin) {
+  texts_ = {{CashShopPackageItemSkin::kNotOwned, "Hero not owned"}};
+  auto group = registrytest::MakeMinimalGroup();
+  auto unit = registrytest::AddRow(group->UnitBaseTable);
+  unit->Index = unit->ID = 301;
+  unit->UnitType = "HERO";
+  unit->Enable = true;
+  unit->OriginUnitID = 31;
+  auto skin = registrytest::AddRow(group->SkinBasicTable);
+  skin->Index = 5;
+  skin->UnitID = 301;
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  auto* row = Make<CashShopPackageItemSkin>("UI/Slot/CashShopPackageItemSkin");
+  ASSERT_NE(row, nullptr);
+  Package d;
+  d.Index = 2;
+  d.PackageId = "pkg_skin";
+  d.PackageDesc = "DESC";
+  d.PackagePrice = 300;
+  d.PurchaseCount = 1;
+  d.PackageProduct = "SKIN,301,1";  // a skin is named by its unit
+  struct Case {
+    const char* name;
+    bool owned;
+    bool note;
+  };
+  for (const Case& c : {Case{"never owned", false, true}, Case{"owned once", true, false}}) {
+    SCOPED_TRACE(c.name);
+    auto books = MakeSharedList<Shared<ZKShare::Define::SBook>>();
+    if (c.owned) {
+      auto book = std::make_shared<ZKShare::Define::SBook>();
+      book->tableid = 31;
+      books->push_back(book);
+    }
+    HeroManager::Instance()->SetBookList(books);
+    row->InitializePackageItem(d, Tab::Skin, Draw::Draw1N);
+    world().tick();
+    EXPECT_EQ(drv::visible(&row->m_descText->object()), c.note);
+    if (c.note) {
+      EXPECT_EQ(drv::text_of(&row->m_descText->object()), "Hero not owned");
+    }
+    EXPECT_EQ(drv::visible(row->m_dontOwnerObject.get()), c.note);
+  }
+  InfoPopups::OpenedLog.clear();
+  ASSERT_TRUE(drv::click(row->object().find("Preview")));
+  ASSERT_EQ(InfoPopups::OpenedLog.size(), 1u);
+  EXPECT_EQ(InfoPopups::OpenedLog[0], "HeroManagePopup.InitalizeInfo(skin 5)");
+  row->SetEnableBuyButton(false);
+  EXPECT_FALSE(row->m_buyButton->interactable);
 }
 
 }  // namespace
