@@ -111,6 +111,9 @@
 #include "screens/guild/boss/GuildGeneralBossPopup.h"
 #include "screens/tower/TowerStageInformationPopup.h"
 #include "screens/vip/VipRewardPopup.h"
+#include "screens/shop/CashShopBanner.h"
+#include "screens/shop/CashShopPackageItem.h"
+#include "screens/shop/CashShopPackageItemVariants.h"
 #include "screens/shop/CashShopPurchasePopup.h"
 #include "screens/shop/SpecialSellerPopup.h"
 #include "content/shop/CashShopManager.h"
@@ -470,6 +473,9 @@ void Install() {
   GuildScreenUi::Install();
   // The cash shop's purchase popups and the special seller's offers, which wait for the lobby.
   CashShopPurchasePopup::Register();
+  CashShopPackageTemplates::Register();
+  CashShopPackageVariantTemplates::Register();
+  CashShopBannerTemplates::Register();
   SpecialSellerScreens::Register();
   CashShopHooks::SceneName = [] { return GameSceneManager::GetSceneName(); };
   // The labyrinth's board: its templates, the scene router it leaves through, and the scene

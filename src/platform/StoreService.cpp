@@ -43,6 +43,12 @@ bool HasProduct(const std::string& packageId) {
   return product && !product->empty();
 }
 
+std::string PriceText(const std::string& packageId) {
+  const engine::services::Services* services = engine::services::current();
+  if (!services || !services->store) return {};
+  return services->store->price_text(ProductId(packageId));
+}
+
 void Purchase(const std::string& packageId, CashShopStore::Answer answer) {
   if (!answer) return;
   engine::services::Services* services = engine::services::current();

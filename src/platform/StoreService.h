@@ -18,6 +18,10 @@ std::string ProductId(const std::string& packageId);
 // billing kind. A paid package without one cannot be paid, so the purchase popup sends nothing for it.
 bool HasProduct(const std::string& packageId);
 
+// The store's price of the package as it writes it for the player's country, once its catalogue
+// knows the product; empty before that and without a store service.
+std::string PriceText(const std::string& packageId);
+
 // Pays the package: the store's outcome and, when purchased, its token reach `answer` in a later
 // frame; without a store service (or when the store fails) the payment fails at once.
 void Purchase(const std::string& packageId, CashShopStore::Answer answer);

@@ -60,6 +60,9 @@ struct TableSpec {
   std::vector<int32_t> heroes;
   std::vector<ProductRow> products;
   std::vector<InstantRow> instants;
+  std::vector<std::pair<const char*, const char*>> config;
+  // Growth steps of "pkg_grow": (index, mission trigger).
+  std::vector<std::pair<int32_t, const char*>> growthSteps;
 };
 
 class ShopScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
@@ -99,6 +102,18 @@ class ShopScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
       auto row = registrytest::AddRow(group->ConfigTable);
       row->Name = "VipShow";
       row->Value = "1";
+    }
+    for (auto [name, value] : spec.config) {
+      auto row = registrytest::AddRow(group->ConfigTable);
+      row->Name = name;
+      row->Value = value;
+    }
+    for (auto [index, trigger] : spec.growthSteps) {
+      auto row = registrytest::AddRow(group->CashShopQuestRewardTable);
+      row->index = index;
+      row->ShopId = "pkg_grow";
+      row->Trigger = trigger;
+      row->Reward = "CURRENCY,GOLD,10";
     }
     for (auto [id, store] :
          {std::pair{kPaid, "store_daily"}, std::pair{"pkg_select", "store_select"},

@@ -123,6 +123,14 @@ class TriggerData {
         return false;
     }
   }
+  // The mission's target value: its last parameter as an integer ("USER_LEVEL;30" gives 30); 0
+  // without a parameter or when the last one is no integer.
+  int32_t GetTriggerDestPoint() const {
+    if (TriggerSplits.size() < 2) return 0;
+    return engine::parse_int32(TriggerSplits.back()).value_or(0);
+  }
+  // Whether a score clears the mission of that target.
+  bool IsClearTrigger(int64_t score, int64_t destPoint) const { return score >= destPoint; }
 };
 
 }  // namespace DefineEvent
