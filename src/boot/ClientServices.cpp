@@ -106,6 +106,7 @@
 #include "screens/tower/StageTowerListPopup.h"
 #include "screens/guild/boss/GuildGeneralBossPopup.h"
 #include "screens/guild/war/GuildWarMatchPopup.h"
+#include "screens/guild/war/GuildWarRecords.h"
 #include "screens/tower/TowerStageInformationPopup.h"
 #include "screens/vip/VipRewardPopup.h"
 #include "screens/lobby/ImageBannerPopup.h"
@@ -278,6 +279,8 @@ void Install() {
   GuildGeneralBossPopup::Register();
   // The guild war's opponent list with its ticket purchase.
   GuildWarMatchPopup::Register();
+  // The guild war's season result and battle records.
+  GuildWarRecords::Register();
   LobbySources::OpenTowerPopup = [] { StagetowerManager::Instance()->OpenTowerPopup(false); };
   // The camp's tavern opens the summon shop; the red dots ask whether a 10-draw can be paid.
   GachaDismissSelectPopup::Register();
