@@ -105,8 +105,7 @@
 #include "screens/lobby/RedDotSources.h"
 #include "screens/tower/StageTowerListPopup.h"
 #include "screens/guild/boss/GuildGeneralBossPopup.h"
-#include "screens/guild/war/GuildWarMatchPopup.h"
-#include "screens/guild/war/GuildWarRecords.h"
+#include "screens/guild/war/GuildWarPopup.h"
 #include "screens/tower/TowerStageInformationPopup.h"
 #include "screens/vip/VipRewardPopup.h"
 #include "screens/lobby/ImageBannerPopup.h"
@@ -277,10 +276,8 @@ void Install() {
   // The guild boss screen with its records, unlock and sweep popups; the return from a boss
   // battle opens it on the page shown last.
   GuildGeneralBossPopup::Register();
-  // The guild war's opponent list with its ticket purchase.
-  GuildWarMatchPopup::Register();
-  // The guild war's season result and battle records.
-  GuildWarRecords::Register();
+  // The guild war screen with its opponent list, ticket purchase, season result and records.
+  GuildWarPopup::Register();
   LobbySources::OpenTowerPopup = [] { StagetowerManager::Instance()->OpenTowerPopup(false); };
   // The camp's tavern opens the summon shop; the red dots ask whether a 10-draw can be paid.
   GachaDismissSelectPopup::Register();
