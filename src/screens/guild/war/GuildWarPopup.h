@@ -12,7 +12,7 @@
 #include "model/define/ServerEnums.h"
 #include "screens/guild/war/GuildWarRecords.h"
 #include "screens/guild/war/GuildWarSeasonTime.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
 // What the war screen asks of screens that land with other parts; each does nothing until set.
 namespace GuildWarScreenHooks {
@@ -25,7 +25,7 @@ inline std::function<void()> RefreshEditWindow;
 inline std::function<bool()> CloseEditCaptainPanel;
 }  // namespace GuildWarScreenHooks
 
-class GuildWarPopup : public GuiBase {
+class GuildWarPopup : public PopupBase {
  public:
   enum class GuildWarEditType { NONE = 0, GENERAL = 1, EDIT = 2 };
 
@@ -61,12 +61,7 @@ class GuildWarPopup : public GuiBase {
   static void Register();
 
  protected:
-  void OnCreate() override {}
   void OnEnter() override;
-  void OnStart() override {}
-  void OnFinish() override {}
-  void OnLeave() override {}
-  void OnDelete() override {}
 
  private:
   void ShowGeneral();
