@@ -11,6 +11,7 @@
 #include "model/ContentType.h"
 #include "screens/guild/war/GuildWarBuyTicketPopup.h"
 #include "screens/guild/war/GuildWarMatchPopup.h"
+#include "screens/guild/war/GuildWarRewards.h"
 #include "tables/registry/Common.h"
 #include "tables/registry/Config.h"
 #include "engine/base/strings.h"
@@ -220,9 +221,9 @@ void GuildWarPopup::OnClick_Record() {
 }
 
 void GuildWarPopup::OnClick_Reward() {
-  WarGuild().Send_GuildWarContribution([](SharedList<Shared<D::SContribution>>, int32_t) {
-    // The reward tables are a screen of their own; opened by its window key.
-    ShowWarWindow("GuildWarRewardPopup", "InitializePopup");
+  WarGuild().Send_GuildWarContribution([](SharedList<Shared<D::SContribution>> list, int32_t index) {
+    if (auto* rewards = GuiManager::Instance()->Show<GuildWarRewardPopup>(ELayerType::Front, true))
+      rewards->InitializePopup(index, std::move(list));
   });
 }
 
@@ -313,6 +314,7 @@ void BuildWarPopup(engine::SceneObject& root) {
 void GuildWarPopup::Register() {
   GuildWarRecords::Register();
   GuildWarMatchPopup::Register();
+  GuildWarRewards::Register();
   engine::TemplateRegistry::add("UI/Popup/GuildWarPopup", BuildWarPopup);
   GuiManager::RegisterWindow<GuildWarPopup>().method("InitializePopup", &GuildWarPopup::InitializePopup);
 }
