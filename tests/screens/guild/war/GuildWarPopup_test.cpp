@@ -16,6 +16,7 @@
 #include "net/NetTestSupport.h"
 #include "screens/guild/war/GuildWarBuyTicketPopup.h"
 #include "screens/guild/war/GuildWarMatchPopup.h"
+#include "screens/guild/war/GuildWarRewards.h"
 #include "support/AudioClips.h"
 #include "support/ClockFixture.h"
 #include "support/DecodeJson.h"
@@ -175,6 +176,43 @@ TEST_F(GuildWarScreen, TheSeasonsEndClosesTheMatchAndTicketPopupsAndEntersAgain)
   EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<GuildWarMatchPopup>());
   EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<GuildWarBuyTicketPopup>());
   ASSERT_EQ(Sent(), sent + 1);
+  EXPECT_EQ(game_.requests().back().path, "/GuildWar/Enter");
+}
+
+TEST_F(GuildWarScreen, TheRecordAndRewardButtonsAskTheirListsAndTheRewardsCloseWithTheSeason) {
+  ServerAt(At(2024, 3, 3, 23, 59, 58));
+  GuildWarPopup* popup = Open("");
+  ASSERT_NE(popup, nullptr);
+  game_.answer(Area::GuildWar, Action::History,
+               gametest::Reply(200, std::string("{\"result\":0,\"table\":\"") + kWarDigest + "\"}"));
+  popup->OnClick_Record();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(game_.requests().back().path, "/GuildWar/History");
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<GuildWarRecordPopup>());
+  GuiManager::Instance()->Find<GuildWarRecordPopup>()->OnExit();
+
+  game_.answer(Area::GuildWar, Action::Contribution,
+               gametest::Reply(200, std::string("{\"result\":0,\"table\":\"") + kWarDigest +
+                                        R"(","rewardindex":2,"members":[{"playerid":7,"warcb":5}]})"));
+  popup->OnClick_Reward();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(game_.requests().back().path, "/GuildWar/Contribution");
+  auto* rewards = GuiManager::Instance()->Find<GuildWarRewardPopup>();
+  ASSERT_NE(rewards, nullptr);
+  EXPECT_EQ(rewards->nContributionRewardIndex, 2);
+  ASSERT_EQ(rewards->liContribution->size(), 1u);
+  GuiManager::Instance()->Show<GuildWarRewardDetailPopup>(GuiManager::ELayerType::Front, true);
+
+  // The season ends: the war entered again, the reward and detail popups closed.
+  AnswerEnter("");
+  ServerAt(At(2024, 3, 4, 0, 0, 1));
+  world().tick();
+  world().tick();
+  ASSERT_TRUE(Settle());
+  world().tick();
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<GuildWarRewardPopup>());
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<GuildWarRewardDetailPopup>());
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<GuildWarPopup>());
   EXPECT_EQ(game_.requests().back().path, "/GuildWar/Enter");
 }
 
