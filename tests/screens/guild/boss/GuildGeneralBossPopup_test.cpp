@@ -19,6 +19,7 @@
 #include "content/mercenary/MercenaryManager.h"
 #include "core/TimeManager.h"
 #include "engine/ui/driver.h"
+#include "../GuildScreenFixture.h"
 #include "net/NetTestSupport.h"
 #include "screens/battle/statistics/BattleGraphPopup.h"
 #include "screens/battle/statistics/BattleGraphTemplates.h"
@@ -46,27 +47,15 @@ namespace D = ZKShare::Define;
 using gametest::Action;
 using gametest::Area;
 
-constexpr const char* kDigest = "5d41402abc4b2a76b9719d911017c592";
 constexpr int64_t kMe = 7;
 
-class GuildBossScreen : public nettest::NetTest {
+class GuildBossScreen : public guildscreentest::GuildScreenTest {
  protected:
   void SetUp() override {
-    NetTest::SetUp();
-    DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
-    game_.set_table_digest(kDigest);
-    engine::ui::InputSim::reset();
-    GuiManager::Instance();
-    GuiManager::ClearAll();
-    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
-    PopupTemplates::RegisterCommonPopups();
+    GuildScreenTest::SetUp();
     GuildGeneralBossPopup::Register();
-    testsupport::PrepareUiSounds();
     Tables(true);
-    AccountManager::Instance()->SetUserDataInfo(
-        testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
-            R"({"result":0,"token":")" + std::string(nettest::kToken) +
-            R"(","now":"2024-03-04T12:00:00","basic":{"playerid":7}})"));
+    LogIn();
     MercenaryManager::Instance();  // its start asks for the lend list
     ASSERT_TRUE(Settle());
     At(12);
@@ -76,9 +65,7 @@ class GuildBossScreen : public nettest::NetTest {
   void TearDown() override {
     RewardEnvironment::UpdateSAsset = nullptr;
     GuildManager::OnRefreshBoss.clear();
-    GuildManager::Instance()->m_playerGuild = nullptr;
-    GuiManager::ClearAll();
-    NetTest::TearDown();
+    GuildScreenTest::TearDown();
   }
   // Two bosses: 1, common, group 1, the first reward steps at 1000 and 5000; 2, epic for 5 hours
   // at 300 points, to members of 24 hours, group 2. The VIP row grants the sweep or not.
@@ -147,18 +134,12 @@ class GuildBossScreen : public nettest::NetTest {
         R"([{"playerid":7,"nickname":"me","position":)" + std::to_string(position) +
         R"(},{"playerid":50,"nickname":"best","position":0}])";
     game_.answer(Area::Guild, Action::Enter,
-                 gametest::Reply(200, std::string("{\"result\":0,\"table\":\"") + kDigest +
-                                          R"(","info":{"guildid":9,"name":"Nine","point":500},)" +
-                                          R"("members":)" + members + R"(,"bosses":[)" + bosses +
-                                          R"(],"joinsecs":)" + std::to_string(stay) + "}"));
+                 Ok(R"("info":{"guildid":9,"name":"Nine","point":500},"members":)" + members +
+                    R"(,"bosses":[)" + bosses + R"(],"joinsecs":)" + std::to_string(stay)));
     GuildManager::Instance()->Send_GuildEnter(nullptr);
     ASSERT_TRUE(Settle());
   }
-  void Answer(Action action, const std::string& members) {
-    game_.answer(Area::Guild, action,
-                 gametest::Reply(200, std::string("{\"result\":0,\"table\":\"") + kDigest + "\"" +
-                                          (members.empty() ? "" : ",") + members + "}"));
-  }
+  void Answer(Action action, const std::string& members) { game_.answer(Area::Guild, action, Ok(members)); }
   GuildGeneralBossPopup* Open(int page) {
     auto* popup = GuiManager::Instance()->Show<GuildGeneralBossPopup>(
         GuiManager::ELayerType::Front, true);
@@ -185,7 +166,6 @@ class GuildBossScreen : public nettest::NetTest {
   static void HideToast() { GuiManager::Instance()->Hide<ToastMessagePopup>(); }
   std::string LastPath() const { return game_.requests().back().path; }
 
-  gametest::LoopbackGameServer game_{server_};
   int64_t wallet = -1;
 };
 

@@ -16,6 +16,7 @@
 #include "content/guild/GuildManager.h"
 #include "core/TimeManager.h"
 #include "engine/ui/driver.h"
+#include "../GuildScreenFixture.h"
 #include "net/NetTestSupport.h"
 #include "screens/guild/war/GuildWarBuyTicketPopup.h"
 #include "screens/guild/war/GuildWarSeasonTime.h"
@@ -42,22 +43,13 @@ using gametest::Action;
 using gametest::Area;
 using testsupport::At;
 
-constexpr const char* kDigest = "5d41402abc4b2a76b9719d911017c592";
 constexpr int64_t kMe = 7;
 
-class GuildWarMatch : public nettest::NetTest {
+class GuildWarMatch : public guildscreentest::GuildScreenTest {
  protected:
   void SetUp() override {
-    NetTest::SetUp();
-    DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
-    game_.set_table_digest(kDigest);
-    engine::ui::InputSim::reset();
-    GuiManager::Instance();
-    GuiManager::ClearAll();
-    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
-    PopupTemplates::RegisterCommonPopups();
+    GuildScreenTest::SetUp();
     GuildWarMatchPopup::Register();
-    testsupport::PrepareUiSounds();
     auto group = registrytest::MakeMinimalGroup();
     group->GuildWarTable = std::make_shared<TableData::GuildWarTable>();
     for (const auto& [name, value] :
@@ -72,10 +64,7 @@ class GuildWarMatch : public nettest::NetTest {
     }
     const engine::Result<void> built = TableManager::Init(group);
     ASSERT_TRUE(built.ok()) << built.error().message;
-    AccountManager::Instance()->SetUserDataInfo(
-        testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
-            R"({"result":0,"token":")" + std::string(nettest::kToken) +
-            R"(","now":"2024-03-01T12:00:00","currency":{"star":70},"basic":{"playerid":7}})"));
+    LogIn(R"("currency":{"star":70})");
     RewardEnvironment::UpdateSAsset = [](Shared<D::SCurrency> c) {
       AccountManager::Instance()->UpdateSAsset(std::move(c));
     };
@@ -87,9 +76,7 @@ class GuildWarMatch : public nettest::NetTest {
   }
   void TearDown() override {
     RewardEnvironment::UpdateSAsset = nullptr;
-    GuildManager::Instance()->m_playerGuild = nullptr;
-    GuiManager::ClearAll();
-    NetTest::TearDown();
+    GuildScreenTest::TearDown();
   }
   // The player's guild rank, and the attack captain.
   void Members(int position, int64_t attackCaptain = 0) {
@@ -108,9 +95,7 @@ class GuildWarMatch : public nettest::NetTest {
     }
   }
   void AnswerSearch(const std::string& members) {
-    game_.answer(Area::GuildWar, Action::Search,
-                 gametest::Reply(200, std::string("{\"result\":0,\"table\":\"") + kDigest + "\"," +
-                                          members + "}"));
+    game_.answer(Area::GuildWar, Action::Search, Ok(members));
   }
   GuildWarMatchPopup* Open() {
     auto* popup = GuiManager::Instance()->Show<GuildWarMatchPopup>(GuiManager::ELayerType::Front, true);
@@ -130,8 +115,6 @@ class GuildWarMatch : public nettest::NetTest {
     return box && box->object().active_self() ? box : nullptr;
   }
   std::string LastPath() const { return game_.requests().back().path; }
-
-  gametest::LoopbackGameServer game_{server_};
 };
 
 const char* kTwoGuilds =
@@ -271,9 +254,7 @@ TEST_F(GuildWarMatch, ARowWithATicketChoosesItsGuildAndOnlyTheAttackCaptainBuysT
   EXPECT_TRUE(buy->IsVaildPrice());  // 3 x 20 stars of 70
   buy->SetAmount(4);                 // capped at 3
   EXPECT_EQ(buy->nTicketAmount, 3);
-  game_.answer(Area::GuildWar, Action::Ticket,
-               gametest::Reply(200, std::string("{\"result\":0,\"table\":\"") + kDigest +
-                                        R"(","ticket":5,"currency":{"star":10}})"));
+  game_.answer(Area::GuildWar, Action::Ticket, Ok(R"("ticket":5,"currency":{"star":10})"));
   buy->OnClick_BuyTicket();
   ASSERT_NE(Box(), nullptr);
   Box()->OnConfirm();
@@ -288,9 +269,7 @@ TEST_F(GuildWarMatch, ARowWithATicketChoosesItsGuildAndOnlyTheAttackCaptainBuysT
   popup->InitializePopup();
   AnswerSearch(R"("ticket":5,"buylimit":0,"targets":[{"guildid":11,"name":"North"}])");
   ASSERT_TRUE(Settle());
-  game_.answer(Area::GuildWar, Action::Choice,
-               gametest::Reply(200, std::string("{\"result\":0,\"table\":\"") + kDigest +
-                                        R"(","randomseed":5})"));
+  game_.answer(Area::GuildWar, Action::Choice, Ok(R"("randomseed":5)"));
   row = popup->m_ScrollContent->GetInstance(0);
   ASSERT_NE(row, nullptr);
   row->OnClick_Battle();

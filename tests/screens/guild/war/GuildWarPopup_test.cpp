@@ -13,6 +13,7 @@
 #include "account/AccountManager.h"
 #include "content/guild/GuildManager.h"
 #include "core/TimeManager.h"
+#include "../GuildScreenFixture.h"
 #include "net/NetTestSupport.h"
 #include "screens/guild/war/GuildWarBuyTicketPopup.h"
 #include "screens/guild/war/GuildWarMatchPopup.h"
@@ -35,25 +36,14 @@ using gametest::Action;
 using gametest::Area;
 using testsupport::At;
 
-constexpr const char* kWarDigest = "5d41402abc4b2a76b9719d911017c592";
 
-class GuildWarScreen : public nettest::NetTest {
+class GuildWarScreen : public guildscreentest::GuildScreenTest {
  protected:
   void SetUp() override {
-    NetTest::SetUp();
-    DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kWarDigest);
-    game_.set_table_digest(kWarDigest);
-    GuiManager::Instance();
-    GuiManager::ClearAll();
-    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
-    PopupTemplates::RegisterCommonPopups();
+    GuildScreenTest::SetUp();
     GuildWarPopup::Register();
-    testsupport::PrepareUiSounds();
     ASSERT_TRUE(TableManager::Init(registrytest::MakeMinimalGroup()).ok());
-    AccountManager::Instance()->SetUserDataInfo(
-        testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
-            R"({"result":0,"token":")" + std::string(nettest::kToken) +
-            R"(","now":"2024-03-01T12:00:00","basic":{"playerid":7}})"));
+    LogIn();
     GuildManager& g = *GuildManager::Instance();
     g.m_playerGuild = std::make_shared<D::SGuild>();
     g.m_playerGuild->name = "Ours";
@@ -61,16 +51,9 @@ class GuildWarScreen : public nettest::NetTest {
     g.guildWarInfomation = GuildWarInfomation{};
     ServerAt(At(2024, 3, 1, 21));
   }
-  void TearDown() override {
-    GuildManager::Instance()->m_playerGuild = nullptr;
-    GuiManager::ClearAll();
-    NetTest::TearDown();
-  }
   static void ServerAt(engine::DateTime now) { TimeManager::Instance()->SetBaseTime(now); }
   void AnswerEnter(const std::string& members) {
-    game_.answer(Area::GuildWar, Action::Enter,
-                 gametest::Reply(200, std::string("{\"result\":0,\"table\":\"") + kWarDigest + "\"" +
-                                          (members.empty() ? "" : ",") + members + "}"));
+    game_.answer(Area::GuildWar, Action::Enter, Ok(members));
   }
   GuildWarPopup* Open(const std::string& enter) {
     AnswerEnter(enter);
@@ -87,8 +70,6 @@ class GuildWarScreen : public nettest::NetTest {
   }
   static std::string BoxText() { return Box() ? (*Box()->GetParams())[1] : ""; }
   size_t Sent() const { return game_.requests().size(); }
-
-  gametest::LoopbackGameServer game_{server_};
 };
 
 TEST_F(GuildWarScreen, TheEnterReplyFillsTheRankingTheOwnRowTheNoticeAndTheResult) {
@@ -131,7 +112,7 @@ TEST_F(GuildWarScreen, TheFightButtonFollowsThePhaseAndTheSettlementMinutes) {
     EXPECT_EQ(popup->m_impBattleBtn->active_self(), !c.possible);
     AnswerEnter("");
     game_.answer(Area::GuildWar, Action::Search,
-                 gametest::Reply(200, std::string("{\"result\":0,\"table\":\"") + kWarDigest + "\"}"));
+                 Ok(""));
     popup->OnClick_Battle();
     ASSERT_TRUE(Settle());
     EXPECT_EQ(BoxText(), c.message);
@@ -144,7 +125,7 @@ TEST_F(GuildWarScreen, TheEditorComesWithTheLineUpAndTheWayBackSendsNothing) {
   GuildWarPopup* popup = Open("");
   ASSERT_NE(popup, nullptr);
   game_.answer(Area::GuildWar, Action::Form,
-               gametest::Reply(200, std::string("{\"result\":0,\"table\":\"") + kWarDigest + "\"}"));
+               Ok(""));
   popup->OnClick_Settings();
   ASSERT_TRUE(Settle());
   EXPECT_EQ(game_.requests().back().path, "/GuildWar/Form");
@@ -184,7 +165,7 @@ TEST_F(GuildWarScreen, TheRecordAndRewardButtonsAskTheirListsAndTheRewardsCloseW
   GuildWarPopup* popup = Open("");
   ASSERT_NE(popup, nullptr);
   game_.answer(Area::GuildWar, Action::History,
-               gametest::Reply(200, std::string("{\"result\":0,\"table\":\"") + kWarDigest + "\"}"));
+               Ok(""));
   popup->OnClick_Record();
   ASSERT_TRUE(Settle());
   EXPECT_EQ(game_.requests().back().path, "/GuildWar/History");
@@ -192,8 +173,7 @@ TEST_F(GuildWarScreen, TheRecordAndRewardButtonsAskTheirListsAndTheRewardsCloseW
   GuiManager::Instance()->Find<GuildWarRecordPopup>()->OnExit();
 
   game_.answer(Area::GuildWar, Action::Contribution,
-               gametest::Reply(200, std::string("{\"result\":0,\"table\":\"") + kWarDigest +
-                                        R"(","rewardindex":2,"members":[{"playerid":7,"warcb":5}]})"));
+               Ok(R"("rewardindex":2,"members":[{"playerid":7,"warcb":5}])"));
   popup->OnClick_Reward();
   ASSERT_TRUE(Settle());
   EXPECT_EQ(game_.requests().back().path, "/GuildWar/Contribution");

@@ -15,6 +15,7 @@
 #include "battle/setup/BattleStageManager.h"
 #include "content/guild/GuildManager.h"
 #include "core/TimeManager.h"
+#include "../GuildScreenFixture.h"
 #include "net/NetTestSupport.h"
 #include "screens/battle/statistics/BattleGraphPopup_GuildWar.h"
 #include "screens/battle/statistics/BattleGraphTemplates.h"
@@ -35,21 +36,13 @@ namespace D = ZKShare::Define;
 using gametest::Action;
 using gametest::Area;
 
-constexpr const char* kRecordsDigest = "5d41402abc4b2a76b9719d911017c592";
 
-class GuildWarRecordScreens : public nettest::NetTest {
+class GuildWarRecordScreens : public guildscreentest::GuildScreenTest {
  protected:
   void SetUp() override {
-    NetTest::SetUp();
-    DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kRecordsDigest);
-    game_.set_table_digest(kRecordsDigest);
-    GuiManager::Instance();
-    GuiManager::ClearAll();
-    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
-    PopupTemplates::RegisterCommonPopups();
+    GuildScreenTest::SetUp();
     BattleGraphTemplates::Register();
     GuildWarRecords::Register();
-    testsupport::PrepareUiSounds();
     auto group = registrytest::MakeMinimalGroup();
     group->GuildWarRankTable = std::make_shared<TableData::GuildWarRankTable>();
     auto tier = registrytest::AddRow(group->GuildWarRankTable);
@@ -66,10 +59,7 @@ class GuildWarRecordScreens : public nettest::NetTest {
       rewards->RankNReward[i] = "CURRENCY,GOLD," + std::to_string(100 * (i + 1));
     const engine::Result<void> built = TableManager::Init(group);
     ASSERT_TRUE(built.ok()) << built.error().message;
-    AccountManager::Instance()->SetUserDataInfo(
-        testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
-            R"({"result":0,"token":")" + std::string(nettest::kToken) +
-            R"(","now":"2024-03-01T12:00:00","basic":{"playerid":7}})"));
+    LogIn();
     TimeManager::Instance()->SetBaseTime(testsupport::At(2024, 3, 1, 12));
     GuildManager& g = *GuildManager::Instance();
     g.m_playerGuild = std::make_shared<D::SGuild>();
@@ -77,15 +67,8 @@ class GuildWarRecordScreens : public nettest::NetTest {
     g.m_playerGuild->emblemid = 4;
     g.guildWarInfomation = GuildWarInfomation{};
   }
-  void TearDown() override {
-    GuildManager::Instance()->m_playerGuild = nullptr;
-    GuiManager::ClearAll();
-    NetTest::TearDown();
-  }
   static std::string Text(const LocalizeString* l) { return l ? l->GetText() : ""; }
   static bool Shown(const engine::Component* c) { return c && c->object().active_self(); }
-
-  gametest::LoopbackGameServer game_{server_};
 };
 
 TEST_F(GuildWarRecordScreens, RankRowsShowDashesMedalsOrThePlace) {
@@ -146,10 +129,9 @@ TEST_F(GuildWarRecordScreens, ScoresAreColouredAndTheAttackerWinsByTheSidesScore
 
 TEST_F(GuildWarRecordScreens, TheHistoryListsTheFightsAndOpensTheirStatistics) {
   game_.answer(Area::GuildWar, Action::History,
-               gametest::Reply(200, std::string("{\"result\":0,\"table\":\"") + kRecordsDigest +
-                                        R"(","histories":[)"
+               Ok(R"("histories":[)"
                                         R"({"side":0,"scoreadd":12,"attacker":{"playerid":40,"nickname":"ace"},"rguild":{"name":"North","emblemid":3}},)"
-                                        R"({"side":1,"scoreadd":-30,"attacker":{"playerid":50},"lguild":{"name":"South","emblemid":2,"level":4}}]})"));
+                                        R"({"side":1,"scoreadd":-30,"attacker":{"playerid":50},"lguild":{"name":"South","emblemid":2,"level":4}}])"));
   auto* popup = GuiManager::Instance()->Show<GuildWarRecordPopup>(GuiManager::ELayerType::Front, true);
   ASSERT_NE(popup, nullptr);
   popup->InitializePopup();
@@ -183,7 +165,7 @@ TEST_F(GuildWarRecordScreens, TheHistoryListsTheFightsAndOpensTheirStatistics) {
   popup->OnExit();
   EXPECT_TRUE(popup->liHistory->empty());
   game_.answer(Area::GuildWar, Action::History,
-               gametest::Reply(200, std::string("{\"result\":0,\"table\":\"") + kRecordsDigest + "\"}"));
+               Ok(""));
   popup = GuiManager::Instance()->Show<GuildWarRecordPopup>(GuiManager::ELayerType::Front, true);
   popup->InitializePopup();
   ASSERT_TRUE(Settle());

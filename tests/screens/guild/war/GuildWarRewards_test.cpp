@@ -13,6 +13,7 @@
 #include "account/AccountManager.h"
 #include "content/guild/GuildManager.h"
 #include "core/TimeManager.h"
+#include "../GuildScreenFixture.h"
 #include "net/NetTestSupport.h"
 #include "support/AudioClips.h"
 #include "support/ClockFixture.h"
@@ -36,16 +37,11 @@ Shared<D::SContribution> Contributor(int64_t id, int32_t score) {
   return c;
 }
 
-class GuildWarRewardScreens : public nettest::NetTest {
+class GuildWarRewardScreens : public guildscreentest::GuildScreenTest {
  protected:
   void SetUp() override {
-    NetTest::SetUp();
-    GuiManager::Instance();
-    GuiManager::ClearAll();
-    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
-    PopupTemplates::RegisterCommonPopups();
+    GuildScreenTest::SetUp();
     GuildWarRewards::Register();
-    testsupport::PrepareUiSounds();
     auto group = registrytest::MakeMinimalGroup();
     group->GuildWarRankTable = std::make_shared<TableData::GuildWarRankTable>();
     const struct {
@@ -74,19 +70,12 @@ class GuildWarRewardScreens : public nettest::NetTest {
     }
     const engine::Result<void> built = TableManager::Init(group);
     ASSERT_TRUE(built.ok()) << built.error().message;
-    AccountManager::Instance()->SetUserDataInfo(
-        testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
-            R"({"result":0,"token":")" + std::string(nettest::kToken) +
-            R"(","now":"2024-03-01T12:00:00","basic":{"playerid":7}})"));
+    LogIn();
     TimeManager::Instance()->SetBaseTime(testsupport::At(2024, 2, 20, 12));
     GuildManager& g = *GuildManager::Instance();
     g.guildWarInfomation = GuildWarInfomation{};
     g.guildWarInfomation.rewardIndex = 4;
     g.guildWarInfomation.guildRank = 3;
-  }
-  void TearDown() override {
-    GuiManager::ClearAll();
-    NetTest::TearDown();
   }
   static std::string Text(const LocalizeString* l) { return l ? l->GetText() : ""; }
   static bool Shown(const engine::Component* c) { return c && c->object().active_self(); }
