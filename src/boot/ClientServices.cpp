@@ -169,6 +169,18 @@ bool OpenCampaignWindow(const std::string& line) {
       popup->InitalizeBook(engine::parse_int32(words[1]).value_or(0), words[2] == "arrows");
     return true;
   }
+  // The return from a guild boss battle: the boss screen on the page shown last.
+  if (words[0] == "GuildGeneralBossPopup::InitPopup") {
+    if (auto* popup = gui->Show<GuildGeneralBossPopup>(GuiManager::ELayerType::Front, true))
+      popup->InitPopup();
+    return true;
+  }
+  // The return from a guild war battle: the war screen.
+  if (words[0] == "GuildWarPopup::InitializePopup") {
+    if (auto* popup = gui->Show<GuildWarPopup>(GuiManager::ELayerType::Front, true))
+      popup->InitializePopup();
+    return true;
+  }
   return false;
 }
 
