@@ -263,7 +263,7 @@ namespace {
 using PopupTemplates::Child;
 using PopupTemplates::Label;
 
-void BuildRecordRow(engine::SceneObject& root) {
+void BuildWarRecordRow(engine::SceneObject& root) {
   engine::ui::rect_of(root).size_delta = {860, 140};
   auto* row = root.add_component<GuildWarRecordEntity>();
   row->m_ProfileSlot = PlayerProfileSlot::Build(root, "Profile", {-360, 0}, 100);
@@ -278,7 +278,7 @@ void BuildRecordRow(engine::SceneObject& root) {
       ->on_click.add(row, &GuildWarRecordEntity::OnClick_Graph);
 }
 
-void BuildRecordPopup(engine::SceneObject& root) {
+void BuildWarRecordPopup(engine::SceneObject& root) {
   auto* popup = root.add_component<GuildWarRecordPopup>();
   engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {960, 1300});
   Label(*frame, "Title", {0, 590}, {700, 80})->SetLocaleKey("ui_localize_guildwar_record");
@@ -292,7 +292,7 @@ void BuildRecordPopup(engine::SceneObject& root) {
       ->on_click.add(static_cast<GuiBase*>(popup), &GuiBase::OnExit);
 }
 
-void BuildResultPopup(engine::SceneObject& root) {
+void BuildWarResultPopup(engine::SceneObject& root) {
   auto* popup = root.add_component<GuildWarResultPopup>();
   engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {900, 900});
   popup->m_rewardTitle = Label(*frame, "RewardTitle", {0, 380}, {700, 80});
@@ -330,12 +330,12 @@ void BuildRankRow(engine::SceneObject& root) {
 namespace GuildWarRecords {
 
 void Register() {
-  engine::TemplateRegistry::add(GuildWarRecordPopup::kRow, BuildRecordRow);
+  engine::TemplateRegistry::add(GuildWarRecordPopup::kRow, BuildWarRecordRow);
   engine::TemplateRegistry::add("UI/Slot/GuildWarRankEntity", BuildRankRow);
   engine::TemplateRegistry::add(GuildWarResultPopup::kRewardSlot,
                                 ItemSlotTemplate::BuildRow<ItemTableRewardSlot>);
-  engine::TemplateRegistry::add("UI/Popup/GuildWarRecordPopup", BuildRecordPopup);
-  engine::TemplateRegistry::add("UI/Popup/GuildWarResultPopup", BuildResultPopup);
+  engine::TemplateRegistry::add("UI/Popup/GuildWarRecordPopup", BuildWarRecordPopup);
+  engine::TemplateRegistry::add("UI/Popup/GuildWarResultPopup", BuildWarResultPopup);
   GuiManager::RegisterWindow<GuildWarRecordPopup>().method("InitializePopup",
                                                            &GuildWarRecordPopup::InitializePopup);
   GuiManager::RegisterWindow<GuildWarResultPopup>().method("InitializePopup",
