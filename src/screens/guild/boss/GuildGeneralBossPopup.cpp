@@ -492,7 +492,9 @@ void BuildBossPopup(engine::SceneObject& root) {
 void GuildGeneralBossPopup::Register() {
   engine::TemplateRegistry::add(kRewardSlot, ItemSlotTemplate::BuildRow<ItemInfoSlot>);
   engine::TemplateRegistry::add("UI/Popup/GuildGeneralBossPopup", BuildBossPopup);
+  // The guild main popup and quest navigation open it by key on a page.
   GuiManager::RegisterWindow<GuildGeneralBossPopup>().method(
-      "InitPopup", static_cast<void (GuildGeneralBossPopup::*)()>(&GuildGeneralBossPopup::InitPopup));
+      "InitPopup",
+      static_cast<void (GuildGeneralBossPopup::*)(int32_t)>(&GuildGeneralBossPopup::InitPopup));
   GuildBossPopups::Register();
 }

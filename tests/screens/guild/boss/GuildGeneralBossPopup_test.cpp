@@ -18,6 +18,7 @@
 #include "content/guild/GuildManager.h"
 #include "content/mercenary/MercenaryManager.h"
 #include "core/TimeManager.h"
+#include "engine/core/type_registry.h"
 #include "engine/ui/driver.h"
 #include "../GuildScreenFixture.h"
 #include "net/NetTestSupport.h"
@@ -216,10 +217,13 @@ TEST_F(GuildBossScreen, ThePagesShowEachBossWithItsPageButtonsTriesAndRewards) {
   EXPECT_FALSE(Shown(popup->m_bestHuntObject.get()));
   ASSERT_TRUE(drv::click(popup->m_pageButtonObjects[0].get()));
   EXPECT_EQ(popup->m_currenctPageIndex, 0);
-  // Reopened without a page: the one shown last.
+  // Reopened without a page: the one shown last; opened by its window key on a page.
   GuildGeneralBossPopup::m_lastPage = 1;
   popup->InitPopup();
   EXPECT_EQ(popup->m_currenctPageIndex, 1);
+  const engine::Value page[] = {engine::Value(int64_t{0})};
+  EXPECT_TRUE(engine::TypeRegistry::invoke(*popup, "InitPopup", page));
+  EXPECT_EQ(popup->m_currenctPageIndex, 0);
 }
 
 TEST_F(GuildBossScreen, ACommonBossAfterTheHuntingHourRefusesBattleAndCountsToMidnight) {
