@@ -109,6 +109,7 @@
 #include "screens/lobby/RedDotSources.h"
 #include "screens/tower/StageTowerListPopup.h"
 #include "screens/guild/boss/GuildGeneralBossPopup.h"
+#include "screens/guild/war/GuildWarPopup.h"
 #include "screens/tower/TowerStageInformationPopup.h"
 #include "screens/vip/VipRewardPopup.h"
 #include "screens/shop/CashShopBanner.h"
@@ -177,6 +178,18 @@ bool OpenCampaignWindow(const std::string& line) {
   if (words[0] == "HeroManagePopup::InitalizeBook" && words.size() == 3) {
     if (auto* popup = gui->Show<HeroManagePopup>(GuiManager::ELayerType::Front, true))
       popup->InitalizeBook(engine::parse_int32(words[1]).value_or(0), words[2] == "arrows");
+    return true;
+  }
+  // The return from a guild boss battle: the boss screen on the page shown last.
+  if (words[0] == "GuildGeneralBossPopup::InitPopup") {
+    if (auto* popup = gui->Show<GuildGeneralBossPopup>(GuiManager::ELayerType::Front, true))
+      popup->InitPopup();
+    return true;
+  }
+  // The return from a guild war battle: the war screen.
+  if (words[0] == "GuildWarPopup::InitializePopup") {
+    if (auto* popup = gui->Show<GuildWarPopup>(GuiManager::ELayerType::Front, true))
+      popup->InitializePopup();
     return true;
   }
   return false;
@@ -302,6 +315,8 @@ void Install() {
   // The guild boss screen with its records, unlock and sweep popups; the return from a boss
   // battle opens it on the page shown last.
   GuildGeneralBossPopup::Register();
+  // The guild war screen with its opponent list, ticket purchase, season result and records.
+  GuildWarPopup::Register();
   LobbySources::OpenTowerPopup = [] { StagetowerManager::Instance()->OpenTowerPopup(false); };
   // The camp's tavern opens the summon shop; the red dots ask whether a 10-draw can be paid.
   GachaDismissSelectPopup::Register();

@@ -15,6 +15,7 @@
 #include "content/arena/ArenaManager.h"
 #include "content/dungeon/DungeonManager.h"
 #include "content/events/EventManager.h"
+#include "content/guild/GuildManager.h"
 #include "content/tower/StagetowerManager.h"
 #include "content/worldboss/WorldBossManager.h"
 #include "core/Utils.h"
@@ -53,8 +54,9 @@ PlayerProfileInfo BattleStageManager::OwnProfile(PlayerProfileType type) {
 
 namespace {
 
-// The arena's replies reach this set-up (the stat bonuses of both sides and the record replay)
-// from the start of the program on; each call finds or makes the set-up.
+// The arena's replies reach this set-up (the stat bonuses of both sides and the record replay),
+// and the guild war's line-up its captains, from the start of the program on; each call finds or
+// makes the set-up.
 const bool kArenaHooksInstalled = [] {
   ArenaHooks::SetCurrentStatBonusMy = [](Shared<D::SStatBonus> bonus) {
     BattleStageManager::Instance()->SetCurrentStatBonus_My(std::move(bonus));
@@ -66,6 +68,12 @@ const bool kArenaHooksInstalled = [] {
                                     ArenaHooks::Heroes theirs) {
     BattleStageManager::Instance()->StartReplayArena(static_cast<Battle::GameModeType>(mode), seed,
                                                      mine, theirs);
+  };
+  // The guild war's line-up fetch names the captains whose portraits the war battle shows.
+  GuildManager::SetWarCaptainPortraits = [](int32_t attackID, int32_t defenseID) {
+    BattleStageManager* stage = BattleStageManager::Instance();
+    stage->CurrentGuildWarAttackCaptainID = attackID;
+    stage->CurrentGuildWarDefenseCaptainID = defenseID;
   };
   return true;
 }();

@@ -70,6 +70,7 @@ void GuildManager::SetUi(std::shared_ptr<GuildUi> ui) { InstalledUi() = std::mov
 void GuildManager::SetChatHub(std::shared_ptr<GuildChatHub> hub) {
   InstalledHub() = std::move(hub);
 }
+GuildUi* GuildManager::GetUi() { return Ui(); }
 
 // ---- Life cycle ----
 

@@ -55,6 +55,8 @@ class GuildManager : public Singleton::Data::SingletonData<GuildManager> {
 
   static void SetUi(std::shared_ptr<GuildUi> ui);
   static void SetChatHub(std::shared_ptr<GuildChatHub> hub);
+  // The installed guild screens; none before.
+  static GuildUi* GetUi();
 
   // ---- State ----
   Shared<SGuild> m_playerGuild;
@@ -314,6 +316,84 @@ class GuildManager : public Singleton::Data::SingletonData<GuildManager> {
   void Send_BossGuildDamageRanking(
       int32_t bossIndex,
       std::function<void(Shared<ServerProtocol::ResGuildGuildRanking>)> callBack);
+  // ---- Guild war requests ----
+  using WarFail = std::function<void(int32_t code, std::string args)>;
+  using LegionHero = Shared<ZKShare::Define::SLegionHero>;
+  // The captains' portrait ids for the battle set-up (attack, defence), which installs it.
+  static inline std::function<void(int32_t attackID, int32_t defenseID)> SetWarCaptainPortraits;
+  // GuildWar/Enter: the war record is rebuilt from the reply (no tickets, no purchase limit).
+  void Send_EnterGuildWar(Callback onSuccess);
+  // GuildWar/Form: the decks' news flags, both legions' table ids, most-used heroes and captains;
+  // a captain who is not the master takes the side's war authority (and the player's own when it
+  // is the player); the captains' portraits reach the battle set-up.
+  void Send_FormGuildWar(Callback onSuccess);
+  void Send_MyFormGuildWar(std::function<void(int32_t atkHeroID, int32_t defHeroID)> onSuccess);
+  // GuildWar/FormDetail: the members' copies of a hero become the legion list; each placed copy
+  // replaces the hero's entries in its side's most-used list.
+  void Send_FormDetailGuildWar(int32_t type, int32_t tableid,
+                               std::function<void(SharedList<LegionHero>)> onSuccess);
+  // GuildWar/SetForm without confirmation. A reply with no placed hero but a list of the side's
+  // heroes opens the removal popup and calls nobody; one without either places the hero locally;
+  // a defence hero replacing another tells the chat hub the owner's entry is gone. The callback
+  // gets the hero already placed (none) and its owner.
+  void Send_SetFormGuildWar(int32_t type, LegionHero hero, std::string unsetUniqueid,
+                            std::function<void(Shared<ZKShare::Define::SHero>, int64_t)> onSuccess,
+                            WarFail onFail);
+  // GuildWar/SetForm confirmed: the hero replaces `unsetHero` (of `unsetPlayerId`).
+  void Send_SetFormGuildWar(int32_t type, LegionHero hero, LegionHero unsetHero,
+                            int64_t unsetPlayerId, Callback onSuccess, WarFail onFail);
+  // GuildWar/UnsetForm: the owner's copies are free again and the hero leaves its side.
+  void Send_UnsetFormGuildWar(int32_t type, LegionHero hero, Callback onSuccess, WarFail onFail);
+  // GuildWar/Search (paid with `bIsBuy`): the wallet, items, tickets and purchase limit.
+  void Send_SearchGuildWar(
+      bool bIsBuy,
+      std::function<void(SharedList<Shared<ZKShare::Define::SGuildWar>>)> onSuccess,
+      WarFail onFail);
+  void Send_ChoiceGuildWar(int32_t guildid,
+                           std::function<void(Shared<ServerProtocol::ResGuildWarChoice>)> onSuccess);
+  void Send_HistoryGuildWar(
+      std::function<void(SharedList<Shared<ZKShare::Define::SGuildWarHistory>>)> onSuccess);
+  // GuildWar/SetCaptain: the old captains lose their war authority, the new ones take it (the
+  // player's own authority follows even for the master).
+  void Send_SetCaptain(int64_t playerid, ZKShare::Define::GuildWarAuth auth, Callback onSuccess);
+  void Send_BuyTactic(int32_t tacticid, Callback onSuccess);
+  void Send_GuildWarDeck(int32_t type, Callback onSuccess);
+  // GuildWar/Ticket: the purchase limit shrinks by the tickets bought.
+  void Send_GuildWarBuyTicket(int32_t count, Callback onSuccess);
+  void Send_GuildWarMember(
+      std::function<void(SharedList<Shared<ZKShare::Define::SGuildWarPlayer>>)> onSuccess);
+  void Send_GuildWarContribution(
+      std::function<void(SharedList<Shared<ZKShare::Define::SContribution>>, int32_t)> onSuccess);
+
+  // ---- Guild war queries and line-up bookkeeping ----
+  GuildWarInfomation GetGuildWarInfomation() const { return guildWarInfomation; }
+  // The attack side's table ids for Attacker, the defence side's for every other position.
+  const std::vector<int32_t>& GetCurrentUsingHeroIds(ZKShare::Define::GuildWarPosition position) const;
+  bool IsCurrentUsingHero(ZKShare::Define::GuildWarPosition position, int32_t tableID) const;
+  SharedList<int32_t> GetUseTacticsList() const { return guildWarInfomation.tactics; }
+  // Owned, or the configured default tactic ("GB.TacDefaultID").
+  bool IsUseTactics(int32_t index) const;
+  void SetCurrentTactics(ZKShare::Define::GuildWarPosition position, int32_t index);
+  void SetGuildWarFormReddot(bool enable) { guildWarInfomation.newForm = enable; }
+  bool IsGuildWarFormReddot() const { return guildWarInfomation.newForm; }
+  void SetGuildWarMyHeroReddot(bool enable) { guildWarInfomation.newMyHero = enable; }
+  bool IsGuildWarMyHeroReddot() const { return guildWarInfomation.newMyHero; }
+  void SetGuildWarAtkDeckReddot(bool enable) { bNewAtkDeckReddot = enable; }
+  bool IsGuildWarAtkDeckReddot() const { return bNewAtkDeckReddot; }
+  void SetGuildWarDefDeckReddot(bool enable) { bNewDefDeckReddot = enable; }
+  bool IsGuildWarDefDeckReddot() const { return bNewDefDeckReddot; }
+  const SharedList<Shared<ZKShare::Define::SContribution>>& GetCurrentContributionList() const {
+    return guildWarContributionlist;
+  }
+  int32_t GetCurrentContributionRewardIndex() const { return guildWarContributionRewardIndex; }
+  static constexpr int32_t GetLegionPlayerMaxCount() { return 20; }
+  // The player's war roles: attack with auth 2, as the attack captain, as the master or with the
+  // war authority ATTACK; defence with auth 1, as the defence captain or with authority DEFEND.
+  bool IsLocalGuildWarAttackCaptain() const;
+  bool IsLocalGuildWarDeffendCaptain() const;
+  // A hero placed on a side (`status`, the deck type) in the local line-up: see the source.
+  void SetFormSubMethod(int32_t status, const LegionHero& hero);
+
   // GuildWar/Deck of a deck type, for the developer test battle.
   void Send_GuildWarDeck_ForGuildWarTest(
       int32_t type, std::function<void(Shared<ServerProtocol::ResGuildWarDeck>)> callback);
@@ -363,6 +443,12 @@ class GuildManager : public Singleton::Data::SingletonData<GuildManager> {
   void ShowSearchAfterRecommend(bool fired);
 
   Shared<const TableData::TableData_Guildhuntingreward> m_HuntingRewardStep;
+  // The war authority of a captain's member record (unless the master) and the player's own.
+  void GiveWarAuth(const Shared<ZKShare::Define::SGuildWarPlayer>& captain,
+                   ZKShare::Define::GuildWarAuth auth, bool evenMaster);
+  // The line-up after a hero left or joined side `status`: the side's most-used list takes the
+  // hero, the other side's the strongest free legion copy.
+  void MoveToSide(int32_t status, const LegionHero& hero);
   // The boss m_huntingRewardID was taken for; -1 before any.
   int32_t m_huntingRewardBoss = -1;
   // m_huntingRewardID for the selected boss, looked up again when the selection changed.

@@ -7,10 +7,14 @@
 // counts as showing; tests install RecordingGuildUi and RecordingGuildChatHub.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/base/secret.h"
+#include "engine/base/shared.h"
+#include "model/define/HeroRecords.h"
+#include "model/define/ServerEnums.h"
 
 class GuildUi {
  public:
@@ -29,6 +33,15 @@ class GuildUi {
   virtual void PlayPopupOpenSound() = 0;
   // TutorialManager::BeginTutorial of the start type JoinGuild.
   virtual void BeginJoinGuildTutorial() = 0;
+  // The guild war's hero removal popup of a side's position (Defender or Attacker) with the hero
+  // to place and the side's placed heroes; picking one calls `replace` with its unique id.
+  virtual void OpenWarUnsetHeroPopup(ZKShare::Define::GuildWarPosition /*position*/,
+                                     Shared<ZKShare::Define::SLegionHero> /*hero*/,
+                                     SharedList<Shared<ZKShare::Define::SLegionHero>> /*placed*/,
+                                     std::function<void(std::string uniqueid)> /*replace*/) {}
+  // A replacement was placed and the line-up fetched again: the removal and player selection
+  // popups close and the war screen's edit contents are shown again.
+  virtual void OnWarLineupReplaced() {}
 };
 
 class GuildChatHub {

@@ -4,6 +4,7 @@
 // popups listed in `showing` count as open; closing one removes it.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,19 @@ class RecordingGuildUi final : public GuildUi {
   void OpenSearchPopup() override { trace_.push_back("search popup"); }
   void PlayPopupOpenSound() override { trace_.push_back("popup sound"); }
   void BeginJoinGuildTutorial() override { trace_.push_back("tutorial JoinGuild"); }
+  // "war unset popup Defender 101 2": the position, the hero's table id, the placed heroes; the
+  // pick is kept in `warReplace`.
+  void OpenWarUnsetHeroPopup(ZKShare::Define::GuildWarPosition position,
+                             Shared<ZKShare::Define::SLegionHero> hero,
+                             SharedList<Shared<ZKShare::Define::SLegionHero>> placed,
+                             std::function<void(std::string)> replace) override {
+    trace_.push_back("war unset popup " + std::string(engine::enum_name(position)) + " " +
+                     std::to_string(hero ? hero->tableid : 0) + " " +
+                     std::to_string(placed ? placed->size() : 0));
+    warReplace = std::move(replace);
+  }
+  void OnWarLineupReplaced() override { trace_.push_back("war line-up replaced"); }
+  std::function<void(std::string)> warReplace;
 
   std::vector<Popup> showing;
 

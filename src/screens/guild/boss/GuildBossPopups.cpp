@@ -268,7 +268,7 @@ void RecordButton(engine::SceneObject& parent, const char* name, engine::ui::Vec
   button->on_click.add(window, onClick);
 }
 
-void BuildRecordRow(engine::SceneObject& root) {
+void BuildBossRecordRow(engine::SceneObject& root) {
   engine::ui::rect_of(root).size_delta = {860, 120};
   auto* row = root.add_component<GuildBossRecordEntity>();
   row->m_playerProfileSlot = PlayerProfileSlot::Build(root, "Profile", {-360, 0}, 100);
@@ -278,7 +278,7 @@ void BuildRecordRow(engine::SceneObject& root) {
                &GuildBossRecordEntity::OnClickShowRecord);
 }
 
-void BuildRecordPopup(engine::SceneObject& root) {
+void BuildBossRecordPopup(engine::SceneObject& root) {
   auto* popup = root.add_component<GuildBossRecordPopup>();
   engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {960, 1300});
   Label(*frame, "Title", {0, 590}, {700, 80})->SetLocaleKey("ui_localize_guild_boss_record");
@@ -332,10 +332,10 @@ void BuildFastHuntPopup(engine::SceneObject& root) {
 namespace GuildBossPopups {
 
 void Register() {
-  engine::TemplateRegistry::add(GuildBossRecordPopup::kRow, BuildRecordRow);
+  engine::TemplateRegistry::add(GuildBossRecordPopup::kRow, BuildBossRecordRow);
   engine::TemplateRegistry::add(GuildBossBestRecordPopup::kRewardSlot,
                                 ItemSlotTemplate::BuildRow<ItemInfoSlot>);
-  engine::TemplateRegistry::add("UI/Popup/GuildBossRecordPopup", BuildRecordPopup);
+  engine::TemplateRegistry::add("UI/Popup/GuildBossRecordPopup", BuildBossRecordPopup);
   engine::TemplateRegistry::add("UI/Popup/GuildBossBestRecordPopup", BuildBestRecordPopup);
   engine::TemplateRegistry::add("UI/Popup/GuildBossOpenPopup", BuildOpenPopup);
   engine::TemplateRegistry::add("UI/Popup/GuildBossFastHuntPopup", BuildFastHuntPopup);

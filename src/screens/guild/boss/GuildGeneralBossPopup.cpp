@@ -46,7 +46,7 @@ void BossToast(const char* key, std::vector<std::string> params = {}) {
   GuiManager::Instance()->ShowToastMessage(key, 1.0f, std::move(params));
 }
 
-void SetButton(engine::ui::Button* button, bool shown, bool interactable) {
+void BossSetButton(engine::ui::Button* button, bool shown, bool interactable) {
   if (!button) return;
   button->object().set_active(shown);
   button->interactable = interactable;
@@ -163,9 +163,9 @@ bool GuildGeneralBossPopup::IsUnlockBoss() const {
 
 void GuildGeneralBossPopup::UpdateButtons() {
   if (!m_battleButton || !m_sweepButton || !m_unlockButton || !m_bestHuntObject) return;
-  SetButton(m_unlockButton.get(), false, true);
-  SetButton(m_battleButton.get(), false, true);
-  SetButton(m_sweepButton.get(), false, true);
+  BossSetButton(m_unlockButton.get(), false, true);
+  BossSetButton(m_battleButton.get(), false, true);
+  BossSetButton(m_sweepButton.get(), false, true);
   m_bestHuntObject->set_active(false);
   const bool common = TableData::GuildBossType(*m_guildBossData) == GUILD_BOSSTYPE::COMMON;
   if (!IsUnlockBoss()) {
@@ -176,15 +176,15 @@ void GuildGeneralBossPopup::UpdateButtons() {
     }
     // The daily settlement of the common bosses.
     BossToast("toast_guild_boss_daily_calculate_ing");
-    SetButton(m_battleButton.get(), true, false);
+    BossSetButton(m_battleButton.get(), true, false);
     return;
   }
   const auto boss = BossGuild().FindUnlockBoss(m_guildBossData->index);
   const int32_t tries = boss ? boss->count : 0;
   m_bestHuntObject->set_active(true);
-  SetButton(m_battleButton.get(), true, tries > 0);
+  BossSetButton(m_battleButton.get(), true, tries > 0);
   if (VIPManager::IsUnlockGuildBossSweep())
-    SetButton(m_sweepButton.get(), true, boss && tries > 0 && boss->lastdamage > 0);
+    BossSetButton(m_sweepButton.get(), true, boss && tries > 0 && boss->lastdamage > 0);
 }
 
 void GuildGeneralBossPopup::UpdateUnlockAmount() {
@@ -492,7 +492,9 @@ void BuildBossPopup(engine::SceneObject& root) {
 void GuildGeneralBossPopup::Register() {
   engine::TemplateRegistry::add(kRewardSlot, ItemSlotTemplate::BuildRow<ItemInfoSlot>);
   engine::TemplateRegistry::add("UI/Popup/GuildGeneralBossPopup", BuildBossPopup);
+  // The guild main popup and quest navigation open it by key on a page.
   GuiManager::RegisterWindow<GuildGeneralBossPopup>().method(
-      "InitPopup", static_cast<void (GuildGeneralBossPopup::*)()>(&GuildGeneralBossPopup::InitPopup));
+      "InitPopup",
+      static_cast<void (GuildGeneralBossPopup::*)(int32_t)>(&GuildGeneralBossPopup::InitPopup));
   GuildBossPopups::Register();
 }

@@ -20,9 +20,9 @@
 #include "tables/rows/UnitTables.h"
 #include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/LocalizeString.h"
-#include "ui/windows/GuiBase.h"
+#include "ui/popups/PopupBase.h"
 
-class GuildGeneralBossPopup : public GuiBase {
+class GuildGeneralBossPopup : public PopupBase {
  public:
   static constexpr const char* kRewardSlot = "UI/Slot/GuildBossRewardSlot";
   static constexpr int32_t kSkillSlots = 4;
@@ -84,8 +84,6 @@ class GuildGeneralBossPopup : public GuiBase {
  protected:
   void OnCreate() override;
   void OnEnter() override;
-  void OnStart() override {}
-  void OnFinish() override {}
   void OnLeave() override { RemoveEvent(); }
   void OnDelete() override { RemoveEvent(); }
 

@@ -18,7 +18,9 @@
 #include "content/guild/GuildManager.h"
 #include "content/mercenary/MercenaryManager.h"
 #include "core/TimeManager.h"
+#include "engine/core/type_registry.h"
 #include "engine/ui/driver.h"
+#include "../GuildScreenFixture.h"
 #include "net/NetTestSupport.h"
 #include "screens/battle/statistics/BattleGraphPopup.h"
 #include "screens/battle/statistics/BattleGraphTemplates.h"
@@ -46,27 +48,15 @@ namespace D = ZKShare::Define;
 using gametest::Action;
 using gametest::Area;
 
-constexpr const char* kDigest = "5d41402abc4b2a76b9719d911017c592";
 constexpr int64_t kMe = 7;
 
-class GuildBossScreen : public nettest::NetTest {
+class GuildBossScreen : public guildscreentest::GuildScreenTest {
  protected:
   void SetUp() override {
-    NetTest::SetUp();
-    DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
-    game_.set_table_digest(kDigest);
-    engine::ui::InputSim::reset();
-    GuiManager::Instance();
-    GuiManager::ClearAll();
-    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
-    PopupTemplates::RegisterCommonPopups();
+    GuildScreenTest::SetUp();
     GuildGeneralBossPopup::Register();
-    testsupport::PrepareUiSounds();
     Tables(true);
-    AccountManager::Instance()->SetUserDataInfo(
-        testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
-            R"({"result":0,"token":")" + std::string(nettest::kToken) +
-            R"(","now":"2024-03-04T12:00:00","basic":{"playerid":7}})"));
+    LogIn();
     MercenaryManager::Instance();  // its start asks for the lend list
     ASSERT_TRUE(Settle());
     At(12);
@@ -76,9 +66,7 @@ class GuildBossScreen : public nettest::NetTest {
   void TearDown() override {
     RewardEnvironment::UpdateSAsset = nullptr;
     GuildManager::OnRefreshBoss.clear();
-    GuildManager::Instance()->m_playerGuild = nullptr;
-    GuiManager::ClearAll();
-    NetTest::TearDown();
+    GuildScreenTest::TearDown();
   }
   // Two bosses: 1, common, group 1, the first reward steps at 1000 and 5000; 2, epic for 5 hours
   // at 300 points, to members of 24 hours, group 2. The VIP row grants the sweep or not.
@@ -147,18 +135,12 @@ class GuildBossScreen : public nettest::NetTest {
         R"([{"playerid":7,"nickname":"me","position":)" + std::to_string(position) +
         R"(},{"playerid":50,"nickname":"best","position":0}])";
     game_.answer(Area::Guild, Action::Enter,
-                 gametest::Reply(200, std::string("{\"result\":0,\"table\":\"") + kDigest +
-                                          R"(","info":{"guildid":9,"name":"Nine","point":500},)" +
-                                          R"("members":)" + members + R"(,"bosses":[)" + bosses +
-                                          R"(],"joinsecs":)" + std::to_string(stay) + "}"));
+                 Ok(R"("info":{"guildid":9,"name":"Nine","point":500},"members":)" + members +
+                    R"(,"bosses":[)" + bosses + R"(],"joinsecs":)" + std::to_string(stay)));
     GuildManager::Instance()->Send_GuildEnter(nullptr);
     ASSERT_TRUE(Settle());
   }
-  void Answer(Action action, const std::string& members) {
-    game_.answer(Area::Guild, action,
-                 gametest::Reply(200, std::string("{\"result\":0,\"table\":\"") + kDigest + "\"" +
-                                          (members.empty() ? "" : ",") + members + "}"));
-  }
+  void Answer(Action action, const std::string& members) { game_.answer(Area::Guild, action, Ok(members)); }
   GuildGeneralBossPopup* Open(int page) {
     auto* popup = GuiManager::Instance()->Show<GuildGeneralBossPopup>(
         GuiManager::ELayerType::Front, true);
@@ -185,7 +167,6 @@ class GuildBossScreen : public nettest::NetTest {
   static void HideToast() { GuiManager::Instance()->Hide<ToastMessagePopup>(); }
   std::string LastPath() const { return game_.requests().back().path; }
 
-  gametest::LoopbackGameServer game_{server_};
   int64_t wallet = -1;
 };
 
@@ -236,10 +217,13 @@ TEST_F(GuildBossScreen, ThePagesShowEachBossWithItsPageButtonsTriesAndRewards) {
   EXPECT_FALSE(Shown(popup->m_bestHuntObject.get()));
   ASSERT_TRUE(drv::click(popup->m_pageButtonObjects[0].get()));
   EXPECT_EQ(popup->m_currenctPageIndex, 0);
-  // Reopened without a page: the one shown last.
+  // Reopened without a page: the one shown last; opened by its window key on a page.
   GuildGeneralBossPopup::m_lastPage = 1;
   popup->InitPopup();
   EXPECT_EQ(popup->m_currenctPageIndex, 1);
+  const engine::Value page[] = {engine::Value(int64_t{0})};
+  EXPECT_TRUE(engine::TypeRegistry::invoke(*popup, "InitPopup", page));
+  EXPECT_EQ(popup->m_currenctPageIndex, 0);
 }
 
 TEST_F(GuildBossScreen, ACommonBossAfterTheHuntingHourRefusesBattleAndCountsToMidnight) {

@@ -1,0 +1,69 @@
+#include "screens/guild/war/GuildWarSeasonTime.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/guild/GuildManager.h"
+
+namespace {
+
+std::vector<std::string> SeasonDayHourMinute(engine::TimeSpan t) {
+  return {std::to_string(t.days()), std::to_string(t.hours()), std::to_string(t.minutes())};
+}
+
+}  // namespace
+
+void GuildWarSeasonTime::on_create() {
+  if (!timeText) timeText = object().get_component<LocalizeString>();
+}
+
+void GuildWarSeasonTime::InitializeTime(std::function<void()> endTimeCallback,
+                                        std::function<void()> tickCallback) {
+  onEndTimeCallback = std::move(endTimeCallback);
+  onTickTimeCallback = std::move(tickCallback);
+  StartTimer();
+}
+
+void GuildWarSeasonTime::StartTimer() {
+  m_timer.stop();
+  m_timer.start(*this, CoTimer(), "season time");
+}
+
+void GuildWarSeasonTime::Show(const char* key, std::vector<std::string> params) {
+  LocalizeString* label = timeText.get();
+  if (!label) return;
+  if (label->key == key && label->paramList && *label->paramList == params) return;
+  label->SetLocaleKey(key, std::move(params));
+}
+
+engine::Sequence GuildWarSeasonTime::CoTimer() {
+  const GuildManager& guild = *GuildManager::Instance();
+  bool sawBattle = false;
+  for (;;) {
+    const bool battle = guild.IsPossiableGuildWar();
+    if (sawBattle && !battle) {
+      if (onEndTimeCallback) onEndTimeCallback();
+      co_return;
+    }
+    if (onTickTimeCallback) onTickTimeCallback();
+    const engine::TimeSpan minute = engine::TimeSpan::from_minutes(1);
+    if (battle) {
+      sawBattle = true;
+      const engine::TimeSpan t = guild.GetGuildWarBattleTime();
+      if (t > minute) {
+        Show("ui_localize_desc_arena_seasontime", SeasonDayHourMinute(t));
+      } else {
+        Show("ui_localize_arena_season_end_time_sec", {std::to_string(t.seconds())});
+      }
+    } else {
+      const engine::TimeSpan t = guild.GetGuildWarReadyTime();
+      if (t > minute) {
+        Show("ui_localize_arena_season_start_time", SeasonDayHourMinute(t));
+      } else {
+        Show("ui_localize_arena_season_start_time_sec", {std::to_string(t.seconds())});
+      }
+    }
+    co_await engine::next_frame();
+  }
+}
