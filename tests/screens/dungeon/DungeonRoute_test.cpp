@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -18,7 +19,11 @@ using Points = std::vector<GridPoint>;
 // A grid of NORMAL tiles width × height from (0, 0), with some tiles of other kinds, some used,
 // some missing.
 struct RouteGrid {
-  int32_t width = 3, height = 3;
+  RouteGrid(int32_t w = 3, int32_t h = 3, std::map<GridPoint, TILETYPE> k = {}, Points m = {},
+            std::set<GridPoint> u = {})
+      : width(w), height(h), kinds(std::move(k)), missing(std::move(m)), used(std::move(u)) {}
+
+  int32_t width, height;
   std::map<GridPoint, TILETYPE> kinds;
   Points missing;
   std::set<GridPoint> used;
