@@ -180,6 +180,10 @@ def main():
     for name, text in [("two_days", "[MON,WED]"), ("all", "ALL"), ("blank_piece", "[MON, WED]"),
                        ("empty", ""), ("kind", "firetower"), ("words", "[all,xyz,,SAT]")]:
         write("tower_texts", name, text)
+    for name, text in [("reverse", "[REVERSE;1]_[Sort]"), ("range", "5~10"),
+                       ("unmirror", "[reverse;0]"), ("empty", ""), ("list", "3,4,5"),
+                       ("marks", "~_;[]~")]:
+        write("dungeon_tile_texts", name, text)
     # Selector "0": a special-seller trigger; "1": a sale window's four texts separated by NUL.
     for name, text in [("defeat", "DEFEAT;CAMPAIGN;3"), ("defeat_repeat", "DEFEAT;ANY;5x"),
                        ("defeat_short", "DEFEAT;TOWER"), ("gte_level", "GTE;USER_LEVEL;30"),

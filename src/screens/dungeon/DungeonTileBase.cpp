@@ -1,9 +1,11 @@
 #include "screens/dungeon/DungeonTileBase.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "content/dungeon/DungeonManager.h"
+#include "content/dungeon/DungeonTileTexts.h"
 #include "core/Utils.h"
 #include "engine/base/strings.h"
 #include "screens/dungeon/DungeonFunction.h"
@@ -42,6 +44,7 @@ void DungeonTileBase::Clear() {
   m_tileViewType = TILEVIEWTYPE::NONE;
   m_tileID = 0;
   m_tilePoint = {};
+  m_objectScaleX = 1.0f;
 }
 
 void DungeonTileBase::InitTile(int32_t, DungeonMap* map,
@@ -52,6 +55,7 @@ void DungeonTileBase::InitTile(int32_t, DungeonMap* map,
   m_dungeonMap = map;
   m_tilePoint = {row.PositionX, row.PositionY};
   SetData();
+  SetTileOption(row);
   const SHOWTYPE show =
       DungeonFunction::IsSeeTile(m_tilePoint) ? SHOWTYPE::HIDE : SHOWTYPE::DEEPHIDE;
   SetShowType(show, true);
@@ -70,6 +74,37 @@ void DungeonTileBase::SetData() {
   if (it == drawn.end() || it->second == 0) return;
   m_tileID = it->second;
   read(m_tileID);
+}
+
+void DungeonTileBase::SetTileOption(const TableData::TableData_Dungeonmap& row) {
+  if (const std::optional<float> scale = DungeonTileTexts::ReadMirror(row.Parameters))
+    m_objectScaleX = *scale;
+}
+
+const TableData::TableData_Dungeontile* DungeonTileBase::GetTableData() const {
+  return TableManager::Dungeon::DungeonTile::Find(m_tileID);
+}
+
+int32_t DungeonTileBase::GetTileValue(engine::Random& random) const {
+  const TableData::TableData_Dungeontile* row = GetTableData();
+  if (!row) return 0;
+  switch (m_tileType) {
+    case TILETYPE::BUFFATK:
+    case TILETYPE::BUFFDEFENCE:
+    case TILETYPE::DEBUFFATK:
+    case TILETYPE::DEBUFFDEFENCE: {
+      const DungeonTileTexts::ValueRange range = DungeonTileTexts::ReadRange(row->TileValue);
+      return random.range(range.min, range.max);
+    }
+    default:
+      return DungeonTileTexts::ReadValue(row->TileValue);
+  }
+}
+
+std::vector<std::string> DungeonTileBase::GetTileValues(char separator) const {
+  const TableData::TableData_Dungeontile* row = GetTableData();
+  return row ? DungeonTileTexts::SplitValues(row->TileValue, separator)
+             : std::vector<std::string>{};
 }
 
 void DungeonTileBase::SetShowType(SHOWTYPE showType, bool) {

@@ -4,7 +4,10 @@
 // hides record in the dungeon's see records.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "engine/base/random.h"
 #include "model/content/dungeon/DefineDungeon.h"
 #include "tables/rows/DungeonTables.h"
 #include "ui/maptool/TileBase.h"
@@ -19,6 +22,8 @@ class DungeonTileBase : public TileBase {
   DefineDungeon::TILEVIEWTYPE m_tileViewType = DefineDungeon::TILEVIEWTYPE::NONE;
   int32_t m_tileID = 0;
   DefineDungeon::GridPoint m_tilePoint;
+  // The x scale of the tile's object: -1 when the map row's parameters mirror it.
+  float m_objectScaleX = 1.0f;
 
   DefineDungeon::TILETYPE GetTileType() const { return m_tileType; }
   DefineDungeon::TILEVIEWTYPE GetViewType() const { return m_tileViewType; }
@@ -33,6 +38,14 @@ class DungeonTileBase : public TileBase {
   // the tile the server drew for a RANDOM tile.
   void SetData();
   void SetShowType(DefineDungeon::SHOWTYPE showType, bool isFastShade);
+  // The mirroring the row's parameters ask for ("[REVERSE;1]_..."), kept as it was otherwise.
+  void SetTileOption(const TableData::TableData_Dungeonmap& row);
+  // The tile row's value: for the buff and debuff kinds a random integer of its "min~max" range
+  // (max excluded), for the other kinds the value read as an integer; 0 without a row.
+  int32_t GetTileValue(engine::Random& random) const;
+  // The tile row's value split on the separator; none without a row.
+  std::vector<std::string> GetTileValues(char separator) const;
+  const TableData::TableData_Dungeontile* GetTableData() const;
 
   // BLOCK, or BROKEN and used.
   bool IsBlockTile() const;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/dungeon/DungeonManager.h"
@@ -80,9 +81,14 @@ class DungeonMapTest : public testsupport::LocalSettingsTest {
         AddRow({x, y}, kinds.contains({x, y}) ? kinds.at({x, y}) : kNormal);
     }
   }
-  void AddRow(GridPoint p, int32_t tileId) {
+  void AddRow(GridPoint p, int32_t tileId, std::string parameters = {}) {
     auto row = registrytest::AddRow(group->DungeonMapTable);
     row->DungeonID = kDungeon, row->PositionX = p.x, row->PositionY = p.y, row->TileID = tileId;
+    row->Parameters = std::move(parameters);
+  }
+  void AddTileKind(int32_t index, const char* type, const char* value) {
+    auto tile = registrytest::AddRow(group->DungeonTileTable);
+    tile->Index = index, tile->TileType = type, tile->TileValue = value;
   }
 
   DungeonMap* MakeMap() {
@@ -296,6 +302,43 @@ TEST_F(DungeonMapTest, AClickOnAnotherTileSearchesItsRouteThenMovesTheParty) {
   EXPECT_EQ(map->GetTileType({3, 2}), TILETYPE::BLOCK);
   EXPECT_EQ(map->GetTileType({9, 9}), TILETYPE::NULL_);
   EXPECT_TRUE(map->GetTile({3, 2})->IsBlockTile());
+}
+
+TEST_F(DungeonMapTest, TileParametersAndValuesReadWithTheirDefaults) {
+  AddTileKind(10, "BuffAtk", "5~10");
+  AddTileKind(11, "Heal", "30");
+  AddTileKind(12, "Explore", "x3");
+  AddTileKind(13, "Trap", "1,2,,3");
+  AddTileKind(14, "DebuffDefence", "7~");
+  AddRow({0, 0}, kStart);
+  struct Case {
+    GridPoint point;
+    int32_t tileId;
+    const char* parameters;
+    float scaleX;
+    int32_t value, below;  // a draw lies in [value, below)
+  };
+  const std::vector<Case> cases = {
+      {{1, 0}, 10, "[REVERSE;1]_[Sort]", -1, 5, 10}, {{2, 0}, 11, "[reverse;0]", 1, 30, 31},
+      {{3, 0}, 12, "Sort_[REVERSE]", -1, 0, 1},      {{4, 0}, 13, "nonsense;REVERSE", 1, 0, 1},
+      {{5, 0}, 14, "[REVERSE;x]", -1, 7, 8},  // "7~": max 0, so 7
+  };
+  for (const Case& c : cases) AddRow(c.point, c.tileId, c.parameters);
+  MakeMap()->InitMap(kDungeon);
+  engine::Random random(7);
+  for (const Case& c : cases) {
+    const DungeonTileBase* tile = map->GetTile(c.point);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->m_objectScaleX, c.scaleX) << c.parameters;
+    for (int i = 0; i < 20; ++i) {
+      const int32_t drawn = tile->GetTileValue(random);
+      EXPECT_GE(drawn, c.value) << c.tileId;
+      EXPECT_LT(drawn, c.below) << c.tileId;
+    }
+  }
+  EXPECT_EQ(map->GetTile({4, 0})->GetTileValues(','),
+            (std::vector<std::string>{"1", "2", "", "3"}));
+  EXPECT_TRUE(map->GetTile({9, 9}) == nullptr);
 }
 
 }  // namespace
