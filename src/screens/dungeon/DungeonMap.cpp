@@ -22,7 +22,10 @@ DungeonMap::DungeonMap()
             if (!tile) return std::nullopt;
             return tile->GetTileType();
           },
-          [](GridPoint p) { return DungeonFunction::IsUsedTile(p); }) {}
+          [](GridPoint p) { return DungeonFunction::IsUsedTile(p); }) {
+  // The explore tiles flood far: repeated visits that can spread nothing are not walked again.
+  m_spreadPrune = true;
+}
 
 DungeonMap::Tuning DungeonMap::Setting() const {
   Tuning tuning;
