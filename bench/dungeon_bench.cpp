@@ -39,31 +39,33 @@ void BM_DungeonRouteSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_DungeonRouteSearch)->Unit(benchmark::kMicrosecond);
 
-void BM_DungeonStandFloods(benchmark::State& state) {
+// A pruned flood over the whole grid that counts its spreads.
+struct DungeonBenchFlood {
   std::vector<GridPoint> closeList;
   int64_t spreads = 0;
-  TileGrid::SpreadWalk walk(
-      closeList, DungeonBenchInGrid, [&spreads](GridPoint, int32_t) { ++spreads; }, true);
+  TileGrid::SpreadWalk walk{closeList, DungeonBenchInGrid,
+                            [this](GridPoint, int32_t) { ++spreads; }, true};
+};
+
+void BM_DungeonStandFloods(benchmark::State& state) {
+  DungeonBenchFlood flood;
   for (auto _ : state) {
     for (int view = 0; view < 3; ++view) {
-      walk.Run({50, 50}, 2, 3);
-      walk.Run({50, 50}, 0, 1);
+      flood.walk.Run({50, 50}, 2, 3);
+      flood.walk.Run({50, 50}, 0, 1);
     }
   }
-  benchmark::DoNotOptimize(spreads);
+  benchmark::DoNotOptimize(flood.spreads);
 }
 BENCHMARK(BM_DungeonStandFloods)->Unit(benchmark::kMicrosecond);
 
 void BM_DungeonExploreFlood(benchmark::State& state) {
-  std::vector<GridPoint> closeList;
-  int64_t spreads = 0;
-  TileGrid::SpreadWalk walk(
-      closeList, DungeonBenchInGrid, [&spreads](GridPoint, int32_t) { ++spreads; }, true);
+  DungeonBenchFlood flood;
   for (auto _ : state) {
-    spreads = 0;
-    walk.Run({50, 50}, 0, 30);
+    flood.spreads = 0;
+    flood.walk.Run({50, 50}, 0, 30);
   }
-  state.counters["spread"] = static_cast<double>(spreads);
+  state.counters["spread"] = static_cast<double>(flood.spreads);
 }
 BENCHMARK(BM_DungeonExploreFlood)->Unit(benchmark::kMillisecond);
 
