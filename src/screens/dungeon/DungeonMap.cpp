@@ -48,6 +48,7 @@ float DungeonMap::GetZoomMax() { return Setting().zoomMax; }
 void DungeonMap::InitMap(int32_t id) {
   Base::InitMap(id);
   m_dungeonID = id;
+  if (DungeonRouteEffect* effect = m_dungeonRouteEffect.get()) effect->m_dungeonMap = this;
   const Rows* rows = TableManager::Dungeon::DungeonMap::FindMany(id);
   CreateMap(rows);
   m_zoomValue = DataStorage::DATA_DUNGEON::GetZoomValue();
@@ -123,6 +124,7 @@ void DungeonMap::StandCharacter(GridPoint point) {
   const int32_t after = config ? config->DungeonAfterViewRange : 0;
   StartSpreadTile(point, view + 1, after, SPREADTYPE::HIDE);
   StartSpreadTile(point, 0, view, SPREADTYPE::LIGHT);
+  if (DungeonRouteEffect* effect = m_dungeonRouteEffect.get()) effect->HideEffect(point);
   DungeonManager::Instance()->SetPlayerPosition(point);
 }
 
@@ -272,6 +274,7 @@ engine::Sequence DungeonMap::CoFollowPoint(GridPoint point) {
 void DungeonMap::StopFollowCharacter() {
   m_waitDrag = false;
   m_shownRoute.clear();
+  if (DungeonRouteEffect* effect = m_dungeonRouteEffect.get()) effect->ReturnPool();
   if (m_followCoroutine) stop_sequence(m_followCoroutine);
   m_followCoroutine = {};
 }
@@ -285,6 +288,7 @@ std::optional<std::vector<GridPoint>> DungeonMap::FindRoute(GridPoint start, Gri
   if (!found) return std::nullopt;
   m_shownRoute.clear();
   for (const auto& node : found->shown) m_shownRoute.push_back(node->routePoint);
+  if (DungeonRouteEffect* effect = m_dungeonRouteEffect.get()) effect->ShowRoute(m_shownRoute);
   std::vector<GridPoint> route;
   for (const auto& node : found->route) route.push_back(node->routePoint);
   return route;

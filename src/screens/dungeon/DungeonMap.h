@@ -14,6 +14,7 @@
 #include "engine/ui/graphic.h"
 #include "screens/dungeon/DungeonFieldCharacter.h"
 #include "screens/dungeon/DungeonRoute.h"
+#include "screens/dungeon/DungeonRouteEffect.h"
 #include "screens/dungeon/DungeonSetting.h"
 #include "screens/dungeon/DungeonTileBase.h"
 #include "tables/rows/DungeonTables.h"
@@ -35,6 +36,7 @@ class DungeonMap : public MapBase<TableData::TableData_Dungeonmap, DungeonTileBa
 
   engine::Ref<DungeonFieldCharacter> m_dungeonFieldCharacter;   // set on the template
   engine::Ref<DungeonSetting> m_dungeonSetting;                 // set on the template
+  engine::Ref<DungeonRouteEffect> m_dungeonRouteEffect;         // optional
   engine::Ref<engine::ui::SpriteRenderer> m_dungeonBackground;  // optional
   engine::SequenceHandle m_followCoroutine;
   engine::Ref<engine::ui::Camera> m_dungeonSceneCamera;
@@ -86,7 +88,8 @@ class DungeonMap : public MapBase<TableData::TableData_Dungeonmap, DungeonTileBa
   void StopFollowCharacter();
 
   // ---- Route ----
-  // The route from start to end (see DungeonRoute); the shown points are kept for the markers.
+  // The route from start to end (see DungeonRoute); its markers show the shown points. Nothing
+  // found leaves the markers as they were.
   std::optional<std::vector<GridPoint>> FindRoute(GridPoint start, GridPoint end, bool isLeftFast,
                                                   int32_t maxDist);
 

@@ -10,12 +10,16 @@
 #include <vector>
 
 #include "content/dungeon/DungeonManager.h"
+#include "core/AssetBundleManager.h"
+#include "core/ObjectPoolManager.h"
+#include "engine/assets/asset_bundle.h"
 #include "engine/assets/templates.h"
 #include "engine/core/world.h"
 #include "engine/ui/camera_points.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/LocalSettingsTest.h"
 #include "support/TableGroups.h"
+#include "support/TempPaths.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -339,6 +343,60 @@ TEST_F(DungeonMapTest, TileParametersAndValuesReadWithTheirDefaults) {
   EXPECT_EQ(map->GetTile({4, 0})->GetTileValues(','),
             (std::vector<std::string>{"1", "2", "", "3"}));
   EXPECT_TRUE(map->GetTile({9, 9}) == nullptr);
+}
+
+// The route markers come from the dungeon interface's pool: yellow ones and a green one on the
+// goal, the one on the start fading at once and each reached one fading as the party stands.
+TEST_F(DungeonMapTest, RouteMarkersShowTheRouteAndFadeBehindTheParty) {
+  testsupport::TempPaths temp;
+  for (const char* name : {"DungeonRouteYellow", "DungeonRouteGreen"}) {
+    engine::TemplateRegistry::add(name, [](SceneObject& root) {
+      auto* marker = root.add_component<DungeonRouteObject>();
+      marker->m_sprite = root.add_component<engine::ui::SpriteRenderer>();
+    });
+  }
+  const auto path =
+      temp.paths().shipped / "AssetBundle" /
+      AssetBundleManager::GetBundleName(AssetBundleType::Prefab_UI_Dungeon, {"prefab"});
+  ASSERT_TRUE(
+      engine::pack_bundle(path, {{"DungeonRouteYellow", "template", "prefab", "DungeonRouteYellow"},
+                                 {"DungeonRouteGreen", "template", "prefab", "DungeonRouteGreen"}})
+          .ok());
+  ObjectPoolManager::Instance()->Init();
+  AddGrid(5, {{{0, 2}, kStart}});
+  MakeMap();
+  auto* effect =
+      world().create_object("Route", map->m_tileLayer.get())->add_component<DungeonRouteEffect>();
+  map->m_dungeonRouteEffect = effect;
+  map->InitMap(kDungeon);
+  const auto route = map->FindRoute({0, 2}, {3, 2}, true, 100);
+  ASSERT_TRUE(route);
+  ASSERT_EQ(effect->m_routeObjectList.size(), 4u);
+  const auto marker = [&](size_t i) { return effect->m_routeObjectList[i].get(); };
+  for (size_t i = 0; i < 4; ++i) {
+    ASSERT_NE(marker(i), nullptr);
+    const GridPoint p{static_cast<int32_t>(i), 2};
+    EXPECT_EQ(marker(i)->m_point, p);
+    EXPECT_EQ(marker(i)->object().name(), i < 3 ? "DungeonRouteYellow" : "DungeonRouteGreen");
+    EXPECT_EQ(marker(i)->object().transform().local_position(), map->GetTileLocalPosition(p));
+    EXPECT_EQ(marker(i)->m_sprite->sorting_order, map->GetSortOrderLayer(p, 1));
+  }
+  world().run_frames(1);
+  EXPECT_LT(marker(0)->m_sprite->color.a, 1.0f);  // the start fades at once
+  EXPECT_EQ(marker(1)->m_sprite->color.a, 1.0f);
+  ASSERT_TRUE(world().run_seconds(0.3));
+  EXPECT_FALSE(marker(0)->object().active_self());
+  map->StandCharacter({1, 2});
+  ASSERT_TRUE(world().run_seconds(0.3));
+  EXPECT_FALSE(marker(1)->object().active_self());
+  EXPECT_TRUE(marker(2)->object().active_self());
+  // No route found: the markers stay; stopping the follow returns them all.
+  EXPECT_FALSE(map->FindRoute({1, 2}, {9, 9}, true, 100));
+  EXPECT_EQ(effect->m_routeObjectList.size(), 4u);
+  map->StopFollowCharacter();
+  EXPECT_TRUE(effect->m_routeObjectList.empty());
+  engine::TemplateRegistry::remove("DungeonRouteYellow");
+  engine::TemplateRegistry::remove("DungeonRouteGreen");
 }
 
 }  // namespace
