@@ -38,6 +38,7 @@
 #include "content/gacha/GachaManager.h"
 #include "content/gacha/GachaServices.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
+#include "screens/dungeon/labyrinth/MazeWindow.h"
 #include "content/heroes/HeroServices.h"
 #include "content/heroes/ResonanceManager.h"
 #include "content/items/ItemServices.h"
@@ -100,15 +101,21 @@
 #include "screens/bounty/BountyPopup.h"
 #include "screens/mail/MailPopup.h"
 #include "screens/gacha/GachaDismissSelectPopup.h"
+#include "screens/gacha/GachaResultPopup.h"
 #include "screens/gacha/WishListPopup.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/RedDotSources.h"
 #include "screens/tower/StageTowerListPopup.h"
+#include "screens/guild/boss/GuildGeneralBossPopup.h"
 #include "screens/tower/TowerStageInformationPopup.h"
 #include "screens/vip/VipRewardPopup.h"
+#include "screens/shop/CashShopPurchasePopup.h"
+#include "screens/shop/SpecialSellerPopup.h"
+#include "content/shop/CashShopManager.h"
 #include "screens/lobby/ImageBannerPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "screens/lobby/NoticePopup.h"
+#include "screens/guild/home/GuildScreenUi.h"
 #include "ui/popups/ServicePopups.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/widgets/CurrencyTopWindow.h"
@@ -165,6 +172,22 @@ bool OpenCampaignWindow(const std::string& line) {
   if (words[0] == "HeroManagePopup::InitalizeBook" && words.size() == 3) {
     if (auto* popup = gui->Show<HeroManagePopup>(GuiManager::ELayerType::Front, true))
       popup->InitalizeBook(engine::parse_int32(words[1]).value_or(0), words[2] == "arrows");
+    return true;
+  }
+  return false;
+}
+
+// The labyrinth scene's load names the scene it came from, then opens the board on the Front
+// layer.
+bool OpenMazeWindow(const std::string& line) {
+  const std::vector<std::string> words = engine::split(line, ' ');
+  if (words.empty()) return false;
+  if (words[0] == "MazeManager::SetPrevSceneName" && words.size() == 2) {
+    MazeManager::Instance()->SetPrevSceneName(words[1]);
+    return true;
+  }
+  if (words[0] == "MazeWindow" && words.size() == 1 && !GuiManager::IsQuitting()) {
+    GuiManager::Instance()->Show<MazeWindow>(GuiManager::ELayerType::Front, true);
     return true;
   }
   return false;
@@ -271,10 +294,14 @@ void Install() {
   BountyPopup::Register();
   VipRewardPopup::Register();
   StageTowerListPopup::Register();
+  // The guild boss screen with its records, unlock and sweep popups; the return from a boss
+  // battle opens it on the page shown last.
+  GuildGeneralBossPopup::Register();
   LobbySources::OpenTowerPopup = [] { StagetowerManager::Instance()->OpenTowerPopup(false); };
   // The camp's tavern opens the summon shop; the red dots ask whether a 10-draw can be paid.
   GachaDismissSelectPopup::Register();
   WishListPopup::Register();
+  GachaResultPopup::Register();
   LobbySources::OpenGachaShop = [] { GachaManager::Instance()->OpenGachaShop(false); };
   RedDotSources::GachaPriceCount = [](int32_t count) { return GachaManager::IsPossiblePriceCount(count); };
   // The login banners' and the notices' popups, which the service manager opens, and the popups
@@ -435,6 +462,22 @@ void Install() {
     if (MainCameraManager::IsQuitting()) return;
     if (auto* camera = engine::find_object_of_type<MainCameraManager>(true)) camera->HandlerActiveCamera();
   });
+  // The guild's home and membership windows, which the guild manager reaches through its UI.
+  GuildScreenUi::Install();
+  // The cash shop's purchase popups and the special seller's offers, which wait for the lobby.
+  CashShopPurchasePopup::Register();
+  SpecialSellerScreens::Register();
+  CashShopHooks::SceneName = [] { return GameSceneManager::GetSceneName(); };
+  // The labyrinth's board: its templates, the scene router it leaves through, and the scene
+  // change that opens it.
+  MazeWindow::Register();
+  MazeSceneHooks::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
+  MazeSceneHooks::CurrentSceneName = [] { return GameSceneManager::GetSceneName(); };
+  MazeSceneHooks::IsLoading = [] { return LoadTaskManager::IsLoading(); };
+  SceneChangeServices& mazeSceneChange = SceneChangeServices::Get();
+  mazeSceneChange.Open = [next = mazeSceneChange.Open](std::string line) {
+    if (!OpenMazeWindow(line) && next) next(std::move(line));
+  };
 }
 
 }  // namespace ClientServices

@@ -10,7 +10,7 @@
 #include "core/ResourceManager.h"
 #include "battle/presentation/effects/MainCameraManager.h"
 #include "model/DefineScene.h"
-#include "ui/windows/MazeWindow.h"
+#include "screens/dungeon/labyrinth/MazeWindow.h"
 #include "ui/windows/TutorialManager.h"
 #include "tables/BalanceManager.h"
 #include "tables/CSVReader.h"

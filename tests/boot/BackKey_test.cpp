@@ -20,7 +20,7 @@
 #include "tables/GameDataManager.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/windows/GuiManager.h"
-#include "ui/windows/MazeWindow.h"
+#include "screens/dungeon/labyrinth/MazeWindow.h"
 #include "ui/windows/UIScreenEffect.h"
 
 namespace {

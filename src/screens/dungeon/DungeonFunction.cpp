@@ -142,9 +142,7 @@ SHOWTYPE DungeonFunction::GetShowType(SHOWTYPE prevShowType) {
 }
 
 bool DungeonFunction::IsSeeTile(GridPoint point) {
-  const auto& seen = DungeonManager::Instance()->m_seeTileDic;
-  const auto it = seen.find(point);
-  return it != seen.end() && it->second == DefineDungeon::SEETYPE::SEE;
+  return DungeonManager::Instance()->IsSeeTile(point);
 }
 
 bool DungeonFunction::IsUsedTile(GridPoint point) {
@@ -243,7 +241,7 @@ engine::Color DungeonFunction::GetColor(GridPoint point, int32_t tileId, TILEVIE
     facts.tileKeep = row->TileKeep;
     facts.usedViewType = row->UsedViewType;
   }
-  facts.jailed = DungeonManager::Instance()->m_jailHeroDic.contains(point);
+  facts.jailed = DungeonManager::Instance()->IsJailUnit(point);
   facts.viewReward = colorType == DungeonColorType::FULLMAP && kind == TILETYPE::CONDITIONREWARD &&
                      IsViewReward(point);
   return GetColor(kind, viewType, colorType, facts);

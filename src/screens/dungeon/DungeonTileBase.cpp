@@ -5,27 +5,18 @@
 #include <string_view>
 
 #include "content/dungeon/DungeonManager.h"
-#include "content/dungeon/DungeonTileTexts.h"
 #include "core/Utils.h"
 #include "engine/base/strings.h"
+#include "model/content/dungeon/DungeonTileTexts.h"
 #include "screens/dungeon/DungeonFunction.h"
 #include "screens/dungeon/DungeonMap.h"
 #include "tables/registry/Dungeon.h"
 
-using DefineDungeon::SEETYPE;
 using DefineDungeon::SHOWTYPE;
 using DefineDungeon::TILETYPE;
 using DefineDungeon::TILEVIEWTYPE;
 
 namespace {
-
-// The see records of the dungeon: seen overwrites, blurred only where nothing is recorded.
-void DungeonTileSeen(DefineDungeon::GridPoint point) {
-  DungeonManager::Instance()->m_seeTileDic[point] = SEETYPE::SEE;
-}
-void DungeonTileBlurred(DefineDungeon::GridPoint point) {
-  DungeonManager::Instance()->m_seeTileDic.try_emplace(point, SEETYPE::BLUR);
-}
 
 // The view type named by the text, any case; NONE for anything else.
 TILEVIEWTYPE DungeonTileViewType(std::string_view text) {
@@ -119,12 +110,12 @@ bool DungeonTileBase::IsBlockTile() const {
 
 void DungeonTileBase::SetLight() {
   SetShowType(DungeonFunction::GetShowType(m_showType), false);
-  DungeonTileSeen(m_tilePoint);
+  DungeonManager::Instance()->AddSeeTile(m_tilePoint);
 }
 
 void DungeonTileBase::SetSuperLight() {
   SetShowType(SHOWTYPE::SUPERLIGHT, false);
-  DungeonTileSeen(m_tilePoint);
+  DungeonManager::Instance()->AddSeeTile(m_tilePoint);
 }
 
 void DungeonTileBase::SetHide(bool isDeep) {
@@ -136,9 +127,9 @@ void DungeonTileBase::SetHide(bool isDeep) {
   }
   SetShowType(SHOWTYPE::HIDE, false);
   if (m_tileViewType == TILEVIEWTYPE::AFTERVIEW) {
-    DungeonTileSeen(m_tilePoint);
+    DungeonManager::Instance()->AddSeeTile(m_tilePoint);
   } else {
-    DungeonTileBlurred(m_tilePoint);
+    DungeonManager::Instance()->AddBlurTile(m_tilePoint);
   }
 }
 

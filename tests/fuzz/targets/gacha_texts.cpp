@@ -1,7 +1,9 @@
 // The summon texts the server writes: a wish text and a draw result. The first byte picks the
 // slot written and whether the value is a hero or an empty slot; any text keeps its number of
 // pieces, every other piece stays as it was, and the written piece reads back; a draw result
-// gives one entry per separator plus one, none holding the separator.
+// gives one entry per separator plus one, none holding the separator, and each entry's unit id,
+// when it reads one, is the number its text begins with once the words are gone.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,10 @@ ZK_FUZZ_TARGET(gacha_texts) {
   size_t separators = 0;
   for (char c : text) separators += c == ';';
   ZK_FUZZ_CHECK(result.size() == separators + 1);
-  for (const std::string& piece : result) ZK_FUZZ_CHECK(piece.find(';') == std::string::npos);
+  for (const std::string& piece : result) {
+    ZK_FUZZ_CHECK(piece.find(';') == std::string::npos);
+    if (const std::optional<int32_t> id = GachaWishText::ResultUnitId(piece))
+      ZK_FUZZ_CHECK(GachaWishText::ResultUnitId(std::to_string(*id) + ",x") == id);
+  }
   return 0;
 }

@@ -1,0 +1,32 @@
+#pragma once
+// A bone follower: its object stands on a named bone of a canvas skeleton. Each late update (and
+// each follow()) places the object at the skeleton object's world position plus the bone's world
+// position in skeleton space, scaled by the skeleton object's world scale. Without a skeleton, or
+// with a bone the skeleton lacks, the object stays where it is.
+
+#include <string>
+#include <string_view>
+
+#include "engine/anim/skeleton.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine::anim {
+
+class UiBoneFollower : public Component {
+ public:
+  Ref<UiSkeleton> skeleton;
+  std::string bone_name;
+
+  // Follows the skeleton's bone of that name; false (and the name kept) when it has none.
+  bool set_bone(UiSkeleton* target, std::string_view name);
+  // Places the object on the bone now; false without skeleton or bone.
+  bool follow();
+  // Where the object stands in the world.
+  Vec3 world_position() const { return object().transform().position(); }
+
+ protected:
+  void on_late_update() override { follow(); }
+};
+
+}  // namespace engine::anim

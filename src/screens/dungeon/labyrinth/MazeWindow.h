@@ -1,0 +1,219 @@
+#pragma once
+// The one window of the labyrinth scene: the isometric board of the manager's course, which the
+// player scrolls and pinch-zooms, the hero on his square walking square by square with the camera
+// half a step ahead, the enemy on a battle square, the step numbers to the next boss, the title,
+// the boss counter and the reset countdown whose expiry sends the player back to the lobby. While
+// anything moves the window is busy and ignores the board's input and the back key.
+//
+// Square views are made only when a course outgrows them and are kept for later floors; the board
+// reads only the manager. The turn flow (dice, landing effects, auto mode, the floor's effects and
+// the buttons around the board) drives the walk through the handlers of the manager's events.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/dungeon/labyrinth/DefineMaze.h"
+#include "content/dungeon/labyrinth/MazeHooks.h"
+#include "engine/anim/skeleton.h"
+#include "engine/core/math.h"
+#include "engine/core/sequence.h"
+#include "engine/core/signal.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "screens/dungeon/labyrinth/MazeDice.h"
+#include "screens/dungeon/labyrinth/MazeItemNotify.h"
+#include "screens/dungeon/labyrinth/MazeTileObject.h"
+#include "ui/widgets/AtlasImage.h"
+#include "ui/widgets/LocalizeString.h"
+#include "ui/widgets/TweenComponent.h"
+#include "ui/windows/GuiBase.h"
+
+class ParticleBase;
+
+// What the board asks of the scene router above the screens, installed by start-up; unset, the
+// scene counts as the labyrinth's, nothing loads, and the lobby is not reached.
+struct MazeSceneHooks {
+  static inline std::function<void()> GotoMainScene;
+  static inline std::function<std::string()> CurrentSceneName;
+  static inline std::function<bool()> IsLoading;
+};
+
+class MazeWindow : public GuiBase {
+ public:
+  enum class MAZE_PARTICLE : int32_t { HEAL = 0, REVIVE = 1, WIN = 2, NULL_ = 3 };
+
+  static constexpr int32_t ZOOM_FINGER_COUNT = 2;
+  // The pinch: zoom change per unit of finger distance and second.
+  static constexpr float kPinchRate = 0.05f;
+  // The camera stands this far (times the zoom) below a square.
+  static constexpr float kCameraDrop = 250.0f;
+  // A step number stands this far above its square.
+  static constexpr float kNumberHeight = 175.0f;
+  static constexpr float kNumberFade = 0.25f;
+  // The hop's arc.
+  static constexpr engine::Vec3 kJump{80.0f, 80.0f, 0.0f};
+  static constexpr float kRunTimeScale = 0.5f;
+  static constexpr engine::Color kFastColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+  static constexpr const char* kSceneName = "Maze";
+  static constexpr const char* kWindowName = "MazeWindow";
+
+  // ---- Set on the template ----
+  engine::Ref<LocalizeString> m_titleText;
+  engine::Ref<LocalizeString> m_mazeResetText;
+  engine::Ref<LocalizeString> m_bossLeftCountText;
+  engine::Ref<engine::ui::ScrollRect> m_mazeScrollRect;
+  engine::Ref<TweenImageColor> m_fadeTween;
+  engine::Ref<engine::SceneObject> m_mazeParent;
+  engine::Ref<engine::SceneObject> m_mazeCamera;
+  std::array<engine::Ref<ParticleBase>, 3> m_mazeParticles;
+  engine::Ref<engine::SceneObject> m_tileParticleParent;
+  std::vector<engine::Ref<LocalizeString>> m_tileNumbers;
+  engine::Ref<engine::ui::CanvasGroup> m_tileNumberParent;
+  engine::Ref<engine::SceneObject> m_tileObjectParent;
+  // The registered templates of a square view and of the flags on BATTLE and FINISH squares.
+  std::string m_mazeTileTemplate;
+  std::string m_enemyFlagTemplate;
+  std::string m_bossFlagTemplate;
+  engine::Ref<engine::SceneObject> m_heroParent;
+  engine::Ref<engine::anim::UiSkeleton> m_heroCharacter;
+  engine::Ref<engine::anim::UiSkeleton> m_effectSkeleton;
+  engine::Ref<engine::SceneObject> m_enemyParent;
+  engine::Ref<engine::anim::UiSkeleton> m_enemyCharacter;
+  engine::Ref<engine::SceneObject> m_mazeClearObject;
+  engine::Ref<ParticleBase> m_mazeClearParticle;
+  engine::Ref<MazeDiceSkeletonEffect> m_mazeDiceSkeletonEffect;
+  engine::Ref<MazeDiceImageEffect> m_mazeDiceImageEffect;
+  engine::Ref<MazeItemNotify> m_mazeItemEffect;
+  engine::Ref<AtlasImage> m_perfumeButtonIcon;
+  engine::Ref<AtlasImage> m_heroButtonIcon;
+  engine::Ref<AtlasImage> m_selectDiceButtonIcon;
+  float m_fastValue = 0.75f;
+  engine::Ref<AtlasImage> m_fastImage;
+  engine::Ref<engine::SceneObject> m_fastObject;
+  engine::Ref<MazeDiceGroup> m_diceGroup;
+
+  // ---- State ----
+  std::function<void()> m_onCharacterAnimEndCallback;
+  std::vector<engine::Ref<MazeTileObject>> m_mazeTileList;
+  // The bounds of the squares' positions: x min, y min, width, height.
+  engine::ui::Rect m_minmax{};
+  engine::Vec3 m_heroLeftLook{1, 1, 1};
+  engine::Vec3 m_heroRightLook{-1, 1, 1};
+  bool m_waitDice = false;
+  float m_zoomValue = 1.0f;
+  bool m_fast = false;
+  bool m_isSlime = false;
+  engine::SequenceSlot m_refreshSequence, m_timerSequence, m_autoSequence;
+
+  // ---- Class-wide events ----
+  static inline engine::Signal<>& OnEndFinishEffect = MazeHooks::OnEndFinishEffect;
+  static inline engine::Signal<> OnRequestEscape;
+  static inline engine::Signal<> OnResetIcon;
+
+  // ---- Board and views ----
+  void InitMaze();
+  void ClearMaze();
+  void CreateMaze();
+  void SortTiles();
+  void UpdateSortObjects();
+  void SetScrollRectField();
+  void UpdateMinMaxWindowSize(engine::Vec3 checker);
+  engine::Vec3 GetTileLocalPosition(int32_t index) const;
+  engine::Vec3 GetTileLocalPositionToCamera(int32_t index) const;
+  void UpdateZoom();
+  void UpdateTitle();
+  void UpdateBossLeftStep(int32_t currentStep);
+  int32_t GetLeftStep(int32_t currentStep) const;
+  void UpdateTileNumber(bool enable);
+  void UpdateCloseRoute();
+  void UpdateFastIcon();
+  void UpdateMazeResetTime();
+  void StartRefreshTimer();
+  void UpdateHeroCharacter();
+  void UpdateCharacterAnim(engine::anim::UiSkeleton* target, const std::string& animName,
+                           bool isLoop, float timeScale);
+  void UpdateHeroLook(const MazeTileObject& destTile);
+  void UpdateEnemyCharacter(int32_t tableid, int32_t grade);
+  void ShowEnemyCharacter(int32_t tableId, int32_t grade);
+  void HideEnemyCharacter();
+  void HideEffectSkeleton();
+  void HideParticles();
+  void HideClearEffect();
+  void ShowClearEffect();
+  void StandHeroTileDonw();
+  void WaitDiceStart(bool disableTileNumber);
+  void WaitDiceEnd();
+  bool IsWaitDice() const { return m_waitDice; }
+  // The square view of an index, or none.
+  MazeTileObject* TileAt(int32_t index) const;
+  int32_t ViewCount() const { return static_cast<int32_t>(m_mazeTileList.size()); }
+
+  // The countdown's key and parameters for the seconds left: above 60 s the days, hours and
+  // minutes, each at least two digits; otherwise the seconds (0 when negative) with two decimals.
+  static std::pair<std::string, std::vector<std::string>> ResetTimeText(double secondsLeft);
+  // The seconds until the manager's next reset, by the server clock.
+  static double SecondsToReset();
+
+  // ---- Sequences ----
+  engine::Sequence CoFastMoveCamera(engine::Vec3 dest, float moveTime);
+  engine::Sequence CoSmoothMoveCamera(int32_t startIndex, int32_t endIndex, float moveTime);
+  engine::Sequence CoMoveHero(int32_t oldIndex, int32_t newIndex);
+  engine::Sequence CoJumpMoveHero(int32_t startIndex, int32_t endIndex, float moveTime);
+  // Where a hop from start to target puts the hero at progress t: the straight line plus the arc
+  // J = (80, 80), its x negated unless the target lies right of the start, rising to t = 0.5 and
+  // falling after; exactly the target from t = 1, z always 0.
+  static engine::Vec3 HopPosition(engine::Vec3 start, engine::Vec3 target, float t);
+  // Starts the walk from square oldIndex to newIndex.
+  void MoveHero(int32_t oldIndex, int32_t newIndex);
+  // The walk's move time per square: WALK_TILE_MOVE_TIME, times m_fastValue in fast mode.
+  float MoveTime() const;
+
+  // ---- Input ----
+  void HandleCharacterAnimComplete();
+  void HandleRequestEscape();
+  void OnClickExit();
+  // The pinch of the current frame (nothing while busy).
+  void UpdateInput();
+
+  // ---- Turn flow: handlers of the manager's events ----
+  void HandleDiceResponse(int32_t diceNumber);
+  void HandleDiceResponseCash(int32_t diceNumber);
+  void HandleShowEffect(TILE_TYPE tileType);
+  void HandleNewCreateMaze();
+  void HandleRandomReward();
+  void HandleButtonIconReset();
+  void HandleFreeDiceSelect(int32_t diceNumber);
+
+  void OnExit() override;
+  static void Register();
+
+ protected:
+  void OnCreate() override {}
+  void OnEnter() override;
+  void OnStart() override {}
+  void OnFinish() override {}
+  void OnLeave() override;
+  void OnDelete() override { DeleteEvent(); }
+  void on_update() override { UpdateInput(); }
+
+ private:
+  void BindEvent();
+  void DeleteEvent();
+  void SetScrolling(bool enable);
+  void SetHeroLocalPosition(engine::Vec3 p);
+  void GotoLobby();
+  engine::Sequence CoRefreshTimer();
+  engine::Sequence CoResetTimeRefresher();
+  engine::Sequence CoSortObjectsNextFrame();
+
+  std::string m_resetKey;
+  std::vector<std::string> m_resetParams;
+  engine::tween::Tween m_numberFade, m_enemyFade;
+  engine::SequenceSlot m_cameraSequence, m_heroSequence, m_jumpSequence, m_sortSequence;
+  bool m_heroAnimSubscribed = false;
+};

@@ -1,0 +1,198 @@
+#pragma once
+// What the labyrinth board's tests share: a logged-in player whose icon is unit 100 ("knight",
+// with idle, run and win), the course table (course 1: UP 5, RIGHT 5, DOWN 5, fifteen squares;
+// course 2: RIGHT 4), a reset every three days, the board's particles in the UI particle bundle,
+// the rolling die's skeleton, and the entry of a floor through the loopback game server.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../../../content/RequestFixture.h"
+#include "account/AccountManager.h"
+#include "content/dungeon/labyrinth/MazeManager.h"
+#include "core/AssetBundleManager.h"
+#include "core/ObjectPoolManager.h"
+#include "core/TimeManager.h"
+#include "engine/anim/skeleton_data.h"
+#include "engine/assets/asset_bundle.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/input.h"
+#include "model/DataStorage/DataAreas.h"
+#include "net/NetTestSupport.h"
+#include "screens/dungeon/labyrinth/MazeWindow.h"
+#include "support/AudioClips.h"
+#include "support/DecodeJson.h"
+#include "support/TableGroups.h"
+#include "support/TempPaths.h"
+#include "tables/GameDataManager.h"
+#include "tables/SkeletalAnimData.h"
+#include "tables/TableManager.h"
+#include "tables/rows/DungeonTables.h"
+#include "tables/rows/SystemTables.h"
+#include "tables/rows/UnitTables.h"
+#include "ui/popups/PopupTemplates.h"
+#include "ui/windows/GuiManager.h"
+#include "ui/windows/UIScreenEffect.h"
+
+namespace mazeboardtest {
+
+using gametest::Action;
+using gametest::Area;
+
+// Square kinds of course 1: BATTLE at 6, GOLDREWARD at 8, REVIVAL at 11, HEAL at 13.
+inline constexpr const char* kParticleBuilder = "UI/Maze/Particle";
+inline const char* kTiles = "[0,1,1,1,1,1,2,1,6,1,1,3,1,4,0]";
+
+inline std::shared_ptr<engine::anim::SkeletonData> ParseSkeleton(const std::string& json) {
+  auto parsed = engine::anim::parse_skeleton(json);
+  EXPECT_TRUE(parsed.ok());
+  return std::make_shared<engine::anim::SkeletonData>(std::move(parsed).value());
+}
+
+class MazeBoardTest : public contenttest::RequestTestOn<nettest::NetTest> {
+ protected:
+  void SetUp() override {
+    NetTest::SetUp();
+    // The board's timings are read in frames of 1/60 s.
+    time_->set_step(1.0 / 60.0);
+    temp_.emplace();
+    Tables();
+    contenttest::LogIn(game_);
+    AccountManager::Instance()->SetUserDataInfo(
+        testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
+            R"({"result":0,"token":")" + std::string(nettest::kToken) +
+            R"(","now":"2024-03-04T12:00:00","basic":{"playerid":7,"profileids":"100;1;1"}})"));
+    engine::ui::InputSim::reset();
+    engine::tween::init();
+    GuiManager::Instance();
+    GuiManager::ClearAll();
+    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
+    PopupTemplates::RegisterCommonPopups();
+    MazeWindow::Register();
+    testsupport::PrepareUiSounds();
+    TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse("2024-03-04T11:59:30"));
+    DataStorage::DATA_MAZE::Reset();
+    Skeletons();
+    Particles();
+    MazeSceneHooks::GotoMainScene = [this] { lobby++; };
+    MazeSceneHooks::CurrentSceneName = [this] { return scene; };
+    MazeSceneHooks::IsLoading = [this] { return loading; };
+    joined = MazeManager::OnJoinTile.add([this](int32_t i) { joins.push_back(i); });
+  }
+  void TearDown() override {
+    MazeManager::OnJoinTile.remove(joined);
+    MazeSceneHooks::GotoMainScene = nullptr;
+    MazeSceneHooks::CurrentSceneName = nullptr;
+    MazeSceneHooks::IsLoading = nullptr;
+    GuiManager::ClearAll();
+    NetTest::TearDown();
+    temp_.reset();
+  }
+
+  static void Tables() {
+    auto group = registrytest::MakeMinimalGroup();
+    int32_t index = 0;
+    for (auto [id, type, count] : {std::tuple{1, "UP", 5}, std::tuple{1, "RIGHT", 5},
+                                   std::tuple{1, "DOWN", 5}, std::tuple{2, "RIGHT", 4}}) {
+      auto row = registrytest::AddRow(group->MazeCourseTable);
+      row->index = ++index;
+      row->MazeID = id;
+      row->CourseType = type;
+      row->CourseCount = count;
+    }
+    auto basic = group->SystemBasicTable->List.front();
+    const_cast<TableData::TableData_Systembasic&>(*basic).MazeResetTime = 72;
+    for (auto [id, skeleton, grade] :
+         {std::tuple{100, "knight", 3}, std::tuple{200, "slime", 1}, std::tuple{300, "ogre", 3}}) {
+      auto unit = registrytest::AddRow(group->UnitBaseTable);
+      unit->ID = unit->Index = id;
+      unit->UnitType = "HERO";
+      unit->Enable = true;
+      unit->SkeletonDataName = skeleton;
+      unit->SkeletonSkinName = "red";
+      unit->INITGrade = grade;
+    }
+    auto potion = registrytest::AddRow(group->ItemTable);
+    potion->Index = 101;
+    potion->UISmallIcon = "Potion_S";
+    ASSERT_TRUE(TableManager::Init(group).ok());
+  }
+
+  void Skeletons() {
+    const std::string figure = R"({"name": "figure", "bones": [{"name": "root"}],
+        "skins": [{"name": "default"}, {"name": "red"}],
+        "animations": [{"name": "idle", "duration": 1}, {"name": "run", "duration": 0.5},
+                       {"name": "win", "duration": 1.5}]})";
+    // The die: a skin per face, "root" with its two events, bones "body" and "effect".
+    const std::string die = R"({"name": "die",
+        "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 30},
+                  {"name": "effect", "parent": "root", "x": 20}],
+        "skins": [{"name": "default"}, {"name": "01"}, {"name": "02"}, {"name": "03"},
+                  {"name": "04"}, {"name": "05"}, {"name": "06"}],
+        "animations": [{"name": "root", "duration": 2.5,
+                        "events": [{"name": "effect_01", "time": 0.25},
+                                   {"name": "effect_02", "time": 1.0}]}]})";
+    auto cache = std::make_shared<SkeletalAnimData>();
+    for (const char* name : {"knight", "slime", "ogre"}) {
+      assets_.push_back(std::make_unique<engine::anim::SkeletonDataAsset>(name, ParseSkeleton(figure)));
+      cache->data.insert_or_assign(name, SkeletonDataAsset(assets_.back().get()));
+    }
+    dieData = ParseSkeleton(die);
+    GameDataManager::Instance()->SkeletalAnim = cache;
+  }
+
+  // The board's particles in the shipped UI particle bundle, all made by the board's builder.
+  void Particles() {
+    const auto path = temp_->paths().shipped / "AssetBundle" /
+                      AssetBundleManager::GetBundleName(AssetBundleType::Prefab_Particle_UI,
+                                                        {"prefab"});
+    std::vector<engine::BundleFile> entries;
+    for (const char* name : {"maze_Square_yellow", "maze_Square_green", "maze_push_yellow",
+                             "maze_push_green", "maze_dice_01", "maze_dice_02"})
+      entries.push_back({name, "template", "prefab", kParticleBuilder});
+    ASSERT_TRUE(engine::pack_bundle(path, entries).ok());
+    ObjectPoolManager::Instance()->Init();
+  }
+
+  // Enters floor 3 of course `course` with the hero on `pos` and these squares.
+  void Enter(int32_t pos, bool done = true, const std::string& tiles = kTiles, int32_t course = 1,
+             const std::string& history = "[]", const std::string& members = "") {
+    Answer(Area::Maze, Action::Enter,
+           R"("maze":{"step":3,"courseid":)" + std::to_string(course) + R"(,"tileids":)" + tiles +
+               R"(,"pos":)" + std::to_string(pos) + R"(,"tiledone":)" + (done ? "true" : "false") +
+               R"(,"history":)" + history + "}" +
+               (members.find("dicevalues") == std::string::npos ? ",\"dicevalues\":[]" : "") +
+               (members.empty() ? "" : ",") + members);
+    MazeManager::Instance()->Send_RequestMazeEnter(nullptr);
+    Done();
+  }
+  MazeWindow* Open() {
+    window = GuiManager::Instance()->Show<MazeWindow>(GuiManager::ELayerType::Front, true);
+    EXPECT_NE(window, nullptr);
+    tick();
+    return window;
+  }
+  // Runs frames for that many seconds of game time (frames of 1/60 s).
+  void Run(double seconds) { tick(static_cast<int>(seconds * 60.0 + 0.5)); }
+  MazeTileObject* Tile(int32_t i) const { return window->TileAt(i); }
+  static engine::Vec3 At(const engine::SceneObject* o) { return o->transform().local_position(); }
+  static bool Near(engine::Vec3 a, engine::Vec3 b, float eps = 0.01f) {
+    return std::abs(a.x - b.x) < eps && std::abs(a.y - b.y) < eps && std::abs(a.z - b.z) < eps;
+  }
+
+  std::optional<testsupport::TempPaths> temp_;
+  std::vector<std::unique_ptr<engine::anim::SkeletonDataAsset>> assets_;
+  std::shared_ptr<engine::anim::SkeletonData> dieData;
+  MazeWindow* window = nullptr;
+  int lobby = 0;
+  std::string scene = "Maze";
+  bool loading = false;
+  std::vector<int32_t> joins;
+  engine::Connection joined;
+};
+
+}  // namespace mazeboardtest
