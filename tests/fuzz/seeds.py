@@ -285,6 +285,11 @@ def main():
             ("map_clear", 3, "MAP_CLEAR;50"), ("gate_short", 3, "GATE_OPEN"),
             ("hpmp", 4, "500;5;0;0;600;6;0;0;0;0;70;7;80;8"), ("hpmp_bad", 4, "1;x;;-3;99999999999")]:
         write("dungeon_texts", name, bytes([selector]) + text.encode())
+    # Selector 5: a map row's parameters or a tile row's value.
+    for name, text in [("tile_reverse", "[REVERSE;1]_[Sort]"), ("tile_range", "5~10"),
+                       ("tile_unmirror", "[reverse;0]"), ("tile_empty", ""),
+                       ("tile_list", "3,4,5"), ("tile_marks", "~_;[]~")]:
+        write("dungeon_texts", name, bytes([5]) + text.encode())
     # Recorded guild-war battles: the hero counts (low four bits the attackers, high the
     # defenders), the output text, a NUL, the statistics text; from the battle set-up's tests.
     full = ["0"] * 84

@@ -4,19 +4,22 @@
 // equal letters until nothing is left, each run as long as the way's leading run; 3 a trigger
 // judged against the percents of the selector's high bits, and the same text read as an open
 // condition (a known key, one parameter or two with the buff); 4 the battle's HP and MP text,
-// read part by part past its end.
+// read part by part past its end; 5 a map row's parameters, which mirror by -1 or +1 or not at
+// all, and a tile row's value, whose pieces join back to it and whose number and range read the
+// same when written back.
 #include <algorithm>
 #include <string>
 
 #include "content/dungeon/labyrinth/MazeConditionText.h"
 #include "fuzz/FuzzTarget.h"
 #include "model/content/dungeon/DefineDungeon.h"
+#include "model/content/dungeon/DungeonTileTexts.h"
 #include "model/content/events/TriggerData.h"
 
 ZK_FUZZ_TARGET(dungeon_texts) {
   const fuzz::Picked picked = fuzz::Pick(data, size);
   const std::string text(picked.rest);
-  switch (picked.selector % 5) {
+  switch (picked.selector % 6) {
     case 0:
       if (const auto point = DefineDungeon::ReadPoint(text))
         ZK_FUZZ_CHECK(DefineDungeon::ReadPoint(DefineDungeon::PointToText(*point)) == point);
@@ -37,7 +40,7 @@ ZK_FUZZ_TARGET(dungeon_texts) {
         ZK_FUZZ_CHECK(force.moveValue > 0);
         ZK_FUZZ_CHECK(force.forceWay.find_first_not_of(force.forceWay[0]) ==
                       (static_cast<size_t>(force.moveValue) == before ? std::string::npos
-                                                                       : size_t(force.moveValue)));
+                                                                      : size_t(force.moveValue)));
         const size_t taken = std::min<size_t>(force.moveValue, 10);
         force.RemoveFirstWay();
         ZK_FUZZ_CHECK(force.forceWay.size() == before - taken);
@@ -57,6 +60,25 @@ ZK_FUZZ_TARGET(dungeon_texts) {
         ZK_FUZZ_CHECK(condition->key.rfind("ui_localize_dungeon_reward_condition_", 0) == 0);
         ZK_FUZZ_CHECK(condition->params.size() == (condition->addsBuff ? 2u : 1u));
       }
+      break;
+    }
+    case 5: {
+      const auto mirror = DungeonTileTexts::ReadMirror(text);
+      ZK_FUZZ_CHECK(!mirror || *mirror == 1.0f || *mirror == -1.0f);
+      for (char separator : {'~', ',', '_'}) {
+        const auto pieces = DungeonTileTexts::SplitValues(text, separator);
+        ZK_FUZZ_CHECK(pieces.size() ==
+                      static_cast<size_t>(std::count(text.begin(), text.end(), separator)) + 1);
+        std::string joined;
+        for (size_t i = 0; i < pieces.size(); ++i)
+          joined += (i > 0 ? std::string(1, separator) : "") + pieces[i];
+        ZK_FUZZ_CHECK(joined == text);
+      }
+      const int32_t value = DungeonTileTexts::ReadValue(text);
+      ZK_FUZZ_CHECK(DungeonTileTexts::ReadValue(std::to_string(value)) == value);
+      const DungeonTileTexts::ValueRange range = DungeonTileTexts::ReadRange(text);
+      ZK_FUZZ_CHECK(DungeonTileTexts::ReadRange(std::to_string(range.min) + "~" +
+                                                std::to_string(range.max)) == range);
       break;
     }
     default: {

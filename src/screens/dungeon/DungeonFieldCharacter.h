@@ -1,0 +1,34 @@
+#pragma once
+// A figure on the dungeon map: the party's leader, or a frozen jailed hero. The map places it on
+// its tile, asks its facing for the route search, and hands it the clicked tile to walk to. The
+// walking itself, its animations and its light view are the figure's own.
+
+#include "engine/core/component.h"
+#include "model/content/dungeon/DefineDungeon.h"
+
+class DungeonMap;
+
+class DungeonFieldCharacter : public engine::Component {
+ public:
+  DefineDungeon::GridPoint m_standTile;
+  bool m_isPlayerble = false;
+  bool m_isLeftLook = true;
+
+  // Stands the figure on the point of the map, having come from prevPoint.
+  virtual void InitCharacter(DungeonMap* map, DefineDungeon::GridPoint point,
+                             DefineDungeon::GridPoint prevPoint) {
+    (void)map;
+    (void)prevPoint;
+    m_standTile = point;
+  }
+  void SetPlayerble(bool playerble) { m_isPlayerble = playerble; }
+  // Faces left: the route's first step to the left or down is the cheaper one.
+  bool IsLeftLook() const { return m_isLeftLook; }
+  // The player pressed the tile the figure stands on.
+  virtual void PressStandTile() {}
+  // Walks to the point along the map's route (isForce: a forced move).
+  virtual void PlayMove(DefineDungeon::GridPoint point, bool isForce) {
+    (void)point;
+    (void)isForce;
+  }
+};

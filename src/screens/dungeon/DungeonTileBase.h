@@ -1,0 +1,60 @@
+#pragma once
+// A tile of the dungeon's map: its kind and view type from the tile table (a RANDOM tile takes
+// the kind the server drew for it), its point, and its show type under the fog, which lights and
+// hides record in the dungeon's see records.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/random.h"
+#include "model/content/dungeon/DefineDungeon.h"
+#include "tables/rows/DungeonTables.h"
+#include "ui/maptool/TileBase.h"
+
+class DungeonMap;
+
+class DungeonTileBase : public TileBase {
+ public:
+  DungeonMap* m_dungeonMap = nullptr;
+  DefineDungeon::SHOWTYPE m_showType = DefineDungeon::SHOWTYPE::NULL_;
+  DefineDungeon::TILETYPE m_tileType = DefineDungeon::TILETYPE::NORMAL;
+  DefineDungeon::TILEVIEWTYPE m_tileViewType = DefineDungeon::TILEVIEWTYPE::NONE;
+  int32_t m_tileID = 0;
+  DefineDungeon::GridPoint m_tilePoint;
+  // The x scale of the tile's object: -1 when the map row's parameters mirror it.
+  float m_objectScaleX = 1.0f;
+
+  DefineDungeon::TILETYPE GetTileType() const { return m_tileType; }
+  DefineDungeon::TILEVIEWTYPE GetViewType() const { return m_tileViewType; }
+  DefineDungeon::GridPoint GetTilePoint() const { return m_tilePoint; }
+
+  // Fills the tile from its map row: kind, point, and HIDE when its point was seen before, else
+  // DEEPHIDE.
+  void InitTile(int32_t index, DungeonMap* map, const TableData::TableData_Dungeonmap& row);
+  // The map, show type, kind, view type, id and point back to their empty values.
+  void Clear();
+  // The kind and view type of the tile row (upper-cased; NORMAL and NONE when unreadable), or of
+  // the tile the server drew for a RANDOM tile.
+  void SetData();
+  void SetShowType(DefineDungeon::SHOWTYPE showType, bool isFastShade);
+  // The mirroring the row's parameters ask for ("[REVERSE;1]_..."), kept as it was otherwise.
+  void SetTileOption(const TableData::TableData_Dungeonmap& row);
+  // The tile row's value: for the buff and debuff kinds a random integer of its "min~max" range
+  // (max excluded), for the other kinds the value read as an integer; 0 without a row.
+  int32_t GetTileValue(engine::Random& random) const;
+  // The tile row's value split on the separator; none without a row.
+  std::vector<std::string> GetTileValues(char separator) const;
+  const TableData::TableData_Dungeontile* GetTableData() const;
+
+  // BLOCK, or BROKEN and used.
+  bool IsBlockTile() const;
+  // Lit: LIGHT (SUPERLIGHT when super), recorded as seen.
+  void SetLight();
+  void SetSuperLight();
+  // Hidden again: deep hides an unseen tile DEEPHIDE; otherwise HIDE, recorded as seen for an
+  // AFTERVIEW tile and as blurred for any other. Nothing for a tile without show type.
+  void SetHide(bool isDeep);
+  // Raises the map's tile click.
+  void OnClickTile();
+};
