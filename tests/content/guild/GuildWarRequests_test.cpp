@@ -32,11 +32,6 @@ using Trace = std::vector<std::string>;
 constexpr int64_t kMe = 7;
 constexpr int32_t kStatus[] = {0, 1, 2, 3};  // ATTACK, DEFENSE, NORMAL, USING
 
-std::string MemberJson(int64_t id, int position, int auth = 0) {
-  return R"({"playerid":)" + std::to_string(id) + R"(,"position":)" + std::to_string(position) +
-         R"(,"auth":)" + std::to_string(auth) + "}";
-}
-
 Shared<D::SLegionHero> Copy(int64_t player, int32_t tableid, Status status, int32_t level,
                             const std::string& uid) {
   auto h = std::make_shared<D::SLegionHero>();
