@@ -1,3 +1,4 @@
+#include "engine/core/world.h"
 #include "screens/guild/GuildEmblemSlot.h"
 
 #include <string>

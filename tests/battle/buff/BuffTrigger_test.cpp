@@ -283,7 +283,7 @@ TEST_F(BuffTriggerTest, ADeathReleasedByTheBattleEndDoesNotDecideTheBattleAgain)
     (u->IsPlayer() ? c.Units_Allies_Current : c.Units_Enemies_Current).push_back(u);
   }
   enemy->AddBuff(1272, nullptr, 0, {});
-  ally->SetFlag(CharacterFlag::DEATH, true);
+  ally->SetFlag(Battle::CharacterFlag::DEATH, true);
   int ends = 0;
   auto counted = InGameController::OnGameEnd.add_scoped([&] { ++ends; });
   c.HandleCheckAllUnitDeath();

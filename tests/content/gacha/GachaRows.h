@@ -7,6 +7,7 @@
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemGachaTables.h"
+#include "tables/rows/UnitTables.h"
 
 namespace gachatest {
 

@@ -17,6 +17,7 @@
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "tables/registry/Equip.h"
+#include "tables/rows/UnitTables.h"
 #include "ui/UiWorld.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"

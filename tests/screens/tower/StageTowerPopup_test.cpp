@@ -4,6 +4,7 @@
 // tower, and the clear of a won floor with the scroll to the next; the floor's clear records with
 // their statistics, and the tower ranking with its medals, floors, own row and subscription.
 
+#include "engine/ui/input.h"
 #include "screens/tower/StageTowerPopup.h"
 
 #include <gtest/gtest.h>
