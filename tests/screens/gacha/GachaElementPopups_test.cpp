@@ -136,7 +136,9 @@ TEST_F(GachaElementPopupsTest, OpenPoolsCountDownToMidnightAndClosedOnesShowThei
     GachaLimitCard& card = *popup->m_liPropertyCard[static_cast<size_t>(i)];
     const bool open = i % 2 == 0;
     EXPECT_EQ(card.m_bIsBuy, open);
-    if (open) EXPECT_EQ(card.m_LimitIcon->GetImageName(), "Time1");
+    if (open) {
+      EXPECT_EQ(card.m_LimitIcon->GetImageName(), "Time1");
+    }
     const std::string shown = card.m_LimitAmount->GetText();
     if (open)
       EXPECT_TRUE(std::regex_match(shown, clock)) << shown;
@@ -218,7 +220,9 @@ TEST_F(GachaElementPopupsTest, ABoughtPoolFlipsOpenOnTheManualClockAndBecomesThe
   int32_t frames = 0;
   while (wind.m_bIsPlayingAnimation && frames < 40) {
     // The pool is chosen at the turn, not before.
-    if (wind.FlipAngle() < 90.0f && highest < 90.0f) EXPECT_EQ(popup->m_nSelectProperty, 1);
+    if (wind.FlipAngle() < 90.0f && highest < 90.0f) {
+      EXPECT_EQ(popup->m_nSelectProperty, 1);
+    }
     world().tick();
     ++frames;
     highest = std::max(highest, wind.FlipAngle());

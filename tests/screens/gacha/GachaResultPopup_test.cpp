@@ -526,8 +526,9 @@ TEST_F(GachaDrawTest, ACardPlaysTheFirstSoundRuleThatApplies) {
     ASSERT_TRUE(drv::click(popup->m_liGachaCard[0]->m_CardButton.get()));
     const Texts stopped = testsupport::HeardClips(engine::AudioAction::Stop);
     EXPECT_EQ(Heard(), c.heard);
-    if (c.unit == kEpic && c.heard.size() == 1)
+    if (c.unit == kEpic && c.heard.size() == 1) {
       EXPECT_NE(std::ranges::find(stopped, "Effect_Gacha_Item"), stopped.end());
+    }
     Run(2.5);
   }
 }
