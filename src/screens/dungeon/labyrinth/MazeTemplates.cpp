@@ -61,8 +61,7 @@ void BuildMazeTile(SceneObject& root) {
   tile->m_iconImage = MazePicture(*icons, "Image", {0, 40}, {100, 100});
   icons->set_active(false);
   tile->m_iconParent = icons;
-  tile->m_tileObjectParent =
-      MazeHolder(root, "Objects")->add_component<engine::ui::CanvasGroup>();
+  tile->m_tileObjectParent = MazeHolder(root, "Objects")->add_component<engine::ui::CanvasGroup>();
   tile->m_particleParent = MazeHolder(root, "Particles");
 }
 
@@ -136,8 +135,8 @@ void BuildMazeDice(SceneObject& root, MazeWindow& window) {
   auto* group = row->add_component<MazeDiceGroup>();
   for (int i = 0; i < kDiceSlots; ++i) {
     const std::string name = "Dice" + std::to_string(i);
-    SceneObject* slot = Child(*row, name.c_str(), {-280.0f + 140.0f * static_cast<float>(i), 0},
-                              {120, 120});
+    SceneObject* slot =
+        Child(*row, name.c_str(), {-280.0f + 140.0f * static_cast<float>(i), 0}, {120, 120});
     slot->add_component<engine::ui::Image>();
     auto* dice = slot->add_component<MazeDice>();
     dice->m_diceImage = slot->add_component<AtlasImage>();

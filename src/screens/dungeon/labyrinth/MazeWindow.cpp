@@ -45,7 +45,6 @@ SkeletonDataAsset MazeSkeletonAsset(const std::string& name) {
   return asset;
 }
 
-
 std::string MazeD2(int64_t value) {
   std::string text = std::to_string(value);
   return text.size() < 2 ? std::string(2 - text.size(), '0') + text : text;
@@ -156,8 +155,8 @@ void MazeWindow::ClearMaze() {
 void MazeWindow::CreateMaze() {
   const DefineMaze::MazeCourseData& course = Maze().GetMazeCourseData();
   int32_t count = course.count;
-  const int32_t listed = static_cast<int32_t>(
-      std::min(course.moveTypeList.size(), course.tileTypeList.size()));
+  const int32_t listed =
+      static_cast<int32_t>(std::min(course.moveTypeList.size(), course.tileTypeList.size()));
   if (count > listed) {
     MazeViews::DataFault("course counts " + std::to_string(count) + " squares but lists " +
                          std::to_string(listed));
@@ -551,7 +550,8 @@ void MazeWindow::HandleCharacterAnimComplete() {
 void MazeWindow::UpdateHeroLook(const MazeTileObject& destTile) {
   engine::SceneObject* hero = m_heroParent.get();
   if (!hero) return;
-  const bool left = MazeViews::LocalPosition(destTile.object()).x < MazeViews::LocalPosition(*hero).x;
+  const bool left =
+      MazeViews::LocalPosition(destTile.object()).x < MazeViews::LocalPosition(*hero).x;
   hero->transform().set_local_scale(left ? m_heroLeftLook : m_heroRightLook);
 }
 
@@ -565,8 +565,8 @@ void MazeWindow::UpdateEnemyCharacter(int32_t tableid, int32_t grade) {
     return;
   }
   figure->object().set_active(true);
-  const std::string skin = Utils::IsHeroMonster(tableid) ? std::to_string(grade)
-                                                         : row->SkeletonSkinName;
+  const std::string skin =
+      Utils::IsHeroMonster(tableid) ? std::to_string(grade) : row->SkeletonSkinName;
   Utils::SetSkeletonGraphics(figure, MazeSkeletonAsset(row->SkeletonDataName), false, "idle", skin,
                              true, false, true);
 }
@@ -595,8 +595,7 @@ void MazeWindow::HideEnemyCharacter() {
 }
 
 void MazeWindow::HideEffectSkeleton() {
-  if (engine::anim::UiSkeleton* effect = m_effectSkeleton.get())
-    effect->object().set_active(false);
+  if (engine::anim::UiSkeleton* effect = m_effectSkeleton.get()) effect->object().set_active(false);
 }
 
 void MazeWindow::HideParticles() {
@@ -610,7 +609,8 @@ void MazeWindow::HideClearEffect() {
 
 void MazeWindow::ShowClearEffect() {
   if (engine::SceneObject* clear = m_mazeClearObject.get()) clear->set_active(true);
-  if (ParticleBase* particle = m_mazeClearParticle.get()) particle->InitParticleForUI(nullptr, 1.0f);
+  if (ParticleBase* particle = m_mazeClearParticle.get())
+    particle->InitParticleForUI(nullptr, 1.0f);
 }
 
 // ---- Busy state ----
@@ -716,8 +716,7 @@ engine::Sequence MazeWindow::CoJumpMoveHero(int32_t startIndex, int32_t endIndex
   if (Maze().GetTileType(endIndex) != TILE_TYPE::FINISH) {
     if (MazeTileObject* next = TileAt(endIndex + 1)) UpdateHeroLook(*next);
   }
-  if (engine::SceneObject* hero = m_heroParent.get())
-    hero->transform().set_local_euler_angles({});
+  if (engine::SceneObject* hero = m_heroParent.get()) hero->transform().set_local_euler_angles({});
   UpdateCharacterAnim(m_heroCharacter.get(), "idle", true, 1.0f);
   UpdateBossLeftStep(endIndex);
   MazeManager::OnJoinTile.raise(endIndex);

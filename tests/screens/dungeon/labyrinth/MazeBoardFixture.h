@@ -138,7 +138,8 @@ class MazeBoardTest : public contenttest::RequestTestOn<nettest::NetTest> {
                                    {"name": "effect_02", "time": 1.0}]}]})";
     auto cache = std::make_shared<SkeletalAnimData>();
     for (const char* name : {"knight", "slime", "ogre"}) {
-      assets_.push_back(std::make_unique<engine::anim::SkeletonDataAsset>(name, ParseSkeleton(figure)));
+      assets_.push_back(
+          std::make_unique<engine::anim::SkeletonDataAsset>(name, ParseSkeleton(figure)));
       cache->data.insert_or_assign(name, SkeletonDataAsset(assets_.back().get()));
     }
     dieData = ParseSkeleton(die);
@@ -147,9 +148,9 @@ class MazeBoardTest : public contenttest::RequestTestOn<nettest::NetTest> {
 
   // The board's particles in the shipped UI particle bundle, all made by the board's builder.
   void Particles() {
-    const auto path = temp_->paths().shipped / "AssetBundle" /
-                      AssetBundleManager::GetBundleName(AssetBundleType::Prefab_Particle_UI,
-                                                        {"prefab"});
+    const auto path =
+        temp_->paths().shipped / "AssetBundle" /
+        AssetBundleManager::GetBundleName(AssetBundleType::Prefab_Particle_UI, {"prefab"});
     std::vector<engine::BundleFile> entries;
     for (const char* name : {"maze_Square_yellow", "maze_Square_green", "maze_push_yellow",
                              "maze_push_green", "maze_dice_01", "maze_dice_02"})

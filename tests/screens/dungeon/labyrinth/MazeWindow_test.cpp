@@ -235,12 +235,18 @@ TEST_F(MazeBoardTest, AHopArcsAboveTheLineTowardsItsTarget) {
     engine::Vec3 expected;
   };
   const Case cases[] = {
-      {"lower left, half way: 40 left of and 40 above the midpoint", {0, 0, 0}, {-138, -72, 0},
-       0.5f, {-69 - 40, -36 + 40, 0}},
+      {"lower left, half way: 40 left of and 40 above the midpoint",
+       {0, 0, 0},
+       {-138, -72, 0},
+       0.5f,
+       {-69 - 40, -36 + 40, 0}},
       {"upper right, half way", {0, 0, 0}, {138, 72, 0}, 0.5f, {69 + 40, 36 + 40, 0}},
       {"a quarter: the arc rises with t", {0, 0, 0}, {100, 0, 0}, 0.25f, {25 + 20, 20, 0}},
       {"three quarters: it falls with 1 - t", {0, 0, 0}, {100, 0, 0}, 0.75f, {75 + 20, 20, 0}},
-      {"the same x counts as not right: the arc leans left", {0, 0, 0}, {0, 100, 0}, 0.5f,
+      {"the same x counts as not right: the arc leans left",
+       {0, 0, 0},
+       {0, 100, 0},
+       0.5f,
        {-40, 50 + 40, 0}},
       {"z stays 0", {0, 0, 5}, {100, 0, 9}, 0.5f, {50 + 40, 40, 0}},
       {"from t = 1 exactly on the target", {0, 0, 0}, {100, 50, 3}, 1.2f, {100, 50, 3}},
@@ -330,15 +336,18 @@ TEST_F(MazeBoardTest, TheExpiryBoxWaitsForTheWalkAndLeadsToTheLobbyFromTheLabyri
 
 TEST_F(MazeBoardTest, BadCoursesAreDataFaultsNotIndexesPastAList) {
   // No squares: nothing laid out and no figure.
-  Answer(Area::Maze, Action::Enter,
-         R"("maze":{"step":1,"courseid":9,"tileids":[],"pos":0,"tiledone":true,"history":[]},"dicevalues":[])");
+  Answer(
+      Area::Maze, Action::Enter,
+      R"("maze":{"step":1,"courseid":9,"tileids":[],"pos":0,"tiledone":true,"history":[]},"dicevalues":[])");
   MazeManager::Instance()->Send_RequestMazeEnter(nullptr);
   Done();
   Open();
   EXPECT_EQ(window->ViewCount(), 0);
   EXPECT_FALSE(window->m_heroParent->active_self());
   EXPECT_NE(std::find_if(log_.begin(), log_.end(),
-                         [](const std::string& l) { return l.find("course of no squares") != std::string::npos; }),
+                         [](const std::string& l) {
+                           return l.find("course of no squares") != std::string::npos;
+                         }),
             log_.end());
   GuiManager::Instance()->Hide<MazeWindow>();
   tick();
