@@ -107,10 +107,13 @@ TEST_F(MazeBoardTest, ALandedSquareSinksFlashesItsOutlineAndRisesGreyWhenLeft) {
 }
 
 TEST_F(MazeBoardTest, TheHerosSquareIsPressedAtOnceAtOpening) {
+  // The hero on the gold square 8: pressed at once by the centre time's sinking, its icon hidden a
+  // frame later.
   Enter(8);
-  Open();
-  window->StandHeroTileDonw();
+  window = GuiManager::Instance()->Show<MazeWindow>(GuiManager::ELayerType::Front, true);
   EXPECT_FLOAT_EQ(Tile(8)->GetHeight(), -DefineMaze::WALK_CENTER_TIME * DefineMaze::HERO_WEIGHT);
+  EXPECT_EQ(At(&Tile(8)->object()).y, MazeManager::Instance()->GetTilePosition(8).y -
+                                          DefineMaze::WALK_CENTER_TIME * DefineMaze::HERO_WEIGHT);
   EXPECT_TRUE(Tile(8)->m_iconParent->active_self());
   tick();
   EXPECT_FALSE(Tile(8)->m_iconParent->active_self());

@@ -52,7 +52,9 @@ TEST_F(MazeBoardTest, TheEnteredFloorOpensOnTheHerosSquare) {
   for (int32_t i = 0; i < 15; ++i) {
     SCOPED_TRACE(i);
     EXPECT_TRUE(Tile(i)->object().active_self());
-    EXPECT_EQ(At(&Tile(i)->object()), maze.GetTilePosition(i));
+    // The hero's square stands pressed down.
+    const float pressed = i == 2 ? DefineMaze::WALK_CENTER_TIME * DefineMaze::HERO_WEIGHT : 0.0f;
+    EXPECT_EQ(At(&Tile(i)->object()), (maze.GetTilePosition(i) - engine::Vec3{0, pressed, 0}));
     EXPECT_EQ(Tile(i)->GetTileType(), maze.GetTileType(i));
     // The squares behind the hero are grey.
     EXPECT_EQ(Tile(i)->m_tileImage->Parent()->color == MazeTileObject::kPassedColor, i < 2);
@@ -200,7 +202,8 @@ TEST_F(MazeBoardTest, AWalkTakesHalfAStepPlusAStepPerSquareWithTheCameraAhead) {
   for (const Case& c : {Case{false, 0.2, 1.2}, Case{true, 0.15, 0.9}}) {
     SCOPED_TRACE(c.fast);
     DataStorage::DATA_MAZE::SetFast(c.fast);
-    Enter(3);
+    // Square 6 plain, so that the landing plays no attack.
+    Enter(3, true, kBattleAt7);
     Open();
     joins.clear();
     const engine::Vec3 cameraAt6 = window->GetTileLocalPositionToCamera(6);
@@ -316,7 +319,7 @@ TEST_F(MazeBoardTest, TheExpiryBoxWaitsForTheWalkAndLeadsToTheLobbyFromTheLabyri
     SCOPED_TRACE(where);
     lobby = 0;
     scene = "Maze";
-    Enter(3);
+    Enter(3, true, kBattleAt7);
     MazeManager::Instance()->m_isExpireMaze = true;
     Open();
     window->MoveHero(3, 6);
@@ -359,7 +362,7 @@ TEST_F(MazeBoardTest, BadCoursesAreDataFaultsNotIndexesPastAList) {
           R"(","now":"2024-03-04T12:00:00","basic":{"playerid":7,"profileids":"999;1;1"}})"));
   Enter(40);
   Open();
-  EXPECT_EQ(At(window->m_heroParent.get()), At(&Tile(14)->object()));
+  EXPECT_EQ(At(window->m_heroParent.get()), MazeManager::Instance()->GetTilePosition(14));
   EXPECT_TRUE(window->m_heroParent->active_self());
   EXPECT_FALSE(window->m_heroCharacter->object().active_self());
 }
