@@ -8,6 +8,7 @@
 #include "battle/skills/fx/ParticleBase.h"
 #include "engine/assets/templates.h"
 #include "engine/media/particles.h"
+#include "screens/dungeon/labyrinth/MazePopups.h"
 #include "screens/dungeon/labyrinth/MazeWindow.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
@@ -250,4 +251,6 @@ void MazeWindow::Register() {
   engine::TemplateRegistry::add(kParticleTemplate, BuildMazeParticle);
   engine::TemplateRegistry::add("UI/Popup/MazeWindow", BuildMazeWindow);
   GuiManager::RegisterWindow<MazeWindow>();
+  // The popups the board opens.
+  MazePopups::Register();
 }

@@ -65,10 +65,10 @@ class MazeBoardTest : public contenttest::RequestTestOn<nettest::NetTest> {
     temp_.emplace();
     Tables();
     contenttest::LogIn(game_);
-    AccountManager::Instance()->SetUserDataInfo(
-        testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
-            R"({"result":0,"token":")" + std::string(nettest::kToken) +
-            R"(","now":"2024-03-04T12:00:00","basic":{"playerid":7,"profileids":"100;1;1"}})"));
+    AccountManager::Instance()->SetUserDataInfo(testsupport::Decode<
+                                                ServerProtocol::ResAccountLogin_Normal>(
+        R"({"result":0,"token":")" + std::string(nettest::kToken) +
+        R"(","now":"2024-03-04T12:00:00","currency":{"gold":500,"star":100},"basic":{"playerid":7,"profileids":"100;1;1"}})"));
     engine::ui::InputSim::reset();
     engine::tween::init();
     GuiManager::Instance();
@@ -111,6 +111,7 @@ class MazeBoardTest : public contenttest::RequestTestOn<nettest::NetTest> {
     }
     auto basic = group->SystemBasicTable->List.front();
     const_cast<TableData::TableData_Systembasic&>(*basic).MazeResetTime = 72;
+    const_cast<TableData::TableData_Systembasic&>(*basic).MazeDecideMove = "CURRENCY,star,30";
     for (auto [id, skeleton, grade] :
          {std::tuple{100, "knight", 3}, std::tuple{200, "slime", 1}, std::tuple{300, "ogre", 3}}) {
       auto unit = registrytest::AddRow(group->UnitBaseTable);
