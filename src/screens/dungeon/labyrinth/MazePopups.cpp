@@ -4,14 +4,18 @@
 #include <optional>
 #include <utility>
 
+#include "battle/Helper_Hero.h"
 #include "battle/presentation/AudioManager.h"
+#include "battle/setup/BattleStageManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "core/Localize.h"
 #include "engine/assets/templates.h"
 #include "engine/core/type_registry.h"
 #include "screens/dungeon/labyrinth/MazeViews.h"
 #include "screens/dungeon/labyrinth/MazeWindow.h"
+#include "screens/heroes/ui/HeroSlot.h"
 #include "tables/registry/Common.h"
+#include "tables/registry/Unit.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "tables/rewards/Helper_Reward.h"
 #include "tables/rows/SystemTables.h"
@@ -80,7 +84,117 @@ void BuildMazeSelectDicePopup(SceneObject& root) {
       ->on_click.add(popup, &MazeSelectDicePopup::OnExit);
 }
 
+constexpr int kMazeMateSlots = 3;
+
+void BuildMazeMatePopup(SceneObject& root) {
+  auto* popup = root.add_component<MazeMatePopup>();
+  SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {900, 800});
+  PopupTemplates::Label(*frame, "Title", {0, 320}, {760, 90})
+      ->SetLocaleKey("ui_Popup_Maze_Tile_Mate_Title");
+  for (int i = 0; i < kMazeMateSlots; ++i) {
+    const std::string name = "Mate" + std::to_string(i);
+    const float x = -260.0f + 260.0f * static_cast<float>(i);
+    SceneObject* slot = Child(*frame, name.c_str(), {x, 80}, {150, 150});
+    popup->m_mateSlots.emplace_back(HeroSlotTemplates::Build<HeroSlotInventory>(*slot));
+    const std::string cp = "Cp" + std::to_string(i);
+    popup->m_cpTexts.emplace_back(PopupTemplates::Label(*frame, cp.c_str(), {x, -40}, {220, 60}));
+  }
+  LocalizeString* label = nullptr;
+  PopupTemplates::ButtonWithLabel(*frame, "Select", {170, -280}, &label)
+      ->on_click.add(popup, &MazeMatePopup::OnClickSelect);
+  label->SetLocaleKey("ui_localize_select");
+  PopupTemplates::ButtonWithLabel(*frame, "Reset", {-170, -280}, &label)
+      ->on_click.add(popup, &MazeMatePopup::OnClickReset);
+  label->SetLocaleKey("ui_localize_reset");
+}
+
 }  // namespace
+
+// ---- MazeMatePopup ----
+
+void MazeMatePopup::OnStart() { PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open); }
+
+void MazeMatePopup::InitializeMatePopup() {
+  m_selectedHeroTableId = -1;
+  const auto candidates = MazeManager::Instance()->GetMateCandidateList();
+  const Shared<ZKShare::Define::SStatBonus> bonus =
+      BattleStageManager::Instance()->GetCurrentStatBonus(true);
+  for (size_t j = 0; j < m_mateSlots.size(); ++j) {
+    HeroSlotInventory* slot = m_mateSlots[j].get();
+    LocalizeString* cp = j < m_cpTexts.size() ? m_cpTexts[j].get() : nullptr;
+    const bool offered = candidates && j < candidates->size() && (*candidates)[j];
+    if (slot) slot->object().set_active(offered);
+    if (cp) cp->object().set_active(offered);
+    if (!offered || !slot) continue;
+    const Shared<ZKShare::Define::SHero> hero =
+        MazeManager::ConvertSMateCandidateToSHero(*(*candidates)[j]);
+    slot->Init(hero, nullptr);
+    slot->SetSelected(false);
+    slot->OnClickUnit = [self = engine::Ref<MazeMatePopup>(this)](Shared<ZKShare::Define::SHero> h,
+                                                                  bool selected, bool shaded,
+                                                                  int64_t player) {
+      MazeMatePopup* popup = self.get();
+      return popup && popup->HandleClickMate(h, selected, shaded, player);
+    };
+    if (cp)
+      cp->SetCustomText(
+          Helper_Currency::ChangeMeasureToNumber(Helper_Hero::GetTotalPowerHero(hero, bonus, 0)));
+  }
+}
+
+bool MazeMatePopup::HandleClickMate(const Shared<ZKShare::Define::SHero>& sHero, bool, bool,
+                                    int64_t) {
+  for (const auto& ref : m_mateSlots)
+    if (HeroSlotInventory* slot = ref.get()) slot->SetSelected(false);
+  m_selectedHeroTableId = sHero ? sHero->tableid : -1;
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Select);
+  return true;
+}
+
+void MazeMatePopup::OnClickSelect() {
+  GuiManager* gui = GuiManager::Instance();
+  if (m_selectedHeroTableId < 0) {
+    gui->ShowToastMessage("Toast_Maze_Tile_Mate_Not_Select", 1.0f);
+    return;
+  }
+  MazeManager::Instance()->Send_MazeMateRequest(m_selectedHeroTableId);
+  const TableData::TableData_Unitbase* unit = TableManager::Unit::Base::Find(m_selectedHeroTableId);
+  gui->ShowToastMessage("Toast_Maze_Tile_Mate_Select", 1.0f,
+                        {unit ? Localize::TextOrKey(unit->Name) : std::string()});
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Reward);
+  OnExit();
+}
+
+void MazeMatePopup::OnClickSelectAuto() {
+  HeroSlotInventory* first = m_mateSlots.empty() ? nullptr : m_mateSlots.front().get();
+  if (first && first->GetSHero()) m_selectedHeroTableId = first->GetSHero()->tableid;
+  OnClickSelect();
+}
+
+void MazeMatePopup::OnClickReset() {
+  const TableData::TableData_Systembasic* basic = TableManager::SystemBasic();
+  const int64_t price = basic ? basic->MazeMateListReset : 0;
+  GuiManager::Instance()->ShowMessageBox(
+      GuiManager::ELayerType::Front,
+      [self = engine::Ref<MazeMatePopup>(this), price](bool yes) {
+        if (!yes) return;
+        if (!Helper_Currency::IsVaildCurrency(Currency::STAR, price)) {
+          Helper_Currency::NotEnoughNotice(Currency::STAR);
+          return;
+        }
+        MazeManager::Instance()->Send_MateReset([self] {
+          if (MazeMatePopup* popup = self.get()) popup->InitializeMatePopup();
+        });
+      },
+      true, true,
+      {Localize::TextOrKey("ui_localize_alarm"),
+       Localize::TextOrKey("ui_loicalize_maze_partner_list_reset", {std::to_string(price)})});
+}
+
+void MazeMatePopup::OnExit() {
+  GuiBase::OnExit();
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
+}
 
 // ---- MazePopup ----
 
@@ -232,6 +346,10 @@ namespace MazePopups {
 void Register() {
   engine::TemplateRegistry::add("UI/Popup/MazePopup", BuildMazePopup);
   engine::TemplateRegistry::add("UI/Popup/MazeSelectDicePopup", BuildMazeSelectDicePopup);
+  engine::TemplateRegistry::add("UI/Popup/MazeMatePopup", BuildMazeMatePopup);
+  GuiManager::RegisterWindow<MazeMatePopup>()
+      .method("InitializeMatePopup", &MazeMatePopup::InitializeMatePopup)
+      .method("OnClickSelectAuto", &MazeMatePopup::OnClickSelectAuto);
   GuiManager::RegisterWindow<MazePopup>();
   GuiManager::RegisterWindow<MazeSelectDicePopup>().method(
       "InitializeDicePopup", &MazeSelectDicePopup::InitializeDicePopup);

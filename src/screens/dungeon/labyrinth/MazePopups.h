@@ -72,6 +72,31 @@ class MazeSelectDicePopup : public PopupBase {
   void OnLeave() override;
 };
 
+class HeroSlotInventory;
+
+// The mate square's choice: one slot per candidate with its combat power; a tap marks the one
+// chosen, select hires it (Maze/Mate) and closes at once, reset buys a new candidate list.
+class MazeMatePopup : public PopupBase {
+ public:
+  std::vector<engine::Ref<HeroSlotInventory>> m_mateSlots;
+  std::vector<engine::Ref<LocalizeString>> m_cpTexts;
+  int32_t m_selectedHeroTableId = -1;
+
+  void InitializeMatePopup();
+  // Clears every slot's mark and remembers the candidate; true: the tapped slot marks itself.
+  bool HandleClickMate(const Shared<ZKShare::Define::SHero>& sHero, bool bSelected, bool bShaded,
+                       int64_t lPlayerID);
+  void OnClickSelect();
+  // The first slot's candidate, then as select (the board's auto mode).
+  void OnClickSelectAuto();
+  // A yes/no box for MazeMateListReset stars; yes sends Maze/MateReset and refills on its reply.
+  void OnClickReset();
+  void OnExit() override;
+
+ protected:
+  void OnStart() override;
+};
+
 // What the labyrinth manager asks of the screens: the square notice, the mate popup (by its
 // window key), toasts, unit sounds and the refresh of the party list popup when it is open.
 class MazeScreensUi : public MazeUi {

@@ -15,6 +15,7 @@
 #include "MazeBoardFixture.h"
 #include "battle/skills/fx/ParticleBase.h"
 #include "engine/ui/driver.h"
+#include "screens/heroes/ui/HeroSlot.h"
 #include "ui/popups/ConfirmPopup.h"
 
 namespace mazeboardtest {
@@ -120,6 +121,44 @@ TEST_F(MazePopupsTest, TheHealSquaresNoticeOpensOnceAndLeadsToTheHealEffect) {
   tick();
   EXPECT_TRUE(window->m_mazeParticles[0]->object().active_self());
   EXPECT_FALSE(DataStorage::DATA_MAZE::IsShowHealTile());
+}
+
+TEST_F(MazePopupsTest, AMateSquareOffersItsCandidatesAndAPickHiresOneAndCloses) {
+  // A held 3 from square 2 onto the mate square 5.
+  Enter(2, true, "[0,1,1,1,1,5,2,1,6,1,1,3,1,4,0]", 1, "[]", R"("dicevalues":[3])");
+  Open();
+  AnswerDice(
+      "ResMazeDice_Mate",
+      R"("dicevalue":3,"pos":5,"candidates":[{"tableid":100,"level":20,"grade":3},{"tableid":300,"level":20,"grade":3}])");
+  ASSERT_TRUE(drv::click(&window->m_diceGroup->m_diceList[0]->object()));
+  Done();
+  EXPECT_FALSE(MazeManager::Instance()->GetIsTileDone());
+  // The die and route for 1.5 s, the walk of three squares for 1.4 s, then the landing.
+  Run(3.1);
+  EXPECT_EQ(joins, std::vector<int32_t>{5});
+  auto* mates = GuiManager::Instance()->Find<MazeMatePopup>();
+  ASSERT_NE(mates, nullptr);
+  std::vector<int32_t> offered;
+  for (const auto& slot : mates->m_mateSlots)
+    if (slot->object().active_in_hierarchy()) offered.push_back(slot->GetUnitTableID());
+  EXPECT_EQ(offered, (std::vector<int32_t>{100, 300}));
+  EXPECT_EQ(mates->m_selectedHeroTableId, -1);
+
+  // Select without a pick: a toast, nothing sent.
+  const size_t sent = game_.requests().size();
+  ASSERT_TRUE(drv::click(mates->object().find("Frame/Select")));
+  EXPECT_EQ(drv::text_of("Front/ToastMessagePopup/Frame/Text"), "Toast_Maze_Tile_Mate_Not_Select");
+  EXPECT_EQ(game_.requests().size(), sent);
+  // A pick marks the slot; select hires it and the popup closes before the reply.
+  ASSERT_TRUE(drv::click(&mates->m_mateSlots[1]->object()));
+  EXPECT_EQ(mates->m_selectedHeroTableId, 300);
+  EXPECT_TRUE(mates->m_mateSlots[1]->IsSelected);
+  Answer(Area::Maze, Action::Mate, R"("mate":{"tableid":300,"level":20,"grade":3})");
+  ASSERT_TRUE(drv::click(mates->object().find("Frame/Select")));
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<MazeMatePopup>());
+  Done();
+  EXPECT_EQ(Paths().back(), "/Maze/Mate");
+  EXPECT_TRUE(MazeManager::Instance()->GetIsTileDone());
 }
 
 }  // namespace
