@@ -8,6 +8,7 @@
 #include "battle/skills/fx/ParticleBase.h"
 #include "engine/assets/templates.h"
 #include "engine/media/particles.h"
+#include "screens/dungeon/labyrinth/MazePartyPopups.h"
 #include "screens/dungeon/labyrinth/MazePopups.h"
 #include "screens/dungeon/labyrinth/MazeWindow.h"
 #include "ui/popups/PopupTemplates.h"
@@ -253,4 +254,5 @@ void MazeWindow::Register() {
   GuiManager::RegisterWindow<MazeWindow>();
   // The popups the board opens.
   MazePopups::Register();
+  MazePartyPopups::Register();
 }

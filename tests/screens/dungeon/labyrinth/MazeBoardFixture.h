@@ -112,6 +112,8 @@ class MazeBoardTest : public contenttest::RequestTestOn<nettest::NetTest> {
     auto basic = group->SystemBasicTable->List.front();
     const_cast<TableData::TableData_Systembasic&>(*basic).MazeResetTime = 72;
     const_cast<TableData::TableData_Systembasic&>(*basic).MazeDecideMove = "CURRENCY,star,30";
+    const_cast<TableData::TableData_Systembasic&>(*basic).MazeHealItem = 101;
+    const_cast<TableData::TableData_Systembasic&>(*basic).MazeHealItemLv = 20;
     for (auto [id, skeleton, grade] :
          {std::tuple{100, "knight", 3}, std::tuple{200, "slime", 1}, std::tuple{300, "ogre", 3}}) {
       auto unit = registrytest::AddRow(group->UnitBaseTable);
