@@ -8,6 +8,7 @@
 #include "battle/skills/fx/ParticleBase.h"
 #include "engine/assets/templates.h"
 #include "engine/media/particles.h"
+#include "screens/dungeon/labyrinth/MazeBattleInfomationPopup.h"
 #include "screens/dungeon/labyrinth/MazePartyPopups.h"
 #include "screens/dungeon/labyrinth/MazePopups.h"
 #include "screens/dungeon/labyrinth/MazeWindow.h"
@@ -255,4 +256,5 @@ void MazeWindow::Register() {
   // The popups the board opens.
   MazePopups::Register();
   MazePartyPopups::Register();
+  MazeBattleInfomationPopup::Register();
 }

@@ -118,12 +118,19 @@ class MazeBoardTest : public contenttest::RequestTestOn<nettest::NetTest> {
          {std::tuple{100, "knight", 3}, std::tuple{200, "slime", 1}, std::tuple{300, "ogre", 3}}) {
       auto unit = registrytest::AddRow(group->UnitBaseTable);
       unit->ID = unit->Index = id;
-      unit->UnitType = "HERO";
+      unit->UnitType = id == 300 ? "MONSTER" : "HERO";
       unit->Enable = true;
       unit->SkeletonDataName = skeleton;
       unit->SkeletonSkinName = "red";
       unit->INITGrade = grade;
     }
+    // Floor 3's middle boss: its shown power and the levels shown per enemy position.
+    auto battle = registrytest::AddRow(group->MazeBattleTable);
+    battle->Index = 1;
+    battle->Floor = 3;
+    battle->Type = "SEMI";
+    battle->View_Cp = 10000;
+    battle->ViewEnemyN_LV = {31, 32, 33, 34, 35};
     auto potion = registrytest::AddRow(group->ItemTable);
     potion->Index = 101;
     potion->UISmallIcon = "Potion_S";

@@ -10,8 +10,12 @@
 #include <vector>
 
 #include "MazeBoardFixture.h"
+#include "battle/Helper_Hero.h"
+#include "battle/setup/BattleStageManager.h"
 #include "battle/skills/fx/ParticleBase.h"
 #include "engine/ui/driver.h"
+#include "screens/dungeon/labyrinth/MazeBattleInfomationPopup.h"
+#include "tables/rewards/Helper_Currency.h"
 
 namespace mazeboardtest {
 namespace {
@@ -22,11 +26,6 @@ namespace drv = engine::ui::driver;
 std::string Toast() {
   const char* path = "Front/ToastMessagePopup/Frame/Text";
   return drv::visible(path) ? drv::text_of(path) : std::string();
-}
-
-bool Logged(const std::vector<std::string>& log, const std::string& what) {
-  return std::any_of(log.begin(), log.end(),
-                     [&](const std::string& l) { return l.find(what) != std::string::npos; });
 }
 
 TEST_F(MazeBoardTest, ARollIsRefusedWhileBusyUnsettledHoldingDiceOrCleared) {
@@ -115,8 +114,11 @@ TEST_F(MazeBoardTest, AHeldDieShowsTheRouteAndTheDieThenWalksAndAttacks) {
   Enter(2, true, kTiles, 1, "[]", R"("dicevalues":[4])");
   Open();
   Run(0.5);
-  AnswerDice("ResMazeDice_Battle",
-             R"("dicevalue":4,"pos":6,"enemies":[{"tableid":300,"grade":3}],"battleindex":1)");
+  AnswerDice(
+      "ResMazeDice_Battle",
+      R"("dicevalue":4,"pos":6,"battleindex":1,)"
+      R"("enemies":[{"tableid":300,"grade":3,"hp":50000},{"tableid":100,"grade":3,"hp":0},{"tableid":300,"grade":4,"level":9,"hp":100000}],)"
+      R"("battlereward":{"currency":{"star":5,"gold":7},"items":[{"tableid":101,"count":2}],"passpoints":[{"name":"royalexp","point":3}]})");
   ASSERT_TRUE(drv::click(&window->m_diceGroup->m_diceList[0]->object()));
   Done();
   EXPECT_EQ(Paths().back(), "/Maze/Dice");
@@ -150,7 +152,39 @@ TEST_F(MazeBoardTest, AHeldDieShowsTheRouteAndTheDieThenWalksAndAttacks) {
   EXPECT_FALSE(window->IsWaitDice());
   EXPECT_FALSE(window->m_enemyParent->active_self());
   EXPECT_EQ(window->m_heroCharacter->starting_animation, "idle");
-  EXPECT_TRUE(Logged(log_, MazeWindow::kBattlePopup));
+  // The battle popup: the set-up's row, the texts, the shown power, the line-up without the
+  // fallen enemy at the levels of the row, and the rewards in their order.
+  auto* popup = GuiManager::Instance()->Find<MazeBattleInfomationPopup>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(BattleStageManager::Instance()->CurrentMazeBattleData, nullptr);
+  EXPECT_EQ(BattleStageManager::Instance()->CurrentMazeBattleData->Index, 1);
+  EXPECT_EQ(popup->m_titleText->Key(), "ui_Popup_Maze_Tile_Battle_Title_1");
+  EXPECT_EQ(popup->m_descText->Key(), "ui_Popup_Maze_Tile_Battle_Desc_1");
+  EXPECT_EQ(popup->m_cpText->GetText(),
+            Helper_Currency::ChangeMeasureToNumber(Helper_Hero::GetFakeCp(false, 10000, 3)));
+  std::vector<std::string> lineup;
+  for (const auto& slot : popup->m_heroMazes) {
+    if (!slot->object().active_self()) {
+      lineup.push_back("-");
+      continue;
+    }
+    lineup.push_back(std::to_string(slot->GetSHero()->tableid) + "@" +
+                     std::to_string(slot->GetSHero()->level));
+  }
+  EXPECT_EQ(lineup, (std::vector<std::string>{"300@31", "-", "300@33", "-", "-"}));
+  std::vector<std::string> rewards;
+  for (const Rewards& r : popup->m_rewardList) {
+    if (r.wealth == ZKShare::Define::Wealth::CURRENCY) {
+      rewards.push_back(std::string(engine::enum_name(r.Currency.CurrencyType)) + " " +
+                        std::to_string(r.Currency.Amount));
+    } else if (r.wealth == ZKShare::Define::Wealth::ITEM) {
+      rewards.push_back("item " + std::to_string(r.Item.Amount));
+    } else {
+      rewards.push_back(std::string(engine::enum_name(r.ResetPoint.PointType)) + " " +
+                        std::to_string(r.ResetPoint.Amount));
+    }
+  }
+  EXPECT_EQ(rewards, (std::vector<std::string>{"ROYALEXP 3", "GOLD 7", "STAR 5", "item 2"}));
 }
 
 TEST_F(MazeBoardTest, ABoughtDieSkipsTheDisplayInTheFastLabyrinthAndWaitsWhileBusy) {
