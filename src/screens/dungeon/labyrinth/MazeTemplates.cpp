@@ -9,6 +9,7 @@
 #include "engine/assets/templates.h"
 #include "engine/media/particles.h"
 #include "screens/dungeon/labyrinth/MazeBattleInfomationPopup.h"
+#include "screens/dungeon/labyrinth/MazeBossInfoPopup.h"
 #include "screens/dungeon/labyrinth/MazePartyPopups.h"
 #include "screens/dungeon/labyrinth/MazePopups.h"
 #include "screens/dungeon/labyrinth/MazeWindow.h"
@@ -257,4 +258,5 @@ void MazeWindow::Register() {
   MazePopups::Register();
   MazePartyPopups::Register();
   MazeBattleInfomationPopup::Register();
+  MazeBossInfoPopup::Register();
 }

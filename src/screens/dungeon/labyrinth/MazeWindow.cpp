@@ -24,6 +24,7 @@
 #include "model/ContentType.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/content/shop/DefineContentShop.h"
+#include "screens/dungeon/labyrinth/MazeBossInfoPopup.h"
 #include "screens/dungeon/labyrinth/MazeViews.h"
 #include "tables/GameDataManager.h"
 #include "tables/SkeletalAnimData.h"
@@ -1185,8 +1186,11 @@ void MazeWindow::OnClickHeroCharacter() {
 }
 
 void MazeWindow::OnClickBossInfo() {
-  Maze().Send_MazeInfo([](Shared<ServerProtocol::ResMazeInfo>) {
-    MazeOpenPopup(kBossInfoPopup, "InitializeMiddleBoss");
+  Maze().Send_MazeInfo([](Shared<ServerProtocol::ResMazeInfo> res) {
+    if (!res || GuiManager::IsQuitting()) return;
+    if (auto* popup =
+            GuiManager::Instance()->Show<MazeBossInfoPopup>(GuiManager::ELayerType::Front, true))
+      popup->InitPopup(*res, MazeBossInfoPopup::TABTYPE::MIDDLE_BOSS);
   });
 }
 

@@ -131,6 +131,13 @@ class MazeBoardTest : public contenttest::RequestTestOn<nettest::NetTest> {
     battle->Type = "SEMI";
     battle->View_Cp = 10000;
     battle->ViewEnemyN_LV = {31, 32, 33, 34, 35};
+    battle->Reward = "CURRENCY,gold,1000,CURRENCY,hero_exp,200";
+    auto boss = registrytest::AddRow(group->MazeBattleTable);
+    boss->Index = 2;
+    boss->Floor = 3;
+    boss->Type = "BOSS";
+    boss->ViewEnemyN_LV = {41, 42, 43, 44, 45};
+    boss->Reward = "CURRENCY,star,40";
     auto potion = registrytest::AddRow(group->ItemTable);
     potion->Index = 101;
     potion->UISmallIcon = "Potion_S";
