@@ -116,18 +116,7 @@ void MazeBattleInfomationPopup::SetCP(const SharedList<Shared<D::SConditionHero>
 
 void MazeBattleInfomationPopup::InitRewardSetting(const Shared<D::SProperty>& rewards) {
   if (!rewards) return;
-  if (rewards->passpoints) {
-    for (const auto& point : *rewards->passpoints) {
-      if (!point) continue;
-      Rewards r;
-      r.wealth = D::Wealth::RESETPOINT;
-      const D::ResetPointType* type =
-          engine::enum_table<D::ResetPointType>().find(engine::to_upper_ascii(point->name));
-      r.ResetPoint.PointType = type ? *type : D::ResetPointType::DAILYQUESTPOINT;
-      r.ResetPoint.Amount = point->point;
-      m_rewardList.push_back(r);
-    }
-  }
+  MazeViews::AppendPassPoints(m_rewardList, rewards->passpoints);
   if (const Shared<D::SCurrency>& c = rewards->currency) {
     const std::pair<int64_t, D::Currency> listed[] = {
         {c->gold, D::Currency::GOLD},           {c->star, D::Currency::STAR},

@@ -152,20 +152,9 @@ void MazeBossInfoPopup::SetRewards() {
     MazeViews::DataFault("boss reward text does not parse");
   }
   if (m_tabType == TABTYPE::BOSS) {
-    const auto points = EventManager::Instance()->GetMazeClearFloorRewardBySPass(
-        MazeManager::Instance()->GetMazeStepNumber());
-    if (points) {
-      for (const auto& point : *points) {
-        if (!point) continue;
-        Rewards r;
-        r.wealth = D::Wealth::RESETPOINT;
-        const D::ResetPointType* type =
-            engine::enum_table<D::ResetPointType>().find(engine::to_upper_ascii(point->name));
-        r.ResetPoint.PointType = type ? *type : D::ResetPointType::DAILYQUESTPOINT;
-        r.ResetPoint.Amount = point->point;
-        m_rewardList.push_back(r);
-      }
-    }
+    MazeViews::AppendPassPoints(m_rewardList,
+                                EventManager::Instance()->GetMazeClearFloorRewardBySPass(
+                                    MazeManager::Instance()->GetMazeStepNumber()));
   }
   const float vip = VIPManager::GetMazeBattleGoldAddPercent();
   const float gold = RewardEnvironment::Value(RewardEnvironment::HousingMazeGoldPercent, 0.0f);
