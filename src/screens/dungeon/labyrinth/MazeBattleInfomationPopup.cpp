@@ -57,10 +57,6 @@ const TableData::TableData_Mazebattle* MazeEnemyRow() {
 
 }  // namespace
 
-void MazeBattleInfomationPopup::OnStart() {
-  PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
-}
-
 void MazeBattleInfomationPopup::InitMazeBattleByKey(const std::string& titleKey,
                                                     const std::string& infoKey) {
   MazeManager& maze = *MazeManager::Instance();
@@ -170,11 +166,6 @@ void MazeBattleInfomationPopup::OnClick_BattleStart() {
 void MazeBattleInfomationPopup::HandlerTableStageReward(int32_t index, ItemTableRewardSlot* slot) {
   if (!slot || index < 0 || static_cast<size_t>(index) >= m_rewardList.size()) return;
   slot->InitializeBox(m_rewardList[static_cast<size_t>(index)]);
-}
-
-void MazeBattleInfomationPopup::OnExit() {
-  GuiBase::OnExit();
-  PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
 }
 
 void MazeBattleInfomationPopup::Register() {

@@ -9,13 +9,13 @@
 
 #include "model/define/HeroRecords.h"
 #include "model/define/SProperty.h"
+#include "screens/dungeon/labyrinth/MazePopupBase.h"
 #include "screens/heroes/ui/HeroSlotVariants.h"
 #include "tables/rewards/Rewards.h"
-#include "ui/popups/PopupBase.h"
 #include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/LocalizeString.h"
 
-class MazeBattleInfomationPopup : public PopupBase {
+class MazeBattleInfomationPopup : public MazePopupBase {
  public:
   static constexpr int32_t kEnemySlots = 5;
 
@@ -39,10 +39,6 @@ class MazeBattleInfomationPopup : public PopupBase {
   void InitOtherTeams(const SharedList<Shared<ZKShare::Define::SConditionHero>>& enemyList);
   void OnClick_BattleStart();
   void HandlerTableStageReward(int32_t index, ItemTableRewardSlot* slot);
-  void OnExit() override;
 
   static void Register();
-
- protected:
-  void OnStart() override;
 };

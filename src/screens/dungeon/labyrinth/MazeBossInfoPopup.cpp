@@ -69,7 +69,6 @@ Rewards MazeBossInfoPopup::WithBonus(Rewards reward, float vipGold, float housin
 void MazeBossInfoPopup::InitPopup(const ServerProtocol::ResMazeInfo& data, TABTYPE tabType) {
   m_data = data;
   m_tabType = tabType;
-  PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
   BindEvent();
   Refresh(tabType);
 }
@@ -174,11 +173,6 @@ void MazeBossInfoPopup::HandleItemInfoSlot(int32_t index, ItemInfoSlot* slot) {
 void MazeBossInfoPopup::HandleTabChange(int32_t tabType) {
   PopupTemplates::PlayUiSound(ButtonSound::Btn_Tap);
   Refresh(tabType == 1 ? TABTYPE::BOSS : TABTYPE::MIDDLE_BOSS);
-}
-
-void MazeBossInfoPopup::OnExit() {
-  GuiBase::OnExit();
-  PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
 }
 
 void MazeBossInfoPopup::Register() {

@@ -7,13 +7,13 @@
 
 #include "net/protocol/MazeRecords.h"
 #include "screens/dungeon/labyrinth/MazePartyPopups.h"
+#include "screens/dungeon/labyrinth/MazePopupBase.h"
 #include "tables/rewards/Rewards.h"
-#include "ui/popups/PopupBase.h"
 #include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/TabGroup.h"
 
-class MazeBossInfoPopup : public PopupBase {
+class MazeBossInfoPopup : public MazePopupBase {
  public:
   enum class TABTYPE : int32_t { MIDDLE_BOSS = 0, BOSS = 1 };
 
@@ -33,7 +33,6 @@ class MazeBossInfoPopup : public PopupBase {
   void HandleHeroSlot(int32_t index, HeroSlotMaze* slot);
   void HandleItemInfoSlot(int32_t index, ItemInfoSlot* slot);
   void HandleTabChange(int32_t tabType);
-  void OnExit() override;
 
   // A currency reward of base amount a with the bonuses: gold a + trunc(v·a + trunc(h·a)) in
   // single precision (v the VIP fraction, h the housing one), hero experience a + trunc(h'·a);

@@ -83,8 +83,6 @@ MazeManager& MazeParty() { return *MazeManager::Instance(); }
 
 // ---- MazeHeroListPopup ----
 
-void MazeHeroListPopup::OnStart() { PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open); }
-
 void MazeHeroListPopup::OnLeave() {
   if (ScrollContent_HeroSlotMaze* list = m_scrollContent.get()) list->eventItemUpdate = nullptr;
   MazeWindow::OnResetIcon.raise();
@@ -107,14 +105,7 @@ void MazeHeroListPopup::HandleScrollContent(int32_t index, HeroSlotMaze* slot) {
   MazeBindPartySlot(*slot, party[static_cast<size_t>(index)]);
 }
 
-void MazeHeroListPopup::OnExit() {
-  GuiBase::OnExit();
-  PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
-}
-
 // ---- MazePerfumePopup ----
-
-void MazePerfumePopup::OnStart() { PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open); }
 
 void MazePerfumePopup::OnLeave() {
   if (ScrollContent_HeroSlotMaze* list = m_scrollContent.get()) list->eventItemUpdate = nullptr;
@@ -202,11 +193,6 @@ void MazePerfumePopup::OnClickActive() {
     AudioManager::Instance()->Play(AssetBundleType::Sfx_Unit, TrackPlayType::SFX, "Hit_Heal", false,
                                    false, 1.0f);
   OnExit();
-}
-
-void MazePerfumePopup::OnExit() {
-  GuiBase::OnExit();
-  PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
 }
 
 namespace MazePartyPopups {

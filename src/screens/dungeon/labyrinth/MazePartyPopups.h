@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "model/HeroClientRecords.h"
+#include "screens/dungeon/labyrinth/MazePopupBase.h"
 #include "screens/heroes/ui/HeroSlotVariants.h"
-#include "ui/popups/PopupBase.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/ScrollContent.h"
 
 class ScrollContent_HeroSlotMaze : public ScrollContent<HeroSlotMaze> {};
 
-class MazeHeroListPopup : public PopupBase {
+class MazeHeroListPopup : public MazePopupBase {
  public:
   engine::Ref<ScrollContent_HeroSlotMaze> m_scrollContent;
 
@@ -24,14 +24,12 @@ class MazeHeroListPopup : public PopupBase {
   void InitializeMazePopup();
   // Party entry `index` in the slot; a tap or a long press opens its hero window.
   void HandleScrollContent(int32_t index, HeroSlotMaze* slot);
-  void OnExit() override;
 
  protected:
-  void OnStart() override;
   void OnLeave() override;
 };
 
-class MazePerfumePopup : public PopupBase {
+class MazePerfumePopup : public MazePopupBase {
  public:
   engine::Ref<ScrollContent_HeroSlotMaze> m_scrollContent;
   engine::Ref<AtlasImage> m_perfumeIcon;
@@ -48,10 +46,8 @@ class MazePerfumePopup : public PopupBase {
   // Nothing when nobody lacks HP; a toast without a perfume; else Maze/Item, the heal sound and
   // the popup closes.
   void OnClickActive();
-  void OnExit() override;
 
  protected:
-  void OnStart() override;
   void OnLeave() override;
   void OnDelete() override { m_mazeHeroDataList.clear(); }
 };

@@ -112,8 +112,6 @@ void BuildMazeMatePopup(SceneObject& root) {
 
 // ---- MazeMatePopup ----
 
-void MazeMatePopup::OnStart() { PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open); }
-
 void MazeMatePopup::InitializeMatePopup() {
   m_selectedHeroTableId = -1;
   const auto candidates = MazeManager::Instance()->GetMateCandidateList();
@@ -191,14 +189,7 @@ void MazeMatePopup::OnClickReset() {
        Localize::TextOrKey("ui_loicalize_maze_partner_list_reset", {std::to_string(price)})});
 }
 
-void MazeMatePopup::OnExit() {
-  GuiBase::OnExit();
-  PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
-}
-
 // ---- MazePopup ----
-
-void MazePopup::OnStart() { PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open); }
 
 void MazePopup::InitializeMazePopup(const std::string& titleKey, const std::string& infoKey,
                                     std::function<void(bool)> rightButtonEvent,
@@ -221,14 +212,7 @@ void MazePopup::OnClickRightButton() {
   OnExit();
 }
 
-void MazePopup::OnExit() {
-  GuiBase::OnExit();
-  PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
-}
-
 // ---- MazeSelectDicePopup ----
-
-void MazeSelectDicePopup::OnStart() { PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open); }
 
 void MazeSelectDicePopup::OnLeave() { MazeWindow::OnResetIcon.raise(); }
 
@@ -298,11 +282,6 @@ void MazeSelectDicePopup::OnClickBuy() {
                       {Localize::TextOrKey("ui_localize_alarm"),
                        Localize::TextOrKey("ui_localize_maze_move_decide_popup_desc",
                                            {std::to_string(m_priceAmount), std::to_string(face)})});
-}
-
-void MazeSelectDicePopup::OnExit() {
-  GuiBase::OnExit();
-  PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
 }
 
 // ---- MazeScreensUi ----

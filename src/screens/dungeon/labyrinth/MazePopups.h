@@ -14,11 +14,11 @@
 #include "content/dungeon/labyrinth/MazeHooks.h"
 #include "engine/core/scene_object.h"
 #include "model/define/ServerEnums.h"
-#include "ui/popups/PopupBase.h"
+#include "screens/dungeon/labyrinth/MazePopupBase.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
 
-class MazePopup : public PopupBase {
+class MazePopup : public MazePopupBase {
  public:
   engine::Ref<LocalizeString> m_titleText;
   engine::Ref<LocalizeString> m_infoText;
@@ -31,14 +31,9 @@ class MazePopup : public PopupBase {
   // The callback with false (left) or true (right), then the popup closes.
   void OnClickLeftButton();
   void OnClickRightButton();
-  // Hides with the back sound.
-  void OnExit() override;
-
- protected:
-  void OnStart() override;
 };
 
-class MazeSelectDicePopup : public PopupBase {
+class MazeSelectDicePopup : public MazePopupBase {
  public:
   static constexpr int32_t kFaces = 6;
 
@@ -65,10 +60,8 @@ class MazeSelectDicePopup : public PopupBase {
   void UpdatePriceCurrency(ZKShare::Define::Currency currencyType, int64_t buyAmount);
   // Short: the "not enough" toast; else a yes/no box, whose yes buys the move and closes.
   void OnClickBuy();
-  void OnExit() override;
 
  protected:
-  void OnStart() override;
   void OnLeave() override;
 };
 
@@ -76,7 +69,7 @@ class HeroSlotInventory;
 
 // The mate square's choice: one slot per candidate with its combat power; a tap marks the one
 // chosen, select hires it (Maze/Mate) and closes at once, reset buys a new candidate list.
-class MazeMatePopup : public PopupBase {
+class MazeMatePopup : public MazePopupBase {
  public:
   std::vector<engine::Ref<HeroSlotInventory>> m_mateSlots;
   std::vector<engine::Ref<LocalizeString>> m_cpTexts;
@@ -91,10 +84,6 @@ class MazeMatePopup : public PopupBase {
   void OnClickSelectAuto();
   // A yes/no box for MazeMateListReset stars; yes sends Maze/MateReset and refills on its reply.
   void OnClickReset();
-  void OnExit() override;
-
- protected:
-  void OnStart() override;
 };
 
 // What the labyrinth manager asks of the screens: the square notice, the mate popup (by its
