@@ -1,7 +1,7 @@
 // The finish requests of the battle modes through the network client's call table: each mode's
 // operation names its call, and the request record takes the fields it has from the battle's
-// finish request. The campaign's, the tower's, the labyrinth's, the dungeon's and the arena's
-// finishes go through
+// finish request. The campaign's, the tower's, the labyrinth's, the dungeon's, the guild boss's
+// and the arena's finishes go through
 // their managers, which apply the reply (progress, wallet, rewards, the party, the fight's result)
 // before the battle goes on.
 
@@ -16,6 +16,7 @@
 #include "content/campaign/StageManager.h"
 #include "content/dungeon/DungeonManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
+#include "content/guild/GuildManager.h"
 #include "content/tower/StagetowerManager.h"
 #include "net/NetworkManager.h"
 #include "net/protocol/ArenaRecords.h"
@@ -93,20 +94,23 @@ void Call(const FinishRequest& r, ReplyHandler onReply, bool loading) {
   (NetworkManager::Instance()->*Send)(loading, Record<Req>(r), Answer<Res>(onReply), fail);
 }
 
+// The answer of a manager's finish that applied the reply itself: the gain is the popup's record.
+std::function<void(Shared<ZKShare::Define::SProperty>)> GainAnswer(ReplyHandler onReply) {
+  return [onReply = std::move(onReply)](Shared<ZKShare::Define::SProperty> gain) {
+    FinishReply reply;
+    reply.record = std::move(gain);
+    reply.recordType = &typeid(ZKShare::Define::SProperty);
+    if (onReply) onReply(reply);
+  };
+}
+
 // A finish through the content's manager (the campaign, the tower); the reply's record for the
 // popup is the gain.
 template <class Manager, auto Send>
 void ManagerFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
   auto fail = [onReply](int32_t code) { Failed(onReply, code); };
-  (Manager::Instance()->*Send)(
-      r.replay, r.statistics, r.powerAlly, r.hpmp,
-      [onReply](Shared<ZKShare::Define::SProperty> gain) {
-        FinishReply reply;
-        reply.record = std::move(gain);
-        reply.recordType = &typeid(ZKShare::Define::SProperty);
-        if (onReply) onReply(reply);
-      },
-      fail);
+  (Manager::Instance()->*Send)(r.replay, r.statistics, r.powerAlly, r.hpmp, GainAnswer(onReply),
+                               fail);
 }
 
 // A labyrinth finish through the labyrinth manager, which applies the reply to the party, the
@@ -141,6 +145,15 @@ void ArenaFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
       fail);
 }
 
+// A guild boss finish through the guild manager, which applies the reply to the wallet, the
+// hired heroes and the boss's record (with the damage dealt) before the battle goes on; the
+// record for the popup is the gain.
+void GuildBossFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
+  auto fail = [onReply](int32_t code) { Failed(onReply, code); };
+  GuildManager::Instance()->Send_BossFinish(r.statistics, r.replay, r.powerAlly, r.hpmp,
+                                            r.bossDamage, GainAnswer(onReply), fail);
+}
+
 struct Operation {
   std::string_view name;
   void (*send)(const FinishRequest&, ReplyHandler, bool);
@@ -162,7 +175,7 @@ constexpr Operation kOperations[] = {
      &ManagerBattleFinish<DungeonManager, SP::ResDungeonFinish, &DungeonManager::Send_BattleFinish>,
      true},
     {"EventManager::Send_BossFinish", &Call<SP::ReqEventFinish, SP::ResEventFinish, &NetworkManager::Send_EventBossFinish>, true},
-    {"GuildManager::Send_BossFinish", &Call<SP::ReqGuildFinish, SP::ResGuildFinish, &NetworkManager::Send_FinishGuild>, true},
+    {"GuildManager::Send_BossFinish", &GuildBossFinish, true},
     {"WorldBossManager::Send_FinishBattle",
      &Call<SP::ReqWorldBossFinish, SP::ResWorldBossFinish, &NetworkManager::Send_WorldBossFinish>, true},
     {"PveRankingManager::Send_Finish", &Call<SP::ReqPveRankingFinish, SP::ResPveRankingFinish, &NetworkManager::Send_PveRankingFinish>, true},

@@ -102,15 +102,26 @@
 #include "screens/bounty/BountyPopup.h"
 #include "screens/mail/MailPopup.h"
 #include "screens/gacha/GachaDismissSelectPopup.h"
+#include "screens/gacha/GachaElementPopups.h"
+#include "screens/gacha/GachaPercentPopup.h"
+#include "screens/gacha/GachaResultPopup.h"
 #include "screens/gacha/WishListPopup.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/RedDotSources.h"
 #include "screens/tower/StageTowerListPopup.h"
+#include "screens/guild/boss/GuildGeneralBossPopup.h"
 #include "screens/tower/TowerStageInformationPopup.h"
 #include "screens/vip/VipRewardPopup.h"
+#include "screens/shop/CashShopBanner.h"
+#include "screens/shop/CashShopPackageItem.h"
+#include "screens/shop/CashShopPackageItemVariants.h"
+#include "screens/shop/CashShopPurchasePopup.h"
+#include "screens/shop/SpecialSellerPopup.h"
+#include "content/shop/CashShopManager.h"
 #include "screens/lobby/ImageBannerPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "screens/lobby/NoticePopup.h"
+#include "screens/guild/home/GuildScreenUi.h"
 #include "ui/popups/ServicePopups.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/widgets/CurrencyTopWindow.h"
@@ -289,10 +300,16 @@ void Install() {
   BountyPopup::Register();
   VipRewardPopup::Register();
   StageTowerListPopup::Register();
+  // The guild boss screen with its records, unlock and sweep popups; the return from a boss
+  // battle opens it on the page shown last.
+  GuildGeneralBossPopup::Register();
   LobbySources::OpenTowerPopup = [] { StagetowerManager::Instance()->OpenTowerPopup(false); };
   // The camp's tavern opens the summon shop; the red dots ask whether a 10-draw can be paid.
   GachaDismissSelectPopup::Register();
   WishListPopup::Register();
+  GachaResultPopup::Register();
+  GachaSelectPopup::Register();
+  GachaPercentPopup::Register();
   LobbySources::OpenGachaShop = [] { GachaManager::Instance()->OpenGachaShop(false); };
   RedDotSources::GachaPriceCount = [](int32_t count) { return GachaManager::IsPossiblePriceCount(count); };
   // The login banners' and the notices' popups, which the service manager opens, and the popups
@@ -453,6 +470,15 @@ void Install() {
     if (MainCameraManager::IsQuitting()) return;
     if (auto* camera = engine::find_object_of_type<MainCameraManager>(true)) camera->HandlerActiveCamera();
   });
+  // The guild's home and membership windows, which the guild manager reaches through its UI.
+  GuildScreenUi::Install();
+  // The cash shop's purchase popups and the special seller's offers, which wait for the lobby.
+  CashShopPurchasePopup::Register();
+  CashShopPackageTemplates::Register();
+  CashShopPackageVariantTemplates::Register();
+  CashShopBannerTemplates::Register();
+  SpecialSellerScreens::Register();
+  CashShopHooks::SceneName = [] { return GameSceneManager::GetSceneName(); };
   // The labyrinth's board: its templates and popups, the screens the labyrinth manager opens, the
   // scene router it leaves through, and the scene change that opens it.
   MazeWindow::Register();

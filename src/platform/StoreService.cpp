@@ -1,5 +1,6 @@
 #include "platform/StoreService.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/services/services.h"
@@ -26,12 +27,26 @@ CashShopStore::Outcome OutcomeOf(engine::services::PurchaseOutcome outcome) {
   return CashShopStore::Outcome::Failed;
 }
 
+std::optional<std::string> StoreProductOf(const std::string& packageId) {
+  const auto billing = static_cast<ZKShare::Define::BillingType>(NetworkEnvironment::PurchaseBillingType);
+  return TableManager::CashShop::ShopIndex::GetProductIDToPackageKey(packageId, billing);
+}
+
 }  // namespace
 
 std::string ProductId(const std::string& packageId) {
-  const auto billing = static_cast<ZKShare::Define::BillingType>(NetworkEnvironment::PurchaseBillingType);
-  return TableManager::CashShop::ShopIndex::GetProductIDToPackageKey(packageId, billing)
-      .value_or(packageId);
+  return StoreProductOf(packageId).value_or(packageId);
+}
+
+bool HasProduct(const std::string& packageId) {
+  const std::optional<std::string> product = StoreProductOf(packageId);
+  return product && !product->empty();
+}
+
+std::string PriceText(const std::string& packageId) {
+  const engine::services::Services* services = engine::services::current();
+  if (!services || !services->store) return {};
+  return services->store->price_text(ProductId(packageId));
 }
 
 void Purchase(const std::string& packageId, CashShopStore::Answer answer) {

@@ -14,6 +14,14 @@ namespace StoreService {
 // The product id the store sells the package under.
 std::string ProductId(const std::string& packageId);
 
+// Whether the store sells the package: the shop index names a product (not empty) for the client's
+// billing kind. A paid package without one cannot be paid, so the purchase popup sends nothing for it.
+bool HasProduct(const std::string& packageId);
+
+// The store's price of the package as it writes it for the player's country, once its catalogue
+// knows the product; empty before that and without a store service.
+std::string PriceText(const std::string& packageId);
+
 // Pays the package: the store's outcome and, when purchased, its token reach `answer` in a later
 // frame; without a store service (or when the store fails) the payment fails at once.
 void Purchase(const std::string& packageId, CashShopStore::Answer answer);

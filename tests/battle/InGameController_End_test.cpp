@@ -129,7 +129,9 @@ TEST_F(BattleEnd, TheEndChecksDecideTheResultInOrder) {
     world().tick();
     EXPECT_EQ(Controller().m_bCheckEndToIdleDelay, c.decided) << engine::enum_name(c.mode);
     EXPECT_EQ(Controller().IsGameEnd, c.decided);
-    if (c.decided) EXPECT_EQ(Controller().IsBattleWin(), c.win) << engine::enum_name(c.mode);
+    if (c.decided) {
+      EXPECT_EQ(Controller().IsBattleWin(), c.win) << engine::enum_name(c.mode);
+    }
   }
   // A battle without allies is lost in its first play step.
   Stage().CurrentGameMode = GameModeType::CAMPAIN;
@@ -340,7 +342,9 @@ TEST_F(BattleEnd, ASimulationSendsItsFinishAtOnceAndTheSkipShowsItsResult) {
     Strings expected{finish};
     if (guildWar) expected.insert(expected.begin(), {"SelectGuildWarMVP 20 won", "SelectGuildWarMVP 20 lost"});
     EXPECT_EQ(ResultAsks(), expected) << engine::enum_name(mode);
-    if (guildWar) EXPECT_EQ(result.requests[0].output, "1500.5;3000");
+    if (guildWar) {
+      EXPECT_EQ(result.requests[0].output, "1500.5;3000");
+    }
     // The statistics and result are kept for a skip of the shown fight (the guild war's too).
     ASSERT_EQ(Controller().m_lisGraphValue_ArenaSimulation.size(), Controller().m_lisGraphValue.size());
     EXPECT_EQ(Controller().m_lisGraphValue_ArenaSimulation[0]->TotalDamage, 99.0);
@@ -499,7 +503,9 @@ TEST_F(FinishThroughNetwork, EachModesFinishGoesToItsCallWithTheBattlesTexts) {
     Controller().ShowResultPopup();
     for (int frame = 0; frame < 5 && ResultAsks().size() < 2; ++frame) world().tick();
     ASSERT_EQ(transport->requests().size(), dungeon ? 2u : 1u) << c.path;
-    if (dungeon) EXPECT_NE(transport->requests()[1].url.find("/Quest/New?"), std::string::npos);
+    if (dungeon) {
+      EXPECT_NE(transport->requests()[1].url.find("/Quest/New?"), std::string::npos);
+    }
     const std::string& url = transport->requests()[0].url;
     EXPECT_NE(url.find(c.path + "?"), std::string::npos) << url;
     for (const std::string& field : c.fields) EXPECT_NE(url.find(field + "="), std::string::npos) << url << " " << field;

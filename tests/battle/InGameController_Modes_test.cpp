@@ -108,7 +108,9 @@ TEST_F(Modes, EachStartUpSetsWhatItsModeForces) {
     EXPECT_EQ(c.IsSimulation, k.simulation) << k.what;
     EXPECT_EQ(c.IsGuildWar, k.guildWar) << k.what;
     EXPECT_EQ(c.IsWorldBossMode, k.worldBoss) << k.what;
-    if (k.worldBoss) EXPECT_TRUE(c.IsFullAuto) << k.what;
+    if (k.worldBoss) {
+      EXPECT_TRUE(c.IsFullAuto) << k.what;
+    }
     EXPECT_EQ(Constants::BATTLE_AREA_LIMIT_POSX_BATTLE, k.areaX) << k.what;
     EXPECT_EQ(Constants::BATTLE_AREA_LIMIT_POSY_UPPER_BATTLE, k.areaUpper) << k.what;
     EXPECT_EQ(Constants::BATTLE_AREA_LIMIT_POSY_UNDER_BATTLE, k.areaUnder) << k.what;
@@ -116,7 +118,9 @@ TEST_F(Modes, EachStartUpSetsWhatItsModeForces) {
     EXPECT_EQ(InGameController::GameSpeedMult,
               k.simulation ? InGameController::kSimulationSpeedMult : 1.0f)
         << k.what;
-    if (k.simulation) EXPECT_EQ(InGameController::GameSpeedPerFrame_Origin, 1.0f) << k.what;
+    if (k.simulation) {
+      EXPECT_EQ(InGameController::GameSpeedPerFrame_Origin, 1.0f) << k.what;
+    }
     bool off = false;
     for (const std::string& a : services.asked)
       off = off || a == "SetActiveAllCamerasForBattleSimulation 0 1 1";

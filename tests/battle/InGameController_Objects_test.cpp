@@ -61,7 +61,6 @@ struct CountedProjectile : ProjectileBase {
   }
 };
 CountedProjectile* Counted(ProjectileBase* p) { return static_cast<CountedProjectile*>(p); }
-bool Paused(ParticleBase* p) { return p->IsPaused(); }
 
 class EffectObjects : public battletest::BattleFixture {
  protected:

@@ -363,7 +363,9 @@ TEST_F(DialogueBubble, TheFirstTouchedHeroInListOrderSpeaksItsVoice) {
     const bool title = services.asked[1] == "PlayForIngameVoice Voice_UnitGeneral voice_TITLE";
     EXPECT_EQ(first->m_bCheckDialogueDuration, !title);
     EXPECT_FALSE(second->m_bCheckDialogueDuration);
-    if (!title) EXPECT_FLOAT_EQ(first->m_fCurrentDialogueDuration, services.voiceLength);
+    if (!title) {
+      EXPECT_FLOAT_EQ(first->m_fCurrentDialogueDuration, services.voiceLength);
+    }
   }
 }
 

@@ -124,7 +124,9 @@ TEST_F(BattleGraphOpening, AFinishedSampleBattleOpensThePopupWithItsRowsBarsAndH
           << row;
       shares += Slider(row + "/Damage");
     }
-    if (total > 0) EXPECT_NEAR(shares, 1.0f, 1e-5f) << at;
+    if (total > 0) {
+      EXPECT_NEAR(shares, 1.0f, 1e-5f) << at;
+    }
   }
   EXPECT_GT(outcome.damageDealt, 0.0);
 }

@@ -94,6 +94,22 @@ class RequestTestOn : public Base {
     contenttest::Answer(game_, area, action, members);
   }
   void Done() { ASSERT_TRUE(this->Settle()); }
+  // Lets a cash-shop purchase arrive: the check, the store's answer some frames later and the
+  // purchase.
+  void DoneThroughStore() {
+    for (int i = 0; i < 3; ++i) {
+      Done();
+      this->tick(3);
+    }
+    Done();
+  }
+  // The addresses of the requests since the first `before`, in order.
+  std::vector<std::string> PathsSince(size_t before) const {
+    std::vector<std::string> out;
+    const auto got = game_.requests();
+    for (size_t i = before; i < got.size(); ++i) out.push_back(got[i].path);
+    return out;
+  }
   // The ids of the unworn pieces, in the inventory's order.
   static std::vector<int32_t> Owned() {
     std::vector<int32_t> out;

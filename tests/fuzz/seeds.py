@@ -271,6 +271,20 @@ def main():
                        ("sizes_near_the_limit", "a.pak,9223372036854775807,h\nb.pak,9223372036854775806,h\n"),
                        ("size_past_the_limit", "a.pak,9223372036854775808,h\n")]:
         write("bundle_manifest", name, text)
+    # The dungeon's texts, by first byte: 0 a point, 1 a coin reward, 2 a forced way, 3 a
+    # trigger or open condition (8, 33 and 58 also, with other percents), 4 the HP and MP text.
+    for name, selector, text in [
+            ("point", 0, "3_4"), ("point_negative", 0, "-2_0"), ("point_short", 0, "3"),
+            ("point_three", 0, "1_2_3"), ("point_letters", 0, "a_1"),
+            ("coin", 1, "3_4_2"), ("coin_zero", 1, "3_4_0"), ("coin_letters", 1, "x_4_1"),
+            ("way_runs", 2, "RRU"), ("way_twelve", 2, "LLLLLLLLLLLL"), ("way_empty", 2, ""),
+            ("enter_first", 3, "DUNGEONENTER;1;First"), ("enter_any", 8, "DUNGEONENTER;1;Any"),
+            ("progress", 58, "DUNGEONPROGRESS;1;50"), ("find", 8, "DUNGEONFIND;1;60"),
+            ("reward_find", 33, "DUNGEONCONDITIONREWARDFIND;1;40"),
+            ("short_trigger", 3, "DUNGEONPROGRESS;1"), ("boss_clear", 3, "DEBUFF_BOSS_CLEAR;a;b"),
+            ("map_clear", 3, "MAP_CLEAR;50"), ("gate_short", 3, "GATE_OPEN"),
+            ("hpmp", 4, "500;5;0;0;600;6;0;0;0;0;70;7;80;8"), ("hpmp_bad", 4, "1;x;;-3;99999999999")]:
+        write("dungeon_texts", name, bytes([selector]) + text.encode())
     # Recorded guild-war battles: the hero counts (low four bits the attackers, high the
     # defenders), the output text, a NUL, the statistics text; from the battle set-up's tests.
     full = ["0"] * 84

@@ -178,7 +178,9 @@ TEST_F(AdsWorld, ASecretThatIsNotFiveIntegersStartsWithoutIt) {
     bool warned = false;
     for (const std::string& line : log_) {
       warned |= line.find("app secret") != std::string::npos;
-      if (*c.secret) EXPECT_EQ(line.find(c.secret), std::string::npos) << line;
+      if (*c.secret) {
+        EXPECT_EQ(line.find(c.secret), std::string::npos) << line;
+      }
     }
     EXPECT_EQ(warned, !c.kept);
   }

@@ -7,11 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "PlatformFixture.h"
 #include "content/RequestFixture.h"
 #include "content/shop/CashShopPurchase.h"
+#include "support/TableGroups.h"
+#include "tables/TableManager.h"
+#include "tables/rows/CashShopTables.h"
 
 namespace {
 
@@ -39,17 +43,7 @@ class StoreServiceTest : public contenttest::RequestTestOn<platformtest::Platfor
                           std::to_string(premium));
         },
         [this] { trace.push_back("failed"); });
-    for (int i = 0; i < 3; ++i) {
-      Done();
-      tick(3);
-    }
-    Done();
-  }
-  std::vector<std::string> PathsSince(size_t before) const {
-    std::vector<std::string> out;
-    const auto got = game_.requests();
-    for (size_t i = before; i < got.size(); ++i) out.push_back(got[i].path);
-    return out;
+    DoneThroughStore();
   }
 
   static constexpr const char* kTokenMark = "local-purchase-token";
@@ -111,6 +105,35 @@ TEST_F(StoreServiceTest, WithoutAStoreServiceThePaymentFails) {
   Buy("pkg_gem");
   EXPECT_EQ(PathsSince(0), (std::vector<std::string>{"/CashShop/Check"}));
   EXPECT_EQ(trace, (std::vector<std::string>{"failed"}));
+}
+
+// The store sells a package only under a product the shop index names for the client's billing
+// kind; the payment still falls back to the package's own id.
+TEST_F(StoreServiceTest, APackageHasAStoreProductOnlyWhenTheShopIndexNamesOne) {
+  auto group = registrytest::MakeMinimalGroup();
+  for (auto [id, android, ios] : {std::tuple{"pkg_both", "gp_both", "ios_both"},
+                                  std::tuple{"pkg_ios_only", "", "ios_only"}}) {
+    auto row = registrytest::AddRow(group->CashShopIndexTable);
+    row->PackageId = id;
+    row->Android = android;
+    row->IOS = ios;
+  }
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  struct Case {
+    const char* packageId;
+    bool sold;
+    const char* product;
+  };
+  const Case cases[] = {
+      {"pkg_both", true, "gp_both"},
+      {"pkg_ios_only", false, ""},
+      {"pkg_unlisted", false, "pkg_unlisted"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.packageId);
+    EXPECT_EQ(StoreService::HasProduct(c.packageId), c.sold);
+    EXPECT_EQ(StoreService::ProductId(c.packageId), c.product);
+  }
 }
 
 }  // namespace

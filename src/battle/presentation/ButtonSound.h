@@ -14,5 +14,6 @@
   X(Effect_Battle_Lose, 31) X(Effect_Levelup_User, 40) \
   X(Effect_Levelup_Hero, 41) X(Effect_Hero_Equip, 42) X(Effect_Hero_Equip_Clear, 43) \
   X(Effect_Buy, 44) X(Effect_Dice_Btn, 45) X(Effect_UnitGrade_Success, 46) X(ArtifactUpgrade, 60) \
+  X(Effect_Gacha_Item, 26) X(Effect_Gacha_SS, 27) X(Effect_Gacha_SSS, 28) \
   X(Effect_Maze_Tile_Light, 61)
 ENGINE_ENUM(ButtonSound, int32_t, ZK_ENUM_ButtonSound)

@@ -5,6 +5,7 @@
 #include "content/dungeon/DungeonManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -31,6 +32,8 @@ const std::vector<Shared<D::SHero>>& OwnedHeroes() {
   return list ? *list : none;
 }
 
+std::shared_ptr<DungeonUi> g_dungeonUi;
+
 int32_t UseHeroLevel() {
   const auto* setting = TableManager::Dungeon::Config();
   return setting ? setting->DungeonUseHeroLv : 0;
@@ -38,11 +41,27 @@ int32_t UseHeroLevel() {
 
 }  // namespace
 
+void DungeonManager::SetUi(std::shared_ptr<DungeonUi> ui) { g_dungeonUi = std::move(ui); }
+DungeonUi* DungeonManager::Ui() { return g_dungeonUi.get(); }
+
 void DungeonManager::DataFault(std::string_view what) {
   engine::log::warning("data fault: dungeon " + std::string(what));
 }
 
 // ---- Lifecycle ----------------------------------------------------------------------------------
+
+bool DungeonManager::InitInstance() {
+  DefineEvent::DungeonPercents() = {
+      [this](int32_t id) { return GetDungeonProgressPercent(id, false); },
+      [this](int32_t id) { return FindRewardPercent(id); }};
+  Init();
+  return true;
+}
+
+void DungeonManager::ReleaseInstance() {
+  DefineEvent::DungeonPercents() = {};
+  OnChangeProgressPercent.clear();
+}
 
 void DungeonManager::Init() {
   if (!m_dungeonProgressDic.empty()) return;
@@ -190,9 +209,12 @@ bool DungeonManager::IsDeadUnit() const {
 bool DungeonManager::IsUseUnit(const ConditionHeroData& hero) const {
   // At least 1 percent of HP, as the troop screens have always asked.
   if (hero.GetHpPercent100() < 1.0f || !hero.hero) return false;
-  const int32_t id = hero.hero->heroid;
-  const auto holds = [id](const auto& entry) { return entry.second == id; };
-  return !std::ranges::any_of(m_jailHeroDic, holds) && !std::ranges::any_of(m_wallHeroDic, holds);
+  return !IsJailUnit(hero.hero->heroid) && !IsPropertyWallHero(hero.hero->heroid);
+}
+
+bool DungeonManager::IsExistHero(int32_t heroId) const {
+  const Shared<D::SHero> hero = FindSHero(heroId);
+  return hero && hero->tableid > 0;
 }
 
 bool DungeonManager::IsKnownHero(int32_t heroID) const {
@@ -305,13 +327,9 @@ bool DungeonManager::IsReceivedConditionReward(int32_t dungeonID, GridPoint poin
 }
 
 void DungeonManager::InitConditionRewardTiles(int32_t dungeonID) {
-  const auto* rows = TableManager::Dungeon::DungeonMap::FindMany(dungeonID);
-  if (!rows) return;
-  for (const auto& row : *rows) {
-    if (!row) continue;
-    const auto* tile = TableManager::Dungeon::DungeonTile::Find(row->TileID);
-    if (!tile || TableData::DungeonTileType(*tile) != TILETYPE::CONDITIONREWARD) continue;
-    const GridPoint point{row->PositionX, row->PositionY};
+  const TableManager::DungeonTileGrid* grid = TableManager::Dungeon::DungeonMap::FindGrid(dungeonID);
+  if (!grid) return;
+  for (GridPoint point : grid->conditionRewardPoints) {
     m_conditionRewardList.push_back(point);
     if (IsReceivedConditionReward(m_dungeonID, point)) AddUseTile(point);
   }
@@ -321,24 +339,21 @@ void DungeonManager::InitConditionRewardTiles(int32_t dungeonID) {
 
 const TableData::TableData_Dungeonmap* DungeonManager::FindMapRow(int32_t dungeonID,
                                                                   GridPoint point) {
-  const auto* rows = TableManager::Dungeon::DungeonMap::FindMany(dungeonID);
-  if (!rows) return nullptr;
-  for (const auto& row : *rows)
-    if (row && row->PositionX == point.x && row->PositionY == point.y) return row.get();
-  return nullptr;
+  return TableManager::Dungeon::DungeonMap::Find(dungeonID, point.x, point.y);
 }
 
 TILETYPE DungeonManager::GetTileType(int32_t dungeonID, GridPoint point) const {
-  if (!TableManager::Dungeon::DungeonMap::FindMany(dungeonID)) return TILETYPE::NORMAL;
-  int32_t tileID = 0;
-  if (const auto drawn = m_randomTileDic.find(point); drawn != m_randomTileDic.end()) {
-    tileID = drawn->second;
-  } else if (const auto* row = FindMapRow(dungeonID, point)) {
-    tileID = row->TileID;
-  } else {
-    return TILETYPE::NORMAL;
+  const TableManager::DungeonTileGrid* grid = TableManager::Dungeon::DungeonMap::FindGrid(dungeonID);
+  if (!grid) return TILETYPE::NORMAL;
+  if (!m_randomTileDic.empty()) {
+    if (const auto drawn = m_randomTileDic.find(point); drawn != m_randomTileDic.end()) {
+      const auto* tile = TableManager::Dungeon::DungeonTile::Find(drawn->second);
+      return tile ? TableData::DungeonTileType(*tile) : TILETYPE::NORMAL;
+    }
   }
-  const auto* tile = TableManager::Dungeon::DungeonTile::Find(tileID);
+  if (grid->HasKinds()) return grid->At(point);
+  const auto* row = FindMapRow(dungeonID, point);
+  const auto* tile = row ? TableManager::Dungeon::DungeonTile::Find(row->TileID) : nullptr;
   return tile ? TableData::DungeonTileType(*tile) : TILETYPE::NORMAL;
 }
 

@@ -9,11 +9,15 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "content/dungeon/DungeonUi.h"
+#include "content/quest/DialogData.h"
 #include "core/Singleton.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/shared.h"
@@ -22,9 +26,32 @@
 #include "model/content/dungeon/DefineDungeon.h"
 #include "model/define/ContentRecords.h"
 #include "model/define/HeroRecords.h"
+#include "model/content/events/TriggerData.h"
 #include "net/protocol/DungeonRecords.h"
 #include "tables/registry/Dungeon.h"
+#include "tables/rewards/Rewards.h"
 #include "tables/rows/DungeonTables.h"
+
+// What DebugDungeon finds in the dungeon tables: the tile ids that are drawn ("Random") and
+// those that are drawn or fought ("Random", "Battle", "BattleBoss"), read from tile id 1 up to the
+// first missing one below 1000; and per dungeon its drawn-tile lists, the sum of its draw counts,
+// how many of its map tiles are drawn, and the drawn or fought map tiles whose group names no
+// level of the dungeon's groups.
+struct DungeonDebugReport {
+  struct Dungeon {
+    int32_t dungeonID = 0;
+    std::vector<std::string> randomTiles;
+    std::vector<std::string> randomTileCounts;
+    int64_t randomTileCountSum = 0;
+    int32_t randomMapTileCount = 0;
+    std::vector<DefineDungeon::GridPoint> ungroupedTiles;
+  };
+  std::vector<int32_t> randomTileIds;
+  std::vector<int32_t> groupTileIds;
+  std::vector<Dungeon> dungeons;
+  // One line per dungeon, for the developer console.
+  std::string ToText() const;
+};
 
 class DungeonManager : public Singleton::Data::SingletonData<DungeonManager> {
  public:
@@ -81,6 +108,9 @@ class DungeonManager : public Singleton::Data::SingletonData<DungeonManager> {
   ZKShare::Define::SDungeonBuff m_buffs;
   ZKShare::Define::SDungeonBuff m_lastBuffValue;
   SharedList<Shared<ZKShare::Define::SMateCandidate>> m_mateCandiDateList;
+  // Dialogue group to its trigger still waiting, and to its lines.
+  std::map<int32_t, DefineEvent::TriggerData> m_triggerDic;
+  std::map<int32_t, DialogData> m_dialogDic;
   // Set when a boss battle is won; the walking party plays its winning animation and clears it.
   bool ShowWinnerAnim = false;
   int32_t m_bombCount = BOMB_IDLE;
@@ -133,6 +163,9 @@ class DungeonManager : public Singleton::Data::SingletonData<DungeonManager> {
   // Whether the party hero may fight: at least 1 percent of HP, not jailed, holding no wall.
   bool IsUseUnit(const ConditionHeroData& hero) const;
 
+  // Some party hero has the id and a unit table id above 0.
+  bool IsExistHero(int32_t heroId) const;
+
   // ---- Buffs ----
   void AddBuff(int32_t atk, int32_t def);
   void AddDebuff(int32_t atk, int32_t def);
@@ -161,6 +194,99 @@ class DungeonManager : public Singleton::Data::SingletonData<DungeonManager> {
   TILETYPE GetTileType() const { return GetTileType(m_dungeonID, m_playerPoint); }
   // The map row of the dungeon at the point; none without one.
   static const TableData::TableData_Dungeonmap* FindMapRow(int32_t dungeonID, GridPoint point);
+
+  // The tile id the server drew for a random tile; 0 when the point has none.
+  int32_t FindRandomTile(GridPoint point) const;
+
+  // ---- Fog ----
+  // SEE also over a blur; BLUR only for a point without an entry, so a seen tile stays seen.
+  void AddSeeTile(GridPoint point);
+  void AddBlurTile(GridPoint point);
+  bool IsSeeTile(GridPoint point) const;
+  bool IsBlurTile(GridPoint point) const;
+
+  // ---- Jailed heroes and element-wall holders ----
+  bool IsJailUnit(GridPoint point) const { return m_jailHeroDic.contains(point); }
+  bool IsJailUnit(int32_t heroID) const;
+  int32_t GetJailCount() const { return static_cast<int32_t>(m_jailHeroDic.size()); }
+  // The party entry of the hero jailed at the point, else the roster's hero as a dead entry; none
+  // for a point without a jailed hero or a hero the player does not own.
+  std::optional<ConditionHeroData> GetJailHero(GridPoint point) const;
+  // The roster's hero with HP 0 and MP 0; none without one.
+  static std::optional<ConditionHeroData> GetJailHeroByConvert(int32_t heroId);
+  void PushWallHero(GridPoint point, int32_t heroId) { m_wallHeroDic[point] = heroId; }
+  // The party entry of the hero holding the wall at the point; none without an entry or when the
+  // hero is not in the party.
+  const ConditionHeroData* FindPropertyWallHero(GridPoint point) const;
+  bool IsPropertyWallHero(GridPoint point) const { return FindPropertyWallHero(point) != nullptr; }
+  bool IsPropertyWallHero(int32_t heroId) const;
+  void ClearPropertyWallData() { m_wallHeroDic.clear(); }
+
+  // ---- Dialogue triggers ----
+  // The dungeon's dialogue groups and the first trigger of each; a progress, condition-reward or
+  // find trigger already met when the dungeon is entered is never registered.
+  void InitTriggerDialog(int32_t dungeonID);
+  // The lines of every group whose trigger is met now, those groups then no longer waiting;
+  // isEnterTrigger tells whether one of them was an enter trigger. None when nothing is met.
+  std::optional<DialogData> CheckDialog(bool& isEnterTrigger);
+  // Some waiting trigger is met now.
+  bool IsShowDialog() const;
+
+  // ---- Rewards and progress ----
+  // The rewards of the dungeon's reward rows at the point, in table order.
+  RewardList GetTileRewardList(int32_t dungeonID, GridPoint point) const;
+  // The rewards of every reward row of the dungeon whose tile is of the kind.
+  RewardList GetTileRewardList(int32_t dungeonID, TILETYPE tileType) const;
+  // The points of those rows, each once, in first-seen order.
+  std::vector<GridPoint> GetRewardPointList(int32_t dungeonID, TILETYPE tileType) const;
+  // The current dungeon's battle and boss rewards, dungeon coin capped; the boss list ends with a
+  // key when the dungeon uses keys.
+  RewardList GetBattleRewards() const;
+  RewardList GetBattleBossRewards() const;
+  // The list with its first dungeon-coin entry lowered to what is left to gain (0 when nothing
+  // is); unchanged without such an entry or when it fits.
+  RewardList CutRewardLimitCoin(RewardList cutTarget) const;
+  // The bag of the battle on the party's tile (the battle reward on a BATTLE tile, else the
+  // boss reward) with its dungeon coin capped to what is left, at least 0; none when the text
+  // does not read.
+  Shared<ZKShare::Define::SProperty> GetBattleReward() const;
+  // The dungeon's coin limit less the coins gained; below 0 when more was gained.
+  int64_t GetLeftGainDungeonCoin(int32_t dungeonId) const;
+  // The coins gained, at most the limit.
+  int64_t GetGainDungeonCoin(int32_t dungeonId) const;
+  int32_t GetReceivedCoinRewardCount(GridPoint point) const;
+  // Whether the 0-based reward index was received at the point.
+  bool IsReceivedCoinReward(GridPoint point, int32_t index) const;
+  bool IsAllReceivedCoinReward(GridPoint point) const;
+  // Records the 1-based reward index received at the point, once: index - 1 in the coin rewards
+  // and "x_y_index" in the current dungeon's record.
+  void AddCoinRewardData(GridPoint point, int32_t index);
+  float GetDungeonProgressPercent(bool isBest) const {
+    return GetDungeonProgressPercent(m_dungeonID, isBest);
+  }
+  // The best percent with isBest, else the current one; 0 for an id without one.
+  float GetDungeonProgressPercent(int32_t dungeonID, bool isBest) const;
+  // The best percent, a value of 100 or more reading as 100; 0 for an id without one.
+  float GetBestDungeonProgressPercent(int32_t dungeonID) const;
+  // The percent of the current dungeon's condition-reward tiles used, read as the best percent;
+  // 0 for another dungeon or one without such tiles.
+  float FindRewardPercent(int32_t dungeonId) const;
+  // The open condition of the first reward row at the point; empty without one.
+  std::string GetOpenTrigger(int32_t dungeonID, GridPoint point) const;
+  // The localized description of an open-condition text; empty for a blank text or an unknown
+  // kind. A part the kind needs and the text lacks is an empty parameter.
+  std::string GetDescDungeonRewardOpenCondition(std::string_view trigger) const;
+  // The toasts of an answered random-reward tile, then OnShowSmallReward; without a reward only
+  // the limit toast, and no event.
+  void ShowSmallReward();
+
+  // ---- Developer console ----
+  static DungeonDebugReport DebugDungeon();
+
+  // ---- UI hook ----
+  // Installed by the dungeon screens; without it no toast shows.
+  static void SetUi(std::shared_ptr<DungeonUi> ui);
+  static DungeonUi* Ui();
 
   // ---- Position and forced walk ----
   void SetPlayerPosition(GridPoint point);
@@ -238,6 +364,9 @@ class DungeonManager : public Singleton::Data::SingletonData<DungeonManager> {
   void Send_DungeonExploreStart(int32_t dungeonID, std::function<void()> callBack);
   // Dungeon/ExploreContinue: the running exploration restored.
   void Send_DungeonExploreContinue(std::function<void()> callBack);
+  // The continue reply's changes: the current percent kept, the exploration cleared and rebuilt
+  // from the play record.
+  void ApplyExploreContinue(const ServerProtocol::ResDungeonExploreContinue& res);
   // Dungeon/ExploreCancel: the exploration ended.
   void Send_DungeonExploreCancel(std::function<void()> callBack);
   // Dungeon/Progress: the condition tiles' progress, handed over; nothing stored.
@@ -260,15 +389,38 @@ class DungeonManager : public Singleton::Data::SingletonData<DungeonManager> {
                          Failed failed = nullptr);
   void ApplyFinish(const ServerProtocol::ResDungeonFinish& res, const std::string& HpMps);
 
+  // ---- Tile services ----
+  // The point and index of the heal and revival are not sent: the server knows the party's tile.
+  // Dungeon/Heal: every party condition replaced by the reply's.
+  void Send_HealTile(GridPoint point, int32_t index, std::function<void()> callBack);
+  // Dungeon/Revival: the one hero the reply names.
+  void Send_ReviveTile(GridPoint point, int32_t index, std::function<void()> callBack);
+  // Dungeon/Mate with the chosen candidate's table id: the mate joins, the tile is done.
+  void Send_MateRequest(int32_t tabledId, std::function<void()> callBack);
+  // A key door: the tile done, then with isUse Dungeon/Wall (the keys become the reply's), else a
+  // move with an empty way that lets the server place the party; the callback runs once, after
+  // the reply.
+  void Send_WallRequest(GridPoint point, bool isUse, std::function<void()> callBack,
+                        Failed failed = nullptr);
+  // Dungeon/CoinReward: the wallet and the bag applied, the reward popup with the exit callback,
+  // the reward recorded, then the callback. A failure shows no message and reaches `failed`.
+  void Send_CoinReward(GridPoint point, std::function<void()> callBack,
+                       std::function<void()> rewardPopupExitCallBack, Failed failed = nullptr);
+  // Dungeon/Jail: the hammers become the reply's, the point's jail entry goes, then the callback,
+  // OnRefreshUI and OnEscapeFreeze(point).
+  void Send_FreezeUnlock(GridPoint point, std::function<void()> callBack, Failed failed = nullptr);
+  // An element wall: the tile done; without a hero a move with an empty way; the hero already
+  // holding it calls back at once; else Dungeon/Assign with its id records it at the point.
+  void Send_Assign(GridPoint point, const ConditionHeroData* hero, std::function<void()> callBack,
+                   Failed failed = nullptr);
+
   // The kind-specific step of a move reply.
   void ApplyMoveKind(const ServerProtocol::ResDungeonMove& res);
 
  protected:
-  bool InitInstance() override {
-    Init();
-    return true;
-  }
-  void ReleaseInstance() override { OnChangeProgressPercent.clear(); }
+  // Also installs the percents the dungeon triggers compare.
+  bool InitInstance() override;
+  void ReleaseInstance() override;
 
  private:
   static void DataFault(std::string_view what);
@@ -279,4 +431,6 @@ class DungeonManager : public Singleton::Data::SingletonData<DungeonManager> {
   // A jail or wall map entry that names a hero of the party or the roster.
   bool IsKnownHero(int32_t heroID) const;
   void ApplyMove(const ServerProtocol::ResDungeonMove& res);
+  // A reward text read as a list; empty for an empty text.
+  static RewardList ReadRewards(std::string_view text);
 };

@@ -1,6 +1,8 @@
-// The Dungeon calls that list, start, restore, advance and end an exploration, and what each reply
-// changes before its callback runs.
+// The Dungeon calls that list, start, restore, advance and end an exploration, the second
+// requests of the heal, revival, mate, key door, element wall, coin reward and jail tiles, and
+// what each reply changes before its callback runs.
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -77,6 +79,7 @@ void DungeonManager::Send_DungeonExploreStart(int32_t dungeonID, std::function<v
         // Received condition rewards stay used in every run.
         SetUseTileData(record->condrewardrecvs);
         UpdateHeroList();
+        InitTriggerDialog(dungeonID);
         Call(callBack);
       });
 }
@@ -85,51 +88,52 @@ void DungeonManager::Send_DungeonExploreContinue(std::function<void()> callBack)
   Net().Send_DungeonExploreContinue(
       true, Proto::ReqDungeonExploreContinue(Account().UserToken()),
       [this, callBack = std::move(callBack)](Shared<Proto::ResDungeonExploreContinue> res) {
-        const auto kept = m_dungeonProgressDic.find(m_dungeonID);
-        const float percent = kept == m_dungeonProgressDic.end() ? 0.0f : kept->second;
-        ClearData(false);
-        if (!res->play) {
-          DataFault("continue reply without a play");
-          return Call(callBack);
-        }
-        const D::SDungeonPlay& play = *res->play;
-        m_dungeonID = play.dungeonid;
-        m_playerPoint = {play.posx, play.posy};
-        m_dungeonItem.hammerAmount = play.hammer;
-        m_dungeonItem.keyAmount = play.doorkey;
-        UpdateProcessPercent(m_dungeonID, percent);
-        InitConditionRewardTiles(m_dungeonID);
-        UpdateHeroList(play.mates);
-        UpdateHeroConditions(play.conditions);
-        SetRandomTileData(play.randomtileids);
-        SetSeeTileData(play.opentiles);
-        SetUseTileData(play.usedtiles);
-        SetUseTileData(play.condrewardrecvs);
-        SetJailTileData(play.jailheroids);
-        SetWallTileData(play.wallheroids);
-        SetCoinRewardData(play.coinrewardrecvs);
-        if (play.buff) AddBuff(play.buff->atk, play.buff->def);
-        SetBombCount(play.bombcount);
-        m_mateCandiDateList = play.candidates;
-        m_enemyBattleHeroList = play.enemies;
-        if (!IsUseTile(m_playerPoint)) {
-          switch (GetTileType()) {
-            case TILETYPE::BATTLE:
-            case TILETYPE::BATTLEBOSS:
-            case TILETYPE::WALL:
-            case TILETYPE::MATE:
-            case TILETYPE::WALL_FIRE:
-            case TILETYPE::WALL_NATURAL:
-            case TILETYPE::WALL_WATER:
-            case TILETYPE::WALL_WIND:
-              m_isTileDone = false;
-              break;
-            default:
-              break;
-          }
-        }
+        ApplyExploreContinue(*res);
         Call(callBack);
       });
+}
+
+void DungeonManager::ApplyExploreContinue(const Proto::ResDungeonExploreContinue& res) {
+  const auto kept = m_dungeonProgressDic.find(m_dungeonID);
+  const float percent = kept == m_dungeonProgressDic.end() ? 0.0f : kept->second;
+  ClearData(false);
+  if (!res.play) return DataFault("continue reply without a play");
+  const D::SDungeonPlay& play = *res.play;
+  m_dungeonID = play.dungeonid;
+  m_playerPoint = {play.posx, play.posy};
+  m_dungeonItem.hammerAmount = play.hammer;
+  m_dungeonItem.keyAmount = play.doorkey;
+  UpdateProcessPercent(m_dungeonID, percent);
+  InitConditionRewardTiles(m_dungeonID);
+  UpdateHeroList(play.mates);
+  UpdateHeroConditions(play.conditions);
+  SetRandomTileData(play.randomtileids);
+  SetSeeTileData(play.opentiles);
+  SetUseTileData(play.usedtiles);
+  SetUseTileData(play.condrewardrecvs);
+  SetJailTileData(play.jailheroids);
+  SetWallTileData(play.wallheroids);
+  SetCoinRewardData(play.coinrewardrecvs);
+  if (play.buff) AddBuff(play.buff->atk, play.buff->def);
+  SetBombCount(play.bombcount);
+  m_mateCandiDateList = play.candidates;
+  m_enemyBattleHeroList = play.enemies;
+  InitTriggerDialog(m_dungeonID);
+  if (IsUseTile(m_playerPoint)) return;
+  switch (GetTileType()) {
+    case TILETYPE::BATTLE:
+    case TILETYPE::BATTLEBOSS:
+    case TILETYPE::WALL:
+    case TILETYPE::MATE:
+    case TILETYPE::WALL_FIRE:
+    case TILETYPE::WALL_NATURAL:
+    case TILETYPE::WALL_WATER:
+    case TILETYPE::WALL_WIND:
+      m_isTileDone = false;
+      break;
+    default:
+      break;
+  }
 }
 
 void DungeonManager::Send_DungeonExploreCancel(std::function<void()> callBack) {
@@ -329,4 +333,96 @@ void DungeonManager::ApplyFinish(const Proto::ResDungeonFinish& res, const std::
     m_playerPoint = {defeat.posx, defeat.posy};
   }
   SortHeroList();
+}
+
+// ---- Tile services ------------------------------------------------------------------------------
+
+void DungeonManager::Send_HealTile(GridPoint, int32_t, std::function<void()> callBack) {
+  Net().Send_DungeonHeal(true, Proto::ReqDungeonHeal(Account().UserToken()),
+                         [this, callBack = std::move(callBack)](Shared<Proto::ResDungeonHeal> res) {
+                           UpdateHeroConditions(res->conditions);
+                           Call(callBack);
+                         });
+}
+
+void DungeonManager::Send_ReviveTile(GridPoint, int32_t, std::function<void()> callBack) {
+  Net().Send_DungeonRevival(
+      true, Proto::ReqDungeonRevival(Account().UserToken()),
+      [this, callBack = std::move(callBack)](Shared<Proto::ResDungeonRevival> res) {
+        UpdateHeroCondition(res->revivalhero);
+        Call(callBack);
+      });
+}
+
+void DungeonManager::Send_MateRequest(int32_t tabledId, std::function<void()> callBack) {
+  Net().Send_DungeonMate(true, Proto::ReqDungeonMate(Account().UserToken(), tabledId),
+                         [this, callBack = std::move(callBack)](Shared<Proto::ResDungeonMate> res) {
+                           AddMate(res->mate);
+                           m_isTileDone = true;
+                           Call(callBack);
+                         });
+}
+
+void DungeonManager::Send_WallRequest(GridPoint, bool isUse, std::function<void()> callBack,
+                                      Failed failed) {
+  m_isTileDone = true;
+  // Turned back: the server's answer to an empty way places the party.
+  if (!isUse) return Send_DungeonMove("", std::move(callBack), std::move(failed));
+  Net().Send_DungeonWall(
+      true, Proto::ReqDungeonWall(Account().UserToken()),
+      [this, callBack = std::move(callBack)](Shared<Proto::ResDungeonWall> res) {
+        m_dungeonItem.keyAmount = res->doorkey;
+        Call(callBack);
+      },
+      Report(std::move(failed)));
+}
+
+void DungeonManager::Send_CoinReward(GridPoint point, std::function<void()> callBack,
+                                     std::function<void()> rewardPopupExitCallBack,
+                                     Failed failed) {
+  Net().Send_DungeonCoinReward(
+      true, Proto::ReqDungeonCoinReward(Account().UserToken()),
+      [this, point, callBack = std::move(callBack),
+       exit = std::move(rewardPopupExitCallBack)](Shared<Proto::ResDungeonCoinReward> res) {
+        Helper_Reward::UpdateReward(res->currency, res->gain);
+        Helper_Reward::ShowReward(res->gain, exit);
+        AddCoinRewardData(point, res->index);
+        Call(callBack);
+      },
+      // No message: the coin reward popup stays open and learns of the failure.
+      [failed = std::move(failed)](int32_t code, std::optional<std::string>) {
+        if (failed) failed(code);
+      });
+}
+
+void DungeonManager::Send_FreezeUnlock(GridPoint point, std::function<void()> callBack,
+                                       Failed failed) {
+  Net().Send_DungeonJail(
+      true, Proto::ReqDungeonJail(Account().UserToken()),
+      [this, point, callBack = std::move(callBack)](Shared<Proto::ResDungeonJail> res) {
+        m_dungeonItem.hammerAmount = res->hammer;
+        m_jailHeroDic.erase(point);
+        Call(callBack);
+        OnRefreshUI.raise();
+        OnEscapeFreeze.raise(point);
+      },
+      Report(std::move(failed)));
+}
+
+void DungeonManager::Send_Assign(GridPoint point, const ConditionHeroData* hero,
+                                 std::function<void()> callBack, Failed failed) {
+  m_isTileDone = true;
+  if (!hero || !hero->hero)
+    return Send_DungeonMove("", std::move(callBack), std::move(failed));
+  const int32_t heroID = hero->hero->heroid;
+  if (const ConditionHeroData* holder = FindPropertyWallHero(point);
+      holder && holder->hero->heroid == heroID)
+    return Call(callBack);
+  Net().Send_DungeonAssign(
+      true, Proto::ReqDungeonAssign(Account().UserToken(), heroID),
+      [this, point, heroID, callBack = std::move(callBack)](Shared<Proto::ResDungeonAssign>) {
+        PushWallHero(point, heroID);
+        Call(callBack);
+      },
+      Report(std::move(failed)));
 }

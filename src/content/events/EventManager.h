@@ -29,6 +29,14 @@ class EventManager : public Singleton::Data::SingletonData<EventManager> {
   void AddPass(Shared<ZKShare::Define::SPass> pass) {
     if (pass) m_passList->push_back(std::move(pass));
   }
+  // A premium pass bought: the held passes of that event become premium; an id below 1 (a package
+  // without a pass) changes nothing.
+  void SetPassPremium(int32_t eventId) {
+    if (eventId < 1) return;
+    for (const auto& pass : *m_passList) {
+      if (pass && pass->eventid == eventId) pass->premium = true;
+    }
+  }
 
   // The event pass points granted for clearing a labyrinth floor; nothing when no event grants
   // any. The event passes fill m_mazeClearFloorPassPoints by floor.

@@ -23,8 +23,14 @@ std::shared_ptr<GachaShopUi>& InstalledUi() {
 }
 
 bool IsPayableMainPrice(const GachaManager::Row& row) {
+  return GachaManager::IsPayablePrice(TableData::GachaMainPrice(row));
+}
+
+}  // namespace
+
+bool GachaManager::IsPayablePrice(const TableData::GachaPrice& price) {
   return TableData::IsPayableGachaPrice(
-      TableData::GachaMainPrice(row),
+      price,
       [](ZKShare::Define::Currency currency, int32_t amount) {
         return Helper_Currency::IsVaildCurrency(currency, amount);
       },
@@ -32,6 +38,8 @@ bool IsPayableMainPrice(const GachaManager::Row& row) {
         return ItemManager::Instance()->IsVaildItemAmount(itemId, amount);
       });
 }
+
+namespace {
 
 // Whether some row, kinds in registry order and rows in file order, passes; stops at the first.
 template <class Pred>

@@ -73,6 +73,8 @@ class GachaManager : public Singleton::Component::SingletonComponent<GachaManage
   // ---- Prices ----
   // Whether the row's main price can be paid; the alternative price is not looked at.
   static bool IsPossiblePrice(const Row& row);
+  // Whether the player holds a price: an amount of at least 1 of a currency or an item.
+  static bool IsPayablePrice(const TableData::GachaPrice& price);
   // Whether some row (kinds in registry order, rows in file order) draws gachaCount heroes for a
   // payable main price.
   static bool IsPossiblePriceCount(int32_t gachaCount);

@@ -4,6 +4,7 @@
 // read as an empty slot and kept as it is.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,10 @@ std::string ReplaceSlot(std::string_view text, int32_t slot, int32_t value);
 // Whether the text holds unitId as a piece beside a separator: ";id;" inside, ";id" at the end or
 // "id;" at the start. A text that is the id alone holds no separator and is not matched.
 bool ContainsUnitId(std::string_view text, std::string_view unitId);
+
+// The unit id of one draw result: the text with every "item" and "hero" removed, its first
+// ","-separated piece read as a decimal number ("hero1203,1" gives 1203). None for a piece that
+// is no whole number or does not fit 32 bits.
+std::optional<int32_t> ResultUnitId(std::string_view text);
 
 }  // namespace GachaWishText

@@ -318,14 +318,6 @@ Shared<D::SGuildWarPlayer> GuildManager::GetGuildWarCaptain(D::GuildWarPosition 
   return IsAttackPosition(position) ? currentAttackCaptainPlayer : currentDefenseCaptainPlayer;
 }
 
-const TableData::TableData_Guildhuntingreward* GuildManager::GetGuildHuntingRewardData(
-    int64_t damage) {
-  const auto* group = TableManager::Guild::GuildHuntingReward::FindMany(m_huntingRewardID);
-  m_HuntingRewardStep =
-      group != nullptr ? TableData::FindHuntingRewardStep(*group, damage) : nullptr;
-  return m_HuntingRewardStep.get();
-}
-
 // ---- Guards ----
 
 bool GuildManager::BlockedDuringWar(const char* toastKey, const char* actionKey) const {
@@ -799,6 +791,7 @@ void GuildManager::Send_BossBegin(std::string heroids,
         for (const auto& row : TableManager::Guild::GuildBoss::FindAll()) {
           if (row && row->index == boss) {
             m_huntingRewardID = row->HuntingRewardID;
+            m_huntingRewardBoss = boss;
             break;
           }
         }

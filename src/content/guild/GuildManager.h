@@ -32,7 +32,9 @@
 #include "model/define/ServerEnums.h"
 #include "net/protocol/GuildRecords.h"
 #include "net/protocol/GuildWarRecords.h"
+#include "tables/rewards/Rewards.h"
 #include "tables/rows/GuildTables.h"
+#include "tables/rows/UnitTables.h"
 
 class GuildManager : public Singleton::Data::SingletonData<GuildManager> {
  public:
@@ -195,8 +197,40 @@ class GuildManager : public Singleton::Data::SingletonData<GuildManager> {
   // The guild's war combat power becomes the saved defence line-up's.
   void SetGuildWarCP(int64_t cp) { guildWarInfomation.cp = cp; }
   // The hunting reward row of the selected boss's reward group for a total damage
-  // (TableData::FindHuntingRewardStep); kept until the next call; none without rows.
+  // (TableData::FindHuntingRewardStep); kept until the next call; none without rows. The group
+  // is looked up again whenever the selected boss is not the one it was taken for.
   const TableData::TableData_Guildhuntingreward* GetGuildHuntingRewardData(int64_t damage);
+
+  // ---- Guild boss ----
+  using HuntingStep = Shared<const TableData::TableData_Guildhuntingreward>;
+  const SharedList<Shared<ZKShare::Define::SGuildBoss>>& GetUnlockBossList() const {
+    return m_guildBossDataList;
+  }
+  // The record of that boss index; none without one.
+  Shared<ZKShare::Define::SGuildBoss> FindUnlockBoss(int32_t index) const;
+  // The boss row of that index, and the unit row of the selected boss's BossID; none without.
+  static Shared<const TableData::TableData_Guildboss> FindBossRow(int32_t index);
+  const TableData::TableData_Unitbase* GetSelectBossTableData() const;
+  // The step a damage works towards in a reward group: the first row whose StepUpDamage exceeds
+  // it, or a row one step beyond the last (CreateDummyTable) once it reaches them all.
+  static HuntingStep GetGuildHuntingRewardData(int32_t hutingRewardID, int64_t damage);
+  // The step a damage has reached: the last row whose StepUpDamage it reaches, the first row
+  // below the first threshold, or a row one step beyond the last once it reaches them all. The
+  // form without a group reads the selected boss's group, as GetGuildHuntingRewardData does.
+  HuntingStep GetGuildHuntingRewardDataByPrev(int64_t damage);
+  static HuntingStep GetGuildHuntingRewardDataByPrev(int32_t hutingRewardID, int64_t damage);
+  // A row one step past `prev` with its index, group and threshold and no rewards; none for none.
+  static HuntingStep CreateDummyTable(const TableData::TableData_Guildhuntingreward* prev);
+  // The equipment a damage's step may drop: the step row (the first threshold above the damage,
+  // else the last row), one piece drawn uniformly from each chest with a rate, in chest order,
+  // from the general random source. A chest whose list names no known piece gives none.
+  static RewardList GetHuntingDropItem(int32_t bossIndex, int64_t damage);
+  const Shared<ServerProtocol::ResGuildRanking>& GetBossDamagePersonRankData() const {
+    return m_bossDamagePersonData;
+  }
+  const Shared<ServerProtocol::ResGuildGuildRanking>& GetBossDamageGuildRankData() const {
+    return m_bossDamageGuildData;
+  }
 
   // ---- Guild requests ----
   // Guild/Enter: the guild, members, points of the day, news flags, bosses, frames, stay time and
@@ -257,6 +291,29 @@ class GuildManager : public Singleton::Data::SingletonData<GuildManager> {
   // left side's heroes and bonus); a failed request reaches no callback.
   void Send_BossReplay(std::string replayId,
                        std::function<void(Shared<ServerProtocol::ResGuildReplay>)> callback);
+  // Guild/BossOpen: the guild pays the row's RequireContribution and the boss's record starts
+  // over with full tries, the reply's last damage and an expiry RemainTime hours from now; the
+  // callback, then OnRefreshBoss.
+  void Send_BossOpen(int32_t bossIndex, Callback callBack);
+  // Guild/Finish: the wallet and the gain, the hired heroes' counts, then the selected boss's
+  // record takes the tries left and the battle's total damage (truncated; the best damage and
+  // player only when higher); `action` gets the gain. The damage itself is not sent.
+  void Send_BossFinish(std::string statistics, std::string playData, int64_t lcp,
+                       std::string hpmps, double guildBossTotalHitDamage,
+                       std::function<void(Shared<ZKShare::Define::SProperty>)> action,
+                       std::function<void(int32_t)> failed = nullptr);
+  // Guild/MopUp: the wallet and the gain with the reward popup, then the boss's tries left and
+  // its best damage raised to the last damage when lower (by the player); the last damage stays.
+  void Send_SweepBoss(int32_t bossIndex, Callback callBack);
+  void Send_BossHistory(
+      int32_t bossIndex,
+      std::function<void(SharedList<Shared<ZKShare::Define::SGuildBossHistory>>)> callBack);
+  // Guild/Ranking and Guild/GuildRanking of a boss: the reply is kept, then handed on.
+  void Send_BossGuildPersonDamageRanking(
+      int32_t bossIndex, std::function<void(Shared<ServerProtocol::ResGuildRanking>)> callBack);
+  void Send_BossGuildDamageRanking(
+      int32_t bossIndex,
+      std::function<void(Shared<ServerProtocol::ResGuildGuildRanking>)> callBack);
   // GuildWar/Deck of a deck type, for the developer test battle.
   void Send_GuildWarDeck_ForGuildWarTest(
       int32_t type, std::function<void(Shared<ServerProtocol::ResGuildWarDeck>)> callback);
@@ -306,4 +363,8 @@ class GuildManager : public Singleton::Data::SingletonData<GuildManager> {
   void ShowSearchAfterRecommend(bool fired);
 
   Shared<const TableData::TableData_Guildhuntingreward> m_HuntingRewardStep;
+  // The boss m_huntingRewardID was taken for; -1 before any.
+  int32_t m_huntingRewardBoss = -1;
+  // m_huntingRewardID for the selected boss, looked up again when the selection changed.
+  int32_t SelectedHuntingRewardID();
 };

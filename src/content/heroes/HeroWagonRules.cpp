@@ -51,21 +51,23 @@ int64_t GetDismissMinGradeAmount(int32_t grade) {
 
 Shared<D::SProperty> DismissConfiguredRewards(const std::vector<HeroRef>& heroes) {
   auto bag = std::make_shared<D::SProperty>();
-  const auto text = TableManager::Config::Find("Dismiss.Slime.Rewards");
-  const auto base = text ? Helper_Reward::ReturnRewards(*text, 0, 0) : std::nullopt;
-  if (!base) return bag;
   for (const HeroRef& hero : heroes) {
-    if (!hero) continue;
-    const int64_t n = GetDismissMinGradeAmount(hero->grade);
-    for (const Rewards& reward : *base) {
-      if (reward.wealth == D::Wealth::ITEM && reward.Item.tItem) {
-        bag->AddItem(reward.Item.tItem->Index, static_cast<int32_t>(n * reward.Item.Amount));
-      } else if (reward.wealth == D::Wealth::CURRENCY) {
-        (void)bag->AddCurrency(reward.Currency.CurrencyType, n * reward.Currency.Amount);
-      }
-    }
+    if (hero) AddConfiguredDismissReward(*bag, GetDismissMinGradeAmount(hero->grade));
   }
   return bag;
+}
+
+void AddConfiguredDismissReward(D::SProperty& bag, int64_t times) {
+  const auto text = TableManager::Config::Find("Dismiss.Slime.Rewards");
+  const auto base = text ? Helper_Reward::ReturnRewards(*text, 0, 0) : std::nullopt;
+  if (!base) return;
+  for (const Rewards& reward : *base) {
+    if (reward.wealth == D::Wealth::ITEM && reward.Item.tItem) {
+      bag.AddItem(reward.Item.tItem->Index, static_cast<int32_t>(times * reward.Item.Amount));
+    } else if (reward.wealth == D::Wealth::CURRENCY) {
+      (void)bag.AddCurrency(reward.Currency.CurrencyType, times * reward.Currency.Amount);
+    }
+  }
 }
 
 std::vector<HeroRef> ResetList(const std::vector<HeroRef>& heroes) {

@@ -27,6 +27,9 @@ int64_t GetDismissMinGradeAmount(int32_t grade);
 // The configured rewards ("Dismiss.Slime.Rewards", per grade-1 hero) for dismissing `heroes`,
 // each scaled by its grade's amount; items and currencies only. Empty without the value.
 Shared<ZKShare::Define::SProperty> DismissConfiguredRewards(const std::vector<HeroRef>& heroes);
+// Adds the configured rewards of one grade-1 hero `times` over to the bag: items by their table
+// index, currencies by kind; other kinds and a missing value add nothing.
+void AddConfiguredDismissReward(ZKShare::Define::SProperty& bag, int64_t times);
 
 // The reset list: heroes above level 1 that hold their own level, in the given order.
 std::vector<HeroRef> ResetList(const std::vector<HeroRef>& heroes);

@@ -13,8 +13,6 @@ using namespace ContentRequests;  // Net, Account, Call
 
 namespace DefineCashShop {
 
-namespace {
-
 void SendPurchase(const std::string& packageId, engine::Secret purchaseToken,
                   PurchaseCallBack callBack) {
   Net().Send_CashShopPurchase(
@@ -26,31 +24,44 @@ void SendPurchase(const std::string& packageId, engine::Secret purchaseToken,
       });
 }
 
-}  // namespace
+void Check(const std::string& packageId, std::function<void()> allowed,
+           std::function<void(int32_t code)> refused) {
+  Net().Send_CashShopCheck(
+      true, Proto::ReqCashShopCheck(Account().UserToken(), packageId, {}),
+      [allowed = std::move(allowed)](Shared<Proto::ResCashShopCheck>) { Call(allowed); },
+      [refused = std::move(refused)](int32_t code, std::optional<std::string>) {
+        Call(refused, code);
+      });
+}
+
+void PayAndPurchase(const std::string& packageId, PurchaseCallBack callBack,
+                    std::function<void()> failedCallBack) {
+  if (!CashShopStore::Purchase) {
+    Call(failedCallBack);
+    return;
+  }
+  CashShopStore::Purchase(packageId, [packageId, callBack = std::move(callBack), failedCallBack](
+                                         CashShopStore::Outcome outcome,
+                                         engine::Secret token) mutable {
+    switch (outcome) {
+      case CashShopStore::Outcome::Purchased:
+        SendPurchase(packageId, std::move(token), std::move(callBack));
+        return;
+      case CashShopStore::Outcome::Pending:
+        return;
+      case CashShopStore::Outcome::Cancelled:
+      case CashShopStore::Outcome::Failed:
+        Call(failedCallBack);
+        return;
+    }
+  });
+}
 
 void Purchase(const std::string& packageId, PurchaseCallBack callBack,
               std::function<void()> failedCallBack, const std::string& selectarg) {
   auto onCheck = [packageId, callBack = std::move(callBack),
                   failedCallBack](Shared<Proto::ResCashShopCheck>) mutable {
-    if (!CashShopStore::Purchase) {
-      Call(failedCallBack);
-      return;
-    }
-    CashShopStore::Purchase(packageId,
-                            [packageId, callBack = std::move(callBack), failedCallBack](
-                                CashShopStore::Outcome outcome, engine::Secret token) mutable {
-                              switch (outcome) {
-                                case CashShopStore::Outcome::Purchased:
-                                  SendPurchase(packageId, std::move(token), std::move(callBack));
-                                  return;
-                                case CashShopStore::Outcome::Pending:
-                                  return;
-                                case CashShopStore::Outcome::Cancelled:
-                                case CashShopStore::Outcome::Failed:
-                                  Call(failedCallBack);
-                                  return;
-                              }
-                            });
+    PayAndPurchase(packageId, std::move(callBack), std::move(failedCallBack));
   };
   Net().Send_CashShopCheck(
       true, Proto::ReqCashShopCheck(Account().UserToken(), packageId, selectarg),

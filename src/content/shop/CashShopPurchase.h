@@ -42,4 +42,18 @@ using PurchaseCallBack =
 void Purchase(const std::string& packageId, PurchaseCallBack callBack,
               std::function<void()> failedCallBack = nullptr, const std::string& selectarg = {});
 
+// Step 1 alone, without a selection, for the shop's own purchase popup: a refused check reaches
+// `refused` with its code and not the central error filter (the popup shows the code itself).
+void Check(const std::string& packageId, std::function<void()> allowed,
+           std::function<void(int32_t code)> refused);
+
+// Steps 2 to 4 alone, for a buyer that ran its own check: the store's payment, then the purchase.
+void PayAndPurchase(const std::string& packageId, PurchaseCallBack callBack,
+                    std::function<void()> failedCallBack = nullptr);
+
+// Step 3 alone: CashShop/Purchase with the token (empty for a free package, which the store
+// never sees); its reply runs the callback as above.
+void SendPurchase(const std::string& packageId, engine::Secret purchaseToken,
+                  PurchaseCallBack callBack);
+
 }  // namespace DefineCashShop

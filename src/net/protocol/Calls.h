@@ -19,8 +19,9 @@
 //           New) take one too: the loads that wait for them end on a failure as well. The
 //           hero level-up (Hero/LevelUp) takes one so that the hold-to-level control can take
 //           back the levels it raised locally; its handler passes the code on to the filter.
-//           The dungeon move (Dungeon/Move) takes one so that the walking party, waiting for
-//           the reply, learns of a failure; its handler passes the code on to the filter.
+//           The dungeon move (Dungeon/Move) and the wall, assign and jail answers of its tiles
+//           (Dungeon/Wall, Assign, Jail) take one so that the walking party, waiting for the
+//           reply, learns of a failure; their handlers pass the code on to the filter.
 // indicator: how the callers ask for the loading indicator - On (every caller shows it), Off
 //           (none does), OnOrOff (callers differ), Caller (the caller passes on its own flag).
 // note:     Usual; HandWritten (the method is written by hand, NetworkManager.cpp: the gate
@@ -179,15 +180,15 @@ struct ReplyTypes {
   X(Dungeon, ExploreCancel, Send_DungeonExploreCancel, Get, ReqDungeonExploreCancel, ResDungeonExploreCancel, None, On, Usual) \
   X(Dungeon, Move, Send_DungeonMove, MultiGet, ReqDungeonMove, ZK_REPLIES_DungeonMove, Code, On, Usual) \
   X(Dungeon, CoinReward, Send_DungeonCoinReward, Get, ReqDungeonCoinReward, ResDungeonCoinReward, CodeArgs, On, Usual) \
-  X(Dungeon, Jail, Send_DungeonJail, Get, ReqDungeonJail, ResDungeonJail, None, On, Usual) \
+  X(Dungeon, Jail, Send_DungeonJail, Get, ReqDungeonJail, ResDungeonJail, Code, On, Usual) \
   X(Dungeon, Begin, Send_DungeonBegin, Get, ReqDungeonBegin, ResDungeonBegin, None, On, Usual) \
   X(Dungeon, Finish, Send_DungeonFinish, MultiGet, ReqDungeonFinish, ZK_REPLIES_DungeonFinish, Code, On, Usual) \
   X(Dungeon, Heal, Send_DungeonHeal, Get, ReqDungeonHeal, ResDungeonHeal, None, On, Usual) \
   X(Dungeon, Revival, Send_DungeonRevival, Get, ReqDungeonRevival, ResDungeonRevival, None, On, Usual) \
   X(Dungeon, Mate, Send_DungeonMate, Get, ReqDungeonMate, ResDungeonMate, None, On, Usual) \
-  X(Dungeon, Wall, Send_DungeonWall, Get, ReqDungeonWall, ResDungeonWall, None, On, Usual) \
+  X(Dungeon, Wall, Send_DungeonWall, Get, ReqDungeonWall, ResDungeonWall, Code, On, Usual) \
   X(Dungeon, Progress, Send_DungeonProgress, Get, ReqDungeonProgress, ResDungeonProgress, None, On, Usual) \
-  X(Dungeon, Assign, Send_DungeonAssign, Get, ReqDungeonAssign, ResDungeonAssign, None, On, Usual)
+  X(Dungeon, Assign, Send_DungeonAssign, Get, ReqDungeonAssign, ResDungeonAssign, Code, On, Usual)
 
 #define ZK_CALLS_Equip(X) \
   X(Equip, ResetFactionBonus, Send_ResetFactionBonus, Get, ReqEquipResetFactionBonus, ResEquipResetFactionBonus, None, On, Usual) \

@@ -9,6 +9,7 @@
 #include "core/Utils_Text.h"
 #include "engine/assets/templates.h"
 #include "engine/base/format.h"
+#include "engine/ui/layout.h"
 #include "localization/LocalizeManager.h"
 #include "screens/equipment/EquipPromotePopup.h"
 #include "screens/equipment/EquipResetPopup.h"
@@ -107,6 +108,7 @@ void EquipInfomationPopup::InitializeUI(const TableData::TableData_Equipment* ro
   }
   const auto classType = Utils::ParseEnum(table.ClassType, D::EquipmentType::INT);
   Utils::SetStatusTypeIconSprite(m_ClassIcon.get(), engine::to_underlying(classType));
+  if (m_ClassTooltip) m_ClassTooltip->SetData(classType, true);
   if (m_TypeText) {
     m_TypeText->SetCustomText(LocalizeManager::Instance()->GetEquipTypeName(
         Utils::ParseEnum(table.Type, EquipSubType::NONE)));
@@ -132,7 +134,10 @@ void EquipInfomationPopup::InitializeUI(const TableData::TableData_Equipment* ro
   }
 
   for (StatusInfomationSubWindow* stats : {m_ShortStatus.get(), m_LongStatus.get()}) {
-    if (stats) stats->InitializeStatus(&table, m_EquipStat, true, true);
+    if (!stats) continue;
+    stats->InitializeStatus(&table, m_EquipStat, true, true);
+    // The shown rows close up at once, not only at the next frame's layout.
+    engine::ui::rebuild_now(engine::ui::rect_of(stats->object()));
   }
 
   const int32_t faction = m_HeroInfo ? m_HeroInfo->factionid : 0;
@@ -350,6 +355,7 @@ void BuildInfomationPopup(engine::SceneObject& root) {
   engine::SceneObject* classIcon = Child(*frame, "ClassIcon", {250, 600}, {40, 40});
   classIcon->add_component<engine::ui::Image>();
   popup->m_ClassIcon = classIcon->add_component<AtlasImage>();
+  popup->m_ClassTooltip = classIcon->add_component<TooltipData_IconDesc>();
   popup->m_TypeText = Label(*frame, "Type", {380, 600}, {200, 40});
   popup->m_TotalPower = Label(*frame, "Power", {50, 540}, {600, 50});
   engine::SceneObject* faction = Child(*frame, "Faction", {0, 440}, {900, 80});
@@ -433,6 +439,9 @@ void BuildChangePopup(engine::SceneObject& root) {
 void EquipInfomationPopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/EquipInfomationPopup", BuildInfomationPopup);
   GuiManager::RegisterWindow<EquipInfomationPopup>();
+  // The two dedicate windows come with the information window's.
+  EquipDedicateInfomationPopup::Register();
+  EquipDedicateUpgradePopup::Register();
   // A slot's equipment view: the view-only form of the piece's row at its level, its bonus judged
   // against the faction given; other requests go on.
   InfoPopups::Open = [next = InfoPopups::Open](const std::string& popup, const std::string& init,
@@ -453,6 +462,45 @@ void EquipInfomationPopup::Register() {
     piece.lv = read.level;
     shown->InitializePopup(row, piece, read.faction);
   };
+}
+
+namespace {
+
+// A dedicate window: its frame with the close button.
+template <class W>
+void BuildDedicatePopup(engine::SceneObject& root) {
+  auto* popup = PopupTemplates::DimmedWindow<W>(root);
+  engine::SceneObject* frame = PopupTemplates::Child(root, "Frame", {0, 0}, {1000, 1200});
+  frame->add_component<engine::ui::Image>();
+  LocalizeString* label = nullptr;
+  PopupTemplates::ButtonWithLabel(*frame, "Close", {430, 540}, &label)
+      ->on_click.add(popup, &W::OnExit);
+}
+
+template <class W>
+void RegisterDedicatePopup(const char* templateName) {
+  engine::TemplateRegistry::add(templateName, BuildDedicatePopup<W>);
+  GuiManager::RegisterWindow<W>();
+}
+
+// Closing a dedicate window: it hides, then the back sound.
+void CloseDedicatePopup(GuiBase& window) {
+  window.GuiBase::OnExit();
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
+}
+
+}  // namespace
+
+void EquipDedicateInfomationPopup::OnExit() { CloseDedicatePopup(*this); }
+
+void EquipDedicateInfomationPopup::Register() {
+  RegisterDedicatePopup<EquipDedicateInfomationPopup>("UI/Popup/EquipDedicateInfomationPopup");
+}
+
+void EquipDedicateUpgradePopup::OnExit() { CloseDedicatePopup(*this); }
+
+void EquipDedicateUpgradePopup::Register() {
+  RegisterDedicatePopup<EquipDedicateUpgradePopup>("UI/Popup/EquipDedicateUpgradePopup");
 }
 
 void EquipChangePopup::Register() {

@@ -26,6 +26,7 @@
 
 class AtlasImage;
 class TooltipData_Faction;
+class TooltipData_IconDesc;
 
 class EquipInfomationPopup : public PopupBase {
  public:
@@ -39,6 +40,7 @@ class EquipInfomationPopup : public PopupBase {
   engine::Ref<LocalizeString> m_EquipDesc;
   engine::Ref<LocalizeString> m_GradeText;
   engine::Ref<AtlasImage> m_ClassIcon;
+  engine::Ref<TooltipData_IconDesc> m_ClassTooltip;  // the class icon's tooltip
   engine::Ref<LocalizeString> m_TypeText;
   engine::Ref<engine::SceneObject> m_FactionGroup;
   engine::Ref<AtlasImage> m_FactionIcon;
@@ -147,12 +149,17 @@ class EquipChangePopup : public PopupBase {
   std::vector<HeroEquipSet> m_liEquipSet;
 };
 
-// Windows kept for their templates; no code opens them and their hooks do nothing.
+// Windows kept with their templates (a frame and its close button); no code opens them and their
+// hooks do nothing.
 class EquipDedicateInfomationPopup : public PopupBase {
  public:
   void InitializePopup() {}
+  void OnExit() override;
+  static void Register();
 };
 class EquipDedicateUpgradePopup : public PopupBase {
  public:
   void InitializePopup() {}
+  void OnExit() override;
+  static void Register();
 };

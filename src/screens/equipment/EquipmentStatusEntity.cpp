@@ -10,6 +10,7 @@
 #include "core/Utils.h"
 #include "core/Utils_Text.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/layout.h"
 #include "localization/DefineLocalize.h"
 #include "localization/LocalizeManager.h"
 #include "model/DefineSpriteAtlas.h"
@@ -24,8 +25,6 @@ using Battle::CharacterStat;
 using StatType = EquipmentStatusEntity::StatType;
 
 namespace {
-
-bool IsPercent(StatType type) { return type >= StatType::HP_P && type <= StatType::MR_P; }
 
 std::string OneDecimal(double value) {
   char buffer[48];
@@ -276,6 +275,11 @@ StatusInfomationSubWindow* BuildEquipStatusWindow(engine::SceneObject& parent, c
   engine::SceneObject* statsObj = PopupTemplates::Child(parent, name, pos, size);
   auto* stats = statsObj->add_component<StatusInfomationSubWindow>();
   stats->m_isUseSort = true;
+  // Two columns from the top left, in the rows' sibling order; hidden rows leave no gap.
+  auto* grid = statsObj->add_component<engine::ui::GridLayout>();
+  grid->cell_size = {440, 46};
+  grid->spacing = {10, 4};
+  grid->constraint_count = 2;
   using StatType = StatusEntity::StatType;
   const StatType kinds[] = {StatType::HP,   StatType::ATK,   StatType::DEF,   StatType::MR,
                             StatType::PCRI, StatType::DODG,  StatType::SPD,   StatType::ACC,

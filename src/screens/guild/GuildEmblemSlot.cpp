@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/media/particles.h"
+#include "model/DataStorage/DataAreas.h"
 #include "model/ProfileSkinType.h"
 #include "tables/registry/Arena.h"
 #include "ui/helpers/Utils_Atlas.h"
@@ -43,13 +45,38 @@ GuildEmblemSlot* GuildEmblemSlot::Build(engine::SceneObject& parent, const char*
 }
 
 void GuildLevelSlot::InitSlot(int32_t level) {
+  SetLevel(level);
+  SetFrame(level);
+  SetLevelUpParticle();
+}
+
+void GuildLevelSlot::SetLevel(int32_t level) {
   if (LocalizeString* label = m_Level.get()) label->SetCustomText(std::to_string(level));
+}
+
+void GuildLevelSlot::SetFrame(int32_t) {}
+
+void GuildLevelSlot::SetLevelUpParticle() {
+  ParticleBase* particle = m_particle.get();
+  if (particle == nullptr) return;
+  particle->object().set_active(false);
+  if (!DataStorage::DATA_GUILD::IsShowGuildLevelupEffect()) return;
+  particle->object().set_active(true);
+  particle->InitParticleForUI(nullptr, 1.0f);
+  DataStorage::DATA_GUILD::EnableGuildLevelupEffect(false);
 }
 
 GuildLevelSlot* GuildLevelSlot::Build(engine::SceneObject& parent, const char* name,
                                       engine::ui::Vec2 pos) {
   engine::SceneObject* root = PopupTemplates::Child(parent, name, pos, {80, 80});
   auto* slot = root->add_component<GuildLevelSlot>();
+  engine::SceneObject* frame = PopupTemplates::Child(*root, "Frame", {0, 0}, {80, 80});
+  frame->add_component<engine::ui::Image>()->raycast_target = false;
+  slot->m_frame = frame->add_component<AtlasImage>();
   slot->m_Level = PopupTemplates::Label(*root, "Level", {0, 0}, {80, 60});
+  engine::SceneObject* effect = PopupTemplates::Child(*root, "LevelUp", {0, 0}, {120, 120});
+  slot->m_particle = effect->add_component<ParticleBase>();
+  engine::create_object("Main", effect)->add_component<engine::ParticleSystem>()->duration = 1.0f;
+  effect->set_active(false);
   return slot;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "battle/skills/fx/ParticleBase.h"
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
 #include "model/define/PlayerRecords.h"
@@ -31,10 +32,19 @@ class GuildEmblemSlot : public engine::Component {
 
 class GuildLevelSlot : public engine::Component {
  public:
+  engine::Ref<AtlasImage> m_frame;
   engine::Ref<LocalizeString> m_Level;
+  engine::Ref<ParticleBase> m_particle;
 
-  // The level number.
+  // The level number, the frame, then the level-up effect.
   void InitSlot(int32_t level);
+  // The level as a plain number.
+  void SetLevel(int32_t level);
+  // The frame keeps its template look at every level.
+  void SetFrame(int32_t level);
+  // Hidden; while the local setting of a guild level-up is on, shown, played once as a UI effect
+  // and the setting cleared, so only the first slot shown after a level-up plays it.
+  void SetLevelUpParticle();
 
   static GuildLevelSlot* Build(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos);
 };

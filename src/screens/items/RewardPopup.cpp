@@ -18,8 +18,14 @@ constexpr engine::ui::Vec2 kListSize{720, 400};
 constexpr int32_t kRowLength = 5;
 
 void BuildRewardPopup(engine::SceneObject& root) {
+  RewardPopup::BuildLayout(root, *PopupTemplates::DimmedWindow<RewardPopup>(root));
+}
+
+}  // namespace
+
+void RewardPopup::BuildLayout(engine::SceneObject& root, RewardPopup& window) {
   using PopupTemplates::Child;
-  auto* popup = PopupTemplates::DimmedWindow<RewardPopup>(root);
+  RewardPopup* popup = &window;
 
   engine::SceneObject* title = Child(root, "Title", {0, 420}, {600, 120});
   PopupTemplates::Label(*title, "Text", {0, 0}, {600, 120})->SetLocaleKey("ui_localize_reward");
@@ -51,8 +57,6 @@ void BuildRewardPopup(engine::SceneObject& root) {
   close->add_component<engine::ui::Image>();
   close->add_component<engine::ui::Button>()->on_click.add(popup, &RewardPopup::OnExit);
 }
-
-}  // namespace
 
 void RewardPopup::OnEnter() {
   SetActiveRewardTitle(false);

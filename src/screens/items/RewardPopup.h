@@ -28,6 +28,9 @@ class RewardPopup : public RewardPopupBase {
   void StartAnimate();
   void SetActiveRewardTitle(bool active);
 
+  // The layout below the dimming background: title, effect, the three views and the close button.
+  static void BuildLayout(engine::SceneObject& root, RewardPopup& popup);
+
   // Registers the window class, its template and its rows' templates, and the filler of the
   // base's hero view.
   static void Register();

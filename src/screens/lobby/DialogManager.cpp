@@ -21,7 +21,7 @@ void DialogManager::ShowWellComeDialog(SkinKeyType skinKeyType) {
     if (!voice) continue;
     DialogData data;
     data.lines.push_back({0.1f, true, DIALOG_TYPE::LEFT, unit ? unit->ID : skin, voice->Valuse,
-                          DIALOG_PLAY_TYPE::AUTOPLAY_AUTOCLOSE, voice});
+                          DIALOG_PLAY_TYPE::AUTOPLAY_AUTOCLOSE, voice, {}});
     PlayDialog(data);
     return;
   }

@@ -16,27 +16,9 @@
 #include <vector>
 
 #include "account/Helper_Skin.h"
+#include "content/quest/DialogData.h"
 #include "core/Singleton.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
-
-#define ZK_ENUM_DIALOG_TYPE(X) X(LEFT, 0) X(RIGHT, 1) X(CENTER, 2)
-ENGINE_ENUM(DIALOG_TYPE, int32_t, ZK_ENUM_DIALOG_TYPE)
-#define ZK_ENUM_DIALOG_PLAY_TYPE(X) X(NORMAL, 0) X(AUTOPLAY, 1) X(AUTOPLAY_AUTOCLOSE, 2)
-ENGINE_ENUM(DIALOG_PLAY_TYPE, int32_t, ZK_ENUM_DIALOG_PLAY_TYPE)
-
-// The lines a dialogue popup plays.
-struct DialogData {
-  struct Line {
-    float delay = 0;
-    bool clear = false;
-    DIALOG_TYPE type = DIALOG_TYPE::LEFT;
-    int32_t character = 0;  // the unit row's id
-    std::string textKey;
-    DIALOG_PLAY_TYPE playType = DIALOG_PLAY_TYPE::NORMAL;
-    const TableData::TableData_Voice* voice = nullptr;
-  };
-  std::vector<Line> lines;
-};
 
 class DialogManager : public Singleton::Component::SingletonComponent<DialogManager> {
  public:

@@ -1,5 +1,8 @@
 #include "tables/registry/Dungeon.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/Utils.h"
 #include "tables/registry/Build.h"
 #include "tables/registry/DungeonFields.h"
@@ -19,11 +22,58 @@ RowMap<int32_t, TableData::TableData_Dungeon> mDungeon2;
 Shared<const TableData::TableData_Dungeonsetting> mDungeonConfig;
 GroupMap<int32_t, TableData::TableData_Dungeongroup> mDungeonGroup;
 GroupMap<int32_t, TableData::TableData_Dungeonmap> mDungeonMap;
+GroupMap<DungeonPointKey, TableData::TableData_Dungeonmap> mDungeonMapAt;
+Map<int32_t, DungeonTileGrid> mDungeonTileGrid;
 RowMap<int32_t, TableData::TableData_Dungeontile> mDungeonTile;
 RowMap<int32_t, TableData::TableData_Dungeonmateequip> mDungeonMateEquip;
 GroupMap<int32_t, TableData::TableData_Dungeondialog> mDungeonDialog;
 GroupMap<int32_t, TableData::TableData_Dungeonreward> mDungeonReward;
+GroupMap<DungeonPointKey, TableData::TableData_Dungeonreward> mDungeonRewardAt;
 GroupMap<int32_t, TableData::TableData_Dungeondialogdirection> mDungeonDialogDirection;
+
+namespace {
+
+using DefineDungeon::TILETYPE;
+
+TILETYPE DungeonGridTileKind(int32_t tileId) {
+  const auto* tile = Index::RowOrNull(mDungeonTile, tileId);
+  return tile ? TableData::DungeonTileType(*tile) : TILETYPE::NORMAL;
+}
+
+// A dungeon's grid; its kinds only while the box holds at most 16 cells per row (and 65,536
+// cells in any case), so that stray coordinates cannot make it huge.
+DungeonTileGrid MakeGrid(const Rows<TableData::TableData_Dungeonmap>& rows) {
+  DungeonTileGrid grid;
+  if (rows.empty()) return grid;
+  int64_t minX = rows.front()->PositionX, maxX = minX;
+  int64_t minY = rows.front()->PositionY, maxY = minY;
+  for (const auto& row : rows) {
+    minX = std::min<int64_t>(minX, row->PositionX), maxX = std::max<int64_t>(maxX, row->PositionX);
+    minY = std::min<int64_t>(minY, row->PositionY), maxY = std::max<int64_t>(maxY, row->PositionY);
+    if (DungeonGridTileKind(row->TileID) == TILETYPE::CONDITIONREWARD)
+      grid.conditionRewardPoints.push_back({row->PositionX, row->PositionY});
+  }
+  const int64_t width = maxX - minX + 1;
+  const int64_t height = maxY - minY + 1;
+  const int64_t cells = width * height;
+  if (cells > std::max<int64_t>(65536, 16 * static_cast<int64_t>(rows.size()))) return grid;
+  grid.minX = static_cast<int32_t>(minX);
+  grid.minY = static_cast<int32_t>(minY);
+  grid.width = static_cast<int32_t>(width);
+  grid.height = static_cast<int32_t>(height);
+  grid.kinds.assign(static_cast<size_t>(cells), TILETYPE::NORMAL);
+  std::vector<bool> set(static_cast<size_t>(cells), false);
+  // The first row of a point gives its kind.
+  for (const auto& row : rows) {
+    const size_t cell = static_cast<size_t>((row->PositionY - minY) * width + (row->PositionX - minX));
+    if (set[cell]) continue;
+    set[cell] = true;
+    grid.kinds[cell] = DungeonGridTileKind(row->TileID);
+  }
+  return grid;
+}
+
+}  // namespace
 
 namespace Build {
 
@@ -76,10 +126,18 @@ engine::Result<void> Dungeon(Group& group) {
   mDungeonMap = Index::GroupBy<int32_t>(
       Index::RowsOf(group.DungeonMapTable),
       [](const TableData::TableData_Dungeonmap& r) { return r.DungeonID; });
+  // The tile lookups of a walk ask by point; a dungeon holds thousands of tiles.
+  mDungeonMapAt = Index::GroupBy<DungeonPointKey>(
+      Index::RowsOf(group.DungeonMapTable), [](const TableData::TableData_Dungeonmap& r) {
+        return DungeonPointKey{r.DungeonID, r.PositionX, r.PositionY};
+      });
 
   ZK_BUILD(Index::RowsBy(Index::RowsOf(group.DungeonTileTable), "DungeonTile",
                          ZK_FIELD(mDungeonTile),
                          [](const TableData::TableData_Dungeontile& r) { return r.Index; }));
+
+  mDungeonTileGrid = {};
+  for (const auto& [dungeonId, rows] : mDungeonMap) mDungeonTileGrid.try_add(dungeonId, MakeGrid(rows));
 
   ZK_BUILD(Index::RowsBy(
       Index::RowsOf(group.DungeonMateEquipTable), "DungeonMateEquip", ZK_FIELD(mDungeonMateEquip),
@@ -91,6 +149,10 @@ engine::Result<void> Dungeon(Group& group) {
   mDungeonReward = Index::GroupBy<int32_t>(
       Index::RowsOf(group.DungeonRewardTable),
       [](const TableData::TableData_Dungeonreward& r) { return r.DungeonID; });
+  mDungeonRewardAt = Index::GroupBy<DungeonPointKey>(
+      Index::RowsOf(group.DungeonRewardTable), [](const TableData::TableData_Dungeonreward& r) {
+        return DungeonPointKey{r.DungeonID, r.PositionX, r.PositionY};
+      });
   mDungeonDialogDirection = Index::GroupBy<int32_t>(
       Index::RowsOf(group.DungeonDialogDirectionTable),
       [](const TableData::TableData_Dungeondialogdirection& r) { return r.DungeonID; });
@@ -165,6 +227,12 @@ namespace DungeonMap {
 const Rows<TableData::TableData_Dungeonmap>* FindMany(int32_t dungeonId) {
   return mDungeonMap.find(dungeonId);
 }
+const DungeonTileGrid* FindGrid(int32_t dungeonId) { return mDungeonTileGrid.find(dungeonId); }
+const TableData::TableData_Dungeonmap* Find(int32_t dungeonId, int32_t x, int32_t y) {
+  const Rows<TableData::TableData_Dungeonmap>* rows =
+      mDungeonMapAt.find(DungeonPointKey{dungeonId, x, y});
+  return rows && !rows->empty() ? rows->front().get() : nullptr;
+}
 }  // namespace DungeonMap
 
 namespace DungeonTile {
@@ -192,6 +260,9 @@ const GroupMap<int32_t, TableData::TableData_Dungeondialog>& FindAll() { return 
 namespace DungeonReward {
 const Rows<TableData::TableData_Dungeonreward>* FindMany(int32_t dungeonId) {
   return mDungeonReward.find(dungeonId);
+}
+const Rows<TableData::TableData_Dungeonreward>* FindMany(int32_t dungeonId, int32_t x, int32_t y) {
+  return mDungeonRewardAt.find(DungeonPointKey{dungeonId, x, y});
 }
 }  // namespace DungeonReward
 

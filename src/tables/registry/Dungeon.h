@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <tuple>
+#include <vector>
 
 #include "model/define/ServerEnums.h"
 #include "tables/registry/Index.h"
@@ -20,6 +21,29 @@ namespace TableManager {
 
 // (Chapter, Floor, enemy kind read upper-cased, NONE when it names none).
 using MazeBattleKey = std::tuple<int32_t, int32_t, ZKShare::Define::MazeEnemies>;
+// (DungeonID, PositionX, PositionY) of a dungeon's map or reward row.
+using DungeonPointKey = std::tuple<int32_t, int32_t, int32_t>;
+
+// A dungeon's map read once for the walk's lookups: the kind of the tile of each point's first map
+// row (NORMAL for a point without a row or a tile id without a tile row) over the rows' bounding
+// box, and the points of the CONDITIONREWARD tiles in table order. A map spread too thin for a
+// grid (its box far larger than its rows) has no kinds; its lookups go by point.
+struct DungeonTileGrid {
+  int32_t minX = 0;
+  int32_t minY = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<DefineDungeon::TILETYPE> kinds;
+  std::vector<DefineDungeon::GridPoint> conditionRewardPoints;
+  bool HasKinds() const { return !kinds.empty(); }
+  // The kind at the point; NORMAL outside the box.
+  DefineDungeon::TILETYPE At(DefineDungeon::GridPoint p) const {
+    const int64_t x = int64_t{p.x} - minX;
+    const int64_t y = int64_t{p.y} - minY;
+    if (x < 0 || y < 0 || x >= width || y >= height) return DefineDungeon::TILETYPE::NORMAL;
+    return kinds[static_cast<size_t>(y * width + x)];
+  }
+};
 
 namespace Maze {
 namespace MateEquip {
@@ -58,6 +82,10 @@ const TableData::TableData_Dungeongroup* FindWithDungeonIDDungeonLV(int32_t dung
 }  // namespace DungeonGroup
 namespace DungeonMap {
 const Rows<TableData::TableData_Dungeonmap>* FindMany(int32_t dungeonId);
+// The first map row of the dungeon at (x, y) in table order; none when absent.
+const TableData::TableData_Dungeonmap* Find(int32_t dungeonId, int32_t x, int32_t y);
+// The dungeon's tile grid; none for a dungeon without map rows.
+const DungeonTileGrid* FindGrid(int32_t dungeonId);
 }  // namespace DungeonMap
 namespace DungeonTile {
 const TableData::TableData_Dungeontile* Find(int32_t index);
@@ -72,6 +100,8 @@ const GroupMap<int32_t, TableData::TableData_Dungeondialog>& FindAll();
 }  // namespace DungeonDialog
 namespace DungeonReward {
 const Rows<TableData::TableData_Dungeonreward>* FindMany(int32_t dungeonId);
+// The reward rows of the dungeon at (x, y), in table order; none when absent.
+const Rows<TableData::TableData_Dungeonreward>* FindMany(int32_t dungeonId, int32_t x, int32_t y);
 }  // namespace DungeonReward
 }  // namespace Dungeon
 

@@ -23,10 +23,13 @@ extern RowMap<int32_t, TableData::TableData_Dungeon> mDungeon2;
 extern Shared<const TableData::TableData_Dungeonsetting> mDungeonConfig;
 extern GroupMap<int32_t, TableData::TableData_Dungeongroup> mDungeonGroup;
 extern GroupMap<int32_t, TableData::TableData_Dungeonmap> mDungeonMap;
+extern GroupMap<DungeonPointKey, TableData::TableData_Dungeonmap> mDungeonMapAt;
+extern Map<int32_t, DungeonTileGrid> mDungeonTileGrid;
 extern RowMap<int32_t, TableData::TableData_Dungeontile> mDungeonTile;
 extern RowMap<int32_t, TableData::TableData_Dungeonmateequip> mDungeonMateEquip;
 extern GroupMap<int32_t, TableData::TableData_Dungeondialog> mDungeonDialog;
 extern GroupMap<int32_t, TableData::TableData_Dungeonreward> mDungeonReward;
+extern GroupMap<DungeonPointKey, TableData::TableData_Dungeonreward> mDungeonRewardAt;
 extern GroupMap<int32_t, TableData::TableData_Dungeondialogdirection> mDungeonDialogDirection;
 
 }  // namespace TableManager

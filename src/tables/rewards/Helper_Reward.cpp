@@ -343,6 +343,8 @@ Rewards Helper_Reward::MakeCurrency(Currency type, int64_t amount) {
 
 Rewards Helper_Reward::MakeItem(int32_t id, int64_t amount) { return ItemReward(id, amount); }
 
+Rewards Helper_Reward::MakeEquip(int32_t id, int64_t amount) { return EquipReward(id, amount); }
+
 void Helper_Reward::AddRewards(RewardList& rewards, Wealth wealth, int32_t value) {
   if (value == 0) return;
   if (wealth != Wealth::USEREXP && wealth != Wealth::VIPPOINT) return;

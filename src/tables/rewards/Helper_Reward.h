@@ -31,6 +31,8 @@ class Helper_Reward {
   // A currency or an item (its row, none when absent) with the amount.
   static Rewards MakeCurrency(ZKShare::Define::Currency type, int64_t amount);
   static Rewards MakeItem(int32_t id, int64_t amount);
+  // A piece of equipment (its row, an empty row when absent) with the amount.
+  static Rewards MakeEquip(int32_t id, int64_t amount);
 
   // ---- Costs ----
   // True when the player can pay every entry: an ITEM from a stack of at least that count, a

@@ -2,6 +2,7 @@
 // The stand-in for the window manager's reward popups: it shows nothing and keeps every request
 // in order.
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +15,7 @@ class RecordingRewardUi final : public RewardUi {
 
   struct Shown {
     Kind kind = Kind::Toast;
-    std::string text;  // the toast's text or the sound's name
+    std::string text;    // the toast's text or the sound's name
     float value = 0.0f;  // the toast's duration or the sound's volume
     bool flag = false;   // combine, or duplicates allowed
     int32_t level = 0;
@@ -25,18 +26,23 @@ class RecordingRewardUi final : public RewardUi {
   };
 
   void ShowToastMessage(std::string text, float duration) override {
-    shown.push_back({Kind::Toast, std::move(text), duration});
+    Shown s;
+    s.text = std::move(text);
+    s.value = duration;
+    shown.push_back(std::move(s));
   }
   void ShowRewardBag(Shared<ZKShare::Define::SProperty> property, std::function<void()> exit,
                      std::vector<int32_t> ignoreTypes) override {
-    Shown s{Kind::RewardBag};
+    Shown s;
+    s.kind = Kind::RewardBag;
     s.property = std::move(property);
     s.exit = std::move(exit);
     s.ignoreTypes = std::move(ignoreTypes);
     shown.push_back(std::move(s));
   }
   void ShowRewardList(RewardList rewards, bool combine, std::function<void()> exit) override {
-    Shown s{Kind::RewardList};
+    Shown s;
+    s.kind = Kind::RewardList;
     s.rewards = std::move(rewards);
     s.flag = combine;
     s.exit = std::move(exit);
@@ -44,17 +50,24 @@ class RecordingRewardUi final : public RewardUi {
   }
   void ShowActorReward(SharedList<Shared<ZKShare::Define::SHero>>,
                        std::function<void()> exit) override {
-    Shown s{Kind::ActorReward};
+    Shown s;
+    s.kind = Kind::ActorReward;
     s.exit = std::move(exit);
     shown.push_back(std::move(s));
   }
   void ShowLevelup(int32_t levelBefore) override {
-    Shown s{Kind::Levelup};
+    Shown s;
+    s.kind = Kind::Levelup;
     s.level = levelBefore;
     shown.push_back(std::move(s));
   }
   void PlaySound(std::string name, bool allowDuplicates, float volume) override {
-    shown.push_back({Kind::Sound, std::move(name), volume, allowDuplicates});
+    Shown s;
+    s.kind = Kind::Sound;
+    s.text = std::move(name);
+    s.value = volume;
+    s.flag = allowDuplicates;
+    shown.push_back(std::move(s));
   }
 
   std::vector<Shown> shown;

@@ -29,12 +29,16 @@ Shared<const TableData_Guildhuntingreward> FindHuntingRewardStep(
     if (damage < row->StepUpDamage) return row;
     last = row.get();
   }
-  if (!last) return nullptr;
+  return last ? HuntingStepBeyond(*last) : nullptr;
+}
+
+Shared<const TableData_Guildhuntingreward> HuntingStepBeyond(
+    const TableData_Guildhuntingreward& last) {
   auto beyond = std::make_shared<TableData_Guildhuntingreward>();
-  beyond->index = last->index;
-  beyond->HuntingRewardID = last->HuntingRewardID;
-  beyond->StepUpDamage = last->StepUpDamage;
-  beyond->HuntingRewardStep = engine::wrap_add(last->HuntingRewardStep, int32_t{1});
+  beyond->index = last.index;
+  beyond->HuntingRewardID = last.HuntingRewardID;
+  beyond->StepUpDamage = last.StepUpDamage;
+  beyond->HuntingRewardStep = engine::wrap_add(last.HuntingRewardStep, int32_t{1});
   return beyond;
 }
 

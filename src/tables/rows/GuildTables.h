@@ -67,6 +67,10 @@ GuildDefine::GUILD_BOSSTYPE GuildBossType(const TableData_Guildboss& row);
 // and StepUpDamage, HuntingRewardStep one higher and no rewards. None for an empty group.
 Shared<const TableData_Guildhuntingreward> FindHuntingRewardStep(
     const std::vector<Shared<const TableData_Guildhuntingreward>>& group, int64_t damage);
+// The row one step beyond `last`: its index, HuntingRewardID and StepUpDamage, HuntingRewardStep
+// one higher and no rewards.
+Shared<const TableData_Guildhuntingreward> HuntingStepBeyond(
+    const TableData_Guildhuntingreward& last);
 
 // The equipment that can drop at a step, one entry per chest A to G whose rate is not 0: the
 // ","-separated ids of its list that parse as integers (one of them is shown as the drop). A

@@ -76,7 +76,9 @@ TEST_F(BuffTriggerTest, AttackTriggerCases) {
       owner->OnAttack_Target_FXID_Critical.raise(target, 7, c.criticals[i]);
       EXPECT_EQ(Applied(target), expected) << c.name << " attack " << i;
       EXPECT_EQ(PeekDraw(0.0f, 1.0f) != draw, c.draws) << c.name << " attack " << i;
-      if (expected > 0) EXPECT_EQ(target->FindBuffWithBuffID(kApplied)->Caster.get(), owner) << c.name;
+      if (expected > 0) {
+        EXPECT_EQ(target->FindBuffWithBuffID(kApplied)->Caster.get(), owner) << c.name;
+      }
     }
     // The seeded draws fell on both sides of the chance.
     if (c.applied.empty()) {
@@ -231,8 +233,12 @@ TEST_F(BuffTriggerTest, ReleaseCases) {
     EXPECT_FALSE(u->CheckBuffExist(row++)) << c.name;
     EXPECT_EQ(Applied(u), c.ownerApplied) << c.name;
     EXPECT_EQ(Applied(caster), c.casterApplied) << c.name;
-    if (c.ownerApplied > 0) EXPECT_EQ(u->FindBuffWithBuffID(kApplied)->Caster.get(), caster) << c.name;
-    if (c.casterApplied > 0) EXPECT_EQ(caster->FindBuffWithBuffID(kApplied)->Caster.get(), caster) << c.name;
+    if (c.ownerApplied > 0) {
+      EXPECT_EQ(u->FindBuffWithBuffID(kApplied)->Caster.get(), caster) << c.name;
+    }
+    if (c.casterApplied > 0) {
+      EXPECT_EQ(caster->FindBuffWithBuffID(kApplied)->Caster.get(), caster) << c.name;
+    }
     EXPECT_FLOAT_EQ(u->CurMP, c.ownerMP) << c.name;
   }
 }
@@ -331,7 +337,9 @@ TEST_F(BuffTriggerTest, StackCases) {
       EXPECT_EQ(u->GetBuffCount(id), c.stacks[i]) << c.name << " application " << i;
       EXPECT_EQ(Applied(u), c.applied[i]) << c.name << " application " << i;
     }
-    if (Applied(u) > 0) EXPECT_EQ(u->FindBuffWithBuffID(kApplied)->Caster.get(), caster) << c.name;
+    if (Applied(u) > 0) {
+      EXPECT_EQ(u->FindBuffWithBuffID(kApplied)->Caster.get(), caster) << c.name;
+    }
     ++id;
   }
 }

@@ -130,11 +130,15 @@ TEST_F(CharacterStatusBarTest, InitShowsOrHidesTheBarBySpawnAndMode) {
     EXPECT_EQ(u->FlagEquals(CharacterFlag::NO_STATUSBAR), c.noBarFlag) << c.name;
     EXPECT_EQ(bar->active, c.barShown) << c.name;
     EXPECT_EQ(bar->inits, c.initialised ? 1 : 0) << c.name;
-    if (c.initialised) EXPECT_EQ(bar->enemy, c.enemy) << c.name;
+    if (c.initialised) {
+      EXPECT_EQ(bar->enemy, c.enemy) << c.name;
+    }
     EXPECT_EQ(bar->slotBarActive, c.slotBar) << c.name;
     EXPECT_EQ(u->m_bNoStatusBarWhenFully, !c.hpView && !c.idle) << c.name;
     // No MP on the unit: its MP slider is off.
-    if (c.initialised) EXPECT_FALSE(bar->mpSlider) << c.name;
+    if (c.initialised) {
+      EXPECT_FALSE(bar->mpSlider) << c.name;
+    }
   }
 }
 

@@ -36,7 +36,9 @@ TEST(PoolRefTest, AHandleReadsItsUseOfTheObjectOnly) {
     }
     EXPECT_EQ(handle.present(), c.present) << c.name;
     EXPECT_TRUE(handle == (c.present ? particle : nullptr)) << c.name;
-    if (c.then == Then::NewUse) EXPECT_TRUE(PoolRef<ParticleBase>(particle) == particle) << c.name;
+    if (c.then == Then::NewUse) {
+      EXPECT_TRUE(PoolRef<ParticleBase>(particle) == particle) << c.name;
+    }
   }
   PoolRef<ParticleBase> empty;
   EXPECT_FALSE(empty.present());

@@ -104,7 +104,9 @@ TEST_F(AnimationToolTest, TheCycleIsThreeIdlesThenOneRandomTypeOfTheEnabledSlots
       EXPECT_EQ(n % 3, 0);
     } else {
       EXPECT_EQ(n, name == "run" ? 2 : 1);
-      if (i > 0) EXPECT_EQ(runs[i - 1].first, "idle");  // one random type between idles
+      if (i > 0) {  // one random type between idles
+        EXPECT_EQ(runs[i - 1].first, "idle");
+      }
     }
   }
   for (const char* never : {"sp_01", "sp_02", "sp_03"}) EXPECT_EQ(seen.count(never), 0u) << never;

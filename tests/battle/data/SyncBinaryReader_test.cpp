@@ -27,7 +27,9 @@ TEST(SyncBinaryReaderTest, VarintsAreBoundedByFiveBytesAndThirtyTwoBits) {
     uint32_t v = 0;
     const bool ok = r.Read7BitEncodedInt(v);
     EXPECT_EQ(ok, c.value.has_value()) << c.what;
-    if (ok && c.value) EXPECT_EQ(v, *c.value) << c.what;
+    if (ok && c.value) {
+      EXPECT_EQ(v, *c.value) << c.what;
+    }
   }
 }
 

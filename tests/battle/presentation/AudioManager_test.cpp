@@ -134,7 +134,9 @@ TEST_F(AudioManagerTest, TheDuplicateFlagRestartsAPlayingCopyOrLetsASecondOnePla
     EXPECT_FLOAT_EQ(first.originalVolume, 0.8f);
     EXPECT_EQ(first.audioSource.get()->time() == 0.0f, c.firstRestarted);
     EXPECT_TRUE(first.IsPlaying());
-    if (c.tracks == 2) EXPECT_EQ(Track(TrackPlayType::SFX, 1).audioName, "btn_main");
+    if (c.tracks == 2) {
+      EXPECT_EQ(Track(TrackPlayType::SFX, 1).audioName, "btn_main");
+    }
   }
   EXPECT_FLOAT_EQ(audio->m_fRecentPlayClipDuration, 0.5f);
   // Sources are never removed: the object keeps the largest number of copies that played at once.

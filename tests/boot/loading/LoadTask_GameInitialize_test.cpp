@@ -211,16 +211,18 @@ TEST_F(BootPatchTest, SizesCompareAsNumbersAndAHashWithoutItsBundleIsNotCached) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    engine::fs::remove(Cache() + "/c.pak");
+    (void)engine::fs::remove(Cache() + "/c.pak");
     Cached("c.pak", "abc", "h");
-    if (!c.withBundle) engine::fs::remove(Cache() + "/c.pak");
+    if (!c.withBundle) (void)engine::fs::remove(Cache() + "/c.pak");
     transport->clear_rules();
     transport->clear_requests();
     transport->on(Method::Get, "/manifest.txt").reply(200, c.manifest);
     transport->on(Method::Get, "/c.pak").reply(200, "abc");
     Run(/*boxes=*/1, /*frames=*/40);
     EXPECT_EQ(!transport->requests_to(Method::Get, "/c.pak").empty(), c.fetched);
-    if (!c.fetched) EXPECT_TRUE(task->isDone());
+    if (!c.fetched) {
+      EXPECT_TRUE(task->isDone());
+    }
     GuiManager::Instance()->Hide<ConfirmPopup>();
   }
   // The hash file alone: the whole answer was written with its hash.
@@ -248,8 +250,8 @@ TEST_F(BootPatchTest, TheCapacityBoxChecksAgainWhenClosed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    engine::fs::remove(Cache() + "/d.pak");
-    engine::fs::remove(Cache() + "/d.hash");
+    (void)engine::fs::remove(Cache() + "/d.pak");
+    (void)engine::fs::remove(Cache() + "/d.hash");
     transport->clear_rules();
     transport->clear_requests();
     transport->on(Method::Get, "/manifest.txt").reply(200, "d.pak,1048576,h\n");

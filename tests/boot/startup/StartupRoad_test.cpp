@@ -249,7 +249,9 @@ TEST_F(StartupRoadTest, TheFirstGuestLoginSendsTheStoredGuestIdNeverAnEmptyOne) 
     if (guest.empty()) continue;
     for (const std::string& line : lines) {
       EXPECT_EQ(line.find(guest), std::string::npos) << line;
-      if (*c.device) EXPECT_EQ(line.find(c.device), std::string::npos) << line;
+      if (*c.device) {
+        EXPECT_EQ(line.find(c.device), std::string::npos) << line;
+      }
     }
   }
 }

@@ -276,7 +276,7 @@ TEST_F(BountyTest, DispatchClaimAndSupportAgainstTheServer) {
   // A claim frees own hero 5; the support hero stays busy; the level waits for the popup.
   Answer(Area::Bounty, Action::Receive, R"("levelup":true,"level":3,"solocount":0,"teamcount":1,"gain":{"currency":{"gold":5}})");
   int levelUps = 0;
-  engine::Connection up = BountyManager::OnShowLevelUpParticle.add([&] { ++levelUps; });
+  BountyManager::OnShowLevelUpParticle.add([&] { ++levelUps; });
   bounty().Send_Reward(claimed, BountyType::SOLO, nullptr);
   Done();
   EXPECT_EQ(bounty().GetSoloBountyDataList().size(), 1u);

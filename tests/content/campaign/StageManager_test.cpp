@@ -188,7 +188,9 @@ TEST_F(Campaign, StageRowsOfBothTablesAndTheEmptyRow) {
     ASSERT_NE(hard, nullptr);
     EXPECT_EQ(normal->Index, c.normalIndex);
     EXPECT_EQ(hard->Index, c.hardIndex);
-    if (c.normalIndex == 0) EXPECT_FALSE(normal->InfoView);
+    if (c.normalIndex == 0) {
+      EXPECT_FALSE(normal->InfoView);
+    }
   }
   EXPECT_TRUE(StageManager::FindStage(3, 2)->InfoView);
 }

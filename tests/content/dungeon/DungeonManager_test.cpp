@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../RequestFixture.h"
+#include "DungeonFixture.h"
 #include "content/heroes/HeroManager.h"
 #include "labyrinth/MazeHeroes.h"
 #include "model/DataStorage/DataAreas.h"
@@ -24,87 +24,7 @@
 
 namespace {
 
-using DefineDungeon::GridPoint;
-using gametest::Action;
-using gametest::Area;
-using mazetest::Hero;
-using T = DefineDungeon::TILETYPE;
-namespace D = ZKShare::Define;
-
-// Dungeon 1's map: (0,0) normal, (1,0) battle, (2,0) boss battle of group 1, (3,0) condition
-// reward, (4,0) a random tile, (5,0) mate. Dungeon 2 has no map. Heroes enter from level 10.
-void Tables() {
-  auto group = registrytest::MakeMinimalGroup();
-  for (int32_t id : {1, 2}) {
-    auto row = registrytest::AddRow(group->DungeonTable);
-    row->DungeonID = id;
-    row->WallKeyUse = true;
-  }
-  const_cast<TableData::TableData_Dungeonsetting&>(*group->DungeonSettingTable->List.front())
-      .DungeonUseHeroLv = 10;
-  int32_t x = 0;
-  for (int32_t tile : {1, 2, 3, 4, 9, 6}) {
-    auto map = registrytest::AddRow(group->DungeonMapTable);
-    map->DungeonID = 1, map->PositionX = x++, map->PositionY = 0, map->TileID = tile;
-    map->Group = tile == 3 ? 1 : 0;
-  }
-  for (auto [index, type] : {std::pair{1, "Normal"},
-                             {2, "Battle"},
-                             {3, "BattleBoss"},
-                             {4, "ConditionReward"},
-                             {5, "Heal"},
-                             {6, "Mate"},
-                             {9, "Random"}}) {
-    auto tile = registrytest::AddRow(group->DungeonTileTable);
-    tile->Index = index, tile->TileType = type;
-  }
-  auto level = registrytest::AddRow(group->DungeonGroupTable);
-  level->DungeonID = 1, level->DungeonLevel = 1, level->MonsterAddHP = 150,
-  level->MonsterAddDMG = 120, level->BattleStage = 77;
-  ASSERT_TRUE(TableManager::Init(group).ok());
-}
-
-class DungeonRequests : public contenttest::RequestTestOn<nettest::NetTest> {
- protected:
-  void SetUp() override {
-    RequestTestOn::SetUp();
-    contenttest::LogIn(game_);
-    Tables();
-    RewardEnvironment::SetUi(std::make_shared<contenttest::QuietRewardUi>());
-    HeroManager::Instance()->SetHeroList(std::make_shared<std::vector<Shared<D::SHero>>>(
-        std::vector<Shared<D::SHero>>{Hero(1, 30), Hero(2, 10), Hero(3, 9)}));
-    dungeon().Init();
-  }
-  void TearDown() override {
-    RewardEnvironment::SetUi(nullptr);
-    DungeonManager::OnBombChange.clear();
-    DungeonManager::OnChangeProgressPercent.clear();
-    RequestTestOn::TearDown();
-  }
-  DungeonManager& dungeon() { return *DungeonManager::Instance(); }
-  // Answers Dungeon/Move (or Finish) with the kind named by its header ("" for none).
-  void AnswerKind(Action action, const char* kind, const std::string& members) {
-    gametest::Reply reply(200, "{\"result\":0,\"table\":\"" + std::string(contenttest::kDigest) +
-                                   "\"" + (members.empty() ? "" : ",") + members + "}");
-    if (*kind) reply.headers.emplace_back(kind, "1");
-    game_.answer(Area::Dungeon, action, reply);
-  }
-  // Starts a run of dungeon 1 at (0,0).
-  void Start() {
-    Answer(Area::Dungeon, Action::ExploreStart, R"("randomtileids":{"4_0":5})");
-    dungeon().Send_DungeonExploreStart(1, nullptr);
-    Done();
-    dungeon().m_playerPoint = {0, 0};
-  }
-  // "id:hp/mp" of the party in order.
-  std::vector<std::string> Party() {
-    std::vector<std::string> out;
-    for (const auto& e : dungeon().GetDungeonHeroList())
-      out.push_back(std::to_string(e.hero->heroid) + ":" + std::to_string(e.hpPercent) + "/" +
-                    std::to_string(e.mpPercent));
-    return out;
-  }
-};
+using namespace dungeontest;
 
 TEST_F(DungeonRequests, EachCallSendsItsFields) {
   for (auto action : {Action::Enter, Action::ExploreStart, Action::ExploreContinue,
@@ -266,6 +186,49 @@ TEST_F(DungeonRequests, EachMoveKindAppliesItsEffectThenTheCommonSteps) {
     EXPECT_FLOAT_EQ(dungeon().m_dungeonProgressDic[1], 12.5f);
     EXPECT_EQ(dungeon().GetPlayerPoint(), (GridPoint{1, 0}));
     c.check(dungeon());
+  }
+}
+
+TEST_F(DungeonRequests, EveryChosenReplyKindReachesTheHandlerAndTheBareRecordFails) {
+  struct Case {
+    Action action;
+    const char* kind;
+  };
+  // The bare record ("" or the base class's own name) names no kind: it fails.
+  const Case cases[] = {
+      {Action::Move, "ResDungeonMove_Escape"},  {Action::Move, "ResDungeonMove_Jail"},
+      {Action::Move, "ResDungeonMove_Etc"},     {Action::Move, "ResDungeonMove_Battle"},
+      {Action::Move, "ResDungeonMove_Buff"},    {Action::Move, "ResDungeonMove_Debuff"},
+      {Action::Move, "ResDungeonMove_RandomReward"},
+      {Action::Move, "ResDungeonMove_ConditionReward"},
+      {Action::Move, "ResDungeonMove_Trap"},    {Action::Move, "ResDungeonMove_Mate"},
+      {Action::Move, "ResDungeonMove_BuffReset"}, {Action::Move, "ResDungeonMove_Bomb"},
+      {Action::Move, "ResDungeonMove_BombClear"}, {Action::Move, ""},
+      {Action::Move, "ResDungeonMove"},         {Action::Finish, "ResDungeonFinish_Victory"},
+      {Action::Finish, "ResDungeonFinish_Defeat"}, {Action::Finish, ""},
+      {Action::Finish, "ResDungeonFinish"},
+  };
+  Answer(Area::Quest, Action::New, "");
+  for (const Case& c : cases) {
+    const std::string kind = c.kind;
+    const bool bare = kind.empty() || kind == "ResDungeonMove" || kind == "ResDungeonFinish";
+    SCOPED_TRACE(kind.empty() ? "bare" : kind);
+    Start();
+    dungeon().m_isTileDone = false;
+    game_.choose(Area::Dungeon, c.action, kind);
+    int called = 0;
+    std::optional<int32_t> failed;
+    const auto fail = [&](int32_t code) { failed = code; };
+    if (c.action == Action::Move) {
+      dungeon().Send_DungeonMove("R", [&] { ++called; }, fail);
+    } else {
+      dungeon().Send_BattleFinish(true, "", 0, "", [&](auto) { ++called; }, fail);
+    }
+    Done();
+    EXPECT_EQ(called, bare ? 0 : 1);
+    EXPECT_EQ(failed, bare ? std::optional<int32_t>(0) : std::nullopt);
+    // A finish ends the pending tile; a move leaves it as it was.
+    EXPECT_EQ(dungeon().IsTileDone(), !bare && c.action == Action::Finish);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../RequestFixture.h"
+#include "GachaRows.h"
 #include "account/AccountManager.h"
 #include "account/AccountRequestHooks.h"
 #include "content/gacha/GachaServices.h"
@@ -35,16 +36,7 @@ using Ids = std::vector<int32_t>;
 using Flags = std::vector<bool>;
 namespace GachaStore = DataStorage::DATA_GACHA;
 
-struct GachaRow {
-  int32_t category = 1;
-  int32_t count = 1;
-  const char* kind = "CURRENCY";
-  const char* arg1 = "GOLD";
-  const char* arg2 = "100";
-  const char* subKind = "";
-  const char* subArg1 = "";
-  const char* subArg2 = "";
-};
+using gachatest::GachaRow;
 
 class GachaTest : public contenttest::RequestTestOn<nettest::NetTest> {
  protected:
@@ -73,16 +65,8 @@ class GachaTest : public contenttest::RequestTestOn<nettest::NetTest> {
     int32_t index = 1;
     for (const GachaRow& r : rows) {
       auto row = registrytest::AddRow(group->GachaTable);
+      *row = gachatest::MakeGachaRow(r);
       row->Index = index++;
-      row->Category = r.category;
-      row->GachaCount = r.count;
-      row->PriceType = r.kind;
-      row->PriceArg1 = r.arg1;
-      row->PriceArg2 = r.arg2;
-      row->SubPricetype = r.subKind;
-      row->SubPriceArg1 = r.subArg1;
-      row->SubPriceArg2 = r.subArg2;
-      row->FactionType = "Random";
     }
     ASSERT_TRUE(TableManager::Init(group).ok());
   }
@@ -476,8 +460,7 @@ class RecordingShopUi : public GachaShopUi {
 
 TEST_F(GachaTest, OpeningTheShopEntersFirstThenOpensThenRaisesTheElementEvent) {
   GachaManager::SetUi(std::make_shared<RecordingShopUi>(trace));
-  engine::Connection raised =
-      GachaManager::OnUpdateFactionEvent.add([this] { trace.push_back("faction event"); });
+  GachaManager::OnUpdateFactionEvent.add([this] { trace.push_back("faction event"); });
   for (bool hideAll : {true, false}) {
     trace.clear();
     Answer(Area::Gacha, Action::Enter, R"("accgacha":12,"pools":[true,true,true,true])");

@@ -243,7 +243,9 @@ TEST_F(HeroRequests, EquipRepliesByKind) {
     const auto stored = heroes().FindHerobyHeroID(1);
     EXPECT_EQ((std::pair{stored->level, stored->levelsync}), (std::pair{10, 0}))
         << "the client's level and level sync are kept";
-    if (c.trace.size() > 2) EXPECT_EQ(ArenaManager::Instance()->nArenaDeckTotalPower, 75 + 38);
+    if (c.trace.size() > 2) {
+      EXPECT_EQ(ArenaManager::Instance()->nArenaDeckTotalPower, 75 + 38);
+    }
   }
 }
 

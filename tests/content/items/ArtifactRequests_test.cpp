@@ -241,7 +241,9 @@ TEST_F(ArtifactRequests, EquipSwapAndUnequipWriteTheHeroRecords) {
     EXPECT_EQ(trace.back(), c.callback);
     EXPECT_EQ(heroes().FindHerobyHeroID(1) != hero1, c.replaced1);
     EXPECT_EQ(heroes().FindHerobyHeroID(2) != hero2, c.replaced2);
-    if (called) EXPECT_EQ(heroes().FindHerobyHeroID(called->heroid), called);
+    if (called) {
+      EXPECT_EQ(heroes().FindHerobyHeroID(called->heroid), called);
+    }
     // Hero 1 is the guild-war hero: its note comes with every request naming it, before the
     // callback; a swap names hero 1 first.
     const bool names1 = c.action != Action::ArtifactEquip && !(c.action == Action::ArtifactUnequip && !c.replaced1);

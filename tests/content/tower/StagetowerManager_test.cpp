@@ -285,10 +285,10 @@ TEST_F(TowerTest, BeginAndFinishApplyTheirRepliesInOrder) {
 TEST_F(TowerTest, TheRankingReachesTheSubscribersOfItsSending) {
   Answer(Area::Tower, Action::Ranking, R"("myrank":3,"myfloor":9)");
   std::vector<int32_t> early, late;
-  engine::Connection a = StagetowerManager::OnChangeTowerRanking.add(
+  StagetowerManager::OnChangeTowerRanking.add(
       [&](const ServerProtocol::ResTowerRanking& r) { early.push_back(r.myrank); });
   tower().Send_StageTowerRank();
-  engine::Connection b = StagetowerManager::OnChangeTowerRanking.add(
+  StagetowerManager::OnChangeTowerRanking.add(
       [&](const ServerProtocol::ResTowerRanking& r) { late.push_back(r.myrank); });
   Done();
   EXPECT_EQ(early, (std::vector<int32_t>{3}));

@@ -213,7 +213,7 @@ TEST_F(VipTest, AClaimAppliesTheReplyAndShowsTheTablesRewardOfTheLevel) {
   RewardEnvironment::UpdateSAsset = [&](Shared<ZKShare::Define::SCurrency> c) {
     trace.push_back("currency " + std::to_string(c ? c->gold : -1));
   };
-  engine::Connection received = VIPManager::OnReceiveReward.add([&] {
+  VIPManager::OnReceiveReward.add([&] {
     trace.push_back(std::string("received, listed ") + (vip().IsReward(1) ? "yes" : "no"));
   });
   // A level not listed sends nothing and calls nobody.

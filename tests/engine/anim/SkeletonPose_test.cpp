@@ -110,7 +110,9 @@ TEST(SkeletonPoseTest, WorldTransformsFollowTheParentsAndTheFlip) {
     EXPECT_NEAR(head->world_x(), c.head_x, 1e-5f) << c.flip_x;
     EXPECT_NEAR(head->world_y(), c.head_y, 1e-5f) << c.flip_x;
     EXPECT_NEAR(head->world_scale_x(), c.head_scale_x, 1e-5f) << c.flip_x;
-    if (!c.flip_x) EXPECT_NEAR(head->world_rotation(), c.head_rotation, 1e-4f);
+    if (!c.flip_x) {
+      EXPECT_NEAR(head->world_rotation(), c.head_rotation, 1e-4f);
+    }
   }
   EXPECT_EQ(s.find_bone("tail"), nullptr);
   EXPECT_EQ(s.find_slot("tail"), nullptr);

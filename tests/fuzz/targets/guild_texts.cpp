@@ -1,7 +1,9 @@
 // The guild's texts from outside: the failure texts of a refused join or general promotion and a
-// guild level's crest list. Any text either gives nothing or numbers that rebuild it: the minutes
-// and seconds of a wait, the days and hours of a wait with its minutes; a crest list gives the
-// entries that parse, never more entries than it has.
+// guild level's crest list and a hunting step's equipment chest. Any text either gives nothing or
+// numbers that rebuild it: the minutes and seconds of a wait, the days and hours of a wait with its
+// minutes; a crest list gives the entries that parse, never more entries than it has; a chest with
+// a rate gives at most one list, never empty and never longer than the text's entries, and a chest
+// without a rate none.
 #include <string>
 
 #include "content/guild/GuildFailureArgs.h"
@@ -24,5 +26,12 @@ ZK_FUZZ_TARGET(guild_texts) {
   size_t entries = 1;
   for (char c : text) entries += c == ',';
   ZK_FUZZ_CHECK(ids.size() <= entries);
+  TableData::TableData_Guildhuntingreward step;
+  step.HuntingChestARate = 5;
+  step.HuntingEquipA = text;
+  step.HuntingEquipB = text;  // no rate: never drawn from
+  const auto chests = TableData::HuntingEquipChests(step);
+  ZK_FUZZ_CHECK(chests.size() <= 1);
+  for (const auto& chest : chests) ZK_FUZZ_CHECK(!chest.empty() && chest.size() <= entries);
   return 0;
 }

@@ -60,7 +60,9 @@ TEST(SettingsKill, EveryKillLeavesOneWholeGeneration) {
           EXPECT_EQ(s.get_string("text"), TextOf(g));
           EXPECT_EQ(s.get_float("half"), static_cast<float>(g) * 0.5f);
           EXPECT_EQ(s.has_key("even"), g % 2 == 0);
-          if (g % 2 == 0) EXPECT_EQ(s.get_int("even"), g);
+          if (g % 2 == 0) {
+            EXPECT_EQ(s.get_int("even"), g);
+          }
         }
         seen = g;
       });

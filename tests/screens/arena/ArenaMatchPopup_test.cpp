@@ -201,7 +201,9 @@ TEST_F(ArenaMatchPopupTest, TheBattleButtonChoosesTheRowsOpponentOrBuysATicket) 
     Done();
     world().tick();
     EXPECT_EQ(purchases, c.purchases);
-    if (!c.toast.empty()) EXPECT_EQ(Toast(), c.toast);
+    if (!c.toast.empty()) {
+      EXPECT_EQ(Toast(), c.toast);
+    }
     if (!c.chooses) {
       EXPECT_EQ(game_.requests().size(), seen);
       EXPECT_EQ(sceneChanges, 0);

@@ -108,7 +108,9 @@ class BountyAutoDispatchTest : public bountytest::BountyScreensTest {
   BountyAutoDispatchPopup* OpenAuto(BountyType kind) {
     board = OpenBoard();
     if (!board) return nullptr;
-    if (kind == BountyType::TEAM) EXPECT_TRUE(drv::click(board->m_unSelectButtons[1].get()));
+    if (kind == BountyType::TEAM) {
+      EXPECT_TRUE(drv::click(board->m_unSelectButtons[1].get()));
+    }
     EXPECT_TRUE(drv::visible(&board->m_autoDispatchButton->object()));
     EXPECT_TRUE(drv::click(&board->m_autoDispatchButton->object()));
     return GuiManager::Instance()->Find<BountyAutoDispatchPopup>();

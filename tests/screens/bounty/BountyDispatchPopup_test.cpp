@@ -136,10 +136,13 @@ class BountyDispatchPopupTest : public bountytest::BountyScreensTest {
   BountyDispatchPopup* OpenDispatch(int32_t id, BountyType kind) {
     BountyPopup* board = OpenBoard();
     if (!board) return nullptr;
-    if (kind == BountyType::TEAM) EXPECT_TRUE(drv::click(board->m_unSelectButtons[1].get()));
+    if (kind == BountyType::TEAM) {
+      EXPECT_TRUE(drv::click(board->m_unSelectButtons[1].get()));
+    }
     for (const auto& row : board->m_scrollContent->GetInstnaceList()) {
-      if (row && row->object().active_self() && row->m_bountyData && row->m_bountyData->id == id)
+      if (row && row->object().active_self() && row->m_bountyData && row->m_bountyData->id == id) {
         EXPECT_TRUE(drv::click(row->m_dispatchButtonObject.get()));
+      }
     }
     world().tick();
     return GuiManager::Instance()->Find<BountyDispatchPopup>();

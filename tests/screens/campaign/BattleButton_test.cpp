@@ -126,8 +126,9 @@ TEST_F(BattleButtonTest, EachCaseOfTheButton) {
     ASSERT_TRUE(drv::click(button));
     const std::string opens = c.opens;
     EXPECT_EQ(sceneChanges, before + (c.battleID != 0 ? 1 : 0));
-    if (c.battleID != 0)
+    if (c.battleID != 0) {
       EXPECT_EQ(BattleStageManager::Instance()->CurrentStageData->Index, c.battleID);
+    }
     EXPECT_EQ(gui->IsShowExistGUI<StageInformationPopup>(), opens == "popup");
     EXPECT_EQ(MainUserWindow::OpenedLog == std::vector<std::string>{"WorldmapPopup"},
               opens == "worldmap");

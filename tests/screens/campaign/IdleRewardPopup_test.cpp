@@ -179,7 +179,9 @@ TEST_F(IdleRewardPopupTest, TheClockCountsRealSecondsUpToTheMaximum) {
     SCOPED_TRACE(c.name);
     ASSERT_NE(Open(c.since, R"({"currency":{"gold":70}})"), nullptr);
     for (size_t i = 0; i < c.labels.size(); ++i) {
-      if (i > 0) ASSERT_TRUE(world().run_seconds(1.0, 2000));
+      if (i > 0) {
+        ASSERT_TRUE(world().run_seconds(1.0, 2000));
+      }
       EXPECT_EQ(drv::text_of(At("Time")), c.labels[i]) << i;
     }
   }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,8 @@
 #include "screens/equipment/EquipScreenFixture.h"
 #include "screens/equipment/EquipUpgradePopup.h"
 #include "tables/registry/Equip.h"
-#include "ui/widgets/InfoPopups.h"
 #include "ui/popups/ConfirmPopup.h"
+#include "ui/widgets/InfoPopups.h"
 #include "ui/widgets/tooltips/TooltipKinds.h"
 
 namespace equipment_screens {
@@ -70,6 +71,13 @@ class EquipInfomationScreenTest : public EquipScreenTest {
       row->HP = 100;
       row->ATK = 10;
     }
+    // A piece whose dodge row comes late in the stat window's list.
+    auto dodge = registrytest::AddRow(group.EquipmentTable);
+    dodge->Index = 24;
+    dodge->ClassType = "STR";
+    dodge->EquipSlot = "HELMET";
+    dodge->HP = 100;
+    dodge->DODG = 5;
     auto curve = registrytest::AddRow(group.EnhanceEquipTable);
     curve->Index = 5;
     curve->MaxGrade = 3;
@@ -176,6 +184,63 @@ TEST_F(EquipInfomationScreenTest, TheBonusCountsOnlyForTheWearersFaction) {
     EXPECT_FLOAT_EQ(popup->EquipStat().GetStat(Battle::CharacterStat::StatType::ATK),
                     c.same ? 12.5f : 10.0f);
     EXPECT_EQ(popup->m_TotalPower->GetText(), EquipInfomationPopup::GetEquipmentCP(21, 1, c.same));
+  }
+}
+
+TEST_F(EquipInfomationScreenTest, TheClassIconCarriesTheClassTooltip) {
+  struct Case {
+    int32_t tableid;
+    const char* desc;
+  };
+  for (Case c : {Case{21, "Tooltip_Equip_Type_INT"}, Case{24, "Tooltip_Equip_Type_STR"}}) {
+    SCOPED_TRACE(c.tableid);
+    EquipInfomationPopup* popup = Open(Piece(kWorn, c.tableid, 1, 0));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_ClassTooltip->desc, c.desc);
+  }
+}
+
+TEST_F(EquipInfomationScreenTest, TheShownStatsCloseUpAtOnce) {
+  auto* popup =
+      GuiManager::Instance()->Show<EquipInfomationPopup>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(popup, nullptr);
+  // No frame passes between the filling and the reading.
+  popup->InitializePopup(hero, TableManager::Equip::Find(24), Piece(kWorn, 24, 0, 0), true);
+  std::vector<const engine::SceneObject*> shown;
+  for (const auto& row : popup->m_ShortStatus->m_liStatusEntity) {
+    if (row->object().active_self()) shown.push_back(&row->object());
+  }
+  ASSERT_EQ(shown.size(), 2u) << "health and dodge";
+  const engine::ui::Rect first = drv::world_rect(shown[0]);
+  const engine::ui::Rect second = drv::world_rect(shown[1]);
+  EXPECT_FLOAT_EQ(second.y, first.y) << "both in the first line";
+  EXPECT_GT(second.x, first.x);
+}
+
+TEST_F(EquipInfomationScreenTest, TheDedicateWindowsOpenAndClose) {
+  struct Case {
+    const char* path;
+    std::function<GuiBase*()> show;
+  };
+  const Case cases[] = {
+      {"Front/EquipDedicateInfomationPopup/Frame/Close",
+       [] {
+         return GuiManager::Instance()->Show<EquipDedicateInfomationPopup>(
+             GuiManager::ELayerType::Front, true);
+       }},
+      {"Front/EquipDedicateUpgradePopup/Frame/Close",
+       [] {
+         return GuiManager::Instance()->Show<EquipDedicateUpgradePopup>(
+             GuiManager::ELayerType::Front, true);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    GuiBase* window = c.show();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->object().active_self());
+    ASSERT_TRUE(drv::click(c.path));
+    EXPECT_FALSE(window->object().active_self());
   }
 }
 
@@ -457,7 +522,9 @@ TEST_F(EquipResetScreenTest, CancelAndCloseAskBeforeDroppingAProposal) {
     world().tick();
     EXPECT_EQ(popup->IsPlayReset(), c.proposal);
     EXPECT_EQ(IsShown<EquipResetPopup>(), c.open);
-    if (c.yes && c.open) EXPECT_EQ(Buttons(), "- / ui_localize_reset");
+    if (c.yes && c.open) {
+      EXPECT_EQ(Buttons(), "- / ui_localize_reset");
+    }
     EXPECT_EQ(Requests("/Equip/ResetFactionBonus") + Requests("/Equip/ConfirmFactionBonus"), 0);
     GuiManager::Instance()->Hide<EquipResetPopup>();
     world().tick();

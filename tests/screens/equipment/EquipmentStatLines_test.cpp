@@ -52,7 +52,9 @@ TEST(EquipmentStatForms, EachKindIsWrittenInTheEquipmentAndThePrefixedForm) {
     bool written = false;
     const std::string a = EquipmentStatusEntity::FormatEquipValue(c.type, c.value, &written);
     EXPECT_EQ(written, c.formA != nullptr);
-    if (c.formA) EXPECT_EQ(a, c.formA + Unit(c.type));
+    if (c.formA) {
+      EXPECT_EQ(a, c.formA + Unit(c.type));
+    }
     EXPECT_EQ(EquipmentStatusEntity::FormatPrefixedValue(c.type, c.value, "+"),
               "+" + std::string(c.formB) + Unit(c.type));
   }

@@ -60,7 +60,9 @@ TEST_F(ItemAmountBuyPopupTest, StarsAskFirstOtherCurrenciesBuyAtOnceAndAShortfal
     }
     EXPECT_EQ(bought, c.bought);
     EXPECT_EQ(popup->object().active_self(), c.bought.empty());
-    if (c.price > 300) EXPECT_EQ(Toast(), "ui_localize_not_enought_any");
+    if (c.price > 300) {
+      EXPECT_EQ(Toast(), "ui_localize_not_enought_any");
+    }
     ItemAmountBuyPopup::OnBuyItemEvent.remove(connection);
     if (popup->object().active_self()) popup->OnExit();
     RunFrames();

@@ -49,7 +49,9 @@ TEST_F(ItemDescriptionPopupsTest, TheButtonFollowsModeKindAndCount) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->m_ItemInfo, row);
     EXPECT_EQ(drv::visible(std::string(kPlain) + "Button"), c.shown);
-    if (c.key) EXPECT_EQ(popup->m_ButtonText->key, c.key);
+    if (c.key) {
+      EXPECT_EQ(popup->m_ButtonText->key, c.key);
+    }
     EXPECT_EQ(popup->m_ItemName->key, row->Name);
     if (c.shown && c.key == std::string("ui_localize_Check")) {
       ASSERT_TRUE(Click(std::string(kPlain) + "Button"));

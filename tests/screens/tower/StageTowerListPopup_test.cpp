@@ -104,7 +104,9 @@ TEST_F(TowerListTest, EachDoorShowsItsFloorAndLocksOnItsClosedDays) {
       EXPECT_EQ(Locked(Door(*list, i)), c.locked[i]) << "day " << c.day << " door " << i;
     // The short names of Monday and Wednesday joined by "/" are the label's key (a key without a
     // text shows as written); no language is loaded here, so each name is empty.
-    if (!c.fireDays.empty()) EXPECT_EQ(Door(*list, 1).m_openDay->key, c.fireDays);
+    if (!c.fireDays.empty()) {
+      EXPECT_EQ(Door(*list, 1).m_openDay->key, c.fireDays);
+    }
   }
   StageTowerListPopup* list = gui->Find<StageTowerListPopup>();
   // The player's floor of each door's tower; the unknown kind is a door of the general tower.

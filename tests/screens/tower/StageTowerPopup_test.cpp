@@ -554,7 +554,9 @@ TEST_F(TowerRecordsTest, TheRankingShowsMedalsTheFloorLastClearedAndTheOwnRow) {
     EXPECT_EQ(rows[i]->m_cRank->GetText(), expected[i].rank);
     const bool medal = *expected[i].medal != '\0';
     EXPECT_EQ(rows[i]->m_RankImage->object().active_self(), medal);
-    if (medal) EXPECT_EQ(rows[i]->m_RankImage->GetImageName(), expected[i].medal);
+    if (medal) {
+      EXPECT_EQ(rows[i]->m_RankImage->GetImageName(), expected[i].medal);
+    }
     EXPECT_EQ(rows[i]->m_cLastFloor->Key(), "ui_localize_floor");
     EXPECT_EQ(rows[i]->m_cLastFloor->paramList,
               std::vector<std::string>{std::to_string(expected[i].floor)});

@@ -127,6 +127,73 @@ TEST_F(RegistryDungeon, DungeonFinders) {
   EXPECT_EQ(D::DungeonReward::FindMany(2), nullptr);
 }
 
+TEST_F(RegistryDungeon, MapAndRewardRowsByPoint) {
+  // Two map rows on (1, 2) of dungeon 1: the first wins; the same point of dungeon 2 is apart.
+  for (auto [id, x, y, tile] : {std::tuple{1, 1, 2, 10}, {1, 1, 2, 11}, {2, 1, 2, 12}, {1, 2, 1, 13}}) {
+    auto row = AddRow(group->DungeonMapTable);
+    row->DungeonID = id, row->PositionX = x, row->PositionY = y, row->TileID = tile;
+  }
+  for (auto [x, reward] : {std::pair{1, "a"}, {1, "b"}, {2, "c"}}) {
+    auto row = AddRow(group->DungeonRewardTable);
+    row->DungeonID = 1, row->PositionX = x, row->PositionY = 2, row->Reward = reward;
+  }
+  InitOk();
+  namespace D = TableManager::Dungeon;
+  struct Case {
+    int32_t dungeon, x, y, tile;
+  };
+  for (const Case& c : {Case{1, 1, 2, 10}, Case{2, 1, 2, 12}, Case{1, 2, 1, 13},
+                        Case{1, 2, 2, 0}, Case{3, 1, 2, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.dungeon << " " << c.x << "_" << c.y);
+    const auto* row = D::DungeonMap::Find(c.dungeon, c.x, c.y);
+    EXPECT_EQ(row ? row->TileID : 0, c.tile);
+  }
+  const auto* rewards = D::DungeonReward::FindMany(1, 1, 2);
+  ASSERT_NE(rewards, nullptr);
+  ASSERT_EQ(rewards->size(), 2u);
+  EXPECT_EQ((*rewards)[0]->Reward, "a");
+  EXPECT_EQ((*rewards)[1]->Reward, "b");
+  EXPECT_EQ(D::DungeonReward::FindMany(1, 2, 1), nullptr);
+}
+
+TEST_F(RegistryDungeon, ADungeonMapIsReadIntoAGridOfTileKinds) {
+  using T = DefineDungeon::TILETYPE;
+  for (auto [index, type] : {std::pair{1, "Battle"}, {2, "ConditionReward"}, {3, "nothing"}}) {
+    auto tile = AddRow(group->DungeonTileTable);
+    tile->Index = index, tile->TileType = type;
+  }
+  // Dungeon 1: a 3 x 2 box from (-1, 5) with a hole; the second row of (0, 5) does not count.
+  // Dungeon 2: two rows 100,000 apart, too thin for a grid.
+  for (auto [id, x, y, tile] : {std::tuple{1, -1, 5, 1}, {1, 0, 5, 2}, {1, 0, 5, 1}, {1, 1, 6, 3},
+                                {1, 1, 5, 9}, {1, 0, 6, 2}, {2, 0, 0, 2}, {2, 100000, 0, 1}}) {
+    auto row = AddRow(group->DungeonMapTable);
+    row->DungeonID = id, row->PositionX = x, row->PositionY = y, row->TileID = tile;
+  }
+  InitOk();
+  namespace D = TableManager::Dungeon;
+  const TableManager::DungeonTileGrid* grid = D::DungeonMap::FindGrid(1);
+  ASSERT_NE(grid, nullptr);
+  ASSERT_TRUE(grid->HasKinds());
+  struct Case {
+    DefineDungeon::GridPoint point;
+    T kind;
+  };
+  for (const Case& c : {Case{{-1, 5}, T::BATTLE}, Case{{0, 5}, T::CONDITIONREWARD},
+                        Case{{1, 6}, T::NORMAL}, Case{{1, 5}, T::NORMAL}, Case{{-1, 6}, T::NORMAL},
+                        Case{{0, 6}, T::CONDITIONREWARD}, Case{{5, 5}, T::NORMAL},
+                        Case{{0, -2147483647 - 1}, T::NORMAL}}) {
+    EXPECT_EQ(grid->At(c.point), c.kind) << c.point.x << "_" << c.point.y;
+  }
+  // Every condition-reward row, in table order.
+  EXPECT_EQ(grid->conditionRewardPoints,
+            (std::vector<DefineDungeon::GridPoint>{{0, 5}, {0, 6}}));
+  const TableManager::DungeonTileGrid* thin = D::DungeonMap::FindGrid(2);
+  ASSERT_NE(thin, nullptr);
+  EXPECT_FALSE(thin->HasKinds());
+  EXPECT_EQ(thin->conditionRewardPoints, (std::vector<DefineDungeon::GridPoint>{{0, 0}}));
+  EXPECT_EQ(D::DungeonMap::FindGrid(3), nullptr);
+}
+
 TEST_F(RegistryDungeon, DungeonSettingMustHaveARow) {
   group->DungeonSettingTable->List.clear();
   const std::string message = InitFails();

@@ -267,6 +267,8 @@ TEST(RegistryGenerated, InitBuildsEveryIndexNonEmpty) {
       REGISTRYTEST_FIELD_(mDungeonMap) REGISTRYTEST_FIELD_(mDungeonTile)
       REGISTRYTEST_FIELD_(mDungeonMateEquip) REGISTRYTEST_FIELD_(mDungeonDialog)
       REGISTRYTEST_FIELD_(mDungeonReward) REGISTRYTEST_FIELD_(mDungeonDialogDirection)
+      REGISTRYTEST_FIELD_(mDungeonMapAt) REGISTRYTEST_FIELD_(mDungeonRewardAt)
+      REGISTRYTEST_FIELD_(mDungeonTileGrid)
       // Mini games, relations, world boss, PvE ranking.
       REGISTRYTEST_FIELD_(mRaceTile) REGISTRYTEST_FIELD_(mRaceAccel) REGISTRYTEST_FIELD_(mRaceReward)
       REGISTRYTEST_FIELD_(mRunLife) REGISTRYTEST_FIELD_(mRunReward) REGISTRYTEST_FIELD_(mRelation)

@@ -154,7 +154,9 @@ TEST_F(TemplatePoolsTest, TheSampleEffectsCarryTheirLifetimesLoopsAndSkeleton) {
       // Each effect its own clips: an "out" only where it has one.
       const auto* out = view->data->find_animation("out");
       EXPECT_EQ(out != nullptr, e.out > 0.0f);
-      if (out != nullptr) EXPECT_FLOAT_EQ(out->duration, e.out);
+      if (out != nullptr) {
+        EXPECT_FLOAT_EQ(out->duration, e.out);
+      }
     }
   }
   // Any other effect a sample names lasts half a second.

@@ -245,7 +245,9 @@ TEST_F(AtlasSetters, AbilityGradeIconHidesFirstAndShowsInsideItsList) {
     auto got = After([&](AtlasImage* i) { Utils::SetAbilityGradeIcon(i, c.grade); });
     EXPECT_EQ(image->object().active_self(), c.shown);
     EXPECT_EQ(got.second, c.name);
-    if (c.shown) EXPECT_EQ(got.first, AtlasType::UIICON);
+    if (c.shown) {
+      EXPECT_EQ(got.first, AtlasType::UIICON);
+    }
   }
 }
 

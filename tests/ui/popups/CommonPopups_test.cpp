@@ -66,7 +66,9 @@ TEST_F(CommonPopupsTest, EachMessageBoxAnswersOnce) {
     gui->Find<ConfirmPopup>()->m_EnableCancel = c.enableCancel;
     EXPECT_EQ(driver::visible("Front/ConfirmPopup/Frame/Cancel"), c.cancelShown);
     EXPECT_EQ(driver::text_of("Front/ConfirmPopup/Frame/Confirm"), c.confirmLabel);
-    if (c.cancelShown) EXPECT_EQ(driver::text_of("Front/ConfirmPopup/Frame/Cancel"), c.cancelLabel);
+    if (c.cancelShown) {
+      EXPECT_EQ(driver::text_of("Front/ConfirmPopup/Frame/Cancel"), c.cancelLabel);
+    }
     switch (c.input) {
       case Input::Confirm: EXPECT_TRUE(driver::click("Front/ConfirmPopup/Frame/Confirm")); break;
       case Input::Cancel: EXPECT_TRUE(driver::click("Front/ConfirmPopup/Frame/Cancel")); break;

@@ -82,7 +82,9 @@ TEST_F(ServicePopupsTest, TheReviewRequestCallsBackOnceAndFallsBackToTheStorePag
     EXPECT_TRUE(gui->IsShowExistGUI<ReviewRequestPopup>()) << c.what;
     EXPECT_TRUE(driver::click("Front/ReviewRequestPopup/Frame/Review"));
     // While the store answers, "later" is ignored; without a review service there is no wait.
-    if (c.service) EXPECT_TRUE(driver::click("Front/ReviewRequestPopup/Frame/Later"));
+    if (c.service) {
+      EXPECT_TRUE(driver::click("Front/ReviewRequestPopup/Frame/Later"));
+    }
     world().run_seconds(0.2);
     EXPECT_EQ(exits, 1) << c.what;
     EXPECT_FALSE(gui->IsShowExistGUI<ReviewRequestPopup>()) << c.what;

@@ -184,8 +184,12 @@ TEST_F(DecorationsTest, TheStatMarkShowsGainsAndLossesAndFadesOutRising) {
     Frames(1);
     ++frames;
     const float y = group->transform().local_position().y;
-    if (frames > 19) EXPECT_FLOAT_EQ(y - lastY, 2.5f) << "frame " << frames;
-    if (frames < 18) EXPECT_EQ(y, 20.0f) << "frame " << frames;
+    if (frames > 19) {
+      EXPECT_FLOAT_EQ(y - lastY, 2.5f) << "frame " << frames;
+    }
+    if (frames < 18) {
+      EXPECT_EQ(y, 20.0f) << "frame " << frames;
+    }
     lastY = y;
   }
   EXPECT_NEAR(frames / 60.0f, 0.6f, 0.05f);

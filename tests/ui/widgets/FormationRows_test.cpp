@@ -179,8 +179,12 @@ TEST_F(RankRowTest, RanksOneToThreeAreBadges) {
     row->InitEntity(c.rank, player, 12345);
     EXPECT_EQ(row->m_rankText->object().active_self(), c.text != nullptr) << c.rank;
     EXPECT_EQ(row->m_rankIcon->object().active_self(), c.badge != nullptr) << c.rank;
-    if (c.text) EXPECT_EQ(row->m_rankText->GetText(), c.text) << c.rank;
-    if (c.badge) EXPECT_EQ(row->m_rankIcon->m_strName, c.badge) << c.rank;
+    if (c.text) {
+      EXPECT_EQ(row->m_rankText->GetText(), c.text) << c.rank;
+    }
+    if (c.badge) {
+      EXPECT_EQ(row->m_rankIcon->m_strName, c.badge) << c.rank;
+    }
   }
   EXPECT_EQ(row->m_nameText->GetText().find("<color"), std::string::npos);
   EXPECT_NE(row->m_nameText->GetText().find("Eve"), std::string::npos);

@@ -175,7 +175,9 @@ TEST_F(ListScreenTest, AFlickGlidesOverFramesAndEveryShownRowKeepsItsEntry) {
     all.insert(all.end(), now.begin(), now.end());
     for (const auto& row : screen->m_ScrollContent->GetInstnaceList()) {
       const int32_t index = screen->m_ScrollContent->GetInstanceIndex(row.get());
-      if (index >= 0) EXPECT_EQ(driver::text_of(&row->object()), "Entry " + std::to_string(index));
+      if (index >= 0) {
+        EXPECT_EQ(driver::text_of(&row->object()), "Entry " + std::to_string(index));
+      }
     }
   }
   // Slowing from 4000 a second, the glide ends past a few rows; each entered row was filled once.

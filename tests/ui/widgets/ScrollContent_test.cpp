@@ -189,7 +189,9 @@ TEST_F(ScrollContentTest, TheGridHoldsTheViewPlusAMarginCappedAtTheLineCount) {
     EXPECT_EQ(list->GetInstnaceList().size(), static_cast<size_t>(c.rows * c.columns));
     const engine::ui::Rect r = Content().rect();
     EXPECT_EQ((Vec2{r.width, r.height}), c.content);
-    if (c.count == 0 || c.rows == 0) EXPECT_TRUE(Take().empty());
+    if (c.count == 0 || c.rows == 0) {
+      EXPECT_TRUE(Take().empty());
+    }
     Take();
   }
 }
@@ -301,7 +303,9 @@ TEST_F(ScrollContentTest, AJumpPutsTheItemsLineAtTheStartAsFarAsTheEndAllows) {
     Take();
     list->SelectedItemIndex(c.index);
     EXPECT_EQ(Content().anchored_position.y, c.offset);
-    if (c.index >= 0 && c.index < 20) EXPECT_NE(list->GetInstance(c.index), nullptr);
+    if (c.index >= 0 && c.index < 20) {
+      EXPECT_NE(list->GetInstance(c.index), nullptr);
+    }
     // Every shown row was bound again, in instance order.
     EXPECT_EQ(Take(), ShownRows());
     EXPECT_FALSE(ShownRows().empty());

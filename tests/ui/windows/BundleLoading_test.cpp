@@ -81,7 +81,9 @@ TEST_F(BundleLoadingTest, AWindowWithoutBuiltInTemplateComesFromThePopupBundle) 
     world().tick();  // a refused copy is gone at the end of the frame
     EXPECT_EQ(engine::ui::driver::visible("Front/" + std::string(c.key)), c.opens);
     EXPECT_EQ(Take(), c.trace);
-    if (w) EXPECT_EQ(w->TypeName(), c.key);
+    if (w) {
+      EXPECT_EQ(w->TypeName(), c.key);
+    }
   }
 }
 

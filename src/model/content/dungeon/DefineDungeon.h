@@ -11,8 +11,10 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/base/enum.h"
+#include "engine/base/strings.h"
 
 namespace DefineDungeon {
 
@@ -94,6 +96,32 @@ inline std::optional<CoinRewardEntry> ReadCoinReward(std::string_view text) {
   const auto n = ReadTextInt(text.substr(cut + 1));
   if (!point || !n || *n < 1) return std::nullopt;
   return CoinRewardEntry{*point, *n - 1};
+}
+
+// An open-condition text "KIND;p1;p2" of a reward row: the localization key of its kind and the
+// parameters from the text. DEBUFF_BOSS_CLEAR takes two parts, after which the accumulated buff
+// follows (addsBuff); TRAP_UNDER, MAP_CLEAR, BATTLE_WIN, JAIL_UNIT and GATE_OPEN take one. A part
+// the text lacks is an empty parameter. None for a blank text or a kind that names none.
+struct OpenCondition {
+  std::string key;
+  std::vector<std::string> params;
+  bool addsBuff = false;
+};
+inline std::optional<OpenCondition> ReadOpenCondition(std::string_view text) {
+  if (engine::trim(text).empty()) return std::nullopt;
+  const std::vector<std::string> parts = engine::split(text, ';');
+  const auto part = [&parts](size_t k) { return k < parts.size() ? parts[k] : std::string(); };
+  static const std::pair<const char*, int> kKinds[] = {
+      {"DEBUFF_BOSS_CLEAR", 1}, {"TRAP_UNDER", 2}, {"MAP_CLEAR", 3},
+      {"BATTLE_WIN", 4},        {"JAIL_UNIT", 5},  {"GATE_OPEN", 6},
+  };
+  for (const auto& [name, n] : kKinds) {
+    if (part(0) != name) continue;
+    OpenCondition out{"ui_localize_dungeon_reward_condition_" + std::to_string(n), {part(1)}, n == 1};
+    if (out.addsBuff) out.params.push_back(part(2));
+    return out;
+  }
+  return std::nullopt;
 }
 
 // Hammers and keys held.

@@ -3,9 +3,14 @@
 // (kept as written, empty parts included), optionally led by the part "GTE", then the kind name
 // and its parameters. Instances are shared by whoever built them.
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -14,6 +19,17 @@
 #include "engine/base/strings.h"
 
 namespace DefineEvent {
+
+// What the dungeon triggers compare, by dungeon id: its current explored percent and the percent
+// of its condition-reward tiles used. The dungeon manager installs them; without them both read 0.
+struct DungeonTriggerPercents {
+  std::function<float(int32_t)> progress;
+  std::function<float(int32_t)> conditionReward;
+};
+inline DungeonTriggerPercents& DungeonPercents() {
+  static DungeonTriggerPercents percents;
+  return percents;
+}
 
 class TriggerData {
  public:
@@ -65,6 +81,56 @@ class TriggerData {
   }
 
   void Clear() { Init("", "", 0, 0, {}); }
+
+  // Whether the trigger is met, judged on the client alone. For the dungeon kinds part 1 is the
+  // dungeon id: DUNGEONENTER with part 2 "First" is met while the dungeon's current percent is 0,
+  // with "Any" always; DUNGEONPROGRESS, DUNGEONCONDITIONREWARDFIND and DUNGEONFIND are met when
+  // the current percent, the condition-reward percent, or twice the current percent less the
+  // condition-reward percent (at least 0) reaches the number of part 2. A missing part or one
+  // that is no number is never met, nor is any other kind.
+  bool IsClearTriggerClientSelf() const {
+    const auto part = [this](size_t k) -> std::optional<int32_t> {
+      if (k >= TriggerSplits.size()) return std::nullopt;
+      const std::string& text = TriggerSplits[k];
+      int32_t value = 0;
+      const char* end = text.data() + text.size();
+      const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+      if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
+      return value;
+    };
+    const auto read = [](const std::function<float(int32_t)>& source, int32_t id) {
+      return source ? source(id) : 0.0f;
+    };
+    const std::optional<int32_t> dungeonID = part(1);
+    if (!dungeonID) return false;
+    const DungeonTriggerPercents& percents = DungeonPercents();
+    const float progress = read(percents.progress, *dungeonID);
+    if (TriggerEnum == TRIGGERS::DUNGEONENTER) {
+      const std::string_view mode = TriggerSplits.size() > 2 ? TriggerSplits[2] : "";
+      return mode == "Any" || (mode == "First" && progress == 0.0f);
+    }
+    const std::optional<int32_t> goal = part(2);
+    if (!goal) return false;
+    const float reward = read(percents.conditionReward, *dungeonID);
+    switch (TriggerEnum) {
+      case TRIGGERS::DUNGEONPROGRESS:
+        return progress >= static_cast<float>(*goal);
+      case TRIGGERS::DUNGEONCONDITIONREWARDFIND:
+        return reward >= static_cast<float>(*goal);
+      case TRIGGERS::DUNGEONFIND:
+        return std::max(0.0f, progress * 2.0f - reward) >= static_cast<float>(*goal);
+      default:
+        return false;
+    }
+  }
+  // The mission's target value: its last parameter as an integer ("USER_LEVEL;30" gives 30); 0
+  // without a parameter or when the last one is no integer.
+  int32_t GetTriggerDestPoint() const {
+    if (TriggerSplits.size() < 2) return 0;
+    return engine::parse_int32(TriggerSplits.back()).value_or(0);
+  }
+  // Whether a score clears the mission of that target.
+  bool IsClearTrigger(int64_t score, int64_t destPoint) const { return score >= destPoint; }
 };
 
 }  // namespace DefineEvent

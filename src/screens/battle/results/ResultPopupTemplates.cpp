@@ -12,6 +12,7 @@
 #include "net/protocol/PveRankingRecords.h"
 #include "screens/battle/results/ResultPopups.h"
 #include "screens/battle/results/ResultPopups_Pvp.h"
+#include "screens/guild/boss/ResultPopup_GuildBoss.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
 
@@ -68,9 +69,8 @@ AtlasImage* Picture(engine::SceneObject& parent, const char* name, engine::ui::V
   return Child(parent, name, pos, {60, 60})->add_component<AtlasImage>();
 }
 
-// The frame every result popup shares: the win group with its title and celebration, the lose
-// group with its title, the reward list, the quest summary and the three buttons. Answers the
-// frame.
+}  // namespace
+
 engine::SceneObject* BuildFrame(engine::SceneObject& root, ResultPopupBase* popup) {
   engine::ui::rect_of(root).stretch();
   engine::SceneObject* bg = Stretched(root, "Background");
@@ -109,6 +109,8 @@ engine::SceneObject* BuildFrame(engine::SceneObject& root, ResultPopupBase* popu
          &ResultPopupBase::OnShowGraph);
   return frame;
 }
+
+namespace {
 
 template <class W>
 void BuildPlain(engine::SceneObject& root) {
@@ -308,6 +310,7 @@ void Register() {
   Add<ResultPopup_Arena>("ResultPopup_Arena", BuildArena);
   Add<ResultPopup_WorldArena>("ResultPopup_WorldArena", BuildWorldArena);
   Add<ResultPopup_GuildWar>("ResultPopup_GuildWar", BuildGuildWar);
+  Add<ResultPopup_GuildBoss>("ResultPopup_GuildBoss", &ResultPopup_GuildBoss::Build);
 }
 
 bool Show(const std::string& popup, const std::string& operation, const FinishReply* reply) {
@@ -343,6 +346,9 @@ bool Show(const std::string& popup, const std::string& operation, const FinishRe
   if (popup == "ResultPopup_WorldArena")
     return Initialize<ResultPopup_WorldArena>(popup, operation, reply, nullptr);
   if (popup == "ResultPopup_GuildWar") return ShowGuildWar(operation);
+  // The guild manager applied the finish reply; the record is the gain.
+  if (popup == "ResultPopup_GuildBoss")
+    return Initialize<ResultPopup_GuildBoss>(popup, operation, reply, managerGain);
   return false;
 }
 

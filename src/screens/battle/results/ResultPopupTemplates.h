@@ -6,6 +6,9 @@
 #include <string>
 
 #include "battle/BattleResultServices.h"
+#include "engine/core/scene_object.h"
+
+class ResultPopupBase;
 
 namespace ResultPopupTemplates {
 
@@ -19,5 +22,10 @@ void Register();
 // unknown popup or initialization.
 bool Show(const std::string& popup, const std::string& operation,
           const BattleResultServices::FinishReply* reply);
+
+// The frame every result popup shares on the root, for a popup whose template is built with its
+// own screens: the win and lose groups with their titles and celebration, the reward list, the
+// quest summary and the retry, next and statistics buttons. Answers the frame.
+engine::SceneObject* BuildFrame(engine::SceneObject& root, ResultPopupBase* popup);
 
 }  // namespace ResultPopupTemplates

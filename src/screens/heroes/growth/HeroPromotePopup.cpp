@@ -5,35 +5,48 @@
 
 #include "battle/Helper_Hero.h"
 #include "battle/setup/BattleStageManager.h"
+#include "battle/skills/fx/ParticleBase.h"
 #include "content/heroes/HeroHooks.h"
 #include "content/heroes/HeroManager.h"
 #include "core/Localize.h"
 #include "core/Utils.h"
+#include "engine/anim/skeleton.h"
 #include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
+#include "engine/media/particles.h"
+#include "model/ContentType.h"
 #include "model/HeroSorters.h"
 #include "screens/heroes/growth/HeroPromoteRecmdPopup.h"
+#include "screens/heroes/ui/HeroCharcterWindow.h"
+#include "screens/heroes/ui/HeroInventoryPage.h"
 #include "screens/heroes/ui/HeroLevelPopups.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroPropertySlot.h"
 #include "screens/heroes/ui/HeroSlotVariants.h"
+#include "tables/GameDataManager.h"
+#include "tables/registry/Common.h"
 #include "tables/registry/Unit.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "tables/rewards/Helper_Reward.h"
+#include "ui/helpers/Helper_Color.h"
+#include "ui/helpers/Utils_Atlas.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/popups/ServicePopups.h"
+#include "ui/widgets/InfoPopups.h"
 #include "ui/windows/GuiManager.h"
+#include "ui/windows/UIScreenEffect.h"
 
 namespace D = ZKShare::Define;
 
 namespace {
 
-constexpr float kToastSeconds = 1.0f;
+constexpr float kPromoteToastSeconds = 1.0f;
 
-GuiManager& Gui() { return *GuiManager::Instance(); }
-void Toast(const std::string& key, std::vector<std::string> params = {}) {
-  Gui().ShowToastMessage(key, kToastSeconds, std::move(params));
+GuiManager& PromoteGui() { return *GuiManager::Instance(); }
+void PromoteToast(const std::string& key, std::vector<std::string> params = {}) {
+  PromoteGui().ShowToastMessage(key, kPromoteToastSeconds, std::move(params));
 }
-void SetShown(engine::SceneObject* o, bool shown) {
+void PromoteShown(engine::SceneObject* o, bool shown) {
   if (o) o->set_active(shown);
 }
 
@@ -45,13 +58,18 @@ void HeroPromoteMaterialSlot::Init(Shared<SHero> hero, int32_t property,
                                    std::function<void(HeroPromoteMaterialSlot*)> cb) {
   HeroSlot::Init(hero, nullptr);
   m_onClick = std::move(cb);
+  // The effect's colour: the grade's frame colour, fully opaque at the tween's end.
+  m_cColor_Begin =
+      TweenColor32::From(Helper_Color::GetColors(kFrameColors, hero ? hero->grade : 0));
+  m_cColor_Target = m_cColor_Begin;
+  m_cColor_Target.a = 255;
   // A long press opens the hero's screen.
   SetLongPressEvent([hero, property] {
     if (!hero) return;
     HeroManagePopup::Open("InitalizeHero",
                           {int64_t{hero->heroid}, int64_t{property}, false, false});
   });
-  SetShown(m_curSelectEffect.get(), false);
+  if (m_curSelectEffect) m_curSelectEffect->object().set_active(false);
 }
 
 void HeroPromoteMaterialSlot::OnClick() {
@@ -61,16 +79,26 @@ void HeroPromoteMaterialSlot::OnClick() {
 void HeroPromoteMaterialSlot::SetSelectCard(bool isSelect, int32_t type) {
   IsSelect = isSelect;
   if (isSelect && type != 0) {
-    SetShown(m_curSubSelect.get(), true);
-    SetShown(m_curMainSelect.get(), false);
+    PromoteShown(m_curSubSelect.get(), true);
+    PromoteShown(m_curMainSelect.get(), false);
   } else {
-    SetShown(m_curMainSelect.get(), isSelect);
-    SetShown(m_curSubSelect.get(), false);
+    PromoteShown(m_curMainSelect.get(), isSelect);
+    PromoteShown(m_curSubSelect.get(), false);
   }
   SetSelectAble(!isSelect);
 }
 
-void HeroPromoteMaterialSlot::SetSelectAble(bool able) { SetShown(m_curSelectEffect.get(), able); }
+void HeroPromoteMaterialSlot::SetSelectAble(bool able) {
+  TweenImageColor* effect = m_curSelectEffect.get();
+  if (!effect) return;
+  if (!able) {
+    effect->Stop();
+    effect->object().set_active(false);
+    return;
+  }
+  effect->object().set_active(true);
+  effect->Init(engine::Color{1, 1, 1, 1}, m_cColor_Target.ToColor(), m_durationTime, true);
+}
 
 void HeroPromoteMaterialSlot::SetUnAble(bool flag) {
   IsUnable = flag;
@@ -80,7 +108,7 @@ void HeroPromoteMaterialSlot::SetUnAble(bool flag) {
 
 void HeroPromoteMaterialSlot::SetRedDot(bool flag) {
   IsPromoteAble = flag;
-  SetShown(m_ableIcon.get(), flag);
+  PromoteShown(m_ableIcon.get(), flag);
 }
 
 // ---- HeroPromoteFeedSlot ----
@@ -122,10 +150,22 @@ void HeroPromoteFeedSlot::UpdateSlotType(SLOTTYPE kind) {
 
 void HeroPromoteFeedSlot::SetFilledLook(bool filled) {
   m_isFeed = filled;
-  SetShown(MountedCard.get(), !filled);
+  PromoteShown(MountedCard.get(), !filled);
   SetActiveCharacter(filled);
   SetActiveLevel(filled);
-  SetShown(m_PlusIcon.get(), !filled);
+  PromoteShown(m_PlusIcon.get(), !filled);
+}
+
+void HeroPromoteFeedSlot::HandlerChangeEvent(const SHero& hero) {
+  if (!m_isFeed || !m_shero) return;
+  const bool same = m_shero->heroid == hero.heroid;
+  if (!same && m_shero->tableid != hero.tableid) return;
+  if (same) {
+    SetHero(std::make_shared<SHero>(hero));
+    SetLevel(m_shero->level);
+  }
+  const auto* shown = TableManager::Unit::Base::Find(hero.GetSkinID());
+  InitalizeCharacter(shown ? shown->SkeletonDataName : std::string());
 }
 
 void HeroPromoteFeedSlot::Release() {
@@ -135,14 +175,33 @@ void HeroPromoteFeedSlot::Release() {
 
 // ---- HeroPromoteInvenlView ----
 
+void HeroPromoteInvenlView::PlayParticle(ParticleBase* effect, bool loop, float speed) {
+  if (!effect) return;
+  effect->object().set_active(true);
+  effect->InitParticleForUI(nullptr, loop, speed);
+}
+
 void HeroPromoteInvenlView::Init() {
+  PromoteShown(m_PromoteEffectIdle ? &m_PromoteEffectIdle->object() : nullptr, false);
+  PromoteShown(m_PromoteEffectLight ? &m_PromoteEffectLight->object() : nullptr, false);
   HeroPromoteManager::OnEventResultPromote.remove(this, &HeroPromoteInvenlView::OnResultPromote);
   HeroPromoteManager::OnEventResultPromote.add(this, &HeroPromoteInvenlView::OnResultPromote);
   HeroPromoteManager::OnEventResultMulti.remove(this, &HeroPromoteInvenlView::OnResultMulti);
   HeroPromoteManager::OnEventResultMulti.add(this, &HeroPromoteInvenlView::OnResultMulti);
   HeroHooks::OnChangeAllHeroEvent.remove(this, &HeroPromoteInvenlView::OnChangeAllHero);
   HeroHooks::OnChangeAllHeroEvent.add(this, &HeroPromoteInvenlView::OnChangeAllHero);
+  if (ScrollContent_HeroPromote* list = ScrollContent_HeroPromoteMaterial.get()) {
+    list->eventItemUpdate = [this](int32_t index, HeroPromoteMaterialSlot* row) {
+      SetHeroSlot(index, row);
+    };
+  }
   SetPropertyIndex(0);
+  if (ScrollContent_HeroPromote* list = ScrollContent_HeroPromoteMaterial.get()) {
+    if (engine::ui::RectTransform* content = list->contentTransform()) {
+      content->anchored_position = {0, 0};
+    }
+  }
+  PromoteShown(m_cHeroCharacterWindow ? &m_cHeroCharacterWindow->object() : nullptr, false);
 }
 
 void HeroPromoteInvenlView::Release() {
@@ -159,6 +218,9 @@ void HeroPromoteInvenlView::OnResultMulti(const std::vector<Shared<D::SHero>>&, 
 void HeroPromoteInvenlView::OnChangeAllHero() { SetPropertyIndex(m_nCurProperty); }
 
 void HeroPromoteInvenlView::SetPropertyIndex(int32_t index) {
+  if (index != m_nCurProperty && ScrollContent_HeroPromoteMaterial) {
+    ScrollContent_HeroPromoteMaterial->Reset();
+  }
   m_nCurProperty = index;
   m_curPromoteList.clear();
   HeroManager* heroes = HeroManager::Instance();
@@ -200,25 +262,8 @@ void HeroPromoteInvenlView::UpdateHeroPromote() {
     }
   }
   const auto& shown = ShownList();
-  // One row per shown hero; rows beyond the count are hidden.
-  while (m_listContent && m_rows.size() < shown.size()) {
-    engine::SceneObject* o =
-        PopupTemplates::Child(*m_listContent, ("Row" + std::to_string(m_rows.size())).c_str(),
-                              {-340.0f + 170.0f * static_cast<float>(m_rows.size() % 5),
-                               -170.0f * static_cast<float>(m_rows.size() / 5)},
-                              {150, 150});
-    auto* row = HeroSlotTemplates::Build<HeroPromoteMaterialSlot>(*o);
-    row->m_curMainSelect = PopupTemplates::Child(*o, "MainSelect", {0, 0}, {150, 150});
-    row->m_curSubSelect = PopupTemplates::Child(*o, "SubSelect", {0, 0}, {150, 150});
-    row->m_curSelectEffect = PopupTemplates::Child(*o, "SelectEffect", {0, 0}, {150, 150});
-    row->m_ableIcon = PopupTemplates::Child(*o, "AbleIcon", {50, 50}, {30, 30});
-    m_rows.emplace_back(row);
-  }
-  for (size_t i = 0; i < m_rows.size(); ++i) {
-    HeroPromoteMaterialSlot* row = m_rows[i].get();
-    if (!row) continue;
-    row->object().set_active(i < shown.size());
-    if (i < shown.size()) SetHeroSlot(row, shown[i]);
+  if (ScrollContent_HeroPromote* list = ScrollContent_HeroPromoteMaterial.get()) {
+    list->TryListUpdate(static_cast<int32_t>(shown.size()));
   }
   if (m_noticeText) {
     m_noticeText->object().set_active(shown.empty());
@@ -226,7 +271,10 @@ void HeroPromoteInvenlView::UpdateHeroPromote() {
   }
 }
 
-void HeroPromoteInvenlView::SetHeroSlot(HeroPromoteMaterialSlot* row, const PromoteSHero& entry) {
+void HeroPromoteInvenlView::SetHeroSlot(int32_t index, HeroPromoteMaterialSlot* row) {
+  const auto& shown = ShownList();
+  if (!row || index < 0 || static_cast<size_t>(index) >= shown.size()) return;
+  const PromoteSHero& entry = shown[static_cast<size_t>(index)];
   const Shared<D::SHero>& hero = entry.sHero;
   const bool other = !m_sTargetMainHero || hero->heroid != m_sTargetMainHero->heroid;
   row->SetSelectCard(false, 0);
@@ -257,9 +305,9 @@ void HeroPromoteInvenlView::HandlerHeroPrmoteRegisterCard(HeroPromoteMaterialSlo
   if (!hero) return;
   const bool isMain = m_sTargetMainHero && hero->heroid == m_sTargetMainHero->heroid;
   if (row->IsUnable) {
-    Toast(kNotMaterial);
+    PromoteToast(kNotMaterial);
   } else if (m_sTargetMainHero && !isMain && hero->locking) {
-    Toast(kLocked);
+    PromoteToast(kLocked);
   } else if (isMain) {
     ClearSlotInven(true);
   } else if (!InValidMainTarget()) {
@@ -271,7 +319,7 @@ void HeroPromoteInvenlView::HandlerHeroPrmoteRegisterCard(HeroPromoteMaterialSlo
       PopupTemplates::PlayUiSound(ButtonSound::Effect_Placement_Hero);
       RegisterMainCard(row);
     } else {
-      Toast(kMaxGrade);
+      PromoteToast(kMaxGrade);
     }
   }
 }
@@ -310,7 +358,21 @@ void HeroPromoteInvenlView::RegisterMainCard(HeroPromoteMaterialSlot* row) {
         HeroPromoteFeedSlot::SLOTTYPE::CHARACTER_SLOT);
   }
   row->SetSelectCard(true, 0);
+  ShowPortrait(m_sTargetMainHero);
+  PlayParticle(m_PromoteEffectIdle.get(), true, 1.0f);
+  PlayParticle(m_PromoteEffectLight.get(), false, 1.0f);
   UpdateHeroPromote();
+}
+
+void HeroPromoteInvenlView::ShowPortrait(const Shared<D::SHero>& hero) {
+  HeroCharcterWindow* portrait = m_cHeroCharacterWindow.get();
+  if (!portrait || !hero) return;
+  portrait->object().set_active(true);
+  const auto* unit = TableManager::Unit::Base::Find(hero->tableid);
+  portrait->Init(hero,
+                 unit ? GameDataManager::Instance()->GetSkeletalAnimAsset(unit->SkeletonDataName)
+                      : SkeletonDataAsset(),
+                 false);
 }
 
 void HeroPromoteInvenlView::RegisterSubCard(HeroPromoteMaterialSlot* row) {
@@ -336,7 +398,7 @@ void HeroPromoteInvenlView::RefillFeedPlaces(const Shared<D::SHero>& shown) {
 
 void HeroPromoteInvenlView::ProcessViewbySubCard(HeroPromoteMaterialSlot* row) {
   if (static_cast<int32_t>(m_listTargetSubHero.size()) >= TableGradelv.CostQTY) {
-    Toast(kAllSelected);
+    PromoteToast(kAllSelected);
     return;
   }
   RefillFeedPlaces(row->m_shero);
@@ -379,9 +441,9 @@ void HeroPromoteInvenlView::HandlerFeedSubUnRegister(Shared<D::SHero> hero) {
       Localize::TextOrKey("unit_grade_" + std::to_string(TableGradelv.CostGrade));
   if (m_ePromoteType == PromoteType::SameUnit) {
     const auto* unit = TableManager::Unit::Base::Find(m_sTargetMainHero->tableid);
-    Toast(kNeedSame, {grade, unit ? Localize::TextOrKey(unit->Name) : ""});
+    PromoteToast(kNeedSame, {grade, unit ? Localize::TextOrKey(unit->Name) : ""});
   } else {
-    Toast(kNeedPlus, {grade, ""});
+    PromoteToast(kNeedPlus, {grade, ""});
   }
 }
 
@@ -389,6 +451,7 @@ void HeroPromoteInvenlView::ClearSlotInven(bool playSound) {
   m_ePromoteType = PromoteType::NONE;
   TableGradelv = TableData::TableData_Unitgradelv{};
   m_sTargetMainHero = nullptr;
+  PromoteShown(m_cHeroCharacterWindow ? &m_cHeroCharacterWindow->object() : nullptr, false);
   if (_mCFeedSlotBaseMainTarget) {
     _mCFeedSlotBaseMainTarget->Release();
     _mCFeedSlotBaseMainTarget->object().set_active(false);
@@ -421,30 +484,61 @@ void HeroPromotePopup::OnEnter() {
   HeroPromoteManager::Instance()->RecommendPromote();
   RefreshButtons();
   if (m_cHeroPromoteInvenView) m_cHeroPromoteInvenView->Init();
+  if (m_cHeroPropertySlotWindow) m_cHeroPropertySlotWindow->InitalizeProperty();
 }
 
 void HeroPromotePopup::OnLeave() {
   HeroPropertySlot::OnChangeCallBackProperty.remove(this, &HeroPromotePopup::OnProperty);
   HeroPromoteManager::OnEventResultPromote.remove(this, &HeroPromotePopup::OnResultPromote);
   HeroPromoteManager::OnEventResultMulti.remove(this, &HeroPromotePopup::OnResultMulti);
+  if (m_cHeroPropertySlotWindow) m_cHeroPropertySlotWindow->Release();
+  // Hidden by any way, the view lets its choice and its subscriptions go.
   if (m_cHeroPromoteInvenView) m_cHeroPromoteInvenView->Release();
 }
 
+void HeroPromotePopup::OnExit() {
+  engine::Ref<HeroPromotePopup> self(this);
+  UIScreenEffectManager::Instance()->PlayScreenEffect(
+      DefineUIScreenEffect::UISCREEN_EFFECT_TYPE::EFFECT_PAGE, DefineUIScreenEffect::WIPE,
+      [self] {
+        HeroPromotePopup* popup = self.get();
+        if (!popup || GuiManager::IsQuitting()) return;
+        popup->GuiBase::OnExit();
+        PromoteGui().Hide<HeroManagePopup>();
+      },
+      DefineUIScreenEffect::CALLBACK_TYPE::EVENT);
+}
+
 void HeroPromotePopup::InitalizePopup(const std::string& heroId) {
-  if (!m_cHeroPromoteInvenView || heroId.empty()) return;
-  for (const auto& row : m_cHeroPromoteInvenView->m_rows) {
-    if (row && row->object().active_self() && row->m_shero &&
-        std::to_string(row->m_shero->heroid) == heroId) {
-      m_cHeroPromoteInvenView->HandlerHeroPrmoteRegisterCard(row.get());
-      return;
+  HeroPromoteInvenlView* view = m_cHeroPromoteInvenView.get();
+  if (!view || heroId.empty()) return;
+  const auto& shown = view->ShownList();
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (std::to_string(shown[i].sHero->heroid) != heroId) continue;
+    ScrollContent_HeroPromote* list = view->ScrollContent_HeroPromoteMaterial.get();
+    if (!list) return;
+    // The hero's row is scrolled into view so that it is bound, then taken as if tapped.
+    const auto index = static_cast<int32_t>(i);
+    if (!list->GetInstance(index)) list->SelectedItemIndex(index);
+    if (HeroPromoteMaterialSlot* row = list->GetInstance(index)) {
+      view->HandlerHeroPrmoteRegisterCard(row);
     }
+    return;
+  }
+}
+
+void HeroPromotePopup::OnClick_HelpWindow() {
+  const auto* help = TableManager::FindContentHelp(ContentType::GoddessTemple);
+  if (!help || GuiManager::IsQuitting()) return;
+  if (auto* popup = PromoteGui().Show<CommonStoryPopup>(GuiManager::ELayerType::Front, true)) {
+    popup->Init(*help, std::nullopt, std::nullopt, std::nullopt);
   }
 }
 
 void HeroPromotePopup::RefreshButtons() {
   const bool fast = isFastPromote();
-  SetShown(m_obFastPromoteBtn.get(), fast);
-  SetShown(m_obReccPromoteBtn.get(), !fast && isRecommendPromote());
+  PromoteShown(m_obFastPromoteBtn.get(), fast);
+  PromoteShown(m_obReccPromoteBtn.get(), !fast && isRecommendPromote());
 }
 
 void HeroPromotePopup::OnProperty(int32_t property) {
@@ -464,15 +558,15 @@ void HeroPromotePopup::OnClick_Promote() {
   if (!view) return;
   const Shared<D::SHero>& main = view->GetTargetSHero();
   if (main && !HeroManager::Instance()->IsPromote(main)) {
-    Toast(kOverlap);
+    PromoteToast(kOverlap);
     return;
   }
   const int32_t need = view->TableGradelv.CostQTY;
   if (need == 0 || static_cast<int32_t>(view->GetFeedsHero().size()) != need) {
-    Toast(kNoFeeds);
+    PromoteToast(kNoFeeds);
     return;
   }
-  if (auto* info = Gui().Show<HeroPromoteInfoPopup>(GuiManager::ELayerType::Front, true)) {
+  if (auto* info = PromoteGui().Show<HeroPromoteInfoPopup>(GuiManager::ELayerType::Front, true)) {
     info->Init(main, view->GetFeedsHero());
   }
 }
@@ -491,7 +585,7 @@ void HeroPromotePopup::OnClick_Recommend() {
 
 void HeroPromotePopup::PromoteRecommendWindow(const HeroPromoteManager::Entries& list, bool isFast,
                                               bool isRec) {
-  if (auto* popup = Gui().Show<HeroPromoteRecmdPopup>(GuiManager::ELayerType::Front, true)) {
+  if (auto* popup = PromoteGui().Show<HeroPromoteRecmdPopup>(GuiManager::ELayerType::Front, true)) {
     popup->InitSetting(list, isFast, isRec);
   }
 }
@@ -515,7 +609,10 @@ void HeroPromoteInfoView::View(const Shared<D::SHero>& before, const Shared<D::S
     set(view.cStrength, HeroLevelResultPopup::GetStat(stat, Stat::HP));
     const auto* grade = HeroPromoteManager::FindUnitGradeLvByGrade(hero->grade);
     set(view.cMaxLevel, std::to_string(grade ? grade->MaxLV : 0));
-    if (slot) slot->Init(hero, nullptr);
+    if (!slot) return;
+    slot->Init(hero, nullptr);
+    Utils::SetGradeTitleBackgroundSprite(slot->m_gradeColor.get(), hero->grade);
+    Utils::SetGradeTextImageSprite(slot->m_gradeIcon.get(), hero->grade);
   };
   side(m_sGradeView_Bef, m_cHeroSlotCache_Bef.get(), before);
   side(m_sGradeView_Aft, m_cHeroSlotCache_Aft.get(), after);
@@ -549,11 +646,11 @@ void HeroPromoteInfoPopup::OnClick_Promote() {
     Confirm();
     return;
   }
-  Gui().ShowMessageBox(GuiManager::ELayerType::Front,
-                       [this](bool yes) {
-                         if (yes) Confirm();
-                       },
-                       true, true, {kWarningTitle, kWarningText});
+  PromoteGui().ShowMessageBox(GuiManager::ELayerType::Front,
+                              [this](bool yes) {
+                                if (yes) Confirm();
+                              },
+                              true, true, {kWarningTitle, kWarningText});
 }
 
 void HeroPromoteInfoPopup::Confirm() {
@@ -592,19 +689,42 @@ HeroPromoteFeedSlot* BuildFeedPlace(engine::SceneObject& parent, const char* nam
   return place;
 }
 
+// A list row: a hero slot with its main and feed marks, its effect and its promotable mark.
+void BuildMaterialRow(engine::SceneObject& root) {
+  engine::ui::rect_of(root).size_delta = {150, 150};
+  auto* row = HeroSlotTemplates::Build<HeroPromoteMaterialSlot>(root);
+  row->m_curMainSelect = PopupTemplates::Child(root, "MainSelect", {0, 0}, {150, 150});
+  row->m_curSubSelect = PopupTemplates::Child(root, "SubSelect", {0, 0}, {150, 150});
+  engine::SceneObject* effect = PopupTemplates::Child(root, "SelectEffect", {0, 0}, {150, 150});
+  effect->add_component<engine::ui::Image>()->raycast_target = false;
+  row->m_curSelectEffect = effect->add_component<TweenImageColor>();
+  row->m_ableIcon = PopupTemplates::Child(root, "AbleIcon", {50, 50}, {30, 30});
+  for (engine::SceneObject* mark :
+       {row->m_curMainSelect.get(), row->m_curSubSelect.get(), effect, row->m_ableIcon.get()}) {
+    mark->set_active(false);
+  }
+}
+
 void BuildPromotePopup(engine::SceneObject& root) {
   auto* popup = PopupTemplates::DimmedWindow<HeroPromotePopup>(root);
   engine::SceneObject* frame = PopupTemplates::Child(root, "Frame", {0, 0}, {1000, 1600});
   frame->add_component<engine::ui::Image>();
   auto* view = frame->add_component<HeroPromoteInvenlView>();
   popup->m_cHeroPromoteInvenView = view;
+  view->m_cHeroCharacterWindow =
+      HeroPromoteTemplates::Portrait(*frame, "Portrait", {-250, 450}, {400, 500});
+  view->m_PromoteEffectIdle = HeroPromoteTemplates::Effect(*frame, "EffectIdle", {-250, 450});
+  view->m_PromoteEffectLight = HeroPromoteTemplates::Effect(*frame, "EffectLight", {-250, 450});
+  popup->m_cHeroPropertySlotWindow =
+      HeroInventoryTemplates::BuildPropertyRow(*frame, "Property", {0, 340}, 6);
   engine::SceneObject* places = PopupTemplates::Child(*frame, "Places", {0, 600}, {900, 200});
   view->_mCFeedSlotBaseMainTarget = BuildFeedPlace(*places, "Main", {-350, 0});
   for (int i = 0; i < 4; ++i) {
     view->m_cFeedSlotSubTarget.emplace_back(
         BuildFeedPlace(*places, ("Feed" + std::to_string(i)).c_str(), {-150.0f + 170.0f * i, 0}));
   }
-  view->m_listContent = PopupTemplates::Child(*frame, "List", {0, 300}, {900, 800});
+  view->ScrollContent_HeroPromoteMaterial = PopupTemplates::ScrollList<ScrollContent_HeroPromote>(
+      *frame, "List", {0, -150}, {900, 800}, HeroPromoteMaterialSlot::kTemplate, 5);
   view->m_noticeText = PopupTemplates::Label(*frame, "Notice", {0, 0}, {600, 60});
   LocalizeString* label = nullptr;
   PopupTemplates::ButtonWithLabel(*frame, "Promote", {300, -700}, &label)->on_click.add([popup] {
@@ -619,6 +739,20 @@ void BuildPromotePopup(engine::SceneObject& root) {
   PopupTemplates::ButtonWithLabel(*frame, "Close", {-300, -700}, &label)->on_click.add([popup] {
     popup->OnExit();
   });
+  PopupTemplates::ButtonWithLabel(*frame, "Help", {420, 750}, &label)->on_click.add([popup] {
+    popup->OnClick_HelpWindow();
+  });
+}
+
+// A result slot's grade title: its background and its grade text below the slot.
+void BuildGradeTitle(HeroPromoteResultSlot& slot) {
+  engine::SceneObject* title =
+      PopupTemplates::Child(slot.object(), "GradeTitle", {0, -100}, {200, 50});
+  title->add_component<engine::ui::Image>();
+  slot.m_gradeColor = title->add_component<AtlasImage>();
+  engine::SceneObject* text = PopupTemplates::Child(*title, "Grade", {0, 0}, {120, 40});
+  text->add_component<engine::ui::Image>();
+  slot.m_gradeIcon = text->add_component<AtlasImage>();
 }
 
 void BuildGradeView(engine::SceneObject& parent, const char* name, float x,
@@ -656,16 +790,56 @@ HeroPromoteInfoView* HeroPromoteInfoView::Build(engine::SceneObject& frame) {
   auto* view = frame.add_component<HeroPromoteInfoView>();
   engine::SceneObject* before = PopupTemplates::Child(frame, "BeforeSlot", {-250, 400}, {150, 150});
   view->m_cHeroSlotCache_Bef = HeroSlotTemplates::Build<HeroPromoteResultSlot>(*before);
+  BuildGradeTitle(*view->m_cHeroSlotCache_Bef);
   engine::SceneObject* after = PopupTemplates::Child(frame, "AfterSlot", {250, 400}, {150, 150});
   view->m_cHeroSlotCache_Aft = HeroSlotTemplates::Build<HeroPromoteResultSlot>(*after);
+  BuildGradeTitle(*view->m_cHeroSlotCache_Aft);
   BuildGradeView(frame, "Before", -250, view->m_sGradeView_Bef);
   BuildGradeView(frame, "After", 250, view->m_sGradeView_Aft);
   return view;
 }
 
+HeroCharcterWindow* HeroPromoteTemplates::Portrait(engine::SceneObject& parent, const char* name,
+                                                   engine::ui::Vec2 pos, engine::ui::Vec2 size) {
+  engine::SceneObject* o = PopupTemplates::Child(parent, name, pos, size);
+  auto* window = o->add_component<HeroCharcterWindow>();
+  engine::SceneObject* plate =
+      PopupTemplates::Child(*o, "Plate", {0, size.y * 0.5f - 40}, {size.x, 80});
+  window->m_cHeroNameWindow = plate->add_component<HeroNameWindow>();
+  window->m_cHeroNameWindow->m_UnitName =
+      PopupTemplates::Label(*plate, "Name", {0, 0}, {size.x, 80});
+  engine::SceneObject* body = PopupTemplates::Child(*o, "Body", {0, -40}, {size.x, size.y - 80});
+  window->m_Character = body->add_component<engine::anim::UiSkeleton>();
+  o->set_active(false);
+  return window;
+}
+
+ParticleBase* HeroPromoteTemplates::Effect(engine::SceneObject& parent, const char* name,
+                                           engine::ui::Vec2 pos) {
+  engine::SceneObject* o = PopupTemplates::Child(parent, name, pos, {300, 300});
+  auto* effect = o->add_component<ParticleBase>();
+  engine::create_object("Main", o)->add_component<engine::ParticleSystem>()->duration = 1.0f;
+  o->set_active(false);
+  return effect;
+}
+
 void HeroPromotePopup::Register() {
+  engine::TemplateRegistry::add(HeroPromoteMaterialSlot::kTemplate, BuildMaterialRow);
   engine::TemplateRegistry::add("UI/Popup/HeroPromotePopup", BuildPromotePopup);
   GuiManager::RegisterWindow<HeroPromotePopup>();
+  // The hero screen asks for the popup by name with the hero's id; other requests go on to the
+  // opener installed before.
+  InfoPopups::Open = [next = InfoPopups::Open](const std::string& popup, const std::string& init,
+                                               const std::string& args) {
+    if (popup != "HeroPromotePopup" || init != "InitalizePopup") {
+      if (next) next(popup, init, args);
+      return;
+    }
+    if (GuiManager::IsQuitting()) return;
+    if (auto* shown = PromoteGui().Show<HeroPromotePopup>(GuiManager::ELayerType::Front, true)) {
+      shown->InitalizePopup(args);
+    }
+  };
 }
 
 void HeroPromoteInfoPopup::Register() {

@@ -15,15 +15,28 @@
 #include "model/define/HeroRecords.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "tables/rows/UnitTables.h"
+#include "ui/popups/PopupBase.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
-#include "ui/popups/PopupBase.h"
+#include "ui/widgets/ScrollContent.h"
+#include "ui/widgets/TweenComponent.h"
+
+class HeroCharcterWindow;
+class HeroPropertySlotWindow;
+class ParticleBase;
 
 // A row of the list: the main and feed marks, the promotable mark, shade and lock when the hero
-// cannot feed the chosen main.
+// cannot feed the chosen main, and the selectable row's effect, whose colour runs from white to
+// the hero's grade colour and back over and over. A long press opens the hero's screen.
 class HeroPromoteMaterialSlot : public HeroSlot {
  public:
-  engine::Ref<engine::SceneObject> m_curMainSelect, m_curSubSelect, m_curSelectEffect, m_ableIcon;
+  static constexpr const char* kFrameColors = "HeroFrameColors";
+  static constexpr const char* kTemplate = "UI/Slot/HeroPromoteMaterialSlot";
+
+  engine::Ref<engine::SceneObject> m_curMainSelect, m_curSubSelect, m_ableIcon;
+  engine::Ref<TweenImageColor> m_curSelectEffect;  // an image with its colour tween
+  float m_durationTime = 1.0f;                     // seconds of one tween cycle
+  TweenColor32 m_cColor_Begin, m_cColor_Target;
   bool IsUnable = false;
   bool IsSelect = false;
   bool IsPromoteAble = true;
@@ -54,10 +67,15 @@ class HeroPromoteFeedSlot : public HeroSlot {
                         std::function<void(Shared<SHero>)> onClick, SLOTTYPE kind);
   void UpdateSlotType(SLOTTYPE kind);
   void Release() override;
+  // A filled place takes a change of its hero (record and level); a change of its hero or of
+  // another hero of the same type draws the character of that hero's skin.
+  void HandlerChangeEvent(const SHero& hero) override;
 
  private:
   void SetFilledLook(bool filled);
 };
+
+class ScrollContent_HeroPromote : public ScrollContent<HeroPromoteMaterialSlot> {};
 
 class HeroPromoteInvenlView : public engine::Component {
  public:
@@ -70,11 +88,12 @@ class HeroPromoteInvenlView : public engine::Component {
   static constexpr const char* kEmptyWithMain = "ui_localize_skymaze_perfume_item_desc";
   static constexpr const char* kEmptyFaction = "ui_localize_heroslot_facation_empty";
 
-  engine::Ref<engine::SceneObject> m_listContent;  // the rows' parent
-  std::vector<engine::Ref<HeroPromoteMaterialSlot>> m_rows;
+  engine::Ref<ScrollContent_HeroPromote> ScrollContent_HeroPromoteMaterial;
   engine::Ref<HeroPromoteFeedSlot> _mCFeedSlotBaseMainTarget;
   std::vector<engine::Ref<HeroPromoteFeedSlot>> m_cFeedSlotSubTarget;
+  engine::Ref<HeroCharcterWindow> m_cHeroCharacterWindow;  // the main's portrait
   engine::Ref<LocalizeString> m_noticeText;
+  engine::Ref<ParticleBase> m_PromoteEffectIdle, m_PromoteEffectLight;
   int32_t m_nCurProperty = -1;
   std::vector<PromoteSHero> m_curPromoteList;
   std::vector<PromoteSHero> m_curPromotePossiableList;
@@ -95,6 +114,8 @@ class HeroPromoteInvenlView : public engine::Component {
   bool InValidMainTarget() const;
   // The list shown: the main and its possible feeds with a main, else every hero of the filter.
   const std::vector<PromoteSHero>& ShownList() const;
+  // Shows the effect and plays it in place, looping or once, at the speed.
+  static void PlayParticle(ParticleBase* effect, bool loop, float speed);
 
   void HandlerHeroPrmoteRegisterCard(HeroPromoteMaterialSlot* row);
   void HandlerFeedSubUnRegister(Shared<ZKShare::Define::SHero> hero);
@@ -102,7 +123,8 @@ class HeroPromoteInvenlView : public engine::Component {
 
  private:
   void UpdateHeroPromote();
-  void SetHeroSlot(HeroPromoteMaterialSlot* row, const PromoteSHero& entry);
+  void SetHeroSlot(int32_t index, HeroPromoteMaterialSlot* row);
+  void ShowPortrait(const Shared<ZKShare::Define::SHero>& hero);
   void RegisterMainCard(HeroPromoteMaterialSlot* row);
   void RegisterSubCard(HeroPromoteMaterialSlot* row);
   void ProcessViewbySubCard(HeroPromoteMaterialSlot* row);
@@ -122,6 +144,7 @@ class HeroPromotePopup : public PopupBase {
   static constexpr const char* kNoFeeds = "ui_localize_dont_select_unit_for_promote";
 
   engine::Ref<HeroPromoteInvenlView> m_cHeroPromoteInvenView;
+  engine::Ref<HeroPropertySlotWindow> m_cHeroPropertySlotWindow;  // the faction filter bar
   engine::Ref<engine::SceneObject> m_obFastPromoteBtn, m_obReccPromoteBtn;
 
   bool isFastPromote() const { return !HeroPromoteManager::Instance()->FastPromotes.empty(); }
@@ -134,9 +157,15 @@ class HeroPromotePopup : public PopupBase {
   void OnClick_Promote();
   void OnClick_FastPromote();
   void OnClick_Recommend();
+  void OnClick_HelpWindow();
   void PromoteRecommendWindow(const HeroPromoteManager::Entries& list, bool isFast, bool isRec);
   void RefreshButtons();
+  // Back or close: behind the black wipe the popup and the hero screen under it hide and the
+  // view lets its choice go.
+  void OnExit() override;
 
+  // The popup's template and window; the hero screen's request for it by name
+  // (InfoPopups "HeroPromotePopup.InitalizePopup(hero id)") opens it from then on.
   static void Register();
 
  protected:
@@ -195,3 +224,11 @@ class HeroPromoteInfoPopup : public PopupBase {
  private:
   void Confirm();
 };
+
+// The parts the promotion screens share: the hero's portrait (its plate and skeletal character),
+// hidden, and a particle effect, hidden.
+namespace HeroPromoteTemplates {
+HeroCharcterWindow* Portrait(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
+                             engine::ui::Vec2 size);
+ParticleBase* Effect(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos);
+}  // namespace HeroPromoteTemplates

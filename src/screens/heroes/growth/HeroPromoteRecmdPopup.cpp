@@ -3,10 +3,16 @@
 #include <string>
 #include <utility>
 
+#include "battle/data/AnimationTool.h"
+#include "battle/skills/fx/ParticleBase.h"
+#include "content/heroes/HeroHooks.h"
 #include "content/heroes/SignatureItemManager.h"
 #include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
 #include "screens/heroes/growth/HeroPromotePopup.h"
+#include "screens/heroes/ui/HeroCharcterWindow.h"
+#include "tables/GameDataManager.h"
+#include "tables/registry/Unit.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
 
@@ -49,12 +55,21 @@ void HeroRecommendSlot::OnClick_Select() {
 // ---- HeroPromoteRecmdPopup ----
 
 void HeroPromoteRecmdPopup::OnEnter() {
+  if (ScrollContent_RecPromote* list = scrollContentRecPromote.get()) {
+    list->eventItemUpdate = [this](int32_t index, HeroRecommendSlot* row) {
+      if (row && index >= 0 && static_cast<size_t>(index) < m_recPromotes.size()) {
+        row->Init(*m_recPromotes[static_cast<size_t>(index)], index);
+      }
+    };
+  }
   HeroRecommendSlot::OnSelectedRecomend.remove(this, &HeroPromoteRecmdPopup::OnSelected);
   HeroRecommendSlot::OnSelectedRecomend.add(this, &HeroPromoteRecmdPopup::OnSelected);
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
 }
 
 void HeroPromoteRecmdPopup::OnLeave() {
+  if (ScrollContent_RecPromote* list = scrollContentRecPromote.get())
+    list->eventItemUpdate = nullptr;
   HeroRecommendSlot::OnSelectedRecomend.remove(this, &HeroPromoteRecmdPopup::OnSelected);
 }
 
@@ -72,32 +87,8 @@ void HeroPromoteRecmdPopup::InitSetting(const HeroPromoteManager::Entries& entri
   }
   m_isFastPromote = isFast;
   m_isRecPromote = isRec;
-  while (m_listContent && m_rows.size() < m_recPromotes.size()) {
-    const float y = -180.0f * static_cast<float>(m_rows.size());
-    engine::SceneObject* o = PopupTemplates::Child(
-        *m_listContent, ("Row" + std::to_string(m_rows.size())).c_str(), {0, y}, {900, 170});
-    o->add_component<engine::ui::Image>();
-    auto* row = o->add_component<HeroRecommendSlot>();
-    engine::SceneObject* main = PopupTemplates::Child(*o, "Main", {-370, 0}, {150, 150});
-    row->m_cMainTarget = HeroSlotTemplates::Build<HeroSlotInventory>(*main);
-    for (int i = 0; i < 3; ++i) {
-      engine::SceneObject* feed = PopupTemplates::Child(*o, ("Feed" + std::to_string(i)).c_str(),
-                                                        {-200.0f + 120.0f * i, 0}, {110, 110});
-      row->m_cFeeds.emplace_back(HeroSlotTemplates::Build<HeroSlotInventory>(*feed, 110));
-    }
-    engine::SceneObject* result = PopupTemplates::Child(*o, "Result", {300, 0}, {150, 150});
-    row->m_cMainResult = HeroSlotTemplates::Build<HeroSlotInventory>(*result);
-    row->m_obSelect = PopupTemplates::Child(*o, "Select", {420, 0}, {50, 50});
-    LocalizeString* label = nullptr;
-    PopupTemplates::ButtonWithLabel(*o, "Toggle", {420, 0}, &label)->on_click.add([row] {
-      row->OnClick_Select();
-    });
-    m_rows.emplace_back(row);
-  }
-  for (size_t i = 0; i < m_rows.size(); ++i) {
-    if (!m_rows[i]) continue;
-    m_rows[i]->object().set_active(i < m_recPromotes.size());
-    if (i < m_recPromotes.size()) m_rows[i]->Init(*m_recPromotes[i], static_cast<int32_t>(i));
+  if (ScrollContent_RecPromote* list = scrollContentRecPromote.get()) {
+    list->TryListUpdate(static_cast<int32_t>(m_recPromotes.size()));
   }
   if (m_info) m_info->SetLocaleKey(isFast ? kFastInfo : isRec ? kRecommendInfo : kInfo);
 }
@@ -126,13 +117,34 @@ void HeroPromoteResultPopup::SetInit(const Shared<D::SHero>& hero) {
   m_sHeroResult = hero;
   m_sHeroPrivous = hero->Clone();
   --m_sHeroPrivous->grade;
+  const auto* unit = TableManager::Unit::Base::Find(hero->tableid);
+  if (HeroCharcterWindow* portrait = m_cHeroNameWindow.get()) {
+    portrait->object().set_active(true);
+    portrait->Init(hero,
+                   unit ? GameDataManager::Instance()->GetSkeletalAnimAsset(unit->SkeletonDataName)
+                        : SkeletonDataAsset(),
+                   true);
+  }
   if (m_cHeroPromoteInfoView) m_cHeroPromoteInfoView->View(m_sHeroPrivous, m_sHeroResult);
+  HeroPromoteInvenlView::PlayParticle(m_LvupEffect.get(), false, 1.0f);
+  m_ieWin.start(*this, CoWinAnimation(), "HeroPromoteResultPopup.Win");
   if (SignatureItemManager::IsUseSignatureSameGrade(hero->heroid)) {
     SignatureItemManager::Instance()->AddOpenEffectHero(hero->heroid);
     GuiManager::Instance()->ShowToastMessage(kSignatureActivated, kSignatureToastSeconds,
                                              engine::Vec3{0, kSignatureToastRise, 0}, {});
   }
 }
+
+engine::Sequence HeroPromoteResultPopup::CoWinAnimation() {
+  co_await engine::seconds(kWinDelay);
+  AnimationTool::SetAnimation(AnimationTool::AnimationShowType::WIN, true, kWinLoops);
+}
+
+void HeroPromoteResultPopup::OnEnter() {
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_UnitGrade_Success);
+}
+
+void HeroPromoteResultPopup::OnLeave() { m_ieWin.stop(); }
 
 void HeroPromoteResultPopup::OnExit() {
   GuiBase::OnExit();
@@ -143,12 +155,35 @@ void HeroPromoteResultPopup::OnExit() {
 
 namespace {
 
+// A row: the main, three feeds, the main after the promotion and the selected mark over its
+// toggle.
+void BuildRecommendRow(engine::SceneObject& root) {
+  engine::ui::rect_of(root).size_delta = {900, 170};
+  root.add_component<engine::ui::Image>();
+  auto* row = root.add_component<HeroRecommendSlot>();
+  engine::SceneObject* main = PopupTemplates::Child(root, "Main", {-370, 0}, {150, 150});
+  row->m_cMainTarget = HeroSlotTemplates::Build<HeroSlotInventory>(*main);
+  for (int i = 0; i < 3; ++i) {
+    engine::SceneObject* feed = PopupTemplates::Child(root, ("Feed" + std::to_string(i)).c_str(),
+                                                      {-200.0f + 120.0f * i, 0}, {110, 110});
+    row->m_cFeeds.emplace_back(HeroSlotTemplates::Build<HeroSlotInventory>(*feed, 110));
+  }
+  engine::SceneObject* result = PopupTemplates::Child(root, "Result", {300, 0}, {150, 150});
+  row->m_cMainResult = HeroSlotTemplates::Build<HeroSlotInventory>(*result);
+  row->m_obSelect = PopupTemplates::Child(root, "Select", {420, 0}, {50, 50});
+  LocalizeString* label = nullptr;
+  PopupTemplates::ButtonWithLabel(root, "Toggle", {420, 0}, &label)->on_click.add([row] {
+    row->OnClick_Select();
+  });
+}
+
 void BuildRecmdPopup(engine::SceneObject& root) {
   auto* popup = PopupTemplates::DimmedWindow<HeroPromoteRecmdPopup>(root);
   engine::SceneObject* frame = PopupTemplates::Child(root, "Frame", {0, 0}, {1000, 1400});
   frame->add_component<engine::ui::Image>();
   popup->m_info = PopupTemplates::Label(*frame, "Info", {0, 620}, {900, 60});
-  popup->m_listContent = PopupTemplates::Child(*frame, "List", {0, 450}, {950, 900});
+  popup->scrollContentRecPromote = PopupTemplates::ScrollList<ScrollContent_RecPromote>(
+      *frame, "List", {0, 0}, {950, 900}, HeroRecommendSlot::kTemplate, 1);
   LocalizeString* label = nullptr;
   PopupTemplates::ButtonWithLabel(*frame, "Send", {200, -620}, &label)->on_click.add([popup] {
     popup->OnClick_SendRequest();
@@ -163,6 +198,9 @@ void BuildResultPopup(engine::SceneObject& root) {
   engine::SceneObject* frame = PopupTemplates::Child(root, "Frame", {0, 0}, {900, 1100});
   frame->add_component<engine::ui::Image>();
   popup->m_cHeroPromoteInfoView = HeroPromoteInfoView::Build(*frame);
+  popup->m_cHeroNameWindow =
+      HeroPromoteTemplates::Portrait(*frame, "Portrait", {0, 250}, {400, 400});
+  popup->m_LvupEffect = HeroPromoteTemplates::Effect(*frame, "LevelUpEffect", {0, 250});
   LocalizeString* label = nullptr;
   PopupTemplates::ButtonWithLabel(*frame, "Close", {0, -480}, &label)->on_click.add([popup] {
     popup->OnExit();
@@ -172,6 +210,7 @@ void BuildResultPopup(engine::SceneObject& root) {
 }  // namespace
 
 void HeroPromoteRecmdPopup::Register() {
+  engine::TemplateRegistry::add(HeroRecommendSlot::kTemplate, BuildRecommendRow);
   engine::TemplateRegistry::add("UI/Popup/HeroPromoteRecmdPopup", BuildRecmdPopup);
   GuiManager::RegisterWindow<HeroPromoteRecmdPopup>();
 }
@@ -179,4 +218,13 @@ void HeroPromoteRecmdPopup::Register() {
 void HeroPromoteResultPopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/HeroPromoteResultPopup", BuildResultPopup);
   GuiManager::RegisterWindow<HeroPromoteResultPopup>();
+  // The promotion manager's result window (after a promotion, and for a received hero) is this
+  // popup with a copy of the hero.
+  HeroHooks::OpenHeroRewardWindow = [](const D::SHero& hero) {
+    if (GuiManager::IsQuitting()) return;
+    if (auto* result = GuiManager::Instance()->Show<HeroPromoteResultPopup>(
+            GuiManager::ELayerType::Front, true)) {
+      result->SetInit(std::make_shared<D::SHero>(hero));
+    }
+  };
 }

@@ -35,6 +35,8 @@
 #include "screens/equipment/EquipPromotePopup.h"
 #include "screens/equipment/EquipResetPopup.h"
 #include "screens/equipment/EquipUpgradePopup.h"
+#include "screens/heroes/growth/HeroPromotePopup.h"
+#include "screens/heroes/growth/HeroPromoteRecmdPopup.h"
 #include "screens/heroes/growth/HeroSkinPopup.h"
 #include "screens/heroes/growth/SignatureItemScreens.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
@@ -1084,6 +1086,14 @@ void HeroManagePopup::RegisterTemplate() {
   EquipPromotePopup::Register();
   EquipUpgradeResultPopup::Register();
   EquipResetPopup::Register();
+  // The promotion screens, opened by the level button's request and by the camp menu, and the
+  // signature item's level-up screens, opened from the item popup.
+  HeroPromotePopup::Register();
+  HeroPromoteInfoPopup::Register();
+  HeroPromoteRecmdPopup::Register();
+  HeroPromoteResultPopup::Register();
+  SignatureItemPromotePopup::Register();
+  SignatureItemPromoteResultPopup::Register();
 }
 
 void HeroPromoteScreens::InstallHooks() {

@@ -344,9 +344,9 @@ class HeroManagePopup : public GuiBase {
 };
 
 // The hero promotion's result window as HeroPromoteManager reaches it (HeroHooks::
-// OpenHeroRewardWindow). Until the promotion screens land it is asked for as the slots ask for
-// information popups (InfoPopups::Request: "HeroPromoteResultPopup.InitHeroReward(tableid,grade,
-// level)").
+// OpenHeroRewardWindow), asked for as the slots ask for information popups (InfoPopups::Request:
+// "HeroPromoteResultPopup.InitHeroReward(tableid,grade,level)") until the result popup's
+// registration (HeroPromoteResultPopup::Register) installs the popup itself.
 namespace HeroPromoteScreens {
 void InstallHooks();
 }  // namespace HeroPromoteScreens

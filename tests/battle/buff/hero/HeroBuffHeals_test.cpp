@@ -261,8 +261,9 @@ TEST_F(HeroBuffHealsTest, OverTimeTwistCases) {
     u->SetHP_NoOptions(0.5f, false);
     u->Blood_fMultDamage = c.ownerBlood;
     u->AddBuff(id, caster, 0, c.extras);
-    if (std::string(c.effect).find("BLOOD") != std::string::npos)
+    if (std::string(c.effect).find("BLOOD") != std::string::npos) {
       EXPECT_TRUE(u->FindBuffWithBuffID(id)->FlagEquals(BuffFlag::BLOOD)) << c.name;
+    }
     Steps(u, 3, 0.4f);
     EXPECT_FLOAT_EQ(u->CurHP, c.ownerHP) << c.name;
     EXPECT_FLOAT_EQ(caster->CurHP, c.casterHP) << c.name;

@@ -197,7 +197,9 @@ TEST_F(HeroBuffShieldsTest, GrandmotherSignatureThirtyBuffsEveryEnemyAttacker) {
     Hit(u, ally, 10);
     EXPECT_EQ(enemy->GetBuffCount(kShieldGiven), signature >= 30 ? 2 : 0) << signature;
     EXPECT_EQ(ally->GetBuffCount(kShieldGiven), 0) << signature;
-    if (signature >= 30) EXPECT_EQ(enemy->FindBuffWithBuffID(kShieldGiven)->Caster.get(), u);
+    if (signature >= 30) {
+      EXPECT_EQ(enemy->FindBuffWithBuffID(kShieldGiven)->Caster.get(), u);
+    }
     u->RemoveBuff(1435, true, false, false);
     Hit(u, enemy, 10);
     EXPECT_EQ(enemy->GetBuffCount(kShieldGiven), signature >= 30 ? 2 : 0) << signature << " after removal";

@@ -439,7 +439,9 @@ TEST_F(PostEffectKindsTest, TheSceneChangeLeavesNoKindOn) {
   EXPECT_TRUE(ScreenEffectProcess::_postEffectDic.empty());
   for (engine::SceneObject* obj : {cameraObject, otherObject})
     for (const auto& comp : obj->components())
-      if (dynamic_cast<engine::ImageEffect*>(comp.get())) EXPECT_FALSE(comp->enabled());
+      if (dynamic_cast<engine::ImageEffect*>(comp.get())) {
+        EXPECT_FALSE(comp->enabled());
+      }
   EXPECT_TRUE(world().sequences().running_of(*manager).empty());
 }
 

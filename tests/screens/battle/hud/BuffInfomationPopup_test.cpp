@@ -136,7 +136,9 @@ TEST_F(BuffInfomationPopupTest, ActiveGroupsBySide) {
       const engine::Color text = popup->m_BuffText[k][0]->localizeTarget->color();
       const bool on = image == engine::Color{1, 1, 1, 1};
       EXPECT_EQ(text, on ? (engine::Color{0, 1, 0, 1}) : (engine::Color{1, 1, 1, 1})) << k;
-      if (!on) EXPECT_EQ(image, (engine::Color{0.5f, 0.5f, 0.5f, 1})) << k;
+      if (!on) {
+        EXPECT_EQ(image, (engine::Color{0.5f, 0.5f, 0.5f, 1})) << k;
+      }
       active += on ? "X" : ".";
     }
     EXPECT_EQ(active, c.active) << static_cast<int>(c.side);

@@ -288,10 +288,11 @@ TEST_F(ResultPopupTest, EachModesFramesShowTheirGroupRewardsSoundAndDefeatCount)
     EXPECT_EQ(drv::visible(Path(c.popup, "WinGroup/WinTitle")), c.win);
     EXPECT_EQ(drv::visible(Path(c.popup, "LoseGroup/LoseTitle")), !c.win);
     EXPECT_EQ(drv::visible(Path(c.popup, "WinGroup/Rewards")), c.rewards);
-    if (c.rewards)
+    if (c.rewards) {
       EXPECT_GE(
           drv::find(Path(c.popup, "WinGroup/Rewards"))->get_component<ItemRewardGroup>()->Count(),
           1);
+    }
     EXPECT_EQ(testsupport::HeardClips(), c.sounds);
     EXPECT_EQ(shop->m_nLoseCampainCount, c.campaignLosses);
     EXPECT_EQ(shop->m_nLoseTowerCount, c.towerLosses);

@@ -161,7 +161,9 @@ TEST_F(GuildWarGraphTest, TheMvpMarksTheWinningTabsFirstRowAndTheArrowThePlayers
   };
   for (const Case& c : cases) {
     Open(c.win);
-    if (!c.ownTab) ASSERT_TRUE(drv::click(std::string(kGuildPopup) + "EnemyTab"));
+    if (!c.ownTab) {
+      ASSERT_TRUE(drv::click(std::string(kGuildPopup) + "EnemyTab"));
+    }
     tick(2);
     // The player's own unit 12 is also in the other guild's list: no arrow there.
     if (!c.ownTab) stage_->CurrentGuildWarMyUnitID = 21;

@@ -390,7 +390,9 @@ TEST_F(BattleGraphPopupTest, AClearRecordsReplaySendsItsFieldsAndTheReplyStartsT
     EXPECT_EQ(Field(sent.back(), c.field), c.value) << c.path;
     EXPECT_EQ(Field(sent.back(), "playerid"), "55") << c.path;
     EXPECT_EQ(Field(sent.back(), "token"), std::string(nettest::kToken)) << c.path;
-    if (c.mode == GameModeType::TOWER) EXPECT_EQ(Field(sent.back(), "factionid"), "3");
+    if (c.mode == GameModeType::TOWER) {
+      EXPECT_EQ(Field(sent.back(), "factionid"), "3");
+    }
     EXPECT_EQ(stage_->CurrentBattleState, Battle::BattleStateType::REPLAY_SELECT) << c.path;
     EXPECT_EQ(stage_->CurrentGameMode, c.mode) << c.path;
     EXPECT_EQ(stage_->CurrentRandomSeed, 4242) << c.path;

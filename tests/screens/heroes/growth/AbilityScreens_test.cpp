@@ -253,9 +253,15 @@ TEST_F(AbilityScreensTest, TabsAndCostsFollowTheLocksTheFreeRollsAndTheCube) {
       EXPECT_EQ(popup->m_starAmount->m_amount->GetText(), std::to_string(c.star));
       EXPECT_EQ(popup->m_goldText->key, "ui_localize_ability_cost_type_reset");
     }
-    if (c.tab == Tab::FREE) EXPECT_EQ(popup->m_freeText->GetText(), c.text);
-    if (c.tab == Tab::ITEM) EXPECT_EQ(popup->m_itemAmount->m_amount->GetText(), "2");
-    if (c.tab == Tab::DISABLE) EXPECT_EQ(popup->m_disableText->key, c.text);
+    if (c.tab == Tab::FREE) {
+      EXPECT_EQ(popup->m_freeText->GetText(), c.text);
+    }
+    if (c.tab == Tab::ITEM) {
+      EXPECT_EQ(popup->m_itemAmount->m_amount->GetText(), "2");
+    }
+    if (c.tab == Tab::DISABLE) {
+      EXPECT_EQ(popup->m_disableText->key, c.text);
+    }
     popup->OnExit();
   }
 }
@@ -536,7 +542,9 @@ TEST_F(AbilityScreensTest, TheCubePickerNeedsLinesAndRefusesRubyAndCrystalBelowS
     RunFrames();
     EXPECT_EQ(chosen, c.accepted ? c.cube : 0);
     EXPECT_EQ(picker->object().active_self(), !c.accepted);
-    if (!c.accepted) EXPECT_EQ(Toast(), "ERROR_UNUSABLE_ITEM");
+    if (!c.accepted) {
+      EXPECT_EQ(Toast(), "ERROR_UNUSABLE_ITEM");
+    }
     picker->OnExit();
   }
 

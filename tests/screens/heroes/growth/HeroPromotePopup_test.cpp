@@ -15,12 +15,23 @@
 #include <string>
 #include <vector>
 
+#include "battle/data/AnimationTool.h"
+#include "battle/skills/fx/ParticleBase.h"
+#include "content/heroes/HeroHooks.h"
 #include "content/heroes/SignatureItemManager.h"
+#include "engine/anim/skeleton_data.h"
+#include "engine/media/particles.h"
+#include "model/DefineSpriteAtlas.h"
 #include "screens/heroes/growth/HeroPromoteRecmdPopup.h"
+#include "screens/heroes/ui/HeroCharcterWindow.h"
+#include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroPropertySlot.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
+#include "tables/GameDataManager.h"
 #include "tables/rewards/RecordingRewardUi.h"
 #include "tables/rows/ClientConfigTables.h"
+#include "ui/UiWorld.h"
+#include "ui/windows/UIScreenEffect.h"
 
 namespace {
 
@@ -53,6 +64,7 @@ class HeroPromotePopupTest : public HeroScreenTest {
     for (auto& row : group.UnitBaseTable->List) {
       if (!row || row->ID != 100) continue;
       auto signed_ = std::make_shared<TableData::TableData_Unitbase>(*row);
+      signed_->SkeletonDataName = "knight";
       signed_->Signiture = true;
       signed_->SIGUnlockGrade = 4;
       row = signed_;
@@ -76,6 +88,21 @@ class HeroPromotePopupTest : public HeroScreenTest {
     HeroPromoteInfoPopup::Register();
     HeroPromoteRecmdPopup::Register();
     HeroPromoteResultPopup::Register();
+    engine::TemplateRegistry::add("UI/Popup/HeroManagePopup",
+                                  uitest::BuildTraceWindow<HeroManagePopup>);
+    HeroManagePopup::Register();
+    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
+    // The fixture's type is drawn by a skeleton with an idle and a win clip.
+    auto parsed = engine::anim::parse_skeleton(R"({"name": "knight",
+      "bones": [{"name": "root"}],
+      "skins": [{"name": "default"}],
+      "animations": [{"name": "idle", "duration": 1}, {"name": "win", "duration": 1}]})");
+    ASSERT_TRUE(parsed.ok());
+    knight = std::make_unique<engine::anim::SkeletonDataAsset>(
+        "knight", std::make_shared<engine::anim::SkeletonData>(std::move(parsed).value()));
+    GameDataManager::Instance()->SkeletalAnim = std::make_shared<SkeletalAnimData>();
+    GameDataManager::Instance()->SkeletalAnim->data.insert_or_assign(
+        "knight", SkeletonDataAsset(knight.get()));
     rewards = std::make_shared<RecordingRewardUi>();
     RewardEnvironment::SetUi(rewards);
     // 7 the fixture's hero; 8, 9, 15 and the locked 10 its copies; 11 another type; 12 a copy at
@@ -98,20 +125,27 @@ class HeroPromotePopupTest : public HeroScreenTest {
   }
 
   HeroPromoteInvenlView& view() { return *popup->m_cHeroPromoteInvenView; }
-  // Taps the row showing the hero.
-  bool Tap(int32_t heroId) {
-    const auto& rows = view().m_rows;
-    for (size_t i = 0; i < rows.size(); ++i) {
-      if (rows[i]->object().active_self() && rows[i]->m_shero &&
-          rows[i]->m_shero->heroid == heroId) {
-        const bool ok = drv::click(std::string(kFrame) + "List/Row" + std::to_string(i) +
-                                   "/Cache/Button/LongPress");
-        RunSeconds(0.05);
-        return ok;
+  // The bound row showing the hero, none when no row shows it.
+  HeroPromoteMaterialSlot* Row(int32_t heroId) {
+    const auto& shown = view().ShownList();
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i].sHero->heroid == heroId) {
+        return view().ScrollContent_HeroPromoteMaterial->GetInstance(static_cast<int32_t>(i));
       }
     }
-    ADD_FAILURE() << "no row shows hero " << heroId;
-    return false;
+    return nullptr;
+  }
+  // Taps the row showing the hero.
+  bool Tap(int32_t heroId) {
+    HeroPromoteMaterialSlot* row = Row(heroId);
+    if (!row) {
+      ADD_FAILURE() << "no row shows hero " << heroId;
+      return false;
+    }
+    const bool ok = drv::click(
+        row->object().find_child("Cache")->find_child("Button")->find_child("LongPress"));
+    RunSeconds(0.05);
+    return ok;
   }
   bool Click(const std::string& path) {
     const bool ok = drv::click(std::string(kFrame) + path);
@@ -148,9 +182,15 @@ class HeroPromotePopupTest : public HeroScreenTest {
 
   void TearDown() override {
     RewardEnvironment::SetUi(nullptr);
+    InfoPopups::Open = nullptr;
+    HeroHooks::OpenHeroRewardWindow = nullptr;
+    AnimationTool::CutLink();
     HeroScreenTest::TearDown();
+    GameDataManager::Instance()->SkeletalAnim = nullptr;
+    knight.reset();
   }
 
+  std::unique_ptr<engine::anim::SkeletonDataAsset> knight;
   HeroPromotePopup* popup = nullptr;
   std::shared_ptr<RecordingRewardUi> rewards;
 };
@@ -217,10 +257,7 @@ TEST_F(HeroPromotePopupTest, ARowTapTakesTheFirstCaseThatApplies) {
 TEST_F(HeroPromotePopupTest, AnUnusableRowNamesItselfNotAMaterial) {
   ASSERT_TRUE(Tap(7));
   // The list with a main holds only its possible feeds, so a row is made unusable by hand.
-  HeroPromoteMaterialSlot* row = nullptr;
-  for (const auto& r : view().m_rows) {
-    if (r->m_shero && r->m_shero->heroid == 8) row = r.get();
-  }
+  HeroPromoteMaterialSlot* row = Row(8);
   ASSERT_NE(row, nullptr);
   row->SetUnAble(true);
   ASSERT_TRUE(Tap(8));
@@ -273,6 +310,14 @@ TEST_F(HeroPromotePopupTest, ThePromoteButtonNeedsEveryFeedThenConfirmsAndSends)
   // Each side shows its grade's highest level.
   EXPECT_EQ(info->m_cHeroPromoteInfoView->m_sGradeView_Bef.cMaxLevel->GetText(), "20");
   EXPECT_EQ(info->m_cHeroPromoteInfoView->m_sGradeView_Aft.cMaxLevel->GetText(), "30");
+  // Each side's title shows its own grade.
+  const HeroPromoteInfoView& values = *info->m_cHeroPromoteInfoView;
+  EXPECT_EQ(values.m_cHeroSlotCache_Bef->m_gradeIcon->GetImageName(),
+            DefineSpriteAtlas::UNITGRADETEXTIMAGE[2]);
+  EXPECT_EQ(values.m_cHeroSlotCache_Aft->m_gradeIcon->GetImageName(),
+            DefineSpriteAtlas::UNITGRADETEXTIMAGE[3]);
+  EXPECT_EQ(values.m_cHeroSlotCache_Aft->m_gradeColor->GetImageName(),
+            DefineSpriteAtlas::UNITGRADETITLEBACKGROUND[3]);
   Answer(gametest::Area::Hero, gametest::Action::Promote,
          R"("heroid":7,"grade":4,"feedidlist":[8,9])");
   ASSERT_TRUE(drv::click("Front/HeroPromoteInfoPopup/Frame/Promote"));
@@ -280,6 +325,13 @@ TEST_F(HeroPromotePopupTest, ThePromoteButtonNeedsEveryFeedThenConfirmsAndSends)
   world().tick();
   EXPECT_EQ(PromoteRequests(), (std::vector<std::string>{"heroid=7 feedheroids=8;9 "}));
   EXPECT_FALSE(info->object().active_self());
+  auto* result = GuiManager::Instance()->Find<HeroPromoteResultPopup>();
+  ASSERT_NE(result, nullptr) << "the promoted hero's result opens";
+  EXPECT_TRUE(result->object().active_self());
+  EXPECT_EQ(result->m_sHeroResult->heroid, 7);
+  EXPECT_EQ(result->m_sHeroPrivous->grade, 3);
+  EXPECT_EQ(Toast(), HeroPromoteResultPopup::kSignatureActivated)
+      << "grade 4 unlocks the type's signature item";
   // The reply clears the choice and rebuilds the list from the new roster.
   EXPECT_EQ(view().GetTargetSHero(), nullptr);
   EXPECT_EQ(HeroManager::Instance()->FindHerobyHeroID(7)->grade, 4);
@@ -325,6 +377,11 @@ class HeroPromoteListTest : public HeroPromotePopupTest {
     if (!Click("Fast")) return nullptr;
     return GuiManager::Instance()->Find<HeroPromoteRecmdPopup>();
   }
+  // Taps the toggle of the list's row of the entry.
+  static bool Toggle(HeroPromoteRecmdPopup& list, int32_t entry) {
+    HeroRecommendSlot* row = list.scrollContentRecPromote->GetInstance(entry);
+    return row && drv::click(row->object().find_child("Toggle"));
+  }
   std::vector<bool> Selected(const HeroPromoteRecmdPopup& list) {
     std::vector<bool> out;
     for (const auto& e : list.m_recPromotes) out.push_back(e->isSelect);
@@ -349,9 +406,9 @@ TEST_F(HeroPromoteListTest, ADeselectedEntryStaysBehindAndTheManagersListIsUntou
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->m_info->Key(), HeroPromoteRecmdPopup::kFastInfo);
   EXPECT_EQ(Selected(*list), (std::vector<bool>{true, true})) << "every entry starts selected";
-  ASSERT_TRUE(drv::click("Front/HeroPromoteRecmdPopup/Frame/List/Row0/Toggle"));
+  ASSERT_TRUE(Toggle(*list, 0));
   EXPECT_EQ(Selected(*list), (std::vector<bool>{false, true}));
-  EXPECT_FALSE(list->m_rows[0]->m_obSelect->active_self());
+  EXPECT_FALSE(list->scrollContentRecPromote->GetInstance(0)->m_obSelect->active_self());
   for (const auto& e : HeroPromoteManager::Instance()->FastPromotes) EXPECT_TRUE(e->isSelect);
 
   const int32_t sentMain = list->m_recPromotes[1]->MainHero->heroid;
@@ -376,8 +433,8 @@ TEST_F(HeroPromoteListTest, ADeselectedEntryStaysBehindAndTheManagersListIsUntou
 TEST_F(HeroPromoteListTest, SendingWithNothingSelectedDoesNothingAndReopeningSelectsAgain) {
   HeroPromoteRecmdPopup* list = OpenFast();
   ASSERT_NE(list, nullptr);
-  ASSERT_TRUE(drv::click("Front/HeroPromoteRecmdPopup/Frame/List/Row0/Toggle"));
-  ASSERT_TRUE(drv::click("Front/HeroPromoteRecmdPopup/Frame/List/Row1/Toggle"));
+  ASSERT_TRUE(Toggle(*list, 0));
+  ASSERT_TRUE(Toggle(*list, 1));
   ASSERT_TRUE(drv::click("Front/HeroPromoteRecmdPopup/Frame/Send"));
   RunSeconds(0.1);
   EXPECT_EQ(Multis(), 0);
@@ -386,7 +443,7 @@ TEST_F(HeroPromoteListTest, SendingWithNothingSelectedDoesNothingAndReopeningSel
   list = OpenFast();
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(Selected(*list), (std::vector<bool>{true, true}));
-  EXPECT_TRUE(list->m_rows[0]->m_obSelect->active_self());
+  EXPECT_TRUE(list->scrollContentRecPromote->GetInstance(0)->m_obSelect->active_self());
 }
 
 TEST_F(HeroPromotePopupTest, TheResultShowsTheGradeBelowAndAnnouncesTheSignatureOnce) {
@@ -410,6 +467,130 @@ TEST_F(HeroPromotePopupTest, TheResultShowsTheGradeBelowAndAnnouncesTheSignature
     EXPECT_EQ(result->m_sHeroResult->grade, c.before + 1);
     EXPECT_EQ(Toast(), c.toast);
     EXPECT_EQ(SignatureItemManager::Instance()->m_openEffectList.size(), c.queued);
+  }
+}
+
+TEST_F(HeroPromotePopupTest, TheMainShowsItsPortraitAndEffectsUntilTheChoiceIsCleared) {
+  HeroCharcterWindow* portrait = view().m_cHeroCharacterWindow.get();
+  ParticleBase* idle = view().m_PromoteEffectIdle.get();
+  ParticleBase* light = view().m_PromoteEffectLight.get();
+  EXPECT_FALSE(portrait->object().active_self());
+  EXPECT_FALSE(idle->object().active_self());
+  ASSERT_TRUE(Tap(7));
+  EXPECT_TRUE(portrait->object().active_self());
+  EXPECT_EQ(portrait->m_HeroInfo->heroid, 7);
+  EXPECT_EQ(portrait->m_Character->data_name(), "knight");
+  EXPECT_TRUE(idle->object().active_self());
+  EXPECT_TRUE(light->object().active_self());
+  // The idle effect loops, the light plays once.
+  EXPECT_TRUE(idle->object().find_child("Main")->get_component<engine::ParticleSystem>()->looping);
+  EXPECT_FALSE(
+      light->object().find_child("Main")->get_component<engine::ParticleSystem>()->looping);
+  ASSERT_TRUE(Tap(7));
+  EXPECT_FALSE(portrait->object().active_self()) << "the main tapped again clears the choice";
+}
+
+TEST_F(HeroPromotePopupTest, ASelectableRowsEffectCyclesFromWhiteToItsGradeColour) {
+  HeroPromoteMaterialSlot* row = Row(8);
+  ASSERT_NE(row, nullptr);
+  TweenImageColor* effect = row->m_curSelectEffect.get();
+  EXPECT_FALSE(effect->object().active_self());
+  EXPECT_EQ(row->m_cColor_Target.a, 255);
+  row->SetSelectAble(true);
+  EXPECT_TRUE(effect->object().active_self());
+  EXPECT_TRUE(effect->IsPlaying());
+  EXPECT_TRUE(effect->m_bLoop);
+  EXPECT_FLOAT_EQ(effect->m_fTime, row->m_durationTime);
+  EXPECT_EQ(effect->GetCurrentBegionColor(), TweenColor32::From({1, 1, 1, 1}));
+  EXPECT_EQ(effect->GetCurrentTargetColor(), row->m_cColor_Target);
+  RunSeconds(2.5);
+  EXPECT_TRUE(effect->IsPlaying()) << "the cycle repeats";
+  row->SetSelectAble(false);
+  EXPECT_FALSE(effect->object().active_self());
+  EXPECT_FALSE(effect->IsPlaying());
+}
+
+TEST_F(HeroPromotePopupTest, ALongPressOnARowOpensTheHerosScreen) {
+  HeroPromoteMaterialSlot* row = Row(8);
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(drv::hold(
+      row->object().find_child("Cache")->find_child("Button")->find_child("LongPress"), 1.1));
+  auto* manage = GuiManager::Instance()->Find<HeroManagePopup>();
+  ASSERT_NE(manage, nullptr);
+  EXPECT_EQ(manage->m_Requests, (std::vector<std::string>{"InitalizeHero(8,0,false,false)"}));
+  EXPECT_EQ(view().GetTargetSHero(), nullptr) << "a long press chooses nothing";
+}
+
+TEST_F(HeroPromotePopupTest, ClosingWipesThenHidesThePopupAndTheHeroScreen) {
+  ASSERT_NE(GuiManager::Instance()->Show<HeroManagePopup>(GuiManager::ELayerType::Front, true),
+            nullptr);
+  popup->object().set_last_sibling();
+  ASSERT_TRUE(Tap(7));
+  ASSERT_TRUE(Click("Close"));
+  EXPECT_TRUE(UIScreenEffectManager::Instance()->IsPlayingEffect());
+  EXPECT_TRUE(popup->object().active_self()) << "until the wipe covers the screen";
+  RunSeconds(0.4);
+  EXPECT_FALSE(popup->object().active_self());
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<HeroManagePopup>());
+  EXPECT_EQ(view().GetTargetSHero(), nullptr) << "the choice is let go";
+  EXPECT_EQ(HeroPromoteManager::OnEventResultPromote.count(), 0);
+}
+
+TEST_F(HeroPromotePopupTest, TheHeroScreensRequestOpensThePopupWithTheHeroChosen) {
+  GuiManager::Instance()->Hide<HeroPromotePopup>();
+  struct Case {
+    const char* args;
+    int32_t main;  // 0: none chosen
+  };
+  for (const Case& c : {Case{"8", 8}, Case{"12", 0}, Case{"99", 0}}) {
+    SCOPED_TRACE(c.args);
+    GuiManager::Instance()->Hide<HeroPromotePopup>();
+    InfoPopups::Request("HeroPromotePopup", "InitalizePopup", c.args);
+    auto* shown = GuiManager::Instance()->Find<HeroPromotePopup>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->object().active_self());
+    const auto& main = shown->m_cHeroPromoteInvenView->GetTargetSHero();
+    EXPECT_EQ(main ? main->heroid : 0, c.main);
+  }
+}
+
+TEST_F(HeroPromotePopupTest, TheResultPlaysTheWinAnimationHalfASecondLater) {
+  auto* result =
+      GuiManager::Instance()->Show<HeroPromoteResultPopup>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(result, nullptr);
+  result->SetInit(HeroManager::Instance()->FindHerobyHeroID(7));
+  EXPECT_TRUE(result->m_cHeroNameWindow->object().active_self());
+  EXPECT_TRUE(result->m_LvupEffect->object().active_self());
+  RunSeconds(0.3);
+  EXPECT_NE(AnimationTool::m_eCurAnimation, AnimationTool::AnimationShowType::WIN);
+  RunSeconds(0.3);
+  EXPECT_EQ(AnimationTool::m_eCurAnimation, AnimationTool::AnimationShowType::WIN);
+  EXPECT_EQ(AnimationTool::m_nAnimLoopCount, HeroPromoteResultPopup::kWinLoops);
+}
+
+TEST_F(HeroPromotePopupTest, AFilledPlaceTakesTheChangeOfItsOwnHeroOnly) {
+  ASSERT_TRUE(Tap(7));
+  ASSERT_TRUE(Tap(8));
+  HeroPromoteFeedSlot* filled = view().m_cFeedSlotSubTarget[0].get();
+  ASSERT_TRUE(filled->m_isFeed);
+  struct Case {
+    const char* what;
+    HeroPromoteFeedSlot* place;
+    int32_t changed;
+    int32_t levelAfter;  // the place's record's level
+  };
+  const Case cases[] = {
+      {"its own hero", filled, 8, 9},
+      {"another copy of the same type", filled, 9, 9},
+      {"another type", filled, 11, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SHero changed = *HeroManager::Instance()->FindHerobyHeroID(c.changed);
+    changed.level = 9;
+    c.place->HandlerChangeEvent(changed);
+    EXPECT_EQ(c.place->m_shero->heroid, 8);
+    EXPECT_EQ(c.place->m_shero->level, c.levelAfter);
   }
 }
 

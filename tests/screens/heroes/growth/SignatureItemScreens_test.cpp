@@ -6,16 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/skills/fx/ParticleBase.h"
 #include "content/heroes/SignatureItemManager.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
 #include "tables/rows/EquipmentTables.h"
 #include "tables/rows/ItemGachaTables.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/popups/ServicePopups.h"
+#include "ui/windows/UIScreenEffect.h"
 
 namespace {
 
@@ -28,6 +32,7 @@ class SignatureScreensTest : public HeroScreenTest {
     for (auto& row : group.UnitBaseTable->List) {
       if (!row || row->ID != 100) continue;
       auto unit = std::make_shared<TableData::TableData_Unitbase>(*row);
+      unit->Name = "name_100";
       unit->Signiture = true;
       unit->SignatureID = 21;
       unit->SIGUnlockGrade = 3;
@@ -35,7 +40,15 @@ class SignatureScreensTest : public HeroScreenTest {
     }
     auto item = registrytest::AddRow(group.EquipmentTable);
     item->Index = 21;
+    item->Name = "signature_21";
+    item->Description = "signature_desc_21";
     item->AdvanceEquip = 3;
+    // Health and attack grow with the level; the magic resistance is never listed.
+    item->HP = 100;
+    item->AddHP = 10;
+    item->ATK = 20;
+    item->AddATK = 2;
+    item->MR = 5;
     auto cost = registrytest::AddRow(group.AdvanceEquipTable);
     cost->ClassGroup = 3;
     cost->AdvanceGrade = 1;
@@ -46,6 +59,7 @@ class SignatureScreensTest : public HeroScreenTest {
     HeroScreenTest::SetUp();
     SignatureActivePopup::Register();
     SignatureItemPopup::Register();
+    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
     RewardEnvironment::ItemAmount = [this](int32_t id) { return id == 1001 ? owned : 0; };
     RewardEnvironment::IsVaildItemAmount = [this](int32_t id, int64_t amount) {
       return id == 1001 && owned >= amount;
@@ -116,6 +130,28 @@ TEST_F(SignatureScreensTest, TheSkillPanelFollowsTheLevelThroughItsThreeSteps) {
       EXPECT_EQ(panel->m_unlockLevels[i]->GetText(), "+" + std::to_string(10 * (i + 1)));
     }
     EXPECT_FALSE(panel->m_lv4Objects[0]->active_self()) << "three steps hide the fourth group";
+  }
+}
+
+TEST_F(SignatureScreensTest, ThePanelTakesTheSizeOfItsStepCount) {
+  engine::SceneObject* root =
+      engine::create_object("Panel", &GuiManager::Instance()->FrontCanvas()->object());
+  auto* panel = root->add_component<SignatureItemSkillInfo>();
+  panel->m_window = &engine::ui::rect_of(*root);
+  struct Case {
+    size_t sizes;
+    float width;  // the size entry taken, by its width
+  };
+  // Three steps: the entry of the smaller of three and the sizes, less one; entry 0 below two.
+  for (const Case& c : {Case{1, 100}, Case{2, 200}, Case{3, 300}, Case{4, 300}}) {
+    SCOPED_TRACE(c.sizes);
+    panel->m_windowSizes.clear();
+    for (size_t i = 0; i < c.sizes; ++i) {
+      panel->m_windowSizes.push_back({100.0f * static_cast<float>(i + 1), 50});
+    }
+    panel->InitInfo(hero, ZKShare::Define::SEquip());
+    EXPECT_FLOAT_EQ(panel->m_window->size_delta.x, c.width);
+    EXPECT_FLOAT_EQ(panel->m_window->size_delta.y, 50);
   }
 }
 
@@ -327,6 +363,147 @@ TEST_F(SignatureLevelUpTest, TheResultTextMarksAReachedStep) {
     EXPECT_FLOAT_EQ(got.a, 0) << "faded in after its delay";
     EXPECT_FLOAT_EQ(result->m_fadeTarget, c.fade);
   }
+}
+
+TEST_F(SignatureScreensTest, TheItemPopupListsItsStatsAndItsSliderFollowsTheList) {
+  hero->equips = std::make_shared<std::vector<Shared<ZKShare::Define::SEquip>>>();
+  hero->signature = 1;
+  auto* popup =
+      GuiManager::Instance()->Show<SignatureItemPopup>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(popup, nullptr);
+  popup->InitPopup(hero, false);
+  RunSeconds(0.05);
+  EXPECT_EQ(popup->m_subTitle->GetText(), "<name_100 item_type_signature>");
+  ASSERT_EQ(popup->m_scrollContent->itemCount(), 2) << "health and attack, no resistance";
+  EXPECT_EQ(popup->m_statList[0].first, Battle::CharacterStat::StatType::HP);
+  EXPECT_FLOAT_EQ(popup->m_statList[0].second, 110);
+  EquipmentStatusEntity* first = popup->m_scrollContent->GetInstance(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->m_StatValue->GetText(), "110");
+
+  // The help shows the item's description under its name.
+  ServicePopups::Register();
+  ASSERT_TRUE(drv::click("Front/SignatureItemPopup/Frame/Help"));
+  auto* help = GuiManager::Instance()->Find<StoryDescPopup>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->m_desc->Key(), popup->m_signatureItemTable->Description);
+  EXPECT_EQ(help->m_title->Key(), popup->m_signatureItemTable->Name);
+  GuiManager::Instance()->Hide<StoryDescPopup>();
+
+  engine::ui::ScrollRect* view = popup->m_scrollContent->scrollRect.get();
+  popup->m_slider->set_value(0.25f);
+  EXPECT_FLOAT_EQ(view->vertical_normalized_position(), 0.25f);
+  view->set_vertical_normalized_position(0.75f);
+  EXPECT_FLOAT_EQ(popup->m_slider->value(), 0.75f);
+}
+
+TEST_F(SignatureScreensTest, TheUpgradeButtonOpensTheLevelUpScreenBehindTheWipe) {
+  SignatureItemPromotePopup::Register();
+  hero->equips = std::make_shared<std::vector<Shared<ZKShare::Define::SEquip>>>();
+  hero->signature = 0;
+  auto* popup =
+      GuiManager::Instance()->Show<SignatureItemPopup>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(popup, nullptr);
+  popup->InitPopup(hero, false);
+  ASSERT_TRUE(drv::click("Front/SignatureItemPopup/Frame/Upgrade"));
+  EXPECT_TRUE(UIScreenEffectManager::Instance()->IsPlayingEffect());
+  EXPECT_EQ(GuiManager::Instance()->Find<SignatureItemPromotePopup>(), nullptr);
+  RunSeconds(0.4);
+  auto* levelUp = GuiManager::Instance()->Find<SignatureItemPromotePopup>();
+  ASSERT_NE(levelUp, nullptr);
+  EXPECT_TRUE(levelUp->object().active_self());
+  EXPECT_EQ(levelUp->m_hero, hero);
+}
+
+TEST_F(SignatureScreensTest, TheActivationSlotOpensThePreviewAtLevelOne) {
+  hero->equips = std::make_shared<std::vector<Shared<ZKShare::Define::SEquip>>>();
+  SignatureActivePopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(drv::click("Front/SignatureActivePopup/Frame/Item/Preview"));
+  auto* preview = GuiManager::Instance()->Find<SignatureItemPopup>();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->m_signatureItem.lv, 1);
+  EXPECT_FALSE(preview->m_upgradeBtn->object().active_self());
+  EXPECT_EQ(preview->m_scrollContent->itemCount(), 2);
+}
+
+TEST_F(SignatureLevelUpTest, TheRowsShowTheLevelAndEveryStatBeforeAndAfter) {
+  owned = 1;
+  SignatureItemPromotePopup* popup = OpenLevelUp(4);
+  ASSERT_NE(popup, nullptr);
+  RunSeconds(0.05);
+  ASSERT_EQ(popup->m_scrollContent->itemCount(), 3) << "the level, health and attack";
+  struct Case {
+    int32_t row;
+    float before, after;
+  };
+  for (const Case& c : {Case{0, 4, 5}, Case{1, 140, 150}, Case{2, 28, 30}}) {
+    SCOPED_TRACE(c.row);
+    EquipPromoteStatusEntity* row = popup->m_scrollContent->GetInstance(c.row);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FLOAT_EQ(row->fBeforeValue, c.before);
+    EXPECT_FLOAT_EQ(row->fAfterValue, c.after);
+  }
+  const auto& item = popup->m_itemSlot->m_RewardInfo.Item.tItem;
+  ASSERT_NE(item, nullptr) << "the cost slot shows the first cost";
+  EXPECT_EQ(item->Index, 1001);
+}
+
+TEST_F(SignatureLevelUpTest, ASuccessShakesTheWindowAndPlaysTheParticleThenSettles) {
+  owned = 5;
+  SignatureItemPromotePopup* popup = OpenLevelUp(0);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->m_particle->object().active_self());
+  Answer(gametest::Area::Equip, gametest::Action::Signature, R"("signaturelv":1)");
+  ASSERT_TRUE(drv::click("Front/SignatureItemPromotePopup/Frame/Confirm"));
+  Done();
+  world().tick();
+  EXPECT_TRUE(popup->m_particle->object().active_self());
+  RunSeconds(0.3);
+  const auto moved = popup->m_parent->transform().local_position();
+  EXPECT_GT(std::abs(moved.x) + std::abs(moved.y), 0.0f) << "shaking";
+  EXPECT_LE(std::hypot(moved.x, moved.y), SignatureItemPromotePopup::kShakeStrength + 0.01f);
+  RunSeconds(1.4);
+  const auto still = popup->m_parent->transform().local_position();
+  EXPECT_FLOAT_EQ(still.x, 0);
+  EXPECT_FLOAT_EQ(still.y, 0);
+  EXPECT_TRUE(popup->m_isEffect) << "the effect outlasts the shake";
+}
+
+TEST_F(SignatureLevelUpTest, ClosingPlaysTheWipeBeforeTheWindowGoes) {
+  SignatureItemPromotePopup* popup = OpenLevelUp(0);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(drv::click("Front/SignatureItemPromotePopup/Frame/Close"));
+  EXPECT_TRUE(popup->object().active_self());
+  RunSeconds(0.4);
+  EXPECT_FALSE(popup->object().active_self());
+}
+
+TEST_F(SignatureLevelUpTest, TheResultPopsInLightsItsRowsInTurnAndFadesItsText) {
+  auto* result = GuiManager::Instance()->Show<SignatureItemPromoteResultPopup>(
+      GuiManager::ELayerType::Front, true);
+  ASSERT_NE(result, nullptr);
+  hero->signature = 10;
+  result->InitPopup(hero);
+  EXPECT_FLOAT_EQ(result->m_window->transform().local_scale().x, 0);
+  EXPECT_FALSE(result->m_skillUnlockParticle->object().active_self());
+  RunSeconds(0.05);
+  ASSERT_EQ(result->m_scrollContent->itemCount(), 3);
+  EquipmentStatusEntity* health = result->m_scrollContent->GetInstance(1);
+  EquipmentStatusEntity* attack = result->m_scrollContent->GetInstance(2);
+  ASSERT_NE(health, nullptr);
+  ASSERT_NE(attack, nullptr);
+  RunSeconds(0.4);  // 0.45 s
+  EXPECT_FLOAT_EQ(result->m_window->transform().local_scale().x, 1) << "popped in";
+  EXPECT_TRUE(health->m_Particle->object().active_self()) << "row 1 after 0.4 s";
+  EXPECT_FALSE(attack->m_Particle->object().active_self()) << "row 2 after 0.5 s";
+  RunSeconds(0.1);
+  EXPECT_TRUE(attack->m_Particle->object().active_self());
+  EXPECT_FLOAT_EQ(result->m_skillInfo->localizeTarget->color().a, 0) << "before its delay";
+  RunSeconds(0.5);  // 1.05 s
+  EXPECT_TRUE(result->m_skillUnlockParticle->object().active_self()) << "a step was reached";
+  RunSeconds(0.5);  // 1.55 s
+  EXPECT_FLOAT_EQ(result->m_skillInfo->localizeTarget->color().a, 1);
 }
 
 }  // namespace

@@ -314,7 +314,9 @@ TEST_F(TroopStart, PresetSaveChecksRefuseInOrderWithTheirToasts) {
     if (!c.edited.empty()) editor->m_CurTroopInfo = StoredPreset(9, "E", c.edited);
     EXPECT_EQ(editor->IsConditionSaveTroop(), c.toast.empty());
     tick();
-    if (!c.toast.empty()) EXPECT_EQ(Toast(), c.toast);
+    if (!c.toast.empty()) {
+      EXPECT_EQ(Toast(), c.toast);
+    }
     Close();
   }
 }

@@ -609,7 +609,9 @@ TEST_F(ArtifactScreensTest, TheThreeStatLineFormsShowTheirValuesAndAddedText) {
     c.fill();
     EXPECT_EQ(line->m_StatValue->GetText(), c.value);
     EXPECT_EQ(line->m_AddStat->object().active_self(), c.add.has_value());
-    if (c.add) EXPECT_EQ(line->m_AddStat->GetText(), *c.add);
+    if (c.add) {
+      EXPECT_EQ(line->m_AddStat->GetText(), *c.add);
+    }
   }
   engine::destroy(root);
 }

@@ -251,7 +251,9 @@ TEST_F(HeroEquipmentWindowTest, GearAndArtifactSlotsOpenTheScreenOfTheirState) {
     ASSERT_TRUE(drv::click(Path(c.part)));
     world().tick();
     EXPECT_EQ(LastOpened(), c.opened);
-    if (!c.window.empty()) EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI(c.window));
+    if (!c.window.empty()) {
+      EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI(c.window));
+    }
   }
 }
 

@@ -93,7 +93,9 @@ TEST_F(HeroLevelPopupsTest, TheSkillupPreviewShowsTheSkillChangeOfTheNextTierSte
       EXPECT_EQ(first.m_SkillLevel->Key(), c.firstLevel);
       EXPECT_EQ(Shown(first.m_LockIcon->object()), c.firstLock);
       EXPECT_EQ(Shown(first.m_SubTip->object()), c.firstTip != nullptr);
-      if (c.firstTip) EXPECT_EQ(first.m_SubTip->Key(), c.firstTip);
+      if (c.firstTip) {
+        EXPECT_EQ(first.m_SubTip->Key(), c.firstTip);
+      }
     }
     if (c.second) {
       HeroSkillUpSlot& second = *window.m_SecondSlot;

@@ -205,7 +205,9 @@ TEST_F(HeroLevelUpTest, TheButtonAndTheCostFollowTheHerosState) {
     EXPECT_EQ(row->m_LevelupButton->buttonText->Key(), c.label);
     HeroNeedItemWindow& cost = *row->m_cMaterialGroup;
     EXPECT_EQ(cost.m_NoticeText->object().active_self(), c.notice != nullptr);
-    if (c.notice) EXPECT_EQ(cost.m_NoticeText->Key(), c.notice);
+    if (c.notice) {
+      EXPECT_EQ(cost.m_NoticeText->Key(), c.notice);
+    }
     std::vector<std::string> shown;
     if (cost.m_EntityParent->active_self()) {
       for (const auto& e : cost.m_liMaterialEntity) {
@@ -327,7 +329,9 @@ TEST_F(HeroFastLevelTest, TheShortcutOffersTheHighestAffordableTierStepForTwoSec
     Done();
     world().tick();
     EXPECT_EQ(row->m_FastButton->active_self(), c.offer != nullptr);
-    if (c.offer) EXPECT_EQ(row->m_FastLevelString->GetText(), c.offer);
+    if (c.offer) {
+      EXPECT_EQ(row->m_FastLevelString->GetText(), c.offer);
+    }
   }
   // The shortcut stays two seconds, then hides.
   ASSERT_FALSE(row->m_FastButton->active_self());

@@ -1,0 +1,144 @@
+// The dungeon's hot reads on a 100 x 100 dungeon of 10,000 tiles: 100,000 tile-kind lookups, as
+// the map and its fog ask while the party walks, must stay under 2 ms (the map and reward rows are
+// indexed by dungeon and point); an ExploreContinue reply with 5,000 open and 5,000 used tiles,
+// which rebuilds the whole exploration, must apply in under 2 ms (the used tiles have a set beside
+// their ordered list).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "BenchRosters.h"
+#include "content/dungeon/DungeonManager.h"
+#include "content/heroes/HeroManager.h"
+#include "core/Singleton.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/io/settings.h"
+#include "model/DataStorage/Environment.h"
+#include "model/DataStorage/PrefsManager.h"
+#include "support/TableGroups.h"
+#include "tables/TableManager.h"
+#include "tables/rows/DungeonTables.h"
+
+namespace {
+
+namespace D = ZKShare::Define;
+using DefineDungeon::GridPoint;
+
+constexpr int32_t kSide = 100;
+constexpr int32_t kLookups = 100000;
+constexpr int32_t kOpen = 5000;
+
+// Dungeon 1 of kSide x kSide tiles over eight tile kinds, a reward row on every tenth tile; the
+// other dungeons of a long-played table set have maps of their own.
+bool BuildDungeonTables() {
+  auto group = registrytest::MakeMinimalGroup();
+  for (int32_t id = 1; id <= 5; ++id) {
+    auto row = registrytest::AddRow(group->DungeonTable);
+    row->DungeonID = id;
+    row->DungeonCoinLimit = 1000;
+  }
+  const char* kinds[] = {"Normal", "Battle", "BattleBoss", "Heal",
+                         "Jail",   "Random", "CoinReward", "ConditionReward"};
+  for (int32_t i = 0; i < 8; ++i) {
+    auto tile = registrytest::AddRow(group->DungeonTileTable);
+    tile->Index = i + 1;
+    tile->TileType = kinds[i];
+  }
+  for (int32_t dungeon = 1; dungeon <= 5; ++dungeon) {
+    for (int32_t y = 0; y < kSide; ++y) {
+      for (int32_t x = 0; x < kSide; ++x) {
+        auto map = registrytest::AddRow(group->DungeonMapTable);
+        map->DungeonID = dungeon, map->PositionX = x, map->PositionY = y;
+        map->TileID = 1 + (x * 7 + y * 3) % 8;
+        if ((x + y * kSide) % 10 != 0) continue;
+        auto reward = registrytest::AddRow(group->DungeonRewardTable);
+        reward->DungeonID = dungeon, reward->PositionX = x, reward->PositionY = y;
+        reward->Reward = "CURRENCY,GOLD,10";
+      }
+    }
+  }
+  return TableManager::Init(group).ok();
+}
+
+struct DungeonWorld {
+  std::unique_ptr<engine::World> world =
+      std::make_unique<engine::World>(std::make_unique<engine::ManualTimeSource>());
+  bool built = false;
+
+  DungeonWorld() {
+    Singleton::AbleInstance::isAble = true;
+    DataStorage::PrefsManager::Init(engine::Settings::in_memory());
+    DataStorage::Environment::PlayerID = [] { return int64_t{1001}; };
+    built = BuildDungeonTables();
+    if (built) HeroManager::Instance()->SetHeroList(benchroster::CyclingRoster(300, 1000, 50, false));
+  }
+  ~DungeonWorld() {
+    Singleton::Data::SingletonData<>::ReleaseSingletons();
+    Singleton::Data::SingletonData<>::CollectReleased();
+  }
+};
+
+void BM_DungeonTileTypeLookups(benchmark::State& state) {
+  DungeonWorld w;
+  if (!w.built) {
+    state.SkipWithError("the tables do not build");
+    return;
+  }
+  DungeonManager& dungeon = *DungeonManager::Instance();
+  // 500 random tiles drawn by the server.
+  for (int32_t i = 0; i < 500; ++i) dungeon.m_randomTileDic[{(i * 37) % kSide, (i * 11) % kSide}] = 2;
+  int64_t battles = 0;
+  for (auto _ : state) {
+    battles = 0;
+    for (int32_t i = 0; i < kLookups; ++i) {
+      const int32_t tile = (i * 7919) % (kSide * kSide);
+      battles += dungeon.GetTileType(1, {tile % kSide, tile / kSide}) == DefineDungeon::TILETYPE::BATTLE;
+    }
+    benchmark::DoNotOptimize(battles);
+  }
+  state.counters["battles"] = static_cast<double>(battles);
+}
+BENCHMARK(BM_DungeonTileTypeLookups)->Unit(benchmark::kMillisecond);
+
+void BM_DungeonExploreContinueApply(benchmark::State& state) {
+  DungeonWorld w;
+  if (!w.built) {
+    state.SkipWithError("the tables do not build");
+    return;
+  }
+  DungeonManager& dungeon = *DungeonManager::Instance();
+  ServerProtocol::ResDungeonExploreContinue reply;
+  reply.play = std::make_shared<D::SDungeonPlay>();
+  D::SDungeonPlay& play = *reply.play;
+  play.dungeonid = 1;
+  play.posx = 50, play.posy = 50;
+  play.opentiles = MakeSharedList<std::string>();
+  play.usedtiles = MakeSharedList<std::string>();
+  for (int32_t i = 0; i < kOpen; ++i) {
+    // The open tiles in walking order, the used ones a shuffled half of the map.
+    play.opentiles->push_back(DefineDungeon::PointToText({i % kSide, i / kSide}));
+    const int32_t used = (i * 7919) % (kSide * kSide);
+    play.usedtiles->push_back(DefineDungeon::PointToText({used % kSide, used / kSide}));
+  }
+  play.conditions = MakeSharedList<Shared<D::SCondition>>();
+  for (int32_t i = 0; i < 50; ++i) {
+    auto c = std::make_shared<D::SCondition>();
+    c->heroid = 1 + i, c->hp = 50000, c->mp = 100;
+    play.conditions->push_back(c);
+  }
+  size_t used = 0;
+  for (auto _ : state) {
+    dungeon.ApplyExploreContinue(reply);
+    used = dungeon.m_useTileList.size();
+    benchmark::DoNotOptimize(used);
+  }
+  state.counters["used"] = static_cast<double>(used);
+  state.counters["open"] = static_cast<double>(dungeon.m_seeTileDic.size());
+}
+BENCHMARK(BM_DungeonExploreContinueApply)->Unit(benchmark::kMillisecond);
+
+}  // namespace

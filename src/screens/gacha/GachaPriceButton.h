@@ -1,0 +1,69 @@
+#pragma once
+// The buy button of one summon row: it shows the price the player will pay (the alternative price
+// when it can be paid, else the main one, in red when that cannot be paid either) and the number
+// of heroes drawn. A tap is refused when the price cannot be paid, when an element row is bought
+// too close to the server's midnight, or when the heroes would not fit the hero inventory; a
+// multi-draw asks first. The purchase opens the draw result popup with the drawn heroes.
+//
+// The button keeps the price it computed until it is initialized again: a tap does not re-check
+// the owned amounts before sending.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/scene_object.h"
+#include "model/define/ServerEnums.h"
+#include "tables/rows/ItemGachaTables.h"
+#include "ui/widgets/AtlasImage.h"
+#include "ui/widgets/LocalizeString.h"
+
+class GachaPriceButton : public engine::Component {
+ public:
+  using Row = TableData::TableData_Gacha;
+
+  // The FactionType of the element rows, which the midnight limit applies to.
+  static constexpr const char* kRotationFaction = "Rotation";
+
+  engine::Ref<AtlasImage> m_PriceIcon;
+  engine::Ref<LocalizeString> m_PriceAmount;
+  engine::Ref<LocalizeString> m_ButtonText;
+  engine::Ref<engine::SceneObject> m_reddot;
+
+  bool m_bIsSingle = false;
+  int32_t m_nGachaIndex = 0;
+  int32_t m_nPropertyType = 0;
+  Row m_GachaInfo;
+  bool m_bIsEnough = false;
+  bool m_bIsSubPrice = false;
+  ZKShare::Define::Wealth m_ePriceType = ZKShare::Define::Wealth::CURRENCY;
+  ZKShare::Define::Currency m_eCurrencyType = ZKShare::Define::Currency::GOLD;
+  int32_t m_nItemId = 0;
+  int32_t m_nAmount = 0;
+
+  // Stores the row and the element sent as factionid, then chooses and draws the price.
+  void InitializeButton(int32_t index, const Row& row, bool isSingle, int32_t element);
+  // The tap: refusals, then the question of a multi-draw, then the purchase.
+  void OnClick();
+
+  // Chooses the price: the alternative one when it can be paid, else the main one.
+  void InitialzePrice();
+  // Stores the parsed price (the amount always; the kind and its currency or item only for an
+  // amount of at least 1) and answers whether the player can pay it.
+  bool IsPossiblePrice(const std::string& kind, const std::string& arg1, const std::string& arg2);
+  void SetPriceButton();
+  // The first refusal that holds shows its notice and refuses the tap.
+  bool InValidClickCondition();
+  bool IsNotEnough();
+  bool IsTimeLimit();
+  // Gacha/Buy with the price shown; the button sound plays before the reply.
+  void SendBuyProtocol();
+  void CallbackBuyGacha(std::vector<std::string> results);
+
+  // A limit before midnight in minutes as the summon toasts show it: 600 seconds give "10", 90
+  // give "1.5".
+  static std::string LimitMinutesText(int32_t seconds);
+  // The localized name of the price shown (an item's name or a currency's).
+  std::string PriceName() const;
+};

@@ -1,0 +1,128 @@
+// The guild boss result popup as the battle's end opens it: the selected boss's last damage over
+// the next reward step's threshold, the progress within the step reached, the step's reward box
+// and steps passed, the rewards of a live battle and none for a replay, and the close that waits
+// out a scene load before the main scene.
+
+#include "screens/guild/boss/ResultPopup_GuildBoss.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../../battle/results/ResultPopupStage.h"
+#include "content/guild/GuildManager.h"
+#include "support/SingletonWorld.h"
+#include "support/TableGroups.h"
+#include "tables/TableManager.h"
+#include "tables/rows/GuildTables.h"
+#include "ui/widgets/ItemRewardGroup.h"
+
+namespace {
+
+namespace D = ZKShare::Define;
+using FinishReply = BattleResultServices::FinishReply;
+
+class GuildBossResult : public testsupport::SingletonWorld {
+ protected:
+  void SetUp() override {
+    SingletonWorld::SetUp();
+    auto group = registrytest::MakeMinimalGroup();
+    auto boss = registrytest::AddRow(group->GuildBossTable);
+    boss->index = 4;
+    boss->HuntingRewardID = 40;
+    const int64_t thresholds[] = {1000, 5000, 20000};
+    for (int step = 1; step <= 3; ++step) {
+      auto row = registrytest::AddRow(group->GuildHuntingRewardTable);
+      row->index = 400 + step;
+      row->HuntingRewardID = 40;
+      row->HuntingRewardStep = step;
+      row->StepUpDamage = thresholds[step - 1];
+    }
+    ASSERT_TRUE(TableManager::Init(group).ok());
+    stage.Enter();
+    GuildManager& guild = *GuildManager::Instance();
+    guild.SelectBoss = 4;
+    guild.m_huntingRewardID = 0;
+    record = std::make_shared<D::SGuildBoss>();
+    record->index = 4;
+    guild.m_guildBossDataList = MakeSharedList<Shared<D::SGuildBoss>>();
+    guild.m_guildBossDataList->push_back(record);
+  }
+  void TearDown() override {
+    stage.Leave();
+    SingletonWorld::TearDown();
+  }
+  ResultPopup_GuildBoss* Show(const char* operation, const FinishReply* reply) {
+    EXPECT_TRUE(ResultPopupTemplates::Show("ResultPopup_GuildBoss", operation, reply));
+    return GuiManager::Instance()->Find<ResultPopup_GuildBoss>();
+  }
+  static std::string Text(const LocalizeString* label) { return label ? label->GetText() : ""; }
+
+  resulttest::ResultPopupStage stage;
+  Shared<D::SGuildBoss> record;
+};
+
+TEST_F(GuildBossResult, TheDamageShowsAgainstTheNextStepWithTheProgressBoxAndStepsPassed) {
+  const struct {
+    int64_t damage;
+    const char* text;
+    float progress;
+    const char* box;
+    const char* steps;
+  } cases[] = {
+      {500, "<color=#d2b54f>500</color>/1,000", 0.5f, "GuildReward_1", "x0"},
+      {3000, "<color=#d2b54f>3,000</color>/5,000", 0.5f, "GuildReward_1", "x1"},
+      {5000, "<color=#d2b54f>5,000</color>/20,000", 0.0f, "GuildReward_1", "x2"},
+      // Past the last threshold: the step beyond it on the same threshold, progress over 1.
+      {25000, "<color=#d2b54f>25,000</color>/20,000", 1.25f, "GuildReward_1", "x3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damage);
+    record->lastdamage = c.damage;
+    for (const char* operation : {"InitializeWin", "InitializeWinReplay"}) {
+      SCOPED_TRACE(operation);
+      FinishReply reply;
+      auto gain = std::make_shared<D::SProperty>();
+      reply.record = gain;
+      reply.recordType = &typeid(D::SProperty);
+      ResultPopup_GuildBoss* popup = Show(operation, &reply);
+      ASSERT_NE(popup, nullptr);
+      EXPECT_EQ(Text(popup->m_totalDamageText.get()), c.text);
+      EXPECT_FLOAT_EQ(popup->m_progress, c.progress);
+      EXPECT_FLOAT_EQ(popup->m_slider->value(), std::min(c.progress, 1.0f));
+      EXPECT_EQ(popup->m_rewardBoxImage->GetImageName(), c.box);
+      EXPECT_EQ(Text(popup->m_rewardStepText.get()), c.steps);
+      EXPECT_TRUE(popup->m_WinGroup->active_self());
+      EXPECT_FALSE(popup->m_LoseGroup->active_self());
+      // A live battle shows its rewards, a replay none.
+      EXPECT_EQ(popup->m_ItemRewardGroup->object().active_self(),
+                std::string(operation) == "InitializeWin");
+    }
+  }
+}
+
+TEST_F(GuildBossResult, TheStepsOfAnotherBossAreLookedUpForTheBossSelectedNow) {
+  // The group of a boss fought before stays cached; the replay of boss 4 reads boss 4's.
+  GuildManager::Instance()->m_huntingRewardID = 99;
+  record->lastdamage = 3000;
+  ResultPopup_GuildBoss* popup = Show("InitializeWinReplay", nullptr);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Text(popup->m_totalDamageText.get()), "<color=#d2b54f>3,000</color>/5,000");
+}
+
+TEST_F(GuildBossResult, ClosingWaitsOutASceneLoadThenGoesToTheMainScene) {
+  ResultPopup_GuildBoss* popup = Show("InitializeWinReplay", nullptr);
+  ASSERT_NE(popup, nullptr);
+  bool loading = true;
+  ResultPopupBase::IsLoading = [&loading] { return loading; };
+  popup->OnExit();
+  EXPECT_TRUE(stage.asked.empty());
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<ResultPopup_GuildBoss>());
+  loading = false;
+  popup->OnNext();
+  EXPECT_EQ(stage.asked, (std::vector<std::string>{"main"}));
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<ResultPopup_GuildBoss>());
+}
+
+}  // namespace
