@@ -38,6 +38,7 @@
 #include "content/gacha/GachaManager.h"
 #include "content/gacha/GachaServices.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
+#include "screens/dungeon/labyrinth/MazePopups.h"
 #include "screens/dungeon/labyrinth/MazeWindow.h"
 #include "content/heroes/HeroServices.h"
 #include "content/heroes/ResonanceManager.h"
@@ -493,9 +494,10 @@ void Install() {
   CashShopBannerTemplates::Register();
   SpecialSellerScreens::Register();
   CashShopHooks::SceneName = [] { return GameSceneManager::GetSceneName(); };
-  // The labyrinth's board: its templates, the scene router it leaves through, and the scene
-  // change that opens it.
+  // The labyrinth's board: its templates and popups, the screens the labyrinth manager opens, the
+  // scene router it leaves through, and the scene change that opens it.
   MazeWindow::Register();
+  MazeManager::SetUi(std::make_shared<MazeScreensUi>());
   MazeSceneHooks::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
   MazeSceneHooks::CurrentSceneName = [] { return GameSceneManager::GetSceneName(); };
   MazeSceneHooks::IsLoading = [] { return LoadTaskManager::IsLoading(); };

@@ -93,6 +93,10 @@ inline std::function<float()> IdleHeroExpAddPercent;
 // HousingManager::GetEffect_ValuePercent of the Gold and Hero_exp effects: fractions.
 inline std::function<float()> HousingGoldPercent;
 inline std::function<float()> HousingHeroExpPercent;
+// HousingManager::GetEffect_ValuePercent of the labyrinth's Maze_gold and Maze_heroexp effects:
+// fractions (0 until installed).
+inline std::function<float()> HousingMazeGoldPercent;
+inline std::function<float()> HousingMazeHeroExpPercent;
 
 // The window manager's popups; none until one is installed (nothing is shown then).
 void SetUi(std::shared_ptr<RewardUi> ui);

@@ -1,7 +1,6 @@
-#include "engine/anim/bone_follower.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/anim/bone_follower.h"
 #include "engine/testing/harness.h"
 
 namespace engine::anim {

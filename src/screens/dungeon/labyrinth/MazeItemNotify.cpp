@@ -37,7 +37,8 @@ engine::Sequence MazeItemNotify::CoPlayItemReward(engine::Vec3 heroLocalScale) {
     const ZKShare::Define::SItem& stack = *reward->items->front();
     const TableData::TableData_Item* row = TableManager::Item::Find(stack.tableid);
     for (const auto& ref : m_itemIcons)
-      if (AtlasImage* icon = ref.get()) icon->SetAtlas(AtlasType::UIICON, row ? row->UISmallIcon : "");
+      if (AtlasImage* icon = ref.get())
+        icon->SetAtlas(AtlasType::UIICON, row ? row->UISmallIcon : "");
     amount = stack.count;
   }
   if (reward && reward->currency) {

@@ -8,6 +8,10 @@
 #include "battle/skills/fx/ParticleBase.h"
 #include "engine/assets/templates.h"
 #include "engine/media/particles.h"
+#include "screens/dungeon/labyrinth/MazeBattleInfomationPopup.h"
+#include "screens/dungeon/labyrinth/MazeBossInfoPopup.h"
+#include "screens/dungeon/labyrinth/MazePartyPopups.h"
+#include "screens/dungeon/labyrinth/MazePopups.h"
 #include "screens/dungeon/labyrinth/MazeWindow.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
@@ -40,6 +44,7 @@ SceneObject* MazeHolder(SceneObject& parent, const char* name) {
 ParticleBase* MazeParticle(SceneObject& parent, const char* name) {
   SceneObject* effect = MazeHolder(parent, name);
   auto* particle = effect->add_component<ParticleBase>();
+  particle->Duration = 1.0f;
   engine::create_object("Main", effect)->add_component<engine::ParticleSystem>()->duration = 1.0f;
   return particle;
 }
@@ -61,8 +66,7 @@ void BuildMazeTile(SceneObject& root) {
   tile->m_iconImage = MazePicture(*icons, "Image", {0, 40}, {100, 100});
   icons->set_active(false);
   tile->m_iconParent = icons;
-  tile->m_tileObjectParent =
-      MazeHolder(root, "Objects")->add_component<engine::ui::CanvasGroup>();
+  tile->m_tileObjectParent = MazeHolder(root, "Objects")->add_component<engine::ui::CanvasGroup>();
   tile->m_particleParent = MazeHolder(root, "Particles");
 }
 
@@ -73,7 +77,7 @@ void BuildMazeFlag(SceneObject& root, const char* sprite) {
 }
 
 void BuildMazeParticle(SceneObject& root) {
-  root.add_component<ParticleBase>();
+  root.add_component<ParticleBase>()->Duration = 1.0f;
   engine::create_object("Main", &root)->add_component<engine::ParticleSystem>()->duration = 1.0f;
 }
 
@@ -136,8 +140,8 @@ void BuildMazeDice(SceneObject& root, MazeWindow& window) {
   auto* group = row->add_component<MazeDiceGroup>();
   for (int i = 0; i < kDiceSlots; ++i) {
     const std::string name = "Dice" + std::to_string(i);
-    SceneObject* slot = Child(*row, name.c_str(), {-280.0f + 140.0f * static_cast<float>(i), 0},
-                              {120, 120});
+    SceneObject* slot =
+        Child(*row, name.c_str(), {-280.0f + 140.0f * static_cast<float>(i), 0}, {120, 120});
     slot->add_component<engine::ui::Image>();
     auto* dice = slot->add_component<MazeDice>();
     dice->m_diceImage = slot->add_component<AtlasImage>();
@@ -200,12 +204,37 @@ void BuildMazeWindow(SceneObject& root) {
   PopupTemplates::ButtonWithLabel(root, "Exit", {440, 880}, &label)
       ->on_click.add(window, &MazeWindow::OnClickExit);
   window->m_perfumeButtonIcon = MazeIconButton(root, "Perfume", {-420, -560}, &button);
+  button->on_click.add(window, &MazeWindow::OnClickPerfume);
   window->m_heroButtonIcon = MazeIconButton(root, "HeroList", {-250, -560}, &button);
+  button->on_click.add(window, &MazeWindow::OnClickHero);
   window->m_selectDiceButtonIcon = MazeIconButton(root, "SelectDice", {250, -560}, &button);
+  button->on_click.add(window, &MazeWindow::OnClickSelectDice);
   window->m_fastImage = MazeIconButton(root, "Fast", {420, -560}, &button);
+  button->on_click.add(window, &MazeWindow::OnClickFastToggle);
   SceneObject* fastMarker = MazeHolder(button->object(), "On");
   fastMarker->set_active(false);
   window->m_fastObject = fastMarker;
+  struct MazeLabelledButton {
+    const char* name;
+    engine::ui::Vec2 pos;
+    void (MazeWindow::*click)();
+  };
+  const MazeLabelledButton labelled[] = {
+      {"Roll", {0, -560}, &MazeWindow::OnClickRandomDice},
+      {"Auto", {420, -380}, &MazeWindow::OnClickAuto},
+      {"BossInfo", {-420, 700}, &MazeWindow::OnClickBossInfo},
+      {"Shop", {-420, 560}, &MazeWindow::OnClickMazeShop},
+      {"Help", {-420, 880}, &MazeWindow::OnClickHelp},
+  };
+  for (const MazeLabelledButton& b : labelled)
+    PopupTemplates::ButtonWithLabel(root, b.name, b.pos, &label)->on_click.add(window, b.click);
+  // A tap on the hero, and on the clear effect that hides it.
+  window->m_heroCharacter->raycast_target = true;
+  window->m_heroCharacter->object().add_component<engine::ui::Button>()->on_click.add(
+      window, &MazeWindow::OnClickHeroCharacter);
+  clear->add_component<engine::ui::Image>()->color = {0, 0, 0, 0};
+  clear->add_component<engine::ui::Button>()->on_click.add(window,
+                                                           &MazeWindow::OnClickHideClearEffect);
 
   SceneObject* fade = PopupTemplates::Stretched(root, "Fade");
   auto* cover = fade->add_component<engine::ui::Image>();
@@ -225,4 +254,9 @@ void MazeWindow::Register() {
   engine::TemplateRegistry::add(kParticleTemplate, BuildMazeParticle);
   engine::TemplateRegistry::add("UI/Popup/MazeWindow", BuildMazeWindow);
   GuiManager::RegisterWindow<MazeWindow>();
+  // The popups the board opens.
+  MazePopups::Register();
+  MazePartyPopups::Register();
+  MazeBattleInfomationPopup::Register();
+  MazeBossInfoPopup::Register();
 }

@@ -49,7 +49,6 @@ size_t MazeOutlineSlot(DefineMaze::TILE_OUTLINE_TYPE type) {
   return type == DefineMaze::TILE_OUTLINE_TYPE::DEST ? 1 : 0;
 }
 
-
 }  // namespace
 
 void MazeTileObject::InitializedTile(int32_t mazeIndex, MOVE_TYPE moveType, TILE_TYPE tileType) {
@@ -77,14 +76,24 @@ void MazeTileObject::SetStartTile(MOVE_TYPE nextMoveType) {
   if (!tile) return;
   std::string_view name;
   switch (nextMoveType) {
-    case MOVE_TYPE::UP: name = DefineMaze::START_UP_TILE_NAME; break;
-    case MOVE_TYPE::DOWN: name = DefineMaze::START_DOWN_TILE_NAME; break;
-    case MOVE_TYPE::RIGHT: name = DefineMaze::START_RIGHT_TILE_NAME; break;
-    case MOVE_TYPE::LEFT: name = DefineMaze::START_LEFT_TILE_NAME; break;
-    default: return;
+    case MOVE_TYPE::UP:
+      name = DefineMaze::START_UP_TILE_NAME;
+      break;
+    case MOVE_TYPE::DOWN:
+      name = DefineMaze::START_DOWN_TILE_NAME;
+      break;
+    case MOVE_TYPE::RIGHT:
+      name = DefineMaze::START_RIGHT_TILE_NAME;
+      break;
+    case MOVE_TYPE::LEFT:
+      name = DefineMaze::START_LEFT_TILE_NAME;
+      break;
+    default:
+      return;
   }
   tile->SetAtlas(AtlasType::UIICON, std::string(name));
-  if (AtlasImage* shader = m_tileShaderImage.get()) shader->SetAtlas(AtlasType::UIICON, std::string(name));
+  if (AtlasImage* shader = m_tileShaderImage.get())
+    shader->SetAtlas(AtlasType::UIICON, std::string(name));
 }
 
 void MazeTileObject::SetTileType(TILE_TYPE tileType) {
@@ -164,8 +173,7 @@ void MazeTileObject::SetIcon(bool isEnable) {
   }
   icons->set_active(isEnable);
   const bool behind = maze && m_mazeIndex < maze->GetHeroPositionIndex();
-  if (AtlasImage* icon = m_iconImage.get())
-    icon->SetColor(behind ? kPassedColor : engine::Color{});
+  if (AtlasImage* icon = m_iconImage.get()) icon->SetColor(behind ? kPassedColor : engine::Color{});
 }
 
 void MazeTileObject::UpdateIcon() {
@@ -190,7 +198,10 @@ engine::Sequence MazeTileObject::CoIconBob() {
       engine::SceneObject* o = &shadow->object();
       m_shadowTween = MazeViews::TweenFloat(
           o, [o] { return o->transform().local_scale().x; },
-          [o](float v) { o->transform().set_local_scale({v, v, v}); }, scale, 2.0f);
+          [o](float v) {
+            o->transform().set_local_scale({v, v, v});
+          },
+          scale, 2.0f);
     }
   };
   for (;;) {
@@ -214,8 +225,7 @@ void MazeTileObject::ShowOutLineTile(TILE_OUTLINE_TYPE outlineType, engine::Scen
   if (outlineType == TILE_OUTLINE_TYPE::NULL_) return;
   if (ParticleBase* particle = MazeViews::TakeParticle(
           OUTLINE_PARTICLE_NAME[MazeOutlineSlot(outlineType)], m_particleParent.get())) {
-    particle->object().transform().set_local_scale(
-        {kOutlineScale, kOutlineScale, kOutlineScale});
+    particle->object().transform().set_local_scale({kOutlineScale, kOutlineScale, kOutlineScale});
     particle->PlayParticle();
   }
   SetParticleParent(target);
@@ -325,8 +335,7 @@ engine::Sequence MazeTileObject::CoAwakeRise(float time) {
   SetLocalY(rest.y - kAwakeDrop);
   co_await engine::seconds(time * 0.5f);
   m_riseTween.kill();
-  m_riseTween =
-      MazeViews::TweenLocalY(&object(), rest.y, time).ease(engine::tween::Ease::OutBack);
+  m_riseTween = MazeViews::TweenLocalY(&object(), rest.y, time).ease(engine::tween::Ease::OutBack);
   co_await engine::seconds(time);
   m_riseTween.kill();
   MazeViews::SetLocalPosition(object(), rest);
@@ -364,7 +373,10 @@ engine::Sequence MazeTileObject::CoAwakeDarkness(float time) {
     m_darkTween.kill();
     m_darkTween = MazeViews::TweenFloat(
         drawn, [drawn] { return drawn->color.r; },
-        [drawn](float v) { drawn->color = engine::Color{v, v, v, 1}; }, 1.0f, time * 1.4f);
+        [drawn](float v) {
+          drawn->color = engine::Color{v, v, v, 1};
+        },
+        1.0f, time * 1.4f);
   }
   UpdateIcon();
 }

@@ -68,6 +68,8 @@ class MazeTileObject : public engine::Component {
   TILE_TYPE GetTileType() const { return m_mazeTileType; }
   float GetHeight() const { return m_mazeHeight; }
   int32_t GetIndex() const { return m_mazeIndex; }
+  // Where the square rests, however far it sank.
+  engine::Vec3 GetRestPosition() const { return m_originalLocalPosition; }
   TILE_OUTLINE_TYPE GetOutLineType() const { return m_tileOutLineType; }
 
   // A flag under the object holder, its local transform reset.

@@ -5,7 +5,9 @@
 
 #include "battle/skills/fx/ParticleBase.h"
 #include "core/ObjectPoolManager.h"
+#include "engine/base/enum.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 
@@ -55,6 +57,22 @@ engine::tween::Tween TweenLocalY(engine::SceneObject* o, float end, float second
         SetLocalPosition(*o, p);
       },
       end, seconds);
+}
+
+void AppendPassPoints(RewardList& list,
+                      const SharedList<Shared<ZKShare::Define::SPassPoint>>& points) {
+  if (!points) return;
+  namespace D = ZKShare::Define;
+  for (const auto& point : *points) {
+    if (!point) continue;
+    Rewards r;
+    r.wealth = D::Wealth::RESETPOINT;
+    const D::ResetPointType* type =
+        engine::enum_table<D::ResetPointType>().find(engine::to_upper_ascii(point->name));
+    r.ResetPoint.PointType = type ? *type : D::ResetPointType::DAILYQUESTPOINT;
+    r.ResetPoint.Amount = point->point;
+    list.push_back(r);
+  }
 }
 
 void DataFault(std::string_view what) {

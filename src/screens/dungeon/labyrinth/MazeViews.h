@@ -10,6 +10,8 @@
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
 #include "engine/tween/tween.h"
+#include "model/define/HeroRecords.h"
+#include "tables/rewards/Rewards.h"
 
 class ParticleBase;
 
@@ -33,6 +35,10 @@ engine::tween::Tween TweenFloat(engine::Object* owner, std::function<float()> ge
                                 std::function<void(float)> set, float end, float seconds);
 // The local y of a board object driven to `end` over `seconds` of game time.
 engine::tween::Tween TweenLocalY(engine::SceneObject* o, float end, float seconds);
+// Each pass point as a RESETPOINT reward, its name read upper-cased (DAILYQUESTPOINT when it
+// names no kind).
+void AppendPassPoints(RewardList& list,
+                      const SharedList<Shared<ZKShare::Define::SPassPoint>>& points);
 // One data-fault line about what the board was given.
 void DataFault(std::string_view what);
 

@@ -18,8 +18,13 @@
 #include "core/TimeManager.h"
 #include "core/Utils_Text.h"
 #include "engine/assets/templates.h"
+#include "engine/base/random.h"
+#include "engine/core/type_registry.h"
 #include "engine/ui/input.h"
+#include "model/ContentType.h"
 #include "model/DataStorage/DataAreas.h"
+#include "model/content/shop/DefineContentShop.h"
+#include "screens/dungeon/labyrinth/MazeBossInfoPopup.h"
 #include "screens/dungeon/labyrinth/MazeViews.h"
 #include "tables/GameDataManager.h"
 #include "tables/SkeletalAnimData.h"
@@ -27,11 +32,27 @@
 #include "tables/registry/Unit.h"
 #include "tables/rows/SystemTables.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/popups/ServicePopups.h"
 #include "ui/windows/GuiManager.h"
+#include "ui/windows/UIScreenEffect.h"
 
 namespace {
 
 MazeManager& Maze() { return *MazeManager::Instance(); }
+
+void MazeToast(const char* key) {
+  if (!GuiManager::IsQuitting()) GuiManager::Instance()->ShowToastMessage(key, 1.0f);
+}
+
+// A popup of another screen by its window key, initialized through its registered method (a
+// missing window is logged by the window manager).
+GuiBase* MazeOpenPopup(const char* key, const char* method, std::vector<engine::Value> args = {}) {
+  if (GuiManager::IsQuitting()) return nullptr;
+  GuiBase* popup =
+      GuiManager::Instance()->ShowByKey(key, GuiManager::ELayerType::Front, true, std::nullopt);
+  if (popup && method) engine::TypeRegistry::invoke(*popup, method, args);
+  return popup;
+}
 
 // The skeleton data of that name from the game data's cache, loaded into it when missing.
 SkeletonDataAsset MazeSkeletonAsset(const std::string& name) {
@@ -44,7 +65,6 @@ SkeletonDataAsset MazeSkeletonAsset(const std::string& name) {
   }
   return asset;
 }
-
 
 std::string MazeD2(int64_t value) {
   std::string text = std::to_string(value);
@@ -136,11 +156,10 @@ void MazeWindow::InitMaze() {
   if (Maze().GetTileType(hero) != TILE_TYPE::FINISH) {
     if (MazeTileObject* next = TileAt(std::min(ViewCount() - 1, hero + 1))) UpdateHeroLook(*next);
   }
-  if (MazeDiceGroup* row = m_diceGroup.get()) {
-    row->InitDiceGroup([self = engine::Ref<MazeWindow>(this)](int32_t number) {
-      if (MazeWindow* window = self.get()) window->HandleFreeDiceSelect(number);
-    });
-  }
+  m_tilePopupSequence.start(*this, CoCheckShowTilePopup(), "CoCheckShowTilePopup");
+  m_boardSequence.start(*this, CoPlayEnterEffect(), "CoPlayEnterEffect");
+  if (Maze().GetAuto()) m_autoSequence.start(*this, CoAuto(), "CoAuto");
+  RefillDiceRow();
 }
 
 void MazeWindow::ClearMaze() {
@@ -156,8 +175,8 @@ void MazeWindow::ClearMaze() {
 void MazeWindow::CreateMaze() {
   const DefineMaze::MazeCourseData& course = Maze().GetMazeCourseData();
   int32_t count = course.count;
-  const int32_t listed = static_cast<int32_t>(
-      std::min(course.moveTypeList.size(), course.tileTypeList.size()));
+  const int32_t listed =
+      static_cast<int32_t>(std::min(course.moveTypeList.size(), course.tileTypeList.size()));
   if (count > listed) {
     MazeViews::DataFault("course counts " + std::to_string(count) + " squares but lists " +
                          std::to_string(listed));
@@ -312,7 +331,7 @@ engine::Vec3 MazeWindow::GetTileLocalPosition(int32_t index) const {
     index = ViewCount() - 1;
   }
   MazeTileObject* view = TileAt(std::max(index, 0));
-  return view ? MazeViews::LocalPosition(view->object()) : engine::Vec3{};
+  return view ? view->GetRestPosition() : engine::Vec3{};
 }
 
 engine::Vec3 MazeWindow::GetTileLocalPositionToCamera(int32_t index) const {
@@ -551,7 +570,8 @@ void MazeWindow::HandleCharacterAnimComplete() {
 void MazeWindow::UpdateHeroLook(const MazeTileObject& destTile) {
   engine::SceneObject* hero = m_heroParent.get();
   if (!hero) return;
-  const bool left = MazeViews::LocalPosition(destTile.object()).x < MazeViews::LocalPosition(*hero).x;
+  const bool left =
+      MazeViews::LocalPosition(destTile.object()).x < MazeViews::LocalPosition(*hero).x;
   hero->transform().set_local_scale(left ? m_heroLeftLook : m_heroRightLook);
 }
 
@@ -565,8 +585,8 @@ void MazeWindow::UpdateEnemyCharacter(int32_t tableid, int32_t grade) {
     return;
   }
   figure->object().set_active(true);
-  const std::string skin = Utils::IsHeroMonster(tableid) ? std::to_string(grade)
-                                                         : row->SkeletonSkinName;
+  const std::string skin =
+      Utils::IsHeroMonster(tableid) ? std::to_string(grade) : row->SkeletonSkinName;
   Utils::SetSkeletonGraphics(figure, MazeSkeletonAsset(row->SkeletonDataName), false, "idle", skin,
                              true, false, true);
 }
@@ -595,8 +615,7 @@ void MazeWindow::HideEnemyCharacter() {
 }
 
 void MazeWindow::HideEffectSkeleton() {
-  if (engine::anim::UiSkeleton* effect = m_effectSkeleton.get())
-    effect->object().set_active(false);
+  if (engine::anim::UiSkeleton* effect = m_effectSkeleton.get()) effect->object().set_active(false);
 }
 
 void MazeWindow::HideParticles() {
@@ -610,7 +629,8 @@ void MazeWindow::HideClearEffect() {
 
 void MazeWindow::ShowClearEffect() {
   if (engine::SceneObject* clear = m_mazeClearObject.get()) clear->set_active(true);
-  if (ParticleBase* particle = m_mazeClearParticle.get()) particle->InitParticleForUI(nullptr, 1.0f);
+  if (ParticleBase* particle = m_mazeClearParticle.get())
+    particle->InitParticleForUI(nullptr, 1.0f);
 }
 
 // ---- Busy state ----
@@ -666,7 +686,15 @@ engine::Sequence MazeWindow::CoMoveHero(int32_t oldIndex, int32_t newIndex) {
   co_await engine::seconds(moveTime / 2.0f);
   m_jumpSequence.start(*this, CoJumpMoveHero(oldIndex, newIndex, moveTime), "CoJumpMoveHero");
   co_await engine::seconds(moveTime * static_cast<float>(newIndex - oldIndex));
+  // The last hop and the walk's time end in the same frame or one apart: the landing runs after
+  // both, so that a landing that makes the board busy again (a battle) is not cut short.
+  const engine::Ref<MazeWindow> self(this);
+  const auto hopping = [self] { return self.get() && self->m_jumpSequence.running(); };
+  co_await engine::wait_while(hopping);
   WaitDiceEnd();
+  MazeManager::OnJoinTile.raise(newIndex);
+  if (DefineMaze::IsRewardTile(Maze().GetCurrTileType()))
+    PopupTemplates::PlayUiSound(ButtonSound::Effect_Reward);
 }
 
 engine::Vec3 MazeWindow::HopPosition(engine::Vec3 start, engine::Vec3 target, float t) {
@@ -703,7 +731,7 @@ engine::Sequence MazeWindow::CoJumpMoveHero(int32_t startIndex, int32_t endIndex
     }
     UpdateHeroLook(*view);
     const engine::Vec3 from = MazeViews::LocalPosition(*hero);
-    const engine::Vec3 to = MazeViews::LocalPosition(view->object());
+    const engine::Vec3 to = view->GetRestPosition();
     for (float t = 0.0f;;) {
       co_await engine::next_frame();
       t += MazeViews::FrameTime() / moveTime;
@@ -716,13 +744,9 @@ engine::Sequence MazeWindow::CoJumpMoveHero(int32_t startIndex, int32_t endIndex
   if (Maze().GetTileType(endIndex) != TILE_TYPE::FINISH) {
     if (MazeTileObject* next = TileAt(endIndex + 1)) UpdateHeroLook(*next);
   }
-  if (engine::SceneObject* hero = m_heroParent.get())
-    hero->transform().set_local_euler_angles({});
+  if (engine::SceneObject* hero = m_heroParent.get()) hero->transform().set_local_euler_angles({});
   UpdateCharacterAnim(m_heroCharacter.get(), "idle", true, 1.0f);
   UpdateBossLeftStep(endIndex);
-  MazeManager::OnJoinTile.raise(endIndex);
-  if (DefineMaze::IsRewardTile(Maze().GetCurrTileType()))
-    PopupTemplates::PlayUiSound(ButtonSound::Effect_Reward);
 }
 
 // ---- Back key and exit ----
@@ -747,14 +771,221 @@ void MazeWindow::OnClickExit() {
   GotoLobby();
 }
 
-// ---- The manager's events ----
+// ---- Turn ----
 
-void MazeWindow::HandleDiceResponse(int32_t) {}
-void MazeWindow::HandleDiceResponseCash(int32_t) {}
-void MazeWindow::HandleShowEffect(TILE_TYPE) {}
-void MazeWindow::HandleButtonIconReset() {}
+bool MazeWindow::CheckAndUpdateLeftWork() {
+  if (Maze().GetIsTileDone()) return false;
+  const int32_t hero = Maze().GetHeroPositionIndex();
+  MazeManager::OnJoinTile.raise(hero);
+  const TILE_TYPE kind = Maze().GetTileType(hero);
+  if (kind == TILE_TYPE::FINISH || kind == TILE_TYPE::BATTLE)
+    MazeToast("Toast_Maze_Tile_Battle_No_Move");
+  return true;
+}
 
-void MazeWindow::HandleNewCreateMaze() { InitMaze(); }
+void MazeWindow::OnClickRandomDice() {
+  if (m_waitDice || CheckAndUpdateLeftWork()) return;
+  if (Maze().GetDiceCount() > 0) {
+    MazeToast("toast_maze_already_dice_pick");
+    return;
+  }
+  if (Maze().MazeIsClose()) {
+    MazeToast("Toast_Maze_Clear_No_Move");
+    return;
+  }
+  m_turnSequence.start(*this, CoRandomRollDice(), "CoRandomRollDice");
+}
+
+engine::Sequence MazeWindow::CoRandomRollDice() {
+  SetScrolling(false);
+  m_waitDice = true;
+  co_await engine::seconds(DefineMaze::DICE_ROLLING_TIME);
+  const engine::Ref<MazeWindow> self(this);
+  Maze().Send_DiceRoll(
+      [self](int32_t face) {
+        MazeWindow* window = self.get();
+        if (!window) return;
+        if (MazeDiceSkeletonEffect* roll = window->m_mazeDiceSkeletonEffect.get()) {
+          roll->PlayDice(
+              face, window->m_fast ? 2.0f : 1.0f,
+              [self] {
+                MazeWindow* shown = self.get();
+                if (!shown) return;
+                if (MazeDiceGroup* row = shown->m_diceGroup.get())
+                  row->InitDiceGroup([self](int32_t number) {
+                    if (MazeWindow* w = self.get()) w->HandleFreeDiceSelect(number);
+                  });
+              },
+              nullptr);
+        }
+        window->WaitDiceEnd();
+      },
+      // A refused roll ends the busy state; the network client reports it.
+      [self](int32_t) {
+        if (MazeWindow* window = self.get()) window->WaitDiceEnd();
+      });
+}
+
+void MazeWindow::HandleFreeDiceSelect(int32_t diceNumber) {
+  if (m_waitDice || CheckAndUpdateLeftWork()) return;
+  Maze().Send_DiceRequest(diceNumber, false);
+}
+
+void MazeWindow::OnClickSelectDice() {
+  if (m_waitDice || CheckAndUpdateLeftWork()) return;
+  if (Maze().MazeIsClose()) {
+    MazeToast("Toast_Maze_Clear_No_Move");
+    return;
+  }
+  if (AtlasImage* icon = m_selectDiceButtonIcon.get())
+    icon->SetAtlas(AtlasType::UIICON, "Fixed_Dice2");
+  MazeOpenPopup(kSelectDicePopup, "InitializeDicePopup");
+}
+
+void MazeWindow::HandleDiceResponse(int32_t diceNumber) {
+  m_turnSequence.start(*this, CoChoiceDice(diceNumber), "CoChoiceDice");
+  RefillDiceRow();
+}
+
+void MazeWindow::HandleDiceResponseCash(int32_t diceNumber) {
+  if (m_waitDice) return;
+  PlayDiceSkeleton(diceNumber);
+}
+
+void MazeWindow::PlayDiceSkeleton(int32_t diceNumber) {
+  WaitDiceStart(true);
+  if (Maze().GetFastMaze()) {
+    const int32_t end = Maze().GetHeroPositionIndex();
+    const int32_t start = end - diceNumber;
+    FadeOutFlags(start, end);
+    UpdateRouteTileOutline(start, end);
+    MoveHero(start, end);
+    ShowLandingEnemy();
+    return;
+  }
+  MazeDiceSkeletonEffect* roll = m_mazeDiceSkeletonEffect.get();
+  if (!roll) return;
+  const engine::Ref<MazeWindow> self(this);
+  roll->PlayDice(
+      diceNumber, m_fast ? 2.0f : 1.0f,
+      [self, diceNumber] {
+        if (MazeWindow* window = self.get())
+          window->m_turnSequence.start(*window, window->CoChoiceDice(diceNumber), "CoChoiceDice");
+      },
+      nullptr);
+}
+
+engine::Sequence MazeWindow::CoChoiceDice(int32_t selectNumber) {
+  WaitDiceStart(true);
+  const int32_t end = Maze().GetHeroPositionIndex();
+  const int32_t start = end - selectNumber;
+  m_cameraSequence.start(*this, CoFastMoveCamera(GetTileLocalPositionToCamera(start), 0.5f),
+                         "CoFastMoveCamera");
+  co_await engine::seconds(0.5f);
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Maze_Tile_Light);
+  UpdateRouteTileOutline(start, end);
+  if (MazeDiceImageEffect* still = m_mazeDiceImageEffect.get()) still->ShowDice(selectNumber);
+  co_await engine::seconds(1.0f);
+  if (MazeDiceImageEffect* still = m_mazeDiceImageEffect.get()) still->HideDice();
+  MoveHero(start, end);
+  FadeOutFlags(start, end);
+  ShowLandingEnemy();
+}
+
+void MazeWindow::UpdateRouteTileOutline(int32_t startIndex, int32_t endIndex) {
+  for (int32_t i = startIndex + 1; i < endIndex; ++i)
+    if (MazeTileObject* view = TileAt(i))
+      view->ShowOutLineTile(MazeTileObject::TILE_OUTLINE_TYPE::PASS, m_tileParticleParent.get());
+  if (MazeTileObject* view = TileAt(endIndex))
+    view->ShowOutLineTile(MazeTileObject::TILE_OUTLINE_TYPE::DEST, m_tileParticleParent.get());
+}
+
+void MazeWindow::FadeOutFlags(int32_t startIndex, int32_t endIndex) {
+  for (int32_t i = std::max(startIndex, 0); i <= endIndex; ++i)
+    if (MazeTileObject* view = TileAt(i)) view->HideTileObject(1.0f);
+}
+
+void MazeWindow::ShowLandingEnemy() {
+  const TILE_TYPE kind = Maze().GetCurrTileType();
+  if (kind != TILE_TYPE::FINISH && kind != TILE_TYPE::BATTLE) return;
+  const auto enemies = Maze().GetEnemyBattleHeroList();
+  if (!enemies || enemies->empty() || !enemies->front()) {
+    MazeViews::DataFault("battle square without enemies");
+    return;
+  }
+  ShowEnemyCharacter(enemies->front()->tableid, enemies->front()->grade);
+}
+
+void MazeWindow::RefillDiceRow() {
+  if (MazeDiceGroup* row = m_diceGroup.get()) {
+    row->InitDiceGroup([self = engine::Ref<MazeWindow>(this)](int32_t number) {
+      if (MazeWindow* window = self.get()) window->HandleFreeDiceSelect(number);
+    });
+  }
+}
+
+// ---- Landing ----
+
+void MazeWindow::HandleShowEffect(TILE_TYPE tileType) {
+  switch (tileType) {
+    case TILE_TYPE::BATTLE:
+    case TILE_TYPE::FINISH:
+      WaitDiceStart(true);
+      m_onCharacterAnimEndCallback = [self = engine::Ref<MazeWindow>(this)] {
+        if (MazeWindow* window = self.get()) window->HandleCharacterAnimEndBattle();
+      };
+      UpdateCharacterAnim(m_heroCharacter.get(), "atk_01", false, 1.0f);
+      UpdateEffectAnim(kFightSkeleton, "idle", 1.0f);
+      break;
+    case TILE_TYPE::REVIVAL:
+      UpdateCharacterAnim(m_heroCharacter.get(), "win", false, 1.0f);
+      start(CoPlayParticle(MAZE_PARTICLE::REVIVE), "CoPlayParticle");
+      break;
+    case TILE_TYPE::HEAL:
+      start(CoPlayParticle(MAZE_PARTICLE::HEAL), "CoPlayParticle");
+      break;
+    default:
+      break;
+  }
+}
+
+void MazeWindow::HandleCharacterAnimEndBattle() {
+  m_onCharacterAnimEndCallback = nullptr;
+  MazeOpenPopup(kBattlePopup, "InitMazeBattle",
+                {std::string("ui_Popup_Maze_Tile_Battle_Title_1"),
+                 std::string("ui_Popup_Maze_Tile_Battle_Desc_1")});
+  HideEnemyCharacter();
+  WaitDiceEnd();
+}
+
+void MazeWindow::UpdateEffectAnim(const std::string& key, const std::string& animName,
+                                  float timeScale) {
+  engine::anim::UiSkeleton* effect = m_effectSkeleton.get();
+  if (!effect) return;
+  effect->object().set_active(true);
+  if (effect->data_name() == key && effect->initialized()) {
+    if (engine::anim::AnimationState* tracks = effect->state()) tracks->clear_tracks();
+    effect->time_scale = timeScale;
+    effect->set_animation(animName, false);
+  } else {
+    Utils::SetSkeletonGraphics(effect, MazeSkeletonAsset(key), false, "idle", "", false, false,
+                               true);
+    effect->starting_animation = animName;
+    effect->starting_loop = false;
+    effect->time_scale = timeScale;
+    effect->initialize(true);
+  }
+  effect->object().set_name(key);
+  effect->on_complete.remove(this, &MazeWindow::HandleEffectSkeletonComplete);
+  effect->on_complete.add(this, &MazeWindow::HandleEffectSkeletonComplete);
+}
+
+void MazeWindow::HandleEffectSkeletonComplete() {
+  engine::anim::UiSkeleton* effect = m_effectSkeleton.get();
+  if (!effect) return;
+  effect->on_complete.remove(this, &MazeWindow::HandleEffectSkeletonComplete);
+  effect->object().set_active(false);
+}
 
 void MazeWindow::HandleRandomReward() {
   MazeItemNotify* notice = m_mazeItemEffect.get();
@@ -762,7 +993,244 @@ void MazeWindow::HandleRandomReward() {
   if (notice && hero) notice->PlayItemReward(hero->transform().local_scale());
 }
 
-void MazeWindow::HandleFreeDiceSelect(int32_t diceNumber) {
+engine::Sequence MazeWindow::CoPlayParticle(MAZE_PARTICLE mazeParticle) {
+  co_await engine::next_frame();
+  ParticleBase* particle = m_mazeParticles[static_cast<size_t>(mazeParticle)].get();
+  if (!particle) co_return;
+  particle->object().set_active(true);
+  particle->PlayParticle();
+  const engine::Ref<ParticleBase> shown(particle);
+  co_await engine::seconds(particle->Duration);
+  if (ParticleBase* still = shown.get()) still->object().set_active(false);
+}
+
+// ---- Board sequences ----
+
+void MazeWindow::HandleNewCreateMaze() { InitMaze(); }
+
+engine::Sequence MazeWindow::CoCheckShowTilePopup() {
+  co_await engine::next_frame();
+  const int32_t hero = Maze().GetHeroPositionIndex();
+  const TILE_TYPE kind = Maze().GetTileType(hero);
+  if (kind != TILE_TYPE::BATTLE && kind != TILE_TYPE::FINISH && !Maze().GetIsTileDone())
+    MazeManager::OnJoinTile.raise(hero);
+}
+
+engine::Sequence MazeWindow::CoPlayEnterEffect() {
+  WaitDiceStart(true);
+  if (engine::ui::CanvasGroup* numbers = m_tileNumberParent.get()) numbers->alpha = 0.0f;
+  StandHeroTileDonw();
+  const bool fromLobby = Maze().GetPrevSceneName() == "Main";
+  const bool awake = Maze().GetIsShowMazeAwakeEffect();
+  if (awake) SetBoardShown(false);
+  if (fromLobby) SetHeroAlpha(0.0f);
+  const auto loading = [] { return MazeSceneHooks::IsLoading && MazeSceneHooks::IsLoading(); };
+  while (loading()) co_await engine::next_frame();
+  co_await engine::seconds(0.1f);
+  SetBoardShown(true);
+  WaitDiceEnd();
+  if (fromLobby) start(CoPlayEnterTheStage(), "CoPlayEnterTheStage");
+  if (Maze().GetIsShowMazeClearEffect()) {
+    ShowClearEffect();
+    Maze().SetMazeClearEffect(false);
+  }
+  if (Maze().GetIsShowMazeAwakeEffect())
+    m_awakeSequence.start(*this, CoAwakeMazeEffectTile(), "CoAwakeMazeEffectTile");
+  if (Maze().GetCurrTileType() == TILE_TYPE::FINISH && Maze().GetIsTileDone()) {
+    m_finishSequence.start(*this, CoPlayFinishEffect(), "CoPlayFinishEffect");
+  } else if (Maze().GetIsShowBattleEffect()) {
+    if (!Maze().GetIsTileDone()) UpdateCharacterAnim(m_heroCharacter.get(), "cc_stun", false, 1.5f);
+    Maze().SetMazeBattleEffect(false);
+  }
+}
+
+void MazeWindow::SetBoardShown(bool shown) {
+  if (engine::SceneObject* board = m_mazeParent.get()) board->set_active(shown);
+  if (engine::SceneObject* objects = m_tileObjectParent.get()) objects->set_active(shown);
+}
+
+void MazeWindow::SetHeroAlpha(float alpha) {
+  if (engine::anim::UiSkeleton* hero = m_heroCharacter.get()) hero->color.a = alpha;
+}
+
+engine::Sequence MazeWindow::CoPlayEnterTheStage() {
+  engine::anim::UiSkeleton* hero = m_heroCharacter.get();
+  SetHeroAlpha(0.0f);
+  start(CoPlayParticle(MAZE_PARTICLE::REVIVE), "CoPlayParticle");
+  co_await engine::seconds(0.2f);
+  if (!hero) co_return;
+  hero->color = engine::Color{1, 1, 1, 0};
+  m_heroFade.kill();
+  m_heroFade = MazeViews::TweenFloat(
+      hero, [hero] { return hero->color.a; }, [hero](float a) { hero->color.a = a; }, 1.0f, 0.5f);
+}
+
+float MazeWindow::AwakeInterval(int32_t square) {
+  float interval = 0.08f;
+  for (int32_t i = 10; i < square; i += 10) interval = std::max(interval - 0.01f, 0.04f);
+  return interval;
+}
+
+engine::Sequence MazeWindow::CoAwakeMazeEffectTile() {
+  WaitDiceStart(true);
+  Maze().SetMazeAwakeEffect(false);
+  const int32_t last = std::min(Maze().GetMazeCourseData().count, ViewCount()) - 1;
+  for (int32_t i = 1; i <= last; ++i) {
+    if (MazeTileObject* view = TileAt(i)) {
+      view->HideTileObject(0.0f);
+      view->object().set_active(false);
+    }
+  }
+  for (int32_t i = 1; i <= last; ++i) {
+    co_await engine::seconds(AwakeInterval(i));
+    if (MazeTileObject* view = TileAt(i)) {
+      view->object().set_active(true);
+      view->RequestAwake(0.5f);
+    }
+  }
+  WaitDiceEnd();
+}
+
+engine::Sequence MazeWindow::CoPlayFinishEffect() {
+  WaitDiceStart(true);
+  if (Maze().MazeIsClose()) {
+    ParticleBase* win = m_mazeParticles[static_cast<size_t>(MAZE_PARTICLE::WIN)].get();
+    const float duration = win ? win->Duration : 0.0f;
+    start(CoPlayParticle(MAZE_PARTICLE::WIN), "CoPlayParticle");
+    UpdateCharacterAnim(m_heroCharacter.get(), "win", true, 1.0f);
+    co_await engine::seconds(duration);
+    UpdateCharacterAnim(m_heroCharacter.get(), "idle", true, 1.0f);
+  } else {
+    PopupTemplates::PlayUiSound(ButtonSound::Effect_Levelup_User);
+    if (!AudioManager::IsQuitting()) {
+      AudioManager* audio = AudioManager::Instance();
+      audio->Stop(TrackPlayType::BGM);
+      audio->Play(AssetBundleType::Sfx_UI, TrackPlayType::SFX, "Scene_Change_Tutorial", false,
+                  false, 1.0f);
+    }
+    m_fadeSequence.start(*this, CoShowFade(1.0f, 1.0f), "CoShowFade");
+    co_await engine::seconds(1.0f);
+  }
+  OnEndFinishEffect.raise();
+  Maze().SetMazeBattleEffect(false);
+  WaitDiceEnd();
+}
+
+engine::Sequence MazeWindow::CoShowFade(float fadeOutTime, float fadeInTime) {
+  TweenImageColor* fade = m_fadeTween.get();
+  if (!fade) co_return;
+  fade->object().set_active(false);
+  if (Maze().GetIsShowMazeAwakeEffect()) co_return;
+  fade->object().set_active(true);
+  fade->Init(engine::Color{1, 1, 1, 0}, engine::Color{1, 1, 1, 1}, fadeOutTime, false);
+  co_await engine::seconds(fadeOutTime);
+  if (TweenImageColor* back = m_fadeTween.get())
+    back->Init(engine::Color{1, 1, 1, 1}, engine::Color{1, 1, 1, 0}, fadeInTime, false);
+  co_await engine::seconds(fadeInTime);
+  if (TweenImageColor* done = m_fadeTween.get()) done->object().set_active(false);
+}
+
+// ---- Auto mode ----
+
+void MazeWindow::OnClickAuto() {
+  const bool wasOn = m_autoSequence.running();
+  m_autoSequence.stop();
+  if (!wasOn) m_autoSequence.start(*this, CoAuto(), "CoAuto");
+  Maze().SetAuto(!Maze().GetAuto());
+}
+
+engine::Sequence MazeWindow::CoAuto() {
+  if (Maze().MazeIsClose()) co_return;
+  co_await engine::seconds(1.0f);
+  for (;;) {
+    co_await engine::seconds(0.2f);
+    GuiManager* gui = GuiManager::IsQuitting() ? nullptr : GuiManager::Instance();
+    if (gui && gui->IsShowExistGUI(kBattlePopup)) {
+      co_await engine::seconds(0.2f);
+      MazeOpenPopup(kBattlePopup, "OnClick_BattleStart");
+    } else if (gui && gui->IsShowExistGUI(kMatePopup)) {
+      co_await engine::seconds(0.2f);
+      MazeOpenPopup(kMatePopup, "OnClickSelectAuto");
+    } else if (!m_waitDice && Maze().GetIsTileDone()) {
+      co_await engine::seconds(0.2f);
+      OnClickRandomDice();
+    }
+  }
+}
+
+// ---- Buttons ----
+
+void MazeWindow::OnClickPerfume() {
   if (m_waitDice) return;
-  Maze().Send_DiceRequest(diceNumber, false);
+  if (Maze().MazeIsClose()) {
+    MazeToast("Toast_Maze_Clear_No_Move");
+    return;
+  }
+  if (AtlasImage* icon = m_perfumeButtonIcon.get())
+    icon->SetAtlas(AtlasType::UIICON, "LabyrinthHeal_Menul2");
+  MazeOpenPopup(kPerfumePopup, "InitializeMazePopup");
+}
+
+void MazeWindow::OnClickHero() {
+  if (m_waitDice) return;
+  if (AtlasImage* icon = m_heroButtonIcon.get()) icon->SetAtlas(AtlasType::UIICON, "Hero2");
+  MazeOpenPopup(kHeroListPopup, "InitializeMazePopup");
+}
+
+void MazeWindow::OnClickHeroCharacter() {
+  if (m_waitDice) return;
+  static constexpr const char* kTapAnims[] = {"cc_terror", "cc_terror", "cc_terror",
+                                              "atk_01",    "atk_02",    "win"};
+  const int32_t r = object().world().random().range(0, 6);
+  UpdateCharacterAnim(m_heroCharacter.get(), kTapAnims[r], false, 1.0f);
+}
+
+void MazeWindow::OnClickBossInfo() {
+  Maze().Send_MazeInfo([](Shared<ServerProtocol::ResMazeInfo> res) {
+    if (!res || GuiManager::IsQuitting()) return;
+    if (auto* popup =
+            GuiManager::Instance()->Show<MazeBossInfoPopup>(GuiManager::ELayerType::Front, true))
+      popup->InitPopup(*res, MazeBossInfoPopup::TABTYPE::MIDDLE_BOSS);
+  });
+}
+
+void MazeWindow::OnClickMazeShop() {
+  const auto open = [] {
+    if (UIScreenEffectManager::IsQuitting()) return;
+    UIScreenEffectManager::Instance()->PlayScreenEffect(
+        DefineUIScreenEffect::UISCREEN_EFFECT_TYPE::EFFECT_PAGE, DefineUIScreenEffect::WIPE,
+        [] {
+          MazeOpenPopup(kShopPopup, "InitializeCategory",
+                        {static_cast<int64_t>(DefineContentShop::ContentShopCategoryType::MAZE)});
+        },
+        DefineUIScreenEffect::CALLBACK_TYPE::EVENT);
+  };
+  if (MazeSceneHooks::SendShopEnter) {
+    MazeSceneHooks::SendShopEnter(open);
+  } else {
+    open();
+  }
+}
+
+void MazeWindow::OnClickHelp() {
+  if (GuiManager::IsQuitting()) return;
+  const TableData::TableData_Contenthelp* help = TableManager::FindContentHelp(ContentType::Maze);
+  auto* popup = GuiManager::Instance()->Show<CommonStoryPopup>(GuiManager::ELayerType::Front, true);
+  if (popup && help) popup->Init(*help, std::nullopt, std::nullopt, std::nullopt);
+}
+
+void MazeWindow::OnClickFastToggle() {
+  m_fast = !m_fast;
+  DataStorage::DATA_MAZE::SetFast(m_fast);
+  UpdateFastIcon();
+}
+
+void MazeWindow::OnClickHideClearEffect() { HideClearEffect(); }
+
+void MazeWindow::HandleButtonIconReset() {
+  if (AtlasImage* icon = m_perfumeButtonIcon.get())
+    icon->SetAtlas(AtlasType::UIICON, "LabyrinthHeal_Menul1");
+  if (AtlasImage* icon = m_heroButtonIcon.get()) icon->SetAtlas(AtlasType::UIICON, "Hero1");
+  if (AtlasImage* icon = m_selectDiceButtonIcon.get())
+    icon->SetAtlas(AtlasType::UIICON, "Fixed_Dice1");
 }

@@ -41,6 +41,9 @@ struct MazeSceneHooks {
   static inline std::function<void()> GotoMainScene;
   static inline std::function<std::string()> CurrentSceneName;
   static inline std::function<bool()> IsLoading;
+  // The content shops' entry request (the shop's manager lives with its screens): the callback
+  // runs on its reply; unset, at once.
+  static inline std::function<void(std::function<void()>)> SendShopEnter;
 };
 
 class MazeWindow : public GuiBase {
@@ -60,6 +63,15 @@ class MazeWindow : public GuiBase {
   static constexpr float kRunTimeScale = 0.5f;
   static constexpr engine::Color kFastColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
   static constexpr const char* kSceneName = "Maze";
+  static constexpr const char* kFightSkeleton = "fight_SkeletonData";
+  // The popups of the turn, opened by their window keys.
+  static constexpr const char* kBattlePopup = "MazeBattleInfomationPopup";
+  static constexpr const char* kMatePopup = "MazeMatePopup";
+  static constexpr const char* kSelectDicePopup = "MazeSelectDicePopup";
+  static constexpr const char* kPerfumePopup = "MazePerfumePopup";
+  static constexpr const char* kHeroListPopup = "MazeHeroListPopup";
+  static constexpr const char* kBossInfoPopup = "MazeBossInfoPopup";
+  static constexpr const char* kShopPopup = "ContentShopPopup";
   static constexpr const char* kWindowName = "MazeWindow";
 
   // ---- Set on the template ----
@@ -123,6 +135,7 @@ class MazeWindow : public GuiBase {
   void UpdateSortObjects();
   void SetScrollRectField();
   void UpdateMinMaxWindowSize(engine::Vec3 checker);
+  // Where square `index` rests on the board (the last view past the views).
   engine::Vec3 GetTileLocalPosition(int32_t index) const;
   engine::Vec3 GetTileLocalPositionToCamera(int32_t index) const;
   void UpdateZoom();
@@ -180,14 +193,60 @@ class MazeWindow : public GuiBase {
   // The pinch of the current frame (nothing while busy).
   void UpdateInput();
 
-  // ---- Turn flow: handlers of the manager's events ----
+  // ---- Turn ----
+  // The hero's square is unsettled: its landing runs again (with a toast on a battle or finish
+  // square) and true; false when settled.
+  bool CheckAndUpdateLeftWork();
+  // The roll button: nothing while busy or unsettled; a toast while dice are held or when
+  // cleared; else busy, 0.1 s, Maze/Roll.
+  void OnClickRandomDice();
+  // The chosen-die button: the dice selection popup, unless busy, unsettled or cleared.
+  void OnClickSelectDice();
+  // A tap on a held die: the move by it, unless busy or unsettled.
+  void HandleFreeDiceSelect(int32_t diceNumber);
+  // The manager moved the hero by a held die (the choice display and walk) or a bought one.
   void HandleDiceResponse(int32_t diceNumber);
   void HandleDiceResponseCash(int32_t diceNumber);
+  void PlayDiceSkeleton(int32_t diceNumber);
+  // PASS outlines on the squares after start and before end, DEST on end.
+  void UpdateRouteTileOutline(int32_t startIndex, int32_t endIndex);
+  engine::Sequence CoRandomRollDice();
+  engine::Sequence CoChoiceDice(int32_t selectNumber);
+
+  // ---- Landing ----
   void HandleShowEffect(TILE_TYPE tileType);
-  void HandleNewCreateMaze();
+  void HandleCharacterAnimEndBattle();
+  void UpdateEffectAnim(const std::string& key, const std::string& animName, float timeScale);
+  void HandleEffectSkeletonComplete();
   void HandleRandomReward();
+  engine::Sequence CoPlayParticle(MAZE_PARTICLE mazeParticle);
+
+  // ---- Board sequences ----
+  void HandleNewCreateMaze();
+  engine::Sequence CoCheckShowTilePopup();
+  engine::Sequence CoPlayEnterEffect();
+  engine::Sequence CoPlayEnterTheStage();
+  engine::Sequence CoAwakeMazeEffectTile();
+  engine::Sequence CoPlayFinishEffect();
+  engine::Sequence CoShowFade(float fadeOutTime, float fadeInTime);
+  // The wait before square i (from 1) of the appear effect: 0.08 s, 0.01 less after each tenth
+  // square, never below 0.04.
+  static float AwakeInterval(int32_t square);
+
+  // ---- Auto mode ----
+  void OnClickAuto();
+  engine::Sequence CoAuto();
+
+  // ---- Buttons ----
+  void OnClickPerfume();
+  void OnClickHero();
+  void OnClickHeroCharacter();
+  void OnClickBossInfo();
+  void OnClickMazeShop();
+  void OnClickHelp();
+  void OnClickFastToggle();
+  void OnClickHideClearEffect();
   void HandleButtonIconReset();
-  void HandleFreeDiceSelect(int32_t diceNumber);
 
   void OnExit() override;
   static void Register();
@@ -207,6 +266,12 @@ class MazeWindow : public GuiBase {
   void SetScrolling(bool enable);
   void SetHeroLocalPosition(engine::Vec3 p);
   void GotoLobby();
+  void RefillDiceRow();
+  void FadeOutFlags(int32_t startIndex, int32_t endIndex);
+  // The first enemy of the manager's list on a battle or finish square the hero reached.
+  void ShowLandingEnemy();
+  void SetBoardShown(bool shown);
+  void SetHeroAlpha(float alpha);
   engine::Sequence CoRefreshTimer();
   engine::Sequence CoResetTimeRefresher();
   engine::Sequence CoSortObjectsNextFrame();
@@ -215,5 +280,8 @@ class MazeWindow : public GuiBase {
   std::vector<std::string> m_resetParams;
   engine::tween::Tween m_numberFade, m_enemyFade;
   engine::SequenceSlot m_cameraSequence, m_heroSequence, m_jumpSequence, m_sortSequence;
+  engine::SequenceSlot m_turnSequence, m_boardSequence, m_awakeSequence, m_finishSequence;
+  engine::SequenceSlot m_fadeSequence, m_tilePopupSequence;
+  engine::tween::Tween m_heroFade;
   bool m_heroAnimSubscribed = false;
 };

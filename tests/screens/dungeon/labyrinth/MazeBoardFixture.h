@@ -19,6 +19,7 @@
 #include "core/TimeManager.h"
 #include "engine/anim/skeleton_data.h"
 #include "engine/assets/asset_bundle.h"
+#include "engine/base/strings.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/input.h"
 #include "model/DataStorage/DataAreas.h"
@@ -46,6 +47,8 @@ using gametest::Area;
 // Square kinds of course 1: BATTLE at 6, GOLDREWARD at 8, REVIVAL at 11, HEAL at 13.
 inline constexpr const char* kParticleBuilder = "UI/Maze/Particle";
 inline const char* kTiles = "[0,1,1,1,1,1,2,1,6,1,1,3,1,4,0]";
+// The same with the battle square at 7, for walks to 6 that land on a plain square.
+inline const char* kBattleAt7 = "[0,1,1,1,1,1,1,2,6,1,1,3,1,4,0]";
 
 inline std::shared_ptr<engine::anim::SkeletonData> ParseSkeleton(const std::string& json) {
   auto parsed = engine::anim::parse_skeleton(json);
@@ -62,10 +65,10 @@ class MazeBoardTest : public contenttest::RequestTestOn<nettest::NetTest> {
     temp_.emplace();
     Tables();
     contenttest::LogIn(game_);
-    AccountManager::Instance()->SetUserDataInfo(
-        testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
-            R"({"result":0,"token":")" + std::string(nettest::kToken) +
-            R"(","now":"2024-03-04T12:00:00","basic":{"playerid":7,"profileids":"100;1;1"}})"));
+    AccountManager::Instance()->SetUserDataInfo(testsupport::Decode<
+                                                ServerProtocol::ResAccountLogin_Normal>(
+        R"({"result":0,"token":")" + std::string(nettest::kToken) +
+        R"(","now":"2024-03-04T12:00:00","currency":{"gold":500,"star":100},"basic":{"playerid":7,"profileids":"100;1;1"}})"));
     engine::ui::InputSim::reset();
     engine::tween::init();
     GuiManager::Instance();
@@ -76,6 +79,8 @@ class MazeBoardTest : public contenttest::RequestTestOn<nettest::NetTest> {
     testsupport::PrepareUiSounds();
     TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse("2024-03-04T11:59:30"));
     DataStorage::DATA_MAZE::Reset();
+    // The manager as the login starts it: it hears the board's landings.
+    ASSERT_TRUE(MazeManager::Instance()->Initialize());
     Skeletons();
     Particles();
     MazeSceneHooks::GotoMainScene = [this] { lobby++; };
@@ -106,16 +111,33 @@ class MazeBoardTest : public contenttest::RequestTestOn<nettest::NetTest> {
     }
     auto basic = group->SystemBasicTable->List.front();
     const_cast<TableData::TableData_Systembasic&>(*basic).MazeResetTime = 72;
+    const_cast<TableData::TableData_Systembasic&>(*basic).MazeDecideMove = "CURRENCY,star,30";
+    const_cast<TableData::TableData_Systembasic&>(*basic).MazeHealItem = 101;
+    const_cast<TableData::TableData_Systembasic&>(*basic).MazeHealItemLv = 20;
     for (auto [id, skeleton, grade] :
          {std::tuple{100, "knight", 3}, std::tuple{200, "slime", 1}, std::tuple{300, "ogre", 3}}) {
       auto unit = registrytest::AddRow(group->UnitBaseTable);
       unit->ID = unit->Index = id;
-      unit->UnitType = "HERO";
+      unit->UnitType = id == 300 ? "MONSTER" : "HERO";
       unit->Enable = true;
       unit->SkeletonDataName = skeleton;
       unit->SkeletonSkinName = "red";
       unit->INITGrade = grade;
     }
+    // Floor 3's middle boss: its shown power and the levels shown per enemy position.
+    auto battle = registrytest::AddRow(group->MazeBattleTable);
+    battle->Index = 1;
+    battle->Floor = 3;
+    battle->Type = "SEMI";
+    battle->View_Cp = 10000;
+    battle->ViewEnemyN_LV = {31, 32, 33, 34, 35};
+    battle->Reward = "CURRENCY,gold,1000,CURRENCY,hero_exp,200";
+    auto boss = registrytest::AddRow(group->MazeBattleTable);
+    boss->Index = 2;
+    boss->Floor = 3;
+    boss->Type = "BOSS";
+    boss->ViewEnemyN_LV = {41, 42, 43, 44, 45};
+    boss->Reward = "CURRENCY,star,40";
     auto potion = registrytest::AddRow(group->ItemTable);
     potion->Index = 101;
     potion->UISmallIcon = "Potion_S";
@@ -126,7 +148,9 @@ class MazeBoardTest : public contenttest::RequestTestOn<nettest::NetTest> {
     const std::string figure = R"({"name": "figure", "bones": [{"name": "root"}],
         "skins": [{"name": "default"}, {"name": "red"}],
         "animations": [{"name": "idle", "duration": 1}, {"name": "run", "duration": 0.5},
-                       {"name": "win", "duration": 1.5}]})";
+                       {"name": "win", "duration": 1.5}, {"name": "atk_01", "duration": 0.5},
+                       {"name": "atk_02", "duration": 0.5}, {"name": "cc_stun", "duration": 1},
+                       {"name": "cc_terror", "duration": 1}]})";
     // The die: a skin per face, "root" with its two events, bones "body" and "effect".
     const std::string die = R"({"name": "die",
         "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 30},
@@ -137,9 +161,11 @@ class MazeBoardTest : public contenttest::RequestTestOn<nettest::NetTest> {
                         "events": [{"name": "effect_01", "time": 0.25},
                                    {"name": "effect_02", "time": 1.0}]}]})";
     auto cache = std::make_shared<SkeletalAnimData>();
-    for (const char* name : {"knight", "slime", "ogre"}) {
-      assets_.push_back(std::make_unique<engine::anim::SkeletonDataAsset>(name, ParseSkeleton(figure)));
-      cache->data.insert_or_assign(name, SkeletonDataAsset(assets_.back().get()));
+    for (const char* name : {"knight", "slime", "ogre", "fight_SkeletonData"}) {
+      assets_.push_back(
+          std::make_unique<engine::anim::SkeletonDataAsset>(name, ParseSkeleton(figure)));
+      cache->data.insert_or_assign(engine::to_lower_ascii(name),
+                                   SkeletonDataAsset(assets_.back().get()));
     }
     dieData = ParseSkeleton(die);
     GameDataManager::Instance()->SkeletalAnim = cache;
@@ -147,9 +173,9 @@ class MazeBoardTest : public contenttest::RequestTestOn<nettest::NetTest> {
 
   // The board's particles in the shipped UI particle bundle, all made by the board's builder.
   void Particles() {
-    const auto path = temp_->paths().shipped / "AssetBundle" /
-                      AssetBundleManager::GetBundleName(AssetBundleType::Prefab_Particle_UI,
-                                                        {"prefab"});
+    const auto path =
+        temp_->paths().shipped / "AssetBundle" /
+        AssetBundleManager::GetBundleName(AssetBundleType::Prefab_Particle_UI, {"prefab"});
     std::vector<engine::BundleFile> entries;
     for (const char* name : {"maze_Square_yellow", "maze_Square_green", "maze_push_yellow",
                              "maze_push_green", "maze_dice_01", "maze_dice_02"})
@@ -170,11 +196,25 @@ class MazeBoardTest : public contenttest::RequestTestOn<nettest::NetTest> {
     MazeManager::Instance()->Send_RequestMazeEnter(nullptr);
     Done();
   }
-  MazeWindow* Open() {
+  // Opens the board; with `settle`, until its entry effect (0.1 s after the load) is over.
+  MazeWindow* Open(bool settle = true) {
     window = GuiManager::Instance()->Show<MazeWindow>(GuiManager::ELayerType::Front, true);
     EXPECT_NE(window, nullptr);
     tick();
+    if (settle) Run(0.15);
     return window;
+  }
+  // Answers Maze/Dice with the reply variant its header names.
+  void AnswerDice(const char* kind, const std::string& members) {
+    gametest::Reply reply(200, "{\"result\":0,\"table\":\"" + std::string(contenttest::kDigest) +
+                                   "\"," + members + "}");
+    reply.headers.emplace_back(kind, "1");
+    game_.answer(Area::Maze, Action::Dice, reply);
+  }
+  std::vector<std::string> Paths() const {
+    std::vector<std::string> out;
+    for (const auto& r : game_.requests()) out.push_back(r.path);
+    return out;
   }
   // Runs frames for that many seconds of game time (frames of 1/60 s).
   void Run(double seconds) { tick(static_cast<int>(seconds * 60.0 + 0.5)); }

@@ -107,10 +107,13 @@ TEST_F(MazeBoardTest, ALandedSquareSinksFlashesItsOutlineAndRisesGreyWhenLeft) {
 }
 
 TEST_F(MazeBoardTest, TheHerosSquareIsPressedAtOnceAtOpening) {
+  // The hero on the gold square 8: pressed at once by the centre time's sinking, its icon hidden a
+  // frame later.
   Enter(8);
-  Open();
-  window->StandHeroTileDonw();
+  window = GuiManager::Instance()->Show<MazeWindow>(GuiManager::ELayerType::Front, true);
   EXPECT_FLOAT_EQ(Tile(8)->GetHeight(), -DefineMaze::WALK_CENTER_TIME * DefineMaze::HERO_WEIGHT);
+  EXPECT_EQ(At(&Tile(8)->object()).y, MazeManager::Instance()->GetTilePosition(8).y -
+                                          DefineMaze::WALK_CENTER_TIME * DefineMaze::HERO_WEIGHT);
   EXPECT_TRUE(Tile(8)->m_iconParent->active_self());
   tick();
   EXPECT_FALSE(Tile(8)->m_iconParent->active_self());
@@ -121,7 +124,8 @@ TEST_F(MazeBoardTest, TheHeldDiceRowShowsWhatFitsAndATapMovesByTheDie) {
     const char* dice;
     std::vector<int32_t> faces;
   };
-  for (const Case& c : {Case{"[6,2,5,1,3,3,4]", {1, 2, 3, 3, 4}}, Case{"[4]", {4}}, Case{"[]", {}}}) {
+  for (const Case& c :
+       {Case{"[6,2,5,1,3,3,4]", {1, 2, 3, 3, 4}}, Case{"[4]", {4}}, Case{"[]", {}}}) {
     SCOPED_TRACE(c.dice);
     Enter(2, true, kTiles, 1, "[]", std::string("\"dicevalues\":") + c.dice);
     Open();
@@ -171,8 +175,8 @@ TEST_F(MazeBoardTest, TheRollingDieRunsTwoSecondsOfAnimationTime) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::string> calls;
-    roll.PlayDice(3, c.timeScale, [&] { calls.push_back("landed"); },
-                  [&] { calls.push_back("end"); });
+    roll.PlayDice(
+        3, c.timeScale, [&] { calls.push_back("landed"); }, [&] { calls.push_back("end"); });
     EXPECT_FLOAT_EQ(roll.m_defalutTimeScale, std::max(c.timeScale, 1.0f));
     EXPECT_EQ(roll.m_diceSkeleton->initial_skin, "03");
     EXPECT_EQ(roll.m_diceSkeleton->starting_animation, "root");
@@ -198,11 +202,14 @@ TEST_F(MazeBoardTest, TheLandingEventCallsBackAtOnceAndItsParticleComesAFrameLat
   MazeDiceSkeletonEffect& roll = *window->m_mazeDiceSkeletonEffect;
   roll.m_diceSkeleton->data = dieData;
   std::vector<std::string> seen;
-  roll.PlayDice(5, 1.0f, [&] {
-    std::vector<std::string> names;
-    for (const auto& p : roll.m_poolObjects) names.push_back(p->object().name());
-    seen = names;
-  }, nullptr);
+  roll.PlayDice(
+      5, 1.0f,
+      [&] {
+        std::vector<std::string> names;
+        for (const auto& p : roll.m_poolObjects) names.push_back(p->object().name());
+        seen = names;
+      },
+      nullptr);
   Run(1.02);
   // When the die landed only the first event's particle was out.
   EXPECT_EQ(seen, std::vector<std::string>{"maze_dice_01"});
@@ -211,8 +218,10 @@ TEST_F(MazeBoardTest, TheLandingEventCallsBackAtOnceAndItsParticleComesAFrameLat
   EXPECT_EQ(roll.m_poolObjects[1]->object().name(), "maze_dice_02");
   // Placed on their bones: "effect" 20 right of the die, "body" 30 above it.
   const engine::Vec3 die = roll.m_diceSkeleton->object().transform().position();
-  EXPECT_TRUE(Near(roll.m_poolObjects[0]->object().transform().position(), die + engine::Vec3{20, 0, 0}));
-  EXPECT_TRUE(Near(roll.m_poolObjects[1]->object().transform().position(), die + engine::Vec3{0, 30, 0}));
+  EXPECT_TRUE(
+      Near(roll.m_poolObjects[0]->object().transform().position(), die + engine::Vec3{20, 0, 0}));
+  EXPECT_TRUE(
+      Near(roll.m_poolObjects[1]->object().transform().position(), die + engine::Vec3{0, 30, 0}));
 }
 
 TEST_F(MazeBoardTest, TheRewardNoticeShowsTheFirstCurrencyOverTheItem) {
@@ -233,9 +242,8 @@ TEST_F(MazeBoardTest, TheRewardNoticeShowsTheFirstCurrencyOverTheItem) {
   MazeItemNotify& notice = *window->m_mazeItemEffect;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reward);
-    MazeManager::Instance()->m_rewardTileResponse =
-        std::make_shared<ZKShare::Define::SProperty>(
-            testsupport::Decode<ZKShare::Define::SProperty>(c.reward));
+    MazeManager::Instance()->m_rewardTileResponse = std::make_shared<ZKShare::Define::SProperty>(
+        testsupport::Decode<ZKShare::Define::SProperty>(c.reward));
     MazeManager::OnRandomTileReward.raise();
     EXPECT_TRUE(notice.m_itemParent->active_self());
     EXPECT_EQ(notice.m_itemAmountText->GetText(), c.amount);

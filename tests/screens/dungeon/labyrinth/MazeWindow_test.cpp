@@ -52,7 +52,9 @@ TEST_F(MazeBoardTest, TheEnteredFloorOpensOnTheHerosSquare) {
   for (int32_t i = 0; i < 15; ++i) {
     SCOPED_TRACE(i);
     EXPECT_TRUE(Tile(i)->object().active_self());
-    EXPECT_EQ(At(&Tile(i)->object()), maze.GetTilePosition(i));
+    // The hero's square stands pressed down.
+    const float pressed = i == 2 ? DefineMaze::WALK_CENTER_TIME * DefineMaze::HERO_WEIGHT : 0.0f;
+    EXPECT_EQ(At(&Tile(i)->object()), (maze.GetTilePosition(i) - engine::Vec3{0, pressed, 0}));
     EXPECT_EQ(Tile(i)->GetTileType(), maze.GetTileType(i));
     // The squares behind the hero are grey.
     EXPECT_EQ(Tile(i)->m_tileImage->Parent()->color == MazeTileObject::kPassedColor, i < 2);
@@ -200,7 +202,8 @@ TEST_F(MazeBoardTest, AWalkTakesHalfAStepPlusAStepPerSquareWithTheCameraAhead) {
   for (const Case& c : {Case{false, 0.2, 1.2}, Case{true, 0.15, 0.9}}) {
     SCOPED_TRACE(c.fast);
     DataStorage::DATA_MAZE::SetFast(c.fast);
-    Enter(3);
+    // Square 6 plain, so that the landing plays no attack.
+    Enter(3, true, kBattleAt7);
     Open();
     joins.clear();
     const engine::Vec3 cameraAt6 = window->GetTileLocalPositionToCamera(6);
@@ -235,12 +238,18 @@ TEST_F(MazeBoardTest, AHopArcsAboveTheLineTowardsItsTarget) {
     engine::Vec3 expected;
   };
   const Case cases[] = {
-      {"lower left, half way: 40 left of and 40 above the midpoint", {0, 0, 0}, {-138, -72, 0},
-       0.5f, {-69 - 40, -36 + 40, 0}},
+      {"lower left, half way: 40 left of and 40 above the midpoint",
+       {0, 0, 0},
+       {-138, -72, 0},
+       0.5f,
+       {-69 - 40, -36 + 40, 0}},
       {"upper right, half way", {0, 0, 0}, {138, 72, 0}, 0.5f, {69 + 40, 36 + 40, 0}},
       {"a quarter: the arc rises with t", {0, 0, 0}, {100, 0, 0}, 0.25f, {25 + 20, 20, 0}},
       {"three quarters: it falls with 1 - t", {0, 0, 0}, {100, 0, 0}, 0.75f, {75 + 20, 20, 0}},
-      {"the same x counts as not right: the arc leans left", {0, 0, 0}, {0, 100, 0}, 0.5f,
+      {"the same x counts as not right: the arc leans left",
+       {0, 0, 0},
+       {0, 100, 0},
+       0.5f,
        {-40, 50 + 40, 0}},
       {"z stays 0", {0, 0, 5}, {100, 0, 9}, 0.5f, {50 + 40, 40, 0}},
       {"from t = 1 exactly on the target", {0, 0, 0}, {100, 50, 3}, 1.2f, {100, 50, 3}},
@@ -310,7 +319,7 @@ TEST_F(MazeBoardTest, TheExpiryBoxWaitsForTheWalkAndLeadsToTheLobbyFromTheLabyri
     SCOPED_TRACE(where);
     lobby = 0;
     scene = "Maze";
-    Enter(3);
+    Enter(3, true, kBattleAt7);
     MazeManager::Instance()->m_isExpireMaze = true;
     Open();
     window->MoveHero(3, 6);
@@ -330,15 +339,18 @@ TEST_F(MazeBoardTest, TheExpiryBoxWaitsForTheWalkAndLeadsToTheLobbyFromTheLabyri
 
 TEST_F(MazeBoardTest, BadCoursesAreDataFaultsNotIndexesPastAList) {
   // No squares: nothing laid out and no figure.
-  Answer(Area::Maze, Action::Enter,
-         R"("maze":{"step":1,"courseid":9,"tileids":[],"pos":0,"tiledone":true,"history":[]},"dicevalues":[])");
+  Answer(
+      Area::Maze, Action::Enter,
+      R"("maze":{"step":1,"courseid":9,"tileids":[],"pos":0,"tiledone":true,"history":[]},"dicevalues":[])");
   MazeManager::Instance()->Send_RequestMazeEnter(nullptr);
   Done();
   Open();
   EXPECT_EQ(window->ViewCount(), 0);
   EXPECT_FALSE(window->m_heroParent->active_self());
   EXPECT_NE(std::find_if(log_.begin(), log_.end(),
-                         [](const std::string& l) { return l.find("course of no squares") != std::string::npos; }),
+                         [](const std::string& l) {
+                           return l.find("course of no squares") != std::string::npos;
+                         }),
             log_.end());
   GuiManager::Instance()->Hide<MazeWindow>();
   tick();
@@ -350,7 +362,7 @@ TEST_F(MazeBoardTest, BadCoursesAreDataFaultsNotIndexesPastAList) {
           R"(","now":"2024-03-04T12:00:00","basic":{"playerid":7,"profileids":"999;1;1"}})"));
   Enter(40);
   Open();
-  EXPECT_EQ(At(window->m_heroParent.get()), At(&Tile(14)->object()));
+  EXPECT_EQ(At(window->m_heroParent.get()), MazeManager::Instance()->GetTilePosition(14));
   EXPECT_TRUE(window->m_heroParent->active_self());
   EXPECT_FALSE(window->m_heroCharacter->object().active_self());
 }

@@ -1,0 +1,177 @@
+#include "screens/dungeon/labyrinth/MazeBattleInfomationPopup.h"
+
+#include <string>
+#include <utility>
+
+#include "account/AccountManager.h"
+#include "battle/Helper_Hero.h"
+#include "battle/setup/BattleStageManager.h"
+#include "content/dungeon/labyrinth/MazeManager.h"
+#include "engine/assets/templates.h"
+#include "engine/base/enum.h"
+#include "engine/base/strings.h"
+#include "screens/dungeon/labyrinth/MazeViews.h"
+#include "screens/heroes/troops/TroopTemplates.h"
+#include "screens/items/RewardPopup.h"
+#include "tables/registry/Dungeon.h"
+#include "tables/registry/Unit.h"
+#include "tables/rewards/Helper_Currency.h"
+#include "tables/rewards/Helper_Reward.h"
+#include "ui/popups/PopupTemplates.h"
+#include "ui/windows/GuiManager.h"
+
+namespace {
+
+using engine::SceneObject;
+namespace D = ZKShare::Define;
+
+void BuildMazeBattlePopup(SceneObject& root) {
+  auto* popup = root.add_component<MazeBattleInfomationPopup>();
+  SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {960, 1200});
+  popup->m_titleText = PopupTemplates::Label(*frame, "Title", {0, 530}, {760, 90});
+  popup->m_descText = PopupTemplates::Label(*frame, "Desc", {0, 420}, {800, 120});
+  popup->m_cpText = PopupTemplates::Label(*frame, "Cp", {0, 320}, {400, 60});
+  SceneObject* enemies = PopupTemplates::Child(*frame, "Enemies", {0, 160}, {900, 200});
+  for (int32_t i = 0; i < MazeBattleInfomationPopup::kEnemySlots; ++i) {
+    SceneObject* slot = engine::instantiate(TroopTemplates::kMazeSlot, enemies);
+    if (!slot) continue;
+    MazeViews::SetLocalPosition(*slot, {-360.0f + 180.0f * static_cast<float>(i), 0, 0});
+    popup->m_heroMazes[static_cast<size_t>(i)] = slot->get_component<HeroSlotMaze>();
+  }
+  popup->m_scrollContentStageReward = PopupTemplates::ScrollList<ScrollContent_StageReward>(
+      *frame, "Rewards", {0, -180}, {860, 300}, RewardPopup::kTableRewardRow, 5);
+  LocalizeString* label = nullptr;
+  PopupTemplates::ButtonWithLabel(*frame, "BattleStart", {0, -480}, &label)
+      ->on_click.add(popup, &MazeBattleInfomationPopup::OnClick_BattleStart);
+  label->SetLocaleKey("ui_localize_battle_start");
+  PopupTemplates::ButtonWithLabel(*frame, "Close", {400, 530}, &label)
+      ->on_click.add(popup, &MazeBattleInfomationPopup::OnExit);
+}
+
+const TableData::TableData_Mazebattle* MazeEnemyRow() {
+  const TableData::TableData_Mazebattle* row =
+      TableManager::Maze::Battle::Find(MazeManager::Instance()->m_enemyIndex);
+  if (!row) MazeViews::DataFault("no battle row for the enemy index");
+  return row;
+}
+
+}  // namespace
+
+void MazeBattleInfomationPopup::InitMazeBattleByKey(const std::string& titleKey,
+                                                    const std::string& infoKey) {
+  MazeManager& maze = *MazeManager::Instance();
+  InitMazeBattle(titleKey, infoKey, maze.GetBattleReward(), maze.GetEnemyBattleHeroList());
+}
+
+void MazeBattleInfomationPopup::InitMazeBattle(
+    const std::string& titleKey, const std::string& infoKey, const Shared<D::SProperty>& reward,
+    const SharedList<Shared<D::SConditionHero>>& enemyList) {
+  MazeManager& maze = *MazeManager::Instance();
+  const D::MazeEnemies kind =
+      maze.GetCurrTileType() == TILE_TYPE::FINISH ? D::MazeEnemies::BOSS : D::MazeEnemies::SEMI;
+  const TableData::TableData_Mazebattle* battle = TableManager::Maze::Battle::Find(
+      AccountManager::Instance()->GetUserData().campaignchapter, maze.GetMazeStepNumber(), kind);
+  if (!battle) MazeViews::DataFault("no battle row for the chapter and floor");
+  BattleStageManager::Instance()->CurrentMazeBattleData = battle;
+  if (LocalizeString* title = m_titleText.get()) title->SetLocaleKey(titleKey);
+  if (LocalizeString* desc = m_descText.get()) desc->SetLocaleKey(infoKey);
+  SetCP(enemyList);
+  m_rewardList.clear();
+  InitRewardSetting(reward);
+  InitOtherTeams(enemyList);
+  if (ScrollContent_StageReward* list = m_scrollContentStageReward.get()) {
+    list->eventItemUpdate = [self = engine::Ref<MazeBattleInfomationPopup>(this)](
+                                int32_t index, ItemTableRewardSlot* slot) {
+      if (MazeBattleInfomationPopup* popup = self.get())
+        popup->HandlerTableStageReward(index, slot);
+    };
+    list->Reset();
+    list->TryListUpdate(static_cast<int32_t>(m_rewardList.size()));
+  }
+}
+
+void MazeBattleInfomationPopup::SetCP(const SharedList<Shared<D::SConditionHero>>& enemyList) {
+  LocalizeString* text = m_cpText.get();
+  const TableData::TableData_Mazebattle* row = MazeEnemyRow();
+  if (!text) return;
+  if (!row) {
+    text->SetCustomText(std::string());
+    return;
+  }
+  int32_t monsters = 0;
+  if (enemyList) {
+    for (const auto& enemy : *enemyList) {
+      const TableData::TableData_Unitbase* unit =
+          enemy ? TableManager::Unit::Base::Find(enemy->tableid) : nullptr;
+      if (unit && unit->UnitType == "MONSTER") ++monsters;
+    }
+  }
+  text->SetCustomText(Helper_Currency::ChangeMeasureToNumber(
+      Helper_Hero::GetFakeCp(row->CorrectionApply, row->View_Cp, monsters)));
+}
+
+void MazeBattleInfomationPopup::InitRewardSetting(const Shared<D::SProperty>& rewards) {
+  if (!rewards) return;
+  MazeViews::AppendPassPoints(m_rewardList, rewards->passpoints);
+  if (const Shared<D::SCurrency>& c = rewards->currency) {
+    const std::pair<int64_t, D::Currency> listed[] = {
+        {c->gold, D::Currency::GOLD},           {c->star, D::Currency::STAR},
+        {c->crystal, D::Currency::CRYSTAL},     {c->fship, D::Currency::FSHIP},
+        {c->heroexp, D::Currency::HERO_EXP},    {c->herocard, D::Currency::HEROCARD},
+        {c->mazecoin, D::Currency::MAZECOIN},   {c->guildcoin, D::Currency::GUILDCOIN},
+        {c->arenacoin, D::Currency::ARENACOIN}, {c->worldcoin, D::Currency::WORLDCOIN}};
+    for (const auto& entry : listed)
+      if (entry.first != 0)
+        m_rewardList.push_back(Helper_Reward::MakeCurrency(entry.second, entry.first));
+  }
+  // Items, equipment and heroes, each kind in the bag's order.
+  const RewardList bag = Helper_Reward::ConvertSpropertyToRewardList(rewards);
+  for (D::Wealth kind : {D::Wealth::ITEM, D::Wealth::EQUIP, D::Wealth::HERO})
+    for (const Rewards& r : bag)
+      if (r.wealth == kind) m_rewardList.push_back(r);
+}
+
+void MazeBattleInfomationPopup::InitOtherTeams(
+    const SharedList<Shared<D::SConditionHero>>& enemyList) {
+  for (const auto& ref : m_heroMazes)
+    if (HeroSlotMaze* slot = ref.get()) slot->object().set_active(false);
+  if (!enemyList) return;
+  const TableData::TableData_Mazebattle* row = MazeEnemyRow();
+  if (enemyList->size() > m_heroMazes.size()) MazeViews::DataFault("more enemies than enemy slots");
+  for (size_t i = 0; i < enemyList->size() && i < m_heroMazes.size(); ++i) {
+    const Shared<D::SConditionHero>& enemy = (*enemyList)[i];
+    HeroSlotMaze* slot = m_heroMazes[i].get();
+    if (!enemy || !slot || enemy->hp == 0) continue;
+    auto hero = std::make_shared<D::SHero>();
+    hero->tableid = enemy->tableid;
+    hero->grade = enemy->grade;
+    // A row shorter than the line-up shows the enemy's own level.
+    hero->level = row && i < row->ViewEnemyN_LV.size() ? row->ViewEnemyN_LV[i] : enemy->level;
+    slot->object().set_active(true);
+    slot->Init(hero, Battle::GameModeType::MAZE, nullptr);
+    slot->SetHpPercent(static_cast<float>(enemy->hp) * D::GameValue::CONVERT_VALUE_HP * 0.01f);
+    slot->SetMpPercent(static_cast<float>(enemy->mp) * D::GameValue::CONVERT_VALUE_MP * 0.01f);
+    slot->UseTooltip();
+    const TableData::TableData_Unitbase* unit = TableManager::Unit::Base::Find(enemy->tableid);
+    slot->CharacterMirrorX(unit && unit->UnitType == "HERO");
+  }
+}
+
+void MazeBattleInfomationPopup::OnClick_BattleStart() {
+  BattleStageManager::Instance()->GoToBattleSceneForMaze(
+      MazeManager::Instance()->GetEnemyBattleHeroList());
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Battle_Start);
+}
+
+void MazeBattleInfomationPopup::HandlerTableStageReward(int32_t index, ItemTableRewardSlot* slot) {
+  if (!slot || index < 0 || static_cast<size_t>(index) >= m_rewardList.size()) return;
+  slot->InitializeBox(m_rewardList[static_cast<size_t>(index)]);
+}
+
+void MazeBattleInfomationPopup::Register() {
+  RewardPopup::Register();
+  engine::TemplateRegistry::add("UI/Popup/MazeBattleInfomationPopup", BuildMazeBattlePopup);
+  GuiManager::RegisterWindow<MazeBattleInfomationPopup>()
+      .method("InitMazeBattle", &MazeBattleInfomationPopup::InitMazeBattleByKey)
+      .method("OnClick_BattleStart", &MazeBattleInfomationPopup::OnClick_BattleStart);
+}

@@ -1,0 +1,353 @@
+// The labyrinth's turn on the board against the loopback game server, on the manual clock: the
+// roll's refusals and its row refilled by the rolling die, a failed roll, a held die's route, die
+// picture, walk and attack, a bought die (fast labyrinth, busy board), the appear effect's pace,
+// the floor's finish, the return from a lost battle, auto mode and the board's buttons.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "MazeBoardFixture.h"
+#include "battle/Helper_Hero.h"
+#include "battle/setup/BattleStageManager.h"
+#include "battle/skills/fx/ParticleBase.h"
+#include "engine/ui/driver.h"
+#include "screens/dungeon/labyrinth/MazeBattleInfomationPopup.h"
+#include "tables/rewards/Helper_Currency.h"
+
+namespace mazeboardtest {
+namespace {
+
+namespace drv = engine::ui::driver;
+
+// The toast shown, "" for none.
+std::string Toast() {
+  const char* path = "Front/ToastMessagePopup/Frame/Text";
+  return drv::visible(path) ? drv::text_of(path) : std::string();
+}
+
+TEST_F(MazeBoardTest, ARollIsRefusedWhileBusyUnsettledHoldingDiceOrCleared) {
+  struct Case {
+    const char* what;
+    int32_t pos;
+    bool settled;
+    const char* members;
+    bool busy;
+    const char* toast;
+    std::vector<int32_t> joins;
+  };
+  const Case cases[] = {
+      {"dice held", 2, true, R"("dicevalues":[2,5])", false, "toast_maze_already_dice_pick", {}},
+      {"cleared", 2, true, R"("dicevalues":[])", false, "Toast_Maze_Clear_No_Move", {}},
+      {"busy", 2, true, R"("dicevalues":[])", true, "", {}},
+      {"an unbeaten battle square",
+       6,
+       false,
+       R"("dicevalues":[])",
+       false,
+       "Toast_Maze_Tile_Battle_No_Move",
+       {6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Enter(c.pos, c.settled, kTiles, 1, "[]", c.members);
+    MazeManager::Instance()->m_isMazeClear = std::string(c.what) == "cleared";
+    Open();
+    Run(0.5);
+    joins.clear();
+    if (c.busy) window->WaitDiceStart(false);
+    const size_t sent = game_.requests().size();
+    window->OnClickRandomDice();
+    Run(0.3);
+    Done();
+    EXPECT_EQ(game_.requests().size(), sent);
+    EXPECT_EQ(Toast(), c.toast);
+    EXPECT_EQ(joins, c.joins);
+    window->WaitDiceEnd();
+    Run(1.2);
+    GuiManager::Instance()->Hide<MazeWindow>();
+    tick();
+  }
+}
+
+TEST_F(MazeBoardTest, ARollHoldsTheBoardUntilItsReplyAndTheRollingDieRefillsTheRow) {
+  Enter(2);
+  Open();
+  Run(0.5);
+  window->m_mazeDiceSkeletonEffect->m_diceSkeleton->data = dieData;
+  Answer(Area::Maze, Action::Roll, R"("dicevalues":[4,2])");
+  ASSERT_TRUE(drv::visible(&window->object()));
+  window->OnClickRandomDice();
+  EXPECT_TRUE(window->IsWaitDice());
+  // The step numbers stay while the roll is out; it is sent 0.1 s later.
+  EXPECT_TRUE(window->m_tileNumbers[0]->object().active_self());
+  EXPECT_NE(Paths().back(), "/Maze/Roll");
+  Run(0.15);
+  Done();
+  EXPECT_EQ(Paths().back(), "/Maze/Roll");
+  EXPECT_FALSE(window->IsWaitDice());
+  EXPECT_EQ(window->m_mazeDiceSkeletonEffect->m_diceSkeleton->initial_skin, "04");
+  // The row fills when the die lands in its animation.
+  const auto shown = [this] {
+    int n = 0;
+    for (const auto& slot : window->m_diceGroup->m_diceList) n += slot->object().active_self();
+    return n;
+  };
+  EXPECT_EQ(shown(), 0);
+  Run(1.1);
+  EXPECT_EQ(shown(), 2);
+
+  // A refused roll leaves the board free again.
+  game_.answer(
+      Area::Maze, Action::Roll,
+      gametest::Reply(200, R"({"result":2,"table":")" + std::string(contenttest::kDigest) + "\"}"));
+  MazeManager::Instance()->m_diceList->clear();
+  window->OnClickRandomDice();
+  Run(0.2);
+  Done();
+  EXPECT_FALSE(window->IsWaitDice());
+}
+
+TEST_F(MazeBoardTest, AHeldDieShowsTheRouteAndTheDieThenWalksAndAttacks) {
+  Enter(2, true, kTiles, 1, "[]", R"("dicevalues":[4])");
+  Open();
+  Run(0.5);
+  AnswerDice(
+      "ResMazeDice_Battle",
+      R"("dicevalue":4,"pos":6,"battleindex":1,)"
+      R"("enemies":[{"tableid":300,"grade":3,"hp":50000},{"tableid":100,"grade":3,"hp":0},{"tableid":300,"grade":4,"level":9,"hp":100000}],)"
+      R"("battlereward":{"currency":{"star":5,"gold":7},"items":[{"tableid":101,"count":2}],"passpoints":[{"name":"royalexp","point":3}]})");
+  ASSERT_TRUE(drv::click(&window->m_diceGroup->m_diceList[0]->object()));
+  Done();
+  EXPECT_EQ(Paths().back(), "/Maze/Dice");
+  EXPECT_TRUE(window->IsWaitDice());
+  // The held die is gone from the row.
+  EXPECT_FALSE(window->m_diceGroup->m_diceList[0]->object().active_self());
+  Run(0.55);
+  using O = DefineMaze::TILE_OUTLINE_TYPE;
+  const std::vector<O> outlines{O::NULL_, O::PASS, O::PASS, O::PASS, O::DEST, O::NULL_};
+  for (int32_t i = 2; i <= 7; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Tile(i)->GetOutLineType(), outlines[static_cast<size_t>(i - 2)]);
+  }
+  EXPECT_TRUE(window->m_mazeDiceImageEffect->m_diceParent->active_self());
+  EXPECT_EQ(window->m_mazeDiceImageEffect->m_diceImage->GetImageName(), "Dice4");
+  Run(1.0);
+  EXPECT_FALSE(window->m_mazeDiceImageEffect->m_diceParent->active_self());
+  // The enemy waits on the destination while the hero walks.
+  EXPECT_TRUE(window->m_enemyParent->active_self());
+  EXPECT_EQ(At(window->m_enemyParent.get()), MazeManager::Instance()->GetTilePosition(6));
+  EXPECT_EQ(window->m_enemyCharacter->data_name(), "ogre");
+  EXPECT_FALSE(Near(At(window->m_heroParent.get()), MazeManager::Instance()->GetTilePosition(6)));
+  // Four squares: 0.2 + 1.6 s, then the attack (0.5 s) and the battle popup asked for.
+  Run(1.9);
+  EXPECT_EQ(joins, std::vector<int32_t>{6});
+  EXPECT_TRUE(window->IsWaitDice());
+  EXPECT_EQ(window->m_heroCharacter->starting_animation, "atk_01");
+  EXPECT_TRUE(window->m_effectSkeleton->object().active_self());
+  EXPECT_EQ(window->m_effectSkeleton->data_name(), "fight_SkeletonData");
+  Run(0.6);
+  EXPECT_FALSE(window->IsWaitDice());
+  EXPECT_FALSE(window->m_enemyParent->active_self());
+  EXPECT_EQ(window->m_heroCharacter->starting_animation, "idle");
+  // The battle popup: the set-up's row, the texts, the shown power, the line-up without the
+  // fallen enemy at the levels of the row, and the rewards in their order.
+  auto* popup = GuiManager::Instance()->Find<MazeBattleInfomationPopup>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(BattleStageManager::Instance()->CurrentMazeBattleData, nullptr);
+  EXPECT_EQ(BattleStageManager::Instance()->CurrentMazeBattleData->Index, 1);
+  EXPECT_EQ(popup->m_titleText->Key(), "ui_Popup_Maze_Tile_Battle_Title_1");
+  EXPECT_EQ(popup->m_descText->Key(), "ui_Popup_Maze_Tile_Battle_Desc_1");
+  EXPECT_EQ(popup->m_cpText->GetText(),
+            Helper_Currency::ChangeMeasureToNumber(Helper_Hero::GetFakeCp(false, 10000, 3)));
+  std::vector<std::string> lineup;
+  for (const auto& slot : popup->m_heroMazes) {
+    if (!slot->object().active_self()) {
+      lineup.push_back("-");
+      continue;
+    }
+    lineup.push_back(std::to_string(slot->GetSHero()->tableid) + "@" +
+                     std::to_string(slot->GetSHero()->level));
+  }
+  EXPECT_EQ(lineup, (std::vector<std::string>{"300@31", "-", "300@33", "-", "-"}));
+  std::vector<std::string> rewards;
+  for (const Rewards& r : popup->m_rewardList) {
+    if (r.wealth == ZKShare::Define::Wealth::CURRENCY) {
+      rewards.push_back(std::string(engine::enum_name(r.Currency.CurrencyType)) + " " +
+                        std::to_string(r.Currency.Amount));
+    } else if (r.wealth == ZKShare::Define::Wealth::ITEM) {
+      rewards.push_back("item " + std::to_string(r.Item.Amount));
+    } else {
+      rewards.push_back(std::string(engine::enum_name(r.ResetPoint.PointType)) + " " +
+                        std::to_string(r.ResetPoint.Amount));
+    }
+  }
+  EXPECT_EQ(rewards, (std::vector<std::string>{"ROYALEXP 3", "GOLD 7", "STAR 5", "item 2"}));
+}
+
+TEST_F(MazeBoardTest, ABoughtDieSkipsTheDisplayInTheFastLabyrinthAndWaitsWhileBusy) {
+  Enter(2);
+  Open();
+  Run(0.5);
+  MazeManager::Instance()->m_fastMaze = true;
+  AnswerDice("ResMazeDice_Etc", R"("dicevalue":3,"pos":5)");
+  MazeManager::Instance()->Send_DiceRequest(3, true);
+  Done();
+  // The walk starts at once: no die picture, no rolling die.
+  EXPECT_TRUE(window->IsWaitDice());
+  EXPECT_FALSE(window->m_mazeDiceImageEffect->m_diceParent->active_self());
+  EXPECT_FALSE(window->m_mazeDiceSkeletonEffect->IsRolling());
+  EXPECT_EQ(Tile(5)->GetOutLineType(), DefineMaze::TILE_OUTLINE_TYPE::DEST);
+  Run(1.5);
+  EXPECT_EQ(joins, std::vector<int32_t>{5});
+  EXPECT_FALSE(window->IsWaitDice());
+
+  // While busy a bought die moves the manager only.
+  window->WaitDiceStart(false);
+  joins.clear();
+  AnswerDice("ResMazeDice_Etc", R"("dicevalue":2,"pos":7)");
+  MazeManager::Instance()->Send_DiceRequest(2, true);
+  Done();
+  Run(2.0);
+  EXPECT_EQ(MazeManager::Instance()->GetHeroPositionIndex(), 7);
+  EXPECT_EQ(At(window->m_heroParent.get()), MazeManager::Instance()->GetTilePosition(5));
+  EXPECT_TRUE(joins.empty());
+}
+
+TEST_F(MazeBoardTest, TheAppearEffectShowsSquareAfterSquareEverFaster) {
+  struct Case {
+    int32_t square;
+    float wait;
+  };
+  for (Case c : {Case{1, 0.08f}, Case{10, 0.08f}, Case{11, 0.07f}, Case{20, 0.07f}, Case{21, 0.06f},
+                 Case{31, 0.05f}, Case{41, 0.04f}, Case{90, 0.04f}}) {
+    SCOPED_TRACE(c.square);
+    EXPECT_FLOAT_EQ(MazeWindow::AwakeInterval(c.square), c.wait);
+  }
+  float total = 0.0f;
+  for (int32_t i = 1; i < 32; ++i) total += MazeWindow::AwakeInterval(i);
+  EXPECT_NEAR(total, 2.15f, 1e-4f);
+
+  // A first entry: the squares after the first appear one by one, 1.08 s for fifteen squares.
+  Enter(0, true, kTiles, 1, "[]", R"("firstenter":true)");
+  Open(false);
+  Run(0.15);
+  EXPECT_TRUE(window->IsWaitDice());
+  EXPECT_TRUE(Tile(0)->object().active_self());
+  EXPECT_FALSE(Tile(1)->object().active_self());
+  Run(0.5);
+  EXPECT_TRUE(Tile(1)->object().active_self());
+  EXPECT_FALSE(Tile(14)->object().active_self());
+  Run(0.7);
+  EXPECT_TRUE(Tile(14)->object().active_self());
+  EXPECT_FALSE(window->IsWaitDice());
+  EXPECT_FALSE(MazeManager::Instance()->GetIsShowMazeAwakeEffect());
+}
+
+TEST_F(MazeBoardTest, AWonFloorBossEndsTheFloorBehindTheFadeOrWithTheWinWhenCleared) {
+  for (bool cleared : {false, true}) {
+    SCOPED_TRACE(cleared);
+    int ended = 0;
+    engine::Connection heard = MazeHooks::OnEndFinishEffect.add([&ended] { ++ended; });
+    Enter(14, true);
+    MazeManager::Instance()->m_isMazeClear = cleared;
+    MazeManager::Instance()->SetMazeBattleEffect(true);
+    engine::AudioLog::clear();
+    Open(false);
+    Run(0.3);
+    EXPECT_TRUE(window->IsWaitDice());
+    if (cleared) {
+      EXPECT_EQ(window->m_heroCharacter->starting_animation, "win");
+      EXPECT_TRUE(window->m_mazeParticles[2]->object().active_self());
+    } else {
+      EXPECT_TRUE(window->m_fadeTween->object().active_self());
+      const auto heard_clips = testsupport::HeardClips();
+      EXPECT_NE(std::find(heard_clips.begin(), heard_clips.end(), "Effect_Levelup_User"),
+                heard_clips.end());
+    }
+    EXPECT_EQ(ended, 0);
+    Run(1.0);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(window->IsWaitDice());
+    EXPECT_FALSE(MazeManager::Instance()->GetIsShowBattleEffect());
+    MazeHooks::OnEndFinishEffect.remove(heard);
+    GuiManager::Instance()->Hide<MazeWindow>();
+    tick();
+  }
+}
+
+TEST_F(MazeBoardTest, TheReturnFromALostBattleStunsTheHeroOnTheUnsettledSquare) {
+  Enter(6, false);
+  MazeManager::Instance()->SetPrevSceneName("Battle");
+  MazeManager::Instance()->SetMazeBattleEffect(true);
+  Open(false);
+  Run(0.2);
+  EXPECT_EQ(window->m_heroCharacter->starting_animation, "cc_stun");
+  EXPECT_FLOAT_EQ(window->m_heroCharacter->time_scale, 1.5f);
+  EXPECT_FALSE(MazeManager::Instance()->GetIsShowBattleEffect());
+  // The enemy's flag still stands ahead; the square is unsettled, so a roll replays the landing.
+  joins.clear();
+  window->OnClickRandomDice();
+  EXPECT_EQ(joins, std::vector<int32_t>{6});
+}
+
+TEST_F(MazeBoardTest, AutoModeRollsWhenIdleAndSettledEveryFifthOfASecond) {
+  Enter(2);
+  Open();
+  Run(0.5);
+  Answer(Area::Maze, Action::Roll, R"("dicevalues":[3])");
+  const size_t sent = game_.requests().size();
+  window->OnClickAuto();
+  EXPECT_TRUE(MazeManager::Instance()->GetAuto());
+  // 1 s, a check after 0.2 s, the roll 0.2 s after it, then 0.1 s before it is sent.
+  Run(1.3);
+  EXPECT_EQ(game_.requests().size(), sent);
+  Run(0.35);
+  Done();
+  ASSERT_EQ(game_.requests().size(), sent + 1);
+  EXPECT_EQ(Paths().back(), "/Maze/Roll");
+  // Held dice are never spent by auto mode: the roll only toasts.
+  Run(1.0);
+  EXPECT_EQ(Toast(), "toast_maze_already_dice_pick");
+  EXPECT_EQ(game_.requests().size(), sent + 1);
+  window->OnClickAuto();
+  EXPECT_FALSE(MazeManager::Instance()->GetAuto());
+}
+
+TEST_F(MazeBoardTest, TheButtonsSwitchFastModeResetTheirIconsAndRefuseWhenCleared) {
+  Enter(2);
+  Open();
+  Run(0.5);
+  window->OnClickFastToggle();
+  EXPECT_TRUE(DataStorage::DATA_MAZE::GetFast());
+  EXPECT_EQ(window->m_fastImage->Parent()->color, MazeWindow::kFastColor);
+  EXPECT_TRUE(window->m_fastObject->active_self());
+  EXPECT_FLOAT_EQ(window->MoveTime(), 0.3f);
+  window->OnClickFastToggle();
+  EXPECT_FALSE(window->m_fastObject->active_self());
+
+  window->OnClickHero();
+  EXPECT_EQ(window->m_heroButtonIcon->GetImageName(), "Hero2");
+  window->OnClickSelectDice();
+  EXPECT_EQ(window->m_selectDiceButtonIcon->GetImageName(), "Fixed_Dice2");
+  MazeWindow::OnResetIcon.raise();
+  EXPECT_EQ(window->m_heroButtonIcon->GetImageName(), "Hero1");
+  EXPECT_EQ(window->m_selectDiceButtonIcon->GetImageName(), "Fixed_Dice1");
+  EXPECT_EQ(window->m_perfumeButtonIcon->GetImageName(), "LabyrinthHeal_Menul1");
+
+  MazeManager::Instance()->m_isMazeClear = true;
+  window->OnClickPerfume();
+  EXPECT_EQ(Toast(), "Toast_Maze_Clear_No_Move");
+  EXPECT_EQ(window->m_perfumeButtonIcon->GetImageName(), "LabyrinthHeal_Menul1");
+
+  // A tap on the hero plays one of its one-shot animations, not while busy.
+  window->OnClickHeroCharacter();
+  const std::string picked = window->m_heroCharacter->starting_animation;
+  EXPECT_TRUE(picked == "cc_terror" || picked == "atk_01" || picked == "atk_02" || picked == "win")
+      << picked;
+}
+
+}  // namespace
+}  // namespace mazeboardtest
