@@ -49,7 +49,8 @@ void AdsRewardSlot::Initialize() {
     icon->SetNativeSize();
   }
   if (engine::SceneObject* hide = m_hide.get()) hide->set_active(IsAlready());
-  if (LocalizeString* title = m_title.get()) title->SetLocaleKey("ui_localize_ad_popup_btn", {number});
+  if (LocalizeString* title = m_title.get())
+    title->SetLocaleKey("ui_localize_ad_popup_btn", {number});
   if (LocalizeString* text = m_rewardText.get()) {
     const AdsShownReward shown = AdsFirstReward(m_eRewardType);
     text->SetCustomText(shown.name + " " +
@@ -144,8 +145,7 @@ void BuildAdsPopup(engine::SceneObject& root) {
     popup->m_liRewardSlot.push_back(slot);
   }
   LocalizeString* label = nullptr;
-  popup->m_finalRewardBtn =
-      PopupTemplates::ButtonWithLabel(*frame, "Final", {0, -440}, &label);
+  popup->m_finalRewardBtn = PopupTemplates::ButtonWithLabel(*frame, "Final", {0, -440}, &label);
   popup->m_finalRewardBtn->on_click.add([popup] { popup->OnClick(); });
   popup->m_finalRewardDisable =
       PopupTemplates::Child(popup->m_finalRewardBtn->object(), "Collected", {0, 0}, {200, 80});

@@ -183,10 +183,9 @@ void BuyConfirmPopup_GuildPoint::OnClickCustom(bool isConfirm) {
 }
 
 void BuyConfirmPopup_GuildPoint::Register() {
-  engine::TemplateRegistry::add("UI/Popup/BuyConfirmPopup_GuildPoint",
-                                [](engine::SceneObject& root) {
-                                  BuildBuyBox<BuyConfirmPopup_GuildPoint>(root, true);
-                                });
+  engine::TemplateRegistry::add(
+      "UI/Popup/BuyConfirmPopup_GuildPoint",
+      [](engine::SceneObject& root) { BuildBuyBox<BuyConfirmPopup_GuildPoint>(root, true); });
   GuiManager::RegisterWindow<BuyConfirmPopup_GuildPoint>();
 }
 
@@ -204,9 +203,9 @@ void BuyConfirmPopup_HeroIncreaseSlot::InitalizeSlotPopup() {
   m_nAmount = m_nNeedAmount;
   m_nUseAmount = AccountManager::Instance()->Cash();
   if (LocalizeString* d = m_Description.get()) {
-    d->SetLocaleKey("ui_localize_hero_addslot_desc",
-                    {std::to_string(m_nNeedAmount),
-                     std::to_string(system ? system->UNIT_SLOT_EXT : 0)});
+    d->SetLocaleKey(
+        "ui_localize_hero_addslot_desc",
+        {std::to_string(m_nNeedAmount), std::to_string(system ? system->UNIT_SLOT_EXT : 0)});
   }
   if (LocalizeString* have = m_HaveAmount.get()) have->SetCustomText(std::to_string(m_nUseAmount));
   if (LocalizeString* need = m_cAmountToTypeUse.get()) {
@@ -228,18 +227,16 @@ void BuyConfirmPopup_HeroIncreaseSlot::OnClickCustom(bool isConfirm) {
 }
 
 void BuyConfirmPopup_HeroIncreaseSlot::Register() {
-  engine::TemplateRegistry::add("UI/Popup/BuyConfirmPopup_HeroIncreaseSlot",
-                                [](engine::SceneObject& root) {
-                                  BuildBuyBox<BuyConfirmPopup_HeroIncreaseSlot>(root, true);
-                                });
+  engine::TemplateRegistry::add(
+      "UI/Popup/BuyConfirmPopup_HeroIncreaseSlot",
+      [](engine::SceneObject& root) { BuildBuyBox<BuyConfirmPopup_HeroIncreaseSlot>(root, true); });
   GuiManager::RegisterWindow<BuyConfirmPopup_HeroIncreaseSlot>().method(
       "InitalizeSlotPopup", &BuyConfirmPopup_HeroIncreaseSlot::InitalizeSlotPopup);
 }
 
 // ---- BuyConfirmPopup_IdleReward ----
 
-const TableData::TableData_Fastidle* BuyConfirmPopup_IdleReward::NextFastIdleRow(
-    int32_t usesLeft) {
+const TableData::TableData_Fastidle* BuyConfirmPopup_IdleReward::NextFastIdleRow(int32_t usesLeft) {
   return TableManager::FindFastIdlebyIndex(FastIdleUseNumber(
       usesLeft, AccountEnvironment::Value(AccountEnvironment::GetFastIdleAddCount, 0)));
 }
@@ -337,14 +334,13 @@ void BuyConfirmPopup_IdleReward::OnDelete() {
 }
 
 void BuyConfirmPopup_IdleReward::Register() {
-  engine::TemplateRegistry::add(
-      "UI/Popup/BuyConfirmPopup_IdleReward", [](engine::SceneObject& root) {
-        auto* popup = BuildBuyBox<BuyConfirmPopup_IdleReward>(root, true);
-        engine::SceneObject& frame = *root.find_child("Frame");
-        popup->m_cRemainDesc = PopupTemplates::Label(frame, "Remain", {0, -40}, {700, 60});
-        popup->m_cInitializationDesc =
-            PopupTemplates::Label(frame, "RemainTime", {0, -270}, {400, 60});
-      });
+  engine::TemplateRegistry::add("UI/Popup/BuyConfirmPopup_IdleReward", [](engine::SceneObject&
+                                                                              root) {
+    auto* popup = BuildBuyBox<BuyConfirmPopup_IdleReward>(root, true);
+    engine::SceneObject& frame = *root.find_child("Frame");
+    popup->m_cRemainDesc = PopupTemplates::Label(frame, "Remain", {0, -40}, {700, 60});
+    popup->m_cInitializationDesc = PopupTemplates::Label(frame, "RemainTime", {0, -270}, {400, 60});
+  });
   GuiManager::RegisterWindow<BuyConfirmPopup_IdleReward>();
 }
 
@@ -423,8 +419,7 @@ void PurchaseNotifyPopup::Register() {
     auto* popup = PopupTemplates::DimmedWindow<PurchaseNotifyPopup>(root);
     engine::SceneObject* effect = PopupTemplates::Child(root, "Effect", {0, 0}, {600, 600});
     popup->m_purchaseParticle = effect->add_component<ParticleBase>();
-    engine::create_object("Main", effect)->add_component<engine::ParticleSystem>()->duration =
-        1.0f;
+    engine::create_object("Main", effect)->add_component<engine::ParticleSystem>()->duration = 1.0f;
   });
   GuiManager::RegisterWindow<PurchaseNotifyPopup>();
 }

@@ -66,8 +66,7 @@ void BuySkinConfirmPopup::InitializePopup(const TableData::TableData_Unitbase* u
   const Rewards& cost = *rewardInfo;
   const int64_t amount = cost.wealth == Wealth::ITEM ? cost.Item.Amount : cost.Currency.Amount;
   if (m_Desc) {
-    m_Desc->SetLocaleKey("ui_localize_skin_exchange_detail",
-                         {CostName(), std::to_string(amount)});
+    m_Desc->SetLocaleKey("ui_localize_skin_exchange_detail", {CostName(), std::to_string(amount)});
   }
   if (cost.wealth != Wealth::ITEM && cost.wealth != Wealth::CURRENCY) return;
   SkinCostIcon(m_UseMaterialIcon.get(), cost);
@@ -128,10 +127,10 @@ void BuySkinConfirmPopup::OnClick_Move() {
         [package] {
           const DefineCashShop::CashShopTabType tab =
               CashShopManager::Instance()->FindInnerTab(package);
-          InfoPopups::Request(
-              "CashShopPopup", "InitializePopup",
-              std::string(engine::enum_name(tab)) + ", " +
-                  std::string(engine::enum_name(DefineCashShop::ConvertTabTypeToCategoryType(tab))));
+          InfoPopups::Request("CashShopPopup", "InitializePopup",
+                              std::string(engine::enum_name(tab)) + ", " +
+                                  std::string(engine::enum_name(
+                                      DefineCashShop::ConvertTabTypeToCategoryType(tab))));
         },
         DefineUIScreenEffect::CALLBACK_TYPE::EVENT);
   }

@@ -86,7 +86,11 @@ TEST_F(AdsPopupTest, TheCollectedKindsDecideTheMarksTheTopTextAndTheFinalButton)
       {"none", {}, {false, false, false, false}, true, false, false},
       {"kinds 1, 2 and 4", {"1", "2", "4"}, {true, true, false, true}, true, false, false},
       {"all four", {"1", "2", "3", "4"}, {true, true, true, true}, false, true, false},
-      {"the final taken", {"1", "2", "3", "4", "Final"}, {true, true, true, true}, false, true,
+      {"the final taken",
+       {"1", "2", "3", "4", "Final"},
+       {true, true, true, true},
+       false,
+       true,
        true},
   };
   for (const Case& c : cases) {

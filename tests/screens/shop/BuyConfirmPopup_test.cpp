@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "ShopScreens.h"
-#include "ui/windows/GuiServices.h"
 #include "account/AccountEnvironment.h"
 #include "account/TimeEventManager.h"
 #include "content/guild/GuildManager.h"
@@ -21,6 +20,7 @@
 #include "tables/rows/StageTables.h"
 #include "tables/rows/SystemTables.h"
 #include "ui/popups/ConfirmPopup.h"
+#include "ui/windows/GuiServices.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ class BuyConfirmTest : public shopscreens::ShopScreenTest {
       row->FastIdleCash = cash;
     }
     // Slot purchases of 5 from 100 slots: 100 stars, 50 more after every second purchase.
-    auto system = std::make_shared<TableData::TableData_Systembasic>(
-        *group->SystemBasicTable->List.front());
+    auto system =
+        std::make_shared<TableData::TableData_Systembasic>(*group->SystemBasicTable->List.front());
     system->UNIT_SLOT_DIA = 100;
     system->UNIT_SLOT_EXT_DIA = 50;
     system->UNIT_SLOT_EXT = 5;

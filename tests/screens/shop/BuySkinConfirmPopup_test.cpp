@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "ShopScreens.h"
-#include "ui/windows/GuiServices.h"
 #include "tables/registry/Unit.h"
 #include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
 #include "tables/rows/ItemGachaTables.h"
 #include "ui/widgets/InfoPopups.h"
+#include "ui/windows/GuiServices.h"
 #include "ui/windows/UIScreenEffect.h"
 
 namespace {
@@ -33,7 +33,7 @@ struct SkinRow {
 
 // 501 both ways, 502 neither, 503 items only, 504 gold only, 505 a shop package only.
 constexpr SkinRow kSkins[] = {
-    {501, "pkg_skin", "ITEM,1001,1500"}, {502, "", ""}, {503, "", "ITEM,1001,1500"},
+    {501, "pkg_skin", "ITEM,1001,1500"}, {502, "", ""},         {503, "", "ITEM,1001,1500"},
     {504, "", "CURRENCY,GOLD,300"},      {505, "pkg_skin", ""},
 };
 
@@ -113,11 +113,27 @@ TEST_F(BuySkinConfirmTest, TheSkinRowDecidesTheButtonsTheTextAndTheAmounts) {
     std::string icon;
   };
   const Case cases[] = {
-      {501, true, true, true, "ui_localize_skin_exchange_detail", {"Crystal", "1500"}, "1200",
-       "1500", true, "icon_1001"},
+      {501,
+       true,
+       true,
+       true,
+       "ui_localize_skin_exchange_detail",
+       {"Crystal", "1500"},
+       "1200",
+       "1500",
+       true,
+       "icon_1001"},
       {502, false, false, false, "ui_localize_skin_purchase_detail", {}, "", "", false, ""},
-      {504, false, true, true, "ui_localize_skin_exchange_detail", {"GOLD", "300"}, "54K", "300",
-       false, ""},
+      {504,
+       false,
+       true,
+       true,
+       "ui_localize_skin_exchange_detail",
+       {"GOLD", "300"},
+       "54K",
+       "300",
+       false,
+       ""},
       {505, true, false, false, "ui_localize_skin_purchase_detail", {}, "", "", false, ""},
   };
   AccountManager::Instance()->GetCurrency()->gold = 54321;

@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "engine/assets/templates.h"
-#include "screens/heroes/ui/HeroManagePopup.h"
-#include "screens/lobby/LobbySources.h"
-#include "tables/Hooks.h"
 #include "screens/heroes/ui/FurnitureDismissWindow.h"
 #include "screens/heroes/ui/HeroDismissSubWindow.h"
+#include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroResetSubWindow.h"
 #include "screens/housing/FurnitureDismissConfirmPopup.h"
+#include "screens/lobby/LobbySources.h"
+#include "tables/Hooks.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/ItemSlotTemplate.h"
 #include "ui/windows/GuiManager.h"
@@ -175,8 +175,8 @@ void BuildHeroWagonPopup(engine::SceneObject& root) {
   popup->m_CurrencyTopWindow->m_Parent = top;
   for (int32_t i = 0; i < HeroWagonPopup::kTabCount; ++i) {
     const std::string name = "Tab" + std::to_string(i);
-    engine::SceneObject* tabObj = Child(
-        *frame, name.c_str(), {-450.0f + 300.0f * static_cast<float>(i), 700}, {260, 90});
+    engine::SceneObject* tabObj =
+        Child(*frame, name.c_str(), {-450.0f + 300.0f * static_cast<float>(i), 700}, {260, 90});
     tabObj->add_component<engine::ui::Image>();
     popup->m_liTapToggle.emplace_back(tabObj->add_component<engine::ui::Toggle>());
     const auto type = static_cast<HeroWagonType>(i);
@@ -202,7 +202,8 @@ void BuildHeroWagonPopup(engine::SceneObject& root) {
   });
   PopupTemplates::ButtonWithLabel(*frame, "SlimeStore", {-600, -700}, &label)
       ->on_click.add(popup, &HeroWagonPopup::OnClick_SlimeStore);
-  popup->m_housingButton = PopupTemplates::ButtonWithLabel(*frame, "HousingShop", {-350, -700}, &label);
+  popup->m_housingButton =
+      PopupTemplates::ButtonWithLabel(*frame, "HousingShop", {-350, -700}, &label);
   popup->m_housingButton->on_click.add(popup, &HeroWagonPopup::OnClick_HousingShop);
 }
 
@@ -228,8 +229,8 @@ void HeroWagonPopup::InitializePopup(HeroWagonType type) {
     });
   }
   const size_t index = static_cast<size_t>(type);
-  if (engine::ui::Toggle* toggle = index < m_liTapToggle.size() ? m_liTapToggle[index].get()
-                                                                 : nullptr) {
+  if (engine::ui::Toggle* toggle =
+          index < m_liTapToggle.size() ? m_liTapToggle[index].get() : nullptr) {
     // Raised even when it already was on, so the tab is always built.
     toggle->set_is_on_without_notify(true);
     toggle->on_value_changed.raise(true);

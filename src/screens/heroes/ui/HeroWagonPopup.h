@@ -10,9 +10,9 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/controls.h"
-#include "ui/widgets/CurrencyTopWindow.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/widgets/CurrencyTopWindow.h"
 #include "ui/widgets/ItemRewardGroup.h"
 
 enum class HeroWagonType : int32_t { Reset = 0, Revert = 1, Dismiss = 2, FurnitrueDismiss = 3 };
