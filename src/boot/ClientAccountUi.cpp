@@ -32,5 +32,5 @@ void ClientAccountUi::ShowBuyMessageBox(ZKShare::Define::Currency currency, int6
   box->InitalizeConfirm(currency, amount, std::move(answer), ButtonSound::Effect_Lock,
                         ButtonSound::Effect_Back);
   // The text comes localized: it is shown as it is, not looked up as a key.
-  if (LocalizeString* desc = box->m_DescText.get()) desc->SetCustomText(std::move(text));
+  if (LocalizeString* desc = box->m_Description.get()) desc->SetCustomText(std::move(text));
 }

@@ -32,8 +32,8 @@ TEST_F(ClientAccountUiTest, TheBuyBoxShowsTheCallersTextAndAnswersTheChoice) {
                                             [&](bool yes) { answer = yes; });
     auto* box = gui->Find<BuyConfirmPopup>();
     ASSERT_NE(box, nullptr) << c.button;
-    EXPECT_EQ(box->m_TitleText->Key(), "title_key");
-    EXPECT_EQ(box->m_DescText->GetText(), "Open a slot for 0?");
+    EXPECT_EQ(box->m_Title->Key(), "title_key");
+    EXPECT_EQ(box->m_Description->GetText(), "Open a slot for 0?");
     ASSERT_TRUE(drv::click(std::string("Front/BuyConfirmPopup/Frame/") + c.button)) << c.button;
     EXPECT_EQ(answer, c.answer) << c.button;
     EXPECT_FALSE(gui->IsShowExistGUI<BuyConfirmPopup>()) << c.button;

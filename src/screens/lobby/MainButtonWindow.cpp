@@ -9,6 +9,7 @@
 #include "battle/presentation/effects/MainCameraManager.h"
 #include "battle/setup/BattleStageManager.h"
 #include "content/campaign/StageManager.h"
+#include "core/Localize.h"
 #include "core/TimeManager.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -286,14 +287,13 @@ void MainButtonWindow::OnClick_IdleReward(bool isFast) {
     account->Send_AccountFirst(nullptr);
     return;
   }
-  const int32_t use =
-      FastIdleUseNumber(usesLeft, Hooks::Value(AccountEnvironment::GetFastIdleAddCount, 0));
-  const TableData::TableData_Fastidle* row = TableManager::FindFastIdlebyIndex(use);
+  const TableData::TableData_Fastidle* row = BuyConfirmPopup_IdleReward::NextFastIdleRow(usesLeft);
   if (!row) return;  // no price for that use: nothing is offered
   auto* box = GuiManager::Instance()->Show<BuyConfirmPopup_IdleReward>(
       GuiManager::ELayerType::Front, true,
-      std::vector<std::string>{"ui_localize_fastidle_title", "ui_localize_fastidle_desc",
-                               "ui_localize_remain_value", std::to_string(usesLeft)});
+      std::vector<std::string>{
+          "ui_localize_fastidle_title", "ui_localize_fastidle_desc",
+          Localize::TextOrKey("ui_localize_remain_value", {std::to_string(usesLeft)})});
   if (!box) return;
   box->InitalizeConfirm(
       ZKShare::Define::Currency::STAR, row->FastIdleCash,

@@ -13,6 +13,7 @@
 #include "screens/lobby/MainButtonWindow.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/lobby/RedDotSources.h"
+#include "screens/shop/AdsPopup.h"
 #include "tables/Hooks.h"
 #include "tables/registry/Content.h"
 #include "ui/popups/PopupTemplates.h"
@@ -97,7 +98,11 @@ void MainButtonWindow::OnClick_EventBoss() {
 void MainButtonWindow::OnClick_EventRoulette() { LobbyOpenLater("EventRoulettePopup", false); }
 
 void MainButtonWindow::OnClick_Ads() {
-  LobbyOpenLater("AdsPopup", false, false, "AdsPopup::InitPopup");
+  if (auto* ads = GuiManager::Instance()->Show<AdsPopup>(GuiManager::ELayerType::Front, true)) {
+    ads->Initialize();
+    return;
+  }
+  MainUserWindow::OpenedLog.push_back("AdsPopup::InitPopup");
 }
 
 void MainButtonWindow::SetEventBossView() {

@@ -10,6 +10,7 @@
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/RedDotKinds.h"
+#include "screens/shop/AdsPopup.h"
 #include "screens/shop/BuyConfirmPopup.h"
 #include "tables/Hooks.h"
 #include "ui/popups/PopupTemplates.h"
@@ -220,6 +221,7 @@ void MainUserWindow::Register() {
   AreaMainWindow::Register();
   BuyConfirmPopup::Register();
   BuyConfirmPopup_IdleReward::Register();
+  AdsPopup::Register();
   RedDotKinds::Register();
   TopMenuKinds::Register();
   // The world map's difficulty switch refreshes the battle button of the lobby shown.

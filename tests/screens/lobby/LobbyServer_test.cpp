@@ -44,6 +44,7 @@ using gametest::Area;
 constexpr const char* kDigest = "5d41402abc4b2a76b9719d911017c592";
 constexpr const char* kFastIdle = "Front/MainUserWindow/MainButtonWindow/Bottom/Campain/FastIdle";
 constexpr const char* kBox = "Front/BuyConfirmPopup_IdleReward/Frame/";
+constexpr const char* kQuestion = "Front/ConfirmPopup/Frame/";
 
 TEST(FastIdleUseNumber, TheRowIsTheUseNumberOfTheNextUse) {
   struct Case {
@@ -127,6 +128,10 @@ TEST_F(LobbyServerTest, TheFastIdleButtonOffersTheNextUseAndAConfirmationClaimsI
   Answer(Area::Account, Action::Idle,
          R"("lastidle":"2024-03-01T12:00:00","fastidle":2,"gain":{"currency":{"gold":50}})");
   ASSERT_TRUE(drv::click(std::string(kBox) + "Confirm"));
+  // A priced use asks once more before it is claimed.
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(IdleRequests(), 0);
+  ASSERT_TRUE(drv::click(std::string(kQuestion) + "Confirm"));
   ASSERT_TRUE(Settle());
   EXPECT_EQ(IdleRequests(), 1);
   EXPECT_EQ(AccountManager::Instance()->GetUserData().fastidleCount, 2);
@@ -263,6 +268,7 @@ TEST_F(LobbyServerTest, TheLobbyPlaysItsMusicAndItsChestFollowsTheIdleClaims) {
   Answer(Area::Account, Action::Idle,
          R"("lastidle":"2024-03-01T12:00:00","fastidle":2,"gain":{"currency":{"gold":50}})");
   ASSERT_TRUE(drv::click(std::string(kBox) + "Confirm"));
+  ASSERT_TRUE(drv::click(std::string(kQuestion) + "Confirm"));
   ASSERT_TRUE(Settle());
   EXPECT_EQ(IdleRequests(), 1);
   EXPECT_EQ(shownBoxes(), std::vector<int>{2});

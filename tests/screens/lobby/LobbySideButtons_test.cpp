@@ -16,6 +16,7 @@
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/LobbyWorld.h"
 #include "screens/lobby/RedDotSources.h"
+#include "screens/shop/AdsPopup.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "tables/rows/SystemTables.h"
@@ -99,7 +100,6 @@ TEST_F(LobbySideButtonsTest, EachButtonAsksForItsPopupBehindTheWipeWhereItWipes)
       {"WorldMap", true, true, "WorldmapPopup::InitializePopup next-chapter world-boss"},
       {"CashShop", false, true, "CashShopPopup::InitializePopup Advenced Cash"},
       {"Roulette", false, false, "EventRoulettePopup"},
-      {"Ads", false, false, "AdsPopup::InitPopup"},
   };
   roulette = true;
   panel->object().set_active(false);
@@ -118,6 +118,12 @@ TEST_F(LobbySideButtonsTest, EachButtonAsksForItsPopupBehindTheWipeWhereItWipes)
     }
     EXPECT_EQ(MainUserWindow::OpenedLog, Log{c.asked});
   }
+  // The ads button opens the day's ads popup itself, without the wipe.
+  MainUserWindow::OpenedLog.clear();
+  ASSERT_TRUE(drv::click(std::string(kSide) + "Ads"));
+  EXPECT_FALSE(Wiping());
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<AdsPopup>());
+  EXPECT_TRUE(MainUserWindow::OpenedLog.empty());
 }
 
 TEST_F(LobbySideButtonsTest, TheGuildWarEntersTheGuildThenOpensTheCampWithTheWarOverIt) {

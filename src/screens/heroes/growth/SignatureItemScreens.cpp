@@ -18,6 +18,7 @@
 #include "engine/core/scene_object.h"
 #include "screens/heroes/growth/HeroPromotePopup.h"
 #include "screens/heroes/ui/HeroSkillSlot.h"
+#include "screens/shop/BuyConfirmPopup.h"
 #include "tables/GameDataManager.h"
 #include "tables/registry/Unit.h"
 #include "tables/rewards/Helper_Reward.h"
@@ -425,12 +426,27 @@ void SignatureItemPromotePopup::OnClickPromote() {
 
 void SignatureItemPromotePopup::OnClickFastPromote() {
   if (m_isEffect || !m_hero) return;
-  // The count and cost are taken now; the payment is checked with the not-enough notice.
-  const auto [count, cost] =
-      SignatureItemManager::GetFastLevelupCost(m_hero->tableid, m_hero->signature);
-  if (count < 1 || !Helper_Reward::IsNotVaildRewardsNotice(cost)) return;
-  SignatureItemManager::Instance()->Send_LevelUp(
-      m_hero->heroid, [this] { OnSuccess(); }, count);
+  // The count and cost are taken now; the payment popup lists the cost and answers only after
+  // the player confirmed and can pay it.
+  auto fast = SignatureItemManager::GetFastLevelupCost(m_hero->tableid, m_hero->signature);
+  const int32_t count = fast.first;
+  if (count < 1) return;
+  auto* payment = GuiManager::Instance()->Show<BuyConfirmPaymentPopup>(
+      GuiManager::ELayerType::Front, true);
+  if (!payment) return;
+  engine::Ref<SignatureItemPromotePopup> self(this);
+  payment->InitalizeConfirm(
+      "ui_localize_consume_material", std::move(fast.second),
+      [self, count](bool yes) {
+        SignatureItemPromotePopup* popup = self.get();
+        if (!yes || !popup || !popup->m_hero) return;
+        SignatureItemManager::Instance()->Send_LevelUp(
+            popup->m_hero->heroid, [self] {
+              if (SignatureItemPromotePopup* p = self.get()) p->OnSuccess();
+            },
+            count);
+      },
+      ButtonSound::Effect_Lock, ButtonSound::Effect_Back);
 }
 
 void SignatureItemPromotePopup::OnSuccess() {

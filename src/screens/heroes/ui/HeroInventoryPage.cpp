@@ -17,11 +17,6 @@
 #include "ui/service/RedDotManager.h"
 #include "ui/windows/GuiManager.h"
 
-void BuyConfirmPopup_HeroIncreaseSlot::Register() {
-  GuiManager::RegisterWindow<BuyConfirmPopup_HeroIncreaseSlot>().method(
-      "InitalizeSlotPopup", &BuyConfirmPopup_HeroIncreaseSlot::InitalizeSlotPopup);
-}
-
 // ---- HeroInventoryPage ----
 
 void HeroInventoryPage::on_enable() {

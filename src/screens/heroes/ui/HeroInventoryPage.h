@@ -15,24 +15,12 @@
 #include "model/PropertyType.h"
 #include "screens/heroes/ui/HeroPropertySlot.h"
 #include "screens/heroes/ui/HeroSlot.h"
+#include "screens/shop/BuyConfirmPopup.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/ScrollContent.h"
 
 class ScrollContent_HeroSlot : public ScrollContent<HeroSlot> {};
-
-// The hero slot extension popup, declared with its confirmation event; its screen comes with
-// the shop's code. So far it records that it was asked to show the purchase (`m_Requests`).
-class BuyConfirmPopup_HeroIncreaseSlot : public PopupBase {
- public:
-  // A slot purchase was confirmed.
-  static inline engine::Signal<> OnConfirmEvent;
-
-  // Registers the window class and the method the hero list calls.
-  static void Register();
-  void InitalizeSlotPopup() { ++m_Requests; }
-  int32_t m_Requests = 0;
-};
 
 class HeroInventoryPage : public engine::Component {
  public:

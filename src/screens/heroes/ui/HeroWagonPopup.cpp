@@ -1,15 +1,21 @@
 #include "screens/heroes/ui/HeroWagonPopup.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/assets/templates.h"
 #include "screens/heroes/ui/FurnitureDismissWindow.h"
 #include "screens/heroes/ui/HeroDismissSubWindow.h"
+#include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroResetSubWindow.h"
 #include "screens/housing/FurnitureDismissConfirmPopup.h"
+#include "screens/lobby/LobbySources.h"
+#include "tables/Hooks.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/ItemSlotTemplate.h"
 #include "ui/windows/GuiManager.h"
+#include "ui/windows/UIScreenEffect.h"
 
 namespace {
 
@@ -164,13 +170,16 @@ void BuildHeroWagonPopup(engine::SceneObject& root) {
   auto* popup = PopupTemplates::DimmedWindow<HeroWagonPopup>(root);
   engine::SceneObject* frame = Child(root, "Frame", {0, 0}, {1500, 1500});
   frame->add_component<engine::ui::Image>();
+  engine::SceneObject* top = Child(root, "Currency", {0, 900}, {900, 80});
+  popup->m_CurrencyTopWindow = top->add_component<CurrencyTopWindow>();
+  popup->m_CurrencyTopWindow->m_Parent = top;
   for (int32_t i = 0; i < HeroWagonPopup::kTabCount; ++i) {
     const std::string name = "Tab" + std::to_string(i);
-    LocalizeString* label = nullptr;
-    engine::ui::Button* tab = PopupTemplates::ButtonWithLabel(
-        *frame, name.c_str(), {-450.0f + 300.0f * static_cast<float>(i), 700}, &label);
+    engine::SceneObject* tabObj =
+        Child(*frame, name.c_str(), {-450.0f + 300.0f * static_cast<float>(i), 700}, {260, 90});
+    tabObj->add_component<engine::ui::Image>();
+    popup->m_liTapToggle.emplace_back(tabObj->add_component<engine::ui::Toggle>());
     const auto type = static_cast<HeroWagonType>(i);
-    tab->on_click.add([popup, type] { popup->OnClickTab(type); });
     // Reset and revert share one group and window.
     if (type == HeroWagonType::Revert) {
       popup->m_groups.push_back(popup->m_groups.front());
@@ -188,22 +197,85 @@ void BuildHeroWagonPopup(engine::SceneObject& root) {
   popup->m_furnitureWindow =
       BuildFurnitureGroup(*popup->m_groups[static_cast<size_t>(HeroWagonType::FurnitrueDismiss)]);
   LocalizeString* label = nullptr;
-  PopupTemplates::ButtonWithLabel(*frame, "Close", {700, 700}, &label)
-      ->on_click.add(popup, &HeroWagonPopup::OnExit);
+  PopupTemplates::ButtonWithLabel(*frame, "Close", {700, 700}, &label)->on_click.add([popup] {
+    popup->OnExit();
+  });
+  PopupTemplates::ButtonWithLabel(*frame, "SlimeStore", {-600, -700}, &label)
+      ->on_click.add(popup, &HeroWagonPopup::OnClick_SlimeStore);
+  popup->m_housingButton =
+      PopupTemplates::ButtonWithLabel(*frame, "HousingShop", {-350, -700}, &label);
+  popup->m_housingButton->on_click.add(popup, &HeroWagonPopup::OnClick_HousingShop);
+}
+
+// The black page wipe, calling back when it covers the screen.
+void WagonWipe(std::function<void()> then) {
+  UIScreenEffectManager::Instance()->PlayScreenEffect(
+      DefineUIScreenEffect::UISCREEN_EFFECT_TYPE::EFFECT_PAGE, DefineUIScreenEffect::WIPE,
+      std::move(then), DefineUIScreenEffect::CALLBACK_TYPE::EVENT);
 }
 
 }  // namespace
 
-void HeroWagonPopup::InitializePopup(HeroWagonType type) { OnClickTab(type); }
+void HeroWagonPopup::InitializePopup(HeroWagonType type) {
+  m_curType = type;
+  m_isPlayToggleSound = false;
+  for (size_t i = 0; i < m_liTapToggle.size(); ++i) {
+    engine::ui::Toggle* toggle = m_liTapToggle[i].get();
+    if (!toggle) continue;
+    toggle->on_value_changed.clear();
+    const auto tab = static_cast<HeroWagonType>(i);
+    toggle->on_value_changed.add([this, tab](bool on) {
+      if (on) OnClickTab(tab);
+    });
+  }
+  const size_t index = static_cast<size_t>(type);
+  if (engine::ui::Toggle* toggle =
+          index < m_liTapToggle.size() ? m_liTapToggle[index].get() : nullptr) {
+    // Raised even when it already was on, so the tab is always built.
+    toggle->set_is_on_without_notify(true);
+    toggle->on_value_changed.raise(true);
+  } else {
+    OnClickTab(type);
+  }
+  m_isPlayToggleSound = true;
+  Hooks::Call(LobbySources::BeginTutorial, std::string("JoinResetHero"));
+}
+
+std::vector<TopCurrencyInfo> HeroWagonPopup::TopBarOf(HeroWagonType type) {
+  using ZKShare::Define::Currency;
+  using ZKShare::Define::Wealth;
+  std::vector<TopCurrencyInfo> bar{{Wealth::CURRENCY, Currency::GOLD},
+                                   {Wealth::CURRENCY, Currency::HERO_EXP},
+                                   {Wealth::ITEM, int32_t{1}}};
+  switch (type) {
+    case HeroWagonType::FurnitrueDismiss:
+      bar.emplace_back(Wealth::ITEM, int32_t{11});
+      break;
+    case HeroWagonType::Dismiss:
+      bar.emplace_back(Wealth::CURRENCY, Currency::DISMISS);
+      break;
+    default:
+      bar.emplace_back(Wealth::CURRENCY, Currency::STAR);
+      break;
+  }
+  return bar;
+}
 
 void HeroWagonPopup::OnClickTab(HeroWagonType type) {
+  if (m_isPlayToggleSound) PopupTemplates::PlayUiSound(ButtonSound::Btn_Tap);
   m_curType = type;
   const size_t index = static_cast<size_t>(type);
+  for (size_t i = 0; i < m_liTapToggle.size(); ++i) {
+    if (engine::ui::Toggle* toggle = m_liTapToggle[i].get()) {
+      toggle->set_is_on_without_notify(i == index);
+    }
+  }
   engine::SceneObject* shown = index < m_groups.size() ? m_groups[index].get() : nullptr;
   for (const auto& group : m_groups) {
     if (group && group.get() != shown) group->set_active(false);
   }
   if (shown) shown->set_active(true);
+  if (CurrencyTopWindow* bar = m_CurrencyTopWindow.get()) bar->InitalizeInfo(TopBarOf(type));
   switch (type) {
     case HeroWagonType::Reset:
     case HeroWagonType::Revert:
@@ -218,6 +290,32 @@ void HeroWagonPopup::OnClickTab(HeroWagonType type) {
     default:
       break;
   }
+}
+
+void HeroWagonPopup::OnClick_SlimeStore() {
+  engine::Ref<HeroWagonPopup> self(this);
+  Hooks::Call(LobbySources::ContentShopEnter, std::function<void()>([self] {
+                WagonWipe([self] {
+                  if (HeroWagonPopup* wagon = self.get()) wagon->GuiBase::OnExit();
+                  HeroScreens::OpenWindow("ContentShopPopup", "InitializePopup",
+                                          {engine::Value(std::string("DISMISS"))});
+                });
+              }));
+}
+
+void HeroWagonPopup::OnClick_HousingShop() {
+  engine::Ref<HeroWagonPopup> self(this);
+  WagonWipe([self] {
+    if (HeroWagonPopup* wagon = self.get()) wagon->GuiBase::OnExit();
+    HeroScreens::OpenWindow("HousingShopPopup", "InitPopup", {});
+  });
+}
+
+void HeroWagonPopup::OnExit() {
+  engine::Ref<HeroWagonPopup> self(this);
+  WagonWipe([self] {
+    if (HeroWagonPopup* wagon = self.get()) wagon->GuiBase::OnExit();
+  });
 }
 
 void HeroWagonPopup::Register() {

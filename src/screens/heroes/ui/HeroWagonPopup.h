@@ -1,14 +1,18 @@
 #pragma once
 // The dismantle popup: one tab group each for resetting a hero to level 1, reverting a hero one
-// grade, dismissing low heroes for materials and dismantling stored furniture. Choosing a tab
-// shows its group alone and initialises the tab's window.
+// grade, dismissing low heroes for materials and dismantling stored furniture. Turning a tab's
+// toggle on shows its group alone, initialises the tab's window and matches the top currency bar
+// to the tab. Two shortcuts lead behind the wipe to the dismissal's content shop and to the
+// housing shop; closing hides the popup behind the wipe.
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/controls.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/widgets/CurrencyTopWindow.h"
 #include "ui/widgets/ItemRewardGroup.h"
 
 enum class HeroWagonType : int32_t { Reset = 0, Revert = 1, Dismiss = 2, FurnitrueDismiss = 3 };
@@ -26,12 +30,28 @@ class HeroWagonPopup : public PopupBase {
   engine::Ref<HeroResetSubWindow> m_resetWindow;
   engine::Ref<HeroDismissSubWindow> m_dismissWindow;
   engine::Ref<FurnitureDismissWindow> m_furnitureWindow;
+  engine::Ref<CurrencyTopWindow> m_CurrencyTopWindow;
+  // The tab toggles, by tab value.
+  std::vector<engine::Ref<engine::ui::Toggle>> m_liTapToggle;
+  engine::Ref<engine::ui::Button> m_housingButton;
   HeroWagonType m_curType = HeroWagonType::Reset;
+  // Whether a tab change plays its sound: off while the toggles are set up.
+  bool m_isPlayToggleSound = true;
 
-  // Selects the tab, which initialises it.
+  // Rebuilds the tab toggles' listeners and builds the tab, silently, even when it is current;
+  // then starts the hero reset tutorial.
   void InitializePopup(HeroWagonType type);
-  // A tab button: shows the tab's group alone and initialises its window.
+  // A tab turned on: its sound, its group alone, its window initialised and the top bar matched.
   void OnClickTab(HeroWagonType type);
+  // The top bar's entries for a tab: GOLD, HERO_EXP, item 1 and the tab's own fourth entry.
+  static std::vector<TopCurrencyInfo> TopBarOf(HeroWagonType type);
+  // The dismissal's content shop: its stock is fetched first, then behind the wipe the wagon
+  // gives way to the shop on its DISMISS category; a failed fetch keeps the wagon.
+  void OnClick_SlimeStore();
+  // Behind the wipe the wagon gives way to the housing shop.
+  void OnClick_HousingShop();
+  // Hides behind the wipe, silently.
+  void OnExit() override;
 
   // Registers the window class and its template "UI/Popup/HeroWagonPopup".
   static void Register();

@@ -15,6 +15,7 @@
 #include "battle/skills/fx/ParticleBase.h"
 #include "content/heroes/SignatureItemManager.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
+#include "screens/shop/BuyConfirmPopup.h"
 #include "tables/rows/EquipmentTables.h"
 #include "tables/rows/ItemGachaTables.h"
 #include "ui/popups/PopupTemplates.h"
@@ -259,6 +260,7 @@ class SignatureLevelUpTest : public SignatureScreensTest {
     SignatureScreensTest::SetUp();
     SignatureItemPromotePopup::Register();
     SignatureItemPromoteResultPopup::Register();
+    BuyConfirmPaymentPopup::Register();
     hero->equips = std::make_shared<std::vector<Shared<ZKShare::Define::SEquip>>>();
   }
   SignatureItemPromotePopup* OpenLevelUp(int32_t signature) {
@@ -321,16 +323,47 @@ TEST_F(SignatureLevelUpTest, TapsDuringTheEffectSendNothingThenTheResultOpens) {
   EXPECT_EQ(result->m_signatureItem.lv, 1);
 }
 
-TEST_F(SignatureLevelUpTest, TheFastLevelUpSendsEveryLevelTheMaterialsBuy) {
-  owned = 3;
-  SignatureItemPromotePopup* popup = OpenLevelUp(0);
-  ASSERT_NE(popup, nullptr);
-  Answer(gametest::Area::Equip, gametest::Action::Signature, R"("signaturelv":3)");
-  ASSERT_TRUE(drv::click("Front/SignatureItemPromotePopup/Frame/FastParent/Fast"));
-  Done();
-  world().tick();
-  EXPECT_EQ(SignatureCounts(), std::vector<std::string>{"3"});
-  EXPECT_TRUE(popup->m_isEffect);
+TEST_F(SignatureLevelUpTest, TheFastLevelUpAsksThroughThePaymentPopupAndSendsEveryLevel) {
+  struct Case {
+    const char* what;
+    const char* answer;      // the payment popup's button
+    int64_t ownedAtAnswer;   // the materials held when the player answers
+    std::vector<std::string> sent;
+  };
+  const Case cases[] = {
+      {"yes with the materials", "Confirm", 3, {"3"}},
+      {"no", "Cancel", 3, {}},
+      {"yes after the materials were spent elsewhere", "Confirm", 2, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t before = SignatureCounts().size();
+    owned = 3;
+    SignatureItemPromotePopup* popup = OpenLevelUp(0);
+    ASSERT_NE(popup, nullptr);
+    popup->m_isEffect = false;
+    Answer(gametest::Area::Equip, gametest::Action::Signature, R"("signaturelv":3)");
+    ASSERT_TRUE(drv::click("Front/SignatureItemPromotePopup/Frame/FastParent/Fast"));
+    auto* payment = GuiManager::Instance()->Find<BuyConfirmPaymentPopup>();
+    ASSERT_NE(payment, nullptr);
+    ASSERT_TRUE(payment->object().active_self());
+    EXPECT_EQ(payment->m_Title->Key(), "ui_localize_consume_material");
+    // The three levels' costs, merged: three items and the first level's gold.
+    ASSERT_EQ(payment->m_paymentList.size(), 2u);
+    EXPECT_EQ(payment->m_paymentList[0].Item.Amount, 3);
+    Done();
+    EXPECT_EQ(SignatureCounts().size(), before) << "nothing is sent before the answer";
+    owned = c.ownedAtAnswer;
+    ASSERT_TRUE(drv::click(std::string("Front/BuyConfirmPaymentPopup/Frame/") + c.answer));
+    Done();
+    world().tick();
+    EXPECT_FALSE(payment->object().active_self()) << "every answer closes the popup";
+    const std::vector<std::string> all = SignatureCounts();
+    EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()),
+              c.sent);
+    EXPECT_EQ(popup->m_isEffect, !c.sent.empty());
+    RunSeconds(3.0);
+  }
 }
 
 TEST_F(SignatureLevelUpTest, TheResultTextMarksAReachedStep) {

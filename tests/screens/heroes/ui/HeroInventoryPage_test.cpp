@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "account/AccountEnvironment.h"
+#include "account/AccountManager.h"
 #include "account/StatusEnvironment.h"
 #include "content/heroes/HeroManager.h"
 #include "engine/ui/driver.h"
@@ -104,8 +105,6 @@ class HeroListTest : public UiWorld {
     AccountEnvironment::HousingHeroInvenEffect = [] { return 3; };
     HeroSlotTemplates::RegisterTemplates();
     engine::TemplateRegistry::add("UI/Popup/HeroManagePopup", BuildTraceWindow<HeroManagePopup>);
-    engine::TemplateRegistry::add("UI/Popup/BuyConfirmPopup_HeroIncreaseSlot",
-                                  BuildTraceWindow<BuyConfirmPopup_HeroIncreaseSlot>);
     engine::TemplateRegistry::add("UI/Popup/HeroListTestWindow", BuildHeroListTestWindow);
     HeroManagePopup::Register();
     BuyConfirmPopup_HeroIncreaseSlot::Register();
@@ -244,7 +243,8 @@ TEST_F(HeroListTest, TheAmountAndTheSlotExtensionFollowTheSlotCounts) {
   page.OnClickSlotButton();
   auto* popup = gui->Find<BuyConfirmPopup_HeroIncreaseSlot>();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->m_Requests, 1);
+  EXPECT_TRUE(popup->object().active_self());
+  EXPECT_EQ(popup->m_nUseAmount, AccountManager::Instance()->Cash()) << "the slot popup was filled";
   gui->Show<BuyConfirmPopup_HeroIncreaseSlot>(GuiManager::ELayerType::Front, false);
 
   // At the maximum the button does nothing.

@@ -18,8 +18,10 @@
 #include "screens/heroes/ui/HeroDismissSubWindow.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
+#include "screens/lobby/LobbySources.h"
 #include "tables/rewards/RecordingRewardUi.h"
 #include "tables/rows/ClientConfigTables.h"
+#include "ui/windows/UIScreenEffect.h"
 
 namespace {
 
@@ -285,6 +287,130 @@ TEST_F(HeroWagonPopupTest, SelectAllChoosesByTheStoredFactionFlagsOrClears) {
   ASSERT_TRUE(drv::click("Front/HeroDismissAllSelectPopup/Main/Close"));
   EXPECT_FALSE(DataStorage::DATA_DISMISS::IsSelect(kFire));
   EXPECT_TRUE(Chosen().empty());
+}
+
+// The wagon's frame: the tab toggles with their sound and the top bar's fourth entry, the silent
+// rebuild of the current tab, and the shortcuts and the close behind the wipe.
+class HeroWagonFrameTest : public HeroWagonPopupTest {
+ protected:
+  void SetUp() override {
+    HeroWagonPopupTest::SetUp();
+    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
+    // The shops' windows come with their own code: the window manager tells which it was asked
+    // to open.
+    listener = engine::log::add_listener([this](engine::log::Level, std::string_view text) {
+      const std::string line(text);
+      for (const char* shop : {"\"ContentShopPopup\"", "\"HousingShopPopup\""}) {
+        if (line.find(shop) != std::string::npos) opened.push_back(shop);
+      }
+    });
+  }
+  void TearDown() override {
+    engine::log::remove_listener(listener);
+    LobbySources::ContentShopEnter = nullptr;
+    HeroWagonPopupTest::TearDown();
+  }
+  static int Taps() {
+    const auto heard = testsupport::HeardClips();
+    return static_cast<int>(std::count(heard.begin(), heard.end(), "Btn_Tap"));
+  }
+  bool WagonShown() const { return popup->object().active_self(); }
+
+  std::vector<std::string> opened;
+  uint64_t listener = 0;
+};
+
+TEST_F(HeroWagonFrameTest, ATappedTabPlaysItsSoundShowsItsBodyAndMatchesTheBar) {
+  using ZKShare::Define::Currency;
+  using ZKShare::Define::Wealth;
+  struct Case {
+    const char* toggle;
+    HeroWagonType tab;
+    const char* body;
+    Wealth fourth;
+    Currency currency;
+    int32_t item;
+  };
+  const Case cases[] = {
+      {"Tab0", HeroWagonType::Reset, "Group0", Wealth::CURRENCY, Currency::STAR, 0},
+      {"Tab3", HeroWagonType::FurnitrueDismiss, "Group3", Wealth::ITEM, Currency::GOLD, 11},
+      {"Tab1", HeroWagonType::Revert, "Group0", Wealth::CURRENCY, Currency::STAR, 0},
+      {"Tab2", HeroWagonType::Dismiss, "Group2", Wealth::CURRENCY, Currency::DISMISS, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.toggle);
+    const int taps = Taps();
+    ASSERT_TRUE(drv::click(std::string("Front/HeroWagonPopup/Frame/") + c.toggle));
+    EXPECT_EQ(Taps(), taps + 1);
+    EXPECT_EQ(popup->m_curType, c.tab);
+    EXPECT_TRUE(drv::visible(std::string("Front/HeroWagonPopup/Frame/") + c.body));
+    // The bar's entries (their pooled widgets come with the shipped UI bundle).
+    const std::vector<TopCurrencyInfo> bar = HeroWagonPopup::TopBarOf(popup->m_curType);
+    ASSERT_EQ(bar.size(), 4u);
+    EXPECT_EQ(bar[0].currency, Currency::GOLD);
+    EXPECT_EQ(bar[1].currency, Currency::HERO_EXP);
+    EXPECT_EQ(bar[2].wealth, Wealth::ITEM);
+    EXPECT_EQ(bar[2].id, 1);
+    EXPECT_EQ(bar[3].wealth, c.fourth);
+    if (c.fourth == Wealth::ITEM) {
+      EXPECT_EQ(bar[3].id, c.item);
+    } else {
+      EXPECT_EQ(bar[3].currency, c.currency);
+    }
+    for (size_t i = 0; i < popup->m_liTapToggle.size(); ++i) {
+      EXPECT_EQ(popup->m_liTapToggle[i]->is_on(), i == static_cast<size_t>(c.tab)) << i;
+    }
+  }
+}
+
+TEST_F(HeroWagonFrameTest, InitializingTheCurrentTabRebuildsItSilentlyWithOneListenerEach) {
+  const int taps = Taps();
+  for (int round = 0; round < 2; ++round) popup->InitializePopup(HeroWagonType::Dismiss);
+  EXPECT_EQ(Taps(), taps);
+  EXPECT_EQ(popup->m_curType, HeroWagonType::Dismiss);
+  EXPECT_TRUE(drv::visible(std::string(kGroup)));
+  for (const auto& toggle : popup->m_liTapToggle) EXPECT_EQ(toggle->on_value_changed.count(), 1);
+}
+
+TEST_F(HeroWagonFrameTest, TheSlimeStoreFetchesTheStockThenOpensTheDismissShopBehindTheWipe) {
+  int entered = 0;
+  bool succeed = false;
+  LobbySources::ContentShopEnter = [&](std::function<void()> then) {
+    ++entered;
+    if (succeed) then();
+  };
+  // A failed fetch keeps the wagon.
+  ASSERT_TRUE(drv::click("Front/HeroWagonPopup/Frame/SlimeStore"));
+  RunSeconds(1.0);
+  EXPECT_EQ(entered, 1);
+  EXPECT_TRUE(WagonShown());
+  EXPECT_TRUE(opened.empty());
+
+  succeed = true;
+  ASSERT_TRUE(drv::click("Front/HeroWagonPopup/Frame/SlimeStore"));
+  EXPECT_TRUE(WagonShown()) << "not before the wipe covers the screen";
+  RunSeconds(1.0);
+  EXPECT_FALSE(WagonShown());
+  EXPECT_EQ(opened, std::vector<std::string>{"\"ContentShopPopup\""});
+}
+
+TEST_F(HeroWagonFrameTest, TheHousingShopAndTheCloseLeaveBehindTheWipe) {
+  ASSERT_TRUE(drv::click("Front/HeroWagonPopup/Frame/HousingShop"));
+  EXPECT_TRUE(WagonShown());
+  RunSeconds(1.0);
+  EXPECT_FALSE(WagonShown());
+  EXPECT_EQ(opened, std::vector<std::string>{"\"HousingShopPopup\""});
+
+  popup = GuiManager::Instance()->Show<HeroWagonPopup>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(popup, nullptr);
+  popup->InitializePopup(HeroWagonType::Reset);
+  engine::AudioLog::clear();
+  ASSERT_TRUE(drv::click("Front/HeroWagonPopup/Frame/Close"));
+  EXPECT_TRUE(WagonShown());
+  RunSeconds(1.0);
+  EXPECT_FALSE(WagonShown());
+  const auto heard = testsupport::HeardClips();
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "Effect_Back"), 0) << "the close is silent";
 }
 
 }  // namespace
