@@ -47,7 +47,9 @@ TEST_F(MazeBoardTest, ARewardIconShowsUntilTakenGreyBehindTheHero) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.square);
     EXPECT_EQ(Tile(c.square)->m_iconParent->active_self(), c.shown);
-    if (c.shown) EXPECT_EQ(Tile(c.square)->m_iconImage->Parent()->color, c.color);
+    if (c.shown) {
+      EXPECT_EQ(Tile(c.square)->m_iconImage->Parent()->color, c.color);
+    }
   }
   // A start square told no direction keeps its sprite.
   Tile(0)->SetStartTile(DefineMaze::MOVE_TYPE::NULL_);
@@ -82,9 +84,10 @@ TEST_F(MazeBoardTest, ALandedSquareSinksFlashesItsOutlineAndRisesGreyWhenLeft) {
     EXPECT_NEAR(tile.GetHeight(), -200.0f * 5.0f / 60.0f, 1e-3f);
     EXPECT_NEAR(At(&tile.object()).y, rest.y - 200.0f * 5.0f / 60.0f, 1e-3f);
     EXPECT_EQ(ParticlesOf(tile), c.flash);
-    if (!c.flash.empty())
+    if (!c.flash.empty()) {
       EXPECT_EQ(tile.m_particleParent->children().front()->transform().local_scale(),
                 (engine::Vec3{200, 200, 200}));
+    }
     EXPECT_EQ(testsupport::HeardClips(), std::vector<std::string>{"Effect_Maze_Tile_Light"});
     // The flash goes back to the pool after its length.
     Run(1.05);
