@@ -7,6 +7,7 @@
 
 #include "battle/BattleResultServices.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "content/dungeon/DungeonManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/tower/StagetowerManager.h"
+#include "content/worldboss/WorldBossManager.h"
 #include "net/NetworkManager.h"
 #include "net/protocol/ArenaRecords.h"
 #include "net/protocol/CampaignRecords.h"
@@ -93,20 +95,31 @@ void Call(const FinishRequest& r, ReplyHandler onReply, bool loading) {
   (NetworkManager::Instance()->*Send)(loading, Record<Req>(r), Answer<Res>(onReply), fail);
 }
 
-// A finish through the content's manager (the campaign, the tower); the reply's record for the
-// popup is the gain.
+// The handler of a manager's finish that calls back with the gain: the gain is the reply's
+// record for the popup.
+std::function<void(Shared<ZKShare::Define::SProperty>)> GainAnswer(ReplyHandler onReply) {
+  return [onReply = std::move(onReply)](Shared<ZKShare::Define::SProperty> gain) {
+    FinishReply reply;
+    reply.record = std::move(gain);
+    reply.recordType = &typeid(ZKShare::Define::SProperty);
+    if (onReply) onReply(reply);
+  };
+}
+
+// A finish through the content's manager (the campaign, the tower).
 template <class Manager, auto Send>
 void ManagerFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
   auto fail = [onReply](int32_t code) { Failed(onReply, code); };
-  (Manager::Instance()->*Send)(
-      r.replay, r.statistics, r.powerAlly, r.hpmp,
-      [onReply](Shared<ZKShare::Define::SProperty> gain) {
-        FinishReply reply;
-        reply.record = std::move(gain);
-        reply.recordType = &typeid(ZKShare::Define::SProperty);
-        if (onReply) onReply(reply);
-      },
-      fail);
+  (Manager::Instance()->*Send)(r.replay, r.statistics, r.powerAlly, r.hpmp, GainAnswer(onReply),
+                               fail);
+}
+
+// The world boss's finish through its manager, which applies the reply (the rewards, the boss
+// fought, its record) before the popup gets the gain; the damage is not sent.
+void WorldBossFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
+  auto fail = [onReply](int32_t code) { Failed(onReply, code); };
+  WorldBossManager::Instance()->Send_FinishBattle(r.statistics, r.replay, r.powerAlly, r.hpmp,
+                                                  r.bossDamage, r.win, GainAnswer(onReply), fail);
 }
 
 // A labyrinth finish through the labyrinth manager, which applies the reply to the party, the
@@ -163,8 +176,7 @@ constexpr Operation kOperations[] = {
      true},
     {"EventManager::Send_BossFinish", &Call<SP::ReqEventFinish, SP::ResEventFinish, &NetworkManager::Send_EventBossFinish>, true},
     {"GuildManager::Send_BossFinish", &Call<SP::ReqGuildFinish, SP::ResGuildFinish, &NetworkManager::Send_FinishGuild>, true},
-    {"WorldBossManager::Send_FinishBattle",
-     &Call<SP::ReqWorldBossFinish, SP::ResWorldBossFinish, &NetworkManager::Send_WorldBossFinish>, true},
+    {"WorldBossManager::Send_FinishBattle", &WorldBossFinish, true},
     {"PveRankingManager::Send_Finish", &Call<SP::ReqPveRankingFinish, SP::ResPveRankingFinish, &NetworkManager::Send_PveRankingFinish>, true},
     {"NetworkManager::Send_GuildWarFinish", &Call<SP::ReqGuildWarFinish, SP::ResGuildWarFinish, &NetworkManager::Send_GuildWarFinish>, true},
 };
