@@ -37,7 +37,7 @@ ZK_FUZZ_TARGET(dungeon_texts) {
         ZK_FUZZ_CHECK(force.moveValue > 0);
         ZK_FUZZ_CHECK(force.forceWay.find_first_not_of(force.forceWay[0]) ==
                       (static_cast<size_t>(force.moveValue) == before ? std::string::npos
-                                                                       : size_t(force.moveValue)));
+                                                                      : size_t(force.moveValue)));
         const size_t taken = std::min<size_t>(force.moveValue, 10);
         force.RemoveFirstWay();
         ZK_FUZZ_CHECK(force.forceWay.size() == before - taken);
