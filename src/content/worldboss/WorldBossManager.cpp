@@ -99,7 +99,8 @@ WorldBossManager::GetWorldBossMissionTableData(int32_t index) const {
 }
 
 engine::TimeSpan WorldBossManager::GetExpireTime() const {
-  return m_bossData.isOpen ? TimeManager::Instance()->GetLeftTimeSpanByNextDay() : engine::TimeSpan{};
+  return m_bossData.isOpen ? TimeManager::Instance()->GetLeftTimeSpanByNextDay()
+                           : engine::TimeSpan{};
 }
 
 // ---- Visibility, switches and red dots ----------------------------------------------------------
@@ -201,8 +202,11 @@ void WorldBossManager::Send_Take(int32_t listIndex, int32_t bossIndex, int32_t i
 void WorldBossManager::Send_BeginBattle(
     std::string heroids, std::function<void(Shared<Proto::ResWorldBossBegin>)> callback) {
   Net().Send_WorldBossBegin(
-      true, Proto::ReqWorldBossBegin(Account().UserToken(), m_bossData.bossIndex, std::move(heroids)),
-      [callback = std::move(callback)](Shared<Proto::ResWorldBossBegin> res) { Call(callback, res); });
+      true,
+      Proto::ReqWorldBossBegin(Account().UserToken(), m_bossData.bossIndex, std::move(heroids)),
+      [callback = std::move(callback)](Shared<Proto::ResWorldBossBegin> res) {
+        Call(callback, res);
+      });
 }
 
 void WorldBossManager::Send_FinishBattle(std::string statistics, std::string playData, int64_t lcp,

@@ -125,7 +125,8 @@ class WorldBossManager : public Singleton::Data::SingletonData<WorldBossManager>
   void Send_Enter(int32_t index, std::function<void()> callback);
   // WorldBoss/Take of a mission: the wallet and the gain applied and shown, the mission at its
   // position in the record replaced by the reply's, then the callback.
-  void Send_Take(int32_t listIndex, int32_t bossIndex, int32_t index, std::function<void()> callBack);
+  void Send_Take(int32_t listIndex, int32_t bossIndex, int32_t index,
+                 std::function<void()> callBack);
   // WorldBoss/Begin with today's boss and the troop's hero-id text; the callback gets the reply.
   void Send_BeginBattle(std::string heroids,
                         std::function<void(Shared<ServerProtocol::ResWorldBossBegin>)> callback);

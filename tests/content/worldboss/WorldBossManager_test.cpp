@@ -77,7 +77,8 @@ void WorldBossTables() {
     auto row = registrytest::AddRow(group->WorldBossStepTable);
     row->StepID = step, row->BattleID = 70 + step, row->WorldBossID = 500;
     row->WorldBossLevel = 30, row->WorldBossGrade = 4;
-    row->BasicReward = "CURRENCY,GOLD,10", row->StepReward = "CURRENCY,GOLD," + std::to_string(step);
+    row->BasicReward = "CURRENCY,GOLD,10",
+    row->StepReward = "CURRENCY,GOLD," + std::to_string(step);
     auto mission = registrytest::AddRow(group->WorldBossMissionTable);
     mission->Index = 10 + step, mission->StepID = step, mission->MissionStep = 1;
   }
@@ -119,7 +120,8 @@ class WorldBoss : public contenttest::RequestTestOn<nettest::NetTest> {
   // Records the bags shown.
   class Bags : public contenttest::QuietRewardUi {
    public:
-    void ShowRewardBag(Shared<D::SProperty> bag, std::function<void()>, std::vector<int32_t>) override {
+    void ShowRewardBag(Shared<D::SProperty> bag, std::function<void()>,
+                       std::vector<int32_t>) override {
       shown.push_back(std::move(bag));
     }
     std::vector<Shared<D::SProperty>> shown;
@@ -146,7 +148,7 @@ TEST_F(WorldBoss, TodaysStepRowGivesTheBattleAndTheBossHpComesFromItsDefaultStat
   EXPECT_EQ(WorldBossManager::GetBossHp(2), 123456);  // truncated
   EXPECT_EQ(asked, (std::vector<std::string>{"500/30/4/3"}));
   EXPECT_EQ(WorldBossManager::GetBossHp(9), 0);  // no step row
-  boss().m_bossData.Compute(Day(2021, 11, 9));  // step 9: no row
+  boss().m_bossData.Compute(Day(2021, 11, 9));   // step 9: no row
   EXPECT_EQ(boss().GetBattleID(), 0);
   EXPECT_EQ(boss().GetBossStepReward(), "");
 }
@@ -162,7 +164,8 @@ TEST_F(WorldBoss, TheClosedBossReadsYesterdaysMissions) {
     SCOPED_TRACE(c.index);
     boss().m_bossData.Compute(c.now);
     std::vector<int32_t> indexes;
-    for (const auto& row : boss().GetWorldBossMissionTableData(c.index)) indexes.push_back(row->Index);
+    for (const auto& row : boss().GetWorldBossMissionTableData(c.index))
+      indexes.push_back(row->Index);
     EXPECT_EQ(indexes, c.missions);
   }
 }
@@ -209,9 +212,10 @@ TEST_F(WorldBoss, VisibilityAndRedDotsNeedTheContentUnlocked) {
     engine::DateTime now;
     bool unlocked, emergence, closed;
   };
-  for (const Case& c : {Case{Day(2021, 11, 2), true, true, true}, Case{Day(2021, 11, 1), true, true, false},
-                        Case{Day(2021, 11, 8), true, false, true}, Case{Day(2021, 11, 9), true, false, false},
-                        Case{Day(2021, 11, 2), false, false, false}}) {
+  for (const Case& c :
+       {Case{Day(2021, 11, 2), true, true, true}, Case{Day(2021, 11, 1), true, true, false},
+        Case{Day(2021, 11, 8), true, false, true}, Case{Day(2021, 11, 9), true, false, false},
+        Case{Day(2021, 11, 2), false, false, false}}) {
     SCOPED_TRACE(DayText(c.now));
     unlocked_ = c.unlocked;
     boss().m_bossData.Compute(c.now);
@@ -280,27 +284,40 @@ TEST_F(WorldBoss, EachCallSendsItsFields) {
     Answer(Area::WorldBoss, action, "");
   const std::string token(nettest::kToken);
   const contenttest::SentCall calls[] = {
-      {"/WorldBoss/Enter", "GET", [&] { boss().Send_Enter(6, nullptr); },
+      {"/WorldBoss/Enter",
+       "GET",
+       [&] { boss().Send_Enter(6, nullptr); },
        {{"bossindex", "6"}, {"token", token}}},
-      {"/WorldBoss/Take", "GET", [&] { boss().Send_Take(0, 5, 11, nullptr); },
+      {"/WorldBoss/Take",
+       "GET",
+       [&] { boss().Send_Take(0, 5, 11, nullptr); },
        {{"bossindex", "5"}, {"index", "11"}, {"token", token}}},
-      {"/WorldBoss/Begin", "GET", [&] { boss().Send_BeginBattle("1;2", nullptr); },
+      {"/WorldBoss/Begin",
+       "GET",
+       [&] { boss().Send_BeginBattle("1;2", nullptr); },
        {{"bossindex", "6"}, {"heroids", "1;2"}, {"token", token}}},
-      {"/WorldBoss/Finish", "GET",
+      {"/WorldBoss/Finish",
+       "GET",
        [&] { boss().Send_FinishBattle("st", "play", 900, "1;2", 5000.0, true, nullptr); },
-       {{"lcp", "900"}, {"statistics", "st"}, {"playdata", "play"}, {"hpmps", "1;2"},
-        {"win", "True"}, {"token", token}}},
+       {{"lcp", "900"},
+        {"statistics", "st"},
+        {"playdata", "play"},
+        {"hpmps", "1;2"},
+        {"win", "True"},
+        {"token", token}}},
   };
   contenttest::ExpectEachSent(game_, calls, [&] { Done(); });
 }
 
 TEST_F(WorldBoss, ATakeReplacesTheMissionAtItsPositionAndAFinishMarksTodaysBoss) {
-  Answer(Area::WorldBoss, Action::Enter,
-         R"("data":{"damage":10,"count":3,"missions":[{"index":11,"status":1},{"index":12,"status":0}]})");
+  Answer(
+      Area::WorldBoss, Action::Enter,
+      R"("data":{"damage":10,"count":3,"missions":[{"index":11,"status":1},{"index":12,"status":0}]})");
   boss().Send_Enter(6, nullptr);
   Done();
-  Answer(Area::WorldBoss, Action::Take,
-         R"("currency":{"gold":800},"gain":{"currency":{"gold":5}},"mission":{"index":11,"status":3})");
+  Answer(
+      Area::WorldBoss, Action::Take,
+      R"("currency":{"gold":800},"gain":{"currency":{"gold":5}},"mission":{"index":11,"status":3})");
   int called = 0;
   boss().Send_Take(0, 6, 11, [&] { ++called; });
   Done();
@@ -318,8 +335,9 @@ TEST_F(WorldBoss, ATakeReplacesTheMissionAtItsPositionAndAFinishMarksTodaysBoss)
   EXPECT_EQ(rewards_->shown.size(), 1u);
   EXPECT_EQ((*boss().GetMissionList())[1]->status, 0);
 
-  Answer(Area::WorldBoss, Action::Finish,
-         R"("currency":{"gold":900},"gain":{"currency":{"gold":7}},"data":{"damage":60,"clear":true})");
+  Answer(
+      Area::WorldBoss, Action::Finish,
+      R"("currency":{"gold":900},"gain":{"currency":{"gold":7}},"data":{"damage":60,"clear":true})");
   Shared<D::SProperty> gain;
   for (int i = 0; i < 2; ++i) {
     boss().Send_FinishBattle("", "", 0, "", 0.0, true, [&](Shared<D::SProperty> g) { gain = g; });
@@ -343,8 +361,8 @@ TEST_F(WorldBoss, AFailedCallChangesNothing) {
   std::optional<int32_t> failed;
   boss().OpenPopup(6);
   boss().Send_Take(0, 6, 11, [&] { ++called; });
-  boss().Send_FinishBattle("", "", 0, "", 0.0, true, [&](auto) { ++called; },
-                           [&](int32_t code) { failed = code; });
+  boss().Send_FinishBattle(
+      "", "", 0, "", 0.0, true, [&](auto) { ++called; }, [&](int32_t code) { failed = code; });
   Done();
   EXPECT_EQ(called, 0);
   EXPECT_EQ(failed, 17);
