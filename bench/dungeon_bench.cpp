@@ -74,7 +74,8 @@ struct DungeonWorld {
     DataStorage::PrefsManager::Init(engine::Settings::in_memory());
     DataStorage::Environment::PlayerID = [] { return int64_t{1001}; };
     built = BuildDungeonTables();
-    if (built) HeroManager::Instance()->SetHeroList(benchroster::CyclingRoster(300, 1000, 50, false));
+    if (built)
+      HeroManager::Instance()->SetHeroList(benchroster::CyclingRoster(300, 1000, 50, false));
   }
   ~DungeonWorld() {
     Singleton::Data::SingletonData<>::ReleaseSingletons();
@@ -90,13 +91,15 @@ void BM_DungeonTileTypeLookups(benchmark::State& state) {
   }
   DungeonManager& dungeon = *DungeonManager::Instance();
   // 500 random tiles drawn by the server.
-  for (int32_t i = 0; i < 500; ++i) dungeon.m_randomTileDic[{(i * 37) % kSide, (i * 11) % kSide}] = 2;
+  for (int32_t i = 0; i < 500; ++i)
+    dungeon.m_randomTileDic[{(i * 37) % kSide, (i * 11) % kSide}] = 2;
   int64_t battles = 0;
   for (auto _ : state) {
     battles = 0;
     for (int32_t i = 0; i < kLookups; ++i) {
       const int32_t tile = (i * 7919) % (kSide * kSide);
-      battles += dungeon.GetTileType(1, {tile % kSide, tile / kSide}) == DefineDungeon::TILETYPE::BATTLE;
+      battles +=
+          dungeon.GetTileType(1, {tile % kSide, tile / kSide}) == DefineDungeon::TILETYPE::BATTLE;
     }
     benchmark::DoNotOptimize(battles);
   }

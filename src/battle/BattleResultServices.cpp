@@ -7,6 +7,7 @@
 
 #include "battle/BattleResultServices.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/guild/GuildManager.h"
 #include "content/tower/StagetowerManager.h"
+#include "content/worldboss/WorldBossManager.h"
 #include "net/NetworkManager.h"
 #include "net/protocol/ArenaRecords.h"
 #include "net/protocol/CampaignRecords.h"
@@ -113,6 +115,14 @@ void ManagerFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
                                fail);
 }
 
+// The world boss's finish through its manager, which applies the reply (the rewards, the boss
+// fought, its record) before the popup gets the gain; the damage is not sent.
+void WorldBossFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
+  auto fail = [onReply](int32_t code) { Failed(onReply, code); };
+  WorldBossManager::Instance()->Send_FinishBattle(r.statistics, r.replay, r.powerAlly, r.hpmp,
+                                                  r.bossDamage, r.win, GainAnswer(onReply), fail);
+}
+
 // A labyrinth finish through the labyrinth manager, which applies the reply to the party, the
 // enemies and the floor before the battle gets it.
 // The labyrinth's and the dungeon's finish apply their reply to the run before the result popup
@@ -176,8 +186,7 @@ constexpr Operation kOperations[] = {
      true},
     {"EventManager::Send_BossFinish", &Call<SP::ReqEventFinish, SP::ResEventFinish, &NetworkManager::Send_EventBossFinish>, true},
     {"GuildManager::Send_BossFinish", &GuildBossFinish, true},
-    {"WorldBossManager::Send_FinishBattle",
-     &Call<SP::ReqWorldBossFinish, SP::ResWorldBossFinish, &NetworkManager::Send_WorldBossFinish>, true},
+    {"WorldBossManager::Send_FinishBattle", &WorldBossFinish, true},
     {"PveRankingManager::Send_Finish", &Call<SP::ReqPveRankingFinish, SP::ResPveRankingFinish, &NetworkManager::Send_PveRankingFinish>, true},
     {"NetworkManager::Send_GuildWarFinish", &Call<SP::ReqGuildWarFinish, SP::ResGuildWarFinish, &NetworkManager::Send_GuildWarFinish>, true},
 };

@@ -47,6 +47,8 @@
 #include "content/shop/ShopServices.h"
 #include "content/tower/StagetowerManager.h"
 #include "content/tower/TowerServices.h"
+#include "content/worldboss/WorldBossManager.h"
+#include "content/worldboss/WorldBossServices.h"
 #include "content/vip/VipServices.h"
 #include "core/AssetBundleManager.h"
 #include "core/GameRestart.h"
@@ -239,6 +241,7 @@ void Install() {
   GachaServices::Install();
   TowerServices::Install();
   ArenaServices::Install();
+  WorldBossServices::Install();
   // The arena's event logs and its new-record popup (not built yet: its entries are logged); the
   // battle set-up installs the arena's other hooks itself.
   ArenaHooks::LogArenaStart = [] {
@@ -253,6 +256,9 @@ void Install() {
   ShopServices::Install();
   StoreService::Install();
   Battle::InstallCharacterStatServices();
+  WorldBossHooks::DefaultStatHp = [](int32_t unit, int32_t level, int32_t grade, int32_t tier) {
+    return static_cast<double>(Battle::CharacterStat::GetDefaultStat(unit, level, grade, tier).HP);
+  };
   Battle::RegisterEffectObjectTemplates();
   // The battle set-up's scene change runs through the load-task pipeline; its toasts are the
   // window manager's.
@@ -327,6 +333,10 @@ void Install() {
   GachaPercentPopup::Register();
   LobbySources::OpenGachaShop = [] { GachaManager::Instance()->OpenGachaShop(false); };
   RedDotSources::GachaPriceCount = [](int32_t count) { return GachaManager::IsPossiblePriceCount(count); };
+  RedDotSources::WorldBossMissionReddot = [](int32_t index) {
+    return WorldBossManager::Instance()->IsMissionReddot(index);
+  };
+  WorldmapPopup::IsWorldBossOut = [] { return WorldBossManager::Instance()->IsEmergence(); };
   // The login banners' and the notices' popups, which the service manager opens, and the popups
   // of texts and links.
   ImageBannerPopup::Register();

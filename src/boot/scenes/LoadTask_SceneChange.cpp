@@ -9,6 +9,7 @@
 #include "boot/GameSceneManager.h"
 #include "boot/loading/LoadTaskManager.h"
 #include "boot/scenes/SceneChangeServices.h"
+#include "content/worldboss/WorldBossManager.h"
 #include "core/ObjectPoolManager.h"
 #include "engine/assets/resources.h"
 #include "engine/core/world.h"
@@ -189,10 +190,13 @@ void LoadTask_BattleToMainScene::HandlerShowWorldBoss() {
     ShowMainWindow(MainMenuType::CampainMainWindow, true);
     return;
   }
+  // Neither the banner nor the tutorial is offered on the way back to the boss.
+  WorldBossManager::Instance()->SetBanner(false);
   Open("WorldBossManager::m_bannerEnable off");
   ShowMainWindow(MainMenuType::CampainMainWindow, false);
   Open("WorldmapPopup::InitializePopup not-next-chapter world-boss");
   Open("WorldBossPopup::InitPopup");
+  WorldBossManager::Instance()->SetBanner(true);
   Open("WorldBossManager::m_bannerEnable on");
 }
 

@@ -327,7 +327,8 @@ bool DungeonManager::IsReceivedConditionReward(int32_t dungeonID, GridPoint poin
 }
 
 void DungeonManager::InitConditionRewardTiles(int32_t dungeonID) {
-  const TableManager::DungeonTileGrid* grid = TableManager::Dungeon::DungeonMap::FindGrid(dungeonID);
+  const TableManager::DungeonTileGrid* grid =
+      TableManager::Dungeon::DungeonMap::FindGrid(dungeonID);
   if (!grid) return;
   for (GridPoint point : grid->conditionRewardPoints) {
     m_conditionRewardList.push_back(point);
@@ -343,7 +344,8 @@ const TableData::TableData_Dungeonmap* DungeonManager::FindMapRow(int32_t dungeo
 }
 
 TILETYPE DungeonManager::GetTileType(int32_t dungeonID, GridPoint point) const {
-  const TableManager::DungeonTileGrid* grid = TableManager::Dungeon::DungeonMap::FindGrid(dungeonID);
+  const TableManager::DungeonTileGrid* grid =
+      TableManager::Dungeon::DungeonMap::FindGrid(dungeonID);
   if (!grid) return TILETYPE::NORMAL;
   if (!m_randomTileDic.empty()) {
     if (const auto drawn = m_randomTileDic.find(point); drawn != m_randomTileDic.end()) {

@@ -6,6 +6,7 @@
 // party's tile, the stat bonus and the begin request from it. The map, the walking party and the
 // screens build on it.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "content/dungeon/DungeonUi.h"
@@ -24,9 +26,9 @@
 #include "engine/core/signal.h"
 #include "model/HeroClientRecords.h"
 #include "model/content/dungeon/DefineDungeon.h"
+#include "model/content/events/TriggerData.h"
 #include "model/define/ContentRecords.h"
 #include "model/define/HeroRecords.h"
-#include "model/content/events/TriggerData.h"
 #include "net/protocol/DungeonRecords.h"
 #include "tables/registry/Dungeon.h"
 #include "tables/rewards/Rewards.h"
@@ -56,6 +58,13 @@ struct DungeonDebugReport {
 class DungeonManager : public Singleton::Data::SingletonData<DungeonManager> {
  public:
   using GridPoint = DefineDungeon::GridPoint;
+  // A point's hash, for the hashed sets of points.
+  struct GridPointHash {
+    size_t operator()(GridPoint p) const noexcept {
+      return std::hash<uint64_t>{}((uint64_t{static_cast<uint32_t>(p.x)} << 32) |
+                                   static_cast<uint32_t>(p.y));
+    }
+  };
   using TILETYPE = DefineDungeon::TILETYPE;
   using TileIdMap = engine::OrderedMap<std::string, int32_t>;
   // A failed request's result code; 0 for a reply that names no record.
@@ -79,7 +88,7 @@ class DungeonManager : public Singleton::Data::SingletonData<DungeonManager> {
   std::map<GridPoint, std::vector<int32_t>> m_coinRewardDic;
   // Used tiles in the order used, with a set beside for the lookups.
   std::vector<GridPoint> m_useTileList;
-  std::set<GridPoint> m_useTileSet;
+  std::unordered_set<GridPoint, GridPointHash> m_useTileSet;
   std::vector<GridPoint> m_conditionRewardList;
   std::map<GridPoint, DefineDungeon::SEETYPE> m_seeTileDic;
   std::map<int32_t, int64_t> m_dungeonCoinGainValueDic;

@@ -59,8 +59,8 @@ std::optional<DialogData> DungeonManager::CheckDialog(bool& isEnterTrigger) {
 }
 
 bool DungeonManager::IsShowDialog() const {
-  return std::ranges::any_of(m_triggerDic,
-                             [](const auto& entry) { return entry.second.IsClearTriggerClientSelf(); });
+  return std::ranges::any_of(
+      m_triggerDic, [](const auto& entry) { return entry.second.IsClearTriggerClientSelf(); });
 }
 
 // ---- Developer console --------------------------------------------------------------------------
@@ -118,10 +118,9 @@ DungeonDebugReport DungeonManager::DebugDungeon() {
 std::string DungeonDebugReport::ToText() const {
   std::string out;
   for (const Dungeon& d : dungeons) {
-    out += "dungeon " + std::to_string(d.dungeonID) + ": " +
-           std::to_string(d.randomTiles.size()) + " drawn tiles, counts sum " +
-           std::to_string(d.randomTileCountSum) + ", " + std::to_string(d.randomMapTileCount) +
-           " drawn map tiles";
+    out += "dungeon " + std::to_string(d.dungeonID) + ": " + std::to_string(d.randomTiles.size()) +
+           " drawn tiles, counts sum " + std::to_string(d.randomTileCountSum) + ", " +
+           std::to_string(d.randomMapTileCount) + " drawn map tiles";
     if (!d.ungroupedTiles.empty()) {
       out += ", without a group:";
       for (GridPoint p : d.ungroupedTiles) out += " " + DefineDungeon::PointToText(p);

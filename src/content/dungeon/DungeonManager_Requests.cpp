@@ -378,8 +378,7 @@ void DungeonManager::Send_WallRequest(GridPoint, bool isUse, std::function<void(
 }
 
 void DungeonManager::Send_CoinReward(GridPoint point, std::function<void()> callBack,
-                                     std::function<void()> rewardPopupExitCallBack,
-                                     Failed failed) {
+                                     std::function<void()> rewardPopupExitCallBack, Failed failed) {
   Net().Send_DungeonCoinReward(
       true, Proto::ReqDungeonCoinReward(Account().UserToken()),
       [this, point, callBack = std::move(callBack),
@@ -412,8 +411,7 @@ void DungeonManager::Send_FreezeUnlock(GridPoint point, std::function<void()> ca
 void DungeonManager::Send_Assign(GridPoint point, const ConditionHeroData* hero,
                                  std::function<void()> callBack, Failed failed) {
   m_isTileDone = true;
-  if (!hero || !hero->hero)
-    return Send_DungeonMove("", std::move(callBack), std::move(failed));
+  if (!hero || !hero->hero) return Send_DungeonMove("", std::move(callBack), std::move(failed));
   const int32_t heroID = hero->hero->heroid;
   if (const ConditionHeroData* holder = FindPropertyWallHero(point);
       holder && holder->hero->heroid == heroID)

@@ -39,7 +39,8 @@ RewardList DungeonManager::ReadRewards(std::string_view text) {
 
 RewardList DungeonManager::GetTileRewardList(int32_t dungeonID, GridPoint point) const {
   RewardList out;
-  if (const auto* rows = TableManager::Dungeon::DungeonReward::FindMany(dungeonID, point.x, point.y))
+  if (const auto* rows =
+          TableManager::Dungeon::DungeonReward::FindMany(dungeonID, point.x, point.y))
     for (const auto& row : *rows) {
       RewardList more = ReadRewards(row->Reward);
       out.insert(out.end(), more.begin(), more.end());
@@ -59,7 +60,7 @@ RewardList DungeonManager::GetTileRewardList(int32_t dungeonID, TILETYPE tileTyp
 }
 
 std::vector<GridPoint> DungeonManager::GetRewardPointList(int32_t dungeonID,
-                                                         TILETYPE tileType) const {
+                                                          TILETYPE tileType) const {
   std::vector<GridPoint> out;
   if (const auto* rows = TableManager::Dungeon::DungeonReward::FindMany(dungeonID))
     for (const auto& row : *rows) {
@@ -148,8 +149,8 @@ int32_t DungeonManager::GetReceivedCoinRewardCount(GridPoint point) const {
 
 bool DungeonManager::IsReceivedCoinReward(GridPoint point, int32_t index) const {
   const auto found = m_coinRewardDic.find(point);
-  return found != m_coinRewardDic.end() && std::ranges::find(found->second, index) !=
-                                               found->second.end();
+  return found != m_coinRewardDic.end() &&
+         std::ranges::find(found->second, index) != found->second.end();
 }
 
 bool DungeonManager::IsAllReceivedCoinReward(GridPoint point) const {
@@ -183,8 +184,8 @@ float DungeonManager::GetBestDungeonProgressPercent(int32_t dungeonID) const {
 
 float DungeonManager::FindRewardPercent(int32_t dungeonId) const {
   if (dungeonId != m_dungeonID || m_conditionRewardList.empty()) return 0.0f;
-  const auto used = std::ranges::count_if(m_conditionRewardList,
-                                          [this](GridPoint p) { return IsUseTile(p); });
+  const auto used =
+      std::ranges::count_if(m_conditionRewardList, [this](GridPoint p) { return IsUseTile(p); });
   return DungeonRewardsWhole(static_cast<float>(used) /
                              static_cast<float>(m_conditionRewardList.size()) * 100.0f);
 }
@@ -209,7 +210,8 @@ void DungeonManager::ShowSmallReward() {
   const bool expOpen = made.makeHeroExp < expLimit;
   const bool coinOpen = GetLeftGainDungeonCoin(m_dungeonID) > 0;
   const auto toast = [](const char* key, std::vector<std::string> params) {
-    if (DungeonUi* ui = Ui()) ui->ShowToast(key, 2.0f, std::move(params), DefineDungeon::DUNGEON_TOAST_Y);
+    if (DungeonUi* ui = Ui())
+      ui->ShowToast(key, 2.0f, std::move(params), DefineDungeon::DUNGEON_TOAST_Y);
   };
   if (!m_rewardResponse) {
     if (!goldOpen && !expOpen && !coinOpen) {

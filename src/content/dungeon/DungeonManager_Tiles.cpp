@@ -19,7 +19,9 @@ int32_t DungeonManager::FindRandomTile(GridPoint point) const {
 
 void DungeonManager::AddSeeTile(GridPoint point) { m_seeTileDic[point] = SEETYPE::SEE; }
 
-void DungeonManager::AddBlurTile(GridPoint point) { m_seeTileDic.try_emplace(point, SEETYPE::BLUR); }
+void DungeonManager::AddBlurTile(GridPoint point) {
+  m_seeTileDic.try_emplace(point, SEETYPE::BLUR);
+}
 
 bool DungeonManager::IsSeeTile(GridPoint point) const {
   const auto found = m_seeTileDic.find(point);

@@ -65,7 +65,8 @@ DungeonTileGrid MakeGrid(const Rows<TableData::TableData_Dungeonmap>& rows) {
   std::vector<bool> set(static_cast<size_t>(cells), false);
   // The first row of a point gives its kind.
   for (const auto& row : rows) {
-    const size_t cell = static_cast<size_t>((row->PositionY - minY) * width + (row->PositionX - minX));
+    const size_t cell =
+        static_cast<size_t>((row->PositionY - minY) * width + (row->PositionX - minX));
     if (set[cell]) continue;
     set[cell] = true;
     grid.kinds[cell] = DungeonGridTileKind(row->TileID);
@@ -137,7 +138,8 @@ engine::Result<void> Dungeon(Group& group) {
                          [](const TableData::TableData_Dungeontile& r) { return r.Index; }));
 
   mDungeonTileGrid = {};
-  for (const auto& [dungeonId, rows] : mDungeonMap) mDungeonTileGrid.try_add(dungeonId, MakeGrid(rows));
+  for (const auto& [dungeonId, rows] : mDungeonMap)
+    mDungeonTileGrid.try_add(dungeonId, MakeGrid(rows));
 
   ZK_BUILD(Index::RowsBy(
       Index::RowsOf(group.DungeonMateEquipTable), "DungeonMateEquip", ZK_FIELD(mDungeonMateEquip),

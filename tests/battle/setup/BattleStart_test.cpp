@@ -101,7 +101,7 @@ TEST_F(BattleStart, EachServerModeSendsItsBeginAndStartsTheControllerWithTheRepl
       {"dungeon", GameModeType::DUNGEON, 0, [] {}, Area::Dungeon,
        std::string(kConditionHeroes) + R"(,"randomseed":328)", "/Dungeon/Begin", {{"heroids", troop}},
        {101, -1, -1, -1, -1}, {-1, -1, 201, -1, -1}},
-      {"world boss", GameModeType::WORLDBOSS, 0, [] { WorldBossManager::Instance()->m_nOpenBossIndex = 2; },
+      {"world boss", GameModeType::WORLDBOSS, 0, [] { WorldBossManager::Instance()->m_bossData.bossIndex = 2; },
        Area::WorldBoss, std::string(kHeroes) + R"(,"randomseed":329)", "/WorldBoss/Begin",
        {{"bossindex", "2"}, {"heroids", troop}}, {101, -1, -1, 102, -1, -1, -1, -1, -1, -1}, {}},
       {"ranked PvE", GameModeType::PVE_RANKING, 0,

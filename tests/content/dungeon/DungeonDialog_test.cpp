@@ -89,8 +89,8 @@ TEST(DungeonTriggers, TheDungeonKindsCompareTheInstalledPercents) {
       {"DUNGEONPROGRESS;1;50", 49.5f, 100, false},
       {"DUNGEONCONDITIONREWARDFIND;1;50", 0, 50, true},
       {"DUNGEONCONDITIONREWARDFIND;1;50", 100, 40, false},
-      {"DUNGEONFIND;1;50", 30, 10, true},   // 2 x 30 - 10
-      {"DUNGEONFIND;1;1", 20, 50, false},   // below 0 reads 0
+      {"DUNGEONFIND;1;50", 30, 10, true},  // 2 x 30 - 10
+      {"DUNGEONFIND;1;1", 20, 50, false},  // below 0 reads 0
       {"DUNGEONFIND;1;0", 20, 50, true},
       {"DUNGEONPROGRESS;2;10", 50, 50, false},  // dungeon 2 has 0 percent
       {"DUNGEONPROGRESS;x;10", 50, 50, false},
@@ -100,9 +100,8 @@ TEST(DungeonTriggers, TheDungeonKindsCompareTheInstalledPercents) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.trigger << " " << c.progress << " " << c.reward);
-    DefineEvent::DungeonPercents() = {
-        [&c](int32_t id) { return id == 1 ? c.progress : 0.0f; },
-        [&c](int32_t id) { return id == 1 ? c.reward : 0.0f; }};
+    DefineEvent::DungeonPercents() = {[&c](int32_t id) { return id == 1 ? c.progress : 0.0f; },
+                                      [&c](int32_t id) { return id == 1 ? c.reward : 0.0f; }};
     EXPECT_EQ(DefineEvent::TriggerData(c.trigger, {}).IsClearTriggerClientSelf(), c.met);
   }
   // Without installed percents every dungeon reads 0.

@@ -196,16 +196,24 @@ TEST_F(DungeonRequests, EveryChosenReplyKindReachesTheHandlerAndTheBareRecordFai
   };
   // The bare record ("" or the base class's own name) names no kind: it fails.
   const Case cases[] = {
-      {Action::Move, "ResDungeonMove_Escape"},  {Action::Move, "ResDungeonMove_Jail"},
-      {Action::Move, "ResDungeonMove_Etc"},     {Action::Move, "ResDungeonMove_Battle"},
-      {Action::Move, "ResDungeonMove_Buff"},    {Action::Move, "ResDungeonMove_Debuff"},
+      {Action::Move, "ResDungeonMove_Escape"},
+      {Action::Move, "ResDungeonMove_Jail"},
+      {Action::Move, "ResDungeonMove_Etc"},
+      {Action::Move, "ResDungeonMove_Battle"},
+      {Action::Move, "ResDungeonMove_Buff"},
+      {Action::Move, "ResDungeonMove_Debuff"},
       {Action::Move, "ResDungeonMove_RandomReward"},
       {Action::Move, "ResDungeonMove_ConditionReward"},
-      {Action::Move, "ResDungeonMove_Trap"},    {Action::Move, "ResDungeonMove_Mate"},
-      {Action::Move, "ResDungeonMove_BuffReset"}, {Action::Move, "ResDungeonMove_Bomb"},
-      {Action::Move, "ResDungeonMove_BombClear"}, {Action::Move, ""},
-      {Action::Move, "ResDungeonMove"},         {Action::Finish, "ResDungeonFinish_Victory"},
-      {Action::Finish, "ResDungeonFinish_Defeat"}, {Action::Finish, ""},
+      {Action::Move, "ResDungeonMove_Trap"},
+      {Action::Move, "ResDungeonMove_Mate"},
+      {Action::Move, "ResDungeonMove_BuffReset"},
+      {Action::Move, "ResDungeonMove_Bomb"},
+      {Action::Move, "ResDungeonMove_BombClear"},
+      {Action::Move, ""},
+      {Action::Move, "ResDungeonMove"},
+      {Action::Finish, "ResDungeonFinish_Victory"},
+      {Action::Finish, "ResDungeonFinish_Defeat"},
+      {Action::Finish, ""},
       {Action::Finish, "ResDungeonFinish"},
   };
   Answer(Area::Quest, Action::New, "");
@@ -220,9 +228,11 @@ TEST_F(DungeonRequests, EveryChosenReplyKindReachesTheHandlerAndTheBareRecordFai
     std::optional<int32_t> failed;
     const auto fail = [&](int32_t code) { failed = code; };
     if (c.action == Action::Move) {
-      dungeon().Send_DungeonMove("R", [&] { ++called; }, fail);
+      dungeon().Send_DungeonMove(
+          "R", [&] { ++called; }, fail);
     } else {
-      dungeon().Send_BattleFinish(true, "", 0, "", [&](auto) { ++called; }, fail);
+      dungeon().Send_BattleFinish(
+          true, "", 0, "", [&](auto) { ++called; }, fail);
     }
     Done();
     EXPECT_EQ(called, bare ? 0 : 1);

@@ -76,8 +76,7 @@ TEST_F(DungeonRewards, DungeonCoinIsCappedAtWhatIsLeftToGain) {
   EXPECT_EQ(Listed(dungeon().CutRewardLimitCoin(gold)), (std::vector<std::string>{"GOLD=7"}));
   // Dungeon 2 uses no keys.
   dungeon().m_dungeonID = 2;
-  EXPECT_EQ(Listed(dungeon().GetBattleBossRewards()),
-            (std::vector<std::string>{"DUNGEONCOIN=30"}));
+  EXPECT_EQ(Listed(dungeon().GetBattleBossRewards()), (std::vector<std::string>{"DUNGEONCOIN=30"}));
 }
 
 TEST_F(DungeonRewards, RewardRowsAreReadByPointAndByTileKind) {
@@ -141,10 +140,10 @@ TEST_F(DungeonRewards, OpenConditionsAreDescribedByTheirFirstPart) {
     const char* trigger;
     const char* text;
   };
-  for (const Case& c : {Case{"DEBUFF_BOSS_CLEAR;a;b", "boss a b 7"}, Case{"MAP_CLEAR;50", "map 50"},
-                        Case{"GATE_OPEN;2", "gate 2"}, Case{"MAP_CLEAR", "map "},
-                        Case{"DEBUFF_BOSS_CLEAR", "boss   7"}, Case{"", ""}, Case{"  ", ""},
-                        Case{"OTHER;1", ""}}) {
+  for (const Case& c :
+       {Case{"DEBUFF_BOSS_CLEAR;a;b", "boss a b 7"}, Case{"MAP_CLEAR;50", "map 50"},
+        Case{"GATE_OPEN;2", "gate 2"}, Case{"MAP_CLEAR", "map "},
+        Case{"DEBUFF_BOSS_CLEAR", "boss   7"}, Case{"", ""}, Case{"  ", ""}, Case{"OTHER;1", ""}}) {
     EXPECT_EQ(dungeon().GetDescDungeonRewardOpenCondition(c.trigger), c.text) << c.trigger;
   }
 }
@@ -185,9 +184,15 @@ TEST_F(DungeonRewards, ARandomRewardBagToastsItsCountThenRaisesTheNotice) {
     std::vector<std::string> toasts;
   };
   const Case cases[] = {
-      {"gold", 5, 7, true,
+      {"gold",
+       5,
+       7,
+       true,
        {"toast toast_dungeon_daily_randomreward_count 2 150 ui_localize_gold 1,234 1,000"}},
-      {"hero experience", 0, 7, true,
+      {"hero experience",
+       0,
+       7,
+       true,
        {"toast toast_dungeon_daily_randomreward_count 2 150 ui_localize_heroexp 56 500"}},
       {"other currency", 0, 0, true, {}},
       {"no currency", 0, 0, false, {}},

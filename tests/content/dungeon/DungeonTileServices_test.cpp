@@ -55,25 +55,51 @@ class DungeonTiles : public DungeonRequests {
 };
 
 TEST_F(DungeonTiles, EachServiceSendsItsFields) {
-  for (auto action : {Action::Heal, Action::Revival, Action::Mate, Action::Wall,
-                      Action::CoinReward, Action::Jail, Action::Assign})
+  for (auto action : {Action::Heal, Action::Revival, Action::Mate, Action::Wall, Action::CoinReward,
+                      Action::Jail, Action::Assign})
     Answer(Area::Dungeon, action, "");
   const std::string token(nettest::kToken);
   const ConditionHeroData hero = dungeon().GetDungeonHeroList()[0];
   const contenttest::SentCall calls[] = {
-      {"/Dungeon/Heal", "GET", [&] { dungeon().Send_HealTile({5, 0}, 1, nullptr); },
+      {"/Dungeon/Heal",
+       "GET",
+       [&] {
+         dungeon().Send_HealTile({5, 0}, 1, nullptr);
+       },
        {{"token", token}}},
-      {"/Dungeon/Revival", "GET", [&] { dungeon().Send_ReviveTile({5, 0}, 1, nullptr); },
+      {"/Dungeon/Revival",
+       "GET",
+       [&] {
+         dungeon().Send_ReviveTile({5, 0}, 1, nullptr);
+       },
        {{"token", token}}},
-      {"/Dungeon/Mate", "GET", [&] { dungeon().Send_MateRequest(44, nullptr); },
+      {"/Dungeon/Mate",
+       "GET",
+       [&] { dungeon().Send_MateRequest(44, nullptr); },
        {{"tableid", "44"}, {"token", token}}},
-      {"/Dungeon/Wall", "GET", [&] { dungeon().Send_WallRequest({1, 0}, true, nullptr); },
+      {"/Dungeon/Wall",
+       "GET",
+       [&] {
+         dungeon().Send_WallRequest({1, 0}, true, nullptr);
+       },
        {{"token", token}}},
-      {"/Dungeon/CoinReward", "GET",
-       [&] { dungeon().Send_CoinReward({6, 0}, nullptr, nullptr); }, {{"token", token}}},
-      {"/Dungeon/Jail", "GET", [&] { dungeon().Send_FreezeUnlock({1, 0}, nullptr); },
+      {"/Dungeon/CoinReward",
+       "GET",
+       [&] {
+         dungeon().Send_CoinReward({6, 0}, nullptr, nullptr);
+       },
        {{"token", token}}},
-      {"/Dungeon/Assign", "GET", [&] { dungeon().Send_Assign({1, 0}, &hero, nullptr); },
+      {"/Dungeon/Jail",
+       "GET",
+       [&] {
+         dungeon().Send_FreezeUnlock({1, 0}, nullptr);
+       },
+       {{"token", token}}},
+      {"/Dungeon/Assign",
+       "GET",
+       [&] {
+         dungeon().Send_Assign({1, 0}, &hero, nullptr);
+       },
        {{"heroid", "1"}, {"token", token}}},
   };
   contenttest::ExpectEachSent(game_, calls, [&] { Done(); });
@@ -87,10 +113,14 @@ TEST_F(DungeonTiles, AHealReplacesEveryConditionAndARevivalOne) {
     std::vector<std::string> party;
   };
   const Case cases[] = {
-      {"heal", Action::Heal, R"("conditions":[{"heroid":2,"hp":700,"mp":3}])",
+      {"heal",
+       Action::Heal,
+       R"("conditions":[{"heroid":2,"hp":700,"mp":3}])",
        {"1:100000/0", "2:700/3"}},
       {"empty heal", Action::Heal, R"("conditions":[])", {"1:100000/0", "2:100000/0"}},
-      {"revival", Action::Revival, R"("revivalhero":{"heroid":2,"hp":900,"mp":1})",
+      {"revival",
+       Action::Revival,
+       R"("revivalhero":{"heroid":2,"hp":900,"mp":1})",
        {"1:500/5", "2:900/1"}},
   };
   for (const Case& c : cases) {
@@ -189,7 +219,8 @@ TEST_F(DungeonTiles, ACoinRewardAppliesShowsAndRecordsItsReward) {
   Answer(Area::Dungeon, Action::CoinReward,
          R"("index":2,"currency":{"gold":503},"gain":{"currency":{"gold":3}})");
   int called = 0, exited = 0;
-  dungeon().Send_CoinReward({6, 0}, [&] { ++called; }, [&] { ++exited; });
+  dungeon().Send_CoinReward(
+      {6, 0}, [&] { ++called; }, [&] { ++exited; });
   Done();
   EXPECT_EQ(called, 1);
   EXPECT_EQ(AccountManager::Instance()->GetCurrency()->gold, 503);
@@ -211,13 +242,21 @@ TEST_F(DungeonTiles, AFailedServiceChangesNothingAndReachesItsHandler) {
   const ConditionHeroData hero = dungeon().GetDungeonHeroList()[0];
   const Case cases[] = {
       {"wall", Action::Wall,
-       [&](auto done, auto failed) { dungeon().Send_WallRequest({1, 0}, true, done, failed); }},
+       [&](auto done, auto failed) {
+         dungeon().Send_WallRequest({1, 0}, true, done, failed);
+       }},
       {"assign", Action::Assign,
-       [&](auto done, auto failed) { dungeon().Send_Assign({1, 0}, &hero, done, failed); }},
+       [&](auto done, auto failed) {
+         dungeon().Send_Assign({1, 0}, &hero, done, failed);
+       }},
       {"jail", Action::Jail,
-       [&](auto done, auto failed) { dungeon().Send_FreezeUnlock({2, 0}, done, failed); }},
+       [&](auto done, auto failed) {
+         dungeon().Send_FreezeUnlock({2, 0}, done, failed);
+       }},
       {"coin reward", Action::CoinReward,
-       [&](auto done, auto failed) { dungeon().Send_CoinReward({6, 0}, done, nullptr, failed); }},
+       [&](auto done, auto failed) {
+         dungeon().Send_CoinReward({6, 0}, done, nullptr, failed);
+       }},
   };
   dungeon().m_jailHeroDic[{2, 0}] = 2;
   dungeon().m_dungeonItem = {3, 4};
@@ -266,8 +305,9 @@ TEST_F(DungeonTiles, ASeenTileNeverTurnsBackToBlurred) {
     const char* steps;  // S: AddSeeTile, B: AddBlurTile
     bool see, blur;
   };
-  for (const Case& c : {Case{"", false, false}, Case{"B", false, true}, Case{"S", true, false},
-                        Case{"SB", true, false}, Case{"BS", true, false}, Case{"BB", false, true}}) {
+  for (const Case& c :
+       {Case{"", false, false}, Case{"B", false, true}, Case{"S", true, false},
+        Case{"SB", true, false}, Case{"BS", true, false}, Case{"BB", false, true}}) {
     SCOPED_TRACE(c.steps);
     dungeon().m_seeTileDic.clear();
     for (const char* s = c.steps; *s; ++s)

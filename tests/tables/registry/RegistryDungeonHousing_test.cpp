@@ -129,7 +129,8 @@ TEST_F(RegistryDungeon, DungeonFinders) {
 
 TEST_F(RegistryDungeon, MapAndRewardRowsByPoint) {
   // Two map rows on (1, 2) of dungeon 1: the first wins; the same point of dungeon 2 is apart.
-  for (auto [id, x, y, tile] : {std::tuple{1, 1, 2, 10}, {1, 1, 2, 11}, {2, 1, 2, 12}, {1, 2, 1, 13}}) {
+  for (auto [id, x, y, tile] :
+       {std::tuple{1, 1, 2, 10}, {1, 1, 2, 11}, {2, 1, 2, 12}, {1, 2, 1, 13}}) {
     auto row = AddRow(group->DungeonMapTable);
     row->DungeonID = id, row->PositionX = x, row->PositionY = y, row->TileID = tile;
   }
@@ -142,8 +143,8 @@ TEST_F(RegistryDungeon, MapAndRewardRowsByPoint) {
   struct Case {
     int32_t dungeon, x, y, tile;
   };
-  for (const Case& c : {Case{1, 1, 2, 10}, Case{2, 1, 2, 12}, Case{1, 2, 1, 13},
-                        Case{1, 2, 2, 0}, Case{3, 1, 2, 0}}) {
+  for (const Case& c : {Case{1, 1, 2, 10}, Case{2, 1, 2, 12}, Case{1, 2, 1, 13}, Case{1, 2, 2, 0},
+                        Case{3, 1, 2, 0}}) {
     SCOPED_TRACE(testing::Message() << c.dungeon << " " << c.x << "_" << c.y);
     const auto* row = D::DungeonMap::Find(c.dungeon, c.x, c.y);
     EXPECT_EQ(row ? row->TileID : 0, c.tile);
@@ -164,8 +165,14 @@ TEST_F(RegistryDungeon, ADungeonMapIsReadIntoAGridOfTileKinds) {
   }
   // Dungeon 1: a 3 x 2 box from (-1, 5) with a hole; the second row of (0, 5) does not count.
   // Dungeon 2: two rows 100,000 apart, too thin for a grid.
-  for (auto [id, x, y, tile] : {std::tuple{1, -1, 5, 1}, {1, 0, 5, 2}, {1, 0, 5, 1}, {1, 1, 6, 3},
-                                {1, 1, 5, 9}, {1, 0, 6, 2}, {2, 0, 0, 2}, {2, 100000, 0, 1}}) {
+  for (auto [id, x, y, tile] : {std::tuple{1, -1, 5, 1},
+                                {1, 0, 5, 2},
+                                {1, 0, 5, 1},
+                                {1, 1, 6, 3},
+                                {1, 1, 5, 9},
+                                {1, 0, 6, 2},
+                                {2, 0, 0, 2},
+                                {2, 100000, 0, 1}}) {
     auto row = AddRow(group->DungeonMapTable);
     row->DungeonID = id, row->PositionX = x, row->PositionY = y, row->TileID = tile;
   }
@@ -178,15 +185,14 @@ TEST_F(RegistryDungeon, ADungeonMapIsReadIntoAGridOfTileKinds) {
     DefineDungeon::GridPoint point;
     T kind;
   };
-  for (const Case& c : {Case{{-1, 5}, T::BATTLE}, Case{{0, 5}, T::CONDITIONREWARD},
-                        Case{{1, 6}, T::NORMAL}, Case{{1, 5}, T::NORMAL}, Case{{-1, 6}, T::NORMAL},
-                        Case{{0, 6}, T::CONDITIONREWARD}, Case{{5, 5}, T::NORMAL},
-                        Case{{0, -2147483647 - 1}, T::NORMAL}}) {
+  for (const Case& c :
+       {Case{{-1, 5}, T::BATTLE}, Case{{0, 5}, T::CONDITIONREWARD}, Case{{1, 6}, T::NORMAL},
+        Case{{1, 5}, T::NORMAL}, Case{{-1, 6}, T::NORMAL}, Case{{0, 6}, T::CONDITIONREWARD},
+        Case{{5, 5}, T::NORMAL}, Case{{0, -2147483647 - 1}, T::NORMAL}}) {
     EXPECT_EQ(grid->At(c.point), c.kind) << c.point.x << "_" << c.point.y;
   }
   // Every condition-reward row, in table order.
-  EXPECT_EQ(grid->conditionRewardPoints,
-            (std::vector<DefineDungeon::GridPoint>{{0, 5}, {0, 6}}));
+  EXPECT_EQ(grid->conditionRewardPoints, (std::vector<DefineDungeon::GridPoint>{{0, 5}, {0, 6}}));
   const TableManager::DungeonTileGrid* thin = D::DungeonMap::FindGrid(2);
   ASSERT_NE(thin, nullptr);
   EXPECT_FALSE(thin->HasKinds());

@@ -117,7 +117,8 @@ inline std::optional<OpenCondition> ReadOpenCondition(std::string_view text) {
   };
   for (const auto& [name, n] : kKinds) {
     if (part(0) != name) continue;
-    OpenCondition out{"ui_localize_dungeon_reward_condition_" + std::to_string(n), {part(1)}, n == 1};
+    OpenCondition out{
+        "ui_localize_dungeon_reward_condition_" + std::to_string(n), {part(1)}, n == 1};
     if (out.addsBuff) out.params.push_back(part(2));
     return out;
   }

@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "model/content/events/DefineEvent.h"
 #include "core/Utils.h"
 #include "engine/base/strings.h"
+#include "model/content/events/DefineEvent.h"
 
 namespace DefineEvent {
 

@@ -13,6 +13,7 @@
 #include "screens/battle/results/ResultPopups.h"
 #include "screens/battle/results/ResultPopups_Pvp.h"
 #include "screens/guild/boss/ResultPopup_GuildBoss.h"
+#include "screens/worldboss/ResultPopup_WorldBoss.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
 
@@ -137,6 +138,22 @@ void BuildDungeon(engine::SceneObject& root) {
   BuildFrame(root, popup);
   popup->m_noGainText = Label(*popup->m_WinGroup.get(), "NoGain", {0, 0});
   popup->m_noGainText->SetLocaleKey("ui_dungeon_nogain");
+}
+
+void BuildWorldBoss(engine::SceneObject& root) {
+  auto* popup = root.add_component<ResultPopup_WorldBoss>();
+  BuildFrame(root, popup);
+  engine::SceneObject* win = popup->m_WinGroup.get();
+  // The basic reward for the tries left shows only for a cleared boss; a fight that does not
+  // clear it leaves the list as it is, hidden.
+  engine::SceneObject* exchange = Child(*win, "ExchangeRewards", {0, -100}, {900, 200});
+  exchange->set_active(false);
+  popup->m_exchagneItemGroup = exchange->add_component<ItemRewardGroup>();
+  popup->m_victory = Child(*win, "Victory", {0, 450}, {400, 120});
+  popup->m_totalDamageText = Text(*win, "TotalDamage", {0, 250});
+  popup->m_slider = Child(*win, "HpBar", {0, 200}, {800, 30})->add_component<engine::ui::Slider>();
+  popup->m_winObjects.push_back(Child(*win, "ClearMenu", {-300, 350}, {200, 60}));
+  popup->m_loseObjects.push_back(Child(*win, "TryMenu", {300, 350}, {200, 60}));
 }
 
 void BuildPveRanking(engine::SceneObject& root) {
@@ -311,6 +328,7 @@ void Register() {
   Add<ResultPopup_WorldArena>("ResultPopup_WorldArena", BuildWorldArena);
   Add<ResultPopup_GuildWar>("ResultPopup_GuildWar", BuildGuildWar);
   Add<ResultPopup_GuildBoss>("ResultPopup_GuildBoss", &ResultPopup_GuildBoss::Build);
+  Add<ResultPopup_WorldBoss>("ResultPopup_WorldBoss", BuildWorldBoss);
 }
 
 bool Show(const std::string& popup, const std::string& operation, const FinishReply* reply) {
@@ -324,6 +342,8 @@ bool Show(const std::string& popup, const std::string& operation, const FinishRe
     return Initialize<ResultPopup_Campaign>(popup, operation, reply, managerGain);
   if (popup == "ResultPopup_Tower")
     return Initialize<ResultPopup_Tower>(popup, operation, reply, managerGain);
+  if (popup == "ResultPopup_WorldBoss")
+    return Initialize<ResultPopup_WorldBoss>(popup, operation, reply, managerGain);
   if (popup == "ResultPopup_Dungeon")
     return Initialize<ResultPopup_Dungeon>(
         popup, operation, reply,

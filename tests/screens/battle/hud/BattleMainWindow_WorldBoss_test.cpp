@@ -68,7 +68,7 @@ class WorldBossHudTest : public uitest::UiWorld {
     BattleHudTemplates::Register();
     InGameServices::Installed = &services;
     BattleStageManager::Instance()->CurrentGameMode = Battle::GameModeType::WORLDBOSS;
-    WorldBossManager::Instance()->m_nCurrBossStepID = 12;
+    WorldBossManager::Instance()->m_bossData.stepId = 12;
   }
   void TearDown() override {
     InGameServices::Installed = nullptr;

@@ -19,6 +19,7 @@
 #include "content/pveranking/PveRankingManager.h"
 #include "content/quest/QuestManager.h"
 #include "content/shop/CashShopManager.h"
+#include "content/worldboss/WorldBossManager.h"
 #include "engine/base/log.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
@@ -30,6 +31,7 @@
 #include "screens/battle/hud/PausePopup.h"
 #include "screens/battle/results/ResultPopupStage.h"
 #include "screens/battle/results/ResultPopupTemplates.h"
+#include "screens/worldboss/ResultPopup_WorldBoss.h"
 #include "support/AudioClips.h"
 #include "support/RegistryFixture.h"
 #include "support/net/LoopbackGameServer.h"
@@ -595,6 +597,102 @@ TEST_F(ResultPopupTest, TheBannerShowsAfterTheDelayOnceAndAgainFromTheLastCall) 
   Open("ResultPopup_Campaign", "InitializeLose", GameModeType::CAMPAIN);
   tick(30);
   EXPECT_FALSE(drv::visible(Path("ResultPopup_Campaign", "WinGroup/WinAnimation/Banner")));
+}
+
+}  // namespace
+
+namespace {
+
+// Step 3 of the world boss: full HP 1,234,567; its clear reward 1,000 gold, its basic reward 10
+// gold a try.
+class WorldBossResultTest : public ResultPopupTest {
+ protected:
+  void SetUp() override {
+    ResultPopupTest::SetUp();
+    auto group = registrytest::MakeMinimalGroup();
+    auto step = registrytest::AddRow(group->WorldBossStepTable);
+    step->StepID = 3, step->WorldBossID = 500, step->WorldBossLevel = 1;
+    step->StepReward = "CURRENCY,GOLD,1000", step->BasicReward = "CURRENCY,GOLD,10";
+    ASSERT_TRUE(TableManager::Init(group).ok());
+    WorldBossHooks::DefaultStatHp = [](int32_t, int32_t, int32_t, int32_t) { return 1234567.8; };
+    WorldBossManager::Instance()->m_bossData.stepId = 3;
+  }
+  void TearDown() override {
+    WorldBossHooks::DefaultStatHp = nullptr;
+    ResultPopupTest::TearDown();
+  }
+  static void Record(bool clear, int64_t damage, int32_t count) {
+    auto record = std::make_shared<ZKShare::Define::SWorldBoss>();
+    record->clear = clear, record->damage = damage, record->count = count;
+    WorldBossManager::Instance()->m_currBossData = record;
+  }
+  static const ItemRewardGroup* Group(const char* name) {
+    return drv::find(Path("ResultPopup_WorldBoss", std::string("WinGroup/") + name))
+        ->get_component<ItemRewardGroup>();
+  }
+  static int64_t Gold(const ItemRewardGroup* g) {
+    const auto& bag = g->m_PropertyInfo;
+    return bag && bag->currency ? bag->currency->gold : -1;
+  }
+};
+
+TEST_F(WorldBossResultTest, ClearedOrNotTheHpLeftAndTheRewardsFollowTheRecord) {
+  struct Case {
+    const char* name;
+    bool clear;
+    int64_t damage;
+    int32_t count;
+    const char* operation;
+    std::string text;
+    float bar;
+    bool victory, rewards, second;
+    int64_t firstGold, secondGold;
+  };
+  const Case cases[] = {
+      {"cleared with two tries left", true, 5, 2, "InitializeWin",
+       "<color=#d2b54f>0</color>/1,234,567", 0.0f, true, true, true, 1000, 20},
+      {"cleared without tries", true, 5, 0, "InitializeWin", "<color=#d2b54f>0</color>/1,234,567",
+       0.0f, true, true, false, 1000, -1},
+      {"not cleared", false, 234567, 3, "InitializeWin",
+       "<color=#d2b54f>1,000,000</color>/1,234,567", 1000000.0f / 1234567.0f, false, true, false,
+       77, -1},
+      {"a replay", false, 234567, 3, "InitializeWinReplay",
+       "<color=#d2b54f>1,000,000</color>/1,234,567", 1000000.0f / 1234567.0f, false, false, false,
+       -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Record(c.clear, c.damage, c.count);
+    const FinishReply reply = ReplyOf<ZKShare::Define::SProperty>(Bag(77));
+    Open("ResultPopup_WorldBoss", c.operation, GameModeType::WORLDBOSS, &reply);
+    const auto* popup = Window<ResultPopup_WorldBoss>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_totalDamageText->text(), c.text);
+    EXPECT_FLOAT_EQ(popup->m_slider->value(), c.bar);
+    EXPECT_EQ(drv::visible(Path("ResultPopup_WorldBoss", "WinGroup/Victory")), c.victory);
+    EXPECT_EQ(drv::visible(Path("ResultPopup_WorldBoss", "WinGroup/ClearMenu")), c.clear);
+    EXPECT_EQ(drv::visible(Path("ResultPopup_WorldBoss", "WinGroup/TryMenu")), !c.clear);
+    EXPECT_EQ(drv::visible(Path("ResultPopup_WorldBoss", "WinGroup/Rewards")), c.rewards);
+    EXPECT_EQ(drv::visible(Path("ResultPopup_WorldBoss", "WinGroup/ExchangeRewards")), c.second);
+    if (c.rewards) EXPECT_EQ(Gold(Group("Rewards")), c.firstGold);
+    if (c.second) EXPECT_EQ(Gold(Group("ExchangeRewards")), c.secondGold);
+    Close();
+  }
+}
+
+TEST_F(WorldBossResultTest, ACloseDuringALoadDoesNothingAndLaterGoesToTheMainScene) {
+  Record(false, 0, 1);
+  const FinishReply reply = ReplyOf<ZKShare::Define::SProperty>(Bag(5));
+  Open("ResultPopup_WorldBoss", "InitializeWin", GameModeType::WORLDBOSS, &reply);
+  bool loading = true;
+  ResultPopupBase::IsLoading = [&] { return loading; };
+  Window<ResultPopup_WorldBoss>()->OnExit();
+  tick();
+  EXPECT_TRUE(asked.empty());
+  loading = false;
+  Window<ResultPopup_WorldBoss>()->OnNext();
+  tick();
+  EXPECT_EQ(asked, (Strings{"main"}));
 }
 
 }  // namespace
