@@ -10,6 +10,7 @@
 #include "engine/core/type_registry.h"
 #include "model/ContentType.h"
 #include "screens/guild/war/GuildWarBuyTicketPopup.h"
+#include "screens/guild/war/GuildWarEditWindow.h"
 #include "screens/guild/war/GuildWarMatchPopup.h"
 #include "screens/guild/war/GuildWarRewards.h"
 #include "tables/registry/Common.h"
@@ -315,6 +316,7 @@ void GuildWarPopup::Register() {
   GuildWarRecords::Register();
   GuildWarMatchPopup::Register();
   GuildWarRewards::Register();
+  GuildWarEditWindow::Register();
   engine::TemplateRegistry::add("UI/Popup/GuildWarPopup", BuildWarPopup);
   GuiManager::RegisterWindow<GuildWarPopup>().method("InitializePopup", &GuildWarPopup::InitializePopup);
 }

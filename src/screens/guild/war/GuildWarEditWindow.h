@@ -1,0 +1,105 @@
+#pragma once
+// The legion editor inside the guild war screen: a tab per legion (attack, defence), the grid of
+// every hero kind by faction with the guild's copy of each kind and the placed ones marked, the
+// captain and legion counts and the legion's total power. Only the side's captain or the guild
+// master may open a kind's member copies; leaving with an unfinished legion asks first.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/ui/controls.h"
+#include "model/define/ServerEnums.h"
+#include "tables/registry/Unit.h"
+#include "ui/widgets/AtlasImage.h"
+#include "ui/widgets/LocalizeString.h"
+#include "ui/widgets/ScrollContent.h"
+
+class HeroSlotInventory;
+
+// A cell of the legion grid: one hero kind with the side's copy of it, or an empty cell.
+class HeroGuildWarEditSlot : public engine::Component {
+ public:
+  using Unitbase = TableData::TableData_Unitbase;
+
+  engine::Ref<LocalizeString> m_Nickname;
+  engine::Ref<HeroSlotInventory> m_Slot;
+  std::array<engine::Ref<engine::SceneObject>, 2> m_arrPositionIcon;  // attack, defence badge
+  engine::Ref<engine::SceneObject> m_selectEffect;
+
+  const Unitbase* tableInfo = nullptr;
+  Shared<ZKShare::Define::SHero> heroInfo;
+  ZKShare::Define::GuildWarPosition eEditPosition = ZKShare::Define::GuildWarPosition::Attacker;
+  // The colour pulse's time (0..1) last applied to the shown effect.
+  float tweenTime = 0.0f;
+
+  void InitializeEntity(ZKShare::Define::GuildWarPosition ePosition, const Unitbase* unitInfo,
+                        Shared<ZKShare::Define::SHero> data, bool bNonEffect);
+  void InitializeEntity();  // an empty cell
+  // Badges by placement on the cell's side; none without a hero.
+  void SetActiveBadge();
+  void SetActiveSlot(bool enable);
+  void SetActiveEffect(bool enable);
+  void SetTweenColorTime(float fTime);
+  bool IsActiveEffect() const;
+
+  void CallbackSelectSlot(const Shared<ZKShare::Define::SHero>& hero);
+  void CallbackSelectDisableSlot(const Unitbase* unit);
+};
+
+class ScrollContent_HeroGuildWarEditSlot : public ScrollContent<HeroGuildWarEditSlot> {};
+
+// The head of a faction column.
+class GuildWarLineBackground : public engine::Component {
+ public:
+  engine::Ref<AtlasImage> m_Background, m_FactionIcon;
+  void InitializeEntity(int32_t faction);
+};
+
+class GuildWarEditWindow : public engine::Component {
+ public:
+  using Unitbase = TableData::TableData_Unitbase;
+  static constexpr int32_t kFactionCount = 6;
+
+  std::map<int32_t, std::vector<const Unitbase*>> dicUnitInfo;  // faction 1..6 → its heroes
+  std::map<int32_t, Shared<ZKShare::Define::SHero>> dicCurrentPlayer;  // table id → side's copy
+  ZKShare::Define::GuildWarPosition eEditPosition = ZKShare::Define::GuildWarPosition::Attacker;
+
+  std::array<engine::Ref<engine::ui::Toggle>, 2> m_editTapToggle;  // attack, defence
+  engine::Ref<AtlasImage> m_captainIcon, m_legionIcon;
+  engine::Ref<LocalizeString> m_captainTitle, m_legionTitle, m_captainCount, m_legionCount, m_totalPower;
+  std::array<engine::Ref<GuildWarLineBackground>, kFactionCount> m_arrGuildWarLineBackground;
+  engine::Ref<ScrollContent_HeroGuildWarEditSlot> m_guildEditSlotScroll;
+  engine::Ref<engine::SceneObject> m_legionParent, m_captainParent, m_cancelButton;
+  engine::Ref<engine::SceneObject> m_GuildWarTestButton;
+
+  // The faction lists: the hero rows by faction, highest initial grade first, then by id.
+  void BuildUnitInfo();
+  void InitializeWindow(ZKShare::Define::GuildWarPosition ePosition);
+  void RefrashWindow(bool bRefreshScroll);
+  void Initialize(ZKShare::Define::GuildWarPosition ePosition, bool bRefreshScroll);
+  void Release();
+  void SetActiveCaptain(bool enable);
+  bool IsCaptainCategory() const;
+  static constexpr int32_t GetCaptainCount() { return 1; }
+  // Six cells a row, as many rows as the longest faction list.
+  int32_t GridCellCount() const;
+
+  void OnClick_Confirm();
+  void OnClick_Cancel();
+  void OnClick_GuildWarTest();
+  void HandlerEditScrollContent(int32_t nIndex, HeroGuildWarEditSlot* entity);
+  // The colour pulse of every shown effect, in step, once a second.
+  void on_update() override;
+
+  // Builds the editor under the war screen's edit contents and installs the war screen's hooks.
+  static GuildWarEditWindow* Build(engine::SceneObject& parent);
+  static void Register();
+
+ private:
+  void InitializeToggle(ZKShare::Define::GuildWarPosition ePosition);
+  void OnToggle(int32_t index, bool on);
+  void ReopenGeneral();
+  float effectTime_ = 0.0f;
+};
