@@ -11,8 +11,8 @@
 #include "engine/assets/templates.h"
 #include "engine/base/color.h"
 #include "engine/base/format.h"
-#include "engine/core/type_registry.h"
 #include "model/DataStorage/DataAreas.h"
+#include "screens/guild/home/GuildHomeScreens.h"
 #include "screens/guild/war/GuildWarPopup.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "tables/rewards/Helper_Currency.h"
@@ -134,14 +134,11 @@ void HeroGuildWarEditSlot::CallbackSelectSlot(const Shared<D::SHero>& hero) {
   const int32_t type = side == D::GuildWarPosition::Attacker ? 0 : 1;
   EditGuild().Send_FormDetailGuildWar(type, hero->tableid, [side, hero](SharedList<GuildManager::LegionHero> list) {
     // The member-copy choice is the selection popup's, opened by its window key.
-    GuiBase* shown =
-        GuiManager::Instance()->ShowByKey("GuildWarEditSelectPlayerPopup", ELayerType::Front, true, std::nullopt);
-    if (shown && engine::TypeRegistry::has_method("GuildWarEditSelectPlayerPopup", "InitializePopup")) {
-      (void)list;
-      const engine::Value args[] = {engine::Value(int64_t{engine::to_underlying(side)}),
-                                    engine::Value(int64_t{hero->tableid})};
-      engine::TypeRegistry::invoke(*shown, "InitializePopup", args);
-    }
+    // The list is kept by the manager as the legion list, which the popup reads.
+    (void)list;
+    GuildHomeScreens::OpenByKey("GuildWarEditSelectPlayerPopup", "InitializePopup",
+                                {engine::Value(int64_t{engine::to_underlying(side)}),
+                                 engine::Value(int64_t{hero->tableid})});
   });
 }
 
