@@ -11,6 +11,7 @@
 #include "engine/assets/templates.h"
 #include "engine/base/color.h"
 #include "engine/base/format.h"
+#include "localization/LocalizeManager.h"
 #include "model/DataStorage/DataAreas.h"
 #include "screens/guild/home/GuildHomeScreens.h"
 #include "screens/guild/war/GuildWarPopup.h"
@@ -155,6 +156,76 @@ void GuildWarLineBackground::InitializeEntity(int32_t faction) {
   Utils::SetPropertySprite(m_FactionIcon.get(), faction);
 }
 
+// ---- The captain card ----
+
+void GuildWarCaptainStatusEntity::InitializeEntity(const std::string& iconName, const std::string& tooltip,
+                                                   const std::string& key, std::vector<std::string> args) {
+  if (AtlasImage* icon = m_Icon.get()) icon->SetImage(AtlasType::UIICON, iconName);
+  if (LocalizeString* text = m_Context.get()) text->SetLocaleKey(key, std::move(args));
+  m_TooltipData = tooltip;
+}
+
+void GuildWarCaptainStatusEntity::InitializeText(const std::string& iconName, const std::string& tooltip,
+                                                 const std::string& text) {
+  if (AtlasImage* icon = m_Icon.get()) icon->SetImage(AtlasType::UIICON, iconName);
+  if (LocalizeString* label = m_Context.get()) label->SetCustomText(text);
+  m_TooltipData = tooltip;
+}
+
+std::string GuildWarCaptainInfo::WinRate(int32_t win, int32_t lose) {
+  if (win + lose <= 0) return "0%";
+  const double rate = static_cast<double>(win) / static_cast<double>(win + lose) * 100.0;
+  return engine::format("{0:F0}", rate) + "%";
+}
+
+void GuildWarCaptainInfo::InitializeEntity(D::GuildWarPosition ePosition, std::function<void()> onClick) {
+  InitializeEntity(ePosition, EditGuild().GetGuildWarCaptain(ePosition), std::move(onClick));
+}
+
+void GuildWarCaptainInfo::InitializeEntity(D::GuildWarPosition ePosition, Shared<D::SGuildWarPlayer> player,
+                                           std::function<void()> onClick) {
+  eEditPosition = ePosition;
+  playerInfo = std::move(player);
+  onClickCallback = std::move(onClick);
+  if (engine::SceneObject* none = m_DeActive.get()) none->set_active(!playerInfo);
+  if (engine::SceneObject* card = m_Active.get()) card->set_active(playerInfo != nullptr);
+  if (!playerInfo) return;
+  if (LocalizeString* name = m_playerName.get()) name->SetCustomText(playerInfo->nickname);
+  const D::SGuildWarPlayer& p = *playerInfo;
+  GuildWarCaptainStatusEntity* score = Line(GuildWarCaptainStatus::MASTER_SCORE);
+  if (ePosition != D::GuildWarPosition::Attacker) {
+    SetActiveDeckReddot(EditGuild().IsGuildWarDefDeckReddot());
+    if (score) score->object().set_active(false);
+    if (auto* record = Line(GuildWarCaptainStatus::RECORD))
+      record->InitializeText("Icon_Guildwar_Save1", "ui_localize_battle_record",
+                             engine::format("{0} {1}", p.defwin,
+                                            LocalizeManager::Instance()->GetLocalizeStr(
+                                                "ui_localize_guild_defend_captain_win")));
+    if (auto* wins = Line(GuildWarCaptainStatus::MOST_WINS))
+      wins->InitializeText("Icon_Guildwar_Victoriesl1", "ui_localize_maximum_sin", std::to_string(p.defcmaxwin));
+    return;
+  }
+  SetActiveDeckReddot(EditGuild().IsGuildWarAtkDeckReddot());
+  if (auto* record = Line(GuildWarCaptainStatus::RECORD))
+    record->InitializeEntity("Icon_Guildwar_Total1", "ui_localize_battle_record",
+                             "ui_localize_guild_attack_captain_win_rate",
+                             {std::to_string(p.atkwin), std::to_string(p.atklose), WinRate(p.atkwin, p.atklose)});
+  if (auto* wins = Line(GuildWarCaptainStatus::MOST_WINS))
+    wins->InitializeText("Icon_Guildwar_Victoriesl1", "ui_localize_maximum_sin", std::to_string(p.atkcmaxwin));
+  if (score) {
+    score->object().set_active(true);
+    score->InitializeText("Icon_Guildwar_Fame1", "ui_localize_master_score", engine::format("{0:N0}", p.gcscore));
+  }
+}
+
+void GuildWarCaptainInfo::SetActiveDeckReddot(bool enable) {
+  if (engine::SceneObject* dot = m_deckReddt.get()) dot->set_active(enable);
+}
+
+void GuildWarCaptainInfo::OnClick_Captain() {
+  if (onClickCallback) onClickCallback();
+}
+
 // ---- GuildWarEditWindow ----
 
 void GuildWarEditWindow::BuildUnitInfo() {
@@ -270,6 +341,8 @@ void GuildWarEditWindow::Initialize(D::GuildWarPosition ePosition, bool bRefresh
     count->SetColor(engine::parse_html_color(placed < max ? "#d34316" : "#8fca22").value_or(engine::Color{}));
   }
   if (LocalizeString* power = m_totalPower.get()) power->SetCustomText(Helper_Currency::ChangeMeasureToNumber(total));
+  // The captain panel of the card's tap lands with the captain choice; the card shows the record.
+  if (GuildWarCaptainInfo* card = m_guildCaptainInfo.get()) card->InitializeEntity(ePosition, nullptr);
   if (auto* grid = m_guildEditSlotScroll.get()) {
     const engine::Ref<GuildWarEditWindow> self(this);
     grid->eventItemUpdate = [self](int32_t index, HeroGuildWarEditSlot* cell) {
@@ -417,6 +490,22 @@ GuildWarEditWindow* GuildWarEditWindow::Build(engine::SceneObject& parent) {
     head->m_FactionIcon = EditImage(*line, "Faction", {0, 0});
     window->m_arrGuildWarLineBackground[i] = head;
   }
+  engine::SceneObject* cardRoot = Child(*legion, "CaptainCard", {-250, 360}, {400, 200});
+  auto* card = cardRoot->add_component<GuildWarCaptainInfo>();
+  card->m_Active = Child(*cardRoot, "Active", {0, 0}, {400, 200});
+  card->m_DeActive = Child(*cardRoot, "DeActive", {0, 0}, {400, 200});
+  card->m_deckReddt = Child(*cardRoot, "DeckRedDot", {180, 80}, {30, 30});
+  card->m_playerName = Label(*card->m_Active, "Name", {0, 70}, {300, 40});
+  for (size_t i = 0; i < card->m_liStatusInfo.size(); ++i) {
+    engine::SceneObject* line =
+        Child(*card->m_Active, "Status", {0, 20.0f - 45.0f * static_cast<float>(i)}, {380, 40});
+    auto* status = line->add_component<GuildWarCaptainStatusEntity>();
+    status->m_Icon = EditImage(*line, "Icon", {-160, 0});
+    status->m_Context = Label(*line, "Text", {40, 0}, {300, 40});
+    card->m_liStatusInfo[i] = status;
+  }
+  cardRoot->add_component<engine::ui::Button>()->on_click.add(card, &GuildWarCaptainInfo::OnClick_Captain);
+  window->m_guildCaptainInfo = card;
   window->m_guildEditSlotScroll = PopupTemplates::ScrollList<ScrollContent_HeroGuildWarEditSlot>(
       *legion, "Grid", {0, -100}, {900, 1000}, "UI/Slot/HeroGuildWarEditSlot", kFactionCount);
   window->m_GuildWarTestButton = &EditButton(*legion, "Test", {-300, -640}, window,

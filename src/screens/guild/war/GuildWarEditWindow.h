@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <map>
 #include <vector>
 
@@ -57,6 +59,45 @@ class GuildWarLineBackground : public engine::Component {
   void InitializeEntity(int32_t faction);
 };
 
+// A line of the captain card's record: its icon, text and tooltip key.
+class GuildWarCaptainStatusEntity : public engine::Component {
+ public:
+  engine::Ref<AtlasImage> m_Icon;
+  engine::Ref<LocalizeString> m_Context;
+  std::string m_TooltipData;
+  void InitializeEntity(const std::string& iconName, const std::string& tooltip, const std::string& key,
+                        std::vector<std::string> args);
+  // A line of a fixed text (a number, or a number and a localized word).
+  void InitializeText(const std::string& iconName, const std::string& tooltip, const std::string& text);
+};
+
+// The captain card of a legion: the captain's name and battle record, or the card without one.
+class GuildWarCaptainInfo : public engine::Component {
+ public:
+  enum class GuildWarCaptainStatus : int32_t { RECORD = 0, MOST_WINS = 1, MASTER_SCORE = 2, End = 3 };
+
+  engine::Ref<engine::SceneObject> m_Active, m_DeActive, m_deckReddt;
+  engine::Ref<LocalizeString> m_playerName;
+  std::array<engine::Ref<GuildWarCaptainStatusEntity>, 3> m_liStatusInfo;
+  ZKShare::Define::GuildWarPosition eEditPosition = ZKShare::Define::GuildWarPosition::Attacker;
+  Shared<ZKShare::Define::SGuildWarPlayer> playerInfo;
+  std::function<void()> onClickCallback;
+
+  // The side's captain from the guild manager.
+  void InitializeEntity(ZKShare::Define::GuildWarPosition ePosition, std::function<void()> onClick);
+  void InitializeEntity(ZKShare::Define::GuildWarPosition ePosition,
+                        Shared<ZKShare::Define::SGuildWarPlayer> player, std::function<void()> onClick);
+  void SetActiveDeckReddot(bool enable);
+  void OnClick_Captain();
+  // The attack record's rate: "0%" without battles, else the whole percentage of wins.
+  static std::string WinRate(int32_t win, int32_t lose);
+
+ private:
+  GuildWarCaptainStatusEntity* Line(GuildWarCaptainStatus status) const {
+    return m_liStatusInfo[static_cast<size_t>(status)].get();
+  }
+};
+
 class GuildWarEditWindow : public engine::Component {
  public:
   using Unitbase = TableData::TableData_Unitbase;
@@ -73,6 +114,7 @@ class GuildWarEditWindow : public engine::Component {
   engine::Ref<ScrollContent_HeroGuildWarEditSlot> m_guildEditSlotScroll;
   engine::Ref<engine::SceneObject> m_legionParent, m_captainParent, m_cancelButton;
   engine::Ref<engine::SceneObject> m_GuildWarTestButton;
+  engine::Ref<GuildWarCaptainInfo> m_guildCaptainInfo;
 
   // The faction lists: the hero rows by faction, highest initial grade first, then by id.
   void BuildUnitInfo();

@@ -328,4 +328,45 @@ TEST_F(GuildWarEditScreen, TheWarScreensBackClosesTheCaptainPanelFirst) {
   EXPECT_TRUE(popup_->IsContents(GuildWarPopup::GuildWarEditType::GENERAL));
 }
 
+TEST_F(GuildWarEditScreen, TheCaptainCardShowsTheSidesRecord) {
+  EXPECT_EQ(GuildWarCaptainInfo::WinRate(0, 0), "0%");
+  EXPECT_EQ(GuildWarCaptainInfo::WinRate(3, 1), "75%");
+  EXPECT_EQ(GuildWarCaptainInfo::WinRate(2, 1), "67%");
+  Guild(GuildDefine::GUILD_POSITION::MASTER, 0);
+  GuildWarEditWindow* window = OpenEditor(2, 0);
+  ASSERT_NE(window, nullptr);
+  GuildWarCaptainInfo* card = window->m_guildCaptainInfo.get();
+  ASSERT_NE(card, nullptr);
+  using Status = GuildWarCaptainInfo::GuildWarCaptainStatus;
+  const auto line = [card](Status s) { return card->m_liStatusInfo[static_cast<size_t>(s)].get(); };
+  auto captain = std::make_shared<D::SGuildWarPlayer>();
+  captain->nickname = "Cap";
+  captain->atkwin = 3;
+  captain->atklose = 1;
+  captain->atkcmaxwin = 4;
+  captain->gcscore = 12345;
+  captain->defwin = 6;
+  captain->defcmaxwin = 2;
+
+  card->InitializeEntity(D::GuildWarPosition::Attacker, captain, nullptr);
+  EXPECT_TRUE(card->m_Active->active_self());
+  EXPECT_FALSE(card->m_DeActive->active_self());
+  EXPECT_EQ(card->m_playerName->GetText(), "Cap");
+  EXPECT_EQ(line(Status::RECORD)->m_Context->key, "ui_localize_guild_attack_captain_win_rate");
+  EXPECT_EQ(*line(Status::RECORD)->m_Context->paramList, (std::vector<std::string>{"3", "1", "75%"}));
+  EXPECT_EQ(line(Status::MOST_WINS)->m_Context->GetText(), "4");
+  EXPECT_TRUE(line(Status::MASTER_SCORE)->object().active_self());
+  EXPECT_EQ(line(Status::MASTER_SCORE)->m_Context->GetText(), "12,345");
+
+  card->InitializeEntity(D::GuildWarPosition::Defender, captain, nullptr);
+  EXPECT_FALSE(line(Status::MASTER_SCORE)->object().active_self());
+  EXPECT_EQ(line(Status::RECORD)->m_TooltipData, "ui_localize_battle_record");
+  EXPECT_EQ(line(Status::RECORD)->m_Context->GetText().rfind("6 ", 0), 0u);
+  EXPECT_EQ(line(Status::MOST_WINS)->m_Context->GetText(), "2");
+
+  card->InitializeEntity(D::GuildWarPosition::Defender, nullptr, nullptr);
+  EXPECT_FALSE(card->m_Active->active_self());
+  EXPECT_TRUE(card->m_DeActive->active_self());
+}
+
 }  // namespace
