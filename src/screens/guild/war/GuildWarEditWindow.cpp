@@ -13,6 +13,7 @@
 #include "engine/base/format.h"
 #include "localization/LocalizeManager.h"
 #include "model/DataStorage/DataAreas.h"
+#include "model/DefineSpriteAtlas.h"
 #include "screens/guild/home/GuildHomeScreens.h"
 #include "screens/guild/war/GuildWarPopup.h"
 #include "screens/heroes/ui/HeroSlot.h"
@@ -28,15 +29,6 @@ using ELayerType = GuiManagerDefine::ELayerType;
 namespace {
 
 GuildManager& EditGuild() { return *GuildManager::Instance(); }
-
-// The faction column heads, by faction 0..6 (0 has none).
-constexpr const char* kEditLineTitles[] = {"",
-                                           "Guildwar_List_Fire1",
-                                           "Guildwar_List_Wind1",
-                                           "Guildwar_List_Nature1",
-                                           "Guiudwar_List_Water1",
-                                           "Guildwar_List_Light1",
-                                           "Guildwar_List_Dark1"};
 
 bool EditIsMaster() {
   return EditGuild().GetLocalPlayerGuildPosition() == GuildDefine::GUILD_POSITION::MASTER;
@@ -150,9 +142,9 @@ void HeroGuildWarEditSlot::CallbackSelectDisableSlot(const Unitbase*) {
 // ---- GuildWarLineBackground ----
 
 void GuildWarLineBackground::InitializeEntity(int32_t faction) {
-  const int32_t index = faction >= 0 && faction <= 6 ? faction : 0;
-  if (AtlasImage* background = m_Background.get())
-    background->SetImage(AtlasType::UIBATTLE, kEditLineTitles[index]);
+  const auto& titles = DefineSpriteAtlas::FACTION_GUILD_LINE_TOPTITLE;
+  const size_t index = faction >= 0 && static_cast<size_t>(faction) < titles.size() ? static_cast<size_t>(faction) : 0;
+  if (AtlasImage* background = m_Background.get()) background->SetImage(AtlasType::UIBATTLE, titles[index]);
   Utils::SetPropertySprite(m_FactionIcon.get(), faction);
 }
 
