@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "account/AccountManager.h"
 #include "battle/Helper_Hero.h"
@@ -280,7 +281,9 @@ void GuildWarEditWindow::OnToggle(int32_t index, bool on) {
 }
 
 void GuildWarEditWindow::Release() {
+  nSelectCaptainPlayer = -1;
   dicCurrentPlayer.clear();
+  liCurrentPlayer.clear();
   SetActiveCaptain(false);
   for (size_t i = 0; i < m_arrGuildWarLineBackground.size(); ++i)
     if (GuildWarLineBackground* line = m_arrGuildWarLineBackground[i].get())
@@ -333,8 +336,12 @@ void GuildWarEditWindow::Initialize(D::GuildWarPosition ePosition, bool bRefresh
     count->SetColor(engine::parse_html_color(placed < max ? "#d34316" : "#8fca22").value_or(engine::Color{}));
   }
   if (LocalizeString* power = m_totalPower.get()) power->SetCustomText(Helper_Currency::ChangeMeasureToNumber(total));
-  // The captain panel of the card's tap lands with the captain choice; the card shows the record.
-  if (GuildWarCaptainInfo* card = m_guildCaptainInfo.get()) card->InitializeEntity(ePosition, nullptr);
+  if (GuildWarCaptainInfo* card = m_guildCaptainInfo.get()) {
+    const engine::Ref<GuildWarEditWindow> self(this);
+    card->InitializeEntity(ePosition, [self] {
+      if (GuildWarEditWindow* window = self.get()) window->OnClickCaptainInfoCallback();
+    });
+  }
   if (auto* grid = m_guildEditSlotScroll.get()) {
     const engine::Ref<GuildWarEditWindow> self(this);
     grid->eventItemUpdate = [self](int32_t index, HeroGuildWarEditSlot* cell) {
@@ -379,13 +386,146 @@ void GuildWarEditWindow::on_update() {
   if (effectTime_ >= 1.0f) effectTime_ = 0.0f;
 }
 
+// ---- The captain panel ----
+
+namespace {
+
+const char* EditSideTitle(D::GuildWarPosition side) {
+  return side == D::GuildWarPosition::Defender ? "ui_localize_guild_defender_captain"
+                                               : "ui_localize_guild_attacker_captain";
+}
+
+}  // namespace
+
+bool GuildWarEditWindow::IsImpossiablePlayingGuildWarContent() const {
+  if (!EditGuild().IsPossiableGuildWar()) return false;
+  if (eEditPosition == D::GuildWarPosition::Attacker || eEditPosition == D::GuildWarPosition::Defender)
+    GuiManager::Instance()->ShowToastMessage(
+        "Tooltip_guild_captain_change_impossible", 3.0f,
+        {LocalizeManager::Instance()->GetLocalizeStr(EditSideTitle(eEditPosition))});
+  return true;
+}
+
+void GuildWarEditWindow::OnClickCaptainInfoCallback() {
+  if (IsImpossiablePlayingGuildWarContent() || !EditIsMaster()) return;
+  const engine::SceneObject* legion = m_legionParent.get();
+  const bool legionShown = legion && legion->active_self();
+  if (legionShown) {
+    const engine::Ref<GuildWarEditWindow> self(this);
+    EditGuild().Send_GuildWarMember([self](SharedList<Shared<D::SGuildWarPlayer>> members) {
+      GuildWarEditWindow* window = self.get();
+      if (!window) return;
+      window->liCurrentPlayer.clear();
+      if (members) window->liCurrentPlayer.assign(members->begin(), members->end());
+      if (!window->IsCaptainCategory()) return;
+      window->InitializeScroll_Captain();
+      PopupTemplates::PlayUiSound(ButtonSound::Btn_Normal);
+    });
+  }
+  SetActiveCaptain(legionShown);
+  if (engine::SceneObject* panel = m_legionParent.get()) panel->set_active(!legionShown);
+}
+
+void GuildWarEditWindow::InitializeScroll_Captain() {
+  GuildManager& guild = EditGuild();
+  const bool stranger = std::any_of(liCurrentPlayer.begin(), liCurrentPlayer.end(), [&guild](const auto& p) {
+    return p && !guild.FindMemberData(p->playerid);
+  });
+  if (!stranger) {
+    SetScroll();
+    return;
+  }
+  const engine::Ref<GuildWarEditWindow> self(this);
+  guild.Send_GuildEnter([self] {
+    if (GuildWarEditWindow* window = self.get()) window->SetScroll();
+  });
+}
+
+void GuildWarEditWindow::SetScroll() {
+  GuildManager& guild = EditGuild();
+  const auto rank = [&guild](const Shared<D::SGuildWarPlayer>& p) {
+    const auto member = p ? guild.FindMemberData(p->playerid) : nullptr;
+    return std::tuple{p ? p->warauth : -1, member ? member->position : -1, member ? member->auth : -1};
+  };
+  std::stable_sort(liCurrentPlayer.begin(), liCurrentPlayer.end(),
+                   [&rank](const auto& a, const auto& b) { return rank(a) > rank(b); });
+  const auto indexOf = [this](auto&& match) {
+    const auto found = std::find_if(liCurrentPlayer.begin(), liCurrentPlayer.end(),
+                                    [&match](const auto& p) { return p && match(*p); });
+    return found == liCurrentPlayer.end() ? -1 : static_cast<int32_t>(found - liCurrentPlayer.begin());
+  };
+  nSelectCaptainPlayer = -1;
+  if (const auto captain = guild.GetGuildWarCaptain(eEditPosition))
+    nSelectCaptainPlayer = indexOf([id = captain->playerid](const D::SGuildWarPlayer& p) { return p.playerid == id; });
+  if (nSelectCaptainPlayer < 0)
+    nSelectCaptainPlayer = indexOf([&guild](const D::SGuildWarPlayer& p) {
+      const auto member = guild.FindMemberData(p.playerid);
+      return member && member->position == engine::to_underlying(GuildDefine::GUILD_POSITION::MASTER);
+    });
+  if (LocalizeString* desc = m_CaptainSelectDesc.get())
+    desc->SetLocaleKey("ui_localize_guild_attacker_captain_select",
+                       {LocalizeManager::Instance()->GetLocalizeStr(EditSideTitle(eEditPosition))});
+}
+
+void GuildWarEditWindow::OnClickCaptainPlayerCallback(int32_t nIndex) {
+  if (nIndex >= 0 && static_cast<size_t>(nIndex) < liCurrentPlayer.size()) nSelectCaptainPlayer = nIndex;
+}
+
+void GuildWarEditWindow::SetFixCapation() {
+  const auto& chosen = liCurrentPlayer[static_cast<size_t>(nSelectCaptainPlayer)];
+  const auto captain = EditGuild().GetGuildWarCaptain(eEditPosition);
+  if (!chosen || (captain && captain->playerid == chosen->playerid)) {
+    SetActiveCaptain(false);
+    Initialize(eEditPosition, true);
+    return;
+  }
+  const D::GuildWarAuth auth =
+      eEditPosition == D::GuildWarPosition::Attacker ? D::GuildWarAuth::ATTACK : D::GuildWarAuth::DEFEND;
+  const engine::Ref<GuildWarEditWindow> self(this);
+  EditGuild().Send_SetCaptain(chosen->playerid, auth, [self] {
+    if (GuildWarEditWindow* window = self.get()) {
+      window->SetActiveCaptain(false);
+      window->Initialize(window->eEditPosition, true);
+    }
+  });
+}
+
 void GuildWarEditWindow::ReopenGeneral() {
   if (auto* popup = GuiManager::Instance()->Find<GuildWarPopup>()) popup->InitializePopup();
 }
 
 void GuildWarEditWindow::OnClick_Confirm() {
   PopupTemplates::PlayUiSound(ButtonSound::Btn_Main);
-  if (IsCaptainCategory()) return;  // the captain choice is confirmed by its own panel
+  if (IsCaptainCategory()) {
+    if (IsImpossiablePlayingGuildWarContent()) return;
+    if (nSelectCaptainPlayer < 0 || static_cast<size_t>(nSelectCaptainPlayer) >= liCurrentPlayer.size()) {
+      SetActiveCaptain(false);
+      Initialize(eEditPosition, true);
+      return;
+    }
+    const auto& chosen = liCurrentPlayer[static_cast<size_t>(nSelectCaptainPlayer)];
+    const auto member = chosen ? EditGuild().FindMemberData(chosen->playerid) : nullptr;
+    const bool master =
+        member && member->position == engine::to_underlying(GuildDefine::GUILD_POSITION::MASTER);
+    const D::GuildWarPosition other = eEditPosition == D::GuildWarPosition::Defender ? D::GuildWarPosition::Attacker
+                                                                                     : D::GuildWarPosition::Defender;
+    const auto otherCaptain = EditGuild().GetGuildWarCaptain(other);
+    if (chosen && !master && otherCaptain && otherCaptain->playerid == chosen->playerid) {
+      const std::string title = LocalizeManager::Instance()->GetLocalizeStr(EditSideTitle(other));
+      const engine::Ref<GuildWarEditWindow> self(this);
+      GuiManager::Instance()->ShowMessageBox(
+          ELayerType::Front,
+          [self](bool yes) {
+            if (GuildWarEditWindow* window = self.get(); window && yes) window->SetFixCapation();
+          },
+          true, true,
+          {"ui_localize_camp_guildwar",
+           LocalizeManager::Instance()->GetLocalizeStr("ui_localize_guild_captain_change", {title, title})});
+      return;
+    }
+    SetFixCapation();
+    return;
+  }
   const bool master = EditIsMaster();
   const int32_t auth = EditLocalWarAuth();
   bool unfinished = false;
@@ -466,6 +606,7 @@ GuildWarEditWindow* GuildWarEditWindow::Build(engine::SceneObject& parent) {
   window->m_legionParent = legion;
   window->m_captainParent = Child(*root, "Captain", {0, -100}, {1000, 1300});
   window->m_captainParent->set_active(false);
+  window->m_CaptainSelectDesc = Label(*window->m_captainParent, "Desc", {0, 600}, {800, 60});
   window->m_captainIcon = EditImage(*legion, "CaptainIcon", {-400, 600});
   window->m_legionIcon = EditImage(*legion, "LegionIcon", {100, 600});
   window->m_captainTitle = Label(*legion, "CaptainTitle", {-250, 600}, {200, 40});

@@ -107,6 +107,10 @@ class GuildWarEditWindow : public engine::Component {
   std::map<int32_t, Shared<ZKShare::Define::SHero>> dicCurrentPlayer;  // table id → side's copy
   ZKShare::Define::GuildWarPosition eEditPosition = ZKShare::Define::GuildWarPosition::Attacker;
 
+  // The captain panel: the war members listed and the chosen row (-1 for none).
+  std::vector<Shared<ZKShare::Define::SGuildWarPlayer>> liCurrentPlayer;
+  int32_t nSelectCaptainPlayer = -1;
+
   std::array<engine::Ref<engine::ui::Toggle>, 2> m_editTapToggle;  // attack, defence
   engine::Ref<AtlasImage> m_captainIcon, m_legionIcon;
   engine::Ref<LocalizeString> m_captainTitle, m_legionTitle, m_captainCount, m_legionCount, m_totalPower;
@@ -115,6 +119,7 @@ class GuildWarEditWindow : public engine::Component {
   engine::Ref<engine::SceneObject> m_legionParent, m_captainParent, m_cancelButton;
   engine::Ref<engine::SceneObject> m_GuildWarTestButton;
   engine::Ref<GuildWarCaptainInfo> m_guildCaptainInfo;
+  engine::Ref<LocalizeString> m_CaptainSelectDesc;
 
   // The faction lists: the hero rows by faction, highest initial grade first, then by id.
   void BuildUnitInfo();
@@ -127,6 +132,20 @@ class GuildWarEditWindow : public engine::Component {
   static constexpr int32_t GetCaptainCount() { return 1; }
   // Six cells a row, as many rows as the longest faction list.
   int32_t GridCellCount() const;
+
+  // The card's tap: the master's captain panel in the ready period, opened with the war members
+  // or closed again.
+  void OnClickCaptainInfoCallback();
+  void OnClickCaptainPlayerCallback(int32_t nIndex);
+  // The guild refreshed first when a listed player is no member.
+  void InitializeScroll_Captain();
+  // The members by war right, guild position and rights (stable, -1 for non-members), the side's
+  // captain preselected, else the master.
+  void SetScroll();
+  // The chosen player becomes the side's captain unless he already is.
+  void SetFixCapation();
+  // The battle period refuses captain changes with a toast naming the side.
+  bool IsImpossiablePlayingGuildWarContent() const;
 
   void OnClick_Confirm();
   void OnClick_Cancel();

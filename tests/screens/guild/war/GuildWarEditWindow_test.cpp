@@ -369,4 +369,104 @@ TEST_F(GuildWarEditScreen, TheCaptainCardShowsTheSidesRecord) {
   EXPECT_TRUE(card->m_DeActive->active_self());
 }
 
+// The master's captain panel: members 8 (attack captain) and 7 (the master) listed.
+class GuildWarCaptainPanel : public GuildWarEditScreen {
+ protected:
+  GuildWarEditWindow* OpenPanel(const std::string& members = R"({"playerid":7},{"playerid":8,"warauth":2})") {
+    Guild(GuildDefine::GUILD_POSITION::MASTER, 0);
+    GuildWarEditWindow* window = OpenEditor(2, 0, 8);
+    if (!window) return nullptr;
+    game_.answer(Area::GuildWar, Action::Member, Ok(R"("members":[)" + members + "]"));
+    window->m_guildCaptainInfo->OnClick_Captain();
+    EXPECT_TRUE(Settle());
+    return window;
+  }
+  void AnswerSetCaptain(int64_t attack, int64_t defence) {
+    game_.answer(Area::GuildWar, Action::SetCaptain,
+                 Ok(R"("attackcaptain":{"playerid":)" + std::to_string(attack) +
+                    R"(},"defensecaptain":{"playerid":)" + std::to_string(defence) + "}"));
+  }
+};
+
+TEST_F(GuildWarCaptainPanel, TheMasterListsTheMembersWithTheCaptainChosenAndSetsANewOne) {
+  GuildWarEditWindow* window = OpenPanel();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(game_.requests().back().path, "/GuildWar/Member");
+  EXPECT_TRUE(window->IsCaptainCategory());
+  EXPECT_FALSE(window->m_legionParent->active_self());
+  ASSERT_EQ(window->liCurrentPlayer.size(), 2u);
+  EXPECT_EQ(window->liCurrentPlayer[0]->playerid, 8);  // the war right sorts first
+  EXPECT_EQ(window->nSelectCaptainPlayer, 0);
+  EXPECT_EQ(window->m_CaptainSelectDesc->key, "ui_localize_guild_attacker_captain_select");
+
+  // The same captain again: the panel closes, nothing is sent.
+  const size_t sent = Sent();
+  window->OnClick_Confirm();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Sent(), sent);
+  EXPECT_FALSE(window->IsCaptainCategory());
+
+  window->m_guildCaptainInfo->OnClick_Captain();
+  ASSERT_TRUE(Settle());
+  window->OnClickCaptainPlayerCallback(1);
+  AnswerSetCaptain(7, 9);
+  window->OnClick_Confirm();
+  ASSERT_TRUE(Settle());
+  const auto last = game_.requests().back();
+  EXPECT_EQ(last.path, "/GuildWar/SetCaptain");
+  EXPECT_EQ(Field(last, "playerid"), "7");
+  EXPECT_EQ(Field(last, "auth"), "2");
+  EXPECT_FALSE(window->IsCaptainCategory());
+  EXPECT_EQ(window->m_guildCaptainInfo->playerInfo->playerid, 7);
+}
+
+TEST_F(GuildWarCaptainPanel, TheOtherSidesCaptainNeedsAConfirmation) {
+  GuildWarEditWindow* window = OpenPanel();
+  ASSERT_NE(window, nullptr);
+  window->m_guildCaptainInfo->OnClick_Captain();  // closes the panel again
+  ASSERT_FALSE(window->IsCaptainCategory());
+  window->m_editTapToggle[1]->set_is_on(true);
+  game_.answer(Area::GuildWar, Action::Member, Ok(R"("members":[{"playerid":7},{"playerid":8,"warauth":2}])"));
+  window->m_guildCaptainInfo->OnClick_Captain();
+  ASSERT_TRUE(Settle());
+  ASSERT_TRUE(window->IsCaptainCategory());
+  EXPECT_EQ(window->nSelectCaptainPlayer, 1);  // the defence captain 9 is not listed: the master
+  window->OnClickCaptainPlayerCallback(0);       // the attack captain
+  const size_t sent = Sent();
+  window->OnClick_Confirm();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Sent(), sent);
+  ASSERT_TRUE(BoxShown());
+  AnswerSetCaptain(0, 8);
+  GuiManager::Instance()->Find<ConfirmPopup>()->OnConfirm();
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(Sent(), sent + 1);
+  EXPECT_EQ(Field(game_.requests().back(), "auth"), "1");
+  EXPECT_EQ(Field(game_.requests().back(), "playerid"), "8");
+}
+
+TEST_F(GuildWarCaptainPanel, AListedStrangerRefreshesTheGuildFirst) {
+  game_.answer(Area::Guild, Action::Enter, Ok(""));
+  GuildWarEditWindow* window = OpenPanel(R"({"playerid":7},{"playerid":40})");
+  ASSERT_NE(window, nullptr);
+  const auto got = game_.requests();
+  ASSERT_GE(got.size(), 2u);
+  EXPECT_EQ(got[got.size() - 2].path, "/GuildWar/Member");
+  EXPECT_EQ(got.back().path, "/Guild/Enter");
+}
+
+TEST_F(GuildWarCaptainPanel, TheBattlePeriodRefusesCaptainChanges) {
+  Guild(GuildDefine::GUILD_POSITION::MASTER, 0);
+  GuildWarEditWindow* window = OpenEditor(2, 0, 8);
+  ASSERT_NE(window, nullptr);
+  TimeManager::Instance()->SetBaseTime(At(2024, 3, 1, 21));  // the battle period
+  GuiManager::Instance()->Hide("ToastMessagePopup");
+  const size_t sent = Sent();
+  window->m_guildCaptainInfo->OnClick_Captain();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Sent(), sent);
+  EXPECT_FALSE(window->IsCaptainCategory());
+  EXPECT_EQ(ToastKey(), "Tooltip_guild_captain_change_impossible");
+}
+
 }  // namespace
