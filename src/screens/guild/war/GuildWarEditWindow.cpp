@@ -91,7 +91,8 @@ void HeroGuildWarEditSlot::InitializeEntity() {
 }
 
 void HeroGuildWarEditSlot::SetActiveBadge() {
-  const bool placed = heroInfo && tableInfo && EditGuild().IsCurrentUsingHero(eEditPosition, tableInfo->ID);
+  const bool placed =
+      heroInfo && tableInfo && EditGuild().IsCurrentUsingHero(eEditPosition, tableInfo->ID);
   if (engine::SceneObject* atk = m_arrPositionIcon[0].get())
     atk->set_active(placed && eEditPosition == D::GuildWarPosition::Attacker);
   if (engine::SceneObject* def = m_arrPositionIcon[1].get())
@@ -126,14 +127,15 @@ void HeroGuildWarEditSlot::CallbackSelectSlot(const Shared<D::SHero>& hero) {
   }
   const D::GuildWarPosition side = eEditPosition;
   const int32_t type = side == D::GuildWarPosition::Attacker ? 0 : 1;
-  EditGuild().Send_FormDetailGuildWar(type, hero->tableid, [side, hero](SharedList<GuildManager::LegionHero> list) {
-    // The member-copy choice is the selection popup's, opened by its window key.
-    // The list is kept by the manager as the legion list, which the popup reads.
-    (void)list;
-    GuildHomeScreens::OpenByKey("GuildWarEditSelectPlayerPopup", "InitializePopup",
-                                {engine::Value(int64_t{engine::to_underlying(side)}),
-                                 engine::Value(int64_t{hero->tableid})});
-  });
+  EditGuild().Send_FormDetailGuildWar(
+      type, hero->tableid, [side, hero](SharedList<GuildManager::LegionHero> list) {
+        // The member-copy choice is the selection popup's, opened by its window key.
+        // The list is kept by the manager as the legion list, which the popup reads.
+        (void)list;
+        GuildHomeScreens::OpenByKey("GuildWarEditSelectPlayerPopup", "InitializePopup",
+                                    {engine::Value(int64_t{engine::to_underlying(side)}),
+                                     engine::Value(int64_t{hero->tableid})});
+      });
 }
 
 void HeroGuildWarEditSlot::CallbackSelectDisableSlot(const Unitbase*) {
@@ -144,21 +146,27 @@ void HeroGuildWarEditSlot::CallbackSelectDisableSlot(const Unitbase*) {
 
 void GuildWarLineBackground::InitializeEntity(int32_t faction) {
   const auto& titles = DefineSpriteAtlas::FACTION_GUILD_LINE_TOPTITLE;
-  const size_t index = faction >= 0 && static_cast<size_t>(faction) < titles.size() ? static_cast<size_t>(faction) : 0;
-  if (AtlasImage* background = m_Background.get()) background->SetImage(AtlasType::UIBATTLE, titles[index]);
+  const size_t index = faction >= 0 && static_cast<size_t>(faction) < titles.size()
+                           ? static_cast<size_t>(faction)
+                           : 0;
+  if (AtlasImage* background = m_Background.get())
+    background->SetImage(AtlasType::UIBATTLE, titles[index]);
   Utils::SetPropertySprite(m_FactionIcon.get(), faction);
 }
 
 // ---- The captain card ----
 
-void GuildWarCaptainStatusEntity::InitializeEntity(const std::string& iconName, const std::string& tooltip,
-                                                   const std::string& key, std::vector<std::string> args) {
+void GuildWarCaptainStatusEntity::InitializeEntity(const std::string& iconName,
+                                                   const std::string& tooltip,
+                                                   const std::string& key,
+                                                   std::vector<std::string> args) {
   if (AtlasImage* icon = m_Icon.get()) icon->SetImage(AtlasType::UIICON, iconName);
   if (LocalizeString* text = m_Context.get()) text->SetLocaleKey(key, std::move(args));
   m_TooltipData = tooltip;
 }
 
-void GuildWarCaptainStatusEntity::InitializeText(const std::string& iconName, const std::string& tooltip,
+void GuildWarCaptainStatusEntity::InitializeText(const std::string& iconName,
+                                                 const std::string& tooltip,
                                                  const std::string& text) {
   if (AtlasImage* icon = m_Icon.get()) icon->SetImage(AtlasType::UIICON, iconName);
   if (LocalizeString* label = m_Context.get()) label->SetCustomText(text);
@@ -171,11 +179,13 @@ std::string GuildWarCaptainInfo::WinRate(int32_t win, int32_t lose) {
   return engine::format("{0:F0}", rate) + "%";
 }
 
-void GuildWarCaptainInfo::InitializeEntity(D::GuildWarPosition ePosition, std::function<void()> onClick) {
+void GuildWarCaptainInfo::InitializeEntity(D::GuildWarPosition ePosition,
+                                           std::function<void()> onClick) {
   InitializeEntity(ePosition, EditGuild().GetGuildWarCaptain(ePosition), std::move(onClick));
 }
 
-void GuildWarCaptainInfo::InitializeEntity(D::GuildWarPosition ePosition, Shared<D::SGuildWarPlayer> player,
+void GuildWarCaptainInfo::InitializeEntity(D::GuildWarPosition ePosition,
+                                           Shared<D::SGuildWarPlayer> player,
                                            std::function<void()> onClick) {
   eEditPosition = ePosition;
   playerInfo = std::move(player);
@@ -195,19 +205,23 @@ void GuildWarCaptainInfo::InitializeEntity(D::GuildWarPosition ePosition, Shared
                                             LocalizeManager::Instance()->GetLocalizeStr(
                                                 "ui_localize_guild_defend_captain_win")));
     if (auto* wins = Line(GuildWarCaptainStatus::MOST_WINS))
-      wins->InitializeText("Icon_Guildwar_Victoriesl1", "ui_localize_maximum_sin", std::to_string(p.defcmaxwin));
+      wins->InitializeText("Icon_Guildwar_Victoriesl1", "ui_localize_maximum_sin",
+                           std::to_string(p.defcmaxwin));
     return;
   }
   SetActiveDeckReddot(EditGuild().IsGuildWarAtkDeckReddot());
   if (auto* record = Line(GuildWarCaptainStatus::RECORD))
-    record->InitializeEntity("Icon_Guildwar_Total1", "ui_localize_battle_record",
-                             "ui_localize_guild_attack_captain_win_rate",
-                             {std::to_string(p.atkwin), std::to_string(p.atklose), WinRate(p.atkwin, p.atklose)});
+    record->InitializeEntity(
+        "Icon_Guildwar_Total1", "ui_localize_battle_record",
+        "ui_localize_guild_attack_captain_win_rate",
+        {std::to_string(p.atkwin), std::to_string(p.atklose), WinRate(p.atkwin, p.atklose)});
   if (auto* wins = Line(GuildWarCaptainStatus::MOST_WINS))
-    wins->InitializeText("Icon_Guildwar_Victoriesl1", "ui_localize_maximum_sin", std::to_string(p.atkcmaxwin));
+    wins->InitializeText("Icon_Guildwar_Victoriesl1", "ui_localize_maximum_sin",
+                         std::to_string(p.atkcmaxwin));
   if (score) {
     score->object().set_active(true);
-    score->InitializeText("Icon_Guildwar_Fame1", "ui_localize_master_score", engine::format("{0:N0}", p.gcscore));
+    score->InitializeText("Icon_Guildwar_Fame1", "ui_localize_master_score",
+                          engine::format("{0:N0}", p.gcscore));
   }
 }
 
@@ -240,9 +254,13 @@ int32_t GuildWarEditWindow::GridCellCount() const {
   return kFactionCount * static_cast<int32_t>(longest);
 }
 
-void GuildWarEditWindow::InitializeWindow(D::GuildWarPosition ePosition) { InitializeToggle(ePosition); }
+void GuildWarEditWindow::InitializeWindow(D::GuildWarPosition ePosition) {
+  InitializeToggle(ePosition);
+}
 
-void GuildWarEditWindow::RefrashWindow(bool bRefreshScroll) { Initialize(eEditPosition, bRefreshScroll); }
+void GuildWarEditWindow::RefrashWindow(bool bRefreshScroll) {
+  Initialize(eEditPosition, bRefreshScroll);
+}
 
 void GuildWarEditWindow::InitializeToggle(D::GuildWarPosition ePosition) {
   for (size_t i = 0; i < m_editTapToggle.size(); ++i) {
@@ -255,7 +273,7 @@ void GuildWarEditWindow::InitializeToggle(D::GuildWarPosition ePosition) {
       if (GuildWarEditWindow* window = self.get()) window->OnToggle(index, on);
     });
   }
-  const int32_t chosen = ePosition == D::GuildWarPosition::Attacker  ? 0
+  const int32_t chosen = ePosition == D::GuildWarPosition::Attacker   ? 0
                          : ePosition == D::GuildWarPosition::Defender ? 1
                                                                       : -1;
   if (chosen < 0) return;
@@ -318,24 +336,30 @@ void GuildWarEditWindow::Initialize(D::GuildWarPosition ePosition, bool bRefresh
   const bool attack = ePosition == D::GuildWarPosition::Attacker;
   if (attack || ePosition == D::GuildWarPosition::Defender) {
     if (AtlasImage* icon = m_captainIcon.get())
-      icon->SetImage(AtlasType::UIICON, attack ? "Icon_Guildwar_AttackCaptain1" : "Icon_Guildwar_DefenseCaptain1");
+      icon->SetImage(AtlasType::UIICON,
+                     attack ? "Icon_Guildwar_AttackCaptain1" : "Icon_Guildwar_DefenseCaptain1");
     if (AtlasImage* icon = m_legionIcon.get())
-      icon->SetImage(AtlasType::UIICON, attack ? "Icon_Guildwar_AttackMember1" : "Icon_Guildwar_DefenseMember1");
+      icon->SetImage(AtlasType::UIICON,
+                     attack ? "Icon_Guildwar_AttackMember1" : "Icon_Guildwar_DefenseMember1");
     if (LocalizeString* title = m_captainTitle.get())
-      title->SetLocaleKey(attack ? "ui_localize_guild_attacker_captain" : "ui_localize_guild_defender_captain");
+      title->SetLocaleKey(attack ? "ui_localize_guild_attacker_captain"
+                                 : "ui_localize_guild_defender_captain");
     if (LocalizeString* title = m_legionTitle.get())
       title->SetLocaleKey(attack ? "ui_localize_attack_unit" : "ui_localize_defence_unit");
     if (LocalizeString* count = m_captainCount.get())
       count->SetCustomText(engine::format("{0}<color=#d1d1d1>/{1}</color>",
-                                          guild.GetGuildWarCaptain(ePosition) ? 1 : 0, GetCaptainCount()));
+                                          guild.GetGuildWarCaptain(ePosition) ? 1 : 0,
+                                          GetCaptainCount()));
   }
   if (LocalizeString* count = m_legionCount.get()) {
     const auto placed = static_cast<int32_t>(guild.GetCurrentUsingHeroIds(ePosition).size());
     const int32_t max = GuildManager::GetLegionPlayerMaxCount();
     count->SetCustomText(engine::format("{0}/{1}", placed, max));
-    count->SetColor(engine::parse_html_color(placed < max ? "#d34316" : "#8fca22").value_or(engine::Color{}));
+    count->SetColor(
+        engine::parse_html_color(placed < max ? "#d34316" : "#8fca22").value_or(engine::Color{}));
   }
-  if (LocalizeString* power = m_totalPower.get()) power->SetCustomText(Helper_Currency::ChangeMeasureToNumber(total));
+  if (LocalizeString* power = m_totalPower.get())
+    power->SetCustomText(Helper_Currency::ChangeMeasureToNumber(total));
   if (GuildWarCaptainInfo* card = m_guildCaptainInfo.get()) {
     const engine::Ref<GuildWarEditWindow> self(this);
     card->InitializeEntity(ePosition, [self] {
@@ -350,11 +374,13 @@ void GuildWarEditWindow::Initialize(D::GuildWarPosition ePosition, bool bRefresh
     if (bRefreshScroll) grid->Reset();
     grid->TryListUpdate(GridCellCount());
   }
-  if (engine::SceneObject* test = m_GuildWarTestButton.get()) test->set_active(!guild.IsPossiableGuildWar());
+  if (engine::SceneObject* test = m_GuildWarTestButton.get())
+    test->set_active(!guild.IsPossiableGuildWar());
   BattleStageManager::Instance()->GuildWarTest_IsAttackCaptain = attack;
   const auto position = guild.GetLocalPlayerGuildPosition();
   if (!DataStorage::DATA_GUILD::IsShowGuildWarContentHelp() && EditLocalWarAuth() == 0 &&
-      (position == GuildDefine::GUILD_POSITION::NORMAL || position == GuildDefine::GUILD_POSITION::ELDER)) {
+      (position == GuildDefine::GUILD_POSITION::NORMAL ||
+       position == GuildDefine::GUILD_POSITION::ELDER)) {
     DataStorage::DATA_GUILD::SetShowGuildWarContentHelp(true);
     if (auto* popup = GuiManager::Instance()->Find<GuildWarPopup>()) popup->OnClick_Help();
   }
@@ -371,7 +397,8 @@ void GuildWarEditWindow::HandlerEditScrollContent(int32_t nIndex, HeroGuildWarEd
   }
   const Unitbase* unit = found->second[row];
   const auto hero = dicCurrentPlayer.find(unit->ID);
-  entity->InitializeEntity(eEditPosition, unit, hero == dicCurrentPlayer.end() ? nullptr : hero->second, false);
+  entity->InitializeEntity(eEditPosition, unit,
+                           hero == dicCurrentPlayer.end() ? nullptr : hero->second, false);
 }
 
 void GuildWarEditWindow::on_update() {
@@ -379,7 +406,8 @@ void GuildWarEditWindow::on_update() {
   if (auto* grid = m_guildEditSlotScroll.get()) {
     for (int32_t i = 0; i < grid->itemCount(); ++i) {
       engine::SceneObject* cellObject = grid->GetInstanceObject(i);
-      HeroGuildWarEditSlot* cell = cellObject ? cellObject->get_component<HeroGuildWarEditSlot>() : nullptr;
+      HeroGuildWarEditSlot* cell =
+          cellObject ? cellObject->get_component<HeroGuildWarEditSlot>() : nullptr;
       if (cell && cellObject->active_self()) cell->SetTweenColorTime(effectTime_);
     }
   }
@@ -399,7 +427,8 @@ const char* EditSideTitle(D::GuildWarPosition side) {
 
 bool GuildWarEditWindow::IsImpossiablePlayingGuildWarContent() const {
   if (!EditGuild().IsPossiableGuildWar()) return false;
-  if (eEditPosition == D::GuildWarPosition::Attacker || eEditPosition == D::GuildWarPosition::Defender)
+  if (eEditPosition == D::GuildWarPosition::Attacker ||
+      eEditPosition == D::GuildWarPosition::Defender)
     GuiManager::Instance()->ShowToastMessage(
         "Tooltip_guild_captain_change_impossible", 3.0f,
         {LocalizeManager::Instance()->GetLocalizeStr(EditSideTitle(eEditPosition))});
@@ -428,9 +457,9 @@ void GuildWarEditWindow::OnClickCaptainInfoCallback() {
 
 void GuildWarEditWindow::InitializeScroll_Captain() {
   GuildManager& guild = EditGuild();
-  const bool stranger = std::any_of(liCurrentPlayer.begin(), liCurrentPlayer.end(), [&guild](const auto& p) {
-    return p && !guild.FindMemberData(p->playerid);
-  });
+  const bool stranger =
+      std::any_of(liCurrentPlayer.begin(), liCurrentPlayer.end(),
+                  [&guild](const auto& p) { return p && !guild.FindMemberData(p->playerid); });
   if (!stranger) {
     SetScroll();
     return;
@@ -445,22 +474,26 @@ void GuildWarEditWindow::SetScroll() {
   GuildManager& guild = EditGuild();
   const auto rank = [&guild](const Shared<D::SGuildWarPlayer>& p) {
     const auto member = p ? guild.FindMemberData(p->playerid) : nullptr;
-    return std::tuple{p ? p->warauth : -1, member ? member->position : -1, member ? member->auth : -1};
+    return std::tuple{p ? p->warauth : -1, member ? member->position : -1,
+                      member ? member->auth : -1};
   };
   std::stable_sort(liCurrentPlayer.begin(), liCurrentPlayer.end(),
                    [&rank](const auto& a, const auto& b) { return rank(a) > rank(b); });
   const auto indexOf = [this](auto&& match) {
     const auto found = std::find_if(liCurrentPlayer.begin(), liCurrentPlayer.end(),
                                     [&match](const auto& p) { return p && match(*p); });
-    return found == liCurrentPlayer.end() ? -1 : static_cast<int32_t>(found - liCurrentPlayer.begin());
+    return found == liCurrentPlayer.end() ? -1
+                                          : static_cast<int32_t>(found - liCurrentPlayer.begin());
   };
   nSelectCaptainPlayer = -1;
   if (const auto captain = guild.GetGuildWarCaptain(eEditPosition))
-    nSelectCaptainPlayer = indexOf([id = captain->playerid](const D::SGuildWarPlayer& p) { return p.playerid == id; });
+    nSelectCaptainPlayer =
+        indexOf([id = captain->playerid](const D::SGuildWarPlayer& p) { return p.playerid == id; });
   if (nSelectCaptainPlayer < 0)
     nSelectCaptainPlayer = indexOf([&guild](const D::SGuildWarPlayer& p) {
       const auto member = guild.FindMemberData(p.playerid);
-      return member && member->position == engine::to_underlying(GuildDefine::GUILD_POSITION::MASTER);
+      return member &&
+             member->position == engine::to_underlying(GuildDefine::GUILD_POSITION::MASTER);
     });
   if (LocalizeString* desc = m_CaptainSelectDesc.get())
     desc->SetLocaleKey("ui_localize_guild_attacker_captain_select",
@@ -468,7 +501,8 @@ void GuildWarEditWindow::SetScroll() {
 }
 
 void GuildWarEditWindow::OnClickCaptainPlayerCallback(int32_t nIndex) {
-  if (nIndex >= 0 && static_cast<size_t>(nIndex) < liCurrentPlayer.size()) nSelectCaptainPlayer = nIndex;
+  if (nIndex >= 0 && static_cast<size_t>(nIndex) < liCurrentPlayer.size())
+    nSelectCaptainPlayer = nIndex;
 }
 
 void GuildWarEditWindow::SetFixCapation() {
@@ -479,8 +513,9 @@ void GuildWarEditWindow::SetFixCapation() {
     Initialize(eEditPosition, true);
     return;
   }
-  const D::GuildWarAuth auth =
-      eEditPosition == D::GuildWarPosition::Attacker ? D::GuildWarAuth::ATTACK : D::GuildWarAuth::DEFEND;
+  const D::GuildWarAuth auth = eEditPosition == D::GuildWarPosition::Attacker
+                                   ? D::GuildWarAuth::ATTACK
+                                   : D::GuildWarAuth::DEFEND;
   const engine::Ref<GuildWarEditWindow> self(this);
   EditGuild().Send_SetCaptain(chosen->playerid, auth, [self] {
     if (GuildWarEditWindow* window = self.get()) {
@@ -498,7 +533,8 @@ void GuildWarEditWindow::OnClick_Confirm() {
   PopupTemplates::PlayUiSound(ButtonSound::Btn_Main);
   if (IsCaptainCategory()) {
     if (IsImpossiablePlayingGuildWarContent()) return;
-    if (nSelectCaptainPlayer < 0 || static_cast<size_t>(nSelectCaptainPlayer) >= liCurrentPlayer.size()) {
+    if (nSelectCaptainPlayer < 0 ||
+        static_cast<size_t>(nSelectCaptainPlayer) >= liCurrentPlayer.size()) {
       SetActiveCaptain(false);
       Initialize(eEditPosition, true);
       return;
@@ -507,8 +543,9 @@ void GuildWarEditWindow::OnClick_Confirm() {
     const auto member = chosen ? EditGuild().FindMemberData(chosen->playerid) : nullptr;
     const bool master =
         member && member->position == engine::to_underlying(GuildDefine::GUILD_POSITION::MASTER);
-    const D::GuildWarPosition other = eEditPosition == D::GuildWarPosition::Defender ? D::GuildWarPosition::Attacker
-                                                                                     : D::GuildWarPosition::Defender;
+    const D::GuildWarPosition other = eEditPosition == D::GuildWarPosition::Defender
+                                          ? D::GuildWarPosition::Attacker
+                                          : D::GuildWarPosition::Defender;
     const auto otherCaptain = EditGuild().GetGuildWarCaptain(other);
     if (chosen && !master && otherCaptain && otherCaptain->playerid == chosen->playerid) {
       const std::string title = LocalizeManager::Instance()->GetLocalizeStr(EditSideTitle(other));
@@ -519,8 +556,8 @@ void GuildWarEditWindow::OnClick_Confirm() {
             if (GuildWarEditWindow* window = self.get(); window && yes) window->SetFixCapation();
           },
           true, true,
-          {"ui_localize_camp_guildwar",
-           LocalizeManager::Instance()->GetLocalizeStr("ui_localize_guild_captain_change", {title, title})});
+          {"ui_localize_camp_guildwar", LocalizeManager::Instance()->GetLocalizeStr(
+                                            "ui_localize_guild_captain_change", {title, title})});
       return;
     }
     SetFixCapation();
@@ -556,7 +593,9 @@ void GuildWarEditWindow::OnClick_Cancel() {
   if (auto* popup = GuiManager::Instance()->Find<GuildWarPopup>()) popup->OnExit();
 }
 
-void GuildWarEditWindow::OnClick_GuildWarTest() { BattleStageManager::Instance()->GoToBattleSceneForGuildWarTest(); }
+void GuildWarEditWindow::OnClick_GuildWarTest() {
+  BattleStageManager::Instance()->GoToBattleSceneForGuildWarTest();
+}
 
 // ---- The template ----
 
@@ -637,15 +676,18 @@ GuildWarEditWindow* GuildWarEditWindow::Build(engine::SceneObject& parent) {
     status->m_Context = Label(*line, "Text", {40, 0}, {300, 40});
     card->m_liStatusInfo[i] = status;
   }
-  cardRoot->add_component<engine::ui::Button>()->on_click.add(card, &GuildWarCaptainInfo::OnClick_Captain);
+  cardRoot->add_component<engine::ui::Button>()->on_click.add(
+      card, &GuildWarCaptainInfo::OnClick_Captain);
   window->m_guildCaptainInfo = card;
   window->m_guildEditSlotScroll = PopupTemplates::ScrollList<ScrollContent_HeroGuildWarEditSlot>(
       *legion, "Grid", {0, -100}, {900, 1000}, "UI/Slot/HeroGuildWarEditSlot", kFactionCount);
-  window->m_GuildWarTestButton = &EditButton(*legion, "Test", {-300, -640}, window,
-                                             &GuildWarEditWindow::OnClick_GuildWarTest)->object();
+  window->m_GuildWarTestButton =
+      &EditButton(*legion, "Test", {-300, -640}, window, &GuildWarEditWindow::OnClick_GuildWarTest)
+           ->object();
   EditButton(*legion, "Confirm", {300, -640}, window, &GuildWarEditWindow::OnClick_Confirm);
   window->m_cancelButton =
-      &EditButton(*root, "Cancel", {0, -740}, window, &GuildWarEditWindow::OnClick_Cancel)->object();
+      &EditButton(*root, "Cancel", {0, -740}, window, &GuildWarEditWindow::OnClick_Cancel)
+           ->object();
   window->m_cancelButton->set_active(false);
   return window;
 }

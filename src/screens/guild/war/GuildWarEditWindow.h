@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/ui/controls.h"
@@ -65,16 +65,22 @@ class GuildWarCaptainStatusEntity : public engine::Component {
   engine::Ref<AtlasImage> m_Icon;
   engine::Ref<LocalizeString> m_Context;
   std::string m_TooltipData;
-  void InitializeEntity(const std::string& iconName, const std::string& tooltip, const std::string& key,
-                        std::vector<std::string> args);
+  void InitializeEntity(const std::string& iconName, const std::string& tooltip,
+                        const std::string& key, std::vector<std::string> args);
   // A line of a fixed text (a number, or a number and a localized word).
-  void InitializeText(const std::string& iconName, const std::string& tooltip, const std::string& text);
+  void InitializeText(const std::string& iconName, const std::string& tooltip,
+                      const std::string& text);
 };
 
 // The captain card of a legion: the captain's name and battle record, or the card without one.
 class GuildWarCaptainInfo : public engine::Component {
  public:
-  enum class GuildWarCaptainStatus : int32_t { RECORD = 0, MOST_WINS = 1, MASTER_SCORE = 2, End = 3 };
+  enum class GuildWarCaptainStatus : int32_t {
+    RECORD = 0,
+    MOST_WINS = 1,
+    MASTER_SCORE = 2,
+    End = 3
+  };
 
   engine::Ref<engine::SceneObject> m_Active, m_DeActive, m_deckReddt;
   engine::Ref<LocalizeString> m_playerName;
@@ -86,7 +92,8 @@ class GuildWarCaptainInfo : public engine::Component {
   // The side's captain from the guild manager.
   void InitializeEntity(ZKShare::Define::GuildWarPosition ePosition, std::function<void()> onClick);
   void InitializeEntity(ZKShare::Define::GuildWarPosition ePosition,
-                        Shared<ZKShare::Define::SGuildWarPlayer> player, std::function<void()> onClick);
+                        Shared<ZKShare::Define::SGuildWarPlayer> player,
+                        std::function<void()> onClick);
   void SetActiveDeckReddot(bool enable);
   void OnClick_Captain();
   // The attack record's rate: "0%" without battles, else the whole percentage of wins.
@@ -113,7 +120,8 @@ class GuildWarEditWindow : public engine::Component {
 
   std::array<engine::Ref<engine::ui::Toggle>, 2> m_editTapToggle;  // attack, defence
   engine::Ref<AtlasImage> m_captainIcon, m_legionIcon;
-  engine::Ref<LocalizeString> m_captainTitle, m_legionTitle, m_captainCount, m_legionCount, m_totalPower;
+  engine::Ref<LocalizeString> m_captainTitle, m_legionTitle, m_captainCount, m_legionCount,
+      m_totalPower;
   std::array<engine::Ref<GuildWarLineBackground>, kFactionCount> m_arrGuildWarLineBackground;
   engine::Ref<ScrollContent_HeroGuildWarEditSlot> m_guildEditSlotScroll;
   engine::Ref<engine::SceneObject> m_legionParent, m_captainParent, m_cancelButton;

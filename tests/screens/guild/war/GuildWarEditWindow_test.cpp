@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <string>
 
+#include "../GuildScreenFixture.h"
 #include "battle/Helper_Hero.h"
 #include "battle/setup/BattleStageManager.h"
 #include "content/guild/GuildManager.h"
 #include "core/TimeManager.h"
-#include "../GuildScreenFixture.h"
 #include "screens/guild/war/GuildWarPopup.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "support/ClockFixture.h"
@@ -84,7 +84,8 @@ class GuildWarEditScreen : public guildscreentest::GuildScreenTest {
            R"({"tableid":102,"heroid":3,"playerid":8,"level":1,"grade":1}],"captain":{"playerid":)" +
            std::to_string(captain) + "}}";
   }
-  GuildWarEditWindow* OpenEditor(int32_t attackCount, int32_t defenceCount, int64_t attackCaptain = 9) {
+  GuildWarEditWindow* OpenEditor(int32_t attackCount, int32_t defenceCount,
+                                 int64_t attackCaptain = 9) {
     game_.answer(Area::GuildWar, Action::Enter, Ok(""));
     popup_ = GuiManager::Instance()->Show<GuildWarPopup>(GuiManager::ELayerType::Front, true);
     EXPECT_NE(popup_, nullptr);
@@ -102,7 +103,8 @@ class GuildWarEditScreen : public guildscreentest::GuildScreenTest {
   }
   static std::string ToastKey() {
     auto* toast = GuiManager::Instance()->Find<ToastMessagePopup>();
-    return toast && toast->object().active_self() && toast->m_ViewText ? toast->m_ViewText->key : "";
+    return toast && toast->object().active_self() && toast->m_ViewText ? toast->m_ViewText->key
+                                                                       : "";
   }
   static bool BoxShown() {
     auto* box = GuiManager::Instance()->Find<ConfirmPopup>();
@@ -162,8 +164,9 @@ TEST_F(GuildWarEditScreen, TheCellsBadgesAndPulseFollowPlacementOnTheShownSide) 
   ASSERT_NE(cell, nullptr);
   const auto& fire = window->dicUnitInfo.at(1);
   const auto find = [&](int32_t id) {
-    return static_cast<int32_t>(std::find_if(fire.begin(), fire.end(), [id](const auto* u) { return u->ID == id; }) -
-                                fire.begin());
+    return static_cast<int32_t>(
+        std::find_if(fire.begin(), fire.end(), [id](const auto* u) { return u->ID == id; }) -
+        fire.begin());
   };
   // Table id 100 (faction 1) is placed with a copy; 106 (faction 1) has no copy.
   const struct {
@@ -297,7 +300,8 @@ TEST_F(GuildWarEditScreen, LeavingWithAnUnfinishedLegionAsksFirst) {
       {GuildDefine::GUILD_POSITION::NORMAL, 0, 3, 3, false},   // no rights: never asked
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.warauth) + " " + std::to_string(c.attack) + "/" + std::to_string(c.defence));
+    SCOPED_TRACE(std::to_string(c.warauth) + " " + std::to_string(c.attack) + "/" +
+                 std::to_string(c.defence));
     Guild(c.position, c.warauth);
     GuildWarEditWindow* window = OpenEditor(c.attack, c.defence);
     ASSERT_NE(window, nullptr);
@@ -353,7 +357,8 @@ TEST_F(GuildWarEditScreen, TheCaptainCardShowsTheSidesRecord) {
   EXPECT_FALSE(card->m_DeActive->active_self());
   EXPECT_EQ(card->m_playerName->GetText(), "Cap");
   EXPECT_EQ(line(Status::RECORD)->m_Context->key, "ui_localize_guild_attack_captain_win_rate");
-  EXPECT_EQ(*line(Status::RECORD)->m_Context->paramList, (std::vector<std::string>{"3", "1", "75%"}));
+  EXPECT_EQ(*line(Status::RECORD)->m_Context->paramList,
+            (std::vector<std::string>{"3", "1", "75%"}));
   EXPECT_EQ(line(Status::MOST_WINS)->m_Context->GetText(), "4");
   EXPECT_TRUE(line(Status::MASTER_SCORE)->object().active_self());
   EXPECT_EQ(line(Status::MASTER_SCORE)->m_Context->GetText(), "12,345");
@@ -372,7 +377,8 @@ TEST_F(GuildWarEditScreen, TheCaptainCardShowsTheSidesRecord) {
 // The master's captain panel: members 8 (attack captain) and 7 (the master) listed.
 class GuildWarCaptainPanel : public GuildWarEditScreen {
  protected:
-  GuildWarEditWindow* OpenPanel(const std::string& members = R"({"playerid":7},{"playerid":8,"warauth":2})") {
+  GuildWarEditWindow* OpenPanel(
+      const std::string& members = R"({"playerid":7},{"playerid":8,"warauth":2})") {
     Guild(GuildDefine::GUILD_POSITION::MASTER, 0);
     GuildWarEditWindow* window = OpenEditor(2, 0, 8);
     if (!window) return nullptr;
@@ -426,12 +432,13 @@ TEST_F(GuildWarCaptainPanel, TheOtherSidesCaptainNeedsAConfirmation) {
   window->m_guildCaptainInfo->OnClick_Captain();  // closes the panel again
   ASSERT_FALSE(window->IsCaptainCategory());
   window->m_editTapToggle[1]->set_is_on(true);
-  game_.answer(Area::GuildWar, Action::Member, Ok(R"("members":[{"playerid":7},{"playerid":8,"warauth":2}])"));
+  game_.answer(Area::GuildWar, Action::Member,
+               Ok(R"("members":[{"playerid":7},{"playerid":8,"warauth":2}])"));
   window->m_guildCaptainInfo->OnClick_Captain();
   ASSERT_TRUE(Settle());
   ASSERT_TRUE(window->IsCaptainCategory());
   EXPECT_EQ(window->nSelectCaptainPlayer, 1);  // the defence captain 9 is not listed: the master
-  window->OnClickCaptainPlayerCallback(0);       // the attack captain
+  window->OnClickCaptainPlayerCallback(0);     // the attack captain
   const size_t sent = Sent();
   window->OnClick_Confirm();
   ASSERT_TRUE(Settle());
