@@ -12,6 +12,7 @@
 #include "engine/assets/templates.h"
 #include "engine/base/color.h"
 #include "engine/base/format.h"
+#include "engine/ui/canvas.h"
 #include "localization/LocalizeManager.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/DefineSpriteAtlas.h"
@@ -605,6 +606,7 @@ using PopupTemplates::Child;
 using PopupTemplates::Label;
 
 void BuildEditCell(engine::SceneObject& root) {
+  engine::ui::rect_of(root).size_delta = {150, 200};
   auto* cell = root.add_component<HeroGuildWarEditSlot>();
   engine::SceneObject* slotRoot = Child(root, "Slot", {0, 20}, {150, 150});
   cell->m_Slot = HeroSlotTemplates::Build<HeroSlotInventory>(*slotRoot);

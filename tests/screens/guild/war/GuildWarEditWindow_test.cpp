@@ -168,11 +168,11 @@ TEST_F(GuildWarEditScreen, TheCellsBadgesAndPulseFollowPlacementOnTheShownSide) 
         std::find_if(fire.begin(), fire.end(), [id](const auto* u) { return u->ID == id; }) -
         fire.begin());
   };
-  // Table id 100 (faction 1) is placed with a copy; 106 (faction 1) has no copy.
+  // 100 is placed with a copy, 102 has a copy but is not placed, 106 has no copy (faction 1).
   const struct {
     int32_t tableid;
     bool hero, badge;
-  } fireCases[] = {{100, true, true}, {106, false, false}};
+  } fireCases[] = {{100, true, true}, {102, true, false}, {106, false, false}};
   for (const auto& c : fireCases) {
     SCOPED_TRACE(c.tableid);
     window->HandlerEditScrollContent(find(c.tableid) * 6, cell);
@@ -183,11 +183,20 @@ TEST_F(GuildWarEditScreen, TheCellsBadgesAndPulseFollowPlacementOnTheShownSide) 
     EXPECT_FALSE(cell->m_arrPositionIcon[1]->active_self());
     EXPECT_EQ(cell->IsActiveEffect(), c.badge);
   }
-  // The pulse: every shown effect gets the same time, restarting after a second.
-  window->HandlerEditScrollContent(find(100) * 6, cell);
+}
+
+TEST_F(GuildWarEditScreen, ThePlacedCellsPulseInStep) {
+  Guild(GuildDefine::GUILD_POSITION::MASTER, 0);
+  GuildWarEditWindow* window = OpenEditor(3, 0);  // 102, the first fire cell, is placed
+  ASSERT_NE(window, nullptr);
+  HeroGuildWarEditSlot* first = window->m_guildEditSlotScroll->GetInstance(0);
+  ASSERT_NE(first, nullptr);
+  ASSERT_EQ(first->tableInfo->ID, 102);
+  ASSERT_TRUE(first->IsActiveEffect());
   world().tick();
-  EXPECT_GT(cell->tweenTime, 0.0f);
-  EXPECT_LE(cell->tweenTime, 1.0f);
+  world().tick();
+  EXPECT_GT(first->tweenTime, 0.0f);
+  EXPECT_LE(first->tweenTime, 1.0f);
 }
 
 TEST_F(GuildWarEditScreen, TheCountsAndPowerShowThePlacedKindsOfTheSide) {
