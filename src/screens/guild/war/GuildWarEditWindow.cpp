@@ -372,8 +372,8 @@ void GuildWarEditWindow::Initialize(D::GuildWarPosition ePosition, bool bRefresh
     grid->eventItemUpdate = [self](int32_t index, HeroGuildWarEditSlot* cell) {
       if (GuildWarEditWindow* window = self.get()) window->HandlerEditScrollContent(index, cell);
     };
-    if (bRefreshScroll) grid->Reset();
     grid->TryListUpdate(GridCellCount());
+    if (bRefreshScroll) grid->SelectedItemIndex(0);  // back to the first line
   }
   if (engine::SceneObject* test = m_GuildWarTestButton.get())
     test->set_active(!guild.IsPossiableGuildWar());
@@ -683,6 +683,9 @@ GuildWarEditWindow* GuildWarEditWindow::Build(engine::SceneObject& parent) {
   window->m_guildCaptainInfo = card;
   window->m_guildEditSlotScroll = PopupTemplates::ScrollList<ScrollContent_HeroGuildWarEditSlot>(
       *legion, "Grid", {0, -100}, {900, 1000}, "UI/Slot/HeroGuildWarEditSlot", kFactionCount);
+  // Built outside a template's instantiation, the list was created before its view and row were
+  // set: it reads them now.
+  window->m_guildEditSlotScroll->PreInit();
   window->m_GuildWarTestButton =
       &EditButton(*legion, "Test", {-300, -640}, window, &GuildWarEditWindow::OnClick_GuildWarTest)
            ->object();

@@ -144,8 +144,10 @@ TEST_F(GuildWarEditScreen, TheFactionListsAreSortedAndTheGridSpansTheLongestOne)
   } cells[] = {
       {0, window->dicUnitInfo.at(1)[0]},
       {6 * 3 + 2, window->dicUnitInfo.at(3)[3]},
-      {6 * 7 + 4, nullptr},  // faction 5 holds seven
-      {6 * 11 + 5, window->dicUnitInfo.at(6)[10]},
+      {6 * 7 + 4, nullptr},                         // faction 5 holds seven
+      {6 * 10 + 5, window->dicUnitInfo.at(6)[10]},  // faction 6's last
+      {6 * 11 + 0, window->dicUnitInfo.at(1)[11]},  // the last row holds only faction 1
+      {6 * 11 + 5, nullptr},
       {6 * 11 + 1, nullptr},
   };
   for (const auto& c : cells) {
