@@ -18,6 +18,7 @@
 #include "model/DefineSpriteAtlas.h"
 #include "screens/guild/home/GuildHomeScreens.h"
 #include "screens/guild/war/GuildWarPopup.h"
+#include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "ui/helpers/Utils_Atlas.h"
@@ -74,6 +75,12 @@ void HeroGuildWarEditSlot::InitializeEntity(D::GuildWarPosition ePosition, const
         if (HeroGuildWarEditSlot* cell = self.get()) cell->CallbackSelectDisableSlot(unit);
       });
     }
+  }
+  if (HeroSlotInventory* slot = m_Slot.get()) {
+    // In place of the slot's own long press: the owner's copy, through the window.
+    slot->SetLongPressEvent([self = engine::Ref<HeroGuildWarEditSlot>(this)] {
+      if (HeroGuildWarEditSlot* cell = self.get()) cell->CustomLongPressEvent();
+    });
   }
   SetActiveSlot(heroInfo != nullptr);
   const bool badge = (m_arrPositionIcon[0] && m_arrPositionIcon[0]->active_self()) ||
@@ -402,6 +409,29 @@ void GuildWarEditWindow::HandlerEditScrollContent(int32_t nIndex, HeroGuildWarEd
                            hero == dicCurrentPlayer.end() ? nullptr : hero->second, false);
 }
 
+void GuildWarEditWindow::on_enable() {
+  longPress_ = HeroGuildWarEditSlot::onLongPressEvent.add_scoped(
+      [self = engine::Ref<GuildWarEditWindow>(this)](const Shared<D::SHero>& hero) {
+        if (GuildWarEditWindow* window = self.get())
+          window->HeroGuildWarEditSlot_onLongPressEvent(hero);
+      });
+  effectTime_ = 0.0f;
+}
+
+void GuildWarEditWindow::on_disable() { longPress_ = {}; }
+
+void GuildWarEditWindow::HeroGuildWarEditSlot_onLongPressEvent(const Shared<D::SHero>& hero) {
+  if (!hero) return;
+  const auto heroes = EditGuild().GetCurrentMostHeroList(eEditPosition);
+  if (!heroes) return;
+  const auto found = std::find_if(heroes->begin(), heroes->end(), [&hero](const auto& h) {
+    return h && h->heroid == hero->heroid;
+  });
+  if (found == heroes->end()) return;
+  if (auto* popup = GuiManager::Instance()->Show<HeroManagePopup>(ELayerType::Front, true))
+    popup->InitializeMercenary((*found)->playerid, *found, {}, (*found)->bonus, true);
+}
+
 void GuildWarEditWindow::on_update() {
   effectTime_ = std::min(1.0f, effectTime_ + object().world().time().delta());
   if (auto* grid = m_guildEditSlotScroll.get()) {
@@ -610,6 +640,7 @@ void BuildEditCell(engine::SceneObject& root) {
   auto* cell = root.add_component<HeroGuildWarEditSlot>();
   engine::SceneObject* slotRoot = Child(root, "Slot", {0, 20}, {150, 150});
   cell->m_Slot = HeroSlotTemplates::Build<HeroSlotInventory>(*slotRoot);
+
   cell->m_Nickname = Label(root, "Name", {0, -80}, {150, 30});
   cell->m_arrPositionIcon[0] = Child(root, "AttackBadge", {-60, 80}, {30, 30});
   cell->m_arrPositionIcon[1] = Child(root, "DefenceBadge", {-60, 80}, {30, 30});

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/ui/controls.h"
 #include "model/define/ServerEnums.h"
 #include "tables/registry/Unit.h"
@@ -45,6 +46,10 @@ class HeroGuildWarEditSlot : public engine::Component {
   void SetActiveEffect(bool enable);
   void SetTweenColorTime(float fTime);
   bool IsActiveEffect() const;
+
+  // Raised by a cell's long press with its hero; shared by all cells.
+  static inline engine::Signal<const Shared<ZKShare::Define::SHero>&> onLongPressEvent;
+  void CustomLongPressEvent() { onLongPressEvent.raise(heroInfo); }
 
   void CallbackSelectSlot(const Shared<ZKShare::Define::SHero>& hero);
   void CallbackSelectDisableSlot(const Unitbase* unit);
@@ -159,8 +164,12 @@ class GuildWarEditWindow : public engine::Component {
   void OnClick_Cancel();
   void OnClick_GuildWarTest();
   void HandlerEditScrollContent(int32_t nIndex, HeroGuildWarEditSlot* entity);
+  // The owner's copy of a long-pressed hero, shown view-only.
+  void HeroGuildWarEditSlot_onLongPressEvent(const Shared<ZKShare::Define::SHero>& hero);
   // The colour pulse of every shown effect, in step, once a second.
   void on_update() override;
+  void on_enable() override;
+  void on_disable() override;
 
   // Builds the editor under the war screen's edit contents and installs the war screen's hooks.
   static GuildWarEditWindow* Build(engine::SceneObject& parent);
@@ -171,4 +180,5 @@ class GuildWarEditWindow : public engine::Component {
   void OnToggle(int32_t index, bool on);
   void ReopenGeneral();
   float effectTime_ = 0.0f;
+  engine::ScopedConnection longPress_;
 };

@@ -16,6 +16,7 @@
 #include "content/guild/GuildManager.h"
 #include "core/TimeManager.h"
 #include "screens/guild/war/GuildWarPopup.h"
+#include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "support/ClockFixture.h"
 #include "support/TableGroups.h"
@@ -485,6 +486,26 @@ TEST_F(GuildWarCaptainPanel, TheBattlePeriodRefusesCaptainChanges) {
   EXPECT_EQ(Sent(), sent);
   EXPECT_FALSE(window->IsCaptainCategory());
   EXPECT_EQ(ToastKey(), "Tooltip_guild_captain_change_impossible");
+}
+
+TEST_F(GuildWarEditScreen, ALongPressShowsTheOwnersCopyViewOnly) {
+  HeroManagePopup::Register();
+  HeroManagePopup::RegisterTemplate();
+  Guild(GuildDefine::GUILD_POSITION::ELDER, 0);
+  GuildWarEditWindow* window = OpenEditor(2, 0);
+  ASSERT_NE(window, nullptr);
+  HeroGuildWarEditSlot* cell = window->m_guildEditSlotScroll->GetInstance(0);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_NE(cell->heroInfo, nullptr);  // 102, a copy of member 8
+  cell->CustomLongPressEvent();
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<HeroManagePopup>());
+  GuiManager::Instance()->HideGuiBaseAll(true);
+
+  // A hero not in the side's list shows nothing.
+  auto stranger = std::make_shared<D::SHero>();
+  stranger->heroid = 99;
+  HeroGuildWarEditSlot::onLongPressEvent.raise(stranger);
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<HeroManagePopup>());
 }
 
 }  // namespace
