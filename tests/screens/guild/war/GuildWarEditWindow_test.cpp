@@ -508,4 +508,25 @@ TEST_F(GuildWarEditScreen, ALongPressShowsTheOwnersCopyViewOnly) {
   EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<HeroManagePopup>());
 }
 
+TEST_F(GuildWarEditScreen, TheFirstHelpShowsOnceForAMemberWithoutWarRight) {
+  const struct {
+    GuildDefine::GUILD_POSITION position;
+    int32_t warauth;
+    bool marked;
+  } cases[] = {
+      {GuildDefine::GUILD_POSITION::NORMAL, 0, true},
+      {GuildDefine::GUILD_POSITION::ELDER, 0, true},
+      {GuildDefine::GUILD_POSITION::NORMAL, 1, false},
+      {GuildDefine::GUILD_POSITION::MASTER, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(engine::to_underlying(c.position) * 10 + c.warauth);
+    DataStorage::DATA_GUILD::SetShowGuildWarContentHelp(false);
+    Guild(c.position, c.warauth);
+    ASSERT_NE(OpenEditor(2, 0), nullptr);
+    EXPECT_EQ(DataStorage::DATA_GUILD::IsShowGuildWarContentHelp(), c.marked);
+    GuiManager::Instance()->HideGuiBaseAll(true);
+  }
+}
+
 }  // namespace
