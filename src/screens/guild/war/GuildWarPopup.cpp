@@ -9,7 +9,9 @@
 #include "engine/base/format.h"
 #include "engine/core/type_registry.h"
 #include "model/ContentType.h"
+#include "screens/guild/home/GuildHomeScreens.h"
 #include "screens/guild/war/GuildWarBuyTicketPopup.h"
+#include "screens/guild/war/GuildWarEditWindow.h"
 #include "screens/guild/war/GuildWarMatchPopup.h"
 #include "screens/guild/war/GuildWarRewards.h"
 #include "tables/registry/Common.h"
@@ -29,14 +31,6 @@ GuildManager& WarGuild() { return *GuildManager::Instance(); }
 
 void WarMessage(const char* title, const char* text) {
   GuiManager::Instance()->ShowMessageBox(ELayerType::Front, nullptr, false, true, {title, text});
-}
-
-// A window of another part by its key, with an initialization of no arguments when it has one.
-GuiBase* ShowWarWindow(const char* key, const char* method) {
-  GuiBase* shown = GuiManager::Instance()->ShowByKey(key, ELayerType::Front, true, std::nullopt);
-  if (shown && method && engine::TypeRegistry::has_method(key, method))
-    engine::TypeRegistry::invoke(*shown, method, {});
-  return shown;
 }
 
 }  // namespace
@@ -206,12 +200,8 @@ void GuildWarPopup::OnClick_Troop() {
     if (GuildWarPopup* popup = self.get(); popup && popup->m_heroReddt)
       popup->m_heroReddt->set_active(WarGuild().IsGuildWarMyHeroReddot());
     // The own heroes' popup is a screen of the legion editor's part; opened by its window key.
-    GuiBase* shown = GuiManager::Instance()->ShowByKey("GuildWarMyHeroPopup", ELayerType::Front, true,
-                                                       std::nullopt);
-    if (shown && engine::TypeRegistry::has_method("GuildWarMyHeroPopup", "InitializePopup")) {
-      const engine::Value args[] = {engine::Value(int64_t{atk}), engine::Value(int64_t{def})};
-      engine::TypeRegistry::invoke(*shown, "InitializePopup", args);
-    }
+    GuildHomeScreens::OpenByKey("GuildWarMyHeroPopup", "InitializePopup",
+                                {engine::Value(int64_t{atk}), engine::Value(int64_t{def})});
   });
 }
 
@@ -250,7 +240,7 @@ void GuildWarPopup::OnExit() {
     return;
   }
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
-  ShowWarWindow("GuildMainPopup", "InitPopup");
+  GuildHomeScreens::OpenByKey("GuildMainPopup", "InitPopup");
   GuiBase::OnExit();
 }
 
@@ -315,6 +305,7 @@ void GuildWarPopup::Register() {
   GuildWarRecords::Register();
   GuildWarMatchPopup::Register();
   GuildWarRewards::Register();
+  GuildWarEditWindow::Register();
   engine::TemplateRegistry::add("UI/Popup/GuildWarPopup", BuildWarPopup);
   GuiManager::RegisterWindow<GuildWarPopup>().method("InitializePopup", &GuildWarPopup::InitializePopup);
 }

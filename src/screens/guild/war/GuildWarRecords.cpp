@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "localization/LocalizeManager.h"
 #include "screens/battle/statistics/BattleGraphPopup_GuildWar.h"
+#include "screens/guild/membership/GuildInfomationPopup.h"
 #include "tables/registry/Guild.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "tables/rewards/Helper_Reward.h"
@@ -62,6 +63,35 @@ void GuildWarRankEntity::InitializeEntity(int32_t rank, int32_t point) {
   GuildManager& guild = RecordsGuild();
   ShowGuild(guild.GetGuildEmblemIndex(), guild.GetGuildFrameIndex(), guild.GetGuildLevel(),
             guild.GetGuildName(), point, guild.guildWarInfomation.cp);
+}
+
+void GuildWarRankEntity::OnClick_GuildInfomation() {
+  if (!guildInfo) {
+    if (auto* info = GuiManager::Instance()->Show<GuildInfomationPopup>(GuiManager::ELayerType::Front, true))
+      info->InitPopup(false, -1);
+    return;
+  }
+  const engine::Ref<GuildWarRankEntity> self(this);
+  GuildManager::Instance()->Send_GuildDetail(
+      guildInfo->guildid, [self](Shared<D::SGuild> guild, GuildManager::MemberList members) {
+        if (GuildWarRankEntity* row = self.get()) row->CallbackGuildDetail(std::move(guild), std::move(members));
+      });
+}
+
+void GuildWarRankEntity::CallbackGuildDetail(Shared<D::SGuild> sGuild,
+                                             SharedList<Shared<D::SGuildMember>> guildMember) {
+  if (!guildInfo || !sGuild) return;
+  auto summary = std::make_shared<D::SGuildSummary>();
+  summary->guildid = guildInfo->guildid;
+  summary->name = guildInfo->name;
+  summary->level = guildInfo->level;
+  summary->emblemid = guildInfo->emblemid;
+  summary->frameid = guildInfo->frameid;
+  summary->point = guildInfo->point;
+  summary->membercnt = guildMember ? static_cast<int32_t>(guildMember->size()) : 0;
+  summary->sendreq = false;
+  if (auto* info = GuiManager::Instance()->Show<GuildInfomationPopup>(GuiManager::ELayerType::Front, true))
+    info->InitPopup(summary, std::move(sGuild), std::move(guildMember), false, guildInfo->cp);
 }
 
 void GuildWarRankEntity::SetRanks() {
@@ -314,6 +344,7 @@ void BuildWarResultPopup(engine::SceneObject& root) {
 void BuildRankRow(engine::SceneObject& root) {
   engine::ui::rect_of(root).size_delta = {860, 120};
   auto* row = root.add_component<GuildWarRankEntity>();
+  root.add_component<engine::ui::Button>()->on_click.add(row, &GuildWarRankEntity::OnClick_GuildInfomation);
   row->m_EmblemSlot = GuildEmblemSlot::Build(root, "Emblem", {-300, 0}, 100);
   row->m_LevelSlot = GuildLevelSlot::Build(root, "Level", {-220, -30});
   row->m_GuildName = Label(root, "Name", {-60, 20}, {260, 50});
@@ -330,6 +361,7 @@ void BuildRankRow(engine::SceneObject& root) {
 namespace GuildWarRecords {
 
 void Register() {
+  GuildInfomationPopup::Register();
   engine::TemplateRegistry::add(GuildWarRecordPopup::kRow, BuildWarRecordRow);
   engine::TemplateRegistry::add("UI/Slot/GuildWarRankEntity", BuildRankRow);
   engine::TemplateRegistry::add(GuildWarResultPopup::kRewardSlot,

@@ -32,6 +32,11 @@ class GuildWarRankEntity : public engine::Component {
   void InitializeEntity(int32_t rank, int32_t point);
   void SetRanks();
   void Release() { guildInfo = nullptr; }
+  // The guild information popup: the own guild at once (no entry record), a ranked guild after
+  // its details arrive, with the row's power and without the join button.
+  void OnClick_GuildInfomation();
+  void CallbackGuildDetail(Shared<ZKShare::Define::SGuild> sGuild,
+                           SharedList<Shared<ZKShare::Define::SGuildMember>> guildMember);
 
  private:
   void ShowGuild(int32_t emblem, int32_t frame, int32_t level, const std::string& name,

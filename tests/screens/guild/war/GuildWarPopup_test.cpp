@@ -15,6 +15,7 @@
 #include "core/TimeManager.h"
 #include "../GuildScreenFixture.h"
 #include "net/NetTestSupport.h"
+#include "screens/guild/membership/GuildInfomationPopup.h"
 #include "screens/guild/war/GuildWarBuyTicketPopup.h"
 #include "screens/guild/war/GuildWarMatchPopup.h"
 #include "screens/guild/war/GuildWarRewards.h"
@@ -194,6 +195,37 @@ TEST_F(GuildWarScreen, TheRecordAndRewardButtonsAskTheirListsAndTheRewardsCloseW
   EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<GuildWarRewardDetailPopup>());
   EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<GuildWarPopup>());
   EXPECT_EQ(game_.requests().back().path, "/GuildWar/Enter");
+}
+
+TEST_F(GuildWarScreen, ARankRowOpensItsGuildsInformationTheOwnRowAtOnce) {
+  GuildWarPopup* popup = Open(R"("rankguilds":[{"guildid":31,"name":"North","warpoint":900,"cp":4500}])");
+  ASSERT_NE(popup, nullptr);
+  GuildWarRankEntity* first = popup->m_guildRankScroll->GetInstance(0);
+  ASSERT_NE(first, nullptr);
+  game_.answer(Area::Guild, Action::Detail,
+               Ok(R"("info":{"guildid":31,"name":"North","level":4},"members":[{"playerid":50},{"playerid":51}])"));
+  const size_t sent = Sent();
+  first->OnClick_GuildInfomation();
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(Sent(), sent + 1);
+  EXPECT_EQ(game_.requests().back().path, "/Guild/Detail");
+  auto* info = GuiManager::Instance()->Find<GuildInfomationPopup>();
+  ASSERT_NE(info, nullptr);
+  ASSERT_TRUE(info->object().active_self());
+  ASSERT_NE(info->m_sGuildSummary, nullptr);
+  EXPECT_EQ(info->m_sGuildSummary->guildid, 31);
+  EXPECT_EQ(info->m_sGuildSummary->membercnt, 2);
+  EXPECT_FALSE(info->m_guildRegisterButton->object().active_self());
+  EXPECT_TRUE(info->m_guildCP->active_self());
+  info->OnExit();
+
+  // The own row carries no ranking record: the own guild, no request.
+  popup->m_guildMyRankEntity->OnClick_GuildInfomation();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Sent(), sent + 1);
+  ASSERT_TRUE(info->object().active_self());
+  EXPECT_EQ(info->m_sGuild, GuildManager::Instance()->m_playerGuild);
+  EXPECT_FALSE(info->m_guildCP->active_self());
 }
 
 }  // namespace
