@@ -58,8 +58,12 @@ engine::Random& DungeonTileRandom() {
   return random;
 }
 
+// The key, which the box localizes, or with arguments the localized text filled with them (the
+// key when it has no text).
 std::string DungeonTileText(std::string_view key, const std::vector<std::string>& args = {}) {
-  return LocalizeManager::Instance()->GetLocalizeStr(key, args);
+  if (args.empty()) return std::string(key);
+  std::string text = LocalizeManager::Instance()->GetLocalizeStr(key, args);
+  return text.empty() ? std::string(key) : text;
 }
 
 // A box with the tile's picture: OK boxes close on a tap outside, Yes/No boxes do not.
@@ -332,7 +336,8 @@ void DungeonTileConditionReward(const DungeonTilePress& p) {
   }
   const std::string trigger = dungeon.GetOpenTrigger(dungeon.GetDungeonID(), p.Point());
   const std::string message =
-      DungeonTileText("ui_localize_dungeon_tile_conditionreward_desc") + "\n\n" +
+      LocalizeManager::Instance()->GetLocalizeStr("ui_localize_dungeon_tile_conditionreward_desc") +
+      "\n\n" +
       dungeon.GetDescDungeonRewardOpenCondition(trigger) + "\n\n" +
       DungeonFunction::ConditionProgressText(trigger, data.score, data.destScore);
   GuiManager::Instance()->ShowImageMessageBox(
