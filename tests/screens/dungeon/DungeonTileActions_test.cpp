@@ -339,7 +339,10 @@ TEST_F(DungeonTileActionsTest, FailedRequestsGoOnWithoutEndingTheTile) {
   EXPECT_TRUE(twoButtons);
   answer(true);
   ASSERT_TRUE(Settle());
-  EXPECT_EQ(Sent(), std::vector<std::string>{"/Dungeon/CoinReward"});
+  // The failed draw was sent (and retried by the network layer), and nothing else.
+  const std::vector<std::string> draws = Sent();
+  ASSERT_FALSE(draws.empty());
+  for (const std::string& path : draws) EXPECT_EQ(path, "/Dungeon/CoinReward");
   EXPECT_EQ(goes, 1);
   EXPECT_FALSE(Used());
   ASSERT_EQ(ui->lines.size(), 1u);
