@@ -363,6 +363,53 @@ TEST_F(DungeonTileActionsTest, FailedRequestsGoOnWithoutEndingTheTile) {
   EXPECT_EQ(figure->calls, std::vector<std::string>{"back 1_0"});
 }
 
+TEST_F(DungeonTileActionsTest, CoinRewardAnswersByWalletAndReceivedRewards) {
+  struct Case {
+    const char* name;
+    int64_t coins;
+    bool received;  // the tile's one reward was drawn before
+    bool confirm;
+    bool twoButtons;
+    const char* toast;  // "" for none
+    bool used;
+  };
+  const Case cases[] = {
+      {"too few coins", 9, false, true, false, "toast ERROR_NOT_ENOUGH_DUNGEONCOIN 1 150", false},
+      {"too few coins, cancelled", 9, false, false, false,
+       "toast ERROR_NOT_ENOUGH_DUNGEONCOIN 1 150", false},
+      {"all received", 10, true, true, false, "toast ERROR_DUNGEON_COIN_REWARD_NOTHING 1 150",
+       true},
+      {"cancelled", 10, false, false, true, "", false},
+  };
+  auto wallet = std::make_shared<D::SCurrency>();
+  RewardEnvironment::Wallet = [wallet] { return wallet; };
+  std::function<void(bool)> answer;
+  bool twoButtons = false;
+  DungeonFunction::Windows().coinReward = [&](DungeonTileBase&, int32_t, RewardList, bool isYesNo,
+                                              std::function<void(bool)> a) {
+    twoButtons = isYesNo;
+    answer = std::move(a);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    wallet->dungeoncoin = c.coins;
+    dungeon().m_coinRewardDic.clear();
+    if (c.received) dungeon().m_coinRewardDic[kPoint] = {0};
+    SetKind(T::COINREWARD);
+    answer = nullptr;
+    Press();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(twoButtons, c.twoButtons);
+    answer(c.confirm);
+    EXPECT_EQ(goes, 1);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(Used(), c.used);
+    EXPECT_EQ(ui->lines, *c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
+  }
+  RewardEnvironment::Wallet = nullptr;
+}
+
 TEST_F(DungeonTileActionsTest, WindowsOfTheScreenAreCalledWithTheTile) {
   std::vector<std::string> calls;
   auto& windows = DungeonFunction::Windows();
