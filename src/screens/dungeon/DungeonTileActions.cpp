@@ -11,10 +11,10 @@
 #include "battle/presentation/AudioManager.h"
 #include "content/dungeon/DungeonManager.h"
 #include "engine/base/enum.h"
-#include "model/define/ServerEnums.h"
 #include "engine/base/strings.h"
 #include "localization/LocalizeManager.h"
 #include "model/DataStorage/DataAreas.h"
+#include "model/define/ServerEnums.h"
 #include "screens/dungeon/DungeonFieldCharacter.h"
 #include "screens/dungeon/DungeonFunction.h"
 #include "screens/dungeon/DungeonMap.h"
@@ -133,8 +133,7 @@ void DungeonTileBattle(const DungeonTilePress& p) {
     return;
   }
   GuiManager::Instance()->ShowMessageBox(
-      Layer::Front,
-      DungeonTileOnce([p](bool yes) {
+      Layer::Front, DungeonTileOnce([p](bool yes) {
         if (yes) {
           DungeonTiles().Send_DungeonExploreCancel([] {
             if (const auto& go = DungeonFunction::Windows().gotoMainScene) go();
@@ -224,8 +223,8 @@ void DungeonTileBuff(const DungeonTilePress& p) {
 }
 
 void DungeonTileJail(const DungeonTilePress& p) {
-  DungeonTileBox(*p.tile, "ui_localize_Dungeon_tile_jail", "ui_localize_Dungeon_tile_jail_desc",
-                 {}, false, [p](bool) {
+  DungeonTileBox(*p.tile, "ui_localize_Dungeon_tile_jail", "ui_localize_Dungeon_tile_jail_desc", {},
+                 false, [p](bool) {
                    DungeonTileRefresh();
                    if (DungeonTiles().IsJailUnit(p.Point())) p.End();
                    p.Go();
@@ -337,8 +336,7 @@ void DungeonTileConditionReward(const DungeonTilePress& p) {
   const std::string trigger = dungeon.GetOpenTrigger(dungeon.GetDungeonID(), p.Point());
   const std::string message =
       LocalizeManager::Instance()->GetLocalizeStr("ui_localize_dungeon_tile_conditionreward_desc") +
-      "\n\n" +
-      dungeon.GetDescDungeonRewardOpenCondition(trigger) + "\n\n" +
+      "\n\n" + dungeon.GetDescDungeonRewardOpenCondition(trigger) + "\n\n" +
       DungeonFunction::ConditionProgressText(trigger, data.score, data.destScore);
   GuiManager::Instance()->ShowImageMessageBox(
       Layer::Front, AtlasType::UITILE, p.tile->GetTileRepresentImage(),
@@ -348,30 +346,29 @@ void DungeonTileConditionReward(const DungeonTilePress& p) {
 
 void DungeonTileWall(const DungeonTilePress& p) {
   const bool hasKey = DungeonTiles().GetKeyCount() > 0;
-  DungeonTileBox(
-      *p.tile, "ui_localize_dungeon_tile_wall", "ui_localize_dungeon_tile_wall_desc", {}, hasKey,
-      [p, hasKey](bool yes) {
-        const bool use = hasKey && yes;
-        // A failed request goes on with the step back, as a decline does.
-        const auto back = [p, hasKey] {
-          p.Go();
-          p.StepBack();
-          if (!hasKey) DungeonTileToast("toast_dungeon_tile_wall_nokey");
-        };
-        DungeonTiles().Send_WallRequest(
-            p.Point(), use,
-            [p, use, back] {
-              if (!use) {
-                back();
-                return;
-              }
-              DungeonTileSound("Dungeon_Wall_Open");
-              DungeonTileRefresh();
-              DungeonTileToast("toast_dungeon_tile_wall_usedkey");
-              p.EndAndGo();
-            },
-            [back](int32_t) { back(); });
-      });
+  DungeonTileBox(*p.tile, "ui_localize_dungeon_tile_wall", "ui_localize_dungeon_tile_wall_desc", {},
+                 hasKey, [p, hasKey](bool yes) {
+                   const bool use = hasKey && yes;
+                   // A failed request goes on with the step back, as a decline does.
+                   const auto back = [p, hasKey] {
+                     p.Go();
+                     p.StepBack();
+                     if (!hasKey) DungeonTileToast("toast_dungeon_tile_wall_nokey");
+                   };
+                   DungeonTiles().Send_WallRequest(
+                       p.Point(), use,
+                       [p, use, back] {
+                         if (!use) {
+                           back();
+                           return;
+                         }
+                         DungeonTileSound("Dungeon_Wall_Open");
+                         DungeonTileRefresh();
+                         DungeonTileToast("toast_dungeon_tile_wall_usedkey");
+                         p.EndAndGo();
+                       },
+                       [back](int32_t) { back(); });
+                 });
 }
 
 void DungeonTileMate(const DungeonTilePress& p) {
@@ -401,8 +398,8 @@ void DungeonTileFrozen(const DungeonTilePress& p) {
   const char* title =
       hasHammer ? "ui_localize_dungeon_tile_jail_unlock" : "ui_localize_dungeon_tile_jail_frozen";
   GuiManager::Instance()->ShowImageMessageBox(
-      Layer::Front, AtlasType::UIUNIT, unit->SkeletonDataName, AtlasType::UIUNIT,
-      "Character_Ice2", DungeonTileOnce([p, hasHammer](bool yes) {
+      Layer::Front, AtlasType::UIUNIT, unit->SkeletonDataName, AtlasType::UIUNIT, "Character_Ice2",
+      DungeonTileOnce([p, hasHammer](bool yes) {
         if (!hasHammer || !yes) {
           p.Go();
           return;
