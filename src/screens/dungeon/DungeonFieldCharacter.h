@@ -26,6 +26,10 @@ class DungeonFieldCharacter : public engine::Component {
   bool IsLeftLook() const { return m_isLeftLook; }
   // The player pressed the tile the figure stands on.
   virtual void PressStandTile() {}
+  // Walks back to the point without a route (a step back from a tile the player did not take).
+  virtual void PlayForceMove(DefineDungeon::GridPoint point) { (void)point; }
+  // The party cheers (a condition reward opened, a bomb cleared).
+  virtual void PlayWinningAnim() {}
   // Walks to the point along the map's route (isForce: a forced move).
   virtual void PlayMove(DefineDungeon::GridPoint point, bool isForce) {
     (void)point;

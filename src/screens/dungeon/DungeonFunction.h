@@ -7,17 +7,65 @@
 // dungeon's state, tables and settings.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/AssetBundleType.h"
 #include "engine/base/color.h"
+#include "model/HeroClientRecords.h"
+#include "model/PropertyType.h"
 #include "model/content/dungeon/DefineDungeon.h"
+#include "tables/rewards/Rewards.h"
+
+class DungeonFieldCharacter;
+class DungeonMap;
+class DungeonTileBase;
 
 class DungeonFunction {
  public:
   using GridPoint = DefineDungeon::GridPoint;
   using TILETYPE = DefineDungeon::TILETYPE;
+  using Continue = std::function<void()>;
+
+  // ---- Tile actions ----
+  // The windows a tile opens that belong to the dungeon screen, installed by it. A window that
+  // is not installed opens nothing, and the tile goes on as its window's closing would let it
+  // (an element wall as though no hero was chosen), so the party's move never waits on it.
+  struct TileWindows {
+    // The condition battle information popup of a BATTLE or BATTLEBOSS tile; `onExit` when it
+    // exits.
+    std::function<void(TILETYPE kind, Continue onExit)> battleInfo;
+    // Back to the main scene after the exploration was given up.
+    std::function<void()> gotoMainScene;
+    // The coin reward popup: its title and message keys, the cost, the tile's rewards, whether
+    // it has two buttons, and its answer.
+    std::function<void(DungeonTileBase& tile, int32_t cost, RewardList rewards, bool isYesNo,
+                       std::function<void(bool)> answer)>
+        coinReward;
+    // The mate popup of the tile; it ends the tile when a mate is chosen.
+    std::function<void(DungeonTileBase& tile)> mate;
+    // The element wall popup of the point for heroes of the faction; the chosen hero or none.
+    std::function<void(GridPoint point, PropertyType faction,
+                       std::function<void(const ConditionHeroData*)> chosen)>
+        propertyWall;
+    // The condition reward chest opens and its reward popup shows; `onExit` when it exits.
+    std::function<void(DungeonTileBase& tile, Continue onExit)> conditionReward;
+    // The forced move's dice: n steps along the way's letter.
+    std::function<void(int32_t n, char letter)> moveDice;
+  };
+  static TileWindows& Windows();
+
+  // The effect of the tile the party reached (isFinish: its move ends here) or pressed: its box
+  // or window, its request, the tile's end, and `callBack` once the party's move may go on.
+  static void PressTile(DungeonFieldCharacter* character, DungeonTileBase* tile,
+                        DungeonMap* dungeonMap, GridPoint prevPoint, bool isFinish,
+                        Continue callBack);
+  // The progress line of a condition reward: percents of MAP_CLEAR, raw numbers otherwise.
+  static std::string ConditionProgressText(std::string_view trigger, int64_t score,
+                                           int64_t destScore);
 
   // The alert colours of the minimap and the full map.
   static constexpr engine::Color RED_ALERT{0.85f, 0.2f, 0.18f, 1.0f};

@@ -43,6 +43,8 @@ class DungeonMap : public MapBase<TableData::TableData_Dungeonmap, DungeonTileBa
   int32_t m_dungeonID = 0;
   bool m_waitDrag = false;
   bool m_lockTileClick = false;
+  // An explore tile lit the map beyond the party's view.
+  bool m_isExploreView = false;
   // The points the route markers show for the last route found (the start first, when kept).
   std::vector<GridPoint> m_shownRoute;
 
@@ -54,6 +56,7 @@ class DungeonMap : public MapBase<TableData::TableData_Dungeonmap, DungeonTileBa
   void InitMap(int32_t id) override;
   void ExitMap() override;
   void SetLockClick(bool lock) { m_lockTileClick = lock; }
+  void SetView(bool view) { m_isExploreView = view; }
 
   // ---- Party and tiles ----
   GridPoint GetCharacterStandPoint() const;

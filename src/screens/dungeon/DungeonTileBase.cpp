@@ -8,6 +8,7 @@
 #include "core/Utils.h"
 #include "engine/base/strings.h"
 #include "model/content/dungeon/DungeonTileTexts.h"
+#include "screens/dungeon/DungeonFieldCharacter.h"
 #include "screens/dungeon/DungeonFunction.h"
 #include "screens/dungeon/DungeonMap.h"
 #include "tables/registry/Dungeon.h"
@@ -101,6 +102,24 @@ std::vector<std::string> DungeonTileBase::GetTileValues(char separator) const {
 void DungeonTileBase::SetShowType(SHOWTYPE showType, bool) {
   if (showType == m_showType) return;
   m_showType = showType;
+}
+
+std::string DungeonTileBase::GetTileRepresentImage() const {
+  const TableData::TableData_Dungeontile* row = GetTableData();
+  if (!row) return {};
+  return m_tileType == TILETYPE::BROKEN ? row->TileImage : row->ObjectImage;
+}
+
+void DungeonTileBase::EndTile() {
+  DungeonFunction::PlayPressAfterSoundTile(m_tileType);
+  DungeonManager::Instance()->AddUseTile(m_tilePoint);
+}
+
+void DungeonTileBase::EndTile(DungeonFieldCharacter* character,
+                              const std::function<void()>& action) {
+  EndTile();
+  if (character) character->PlayWinningAnim();
+  if (action) action();
 }
 
 bool DungeonTileBase::IsBlockTile() const {

@@ -4,6 +4,7 @@
 // hides record in the dungeon's see records.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "tables/rows/DungeonTables.h"
 #include "ui/maptool/TileBase.h"
 
+class DungeonFieldCharacter;
 class DungeonMap;
 
 class DungeonTileBase : public TileBase {
@@ -46,6 +48,14 @@ class DungeonTileBase : public TileBase {
   // The tile row's value split on the separator; none without a row.
   std::vector<std::string> GetTileValues(char separator) const;
   const TableData::TableData_Dungeontile* GetTableData() const;
+
+  // The image the tile's boxes show: the row's TileImage for BROKEN, else its ObjectImage; empty
+  // without a row.
+  std::string GetTileRepresentImage() const;
+  // The tile is done with: its after-use sound, and it is recorded as used.
+  void EndTile();
+  // Ended, then the party's winning animation, then the action.
+  void EndTile(DungeonFieldCharacter* character, const std::function<void()>& action);
 
   // BLOCK, or BROKEN and used.
   bool IsBlockTile() const;
