@@ -1,0 +1,95 @@
+#pragma once
+// The members walking the guild field's roads: each figure shows the hero of the member's profile
+// icon with a name plate, steps from road cell to neighbouring road cell once per run time, never
+// turning straight back unless nothing else is open, and rests a while after a few steps. The map
+// chooses who walks (members whose icon is a hero skin preferred) and where each starts. Every
+// draw is the general presentation random (GuildHomeScreens::Draw), never the battle's.
+
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/skeleton.h"
+#include "engine/core/component.h"
+#include "engine/core/sequence.h"
+#include "model/content/guild/GuildCharacterData.h"
+#include "model/content/guild/GuildDefine.h"
+#include "model/define/PlayerRecords.h"
+#include "ui/widgets/AtlasImage.h"
+#include "ui/widgets/LocalizeString.h"
+
+class GuildMap;
+class GuildTile;
+
+namespace GuildFieldWalk {
+
+using Desire = GuildDefine::GUILD_CHARACTER_MOVE_DESIRE;
+// A uniform draw in [lo, hi).
+using Draw = std::function<int32_t(int32_t lo, int32_t hi)>;
+
+// The way straight back: 3 minus the direction; NULL_ stays NULL_.
+Desire IgnoreDesire(Desire desire);
+// Steps before the next rest: the largest integer with maxRestMove 0 (never rests), else a draw
+// in [minRestMove, maxRestMove).
+int32_t RestTick(const GuildCharacterData& data, const Draw& draw);
+
+// The list entries of the other members who walk, in place order. `others` are the members' list
+// positions without the local player; they are shuffled by 200 exchanges of entry 0 with a drawn
+// entry; count = min(others, limit - 1). Then, with a budget of `skinCount`, each hero-skin
+// member at or beyond count takes the place of the earliest plain member among the first count
+// not yet replaced; every hero-skin member seen spends one of the budget.
+std::vector<int32_t> ChooseWalkers(std::vector<int32_t> others, int32_t limit, int32_t skinCount,
+                                   const std::function<bool(int32_t entry)>& isHeroSkin,
+                                   const Draw& draw);
+
+}  // namespace GuildFieldWalk
+
+class GuildFieldCharacter : public engine::Component {
+ public:
+  using Member = ZKShare::Define::SGuildMember;
+
+  engine::Ref<engine::anim::UiSkeleton> m_baseCharacterSkel;
+  engine::Ref<AtlasImage> m_characterNameBG;
+  engine::Ref<LocalizeString> m_characterNameText;
+  GuildCharacterData m_guildCharacterData;
+  engine::Ref<GuildMap> m_guildMap;
+  Shared<Member> m_member;
+  engine::Ref<GuildTile> m_standTile, m_prevTile;
+  GuildFieldWalk::Desire m_desire = GuildFieldWalk::Desire::NULL_;
+  GuildDefine::GUILD_MAP_TYPE m_guildMapType = GuildDefine::GUILD_MAP_TYPE::MAIN;
+  bool m_wantRest = false;
+  std::string m_prevPlayAnim;
+  int32_t m_leftRestTick = 0;
+
+  void InitCharacter(const Shared<Member>& member, GuildMap* parent,
+                     GuildDefine::GUILD_MAP_TYPE type);
+  void SetMember(const Shared<Member>& member);
+  const Shared<Member>& GetMember() const { return m_member; }
+  void SetStandTile(GuildTile* tile);
+  void StartMove();
+  // One step decision: rest, stand or step onto a drawn open neighbour.
+  void MoveCharacter();
+  bool IsDontMove(GuildFieldWalk::Desire ignoreDesire) const;
+  void UpdateCharacterAnim(const std::string& animName, bool isLoop);
+  // Whether the glide to the last step's target is under way.
+  bool IsGliding() const { return m_gliding; }
+
+  // The figure template: the skeleton, the name plate and its label; hidden.
+  static GuildFieldCharacter* Build(engine::SceneObject& parent);
+
+ protected:
+  void on_update() override;
+  void on_disable() override;
+
+ private:
+  void SetCharacter();
+  engine::Sequence CoMove();
+  engine::Sequence CoRest();
+
+  engine::SequenceSlot m_moveSequence, m_restSequence;
+  engine::Vec3 m_glideFrom, m_glideTo;
+  float m_glideT = 0;
+  bool m_gliding = false;
+};
