@@ -218,8 +218,11 @@ TEST(GuildFieldWalkers, RestCountsAndTheWayBack) {
 
 class GuildFieldTest : public guildtest::GuildScreensTest {
  protected:
-  // Level 2 unlocks the 6 x 6 corner, level 3 the whole field.
+  // Level 2 unlocks the 6 x 6 corner, level 3 the whole field; ten walkers at most.
   void AddTables(TableData::TableGroup& group) override {
+    auto settings = std::make_shared<TableData::TableData_Guild>(*group.GuildTable->List.front());
+    settings->GuildRoomPeopleCount = 10;
+    group.GuildTable->List.front() = settings;
     for (auto& row : group.GuildLevelTable->List) {
       auto copy = std::make_shared<TableData::TableData_Guildlevel>(*row);
       copy->GuildMapExtend = copy->GuildLV == 2 ? 6 : 16;
@@ -515,6 +518,73 @@ TEST_F(GuildHouseFieldTest, TheRewardIconPrefersTheFirstItemThenTheFirstCurrency
     trash->SetItemReward(testsupport::Decode<ZKShare::Define::SProperty>(c.gain));
     EXPECT_EQ(trash->m_itemAmountText->GetText(), c.amount);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A walker always heads RB (3); every other draw the middle of its range: no offset, a rest count
+// of 7, the road list's middle entry as the start.
+int32_t WalkerDraw(int32_t lo, int32_t hi) { return hi == 4 ? 3 : (lo + hi - 1) / 2; }
+
+TEST_F(GuildHouseFieldTest, TheWalkerStepsAlongTheRoadOnTheManualClock) {
+  Enter({Member(kMe, 2, R"("profileids":"501;1;1")"), Member(20, 0, R"("profileids":"999")")});
+  GuildHomeScreens::FixedDraw = WalkerDraw;
+  GuildMap* map = OpenHouse();
+  ASSERT_NE(map, nullptr);
+  ASSERT_EQ(map->m_characterList.size(), 10u);
+  GuildFieldCharacter* me = map->m_characterList[0].get();
+  // The road list's middle entry is the start; member 20's icon has no unit row: hidden.
+  const GuildTile* start = map->m_moveTileList[(map->m_moveTileList.size() - 1) / 2].get();
+  ASSERT_EQ(me->m_standTile.get(), start);
+  EXPECT_TRUE(drv::visible(me->m_baseCharacterSkel.get()));
+  EXPECT_FALSE(drv::visible(map->m_characterList[1]->m_baseCharacterSkel.get()));
+  EXPECT_EQ(me->m_characterNameText->GetText(), "m7");
+  const Point from = start->GetPosition();
+  world().run_seconds(0.5);
+  ASSERT_NE(me->m_standTile.get(), nullptr);
+  EXPECT_EQ(me->m_standTile->GetPosition(), (Point{from.x + 1, from.y}));
+  EXPECT_EQ(me->m_desire, GuildDefine::GUILD_CHARACTER_MOVE_DESIRE::RB);
+  EXPECT_EQ(me->m_leftRestTick, 6);
+  world().run_seconds(1.0);
+  EXPECT_EQ(me->m_standTile->GetPosition(), (Point{from.x + 2, from.y}));
+  // Closing the house hides the walkers.
+  house->object().set_active(false);
+  EXPECT_FALSE(me->object().active_self());
+}
+
+TEST_F(GuildHouseFieldTest, TheKeeperTalksOnceUntilTheBubbleFadesOut) {
+  Enter({Member(kMe, 2)});
+  GuildMap* map = OpenHouse();
+  ASSERT_NE(map, nullptr);
+  GuildNpcCharacter* npc = house->m_npcCharacter.get();
+  ASSERT_NE(npc, nullptr);
+  GuildHomeScreens::FixedDraw = [](int32_t lo, int32_t hi) { return hi == 10 ? 8 : lo; };
+  npc->OnClickCharacter();
+  EXPECT_TRUE(npc->m_isTalk);
+  EXPECT_EQ(npc->m_dialogText->Key(), "npc_dialog_guild_cha_05");
+  GuildHomeScreens::FixedDraw = [](int32_t lo, int32_t hi) { return hi == 10 ? 0 : lo; };
+  world().run_seconds(0.1);
+  npc->OnClickCharacter();
+  EXPECT_EQ(npc->m_dialogText->Key(), "npc_dialog_guild_cha_05");
+  world().run_seconds(1.0);
+  EXPECT_FLOAT_EQ(npc->m_dialogCanvas->alpha, 1.0f);
+  world().run_seconds(3.0);
+  EXPECT_FALSE(npc->m_isTalk);
+  EXPECT_LE(npc->m_dialogCanvas->alpha, 0.0f);
+  npc->OnClickCharacter();
+  EXPECT_EQ(npc->m_dialogText->Key(), "npc_dialog_guild_cha_01");
+}
+
+TEST(GuildFieldWalkers, TheKeepersTalkTableCoversTheTenDraws) {
+  const char* expected[10] = {"npc_dialog_guild_cha_01", "npc_dialog_guild_cha_01",
+                              "npc_dialog_guild_cha_01", "npc_dialog_guild_cha_01",
+                              "npc_dialog_guild_cha_02", "npc_dialog_guild_cha_03",
+                              "npc_dialog_guild_cha_04", "npc_dialog_guild_cha_04",
+                              "npc_dialog_guild_cha_05", "npc_dialog_guild_cha_05"};
+  for (int32_t draw = 0; draw < 10; ++draw)
+    EXPECT_STREQ(GuildNpcCharacter::TalkFor(draw).key, expected[draw]) << draw;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "account/AccountManager.h"
 #include "battle/Utils_Skeleton.h"
+#include "battle/presentation/AudioManager.h"
 #include "content/guild/GuildManager.h"
 #include "core/Utils_Text.h"
 #include "engine/assets/templates.h"
@@ -347,4 +348,119 @@ GuildFieldCharacter* GuildFieldCharacter::Build(engine::SceneObject& parent) {
   walker->m_characterNameText = PopupTemplates::Label(*plate, "Name", {0, 0}, {100, 30});
   root->set_active(false);
   return walker;
+}
+
+// ---- The house keeper ----
+
+const GuildNpcCharacter::TalkLine GuildNpcCharacter::kTalks[5] = {
+    {3, "npc_dialog_guild_cha_01", "GUILD_INFO_MEMBER_TALK_6"},
+    {4, "npc_dialog_guild_cha_02", "GUILD_INFO_MEMBER_TALK_7"},
+    {5, "npc_dialog_guild_cha_03", "GUILD_INFO_MEMBER_TALK_8"},
+    {7, "npc_dialog_guild_cha_04", "GUILD_INFO_MEMBER_TALK_9"},
+    {9, "npc_dialog_guild_cha_05", "GUILD_INFO_MEMBER_TALK_10"},
+};
+
+const GuildNpcCharacter::TalkLine& GuildNpcCharacter::TalkFor(int32_t draw) {
+  for (const TalkLine& line : kTalks) {
+    if (draw <= line.upTo) return line;
+  }
+  return kTalks[4];
+}
+
+void GuildNpcCharacter::InitNpc() {
+  m_writeSequence.stop();
+  if (engine::ui::CanvasGroup* bubble = m_dialogCanvas.get()) bubble->object().set_active(false);
+  UpdateCharacterAnim("idle", true, 1.0f, true, nullptr);
+  m_writeSequence.start(*this, CoWrite(), "GuildNpcCharacter.Write");
+  m_isTalk = false;
+}
+
+void GuildNpcCharacter::UpdateCharacterAnim(const std::string& animName, bool isLoop,
+                                            float timeScale, bool init,
+                                            std::function<void()> callBack) {
+  engine::anim::UiSkeleton* figure = m_baseCharacterSkel.get();
+  if (!figure) return;
+  if (init) {
+    figure->starting_animation = animName;
+    figure->starting_loop = isLoop;
+    figure->time_scale = timeScale;
+    figure->initialize(true);
+  } else if (engine::anim::AnimationState* state = figure->state()) {
+    state->clear_tracks();
+    state->add_animation(0, animName, isLoop, 0);
+  }
+  m_action = nullptr;
+  if (isLoop) return;
+  m_action = std::move(callBack);
+  if (engine::anim::AnimationState* state = figure->state()) {
+    state->on_complete.remove(this, &GuildNpcCharacter::AnimationState_Complete);
+    state->on_complete.add(this, &GuildNpcCharacter::AnimationState_Complete);
+  }
+}
+
+void GuildNpcCharacter::AnimationState_Complete(engine::anim::TrackEntry*) {
+  std::function<void()> action = std::move(m_action);
+  m_action = nullptr;
+  if (action) action();
+}
+
+engine::Sequence GuildNpcCharacter::CoWrite() {
+  for (;;) {
+    co_await engine::seconds(3.0f + static_cast<float>(WalkDraw(0, 2001)) / 1000.0f);
+    UpdateCharacterAnim("idle_write", false, 1.0f, false, [self = engine::Ref<GuildNpcCharacter>(this)] {
+      if (GuildNpcCharacter* npc = self.get()) npc->UpdateCharacterAnim("idle", true, 1.0f, false, nullptr);
+    });
+  }
+}
+
+void GuildNpcCharacter::OnClickCharacter() {
+  if (m_isTalk) return;
+  m_talkSequence.start(*this, CoTalk(), "GuildNpcCharacter.Talk");
+}
+
+engine::Sequence GuildNpcCharacter::CoTalk() {
+  m_isTalk = true;
+  engine::ui::CanvasGroup* bubble = m_dialogCanvas.get();
+  if (bubble) bubble->object().set_active(true);
+  const TalkLine& line = TalkFor(WalkDraw(0, 10));
+  AudioManager* audio = AudioManager::Instance();
+  audio->Stop(TrackPlayType::VOICE);
+  audio->Play(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, line.voice, false, false,
+              1.0f);
+  if (LocalizeString* text = m_dialogText.get()) text->SetLocaleKey(line.key);
+  engine::World* world = engine::World::current();
+  float alpha = 0;
+  while (alpha < 1.0f) {
+    alpha = std::min(1.0f, alpha + 4.0f * (world ? world->time().delta() : 0.0f));
+    if ((bubble = m_dialogCanvas.get())) bubble->alpha = alpha;
+    co_await engine::next_frame();
+  }
+  co_await engine::seconds(3.0f);
+  while (alpha > 0.0f) {
+    alpha -= 4.0f * (world ? world->time().delta() : 0.0f);
+    if ((bubble = m_dialogCanvas.get())) bubble->alpha = std::max(alpha, 0.0f);
+    co_await engine::next_frame();
+  }
+  m_isTalk = false;
+}
+
+void GuildNpcCharacter::on_disable() {
+  m_writeSequence.stop();
+  m_talkSequence.stop();
+  m_isTalk = false;
+}
+
+GuildNpcCharacter* GuildNpcCharacter::Build(engine::SceneObject& parent, engine::ui::Vec2 pos) {
+  engine::SceneObject* root = PopupTemplates::Child(parent, "HouseNpc", pos, {200, 260});
+  auto* npc = root->add_component<GuildNpcCharacter>();
+  npc->m_baseCharacterSkel = root->add_component<engine::anim::UiSkeleton>();
+  root->add_component<engine::ui::Button>()->on_click.add([n = engine::Ref<GuildNpcCharacter>(npc)] {
+    if (GuildNpcCharacter* p = n.get()) p->OnClickCharacter();
+  });
+  engine::SceneObject* bubble = PopupTemplates::Child(*root, "Bubble", {0, 180}, {360, 100});
+  bubble->add_component<engine::ui::Image>()->raycast_target = false;
+  npc->m_dialogCanvas = bubble->add_component<engine::ui::CanvasGroup>();
+  npc->m_dialogText = PopupTemplates::Label(*bubble, "Text", {0, 0}, {340, 90});
+  bubble->set_active(false);
+  return npc;
 }

@@ -13,6 +13,7 @@
 
 #include "engine/anim/skeleton.h"
 #include "engine/core/component.h"
+#include "engine/ui/canvas.h"
 #include "engine/core/sequence.h"
 #include "model/content/guild/GuildCharacterData.h"
 #include "model/content/guild/GuildDefine.h"
@@ -92,4 +93,43 @@ class GuildFieldCharacter : public engine::Component {
   engine::Vec3 m_glideFrom, m_glideTo;
   float m_glideT = 0;
   bool m_gliding = false;
+};
+
+// The house keeper: idles, writes now and then (every 3 to 5 seconds), and says one of five lines
+// with its voice and a speech bubble when tapped; taps while it speaks are ignored.
+class GuildNpcCharacter : public engine::Component {
+ public:
+  // One line of the talk table, chosen by a draw of 0 to 9 (`upTo` the highest draw taking it).
+  struct TalkLine {
+    int32_t upTo;
+    const char* key;
+    const char* voice;
+  };
+  static const TalkLine kTalks[5];
+  static const TalkLine& TalkFor(int32_t draw);
+
+  engine::Ref<engine::anim::UiSkeleton> m_baseCharacterSkel;
+  engine::Ref<engine::ui::CanvasGroup> m_dialogCanvas;
+  engine::Ref<LocalizeString> m_dialogText;
+  std::function<void()> m_action;
+  bool m_isTalk = false;
+
+  void InitNpc();
+  // With `init` the skeleton restarts on the animation; else the tracks are cleared and it is
+  // queued. A one-shot animation runs the callback when it completes.
+  void UpdateCharacterAnim(const std::string& animName, bool isLoop, float timeScale, bool init,
+                           std::function<void()> callBack);
+  void OnClickCharacter();
+  void AnimationState_Complete(engine::anim::TrackEntry* trackEntry);
+
+  static GuildNpcCharacter* Build(engine::SceneObject& parent, engine::ui::Vec2 pos);
+
+ protected:
+  void on_disable() override;
+
+ private:
+  engine::Sequence CoWrite();
+  engine::Sequence CoTalk();
+
+  engine::SequenceSlot m_writeSequence, m_talkSequence;
 };

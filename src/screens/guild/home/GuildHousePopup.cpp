@@ -8,6 +8,7 @@
 #include "battle/presentation/AudioManager.h"
 #include "core/Localize.h"
 #include "engine/assets/templates.h"
+#include "screens/guild/home/GuildFieldCharacter.h"
 #include "screens/guild/home/GuildFieldWindows.h"
 #include "screens/guild/home/GuildHomeScreens.h"
 #include "screens/guild/home/GuildMainPopup.h"
@@ -34,6 +35,7 @@ void BuildGuildHousePopup(engine::SceneObject& root) {
   auto* popup = PopupTemplates::DimmedWindow<GuildHousePopup>(root);
   popup->m_guildMap = GuildMap::Build(root, GuildDefine::GUILD_MAP_TYPE::HOUSE);
   popup->m_guildTopWindow = GuildTopWindow::Build(root, {0, 880});
+  popup->m_npcCharacter = GuildNpcCharacter::Build(root, {300, 350});
   struct HouseButton {
     const char* name;
     engine::ui::Vec2 pos;
@@ -71,6 +73,7 @@ void GuildHousePopup::OnEnter() { PopupTemplates::PlayUiSound(ButtonSound::Effec
 void GuildHousePopup::InitPopup() {
   if (GuildMap* map = m_guildMap.get()) map->InitGuildMap(GuildDefine::GUILD_MAP_TYPE::HOUSE);
   if (GuildTopWindow* top = m_guildTopWindow.get()) top->InitGuild();
+  if (GuildNpcCharacter* npc = m_npcCharacter.get()) npc->InitNpc();
   InitDialog();
 }
 

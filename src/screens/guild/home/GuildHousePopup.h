@@ -5,7 +5,7 @@
 // popup unless the member screen or the main popup is already in the stack.
 //
 // Behind the buttons lies the house's field map (GuildMap, HOUSE) with its trash, under the top
-// window; both are filled on opening.
+// window, and the house keeper's figure who writes and talks; all are set up on opening.
 
 #include <cstdint>
 #include <optional>
@@ -14,12 +14,14 @@
 #include "ui/popups/PopupBase.h"
 
 class GuildMap;
+class GuildNpcCharacter;
 class GuildTopWindow;
 
 class GuildHousePopup : public PopupBase {
  public:
   engine::Ref<GuildMap> m_guildMap;
   engine::Ref<GuildTopWindow> m_guildTopWindow;
+  engine::Ref<GuildNpcCharacter> m_npcCharacter;
 
   // One greeting line: its text key, whether the guild name (1), the nickname (2) or nothing (0)
   // fills it, and its voice clip.
