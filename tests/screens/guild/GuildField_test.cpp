@@ -234,23 +234,16 @@ class GuildFieldTest : public guildtest::GuildScreensTest {
     GuildBuildingWindow::IsUnlockContentAt = nullptr;
     GuildScreensTest::TearDown();
   }
-  // The draws the screens make, in order; the lowest value once they run out.
-  void FixDraws(std::vector<int32_t> values) {
-    draws.assign(values.begin(), values.end());
-    GuildHomeScreens::FixedDraw = [this](int32_t lo, int32_t) {
-      if (draws.empty()) return lo;
-      const int32_t v = draws.front();
-      draws.pop_front();
-      return v;
-    };
-  }
-  GuildMap* OpenMainMap() {
-    main = GuiManager::Instance()->Show<GuildMainPopup>(GuiManager::ELayerType::Front, true);
-    if (!main) return nullptr;
-    main->InitPopup();
+  // Opens the popup, fills it and lets the field's late set-up run; the popup's map.
+  template <class P>
+  GuildMap* OpenField(P*& popup) {
+    popup = GuiManager::Instance()->Show<P>(GuiManager::ELayerType::Front, true);
+    if (!popup) return nullptr;
+    popup->InitPopup();
     tick(3);
-    return main->m_guildMap.get();
+    return popup->m_guildMap.get();
   }
+  GuildMap* OpenMainMap() { return OpenField(main); }
   // The fields of the last request on the path.
   gametest::Fields LastFields(const std::string& path) const {
     gametest::Fields fields;
@@ -270,7 +263,6 @@ class GuildFieldTest : public guildtest::GuildScreensTest {
   }
 
   GuildMainPopup* main = nullptr;
-  std::deque<int32_t> draws;
 };
 
 TEST_F(GuildFieldTest, TheMainMapUnlocksTheCornerOfTheLevelsExtent) {
@@ -428,20 +420,14 @@ TEST_F(GuildFieldTest, TheTopWindowShowsTheGuild) {
 
 class GuildHouseFieldTest : public GuildFieldTest {
  protected:
-  GuildMap* OpenHouse() {
-    house = GuiManager::Instance()->Show<GuildHousePopup>(GuiManager::ELayerType::Front, true);
-    if (!house) return nullptr;
-    house->InitPopup();
-    tick(3);
-    return house->m_guildMap.get();
-  }
+  GuildMap* OpenHouse() { return OpenField(house); }
   GuildHousePopup* house = nullptr;
 };
 
 TEST_F(GuildHouseFieldTest, TrashLiesOnFreeRoadsAndStaysWhileTheCountHolds) {
   Enter({Member(kMe, 2)});
   guild().TrashCount = 2;
-  // The ten walkers' first rest counts and the keeper's greeting first; heap 1: (1, 1) is no
+  // The keeper's greeting and the ten walkers' first rest counts first; heap 1: (1, 1) is no
   // road, then (0, 3), its picture; heap 2: (0, 3) again is taken, then (3, 5), its picture.
   FixDraws({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 3, 1, 0, 3, 3, 5, 2});
   GuildMap* map = OpenHouse();

@@ -71,10 +71,10 @@ void GuildHousePopup::Register() {
 void GuildHousePopup::OnEnter() { PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open); }
 
 void GuildHousePopup::InitPopup() {
+  InitDialog();
   if (GuildMap* map = m_guildMap.get()) map->InitGuildMap(GuildDefine::GUILD_MAP_TYPE::HOUSE);
   if (GuildTopWindow* top = m_guildTopWindow.get()) top->InitGuild();
   if (GuildNpcCharacter* npc = m_npcCharacter.get()) npc->InitNpc();
-  InitDialog();
 }
 
 std::optional<int32_t> GuildHousePopup::EncounterPercent() {
