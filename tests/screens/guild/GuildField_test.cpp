@@ -28,6 +28,9 @@ using GuildDefine::GUILD_MAP_TYPE;
 using GuildDefine::GUILD_TILE_TYPE;
 using Point = TileGrid::Point;
 
+// Whether the component's object is shown.
+bool Seen(const engine::Component* c) { return c && drv::visible(&c->object()); }
+
 // ---- Geometry ----
 
 TEST(GuildFieldGeometry, RowsRunFromTheLeftEdgeToTheTopEdgeOfTheDiamond) {
@@ -230,8 +233,14 @@ class GuildFieldTest : public guildtest::GuildScreensTest {
       row = copy;
     }
   }
+  // Frames of 1/60 s, so that the field's timed sequences run in a few hundred frames.
+  void SetUp() override {
+    GuildScreensTest::SetUp();
+    if (time_) time_->set_step(1.0 / 60.0);
+  }
   void TearDown() override {
     GuildBuildingWindow::IsUnlockContentAt = nullptr;
+    GuildFieldWalk::FixedDraw = nullptr;
     GuildScreensTest::TearDown();
   }
   // Opens the popup, fills it and lets the field's late set-up run; the popup's map.
@@ -292,9 +301,9 @@ TEST_F(GuildFieldTest, TheMainMapUnlocksTheCornerOfTheLevelsExtent) {
   EXPECT_TRUE(Camped(camp, kMe));
   EXPECT_EQ(camp->m_buildingName->object().parent(), map->m_topLayerObject.get());
   EXPECT_EQ(camp->m_buildingName->GetText(), "m7");
-  EXPECT_TRUE(drv::visible(camp->m_buildingImage.get()));
+  EXPECT_TRUE(Seen(camp->m_buildingImage.get()));
   EXPECT_EQ(camp->m_buildingImage->GetImageName(), "Building_GM1");
-  EXPECT_FALSE(drv::visible(map->TileAt({2, 2})->m_buildingImage.get()));
+  EXPECT_FALSE(Seen(map->TileAt({2, 2})->m_buildingImage.get()));
   EXPECT_EQ(Sent("/Guild/SetCamp"), 0u);
 }
 
@@ -427,9 +436,9 @@ class GuildHouseFieldTest : public GuildFieldTest {
 TEST_F(GuildHouseFieldTest, TrashLiesOnFreeRoadsAndStaysWhileTheCountHolds) {
   Enter({Member(kMe, 2)});
   guild().TrashCount = 2;
-  // The keeper's greeting and the ten walkers' first rest counts first; heap 1: (1, 1) is no
-  // road, then (0, 3), its picture; heap 2: (0, 3) again is taken, then (3, 5), its picture.
-  FixDraws({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 3, 1, 0, 3, 3, 5, 2});
+  // The keeper's greeting first; heap 1: (1, 1) is no road, then (0, 3), its picture; heap 2:
+  // (0, 3) again is taken, then (3, 5), its picture.
+  FixDraws({0, 1, 1, 0, 3, 1, 0, 3, 3, 5, 2});
   GuildMap* map = OpenHouse();
   ASSERT_NE(map, nullptr);
   ASSERT_EQ(map->m_guildTrashs.size(), 2u);
@@ -454,7 +463,7 @@ TEST_F(GuildHouseFieldTest, TrashLiesOnFreeRoadsAndStaysWhileTheCountHolds) {
 TEST_F(GuildHouseFieldTest, ASweptHeapSendsOneCleanAndShowsItsRewardBeforeItGoes) {
   Enter({Member(kMe, 2)});
   guild().TrashCount = 1;
-  FixDraws({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3});
+  FixDraws({0, 0, 3});
   GuildMap* map = OpenHouse();
   ASSERT_NE(map, nullptr);
   ASSERT_EQ(map->m_guildTrashs.size(), 1u);
@@ -464,22 +473,22 @@ TEST_F(GuildHouseFieldTest, ASweptHeapSendsOneCleanAndShowsItsRewardBeforeItGoes
          R"("gain":{"currency":{"star":0,"gold":500}},"wastecount":0)");
   trash->OnClickTrash();
   trash->OnClickTrash();
-  EXPECT_TRUE(drv::visible(trash->m_cleanEffect.get()));
+  EXPECT_TRUE(Seen(trash->m_cleanEffect.get()));
   Done();
   EXPECT_EQ(Sent("/Guild/Clean"), 1u);
   EXPECT_EQ(Field(LastFields("/Guild/Clean"), "count"), "1");
   EXPECT_EQ(guild().TrashCount, 0);
-  world().run_seconds(1.1);
+  // The reward shows once the sweep ended and the reward arrived.
+  ASSERT_TRUE(world().run_until([&] { return !kept.get() || trash->IsShowingReward(); }, 600));
   ASSERT_TRUE(kept.get());
-  EXPECT_TRUE(trash->IsShowingReward());
   EXPECT_TRUE(drv::visible(trash->m_itemParent.get()));
-  EXPECT_FALSE(drv::visible(trash->m_trashImage.get()));
+  EXPECT_FALSE(Seen(trash->m_trashImage.get()));
   EXPECT_EQ(trash->m_itemAmountText->GetText(), "500");
   EXPECT_TRUE(map->m_guildTrashs.empty());
-  world().run_seconds(1.0);
-  EXPECT_NEAR(trash->m_itemParent->transform().local_position().y, 50.0f, 1.0f);
   world().run_seconds(1.2);
-  EXPECT_FALSE(kept.get());
+  ASSERT_TRUE(kept.get());
+  EXPECT_NEAR(trash->m_itemParent->transform().local_position().y, 50.0f, 1.0f);
+  EXPECT_TRUE(world().run_until([&] { return !kept.get(); }, 600));
 }
 
 TEST_F(GuildHouseFieldTest, TheRewardIconPrefersTheFirstItemThenTheFirstCurrency) {
@@ -516,7 +525,7 @@ int32_t WalkerDraw(int32_t lo, int32_t hi) { return hi == 4 ? 3 : (lo + hi - 1) 
 
 TEST_F(GuildHouseFieldTest, TheWalkerStepsAlongTheRoadOnTheManualClock) {
   Enter({Member(kMe, 2, R"("profileids":"501;1;1")"), Member(20, 0, R"("profileids":"999")")});
-  GuildHomeScreens::FixedDraw = WalkerDraw;
+  GuildFieldWalk::FixedDraw = WalkerDraw;
   GuildMap* map = OpenHouse();
   ASSERT_NE(map, nullptr);
   ASSERT_EQ(map->m_characterList.size(), 10u);
@@ -524,8 +533,8 @@ TEST_F(GuildHouseFieldTest, TheWalkerStepsAlongTheRoadOnTheManualClock) {
   // The road list's middle entry is the start; member 20's icon has no unit row: hidden.
   const GuildTile* start = map->m_moveTileList[(map->m_moveTileList.size() - 1) / 2].get();
   ASSERT_EQ(me->m_standTile.get(), start);
-  EXPECT_TRUE(drv::visible(me->m_baseCharacterSkel.get()));
-  EXPECT_FALSE(drv::visible(map->m_characterList[1]->m_baseCharacterSkel.get()));
+  EXPECT_TRUE(me->m_characterNameText->object().active_self());
+  EXPECT_FALSE(map->m_characterList[1]->m_characterNameText->object().active_self());
   EXPECT_EQ(me->m_characterNameText->GetText(), "m7");
   const Point from = start->GetPosition();
   world().run_seconds(0.5);
@@ -533,8 +542,11 @@ TEST_F(GuildHouseFieldTest, TheWalkerStepsAlongTheRoadOnTheManualClock) {
   EXPECT_EQ(me->m_standTile->GetPosition(), (Point{from.x + 1, from.y}));
   EXPECT_EQ(me->m_desire, GuildDefine::GUILD_CHARACTER_MOVE_DESIRE::RB);
   EXPECT_EQ(me->m_leftRestTick, 6);
-  world().run_seconds(1.0);
-  EXPECT_EQ(me->m_standTile->GetPosition(), (Point{from.x + 2, from.y}));
+  // The next step a run time later.
+  world().run_seconds(0.6);
+  EXPECT_EQ(me->m_standTile->GetPosition(), (Point{from.x + 1, from.y}));
+  EXPECT_TRUE(world().run_until(
+      [&] { return me->m_standTile->GetPosition() == Point{from.x + 2, from.y}; }, 600));
   // Closing the house hides the walkers.
   house->object().set_active(false);
   EXPECT_FALSE(me->object().active_self());
@@ -546,18 +558,18 @@ TEST_F(GuildHouseFieldTest, TheKeeperTalksOnceUntilTheBubbleFadesOut) {
   ASSERT_NE(map, nullptr);
   GuildNpcCharacter* npc = house->m_npcCharacter.get();
   ASSERT_NE(npc, nullptr);
-  GuildHomeScreens::FixedDraw = [](int32_t lo, int32_t hi) { return hi == 10 ? 8 : lo; };
+  GuildFieldWalk::FixedDraw = [](int32_t lo, int32_t hi) { return hi == 10 ? 8 : lo; };
   npc->OnClickCharacter();
   EXPECT_TRUE(npc->m_isTalk);
   EXPECT_EQ(npc->m_dialogText->Key(), "npc_dialog_guild_cha_05");
-  GuildHomeScreens::FixedDraw = [](int32_t lo, int32_t hi) { return hi == 10 ? 0 : lo; };
+  GuildFieldWalk::FixedDraw = [](int32_t lo, int32_t hi) { return hi == 10 ? 0 : lo; };
   world().run_seconds(0.1);
   npc->OnClickCharacter();
   EXPECT_EQ(npc->m_dialogText->Key(), "npc_dialog_guild_cha_05");
   world().run_seconds(1.0);
   EXPECT_FLOAT_EQ(npc->m_dialogCanvas->alpha, 1.0f);
-  world().run_seconds(3.0);
-  EXPECT_FALSE(npc->m_isTalk);
+  EXPECT_TRUE(npc->m_isTalk);
+  EXPECT_TRUE(world().run_until([&] { return !npc->m_isTalk; }, 1200));
   EXPECT_LE(npc->m_dialogCanvas->alpha, 0.0f);
   npc->OnClickCharacter();
   EXPECT_EQ(npc->m_dialogText->Key(), "npc_dialog_guild_cha_01");

@@ -9,15 +9,19 @@
 #include "battle/presentation/AudioManager.h"
 #include "content/guild/GuildManager.h"
 #include "core/Utils_Text.h"
-#include "engine/assets/templates.h"
 #include "engine/core/world.h"
-#include "screens/guild/home/GuildHomeScreens.h"
 #include "screens/guild/home/GuildMap.h"
 #include "tables/registry/Guild.h"
 #include "tables/registry/Unit.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/windows/GuiManager.h"
 
 namespace GuildFieldWalk {
+
+int32_t WalkDraw(int32_t lo, int32_t hi) {
+  if (FixedDraw) return FixedDraw(lo, hi);
+  return GuiManager::Instance()->object().world().random().range(lo, hi);
+}
 
 Desire IgnoreDesire(Desire desire) {
   if (desire == Desire::NULL_) return Desire::NULL_;
@@ -59,7 +63,7 @@ std::vector<int32_t> ChooseWalkers(std::vector<int32_t> others, int32_t limit, i
 
 namespace {
 
-int32_t WalkDraw(int32_t lo, int32_t hi) { return GuildHomeScreens::Draw(lo, hi); }
+using GuildFieldWalk::WalkDraw;
 
 const TableData::TableData_Unitbase* WalkerUnit(const ZKShare::Define::SGuildMember& member) {
   const std::vector<int32_t> ids = Utils::ParseProfileIDs(member.profileids);
@@ -221,8 +225,7 @@ void GuildFieldCharacter::on_update() {
     m_gliding = false;
     return;
   }
-  engine::World* world = engine::World::current();
-  const float frameTime = world ? world->time().delta() : 0.0f;
+  const float frameTime = object().world().time().delta();
   const float runTime = std::max(m_guildCharacterData.runTime, 1e-6f);
   m_glideT = std::clamp(m_glideT + frameTime / runTime, 0.0f, 1.0f);
   object().transform().set_local_position(m_glideFrom + (m_glideTo - m_glideFrom) * m_glideT);
@@ -239,15 +242,10 @@ void GuildFieldCharacter::on_disable() {
 // ---- The map's walkers ----
 
 void GuildMap::SetGuildCharacterData() {
-  const GuildFieldCharacter* original = m_baseCharacter.get();
   engine::SceneObject* layer = m_middleLayerObject.get();
-  if (!m_characterList.empty() || !original || !layer) return;
+  if (!m_characterList.empty() || !layer) return;
   for (int32_t i = 0; i < GuildDefine::GUILD_FIELD_CHARACTER_COUNT; ++i) {
-    engine::SceneObject* copy =
-        engine::copy_object(original->object(), "Walker", layer, engine::Placement::Local);
-    GuildFieldCharacter* walker = copy ? copy->get_component<GuildFieldCharacter>() : nullptr;
-    if (!walker) break;
-    copy->set_active(false);
+    GuildFieldCharacter* walker = GuildFieldCharacter::Build(*layer);
     walker->InitCharacter(nullptr, this, m_guildMapType);
     m_characterList.emplace_back(walker);
   }
@@ -428,16 +426,15 @@ engine::Sequence GuildNpcCharacter::CoTalk() {
   audio->Play(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, line.voice, false, false,
               1.0f);
   if (LocalizeString* text = m_dialogText.get()) text->SetLocaleKey(line.key);
-  engine::World* world = engine::World::current();
   float alpha = 0;
   while (alpha < 1.0f) {
-    alpha = std::min(1.0f, alpha + 4.0f * (world ? world->time().delta() : 0.0f));
+    alpha = std::min(1.0f, alpha + 4.0f * object().world().time().delta());
     if ((bubble = m_dialogCanvas.get())) bubble->alpha = alpha;
     co_await engine::next_frame();
   }
   co_await engine::seconds(3.0f);
   while (alpha > 0.0f) {
-    alpha -= 4.0f * (world ? world->time().delta() : 0.0f);
+    alpha -= 4.0f * object().world().time().delta();
     if ((bubble = m_dialogCanvas.get())) bubble->alpha = std::max(alpha, 0.0f);
     co_await engine::next_frame();
   }

@@ -3,7 +3,8 @@
 // icon with a name plate, steps from road cell to neighbouring road cell once per run time, never
 // turning straight back unless nothing else is open, and rests a while after a few steps. The map
 // chooses who walks (members whose icon is a hero skin preferred) and where each starts. Every
-// draw is the general presentation random (GuildHomeScreens::Draw), never the battle's.
+// draw of the walkers and the house keeper is the world's presentation random, never the
+// battle's; a test fixes them apart from the screens' other draws (FixedDraw).
 
 #include <climits>
 #include <cstdint>
@@ -29,6 +30,10 @@ namespace GuildFieldWalk {
 using Desire = GuildDefine::GUILD_CHARACTER_MOVE_DESIRE;
 // A uniform draw in [lo, hi).
 using Draw = std::function<int32_t(int32_t lo, int32_t hi)>;
+// The walkers' draws when a test fixes them.
+inline Draw FixedDraw;
+// A walker's or the keeper's draw in [lo, hi).
+int32_t WalkDraw(int32_t lo, int32_t hi);
 
 // The way straight back: 3 minus the direction; NULL_ stays NULL_.
 Desire IgnoreDesire(Desire desire);

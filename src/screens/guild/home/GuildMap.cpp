@@ -487,16 +487,11 @@ void GuildMap::SetTrashs() {
     if (GuildTrash* trash = ref.get()) engine::destroy(&trash->object());
   }
   m_guildTrashs.clear();
-  const GuildTrash* original = m_baseTrash.get();
   engine::SceneObject* layer = m_middleLayerObject.get();
-  if (!original || !layer) return;
+  if (!layer) return;
   const int32_t n = GuildDefine::TMP_HOUSE_EXTEND;
   for (int32_t i = 0; i < count; ++i) {
-    engine::SceneObject* copy =
-        engine::copy_object(original->object(), "Trash", layer, engine::Placement::Local);
-    GuildTrash* trash = copy ? copy->get_component<GuildTrash>() : nullptr;
-    if (!trash) break;
-    copy->set_active(true);
+    GuildTrash* trash = GuildTrash::Build(*layer);
     Point cell;
     for (int32_t draw = 0; draw < 100; ++draw) {
       cell.x = GuildHomeScreens::Draw(0, n);
@@ -508,7 +503,8 @@ void GuildMap::SetTrashs() {
         break;
     }
     trash->InitTrash(cell.x, cell.y);
-    if (const GuildTile* tile = TileAt(cell)) copy->transform().set_position(tile->transform().position());
+    if (const GuildTile* tile = TileAt(cell))
+      trash->object().transform().set_position(tile->transform().position());
     m_guildTrashs.emplace_back(trash);
   }
   RequestSort();
@@ -547,8 +543,7 @@ void GuildMap::on_update() {
     return;
   }
   if (scroll) scroll->horizontal = scroll->vertical = false;
-  engine::World* world = engine::World::current();
-  const float frameTime = world ? world->time().delta() : 0.0f;
+  const float frameTime = object().world().time().delta();
   m_zoomValue += TileGrid::PinchZoomStep(Input::touch_position(0), Input::touch_position(1),
                                          Input::touch_delta(0), Input::touch_delta(1), frameTime);
   UpdateZoom();
@@ -701,10 +696,6 @@ GuildMap* GuildMap::Build(engine::SceneObject& parent, MapType type) {
   map->m_middleLayerObject = PopupTemplates::Child(*mapRoot, "MiddleLayer", {0, 0}, {0, 0});
   map->m_topLayerObject = PopupTemplates::Child(*mapRoot, "TopLayer", {0, 0}, {0, 0});
   map->m_guildBuildingWindow = GuildBuildingWindow::Build(*mapRoot);
-  GuildTrash* trash = GuildTrash::Build(*mapRoot);
-  trash->object().set_active(false);
-  map->m_baseTrash = trash;
-  map->m_baseCharacter = GuildFieldCharacter::Build(*mapRoot);
   map->m_guildMapType = type;
   map->BuildRows(n);
   return map;

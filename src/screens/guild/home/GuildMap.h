@@ -157,7 +157,6 @@ class GuildMap : public engine::Component {
   engine::Ref<engine::SceneObject> m_middleLayerObject;
   engine::Ref<engine::SceneObject> m_topLayerObject;
   engine::Ref<GuildBuildingWindow> m_guildBuildingWindow;
-  engine::Ref<GuildTrash> m_baseTrash;
   engine::Ref<engine::ui::ScrollRect> m_guildScrollRect;
   engine::Ref<engine::SceneObject> m_guildBackGround;
   engine::Vec3 m_initPosition;
@@ -173,10 +172,9 @@ class GuildMap : public engine::Component {
   float scrollLimit = 0.05f;
   float scrollBGMaximum = 100;
   float m_bgZoomPercent = 0.5f;
-  // The walkers: the figure template, the map's walking constants (for the re-sort period), how
-  // many hero-skin members are preferred, the figures in creation order and the road-list
-  // entries taken as start cells.
-  engine::Ref<GuildFieldCharacter> m_baseCharacter;
+  // The walkers (made by GuildFieldCharacter::Build): the map's walking constants (for the
+  // re-sort period), how many hero-skin members are preferred, the figures in creation order and
+  // the road-list entries taken as start cells.
   GuildCharacterData m_guildCharacterData;
   int32_t m_skinCount = 3;
   std::vector<engine::Ref<GuildFieldCharacter>> m_characterList;
@@ -225,9 +223,10 @@ class GuildMap : public engine::Component {
   // Sorts the middle layer has run (the frame's batched sort counts once).
   int32_t SortCount() const { return m_sortCount; }
 
-  // The field under `parent`: the scroll view, the content, the rows of both maps' shape for the
-  // side (every tile built in code with its kind), the layers, the building window and the trash
-  // template. The rows are rebuilt by BuildRows when the side changes.
+  // The field under `parent`: the scroll view, the content, the rows of the type's side (every
+  // tile built in code with its kind), the layers and the building window. Heaps of trash and
+  // walkers are made in the middle layer by their own builders (GuildTrash::Build,
+  // GuildFieldCharacter::Build).
   static GuildMap* Build(engine::SceneObject& parent, MapType type);
   // The rows of an n x n map under m_parentObject, replacing the present ones. A cell is a camp
   // site when x % 3 and y % 3 are both 1 or both 2, a road when x or y is a multiple of 3 (trash
