@@ -315,9 +315,10 @@ TEST_F(GuildFieldTest, TheMiddleLayerIsSortedOncePerFrameFromTheHighestToTheLowe
   main->InitPopup();
   const int32_t before = map->SortCount();
   tick(3);
-  // Hundreds of overlays moved in, one sort for their frame and one after the sizing.
+  // Hundreds of overlays moved in: one sort for all of them, at most one more after the sizing.
   EXPECT_GT(map->m_middleLayerObject->child_count(), 200);
-  EXPECT_LE(map->SortCount() - before, 3);
+  EXPECT_GE(map->SortCount() - before, 1);
+  EXPECT_LE(map->SortCount() - before, 2);
   float last = 1e9f;
   for (const engine::SceneObject* child : map->m_middleLayerObject->children()) {
     EXPECT_LE(child->transform().local_position().y, last);

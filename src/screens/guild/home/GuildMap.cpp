@@ -262,7 +262,8 @@ engine::Sequence GuildMap::CoLateInit() {
   SetResize();
   SetTrashs();
   InitCharacters();
-  UpdateSortObjects();
+  // Joins the sort the layer moves of the opening asked for, when it is still to come.
+  RequestSort();
 }
 
 void GuildMap::RefreshGridList() {
@@ -507,7 +508,6 @@ void GuildMap::SetTrashs() {
       trash->object().transform().set_position(tile->transform().position());
     m_guildTrashs.emplace_back(trash);
   }
-  RequestSort();
 }
 
 void GuildMap::HandleCleanTrash(GuildTrash* trash) {
