@@ -1,6 +1,6 @@
 // The small texts inside replies and tables: HTML colours of rich text, the slot id lists of
 // deck and line-up replies, the JSON parameter lists of reward texts, the profile id lists and
-// (beside them) a battle's unit condition text.
+// (beside them) a battle's unit condition text and a guild member's camp position.
 // The first byte picks the reader. A slot list that reads writes back to a text of the same ids;
 // the same text as a troop preset's heroes normalises and cleans up item by item.
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "engine/base/color.h"
 #include "engine/base/strings.h"
 #include "fuzz/FuzzTarget.h"
+#include "model/content/guild/GuildCampPos.h"
 #include "net/protocol/RequestIdTexts.h"
 #include "net/protocol/TroopRecords.h"
 
@@ -50,6 +51,9 @@ ZK_FUZZ_TARGET(text_fields) {
       ZK_FUZZ_CHECK(parts.size() ==
                     static_cast<size_t>(std::count(text.begin(), text.end(), ';')) + 1);
       ZK_FUZZ_CHECK(!MazeConditionText::Part(parts, parts.size()));
+      // A guild camp position that reads writes back to a text of the same cell.
+      if (const auto cell = GuildCampPos::Parse(text))
+        ZK_FUZZ_CHECK(GuildCampPos::Parse(GuildCampPos::Format(*cell)) == cell);
       break;
     }
   }

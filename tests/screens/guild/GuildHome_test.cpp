@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -33,16 +32,6 @@ class GuildHomeTest : public guildtest::GuildScreensTest {
     if (main) main->InitPopup();
     return main;
   }
-  // The draws the screens make, in order; the lowest value once they run out.
-  void FixDraws(std::vector<int32_t> values) {
-    draws.assign(values.begin(), values.end());
-    GuildHomeScreens::FixedDraw = [this](int32_t lo, int32_t) {
-      if (draws.empty()) return lo;
-      const int32_t v = draws.front();
-      draws.pop_front();
-      return v;
-    };
-  }
   static std::string Bosses(const std::vector<std::pair<int, int>>& indexCount) {
     std::string list;
     for (auto [index, count] : indexCount)
@@ -52,7 +41,6 @@ class GuildHomeTest : public guildtest::GuildScreensTest {
   }
 
   const char* encounter = nullptr;
-  std::deque<int32_t> draws;
 };
 
 TEST_F(GuildHomeTest, TheRedDotsFollowTheBossTriesAndTheThreeFlags) {
@@ -296,7 +284,7 @@ TEST_F(GuildHouseGreetingTest, TheGreetingChanceAndLineFollowTheDraws) {
       voices.emplace_back(TrackPlayType::VOICE, testsupport::MakeClip(g.voice, 0.5f));
     testsupport::PrepareUiSounds(voices);
     house->InitPopup();
-    EXPECT_TRUE(draws.empty());
+    EXPECT_TRUE(AllDrawsUsed());
     if (c.line.empty()) {
       EXPECT_TRUE(DialogManager::OpenedLog.empty());
       continue;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -157,6 +158,20 @@ class GuildScreensTest : public contenttest::RequestTestOn<nettest::NetTest> {
     return toast && engine::ui::driver::visible(&toast->object()) ? toast->m_ViewText->key : "";
   }
   static bool Shown(const std::string& key) { return GuiManager::Instance()->IsShowExistGUI(key); }
+  // The draws the screens make, in order; the lowest value once they run out.
+  void FixDraws(std::vector<int32_t> values) {
+    fixedDraws_.assign(values.begin(), values.end());
+    GuildHomeScreens::FixedDraw = [this](int32_t lo, int32_t) {
+      if (fixedDraws_.empty()) return lo;
+      const int32_t v = fixedDraws_.front();
+      fixedDraws_.pop_front();
+      return v;
+    };
+  }
+  bool AllDrawsUsed() const { return fixedDraws_.empty(); }
+
+ private:
+  std::deque<int32_t> fixedDraws_;
 };
 
 // What the guild screens' tests name.

@@ -8,8 +8,11 @@
 #include "battle/presentation/AudioManager.h"
 #include "core/Localize.h"
 #include "engine/assets/templates.h"
+#include "screens/guild/home/GuildFieldCharacter.h"
+#include "screens/guild/home/GuildFieldWindows.h"
 #include "screens/guild/home/GuildHomeScreens.h"
 #include "screens/guild/home/GuildMainPopup.h"
+#include "screens/guild/home/GuildMap.h"
 #include "screens/guild/membership/GuildManagePopup.h"
 #include "screens/lobby/DialogManager.h"
 #include "tables/registry/Common.h"
@@ -30,6 +33,9 @@ namespace {
 
 void BuildGuildHousePopup(engine::SceneObject& root) {
   auto* popup = PopupTemplates::DimmedWindow<GuildHousePopup>(root);
+  popup->m_guildMap = GuildMap::Build(root, GuildDefine::GUILD_MAP_TYPE::HOUSE);
+  popup->m_guildTopWindow = GuildTopWindow::Build(root, {0, 880});
+  popup->m_npcCharacter = GuildNpcCharacter::Build(root, {300, 350});
   struct HouseButton {
     const char* name;
     engine::ui::Vec2 pos;
@@ -64,7 +70,12 @@ void GuildHousePopup::Register() {
 
 void GuildHousePopup::OnEnter() { PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open); }
 
-void GuildHousePopup::InitPopup() { InitDialog(); }
+void GuildHousePopup::InitPopup() {
+  InitDialog();
+  if (GuildMap* map = m_guildMap.get()) map->InitGuildMap(GuildDefine::GUILD_MAP_TYPE::HOUSE);
+  if (GuildTopWindow* top = m_guildTopWindow.get()) top->InitGuild();
+  if (GuildNpcCharacter* npc = m_npcCharacter.get()) npc->InitNpc();
+}
 
 std::optional<int32_t> GuildHousePopup::EncounterPercent() {
   std::optional<std::string> value = TableManager::Config::Find("GuildHouse.NPCEncounter");

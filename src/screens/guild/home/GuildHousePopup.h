@@ -4,8 +4,8 @@
 // the help, the member list and the guild shop. Leaving the house returns to the guild's main
 // popup unless the member screen or the main popup is already in the stack.
 //
-// The house's field map, top window and keeper figure belong to the guild field; this popup has
-// none of them.
+// Behind the buttons lies the house's field map (GuildMap, HOUSE) with its trash, under the top
+// window, and the house keeper's figure who writes and talks; all are set up on opening.
 
 #include <cstdint>
 #include <optional>
@@ -13,8 +13,16 @@
 
 #include "ui/popups/PopupBase.h"
 
+class GuildMap;
+class GuildNpcCharacter;
+class GuildTopWindow;
+
 class GuildHousePopup : public PopupBase {
  public:
+  engine::Ref<GuildMap> m_guildMap;
+  engine::Ref<GuildTopWindow> m_guildTopWindow;
+  engine::Ref<GuildNpcCharacter> m_npcCharacter;
+
   // One greeting line: its text key, whether the guild name (1), the nickname (2) or nothing (0)
   // fills it, and its voice clip.
   struct Greeting {

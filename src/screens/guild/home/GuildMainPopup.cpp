@@ -4,8 +4,10 @@
 
 #include "battle/Utils_Skeleton.h"
 #include "engine/assets/templates.h"
+#include "screens/guild/home/GuildFieldWindows.h"
 #include "screens/guild/home/GuildHomeScreens.h"
 #include "screens/guild/home/GuildHousePopup.h"
+#include "screens/guild/home/GuildMap.h"
 #include "screens/guild/membership/GuildManagePopup.h"
 #include "tables/registry/Guild.h"
 #include "tables/registry/Unit.h"
@@ -35,6 +37,8 @@ engine::ui::Button* MainHomeButton(engine::SceneObject& parent, const char* name
 
 void BuildGuildMainPopup(engine::SceneObject& root) {
   auto* popup = PopupTemplates::DimmedWindow<GuildMainPopup>(root);
+  popup->m_guildMap = GuildMap::Build(root, GuildDefine::GUILD_MAP_TYPE::MAIN);
+  popup->m_guildTopWindow = GuildTopWindow::Build(root, {0, 880});
   engine::SceneObject* boss = PopupTemplates::Child(root, "Boss", {-300, 200}, {400, 400});
   popup->m_character = boss->add_component<engine::anim::UiSkeleton>();
   engine::SceneObject* bar = PopupTemplates::Child(root, "Buttons", {0, -700}, {1000, 160});
@@ -67,17 +71,27 @@ void GuildMainPopup::InitPopup() {
   BindEvent();
   SetGuildBoss();
   SetReddot();
+  InitField();
   CheckChangeMaster();
 }
+
+void GuildMainPopup::InitField() {
+  if (GuildMap* map = m_guildMap.get()) map->InitGuildMap(GuildDefine::GUILD_MAP_TYPE::MAIN);
+  if (GuildTopWindow* top = m_guildTopWindow.get()) top->InitGuild();
+}
+
+void GuildMainPopup::HandleChangeMemberData() { InitField(); }
 
 void GuildMainPopup::BindEvent() {
   RemoveEvent();
   GuildManager::OnChangeGuild.add(this, &GuildMainPopup::HandleChangeGuild);
+  GuildManagePopup::OnChangeMemberData.add(this, &GuildMainPopup::HandleChangeMemberData);
   m_bossAnimSequence.start(*this, CoUpdateGuildBossAnim(), "GuildMainPopup.BossAnim");
 }
 
 void GuildMainPopup::RemoveEvent() {
   GuildManager::OnChangeGuild.remove(this, &GuildMainPopup::HandleChangeGuild);
+  GuildManagePopup::OnChangeMemberData.remove(this, &GuildMainPopup::HandleChangeMemberData);
   m_bossAnimSequence.stop();
   if (engine::anim::UiSkeleton* figure = m_character.get()) {
     if (engine::anim::AnimationState* state = figure->state())

@@ -6,7 +6,8 @@
 // shop opens over this popup, every other target replaces it. On opening, a change of master
 // since the last visit shows its notice once.
 //
-// The guild's field map and top window belong to the guild field; this popup has none of them.
+// Behind the buttons lies the guild's field map (GuildMap, MAIN) with the top window over it; both
+// are filled on opening and again when the member data changes.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +18,9 @@
 #include "tables/rows/GuildTables.h"
 #include "ui/popups/PopupBase.h"
 
+class GuildMap;
+class GuildTopWindow;
+
 class GuildMainPopup : public PopupBase {
  public:
   // Seconds between two cheers of the boss figure, counted from the start of the last one.
@@ -25,9 +29,12 @@ class GuildMainPopup : public PopupBase {
   engine::Ref<engine::anim::UiSkeleton> m_character;
   engine::Ref<engine::SceneObject> m_bossReddot, m_guildManageReddot, m_guildHouseReddt,
       m_guildWarReddt;
+  engine::Ref<GuildMap> m_guildMap;
+  engine::Ref<GuildTopWindow> m_guildTopWindow;
 
   // Binds the events (once, however often it runs), starts the boss sequence, shows the boss
-  // figure and the red dots, and opens the master-change notice when one is due.
+  // figure and the red dots, fills the field map and the top window, and opens the master-change
+  // notice when one is due.
   void InitPopup();
   // The four red dots again (the guild war popup calls it when it opens).
   void RefreshReddot() { SetReddot(); }
@@ -63,6 +70,8 @@ class GuildMainPopup : public PopupBase {
   void SetReddot();
   void CheckChangeMaster();
   void HandleChangeGuild(const Shared<ZKShare::Define::SGuild>& guild);
+  void HandleChangeMemberData();
+  void InitField();
   void HandleCharacterAnimComplete(engine::anim::TrackEntry* entry);
   engine::Sequence CoUpdateGuildBossAnim();
 
