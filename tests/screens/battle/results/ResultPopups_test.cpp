@@ -674,8 +674,12 @@ TEST_F(WorldBossResultTest, ClearedOrNotTheHpLeftAndTheRewardsFollowTheRecord) {
     EXPECT_EQ(drv::visible(Path("ResultPopup_WorldBoss", "WinGroup/TryMenu")), !c.clear);
     EXPECT_EQ(drv::visible(Path("ResultPopup_WorldBoss", "WinGroup/Rewards")), c.rewards);
     EXPECT_EQ(drv::visible(Path("ResultPopup_WorldBoss", "WinGroup/ExchangeRewards")), c.second);
-    if (c.rewards) EXPECT_EQ(Gold(Group("Rewards")), c.firstGold);
-    if (c.second) EXPECT_EQ(Gold(Group("ExchangeRewards")), c.secondGold);
+    if (c.rewards) {
+      EXPECT_EQ(Gold(Group("Rewards")), c.firstGold);
+    }
+    if (c.second) {
+      EXPECT_EQ(Gold(Group("ExchangeRewards")), c.secondGold);
+    }
     Close();
   }
 }
