@@ -13,6 +13,7 @@
 
 #include "content/dungeon/labyrinth/MazeHooks.h"
 #include "engine/core/scene_object.h"
+#include "model/define/HeroRecords.h"
 #include "model/define/ServerEnums.h"
 #include "screens/dungeon/labyrinth/MazePopupBase.h"
 #include "ui/widgets/AtlasImage.h"

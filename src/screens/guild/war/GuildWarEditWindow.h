@@ -13,6 +13,8 @@
 
 #include "engine/core/signal.h"
 #include "engine/ui/controls.h"
+#include "model/define/HeroRecords.h"
+#include "model/define/PlayerRecords.h"
 #include "model/define/ServerEnums.h"
 #include "tables/registry/Unit.h"
 #include "ui/widgets/AtlasImage.h"
