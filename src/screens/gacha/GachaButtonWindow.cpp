@@ -10,6 +10,7 @@
 #include "core/Utils_Text.h"
 #include "engine/assets/templates.h"
 #include "engine/ui/input.h"
+#include "engine/ui/outline.h"
 #include "localization/LocalizeManager.h"
 #include "model/DefineSpriteAtlas.h"
 #include "model/GachaFactionType.h"
@@ -237,8 +238,10 @@ engine::Sequence GachaButtonWindow::CoPropertyTimer() {
 }
 
 engine::Sequence GachaButtonWindow::CoRefreshTimer() {
-  co_await engine::real_seconds(
-      static_cast<float>(TimeManager::Instance()->GetLeftSecByNextDay(0)));
+  // At the instant of midnight the time left reads 0: wait a second at least, so the new day's
+  // enter is sent once.
+  const int32_t left = TimeManager::Instance()->GetLeftSecByNextDay(0);
+  co_await engine::real_seconds(static_cast<float>(left < 1 ? 1 : left));
   HandlerDailyUpdate();
 }
 
@@ -408,6 +411,8 @@ GachaButtonWindow* GachaButtonWindow::Build(engine::SceneObject& root) {
   window->m_CanterImage = picture->add_component<engine::ui::Image>();
   window->m_CanterImage->raycast_target = false;
   window->m_TitleText = PopupTemplates::Label(*centre, "Title", {0, 300}, {700, 80});
+  window->m_TitleText->localizeOutline =
+      window->m_TitleText->object().add_component<engine::ui::Outline>();
   LocalizeString* label = nullptr;
   engine::ui::Button* change = PopupTemplates::ButtonWithLabel(*centre, "Change", {350, 200}, &label);
   label->SetLocaleKey("ui_localize_changeproperty");

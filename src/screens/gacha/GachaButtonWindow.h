@@ -20,7 +20,7 @@
 #include "engine/core/signal.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphic.h"
 #include "screens/gacha/GachaPriceButton.h"
 #include "tables/rows/ItemGachaTables.h"
 #include "ui/widgets/LocalizeString.h"

@@ -82,11 +82,13 @@ void GachaShopPopup::OnEnter() {
   GachaResultPopup::OnExitEvent.remove(this, &GachaShopPopup::HandlerExitResult);
   GachaResultPopup::OnExitEvent.add(this, &GachaShopPopup::HandlerExitResult);
   StartShopInfo();
-  if (CurrencyTopWindow* bar = m_cCurrencyTopWindow.get()) {
-    bar->InitalizeInfo({TopCurrencyInfo(D::Wealth::CURRENCY, D::Currency::STAR),
-                        TopCurrencyInfo(D::Wealth::CURRENCY, D::Currency::FSHIP),
-                        TopCurrencyInfo(D::Wealth::ITEM, 200), TopCurrencyInfo(D::Wealth::ITEM, 201)});
-  }
+  if (CurrencyTopWindow* bar = m_cCurrencyTopWindow.get()) bar->InitalizeInfo(CurrencyInfos());
+}
+
+std::vector<TopCurrencyInfo> GachaShopPopup::CurrencyInfos() {
+  return {TopCurrencyInfo(D::Wealth::CURRENCY, D::Currency::STAR),
+          TopCurrencyInfo(D::Wealth::CURRENCY, D::Currency::FSHIP),
+          TopCurrencyInfo(D::Wealth::ITEM, 200), TopCurrencyInfo(D::Wealth::ITEM, 201)};
 }
 
 void GachaShopPopup::OnLeave() {

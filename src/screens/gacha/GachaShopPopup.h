@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/enum.h"
 #include "engine/core/component.h"
@@ -57,6 +58,8 @@ class GachaShopPopup : public PopupBase {
   // After the window is shown: the kind window, the gauge, the card count, the tutorials.
   void InitializePopup();
   void SetBonusCard();
+  // The currency bar's entries, in order: STAR, FSHIP, items 200 and 201, each the holding.
+  static std::vector<TopCurrencyInfo> CurrencyInfos();
   void OnClickWishList();
   void OnClickPropertyGacha();
   void HandlerExitResult();

@@ -116,8 +116,9 @@ class GachaShopPopupTest : public contenttest::RequestTestOn<nettest::NetTest> {
       engine::ui::rect_of(root).stretch();
       root.add_component<GachaShopTestAttic>();
     });
-    GuiManager::RegisterWindow<GachaShopTestAttic>().method("InitPopup",
-                                                            &GachaShopTestAttic::InitPopup);
+    // The window manager takes a template's window by the class registered under its key.
+    engine::TypeRegistry::add<GachaShopTestAttic>("AtticPopup")
+        .method("InitPopup", &GachaShopTestAttic::InitPopup);
     GachaShopTestAttic::inits = 0;
     LobbySources::BeginTutorial = [this](const std::string& type) { tutorials.push_back(type); };
     TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse("2024-03-01T12:00:00"));
@@ -262,16 +263,20 @@ TEST_F(GachaShopPopupTest, OpeningEntersThenShowsTheShopAfterTheWipeWithItsBarAn
   GachaShopPopup* shop = GuiManager::Instance()->Find<GachaShopPopup>();
   ASSERT_NE(shop, nullptr);
   EXPECT_EQ(tutorials, (Texts{"JoinDrav"}));
-  const auto& entries = shop->m_cCurrencyTopWindow->m_liCurrencyEntity;
-  ASSERT_EQ(entries.size(), 4u);
-  EXPECT_EQ(entries[0]->m_currencyInfo.currency, ZKShare::Define::Currency::STAR);
-  EXPECT_EQ(entries[1]->m_currencyInfo.currency, ZKShare::Define::Currency::FSHIP);
-  EXPECT_EQ(entries[2]->m_currencyInfo.id, 200);
-  EXPECT_EQ(entries[3]->m_currencyInfo.id, 201);
+  // The bar's entries (the pooled entry itself is the status bars' own concern).
+  const std::vector<TopCurrencyInfo> bar = GachaShopPopup::CurrencyInfos();
+  ASSERT_EQ(bar.size(), 4u);
+  EXPECT_EQ(bar[0].currency, ZKShare::Define::Currency::STAR);
+  EXPECT_EQ(bar[1].currency, ZKShare::Define::Currency::FSHIP);
+  EXPECT_EQ(bar[2].wealth, ZKShare::Define::Wealth::ITEM);
+  EXPECT_EQ(bar[2].id, 200);
+  EXPECT_EQ(bar[3].id, 201);
+  for (const TopCurrencyInfo& entry : bar) EXPECT_EQ(entry.amount, -1);
   // Kind 1: its row's name, the text colour parsed, the unreadable outline transparent black.
   GachaButtonWindow& window = *shop->m_cGachaButtonWindow;
   EXPECT_EQ(window.m_TitleText->Key(), "gacha_kind_1");
   EXPECT_EQ(window.m_TitleText->localizeTarget->color(), (engine::Color{1, 0, 0, 1}));
+  ASSERT_NE(window.m_TitleText->localizeOutline.get(), nullptr);
   EXPECT_EQ(window.m_TitleText->localizeOutline->effect_color, (engine::Color{0, 0, 0, 0}));
   EXPECT_EQ(window.m_CenterImageName, "Center1");
   EXPECT_FALSE(window.m_ChangeButton->active_self());
