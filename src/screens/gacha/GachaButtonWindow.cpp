@@ -375,20 +375,9 @@ namespace {
 
 GachaPriceButton* GachaKindPriceButton(engine::SceneObject& parent, const char* name,
                                        engine::ui::Vec2 pos) {
-  using PopupTemplates::Child;
   LocalizeString* caption = nullptr;
   engine::ui::Button* button = PopupTemplates::ButtonWithLabel(parent, name, pos, &caption);
-  auto* price = button->object().add_component<GachaPriceButton>();
-  price->m_ButtonText = caption;
-  engine::SceneObject* icon = Child(button->object(), "Icon", {-80, 0}, {50, 50});
-  icon->add_component<engine::ui::Image>()->raycast_target = false;
-  price->m_PriceIcon = icon->add_component<AtlasImage>();
-  price->m_PriceAmount = PopupTemplates::Label(button->object(), "Amount", {40, 0}, {120, 50});
-  engine::SceneObject* dot = Child(button->object(), "Reddot", {120, 40}, {30, 30});
-  dot->add_component<engine::ui::Image>()->raycast_target = false;
-  price->m_reddot = dot;
-  button->on_click.add(price, &GachaPriceButton::OnClick);
-  return price;
+  return GachaPriceButton::Attach(*button, caption);
 }
 
 void BuildGachaSelectItem(engine::SceneObject& root) {
