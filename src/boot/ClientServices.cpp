@@ -107,6 +107,7 @@
 #include "screens/gacha/GachaElementPopups.h"
 #include "screens/gacha/GachaPercentPopup.h"
 #include "screens/gacha/GachaResultPopup.h"
+#include "screens/gacha/GachaShopPopup.h"
 #include "screens/gacha/WishListPopup.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/RedDotSources.h"
@@ -331,6 +332,7 @@ void Install() {
   GachaResultPopup::Register();
   GachaSelectPopup::Register();
   GachaPercentPopup::Register();
+  GachaShopPopup::Register();
   LobbySources::OpenGachaShop = [] { GachaManager::Instance()->OpenGachaShop(false); };
   RedDotSources::GachaPriceCount = [](int32_t count) { return GachaManager::IsPossiblePriceCount(count); };
   RedDotSources::WorldBossMissionReddot = [](int32_t index) {

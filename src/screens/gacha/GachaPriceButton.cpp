@@ -157,3 +157,18 @@ void GachaPriceButton::CallbackBuyGacha(std::vector<std::string> results) {
     popup->InitializeResult(m_nGachaIndex, row, m_bIsSingle, m_nPropertyType, false);
   RedDotManager::Refresh(RedDotType::GACHA);
 }
+
+GachaPriceButton* GachaPriceButton::Attach(engine::ui::Button& button, LocalizeString* caption) {
+  using PopupTemplates::Child;
+  auto* price = button.object().add_component<GachaPriceButton>();
+  price->m_ButtonText = caption;
+  engine::SceneObject* icon = Child(button.object(), "Icon", {-80, 0}, {50, 50});
+  icon->add_component<engine::ui::Image>()->raycast_target = false;
+  price->m_PriceIcon = icon->add_component<AtlasImage>();
+  price->m_PriceAmount = PopupTemplates::Label(button.object(), "Amount", {40, 0}, {120, 50});
+  engine::SceneObject* dot = Child(button.object(), "Reddot", {120, 40}, {30, 30});
+  dot->add_component<engine::ui::Image>();
+  price->m_reddot = dot;
+  button.on_click.add(price, &GachaPriceButton::OnClick);
+  return price;
+}

@@ -14,6 +14,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/controls.h"
 #include "model/define/ServerEnums.h"
 #include "tables/rows/ItemGachaTables.h"
 #include "ui/widgets/AtlasImage.h"
@@ -60,6 +61,9 @@ class GachaPriceButton : public engine::Component {
   // Gacha/Buy with the price shown; the button sound plays before the reply.
   void SendBuyProtocol();
   void CallbackBuyGacha(std::vector<std::string> results);
+
+  // Makes the button a price button: its icon, amount and red dot under it and the tap wired.
+  static GachaPriceButton* Attach(engine::ui::Button& button, LocalizeString* caption);
 
   // A limit before midnight in minutes as the summon toasts show it: 600 seconds give "10", 90
   // give "1.5".

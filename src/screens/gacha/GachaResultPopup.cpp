@@ -140,15 +140,7 @@ void BuildGachaResultPopup(engine::SceneObject& root) {
 
   LocalizeString* caption = nullptr;
   engine::ui::Button* retry = PopupTemplates::ButtonWithLabel(root, "Retry", {300, -520}, &caption);
-  auto* price = retry->object().add_component<GachaPriceButton>();
-  price->m_ButtonText = caption;
-  price->m_PriceIcon = ResultPicture(retry->object(), "Icon", {-80, 0}, {50, 50});
-  price->m_PriceAmount = PopupTemplates::Label(retry->object(), "Amount", {40, 0}, {120, 50});
-  engine::SceneObject* dot = Child(retry->object(), "Reddot", {120, 40}, {30, 30});
-  dot->add_component<engine::ui::Image>();
-  price->m_reddot = dot;
-  retry->on_click.add(price, &GachaPriceButton::OnClick);
-  popup->m_RetryButton = price;
+  popup->m_RetryButton = GachaPriceButton::Attach(*retry, caption);
 
   engine::SceneObject* epic = PopupTemplates::Stretched(root, "Epic");
   auto* process = epic->add_component<GachaEpicEventProcess>();
