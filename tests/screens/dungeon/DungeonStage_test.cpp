@@ -9,16 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "../../content/dungeon/DungeonFixture.h"
-#include "engine/tween/tween.h"
+#include "DungeonScreenFixture.h"
 #include "engine/ui/driver.h"
-#include "engine/ui/input.h"
 #include "screens/dungeon/stage/DungeonStageInfoPopup.h"
-#include "support/AudioClips.h"
 #include "ui/popups/ConfirmPopup.h"
-#include "ui/popups/PopupTemplates.h"
-#include "ui/windows/GuiManager.h"
-#include "ui/windows/UIScreenEffect.h"
 
 namespace dungeontest {
 namespace {
@@ -29,18 +23,10 @@ TableData::TableData_Dungeon& Row(int32_t id) {
   return const_cast<TableData::TableData_Dungeon&>(*TableManager::Dungeon::Find(id));
 }
 
-class DungeonStageTest : public DungeonRequests {
+class DungeonStageTest : public DungeonScreenTest {
  protected:
   void SetUp() override {
-    DungeonRequests::SetUp();
-    engine::ui::InputSim::reset();
-    engine::tween::init();
-    GuiManager::Instance();
-    GuiManager::ClearAll();
-    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
-    PopupTemplates::RegisterCommonPopups();
-    DungeonStagePopup::Register();
-    testsupport::PrepareUiSounds();
+    DungeonScreenTest::SetUp();
     Row(1).DungeonTitle = "dungeon_title_1";
     Row(2).DungeonTitle = "dungeon_title_2";
     DungeonSceneHooks::GotoDungeonScene = [this](int32_t id) { scenes.push_back("dungeon " + std::to_string(id)); };
@@ -52,8 +38,7 @@ class DungeonStageTest : public DungeonRequests {
     DungeonSceneHooks::GotoMainScene = nullptr;
     DungeonSceneHooks::IsDungeonScene = nullptr;
     DefineEvent::ClientTriggerJudge = nullptr;
-    GuiManager::ClearAll();
-    DungeonRequests::TearDown();
+    DungeonScreenTest::TearDown();
   }
   DungeonStageInfoPopup* OpenInfo(int32_t id) {
     auto* popup = GuiManager::Instance()->Show<DungeonStageInfoPopup>(GuiManager::ELayerType::Front, true);
