@@ -130,7 +130,7 @@ void ConditionBattleInfomationPopup::OnExit() {
 }
 
 void ConditionBattleInfomationPopup::HandlerTableStageReward(int32_t index,
-                                                            ItemTableRewardSlot* slot) {
+                                                             ItemTableRewardSlot* slot) {
   if (!slot || index < 0 || static_cast<size_t>(index) >= m_rewardList.size()) return;
   slot->InitializeBox(m_rewardList[static_cast<size_t>(index)]);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DungeonScreenFixture.h"
+#include "engine/base/enum.h"
 #include "engine/ui/driver.h"
 #include "tables/rewards/Helper_Reward.h"
 

@@ -2,8 +2,6 @@
 // server: the rows' locks, progress and teaser, the first row shown, and the travel and stop
 // flows with their explore calls and scene changes.
 
-#include "screens/dungeon/stage/DungeonStagePopup.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +10,7 @@
 #include "DungeonScreenFixture.h"
 #include "engine/ui/driver.h"
 #include "screens/dungeon/stage/DungeonStageInfoPopup.h"
+#include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "ui/popups/ConfirmPopup.h"
 
 namespace dungeontest {
@@ -29,7 +28,9 @@ class DungeonStageTest : public DungeonScreenTest {
     DungeonScreenTest::SetUp();
     Row(1).DungeonTitle = "dungeon_title_1";
     Row(2).DungeonTitle = "dungeon_title_2";
-    DungeonSceneHooks::GotoDungeonScene = [this](int32_t id) { scenes.push_back("dungeon " + std::to_string(id)); };
+    DungeonSceneHooks::GotoDungeonScene = [this](int32_t id) {
+      scenes.push_back("dungeon " + std::to_string(id));
+    };
     DungeonSceneHooks::GotoMainScene = [this] { scenes.push_back("main"); };
     DungeonSceneHooks::IsDungeonScene = [this] { return inDungeon; };
   }
@@ -41,7 +42,8 @@ class DungeonStageTest : public DungeonScreenTest {
     DungeonScreenTest::TearDown();
   }
   DungeonStageInfoPopup* OpenInfo(int32_t id) {
-    auto* popup = GuiManager::Instance()->Show<DungeonStageInfoPopup>(GuiManager::ELayerType::Front, true);
+    auto* popup =
+        GuiManager::Instance()->Show<DungeonStageInfoPopup>(GuiManager::ELayerType::Front, true);
     EXPECT_NE(popup, nullptr);
     if (popup) popup->InitPopup(id, true, [this] { exits++; });
     return popup;
@@ -66,13 +68,14 @@ TEST(DungeonStageRulesTest, FirstRowProgressTextAndUnlockNeeds) {
   struct Case {
     const char* unlock1;
     const char* unlock2;
-    DungeonStageEntity::UnlockNeeds needs;
+    DefineDungeon::DungeonUnlockNeeds needs;
   };
   const Case cases[] = {
-      {"", "", {"1-1", 0, 0}},
-      {"STAGE_CLEAR;2-5", "DUNGEONPROGRESS;1;100", {"2-5", 1, 100}},
-      {"GTE;STAGE_CLEAR;3-1", "GTE;DUNGEONPROGRESS;2;50", {"3-1", 2, 50}},
-      {"STAGE_CLEAR", "DUNGEONPROGRESS;1;x", {"", 1, 0}},
+      {"", "", {"1-1", 0, 0, false}},
+      {"STAGE_CLEAR;2-5", "DUNGEONPROGRESS;1;100", {"2-5", 1, 100, false}},
+      {"GTE;STAGE_CLEAR;3-1", "GTE;DUNGEONPROGRESS;2;50", {"3-1", 2, 50, false}},
+      {"STAGE_CLEAR", "DUNGEONPROGRESS;1;x", {"", 1, 0, true}},
+      {"GTE", "GTE;DUNGEONPROGRESS", {"", 0, 0, true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.unlock1) + " | " + c.unlock2);

@@ -22,7 +22,8 @@ void BuildDungeonStageInfoPopup(SceneObject& root) {
   popup->m_descText = PopupTemplates::Label(*frame, "Desc", {0, 300}, {760, 300});
   popup->m_coinLimitText = PopupTemplates::Label(*frame, "CoinLimit", {0, -300}, {760, 80});
   LocalizeString* label = nullptr;
-  engine::ui::Button* travel = PopupTemplates::ButtonWithLabel(*frame, "Travel", {200, -480}, &label);
+  engine::ui::Button* travel =
+      PopupTemplates::ButtonWithLabel(*frame, "Travel", {200, -480}, &label);
   popup->m_travelText = label;
   travel->on_click.add(popup, &DungeonStageInfoPopup::OnClickTravel);
   popup->m_travelButton = &travel->object();

@@ -23,13 +23,6 @@ using engine::SceneObject;
 
 constexpr const char* kDungeonStageRow = "UI/Slot/DungeonStageEntity";
 
-// The ";" parts of a trigger text, the leading "GTE" dropped.
-std::vector<std::string> DungeonStageTriggerParts(const std::string& text) {
-  std::vector<std::string> parts = engine::split(text, ';');
-  if (!parts.empty() && parts.front() == "GTE") parts.erase(parts.begin());
-  return parts;
-}
-
 void BuildDungeonStageRow(SceneObject& root) {
   auto* row = root.add_component<DungeonStageEntity>();
   engine::ui::rect_of(root).size = {900, 260};
@@ -67,10 +60,9 @@ bool DungeonStageEntity::IsLocked(const TableData::TableData_Dungeon& row) {
   if (row.Unlock2.empty()) return false;
   const DefineEvent::TriggerData trigger(row.Unlock2, {});
   const std::vector<std::string>& parts = trigger.TriggerSplits;
-  const int32_t dungeon =
-      parts.size() > 1 ? engine::parse_int32(parts[1]).value_or(0) : 0;
-  const auto best = static_cast<int64_t>(
-      DungeonManager::Instance()->GetDungeonProgressPercent(dungeon, true));
+  const int32_t dungeon = parts.size() > 1 ? engine::parse_int32(parts[1]).value_or(0) : 0;
+  const auto best =
+      static_cast<int64_t>(DungeonManager::Instance()->GetDungeonProgressPercent(dungeon, true));
   return !trigger.IsClearTrigger(best, trigger.GetTriggerDestPoint());
 }
 
@@ -80,23 +72,13 @@ std::string DungeonStageEntity::ProgressText(float percent) {
   return text;
 }
 
-DungeonStageEntity::UnlockNeeds DungeonStageEntity::ReadUnlockNeeds(
+DefineDungeon::DungeonUnlockNeeds DungeonStageEntity::ReadUnlockNeeds(
     const TableData::TableData_Dungeon& row) {
-  UnlockNeeds needs;
-  if (row.Unlock1.empty()) {
-    needs.stage = "1-1";
-  } else {
-    const std::vector<std::string> parts = DungeonStageTriggerParts(row.Unlock1);
-    if (parts.size() > 1) needs.stage = parts[1];
-  }
-  if (!row.Unlock2.empty()) {
-    const std::vector<std::string> parts = DungeonStageTriggerParts(row.Unlock2);
-    if (parts.size() > 1) needs.dungeonID = engine::parse_int32(parts[1]).value_or(0);
-    if (parts.size() > 2) needs.percent = engine::parse_int32(parts[2]).value_or(0);
-    if (parts.size() < 3 || !engine::parse_int32(parts[2]))
-      engine::log::warning("data fault: dungeon " + std::to_string(row.DungeonID) +
-                           " Unlock2 has no percent: " + row.Unlock2);
-  }
+  DefineDungeon::DungeonUnlockNeeds needs =
+      DefineDungeon::ReadUnlockNeeds(row.Unlock1, row.Unlock2);
+  if (needs.percentFault)
+    engine::log::warning("data fault: dungeon " + std::to_string(row.DungeonID) +
+                         " Unlock2 has no percent: " + row.Unlock2);
   return needs;
 }
 
@@ -153,7 +135,7 @@ void DungeonStageEntity::OnClick() {
   }
   const TableData::TableData_Dungeon* row = TableManager::Dungeon::Find(m_dungeonID);
   if (!row) return;
-  const UnlockNeeds needs = ReadUnlockNeeds(*row);
+  const DefineDungeon::DungeonUnlockNeeds needs = ReadUnlockNeeds(*row);
   const TableData::TableData_Dungeon* other =
       row->Unlock2.empty() ? nullptr : TableManager::Dungeon::Find(needs.dungeonID);
   const std::string title = other ? Localize::TextOrKey(other->DungeonTitle) : "";
@@ -193,7 +175,8 @@ void DungeonStagePopup::HandleRow(int32_t index, DungeonStageEntity* row) {
   if (!row || index < 0) return;
   const auto& rows = TableManager::Dungeon::FindAll();
   if (static_cast<size_t>(index) < rows.size()) {
-    if (rows[static_cast<size_t>(index)]) row->InitEntity(rows[static_cast<size_t>(index)]->DungeonID, true);
+    if (rows[static_cast<size_t>(index)])
+      row->InitEntity(rows[static_cast<size_t>(index)]->DungeonID, true);
   } else {
     row->InitDummy();
   }

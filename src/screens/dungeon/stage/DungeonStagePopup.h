@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/content/dungeon/DungeonStageTexts.h"
 #include "tables/rows/DungeonTables.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/widgets/AtlasImage.h"
@@ -40,15 +41,8 @@ class DungeonStageEntity : public engine::Component {
   static bool IsLocked(const TableData::TableData_Dungeon& row);
   // "{0}%" with the percent formatted "0.00".
   static std::string ProgressText(float percent);
-  // What the locked row's message names: the campaign stage of `Unlock1` ("1-1" without one), the
-  // title key of the dungeon and the percent of `Unlock2` ("" and 0 without one).
-  struct UnlockNeeds {
-    std::string stage;
-    int32_t dungeonID = 0;
-    int32_t percent = 0;
-    friend bool operator==(const UnlockNeeds&, const UnlockNeeds&) = default;
-  };
-  static UnlockNeeds ReadUnlockNeeds(const TableData::TableData_Dungeon& row);
+  // What the locked row's message names, with a data-fault line for a percent that does not read.
+  static DefineDungeon::DungeonUnlockNeeds ReadUnlockNeeds(const TableData::TableData_Dungeon& row);
 };
 
 class ScrollContent_DungeonStageEntity : public ScrollContent<DungeonStageEntity> {};
