@@ -178,7 +178,7 @@ TEST_F(DungeonStageTest, TravelIntoAnotherDungeonAsksFirst) {
   Done();
   EXPECT_TRUE(Paths(from).empty());
   EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<DungeonStageInfoPopup>());
-  Answer(Area::Dungeon, Action::ExploreStart, "");
+  Answer(Area::Dungeon, Action::ExploreStart, R"("randomtileids":{})");
   ASSERT_TRUE(drv::click(info->object().find("Frame/Travel")));
   GuiManager::Instance()->Find<ConfirmPopup>()->OnConfirm();
   Done();

@@ -7,6 +7,8 @@
 #include "content/dungeon/DungeonManager.h"
 #include "core/Localize.h"
 #include "engine/assets/templates.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "tables/registry/Dungeon.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"

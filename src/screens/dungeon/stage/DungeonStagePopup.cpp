@@ -11,6 +11,8 @@
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "model/content/events/TriggerData.h"
 #include "screens/dungeon/stage/DungeonStageInfoPopup.h"
 #include "tables/registry/Dungeon.h"
@@ -25,7 +27,8 @@ constexpr const char* kDungeonStageRow = "UI/Slot/DungeonStageEntity";
 
 void BuildDungeonStageRow(SceneObject& root) {
   auto* row = root.add_component<DungeonStageEntity>();
-  engine::ui::rect_of(root).size = {900, 260};
+  engine::ui::rect_of(root).size_delta = {900, 260};
+  root.add_component<engine::ui::Image>();
   SceneObject* banner = PopupTemplates::Child(root, "Banner", {0, 0}, {900, 260});
   row->m_bannerImage = banner->add_component<AtlasImage>();
   row->m_titleText = PopupTemplates::Label(root, "Title", {0, 80}, {700, 70});

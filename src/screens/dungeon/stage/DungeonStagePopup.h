@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/ui/controls.h"
 #include "model/content/dungeon/DungeonStageTexts.h"
 #include "tables/rows/DungeonTables.h"
 #include "ui/popups/PopupBase.h"
