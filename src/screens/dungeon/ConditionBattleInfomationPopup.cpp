@@ -10,43 +10,13 @@
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
 #include "model/content/dungeon/DefineDungeon.h"
+#include "screens/dungeon/BattleInfoTemplates.h"
 #include "screens/heroes/troops/TroopTemplates.h"
 #include "screens/items/RewardPopup.h"
 #include "tables/registry/Unit.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
-
-namespace {
-
-using engine::SceneObject;
-namespace D = ZKShare::Define;
-
-void BuildConditionBattlePopup(SceneObject& root) {
-  auto* popup = root.add_component<ConditionBattleInfomationPopup>();
-  SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {960, 1200});
-  popup->m_titleText = PopupTemplates::Label(*frame, "Title", {0, 530}, {760, 90});
-  popup->m_descText = PopupTemplates::Label(*frame, "Desc", {0, 420}, {800, 120});
-  popup->m_cpText = PopupTemplates::Label(*frame, "Cp", {0, 320}, {400, 60});
-  SceneObject* enemies = PopupTemplates::Child(*frame, "Enemies", {0, 160}, {900, 200});
-  for (int32_t i = 0; i < ConditionBattleInfomationPopup::kEnemySlots; ++i) {
-    SceneObject* slot = engine::instantiate(TroopTemplates::kMazeSlot, enemies);
-    if (!slot) continue;
-    if (auto* rect = slot->get_component<engine::ui::RectTransform>())
-      rect->anchored_position = {-360.0f + 180.0f * static_cast<float>(i), 0};
-    popup->m_heroMazes[static_cast<size_t>(i)] = slot->get_component<HeroSlotMaze>();
-  }
-  popup->m_scrollContentStageReward = PopupTemplates::ScrollList<ScrollContent_StageReward>(
-      *frame, "Rewards", {0, -180}, {860, 300}, RewardPopup::kTableRewardRow, 5);
-  LocalizeString* label = nullptr;
-  PopupTemplates::ButtonWithLabel(*frame, "BattleStart", {0, -480}, &label)
-      ->on_click.add(popup, &ConditionBattleInfomationPopup::OnClick_BattleStart);
-  label->SetLocaleKey("ui_localize_battle_start");
-  PopupTemplates::ButtonWithLabel(*frame, "Close", {400, 530}, &label)
-      ->on_click.add(popup, &ConditionBattleInfomationPopup::OnExit);
-}
-
-}  // namespace
 
 void ConditionBattleInfomationPopup::InitPopup(const std::string& titleKey,
                                                const std::string& infoKey, RewardList rewardList,
@@ -75,7 +45,8 @@ void ConditionBattleInfomationPopup::InitPopup(const std::string& titleKey,
 void ConditionBattleInfomationPopup::SetCP(const EnemyList& enemyList) {
   LocalizeString* text = m_cpText.get();
   if (!text) return;
-  const Shared<D::SStatBonus> bonus = BattleStageManager::Instance()->GetCurrentStatBonus(false);
+  const Shared<ZKShare::Define::SStatBonus> bonus =
+      BattleStageManager::Instance()->GetCurrentStatBonus(false);
   int64_t power = 0;
   if (enemyList)
     for (const auto& enemy : *enemyList) power += Helper_Hero::GetTotalPowerHero(enemy, bonus, 0);
@@ -89,21 +60,15 @@ void ConditionBattleInfomationPopup::InitOtherTeams(const EnemyList& enemyList) 
   if (enemyList->size() > m_heroMazes.size())
     engine::log::warning("data fault: dungeon battle has more enemies than enemy slots");
   for (size_t i = 0; i < enemyList->size() && i < m_heroMazes.size(); ++i) {
-    const Shared<D::SConditionHero>& enemy = (*enemyList)[i];
+    const Shared<ZKShare::Define::SConditionHero>& enemy = (*enemyList)[i];
     HeroSlotMaze* slot = m_heroMazes[i].get();
     if (!enemy || !slot || enemy->hp == 0) continue;
-    auto hero = std::make_shared<D::SHero>();
+    auto hero = std::make_shared<ZKShare::Define::SHero>();
     hero->tableid = enemy->tableid;
     hero->grade = enemy->grade;
     hero->level = enemy->level;
     hero->equips = enemy->equips;
-    slot->object().set_active(true);
-    slot->Init(hero, m_gameModeType, nullptr);
-    slot->SetHpPercent(static_cast<float>(enemy->hp) * D::GameValue::CONVERT_VALUE_HP * 0.01f);
-    slot->SetMpPercent(static_cast<float>(enemy->mp) * D::GameValue::CONVERT_VALUE_MP * 0.01f);
-    slot->UseTooltip();
-    const TableData::TableData_Unitbase* unit = TableManager::Unit::Base::Find(enemy->tableid);
-    slot->CharacterMirrorX(unit && unit->UnitType == "HERO");
+    BattleInfoTemplates::ShowEnemy(*slot, *enemy, hero, m_gameModeType);
   }
 }
 
@@ -139,6 +104,6 @@ void ConditionBattleInfomationPopup::Register() {
   RewardPopup::Register();
   TroopTemplates::Register();
   engine::TemplateRegistry::add("UI/Popup/ConditionBattleInfomationPopup",
-                                BuildConditionBattlePopup);
+                                BattleInfoTemplates::Build<ConditionBattleInfomationPopup>);
   GuiManager::RegisterWindow<ConditionBattleInfomationPopup>();
 }
