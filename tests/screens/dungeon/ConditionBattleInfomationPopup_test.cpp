@@ -58,7 +58,8 @@ TEST_F(ConditionBattlePopupTest, EnemiesWithoutHpStayHiddenInTheirSlots) {
 }
 
 TEST_F(ConditionBattlePopupTest, ClosingDeclinesWithTheDungeonsToastOnlyInDungeonMode) {
-  for (const Mode mode : {Mode::DUNGEON, Mode::MAZE}) {
+  // The toast outlives the popups, so the mode without one comes first.
+  for (const Mode mode : {Mode::MAZE, Mode::DUNGEON}) {
     SCOPED_TRACE(std::string(engine::enum_name(mode)));
     exits = 0;
     GuiManager::ClearAll();
