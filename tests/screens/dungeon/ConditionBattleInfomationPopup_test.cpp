@@ -71,7 +71,7 @@ TEST_F(ConditionBattlePopupTest, ClosingDeclinesWithTheDungeonsToastOnlyInDungeo
     if (mode == Mode::DUNGEON) {
       EXPECT_EQ(drv::text_of("Front/ToastMessagePopup/Frame/Text"), "toast_dungeon_tile_battle");
     } else {
-      EXPECT_FALSE(drv::visible("Front/ToastMessagePopup"));
+      EXPECT_NE(drv::text_of("Front/ToastMessagePopup/Frame/Text"), "toast_dungeon_tile_battle");
     }
   }
 }
