@@ -38,8 +38,11 @@
 #include "content/gacha/GachaManager.h"
 #include "content/gacha/GachaServices.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
+#include "screens/dungeon/ConditionBattleInfomationPopup.h"
 #include "screens/dungeon/labyrinth/MazePopups.h"
 #include "screens/dungeon/labyrinth/MazeWindow.h"
+#include "screens/dungeon/stage/DungeonStageInfoPopup.h"
+#include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "content/heroes/HeroServices.h"
 #include "content/heroes/ResonanceManager.h"
 #include "content/items/ItemServices.h"
@@ -516,6 +519,15 @@ void Install() {
   SceneChangeServices& mazeSceneChange = SceneChangeServices::Get();
   mazeSceneChange.Open = [next = mazeSceneChange.Open](std::string line) {
     if (!OpenMazeWindow(line) && next) next(std::move(line));
+  };
+  // The dungeon list, its information popup and the battle tile's popup, and the scene router the
+  // entry popup goes through.
+  DungeonStagePopup::Register();
+  ConditionBattleInfomationPopup::Register();
+  DungeonSceneHooks::GotoDungeonScene = [](int32_t id) { GameSceneManager::GotoDungeonScene(id); };
+  DungeonSceneHooks::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
+  DungeonSceneHooks::IsDungeonScene = [] {
+    return GameSceneManager::GetSceneType() == AssetBundleSceneType::Dungeon;
   };
 }
 

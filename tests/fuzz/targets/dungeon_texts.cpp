@@ -2,17 +2,18 @@
 // written back reads as the same point; 1 a coin reward "x_y_n", whose point and index written
 // back read the same, the index at least 0; 2 a forced way, handed out in runs of at most 10
 // equal letters until nothing is left, each run as long as the way's leading run; 3 a trigger
-// judged against the percents of the selector's high bits, and the same text read as an open
-// condition (a known key, one parameter or two with the buff); 4 the battle's HP and MP text,
-// read part by part past its end; 5 a map row's parameters, which mirror by -1 or +1 or not at
-// all, and a tile row's value, whose pieces join back to it and whose number and range read the
-// same when written back.
+// judged against the percents of the selector's high bits, read as a dungeon's unlock needs, and
+// the same text read as an open condition (a known key, one parameter or two with the buff); 4 the
+// battle's HP and MP text, read part by part past its end; 5 a map row's parameters, which mirror
+// by -1 or +1 or not at all, and a tile row's value, whose pieces join back to it and whose number
+// and range read the same when written back.
 #include <algorithm>
 #include <string>
 
 #include "content/dungeon/labyrinth/MazeConditionText.h"
 #include "fuzz/FuzzTarget.h"
 #include "model/content/dungeon/DefineDungeon.h"
+#include "model/content/dungeon/DungeonStageTexts.h"
 #include "model/content/dungeon/DungeonTileTexts.h"
 #include "model/content/events/TriggerData.h"
 
@@ -54,7 +55,10 @@ ZK_FUZZ_TARGET(dungeon_texts) {
       DefineEvent::DungeonPercents() = {[progress](int32_t) { return progress; },
                                         [reward](int32_t) { return reward; }};
       const DefineEvent::TriggerData trigger(text, {});
-      (void)trigger.IsClearTriggerClientSelf();
+      (void)DefineEvent::IsClearTriggerByClient(trigger);
+      const DefineDungeon::DungeonUnlockNeeds needs = DefineDungeon::ReadUnlockNeeds(text, text);
+      ZK_FUZZ_CHECK(!text.empty() || needs.stage == "1-1");
+      ZK_FUZZ_CHECK(!needs.percentFault || needs.percent == 0);
       DefineEvent::DungeonPercents() = {};
       if (const auto condition = DefineDungeon::ReadOpenCondition(text)) {
         ZK_FUZZ_CHECK(condition->key.rfind("ui_localize_dungeon_reward_condition_", 0) == 0);

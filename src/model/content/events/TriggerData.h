@@ -133,4 +133,16 @@ class TriggerData {
   bool IsClearTrigger(int64_t score, int64_t destPoint) const { return score >= destPoint; }
 };
 
+// The judge of the kinds the client settles from its own records beyond the dungeon kinds (the
+// campaign's cleared stages and the like), installed by the contents that hold those records;
+// unset, only the dungeon kinds are judged.
+inline std::function<bool(const TriggerData&)> ClientTriggerJudge;
+
+// Whether the trigger is met by the client's own judgement: the dungeon kinds, else the installed
+// judge.
+inline bool IsClearTriggerByClient(const TriggerData& trigger) {
+  if (trigger.IsClearTriggerClientSelf()) return true;
+  return ClientTriggerJudge && ClientTriggerJudge(trigger);
+}
+
 }  // namespace DefineEvent

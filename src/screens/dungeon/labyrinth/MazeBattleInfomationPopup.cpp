@@ -10,6 +10,7 @@
 #include "engine/assets/templates.h"
 #include "engine/base/enum.h"
 #include "engine/base/strings.h"
+#include "screens/dungeon/BattleInfoTemplates.h"
 #include "screens/dungeon/labyrinth/MazeViews.h"
 #include "screens/heroes/troops/TroopTemplates.h"
 #include "screens/items/RewardPopup.h"
@@ -22,31 +23,7 @@
 
 namespace {
 
-using engine::SceneObject;
 namespace D = ZKShare::Define;
-
-void BuildMazeBattlePopup(SceneObject& root) {
-  auto* popup = root.add_component<MazeBattleInfomationPopup>();
-  SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {960, 1200});
-  popup->m_titleText = PopupTemplates::Label(*frame, "Title", {0, 530}, {760, 90});
-  popup->m_descText = PopupTemplates::Label(*frame, "Desc", {0, 420}, {800, 120});
-  popup->m_cpText = PopupTemplates::Label(*frame, "Cp", {0, 320}, {400, 60});
-  SceneObject* enemies = PopupTemplates::Child(*frame, "Enemies", {0, 160}, {900, 200});
-  for (int32_t i = 0; i < MazeBattleInfomationPopup::kEnemySlots; ++i) {
-    SceneObject* slot = engine::instantiate(TroopTemplates::kMazeSlot, enemies);
-    if (!slot) continue;
-    MazeViews::SetLocalPosition(*slot, {-360.0f + 180.0f * static_cast<float>(i), 0, 0});
-    popup->m_heroMazes[static_cast<size_t>(i)] = slot->get_component<HeroSlotMaze>();
-  }
-  popup->m_scrollContentStageReward = PopupTemplates::ScrollList<ScrollContent_StageReward>(
-      *frame, "Rewards", {0, -180}, {860, 300}, RewardPopup::kTableRewardRow, 5);
-  LocalizeString* label = nullptr;
-  PopupTemplates::ButtonWithLabel(*frame, "BattleStart", {0, -480}, &label)
-      ->on_click.add(popup, &MazeBattleInfomationPopup::OnClick_BattleStart);
-  label->SetLocaleKey("ui_localize_battle_start");
-  PopupTemplates::ButtonWithLabel(*frame, "Close", {400, 530}, &label)
-      ->on_click.add(popup, &MazeBattleInfomationPopup::OnExit);
-}
 
 const TableData::TableData_Mazebattle* MazeEnemyRow() {
   const TableData::TableData_Mazebattle* row =
@@ -147,13 +124,7 @@ void MazeBattleInfomationPopup::InitOtherTeams(
     hero->grade = enemy->grade;
     // A row shorter than the line-up shows the enemy's own level.
     hero->level = row && i < row->ViewEnemyN_LV.size() ? row->ViewEnemyN_LV[i] : enemy->level;
-    slot->object().set_active(true);
-    slot->Init(hero, Battle::GameModeType::MAZE, nullptr);
-    slot->SetHpPercent(static_cast<float>(enemy->hp) * D::GameValue::CONVERT_VALUE_HP * 0.01f);
-    slot->SetMpPercent(static_cast<float>(enemy->mp) * D::GameValue::CONVERT_VALUE_MP * 0.01f);
-    slot->UseTooltip();
-    const TableData::TableData_Unitbase* unit = TableManager::Unit::Base::Find(enemy->tableid);
-    slot->CharacterMirrorX(unit && unit->UnitType == "HERO");
+    BattleInfoTemplates::ShowEnemy(*slot, *enemy, hero, Battle::GameModeType::MAZE);
   }
 }
 
@@ -170,7 +141,8 @@ void MazeBattleInfomationPopup::HandlerTableStageReward(int32_t index, ItemTable
 
 void MazeBattleInfomationPopup::Register() {
   RewardPopup::Register();
-  engine::TemplateRegistry::add("UI/Popup/MazeBattleInfomationPopup", BuildMazeBattlePopup);
+  engine::TemplateRegistry::add("UI/Popup/MazeBattleInfomationPopup",
+                                BattleInfoTemplates::Build<MazeBattleInfomationPopup>);
   GuiManager::RegisterWindow<MazeBattleInfomationPopup>()
       .method("InitMazeBattle", &MazeBattleInfomationPopup::InitMazeBattleByKey)
       .method("OnClick_BattleStart", &MazeBattleInfomationPopup::OnClick_BattleStart);

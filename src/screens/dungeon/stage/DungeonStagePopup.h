@@ -1,0 +1,70 @@
+#pragma once
+// The list of dungeons: a banner row per dungeon of the dungeon table with its explored percent
+// and a lock cover while its unlock conditions are not met, and one teaser row at the end. An
+// open row opens the dungeon's information popup; a locked one tells what unlocks it.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/ui/controls.h"
+#include "model/content/dungeon/DungeonStageTexts.h"
+#include "tables/rows/DungeonTables.h"
+#include "ui/popups/PopupBase.h"
+#include "ui/widgets/AtlasImage.h"
+#include "ui/widgets/LocalizeString.h"
+#include "ui/widgets/ScrollContent.h"
+
+class DungeonStageEntity : public engine::Component {
+ public:
+  static constexpr const char* BANNER_KEY = "Dungeon_Banner{0}";
+
+  engine::Ref<AtlasImage> m_bannerImage;
+  engine::Ref<LocalizeString> m_titleText;
+  engine::Ref<LocalizeString> m_completeText;
+  engine::Ref<engine::ui::Slider> m_completeSlider;
+  engine::Ref<engine::SceneObject> m_lockObject;
+  engine::Ref<engine::SceneObject> m_slideObject;
+  int32_t m_dungeonID = 0;
+  bool m_isBestProgress = true;
+  bool m_isLock = false;
+  bool m_isDummy = false;
+
+  // Shows the dungeon of the id; nothing when it has no row.
+  void InitEntity(int32_t dungeonID, bool isBestProgress);
+  void Init(const TableData::TableData_Dungeon& dungeonData);
+  // The teaser row: locked, without a dungeon.
+  void InitDummy();
+  void SetLock(bool enable);
+  void OnClick();
+
+  // Locked while `Unlock1` is set and not met by the client's judgement, or while `Unlock2` is set
+  // and the best percent (truncated) of its dungeon does not reach its goal.
+  static bool IsLocked(const TableData::TableData_Dungeon& row);
+  // "{0}%" with the percent formatted "0.00".
+  static std::string ProgressText(float percent);
+  // What the locked row's message names, with a data-fault line for a percent that does not read.
+  static DefineDungeon::DungeonUnlockNeeds ReadUnlockNeeds(const TableData::TableData_Dungeon& row);
+};
+
+class ScrollContent_DungeonStageEntity : public ScrollContent<DungeonStageEntity> {};
+
+class DungeonStagePopup : public PopupBase {
+ public:
+  static constexpr int32_t DUMMY_COUNT = 1;
+
+  engine::Ref<ScrollContent_DungeonStageEntity> m_scrollContent;
+  // The first data index shown when the list was filled.
+  int32_t m_firstIndex = 0;
+
+  void InitPopup();
+  void UpdateScrollContent();
+  void OnExit() override;
+
+  // The first row shown: two above the explored dungeon's id, at least 0.
+  static int32_t FirstIndex(int32_t exploredDungeonID);
+
+  static void Register();
+
+ private:
+  void HandleRow(int32_t index, DungeonStageEntity* row);
+};

@@ -1,0 +1,40 @@
+#pragma once
+// What the dungeon screens' tests share: the dungeon manager's fixture (a logged-in player against
+// the loopback game server with the dungeon tables) with the window manager, the common popups,
+// the UI sounds and the dungeon's popups registered.
+
+#include <gtest/gtest.h>
+
+#include "../../content/dungeon/DungeonFixture.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/input.h"
+#include "screens/dungeon/ConditionBattleInfomationPopup.h"
+#include "screens/dungeon/stage/DungeonStagePopup.h"
+#include "support/AudioClips.h"
+#include "ui/popups/PopupTemplates.h"
+#include "ui/windows/GuiManager.h"
+#include "ui/windows/UIScreenEffect.h"
+
+namespace dungeontest {
+
+class DungeonScreenTest : public DungeonRequests {
+ protected:
+  void SetUp() override {
+    DungeonRequests::SetUp();
+    engine::ui::InputSim::reset();
+    engine::tween::init();
+    GuiManager::Instance();
+    GuiManager::ClearAll();
+    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
+    PopupTemplates::RegisterCommonPopups();
+    DungeonStagePopup::Register();
+    ConditionBattleInfomationPopup::Register();
+    testsupport::PrepareUiSounds();
+  }
+  void TearDown() override {
+    GuiManager::ClearAll();
+    DungeonRequests::TearDown();
+  }
+};
+
+}  // namespace dungeontest
