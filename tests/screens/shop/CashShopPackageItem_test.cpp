@@ -19,6 +19,7 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/templates.h"
 #include "engine/base/color.h"
+#include "engine/ui/outline.h"
 #include "model/DefineObjectPool.h"
 #include "screens/housing/HousingSetPurchasePopup.h"
 #include "support/TempPaths.h"
@@ -89,6 +90,14 @@ class PackageItemTest : public shopscreens::ShopScreenTest {
   }
   static bool Shown(const engine::Ref<engine::SceneObject>& part) {
     return part && drv::visible(part.get());
+  }
+  // A label's face and outline colours; a colour no component takes reads as (-1, -1, -1, -1).
+  static engine::Color Face(const LocalizeString& label) {
+    return label.localizeTarget ? label.localizeTarget->color() : engine::Color{-1, -1, -1, -1};
+  }
+  static engine::Color Outline(const LocalizeString& label) {
+    return label.localizeOutline ? label.localizeOutline->effect_color
+                                 : engine::Color{-1, -1, -1, -1};
   }
   static std::string Background(const CashShopPackageItem& item) {
     return item.m_backGroundImage->GetImageName();
@@ -239,7 +248,7 @@ TEST_F(PackageItemTest, HeroAndSkinRowsColourTheTextsOnlyWhereTheirColoursRead) 
   using shopscreens::ColourRow;
   Tables({.colours = {ColourRow{true, 1, "FF0000", "00FF00", "0000FF", "FFFF00"},
                       ColourRow{true, 2, "red?", "", "zz", "00FFFF"},
-                      ColourRow{false, 1, "00FF00", "0000FF", "FF0000", "FF0000"},
+                      ColourRow{false, 1, "00FF00", "0000FF"},
                       ColourRow{false, 2, "", "not a colour"}}});
   const engine::Color white = {1, 1, 1, 1};
   const engine::Color brown = {0.2509f, 0.1647f, 0.1098f, 0.5f};
@@ -271,17 +280,17 @@ TEST_F(PackageItemTest, HeroAndSkinRowsColourTheTextsOnlyWhereTheirColoursRead) 
     d.Index = c.index;
     CashShopPackageItem* item = Bind(d, c.tab);
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->m_nameText->localizeTarget->color(), c.nameFace);
-    EXPECT_EQ(item->m_nameText->localizeOutline->effect_color, c.nameOutline);
-    EXPECT_EQ(item->m_descText->localizeTarget->color(), c.descFace);
-    EXPECT_EQ(item->m_descText->localizeOutline->effect_color, c.descOutline);
+    EXPECT_EQ(Face(*item->m_nameText), c.nameFace);
+    EXPECT_EQ(Outline(*item->m_nameText), c.nameOutline);
+    EXPECT_EQ(Face(*item->m_descText), c.descFace);
+    EXPECT_EQ(Outline(*item->m_descText), c.descOutline);
   }
   // Another tab whitens a row a hero package coloured.
   Package d = Base();
   Bind(d, Tab::Hero);
   CashShopPackageItem* item = Bind(d, Tab::Beginner);
-  EXPECT_EQ(item->m_nameText->localizeTarget->color(), white);
-  EXPECT_EQ(item->m_descText->localizeOutline->effect_color, brown);
+  EXPECT_EQ(Face(*item->m_nameText), white);
+  EXPECT_EQ(Outline(*item->m_descText), brown);
 }
 
 TEST_F(PackageItemTest, AHeroProductOpensItsBookWithTheShopAtTheSameTabBehind) {
@@ -300,7 +309,8 @@ TEST_F(PackageItemTest, AHeroProductOpensItsBookWithTheShopAtTheSameTabBehind) {
   EXPECT_EQ(GuiManager::GuiActionList.count("HeroManagePopup"), 0u);
   ASSERT_TRUE(drv::click(&hero->object()));
   using V = std::vector<engine::Value>;
-  const auto category = static_cast<int64_t>(DefineCashShop::ConvertTabTypeToCategoryType(Tab::Hero));
+  const auto category =
+      static_cast<int64_t>(DefineCashShop::ConvertTabTypeToCategoryType(Tab::Hero));
   ASSERT_EQ(GuiManager::GuiActionList.count("CashShopPopup"), 1u);
   EXPECT_EQ(GuiManager::GuiActionList["CashShopPopup"],
             (std::vector<GuiManager::QueuedCall>{
