@@ -13,6 +13,7 @@
 #include "engine/assets/templates.h"
 #include "engine/base/color.h"
 #include "engine/base/strings.h"
+#include "engine/ui/outline.h"
 #include "model/DefineObjectPool.h"
 #include "platform/StoreService.h"
 #include "screens/housing/HousingSetPurchasePopup.h"
@@ -118,6 +119,9 @@ engine::ui::Button* CashShopPackageTemplates::BuildParts(engine::SceneObject& ro
   item->m_bonusAmountText = Label(item->m_bonusImage->object(), "Amount", {0, 0}, {120, 80});
   item->m_nameText = Label(root, "Name", {0, 170}, {400, 50});
   item->m_descText = Label(root, "Desc", {0, 120}, {500, 50});
+  // Name and description carry the outline their colour step sets.
+  item->m_nameText->object().add_component<engine::ui::Outline>();
+  item->m_descText->object().add_component<engine::ui::Outline>();
   item->m_purchaseCountText = Label(root, "PurchaseCount", {0, -110}, {400, 40});
   engine::SceneObject* products = Child(root, "Products", {0, -40}, {560, 120});
   item->m_productListParent = products;

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -32,6 +33,7 @@
 #include "model/DataStorage/DataAreas.h"
 #include "net/NetTestSupport.h"
 #include "net/protocol/AccountRecords.h"
+#include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/items/RewardPopup.h"
 #include "support/AudioClips.h"
 #include "support/DecodeJson.h"
@@ -651,6 +653,43 @@ TEST_F(GachaDrawTest, ASingleCardSlidesUpFirstAndAnOpenCardsTapOpensThePreview) 
   card.InitializeCard(false, -1, 0, false, nullptr);
   EXPECT_EQ(card.GetIndex(), -1);
   EXPECT_FALSE(card.IsOpen());
+}
+
+TEST_F(GachaDrawTest, EveryTouchOfAnOpenCardOpensTheHeroPreviewOfItsUnitAndGrade) {
+  HeroManagePopup::RegisterTemplate();
+  GachaResultPopup* popup = Open({"1003"}, {}, true);
+  ASSERT_NE(popup, nullptr);
+  GachaResultCard& card = *popup->m_liGachaCard[0];
+  Run(0.25);  // the slide up
+  ASSERT_TRUE(drv::click(card.m_CardButton.get()));
+  // The tap that opens the card is no preview.
+  EXPECT_EQ(GuiManager::Instance()->Find<HeroManagePopup>(), nullptr);
+  RunUntilOpen(*popup);
+  ASSERT_TRUE(card.IsOpen() && !card.IsPlayingAnimation());
+  struct Case {
+    const char* name;
+    std::function<void()> touch;
+  };
+  const Case cases[] = {
+      {"the card button's tap", [&] { drv::click(card.m_CardButton.get()); }},
+      {"an opening that skips", [&] { card.OnClick(true); }},
+      {"the open-all opening", [&] { card.OnClickEpicSound(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (auto* open = GuiManager::Instance()->Find<HeroManagePopup>()) {
+      open->m_Requests.clear();
+      GuiManager::Instance()->Hide<HeroManagePopup>();
+    }
+    c.touch();
+    world().tick();
+    auto* preview = GuiManager::Instance()->Find<HeroManagePopup>();
+    ASSERT_TRUE(preview && GuiManager::Instance()->IsShowExistGUI<HeroManagePopup>());
+    EXPECT_EQ(preview->m_Requests, (Texts{"InitalizeInfo(" + std::to_string(kGrade3) + ",3)"}));
+    ASSERT_NE(preview->baseInfo(), nullptr);
+    EXPECT_EQ(preview->baseInfo()->ID, kGrade3);
+    EXPECT_TRUE(card.IsOpen());
+  }
 }
 
 }  // namespace

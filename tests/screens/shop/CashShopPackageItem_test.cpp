@@ -18,6 +18,8 @@
 #include "core/TimeManager.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/templates.h"
+#include "engine/base/color.h"
+#include "engine/ui/outline.h"
 #include "model/DefineObjectPool.h"
 #include "screens/housing/HousingSetPurchasePopup.h"
 #include "support/TempPaths.h"
@@ -88,6 +90,14 @@ class PackageItemTest : public shopscreens::ShopScreenTest {
   }
   static bool Shown(const engine::Ref<engine::SceneObject>& part) {
     return part && drv::visible(part.get());
+  }
+  // A label's face and outline colours; a colour no component takes reads as (-1, -1, -1, -1).
+  static engine::Color Face(const LocalizeString& label) {
+    return label.localizeTarget ? label.localizeTarget->color() : engine::Color{-1, -1, -1, -1};
+  }
+  static engine::Color Outline(const LocalizeString& label) {
+    return label.localizeOutline ? label.localizeOutline->effect_color
+                                 : engine::Color{-1, -1, -1, -1};
   }
   static std::string Background(const CashShopPackageItem& item) {
     return item.m_backGroundImage->GetImageName();
@@ -232,6 +242,86 @@ TEST_F(PackageItemTest, BadgeBonusNameAndDescriptionFollowTheirTextsAndTheTab) {
   d.FirstPackageProduct = "CURRENCY,STAR,10";
   d.FirstBonusPackageProduct = "CURRENCY,STAR,10";
   EXPECT_EQ(Text(Bind(d, Tab::Cash)->m_badgeText), "(hidden)");
+}
+
+TEST_F(PackageItemTest, HeroAndSkinRowsColourTheTextsOnlyWhereTheirColoursRead) {
+  using shopscreens::ColourRow;
+  Tables({.colours = {ColourRow{true, 1, "FF0000", "00FF00", "0000FF", "FFFF00"},
+                      ColourRow{true, 2, "red?", "", "zz", "00FFFF"},
+                      ColourRow{false, 1, "00FF00", "0000FF"},
+                      ColourRow{false, 2, "", "not a colour"}}});
+  const engine::Color white = {1, 1, 1, 1};
+  const engine::Color brown = {0.2509f, 0.1647f, 0.1098f, 0.5f};
+  const engine::Color red = {1, 0, 0, 1};
+  const engine::Color green = {0, 1, 0, 1};
+  const engine::Color blue = {0, 0, 1, 1};
+  const engine::Color yellow = {1, 1, 0, 1};
+  const engine::Color cyan = {0, 1, 1, 1};
+  struct Case {
+    const char* name;
+    Tab tab;
+    int32_t index;
+    engine::Color nameFace, nameOutline, descFace, descOutline;
+  };
+  // Each case binds the row after a Daily bind left it white on brown, so a colour that does not
+  // read shows as that colour kept.
+  const Case cases[] = {
+      {"hero: every colour", Tab::Hero, 1, red, green, blue, yellow},
+      {"hero: only the readable outline", Tab::Hero, 2, white, brown, white, cyan},
+      {"hero: no row", Tab::Hero, 9, white, brown, white, brown},
+      {"skin: the name only", Tab::Skin, 1, green, blue, white, brown},
+      {"skin: nothing readable", Tab::Skin, 2, white, brown, white, brown},
+      {"skin: no row", Tab::Skin, 9, white, brown, white, brown},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Package d = Base();
+    Bind(d, Tab::Daily);
+    d.Index = c.index;
+    CashShopPackageItem* item = Bind(d, c.tab);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(Face(*item->m_nameText), c.nameFace);
+    EXPECT_EQ(Outline(*item->m_nameText), c.nameOutline);
+    EXPECT_EQ(Face(*item->m_descText), c.descFace);
+    EXPECT_EQ(Outline(*item->m_descText), c.descOutline);
+  }
+  // Another tab whitens a row a hero package coloured.
+  Package d = Base();
+  Bind(d, Tab::Hero);
+  CashShopPackageItem* item = Bind(d, Tab::Beginner);
+  EXPECT_EQ(Face(*item->m_nameText), white);
+  EXPECT_EQ(Outline(*item->m_descText), brown);
+}
+
+TEST_F(PackageItemTest, AHeroProductOpensItsBookWithTheShopAtTheSameTabBehind) {
+  Tables({.heroes = {31}});
+  Package d = Base();
+  d.PackageProduct = "CURRENCY,GOLD,100,HERO,31,2";
+  CashShopPackageItem* item = Bind(d, Tab::Hero);
+  ASSERT_NE(item, nullptr);
+  ASSERT_EQ(item->m_productItemObjectList.size(), 2u);
+  const ItemTableRewardSlot* gold = item->m_productItemObjectList[0].get();
+  const ItemTableRewardSlot* hero = item->m_productItemObjectList[1].get();
+  EXPECT_EQ(drv::text_of(hero->object().find("Amount")), "2");
+  // A currency slot opens nothing.
+  GuiManager::GuiActionList.clear();
+  drv::click(&gold->object());
+  EXPECT_EQ(GuiManager::GuiActionList.count("HeroManagePopup"), 0u);
+  ASSERT_TRUE(drv::click(&hero->object()));
+  using V = std::vector<engine::Value>;
+  const auto category =
+      static_cast<int64_t>(DefineCashShop::ConvertTabTypeToCategoryType(Tab::Hero));
+  ASSERT_EQ(GuiManager::GuiActionList.count("CashShopPopup"), 1u);
+  EXPECT_EQ(GuiManager::GuiActionList["CashShopPopup"],
+            (std::vector<GuiManager::QueuedCall>{
+                {"InitializePopup", V{category, int64_t{static_cast<int32_t>(Tab::Hero)}}}}));
+  ASSERT_EQ(GuiManager::GuiActionList.count("HeroManagePopup"), 1u);
+  const auto& book = GuiManager::GuiActionList["HeroManagePopup"];
+  ASSERT_EQ(book.size(), 1u);
+  EXPECT_EQ(book[0].first, "InitalizeBook");
+  EXPECT_EQ(book[0].second, (V{int64_t{31}, true}));
+  GuiManager::GuiList.clear();
+  GuiManager::GuiActionList.clear();
 }
 
 TEST_F(PackageItemTest, TheCountdownRunsToTheEndDateUnlessItFades) {

@@ -55,6 +55,16 @@ struct InstantRow {
   int32_t vipPoint = 0;
 };
 
+// A hero-tab (with description colours) or skin-tab colour row of one package index.
+struct ColourRow {
+  bool hero;
+  int32_t index;
+  const char* titleInline;
+  const char* titleOutline;
+  const char* descInline = "";
+  const char* descOutline = "";
+};
+
 struct TableSpec {
   bool showVip = true;
   std::vector<int32_t> heroes;
@@ -63,6 +73,7 @@ struct TableSpec {
   std::vector<std::pair<const char*, const char*>> config;
   // Growth steps of "pkg_grow": (index, mission trigger).
   std::vector<std::pair<int32_t, const char*>> growthSteps;
+  std::vector<ColourRow> colours;
 };
 
 class ShopScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
@@ -135,6 +146,21 @@ class ShopScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
       row->PackageId = p.packageId;
       row->Group = p.group;
       row->Product = p.product;
+    }
+    for (const ColourRow& c : spec.colours) {
+      if (c.hero) {
+        auto row = registrytest::AddRow(group->CashShopHeroTable);
+        row->Index = c.index;
+        row->TitleInlineColor = c.titleInline;
+        row->TitleOutlineColor = c.titleOutline;
+        row->DescInlineColor = c.descInline;
+        row->DescOutlineColor = c.descOutline;
+      } else {
+        auto row = registrytest::AddRow(group->CashShopSkinTable);
+        row->Index = c.index;
+        row->TitleInlineColor = c.titleInline;
+        row->TitleOutlineColor = c.titleOutline;
+      }
     }
     for (const InstantRow& i : spec.instants) {
       auto row = registrytest::AddRow(group->CashShopInstantTable);

@@ -17,6 +17,7 @@
 #include "engine/core/type_registry.h"
 #include "model/content/RankingBoardType.h"
 #include "screens/guild/boss/GuildBossPopups.h"
+#include "screens/heroes/ui/HeroManagePopup.h"
 #include "tables/GameDataManager.h"
 #include "tables/registry/Common.h"
 #include "tables/registry/Guild.h"
@@ -103,6 +104,7 @@ void GuildGeneralBossPopup::RemoveEvent() {
 // ---- The page ----
 
 void GuildGeneralBossPopup::UpdatePage() {
+  if (HeroManageTooltip* tooltip = m_tooltip.get()) tooltip->Off();
   m_lastPage = m_currenctPageIndex;
   const auto& rows = TableManager::Guild::GuildBoss::FindAll();
   m_guildBossData = m_currenctPageIndex >= 0 && static_cast<size_t>(m_currenctPageIndex) < rows.size()
@@ -485,6 +487,14 @@ void BuildBossPopup(engine::SceneObject& root) {
   BossButton(*frame, "RankBoard", {0, -680}, "ui_localize_ranking", popup, &P::OnClickRankBoard);
   BossButton(*frame, "Help", {-440, 720}, "", popup, &P::OnClickHelp);
   BossButton(*frame, "Close", {440, 720}, "", popup, &P::OnExit);
+  engine::SceneObject* bubble = Child(*frame, "Tooltip", {0, 400}, {600, 120});
+  bubble->add_component<engine::ui::Image>();
+  auto* tooltip = frame->add_component<HeroManageTooltip>();
+  tooltip->m_ParentTransform = bubble;
+  tooltip->m_Desc = Label(*bubble, "Desc", {0, 0}, {580, 100});
+  tooltip->m_TextTransform = &tooltip->m_Desc->object();
+  bubble->set_active(false);
+  popup->m_tooltip = tooltip;
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "ui/widgets/LocalizeString.h"
 #include "ui/popups/PopupBase.h"
 
+class HeroManageTooltip;
+
 class GuildGeneralBossPopup : public PopupBase {
  public:
   static constexpr const char* kRewardSlot = "UI/Slot/GuildBossRewardSlot";
@@ -48,6 +50,8 @@ class GuildGeneralBossPopup : public PopupBase {
   engine::Ref<engine::ui::Button> m_battleButton, m_sweepButton, m_unlockButton;
   engine::Ref<engine::SceneObject> m_bestHuntObject;
   engine::Ref<engine::ui::ScrollRect> m_scrollInfoText;
+  // The description bubble; every page refresh hides it.
+  engine::Ref<HeroManageTooltip> m_tooltip;
 
   // Opens on the page shown last, or on that page (clamped to the table).
   void InitPopup();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "screens/battle/statistics/BattleGraphPopup.h"
 #include "screens/battle/statistics/BattleGraphTemplates.h"
 #include "screens/guild/boss/GuildBossPopups.h"
+#include "screens/heroes/ui/HeroManagePopup.h"
 #include "support/AudioClips.h"
 #include "support/DecodeJson.h"
 #include "support/TableGroups.h"
@@ -224,6 +226,36 @@ TEST_F(GuildBossScreen, ThePagesShowEachBossWithItsPageButtonsTriesAndRewards) {
   const engine::Value page[] = {engine::Value(int64_t{0})};
   EXPECT_TRUE(engine::TypeRegistry::invoke(*popup, "InitPopup", page));
   EXPECT_EQ(popup->m_currenctPageIndex, 0);
+}
+
+TEST_F(GuildBossScreen, EveryPageRefreshHidesTheTooltip) {
+  Enter(0, kCommonBoss);
+  GuildGeneralBossPopup* popup = Open(0);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->m_tooltip.get(), nullptr);
+  const engine::SceneObject* bubble = popup->m_tooltip->m_ParentTransform.get();
+  EXPECT_FALSE(Shown(bubble));
+  struct Case {
+    const char* name;
+    std::function<void()> refresh;
+  };
+  const Case cases[] = {
+      {"the right page", [&] { drv::click(popup->m_pageButtonObjects[1].get()); }},
+      {"the left page", [&] { drv::click(popup->m_pageButtonObjects[0].get()); }},
+      {"the manager's refresh", [] { GuildManager::OnRefreshBoss.raise(); }},
+      {"reopened on a page", [&] { popup->InitPopup(1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    popup->m_tooltip->InitializeDesc("boss_desc_1");
+    world().tick();
+    ASSERT_TRUE(Shown(bubble));
+    c.refresh();
+    EXPECT_FALSE(Shown(bubble));
+    // Its hiding timer stopped with it: it stays hidden.
+    world().tick();
+    EXPECT_FALSE(Shown(bubble));
+  }
 }
 
 TEST_F(GuildBossScreen, ACommonBossAfterTheHuntingHourRefusesBattleAndCountsToMidnight) {
