@@ -187,7 +187,7 @@ void WorldBossInfo::SetSkillList(int32_t level) {
 void WorldBossPopup::InitPopup() {
   WorldBossManager& boss = BossOfScreen();
   if (!boss.IsEmergence()) {
-    GuiBase::OnExit();
+    OnExit();
     return;
   }
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);

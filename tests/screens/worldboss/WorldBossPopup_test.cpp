@@ -1,7 +1,8 @@
 // The world boss screen and its mission popup against the loopback game server: OpenPopup's
 // Enter and the screen it shows (HP left, tries, battle button, silhouette, countdown, skills),
 // its closing without a boss, and the missions of yesterday's boss with their take, rows without
-// a table row, and the mission red dot.
+// a table row, and the mission red dot; the lobby's icons by day of the cycle, their taps, and the
+// one-time banner.
 
 #include "screens/worldboss/WorldBossPopup.h"
 
@@ -14,8 +15,10 @@
 #include "../guild/GuildScreenFixture.h"
 #include "content/worldboss/WorldBossManager.h"
 #include "core/TimeManager.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/driver.h"
 #include "net/NetTestSupport.h"
+#include "screens/worldboss/WorldBossEntry.h"
 #include "screens/worldboss/WorldBossMissionPopup.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
@@ -220,6 +223,99 @@ TEST_F(WorldBossScreen, TheClosedBossesMissionsMatchYesterdaysRowsAndATakeUpdate
   }
   popup->OnExit();
   EXPECT_EQ(Shown<WorldBossMissionPopup>(), nullptr);
+}
+
+// The icons' parent with two icons, the boss button and the missions button.
+struct WorldBossIcons {
+  WorldBossIcons() {
+    engine::SceneObject* o = engine::create_object("Icons");
+    parent = o->add_component<WorldBossIconParent>();
+    auto icon = [o](const char* name, bool closed) {
+      engine::SceneObject* child = engine::create_object(name, o);
+      auto* i = child->add_component<WorldBossIcon>();
+      i->m_iconObject = engine::create_object("Shown", child);
+      i->m_closeIcon = closed;
+      return i;
+    };
+    parent->m_iconList = {icon("Icon0", false), icon("Icon1", false)};
+    parent->m_worldBossButton = icon("Boss", false);
+    parent->m_worldBossMissionButton = icon("Missions", true);
+  }
+  std::vector<bool> Shown() const {
+    return {parent->m_iconList[0]->object().active_self(),
+            parent->m_iconList[1]->object().active_self(),
+            parent->m_worldBossButton->object().active_self(),
+            parent->m_worldBossMissionButton->object().active_self()};
+  }
+  WorldBossIconParent* parent = nullptr;
+};
+
+TEST_F(WorldBossScreen, TheIconsFollowTheDayOfTheCycleAndTheMissionsButtonYesterdaysBoss) {
+  struct Case {
+    int month, day;
+    bool unlocked;
+    // Icon 0, icon 1, the boss button, the missions button.
+    std::vector<bool> shown;
+    int32_t bossIndex, missionIndex;
+  };
+  const Case cases[] = {
+      {11, 1, true, {true, false, true, false}, 5, 0},
+      {11, 2, true, {true, false, true, true}, 6, 5},
+      // The closed day after the seventh: only yesterday's missions.
+      {11, 8, true, {false, false, false, true}, 0, 11},
+      {11, 9, true, {false, false, false, false}, 0, 0},
+  };
+  WorldBossIcons icons;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day);
+    unlocked = c.unlocked;
+    TimeManager::Instance()->SetBaseTime(*engine::DateTime::from_fields(2021, c.month, c.day, 12, 0, 0));
+    boss().UpdateCurrentBossData();
+    icons.parent->Init();
+    EXPECT_EQ(icons.Shown(), c.shown);
+    if (c.shown[2]) {
+      EXPECT_EQ(icons.parent->m_worldBossButton->m_index, c.bossIndex);
+      EXPECT_EQ(icons.parent->m_iconList[0]->object().transform().local_position().x,
+                WorldBossIcon::kMovedPosition.x);
+    }
+    if (c.shown[3]) {
+      EXPECT_EQ(icons.parent->m_worldBossMissionButton->m_index, c.missionIndex);
+      EXPECT_TRUE(icons.parent->m_worldBossMissionButton->m_iconObject->active_self());
+    }
+  }
+  // On the closed day a tap on the boss icon does nothing; the missions button asks the manager.
+  const size_t sent = game_.requests().size();
+  icons.parent->m_worldBossButton->OnClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(game_.requests().size(), sent);
+  EnterWith(R"({"missions":[]})");
+  icons.parent->m_worldBossMissionButton->m_index = 5;
+  icons.parent->m_worldBossMissionButton->OnClickMission();
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(game_.requests().size(), sent + 1);
+}
+
+TEST_F(WorldBossScreen, TheBannerShowsOncePerBossAndNeverWhileItsSwitchIsOff) {
+  engine::SceneObject* root = engine::create_object("Banner");
+  auto* banner = root->add_component<WorldBossBanner>();
+  banner->m_bannerObject = engine::create_object("Object", root);
+  banner->m_bannerCenter = engine::create_object("Center", root);
+  banner->m_bannerL = engine::create_object("Left", root);
+  banner->m_bannerR = engine::create_object("Right", root);
+  banner->m_canvasGroup = root->add_component<engine::ui::CanvasGroup>();
+  boss().SetBanner(false);
+  banner->InitBanner();
+  EXPECT_FALSE(banner->m_bannerObject->active_self());
+  boss().SetBanner(true);
+  const size_t before = engine::tween::active().size();
+  banner->InitBanner();
+  EXPECT_TRUE(banner->m_bannerObject->active_self());
+  EXPECT_EQ(banner->m_bannerL->transform().local_position().x, WorldBossBanner::kLeftFrom.x);
+  EXPECT_EQ(banner->m_canvasGroup->alpha, 1.0f);
+  EXPECT_EQ(engine::tween::active().size(), before + 4);
+  // Shown once on this device.
+  banner->InitBanner();
+  EXPECT_FALSE(banner->m_bannerObject->active_self());
 }
 
 }  // namespace
