@@ -253,22 +253,20 @@ struct WorldBossIcons {
 TEST_F(WorldBossScreen, TheIconsFollowTheDayOfTheCycleAndTheMissionsButtonYesterdaysBoss) {
   struct Case {
     int month, day;
-    bool unlocked;
     // Icon 0, icon 1, the boss button, the missions button.
     std::vector<bool> shown;
     int32_t bossIndex, missionIndex;
   };
   const Case cases[] = {
-      {11, 1, true, {true, false, true, false}, 5, 0},
-      {11, 2, true, {true, false, true, true}, 6, 5},
+      {11, 1, {true, false, true, false}, 5, 0},
+      {11, 2, {true, false, true, true}, 6, 5},
       // The closed day after the seventh: only yesterday's missions.
-      {11, 8, true, {false, false, false, true}, 0, 11},
-      {11, 9, true, {false, false, false, false}, 0, 0},
+      {11, 8, {false, false, false, true}, 0, 11},
+      {11, 9, {false, false, false, false}, 0, 0},
   };
   WorldBossIcons icons;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.day);
-    unlocked = c.unlocked;
     TimeManager::Instance()->SetBaseTime(*engine::DateTime::from_fields(2021, c.month, c.day, 12, 0, 0));
     boss().UpdateCurrentBossData();
     icons.parent->Init();
@@ -284,15 +282,18 @@ TEST_F(WorldBossScreen, TheIconsFollowTheDayOfTheCycleAndTheMissionsButtonYester
     }
   }
   // On the closed day a tap on the boss icon does nothing; the missions button asks the manager.
+  TimeManager::Instance()->SetBaseTime(*engine::DateTime::from_fields(2021, 11, 8, 12, 0, 0));
+  boss().UpdateCurrentBossData();
+  icons.parent->Init();
   const size_t sent = game_.requests().size();
   icons.parent->m_worldBossButton->OnClick();
   ASSERT_TRUE(Settle());
   EXPECT_EQ(game_.requests().size(), sent);
   EnterWith(R"({"missions":[]})");
-  icons.parent->m_worldBossMissionButton->m_index = 5;
   icons.parent->m_worldBossMissionButton->OnClickMission();
   ASSERT_TRUE(Settle());
   ASSERT_EQ(game_.requests().size(), sent + 1);
+  EXPECT_NE(Shown<WorldBossMissionPopup>(), nullptr);
 }
 
 TEST_F(WorldBossScreen, TheBannerShowsOncePerBossAndNeverWhileItsSwitchIsOff) {
