@@ -20,7 +20,8 @@ TEST_F(ClientWorldBossServices, TheReturnFromABossBattleReopensTheBossScreen) {
   const auto installed = WorldBossHooks::IsUnlockContent;
   WorldBossHooks::IsUnlockContent = [](ContentType type) { return type == ContentType::WorldBoss; };
   // A day the boss is out.
-  WorldBossManager::Instance()->m_bossData.Compute(*engine::DateTime::from_fields(2021, 11, 2, 0, 0, 0));
+  WorldBossManager::Instance()->m_bossData.Compute(
+      *engine::DateTime::from_fields(2021, 11, 2, 0, 0, 0));
   SceneChangeServices::OpenedLog.clear();
   SceneChangeServices::Get().Open("WorldBossPopup::InitPopup");
   EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<WorldBossPopup>());

@@ -51,8 +51,8 @@ void WorldBossMissionPopup::InitPopup(int32_t index) {
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
   m_worldBossMissionList = WorldBossManager::Instance()->GetMissionList();
   if (auto* list = m_scrollContent.get()) {
-    list->TryListUpdate(m_worldBossMissionList ? static_cast<int32_t>(m_worldBossMissionList->size())
-                                               : 0);
+    list->TryListUpdate(
+        m_worldBossMissionList ? static_cast<int32_t>(m_worldBossMissionList->size()) : 0);
     if (list->scrollRect) list->scrollRect->set_vertical_normalized_position(1.0f);
   }
 }
@@ -91,8 +91,8 @@ void WorldBossMissionPopup::OnTaken() {
   WorldBossManager& boss = *WorldBossManager::Instance();
   m_worldBossMissionList = boss.GetMissionList();
   if (auto* list = m_scrollContent.get())
-    list->TryListUpdate(m_worldBossMissionList ? static_cast<int32_t>(m_worldBossMissionList->size())
-                                               : 0);
+    list->TryListUpdate(
+        m_worldBossMissionList ? static_cast<int32_t>(m_worldBossMissionList->size()) : 0);
   boss.SetMissionReddot(m_bossIndex, false);
   if (m_worldBossMissionList) {
     for (const auto& mission : *m_worldBossMissionList) {
@@ -111,7 +111,8 @@ void WorldBossMissionPopup::OnExit() {
 
 void WorldBossMissionPopup::Unbind() {
   if (auto* list = m_scrollContent.get()) list->eventItemUpdate = nullptr;
-  if (m_bound) TimeEventManager::OnDailyChange.remove(this, &WorldBossMissionPopup::HandleDailyChange);
+  if (m_bound)
+    TimeEventManager::OnDailyChange.remove(this, &WorldBossMissionPopup::HandleDailyChange);
   m_bound = false;
 }
 
@@ -126,8 +127,8 @@ void BuildWorldBossMissionRow(engine::SceneObject& root) {
   auto* row = root.add_component<WorldBossMissionEntity>();
   row->m_title = PopupTemplates::Label(root, "Title", {-200, 40}, {400, 60});
   row->m_progress = PopupTemplates::Label(root, "Progress", {-200, -30}, {400, 50});
-  row->m_rewards =
-      PopupTemplates::Child(root, "Rewards", {120, 0}, {300, 140})->add_component<ItemRewardGroup>();
+  row->m_rewards = PopupTemplates::Child(root, "Rewards", {120, 0}, {300, 140})
+                       ->add_component<ItemRewardGroup>();
   LocalizeString* label = nullptr;
   engine::ui::Button* take = PopupTemplates::ButtonWithLabel(root, "Take", {360, 0}, &label);
   label->SetLocaleKey("ui_localize_receive");

@@ -28,7 +28,8 @@ class WorldBossMissionEntity : public engine::Component {
   // The goal's trigger (the title from its description when titleFromDesc), the score reached,
   // whether the reward is taken already and whether it can be taken, the rewards and the take.
   void InitEntity(bool titleFromDesc, const std::string& trigger, int64_t score, bool taken,
-                  bool completed, Shared<const ZKShare::Define::SProperty> rewards, std::function<void()> onTake);
+                  bool completed, Shared<const ZKShare::Define::SProperty> rewards,
+                  std::function<void()> onTake);
   void OnClickTake() {
     if (m_onTake) m_onTake();
   }

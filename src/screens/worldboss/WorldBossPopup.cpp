@@ -96,8 +96,7 @@ void WorldBossUICharacter::SetBossShadow(bool isRequireCheck) {
 std::string WorldBossInfo::DamageText(int64_t remaining, int64_t hp) {
   const double percent =
       hp > 0 ? static_cast<double>(remaining) / static_cast<double>(hp) * 100.0 : 0.0;
-  return engine::format("<color=#ecd35d>{0:N0}</color> / {1:N0} ({2:F1}%)", remaining, hp,
-                        percent);
+  return engine::format("<color=#ecd35d>{0:N0}</color> / {1:N0} ({2:F1}%)", remaining, hp, percent);
 }
 
 int64_t WorldBossInfo::RoundHp(double hp) { return static_cast<int64_t>(std::nearbyint(hp)); }
@@ -265,8 +264,8 @@ using PopupTemplates::Label;
 constexpr const char* kWorldBossRewardSlot = "UI/Slot/WorldBossRewardSlot";
 
 engine::ui::Button* WorldBossButton(engine::SceneObject& parent, const char* name,
-                                    engine::ui::Vec2 pos, const char* textKey, WorldBossPopup* popup,
-                                    void (WorldBossPopup::*onClick)()) {
+                                    engine::ui::Vec2 pos, const char* textKey,
+                                    WorldBossPopup* popup, void (WorldBossPopup::*onClick)()) {
   LocalizeString* label = nullptr;
   engine::ui::Button* button = PopupTemplates::ButtonWithLabel(parent, name, pos, &label);
   if (textKey[0] != '\0') label->SetLocaleKey(textKey);
@@ -320,8 +319,8 @@ void BuildWorldBossPopup(engine::SceneObject& root) {
   info->m_scrollContent = rewards;
   popup->m_exprireTimeText = Label(*frame, "ExpireTime", {0, -470}, {700, 60});
   using P = WorldBossPopup;
-  popup->m_battleButton = WorldBossButton(*frame, "Battle", {300, -600},
-                                          "ui_localize_battle_start", popup, &P::OnClickBattle);
+  popup->m_battleButton = WorldBossButton(*frame, "Battle", {300, -600}, "ui_localize_battle_start",
+                                          popup, &P::OnClickBattle);
   engine::ui::Button* mission = WorldBossButton(*frame, "Mission", {-300, -600},
                                                 "ui_localize_mission", popup, &P::OnClickMission);
   engine::SceneObject* dot = Child(mission->object(), "RedDot", {120, 40}, {30, 30});

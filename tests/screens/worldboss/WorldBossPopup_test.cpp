@@ -210,9 +210,9 @@ TEST_F(WorldBossScreen, TheClosedBossesMissionsMatchYesterdaysRowsAndATakeUpdate
   };
   for (const Take& t : {Take{0, 11, true}, Take{2, 12, false}}) {
     SCOPED_TRACE(t.index);
-    game_.answer(Area::WorldBoss, Action::Take,
-                 Ok(R"("mission":{"index":)" + std::to_string(t.index) +
-                    R"(,"step":1,"status":3})"));
+    game_.answer(
+        Area::WorldBoss, Action::Take,
+        Ok(R"("mission":{"index":)" + std::to_string(t.index) + R"(,"step":1,"status":3})"));
     ASSERT_TRUE(drv::click(&rows[t.row]->m_takeButton->object()));
     ASSERT_TRUE(Settle());
     world().tick();
@@ -267,7 +267,8 @@ TEST_F(WorldBossScreen, TheIconsFollowTheDayOfTheCycleAndTheMissionsButtonYester
   WorldBossIcons icons;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.day);
-    TimeManager::Instance()->SetBaseTime(*engine::DateTime::from_fields(2021, c.month, c.day, 12, 0, 0));
+    TimeManager::Instance()->SetBaseTime(
+        *engine::DateTime::from_fields(2021, c.month, c.day, 12, 0, 0));
     boss().UpdateCurrentBossData();
     icons.parent->Init();
     EXPECT_EQ(icons.Shown(), c.shown);
