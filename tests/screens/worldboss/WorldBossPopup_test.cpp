@@ -298,6 +298,8 @@ TEST_F(WorldBossScreen, TheIconsFollowTheDayOfTheCycleAndTheMissionsButtonYester
 }
 
 TEST_F(WorldBossScreen, TheBannerShowsOncePerBossAndNeverWhileItsSwitchIsOff) {
+  // Built with the switch off: showing it on creation offers nothing yet.
+  boss().SetBanner(false);
   engine::SceneObject* root = engine::create_object("Banner");
   auto* banner = root->add_component<WorldBossBanner>();
   banner->m_bannerObject = engine::create_object("Object", root);
@@ -305,7 +307,6 @@ TEST_F(WorldBossScreen, TheBannerShowsOncePerBossAndNeverWhileItsSwitchIsOff) {
   banner->m_bannerL = engine::create_object("Left", root);
   banner->m_bannerR = engine::create_object("Right", root);
   banner->m_canvasGroup = root->add_component<engine::ui::CanvasGroup>();
-  boss().SetBanner(false);
   banner->InitBanner();
   EXPECT_FALSE(banner->m_bannerObject->active_self());
   boss().SetBanner(true);
