@@ -116,6 +116,7 @@
 #include "screens/lobby/RedDotSources.h"
 #include "screens/tower/StageTowerListPopup.h"
 #include "screens/guild/boss/GuildGeneralBossPopup.h"
+#include "screens/worldboss/WorldBossPopup.h"
 #include "screens/guild/war/GuildWarPopup.h"
 #include "screens/tower/TowerStageInformationPopup.h"
 #include "screens/vip/VipRewardPopup.h"
@@ -197,6 +198,12 @@ bool OpenCampaignWindow(const std::string& line) {
   if (words[0] == "GuildWarPopup::InitializePopup") {
     if (auto* popup = gui->Show<GuildWarPopup>(GuiManager::ELayerType::Front, true))
       popup->InitializePopup();
+    return true;
+  }
+  // The return from a world boss battle: the boss screen again.
+  if (words[0] == "WorldBossPopup::InitPopup") {
+    if (auto* popup = gui->Show<WorldBossPopup>(GuiManager::ELayerType::Front, true))
+      popup->InitPopup();
     return true;
   }
   return false;
@@ -328,6 +335,8 @@ void Install() {
   GuildGeneralBossPopup::Register();
   // The guild war screen with its opponent list, ticket purchase, season result and records.
   GuildWarPopup::Register();
+  // The world boss screen and its mission popup, which the manager's OpenPopup reaches.
+  WorldBossPopup::Register();
   LobbySources::OpenTowerPopup = [] { StagetowerManager::Instance()->OpenTowerPopup(false); };
   // The camp's tavern opens the summon shop; the red dots ask whether a 10-draw can be paid.
   GachaDismissSelectPopup::Register();

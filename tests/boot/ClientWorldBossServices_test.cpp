@@ -1,0 +1,42 @@
+// The world boss screens' start-up installs: the return from a world boss battle reopens the boss
+// screen rather than logging it, and the manager's open hooks reach the screen and the missions.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "boot/ClientServicesWorld.h"
+#include "boot/scenes/SceneChangeServices.h"
+#include "content/worldboss/WorldBossManager.h"
+#include "screens/worldboss/WorldBossMissionPopup.h"
+#include "screens/worldboss/WorldBossPopup.h"
+#include "ui/windows/GuiManager.h"
+
+namespace {
+
+using ClientWorldBossServices = boottest::ClientServicesWorld;
+
+TEST_F(ClientWorldBossServices, TheReturnFromABossBattleReopensTheBossScreen) {
+  const auto installed = WorldBossHooks::IsUnlockContent;
+  WorldBossHooks::IsUnlockContent = [](ContentType type) { return type == ContentType::WorldBoss; };
+  // A day the boss is out.
+  WorldBossManager::Instance()->m_bossData.Compute(
+      *engine::DateTime::from_fields(2021, 11, 2, 0, 0, 0));
+  SceneChangeServices::OpenedLog.clear();
+  SceneChangeServices::Get().Open("WorldBossPopup::InitPopup");
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<WorldBossPopup>());
+  EXPECT_TRUE(SceneChangeServices::OpenedLog.empty()) << "the line is handled";
+
+  ASSERT_TRUE(WorldBossHooks::OpenMissionPopup);
+  WorldBossHooks::OpenMissionPopup(5);
+  auto* missions = GuiManager::Instance()->Find<WorldBossMissionPopup>();
+  ASSERT_NE(missions, nullptr);
+  EXPECT_EQ(missions->m_bossIndex, 5);
+  ASSERT_TRUE(WorldBossHooks::OpenBossPopup);
+
+  WorldBossHooks::IsUnlockContent = installed;
+  GuiManager::Instance()->HideGuiBaseAll(true);
+  SceneChangeServices::Reset();
+}
+
+}  // namespace
