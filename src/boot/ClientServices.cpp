@@ -44,6 +44,7 @@
 #include "content/heroes/ResonanceManager.h"
 #include "content/items/ItemServices.h"
 #include "content/quest/QuestManager.h"
+#include "content/quest/UnlockManager.h"
 #include "content/shop/ShopServices.h"
 #include "content/tower/StagetowerManager.h"
 #include "content/tower/TowerServices.h"
@@ -515,6 +516,15 @@ void Install() {
   mazeSceneChange.Open = [next = mazeSceneChange.Open](std::string line) {
     if (!OpenMazeWindow(line) && next) next(std::move(line));
   };
+  // Content unlocks: the account's state changes raise the unlock event, and the contents and
+  // screens that wait for an unlock answer ask the unlock manager.
+  AccountEnvironment::RefreshUnLockContent = [] { UnlockManager::RefreshUnLockContent(); };
+  const auto isUnlockContent = [](ContentType content) {
+    return UnlockManager::Instance()->IsUnlockContent(content);
+  };
+  WorldBossHooks::IsUnlockContent = isUnlockContent;
+  TowerHooks::IsUnlockContent = isUnlockContent;
+  RedDotSources::IsUnlockContent = isUnlockContent;
 }
 
 }  // namespace ClientServices

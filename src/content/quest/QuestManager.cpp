@@ -6,6 +6,7 @@
 
 #include "content/ContentRequests.h"
 #include "net/protocol/QuestRecords.h"
+#include "tables/registry/Quest.h"
 
 namespace Proto = ServerProtocol;
 using namespace ContentRequests;  // Net, Account, Call
@@ -35,4 +36,17 @@ void QuestManager::Send_VisitSite(std::function<void()> callback, std::string si
                        [callback = std::move(callback)](Shared<Proto::ResQuestVisitSite>) {
                          Call(callback);
                        });
+}
+
+const std::vector<QuestPackage>& QuestManager::FindCacheQuestGroupID(const std::string& questGroupId) {
+  static const std::vector<QuestPackage> kNoQuestPackages;
+  if (auto found = m_QuestGroupPackages.find(questGroupId); found != m_QuestGroupPackages.end()) {
+    return found->second;
+  }
+  const auto& steps = TableManager::Quest::Group::FindMany(questGroupId);
+  if (steps.empty()) return kNoQuestPackages;
+  std::vector<QuestPackage> packages;
+  packages.reserve(steps.size());
+  for (const auto& step : steps) packages.emplace_back(*step);
+  return m_QuestGroupPackages.emplace(questGroupId, std::move(packages)).first->second;
 }

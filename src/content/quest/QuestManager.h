@@ -4,8 +4,11 @@
 // it.
 
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "content/quest/QuestPackage.h"
 #include "core/Singleton.h"
 #include "engine/base/shared.h"
 #include "engine/core/signal.h"
@@ -29,7 +32,14 @@ class QuestManager : public Singleton::Data::SingletonData<QuestManager> {
   // then the callback.
   void Send_VisitSite(std::function<void()> callback, std::string siteName);
 
+  // The packages of a quest group's steps in table order, made once per group id; an unknown
+  // group gives an empty list, which is not kept.
+  const std::vector<QuestPackage>& FindCacheQuestGroupID(const std::string& questGroupId);
+
  protected:
   bool InitInstance() override { return true; }
-  void ReleaseInstance() override {}
+  void ReleaseInstance() override { m_QuestGroupPackages.clear(); }
+
+ private:
+  std::map<std::string, std::vector<QuestPackage>, std::less<>> m_QuestGroupPackages;
 };
