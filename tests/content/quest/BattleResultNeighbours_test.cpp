@@ -31,14 +31,8 @@ class QuestRequest : public contenttest::RequestTestOn<nettest::NetTest> {
   void SetUp() override {
     NetTest::SetUp();
     auto group = registrytest::MakeMinimalGroup();
-    for (auto [index, board] : {std::pair{3, "DAILY"}, {101, "DAILY"}, {102, "DAILY"}, {103, "DAILY"},
-                                {9, "WEEKLY"}}) {
-      auto row = registrytest::AddRow(group->QuestTable);
-      row->Index = index;
-      row->Content = "Quest";
-      row->Group = board;
-      row->QuestGroupID = "Q" + std::to_string(index);
-    }
+    registrytest::AddBoardQuests(*group, "DAILY", {3, 101, 102, 103});
+    registrytest::AddBoardQuests(*group, "WEEKLY", {9});
     ASSERT_TRUE(TableManager::Init(group).ok());
     contenttest::LogIn(game_);
   }
