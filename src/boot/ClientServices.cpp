@@ -47,6 +47,8 @@
 #include "content/heroes/ResonanceManager.h"
 #include "content/items/ItemServices.h"
 #include "content/quest/QuestManager.h"
+#include "content/quest/UnlockManager.h"
+#include "screens/guild/home/GuildFieldWindows.h"
 #include "content/shop/ShopServices.h"
 #include "content/tower/StagetowerManager.h"
 #include "content/tower/TowerServices.h"
@@ -537,6 +539,18 @@ void Install() {
   DungeonSceneHooks::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
   DungeonSceneHooks::IsDungeonScene = [] {
     return GameSceneManager::GetSceneType() == AssetBundleSceneType::Dungeon;
+  };
+  // Content unlocks: the account's state changes raise the unlock event, and the contents and
+  // screens that wait for an unlock answer ask the unlock manager.
+  AccountEnvironment::RefreshUnLockContent = [] { UnlockManager::RefreshUnLockContent(); };
+  const auto isUnlockContent = [](ContentType content) {
+    return UnlockManager::Instance()->IsUnlockContent(content);
+  };
+  WorldBossHooks::IsUnlockContent = isUnlockContent;
+  TowerHooks::IsUnlockContent = isUnlockContent;
+  RedDotSources::IsUnlockContent = isUnlockContent;
+  GuildBuildingWindow::IsUnlockContentAt = [](ContentType content, const std::string& stage) {
+    return UnlockManager::Instance()->IsUnlockContent(stage, content);
   };
 }
 

@@ -53,7 +53,9 @@ class BattleResultFlow : public nettest::NetTest {
     // switches it off).
     engine::presentation().set_enabled(true);
     time_->set_step(1.0 / 60.0);
-    ASSERT_TRUE(TableManager::Init(registrytest::MakeMinimalGroup()).ok());
+    auto group = registrytest::MakeMinimalGroup();
+    registrytest::AddBoardQuests(*group, "DAILY", {3, 4});
+    ASSERT_TRUE(TableManager::Init(group).ok());
     DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
     game_.set_table_digest(kDigest);
     Answer(Area::Campaign, Action::Finish, R"("gain":{"currency":{"gold":500,"heroexp":40}})");

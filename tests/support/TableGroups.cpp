@@ -77,6 +77,17 @@ void AddHeroTypes(TableData::TableGroup& group, int32_t first, int32_t count) {
   }
 }
 
+void AddBoardQuests(TableData::TableGroup& group, const std::string& board,
+                    const std::vector<int32_t>& indices) {
+  for (int32_t index : indices) {
+    auto row = AddRow(group.QuestTable);
+    row->Index = index;
+    row->Content = "Quest";
+    row->Group = board;
+    row->QuestGroupID = "Q" + std::to_string(index);
+  }
+}
+
 void AddTwoFactionBuffRows(TableData::TableGroup& group) {
   auto same = AddRow(group.FactionBuffTable);
   same->CondType = "SAMEFACTION";

@@ -40,6 +40,11 @@ Shared<TableData::TableGroup> MakeMinimalGroup();
 // faction 1 + t mod 6, t counted from 0).
 void AddHeroTypes(TableData::TableGroup& group, int32_t first, int32_t count);
 
+// Listed quests of the quest content on that board ("DAILY" or "WEEKLY"), in the given order;
+// quest `index` has the quest group "Q<index>".
+void AddBoardQuests(TableData::TableGroup& group, const std::string& board,
+                    const std::vector<int32_t>& indices);
+
 // Two faction-buff rows: two heroes of one element faction give buff 84 (its text key
 // "factionbuff_16", stat icon ATK), one dark hero buff 88 ("factionbuff_5", DEF).
 void AddTwoFactionBuffRows(TableData::TableGroup& group);

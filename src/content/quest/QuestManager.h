@@ -4,8 +4,11 @@
 // it.
 
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "content/quest/QuestPackage.h"
 #include "core/Singleton.h"
 #include "engine/base/shared.h"
 #include "engine/core/signal.h"
@@ -18,8 +21,9 @@ class QuestManager : public Singleton::Data::SingletonData<QuestManager> {
   // Raised after a reply's boards were stored.
   engine::Signal<> OnQuestUpdated;
 
-  // Quest/Enter: the reply's daily, weekly and daily-event boards and the main quests are
-  // stored, then the callback runs. A failed request reaches no callback.
+  // Quest/Enter: the reply's daily and weekly boards normalised to the table's lists, the
+  // daily-event board and the main quests as received are stored, then the callback runs. A
+  // failed request reaches no callback.
   void Send_EnterQuest(std::function<void()> callback);
   // Quest/New, without the loading indicator: whether a quest reward waits, handed to the quest
   // red dot (AccountRequestHooks::QuestNew); then the callback.
@@ -29,7 +33,19 @@ class QuestManager : public Singleton::Data::SingletonData<QuestManager> {
   // then the callback.
   void Send_VisitSite(std::function<void()> callback, std::string siteName);
 
+  // Store the board with one row per quest of the table's daily (weekly) list, in table order:
+  // the first server score of that quest, or 0; server rows for other quests drop out.
+  void SetDailyQuest(Shared<ZKShare::Define::SQuest> quest);
+  void SetWeeklyQuest(Shared<ZKShare::Define::SQuest> quest);
+
+  // The packages of a quest group's steps in table order, made once per group id; an unknown
+  // group gives an empty list, which is not kept.
+  const std::vector<QuestPackage>& FindCacheQuestGroupID(const std::string& questGroupId);
+
  protected:
   bool InitInstance() override { return true; }
-  void ReleaseInstance() override {}
+  void ReleaseInstance() override { m_QuestGroupPackages.clear(); }
+
+ private:
+  std::map<std::string, std::vector<QuestPackage>, std::less<>> m_QuestGroupPackages;
 };

@@ -8,6 +8,7 @@
 #include "content/ContentRequests.h"
 #include "content/campaign/StageManager.h"
 #include "content/mail/MailManager.h"
+#include "content/quest/UnlockManager.h"
 #include "content/shop/ShopTriggers.h"
 #include "content/tower/StagetowerManager.h"
 #include "core/TimeManager.h"
@@ -102,11 +103,15 @@ bool CashShopManager::InitInstance() {
                        "CoMonthlyReset");
   BuildInstantTriggerList();
   RecordProgress();
+  // The progress triggers are checked again whenever the unlocked contents may have changed.
+  UnlockManager::OnChangeUnLockContent.remove(this, &CashShopManager::HandleInstantPackageChecker);
+  UnlockManager::OnChangeUnLockContent.add(this, &CashShopManager::HandleInstantPackageChecker);
   return true;
 }
 
 void CashShopManager::ReleaseInstance() {
   OnJoinPage.remove(this, &CashShopManager::HandleOnJoinPage);
+  UnlockManager::OnChangeUnLockContent.remove(this, &CashShopManager::HandleInstantPackageChecker);
   m_dailyReset.stop();
   m_weeklyReset.stop();
   m_monthlyReset.stop();

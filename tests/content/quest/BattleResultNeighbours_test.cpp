@@ -25,10 +25,15 @@ namespace {
 using gametest::Action;
 using gametest::Area;
 
+// The table's daily list holds quests 3 and 101 to 103, the weekly list quest 9.
 class QuestRequest : public contenttest::RequestTestOn<nettest::NetTest> {
  protected:
   void SetUp() override {
     NetTest::SetUp();
+    auto group = registrytest::MakeMinimalGroup();
+    registrytest::AddBoardQuests(*group, "DAILY", {3, 101, 102, 103});
+    registrytest::AddBoardQuests(*group, "WEEKLY", {9});
+    ASSERT_TRUE(TableManager::Init(group).ok());
     contenttest::LogIn(game_);
   }
 };
@@ -61,6 +66,23 @@ TEST_F(QuestRequest, TheReplysBoardsAreStoredBeforeTheCallbackAndAFailureCallsNo
   Done();
   EXPECT_EQ(called, 1);
   EXPECT_EQ(quests->m_DailyQuest->point, 5);
+}
+
+TEST_F(QuestRequest, BoardsKeepOneRowPerTableQuestInTableOrder) {
+  Answer(Area::Quest, Action::Enter,
+         R"("daily":{"list":[{"index":103,"score":5},{"index":999,"score":2},{"index":101,"score":1},)"
+         R"({"index":101,"score":7}]})");
+  QuestManager* quests = QuestManager::Instance();
+  quests->Send_EnterQuest(nullptr);
+  Done();
+  std::vector<std::pair<int32_t, int32_t>> daily;
+  for (const auto& row : *quests->m_DailyQuest->list) daily.emplace_back(row->index, row->score);
+  EXPECT_EQ(daily, (std::vector<std::pair<int32_t, int32_t>>{{3, 0}, {101, 1}, {102, 0}, {103, 5}}));
+  // A reply without a weekly board gives the table's rows with score 0.
+  ASSERT_NE(quests->m_WeeklyQuest, nullptr);
+  ASSERT_EQ(quests->m_WeeklyQuest->list->size(), 1u);
+  EXPECT_EQ((*quests->m_WeeklyQuest->list)[0]->index, 9);
+  EXPECT_EQ((*quests->m_WeeklyQuest->list)[0]->score, 0);
 }
 
 TEST_F(QuestRequest, AVisitReportsItsPlaceAndCallsBackOnlyOnSuccess) {

@@ -34,6 +34,7 @@
 #include "screens/worldboss/ResultPopup_WorldBoss.h"
 #include "support/AudioClips.h"
 #include "support/RegistryFixture.h"
+#include "support/TableGroups.h"
 #include "support/net/LoopbackGameServer.h"
 #include "tables/TableManager.h"
 #include "tables/rewards/RecordingRewardUi.h"
@@ -89,6 +90,7 @@ class ResultPopupTest : public nettest::NetTest {
     }
     auto boss = registrytest::AddRow(group->DungeonTileTable);
     boss->Index = 50, boss->TileType = "BattleBoss";
+    registrytest::AddBoardQuests(*group, "DAILY", {11, 12});
     ASSERT_TRUE(TableManager::Init(group).ok());
     DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
     game_.set_table_digest(kDigest);
