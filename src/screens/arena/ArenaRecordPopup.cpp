@@ -5,13 +5,11 @@
 
 #include "battle/setup/BattleStageManager.h"
 #include "content/arena/ArenaManager.h"
-#include "content/items/ItemManager.h"
 #include "engine/assets/templates.h"
 #include "localization/LocalizeManager.h"
 #include "screens/arena/GeneralArenaMatchEntity.h"
 #include "screens/battle/statistics/BattleGraphPopup.h"
 #include "tables/rows/ItemGachaTables.h"
-#include "ui/helpers/Helper_Account.h"
 #include "ui/helpers/Helper_Handler.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/CustomButton.h"
@@ -88,32 +86,9 @@ void GeneralArenaRecordEntity::SetView() {
   if (LocalizeString* l = m_Nickname.get()) l->SetCustomText(h.nickname);
   if (LocalizeString* l = m_LastedTime.get())
     l->SetCustomText(LocalizeManager::Instance()->GetConvertTimeString(h.time));
-  const bool noFreeEntry = ArenaManager::Instance()->GetFreeTicket() < 1;
-  if (AtlasImage* icon = m_BtnIcon.get()) {
-    const TableData::TableData_Item* item = ArenaScreens::TicketItem(eArenaCategoryType);
-    icon->SetAtlas(AtlasType::UIICON, item ? item->UISmallIcon : std::string());
-    icon->SetActive(noFreeEntry);
-  }
-  if (LocalizeString* l = m_ButtonText.get()) l->SetLocaleKey(noFreeEntry ? kTicketKey : kFreeKey);
+  ArenaScreens::SetEntryButton(m_BtnIcon.get(), m_ButtonText.get(), eArenaCategoryType, kTicketKey);
   if (engine::SceneObject* button = m_Button.get()) button->set_active(h.revenge);
-  const ArenaTargetUser user(h);
-  const int64_t playerid = h.playerid;
-  if (PlayerProfileSlot* slot = m_PlayerSlot.get()) {
-    if (eArenaCategoryType == D::ArenaSubType::WORLD) {
-      slot->InitializeSlot(PlayerProfileInfo(PlayerProfileType::HIDELEVELSHOWTIER, user,
-                                             ArenaManager::Instance()->GetWorldArenaTier()),
-                           [playerid](const PlayerProfileInfo&) {
-                             Helper_Account::HandlerOpenProfile_WorldArena(playerid);
-                           },
-                           false);
-    } else {
-      slot->InitializeSlot(PlayerProfileInfo(PlayerProfileType::GENERIC, user),
-                           [playerid](const PlayerProfileInfo&) {
-                             Helper_Account::HandlerOpenProfile_Arena(playerid);
-                           },
-                           false);
-    }
-  }
+  ArenaScreens::InitOpponentSlot(m_PlayerSlot.get(), eArenaCategoryType, ArenaTargetUser(h));
 }
 
 void GeneralArenaRecordEntity::OnClick_Graph() {
@@ -131,9 +106,7 @@ void GeneralArenaRecordEntity::OnClick_Graph() {
 void GeneralArenaRecordEntity::OnClick_Revenge() {
   if (!historyInfo) return;
   ArenaManager& arena = *ArenaManager::Instance();
-  const int32_t tickets =
-      ItemManager::Instance()->GetItemAmount(ArenaScreens::GetArenaNeedItemID(eArenaCategoryType));
-  if (tickets < 1 && arena.GetFreeTicket() <= 0) {
+  if (!ArenaScreens::HasEntry(eArenaCategoryType)) {
     ArenaScreens::OpenTicketPurchase(eArenaCategoryType);
     return;
   }

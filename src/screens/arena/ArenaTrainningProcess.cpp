@@ -142,6 +142,7 @@ void ArenaTrainningProcess::SetStatus(int32_t index) {
 }
 
 TrainningStatusEntity* ArenaTrainningProcess::GetCurrentEntity() {
-  if (nIndivCurIndex < 0 || static_cast<size_t>(nIndivCurIndex) >= m_liStatus.size()) return nullptr;
+  if (nIndivCurIndex < 0 || static_cast<size_t>(nIndivCurIndex) >= m_liStatus.size())
+    return nullptr;
   return m_liStatus[static_cast<size_t>(nIndivCurIndex)].parent.get();
 }

@@ -40,11 +40,11 @@ using gametest::Action;
 using gametest::Area;
 using Strings = std::vector<std::string>;
 
-constexpr const char* kFrame = "Front/ArenaRecordPopup/Frame/";
-constexpr const char* kGraph = "Front/BattleGraphPopup/Frame/";
-constexpr int32_t kTicket = 3001;
+constexpr const char* kRecordFrame = "Front/ArenaRecordPopup/Frame/";
+constexpr const char* kRecordGraph = "Front/BattleGraphPopup/Frame/";
+constexpr int32_t kRecordTicket = 3001;
 // Two records: a loss of 12 against Alpha with revenge offered, a win of 5 against Beta without.
-constexpr const char* kTwo =
+constexpr const char* kTwoRecords =
     R"("histories":[{"playerid":21,"nickname":"Alpha","profileids":"101;1;1","level":30,)"
     R"("replayid":"ar-1","scoreadd":-12,"revenge":true},)"
     R"({"playerid":22,"nickname":"Beta","profileids":"102;1;1","level":31,"replayid":"ar-2",)"
@@ -69,9 +69,9 @@ class ArenaRecordPopupTest : public contenttest::RequestTestOn<nettest::NetTest>
   void SetUp() override {
     RequestTestOn::SetUp();
     auto group = registrytest::MakeMinimalGroup();
-    arenatest::AddArenaSeason(*group)->ArenaEntryItem = kTicket;
+    arenatest::AddArenaSeason(*group)->ArenaEntryItem = kRecordTicket;
     auto ticket = registrytest::AddRow(group->ItemTable);
-    ticket->Index = kTicket;
+    ticket->Index = kRecordTicket;
     ticket->BuyPriceDiamond = 50;
     ticket->UISmallIcon = "icon_ticket_s";
     ASSERT_TRUE(TableManager::Init(group).ok());
@@ -120,7 +120,7 @@ class ArenaRecordPopupTest : public contenttest::RequestTestOn<nettest::NetTest>
   }
   void OwnTickets(int32_t count) {
     auto item = std::make_shared<D::SItem>();
-    item->tableid = kTicket;
+    item->tableid = kRecordTicket;
     item->count = count;
     ItemManager::Instance()->ImportItem(item);
   }
@@ -131,11 +131,11 @@ class ArenaRecordPopupTest : public contenttest::RequestTestOn<nettest::NetTest>
 
 TEST_F(ArenaRecordPopupTest, OpeningAsksForTheHistoryAndShowsOneRowPerRecord) {
   ArenaManager::Instance()->nFreeArenaTicket = 0;
-  ArenaRecordPopup* popup = Open(kTwo);
+  ArenaRecordPopup* popup = Open(kTwoRecords);
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(game_.requests().back().path, "/Arena/History");
-  EXPECT_EQ(drv::text_of(std::string(kFrame) + "Title"), "ui_localize_title_generalarena");
-  EXPECT_FALSE(drv::visible(std::string(kFrame) + "EmptyText"));
+  EXPECT_EQ(drv::text_of(std::string(kRecordFrame) + "Title"), "ui_localize_title_generalarena");
+  EXPECT_FALSE(drv::visible(std::string(kRecordFrame) + "EmptyText"));
   auto rows = Rows(*popup);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0]->index, 0);
@@ -168,11 +168,11 @@ TEST_F(ArenaRecordPopupTest, OpeningAsksForTheHistoryAndShowsOneRowPerRecord) {
   Done();
   world().tick();
   EXPECT_TRUE(Rows(*popup).empty());
-  EXPECT_TRUE(drv::visible(std::string(kFrame) + "EmptyText"));
+  EXPECT_TRUE(drv::visible(std::string(kRecordFrame) + "EmptyText"));
 }
 
 TEST_F(ArenaRecordPopupTest, AFailedHistoryLeavesTheListEmpty) {
-  ArenaRecordPopup* popup = Open(kTwo);
+  ArenaRecordPopup* popup = Open(kTwoRecords);
   Answer(Area::Arena, Action::History, R"("result":5)");
   popup->InitializePopup(D::ArenaSubType::GENERAL);
   Done();
@@ -200,7 +200,7 @@ TEST_F(ArenaRecordPopupTest, RevengeChoosesTheRowsPositionOrBuysATicket) {
     OwnTickets(c.tickets);
     purchases.clear();
     sceneChanges = 0;
-    ArenaRecordPopup* popup = Open(kTwo);
+    ArenaRecordPopup* popup = Open(kTwoRecords);
     Answer(Area::Arena, Action::Choice,
            R"("randomseed":555,"side":{"heroes":[{"tableid":101,"slot":0}]})");
     const size_t seen = game_.requests().size();
@@ -229,13 +229,13 @@ TEST_F(ArenaRecordPopupTest, RevengeChoosesTheRowsPositionOrBuysATicket) {
 // The statistics: only a change above 0 counts as a win; the replay button sends the record's
 // replay and its reply starts the arena replay.
 TEST_F(ArenaRecordPopupTest, TheStatisticsReplayTheRecord) {
-  ArenaRecordPopup* popup = Open(kTwo);
+  ArenaRecordPopup* popup = Open(kTwoRecords);
   const auto rows = Rows(*popup);
   ASSERT_EQ(rows.size(), 2u);
   ASSERT_TRUE(drv::click(rows[0]->object().find_child("Graph")));
   EXPECT_FALSE(ArenaManager::Instance()->bIsTargetArenaWinner);
   EXPECT_EQ(ArenaManager::Instance()->arenaTarget.target.playerid, 21);
-  ASSERT_TRUE(drv::click(std::string(kGraph) + "Close"));
+  ASSERT_TRUE(drv::click(std::string(kRecordGraph) + "Close"));
   ASSERT_TRUE(drv::click(rows[1]->object().find_child("Graph")));
   EXPECT_TRUE(ArenaManager::Instance()->bIsTargetArenaWinner);
   EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<BattleGraphPopup>());
@@ -244,7 +244,7 @@ TEST_F(ArenaRecordPopupTest, TheStatisticsReplayTheRecord) {
   Answer(Area::Arena, Action::Replay,
          R"("replay":{"randomseed":31,"left":{"heroes":[{"tableid":11,"slot":0}]},)"
          R"("right":{"heroes":[{"tableid":21,"slot":0}]}})");
-  ASSERT_TRUE(drv::click(std::string(kGraph) + "Replay"));
+  ASSERT_TRUE(drv::click(std::string(kRecordGraph) + "Replay"));
   Done();
   world().tick();
   ASSERT_EQ(game_.requests().back().path, "/Arena/Replay");

@@ -25,9 +25,8 @@ TEST(ArenaTrainningText, CountAndMaterialTexts) {
   for (const auto& c : cases) {
     EXPECT_EQ(ArenaTrainningProcess::MaterialText(c.cost, c.owned),
               std::string("<b><color=") + c.colour + ">" +
-                  Helper_Currency::ChangeMeasureToNumber(c.cost) +
-                  "</color></b><color=#8C7E4E>/" + Helper_Currency::ChangeMeasureToNumber(c.owned) +
-                  "</color>")
+                  Helper_Currency::ChangeMeasureToNumber(c.cost) + "</color></b><color=#8C7E4E>/" +
+                  Helper_Currency::ChangeMeasureToNumber(c.owned) + "</color>")
         << c.cost << " " << c.owned;
   }
 }
