@@ -82,6 +82,7 @@
 #include "screens/heroes/ui/HeroWagonPopup.h"
 #include "screens/heroes/ui/NewHeroPopup.h"
 #include "screens/arena/ArenaMatchPopup.h"
+#include "screens/arena/ArenaRecordPopup.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/hud/PausePopup.h"
 #include "screens/battle/results/ResultPopupTemplates.h"
@@ -328,6 +329,7 @@ void Install() {
   ItemAmountBuyPopup::Register();
   MailPopup::Register();
   ArenaMatchPopup::Register();
+  ArenaRecordPopup::Register();
   // The bounty board, with the lobby's entry request and the new-bounty dot's clearing.
   BountyPopup::Register();
   VipRewardPopup::Register();

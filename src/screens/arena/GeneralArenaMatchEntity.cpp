@@ -46,9 +46,46 @@ void OpenTicketPurchase(D::ArenaSubType type) {
   if (ArenaMatchPopup::OpenItemAmountBuy) {
     ArenaMatchPopup::OpenItemAmountBuy(item, D::Currency::STAR, price);
   } else {
-    engine::log::info(engine::format("arena ticket purchase of item {0} at {1}",
-                                     item ? item->Index : 0, price));
+    engine::log::info(
+        engine::format("arena ticket purchase of item {0} at {1}", item ? item->Index : 0, price));
   }
+}
+
+void InitOpponentSlot(PlayerProfileSlot* slot, D::ArenaSubType type, const ArenaTargetUser& user) {
+  if (!slot) return;
+  const int64_t playerid = user.playerid;
+  if (type == D::ArenaSubType::WORLD) {
+    slot->InitializeSlot(
+        PlayerProfileInfo(PlayerProfileType::HIDELEVELSHOWTIER, user,
+                          ArenaManager::Instance()->GetWorldArenaTier()),
+        [playerid](const PlayerProfileInfo&) {
+          Helper_Account::HandlerOpenProfile_WorldArena(playerid);
+        },
+        false);
+  } else {
+    slot->InitializeSlot(
+        PlayerProfileInfo(PlayerProfileType::GENERIC, user),
+        [playerid](const PlayerProfileInfo&) {
+          Helper_Account::HandlerOpenProfile_Arena(playerid);
+        },
+        false);
+  }
+}
+
+void SetEntryButton(AtlasImage* icon, LocalizeString* text, D::ArenaSubType type,
+                    const char* ticketKey) {
+  const bool noFreeEntry = ArenaManager::Instance()->GetFreeTicket() < 1;
+  if (icon) {
+    const TableData::TableData_Item* item = TicketItem(type);
+    icon->SetAtlas(AtlasType::UIICON, item ? item->UISmallIcon : std::string());
+    icon->SetActive(noFreeEntry);
+  }
+  if (text) text->SetLocaleKey(noFreeEntry ? ticketKey : GeneralArenaMatchEntity::kFreeKey);
+}
+
+bool HasEntry(D::ArenaSubType type) {
+  return ItemManager::Instance()->GetItemAmount(GetArenaNeedItemID(type)) >= 1 ||
+         ArenaManager::Instance()->GetFreeTicket() > 0;
 }
 
 }  // namespace ArenaScreens
@@ -63,34 +100,13 @@ void GeneralArenaMatchEntity::InitializeEntity(D::ArenaSubType eType,
 
 void GeneralArenaMatchEntity::SetView() {
   if (!targetInfo) return;
-  const ArenaTargetUser user(*targetInfo);
-  const int64_t playerid = targetInfo->playerid;
-  if (PlayerProfileSlot* slot = m_PlayerSlot.get()) {
-    if (eArenaCategoryType == D::ArenaSubType::WORLD) {
-      slot->InitializeSlot(PlayerProfileInfo(PlayerProfileType::HIDELEVELSHOWTIER, user,
-                                             ArenaManager::Instance()->GetWorldArenaTier()),
-                           [playerid](const PlayerProfileInfo&) {
-                             Helper_Account::HandlerOpenProfile_WorldArena(playerid);
-                           },
-                           false);
-    } else {
-      slot->InitializeSlot(PlayerProfileInfo(PlayerProfileType::GENERIC, user),
-                           [playerid](const PlayerProfileInfo&) {
-                             Helper_Account::HandlerOpenProfile_Arena(playerid);
-                           },
-                           false);
-    }
-  }
+  ArenaScreens::InitOpponentSlot(m_PlayerSlot.get(), eArenaCategoryType,
+                                 ArenaTargetUser(*targetInfo));
   if (LocalizeString* l = m_Nickname.get()) l->SetCustomText(targetInfo->nickname);
-  if (LocalizeString* l = m_Power.get()) l->SetCustomText(Helper_Currency::ChangeMeasureToNumber(targetInfo->cp));
+  if (LocalizeString* l = m_Power.get())
+    l->SetCustomText(Helper_Currency::ChangeMeasureToNumber(targetInfo->cp));
   if (LocalizeString* l = m_Score.get()) l->SetCustomText(std::to_string(targetInfo->arenapoint));
-  const bool noFreeEntry = ArenaManager::Instance()->GetFreeTicket() < 1;
-  if (AtlasImage* icon = m_BtnIcon.get()) {
-    const TableData::TableData_Item* item = ArenaScreens::TicketItem(eArenaCategoryType);
-    icon->SetAtlas(AtlasType::UIICON, item ? item->UISmallIcon : std::string());
-    icon->SetActive(noFreeEntry);
-  }
-  if (LocalizeString* l = m_ButtonText.get()) l->SetLocaleKey(noFreeEntry ? kTicketKey : kFreeKey);
+  ArenaScreens::SetEntryButton(m_BtnIcon.get(), m_ButtonText.get(), eArenaCategoryType, kTicketKey);
 }
 
 void GeneralArenaMatchEntity::OnClick_Battle() {
@@ -105,9 +121,7 @@ void GeneralArenaMatchEntity::OnClick_Battle() {
         std::vector<std::string>{});
     return;
   }
-  const int32_t tickets =
-      ItemManager::Instance()->GetItemAmount(ArenaScreens::GetArenaNeedItemID(eArenaCategoryType));
-  if (tickets < 1 && arena.GetFreeTicket() <= 0) {
+  if (!ArenaScreens::HasEntry(eArenaCategoryType)) {
     ArenaScreens::OpenTicketPurchase(eArenaCategoryType);
     return;
   }

@@ -11,9 +11,9 @@
 #include "model/define/PlayerRecords.h"
 #include "model/define/ServerEnums.h"
 #include "screens/items/ItemAmountBuyPopup.h"
-#include "ui/widgets/PlayerProfileSlot.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
+#include "ui/widgets/PlayerProfileSlot.h"
 #include "ui/widgets/ScrollContent.h"
 
 namespace TableData {
@@ -29,6 +29,16 @@ const TableData::TableData_Item* TicketItem(ZKShare::Define::ArenaSubType type);
 // The amount purchase of the kind's ticket in STAR at its BuyPriceDiamond each (the
 // ArenaMatchPopup::OpenItemAmountBuy hook).
 void OpenTicketPurchase(ZKShare::Define::ArenaSubType type);
+// An arena row's opponent icon: WORLD hides the level and shows the player's own world-arena tier
+// and opens the world-arena profile; other kinds a generic icon opening the arena profile.
+void InitOpponentSlot(PlayerProfileSlot* slot, ZKShare::Define::ArenaSubType type,
+                      const ArenaTargetUser& user);
+// An arena row's entry button: the ticket's small icon and the ticket key while no free entry is
+// left, else only "ui_localize_free".
+void SetEntryButton(AtlasImage* icon, LocalizeString* text, ZKShare::Define::ArenaSubType type,
+                    const char* ticketKey);
+// Whether a ticket is owned or a free entry is left.
+bool HasEntry(ZKShare::Define::ArenaSubType type);
 // The purchase popup's event of a bought amount, which the opponent list takes while shown.
 inline engine::Signal<int32_t>& OnBuyItemEvent = ItemAmountBuyPopup::OnBuyItemEvent;
 
