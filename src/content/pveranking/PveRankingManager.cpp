@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "engine/base/format.h"
 #include "tables/ServerFunctions.h"
 #include "tables/registry/Config.h"
+#include "tables/rewards/Helper_Reward.h"
 #include "tables/registry/MiniGame.h"
 #include "tables/rows/DemoPveRankingTables.h"
 
@@ -196,4 +198,68 @@ void PveRankingManager::Send_Begin(std::string heroids,
       Proto::ReqPveRankingBegin(Account().UserToken(), static_cast<int32_t>(m_difficulty),
                                 m_battleChallengeNumber, std::move(heroids)),
       [callback = std::move(callback)](Shared<Proto::ResPveRankingBegin> res) { Call(callback, res); });
+}
+
+int32_t PveRankingManager::ApplyFinish(const Proto::ResPveRankingFinish& res, bool isWin) {
+  Helper_Reward::UpdateReward(res.currency, res.gain);
+  if (res.levelupgain) Helper_Reward::UpdateReward(res.levelupgain);
+  // The try just spent was a ticket when no free try was left before the reply's fields.
+  if (GetCurrentChallengeCount() < 1) {
+    const int32_t ticketID = TableManager::Config::FindInt("PveRank.TicketID");
+    auto ticket = std::make_shared<ZKShare::Define::SItem>();
+    ticket->tableid = ticketID;
+    ticket->count = 1;
+    ItemManager::Instance()->DecreaseItem(ticket, false);
+  }
+  int32_t previous = 0;
+  if (currentInfo) {
+    const auto stages = GetCurrentStageList();
+    const int32_t stage = res.challenge - 1;
+    const auto difficulty = static_cast<size_t>(m_difficulty);
+    // A challenge naming no stage skips only the stage's entry.
+    if (stage >= 0 && static_cast<size_t>(stage) < stages->size() && (*stages)[stage] &&
+        (*stages)[stage]->difficultys && difficulty < (*stages)[stage]->difficultys->size()) {
+      const Shared<ZKShare::Define::SPveStage::SData>& entry =
+          (*(*stages)[stage]->difficultys)[difficulty];
+      if (entry) {
+        previous = entry->score;
+        entry->lastedgrade = res.level;
+        entry->score = std::max(previous, res.getscore);
+      }
+    }
+    if (isWin) ++currentInfo->clearcount;
+    currentInfo->currentpercent = res.currentpercent;
+    currentInfo->rewardindex = res.rewardindex;
+    currentInfo->pvefreex = res.pvefreex;
+    currentInfo->pvefreey = res.pvefreey;
+  }
+  m_nBestScore = previous;
+  return previous;
+}
+
+void PveRankingManager::Send_Finish(
+    bool isWin, std::string statistics, std::string playData, int64_t lcp, std::string hpMps,
+    int32_t playTimeMilis,
+    std::function<void(Shared<Proto::ResPveRankingFinish>, int32_t)> onCallBack,
+    std::function<void(int32_t)> failed) {
+  Net().Send_PveRankingFinish(
+      true,
+      Proto::ReqPveRankingFinish(Account().UserToken(), lcp, isWin, std::move(statistics),
+                                 std::move(playData), std::move(hpMps), playTimeMilis),
+      [this, isWin, onCallBack = std::move(onCallBack)](Shared<Proto::ResPveRankingFinish> res) {
+        const int32_t previous = ApplyFinish(*res, isWin);
+        auto answer = [onCallBack, res, previous] { Call(onCallBack, res, previous); };
+        if (res->levelupgain && Helper_Reward::ShowLevelReward() && PveRankingHooks::WaitLevelup) {
+          PveRankingHooks::WaitLevelup(answer);
+        } else {
+          answer();
+        }
+      },
+      [failed = std::move(failed)](int32_t code, const std::optional<std::string>&) {
+        if (failed) {
+          failed(code);
+        } else {
+          NetworkManager::ToFiliterOutErrorCode(code);
+        }
+      });
 }

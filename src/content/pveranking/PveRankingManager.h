@@ -23,6 +23,13 @@ namespace DefinePveRanking {
 enum class DIFFICULTY : int32_t { EASY = 0, NORMAL = 1, HARD = 2, HELL = 3 };
 }  // namespace DefinePveRanking
 
+// What the ranked PvE asks of the layers above it.
+namespace PveRankingHooks {
+// Waits until the level-up popup just opened is gone (or an image banner shows), then calls
+// `done`; until the screens install it `done` runs at once.
+inline std::function<void(std::function<void()> done)> WaitLevelup;
+}  // namespace PveRankingHooks
+
 class PveRankingManager : public Singleton::Data::SingletonData<PveRankingManager> {
  public:
   // The last Enter reply; none until the first one.
@@ -30,7 +37,8 @@ class PveRankingManager : public Singleton::Data::SingletonData<PveRankingManage
   // The 1-based stage (1..3) of the battle being started and the difficulty chosen.
   int32_t m_battleChallengeNumber = 0;
   DefinePveRanking::DIFFICULTY m_difficulty = DefinePveRanking::DIFFICULTY::EASY;
-  // The best score of the current challenge before the last fight, for the result popup.
+  // The best score of the stage and difficulty before the last finished fight, for the result
+  // popup.
   int32_t m_nBestScore = 0;
 
   int32_t GetCurrentRank() const { return currentInfo ? currentInfo->myrank : 0; }
@@ -91,6 +99,20 @@ class PveRankingManager : public Singleton::Data::SingletonData<PveRankingManage
   // the callback gets the whole reply.
   void Send_Begin(std::string heroids,
                   std::function<void(Shared<ServerProtocol::ResPveRankingBegin>)> callback);
+
+  // PveRanking/Finish. The reply is applied in order: its currencies and gain, then the level-up
+  // rewards; a ticket is taken (without the inventory event) when the stored free tries were
+  // below 1; the fought stage's entry at `m_difficulty` gets the reply's level and the better
+  // score; a win counts a clear; the percent, band and free-try fields are the reply's. The
+  // callback gets the reply and the previous best score (0 when `challenge` names no stage),
+  // after the level-up wait when levels were gained. A failure goes to `failed` (or the error
+  // filter without one) and changes nothing.
+  void Send_Finish(bool isWin, std::string statistics, std::string playData, int64_t lcp,
+                   std::string hpMps, int32_t playTimeMilis,
+                   std::function<void(Shared<ServerProtocol::ResPveRankingFinish>, int32_t)> onCallBack,
+                   std::function<void(int32_t)> failed = nullptr);
+  // The finish reply's steps before the callback; answers the previous best score.
+  int32_t ApplyFinish(const ServerProtocol::ResPveRankingFinish& res, bool isWin);
 
  protected:
   bool InitInstance() override { return true; }
