@@ -191,6 +191,25 @@ std::vector<std::string> PveRankingManager::GetRankRewardList() const {
   return {row->AccountReward_TN.begin(), row->AccountReward_TN.end()};
 }
 
+void PveRankingManager::Send_Enter(std::function<void()> onSuccess) {
+  Net().Send_PveRankingEnter(true, Proto::ReqPveRankingEnter(Account().UserToken()),
+                             [this, onSuccess = std::move(onSuccess)](
+                                 Shared<Proto::ResPveRankingEnter> res) {
+                               currentInfo = std::move(res);
+                               Call(onSuccess);
+                             });
+}
+
+void PveRankingManager::Send_Ranking(
+    std::function<void(Shared<Proto::ResPveRankingRanking>)> onSuccess) {
+  Net().Send_PveRankingRanking(
+      true, Proto::ReqPveRankingRanking(Account().UserToken()),
+      [this, onSuccess = std::move(onSuccess)](Shared<Proto::ResPveRankingRanking> res) {
+        if (currentInfo) currentInfo->myrank = res->myrank;
+        Call(onSuccess, res);
+      });
+}
+
 void PveRankingManager::Send_Begin(std::string heroids,
                                    std::function<void(Shared<Proto::ResPveRankingBegin>)> callback) {
   Net().Send_PveRankingBegin(

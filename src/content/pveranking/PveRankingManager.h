@@ -95,6 +95,10 @@ class PveRankingManager : public Singleton::Data::SingletonData<PveRankingManage
   DefinePveRanking::DIFFICULTY GetDifficulty() const { return m_difficulty; }
   void SetDifficulty(DefinePveRanking::DIFFICULTY difficulty) { m_difficulty = difficulty; }
 
+  // PveRanking/Enter: the reply replaces `currentInfo`, then `onSuccess`.
+  void Send_Enter(std::function<void()> onSuccess);
+  // PveRanking/Ranking: only the rank is kept; the callback gets the board.
+  void Send_Ranking(std::function<void(Shared<ServerProtocol::ResPveRankingRanking>)> onSuccess);
   // PveRanking/Begin with the manager's difficulty and stage and the troop's hero-id text;
   // the callback gets the whole reply.
   void Send_Begin(std::string heroids,
