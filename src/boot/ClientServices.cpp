@@ -43,6 +43,7 @@
 #include "content/heroes/HeroServices.h"
 #include "content/heroes/ResonanceManager.h"
 #include "content/items/ItemServices.h"
+#include "content/pveranking/PveRankingManager.h"
 #include "content/quest/QuestManager.h"
 #include "content/shop/ShopServices.h"
 #include "content/tower/StagetowerManager.h"
@@ -516,6 +517,11 @@ void Install() {
   SceneChangeServices& mazeSceneChange = SceneChangeServices::Get();
   mazeSceneChange.Open = [next = mazeSceneChange.Open](std::string line) {
     if (!OpenMazeWindow(line) && next) next(std::move(line));
+  };
+  // The ranked PvE's season break, asked by the return from battle, the troop editor and the
+  // battle's checks.
+  SceneChangeServices::Get().PveRankingIsBreakTime = [] {
+    return PveRankingManager::Instance()->IsBreakTime().first;
   };
 }
 
