@@ -90,7 +90,9 @@ class ResultLookups : public contenttest::LookupTest {};
 // Three days of one free try a day, spent down to `free` left.
 void RankedPveFreeTries(int32_t free) {
   auto info = std::make_shared<ServerProtocol::ResPveRankingEnter>();
-  info->pvefreex = TimeManager::Instance()->GetServerNow().add(-engine::TimeSpan::from_days(3));
+  const engine::DateTime now = *engine::DateTime::from_fields(2024, 3, 1, 12, 0, 0);
+  TimeManager::Instance()->SetBaseTime(now);
+  info->pvefreex = now.add(-engine::TimeSpan::from_days(3));
   info->pvefreey = 3 - free;
   PveRankingManager::Instance()->currentInfo = info;
 }

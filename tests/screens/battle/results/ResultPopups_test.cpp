@@ -142,7 +142,9 @@ class ResultPopupTest : public nettest::NetTest {
   // Three days of free tries accrued, spent down to `free` left.
   static void RankedFreeTries(int32_t free) {
     auto info = std::make_shared<SP::ResPveRankingEnter>();
-    info->pvefreex = TimeManager::Instance()->GetServerNow().add(-engine::TimeSpan::from_days(3));
+    const engine::DateTime now = *engine::DateTime::from_fields(2024, 3, 1, 12, 0, 0);
+    TimeManager::Instance()->SetBaseTime(now);
+    info->pvefreex = now.add(-engine::TimeSpan::from_days(3));
     info->pvefreey = 3 - free;
     PveRankingManager::Instance()->currentInfo = info;
   }
