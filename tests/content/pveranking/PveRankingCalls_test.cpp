@@ -46,17 +46,20 @@ class PveRankingCalls : public contenttest::RequestTestOn<nettest::NetTest> {
       AccountManager::Instance()->UpdateSAsset(std::move(c));
     };
     TimeManager::Instance()->SetBaseTime(*engine::DateTime::from_fields(2024, 3, 1, 12, 0, 0));
-    D::SItem ticket;
-    ticket.tableid = 901;
-    ticket.count = 2;
-    ItemManager::Instance()->SetItemList(
-        MakeSharedList<Shared<D::SItem>>({std::make_shared<D::SItem>(ticket)}));
+    OwnTwoTickets();
   }
   void TearDown() override {
     RewardEnvironment::UpdateSAsset = nullptr;
     RequestTestOn::TearDown();
   }
   PveRankingManager& pve() { return *PveRankingManager::Instance(); }
+  static void OwnTwoTickets() {
+    D::SItem ticket;
+    ticket.tableid = 901;
+    ticket.count = 2;
+    ItemManager::Instance()->SetItemList(
+        MakeSharedList<Shared<D::SItem>>({std::make_shared<D::SItem>(ticket)}));
+  }
 
   // Enters with two stages; free tries from three days ago, `used` of them spent.
   void Enter(int32_t used) {
@@ -135,11 +138,7 @@ TEST_F(PveRankingCalls, AFinishAppliesItsReplyBeforeTheCallback) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    D::SItem ticket;
-    ticket.tableid = 901;
-    ticket.count = 2;
-    ItemManager::Instance()->SetItemList(
-        MakeSharedList<Shared<D::SItem>>({std::make_shared<D::SItem>(ticket)}));
+    OwnTwoTickets();
     Enter(c.used);
     pve().SetDifficulty(static_cast<DefinePveRanking::DIFFICULTY>(c.difficulty));
     AnswerFinish(c.challenge, c.score, c.level);
