@@ -20,8 +20,8 @@
 #include "engine/base/format.h"
 #include "tables/ServerFunctions.h"
 #include "tables/registry/Config.h"
-#include "tables/rewards/Helper_Reward.h"
 #include "tables/registry/MiniGame.h"
+#include "tables/rewards/Helper_Reward.h"
 #include "tables/rows/DemoPveRankingTables.h"
 
 namespace Proto = ServerProtocol;
@@ -178,10 +178,14 @@ int32_t PveRankingManager::GetChallengeId(int32_t index) const {
   const TableData::TableData_Pvenoblity* row = GetNoblityTableData();
   if (!row) return 1;
   switch (index) {
-    case 1: return row->Challenge1_ID;
-    case 2: return row->Challenge2_ID;
-    case 3: return row->Challenge3_ID;
-    default: return 1;
+    case 1:
+      return row->Challenge1_ID;
+    case 2:
+      return row->Challenge2_ID;
+    case 3:
+      return row->Challenge3_ID;
+    default:
+      return 1;
   }
 }
 
@@ -192,12 +196,12 @@ std::vector<std::string> PveRankingManager::GetRankRewardList() const {
 }
 
 void PveRankingManager::Send_Enter(std::function<void()> onSuccess) {
-  Net().Send_PveRankingEnter(true, Proto::ReqPveRankingEnter(Account().UserToken()),
-                             [this, onSuccess = std::move(onSuccess)](
-                                 Shared<Proto::ResPveRankingEnter> res) {
-                               currentInfo = std::move(res);
-                               Call(onSuccess);
-                             });
+  Net().Send_PveRankingEnter(
+      true, Proto::ReqPveRankingEnter(Account().UserToken()),
+      [this, onSuccess = std::move(onSuccess)](Shared<Proto::ResPveRankingEnter> res) {
+        currentInfo = std::move(res);
+        Call(onSuccess);
+      });
 }
 
 void PveRankingManager::Send_Ranking(
@@ -210,13 +214,15 @@ void PveRankingManager::Send_Ranking(
       });
 }
 
-void PveRankingManager::Send_Begin(std::string heroids,
-                                   std::function<void(Shared<Proto::ResPveRankingBegin>)> callback) {
+void PveRankingManager::Send_Begin(
+    std::string heroids, std::function<void(Shared<Proto::ResPveRankingBegin>)> callback) {
   Net().Send_PveRankingBegin(
       true,
       Proto::ReqPveRankingBegin(Account().UserToken(), static_cast<int32_t>(m_difficulty),
                                 m_battleChallengeNumber, std::move(heroids)),
-      [callback = std::move(callback)](Shared<Proto::ResPveRankingBegin> res) { Call(callback, res); });
+      [callback = std::move(callback)](Shared<Proto::ResPveRankingBegin> res) {
+        Call(callback, res);
+      });
 }
 
 int32_t PveRankingManager::ApplyFinish(const Proto::ResPveRankingFinish& res, bool isWin) {

@@ -111,10 +111,11 @@ class PveRankingManager : public Singleton::Data::SingletonData<PveRankingManage
   // callback gets the reply and the previous best score (0 when `challenge` names no stage),
   // after the level-up wait when levels were gained. A failure goes to `failed` (or the error
   // filter without one) and changes nothing.
-  void Send_Finish(bool isWin, std::string statistics, std::string playData, int64_t lcp,
-                   std::string hpMps, int32_t playTimeMilis,
-                   std::function<void(Shared<ServerProtocol::ResPveRankingFinish>, int32_t)> onCallBack,
-                   std::function<void(int32_t)> failed = nullptr);
+  void Send_Finish(
+      bool isWin, std::string statistics, std::string playData, int64_t lcp, std::string hpMps,
+      int32_t playTimeMilis,
+      std::function<void(Shared<ServerProtocol::ResPveRankingFinish>, int32_t)> onCallBack,
+      std::function<void(int32_t)> failed = nullptr);
   // The finish reply's steps before the callback; answers the previous best score.
   int32_t ApplyFinish(const ServerProtocol::ResPveRankingFinish& res, bool isWin);
 

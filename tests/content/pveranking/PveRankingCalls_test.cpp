@@ -63,11 +63,13 @@ class PveRankingCalls : public contenttest::RequestTestOn<nettest::NetTest> {
 
   // Enters with two stages; free tries from three days ago, `used` of them spent.
   void Enter(int32_t used) {
-    Answer(Area::PveRanking, Action::Enter,
-           R"("myrank":4,"currentleague":2,"clearcount":6,"pvefreex":"2024-02-27T00:00:00",)"
-           R"("pvefreey":)" + std::to_string(used) +
-               R"(,"stagelist":[{"difficultys":[{"lastedgrade":1,"score":100},)"
-               R"({"lastedgrade":2,"score":400}]},{"difficultys":[{"lastedgrade":3,"score":50}]}])");
+    Answer(
+        Area::PveRanking, Action::Enter,
+        R"("myrank":4,"currentleague":2,"clearcount":6,"pvefreex":"2024-02-27T00:00:00",)"
+        R"("pvefreey":)" +
+            std::to_string(used) +
+            R"(,"stagelist":[{"difficultys":[{"lastedgrade":1,"score":100},)"
+            R"({"lastedgrade":2,"score":400}]},{"difficultys":[{"lastedgrade":3,"score":50}]}])");
     pve().Send_Enter(nullptr);
     Done();
   }
@@ -77,8 +79,7 @@ class PveRankingCalls : public contenttest::RequestTestOn<nettest::NetTest> {
   void AnswerFinish(int32_t challenge, int32_t score, int32_t level) {
     Answer(Area::PveRanking, Action::Finish,
            R"("currency":{"gold":900},"rewardindex":3,"challenge":)" + std::to_string(challenge) +
-               R"(,"getscore":)" + std::to_string(score) + R"(,"level":)" +
-               std::to_string(level) +
+               R"(,"getscore":)" + std::to_string(score) + R"(,"level":)" + std::to_string(level) +
                R"(,"currentpercent":1500,"pvefreex":"2024-03-01T00:00:00","pvefreey":1)");
   }
 };
@@ -156,8 +157,7 @@ TEST_F(PveRankingCalls, AFinishAppliesItsReplyBeforeTheCallback) {
     });
     Done();
     const std::vector<std::string> expected = {
-        "gold 900",
-        "tickets " + std::to_string(c.tickets),
+        "gold 900", "tickets " + std::to_string(c.tickets),
         "entry " + std::to_string(c.level) + " " + std::to_string(c.best),
         "clears " + std::to_string(c.clears),
         "reply " + std::to_string(c.score) + " previous " + std::to_string(c.previous)};

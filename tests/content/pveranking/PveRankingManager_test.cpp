@@ -255,8 +255,9 @@ TEST_F(PveRankingTest, TheBonusStageMovesOnEveryDayAndWraps) {
   TimeManager::PveRankingDefaultTime = At(2024, 1, 1);
   pve().currentInfo = Info({{0}, {0}, {0}});
   const std::pair<engine::DateTime, int32_t> cases[] = {
-      {At(2024, 1, 1), 1},         {At(2024, 1, 1, 23, 59, 59), 1}, {At(2024, 1, 2), 2},
-      {At(2024, 1, 3, 12), 3},     {At(2024, 1, 4), 1},             {At(2024, 1, 8), 2},
+      {At(2024, 1, 1), 1}, {At(2024, 1, 1, 23, 59, 59), 1},
+      {At(2024, 1, 2), 2}, {At(2024, 1, 3, 12), 3},
+      {At(2024, 1, 4), 1}, {At(2024, 1, 8), 2},
   };
   for (const auto& [now, stage] : cases) {
     ServerAt(now);
