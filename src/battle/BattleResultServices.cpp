@@ -18,6 +18,7 @@
 #include "content/dungeon/DungeonManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/guild/GuildManager.h"
+#include "content/pveranking/PveRankingManager.h"
 #include "content/tower/StagetowerManager.h"
 #include "content/worldboss/WorldBossManager.h"
 #include "net/NetworkManager.h"
@@ -164,6 +165,22 @@ void GuildBossFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
                                             r.bossDamage, GainAnswer(onReply), fail);
 }
 
+// The ranked PvE's finish through its manager, which applies the reply (rewards, ticket, the
+// stage's score, the free tries) and keeps the previous best score for the popup; the popup's
+// record is the reply.
+void PveRankingFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
+  auto fail = [onReply](int32_t code) { Failed(onReply, code); };
+  PveRankingManager::Instance()->Send_Finish(
+      r.win, r.statistics, r.replay, r.powerAlly, r.hpmp, static_cast<int32_t>(r.playTimeMS),
+      [onReply](Shared<ServerProtocol::ResPveRankingFinish> res, int32_t) {
+        FinishReply reply;
+        reply.record = std::move(res);
+        reply.recordType = &typeid(ServerProtocol::ResPveRankingFinish);
+        if (onReply) onReply(reply);
+      },
+      fail);
+}
+
 struct Operation {
   std::string_view name;
   void (*send)(const FinishRequest&, ReplyHandler, bool);
@@ -187,7 +204,7 @@ constexpr Operation kOperations[] = {
     {"EventManager::Send_BossFinish", &Call<SP::ReqEventFinish, SP::ResEventFinish, &NetworkManager::Send_EventBossFinish>, true},
     {"GuildManager::Send_BossFinish", &GuildBossFinish, true},
     {"WorldBossManager::Send_FinishBattle", &WorldBossFinish, true},
-    {"PveRankingManager::Send_Finish", &Call<SP::ReqPveRankingFinish, SP::ResPveRankingFinish, &NetworkManager::Send_PveRankingFinish>, true},
+    {"PveRankingManager::Send_Finish", &PveRankingFinish, true},
     {"NetworkManager::Send_GuildWarFinish", &Call<SP::ReqGuildWarFinish, SP::ResGuildWarFinish, &NetworkManager::Send_GuildWarFinish>, true},
 };
 

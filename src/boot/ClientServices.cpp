@@ -46,9 +46,9 @@
 #include "content/heroes/HeroServices.h"
 #include "content/heroes/ResonanceManager.h"
 #include "content/items/ItemServices.h"
+#include "content/pveranking/PveRankingManager.h"
 #include "content/quest/QuestManager.h"
 #include "content/quest/UnlockManager.h"
-#include "screens/guild/home/GuildFieldWindows.h"
 #include "content/shop/ShopServices.h"
 #include "content/tower/StagetowerManager.h"
 #include "content/tower/TowerServices.h"
@@ -132,6 +132,7 @@
 #include "screens/lobby/ImageBannerPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "screens/lobby/NoticePopup.h"
+#include "screens/guild/home/GuildFieldWindows.h"
 #include "screens/guild/home/GuildScreenUi.h"
 #include "ui/popups/ServicePopups.h"
 #include "ui/service/ServiceManager.h"
@@ -553,6 +554,11 @@ void Install() {
   RedDotSources::IsUnlockContent = isUnlockContent;
   GuildBuildingWindow::IsUnlockContentAt = [](ContentType content, const std::string& stage) {
     return UnlockManager::Instance()->IsUnlockContent(stage, content);
+  };
+  // The ranked PvE's season break, asked by the return from battle, the troop editor and the
+  // battle's checks.
+  SceneChangeServices::Get().PveRankingIsBreakTime = [] {
+    return PveRankingManager::Instance()->IsBreakTime().first;
   };
 }
 

@@ -107,8 +107,8 @@ TEST_F(BattleStart, EachServerModeSendsItsBeginAndStartsTheControllerWithTheRepl
       {"ranked PvE", GameModeType::PVE_RANKING, 0,
        [] {
          Stage().GoToBattleSceneForPVE(7, 1, 0);
-         PveRankingManager::Instance()->m_nCurrentDifficulty = 1;
-         PveRankingManager::Instance()->m_nCurrentChallenge = 7;
+         PveRankingManager::Instance()->m_difficulty = DefinePveRanking::DIFFICULTY::NORMAL;
+         PveRankingManager::Instance()->m_battleChallengeNumber = 7;
        },
        Area::PveRanking, std::string(kHeroes) + R"(,"randomseed":330)", "/PveRanking/Begin",
        {{"difficulty", "1"}, {"challenge", "7"}, {"heroids", troop}},

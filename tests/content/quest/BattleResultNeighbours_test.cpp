@@ -3,7 +3,9 @@
 // world-arena opponent tiers and the housing's effect values.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../LookupFixture.h"
@@ -14,6 +16,7 @@
 #include "content/items/ItemManager.h"
 #include "content/pveranking/PveRankingManager.h"
 #include "content/quest/QuestManager.h"
+#include "core/TimeManager.h"
 #include "model/define/HeroRecords.h"
 #include "net/protocol/QuestRecords.h"
 #include "tables/TableManager.h"
@@ -106,29 +109,51 @@ TEST_F(QuestRequest, AVisitReportsItsPlaceAndCallsBackOnlyOnSuccess) {
 
 class ResultLookups : public contenttest::LookupTest {};
 
+// Three days of one free try a day, spent down to `free` left.
+void RankedPveFreeTries(int32_t free) {
+  auto info = std::make_shared<ServerProtocol::ResPveRankingEnter>();
+  const engine::DateTime now = *engine::DateTime::from_fields(2024, 3, 1, 12, 0, 0);
+  TimeManager::Instance()->SetBaseTime(now);
+  info->pvefreex = now.add(-engine::TimeSpan::from_days(3));
+  info->pvefreey = 3 - free;
+  PveRankingManager::Instance()->currentInfo = info;
+}
+
+void RankedPveTryConfig(TableData::TableGroup& group) {
+  const std::pair<const char*, const char*> tries[] = {{"PveRank.TryCount", "1"},
+                                                       {"PveRank.TryCount.Max", "5"}};
+  for (const auto& [name, value] : tries) {
+    auto config = registrytest::AddRow(group.ConfigTable);
+    config->Name = name;
+    config->Value = value;
+  }
+}
+
 TEST_F(ResultLookups, RankedPveTriesAreTheTicketsOwnedPlusTheFreeChallenges) {
   auto config = registrytest::AddRow(group->ConfigTable);
   config->Name = "PveRank.TicketID";
   config->Value = "901";
+  RankedPveTryConfig(*group);
   InitOk();
   struct Case {
     int32_t tickets, free, left;
   };
-  for (const Case& c : {Case{0, 0, 0}, {2, 0, 2}, {0, 3, 3}, {2, 1, 3}}) {
+  for (const Case& c : {Case{0, 0, 0}, {2, 0, 2}, {0, 3, 3}, {2, 1, 3}, {2, -1, 1}}) {
     ZKShare::Define::SItem item;
     item.tableid = 901;
     item.count = c.tickets;
     ItemManager::Instance()->SetItemList(MakeSharedList<Shared<ZKShare::Define::SItem>>(
         {std::make_shared<ZKShare::Define::SItem>(item)}));
-    PveRankingManager::Instance()->m_nFreeChallengeCount = c.free;
+    RankedPveFreeTries(c.free);
     EXPECT_EQ(PveRankingManager::Instance()->GetLeftTryCount(), c.left)
         << c.tickets << " " << c.free;
   }
 }
 
 TEST_F(ResultLookups, WithoutATicketConfigurationOnlyTheFreeChallengesCount) {
+  RankedPveTryConfig(*group);
   InitOk();
-  PveRankingManager::Instance()->m_nFreeChallengeCount = 2;
+  RankedPveFreeTries(2);
   EXPECT_EQ(PveRankingManager::Instance()->GetLeftTryCount(), 2);
 }
 

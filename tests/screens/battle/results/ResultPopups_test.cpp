@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/InGameController.h"
@@ -20,6 +21,7 @@
 #include "content/quest/QuestManager.h"
 #include "content/shop/CashShopManager.h"
 #include "content/worldboss/WorldBossManager.h"
+#include "core/TimeManager.h"
 #include "engine/base/log.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
@@ -91,6 +93,13 @@ class ResultPopupTest : public nettest::NetTest {
     auto boss = registrytest::AddRow(group->DungeonTileTable);
     boss->Index = 50, boss->TileType = "BattleBoss";
     registrytest::AddBoardQuests(*group, "DAILY", {11, 12});
+    // One free ranked try a day, at most five.
+    const std::pair<const char*, const char*> tries[] = {{"PveRank.TryCount", "1"},
+                                                         {"PveRank.TryCount.Max", "5"}};
+    for (const auto& [name, value] : tries) {
+      auto config = registrytest::AddRow(group->ConfigTable);
+      config->Name = name, config->Value = value;
+    }
     ASSERT_TRUE(TableManager::Init(group).ok());
     DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
     game_.set_table_digest(kDigest);
@@ -132,6 +141,16 @@ class ResultPopupTest : public nettest::NetTest {
     return n;
   }
   // Every window closes and is destroyed.
+  // Three days of free tries accrued, spent down to `free` left.
+  static void RankedFreeTries(int32_t free) {
+    auto info = std::make_shared<SP::ResPveRankingEnter>();
+    const engine::DateTime now = *engine::DateTime::from_fields(2024, 3, 1, 12, 0, 0);
+    TimeManager::Instance()->SetBaseTime(now);
+    info->pvefreex = now.add(-engine::TimeSpan::from_days(3));
+    info->pvefreey = 3 - free;
+    PveRankingManager::Instance()->currentInfo = info;
+  }
+
   void Close() {
     GuiManager::Instance()->HideGuiBaseAll(true);
     tick();
@@ -560,13 +579,13 @@ TEST_F(ResultPopupTest,
   Close();
 
   asked.clear();
-  PveRankingManager::Instance()->m_nFreeChallengeCount = 0;
+  RankedFreeTries(0);
   Open("ResultPopup_PveRanking", "InitializeLose", GameModeType::PVE_RANKING);
   EXPECT_TRUE(drv::click(Path("ResultPopup_PveRanking", "Retry")));
   EXPECT_EQ(asked, Strings{"main"});
   Close();
   asked.clear();
-  PveRankingManager::Instance()->m_nFreeChallengeCount = 1;
+  RankedFreeTries(1);
   Open("ResultPopup_PveRanking", "InitializeLose", GameModeType::PVE_RANKING);
   EXPECT_TRUE(drv::click(Path("ResultPopup_PveRanking", "Retry")));
   EXPECT_EQ(asked, Strings{"battle"});
