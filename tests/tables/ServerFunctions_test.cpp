@@ -62,7 +62,9 @@ TEST(ServerParseTimeSpan, NumbersAndUnitsPairByPosition) {
     SCOPED_TRACE(c.text);
     const engine::Result<int32_t> r = Functions::ParseTimeSpan(c.text);
     ASSERT_EQ(r.ok(), c.seconds.has_value());
-    if (c.seconds) EXPECT_EQ(*r, *c.seconds);
+    if (c.seconds) {
+      EXPECT_EQ(*r, *c.seconds);
+    }
   }
 }
 
@@ -178,7 +180,9 @@ TEST_F(QuestTriggers, KindsOfEachRuleAndTheirFailures) {
       (*row).*field = c.kind;
       auto r = Functions::ParseTriggerByQuestId(g, "Q");
       ASSERT_EQ(r.ok(), c.text != nullptr);
-      if (c.text) EXPECT_EQ(r->first, c.text);
+      if (c.text) {
+        EXPECT_EQ(r->first, c.text);
+      }
       table->List.clear();
     }
   };

@@ -228,7 +228,9 @@ TEST_F(QuestUnlock, ContentsUnlockStrictlyPastTheirNormalCampaignCondition) {
       EXPECT_EQ(unlocks().IsUnlockContent(all[i]), open)
           << c.normal << " " << engine::enum_name(all[i]) << (c.hard ? " hard" : "");
       // The unlock row's Index asks the same rule.
-      if (i < 7) EXPECT_EQ(unlocks().IsUnlockContent(static_cast<int>(i) + 1), open);
+      if (i < 7) {
+        EXPECT_EQ(unlocks().IsUnlockContent(static_cast<int>(i) + 1), open);
+      }
     }
   }
   EXPECT_FALSE(unlocks().IsUnlockContent(99));
