@@ -249,10 +249,10 @@ void DungeonManager::ResetBuff() {
 namespace {
 
 // Each entry whose point text reads and whose value passes `keep`, first value winning.
-template <class Keep>
-void ReadPointMap(const Shared<DungeonManager::TileIdMap>& data, std::map<GridPoint, int32_t>& into,
-                  Keep keep) {
+template <class PointMap, class Keep>
+void ReadPointMap(const Shared<DungeonManager::TileIdMap>& data, PointMap& into, Keep keep) {
   if (!data) return;
+  if constexpr (requires { into.reserve(size_t{}); }) into.reserve(into.size() + data->size());
   for (const auto& [text, value] : *data) {
     const auto point = ReadPoint(text);
     if (point && keep(value)) into.try_emplace(*point, value);

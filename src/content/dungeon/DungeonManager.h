@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -84,7 +85,8 @@ class DungeonManager : public Singleton::Data::SingletonData<DungeonManager> {
   std::map<int32_t, float> m_dungeonProgressDic;
   std::map<int32_t, float> m_dungeonBestProgressDic;
   std::map<GridPoint, int32_t> m_jailHeroDic;
-  std::map<GridPoint, int32_t> m_randomTileDic;
+  // The tiles drawn for RANDOM points, only ever looked up by point.
+  std::unordered_map<GridPoint, int32_t, GridPointHash> m_randomTileDic;
   std::map<GridPoint, std::vector<int32_t>> m_coinRewardDic;
   // Used tiles in the order used, with a set beside for the lookups.
   std::vector<GridPoint> m_useTileList;
