@@ -41,6 +41,7 @@
 #include "tables/TableManager.h"
 #include "tables/rewards/RecordingRewardUi.h"
 #include "tables/rewards/RewardEnvironment.h"
+#include "tables/rows/ClientConfigTables.h"
 #include "tables/rows/DungeonTables.h"
 #include "tables/rows/StageTables.h"
 #include "ui/windows/GuiManager.h"
