@@ -65,7 +65,7 @@ struct ColourRow {
   const char* descOutline = "";
 };
 
-struct TableSpec {
+struct TableSetup {
   bool showVip = true;
   std::vector<int32_t> heroes;
   std::vector<ProductRow> products;
@@ -107,19 +107,19 @@ class ShopScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
     RequestTestOn::TearDown();
   }
 
-  void Tables(const TableSpec& spec) {
+  void Tables(const TableSetup& setup) {
     auto group = registrytest::MakeMinimalGroup();
-    if (spec.showVip) {
+    if (setup.showVip) {
       auto row = registrytest::AddRow(group->ConfigTable);
       row->Name = "VipShow";
       row->Value = "1";
     }
-    for (auto [name, value] : spec.config) {
+    for (auto [name, value] : setup.config) {
       auto row = registrytest::AddRow(group->ConfigTable);
       row->Name = name;
       row->Value = value;
     }
-    for (auto [index, trigger] : spec.growthSteps) {
+    for (auto [index, trigger] : setup.growthSteps) {
       auto row = registrytest::AddRow(group->CashShopQuestRewardTable);
       row->index = index;
       row->ShopId = "pkg_grow";
@@ -133,7 +133,7 @@ class ShopScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
       row->PackageId = id;
       row->Android = store;
     }
-    for (int32_t id : spec.heroes) {
+    for (int32_t id : setup.heroes) {
       auto unit = registrytest::AddRow(group->UnitBaseTable);
       unit->Index = unit->ID = id;
       unit->UnitType = "HERO";
@@ -141,13 +141,13 @@ class ShopScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
       unit->FactionID = 2;
       unit->Name = "HERO_" + std::to_string(id);
     }
-    for (const ProductRow& p : spec.products) {
+    for (const ProductRow& p : setup.products) {
       auto row = registrytest::AddRow(group->PackageProductGroupTable);
       row->PackageId = p.packageId;
       row->Group = p.group;
       row->Product = p.product;
     }
-    for (const ColourRow& c : spec.colours) {
+    for (const ColourRow& c : setup.colours) {
       if (c.hero) {
         auto row = registrytest::AddRow(group->CashShopHeroTable);
         row->Index = c.index;
@@ -162,7 +162,7 @@ class ShopScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
         row->TitleOutlineColor = c.titleOutline;
       }
     }
-    for (const InstantRow& i : spec.instants) {
+    for (const InstantRow& i : setup.instants) {
       auto row = registrytest::AddRow(group->CashShopInstantTable);
       row->Index = i.index;
       row->Type = i.type;
