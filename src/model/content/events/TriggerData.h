@@ -106,7 +106,9 @@ class TriggerData {
     const DungeonTriggerPercents& percents = DungeonPercents();
     const float progress = read(percents.progress, *dungeonID);
     if (TriggerEnum == TRIGGERS::DUNGEONENTER) {
-      const std::string_view mode = TriggerSplits.size() > 2 ? TriggerSplits[2] : "";
+      // A view of the part itself: with "" the ternary would make a temporary string.
+      const std::string_view mode =
+          TriggerSplits.size() > 2 ? std::string_view(TriggerSplits[2]) : std::string_view();
       return mode == "Any" || (mode == "First" && progress == 0.0f);
     }
     const std::optional<int32_t> goal = part(2);
