@@ -330,14 +330,7 @@ void BuildWorldBossPopup(engine::SceneObject& root) {
   popup->m_missionReddot = dot;
   WorldBossButton(*frame, "Help", {-440, 720}, "", popup, &P::OnClickHelp);
   WorldBossButton(*frame, "Close", {440, 720}, "", popup, &P::OnExit);
-  engine::SceneObject* bubble = Child(*frame, "Tooltip", {0, 400}, {400, 100});
-  bubble->add_component<engine::ui::Image>();
-  auto* tooltip = frame->add_component<HeroManageTooltip>();
-  tooltip->m_ParentTransform = bubble;
-  tooltip->m_Desc = Label(*bubble, "Desc", {0, 0}, {380, 80});
-  tooltip->m_TextTransform = &tooltip->m_Desc->object();
-  bubble->set_active(false);
-  popup->m_tooltip = tooltip;
+  popup->m_tooltip = HeroManageTooltip::Build(*frame, {0, 400}, {400, 100});
 }
 
 }  // namespace

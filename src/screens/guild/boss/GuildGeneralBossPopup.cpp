@@ -487,14 +487,7 @@ void BuildBossPopup(engine::SceneObject& root) {
   BossButton(*frame, "RankBoard", {0, -680}, "ui_localize_ranking", popup, &P::OnClickRankBoard);
   BossButton(*frame, "Help", {-440, 720}, "", popup, &P::OnClickHelp);
   BossButton(*frame, "Close", {440, 720}, "", popup, &P::OnExit);
-  engine::SceneObject* bubble = Child(*frame, "Tooltip", {0, 400}, {600, 120});
-  bubble->add_component<engine::ui::Image>();
-  auto* tooltip = frame->add_component<HeroManageTooltip>();
-  tooltip->m_ParentTransform = bubble;
-  tooltip->m_Desc = Label(*bubble, "Desc", {0, 0}, {580, 100});
-  tooltip->m_TextTransform = &tooltip->m_Desc->object();
-  bubble->set_active(false);
-  popup->m_tooltip = tooltip;
+  popup->m_tooltip = HeroManageTooltip::Build(*frame, {0, 400}, {600, 120});
 }
 
 }  // namespace

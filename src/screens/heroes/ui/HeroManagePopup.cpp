@@ -882,6 +882,19 @@ void HeroManageTooltip::Off() {
   SetShown(m_ParentTransform.get(), false);
 }
 
+HeroManageTooltip* HeroManageTooltip::Build(engine::SceneObject& frame, engine::ui::Vec2 position,
+                                            engine::ui::Vec2 size) {
+  engine::SceneObject* bubble = PopupTemplates::Child(frame, "Tooltip", position, size);
+  bubble->add_component<engine::ui::Image>();
+  auto* tooltip = frame.add_component<HeroManageTooltip>();
+  tooltip->m_ParentTransform = bubble;
+  tooltip->m_Desc =
+      PopupTemplates::Label(*bubble, "Desc", {0, 0}, {size.x - 20.0f, size.y - 20.0f});
+  tooltip->m_TextTransform = &tooltip->m_Desc->object();
+  bubble->set_active(false);
+  return tooltip;
+}
+
 engine::Sequence HeroManageTooltip::CoShow() {
   const engine::Time& time = object().world().time();
   float elapsed = 0;
@@ -1053,14 +1066,7 @@ void BuildHeroManagePopup(engine::SceneObject& root) {
     }
   }
 
-  engine::SceneObject* bubble = Child(*frame, "Tooltip", {0, 500}, {400, 100});
-  bubble->add_component<engine::ui::Image>();
-  auto* tooltip = frame->add_component<HeroManageTooltip>();
-  tooltip->m_ParentTransform = bubble;
-  tooltip->m_Desc = PopupTemplates::Label(*bubble, "Desc", {0, 0}, {380, 80});
-  tooltip->m_TextTransform = &tooltip->m_Desc->object();
-  bubble->set_active(false);
-  popup->m_Tooltip = tooltip;
+  popup->m_Tooltip = HeroManageTooltip::Build(*frame, {0, 500}, {400, 100});
   Button(*frame, "Close", {450, 880}, [popup] { popup->OnExit(); });
 }
 

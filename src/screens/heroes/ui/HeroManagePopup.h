@@ -66,6 +66,9 @@ class HeroManageTooltip : public engine::Component {
 
   void InitializeDesc(const std::string& desckey);
   void Off();
+  // Builds the bubble under `frame` (hidden, a text inset 10 on each side) and the tooltip on it.
+  static HeroManageTooltip* Build(engine::SceneObject& frame, engine::ui::Vec2 position,
+                                  engine::ui::Vec2 size);
 
  private:
   engine::Sequence CoShow();
