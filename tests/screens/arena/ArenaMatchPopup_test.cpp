@@ -23,6 +23,7 @@
 #include "net/NetTestSupport.h"
 #include "screens/arena/ArenaSeasonTables.h"
 #include "support/AudioClips.h"
+#include "support/ShownRows.h"
 #include "support/TableGroups.h"
 #include "support/net/LoopbackGameServer.h"
 #include "tables/TableManager.h"
@@ -96,15 +97,7 @@ class ArenaMatchPopupTest : public contenttest::RequestTestOn<nettest::NetTest> 
   }
   // The shown rows from the top.
   static std::vector<GeneralArenaMatchEntity*> Rows(ArenaMatchPopup& popup) {
-    std::vector<GeneralArenaMatchEntity*> out;
-    for (const auto& row : popup.m_ScrollContent->GetInstnaceList()) {
-      if (row && drv::visible(&row->object())) out.push_back(row.get());
-    }
-    std::ranges::sort(out, [](GeneralArenaMatchEntity* a, GeneralArenaMatchEntity* b) {
-      return engine::ui::rect_of(a->object()).anchored_position.y >
-             engine::ui::rect_of(b->object()).anchored_position.y;
-    });
-    return out;
+    return testsupport::ShownRowsFromTop(popup.m_ScrollContent->GetInstnaceList());
   }
   static bool ClickBattle(GeneralArenaMatchEntity& row) {
     return drv::click(row.object().find_child("Battle"));

@@ -26,6 +26,7 @@
 #include "screens/battle/statistics/BattleGraphPopup.h"
 #include "screens/battle/statistics/BattleGraphTemplates.h"
 #include "support/AudioClips.h"
+#include "support/ShownRows.h"
 #include "support/TableGroups.h"
 #include "support/net/LoopbackGameServer.h"
 #include "tables/TableManager.h"
@@ -108,15 +109,7 @@ class ArenaRecordPopupTest : public contenttest::RequestTestOn<nettest::NetTest>
   }
   // The shown rows from the top.
   static std::vector<GeneralArenaRecordEntity*> Rows(ArenaRecordPopup& popup) {
-    std::vector<GeneralArenaRecordEntity*> out;
-    for (const auto& row : popup.m_ScrollContent->GetInstnaceList()) {
-      if (row && drv::visible(&row->object())) out.push_back(row.get());
-    }
-    std::ranges::sort(out, [](GeneralArenaRecordEntity* a, GeneralArenaRecordEntity* b) {
-      return engine::ui::rect_of(a->object()).anchored_position.y >
-             engine::ui::rect_of(b->object()).anchored_position.y;
-    });
-    return out;
+    return testsupport::ShownRowsFromTop(popup.m_ScrollContent->GetInstnaceList());
   }
   void OwnTickets(int32_t count) {
     auto item = std::make_shared<D::SItem>();

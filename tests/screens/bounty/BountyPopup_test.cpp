@@ -23,6 +23,7 @@
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "support/AudioClips.h"
+#include "support/ShownRows.h"
 #include "support/TableGroups.h"
 #include "support/net/LoopbackGameServer.h"
 #include "tables/TableManager.h"
@@ -82,15 +83,7 @@ class BountyPopupTest : public bountytest::BountyScreensTest {
   BountyPopup* Open(const std::vector<std::string>& quests) { return OpenBoard(Board(quests)); }
   // The shown rows from the top.
   static std::vector<BountyQuestEntity*> Rows(BountyPopup& popup) {
-    std::vector<BountyQuestEntity*> out;
-    for (const auto& row : popup.m_scrollContent->GetInstnaceList()) {
-      if (row && drv::visible(&row->object())) out.push_back(row.get());
-    }
-    std::ranges::sort(out, [](BountyQuestEntity* a, BountyQuestEntity* b) {
-      return engine::ui::rect_of(a->object()).anchored_position.y >
-             engine::ui::rect_of(b->object()).anchored_position.y;
-    });
-    return out;
+    return testsupport::ShownRowsFromTop(popup.m_scrollContent->GetInstnaceList());
   }
   static std::vector<int32_t> Ids(BountyPopup& popup) {
     std::vector<int32_t> ids;

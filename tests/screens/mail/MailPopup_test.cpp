@@ -23,6 +23,7 @@
 #include "screens/lobby/LobbyWorld.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "support/AudioClips.h"
+#include "support/ShownRows.h"
 #include "support/TableGroups.h"
 #include "support/net/LoopbackGameServer.h"
 #include "tables/TableManager.h"
@@ -122,15 +123,7 @@ class MailScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
   }
   // The shown rows from the top.
   std::vector<MailEntity*> Rows(MailPopup& popup) {
-    std::vector<MailEntity*> out;
-    for (const auto& row : popup.m_cScrollContent->GetInstnaceList()) {
-      if (row && drv::visible(&row->object())) out.push_back(row.get());
-    }
-    std::ranges::sort(out, [](MailEntity* a, MailEntity* b) {
-      return engine::ui::rect_of(a->object()).anchored_position.y >
-             engine::ui::rect_of(b->object()).anchored_position.y;
-    });
-    return out;
+    return testsupport::ShownRowsFromTop(popup.m_cScrollContent->GetInstnaceList());
   }
   // "id" or "id*" (taken) of each shown row, from the top.
   std::vector<std::string> Shown(MailPopup& popup) {
