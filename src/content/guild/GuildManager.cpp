@@ -789,12 +789,9 @@ void GuildManager::Send_BossBegin(std::string heroids,
   Net().Send_BeginGuild(
       true, Proto::ReqGuildBegin(Account().UserToken(), boss, std::move(heroids)),
       [this, boss, callback = std::move(callback)](Shared<Proto::ResGuildBegin> res) {
-        for (const auto& row : TableManager::Guild::GuildBoss::FindAll()) {
-          if (row && row->index == boss) {
-            m_huntingRewardID = row->HuntingRewardID;
-            m_huntingRewardBoss = boss;
-            break;
-          }
+        if (const auto row = FindBossRow(boss)) {
+          m_huntingRewardID = row->HuntingRewardID;
+          m_huntingRewardBoss = boss;
         }
         Call(callback, res);
       });

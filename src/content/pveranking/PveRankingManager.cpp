@@ -4,7 +4,6 @@
 #include "content/pveranking/PveRankingManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -18,6 +17,7 @@
 #include "core/Localize.h"
 #include "core/TimeManager.h"
 #include "engine/base/format.h"
+#include "engine/base/strings.h"
 #include "tables/ServerFunctions.h"
 #include "tables/registry/Config.h"
 #include "tables/registry/MiniGame.h"
@@ -42,11 +42,6 @@ std::optional<float> PveRankConfigFloat(std::string_view key) {
 // A configuration integer; 0 when absent, negative or not an integer.
 int32_t PveRankConfigInt(std::string_view key) {
   return std::max(TableManager::Config::FindInt(key), 0);
-}
-
-std::string PveRankUpper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 }  // namespace
@@ -155,7 +150,7 @@ const TableData::TableData_Pvenoblity* PveRankingManager::GetPrevNoblityTableDat
 
 std::pair<int32_t, int32_t> PveRankingManager::GetNoblityLv() const {
   const TableData::TableData_Pvenoblity* row = GetNoblityTableData();
-  const std::string name = row ? PveRankUpper(row->Noblity) : std::string();
+  const std::string name = row ? engine::to_upper_ascii(row->Noblity) : std::string();
   auto level = [](std::string_view key) { return TableManager::Config::FindInt(key); };
   if (name == "BARON") return {1, level("PveRank.Baron_Lv")};
   if (name == "VISCOUNT") return {level("PveRank.Baron_Lv") + 1, level("PveRank.Viscount_Lv")};
@@ -167,7 +162,7 @@ std::pair<int32_t, int32_t> PveRankingManager::GetNoblityLv() const {
 
 int32_t PveRankingManager::GetNoblityIndex(std::string noblity) {
   static constexpr std::string_view kNames[] = {"BARON", "VISCOUNT", "COUNT", "MARQUIS", "DUKE"};
-  const std::string upper = PveRankUpper(std::move(noblity));
+  const std::string upper = engine::to_upper_ascii(noblity);
   for (int32_t i = 0; i < 5; ++i) {
     if (upper == kNames[i]) return i;
   }

@@ -98,7 +98,7 @@ void GachaPercentCharacter::InitSlime(int32_t index, float percent) {
 // ---- GachaPercentDesc ----
 
 void GachaPercentDesc::InitializeDesc(const TableData::TableData_Gacha& row, int32_t grade,
-                                      float percent, int32_t dropPattern,
+                                      float percent, int32_t /*dropPattern*/,
                                       GachaFactionType factionType) {
   ScrollContent_GachaPercentCharacter* list = m_scrollContent.get();
   if (list && !list->eventItemUpdate) {
@@ -107,11 +107,8 @@ void GachaPercentDesc::InitializeDesc(const TableData::TableData_Gacha& row, int
       if (GachaPercentDesc* desc = self.get()) desc->HandleRow(index, r);
     };
   }
-  m_gachaData = row;
   m_grade = grade;
   m_percent = percent;
-  m_dropPattern = dropPattern;
-  m_factionType = factionType;
   SetTitle();
   // An element summon lists the heroes of the element it offers now, and counts only their wishes.
   const int32_t faction = factionType == GachaFactionType::Rotation

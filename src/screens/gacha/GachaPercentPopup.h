@@ -51,11 +51,8 @@ class GachaPercentDesc : public engine::Component {
   engine::Ref<LocalizeString> m_Percent;
   engine::Ref<ScrollContent_GachaPercentCharacter> m_scrollContent;
   bool m_useTablePercent = true;
-  int32_t m_dropPattern = 0;
   int32_t m_grade = 0;
   float m_percent = 0.0f;
-  GachaFactionType m_factionType = GachaFactionType::None;
-  TableData::TableData_Gacha m_gachaData;
   GachaRates::Section m_section;
 
   void InitializeDesc(const TableData::TableData_Gacha& row, int32_t grade, float percent,
