@@ -132,7 +132,7 @@ class AbilityScreensTest : public HeroScreenTest {
     AbilityPickers::BeginJoinAbilityTutorial = nullptr;
     RedDotSources::AbilityFreeRoll = nullptr;
     RewardEnvironment::SetUi(nullptr);
-    InfoPopups::Open = nullptr;
+    InfoPopups::Reset();
     DataStorage::Environment::PlayerID = nullptr;
     DataStorage::PrefsManager::DeleteAll();
     HeroScreenTest::TearDown();
@@ -716,7 +716,7 @@ TEST_F(AbilityScreensTest, TheHeroPickersChoiceBecomesTheScreensHeroWithoutACube
 
 TEST_F(AbilityScreensTest, TheHeroPopupsRequestOpensTheScreenForItsHero) {
   std::vector<std::string> passed;
-  InfoPopups::Open = [&](const std::string& popup, const std::string&, const std::string&) {
+  InfoPopups::Unhandled = [&](const std::string& popup, const std::string&, const std::string&) {
     passed.push_back(popup);
   };
   AbilityPopup::Register();
