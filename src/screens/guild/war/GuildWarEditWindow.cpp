@@ -632,6 +632,7 @@ void GuildWarEditWindow::OnClick_GuildWarTest() {
 
 namespace {
 
+using PopupTemplates::ButtonWithLabel;
 using PopupTemplates::Child;
 using PopupTemplates::Label;
 
@@ -647,14 +648,6 @@ void BuildEditCell(engine::SceneObject& root) {
   cell->m_selectEffect = Child(root, "Effect", {0, 20}, {160, 160});
   for (auto& badge : cell->m_arrPositionIcon) badge->set_active(false);
   cell->m_selectEffect->set_active(false);
-}
-
-engine::ui::Button* EditButton(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
-                               GuildWarEditWindow* window, void (GuildWarEditWindow::*onClick)()) {
-  LocalizeString* label = nullptr;
-  engine::ui::Button* button = PopupTemplates::ButtonWithLabel(parent, name, pos, &label);
-  button->on_click.add(window, onClick);
-  return button;
 }
 
 AtlasImage* EditImage(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos) {
@@ -717,12 +710,12 @@ GuildWarEditWindow* GuildWarEditWindow::Build(engine::SceneObject& parent) {
   // Built outside a template's instantiation, the list was created before its view and row were
   // set: it reads them now.
   window->m_guildEditSlotScroll->PreInit();
-  window->m_GuildWarTestButton =
-      &EditButton(*legion, "Test", {-300, -640}, window, &GuildWarEditWindow::OnClick_GuildWarTest)
-           ->object();
-  EditButton(*legion, "Confirm", {300, -640}, window, &GuildWarEditWindow::OnClick_Confirm);
+  window->m_GuildWarTestButton = &ButtonWithLabel(*legion, "Test", {-300, -640}, window,
+                                                  &GuildWarEditWindow::OnClick_GuildWarTest)
+                                      ->object();
+  ButtonWithLabel(*legion, "Confirm", {300, -640}, window, &GuildWarEditWindow::OnClick_Confirm);
   window->m_cancelButton =
-      &EditButton(*root, "Cancel", {0, -740}, window, &GuildWarEditWindow::OnClick_Cancel)
+      &ButtonWithLabel(*root, "Cancel", {0, -740}, window, &GuildWarEditWindow::OnClick_Cancel)
            ->object();
   window->m_cancelButton->set_active(false);
   return window;
