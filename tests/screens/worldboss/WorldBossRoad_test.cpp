@@ -28,8 +28,8 @@
 #include "support/TableGroups.h"
 #include "support/net/LoopbackGameServer.h"
 #include "tables/TableManager.h"
-#include "tables/rows/ClientConfigTables.h"
 #include "tables/rewards/RewardEnvironment.h"
+#include "tables/rows/ClientConfigTables.h"
 #include "tables/rows/WorldArenaConfigBossTables.h"
 #include "tools/battle/HeadlessBattle.h"
 #include "tools/battle/SampleSetTest.h"
@@ -42,21 +42,6 @@ using gametest::Action;
 using gametest::Area;
 
 constexpr double kBossHp = 1'000'000.0;
-
-gametest::Reply Good(const std::string& members) {
-  return gametest::Reply(200, "{\"result\":0," + members + "}");
-}
-
-// The begin reply's heroes: the sample heroes in their places.
-std::string BeginMembers() {
-  std::string heroes;
-  for (size_t slot = 0; slot < std::size(headless::SampleLineUps::kHeroes); ++slot) {
-    heroes += (heroes.empty() ? "" : ",") + std::string(R"({"tableid":)") +
-              std::to_string(headless::SampleLineUps::kHeroes[slot]) +
-              R"(,"grade":1,"level":30,"slot":)" + std::to_string(slot) + "}";
-  }
-  return R"("randomseed":4242,"myheroes":[)" + heroes + "]";
-}
 
 class WorldBossRoad : public testsupport::SampleSetTest {
  protected:
@@ -71,6 +56,8 @@ class WorldBossRoad : public testsupport::SampleSetTest {
     }
     ASSERT_NE(bossUnit, 0);
     auto group = std::make_shared<TableData::TableGroup>(*samples->tables);
+    testsupport::OwnTable(group->WorldBossStepTable);
+    testsupport::OwnTable(group->ConfigTable);
     for (int32_t step : {1, 2}) {
       auto row = registrytest::AddRow(group->WorldBossStepTable);
       row->StepID = step, row->WorldBossID = bossUnit, row->WorldBossLevel = 30;
@@ -104,16 +91,21 @@ TEST_F(WorldBossRoad, TheScreensBattleButtonToTheResultOfTheServersDamage) {
   engine::testing::LoopbackServer http;
   gametest::LoopbackGameServer game(http);
   ASSERT_TRUE(http.start());
-  game.answer(Area::WorldBoss, Action::Enter, Good(R"("data":{"damage":100,"count":2})"));
-  game.answer(Area::WorldBoss, Action::Begin, Good(BeginMembers()));
-  game.answer(Area::WorldBoss, Action::Finish,
-              Good(R"("data":{"damage":5100,"count":1},"currency":{"gold":777},"gain":{})"));
+  const std::vector<int32_t> heroes(std::begin(headless::SampleLineUps::kHeroes),
+                                    std::end(headless::SampleLineUps::kHeroes));
+  game.answer(Area::WorldBoss, Action::Enter,
+              gametest::GoodReply(R"("data":{"damage":100,"count":2})"));
+  game.answer(Area::WorldBoss, Action::Begin,
+              gametest::GoodReply(R"("randomseed":4242,"myheroes":)" +
+                                  testsupport::BattleHeroesJson(heroes)));
+  game.answer(
+      Area::WorldBoss, Action::Finish,
+      gametest::GoodReply(R"("data":{"damage":5100,"count":1},"currency":{"gold":777},"gain":{})"));
 
   headless::BattleOptions o;
   o.seed = 99;  // the begin reply's seed is the one that counts
   o.samples = samples;
-  o.allies.assign(std::begin(headless::SampleLineUps::kHeroes),
-                  std::end(headless::SampleLineUps::kHeroes));
+  o.allies = heroes;
   o.gameServer = http.url("");
   o.contentMode = Battle::GameModeType::WORLDBOSS;
   o.showResult = [](const std::string& popup, const std::string& operation,
