@@ -13,6 +13,7 @@
 #include "screens/guild/home/GuildHomeScreens.h"
 #include "screens/guild/war/GuildWarBuyTicketPopup.h"
 #include "screens/guild/war/GuildWarEditWindow.h"
+#include "screens/guild/war/GuildWarFormationSelectPopup.h"
 #include "screens/guild/war/GuildWarMatchPopup.h"
 #include "screens/guild/war/GuildWarRewards.h"
 #include "tables/registry/Common.h"
@@ -312,6 +313,7 @@ void GuildWarPopup::Register() {
   GuildWarMatchPopup::Register();
   GuildWarRewards::Register();
   GuildWarEditWindow::Register();
+  GuildWarFormationSelectPopup::Register();
   engine::TemplateRegistry::add("UI/Popup/GuildWarPopup", BuildWarPopup);
   GuiManager::RegisterWindow<GuildWarPopup>().method("InitializePopup",
                                                      &GuildWarPopup::InitializePopup);
