@@ -16,6 +16,7 @@
 #include "screens/guild/war/GuildWarFormationSelectPopup.h"
 #include "screens/guild/war/GuildWarMatchPopup.h"
 #include "screens/guild/war/GuildWarRewards.h"
+#include "screens/guild/war/GuildWarSelectPopups.h"
 #include "tables/registry/Common.h"
 #include "tables/registry/Config.h"
 #include "ui/popups/PopupTemplates.h"
@@ -314,6 +315,7 @@ void GuildWarPopup::Register() {
   GuildWarRewards::Register();
   GuildWarEditWindow::Register();
   GuildWarFormationSelectPopup::Register();
+  GuildWarSelectPopups::Register();
   engine::TemplateRegistry::add("UI/Popup/GuildWarPopup", BuildWarPopup);
   GuiManager::RegisterWindow<GuildWarPopup>().method("InitializePopup",
                                                      &GuildWarPopup::InitializePopup);
