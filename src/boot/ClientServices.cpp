@@ -47,6 +47,7 @@
 #include "content/heroes/ResonanceManager.h"
 #include "content/items/ItemServices.h"
 #include "content/pveranking/PveRankingManager.h"
+#include "content/quest/QuestHooks.h"
 #include "content/quest/QuestManager.h"
 #include "content/quest/UnlockManager.h"
 #include "content/shop/ShopServices.h"
@@ -250,6 +251,29 @@ void Install() {
   AccountRequestHooks::SendNewQuest = [] { QuestManager::Instance()->Send_NewQuest(nullptr); };
   CommunityButtonEntity::ReportVisitSite = [](const std::string& siteName) {
     QuestManager::Instance()->Send_VisitSite(nullptr, siteName);
+  };
+  // The quest state's new flag (the account's new-state reply sets it too) and the quest dot
+  // reading it; the value names of the quest titles, the lobby's quest group titles and the
+  // all-clear event log.
+  AccountRequestHooks::QuestNew = [](bool newQuest) {
+    QuestManager::Instance()->UseActivateClearQuest = newQuest;
+  };
+  RedDotSources::QuestClear = [] { return QuestManager::Instance()->UseActivateClearQuest; };
+  QuestHooks::PropertyName = [](int32_t faction) {
+    return LocalizeManager::Instance()->GetPropertyName(faction);
+  };
+  QuestHooks::UnitGradeName = [](int32_t grade) {
+    return LocalizeManager::Instance()->GetUnitGradeName(grade);
+  };
+  QuestHooks::EquipGradeName = [](int32_t grade) {
+    return LocalizeManager::Instance()->GetEquipGradeName(grade);
+  };
+  LobbySources::QuestGroupTitle = [](const std::string& questGroupId) {
+    const auto& packages = QuestManager::Instance()->FindCacheQuestGroupID(questGroupId);
+    return packages.empty() ? std::string() : packages.front().GetTitle();
+  };
+  QuestHooks::LogQuestAllClear = [](QuestGroupType group) {
+    if (DravManager* drav = DravManager::Instance()) drav->Log_QuestAllClear(group);
   };
   CampaignServices::Install();
   VipServices::Install();
