@@ -77,6 +77,8 @@ void QuestDataFaultGroup(std::string_view request, QuestGroupType group) {
 
 }  // namespace
 
+const engine::Secret& QuestManager::UserToken() { return Account().UserToken(); }
+
 void QuestManager::InitializeQuest() {
   if (bIsCacheInitialize) return;
   for (QuestContentType content : {QuestContentType::RankingBoard, QuestContentType::Quest}) {
@@ -162,7 +164,7 @@ void QuestManager::SetWeeklyQuest(Shared<D::SQuest> quest) {
 
 void QuestManager::Send_EnterQuest(std::function<void()> callback) {
   Net().Send_EnterQuest(
-      true, Proto::ReqQuestEnter(Account().UserToken()),
+      true, Proto::ReqQuestEnter(UserToken()),
       [this, callback = std::move(callback)](Shared<Proto::ResQuestEnter> res) {
         SetDailyQuest(res->daily);
         SetWeeklyQuest(res->weekly);
@@ -175,7 +177,7 @@ void QuestManager::Send_EnterQuest(std::function<void()> callback) {
 }
 
 void QuestManager::Send_NewQuest(std::function<void()> callBack) {
-  Net().Send_NewQuest(false, Proto::ReqQuestNew(Account().UserToken()),
+  Net().Send_NewQuest(false, Proto::ReqQuestNew(UserToken()),
                       [this, callBack = std::move(callBack)](Shared<Proto::ResQuestNew> res) {
                         UseActivateClearQuest = res->newquest;
                         Call(QuestHooks::RefreshQuestRedDot);
@@ -186,7 +188,7 @@ void QuestManager::Send_NewQuest(std::function<void()> callBack) {
 void QuestManager::Send_TakeQuest(std::function<void()> callback, QuestGroupType group,
                                   int32_t index, int32_t eventId) {
   Net().Send_TakeQuest(
-      true, Proto::ReqQuestTake(Account().UserToken(), eventId, index),
+      true, Proto::ReqQuestTake(UserToken(), eventId, index),
       [this, group, index, callback = std::move(callback)](Shared<Proto::ResQuestTake> res) {
         ApplyAssets(*res);
         if (const Shared<D::SQuest> board = FindGroupTypeQuest(group)) {
@@ -210,7 +212,7 @@ void QuestManager::Send_TakeQuest(std::function<void()> callback, QuestGroupType
 void QuestManager::Send_ExchangeQuest(std::function<void(int32_t)> callback, QuestGroupType group,
                                       int32_t index, int32_t position, int32_t eventId) {
   Net().Send_ExchangeQuest(
-      true, Proto::ReqQuestExchange(Account().UserToken(), eventId, index),
+      true, Proto::ReqQuestExchange(UserToken(), eventId, index),
       [this, group, index, position,
        callback = std::move(callback)](Shared<Proto::ResQuestExchange> res) {
         Helper_Reward::UpdateReward(res->currency, res->gain);
@@ -233,7 +235,7 @@ void QuestManager::Send_ExchangeQuest(std::function<void(int32_t)> callback, Que
 
 void QuestManager::Send_TakeMainQuest(std::function<void()> callback, int32_t index) {
   Net().Send_TakeMainQuest(
-      true, Proto::ReqQuestTakeMain(Account().UserToken(), index),
+      true, Proto::ReqQuestTakeMain(UserToken(), index),
       [this, callback = std::move(callback)](Shared<Proto::ResQuestTakeMain> res) {
         Helper_Reward::UpdateReward(res->currency, res->gain);
         Helper_Reward::ShowReward(res->gain, nullptr);
@@ -252,7 +254,7 @@ void QuestManager::Send_TakeMainQuest(std::function<void()> callback, int32_t in
 
 void QuestManager::Send_VisitSite(std::function<void()> callback, std::string siteName) {
   Net().Send_VisitSite(
-      true, Proto::ReqQuestVisitSite(Account().UserToken(), std::move(siteName)),
+      true, Proto::ReqQuestVisitSite(UserToken(), std::move(siteName)),
       [callback = std::move(callback)](Shared<Proto::ResQuestVisitSite>) { Call(callback); });
 }
 

@@ -9,10 +9,12 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "content/quest/QuestPackage.h"
 #include "core/Singleton.h"
+#include "engine/base/secret.h"
 #include "engine/base/shared.h"
 #include "engine/core/signal.h"
 #include "model/QuestContentType.h"
@@ -33,6 +35,8 @@ class QuestManager : public Singleton::Data::SingletonData<QuestManager> {
 
   // Builds both package caches unless they are built.
   void InitializeQuest();
+  // The login token the quest requests carry.
+  static const engine::Secret& UserToken();
 
   // Quest/Enter: the reply's daily and weekly boards normalised to the table's lists, the
   // daily-event board and the main quests as received are stored, then the callback runs. A
@@ -112,6 +116,7 @@ class QuestManager : public Singleton::Data::SingletonData<QuestManager> {
   bool UseClearQuest_Board(const Shared<ZKShare::Define::SQuest>& board, QuestGroupType group);
 
   std::map<QuestContentType, std::map<QuestGroupType, QuestPackageList>> curDicsCacheQuest;
-  std::map<std::string, QuestPackageList, std::less<>> curDicsCacheGroupQuest;
+  // Hashed: every unlock answer and claimable check looks a group id up.
+  std::unordered_map<std::string, QuestPackageList> curDicsCacheGroupQuest;
   bool bIsCacheInitialize = false;
 };
