@@ -5,8 +5,8 @@
 #include "account/AccountRequestHooks.h"
 #include "content/heroes/HeroHooks.h"
 #include "content/heroes/HeroManager.h"
-#include "content/shop/CashShopManager.h"
 #include "content/quest/QuestHooks.h"
+#include "content/shop/CashShopManager.h"
 #include "ui/service/RedDotBase.h"
 #include "ui/widgets/TopMenuBase.h"
 
