@@ -50,6 +50,7 @@
 #include "content/quest/QuestHooks.h"
 #include "content/quest/QuestManager.h"
 #include "content/quest/UnlockManager.h"
+#include "content/quest/tutorial/TutorialManager.h"
 #include "content/shop/ShopServices.h"
 #include "content/tower/StagetowerManager.h"
 #include "content/tower/TowerServices.h"
@@ -60,6 +61,7 @@
 #include "core/GameRestart.h"
 #include "core/Localize.h"
 #include "core/ResourceManager.h"
+#include "core/Utils.h"
 #include "engine/base/enum.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -275,6 +277,25 @@ void Install() {
   QuestHooks::LogQuestAllClear = [](QuestGroupType group) {
     if (DravManager* drav = DravManager::Instance()) drav->Log_QuestAllClear(group);
   };
+  // The tutorials of a campaign battle scene being loaded, and the tutorial-battle fact the back
+  // key reads.
+  BattleSetupServices::BeginTutorial = [](Battle::GameModeType mode) {
+    if (mode == Battle::GameModeType::CAMPAIN)
+      TutorialManager::Instance()->BeginTutorial(TutorialStartType::JoinStage);
+  };
+  TutorialHooks::IsTutorialBattle = [] {
+    return !BattleStageManager::IsQuitting() && BattleStageManager::Instance()->IsTutorial();
+  };
+  // The lobby's tutorials: the main menu's readiness, an occasion by its name, the limit break.
+  LobbySources::MainMenuTutorialReady = [](int32_t priority) {
+    return TutorialManager::Instance()->CheckReadyTutorial(TutorialStartType::JoinMainMenu,
+                                                           priority);
+  };
+  LobbySources::BeginTutorial = [](const std::string& startType) {
+    TutorialManager::Instance()->BeginTutorial(
+        Utils::ParseEnum(startType, TutorialStartType::None));
+  };
+  LobbySources::BeginLimitBreak = [] { TutorialManager::Instance()->BeginLimitBreak(); };
   CampaignServices::Install();
   VipServices::Install();
   GachaServices::Install();
