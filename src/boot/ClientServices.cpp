@@ -47,8 +47,10 @@
 #include "content/heroes/ResonanceManager.h"
 #include "content/items/ItemServices.h"
 #include "content/pveranking/PveRankingManager.h"
+#include "content/quest/QuestHooks.h"
 #include "content/quest/QuestManager.h"
 #include "content/quest/UnlockManager.h"
+#include "content/quest/tutorial/TutorialManager.h"
 #include "content/shop/ShopServices.h"
 #include "content/tower/StagetowerManager.h"
 #include "content/tower/TowerServices.h"
@@ -59,6 +61,7 @@
 #include "core/GameRestart.h"
 #include "core/Localize.h"
 #include "core/ResourceManager.h"
+#include "core/Utils.h"
 #include "engine/base/enum.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -251,6 +254,48 @@ void Install() {
   CommunityButtonEntity::ReportVisitSite = [](const std::string& siteName) {
     QuestManager::Instance()->Send_VisitSite(nullptr, siteName);
   };
+  // The quest state's new flag (the account's new-state reply sets it too) and the quest dot
+  // reading it; the value names of the quest titles, the lobby's quest group titles and the
+  // all-clear event log.
+  AccountRequestHooks::QuestNew = [](bool newQuest) {
+    QuestManager::Instance()->UseActivateClearQuest = newQuest;
+  };
+  RedDotSources::QuestClear = [] { return QuestManager::Instance()->UseActivateClearQuest; };
+  QuestHooks::PropertyName = [](int32_t faction) {
+    return LocalizeManager::Instance()->GetPropertyName(faction);
+  };
+  QuestHooks::UnitGradeName = [](int32_t grade) {
+    return LocalizeManager::Instance()->GetUnitGradeName(grade);
+  };
+  QuestHooks::EquipGradeName = [](int32_t grade) {
+    return LocalizeManager::Instance()->GetEquipGradeName(grade);
+  };
+  LobbySources::QuestGroupTitle = [](const std::string& questGroupId) {
+    const auto& packages = QuestManager::Instance()->FindCacheQuestGroupID(questGroupId);
+    return packages.empty() ? std::string() : packages.front().GetTitle();
+  };
+  QuestHooks::LogQuestAllClear = [](QuestGroupType group) {
+    if (DravManager* drav = DravManager::Instance()) drav->Log_QuestAllClear(group);
+  };
+  // The tutorials of a campaign battle scene being loaded, and the tutorial-battle fact the back
+  // key reads.
+  BattleSetupServices::BeginTutorial = [](Battle::GameModeType mode) {
+    if (mode == Battle::GameModeType::CAMPAIN)
+      TutorialManager::Instance()->BeginTutorial(TutorialStartType::JoinStage);
+  };
+  TutorialHooks::IsTutorialBattle = [] {
+    return !BattleStageManager::IsQuitting() && BattleStageManager::Instance()->IsTutorial();
+  };
+  // The lobby's tutorials: the main menu's readiness, an occasion by its name, the limit break.
+  LobbySources::MainMenuTutorialReady = [](int32_t priority) {
+    return TutorialManager::Instance()->CheckReadyTutorial(TutorialStartType::JoinMainMenu,
+                                                           priority);
+  };
+  LobbySources::BeginTutorial = [](const std::string& startType) {
+    TutorialManager::Instance()->BeginTutorial(
+        Utils::ParseEnum(startType, TutorialStartType::None));
+  };
+  LobbySources::BeginLimitBreak = [] { TutorialManager::Instance()->BeginLimitBreak(); };
   CampaignServices::Install();
   VipServices::Install();
   GachaServices::Install();

@@ -1,5 +1,6 @@
 #include "content/quest/QuestPackage.h"
 
+#include "core/Utils.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "tables/registry/Campaign.h"
@@ -12,8 +13,7 @@ constexpr int32_t kQuestPackageFirstTowerBattle = 20001;
 constexpr int32_t kQuestPackageFirstOtherBattle = 15001;
 
 QuestAdvanceType QuestPackageParseType(const std::string& text) {
-  const QuestAdvanceType* type = engine::enum_table<QuestAdvanceType>().find(text);
-  return type ? *type : QuestAdvanceType::NONE;
+  return Utils::ParseEnum(text, QuestAdvanceType::NONE);
 }
 
 // The target of a condition row of the own kind; 1 (as NONE) when the row is missing.

@@ -4,6 +4,7 @@
 // and the progress in percent; progress amounts always come from the game server.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/base/enum.h"
 #include "tables/rows/QuestTables.h"
@@ -58,7 +59,17 @@ class QuestPackage {
   // Whether the member named after the kind is present; NONE, SpiritTowerClear, HardMode and End
   // name no member and give false.
   bool IsThisQuest(QuestAdvanceType type) const;
+  // The localized title: the own condition row's QuestName filled with the kind's arguments
+  // (numbers as plain decimals). NONE, End, a missing own condition row and a sub-kind the
+  // title does not know give the empty title.
+  std::string GetTitle() const;
   // Whether the quest waits for another quest group's unlock.
   bool IsUnlockContents() const { return !QuestParent.RequireQuestGroupId.empty(); }
+  // The first package of the quest group the quest waits for (the quest manager's cache); none
+  // when it waits for nothing or the group has no package.
+  const QuestPackage* GetUnlockContent() const;
+  // True when the quest waits for nothing or its required group has no package; else whether
+  // the unlock manager counts the required package as reached.
+  bool IsUnlocked() const;
   bool IsMoveContents() const { return !QuestParent.Move.empty(); }
 };
