@@ -15,6 +15,7 @@
 #include "MazeBoardFixture.h"
 #include "battle/skills/fx/ParticleBase.h"
 #include "engine/ui/driver.h"
+#include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "ui/popups/ConfirmPopup.h"
 
@@ -143,6 +144,16 @@ TEST_F(MazePopupsTest, AMateSquareOffersItsCandidatesAndAPickHiresOneAndCloses) 
     if (slot->object().active_in_hierarchy()) offered.push_back(slot->GetUnitTableID());
   EXPECT_EQ(offered, (std::vector<int32_t>{100, 300}));
   EXPECT_EQ(mates->m_selectedHeroTableId, -1);
+  // A long press shows the candidate in the labyrinth's hero view, picking nothing.
+  HeroManagePopup::Register();
+  HeroManagePopup::RegisterTemplate();
+  mates->m_mateSlots[1]->Cache()->m_buttonLongPress->onLongPress.raise();
+  auto* view = GuiManager::Instance()->Find<HeroManagePopup>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->m_Requests, std::vector<std::string>{"InitalizeMaze(unit 300,false)"});
+  EXPECT_EQ(view->GetHero()->tableid, 300);
+  EXPECT_EQ(mates->m_selectedHeroTableId, -1);
+  GuiManager::Instance()->Show<HeroManagePopup>(GuiManager::ELayerType::Front, false);
 
   // Select without a pick: a toast, nothing sent.
   const size_t sent = game_.requests().size();
