@@ -49,6 +49,11 @@ struct BattleOptions {
   // the enemies are `enemies` in their places. The finish goes through the labyrinth manager,
   // whose party then carries the HP and MP of the battle's text.
   bool maze = false;
+  // Given (with maze true): the press that leads into the labyrinth battle, run in the battle's
+  // world once the player and its heroes are set, in place of the direct entry (a road test
+  // enters the labyrinth against the game server of `gameServer` and presses the battle popup's
+  // start there, which must end in the set-up's labyrinth entry).
+  std::function<void()> enterMaze;
   // Labyrinth entry: the allies' carried HP and MP as the begin reply sends them.
   int32_t mazeAllyHp = 100000;
   int32_t mazeAllyMp = 0;
@@ -109,8 +114,9 @@ struct BattleOptions {
   // goes through the arena manager, and the shown fight the finish reply starts is skipped to its
   // result popup, as the player's skip does.
   std::function<void()> enterArena;
-  // Campaign and arena: run after the battle's last word (its result popup or box), before the
-  // run releases its world, with a step of one frame (a road test's return to the lobby).
+  // Campaign, arena and labyrinth: run after the battle's last word (its result popup or box),
+  // before the run releases its world, with a step of one frame (a road test's return to the
+  // lobby).
   std::function<void(const std::function<void()>& tick)> afterResult;
 };
 

@@ -127,6 +127,8 @@ void MazeBattleInfomationPopup::HandlerTableStageReward(int32_t index, ItemTable
 
 void MazeBattleInfomationPopup::Register() {
   RewardPopup::Register();
+  // The enemy slots' template.
+  TroopTemplates::Register();
   engine::TemplateRegistry::add("UI/Popup/MazeBattleInfomationPopup",
                                 BattleInfoTemplates::Build<MazeBattleInfomationPopup>);
   GuiManager::RegisterWindow<MazeBattleInfomationPopup>()
