@@ -58,21 +58,21 @@ class FreezeFigure : public DungeonFieldCharacter {
   }
 };
 
-enum TileRow : int32_t {
-  kNormal = 1,
-  kUsedFloor,
-  kStart,
-  kUseView,
-  kAfterView,
-  kJail,
-  kFreeze,
-  kBroken,
-  kWall,
-  kFireWall,
-  kReward,
-  kExplore,
-  kKept,
-  kHeal
+enum DungeonTileViewRow : int32_t {
+  kRowNormal = 1,
+  kRowUsedFloor,
+  kRowStart,
+  kRowUseView,
+  kRowAfterView,
+  kRowJail,
+  kRowFreeze,
+  kRowBroken,
+  kRowWall,
+  kRowFireWall,
+  kRowReward,
+  kRowExplore,
+  kRowKept,
+  kRowHeal
 };
 
 // Dungeon 5 of 3 × 3 tiles (START at (1,1)) on tiles with a picture, an object animation and a
@@ -90,20 +90,20 @@ class DungeonTileViewTest : public testsupport::LocalSettingsTest {
       bool keep;
       bool usedView;
     };
-    for (const Kind& k : {Kind{kNormal, "Normal", "", "", false, false},
-                          Kind{kUsedFloor, "Normal", "", "", false, false},
-                          Kind{kStart, "Start", "", "", false, false},
-                          Kind{kUseView, "Heal", "UseView", "obj", false, false},
-                          Kind{kAfterView, "Heal", "AfterView", "obj", false, false},
-                          Kind{kJail, "Jail", "", "obj", false, false},
-                          Kind{kFreeze, "Client_Freeze", "", "obj", false, false},
-                          Kind{kBroken, "Broken", "", "", false, false},
-                          Kind{kWall, "Wall", "", "obj", false, false},
-                          Kind{kFireWall, "Wall_Fire", "", "obj", false, false},
-                          Kind{kReward, "ConditionReward", "", "obj", false, false},
-                          Kind{kExplore, "Explore", "", "", false, false},
-                          Kind{kKept, "Heal", "UseView", "obj", true, true},
-                          Kind{kHeal, "Heal", "", "obj", false, false}}) {
+    for (const Kind& k : {Kind{kRowNormal, "Normal", "", "", false, false},
+                          Kind{kRowUsedFloor, "Normal", "", "", false, false},
+                          Kind{kRowStart, "Start", "", "", false, false},
+                          Kind{kRowUseView, "Heal", "UseView", "obj", false, false},
+                          Kind{kRowAfterView, "Heal", "AfterView", "obj", false, false},
+                          Kind{kRowJail, "Jail", "", "obj", false, false},
+                          Kind{kRowFreeze, "Client_Freeze", "", "obj", false, false},
+                          Kind{kRowBroken, "Broken", "", "", false, false},
+                          Kind{kRowWall, "Wall", "", "obj", false, false},
+                          Kind{kRowFireWall, "Wall_Fire", "", "obj", false, false},
+                          Kind{kRowReward, "ConditionReward", "", "obj", false, false},
+                          Kind{kRowExplore, "Explore", "", "", false, false},
+                          Kind{kRowKept, "Heal", "UseView", "obj", true, true},
+                          Kind{kRowHeal, "Heal", "", "obj", false, false}}) {
       auto tile = registrytest::AddRow(group->DungeonTileTable);
       tile->Index = k.index, tile->TileType = k.type, tile->ViewType = k.view;
       tile->ObjectImage = k.object, tile->TileKeep = k.keep, tile->UsedViewType = k.usedView;
@@ -129,7 +129,7 @@ class DungeonTileViewTest : public testsupport::LocalSettingsTest {
   void AddRows(std::vector<std::pair<GridPoint, int32_t>> kinds, std::string parameters = {}) {
     for (int32_t x = 0; x < 3; ++x) {
       for (int32_t y = 0; y < 3; ++y) {
-        int32_t tile = x == 1 && y == 1 ? kStart : kNormal;
+        int32_t tile = x == 1 && y == 1 ? kRowStart : kRowNormal;
         for (const auto& [p, k] : kinds)
           if (p == GridPoint{x, y}) tile = k;
         auto row = registrytest::AddRow(group->DungeonMapTable);
@@ -214,14 +214,14 @@ TEST_F(DungeonTileViewTest, MapParametersMirrorBothObjectsAndTheRowPlacesTheSort
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.parameters) + " | " + c.position);
     group->DungeonMapTable->List.clear();
-    AddRows({{{2, 1}, kHeal}}, c.parameters);
-    TileRowOf(kHeal).ObjectPositon = c.position;
+    AddRows({{{2, 1}, kRowHeal}}, c.parameters);
+    TileRowOf(kRowHeal).ObjectPositon = c.position;
     MakeMap();
     DungeonTileBase& tile = Tile({2, 1});
     EXPECT_EQ(tile.m_sortObjectBase->transform().local_scale().x, c.scale);
     EXPECT_EQ(tile.m_objectSkel->transform().local_scale().x, c.scale);
     EXPECT_EQ(tile.m_sortObjectBase->transform().local_position(), c.at);
-    EXPECT_EQ(tile.m_tileImage->GetImageName(), "tile_" + std::to_string(kHeal));
+    EXPECT_EQ(tile.m_tileImage->GetImageName(), "tile_" + std::to_string(kRowHeal));
     EXPECT_EQ(tile.m_tileImage->Parent()->sorting_order, map->GetSortOrderLayer({2, 1}, 0));
   }
 }
@@ -257,7 +257,7 @@ TEST_F(DungeonTileViewTest, TheFogGreysThePictureAndTheShadeFadesOverItsTime) {
 }
 
 TEST_F(DungeonTileViewTest, AUsedBrokenTileIsInvisibleUnlessThePartyStandsOnIt) {
-  AddRows({{{2, 1}, kBroken}, {{0, 0}, kBroken}});
+  AddRows({{{2, 1}, kRowBroken}, {{0, 0}, kRowBroken}});
   dungeon().AddUseTile({2, 1});
   dungeon().AddUseTile({0, 0});
   MakeMap();
@@ -282,15 +282,15 @@ TEST_F(DungeonTileViewTest, TheObjectShowsByItsShowTypeViewTypeAndRecords) {
     const char* anim;  // "in" when it appears, "idle" when shown as it was
   };
   const Case cases[] = {
-      {"lit for the first time", kHeal, SHOWTYPE::LIGHT, false, false, true, "in"},
-      {"lit again", kHeal, SHOWTYPE::LIGHT, true, false, true, "idle"},
-      {"hidden, not after-view", kHeal, SHOWTYPE::HIDE, true, false, false, ""},
-      {"hidden after-view, seen", kAfterView, SHOWTYPE::HIDE, true, false, true, "idle"},
-      {"hidden after-view, unseen", kAfterView, SHOWTYPE::HIDE, false, false, true, "in"},
-      {"use-view, lit", kUseView, SHOWTYPE::LIGHT, true, false, false, ""},
-      {"use-view, super-lit", kUseView, SHOWTYPE::SUPERLIGHT, true, false, true, "idle"},
-      {"kept use-view shown once used", kKept, SHOWTYPE::LIGHT, true, true, true, "idle"},
-      {"deeply hidden", kHeal, SHOWTYPE::DEEPHIDE, false, false, false, ""},
+      {"lit for the first time", kRowHeal, SHOWTYPE::LIGHT, false, false, true, "in"},
+      {"lit again", kRowHeal, SHOWTYPE::LIGHT, true, false, true, "idle"},
+      {"hidden, not after-view", kRowHeal, SHOWTYPE::HIDE, true, false, false, ""},
+      {"hidden after-view, seen", kRowAfterView, SHOWTYPE::HIDE, true, false, true, "idle"},
+      {"hidden after-view, unseen", kRowAfterView, SHOWTYPE::HIDE, false, false, true, "in"},
+      {"use-view, lit", kRowUseView, SHOWTYPE::LIGHT, true, false, false, ""},
+      {"use-view, super-lit", kRowUseView, SHOWTYPE::SUPERLIGHT, true, false, true, "idle"},
+      {"kept use-view shown once used", kRowKept, SHOWTYPE::LIGHT, true, true, true, "idle"},
+      {"deeply hidden", kRowHeal, SHOWTYPE::DEEPHIDE, false, false, false, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -318,13 +318,13 @@ TEST_F(DungeonTileViewTest, AUsedTileTurnsIntoTheKindItsRecordsAllow) {
     int32_t id;
   };
   const Case cases[] = {
-      {kJail, true, TILETYPE::CLIENT_FREEZE, 2},
-      {kJail, false, TILETYPE::NORMAL, 2},
-      {kFreeze, true, TILETYPE::CLIENT_FREEZE, kFreeze},
-      {kFreeze, false, TILETYPE::NORMAL, 2},
-      {kBroken, false, TILETYPE::BROKEN, kBroken},
-      {kKept, false, TILETYPE::HEAL, kKept},
-      {kHeal, false, TILETYPE::NORMAL, 2},
+      {kRowJail, true, TILETYPE::CLIENT_FREEZE, 2},
+      {kRowJail, false, TILETYPE::NORMAL, 2},
+      {kRowFreeze, true, TILETYPE::CLIENT_FREEZE, kRowFreeze},
+      {kRowFreeze, false, TILETYPE::NORMAL, 2},
+      {kRowBroken, false, TILETYPE::BROKEN, kRowBroken},
+      {kRowKept, false, TILETYPE::HEAL, kRowKept},
+      {kRowHeal, false, TILETYPE::NORMAL, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.tile) + (c.jailed ? " jailed" : ""));
@@ -341,7 +341,7 @@ TEST_F(DungeonTileViewTest, AUsedTileTurnsIntoTheKindItsRecordsAllow) {
 }
 
 TEST_F(DungeonTileViewTest, ALitFrozenTileShowsItsJailedHero) {
-  AddRows({{{0, 0}, kFreeze}});
+  AddRows({{{0, 0}, kRowFreeze}});
   HeroManager::Instance()->SetHeroList(MakeSharedList<Shared<ZKShare::Define::SHero>>({[] {
     auto hero = std::make_shared<ZKShare::Define::SHero>();
     hero->heroid = 7;
@@ -359,7 +359,7 @@ TEST_F(DungeonTileViewTest, ALitFrozenTileShowsItsJailedHero) {
 }
 
 TEST_F(DungeonTileViewTest, AStepUsesEndsAndLeavesTheTile) {
-  AddRows({{{0, 0}, kUseView}, {{0, 1}, kWall}, {{0, 2}, kFireWall}, {{2, 0}, kReward}});
+  AddRows({{{0, 0}, kRowUseView}, {{0, 1}, kRowWall}, {{0, 2}, kRowFireWall}, {{2, 0}, kRowReward}});
   MakeMap();
   // A plain tile: the rules run after the wait, end it and call back.
   int32_t done = 0;
@@ -400,7 +400,7 @@ TEST_F(DungeonTileViewTest, AStepUsesEndsAndLeavesTheTile) {
 }
 
 TEST_F(DungeonTileViewTest, ALeftBrokenTileShakesFallsAndFades) {
-  AddRows({{{2, 1}, kBroken}});
+  AddRows({{{2, 1}, kRowBroken}});
   MakeMap();
   DungeonTileBase& tile = Tile({2, 1});
   tile.SetShowType(SHOWTYPE::LIGHT, true);
@@ -421,7 +421,7 @@ TEST_F(DungeonTileViewTest, ALeftBrokenTileShakesFallsAndFades) {
 }
 
 TEST_F(DungeonTileViewTest, ThePartysLightBlendsToTheExploreLookAndBackWhenTheTileIsLeft) {
-  AddRows({{{2, 1}, kExplore}});
+  AddRows({{{2, 1}, kRowExplore}});
   MakeMap();
   auto* sprite = world()
                      .create_object("Sprite", &light->object())
