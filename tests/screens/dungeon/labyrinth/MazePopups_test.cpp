@@ -126,13 +126,8 @@ TEST_F(MazePopupsTest, TheHealSquaresNoticeOpensOnceAndLeadsToTheHealEffect) {
 
 TEST_F(MazePopupsTest, AMateSquareOffersItsCandidatesAndAPickHiresOneAndCloses) {
   // A held 3 from square 2 onto the mate square 5.
-  Enter(2, true, "[0,1,1,1,1,5,2,1,6,1,1,3,1,4,0]", 1, "[]", R"("dicevalues":[3])");
-  Open();
-  AnswerDice(
-      "ResMazeDice_Mate",
-      R"("dicevalue":3,"pos":5,"candidates":[{"tableid":100,"level":20,"grade":3},{"tableid":300,"level":20,"grade":3}])");
-  ASSERT_TRUE(drv::click(&window->m_diceGroup->m_diceList[0]->object()));
-  Done();
+  TapOntoTheMateSquare();
+  if (HasFatalFailure()) return;
   EXPECT_FALSE(MazeManager::Instance()->GetIsTileDone());
   // The die and route for 1.5 s, the walk of three squares for 1.4 s, then the landing.
   Run(3.1);

@@ -352,13 +352,8 @@ TEST_F(MazeBoardTest, AutoModeStartsTheBattleFromItsPopup) {
 TEST_F(MazeBoardTest, AutoModeHiresTheFirstMateOffered) {
   // The manager opens the mate popup through the screens' interface.
   MazeManager::SetUi(std::make_shared<MazeScreensUi>());
-  Enter(2, true, "[0,1,1,1,1,5,2,1,6,1,1,3,1,4,0]", 1, "[]", R"("dicevalues":[3])");
-  Open();
-  AnswerDice(
-      "ResMazeDice_Mate",
-      R"("dicevalue":3,"pos":5,"candidates":[{"tableid":100,"level":20,"grade":3},{"tableid":300,"level":20,"grade":3}])");
-  ASSERT_TRUE(drv::click(&window->m_diceGroup->m_diceList[0]->object()));
-  Done();
+  TapOntoTheMateSquare();
+  if (HasFatalFailure()) return;
   Run(3.1);
   ASSERT_TRUE(GuiManager::Instance()->IsShowExistGUI<MazeMatePopup>());
   Answer(Area::Maze, Action::Mate, R"("mate":{"tableid":100,"level":20,"grade":3})");
