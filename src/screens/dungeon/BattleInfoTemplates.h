@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/assets/templates.h"
+#include "engine/ui/controls.h"
 #include "model/define/HeroRecords.h"
 #include "model/define/SProperty.h"
 #include "screens/dungeon/labyrinth/MazeViews.h"
@@ -29,7 +30,16 @@ void Build(engine::SceneObject& root) {
   auto* popup = root.add_component<P>();
   engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {960, 1200});
   popup->m_titleText = PopupTemplates::Label(*frame, "Title", {0, 530}, {760, 90});
-  popup->m_descText = PopupTemplates::Label(*frame, "Desc", {0, 420}, {800, 120});
+  if constexpr (requires { popup->m_DescriptionScroll; }) {
+    // The description scrolls in its view.
+    engine::ui::ScrollRect* scroll =
+        PopupTemplates::ScrollView(*frame, "DescScroll", {0, 420}, {800, 120});
+    popup->m_DescriptionScroll = scroll;
+    popup->m_descText =
+        PopupTemplates::Label(scroll->content->object(), "Desc", {0, 0}, {780, 240});
+  } else {
+    popup->m_descText = PopupTemplates::Label(*frame, "Desc", {0, 420}, {800, 120});
+  }
   popup->m_cpText = PopupTemplates::Label(*frame, "Cp", {0, 320}, {400, 60});
   engine::SceneObject* enemies = PopupTemplates::Child(*frame, "Enemies", {0, 160}, {900, 200});
   for (int32_t i = 0; i < P::kEnemySlots; ++i) {

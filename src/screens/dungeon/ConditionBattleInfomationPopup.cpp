@@ -32,6 +32,8 @@ void ConditionBattleInfomationPopup::InitPopup(const std::string& titleKey,
   SetCP(enemyList);
   m_rewardList = std::move(rewardList);
   InitOtherTeams(enemyList);
+  if (engine::ui::ScrollRect* scroll = m_DescriptionScroll.get())
+    scroll->set_vertical_normalized_position(1.0f);
   if (ScrollContent_StageReward* list = m_scrollContentStageReward.get()) {
     list->eventItemUpdate = [self = engine::Ref<ConditionBattleInfomationPopup>(this)](
                                 int32_t index, ItemTableRewardSlot* slot) {

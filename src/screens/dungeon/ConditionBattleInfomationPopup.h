@@ -10,6 +10,7 @@
 #include <string>
 
 #include "battle/setup/BattleStageManager.h"
+#include "engine/ui/controls.h"
 #include "model/define/HeroRecords.h"
 #include "model/define/SProperty.h"
 #include "screens/heroes/ui/HeroSlotVariants.h"
@@ -28,6 +29,7 @@ class ConditionBattleInfomationPopup : public PopupBase {
   engine::Ref<LocalizeString> m_cpText;
   std::array<engine::Ref<HeroSlotMaze>, kEnemySlots> m_heroMazes;
   engine::Ref<ScrollContent_StageReward> m_scrollContentStageReward;
+  engine::Ref<engine::ui::ScrollRect> m_DescriptionScroll;
   RewardList m_rewardList;
   Battle::GameModeType m_gameModeType = Battle::GameModeType::CAMPAIN;
   std::function<void()> m_exitCallBack;

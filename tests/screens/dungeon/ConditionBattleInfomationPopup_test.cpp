@@ -58,6 +58,10 @@ TEST_F(ConditionBattlePopupTest, EnemiesWithoutHpStayHiddenInTheirSlots) {
   EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false, false}));
   EXPECT_EQ(popup->m_titleText->Key(), "battle_title");
   EXPECT_EQ(popup->m_rewardList.size(), 1u);
+  // The description starts from its top at each opening.
+  popup->m_DescriptionScroll->set_vertical_normalized_position(0.0f);
+  Open(Mode::DUNGEON);
+  EXPECT_FLOAT_EQ(popup->m_DescriptionScroll->vertical_normalized_position(), 1.0f);
 }
 
 TEST_F(ConditionBattlePopupTest, ClosingDeclinesWithTheDungeonsToastOnlyInDungeonMode) {
