@@ -376,6 +376,8 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
     options.enterContent();
   } else if (options.enterCampaign) {
     options.enterCampaign();
+  } else if (options.maze && options.enterMaze) {
+    options.enterMaze();
   } else if (options.maze) {
     // The pending battle's enemies, as the move onto the square left them.
     MazeManager::Instance()->m_enemyBattleHeroList = MazeSide(options.enemies, options.level);

@@ -50,6 +50,11 @@ struct BattleOptions {
   // the enemies are `enemies` in their places. The finish goes through the labyrinth manager,
   // whose party then carries the HP and MP of the battle's text.
   bool maze = false;
+  // Given (with maze true): the press that leads into the labyrinth battle, run in the battle's
+  // world once the player and its heroes are set, in place of the direct entry (a road test
+  // enters the labyrinth against the game server of `gameServer` and presses the battle popup's
+  // start there, which must end in the set-up's labyrinth entry).
+  std::function<void()> enterMaze;
   // Labyrinth entry: the allies' carried HP and MP as the begin reply sends them.
   int32_t mazeAllyHp = 100000;
   int32_t mazeAllyMp = 0;
@@ -124,8 +129,9 @@ struct BattleOptions {
   std::function<void(const std::string& popup, const std::string& operation,
                      const BattleResultServices::FinishReply* reply)>
       showResult;
-  // Campaign and arena: run after the battle's last word (its result popup or box), before the
-  // run releases its world, with a step of one frame (a road test's return to the lobby).
+  // Campaign, arena, labyrinth and content entries: run after the battle's last word (its result
+  // popup or box), before the run releases its world, with a step of one frame (a road test's
+  // return to the lobby).
   std::function<void(const std::function<void()>& tick)> afterResult;
 };
 
