@@ -16,6 +16,7 @@
 #include "content/guild/GuildManager.h"
 #include "core/TimeManager.h"
 #include "screens/guild/war/GuildWarPopup.h"
+#include "screens/guild/war/GuildWarSelectPopups.h"
 #include "screens/heroes/troops/HeroTroopPopup_GuildWar.h"
 #include "screens/heroes/troops/TroopTemplates.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
@@ -280,6 +281,13 @@ TEST_F(GuildWarEditScreen, ATapOnAKindNeedsTheSidesCaptainOrTheMaster) {
       EXPECT_EQ(last.path, "/GuildWar/FormDetail");
       EXPECT_EQ(Field(last, "type"), "0");
       EXPECT_EQ(Field(last, "tableid"), std::to_string(cell->heroInfo->tableid));
+      // The kind's copies open in the selection popup on the tapped side.
+      world().tick();
+      auto* select = GuiManager::Instance()->Find<GuildWarEditSelectPlayerPopup>();
+      ASSERT_NE(select, nullptr);
+      EXPECT_TRUE(select->object().active_self());
+      EXPECT_EQ(select->eEditPosition, D::GuildWarPosition::Attacker);
+      EXPECT_EQ(select->heroInfo->tableid, cell->heroInfo->tableid);
     }
     GuiManager::Instance()->HideGuiBaseAll(true);
   }

@@ -313,11 +313,17 @@ TEST_F(GuildWarSelectScreen, TheOwnHeroesPopupShowsOnlyTheHeroesFoundAndTheirPow
     int32_t attack, defence;
     bool attackShown, defenceShown, noHero;
   } cases[] = {{0, 5, false, true, false}, {7, 8, false, false, true}, {5, 0, true, false, false}};
+  // The war screen's troop button asks the server for the own placed heroes.
+  auto* war = GuiManager::Instance()->Show<GuildWarPopup>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(war, nullptr);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.attack) + "/" + std::to_string(c.defence));
-    GuildHomeScreens::OpenByKey(
-        "GuildWarMyHeroPopup", "InitializePopup",
-        {engine::Value(int64_t{c.attack}), engine::Value(int64_t{c.defence})});
+    game_.answer(Area::GuildWar, Action::MyFormHero,
+                 Ok(R"("atkheroid":)" + std::to_string(c.attack) + R"(,"defheroid":)" +
+                    std::to_string(c.defence)));
+    war->OnClick_Troop();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(game_.requests().back().path, "/GuildWar/MyFormHero");
     world().tick();
     auto* popup = Shown<GuildWarMyHeroPopup>();
     ASSERT_NE(popup, nullptr);
