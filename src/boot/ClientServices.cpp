@@ -298,6 +298,10 @@ void Install() {
         Utils::ParseEnum(startType, TutorialStartType::None));
   };
   LobbySources::BeginLimitBreak = [] { TutorialManager::Instance()->BeginLimitBreak(); };
+  // The guild war screen's tutorial for the master and the captains.
+  GuildWarScreenHooks::BeginWarTutorial = [] {
+    TutorialManager::Instance()->BeginTutorial(TutorialStartType::JoinGuildWarByWarMemeber);
+  };
   CampaignServices::Install();
   VipServices::Install();
   GachaServices::Install();

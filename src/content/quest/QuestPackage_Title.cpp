@@ -18,6 +18,7 @@
 #include "tables/registry/Common.h"
 #include "tables/rewards/Helper_Reward.h"
 #include "tables/rewards/RewardEnvironment.h"
+#include "tables/rows/BattleStageTables.h"
 
 namespace {
 
