@@ -134,6 +134,7 @@
 #include "screens/lobby/NoticePopup.h"
 #include "screens/guild/home/GuildFieldWindows.h"
 #include "screens/guild/home/GuildScreenUi.h"
+#include "screens/quest/TriggerMissionEntity.h"
 #include "ui/popups/ServicePopups.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/widgets/CurrencyTopWindow.h"
@@ -560,6 +561,8 @@ void Install() {
   SceneChangeServices::Get().PveRankingIsBreakTime = [] {
     return PveRankingManager::Instance()->IsBreakTime().first;
   };
+  // The trigger mission row, and the lobby and cash shop windows its go-to opens.
+  TriggerMissionEntity::Register();
 }
 
 }  // namespace ClientServices

@@ -16,6 +16,7 @@
 #include "content/housing/HousingManager.h"
 #include "content/items/EnumParserManager.h"
 #include "content/quest/QuestManager.h"
+#include "content/quest/TriggerManager.h"
 #include "content/shop/CashShopManager.h"
 #include "content/worldboss/WorldBossManager.h"
 #include "core/ObjectPoolManager.h"
