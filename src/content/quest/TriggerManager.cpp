@@ -118,35 +118,29 @@ void TriggerManager::InitManager() {
 
 // ---- Rows ---------------------------------------------------------------------------------------
 
-const TriggerManager::Row* TriggerManager::FindData(TRIGGERS trigger) {
+const TriggerManager::Row* TriggerManager::FindFirst(
+    TRIGGERS trigger, const std::function<bool(const Row&)>& matches) {
   if (!m_grouped) InitManager();
   const auto found = m_triggerDatas.find(trigger);
   if (found == m_triggerDatas.end()) return nullptr;
   for (const RowRef& row : found->second) {
-    if (TriggerIsBlank(row->Main)) return row.get();
+    if (matches(*row)) return row.get();
   }
   return nullptr;
 }
 
+const TriggerManager::Row* TriggerManager::FindData(TRIGGERS trigger) {
+  return FindFirst(trigger, [](const Row& row) { return TriggerIsBlank(row.Main); });
+}
+
 const TriggerManager::Row* TriggerManager::FindData(TRIGGERS trigger, std::string_view main) {
-  if (!m_grouped) InitManager();
-  const auto found = m_triggerDatas.find(trigger);
-  if (found == m_triggerDatas.end()) return nullptr;
-  for (const RowRef& row : found->second) {
-    if (row->Main == main) return row.get();
-  }
-  return nullptr;
+  return FindFirst(trigger, [main](const Row& row) { return row.Main == main; });
 }
 
 const TriggerManager::Row* TriggerManager::FindData(TRIGGERS trigger, std::string_view main,
                                                     std::string_view sub) {
-  if (!m_grouped) InitManager();
-  const auto found = m_triggerDatas.find(trigger);
-  if (found == m_triggerDatas.end()) return nullptr;
-  for (const RowRef& row : found->second) {
-    if (row->Main == main && row->Sub == sub) return row.get();
-  }
-  return nullptr;
+  return FindFirst(trigger,
+                   [main, sub](const Row& row) { return row.Main == main && row.Sub == sub; });
 }
 
 const TriggerManager::Row* TriggerManager::GetTableData(

@@ -109,5 +109,8 @@ class TriggerManager : public Singleton::Component::SingletonComponent<TriggerMa
   void ReleaseInstance() override;
 
  private:
+  // The first row of the kind's group that matches.
+  const Row* FindFirst(TRIGGERS trigger, const std::function<bool(const Row&)>& matches);
+
   bool m_grouped = false;
 };

@@ -58,7 +58,8 @@ class TriggerRows : public testsupport::ClockWorld {
   }
   TriggerManager& Manager() {
     if (!built) {
-      EXPECT_TRUE(TableManager::Init(group).ok());
+      const engine::Result<void> init = TableManager::Init(group);
+      EXPECT_TRUE(init.ok()) << init.error().message;
       built = true;
       EXPECT_TRUE(TriggerManager::Instance()->Initialize());
     }
@@ -298,6 +299,7 @@ TEST_F(TriggerRows, TheManagerInstallsTheJudgesFactsAndRemovesThemWhenReleased) 
     row->Index = index;
     row->ChapterID = chapter;
     row->StageID = stage;
+    row->MappiontName = std::to_string(chapter) + "-" + std::to_string(stage);
   }
   Manager();
   EXPECT_TRUE(DefineEvent::IsClearTrigger("CAMPAIGN_CLEAR;3-5", 102, 0));

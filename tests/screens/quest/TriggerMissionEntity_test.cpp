@@ -67,7 +67,7 @@ class TriggerMissionRows : public uitest::LobbyServerTest {
       moves.push_back(std::string(engine::enum_name(dest)));
     };
     engine::SceneObject* canvas = &GuiManager::Instance()->frontCanvas->object();
-    engine::SceneObject* object = engine::TemplateRegistry::instantiate(TriggerMissionEntity::kRowTemplate, canvas);
+    engine::SceneObject* object = engine::instantiate(TriggerMissionEntity::kRowTemplate, canvas);
     ASSERT_NE(object, nullptr);
     object->set_name("Row");
     row = object->get_component<TriggerMissionEntity>();
