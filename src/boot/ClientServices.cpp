@@ -129,6 +129,7 @@
 #include "screens/shop/CashShopPurchasePopup.h"
 #include "screens/shop/SpecialSellerPopup.h"
 #include "content/shop/CashShopManager.h"
+#include "content/events/EventManager.h"
 #include "screens/lobby/ImageBannerPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "screens/lobby/NoticePopup.h"
@@ -144,6 +145,7 @@
 #include "ui/widgets/tooltips/TooltipTemplates.h"
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/GuiServices.h"
+#include "ui/service/RedDotManager.h"
 
 namespace {
 
@@ -563,6 +565,16 @@ void Install() {
   };
   // The trigger mission row, and the lobby and cash shop windows its go-to opens.
   TriggerMissionEntity::Register();
+  // The event manager: the account's login steps and attendance update, the day change and the
+  // rewards' pass points reach it; its event dots, the lobby's event entry and the chapter story
+  // popup's next chapter reach it from the screens.
+  EventManager::InstallHooks();
+  EventManager::Hooks().refreshEventRedDot = [] { RedDotManager::Refresh(RedDotType::EVENT); };
+  RedDotSources::EventReddot = [] { return EventManager::Instance()->IsReddot(); };
+  LobbySources::EventEnter = [](std::function<void()> then) {
+    EventManager::Instance()->Send_EventEnter(std::move(then));
+  };
+  ChapterStoryPopup::ShowUnlockAttend = [] { EventManager::OnShowUnlockAttendEvent.raise(); };
 }
 
 }  // namespace ClientServices
