@@ -176,6 +176,7 @@ void EventManager::CheckBattlePassExpire(std::function<void()> callBack) {
     Net().Send_BattlePassRefresh(
         true, Proto::ReqEventPassRefresh(Account().UserToken(), pass->eventid),
         [this, pass](Shared<Proto::ResEventPassRefresh> res) {
+          if (!res->pass) return;  // a reply without its pass changes nothing
           std::erase(*m_passPacketList, pass);
           AddPass(res->pass);
         });
@@ -302,7 +303,8 @@ void EventManager::Send_EventMissionEnter(std::function<void()> callBack) {
   Net().Send_EventMissionEnter(
       false, Proto::ReqMissionEnter(Account().UserToken()),
       [this, callBack = std::move(callBack)](Shared<Proto::ResMissionEnter> res) {
-        m_missionList = res->list ? res->list : MakeSharedList<Shared<D::SMission>>();
+        // A reply without its list changes nothing.
+        if (res->list) m_missionList = res->list;
         Call(callBack);
       },
       nullptr);

@@ -316,6 +316,13 @@ TEST_F(EventRequests, PassesRefreshWhenExpiredClaimStepsAndShowTheirDot) {
   EXPECT_EQ(events().FindPassRewardPacket(31)->state, 2);
   EXPECT_FALSE(events().CheckReddotPass(row));
 
+  // A refresh reply without its pass keeps the expired record.
+  events().FindPassPacket(9)->expire = At(1, 6);
+  Answer(Area::Event, Action::PassRefresh, "");
+  events().CheckBattlePassExpire(nullptr);
+  Done();
+  EXPECT_NE(events().FindPassPacket(9), nullptr);
+
   // Pass points of a reward list.
   EXPECT_EQ(EventManager::ParseSPoint(nullptr), nullptr);
   const RewardList none;
@@ -405,6 +412,11 @@ TEST_F(EventRequests, MissionsTakeAndExchangeAndTheirDotsReadTheScores) {
   Done();
   EXPECT_EQ(*record->exchanges, (std::vector<int32_t>{5}));
   EXPECT_TRUE(events().CheckShowMissionEvent(row));  // mission 21 is not taken
+  // An enter reply without its list keeps the records.
+  Answer(Area::Mission, Action::Enter, "");
+  events().Send_EventMissionEnter(nullptr);
+  Done();
+  EXPECT_EQ(events().FindMissionPacket(2), record);
 }
 
 TEST_F(EventRequests, LocalExtrasMatchTheirKeysAndExchangesCountDown) {
@@ -458,6 +470,83 @@ TEST_F(EventRequests, LocalExtrasMatchTheirKeysAndExchangesCountDown) {
   }
   EXPECT_FALSE(events().CheckReddotExchange(row));  // no uses left
   RewardEnvironment::Wallet = nullptr;
+}
+
+TEST_F(EventRequests, EveryCallSendsItsFields) {
+  Start();
+  auto reward = std::make_shared<D::SAttendReward>();
+  reward->rewardid = 70;
+  events().m_attendanceRewardPacketList->push_back(reward);
+  using Call = std::pair<Area, Action>;
+  for (const Call& call : {Call{Area::Mission, Action::Enter}, Call{Area::Mission, Action::Take},
+                           Call{Area::Mission, Action::Exchange}, Call{Area::Event, Action::PassReward},
+                           Call{Area::Event, Action::AttendReward}, Call{Area::Event, Action::Exchange}}) {
+    Answer(call.first, call.second, "");
+  }
+  EventManager& e = events();
+  const std::string token(nettest::kToken);
+  const contenttest::SentCall calls[] = {
+      {"/Mission/Enter", "GET", [&] { e.Send_EventMissionEnter(nullptr); }, {{"token", token}}},
+      {"/Mission/Take", "GET", [&] { e.Send_EventMissionTake(23, 2, 6, nullptr); },
+       {{"index", "23"}, {"token", token}}},
+      {"/Mission/Exchange", "GET", [&] { e.Send_EventMissionExchange(2, 5, nullptr); },
+       {{"index", "5"}, {"token", token}}},
+      {"/Event/PassReward", "GET", [&] { e.Send_BattlePassReward(31, nullptr); },
+       {{"index", "31"}, {"token", token}}},
+      {"/Event/AttendReward", "GET", [&] { e.Send_AttendanceReward(reward, nullptr); },
+       {{"rewardid", "70"}, {"token", token}}},
+      {"/Event/Exchange", "GET", [&] { e.Send_EventExchange(51, 3, 5, nullptr); },
+       {{"index", "51"}, {"count", "3"}, {"token", token}}},
+  };
+  contenttest::ExpectEachSent(game_, calls, [this] { Done(); });
+}
+
+TEST_F(EventRequests, TheChapterLockKeepsItsAttendanceOutUntilChapterTwoThenOpensItsPage) {
+  for (auto [name, value] : {std::pair{"Event.AttendanceChapterLock", "1"},
+                             std::pair{"Event.AttendanceChapterLockTypeEventId", "1"}}) {
+    auto row = AddRow(group->ConfigTable);
+    row->Name = name;
+    row->Value = value;
+  }
+  Event("ATTENDANCE", 1).EventPreset = 4;
+  auto a = AddRow(group->EventAttendanceTable);
+  a->index = 1, a->EventCheckID = 1, a->EventCheckDay = 7;
+  auto preset = AddRow(group->EventPresetTable);
+  preset->index = 4, preset->EventPageID = 40;
+  for (const char* prefab : {"", "AttendancePopup7Day"}) {
+    auto page = AddRow(group->EventPageTable);
+    page->index = prefab[0] ? 2 : 1, page->EventPageID = 40, page->EventPagePrefab = prefab;
+  }
+  Start();
+  Kinds opened;
+  EventManager::Hooks().openEventList = [&opened] { opened.push_back("list"); };
+  EventManager::Hooks().openEventPage = [&opened](const std::string& page,
+                                                 const TableData::TableData_Event& row) {
+    opened.push_back(page + " " + std::to_string(row.TypeEventID));
+  };
+  AccountManager::Instance()->UpdateCampaign(0, "1-5");
+  events().UpdateAttendData(MakeSharedList<Shared<D::SAttend>>({Attend(1, 1)}), nullptr);
+  events().RefreshInit();
+  EXPECT_TRUE(Listed().empty());
+  // The chapter story popup reports a next chapter: still chapter 1, nothing happens.
+  EventManager::OnShowUnlockAttendEvent.raise();
+  Done();
+  EXPECT_TRUE(opened.empty());
+  Answer(Area::Mission, Action::Enter, "");
+  AccountManager::Instance()->UpdateCampaign(0, "2-1");
+  EventManager::OnShowUnlockAttendEvent.raise();
+  Done();
+  EXPECT_EQ(Listed(), (Kinds{"ATTENDANCE 1"}));
+  EXPECT_TRUE(opened.empty());  // half a second later
+  world().run_seconds(0.6);
+  EXPECT_EQ(opened, (Kinds{"list", "AttendancePopup7Day 1"}));
+  // Chapter 3 opens nothing.
+  opened.clear();
+  AccountManager::Instance()->UpdateCampaign(0, "3-1");
+  EventManager::OnShowUnlockAttendEvent.raise();
+  Done();
+  world().run_seconds(0.6);
+  EXPECT_TRUE(opened.empty());
 }
 
 }  // namespace
