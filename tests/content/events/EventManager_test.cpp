@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "../RequestFixture.h"
+#include "account/AccountRequestHooks.h"
+#include "account/DailyChangeHooks.h"
 #include "content/quest/QuestManager.h"
+#include "core/Localize.h"
 #include "core/TimeManager.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
@@ -547,6 +550,68 @@ TEST_F(EventRequests, TheChapterLockKeepsItsAttendanceOutUntilChapterTwoThenOpen
   Done();
   world().run_seconds(0.6);
   EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(EventRequests, RemainingTimesCategoriesAndTheRedDotDispatchReadTheRunningList) {
+  Event("EXCHANGE", 5, "", "2024-03-01 12:00:30").CategoryType = "1st";
+  Event("QUEST", 7).CategoryType = "Normal";
+  Event("ATTENDANCE", 1);
+  auto a = AddRow(group->EventAttendanceTable);
+  a->index = 1, a->EventCheckID = 1, a->EventCheckDay = 3;
+  Start();
+  Localize::SetLookup([](std::string_view key, const std::vector<std::string>& params)
+                          -> std::optional<std::string> {
+    std::string text(key);
+    for (const std::string& p : params) text += " " + p;
+    return text;
+  });
+  events().m_eventDataList.clear();
+  events().AddEventData(5, EVENT_TYPE::EXCHANGE);
+  events().AddEventData(7, EVENT_TYPE::QUEST);
+  const auto endless = events().SetEventTime(7, EVENT_TYPE::QUEST);
+  ASSERT_TRUE(endless);
+  EXPECT_TRUE(endless->isKey);
+  EXPECT_EQ(endless->text, "event_common_time_endless");
+  const auto left = events().SetEventTime("normal", "sec", 5, EVENT_TYPE::EXCHANGE);
+  ASSERT_TRUE(left);
+  EXPECT_FALSE(left->isKey);
+  EXPECT_EQ(left->text.rfind("sec ", 0), 0u) << left->text;  // under a minute left
+  EXPECT_FALSE(events().SetEventTime(5, EVENT_TYPE::QUEST));
+  EXPECT_FALSE(events().SetEventTime(1, EVENT_TYPE::ATTENDANCE));  // not running
+  EXPECT_TRUE(events().IsProgressCategoryType("1ST"));
+  EXPECT_TRUE(events().IsProgressCategoryType("normal"));
+  EXPECT_FALSE(events().IsProgressCategoryType("Other"));
+  EXPECT_FALSE(events().IsExpire(*TableManager::Event::FindAll().front()));
+
+  // No running event has a dot, until an attendance reward waits.
+  EXPECT_FALSE(events().IsReddot());
+  auto reward = std::make_shared<D::SAttendReward>();
+  reward->index = 1;
+  events().UpdateAttendData(MakeSharedList<Shared<D::SAttend>>({Attend(1, 1)}),
+                            MakeSharedList<Shared<D::SAttendReward>>({reward}));
+  events().AddEventData(1, EVENT_TYPE::ATTENDANCE);
+  EXPECT_TRUE(events().IsReddot());
+  Localize::SetLookup(nullptr);
+}
+
+TEST_F(EventRequests, TheDailyAttendanceRefreshGoesOutWithinTenSecondsNotAtOnce) {
+  Start();
+  Answer(Area::Account, Action::UpdateAttend, R"("attends":[{"eventid":4,"accdays":2}])");
+  EventManager::InstallHooks();
+  const size_t before = game_.requests().size();
+  events().UpdateDailyChangeAttend();
+  EXPECT_EQ(game_.requests().size(), before);
+  world().run_seconds(10.5);
+  Done();
+  EXPECT_EQ(PathsSince(before), Kinds{"/Account/UpdateAttend"});
+  // The reply replaces the attendance records through the account's hook.
+  ASSERT_NE(events().FindAttendancePacket(4), nullptr);
+  EXPECT_EQ(events().FindAttendancePacket(4)->accdays, 2);
+  AccountRequestHooks::Events = nullptr;
+  AccountRequestHooks::EventRefresh = nullptr;
+  AccountRequestHooks::UpdateAttendData = nullptr;
+  DailyChangeHooks::UpdateDailyChangeAttend = nullptr;
+  RewardEnvironment::IncreasePassPoint = nullptr;
 }
 
 }  // namespace
