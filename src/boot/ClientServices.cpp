@@ -36,6 +36,7 @@
 #include "content/campaign/CampaignServices.h"
 #include "content/campaign/StageManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
+#include "content/events/EventManager.h"
 #include "content/gacha/GachaManager.h"
 #include "content/gacha/GachaServices.h"
 #include "content/heroes/HeroHooks.h"
@@ -129,6 +130,7 @@
 #include "screens/lobby/RedDotSources.h"
 #include "screens/mail/MailPopup.h"
 #include "screens/mercenary/MercenaryPopups.h"
+#include "screens/quest/TriggerMissionEntity.h"
 #include "screens/shop/CashShopBanner.h"
 #include "screens/shop/CashShopPackageItem.h"
 #include "screens/shop/CashShopPackageItemVariants.h"
@@ -140,6 +142,7 @@
 #include "screens/worldboss/WorldBossPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/popups/ServicePopups.h"
+#include "ui/service/RedDotManager.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/widgets/CurrencyTopWindow.h"
 #include "ui/widgets/ScreenOverlays.h"
@@ -183,7 +186,8 @@ bool OpenCampaignWindow(const std::string& line) {
     return true;
   }
   // The return from a tower battle: the selected tower's floor screen.
-  if (words[0] == "StagetowerManager::OpenTowerPopup" && words.size() == 2 && words[1] == "direct") {
+  if (words[0] == "StagetowerManager::OpenTowerPopup" && words.size() == 2 &&
+      words[1] == "direct") {
     StagetowerManager::Instance()->OpenTowerPopup(true);
     return true;
   }
@@ -239,8 +243,11 @@ bool OpenMazeWindow(const std::string& line) {
 namespace ClientServices {
 
 void Install() {
-  AssetBundleManager::AssetDirectMode = DefineManager::AssetMode == DefineManager::ASSET_MODE::ASSET_DIRECT;
-  AssetBundleManager::BaseDownloadURLSource = [] { return GameServer::URL[GameServer::URL_BUNDLE]; };
+  AssetBundleManager::AssetDirectMode =
+      DefineManager::AssetMode == DefineManager::ASSET_MODE::ASSET_DIRECT;
+  AssetBundleManager::BaseDownloadURLSource = [] {
+    return GameServer::URL[GameServer::URL_BUNDLE];
+  };
   GameRestart::SetHandler([] { GameSceneManager::Instance()->GotoRestart(); });
   // The guest id the gate reply takes when it asks for no random one: the device's identifier
   // from the platform services (none without them, and the gate makes a random id).
@@ -333,7 +340,8 @@ void Install() {
     GameSceneManager::GotoBattleScene(!noLoadingPage);
   };
   BattleSetupServices::ShowToast = [](const std::string& key) {
-    if (!GuiManager::IsQuitting()) GuiManager::Instance()->ShowToastMessage(Localize::TextOrKey(key), 2.0f);
+    if (!GuiManager::IsQuitting())
+      GuiManager::Instance()->ShowToastMessage(Localize::TextOrKey(key), 2.0f);
   };
   HeroTroopPopup_New::InstallServices();
   HeroPromoteScreens::InstallHooks();
@@ -344,8 +352,8 @@ void Install() {
   };
   StatusEnvironment::TotalPowerHero = [](const Shared<ZKShare::Define::SHero>& hero,
                                          const ZKShare::Define::SStatBonus& bonus, int32_t offset) {
-    return Helper_Hero::GetTotalPowerHero(hero, std::make_shared<ZKShare::Define::SStatBonus>(bonus),
-                                          offset);
+    return Helper_Hero::GetTotalPowerHero(
+        hero, std::make_shared<ZKShare::Define::SStatBonus>(bonus), offset);
   };
   // The login's top five for the resonance: the first five of the re-sorted roster.
   AccountRequestHooks::ResonanceMost = [] {
@@ -370,7 +378,8 @@ void Install() {
   TermsPopup::Register();
   RegionSelectPopup::Register();
   MainUserWindow::Register();
-  // The lending popups, and the lend-request flag and rented heroes the red dots and hero slots read.
+  // The lending popups, and the lend-request flag and rented heroes the red dots and hero slots
+  // read.
   MercenaryScreens::Register();
   RewardPopup::Register();
   // The bag and the item popups its slots open by kind.
@@ -402,7 +411,9 @@ void Install() {
   GachaPercentPopup::Register();
   GachaShopPopup::Register();
   LobbySources::OpenGachaShop = [] { GachaManager::Instance()->OpenGachaShop(false); };
-  RedDotSources::GachaPriceCount = [](int32_t count) { return GachaManager::IsPossiblePriceCount(count); };
+  RedDotSources::GachaPriceCount = [](int32_t count) {
+    return GachaManager::IsPossiblePriceCount(count);
+  };
   RedDotSources::WorldBossMissionReddot = [](int32_t index) {
     return WorldBossManager::Instance()->IsMissionReddot(index);
   };
@@ -500,10 +511,13 @@ void Install() {
     ServiceManager::Instance()->SetImageBannerList(std::move(banners));
     ServiceManager::Instance()->SetNoticeList(std::move(notices));
   };
-  AccountRequestHooks::NoticeNew = [](bool unread) { ServiceManager::Instance()->SetNewNotice(unread); };
+  AccountRequestHooks::NoticeNew = [](bool unread) {
+    ServiceManager::Instance()->SetNewNotice(unread);
+  };
   static ClientInGameServices inGame;
   InGameServices::Installed = &inGame;
-  // The battle units' and cut-ins' templates and what the battle scene's initializer asks above the battle.
+  // The battle units' and cut-ins' templates and what the battle scene's initializer asks above the
+  // battle.
   UnitStatusBar::InstallOnUnitTemplates();
   BattleHudTemplates::Register();
   TroopTemplates::Register();
@@ -521,7 +535,9 @@ void Install() {
   OptionManager::OnEventChangeTouchEffect.remove(touchOption);
   touchOption =
       OptionManager::OnEventChangeTouchEffect.add(&TouchEffectWindow::HandlerTouchEffectView);
-  BattleSetupServices::SetPveClearGrade = [](int32_t grade) { ResultPopup_PveRanking::ClearGrade = grade; };
+  BattleSetupServices::SetPveClearGrade = [](int32_t grade) {
+    ResultPopup_PveRanking::ClearGrade = grade;
+  };
   TroopEditorServices::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
   TroopEditorServices::GotoMazeScene = [] { GameSceneManager::GotoMazeScene(); };
   TroopEditorServices::GotoDungeonScene = [](int32_t dungeonID) {
@@ -563,7 +579,8 @@ void Install() {
   LoadTaskManager::OnEventBeginLoad.remove(cameraOnLoad);
   cameraOnLoad = LoadTaskManager::OnEventBeginLoad.add([] {
     if (MainCameraManager::IsQuitting()) return;
-    if (auto* camera = engine::find_object_of_type<MainCameraManager>(true)) camera->HandlerActiveCamera();
+    if (auto* camera = engine::find_object_of_type<MainCameraManager>(true))
+      camera->HandlerActiveCamera();
   });
   // The guild's home and membership windows, which the guild manager reaches through its UI.
   GuildScreenUi::Install();
@@ -613,6 +630,18 @@ void Install() {
   SceneChangeServices::Get().PveRankingIsBreakTime = [] {
     return PveRankingManager::Instance()->IsBreakTime().first;
   };
+  // The trigger mission row, and the lobby and cash shop windows its go-to opens.
+  TriggerMissionEntity::Register();
+  // The event manager: the account's login steps and attendance update, the day change and the
+  // rewards' pass points reach it; its event dots, the lobby's event entry and the chapter story
+  // popup's next chapter reach it from the screens.
+  EventManager::InstallHooks();
+  EventManager::Hooks().refreshEventRedDot = [] { RedDotManager::Refresh(RedDotType::EVENT); };
+  RedDotSources::EventReddot = [] { return EventManager::Instance()->IsReddot(); };
+  LobbySources::EventEnter = [](std::function<void()> then) {
+    EventManager::Instance()->Send_EventEnter(std::move(then));
+  };
+  ChapterStoryPopup::ShowUnlockAttend = [] { EventManager::OnShowUnlockAttendEvent.raise(); };
 }
 
 }  // namespace ClientServices

@@ -16,6 +16,7 @@
 #include "content/housing/HousingManager.h"
 #include "content/items/EnumParserManager.h"
 #include "content/quest/QuestManager.h"
+#include "content/quest/TriggerManager.h"
 #include "content/quest/tutorial/TutorialManager.h"
 #include "content/shop/CashShopManager.h"
 #include "content/worldboss/WorldBossManager.h"
@@ -26,20 +27,21 @@
 #include "localization/LocalizeManager.h"
 #include "model/DataStorage/Manager.h"
 #include "model/DataStorage/Option_Game.h"
+#include "screens/lobby/DialogManager.h"
 #include "tables/BalanceManager.h"
 #include "tables/GameDataManager.h"
 #include "tables/SkeletalAnimData.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/UIScreenEffect.h"
-#include "screens/lobby/DialogManager.h"
 
 namespace {
 
 template <class M>
 bool Start(bool& ok) {
   if (!ok) return false;
-  if (LoadTask_LoginProcess::OnManagerStart) LoadTask_LoginProcess::OnManagerStart(engine::type_name<M>());
+  if (LoadTask_LoginProcess::OnManagerStart)
+    LoadTask_LoginProcess::OnManagerStart(engine::type_name<M>());
   ok = M::Instance()->Initialize();
   if (!ok) engine::log::error("post-login load: " + engine::type_name<M>() + " failed to start");
   return ok;

@@ -15,7 +15,6 @@
   };
 
 ZK_LOBBY_MANAGER(ContentShopManager)
-ZK_LOBBY_MANAGER(TriggerManager)
 // Signs nothing yet: no call reaches it.
 ZK_LOBBY_MANAGER(AuthManager)
 

@@ -51,15 +51,15 @@ void DungeonManager::DataFault(std::string_view what) {
 // ---- Lifecycle ----------------------------------------------------------------------------------
 
 bool DungeonManager::InitInstance() {
-  DefineEvent::DungeonPercents() = {
-      [this](int32_t id) { return GetDungeonProgressPercent(id, false); },
-      [this](int32_t id) { return FindRewardPercent(id); }};
+  DefineEvent::Hooks().progress = [this](int32_t id) { return GetDungeonProgressPercent(id, false); };
+  DefineEvent::Hooks().conditionReward = [this](int32_t id) { return FindRewardPercent(id); };
   Init();
   return true;
 }
 
 void DungeonManager::ReleaseInstance() {
-  DefineEvent::DungeonPercents() = {};
+  DefineEvent::Hooks().progress = nullptr;
+  DefineEvent::Hooks().conditionReward = nullptr;
   OnChangeProgressPercent.clear();
 }
 

@@ -1,52 +1,247 @@
 #pragma once
-// The events' state as battles read it: whether the prepared guild-hunt battle is the event boss,
-// the current event boss and its begin request. The event screens and timers build on it.
+// The events that run now and the player's event records. The running list holds the event rows
+// of the running events in a fixed order (attendance, missions, passes, boss, completion,
+// roulette, exchange, first-purchase offers, quests), rebuilt when the player enters the events
+// and at login; each event leaves the list when its end is reached, announced by OnExpireEvent.
+// The manager also holds the pass, attendance, mission and exchange records with their calls, the
+// local currency extras running events attach to ordinary progress, the purchase history behind
+// the first-purchase offers, and answers the red dot of each event.
+//
+// The windows it opens (the event list and a page for the attendance chapter lock) and the event
+// red dots are the screens'; they come through EventHooks, which the event screens install.
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/Singleton.h"
+#include "engine/base/datetime.h"
 #include "engine/base/shared.h"
+#include "engine/core/sequence.h"
+#include "engine/core/signal.h"
+#include "model/content/events/DefineEvent.h"
+#include "model/content/events/TriggerData.h"
+#include "model/content/shop/DefineCashShop.h"
 #include "model/define/ContentRecords.h"
 #include "model/define/HeroRecords.h"
 #include "net/protocol/EventRecords.h"
+#include "tables/rewards/Rewards.h"
 #include "tables/rows/EventBossTables.h"
+#include "tables/rows/EventMissionTables.h"
+#include "tables/rows/EventTables.h"
 
-class EventManager : public Singleton::Data::SingletonData<EventManager> {
+// What the event manager asks of the screens; an unset entry does nothing.
+struct EventHooks {
+  // RedDotManager::Refresh of the EVENT dots.
+  std::function<void()> refreshEventRedDot;
+  // The event list popup on the Front layer, initialized.
+  std::function<void()> openEventList;
+  // The page popup of that name on the Front layer, initialized with the event row.
+  std::function<void(const std::string& page, const TableData::TableData_Event& row)> openEventPage;
+};
+
+class EventManager : public Singleton::Component::SingletonComponent<EventManager> {
  public:
+  using Row = TableData::TableData_Event;
+  using RowRef = Shared<const Row>;
+  using EVENT_TYPE = DefineEvent::EVENT_TYPE;
+
+  static EventHooks& Hooks();
+  // The account's login steps, its attendance update, the daily reset and the reward helpers'
+  // pass points reach the manager through these hooks; start-up installs them.
+  static void InstallHooks();
+
+  // The configuration names of the attendance chapter lock.
+  static constexpr std::string_view kChapterLockConfig = "Event.AttendanceChapterLock";
+  static constexpr std::string_view kChapterLockTypeConfig = "Event.AttendanceChapterLockTypeEventId";
+  static constexpr const char* kEndlessKey = "event_common_time_endless";
+
+  // Raised after a purchase changed the first-purchase offers.
+  static inline engine::Signal<> OnRefreshBuyInapp;
+  // Raised with the row the expiry removed from the running list.
+  static inline engine::Signal<const Row&> OnExpireEvent;
+  // Raised by the chapter story popup after its next-chapter request succeeded.
+  static inline engine::Signal<> OnShowUnlockAttendEvent;
+
+  // ---- The running list ----
+  std::vector<RowRef> m_eventDataList;
+  std::vector<int32_t> m_showEventIDList;
+  SharedList<std::string> m_buyStoreHistory = MakeSharedList<std::string>();
+  SharedList<std::string> m_buyHistory = MakeSharedList<std::string>();
+  engine::SequenceSlot m_refreshSequence;
+
+  // The login refresh: passes checked, the list rebuilt without the quest step, the local
+  // currency records rebuilt, the purchase handler subscribed once, the chapter lock bound when
+  // the configuration asks for it.
+  void RefreshInit();
+  // Mission/Enter, then the list rebuilt in its fixed order, Quest/Enter when the quest step
+  // added an event, then the expiry sequence restarted and the callback. A failed call stops the
+  // rebuild: no sequence, no callback.
+  void Send_EventEnter(std::function<void()> callBack);
+  const std::vector<RowRef>& GetEventDataList() const { return m_eventDataList; }
+  // The event's end has passed; never for an event without end.
+  bool IsExpire(const Row& eventTable) const;
+
+  // The remaining time of the first running event of that type id and kind: the endless key
+  // (isKey) for an event without end, else the text left until its end; none when no running
+  // event matches.
+  struct EventTime {
+    std::string text;
+    bool isKey = false;
+  };
+  std::optional<EventTime> SetEventTime(int32_t typeEventID, EVENT_TYPE eventType);
+  std::optional<EventTime> SetEventTime(std::string_view normalKey, std::string_view secKey,
+                                        int32_t typeEventID, EVENT_TYPE eventType);
+  // A running event's category, upper-cased, is `category` upper-cased.
+  bool IsProgressCategoryType(std::string_view category) const;
+
+  // Any running event has a red dot; the red dot of one event by its kind.
+  bool IsReddot();
+  bool IsReddot(const Row& tableDataEvent);
+
+  void SetBuyInAppFirst(SharedList<std::string> firsts, SharedList<std::string> stores);
+  // A purchase: its key recorded, the offers removed and re-added at the end, OnRefreshBuyInapp.
+  void AddPurchaseHistory(const std::string& key);
+
+  // The expiry sequence: waits for the earliest end among the running events (plus one second of
+  // real time), removes that event, announces it and starts again.
+  void PlayExpireSequence();
+  // The end of a running event for the expiry; none when it has none (an event without end, a
+  // mission or pass without record).
+  std::optional<engine::DateTime> ExpireTimeOf(const Row& row) const;
+  // The running event that ends first after `now` and the seconds until then; on equal ends the
+  // earlier in the list; events already past their end are never chosen.
+  std::optional<std::pair<RowRef, double>> NextExpiry(engine::DateTime now) const;
+
+  // The attendance chapter lock.
+  void BindEventAttendance();
+  void RemoveEventAttendance();
+  void HandleNextChapter();
+
+  // ---- Rebuild steps ----
+  void AddEventData(int32_t typeEventID, EVENT_TYPE eventType);
+  void AddEventData(RowRef addEvent);
+  void AddEventDataByPass(int32_t typeEventId);
+  // Adds every event of the kind running by date; true when the list grew.
+  bool AddEventData_DateTime(EVENT_TYPE eventType);
+  void InitBuyInApp();
+  static bool IsBuyHistory(const std::string& packageID, DefineCashShop::CashShopTabType tab);
+  void AddEventAttendance();
+  void AddEventMission();
+  void AddEventPass();
+
+  // ---- Passes ----
+  std::vector<Shared<const TableData::TableData_Eventpass>> m_passDataList;
+  std::vector<Shared<const TableData::TableData_Eventpassreward>> m_passRewardDataList;
+  std::vector<Shared<const TableData::TableData_Eventcurrencylocal>> m_eventCurrencyLocal;
+  SharedList<Shared<ZKShare::Define::SPass>> m_passPacketList =
+      MakeSharedList<Shared<ZKShare::Define::SPass>>();
+  SharedList<Shared<ZKShare::Define::SPassReward>> m_passRewardPacketList =
+      MakeSharedList<Shared<ZKShare::Define::SPassReward>>();
+
+  void InitBattlePassData();
+  const TableData::TableData_Eventpass* FindPassData(int32_t eventId) const;
+  Shared<ZKShare::Define::SPass> FindPassPacket(int32_t eventId) const;
+  Shared<ZKShare::Define::SPassReward> FindPassRewardPacket(int32_t rewardTableIndex) const;
+  const std::vector<Shared<const TableData::TableData_Eventpassreward>>& GetPassDataList() const {
+    return m_passRewardDataList;
+  }
+  void SetPassRewardPacketList(SharedList<Shared<ZKShare::Define::SPassReward>> list);
+  // Appends the pass and adds its event to the running list.
+  void AddPass(Shared<ZKShare::Define::SPass> pass);
+  // A premium pass bought; an id below 1 or a pass the player lacks changes nothing.
+  void SetPassPremium(int32_t eventId);
+  void IncreasePassPoint(const SharedList<Shared<ZKShare::Define::SPassPoint>>& points);
+  void IncreasePassPoint(const ZKShare::Define::SPassPoint& point);
+  void SetPassPoint(const ZKShare::Define::SPassPoint& point);
+  // The pass points of a reward list: nothing for no or an empty list, else one entry per pass
+  // experience reward.
+  static SharedList<Shared<ZKShare::Define::SPassPoint>> ParseSPoint(const RewardList* rewardList);
+  SharedList<Shared<ZKShare::Define::SPassPoint>> GetMazeClearFloorRewardBySPass(int32_t floor);
+  std::vector<std::pair<std::string, int32_t>> GetPassIdleRewardData() const;
+  // Event/PassRefresh for every expired pass, then the callback at once.
+  void CheckBattlePassExpire(std::function<void()> callBack);
+  void Send_BattlePassReward(int32_t passRewardIndex, std::function<void()> callBack);
+  bool CheckReddotPass(const Row& tableDataEvent) const;
+
+  // ---- Attendance ----
+  std::vector<Shared<const TableData::TableData_Eventattendance>> m_attendanceDataList;
+  SharedList<Shared<ZKShare::Define::SAttend>> m_attendancePacketList =
+      MakeSharedList<Shared<ZKShare::Define::SAttend>>();
+  SharedList<Shared<ZKShare::Define::SAttendReward>> m_attendanceRewardPacketList =
+      MakeSharedList<Shared<ZKShare::Define::SAttendReward>>();
+
+  void InitAttendanceData();
+  const std::vector<Shared<const TableData::TableData_Eventattendance>>& GetAttendanceDataList()
+      const {
+    return m_attendanceDataList;
+  }
+  void UpdateAttendData(SharedList<Shared<ZKShare::Define::SAttend>> attends,
+                        SharedList<Shared<ZKShare::Define::SAttendReward>> attendRewards);
+  void SetAttendanceRewardPacketList(
+      SharedList<Shared<ZKShare::Define::SAttendReward>> attendanceRewardPacketList);
+  Shared<ZKShare::Define::SAttend> FindAttendancePacket(int32_t typeEventID) const;
+  Shared<ZKShare::Define::SAttendReward> FindAttendRewardPacket(int32_t index) const;
+  // A reward waits, or days remain; an event without its attendance record is not shown.
+  bool CheckShowAttendanceEvent(const Row& tableDataEvent) const;
+  bool CheckReddotAttendance(const Row& tableDataEvent) const;
+  void Send_AttendanceReward(Shared<ZKShare::Define::SAttendReward> attendReward,
+                             std::function<void()> callBack);
+  // The daily refresh: the attendance update after a uniform 0-10 s of game time.
+  void UpdateDailyChangeAttend();
+
+  // ---- Missions and event quests ----
+  std::vector<Shared<const TableData::TableData_Eventmission>> m_eventMissionDataList;
+  // The parsed trigger of each mission row, in the same order.
+  std::vector<DefineEvent::TriggerData> m_eventMissionTriggers;
+  SharedList<Shared<ZKShare::Define::SMission>> m_missionList =
+      MakeSharedList<Shared<ZKShare::Define::SMission>>();
+
+  void InitEvnetMission();
+  const std::vector<Shared<const TableData::TableData_Eventmission>>& GetEventMissionData() const {
+    return m_eventMissionDataList;
+  }
+  Shared<ZKShare::Define::SMission> FindMissionPacket(int32_t typeEventID) const;
+  void Send_EventMissionEnter(std::function<void()> callBack);
+  void Send_EventMissionTake(int32_t missionIndex, int32_t eventMissionID, int32_t missionPoint,
+                             std::function<void()> callBack);
+  void Send_EventMissionExchange(int32_t missionId, int32_t pointIndex,
+                                 std::function<void()> callBack);
+  bool CheckShowMissionEvent(const Row& tableDataEvent) const;
+  bool CheckReddotMission(const Row& tableDataEvent) const;
+  bool CheckReddotQuest(const Row& tableDataEvent) const;
+
+  // ---- Exchange and local currency extras ----
+  SharedList<Shared<ZKShare::Define::SEventExchange>> m_exchangeList =
+      MakeSharedList<Shared<ZKShare::Define::SEventExchange>>();
+  std::vector<DefineEvent::TriggerData> m_currencyLocalTriggerData;
+
+  void InitTrigger();
+  const DefineEvent::TriggerData* FindCurrencyLocalTriggerData(std::string_view trigger,
+                                                               std::string_view type,
+                                                               int32_t requireValue) const;
+  RewardList GetCurrencyLocalReward(std::string_view trigger) const;
+  RewardList GetDailyQuestClearReward(int32_t progressNumber) const;
+  RewardList GetWeeklyQuestClearReward(int32_t progressNumber) const;
+  RewardList GetMazeClearFloorReward(int32_t floor) const;
+  void SetExchangePacketList(SharedList<Shared<ZKShare::Define::SEventExchange>> list);
+  Shared<ZKShare::Define::SEventExchange> FindEventExchangePacket(int32_t index) const;
+  int32_t FindEventExchangeCount(int32_t index, int32_t defaultCount) const;
+  void Send_EventExchange(int32_t index, int32_t count, int32_t defaultLimitCount,
+                          std::function<void()> callBack);
+  bool CheckReddotExchange(const Row& tableDataEvent) const;
+
+  // ---- Event boss and roulette (their pages come later; no red dot until then) ----
   bool m_eventBossBattle = false;
   int32_t m_nCurrentBossIndex = 0;
-
+  int32_t m_rouletteFreeCount = 0;
   // The reward step of the current event boss's reward group for a total damage
   // (TableData::GetEventBossRewardStep); kept until the next call; none without steps.
   const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(int64_t damage);
-
-  // The passes the player holds; a campaign or tower finish that unlocks one adds it.
-  SharedList<Shared<ZKShare::Define::SPass>> m_passList =
-      MakeSharedList<Shared<ZKShare::Define::SPass>>();
-  void AddPass(Shared<ZKShare::Define::SPass> pass) {
-    if (pass) m_passList->push_back(std::move(pass));
-  }
-  // A premium pass bought: the held passes of that event become premium; an id below 1 (a package
-  // without a pass) changes nothing.
-  void SetPassPremium(int32_t eventId) {
-    if (eventId < 1) return;
-    for (const auto& pass : *m_passList) {
-      if (pass && pass->eventid == eventId) pass->premium = true;
-    }
-  }
-
-  // The event pass points granted for clearing a labyrinth floor; nothing when no event grants
-  // any. The event passes fill m_mazeClearFloorPassPoints by floor.
-  SharedList<Shared<ZKShare::Define::SPassPoint>> GetMazeClearFloorRewardBySPass(
-      int32_t floor) const {
-    auto found = m_mazeClearFloorPassPoints.find(floor);
-    return found == m_mazeClearFloorPassPoints.end() ? nullptr : found->second;
-  }
-  std::map<int32_t, SharedList<Shared<ZKShare::Define::SPassPoint>>> m_mazeClearFloorPassPoints;
-
   // Event/Begin with the current boss and the troop's hero-id text; the callback gets the reply.
   void Send_BossBegin(std::string heroids,
                       std::function<void(Shared<ServerProtocol::ResEventBegin>)> callback);
@@ -54,13 +249,26 @@ class EventManager : public Singleton::Data::SingletonData<EventManager> {
   // a failed request reaches no callback.
   void Send_BossReplay(std::string replayId,
                        std::function<void(Shared<ServerProtocol::ResEventReplay>)> callback);
+  bool CheckReddotEventBoss(const Row&) const { return false; }
+  bool CheckReddotRoullet(const Row&) const { return false; }
 
  protected:
-  Shared<const TableData::TableData_Eventbossreward> m_BossRewardStep;
+  void AwakeInstance() override {}
+  bool InitInstance() override;
+  void ReleaseInstance() override;
 
-  bool InitInstance() override { return true; }
-  void ReleaseInstance() override {
-    m_passList = MakeSharedList<Shared<ZKShare::Define::SPass>>();
-    m_mazeClearFloorPassPoints.clear();
-  }
+ private:
+  engine::Sequence CoUpdateExpireEvent();
+  engine::Sequence CoLateCallFunc(std::function<void()> callBack);
+  engine::Sequence CoOpenAttendancePopup();
+  engine::Sequence CoUpdateAttend(float wait);
+  // The rebuild of Send_EventEnter and RefreshInit after the mission records: true when the
+  // quest step ran and added an event.
+  bool RebuildEventList(bool withQuests);
+  void InitEventExchange() { AddEventData_DateTime(EVENT_TYPE::EXCHANGE); }
+
+  Shared<const TableData::TableData_Eventbossreward> m_BossRewardStep;
+  engine::Connection m_purchaseConnection;
+  engine::SequenceSlot m_attendSequence;
+  engine::SequenceSlot m_chapterLockSequence;
 };

@@ -117,7 +117,7 @@ std::string CashShopPackageItemGrowth::MissionDesc(const DefineEvent::TriggerDat
   for (const auto& row : TableManager::TriggerData::FindAll()) {
     if (!row || engine::to_upper_ascii(row->Trigger) != kind) continue;
     const std::string& key = TableData::TriggerDescKey(*row, trigger.isGte);
-    const std::string dest = std::to_string(trigger.GetTriggerDestPoint());
+    const std::string dest = std::to_string(trigger.GetTriggerDestPoint(0));
     return Localize::Text(key, {dest}).value_or(key);
   }
   return {};
@@ -148,7 +148,7 @@ void CashShopPackageItemGrowth::InitializePackageItem(
 }
 
 void CashShopPackageItemGrowth::SetScore() {
-  m_destScore = m_triggerData ? m_triggerData->GetTriggerDestPoint() : 0;
+  m_destScore = m_triggerData ? m_triggerData->GetTriggerDestPoint(0) : 0;
   LocalizeString* label = m_scoreText.get();
   if (!label) return;
   const int32_t score = m_growthRow ? m_growthRow->score : 0;

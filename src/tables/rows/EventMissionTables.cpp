@@ -1,6 +1,7 @@
 #include "tables/rows/EventMissionTables.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "tables/TableLoaderImpl.h"
 
@@ -27,3 +28,27 @@ bool IsPassStepOpen(const TableData_Eventpassreward& step, int64_t passPoints) {
 ZK_TABLES_EventMission(ZK_TABLE_DEFINE)
 
 }  // namespace TableData
+
+namespace DefineEvent {
+
+Shared<TableData::TableData_Event> ConvertTableDataEventByPass(
+    const TableData::TableData_Eventpass* dataPass) {
+  if (!dataPass) return nullptr;
+  auto row = std::make_shared<TableData::TableData_Event>();
+  row->EventID = dataPass->EventID;
+  row->TypeEventID = dataPass->EventID;
+  row->EventName = dataPass->PassName;
+  row->EventType = "PASS";
+  row->EventStartDate.clear();
+  row->EventEndDate.clear();
+  row->EventTimeSectionID = 0;
+  row->EventPreset = dataPass->EventPreset;
+  row->CategoryType = dataPass->CategoryType;
+  row->EventListShow = dataPass->EventListShow;
+  row->SubMenuShow = dataPass->SubMenuShow;
+  row->SubMenuEventKey = dataPass->SubMenuEventTitle;
+  row->ContentsID = dataPass->ContentsID;
+  return row;
+}
+
+}  // namespace DefineEvent

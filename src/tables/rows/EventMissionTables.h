@@ -61,6 +61,17 @@ bool IsPassStepOpen(const TableData_Eventpassreward& step, int64_t passPoints);
 
 }  // namespace TableData
 
+namespace DefineEvent {
+
+// An event row standing for a pass: `EventID` and `TypeEventID` the pass's `EventID`, the name,
+// preset, category, list and sub-menu flags, sub-menu title and content from the pass row,
+// `EventType` "PASS", no dates; the other columns as in an empty row. A new row on every call;
+// nothing for no pass.
+Shared<TableData::TableData_Event> ConvertTableDataEventByPass(
+    const TableData::TableData_Eventpass* dataPass);
+
+}  // namespace DefineEvent
+
 #define ZK_TABLES_EventMission(X)                                                                  \
   X(EventMission) X(EventMissionPoint) X(EventPass) X(EventPassReward) X(EventQuest)               \
   X(EventQuestGroup)

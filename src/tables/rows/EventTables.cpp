@@ -5,6 +5,7 @@
 
 #include "core/Utils.h"
 #include "engine/base/strings.h"
+#include "model/content/events/TriggerData.h"
 #include "tables/TableLoaderImpl.h"
 
 namespace TableData {
@@ -65,3 +66,11 @@ bool IsAttendanceForGroup(const TableData_Eventattendance& row, int32_t attendan
 ZK_TABLES_Event(ZK_TABLE_DEFINE)
 
 }  // namespace TableData
+
+namespace DefineEvent {
+
+TriggerData::TriggerData(const TableData::TableData_Eventcurrencylocal& currencyLocal) {
+  Init(currencyLocal.Trigger, currencyLocal.Type, currencyLocal.EventID, currencyLocal.index, {});
+}
+
+}  // namespace DefineEvent

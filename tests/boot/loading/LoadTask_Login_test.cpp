@@ -20,6 +20,7 @@
 #include "content/events/EventManager.h"
 #include "content/guild/GuildManager.h"
 #include "content/items/EnumParserManager.h"
+#include "content/quest/TriggerManager.h"
 #include "content/worldboss/WorldBossManager.h"
 #include "core/Singleton.h"
 #include "engine/assets/resources.h"
@@ -97,7 +98,8 @@ TEST_F(LoginProcessTest, TheLoadStartsTheManagersTheClientReads) {
   EXPECT_EQ(DungeonManager::ExistingInstance(), nullptr);
   const std::vector<std::string> names = StartManagers();
   ExpectTheLoadStartedTheOneComponent<MazeManager>(names);
-  ExpectTheLoadStartedTheOneInstance<EventManager>(names);
+  ExpectTheLoadStartedTheOneComponent<EventManager>(names);
+  ExpectTheLoadStartedTheOneComponent<TriggerManager>(names);
   ExpectTheLoadStartedTheOneInstance<GuildManager>(names);
   ExpectTheLoadStartedTheOneInstance<DungeonManager>(names);
   ExpectTheLoadStartedTheOneInstance<WorldBossManager>(names);

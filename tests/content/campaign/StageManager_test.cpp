@@ -361,7 +361,7 @@ TEST_F(Campaign, AFinishAppliesItsReplyInOrder) {
     ItemManager::Instance()->SetItemList(nullptr);
     AccountManager::Instance()->UpdateSAsset(std::make_shared<D::SCurrency>());
     AccountManager::Instance()->GetCurrency()->gold = 500;
-    EventManager::Instance()->m_passList->clear();
+    EventManager::Instance()->m_passPacketList->clear();
     MercenaryManager::Instance()->UseMercenary.campaign = 0;
     trace.clear();
     Answer(c.difficult == StageDifficult::Hard ? Area::HardCampaign : Area::Campaign,
@@ -382,7 +382,7 @@ TEST_F(Campaign, AFinishAppliesItsReplyInOrder) {
     EXPECT_EQ(account().Gold(), c.gold);
     EXPECT_EQ(ItemManager::Instance()->GetItemAmount(1), c.items);
     EXPECT_EQ(ItemManager::Instance()->GetItemAmount(2), c.items == 0 ? 0 : 2);
-    EXPECT_EQ(EventManager::Instance()->m_passList->size(), c.passes);
+    EXPECT_EQ(EventManager::Instance()->m_passPacketList->size(), c.passes);
     EXPECT_EQ(MercenaryManager::Instance()->UseMercenary.campaign, 4);
     EXPECT_EQ(stages().IsAnotherChapter(), c.another);
   }

@@ -100,12 +100,13 @@ TEST(DungeonTriggers, TheDungeonKindsCompareTheInstalledPercents) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.trigger << " " << c.progress << " " << c.reward);
-    DefineEvent::DungeonPercents() = {[&c](int32_t id) { return id == 1 ? c.progress : 0.0f; },
-                                      [&c](int32_t id) { return id == 1 ? c.reward : 0.0f; }};
+    DefineEvent::Hooks().progress = [&c](int32_t id) { return id == 1 ? c.progress : 0.0f; };
+    DefineEvent::Hooks().conditionReward = [&c](int32_t id) { return id == 1 ? c.reward : 0.0f; };
     EXPECT_EQ(DefineEvent::TriggerData(c.trigger, {}).IsClearTriggerClientSelf(), c.met);
   }
   // Without installed percents every dungeon reads 0.
-  DefineEvent::DungeonPercents() = {};
+  DefineEvent::Hooks().progress = nullptr;
+  DefineEvent::Hooks().conditionReward = nullptr;
   EXPECT_TRUE(DefineEvent::TriggerData("DUNGEONENTER;1;First", {}).IsClearTriggerClientSelf());
   EXPECT_FALSE(DefineEvent::TriggerData("DUNGEONPROGRESS;1;1", {}).IsClearTriggerClientSelf());
 }

@@ -53,14 +53,15 @@ ZK_FUZZ_TARGET(dungeon_texts) {
     case 3: {
       const float progress = static_cast<float>((picked.selector >> 3) % 4) * 40.0f;
       const float reward = static_cast<float>((picked.selector >> 5) % 4) * 40.0f;
-      DefineEvent::DungeonPercents() = {[progress](int32_t) { return progress; },
-                                        [reward](int32_t) { return reward; }};
+      DefineEvent::Hooks().progress = [progress](int32_t) { return progress; };
+      DefineEvent::Hooks().conditionReward = [reward](int32_t) { return reward; };
       const DefineEvent::TriggerData trigger(text, {});
       (void)DefineEvent::IsClearTriggerByClient(trigger);
       const DefineDungeon::DungeonUnlockNeeds needs = DefineDungeon::ReadUnlockNeeds(text, text);
       ZK_FUZZ_CHECK(!text.empty() || needs.stage == "1-1");
       ZK_FUZZ_CHECK(!needs.percentFault || needs.percent == 0);
-      DefineEvent::DungeonPercents() = {};
+      DefineEvent::Hooks().progress = nullptr;
+      DefineEvent::Hooks().conditionReward = nullptr;
       if (const auto condition = DefineDungeon::ReadOpenCondition(text)) {
         ZK_FUZZ_CHECK(condition->key.rfind("ui_localize_dungeon_reward_condition_", 0) == 0);
         ZK_FUZZ_CHECK(condition->params.size() == (condition->addsBuff ? 2u : 1u));

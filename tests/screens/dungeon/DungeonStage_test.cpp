@@ -44,7 +44,7 @@ class DungeonStageTest : public DungeonScreenTest {
     DungeonSceneHooks::GotoDungeonScene = nullptr;
     DungeonSceneHooks::GotoMainScene = nullptr;
     DungeonSceneHooks::IsDungeonScene = nullptr;
-    DefineEvent::ClientTriggerJudge = nullptr;
+    DefineEvent::Hooks().currentNormalStage = nullptr;
     DungeonScreenTest::TearDown();
   }
   DungeonStageInfoPopup* OpenInfo(int32_t id) {
@@ -109,10 +109,11 @@ TEST(DungeonStageRulesTest, FirstRowProgressTextAndUnlockNeeds) {
 }
 
 TEST_F(DungeonStageTest, RowsLockByTheClientsJudgementThenByTheTruncatedBestPercent) {
-  Row(2).Unlock1 = "STAGE_CLEAR;1-5";
+  Row(2).Unlock1 = "CAMPAIGN_CLEAR;1-5";
   Row(2).Unlock2 = "DUNGEONPROGRESS;1;100";
   EXPECT_TRUE(DungeonStageEntity::IsLocked(Row(2)));
-  DefineEvent::ClientTriggerJudge = [](const DefineEvent::TriggerData&) { return true; };
+  // The current stage 2-1 is past 1-5.
+  DefineEvent::Hooks().currentNormalStage = [] { return std::pair{2, 1}; };
   dungeon().m_dungeonBestProgressDic[1] = 99.9f;
   EXPECT_TRUE(DungeonStageEntity::IsLocked(Row(2)));
   dungeon().m_dungeonBestProgressDic[1] = 100.0f;

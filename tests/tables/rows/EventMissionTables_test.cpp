@@ -79,4 +79,37 @@ TEST(EventMissionTablesTest, PassStepsOpenAtTheirPoints) {
   }
 }
 
+TEST(EventMissionTablesTest, APassStandsAsAnEventRowOfKindPassWithoutDates) {
+  EXPECT_EQ(DefineEvent::ConvertTableDataEventByPass(nullptr), nullptr);
+  TableData::TableData_Eventpass pass;
+  pass.EventID = 41;
+  pass.PassName = "pass_name";
+  pass.CategoryType = "1st";
+  pass.EventPreset = 8;
+  pass.EventListShow = true;
+  pass.SubMenuShow = true;
+  pass.SubMenuEventTitle = "pass_menu";
+  pass.ContentsID = "BattlePass";
+  pass.TermDays = 30;
+  const auto row = DefineEvent::ConvertTableDataEventByPass(&pass);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->EventID, 41);
+  EXPECT_EQ(row->TypeEventID, 41);
+  EXPECT_EQ(row->EventName, "pass_name");
+  EXPECT_EQ(row->EventType, "PASS");
+  EXPECT_EQ(TableData::GetEventType(*row), DefineEvent::EVENT_TYPE::PASS);
+  EXPECT_EQ(row->EventStartDate, "");
+  EXPECT_EQ(row->EventEndDate, "");
+  EXPECT_EQ(row->EventTimeSectionID, 0);
+  EXPECT_EQ(row->EventPreset, 8);
+  EXPECT_EQ(row->CategoryType, "1st");
+  EXPECT_TRUE(row->EventListShow);
+  EXPECT_TRUE(row->SubMenuShow);
+  EXPECT_EQ(row->SubMenuEventKey, "pass_menu");
+  EXPECT_EQ(row->ContentsID, "BattlePass");
+  EXPECT_EQ(row->MissionEventBonusDay, 0);
+  // Every call makes its own row.
+  EXPECT_NE(DefineEvent::ConvertTableDataEventByPass(&pass), row);
+}
+
 }  // namespace

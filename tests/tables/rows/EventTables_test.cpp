@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "model/content/events/TriggerData.h"
 #include "tables/FakeCSVTableSource.h"
 #include "tables/rows/TableRowsTestSupport.h"
 
@@ -145,6 +146,28 @@ TEST(EventTablesTest, AttendanceGroups) {
     EXPECT_EQ(TableData::IsAttendanceForGroup(row, c.playerGroup), c.serves)
         << c.rowGroup << " for " << c.playerGroup;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EventTablesTest, ALocalCurrencyRowBuildsItsTriggerBoundToItsEvent) {
+  TableData::TableData_Eventcurrencylocal row;
+  row.index = 4;
+  row.Type = "QUEST";
+  row.EventID = 12;
+  row.Trigger = "MAZE_CLEAR;7F";
+  const DefineEvent::TriggerData trigger(row);
+  EXPECT_EQ(trigger.Index, 4);
+  EXPECT_EQ(trigger.TriggerType, "QUEST");
+  EXPECT_EQ(trigger.TriggerRequireValue, 12);
+  EXPECT_EQ(trigger.TriggerEnum, DefineEvent::TRIGGERS::MAZE_CLEAR);
+  EXPECT_TRUE(trigger.CheckTrigger("MAZE_CLEAR;7F", "QUEST", 12));
+  EXPECT_FALSE(trigger.CheckTrigger("MAZE_CLEAR;7F", "QUEST", 13));
+  // A negative event id accepts any event.
+  row.EventID = -1;
+  EXPECT_TRUE(DefineEvent::TriggerData(row).CheckTrigger("MAZE_CLEAR;7F", "QUEST", 13));
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 #pragma once
-// Definitions of the event system. For now: the kinds of an event, of a mission trigger, of an
-// event mission page state and of an event quest group, which the event and trigger cells of the
-// balance tables name.
+// Definitions of the event system: the kinds of an event, of a mission trigger, of an event
+// mission page state and of an event quest group, which the event and trigger cells of the
+// balance tables name, and the smaller kinds of the event pages (tab looks, exchange layouts,
+// passes). The conversion of a pass row into an event row lives with the pass table
+// (tables/rows/EventMissionTables.h).
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/base/enum.h"
 
 namespace DefineEvent {
+
+// The name of the priority category of the event list.
+inline constexpr std::string_view CATEGORY_1ST_KEY = "1st";
 
 // `NULL` is a macro in C++, so the members of that name are spelled NULL_; their name in texts
 // and keys stays "NULL", which is what the name tables hold.
@@ -63,5 +69,17 @@ ENGINE_ENUM(EVENT_MISSION_TYPE, int32_t, ZK_ENUM_DefineEvent_EVENT_MISSION_TYPE)
 // exchanged for accumulated points.
 #define ZK_ENUM_DefineEvent_EVENTQUESTTYPE(X) X(QUEST, 0) X(POINT, 1)
 ENGINE_ENUM(EVENTQUESTTYPE, int32_t, ZK_ENUM_DefineEvent_EVENTQUESTTYPE)
+
+// The look of a tab of an event page.
+#define ZK_ENUM_DefineEvent_TAB_TYPE(X) X(LOCK, 0) X(UNLOCK, 1) X(SELECTED, 2)
+ENGINE_ENUM(TAB_TYPE, int32_t, ZK_ENUM_DefineEvent_TAB_TYPE)
+
+// The two layouts of exchange pages.
+#define ZK_ENUM_DefineEvent_EXCHANGE_EVENT_TYPE(X) X(NORMAL, 0) X(SHOP, 1)
+ENGINE_ENUM(EXCHANGE_EVENT_TYPE, int32_t, ZK_ENUM_DefineEvent_EXCHANGE_EVENT_TYPE)
+
+// The two kinds of pass; numbered from 1.
+#define ZK_ENUM_DefineEvent_BATTLEPASS(X) X(ROYALPASS, 1) X(BATTLEPASS, 2)
+ENGINE_ENUM(BATTLEPASS, int32_t, ZK_ENUM_DefineEvent_BATTLEPASS)
 
 }  // namespace DefineEvent

@@ -2,34 +2,65 @@
 // One mission trigger parsed from a trigger text of the balance tables: parts separated by ";"
 // (kept as written, empty parts included), optionally led by the part "GTE", then the kind name
 // and its parameters. Instances are shared by whoever built them.
+//
+// A trigger is judged two ways: against a score the game server reported (IsClearTrigger), and
+// from the player's own state (IsClearTriggerByClient). The facts the local judge reads, the stage
+// look-up of CAMPAIGN_CLEAR and the trigger table's answers (texts, unlock, go-to) live above this
+// layer; they come through TriggerHooks, which the content layer installs. A fact that is not
+// installed reads 0; a trigger-table answer that is not installed is empty text, unlocked, no
+// destination and no go-to.
 
-#include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <vector>
 
-#include "core/Utils.h"
-#include "engine/base/strings.h"
 #include "model/content/events/DefineEvent.h"
+
+namespace TableData {
+struct TableData_Eventcurrencylocal;
+}  // namespace TableData
 
 namespace DefineEvent {
 
-// What the dungeon triggers compare, by dungeon id: its current explored percent and the percent
-// of its condition-reward tiles used. The dungeon manager installs them; without them both read 0.
-struct DungeonTriggerPercents {
+class TriggerData;
+
+struct TriggerHooks {
+  // ---- Facts of the local judge ----
+  std::function<int32_t()> accountLevel;
+  // The highest total combat power the account has reached.
+  std::function<int64_t()> highTotalPower;
+  // The level of the first hero record of the roster.
+  std::function<int32_t()> firstHeroLevel;
+  // The chapter and stage numbers of the current normal-mode stage.
+  std::function<std::pair<int32_t, int32_t>()> currentNormalStage;
+  // The current normal-mode chapter number.
+  std::function<int32_t()> currentNormalChapter;
+  // The floor number of the current tower floor.
+  std::function<int32_t()> towerFloor;
+  // The number of open resonance slots.
+  std::function<int32_t()> resonanceSlots;
+  // By dungeon id: its current explored percent and the percent of its condition-reward tiles
+  // used. The dungeon manager installs them.
   std::function<float(int32_t)> progress;
   std::function<float(int32_t)> conditionReward;
+  // The `Index` of the normal stage row of a chapter and stage (0 for no row).
+  std::function<int32_t(int32_t chapter, int32_t stage)> stageIndex;
+
+  // ---- The trigger table's answers (the trigger manager's) ----
+  std::function<bool(const TriggerData&)> isUnlock;
+  std::function<bool(const TriggerData&)> isMoveDest;
+  std::function<void(const TriggerData&)> moveTrigger;
+  std::function<std::string(const TriggerData&)> localizeDesc;
+  std::function<std::string(const TriggerData&)> localizeTitle;
 };
-inline DungeonTriggerPercents& DungeonPercents() {
-  static DungeonTriggerPercents percents;
-  return percents;
-}
+
+// The installed hooks; one table for the program.
+TriggerHooks& Hooks();
 
 class TriggerData {
  public:
@@ -37,7 +68,7 @@ class TriggerData {
   int32_t Index = 0;
   // The whole trigger text, unchanged.
   std::string Trigger;
-  // A type tag given by the builder.
+  // A type tag given by the builder (a local currency row's `Type`, "Mission" for missions).
   std::string TriggerType;
   // A value the trigger is bound to; -1 when built from a bare text; negative accepts any value.
   int32_t TriggerRequireValue = 0;
@@ -47,7 +78,8 @@ class TriggerData {
   // Handed over at construction and kept.
   std::vector<int32_t> ParamArray;
   TRIGGERS TriggerEnum = TRIGGERS::NULL_;
-  // The text begins with the part "GTE" (compared exactly).
+  // The text begins with the part "GTE" (compared exactly). It only selects the trigger table's
+  // alternative texts; judging ignores it.
   bool isGte = false;
 
   TriggerData() { Clear(); }
@@ -59,92 +91,73 @@ class TriggerData {
               int32_t index, std::vector<int32_t> paramArray) {
     Init(trigger, triggerType, triggerRequireValue, index, std::move(paramArray));
   }
+  // A local currency reward row: its trigger, `Type`, `EventID` and index (defined with the
+  // row's table).
+  explicit TriggerData(const TableData::TableData_Eventcurrencylocal& currencyLocal);
 
   // Stores the values and parses the text. An empty text is not parsed: the parts, the kind and
   // the GTE flag keep what they held.
   void Init(std::string_view trigger, std::string_view triggerType, int32_t triggerRequireValue,
-            int32_t index, std::vector<int32_t> paramArray) {
-    Trigger = std::string(trigger);
-    TriggerType = std::string(triggerType);
-    TriggerRequireValue = triggerRequireValue;
-    ParamArray = std::move(paramArray);
-    Index = index;
-    if (trigger.empty()) return;
-    std::vector<std::string> parts = engine::split(trigger, ';');
-    isGte = !parts.empty() && parts[0] == "GTE";
-    if (isGte) parts.erase(parts.begin());
-    TriggerSplits = std::move(parts);
-    // The text "GTE" alone leaves no kind name; the kind stays as it was.
-    if (!TriggerSplits.empty()) {
-      TriggerEnum = Utils::ParseEnum_Upper<TRIGGERS>(TriggerSplits[0], TRIGGERS::NULL_);
-    }
-  }
-
+            int32_t index, std::vector<int32_t> paramArray);
   void Clear() { Init("", "", 0, 0, {}); }
 
-  // Whether the trigger is met, judged on the client alone. For the dungeon kinds part 1 is the
-  // dungeon id: DUNGEONENTER with part 2 "First" is met while the dungeon's current percent is 0,
-  // with "Any" always; DUNGEONPROGRESS, DUNGEONCONDITIONREWARDFIND and DUNGEONFIND are met when
-  // the current percent, the condition-reward percent, or twice the current percent less the
-  // condition-reward percent (at least 0) reaches the number of part 2. A missing part or one
-  // that is no number is never met, nor is any other kind.
-  bool IsClearTriggerClientSelf() const {
-    const auto part = [this](size_t k) -> std::optional<int32_t> {
-      if (k >= TriggerSplits.size()) return std::nullopt;
-      const std::string& text = TriggerSplits[k];
-      int32_t value = 0;
-      const char* end = text.data() + text.size();
-      const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-      if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
-      return value;
-    };
-    const auto read = [](const std::function<float(int32_t)>& source, int32_t id) {
-      return source ? source(id) : 0.0f;
-    };
-    const std::optional<int32_t> dungeonID = part(1);
-    if (!dungeonID) return false;
-    const DungeonTriggerPercents& percents = DungeonPercents();
-    const float progress = read(percents.progress, *dungeonID);
-    if (TriggerEnum == TRIGGERS::DUNGEONENTER) {
-      // A view of the part itself: with "" the ternary would make a temporary string.
-      const std::string_view mode =
-          TriggerSplits.size() > 2 ? std::string_view(TriggerSplits[2]) : std::string_view();
-      return mode == "Any" || (mode == "First" && progress == 0.0f);
-    }
-    const std::optional<int32_t> goal = part(2);
-    if (!goal) return false;
-    const float reward = read(percents.conditionReward, *dungeonID);
-    switch (TriggerEnum) {
-      case TRIGGERS::DUNGEONPROGRESS:
-        return progress >= static_cast<float>(*goal);
-      case TRIGGERS::DUNGEONCONDITIONREWARDFIND:
-        return reward >= static_cast<float>(*goal);
-      case TRIGGERS::DUNGEONFIND:
-        return std::max(0.0f, progress * 2.0f - reward) >= static_cast<float>(*goal);
-      default:
-        return false;
-    }
+  // The text equals `trigger` exactly.
+  bool CheckTrigger(std::string_view trigger) const { return Trigger == trigger; }
+  // As above, and, unless this trigger's required value is negative, the required values equal.
+  bool CheckTrigger(std::string_view trigger, int32_t requireValue) const {
+    if (TriggerRequireValue < 0) return CheckTrigger(trigger);
+    return Trigger == trigger && requireValue == TriggerRequireValue;
   }
-  // The mission's target value: its last parameter as an integer ("USER_LEVEL;30" gives 30); 0
-  // without a parameter or when the last one is no integer.
-  int32_t GetTriggerDestPoint() const {
-    if (TriggerSplits.size() < 2) return 0;
-    return engine::parse_int32(TriggerSplits.back()).value_or(0);
+  // As above, and the type tags equal exactly.
+  bool CheckTrigger(std::string_view trigger, std::string_view triggerType,
+                    int32_t requireValue) const {
+    return CheckTrigger(trigger, requireValue) && TriggerType == triggerType;
   }
-  // Whether a score clears the mission of that target.
-  bool IsClearTrigger(int64_t score, int64_t destPoint) const { return score >= destPoint; }
+
+  // The target value by kind: p1 for the level, power, stage and count kinds, p2 for the kinds
+  // whose p1 names what is counted, p1 without "F" for TOWER_CLEAR, for MAZE_CLEAR p1 without
+  // "F" with exactly two parts else p2, `defaultScore` for every other kind. A part that is
+  // missing or no integer gives 0 (so CAMPAIGN_CLEAR, whose p1 is "chapter-stage", gives 0).
+  int32_t GetTriggerDestPoint(int32_t defaultScore) const;
+  // Whether a server score clears this trigger (the static IsClearTrigger on this kind).
+  bool IsClearTrigger(int64_t score, int64_t destScore) const;
+  // Whether the player's own state clears this trigger (IsClearTriggerByClient).
+  bool IsClearTriggerClientSelf() const;
+
+  // Forwarded to the trigger manager: whether the content is unlocked, whether a go-to exists,
+  // the go-to, and the finished localized description and title (texts, not keys).
+  bool IsUnlockTrigger() const;
+  bool IsMoveDest() const;
+  void MoveTrigger() const;
+  std::string GetTriggerInfoKey() const;
+  std::string GetTriggerTitleKey() const;
+
+  // Part k parsed as a decimal integer; none when missing or no integer.
+  std::optional<int32_t> PartInt(size_t k) const;
+  // Part k with every "F" removed, parsed; none when missing or no integer.
+  std::optional<int32_t> PartFloor(size_t k) const;
+  // Part k as written; empty when missing.
+  std::string_view Part(size_t k) const {
+    return k < TriggerSplits.size() ? std::string_view(TriggerSplits[k]) : std::string_view();
+  }
 };
 
-// The judge of the kinds the client settles from its own records beyond the dungeon kinds (the
-// campaign's cleared stages and the like), installed by the contents that hold those records;
-// unset, only the dungeon kinds are judged.
-inline std::function<bool(const TriggerData&)> ClientTriggerJudge;
+// The smallest positive single-precision value (a denormal), which the percent comparisons add.
+inline constexpr float kTriggerPercentEpsilon = std::numeric_limits<float>::denorm_min();
 
-// Whether the trigger is met by the client's own judgement: the dungeon kinds, else the installed
-// judge.
-inline bool IsClearTriggerByClient(const TriggerData& trigger) {
-  if (trigger.IsClearTriggerClientSelf()) return true;
-  return ClientTriggerJudge && ClientTriggerJudge(trigger);
-}
+// Judges a score the game server reported against the trigger of a text; `destScore` is the
+// caller's target (usually the mission's count). Kinds outside USER_LEVEL..DUNGEON, the counting
+// kinds and the purchase kinds: score >= destScore; the level, power, slot and chapter kinds:
+// score >= p1; CAMPAIGN_CLEAR: score >= the stage Index of p1 ("chapter-stage"); TOWER_CLEAR:
+// score >= p1 without F; DUNGEONENTER: "First" while the dungeon was never explored, "Any"
+// always; the other kinds of that range: score >= p2. A part the kind reads that is missing or no
+// integer judges as not cleared.
+bool IsClearTrigger(std::string_view triggerString, int64_t score, int64_t destScore);
+bool IsClearTrigger(const TriggerData& trigger, int64_t score, int64_t destScore);
+
+// Judges the trigger of a text from the player's local state alone; kinds the local judge does
+// not know are never cleared, nor is a trigger missing a part its kind reads.
+bool IsClearTriggerByClient(std::string_view triggerString);
+bool IsClearTriggerByClient(const TriggerData& trigger);
 
 }  // namespace DefineEvent

@@ -83,7 +83,7 @@ bool DungeonStageEntity::IsLocked(const TableData::TableData_Dungeon& row) {
   const int32_t dungeon = parts.size() > 1 ? engine::parse_int32(parts[1]).value_or(0) : 0;
   const auto best =
       static_cast<int64_t>(DungeonManager::Instance()->GetDungeonProgressPercent(dungeon, true));
-  return !trigger.IsClearTrigger(best, trigger.GetTriggerDestPoint());
+  return !trigger.IsClearTrigger(best, trigger.GetTriggerDestPoint(0));
 }
 
 std::string DungeonStageEntity::ProgressText(float percent) {

@@ -62,6 +62,16 @@ void Tables() {
     row->Name = name;
     row->Value = value;
   }
+  // Pass 9 counts battle experience; clearing floor 3 grants 40 of it while the pass runs.
+  auto pass = registrytest::AddRow(group->EventPassTable);
+  pass->EventID = 9;
+  pass->ResetPointType = "BATTLEEXP";
+  auto extra = registrytest::AddRow(group->EventCurrencyLocalTable);
+  extra->index = 1;
+  extra->Type = "EventPass";
+  extra->EventID = 9;
+  extra->Trigger = "MAZE_CLEAR;3F";
+  extra->Reward = "RESETPOINT,BATTLEEXP,40";
   auto equip = registrytest::AddRow(group->MazeMateEquipTable);
   equip->Index = 1;
   equip->MazeMateGrade = 5;
@@ -108,7 +118,8 @@ class MazeRequests : public contenttest::RequestTestOn<nettest::NetTest> {
     MazeManager::OnDiceResponseCash.clear();
     MazeManager::OnShowEffect.clear();
     MazeManager::OnRandomTileReward.clear();
-    EventManager::Instance()->m_mazeClearFloorPassPoints.clear();
+    EventManager::Instance()->m_eventDataList.clear();
+    EventManager::Instance()->m_passPacketList->clear();
     RequestTestOn::TearDown();
   }
   MazeManager& maze() { return *MazeManager::Instance(); }
@@ -175,9 +186,10 @@ TEST_F(MazeRequests, EachCallSendsItsAddressAndFields) {
 }
 
 TEST_F(MazeRequests, EntryAppliesTheReplyInOrderWithTheCallbackBeforeThePassPointsAndTheLog) {
-  auto points = MakeSharedList<Shared<D::SPassPoint>>();
-  points->push_back(std::make_shared<D::SPassPoint>("maze", 40));
-  EventManager::Instance()->m_mazeClearFloorPassPoints[3] = points;
+  auto pass = std::make_shared<D::SPass>();
+  pass->eventid = 9;
+  EventManager::Instance()->InitTrigger();
+  EventManager::Instance()->AddPass(pass);
   HeroManager::Instance()->SetHeroList(MakeSharedList<Shared<D::SHero>>({Hero(11), Hero(12, 60)}));
   maze().m_isExpireMaze = true;
   Answer(
@@ -192,7 +204,11 @@ TEST_F(MazeRequests, EntryAppliesTheReplyInOrderWithTheCallbackBeforeThePassPoin
   });
   Done();
   EXPECT_EQ(trace, (Trace{"created", "callback", "log 3 start"}));
-  EXPECT_EQ(maze().GetBattleReward()->passpoints, points);
+  const auto points = maze().GetBattleReward()->passpoints;
+  ASSERT_TRUE(points);
+  ASSERT_EQ(points->size(), 1u);
+  EXPECT_EQ(points->front()->name, "BATTLEEXP");
+  EXPECT_EQ(points->front()->point, 40);
   EXPECT_FALSE(maze().GetIsExpireMaze());
   EXPECT_EQ(maze().GetMazeStepNumber(), 3);
   EXPECT_EQ(maze().GetMazeCourseData().count, 3);
