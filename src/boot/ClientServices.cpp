@@ -83,6 +83,7 @@
 #include "screens/heroes/ui/NewHeroPopup.h"
 #include "screens/arena/ArenaMatchPopup.h"
 #include "screens/arena/ArenaRecordPopup.h"
+#include "screens/arena/ArenaTrainningPopup.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/hud/PausePopup.h"
 #include "screens/battle/results/ResultPopupTemplates.h"
@@ -331,6 +332,7 @@ void Install() {
   MailPopup::Register();
   ArenaMatchPopup::Register();
   ArenaRecordPopup::Register();
+  ArenaTrainningPopup::Register();
   // The bounty board, with the lobby's entry request and the new-bounty dot's clearing.
   BountyPopup::Register();
   VipRewardPopup::Register();
