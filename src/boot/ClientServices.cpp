@@ -84,6 +84,7 @@
 #include "screens/arena/ArenaMatchPopup.h"
 #include "screens/arena/ArenaRecordPopup.h"
 #include "screens/arena/ArenaTrainningPopup.h"
+#include "screens/arena/WorldArenaPopup.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/hud/PausePopup.h"
 #include "screens/battle/results/ResultPopupTemplates.h"
@@ -258,16 +259,13 @@ void Install() {
   TowerServices::Install();
   ArenaServices::Install();
   WorldBossServices::Install();
-  // The arena's event logs and its new-record popup (not built yet: its entries are logged); the
-  // battle set-up installs the arena's other hooks itself.
+  // The arena's event logs; the battle set-up installs the arena's other hooks itself, the world
+  // arena screen its new-record popup.
   ArenaHooks::LogArenaStart = [] {
     if (DravManager* drav = DravManager::Instance()) drav->Log_ArenaStart();
   };
   ArenaHooks::LogArenaResult = [](bool win) {
     if (DravManager* drav = DravManager::Instance()) drav->Log_ArenaResult(win);
-  };
-  ArenaHooks::ShowWorldArenaNewRecord = [](const std::vector<WorldArenaNewRecordData>& records) {
-    engine::log::info(engine::format("world arena new records: {0}", records.size()));
   };
   ShopServices::Install();
   StoreService::Install();
@@ -333,6 +331,7 @@ void Install() {
   ArenaMatchPopup::Register();
   ArenaRecordPopup::Register();
   ArenaTrainningPopup::Register();
+  WorldArenaPopup::Register();
   // The bounty board, with the lobby's entry request and the new-bounty dot's clearing.
   BountyPopup::Register();
   VipRewardPopup::Register();

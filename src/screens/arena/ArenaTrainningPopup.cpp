@@ -7,6 +7,7 @@
 #include "content/arena/ArenaManager.h"
 #include "engine/assets/templates.h"
 #include "engine/media/particles.h"
+#include "screens/arena/WorldArenaPopup.h"
 #include "tables/registry/Arena.h"
 #include "tables/registry/Common.h"
 #include "tables/rewards/Helper_Currency.h"
@@ -130,6 +131,9 @@ void ArenaTrainningPopup::OnExit() {
   if (playingAnimation) return;
   GuiBase::OnExit();
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
+  GuiManager* gui = GuiManager::Instance();
+  if (!gui->IsShowExistGUI<WorldArenaPopup>()) return;
+  if (auto* world = gui->Find<WorldArenaPopup>()) world->RefreshTopCurrencyWindow();
 }
 
 // ---- The template -----------------------------------------------------------------------------
