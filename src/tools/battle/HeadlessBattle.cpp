@@ -125,6 +125,11 @@ bool IsArenaEntry(const BattleOptions& o) {
   return o.campaignStage == 0 && !o.maze && o.enterArena;
 }
 
+// The arena replay entry: its statistics' press given, and no other entry.
+bool IsArenaReplayEntry(const BattleOptions& o) {
+  return o.campaignStage == 0 && !o.maze && !o.enterArena && o.enterArenaReplay;
+}
+
 // The begin reply: the options' seed, and the allies in their slots at the options' level.
 std::string BeginReply(const BattleOptions& o) {
   ServerProtocol::ResCampaignBegin reply;
@@ -331,9 +336,10 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
   stage.SetHeroSelectList(Battle::GameModeType::CAMPAIN, troop);
   StageManager::Instance()->m_eCurrentDifficult = StageDifficult::Normal;
   const bool arena = IsArenaEntry(options);
-  const Battle::GameModeType mode = options.maze ? Battle::GameModeType::MAZE
-                                    : arena      ? Battle::GameModeType::ARENA
-                                                 : Battle::GameModeType::CAMPAIN;
+  const bool replay = IsArenaReplayEntry(options);
+  const Battle::GameModeType mode = options.maze        ? Battle::GameModeType::MAZE
+                                    : arena || replay ? Battle::GameModeType::ARENA
+                                                      : Battle::GameModeType::CAMPAIN;
   if (options.maze) {
     stage.SetHeroSelectList(mode, troop);
     MazeManager::Instance()->UpdateHeroList(nullptr);
@@ -365,6 +371,8 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
   };
   if (arena) {
     options.enterArena();
+  } else if (replay) {
+    options.enterArenaReplay();
   } else if (options.enterCampaign) {
     options.enterCampaign();
   } else if (options.maze) {
@@ -376,7 +384,9 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
   }
   // The scene's initializer starts and opens the troop popup, whose start begins the battle.
   // Frames that wait for a reply of the caller's game server do not count toward the ten.
-  const std::string troopPopup = "ShowTroopPopup " + engine::enum_name(mode);
+  // A replay shows the HUD in place of the troop popup; its showing starts the replay.
+  const std::string troopPopup =
+      replay ? std::string("ShowWindow BattleMainWindow") : "ShowTroopPopup " + engine::enum_name(mode);
   for (int quiet = 0, frame = 0; quiet < 10 && frame < kEntryWaitFrames; ++frame) {
     if (!options.gameServer.empty() && NetworkManager::Instance()->HttpClient().pending() > 0)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -405,7 +415,8 @@ HeadlessBattle::~HeadlessBattle() = default;
 BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   Impl& m = *impl_;
   const bool arena = IsArenaEntry(options);
-  const bool campaign = options.campaignStage > 0 || options.maze || arena;
+  const bool campaign =
+      options.campaignStage > 0 || options.maze || arena || IsArenaReplayEntry(options);
   m.world = std::make_unique<engine::World>(std::make_unique<engine::ManualTimeSource>());
   m.world->scene_registry().add(std::string(DefineScene::BATTLE_SCENE),
                                 [](engine::World& w) { BattleSystemInit::BuildBattleScene(w); });
@@ -485,10 +496,13 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   bool resultTaken = false;
   bool shownFightSkipped = false;
   int32_t framesAfterResult = 0;
-  // The battle's last word: its result popup, or a box (a failed finish, the ranked season's break).
+  // The battle's last word: its result popup, a box (a failed finish, the ranked season's break),
+  // or the statistics a replay chosen from a record ends with.
   auto popupOpened = [&] {
     for (const std::string& a : m.result.asked)
-      if (a.rfind("ResultPopup_", 0) == 0 || a.rfind("MessageBox ", 0) == 0) return true;
+      if (a.rfind("ResultPopup_", 0) == 0 || a.rfind("MessageBox ", 0) == 0 ||
+          a.rfind("ShowBattleGraph ", 0) == 0)
+        return true;
     return false;
   };
   // Frames that run no step (the entry, the finish reply) are few; the frame bound only guards a

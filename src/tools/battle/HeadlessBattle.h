@@ -8,8 +8,8 @@
 // carries the seed and the player's units, the scene's initializer spawns both line-ups from
 // the set-up's spawn lists, and the end sends its finish request to the same server, whose
 // reply opens the result popup.
-// A general-arena fight is entered the same way from the opponent list, against a game server
-// of the caller's.
+// A general-arena fight is entered the same way from the opponent list, and an arena record's
+// replay from its statistics, against a game server of the caller's.
 // After every step a 64-bit digest of the battle state is kept, so two runs can be compared
 // step by step. The balance tables must be in the registry before a run.
 
@@ -109,6 +109,13 @@ struct BattleOptions {
   // goes through the arena manager, and the shown fight the finish reply starts is skipped to its
   // result popup, as the player's skip does.
   std::function<void()> enterArena;
+  // Given (with campaignStage 0, maze false and no enterArena): an arena record's replay, entered
+  // as the statistics' replay button enters it. It runs in the battle's world once the player and
+  // its heroes are set, works the screens against the game server of `gameServer` (whose replay
+  // reply carries the seed and both sides) and must end in the set-up's replay start. The battle
+  // scene shows its HUD, whose showing starts the replay, and the run ends at the replay's result
+  // popup; nothing is sent at its end.
+  std::function<void()> enterArenaReplay;
   // Campaign and arena: run after the battle's last word (its result popup or box), before the
   // run releases its world, with a step of one frame (a road test's return to the lobby).
   std::function<void(const std::function<void()>& tick)> afterResult;

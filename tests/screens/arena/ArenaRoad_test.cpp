@@ -3,7 +3,9 @@
 // opens and searches (two opponents), the second row's battle button chooses its opponent (seqid
 // 1), the headless runner simulates the fight from the choice's seed, the finish goes to the server
 // without the loading indicator, its points, rank and win count are applied and the arena's result
-// popup is asked.
+// popup is asked. And a record's replay: the records list its fight, the statistics' replay
+// button sends the replay call, and the runner plays the replay from the reply's seed and sides
+// to the statistics it ends with, with nothing sent at its end.
 
 #include <gtest/gtest.h>
 
@@ -24,9 +26,12 @@
 #include "net/NetworkManager.h"
 #include "net/RecordingNetworkUi.h"
 #include "screens/arena/ArenaMatchPopup.h"
+#include "screens/arena/ArenaRecordPopup.h"
 #include "screens/arena/ArenaSeasonTables.h"
 #include "screens/arena/GeneralArenaMatchEntity.h"
+#include "screens/battle/statistics/BattleGraphTemplates.h"
 #include "support/AudioClips.h"
+#include "support/ShownRows.h"
 #include "support/net/LoopbackGameServer.h"
 #include "tables/TableManager.h"
 #include "tools/battle/HeadlessBattle.h"
@@ -45,16 +50,21 @@ gametest::Reply Good(const std::string& members) {
   return gametest::Reply(200, "{\"result\":0," + members + "}");
 }
 
-// The choice's opponent: the monsters of the sample's stage 1-1 at level 30 in their places.
-std::string ChoiceMembers(const std::vector<int32_t>& monsters) {
+// Units at level 30 in their places, as a battle side's hero list.
+std::string SideHeroes(const std::vector<int32_t>& units) {
   std::string heroes;
-  for (size_t slot = 0; slot < monsters.size(); ++slot) {
-    if (monsters[slot] == 0) continue;
+  for (size_t slot = 0; slot < units.size(); ++slot) {
+    if (units[slot] == 0) continue;
     heroes += (heroes.empty() ? "" : ",") + std::string(R"({"tableid":)") +
-              std::to_string(monsters[slot]) + R"(,"grade":1,"level":30,"slot":)" +
+              std::to_string(units[slot]) + R"(,"grade":1,"level":30,"slot":)" +
               std::to_string(slot) + "}";
   }
-  return R"("randomseed":4242,"side":{"heroes":[)" + heroes + "]}";
+  return R"({"heroes":[)" + heroes + "]}";
+}
+
+// The choice's opponent: the monsters of the sample's stage 1-1 at level 30 in their places.
+std::string ChoiceMembers(const std::vector<int32_t>& monsters) {
+  return R"("randomseed":4242,"side":)" + SideHeroes(monsters);
 }
 
 // The sample set's tables with the arena season of the arena screens' tests.
@@ -63,6 +73,9 @@ class ArenaRoad : public testsupport::SampleSetTest {
   void SetUp() override {
     SampleSetTest::SetUp();
     auto group = std::make_shared<TableData::TableGroup>(*samples->tables);
+    // The season's settings go into a copy of the set's settings, which every test reads afresh.
+    if (group->ConfigTable)
+      group->ConfigTable = std::make_shared<TableData::ConfigTable>(*group->ConfigTable);
     arenatest::AddArenaSeason(*group);
     ASSERT_TRUE(TableManager::Init(group).ok());
     ArenaMatchPopup::Register();
@@ -187,6 +200,71 @@ TEST_F(ArenaRoad, TheSecondOpponentsBattleButtonToTheReportedResult) {
   EXPECT_NE(
       std::ranges::find(out.resultAsks, std::string("SendFinish ArenaManager::Send_FinishArena")),
       out.resultAsks.end());
+}
+
+TEST_F(ArenaRoad, ARecordsStatisticsReplayToItsReplayResult) {
+  engine::testing::LoopbackServer http;
+  gametest::LoopbackGameServer game(http);
+  ASSERT_TRUE(http.start());
+  game.answer(Area::Arena, Action::History,
+              Good(R"("histories":[{"playerid":21,"nickname":"Alpha","profileids":"11;1;1",)"
+                   R"("level":30,"replayid":"ar-7","scoreadd":-12,"revenge":false}])"));
+  const std::vector<int32_t> allies(std::begin(headless::SampleLineUps::kHeroes),
+                                    std::end(headless::SampleLineUps::kHeroes));
+  game.answer(
+      Area::Arena, Action::Replay,
+      Good(R"("replay":{"randomseed":5151,"left":)" + SideHeroes(allies) + R"(,"right":)" +
+           SideHeroes(samples->CampaignEnemies(headless::SampleLineUps::kCampaignBattleID)) + "}"));
+
+  headless::BattleOptions o;
+  o.seed = 99;  // the reply's seed is the one that counts
+  o.samples = samples;
+  o.allies = allies;
+  o.gameServer = http.url("");
+  size_t rows = 0;
+  o.enterArenaReplay = [&] {
+    TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse("2024-03-06T12:00:00"));
+    engine::ui::InputSim::reset();
+    testsupport::PrepareUiSounds();
+    BattleGraphTemplates::Register();
+    ArenaRecordPopup::Register();
+    auto* popup =
+        GuiManager::Instance()->Show<ArenaRecordPopup>(GuiManager::ELayerType::Front, true);
+    ASSERT_NE(popup, nullptr);
+    popup->InitializePopup(D::ArenaSubType::GENERAL);
+    for (int i = 0; i < 5000 && NetworkManager::Instance()->HttpClient().pending() > 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      engine::World::current()->tick();
+    }
+    engine::World::current()->tick();
+    const auto shown = testsupport::ShownRowsFromTop(popup->m_ScrollContent->GetInstnaceList());
+    rows = shown.size();
+    ASSERT_EQ(rows, 1u);
+    ASSERT_TRUE(drv::click(shown[0]->object().find_child("Graph")));
+    // The runner waits for the replay's reply, which starts the replay.
+    ASSERT_TRUE(drv::click("Front/BattleGraphPopup/Frame/Replay"));
+  };
+
+  headless::HeadlessBattle battle;
+  const headless::BattleOutcome out = battle.Run(o);
+  ASSERT_EQ(rows, 1u);
+  ASSERT_TRUE(out.decided);
+  EXPECT_EQ(out.seed, 5151);
+  std::vector<std::string> paths;
+  for (const auto& r : game.requests()) paths.push_back(r.path);
+  EXPECT_EQ(paths, (std::vector<std::string>{"/Arena/History", "/Arena/Replay"}));
+  const auto asked = std::ranges::find_if(
+      out.resultAsks, [](const std::string& a) { return a.rfind("ResultPopup_Arena.", 0) == 0; });
+  // A replay chosen from a record ends with its statistics, and sends nothing.
+  EXPECT_NE(std::ranges::find(out.resultAsks, std::string("ShowBattleGraph BattleGraphPopup ") +
+                                                  (out.win ? "win" : "loss")),
+            out.resultAsks.end());
+  EXPECT_EQ(std::ranges::find_if(out.resultAsks,
+                                 [](const std::string& a) {
+                                   return a.rfind("ResultPopup_", 0) == 0 ||
+                                          a.rfind("SendFinish", 0) == 0;
+                                 }),
+            out.resultAsks.end());
 }
 
 }  // namespace
