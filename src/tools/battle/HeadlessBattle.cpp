@@ -394,10 +394,13 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
       ++quiet;
     world->tick();
     ++out->frames;
-    if (std::find(scene.asked.begin(), scene.asked.end(), troopPopup) != scene.asked.end()) {
+    // An arena fight enters the mode of its arena (ARENA_HIGH for the world arena).
+    const std::string asked =
+        arena ? "ShowTroopPopup " + engine::enum_name(stage.CurrentGameMode) : troopPopup;
+    if (std::find(scene.asked.begin(), scene.asked.end(), asked) != scene.asked.end()) {
       // The arena troop, confirmed in the arena's battle, names the allies' spawn list, as the
       // troop popup's start does.
-      if (arena) stage.SetHeroSelectList(mode, troop);
+      if (arena) stage.SetHeroSelectList(stage.CurrentGameMode, troop);
       InGameController::OnCallSpawnUnits.add(this, &Impl::OnSpawn);
       if (options.troopStart)
         options.troopStart();

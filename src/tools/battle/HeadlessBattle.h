@@ -101,11 +101,11 @@ struct BattleOptions {
   // test drives the lobby's windows there, which must end in the battle set-up's entry of that
   // stage).
   std::function<void()> enterCampaign;
-  // Given (with campaignStage 0 and maze false): the general-arena fight, entered as the opponent
-  // list's battle button enters it. It runs in the battle's world once the player and its heroes
-  // (the allies, by position, as its arena troop) are set, works the list against the game server
-  // of `gameServer` (whose choice reply carries the seed and the opponent's heroes) and must end
-  // in the set-up's arena entry. The battle simulates from the arena manager's seed, its finish
+  // Given (with campaignStage 0 and maze false): an arena fight (of the general or the world
+  // arena), entered as the opponent list's battle button enters it. It runs in the battle's world
+  // once the player and its heroes (the allies, by position, as its arena troop) are set, works
+  // the list against the game server of `gameServer` (whose choice reply carries the seed and the
+  // opponent's heroes) and must end in the set-up's arena entry. The battle simulates from the arena manager's seed, its finish
   // goes through the arena manager, and the shown fight the finish reply starts is skipped to its
   // result popup, as the player's skip does.
   std::function<void()> enterArena;

@@ -5,7 +5,9 @@
 // without the loading indicator, its points, rank and win count are applied and the arena's result
 // popup is asked. And a record's replay: the records list its fight, the statistics' replay
 // button sends the replay call, and the runner plays the replay from the reply's seed and sides
-// to the statistics it ends with, with nothing sent at its end.
+// to the statistics it ends with, with nothing sent at its end. And the world arena: its screen
+// enters, the first opponent's row chooses it (toplayerid 21), and the runner simulates the fight
+// to the world-arena finish and its result popup.
 
 #include <gtest/gtest.h>
 
@@ -29,11 +31,14 @@
 #include "screens/arena/ArenaRecordPopup.h"
 #include "screens/arena/ArenaSeasonTables.h"
 #include "screens/arena/GeneralArenaMatchEntity.h"
+#include "screens/arena/WorldArenaPopup.h"
 #include "screens/battle/statistics/BattleGraphTemplates.h"
+#include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "support/AudioClips.h"
 #include "support/ShownRows.h"
 #include "support/net/LoopbackGameServer.h"
 #include "tables/TableManager.h"
+#include "tables/rows/WorldArenaConfigBossTables.h"
 #include "tools/battle/HeadlessBattle.h"
 #include "tools/battle/SampleSetTest.h"
 #include "ui/windows/GuiManager.h"
@@ -77,11 +82,24 @@ class ArenaRoad : public testsupport::SampleSetTest {
     if (group->ConfigTable)
       group->ConfigTable = std::make_shared<TableData::ConfigTable>(*group->ConfigTable);
     arenatest::AddArenaSeason(*group);
+    // The world arena: seasons of a week from 2024-03-04, daily breaks of 10 minutes, entries
+    // paid in gold.
+    group->ArenaConfigTable = std::make_shared<TableData::ArenaConfigTable>();
+    for (auto [name, value] : {std::pair{"WorldArenaSeasonStart", "2024-03-04T00:00:00"},
+                               {"WorldArenaSeasonRotation", "7"},
+                               {"DailyBreakTime", "10"},
+                               {"WorldArenaEntryItem", "CURRENCY,GOLD,1"}}) {
+      auto row = registrytest::AddRow(group->ArenaConfigTable);
+      row->Name = name;
+      row->Value = value;
+    }
     ASSERT_TRUE(TableManager::Init(group).ok());
     ArenaMatchPopup::Register();
     NetworkManager::SetUi(ui);
   }
   void TearDown() override {
+    ArenaHooks::ShowWorldArenaNewRecord = nullptr;
+    TroopEditorServices::ReopenWorldArenaFight = nullptr;
     NetworkManager::SetUi(nullptr);
     ASSERT_TRUE(samples->InitTables().ok());
   }
@@ -265,6 +283,74 @@ TEST_F(ArenaRoad, ARecordsStatisticsReplayToItsReplayResult) {
                                           a.rfind("SendFinish", 0) == 0;
                                  }),
             out.resultAsks.end());
+}
+
+TEST_F(ArenaRoad, TheWorldArenasFirstOpponentToTheWorldArenaResult) {
+  engine::testing::LoopbackServer http;
+  gametest::LoopbackGameServer game(http);
+  ASSERT_TRUE(http.start());
+  game.answer(Area::WorldArena, Action::Enter,
+              Good(R"("currentseason":3,"mytier":2,"mytoptier":2,"mypoint":1000,)"
+                   R"("mytoppoint":1000,"arenafree":1,"refreshfree":"2024-03-06T12:30:00",)"
+                   R"("targets":[{"playerid":21,"nickname":"Alpha","profileids":"11;1;1",)"
+                   R"("tier":2,"score":1100,"heroes":[{"tableid":11,"slot":0}]}])"));
+  game.answer(
+      Area::WorldArena, Action::Choice,
+      Good(ChoiceMembers(samples->CampaignEnemies(headless::SampleLineUps::kCampaignBattleID))));
+  game.answer(Area::WorldArena, Action::Finish,
+              Good(R"("myrank":9,"myrankmove":1,"myscore_before":1000,"myscore_after":1020,)"
+                   R"("vsscore_before":1100,"vsscore_after":1080)"));
+
+  headless::BattleOptions o;
+  o.seed = 99;
+  o.samples = samples;
+  o.allies.assign(std::begin(headless::SampleLineUps::kHeroes),
+                  std::end(headless::SampleLineUps::kHeroes));
+  o.gameServer = http.url("");
+  size_t rows = 0;
+  o.enterArena = [&] {
+    TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse("2024-03-06T12:00:00"));
+    engine::ui::InputSim::reset();
+    testsupport::PrepareUiSounds();
+    WorldArenaPopup::Register();
+    // The defence deck the choice asks for: the player's five heroes.
+    ArenaManager::Instance()->SetWorldArenaDeck({1, 2, 3, 4, 5}, {});
+    auto* popup =
+        GuiManager::Instance()->Show<WorldArenaPopup>(GuiManager::ELayerType::Front, true);
+    ASSERT_NE(popup, nullptr);
+    popup->InitializePopup(WorldArenaTapType::Fight);
+    for (int i = 0; i < 5000 && NetworkManager::Instance()->HttpClient().pending() > 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      engine::World::current()->tick();
+    }
+    engine::World::current()->tick();
+    const auto shown =
+        testsupport::ShownRowsFromTop(popup->m_fightParent->m_scrollContent->GetInstnaceList());
+    rows = shown.size();
+    ASSERT_EQ(rows, 1u);
+    // The runner waits for the choice's reply, which enters the fight.
+    ASSERT_TRUE(drv::click(&shown[0]->object()));
+  };
+
+  headless::HeadlessBattle battle;
+  const headless::BattleOutcome out = battle.Run(o);
+  ASSERT_EQ(rows, 1u);
+  ASSERT_TRUE(out.decided);
+  EXPECT_EQ(out.seed, 4242);
+  std::vector<std::string> paths;
+  for (const auto& r : game.requests()) paths.push_back(r.path);
+  ASSERT_GE(paths.size(), 3u);
+  EXPECT_EQ(
+      std::vector<std::string>(paths.begin(), paths.begin() + 3),
+      (std::vector<std::string>{"/WorldArena/Enter", "/WorldArena/Choice", "/WorldArena/Finish"}));
+  EXPECT_EQ(game.requests()[1].fields.front(),
+            (std::pair<std::string, std::string>{"toplayerid", "21"}));
+  const auto asked = std::ranges::find_if(out.resultAsks, [](const std::string& a) {
+    return a.rfind("ResultPopup_WorldArena.", 0) == 0;
+  });
+  ASSERT_NE(asked, out.resultAsks.end());
+  EXPECT_EQ(*asked, out.win ? "ResultPopup_WorldArena.InitializeWin"
+                            : "ResultPopup_WorldArena.InitializeLose");
 }
 
 }  // namespace
