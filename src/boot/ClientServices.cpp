@@ -81,6 +81,7 @@
 #include "screens/heroes/ui/HeroMainWindow.h"
 #include "screens/heroes/ui/HeroWagonPopup.h"
 #include "screens/heroes/ui/NewHeroPopup.h"
+#include "screens/arena/ArenaListPopup.h"
 #include "screens/arena/ArenaMatchPopup.h"
 #include "screens/arena/ArenaRecordPopup.h"
 #include "screens/arena/ArenaTrainningPopup.h"
@@ -332,6 +333,7 @@ void Install() {
   ArenaRecordPopup::Register();
   ArenaTrainningPopup::Register();
   WorldArenaPopup::Register();
+  ArenaListPopup::Register();
   // The bounty board, with the lobby's entry request and the new-bounty dot's clearing.
   BountyPopup::Register();
   VipRewardPopup::Register();
