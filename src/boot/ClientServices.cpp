@@ -85,6 +85,7 @@
 #include "screens/arena/ArenaMatchPopup.h"
 #include "screens/arena/ArenaRecordPopup.h"
 #include "screens/arena/ArenaTrainningPopup.h"
+#include "screens/arena/GeneralArenaRewardPopup.h"
 #include "screens/arena/WorldArenaPopup.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/hud/PausePopup.h"
@@ -334,6 +335,7 @@ void Install() {
   ArenaTrainningPopup::Register();
   WorldArenaPopup::Register();
   ArenaListPopup::Register();
+  GeneralArenaRewardPopup::Register();
   // The bounty board, with the lobby's entry request and the new-bounty dot's clearing.
   BountyPopup::Register();
   VipRewardPopup::Register();
