@@ -104,6 +104,15 @@ class ArenaRoad : public testsupport::SampleSetTest {
     ASSERT_TRUE(samples->InitTables().ok());
   }
 
+  // Lets the replies of the requests in flight arrive, then runs one frame more.
+  static void AwaitReplies() {
+    for (int i = 0; i < 5000 && NetworkManager::Instance()->HttpClient().pending() > 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      engine::World::current()->tick();
+    }
+    engine::World::current()->tick();
+  }
+
   // How often a request showed the loading indicator (every request blocks the screen; only
   // some show the indicator).
   size_t LoadingShows() const {
@@ -154,11 +163,7 @@ TEST_F(ArenaRoad, TheSecondOpponentsBattleButtonToTheReportedResult) {
     ASSERT_NE(popup, nullptr);
     popup->InitializePopup(D::ArenaSubType::GENERAL);
     // The search reply fills the list.
-    for (int i = 0; i < 5000 && NetworkManager::Instance()->HttpClient().pending() > 0; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      engine::World::current()->tick();
-    }
-    engine::World::current()->tick();
+    AwaitReplies();
     std::vector<GeneralArenaMatchEntity*> shown;
     for (const auto& row : popup->m_ScrollContent->GetInstnaceList())
       if (row && drv::visible(&row->object())) shown.push_back(row.get());
@@ -250,11 +255,7 @@ TEST_F(ArenaRoad, ARecordsStatisticsReplayToItsReplayResult) {
         GuiManager::Instance()->Show<ArenaRecordPopup>(GuiManager::ELayerType::Front, true);
     ASSERT_NE(popup, nullptr);
     popup->InitializePopup(D::ArenaSubType::GENERAL);
-    for (int i = 0; i < 5000 && NetworkManager::Instance()->HttpClient().pending() > 0; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      engine::World::current()->tick();
-    }
-    engine::World::current()->tick();
+    AwaitReplies();
     const auto shown = testsupport::ShownRowsFromTop(popup->m_ScrollContent->GetInstnaceList());
     rows = shown.size();
     ASSERT_EQ(rows, 1u);
@@ -319,11 +320,7 @@ TEST_F(ArenaRoad, TheWorldArenasFirstOpponentToTheWorldArenaResult) {
         GuiManager::Instance()->Show<WorldArenaPopup>(GuiManager::ELayerType::Front, true);
     ASSERT_NE(popup, nullptr);
     popup->InitializePopup(WorldArenaTapType::Fight);
-    for (int i = 0; i < 5000 && NetworkManager::Instance()->HttpClient().pending() > 0; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      engine::World::current()->tick();
-    }
-    engine::World::current()->tick();
+    AwaitReplies();
     const auto shown =
         testsupport::ShownRowsFromTop(popup->m_fightParent->m_scrollContent->GetInstnaceList());
     rows = shown.size();
