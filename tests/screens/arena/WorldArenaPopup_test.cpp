@@ -23,6 +23,7 @@
 #include "net/NetTestSupport.h"
 #include "screens/arena/ArenaMatchPopup.h"
 #include "screens/arena/ArenaSeasonTables.h"
+#include "screens/arena/ArenaTrainningPopup.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/shop/BuyConfirmPopup.h"
 #include "support/AudioClips.h"
@@ -105,6 +106,7 @@ class WorldArenaPopupTest : public contenttest::RequestTestOn<nettest::NetTest> 
     GuiManager::Instance();
     testsupport::PrepareUiSounds();
     BuyConfirmPopup::Register();
+    ArenaTrainningPopup::Register();
     WorldArenaPopup::Register();
     BattleSetupServices::GotoBattleScene = [this](bool) { ++sceneChanges; };
     arenatest::RecordTicketPurchases(purchases);
@@ -490,6 +492,20 @@ TEST_F(WorldArenaPopupTest, NewRecordsShowOnePageEachTierFirst) {
   EXPECT_EQ(pages->m_liRewardSlot[0]->m_rewardAmount->GetText(), "x1500");
   ASSERT_TRUE(drv::click("Front/WorldArenaNewRecordPopup/Frame/Close"));
   EXPECT_FALSE(drv::visible(&pages->object()));
+}
+
+// The training button opens the training room; its back returns to this screen.
+TEST_F(WorldArenaPopupTest, TheTrainingButtonOpensTheTrainingRoom) {
+  WorldArenaPopup* popup = Open(Enter(6, 0, kWorldTargets));
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(drv::click(std::string(kWorldFrame) + "Trainning"));
+  auto* room = GuiManager::Instance()->Find<ArenaTrainningPopup>();
+  ASSERT_NE(room, nullptr);
+  EXPECT_TRUE(drv::visible(&room->object()));
+  room->OnExit();
+  world().tick();
+  EXPECT_FALSE(drv::visible(&room->object()));
+  EXPECT_TRUE(drv::visible(&popup->object()));
 }
 
 }  // namespace
