@@ -75,8 +75,12 @@
 #include "platform/DravManager.h"
 #include "platform/StoreService.h"
 #include "profile/OptionManager.h"
+#include "screens/arena/ArenaListPopup.h"
 #include "screens/arena/ArenaMatchPopup.h"
 #include "screens/arena/ArenaRecordPopup.h"
+#include "screens/arena/ArenaTrainningPopup.h"
+#include "screens/arena/GeneralArenaRewardPopup.h"
+#include "screens/arena/WorldArenaPopup.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/hud/PausePopup.h"
 #include "screens/battle/results/ResultPopupTemplates.h"
@@ -315,16 +319,13 @@ void Install() {
   TowerServices::Install();
   ArenaServices::Install();
   WorldBossServices::Install();
-  // The arena's event logs and its new-record popup (not built yet: its entries are logged); the
-  // battle set-up installs the arena's other hooks itself.
+  // The arena's event logs; the battle set-up installs the arena's other hooks itself, the world
+  // arena screen its new-record popup.
   ArenaHooks::LogArenaStart = [] {
     if (DravManager* drav = DravManager::Instance()) drav->Log_ArenaStart();
   };
   ArenaHooks::LogArenaResult = [](bool win) {
     if (DravManager* drav = DravManager::Instance()) drav->Log_ArenaResult(win);
-  };
-  ArenaHooks::ShowWorldArenaNewRecord = [](const std::vector<WorldArenaNewRecordData>& records) {
-    engine::log::info(engine::format("world arena new records: {0}", records.size()));
   };
   ShopServices::Install();
   StoreService::Install();
@@ -391,6 +392,10 @@ void Install() {
   MailPopup::Register();
   ArenaMatchPopup::Register();
   ArenaRecordPopup::Register();
+  ArenaTrainningPopup::Register();
+  WorldArenaPopup::Register();
+  ArenaListPopup::Register();
+  GeneralArenaRewardPopup::Register();
   // The bounty board, with the lobby's entry request and the new-bounty dot's clearing.
   BountyPopup::Register();
   VipRewardPopup::Register();

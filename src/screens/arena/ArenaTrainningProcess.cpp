@@ -1,5 +1,8 @@
 #include "screens/arena/ArenaTrainningProcess.h"
 
+#include <utility>
+
+#include "battle/skills/fx/ParticleBase.h"
 #include "engine/base/format.h"
 #include "engine/ui/graphic.h"
 #include "localization/LocalizeManager.h"
@@ -36,6 +39,19 @@ std::string BonusText(float value, bool percent) {
   return engine::format("+{0:0.#}{1}", value, percent ? "%" : "");
 }
 
+// Shows the effect and plays it as a screen effect at the speed; the seconds it lasts at that
+// speed (0 without an effect).
+float PlayEffect(ParticleBase* effect, float speed) {
+  if (!effect) return 0.0f;
+  effect->object().set_active(true);
+  effect->InitParticleForUI(nullptr, speed);
+  return speed > 0 ? effect->Duration / speed : 0.0f;
+}
+
+void HideEffect(ParticleBase* effect) {
+  if (effect) effect->object().set_active(false);
+}
+
 }  // namespace ArenaTrainning
 
 // ---- TrainningStatusEntity --------------------------------------------------------------------
@@ -47,6 +63,20 @@ void TrainningStatusEntity::InitializeEntity(const TableData::TableData_Training
 
 void TrainningStatusEntity::SelectStatus(bool enable) {
   if (engine::SceneObject* selected = m_Selected.get()) selected->set_active(enable);
+}
+
+void TrainningStatusEntity::on_enable() { ArenaTrainning::HideEffect(m_Effect.get()); }
+
+void TrainningStatusEntity::StartParticle(std::function<void()> finishCallback) {
+  m_particleSequence.stop();
+  m_particleSequence.start(*this, CoParticle(std::move(finishCallback)), "training marker effect");
+}
+
+engine::Sequence TrainningStatusEntity::CoParticle(std::function<void()> finishCallback) {
+  const float seconds = ArenaTrainning::PlayEffect(m_Effect.get(), ParticleSpeed);
+  co_await engine::seconds(seconds);
+  ArenaTrainning::HideEffect(m_Effect.get());
+  if (finishCallback) finishCallback();
 }
 
 // ---- TrainningStatusInfomation ----------------------------------------------------------------
@@ -75,6 +105,18 @@ void TrainningStatusInfomation::InitializeInfomation(int32_t index, int32_t grou
     l->object().set_active(values.next);
   }
   if (AtlasImage* arrow = m_Arrow.get()) arrow->object().set_active(values.next);
+}
+
+void TrainningStatusInfomation::on_enable() { ArenaTrainning::HideEffect(m_Particle.get()); }
+
+void TrainningStatusInfomation::StartParticle() {
+  m_particleSequence.stop();
+  m_particleSequence.start(*this, CoParticle(), "training line effect");
+}
+
+engine::Sequence TrainningStatusInfomation::CoParticle() {
+  co_await engine::seconds(ArenaTrainning::PlayEffect(m_Particle.get(), m_ParticleSpeed));
+  ArenaTrainning::HideEffect(m_Particle.get());
 }
 
 // ---- ArenaTrainningProcess --------------------------------------------------------------------

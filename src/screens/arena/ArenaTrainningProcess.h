@@ -5,10 +5,12 @@
 // G = L div N with the next row I = L mod N; training stops once G reaches TrainingRoationMax.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/sequence.h"
 #include "model/content/pvp/TrainningStatusType.h"
 #include "tables/rewards/Rewards.h"
 #include "ui/widgets/AtlasImage.h"
@@ -17,6 +19,7 @@
 namespace TableData {
 struct TableData_Trainingroom;
 }
+class ParticleBase;
 class TooltipData_Desc;
 
 namespace ArenaTrainning {
@@ -32,6 +35,10 @@ int32_t RotationMax();
 std::string RowName(const TableData::TableData_Trainingroom& row);
 // "+{value:0.#}" with "%" after it for an idle gain.
 std::string BonusText(float value, bool percent);
+// Shows a screen effect and plays it at the speed; answers the seconds it lasts at that speed
+// (0 without an effect). HideEffect hides it again.
+float PlayEffect(ParticleBase* effect, float speed);
+void HideEffect(ParticleBase* effect);
 
 }  // namespace ArenaTrainning
 
@@ -40,15 +47,31 @@ class TrainningStatusEntity : public engine::Component {
   engine::Ref<engine::SceneObject> m_Selected;
   engine::Ref<AtlasImage> m_Icon;
 
+  engine::Ref<ParticleBase> m_Effect;
+  float ParticleSpeed = 2.0f;
+
   // Nothing for an absent row; else its icon.
   void InitializeEntity(const TableData::TableData_Trainingroom* row);
   void SelectStatus(bool enable);
+  // Plays the effect at ParticleSpeed, hides it after its duration at that speed and then calls
+  // the callback (at once without an effect).
+  void StartParticle(std::function<void()> finishCallback);
+
+ protected:
+  // The effect is hidden whenever the icon is shown again.
+  void on_enable() override;
+
+ private:
+  engine::Sequence CoParticle(std::function<void()> finishCallback);
+  engine::SequenceSlot m_particleSequence;
 };
 
 class TrainningStatusInfomation : public engine::Component {
  public:
   engine::Ref<LocalizeString> m_StatusName, m_BeforeValue, m_AfterValue;
   engine::Ref<AtlasImage> m_Arrow;
+  engine::Ref<ParticleBase> m_Particle;
+  float m_ParticleSpeed = 1.0f;
 
   struct Values {
     std::string before, after;
@@ -61,6 +84,15 @@ class TrainningStatusInfomation : public engine::Component {
   // rows already trained in this pass) and, on the next row only while training is left, the
   // bonus after the step with its arrow.
   void InitializeInfomation(int32_t index, int32_t groupCur, int32_t indivCur);
+  // Plays the line's effect at m_ParticleSpeed and hides it after its duration at that speed.
+  void StartParticle();
+
+ protected:
+  void on_enable() override;
+
+ private:
+  engine::Sequence CoParticle();
+  engine::SequenceSlot m_particleSequence;
 };
 
 class ArenaTrainningProcess : public engine::Component {

@@ -137,21 +137,41 @@ int32_t GetTrainingIndex(ZKShare::Define::Currency currency) {
   return TrainingPosition(engine::enum_name(currency));
 }
 
+// The setting under the key's name, or none. The names are made once, so the screens' per-frame
+// reads of the season and break settings build no text.
+static const std::string* FindWorldArenaConfig(WorldArenaConfigKey key) {
+  static const std::vector<std::string> kNames = [] {
+    std::vector<std::string> names;
+    for (const auto& m : engine::enum_table<WorldArenaConfigKey>().members()) {
+      const auto at = static_cast<size_t>(m.value);
+      if (names.size() <= at) names.resize(at + 1);
+      names[at] = std::string(m.name);
+    }
+    return names;
+  }();
+  const auto at = static_cast<size_t>(key);
+  if (at >= kNames.size()) return nullptr;
+  return mWorldArenaConfig.find(kNames[at]);
+}
+
 std::string GetConfig(WorldArenaConfigKey key) {
-  const std::string* value = mWorldArenaConfig.find(engine::enum_name(key));
+  const std::string* value = FindWorldArenaConfig(key);
   return value ? *value : std::string();
 }
 
 int32_t GetConfigInt(WorldArenaConfigKey key) {
-  return engine::parse_int32(GetConfig(key)).value_or(0);
+  const std::string* value = FindWorldArenaConfig(key);
+  return value ? engine::parse_int32(*value).value_or(0) : 0;
 }
 
 float GetConfigFloat(WorldArenaConfigKey key) {
-  return engine::parse_float(GetConfig(key)).value_or(0.0f);
+  const std::string* value = FindWorldArenaConfig(key);
+  return value ? engine::parse_float(*value).value_or(0.0f) : 0.0f;
 }
 
 engine::DateTime GetConfigDateTime(WorldArenaConfigKey key) {
-  if (auto parsed = engine::DateTime::parse(GetConfig(key))) return *parsed;
+  const std::string* value = FindWorldArenaConfig(key);
+  if (auto parsed = value ? engine::DateTime::parse(*value) : std::nullopt) return *parsed;
   // A missing or mistyped date reads as the current time of the server clock, not the device's,
   // so a moved phone clock cannot move the season.
   return Now ? Now() : engine::DateTime();

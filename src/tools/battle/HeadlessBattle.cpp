@@ -18,16 +18,16 @@
 #include "battle/character/CharacterBase.h"
 #include "battle/data/AnimSyncData.h"
 #include "battle/setup/BattleSceneServices.h"
-#include "battle/skills/effects/SkillFX_Base.h"
 #include "battle/setup/BattleStageManager.h"
 #include "battle/setup/BattleSystemInit.h"
 #include "battle/setup/RecordingBattleSceneServices.h"
+#include "battle/skills/effects/SkillFX_Base.h"
 #include "content/campaign/StageManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/heroes/HeroManager.h"
 #include "core/Singleton.h"
-#include "engine/core/scene_object.h"
 #include "engine/core/presentation.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/io/http.h"
@@ -64,8 +64,8 @@ struct Digest {
 
 // REPLAY tells how a unit is driven and NO_STATUSBAR whether the display shows its bar, not what
 // state it is in: a replay, and a battle with the display on, digest alike.
-constexpr int32_t kFlagsNotDigested =
-    static_cast<int32_t>(Battle::CharacterFlag::REPLAY) | static_cast<int32_t>(Battle::CharacterFlag::NO_STATUSBAR);
+constexpr int32_t kFlagsNotDigested = static_cast<int32_t>(Battle::CharacterFlag::REPLAY) |
+                                      static_cast<int32_t>(Battle::CharacterFlag::NO_STATUSBAR);
 
 }  // namespace
 
@@ -93,7 +93,8 @@ uint64_t StateHash(const InGameController& controller) {
   return d.h;
 }
 
-// ---- Requests as the server reads them ------------------------------------------------------------
+// ---- Requests as the server reads them
+// ------------------------------------------------------------
 
 namespace {
 
@@ -107,7 +108,8 @@ SentRequest Received(const engine::http::ScriptedTransport::Recorded& r) {
     return out;
   }
   const size_t q = r.url.find('?');
-  if (q != std::string::npos) out.fields = engine::http::decode_form(std::string_view(r.url).substr(q + 1), false);
+  if (q != std::string::npos)
+    out.fields = engine::http::decode_form(std::string_view(r.url).substr(q + 1), false);
   return out;
 }
 
@@ -125,9 +127,14 @@ bool IsArenaEntry(const BattleOptions& o) {
   return o.campaignStage == 0 && !o.maze && o.enterArena;
 }
 
+// The arena replay entry: its statistics' press given, and no other entry.
+bool IsArenaReplayEntry(const BattleOptions& o) {
+  return o.campaignStage == 0 && !o.maze && !o.enterArena && o.enterArenaReplay;
+}
+
 // A content's entry through its own screen: its press given, and no other entry.
 bool IsContentEntry(const BattleOptions& o) {
-  return o.campaignStage == 0 && !o.maze && !o.enterArena && o.enterContent;
+  return o.campaignStage == 0 && !o.maze && !o.enterArena && !o.enterArenaReplay && o.enterContent;
 }
 
 // The begin reply: the options' seed, and the allies in their slots at the options' level.
@@ -204,7 +211,8 @@ std::vector<const SentRequest*> BattleOutcome::RequestsTo(std::string_view path)
   return out;
 }
 
-// ---- The run ---------------------------------------------------------------------------------------
+// ---- The run
+// ---------------------------------------------------------------------------------------
 
 struct HeadlessBattle::Impl {
   std::unique_ptr<engine::World> world;
@@ -235,12 +243,15 @@ struct HeadlessBattle::Impl {
   static void PresentAnimEvent(CharacterBase& unit, const AnimEvent& e, bool) {
     if (e.eEventType != ANIMEVENT_TYPE::EFFECT || e.info.sEffectName.empty()) return;
     const SampleEffect* sample = FindSampleEffect(e.info.sEffectName);
-    InGameController::Instance()->SpawnParticleToUnit(e.info.sEffectName, &unit, &unit, &unit, {}, &unit,
-                                                      sample != nullptr && sample->looping, false);
+    InGameController::Instance()->SpawnParticleToUnit(e.info.sEffectName, &unit, &unit, &unit, {},
+                                                      &unit, sample != nullptr && sample->looping,
+                                                      false);
   }
-  static void SpawnHitParticle(CharacterBase& target, CharacterBase* caster, const std::string& name) {
+  static void SpawnHitParticle(CharacterBase& target, CharacterBase* caster,
+                               const std::string& name) {
     if (!name.empty())
-      InGameController::Instance()->SpawnParticleToUnit(name, &target, caster, &target, {}, nullptr, false, false);
+      InGameController::Instance()->SpawnParticleToUnit(name, &target, caster, &target, {}, nullptr,
+                                                        false, false);
   }
 
   // After every fixed step of the battle (the controller's OnSyncUpdate).
@@ -272,7 +283,8 @@ void HeadlessBattle::Impl::SpawnDirect(const BattleOptions& options) {
   InGameController& c = *InGameController::Instance();
   BattleStageManager::Instance()->CurrentGameMode =
       options.guildWar ? Battle::GameModeType::GUILD_WAR : Battle::GameModeType::CAMPAIN;
-  BattleStageManager::Instance()->CurrentStageReplayData = options.replayText.value_or(std::string());
+  BattleStageManager::Instance()->CurrentStageReplayData =
+      options.replayText.value_or(std::string());
   if (!options.guildWar)
     c.Init(options.replay, false, options.seed);
   else if (options.presentation)
@@ -281,7 +293,8 @@ void HeadlessBattle::Impl::SpawnDirect(const BattleOptions& options) {
     c.InitForGuildWarSimulation(options.seed);
   using Kind = InGameController::SpawnUnitType;
   using Mode = InGameController::SpawnModeType;
-  auto spawnSide = [&](const std::vector<int32_t>& ids, const std::vector<UnitGear>& gears, bool player) {
+  auto spawnSide = [&](const std::vector<int32_t>& ids, const std::vector<UnitGear>& gears,
+                       bool player) {
     for (size_t k = 0; k < ids.size() && k < 5; ++k) {
       if (ids[k] == 0) continue;
       const float x = (player ? -1.0f : 1.0f) * (2.0f + 0.8f * static_cast<float>(k % 3));
@@ -294,9 +307,9 @@ void HeadlessBattle::Impl::SpawnDirect(const BattleOptions& options) {
         piece.lv = gear.artifactLV;
         equips.push_back(piece);
       }
-      CharacterBase* u = c.SpawnCharacterAllOptions(ids[k], 0, options.level, 1, 0, gear.signatureLV, player,
-                                                    {x, y}, equips.empty() ? nullptr : &equips, nullptr, 1.0f,
-                                                    Mode::NORMAL, Kind::MAIN);
+      CharacterBase* u = c.SpawnCharacterAllOptions(
+          ids[k], 0, options.level, 1, 0, gear.signatureLV, player, {x, y},
+          equips.empty() ? nullptr : &equips, nullptr, 1.0f, Mode::NORMAL, Kind::MAIN);
       if (u != nullptr) u->PositionNumber = static_cast<int32_t>(k) + (player ? 0 : 5);
     }
   };
@@ -336,11 +349,12 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
   stage.SetHeroSelectList(Battle::GameModeType::CAMPAIN, troop);
   StageManager::Instance()->m_eCurrentDifficult = StageDifficult::Normal;
   const bool arena = IsArenaEntry(options);
+  const bool replay = IsArenaReplayEntry(options);
   const bool content = IsContentEntry(options);
-  const Battle::GameModeType mode = options.maze ? Battle::GameModeType::MAZE
-                                    : arena      ? Battle::GameModeType::ARENA
-                                    : content    ? options.contentMode
-                                                 : Battle::GameModeType::CAMPAIN;
+  const Battle::GameModeType mode = options.maze      ? Battle::GameModeType::MAZE
+                                    : arena || replay ? Battle::GameModeType::ARENA
+                                    : content         ? options.contentMode
+                                                      : Battle::GameModeType::CAMPAIN;
   if (options.maze) {
     stage.SetHeroSelectList(mode, troop);
     MazeManager::Instance()->UpdateHeroList(nullptr);
@@ -352,7 +366,9 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
     // The lending manager the finish reply's mercenary counts reach fetches its entries when it
     // starts (in the client at the first data after login): none.
     transport->on(engine::http::Method::Get, "/Mercenary/LendList").reply(200, R"({"result":0})");
-    transport->on(engine::http::Method::Get, "/Campaign/Finish").reply(options.finishStatus, options.finishBody.empty() ? FinishReply() : options.finishBody);
+    transport->on(engine::http::Method::Get, "/Campaign/Finish")
+        .reply(options.finishStatus,
+               options.finishBody.empty() ? FinishReply() : options.finishBody);
     transport->on(engine::http::Method::Get, "/Maze/Begin").reply(200, MazeBeginReply(options));
     // A won battle's variant; a lost battle reads only its own parts of the condition text.
     transport->on(engine::http::Method::Get, "/Maze/Finish")
@@ -372,6 +388,8 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
   };
   if (arena) {
     options.enterArena();
+  } else if (replay) {
+    options.enterArenaReplay();
   } else if (content) {
     options.enterContent();
   } else if (options.enterCampaign) {
@@ -387,7 +405,9 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
   }
   // The scene's initializer starts and opens the troop popup, whose start begins the battle.
   // Frames that wait for a reply of the caller's game server do not count toward the ten.
-  const std::string troopPopup = "ShowTroopPopup " + engine::enum_name(mode);
+  // A replay shows the HUD in place of the troop popup; its showing starts the replay.
+  const std::string troopPopup = replay ? std::string("ShowWindow BattleMainWindow")
+                                        : "ShowTroopPopup " + engine::enum_name(mode);
   for (int quiet = 0, frame = 0; quiet < 10 && frame < kEntryWaitFrames; ++frame) {
     if (!options.gameServer.empty() && NetworkManager::Instance()->HttpClient().pending() > 0)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -395,10 +415,14 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
       ++quiet;
     world->tick();
     ++out->frames;
-    if (std::find(scene.asked.begin(), scene.asked.end(), troopPopup) != scene.asked.end()) {
+    // An arena fight enters the mode of its arena (ARENA_HIGH for the world arena).
+    const std::string asked =
+        arena ? "ShowTroopPopup " + engine::enum_name(stage.CurrentGameMode) : troopPopup;
+    if (std::find(scene.asked.begin(), scene.asked.end(), asked) != scene.asked.end()) {
       // The arena's or the content's troop, confirmed in its battle, names the allies' spawn
       // list, as the troop popup's start does.
-      if (arena || content) stage.SetHeroSelectList(mode, troop);
+      if (arena) stage.SetHeroSelectList(stage.CurrentGameMode, troop);
+      if (content) stage.SetHeroSelectList(mode, troop);
       InGameController::OnCallSpawnUnits.add(this, &Impl::OnSpawn);
       if (options.troopStart)
         options.troopStart();
@@ -416,7 +440,8 @@ HeadlessBattle::~HeadlessBattle() = default;
 BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   Impl& m = *impl_;
   const bool arena = IsArenaEntry(options);
-  const bool campaign = options.campaignStage > 0 || options.maze || arena || IsContentEntry(options);
+  const bool campaign = options.campaignStage > 0 || options.maze || arena ||
+                        IsArenaReplayEntry(options) || IsContentEntry(options);
   m.world = std::make_unique<engine::World>(std::make_unique<engine::ManualTimeSource>());
   m.world->scene_registry().add(std::string(DefineScene::BATTLE_SCENE),
                                 [](engine::World& w) { BattleSystemInit::BuildBattleScene(w); });
@@ -497,10 +522,13 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   bool resultTaken = false;
   bool shownFightSkipped = false;
   int32_t framesAfterResult = 0;
-  // The battle's last word: its result popup, or a box (a failed finish, the ranked season's break).
+  // The battle's last word: its result popup, a box (a failed finish, the ranked season's break),
+  // or the statistics a replay chosen from a record ends with.
   auto popupOpened = [&] {
     for (const std::string& a : m.result.asked)
-      if (a.rfind("ResultPopup_", 0) == 0 || a.rfind("MessageBox ", 0) == 0) return true;
+      if (a.rfind("ResultPopup_", 0) == 0 || a.rfind("MessageBox ", 0) == 0 ||
+          a.rfind("ShowBattleGraph ", 0) == 0)
+        return true;
     return false;
   };
   // Frames that run no step (the entry, the finish reply) are few; the frame bound only guards a
@@ -569,8 +597,8 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   out.resultAsks = m.result.asked;
   if (options.maze) {
     for (const ConditionHeroData& e : MazeManager::Instance()->GetMazeHeroDataList())
-      out.mazeParty.push_back(std::to_string(e.hero->heroid) + ":" +
-                              std::to_string(e.hpPercent) + "/" + std::to_string(e.mpPercent));
+      out.mazeParty.push_back(std::to_string(e.hero->heroid) + ":" + std::to_string(e.hpPercent) +
+                              "/" + std::to_string(e.mpPercent));
   }
 
   Singleton::AbleInstance::isAble = false;

@@ -8,8 +8,9 @@
 // carries the seed and the player's units, the scene's initializer spawns both line-ups from
 // the set-up's spawn lists, and the end sends its finish request to the same server, whose
 // reply opens the result popup.
-// A general-arena fight is entered the same way from the opponent list, and a content's fight
-// (the world boss) from its screen, against a game server of the caller's.
+// A general-arena fight is entered the same way from the opponent list, an arena record's replay
+// from its statistics, and a content's fight (the world boss) from its screen, against a game
+// server of the caller's.
 // After every step a 64-bit digest of the battle state is kept, so two runs can be compared
 // step by step. The balance tables must be in the registry before a run.
 
@@ -107,20 +108,28 @@ struct BattleOptions {
   // test drives the lobby's windows there, which must end in the battle set-up's entry of that
   // stage).
   std::function<void()> enterCampaign;
-  // Given (with campaignStage 0 and maze false): the general-arena fight, entered as the opponent
-  // list's battle button enters it. It runs in the battle's world once the player and its heroes
-  // (the allies, by position, as its arena troop) are set, works the list against the game server
-  // of `gameServer` (whose choice reply carries the seed and the opponent's heroes) and must end
-  // in the set-up's arena entry. The battle simulates from the arena manager's seed, its finish
-  // goes through the arena manager, and the shown fight the finish reply starts is skipped to its
-  // result popup, as the player's skip does.
+  // Given (with campaignStage 0 and maze false): an arena fight (of the general or the world
+  // arena), entered as the opponent list's battle button enters it. It runs in the battle's world
+  // once the player and its heroes (the allies, by position, as its arena troop) are set, works
+  // the list against the game server of `gameServer` (whose choice reply carries the seed and the
+  // opponent's heroes) and must end in the set-up's arena entry. The battle simulates from the
+  // arena manager's seed, its finish goes through the arena manager, and the shown fight the finish
+  // reply starts is skipped to its result popup, as the player's skip does.
   std::function<void()> enterArena;
-  // Given (with campaignStage 0, maze false and no enterArena): the fight of a content whose troop
-  // popup's start begins it (the world boss), in the mode `contentMode`. The press runs in the
-  // battle's world once the player and its heroes (the allies, by position, as the mode's troop)
-  // are set: a road test works the content's screen against the game server of `gameServer`
-  // there, which must end in the set-up's entry of that mode. The begin and the finish go through
-  // the content's manager; the begin reply carries the seed and the allies in their places.
+  // Given (with campaignStage 0, maze false and no enterArena): an arena record's replay, entered
+  // as the statistics' replay button enters it. It runs in the battle's world once the player and
+  // its heroes are set, works the screens against the game server of `gameServer` (whose replay
+  // reply carries the seed and both sides) and must end in the set-up's replay start. The battle
+  // scene shows its HUD, whose showing starts the replay, and the run ends at the replay's result
+  // popup; nothing is sent at its end.
+  std::function<void()> enterArenaReplay;
+  // Given (with campaignStage 0, maze false and no other entry): the fight of a content whose
+  // troop popup's start begins it (the world boss, the guild boss), in the mode `contentMode`. The
+  // press runs in the battle's world once the player and its heroes (the allies, by position, as
+  // the mode's troop) are set: a road test works the content's screen against the game server of
+  // `gameServer` there, which must end in the set-up's entry of that mode. The begin and the
+  // finish go through the content's manager; the begin reply carries the seed and the allies in
+  // their places.
   std::function<void()> enterContent;
   Battle::GameModeType contentMode = Battle::GameModeType::NONE;
   // Campaign, arena and content entries: each result popup the battle's end asks for, with its

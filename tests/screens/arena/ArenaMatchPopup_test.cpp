@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "account/AccountRequestHooks.h"
 #include "battle/setup/BattleStageManager.h"
 #include "content/RequestFixture.h"
 #include "content/arena/ArenaManager.h"
@@ -28,7 +29,6 @@
 #include "support/net/LoopbackGameServer.h"
 #include "tables/TableManager.h"
 #include "tables/rewards/Helper_Currency.h"
-#include "account/AccountRequestHooks.h"
 #include "tables/rows/ArenaMazeTables.h"
 #include "tables/rows/ClientConfigTables.h"
 #include "tables/rows/ItemGachaTables.h"
@@ -70,11 +70,7 @@ class ArenaMatchPopupTest : public contenttest::RequestTestOn<nettest::NetTest> 
     testsupport::PrepareUiSounds();
     ArenaMatchPopup::Register();
     BattleSetupServices::GotoBattleScene = [this](bool) { ++sceneChanges; };
-    ArenaMatchPopup::OpenItemAmountBuy = [this](const TableData::TableData_Item* item,
-                                                D::Currency currency, int32_t price) {
-      purchases.push_back(std::to_string(item ? item->Index : 0) + " " +
-                          engine::enum_name(currency) + " " + std::to_string(price));
-    };
+    arenatest::RecordTicketPurchases(purchases);
   }
   void TearDown() override {
     BattleSetupServices::GotoBattleScene = nullptr;
@@ -88,7 +84,8 @@ class ArenaMatchPopupTest : public contenttest::RequestTestOn<nettest::NetTest> 
   // Opens the general list on this search reply.
   ArenaMatchPopup* Open(const std::string& search) {
     Answer(Area::Arena, Action::Search, search);
-    auto* popup = GuiManager::Instance()->Show<ArenaMatchPopup>(GuiManager::ELayerType::Front, true);
+    auto* popup =
+        GuiManager::Instance()->Show<ArenaMatchPopup>(GuiManager::ELayerType::Front, true);
     EXPECT_NE(popup, nullptr);
     popup->InitializePopup(D::ArenaSubType::GENERAL);
     Done();

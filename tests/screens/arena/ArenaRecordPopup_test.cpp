@@ -84,11 +84,7 @@ class ArenaRecordPopupTest : public contenttest::RequestTestOn<nettest::NetTest>
     BattleGraphTemplates::Register();
     ArenaRecordPopup::Register();
     BattleSetupServices::GotoBattleScene = [this](bool) { ++sceneChanges; };
-    ArenaMatchPopup::OpenItemAmountBuy = [this](const TableData::TableData_Item* item,
-                                                D::Currency currency, int32_t price) {
-      purchases.push_back(std::to_string(item ? item->Index : 0) + " " +
-                          engine::enum_name(currency) + " " + std::to_string(price));
-    };
+    arenatest::RecordTicketPurchases(purchases);
   }
   void TearDown() override {
     BattleSetupServices::GotoBattleScene = nullptr;

@@ -4,8 +4,12 @@
 // screens and the rewarded-wins notice on, and one VIP row allowing five rewarded wins.
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/base/enum.h"
+#include "screens/arena/ArenaMatchPopup.h"
 #include "support/TableGroups.h"
 #include "tables/rows/ArenaMazeTables.h"
 #include "tables/rows/ClientConfigTables.h"
@@ -30,6 +34,15 @@ inline Shared<TableData::TableData_Arena> AddArenaSeason(TableData::TableGroup& 
   vip->VIPLevelUpPoint = 1000;
   vip->ArenaWinRewardCount = 5;
   return arena;
+}
+
+// The ticket purchases the arena screens open, as "item currency price", into `out`.
+inline void RecordTicketPurchases(std::vector<std::string>& out) {
+  ArenaMatchPopup::OpenItemAmountBuy = [&out](const TableData::TableData_Item* item,
+                                              ZKShare::Define::Currency currency, int32_t price) {
+    out.push_back(std::to_string(item ? item->Index : 0) + " " + engine::enum_name(currency) + " " +
+                  std::to_string(price));
+  };
 }
 
 }  // namespace arenatest
