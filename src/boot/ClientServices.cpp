@@ -128,6 +128,9 @@
 #include "screens/shop/CashShopPackageItemVariants.h"
 #include "screens/shop/CashShopPurchasePopup.h"
 #include "screens/shop/SpecialSellerPopup.h"
+#include "screens/shop/CashShopPopup.h"
+#include "screens/shop/ContentShopResetPopup.h"
+#include "content/shop/ContentShopManager.h"
 #include "content/shop/CashShopManager.h"
 #include "screens/lobby/ImageBannerPopup.h"
 #include "ui/popups/LoadingPopup.h"
@@ -523,6 +526,12 @@ void Install() {
   CashShopBannerTemplates::Register();
   SpecialSellerScreens::Register();
   CashShopHooks::SceneName = [] { return GameSceneManager::GetSceneName(); };
+  // The cash shop screen, the content shops' reset confirmation and the content shops' entry.
+  CashShopPopup::Register();
+  ContentShopResetPopup::Register();
+  LobbySources::ContentShopEnter = [](std::function<void()> entered) {
+    ContentShopManager::Instance()->Send_ShopEnter(std::move(entered));
+  };
   // The labyrinth's board: its templates and popups, the screens the labyrinth manager opens, the
   // scene router it leaves through, and the scene change that opens it.
   MazeWindow::Register();

@@ -17,6 +17,7 @@
 #include "content/items/EnumParserManager.h"
 #include "content/quest/QuestManager.h"
 #include "content/shop/CashShopManager.h"
+#include "content/shop/ContentShopManager.h"
 #include "content/worldboss/WorldBossManager.h"
 #include "core/ObjectPoolManager.h"
 #include "core/TimeManager.h"

@@ -14,7 +14,6 @@
     void ReleaseInstance() override {}                             \
   };
 
-ZK_LOBBY_MANAGER(ContentShopManager)
 ZK_LOBBY_MANAGER(TriggerManager)
 // Signs nothing yet: no call reaches it.
 ZK_LOBBY_MANAGER(AuthManager)
