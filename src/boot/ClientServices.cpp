@@ -129,7 +129,7 @@
 #include "screens/shop/CashShopPurchasePopup.h"
 #include "screens/shop/SpecialSellerPopup.h"
 #include "screens/shop/CashShopPopup.h"
-#include "screens/shop/ContentShopResetPopup.h"
+#include "screens/shop/ContentShopPopup.h"
 #include "content/shop/ContentShopManager.h"
 #include "content/shop/CashShopManager.h"
 #include "screens/lobby/ImageBannerPopup.h"
@@ -528,7 +528,7 @@ void Install() {
   CashShopHooks::SceneName = [] { return GameSceneManager::GetSceneName(); };
   // The cash shop screen, the content shops' reset confirmation and the content shops' entry.
   CashShopPopup::Register();
-  ContentShopResetPopup::Register();
+  ContentShopPopup::Register();
   LobbySources::ContentShopEnter = [](std::function<void()> entered) {
     ContentShopManager::Instance()->Send_ShopEnter(std::move(entered));
   };

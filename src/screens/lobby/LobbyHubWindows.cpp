@@ -10,6 +10,7 @@
 #include "screens/heroes/growth/RelationScreens.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
+#include "screens/shop/ContentShopPopup.h"
 #include "screens/lobby/RedDotSources.h"
 #include "tables/Hooks.h"
 #include "ui/popups/ConfirmPopup.h"
@@ -129,8 +130,12 @@ void CampMainWindow::OnClickRankingBoard() {
 }
 
 void CampMainWindow::OnClickStore() {
-  EnterThenOpen(LobbySources::ContentShopEnter, "ContentShopPopup", true,
-                "ContentShopPopup NORMAL");
+  Hooks::Call(LobbySources::ContentShopEnter, std::function<void()>([] {
+    LobbyWipe([] {
+      if (!ContentShopPopup::Open(DefineContentShop::ContentShopCategoryType::NORMAL))
+        MainUserWindow::OpenedLog.push_back("ContentShopPopup NORMAL");
+    });
+  }));
 }
 
 void CampMainWindow::OnClickResonating() {
