@@ -1,0 +1,246 @@
+// The content shop screen against the loopback game server, through the UI driver: the camp's
+// entrance sends Enter and opens the camp's shop; the unlocked shops' buttons and a category
+// switch; a STAR line bought after its question; a reset through its popup; a daily shop left
+// open past midnight re-entering one second after it. Tables cover the shelves, the price and
+// badge texts, the top bar's currencies and the requirement groups.
+
+#include "screens/shop/ContentShopPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ShopScreens.h"
+#include "content/campaign/StageManager.h"
+#include "content/shop/ContentShopManager.h"
+#include "core/TimeManager.h"
+#include "engine/assets/templates.h"
+#include "screens/items/RewardPopup.h"
+#include "screens/lobby/LobbyHubWindows.h"
+#include "screens/lobby/LobbySources.h"
+#include "screens/shop/ContentShopResetPopup.h"
+#include "tables/rewards/Helper_Currency.h"
+#include "tables/rows/ContentShopSkinVoiceTables.h"
+#include "tables/rows/QuestTables.h"
+#include "tables/rows/StageTables.h"
+#include "tables/rows/SystemTables.h"
+#include "ui/popups/PopupTemplates.h"
+#include "ui/windows/GuiServices.h"
+#include "ui/windows/UIScreenEffect.h"
+
+namespace {
+
+namespace drv = engine::ui::driver;
+using gametest::Action;
+using gametest::Area;
+using Category = DefineContentShop::ContentShopCategoryType;
+namespace D = ZKShare::Define;
+
+constexpr const char* kShop = "Front/ContentShopPopup/";
+
+class ContentShopScreenTest : public shopscreens::ShopScreenTest {
+ protected:
+  void SetUp() override {
+    ShopScreenTest::SetUp();
+    PopupTemplates::RegisterCommonPopups();
+    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
+    RewardEnvironment::SetUi(std::make_shared<GuiRewardUi>());
+    RewardPopup::Register();
+    ContentShopPopup::Register();
+    texts_ = {{"HOT", "Hot!"}, {"ui_localize_shop_item_purchase_desc", "Buy for <%1%>?"}};
+    Tables({.more = [](TableData::TableGroup& g) {
+      // NORMAL and GUILD open (their first group met), MAZE shut; all daily.
+      const std::tuple<int32_t, const char*, const char*> shops[] = {
+          {10, "Normal", "[\"OPEN\", \"SHUT\"]"}, {20, "Guild", "OPEN"}, {40, "Maze", "SHUT"}};
+      for (auto [index, name, require] : shops) {
+        auto row = registrytest::AddRow(g.ContentShopTable);
+        row->Index = index;
+        row->ShopCatogoryId = name;
+        row->ResetType = "daily";
+        row->RequireQuestGroupId = require;
+        row->UseCurrency = "[GOLD,star]";
+      }
+      const std::tuple<int32_t, const char*, const char*> slots[] = {
+          {1001, "Normal", "GOLD"}, {1002, "Normal", "STAR"}, {2001, "Guild", "GOLD"}};
+      for (auto [index, shop, pay] : slots) {
+        auto row = registrytest::AddRow(g.ContentShopArrangementTable);
+        row->Index = index;
+        row->SubIndex = 1;
+        row->ShopCategoryID = shop;
+        row->PayType = pay;
+      }
+      auto system = std::make_shared<TableData::TableData_Systembasic>();
+      system->NormalShopRefresh = 20;
+      system->NormalShopRefresh_MAX_DIA = 20;
+      g.SystemBasicTable->List = {system};
+      for (int32_t s = 1; s <= 3; ++s) {
+        auto stage = registrytest::AddRow(g.StageTable);
+        stage->Index = 100 + s;
+        stage->ChapterID = 1;
+        stage->StageID = s;
+        stage->MappiontName = "1-" + std::to_string(s);
+      }
+      const std::pair<const char*, int32_t> groups[] = {{"OPEN", 101}, {"SHUT", 103}};
+      for (auto [id, battle] : groups) {
+        auto step = registrytest::AddRow(g.QuestGroupTable);
+        step->QuestGroupID = id;
+        step->TYPE = "StageClear";
+        step->QuestID = std::string(id) + "_Q";
+        auto clear = registrytest::AddRow(g.QuestStageClearTable);
+        clear->QuestID = std::string(id) + "_Q";
+        clear->BattleID = battle;
+      }
+    }});
+    AccountManager::Instance()->UpdateCampaign(0, "1-2");
+    LobbySources::ContentShopEnter = [](std::function<void()> entered) {
+      ContentShopManager::Instance()->Send_ShopEnter(std::move(entered));
+    };
+  }
+  void TearDown() override {
+    LobbySources::ContentShopEnter = nullptr;
+    GuiManager::Instance()->HideGuiBaseAll(false);
+    RewardEnvironment::SetUi(nullptr);
+    for (const char* name : {"UI/Popup/ContentShopPopup", "UI/Popup/ContentShopPurchasePopup",
+                             "UI/Popup/ContentShopResetPopup"})
+      engine::TemplateRegistry::remove(name);
+    ShopScreenTest::TearDown();
+  }
+  static std::string Stock(const std::vector<const char*>& texts) {
+    std::string out = R"("goods":[)";
+    for (size_t i = 0; i < texts.size(); ++i) out += (i ? ",\"" : "\"") + std::string(texts[i]) + "\"";
+    return out + "]";
+  }
+  static ContentShopPopup* shop() { return GuiManager::Instance()->Find<ContentShopPopup>(); }
+  // The shown row of the line of that index.
+  static ContentShopItem* Row(int32_t index) {
+    ScrollContent_ContentShopItem* list = shop()->m_scrollContent.get();
+    for (int32_t i = 0; list && i < list->itemCount(); ++i) {
+      engine::SceneObject* row = list->GetInstanceObject(i);
+      auto* item = row ? row->get_component<ContentShopItem>() : nullptr;
+      if (item && drv::visible(row) && item->m_contentPackageShopData &&
+          item->m_contentPackageShopData->index == index)
+        return item;
+    }
+    return nullptr;
+  }
+  // Opens the camp's shop through its entrance: Enter, then the screen behind the wipe.
+  void EnterCamp(const std::string& stock) {
+    Answer(Area::ContentShop, Action::Enter, stock);
+    engine::SceneObject* hub = world().create_object("Camp");
+    hub->add_component<CampMainWindow>()->OnClickStore();
+    Done();
+    world().run_seconds(0.7);
+  }
+  void Click(const std::string& path) {
+    ASSERT_TRUE(drv::click(path)) << path;
+    world().tick();
+  }
+};
+
+TEST_F(ContentShopScreenTest, ShelvesPricesBadgesCurrenciesAndRequirements) {
+  const std::pair<int32_t, int32_t> shelves[] = {{0, 0}, {3, 0}, {4, 1}, {7, 1}, {8, 2}, {9, 2}};
+  for (auto [lines, count] : shelves) EXPECT_EQ(ContentShopPopup::ShelfCount(lines), count) << lines;
+  EXPECT_EQ(ContentShopItem::PriceText(D::Currency::GOLD, 1250000), "1250K");
+  EXPECT_EQ(ContentShopItem::PriceText(D::Currency::GOLD, 9999), "9999");
+  EXPECT_EQ(ContentShopItem::PriceText(D::Currency::STAR, 1250), "1,250");
+  EXPECT_EQ(ContentShopItem::BadgeText("hot", 0), "Hot!");
+  EXPECT_EQ(ContentShopItem::BadgeText("hot", 15), "<color=white>15%</color>\nOFF");
+  EXPECT_EQ(ContentShopPopup::UseCurrencies("[GOLD, star,bogus]"),
+            (std::vector<D::Currency>{D::Currency::GOLD, D::Currency::STAR, D::Currency::GOLD}));
+  EXPECT_TRUE(ContentShopPopup::UseCurrencies("[]").empty());
+  EXPECT_EQ(ContentShopPopup::RequireGroups(" [\"A\", B] "), (std::vector<std::string>{"A", "B"}));
+  EXPECT_TRUE(ContentShopPopup::RequireGroups("").empty());
+  EXPECT_EQ(ContentShopPopup::RequireStageText("SHUT"), std::optional<std::string>("1-3"));
+  EXPECT_EQ(ContentShopPopup::RequireStageText("NONE"), std::nullopt);
+}
+
+TEST_F(ContentShopScreenTest, TheCampEntranceOpensTheCampShopAndTheCategoriesSwitch) {
+  EnterCamp(Stock({"1001;1;2;0;1;500;1250000", "1002;1;0;0;1;5;10", "2001;1;1;0;1;9;30"}));
+  EXPECT_EQ(game_.requests().back().path, "/ContentShop/Enter");
+  ContentShopPopup* popup = shop();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->m_currCategoryType, Category::NORMAL);
+  // The unlocked shops only: the maze's first group is not met.
+  EXPECT_TRUE(drv::visible(drv::find(std::string(kShop) + "Category/NORMAL")));
+  EXPECT_TRUE(drv::visible(drv::find(std::string(kShop) + "Category/GUILD")));
+  EXPECT_FALSE(drv::visible(drv::find(std::string(kShop) + "Category/MAZE")));
+  ContentShopItem* gold = Row(1001);
+  ASSERT_NE(gold, nullptr);
+  EXPECT_EQ(gold->m_priceText->GetText(), "1250K");
+  EXPECT_TRUE(drv::visible(gold->m_priceParent.get()));
+  // A sold-out line hides its price, shows its mark and ignores taps.
+  ContentShopItem* soldOut = Row(1002);
+  ASSERT_NE(soldOut, nullptr);
+  EXPECT_FALSE(drv::visible(soldOut->m_priceParent.get()));
+  EXPECT_TRUE(drv::visible(soldOut->m_soldOutObject.get()));
+  drv::click(&soldOut->object());
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<ContentShopPurchasePopup>());
+  // The requirement text names the stage of the first group not met.
+  Click(std::string(kShop) + "SwapInfo");
+  EXPECT_EQ(popup->m_shopInfoText->key, ContentShopPopup::kRequireInfo);
+
+  Click(std::string(kShop) + "Category/GUILD");
+  EXPECT_EQ(popup->m_currCategoryType, Category::GUILD);
+  EXPECT_NE(Row(2001), nullptr);
+  EXPECT_EQ(Row(1001), nullptr);
+  EXPECT_EQ(popup->m_shopTitleText->key, "ui_localize_camp_guildstore");
+}
+
+TEST_F(ContentShopScreenTest, AStarLineIsBoughtAfterItsQuestion) {
+  AccountManager::Instance()->UpdateSAsset([] {
+    auto c = std::make_shared<D::SCurrency>();
+    c->star = 100;
+    c->gold = 10;
+    return c;
+  }());
+  EnterCamp(Stock({"1002;1;2;0;1;5;40"}));
+  ContentShopItem* line = Row(1002);
+  ASSERT_NE(line, nullptr);
+  const size_t before = game_.requests().size();
+  ASSERT_TRUE(drv::click(&line->object()));
+  world().tick();
+  ASSERT_TRUE(GuiManager::Instance()->IsShowExistGUI<ContentShopPurchasePopup>());
+  Click("Front/ContentShopPurchasePopup/Frame/Buy");
+  // STAR asks first: nothing is sent before the answer.
+  EXPECT_EQ(game_.requests().size(), before);
+  Answer(Area::ContentShop, Action::Purchase, R"("currency":{"gold":10,"star":60})");
+  Click("Front/ConfirmPopup/Frame/Confirm");
+  Done();
+  EXPECT_EQ(PathsSince(before), std::vector<std::string>{"/ContentShop/Purchase"});
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<RewardPopup>());
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<ContentShopPurchasePopup>());
+  EXPECT_EQ(ContentShopManager::Instance()->FindContentShopPackageList(Category::NORMAL)[0].purchaseCount, 1);
+}
+
+TEST_F(ContentShopScreenTest, AResetGoesThroughItsPopupAndShowsTheNewStock) {
+  EnterCamp(Stock({"1001;1;2;0;1;500;100"}));
+  Click(std::string(kShop) + "Reset");
+  auto* reset = GuiManager::Instance()->Find<ContentShopResetPopup>();
+  ASSERT_NE(reset, nullptr);
+  EXPECT_EQ(reset->m_popupInfoText->key, ContentShopResetPopup::kPaidInfo);
+  EXPECT_EQ(reset->m_costCurrencyText->GetText(), "20");
+  Answer(Area::ContentShop, Action::Reset, Stock({"1002;1;3;0;1;5;40", "1001;1;1;0;1;1;1"}));
+  Click("Front/ContentShopResetPopup/Frame/Reset");
+  Done();
+  EXPECT_EQ(game_.requests().back().path, "/ContentShop/Reset");
+  EXPECT_NE(Row(1002), nullptr);
+  EXPECT_EQ(shop()->Lines().size(), 2u);
+}
+
+TEST_F(ContentShopScreenTest, ADailyShopLeftOpenPastMidnightEntersAgainASecondAfterIt) {
+  TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse("2024-03-01 23:59:58"));
+  EnterCamp(Stock({"1001;1;2;0;1;500;100"}));
+  const size_t before = game_.requests().size();
+  Answer(Area::ContentShop, Action::Enter, Stock({"1002;1;3;0;1;5;40"}));
+  time_->advance(2.0);
+  tick(2);
+  EXPECT_EQ(game_.requests().size(), before);
+  time_->advance(1.5);
+  tick(2);
+  Done();
+  EXPECT_EQ(PathsSince(before), std::vector<std::string>{"/ContentShop/Enter"});
+  EXPECT_NE(Row(1002), nullptr);
+}
+
+}  // namespace
