@@ -76,22 +76,17 @@ bool CashShopSoldOutForGood(const DefineCashShop::CashShopPackageData& package) 
 
 // ---- CashShopIcon ----
 
-void CashShopIcon::Select() {
-  for (const auto& image : m_atlasImages)
-    if (engine::ui::Image* i = image.get()) i->color = m_imageSelectColor;
-  for (const auto& text : m_texts)
-    if (LocalizeString* t = text.get()) t->SetColor(m_textSelectColor);
-  for (const auto& mark : m_unSelectDisabled)
-    if (engine::SceneObject* o = mark.get()) o->set_active(true);
-}
+void CashShopIcon::Select() { Paint(m_imageSelectColor, m_textSelectColor, true); }
 
-void CashShopIcon::UnSelect() {
-  for (const auto& image : m_atlasImages)
-    if (engine::ui::Image* i = image.get()) i->color = m_unSelectColor;
-  for (const auto& text : m_texts)
-    if (LocalizeString* t = text.get()) t->SetColor(m_unSelectColor);
+void CashShopIcon::UnSelect() { Paint(m_unSelectColor, m_unSelectColor, false); }
+
+void CashShopIcon::Paint(engine::Color image, engine::Color text, bool marked) {
+  for (const auto& i : m_atlasImages)
+    if (engine::ui::Image* img = i.get()) img->color = image;
+  for (const auto& t : m_texts)
+    if (LocalizeString* label = t.get()) label->SetColor(text);
   for (const auto& mark : m_unSelectDisabled)
-    if (engine::SceneObject* o = mark.get()) o->set_active(false);
+    if (engine::SceneObject* o = mark.get()) o->set_active(marked);
 }
 
 // ---- CashShopPopup: rules ----

@@ -45,6 +45,9 @@ class CashShopIcon : public engine::Component {
 
   void Select();
   void UnSelect();
+
+ private:
+  void Paint(engine::Color image, engine::Color text, bool marked);
 };
 
 class CashShopPopup : public PopupBase {
