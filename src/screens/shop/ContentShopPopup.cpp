@@ -325,6 +325,7 @@ void ContentShopPopup::UpdatePage() {
   if (LocalizeString* title = m_shopTitleText.get()) title->SetLocaleKey(TitleKey(m_currCategoryType));
   m_infoType = INFO_TYPE::NORMAL;
   UpdateInfoText();
+  m_shownSecond = INT64_MIN;
   UpdateResetTime();
   for (int32_t c = 0; c < kCategoryCount; ++c)
     if (CashShopIcon* b = m_categoryButtons[static_cast<size_t>(c)].get())
@@ -421,6 +422,11 @@ void ContentShopPopup::UpdateResetTime() {
 engine::Sequence ContentShopPopup::CoResetTime() {
   for (;;) {
     co_await engine::next_frame();
+    // The text changes only with the server clock's whole second.
+    const int64_t second =
+        TimeManager::Instance()->GetServerNow().ticks() / engine::TimeSpan::kTicksPerSecond;
+    if (second == m_shownSecond) continue;
+    m_shownSecond = second;
     UpdateResetTime();
   }
 }

@@ -7,6 +7,7 @@
 //
 // ContentShopItem is one stock line; ContentShopPurchasePopup shows the goods and buys them.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -140,6 +141,8 @@ class ContentShopPopup : public PopupBase {
 
   engine::SequenceSlot m_refreshShop;
   engine::SequenceSlot m_resetTime;
+  // The server second the countdown shows; below every real second until a page is built.
+  int64_t m_shownSecond = INT64_MIN;
 };
 
 class ContentShopPurchasePopup : public PopupBase {
