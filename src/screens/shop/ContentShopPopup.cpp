@@ -592,7 +592,7 @@ void ContentShopPurchasePopup::Purchase() {
         const Shared<D::SEquip> piece =
             newEquipId != 0 ? EquipManager::Instance()->GetEquipId(newEquipId) : nullptr;
         if (piece) {
-          Helper_Reward::AddRewards(bag, D::Wealth::EQUIP, piece->tableid);
+          Helper_Reward::AddRewards(bag, MakeSharedList<Shared<D::SEquip>>({piece}));
         } else {
           bag.push_back(reward);
         }
@@ -614,6 +614,10 @@ void BuildContentShopItem(engine::SceneObject& root) {
   root.add_component<engine::ui::Image>();
   root.add_component<engine::ui::Button>()->on_click.add(item, &ContentShopItem::OnClickItem);
   item->m_itemSlot = ItemSlotTemplate::Create<ItemTableRewardSlot>(*Child(root, "Slot", {0, 40}, {120, 120}));
+  // A tap anywhere on the line buys it: the slot takes no taps of its own.
+  for (engine::ui::Graphic* part :
+       item->m_itemSlot->object().components_in_children<engine::ui::Graphic>(true))
+    part->raycast_target = false;
   engine::SceneObject* price = Child(root, "Price", {0, -100}, {200, 50});
   item->m_priceParent = price;
   engine::SceneObject* icon = Child(*price, "Icon", {-70, 0}, {40, 40});

@@ -16,7 +16,6 @@
 #include "net/NetTestSupport.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
-#include "tables/rewards/Helper_Currency.h"
 #include "tables/rows/QuestTables.h"
 #include "tables/rows/StageTables.h"
 #include "tables/rows/SystemTables.h"
@@ -210,7 +209,7 @@ TEST_F(ContentShopManagerTest, AResetRefillsItsShopAndRaisesTheGrowingPrice) {
   EXPECT_EQ(Lines(Category::NORMAL),
             (std::vector<std::string>{"1001:2 3 STAR HOT/20", "1003:1 1 GOLD /0"}));
   EXPECT_EQ(Lines(Category::GUILD), std::vector<std::string>{"1001:2 1 STAR HOT/20"});
-  EXPECT_EQ(Helper_Currency::GetCurrency(D::Currency::STAR), 897);
+  EXPECT_EQ(AccountManager::Instance()->GetCurrency()->star, 897);
   EXPECT_EQ(events, (std::vector<std::string>{"reset", "reset", "reset", "reset"}));
   // The fixed-price shops keep no counter.
   const std::tuple<Category, int32_t, const char*> fixed[] = {

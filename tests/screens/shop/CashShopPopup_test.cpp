@@ -153,10 +153,10 @@ class CashShopPopupTest : public shopscreens::ShopScreenTest {
     }
     return nullptr;
   }
+  // Whether the tab's button is switched on (its category's row may be hidden).
   static bool TabButtonShown(Tab tab) {
-    return drv::visible(drv::find(std::string(kShop) + "Tabs/" +
-                                  engine::enum_name(DefineCashShop::ConvertTabTypeToCategoryType(tab)) +
-                                  "/" + engine::enum_name(tab)));
+    const CashShopIcon* icon = popup()->m_cashShopIcons[static_cast<size_t>(tab)].get();
+    return icon && icon->object().active_self();
   }
   void Click(const std::string& path) {
     ASSERT_TRUE(drv::click(std::string(kShop) + path)) << path;
@@ -366,11 +366,12 @@ TEST_F(CashShopPopupTest, ALimitedPackageLeavesThePageWhenItsSaleEnds) {
   CashShopPopup* shop = Open(Category::Pumpkin, Tab::Limited);
   ASSERT_NE(shop, nullptr);
   EXPECT_EQ(Shown(), (std::vector<std::string>{"l_short", "l_long"}));
-  time_->advance(599.0);
-  tick();
+  // The refresh waits game time, which a frame advances by a third of a second at most.
+  time_->set_step(0.25);
+  world().run_seconds(599.0, 4000);
   EXPECT_EQ(Shown(), (std::vector<std::string>{"l_short", "l_long"}));
-  time_->advance(2.0);
-  tick(2);
+  world().run_seconds(2.0);
+  time_->set_step(0.001);
   EXPECT_EQ(Shown(), std::vector<std::string>{"l_long"});
   EXPECT_EQ(RowOf("l_short"), nullptr);
   EXPECT_NE(RowOf("l_long"), nullptr);
@@ -420,6 +421,7 @@ TEST_F(CashShopPopupTest, SubscriptionsShowAsCardsAndAPurchaseStartsTheSubscript
   EXPECT_EQ(shop->m_cashShopSubjects[1]->m_cashShopPackageData.SubScriptionLeftCount, 29);
 
   // Another tab hides the cards and shows its list.
+  GuiManager::Instance()->Find<PurchaseNotifyPopup>()->OnExit();
   Click("Category/Advenced");
   EXPECT_FALSE(drv::visible(shop->m_cashShopSubjectParent.get()));
   EXPECT_EQ(shop->m_currScrollContent.get(), shop->m_scrollContentVertical1N.get());

@@ -46,6 +46,7 @@ class ContentShopScreenTest : public shopscreens::ShopScreenTest {
     PopupTemplates::RegisterCommonPopups();
     ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
     RewardEnvironment::SetUi(std::make_shared<GuiRewardUi>());
+    RewardEnvironment::Wallet = [] { return AccountManager::Instance()->GetCurrency(); };
     RewardPopup::Register();
     ContentShopPopup::Register();
     texts_ = {{"HOT", "Hot!"}, {"ui_localize_shop_item_purchase_desc", "Buy for <%1%>?"}};
@@ -101,6 +102,7 @@ class ContentShopScreenTest : public shopscreens::ShopScreenTest {
     LobbySources::ContentShopEnter = nullptr;
     GuiManager::Instance()->HideGuiBaseAll(false);
     RewardEnvironment::SetUi(nullptr);
+    RewardEnvironment::Wallet = nullptr;
     for (const char* name : {"UI/Popup/ContentShopPopup", "UI/Popup/ContentShopPurchasePopup",
                              "UI/Popup/ContentShopResetPopup"})
       engine::TemplateRegistry::remove(name);
@@ -130,7 +132,8 @@ class ContentShopScreenTest : public shopscreens::ShopScreenTest {
     engine::SceneObject* hub = world().create_object("Camp");
     hub->add_component<CampMainWindow>()->OnClickStore();
     Done();
-    world().run_seconds(0.7);
+    // The wipe covers the screen, opens the shop and clears again.
+    world().run_seconds(1.5);
   }
   void Click(const std::string& path) {
     ASSERT_TRUE(drv::click(path)) << path;
@@ -188,13 +191,11 @@ TEST_F(ContentShopScreenTest, TheCampEntranceOpensTheCampShopAndTheCategoriesSwi
 }
 
 TEST_F(ContentShopScreenTest, AStarLineIsBoughtAfterItsQuestion) {
-  AccountManager::Instance()->UpdateSAsset([] {
-    auto c = std::make_shared<D::SCurrency>();
-    c->star = 100;
-    c->gold = 10;
-    return c;
-  }());
   EnterCamp(Stock({"1002;1;2;0;1;5;40"}));
+  auto wallet = std::make_shared<D::SCurrency>();
+  wallet->star = 100;
+  AccountManager::Instance()->UpdateSAsset(wallet);
+  EXPECT_EQ(Helper_Currency::GetCurrency(D::Currency::STAR), 100);
   ContentShopItem* line = Row(1002);
   ASSERT_NE(line, nullptr);
   const size_t before = game_.requests().size();
