@@ -44,7 +44,7 @@ class ContentShopManagerTest : public contenttest::RequestTestOn<nettest::NetTes
     }
     // Goods slots (index, sub-index, shop, badge, currency).
     const std::tuple<int32_t, int32_t, const char*, const char*, const char*> slots[] = {
-        {1001, 2, "guild", "HOT;20", "star"}, {1002, 1, "Normal", "", ""},
+        {1001, 2, "guild", "HOT;20", "star"}, {1002, 1, "Normal", "", ""}, {1002, 2, "Normal", "", ""},
         {1003, 1, "Maze", "", "gold"},        {1004, 1, "market", "", ""},
         {1005, 1, "normal", "SALE", "STAR"}};
     for (auto [index, sub, shop, badge, pay] : slots) {
@@ -72,18 +72,21 @@ class ContentShopManagerTest : public contenttest::RequestTestOn<nettest::NetTes
       row->Index = 100 + s;
       row->ChapterID = 1;
       row->StageID = s;
+      row->MappiontName = "1-" + std::to_string(s);
     }
+    // A stage-clear group is met once its stage lies behind the current one.
     const std::pair<const char*, int32_t> gates[] = {{"GATE_OPEN", 101}, {"GATE_SHUT", 102}};
     for (auto [id, count] : gates) {
       auto step = registrytest::AddRow(group->QuestGroupTable);
       step->QuestGroupID = id;
-      step->TYPE = "Gacha";
+      step->TYPE = "StageClear";
       step->QuestID = std::string(id) + "_Q";
-      auto gacha = registrytest::AddRow(group->QuestGachaTable);
-      gacha->QuestID = std::string(id) + "_Q";
-      gacha->Count = count;
+      auto clear = registrytest::AddRow(group->QuestStageClearTable);
+      clear->QuestID = std::string(id) + "_Q";
+      clear->BattleID = count;
     }
-    ASSERT_TRUE(TableManager::Init(group).ok());
+    const auto init = TableManager::Init(group);
+    ASSERT_TRUE(init.ok()) << init.error().message;
     resets_ = ContentShopManager::OnShopReset.add([this] { events.push_back("reset"); });
     refreshes_ = ContentShopManager::OnShopRefresh.add([this] { events.push_back("refresh"); });
   }

@@ -21,6 +21,7 @@
 #include "engine/core/world.h"
 #include "net/GameServer.h"
 #include "screens/shop/BuyConfirmPopup.h"
+#include "ui/windows/UIScreenEffect.h"
 
 namespace {
 
@@ -426,6 +427,27 @@ TEST_F(CashShopPopupTest, SubscriptionsShowAsCardsAndAPurchaseStartsTheSubscript
   EXPECT_FALSE(drv::visible(shop->m_cashShopSubjectParent.get()));
   EXPECT_EQ(shop->m_currScrollContent.get(), shop->m_scrollContentVertical1N.get());
   EXPECT_NE(RowOf("d_one"), nullptr);
+}
+
+TEST_F(CashShopPopupTest, BackClearsTheDeferredWindowsAndLeavesBehindTheWipe) {
+  ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
+  Shop({.limited = {{"l_one", "2024-03-01 00:00:00", "2024-03-01 12:10:00"}}});
+  CashShopPopup* shop = Open(Category::Pumpkin, Tab::Limited);
+  ASSERT_NE(shop, nullptr);
+  int exits = 0;
+  const engine::Connection exited = CashShopManager::OnExitPage.add([&] { ++exits; });
+  GuiManager::AddKey("QueuedPopup", GuiManager::ELayerType::Front);
+  Click("Back");
+  EXPECT_TRUE(GuiManager::GuiList.empty());
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<CashShopPopup>()) << "not before the wipe";
+  world().run_seconds(1.5);
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<CashShopPopup>());
+  EXPECT_EQ(exits, 1);
+  // Left, the page no longer follows the manager's refreshes nor its sale ends.
+  shop->m_currPackageData.clear();
+  CashShopManager::OnRefreshEndShop.raise();
+  EXPECT_TRUE(shop->m_currPackageData.empty());
+  CashShopManager::OnExitPage.remove(exited);
 }
 
 }  // namespace
