@@ -22,6 +22,11 @@
 #include "screens/shop/ContentShopResetPopup.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
+#include "tables/rows/EquipmentTables.h"
+#include "tables/rows/UnitTables.h"
+#include "model/DataStorage/DataAreas.h"
+#include "content/heroes/HeroManager.h"
+#include "tables/registry/Equip.h"
 #include "tables/rows/QuestTables.h"
 #include "tables/rows/StageTables.h"
 #include "tables/rows/SystemTables.h"
@@ -81,6 +86,24 @@ class ContentShopScreenTest : public shopscreens::ShopScreenTest {
         stage->ChapterID = 1;
         stage->StageID = s;
         stage->MappiontName = "1-" + std::to_string(s);
+      }
+      // Two hero kinds wearing swords and bows, and sword pieces of two slots and three grades.
+      for (auto [id, kind] : {std::pair{31, "Sword"}, std::pair{32, "Bow"}}) {
+        auto unit = registrytest::AddRow(g.UnitBaseTable);
+        unit->Index = unit->ID = id;
+        unit->UnitType = "HERO";
+        unit->Enable = true;
+        unit->FactionID = 1;
+        unit->EquipmentType = kind;
+      }
+      const std::tuple<int32_t, const char*, int32_t> pieces[] = {
+          {501, "Weapon", 3}, {502, "Weapon", 2}, {503, "Weapon", 4}, {504, "Armor", 1}};
+      for (auto [id, slot, grade] : pieces) {
+        auto piece = registrytest::AddRow(g.EquipmentTable);
+        piece->Index = id;
+        piece->ClassType = "Sword";
+        piece->EquipSlot = slot;
+        piece->Grade = grade;
       }
       const std::pair<const char*, int32_t> groups[] = {{"OPEN", 101}, {"SHUT", 103}};
       for (auto [id, battle] : groups) {
@@ -156,6 +179,52 @@ TEST_F(ContentShopScreenTest, ShelvesPricesBadgesCurrenciesAndRequirements) {
   EXPECT_TRUE(ContentShopPopup::RequireGroups("").empty());
   EXPECT_EQ(ContentShopPopup::RequireStageText("SHUT"), std::optional<std::string>("1-3"));
   EXPECT_EQ(ContentShopPopup::RequireStageText("NONE"), std::nullopt);
+}
+
+TEST_F(ContentShopScreenTest, TheEquipmentDotFollowsTheLastTroopHeroOfThePiecesClass) {
+  // Heroes: (hero id, unit, worn piece or 0 for none, no gear list at all).
+  struct Hero {
+    int32_t id, unit, worn;
+    bool noGear = false;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Hero> troop;
+    std::vector<int64_t> lenders;  // per slot, 0 for the player's own hero
+    bool dot;
+  };
+  const Case cases[] = {
+      {"no gear list", {{1, 31, 0, true}}, {0}, true},
+      {"nothing in the slot", {{1, 31, 504}}, {0}, true},
+      {"a lower grade worn", {{1, 31, 502}}, {0}, true},
+      {"a higher grade worn", {{1, 31, 503}}, {0}, false},
+      {"another class only", {{1, 32, 0, true}}, {0}, false},
+      {"the last matching hero decides: better", {{1, 31, 503}, {2, 31, 502}}, {0, 0}, true},
+      {"the last matching hero decides: worse", {{1, 31, 502}, {2, 31, 503}}, {0, 0}, false},
+      {"a lent hero does not count", {{1, 31, 503}, {2, 31, 0, true}}, {0, 77}, false},
+  };
+  const TableData::TableData_Equipment* offered = TableManager::Equip::Find(501);
+  ASSERT_NE(offered, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto roster = MakeSharedList<Shared<D::SHero>>();
+    auto slots = MakeSharedList<std::optional<Battle::HeroSelectValue>>();
+    for (size_t i = 0; i < c.troop.size(); ++i) {
+      const Hero& h = c.troop[i];
+      auto hero = std::make_shared<D::SHero>();
+      hero->heroid = h.id;
+      hero->tableid = h.unit;
+      if (!h.noGear) {
+        hero->equips = MakeSharedList<Shared<D::SEquip>>();
+        if (h.worn != 0) hero->equips->push_back(std::make_shared<D::SEquip>(h.worn));
+      }
+      roster->push_back(hero);
+      slots->push_back(Battle::HeroSelectValue(h.id, c.lenders[i]));
+    }
+    HeroManager::Instance()->SetHeroList(roster);
+    DataStorage::DATA_BATTLE::SetTroop(DataStorage::DATA_BATTLE::TroopModeType::CAMPAIN, slots);
+    EXPECT_EQ(ContentShopItem::EquipmentDot(*offered), c.dot);
+  }
 }
 
 TEST_F(ContentShopScreenTest, TheCampEntranceOpensTheCampShopAndTheCategoriesSwitch) {
