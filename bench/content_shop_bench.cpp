@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "ScreenFrames.h"
 #include "content/shop/ContentShopManager.h"
-#include "core/Singleton.h"
 #include "core/TimeManager.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -56,16 +55,7 @@ void BM_ContentShopDailyPageFrame(benchmark::State& state) {
     state.SkipWithError("no content shop screen");
     return;
   }
-  for (int i = 0; i < 3; ++i) world.tick();
-  long allocations = 0;
-  for (auto _ : state) {
-    benchalloc::CountAllocations counting;
-    world.tick();
-    allocations += counting.count();
-  }
-  state.counters["allocations"] = static_cast<double>(allocations);
-  Singleton::Data::SingletonData<>::ReleaseSingletons();
-  Singleton::Data::SingletonData<>::CollectReleased();
+  benchscreens::TimeFrames(state, world);
 }
 BENCHMARK(BM_ContentShopDailyPageFrame)->Unit(benchmark::kMicrosecond);
 
