@@ -1,0 +1,124 @@
+// The ranked PvE stage card and league emblem: the level a card shows, its bonus text, its
+// top-three position, and a card bound to a stage through the UI (title, sides, score, stars,
+// grade mark) with its tap refused without tries.
+
+#include "screens/pveranking/PveStageEntity.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../shop/ShopScreens.h"
+#include "engine/assets/templates.h"
+#include "tables/rows/DemoPveRankingTables.h"
+
+namespace {
+
+namespace drv = engine::ui::driver;
+namespace D = ZKShare::Define;
+
+TEST(PveStageCardRules, LevelBonusAndTopThree) {
+  const std::tuple<int32_t, int32_t, int32_t> levels[] = {
+      {0, 3, 1}, {1, 3, 1}, {2, 3, 2}, {3, 3, 3}, {4, 3, 3}};
+  for (auto [reached, highest, level] : levels)
+    EXPECT_EQ(PveStageEntity::CardLevel(reached, highest), level) << reached;
+  const std::pair<const char*, std::optional<std::string>> bonuses[] = {
+      {"0.125", "12%"}, {"0.155", "16%"}, {"0.5", "50%"}, {"0.135", "14%"}, {"rate", std::nullopt}};
+  for (const auto& [rate, text] : bonuses) EXPECT_EQ(PveStageEntity::BonusText(rate), text) << rate;
+  const std::vector<int32_t> top = {900, 900, 500, 400};
+  const std::pair<int32_t, std::optional<int32_t>> positions[] = {
+      {900, 0}, {500, 2}, {400, std::nullopt}, {0, std::nullopt}, {700, std::nullopt}};
+  for (auto [score, position] : positions)
+    EXPECT_EQ(PveStageEntity::Top3Position(top, score), position) << score;
+  EXPECT_EQ(PveStageEntity::Top3Position({0, 0}, 0), std::nullopt);
+  EXPECT_EQ(PveStageEntity::FormationSize("1,2,3"), 3);
+}
+
+class PveStageCardTest : public shopscreens::ShopScreenTest {
+ protected:
+  void SetUp() override {
+    ShopScreenTest::SetUp();
+    PveRankingTemplates::Register();
+    Tables({.more = [](TableData::TableGroup& g) {
+      for (int32_t level = 1; level <= 3; ++level) {
+        auto row = registrytest::AddRow(g.PveChallengeTable);
+        row->Challenge_ID = 1;
+        row->Challenge_Lv = level;
+        row->Challenge_Name = "CHALLENGE_1_" + std::to_string(level);
+        row->Ally_Formation = "1,2,3";
+        row->Enemy_Formation = "7,8";
+      }
+    }});
+  }
+  PveStageEntity* Card() {
+    engine::SceneObject* o =
+        engine::instantiate("UI/Slot/PveStageEntity", &GuiManager::Instance()->FrontCanvas()->object());
+    return o ? o->get_component<PveStageEntity>() : nullptr;
+  }
+  static Shared<D::SPveStage> Stage(int32_t difficulty, int32_t lastedgrade, int32_t score) {
+    auto stage = std::make_shared<D::SPveStage>();
+    stage->difficultys = MakeSharedList<Shared<D::SPveStage::SData>>();
+    for (int32_t d = 0; d <= difficulty; ++d) {
+      auto entry = std::make_shared<D::SPveStage::SData>();
+      if (d == difficulty) {
+        entry->lastedgrade = lastedgrade;
+        entry->score = score;
+      }
+      stage->difficultys->push_back(entry);
+    }
+    return stage;
+  }
+  static int LitStars(const PveStageEntity& card) {
+    int lit = 0;
+    for (const auto& star : card.m_clearMarkers) lit += star->GetImageName() == "PVE_Star1";
+    return lit;
+  }
+};
+
+TEST_F(PveStageCardTest, ACardShowsTheReachedLevelItsStarsAndTheGradeMark) {
+  struct Case {
+    int32_t lastedgrade;
+    const char* title;
+    int stars;
+    bool grade;
+  };
+  const Case cases[] = {{0, "CHALLENGE_1_1", 0, false},
+                        {1, "CHALLENGE_1_1", 0, false},
+                        {3, "CHALLENGE_1_3", 2, false},
+                        {4, "CHALLENGE_1_3", 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lastedgrade);
+    PveStageEntity* card = Card();
+    ASSERT_NE(card, nullptr);
+    card->InitializeEntity(Stage(2, c.lastedgrade, 900), 0, 2);
+    world().tick();
+    EXPECT_EQ(card->m_number, 1);
+    EXPECT_EQ(card->m_titleText->key, c.title);
+    EXPECT_EQ(card->m_vsText->GetText(), "3 VS 2");
+    EXPECT_EQ(card->m_scoreText->GetText(), "score <color=yellow>900</color>");
+    EXPECT_EQ(LitStars(*card), c.stars);
+    EXPECT_EQ(card->m_gradeIcon->object().active_self(), c.grade);
+    EXPECT_EQ(card->m_frame->GetImageName(), "PVE_Frame3");
+    // Without stages there is no bonus stage today.
+    EXPECT_FALSE(card->m_bonusParent->active_self());
+  }
+}
+
+TEST_F(PveStageCardTest, ACardWithoutItsChallengeRowOrTriesStartsNoFight) {
+  PveStageEntity* card = Card();
+  ASSERT_NE(card, nullptr);
+  // A stage of another difficulty list still reads level 1 of its challenge.
+  card->InitializeEntity(Stage(0, 0, 0), 0, 3);
+  EXPECT_EQ(card->m_scoreText->GetText(), "score <color=yellow>0</color>");
+  ASSERT_TRUE(drv::click(&card->object()));
+  EXPECT_EQ(ToastKey(), PveStageEntity::kNoTries);
+  // Without a stage the card stays unfilled.
+  PveStageEntity* empty = Card();
+  empty->InitializeEntity(nullptr, 1, 0);
+  EXPECT_EQ(empty->m_number, 2);
+  EXPECT_EQ(empty->m_challengeTableData, nullptr);
+}
+
+}  // namespace
