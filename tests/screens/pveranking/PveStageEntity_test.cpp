@@ -1,8 +1,9 @@
-// The ranked PvE stage card and league emblem: the level a card shows, its bonus text, its
-// top-three position, and a card bound to a stage through the UI (title, sides, score, stars,
-// grade mark) with its tap refused without tries.
+// The ranked PvE stage card and stage window: the level a card shows, its bonus text, its
+// top-three position, a card bound to a stage (title, sides, score, stars, grade mark) with its
+// tap refused without tries, and the window's cards per stage and difficulty tabs through the UI.
 
 #include "screens/pveranking/PveStageEntity.h"
+#include "screens/pveranking/PveStageWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,10 @@
 #include <vector>
 
 #include "../shop/ShopScreens.h"
+#include "content/pveranking/PveRankingManager.h"
 #include "engine/assets/templates.h"
+#include "model/DataStorage/DataAreas.h"
+#include "net/protocol/PveRankingRecords.h"
 #include "tables/rows/DemoPveRankingTables.h"
 
 namespace {
@@ -119,6 +123,37 @@ TEST_F(PveStageCardTest, ACardWithoutItsChallengeRowOrTriesStartsNoFight) {
   empty->InitializeEntity(nullptr, 1, 0);
   EXPECT_EQ(empty->m_number, 2);
   EXPECT_EQ(empty->m_challengeTableData, nullptr);
+}
+
+TEST_F(PveStageCardTest, TheWindowFillsACardPerStageWhileCardsLastAndRedrawsThemPerDifficulty) {
+  auto info = std::make_shared<ServerProtocol::ResPveRankingEnter>();
+  info->stagelist = MakeSharedList<Shared<D::SPveStage>>(
+      {Stage(1, 2, 100), Stage(1, 3, 200), Stage(1, 4, 300)});
+  PveRankingManager::Instance()->currentInfo = info;
+  DataStorage::DATA_PVERANK::SetDifficult(0);
+  engine::SceneObject* root =
+      engine::create_object("Stages", &GuiManager::Instance()->FrontCanvas()->object());
+  engine::ui::rect_of(*root).size_delta = {1000, 1200};
+  PveStageWindow* window = PveStageWindow::Build(*root, 2);
+  ASSERT_EQ(window->m_liStageEntity.size(), 2u);
+  window->InitializeWindow();
+  world().tick();
+  for (const auto& card : window->m_liStageEntity) {
+    EXPECT_TRUE(card->object().active_self());
+    EXPECT_EQ(card->m_difficulty, 0);
+  }
+  EXPECT_EQ(window->m_liStageEntity[1]->m_number, 2);
+  // At difficulty 0 the stages hold no entry of their own beyond the first: level 1, no score.
+  EXPECT_EQ(window->m_liStageEntity[0]->m_scoreText->GetText(), "score <color=yellow>0</color>");
+
+  ASSERT_TRUE(drv::click("Front/Stages/Difficulty/Normal"));
+  world().tick();
+  EXPECT_EQ(DataStorage::DATA_PVERANK::GetDifficult(), 1);
+  EXPECT_EQ(PveRankingManager::Instance()->m_difficulty, DefinePveRanking::DIFFICULTY::NORMAL);
+  EXPECT_EQ(window->m_liStageEntity[0]->m_difficulty, 1);
+  EXPECT_EQ(window->m_liStageEntity[1]->m_scoreText->GetText(), "score <color=yellow>200</color>");
+  EXPECT_EQ(window->m_liStageEntity[1]->m_titleText->key, "CHALLENGE_1_3");
+  PveRankingManager::Instance()->currentInfo = nullptr;
 }
 
 }  // namespace
