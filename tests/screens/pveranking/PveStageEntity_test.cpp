@@ -1,9 +1,11 @@
 // The ranked PvE stage card and stage window: the level a card shows, its bonus text, its
 // top-three position, a card bound to a stage (title, sides, score, stars, grade mark) with its
-// tap refused without tries, and the window's cards per stage and difficulty tabs through the UI.
+// tap refused without tries, the window's cards per stage and difficulty tabs through the UI, and
+// the status window's band reward, clear progress and league emblem.
 
 #include "screens/pveranking/PveStageEntity.h"
 #include "screens/pveranking/PveStageWindow.h"
+#include "screens/pveranking/PveStatusWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +47,19 @@ class PveStageCardTest : public shopscreens::ShopScreenTest {
   void SetUp() override {
     ShopScreenTest::SetUp();
     PveRankingTemplates::Register();
-    Tables({.more = [](TableData::TableGroup& g) {
+    Tables({.config = {{"PveRank.Viscount_Lv", "40"}, {"PveRank.Count_Lv", "60"}},
+            .more = [](TableData::TableGroup& g) {
+      // League 0: the COUNT league, its three stages on challenge 1, two reward bands.
+      auto league = registrytest::AddRow(g.PveNoblityTable);
+      league->idx = 0;
+      league->Noblity = "Count";
+      league->Challenge1_ID = league->Challenge2_ID = league->Challenge3_ID = 1;
+      league->AccountReward_TN = {"CURRENCY,GOLD,10", "CURRENCY,STAR,20,CURRENCY,GOLD,5"};
+      for (auto [count, reward] : {std::pair{10, "CURRENCY,GOLD,1"}, std::pair{30, "CURRENCY,STAR,3"}}) {
+        auto row = registrytest::AddRow(g.PveClearRewardTable);
+        row->ClearCount = count;
+        row->Reward = reward;
+      }
       for (int32_t level = 1; level <= 3; ++level) {
         auto row = registrytest::AddRow(g.PveChallengeTable);
         row->Challenge_ID = 1;
@@ -153,6 +167,50 @@ TEST_F(PveStageCardTest, TheWindowFillsACardPerStageWhileCardsLastAndRedrawsThem
   EXPECT_EQ(window->m_liStageEntity[0]->m_difficulty, 1);
   EXPECT_EQ(window->m_liStageEntity[1]->m_scoreText->GetText(), "score <color=yellow>200</color>");
   EXPECT_EQ(window->m_liStageEntity[1]->m_titleText->key, "CHALLENGE_1_3");
+  PveRankingManager::Instance()->currentInfo = nullptr;
+}
+
+TEST(PveStatusRules, BandRewardsAndClearProgress) {
+  const std::vector<std::string> bands = {"A", "B", "C"};
+  const std::pair<int32_t, std::optional<std::string>> picks[] = {
+      {0, std::nullopt}, {1, "A"}, {2, "B"}, {3, "C"}, {4, std::nullopt}, {-1, std::nullopt}};
+  for (auto [index, band] : picks) EXPECT_EQ(PveStatusWindow::BandReward(bands, index), band) << index;
+  EXPECT_EQ(PveStatusWindow::ClearProgress(30, 45), "(30/30)");
+  EXPECT_EQ(PveStatusWindow::ClearProgress(30, 12), "(12/30)");
+  EXPECT_EQ(PveStatusWindow::ClearProgress(std::nullopt, 12), "(12/99)");
+}
+
+TEST_F(PveStageCardTest, TheStatusWindowShowsTheBandRewardTheClearProgressAndTheEmblem) {
+  struct Case {
+    int32_t band, clears;
+    size_t bandSlots, clearSlots;
+    const char* progress;
+  };
+  const Case cases[] = {{2, 45, 2, 0, "(30/30)"}, {1, 12, 1, 1, "(12/30)"}, {0, 0, 0, 1, "(0/30)"},
+                        {9, 0, 0, 1, "(0/30)"}};
+  engine::SceneObject* root =
+      engine::create_object("Status", &GuiManager::Instance()->FrontCanvas()->object());
+  PveStatusWindow* window = PveStatusWindow::Build(*root);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.band) + " " + std::to_string(c.clears));
+    auto info = std::make_shared<ServerProtocol::ResPveRankingEnter>();
+    info->rewardindex = c.band;
+    info->clearcount = c.clears;
+    PveRankingManager::Instance()->currentInfo = info;
+    window->InitializeWindow();
+    world().tick();
+    size_t bandShown = 0, clearShown = 0;
+    for (const auto& slot : window->m_currentRewardSlots) bandShown += slot->object().active_self();
+    for (const auto& slot : window->m_clearRewardSlots) clearShown += slot->object().active_self();
+    EXPECT_EQ(bandShown, c.bandSlots);
+    EXPECT_EQ(clearShown, c.clearSlots);
+    EXPECT_EQ(window->m_clearRewardCount->GetText(), c.progress);
+  }
+  PveRankEmblemSlot* emblem = window->m_emblemSlot.get();
+  ASSERT_NE(emblem, nullptr);
+  EXPECT_EQ(emblem->m_level->GetText(), "Lv.41 ~ 60");
+  EXPECT_EQ(emblem->m_noblityText->key, "ui_localize_pveranking_count");
+  EXPECT_EQ(emblem->m_emblem->GetImageName(), "Icon_PVE_Count_Big1");
   PveRankingManager::Instance()->currentInfo = nullptr;
 }
 
