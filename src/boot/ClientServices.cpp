@@ -130,6 +130,7 @@
 #include "screens/shop/SpecialSellerPopup.h"
 #include "screens/shop/CashShopPopup.h"
 #include "screens/shop/ContentShopPopup.h"
+#include "screens/pveranking/PveRankingPopup.h"
 #include "content/shop/ContentShopManager.h"
 #include "content/shop/CashShopManager.h"
 #include "screens/lobby/ImageBannerPopup.h"
@@ -529,6 +530,16 @@ void Install() {
   // The cash shop screen, the content shops' reset confirmation and the content shops' entry.
   CashShopPopup::Register();
   ContentShopPopup::Register();
+  // The ranked PvE screen, which the adventure area and the return from its battle open.
+  PveRankingPopup::Register();
+  LobbySources::PveRankingEnter = [](std::function<void()> entered) {
+    PveRankingManager::Instance()->Send_Enter(std::move(entered));
+  };
+  SceneChangeServices& pveSceneChange = SceneChangeServices::Get();
+  pveSceneChange.Open = [next = pveSceneChange.Open](std::string line) {
+    if (line == "PveRankingPopup::InitializePopup" && PveRankingPopup::Open()) return;
+    if (next) next(std::move(line));
+  };
   LobbySources::ContentShopEnter = [](std::function<void()> entered) {
     ContentShopManager::Instance()->Send_ShopEnter(std::move(entered));
   };

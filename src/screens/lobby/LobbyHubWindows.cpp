@@ -10,6 +10,7 @@
 #include "screens/heroes/growth/RelationScreens.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
+#include "screens/pveranking/PveRankingPopup.h"
 #include "screens/shop/ContentShopPopup.h"
 #include "screens/lobby/RedDotSources.h"
 #include "tables/Hooks.h"
@@ -224,7 +225,11 @@ void AreaMainWindow::OnClickPveRanking() {
     }
     return;
   }
-  EnterThenOpen(LobbySources::PveRankingEnter, "PveRankingPopup", true);
+  Hooks::Call(LobbySources::PveRankingEnter, std::function<void()>([] {
+    LobbyWipe([] {
+      if (!PveRankingPopup::Open()) MainUserWindow::OpenedLog.push_back("PveRankingPopup");
+    });
+  }));
 }
 
 void AreaMainWindow::Register() {
