@@ -8,6 +8,7 @@
 #include "core/TimeManager.h"
 #include "engine/assets/templates.h"
 #include "model/DataStorage/DataAreas.h"
+#include "screens/pveranking/PveRankingBoard.h"
 #include "screens/shop/ContentShopPopup.h"
 #include "tables/registry/Config.h"
 #include "ui/popups/PopupTemplates.h"
@@ -23,10 +24,23 @@ void PveRankTabWindow::InitWindow() {
 }
 
 void PveRankTabWindow::ExitCurrPopup() {
-  const char* key = m_currWindow == TAB_TYPE::CLEAR_REWARD ? kClearRewardPopup
-                    : m_currWindow == TAB_TYPE::RANKING    ? kBoardPopup
-                                                           : nullptr;
-  if (key && GuiManager::Instance()->IsShowExistGUI(key)) GuiManager::Instance()->Hide(key);
+  GuiManager* gui = GuiManager::Instance();
+  GuiBase* shown = m_currWindow == TAB_TYPE::CLEAR_REWARD
+                       ? static_cast<GuiBase*>(gui->Find<PveRankClearRewardPopup>())
+                   : m_currWindow == TAB_TYPE::RANKING ? static_cast<GuiBase*>(gui->Find<PveRankingBoardPopup>())
+                                                       : nullptr;
+  if (shown) shown->OnExit();
+}
+
+void PveRankingPopup::OpenBoard(Shared<ServerProtocol::ResPveRankingRanking> reply) {
+  if (auto* board =
+          GuiManager::Instance()->Show<PveRankingBoardPopup>(GuiManager::ELayerType::Front, true))
+    board->InitPopup(std::move(reply));
+}
+
+void PveRankingPopup::OnClick_Ranking() {
+  PveRankingManager::Instance()->Send_Ranking(
+      [](Shared<ServerProtocol::ResPveRankingRanking> reply) { OpenBoard(std::move(reply)); });
 }
 
 void PveRankTabWindow::OnClick(TAB_TYPE tab) {
@@ -38,8 +52,9 @@ void PveRankTabWindow::OnClick(TAB_TYPE tab) {
         switch (tab) {
           case TAB_TYPE::CLEAR_REWARD:
             if (PveRankTabWindow* bar = self.get()) bar->ExitCurrPopup();
-            GuiManager::Instance()->ShowByKey(kClearRewardPopup, GuiManager::ELayerType::Front, true,
-                                              std::nullopt);
+            if (auto* clears = GuiManager::Instance()->Show<PveRankClearRewardPopup>(
+                    GuiManager::ELayerType::Front, true))
+              clears->InitPopup();
             break;
           case TAB_TYPE::SHOP:
             ContentShopManager::Instance()->Send_ShopEnter([self] {
@@ -48,11 +63,11 @@ void PveRankTabWindow::OnClick(TAB_TYPE tab) {
             });
             break;
           case TAB_TYPE::RANKING:
-            PveRankingManager::Instance()->Send_Ranking([self](auto) {
-              if (PveRankTabWindow* bar = self.get()) bar->ExitCurrPopup();
-              GuiManager::Instance()->ShowByKey(kBoardPopup, GuiManager::ELayerType::Front, true,
-                                                std::nullopt);
-            });
+            PveRankingManager::Instance()->Send_Ranking(
+                [self](Shared<ServerProtocol::ResPveRankingRanking> reply) {
+                  if (PveRankTabWindow* bar = self.get()) bar->ExitCurrPopup();
+                  PveRankingPopup::OpenBoard(std::move(reply));
+                });
             break;
           case TAB_TYPE::NONE:
             break;
@@ -138,6 +153,7 @@ bool PveRankingPopup::Open() {
 
 void PveRankingPopup::Register() {
   PveRankingTemplates::Register();
+  PveRankingBoardScreens::Register();
   engine::TemplateRegistry::add("UI/Popup/PveRankingPopup", [](engine::SceneObject& root) {
     using PopupTemplates::Child;
     engine::ui::rect_of(root).stretch();
@@ -153,6 +169,8 @@ void PveRankingPopup::Register() {
     PopupTemplates::ButtonWithLabel(root, "Back", {-450, 880}, &label)->on_click.add([popup] {
       popup->OnExit();
     });
+    PopupTemplates::ButtonWithLabel(root, "Ranking", {450, 880}, &label)
+        ->on_click.add(popup, &PveRankingPopup::OnClick_Ranking);
   });
   GuiManager::RegisterWindow<PveRankingPopup>().method("InitializePopup",
                                                        &PveRankingPopup::InitializePopup);

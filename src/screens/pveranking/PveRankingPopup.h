@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "net/protocol/PveRankingRecords.h"
 #include "screens/pveranking/PveStageWindow.h"
 #include "screens/pveranking/PveStatusWindow.h"
 #include "ui/popups/PopupBase.h"
@@ -14,8 +15,6 @@
 class PveRankTabWindow : public engine::Component {
  public:
   enum class TAB_TYPE : int32_t { CLEAR_REWARD = 0, SHOP = 1, RANKING = 2, NONE = 3 };
-  static constexpr const char* kClearRewardPopup = "PveRankClearRewardPopup";
-  static constexpr const char* kBoardPopup = "PveRankingBoardPopup";
 
   TAB_TYPE m_currWindow = TAB_TYPE::NONE;
   std::array<engine::Ref<engine::SceneObject>, 3> m_tabActiveIcons;
@@ -48,7 +47,11 @@ class PveRankingPopup : public PopupBase {
 
   void InitializePopup();
   void HandleDailyChange();
+  // PveRanking/Ranking, then the board with the reply.
+  void OnClick_Ranking();
   void OnExit() override;
+  // Shows the board on the Front layer with the reply.
+  static void OpenBoard(Shared<ServerProtocol::ResPveRankingRanking> reply);
 
   // Shows the screen on the Front layer and initializes it; false when it has no window.
   static bool Open();
