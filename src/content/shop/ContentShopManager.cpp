@@ -49,8 +49,8 @@ std::vector<std::string> ContentShopTexts(const SharedList<std::string>& goods) 
 
 // ---- Stock ----
 
-std::optional<ContentShopManager::Line> ContentShopManager::ReadLine(std::string_view text,
-                                                                     std::optional<Category> forced) {
+std::optional<ContentShopManager::Line> ContentShopManager::ReadLine(
+    std::string_view text, std::optional<Category> forced) {
   const std::optional<Proto::ContentShopGoods> goods = Proto::ReadContentShopGoods(text);
   if (!goods) {
     engine::log::warning("a content shop stock line that is not seven numbers was skipped");
@@ -111,7 +111,8 @@ const ContentShopManager::LineList& ContentShopManager::FindContentShopPackageLi
   return it == m_contentShopDataDictionary.end() ? kEmpty : it->second;
 }
 
-ContentShopManager::LineList& ContentShopManager::FindContentShopPackageList(Category categoryType) {
+ContentShopManager::LineList& ContentShopManager::FindContentShopPackageList(
+    Category categoryType) {
   // Null is never a key: its list stays an empty scratch list.
   static LineList scratch;
   const auto it = m_contentShopDataDictionary.find(categoryType);

@@ -65,12 +65,12 @@ std::string PveRankingBoardEntity::ScoreText(int32_t score) {
 void PveRankingBoardEntity::SetProfile() {
   if (LocalizeString* name = m_Nickname.get()) name->SetCustomText(m_strNickname);
   if (PlayerProfileSlot* profile = m_ProfileSlot.get()) {
-    const PlayerProfileType type = m_nGender < 0 ? PlayerProfileType::HIDESEX : PlayerProfileType::GENERIC;
-    profile->InitializeSlot(PlayerProfileInfo(type, m_lPlayerid, m_strDetail, m_nLevel, m_nGender),
-                            [](const PlayerProfileInfo& info) {
-                              Helper_Account::HandlerOpenProfile(info.playerid);
-                            },
-                            false);
+    const PlayerProfileType type =
+        m_nGender < 0 ? PlayerProfileType::HIDESEX : PlayerProfileType::GENERIC;
+    profile->InitializeSlot(
+        PlayerProfileInfo(type, m_lPlayerid, m_strDetail, m_nLevel, m_nGender),
+        [](const PlayerProfileInfo& info) { Helper_Account::HandlerOpenProfile(info.playerid); },
+        false);
   }
 }
 
@@ -82,7 +82,8 @@ void PveRankingBoardEntity::SetRank(int32_t rank) {
   }
   if (AtlasImage* image = m_RankIcon.get()) {
     image->object().set_active(icon);
-    if (icon) image->SetImage(AtlasType::UIICON, DefineSpriteAtlas::RANK[static_cast<size_t>(rank - 1)]);
+    if (icon)
+      image->SetImage(AtlasType::UIICON, DefineSpriteAtlas::RANK[static_cast<size_t>(rank - 1)]);
   }
 }
 
@@ -95,7 +96,8 @@ void PveRankingBoardEntity::SetGuild(const ZKShare::Define::SGuildMini* guild) {
   emblem->object().set_active(true);
 }
 
-void PveRankingBoardEntity::InitializeEntity(int32_t rank, Shared<ZKShare::Define::SRanker> ranker) {
+void PveRankingBoardEntity::InitializeEntity(int32_t rank,
+                                             Shared<ZKShare::Define::SRanker> ranker) {
   m_rankInfo = std::move(ranker);
   if (!m_rankInfo) return;
   m_lPlayerid = m_rankInfo->playerid;
@@ -110,7 +112,8 @@ void PveRankingBoardEntity::InitializeEntity(int32_t rank, Shared<ZKShare::Defin
   SetGuild(m_rankInfo->guild.get());
 }
 
-void PveRankingBoardEntity::InitializeEntity_Self(int32_t rank, int32_t score, float /*rankPercent*/,
+void PveRankingBoardEntity::InitializeEntity_Self(int32_t rank, int32_t score,
+                                                  float /*rankPercent*/,
                                                   Shared<ZKShare::Define::SGuildMini> guild,
                                                   bool showPercent) {
   const AccountManager& account = *AccountManager::Instance();
@@ -175,12 +178,14 @@ void PveRankInfoEntity::InitEntity(int32_t rewardIndex, float percent, const std
   if (LocalizeString* title = m_rankTitle.get())
     title->SetLocaleKey("ui_localize_pveranking_upper1",
                         {engine::format("{0:0.0}", static_cast<double>(percent)), ""});
-  PveBoardShowRewards(m_rewardSlotList, Helper_Reward::ReturnRewards(reward, 0, 0).value_or(RewardList{}));
+  PveBoardShowRewards(m_rewardSlotList,
+                      Helper_Reward::ReturnRewards(reward, 0, 0).value_or(RewardList{}));
 }
 
 void PveRankClearRewardEntity::InitEntity(const TableData::TableData_Pveclearreward* row) {
   if (!row) return;
-  if (LocalizeString* count = m_countText.get()) count->SetCustomText(std::to_string(row->ClearCount));
+  if (LocalizeString* count = m_countText.get())
+    count->SetCustomText(std::to_string(row->ClearCount));
   if (engine::SceneObject* check = m_checkMarker.get())
     check->set_active(PveRankingManager::Instance()->GetTotalClearCount() >= row->ClearCount);
   m_rewardList = Helper_Reward::ReturnRewards(row->Reward, 0, 0).value_or(RewardList{});
@@ -202,11 +207,13 @@ void PveRankingBoardPopup::InitPopup(Shared<ServerProtocol::ResPveRankingRanking
     };
   PveBoardFillOwnRow(m_my.get());
   if (PveRankEmblemSlot* emblem = m_emblemSlot.get()) emblem->InitSlot();
-  if (list) list->TryListUpdate(m_data && m_data->ranks ? static_cast<int32_t>(m_data->ranks->size()) : 0);
+  if (list)
+    list->TryListUpdate(m_data && m_data->ranks ? static_cast<int32_t>(m_data->ranks->size()) : 0);
 }
 
 void PveRankingBoardPopup::OnClick_RewardInfo() {
-  if (auto* info = GuiManager::Instance()->Show<PveRankRewardInfoPopup>(GuiManager::ELayerType::Front, true))
+  if (auto* info =
+          GuiManager::Instance()->Show<PveRankRewardInfoPopup>(GuiManager::ELayerType::Front, true))
     info->InitPopup();
 }
 
@@ -243,7 +250,8 @@ void PveRankClearRewardPopup::InitPopup() {
       row->InitEntity(m_data[static_cast<size_t>(index)]);
     };
   m_data.clear();
-  for (const auto& row : TableManager::PVE_Ranking::ClearReward::FindAll()) m_data.push_back(row.get());
+  for (const auto& row : TableManager::PVE_Ranking::ClearReward::FindAll())
+    m_data.push_back(row.get());
   PveBoardFillOwnRow(m_my.get());
   if (PveRankEmblemSlot* emblem = m_emblem.get()) emblem->InitSlot();
   PveBoardSeasonTime(m_seasonTime.get());
@@ -263,8 +271,10 @@ using PopupTemplates::Child;
 std::vector<engine::Ref<ItemTableRewardSlot>> PveBoardRewardSlots(engine::SceneObject& root) {
   std::vector<engine::Ref<ItemTableRewardSlot>> slots;
   for (int32_t i = 0; i < kPveBoardRewardSlots; ++i) {
-    auto* slot = ItemSlotTemplate::Create<ItemTableRewardSlot>(root, ("Reward" + std::to_string(i)).c_str());
-    engine::ui::rect_of(slot->object()).anchored_position = {100.0f + 130.0f * static_cast<float>(i), 0};
+    auto* slot =
+        ItemSlotTemplate::Create<ItemTableRewardSlot>(root, ("Reward" + std::to_string(i)).c_str());
+    engine::ui::rect_of(slot->object()).anchored_position = {
+        100.0f + 130.0f * static_cast<float>(i), 0};
     slots.emplace_back(slot);
   }
   return slots;
@@ -273,7 +283,8 @@ std::vector<engine::Ref<ItemTableRewardSlot>> PveBoardRewardSlots(engine::SceneO
 // A popup's frame with its season countdown, its own row and its list of `row` rows.
 template <class Popup, class List>
 engine::SceneObject* PveBoardFrame(engine::SceneObject& root, Popup* popup, const char* row,
-                                   engine::Ref<List>& list, engine::Ref<PveRankingBoardEntity>& own) {
+                                   engine::Ref<List>& list,
+                                   engine::Ref<PveRankingBoardEntity>& own) {
   engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {960, 1500});
   list = PopupTemplates::ScrollList<List>(*frame, "List", {0, -100}, {920, 1000}, row, 1);
   engine::SceneObject* mine = Child(*frame, "My", {0, 520}, {900, 140});
@@ -324,7 +335,8 @@ void PveRankingBoardScreens::Register() {
   });
   engine::TemplateRegistry::add("UI/Popup/PveRankingBoardPopup", [](engine::SceneObject& root) {
     auto* popup = root.add_component<PveRankingBoardPopup>();
-    engine::SceneObject* frame = PveBoardFrame(root, popup, kPveBoardRow, popup->m_scrollContent, popup->m_my);
+    engine::SceneObject* frame =
+        PveBoardFrame(root, popup, kPveBoardRow, popup->m_scrollContent, popup->m_my);
     popup->m_emblemSlot = PveBoardEmblem(*frame);
     LocalizeString* label = nullptr;
     PopupTemplates::ButtonWithLabel(*frame, "RewardInfo", {300, 640}, &label)
@@ -332,16 +344,20 @@ void PveRankingBoardScreens::Register() {
   });
   engine::TemplateRegistry::add("UI/Popup/PveRankRewardInfoPopup", [](engine::SceneObject& root) {
     auto* popup = root.add_component<PveRankRewardInfoPopup>();
-    engine::SceneObject* frame = PveBoardFrame(root, popup, kPveInfoRow, popup->m_scrollContent, popup->m_my);
+    engine::SceneObject* frame =
+        PveBoardFrame(root, popup, kPveInfoRow, popup->m_scrollContent, popup->m_my);
     popup->m_seasonTime = PveBoardSeasonText(*frame);
   });
   engine::TemplateRegistry::add("UI/Popup/PveRankClearRewardPopup", [](engine::SceneObject& root) {
     auto* popup = root.add_component<PveRankClearRewardPopup>();
-    engine::SceneObject* frame = PveBoardFrame(root, popup, kPveClearRow, popup->m_scrollContent, popup->m_my);
+    engine::SceneObject* frame =
+        PveBoardFrame(root, popup, kPveClearRow, popup->m_scrollContent, popup->m_my);
     popup->m_seasonTime = PveBoardSeasonText(*frame);
     popup->m_emblem = PveBoardEmblem(*frame);
   });
   GuiManager::RegisterWindow<PveRankingBoardPopup>();
-  GuiManager::RegisterWindow<PveRankRewardInfoPopup>().method("InitPopup", &PveRankRewardInfoPopup::InitPopup);
-  GuiManager::RegisterWindow<PveRankClearRewardPopup>().method("InitPopup", &PveRankClearRewardPopup::InitPopup);
+  GuiManager::RegisterWindow<PveRankRewardInfoPopup>().method("InitPopup",
+                                                              &PveRankRewardInfoPopup::InitPopup);
+  GuiManager::RegisterWindow<PveRankClearRewardPopup>().method("InitPopup",
+                                                               &PveRankClearRewardPopup::InitPopup);
 }

@@ -27,8 +27,9 @@ void PveRankTabWindow::ExitCurrPopup() {
   GuiManager* gui = GuiManager::Instance();
   GuiBase* shown = m_currWindow == TAB_TYPE::CLEAR_REWARD
                        ? static_cast<GuiBase*>(gui->Find<PveRankClearRewardPopup>())
-                   : m_currWindow == TAB_TYPE::RANKING ? static_cast<GuiBase*>(gui->Find<PveRankingBoardPopup>())
-                                                       : nullptr;
+                   : m_currWindow == TAB_TYPE::RANKING
+                       ? static_cast<GuiBase*>(gui->Find<PveRankingBoardPopup>())
+                       : nullptr;
   if (shown) shown->OnExit();
 }
 
@@ -127,12 +128,12 @@ void PveRankingPopup::HandleDailyChange() {
   }
   // The season ended with this day: its notice, then the screen closes.
   const engine::Ref<PveRankingPopup> self(this);
-  GuiManager::Instance()->ShowMessageBox(
-      GuiManager::ELayerType::Front,
-      [self](bool) {
-        if (PveRankingPopup* popup = self.get()) popup->GuiBase::OnExit();
-      },
-      false, false, {"ui_localize_alarm", kSeasonEndText});
+  GuiManager::Instance()->ShowMessageBox(GuiManager::ELayerType::Front,
+                                         [self](bool) {
+                                           if (PveRankingPopup* popup = self.get())
+                                             popup->GuiBase::OnExit();
+                                         },
+                                         false, false, {"ui_localize_alarm", kSeasonEndText});
 }
 
 void PveRankingPopup::OnExit() {

@@ -164,8 +164,8 @@ void PveRankingTemplates::Register() {
       star->add_component<engine::ui::Image>()->raycast_target = false;
       card->m_clearMarkers.emplace_back(star->add_component<AtlasImage>());
     }
-    const std::pair<const char*, engine::Ref<AtlasImage>*> marks[] = {
-        {"Grade", &card->m_gradeIcon}, {"Top3", &card->m_top3Icon}};
+    const std::pair<const char*, engine::Ref<AtlasImage>*> marks[] = {{"Grade", &card->m_gradeIcon},
+                                                                      {"Top3", &card->m_top3Icon}};
     for (auto [name, ref] : marks) {
       engine::SceneObject* o = Child(root, name, {-100, 200}, {60, 60});
       o->add_component<engine::ui::Image>()->raycast_target = false;

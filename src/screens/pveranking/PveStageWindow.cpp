@@ -41,10 +41,10 @@ void PveStageWindow::SetTryCount() {
 void PveStageWindow::SetFreeCount() {
   LocalizeString* text = m_freeText.get();
   if (!text) return;
-  text->SetCustomText(engine::format(
-      kFreeFormat, Localize::TextOrKey("ui_localize_pverank_daily_free"),
-      PveRankingManager::Instance()->GetCurrentChallengeCount(),
-      TableManager::Config::Find("PveRank.TryCount.Max").value_or("")));
+  text->SetCustomText(
+      engine::format(kFreeFormat, Localize::TextOrKey("ui_localize_pverank_daily_free"),
+                     PveRankingManager::Instance()->GetCurrentChallengeCount(),
+                     TableManager::Config::Find("PveRank.TryCount.Max").value_or("")));
 }
 
 void PveStageWindow::SetCards() {
@@ -71,7 +71,8 @@ void PveStageWindow::OnChangeDifficulty(int32_t difficulty) {
   PopupTemplates::PlayUiSound(ButtonSound::Btn_Normal);
   if (TabGroup* tabs = m_tabGroup.get()) tabs->InitGroup(difficulty);
   DataStorage::DATA_PVERANK::SetDifficult(difficulty);
-  PveRankingManager::Instance()->SetDifficulty(static_cast<DefinePveRanking::DIFFICULTY>(difficulty));
+  PveRankingManager::Instance()->SetDifficulty(
+      static_cast<DefinePveRanking::DIFFICULTY>(difficulty));
   SetCards();
 }
 
@@ -86,7 +87,8 @@ PveStageWindow* PveStageWindow::Build(engine::SceneObject& parent, int32_t cards
   auto* group = tabs->add_component<TabGroup>();
   const char* names[kDifficulties] = {"Easy", "Normal", "Hard", "Hell"};
   for (int32_t i = 0; i < kDifficulties; ++i) {
-    engine::SceneObject* tab = Child(*tabs, names[i], {-330.0f + 220.0f * static_cast<float>(i), 0}, {200, 90});
+    engine::SceneObject* tab =
+        Child(*tabs, names[i], {-330.0f + 220.0f * static_cast<float>(i), 0}, {200, 90});
     tab->add_component<engine::ui::Image>();
     auto* button = tab->add_component<TabButton>();
     button->m_tabIndex = i;

@@ -88,13 +88,16 @@ PveStatusWindow* PveStatusWindow::Build(engine::SceneObject& parent) {
   window->m_currentRank = PopupTemplates::Label(parent, "Rank", {50, 0}, {200, 50});
   window->m_clearRewardCount = PopupTemplates::Label(parent, "ClearCount", {300, 60}, {200, 50});
   const std::pair<const char*, std::vector<engine::Ref<ItemTableRewardSlot>>*> lines[] = {
-      {"CurrentReward", &window->m_currentRewardSlots}, {"ClearReward", &window->m_clearRewardSlots}};
+      {"CurrentReward", &window->m_currentRewardSlots},
+      {"ClearReward", &window->m_clearRewardSlots}};
   float y = -60;
   for (auto [name, slots] : lines) {
     engine::SceneObject* row = Child(parent, name, {200, y}, {400, 120});
     for (int32_t i = 0; i < kPveStatusRewardSlots; ++i) {
-      auto* slot = ItemSlotTemplate::Create<ItemTableRewardSlot>(*row, ("Slot" + std::to_string(i)).c_str());
-      engine::ui::rect_of(slot->object()).anchored_position = {-130.0f + 130.0f * static_cast<float>(i), 0};
+      auto* slot =
+          ItemSlotTemplate::Create<ItemTableRewardSlot>(*row, ("Slot" + std::to_string(i)).c_str());
+      engine::ui::rect_of(slot->object()).anchored_position = {
+          -130.0f + 130.0f * static_cast<float>(i), 0};
       slots->emplace_back(slot);
     }
     y -= 130;

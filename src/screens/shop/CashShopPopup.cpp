@@ -270,7 +270,9 @@ engine::Sequence CashShopPopup::CoRefresh(float seconds) {
   UpdatePage();
 }
 
-void CashShopPopup::UpdateDrawType() { m_drawType = DrawTypeOf(m_currTab, m_currPackageData, m_drawType); }
+void CashShopPopup::UpdateDrawType() {
+  m_drawType = DrawTypeOf(m_currTab, m_currPackageData, m_drawType);
+}
 
 void CashShopPopup::UpdateButtons() {
   for (int32_t c = 0; c < kCategoryCount; ++c) {
@@ -304,8 +306,8 @@ void CashShopPopup::UpdateScrollContent() {
     if (list) list->object().set_active(false);
 
   ScrollContent_CashShopPackageItem* next = m_currScrollContent.get();
-  const bool newRow = m_currTab == TabType::Daily || m_currTab == TabType::Weekly ||
-                      m_currTab == TabType::Monthly;
+  const bool newRow =
+      m_currTab == TabType::Daily || m_currTab == TabType::Weekly || m_currTab == TabType::Monthly;
   switch (m_drawType) {
     case DrawType::Draw1HN:
       next = m_scrollContentVertical1HN.get();
@@ -325,7 +327,7 @@ void CashShopPopup::UpdateScrollContent() {
     case DrawType::Draw3N:
       next = m_scrollContentVertical3N.get();
       if (next)
-        next->ChangeItemTemplate(newRow ? m_cashShopPackageItemNew3N
+        next->ChangeItemTemplate(newRow                           ? m_cashShopPackageItemNew3N
                                  : m_currTab == TabType::Beginner ? m_cashShopPackageItemBeginner3N
                                                                   : m_cashShopPackageItem3N);
       break;
@@ -346,8 +348,7 @@ void CashShopPopup::UpdateScrollContent() {
       HandleScrollContent(index, row);
     };
     list->TryListUpdate(static_cast<int32_t>(m_currPackageData.size()));
-    if (changed)
-      list->SelectedItemIndex(m_currTab == TabType::Growth ? GrowthScrollIndex() : 0);
+    if (changed) list->SelectedItemIndex(m_currTab == TabType::Growth ? GrowthScrollIndex() : 0);
     return;
   }
   if (m_currTab == TabType::Subscription) UpdateSubscriptionCards();
@@ -387,7 +388,8 @@ void CashShopPopup::HandleItemPurchaseSuccess(const std::string& packageId) {
       record->packageid = packageId;
       const auto shown = std::ranges::find_if(
           m_currPackageData, [&packageId](const auto& p) { return p.PackageId == packageId; });
-      record->subscriptioncount = shown == m_currPackageData.end() ? -1 : shown->SubscriptionDay - 1;
+      record->subscriptioncount =
+          shown == m_currPackageData.end() ? -1 : shown->SubscriptionDay - 1;
       manager.AddPurchaseData(record);
     }
   } else if (const auto record = manager.FindPurchaseData(packageId)) {
@@ -477,8 +479,10 @@ void CashShopRegisterRows() {
     const char* name;
     float height;
   };
-  const Row rows[] = {{CashShopPopup::kRow3N, 420},     {CashShopPopup::kRow3NNew, 420},
-                      {CashShopPopup::kRow3NBeginner, 420}, {CashShopPopup::kRow1HN, 260},
+  const Row rows[] = {{CashShopPopup::kRow3N, 420},
+                      {CashShopPopup::kRow3NNew, 420},
+                      {CashShopPopup::kRow3NBeginner, 420},
+                      {CashShopPopup::kRow1HN, 260},
                       {CashShopPopup::kRow1HNNew, 260}};
   for (const Row& row : rows) {
     const float height = row.height;
@@ -515,10 +519,9 @@ void BuildCashShopPopup(engine::SceneObject& root) {
   engine::SceneObject* tabs = Child(root, "Tabs", {0, 670}, {1000, 100});
   for (int32_t c = 0; c < CashShopPopup::kCategoryCount; ++c) {
     const auto category = static_cast<CashShopCategoryType>(c);
-    shop->m_cashShopMainCategoryIcons[static_cast<size_t>(c)] =
-        CashShopButton(*categories, engine::enum_name(category),
-                       {-300.0f + 200.0f * static_cast<float>(c), 0},
-                       [shop, c] { shop->OnClickCategoryChange(c); });
+    shop->m_cashShopMainCategoryIcons[static_cast<size_t>(c)] = CashShopButton(
+        *categories, engine::enum_name(category), {-300.0f + 200.0f * static_cast<float>(c), 0},
+        [shop, c] { shop->OnClickCategoryChange(c); });
     shop->m_cashShopSubCategorys[static_cast<size_t>(c)] =
         Child(*tabs, engine::enum_name(category).c_str(), {0, 0}, {1000, 100});
   }
@@ -542,10 +545,11 @@ void BuildCashShopPopup(engine::SceneObject& root) {
     engine::Ref<ScrollContent_CashShopPackageItem>* list;
     const char* row;
     int32_t lines;
-  } lists[] = {{"List1N", &shop->m_scrollContentVertical1N, CashShopPopup::kRow1N, 1},
-               {"List1HN", &shop->m_scrollContentVertical1HN, CashShopPopup::kRow1HN, 1},
-               {"ListGrowth", &shop->m_scrollContentVertical1N_Growth, CashShopPopup::kRowGrowth, 1},
-               {"List3N", &shop->m_scrollContentVertical3N, CashShopPopup::kRow3N, 3}};
+  } lists[] = {
+      {"List1N", &shop->m_scrollContentVertical1N, CashShopPopup::kRow1N, 1},
+      {"List1HN", &shop->m_scrollContentVertical1HN, CashShopPopup::kRow1HN, 1},
+      {"ListGrowth", &shop->m_scrollContentVertical1N_Growth, CashShopPopup::kRowGrowth, 1},
+      {"List3N", &shop->m_scrollContentVertical3N, CashShopPopup::kRow3N, 3}};
   for (const auto& l : lists) {
     auto* list = PopupTemplates::ScrollList<ScrollContent_CashShopPackageItem>(
         root, l.name, {0, -300}, {kCashShopRowWidth, 1000}, l.row, l.lines);
@@ -556,7 +560,8 @@ void BuildCashShopPopup(engine::SceneObject& root) {
   cards->set_active(false);
   shop->m_cashShopSubjectParent = cards;
   for (int32_t i = 0; i < CashShopPopup::kSubscriptionCards; ++i) {
-    engine::SceneObject* card = engine::instantiate("UI/Slot/CashShopPackageItemSubScription", cards);
+    engine::SceneObject* card =
+        engine::instantiate("UI/Slot/CashShopPackageItemSubScription", cards);
     if (!card) continue;
     card->set_name("Card" + std::to_string(i));
     engine::ui::rect_of(*card).anchored_position = {-330.0f + 330.0f * static_cast<float>(i), 0};
@@ -576,7 +581,8 @@ void BuildCashShopPopup(engine::SceneObject& root) {
 void BuildRefundPopup(engine::SceneObject& root) {
   auto* popup = root.add_component<RefundPopup>();
   engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {800, 600});
-  PopupTemplates::Label(*frame, "Desc", {0, 120}, {760, 300})->SetLocaleKey("ui_localize_refund_desc");
+  PopupTemplates::Label(*frame, "Desc", {0, 120}, {760, 300})
+      ->SetLocaleKey("ui_localize_refund_desc");
   LocalizeString* label = nullptr;
   PopupTemplates::ButtonWithLabel(*frame, "Terms", {-200, -200}, &label)
       ->on_click.add(popup, &RefundPopup::OnClickOpenTermsOfService);

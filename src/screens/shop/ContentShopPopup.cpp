@@ -42,8 +42,8 @@
 #include "ui/windows/UIScreenEffect.h"
 
 namespace D = ZKShare::Define;
-using DefineContentShop::ContentShopCategoryType;
 using DefineContentShop::ContentPackageShopData;
+using DefineContentShop::ContentShopCategoryType;
 
 namespace {
 
@@ -57,8 +57,8 @@ constexpr const char* kContentShopShelfTemplate = "UI/Slot/ContentShopShelf";
 ContentShopManager& ContentShops() { return *ContentShopManager::Instance(); }
 
 DefineContentShop::ResetType ContentShopResetTypeOf(ContentShopCategoryType category) {
-  const std::string text = engine::to_upper_ascii(
-      engine::trim(ContentShopManager::FindContentShop(category).ResetType));
+  const std::string text =
+      engine::to_upper_ascii(engine::trim(ContentShopManager::FindContentShop(category).ResetType));
   const auto* type = engine::enum_table<DefineContentShop::ResetType>().find(text);
   return type ? *type : DefineContentShop::ResetType::DAILY;
 }
@@ -95,7 +95,8 @@ std::string ContentShopItem::BadgeText(const std::string& key, int32_t percent) 
 
 bool ContentShopItem::EquipmentDot(const TableData::TableData_Equipment& offered) {
   bool dot = false;
-  for (const auto& slot : DataStorage::DATA_BATTLE::GetTroop(DataStorage::DATA_BATTLE::TroopModeType::CAMPAIN)) {
+  for (const auto& slot :
+       DataStorage::DATA_BATTLE::GetTroop(DataStorage::DATA_BATTLE::TroopModeType::CAMPAIN)) {
     if (!slot || slot->PlayerID != 0 || slot->HeroID == 0) continue;
     const Shared<D::SHero> hero = HeroManager::Instance()->FindHerobyHeroID(slot->HeroID);
     if (!hero) continue;
@@ -107,7 +108,8 @@ bool ContentShopItem::EquipmentDot(const TableData::TableData_Equipment& offered
     }
     const TableData::TableData_Equipment* worn = nullptr;
     for (const auto& piece : *hero->equips) {
-      const TableData::TableData_Equipment* row = piece ? TableManager::Equip::Find(piece->tableid) : nullptr;
+      const TableData::TableData_Equipment* row =
+          piece ? TableManager::Equip::Find(piece->tableid) : nullptr;
       if (row && row->EquipSlot == offered.EquipSlot && row->ClassType == offered.ClassType) {
         worn = row;
         break;
@@ -150,7 +152,8 @@ void ContentShopItem::SetBadge() {
   if (AtlasImage* image = m_badgeImage.get()) image->object().set_active(shown);
   if (LocalizeString* text = m_badgeText.get()) {
     text->object().set_active(shown);
-    if (shown) text->SetCustomText(BadgeText(m_contentPackageShopData->packageBadge, m_salePercent));
+    if (shown)
+      text->SetCustomText(BadgeText(m_contentPackageShopData->packageBadge, m_salePercent));
   }
 }
 
@@ -167,7 +170,8 @@ void ContentShopItem::SetReddot() {
   engine::SceneObject* dot = m_reddotObject.get();
   if (!dot) return;
   dot->set_active(false);
-  if (m_isSoldOut || !m_contentPackageShopData || m_contentPackageShopData->wealth != D::Wealth::EQUIP)
+  if (m_isSoldOut || !m_contentPackageShopData ||
+      m_contentPackageShopData->wealth != D::Wealth::EQUIP)
     return;
   if (const TableData::TableData_Equipment* offered =
           TableManager::Equip::Find(m_contentPackageShopData->tableId))
@@ -293,11 +297,12 @@ void ContentShopPopup::SetHideCategory() {
   int32_t visible = 0;
   for (const auto& row : TableManager::ContentShop::FindAll()) {
     if (!row) continue;
-    const auto* category =
-        engine::enum_table<Category>().find(engine::to_upper_ascii(engine::trim(row->ShopCatogoryId)));
+    const auto* category = engine::enum_table<Category>().find(
+        engine::to_upper_ascii(engine::trim(row->ShopCatogoryId)));
     if (!category || *category == Category::Null) continue;
     const std::vector<std::string> groups = RequireGroups(row->RequireQuestGroupId);
-    const bool open = !groups.empty() && ContentShopManager::IsUnlockCheckByQuestGroupId(groups.front());
+    const bool open =
+        !groups.empty() && ContentShopManager::IsUnlockCheckByQuestGroupId(groups.front());
     if (CashShopIcon* b = m_categoryButtons[static_cast<size_t>(*category)].get()) {
       b->object().set_active(open);
       visible += open ? 1 : 0;
@@ -322,7 +327,8 @@ void ContentShopPopup::UpdatePage() {
     list->SelectedItemIndex(0);
   }
   UpdateShelves();
-  if (LocalizeString* title = m_shopTitleText.get()) title->SetLocaleKey(TitleKey(m_currCategoryType));
+  if (LocalizeString* title = m_shopTitleText.get())
+    title->SetLocaleKey(TitleKey(m_currCategoryType));
   m_infoType = INFO_TYPE::NORMAL;
   UpdateInfoText();
   m_shownSecond = INT64_MIN;
@@ -380,8 +386,8 @@ void ContentShopPopup::OnClickSwapInfo() {
   if (m_infoType != INFO_TYPE::NORMAL) return;
   AudioManager* audio = AudioManager::Instance();
   audio->Stop(TrackPlayType::VOICE);
-  audio->Play(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, VoiceKey(m_currCategoryType),
-              false, false, 1.0f);
+  audio->Play(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE,
+              VoiceKey(m_currCategoryType), false, false, 1.0f);
 }
 
 void ContentShopPopup::UpdateResetTime() {
@@ -509,10 +515,13 @@ void ContentShopPopup::OnExit() {
 
 // ---- ContentShopPurchasePopup ----
 
-void ContentShopPurchasePopup::OnEnter() { PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open); }
+void ContentShopPurchasePopup::OnEnter() {
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
+}
 
-void ContentShopPurchasePopup::InitializePopup(const ContentPackageShopData& line, const Rewards& reward,
-                                               D::Currency currencyType, int64_t payValue) {
+void ContentShopPurchasePopup::InitializePopup(const ContentPackageShopData& line,
+                                               const Rewards& reward, D::Currency currencyType,
+                                               int64_t payValue) {
   m_contentPackageShopData = line;
   m_reward = reward;
   m_currencyType = currencyType;
@@ -522,8 +531,11 @@ void ContentShopPurchasePopup::InitializePopup(const ContentPackageShopData& lin
   LocalizeString* info = m_itemInfoText.get();
   switch (reward.wealth) {
     case D::Wealth::CURRENCY:
-      if (name) name->SetCustomText(LocalizeManager::Instance()->GetCurrencyName(reward.Currency.CurrencyType));
-      if (info) info->SetLocaleKey(Helper_Currency::GetCurrencyTooltipDesc(reward.Currency.CurrencyType));
+      if (name)
+        name->SetCustomText(
+            LocalizeManager::Instance()->GetCurrencyName(reward.Currency.CurrencyType));
+      if (info)
+        info->SetLocaleKey(Helper_Currency::GetCurrencyTooltipDesc(reward.Currency.CurrencyType));
       break;
     case D::Wealth::EQUIP:
       if (reward.Equip.tEquipment) {
@@ -545,9 +557,11 @@ void ContentShopPurchasePopup::InitializePopup(const ContentPackageShopData& lin
   if (LocalizeString* count = m_itemOwnCountText.get()) {
     count->object().set_active(item);
     if (item)
-      count->SetCustomText(std::to_string(ItemManager::Instance()->GetItemAmount(reward.Item.tItem->Index)));
+      count->SetCustomText(
+          std::to_string(ItemManager::Instance()->GetItemAmount(reward.Item.tItem->Index)));
   }
-  if (AtlasImage* icon = m_costCurrencyImage.get()) Utils::SetCurrencySpritem(icon, currencyType, false);
+  if (AtlasImage* icon = m_costCurrencyImage.get())
+    Utils::SetCurrencySpritem(icon, currencyType, false);
   if (LocalizeString* cost = m_costCurrencyText.get()) {
     cost->SetCustomText(ContentShopItem::PriceText(currencyType, payValue));
     cost->SetColor(Helper_Currency::IsVaildCurrency(currencyType, payValue) ? kContentShopCostBlue
@@ -613,7 +627,8 @@ void BuildContentShopItem(engine::SceneObject& root) {
   auto* item = root.add_component<ContentShopItem>();
   root.add_component<engine::ui::Image>();
   root.add_component<engine::ui::Button>()->on_click.add(item, &ContentShopItem::OnClickItem);
-  item->m_itemSlot = ItemSlotTemplate::Create<ItemTableRewardSlot>(*Child(root, "Slot", {0, 40}, {120, 120}));
+  item->m_itemSlot =
+      ItemSlotTemplate::Create<ItemTableRewardSlot>(*Child(root, "Slot", {0, 40}, {120, 120}));
   // A tap anywhere on the line buys it: the slot takes no taps of its own.
   for (engine::ui::Graphic* part :
        item->m_itemSlot->object().components_in_children<engine::ui::Graphic>(true))
@@ -650,11 +665,12 @@ void BuildContentShopPopup(engine::SceneObject& root) {
   shop->m_minSizeWidth = 540.0f;
   for (int32_t c = 0; c < ContentShopPopup::kCategoryCount; ++c) {
     const auto category = static_cast<ContentShopCategoryType>(c);
-    engine::SceneObject* button =
-        Child(*strip, engine::enum_name(category).c_str(), {-450.0f + 180.0f * static_cast<float>(c), 0}, {180, 90});
+    engine::SceneObject* button = Child(*strip, engine::enum_name(category).c_str(),
+                                        {-450.0f + 180.0f * static_cast<float>(c), 0}, {180, 90});
     auto* icon = button->add_component<CashShopIcon>();
     icon->m_atlasImages.emplace_back(button->add_component<engine::ui::Image>());
-    button->add_component<engine::ui::Button>()->on_click.add([shop, c] { shop->OnClickChangeCategory(c); });
+    button->add_component<engine::ui::Button>()->on_click.add(
+        [shop, c] { shop->OnClickChangeCategory(c); });
     shop->m_categoryButtons[static_cast<size_t>(c)] = icon;
   }
   shop->m_scrollContent = PopupTemplates::ScrollList<ScrollContent_ContentShopItem>(
@@ -674,8 +690,8 @@ void BuildContentShopPopup(engine::SceneObject& root) {
 void BuildContentShopPurchasePopup(engine::SceneObject& root) {
   auto* popup = root.add_component<ContentShopPurchasePopup>();
   engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {800, 700});
-  popup->m_itemTableRewardSlot =
-      ItemSlotTemplate::Create<ItemTableRewardSlot>(*Child(*frame, "Slot", {-250, 180}, {120, 120}));
+  popup->m_itemTableRewardSlot = ItemSlotTemplate::Create<ItemTableRewardSlot>(
+      *Child(*frame, "Slot", {-250, 180}, {120, 120}));
   popup->m_itemNameText = PopupTemplates::Label(*frame, "Name", {100, 250}, {500, 60});
   popup->m_itemInfoText = PopupTemplates::Label(*frame, "Info", {100, 100}, {500, 200});
   popup->m_itemOwnText = PopupTemplates::Label(*frame, "Own", {-250, 60}, {200, 40});

@@ -95,7 +95,9 @@ class ContentShopPopup : public PopupBase {
 
   void InitializePopup(Category select);
   void ChangeCategory(Category categoryType);
-  void OnClickChangeCategory(int32_t categoryType) { ChangeCategory(static_cast<Category>(categoryType)); }
+  void OnClickChangeCategory(int32_t categoryType) {
+    ChangeCategory(static_cast<Category>(categoryType));
+  }
   void OnClickSwapInfo();
   void OnClickReset();
   void HandleRefreshPage() { UpdatePage(); }

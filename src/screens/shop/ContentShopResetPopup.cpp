@@ -10,7 +10,8 @@
 
 namespace D = ZKShare::Define;
 
-void ContentShopResetPopup::InitializePopup(DefineContentShop::ContentShopCategoryType contentShopType) {
+void ContentShopResetPopup::InitializePopup(
+    DefineContentShop::ContentShopCategoryType contentShopType) {
   m_contentShopCategoryType = contentShopType;
   const int32_t price = ContentShopManager::Instance()->GetResetCost(contentShopType);
   const bool free = price < 1;
@@ -36,7 +37,9 @@ void ContentShopResetPopup::OnClickReset() {
   OnExit();
 }
 
-void ContentShopResetPopup::OnEnter() { PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open); }
+void ContentShopResetPopup::OnEnter() {
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
+}
 
 void ContentShopResetPopup::OnExit() {
   GuiBase::OnExit();
@@ -58,6 +61,6 @@ void ContentShopResetPopup::Register() {
       popup->OnExit();
     });
   });
-  GuiManager::RegisterWindow<ContentShopResetPopup>().method("InitializePopup",
-                                                             &ContentShopResetPopup::InitializePopup);
+  GuiManager::RegisterWindow<ContentShopResetPopup>().method(
+      "InitializePopup", &ContentShopResetPopup::InitializePopup);
 }

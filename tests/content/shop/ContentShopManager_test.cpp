@@ -34,9 +34,9 @@ class ContentShopManagerTest : public contenttest::RequestTestOn<nettest::NetTes
     contenttest::LogIn(game_);
     auto group = registrytest::MakeMinimalGroup();
     // The shops: "normal" in lower case first, so that only the exact "Normal" row counts resets.
-    const std::pair<int32_t, const char*> shops[] = {{9, "normal"},  {10, "Normal"},  {20, "Guild"},
-                                                     {30, "PveRanking"}, {40, "Maze"}, {50, "Arena"},
-                                                     {60, "Dismiss"}};
+    const std::pair<int32_t, const char*> shops[] = {
+        {9, "normal"}, {10, "Normal"}, {20, "Guild"},  {30, "PveRanking"},
+        {40, "Maze"},  {50, "Arena"},  {60, "Dismiss"}};
     for (auto [index, name] : shops) {
       auto row = registrytest::AddRow(group->ContentShopTable);
       row->Index = index;
@@ -44,9 +44,9 @@ class ContentShopManagerTest : public contenttest::RequestTestOn<nettest::NetTes
     }
     // Goods slots (index, sub-index, shop, badge, currency).
     const std::tuple<int32_t, int32_t, const char*, const char*, const char*> slots[] = {
-        {1001, 2, "guild", "HOT;20", "star"}, {1002, 1, "Normal", "", ""}, {1002, 2, "Normal", "", ""},
-        {1003, 1, "Maze", "", "gold"},        {1004, 1, "market", "", ""},
-        {1005, 1, "normal", "SALE", "STAR"}};
+        {1001, 2, "guild", "HOT;20", "star"}, {1002, 1, "Normal", "", ""},
+        {1002, 2, "Normal", "", ""},          {1003, 1, "Maze", "", "gold"},
+        {1004, 1, "market", "", ""},          {1005, 1, "normal", "SALE", "STAR"}};
     for (auto [index, sub, shop, badge, pay] : slots) {
       auto row = registrytest::AddRow(group->ContentShopArrangementTable);
       row->Index = index;
@@ -107,7 +107,8 @@ class ContentShopManagerTest : public contenttest::RequestTestOn<nettest::NetTes
   }
   static std::string Goods(const std::vector<const char*>& texts) {
     std::string out = R"("goods":[)";
-    for (size_t i = 0; i < texts.size(); ++i) out += (i ? ",\"" : "\"") + std::string(texts[i]) + "\"";
+    for (size_t i = 0; i < texts.size(); ++i)
+      out += (i ? ",\"" : "\"") + std::string(texts[i]) + "\"";
     return out + "]";
   }
 
@@ -135,7 +136,7 @@ TEST_F(ContentShopManagerTest, AStockTextIsPlacedByItsArrangementRow) {
       {"1001;2;1;1;50001;10;300", std::nullopt, "GUILD 1001:2 1 STAR HOT/20 1 50001 10 300"},
       {"1002;1;5;2;7;1;40", std::nullopt, "NORMAL 1002:1 5 GOLD /0 2 7 1 40"},
       {"1005;1;1;0;2;100;9", std::nullopt, "NORMAL 1005:1 1 STAR SALE/0 0 2 100 9"},
-      {"1004;1;1;1;1;1;1", std::nullopt, "-"},           // a shop no category names
+      {"1004;1;1;1;1;1;1", std::nullopt, "-"},  // a shop no category names
       {"1004;1;1;1;1;1;1", Category::ARENA, "ARENA 1004:1 1 GOLD /0 1 1 1 1"},
       {"1001;9;1;1;1;1;1", std::nullopt, "-"},           // no arrangement row
       {"1001;2;1;1;50001;10", std::nullopt, "-"},        // six fields
@@ -147,10 +148,10 @@ TEST_F(ContentShopManagerTest, AStockTextIsPlacedByItsArrangementRow) {
     const auto line = ContentShopManager::ReadLine(c.text, c.forced);
     const std::string placed =
         !line ? "-"
-              : engine::enum_name(line->contentShopCategoryType) + " " + std::to_string(line->index) +
-                    ":" + std::to_string(line->subidx) + " " + std::to_string(line->purchaseCount) +
-                    " " + engine::enum_name(line->payType) + " " + line->packageBadge + "/" +
-                    std::to_string(line->badgePercent) + " " +
+              : engine::enum_name(line->contentShopCategoryType) + " " +
+                    std::to_string(line->index) + ":" + std::to_string(line->subidx) + " " +
+                    std::to_string(line->purchaseCount) + " " + engine::enum_name(line->payType) +
+                    " " + line->packageBadge + "/" + std::to_string(line->badgePercent) + " " +
                     std::to_string(engine::to_underlying(line->wealth)) + " " +
                     std::to_string(line->tableId) + " " + std::to_string(line->itemCount) + " " +
                     std::to_string(line->price);
@@ -160,10 +161,11 @@ TEST_F(ContentShopManagerTest, AStockTextIsPlacedByItsArrangementRow) {
 
 TEST_F(ContentShopManagerTest, EnterRebuildsEveryShopAndTakesTheExactShopsResetCounts) {
   EXPECT_TRUE(Lines(Category::NORMAL).empty());
-  Answer(Area::ContentShop, Action::Enter,
-         R"("resetcnts":[{"index":9,"resetcnt":7},{"index":10,"resetcnt":2},{"index":30,"resetcnt":4}],)" +
-             Goods({"1001;2;1;1;50001;10;300", "1002;1;5;2;7;1;40", "1004;1;1;1;1;1;1",
-                    "1003;1;2;1;8;1;60", "broken"}));
+  Answer(
+      Area::ContentShop, Action::Enter,
+      R"("resetcnts":[{"index":9,"resetcnt":7},{"index":10,"resetcnt":2},{"index":30,"resetcnt":4}],)" +
+          Goods({"1001;2;1;1;50001;10;300", "1002;1;5;2;7;1;40", "1004;1;1;1;1;1;1",
+                 "1003;1;2;1;8;1;60", "broken"}));
   int called = 0;
   shops().Send_ShopEnter([&] { ++called; });
   Done();
@@ -251,8 +253,9 @@ TEST_F(ContentShopManagerTest, APurchaseLowersItsLineAndAddsTheEquipmentOrTheIte
   EXPECT_EQ(game_.requests().back().path, "/ContentShop/Purchase");
   EXPECT_EQ(SentIndex(), "1002");
   // The first line of the index, whatever its sub-index.
-  EXPECT_EQ(Lines(Category::NORMAL),
-            (std::vector<std::string>{"1002:1 0 GOLD /0", "1005:1 2 STAR SALE/0", "1002:2 4 GOLD /0"}));
+  EXPECT_EQ(
+      Lines(Category::NORMAL),
+      (std::vector<std::string>{"1002:1 0 GOLD /0", "1005:1 2 STAR SALE/0", "1002:2 4 GOLD /0"}));
   ASSERT_EQ(EquipManager::Instance()->GetEquipList()->size(), pieces + 1);
   const auto& piece = EquipManager::Instance()->GetEquipList()->back();
   EXPECT_EQ(piece->equipid, 77);
@@ -283,8 +286,11 @@ TEST_F(ContentShopManagerTest, FindContentShopAndTheUnlockCheck) {
   EXPECT_EQ(ContentShopManager::FindContentShop(Category::PVERANKING).Index, 30);
   EXPECT_EQ(ContentShopManager::FindContentShop(Category::Null).Index, 0);
   AccountManager::Instance()->UpdateCampaign(0, "1-2");  // stage 102
-  const std::pair<const char*, bool> gates[] = {
-      {"GATE_OPEN", true}, {" GATE_OPEN ", true}, {"GATE_SHUT", false}, {"NO_GROUP", false}, {"", false}};
+  const std::pair<const char*, bool> gates[] = {{"GATE_OPEN", true},
+                                                {" GATE_OPEN ", true},
+                                                {"GATE_SHUT", false},
+                                                {"NO_GROUP", false},
+                                                {"", false}};
   for (auto [group, open] : gates)
     EXPECT_EQ(ContentShopManager::IsUnlockCheckByQuestGroupId(group), open) << group;
 }

@@ -5,7 +5,6 @@
 // redraws it. The board's rows, the reward bands and the clear rewards as tables.
 
 #include "screens/pveranking/PveRankingPopup.h"
-#include "screens/pveranking/PveRankingBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +18,7 @@
 #include "engine/assets/templates.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
+#include "screens/pveranking/PveRankingBoard.h"
 #include "screens/shop/ContentShopPopup.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
 #include "tables/rows/DemoPveRankingTables.h"
@@ -72,8 +72,8 @@ class PveRankingPopupTest : public shopscreens::ShopScreenTest {
     GuiManager::Instance()->HideGuiBaseAll(false);
     for (const char* name : {"UI/Popup/PveRankingPopup", "UI/Popup/PveRankingBoardPopup",
                              "UI/Popup/PveRankRewardInfoPopup", "UI/Popup/PveRankClearRewardPopup",
-                             "UI/Popup/ContentShopPopup",
-                             "UI/Popup/ContentShopPurchasePopup", "UI/Popup/ContentShopResetPopup"})
+                             "UI/Popup/ContentShopPopup", "UI/Popup/ContentShopPurchasePopup",
+                             "UI/Popup/ContentShopResetPopup"})
       engine::TemplateRegistry::remove(name);
     ShopScreenTest::TearDown();
   }
@@ -153,11 +153,12 @@ TEST_F(PveRankingPopupTest, TheBoardTabListsTheRankersWithTheirRanksAndProfiles)
   OpenFromTheArea();
   ASSERT_TRUE(Shown());
   const size_t before = game_.requests().size();
-  Answer(Area::PveRanking, Action::Ranking,
-         R"("myrank":0,"ranks":[)"
-         R"({"playerid":11,"nickname":"A","score":900,"gender":-1,"guild":{"name":"G","emblemid":2}},)"
-         R"({"playerid":12,"nickname":"B","score":800,"gender":1},)"
-         R"({"playerid":13,"nickname":"C","score":700},{"playerid":14,"nickname":"D","score":0}])");
+  Answer(
+      Area::PveRanking, Action::Ranking,
+      R"("myrank":0,"ranks":[)"
+      R"({"playerid":11,"nickname":"A","score":900,"gender":-1,"guild":{"name":"G","emblemid":2}},)"
+      R"({"playerid":12,"nickname":"B","score":800,"gender":1},)"
+      R"({"playerid":13,"nickname":"C","score":700},{"playerid":14,"nickname":"D","score":0}])");
   ASSERT_TRUE(drv::click("Front/PveRankingPopup/Tabs/Ranking"));
   world().run_seconds(0.7);
   Done();
@@ -182,7 +183,8 @@ TEST_F(PveRankingPopupTest, TheBoardTabListsTheRankersWithTheirRanksAndProfiles)
     rows.push_back({row->m_Nickname->GetText(),
                     row->m_Rank->object().active_self() ? row->m_Rank->GetText() : "icon",
                     row->m_Score->GetText(), row->m_RankIcon->object().active_self(),
-                    row->m_GuildEmblemSlot->object().active_self(), row->m_ProfileSlot->m_Info.type});
+                    row->m_GuildEmblemSlot->object().active_self(),
+                    row->m_ProfileSlot->m_Info.type});
   }
   std::ranges::sort(rows, [](const Row& a, const Row& b) { return a.name < b.name; });
   EXPECT_EQ(rows, (std::vector<Row>{{"A", "icon", "900", true, true, PlayerProfileType::HIDESEX},
@@ -201,7 +203,8 @@ TEST_F(PveRankingPopupTest, TheRewardBandsFrameThePlayersBandAndTheClearRewardsC
   info->rewardindex = 2;
   info->clearcount = 10;
   PveRankingManager::Instance()->currentInfo = info;
-  auto* bands = GuiManager::Instance()->Show<PveRankRewardInfoPopup>(GuiManager::ELayerType::Front, true);
+  auto* bands =
+      GuiManager::Instance()->Show<PveRankRewardInfoPopup>(GuiManager::ELayerType::Front, true);
   ASSERT_NE(bands, nullptr);
   bands->InitPopup();
   world().tick();
@@ -213,14 +216,17 @@ TEST_F(PveRankingPopupTest, TheRewardBandsFrameThePlayersBandAndTheClearRewardsC
   }
   EXPECT_EQ(framed, (std::vector<bool>{false, true, false}));
 
-  auto* clears = GuiManager::Instance()->Show<PveRankClearRewardPopup>(GuiManager::ELayerType::Front, true);
+  auto* clears =
+      GuiManager::Instance()->Show<PveRankClearRewardPopup>(GuiManager::ELayerType::Front, true);
   ASSERT_NE(clears, nullptr);
   clears->InitPopup();
   world().tick();
   std::vector<std::string> checked;
   for (int32_t i = 0; i < clears->m_scrollContent->itemCount(); ++i) {
-    auto* row = clears->m_scrollContent->GetInstanceObject(i)->get_component<PveRankClearRewardEntity>();
-    checked.push_back(row->m_countText->GetText() + (row->m_checkMarker->active_self() ? " done" : ""));
+    auto* row =
+        clears->m_scrollContent->GetInstanceObject(i)->get_component<PveRankClearRewardEntity>();
+    checked.push_back(row->m_countText->GetText() +
+                      (row->m_checkMarker->active_self() ? " done" : ""));
   }
   EXPECT_EQ(checked, (std::vector<std::string>{"5 done", "10 done", "20"}));
 }

@@ -4,8 +4,6 @@
 // the status window's band reward, clear progress and league emblem.
 
 #include "screens/pveranking/PveStageEntity.h"
-#include "screens/pveranking/PveStageWindow.h"
-#include "screens/pveranking/PveStatusWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +16,8 @@
 #include "engine/assets/templates.h"
 #include "model/DataStorage/DataAreas.h"
 #include "net/protocol/PveRankingRecords.h"
+#include "screens/pveranking/PveStageWindow.h"
+#include "screens/pveranking/PveStatusWindow.h"
 #include "tables/rows/DemoPveRankingTables.h"
 
 namespace {
@@ -49,30 +49,31 @@ class PveStageCardTest : public shopscreens::ShopScreenTest {
     PveRankingTemplates::Register();
     Tables({.config = {{"PveRank.Viscount_Lv", "40"}, {"PveRank.Count_Lv", "60"}},
             .more = [](TableData::TableGroup& g) {
-      // League 0: the COUNT league, its three stages on challenge 1, two reward bands.
-      auto league = registrytest::AddRow(g.PveNoblityTable);
-      league->idx = 0;
-      league->Noblity = "Count";
-      league->Challenge1_ID = league->Challenge2_ID = league->Challenge3_ID = 1;
-      league->AccountReward_TN = {"CURRENCY,GOLD,10", "CURRENCY,STAR,20,CURRENCY,GOLD,5"};
-      for (auto [count, reward] : {std::pair{10, "CURRENCY,GOLD,1"}, std::pair{30, "CURRENCY,STAR,3"}}) {
-        auto row = registrytest::AddRow(g.PveClearRewardTable);
-        row->ClearCount = count;
-        row->Reward = reward;
-      }
-      for (int32_t level = 1; level <= 3; ++level) {
-        auto row = registrytest::AddRow(g.PveChallengeTable);
-        row->Challenge_ID = 1;
-        row->Challenge_Lv = level;
-        row->Challenge_Name = "CHALLENGE_1_" + std::to_string(level);
-        row->Ally_Formation = "1,2,3";
-        row->Enemy_Formation = "7,8";
-      }
-    }});
+              // League 0: the COUNT league, its three stages on challenge 1, two reward bands.
+              auto league = registrytest::AddRow(g.PveNoblityTable);
+              league->idx = 0;
+              league->Noblity = "Count";
+              league->Challenge1_ID = league->Challenge2_ID = league->Challenge3_ID = 1;
+              league->AccountReward_TN = {"CURRENCY,GOLD,10", "CURRENCY,STAR,20,CURRENCY,GOLD,5"};
+              for (auto [count, reward] :
+                   {std::pair{10, "CURRENCY,GOLD,1"}, std::pair{30, "CURRENCY,STAR,3"}}) {
+                auto row = registrytest::AddRow(g.PveClearRewardTable);
+                row->ClearCount = count;
+                row->Reward = reward;
+              }
+              for (int32_t level = 1; level <= 3; ++level) {
+                auto row = registrytest::AddRow(g.PveChallengeTable);
+                row->Challenge_ID = 1;
+                row->Challenge_Lv = level;
+                row->Challenge_Name = "CHALLENGE_1_" + std::to_string(level);
+                row->Ally_Formation = "1,2,3";
+                row->Enemy_Formation = "7,8";
+              }
+            }});
   }
   PveStageEntity* Card() {
-    engine::SceneObject* o =
-        engine::instantiate("UI/Slot/PveStageEntity", &GuiManager::Instance()->FrontCanvas()->object());
+    engine::SceneObject* o = engine::instantiate("UI/Slot/PveStageEntity",
+                                                 &GuiManager::Instance()->FrontCanvas()->object());
     return o ? o->get_component<PveStageEntity>() : nullptr;
   }
   static Shared<D::SPveStage> Stage(int32_t difficulty, int32_t lastedgrade, int32_t score) {
@@ -141,8 +142,8 @@ TEST_F(PveStageCardTest, ACardWithoutItsChallengeRowOrTriesStartsNoFight) {
 
 TEST_F(PveStageCardTest, TheWindowFillsACardPerStageWhileCardsLastAndRedrawsThemPerDifficulty) {
   auto info = std::make_shared<ServerProtocol::ResPveRankingEnter>();
-  info->stagelist = MakeSharedList<Shared<D::SPveStage>>(
-      {Stage(1, 2, 100), Stage(1, 3, 200), Stage(1, 4, 300)});
+  info->stagelist =
+      MakeSharedList<Shared<D::SPveStage>>({Stage(1, 2, 100), Stage(1, 3, 200), Stage(1, 4, 300)});
   PveRankingManager::Instance()->currentInfo = info;
   DataStorage::DATA_PVERANK::SetDifficult(0);
   engine::SceneObject* root =
@@ -174,7 +175,8 @@ TEST(PveStatusRules, BandRewardsAndClearProgress) {
   const std::vector<std::string> bands = {"A", "B", "C"};
   const std::pair<int32_t, std::optional<std::string>> picks[] = {
       {0, std::nullopt}, {1, "A"}, {2, "B"}, {3, "C"}, {4, std::nullopt}, {-1, std::nullopt}};
-  for (auto [index, band] : picks) EXPECT_EQ(PveStatusWindow::BandReward(bands, index), band) << index;
+  for (auto [index, band] : picks)
+    EXPECT_EQ(PveStatusWindow::BandReward(bands, index), band) << index;
   EXPECT_EQ(PveStatusWindow::ClearProgress(30, 45), "(30/30)");
   EXPECT_EQ(PveStatusWindow::ClearProgress(30, 12), "(12/30)");
   EXPECT_EQ(PveStatusWindow::ClearProgress(std::nullopt, 12), "(12/99)");
@@ -186,7 +188,9 @@ TEST_F(PveStageCardTest, TheStatusWindowShowsTheBandRewardTheClearProgressAndThe
     size_t bandSlots, clearSlots;
     const char* progress;
   };
-  const Case cases[] = {{2, 45, 2, 0, "(30/30)"}, {1, 12, 1, 1, "(12/30)"}, {0, 0, 0, 1, "(0/30)"},
+  const Case cases[] = {{2, 45, 2, 0, "(30/30)"},
+                        {1, 12, 1, 1, "(12/30)"},
+                        {0, 0, 0, 1, "(0/30)"},
                         {9, 0, 0, 1, "(0/30)"}};
   engine::SceneObject* root =
       engine::create_object("Status", &GuiManager::Instance()->FrontCanvas()->object());

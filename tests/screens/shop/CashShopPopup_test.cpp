@@ -186,9 +186,10 @@ TEST_F(CashShopPopupTest, PackageDataAppliesTheSaleWindowTheHistoryAndTheFirstPu
   shop.SetPurchaseDataList(MakeSharedList<Shared<ZKShare::Define::SGoods>>(
       {Goods("d_bought_out", 3), Goods("d_fade", 3), Goods("d_FADE_left", 2), Goods("d_again", 1),
        Goods("s_unlimited", 2)}));
-  shop.SetSubScriptPurchaseDataList(
-      MakeSharedList<Shared<ZKShare::Define::SSubscriptGoods>>({shoptest::Subscription("sub_held", 12)}));
-  shop.SetPurchaseOnceHistoryList({"d_bought_out", "d_fade", "d_FADE_left", "d_again", "s_unlimited"});
+  shop.SetSubScriptPurchaseDataList(MakeSharedList<Shared<ZKShare::Define::SSubscriptGoods>>(
+      {shoptest::Subscription("sub_held", 12)}));
+  shop.SetPurchaseOnceHistoryList(
+      {"d_bought_out", "d_fade", "d_FADE_left", "d_again", "s_unlimited"});
 
   struct Case {
     Tab tab;
@@ -205,7 +206,8 @@ TEST_F(CashShopPopupTest, PackageDataAppliesTheSaleWindowTheHistoryAndTheFirstPu
        {"s_unlimited -2147483648 CURRENCY,GOLD,100  0",
         "s_first -2147483648 CURRENCY,STAR,9 CURRENCY,STAR,9 0"},
        (When(9999, 12, 1) - When(2024, 3, 1, 12)).total_seconds()},
-      {Tab::Subscription, {"sub_held 0 CURRENCY,GOLD,100  12", "sub_free 1 CURRENCY,GOLD,100  0"},
+      {Tab::Subscription,
+       {"sub_held 0 CURRENCY,GOLD,100  12", "sub_free 1 CURRENCY,GOLD,100  0"},
        (When(9999, 12, 1) - When(2024, 3, 1, 12)).total_seconds()},
       {Tab::Special, {}, std::nullopt},
       {Tab::Null, {}, std::nullopt},
@@ -240,15 +242,16 @@ TEST_F(CashShopPopupTest, LayoutNamesAndSubscriptionCards) {
     Draw want;
   };
   const Case cases[] = {
-      {Tab::Hero, packages("1hn"), Draw::Draw1HN},  {Tab::Daily, packages("1HN"), Draw::Draw1HN},
-      {Tab::Daily, packages("3N"), Draw::Draw3N},   {Tab::Daily, packages("2l"), Draw::Draw2L},
-      {Tab::Daily, packages("1n"), Draw::Draw1N},   {Tab::Daily, packages("grow1n"), Draw::Null},
-      {Tab::Daily, packages("4n"), Draw::Null},     {Tab::Daily, packages(""), Draw::Null},
+      {Tab::Hero, packages("1hn"), Draw::Draw1HN},     {Tab::Daily, packages("1HN"), Draw::Draw1HN},
+      {Tab::Daily, packages("3N"), Draw::Draw3N},      {Tab::Daily, packages("2l"), Draw::Draw2L},
+      {Tab::Daily, packages("1n"), Draw::Draw1N},      {Tab::Daily, packages("grow1n"), Draw::Null},
+      {Tab::Daily, packages("4n"), Draw::Null},        {Tab::Daily, packages(""), Draw::Null},
       {Tab::Growth, packages("3n"), Draw::DrawGrow1N}, {Tab::Daily, {}, Draw::Draw2N},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(engine::enum_name(c.tab) +
-                 (c.packages.empty() ? std::string(" none") : " " + c.packages[0].PackageArrangement));
+    SCOPED_TRACE(engine::enum_name(c.tab) + (c.packages.empty()
+                                                 ? std::string(" none")
+                                                 : " " + c.packages[0].PackageArrangement));
     EXPECT_EQ(CashShopPopup::DrawTypeOf(c.tab, c.packages, Draw::Draw2N), c.want);
   }
   const std::pair<const char*, int32_t> cards[] = {
@@ -266,8 +269,8 @@ TEST_F(CashShopPopupTest, TheRefundNoticeOpensOnlyHttpAndHttpsGatePages) {
 
   Shop({});
   const auto saved = GameServer::URL;
-  GameServer::URL = {"https://gate.example.com/privacy", "https://gate.example.com/terms",
-                     "", "", ""};
+  GameServer::URL = {"https://gate.example.com/privacy", "https://gate.example.com/terms", "", "",
+                     ""};
   Open(Category::Advenced, Tab::Daily);
   Click("Refund");
   const auto& urls = world().application().opened_urls();
@@ -276,15 +279,17 @@ TEST_F(CashShopPopupTest, TheRefundNoticeOpensOnlyHttpAndHttpsGatePages) {
   ASSERT_TRUE(drv::click("Front/RefundPopup/Frame/Privacy"));
   GameServer::URL[1] = "file:///etc/passwd";
   ASSERT_TRUE(drv::click("Front/RefundPopup/Frame/Terms"));
-  EXPECT_EQ(std::vector<std::string>(urls.begin() + static_cast<std::ptrdiff_t>(before), urls.end()),
-            (std::vector<std::string>{"https://gate.example.com/terms",
-                                      "https://gate.example.com/privacy"}));
+  EXPECT_EQ(
+      std::vector<std::string>(urls.begin() + static_cast<std::ptrdiff_t>(before), urls.end()),
+      (std::vector<std::string>{"https://gate.example.com/terms",
+                                "https://gate.example.com/privacy"}));
   GameServer::URL = saved;
 }
 
 TEST_F(CashShopPopupTest, OpensOnItsTabWithTheStorePricesAndSwitchesTabs) {
   services().settings.store_prices.insert_or_assign("store_daily", "$4.99");
-  Shop({.daily = {{1, "d_one"}}, .star = {{1, shopscreens::kPaid, 0}},
+  Shop({.daily = {{1, "d_one"}},
+        .star = {{1, shopscreens::kPaid, 0}},
         .limited = {{"l_one", "2024-03-01 00:00:00", "2024-03-02 00:00:00"}}});
   CashShopPopup* shop = Open(Category::Advenced, Tab::Cash);
   ASSERT_NE(shop, nullptr);

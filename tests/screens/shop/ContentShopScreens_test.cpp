@@ -4,8 +4,6 @@
 // open past midnight re-entering one second after it. Tables cover the shelves, the price and
 // badge texts, the top bar's currencies and the requirement groups.
 
-#include "screens/shop/ContentShopPopup.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,23 +11,24 @@
 
 #include "ShopScreens.h"
 #include "content/campaign/StageManager.h"
+#include "content/heroes/HeroManager.h"
 #include "content/shop/ContentShopManager.h"
 #include "core/TimeManager.h"
 #include "engine/assets/templates.h"
+#include "model/DataStorage/DataAreas.h"
 #include "screens/items/RewardPopup.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
+#include "screens/shop/ContentShopPopup.h"
 #include "screens/shop/ContentShopResetPopup.h"
+#include "tables/registry/Equip.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
 #include "tables/rows/EquipmentTables.h"
-#include "tables/rows/UnitTables.h"
-#include "model/DataStorage/DataAreas.h"
-#include "content/heroes/HeroManager.h"
-#include "tables/registry/Equip.h"
 #include "tables/rows/QuestTables.h"
 #include "tables/rows/StageTables.h"
 #include "tables/rows/SystemTables.h"
+#include "tables/rows/UnitTables.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiServices.h"
 #include "ui/windows/UIScreenEffect.h"
@@ -133,7 +132,8 @@ class ContentShopScreenTest : public shopscreens::ShopScreenTest {
   }
   static std::string Stock(const std::vector<const char*>& texts) {
     std::string out = R"("goods":[)";
-    for (size_t i = 0; i < texts.size(); ++i) out += (i ? ",\"" : "\"") + std::string(texts[i]) + "\"";
+    for (size_t i = 0; i < texts.size(); ++i)
+      out += (i ? ",\"" : "\"") + std::string(texts[i]) + "\"";
     return out + "]";
   }
   static ContentShopPopup* shop() { return GuiManager::Instance()->Find<ContentShopPopup>(); }
@@ -166,7 +166,8 @@ class ContentShopScreenTest : public shopscreens::ShopScreenTest {
 
 TEST_F(ContentShopScreenTest, ShelvesPricesBadgesCurrenciesAndRequirements) {
   const std::pair<int32_t, int32_t> shelves[] = {{0, 0}, {3, 0}, {4, 1}, {7, 1}, {8, 2}, {9, 2}};
-  for (auto [lines, count] : shelves) EXPECT_EQ(ContentShopPopup::ShelfCount(lines), count) << lines;
+  for (auto [lines, count] : shelves)
+    EXPECT_EQ(ContentShopPopup::ShelfCount(lines), count) << lines;
   EXPECT_EQ(ContentShopItem::PriceText(D::Currency::GOLD, 1250000), "1250K");
   EXPECT_EQ(ContentShopItem::PriceText(D::Currency::GOLD, 9999), "9999");
   EXPECT_EQ(ContentShopItem::PriceText(D::Currency::STAR, 1250), "1,250");
@@ -280,7 +281,9 @@ TEST_F(ContentShopScreenTest, AStarLineIsBoughtAfterItsQuestion) {
   EXPECT_EQ(PathsSince(before), std::vector<std::string>{"/ContentShop/Purchase"});
   EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<RewardPopup>());
   EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<ContentShopPurchasePopup>());
-  EXPECT_EQ(ContentShopManager::Instance()->FindContentShopPackageList(Category::NORMAL)[0].purchaseCount, 1);
+  EXPECT_EQ(
+      ContentShopManager::Instance()->FindContentShopPackageList(Category::NORMAL)[0].purchaseCount,
+      1);
 }
 
 TEST_F(ContentShopScreenTest, AResetGoesThroughItsPopupAndShowsTheNewStock) {
