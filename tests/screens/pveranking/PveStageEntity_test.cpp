@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "../shop/ShopScreens.h"
+#include "battle/setup/BattleStageManager.h"
+#include "content/items/ItemManager.h"
 #include "content/pveranking/PveRankingManager.h"
 #include "engine/assets/templates.h"
 #include "model/DataStorage/DataAreas.h"
@@ -47,7 +49,9 @@ class PveStageCardTest : public shopscreens::ShopScreenTest {
   void SetUp() override {
     ShopScreenTest::SetUp();
     PveRankingTemplates::Register();
-    Tables({.config = {{"PveRank.Viscount_Lv", "40"}, {"PveRank.Count_Lv", "60"}},
+    Tables({.config = {{"PveRank.Viscount_Lv", "40"},
+                       {"PveRank.Count_Lv", "60"},
+                       {"PveRank.TicketID", "200"}},
             .more = [](TableData::TableGroup& g) {
               // League 0: the COUNT league, its three stages on challenge 1, two reward bands.
               auto league = registrytest::AddRow(g.PveNoblityTable);
@@ -216,6 +220,25 @@ TEST_F(PveStageCardTest, TheStatusWindowShowsTheBandRewardTheClearProgressAndThe
   EXPECT_EQ(emblem->m_noblityText->key, "ui_localize_pveranking_count");
   EXPECT_EQ(emblem->m_emblem->GetImageName(), "Icon_PVE_Count_Big1");
   PveRankingManager::Instance()->currentInfo = nullptr;
+}
+
+TEST_F(PveStageCardTest, ACardWithATicketLeftSetsUpTheFightAgainstItsLevel) {
+  auto ticket = std::make_shared<D::SItem>();
+  ticket->tableid = 200;
+  ticket->count = 1;
+  ItemManager::Instance()->ImportItem(ticket);
+  PveStageEntity* card = Card();
+  ASSERT_NE(card, nullptr);
+  card->InitializeEntity(Stage(2, 3, 400), 1, 2);
+  world().tick();
+  ASSERT_TRUE(drv::click(&card->object()));
+  EXPECT_EQ(ToastKey(), "-");
+  EXPECT_EQ(PveRankingManager::Instance()->m_battleChallengeNumber, 2);
+  const BattleStageManager& battle = *BattleStageManager::Instance();
+  EXPECT_EQ(battle.CurrentGameMode, Battle::GameModeType::PVE_RANKING);
+  ASSERT_NE(battle.CurrentPveChallengeData, nullptr);
+  EXPECT_EQ(battle.CurrentPveChallengeData->Challenge_Lv, 3);
+  EXPECT_EQ(battle.CurrentPveRankingDifficulty, 2);
 }
 
 }  // namespace
