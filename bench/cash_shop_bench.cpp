@@ -8,9 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "AllocationCounter.h"
+#include "ScreenFrames.h"
 #include "content/shop/CashShopPackage.h"
-#include "core/Singleton.h"
 #include "core/TimeManager.h"
 #include "engine/assets/templates.h"
 #include "engine/core/time.h"
@@ -56,16 +55,7 @@ void BM_CashShopDailyPageFrame(benchmark::State& state) {
     row->InitializePackageItem(d, DefineCashShop::CashShopTabType::Daily,
                                DefineCashShop::CashShopDrawType::Draw1N);
   }
-  for (int i = 0; i < 3; ++i) world.tick();
-  long allocations = 0;
-  for (auto _ : state) {
-    benchalloc::CountAllocations counting;
-    world.tick();
-    allocations += counting.count();
-  }
-  state.counters["allocations"] = static_cast<double>(allocations);
-  Singleton::Data::SingletonData<>::ReleaseSingletons();
-  Singleton::Data::SingletonData<>::CollectReleased();
+  benchscreens::TimeFrames(state, world);
 }
 BENCHMARK(BM_CashShopDailyPageFrame)->Unit(benchmark::kMicrosecond);
 

@@ -49,6 +49,7 @@
 #include "content/quest/UnlockManager.h"
 #include "content/quest/tutorial/TutorialManager.h"
 #include "content/shop/CashShopManager.h"
+#include "content/shop/ContentShopManager.h"
 #include "content/shop/ShopServices.h"
 #include "content/tower/StagetowerManager.h"
 #include "content/tower/TowerServices.h"
@@ -134,11 +135,14 @@
 #include "screens/lobby/RedDotSources.h"
 #include "screens/mail/MailPopup.h"
 #include "screens/mercenary/MercenaryPopups.h"
+#include "screens/pveranking/PveRankingPopup.h"
 #include "screens/quest/TriggerMissionEntity.h"
 #include "screens/shop/CashShopBanner.h"
 #include "screens/shop/CashShopPackageItem.h"
 #include "screens/shop/CashShopPackageItemVariants.h"
+#include "screens/shop/CashShopPopup.h"
 #include "screens/shop/CashShopPurchasePopup.h"
+#include "screens/shop/ContentShopPopup.h"
 #include "screens/shop/SpecialSellerPopup.h"
 #include "screens/tower/StageTowerListPopup.h"
 #include "screens/tower/TowerStageInformationPopup.h"
@@ -596,6 +600,22 @@ void Install() {
   CashShopBannerTemplates::Register();
   SpecialSellerScreens::Register();
   CashShopHooks::SceneName = [] { return GameSceneManager::GetSceneName(); };
+  // The cash shop screen, the content shops' reset confirmation and the content shops' entry.
+  CashShopPopup::Register();
+  ContentShopPopup::Register();
+  // The ranked PvE screen, which the adventure area and the return from its battle open.
+  PveRankingPopup::Register();
+  LobbySources::PveRankingEnter = [](std::function<void()> entered) {
+    PveRankingManager::Instance()->Send_Enter(std::move(entered));
+  };
+  SceneChangeServices& pveSceneChange = SceneChangeServices::Get();
+  pveSceneChange.Open = [next = pveSceneChange.Open](std::string line) {
+    if (line == "PveRankingPopup::InitializePopup" && PveRankingPopup::Open()) return;
+    if (next) next(std::move(line));
+  };
+  LobbySources::ContentShopEnter = [](std::function<void()> entered) {
+    ContentShopManager::Instance()->Send_ShopEnter(std::move(entered));
+  };
   // The labyrinth's board: its templates and popups, the screens the labyrinth manager opens, the
   // scene router it leaves through, and the scene change that opens it.
   MazeWindow::Register();

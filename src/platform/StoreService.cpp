@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/services/services.h"
 #include "model/define/ServerEnums.h"
@@ -64,6 +65,19 @@ void Purchase(const std::string& packageId, CashShopStore::Answer answer) {
           return;
         }
         answer(OutcomeOf(op.value().outcome), op.value().token);
+      });
+}
+
+void Prepare(std::function<void()> ready) {
+  engine::services::Services* services = engine::services::current();
+  if (!services || !services->store) return;
+  const auto billing = static_cast<ZKShare::Define::BillingType>(NetworkEnvironment::PurchaseBillingType);
+  std::vector<std::string> products =
+      TableManager::CashShop::ShopIndex::GetPlatformProductKeyList(billing);
+  std::erase_if(products, [](const std::string& id) { return id.empty(); });
+  services->store->prepare(std::move(products))
+      ->on_done([ready = std::move(ready)](const engine::services::AsyncOp<engine::services::Done>& op) {
+        if (op.ok() && ready) ready();
       });
 }
 

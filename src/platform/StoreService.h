@@ -5,6 +5,7 @@
 // CashShopStore::Purchase, which the shop's check-store-purchase road calls between the game
 // server's check and its purchase.
 
+#include <functional>
 #include <string>
 
 #include "content/shop/CashShopPurchase.h"
@@ -25,6 +26,11 @@ std::string PriceText(const std::string& packageId);
 // Pays the package: the store's outcome and, when purchased, its token reach `answer` in a later
 // frame; without a store service (or when the store fails) the payment fails at once.
 void Purchase(const std::string& packageId, CashShopStore::Answer answer);
+
+// Prepares the store's catalogue of every product the shop index names for the client's billing
+// kind, so that PriceText knows their prices; `ready` runs once the store reports it ready (a later
+// frame), never when the store fails or without a store service.
+void Prepare(std::function<void()> ready);
 
 // Makes Purchase the shop's payment.
 void Install();

@@ -192,6 +192,9 @@ def main():
                          ("bad_time", ["", "", "2024-05-31", "25:61:00"]),
                          ("reversed", ["2024-06-01", "", "2024-05-01", ""])]:
         write("shop_texts", "window_" + name, "1" + "\0".join(window))
+    for name, text in [("stock_line", "1001;2;1;1;50001;10;300"), ("stock_short", "1001;2;1"),
+                       ("badge_percent", "HOT;20")]:
+        write("shop_texts", name, "0" + text)
     for i, text in enumerate(["2024-03-01T12:34:56", "2024/03/01 12:34", "0001-01-01",
                               "9999-12-31T23:59:59.9999999", "2024-02-29T00:00:00.5Z"]):
         write("datetime", f"text{i}", text + "\0\0\0\0\0\0\0\1" + "\0" * 8)

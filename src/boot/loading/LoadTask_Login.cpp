@@ -19,6 +19,7 @@
 #include "content/quest/TriggerManager.h"
 #include "content/quest/tutorial/TutorialManager.h"
 #include "content/shop/CashShopManager.h"
+#include "content/shop/ContentShopManager.h"
 #include "content/worldboss/WorldBossManager.h"
 #include "core/ObjectPoolManager.h"
 #include "core/TimeManager.h"

@@ -14,7 +14,6 @@
     void ReleaseInstance() override {}                             \
   };
 
-ZK_LOBBY_MANAGER(ContentShopManager)
 // Signs nothing yet: no call reaches it.
 ZK_LOBBY_MANAGER(AuthManager)
 

@@ -72,6 +72,8 @@ class CashShopManager : public Singleton::Component::SingletonComponent<CashShop
   static inline engine::Signal<std::string> OnPurchaseEvent;
   // Raised by the shop screen when the player switches to a tab.
   static inline engine::Signal<TabType> OnJoinPage;
+  // Raised by the shop screen when the player leaves it.
+  static inline engine::Signal<> OnExitPage;
   // Raised when the shop's lists were refreshed by a reset or the beginner offer ended.
   static inline engine::Signal<> OnRefreshEndShop;
   // Raised after a new special-seller offer was added.

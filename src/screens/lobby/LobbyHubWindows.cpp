@@ -10,6 +10,8 @@
 #include "screens/heroes/growth/RelationScreens.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
+#include "screens/pveranking/PveRankingPopup.h"
+#include "screens/shop/ContentShopPopup.h"
 #include "screens/lobby/RedDotSources.h"
 #include "tables/Hooks.h"
 #include "ui/popups/ConfirmPopup.h"
@@ -129,8 +131,12 @@ void CampMainWindow::OnClickRankingBoard() {
 }
 
 void CampMainWindow::OnClickStore() {
-  EnterThenOpen(LobbySources::ContentShopEnter, "ContentShopPopup", true,
-                "ContentShopPopup NORMAL");
+  Hooks::Call(LobbySources::ContentShopEnter, std::function<void()>([] {
+    LobbyWipe([] {
+      if (!ContentShopPopup::Open(DefineContentShop::ContentShopCategoryType::NORMAL))
+        MainUserWindow::OpenedLog.push_back("ContentShopPopup NORMAL");
+    });
+  }));
 }
 
 void CampMainWindow::OnClickResonating() {
@@ -219,7 +225,11 @@ void AreaMainWindow::OnClickPveRanking() {
     }
     return;
   }
-  EnterThenOpen(LobbySources::PveRankingEnter, "PveRankingPopup", true);
+  Hooks::Call(LobbySources::PveRankingEnter, std::function<void()>([] {
+    LobbyWipe([] {
+      if (!PveRankingPopup::Open()) MainUserWindow::OpenedLog.push_back("PveRankingPopup");
+    });
+  }));
 }
 
 void AreaMainWindow::Register() {

@@ -14,6 +14,7 @@
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/lobby/RedDotSources.h"
 #include "screens/shop/AdsPopup.h"
+#include "screens/shop/CashShopPopup.h"
 #include "tables/Hooks.h"
 #include "tables/registry/Content.h"
 #include "ui/popups/PopupTemplates.h"
@@ -60,7 +61,11 @@ void MainButtonWindow::OnClick_WorldMap() {
 
 void MainButtonWindow::OnClick_CashShop() {
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
-  LobbyOpenLater("CashShopPopup", true, false, "CashShopPopup::InitializePopup Advenced Cash");
+  LobbyWipe([] {
+    if (!CashShopPopup::Open(DefineCashShop::CashShopCategoryType::Advenced,
+                             DefineCashShop::CashShopTabType::Cash))
+      MainUserWindow::OpenedLog.push_back("CashShopPopup::InitializePopup Advenced Cash");
+  });
 }
 
 // The guild's entry reply leads through the wipe to the camp hub with the guild war over it.

@@ -109,6 +109,10 @@ bool IsPackageOnSale(const PackageSaleWindow& window, engine::DateTime now) {
   return *start <= now && now <= *end;
 }
 
+std::optional<engine::DateTime> PackageSaleEnd(const PackageSaleWindow& window) {
+  return ReadFrameEnd(window.EndDate, window.EndTime, NoEndDate());
+}
+
 DefineCashShop::CashShopDrawType PackageDrawType(std::string_view packageArrangement) {
   using DefineCashShop::CashShopDrawType;
   if (packageArrangement.empty() || packageArrangement[0] < '0' || packageArrangement[0] > '9') {

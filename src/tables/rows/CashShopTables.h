@@ -5,6 +5,7 @@
 // every package.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -170,6 +171,9 @@ PackageSaleWindow LimitedPackageSaleWindow(
 // empty; end the same from EndDate and EndTime, 9999-12-01 when EndDate is empty; on sale when
 // start <= now <= end. A date or time text that does not read keeps the package off sale.
 bool IsPackageOnSale(const PackageSaleWindow& window, engine::DateTime now);
+// The end of a package's sale window read as IsPackageOnSale reads it (9999-12-01 when EndDate is
+// empty); none when the end texts do not read.
+std::optional<engine::DateTime> PackageSaleEnd(const PackageSaleWindow& window);
 
 // ---- Layout and reset ----
 

@@ -179,7 +179,8 @@ void TopMenuChild::OpenLater(const std::string& popup, bool wipe, std::string lo
 void TopMenuShop::ButtonEvent() {
   RedDotManager::Instance()->newCashShopAccountTop = false;
   TopMenuChild::ButtonEvent();
-  OpenLater("CashShopPopup", true);
+  OpenCashShopLater(DefineCashShop::CashShopCategoryType::Advenced,
+                    DefineCashShop::CashShopTabType::Daily);
 }
 
 void TopMenuEvent::ButtonEvent() {
@@ -289,7 +290,25 @@ void TopMenuLimitedSeller::StartCountdown() {
 
 void TopMenuLimitedSeller::ButtonEvent() {
   TopMenuChild::ButtonEvent();
-  OpenLater("CashShopPopup", true);
+  OpenCashShopLater(DefineCashShop::CashShopCategoryType::Pumpkin,
+                    DefineCashShop::CashShopTabType::Limited);
+}
+
+void TopMenuChild::OpenCashShopLater(DefineCashShop::CashShopCategoryType category,
+                                     DefineCashShop::CashShopTabType tab) {
+  UIScreenEffectManager::Instance()->PlayScreenEffect(
+      DefineUIScreenEffect::UISCREEN_EFFECT_TYPE::EFFECT_PAGE, DefineUIScreenEffect::WIPE,
+      [category, tab] {
+        GuiBase* shop = GuiManager::Instance()->ShowByKey(
+            "CashShopPopup", GuiManager::ELayerType::Front, true, std::nullopt);
+        const std::vector<engine::Value> args = {engine::Value(int64_t{engine::to_underlying(category)}),
+                                                 engine::Value(int64_t{engine::to_underlying(tab)})};
+        if (!shop || !engine::TypeRegistry::invoke(*shop, "InitializePopup", args)) {
+          OpenedLog.push_back("CashShopPopup::InitializePopup " + engine::enum_name(category) +
+                              " " + engine::enum_name(tab));
+        }
+      },
+      DefineUIScreenEffect::CALLBACK_TYPE::EVENT);
 }
 
 // ---- TopMenuBase ----

@@ -21,6 +21,7 @@
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
 #include "model/TopMenuType.h"
+#include "model/content/shop/DefineCashShop.h"
 #include "model/content/events/TriggerData.h"
 #include "ui/widgets/AtlasType.h"
 
@@ -130,6 +131,10 @@ class TopMenuChild : public engine::Component {
   // A popup of a content that has not landed, behind the page wipe when asked; the log takes
   // `logged` (how it was asked for) or its name.
   static void OpenLater(const std::string& popup, bool wipe, std::string logged = {});
+  // The cash shop on the category and tab (InitializePopup of its window), behind the page wipe;
+  // logged as "CashShopPopup::InitializePopup <category> <tab>" while the shop has no window.
+  static void OpenCashShopLater(DefineCashShop::CashShopCategoryType category,
+                                DefineCashShop::CashShopTabType tab);
 };
 
 #define ZK_TOPMENU_KIND(Name)        \

@@ -1,7 +1,9 @@
-// The cash shop's texts: a special-seller trigger and the four texts of a package's sale window.
+// The shops' texts: a special-seller trigger, a content shop's stock line and goods badge, and the
+// four texts of a package's sale window.
 // Selector even: the input is a trigger; its parts written back with ";" give the text again, a
 // defeat trigger's count and kind come from its parts, and the floor and stage readers take any
-// parameter. Selector odd: the input is a window, its texts separated by NUL; whether it reads is
+// parameter. The same input as a stock line reads as seven numbers or not at all (the seven
+// written back read the same line), and as a badge its key is the text before the first ";". Selector odd: the input is a window, its texts separated by NUL; whether it reads is
 // the same at every time, and the times on sale form one span (on sale at two times, on sale at
 // every time between).
 #include <string>
@@ -11,7 +13,9 @@
 #include "engine/base/datetime.h"
 #include "engine/base/strings.h"
 #include "fuzz/FuzzTarget.h"
+#include "net/protocol/ContentShopRecords.h"
 #include "tables/rows/CashShopTables.h"
+#include "tables/rows/ContentShopSkinVoiceTables.h"
 
 ZK_FUZZ_TARGET(shop_texts) {
   const fuzz::Picked picked = fuzz::Pick(data, size);
@@ -32,6 +36,19 @@ ZK_FUZZ_TARGET(shop_texts) {
     const std::string param = trigger.TriggerSplits.size() > 1 ? trigger.TriggerSplits[1] : text;
     (void)ShopTriggers::ReadFloor(param);
     (void)ShopTriggers::ReadStage(param);
+    if (const auto goods = ServerProtocol::ReadContentShopGoods(text)) {
+      const std::string again =
+          std::to_string(goods->index) + ";" + std::to_string(goods->subidx) + ";" +
+          std::to_string(goods->purchaseCount) + ";" +
+          std::to_string(static_cast<int32_t>(goods->wealth)) + ";" +
+          std::to_string(goods->tableId) + ";" + std::to_string(goods->itemCount) + ";" +
+          std::to_string(goods->price);
+      const auto reread = ServerProtocol::ReadContentShopGoods(again);
+      ZK_FUZZ_CHECK(reread && reread->index == goods->index && reread->price == goods->price &&
+                    reread->wealth == goods->wealth);
+    }
+    const TableData::ContentShopBadge badge = TableData::ParseContentShopBadge(text);
+    ZK_FUZZ_CHECK(text.find(';') == std::string::npos || badge.key.size() <= text.find(';'));
     return 0;
   }
   std::vector<std::string> parts = engine::split(text, '\0');

@@ -37,15 +37,7 @@ class PackageItemTest : public shopscreens::ShopScreenTest {
     temp_.emplace();
     ShopScreenTest::SetUp();
     CashShopPackageTemplates::Register();
-    const std::string name(DefineCashShop::CASH_SHOP_PRODUCT_ITEM_TEMPLATE);
-    std::vector<engine::BundleFile> entries = {{name, "template", "prefab", name}};
-    ASSERT_TRUE(engine::pack_bundle(temp_->paths().shipped / "AssetBundle" /
-                                        AssetBundleManager::GetBundleName(
-                                            DefineObjectPool::CASHSHOP_UI_POOL, {"prefab"}),
-                                    entries)
-                    .ok());
-    ObjectPoolManager::Instance()->assetBundleTypeList = {DefineObjectPool::CASHSHOP_UI_POOL};
-    ObjectPoolManager::Instance()->Init();
+    shopscreens::PreparePackageSlotPool(*temp_);
     texts_ = {{"ui_localize_free", "Free"},
               {"ui_localize_purchase_count", "Left <%1%>"},
               {"ui_localize_end_time", "<%1%>d <%2%>h <%3%>m"},

@@ -6,11 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "account/AccountManager.h"
+#include "core/AssetBundleManager.h"
+#include "core/ObjectPoolManager.h"
+#include "engine/assets/asset_bundle.h"
+#include "model/DefineObjectPool.h"
+#include "support/TempPaths.h"
 #include "content/RequestFixture.h"
 #include "content/events/EventManager.h"
 #include "content/heroes/HeroManager.h"
@@ -74,7 +80,23 @@ struct TableSetup {
   // Growth steps of "pkg_grow": (index, mission trigger).
   std::vector<std::pair<int32_t, const char*>> growthSteps;
   std::vector<ColourRow> colours;
+  // Further rows a test adds before the tables are loaded.
+  std::function<void(TableData::TableGroup&)> more;
 };
+
+// The pooled product slots of the package widgets: their template packed into the cash shop's
+// bundle under the temporary paths, and the pool started on it.
+inline void PreparePackageSlotPool(const testsupport::TempPaths& temp) {
+  const std::string name(DefineCashShop::CASH_SHOP_PRODUCT_ITEM_TEMPLATE);
+  std::vector<engine::BundleFile> entries = {{name, "template", "prefab", name}};
+  ASSERT_TRUE(engine::pack_bundle(temp.paths().shipped / "AssetBundle" /
+                                      AssetBundleManager::GetBundleName(
+                                          DefineObjectPool::CASHSHOP_UI_POOL, {"prefab"}),
+                                  entries)
+                  .ok());
+  ObjectPoolManager::Instance()->assetBundleTypeList = {DefineObjectPool::CASHSHOP_UI_POOL};
+  ObjectPoolManager::Instance()->Init();
+}
 
 class ShopScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
  protected:
@@ -173,6 +195,7 @@ class ShopScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
       row->BadgePercent = 30;
       row->VipPoint = i.vipPoint;
     }
+    if (setup.more) setup.more(*group);
     ASSERT_TRUE(TableManager::Init(group).ok());
   }
 

@@ -1200,7 +1200,7 @@ void MazeWindow::OnClickMazeShop() {
     UIScreenEffectManager::Instance()->PlayScreenEffect(
         DefineUIScreenEffect::UISCREEN_EFFECT_TYPE::EFFECT_PAGE, DefineUIScreenEffect::WIPE,
         [] {
-          MazeOpenPopup(kShopPopup, "InitializeCategory",
+          MazeOpenPopup(kShopPopup, "InitializePopup",
                         {static_cast<int64_t>(DefineContentShop::ContentShopCategoryType::MAZE)});
         },
         DefineUIScreenEffect::CALLBACK_TYPE::EVENT);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/world.h"
+#include "model/content/shop/DefineContentShop.h"
 #include "screens/lobby/LobbySources.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
@@ -32,7 +33,8 @@ GuiBase* OpenByKey(const std::string& key, const std::string& method,
 void OpenGuildShop() {
   if (!LobbySources::ContentShopEnter) return;
   LobbySources::ContentShopEnter([] {
-    Wipe([] { OpenByKey("ContentShopPopup", "InitializePopup", {engine::Value("GUILD")}); });
+    Wipe([] { OpenByKey("ContentShopPopup", "InitializePopup", {engine::Value(static_cast<int64_t>(
+                                                                DefineContentShop::ContentShopCategoryType::GUILD))}); });
   });
 }
 

@@ -11,6 +11,7 @@
 #include "screens/heroes/ui/HeroResetSubWindow.h"
 #include "screens/housing/FurnitureDismissConfirmPopup.h"
 #include "screens/lobby/LobbySources.h"
+#include "model/content/shop/DefineContentShop.h"
 #include "tables/Hooks.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/ItemSlotTemplate.h"
@@ -298,7 +299,8 @@ void HeroWagonPopup::OnClick_SlimeStore() {
                 WagonWipe([self] {
                   if (HeroWagonPopup* wagon = self.get()) wagon->GuiBase::OnExit();
                   HeroScreens::OpenWindow("ContentShopPopup", "InitializePopup",
-                                          {engine::Value(std::string("DISMISS"))});
+                                          {engine::Value(static_cast<int64_t>(
+                                              DefineContentShop::ContentShopCategoryType::DISMISS))});
                 });
               }));
 }
