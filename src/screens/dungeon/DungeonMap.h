@@ -13,6 +13,7 @@
 #include "engine/core/signal.h"
 #include "engine/ui/graphic.h"
 #include "screens/dungeon/DungeonFieldCharacter.h"
+#include "screens/dungeon/DungeonParticle.h"
 #include "screens/dungeon/DungeonRoute.h"
 #include "screens/dungeon/DungeonRouteEffect.h"
 #include "screens/dungeon/DungeonSetting.h"
@@ -98,6 +99,22 @@ class DungeonMap : public MapBase<TableData::TableData_Dungeonmap, DungeonTileBa
 
   float GetZoomMin() override;
   float GetZoomMax() override;
+
+  // ---- Tile effects ----
+  engine::Ref<DungeonParticle> m_dungeonParticle;  // optional
+  // The particle of a tile's effect, before it (isAfter false) or after it.
+  void ShowParticle(DefineDungeon::TILETYPE kind, GridPoint point, bool isAfter) {
+    DungeonParticle* particle = m_dungeonParticle.get();
+    if (!particle) return;
+    if (isAfter) {
+      particle->AfterShowParticle(this, kind, point);
+    } else {
+      particle->ShowParticle(this, kind, point);
+    }
+  }
+  void ShowBomb(DefineDungeon::TILETYPE kind, GridPoint point) {
+    if (DungeonParticle* particle = m_dungeonParticle.get()) particle->ShowBomb(this, kind, point);
+  }
 
  protected:
   int32_t GetTileID(const TableData::TableData_Dungeonmap& data) override { return data.TileID; }

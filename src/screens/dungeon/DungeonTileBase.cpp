@@ -51,6 +51,8 @@ void DungeonTileBase::InitTile(int32_t, DungeonMap* map,
   const SHOWTYPE show =
       DungeonFunction::IsSeeTile(m_tilePoint) ? SHOWTYPE::HIDE : SHOWTYPE::DEEPHIDE;
   SetShowType(show, true);
+  if (DungeonObject* sorted = m_sortObjectBase.get())
+    sorted->InitObject(map, this, m_showType, m_tileViewType);
 }
 
 void DungeonTileBase::SetData() {
@@ -99,9 +101,10 @@ std::vector<std::string> DungeonTileBase::GetTileValues(char separator) const {
              : std::vector<std::string>{};
 }
 
-void DungeonTileBase::SetShowType(SHOWTYPE showType, bool) {
+void DungeonTileBase::SetShowType(SHOWTYPE showType, bool isFastShade) {
   if (showType == m_showType) return;
   m_showType = showType;
+  if (DungeonObject* sorted = m_sortObjectBase.get()) sorted->SetShowType(showType, isFastShade);
 }
 
 std::string DungeonTileBase::GetTileRepresentImage() const {

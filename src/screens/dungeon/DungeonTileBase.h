@@ -10,6 +10,7 @@
 
 #include "engine/base/random.h"
 #include "model/content/dungeon/DefineDungeon.h"
+#include "screens/dungeon/DungeonObject.h"
 #include "tables/rows/DungeonTables.h"
 #include "ui/maptool/TileBase.h"
 
@@ -67,4 +68,14 @@ class DungeonTileBase : public TileBase {
   void SetHide(bool isDeep);
   // Raises the map's tile click.
   void OnClickTile();
+
+  // ---- Use by the party ----
+  // The object standing on the tile (optional); it follows the tile's show type.
+  engine::Ref<DungeonObject> m_sortObjectBase;
+  // The party reached or pressed the tile: its use view and press sound, then after waitTime
+  // (at least one frame) the tile's effect; callBack once the party may move on.
+  void UseTile(DungeonFieldCharacter* character, DefineDungeon::GridPoint prevPoint, float waitTime,
+               bool isFinish, std::function<void()> callBack);
+  // The party left the tile: a BROKEN tile is used up, an EXPLORE tile's wide view ends.
+  void MoveOutTile(DungeonFieldCharacter* character);
 };
