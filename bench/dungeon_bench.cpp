@@ -2,7 +2,9 @@
 // the map and its fog ask while the party walks, must stay under 2 ms (the map and reward rows are
 // indexed by dungeon and point); an ExploreContinue reply with 5,000 open and 5,000 used tiles,
 // which rebuilds the whole exploration, must apply in under 2 ms (the used tiles have a set beside
-// their ordered list).
+// their ordered list). One forced party step on that map with the minimap and the full map shown,
+// every frame of it with the floods and follows of the three views, must stay under 1 ms, and the
+// frames of the step's motion allocate nothing.
 
 #include <benchmark/benchmark.h>
 
@@ -10,17 +12,21 @@
 #include <memory>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "BenchRosters.h"
 #include "content/dungeon/DungeonManager.h"
 #include "content/heroes/HeroManager.h"
 #include "core/Singleton.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/assets/templates.h"
 #include "engine/io/settings.h"
 #include "model/DataStorage/Environment.h"
 #include "model/DataStorage/PrefsManager.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
+#include "screens/dungeon/DungeonMap.h"
+#include "screens/dungeon/DungeonMinimap.h"
 #include "tables/rows/DungeonTables.h"
 
 namespace {
@@ -143,5 +149,93 @@ void BM_DungeonExploreContinueApply(benchmark::State& state) {
   state.counters["open"] = static_cast<double>(dungeon.m_seeTileDic.size());
 }
 BENCHMARK(BM_DungeonExploreContinueApply)->Unit(benchmark::kMillisecond);
+
+// A view of the map's rows under a root: view, zoomed layer, tile layer and an inactive template.
+template <class M, class Tile>
+M* DungeonBenchView(engine::World& world, const char* name) {
+  engine::ComponentCopiers::add<Tile>();
+  engine::SceneObject* templ = world.create_object(std::string(name) + "Tile");
+  templ->add_component<Tile>();
+  templ->set_active(false);
+  engine::SceneObject* root = world.create_object(name);
+  M* view = root->add_component<M>();
+  engine::SceneObject* camera = world.create_object("View", root);
+  engine::SceneObject* layer = world.create_object("Layer", camera);
+  view->m_camera = camera;
+  view->m_layerParent = layer;
+  view->m_tileLayer = world.create_object("Tiles", layer);
+  view->m_interval = {2, 1, 0};
+  view->m_baseTileTemplate = templ->template get_component<Tile>();
+  return view;
+}
+
+void BM_DungeonPartyStep(benchmark::State& state) {
+  DungeonWorld w;
+  // All NORMAL tiles, the START in the middle.
+  auto group = registrytest::MakeMinimalGroup();
+  registrytest::AddRow(group->DungeonTable)->DungeonID = 1;
+  for (const char* kind : {"Normal", "Start"}) {
+    auto tile = registrytest::AddRow(group->DungeonTileTable);
+    tile->Index = group->DungeonTileTable->List.size();
+    tile->TileType = kind;
+  }
+  for (int32_t y = 0; y < kSide; ++y) {
+    for (int32_t x = 0; x < kSide; ++x) {
+      auto map = registrytest::AddRow(group->DungeonMapTable);
+      map->DungeonID = 1, map->PositionX = x, map->PositionY = y;
+      map->TileID = x == 50 && y == 50 ? 2 : 1;
+    }
+  }
+  if (!TableManager::Init(group).ok()) {
+    state.SkipWithError("the tables do not build");
+    return;
+  }
+  auto* time = dynamic_cast<engine::ManualTimeSource*>(&w.world->time_source());
+  time->set_step(0.05);
+  DungeonManager& dungeon = *DungeonManager::Instance();
+  dungeon.m_dungeonID = 1;
+  DungeonMap* map = DungeonBenchView<DungeonMap, DungeonTileBase>(*w.world, "Map");
+  auto* setting = map->object().add_component<DungeonSetting>();
+  map->m_dungeonSetting = setting;
+  DungeonMinimap* minimap = DungeonBenchView<DungeonMinimap, DungeonMinimapTile>(*w.world, "Mini");
+  minimap->m_dungeonSetting = setting;
+  map->m_dungeonMinimap = minimap;
+  DungeonFullMap* full = DungeonBenchView<DungeonFullMap, DungeonFullMapTile>(*w.world, "Full");
+  full->m_dungeonSetting = setting;
+  full->m_characterPointer = w.world->create_object("Pointer", full->m_layerParent.get());
+  auto* popup = w.world->create_object("FullMapPopup")->add_component<DungeonFullMapPopup>();
+  popup->m_dungeonFullMap = full;
+  auto* party = w.world->create_object("Party", map->m_tileLayer.get())
+                    ->add_component<DungeonFieldCharacter>();
+  map->m_dungeonFieldCharacter = party;
+  map->InitMap(1);
+  popup->InitPopup();
+  long motionAllocations = 0;
+  int32_t frames = 0;
+  bool right = true;
+  for (auto _ : state) {
+    const GridPoint at = party->GetStandPoint();
+    party->PlayForceMove({at.x + (right ? 1 : -1), at.y});
+    right = !right;
+    // The first frames start the step; the next ones only move the figure and the cameras.
+    w.world->tick();
+    {
+      benchalloc::CountAllocations count;
+      for (int i = 0; i < 4; ++i) w.world->tick();
+      motionAllocations = count.count();
+    }
+    frames = 5;
+    while (party->m_isDontOtherMove && frames < 100) {
+      w.world->tick();
+      ++frames;
+    }
+  }
+  state.counters["frames"] = frames;
+  state.counters["motion_allocs"] = static_cast<double>(motionAllocations);
+  engine::ComponentCopiers::remove(typeid(DungeonTileBase));
+  engine::ComponentCopiers::remove(typeid(DungeonMinimapTile));
+  engine::ComponentCopiers::remove(typeid(DungeonFullMapTile));
+}
+BENCHMARK(BM_DungeonPartyStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace

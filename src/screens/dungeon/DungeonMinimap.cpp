@@ -397,12 +397,14 @@ void DungeonFullMap::SetScrollRectField() {
 void DungeonFullMapPopup::InitPopup() {
   DungeonFullMap* map = m_dungeonFullMap.get();
   if (!map) return;
+  s_shown = this;
   map->object().set_active(true);
   map->InitMap(DungeonManager::Instance()->m_dungeonID);
 }
 
 void DungeonFullMapPopup::OnExit() {
   GuiBase::OnExit();
+  s_shown = nullptr;
   if (DungeonFullMap* map = m_dungeonFullMap.get()) {
     map->ExitMap();
     map->object().set_active(false);

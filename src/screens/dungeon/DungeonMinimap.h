@@ -110,6 +110,7 @@ class DungeonViewMapBase : public MiniMapBase<TableData::TableData_Dungeonmap, T
   }
   using Base::SetCameraPosition;
   GridPoint GetCameraPoint() const { return m_cameraPoint; }
+  T* GetTile(GridPoint point) const { return this->FindTile(point); }
   DungeonSetting* GetDungeonSetting() const { return m_dungeonSetting.get(); }
   void StopFollowCharacter() {
     if (m_followCoroutine) this->stop_sequence(m_followCoroutine);
@@ -214,4 +215,12 @@ class DungeonFullMapPopup : public PopupBase {
   void InitPopup();
   void OnExit() override;
   DungeonFullMap* GetDungeonFullMap() const { return m_dungeonFullMap.get(); }
+  // The popup while it shows its full map; none otherwise.
+  static DungeonFullMapPopup* Shown() {
+    DungeonFullMapPopup* popup = s_shown.get();
+    return popup && popup->object().active_in_hierarchy() ? popup : nullptr;
+  }
+
+ private:
+  static inline engine::Ref<DungeonFullMapPopup> s_shown;
 };

@@ -48,11 +48,12 @@ void DungeonTileBase::InitTile(int32_t, DungeonMap* map,
   m_tilePoint = {row.PositionX, row.PositionY};
   SetData();
   SetTileOption(row);
+  // The object first, so the tile's show type below reaches it and hides it under the fog.
+  if (DungeonObject* sorted = m_sortObjectBase.get())
+    sorted->InitObject(map, this, m_showType, m_tileViewType);
   const SHOWTYPE show =
       DungeonFunction::IsSeeTile(m_tilePoint) ? SHOWTYPE::HIDE : SHOWTYPE::DEEPHIDE;
   SetShowType(show, true);
-  if (DungeonObject* sorted = m_sortObjectBase.get())
-    sorted->InitObject(map, this, m_showType, m_tileViewType);
 }
 
 void DungeonTileBase::SetData() {

@@ -9,6 +9,7 @@
 #include "screens/dungeon/DungeonBombUI.h"
 #include "screens/dungeon/DungeonButton.h"
 #include "screens/dungeon/DungeonMainPopup.h"
+#include "ui/popups/PopupTemplates.h"
 
 namespace dungeontest {
 namespace {
@@ -50,8 +51,7 @@ TEST_F(DungeonWidgetsTest, TheBombCounterShowsTheStepsLeftAndHidesWithoutABomb) 
   engine::SceneObject* parent = world().create_object("Parent", root);
   bomb->m_parent = parent->add_component<engine::ui::CanvasGroup>();
   bomb->m_bg = world().create_object("Bg", parent);
-  bomb->m_countText =
-      world().create_object("Count", parent)->add_component<LocalizeString>();
+  bomb->m_countText = PopupTemplates::Label(*parent, "Count", {0, 0}, {100, 50});
   bomb->InitUI();
   EXPECT_FALSE(parent->active_self());  // no bomb runs
   dungeon().SetBombCount(3);

@@ -165,7 +165,9 @@ TEST_F(DungeonTileObjectTest, OneShotAnimationsCallBackOnceAndAReinitialisedObje
 TEST_F(DungeonTileObjectTest, TheTileForwardsItsShowTypeToItsObject) {
   editTile = [](TableData::TableData_Dungeontile& row) { row.Attribute = "Sort"; };
   Build();
-  ObjectOn({5, 2}, T::HEAL)->InitObject(map, tile, S::DEEPHIDE, V::NONE);
+  // Set up as the tile sets it up: before its show type, which then hides it.
+  ObjectOn({5, 2}, T::HEAL)->InitObject(map, tile, S::NULL_, V::NONE);
+  tile->SetShowType(S::DEEPHIDE, true);
   EXPECT_FALSE(objectSkel->object().active_self());
   tile->SetShowType(S::LIGHT, true);
   EXPECT_EQ(object->m_showType, S::LIGHT);

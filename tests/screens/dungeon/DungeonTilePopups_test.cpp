@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -24,16 +25,21 @@
 namespace dungeontest {
 namespace {
 
-// A reward popup stand-in that closes at once.
+// A reward popup stand-in that the test closes.
 class ClosingRewardUi : public contenttest::QuietRewardUi {
  public:
   void ShowRewardBag(Shared<D::SProperty>, std::function<void()> exit,
                      std::vector<int32_t>) override {
-    if (exit) exit();
+    exits.push_back(std::move(exit));
   }
   void ShowRewardList(RewardList, bool, std::function<void()> exit) override {
-    if (exit) exit();
+    exits.push_back(std::move(exit));
   }
+  void Close() {
+    for (auto& exit : std::exchange(exits, {}))
+      if (exit) exit();
+  }
+  std::vector<std::function<void()>> exits;
 };
 
 class DungeonTilePopupsTest : public DungeonWalkTest {
@@ -42,8 +48,10 @@ class DungeonTilePopupsTest : public DungeonWalkTest {
     DungeonWalkTest::SetUp();
     DungeonTilePopups::Register();
     DungeonTilePopups::InstallTileWindows();
+    RewardEnvironment::Wallet = [] { return AccountManager::Instance()->GetCurrency(); };
   }
   void TearDown() override {
+    RewardEnvironment::Wallet = nullptr;
     DungeonFunction::Windows() = {};
     DungeonWalkTest::TearDown();
   }
@@ -54,7 +62,7 @@ class DungeonTilePopupsTest : public DungeonWalkTest {
   // The gold amounts of the coin popup's rows in order.
   static std::vector<int64_t> Golds(const DungeonCoinRewardPopup& popup) {
     std::vector<int64_t> out;
-    for (const Rewards& r : popup.m_rewardList) out.push_back(r.Currency.amount);
+    for (const Rewards& r : popup.m_rewardList) out.push_back(r.Currency.Amount);
     return out;
   }
   void SetDungeonCoin(int64_t coins) {
@@ -105,13 +113,14 @@ TEST_F(DungeonTilePopupsTest, ThePriceTurnsRedExactlyWhenThePlayerHoldsFewerCoin
     dungeon().m_dungeonID = c.exploring ? 1 : 0;
     popup->SetDungeonCoin();
     EXPECT_EQ(drv::text_of(&popup->m_dungeonCoin->object()), "10") << c.coins;
-    EXPECT_EQ(popup->m_dungeonCoin->localizeTarget->color, c.colour) << c.coins;
+    EXPECT_EQ(popup->m_dungeonCoin->localizeTarget->color(), c.colour) << c.coins;
   }
   dungeon().m_dungeonID = 1;
 }
 
 TEST_F(DungeonTilePopupsTest, ConfirmDrawsARewardAndThePopupOpensAgainAfterTheRewardPopup) {
-  RewardEnvironment::SetUi(std::make_shared<ClosingRewardUi>());
+  auto rewardPopup = std::make_shared<ClosingRewardUi>();
+  RewardEnvironment::SetUi(rewardPopup);
   rewards = {{{1, 0}, "CURRENCY,GOLD,1"}, {{1, 0}, "CURRENCY,GOLD,2"}};
   Build({{{1, 0}, T::COINREWARD}});
   dungeon().m_playerPoint = {1, 0};
@@ -122,6 +131,9 @@ TEST_F(DungeonTilePopupsTest, ConfirmDrawsARewardAndThePopupOpensAgainAfterTheRe
   ASSERT_TRUE(drv::click(CoinPopup()->object().find("Frame/Confirm")));
   Done();
   EXPECT_NE(std::find(Paths().begin(), Paths().end(), "/Dungeon/CoinReward"), Paths().end());
+  EXPECT_TRUE(dungeon().IsReceivedCoinReward({1, 0}, 0));
+  EXPECT_EQ(CoinPopup(), nullptr);
+  rewardPopup->Close();
   DungeonCoinRewardPopup* again = CoinPopup();
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(Golds(*again), (std::vector<int64_t>{2, 1}));
