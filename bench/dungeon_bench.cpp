@@ -4,7 +4,9 @@
 // which rebuilds the whole exploration, must apply in under 2 ms (the used tiles have a set beside
 // their ordered list). One forced party step on that map with the minimap and the full map shown,
 // every frame of it with the floods and follows of the three views, must stay under 1 ms, and the
-// frames of the step's motion allocate nothing.
+// frames of the step's motion allocate nothing; a frame of the dungeon screen with four arrows
+// aiming, a bomb shaking and the minimap following must stay under 0.1 ms, and a minimap tile's
+// shade change allocates nothing.
 
 #include <benchmark/benchmark.h>
 
@@ -25,14 +27,19 @@
 #include "model/DataStorage/PrefsManager.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
+#include "screens/dungeon/DungeonBombUI.h"
+#include "screens/dungeon/DungeonMainPopup.h"
 #include "screens/dungeon/DungeonMap.h"
 #include "screens/dungeon/DungeonMinimap.h"
+#include "screens/dungeon/DungeonNaviArrow.h"
 #include "tables/rows/DungeonTables.h"
+#include "ui/windows/GuiManager.h"
 
 namespace {
 
 namespace D = ZKShare::Define;
 using DefineDungeon::GridPoint;
+using S = DefineDungeon::SHOWTYPE;
 
 constexpr int32_t kSide = 100;
 constexpr int32_t kLookups = 100000;
@@ -169,47 +176,66 @@ M* DungeonBenchView(engine::World& world, const char* name) {
   return view;
 }
 
-void BM_DungeonPartyStep(benchmark::State& state) {
+// The 100 x 100 map of NORMAL tiles with its START in the middle, the minimap, the shown full
+// map and the party, on frames of 0.05 s.
+struct DungeonBenchScene {
   DungeonWorld w;
-  // All NORMAL tiles, the START in the middle.
-  auto group = registrytest::MakeMinimalGroup();
-  registrytest::AddRow(group->DungeonTable)->DungeonID = 1;
-  for (const char* kind : {"Normal", "Start"}) {
-    auto tile = registrytest::AddRow(group->DungeonTileTable);
-    tile->Index = group->DungeonTileTable->List.size();
-    tile->TileType = kind;
-  }
-  for (int32_t y = 0; y < kSide; ++y) {
-    for (int32_t x = 0; x < kSide; ++x) {
-      auto map = registrytest::AddRow(group->DungeonMapTable);
-      map->DungeonID = 1, map->PositionX = x, map->PositionY = y;
-      map->TileID = x == 50 && y == 50 ? 2 : 1;
+  DungeonMap* map = nullptr;
+  DungeonMinimap* minimap = nullptr;
+  DungeonFieldCharacter* party = nullptr;
+  bool built = false;
+
+  DungeonBenchScene() {
+    auto group = registrytest::MakeMinimalGroup();
+    registrytest::AddRow(group->DungeonTable)->DungeonID = 1;
+    for (const char* kind : {"Normal", "Start", "BombClear"}) {
+      auto tile = registrytest::AddRow(group->DungeonTileTable);
+      tile->Index = static_cast<int32_t>(group->DungeonTileTable->List.size());
+      tile->TileType = kind;
     }
+    for (int32_t y = 0; y < kSide; ++y) {
+      for (int32_t x = 0; x < kSide; ++x) {
+        auto row = registrytest::AddRow(group->DungeonMapTable);
+        row->DungeonID = 1, row->PositionX = x, row->PositionY = y;
+        row->TileID = x == 50 && y == 50 ? 2 : (x * 13 + y * 7) % 97 == 0 ? 3 : 1;
+      }
+    }
+    if (!TableManager::Init(group).ok()) return;
+    dynamic_cast<engine::ManualTimeSource*>(&w.world->time_source())->set_step(0.05);
+    DungeonManager::Instance()->m_dungeonID = 1;
+    map = DungeonBenchView<DungeonMap, DungeonTileBase>(*w.world, "Map");
+    auto* setting = map->object().add_component<DungeonSetting>();
+    map->m_dungeonSetting = setting;
+    minimap = DungeonBenchView<DungeonMinimap, DungeonMinimapTile>(*w.world, "Mini");
+    minimap->m_dungeonSetting = setting;
+    map->m_dungeonMinimap = minimap;
+    DungeonFullMap* full = DungeonBenchView<DungeonFullMap, DungeonFullMapTile>(*w.world, "Full");
+    full->m_dungeonSetting = setting;
+    full->m_characterPointer = w.world->create_object("Pointer", full->m_layerParent.get());
+    auto* popup = w.world->create_object("FullMapPopup")->add_component<DungeonFullMapPopup>();
+    popup->m_dungeonFullMap = full;
+    party = w.world->create_object("Party", map->m_tileLayer.get())
+                ->add_component<DungeonFieldCharacter>();
+    map->m_dungeonFieldCharacter = party;
+    map->InitMap(1);
+    popup->InitPopup();
+    built = true;
   }
-  if (!TableManager::Init(group).ok()) {
+  ~DungeonBenchScene() {
+    engine::ComponentCopiers::remove(typeid(DungeonTileBase));
+    engine::ComponentCopiers::remove(typeid(DungeonMinimapTile));
+    engine::ComponentCopiers::remove(typeid(DungeonFullMapTile));
+  }
+};
+
+void BM_DungeonPartyStep(benchmark::State& state) {
+  DungeonBenchScene scene;
+  if (!scene.built) {
     state.SkipWithError("the tables do not build");
     return;
   }
-  auto* time = dynamic_cast<engine::ManualTimeSource*>(&w.world->time_source());
-  time->set_step(0.05);
-  DungeonManager& dungeon = *DungeonManager::Instance();
-  dungeon.m_dungeonID = 1;
-  DungeonMap* map = DungeonBenchView<DungeonMap, DungeonTileBase>(*w.world, "Map");
-  auto* setting = map->object().add_component<DungeonSetting>();
-  map->m_dungeonSetting = setting;
-  DungeonMinimap* minimap = DungeonBenchView<DungeonMinimap, DungeonMinimapTile>(*w.world, "Mini");
-  minimap->m_dungeonSetting = setting;
-  map->m_dungeonMinimap = minimap;
-  DungeonFullMap* full = DungeonBenchView<DungeonFullMap, DungeonFullMapTile>(*w.world, "Full");
-  full->m_dungeonSetting = setting;
-  full->m_characterPointer = w.world->create_object("Pointer", full->m_layerParent.get());
-  auto* popup = w.world->create_object("FullMapPopup")->add_component<DungeonFullMapPopup>();
-  popup->m_dungeonFullMap = full;
-  auto* party = w.world->create_object("Party", map->m_tileLayer.get())
-                    ->add_component<DungeonFieldCharacter>();
-  map->m_dungeonFieldCharacter = party;
-  map->InitMap(1);
-  popup->InitPopup();
+  engine::World& world = *scene.w.world;
+  DungeonFieldCharacter* party = scene.party;
   long motionAllocations = 0;
   int32_t frames = 0;
   bool right = true;
@@ -217,25 +243,69 @@ void BM_DungeonPartyStep(benchmark::State& state) {
     const GridPoint at = party->GetStandPoint();
     party->PlayForceMove({at.x + (right ? 1 : -1), at.y});
     right = !right;
-    // The first frames start the step; the next ones only move the figure and the cameras.
-    w.world->tick();
+    // The first frame starts the step; the next ones only move the figure and the cameras.
+    world.tick();
     {
       benchalloc::CountAllocations count;
-      for (int i = 0; i < 4; ++i) w.world->tick();
+      for (int i = 0; i < 4; ++i) world.tick();
       motionAllocations = count.count();
     }
     frames = 5;
     while (party->m_isDontOtherMove && frames < 100) {
-      w.world->tick();
+      world.tick();
       ++frames;
     }
   }
   state.counters["frames"] = frames;
   state.counters["motion_allocs"] = static_cast<double>(motionAllocations);
-  engine::ComponentCopiers::remove(typeid(DungeonTileBase));
-  engine::ComponentCopiers::remove(typeid(DungeonMinimapTile));
-  engine::ComponentCopiers::remove(typeid(DungeonFullMapTile));
 }
 BENCHMARK(BM_DungeonPartyStep)->Unit(benchmark::kMillisecond);
+
+// A frame of the dungeon screen: four arrows aiming at bomb-clear tiles, a running bomb's shake
+// and the minimap following the party; and a minimap tile's shade change.
+void BM_DungeonScreenFrame(benchmark::State& state) {
+  DungeonBenchScene scene;
+  if (!scene.built) {
+    state.SkipWithError("the tables do not build");
+    return;
+  }
+  engine::World& world = *scene.w.world;
+  // The arrows place themselves on the window manager's front canvas.
+  GuiManager::Instance();
+  auto* screen = world.create_object("DungeonMain")->add_component<DungeonMainPopup>();
+  screen->m_dungeonMap = scene.map;
+  for (int i = 0; i < 4; ++i) {
+    engine::SceneObject* o = world.create_object("Arrow", &screen->object());
+    auto* arrow = o->add_component<DungeonNaviArrow>();
+    arrow->m_arrow = &engine::ui::rect_of(*world.create_object("Picture", o));
+    arrow->m_limit = &engine::ui::rect_of(*world.create_object("Limit", o));
+    screen->m_naviArrows.emplace_back(arrow);
+  }
+  auto* bomb = world.create_object("Bomb", &screen->object())->add_component<DungeonBombUI>();
+  bomb->m_bg = world.create_object("Bg", &bomb->object());
+  screen->m_dungeonBombUI = bomb;
+  screen->InitPopup(1);
+  DungeonManager::Instance()->SetBombCount(5);
+  long shadeAllocations = 0;
+  DungeonMinimapTile* shaded = scene.minimap->GetTile({10, 10});
+  shaded->object().add_component<engine::ui::Image>();
+  shaded->m_tileImage = shaded->object().add_component<AtlasImage>();
+  bool lit = false;
+  for (auto _ : state) {
+    if (!scene.minimap->m_followCoroutine) scene.minimap->StartFollowPoint({lit ? 50 : 51, 50});
+    world.tick();
+    state.PauseTiming();
+    {
+      benchalloc::CountAllocations count;
+      shaded->SetShowType(lit ? S::LIGHT : S::HIDE, false);
+      shadeAllocations = count.count();
+    }
+    lit = !lit;
+    state.ResumeTiming();
+  }
+  state.counters["shade_allocs"] = static_cast<double>(shadeAllocations);
+  screen->RemoveEvent();
+}
+BENCHMARK(BM_DungeonScreenFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -48,8 +48,9 @@ int32_t FieldAfterViewRange() {
 // ---- Set-up -------------------------------------------------------------------------------------
 
 void DungeonFieldCharacter::InitCharacter(DungeonMap* map, GridPoint stand, GridPoint prevTile) {
+  const std::string& profile = AccountManager::Instance()->GetPlayer().profileids;
   const std::vector<int32_t> ids =
-      Utils::ParseProfileIDs(AccountManager::Instance()->GetPlayer().profileids);
+      profile.empty() ? std::vector<int32_t>{} : Utils::ParseProfileIDs(profile);
   PlaceOn(map, stand, prevTile, ids.empty() ? 0 : ids.front());
   DungeonManager* dungeon = DungeonManager::Instance();
   if (dungeon->ShowWinnerAnim) {

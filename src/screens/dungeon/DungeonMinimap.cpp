@@ -7,10 +7,10 @@
 #include "content/dungeon/DungeonManager.h"
 #include "core/Utils.h"
 #include "core/Utils_Object.h"
-#include "engine/base/strings.h"
 #include "engine/core/world.h"
 #include "model/DataStorage/DataAreas.h"
 #include "screens/dungeon/DungeonFunction.h"
+#include "screens/dungeon/DungeonTileBase.h"
 #include "tables/registry/Dungeon.h"
 
 using DefineDungeon::SHOWTYPE;
@@ -18,13 +18,6 @@ using DefineDungeon::TILETYPE;
 using DefineDungeon::TILEVIEWTYPE;
 
 namespace {
-
-TILEVIEWTYPE DungeonViewTileViewType(std::string_view text) {
-  const std::string upper = engine::to_upper_ascii(text);
-  if (upper == "USEVIEW") return TILEVIEWTYPE::USEVIEW;
-  if (upper == "AFTERVIEW") return TILEVIEWTYPE::AFTERVIEW;
-  return TILEVIEWTYPE::NONE;
-}
 
 float DungeonViewFrameTime() {
   const engine::World* world = engine::World::current();
@@ -56,7 +49,7 @@ void DungeonViewTileBase::SetData() {
   const auto read = [this] {
     if (const TableData::TableData_Dungeontile* row = GetTableData()) {
       m_tileType = Utils::ParseEnum_Upper(row->TileType, TILETYPE::NORMAL);
-      m_tileViewType = DungeonViewTileViewType(row->ViewType);
+      m_tileViewType = DungeonTileBase::ReadViewType(row->ViewType);
     }
   };
   read();
@@ -127,33 +120,45 @@ void DungeonMinimapTile::SetShowType(SHOWTYPE showType, bool isFastShade) {
   if (!image) return;
   const DungeonSetting* setting = m_dungeonMap ? m_dungeonMap->GetDungeonSetting() : nullptr;
   if (isFastShade || !setting) {
-    m_shade.stop();
+    // A running shade ends on this colour.
+    m_shadeStart = m_shadeEnd = color;
     image->color = color;
     return;
   }
   PlayShadeChage(setting->tileShadeTime, image->color, color);
 }
 
-void DungeonMinimapTile::PlayShadeChage(float time, engine::Color startColor,
-                                        engine::Color endColor) {
-  m_shade.start(*this, CoShadeChange(time, startColor, endColor), "CoShadeChange");
+void DungeonMinimapTile::SetColor(engine::Color color) {
+  if (engine::ui::Image* image = m_tileImage.get() ? m_tileImage.get()->Parent() : nullptr)
+    image->color = color;
 }
 
-engine::Sequence DungeonMinimapTile::CoShadeChange(float time, engine::Color startColor,
-                                                   engine::Color endColor) {
-  engine::ui::Image* image = m_tileImage.get() ? m_tileImage.get()->Parent() : nullptr;
-  if (!image) co_return;
-  image->color = startColor;
-  float t = 0.0f;
-  while (t < 1.0f) {
-    t += time > 0.0f ? DungeonViewFrameTime() / time : 1.0f;
-    const float k = std::clamp(t, 0.0f, 1.0f);
-    image->color = {startColor.r + (endColor.r - startColor.r) * k,
-                    startColor.g + (endColor.g - startColor.g) * k,
-                    startColor.b + (endColor.b - startColor.b) * k,
-                    startColor.a + (endColor.a - startColor.a) * k};
-    if (t < 1.0f) co_await engine::next_frame();
+void DungeonMinimapTile::PlayShadeChage(float time, engine::Color startColor,
+                                        engine::Color endColor) {
+  m_shadeStart = startColor;
+  m_shadeEnd = endColor;
+  m_shadeTime = time;
+  m_shadeT = 0.0f;
+  SetColor(startColor);
+  if (!m_dungeonMap || time <= 0.0f) {
+    m_shadeStart = endColor;
+    SetColor(endColor);
+    return;
   }
+  if (!m_shading) m_dungeonMap->AddShading(this);
+  m_shading = true;
+}
+
+bool DungeonMinimapTile::AdvanceShade(float frameTime) {
+  if (!m_shading) return false;
+  m_shadeT += frameTime / m_shadeTime;
+  const float k = std::clamp(m_shadeT, 0.0f, 1.0f);
+  SetColor({m_shadeStart.r + (m_shadeEnd.r - m_shadeStart.r) * k,
+            m_shadeStart.g + (m_shadeEnd.g - m_shadeStart.g) * k,
+            m_shadeStart.b + (m_shadeEnd.b - m_shadeStart.b) * k,
+            m_shadeStart.a + (m_shadeEnd.a - m_shadeStart.a) * k});
+  m_shading = m_shadeT < 1.0f;
+  return m_shading;
 }
 
 // ---- DungeonFullMapTile -------------------------------------------------------------------------
@@ -259,10 +264,27 @@ template class DungeonViewMapBase<DungeonFullMapTile>;
 void DungeonMinimap::InitMap(int32_t id) {
   Base::InitMap(id);
   m_zoomValue = DataStorage::DATA_DUNGEON::GetMinimapZoomValue();
+  m_shadingTiles.clear();
   CreateMap(TableManager::Dungeon::DungeonMap::FindMany(id));
+  // Every tile may shade at once: the list never grows during play.
+  m_shadingTiles.reserve(m_tileList.size());
   SetPercent(0.0f);
   SetCameraPosition(DungeonManager::Instance()->GetPlayerPoint());
   UpdateZoom();
+}
+
+void DungeonMinimap::AddShading(DungeonMinimapTile* tile) { m_shadingTiles.push_back(tile); }
+
+void DungeonMinimap::on_update() {
+  const float frameTime = DungeonViewFrameTime();
+  for (size_t i = 0; i < m_shadingTiles.size();) {
+    if (m_shadingTiles[i]->AdvanceShade(frameTime)) {
+      ++i;
+    } else {
+      m_shadingTiles[i] = m_shadingTiles.back();
+      m_shadingTiles.pop_back();
+    }
+  }
 }
 
 void DungeonMinimap::ExitMap() {

@@ -63,13 +63,22 @@ class DungeonMinimapTile : public DungeonViewTileBase {
   // The minimap colour of the tile under the fog, faded over tileShadeTime unless fast.
   void SetShowType(DefineDungeon::SHOWTYPE showType, bool isFastShade) override;
   bool IsBlockTile() const { return m_tileType == DefineDungeon::TILETYPE::BLOCK; }
+  // Sets the start colour, then moves linearly to the end colour over `time` (advanced by the
+  // minimap each frame, so a change allocates nothing).
   void PlayShadeChage(float time, engine::Color startColor, engine::Color endColor);
+  // One frame of the shade; false once it reached its end colour.
+  bool AdvanceShade(float frameTime);
+  bool IsShading() const { return m_shading; }
   // The minimap colour: the tile's colour, with no alpha when deeply hidden or hidden unseen.
   static engine::Color ShadeColor(engine::Color base, DefineDungeon::SHOWTYPE showType, bool seen);
 
  private:
-  engine::Sequence CoShadeChange(float time, engine::Color startColor, engine::Color endColor);
-  engine::SequenceSlot m_shade;
+  void SetColor(engine::Color color);
+  engine::Color m_shadeStart;
+  engine::Color m_shadeEnd;
+  float m_shadeTime = 0.0f;
+  float m_shadeT = 0.0f;
+  bool m_shading = false;
 };
 
 class DungeonFullMapTile : public DungeonViewTileBase {
@@ -174,8 +183,11 @@ class DungeonMinimap : public DungeonViewMapBase<DungeonMinimapTile> {
   // The explored share shown: the run's percent less half the condition-reward share, doubled.
   void SetPercent(float percent);
   static std::string PercentText(float progress, float rewardPercent);
+  // A tile whose shade runs; the minimap advances it every frame.
+  void AddShading(DungeonMinimapTile* tile);
 
  protected:
+  void on_update() override;
   void BindEvent() override;
   void RemoveEvent() override;
   void InitTile(int32_t index, const TableData::TableData_Dungeonmap& data,
@@ -183,6 +195,9 @@ class DungeonMinimap : public DungeonViewMapBase<DungeonMinimapTile> {
     tile.InitTile(index, this, data);
   }
   void OnFollowEnd(GridPoint point) override { m_cameraPoint = point; }
+
+ private:
+  std::vector<DungeonMinimapTile*> m_shadingTiles;
 };
 
 class DungeonFullMap : public DungeonViewMapBase<DungeonFullMapTile> {

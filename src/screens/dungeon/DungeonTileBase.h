@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/random.h"
@@ -41,6 +42,8 @@ class DungeonTileBase : public TileBase {
   // the tile the server drew for a RANDOM tile.
   void SetData();
   void SetShowType(DefineDungeon::SHOWTYPE showType, bool isFastShade);
+  // The view type named by the text, any case; NONE for anything else.
+  static DefineDungeon::TILEVIEWTYPE ReadViewType(std::string_view text);
   // The mirroring the row's parameters ask for ("[REVERSE;1]_..."), kept as it was otherwise.
   void SetTileOption(const TableData::TableData_Dungeonmap& row);
   // The tile row's value: for the buff and debuff kinds a random integer of its "min~max" range

@@ -12,6 +12,7 @@
 #include "core/Localize.h"
 #include "engine/assets/templates.h"
 #include "screens/dungeon/DungeonFunction.h"
+#include "screens/dungeon/DungeonMainPopup.h"
 #include "screens/dungeon/DungeonTileBase.h"
 #include "screens/heroes/ui/HeroInventoryPage.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
@@ -396,6 +397,7 @@ void InstallTileWindows() {
     popup->Init(AtlasType::UITILE, tile.GetTileRepresentImage(), &rewards, std::move(answer),
                 isYesNo, true);
   };
+  windows.moveDice = [](int32_t n, char letter) { DungeonMainPopup::OnPlayMoveDice.raise(n, letter); };
   windows.mate = [](DungeonTileBase& tile) {
     if (auto* popup = GuiManager::Instance()->Show<DungeonMatePopup>(Layer::Front, true))
       popup->InitPopup(&tile);

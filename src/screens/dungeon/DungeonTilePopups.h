@@ -116,6 +116,6 @@ class DungeonPropertyWallPopup : public PopupBase {
 namespace DungeonTilePopups {
 // The three popups' templates and windows.
 void Register();
-// The tile actions open these popups from now on.
+// The tile actions open these popups from now on, and ask the dungeon screen for the move dice.
 void InstallTileWindows();
 }  // namespace DungeonTilePopups

@@ -122,6 +122,34 @@ TEST_F(DungeonMinimapTest, TheMinimapMirrorsTheMainMapsFogAndFollowsTheParty) {
   EXPECT_EQ(minimap->GetTile({5, 0})->m_showType, map->GetTile({5, 0})->m_showType);
 }
 
+TEST_F(DungeonMinimapTest, AShadeChangeFadesOverTheShadeTimeUnlessFast) {
+  BuildWithMinimap();
+  setting->tileShadeTime = 0.5f;
+  DungeonMinimapTile* tile = minimap->GetTile({5, 2});
+  auto* image = tile->object().add_component<engine::ui::Image>();
+  tile->m_tileImage = tile->object().add_component<AtlasImage>();
+  image->color = {0, 0, 0, 0};
+  dungeon().AddSeeTile({5, 2});
+  tile->SetShowType(S::LIGHT, false);
+  const engine::Color end = DungeonMinimapTile::ShadeColor(
+      DungeonFunction::GetColor({5, 2}, tile->m_tileID, tile->m_tileViewType, tile->m_tileType,
+                                DefineDungeon::DungeonColorType::MINIMAP),
+      S::LIGHT, true);
+  EXPECT_TRUE(tile->IsShading());
+  world().run_seconds(0.25);
+  EXPECT_GT(image->color.a, 0.0f);
+  EXPECT_LT(image->color.a, end.a);
+  world().run_seconds(0.5);
+  EXPECT_EQ(image->color, end);
+  EXPECT_FALSE(tile->IsShading());
+  // Fast: at once, also over a shade under way.
+  tile->SetShowType(S::DEEPHIDE, false);
+  tile->SetShowType(S::LIGHT, true);
+  EXPECT_EQ(image->color, end);
+  world().run_seconds(0.6);
+  EXPECT_EQ(image->color, end);
+}
+
 TEST_F(DungeonMinimapTest, TheZoomButtonsStayStrictlyBetweenTheBounds) {
   BuildWithMinimap();
   setting->zoomMin = 0.7f;

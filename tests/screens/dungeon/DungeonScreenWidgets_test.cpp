@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "DungeonWalkFixture.h"
 #include "screens/dungeon/DungeonBombUI.h"
 #include "screens/dungeon/DungeonButton.h"
 #include "screens/dungeon/DungeonMainPopup.h"
+#include "screens/dungeon/DungeonNaviArrow.h"
 #include "ui/popups/PopupTemplates.h"
 
 namespace dungeontest {
@@ -104,6 +108,92 @@ TEST_F(DungeonWidgetsTest, TheTouchSurfaceTapsAtThePressAndDragsTheMap) {
   EXPECT_EQ(actions, 1);
   EXPECT_EQ(map->m_camera->transform().local_position(), dragged);
   EXPECT_EQ(button->m_downPosition, (engine::ui::Vec2{100, 100}));
+}
+
+TEST(DungeonSmallReward, TheNoticeShowsTheFirstCurrencyInItsOrder) {
+  using C = ZKShare::Define::Currency;
+  struct Case {
+    int64_t star, gold, heroexp, guildcoin, dungeoncoin;
+    std::optional<C> shown;
+  };
+  for (const Case& c : {Case{0, 300, 50, 0, 0, C::GOLD}, Case{1, 300, 0, 0, 0, C::STAR},
+                        Case{0, 0, 50, 7, 0, C::HERO_EXP}, Case{0, 0, 0, 7, 9, C::GUILDCOIN},
+                        Case{0, 0, 0, 0, 9, C::DUNGEONCOIN}, Case{0, 0, 0, 0, 0, std::nullopt}}) {
+    ZKShare::Define::SProperty gain;
+    gain.currency = std::make_shared<ZKShare::Define::SCurrency>();
+    gain.currency->star = c.star, gain.currency->gold = c.gold, gain.currency->heroexp = c.heroexp;
+    gain.currency->guildcoin = c.guildcoin, gain.currency->dungeoncoin = c.dungeoncoin;
+    EXPECT_EQ(DungeonMainPopup::SmallRewardCurrency(gain), c.shown) << c.gold << " " << c.heroexp;
+  }
+}
+
+class DungeonMainScreenTest : public DungeonWalkTest {
+ protected:
+  DungeonMainPopup* Screen(size_t arrows) {
+    screen = world().create_object("DungeonMain")->add_component<DungeonMainPopup>();
+    screen->m_dungeonMap = map;
+    for (size_t i = 0; i < arrows; ++i) {
+      engine::SceneObject* o = world().create_object("Arrow" + std::to_string(i), &screen->object());
+      auto* arrow = o->add_component<DungeonNaviArrow>();
+      arrow->m_arrow = &engine::ui::rect_of(*world().create_object("Picture", o));
+      screen->m_naviArrows.emplace_back(arrow);
+    }
+    screen->m_fastImage = world().create_object("Fast", &screen->object())
+                              ->add_component<engine::ui::Image>();
+    screen->m_fastObject = world().create_object("FastMark", &screen->object());
+    return screen;
+  }
+  std::vector<GridPoint> Targets() const {
+    std::vector<GridPoint> out;
+    for (const auto& arrow : screen->m_naviArrows) out.push_back(arrow->m_targetPoint);
+    return out;
+  }
+  DungeonMainPopup* screen = nullptr;
+};
+
+TEST_F(DungeonMainScreenTest, TheArrowsPointAtTheNearestBombClearTilesWhileABombRuns) {
+  Build({{{3, 0}, T::BOMBCLEAR}, {{1, 2}, T::BOMBCLEAR}, {{5, 2}, T::BOMBCLEAR}});
+  dungeon().SetBombCount(4);
+  Screen(2)->InitPopup(1);
+  // Opened with a running bomb: the two nearest of the three at once.
+  EXPECT_EQ(Targets(), (std::vector<GridPoint>{{1, 2}, {3, 0}}));
+  EXPECT_TRUE(screen->m_naviArrows[0]->m_updateCoroutine);
+  dungeon().SetBombCount(0);
+  const GridPoint none = DungeonNaviArrow::UNKOWN_POINT;
+  EXPECT_EQ(Targets(), (std::vector<GridPoint>{none, none}));
+  EXPECT_FALSE(screen->m_naviArrows[0]->m_updateCoroutine);
+}
+
+TEST_F(DungeonMainScreenTest, ArrowsBeyondTheBombClearTilesKeepTheirTargets) {
+  Build({{{3, 0}, T::BOMBCLEAR}});
+  Screen(3)->InitPopup(1);
+  screen->m_naviArrows[2]->SetTarget({4, 2}, DungeonNaviArrow::TARGET_TYPE::BOMB);
+  dungeon().SetBombCount(2);
+  const GridPoint none = DungeonNaviArrow::UNKOWN_POINT;
+  EXPECT_EQ(Targets(), (std::vector<GridPoint>{{3, 0}, none, {4, 2}}));
+}
+
+TEST_F(DungeonMainScreenTest, TheFastSwitchIsStoredAndTintsItsIcon) {
+  Build();
+  DataStorage::DATA_DUNGEON::SetFast(false);
+  Screen(0)->InitPopup(1);
+  EXPECT_FALSE(screen->m_fastObject->active_self());
+  screen->OnClickFastToggle();
+  EXPECT_TRUE(DataStorage::DATA_DUNGEON::IsFast());
+  EXPECT_EQ(screen->m_fastImage->color, DungeonMainPopup::kFastColor);
+  EXPECT_TRUE(screen->m_fastObject->active_self());
+  screen->OnClickFastToggle();
+  EXPECT_FALSE(DataStorage::DATA_DUNGEON::IsFast());
+  EXPECT_EQ(screen->m_fastImage->color, (engine::Color{1, 1, 1, 1}));
+}
+
+TEST_F(DungeonMainScreenTest, AMoveTilesDiceWalksThePartyThroughTheScreen) {
+  Build();
+  Screen(0)->InitPopup(1);
+  DungeonMainPopup::OnPlayMoveDice.raise(2, 'U');
+  ASSERT_TRUE(RunUntil([&] { return !party->m_isDontOtherMove; }));
+  EXPECT_EQ(party->m_standTile, (GridPoint{0, 2}));
+  screen->RemoveEvent();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "engine/ui/driver.h"
 #include "model/DataStorage/DataAreas.h"
 #include "screens/dungeon/DungeonFieldCharacter.h"
+#include "screens/dungeon/DungeonMainPopup.h"
 #include "screens/dungeon/DungeonMap.h"
 
 namespace dungeontest {
@@ -40,6 +41,8 @@ class DungeonWalkTest : public DungeonScreenTest {
   }
   void TearDown() override {
     DungeonFieldCharacter::OnMoveEnd.clear();
+    DungeonMainPopup::OnPlayMoveDice.clear();
+    DungeonMainPopup::OnEndMoveDiceEffect.clear();
     engine::ComponentCopiers::remove(typeid(DungeonTileBase));
     DungeonScreenTest::TearDown();
   }
