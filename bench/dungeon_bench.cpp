@@ -19,19 +19,20 @@
 #include "content/dungeon/DungeonManager.h"
 #include "content/heroes/HeroManager.h"
 #include "core/Singleton.h"
+#include "engine/assets/templates.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "engine/assets/templates.h"
 #include "engine/io/settings.h"
+#include "engine/tween/tween.h"
 #include "model/DataStorage/Environment.h"
 #include "model/DataStorage/PrefsManager.h"
-#include "support/TableGroups.h"
-#include "tables/TableManager.h"
 #include "screens/dungeon/DungeonBombUI.h"
 #include "screens/dungeon/DungeonMainPopup.h"
 #include "screens/dungeon/DungeonMap.h"
 #include "screens/dungeon/DungeonMinimap.h"
 #include "screens/dungeon/DungeonNaviArrow.h"
+#include "support/TableGroups.h"
+#include "tables/TableManager.h"
 #include "tables/rows/DungeonTables.h"
 #include "ui/windows/GuiManager.h"
 
@@ -186,6 +187,9 @@ struct DungeonBenchScene {
   bool built = false;
 
   DungeonBenchScene() {
+    // The tween runner stands first, as the client's start-up makes it, so a new tween finds it
+    // at once.
+    engine::tween::init();
     auto group = registrytest::MakeMinimalGroup();
     registrytest::AddRow(group->DungeonTable)->DungeonID = 1;
     for (const char* kind : {"Normal", "Start", "BombClear"}) {

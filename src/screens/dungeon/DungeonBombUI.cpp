@@ -60,12 +60,11 @@ void DungeonBombUI::FadeOut(float time) {
   parent->object().set_active(true);
   parent->alpha = 1.0f;
   const engine::Ref<engine::ui::CanvasGroup> group(parent);
-  engine::tween::to(
-      [group] { return group.get() ? group.get()->alpha : 0.0f; },
-      [group](float a) {
-        if (engine::ui::CanvasGroup* g = group.get()) g->alpha = a;
-      },
-      0.0f, time)
+  engine::tween::to([group] { return group.get() ? group.get()->alpha : 0.0f; },
+                    [group](float a) {
+                      if (engine::ui::CanvasGroup* g = group.get()) g->alpha = a;
+                    },
+                    0.0f, time)
       .target(parent);
 }
 
@@ -89,8 +88,8 @@ engine::Sequence DungeonBombUI::CoBombShake() {
       const Shake shake = GetShake(DungeonManager::Instance()->GetBombCount(), second);
       // The presentation's random source: the battle's stays untouched.
       engine::World* world = engine::World::current();
-      const float angle = world ? world->random().range(shake.minAngle, shake.maxAngle)
-                                : shake.minAngle;
+      const float angle =
+          world ? world->random().range(shake.minAngle, shake.maxAngle) : shake.minAngle;
       RotateTo(angle, shake.time);
       co_await engine::seconds(shake.time);
     }

@@ -76,7 +76,8 @@ void DungeonFieldCharacter::PlaceOn(DungeonMap* map, GridPoint stand, GridPoint 
   m_dungeonMap = map;
   m_standTile = stand;
   m_prevTile = prevTile;
-  if (map && map->ExistTile(stand)) object().transform().set_local_position(map->GetTileLocalPosition(stand));
+  if (map && map->ExistTile(stand))
+    object().transform().set_local_position(map->GetTileLocalPosition(stand));
   UpdateSortOrder();
 }
 
@@ -89,7 +90,8 @@ void DungeonFieldCharacter::InitFreeze(DungeonMap* map, GridPoint stand, int32_t
   m_standTile = stand;
   m_prevTile = stand;
   m_freezeCharacterId = tableId;
-  if (map && map->ExistTile(stand)) object().transform().set_local_position(map->GetTileLocalPosition(stand));
+  if (map && map->ExistTile(stand))
+    object().transform().set_local_position(map->GetTileLocalPosition(stand));
   SetAnimation(kFreeze, true, nullptr);
   UpdateSortOrder();
   SetLight();

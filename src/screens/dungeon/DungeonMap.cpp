@@ -283,7 +283,7 @@ void DungeonMap::StopFollowCharacter() {
   m_followCoroutine = {};
 }
 
-// ---- The minimap and the full map ----------------------------------------------------------------
+// ---- The minimap and the full map ---------------------------------------------------------------
 
 DungeonFullMap* DungeonMap::GetDungeonFullMap() {
   const DungeonFullMapPopup* popup = DungeonFullMapPopup::Shown();

@@ -112,10 +112,10 @@ engine::Color DungeonMinimapTile::ShadeColor(engine::Color base, SHOWTYPE showTy
 
 void DungeonMinimapTile::SetShowType(SHOWTYPE showType, bool isFastShade) {
   m_showType = showType;
-  const engine::Color color = ShadeColor(
-      DungeonFunction::GetColor(m_tilePoint, m_tileID, m_tileViewType, m_tileType,
-                                DefineDungeon::DungeonColorType::MINIMAP),
-      showType, DungeonFunction::IsSeeTile(m_tilePoint));
+  const engine::Color color =
+      ShadeColor(DungeonFunction::GetColor(m_tilePoint, m_tileID, m_tileViewType, m_tileType,
+                                           DefineDungeon::DungeonColorType::MINIMAP),
+                 showType, DungeonFunction::IsSeeTile(m_tilePoint));
   engine::ui::Image* image = m_tileImage.get() ? m_tileImage.get()->Parent() : nullptr;
   if (!image) return;
   const DungeonSetting* setting = m_dungeonMap ? m_dungeonMap->GetDungeonSetting() : nullptr;
@@ -186,11 +186,11 @@ engine::Color DungeonFullMapTile::FullMapColor(engine::Color base, SHOWTYPE show
 
 void DungeonFullMapTile::SetShowType(SHOWTYPE showType, bool) {
   m_showType = showType;
-  const engine::Color color = FullMapColor(
-      DungeonFunction::GetColor(m_tilePoint, m_tileID, m_tileViewType, m_tileType,
-                                DefineDungeon::DungeonColorType::FULLMAP),
-      showType, DungeonFunction::IsSeeTile(m_tilePoint),
-      m_tileType == TILETYPE::CONDITIONREWARD && IsViewReward());
+  const engine::Color color =
+      FullMapColor(DungeonFunction::GetColor(m_tilePoint, m_tileID, m_tileViewType, m_tileType,
+                                             DefineDungeon::DungeonColorType::FULLMAP),
+                   showType, DungeonFunction::IsSeeTile(m_tilePoint),
+                   m_tileType == TILETYPE::CONDITIONREWARD && IsViewReward());
   if (engine::ui::Image* image = m_tileImage.get() ? m_tileImage.get()->Parent() : nullptr)
     image->color = color;
   UpdateObjectImage();
@@ -333,8 +333,9 @@ void DungeonMinimap::OnClickZoom(bool isPlus) {
 
 void DungeonMinimap::StartFollowPoint(GridPoint point) {
   StopFollowCharacter();
-  m_followCoroutine = start(
-      CoMoveLocal(m_camera.get(), GetTileLocalPositionToCamera(point), true, point), "CoFollowPoint");
+  m_followCoroutine =
+      start(CoMoveLocal(m_camera.get(), GetTileLocalPositionToCamera(point), true, point),
+            "CoFollowPoint");
 }
 
 std::string DungeonMinimap::PercentText(float progress, float rewardPercent) {
@@ -384,7 +385,8 @@ void DungeonFullMap::UpdateZoom() {
   Base::UpdateZoom();
   if (engine::SceneObject* pointer = m_characterPointer.get()) {
     pointer->transform().set_local_scale({m_zoomValue, m_zoomValue, m_zoomValue});
-    pointer->transform().set_local_position(GetPosition(DungeonManager::Instance()->GetPlayerPoint()));
+    pointer->transform().set_local_position(
+        GetPosition(DungeonManager::Instance()->GetPlayerPoint()));
   }
   SetCameraPosition(m_cameraPoint);
 }
@@ -392,8 +394,8 @@ void DungeonFullMap::UpdateZoom() {
 void DungeonFullMap::StartFollowPoint(GridPoint point) {
   if (!object().active_in_hierarchy()) return;
   StopFollowCharacter();
-  m_followCoroutine =
-      start(CoMoveLocal(m_characterPointer.get(), GetPosition(point), false, point), "CoFollowPoint");
+  m_followCoroutine = start(CoMoveLocal(m_characterPointer.get(), GetPosition(point), false, point),
+                            "CoFollowPoint");
 }
 
 void DungeonFullMap::SetScrollRectField() {

@@ -93,8 +93,8 @@ class DungeonFullMapTile : public DungeonViewTileBase {
 
   void InitTile(int32_t index, DungeonFullMap* map, const TableData::TableData_Dungeonmap& row);
   void SetShowType(DefineDungeon::SHOWTYPE showType, bool isFastShade) override;
-  static engine::Color FullMapColor(engine::Color base, DefineDungeon::SHOWTYPE showType,
-                                    bool seen, bool conditionRewardInView);
+  static engine::Color FullMapColor(engine::Color base, DefineDungeon::SHOWTYPE showType, bool seen,
+                                    bool conditionRewardInView);
   bool IsViewReward() const;
   void RefreshTile() { InitTile(0, m_dungeonMap, m_dungeonMapData); }
   void UpdateObjectImage();

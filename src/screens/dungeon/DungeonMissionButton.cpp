@@ -27,8 +27,8 @@ std::string DungeonMissionLines(std::string_view trigger, bool isFirstLine,
   const std::string mission =
       DungeonManager::Instance()->GetDescDungeonRewardOpenCondition(trigger);
   if (isFirstLine)
-    return Localize::TextOrKey("ui_localize_dungeon_box_mission_desc") + "\n\n" + mission +
-           "\n\n" + last;
+    return Localize::TextOrKey("ui_localize_dungeon_box_mission_desc") + "\n\n" + mission + "\n\n" +
+           last;
   return "\n" + mission + "\n\n" + last;
 }
 
@@ -43,43 +43,45 @@ std::string DungeonMissionButton::GetDesc(std::string_view trigger, bool isFirst
                              Localize::TextOrKey("ui_localize_dungeon_box_mission_getreward"));
 }
 
-std::string DungeonMissionButton::GetDesc(std::string_view trigger, bool isFirstLine,
-                                          int64_t score, int64_t goalScore) {
+std::string DungeonMissionButton::GetDesc(std::string_view trigger, bool isFirstLine, int64_t score,
+                                          int64_t goalScore) {
   return DungeonMissionLines(trigger, isFirstLine,
                              DungeonFunction::ConditionProgressText(trigger, score, goalScore));
 }
 
 void DungeonMissionButton::ShowProgress(size_t rowIndex) {
   const engine::Ref<DungeonMissionButton> self(this);
-  DungeonManager::Instance()->Send_DungeonProgress(
-      [self, rowIndex](SharedList<Shared<ZKShare::Define::SDungeonCondition>> conditions) {
-        const DungeonManager* dungeon = DungeonManager::Instance();
-        const auto* rows = TableManager::Dungeon::DungeonReward::FindMany(dungeon->GetDungeonID());
-        if (!rows) return;
-        std::string desc;
-        if (conditions) {
-          for (size_t j = 0; j < conditions->size(); ++j) {
-            const auto& c = (*conditions)[j];
-            if (!c) continue;
-            for (const auto& row : *rows) {
-              if (!row || row->PositionX != c->posx || row->PositionY != c->posy) continue;
-              desc += GetDesc(row->OpenCondition, j == 0, c->score, c->goalscore);
-              break;
-            }
-          }
+  DungeonManager::Instance()->Send_DungeonProgress([self, rowIndex](
+                                                       SharedList<Shared<
+                                                           ZKShare::Define::SDungeonCondition>>
+                                                           conditions) {
+    const DungeonManager* dungeon = DungeonManager::Instance();
+    const auto* rows = TableManager::Dungeon::DungeonReward::FindMany(dungeon->GetDungeonID());
+    if (!rows) return;
+    std::string desc;
+    if (conditions) {
+      for (size_t j = 0; j < conditions->size(); ++j) {
+        const auto& c = (*conditions)[j];
+        if (!c) continue;
+        for (const auto& row : *rows) {
+          if (!row || row->PositionX != c->posx || row->PositionY != c->posy) continue;
+          desc += GetDesc(row->OpenCondition, j == 0, c->score, c->goalscore);
+          break;
         }
-        DungeonMissionButton* button = self.get();
-        DungeonMap* map = button ? button->m_dungeonMap : nullptr;
-        const auto& row = rowIndex < rows->size() ? (*rows)[rowIndex] : nullptr;
-        const DungeonTileBase* tile = map && row ? map->GetTile(DungeonMissionPoint(*row)) : nullptr;
-        GuiManager* gui = GuiManager::Instance();
-        if (!tile) {
-          gui->ShowMessageBox(Layer::Front, [](bool) {}, false, true, {DungeonMissionTitle(), desc});
-          return;
-        }
-        gui->ShowImageMessageBox(Layer::Front, AtlasType::UITILE, tile->GetTileRepresentImage(),
-                                 [](bool) {}, false, true, {DungeonMissionTitle(), desc});
-      });
+      }
+    }
+    DungeonMissionButton* button = self.get();
+    DungeonMap* map = button ? button->m_dungeonMap : nullptr;
+    const auto& row = rowIndex < rows->size() ? (*rows)[rowIndex] : nullptr;
+    const DungeonTileBase* tile = map && row ? map->GetTile(DungeonMissionPoint(*row)) : nullptr;
+    GuiManager* gui = GuiManager::Instance();
+    if (!tile) {
+      gui->ShowMessageBox(Layer::Front, [](bool) {}, false, true, {DungeonMissionTitle(), desc});
+      return;
+    }
+    gui->ShowImageMessageBox(Layer::Front, AtlasType::UITILE, tile->GetTileRepresentImage(),
+                             [](bool) {}, false, true, {DungeonMissionTitle(), desc});
+  });
 }
 
 void DungeonMissionButton::OnClick() {
@@ -96,9 +98,9 @@ void DungeonMissionButton::OnClick() {
   }
   GuiManager* gui = GuiManager::Instance();
   if (!anyMission) {
-    gui->ShowMessageBox(
-        Layer::Front, [](bool) {}, false, false,
-        {DungeonMissionTitle(), Localize::TextOrKey("ui_localize_dungeon_box_mission_nothing_desc")});
+    gui->ShowMessageBox(Layer::Front, [](bool) {}, false, false,
+                        {DungeonMissionTitle(),
+                         Localize::TextOrKey("ui_localize_dungeon_box_mission_nothing_desc")});
     return;
   }
   std::string desc;

@@ -17,7 +17,7 @@ class DungeonNaviArrow : public engine::Component {
  public:
   enum class TARGET_TYPE : int32_t { BOMB = 0 };
   static constexpr DefineDungeon::GridPoint UNKOWN_POINT{std::numeric_limits<int32_t>::min(),
-                                                        std::numeric_limits<int32_t>::min()};
+                                                         std::numeric_limits<int32_t>::min()};
   // The arrow sits this far above the point it marks.
   static constexpr float kRaise = 50.0f;
 

@@ -60,7 +60,8 @@ void BuildDungeonCoinRewardPopup(SceneObject& root) {
   PopupTemplates::ButtonWithLabel(*frame, "Confirm", {170, -480}, &label)
       ->on_click.add(popup, &ConfirmPopup::OnConfirm);
   popup->m_ConfirmBtnText = label;
-  engine::ui::Button* cancel = PopupTemplates::ButtonWithLabel(*frame, "Cancel", {-170, -480}, &label);
+  engine::ui::Button* cancel =
+      PopupTemplates::ButtonWithLabel(*frame, "Cancel", {-170, -480}, &label);
   cancel->on_click.add(popup, &ConfirmPopup::OnCancel);
   popup->m_CancelBtnText = label;
   popup->m_ButtonCancel = cancel;
@@ -104,7 +105,8 @@ void BuildDungeonPropertyWallPopup(SceneObject& root) {
       HeroInventoryTemplates::BuildList(*picker, "Scroll", {0, 0}, {800, 560}, 5);
   popup->m_selectWindow = select;
   LocalizeString* label = nullptr;
-  engine::ui::Button* confirm = PopupTemplates::ButtonWithLabel(*frame, "Confirm", {170, -480}, &label);
+  engine::ui::Button* confirm =
+      PopupTemplates::ButtonWithLabel(*frame, "Confirm", {170, -480}, &label);
   confirm->on_click.add(popup, &DungeonPropertyWallPopup::OnClickConfirm);
   label->SetLocaleKey("ui_localize_Check");
   popup->m_confirmButton = confirm;
@@ -141,7 +143,8 @@ void DungeonCoinRewardPopup::BindEvent() {
 }
 
 void DungeonCoinRewardPopup::RemoveEvent() {
-  if (ScrollContent_StageReward* list = m_rewardScrollContent.get()) list->eventItemUpdate = nullptr;
+  if (ScrollContent_StageReward* list = m_rewardScrollContent.get())
+    list->eventItemUpdate = nullptr;
 }
 
 void DungeonCoinRewardPopup::UpdateReceivedRewards(const RewardList* rewardList) {
@@ -374,8 +377,7 @@ void Register() {
   RewardPopup::Register();
   engine::TemplateRegistry::add("UI/Popup/DungeonCoinRewardPopup", BuildDungeonCoinRewardPopup);
   engine::TemplateRegistry::add("UI/Popup/DungeonMatePopup", BuildDungeonMatePopup);
-  engine::TemplateRegistry::add("UI/Popup/DungeonPropertyWallPopup",
-                                BuildDungeonPropertyWallPopup);
+  engine::TemplateRegistry::add("UI/Popup/DungeonPropertyWallPopup", BuildDungeonPropertyWallPopup);
   GuiManager::RegisterWindow<DungeonCoinRewardPopup>();
   GuiManager::RegisterWindow<DungeonMatePopup>();
   GuiManager::RegisterWindow<DungeonPropertyWallPopup>();
@@ -397,7 +399,9 @@ void InstallTileWindows() {
     popup->Init(AtlasType::UITILE, tile.GetTileRepresentImage(), &rewards, std::move(answer),
                 isYesNo, true);
   };
-  windows.moveDice = [](int32_t n, char letter) { DungeonMainPopup::OnPlayMoveDice.raise(n, letter); };
+  windows.moveDice = [](int32_t n, char letter) {
+    DungeonMainPopup::OnPlayMoveDice.raise(n, letter);
+  };
   windows.mate = [](DungeonTileBase& tile) {
     if (auto* popup = GuiManager::Instance()->Show<DungeonMatePopup>(Layer::Front, true))
       popup->InitPopup(&tile);

@@ -24,9 +24,8 @@ engine::Sequence DungeonTileUseLater(DungeonTileBase* tile, DungeonFieldCharacte
 
 }  // namespace
 
-void DungeonTileBase::UseTile(DungeonFieldCharacter* character,
-                              DefineDungeon::GridPoint prevPoint, float waitTime, bool isFinish,
-                              std::function<void()> callBack) {
+void DungeonTileBase::UseTile(DungeonFieldCharacter* character, DefineDungeon::GridPoint prevPoint,
+                              float waitTime, bool isFinish, std::function<void()> callBack) {
   if (DungeonObject* sorted = m_sortObjectBase.get()) sorted->ShowUseView();
   DungeonFunction::PlayPressSoundTile(m_tileType);
   start(DungeonTileUseLater(this, character, prevPoint, waitTime, isFinish, std::move(callBack)),

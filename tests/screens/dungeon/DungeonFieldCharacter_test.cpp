@@ -117,8 +117,7 @@ TEST_F(DungeonWalkTest, TheDiceProbeStopsBeforeAPointWithoutTileOrABlock) {
                         Case{{0, 0}, 5, 'U', GridPoint{0, 2}},  // before the grid's edge
                         Case{{0, 0}, 1, 'D', std::nullopt},     // no tile below
                         Case{{3, 1}, 3, 'R', GridPoint{4, 1}},  // the used BROKEN tile
-                        Case{{0, 0}, 0, 'R', std::nullopt},
-                        Case{{0, 0}, 2, 'X', std::nullopt}}) {
+                        Case{{0, 0}, 0, 'R', std::nullopt}, Case{{0, 0}, 2, 'X', std::nullopt}}) {
     party->m_standTile = c.stand;
     EXPECT_EQ(party->DiceTarget(c.n, c.letter), c.target)
         << DefineDungeon::PointToText(c.stand) << " " << c.n << c.letter;
@@ -197,10 +196,11 @@ TEST_F(DungeonWalkTest, TheReactionOfAStopTileAndItsWait) {
     const char* anim;  // what plays: a clip the skeleton lacks plays "idle_lantern"
     float wait;
   };
-  for (const Case& c : {Case{T::BATTLE, "atk_01", 2.0f}, Case{T::BATTLEBOSS, "atk_01", 2.0f},
-                        Case{T::DEBUFFATK, "cc_terror", 2.0f}, Case{T::JAIL, "cc_terror", 2.0f},
-                        Case{T::MOVEUP, "idle_lantern", 2.0f}, Case{T::TRAP, "hit", 2.0f},
-                        Case{T::HEAL, "idle_lantern", 0.1f}, Case{T::NORMAL, "idle_lantern", 0.1f}}) {
+  for (const Case& c :
+       {Case{T::BATTLE, "atk_01", 2.0f}, Case{T::BATTLEBOSS, "atk_01", 2.0f},
+        Case{T::DEBUFFATK, "cc_terror", 2.0f}, Case{T::JAIL, "cc_terror", 2.0f},
+        Case{T::MOVEUP, "idle_lantern", 2.0f}, Case{T::TRAP, "hit", 2.0f},
+        Case{T::HEAL, "idle_lantern", 0.1f}, Case{T::NORMAL, "idle_lantern", 0.1f}}) {
     party->SetAnimation("run_lantern", true, nullptr);
     EXPECT_FLOAT_EQ(party->UpdateCharacterAnim(c.kind), c.wait) << engine::enum_name(c.kind);
     EXPECT_EQ(party->m_curAnim, c.anim) << engine::enum_name(c.kind);

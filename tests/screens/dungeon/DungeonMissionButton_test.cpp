@@ -52,8 +52,9 @@ class DungeonMissionTest : public DungeonWalkTest {
     return Shown{picture, *box->GetParams(), box->m_IsExitBackground};
   }
   void CloseBox() {
-    for (ConfirmPopup* box : {static_cast<ConfirmPopup*>(GuiManager::Instance()->Find<ImageConfirmPopup>()),
-                              GuiManager::Instance()->Find<ConfirmPopup>()})
+    for (ConfirmPopup* box :
+         {static_cast<ConfirmPopup*>(GuiManager::Instance()->Find<ImageConfirmPopup>()),
+          GuiManager::Instance()->Find<ConfirmPopup>()})
       if (box && box->object().active_self()) box->OnConfirm();
   }
   static int Count(const std::string& text, const std::string& part) {

@@ -133,13 +133,14 @@ class DungeonMainScreenTest : public DungeonWalkTest {
     screen = world().create_object("DungeonMain")->add_component<DungeonMainPopup>();
     screen->m_dungeonMap = map;
     for (size_t i = 0; i < arrows; ++i) {
-      engine::SceneObject* o = world().create_object("Arrow" + std::to_string(i), &screen->object());
+      engine::SceneObject* o =
+          world().create_object("Arrow" + std::to_string(i), &screen->object());
       auto* arrow = o->add_component<DungeonNaviArrow>();
       arrow->m_arrow = &engine::ui::rect_of(*world().create_object("Picture", o));
       screen->m_naviArrows.emplace_back(arrow);
     }
-    screen->m_fastImage = world().create_object("Fast", &screen->object())
-                              ->add_component<engine::ui::Image>();
+    screen->m_fastImage =
+        world().create_object("Fast", &screen->object())->add_component<engine::ui::Image>();
     screen->m_fastObject = world().create_object("FastMark", &screen->object());
     return screen;
   }

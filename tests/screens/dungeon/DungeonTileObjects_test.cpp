@@ -41,19 +41,21 @@ TEST(DungeonObjectLook, TheFogThePartyAndTheTilesUseDecideTheObject) {
            Case{"lit, unseen", with([](auto& f) { f.showType = S::LIGHT; }), Look::AnimateIn},
            Case{"lit, seen", with([](auto& f) { f.showType = S::LIGHT, f.seen = true; }),
                 Look::Shown},
-           Case{"super light, seen", with([](auto& f) { f.showType = S::SUPERLIGHT, f.seen = true; }),
-                Look::Shown},
+           Case{"super light, seen",
+                with([](auto& f) { f.showType = S::SUPERLIGHT, f.seen = true; }), Look::Shown},
            Case{"hidden", with([](auto& f) { f.showType = S::HIDE, f.seen = true; }), Look::Hidden},
            Case{"hidden after-view, unseen",
                 with([](auto& f) { f.showType = S::HIDE, f.viewType = V::AFTERVIEW; }),
                 Look::AnimateIn},
-           Case{"hidden after-view, seen",
-                with([](auto& f) { f.showType = S::HIDE, f.viewType = V::AFTERVIEW, f.seen = true; }),
+           Case{"hidden after-view, seen", with([](auto& f) {
+                  f.showType = S::HIDE, f.viewType = V::AFTERVIEW, f.seen = true;
+                }),
                 Look::Shown},
            Case{"deep hidden", with([](auto& f) { f.showType = S::DEEPHIDE, f.seen = true; }),
                 Look::Hidden},
-           Case{"use view, party away",
-                with([](auto& f) { f.showType = S::LIGHT, f.viewType = V::USEVIEW, f.seen = true; }),
+           Case{"use view, party away", with([](auto& f) {
+                  f.showType = S::LIGHT, f.viewType = V::USEVIEW, f.seen = true;
+                }),
                 Look::Hidden},
            Case{"use view, party here", with([](auto& f) {
                   f.showType = S::LIGHT, f.viewType = V::USEVIEW, f.seen = true, f.partyHere = true;
@@ -119,11 +121,15 @@ TEST_F(DungeonTileObjectTest, TheSkinOfAnArtifactChestAndOfAHeldElementWall) {
   };
   for (const Case& c :
        {Case{{3, 0}, T::CONDITIONREWARD, false, "DG_Fixed2"},
-        Case{{4, 0}, T::CONDITIONREWARD, false, "Image" + std::to_string(TileId(T::CONDITIONREWARD))},
+        Case{{4, 0},
+             T::CONDITIONREWARD,
+             false,
+             "Image" + std::to_string(TileId(T::CONDITIONREWARD))},
         Case{{2, 1}, T::WALL_FIRE, true, "Image" + std::to_string(TileId(T::WALL_FIRE)) + "_Open"},
         Case{{2, 2}, T::WALL_FIRE, false, "Image" + std::to_string(TileId(T::WALL_FIRE))},
         Case{{1, 1}, T::NORMAL, false, ""}}) {
-    if (c.held) dungeon().PushWallHero(c.point, dungeon().GetDungeonHeroList().front().hero->heroid);
+    if (c.held)
+      dungeon().PushWallHero(c.point, dungeon().GetDungeonHeroList().front().hero->heroid);
     ObjectOn(c.point, c.kind)->InitObject(map, tile, S::LIGHT, V::NONE);
     const std::string at = DefineDungeon::PointToText(c.point);
     EXPECT_EQ(objectSkel->object().active_self(), !c.skin.empty()) << at;
@@ -197,12 +203,11 @@ TEST_F(DungeonWalkTest, TileEffectsPlayTheirParticlesBeforeOrAfterTheEffect) {
     bool isAfter;
     ParticleBase* shown;  // none: nothing
   };
-  for (const Case& c : {Case{T::TRAP, false, particles->m_trapParticle.get()},
-                        Case{T::TRAP, true, nullptr}, Case{T::JAIL, false, nullptr},
-                        Case{T::JAIL, true, particles->m_freezeParticle.get()},
-                        Case{T::CLIENT_FREEZE, true, particles->m_hammerParticle.get()},
-                        Case{T::HEAL, false, nullptr}, Case{T::HEAL, true, heal},
-                        Case{T::BOMB, true, nullptr}}) {
+  for (const Case& c :
+       {Case{T::TRAP, false, particles->m_trapParticle.get()}, Case{T::TRAP, true, nullptr},
+        Case{T::JAIL, false, nullptr}, Case{T::JAIL, true, particles->m_freezeParticle.get()},
+        Case{T::CLIENT_FREEZE, true, particles->m_hammerParticle.get()},
+        Case{T::HEAL, false, nullptr}, Case{T::HEAL, true, heal}, Case{T::BOMB, true, nullptr}}) {
     for (auto* p : {particles->m_trapParticle.get(), particles->m_freezeParticle.get(),
                     particles->m_hammerParticle.get(), bomb, heal})
       p->object().set_active(false);
@@ -210,15 +215,18 @@ TEST_F(DungeonWalkTest, TileEffectsPlayTheirParticlesBeforeOrAfterTheEffect) {
     for (auto* p : {particles->m_trapParticle.get(), particles->m_freezeParticle.get(),
                     particles->m_hammerParticle.get(), bomb, heal}) {
       EXPECT_EQ(p->object().active_self(), p == c.shown)
-          << engine::enum_name(c.kind) << (c.isAfter ? " after " : " before ") << p->object().name();
+          << engine::enum_name(c.kind) << (c.isAfter ? " after " : " before ")
+          << p->object().name();
     }
     if (c.shown) EXPECT_EQ(c.shown->object().transform().local_position(), TileAt({2, 1}));
   }
   map->ShowBomb(T::BOMB, {3, 0});
   EXPECT_TRUE(bomb->object().active_self());
   EXPECT_EQ(bomb->object().transform().local_scale(), (engine::Vec3{3, 3, 3}));
-  EXPECT_EQ(DungeonParticle::TemplateName(T::DEBUFFDEFENCE), DungeonParticle::TemplateName(T::DEBUFFATK));
-  EXPECT_EQ(DungeonParticle::TemplateName(T::BOMB), std::optional<std::string_view>("skill_firebomb"));
+  EXPECT_EQ(DungeonParticle::TemplateName(T::DEBUFFDEFENCE),
+            DungeonParticle::TemplateName(T::DEBUFFATK));
+  EXPECT_EQ(DungeonParticle::TemplateName(T::BOMB),
+            std::optional<std::string_view>("skill_firebomb"));
   EXPECT_EQ(DungeonParticle::TemplateName(T::TRAP), std::nullopt);
 }
 

@@ -8,10 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "../ShownRows.h"
 #include "DungeonWalkFixture.h"
 #include "account/AccountManager.h"
 #include "content/heroes/HeroManager.h"
@@ -19,7 +20,6 @@
 #include "screens/heroes/ui/HeroInventoryPage.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "screens/heroes/ui/HeroSlotVariants.h"
-#include "../ShownRows.h"
 #include "tables/rewards/RewardEnvironment.h"
 
 namespace dungeontest {
@@ -186,8 +186,8 @@ TEST_F(DungeonTilePopupsTest, TheWallPickerListsOnlyEligibleHeroesAndEveryCloseR
     }
   };
   Build({{{1, 0}, T::WALL_FIRE}});
-  dungeon().SetHeroCondition(3, 0, 0);    // no HP left
-  dungeon().PushWallHero({2, 2}, 4);      // holds another wall
+  dungeon().SetHeroCondition(3, 0, 0);  // no HP left
+  dungeon().PushWallHero({2, 2}, 4);    // holds another wall
   std::vector<std::string> reports;
   auto open = [&] {
     DungeonFunction::Windows().propertyWall(

@@ -116,8 +116,8 @@ class DungeonWalkTest : public DungeonScreenTest {
                                             {"atk_01", 0.5f},
                                             {"cc_terror", 0.5f}});
     party->m_baseCharacterSkel = skel;
-    lantern = world().create_object("Lantern", partyObject)
-                  ->add_component<engine::anim::BoneFollower>();
+    lantern =
+        world().create_object("Lantern", partyObject)->add_component<engine::anim::BoneFollower>();
     party->m_boneFollower = lantern;
     map->m_dungeonFieldCharacter = party;
   }
