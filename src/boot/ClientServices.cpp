@@ -39,6 +39,7 @@
 #include "content/gacha/GachaServices.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "screens/dungeon/ConditionBattleInfomationPopup.h"
+#include "screens/dungeon/DungeonTilePopups.h"
 #include "screens/dungeon/labyrinth/MazePopups.h"
 #include "screens/dungeon/labyrinth/MazeWindow.h"
 #include "screens/dungeon/stage/DungeonStageInfoPopup.h"
@@ -538,6 +539,8 @@ void Install() {
   // entry popup goes through.
   DungeonStagePopup::Register();
   ConditionBattleInfomationPopup::Register();
+  DungeonTilePopups::Register();
+  DungeonTilePopups::InstallTileWindows();
   DungeonSceneHooks::GotoDungeonScene = [](int32_t id) { GameSceneManager::GotoDungeonScene(id); };
   DungeonSceneHooks::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
   DungeonSceneHooks::IsDungeonScene = [] {

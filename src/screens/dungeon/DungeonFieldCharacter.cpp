@@ -73,6 +73,10 @@ void DungeonFieldCharacter::PlaceOn(DungeonMap* map, GridPoint stand, GridPoint 
   BindEvent();
   SetCharacter(characterId);
   SetBoneFollower(true);
+  StandOn(map, stand, prevTile);
+}
+
+void DungeonFieldCharacter::StandOn(DungeonMap* map, GridPoint stand, GridPoint prevTile) {
   m_dungeonMap = map;
   m_standTile = stand;
   m_prevTile = prevTile;
@@ -86,14 +90,9 @@ void DungeonFieldCharacter::InitFreeze(DungeonMap* map, GridPoint stand, int32_t
   Clear();
   SetCharacter(tableId);
   SetBoneFollower(false);
-  m_dungeonMap = map;
-  m_standTile = stand;
-  m_prevTile = stand;
   m_freezeCharacterId = tableId;
-  if (map && map->ExistTile(stand))
-    object().transform().set_local_position(map->GetTileLocalPosition(stand));
+  StandOn(map, stand, stand);
   SetAnimation(kFreeze, true, nullptr);
-  UpdateSortOrder();
   SetLight();
 }
 
@@ -244,10 +243,8 @@ void DungeonFieldCharacter::SendMove(const std::string& way, std::function<void(
       [self, callBack = std::move(callBack)] {
         DungeonFieldCharacter* figure = self.get();
         if (!figure) return;
-        figure->m_standTile = DungeonManager::Instance()->GetPlayerPoint();
-        if (DungeonMap* map = figure->m_dungeonMap; map && map->ExistTile(figure->m_standTile))
-          figure->object().transform().set_local_position(
-              map->GetTileLocalPosition(figure->m_standTile));
+        figure->StandOn(figure->m_dungeonMap, DungeonManager::Instance()->GetPlayerPoint(),
+                        figure->m_prevTile);
         if (callBack) callBack();
       },
       [self](int32_t) {

@@ -131,6 +131,8 @@ class DungeonFieldCharacter : public engine::Component {
   engine::Sequence CoMove(GridPoint start, GridPoint end, float time);
   // The common set-up of the InitCharacter forms.
   void PlaceOn(DungeonMap* map, GridPoint stand, GridPoint prevTile, int32_t characterId);
+  // The map, the tiles, the position of the stand tile and the drawing order.
+  void StandOn(DungeonMap* map, GridPoint stand, GridPoint prevTile);
   // The first half of a step: facing, motion, tiles, way letter, run animation, the tile left,
   // the camera and the order.
   void BeginStep(GridPoint node, std::string* way);

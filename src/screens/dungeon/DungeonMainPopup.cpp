@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/presentation/AudioManager.h"
+#include "battle/presentation/AudioTheme.h"
 #include "content/dungeon/DungeonManager.h"
 #include "model/DataStorage/DataAreas.h"
 #include "screens/dungeon/DungeonBombUI.h"
@@ -10,6 +11,8 @@
 #include "screens/dungeon/DungeonMinimap.h"
 #include "screens/dungeon/DungeonMissionButton.h"
 #include "screens/dungeon/DungeonNaviArrow.h"
+#include "screens/dungeon/stage/DungeonStageInfoPopup.h"
+#include "ui/popups/PopupTemplates.h"
 
 using DefineDungeon::GridPoint;
 using DefineDungeon::TILETYPE;
@@ -45,6 +48,20 @@ void DungeonMainPopup::BindEvent() {
 void DungeonMainPopup::RemoveEvent() {
   OnPlayMoveDice.remove(this, &DungeonMainPopup::HandlePlayDice);
   DungeonManager::OnBombChange.remove(this, &DungeonMainPopup::HandleBombChange);
+}
+
+void DungeonMainPopup::OnExit() {
+  GuiBase::OnExit();
+  if (DungeonMap* map = m_dungeonMap.get()) map->ExitMap();
+  RemoveEvent();
+  OnEndMoveDiceEffect.clear();
+  if (DungeonSceneHooks::GotoMainScene) DungeonSceneHooks::GotoMainScene();
+  if (AudioManager::IsQuitting()) return;
+  AudioManager* audio = AudioManager::Instance();
+  audio->Stop("Dungeon_Run");
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
+  audio->Stop(TrackPlayType::BGM);
+  audio->Play(AssetBundleType::Bgm, TrackPlayType::BGM, DefineAudio::GetBGM(), true, false, 0.75f);
 }
 
 void DungeonMainPopup::ClickMap(engine::Vec3 position) {

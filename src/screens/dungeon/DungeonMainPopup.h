@@ -50,6 +50,9 @@ class DungeonMainPopup : public PopupBase {
   void InitPopup(int32_t dungeonID);
   void BindEvent();
   void RemoveEvent();
+  // The player leaves the dungeon: the screen closes, the map shuts down, the events and the
+  // dice's listeners go, the main scene is asked for and the lobby's music plays.
+  void OnExit() override;
   // A tap of the touch surface at the screen position, for the map.
   void ClickMap(engine::Vec3 position);
   // A drag of the touch surface, for the map.

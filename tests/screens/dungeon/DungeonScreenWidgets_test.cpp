@@ -13,6 +13,7 @@
 #include "screens/dungeon/DungeonButton.h"
 #include "screens/dungeon/DungeonMainPopup.h"
 #include "screens/dungeon/DungeonNaviArrow.h"
+#include "screens/dungeon/stage/DungeonStageInfoPopup.h"
 #include "ui/popups/PopupTemplates.h"
 
 namespace dungeontest {
@@ -195,6 +196,23 @@ TEST_F(DungeonMainScreenTest, AMoveTilesDiceWalksThePartyThroughTheScreen) {
   ASSERT_TRUE(RunUntil([&] { return !party->m_isDontOtherMove; }));
   EXPECT_EQ(party->m_standTile, (GridPoint{0, 2}));
   screen->RemoveEvent();
+}
+
+TEST_F(DungeonMainScreenTest, LeavingClosesTheMapAndAsksForTheMainScene) {
+  Build({{{3, 0}, T::BOMBCLEAR}});
+  int mainScene = 0;
+  DungeonSceneHooks::GotoMainScene = [&] { ++mainScene; };
+  Screen(1)->InitPopup(1);
+  dungeon().SetBombCount(2);
+  ASSERT_EQ(screen->m_naviArrows[0]->m_targetPoint, (GridPoint{3, 0}));
+  screen->OnExit();
+  EXPECT_EQ(mainScene, 1);
+  EXPECT_TRUE(DungeonMainPopup::OnEndMoveDiceEffect.empty());
+  EXPECT_TRUE(DungeonMainPopup::OnPlayMoveDice.empty());
+  // The bomb no longer reaches the arrows.
+  dungeon().SetBombCount(0);
+  EXPECT_NE(screen->m_naviArrows[0]->m_targetPoint, DungeonNaviArrow::UNKOWN_POINT);
+  DungeonSceneHooks::GotoMainScene = nullptr;
 }
 
 }  // namespace
