@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/AccountManager.h"
 #include "battle/presentation/AudioManager.h"
 #include "battle/presentation/AudioTheme.h"
 #include "content/dungeon/DungeonManager.h"
@@ -32,6 +33,7 @@ void DungeonMainPopup::InitPopup(int32_t dungeonID) {
     map->InitMap(dungeonID);
   }
   if (DungeonMissionButton* mission = m_missionButton.get()) mission->InitButton(map);
+  UpdateCurrencyTopWindow();
   UpdateFastIcon();
   if (DungeonBombUI* bomb = m_dungeonBombUI.get()) bomb->InitUI();
   for (const auto& ref : m_naviArrows)
@@ -42,12 +44,31 @@ void DungeonMainPopup::InitPopup(int32_t dungeonID) {
 void DungeonMainPopup::BindEvent() {
   RemoveEvent();
   OnPlayMoveDice.add(this, &DungeonMainPopup::HandlePlayDice);
+  DungeonManager::OnRefreshUI.add(this, &DungeonMainPopup::HandleRefreshUI);
   DungeonManager::OnBombChange.add(this, &DungeonMainPopup::HandleBombChange);
 }
 
 void DungeonMainPopup::RemoveEvent() {
   OnPlayMoveDice.remove(this, &DungeonMainPopup::HandlePlayDice);
+  DungeonManager::OnRefreshUI.remove(this, &DungeonMainPopup::HandleRefreshUI);
   DungeonManager::OnBombChange.remove(this, &DungeonMainPopup::HandleBombChange);
+}
+
+std::vector<TopCurrencyInfo> DungeonCurrencyTopWindow::DungeonEntries() {
+  using ZKShare::Define::Wealth;
+  const DungeonManager* dungeon = DungeonManager::Instance();
+  const auto& wallet = AccountManager::Instance()->GetCurrency();
+  return {TopCurrencyInfo(Wealth::CURRENCY, ZKShare::Define::Currency::DUNGEONCOIN,
+                          wallet ? wallet->dungeoncoin : 0),
+          TopCurrencyInfo(Wealth::DUNGEONITEM, DefineDungeon::KEY_INDEX,
+                          int64_t{dungeon->GetKeyCount()}),
+          TopCurrencyInfo(Wealth::DUNGEONITEM, DefineDungeon::HAMMER_INDEX,
+                          int64_t{dungeon->GetHammerCount()})};
+}
+
+void DungeonMainPopup::UpdateCurrencyTopWindow() {
+  if (DungeonCurrencyTopWindow* bar = m_currencyTopWindow.get())
+    bar->InitalizeInfo(DungeonCurrencyTopWindow::DungeonEntries());
 }
 
 void DungeonMainPopup::OnExit() {

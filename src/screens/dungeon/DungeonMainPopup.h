@@ -1,10 +1,10 @@
 #pragma once
 // The dungeon scene's screen: it hosts the map with its minimap, forwards the touch surface's
 // taps and drags to the map, runs the bomb counter and the guide arrows toward the tiles that
-// clear a bomb, gives the mission button its map, keeps the fast-mode switch, and carries the
-// move dice: a move tile asks for the dice (OnPlayMoveDice with the steps and the way's letter),
-// and once the dice has rolled OnEndMoveDiceEffect is raised, on which the party walks the
-// forced way.
+// clear a bomb, gives the mission button its map, keeps the currency bar and the fast-mode
+// switch, and carries the move dice: a move tile asks for the dice (OnPlayMoveDice with the
+// steps and the way's letter), and once the dice has rolled OnEndMoveDiceEffect is raised, on
+// which the party walks the forced way.
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +18,15 @@
 #include "model/define/SProperty.h"
 #include "model/define/ServerEnums.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/widgets/CurrencyTopWindow.h"
+
+// The dungeon screen's currency bar: the dungeon coin, the keys and the hammers. It hands back to
+// the pool only the entries it took itself.
+class DungeonCurrencyTopWindow : public CurrencyTopWindow {
+ public:
+  // The bar's three entries: the account's dungeon coin, the key and the hammer counts.
+  static std::vector<TopCurrencyInfo> DungeonEntries();
+};
 
 class DungeonBombUI;
 class DungeonMap;
@@ -42,6 +51,7 @@ class DungeonMainPopup : public PopupBase {
   engine::Ref<engine::SceneObject> m_fastObject;
   std::vector<engine::Ref<DungeonNaviArrow>> m_naviArrows;
   engine::Ref<DungeonBombUI> m_dungeonBombUI;
+  engine::Ref<DungeonCurrencyTopWindow> m_currencyTopWindow;
   int32_t m_dungeonID = 0;
   bool m_fast = false;
 
@@ -58,6 +68,9 @@ class DungeonMainPopup : public PopupBase {
   // A drag of the touch surface, for the map.
   void DragMap(engine::Vec3 dir);
   void SetBombFadeOut();
+  // The currency bar's entries anew (also when the dungeon's state changes).
+  void UpdateCurrencyTopWindow();
+  void HandleRefreshUI() { UpdateCurrencyTopWindow(); }
   void UpdateFastIcon();
   void OnClickFastToggle();
   // Without bomb steps every arrow closes; with them the nearest BOMBCLEAR tiles get the first

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DungeonWalkFixture.h"
+#include "account/AccountManager.h"
 #include "screens/dungeon/DungeonBombUI.h"
 #include "screens/dungeon/DungeonButton.h"
 #include "screens/dungeon/DungeonMainPopup.h"
@@ -196,6 +197,32 @@ TEST_F(DungeonMainScreenTest, AMoveTilesDiceWalksThePartyThroughTheScreen) {
   ASSERT_TRUE(RunUntil([&] { return !party->m_isDontOtherMove; }));
   EXPECT_EQ(party->m_standTile, (GridPoint{0, 2}));
   screen->RemoveEvent();
+}
+
+TEST_F(DungeonMainScreenTest, TheCurrencyBarShowsTheDungeonCoinTheKeysAndTheHammers) {
+  Build();
+  AccountManager::Instance()->GetCurrency()->dungeoncoin = 42;
+  dungeon().m_dungeonItem.keyAmount = 3;
+  dungeon().m_dungeonItem.hammerAmount = 1;
+  struct Entry {
+    ZKShare::Define::Wealth wealth;
+    ZKShare::Define::Currency currency;
+    int32_t id;
+    int64_t amount;
+  };
+  using W = ZKShare::Define::Wealth;
+  const std::vector<TopCurrencyInfo> entries = DungeonCurrencyTopWindow::DungeonEntries();
+  ASSERT_EQ(entries.size(), 3u);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry expected = std::vector<Entry>{
+        {W::CURRENCY, ZKShare::Define::Currency::DUNGEONCOIN, 0, 42},
+        {W::DUNGEONITEM, ZKShare::Define::Currency::GOLD, DefineDungeon::KEY_INDEX, 3},
+        {W::DUNGEONITEM, ZKShare::Define::Currency::GOLD, DefineDungeon::HAMMER_INDEX, 1}}[i];
+    EXPECT_EQ(entries[i].wealth, expected.wealth) << i;
+    EXPECT_EQ(entries[i].currency, expected.currency) << i;
+    EXPECT_EQ(entries[i].id, expected.id) << i;
+    EXPECT_EQ(entries[i].amount, expected.amount) << i;
+  }
 }
 
 TEST_F(DungeonMainScreenTest, LeavingClosesTheMapAndAsksForTheMainScene) {
