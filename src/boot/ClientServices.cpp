@@ -100,6 +100,7 @@
 #include "screens/dungeon/ClearPopup.h"
 #include "screens/dungeon/ConditionBattleInfomationPopup.h"
 #include "screens/dungeon/ConditionHeroListPopup.h"
+#include "screens/dungeon/DungeonTilePopups.h"
 #include "screens/dungeon/labyrinth/MazePopups.h"
 #include "screens/dungeon/labyrinth/MazeWindow.h"
 #include "screens/dungeon/stage/DungeonStageInfoPopup.h"
@@ -633,6 +634,8 @@ void Install() {
   ConditionBattleInfomationPopup::Register();
   ConditionHeroListPopup::Register();
   ClearPopup::Register();
+  DungeonTilePopups::Register();
+  DungeonTilePopups::InstallTileWindows();
   DungeonSceneHooks::GotoDungeonScene = [](int32_t id) { GameSceneManager::GotoDungeonScene(id); };
   DungeonSceneHooks::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
   DungeonSceneHooks::IsDungeonScene = [] {

@@ -4,23 +4,38 @@
 
 namespace engine::anim {
 
-bool UiBoneFollower::set_bone(UiSkeleton* target, std::string_view name) {
-  skeleton = target;
-  bone_name = std::string(name);
-  return follow();
-}
+namespace {
 
-bool UiBoneFollower::follow() {
-  UiSkeleton* target = skeleton.get();
+// Puts the follower's object on the bone of the skeleton component; false without either.
+template <class Skel>
+bool PlaceOnBone(Component& follower, Skel* target, const std::string& bone_name) {
   Skeleton* pose = target ? target->skeleton() : nullptr;
   const Bone* bone = pose ? pose->find_bone(bone_name) : nullptr;
   if (!bone) return false;
   const Transform& at = target->object().transform();
   const Vec3 scale = at.lossy_scale();
   const Vec3 base = at.position();
-  object().transform().set_position(
+  follower.object().transform().set_position(
       {base.x + bone->world_x() * scale.x, base.y + bone->world_y() * scale.y, base.z});
   return true;
 }
+
+}  // namespace
+
+bool UiBoneFollower::set_bone(UiSkeleton* target, std::string_view name) {
+  skeleton = target;
+  bone_name = std::string(name);
+  return follow();
+}
+
+bool UiBoneFollower::follow() { return PlaceOnBone(*this, skeleton.get(), bone_name); }
+
+bool BoneFollower::set_bone(SkeletonView* target, std::string_view name) {
+  skeleton = target;
+  bone_name = std::string(name);
+  return follow();
+}
+
+bool BoneFollower::follow() { return PlaceOnBone(*this, skeleton.get(), bone_name); }
 
 }  // namespace engine::anim

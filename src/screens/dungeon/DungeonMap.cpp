@@ -52,6 +52,7 @@ void DungeonMap::InitMap(int32_t id) {
   if (DungeonRouteEffect* effect = m_dungeonRouteEffect.get()) effect->m_dungeonMap = this;
   const Rows* rows = TableManager::Dungeon::DungeonMap::FindMany(id);
   CreateMap(rows);
+  if (DungeonMinimap* minimap = m_dungeonMinimap.get()) minimap->InitMap(id);
   m_zoomValue = DataStorage::DATA_DUNGEON::GetZoomValue();
   m_lockTileClick = false;
   InitTileType(rows);
@@ -94,6 +95,7 @@ void DungeonMap::ExitMap() {
   Base::ExitMap();
   m_lockTileClick = false;
   StopFollowCharacter();
+  if (DungeonMinimap* minimap = m_dungeonMinimap.get()) minimap->ExitMap();
 }
 
 void DungeonMap::BindEvent() {
@@ -258,6 +260,8 @@ void DungeonMap::WrapBackGround() {
 void DungeonMap::StartFollowPoint(GridPoint point) {
   if (m_followCoroutine) stop_sequence(m_followCoroutine);
   m_followCoroutine = start(CoFollowPoint(point), "CoFollowPoint");
+  if (DungeonMinimap* minimap = m_dungeonMinimap.get()) minimap->StartFollowPoint(point);
+  if (DungeonFullMap* full = GetDungeonFullMap()) full->StartFollowPoint(point);
 }
 
 engine::Sequence DungeonMap::CoFollowPoint(GridPoint point) {
@@ -289,6 +293,22 @@ void DungeonMap::StopFollowCharacter() {
   if (DungeonRouteEffect* effect = m_dungeonRouteEffect.get()) effect->ReturnPool();
   if (m_followCoroutine) stop_sequence(m_followCoroutine);
   m_followCoroutine = {};
+}
+
+// ---- The minimap and the full map ---------------------------------------------------------------
+
+DungeonFullMap* DungeonMap::GetDungeonFullMap() {
+  const DungeonFullMapPopup* popup = DungeonFullMapPopup::Shown();
+  return popup ? popup->GetDungeonFullMap() : nullptr;
+}
+
+void DungeonMap::StartSpreadTile(GridPoint target, int32_t activePower, int32_t power,
+                                 SPREADTYPE spreadType) {
+  Base::StartSpreadTile(target, activePower, power, spreadType);
+  if (DungeonMinimap* minimap = m_dungeonMinimap.get())
+    minimap->StartSpreadTile(target, activePower, power, spreadType);
+  if (DungeonFullMap* full = GetDungeonFullMap())
+    full->StartSpreadTile(target, activePower, power, spreadType);
 }
 
 // ---- Route --------------------------------------------------------------------------------------

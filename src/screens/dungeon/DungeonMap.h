@@ -13,6 +13,8 @@
 #include "engine/core/signal.h"
 #include "engine/ui/graphic.h"
 #include "screens/dungeon/DungeonFieldCharacter.h"
+#include "screens/dungeon/DungeonMinimap.h"
+#include "screens/dungeon/DungeonParticle.h"
 #include "screens/dungeon/DungeonRoute.h"
 #include "screens/dungeon/DungeonRouteEffect.h"
 #include "screens/dungeon/DungeonSetting.h"
@@ -101,6 +103,30 @@ class DungeonMap : public MapBase<TableData::TableData_Dungeonmap, DungeonTileBa
 
   float GetZoomMin() override;
   float GetZoomMax() override;
+
+  // ---- The minimap and the full map ----
+  engine::Ref<DungeonMinimap> m_dungeonMinimap;  // optional
+  // The full map of the shown full-map popup; none while it is closed.
+  static DungeonFullMap* GetDungeonFullMap();
+  // The flood, repeated on the minimap and the shown full map so the three views share the fog.
+  void StartSpreadTile(GridPoint target, int32_t activePower, int32_t power,
+                       DefineDungeon::SPREADTYPE spreadType) override;
+
+  // ---- Tile effects ----
+  engine::Ref<DungeonParticle> m_dungeonParticle;  // optional
+  // The particle of a tile's effect, before it (isAfter false) or after it.
+  void ShowParticle(DefineDungeon::TILETYPE kind, GridPoint point, bool isAfter) {
+    DungeonParticle* particle = m_dungeonParticle.get();
+    if (!particle) return;
+    if (isAfter) {
+      particle->AfterShowParticle(this, kind, point);
+    } else {
+      particle->ShowParticle(this, kind, point);
+    }
+  }
+  void ShowBomb(DefineDungeon::TILETYPE kind, GridPoint point) {
+    if (DungeonParticle* particle = m_dungeonParticle.get()) particle->ShowBomb(this, kind, point);
+  }
 
  protected:
   int32_t GetTileID(const TableData::TableData_Dungeonmap& data) override { return data.TileID; }

@@ -23,17 +23,12 @@ using DefineDungeon::SHOWTYPE;
 using DefineDungeon::TILETYPE;
 using DefineDungeon::TILEVIEWTYPE;
 
-namespace {
-
-// The view type named by the text, any case; NONE for anything else.
-TILEVIEWTYPE DungeonTileViewType(std::string_view text) {
+TILEVIEWTYPE DungeonTileBase::ReadViewType(std::string_view text) {
   const std::string upper = engine::to_upper_ascii(text);
   if (upper == "USEVIEW") return TILEVIEWTYPE::USEVIEW;
   if (upper == "AFTERVIEW") return TILEVIEWTYPE::AFTERVIEW;
   return TILEVIEWTYPE::NONE;
 }
-
-}  // namespace
 
 void DungeonTileBase::RegisterCopiers() {
   engine::ComponentCopiers::add<DungeonTileBase>();
@@ -119,7 +114,7 @@ void DungeonTileBase::SetData() {
   const auto read = [this](int32_t tileId) {
     const TableData::TableData_Dungeontile* row = TableManager::Dungeon::DungeonTile::Find(tileId);
     m_tileType = row ? Utils::ParseEnum_Upper(row->TileType, TILETYPE::NORMAL) : TILETYPE::NORMAL;
-    m_tileViewType = row ? DungeonTileViewType(row->ViewType) : TILEVIEWTYPE::NONE;
+    m_tileViewType = row ? ReadViewType(row->ViewType) : TILEVIEWTYPE::NONE;
   };
   read(m_tileID);
   if (m_tileType != TILETYPE::RANDOM) return;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/skeleton.h"
@@ -57,6 +58,8 @@ class DungeonTileBase : public TileBase {
   // The break of a BROKEN tile the party left: the wait before its fall and the fall's time.
   static constexpr float kBreakWait = 0.25f;
   static constexpr float kBreakFall = 0.5f;
+  // The view type named by the text, any case; NONE for anything else.
+  static DefineDungeon::TILEVIEWTYPE ReadViewType(std::string_view text);
 
   // The parts of the tile's template; a copy finds them among its children (InitTile).
   engine::Ref<DungeonTileObjectBase> m_sortObjectBase;
