@@ -101,12 +101,9 @@ void DungeonObject::SetObjectSkin() {
   const DungeonManager* dungeon = DungeonManager::Instance();
   std::string name = row->ObjectImage;
   switch (DungeonObjectRowType(*row)) {
-    case TILETYPE::CONDITIONREWARD: {
-      const RewardList rewards = dungeon->GetTileRewardList(dungeon->GetDungeonID(), point);
-      if (!rewards.empty() && rewards.front().wealth == ZKShare::Define::Wealth::ARTIFACT)
-        name = std::string(kArtifactBoxSkin);
+    case TILETYPE::CONDITIONREWARD:
+      if (m_linkTile->IsFirstRewardArtifact()) name = std::string(kArtifactBoxSkin);
       break;
-    }
     case TILETYPE::WALL_FIRE:
     case TILETYPE::WALL_NATURAL:
     case TILETYPE::WALL_WATER:

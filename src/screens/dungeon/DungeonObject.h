@@ -21,7 +21,7 @@ class DungeonObject : public DungeonTileObjectBase {
   // The tile rows whose object is shown.
   static constexpr std::string_view kSortAttribute = "Sort";
   // The skin of a condition reward whose first reward is an artifact.
-  static constexpr std::string_view kArtifactBoxSkin = "DG_Fixed2";
+  static constexpr std::string_view kArtifactBoxSkin = DungeonTileBase::kArtifactBoxImage;
 
   engine::Ref<engine::anim::SkeletonView> m_objectSkel;  // may be absent
   DungeonMap* m_dungeonMap = nullptr;

@@ -350,7 +350,17 @@ void DungeonTileBase::ChangeUsedTile() {
 std::string DungeonTileBase::GetTileRepresentImage() const {
   const TableData::TableData_Dungeontile* row = GetTableData();
   if (!row) return {};
-  return m_tileType == TILETYPE::BROKEN ? row->TileImage : row->ObjectImage;
+  if (m_tileType == TILETYPE::BROKEN) return row->TileImage;
+  if (row->ObjectImage.empty()) return {};
+  if (m_tileType == TILETYPE::CONDITIONREWARD && IsFirstRewardArtifact())
+    return std::string(kArtifactBoxImage);
+  return row->ObjectImage;
+}
+
+bool DungeonTileBase::IsFirstRewardArtifact() const {
+  const DungeonManager* dungeon = DungeonManager::Instance();
+  const RewardList rewards = dungeon->GetTileRewardList(dungeon->GetDungeonID(), m_tilePoint);
+  return !rewards.empty() && rewards.front().wealth == ZKShare::Define::Wealth::ARTIFACT;
 }
 
 void DungeonTileBase::UseTile(DungeonFieldCharacter* character, DefineDungeon::GridPoint prevPoint,

@@ -119,7 +119,13 @@ class DungeonTileBase : public TileBase {
 
   // The image the tile's boxes show: the row's TileImage for BROKEN, else its ObjectImage; empty
   // without a row.
+  // The picture that stands for the tile in boxes and mission texts: a BROKEN tile's TileImage,
+  // "DG_Fixed2" for a condition reward whose first reward here is an artifact, else ObjectImage
+  // (empty without a row or an object image).
   std::string GetTileRepresentImage() const;
+  static constexpr std::string_view kArtifactBoxImage = "DG_Fixed2";
+  // The first reward of this point in the current dungeon is an artifact.
+  bool IsFirstRewardArtifact() const;
   // The party reached the tile: a USEVIEW tile plays its object, the press sound plays, and after
   // waitTime the tile's rules run (DungeonFunction::PressTile), then callBack.
   void UseTile(DungeonFieldCharacter* character, DefineDungeon::GridPoint prevPoint, float waitTime,

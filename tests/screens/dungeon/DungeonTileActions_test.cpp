@@ -735,4 +735,49 @@ TEST(DungeonConditionProgress, MapClearShowsPercentsOtherTriggersRawNumbers) {
   EXPECT_EQ(DungeonFunction::ConditionProgressText("KILL;3", 2, 5), "<<color=red>2</color> / 5>");
 }
 
+TEST_F(DungeonTileActionsTest, AForcedMoveEndsAtOnceAndItsBoxStartsTheDiceOfTheNextWay) {
+  std::vector<std::string> dice;
+  DungeonFunction::Windows().moveDice = [&](int32_t n, char letter) {
+    dice.push_back(std::to_string(n) + letter);
+  };
+  // The server's forced way: two steps up, then one to the right.
+  dungeon().m_dungeonForceMoveData.SetForceWay("UUR");
+  for (T kind : {T::MOVEUP, T::MOVERIGHT}) {
+    SCOPED_TRACE(engine::enum_name(kind));
+    Reset();
+    SetKind(kind);
+    Press();
+    EXPECT_EQ(goes, 1);
+    EXPECT_TRUE(Used());
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(BoxTitle(), "ui_localize_Dungeon_tile_move");
+    Box()->OnConfirm();
+  }
+  EXPECT_EQ(dice, (std::vector<std::string>{"2U", "1R"}));
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(DungeonTileActionsTest, ARandomRewardTileEndsAtOnceAndShowsTheMovesSmallReward) {
+  int shown = 0;
+  const engine::ScopedConnection watch = DungeonManager::OnShowSmallReward.add_scoped(
+      [&](Shared<ZKShare::Define::SProperty>) { ++shown; });
+  // With the move reply's reward the small reward shows; without one only a limit toast.
+  for (bool rewarded : {true, false}) {
+    SCOPED_TRACE(rewarded);
+    Reset();
+    shown = 0;
+    dungeon().m_rewardResponse =
+        rewarded ? std::make_shared<ZKShare::Define::SProperty>() : nullptr;
+    SetKind(T::RANDOMREWARD);
+    Press();
+    EXPECT_EQ(goes, 1);
+    EXPECT_TRUE(Used());
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(shown, rewarded ? 1 : 0);
+    EXPECT_EQ(ui->lines.empty(), rewarded);
+  }
+  dungeon().m_rewardResponse = nullptr;
+}
+
 }  // namespace

@@ -106,7 +106,7 @@ class DungeonTileObjectTest : public DungeonWalkTest {
   engine::anim::SkeletonView* objectSkel = nullptr;
 };
 
-TEST_F(DungeonTileObjectTest, TheSkinOfAnArtifactChestAndOfAHeldElementWall) {
+TEST_F(DungeonTileObjectTest, TheSkinAndPictureOfAnArtifactChestAndOfAHeldElementWall) {
   editTile = [](TableData::TableData_Dungeontile& row) {
     row.Attribute = row.Index == TileId(T::NORMAL) ? "Ground" : "Sort";
     row.ObjectImage = "Image" + std::to_string(row.Index);
@@ -137,6 +137,11 @@ TEST_F(DungeonTileObjectTest, TheSkinOfAnArtifactChestAndOfAHeldElementWall) {
       EXPECT_EQ(objectSkel->initial_skin, c.skin) << at;
       EXPECT_EQ(Clip(), "idle") << at;
     }
+    // The boxes' picture: the artifact chest's skin, every other tile its object image.
+    const std::string picture = c.skin == "DG_Fixed2"
+                                    ? c.skin
+                                    : "Image" + std::to_string(TileId(c.kind));
+    EXPECT_EQ(tile->GetTileRepresentImage(), picture) << at;
   }
 }
 
