@@ -386,6 +386,7 @@ engine::Sequence DungeonTileBase::CoPress(DungeonFieldCharacter* character,
 
 void DungeonTileBase::EndTile() {
   DungeonFunction::PlayPressAfterSoundTile(m_tileType);
+  if (m_dungeonMap) m_dungeonMap->ShowParticle(m_tileType, m_tilePoint, true);
   DungeonManager::Instance()->AddUseTile(m_tilePoint);
   DungeonTileObjectBase* sorted = m_sortObjectBase.get();
   switch (m_tileType) {

@@ -225,6 +225,14 @@ TEST_F(DungeonWalkTest, TileEffectsPlayTheirParticlesBeforeOrAfterTheEffect) {
     }
     if (c.shown) EXPECT_EQ(c.shown->object().transform().local_position(), TileAt({2, 1}));
   }
+  // A tile's end plays its after-effect particle on the tile.
+  heal->object().set_active(false);
+  DungeonTileBase* ended = map->GetTile({2, 1});
+  ASSERT_NE(ended, nullptr);
+  ended->m_tileType = T::HEAL;
+  ended->EndTile();
+  EXPECT_TRUE(heal->object().active_self());
+  EXPECT_EQ(heal->object().transform().local_position(), TileAt({2, 1}));
   map->ShowBomb(T::BOMB, {3, 0});
   EXPECT_TRUE(bomb->object().active_self());
   EXPECT_EQ(bomb->object().transform().local_scale(), (engine::Vec3{3, 3, 3}));
