@@ -7,43 +7,19 @@
 #include "content/worldboss/WorldBossManager.h"
 #include "core/Localize.h"
 #include "engine/assets/templates.h"
+#include "tables/rewards/Helper_Reward.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/windows/GuiManager.h"
 
 namespace D = ZKShare::Define;
 
-// ---- A row ----
-
-void WorldBossMissionEntity::InitEntity(bool titleFromDesc, const std::string& trigger,
-                                        int64_t score, bool taken, bool completed,
-                                        Shared<const D::SProperty> rewards,
-                                        std::function<void()> onTake) {
-  m_onTake = std::move(onTake);
-  if (LocalizeString* label = m_title.get()) {
-    if (titleFromDesc && !trigger.empty())
-      label->SetLocaleKey(trigger);
-    else
-      label->SetCustomText(trigger);
-  }
-  if (LocalizeString* label = m_progress.get()) label->SetCustomText(std::to_string(score));
-  if (ItemRewardGroup* group = m_rewards.get()) {
-    group->object().set_active(rewards != nullptr);
-    if (rewards) group->InitRewardGroup(std::move(rewards), false, 0, {});
-  }
-  if (engine::ui::Button* button = m_takeButton.get()) {
-    button->object().set_active(!taken);
-    button->interactable = completed && !taken;
-  }
-  if (engine::SceneObject* mark = m_takenMark.get()) mark->set_active(taken);
-}
-
 // ---- The popup ----
 
 void WorldBossMissionPopup::InitPopup(int32_t index) {
   Unbind();
   if (auto* list = m_scrollContent.get()) {
-    list->eventItemUpdate = [this](int32_t i, WorldBossMissionEntity* row) { HandleRow(i, row); };
+    list->eventItemUpdate = [this](int32_t i, TriggerMissionEntity* row) { HandleRow(i, row); };
   }
   TimeEventManager::OnDailyChange.add(this, &WorldBossMissionPopup::HandleDailyChange);
   m_bound = true;
@@ -57,7 +33,7 @@ void WorldBossMissionPopup::InitPopup(int32_t index) {
   }
 }
 
-void WorldBossMissionPopup::HandleRow(int32_t index, WorldBossMissionEntity* row) {
+void WorldBossMissionPopup::HandleRow(int32_t index, TriggerMissionEntity* row) {
   if (!row || !m_worldBossMissionList || index < 0 ||
       static_cast<size_t>(index) >= m_worldBossMissionList->size())
     return;
@@ -72,15 +48,12 @@ void WorldBossMissionPopup::HandleRow(int32_t index, WorldBossMissionEntity* row
       break;
     }
   }
-  Shared<const D::SProperty> rewards;
-  if (found) {
-    auto parsed = D::SProperty::FromRewards(found->MissionReward, 1);
-    if (parsed.ok()) rewards = parsed.value();
-  }
+  RewardList rewards;
+  if (found)
+    rewards = Helper_Reward::ReturnRewards(found->MissionReward, 0, 0).value_or(RewardList{});
   const int32_t missionIndex = mission->index;
   row->InitEntity(true, found ? found->Trigger : std::string(), mission->score,
                   mission->status == engine::to_underlying(D::MainQuestStatus::NO_MORE),
-                  mission->status == engine::to_underlying(D::MainQuestStatus::COMPLETED),
                   std::move(rewards), [this, index, missionIndex] {
                     WorldBossManager::Instance()->Send_Take(index, m_bossIndex, missionIndex,
                                                             [this] { OnTaken(); });
@@ -120,30 +93,13 @@ void WorldBossMissionPopup::Unbind() {
 
 namespace {
 
-constexpr const char* kWorldBossMissionRow = "UI/Slot/WorldBossMissionEntity";
-
-void BuildWorldBossMissionRow(engine::SceneObject& root) {
-  engine::ui::rect_of(root).size_delta = {860, 160};
-  auto* row = root.add_component<WorldBossMissionEntity>();
-  row->m_title = PopupTemplates::Label(root, "Title", {-200, 40}, {400, 60});
-  row->m_progress = PopupTemplates::Label(root, "Progress", {-200, -30}, {400, 50});
-  row->m_rewards = PopupTemplates::Child(root, "Rewards", {120, 0}, {300, 140})
-                       ->add_component<ItemRewardGroup>();
-  LocalizeString* label = nullptr;
-  engine::ui::Button* take = PopupTemplates::ButtonWithLabel(root, "Take", {360, 0}, &label);
-  label->SetLocaleKey("ui_localize_receive");
-  take->on_click.add(row, &WorldBossMissionEntity::OnClickTake);
-  row->m_takeButton = take;
-  row->m_takenMark = PopupTemplates::Child(root, "Taken", {360, 0}, {120, 80});
-}
-
 void BuildWorldBossMissionPopup(engine::SceneObject& root) {
   auto* popup = root.add_component<WorldBossMissionPopup>();
   engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {1000, 1400});
   PopupTemplates::Label(*frame, "Title", {0, 620}, {600, 80})
       ->SetLocaleKey("ui_localize_worldboss_mission");
   popup->m_scrollContent = PopupTemplates::ScrollList<ScrollContent_WorldBossMission>(
-      *frame, "Missions", {0, -40}, {900, 1160}, kWorldBossMissionRow, 1);
+      *frame, "Missions", {0, -40}, {900, 1160}, TriggerMissionEntity::kRowTemplate, 1);
   LocalizeString* label = nullptr;
   PopupTemplates::ButtonWithLabel(*frame, "Close", {440, 620}, &label)
       ->on_click.add(popup, &WorldBossMissionPopup::OnExit);
@@ -152,7 +108,7 @@ void BuildWorldBossMissionPopup(engine::SceneObject& root) {
 }  // namespace
 
 void WorldBossMissionPopup::Register() {
-  engine::TemplateRegistry::add(kWorldBossMissionRow, BuildWorldBossMissionRow);
+  TriggerMissionEntity::Register();
   engine::TemplateRegistry::add("UI/Popup/WorldBossMissionPopup", BuildWorldBossMissionPopup);
   GuiManager::RegisterWindow<WorldBossMissionPopup>().method("InitPopup",
                                                              &WorldBossMissionPopup::InitPopup);

@@ -9,33 +9,14 @@
 
 #include "engine/ui/controls.h"
 #include "model/define/ContentRecords.h"
-#include "model/define/SProperty.h"
+#include "screens/quest/TriggerMissionEntity.h"
 #include "ui/popups/PopupBase.h"
-#include "ui/widgets/ItemRewardGroup.h"
 #include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/ScrollContent.h"
 
-// One mission row: its goal text, progress, rewards and take button (shown while the reward is
-// not taken, interactable while the mission is completed).
-class WorldBossMissionEntity : public engine::Component {
- public:
-  engine::Ref<LocalizeString> m_title, m_progress;
-  engine::Ref<ItemRewardGroup> m_rewards;
-  engine::Ref<engine::ui::Button> m_takeButton;
-  engine::Ref<engine::SceneObject> m_takenMark;
-  std::function<void()> m_onTake;
-
-  // The goal's trigger (the title from its description when titleFromDesc), the score reached,
-  // whether the reward is taken already and whether it can be taken, the rewards and the take.
-  void InitEntity(bool titleFromDesc, const std::string& trigger, int64_t score, bool taken,
-                  bool completed, Shared<const ZKShare::Define::SProperty> rewards,
-                  std::function<void()> onTake);
-  void OnClickTake() {
-    if (m_onTake) m_onTake();
-  }
-};
-
-class ScrollContent_WorldBossMission : public ScrollContent<WorldBossMissionEntity> {};
+// The missions as trigger mission rows: the goal and count from the trigger table, the progress,
+// the rewards and the take button.
+class ScrollContent_WorldBossMission : public ScrollContent<TriggerMissionEntity> {};
 
 class WorldBossMissionPopup : public PopupBase {
  public:
@@ -47,7 +28,7 @@ class WorldBossMissionPopup : public PopupBase {
   void OnExit() override;
   // Row i: the mission's table row of this boss; a mission without one gets an empty goal and
   // no rewards, so the row positions still match the missions.
-  void HandleRow(int32_t index, WorldBossMissionEntity* row);
+  void HandleRow(int32_t index, TriggerMissionEntity* row);
 
   static void Register();
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../guild/GuildScreenFixture.h"
+#include "content/quest/TriggerManager.h"
 #include "content/worldboss/WorldBossManager.h"
 #include "core/TimeManager.h"
 #include "engine/tween/tween.h"
@@ -68,12 +69,16 @@ class WorldBossScreen : public guildscreentest::GuildScreenTest {
     const struct {
       int32_t index, step;
       const char* trigger;
-    } missions[] = {{11, 1, "mission_a"}, {12, 1, "mission_b"}, {21, 2, "mission_c"}};
+    } missions[] = {{11, 1, "USER_LEVEL;3"}, {12, 1, "USER_LEVEL;4"}, {21, 2, "USER_LEVEL;5"}};
     for (const auto& m : missions) {
       auto row = registrytest::AddRow(group->WorldBossMissionTable);
       row->Index = m.index, row->StepID = m.step, row->MissionStep = 1;
       row->Trigger = m.trigger, row->MissionReward = "CURRENCY,GOLD,7";
     }
+    // The missions' goal: the player's level, its count the trigger's value.
+    auto trigger = registrytest::AddRow(group->TriggerDataTable);
+    trigger->Trigger = "USER_LEVEL", trigger->UsedParam = "1", trigger->OutMissionCountParam = 1;
+    trigger->Desc = "desc_USER_LEVEL";
     auto unit = registrytest::AddRow(group->UnitBaseTable);
     unit->ID = 500, unit->Name = "boss_name", unit->Story = "boss_story";
     unit->UnitDESC = "boss_desc", unit->UnitType = "MONSTER", unit->Enable = true;
@@ -190,17 +195,17 @@ TEST_F(WorldBossScreen, TheClosedBossesMissionsMatchYesterdaysRowsAndATakeUpdate
   WorldBossMissionPopup* popup = Shown<WorldBossMissionPopup>();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->m_bossIndex, 5);
-  std::vector<WorldBossMissionEntity*> rows;
-  for (auto* row : popup->object().components_in_children<WorldBossMissionEntity>(false))
+  std::vector<TriggerMissionEntity*> rows;
+  for (auto* row : popup->object().components_in_children<TriggerMissionEntity>(false))
     rows.push_back(row);
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0]->m_title->key, "mission_a");
-  EXPECT_EQ(Text(rows[0]->m_progress.get()), "4");
-  EXPECT_TRUE(rows[0]->m_takeButton->interactable);
-  EXPECT_TRUE(Visible(rows[0]->m_rewards.get()));
-  EXPECT_EQ(Text(rows[1]->m_title.get()), "");
-  EXPECT_FALSE(Visible(rows[1]->m_rewards.get()));
-  EXPECT_FALSE(rows[1]->m_takeButton->interactable);
+  EXPECT_EQ(rows[0]->m_questName->key, "desc_USER_LEVEL");
+  EXPECT_EQ(Text(rows[0]->m_amountText.get()), "4/3");
+  EXPECT_TRUE(Visible(rows[0]->m_rewardButton.get()));
+  EXPECT_TRUE(rows[0]->m_rewardButton->interactable);
+  EXPECT_TRUE(Visible(rows[0]->m_rewardSlotList[0].get()));
+  EXPECT_EQ(rows[1]->m_questName->key, "");
+  EXPECT_FALSE(Visible(rows[1]->m_rewardSlotList[0].get()));
 
   // The first take leaves mission 12 completed: the dot stays on; the second switches it off.
   struct Take {
@@ -213,12 +218,14 @@ TEST_F(WorldBossScreen, TheClosedBossesMissionsMatchYesterdaysRowsAndATakeUpdate
     game_.answer(
         Area::WorldBoss, Action::Take,
         Ok(R"("mission":{"index":)" + std::to_string(t.index) + R"(,"step":1,"status":3})"));
-    ASSERT_TRUE(drv::click(&rows[t.row]->m_takeButton->object()));
+    ASSERT_TRUE(drv::click(&rows[t.row]->m_rewardButton->object()));
     ASSERT_TRUE(Settle());
     world().tick();
     auto request = game_.requests().back();
     EXPECT_EQ(request.path, "/WorldBoss/Take");
-    EXPECT_FALSE(Visible(rows[t.row]->m_takeButton.get()));
+    // The taken mission's row is dimmed and reads "complete".
+    EXPECT_FALSE(rows[t.row]->m_rewardButton->interactable);
+    EXPECT_EQ(rows[t.row]->m_buttonText->key, TriggerMissionEntity::kCompleteKey);
     EXPECT_EQ(boss().IsMissionReddot(5), t.dot);
   }
   popup->OnExit();
