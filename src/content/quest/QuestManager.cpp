@@ -77,6 +77,24 @@ const std::vector<QuestPackage>& QuestManager::FindCacheQuestGroupID(
   return m_QuestGroupPackages.emplace(questGroupId, std::move(packages)).first->second;
 }
 
+std::vector<QuestPackage> QuestManager::FindCacheQuestPackage(QuestContentType content,
+                                                             QuestGroupType group, bool view) {
+  auto cached = m_ContentGroupPackages.find({content, group});
+  if (cached == m_ContentGroupPackages.end()) {
+    std::vector<QuestPackage> packages;
+    for (const auto& quest : TableManager::Quest::FindMany(content, group)) {
+      for (const auto& step : TableManager::Quest::Group::FindMany(quest->QuestGroupID))
+        packages.emplace_back(*step);
+    }
+    cached = m_ContentGroupPackages.emplace(std::pair{content, group}, std::move(packages)).first;
+  }
+  std::vector<QuestPackage> out;
+  for (const QuestPackage& package : cached->second) {
+    if (package.QuestParent.QuestListView == view) out.push_back(package);
+  }
+  return out;
+}
+
 void QuestManager::SetDailyQuest(Shared<ZKShare::Define::SQuest> quest) {
   m_DailyQuest = QuestBoardNormalised(std::move(quest), ZKShare::Define::QuestType::DAILY);
 }

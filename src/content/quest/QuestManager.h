@@ -6,12 +6,15 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/quest/QuestPackage.h"
 #include "core/Singleton.h"
 #include "engine/base/shared.h"
 #include "engine/core/signal.h"
+#include "model/QuestContentType.h"
+#include "model/QuestGroupType.h"
 #include "model/define/ContentRecords.h"
 
 class QuestManager : public Singleton::Data::SingletonData<QuestManager> {
@@ -41,11 +44,21 @@ class QuestManager : public Singleton::Data::SingletonData<QuestManager> {
   // The packages of a quest group's steps in table order, made once per group id; an unknown
   // group gives an empty list, which is not kept.
   const std::vector<QuestPackage>& FindCacheQuestGroupID(const std::string& questGroupId);
+  // A new list of the packages of a content's quest group (every step of each of its quests, in
+  // table order, made once per pair), keeping those whose quest row's QuestListView equals
+  // `view`; empty for a pair without quests.
+  std::vector<QuestPackage> FindCacheQuestPackage(QuestContentType content, QuestGroupType group,
+                                                  bool view);
 
  protected:
   bool InitInstance() override { return true; }
-  void ReleaseInstance() override { m_QuestGroupPackages.clear(); }
+  void ReleaseInstance() override {
+    m_QuestGroupPackages.clear();
+    m_ContentGroupPackages.clear();
+  }
 
  private:
   std::map<std::string, std::vector<QuestPackage>, std::less<>> m_QuestGroupPackages;
+  std::map<std::pair<QuestContentType, QuestGroupType>, std::vector<QuestPackage>>
+      m_ContentGroupPackages;
 };

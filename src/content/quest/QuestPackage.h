@@ -4,6 +4,8 @@
 // and the progress in percent; progress amounts always come from the game server.
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "engine/base/enum.h"
 #include "tables/rows/QuestTables.h"
@@ -61,4 +63,14 @@ class QuestPackage {
   // Whether the quest waits for another quest group's unlock.
   bool IsUnlockContents() const { return !QuestParent.RequireQuestGroupId.empty(); }
   bool IsMoveContents() const { return !QuestParent.Move.empty(); }
+
+  // The localized title: the QuestName key of the own condition row with its numbers (plain
+  // decimal) and names filled in. HardMode reads the chapter row with "(Hard)" after the
+  // chapter; a tower StageClear names the floor by "quest_floor". The kinds whose names come
+  // from the reward and grade tables (EquipUpgrade, HeroGet, GetItem), NONE, End and a missing
+  // condition row give an empty title.
+  std::string GetTitle() const;
+  // The localized name of a faction id, which start-up installs from the localization; none:
+  // an empty name.
+  static inline std::function<std::string(int32_t faction)> PropertyName;
 };
