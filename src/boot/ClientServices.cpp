@@ -49,6 +49,7 @@
 #include "content/pveranking/PveRankingManager.h"
 #include "content/quest/QuestManager.h"
 #include "content/quest/UnlockManager.h"
+#include "content/ranking/RankBoardServices.h"
 #include "content/shop/ShopServices.h"
 #include "content/tower/StagetowerManager.h"
 #include "content/tower/TowerServices.h"
@@ -120,6 +121,7 @@
 #include "screens/tower/StageTowerListPopup.h"
 #include "screens/guild/boss/GuildGeneralBossPopup.h"
 #include "screens/worldboss/WorldBossPopup.h"
+#include "screens/ranking/RankingBoardPopup.h"
 #include "screens/guild/war/GuildWarPopup.h"
 #include "screens/tower/TowerStageInformationPopup.h"
 #include "screens/vip/VipRewardPopup.h"
@@ -257,6 +259,7 @@ void Install() {
   TowerServices::Install();
   ArenaServices::Install();
   WorldBossServices::Install();
+  RankBoardServices::Install();
   // The arena's event logs and its new-record popup (not built yet: its entries are logged); the
   // battle set-up installs the arena's other hooks itself.
   ArenaHooks::LogArenaStart = [] {
@@ -342,6 +345,13 @@ void Install() {
   GuildWarPopup::Register();
   // The world boss screen and its mission popup, which the manager's OpenPopup reaches.
   WorldBossPopup::Register();
+  // The ranking boards' overview, rank list and milestones, with the camp menu's entry request
+  // and red dot; the milestones' titles name factions in the language shown.
+  RankingBoardPopup::Register();
+  QuestPackage::PropertyName = [](int32_t faction) {
+    return LocalizeManager::IsQuitting() ? std::string()
+                                         : LocalizeManager::Instance()->GetPropertyName(faction);
+  };
   LobbySources::OpenTowerPopup = [] { StagetowerManager::Instance()->OpenTowerPopup(false); };
   // The camp's tavern opens the summon shop; the red dots ask whether a 10-draw can be paid.
   GachaDismissSelectPopup::Register();
