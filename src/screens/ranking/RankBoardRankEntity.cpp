@@ -407,15 +407,19 @@ void RankBoardRankEntity::HandleArenaChange() {
 
 // ---- The template ----
 
+AtlasImage* RankBoardImage(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
+                           engine::ui::Vec2 size) {
+  engine::SceneObject* o = PopupTemplates::Child(parent, name, pos, size);
+  o->add_component<engine::ui::Image>();
+  return o->add_component<AtlasImage>();
+}
+
 void RankBoardRankEntity::Build(engine::SceneObject& root) {
   using PopupTemplates::Child;
   using PopupTemplates::Label;
   engine::ui::rect_of(root).size_delta = {900, 120};
   auto* row = root.add_component<RankBoardRankEntity>();
-  const auto image = [](engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
-                        engine::ui::Vec2 size) {
-    return Child(parent, name, pos, size)->add_component<AtlasImage>();
-  };
+  const auto image = RankBoardImage;
   row->m_Background = image(root, "Background", {0, 0}, {900, 120});
   row->m_RankIcon = image(root, "RankIcon", {-400, 0}, {80, 80});
   row->m_Rank = Label(root, "Rank", {-400, 0}, {100, 60});

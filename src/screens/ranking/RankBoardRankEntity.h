@@ -113,3 +113,7 @@ class RankBoardRankEntity : public engine::Component {
 };
 
 class ScrollContent_RankBoardRankEntity : public ScrollContent<RankBoardRankEntity> {};
+
+// The ranking screens' template part: an atlas image (over its own image) of `size` at `pos`.
+AtlasImage* RankBoardImage(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
+                           engine::ui::Vec2 size);

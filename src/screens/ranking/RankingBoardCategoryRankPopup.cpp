@@ -1,5 +1,6 @@
 #include "screens/ranking/RankingBoardCategoryRankPopup.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "content/guild/GuildManager.h"
@@ -28,9 +29,9 @@ int32_t RankPopupCount(const Shared<Res>& res) {
 
 // Entry i of a reply's list; none outside it.
 template <class Res>
-auto RankPopupAt(const Shared<Res>& res, int32_t i) -> decltype(res->ranks->front()) {
-  static const std::remove_cvref_t<decltype(res->ranks->front())> kNone;
-  if (i < 0 || i >= RankPopupCount(res)) return kNone;
+auto RankPopupAt(const Shared<Res>& res, int32_t i)
+    -> std::remove_cvref_t<decltype(res->ranks->front())> {
+  if (i < 0 || i >= RankPopupCount(res)) return nullptr;
   return (*res->ranks)[static_cast<size_t>(i)];
 }
 

@@ -195,10 +195,8 @@ void BuildRankingBoardPopup(engine::SceneObject& root) {
     const float x = i % 2 == 0 ? 240.0f : -240.0f;
     const float y = 380.0f - 320.0f * static_cast<float>((i + 1) / 2);
     auto* entry = BuildBoardEntry<RankBoardFactionCategoryEntity>(*board, kNames[i], {x, y});
-    entry->m_factionBG = PopupTemplates::Child(entry->object(), "FactionBG", {0, 0}, {440, 300})
-                             ->add_component<AtlasImage>();
-    entry->m_factionIcon = PopupTemplates::Child(entry->object(), "FactionIcon", {-190, 110}, {50, 50})
-                               ->add_component<AtlasImage>();
+    entry->m_factionBG = RankBoardImage(entry->object(), "FactionBG", {0, 0}, {440, 300});
+    entry->m_factionIcon = RankBoardImage(entry->object(), "FactionIcon", {-190, 110}, {50, 50});
     popup->m_factionEntitys.push_back(entry);
   }
   LocalizeString* label = nullptr;
@@ -220,9 +218,8 @@ void BuildRankingBoardCategoryRankPopup(engine::SceneObject& root) {
       *area, "Ranks", {0, 0}, {940, 1280}, kRankingBoardRankRow, 1);
   engine::ui::RectTransform& view = engine::ui::rect_of(popup->m_ScrollContent->object());
   view.stretch();
-  engine::SceneObject* banner = Child(*frame, "FactionBanner", {0, 740}, {960, 100});
-  popup->m_factionParent = banner;
-  popup->m_factionBanner = banner->add_component<AtlasImage>();
+  popup->m_factionBanner = RankBoardImage(*frame, "FactionBanner", {0, 740}, {960, 100});
+  popup->m_factionParent = &popup->m_factionBanner->object();
   popup->m_MyRankText = Label(*frame, "MyRankCaption", {-380, -680}, {200, 50});
   engine::SceneObject* mine = Child(*frame, "MyRank", {0, -760}, {900, 120});
   RankBoardRankEntity::Build(*mine);
@@ -251,12 +248,13 @@ void BuildRankingBoardCategoryRankPopup(engine::SceneObject& root) {
        &RankingBoardCategoryRankPopup::m_guildPersonFrame},
   };
   for (const Tab& tab : tabs) {
-    engine::SceneObject* o = Child(*menus, tab.name, {tab.x, 0}, {440, 90});
-    popup->*tab.frame = o->add_component<AtlasImage>();
+    AtlasImage* tabFrame = RankBoardImage(*menus, tab.name, {tab.x, 0}, {440, 90});
+    engine::SceneObject* o = &tabFrame->object();
+    popup->*tab.frame = tabFrame;
     const int32_t index = tab.index;
     o->add_component<engine::ui::Button>()->on_click.add(
         [popup, index] { popup->OnClickBoss(index); });
-    popup->*tab.icon = Child(*o, "Icon", {-160, 0}, {60, 60})->add_component<AtlasImage>();
+    popup->*tab.icon = RankBoardImage(*o, "Icon", {-160, 0}, {60, 60});
   }
   PopupTemplates::ButtonWithLabel(*frame, "Close", {-380, 840}, &label)
       ->on_click.add(popup, &RankingBoardCategoryRankPopup::OnExit);

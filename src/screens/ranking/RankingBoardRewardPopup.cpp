@@ -5,6 +5,7 @@
 
 #include "content/quest/QuestManager.h"
 #include "content/ranking/RankBoardManager.h"
+#include "screens/ranking/RankBoardRankEntity.h"
 #include "engine/assets/templates.h"
 #include "model/DefineSpriteAtlas.h"
 #include "tables/rewards/Helper_Reward.h"
@@ -107,7 +108,7 @@ void RankBoardRewardEntity::Build(engine::SceneObject& root) {
   using PopupTemplates::Label;
   engine::ui::rect_of(root).size_delta = {900, 200};
   auto* row = root.add_component<RankBoardRewardEntity>();
-  row->m_BackFrame = Child(root, "BackFrame", {0, 0}, {900, 200})->add_component<AtlasImage>();
+  row->m_BackFrame = RankBoardImage(root, "BackFrame", {0, 0}, {900, 200});
   row->m_Title = Label(root, "Title", {-200, 70}, {460, 50});
   row->m_ProfileSlot = PlayerProfileSlot::Build(root, "Profile", {-380, -20}, 100);
   row->m_ActiveIcon = Child(root, "ActiveIcon", {-420, 60}, {40, 40});

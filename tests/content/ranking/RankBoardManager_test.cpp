@@ -13,6 +13,9 @@
 
 #include "../RequestFixture.h"
 #include "account/AccountManager.h"
+#include "account/AccountRequestHooks.h"
+#include "content/minigames/RaceManager.h"
+#include "content/minigames/RunGameManager.h"
 #include "content/ranking/RankBoardServices.h"
 #include "net/NetTestSupport.h"
 
@@ -264,6 +267,33 @@ TEST_F(RankBoard, AFailedTakeChangesNothing) {
   EXPECT_EQ(States(T::CAMPAIGN), (std::vector<std::string>{"1:open"}));
   EXPECT_TRUE(board().GetPossiableReceiveReward());
   EXPECT_EQ(AccountManager::Instance()->GetCurrency()->gold, 500);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RankBoard, TheMiniGamesKeepTheirLastRankingForTheBoards) {
+  const char* reply = R"("ranks":[{"playerid":1,"score":9},{"playerid":2,"score":4}],"myrank":4,
+                         "myscore":3,"myguild":{"guildid":5})";
+  Answer(Area::Race, Action::Ranking, reply);
+  Answer(Area::RunGame, Action::Ranking, reply);
+  int32_t called = 0;
+  RaceManager::Instance()->Send_Ranking([&](auto res) { called += res->myrank; });
+  RunGameManager::Instance()->Send_Ranking([&](auto res) { called += res->myrank; });
+  Done();
+  EXPECT_EQ(called, 8);
+  EXPECT_EQ(PathsSince(0), (std::vector<std::string>{"/Race/Ranking", "/RunGame/Ranking"}));
+  for (const auto* ranks : {&RaceManager::Instance()->m_rankData->ranks,
+                            &RunGameManager::Instance()->m_rankData->ranks}) {
+    ASSERT_TRUE(*ranks);
+    EXPECT_EQ((*ranks)->size(), 2u);
+  }
+  // A failed one keeps the last.
+  game_.answer_result(Area::Race, Action::Ranking, 5);
+  RaceManager::Instance()->Send_Ranking(nullptr);
+  Done();
+  EXPECT_EQ(RaceManager::Instance()->m_rankData->myscore, 3);
 }
 
 }  // namespace
