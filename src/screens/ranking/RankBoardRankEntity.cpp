@@ -56,22 +56,19 @@ int64_t MyPlayerId() { return AccountManager::Instance()->PlayerID(); }
 void RankBoardRankEntity::InitializeEntity(int32_t _index, Shared<D::SBoardCampaignRanker> _campaign,
                                            std::string _strIcon) {
   m_CampaignInfo = std::move(_campaign);
-  m_eBoardType = T::CAMPAIGN;
-  FillRow(m_eBoardType, _index, std::move(_strIcon));
+  Bind(T::CAMPAIGN, _index, std::move(_strIcon));
 }
 
 void RankBoardRankEntity::InitializeEntity(int32_t _index, Shared<D::SBoardTowerRanker> _tower,
                                            std::string _strIcon) {
   m_TowerInfo = std::move(_tower);
-  m_eBoardType = T::TOWER;
-  FillRow(m_eBoardType, _index, std::move(_strIcon));
+  Bind(T::TOWER, _index, std::move(_strIcon));
 }
 
 void RankBoardRankEntity::InitializeEntity(int32_t _index, Shared<D::SBoardFactionRanker> _faction,
                                            RankingBoardType boardType, std::string _strIcon) {
   m_FactionInfo = std::move(_faction);
-  m_eBoardType = boardType;
-  FillRow(m_eBoardType, _index, std::move(_strIcon));
+  Bind(boardType, _index, std::move(_strIcon));
 }
 
 void RankBoardRankEntity::InitializeEntity(int32_t _index, D::ArenaSubType _eType,
@@ -79,31 +76,33 @@ void RankBoardRankEntity::InitializeEntity(int32_t _index, D::ArenaSubType _eTyp
   m_ArenaInfo = std::move(_arena);
   if (_eType == D::ArenaSubType::GENERAL) m_eBoardType = T::ARENA;
   if (_eType == D::ArenaSubType::WORLD) m_eBoardType = T::WORLDARENA;
-  FillRow(m_eBoardType, _index, std::move(_strIcon));
+  Bind(m_eBoardType, _index, std::move(_strIcon));
 }
 
 void RankBoardRankEntity::InitializeEntity(int32_t _index, Shared<D::SRanker> _guildbossRank,
                                            RankingBoardType boardType, std::string _strIcon) {
   ClearData();
   m_rankData = std::move(_guildbossRank);
-  m_eBoardType = boardType;
-  FillRow(m_eBoardType, _index, std::move(_strIcon));
+  Bind(boardType, _index, std::move(_strIcon));
 }
 
 void RankBoardRankEntity::InitializeEntity(int32_t _index, Shared<D::SLongRanker> _guildbossRank,
                                            RankingBoardType boardType, std::string _strIcon) {
   ClearData();
   m_longRankData = std::move(_guildbossRank);
-  m_eBoardType = boardType;
-  FillRow(m_eBoardType, _index, std::move(_strIcon));
+  Bind(boardType, _index, std::move(_strIcon));
 }
 
 void RankBoardRankEntity::InitializeEntity(int32_t _index, Shared<D::SRankerGuild> _guildbossRank,
                                            RankingBoardType boardType, std::string _strIcon) {
   ClearData();
   m_rankerGuildData = std::move(_guildbossRank);
-  m_eBoardType = boardType;
-  FillRow(m_eBoardType, _index, std::move(_strIcon));
+  Bind(boardType, _index, std::move(_strIcon));
+}
+
+void RankBoardRankEntity::Bind(RankingBoardType type, int32_t place, std::string icon) {
+  m_eBoardType = type;
+  FillRow(type, place, std::move(icon));
 }
 
 void RankBoardRankEntity::Reset() {
@@ -369,17 +368,7 @@ void RankBoardRankEntity::SetRank() {
       icon->SetNativeSize();
     }
   }
-  const bool medal = m_nRank >= 1 && m_nRank <= 3;
-  if (LocalizeString* rank = m_Rank.get()) {
-    rank->object().set_active(!medal);
-    if (!medal) rank->SetCustomText(m_nRank < 1 ? kNoRank : std::to_string(m_nRank));
-  }
-  if (AtlasImage* icon = m_RankIcon.get()) {
-    icon->object().set_active(medal);
-    if (medal)
-      icon->SetImage(AtlasType::UIICON,
-                     std::string(DefineSpriteAtlas::RANK[static_cast<size_t>(m_nRank - 1)]));
-  }
+  GenericRankEntity::ShowPlace(m_Rank.get(), m_RankIcon.get(), m_nRank);
 }
 
 // ---- Account and arena changes ----

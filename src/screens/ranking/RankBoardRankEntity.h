@@ -22,7 +22,6 @@
 
 class RankBoardRankEntity : public engine::Component {
  public:
-  static constexpr const char* kNoRank = "----";
   static constexpr const char* kNoGuild = "---";
 
   engine::Ref<AtlasImage> m_RankIcon, m_Friend, m_Guild, m_Icon, m_Background, m_FactionIcon,
@@ -101,7 +100,9 @@ class RankBoardRankEntity : public engine::Component {
   void on_disable() override;
 
  private:
-  // Algorithm of a list row: the reset, the board's values, profile, rank and marks.
+  // A list row of the board: its type stored, then filled.
+  void Bind(RankingBoardType type, int32_t place, std::string icon);
+  // A list row: the reset, the board's values, profile, rank and marks.
   void FillRow(RankingBoardType type, int32_t place, std::string icon);
   void SetPlayer(const ZKShare::Define::SMiniPlayer& player);
   void SetProfile();
