@@ -47,6 +47,7 @@
 #include "content/heroes/ResonanceManager.h"
 #include "content/items/ItemServices.h"
 #include "content/pveranking/PveRankingManager.h"
+#include "content/pveranking/PveRankingServices.h"
 #include "content/quest/QuestManager.h"
 #include "content/quest/UnlockManager.h"
 #include "content/ranking/RankBoardServices.h"
@@ -260,6 +261,11 @@ void Install() {
   ArenaServices::Install();
   WorldBossServices::Install();
   RankBoardServices::Install();
+  // The ranked PvE's day-change hook, and the windows its level-up wait watches.
+  PveRankingServices::Install();
+  PveRankingHooks::IsWindowShown = [](const std::string& key) {
+    return !GuiManager::IsQuitting() && GuiManager::Instance()->IsShowExistGUI(key);
+  };
   // The arena's event logs and its new-record popup (not built yet: its entries are logged); the
   // battle set-up installs the arena's other hooks itself.
   ArenaHooks::LogArenaStart = [] {
