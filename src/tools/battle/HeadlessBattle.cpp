@@ -25,6 +25,7 @@
 #include "content/campaign/StageManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/heroes/HeroManager.h"
+#include "content/pveranking/PveRankingManager.h"
 #include "core/Singleton.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/presentation.h"
@@ -331,9 +332,10 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
   stage.SetHeroSelectList(Battle::GameModeType::CAMPAIN, troop);
   StageManager::Instance()->m_eCurrentDifficult = StageDifficult::Normal;
   const bool arena = IsArenaEntry(options);
-  const Battle::GameModeType mode = options.maze ? Battle::GameModeType::MAZE
-                                    : arena      ? Battle::GameModeType::ARENA
-                                                 : Battle::GameModeType::CAMPAIN;
+  const Battle::GameModeType mode = options.maze         ? Battle::GameModeType::MAZE
+                                    : arena                ? Battle::GameModeType::ARENA
+                                    : options.pveRanking   ? Battle::GameModeType::PVE_RANKING
+                                                           : Battle::GameModeType::CAMPAIN;
   if (options.maze) {
     stage.SetHeroSelectList(mode, troop);
     MazeManager::Instance()->UpdateHeroList(nullptr);
@@ -367,6 +369,8 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
     options.enterArena();
   } else if (options.enterCampaign) {
     options.enterCampaign();
+    // The ranked PvE's troop is kept per challenge, which the entry has just chosen.
+    if (options.pveRanking) stage.SetHeroSelectList(mode, troop);
   } else if (options.maze) {
     // The pending battle's enemies, as the move onto the square left them.
     MazeManager::Instance()->m_enemyBattleHeroList = MazeSide(options.enemies, options.level);
@@ -497,6 +501,10 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
     // A game server of the caller answers in its own time: frames wait for its reply.
     if (!options.gameServer.empty() && NetworkManager::Instance()->HttpClient().pending() > 0)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The ranked PvE's break, as the battle's checks ask the client's services for it.
+    if (options.pveRanking)
+      m.result.breakTime = m.services.pveRankingBreak =
+          PveRankingManager::Instance()->IsBreakTime().first;
     m.world->tick();
     ++out.frames;
     // The arena's finish reply asks for the shown fight: it starts from the same seed (the set-up

@@ -101,6 +101,9 @@ struct BattleOptions {
   // test drives the lobby's windows there, which must end in the battle set-up's entry of that
   // stage).
   std::function<void()> enterCampaign;
+  // With enterCampaign: the battle the press enters is a ranked PvE stage (its troop, its troop
+  // popup and its begin and finish requests are the ranked PvE's, answered by `gameServer`).
+  bool pveRanking = false;
   // Given (with campaignStage 0 and maze false): the general-arena fight, entered as the opponent
   // list's battle button enters it. It runs in the battle's world once the player and its heroes
   // (the allies, by position, as its arena troop) are set, works the list against the game server
