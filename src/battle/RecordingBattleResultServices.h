@@ -45,8 +45,11 @@ class RecordingBattleResultServices final : public BattleResultServices {
     pending.clear();
     for (auto& f : waiting) f(r);
   }
+  // Given, each result popup asked for is also passed on here (a test shows the real popup).
+  std::function<void(const std::string&, const std::string&, const FinishReply*)> onResultPopup;
   void ShowResultPopup(const std::string& popup, const std::string& operation, const FinishReply* r) override {
     asked.push_back(popup + "." + operation + (r != nullptr ? " reply" : ""));
+    if (onResultPopup) onResultPopup(popup, operation, r);
   }
   void ShowBattleGraph(const GraphPopup& popup) override {
     asked.push_back("ShowBattleGraph " + popup.name + (popup.win ? " win" : " loss"));

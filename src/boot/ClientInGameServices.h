@@ -1,11 +1,11 @@
 #pragma once
 // What the battle controller asks of the managers above it, answered by the client: the game
 // manager's "all cameras off" switch, the scene's main camera, and the battle's sounds, voices
-// and in-battle volumes through the audio manager. The boss reward tiers, the tutorial's back-key
-// block and the pause popup answer as absent until those managers exist: no tier, no block, no
-// popup.
+// and in-battle volumes through the audio manager, the tutorial's back-key block. The boss reward
+// tiers and the pause popup answer as absent until those managers exist: no tier, no popup.
 
 #include "battle/InGameServices.h"
+#include "content/quest/tutorial/TutorialManager.h"
 
 class ClientInGameServices final : public InGameServices {
  public:
@@ -24,7 +24,7 @@ class ClientInGameServices final : public InGameServices {
   const TableData::TableData_Guildhuntingreward* GetGuildHuntingRewardData(int64_t damage) override;
   // The battle HUD is shown and has set up its controls.
   bool HasBattleHud() override;
-  bool BlockEscapeKey() override { return false; }
+  bool BlockEscapeKey() override { return TutorialManager::BlockEscapeKey(); }
   // Through the shown battle HUD (none in a live arena battle).
   void ShowPausePopup() override;
   void RefreshUI_DPS() override;

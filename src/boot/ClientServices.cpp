@@ -35,32 +35,32 @@
 #include "content/arena/ArenaServices.h"
 #include "content/campaign/CampaignServices.h"
 #include "content/campaign/StageManager.h"
+#include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/gacha/GachaManager.h"
 #include "content/gacha/GachaServices.h"
-#include "content/dungeon/labyrinth/MazeManager.h"
-#include "screens/dungeon/ConditionBattleInfomationPopup.h"
-#include "screens/dungeon/labyrinth/MazePopups.h"
-#include "screens/dungeon/labyrinth/MazeWindow.h"
-#include "screens/dungeon/stage/DungeonStageInfoPopup.h"
-#include "screens/dungeon/stage/DungeonStagePopup.h"
+#include "content/heroes/HeroHooks.h"
 #include "content/heroes/HeroServices.h"
 #include "content/heroes/ResonanceManager.h"
 #include "content/items/ItemServices.h"
 #include "content/pveranking/PveRankingManager.h"
 #include "content/pveranking/PveRankingServices.h"
+#include "content/quest/QuestHooks.h"
 #include "content/quest/QuestManager.h"
 #include "content/quest/UnlockManager.h"
+#include "content/quest/tutorial/TutorialManager.h"
 #include "content/ranking/RankBoardServices.h"
+#include "content/shop/CashShopManager.h"
 #include "content/shop/ShopServices.h"
 #include "content/tower/StagetowerManager.h"
 #include "content/tower/TowerServices.h"
+#include "content/vip/VipServices.h"
 #include "content/worldboss/WorldBossManager.h"
 #include "content/worldboss/WorldBossServices.h"
-#include "content/vip/VipServices.h"
 #include "core/AssetBundleManager.h"
 #include "core/GameRestart.h"
 #include "core/Localize.h"
 #include "core/ResourceManager.h"
+#include "core/Utils.h"
 #include "engine/base/enum.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -75,14 +75,7 @@
 #include "platform/AdsManager.h"
 #include "platform/DravManager.h"
 #include "platform/StoreService.h"
-#include "content/heroes/HeroHooks.h"
 #include "profile/OptionManager.h"
-#include "screens/heroes/growth/AbilityScreens.h"
-#include "screens/heroes/ui/HeroManagePopup.h"
-#include "screens/heroes/growth/RelationScreens.h"
-#include "screens/heroes/ui/HeroMainWindow.h"
-#include "screens/heroes/ui/HeroWagonPopup.h"
-#include "screens/heroes/ui/NewHeroPopup.h"
 #include "screens/arena/ArenaMatchPopup.h"
 #include "screens/arena/ArenaRecordPopup.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
@@ -94,49 +87,61 @@
 #include "screens/battle/world/BattleWorldObjects.h"
 #include "screens/battle/world/GuildWarCutIns.h"
 #include "screens/battle/world/UnitStatusBar.h"
-#include "screens/heroes/troops/HeroTroopPopup_New.h"
-#include "screens/heroes/troops/TroopTemplates.h"
-#include "screens/items/ItemAmountBuyPopup.h"
-#include "screens/items/ItemDescriptionPopups.h"
-#include "screens/items/ItemInventoryPopup.h"
-#include "screens/items/ItemSelectUsePopup.h"
-#include "screens/items/ItemUsePopups.h"
-#include "screens/items/RewardPopup.h"
+#include "screens/bounty/BountyPopup.h"
 #include "screens/campaign/CampainMainWindow.h"
 #include "screens/campaign/ChapterStoryPopup.h"
 #include "screens/campaign/IdleRewardPopup.h"
 #include "screens/campaign/StageInformationPopup.h"
 #include "screens/campaign/WorldmapPopup.h"
-#include "screens/lobby/MainUserWindow.h"
-#include "screens/mercenary/MercenaryPopups.h"
-#include "screens/bounty/BountyPopup.h"
-#include "screens/mail/MailPopup.h"
+#include "screens/dungeon/ClearPopup.h"
+#include "screens/dungeon/ConditionBattleInfomationPopup.h"
+#include "screens/dungeon/ConditionHeroListPopup.h"
+#include "screens/dungeon/labyrinth/MazePopups.h"
+#include "screens/dungeon/labyrinth/MazeWindow.h"
+#include "screens/dungeon/stage/DungeonStageInfoPopup.h"
+#include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/gacha/GachaDismissSelectPopup.h"
 #include "screens/gacha/GachaElementPopups.h"
 #include "screens/gacha/GachaPercentPopup.h"
 #include "screens/gacha/GachaResultPopup.h"
 #include "screens/gacha/GachaShopPopup.h"
 #include "screens/gacha/WishListPopup.h"
-#include "screens/lobby/LobbySources.h"
-#include "screens/lobby/RedDotSources.h"
-#include "screens/tower/StageTowerListPopup.h"
 #include "screens/guild/boss/GuildGeneralBossPopup.h"
-#include "screens/worldboss/WorldBossPopup.h"
-#include "screens/ranking/RankingBoardPopup.h"
+#include "screens/guild/home/GuildFieldWindows.h"
+#include "screens/guild/home/GuildScreenUi.h"
 #include "screens/guild/war/GuildWarPopup.h"
-#include "screens/tower/TowerStageInformationPopup.h"
-#include "screens/vip/VipRewardPopup.h"
+#include "screens/heroes/growth/AbilityScreens.h"
+#include "screens/heroes/growth/RelationScreens.h"
+#include "screens/heroes/troops/HeroTroopPopup_New.h"
+#include "screens/heroes/troops/TroopTemplates.h"
+#include "screens/heroes/ui/HeroMainWindow.h"
+#include "screens/heroes/ui/HeroManagePopup.h"
+#include "screens/heroes/ui/HeroWagonPopup.h"
+#include "screens/heroes/ui/NewHeroPopup.h"
+#include "screens/items/ItemAmountBuyPopup.h"
+#include "screens/items/ItemDescriptionPopups.h"
+#include "screens/items/ItemInventoryPopup.h"
+#include "screens/items/ItemSelectUsePopup.h"
+#include "screens/items/ItemUsePopups.h"
+#include "screens/items/RewardPopup.h"
+#include "screens/lobby/ImageBannerPopup.h"
+#include "screens/lobby/LobbySources.h"
+#include "screens/lobby/MainUserWindow.h"
+#include "screens/lobby/NoticePopup.h"
+#include "screens/lobby/RedDotSources.h"
+#include "screens/ranking/RankingBoardPopup.h"
+#include "screens/mail/MailPopup.h"
+#include "screens/mercenary/MercenaryPopups.h"
 #include "screens/shop/CashShopBanner.h"
 #include "screens/shop/CashShopPackageItem.h"
 #include "screens/shop/CashShopPackageItemVariants.h"
 #include "screens/shop/CashShopPurchasePopup.h"
 #include "screens/shop/SpecialSellerPopup.h"
-#include "content/shop/CashShopManager.h"
-#include "screens/lobby/ImageBannerPopup.h"
+#include "screens/tower/StageTowerListPopup.h"
+#include "screens/tower/TowerStageInformationPopup.h"
+#include "screens/vip/VipRewardPopup.h"
+#include "screens/worldboss/WorldBossPopup.h"
 #include "ui/popups/LoadingPopup.h"
-#include "screens/lobby/NoticePopup.h"
-#include "screens/guild/home/GuildFieldWindows.h"
-#include "screens/guild/home/GuildScreenUi.h"
 #include "ui/popups/ServicePopups.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/widgets/CurrencyTopWindow.h"
@@ -254,6 +259,52 @@ void Install() {
   CommunityButtonEntity::ReportVisitSite = [](const std::string& siteName) {
     QuestManager::Instance()->Send_VisitSite(nullptr, siteName);
   };
+  // The quest state's new flag (the account's new-state reply sets it too) and the quest dot
+  // reading it; the value names of the quest titles, the lobby's quest group titles and the
+  // all-clear event log.
+  AccountRequestHooks::QuestNew = [](bool newQuest) {
+    QuestManager::Instance()->UseActivateClearQuest = newQuest;
+  };
+  RedDotSources::QuestClear = [] { return QuestManager::Instance()->UseActivateClearQuest; };
+  QuestHooks::PropertyName = [](int32_t faction) {
+    return LocalizeManager::Instance()->GetPropertyName(faction);
+  };
+  QuestHooks::UnitGradeName = [](int32_t grade) {
+    return LocalizeManager::Instance()->GetUnitGradeName(grade);
+  };
+  QuestHooks::EquipGradeName = [](int32_t grade) {
+    return LocalizeManager::Instance()->GetEquipGradeName(grade);
+  };
+  LobbySources::QuestGroupTitle = [](const std::string& questGroupId) {
+    const auto& packages = QuestManager::Instance()->FindCacheQuestGroupID(questGroupId);
+    return packages.empty() ? std::string() : packages.front().GetTitle();
+  };
+  QuestHooks::LogQuestAllClear = [](QuestGroupType group) {
+    if (DravManager* drav = DravManager::Instance()) drav->Log_QuestAllClear(group);
+  };
+  // The tutorials of a campaign battle scene being loaded, and the tutorial-battle fact the back
+  // key reads.
+  BattleSetupServices::BeginTutorial = [](Battle::GameModeType mode) {
+    if (mode == Battle::GameModeType::CAMPAIN)
+      TutorialManager::Instance()->BeginTutorial(TutorialStartType::JoinStage);
+  };
+  TutorialHooks::IsTutorialBattle = [] {
+    return !BattleStageManager::IsQuitting() && BattleStageManager::Instance()->IsTutorial();
+  };
+  // The lobby's tutorials: the main menu's readiness, an occasion by its name, the limit break.
+  LobbySources::MainMenuTutorialReady = [](int32_t priority) {
+    return TutorialManager::Instance()->CheckReadyTutorial(TutorialStartType::JoinMainMenu,
+                                                           priority);
+  };
+  LobbySources::BeginTutorial = [](const std::string& startType) {
+    TutorialManager::Instance()->BeginTutorial(
+        Utils::ParseEnum(startType, TutorialStartType::None));
+  };
+  LobbySources::BeginLimitBreak = [] { TutorialManager::Instance()->BeginLimitBreak(); };
+  // The guild war screen's tutorial for the master and the captains.
+  GuildWarScreenHooks::BeginWarTutorial = [] {
+    TutorialManager::Instance()->BeginTutorial(TutorialStartType::JoinGuildWarByWarMemeber);
+  };
   CampaignServices::Install();
   VipServices::Install();
   GachaServices::Install();
@@ -352,12 +403,8 @@ void Install() {
   // The world boss screen and its mission popup, which the manager's OpenPopup reaches.
   WorldBossPopup::Register();
   // The ranking boards' overview, rank list and milestones, with the camp menu's entry request
-  // and red dot; the milestones' titles name factions in the language shown.
+  // and red dot.
   RankingBoardPopup::Register();
-  QuestPackage::PropertyName = [](int32_t faction) {
-    return LocalizeManager::IsQuitting() ? std::string()
-                                         : LocalizeManager::Instance()->GetPropertyName(faction);
-  };
   LobbySources::OpenTowerPopup = [] { StagetowerManager::Instance()->OpenTowerPopup(false); };
   // The camp's tavern opens the summon shop; the red dots ask whether a 10-draw can be paid.
   GachaDismissSelectPopup::Register();
@@ -554,6 +601,8 @@ void Install() {
   // entry popup goes through.
   DungeonStagePopup::Register();
   ConditionBattleInfomationPopup::Register();
+  ConditionHeroListPopup::Register();
+  ClearPopup::Register();
   DungeonSceneHooks::GotoDungeonScene = [](int32_t id) { GameSceneManager::GotoDungeonScene(id); };
   DungeonSceneHooks::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
   DungeonSceneHooks::IsDungeonScene = [] {

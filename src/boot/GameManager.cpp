@@ -2,6 +2,7 @@
 
 #include "boot/GameSceneManager.h"
 #include "boot/loading/LoadTaskManager.h"
+#include "content/quest/tutorial/TutorialManager.h"
 #include "engine/ui/input.h"
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/UIScreenEffect.h"
@@ -11,7 +12,6 @@
 #include "battle/presentation/effects/MainCameraManager.h"
 #include "model/DefineScene.h"
 #include "screens/dungeon/labyrinth/MazeWindow.h"
-#include "ui/windows/TutorialManager.h"
 #include "tables/BalanceManager.h"
 #include "tables/CSVReader.h"
 #include "engine/core/presentation.h"

@@ -16,6 +16,7 @@
 #include "content/housing/HousingManager.h"
 #include "content/items/EnumParserManager.h"
 #include "content/quest/QuestManager.h"
+#include "content/quest/tutorial/TutorialManager.h"
 #include "content/shop/CashShopManager.h"
 #include "content/worldboss/WorldBossManager.h"
 #include "core/ObjectPoolManager.h"
@@ -30,7 +31,6 @@
 #include "tables/SkeletalAnimData.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/windows/GuiManager.h"
-#include "ui/windows/TutorialManager.h"
 #include "ui/windows/UIScreenEffect.h"
 #include "screens/lobby/DialogManager.h"
 

@@ -18,6 +18,7 @@
 #include "boot/loading/LoadTask_Login.h"
 #include "boot/scenes/LoadTask_SceneChange.h"
 #include "boot/startup/StartupPublisher.h"
+#include "content/quest/tutorial/TutorialManager.h"
 #include "core/Localize.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/templates.h"
@@ -39,7 +40,6 @@
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/TopMenuBase.h"
 #include "ui/windows/GuiManager.h"
-#include "ui/windows/TutorialManager.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "boot/ClientServices.h"
 #include "boot/Scenes.h"
 #include "boot/startup/DravStartupPublisher.h"
+#include "content/quest/tutorial/TutorialManager.h"
 #include "tables/CSVTableReader.h"
 #include "tables/ResourceTableSource.h"
 #include "boot/startup/LogoScene.h"
@@ -12,7 +13,6 @@
 #include "model/DefineScene.h"
 #include "net/DefineManager.h"
 #include "net/GameServer.h"
-#include "ui/windows/TutorialManager.h"
 
 namespace StartupRun {
 

@@ -1,9 +1,6 @@
 #include "content/quest/QuestPackage.h"
 
-#include <vector>
-
-#include "core/Localize.h"
-
+#include "core/Utils.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "tables/registry/Campaign.h"
@@ -16,8 +13,7 @@ constexpr int32_t kQuestPackageFirstTowerBattle = 20001;
 constexpr int32_t kQuestPackageFirstOtherBattle = 15001;
 
 QuestAdvanceType QuestPackageParseType(const std::string& text) {
-  const QuestAdvanceType* type = engine::enum_table<QuestAdvanceType>().find(text);
-  return type ? *type : QuestAdvanceType::NONE;
+  return Utils::ParseEnum(text, QuestAdvanceType::NONE);
 }
 
 // The target of a condition row of the own kind; 1 (as NONE) when the row is missing.
@@ -174,75 +170,5 @@ bool QuestPackage::IsThisQuest(QuestAdvanceType type) const {
       return Resonance != nullptr;
     default:
       return false;
-  }
-}
-
-namespace {
-
-std::string QuestPackageFaction(int32_t faction) {
-  return QuestPackage::PropertyName ? QuestPackage::PropertyName(faction) : std::string();
-}
-
-// The row's QuestName with these arguments; empty without the row.
-template <class Row>
-std::string QuestPackageTitle(const Row* row, const std::vector<std::string>& args) {
-  return row ? Localize::TextOrKey(row->QuestName, args) : std::string();
-}
-
-// The row's QuestName with its Count.
-template <class Row>
-std::string QuestPackageCountTitle(const Row* row) {
-  return row ? QuestPackageTitle(row, {std::to_string(row->Count)}) : std::string();
-}
-
-}  // namespace
-
-std::string QuestPackage::GetTitle() const {
-  using T = QuestAdvanceType;
-  using std::to_string;
-  switch (QuestType) {
-    case T::ChapterClear:
-      return ChapterClear ? QuestPackageTitle(ChapterClear, {to_string(ChapterClear->ChapterID)})
-                          : std::string();
-    case T::HardMode:
-      return ChapterClear
-                 ? QuestPackageTitle(ChapterClear, {to_string(ChapterClear->ChapterID) + "(Hard)"})
-                 : std::string();
-    case T::PropertyPoint:
-      return PropertyPoint ? QuestPackageTitle(PropertyPoint,
-                                               {QuestPackageFaction(PropertyPoint->FactionID),
-                                                to_string(PropertyPoint->ClearPoint)})
-                           : std::string();
-    case T::StageClear: {
-      if (!StageClear) return {};
-      const auto* battle = TableManager::GetStageBattle(StageClear->BattleID);
-      std::string stage = battle ? battle->StageName : std::string();
-      if (battle && battle->BattleType == "TOWER") stage = Localize::TextOrKey("quest_floor", {stage});
-      return QuestPackageTitle(StageClear, {stage});
-    }
-    case T::Gacha:
-      return Gacha ? QuestPackageTitle(Gacha, {QuestPackageFaction(Gacha->FactionID),
-                                               to_string(Gacha->Count)})
-                   : std::string();
-    case T::Labyrinth:
-      return Labyrinth ? QuestPackageTitle(Labyrinth, {to_string(Labyrinth->ClearFloor),
-                                                       to_string(Labyrinth->Count)})
-                       : std::string();
-    case T::SpiritTowerClear:
-      return SpiritTower ? QuestPackageTitle(
-                               SpiritTower,
-                               {Localize::TextOrKey("quest_floor", {to_string(SpiritTower->Floor)})})
-                         : std::string();
-    case T::StageIdle: return QuestPackageCountTitle(StageIdle);
-    case T::StageTry: return QuestPackageCountTitle(StageTry);
-    case T::HeroUpgrade: return QuestPackageCountTitle(HeroUpgrade);
-    case T::Friend: return QuestPackageCountTitle(Friend);
-    case T::PrizeBoard: return QuestPackageCountTitle(PrizeBoard);
-    case T::Buy: return QuestPackageCountTitle(Buy);
-    case T::Arena: return QuestPackageCountTitle(Arena);
-    case T::Level: return QuestPackageCountTitle(Level);
-    case T::Move: return QuestPackageCountTitle(Move);
-    case T::Resonance: return QuestPackageCountTitle(Resonance);
-    default: return {};
   }
 }

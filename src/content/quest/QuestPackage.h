@@ -4,7 +4,6 @@
 // and the progress in percent; progress amounts always come from the game server.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/base/enum.h"
@@ -60,17 +59,17 @@ class QuestPackage {
   // Whether the member named after the kind is present; NONE, SpiritTowerClear, HardMode and End
   // name no member and give false.
   bool IsThisQuest(QuestAdvanceType type) const;
+  // The localized title: the own condition row's QuestName filled with the kind's arguments
+  // (numbers as plain decimals). NONE, End, a missing own condition row and a sub-kind the
+  // title does not know give the empty title.
+  std::string GetTitle() const;
   // Whether the quest waits for another quest group's unlock.
   bool IsUnlockContents() const { return !QuestParent.RequireQuestGroupId.empty(); }
+  // The first package of the quest group the quest waits for (the quest manager's cache); none
+  // when it waits for nothing or the group has no package.
+  const QuestPackage* GetUnlockContent() const;
+  // True when the quest waits for nothing or its required group has no package; else whether
+  // the unlock manager counts the required package as reached.
+  bool IsUnlocked() const;
   bool IsMoveContents() const { return !QuestParent.Move.empty(); }
-
-  // The localized title: the QuestName key of the own condition row with its numbers (plain
-  // decimal) and names filled in. HardMode reads the chapter row with "(Hard)" after the
-  // chapter; a tower StageClear names the floor by "quest_floor". The kinds whose names come
-  // from the reward and grade tables (EquipUpgrade, HeroGet, GetItem), NONE, End and a missing
-  // condition row give an empty title.
-  std::string GetTitle() const;
-  // The localized name of a faction id, which start-up installs from the localization; none:
-  // an empty name.
-  static inline std::function<std::string(int32_t faction)> PropertyName;
 };

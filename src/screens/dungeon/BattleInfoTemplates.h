@@ -4,14 +4,20 @@
 // the filling of one enemy slot with the enemy's carried HP and MP.
 
 #include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <utility>
 
 #include "engine/assets/templates.h"
+#include "engine/ui/controls.h"
 #include "model/define/HeroRecords.h"
+#include "model/define/SProperty.h"
 #include "screens/dungeon/labyrinth/MazeViews.h"
 #include "screens/heroes/troops/TroopTemplates.h"
 #include "screens/heroes/ui/HeroSlotVariants.h"
 #include "screens/items/RewardPopup.h"
 #include "tables/registry/Unit.h"
+#include "tables/rewards/Helper_Reward.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/ItemSlotVariants.h"
 
@@ -24,7 +30,16 @@ void Build(engine::SceneObject& root) {
   auto* popup = root.add_component<P>();
   engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {960, 1200});
   popup->m_titleText = PopupTemplates::Label(*frame, "Title", {0, 530}, {760, 90});
-  popup->m_descText = PopupTemplates::Label(*frame, "Desc", {0, 420}, {800, 120});
+  if constexpr (requires { popup->m_DescriptionScroll; }) {
+    // The description scrolls in its view.
+    engine::ui::ScrollRect* scroll =
+        PopupTemplates::ScrollView(*frame, "DescScroll", {0, 420}, {800, 120});
+    popup->m_DescriptionScroll = scroll;
+    popup->m_descText =
+        PopupTemplates::Label(scroll->content->object(), "Desc", {0, 0}, {780, 240});
+  } else {
+    popup->m_descText = PopupTemplates::Label(*frame, "Desc", {0, 420}, {800, 120});
+  }
   popup->m_cpText = PopupTemplates::Label(*frame, "Cp", {0, 320}, {400, 60});
   engine::SceneObject* enemies = PopupTemplates::Child(*frame, "Enemies", {0, 160}, {900, 200});
   for (int32_t i = 0; i < P::kEnemySlots; ++i) {
@@ -55,6 +70,48 @@ inline void ShowEnemy(HeroSlotMaze& slot, const ZKShare::Define::SConditionHero&
   slot.UseTooltip();
   const TableData::TableData_Unitbase* unit = TableManager::Unit::Base::Find(enemy.tableid);
   slot.CharacterMirrorX(unit && unit->UnitType == "HERO");
+}
+
+// The currencies of a reward record in the battle popups' order, each with its amount.
+inline std::vector<std::pair<int64_t, ZKShare::Define::Currency>> CurrencyOrder(
+    const ZKShare::Define::SCurrency& c) {
+  using C = ZKShare::Define::Currency;
+  return {{c.gold, C::GOLD},
+          {c.star, C::STAR},
+          {c.crystal, C::CRYSTAL},
+          {c.fship, C::FSHIP},
+          {c.heroexp, C::HERO_EXP},
+          {c.herocard, C::HEROCARD},
+          {c.mazecoin, C::MAZECOIN},
+          {c.guildcoin, C::GUILDCOIN},
+          {c.arenacoin, C::ARENACOIN},
+          {c.worldcoin, C::WORLDCOIN},
+          {c.dungeoncoin, C::DUNGEONCOIN},
+          {c.pvecoin1, C::PVECOIN1},
+          {c.pvecoin2, C::PVECOIN2}};
+}
+
+// Appends a reward record's rewards: its pass points, the first `currencies` currencies of
+// CurrencyOrder that are not 0, then the record's entries of each kind in `kinds`, in that order.
+inline void AppendRecordRewards(RewardList& list, const ZKShare::Define::SProperty& rewards,
+                                size_t currencies,
+                                std::initializer_list<ZKShare::Define::Wealth> kinds) {
+  MazeViews::AppendPassPoints(list, rewards.passpoints);
+  if (rewards.currency) {
+    const auto order = CurrencyOrder(*rewards.currency);
+    for (size_t i = 0; i < order.size() && i < currencies; ++i)
+      if (order[i].first != 0)
+        list.push_back(Helper_Reward::MakeCurrency(order[i].second, order[i].first));
+  }
+  RewardList bag;
+  Helper_Reward::AddRewards(bag, rewards.items);
+  Helper_Reward::AddRewards(bag, rewards.equips);
+  Helper_Reward::AddRewards(bag, rewards.artifacts);
+  Helper_Reward::AddRewards(bag, rewards.skins);
+  Helper_Reward::AddRewards(bag, rewards.heroes);
+  for (ZKShare::Define::Wealth kind : kinds)
+    for (const Rewards& r : bag)
+      if (r.wealth == kind) list.push_back(r);
 }
 
 }  // namespace BattleInfoTemplates

@@ -11,8 +11,10 @@
 #include "engine/base/log.h"
 #include "model/content/dungeon/DefineDungeon.h"
 #include "screens/dungeon/BattleInfoTemplates.h"
+#include "screens/dungeon/DungeonFunction.h"
 #include "screens/heroes/troops/TroopTemplates.h"
 #include "screens/items/RewardPopup.h"
+#include "tables/registry/Dungeon.h"
 #include "tables/registry/Unit.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "ui/popups/PopupTemplates.h"
@@ -30,6 +32,8 @@ void ConditionBattleInfomationPopup::InitPopup(const std::string& titleKey,
   SetCP(enemyList);
   m_rewardList = std::move(rewardList);
   InitOtherTeams(enemyList);
+  if (engine::ui::ScrollRect* scroll = m_DescriptionScroll.get())
+    scroll->set_vertical_normalized_position(1.0f);
   if (ScrollContent_StageReward* list = m_scrollContentStageReward.get()) {
     list->eventItemUpdate = [self = engine::Ref<ConditionBattleInfomationPopup>(this)](
                                 int32_t index, ItemTableRewardSlot* slot) {
@@ -40,6 +44,26 @@ void ConditionBattleInfomationPopup::InitPopup(const std::string& titleKey,
     list->TryListUpdate(static_cast<int32_t>(m_rewardList.size()));
   }
   m_exitCallBack = std::move(exitCallBack);
+}
+
+void ConditionBattleInfomationPopup::InitPopup(const std::string& titleKey,
+                                               const std::string& infoKey,
+                                               const Shared<ZKShare::Define::SProperty>& rewards,
+                                               const EnemyList& enemyList,
+                                               Battle::GameModeType gameModeType,
+                                               std::function<void()> exitCallBack) {
+  InitRewardSetting(rewards);
+  InitPopup(titleKey, infoKey, std::move(m_rewardList), enemyList, gameModeType,
+            std::move(exitCallBack));
+}
+
+void ConditionBattleInfomationPopup::InitRewardSetting(
+    const Shared<ZKShare::Define::SProperty>& rewards) {
+  using W = ZKShare::Define::Wealth;
+  m_rewardList.clear();
+  if (!rewards) return;
+  BattleInfoTemplates::AppendRecordRewards(m_rewardList, *rewards, 13,
+                                           {W::ITEM, W::EQUIP, W::ARTIFACT, W::SKIN, W::HERO});
 }
 
 void ConditionBattleInfomationPopup::SetCP(const EnemyList& enemyList) {
@@ -101,6 +125,25 @@ void ConditionBattleInfomationPopup::HandlerTableStageReward(int32_t index,
 }
 
 void ConditionBattleInfomationPopup::Register() {
+  DungeonFunction::Windows().battleInfo = [](DefineDungeon::TILETYPE kind,
+                                             DungeonFunction::Continue onExit) {
+    auto* popup = GuiManager::IsQuitting()
+                      ? nullptr
+                      : GuiManager::Instance()->Show<ConditionBattleInfomationPopup>(
+                            GuiManager::ELayerType::Front, true);
+    if (!popup) {
+      if (onExit) onExit();
+      return;
+    }
+    const DungeonManager* dungeon = DungeonManager::Instance();
+    const TableData::TableData_Dungeon* row = TableManager::Dungeon::Find(dungeon->GetDungeonID());
+    popup->InitPopup(row ? row->BattleTilePopupTitle : std::string(),
+                     row ? row->BattleTilePopupDesc : std::string(),
+                     kind == DefineDungeon::TILETYPE::BATTLEBOSS ? dungeon->GetBattleBossRewards()
+                                                                 : dungeon->GetBattleRewards(),
+                     dungeon->m_enemyBattleHeroList, Battle::GameModeType::DUNGEON,
+                     std::move(onExit));
+  };
   RewardPopup::Register();
   TroopTemplates::Register();
   engine::TemplateRegistry::add("UI/Popup/ConditionBattleInfomationPopup",

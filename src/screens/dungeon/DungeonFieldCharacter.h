@@ -3,6 +3,8 @@
 // its tile, asks its facing for the route search, and hands it the clicked tile to walk to. The
 // walking itself, its animations and its light view are the figure's own.
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "model/content/dungeon/DefineDungeon.h"
 
@@ -30,6 +32,13 @@ class DungeonFieldCharacter : public engine::Component {
   virtual void PlayForceMove(DefineDungeon::GridPoint point) { (void)point; }
   // The party cheers (a condition reward opened, a bomb cleared).
   virtual void PlayWinningAnim() {}
+  // Shows the frozen hero of the table id standing on the point (nothing when it shows that hero
+  // already).
+  virtual void InitFreeze(DungeonMap* map, DefineDungeon::GridPoint point, int32_t tableId) {
+    (void)map;
+    (void)tableId;
+    m_standTile = point;
+  }
   // Walks to the point along the map's route (isForce: a forced move).
   virtual void PlayMove(DefineDungeon::GridPoint point, bool isForce) {
     (void)point;

@@ -55,6 +55,8 @@ class DungeonFunction {
     std::function<void(DungeonTileBase& tile, Continue onExit)> conditionReward;
     // The forced move's dice: n steps along the way's letter.
     std::function<void(int32_t n, char letter)> moveDice;
+    // The dungeon screen's bomb display fades out (a BOMBCLEAR tile ended).
+    std::function<void()> bombFadeOut;
   };
   static TileWindows& Windows();
 

@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "model/DataStorage/DataAreas.h"
 #include "screens/dungeon/DungeonFunction.h"
+#include "screens/dungeon/DungeonView.h"
 #include "tables/registry/Dungeon.h"
 
 using DefineDungeon::GridPoint;
@@ -57,6 +58,17 @@ void DungeonMap::InitMap(int32_t id) {
   m_waitDrag = false;
   UpdateZoom();
   SetCameraPosition(GetCharacterStandPoint());
+}
+
+void DungeonMap::SetView(bool view) {
+  m_isExploreView = view;
+  DungeonFieldCharacter* party = m_dungeonFieldCharacter.get();
+  if (!party) return;
+  const std::vector<DungeonView*> views =
+      party->object().components_in_children<DungeonView>(false);
+  if (views.empty()) return;
+  views.front()->InitView(this);
+  views.front()->SetView(view);
 }
 
 void DungeonMap::InitTileType(const Rows* rows) {

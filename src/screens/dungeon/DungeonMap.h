@@ -35,6 +35,8 @@ class DungeonMap : public MapBase<TableData::TableData_Dungeonmap, DungeonTileBa
   static inline engine::Signal<DungeonTileBase*> OnClickTile;
 
   engine::Ref<DungeonFieldCharacter> m_dungeonFieldCharacter;   // set on the template
+  // The figure of a frozen jailed hero, which the lit CLIENT_FREEZE tiles show.
+  engine::Ref<DungeonFieldCharacter> m_freezeFieldCharacter;    // optional
   engine::Ref<DungeonSetting> m_dungeonSetting;                 // set on the template
   engine::Ref<DungeonRouteEffect> m_dungeonRouteEffect;         // optional
   engine::Ref<engine::ui::SpriteRenderer> m_dungeonBackground;  // optional
@@ -56,7 +58,8 @@ class DungeonMap : public MapBase<TableData::TableData_Dungeonmap, DungeonTileBa
   void InitMap(int32_t id) override;
   void ExitMap() override;
   void SetLockClick(bool lock) { m_lockTileClick = lock; }
-  void SetView(bool view) { m_isExploreView = view; }
+  // The explore light (true) or the normal one, on the party leader's active light view.
+  void SetView(bool view);
 
   // ---- Party and tiles ----
   GridPoint GetCharacterStandPoint() const;

@@ -443,13 +443,9 @@ void EquipInfomationPopup::Register() {
   EquipDedicateInfomationPopup::Register();
   EquipDedicateUpgradePopup::Register();
   // A slot's equipment view: the view-only form of the piece's row at its level, its bonus judged
-  // against the faction given; other requests go on.
-  InfoPopups::Open = [next = InfoPopups::Open](const std::string& popup, const std::string& init,
-                                               const std::string& args) {
-    if (popup != "EquipInfomationPopup" || init != "InitializePopup") {
-      if (next) next(popup, init, args);
-      return;
-    }
+  // against the faction given.
+  InfoPopups::Handle("EquipInfomationPopup", [](const std::string& init, const std::string& args) {
+    if (init != "InitializePopup") return;
     const InfoPopups::SlotViewArgs read = InfoPopups::ReadSlotViewArgs(args);
     // The look-up answers a default row for an id it lacks: only the piece's own row opens.
     const TableData::TableData_Equipment* row =
@@ -461,7 +457,7 @@ void EquipInfomationPopup::Register() {
     ZKShare::Define::SEquip piece(row->Index);
     piece.lv = read.level;
     shown->InitializePopup(row, piece, read.faction);
-  };
+  });
 }
 
 namespace {

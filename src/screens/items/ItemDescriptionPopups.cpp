@@ -61,6 +61,22 @@ void BindAndFill(L* list, size_t count, F filler) {
   list->SelectedItemIndex(0);
 }
 
+// Opens a description popup from a slot's request, "<kind>,<row id>[,info]".
+template <class P>
+void ShowItemDescription(const std::string&, const std::string& args) {
+  if (GuiManager::IsQuitting()) return;
+  ItemDescriptionPopup* shown =
+      GuiManager::Instance()->Show<P>(GuiManager::ELayerType::Front, true);
+  if (!shown) return;
+  const std::vector<std::string> parts = engine::split(args, ',');
+  const ItemType* kind = parts.empty() ? nullptr : engine::enum_table<ItemType>().find(parts[0]);
+  const auto* row = parts.size() > 1
+                        ? TableManager::Item::Find(engine::parse_int32(parts[1]).value_or(0))
+                        : nullptr;
+  shown->InitializePopup(kind ? *kind : ItemType::None, row,
+                         parts.size() > 2 && parts[2] == "info");
+}
+
 }  // namespace
 
 // ---- ItemDescriptionPopup ----
@@ -211,32 +227,9 @@ void Register() {
   GuiManager::RegisterWindow<ItemDescriptionPopup>();
   GuiManager::RegisterWindow<ItemDescriptionFixedPopup>();
   GuiManager::RegisterWindow<ItemDescriptionRandomPopup>();
-  InfoPopups::Open = [next = InfoPopups::Open](const std::string& popup, const std::string& init,
-                                               const std::string& args) {
-    ItemDescriptionPopup* shown = nullptr;
-    if (popup == "ItemDescriptionPopup" || popup == "ItemDescriptionFixedPopup" ||
-        popup == "ItemDescriptionRandomPopup") {
-      if (GuiManager::IsQuitting()) return;
-      GuiManager& gui = *GuiManager::Instance();
-      constexpr auto kFront = GuiManager::ELayerType::Front;
-      if (popup == "ItemDescriptionPopup") shown = gui.Show<ItemDescriptionPopup>(kFront, true);
-      if (popup == "ItemDescriptionFixedPopup")
-        shown = gui.Show<ItemDescriptionFixedPopup>(kFront, true);
-      if (popup == "ItemDescriptionRandomPopup")
-        shown = gui.Show<ItemDescriptionRandomPopup>(kFront, true);
-    } else {
-      if (next) next(popup, init, args);
-      return;
-    }
-    if (!shown) return;
-    const std::vector<std::string> parts = engine::split(args, ',');
-    const ItemType* kind = parts.empty() ? nullptr : engine::enum_table<ItemType>().find(parts[0]);
-    const auto* row = parts.size() > 1
-                          ? TableManager::Item::Find(engine::parse_int32(parts[1]).value_or(0))
-                          : nullptr;
-    shown->InitializePopup(kind ? *kind : ItemType::None, row,
-                           parts.size() > 2 && parts[2] == "info");
-  };
+  InfoPopups::Handle("ItemDescriptionPopup", ShowItemDescription<ItemDescriptionPopup>);
+  InfoPopups::Handle("ItemDescriptionFixedPopup", ShowItemDescription<ItemDescriptionFixedPopup>);
+  InfoPopups::Handle("ItemDescriptionRandomPopup", ShowItemDescription<ItemDescriptionRandomPopup>);
 }
 
 }  // namespace ItemDescriptionPopups

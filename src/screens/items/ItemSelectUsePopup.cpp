@@ -221,12 +221,7 @@ void ItemSelectUsePopup::Register() {
   engine::TemplateRegistry::add(kRowTemplate, BuildEntity);
   engine::TemplateRegistry::add("UI/Popup/ItemSelectUsePopup", BuildSelectPopup);
   GuiManager::RegisterWindow<ItemSelectUsePopup>();
-  InfoPopups::Open = [next = InfoPopups::Open](const std::string& popup, const std::string& init,
-                                               const std::string& args) {
-    if (popup != "ItemSelectUsePopup") {
-      if (next) next(popup, init, args);
-      return;
-    }
+  InfoPopups::Handle("ItemSelectUsePopup", [](const std::string&, const std::string& args) {
     if (GuiManager::IsQuitting()) return;
     const std::vector<std::string> parts = engine::split(args, ',');
     const ItemType* kind = parts.empty() ? nullptr : engine::enum_table<ItemType>().find(parts[0]);
@@ -237,5 +232,5 @@ void ItemSelectUsePopup::Register() {
             GuiManager::Instance()->Show<ItemSelectUsePopup>(GuiManager::ELayerType::Front, true)) {
       shown->InitializePopup(kind ? *kind : ItemType::None, row);
     }
-  };
+  });
 }

@@ -124,6 +124,12 @@ ItemType KindOf(const std::string& name) {
   return kind ? *kind : ItemType::None;
 }
 
+// The request's comma-separated argument at `index`, empty past the last.
+std::string UseArgAt(const std::string& args, size_t index) {
+  const std::vector<std::string> parts = engine::split(args, ',');
+  return index < parts.size() ? parts[index] : std::string();
+}
+
 template <class P>
 P* ShowPopup() {
   if (GuiManager::IsQuitting()) return nullptr;
@@ -407,24 +413,21 @@ void Register() {
   GuiManager::RegisterWindow<ItemFixedPopup>();
   GuiManager::RegisterWindow<ItemRandomPopup>();
   GuiManager::RegisterWindow<ItemDecomposePopup>();
-  InfoPopups::Open = [next = InfoPopups::Open](const std::string& popup, const std::string& init,
-                                               const std::string& args) {
-    const std::vector<std::string> parts = engine::split(args, ',');
-    const std::string first = parts.empty() ? "" : parts[0];
-    const std::string second = parts.size() > 1 ? parts[1] : "";
-    if (popup == "ItemUsePopup") {
-      if (auto* p = ShowPopup<ItemUsePopup>()) p->InitializePopup(KindOf(first), RowOf(second));
-    } else if (popup == "ItemFixedPopup") {
-      if (auto* p = ShowPopup<ItemFixedPopup>()) p->InitializePopup(RowOf(first));
-    } else if (popup == "ItemRandomPopup") {
-      if (auto* p = ShowPopup<ItemRandomPopup>()) p->InitializePopup(RowOf(first));
-    } else if (popup == "ItemDecomposePopup") {
-      if (auto* p = ShowPopup<ItemDecomposePopup>())
-        p->InitializePopup(KindOf(first), RowOf(second));
-    } else if (next) {
-      next(popup, init, args);
-    }
-  };
+  // A slot's request names the popup, its arguments "<kind>,<row id>" or "<row id>".
+  InfoPopups::Handle("ItemUsePopup", [](const std::string&, const std::string& args) {
+    if (auto* p = ShowPopup<ItemUsePopup>())
+      p->InitializePopup(KindOf(UseArgAt(args, 0)), RowOf(UseArgAt(args, 1)));
+  });
+  InfoPopups::Handle("ItemFixedPopup", [](const std::string&, const std::string& args) {
+    if (auto* p = ShowPopup<ItemFixedPopup>()) p->InitializePopup(RowOf(UseArgAt(args, 0)));
+  });
+  InfoPopups::Handle("ItemRandomPopup", [](const std::string&, const std::string& args) {
+    if (auto* p = ShowPopup<ItemRandomPopup>()) p->InitializePopup(RowOf(UseArgAt(args, 0)));
+  });
+  InfoPopups::Handle("ItemDecomposePopup", [](const std::string&, const std::string& args) {
+    if (auto* p = ShowPopup<ItemDecomposePopup>())
+      p->InitializePopup(KindOf(UseArgAt(args, 0)), RowOf(UseArgAt(args, 1)));
+  });
 }
 
 }  // namespace ItemUsePopups

@@ -134,8 +134,7 @@ namespace ItemUsePopups {
 inline constexpr const char* kRandomRow = "UI/Slot/RandomItemSlot";
 
 // Registers the four popups' templates and windows and answers the item slots' requests for them
-// (the arguments "kind,id" or "id"); other requests go on to the opener installed before. The
-// fixed box's rows are the reward popup's table-reward rows (RewardPopup::Register).
+// (the arguments "kind,id" or "id"). The fixed box's rows are the reward popup's table-reward rows (RewardPopup::Register).
 void Register();
 
 }  // namespace ItemUsePopups

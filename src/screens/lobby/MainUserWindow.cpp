@@ -12,6 +12,7 @@
 #include "screens/lobby/RedDotKinds.h"
 #include "screens/shop/AdsPopup.h"
 #include "screens/shop/BuyConfirmPopup.h"
+#include "screens/worldboss/WorldBossEntry.h"
 #include "tables/Hooks.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/service/RedDotManager.h"
@@ -207,6 +208,7 @@ void BuildLobby(engine::SceneObject& root) {
   BuildBattleButtons(*campain, *panel);
   panel->m_BottomMainParent = Part(*bottom, "Main");
   BuildSideButtons(*Part(*panel->m_BottomMainParent, "Side"), *panel);
+  WorldBossEntry::BuildLobbyWidgets(*panel->m_BottomMainParent);
   BuildBottomRow(*Part(*bottom, "Menus"), *panel);
 }
 

@@ -166,6 +166,17 @@ void BuyConfirmPopup_GuildPoint::InitializeConfirm_GuildPoint(int64_t amount,
   }
 }
 
+BuyConfirmPopup_GuildPoint* BuyConfirmPopup_GuildPoint::ShowBuyMessageBox_GuildPoint(
+    int64_t amount, std::function<void(bool)> onAction, std::vector<std::string> params) {
+  if (GuiManager::IsQuitting()) return nullptr;
+  auto* box = GuiManager::Instance()->Show<BuyConfirmPopup_GuildPoint>(
+      GuiManager::ELayerType::Front, true, std::move(params));
+  if (box)
+    box->InitializeConfirm_GuildPoint(amount, std::move(onAction), ButtonSound::Effect_Lock,
+                                      ButtonSound::Effect_Back);
+  return box;
+}
+
 void BuyConfirmPopup_GuildPoint::OnClickCustom(bool isConfirm) {
   std::function<void(bool)> result = TakeCallback();
   bool pay = false;

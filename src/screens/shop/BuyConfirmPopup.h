@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "battle/presentation/ButtonSound.h"
 #include "battle/skills/fx/ParticleBase.h"
@@ -73,6 +74,10 @@ class BuyConfirmPopup_GuildPoint : public BuyConfirmPopup {
 
   void InitializeConfirm_GuildPoint(int64_t amount, std::function<void(bool)> result,
                                     ButtonSound confirmSound, ButtonSound cancelSound);
+  // Shows the box on the front layer with the show parameters (title and description keys),
+  // confirmed with the lock sound and cancelled with the back sound; the box, or none.
+  static BuyConfirmPopup_GuildPoint* ShowBuyMessageBox_GuildPoint(
+      int64_t amount, std::function<void(bool)> onAction, std::vector<std::string> params);
   void OnClickCustom(bool isConfirm) override;
 
   static void Register();

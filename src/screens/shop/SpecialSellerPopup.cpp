@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "content/events/EventManager.h"
+#include "content/quest/tutorial/TutorialManager.h"
 #include "content/shop/CashShopManager.h"
 #include "content/shop/CashShopPurchase.h"
 #include "content/shop/ShowVip.h"
@@ -26,7 +27,6 @@
 #include "ui/widgets/ItemSlotTemplate.h"
 #include "ui/widgets/TopMenuBase.h"
 #include "ui/windows/GuiManager.h"
-#include "ui/windows/TutorialManager.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ bool SellerScreenIsFree() {
   for (const char* key : kSellerBlockingWindows) {
     if (gui->IsShowExistGUI(key)) return false;
   }
-  const TutorialManager* tutorial = TutorialManager::Instance();
+  const TutorialManager* tutorial = TutorialManager::ExistingInstance();
   return !(tutorial && tutorial->IsPlaying());
 }
 

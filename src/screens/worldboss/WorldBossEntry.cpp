@@ -1,6 +1,7 @@
 #include "screens/worldboss/WorldBossEntry.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "account/TimeEventManager.h"
 #include "battle/skills/fx/ParticleBase.h"
@@ -8,6 +9,8 @@
 #include "engine/tween/tween.h"
 #include "screens/lobby/RedDotKinds.h"
 #include "screens/worldboss/WorldBossPopup.h"
+#include "ui/popups/PopupTemplates.h"
+#include "ui/widgets/AtlasImage.h"
 
 namespace {
 
@@ -151,3 +154,78 @@ void WorldBossEnable::Unbind() {
   if (m_bound) TimeEventManager::OnDailyChange.remove(this, &WorldBossEnable::Init);
   m_bound = false;
 }
+
+// ---- The lobby's widgets ----
+
+namespace {
+
+// An icon "name" at `pos`: the icon's shown part "Shown" is its button, with the figure, the
+// step's label and the red dot.
+WorldBossIcon* BuildEntryIcon(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
+                              bool closed) {
+  engine::SceneObject* root = PopupTemplates::Child(parent, name, pos, {160, 160});
+  auto* icon = root->add_component<WorldBossIcon>();
+  icon->m_closeIcon = closed;
+  engine::SceneObject* shown = PopupTemplates::Stretched(*root, "Shown");
+  icon->m_iconObject = shown;
+  shown->add_component<engine::ui::Image>();
+  shown->add_component<engine::ui::Button>()->on_click.add(
+      icon, closed ? &WorldBossIcon::OnClickMission : &WorldBossIcon::OnClick);
+  engine::SceneObject* figure = PopupTemplates::Child(*shown, "Character", {0, 10}, {140, 140});
+  auto* character = figure->add_component<WorldBossUICharacter>();
+  character->m_character = figure->add_component<engine::anim::UiSkeleton>();
+  icon->m_character = character;
+  icon->m_grade = PopupTemplates::Label(*shown, "Grade", {0, -70}, {120, 30});
+  engine::SceneObject* dot = PopupTemplates::Child(*shown, "RedDot", {60, 60}, {30, 30});
+  dot->add_component<engine::ui::Image>()->raycast_target = false;
+  dot->add_component<AtlasImage>();
+  icon->m_reddot = dot->add_component<RedDotWorldBoss>();
+  return icon;
+}
+
+}  // namespace
+
+namespace WorldBossEntry {
+
+void BuildLobbyWidgets(engine::SceneObject& parent) {
+  // Built inactive and shown at once, so each widget lays itself out from a complete template.
+  engine::SceneObject* icons =
+      PopupTemplates::Child(parent, "WorldBossIcons", {380, 200}, {400, 400});
+  icons->set_active(false);
+  auto* iconParent = icons->add_component<WorldBossIconParent>();
+  iconParent->m_iconList = {BuildEntryIcon(*icons, "Icon0", {0, 120}, false)};
+  iconParent->m_worldBossButton = BuildEntryIcon(*icons, "BossButton", {0, -60}, false);
+  iconParent->m_worldBossMissionButton = BuildEntryIcon(*icons, "MissionButton", {0, -240}, true);
+
+  engine::SceneObject* bannerRoot =
+      PopupTemplates::Child(parent, "WorldBossBanner", {0, 300}, {1080, 400});
+  bannerRoot->set_active(false);
+  auto* banner = bannerRoot->add_component<WorldBossBanner>();
+  banner->m_canvasGroup = bannerRoot->add_component<engine::ui::CanvasGroup>();
+  engine::SceneObject* bannerObject = PopupTemplates::Stretched(*bannerRoot, "Banner");
+  banner->m_bannerObject = bannerObject;
+  for (auto [name, part] : {std::pair{"Left", &WorldBossBanner::m_bannerL},
+                            std::pair{"Center", &WorldBossBanner::m_bannerCenter},
+                            std::pair{"Right", &WorldBossBanner::m_bannerR}}) {
+    engine::SceneObject* o = PopupTemplates::Child(*bannerObject, name, {0, 0}, {600, 200});
+    o->add_component<engine::ui::Image>()->raycast_target = false;
+    banner->*part = o;
+  }
+
+  engine::SceneObject* switchRoot =
+      PopupTemplates::Child(parent, "WorldBossEnable", {380, 200}, {200, 200});
+  switchRoot->set_active(false);
+  auto* enable = switchRoot->add_component<WorldBossEnable>();
+  engine::SceneObject* glow = PopupTemplates::Stretched(*switchRoot, "Glow");
+  glow->add_component<engine::ui::Image>()->raycast_target = false;
+  enable->m_target = glow;
+  engine::SceneObject* effect = PopupTemplates::Child(*switchRoot, "Effect", {0, 0}, {10, 10});
+  enable->m_particle = effect->add_component<ParticleBase>();
+  engine::create_object("Main", effect)->add_component<engine::ParticleSystem>()->duration = 1.0f;
+
+  icons->set_active(true);
+  bannerRoot->set_active(true);
+  switchRoot->set_active(true);
+}
+
+}  // namespace WorldBossEntry

@@ -90,3 +90,13 @@ class WorldBossEnable : public engine::Component {
   void Unbind();
   bool m_bound = false;
 };
+
+namespace WorldBossEntry {
+
+// The lobby's world-boss widgets under `parent`: the icons' parent "WorldBossIcons" with one icon
+// for the first open boss, the boss button and the missions button (each a button with the boss
+// figure, the step and the red dot), the new-boss banner "WorldBossBanner" and the switch
+// "WorldBossEnable" with its glow and particle.
+void BuildLobbyWidgets(engine::SceneObject& parent);
+
+}  // namespace WorldBossEntry

@@ -258,20 +258,11 @@ void WorldBossPopup::SetReddot(bool enable) {
 
 namespace {
 
+using PopupTemplates::ButtonWithLabel;
 using PopupTemplates::Child;
 using PopupTemplates::Label;
 
 constexpr const char* kWorldBossRewardSlot = "UI/Slot/WorldBossRewardSlot";
-
-engine::ui::Button* WorldBossButton(engine::SceneObject& parent, const char* name,
-                                    engine::ui::Vec2 pos, const char* textKey,
-                                    WorldBossPopup* popup, void (WorldBossPopup::*onClick)()) {
-  LocalizeString* label = nullptr;
-  engine::ui::Button* button = PopupTemplates::ButtonWithLabel(parent, name, pos, &label);
-  if (textKey[0] != '\0') label->SetLocaleKey(textKey);
-  button->on_click.add(popup, onClick);
-  return button;
-}
 
 AtlasImage* WorldBossImage(engine::SceneObject& parent, const char* name) {
   engine::SceneObject* o = Child(parent, name, {0, 0}, {100, 100});
@@ -306,7 +297,7 @@ void BuildWorldBossPopup(engine::SceneObject& root) {
   auto* character = figure->add_component<WorldBossUICharacter>();
   character->m_character = figure->add_component<engine::anim::UiSkeleton>();
   popup->m_worldBossCharacter = character;
-  WorldBossButton(*figure, "Boss", {0, 0}, "", popup, &WorldBossPopup::OnClickBoss);
+  ButtonWithLabel(*figure, "Boss", {0, 0}, popup, &WorldBossPopup::OnClickBoss);
   info->m_bossDamageText = Label(*frame, "Damage", {0, 40}, {700, 60});
   engine::SceneObject* bar = Child(*frame, "HpBar", {0, -20}, {700, 30});
   info->m_bossDamageSlider = bar->add_component<engine::ui::Slider>();
@@ -319,17 +310,17 @@ void BuildWorldBossPopup(engine::SceneObject& root) {
   info->m_scrollContent = rewards;
   popup->m_exprireTimeText = Label(*frame, "ExpireTime", {0, -470}, {700, 60});
   using P = WorldBossPopup;
-  popup->m_battleButton = WorldBossButton(*frame, "Battle", {300, -600}, "ui_localize_battle_start",
-                                          popup, &P::OnClickBattle);
-  engine::ui::Button* mission = WorldBossButton(*frame, "Mission", {-300, -600},
-                                                "ui_localize_mission", popup, &P::OnClickMission);
+  popup->m_battleButton = ButtonWithLabel(*frame, "Battle", {300, -600}, popup, &P::OnClickBattle,
+                                          "ui_localize_battle_start");
+  engine::ui::Button* mission = ButtonWithLabel(*frame, "Mission", {-300, -600}, popup,
+                                                &P::OnClickMission, "ui_localize_mission");
   engine::SceneObject* dot = Child(mission->object(), "RedDot", {120, 40}, {30, 30});
   dot->add_component<engine::ui::Image>()->raycast_target = false;
   dot->add_component<AtlasImage>();
   popup->m_reddot = dot->add_component<RedDotWorldBoss>();
   popup->m_missionReddot = dot;
-  WorldBossButton(*frame, "Help", {-440, 720}, "", popup, &P::OnClickHelp);
-  WorldBossButton(*frame, "Close", {440, 720}, "", popup, &P::OnExit);
+  ButtonWithLabel(*frame, "Help", {-440, 720}, popup, &P::OnClickHelp);
+  ButtonWithLabel(*frame, "Close", {440, 720}, popup, &P::OnExit);
   popup->m_tooltip = HeroManageTooltip::Build(*frame, {0, 400}, {400, 100});
 }
 

@@ -1,5 +1,7 @@
 #include "tables/registry/Guild.h"
 
+#include <algorithm>
+
 #include "core/Utils.h"
 #include "model/content/guild/GuildPositionStatus.h"
 #include "tables/registry/Build.h"
@@ -111,6 +113,11 @@ const TableData::TableData_Guildwarrankreward* FindGuildRankRewards(const std::s
 namespace GuildTactic {
 const TableData::TableData_Guildwartactic* Find(int32_t tacticId) {
   return Index::RowOrNull(mGuildTactic, tacticId);
+}
+int32_t MaxId() {
+  int32_t largest = 0;
+  for (const auto& [id, row] : mGuildTactic) largest = std::max(largest, id);
+  return largest;
 }
 }  // namespace GuildTactic
 

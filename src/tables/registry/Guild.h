@@ -63,6 +63,8 @@ const TableData::TableData_Guildwarrankreward* FindGuildRankRewards(const std::s
 
 namespace GuildTactic {
 const TableData::TableData_Guildwartactic* Find(int32_t tacticId);
+// The largest TacticID of the table; 0 without rows.
+int32_t MaxId();
 }  // namespace GuildTactic
 
 }  // namespace Guild

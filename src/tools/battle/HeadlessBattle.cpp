@@ -126,6 +126,11 @@ bool IsArenaEntry(const BattleOptions& o) {
   return o.campaignStage == 0 && !o.maze && o.enterArena;
 }
 
+// A content's entry through its own screen: its press given, and no other entry.
+bool IsContentEntry(const BattleOptions& o) {
+  return o.campaignStage == 0 && !o.maze && !o.enterArena && o.enterContent;
+}
+
 // The begin reply: the options' seed, and the allies in their slots at the options' level.
 std::string BeginReply(const BattleOptions& o) {
   ServerProtocol::ResCampaignBegin reply;
@@ -332,10 +337,11 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
   stage.SetHeroSelectList(Battle::GameModeType::CAMPAIN, troop);
   StageManager::Instance()->m_eCurrentDifficult = StageDifficult::Normal;
   const bool arena = IsArenaEntry(options);
-  const Battle::GameModeType mode = options.maze         ? Battle::GameModeType::MAZE
-                                    : arena                ? Battle::GameModeType::ARENA
-                                    : options.pveRanking   ? Battle::GameModeType::PVE_RANKING
-                                                           : Battle::GameModeType::CAMPAIN;
+  const bool content = IsContentEntry(options);
+  const Battle::GameModeType mode = options.maze ? Battle::GameModeType::MAZE
+                                    : arena      ? Battle::GameModeType::ARENA
+                                    : content    ? options.contentMode
+                                                 : Battle::GameModeType::CAMPAIN;
   if (options.maze) {
     stage.SetHeroSelectList(mode, troop);
     MazeManager::Instance()->UpdateHeroList(nullptr);
@@ -367,10 +373,12 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
   };
   if (arena) {
     options.enterArena();
+  } else if (content) {
+    options.enterContent();
   } else if (options.enterCampaign) {
     options.enterCampaign();
-    // The ranked PvE's troop is kept per challenge, which the entry has just chosen.
-    if (options.pveRanking) stage.SetHeroSelectList(mode, troop);
+  } else if (options.maze && options.enterMaze) {
+    options.enterMaze();
   } else if (options.maze) {
     // The pending battle's enemies, as the move onto the square left them.
     MazeManager::Instance()->m_enemyBattleHeroList = MazeSide(options.enemies, options.level);
@@ -389,9 +397,9 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
     world->tick();
     ++out->frames;
     if (std::find(scene.asked.begin(), scene.asked.end(), troopPopup) != scene.asked.end()) {
-      // The arena troop, confirmed in the arena's battle, names the allies' spawn list, as the
-      // troop popup's start does.
-      if (arena) stage.SetHeroSelectList(mode, troop);
+      // The arena's or the content's troop, confirmed in its battle, names the allies' spawn
+      // list, as the troop popup's start does.
+      if (arena || content) stage.SetHeroSelectList(mode, troop);
       InGameController::OnCallSpawnUnits.add(this, &Impl::OnSpawn);
       if (options.troopStart)
         options.troopStart();
@@ -409,7 +417,7 @@ HeadlessBattle::~HeadlessBattle() = default;
 BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   Impl& m = *impl_;
   const bool arena = IsArenaEntry(options);
-  const bool campaign = options.campaignStage > 0 || options.maze || arena;
+  const bool campaign = options.campaignStage > 0 || options.maze || arena || IsContentEntry(options);
   m.world = std::make_unique<engine::World>(std::make_unique<engine::ManualTimeSource>());
   m.world->scene_registry().add(std::string(DefineScene::BATTLE_SCENE),
                                 [](engine::World& w) { BattleSystemInit::BuildBattleScene(w); });
@@ -458,6 +466,7 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
     BattleSceneServices::Installed = &m.scene;
     BattleResultServices::Installed = &m.result;
     m.result.throughNetwork = true;
+    m.result.onResultPopup = options.showResult;
     GameServer::curLiveAddress = options.gameServer.empty() ? kServer : options.gameServer;
     DefineManager::ServerMode = DefineManager::SERVER_MODE::USE_URL_LIVE;
     if (options.gameServer.empty()) {
@@ -502,7 +511,7 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
     if (!options.gameServer.empty() && NetworkManager::Instance()->HttpClient().pending() > 0)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     // The ranked PvE's break, as the battle's checks ask the client's services for it.
-    if (options.pveRanking)
+    if (IsContentEntry(options) && options.contentMode == Battle::GameModeType::PVE_RANKING)
       m.result.breakTime = m.services.pveRankingBreak =
           PveRankingManager::Instance()->IsBreakTime().first;
     m.world->tick();

@@ -8,8 +8,8 @@
 // carries the seed and the player's units, the scene's initializer spawns both line-ups from
 // the set-up's spawn lists, and the end sends its finish request to the same server, whose
 // reply opens the result popup.
-// A general-arena fight is entered the same way from the opponent list, against a game server
-// of the caller's.
+// A general-arena fight is entered the same way from the opponent list, and a content's fight
+// (the world boss) from its screen, against a game server of the caller's.
 // After every step a 64-bit digest of the battle state is kept, so two runs can be compared
 // step by step. The balance tables must be in the registry before a run.
 
@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/BattleResultServices.h"
 #include "battle/InGamePools.h"
 #include "tools/battle/BattleSamples.h"
 
@@ -49,6 +50,11 @@ struct BattleOptions {
   // the enemies are `enemies` in their places. The finish goes through the labyrinth manager,
   // whose party then carries the HP and MP of the battle's text.
   bool maze = false;
+  // Given (with maze true): the press that leads into the labyrinth battle, run in the battle's
+  // world once the player and its heroes are set, in place of the direct entry (a road test
+  // enters the labyrinth against the game server of `gameServer` and presses the battle popup's
+  // start there, which must end in the set-up's labyrinth entry).
+  std::function<void()> enterMaze;
   // Labyrinth entry: the allies' carried HP and MP as the begin reply sends them.
   int32_t mazeAllyHp = 100000;
   int32_t mazeAllyMp = 0;
@@ -59,7 +65,7 @@ struct BattleOptions {
   int32_t finishStatus = 200;
   std::string finishBody;
   int32_t level = 30;
-  int32_t maxSteps = 20000;      // safety stop; a 90-second battle takes about 5,500 steps
+  int32_t maxSteps = 20000;  // safety stop; a 90-second battle takes about 5,500 steps
   // The frame time in fixed steps: 100 runs about 100 steps in each frame. The steps, and so the
   // digests, are the same at any value; only the frames that carry them differ.
   float stepsPerFrame = 1.0f;
@@ -69,7 +75,7 @@ struct BattleOptions {
   // The player's auto option: on, every unit casts by itself, as a replay without record does.
   bool autoPlay = true;
   std::optional<std::string> replayText;
-  bool keepHashes = true;        // false keeps only the final digest (benchmarks)
+  bool keepHashes = true;  // false keeps only the final digest (benchmarks)
   // The sample set whose skeletons, sync data and settings the run registers (its tables must be
   // in the registry); none runs on the code-built templates alone.
   std::shared_ptr<const BattleSamples> samples;
@@ -101,9 +107,6 @@ struct BattleOptions {
   // test drives the lobby's windows there, which must end in the battle set-up's entry of that
   // stage).
   std::function<void()> enterCampaign;
-  // With enterCampaign: the battle the press enters is a ranked PvE stage (its troop, its troop
-  // popup and its begin and finish requests are the ranked PvE's, answered by `gameServer`).
-  bool pveRanking = false;
   // Given (with campaignStage 0 and maze false): the general-arena fight, entered as the opponent
   // list's battle button enters it. It runs in the battle's world once the player and its heroes
   // (the allies, by position, as its arena troop) are set, works the list against the game server
@@ -112,8 +115,23 @@ struct BattleOptions {
   // goes through the arena manager, and the shown fight the finish reply starts is skipped to its
   // result popup, as the player's skip does.
   std::function<void()> enterArena;
-  // Campaign and arena: run after the battle's last word (its result popup or box), before the
-  // run releases its world, with a step of one frame (a road test's return to the lobby).
+  // Given (with campaignStage 0, maze false and no enterArena): the fight of a content whose troop
+  // popup's start begins it (the world boss), in the mode `contentMode`. The press runs in the
+  // battle's world once the player and its heroes (the allies, by position, as the mode's troop)
+  // are set: a road test works the content's screen against the game server of `gameServer`
+  // there, which must end in the set-up's entry of that mode. The begin and the finish go through
+  // the content's manager; the begin reply carries the seed and the allies in their places.
+  std::function<void()> enterContent;
+  Battle::GameModeType contentMode = Battle::GameModeType::NONE;
+  // Campaign, arena and content entries: each result popup the battle's end asks for, with its
+  // operation and the finish reply it got (none for a replay), as the client's result services
+  // get it (a road test shows the real popup here). The outcome records the asks either way.
+  std::function<void(const std::string& popup, const std::string& operation,
+                     const BattleResultServices::FinishReply* reply)>
+      showResult;
+  // Campaign, arena, labyrinth and content entries: run after the battle's last word (its result
+  // popup or box), before the run releases its world, with a step of one frame (a road test's
+  // return to the lobby).
   std::function<void(const std::function<void()>& tick)> afterResult;
 };
 
@@ -128,15 +146,15 @@ struct SentRequest {
 };
 
 struct BattleOutcome {
-  bool decided = false;          // the battle reached its result
+  bool decided = false;  // the battle reached its result
   bool win = false;
   bool timeOut = false;
-  int32_t steps = 0;              // fixed steps run
+  int32_t steps = 0;  // fixed steps run
   int32_t frames = 0;
-  int32_t units = 0;              // units on the field at the end
-  int32_t finalPhase = 0;         // the controller's phase at the end (Battle::InGameStateType)
-  int32_t seed = 0;               // the seed the battle's generator started from
-  float limitLeft = 0.0f;         // the battle time left on the limit
+  int32_t units = 0;             // units on the field at the end
+  int32_t finalPhase = 0;        // the controller's phase at the end (Battle::InGameStateType)
+  int32_t seed = 0;              // the seed the battle's generator started from
+  float limitLeft = 0.0f;        // the battle time left on the limit
   double battleSeconds = 0.0;    // the battle time the clock counted in play
   uint64_t digest = 0;           // the state digest after the last step
   std::vector<uint64_t> hashes;  // the digest after each fixed step
@@ -156,9 +174,9 @@ struct BattleOutcome {
   std::vector<std::string> mazeParty;
   // The requests to a path.
   std::vector<const SentRequest*> RequestsTo(std::string_view path) const;
-  double damageDealt = 0.0;      // summed over every slot
-  int32_t kills = 0;              // the slots' kills (counted by guild-war kill streaks)
-  int32_t alliesLeft = 0;         // units on each side at the end
+  double damageDealt = 0.0;  // summed over every slot
+  int32_t kills = 0;         // the slots' kills (counted by guild-war kill streaks)
+  int32_t alliesLeft = 0;    // units on each side at the end
   int32_t enemiesLeft = 0;
   // With presentation on, the sounds the battle asked for ("PlaySound <bundle> <track> <name> ...")
   // and the particle calls ("play <name>"), oldest first; both empty with it off.

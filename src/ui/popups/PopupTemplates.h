@@ -24,6 +24,17 @@ LocalizeString* Label(engine::SceneObject& parent, const char* name, engine::ui:
                       engine::ui::Vec2 size);
 engine::ui::Button* ButtonWithLabel(engine::SceneObject& parent, const char* name,
                                     engine::ui::Vec2 pos, LocalizeString** label);
+// A labelled button calling `onClick` of `owner`, its label keyed `textKey` (none when empty).
+template <class T>
+engine::ui::Button* ButtonWithLabel(engine::SceneObject& parent, const char* name,
+                                    engine::ui::Vec2 pos, T* owner, void (T::*onClick)(),
+                                    const char* textKey = "") {
+  LocalizeString* label = nullptr;
+  engine::ui::Button* button = ButtonWithLabel(parent, name, pos, &label);
+  if (textKey[0] != '\0') label->SetLocaleKey(textKey);
+  button->on_click.add(owner, onClick);
+  return button;
+}
 // A window T on the root stretched over its canvas, with its dimming background "Background".
 template <class T>
 T* DimmedWindow(engine::SceneObject& root) {

@@ -5,6 +5,7 @@
 #include "account/AccountRequestHooks.h"
 #include "content/heroes/HeroHooks.h"
 #include "content/heroes/HeroManager.h"
+#include "content/quest/QuestHooks.h"
 #include "content/shop/CashShopManager.h"
 #include "ui/service/RedDotBase.h"
 #include "ui/widgets/TopMenuBase.h"
@@ -108,6 +109,7 @@ bool RedDotManager::InitInstance() {
   CashShopHooks::AccountTopReddot = [] { return Instance()->newCashShopAccountTop; };
   CashShopHooks::RefreshMailReddot = [] { Refresh(RedDotType::MAIL); };
   CashShopHooks::RefreshCashShopReddot = [] { Refresh(RedDotType::CASH_SHOP); };
+  QuestHooks::RefreshQuestRedDot = [] { Refresh(RedDotType::QUEST); };
   return true;
 }
 
@@ -123,4 +125,5 @@ void RedDotManager::ReleaseInstance() {
   CashShopHooks::AccountTopReddot = nullptr;
   CashShopHooks::RefreshMailReddot = nullptr;
   CashShopHooks::RefreshCashShopReddot = nullptr;
+  QuestHooks::RefreshQuestRedDot = nullptr;
 }

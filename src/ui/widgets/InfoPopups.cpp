@@ -1,14 +1,40 @@
 #include "ui/widgets/InfoPopups.h"
 
+#include <map>
+#include <utility>
+
 #include "engine/base/enum.h"
 #include "engine/base/strings.h"
 
 namespace InfoPopups {
+namespace {
+
+std::map<std::string, Opener, std::less<>>& Openers() {
+  static std::map<std::string, Opener, std::less<>> openers;
+  return openers;
+}
+
+}  // namespace
+
+void Handle(const std::string& popup, Opener opener) { Openers()[popup] = std::move(opener); }
+
+bool Handles(const std::string& popup) { return Openers().contains(popup); }
+
+void Reset() {
+  Openers().clear();
+  Unhandled = nullptr;
+}
 
 void Request(const std::string& popup, const std::string& init, const std::string& args) {
   if (OpenedLog.size() >= kKeptRequests) OpenedLog.erase(OpenedLog.begin());
   OpenedLog.push_back(popup + "." + init + "(" + args + ")");
-  if (Open) Open(popup, init, args);
+  if (auto found = Openers().find(popup); found != Openers().end() && found->second) {
+    // A copy: the opener may register screens, which can replace the map's entry while it runs.
+    const Opener opener = found->second;
+    opener(init, args);
+  } else if (Unhandled) {
+    Unhandled(popup, init, args);
+  }
 }
 
 std::string Id(const TableData::TableData_Item* row) {

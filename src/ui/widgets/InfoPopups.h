@@ -1,8 +1,8 @@
 #pragma once
 // The information popups a slot opens on a click (item, equipment, artifact, hero, furniture),
 // asked for by class name with the initialization they would receive. The popups belong to the
-// screens above this layer, which install Open; until then every request is only written to
-// OpenedLog as "Popup.Init(args)".
+// screens above this layer, which install an opener per popup with Handle; every request is also
+// written to OpenedLog as "Popup.Init(args)".
 
 #include <cstdint>
 #include <functional>
@@ -15,9 +15,18 @@
 
 namespace InfoPopups {
 
+// How a screen opens one popup, given the initialization's name and its arguments as written.
+using Opener = std::function<void(const std::string& init, const std::string& args)>;
+// Installs the opener of `popup` (a screen does when it registers); a later one replaces it, so
+// registering a screen twice opens its popup once.
+void Handle(const std::string& popup, Opener opener);
+bool Handles(const std::string& popup);
+// Drops every opener and Unhandled (a fresh start between tests).
+void Reset();
+// A request no screen opens goes here; nothing by default.
 inline std::function<void(const std::string& popup, const std::string& init,
                           const std::string& args)>
-    Open;
+    Unhandled;
 // The latest kKeptRequests only, so a long session does not grow it.
 inline constexpr size_t kKeptRequests = 64;
 inline std::vector<std::string> OpenedLog;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <filesystem>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "boot/startup/LogoScene.h"
 #include "boot/startup/StartupRun.h"
 #include "content/housing/HousingManager.h"
+#include "content/quest/tutorial/TutorialManager.h"
 #include "engine/base/log.h"
 #include "engine/services/local_services.h"
 #include "engine/ui/driver.h"
@@ -40,13 +42,43 @@
 #include "tables/CSVBank.h"
 #include "tools/Packing.h"
 #include "ui/windows/GuiManager.h"
-#include "ui/windows/TutorialManager.h"
 
 namespace {
+
+// The tutorial windows the client opens; the opening battle is the first-time tutorial's.
+class OpeningTutorialUi final : public TutorialUi {
+ public:
+  engine::SceneObject* CreateWindow(engine::SceneObject& parent, const std::string& name) override {
+    return engine::create_object(name, &parent);
+  }
+  void BeginWindow(engine::SceneObject&, const std::shared_ptr<TutorialData>& tutorial) override {
+    begun.push_back(tutorial->tutorialStartType);
+  }
+  engine::SceneObject* CreateDialog(bool) override { return nullptr; }
+  engine::SceneObject* CreateFadeOut(float) override { return nullptr; }
+  void ToggleAutoBattle() override {}
+  void ShowUnlockMessage(std::deque<std::string>, const std::string&, float) override {}
+  std::vector<TutorialStartType> begun;
+};
+
+// Adds a first-time tutorial without conditions to the started tutorial manager's list (the
+// generated tables hold none), once.
+void AddOpeningTutorial() {
+  TutorialManager* tutorials = TutorialManager::ExistingInstance();
+  if (!tutorials || !tutorials->m_tutorialDataList) return;
+  for (const auto& t : *tutorials->m_tutorialDataList) {
+    if (t->tutorialStartType == TutorialStartType::JoinFirstTime) return;
+  }
+  auto opening = std::make_shared<TutorialData>();
+  opening->tutorialStartType = TutorialStartType::JoinFirstTime;
+  opening->tutorialType = TutorialType::OpeningBattle;
+  tutorials->m_tutorialDataList->push_back(std::move(opening));
+}
 
 class StartupRoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    TutorialManager::SetUi(tutorialUi_);
     temp_.emplace();
     // The sample's art as the main job packs it: the built-in resources and shipped bundles
     // into the client's folders, every bundle for the bundle server.
@@ -65,6 +97,7 @@ class StartupRoadTest : public ::testing::Test {
     engine::log::set_echo(false);
   }
   void TearDown() override {
+    TutorialManager::SetUi(nullptr);
     engine::log::set_echo(true);
     http_.stop();
     CSVBank::Map.clear();
@@ -98,7 +131,9 @@ class StartupRoadTest : public ::testing::Test {
               *lobbyMenu = static_cast<int>(w->GetCurrentMenuType());
             }
           }
-          openingBattles_ = TutorialManager::Instance()->openingBattleRequests;
+          openingBattles_ = static_cast<int>(std::count(tutorialUi_->begun.begin(),
+                                                        tutorialUi_->begun.end(),
+                                                        TutorialStartType::JoinFirstTime));
           if (engine::World* w = engine::World::current()) {
             openedUrls_ = w->application().opened_urls();
             quit_ = w->application().quit_requested();
@@ -145,6 +180,7 @@ class StartupRoadTest : public ::testing::Test {
   gametest::StartupData data_;
   engine::testing::LoopbackServer http_;
   gametest::LoopbackGameServer game_{http_};
+  std::shared_ptr<OpeningTutorialUi> tutorialUi_ = std::make_shared<OpeningTutorialUi>();
   int openingBattles_ = 0;
   std::vector<std::string> openedUrls_;
   bool quit_ = false;
@@ -285,7 +321,9 @@ TEST_F(StartupRoadTest, TheTitleIsHeardFromTheBuiltInSoundsWithoutLoading) {
 
 TEST_F(StartupRoadTest, ANewPlayerGoesFromThePostLoginLoadIntoTheOpeningBattle) {
   data_.tutorial = 0;
-  StartupRun::Result r = Start();
+  Setup setup;
+  setup.eachFrame = [] { AddOpeningTutorial(); };
+  StartupRun::Result r = Start(nullptr, setup);
   ASSERT_TRUE(r.openingBattle) << "stopped at " << r.lastStep << " " << r.openBox;
   EXPECT_FALSE(r.lobby);
   const std::vector<std::string> steps = Steps(r);

@@ -17,6 +17,7 @@
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "tables/rewards/RewardEnvironment.h"
+#include "tables/rows/SystemTables.h"
 
 namespace dungeontest {
 
@@ -33,7 +34,7 @@ namespace D = ZKShare::Define;
 // hero experience at 500; its battle gives 5 gold and 30 coins, its boss 30 coins. Its dialogue
 // groups: 1 on the first entry (two lines), 2 on 0 percent explored (met at once), 3 on 50
 // percent. Mates of grade 3 have equipment. Each dungeon draws tiles 9 and 5, 2 and 3 (and "x")
-// times.
+// times. The dungeon has its help row.
 inline void Tables() {
   auto group = registrytest::MakeMinimalGroup();
   for (int32_t id : {1, 2}) {
@@ -71,6 +72,7 @@ inline void Tables() {
     row->DialogIsLeft = d.left, row->direction = d.title, row->DialogText = d.text;
   }
   registrytest::AddRow(group->MazeMateEquipTable)->MazeMateGrade = 3;
+  registrytest::AddRow(group->ContentHelpTable)->ContentId = "Dungeon";
   const_cast<TableData::TableData_Dungeonsetting&>(*group->DungeonSettingTable->List.front())
       .DungeonUseHeroLv = 10;
   int32_t x = 0;

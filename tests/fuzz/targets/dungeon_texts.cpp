@@ -6,7 +6,8 @@
 // the same text read as an open condition (a known key, one parameter or two with the buff); 4 the
 // battle's HP and MP text, read part by part past its end; 5 a map row's parameters, which mirror
 // by -1 or +1 or not at all, and a tile row's value, whose pieces join back to it and whose number
-// and range read the same when written back.
+// and range read the same when written back, and a tile row's object position, whose y is 0 or
+// the blank text's 0.05 without a second token.
 #include <algorithm>
 #include <string>
 
@@ -83,6 +84,8 @@ ZK_FUZZ_TARGET(dungeon_texts) {
       const DungeonTileTexts::ValueRange range = DungeonTileTexts::ReadRange(text);
       ZK_FUZZ_CHECK(DungeonTileTexts::ReadRange(std::to_string(range.min) + "~" +
                                                 std::to_string(range.max)) == range);
+      const DungeonTileTexts::ObjectPosition at = DungeonTileTexts::ReadObjectPosition(text);
+      ZK_FUZZ_CHECK(text.find(',') != std::string::npos || at.y == 0.0f || at.y == 0.05f);
       break;
     }
     default: {

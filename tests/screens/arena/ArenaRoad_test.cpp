@@ -40,21 +40,9 @@ namespace D = ZKShare::Define;
 using gametest::Action;
 using gametest::Area;
 
-// A good reply with these members.
-gametest::Reply Good(const std::string& members) {
-  return gametest::Reply(200, "{\"result\":0," + members + "}");
-}
-
 // The choice's opponent: the monsters of the sample's stage 1-1 at level 30 in their places.
 std::string ChoiceMembers(const std::vector<int32_t>& monsters) {
-  std::string heroes;
-  for (size_t slot = 0; slot < monsters.size(); ++slot) {
-    if (monsters[slot] == 0) continue;
-    heroes += (heroes.empty() ? "" : ",") + std::string(R"({"tableid":)") +
-              std::to_string(monsters[slot]) + R"(,"grade":1,"level":30,"slot":)" +
-              std::to_string(slot) + "}";
-  }
-  return R"("randomseed":4242,"side":{"heroes":[)" + heroes + "]}";
+  return R"("randomseed":4242,"side":{"heroes":)" + testsupport::BattleHeroesJson(monsters) + "}";
 }
 
 // The sample set's tables with the arena season of the arena screens' tests.
@@ -63,6 +51,7 @@ class ArenaRoad : public testsupport::SampleSetTest {
   void SetUp() override {
     SampleSetTest::SetUp();
     auto group = std::make_shared<TableData::TableGroup>(*samples->tables);
+    testsupport::OwnTable(group->ConfigTable);
     arenatest::AddArenaSeason(*group);
     ASSERT_TRUE(TableManager::Init(group).ok());
     ArenaMatchPopup::Register();
@@ -91,16 +80,17 @@ TEST_F(ArenaRoad, TheSecondOpponentsBattleButtonToTheReportedResult) {
   ASSERT_TRUE(http.start());
   game.answer(
       Area::Arena, Action::Search,
-      Good(
+      gametest::GoodReply(
           R"("targets":[{"playerid":21,"nickname":"Alpha","profileids":"11;1;1","level":30,"cp":900,)"
           R"("arenapoint":1500},{"playerid":22,"nickname":"Beta","profileids":"21;1;1","level":30,)"
           R"("cp":800,"arenapoint":1490}])"));
-  game.answer(
-      Area::Arena, Action::Choice,
-      Good(ChoiceMembers(samples->CampaignEnemies(headless::SampleLineUps::kCampaignBattleID))));
+  game.answer(Area::Arena, Action::Choice,
+              gametest::GoodReply(ChoiceMembers(
+                  samples->CampaignEnemies(headless::SampleLineUps::kCampaignBattleID))));
   game.answer(Area::Arena, Action::Finish,
-              Good(R"("myrank":57,"myrankmove":3,"myscore_before":1000,"myscore_after":1024,)"
-                   R"("vsscore_before":1490,"vsscore_after":1466,"currency":{"gold":777})"));
+              gametest::GoodReply(
+                  R"("myrank":57,"myrankmove":3,"myscore_before":1000,"myscore_after":1024,)"
+                  R"("vsscore_before":1490,"vsscore_after":1466,"currency":{"gold":777})"));
 
   headless::BattleOptions o;
   o.seed = 99;  // the choice's seed is the one that counts

@@ -1,14 +1,17 @@
 #pragma once
 // What the dungeon screens' tests share: the dungeon manager's fixture (a logged-in player against
 // the loopback game server with the dungeon tables) with the window manager, the common popups,
-// the UI sounds and the dungeon's popups registered.
+// the UI sounds and the dungeon's popups registered (the battle tile's popup as the tiles' window).
 
 #include <gtest/gtest.h>
 
 #include "../../content/dungeon/DungeonFixture.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/input.h"
+#include "screens/dungeon/ClearPopup.h"
 #include "screens/dungeon/ConditionBattleInfomationPopup.h"
+#include "screens/dungeon/ConditionHeroListPopup.h"
+#include "screens/dungeon/DungeonFunction.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "support/AudioClips.h"
 #include "ui/popups/PopupTemplates.h"
@@ -29,10 +32,13 @@ class DungeonScreenTest : public DungeonRequests {
     PopupTemplates::RegisterCommonPopups();
     DungeonStagePopup::Register();
     ConditionBattleInfomationPopup::Register();
+    ConditionHeroListPopup::Register();
+    ClearPopup::Register();
     testsupport::PrepareUiSounds();
   }
   void TearDown() override {
     GuiManager::ClearAll();
+    DungeonFunction::Windows() = {};
     DungeonRequests::TearDown();
   }
 };

@@ -1,17 +1,23 @@
 // The dungeon list and its information popup through the UI driver against the loopback game
-// server: the rows' locks, progress and teaser, the first row shown, and the travel and stop
-// flows with their explore calls and scene changes.
+// server: the rows' locks, progress, door, torches and teaser, the first row shown, the tutorial
+// and the help, the condition rewards with the taken ones marked, and the travel and stop flows
+// with their explore calls and scene changes.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "DungeonFrames.h"
 #include "DungeonScreenFixture.h"
+#include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
+#include "model/DataStorage/DataAreas.h"
 #include "screens/dungeon/stage/DungeonStageInfoPopup.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
+#include "screens/lobby/LobbySources.h"
 #include "ui/popups/ConfirmPopup.h"
+#include "ui/popups/ServicePopups.h"
 
 namespace dungeontest {
 namespace {
@@ -53,6 +59,22 @@ class DungeonStageTest : public DungeonScreenTest {
     const auto got = game_.requests();
     for (size_t i = from; i < got.size(); ++i) out.push_back(got[i].path);
     return out;
+  }
+  // A row of the list's template with a door whose opening lasts 0.5 s, outside any list.
+  DungeonStageEntity* MakeRow() {
+    engine::SceneObject* root = world().create_object("Rows");
+    engine::SceneObject* made = engine::instantiate(DungeonStageEntity::kRowTemplate, root);
+    if (!made) return nullptr;
+    auto* row = made->get_component<DungeonStageEntity>();
+    row->m_door->data = AnimationsOnly({{"open", 0.5f}});
+    return row;
+  }
+  void Step(float seconds) { dungeontest::StepFrames(world(), seconds); }
+  static std::vector<bool> Torches(const DungeonStageEntity& row) {
+    std::vector<bool> lit;
+    for (const auto& torch : row.m_dungoenFireParticles)
+      lit.push_back(torch->object().active_self());
+    return lit;
   }
   std::vector<std::string> scenes;
   bool inDungeon = false;
@@ -212,6 +234,101 @@ TEST_F(DungeonStageTest, TheExitCallbackRunsOncePerOpening) {
   info->OnExit();
   info->OnExit();
   EXPECT_EQ(exits, 1);
+}
+
+TEST_F(DungeonStageTest, AnUnlockedRowOpensItsDoorOnceAndALockedOneStandsShut) {
+  DungeonStageEntity* row = MakeRow();
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(DataStorage::DATA_DUNGEON::IsShowOpenDoor(1));
+  row->InitEntity(1, true);
+  EXPECT_TRUE(row->m_door->object().active_self());
+  EXPECT_TRUE(row->m_lockObject->active_self());
+  EXPECT_FALSE(row->m_slideObject->active_self());
+  ASSERT_NE(row->m_door->current(), nullptr);
+  EXPECT_EQ(row->m_door->current()->name, "open");
+  EXPECT_FALSE(row->m_door->freeze);
+  // The opening counts as shown 0.1 s in, before it ends.
+  Step(0.12f);
+  EXPECT_FALSE(DataStorage::DATA_DUNGEON::IsShowOpenDoor(1));
+  EXPECT_TRUE(row->m_lockObject->active_self());
+  Step(0.45f);
+  EXPECT_FALSE(row->m_door->object().active_self());
+  EXPECT_FALSE(row->m_lockObject->active_self());
+  EXPECT_TRUE(row->m_slideObject->active_self());
+  EXPECT_EQ(row->m_door->on_complete.count(), 0);
+  // Shown once: the next filling shows the progress at once.
+  row->InitEntity(1, true);
+  EXPECT_FALSE(row->m_door->object().active_self());
+  EXPECT_TRUE(row->m_slideObject->active_self());
+
+  Row(2).Unlock2 = "DUNGEONPROGRESS;1;50";
+  row->InitEntity(2, true);
+  EXPECT_TRUE(row->m_isLock);
+  EXPECT_TRUE(row->m_door->object().active_self());
+  EXPECT_TRUE(row->m_door->freeze);
+  EXPECT_FLOAT_EQ(row->m_door->animation_time(), 0.0f);
+  EXPECT_TRUE(DataStorage::DATA_DUNGEON::IsShowOpenDoor(2));
+}
+
+TEST_F(DungeonStageTest, TorchesBurnOnlyOnTheOpenRowOfTheDungeonExplored) {
+  DataStorage::DATA_DUNGEON::DontShowOpenDoor(1);
+  DataStorage::DATA_DUNGEON::DontShowOpenDoor(2);
+  DungeonStageEntity* row = MakeRow();
+  ASSERT_NE(row, nullptr);
+  ASSERT_FALSE(row->m_dungoenFireParticles.empty());
+  const std::vector<bool> lit(row->m_dungoenFireParticles.size(), true);
+  const std::vector<bool> out(row->m_dungoenFireParticles.size(), false);
+  row->InitEntity(1, true);
+  EXPECT_EQ(Torches(*row), out);
+  Start();
+  row->InitEntity(1, true);
+  EXPECT_EQ(Torches(*row), lit);
+  row->InitEntity(2, true);
+  EXPECT_EQ(Torches(*row), out);
+  row->InitEntity(1, true);
+  row->InitDummy();
+  EXPECT_EQ(Torches(*row), out);
+}
+
+TEST_F(DungeonStageTest, TheListStartsTheDungeonsTutorialAndItsHelpButtonOpensTheHelp) {
+  ServicePopups::Register();
+  std::vector<std::string> tutorials;
+  LobbySources::BeginTutorial = [&](const std::string& type) { tutorials.push_back(type); };
+  auto* list = GuiManager::Instance()->Show<DungeonStagePopup>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(list, nullptr);
+  list->InitPopup();
+  EXPECT_EQ(tutorials, std::vector<std::string>{"JoinDungeon"});
+  ASSERT_TRUE(drv::click(list->object().find("Frame/Help")));
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<CommonStoryPopup>());
+  LobbySources::BeginTutorial = nullptr;
+}
+
+TEST_F(DungeonStageTest, TheInformationListsTheConditionRewardsAndMarksTheTakenOnes) {
+  dungeon().m_dungeonBestProgressDic[1] = 37.5f;
+  // One list of records, as the enter reply leaves it.
+  dungeon().m_unlockDungeonList = dungeon().m_sDungeonDataList;
+  Start();
+  dungeon().AddConditionRewardData({3, 0});
+  DungeonStageInfoPopup* info = OpenInfo(1);
+  ASSERT_NE(info, nullptr);
+  // The top row shows the dungeon, not tappable.
+  ASSERT_NE(info->m_dungeonStageEntity.get(), nullptr);
+  EXPECT_EQ(info->m_dungeonStageEntity->m_dungeonID, 1);
+  EXPECT_EQ(info->m_dungeonStageEntity->m_completeText->GetText(), "37.50%");
+  // One condition reward at (3,0), taken.
+  ASSERT_EQ(info->m_rewardList.size(), 1u);
+  EXPECT_EQ(info->m_rewardPointList, (std::vector<GridPoint>{{3, 0}}));
+  ASSERT_EQ(info->m_scrollContent->itemCount(), 1);
+  EXPECT_TRUE(info->IsRewardReceived(0));
+  EXPECT_FALSE(info->IsRewardReceived(1));
+  // The description stands at its top one frame later.
+  info->m_descScrollRect->set_vertical_normalized_position(0.0f);
+  OpenInfo(1);
+  Step(0.02f);
+  EXPECT_FLOAT_EQ(info->m_descScrollRect->vertical_normalized_position(), 1.0f);
+  // A dungeon without condition rewards leaves the list as it was.
+  OpenInfo(2);
+  EXPECT_EQ(info->m_rewardList.size(), 1u);
 }
 
 }  // namespace

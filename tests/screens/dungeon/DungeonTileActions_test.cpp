@@ -558,9 +558,10 @@ TEST_F(DungeonTileActionsTest, ExplanationBoxesShowOnceButEscapeAndResetEveryTim
   Reset();
   for (T kind : {T::BUFFDEFENCE, T::TRAP, T::BROKEN, T::ESCAPE, T::BUFFRESET}) {
     SCOPED_TRACE(engine::enum_name(kind));
-    SetKind(kind);
     const bool once = kind != T::ESCAPE && kind != T::BUFFRESET;
     for (int time = 0; time < 2; ++time) {
+      // Each time on a tile of the kind: an ended tile has turned into a used floor.
+      SetKind(kind);
       GuiManager::ClearAll();
       GuiManager::Instance();
       Press();

@@ -108,7 +108,7 @@ class ItemPopupTest : public HeroScreenTest {
     RewardEnvironment::SetUi(nullptr);
     RewardEnvironment::CurrentStageIdle = nullptr;
     RewardPopupBase::InitHeroRewards = nullptr;
-    InfoPopups::Open = nullptr;
+    InfoPopups::Reset();
     ItemInventoryPopup::FurnitureSets = nullptr;
     itemtest::ClearItemServices();
     HeroScreenTest::TearDown();

@@ -247,7 +247,7 @@ TEST_F(ItemUsePopupsTest, AFailedUseLeavesThePopupOpenAndTheInventoryUnchanged) 
 
 TEST_F(ItemUsePopupsTest, DecomposeTakesATypedTextAsOneAndBackClosesThePanelFirst) {
   Own(kConsumable, 6);
-  ASSERT_TRUE(InfoPopups::Open);
+  ASSERT_TRUE(InfoPopups::Handles("ItemDecomposePopup"));
   InfoPopups::Request("ItemDecomposePopup", "InitializePopup", "Consumable,203");
   RunFrames();
   auto* popup = Find<ItemDecomposePopup>();

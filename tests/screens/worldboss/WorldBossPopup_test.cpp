@@ -321,4 +321,50 @@ TEST_F(WorldBossScreen, TheBannerShowsOncePerBossAndNeverWhileItsSwitchIsOff) {
   EXPECT_FALSE(banner->m_bannerObject->active_self());
 }
 
+TEST_F(WorldBossScreen, TheLobbysWidgetsShowTheOpenBossOnceAndTheirTapOpensTheScreen) {
+  struct Case {
+    int day;
+    bool boss, missions, banner;
+  };
+  // Day 1 of a cycle: the boss out, its banner new; day 8: yesterday's missions only; day 9:
+  // nothing.
+  const Case cases[] = {{2, true, true, true}, {8, false, true, false}, {9, false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day);
+    TimeManager::Instance()->SetBaseTime(*engine::DateTime::from_fields(2021, 11, c.day, 12, 0, 0));
+    boss().UpdateCurrentBossData();
+    engine::SceneObject* lobby =
+        engine::create_object("Lobby", &GuiManager::Instance()->FrontCanvas()->object());
+    WorldBossEntry::BuildLobbyWidgets(*lobby);
+    EXPECT_EQ(drv::visible(lobby->find("WorldBossIcons/BossButton/Shown")), c.boss);
+    EXPECT_EQ(drv::visible(lobby->find("WorldBossIcons/Icon0/Shown")), c.boss);
+    EXPECT_EQ(drv::visible(lobby->find("WorldBossIcons/MissionButton/Shown")), c.missions);
+    EXPECT_EQ(drv::visible(lobby->find("WorldBossBanner/Banner")), c.banner);
+    EXPECT_EQ(drv::visible(lobby->find("WorldBossEnable/Glow")), c.boss);
+    if (c.boss) {
+      EXPECT_EQ(Text(lobby->find("WorldBossIcons/BossButton/Shown/Grade")
+                         ->get_component<LocalizeString>()),
+                "2");
+      EnterWith(R"({"count":1})");
+      const size_t sent = game_.requests().size();
+      ASSERT_TRUE(drv::click(lobby->find("WorldBossIcons/BossButton/Shown")));
+      ASSERT_TRUE(Settle());
+      world().tick();
+      ASSERT_EQ(game_.requests().size(), sent + 1);
+      EXPECT_EQ(game_.requests().back().path, "/WorldBoss/Enter");
+      WorldBossPopup* popup = Shown<WorldBossPopup>();
+      ASSERT_NE(popup, nullptr);
+      popup->OnExit();
+      // The banner of this boss was offered: a lobby built again does not show it.
+      engine::SceneObject* again =
+          engine::create_object("Again", &GuiManager::Instance()->FrontCanvas()->object());
+      WorldBossEntry::BuildLobbyWidgets(*again);
+      EXPECT_FALSE(drv::visible(again->find("WorldBossBanner/Banner")));
+      world().destroy(again);
+    }
+    world().destroy(lobby);
+    world().tick();
+  }
+}
+
 }  // namespace

@@ -36,6 +36,10 @@ namespace gametest {
 using Area = ServerProtocol::ProtocolType;
 using Action = ServerProtocol::ProtocolSubType;
 using Reply = engine::testing::LoopbackServer::Reply;
+// A good reply (status 200, result 0) with these members (JSON text without braces).
+inline Reply GoodReply(const std::string& members) {
+  return Reply(200, "{\"result\":0" + (members.empty() ? std::string() : "," + members) + "}");
+}
 // Names and values of a query or form, decoded, in the order sent.
 using Fields = std::vector<std::pair<std::string, std::string>>;
 

@@ -5,11 +5,34 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "tools/battle/BattleSamples.h"
 
 namespace testsupport {
+
+// Units as a game server's battle reply lists them: `[{"tableid":..,"grade":1,"level":30,
+// "slot":k},...]`, a unit per place k, none for an id of 0.
+inline std::string BattleHeroesJson(const std::vector<int32_t>& ids) {
+  std::string heroes;
+  for (size_t slot = 0; slot < ids.size(); ++slot) {
+    if (ids[slot] == 0) continue;
+    heroes += (heroes.empty() ? "" : ",") + std::string(R"({"tableid":)") +
+              std::to_string(ids[slot]) + R"(,"grade":1,"level":30,"slot":)" +
+              std::to_string(slot) + "}";
+  }
+  return "[" + heroes + "]";
+}
+
+// Makes a group's table, copied from the sample set's group, the group's own, so rows added to it
+// leave the set's table (shared by every test of the suite) as it is; an absent table becomes an
+// empty one.
+template <class Table>
+void OwnTable(std::shared_ptr<Table>& table) {
+  table = table ? std::make_shared<Table>(*table) : std::make_shared<Table>();
+}
 
 class SampleSetTest : public ::testing::Test {
  protected:

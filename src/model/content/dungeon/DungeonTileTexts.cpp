@@ -36,4 +36,17 @@ ValueRange ReadRange(std::string_view tileValue) {
   return range;
 }
 
+ObjectPosition ReadObjectPosition(std::string_view objectPosition) {
+  if (engine::trim(objectPosition).empty()) return {};
+  const std::vector<std::string> tokens = SplitValues(objectPosition, ',');
+  const std::optional<float> x = engine::parse_float(tokens[0]);
+  const std::optional<float> y =
+      tokens.size() > 1 ? engine::parse_float(tokens[1]) : std::optional<float>();
+  ObjectPosition position;
+  position.x = x.value_or(0.0f);
+  position.y = y.value_or(0.0f);
+  position.fault = !x || !y || tokens.size() > 2;
+  return position;
+}
+
 }  // namespace DungeonTileTexts

@@ -27,6 +27,17 @@ struct ValueRange {
 // "min~max"; a side that does not read is 0.
 ValueRange ReadRange(std::string_view tileValue);
 
+struct ObjectPosition {
+  float x = 0.0f;
+  float y = 0.05f;
+  // A coordinate did not read (or is missing), or more than two were written.
+  bool fault = false;
+  friend bool operator==(const ObjectPosition&, const ObjectPosition&) = default;
+};
+// A tile row's ObjectPositon "x,y": (0, 0.05) when blank; otherwise each coordinate that does not
+// read (a missing y too) is 0.
+ObjectPosition ReadObjectPosition(std::string_view objectPosition);
+
 // The text split on the separator (the empty pieces kept).
 std::vector<std::string> SplitValues(std::string_view tileValue, char separator);
 

@@ -89,23 +89,9 @@ void MazeBattleInfomationPopup::SetCP(const SharedList<Shared<D::SConditionHero>
 
 void MazeBattleInfomationPopup::InitRewardSetting(const Shared<D::SProperty>& rewards) {
   if (!rewards) return;
-  MazeViews::AppendPassPoints(m_rewardList, rewards->passpoints);
-  if (const Shared<D::SCurrency>& c = rewards->currency) {
-    const std::pair<int64_t, D::Currency> listed[] = {
-        {c->gold, D::Currency::GOLD},           {c->star, D::Currency::STAR},
-        {c->crystal, D::Currency::CRYSTAL},     {c->fship, D::Currency::FSHIP},
-        {c->heroexp, D::Currency::HERO_EXP},    {c->herocard, D::Currency::HEROCARD},
-        {c->mazecoin, D::Currency::MAZECOIN},   {c->guildcoin, D::Currency::GUILDCOIN},
-        {c->arenacoin, D::Currency::ARENACOIN}, {c->worldcoin, D::Currency::WORLDCOIN}};
-    for (const auto& entry : listed)
-      if (entry.first != 0)
-        m_rewardList.push_back(Helper_Reward::MakeCurrency(entry.second, entry.first));
-  }
-  // Items, equipment and heroes, each kind in the bag's order.
-  const RewardList bag = Helper_Reward::ConvertSpropertyToRewardList(rewards);
-  for (D::Wealth kind : {D::Wealth::ITEM, D::Wealth::EQUIP, D::Wealth::HERO})
-    for (const Rewards& r : bag)
-      if (r.wealth == kind) m_rewardList.push_back(r);
+  // The first ten currencies, then items, equipment and heroes, each kind in the bag's order.
+  BattleInfoTemplates::AppendRecordRewards(m_rewardList, *rewards, 10,
+                                           {D::Wealth::ITEM, D::Wealth::EQUIP, D::Wealth::HERO});
 }
 
 void MazeBattleInfomationPopup::InitOtherTeams(
@@ -141,6 +127,8 @@ void MazeBattleInfomationPopup::HandlerTableStageReward(int32_t index, ItemTable
 
 void MazeBattleInfomationPopup::Register() {
   RewardPopup::Register();
+  // The enemy slots' template.
+  TroopTemplates::Register();
   engine::TemplateRegistry::add("UI/Popup/MazeBattleInfomationPopup",
                                 BattleInfoTemplates::Build<MazeBattleInfomationPopup>);
   GuiManager::RegisterWindow<MazeBattleInfomationPopup>()

@@ -13,6 +13,7 @@
 #include "engine/core/type_registry.h"
 #include "screens/dungeon/labyrinth/MazeViews.h"
 #include "screens/dungeon/labyrinth/MazeWindow.h"
+#include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "tables/registry/Common.h"
 #include "tables/registry/Unit.h"
@@ -134,6 +135,13 @@ void MazeMatePopup::InitializeMatePopup() {
       MazeMatePopup* popup = self.get();
       return popup && popup->HandleClickMate(h, selected, shaded, player);
     };
+    // A long press shows the candidate in the labyrinth's hero view.
+    slot->SetLongPressEvent([hero, bonus] {
+      if (GuiManager::IsQuitting()) return;
+      if (auto* view =
+              GuiManager::Instance()->Show<HeroManagePopup>(GuiManager::ELayerType::Front, true))
+        view->InitalizeMaze(hero, bonus, false);
+    });
     if (cp)
       cp->SetCustomText(
           Helper_Currency::ChangeMeasureToNumber(Helper_Hero::GetTotalPowerHero(hero, bonus, 0)));

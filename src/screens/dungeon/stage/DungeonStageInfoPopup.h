@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/sequence.h"
+#include "engine/ui/controls.h"
 #include "model/content/dungeon/DefineDungeon.h"
 #include "tables/rewards/Rewards.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/LocalizeString.h"
 
 // What the dungeon's entry screens ask of the scene router above them, installed by start-up;
@@ -23,8 +26,13 @@ struct DungeonSceneHooks {
   static inline std::function<bool()> IsDungeonScene;
 };
 
+class DungeonStageEntity;
+
 class DungeonStageInfoPopup : public PopupBase {
  public:
+  engine::Ref<DungeonStageEntity> m_dungeonStageEntity;
+  engine::Ref<ScrollContent_StageReward> m_scrollContent;
+  engine::Ref<engine::ui::ScrollRect> m_descScrollRect;
   engine::Ref<LocalizeString> m_titleText;
   engine::Ref<LocalizeString> m_descText;
   engine::Ref<LocalizeString> m_coinLimitText;
@@ -45,6 +53,8 @@ class DungeonStageInfoPopup : public PopupBase {
   // Reward i is marked taken when the condition reward at point i was received; a reward past the
   // point list has no point and is never marked.
   bool IsRewardReceived(size_t index) const;
+  // Reward i in the slot, with its glow and check mark once received.
+  void HandleReward(int32_t index, ItemTableRewardSlot* slot);
   // "<color=#75f73a>{gained}</color>/{limit}".
   static std::string CoinText(int64_t gained, int64_t limit);
 
@@ -55,4 +65,6 @@ class DungeonStageInfoPopup : public PopupBase {
   void SetButtons();
   // Closes the popup and loads this dungeon's scene.
   void EnterDungeon();
+  // One frame later the description's scroll view stands at its top.
+  engine::Sequence CoDescToTop();
 };

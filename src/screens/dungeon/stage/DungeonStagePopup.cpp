@@ -11,19 +11,24 @@
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/media/particles.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "model/DataStorage/DataAreas.h"
 #include "model/content/events/TriggerData.h"
 #include "screens/dungeon/stage/DungeonStageInfoPopup.h"
+#include "screens/lobby/LobbySources.h"
+#include "tables/registry/Common.h"
 #include "tables/registry/Dungeon.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/popups/ServicePopups.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
 
 using engine::SceneObject;
 
-constexpr const char* kDungeonStageRow = "UI/Slot/DungeonStageEntity";
+constexpr const char* kDungeonStageRow = DungeonStageEntity::kRowTemplate;
 
 void BuildDungeonStageRow(SceneObject& root) {
   auto* row = root.add_component<DungeonStageEntity>();
@@ -39,6 +44,15 @@ void BuildDungeonStageRow(SceneObject& root) {
   SceneObject* lock = PopupTemplates::Child(root, "Lock", {0, 0}, {900, 260});
   lock->add_component<engine::ui::Image>();
   row->m_lockObject = lock;
+  row->m_door = PopupTemplates::Child(root, "Door", {0, 0}, {900, 260})
+                    ->add_component<engine::anim::UiSkeleton>();
+  for (const float x : {-400.0f, 400.0f}) {
+    SceneObject* torch =
+        PopupTemplates::Child(root, x < 0 ? "TorchLeft" : "TorchRight", {x, 0}, {80, 160});
+    engine::create_object("Fire", torch)->add_component<engine::ParticleSystem>();
+    row->m_dungoenFireParticles.emplace_back(torch->add_component<ParticleBase>());
+    torch->set_active(false);
+  }
   root.add_component<engine::ui::Button>()->on_click.add(row, &DungeonStageEntity::OnClick);
 }
 
@@ -50,6 +64,9 @@ void BuildDungeonStagePopup(SceneObject& root) {
   LocalizeString* label = nullptr;
   PopupTemplates::ButtonWithLabel(*frame, "Close", {400, 640}, &label)
       ->on_click.add(popup, &DungeonStagePopup::OnExit);
+  PopupTemplates::ButtonWithLabel(*frame, "Help", {-400, 640}, &label)
+      ->on_click.add(popup, &DungeonStagePopup::OnClickHelp);
+  label->SetLocaleKey("ui_localize_help");
 }
 
 }  // namespace
@@ -103,6 +120,7 @@ void DungeonStageEntity::Init(const TableData::TableData_Dungeon& dungeonData) {
       DungeonManager::Instance()->GetDungeonProgressPercent(m_dungeonID, m_isBestProgress);
   if (engine::ui::Slider* slider = m_completeSlider.get()) slider->set_value(percent * 0.01f);
   if (LocalizeString* text = m_completeText.get()) text->SetCustomText(ProgressText(percent));
+  SetTorches(!m_isLock && m_dungeonID == DungeonManager::Instance()->GetDungeonID());
   m_isDummy = false;
 }
 
@@ -111,13 +129,63 @@ void DungeonStageEntity::InitDummy() {
   m_isLock = true;
   m_dungeonID = 0;
   SetLock(true);
+  SetTorches(false);
+}
+
+void DungeonStageEntity::SetTorches(bool lit) {
+  for (const auto& ref : m_dungoenFireParticles) {
+    ParticleBase* torch = ref.get();
+    if (!torch) continue;
+    torch->object().set_active(lit);
+    if (lit) torch->InitParticleForUI(nullptr, 1.0f);
+  }
 }
 
 void DungeonStageEntity::SetLock(bool enable) {
   SceneObject* lock = m_lockObject.get();
   if (!lock) return;
+  SceneObject* slide = m_slideObject.get();
+  engine::anim::UiSkeleton* door = m_door.get();
+  RemoveDoorEvent();
+  // A door without its animation data cannot open: the row shows as opened before.
+  if (!enable && door && door->data && DataStorage::DATA_DUNGEON::IsShowOpenDoor(m_dungeonID)) {
+    door->object().set_active(true);
+    lock->set_active(true);
+    if (slide) slide->set_active(false);
+    door->freeze = false;
+    door->time_scale = 1.0f;
+    door->on_complete.add(this, &DungeonStageEntity::HandleDoorComplete);
+    door->set_animation("open", false);
+    start(CoRecordDoorShown(m_dungeonID), "CoRecordDoorShown");
+    return;
+  }
   lock->set_active(enable);
-  if (SceneObject* slide = m_slideObject.get()) slide->set_active(!enable);
+  if (slide) slide->set_active(!enable);
+  if (!door) return;
+  door->object().set_active(enable);
+  if (enable && door->data) {
+    // Shut: the first frame of the opening, held.
+    door->set_animation("open", false);
+    door->freeze = true;
+  }
+}
+
+engine::Sequence DungeonStageEntity::CoRecordDoorShown(int32_t dungeonID) {
+  co_await engine::seconds(0.1f);
+  DataStorage::DATA_DUNGEON::DontShowOpenDoor(dungeonID);
+}
+
+void DungeonStageEntity::HandleDoorComplete() {
+  RemoveDoorEvent();
+  if (SceneObject* lock = m_lockObject.get()) lock->set_active(false);
+  if (engine::anim::UiSkeleton* door = m_door.get()) door->object().set_active(false);
+  if (SceneObject* slide = m_slideObject.get()) slide->set_active(true);
+  DataStorage::DATA_DUNGEON::DontShowOpenDoor(m_dungeonID);
+}
+
+void DungeonStageEntity::RemoveDoorEvent() {
+  if (engine::anim::UiSkeleton* door = m_door.get())
+    door->on_complete.remove(this, &DungeonStageEntity::HandleDoorComplete);
 }
 
 void DungeonStageEntity::OnClick() {
@@ -162,6 +230,15 @@ void DungeonStagePopup::InitPopup() {
     };
   }
   UpdateScrollContent();
+  if (LobbySources::BeginTutorial) LobbySources::BeginTutorial("JoinDungeon");
+}
+
+void DungeonStagePopup::OnClickHelp() {
+  const auto* help = TableManager::FindContentHelp(ContentType::Dungeon);
+  if (!help || GuiManager::IsQuitting()) return;
+  if (auto* popup =
+          GuiManager::Instance()->Show<CommonStoryPopup>(GuiManager::ELayerType::Front, true))
+    popup->Init(*help, std::nullopt, std::nullopt, std::nullopt);
 }
 
 void DungeonStagePopup::UpdateScrollContent() {

@@ -96,7 +96,8 @@ void GuildGeneralBossPopup::BindEvent() {
 }
 
 void GuildGeneralBossPopup::RemoveEvent() {
-  if (m_bound) GuildManager::OnRefreshBoss.remove(this, &GuildGeneralBossPopup::HandleOnRefreshBoss);
+  if (m_bound)
+    GuildManager::OnRefreshBoss.remove(this, &GuildGeneralBossPopup::HandleOnRefreshBoss);
   m_bound = false;
   m_leftTimeSequence.stop();
 }
@@ -107,9 +108,10 @@ void GuildGeneralBossPopup::UpdatePage() {
   if (HeroManageTooltip* tooltip = m_tooltip.get()) tooltip->Off();
   m_lastPage = m_currenctPageIndex;
   const auto& rows = TableManager::Guild::GuildBoss::FindAll();
-  m_guildBossData = m_currenctPageIndex >= 0 && static_cast<size_t>(m_currenctPageIndex) < rows.size()
-                        ? rows[static_cast<size_t>(m_currenctPageIndex)]
-                        : nullptr;
+  m_guildBossData =
+      m_currenctPageIndex >= 0 && static_cast<size_t>(m_currenctPageIndex) < rows.size()
+          ? rows[static_cast<size_t>(m_currenctPageIndex)]
+          : nullptr;
   if (!m_guildBossData) {
     engine::log::warning("data fault: no guild boss row on page " +
                          std::to_string(m_currenctPageIndex));
@@ -220,7 +222,8 @@ void GuildGeneralBossPopup::UpdateRewardList() {
     return;
   }
   const auto& first = *group->front();
-  m_rewardList = Helper_Reward::ReturnRewards(first.HuntingBasicReward, 0, 0).value_or(RewardList{});
+  m_rewardList =
+      Helper_Reward::ReturnRewards(first.HuntingBasicReward, 0, 0).value_or(RewardList{});
   const auto holds = [this](D::Currency currency) {
     return std::any_of(m_rewardList.begin(), m_rewardList.end(), [currency](const Rewards& r) {
       return r.wealth == D::Wealth::CURRENCY && r.Currency.CurrencyType == currency;
@@ -249,7 +252,8 @@ void GuildGeneralBossPopup::HandleScrollContent(int32_t index, ItemInfoSlot* slo
     slot->QuickInitEquipmentGradeIcon(reward.Equip.tEquipment->Grade);
 }
 
-int32_t GuildGeneralBossPopup::GetSkillLevel(const TableData::TableData_Skilllv& row, int32_t tier) {
+int32_t GuildGeneralBossPopup::GetSkillLevel(const TableData::TableData_Skilllv& row,
+                                             int32_t tier) {
   const int32_t values[] = {row.SkillLV1, row.SkillLV2, row.SkillLV3, row.SkillLV4};
   for (int32_t k = 3; k >= 0; --k) {
     if (values[k] >= 1 && values[k] <= tier) return k + 1;
@@ -299,8 +303,8 @@ void GuildGeneralBossPopup::UpdatePageButtons() {
 
 void GuildGeneralBossPopup::OnClickPage(bool isLeft) {
   PopupTemplates::PlayUiSound(ButtonSound::Btn_Tap);
-  m_currenctPageIndex = std::clamp(m_currenctPageIndex + (isLeft ? -1 : 1), 0,
-                                   std::max(0, m_bossPageCount - 1));
+  m_currenctPageIndex =
+      std::clamp(m_currenctPageIndex + (isLeft ? -1 : 1), 0, std::max(0, m_bossPageCount - 1));
   UpdatePage();
 }
 
@@ -397,16 +401,18 @@ void GuildGeneralBossPopup::OnClickRankBoard() {
   if (!m_guildBossData) return;
   const int32_t index = m_guildBossData->index;
   BossGuild().SelectBoss = index;
-  BossGuild().Send_BossGuildDamageRanking(index, [](Shared<ServerProtocol::ResGuildGuildRanking> res) {
-    // The ranking board is a screen of the rankings; opened by its window key.
-    GuiBase* board = GuiManager::Instance()->ShowByKey("RankingBoardCategoryRankPopup",
-                                                       ELayerType::Front, true, std::nullopt);
-    if (board == nullptr) return;
-    const engine::Value args[] = {
-        engine::Value(static_cast<int64_t>(engine::to_underlying(RankingBoardType::GUILDBOSS))),
-        engine::Value(static_cast<int64_t>(res ? res->myrank : 0)), engine::Value(std::string())};
-    engine::TypeRegistry::invoke(*board, "InitializePopup", args);
-  });
+  BossGuild().Send_BossGuildDamageRanking(
+      index, [](Shared<ServerProtocol::ResGuildGuildRanking> res) {
+        // The ranking board is a screen of the rankings; opened by its window key.
+        GuiBase* board = GuiManager::Instance()->ShowByKey("RankingBoardCategoryRankPopup",
+                                                           ELayerType::Front, true, std::nullopt);
+        if (board == nullptr) return;
+        const engine::Value args[] = {
+            engine::Value(static_cast<int64_t>(engine::to_underlying(RankingBoardType::GUILDBOSS))),
+            engine::Value(static_cast<int64_t>(res ? res->myrank : 0)),
+            engine::Value(std::string())};
+        engine::TypeRegistry::invoke(*board, "InitializePopup", args);
+      });
 }
 
 void GuildGeneralBossPopup::OnClickOpenBoss() {
@@ -432,18 +438,9 @@ void GuildGeneralBossPopup::OnClickHelp() {
 
 namespace {
 
+using PopupTemplates::ButtonWithLabel;
 using PopupTemplates::Child;
 using PopupTemplates::Label;
-
-engine::ui::Button* BossButton(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
-                               const char* textKey, GuildGeneralBossPopup* popup,
-                               void (GuildGeneralBossPopup::*onClick)()) {
-  LocalizeString* label = nullptr;
-  engine::ui::Button* button = PopupTemplates::ButtonWithLabel(parent, name, pos, &label);
-  if (textKey[0] != '\0') label->SetLocaleKey(textKey);
-  button->on_click.add(popup, onClick);
-  return button;
-}
 
 void BuildBossPopup(engine::SceneObject& root) {
   auto* popup = root.add_component<GuildGeneralBossPopup>();
@@ -452,15 +449,15 @@ void BuildBossPopup(engine::SceneObject& root) {
   engine::ui::ScrollRect* info = PopupTemplates::ScrollView(*frame, "Info", {0, 560}, {860, 160});
   popup->m_scrollInfoText = info;
   popup->m_bossInfoText = Label(info->content->object(), "Desc", {0, 0}, {840, 300});
-  popup->m_character = Child(*frame, "Character", {0, 260}, {500, 400})
-                           ->add_component<engine::anim::UiSkeleton>();
+  popup->m_character =
+      Child(*frame, "Character", {0, 260}, {500, 400})->add_component<engine::anim::UiSkeleton>();
   popup->m_leftTime = Label(*frame, "LeftTime", {0, 40}, {700, 60});
   popup->m_tryCountText = Label(*frame, "TryCount", {0, -20}, {700, 60});
   popup->m_unlockAmountText = Label(*frame, "UnlockAmount", {0, -80}, {400, 60});
   for (size_t i = 0; i < popup->m_guildBossSkills.size(); ++i) {
     const std::string name = "Skill" + std::to_string(i);
-    engine::SceneObject* slot = Child(*frame, name.c_str(),
-                                      {-300.0f + 200.0f * static_cast<float>(i), -180}, {120, 120});
+    engine::SceneObject* slot =
+        Child(*frame, name.c_str(), {-300.0f + 200.0f * static_cast<float>(i), -180}, {120, 120});
     popup->m_guildBossSkills[i] = GuildBossSkillSlot::Build(*slot);
   }
   auto* rewards = PopupTemplates::ScrollList<ScrollContent_ItemInfoSlot>(
@@ -469,24 +466,25 @@ void BuildBossPopup(engine::SceneObject& root) {
   popup->m_scrollContent = rewards;
   using P = GuildGeneralBossPopup;
   popup->m_pageButtonObjects[0] =
-      &BossButton(*frame, "LeftPage", {-460, 260}, "", popup, &P::OnClickLeftPage)->object();
+      &ButtonWithLabel(*frame, "LeftPage", {-460, 260}, popup, &P::OnClickLeftPage)->object();
   popup->m_pageButtonObjects[1] =
-      &BossButton(*frame, "RightPage", {460, 260}, "", popup, &P::OnClickRightPage)->object();
-  popup->m_battleButton = BossButton(*frame, "Battle", {300, -560}, "ui_localize_battle_start",
-                                     popup, &P::OnClickBattleStart);
-  popup->m_sweepButton = BossButton(*frame, "Sweep", {0, -560}, "ui_localize_guild_boss_sweep",
-                                    popup, &P::OnClickFastHunting);
-  popup->m_unlockButton = BossButton(*frame, "Unlock", {300, -680}, "ui_localize_guild_boss_unlock",
-                                     popup, &P::OnClickOpenBoss);
+      &ButtonWithLabel(*frame, "RightPage", {460, 260}, popup, &P::OnClickRightPage)->object();
+  popup->m_battleButton = ButtonWithLabel(*frame, "Battle", {300, -560}, popup,
+                                          &P::OnClickBattleStart, "ui_localize_battle_start");
+  popup->m_sweepButton = ButtonWithLabel(*frame, "Sweep", {0, -560}, popup, &P::OnClickFastHunting,
+                                         "ui_localize_guild_boss_sweep");
+  popup->m_unlockButton = ButtonWithLabel(*frame, "Unlock", {300, -680}, popup, &P::OnClickOpenBoss,
+                                          "ui_localize_guild_boss_unlock");
   engine::SceneObject* best = Child(*frame, "BestHunt", {-300, -560}, {200, 100});
   popup->m_bestHuntObject = best;
-  BossButton(*best, "BestRecord", {0, 0}, "ui_localize_guild_boss_best_record", popup,
-             &P::OnClickBestRecord);
-  BossButton(*frame, "Record", {-300, -680}, "ui_localize_guild_boss_record", popup,
-             &P::OnClickRecord);
-  BossButton(*frame, "RankBoard", {0, -680}, "ui_localize_ranking", popup, &P::OnClickRankBoard);
-  BossButton(*frame, "Help", {-440, 720}, "", popup, &P::OnClickHelp);
-  BossButton(*frame, "Close", {440, 720}, "", popup, &P::OnExit);
+  ButtonWithLabel(*best, "BestRecord", {0, 0}, popup, &P::OnClickBestRecord,
+                  "ui_localize_guild_boss_best_record");
+  ButtonWithLabel(*frame, "Record", {-300, -680}, popup, &P::OnClickRecord,
+                  "ui_localize_guild_boss_record");
+  ButtonWithLabel(*frame, "RankBoard", {0, -680}, popup, &P::OnClickRankBoard,
+                  "ui_localize_ranking");
+  ButtonWithLabel(*frame, "Help", {-440, 720}, popup, &P::OnClickHelp);
+  ButtonWithLabel(*frame, "Close", {440, 720}, popup, &P::OnExit);
   popup->m_tooltip = HeroManageTooltip::Build(*frame, {0, 400}, {600, 120});
 }
 

@@ -14,6 +14,7 @@
 #include "screens/guild/membership/GuildSearchPopup.h"
 #include "screens/guild/membership/GuildTextPopups.h"
 #include "screens/guild/membership/GuildWantRegisterPopup.h"
+#include "screens/guild/war/GuildWarPopup.h"
 #include "screens/lobby/LobbySources.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
@@ -67,6 +68,19 @@ void GuildScreenUi::PlayPopupOpenSound() {
 
 void GuildScreenUi::BeginJoinGuildTutorial() {
   if (LobbySources::BeginTutorial) LobbySources::BeginTutorial("JoinGuild");
+}
+
+void GuildScreenUi::OpenWarUnsetHeroPopup(ZKShare::Define::GuildWarPosition position,
+                                          Shared<ZKShare::Define::SLegionHero> hero,
+                                          SharedList<Shared<ZKShare::Define::SLegionHero>> placed,
+                                          std::function<void(std::string uniqueid)> replace) {
+  if (GuildWarScreenHooks::OpenUnsetHeroPopup)
+    GuildWarScreenHooks::OpenUnsetHeroPopup(position, std::move(hero), std::move(placed),
+                                            std::move(replace));
+}
+
+void GuildScreenUi::OnWarLineupReplaced() {
+  if (GuildWarScreenHooks::LineupReplaced) GuildWarScreenHooks::LineupReplaced();
 }
 
 void GuildScreenUi::Install() {

@@ -20,6 +20,12 @@ class GuildScreenUi final : public GuildUi {
   void OpenSearchPopup() override;
   void PlayPopupOpenSound() override;
   void BeginJoinGuildTutorial() override;
+  // Through the guild war screens' hooks (nothing until they are registered).
+  void OpenWarUnsetHeroPopup(ZKShare::Define::GuildWarPosition position,
+                             Shared<ZKShare::Define::SLegionHero> hero,
+                             SharedList<Shared<ZKShare::Define::SLegionHero>> placed,
+                             std::function<void(std::string uniqueid)> replace) override;
+  void OnWarLineupReplaced() override;
 
   static void Install();
 };

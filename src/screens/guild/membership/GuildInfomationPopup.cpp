@@ -106,16 +106,8 @@ void GuildInfomationPopup::InitPopup(bool bJoinBtnActive, int64_t cp) {
   GuildManager& guild = InfoGuild();
   const Shared<D::SGuild>& own = guild.GetPlayerGuild();
   if (!own) return;
-  auto summary = std::make_shared<D::SGuildSummary>();
-  summary->guildid = own->guildid;
-  summary->name = own->name;
-  summary->level = own->level;
-  summary->emblemid = own->emblemid;
-  summary->frameid = own->frameid;
-  summary->point = own->point;
-  summary->membercnt = static_cast<int32_t>(guild.GetMemberList()->size());
-  summary->sendreq = true;
-  InitPopup(std::move(summary), own, guild.GetMemberList(), bJoinBtnActive, cp);
+  InitPopup(SummaryOf(*own, static_cast<int32_t>(guild.GetMemberList()->size()), true), own,
+            guild.GetMemberList(), bJoinBtnActive, cp);
 }
 
 std::string GuildInfomationPopup::LanguageText(const std::string& lang) {

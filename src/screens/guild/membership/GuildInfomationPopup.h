@@ -6,6 +6,7 @@
 // goes off.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "content/guild/GuildManager.h"
@@ -37,6 +38,22 @@ class GuildInfomationPopup : public PopupBase {
   void InitPopup(Shared<ZKShare::Define::SGuildSummary> sGuildSummary,
                  Shared<ZKShare::Define::SGuild> sGuild, GuildManager::MemberList guildMember,
                  bool bJoinBtnActive, int64_t cp);
+  // The summary the popup heads with, read off a guild's record (the player's own guild or one a
+  // ranking lists) with its member count.
+  template <class G>
+  static Shared<ZKShare::Define::SGuildSummary> SummaryOf(const G& guild, int32_t members,
+                                                          bool sendreq) {
+    auto summary = std::make_shared<ZKShare::Define::SGuildSummary>();
+    summary->guildid = guild.guildid;
+    summary->name = guild.name;
+    summary->level = guild.level;
+    summary->emblemid = guild.emblemid;
+    summary->frameid = guild.frameid;
+    summary->point = guild.point;
+    summary->membercnt = members;
+    summary->sendreq = sendreq;
+    return summary;
+  }
   void OnClickRegisterRequest();
   // No guild held, no application sent, room left and the guild takes applicants.
   bool IsShowJoinRequestObject() const;

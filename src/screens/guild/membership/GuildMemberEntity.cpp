@@ -16,10 +16,16 @@
 namespace {
 
 void BuildGuildMemberEntity(engine::SceneObject& root) {
+  GuildMemberEntity::BuildParts(root, *root.add_component<GuildMemberEntity>());
+}
+
+}  // namespace
+
+void GuildMemberEntity::BuildParts(engine::SceneObject& root, GuildMemberEntity& entity) {
   using PopupTemplates::Child;
   using PopupTemplates::Label;
   engine::ui::rect_of(root).size_delta = {900, 160};
-  auto* row = root.add_component<GuildMemberEntity>();
+  GuildMemberEntity* row = &entity;
   root.add_component<engine::ui::Image>()->raycast_target = false;
   row->m_playerProfileSlot = PlayerProfileSlot::Build(root, "Profile", {-370, 0}, 120);
   row->m_nickNameText = Label(root, "NickName", {-120, 35}, {300, 50});
@@ -44,8 +50,6 @@ void BuildGuildMemberEntity(engine::SceneObject& root) {
   tip->add_component<engine::ui::Image>();
   row->m_tooltipTargetUI = tip->add_component<TooltipTargetUI>();
 }
-
-}  // namespace
 
 void GuildMemberEntity::Register() {
   engine::TemplateRegistry::add(kTemplate, BuildGuildMemberEntity);

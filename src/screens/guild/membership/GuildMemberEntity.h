@@ -44,6 +44,8 @@ class GuildMemberEntity : public engine::Component {
   // The row's template, "UI/Slot/GuildMemberEntity".
   static constexpr const char* kTemplate = "UI/Slot/GuildMemberEntity";
   static void Register();
+  // The row's parts under `root` for a row component already on it (a derived row's template).
+  static void BuildParts(engine::SceneObject& root, GuildMemberEntity& entity);
 
  private:
   void SerProfile();

@@ -12,12 +12,14 @@
 #include "engine/assets/templates.h"
 #include "engine/base/color.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/ui/canvas.h"
 #include "localization/LocalizeManager.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/DefineSpriteAtlas.h"
 #include "screens/guild/home/GuildHomeScreens.h"
 #include "screens/guild/war/GuildWarPopup.h"
+#include "screens/heroes/troops/HeroTroopPopup_GuildWar.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "tables/rewards/Helper_Currency.h"
@@ -201,6 +203,15 @@ void GuildWarCaptainInfo::InitializeEntity(D::GuildWarPosition ePosition,
   if (engine::SceneObject* none = m_DeActive.get()) none->set_active(!playerInfo);
   if (engine::SceneObject* card = m_Active.get()) card->set_active(playerInfo != nullptr);
   if (!playerInfo) return;
+  if (PlayerProfileSlot* icon = m_playerSlot.get()) {
+    const engine::Ref<GuildWarCaptainInfo> self(this);
+    icon->InitializeSlot(
+        PlayerProfileInfo(PlayerProfileType::GENERIC, *playerInfo),
+        [self](const PlayerProfileInfo&) {
+          if (GuildWarCaptainInfo* card = self.get()) card->OnClick_Captain();
+        },
+        false);
+  }
   if (LocalizeString* name = m_playerName.get()) name->SetCustomText(playerInfo->nickname);
   const D::SGuildWarPlayer& p = *playerInfo;
   GuildWarCaptainStatusEntity* score = Line(GuildWarCaptainStatus::MASTER_SCORE);
@@ -237,8 +248,67 @@ void GuildWarCaptainInfo::SetActiveDeckReddot(bool enable) {
   if (engine::SceneObject* dot = m_deckReddt.get()) dot->set_active(enable);
 }
 
+void GuildWarCaptainInfo::OnClick_Formation() {
+  const bool defence = eEditPosition != D::GuildWarPosition::Attacker;
+  const engine::Ref<GuildWarCaptainInfo> self(this);
+  EditGuild().Send_GuildWarDeck(defence ? 1 : 0, [self, defence] {
+    if (GuildWarCaptainInfo* card = self.get()) card->SetActiveDeckReddot(false);
+    GuildManager& guild = EditGuild();
+    const int32_t auth = guild.guildWarInfomation.myauth;
+    D::GuildWarPosition position;
+    if (defence) {
+      guild.SetGuildWarDefDeckReddot(false);
+      position = EditIsMaster() || auth == 1 ? D::GuildWarPosition::DefendCaptain
+                                             : D::GuildWarPosition::Defender;
+    } else {
+      guild.SetGuildWarAtkDeckReddot(false);
+      position = EditIsMaster() || auth == 2 ? D::GuildWarPosition::AttackCaptain
+                                             : D::GuildWarPosition::Attacker;
+    }
+    if (GuiManager::IsQuitting()) return;
+    if (auto* troop =
+            GuiManager::Instance()->Show<HeroTroopPopup_GuildWar>(ELayerType::Front, true))
+      troop->InitializePopupForTroopMode_GuildWar(guild.CurrentDeckHeroes, position);
+  });
+}
+
 void GuildWarCaptainInfo::OnClick_Captain() {
   if (onClickCallback) onClickCallback();
+}
+
+// ---- GuildWarMemberEntity ----
+
+void GuildWarMemberEntity::InitEntity(int32_t nIndex, const Shared<D::SGuildWarPlayer>& member,
+                                      bool selected, std::function<void(int32_t)> onClick) {
+  nEntityIndex = nIndex;
+  onClickCallback = std::move(onClick);
+  if (!member) return;
+  GuildManager& guild = EditGuild();
+  const auto record = guild.FindMemberData(member->playerid);
+  if (record) {
+    GuildMemberEntity::InitEntity(record, false);
+  } else {
+    engine::log::warning("data fault: guild war member " + std::to_string(member->playerid) +
+                         " is not in the guild");
+  }
+  if (engine::SceneObject* fight = m_battleButtonObject.get()) fight->set_active(false);
+  if (LocalizeString* score = m_gcPoint.get())
+    score->SetCustomText(engine::format("{0:N0}", member->gcscore));
+  if (engine::SceneObject* check = m_checkIcon.get()) check->set_active(selected);
+  if (AtlasImage* background = m_background.get())
+    background->SetImage(AtlasType::UIRESDEFAULT, selected ? "Square2" : "Square1");
+  // The master's row carries the captain badges of the sides he leads or nobody leads.
+  if (record && record->position == engine::to_underlying(GuildDefine::GUILD_POSITION::MASTER)) {
+    const struct {
+      D::GuildWarPosition side;
+      size_t badge;
+    } sides[] = {{D::GuildWarPosition::Attacker, 3}, {D::GuildWarPosition::Defender, 4}};
+    for (const auto& s : sides) {
+      const auto captain = guild.GetGuildWarCaptain(s.side);
+      if (AtlasImage* badge = m_guildBadges[s.badge].get())
+        badge->object().set_active(!captain || captain->playerid == member->playerid);
+    }
+  }
 }
 
 // ---- GuildWarEditWindow ----
@@ -529,11 +599,33 @@ void GuildWarEditWindow::SetScroll() {
   if (LocalizeString* desc = m_CaptainSelectDesc.get())
     desc->SetLocaleKey("ui_localize_guild_attacker_captain_select",
                        {LocalizeManager::Instance()->GetLocalizeStr(EditSideTitle(eEditPosition))});
+  if (ScrollContent_GuildWarMemberEntity* list = m_guildWarMemberScroll.get()) {
+    if (!list->eventItemUpdate) {
+      const engine::Ref<GuildWarEditWindow> self(this);
+      list->eventItemUpdate = [self](int32_t index, GuildWarMemberEntity* row) {
+        if (GuildWarEditWindow* window = self.get()) window->HandlerMemberScrollContent(index, row);
+      };
+    }
+    list->TryListUpdate(static_cast<int32_t>(liCurrentPlayer.size()));
+    list->SelectedItemIndex(0);
+  }
 }
 
 void GuildWarEditWindow::OnClickCaptainPlayerCallback(int32_t nIndex) {
-  if (nIndex >= 0 && static_cast<size_t>(nIndex) < liCurrentPlayer.size())
-    nSelectCaptainPlayer = nIndex;
+  if (nIndex < 0 || static_cast<size_t>(nIndex) >= liCurrentPlayer.size()) return;
+  nSelectCaptainPlayer = nIndex;
+  if (ScrollContent_GuildWarMemberEntity* list = m_guildWarMemberScroll.get())
+    list->TryListUpdate(static_cast<int32_t>(liCurrentPlayer.size()));
+}
+
+void GuildWarEditWindow::HandlerMemberScrollContent(int32_t nIndex, GuildWarMemberEntity* entity) {
+  if (!entity || nIndex < 0 || static_cast<size_t>(nIndex) >= liCurrentPlayer.size()) return;
+  const engine::Ref<GuildWarEditWindow> self(this);
+  entity->InitEntity(nIndex, liCurrentPlayer[static_cast<size_t>(nIndex)],
+                     nIndex == nSelectCaptainPlayer, [self](int32_t index) {
+                       if (GuildWarEditWindow* window = self.get())
+                         window->OnClickCaptainPlayerCallback(index);
+                     });
 }
 
 void GuildWarEditWindow::SetFixCapation() {
@@ -632,6 +724,7 @@ void GuildWarEditWindow::OnClick_GuildWarTest() {
 
 namespace {
 
+using PopupTemplates::ButtonWithLabel;
 using PopupTemplates::Child;
 using PopupTemplates::Label;
 
@@ -649,12 +742,16 @@ void BuildEditCell(engine::SceneObject& root) {
   cell->m_selectEffect->set_active(false);
 }
 
-engine::ui::Button* EditButton(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
-                               GuildWarEditWindow* window, void (GuildWarEditWindow::*onClick)()) {
-  LocalizeString* label = nullptr;
-  engine::ui::Button* button = PopupTemplates::ButtonWithLabel(parent, name, pos, &label);
-  button->on_click.add(window, onClick);
-  return button;
+void BuildWarMemberRow(engine::SceneObject& root) {
+  auto* row = root.add_component<GuildWarMemberEntity>();
+  GuildMemberEntity::BuildParts(root, *row);
+  engine::SceneObject* background = PopupTemplates::Stretched(root, "Select");
+  background->add_component<engine::ui::Image>()->raycast_target = false;
+  row->m_background = background->add_component<AtlasImage>();
+  row->m_checkIcon = Child(root, "Check", {330, 40}, {40, 40});
+  row->m_checkIcon->set_active(false);
+  row->m_gcPoint = Label(root, "Score", {200, -35}, {200, 50});
+  root.add_component<engine::ui::Button>()->on_click.add(row, &GuildWarMemberEntity::OnClick);
 }
 
 AtlasImage* EditImage(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos) {
@@ -679,6 +776,10 @@ GuildWarEditWindow* GuildWarEditWindow::Build(engine::SceneObject& parent) {
   window->m_captainParent = Child(*root, "Captain", {0, -100}, {1000, 1300});
   window->m_captainParent->set_active(false);
   window->m_CaptainSelectDesc = Label(*window->m_captainParent, "Desc", {0, 600}, {800, 60});
+  window->m_guildWarMemberScroll = PopupTemplates::ScrollList<ScrollContent_GuildWarMemberEntity>(
+      *window->m_captainParent, "Members", {0, -40}, {920, 1100}, GuildWarMemberEntity::kTemplate,
+      1);
+  window->m_guildWarMemberScroll->PreInit();
   window->m_captainIcon = EditImage(*legion, "CaptainIcon", {-400, 600});
   window->m_legionIcon = EditImage(*legion, "LegionIcon", {100, 600});
   window->m_captainTitle = Label(*legion, "CaptainTitle", {-250, 600}, {200, 40});
@@ -700,7 +801,10 @@ GuildWarEditWindow* GuildWarEditWindow::Build(engine::SceneObject& parent) {
   card->m_Active = Child(*cardRoot, "Active", {0, 0}, {400, 200});
   card->m_DeActive = Child(*cardRoot, "DeActive", {0, 0}, {400, 200});
   card->m_deckReddt = Child(*cardRoot, "DeckRedDot", {180, 80}, {30, 30});
+  card->m_playerSlot = PlayerProfileSlot::Build(*card->m_Active, "Profile", {-150, 60}, 80);
   card->m_playerName = Label(*card->m_Active, "Name", {0, 70}, {300, 40});
+  ButtonWithLabel(*cardRoot, "Formation", {150, -80}, card, &GuildWarCaptainInfo::OnClick_Formation,
+                  "ui_localize_guild_war_formation");
   for (size_t i = 0; i < card->m_liStatusInfo.size(); ++i) {
     engine::SceneObject* line =
         Child(*card->m_Active, "Status", {0, 20.0f - 45.0f * static_cast<float>(i)}, {380, 40});
@@ -717,12 +821,12 @@ GuildWarEditWindow* GuildWarEditWindow::Build(engine::SceneObject& parent) {
   // Built outside a template's instantiation, the list was created before its view and row were
   // set: it reads them now.
   window->m_guildEditSlotScroll->PreInit();
-  window->m_GuildWarTestButton =
-      &EditButton(*legion, "Test", {-300, -640}, window, &GuildWarEditWindow::OnClick_GuildWarTest)
-           ->object();
-  EditButton(*legion, "Confirm", {300, -640}, window, &GuildWarEditWindow::OnClick_Confirm);
+  window->m_GuildWarTestButton = &ButtonWithLabel(*legion, "Test", {-300, -640}, window,
+                                                  &GuildWarEditWindow::OnClick_GuildWarTest)
+                                      ->object();
+  ButtonWithLabel(*legion, "Confirm", {300, -640}, window, &GuildWarEditWindow::OnClick_Confirm);
   window->m_cancelButton =
-      &EditButton(*root, "Cancel", {0, -740}, window, &GuildWarEditWindow::OnClick_Cancel)
+      &ButtonWithLabel(*root, "Cancel", {0, -740}, window, &GuildWarEditWindow::OnClick_Cancel)
            ->object();
   window->m_cancelButton->set_active(false);
   return window;
@@ -730,6 +834,7 @@ GuildWarEditWindow* GuildWarEditWindow::Build(engine::SceneObject& parent) {
 
 void GuildWarEditWindow::Register() {
   engine::TemplateRegistry::add("UI/Slot/HeroGuildWarEditSlot", BuildEditCell);
+  engine::TemplateRegistry::add(GuildWarMemberEntity::kTemplate, BuildWarMemberRow);
   GuildWarScreenHooks::InitializeEditWindow = [](D::GuildWarPosition ePosition) {
     if (GuildWarEditWindow* window = FindEditWindow()) window->InitializeWindow(ePosition);
   };

@@ -16,9 +16,11 @@
 #include "model/define/HeroRecords.h"
 #include "model/define/PlayerRecords.h"
 #include "model/define/ServerEnums.h"
+#include "screens/guild/membership/GuildMemberEntity.h"
 #include "tables/registry/Unit.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
+#include "ui/widgets/PlayerProfileSlot.h"
 #include "ui/widgets/ScrollContent.h"
 
 class HeroSlotInventory;
@@ -90,6 +92,7 @@ class GuildWarCaptainInfo : public engine::Component {
   };
 
   engine::Ref<engine::SceneObject> m_Active, m_DeActive, m_deckReddt;
+  engine::Ref<PlayerProfileSlot> m_playerSlot;
   engine::Ref<LocalizeString> m_playerName;
   std::array<engine::Ref<GuildWarCaptainStatusEntity>, 3> m_liStatusInfo;
   ZKShare::Define::GuildWarPosition eEditPosition = ZKShare::Define::GuildWarPosition::Attacker;
@@ -102,6 +105,9 @@ class GuildWarCaptainInfo : public engine::Component {
                         Shared<ZKShare::Define::SGuildWarPlayer> player,
                         std::function<void()> onClick);
   void SetActiveDeckReddot(bool enable);
+  // The side's deck fetched, then the guild-war troop popup on it: at the captain position for
+  // the master or the side's captain (who edit), else at the member position (who only look).
+  void OnClick_Formation();
   void OnClick_Captain();
   // The attack record's rate: "0%" without battles, else the whole percentage of wins.
   static std::string WinRate(int32_t win, int32_t lose);
@@ -111,6 +117,25 @@ class GuildWarCaptainInfo : public engine::Component {
     return m_liStatusInfo[static_cast<size_t>(status)].get();
   }
 };
+
+// A war member in the captain panel: the guild member row without its battle button, the
+// member's master score, and the check and background of the chosen row.
+class GuildWarMemberEntity : public GuildMemberEntity {
+ public:
+  static constexpr const char* kTemplate = "UI/Slot/GuildWarMemberEntity";
+  engine::Ref<AtlasImage> m_background;
+  engine::Ref<engine::SceneObject> m_checkIcon;
+  engine::Ref<LocalizeString> m_gcPoint;
+  int32_t nEntityIndex = -1;
+  std::function<void(int32_t)> onClickCallback;
+
+  void InitEntity(int32_t nIndex, const Shared<ZKShare::Define::SGuildWarPlayer>& member,
+                  bool selected, std::function<void(int32_t)> onClick);
+  void OnClick() {
+    if (onClickCallback) onClickCallback(nEntityIndex);
+  }
+};
+class ScrollContent_GuildWarMemberEntity : public ScrollContent<GuildWarMemberEntity> {};
 
 class GuildWarEditWindow : public engine::Component {
  public:
@@ -135,6 +160,7 @@ class GuildWarEditWindow : public engine::Component {
   engine::Ref<engine::SceneObject> m_GuildWarTestButton;
   engine::Ref<GuildWarCaptainInfo> m_guildCaptainInfo;
   engine::Ref<LocalizeString> m_CaptainSelectDesc;
+  engine::Ref<ScrollContent_GuildWarMemberEntity> m_guildWarMemberScroll;
 
   // The faction lists: the hero rows by faction, highest initial grade first, then by id.
   void BuildUnitInfo();
@@ -151,7 +177,9 @@ class GuildWarEditWindow : public engine::Component {
   // The card's tap: the master's captain panel in the ready period, opened with the war members
   // or closed again.
   void OnClickCaptainInfoCallback();
+  // A member row's tap: the row becomes the choice and the list is redrawn.
   void OnClickCaptainPlayerCallback(int32_t nIndex);
+  void HandlerMemberScrollContent(int32_t nIndex, GuildWarMemberEntity* entity);
   // The guild refreshed first when a listed player is no member.
   void InitializeScroll_Captain();
   // The members by war right, guild position and rights (stable, -1 for non-members), the side's

@@ -7,16 +7,18 @@
 #include "content/guild/GuildManager.h"
 #include "engine/assets/templates.h"
 #include "engine/base/format.h"
+#include "engine/base/strings.h"
 #include "engine/core/type_registry.h"
 #include "model/ContentType.h"
 #include "screens/guild/home/GuildHomeScreens.h"
 #include "screens/guild/war/GuildWarBuyTicketPopup.h"
 #include "screens/guild/war/GuildWarEditWindow.h"
+#include "screens/guild/war/GuildWarFormationSelectPopup.h"
 #include "screens/guild/war/GuildWarMatchPopup.h"
 #include "screens/guild/war/GuildWarRewards.h"
+#include "screens/guild/war/GuildWarSelectPopups.h"
 #include "tables/registry/Common.h"
 #include "tables/registry/Config.h"
-#include "engine/base/strings.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/ServicePopups.h"
 #include "ui/windows/GuiManager.h"
@@ -44,13 +46,15 @@ void GuildWarPopup::OnEnter() {
 }
 
 bool GuildWarPopup::IsContents(EditType eType) const {
-  const engine::SceneObject* shown =
-      eType == EditType::GENERAL ? m_generalParent.get() : eType == EditType::EDIT ? m_editParent.get() : nullptr;
+  const engine::SceneObject* shown = eType == EditType::GENERAL ? m_generalParent.get()
+                                     : eType == EditType::EDIT  ? m_editParent.get()
+                                                                : nullptr;
   return shown && shown->active_self();
 }
 
 void GuildWarPopup::SetActiveContents(EditType eType) {
-  if (engine::SceneObject* general = m_generalParent.get()) general->set_active(eType == EditType::GENERAL);
+  if (engine::SceneObject* general = m_generalParent.get())
+    general->set_active(eType == EditType::GENERAL);
   if (engine::SceneObject* edit = m_editParent.get()) edit->set_active(eType == EditType::EDIT);
 }
 
@@ -68,7 +72,8 @@ void GuildWarPopup::InitializePopup() {
 void GuildWarPopup::InitializeContents(EditType eType, D::GuildWarPosition ePosition) {
   if (eType == EditType::EDIT) {
     if (GuildWarSeasonTime* time = m_seasonTime.get()) time->StopTimer();
-    if (GuildWarScreenHooks::InitializeEditWindow) GuildWarScreenHooks::InitializeEditWindow(ePosition);
+    if (GuildWarScreenHooks::InitializeEditWindow)
+      GuildWarScreenHooks::InitializeEditWindow(ePosition);
     WarGuild().SetGuildWarFormReddot(false);
     WarGuild().SetGuildWarMyHeroReddot(false);
     return;
@@ -97,13 +102,16 @@ void GuildWarPopup::FillGeneral() {
     if (auto* result = GuiManager::Instance()->Show<GuildWarResultPopup>(ELayerType::Front, true))
       result->InitializePopup();
   }
-  const bool master = WarGuild().GetLocalPlayerGuildPosition() == GuildDefine::GUILD_POSITION::MASTER;
+  const bool master =
+      WarGuild().GetLocalPlayerGuildPosition() == GuildDefine::GUILD_POSITION::MASTER;
   if ((master || info.myauth == 1 || info.myauth == 2) && GuildWarScreenHooks::BeginWarTutorial)
     GuildWarScreenHooks::BeginWarTutorial();
   RefreshBattleButton();
   RestartSeasonTime();
-  if (engine::SceneObject* dot = m_formReddt.get()) dot->set_active(WarGuild().IsGuildWarFormReddot());
-  if (engine::SceneObject* dot = m_heroReddt.get()) dot->set_active(WarGuild().IsGuildWarMyHeroReddot());
+  if (engine::SceneObject* dot = m_formReddt.get())
+    dot->set_active(WarGuild().IsGuildWarFormReddot());
+  if (engine::SceneObject* dot = m_heroReddt.get())
+    dot->set_active(WarGuild().IsGuildWarMyHeroReddot());
 }
 
 void GuildWarPopup::HandlerGeneralScrollContent(int32_t index, GuildWarRankEntity* row) {
@@ -127,8 +135,10 @@ void GuildWarPopup::RestartSeasonTime() {
 
 void GuildWarPopup::OnEndTimeCallback() {
   GuiManager* gui = GuiManager::Instance();
-  if (auto* buy = gui->Find<GuildWarBuyTicketPopup>(); buy && buy->object().active_self()) buy->OnExit();
-  if (auto* match = gui->Find<GuildWarMatchPopup>(); match && match->object().active_self()) match->OnExit();
+  if (auto* buy = gui->Find<GuildWarBuyTicketPopup>(); buy && buy->object().active_self())
+    buy->OnExit();
+  if (auto* match = gui->Find<GuildWarMatchPopup>(); match && match->object().active_self())
+    match->OnExit();
   InitializeContents(EditType::GENERAL, D::GuildWarPosition::Attacker);
 }
 
@@ -211,7 +221,8 @@ void GuildWarPopup::OnClick_Record() {
 }
 
 void GuildWarPopup::OnClick_Reward() {
-  WarGuild().Send_GuildWarContribution([](SharedList<Shared<D::SContribution>> list, int32_t index) {
+  WarGuild().Send_GuildWarContribution([](SharedList<Shared<D::SContribution>> list,
+                                          int32_t index) {
     if (auto* rewards = GuiManager::Instance()->Show<GuildWarRewardPopup>(ELayerType::Front, true))
       rewards->InitializePopup(index, std::move(list));
   });
@@ -221,7 +232,8 @@ void GuildWarPopup::OnClick_Help() {
   const auto* help = TableManager::FindContentHelp(ContentType::GuildWar);
   if (!help) return;
   const double reduction =
-      engine::parse_double(TableManager::Config::Find("GB.CCReduction").value_or("0")).value_or(0.0);
+      engine::parse_double(TableManager::Config::Find("GB.CCReduction").value_or("0"))
+          .value_or(0.0);
   const std::string aoe = std::to_string(TableManager::Config::FindInt("GB.AllAoeMax"));
   if (auto* popup = GuiManager::Instance()->Show<CommonStoryPopup>(ELayerType::Front, true))
     popup->Init(*help,
@@ -248,16 +260,9 @@ void GuildWarPopup::OnExit() {
 
 namespace {
 
+using PopupTemplates::ButtonWithLabel;
 using PopupTemplates::Child;
 using PopupTemplates::Label;
-
-engine::ui::Button* WarButton(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
-                              GuildWarPopup* popup, void (GuildWarPopup::*onClick)()) {
-  LocalizeString* label = nullptr;
-  engine::ui::Button* button = PopupTemplates::ButtonWithLabel(parent, name, pos, &label);
-  button->on_click.add(popup, onClick);
-  return button;
-}
 
 engine::SceneObject* RedDot(engine::ui::Button& button) {
   engine::SceneObject* dot = Child(button.object(), "RedDot", {60, 30}, {30, 30});
@@ -283,17 +288,20 @@ void BuildWarPopup(engine::SceneObject& root) {
     own->set_name("MyRank");
     popup->m_guildMyRankEntity = own->get_component<GuildWarRankEntity>();
   }
-  engine::ui::Button* battle = WarButton(*general, "Battle", {300, -640}, popup, &GuildWarPopup::OnClick_Battle);
+  engine::ui::Button* battle =
+      ButtonWithLabel(*general, "Battle", {300, -640}, popup, &GuildWarPopup::OnClick_Battle);
   popup->m_battleBtn = battle;
-  engine::ui::Button* blocked =
-      WarButton(*general, "BattleBlocked", {300, -640}, popup, &GuildWarPopup::OnClick_Battle);
+  engine::ui::Button* blocked = ButtonWithLabel(*general, "BattleBlocked", {300, -640}, popup,
+                                                &GuildWarPopup::OnClick_Battle);
   popup->m_impBattleBtn = &blocked->object();
-  popup->m_formReddt = RedDot(*WarButton(*general, "Settings", {0, -640}, popup, &GuildWarPopup::OnClick_Settings));
-  popup->m_heroReddt = RedDot(*WarButton(*general, "Troop", {-300, -640}, popup, &GuildWarPopup::OnClick_Troop));
-  WarButton(*general, "Record", {-300, -740}, popup, &GuildWarPopup::OnClick_Record);
-  WarButton(*general, "Reward", {0, -740}, popup, &GuildWarPopup::OnClick_Reward);
-  WarButton(*general, "Help", {-440, 760}, popup, &GuildWarPopup::OnClick_Help);
-  WarButton(*edit, "Back", {-440, 760}, popup, &GuildWarPopup::OnClick_Settings);
+  popup->m_formReddt = RedDot(
+      *ButtonWithLabel(*general, "Settings", {0, -640}, popup, &GuildWarPopup::OnClick_Settings));
+  popup->m_heroReddt = RedDot(
+      *ButtonWithLabel(*general, "Troop", {-300, -640}, popup, &GuildWarPopup::OnClick_Troop));
+  ButtonWithLabel(*general, "Record", {-300, -740}, popup, &GuildWarPopup::OnClick_Record);
+  ButtonWithLabel(*general, "Reward", {0, -740}, popup, &GuildWarPopup::OnClick_Reward);
+  ButtonWithLabel(*general, "Help", {-440, 760}, popup, &GuildWarPopup::OnClick_Help);
+  ButtonWithLabel(*edit, "Back", {-440, 760}, popup, &GuildWarPopup::OnClick_Settings);
   LocalizeString* label = nullptr;
   PopupTemplates::ButtonWithLabel(root, "Close", {440, 760}, &label)
       ->on_click.add(static_cast<GuiBase*>(popup), &GuiBase::OnExit);
@@ -306,6 +314,9 @@ void GuildWarPopup::Register() {
   GuildWarMatchPopup::Register();
   GuildWarRewards::Register();
   GuildWarEditWindow::Register();
+  GuildWarFormationSelectPopup::Register();
+  GuildWarSelectPopups::Register();
   engine::TemplateRegistry::add("UI/Popup/GuildWarPopup", BuildWarPopup);
-  GuiManager::RegisterWindow<GuildWarPopup>().method("InitializePopup", &GuildWarPopup::InitializePopup);
+  GuiManager::RegisterWindow<GuildWarPopup>().method("InitializePopup",
+                                                     &GuildWarPopup::InitializePopup);
 }

@@ -7,8 +7,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
+#include "engine/base/shared.h"
 #include "engine/ui/controls.h"
+#include "model/define/HeroRecords.h"
 #include "model/define/ServerEnums.h"
 #include "screens/guild/war/GuildWarRecords.h"
 #include "screens/guild/war/GuildWarSeasonTime.h"
@@ -23,6 +26,13 @@ inline std::function<void()> BeginWarTutorial;
 inline std::function<void(ZKShare::Define::GuildWarPosition)> InitializeEditWindow;
 inline std::function<void()> RefreshEditWindow;
 inline std::function<bool()> CloseEditCaptainPanel;
+// The removal popup of a full legion (GuildUi::OpenWarUnsetHeroPopup), and the close of the
+// removal and selection popups once the replacement was placed (GuildUi::OnWarLineupReplaced).
+inline std::function<void(ZKShare::Define::GuildWarPosition, Shared<ZKShare::Define::SLegionHero>,
+                          SharedList<Shared<ZKShare::Define::SLegionHero>>,
+                          std::function<void(std::string uniqueid)>)>
+    OpenUnsetHeroPopup;
+inline std::function<void()> LineupReplaced;
 }  // namespace GuildWarScreenHooks
 
 class GuildWarPopup : public PopupBase {

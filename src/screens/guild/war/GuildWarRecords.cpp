@@ -67,30 +67,26 @@ void GuildWarRankEntity::InitializeEntity(int32_t rank, int32_t point) {
 
 void GuildWarRankEntity::OnClick_GuildInfomation() {
   if (!guildInfo) {
-    if (auto* info = GuiManager::Instance()->Show<GuildInfomationPopup>(GuiManager::ELayerType::Front, true))
+    if (auto* info =
+            GuiManager::Instance()->Show<GuildInfomationPopup>(GuiManager::ELayerType::Front, true))
       info->InitPopup(false, -1);
     return;
   }
   const engine::Ref<GuildWarRankEntity> self(this);
   GuildManager::Instance()->Send_GuildDetail(
       guildInfo->guildid, [self](Shared<D::SGuild> guild, GuildManager::MemberList members) {
-        if (GuildWarRankEntity* row = self.get()) row->CallbackGuildDetail(std::move(guild), std::move(members));
+        if (GuildWarRankEntity* row = self.get())
+          row->CallbackGuildDetail(std::move(guild), std::move(members));
       });
 }
 
 void GuildWarRankEntity::CallbackGuildDetail(Shared<D::SGuild> sGuild,
                                              SharedList<Shared<D::SGuildMember>> guildMember) {
   if (!guildInfo || !sGuild) return;
-  auto summary = std::make_shared<D::SGuildSummary>();
-  summary->guildid = guildInfo->guildid;
-  summary->name = guildInfo->name;
-  summary->level = guildInfo->level;
-  summary->emblemid = guildInfo->emblemid;
-  summary->frameid = guildInfo->frameid;
-  summary->point = guildInfo->point;
-  summary->membercnt = guildMember ? static_cast<int32_t>(guildMember->size()) : 0;
-  summary->sendreq = false;
-  if (auto* info = GuiManager::Instance()->Show<GuildInfomationPopup>(GuiManager::ELayerType::Front, true))
+  auto summary = GuildInfomationPopup::SummaryOf(
+      *guildInfo, guildMember ? static_cast<int32_t>(guildMember->size()) : 0, false);
+  if (auto* info =
+          GuiManager::Instance()->Show<GuildInfomationPopup>(GuiManager::ELayerType::Front, true))
     info->InitPopup(summary, std::move(sGuild), std::move(guildMember), false, guildInfo->cp);
 }
 
@@ -129,11 +125,10 @@ void GuildWarRecordEntity::InitializeEntity(Shared<D::SGuildWarHistory> data) {
   if (PlayerProfileSlot* slot = m_ProfileSlot.get()) {
     slot->object().set_active(!attacked);
     if (!attacked && h.attacker)
-      slot->InitializeSlot(PlayerProfileInfo(PlayerProfileType::GENERIC, *h.attacker),
-                           [](const PlayerProfileInfo& info) {
-                             Helper_Account::HandlerOpenProfile(info.playerid);
-                           },
-                           false);
+      slot->InitializeSlot(
+          PlayerProfileInfo(PlayerProfileType::GENERIC, *h.attacker),
+          [](const PlayerProfileInfo& info) { Helper_Account::HandlerOpenProfile(info.playerid); },
+          false);
   }
   if (GuildEmblemSlot* slot = m_EmblemSlot_Ally.get()) {
     slot->object().set_active(attacked);
@@ -159,7 +154,9 @@ void GuildWarRecordEntity::OnClick_Graph() {
                                  guild.GetGuildLevel(), guild.GetGuildName(), ally);
   };
   const auto storeOther = [stage](const Shared<D::SGuildMini>& other, bool ally) {
-    if (other) stage->SetGuildWarGuildInfos(other->emblemid, other->frameid, other->level, other->name, ally);
+    if (other)
+      stage->SetGuildWarGuildInfos(other->emblemid, other->frameid, other->level, other->name,
+                                   ally);
   };
   if (h.side != 0) {
     storeOther(h.lguild, true);
@@ -242,7 +239,8 @@ void GuildWarResultPopup::InitializePopup() {
   rankInfo = nullptr;
   rankRewardInfo = nullptr;
   liReward.clear();
-  if (const auto* ranks = TableManager::Guild::GuildWar::FindGuildRanks(guild.GetGuildWarSeason())) {
+  if (const auto* ranks =
+          TableManager::Guild::GuildWar::FindGuildRanks(guild.GetGuildWarSeason())) {
     for (const auto& row : *ranks) {
       if (row && row->Index == reward.index) {
         rankInfo = row.get();
@@ -251,7 +249,8 @@ void GuildWarResultPopup::InitializePopup() {
     }
   }
   if (rankInfo)
-    rankRewardInfo = TableManager::Guild::GuildWar::FindGuildRankRewards(rankInfo->GuildArenaRankRewardGroup);
+    rankRewardInfo =
+        TableManager::Guild::GuildWar::FindGuildRankRewards(rankInfo->GuildArenaRankRewardGroup);
   if (reward.rank <= 0) return;
   // A tier or a rank entry the tables do not hold shows nothing.
   const std::string* text =
@@ -344,7 +343,8 @@ void BuildWarResultPopup(engine::SceneObject& root) {
 void BuildRankRow(engine::SceneObject& root) {
   engine::ui::rect_of(root).size_delta = {860, 120};
   auto* row = root.add_component<GuildWarRankEntity>();
-  root.add_component<engine::ui::Button>()->on_click.add(row, &GuildWarRankEntity::OnClick_GuildInfomation);
+  root.add_component<engine::ui::Button>()->on_click.add(
+      row, &GuildWarRankEntity::OnClick_GuildInfomation);
   row->m_EmblemSlot = GuildEmblemSlot::Build(root, "Emblem", {-300, 0}, 100);
   row->m_LevelSlot = GuildLevelSlot::Build(root, "Level", {-220, -30});
   row->m_GuildName = Label(root, "Name", {-60, 20}, {260, 50});

@@ -40,6 +40,9 @@ void GuildWarSeasonTime::Show(const char* key, std::vector<std::string> params) 
 engine::Sequence GuildWarSeasonTime::CoTimer() {
   const GuildManager& guild = *GuildManager::Instance();
   bool sawBattle = false;
+  // The label reads whole seconds: it is built again only when the second or the phase changes.
+  int64_t shownSecond = -1;
+  bool shownBattle = false;
   for (;;) {
     const bool battle = guild.IsPossiableGuildWar();
     if (sawBattle && !battle) {
@@ -47,18 +50,21 @@ engine::Sequence GuildWarSeasonTime::CoTimer() {
       co_return;
     }
     if (onTickTimeCallback) onTickTimeCallback();
-    const engine::TimeSpan minute = engine::TimeSpan::from_minutes(1);
-    if (battle) {
-      sawBattle = true;
-      const engine::TimeSpan t = guild.GetGuildWarBattleTime();
-      if (t > minute) {
-        Show("ui_localize_desc_arena_seasontime", SeasonDayHourMinute(t));
-      } else {
-        Show("ui_localize_arena_season_end_time_sec", {std::to_string(t.seconds())});
-      }
-    } else {
-      const engine::TimeSpan t = guild.GetGuildWarReadyTime();
-      if (t > minute) {
+    sawBattle = sawBattle || battle;
+    const engine::TimeSpan t =
+        battle ? guild.GetGuildWarBattleTime() : guild.GetGuildWarReadyTime();
+    const int64_t second = t.ticks() / engine::TimeSpan::kTicksPerSecond;
+    if (second != shownSecond || battle != shownBattle) {
+      shownSecond = second;
+      shownBattle = battle;
+      const bool longer = t > engine::TimeSpan::from_minutes(1);
+      if (battle) {
+        if (longer) {
+          Show("ui_localize_desc_arena_seasontime", SeasonDayHourMinute(t));
+        } else {
+          Show("ui_localize_arena_season_end_time_sec", {std::to_string(t.seconds())});
+        }
+      } else if (longer) {
         Show("ui_localize_arena_season_start_time", SeasonDayHourMinute(t));
       } else {
         Show("ui_localize_arena_season_start_time_sec", {std::to_string(t.seconds())});

@@ -7,6 +7,7 @@
 #include "content/heroes/AbilityManager.h"
 #include "content/heroes/HeroManager.h"
 #include "content/items/ItemManager.h"
+#include "content/quest/tutorial/TutorialManager.h"
 #include "core/Localize.h"
 #include "engine/assets/templates.h"
 #include "engine/base/format.h"
@@ -29,7 +30,6 @@
 #include "ui/widgets/tooltips/TooltipKinds.h"
 #include "ui/widgets/tooltips/TooltipTargetUI.h"
 #include "ui/windows/GuiManager.h"
-#include "ui/windows/TutorialManager.h"
 
 namespace D = ZKShare::Define;
 namespace ASP = AbilityScreenParts;
@@ -106,7 +106,8 @@ void AbilityHeroSelectPopup::InitPopup(int32_t selectTableId,
   if (WishSlot* chosen = m_selectHeroSlot.get()) chosen->InitalizeSlot(selectTableId);
   if (m_button) m_button->interactable = selectTableId > 0;
   SetList();
-  ASP::SetShown(m_backButton.get(), !TutorialManager::Instance()->IsPlaying());
+  const TutorialManager* tutorial = TutorialManager::ExistingInstance();
+  ASP::SetShown(m_backButton.get(), !(tutorial && tutorial->IsPlaying()));
 }
 
 void AbilityHeroSelectPopup::SetList() {

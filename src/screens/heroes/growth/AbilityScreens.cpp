@@ -654,17 +654,12 @@ void AbilityPopup::Register() {
     }
   };
   RedDotSources::AbilityFreeRoll = [] { return AbilityManager::Instance()->EnableFreeRoll(); };
-  // The hero popup asks for the screen by name with the shown hero's table id; every other
-  // request goes on to the opener installed before.
-  InfoPopups::Open = [next = InfoPopups::Open](const std::string& popup, const std::string& init,
-                                               const std::string& args) {
-    if (popup != "AbilityPopup" || init != "InitPopup") {
-      if (next) next(popup, init, args);
-      return;
-    }
+  // The hero popup asks for the screen by name with the shown hero's table id.
+  InfoPopups::Handle("AbilityPopup", [](const std::string& init, const std::string& args) {
+    if (init != "InitPopup") return;
     if (GuiManager::IsQuitting()) return;
     if (auto* screen = ASP::Gui().Show<AbilityPopup>(GuiManager::ELayerType::Front, true)) {
       screen->InitPopup(engine::parse_int32(args).value_or(0));
     }
-  };
+  });
 }

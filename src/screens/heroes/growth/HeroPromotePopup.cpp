@@ -827,19 +827,14 @@ void HeroPromotePopup::Register() {
   engine::TemplateRegistry::add(HeroPromoteMaterialSlot::kTemplate, BuildMaterialRow);
   engine::TemplateRegistry::add("UI/Popup/HeroPromotePopup", BuildPromotePopup);
   GuiManager::RegisterWindow<HeroPromotePopup>();
-  // The hero screen asks for the popup by name with the hero's id; other requests go on to the
-  // opener installed before.
-  InfoPopups::Open = [next = InfoPopups::Open](const std::string& popup, const std::string& init,
-                                               const std::string& args) {
-    if (popup != "HeroPromotePopup" || init != "InitalizePopup") {
-      if (next) next(popup, init, args);
-      return;
-    }
+  // The hero screen asks for the popup by name with the hero's id.
+  InfoPopups::Handle("HeroPromotePopup", [](const std::string& init, const std::string& args) {
+    if (init != "InitalizePopup") return;
     if (GuiManager::IsQuitting()) return;
     if (auto* shown = PromoteGui().Show<HeroPromotePopup>(GuiManager::ELayerType::Front, true)) {
       shown->InitalizePopup(args);
     }
-  };
+  });
 }
 
 void HeroPromoteInfoPopup::Register() {

@@ -15,6 +15,7 @@
 #include "content/heroes/HeroManager.h"
 #include "content/heroes/TroopManager.h"
 #include "content/mercenary/MercenaryManager.h"
+#include "content/quest/tutorial/TutorialManager.h"
 #include "content/tower/StagetowerManager.h"
 #include "engine/base/strings.h"
 #include "localization/LocalizeManager.h"
@@ -29,7 +30,6 @@
 #include "tables/rewards/Helper_Currency.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
-#include "ui/windows/TutorialManager.h"
 
 namespace D = ZKShare::Define;
 using GameModeType = Battle::GameModeType;

@@ -7,6 +7,7 @@
 #include "battle/presentation/AudioManager.h"
 #include "battle/setup/BattleStageManager.h"
 #include "content/arena/ArenaManager.h"
+#include "content/quest/tutorial/TutorialManager.h"
 #include "core/Utils.h"
 #include "screens/heroes/troops/HeroTroopPopup_GuildWar.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
@@ -15,7 +16,6 @@
 #include "ui/helpers/Utils_Atlas.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
-#include "ui/windows/TutorialManager.h"
 
 namespace {
 
@@ -236,7 +236,8 @@ void TroopCharacterViewEntity::OnUpCharacter() {
     if (group) group->TouchEndWithDrag(true);
     SetSiblingToOrigin();
     PopupTemplates::PlayUiSound(ButtonSound::Effect_Placement_Hero);
-  } else if (!TutorialManager::Instance()->IsPlaying()) {
+  } else if (const TutorialManager* tutorial = TutorialManager::ExistingInstance();
+             !(tutorial && tutorial->IsPlaying())) {
     if (group) group->TouchEndNoDrag(GetUnitTableID());
   }
   m_bDragged = false;

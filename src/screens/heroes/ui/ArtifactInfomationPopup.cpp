@@ -14,8 +14,8 @@
 #include "screens/heroes/ui/HeroSlot.h"
 #include "tables/registry/Equip.h"
 #include "ui/popups/PopupTemplates.h"
-#include "ui/widgets/ItemSlotTemplate.h"
 #include "ui/widgets/InfoPopups.h"
+#include "ui/widgets/ItemSlotTemplate.h"
 #include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/LocalizeString.h"
 #include "ui/windows/GuiManager.h"
@@ -356,22 +356,19 @@ void ArtifactScreens::Register() {
   ArtifactChangePopup::Register();
   HeroArtifactPopup::Register();
   // A slot's artifact view: the row of the artifact at its level, alone (no record), with the
-  // confirm button only; other requests go on.
-  InfoPopups::Open = [next = InfoPopups::Open](const std::string& popup, const std::string& init,
-                                               const std::string& args) {
-    if (popup != "ArtifactInfomationPopup" || init != "InitializePopup") {
-      if (next) next(popup, init, args);
-      return;
-    }
-    const InfoPopups::SlotViewArgs read = InfoPopups::ReadSlotViewArgs(args);
-    const TableData::TableData_Artifact* row =
-        read.id ? TableManager::Artifact::FindWithEquipIDLV(*read.id, read.level) : nullptr;
-    if (!row || GuiManager::IsQuitting()) return;
-    auto* shown =
-        GuiManager::Instance()->Show<ArtifactInfomationPopup>(GuiManager::ELayerType::Front, true);
-    if (!shown) return;
-    SArtifact record;
-    record.level = read.level;
-    shown->InitializePopup(row, record);
-  };
+  // confirm button only.
+  InfoPopups::Handle(
+      "ArtifactInfomationPopup", [](const std::string& init, const std::string& args) {
+        if (init != "InitializePopup") return;
+        const InfoPopups::SlotViewArgs read = InfoPopups::ReadSlotViewArgs(args);
+        const TableData::TableData_Artifact* row =
+            read.id ? TableManager::Artifact::FindWithEquipIDLV(*read.id, read.level) : nullptr;
+        if (!row || GuiManager::IsQuitting()) return;
+        auto* shown = GuiManager::Instance()->Show<ArtifactInfomationPopup>(
+            GuiManager::ELayerType::Front, true);
+        if (!shown) return;
+        SArtifact record;
+        record.level = read.level;
+        shown->InitializePopup(row, record);
+      });
 }

@@ -78,17 +78,17 @@ void HeroManagePopup::Register() {
   GuiManager::RegisterWindow<HeroManagePopup>()
       .method("InitalizeHero", static_cast<void (HeroManagePopup::*)(int64_t, int64_t, bool, bool)>(
                                    &HeroManagePopup::InitalizeHero))
-      .method("InitalizeBook",
-              static_cast<void (HeroManagePopup::*)(int64_t, bool)>(&HeroManagePopup::InitalizeBook))
+      .method("InitalizeBook", static_cast<void (HeroManagePopup::*)(int64_t, bool)>(
+                                   &HeroManagePopup::InitalizeBook))
       .method("InitalizeInfo", static_cast<void (HeroManagePopup::*)(int64_t, int64_t)>(
                                    &HeroManagePopup::InitalizeInfo))
-      .method("InitializeMercenary",
-              static_cast<void (HeroManagePopup::*)(int64_t, int64_t, bool)>(
-                  &HeroManagePopup::InitializeMercenary))
+      .method("InitializeMercenary", static_cast<void (HeroManagePopup::*)(int64_t, int64_t, bool)>(
+                                         &HeroManagePopup::InitializeMercenary))
       .method("InitializeMercenaryList", &HeroManagePopup::InitializeMercenaryList)
       .method("InitializeGuildWarTroop", &HeroManagePopup::InitializeGuildWarTroop)
       .method("InitalizeDungeon", &HeroManagePopup::InitalizeDungeon)
-      .method("InitalizeMaze", &HeroManagePopup::InitalizeMaze)
+      .method("InitalizeMaze", static_cast<void (HeroManagePopup::*)(int64_t, bool)>(
+                                   &HeroManagePopup::InitalizeMaze))
       .method("InitalizeHero_Dungeon", &HeroManagePopup::InitalizeHero_Dungeon);
 }
 
@@ -291,6 +291,20 @@ void HeroManagePopup::InitalizeMaze(int64_t heroID, bool arrow) {
   m_Requests.push_back("InitalizeMaze(" + std::to_string(heroID) + "," + Flag(arrow) + ")");
   OpenCarriedHero(Mode::MAZE, MazeManager::Instance()->GetMazeHeroDataList(), CurrentBonus(),
                   heroID, arrow);
+}
+
+void HeroManagePopup::InitalizeMaze(const Shared<SHero>& hero, const Shared<D::SStatBonus>& bonus,
+                                    bool arrow) {
+  m_Requests.push_back("InitalizeMaze(unit " + std::to_string(hero ? hero->tableid : 0) + "," +
+                       Flag(arrow) + ")");
+  if (!hero) return;
+  m_eWindowType = Mode::MAZE;
+  m_liConditionHero.clear();
+  m_statBonus = bonus;
+  ImportEvent();
+  SetActiveContents();
+  SetShown(m_ArrowParent.get(), arrow);
+  ShowOtherHero(hero, false);
 }
 
 void HeroManagePopup::OpenCarriedHero(HeroManageWindowType mode,

@@ -240,6 +240,9 @@ class HeroManagePopup : public GuiBase {
   void InitalizeDungeon(int64_t heroID, bool arrow);
   void InitalizeMaze(int64_t heroID, bool arrow);
   void InitalizeHero_Dungeon(int64_t heroID, int64_t property, bool leave, bool arrow);
+  // A labyrinth hero outside the party (a mate candidate), shown with that stat bonus.
+  void InitalizeMaze(const Shared<SHero>& hero, const Shared<ZKShare::Define::SStatBonus>& bonus,
+                     bool arrow);
 
   // ---- Showing ----
   // Another owned hero in this popup (`initalize` false: a refresh of the shown tab).

@@ -306,17 +306,12 @@ void MobileCamPopup::Scaling() {
 void MobileCamPopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/MobileCamPopup", BuildMobileCamPopup);
   GuiManager::RegisterWindow<MobileCamPopup>();
-  // The hero management popup asks for the camera by name with the shown hero's table id; every
-  // other request goes on to the opener installed before.
-  InfoPopups::Open = [next = InfoPopups::Open](const std::string& popup, const std::string& init,
-                                               const std::string& args) {
-    if (popup != "MobileCamPopup" || init != "InitializeCam") {
-      if (next) next(popup, init, args);
-      return;
-    }
+  // The hero management popup asks for the camera by name with the shown hero's table id.
+  InfoPopups::Handle("MobileCamPopup", [](const std::string& init, const std::string& args) {
+    if (init != "InitializeCam") return;
     GuiManager* gui = Gui();
     if (!gui) return;
     if (auto* cam = gui->Show<MobileCamPopup>(GuiManager::ELayerType::Front, true))
       cam->InitializeCam(engine::parse_int32(args).value_or(0));
-  };
+  });
 }

@@ -97,9 +97,8 @@ class PveRankingRoad : public testsupport::SampleSetTest {
     o.allies.assign(std::begin(headless::SampleLineUps::kHeroes),
                     std::end(headless::SampleLineUps::kHeroes));
     o.gameServer = server;
-    o.campaignStage = 1;
-    o.pveRanking = true;
-    o.enterCampaign = [now] {
+    o.contentMode = Battle::GameModeType::PVE_RANKING;
+    o.enterContent = [now] {
       TimeManager::PveRankingDefaultTime = *engine::DateTime::parse("2024-01-01T00:00:00");
       TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse(now));
       PveRankingManager& pve = *PveRankingManager::Instance();

@@ -21,6 +21,7 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/base/strings.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "model/DataStorage/DataAreas.h"
 #include "net/NetTestSupport.h"
@@ -210,6 +211,17 @@ class MazeBoardTest : public contenttest::RequestTestOn<nettest::NetTest> {
                                    "\"," + members + "}");
     reply.headers.emplace_back(kind, "1");
     game_.answer(Area::Maze, Action::Dice, reply);
+  }
+  // The board opened on square 2 with a held 3 and the die tapped: the move's reply lands on the
+  // mate square 5 offering units 100 and 300; the walk is still to come.
+  void TapOntoTheMateSquare() {
+    Enter(2, true, "[0,1,1,1,1,5,2,1,6,1,1,3,1,4,0]", 1, "[]", R"("dicevalues":[3])");
+    Open();
+    AnswerDice(
+        "ResMazeDice_Mate",
+        R"("dicevalue":3,"pos":5,"candidates":[{"tableid":100,"level":20,"grade":3},{"tableid":300,"level":20,"grade":3}])");
+    ASSERT_TRUE(engine::ui::driver::click(&window->m_diceGroup->m_diceList[0]->object()));
+    Done();
   }
   std::vector<std::string> Paths() const {
     std::vector<std::string> out;

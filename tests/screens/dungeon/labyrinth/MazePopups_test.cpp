@@ -15,6 +15,7 @@
 #include "MazeBoardFixture.h"
 #include "battle/skills/fx/ParticleBase.h"
 #include "engine/ui/driver.h"
+#include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "ui/popups/ConfirmPopup.h"
 
@@ -125,13 +126,8 @@ TEST_F(MazePopupsTest, TheHealSquaresNoticeOpensOnceAndLeadsToTheHealEffect) {
 
 TEST_F(MazePopupsTest, AMateSquareOffersItsCandidatesAndAPickHiresOneAndCloses) {
   // A held 3 from square 2 onto the mate square 5.
-  Enter(2, true, "[0,1,1,1,1,5,2,1,6,1,1,3,1,4,0]", 1, "[]", R"("dicevalues":[3])");
-  Open();
-  AnswerDice(
-      "ResMazeDice_Mate",
-      R"("dicevalue":3,"pos":5,"candidates":[{"tableid":100,"level":20,"grade":3},{"tableid":300,"level":20,"grade":3}])");
-  ASSERT_TRUE(drv::click(&window->m_diceGroup->m_diceList[0]->object()));
-  Done();
+  TapOntoTheMateSquare();
+  if (HasFatalFailure()) return;
   EXPECT_FALSE(MazeManager::Instance()->GetIsTileDone());
   // The die and route for 1.5 s, the walk of three squares for 1.4 s, then the landing.
   Run(3.1);
@@ -143,6 +139,16 @@ TEST_F(MazePopupsTest, AMateSquareOffersItsCandidatesAndAPickHiresOneAndCloses) 
     if (slot->object().active_in_hierarchy()) offered.push_back(slot->GetUnitTableID());
   EXPECT_EQ(offered, (std::vector<int32_t>{100, 300}));
   EXPECT_EQ(mates->m_selectedHeroTableId, -1);
+  // A long press shows the candidate in the labyrinth's hero view, picking nothing.
+  HeroManagePopup::Register();
+  HeroManagePopup::RegisterTemplate();
+  mates->m_mateSlots[1]->Cache()->m_buttonLongPress->onLongPress.raise();
+  auto* view = GuiManager::Instance()->Find<HeroManagePopup>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->m_Requests, std::vector<std::string>{"InitalizeMaze(unit 300,false)"});
+  EXPECT_EQ(view->GetHero()->tableid, 300);
+  EXPECT_EQ(mates->m_selectedHeroTableId, -1);
+  GuiManager::Instance()->Show<HeroManagePopup>(GuiManager::ELayerType::Front, false);
 
   // Select without a pick: a toast, nothing sent.
   const size_t sent = game_.requests().size();

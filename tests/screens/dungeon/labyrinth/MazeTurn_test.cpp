@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MazeBoardFixture.h"
@@ -15,6 +17,7 @@
 #include "battle/skills/fx/ParticleBase.h"
 #include "engine/ui/driver.h"
 #include "screens/dungeon/labyrinth/MazeBattleInfomationPopup.h"
+#include "screens/dungeon/labyrinth/MazePopups.h"
 #include "tables/rewards/Helper_Currency.h"
 
 namespace mazeboardtest {
@@ -314,6 +317,60 @@ TEST_F(MazeBoardTest, AutoModeRollsWhenIdleAndSettledEveryFifthOfASecond) {
   EXPECT_EQ(game_.requests().size(), sent + 1);
   window->OnClickAuto();
   EXPECT_FALSE(MazeManager::Instance()->GetAuto());
+}
+
+TEST_F(MazeBoardTest, AutoModeStartsTheBattleFromItsPopup) {
+  std::vector<bool> loads;
+  BattleSetupServices::GotoBattleScene = [&](bool noLoadingPage) {
+    loads.push_back(noLoadingPage);
+  };
+  Enter(2, true, kTiles, 1, "[]", R"("dicevalues":[4])");
+  Open();
+  Run(0.5);
+  AnswerDice(
+      "ResMazeDice_Battle",
+      R"("dicevalue":4,"pos":6,"battleindex":1,"enemies":[{"tableid":300,"grade":3,"hp":50000}])");
+  ASSERT_TRUE(drv::click(&window->m_diceGroup->m_diceList[0]->object()));
+  Done();
+  // The route and die, the walk and the attack: then the battle popup.
+  Run(4.1);
+  ASSERT_TRUE(GuiManager::Instance()->IsShowExistGUI<MazeBattleInfomationPopup>());
+  BattleStageManager::Instance()->CurrentGameMode = Battle::GameModeType::CAMPAIN;
+  window->OnClickAuto();
+  // 1 s, a check after 0.2 s, the start 0.2 s after it.
+  Run(1.3);
+  EXPECT_TRUE(loads.empty());
+  Run(0.15);
+  EXPECT_EQ(loads, std::vector<bool>{false});
+  EXPECT_EQ(BattleStageManager::Instance()->CurrentGameMode, Battle::GameModeType::MAZE);
+  ASSERT_NE(MazeManager::Instance()->GetEnemyBattleHeroList(), nullptr);
+  EXPECT_EQ(MazeManager::Instance()->GetEnemyBattleHeroList()->size(), 1u);
+  window->OnClickAuto();
+  BattleSetupServices::GotoBattleScene = nullptr;
+}
+
+TEST_F(MazeBoardTest, AutoModeHiresTheFirstMateOffered) {
+  // The manager opens the mate popup through the screens' interface.
+  MazeManager::SetUi(std::make_shared<MazeScreensUi>());
+  TapOntoTheMateSquare();
+  if (HasFatalFailure()) return;
+  Run(3.1);
+  ASSERT_TRUE(GuiManager::Instance()->IsShowExistGUI<MazeMatePopup>());
+  Answer(Area::Maze, Action::Mate, R"("mate":{"tableid":100,"level":20,"grade":3})");
+  const size_t sent = game_.requests().size();
+  window->OnClickAuto();
+  Run(1.45);
+  Done();
+  ASSERT_EQ(game_.requests().size(), sent + 1);
+  EXPECT_EQ(Paths().back(), "/Maze/Mate");
+  const auto requests = game_.requests();
+  const auto& fields = requests.back().fields;
+  EXPECT_NE(std::ranges::find(fields, std::pair<std::string, std::string>{"tableid", "100"}),
+            fields.end());
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<MazeMatePopup>());
+  EXPECT_TRUE(MazeManager::Instance()->GetIsTileDone());
+  window->OnClickAuto();
+  MazeManager::SetUi(nullptr);
 }
 
 TEST_F(MazeBoardTest, TheButtonsSwitchFastModeResetTheirIconsAndRefuseWhenCleared) {

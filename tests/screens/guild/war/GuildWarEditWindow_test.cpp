@@ -16,6 +16,9 @@
 #include "content/guild/GuildManager.h"
 #include "core/TimeManager.h"
 #include "screens/guild/war/GuildWarPopup.h"
+#include "screens/guild/war/GuildWarSelectPopups.h"
+#include "screens/heroes/troops/HeroTroopPopup_GuildWar.h"
+#include "screens/heroes/troops/TroopTemplates.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "support/ClockFixture.h"
@@ -278,6 +281,13 @@ TEST_F(GuildWarEditScreen, ATapOnAKindNeedsTheSidesCaptainOrTheMaster) {
       EXPECT_EQ(last.path, "/GuildWar/FormDetail");
       EXPECT_EQ(Field(last, "type"), "0");
       EXPECT_EQ(Field(last, "tableid"), std::to_string(cell->heroInfo->tableid));
+      // The kind's copies open in the selection popup on the tapped side.
+      world().tick();
+      auto* select = GuiManager::Instance()->Find<GuildWarEditSelectPlayerPopup>();
+      ASSERT_NE(select, nullptr);
+      EXPECT_TRUE(select->object().active_self());
+      EXPECT_EQ(select->eEditPosition, D::GuildWarPosition::Attacker);
+      EXPECT_EQ(select->heroInfo->tableid, cell->heroInfo->tableid);
     }
     GuiManager::Instance()->HideGuiBaseAll(true);
   }
@@ -436,6 +446,84 @@ TEST_F(GuildWarCaptainPanel, TheMasterListsTheMembersWithTheCaptainChosenAndSets
   EXPECT_EQ(Field(last, "auth"), "2");
   EXPECT_FALSE(window->IsCaptainCategory());
   EXPECT_EQ(window->m_guildCaptainInfo->playerInfo->playerid, 7);
+}
+
+TEST_F(GuildWarCaptainPanel, TheMemberRowsMarkTheChoiceAndTheMastersCaptainBadges) {
+  GuildWarEditWindow* window =
+      OpenPanel(R"({"playerid":7,"gcscore":12345},{"playerid":8,"warauth":2,"gcscore":9})");
+  ASSERT_NE(window, nullptr);
+  ScrollContent_GuildWarMemberEntity& list = *window->m_guildWarMemberScroll;
+  ASSERT_EQ(list.itemCount(), 2);
+  auto rows = [&] {
+    std::vector<GuildWarMemberEntity*> shown;
+    for (int32_t i = 0; i < list.itemCount(); ++i) {
+      GuildWarMemberEntity* row = list.GetInstance(i);
+      if (row) window->HandlerMemberScrollContent(i, row);
+      shown.push_back(row);
+    }
+    return shown;
+  };
+  std::vector<GuildWarMemberEntity*> shown = rows();
+  ASSERT_NE(shown[1], nullptr);
+  // Row 0, the attack captain, is the choice; the master's row carries the defence badge only
+  // (member 8 leads the attack, the defence has a captain of another guild member).
+  EXPECT_TRUE(shown[0]->m_checkIcon->active_self());
+  EXPECT_EQ(shown[0]->m_background->GetImageName(), "Square2");
+  EXPECT_FALSE(shown[1]->m_checkIcon->active_self());
+  EXPECT_EQ(shown[1]->m_background->GetImageName(), "Square1");
+  EXPECT_EQ(shown[1]->m_gcPoint->GetText(), "12,345");
+  EXPECT_FALSE(shown[1]->m_battleButtonObject->active_self());
+  EXPECT_FALSE(shown[1]->m_guildBadges[3]->object().active_self());
+  // A tap on the master's row makes it the choice and redraws the list.
+  shown[1]->OnClick();
+  EXPECT_EQ(window->nSelectCaptainPlayer, 1);
+  shown = rows();
+  EXPECT_TRUE(shown[1]->m_checkIcon->active_self());
+  EXPECT_FALSE(shown[0]->m_checkIcon->active_self());
+}
+
+TEST_F(GuildWarEditScreen, TheLineUpButtonFetchesTheSidesDeckAndOpensTheTroopPopup) {
+  TroopTemplates::Register();
+  // The master edits at the captain position; a member only looks at the member position.
+  const struct {
+    GuildDefine::GUILD_POSITION position;
+    D::GuildWarPosition tab;
+    const char* type;
+    D::GuildWarPosition troop;
+  } cases[] = {{GuildDefine::GUILD_POSITION::MASTER, D::GuildWarPosition::Attacker, "0",
+                D::GuildWarPosition::AttackCaptain},
+               {GuildDefine::GUILD_POSITION::NORMAL, D::GuildWarPosition::Defender, "1",
+                D::GuildWarPosition::Defender}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    Guild(c.position, 0);
+    GuildWarEditWindow* window = OpenEditor(2, 0);
+    ASSERT_NE(window, nullptr);
+    GuildManager::Instance()->SetGuildWarAtkDeckReddot(true);
+    GuildManager::Instance()->SetGuildWarDefDeckReddot(true);
+    GuildWarCaptainInfo& card = *window->m_guildCaptainInfo;
+    card.eEditPosition = c.tab;
+    card.SetActiveDeckReddot(true);
+    game_.answer(Area::GuildWar, Action::Deck, Ok(R"("tacticid":4,"heroes":[])"));
+    card.OnClick_Formation();
+    ASSERT_TRUE(Settle());
+    const auto last = game_.requests().back();
+    EXPECT_EQ(last.path, "/GuildWar/Deck");
+    EXPECT_EQ(Field(last, "type"), c.type);
+    EXPECT_FALSE(card.m_deckReddt->active_self());
+    EXPECT_EQ(GuildManager::Instance()->IsGuildWarAtkDeckReddot(),
+              c.tab != D::GuildWarPosition::Attacker);
+    EXPECT_EQ(GuildManager::Instance()->IsGuildWarDefDeckReddot(),
+              c.tab == D::GuildWarPosition::Attacker);
+    EXPECT_EQ(GuildManager::Instance()->CurrentAttackTactics, 4);
+    world().tick();
+    auto* troop = GuiManager::Instance()->Find<HeroTroopPopup_GuildWar>();
+    ASSERT_NE(troop, nullptr);
+    EXPECT_TRUE(troop->object().active_self());
+    EXPECT_EQ(troop->m_eDeckPositionType, c.troop);
+    troop->GuiBase::OnExit();
+    popup_->OnExit();
+  }
 }
 
 TEST_F(GuildWarCaptainPanel, TheOtherSidesCaptainNeedsAConfirmation) {

@@ -15,6 +15,7 @@
 #include "content/heroes/AbilityFixture.h"
 #include "content/heroes/AbilityManager.h"
 #include "content/items/ItemManager.h"
+#include "content/quest/tutorial/TutorialManager.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/Environment.h"
 #include "model/DataStorage/PrefsManager.h"
@@ -31,7 +32,6 @@
 #include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/SingleTab.h"
 #include "ui/windows/GuiServices.h"
-#include "ui/windows/TutorialManager.h"
 
 namespace {
 
@@ -132,7 +132,7 @@ class AbilityScreensTest : public HeroScreenTest {
     AbilityPickers::BeginJoinAbilityTutorial = nullptr;
     RedDotSources::AbilityFreeRoll = nullptr;
     RewardEnvironment::SetUi(nullptr);
-    InfoPopups::Open = nullptr;
+    InfoPopups::Reset();
     DataStorage::Environment::PlayerID = nullptr;
     DataStorage::PrefsManager::DeleteAll();
     HeroScreenTest::TearDown();
@@ -695,7 +695,9 @@ TEST_F(AbilityScreensTest, TheHeroPickersChoiceBecomesTheScreensHeroWithoutACube
   Groups({Group(100, 1, {2011}), Group(102, 3, {2031, 2031})});
   AbilityPopup* popup = Open(100);
   popup->m_selectItem = 15;
-  TutorialManager::Instance()->m_bPlaying = true;
+  // A tutorial window shows.
+  TutorialManager::Instance()->m_currTutorialWindow =
+      engine::create_object("TutorialWindow");
   ASSERT_TRUE(Click(std::string(kScreen) + "SelectHero"));
   auto* picker = GuiManager::Instance()->Find<AbilityHeroSelectPopup>();
   ASSERT_NE(picker, nullptr);
@@ -711,12 +713,13 @@ TEST_F(AbilityScreensTest, TheHeroPickersChoiceBecomesTheScreensHeroWithoutACube
   EXPECT_EQ(popup->m_characterText->key, "name_102");
   EXPECT_EQ(Desc(*popup, 1), "ui_localize_ability_option_atk_up 30");
   EXPECT_EQ(DA::GetSelecHeroTableId(), 102);
-  TutorialManager::Instance()->m_bPlaying = false;
+  engine::destroy(TutorialManager::Instance()->m_currTutorialWindow.get());
+  TutorialManager::Instance()->m_currTutorialWindow.reset();
 }
 
 TEST_F(AbilityScreensTest, TheHeroPopupsRequestOpensTheScreenForItsHero) {
   std::vector<std::string> passed;
-  InfoPopups::Open = [&](const std::string& popup, const std::string&, const std::string&) {
+  InfoPopups::Unhandled = [&](const std::string& popup, const std::string&, const std::string&) {
     passed.push_back(popup);
   };
   AbilityPopup::Register();

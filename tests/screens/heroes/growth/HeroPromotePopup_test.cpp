@@ -182,7 +182,7 @@ class HeroPromotePopupTest : public HeroScreenTest {
 
   void TearDown() override {
     RewardEnvironment::SetUi(nullptr);
-    InfoPopups::Open = nullptr;
+    InfoPopups::Reset();
     HeroHooks::OpenHeroRewardWindow = nullptr;
     AnimationTool::CutLink();
     HeroScreenTest::TearDown();

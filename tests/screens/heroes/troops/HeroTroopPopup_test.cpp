@@ -17,11 +17,11 @@
 #include "battle/setup/BattleStageManager.h"
 #include "content/dungeon/DungeonManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
+#include "content/quest/tutorial/TutorialManager.h"
 #include "screens/heroes/troops/TroopFactionBuffSet.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "ui/UiWorld.h"
-#include "ui/windows/TutorialManager.h"
 
 namespace trooptest {
 namespace {
@@ -334,10 +334,13 @@ TEST_F(TroopEditor, DraggingBackHomeCancelsThePreviewedSwap) {
 TEST_F(TroopEditor, APlacedHeroIgnoresTapsWhileATutorialPlays) {
   Open(Mode::CAMPAIN);
   ASSERT_TRUE(Tap(1));
-  TutorialManager::Instance()->m_bPlaying = true;
+  // A tutorial window shows.
+  TutorialManager::Instance()->m_currTutorialWindow =
+      engine::create_object("TutorialWindow");
   ASSERT_TRUE(drv::click(Place(0)));
   EXPECT_EQ(Heroes(), (Slots{1, 0, 0, 0, 0}));
-  TutorialManager::Instance()->m_bPlaying = false;
+  engine::destroy(TutorialManager::Instance()->m_currTutorialWindow.get());
+  TutorialManager::Instance()->m_currTutorialWindow.reset();
   ASSERT_TRUE(drv::click(Place(0)));
   EXPECT_EQ(Heroes(), (Slots{0, 0, 0, 0, 0}));
 }

@@ -64,7 +64,7 @@ class MobileCamPopupTest : public herotest::HeroScreenTest {
     services().install();
   }
   void TearDown() override {
-    InfoPopups::Open = nullptr;
+    InfoPopups::Reset();
     TouchEffectWindow::m_isTouchView = true;
     local_.reset();
     HeroScreenTest::TearDown();

@@ -1,0 +1,26 @@
+#pragma once
+// What the quest manager and its packages need of the layers above them: the names of game values
+// in quest titles (the localization manager's), the quest red dot's refresh (the red-dot
+// manager's) and the all-clear analytics event (the event log's). Each is installed when the
+// client starts; until then a name is empty and the others do nothing.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "model/QuestGroupType.h"
+
+namespace QuestHooks {
+
+// LocalizeManager::GetPropertyName, GetUnitGradeName and GetEquipGradeName.
+inline std::function<std::string(int32_t faction)> PropertyName;
+inline std::function<std::string(int32_t grade)> UnitGradeName;
+inline std::function<std::string(int32_t grade)> EquipGradeName;
+
+// RedDotManager::Refresh of the QUEST dots.
+inline std::function<void()> RefreshQuestRedDot;
+
+// DravManager::Log_QuestAllClear of the group.
+inline std::function<void(QuestGroupType)> LogQuestAllClear;
+
+}  // namespace QuestHooks

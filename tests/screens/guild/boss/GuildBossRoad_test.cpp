@@ -1,0 +1,214 @@
+// The guild boss's main road through the UI driver against the loopback game server, on the
+// battle sample set (its campaign heroes against the monsters of stage 1-1 as the boss's battle):
+// the guild entered with its bosses (the stage's first monster as the boss), the boss screen's
+// battle button leads the headless runner into the hunt, whose begin reply carries the seed and the
+// heroes; the finish sends the battle's texts, its reply is applied (the gold, the tries, the
+// boss's last and best damage of this fight) and the result popup shows the damage against the next
+// reward step.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+#include "account/AccountManager.h"
+#include "content/guild/GuildManager.h"
+#include "content/mercenary/MercenaryManager.h"
+#include "core/TimeManager.h"
+#include "engine/base/format.h"
+#include "engine/testing/loopback_server.h"
+#include "engine/ui/driver.h"
+#include "engine/ui/input.h"
+#include "net/NetworkManager.h"
+#include "screens/battle/results/ResultPopupTemplates.h"
+#include "screens/guild/boss/GuildGeneralBossPopup.h"
+#include "screens/guild/boss/ResultPopup_GuildBoss.h"
+#include "support/AudioClips.h"
+#include "support/TableGroups.h"
+#include "support/net/LoopbackGameServer.h"
+#include "tables/TableManager.h"
+#include "tables/rewards/RewardEnvironment.h"
+#include "tables/rows/GuildTables.h"
+#include "tools/battle/HeadlessBattle.h"
+#include "tools/battle/SampleSetTest.h"
+#include "ui/windows/GuiManager.h"
+
+namespace {
+
+namespace drv = engine::ui::driver;
+using gametest::Action;
+using gametest::Area;
+using gametest::GoodReply;
+
+// Waits out the requests in flight, then runs one more frame.
+void SettleRoad() {
+  for (int i = 0; i < 5000 && NetworkManager::Instance()->HttpClient().pending() > 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine::World::current()->tick();
+  }
+  engine::World::current()->tick();
+}
+
+class GuildBossRoad : public testsupport::SampleSetTest {
+ protected:
+  void SetUp() override {
+    SampleSetTest::SetUp();
+    const std::vector<int32_t> monsters =
+        samples->CampaignEnemies(headless::SampleLineUps::kCampaignBattleID);
+    int32_t bossUnit = 0, bossSlot = 0;
+    for (size_t slot = 0; slot < monsters.size() && bossUnit == 0; ++slot) {
+      bossUnit = monsters[slot];
+      bossSlot = static_cast<int32_t>(slot) + 1;
+    }
+    ASSERT_NE(bossUnit, 0);
+    // One common boss in the stage's battle, three tries a day until 20 o'clock; its reward steps
+    // at 1,000 and 5,000,000 damage.
+    auto group = std::make_shared<TableData::TableGroup>(*samples->tables);
+    testsupport::OwnTable(group->GuildTable);
+    testsupport::OwnTable(group->GuildBossTable);
+    testsupport::OwnTable(group->GuildHuntingRewardTable);
+    testsupport::OwnTable(group->BattleCampaignTable);
+    auto settings =
+        group->GuildTable->List.empty()
+            ? registrytest::AddRow(group->GuildTable)
+            : std::make_shared<TableData::TableData_Guild>(*group->GuildTable->List.front());
+    settings->HuntingCount = 3;
+    settings->HuntingTime = 20;
+    group->GuildTable->List.front() = settings;
+    // The stage's battle with the boss in its slot, as a hunt's battle names it.
+    for (auto& row : group->BattleCampaignTable->List) {
+      if (row->Index != headless::SampleLineUps::kCampaignBattleID) continue;
+      auto hunt = std::make_shared<std::remove_cvref_t<decltype(*row)>>(*row);
+      hunt->BossPOS = bossSlot;
+      row = hunt;
+    }
+    auto boss = registrytest::AddRow(group->GuildBossTable);
+    boss->index = 1, boss->BossType = "COMMON", boss->HuntingRewardID = 1;
+    boss->BattleID = headless::SampleLineUps::kCampaignBattleID, boss->BossID = bossUnit;
+    for (int step : {1, 2}) {
+      auto row = registrytest::AddRow(group->GuildHuntingRewardTable);
+      row->index = 10 + step, row->HuntingRewardID = 1, row->HuntingRewardStep = step;
+      row->StepUpDamage = step == 1 ? 1000 : 5'000'000;
+      row->HuntingBasicReward = "CURRENCY,GOLD,100";
+    }
+    ASSERT_TRUE(TableManager::Init(group).ok());
+    GuildGeneralBossPopup::Register();
+    ResultPopupTemplates::Register();
+    GuildGeneralBossPopup::m_lastPage = 0;
+    RewardEnvironment::UpdateSAsset = [](Shared<ZKShare::Define::SCurrency> currency) {
+      AccountManager::Instance()->UpdateSAsset(std::move(currency));
+    };
+  }
+  void TearDown() override {
+    RewardEnvironment::UpdateSAsset = nullptr;
+    GuildManager::OnRefreshBoss.clear();
+    ASSERT_TRUE(samples->InitTables().ok());
+  }
+};
+
+TEST_F(GuildBossRoad, TheBossScreensBattleButtonToTheResultOfTheHunt) {
+  engine::testing::LoopbackServer http;
+  gametest::LoopbackGameServer game(http);
+  ASSERT_TRUE(http.start());
+  const std::vector<int32_t> heroes(std::begin(headless::SampleLineUps::kHeroes),
+                                    std::end(headless::SampleLineUps::kHeroes));
+  // The runner's player (id 1) is the guild's master; the common boss has two tries left.
+  game.answer(Area::Guild, Action::Enter,
+              GoodReply(R"("info":{"guildid":9,"name":"Nine","point":500},)"
+                        R"("members":[{"playerid":1,"nickname":"me","position":0}],)"
+                        R"("bosses":[{"index":1,"count":2,"lastdamage":0,"topdamage":0}],)"
+                        R"("joinsecs":100000)"));
+  game.answer(
+      Area::Guild, Action::Begin,
+      GoodReply(R"("randomseed":4242,"myheroes":)" + testsupport::BattleHeroesJson(heroes)));
+  game.answer(Area::Guild, Action::Finish,
+              GoodReply(R"("huntingcount":1,"currency":{"gold":777},"gain":{})"));
+
+  headless::BattleOptions o;
+  o.seed = 99;  // the begin reply's seed is the one that counts
+  o.samples = samples;
+  o.allies = heroes;
+  o.gameServer = http.url("");
+  o.contentMode = Battle::GameModeType::GUILD_HUNT;
+  // The boss's damage is tallied as the battle's display shows it.
+  o.presentation = true;
+  o.showResult = [](const std::string& popup, const std::string& operation,
+                    const BattleResultServices::FinishReply* reply) {
+    ResultPopupTemplates::Show(popup, operation, reply);
+  };
+  bool screenShown = false;
+  o.enterContent = [&] {
+    TimeManager::Instance()->SetBaseTime(*engine::DateTime::from_fields(2024, 3, 4, 12, 0, 0));
+    engine::ui::InputSim::reset();
+    testsupport::PrepareUiSounds();
+    MercenaryManager::Instance();  // its start asks for the lend list
+    GuildManager::Instance()->Send_GuildEnter(nullptr);
+    SettleRoad();
+    auto* popup =
+        GuiManager::Instance()->Show<GuildGeneralBossPopup>(GuiManager::ELayerType::Front, true);
+    ASSERT_NE(popup, nullptr);
+    popup->InitPopup(0);
+    engine::World::current()->tick();
+    screenShown = drv::visible(&popup->object());
+    ASSERT_TRUE(drv::click(&popup->m_battleButton->object()));
+  };
+  int64_t gold = 0, lastDamage = -1, topDamage = -1, topPlayer = -1;
+  int32_t tries = -1;
+  std::string damageText;
+  bool resultShown = false;
+  o.afterResult = [&](const std::function<void()>& tick) {
+    tick();
+    GuildManager& guild = *GuildManager::Instance();
+    if (const auto boss = guild.FindUnlockBoss(1)) {
+      tries = boss->count;
+      lastDamage = boss->lastdamage;
+      topDamage = boss->topdamage;
+      topPlayer = boss->topplayerid;
+    }
+    gold = AccountManager::Instance()->Gold();
+    if (auto* result = GuiManager::Instance()->Find<ResultPopup_GuildBoss>()) {
+      resultShown = drv::visible(&result->object());
+      if (result->m_totalDamageText) damageText = result->m_totalDamageText->GetText();
+    }
+  };
+
+  headless::HeadlessBattle battle;
+  const headless::BattleOutcome out = battle.Run(o);
+  ASSERT_TRUE(screenShown);
+  ASSERT_TRUE(out.decided);
+  EXPECT_EQ(out.seed, 4242);
+  std::vector<std::string> paths;
+  for (const auto& r : game.requests()) {
+    if (r.path.rfind("/Guild/", 0) == 0) paths.push_back(r.path);
+  }
+  EXPECT_EQ(paths, (std::vector<std::string>{"/Guild/Enter", "/Guild/Begin", "/Guild/Finish"}));
+  auto field = [&](const char* path, const char* name) {
+    for (const auto& r : game.requests()) {
+      if (r.path != path) continue;
+      for (const auto& [n, v] : r.fields)
+        if (n == name) return v;
+    }
+    return std::string("(none)");
+  };
+  EXPECT_EQ(field("/Guild/Begin", "bossindex"), "1");
+  EXPECT_EQ(field("/Guild/Begin", "heroids"), "1;2;3;4;5");
+  EXPECT_FALSE(field("/Guild/Finish", "statistics").empty());
+  EXPECT_NE(field("/Guild/Finish", "lcp"), "(none)");
+  EXPECT_NE(field("/Guild/Finish", "hpmps"), "(none)");
+  // The reply applied: the gold, the tries the server counted, the fight's damage as the boss's
+  // last and best (the best was 0), by this player.
+  EXPECT_EQ(gold, 777);
+  EXPECT_EQ(tries, 1);
+  EXPECT_GT(lastDamage, 0);
+  EXPECT_EQ(topDamage, lastDamage);
+  EXPECT_EQ(topPlayer, 1);
+  EXPECT_TRUE(resultShown);
+  EXPECT_EQ(damageText, engine::format("<color=#d2b54f>{0:N0}</color>/{1:N0}", lastDamage,
+                                       lastDamage < 1000 ? 1000 : 5'000'000));
+}
+
+}  // namespace
