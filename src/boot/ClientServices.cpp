@@ -44,10 +44,12 @@
 #include "content/heroes/ResonanceManager.h"
 #include "content/items/ItemServices.h"
 #include "content/pveranking/PveRankingManager.h"
+#include "content/pveranking/PveRankingServices.h"
 #include "content/quest/QuestHooks.h"
 #include "content/quest/QuestManager.h"
 #include "content/quest/UnlockManager.h"
 #include "content/quest/tutorial/TutorialManager.h"
+#include "content/ranking/RankBoardServices.h"
 #include "content/shop/CashShopManager.h"
 #include "content/shop/ContentShopManager.h"
 #include "content/shop/ShopServices.h"
@@ -134,6 +136,7 @@
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/lobby/NoticePopup.h"
 #include "screens/lobby/RedDotSources.h"
+#include "screens/ranking/RankingBoardPopup.h"
 #include "screens/mail/MailPopup.h"
 #include "screens/mercenary/MercenaryPopups.h"
 #include "screens/pveranking/PveRankingPopup.h"
@@ -324,6 +327,12 @@ void Install() {
   TowerServices::Install();
   ArenaServices::Install();
   WorldBossServices::Install();
+  RankBoardServices::Install();
+  // The ranked PvE's day-change hook, and the windows its level-up wait watches.
+  PveRankingServices::Install();
+  PveRankingHooks::IsWindowShown = [](const std::string& key) {
+    return !GuiManager::IsQuitting() && GuiManager::Instance()->IsShowExistGUI(key);
+  };
   // The arena's event logs; the battle set-up installs the arena's other hooks itself, the world
   // arena screen its new-record popup.
   ArenaHooks::LogArenaStart = [] {
@@ -412,6 +421,9 @@ void Install() {
   GuildWarPopup::Register();
   // The world boss screen and its mission popup, which the manager's OpenPopup reaches.
   WorldBossPopup::Register();
+  // The ranking boards' overview, rank list and milestones, with the camp menu's entry request
+  // and red dot.
+  RankingBoardPopup::Register();
   LobbySources::OpenTowerPopup = [] { StagetowerManager::Instance()->OpenTowerPopup(false); };
   // The camp's tavern opens the summon shop; the red dots ask whether a 10-draw can be paid.
   GachaDismissSelectPopup::Register();

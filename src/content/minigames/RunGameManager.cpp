@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/ContentRequests.h"
 #include "core/TimeManager.h"
 
 void RunGameManager::SetRestTimes(std::vector<RunHeroSpanTime> rests) {
@@ -15,4 +16,15 @@ void RunGameManager::RenewTimers() {
   m_lastRenew = now;
   for (RunHeroSpanTime& rest : liRunHeroSpanTime) rest.remainCooltime -= elapsed;
   OnRenewTimers.raise(liRunHeroSpanTime);
+}
+
+void RunGameManager::Send_Ranking(
+    std::function<void(Shared<ServerProtocol::ResRunGameRanking>)> callback) {
+  using namespace ContentRequests;  // Net, Account, Call
+  Net().Send_RunGameRanking(true, ServerProtocol::ReqRunGameRanking(Account().UserToken()),
+                            [this, callback = std::move(callback)](
+                                Shared<ServerProtocol::ResRunGameRanking> res) {
+                              m_rankData = res;
+                              Call(callback, res);
+                            });
 }

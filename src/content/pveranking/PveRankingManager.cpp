@@ -148,6 +148,25 @@ const TableData::TableData_Pvenoblity* PveRankingManager::GetPrevNoblityTableDat
                                                               : -1);
 }
 
+const TableData::TableData_Pvenoblity* PveRankingManager::GetNoblityTableData(int32_t noblityIdx) {
+  return TableManager::PVE_Ranking::Noblity::Find(noblityIdx);
+}
+
+const TableData::TableData_Pvenoblity* PveRankingManager::GetPrevNoblityTableData(
+    int32_t noblityIdx) {
+  return TableManager::PVE_Ranking::Noblity::Find(noblityIdx - 1);
+}
+
+const TableData::TableData_Pveclearreward* PveRankingManager::GetNextClearReward() const {
+  return TableData::NextPveClearReward(TableManager::PVE_Ranking::ClearReward::FindAll(),
+                                       GetTotalClearCount());
+}
+
+const TableData::TableData_Pveclearreward* PveRankingManager::GetLastClearReward() {
+  const auto& rows = TableManager::PVE_Ranking::ClearReward::FindAll();
+  return rows.empty() ? nullptr : rows.back().get();
+}
+
 std::pair<int32_t, int32_t> PveRankingManager::GetNoblityLv() const {
   const TableData::TableData_Pvenoblity* row = GetNoblityTableData();
   const std::string name = row ? engine::to_upper_ascii(row->Noblity) : std::string();
@@ -269,8 +288,8 @@ void PveRankingManager::Send_Finish(
       [this, isWin, onCallBack = std::move(onCallBack)](Shared<Proto::ResPveRankingFinish> res) {
         const int32_t previous = ApplyFinish(*res, isWin);
         auto answer = [onCallBack, res, previous] { Call(onCallBack, res, previous); };
-        if (res->levelupgain && Helper_Reward::ShowLevelReward() && PveRankingHooks::WaitLevelup) {
-          PveRankingHooks::WaitLevelup(answer);
+        if (res->levelupgain && Helper_Reward::ShowLevelReward()) {
+          start(CoLevelup(std::move(answer)), "CoLevelup");
         } else {
           answer();
         }
@@ -282,4 +301,12 @@ void PveRankingManager::Send_Finish(
           NetworkManager::ToFiliterOutErrorCode(code);
         }
       });
+}
+
+engine::Sequence PveRankingManager::CoLevelup(std::function<void()> done) {
+  const auto shown = [](const char* key) {
+    return PveRankingHooks::IsWindowShown && PveRankingHooks::IsWindowShown(key);
+  };
+  while (shown(kLevelupPopup) && !shown(kImageBannerPopup)) co_await engine::next_frame();
+  done();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The ranked PvE's state: the last Enter reply, the difficulty chosen and the stage being fought.
-// It answers the season, break, try, score, percent and league questions of the screens and the
-// battle, and sends the begin request.
+// It answers the season, break, try, score, percent, league and clear-reward questions of the
+// screens and the battle, and sends the four ranked PvE calls. It lives on a scene object of its
+// own, on which the finish reply's level-up wait runs.
 
 #include <cstdint>
 #include <functional>
@@ -11,11 +12,13 @@
 
 #include "core/Singleton.h"
 #include "engine/base/datetime.h"
+#include "engine/core/sequence.h"
 #include "engine/base/shared.h"
 #include "net/protocol/PveRankingRecords.h"
 
 namespace TableData {
 struct TableData_Pvenoblity;
+struct TableData_Pveclearreward;
 }
 
 namespace DefinePveRanking {
@@ -25,13 +28,17 @@ enum class DIFFICULTY : int32_t { EASY = 0, NORMAL = 1, HARD = 2, HELL = 3 };
 
 // What the ranked PvE asks of the layers above it.
 namespace PveRankingHooks {
-// Waits until the level-up popup just opened is gone (or an image banner shows), then calls
-// `done`; until the screens install it `done` runs at once.
-inline std::function<void(std::function<void()> done)> WaitLevelup;
+// Whether the window of that key is in the window manager's stack; until start-up installs it
+// no window counts as shown.
+inline std::function<bool(const std::string& windowKey)> IsWindowShown;
 }  // namespace PveRankingHooks
 
-class PveRankingManager : public Singleton::Data::SingletonData<PveRankingManager> {
+class PveRankingManager : public Singleton::Component::SingletonComponent<PveRankingManager> {
  public:
+  // The windows the level-up wait watches.
+  static constexpr const char* kLevelupPopup = "LevelupPopup";
+  static constexpr const char* kImageBannerPopup = "ImageBannerPopup";
+
   // The last Enter reply; none until the first one.
   Shared<ServerProtocol::ResPveRankingEnter> currentInfo;
   // The 1-based stage (1..3) of the battle being started and the difficulty chosen.
@@ -81,6 +88,9 @@ class PveRankingManager : public Singleton::Data::SingletonData<PveRankingManage
   // The nobility row of the current league (league 0 before the first reply); none when absent.
   const TableData::TableData_Pvenoblity* GetNoblityTableData() const;
   const TableData::TableData_Pvenoblity* GetPrevNoblityTableData() const;
+  // The nobility row of a league, and of the league below it.
+  static const TableData::TableData_Pvenoblity* GetNoblityTableData(int32_t noblityIdx);
+  static const TableData::TableData_Pvenoblity* GetPrevNoblityTableData(int32_t noblityIdx);
   // The lowest and highest player level of the current league's band.
   std::pair<int32_t, int32_t> GetNoblityLv() const;
   // 0 BARON, 1 VISCOUNT, 2 COUNT, 3 MARQUIS, 4 DUKE (any letter case); 0 for anything else.
@@ -89,6 +99,12 @@ class PveRankingManager : public Singleton::Data::SingletonData<PveRankingManage
   int32_t GetChallengeId(int32_t index) const;
   // The season rewards of the current league, band n at n - 1; empty without a row.
   std::vector<std::string> GetRankRewardList() const;
+
+  // The first clear reward (in the table's order) whose ClearCount is above the clears counted;
+  // none once every one is reached.
+  const TableData::TableData_Pveclearreward* GetNextClearReward() const;
+  // The table's last clear reward; none for an empty table.
+  static const TableData::TableData_Pveclearreward* GetLastClearReward();
 
   int32_t GetChallengeNumber() const { return m_battleChallengeNumber; }
   void SetChallengeNumber(int32_t number) { m_battleChallengeNumber = number; }
@@ -119,7 +135,16 @@ class PveRankingManager : public Singleton::Data::SingletonData<PveRankingManage
   // The finish reply's steps before the callback; answers the previous best score.
   int32_t ApplyFinish(const ServerProtocol::ResPveRankingFinish& res, bool isWin);
 
+  // The daily reset's hook: the state is renewed by the screens' next Enter, so nothing.
+  void DailyChange() {}
+
  protected:
+  void AwakeInstance() override {}
   bool InitInstance() override { return true; }
   void ReleaseInstance() override {}
+
+ private:
+  // The level-up popup the finish reply's levels opened: waits, a frame at a time, until it is
+  // gone or an image banner shows, then calls `done`.
+  engine::Sequence CoLevelup(std::function<void()> done);
 };

@@ -25,6 +25,7 @@
 #include "content/campaign/StageManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/heroes/HeroManager.h"
+#include "content/pveranking/PveRankingManager.h"
 #include "core/Singleton.h"
 #include "engine/core/presentation.h"
 #include "engine/core/scene_object.h"
@@ -537,6 +538,10 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
     // A game server of the caller answers in its own time: frames wait for its reply.
     if (!options.gameServer.empty() && NetworkManager::Instance()->HttpClient().pending() > 0)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The ranked PvE's break, as the battle's checks ask the client's services for it.
+    if (IsContentEntry(options) && options.contentMode == Battle::GameModeType::PVE_RANKING)
+      m.result.breakTime = m.services.pveRankingBreak =
+          PveRankingManager::Instance()->IsBreakTime().first;
     m.world->tick();
     ++out.frames;
     // The arena's finish reply asks for the shown fight: it starts from the same seed (the set-up

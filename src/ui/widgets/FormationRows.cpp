@@ -146,16 +146,18 @@ void GenericRankEntity::InitEntity(int32_t rank, Shared<ZKShare::Define::SMiniPl
   if (LocalizeString* point = m_subRankPoint.get()) point->SetCustomText(std::move(subRankPoint));
 }
 
-void GenericRankEntity::SetRank(int32_t _rank) {
-  const bool badge = _rank >= 1 && _rank <= 3;
-  if (LocalizeString* text = m_rankText.get()) {
+void GenericRankEntity::SetRank(int32_t _rank) { ShowPlace(m_rankText.get(), m_rankIcon.get(), _rank); }
+
+void GenericRankEntity::ShowPlace(LocalizeString* text, AtlasImage* medal, int32_t rank) {
+  const bool badge = rank >= 1 && rank <= 3;
+  if (text) {
     text->object().set_active(!badge);
-    if (!badge) text->SetCustomText(_rank < 1 ? kNoRank : std::to_string(_rank));
+    if (!badge) text->SetCustomText(rank < 1 ? kNoRank : std::to_string(rank));
   }
-  if (AtlasImage* icon = m_rankIcon.get()) {
-    icon->object().set_active(badge);
+  if (medal) {
+    medal->object().set_active(badge);
     const auto& badges = DefineSpriteAtlas::RANK;
-    if (badge && static_cast<size_t>(_rank) <= badges.size())
-      icon->SetImage(AtlasType::UIICON, badges[static_cast<size_t>(_rank - 1)]);
+    if (badge && static_cast<size_t>(rank) <= badges.size())
+      medal->SetImage(AtlasType::UIICON, badges[static_cast<size_t>(rank - 1)]);
   }
 }

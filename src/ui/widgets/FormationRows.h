@@ -77,6 +77,9 @@ class GenericRankEntity : public engine::Component {
   void InitEntity(int32_t rank, Shared<ZKShare::Define::SMiniPlayer> sMiniPlayer, int64_t cp,
                   std::string rankPoint, std::string subRankPoint);
   void SetRank(int32_t _rank);
+  // A place on a ranking row: the medal for 1..3, else the number ("----" below 1); a missing
+  // part is left alone.
+  static void ShowPlace(LocalizeString* text, AtlasImage* medal, int32_t rank);
 };
 
 // A label that shows its fixed text key each time it becomes active.

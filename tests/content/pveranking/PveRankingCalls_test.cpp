@@ -19,6 +19,7 @@
 #include "net/NetTestSupport.h"
 #include "support/RegistryFixture.h"
 #include "tables/TableManager.h"
+#include "tables/rewards/Helper_Reward.h"
 #include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/ClientConfigTables.h"
 
@@ -168,6 +169,45 @@ TEST_F(PveRankingCalls, AFinishAppliesItsReplyBeforeTheCallback) {
     // The reply's free-try fields replace the stored ones: half a day in, one used of none.
     EXPECT_EQ(pve().GetCurrentChallengeCount(), -1);
   }
+}
+
+TEST_F(PveRankingCalls, ALevelUpHoldsTheCallbackUntilItsPopupIsGoneOrABannerShows) {
+  struct Case {
+    const char* what;
+    bool levelRose;
+    // The frame the level-up popup goes (or the banner comes); 0: never shown.
+    int32_t popupGoes, bannerComes;
+    int32_t calledAt;  // the frame the callback came; 0: with the reply
+  };
+  const Case cases[] = {
+      {"no level gained: at once", false, 3, 0, 0},
+      {"the popup closes on frame 3", true, 3, 0, 3},
+      {"a banner on frame 2 ends the wait", true, 9, 2, 2},
+      {"no window shown: at once", true, 0, 0, 0},
+  };
+  RewardEnvironment::SetUi(std::make_shared<contenttest::QuietRewardUi>());
+  RewardEnvironment::Level = [] { return 5; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int32_t frame = 0;
+    PveRankingHooks::IsWindowShown = [&](const std::string& key) {
+      if (key == PveRankingManager::kLevelupPopup) return frame < c.popupGoes;
+      return key == PveRankingManager::kImageBannerPopup && c.bannerComes > 0 &&
+             frame >= c.bannerComes;
+    };
+    Enter(0);
+    Helper_Reward::lastCurrentLevel = c.levelRose ? 4 : 5;
+    Answer(Area::PveRanking, Action::Finish, R"("challenge":1,"levelupgain":{"gold":1})");
+    std::optional<int32_t> calledAt;
+    pve().Send_Finish(true, "", "", 0, "", 0, [&](Finish, int32_t) { calledAt = frame; });
+    Done();
+    for (frame = 1; frame <= 10 && !calledAt; ++frame) world().tick();
+    EXPECT_EQ(calledAt, c.calledAt);
+  }
+  PveRankingHooks::IsWindowShown = nullptr;
+  RewardEnvironment::Level = nullptr;
+  RewardEnvironment::SetUi(nullptr);
+  Helper_Reward::ResetLastCurrentLevel();
 }
 
 TEST_F(PveRankingCalls, AFinishNamingNoStageStillAppliesTheRest) {

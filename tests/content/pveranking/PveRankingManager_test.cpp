@@ -248,6 +248,36 @@ TEST_F(PveRankingTest, LeaguesReadTheirNobilityInAnyCase) {
   info->currentleague = 9;
   EXPECT_TRUE(pve().GetRankRewardList().empty());
   EXPECT_EQ(pve().GetChallengeId(2), 1);
+  // A league's rows by its idx, whatever the current league.
+  ASSERT_NE(PveRankingManager::GetNoblityTableData(3), nullptr);
+  EXPECT_EQ(PveRankingManager::GetNoblityTableData(3)->Noblity, "DUKE");
+  ASSERT_NE(PveRankingManager::GetPrevNoblityTableData(3), nullptr);
+  EXPECT_EQ(PveRankingManager::GetPrevNoblityTableData(3)->idx, 2);
+  EXPECT_EQ(PveRankingManager::GetPrevNoblityTableData(1), nullptr);
+}
+
+TEST_F(PveRankingTest, TheNextClearRewardIsTheFirstInTheTableAboveTheClearsCounted) {
+  Build();
+  EXPECT_EQ(pve().GetNextClearReward(), nullptr);
+  EXPECT_EQ(PveRankingManager::GetLastClearReward(), nullptr);
+  for (int32_t count : {5, 10, 20}) {
+    auto row = registrytest::AddRow(group->PveClearRewardTable);
+    row->ClearCount = count, row->Reward = "CURRENCY,GOLD," + std::to_string(count);
+  }
+  Build();
+  // Before the first Enter reply no clear is counted.
+  ASSERT_NE(pve().GetNextClearReward(), nullptr);
+  EXPECT_EQ(pve().GetNextClearReward()->ClearCount, 5);
+  const std::pair<int32_t, int32_t> cases[] = {{0, 5}, {4, 5}, {5, 10}, {19, 20}, {20, 0}, {99, 0}};
+  auto info = Info();
+  pve().currentInfo = info;
+  for (const auto& [clears, next] : cases) {
+    info->clearcount = clears;
+    const auto* row = pve().GetNextClearReward();
+    EXPECT_EQ(row ? row->ClearCount : 0, next) << clears;
+  }
+  ASSERT_NE(PveRankingManager::GetLastClearReward(), nullptr);
+  EXPECT_EQ(PveRankingManager::GetLastClearReward()->Reward, "CURRENCY,GOLD,20");
 }
 
 TEST_F(PveRankingTest, TheBonusStageMovesOnEveryDayAndWraps) {

@@ -16,6 +16,8 @@
 #include "content/items/ItemManager.h"
 #include "content/pveranking/PveRankingManager.h"
 #include "content/quest/QuestManager.h"
+#include "engine/core/world.h"
+#include "support/SingletonWorld.h"
 #include "core/TimeManager.h"
 #include "model/define/HeroRecords.h"
 #include "net/protocol/QuestRecords.h"
@@ -107,7 +109,19 @@ TEST_F(QuestRequest, AVisitReportsItsPlaceAndCallsBackOnlyOnSuccess) {
   EXPECT_EQ(called, 1);
 }
 
-class ResultLookups : public contenttest::LookupTest {};
+// The ranked PvE manager lives on a scene object: the lookups run in a world of their own.
+class ResultLookups : public contenttest::LookupTest {
+ protected:
+  void SetUp() override {
+    LookupTest::SetUp();
+    world_ = std::make_unique<engine::World>(std::make_unique<engine::ManualTimeSource>());
+  }
+  void TearDown() override {
+    LookupTest::TearDown();
+    testsupport::SingletonWorld::ReleaseWorld(world_);
+  }
+  std::unique_ptr<engine::World> world_;
+};
 
 // Three days of one free try a day, spent down to `free` left.
 void RankedPveFreeTries(int32_t free) {

@@ -169,10 +169,12 @@ TEST_F(LobbyHubBuildingsTest, EachBuildingAsksForItsPopupAfterItsContentsEntryAn
     bool wipes;
     const char* asked;
     const char* tutorial;
+    // The tutorial the popup itself begins when its window has landed in this program.
+    const char* shownTutorial = "";
   } cases[] = {
       {"Back/CampMainWindow/Town/Cart", nullptr, true, "HeroWagonPopup Reset", ""},
       {"Back/CampMainWindow/Town/RankingBoard", &LobbySources::RankBoardEnter, true,
-       "RankingBoardPopup", ""},
+       "RankingBoardPopup", "", "JoinRankingBoard"},
       {"Back/CampMainWindow/Town/Store", &LobbySources::ContentShopEnter, true,
        "ContentShopPopup NORMAL", ""},
       {"Back/CampMainWindow/Town/Resonating", &LobbySources::ResonanceEnter, true,
@@ -220,13 +222,15 @@ TEST_F(LobbyHubBuildingsTest, EachBuildingAsksForItsPopupAfterItsContentsEntryAn
     // The popup is asked for: shown when its window has landed in this program (another test
     // may have registered it), else written to the log.
     const std::string key = std::string(c.asked).substr(0, std::string(c.asked).find(' '));
+    const char* tutorial = c.tutorial;
     if (GuiManager::Instance()->IsShowExistGUI(key)) {
       EXPECT_TRUE(MainUserWindow::OpenedLog.empty());
       GuiManager::Instance()->Hide(key);
+      if (*c.shownTutorial) tutorial = c.shownTutorial;
     } else {
       EXPECT_EQ(MainUserWindow::OpenedLog, Strings{c.asked});
     }
-    EXPECT_EQ(tutorials, *c.tutorial ? Strings{c.tutorial} : Strings{});
+    EXPECT_EQ(tutorials, *tutorial ? Strings{tutorial} : Strings{});
   }
 
   // A locked house asks nothing.
