@@ -44,6 +44,8 @@
 #include "screens/dungeon/stage/DungeonStageInfoPopup.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "content/heroes/HeroServices.h"
+#include "content/housing/HousingManager.h"
+#include "content/housing/HousingServices.h"
 #include "content/heroes/ResonanceManager.h"
 #include "content/items/ItemServices.h"
 #include "content/pveranking/PveRankingManager.h"
@@ -137,6 +139,7 @@
 #include "ui/popups/ServicePopups.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/widgets/CurrencyTopWindow.h"
+#include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/ScreenOverlays.h"
 #include "ui/widgets/tooltips/TooltipKinds.h"
 #include "ui/widgets/tooltips/TooltipTargetUI.h"
@@ -257,6 +260,7 @@ void Install() {
   TowerServices::Install();
   ArenaServices::Install();
   WorldBossServices::Install();
+  HousingServices::Install();
   // The arena's event logs and its new-record popup (not built yet: its entries are logged); the
   // battle set-up installs the arena's other hooks itself.
   ArenaHooks::LogArenaStart = [] {
@@ -352,6 +356,10 @@ void Install() {
   GachaShopPopup::Register();
   LobbySources::OpenGachaShop = [] { GachaManager::Instance()->OpenGachaShop(false); };
   RedDotSources::GachaPriceCount = [](int32_t count) { return GachaManager::IsPossiblePriceCount(count); };
+  RedDotSources::FurniturePriceCount = [] { return HousingManager::IsPossiblePriceCount(); };
+  UpgradeEquipSlot::FurnitureExp = [](int32_t tableId, int32_t lv, int32_t exp) {
+    return HousingManager::GetFurnitureExp(tableId, lv, exp);
+  };
   RedDotSources::WorldBossMissionReddot = [](int32_t index) {
     return WorldBossManager::Instance()->IsMissionReddot(index);
   };

@@ -64,7 +64,7 @@ class FurnitureDismissTest : public HeroScreenTest {
     (*list)[3]->locking = true;
     (*list)[5]->loc = std::make_shared<ZKShare::Define::SHousingObjLocation>();
     (*list)[6]->state = std::make_shared<ZKShare::Define::SHousingObjCondition>();
-    HousingManager::Instance()->m_liHousingObj = list;
+    HousingManager::Instance()->m_housingObjs = list;
     popup = GuiManager::Instance()->Show<HeroWagonPopup>(GuiManager::ELayerType::Front, true);
     ASSERT_NE(popup, nullptr);
     popup->InitializePopup(HeroWagonType::FurnitrueDismiss);
