@@ -59,7 +59,7 @@ inline Shared<D::SHousingWaste> Waste(int32_t id, int32_t floor,
 // floor tile and 501 a wallpaper. Level-up rows 1 to 3 take 60, 120 and 30 minutes and cost 40,
 // 60 and 10 to finish at once. Floors 0 to 3 allow 1, 2, 3 and 4 effect pieces; their waste takes
 // 60 minutes to clear, 100 at once. Effect caps: Gold 50, WasteSpeed 15 and
-// FurnitureLevelUpSpeed 50 and Time 10.
+// FurnitureLevelUpSpeed 50, Time 10 and Hero_inven 10.
 inline void AddHousingRows(TableData::TableGroup& g) {
   struct F {
     int32_t id;
@@ -114,7 +114,7 @@ inline void AddHousingRows(TableData::TableGroup& g) {
     float cap;
   };
   for (const T& t : {T{"Gold", 50}, T{"WasteSpeed", 15}, T{"FurnitureLevelUpSpeed", 50},
-                     T{"Time", 10}, T{"HeroAtk", 0}}) {
+                     T{"Time", 10}, T{"Hero_inven", 10}, T{"HeroAtk", 0}}) {
     auto row = registrytest::AddRow(g.FurnitureEffectTypeTable);
     row->Type = t.type;
     row->FurnitureEffectMax = t.cap;
