@@ -44,6 +44,7 @@
 #include "screens/dungeon/stage/DungeonStageInfoPopup.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "content/heroes/HeroServices.h"
+#include "content/housing/HousingHooks.h"
 #include "content/housing/HousingManager.h"
 #include "content/housing/HousingServices.h"
 #include "content/heroes/ResonanceManager.h"
@@ -137,6 +138,7 @@
 #include "screens/guild/home/GuildFieldWindows.h"
 #include "screens/guild/home/GuildScreenUi.h"
 #include "ui/popups/ServicePopups.h"
+#include "ui/service/RedDotManager.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/widgets/CurrencyTopWindow.h"
 #include "ui/widgets/ItemSlotVariants.h"
@@ -331,6 +333,9 @@ void Install() {
   ItemSelectUsePopup::Register();
   ItemDescriptionPopups::Register();
   ItemInventoryPopup::Register();
+  ItemInventoryPopup::FurnitureSets = [] {
+    return HousingManager::Instance()->GetHousingObjectSetList();
+  };
   ItemAmountBuyPopup::Register();
   MailPopup::Register();
   ArenaMatchPopup::Register();
@@ -357,6 +362,8 @@ void Install() {
   LobbySources::OpenGachaShop = [] { GachaManager::Instance()->OpenGachaShop(false); };
   RedDotSources::GachaPriceCount = [](int32_t count) { return GachaManager::IsPossiblePriceCount(count); };
   RedDotSources::FurniturePriceCount = [] { return HousingManager::IsPossiblePriceCount(); };
+  RedDotSources::HousingLikeReddot = [] { return HousingManager::Instance()->IsShowLikeReddot(); };
+  HousingHooks::RefreshLikeRedDot = [] { RedDotManager::Refresh(RedDotType::HOUSINGLIKE); };
   UpgradeEquipSlot::FurnitureExp = [](int32_t tableId, int32_t lv, int32_t exp) {
     return HousingManager::GetFurnitureExp(tableId, lv, exp);
   };

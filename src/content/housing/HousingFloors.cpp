@@ -69,6 +69,7 @@ void HousingManager::ChangeFloor(int32_t floor) {
 }
 
 void HousingManager::ChangeFloorNotChecked(int32_t floor) {
+  ClearFloorData();
   m_floor = floor;
   UpdateWaste();
   OnFloorChange.raise();
@@ -98,9 +99,7 @@ HousingManager::HousingObjRef HousingManager::CreateWasteData(const D::SHousingW
   return obj;
 }
 
-void HousingManager::UpdateWaste() {
-  std::erase_if(*m_housingObjs,
-                [](const HousingObjRef& obj) { return obj && DefineHousing::IsWaste(*obj); });
+void HousingManager::AppendFloorWaste(HousingObjList& out) const {
   for (const auto& waste : *m_housingWastes) {
     if (!waste || waste->floor != m_floor) continue;
     const int32_t base = 5 * waste->floor - 5;
@@ -111,8 +110,14 @@ void HousingManager::UpdateWaste() {
       obj->state->state = static_cast<int32_t>(D::HousingObjState::LEVEL_UP);
       obj->state->time = waste->time;
     }
-    m_housingObjs->push_back(obj);
+    out.push_back(obj);
   }
+}
+
+void HousingManager::UpdateWaste() {
+  std::erase_if(*m_housingObjs,
+                [](const HousingObjRef& obj) { return obj && DefineHousing::IsWaste(*obj); });
+  AppendFloorWaste(*m_housingObjs);
 }
 
 // ---- Heroes -----------------------------------------------------------------------------------

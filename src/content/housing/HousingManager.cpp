@@ -28,7 +28,13 @@ SharedList<T> HousingListOrEmpty(const SharedList<T>& list) {
 
 bool HousingManager::InitInstance() {
   UpdateShopData();
+  OnClickFurniture.remove(this, &HousingManager::HandleOnClickFurniture);
+  OnClickFurniture.add(this, &HousingManager::HandleOnClickFurniture);
   return true;
+}
+
+void HousingManager::ReleaseInstance() {
+  OnClickFurniture.remove(this, &HousingManager::HandleOnClickFurniture);
 }
 
 void HousingManager::InitData() { UpdateShopData(); }

@@ -5,23 +5,30 @@
 // preview), the waste pieces of the shown floor and the storage groups the screens list, every
 // own-house request with its reply applied in order, and the floor, hero, count, timing, price,
 // effect and furniture shop questions of the screens and of the contents the effects raise.
+// Saved layouts, visits and likes, and the state the housing view's parts share (edit flags,
+// the selected piece, grid spaces and occupancy, layer parents) live here too; the view reaches
+// the manager through the parts of HousingHooks.h it implements.
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "content/housing/DefineHousing.h"
+#include "content/housing/HousingHooks.h"
 #include "content/housing/HousingObjSet.h"
 #include "core/Singleton.h"
 #include "engine/base/datetime.h"
 #include "engine/base/shared.h"
 #include "engine/core/signal.h"
 #include "model/define/ContentRecords.h"
+#include "model/define/PlayerRecords.h"
 #include "model/define/ServerEnums.h"
 #include "tables/rewards/Rewards.h"
 #include "tables/rows/FurnitureTables.h"
@@ -29,8 +36,13 @@
 
 namespace ServerProtocol {
 struct ResAccountFirst;
+struct ResHousingSave;
+struct ResHousingSaveList;
 struct ResHousingVisit;
 }  // namespace ServerProtocol
+namespace engine {
+class SceneObject;
+}  // namespace engine
 
 class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
  public:
@@ -63,7 +75,7 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   int32_t m_todayLikeRecv = 0;
   int64_t m_accLikeRecv = 0;
   int64_t m_visitLikeCount = 0;
-  bool m_isNewLike = false;
+  bool m_newlike = false;
 
   // ---- Effects ----
   SharedList<Shared<ZKShare::Define::SHousingEffect>> m_housingEffect =
@@ -77,6 +89,31 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
       MakeSharedList<Shared<ZKShare::Define::SHousingGoods>>();
   int32_t m_gachaGroupId = 0;
   engine::DateTime m_gachaEndTime = engine::DateTime::min_value();
+
+  // ---- Saved layouts ----
+  Shared<ServerProtocol::ResHousingSaveList> m_saveData;
+  bool m_loadSaveData = false;
+  // Some piece of the preview could not be placed on the grid, and which.
+  bool m_loadFailed = false;
+  std::vector<int32_t> m_loadFailedList;
+
+  // ---- Visits and likes ----
+  DefineHousing::VISIT_TYPE m_visitType = DefineHousing::VISIT_TYPE::IN_HOUSE;
+  SharedList<Shared<ZKShare::Define::SVisitor>> m_historyList =
+      MakeSharedList<Shared<ZKShare::Define::SVisitor>>();
+
+  // ---- Edit state and grid occupancy ----
+  int32_t m_state = 0;
+  HousingSelectedPiece* m_editSelectObject = nullptr;
+  DefineHousing::SELECT_TYPE m_editSelectType = DefineHousing::SELECT_TYPE::NULL_;
+  // The shop row of the piece picked for buying; -1 when the last pick was no purchase.
+  int32_t m_buyItemIndex = -1;
+  std::map<int32_t, std::vector<HousingGridSpace*>> m_spaceDic;
+  std::map<int32_t, std::set<DefineHousing::Point>> m_spacePointDic;
+  std::map<int32_t, std::set<DefineHousing::Point>> m_blockSpaceDic;
+  std::map<int32_t, std::multiset<DefineHousing::Point>> m_objectCenterDic;
+  std::map<int32_t, engine::SceneObject*> m_layerDic;
+  engine::SceneObject* m_camera = nullptr;
 
   // Raised after the shown floor changed.
   static inline engine::Signal<> OnFloorChange;
@@ -122,6 +159,8 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   // The furniture the housing view shows: the preview's in LOAD, the visited house's in VISIT,
   // else the own pieces.
   const HousingObjList& GetHousingObjectList() const;
+  // The own pieces, placed and stored, with the shown floor's waste, whatever the view shows.
+  const HousingObjList& GetOwnHousingObjectList() const { return *m_housingObjs; }
   HousingObjRef FindHousingObj(int32_t id) const;
   bool IsNormalMode() const { return m_housingType == DefineHousing::HOUSING_TYPE::NORMAL; }
   int32_t GetFloor() const { return m_floor; }
@@ -239,12 +278,137 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   static bool IsPossiblePriceCount();
   static std::string GetFurnitureShopIconKey(std::string_view imagekey, bool isBig);
 
+  // ---- Saved layouts ----
+  using SaveListCallback = std::function<void(Shared<ServerProtocol::ResHousingSaveList>)>;
+  // With a stored list the callback runs at once with it, and again with the reply.
+  void Send_SaveList(SaveListCallback callBack);
+  void Send_Save(int32_t slot, std::string thumb,
+                 std::function<void(Shared<ServerProtocol::ResHousingSave>)> callBack);
+  void Send_SaveName(int32_t slot, std::string name, std::function<void()> callBack);
+  void Send_Delete(int32_t slot, std::function<void()> callBack);
+  // The preview of a saved slot on the shown floor.
+  void JoinLoadMode(int32_t slot);
+  bool IsLoadMode() const { return m_housingType == DefineHousing::HOUSING_TYPE::LOAD; }
+  void ExitLoadMode() { m_housingType = DefineHousing::HOUSING_TYPE::NORMAL; }
+  // The floor view could not place this piece.
+  void DeploymentFailedLoad(int32_t id);
+  // The Housing/Update texts that turn the shown floor into the slot's arrangement, and whether
+  // some saved piece is left out.
+  struct LoadUpdateData {
+    bool failed = false;
+    std::string sets;
+    std::string unsets;
+  };
+  LoadUpdateData GetLoadUpdateData(int32_t slot) const;
+
+  // ---- Visits and likes ----
+  // Another player's house; -1 asks for a random one; the own id does nothing at all.
+  void Send_Visit(int64_t playerId, int32_t floor, DefineHousing::VISIT_TYPE visitType,
+                  std::function<void()> callBack);
+  // Another floor of the house visited; nothing outside a visit.
+  void Send_Visit(int32_t floor, std::function<void()> callBack);
+  void Send_SendPoint(int64_t playerId, std::function<void()> callBack);
+  // At the day's limit of likes taken a toast shows and nothing is sent.
+  void Send_TakePoint(int64_t friendId, int64_t dayId, std::function<void()> callBack);
+  void Send_TakePointAll(std::function<void()> callBack);
+  void Send_History(std::function<void()> callBack);
+  const Shared<ServerProtocol::ResHousingVisit>& GetVisit() const { return m_visitData; }
+  DefineHousing::VISIT_TYPE GetVisitType() const { return m_visitType; }
+  bool IsVisit() const { return m_housingType == DefineHousing::HOUSING_TYPE::VISIT; }
+  void ExitVisit();
+  // Leaving a visit from the housing view: back to the own house inside it, or the housing popup
+  // closed when the visit began elsewhere or the housing is locked.
+  void ExitVisitPopup();
+  int64_t GetTotalLikeCount() const { return m_accLikeRecv; }
+  int64_t GetVisitTotalLikeCount() const { return m_visitLikeCount; }
+  void SetVisitTotalLikeCount(int64_t count) { m_visitLikeCount = count; }
+  int32_t GetTodayLikeRecvCount() const { return m_todayLikeRecv; }
+  // "LikeYouFPMax": the day's limit of likes taken and given.
+  static int32_t GetLikeDailyLimit();
+  bool IsTakeDailyLike() const { return m_todayLikeRecv < GetLikeDailyLimit(); }
+  int32_t GetLeftSendLikeCount() const { return GetLikeDailyLimit() - m_todayLikeSend; }
+  const SharedList<Shared<ZKShare::Define::SVisitor>>& GetHistoryList() const {
+    return m_historyList;
+  }
+  void SetLikeReddot(bool enable) { m_newlike = enable; }
+  // A like waits and can still be taken today; the flag drops when the limit is reached.
+  bool IsShowLikeReddot();
+
+  // ---- Edit state ----
+  using StateList = std::initializer_list<DefineHousing::HOUSING_STATE>;
+  void ChangeState(bool callChange, StateList states);
+  void AddState(bool callChange, StateList states);
+  // Drops (and cancels) the selection first when OBJECT_SELECT is listed.
+  void RemoveState(bool callChange, StateList states);
+  static void CallChangeState(DefineHousing::HOUSING_STATE type, int32_t value);
+  bool IsState(DefineHousing::HOUSING_STATE state) const { return (m_state & static_cast<int32_t>(state)) != 0; }
+  bool IsStates(StateList states) const { return CheckState(m_state, states); }
+  // Every listed flag has a bit in value (true for none; a listed NONE has none).
+  static bool CheckState(int32_t value, StateList states);
+  static int32_t ConvertStateToValue(StateList states);
+  static int32_t ConvertSweepToValue(std::initializer_list<DefineHousing::SWEEP> sweeps);
+  void ExitEditMode();
+
+  // ---- Selection ----
+  void SetEditSelectObject(HousingSelectedPiece* selectObject, DefineHousing::SELECT_TYPE selectType,
+                           bool isCancelOld);
+  HousingSelectedPiece* GetEditSelectObject() const { return m_editSelectObject; }
+  DefineHousing::SELECT_TYPE GetSelectType() const { return m_editSelectType; }
+  void HandleOnClickFurniture(DefineHousing::SELECT_TYPE selectType, int32_t id);
+  int32_t GetCurrSelectItemIndex() const { return m_buyItemIndex; }
+
+  // ---- Sweep ----
+  static void SweepEvent(std::initializer_list<DefineHousing::SWEEP> sweeps);
+  static bool IsSweepTarget(int32_t sweep, int32_t check) { return (sweep & check) != 0; }
+
+  // ---- Grid occupancy ----
+  void SetSpaceList(int32_t layer, std::vector<HousingGridSpace*> list);
+  // The layer's spaces; an empty list for a layer never registered.
+  const std::vector<HousingGridSpace*>& GetSpaceList(int32_t layer) const;
+  HousingGridSpace* FindSpace(int32_t layer, DefineHousing::Point point) const;
+  void AddBlock(int32_t layer, DefineHousing::Point point);
+  void RemoveBlock(int32_t layer, DefineHousing::Point point);
+  bool IsBlock(int32_t layer, DefineHousing::Point point) const;
+  // False while the layer has no occupied list; else true outside the grid or on an occupied
+  // point.
+  bool IsBlock_Empty(int32_t layer, DefineHousing::Point point) const;
+  void AddPlaceObject(int32_t layer, DefineHousing::Point centerPoint);
+  void RemovePlaceObject(int32_t layer, DefineHousing::Point centerPoint);
+  bool BePlaceObject(int32_t layer, DefineHousing::Point centerPoint) const;
+  // Every footprint point moved by offset has a free space of the layer.
+  bool CheckPlaceObject(int32_t layer, const std::vector<DefineHousing::Point>& pointList,
+                        DefineHousing::Point offset) const;
+  void ClearFloorData();
+  // A layer keeps the first parent given.
+  void SetLayer(int32_t layer, engine::SceneObject* parent);
+  engine::SceneObject* FindLayer(int32_t layer) const;
+  void SetCamera(engine::SceneObject* go) { m_camera = go; }
+  engine::SceneObject* GetCamera() const { return m_camera; }
+  // New empty spaces, centres, layers and occupancy, and no camera.
+  void ReleaseData();
+  static DefineHousing::LAYER ConvertLayer(std::string_view type);
+  static bool LayerIsWall(int32_t layer);
+  static DefineHousing::Point ConvertPoint(DefineHousing::Point point, DefineHousing::ARROW arrow) {
+    return DefineHousing::ConvertPoint(point, arrow);
+  }
+  // The object centres of the shown floor over all layers less the floor's waste piles.
+  int32_t GetFloorFurnitureCount() const;
+
+  static inline engine::Signal<int32_t> OnSort;
+  static inline engine::Signal<int32_t> OnChangeState;
+  static inline engine::Signal<int32_t> OnSweepEvent;
+  static inline engine::Signal<> OnSweepEventEnd;
+  static inline engine::Signal<> OnCharacterRefresh;
+  static inline engine::Signal<DefineHousing::SELECT_TYPE, int32_t> OnClickFurniture;
+
  protected:
   bool InitInstance() override;
-  void ReleaseInstance() override {}
+  void ReleaseInstance() override;
 
  private:
   // The own piece with the reply piece's id takes its level, experience, location and work.
   HousingObjRef CopyOntoOwn(const HousingObjRef& reply);
   void RemoveOwn(const std::vector<int32_t>& ids);
+  // The waste pieces of the shown floor, appended.
+  void AppendFloorWaste(HousingObjList& out) const;
 };

@@ -18,6 +18,7 @@ class HousingObjSet {
   int32_t tableId = 0;
   int32_t lv = 0;
 
+  HousingObjSet() = default;
   explicit HousingObjSet(Shared<ZKShare::Define::SHousingObj> obj)
       : ObjectList{obj}, tableId(obj ? obj->tableid : 0), lv(obj ? obj->lv : 0) {}
   HousingObjSet(std::vector<Shared<ZKShare::Define::SHousingObj>> list, int32_t _tableId,

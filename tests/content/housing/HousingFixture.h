@@ -54,12 +54,12 @@ inline Shared<D::SHousingWaste> Waste(int32_t id, int32_t floor,
 }
 
 // Furniture 100 (S, effect levels "GOLDLV": Gold content effects at levels 1 and 2, then a hero
-// stat effect at level 3), 110 (SS, "ATKLV": an ATK stat effect for hero 7 at level 1 and for
-// all heroes at level 2), 200 (A, no effect), 300 (B), 400 (SSS, placed at most twice), 500 a
-// floor tile and 501 a wallpaper. Level-up rows 1 to 3 take 60, 120 and 30 minutes and cost 40,
+// stat effect at level 3), 110 (SS, placed at most once, "ATKLV": an ATK stat effect for hero 7 at
+// level 1 and for all heroes at level 2), 200 (A, no effect), 300 (B), 400 (SSS, placed at most
+// twice), 500 a floor tile and 501 a wallpaper. Level-up rows 1 to 3 take 60, 120 and 30 minutes and cost 40,
 // 60 and 10 to finish at once. Floors 0 to 3 allow 1, 2, 3 and 4 effect pieces; their waste takes
 // 60 minutes to clear, 100 at once. Effect caps: Gold 50, WasteSpeed 15 and
-// FurnitureLevelUpSpeed 50, Time 10 and Hero_inven 10.
+// FurnitureLevelUpSpeed 50, Time 10 and Hero_inven 10. Ten likes a day.
 inline void AddHousingRows(TableData::TableGroup& g) {
   struct F {
     int32_t id;
@@ -68,7 +68,7 @@ inline void AddHousingRows(TableData::TableGroup& g) {
     const char* type;
     int32_t placeLimit;
   };
-  for (const F& f : {F{100, "S", "GOLDLV", "Furniture", 0}, F{110, "SS", "ATKLV", "Furniture", 0},
+  for (const F& f : {F{100, "S", "GOLDLV", "Furniture", 0}, F{110, "SS", "ATKLV", "Furniture", 1},
                      F{200, "A", "", "Furniture", 0}, F{300, "B", "", "Furniture", 0},
                      F{400, "SSS", "", "Deco", 2}, F{500, "S", "", "Tile", 0},
                      F{501, "S", "", "WallPaper", 0}}) {
@@ -145,6 +145,9 @@ inline void AddHousingRows(TableData::TableGroup& g) {
     row->FloorWaste_ClearTime = 60;
     row->FloorWaste_FastCost = 100;
   }
+  auto likes = registrytest::AddRow(g.HousingTable);
+  likes->Name = "LikeYouFPMax";
+  likes->Value = "10";
   auto unit = registrytest::AddRow(g.UnitBaseTable);
   unit->Index = unit->ID = 7;
   unit->Enable = true;

@@ -16,14 +16,17 @@
 #include "account/AccountEnvironment.h"
 #include "account/AccountManager.h"
 #include "account/AccountRequestHooks.h"
+#include "account/RecordingAccountUi.h"
 #include "account/DailyChangeHooks.h"
 #include "account/StatusEnvironment.h"
 #include "content/housing/HousingEffectRows.h"
 #include "content/housing/HousingFixture.h"
+#include "content/housing/HousingHooks.h"
 #include "content/housing/HousingServices.h"
 #include "core/TimeManager.h"
 #include "net/NetTestSupport.h"
 #include "net/protocol/AccountRecords.h"
+#include "net/protocol/HousingRecords.h"
 #include "support/DecodeJson.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
@@ -356,7 +359,7 @@ TEST_F(HousingRequests, TheFirstDataAndTheDaysResetReachTheManagerThroughItsHook
   EXPECT_EQ(std::tie(h.m_todayLikeSend, h.m_todayLikeRecv), std::make_tuple(0, 0));
   AccountRequestHooks::Call(AccountRequestHooks::HousingNewLike, true);
   AccountRequestHooks::Call(AccountRequestHooks::VisitLikeCount, int64_t{12});
-  EXPECT_TRUE(h.m_isNewLike);
+  EXPECT_TRUE(h.m_newlike);
   EXPECT_EQ(h.m_visitLikeCount, 12);
   SetEffects({{ZKShare::Define::ContentEffectType::Hero_inven, 3.5f},
               {ZKShare::Define::ContentEffectType::Gold, 12.7f}});
@@ -377,6 +380,235 @@ TEST_F(HousingRequests, TheFirstDataAndTheDaysResetReachTheManagerThroughItsHook
   DailyChangeHooks::HousingUpdateDailyChange = nullptr;
   AccountEnvironment::HousingHeroInvenEffect = nullptr;
   StatusEnvironment::HousingEffectValue = nullptr;
+}
+
+// ---- Saved layouts, visits and likes ------------------------------------------------------------
+
+class HousingSocial : public HousingRequests {
+ protected:
+  void SetUp() override {
+    HousingRequests::SetUp();
+    AccountManager::SetUi(accountUi);
+  }
+  void TearDown() override {
+    AccountManager::SetUi(nullptr);
+    HousingHooks::RefreshLikeRedDot = HousingHooks::PlayExitVisitSound = nullptr;
+    HousingHooks::ReturnToOwnHouse = HousingHooks::CloseHousingPopup = nullptr;
+    HousingRequests::TearDown();
+  }
+  // (slot, name, entries) of each stored save.
+  static std::vector<std::tuple<int32_t, std::string, size_t>> Saves() {
+    std::vector<std::tuple<int32_t, std::string, size_t>> out;
+    const auto& data = housing().m_saveData;
+    if (data && data->housingsaves) {
+      for (const auto& s : *data->housingsaves) {
+        out.emplace_back(s->slot, s->name, s->housingobjs ? s->housingobjs->size() : 0);
+      }
+    }
+    return out;
+  }
+  static Shared<ZKShare::Define::SVisitor> Visitor(int64_t id, int32_t recvstate) {
+    auto v = std::make_shared<ZKShare::Define::SVisitor>();
+    v->playerid = id;
+    v->recvstate = recvstate;
+    return v;
+  }
+
+  Shared<RecordingAccountUi> accountUi = std::make_shared<RecordingAccountUi>();
+};
+
+TEST_F(HousingSocial, EachSaveVisitAndLikeRequestSendsItsFields) {
+  const std::string token(nettest::kToken);
+  HousingManager& h = housing();
+  const contenttest::SentCall calls[] = {
+      {"/Housing/SaveList", "GET", [&] { h.Send_SaveList(nullptr); }, {{"token", token}}},
+      {"/Housing/Save", "POST", [&] { h.Send_Save(2, "AAEC", nullptr); },
+       {{"slot", "2"}, {"floor", "1"}, {"thumb", "AAEC"}, {"token", token}}},
+      {"/Housing/SaveName", "GET", [&] { h.Send_SaveName(2, "my room", nullptr); },
+       {{"slot", "2"}, {"name", "my room"}, {"token", token}}},
+      {"/Housing/Delete", "GET", [&] { h.Send_Delete(2, nullptr); },
+       {{"slot", "2"}, {"token", token}}},
+      {"/Housing/Visit", "GET", [&] { h.Send_Visit(-1, 1, DH::VISIT_TYPE::ETC, nullptr); },
+       {{"toplayerid", "-1"}, {"floor", "1"}, {"token", token}}},
+      {"/Housing/SendPoint", "GET", [&] { h.Send_SendPoint(40, nullptr); },
+       {{"toplayerid", "40"}, {"token", token}}},
+      {"/Housing/TakePoint", "GET", [&] { h.Send_TakePoint(40, 19800, nullptr); },
+       {{"fromplayerid", "40"}, {"dayid", "19800"}, {"token", token}}},
+      {"/Housing/AllPoint", "GET", [&] { h.Send_TakePointAll(nullptr); }, {{"token", token}}},
+      {"/Housing/History", "GET", [&] { h.Send_History(nullptr); }, {{"token", token}}},
+  };
+  contenttest::ExpectEachSent(game_, calls, [&] { Done(); });
+}
+
+TEST_F(HousingSocial, TheSaveListCallsBackTwiceAndTheSaveRepliesPatchIt) {
+  HousingManager& h = housing();
+  std::vector<size_t> lists;
+  auto record = [&](Shared<ServerProtocol::ResHousingSaveList> res) {
+    lists.push_back(res && res->housingsaves ? res->housingsaves->size() : 0);
+  };
+  const char* two = R"("housingsaves":[{"slot":1,"name":"a","housingobjs":[{"housingobjid":1}]},{"slot":2,"name":"b"}])";
+  Answer(Area::Housing, Action::SaveList, two);
+  h.Send_SaveList(record);
+  Done();
+  EXPECT_EQ(lists, std::vector<size_t>{2});  // nothing stored yet: once
+  EXPECT_TRUE(h.m_loadSaveData);
+  Answer(Area::Housing, Action::SaveList, R"("housingsaves":[{"slot":1}])");
+  h.Send_SaveList(record);
+  EXPECT_EQ(lists, (std::vector<size_t>{2, 2}));  // the stored list at once
+  Done();
+  EXPECT_EQ(lists, (std::vector<size_t>{2, 2, 1}));
+  Answer(Area::Housing, Action::SaveList, two);
+  h.Send_SaveList(nullptr);
+  Done();
+  using Stored = std::vector<std::tuple<int32_t, std::string, size_t>>;
+  // A save of a stored slot replaces it; of a new slot appends the reply's saves.
+  Answer(Area::Housing, Action::Save, R"("housingsaves":[{"slot":2,"name":"c","housingobjs":[{"housingobjid":1},{"housingobjid":2}]}])");
+  h.Send_Save(2, "AAEC", nullptr);
+  Done();
+  EXPECT_EQ(Saves(), (Stored{{1, "a", 1}, {2, "c", 2}}));
+  Answer(Area::Housing, Action::Save, R"("housingsaves":[{"slot":3,"name":"d"}])");
+  h.Send_Save(3, "AAEC", nullptr);
+  Done();
+  EXPECT_EQ(Saves(), (Stored{{1, "a", 1}, {2, "c", 2}, {3, "d", 0}}));
+  Answer(Area::Housing, Action::Save, R"("housingsaves":[])");
+  h.Send_Save(1, "AAEC", nullptr);
+  Done();
+  EXPECT_EQ(Saves().size(), 3u);
+  // Renaming and deleting patch the stored list with what was sent.
+  h.Send_SaveName(1, "kitchen", Record("renamed"));
+  Done();
+  h.Send_Delete(2, Record("deleted"));
+  Done();
+  EXPECT_EQ(Saves(), (Stored{{1, "kitchen", 1}, {3, "d", 0}}));
+  // Refused: nothing changes, nobody is called.
+  game_.answer_result(Area::Housing, Action::Delete, 5);
+  h.Send_Delete(1, Record("deleted"));
+  Done();
+  EXPECT_EQ(Saves().size(), 2u);
+  EXPECT_EQ(trace, (std::vector<std::string>{"renamed", "deleted"}));
+  // Without a stored list a save reply becomes the list; rename and delete have nothing to patch.
+  h.m_saveData = nullptr;
+  h.Send_SaveName(1, "x", nullptr);
+  Done();
+  EXPECT_EQ(h.m_saveData, nullptr);
+  Answer(Area::Housing, Action::Save, R"("housingsaves":[{"slot":4,"name":"e"}])");
+  h.Send_Save(4, "AAEC", nullptr);
+  Done();
+  EXPECT_EQ(Saves(), (Stored{{4, "e", 0}}));
+}
+
+TEST_F(HousingSocial, VisitsShowAnotherHouseAndItsFloorsAndLeaveForTheOwn) {
+  HousingManager& h = housing();
+  // The own id: nothing at all.
+  const size_t before = game_.requests().size();
+  h.m_floor = 3;
+  h.Send_Visit(7, 2, DH::VISIT_TYPE::ETC, Record("visited"));
+  Done();
+  EXPECT_EQ(game_.requests().size(), before);
+  EXPECT_EQ(h.GetFloor(), 3);
+  // Another floor outside a visit: nothing either.
+  h.Send_Visit(2, Record("floor"));
+  Done();
+  EXPECT_EQ(game_.requests().size(), before);
+  const char* visit = R"("toplayer":{"playerid":55},"curfloor":1,"openfloor":2,"housingobjs":[{"housingobjid":70,"tableid":200,"loc":{"floor":1}}],"heroes":[{"tableid":101,"skinid":901},{"tableid":102}],"acclikerecv":31)";
+  Answer(Area::Housing, Action::Visit, visit);
+  h.Send_Visit(-1, 1, DH::VISIT_TYPE::IN_HOUSE, Record("visited"));
+  EXPECT_EQ(h.GetFloor(), 1);  // before the reply
+  EXPECT_FALSE(h.IsVisit());
+  Done();
+  EXPECT_TRUE(h.IsVisit());
+  EXPECT_EQ(h.GetVisitType(), DH::VISIT_TYPE::IN_HOUSE);
+  EXPECT_EQ(h.GetVisitTotalLikeCount(), 31);
+  ASSERT_EQ(h.GetHousingObjectList().size(), 1u);
+  EXPECT_EQ(h.GetHousingObjectList()[0]->housingobjid, 70);
+  EXPECT_TRUE(h.IsOpenFloor(2));
+  EXPECT_FALSE(h.IsOpenFloor(3));
+  const auto heroes = h.GetHousingHeroListExpand();
+  ASSERT_EQ(heroes.size(), 2u);
+  EXPECT_EQ(std::make_tuple(heroes[0].tableId, heroes[1].tableId, heroes[0].floor()),
+            std::make_tuple(901, 102, 1));
+  // Another floor of the visited house: its owner asked again, the kind kept.
+  Answer(Area::Housing, Action::Visit, R"("toplayer":{"playerid":55},"curfloor":2,"openfloor":2,"acclikerecv":32)");
+  h.Send_Visit(2, Record("floor"));
+  Done();
+  const auto got = game_.requests();
+  EXPECT_EQ(got.back().fields, (gametest::Fields{{"toplayerid", "55"}, {"floor", "2"}, {"token", std::string(nettest::kToken)}}));
+  EXPECT_EQ(h.GetVisitType(), DH::VISIT_TYPE::IN_HOUSE);
+  EXPECT_EQ(h.GetVisitTotalLikeCount(), 32);
+  EXPECT_TRUE(h.GetHousingObjectList().empty());  // the floor has none
+  // A like given counts one more on the visited house and today's given likes.
+  Answer(Area::Housing, Action::SendPoint, R"("currency":{"gold":480},"toplayerid":55,"todaylikesend":4)");
+  h.Send_SendPoint(55, Record("liked"));
+  Done();
+  EXPECT_EQ(h.GetVisitTotalLikeCount(), 33);
+  EXPECT_EQ(h.GetLeftSendLikeCount(), 6);
+  EXPECT_EQ(Gold(), 480);
+  // Leaving: the sound first; the housing is locked here, so the housing popup closes.
+  HousingHooks::PlayExitVisitSound = [&] { trace.push_back(h.IsVisit() ? "sound in visit" : "sound"); };
+  HousingHooks::ReturnToOwnHouse = [&] { trace.push_back("own house"); };
+  HousingHooks::CloseHousingPopup = [&] { trace.push_back("close"); };
+  h.ExitVisitPopup();
+  EXPECT_FALSE(h.IsVisit());
+  EXPECT_EQ(h.GetVisit(), nullptr);
+  EXPECT_EQ(trace, (std::vector<std::string>{"visited", "floor", "liked", "sound in visit", "close"}));
+}
+
+TEST_F(HousingSocial, LikesAreTakenWithinTheDaysLimitAndDriveTheRedDot) {
+  HousingManager& h = housing();
+  int dots = 0;
+  HousingHooks::RefreshLikeRedDot = [&] { ++dots; };
+  *h.m_historyList = {Visitor(40, 1), Visitor(41, 1), Visitor(42, 2)};
+  h.SetLikeReddot(true);
+  h.m_todayLikeRecv = 3;
+  EXPECT_TRUE(h.IsShowLikeReddot());
+  // One taken while another waits: the dot stays.
+  Answer(Area::Housing, Action::TakePoint, R"("currency":{"gold":510},"fromplayerid":40,"todaylikerecv":4)");
+  h.Send_TakePoint(40, 19800, Record("took"));
+  Done();
+  EXPECT_EQ(h.GetTodayLikeRecvCount(), 4);
+  EXPECT_EQ((*h.GetHistoryList())[0]->recvstate, 2);
+  EXPECT_TRUE(h.m_newlike);
+  EXPECT_EQ(dots, 1);
+  EXPECT_EQ(Gold(), 510);
+  // The last waiting one: the dot goes.
+  Answer(Area::Housing, Action::TakePoint, R"("fromplayerid":41,"todaylikerecv":5)");
+  h.Send_TakePoint(41, 19800, Record("took"));
+  Done();
+  EXPECT_FALSE(h.m_newlike);
+  // All at once: the guest book from the reply, the dot off.
+  h.SetLikeReddot(true);
+  Answer(Area::Housing, Action::AllPoint, R"("visitors":[{"playerid":43,"recvstate":2}],"todaylikerecv":6)");
+  h.Send_TakePointAll(Record("took all"));
+  Done();
+  EXPECT_EQ(h.GetHistoryList()->size(), 1u);
+  EXPECT_FALSE(h.m_newlike);
+  EXPECT_EQ(dots, 3);
+  // At the limit: a toast of one second, nothing sent, nobody called; the dot clears when asked.
+  h.m_todayLikeRecv = 10;
+  const size_t before = game_.requests().size();
+  h.Send_TakePoint(43, 19800, Record("took"));
+  h.Send_TakePointAll(Record("took all"));
+  Done();
+  EXPECT_EQ(game_.requests().size(), before);
+  ASSERT_EQ(accountUi->shown.size(), 2u);
+  EXPECT_EQ(accountUi->shown[0].key, "ERROR_NO_MORE_HUNTING_COUNT");
+  EXPECT_EQ(accountUi->shown[0].duration, 1.0f);
+  h.SetLikeReddot(true);
+  EXPECT_FALSE(h.IsShowLikeReddot());
+  EXPECT_FALSE(h.m_newlike);
+  // Giving checks no limit.
+  h.m_todayLikeSend = 10;
+  EXPECT_EQ(h.GetLeftSendLikeCount(), 0);
+  Answer(Area::Housing, Action::SendPoint, R"("todaylikesend":11)");
+  h.Send_SendPoint(55, Record("liked"));
+  Done();
+  EXPECT_EQ(h.GetLeftSendLikeCount(), -1);
+  // The guest book is replaced by its reply.
+  Answer(Area::Housing, Action::History, R"("visitors":[{"playerid":44},{"playerid":45}])");
+  h.Send_History(Record("history"));
+  Done();
+  EXPECT_EQ(h.GetHistoryList()->size(), 2u);
+  EXPECT_EQ(trace, (std::vector<std::string>{"took", "took", "took all", "liked", "history"}));
 }
 
 }  // namespace
