@@ -1,7 +1,7 @@
 // The housing manager against the loopback game server: what each own-house request sends, and
 // how its reply changes the pieces, waste, heroes, floors, effects, purchase counts and wallet
 // in order before the callback runs; a refused reply changes nothing and calls nobody. Then the
-// first data and the day's reset.
+// first data and the day's reset, and the saved layouts, visits and likes.
 
 #include "content/housing/HousingManager.h"
 
