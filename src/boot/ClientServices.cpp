@@ -35,6 +35,7 @@
 #include "content/arena/ArenaServices.h"
 #include "content/campaign/CampaignServices.h"
 #include "content/campaign/StageManager.h"
+#include "content/gacha/AtticManager.h"
 #include "content/gacha/GachaManager.h"
 #include "content/gacha/GachaServices.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
@@ -364,6 +365,8 @@ void Install() {
   RedDotSources::FurniturePriceCount = [] { return HousingManager::IsPossiblePriceCount(); };
   RedDotSources::HousingLikeReddot = [] { return HousingManager::Instance()->IsShowLikeReddot(); };
   HousingHooks::RefreshLikeRedDot = [] { RedDotManager::Refresh(RedDotType::HOUSINGLIKE); };
+  RedDotSources::AtticPriceCount = [](int32_t count) { return AtticManager::IsPossiblePriceCount(count); };
+  AtticManager::RefreshGachaRedDot = [] { RedDotManager::Refresh(RedDotType::GACHA); };
   UpgradeEquipSlot::FurnitureExp = [](int32_t tableId, int32_t lv, int32_t exp) {
     return HousingManager::GetFurnitureExp(tableId, lv, exp);
   };
