@@ -26,7 +26,8 @@ class AtticManager : public Singleton::Data::SingletonData<AtticManager> {
   // Attic/Buy of the row with this index, paying the main (priceid 0) or the alternative price
   // (1): the wallet, the prizes and the item stacks are applied, the gacha dots refreshed, and
   // the callback gets the prizes' drop indices in draw order.
-  void Send_Buy(int32_t gachaid, int32_t priceid, std::function<void(std::vector<int32_t>)> callback);
+  void Send_Buy(int32_t gachaid, int32_t priceid,
+                std::function<void(std::vector<int32_t>)> callback);
   // Attic/Commit: the lucky hero becomes heroId once the server agrees.
   void Send_Commit(int32_t heroId, std::function<void()> callback);
 

@@ -21,11 +21,16 @@ int32_t DefineHousing::GradeRank(const std::string& grade) {
 
 DefineHousing::Point DefineHousing::ConvertPoint(Point point, ARROW arrow) {
   switch (arrow) {
-    case ARROW::LEFT: return {point.x - 1, point.y - 1};
-    case ARROW::RIGHT: return {point.x + 1, point.y + 1};
-    case ARROW::TOP: return {point.x + 1, point.y - 1};
-    case ARROW::BOTTOM: return {point.x - 1, point.y + 1};
-    case ARROW::THIS: break;
+    case ARROW::LEFT:
+      return {point.x - 1, point.y - 1};
+    case ARROW::RIGHT:
+      return {point.x + 1, point.y + 1};
+    case ARROW::TOP:
+      return {point.x + 1, point.y - 1};
+    case ARROW::BOTTOM:
+      return {point.x - 1, point.y + 1};
+    case ARROW::THIS:
+      break;
   }
   return point;
 }

@@ -28,7 +28,8 @@ ENGINE_ENUM(LAYER, int32_t, ZK_ENUM_DefineHousing_LAYER)
 #define ZK_ENUM_DefineHousing_SELECT_TYPE(X) X(MOVE, 0) X(BUY, 1) X(COLLOCATE, 2) X(NULL_, 3)
 ENGINE_ENUM(SELECT_TYPE, int32_t, ZK_ENUM_DefineHousing_SELECT_TYPE)
 
-#define ZK_ENUM_DefineHousing_SWEEP(X) X(NONE, 0) X(GROUND, 1) X(WALL, 2) X(EFFECT, 4) X(WALL_TILE, 8)
+#define ZK_ENUM_DefineHousing_SWEEP(X) \
+  X(NONE, 0) X(GROUND, 1) X(WALL, 2) X(EFFECT, 4) X(WALL_TILE, 8)
 ENGINE_ENUM(SWEEP, int32_t, ZK_ENUM_DefineHousing_SWEEP)
 
 // NORMAL: the own house; VISIT: another player's house; LOAD: the preview of a saved layout.
@@ -51,12 +52,14 @@ ENGINE_ENUM(HOUSING_SORTTAB, int32_t, ZK_ENUM_DefineHousing_HOUSING_SORTTAB)
 
 // The edit state bits of the housing view and the three change kinds a state change carries
 // OR-ed with the bits it changed.
+// clang-format off
 #define ZK_ENUM_DefineHousing_HOUSING_STATE(X)                                                 \
   X(NONE, 0) X(SPACE_HOUSINGOBJECT, 1) X(SPACE_GROUND, 2) X(HIDE_OBJECT, 4) X(EDIT_WINDOW, 8)  \
   X(OBJECT_SELECT, 16) X(SPACE_WALL, 32) X(VIEW_MODE, 256) X(SHOW_CHARACTER, 512)              \
   X(HIDE_LAYER_FURNITURE, 1024) X(HIDE_LAYER_WALL, 2048) X(HIDE_LAYER_GROUND, 4096)            \
   X(HIDE_CHARACTER, 8192) X(EFFECT_ICON_VIEW_MODE, 16384) X(STATE_CHANGE, 0x10000000)          \
   X(STATE_ADD, 0x20000000) X(STATE_REMOVE, 0x40000000) X(NULL_, 0x40000001)
+// clang-format on
 ENGINE_ENUM(HOUSING_STATE, int32_t, ZK_ENUM_DefineHousing_HOUSING_STATE)
 
 // A direction on the housing grid.

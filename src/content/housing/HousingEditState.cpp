@@ -54,13 +54,14 @@ void HousingManager::RemoveState(bool callChange, StateList states) {
 }
 
 bool HousingManager::CheckState(int32_t value, StateList states) {
-  return std::ranges::all_of(states, [&](State s) { return (value & static_cast<int32_t>(s)) != 0; });
+  return std::ranges::all_of(states,
+                             [&](State s) { return (value & static_cast<int32_t>(s)) != 0; });
 }
 
 void HousingManager::ExitEditMode() {
-  RemoveState(true, {State::EDIT_WINDOW, State::OBJECT_SELECT, State::HIDE_LAYER_FURNITURE,
-                     State::HIDE_LAYER_GROUND, State::HIDE_LAYER_WALL,
-                     State::EFFECT_ICON_VIEW_MODE});
+  RemoveState(true,
+              {State::EDIT_WINDOW, State::OBJECT_SELECT, State::HIDE_LAYER_FURNITURE,
+               State::HIDE_LAYER_GROUND, State::HIDE_LAYER_WALL, State::EFFECT_ICON_VIEW_MODE});
 }
 
 // ---- Selection and sweep ----------------------------------------------------------------------
@@ -142,7 +143,8 @@ bool HousingManager::BePlaceObject(int32_t layer, DefineHousing::Point centerPoi
   return it != m_objectCenterDic.end() && it->second.contains(centerPoint);
 }
 
-bool HousingManager::CheckPlaceObject(int32_t layer, const std::vector<DefineHousing::Point>& pointList,
+bool HousingManager::CheckPlaceObject(int32_t layer,
+                                      const std::vector<DefineHousing::Point>& pointList,
                                       DefineHousing::Point offset) const {
   auto spaces = m_spacePointDic.find(layer);
   for (const DefineHousing::Point& p : pointList) {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/housing/HousingManager.h"
 #include "account/AccountManager.h"
+#include "content/housing/HousingManager.h"
 #include "core/Localize.h"
 #include "core/Utils.h"
 #include "engine/base/enum.h"
@@ -39,8 +39,8 @@ void HousingManager::SetHousingEffect(SharedList<Shared<D::SHousingEffect>> list
   m_housingEffect = list ? std::move(list) : MakeSharedList<Shared<D::SHousingEffect>>();
 }
 
-void HousingManager::UpdateHousingEffect(const std::string& housingGroup,
-                                         const SharedList<Shared<D::SHousingEffect>>& housingEffect) {
+void HousingManager::UpdateHousingEffect(
+    const std::string& housingGroup, const SharedList<Shared<D::SHousingEffect>>& housingEffect) {
   if (!housingGroup.empty()) AccountManager::Instance()->UpdateHousingGroup(housingGroup, true);
   if (housingEffect) m_housingEffect = housingEffect;
 }
@@ -93,7 +93,8 @@ const TableData::TableData_Furnitureleveltypelist* HousingManager::FindFurniture
 int32_t HousingManager::GetMaxLevelFurniture(int32_t tableId) {
   const auto* furniture = TableManager::Housing::Furniture::Find(tableId);
   if (!furniture || furniture->Furniture_EffectLevelType.empty()) return 0;
-  const auto* rows = HousingEffect::FindLevelTypeMany_LevelupType(furniture->Furniture_EffectLevelType);
+  const auto* rows =
+      HousingEffect::FindLevelTypeMany_LevelupType(furniture->Furniture_EffectLevelType);
   if (!rows || rows->empty()) return 0;
   int32_t top = 0;
   for (const auto& row : *rows) {
@@ -105,7 +106,8 @@ int32_t HousingManager::GetMaxLevelFurniture(int32_t tableId) {
 bool HousingManager::IsMaxLevelFurniture(int32_t tableId, int32_t lv) {
   const auto* furniture = TableManager::Housing::Furniture::Find(tableId);
   if (!furniture || furniture->Furniture_EffectLevelType.empty()) return true;
-  const auto* rows = HousingEffect::FindLevelTypeMany_LevelupType(furniture->Furniture_EffectLevelType);
+  const auto* rows =
+      HousingEffect::FindLevelTypeMany_LevelupType(furniture->Furniture_EffectLevelType);
   if (!rows || rows->empty()) return true;
   return lv + 1 >= GetMaxLevelFurniture(tableId);
 }
@@ -134,7 +136,8 @@ float HousingManager::EffectValueConvetByEffectId(int32_t heroEffectId, float va
   return EffectValueConvetByShowType(row->ParamTypeN.empty() ? "" : row->ParamTypeN[0], value);
 }
 
-std::string HousingManager::GetFurnitureEffectLocalize(int32_t lv, const std::string& effectLevelType) {
+std::string HousingManager::GetFurnitureEffectLocalize(int32_t lv,
+                                                       const std::string& effectLevelType) {
   const auto* level = FindFurnitureLevelType(lv, effectLevelType);
   if (!level) return "";
   const auto* type = HousingEffect::FindEffectType(level->Furniture_EffectType);

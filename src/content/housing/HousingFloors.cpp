@@ -93,7 +93,8 @@ HousingManager::HousingObjRef HousingManager::CreateWasteData(const D::SHousingW
   obj->loc->floor = m_floor;
   obj->loc->layer = static_cast<int32_t>(DefineHousing::LAYER::HOUSING_OBJECT);
   const auto count = static_cast<int32_t>(DefineHousing::WASTE_POINT.size());
-  const DefineHousing::Point point = DefineHousing::WASTE_POINT[((trashIndex % count) + count) % count];
+  const DefineHousing::Point point =
+      DefineHousing::WASTE_POINT[((trashIndex % count) + count) % count];
   obj->loc->x = point.x;
   obj->loc->y = point.y;
   return obj;
@@ -151,8 +152,8 @@ Shared<D::SHousingHero> HousingManager::FindHousingHero(int32_t tableId) const {
 
 int32_t HousingManager::GetFloorHeroCount() const {
   const auto heroes = GetHousingHeroListExpand();
-  return static_cast<int32_t>(
-      std::ranges::count_if(heroes, [&](const HousingHeroExpand& h) { return h.floor() == m_floor; }));
+  return static_cast<int32_t>(std::ranges::count_if(
+      heroes, [&](const HousingHeroExpand& h) { return h.floor() == m_floor; }));
 }
 
 int32_t HousingManager::GetFloorWorkCount() const {
@@ -182,7 +183,8 @@ void HousingManager::UpdateObjectSetList() {
     if (set.tableId < 0 || set.ObjectList.front()->loc) continue;
     m_housingObjectSetList.push_back(std::move(set));
   }
-  std::ranges::stable_sort(m_housingObjectSetList, [](const HousingObjSet& a, const HousingObjSet& b) {
+  std::ranges::stable_sort(m_housingObjectSetList, [](const HousingObjSet& a,
+                                                      const HousingObjSet& b) {
     const int32_t ra = HousingFloorsGradeRank(a.tableId), rb = HousingFloorsGradeRank(b.tableId);
     if (ra != rb) return ra > rb;
     if (a.lv != b.lv) return a.lv > b.lv;
@@ -265,7 +267,8 @@ engine::DateTime HousingManager::ConvertEndTime(const HousingObj& obj,
   }
   if (!obj.state) return engine::DateTime::min_value();
   int32_t a = 0;
-  for (int32_t lv = obj.lv + 1; lv <= DefineHousing::GetDestLv(obj, 0); ++lv) a += GetUpgradeTime(lv);
+  for (int32_t lv = obj.lv + 1; lv <= DefineHousing::GetDestLv(obj, 0); ++lv)
+    a += GetUpgradeTime(lv);
   const int32_t minutes = a - a * GetEffect_Value(ContentEffectType::FurnitureLevelUpSpeed) / 100;
   return obj.state->time + engine::TimeSpan::from_minutes(minutes);
 }

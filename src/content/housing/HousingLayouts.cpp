@@ -58,7 +58,8 @@ void HousingManager::Send_Save(int32_t slot, std::string thumb,
             m_saveData->housingsaves = MakeSharedList<Shared<D::SHousingSave>>();
           }
           auto& saves = *m_saveData->housingsaves;
-          auto it = std::ranges::find_if(saves, [&](const auto& s) { return s && s->slot == slot; });
+          auto it =
+              std::ranges::find_if(saves, [&](const auto& s) { return s && s->slot == slot; });
           if (it != saves.end()) {
             *it = res->housingsaves->front();
           } else {

@@ -16,7 +16,9 @@ void Install() {
   AccountRequestHooks::Housing = [housing](const ServerProtocol::ResAccountFirst& reply) {
     housing()->SetData(reply);
   };
-  AccountRequestHooks::HousingNewLike = [housing](bool newLike) { housing()->SetLikeReddot(newLike); };
+  AccountRequestHooks::HousingNewLike = [housing](bool newLike) {
+    housing()->SetLikeReddot(newLike);
+  };
   AccountRequestHooks::VisitLikeCount = [housing](int64_t count) {
     housing()->m_visitLikeCount = count;
   };

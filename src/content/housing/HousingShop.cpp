@@ -19,7 +19,8 @@ void HousingManager::UpdateShopData() {
   for (const auto& row : Furniture::FindShopAll()) {
     if (!row) continue;
     // A written date that does not read leaves the group off sale.
-    const std::optional<TableData::FurnitureSalePeriod> period = TableData::GetFurnitureSalePeriod(*row);
+    const std::optional<TableData::FurnitureSalePeriod> period =
+        TableData::GetFurnitureSalePeriod(*row);
     if (!period || now < period->start || now > period->end) continue;
     m_furnitureShopGroupList.push_back(row->FurnitureGroup);
     m_furnitureShopTimeDic.try_emplace(row->FurnitureGroup, period->start, period->end);
@@ -30,7 +31,8 @@ void HousingManager::UpdateShopData() {
   }
 }
 
-std::vector<const TableData::TableData_Furnitureshoplist*> HousingManager::GetSellList(bool isUpdate) {
+std::vector<const TableData::TableData_Furnitureshoplist*> HousingManager::GetSellList(
+    bool isUpdate) {
   if (isUpdate) UpdateShopData();
   std::vector<const TableData::TableData_Furnitureshoplist*> out;
   for (int32_t group : m_furnitureShopGroupList) {

@@ -19,7 +19,8 @@ namespace {
 
 // The toast of taking a like at the day's limit.
 void HousingVisitsLimitToast() {
-  if (AccountUi* ui = AccountManager::Ui()) ui->ShowToastMessage("ERROR_NO_MORE_HUNTING_COUNT", 1.0f, {});
+  if (AccountUi* ui = AccountManager::Ui())
+    ui->ShowToastMessage("ERROR_NO_MORE_HUNTING_COUNT", 1.0f, {});
 }
 
 }  // namespace
@@ -29,7 +30,8 @@ int32_t HousingManager::GetLikeDailyLimit() {
   return value ? engine::parse_int32(engine::trim(*value)).value_or(0) : 0;
 }
 
-void HousingManager::Send_Visit(int64_t playerId, int32_t floor, DefineHousing::VISIT_TYPE visitType,
+void HousingManager::Send_Visit(int64_t playerId, int32_t floor,
+                                DefineHousing::VISIT_TYPE visitType,
                                 std::function<void()> callBack) {
   if (playerId == Account().PlayerID()) return;
   m_floor = 1;
@@ -68,7 +70,8 @@ void HousingManager::Send_SendPoint(int64_t playerId, std::function<void()> call
       });
 }
 
-void HousingManager::Send_TakePoint(int64_t friendId, int64_t dayId, std::function<void()> callBack) {
+void HousingManager::Send_TakePoint(int64_t friendId, int64_t dayId,
+                                    std::function<void()> callBack) {
   if (!IsTakeDailyLike()) {
     HousingVisitsLimitToast();
     return;

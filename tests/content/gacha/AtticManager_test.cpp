@@ -92,17 +92,32 @@ TEST_F(AtticTest, EitherPriceOfARowIsPayableByItsKindArgumentAndAmount) {
   };
   const Case cases[] = {
       {"gold within the wallet; items within the stack",
-       {1, {"CURRENCY", "GOLD", "500"}, {"ITEM", "901", "5"}}, true, true},
-      {"beyond the wallet and the stack", {1, {"CURRENCY", "GOLD", "501"}, {"ITEM", "901", "6"}},
-       false, false},
-      {"kinds and currencies in lower case", {1, {"currency", "gold", "100"}, {"item", "901", "1"}},
-       true, true},
-      {"an unknown kind is a currency, an unknown currency gold",
-       {1, {"BOGUS", "PEARLS", "100"}, {"BOGUS", "PEARLS", "600"}}, true, false},
-      {"empty amounts are never payable", {1, {"CURRENCY", "GOLD", ""}, {"", "", ""}}, false, false},
-      {"zero and unreadable amounts", {1, {"CURRENCY", "GOLD", "0"}, {"ITEM", "901", "x"}}, false,
+       {1, {"CURRENCY", "GOLD", "500"}, {"ITEM", "901", "5"}},
+       true,
+       true},
+      {"beyond the wallet and the stack",
+       {1, {"CURRENCY", "GOLD", "501"}, {"ITEM", "901", "6"}},
+       false,
        false},
-      {"an item without a number", {1, {"ITEM", "abc", "1"}, {"CURRENCY", "GOLD", "-5"}}, false,
+      {"kinds and currencies in lower case",
+       {1, {"currency", "gold", "100"}, {"item", "901", "1"}},
+       true,
+       true},
+      {"an unknown kind is a currency, an unknown currency gold",
+       {1, {"BOGUS", "PEARLS", "100"}, {"BOGUS", "PEARLS", "600"}},
+       true,
+       false},
+      {"empty amounts are never payable",
+       {1, {"CURRENCY", "GOLD", ""}, {"", "", ""}},
+       false,
+       false},
+      {"zero and unreadable amounts",
+       {1, {"CURRENCY", "GOLD", "0"}, {"ITEM", "901", "x"}},
+       false,
+       false},
+      {"an item without a number",
+       {1, {"ITEM", "abc", "1"}, {"CURRENCY", "GOLD", "-5"}},
+       false,
        false},
   };
   for (const Case& c : cases) {
@@ -127,9 +142,13 @@ TEST_F(AtticTest, TheDrawCountCheckTakesARowOfThatCountPayableEitherWay) {
 TEST_F(AtticTest, TheCallsSendTheirFieldsAndApplyTheirReplies) {
   const std::string token(nettest::kToken);
   const contenttest::SentCall calls[] = {
-      {"/Attic/Buy", "GET", [] { attic().Send_Buy(3, 1, nullptr); },
+      {"/Attic/Buy",
+       "GET",
+       [] { attic().Send_Buy(3, 1, nullptr); },
        {{"gachaid", "3"}, {"priceid", "1"}, {"token", token}}},
-      {"/Attic/Commit", "GET", [] { attic().Send_Commit(1201, nullptr); },
+      {"/Attic/Commit",
+       "GET",
+       [] { attic().Send_Commit(1201, nullptr); },
        {{"herotableid", "1201"}, {"token", token}}},
   };
   contenttest::ExpectEachSent(game_, calls, [&] { Done(); });

@@ -49,7 +49,9 @@ class HousingEditState : public testsupport::SingletonWorld {
   std::vector<int32_t> events;
 };
 
-int32_t Bits(std::initializer_list<S> states) { return HousingManager::ConvertStateToValue(states); }
+int32_t Bits(std::initializer_list<S> states) {
+  return HousingManager::ConvertStateToValue(states);
+}
 
 TEST_F(HousingEditState, StateChangesCarryTheirKindOrTheChangedFlags) {
   HousingManager& h = housing();
@@ -59,7 +61,8 @@ TEST_F(HousingEditState, StateChangesCarryTheirKindOrTheChangedFlags) {
   h.AddState(false, {S::HIDE_OBJECT});
   h.RemoveState(true, {S::VIEW_MODE});
   EXPECT_EQ(h.m_state, Bits({S::SHOW_CHARACTER, S::EDIT_WINDOW, S::HIDE_OBJECT}));
-  EXPECT_EQ(events, (std::vector<int32_t>{0x10000000 | 256 | 512, 0x20000000 | 8, 0x40000000 | 256}));
+  EXPECT_EQ(events,
+            (std::vector<int32_t>{0x10000000 | 256 | 512, 0x20000000 | 8, 0x40000000 | 256}));
   EXPECT_TRUE(HousingManager::CheckState(events[1], {S::STATE_ADD, S::EDIT_WINDOW}));
   EXPECT_FALSE(HousingManager::CheckState(events[1], {S::STATE_REMOVE}));
   struct Case {
@@ -72,7 +75,8 @@ TEST_F(HousingEditState, StateChangesCarryTheirKindOrTheChangedFlags) {
                         {{S::EDIT_WINDOW, S::VIEW_MODE}, false},
                         {{S::NONE}, false},
                         {{S::EDIT_WINDOW, S::NONE}, false}};
-  for (const Case& c : cases) EXPECT_EQ(h.IsStates(c.states), c.all) << h.ConvertStateToValue(c.states);
+  for (const Case& c : cases)
+    EXPECT_EQ(h.IsStates(c.states), c.all) << h.ConvertStateToValue(c.states);
   EXPECT_TRUE(h.IsState(S::HIDE_OBJECT));
   EXPECT_FALSE(h.IsState(S::VIEW_MODE));
   h.ChangeState(false, {});
@@ -85,17 +89,17 @@ TEST_F(HousingEditState, StateChangesCarryTheirKindOrTheChangedFlags) {
 TEST_F(HousingEditState, LeavingEditingDropsTheSelectionAndItsSixFlags) {
   HousingManager& h = housing();
   Piece chair(trace, "chair");
-  h.ChangeState(false, {S::EDIT_WINDOW, S::OBJECT_SELECT, S::HIDE_LAYER_FURNITURE, S::HIDE_LAYER_GROUND,
-                        S::HIDE_LAYER_WALL, S::EFFECT_ICON_VIEW_MODE, S::SHOW_CHARACTER});
+  h.ChangeState(false,
+                {S::EDIT_WINDOW, S::OBJECT_SELECT, S::HIDE_LAYER_FURNITURE, S::HIDE_LAYER_GROUND,
+                 S::HIDE_LAYER_WALL, S::EFFECT_ICON_VIEW_MODE, S::SHOW_CHARACTER});
   h.SetEditSelectObject(&chair, DH::SELECT_TYPE::MOVE, false);
-  auto listen = HousingManager::OnChangeState.add_scoped([&](int32_t v) {
-    trace.push_back("state " + std::to_string(v));
-  });
+  auto listen = HousingManager::OnChangeState.add_scoped(
+      [&](int32_t v) { trace.push_back("state " + std::to_string(v)); });
   h.ExitEditMode();
   // The piece is cancelled before the flags change.
   EXPECT_EQ(trace, (std::vector<std::string>{
                        "cancel chair", "state " + std::to_string(0x40000000 | 8 | 16 | 1024 | 4096 |
-                                                                2048 | 16384)}));
+                                                                 2048 | 16384)}));
   EXPECT_EQ(h.m_state, Bits({S::SHOW_CHARACTER}));
   EXPECT_EQ(h.GetEditSelectObject(), nullptr);
   EXPECT_EQ(h.GetSelectType(), DH::SELECT_TYPE::NULL_);
@@ -146,8 +150,8 @@ TEST_F(HousingEditState, OccupancyKeepsBlockedPointsOnceCentresAsOftenAsPlacedAn
     Point p;
     bool block, blockOrOut;
   };
-  for (const Case& c : {Case{{1, 1}, true, true}, Case{{0, 0}, false, false},
-                        Case{{9, 9}, false, true}}) {
+  for (const Case& c :
+       {Case{{1, 1}, true, true}, Case{{0, 0}, false, false}, Case{{9, 9}, false, true}}) {
     EXPECT_EQ(h.IsBlock(1, c.p), c.block) << c.p.x << "," << c.p.y;
     EXPECT_EQ(h.IsBlock_Empty(1, c.p), c.blockOrOut) << c.p.x << "," << c.p.y;
   }
@@ -196,11 +200,12 @@ TEST_F(HousingEditState, LayersKeepTheirFirstParentAndFurnitureTypesNameTheirLay
   EXPECT_EQ(h.FindLayer(2), first);
   EXPECT_EQ(h.FindLayer(3), nullptr);
   using L = DH::LAYER;
-  const std::pair<const char*, L> types[] = {{"CARPET", L::CARPET}, {"carpet", L::CARPET},
-                                             {"Furniture", L::HOUSING_OBJECT},
-                                             {"wall", L::WALL_RIGHT}, {"Tile", L::ETC},
-                                             {"Deco", L::HOUSING_OBJECT}, {"", L::HOUSING_OBJECT}};
-  for (const auto& [type, layer] : types) EXPECT_EQ(HousingManager::ConvertLayer(type), layer) << type;
+  const std::pair<const char*, L> types[] = {
+      {"CARPET", L::CARPET},   {"carpet", L::CARPET}, {"Furniture", L::HOUSING_OBJECT},
+      {"wall", L::WALL_RIGHT}, {"Tile", L::ETC},      {"Deco", L::HOUSING_OBJECT},
+      {"", L::HOUSING_OBJECT}};
+  for (const auto& [type, layer] : types)
+    EXPECT_EQ(HousingManager::ConvertLayer(type), layer) << type;
   for (int32_t layer : {0, 1, 2, 3, 4, 5}) {
     EXPECT_EQ(HousingManager::LayerIsWall(layer), layer == 2 || layer == 3) << layer;
   }

@@ -56,9 +56,9 @@ inline Shared<D::SHousingWaste> Waste(int32_t id, int32_t floor,
 // Furniture 100 (S, effect levels "GOLDLV": Gold content effects at levels 1 and 2, then a hero
 // stat effect at level 3), 110 (SS, placed at most once, "ATKLV": an ATK stat effect for hero 7 at
 // level 1 and for all heroes at level 2), 200 (A, no effect), 300 (B), 400 (SSS, placed at most
-// twice), 500 a floor tile and 501 a wallpaper. Level-up rows 1 to 3 take 60, 120 and 30 minutes and cost 40,
-// 60 and 10 to finish at once. Floors 0 to 3 allow 1, 2, 3 and 4 effect pieces; their waste takes
-// 60 minutes to clear, 100 at once. Effect caps: Gold 50, WasteSpeed 15 and
+// twice), 500 a floor tile and 501 a wallpaper. Level-up rows 1 to 3 take 60, 120 and 30 minutes
+// and cost 40, 60 and 10 to finish at once. Floors 0 to 3 allow 1, 2, 3 and 4 effect pieces; their
+// waste takes 60 minutes to clear, 100 at once. Effect caps: Gold 50, WasteSpeed 15 and
 // FurnitureLevelUpSpeed 50, Time 10 and Hero_inven 10. Ten likes a day.
 inline void AddHousingRows(TableData::TableGroup& g) {
   struct F {
@@ -85,10 +85,10 @@ inline void AddHousingRows(TableData::TableGroup& g) {
     int32_t level, contents, hero, heroId;
     float dismissAdd;
   };
-  for (const L& l : {L{"GOLDLV", "Gold", 1, 1, 0, 0, 1.5f}, L{"GOLDLV", "Gold", 2, 2, 0, 0, 2.0f},
-                     L{"GOLDLV", "HeroAtk", 3, 0, 11, 0, 2.5f},
-                     L{"ATKLV", "HeroAtk", 1, 0, 11, 7, 1.0f},
-                     L{"ATKLV", "HeroAtk", 2, 0, 12, 0, 1.0f}}) {
+  for (const L& l :
+       {L{"GOLDLV", "Gold", 1, 1, 0, 0, 1.5f}, L{"GOLDLV", "Gold", 2, 2, 0, 0, 2.0f},
+        L{"GOLDLV", "HeroAtk", 3, 0, 11, 0, 2.5f}, L{"ATKLV", "HeroAtk", 1, 0, 11, 7, 1.0f},
+        L{"ATKLV", "HeroAtk", 2, 0, 12, 0, 1.0f}}) {
     auto row = registrytest::AddRow(g.FurnitureLevelTypeListTable);
     row->Furniture_LevelUpType = l.levelType;
     row->Furniture_EffectType = l.effectType;

@@ -57,7 +57,9 @@ class HousingLayouts : public testsupport::ClockWorld {
     list->housingsaves = MakeSharedList<Shared<D::SHousingSave>>({one, two});
     housing().m_saveData = list;
   }
-  void Own(std::vector<Shared<D::SHousingObj>> pieces) { *housing().m_housingObjs = std::move(pieces); }
+  void Own(std::vector<Shared<D::SHousingObj>> pieces) {
+    *housing().m_housingObjs = std::move(pieces);
+  }
 };
 
 TEST_F(HousingLayouts, ApplyingASlotPlacesItsPiecesAndStoresTheRestOfTheFloor) {
@@ -77,14 +79,18 @@ TEST_F(HousingLayouts, ApplyingASlotPlacesItsPiecesAndStoresTheRestOfTheFloor) {
   std::vector<Case> cases = {
       {"a stored and a standing piece placed, the third stored", floor1(), placeBoth,
        Texts{false, "10,1,2,4,0;11,2,-3,5,1;", "12"}},
-      {"a sold piece fails, the rest applies", {MakePiece(11, 200, 0, 1), MakePiece(12, 200, 0, 1)},
-       placeBoth, Texts{true, "11,2,-3,5,1;", "12"}},
+      {"a sold piece fails, the rest applies",
+       {MakePiece(11, 200, 0, 1), MakePiece(12, 200, 0, 1)},
+       placeBoth,
+       Texts{true, "11,2,-3,5,1;", "12"}},
       {"a piece on floor 2 fails and stays",
-       {MakePiece(10, 200, 0, 2), MakePiece(11, 200, 0, 1), MakePiece(12, 200, 0, 1)}, placeBoth,
+       {MakePiece(10, 200, 0, 2), MakePiece(11, 200, 0, 1), MakePiece(12, 200, 0, 1)},
+       placeBoth,
        Texts{true, "11,2,-3,5,1;", "12"}},
       {"a levelling piece of this floor stays silently",
        {MakePiece(10, 200), Levelling(MakePiece(11, 200, 0, 1), "1", {}), MakePiece(12, 200, 0, 1)},
-       placeBoth, Texts{false, "10,1,2,4,0;", "12"}},
+       placeBoth,
+       Texts{false, "10,1,2,4,0;", "12"}},
       {"an empty slot stores the floor", floor1(), {}, Texts{false, "", "11;12"}},
       // Effect pieces: 20 on floor 2 counts, 21 on this floor is replaced and does not.
       {"the effect limit of three",
@@ -93,10 +99,12 @@ TEST_F(HousingLayouts, ApplyingASlotPlacesItsPiecesAndStoresTheRestOfTheFloor) {
        {Saved(22, 1, 0, 0, 0), Saved(23, 1, 2, 0, 0), Saved(24, 1, 4, 0, 0)},
        Texts{true, "22,1,0,0,0;23,1,2,0,0;", "21"}},
       {"the place limit of one of table 110",
-       {MakePiece(30, 110, 0, 2), MakePiece(31, 110)}, {Saved(31, 1, 0, 0, 0)},
+       {MakePiece(30, 110, 0, 2), MakePiece(31, 110)},
+       {Saved(31, 1, 0, 0, 0)},
        Texts{true, "", ""}},
       {"a replaced piece frees its table's place",
-       {MakePiece(31, 110, 0, 1), MakePiece(32, 110)}, {Saved(32, 1, 0, 0, 0)},
+       {MakePiece(31, 110, 0, 1), MakePiece(32, 110)},
+       {Saved(32, 1, 0, 0, 0)},
        Texts{false, "32,1,0,0,0;", "31"}},
   };
   for (Case& c : cases) {

@@ -3,8 +3,6 @@
 // in order before the callback runs; a refused reply changes nothing and calls nobody. Then the
 // first data and the day's reset, and the saved layouts, visits and likes.
 
-#include "content/housing/HousingManager.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,12 +14,13 @@
 #include "account/AccountEnvironment.h"
 #include "account/AccountManager.h"
 #include "account/AccountRequestHooks.h"
-#include "account/RecordingAccountUi.h"
 #include "account/DailyChangeHooks.h"
+#include "account/RecordingAccountUi.h"
 #include "account/StatusEnvironment.h"
 #include "content/housing/HousingEffectRows.h"
 #include "content/housing/HousingFixture.h"
 #include "content/housing/HousingHooks.h"
+#include "content/housing/HousingManager.h"
 #include "content/housing/HousingServices.h"
 #include "core/TimeManager.h"
 #include "net/NetTestSupport.h"
@@ -78,7 +77,8 @@ class HousingRequests : public contenttest::RequestTestOn<nettest::NetTest> {
   // (table id, count) of each storage group.
   static std::vector<std::pair<int32_t, int32_t>> Groups() {
     std::vector<std::pair<int32_t, int32_t>> out;
-    for (const auto& set : housing().GetHousingObjectSetList()) out.emplace_back(set.tableId, set.GetCount());
+    for (const auto& set : housing().GetHousingObjectSetList())
+      out.emplace_back(set.tableId, set.GetCount());
     return out;
   }
   // The reward bags shown, in order.
@@ -101,38 +101,73 @@ TEST_F(HousingRequests, EachRequestSendsItsAddressMethodAndFields) {
   using D = ZKShare::Define::HousingGachaPriceType;
   const contenttest::SentCall calls[] = {
       {"/Housing/Enter", "GET", [&] { h.Send_Enter(nullptr); }, {{"token", token}}},
-      {"/Housing/OpenStart", "GET", [&] { h.Send_OpenStart(2, nullptr); },
+      {"/Housing/OpenStart",
+       "GET",
+       [&] { h.Send_OpenStart(2, nullptr); },
        {{"floor", "2"}, {"token", token}}},
-      {"/Housing/OpenEnd", "GET", [&] { h.Send_OpenEnd(2, nullptr); },
+      {"/Housing/OpenEnd",
+       "GET",
+       [&] { h.Send_OpenEnd(2, nullptr); },
        {{"floor", "2"}, {"token", token}}},
-      {"/Housing/FastOpen", "GET", [&] { h.Send_FastOpen(3, nullptr); },
+      {"/Housing/FastOpen",
+       "GET",
+       [&] { h.Send_FastOpen(3, nullptr); },
        {{"floor", "3"}, {"token", token}}},
-      {"/Housing/Update", "GET", [&] { h.Send_Update("1,1,2,4,0", "3", nullptr); },
+      {"/Housing/Update",
+       "GET",
+       [&] { h.Send_Update("1,1,2,4,0", "3", nullptr); },
        {{"floor", "1"}, {"setobjs", "1,1,2,4,0"}, {"unsetobjids", "3"}, {"token", token}}},
-      {"/Housing/UpdateDeck", "GET", [&] { h.Send_UpdateHero("101,1", "102;", nullptr); },
+      {"/Housing/UpdateDeck",
+       "GET",
+       [&] { h.Send_UpdateHero("101,1", "102;", nullptr); },
        {{"setheroes", "101,1"}, {"unsetunitids", "102;"}, {"token", token}}},
-      {"/Housing/ClearStart", "GET", [&] { h.Send_HousingCleanStart(1, 1, nullptr); },
+      {"/Housing/ClearStart",
+       "GET",
+       [&] { h.Send_HousingCleanStart(1, 1, nullptr); },
        {{"floor", "1"}, {"wasteid", "1"}, {"token", token}}},
-      {"/Housing/ClearEnd", "GET", [&] { h.Send_HousingCleanEnd(1, 1, true, nullptr); },
+      {"/Housing/ClearEnd",
+       "GET",
+       [&] { h.Send_HousingCleanEnd(1, 1, true, nullptr); },
        {{"floor", "1"}, {"wasteid", "1"}, {"fast", "True"}, {"token", token}}},
-      {"/HousingObj/Upgrade", "POST", [&] { h.Send_HousingUpgradeStart(3, "AQAAAA==", nullptr); },
+      {"/HousingObj/Upgrade",
+       "POST",
+       [&] { h.Send_HousingUpgradeStart(3, "AQAAAA==", nullptr); },
        {{"housingobjid", "3"}, {"feedobjids", "AQAAAA=="}, {"token", token}}},
-      {"/HousingObj/Complete", "GET", [&] { h.Send_HousingUpgradeComplete(3, false, nullptr); },
+      {"/HousingObj/Complete",
+       "GET",
+       [&] { h.Send_HousingUpgradeComplete(3, false, nullptr); },
        {{"housingobjid", "3"}, {"fast", "False"}, {"token", token}}},
-      {"/HousingObj/Lock", "GET", [&] { h.Send_HousingObjectLock(1, true, nullptr); },
+      {"/HousingObj/Lock",
+       "GET",
+       [&] { h.Send_HousingObjectLock(1, true, nullptr); },
        {{"housingobjid", "1"}, {"locking", "True"}, {"token", token}}},
-      {"/HousingObj/Purchase", "GET", [&] { h.Send_Purchase(10, nullptr); },
+      {"/HousingObj/Purchase",
+       "GET",
+       [&] { h.Send_Purchase(10, nullptr); },
        {{"index", "10"}, {"unsetid", "0"}, {"token", token}}},
-      {"/HousingObj/Purchase", "GET",
-       [&] { h.Send_BuyAndCollocate(11, 3, {-4, 10}, true, 2, nullptr); },
+      {"/HousingObj/Purchase",
+       "GET",
+       [&] {
+         h.Send_BuyAndCollocate(11, 3, {-4, 10}, true, 2, nullptr);
+       },
        {{"index", "11"}, {"loc", "1;3;-4;10;1"}, {"unsetid", "2"}, {"token", token}}},
-      {"/HousingObj/Purchase", "GET", [&] { h.Send_BuyAndCollocate_Pattern(12, "wallpaper", nullptr); },
+      {"/HousingObj/Purchase",
+       "GET",
+       [&] { h.Send_BuyAndCollocate_Pattern(12, "wallpaper", nullptr); },
        {{"index", "12"}, {"loc", "1;5;0;0;0"}, {"unsetid", "4"}, {"token", token}}},
-      {"/HousingObj/Sell", "GET", [&] { h.Send_Sell(2, nullptr); },
+      {"/HousingObj/Sell",
+       "GET",
+       [&] { h.Send_Sell(2, nullptr); },
        {{"housingobjids", "2"}, {"token", token}}},
-      {"/HousingObj/Dismiss", "GET", [&] { h.Send_Dismiss({MakePiece(1, 200), MakePiece(2, 200)}, nullptr); },
+      {"/HousingObj/Dismiss",
+       "GET",
+       [&] {
+         h.Send_Dismiss({MakePiece(1, 200), MakePiece(2, 200)}, nullptr);
+       },
        {{"housingobjids", "1;2"}, {"token", token}}},
-      {"/HousingObj/Buy", "GET", [&] { h.Send_HousingBuy(7, D::Gachaitem_x10, nullptr); },
+      {"/HousingObj/Buy",
+       "GET",
+       [&] { h.Send_HousingBuy(7, D::Gachaitem_x10, nullptr); },
        {{"gachaid", "7"}, {"priceid", "3"}, {"token", token}}},
   };
   contenttest::ExpectEachSent(game_, calls, [&] { Done(); });
@@ -166,11 +201,13 @@ TEST_F(HousingRequests, FloorOpeningsTakeTheirTimesAndWasteFromTheRightPlace) {
   EXPECT_EQ(Gold(), 100);
   const auto [opening, since] = h.GetFloorOpenData();
   EXPECT_TRUE(opening);
-  EXPECT_LT(std::abs((since - *engine::DateTime::parse("2024-03-01T12:00:00")).total_seconds()), 2.0);
+  EXPECT_LT(std::abs((since - *engine::DateTime::parse("2024-03-01T12:00:00")).total_seconds()),
+            2.0);
   EXPECT_EQ(refreshed, 1);
   // The end takes the open floor, the new waste and the reply's time.
-  Answer(Area::Housing, Action::OpenEnd,
-         R"("housingopenfloor":2,"housingwastes":[{"wasteid":4,"floor":1},{"wasteid":1,"floor":2}],"housingfloortime":"0001-01-01T00:00:00")");
+  Answer(
+      Area::Housing, Action::OpenEnd,
+      R"("housingopenfloor":2,"housingwastes":[{"wasteid":4,"floor":1},{"wasteid":1,"floor":2}],"housingfloortime":"0001-01-01T00:00:00")");
   h.Send_OpenEnd(2, Record("end"));
   Done();
   EXPECT_EQ(h.GetOpenFloor(), 2);
@@ -181,8 +218,9 @@ TEST_F(HousingRequests, FloorOpeningsTakeTheirTimesAndWasteFromTheRightPlace) {
   EXPECT_TRUE(h.IsOpenFloor(2));
   EXPECT_FALSE(h.IsOpenFloor(3));
   // The fast opening pays, takes the same fields and raises no refresh.
-  Answer(Area::Housing, Action::FastOpen,
-         R"("currency":{"gold":50},"housingopenfloor":3,"housingwastes":[],"housingfloortime":"0001-01-01T00:00:00")");
+  Answer(
+      Area::Housing, Action::FastOpen,
+      R"("currency":{"gold":50},"housingopenfloor":3,"housingwastes":[],"housingfloortime":"0001-01-01T00:00:00")");
   h.Send_FastOpen(3, Record("fast"));
   Done();
   EXPECT_EQ(Gold(), 50);
@@ -194,8 +232,9 @@ TEST_F(HousingRequests, FloorOpeningsTakeTheirTimesAndWasteFromTheRightPlace) {
 
 TEST_F(HousingRequests, PlacementRepliesPatchOwnPiecesAppendOthersAndTakeTheEffects) {
   HousingManager& h = housing();
-  Answer(Area::Housing, Action::Update,
-         R"("housingobjs":[{"housingobjid":1,"tableid":200,"lv":0,"exp":4,"loc":{"floor":1,"layer":1,"x":2,"y":4,"rot":0}},{"housingobjid":3,"tableid":100,"lv":1}, {"housingobjid":9,"tableid":110,"lv":0}],"housingeffects":[{"type":2,"value":12.7}],"housinggroup":"AQ==")");
+  Answer(
+      Area::Housing, Action::Update,
+      R"("housingobjs":[{"housingobjid":1,"tableid":200,"lv":0,"exp":4,"loc":{"floor":1,"layer":1,"x":2,"y":4,"rot":0}},{"housingobjid":3,"tableid":100,"lv":1}, {"housingobjid":9,"tableid":110,"lv":0}],"housingeffects":[{"type":2,"value":12.7}],"housinggroup":"AQ==")");
   h.Send_Update("1,1,2,4,0", "3", Record("update"));
   Done();
   EXPECT_EQ(Ids(), (std::vector<int32_t>{1, 2, 3, 4, -1, 9}));
@@ -216,15 +255,17 @@ TEST_F(HousingRequests, PlacementRepliesPatchOwnPiecesAppendOthersAndTakeTheEffe
 
 TEST_F(HousingRequests, ClearingWasteStartsOnTheOwnPileAndEndsWithTheReplysPiles) {
   HousingManager& h = housing();
-  Answer(Area::Housing, Action::ClearStart,
-         R"("currency":{"gold":400},"housingwastes":[{"wasteid":1,"floor":1,"time":"2024-03-01T12:00:00"},{"wasteid":7,"floor":1,"time":"2024-03-01T12:00:00"}])");
+  Answer(
+      Area::Housing, Action::ClearStart,
+      R"("currency":{"gold":400},"housingwastes":[{"wasteid":1,"floor":1,"time":"2024-03-01T12:00:00"},{"wasteid":7,"floor":1,"time":"2024-03-01T12:00:00"}])");
   h.Send_HousingCleanStart(1, 1, Record("start"));
   Done();
   EXPECT_EQ(Gold(), 400);
   EXPECT_EQ((*h.m_housingWastes)[0]->time, *engine::DateTime::parse("2024-03-01T12:00:00"));
   EXPECT_EQ(h.m_housingWastes->size(), 2u);  // a pile not held is not added
   EXPECT_EQ(h.GetFloorWorkCount(), 1);
-  Answer(Area::Housing, Action::ClearEnd, R"("currency":{"gold":300},"housingwastes":[{"wasteid":2,"floor":2}])");
+  Answer(Area::Housing, Action::ClearEnd,
+         R"("currency":{"gold":300},"housingwastes":[{"wasteid":2,"floor":2}])");
   h.Send_HousingCleanEnd(1, 1, true, Record("end"));
   Done();
   EXPECT_EQ(Gold(), 300);
@@ -235,20 +276,25 @@ TEST_F(HousingRequests, ClearingWasteStartsOnTheOwnPileAndEndsWithTheReplysPiles
 TEST_F(HousingRequests, UpgradeAndLockRepliesChangeOnlyOwnPieces) {
   HousingManager& h = housing();
   std::vector<int32_t> upgraded;
-  auto record = [&](Shared<ZKShare::Define::SHousingObj> obj) { upgraded.push_back(obj ? obj->housingobjid : 0); };
-  Answer(Area::HousingObj, Action::Upgrade,
-         R"("housingobj":{"housingobjid":3,"tableid":100,"lv":1,"exp":9,"loc":{"floor":1,"layer":1,"x":2,"y":4},"state":{"state":1,"arg":"2;","time":"2024-03-01T12:00:00"}})");
+  auto record = [&](Shared<ZKShare::Define::SHousingObj> obj) {
+    upgraded.push_back(obj ? obj->housingobjid : 0);
+  };
+  Answer(
+      Area::HousingObj, Action::Upgrade,
+      R"("housingobj":{"housingobjid":3,"tableid":100,"lv":1,"exp":9,"loc":{"floor":1,"layer":1,"x":2,"y":4},"state":{"state":1,"arg":"2;","time":"2024-03-01T12:00:00"}})");
   h.Send_HousingUpgradeStart(3, "", record);
   Done();
   EXPECT_TRUE(DH::IsLevelupState(*h.FindHousingObj(3)));
   EXPECT_EQ(DH::GetDestLv(*h.FindHousingObj(3), 0), 2);
-  Answer(Area::HousingObj, Action::Upgrade, R"("housingobj":{"housingobjid":77,"tableid":100,"lv":5})");
+  Answer(Area::HousingObj, Action::Upgrade,
+         R"("housingobj":{"housingobjid":77,"tableid":100,"lv":5})");
   h.Send_HousingUpgradeStart(77, "", record);
   Done();
   EXPECT_EQ(upgraded, (std::vector<int32_t>{3, 0}));
   EXPECT_EQ(Ids(), (std::vector<int32_t>{1, 2, 3, 4, -1}));
-  Answer(Area::HousingObj, Action::Complete,
-         R"("currency":{"gold":450},"housingobj":{"housingobjid":3,"tableid":100,"lv":2,"exp":0,"loc":{"floor":1,"layer":1,"x":2,"y":4}},"housingeffects":[{"type":2,"value":30}])");
+  Answer(
+      Area::HousingObj, Action::Complete,
+      R"("currency":{"gold":450},"housingobj":{"housingobjid":3,"tableid":100,"lv":2,"exp":0,"loc":{"floor":1,"layer":1,"x":2,"y":4}},"housingeffects":[{"type":2,"value":30}])");
   h.Send_HousingUpgradeComplete(3, true, Record("complete"));
   Done();
   EXPECT_EQ(Gold(), 450);
@@ -269,7 +315,9 @@ TEST_F(HousingRequests, UpgradeAndLockRepliesChangeOnlyOwnPieces) {
 TEST_F(HousingRequests, PurchasesShowTheirRewardAddThePieceAndCountThePurchase) {
   HousingManager& h = housing();
   std::vector<int32_t> bought;
-  auto record = [&](Shared<ZKShare::Define::SHousingObj> obj) { bought.push_back(obj ? obj->housingobjid : 0); };
+  auto record = [&](Shared<ZKShare::Define::SHousingObj> obj) {
+    bought.push_back(obj ? obj->housingobjid : 0);
+  };
   Answer(Area::HousingObj, Action::Purchase,
          R"("currency":{"gold":200},"housingobj":{"housingobjid":20,"tableid":400,"lv":0})");
   h.Send_Purchase(10, record);
@@ -281,8 +329,9 @@ TEST_F(HousingRequests, PurchasesShowTheirRewardAddThePieceAndCountThePurchase) 
   EXPECT_EQ(h.GetPurchaseCount(10), 1);
   EXPECT_EQ(Groups().front(), std::make_pair(400, 1));
   // Placed at once, taking piece 3 off the floor.
-  Answer(Area::HousingObj, Action::Purchase,
-         R"("housingobj":{"housingobjid":21,"tableid":400,"lv":0,"loc":{"floor":1,"layer":1,"x":2,"y":4}},"housingeffects":[])");
+  Answer(
+      Area::HousingObj, Action::Purchase,
+      R"("housingobj":{"housingobjid":21,"tableid":400,"lv":0,"loc":{"floor":1,"layer":1,"x":2,"y":4}},"housingeffects":[])");
   h.Send_BuyAndCollocate(10, 1, {2, 4}, false, 3, record);
   Done();
   EXPECT_EQ(h.FindHousingObj(3)->loc, nullptr);
@@ -376,7 +425,8 @@ TEST_F(HousingRequests, TheFirstDataAndTheDaysResetReachTheManagerThroughItsHook
   AccountRequestHooks::VisitLikeCount = nullptr;
   RewardEnvironment::IncreaseHousingObject = nullptr;
   RewardEnvironment::HousingGoldPercent = RewardEnvironment::HousingHeroExpPercent = nullptr;
-  RewardEnvironment::HousingMazeGoldPercent = RewardEnvironment::HousingMazeHeroExpPercent = nullptr;
+  RewardEnvironment::HousingMazeGoldPercent = RewardEnvironment::HousingMazeHeroExpPercent =
+      nullptr;
   DailyChangeHooks::HousingUpdateDailyChange = nullptr;
   AccountEnvironment::HousingHeroInvenEffect = nullptr;
   StatusEnvironment::HousingEffectValue = nullptr;
@@ -422,17 +472,29 @@ TEST_F(HousingSocial, EachSaveVisitAndLikeRequestSendsItsFields) {
   HousingManager& h = housing();
   const contenttest::SentCall calls[] = {
       {"/Housing/SaveList", "GET", [&] { h.Send_SaveList(nullptr); }, {{"token", token}}},
-      {"/Housing/Save", "POST", [&] { h.Send_Save(2, "AAEC", nullptr); },
+      {"/Housing/Save",
+       "POST",
+       [&] { h.Send_Save(2, "AAEC", nullptr); },
        {{"slot", "2"}, {"floor", "1"}, {"thumb", "AAEC"}, {"token", token}}},
-      {"/Housing/SaveName", "GET", [&] { h.Send_SaveName(2, "my room", nullptr); },
+      {"/Housing/SaveName",
+       "GET",
+       [&] { h.Send_SaveName(2, "my room", nullptr); },
        {{"slot", "2"}, {"name", "my room"}, {"token", token}}},
-      {"/Housing/Delete", "GET", [&] { h.Send_Delete(2, nullptr); },
+      {"/Housing/Delete",
+       "GET",
+       [&] { h.Send_Delete(2, nullptr); },
        {{"slot", "2"}, {"token", token}}},
-      {"/Housing/Visit", "GET", [&] { h.Send_Visit(-1, 1, DH::VISIT_TYPE::ETC, nullptr); },
+      {"/Housing/Visit",
+       "GET",
+       [&] { h.Send_Visit(-1, 1, DH::VISIT_TYPE::ETC, nullptr); },
        {{"toplayerid", "-1"}, {"floor", "1"}, {"token", token}}},
-      {"/Housing/SendPoint", "GET", [&] { h.Send_SendPoint(40, nullptr); },
+      {"/Housing/SendPoint",
+       "GET",
+       [&] { h.Send_SendPoint(40, nullptr); },
        {{"toplayerid", "40"}, {"token", token}}},
-      {"/Housing/TakePoint", "GET", [&] { h.Send_TakePoint(40, 19800, nullptr); },
+      {"/Housing/TakePoint",
+       "GET",
+       [&] { h.Send_TakePoint(40, 19800, nullptr); },
        {{"fromplayerid", "40"}, {"dayid", "19800"}, {"token", token}}},
       {"/Housing/AllPoint", "GET", [&] { h.Send_TakePointAll(nullptr); }, {{"token", token}}},
       {"/Housing/History", "GET", [&] { h.Send_History(nullptr); }, {{"token", token}}},
@@ -446,7 +508,8 @@ TEST_F(HousingSocial, TheSaveListCallsBackTwiceAndTheSaveRepliesPatchIt) {
   auto record = [&](Shared<ServerProtocol::ResHousingSaveList> res) {
     lists.push_back(res && res->housingsaves ? res->housingsaves->size() : 0);
   };
-  const char* two = R"("housingsaves":[{"slot":1,"name":"a","housingobjs":[{"housingobjid":1}]},{"slot":2,"name":"b"}])";
+  const char* two =
+      R"("housingsaves":[{"slot":1,"name":"a","housingobjs":[{"housingobjid":1}]},{"slot":2,"name":"b"}])";
   Answer(Area::Housing, Action::SaveList, two);
   h.Send_SaveList(record);
   Done();
@@ -462,7 +525,9 @@ TEST_F(HousingSocial, TheSaveListCallsBackTwiceAndTheSaveRepliesPatchIt) {
   Done();
   using Stored = std::vector<std::tuple<int32_t, std::string, size_t>>;
   // A save of a stored slot replaces it; of a new slot appends the reply's saves.
-  Answer(Area::Housing, Action::Save, R"("housingsaves":[{"slot":2,"name":"c","housingobjs":[{"housingobjid":1},{"housingobjid":2}]}])");
+  Answer(
+      Area::Housing, Action::Save,
+      R"("housingsaves":[{"slot":2,"name":"c","housingobjs":[{"housingobjid":1},{"housingobjid":2}]}])");
   h.Send_Save(2, "AAEC", nullptr);
   Done();
   EXPECT_EQ(Saves(), (Stored{{1, "a", 1}, {2, "c", 2}}));
@@ -510,7 +575,8 @@ TEST_F(HousingSocial, VisitsShowAnotherHouseAndItsFloorsAndLeaveForTheOwn) {
   h.Send_Visit(2, Record("floor"));
   Done();
   EXPECT_EQ(game_.requests().size(), before);
-  const char* visit = R"("toplayer":{"playerid":55},"curfloor":1,"openfloor":2,"housingobjs":[{"housingobjid":70,"tableid":200,"loc":{"floor":1}}],"heroes":[{"tableid":101,"skinid":901},{"tableid":102}],"acclikerecv":31)";
+  const char* visit =
+      R"("toplayer":{"playerid":55},"curfloor":1,"openfloor":2,"housingobjs":[{"housingobjid":70,"tableid":200,"loc":{"floor":1}}],"heroes":[{"tableid":101,"skinid":901},{"tableid":102}],"acclikerecv":31)";
   Answer(Area::Housing, Action::Visit, visit);
   h.Send_Visit(-1, 1, DH::VISIT_TYPE::IN_HOUSE, Record("visited"));
   EXPECT_EQ(h.GetFloor(), 1);  // before the reply
@@ -528,29 +594,36 @@ TEST_F(HousingSocial, VisitsShowAnotherHouseAndItsFloorsAndLeaveForTheOwn) {
   EXPECT_EQ(std::make_tuple(heroes[0].tableId, heroes[1].tableId, heroes[0].floor()),
             std::make_tuple(901, 102, 1));
   // Another floor of the visited house: its owner asked again, the kind kept.
-  Answer(Area::Housing, Action::Visit, R"("toplayer":{"playerid":55},"curfloor":2,"openfloor":2,"acclikerecv":32)");
+  Answer(Area::Housing, Action::Visit,
+         R"("toplayer":{"playerid":55},"curfloor":2,"openfloor":2,"acclikerecv":32)");
   h.Send_Visit(2, Record("floor"));
   Done();
   const auto got = game_.requests();
-  EXPECT_EQ(got.back().fields, (gametest::Fields{{"toplayerid", "55"}, {"floor", "2"}, {"token", std::string(nettest::kToken)}}));
+  EXPECT_EQ(got.back().fields,
+            (gametest::Fields{
+                {"toplayerid", "55"}, {"floor", "2"}, {"token", std::string(nettest::kToken)}}));
   EXPECT_EQ(h.GetVisitType(), DH::VISIT_TYPE::IN_HOUSE);
   EXPECT_EQ(h.GetVisitTotalLikeCount(), 32);
   EXPECT_TRUE(h.GetHousingObjectList().empty());  // the floor has none
   // A like given counts one more on the visited house and today's given likes.
-  Answer(Area::Housing, Action::SendPoint, R"("currency":{"gold":480},"toplayerid":55,"todaylikesend":4)");
+  Answer(Area::Housing, Action::SendPoint,
+         R"("currency":{"gold":480},"toplayerid":55,"todaylikesend":4)");
   h.Send_SendPoint(55, Record("liked"));
   Done();
   EXPECT_EQ(h.GetVisitTotalLikeCount(), 33);
   EXPECT_EQ(h.GetLeftSendLikeCount(), 6);
   EXPECT_EQ(Gold(), 480);
   // Leaving: the sound first; the housing is locked here, so the housing popup closes.
-  HousingHooks::PlayExitVisitSound = [&] { trace.push_back(h.IsVisit() ? "sound in visit" : "sound"); };
+  HousingHooks::PlayExitVisitSound = [&] {
+    trace.push_back(h.IsVisit() ? "sound in visit" : "sound");
+  };
   HousingHooks::ReturnToOwnHouse = [&] { trace.push_back("own house"); };
   HousingHooks::CloseHousingPopup = [&] { trace.push_back("close"); };
   h.ExitVisitPopup();
   EXPECT_FALSE(h.IsVisit());
   EXPECT_EQ(h.GetVisit(), nullptr);
-  EXPECT_EQ(trace, (std::vector<std::string>{"visited", "floor", "liked", "sound in visit", "close"}));
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{"visited", "floor", "liked", "sound in visit", "close"}));
 }
 
 TEST_F(HousingSocial, LikesAreTakenWithinTheDaysLimitAndDriveTheRedDot) {
@@ -562,7 +635,8 @@ TEST_F(HousingSocial, LikesAreTakenWithinTheDaysLimitAndDriveTheRedDot) {
   h.m_todayLikeRecv = 3;
   EXPECT_TRUE(h.IsShowLikeReddot());
   // One taken while another waits: the dot stays.
-  Answer(Area::Housing, Action::TakePoint, R"("currency":{"gold":510},"fromplayerid":40,"todaylikerecv":4)");
+  Answer(Area::Housing, Action::TakePoint,
+         R"("currency":{"gold":510},"fromplayerid":40,"todaylikerecv":4)");
   h.Send_TakePoint(40, 19800, Record("took"));
   Done();
   EXPECT_EQ(h.GetTodayLikeRecvCount(), 4);
@@ -577,7 +651,8 @@ TEST_F(HousingSocial, LikesAreTakenWithinTheDaysLimitAndDriveTheRedDot) {
   EXPECT_FALSE(h.m_newlike);
   // All at once: the guest book from the reply, the dot off.
   h.SetLikeReddot(true);
-  Answer(Area::Housing, Action::AllPoint, R"("visitors":[{"playerid":43,"recvstate":2}],"todaylikerecv":6)");
+  Answer(Area::Housing, Action::AllPoint,
+         R"("visitors":[{"playerid":43,"recvstate":2}],"todaylikerecv":6)");
   h.Send_TakePointAll(Record("took all"));
   Done();
   EXPECT_EQ(h.GetHistoryList()->size(), 1u);

@@ -31,14 +31,24 @@ using Effect = ZKShare::Define::ContentEffectType;
 
 TEST(HousingDefinitions, ConstantsAndEnumerationsHoldTheirValues) {
   using S = DH::HOUSING_STATE;
-  const std::pair<S, int32_t> states[] = {
-      {S::NONE, 0},           {S::SPACE_HOUSINGOBJECT, 1}, {S::SPACE_GROUND, 2},
-      {S::HIDE_OBJECT, 4},    {S::EDIT_WINDOW, 8},         {S::OBJECT_SELECT, 16},
-      {S::SPACE_WALL, 32},    {S::VIEW_MODE, 256},         {S::SHOW_CHARACTER, 512},
-      {S::HIDE_LAYER_FURNITURE, 1024}, {S::HIDE_LAYER_WALL, 2048}, {S::HIDE_LAYER_GROUND, 4096},
-      {S::HIDE_CHARACTER, 8192}, {S::EFFECT_ICON_VIEW_MODE, 16384},
-      {S::STATE_CHANGE, 0x10000000}, {S::STATE_ADD, 0x20000000},
-      {S::STATE_REMOVE, 0x40000000}, {S::NULL_, 0x40000001}};
+  const std::pair<S, int32_t> states[] = {{S::NONE, 0},
+                                          {S::SPACE_HOUSINGOBJECT, 1},
+                                          {S::SPACE_GROUND, 2},
+                                          {S::HIDE_OBJECT, 4},
+                                          {S::EDIT_WINDOW, 8},
+                                          {S::OBJECT_SELECT, 16},
+                                          {S::SPACE_WALL, 32},
+                                          {S::VIEW_MODE, 256},
+                                          {S::SHOW_CHARACTER, 512},
+                                          {S::HIDE_LAYER_FURNITURE, 1024},
+                                          {S::HIDE_LAYER_WALL, 2048},
+                                          {S::HIDE_LAYER_GROUND, 4096},
+                                          {S::HIDE_CHARACTER, 8192},
+                                          {S::EFFECT_ICON_VIEW_MODE, 16384},
+                                          {S::STATE_CHANGE, 0x10000000},
+                                          {S::STATE_ADD, 0x20000000},
+                                          {S::STATE_REMOVE, 0x40000000},
+                                          {S::NULL_, 0x40000001}};
   for (const auto& [state, value] : states) {
     SCOPED_TRACE(engine::enum_name(state));
     EXPECT_EQ(static_cast<int32_t>(state), value);
@@ -52,15 +62,18 @@ TEST(HousingDefinitions, ConstantsAndEnumerationsHoldTheirValues) {
   EXPECT_EQ(static_cast<int32_t>(DH::SELECT_TYPE::NULL_), 3);
   EXPECT_EQ(static_cast<int32_t>(DH::SWEEP::WALL_TILE), 8);
   EXPECT_EQ(static_cast<int32_t>(DH::HOUSING_SORTTAB::DECO), 6);
-  const std::pair<const char*, int32_t> grades[] = {{"B", 2}, {"A", 3}, {"S", 4}, {"SS", 5},
-                                                     {"SSS", 6}, {"C", 0}, {"s", 0}};
+  const std::pair<const char*, int32_t> grades[] = {{"B", 2},   {"A", 3}, {"S", 4}, {"SS", 5},
+                                                    {"SSS", 6}, {"C", 0}, {"s", 0}};
   for (const auto& [grade, rank] : grades) EXPECT_EQ(DH::GradeRank(grade), rank) << grade;
 }
 
 TEST(HousingDefinitions, PointsLevelsAndFloorsOfAPiece) {
   using A = DH::ARROW;
-  const std::pair<A, DH::Point> arrows[] = {
-      {A::THIS, {0, 0}}, {A::LEFT, {-1, -1}}, {A::RIGHT, {1, 1}}, {A::TOP, {1, -1}}, {A::BOTTOM, {-1, 1}}};
+  const std::pair<A, DH::Point> arrows[] = {{A::THIS, {0, 0}},
+                                            {A::LEFT, {-1, -1}},
+                                            {A::RIGHT, {1, 1}},
+                                            {A::TOP, {1, -1}},
+                                            {A::BOTTOM, {-1, 1}}};
   for (const auto& [arrow, point] : arrows) {
     EXPECT_EQ(DH::ConvertPoint({0, 0}, arrow), point) << engine::enum_name(arrow);
   }
@@ -174,21 +187,31 @@ TEST_F(HousingRules, WasteOfTheShownFloorStandsAtItsPointsAndFollowsTheFloor) {
 
 TEST_F(HousingRules, StoredPiecesGroupByLevelTableExperienceAndLockAndSortByGradeLevelAndId) {
   Init();
-  Own({MakePiece(1, 200, 0), MakePiece(2, 200, 0), MakePiece(3, 200, 0),
-       MakePiece(4, 200, 0, 1), MakePiece(5, 200, 0), MakePiece(6, 300, 4),
-       MakePiece(7, 400, 0), MakePiece(8, 100, 2), MakePiece(9, 100, 1),
-       MakePiece(10, 999, 9), WithExp(MakePiece(11, 200), 5)});
+  Own({MakePiece(1, 200, 0), MakePiece(2, 200, 0), MakePiece(3, 200, 0), MakePiece(4, 200, 0, 1),
+       MakePiece(5, 200, 0), MakePiece(6, 300, 4), MakePiece(7, 400, 0), MakePiece(8, 100, 2),
+       MakePiece(9, 100, 1), MakePiece(10, 999, 9), WithExp(MakePiece(11, 200), 5)});
   using G = std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>>;
   // SSS, then S by level, then A (the piece with experience apart), B, and the piece without
   // row last.
-  EXPECT_EQ(Groups(), (G{{400, 0, 1, 7}, {100, 2, 1, 8}, {100, 1, 1, 9}, {200, 0, 4, 1},
-                         {200, 0, 1, 11}, {300, 4, 1, 6}, {999, 9, 1, 10}}));
+  EXPECT_EQ(Groups(), (G{{400, 0, 1, 7},
+                         {100, 2, 1, 8},
+                         {100, 1, 1, 9},
+                         {200, 0, 4, 1},
+                         {200, 0, 1, 11},
+                         {300, 4, 1, 6},
+                         {999, 9, 1, 10}}));
   // Locking one splits the group; placing one takes it out.
   (*housing().m_housingObjs)[1]->locking = true;
   (*housing().m_housingObjs)[2]->loc = std::make_shared<D::SHousingObjLocation>();
   housing().UpdateObjectSetList();
-  EXPECT_EQ(Groups(), (G{{400, 0, 1, 7}, {100, 2, 1, 8}, {100, 1, 1, 9}, {200, 0, 2, 1},
-                         {200, 0, 1, 2}, {200, 0, 1, 11}, {300, 4, 1, 6}, {999, 9, 1, 10}}));
+  EXPECT_EQ(Groups(), (G{{400, 0, 1, 7},
+                         {100, 2, 1, 8},
+                         {100, 1, 1, 9},
+                         {200, 0, 2, 1},
+                         {200, 0, 1, 2},
+                         {200, 0, 1, 11},
+                         {300, 4, 1, 6},
+                         {999, 9, 1, 10}}));
   const HousingObjSet& locked = housing().GetHousingObjectSetList()[4];
   EXPECT_TRUE(locked.IsLock());
   EXPECT_FALSE(housing().GetHousingObjectSetList()[3].IsLock());
@@ -291,13 +314,11 @@ TEST_F(HousingRules, FurnitureAndWasteTimesAndPricesAreWholeMinutesAndTruncate) 
     int32_t price;
   };
   // 60 + 120 minutes, 90 left: 50 % of 40 + 60.
-  const Fast fasts[] = {{"half left", 0, 2, 90, 50},
-                        {"a part minute counts whole", 0, 2, 89.5, 50},
-                        {"all left", 0, 2, 180, 100},
-                        {"more than all", 0, 2, 500, 100},
-                        {"over", 0, 2, -3, 0},
-                        {"no level rows", 5, 9, 10, 0},
-                        {"start is end", 2, 2, 10, 0}};
+  const Fast fasts[] = {
+      {"half left", 0, 2, 90, 50},  {"a part minute counts whole", 0, 2, 89.5, 50},
+      {"all left", 0, 2, 180, 100}, {"more than all", 0, 2, 500, 100},
+      {"over", 0, 2, -3, 0},        {"no level rows", 5, 9, 10, 0},
+      {"start is end", 2, 2, 10, 0}};
   const engine::DateTime now = clock().GetServerNow();
   for (const Fast& f : fasts) {
     SCOPED_TRACE(f.what);
@@ -317,10 +338,8 @@ TEST_F(HousingRules, MaterialExperienceAndDismantlingBonus) {
     int32_t tableId, lv, exp, worth;
   };
   const Case cases[] = {
-      {"S at 0: its base", 100, 0, 3, 3 + 5},
-      {"S at 2: levels 1 and 2", 100, 2, 0, 10 + 20 + 5},
-      {"A at 1: no base row", 200, 1, 4, 4 + 1},
-      {"B has no column: its base", 300, 3, 0, 2},
+      {"S at 0: its base", 100, 0, 3, 3 + 5},    {"S at 2: levels 1 and 2", 100, 2, 0, 10 + 20 + 5},
+      {"A at 1: no base row", 200, 1, 4, 4 + 1}, {"B has no column: its base", 300, 3, 0, 2},
       {"no row: the experience", 999, 3, 7, 7},
   };
   for (const Case& c : cases) {
@@ -426,9 +445,10 @@ class HousingShop : public HousingRules {
       int32_t group, gacha;
     };
     // Now is 2024-03-01 12:00.
-    for (const G& g : {G{1, "", " ", 1, 0}, G{2, "2024-02-01", "2024-03-01 12:00:00", 2, 0},
-                       G{3, "2024-03-01 12:00:01", "", 3, 0}, G{4, "2024-01-01", "2024-04-01", 4, 7},
-                       G{5, "", "", 5, 8}, G{6, "soon", "", 6, 9}}) {
+    for (const G& g :
+         {G{1, "", " ", 1, 0}, G{2, "2024-02-01", "2024-03-01 12:00:00", 2, 0},
+          G{3, "2024-03-01 12:00:01", "", 3, 0}, G{4, "2024-01-01", "2024-04-01", 4, 7},
+          G{5, "", "", 5, 8}, G{6, "soon", "", 6, 9}}) {
       auto row = registrytest::AddRow(group->FurnitureShopTable);
       row->index = g.index;
       row->Furniture_GroupSalePeriodStart = g.start;
