@@ -37,11 +37,15 @@
 #include "content/campaign/StageManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/events/EventManager.h"
+#include "content/gacha/AtticManager.h"
 #include "content/gacha/GachaManager.h"
 #include "content/gacha/GachaServices.h"
 #include "content/heroes/HeroHooks.h"
 #include "content/heroes/HeroServices.h"
 #include "content/heroes/ResonanceManager.h"
+#include "content/housing/HousingHooks.h"
+#include "content/housing/HousingManager.h"
+#include "content/housing/HousingServices.h"
 #include "content/items/ItemServices.h"
 #include "content/pveranking/PveRankingManager.h"
 #include "content/pveranking/PveRankingServices.h"
@@ -136,11 +140,11 @@
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/lobby/NoticePopup.h"
 #include "screens/lobby/RedDotSources.h"
-#include "screens/ranking/RankingBoardPopup.h"
 #include "screens/mail/MailPopup.h"
 #include "screens/mercenary/MercenaryPopups.h"
 #include "screens/pveranking/PveRankingPopup.h"
 #include "screens/quest/TriggerMissionEntity.h"
+#include "screens/ranking/RankingBoardPopup.h"
 #include "screens/shop/CashShopBanner.h"
 #include "screens/shop/CashShopPackageItem.h"
 #include "screens/shop/CashShopPackageItemVariants.h"
@@ -157,6 +161,7 @@
 #include "ui/service/RedDotManager.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/widgets/CurrencyTopWindow.h"
+#include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/ScreenOverlays.h"
 #include "ui/widgets/tooltips/TooltipKinds.h"
 #include "ui/widgets/tooltips/TooltipTargetUI.h"
@@ -333,6 +338,7 @@ void Install() {
   PveRankingHooks::IsWindowShown = [](const std::string& key) {
     return !GuiManager::IsQuitting() && GuiManager::Instance()->IsShowExistGUI(key);
   };
+  HousingServices::Install();
   // The arena's event logs; the battle set-up installs the arena's other hooks itself, the world
   // arena screen its new-record popup.
   ArenaHooks::LogArenaStart = [] {
@@ -402,6 +408,9 @@ void Install() {
   ItemSelectUsePopup::Register();
   ItemDescriptionPopups::Register();
   ItemInventoryPopup::Register();
+  ItemInventoryPopup::FurnitureSets = [] {
+    return HousingManager::Instance()->GetHousingObjectSetList();
+  };
   ItemAmountBuyPopup::Register();
   MailPopup::Register();
   ArenaMatchPopup::Register();
@@ -435,6 +444,16 @@ void Install() {
   LobbySources::OpenGachaShop = [] { GachaManager::Instance()->OpenGachaShop(false); };
   RedDotSources::GachaPriceCount = [](int32_t count) {
     return GachaManager::IsPossiblePriceCount(count);
+  };
+  RedDotSources::FurniturePriceCount = [] { return HousingManager::IsPossiblePriceCount(); };
+  RedDotSources::HousingLikeReddot = [] { return HousingManager::Instance()->IsShowLikeReddot(); };
+  HousingHooks::RefreshLikeRedDot = [] { RedDotManager::Refresh(RedDotType::HOUSINGLIKE); };
+  RedDotSources::AtticPriceCount = [](int32_t count) {
+    return AtticManager::IsPossiblePriceCount(count);
+  };
+  AtticManager::RefreshGachaRedDot = [] { RedDotManager::Refresh(RedDotType::GACHA); };
+  UpgradeEquipSlot::FurnitureExp = [](int32_t tableId, int32_t lv, int32_t exp) {
+    return HousingManager::GetFurnitureExp(tableId, lv, exp);
   };
   RedDotSources::WorldBossMissionReddot = [](int32_t index) {
     return WorldBossManager::Instance()->IsMissionReddot(index);

@@ -24,8 +24,8 @@ ENGINE_ENUM(ItemInventoryType, int32_t, ZK_ENUM_ItemInventoryType)
 class ItemInventoryPopup : public PopupBase {
  public:
   static constexpr const char* kRowTemplate = "UI/Slot/ItemInfoSlot";
-  // HousingManager's furniture sets (placed furniture grouped by table id and level); none until
-  // the housing content installs it.
+  // HousingManager's storage groups (stored furniture grouped by table id, level, experience and
+  // lock); none until start-up installs it.
   static inline std::function<std::vector<HousingObjSet>()> FurnitureSets;
 
   engine::Ref<engine::ui::Toggle> m_Toggle_All;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "content/housing/HousingObjSet.h"
 #include "engine/core/signal.h"
 #include "model/define/ContentRecords.h"
 #include "model/define/HeroRecords.h"
@@ -20,13 +21,6 @@
 #include "tables/rewards/Rewards.h"
 #include "ui/widgets/ItemBoxBase.h"
 #include "ui/widgets/ScrollContent.h"
-
-// Placed furniture of one table id and level, shown as one slot with their number.
-struct HousingObjSet {
-  std::vector<Shared<ZKShare::Define::SHousingObj>> ObjectList;
-  int32_t tableId = 0;
-  int32_t lv = 0;
-};
 
 class ItemInfoSlot : public ItemBoxBase {
  public:

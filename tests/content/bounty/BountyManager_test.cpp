@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../RequestFixture.h"
+#include "../housing/HousingEffectRows.h"
 #include "account/AccountManager.h"
 #include "content/heroes/HeroManager.h"
 #include "content/housing/HousingManager.h"
@@ -69,6 +70,7 @@ class BountyTest : public contenttest::RequestTestOn<nettest::NetTest> {
         unit->FactionID = faction;
       }
     }
+    housingtest::AddEffectCaps(*group, 100.0f);
     ASSERT_TRUE(TableManager::Init(group).ok());
     contenttest::LogIn(game_);  // player 7
     TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse("2024-03-01T12:00:00"));
@@ -172,8 +174,8 @@ TEST_F(BountyTest, BusyEntriesFromTextsAppendAndTheAddDoesNot) {
 
 TEST_F(BountyTest, TheRewardPreviewAddsTheHousingBonusOfItsKind) {
   using E = D::ContentEffectType;
-  auto& effects = HousingManager::Instance()->m_dicEffectValue;
-  effects = {{E::Bounty_Reward, 10.0f}, {E::Bounty_Solo_gold, 5.0f}, {E::Bounty_team_gold, 1.0f}};
+  housingtest::SetEffects(
+      {{E::Bounty_Reward, 10.0f}, {E::Bounty_Solo_gold, 5.0f}, {E::Bounty_team_gold, 1.0f}});
   EXPECT_EQ(BountyManager::GetReward(1, BountyType::SOLO)->Currency.Amount, 1150);
   EXPECT_EQ(BountyManager::GetReward(1, BountyType::TEAM)->Currency.Amount, 1110);
   EXPECT_FALSE(BountyManager::GetReward(99, BountyType::SOLO).has_value());

@@ -10,6 +10,7 @@
 
 #include "../LookupFixture.h"
 #include "../RequestFixture.h"
+#include "../housing/HousingEffectRows.h"
 #include "content/arena/ArenaManager.h"
 #include "content/dungeon/DungeonManager.h"
 #include "content/housing/HousingManager.h"
@@ -190,6 +191,7 @@ TEST_F(ResultLookups, TheDungeonTellsItsBossTileAndItsRow) {
 }
 
 TEST_F(ResultLookups, OpponentTiersAndHousingEffectsAreAbsentUntilStored) {
+  housingtest::AddEffectCaps(*group, 100.0f);
   InitOk();
   ArenaManager* arena = ArenaManager::Instance();
   EXPECT_EQ(arena->GetWorldArenaTargetTier(5), -1);
@@ -201,7 +203,7 @@ TEST_F(ResultLookups, OpponentTiersAndHousingEffectsAreAbsentUntilStored) {
   HousingManager* housing = HousingManager::Instance();
   using Effect = ZKShare::Define::ContentEffectType;
   EXPECT_EQ(housing->GetEffect_Value(Effect::Arena_Reward_Gold), 0);
-  housing->m_dicEffectValue[Effect::Arena_Reward_Gold] = 12.9f;
+  housingtest::SetEffect(Effect::Arena_Reward_Gold, 12.9f);
   EXPECT_EQ(housing->GetEffect_Value(Effect::Arena_Reward_Gold), 12);
 }
 

@@ -1,11 +1,47 @@
-// The housing group text other players' records carry: Base64 of a count and (furniture id,
-// level) entries. Any text reads or gives nothing; Base64 decodes or fails, and what decodes
-// encodes back to the same bytes.
+// The housing texts that come from outside: the housing group text other players' records carry
+// (Base64 of a count and (furniture id, level) entries), a piece's work argument, and the shop's
+// discount and sale period cells and a grade naming a level-up column. Any text reads or gives
+// nothing and never reads a missing column; Base64 decodes or fails, and what decodes encodes
+// back to the same bytes.
+#include <memory>
 #include <string>
 
 #include "account/Helper_Housing.h"
+#include "content/housing/DefineHousing.h"
 #include "engine/io/crypto.h"
 #include "fuzz/FuzzTarget.h"
+#include "tables/rows/FurnitureTables.h"
+
+namespace {
+
+void HousingFuzzTexts(const std::string& text) {
+  ZKShare::Define::SHousingObj obj;
+  obj.lv = 3;
+  obj.state = std::make_shared<ZKShare::Define::SHousingObjCondition>();
+  obj.state->state = 1;
+  obj.state->arg = text;
+  (void)DefineHousing::GetDestLv(obj, 1);
+  TableData::TableData_Furnitureshoplist offer;
+  offer.Furniture_SaleDiscount = text;
+  if (TableData::GetFurnitureSaleDiscount(offer)) {
+    (void)TableData::GetFurnitureDiscountedAmount(offer, 1000);
+  }
+  TableData::TableData_Furnitureshop group;
+  group.Furniture_GroupSalePeriodStart = text;
+  group.Furniture_GroupSalePeriodEnd = text;
+  (void)TableData::GetFurnitureSalePeriod(group);
+  TableData::TableData_Furniturelevelup level;
+  level.GradeA = 1;
+  level.GradeS = 2;
+  level.GradeSS = 3;
+  level.GradeSSS = 4;
+  level.FurnitrueLevel = 5;
+  if (const auto exp = TableData::GetFurnitureLevelupGradeExp(level, text)) {
+    ZK_FUZZ_CHECK(*exp >= 1 && *exp <= 4);  // a grade column, never another field
+  }
+}
+
+}  // namespace
 
 ZK_FUZZ_TARGET(housing) {
   const std::string text(fuzz::Text(data, size));
@@ -25,5 +61,6 @@ ZK_FUZZ_TARGET(housing) {
   const std::string encoded =
       engine::crypto::base64_encode(std::span<const uint8_t>(data, size));
   (void)Helper_Housing::GetHousingGroupDataList(encoded);
+  HousingFuzzTexts(text);
   return 0;
 }

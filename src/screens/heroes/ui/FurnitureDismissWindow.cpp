@@ -81,10 +81,21 @@ void FurnitureDismissWindow::on_disable() {
 void FurnitureDismissWindow::UpdateData() {
   m_selectList.clear();
   m_furnitureList.clear();
-  for (const HousingRef& obj : HousingManager::Instance()->GetHousingObjectList()) {
+  for (const HousingRef& obj : HousingManager::Instance()->GetOwnHousingObjectList()) {
     if (obj && IsListed(*obj, m_currTab)) m_furnitureList.push_back(obj);
   }
 }
+
+namespace {
+
+// The furniture the player owns, the waste pieces of the housing's shown floor left out.
+size_t FurnitureDismissOwnCount() {
+  return static_cast<size_t>(std::ranges::count_if(
+      HousingManager::Instance()->GetOwnHousingObjectList(),
+      [](const auto& obj) { return obj && !DefineHousing::IsWaste(*obj); }));
+}
+
+}  // namespace
 
 void FurnitureDismissWindow::RefreshPage() {
   const bool picked = !m_selectList.empty();
@@ -97,7 +108,7 @@ void FurnitureDismissWindow::RefreshPage() {
   if (m_furnitureCountText)
     m_furnitureCountText->SetCustomText(
         std::to_string(m_furnitureList.size()) + "<color=#d1d1d1>/" +
-        std::to_string(HousingManager::Instance()->GetHousingObjectList().size()) + "</color>");
+        std::to_string(FurnitureDismissOwnCount()) + "</color>");
   if (m_dismissBtn) m_dismissBtn->interactable = picked;
 }
 

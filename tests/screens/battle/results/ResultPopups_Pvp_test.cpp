@@ -12,6 +12,7 @@
 
 #include "account/AccountManager.h"
 #include "battle/InGameController.h"
+#include "content/housing/HousingEffectRows.h"
 #include "content/housing/HousingManager.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
@@ -87,6 +88,7 @@ class PvpResultPopupTest : public testsupport::SingletonWorld {
       row->Name = "Arena_ShowRewardLimitCount";
       row->Value = std::to_string(*limit_);
     }
+    housingtest::AddEffectCaps(*group, 100.0f);
     ASSERT_TRUE(TableManager::Init(group).ok());
     stage_.Enter();
     Helper_Account::SendDetail = [this](auto, int64_t playerid, auto&&...) {
@@ -221,10 +223,9 @@ TEST_F(PvpResultPopupTest, TheArenaNamesBothSidesAndTheOpponentsIconOpensItsProf
 }
 
 TEST_F(PvpResultPopupTest, ArenaWinRewardsAreRaisedByTheHousingOrGiveWayToTheLimit) {
-  HousingManager* housing = HousingManager::Instance();
-  housing->m_dicEffectValue[ContentEffectType::Arena_Reward_Jewel] = 20.7f;
-  housing->m_dicEffectValue[ContentEffectType::Arena_Reward_Gold] = 10.0f;
-  housing->m_dicEffectValue[ContentEffectType::WorldArena_Reward_trainning] = 50.0f;
+  housingtest::SetEffect(ContentEffectType::Arena_Reward_Jewel, 20.7f);
+  housingtest::SetEffect(ContentEffectType::Arena_Reward_Gold, 10.0f);
+  housingtest::SetEffect(ContentEffectType::WorldArena_Reward_trainning, 50.0f);
   EXPECT_EQ(Describe(ResultPopup_Arena::RaisedRewards()),
             (Strings{"ITEM#1 12", "ITEM#2 10", "CURRENCY#GOLD 110", "CURRENCY#WORLDCOIN 50"}));
   // Without the configuration value every win pays.
@@ -264,16 +265,15 @@ TEST_F(PvpResultPopupLimitTest, BeyondTheLimitTheNoticeShowsAndTheScoresStay) {
 }
 
 TEST_F(PvpResultPopupTest, WorldArenaWinsAlwaysPayTheOwnTiersRewardsWithTheirRaises) {
-  HousingManager* housing = HousingManager::Instance();
-  housing->m_dicEffectValue[ContentEffectType::WorldArena_Reward_Jewel] = 50.0f;
-  housing->m_dicEffectValue[ContentEffectType::WorldArena_Reward_Gold] = 10.0f;
-  housing->m_dicEffectValue[ContentEffectType::WorldArena_Reward_trainning] = 25.0f;
-  housing->m_dicEffectValue[ContentEffectType::Arena_Reward_Gold] = 90.0f;
+  housingtest::SetEffect(ContentEffectType::WorldArena_Reward_Jewel, 50.0f);
+  housingtest::SetEffect(ContentEffectType::WorldArena_Reward_Gold, 10.0f);
+  housingtest::SetEffect(ContentEffectType::WorldArena_Reward_trainning, 25.0f);
+  housingtest::SetEffect(ContentEffectType::Arena_Reward_Gold, 90.0f);
   EXPECT_EQ(Describe(ResultPopup_WorldArena::RaisedRewards(3)),
             (Strings{"ITEM#1 30", "ITEM#2 20", "CURRENCY#GOLD 220", "CURRENCY#WORLDCOIN 50",
                      "CURRENCY#ARENACOIN 30"}));
-  housing->m_dicEffectValue[ContentEffectType::WorldArena_Reward_Gold] =
-      -5.0f;  // a negative value raises nothing
+  // A negative value raises nothing.
+  housingtest::SetEffect(ContentEffectType::WorldArena_Reward_Gold, -5.0f);
   EXPECT_EQ(Describe(ResultPopup_WorldArena::RaisedRewards(3))[2], "CURRENCY#GOLD 200");
   ArenaManager* arena = ArenaManager::Instance();
   arena->currentWorldArenaInfo = std::make_shared<ServerProtocol::ResWorldArenaEnter>();

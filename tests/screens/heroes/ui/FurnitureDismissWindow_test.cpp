@@ -64,7 +64,7 @@ class FurnitureDismissTest : public HeroScreenTest {
     (*list)[3]->locking = true;
     (*list)[5]->loc = std::make_shared<ZKShare::Define::SHousingObjLocation>();
     (*list)[6]->state = std::make_shared<ZKShare::Define::SHousingObjCondition>();
-    HousingManager::Instance()->m_liHousingObj = list;
+    HousingManager::Instance()->m_housingObjs = list;
     popup = GuiManager::Instance()->Show<HeroWagonPopup>(GuiManager::ELayerType::Front, true);
     ASSERT_NE(popup, nullptr);
     popup->InitializePopup(HeroWagonType::FurnitrueDismiss);
@@ -170,7 +170,7 @@ TEST_F(FurnitureDismissTest, PicksClearOnATabChangeAndGoToTheConfirmation) {
   const auto sent = game_.requests();
   ASSERT_EQ(sent.size(), before + 1);
   EXPECT_EQ(sent.back().path, "/HousingObj/Dismiss");
-  EXPECT_EQ(HousingManager::Instance()->GetHousingObjectList().size(), 5u);
+  EXPECT_EQ(HousingManager::Instance()->GetOwnHousingObjectList().size(), 5u);
   // Re-opened at ALL, nothing picked, the ALL tab highlighted.
   EXPECT_EQ(tab().m_currTab, FurnitureDismissWindow::TAB_TYPE::ALL);
   EXPECT_TRUE(Picked().empty());
