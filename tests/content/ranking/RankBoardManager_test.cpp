@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -59,14 +60,22 @@ TEST_F(RankBoard, EachCallSendsItsFields) {
   const contenttest::SentCall calls[] = {
       {"/Board/Enter", "GET", [] { board().Send_EnterBoard(nullptr); }, {{"token", token}}},
       {"/Board/Campaign", "GET", [] { board().Send_CampaignBoard(nullptr); }, {{"token", token}}},
-      {"/Board/HardCampaign", "GET", [] { board().Send_HardCampaignBoard(nullptr); },
+      {"/Board/HardCampaign",
+       "GET",
+       [] { board().Send_HardCampaignBoard(nullptr); },
        {{"token", token}}},
       {"/Board/Tower", "GET", [] { board().Send_TowerBoard(nullptr); }, {{"token", token}}},
-      {"/Board/HeroPoint", "GET", [] { board().Send_FactionBoard(3, nullptr); },
+      {"/Board/HeroPoint",
+       "GET",
+       [] { board().Send_FactionBoard(3, nullptr); },
        {{"faction", "3"}, {"token", token}}},
-      {"/Board/RewardList", "GET", [] { board().Send_RewardList(nullptr, T::TOWER); },
+      {"/Board/RewardList",
+       "GET",
+       [] { board().Send_RewardList(nullptr, T::TOWER); },
        {{"type", "11"}, {"token", token}}},
-      {"/Board/TakeReward", "GET", [] { board().Send_TakeReward(nullptr, T::FACTION_WIND, 40); },
+      {"/Board/TakeReward",
+       "GET",
+       [] { board().Send_TakeReward(nullptr, T::FACTION_WIND, 40); },
        {{"type", "2"}, {"index", "40"}, {"token", token}}},
   };
   contenttest::ExpectEachSent(game_, calls, [&] { Done(); });
@@ -98,12 +107,21 @@ TEST_F(RankBoard, EnterStoresTheFirstPlacesAndBoardFlagsButNotTheGlobalFlag) {
   EXPECT_TRUE(board().GetPossiableReceiveReward());
   // The red dot of every board kind: the faction flags by position, the other boards' flags,
   // and none for the boards without milestones.
-  const std::pair<T, bool> dots[] = {
-      {T::FACTION_FIRE, false}, {T::FACTION_WIND, true},      {T::FACTION_NATURE, false},
-      {T::FACTION_WATER, true}, {T::CAMPAIGN, true},          {T::TOWER, true},
-      {T::HARDCAMPAIGN, false}, {T::ARENA, false},            {T::WORLDARENA, false},
-      {T::GUILDBOSS, false},    {T::GUILDBOSS_PERSON, false}, {T::MINIGAME_RACE, false},
-      {T::MINIGAME_RUN, false}, {T::NONE, false},             {T::End, false}};
+  const std::pair<T, bool> dots[] = {{T::FACTION_FIRE, false},
+                                     {T::FACTION_WIND, true},
+                                     {T::FACTION_NATURE, false},
+                                     {T::FACTION_WATER, true},
+                                     {T::CAMPAIGN, true},
+                                     {T::TOWER, true},
+                                     {T::HARDCAMPAIGN, false},
+                                     {T::ARENA, false},
+                                     {T::WORLDARENA, false},
+                                     {T::GUILDBOSS, false},
+                                     {T::GUILDBOSS_PERSON, false},
+                                     {T::MINIGAME_RACE, false},
+                                     {T::MINIGAME_RUN, false},
+                                     {T::NONE, false},
+                                     {T::End, false}};
   for (const auto& [type, dot] : dots)
     EXPECT_EQ(board().IsPossiableReward(type), dot) << engine::to_underlying(type);
   // The global flag follows the account's new-flags reply.
@@ -139,13 +157,15 @@ TEST_F(RankBoard, TheListCallsStoreTheirRanksAndHandOverTheValueAsText) {
     std::string value;
   };
   const Case cases[] = {
-      {Action::Campaign, R"("ranks":[{"playerid":1},{"playerid":2}],"myrank":3,"mycampaign":"2-4-1")",
+      {Action::Campaign,
+       R"("ranks":[{"playerid":1},{"playerid":2}],"myrank":3,"mycampaign":"2-4-1")",
        [](auto cb) { board().Send_CampaignBoard(std::move(cb)); },
        [] { return board().GetCampaignRankList().size(); }, "2-4-1"},
       {Action::HardCampaign, R"("ranks":[{"playerid":1}],"myrank":3,"mycampaign":"1-2-3")",
        [](auto cb) { board().Send_HardCampaignBoard(std::move(cb)); },
        [] { return board().GetHardCampaignRankList().size(); }, "1-2-3"},
-      {Action::Tower, R"("ranks":[{"playerid":1},{"playerid":2},{"playerid":4}],"myrank":3,"myfloor":12)",
+      {Action::Tower,
+       R"("ranks":[{"playerid":1},{"playerid":2},{"playerid":4}],"myrank":3,"myfloor":12)",
        [](auto cb) { board().Send_TowerBoard(std::move(cb)); },
        [] { return board().GetTowerRankList().size(); }, "12"},
       {Action::HeroPoint, R"("ranks":[{"playerid":1}],"myrank":3,"mypoint":1500)",
@@ -283,7 +303,10 @@ TEST_F(RankBoard, TheMiniGamesKeepTheirLastRankingForTheBoards) {
   RunGameManager::Instance()->Send_Ranking([&](auto res) { called += res->myrank; });
   Done();
   EXPECT_EQ(called, 8);
-  EXPECT_EQ(PathsSince(0), (std::vector<std::string>{"/Race/Ranking", "/RunGame/Ranking"}));
+  // Both requests are in flight at once: the server may take them in either order.
+  std::vector<std::string> paths = PathsSince(0);
+  std::ranges::sort(paths);
+  EXPECT_EQ(paths, (std::vector<std::string>{"/Race/Ranking", "/RunGame/Ranking"}));
   for (const auto* ranks : {&RaceManager::Instance()->m_rankData->ranks,
                             &RunGameManager::Instance()->m_rankData->ranks}) {
     ASSERT_TRUE(*ranks);

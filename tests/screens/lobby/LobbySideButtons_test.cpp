@@ -11,6 +11,7 @@
 
 #include "account/AccountManager.h"
 #include "account/TimeEventManager.h"
+#include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
@@ -127,6 +128,9 @@ TEST_F(LobbySideButtonsTest, EachButtonAsksForItsPopupBehindTheWipeWhereItWipes)
 }
 
 TEST_F(LobbySideButtonsTest, TheGuildWarEntersTheGuildThenOpensTheCampWithTheWarOverIt) {
+  // The war screen's opening is read off the log: its template may be registered by tests run
+  // before, which would open the real screen instead.
+  engine::TemplateRegistry::remove("UI/Popup/GuildWarPopup");
   // Without a guild the press asks nothing.
   panel->OnClick_GuildWar();
   EXPECT_TRUE(entered.empty());
