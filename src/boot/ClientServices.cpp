@@ -133,6 +133,7 @@
 #include "screens/shop/CashShopPackageItem.h"
 #include "screens/shop/CashShopPackageItemVariants.h"
 #include "screens/shop/CashShopPurchasePopup.h"
+#include "screens/quest/ContentUnlockMessagePopup.h"
 #include "screens/shop/SpecialSellerPopup.h"
 #include "screens/tower/StageTowerListPopup.h"
 #include "screens/tower/TowerStageInformationPopup.h"
@@ -298,6 +299,9 @@ void Install() {
         Utils::ParseEnum(startType, TutorialStartType::None));
   };
   LobbySources::BeginLimitBreak = [] { TutorialManager::Instance()->BeginLimitBreak(); };
+  // The announcement of the contents a won campaign stage unlocked, opened by the tutorials.
+  ContentUnlockMessagePopup::Register();
+  TutorialManager::SetUi(std::make_shared<QuestScreensTutorialUi>());
   // The guild war screen's tutorial for the master and the captains.
   GuildWarScreenHooks::BeginWarTutorial = [] {
     TutorialManager::Instance()->BeginTutorial(TutorialStartType::JoinGuildWarByWarMemeber);
