@@ -145,7 +145,6 @@ void BM_QuestUnlocksAndClaimableChecks(benchmark::State& state) {
 }
 BENCHMARK(BM_QuestUnlocksAndClaimableChecks)->Unit(benchmark::kMicrosecond);
 
-
 void BM_UnlockOverlayRefresh(benchmark::State& state) {
   constexpr int32_t kOverlays = 300;
   engine::World world{std::make_unique<engine::ManualTimeSource>()};
