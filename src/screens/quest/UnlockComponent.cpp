@@ -76,7 +76,7 @@ void UnlockComponent::LoadUnLockContent() {
   isUnLock = !HasContentRow() ||
              Hooks::Value(RedDotSources::IsUnlockContent, false, m_eContentUnlockType);
   if (m_isShowRecentlyUnlockEffect && isUnLock && HasContentRow() && IsRecentlyUnlock()) {
-    m_startUnlockEvent.emit();
+    m_startUnlockEvent.raise();
     ShowUnlockEffect();
     return;
   }
