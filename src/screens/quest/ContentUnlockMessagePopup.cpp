@@ -86,8 +86,8 @@ void ContentUnlockMessagePopup::Register() {
 bool ContentUnlockMessagePopup::Open(std::deque<std::string> keys, const std::string& formatKey,
                                      float delay) {
   GuiManager* gui = GuiManager::Instance();
-  auto* popup = gui ? gui->Show<ContentUnlockMessagePopup>(GuiManager::ELayerType::Front, true)
-                    : nullptr;
+  auto* popup =
+      gui ? gui->Show<ContentUnlockMessagePopup>(GuiManager::ELayerType::Front, true) : nullptr;
   if (!popup) return false;
   popup->InitializePopup(std::move(keys), formatKey, delay);
   return true;

@@ -73,8 +73,8 @@ bool UnlockComponent::IsRecentlyUnlock() const {
 
 void UnlockComponent::LoadUnLockContent() {
   // Without a row the state is unknown; the element is shown open rather than shut for good.
-  isUnLock = !HasContentRow() ||
-             Hooks::Value(RedDotSources::IsUnlockContent, false, m_eContentUnlockType);
+  isUnLock =
+      !HasContentRow() || Hooks::Value(RedDotSources::IsUnlockContent, false, m_eContentUnlockType);
   if (m_isShowRecentlyUnlockEffect && isUnLock && HasContentRow() && IsRecentlyUnlock()) {
     m_startUnlockEvent.raise();
     ShowUnlockEffect();

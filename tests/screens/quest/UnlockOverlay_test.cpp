@@ -2,8 +2,6 @@
 // normal campaign): its decorations by the row's ViewType, the one-time unlock animation and its
 // dissolve after the campaign moved past the condition, a disable in the middle of it, and the
 // lock box a tap opens; then the announcement of new contents and its close actions.
-#include "screens/quest/UnlockComponent.h"
-
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -18,6 +16,7 @@
 #include "engine/ui/driver.h"
 #include "screens/lobby/RedDotSources.h"
 #include "screens/quest/ContentUnlockMessagePopup.h"
+#include "screens/quest/UnlockComponent.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "tables/rows/QuestTables.h"
@@ -278,8 +277,8 @@ TEST_F(UnlockOverlayTest, TheAnnouncementWaitsItsDelayThenNeedsOneCloseAName) {
 }
 
 TEST_F(UnlockOverlayTest, AnAnnouncementWithoutFormatKeyShowsTheNameKey) {
-  auto* popup = GuiManager::Instance()->Show<ContentUnlockMessagePopup>(
-      GuiManager::ELayerType::Front, true);
+  auto* popup =
+      GuiManager::Instance()->Show<ContentUnlockMessagePopup>(GuiManager::ELayerType::Front, true);
   ASSERT_NE(popup, nullptr);
   popup->InitializePopup(std::string("house_title"), "", 0.5f);
   world().run_seconds(0.6, 1000);
