@@ -97,14 +97,21 @@ bool BuildQuestTables() {
   return TableManager::Init(group).ok();
 }
 
-void BM_QuestUnlocksAndClaimableChecks(benchmark::State& state) {
-  engine::World world{std::make_unique<engine::ManualTimeSource>()};
+// The tables above and a player at stage 30 of chapter 3; false (the run skipped) when the tables
+// do not build.
+bool BuildQuestAccount(benchmark::State& state) {
   if (!BuildQuestTables()) {
     state.SkipWithError("the tables do not build");
-    return;
+    return false;
   }
   AccountManager::Instance()->UpdateCampaign(0, "1-30");
   AccountManager::Instance()->UpdateChapter(0, 3);
+  return true;
+}
+
+void BM_QuestUnlocksAndClaimableChecks(benchmark::State& state) {
+  engine::World world{std::make_unique<engine::ManualTimeSource>()};
+  if (!BuildQuestAccount(state)) return;
   QuestManager& quests = *QuestManager::Instance();
   const auto board = [](int32_t first) {
     auto quest = std::make_shared<D::SQuest>();
@@ -148,12 +155,7 @@ BENCHMARK(BM_QuestUnlocksAndClaimableChecks)->Unit(benchmark::kMicrosecond);
 void BM_UnlockOverlayRefresh(benchmark::State& state) {
   constexpr int32_t kOverlays = 300;
   engine::World world{std::make_unique<engine::ManualTimeSource>()};
-  if (!BuildQuestTables()) {
-    state.SkipWithError("the tables do not build");
-    return;
-  }
-  AccountManager::Instance()->UpdateCampaign(0, "1-30");
-  AccountManager::Instance()->UpdateChapter(0, 3);
+  if (!BuildQuestAccount(state)) return;
   RedDotSources::IsUnlockContent = [](ContentType c) {
     return UnlockManager::Instance()->IsUnlockContent(c);
   };
