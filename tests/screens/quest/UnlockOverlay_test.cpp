@@ -253,10 +253,12 @@ TEST_F(UnlockOverlayTest, AnOverlayWithoutRowShowsTheElementOpen) {
 
 TEST_F(UnlockOverlayTest, TheAnnouncementWaitsItsDelayThenNeedsOneCloseAName) {
   TutorialManager::SetUi(std::make_shared<QuestScreensTutorialUi>());
+  ClearSounds();
   TutorialManager::Ui()->ShowUnlockMessage({"house_title", "guild_title", "tower_title"},
                                            "Toast_Unlock_message", 1.5f);
   auto* popup = GuiManager::Instance()->Find<ContentUnlockMessagePopup>();
   ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(SoundList(), std::vector<ButtonSound>{ButtonSound::Effect_Reward});
   EXPECT_FALSE(drv::visible(popup->m_parent.get()));
   // The back key is ignored during the delay.
   GuiManager::Instance()->OnEscape();
