@@ -68,8 +68,9 @@ class UnlockOverlayTest : public UiWorld {
     TutorialManager::SetUi(nullptr);
     UiWorld::TearDown();
   }
-  // Housing opens once stage 5 of the normal campaign is cleared; the player stands at `stage`.
-  void Tables(bool viewType, const std::string& stage) {
+  // Housing (shown as locked) and Training (not shown so) open once stage 5 of the normal
+  // campaign is cleared; the player stands at `stage`.
+  void Tables(const std::string& stage) {
     auto group = registrytest::MakeMinimalGroup();
     for (int32_t s = 1; s <= 10; ++s) {
       auto row = registrytest::AddRow(group->StageTable);
@@ -78,13 +79,16 @@ class UnlockOverlayTest : public UiWorld {
       row->StageID = s;
       row->MappiontName = "1-" + std::to_string(s);
     }
-    auto unlock = registrytest::AddRow(group->ContentUnlockTable);
-    unlock->Index = 1;
-    unlock->ContentId = "Housing";
-    unlock->ViewType = viewType;
-    unlock->QuestGroupId = "QG_House";
-    unlock->ContentTitle = "house_title";
-    unlock->ContentDescription = "house_desc";
+    int32_t index = 0;
+    for (const char* content : {"Housing", "Training"}) {
+      auto unlock = registrytest::AddRow(group->ContentUnlockTable);
+      unlock->Index = ++index;
+      unlock->ContentId = content;
+      unlock->ViewType = std::string(content) == "Housing";
+      unlock->QuestGroupId = "QG_House";
+      unlock->ContentTitle = "house_title";
+      unlock->ContentDescription = "house_desc";
+    }
     auto step = registrytest::AddRow(group->QuestGroupTable);
     step->Index = 1;
     step->TYPE = "StageClear";
@@ -97,7 +101,8 @@ class UnlockOverlayTest : public UiWorld {
     ASSERT_TRUE(TableManager::Init(group).ok());
     AccountManager::Instance()->UpdateCampaign(0, stage);
   }
-  LockedButton Button(const char* name, bool withAnimation = true) {
+  LockedButton Button(const char* name, bool withAnimation = true,
+                      ContentType content = ContentType::Housing) {
     engine::SceneObject& front = GuiManager::Instance()->FrontCanvas()->object();
     engine::SceneObject* root = Child(front, name, {0, 0}, {200, 200});
     root->add_component<engine::ui::Image>();
@@ -110,7 +115,7 @@ class UnlockOverlayTest : public UiWorld {
       o->add_component<engine::ui::Image>()->raycast_target = false;
     root->set_active(false);
     b.lock = root->add_component<UnlockComponent>();
-    b.lock->m_eContentUnlockType = ContentType::Housing;
+    b.lock->m_eContentUnlockType = content;
     b.lock->m_UnlockObject = UnlockComponent::ObjectList{b.decoration};
     b.lock->m_UnlockViewObject = UnlockComponent::ObjectList{b.badge};
     b.lock->m_lockIconObject = b.icon;
@@ -137,20 +142,21 @@ class UnlockOverlayTest : public UiWorld {
 TEST_F(UnlockOverlayTest, DecorationsFollowTheStateAndTheRowsViewType) {
   struct Case {
     const char* what;
-    bool viewType;
+    ContentType content;  // Housing has ViewType, Training not
     const char* stage;
     bool decoration, icon, badge;
   };
   const Case cases[] = {
-      {"locked, shown as locked", true, "1-5", true, true, false},
-      {"locked, not shown as locked", false, "1-5", false, false, false},
-      {"unlocked, shown as locked", true, "1-6", false, false, true},
-      {"unlocked, not shown as locked", false, "1-6", false, false, true},
+      {"locked, shown as locked", ContentType::Housing, "1-5", true, true, false},
+      {"locked, not shown as locked", ContentType::Training, "1-5", false, false, false},
+      {"unlocked, shown as locked", ContentType::Housing, "1-6", false, false, true},
+      {"unlocked, not shown as locked", ContentType::Training, "1-6", false, false, true},
   };
+  Tables("1-5");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Tables(c.viewType, c.stage);
-    LockedButton b = Button(c.what);
+    AccountManager::Instance()->UpdateCampaign(0, c.stage);
+    LockedButton b = Button(c.what, true, c.content);
     EXPECT_EQ(Shown(b.decoration), c.decoration);
     EXPECT_EQ(Shown(b.icon), c.icon);
     EXPECT_EQ(Shown(b.badge), c.badge);
@@ -160,7 +166,7 @@ TEST_F(UnlockOverlayTest, DecorationsFollowTheStateAndTheRowsViewType) {
 }
 
 TEST_F(UnlockOverlayTest, AnUnlockByTheCampaignPlaysOnceThenDissolvesTheLock) {
-  Tables(true, "1-5");
+  Tables("1-5");
   LockedButton b = Button("Housing");
   int started = 0;
   b.lock->m_startUnlockEvent.add([&started] { ++started; });
@@ -208,7 +214,7 @@ TEST_F(UnlockOverlayTest, AnUnlockByTheCampaignPlaysOnceThenDissolvesTheLock) {
 }
 
 TEST_F(UnlockOverlayTest, DisablingMidwayStopsTheAnimationAndLeavesTheLockIcon) {
-  Tables(true, "1-6");
+  Tables("1-6");
   UnlockManager::Instance()->AddRecentlyUnlock(ContentType::Housing);
   LockedButton b = Button("Housing");
   ASSERT_TRUE(Animating(b));
@@ -226,7 +232,7 @@ TEST_F(UnlockOverlayTest, DisablingMidwayStopsTheAnimationAndLeavesTheLockIcon) 
 }
 
 TEST_F(UnlockOverlayTest, ATapOnTheLockedButtonExplainsTheCondition) {
-  Tables(true, "1-5");
+  Tables("1-5");
   LockedButton b = Button("Housing", false);
   ASSERT_TRUE(drv::click("Front/Housing"));
   auto* box = GuiManager::Instance()->Find<ConfirmPopup>();
@@ -240,7 +246,7 @@ TEST_F(UnlockOverlayTest, ATapOnTheLockedButtonExplainsTheCondition) {
 }
 
 TEST_F(UnlockOverlayTest, AnOverlayWithoutRowShowsTheElementOpen) {
-  Tables(true, "1-5");
+  Tables("1-5");
   LockedButton b = Button("Guild", false);
   b.lock->object().set_active(false);
   b.lock->m_eContentUnlockType = ContentType::Guild;
