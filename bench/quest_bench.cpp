@@ -3,6 +3,10 @@
 // daily, weekly or main quest waits to be claimed over 300 quests (100 of each board, none of
 // them achieved, so every check reads its whole board). Each return to the lobby asks all of
 // them; together they must stay under 0.1 ms.
+//
+// The lobby's lock overlays after an unlock: 300 enabled overlays over the 54 contents, each with
+// a lock decoration, a lock icon and an unlocked badge, reload their state on one unlock change;
+// the whole refresh must stay under 1 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -14,9 +18,12 @@
 #include "content/quest/QuestManager.h"
 #include "content/quest/UnlockManager.h"
 #include "core/Singleton.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "model/ContentType.h"
+#include "screens/lobby/RedDotSources.h"
+#include "screens/quest/UnlockComponent.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "tables/rows/QuestTables.h"
@@ -90,14 +97,21 @@ bool BuildQuestTables() {
   return TableManager::Init(group).ok();
 }
 
-void BM_QuestUnlocksAndClaimableChecks(benchmark::State& state) {
-  engine::World world{std::make_unique<engine::ManualTimeSource>()};
+// The tables above and a player at stage 30 of chapter 3; false (the run skipped) when the tables
+// do not build.
+bool BuildQuestAccount(benchmark::State& state) {
   if (!BuildQuestTables()) {
     state.SkipWithError("the tables do not build");
-    return;
+    return false;
   }
   AccountManager::Instance()->UpdateCampaign(0, "1-30");
   AccountManager::Instance()->UpdateChapter(0, 3);
+  return true;
+}
+
+void BM_QuestUnlocksAndClaimableChecks(benchmark::State& state) {
+  engine::World world{std::make_unique<engine::ManualTimeSource>()};
+  if (!BuildQuestAccount(state)) return;
   QuestManager& quests = *QuestManager::Instance();
   const auto board = [](int32_t first) {
     auto quest = std::make_shared<D::SQuest>();
@@ -137,5 +151,33 @@ void BM_QuestUnlocksAndClaimableChecks(benchmark::State& state) {
   Singleton::Data::SingletonData<>::CollectReleased();
 }
 BENCHMARK(BM_QuestUnlocksAndClaimableChecks)->Unit(benchmark::kMicrosecond);
+
+void BM_UnlockOverlayRefresh(benchmark::State& state) {
+  constexpr int32_t kOverlays = 300;
+  engine::World world{std::make_unique<engine::ManualTimeSource>()};
+  if (!BuildQuestAccount(state)) return;
+  RedDotSources::IsUnlockContent = [](ContentType c) {
+    return UnlockManager::Instance()->IsUnlockContent(c);
+  };
+  engine::SceneObject* root = engine::create_object("Lobby");
+  for (int32_t i = 0; i < kOverlays; ++i) {
+    engine::SceneObject* button = engine::create_object("Button" + std::to_string(i), root);
+    button->set_active(false);
+    auto* lock = button->add_component<UnlockComponent>();
+    lock->m_eContentUnlockType = static_cast<ContentType>(i % kContents);
+    lock->m_UnlockObject = UnlockComponent::ObjectList{engine::create_object("Chain", button)};
+    lock->m_UnlockViewObject = UnlockComponent::ObjectList{engine::create_object("Badge", button)};
+    lock->m_lockIconObject = engine::create_object("LockIcon", button);
+    lock->m_isShowRecentlyUnlockEffect = true;
+    button->set_active(true);
+  }
+  for (auto _ : state) UnlockManager::RefreshUnLockContent();
+  state.counters["overlays"] = kOverlays;
+  engine::destroy(root);
+  RedDotSources::IsUnlockContent = nullptr;
+  Singleton::Data::SingletonData<>::ReleaseSingletons();
+  Singleton::Data::SingletonData<>::CollectReleased();
+}
+BENCHMARK(BM_UnlockOverlayRefresh)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

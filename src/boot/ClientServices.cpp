@@ -143,6 +143,7 @@
 #include "screens/mail/MailPopup.h"
 #include "screens/mercenary/MercenaryPopups.h"
 #include "screens/pveranking/PveRankingPopup.h"
+#include "screens/quest/ContentUnlockMessagePopup.h"
 #include "screens/quest/TriggerMissionEntity.h"
 #include "screens/ranking/RankingBoardPopup.h"
 #include "screens/shop/CashShopBanner.h"
@@ -322,6 +323,9 @@ void Install() {
         Utils::ParseEnum(startType, TutorialStartType::None));
   };
   LobbySources::BeginLimitBreak = [] { TutorialManager::Instance()->BeginLimitBreak(); };
+  // The announcement of the contents a won campaign stage unlocked, opened by the tutorials.
+  ContentUnlockMessagePopup::Register();
+  TutorialManager::SetUi(std::make_shared<QuestScreensTutorialUi>());
   // The guild war screen's tutorial for the master and the captains.
   GuildWarScreenHooks::BeginWarTutorial = [] {
     TutorialManager::Instance()->BeginTutorial(TutorialStartType::JoinGuildWarByWarMemeber);

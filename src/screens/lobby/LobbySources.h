@@ -13,6 +13,7 @@
 
 #include "engine/core/signal.h"
 #include "model/ContentType.h"
+#include "tables/rows/SystemTables.h"
 
 namespace LobbySources {
 
@@ -49,6 +50,9 @@ inline std::function<std::string(const std::string& questGroupId)> QuestGroupTit
 // unlock row, then "<size=18><color=#AB735E>" + the title of the first quest of the row's
 // QuestGroupId + "</color></size>\n\n" + the localized ContentDescription; empty without a row.
 std::vector<std::string> LockedContentTexts(ContentType content);
+// The same texts from a row and the title of its quest group's first quest.
+std::vector<std::string> LockedContentTexts(const TableData::TableData_Contentunlock& row,
+                                            const std::string& questTitle);
 
 // ChatServerManager's initialization: creates its logger and, when the account has a chat
 // address, starts the chat client's connection.

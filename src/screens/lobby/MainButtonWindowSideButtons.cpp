@@ -39,11 +39,15 @@ bool SideContentUnlocked(ContentType content) {
 std::vector<std::string> LobbySources::LockedContentTexts(ContentType content) {
   const TableData::TableData_Contentunlock* row = TableManager::ContentUnlock::Find(content);
   if (!row) return {};
-  const std::string quest =
-      Hooks::Value(LobbySources::QuestGroupTitle, std::string(), row->QuestGroupId);
-  return {Localize::TextOrKey(row->ContentTitle), "<size=18><color=#AB735E>" + quest +
-                                                      "</color></size>\n\n" +
-                                                      Localize::TextOrKey(row->ContentDescription)};
+  return LockedContentTexts(
+      *row, Hooks::Value(LobbySources::QuestGroupTitle, std::string(), row->QuestGroupId));
+}
+
+std::vector<std::string> LobbySources::LockedContentTexts(
+    const TableData::TableData_Contentunlock& row, const std::string& questTitle) {
+  return {Localize::TextOrKey(row.ContentTitle), "<size=18><color=#AB735E>" + questTitle +
+                                                     "</color></size>\n\n" +
+                                                     Localize::TextOrKey(row.ContentDescription)};
 }
 
 void MainButtonWindow::OnClick_Profile() { LobbyOpenLater("OptionPopup", false); }

@@ -379,10 +379,11 @@ void BuildHeroArtifactPopup(engine::SceneObject& root) {
   popup->m_UpgradeButton = Button(*frame, "Upgrade", {0, -600}, "ui_localize_upgrade");
   popup->m_UpgradeButton->on_click.add([popup] { popup->OnClick_Upgrade(); });
   auto* unlock = popup->m_UpgradeButton->object().add_component<UnlockComponent>();
-  unlock->m_ContentType = ContentType::ArtifactUpgrade;
+  unlock->m_eContentUnlockType = ContentType::ArtifactUpgrade;
   engine::SceneObject* lock = Child(popup->m_UpgradeButton->object(), "Lock", {-80, 0}, {40, 40});
   lock->add_component<engine::ui::Image>();
-  unlock->m_LockIcon = lock;
+  unlock->m_lockIconObject = lock;
+  unlock->m_UnlockObject.emplace();
   popup->m_UpgradeUnlock = unlock;
   Button(*frame, "Close", {440, 700}, "")->on_click.add([popup] { popup->OnExit(); });
 

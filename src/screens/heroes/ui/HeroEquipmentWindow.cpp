@@ -250,11 +250,12 @@ HeroEquipmentWindow* HeroEquipmentWindow::Build(engine::SceneObject& root) {
     }
     if (place.part == EquipParts::ARTIFACT) {
       auto* lock = slot->object().add_component<UnlockComponent>();
-      lock->m_ContentType = ContentType::ArtifactEnhance;
+      lock->m_eContentUnlockType = ContentType::ArtifactEnhance;
       engine::SceneObject* icon = Child(slot->object(), "Lock", {0, 0}, {60, 60});
       icon->add_component<engine::ui::Image>();
       icon->set_active(false);
-      lock->m_LockIcon = icon;
+      lock->m_lockIconObject = icon;
+      lock->m_UnlockObject.emplace();
       window->m_artifactLock = lock;
     }
     engine::SceneObject* fade =

@@ -78,6 +78,11 @@ class ArtifactScreensTest : public HeroScreenTest {
     unlock->QuestGroupId = "QG_Artifact";
     unlock->ContentTitle = "artifact_upgrade_title";
     unlock->ContentDescription = "artifact_upgrade_desc";
+    unlock->ViewType = true;
+    auto enhance = registrytest::AddRow(group.ContentUnlockTable);
+    enhance->Index = 7;
+    enhance->ContentId = "ArtifactEnhance";
+    enhance->ViewType = true;
     for (int32_t grade = 1; grade <= 5; ++grade) {
       auto cost = registrytest::AddRow(group.AdvanceEquipTable);
       cost->ClassGroup = 70;
@@ -428,7 +433,7 @@ TEST_F(ArtifactScreensTest, UpgradingFromFourToFiveAnimatesShowsTheResultAndTheM
   EXPECT_EQ(popup->m_EffectTitle->key, HeroArtifactPopup::kEnhanceInfo);
   EXPECT_EQ(popup->m_EffectDesc->key, "effect_301_5");
   EXPECT_TRUE(popup->m_UpgradeButton->interactable);
-  EXPECT_FALSE(popup->m_UpgradeUnlock->m_LockIcon->active_self());
+  EXPECT_FALSE(popup->m_UpgradeUnlock->m_lockIconObject->active_self());
   // The cost of level 5: 500 gold of the 300 owned, in red.
   ASSERT_EQ(popup->NeedRewards().size(), 1u);
   EXPECT_EQ(popup->m_liArtifactMaterial[0]->m_Amount->GetText(),
@@ -517,7 +522,7 @@ TEST_F(ArtifactScreensTest, ALockedUpgradeShowsTheLockedBoxAndSendsNothing) {
   locked = {ContentType::ArtifactUpgrade};
   HeroArtifactPopup* popup = OpenUpgrade();
   ASSERT_NE(popup, nullptr);
-  EXPECT_TRUE(popup->m_UpgradeUnlock->m_LockIcon->active_self());
+  EXPECT_TRUE(popup->m_UpgradeUnlock->m_lockIconObject->active_self());
   ASSERT_TRUE(Click("HeroArtifactPopup/Frame/Upgrade"));
   Done();
   EXPECT_EQ(Requests("/Equip/ArtifactReinforce"), 0);
@@ -635,7 +640,7 @@ TEST_F(ArtifactScreensTest, TheArtifactSlotsLockShowsOnlyWithoutArtifactWhileLoc
     HeroEquipmentWindow* window = OpenHero();
     ASSERT_NE(window, nullptr);
     ASSERT_NE(window->m_artifactLock, nullptr);
-    EXPECT_EQ(window->m_artifactLock->m_LockIcon->active_self(), c.lockShown);
+    EXPECT_EQ(window->m_artifactLock->m_lockIconObject->active_self(), c.lockShown);
   }
 }
 
