@@ -1,7 +1,8 @@
 // The guild boss result popup as the battle's end opens it: the selected boss's last damage over
 // the next reward step's threshold, the progress within the step reached, the step's reward box
-// and steps passed, the rewards of a live battle and none for a replay, and the close that waits
-// out a scene load before the main scene.
+// and steps passed, the rewards of a live battle and none for a replay, the event boss's form with
+// its own last damage and reward tiers, and the close that waits out a scene load before the main
+// scene.
 
 #include "screens/guild/boss/ResultPopup_GuildBoss.h"
 
@@ -11,11 +12,14 @@
 #include <string>
 
 #include "../../battle/results/ResultPopupStage.h"
+#include "content/events/EventManager.h"
 #include "content/guild/GuildManager.h"
 #include "support/SingletonWorld.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
+#include "tables/rows/EventBossTables.h"
 #include "tables/rows/GuildTables.h"
+#include "tables/rows/StageTables.h"
 #include "ui/widgets/ItemRewardGroup.h"
 
 namespace {
@@ -39,6 +43,18 @@ class GuildBossResult : public testsupport::SingletonWorld {
       row->HuntingRewardStep = step;
       row->StepUpDamage = thresholds[step - 1];
     }
+    // Event boss 3 rewards from group 30: tiers 1 to 3 at 100, 500 and 1000 damage.
+    auto eventBoss = registrytest::AddRow(group->EventBossTable);
+    eventBoss->index = 3;
+    eventBoss->EventBossRewardID = 30;
+    const int64_t tiers[] = {100, 500, 1000};
+    for (int step = 1; step <= 3; ++step) {
+      auto row = registrytest::AddRow(group->EventBossRewardTable);
+      row->index = 300 + step;
+      row->EventBossRewardID = 30;
+      row->EventBossRewardStep = step;
+      row->EventBossStepUpDamage = tiers[step - 1];
+    }
     ASSERT_TRUE(TableManager::Init(group).ok());
     stage.Enter();
     GuildManager& guild = *GuildManager::Instance();
@@ -48,8 +64,18 @@ class GuildBossResult : public testsupport::SingletonWorld {
     record->index = 4;
     guild.m_guildBossDataList = MakeSharedList<Shared<D::SGuildBoss>>();
     guild.m_guildBossDataList->push_back(record);
+    EventManager& events = *EventManager::Instance();
+    events.m_eventBossBattle = false;
+    events.m_nCurrentBossIndex = 3;
+    eventRecord = std::make_shared<D::SEventBoss>();
+    eventRecord->index = 3;
+    auto eventRecords = MakeSharedList<Shared<D::SEventBoss>>();
+    eventRecords->push_back(eventRecord);
+    events.SetEventBossData(eventRecords);
   }
   void TearDown() override {
+    EventManager::Instance()->m_eventBossBattle = false;
+    BattleStageManager::Instance()->CurrentStageData = nullptr;
     stage.Leave();
     SingletonWorld::TearDown();
   }
@@ -61,16 +87,19 @@ class GuildBossResult : public testsupport::SingletonWorld {
 
   resulttest::ResultPopupStage stage;
   Shared<D::SGuildBoss> record;
+  Shared<D::SEventBoss> eventRecord;
+};
+
+struct ShownSteps {
+  int64_t damage;
+  const char* text;
+  float progress;
+  const char* box;
+  const char* steps;
 };
 
 TEST_F(GuildBossResult, TheDamageShowsAgainstTheNextStepWithTheProgressBoxAndStepsPassed) {
-  const struct {
-    int64_t damage;
-    const char* text;
-    float progress;
-    const char* box;
-    const char* steps;
-  } cases[] = {
+  const ShownSteps cases[] = {
       {500, "<color=#d2b54f>500</color>/1,000", 0.5f, "GuildReward_1", "x0"},
       {3000, "<color=#d2b54f>3,000</color>/5,000", 0.5f, "GuildReward_1", "x1"},
       {5000, "<color=#d2b54f>5,000</color>/20,000", 0.0f, "GuildReward_1", "x2"},
@@ -100,6 +129,67 @@ TEST_F(GuildBossResult, TheDamageShowsAgainstTheNextStepWithTheProgressBoxAndSte
                 std::string(operation) == "InitializeWin");
     }
   }
+}
+
+TEST_F(GuildBossResult, AnEventBossBattleShowsTheEventBossesDamageAgainstItsOwnTiers) {
+  const ShownSteps cases[] = {
+      {50, "<color=#d2b54f>50</color>/100", 0.5f, "GuildReward_1", "x0"},
+      {300, "<color=#d2b54f>300</color>/500", 0.5f, "GuildReward_1", "x1"},
+      {500, "<color=#d2b54f>500</color>/1,000", 0.0f, "GuildReward_1", "x2"},
+      // Past the last tier: the tier beyond it on the same threshold, progress over 1.
+      {1500, "<color=#d2b54f>1,500</color>/1,000", 1.5f, "GuildReward_1", "x3"},
+  };
+  EventManager::Instance()->m_eventBossBattle = true;
+  record->lastdamage = 3000;  // the guild boss's damage is not the one shown
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damage);
+    eventRecord->lastdamage = c.damage;
+    for (const char* operation : {"InitializeWin", "InitializeWinReplay"}) {
+      SCOPED_TRACE(operation);
+      FinishReply reply;
+      reply.record = std::make_shared<D::SProperty>();
+      reply.recordType = &typeid(D::SProperty);
+      ResultPopup_GuildBoss* popup = Show(operation, &reply);
+      ASSERT_NE(popup, nullptr);
+      EXPECT_EQ(Text(popup->m_totalDamageText.get()), c.text);
+      EXPECT_FLOAT_EQ(popup->m_progress, c.progress);
+      EXPECT_FLOAT_EQ(popup->m_slider->value(), std::min(c.progress, 1.0f));
+      EXPECT_EQ(popup->m_rewardBoxImage->GetImageName(), c.box);
+      EXPECT_EQ(Text(popup->m_rewardStepText.get()), c.steps);
+      EXPECT_EQ(popup->m_ItemRewardGroup->object().active_self(),
+                std::string(operation) == "InitializeWin");
+    }
+  }
+}
+
+TEST_F(GuildBossResult, WithoutTheEventBossesRecordOrTiersItsStepsStayAsTheyWere) {
+  EventManager& events = *EventManager::Instance();
+  events.m_eventBossBattle = true;
+  eventRecord->lastdamage = 300;
+  ResultPopup_GuildBoss* popup = Show("InitializeWinReplay", nullptr);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Text(popup->m_totalDamageText.get()), "<color=#d2b54f>300</color>/500");
+  // No record of the current boss: its damage counts as 0, towards the first tier.
+  events.SetEventBossData(nullptr);
+  popup = Show("InitializeWinReplay", nullptr);
+  EXPECT_EQ(Text(popup->m_totalDamageText.get()), "<color=#d2b54f>0</color>/100");
+  // A boss without a row has no tiers: the labels keep what they showed.
+  events.m_nCurrentBossIndex = 9;
+  popup = Show("InitializeWinReplay", nullptr);
+  EXPECT_EQ(Text(popup->m_totalDamageText.get()), "<color=#d2b54f>0</color>/100");
+  EXPECT_EQ(Text(popup->m_rewardStepText.get()), "x0");
+  EXPECT_TRUE(popup->m_WinGroup->active_self());
+}
+
+TEST_F(GuildBossResult, AGuildBossDamageOnAnEventBossStageIsMeasuredAgainstTheEventTiers) {
+  TableData::TableData_Stagebattle eventStage;
+  eventStage.BattleType = "EVENTBOSS";
+  BattleStageManager::Instance()->CurrentStageData = &eventStage;
+  record->lastdamage = 300;
+  ResultPopup_GuildBoss* popup = Show("InitializeWinReplay", nullptr);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Text(popup->m_totalDamageText.get()), "<color=#d2b54f>300</color>/500");
+  EXPECT_EQ(Text(popup->m_rewardStepText.get()), "x1");
 }
 
 TEST_F(GuildBossResult, TheStepsOfAnotherBossAreLookedUpForTheBossSelectedNow) {
