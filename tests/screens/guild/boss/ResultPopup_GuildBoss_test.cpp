@@ -17,15 +17,24 @@
 #include "support/SingletonWorld.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
+#include "tables/rows/BattleStageTables.h"
 #include "tables/rows/EventBossTables.h"
 #include "tables/rows/GuildTables.h"
-#include "tables/rows/StageTables.h"
 #include "ui/widgets/ItemRewardGroup.h"
 
 namespace {
 
 namespace D = ZKShare::Define;
 using FinishReply = BattleResultServices::FinishReply;
+
+// What the popup shows for a boss's last damage.
+struct ShownSteps {
+  int64_t damage;
+  const char* text;
+  float progress;
+  const char* box;
+  const char* steps;
+};
 
 class GuildBossResult : public testsupport::SingletonWorld {
  protected:
@@ -84,18 +93,30 @@ class GuildBossResult : public testsupport::SingletonWorld {
     return GuiManager::Instance()->Find<ResultPopup_GuildBoss>();
   }
   static std::string Text(const LocalizeString* label) { return label ? label->GetText() : ""; }
+  // The live battle's form and the replay's show the damage's steps; only the live one its rewards.
+  void ExpectBothFormsShow(const ShownSteps& c) {
+    for (const char* operation : {"InitializeWin", "InitializeWinReplay"}) {
+      SCOPED_TRACE(operation);
+      FinishReply reply;
+      reply.record = std::make_shared<D::SProperty>();
+      reply.recordType = &typeid(D::SProperty);
+      ResultPopup_GuildBoss* popup = Show(operation, &reply);
+      ASSERT_NE(popup, nullptr);
+      EXPECT_EQ(Text(popup->m_totalDamageText.get()), c.text);
+      EXPECT_FLOAT_EQ(popup->m_progress, c.progress);
+      EXPECT_FLOAT_EQ(popup->m_slider->value(), std::min(c.progress, 1.0f));
+      EXPECT_EQ(popup->m_rewardBoxImage->GetImageName(), c.box);
+      EXPECT_EQ(Text(popup->m_rewardStepText.get()), c.steps);
+      EXPECT_TRUE(popup->m_WinGroup->active_self());
+      EXPECT_FALSE(popup->m_LoseGroup->active_self());
+      EXPECT_EQ(popup->m_ItemRewardGroup->object().active_self(),
+                std::string(operation) == "InitializeWin");
+    }
+  }
 
   resulttest::ResultPopupStage stage;
   Shared<D::SGuildBoss> record;
   Shared<D::SEventBoss> eventRecord;
-};
-
-struct ShownSteps {
-  int64_t damage;
-  const char* text;
-  float progress;
-  const char* box;
-  const char* steps;
 };
 
 TEST_F(GuildBossResult, TheDamageShowsAgainstTheNextStepWithTheProgressBoxAndStepsPassed) {
@@ -109,25 +130,7 @@ TEST_F(GuildBossResult, TheDamageShowsAgainstTheNextStepWithTheProgressBoxAndSte
   for (const auto& c : cases) {
     SCOPED_TRACE(c.damage);
     record->lastdamage = c.damage;
-    for (const char* operation : {"InitializeWin", "InitializeWinReplay"}) {
-      SCOPED_TRACE(operation);
-      FinishReply reply;
-      auto gain = std::make_shared<D::SProperty>();
-      reply.record = gain;
-      reply.recordType = &typeid(D::SProperty);
-      ResultPopup_GuildBoss* popup = Show(operation, &reply);
-      ASSERT_NE(popup, nullptr);
-      EXPECT_EQ(Text(popup->m_totalDamageText.get()), c.text);
-      EXPECT_FLOAT_EQ(popup->m_progress, c.progress);
-      EXPECT_FLOAT_EQ(popup->m_slider->value(), std::min(c.progress, 1.0f));
-      EXPECT_EQ(popup->m_rewardBoxImage->GetImageName(), c.box);
-      EXPECT_EQ(Text(popup->m_rewardStepText.get()), c.steps);
-      EXPECT_TRUE(popup->m_WinGroup->active_self());
-      EXPECT_FALSE(popup->m_LoseGroup->active_self());
-      // A live battle shows its rewards, a replay none.
-      EXPECT_EQ(popup->m_ItemRewardGroup->object().active_self(),
-                std::string(operation) == "InitializeWin");
-    }
+    ExpectBothFormsShow(c);
   }
 }
 
@@ -144,21 +147,7 @@ TEST_F(GuildBossResult, AnEventBossBattleShowsTheEventBossesDamageAgainstItsOwnT
   for (const auto& c : cases) {
     SCOPED_TRACE(c.damage);
     eventRecord->lastdamage = c.damage;
-    for (const char* operation : {"InitializeWin", "InitializeWinReplay"}) {
-      SCOPED_TRACE(operation);
-      FinishReply reply;
-      reply.record = std::make_shared<D::SProperty>();
-      reply.recordType = &typeid(D::SProperty);
-      ResultPopup_GuildBoss* popup = Show(operation, &reply);
-      ASSERT_NE(popup, nullptr);
-      EXPECT_EQ(Text(popup->m_totalDamageText.get()), c.text);
-      EXPECT_FLOAT_EQ(popup->m_progress, c.progress);
-      EXPECT_FLOAT_EQ(popup->m_slider->value(), std::min(c.progress, 1.0f));
-      EXPECT_EQ(popup->m_rewardBoxImage->GetImageName(), c.box);
-      EXPECT_EQ(Text(popup->m_rewardStepText.get()), c.steps);
-      EXPECT_EQ(popup->m_ItemRewardGroup->object().active_self(),
-                std::string(operation) == "InitializeWin");
-    }
+    ExpectBothFormsShow(c);
   }
 }
 
