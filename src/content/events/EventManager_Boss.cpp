@@ -80,8 +80,8 @@ void EventManager::Send_BossFinish(std::string statistics, std::string playData,
   const int64_t damage = engine::trunc_to_int64(bossTotalDamage);
   Net().Send_EventBossFinish(
       true,
-      Proto::ReqEventFinish(Account().UserToken(), lcp, std::move(statistics),
-                            std::move(playData), std::move(hpmps)),
+      Proto::ReqEventFinish(Account().UserToken(), lcp, std::move(statistics), std::move(playData),
+                            std::move(hpmps)),
       [this, damage, action = std::move(action)](Shared<Proto::ResEventFinish> res) {
         Helper_Reward::UpdateReward(res->currency, res->gain);
         MercenaryManager::Instance()->SetSModeCount(res->usemercenary);

@@ -74,9 +74,7 @@ TEST_F(EventBoss, ADamageWorksTowardsTheNextTierAndHasReachedThePreviousOne) {
     int64_t reachedThreshold;
   } cases[] = {
       {50, 1, 100, 1, 100},  // below the first: the first tier stands in for the one reached
-      {100, 2, 500, 1, 100},
-      {499, 2, 500, 1, 100},
-      {500, 3, 1000, 2, 500},
+      {100, 2, 500, 1, 100},    {499, 2, 500, 1, 100}, {500, 3, 1000, 2, 500},
       {1000, 4, 1000, 4, 1000},  // every tier reached: both are the tier beyond the last
       {2000, 4, 1000, 4, 1000},
   };
@@ -182,8 +180,9 @@ TEST_F(EventBoss, AFinishStoresTheServersTriesAndTheTruncatedDamageOfTheCurrentB
   game_.answer_result(Area::Event, Action::Finish, 12);
   int32_t failedWith = 0;
   called = false;
-  events().Send_BossFinish("s", "p", 1, "h", 5.0, [&](auto) { called = true; },
-                           [&](int32_t code) { failedWith = code; });
+  events().Send_BossFinish(
+      "s", "p", 1, "h", 5.0, [&](auto) { called = true; },
+      [&](int32_t code) { failedWith = code; });
   Done();
   EXPECT_EQ(failedWith, 12);
   EXPECT_FALSE(called);

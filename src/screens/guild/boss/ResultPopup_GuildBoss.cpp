@@ -53,10 +53,11 @@ std::optional<ResultPopup_GuildBoss::DamageSteps> ResultPopup_GuildBoss::GuildBo
   const auto boss = guild->FindUnlockBoss(guild->SelectBoss);
   const int64_t damage = boss ? boss->lastdamage : 0;
   // A stage of the event boss's battle type reads the event boss's steps.
-  const auto steps = BattleStageManager::Instance()->IsEventBoss1st()
-                         ? EventBossResultSteps(damage)
-                         : GuildBossResultStepsOf(damage, guild->GetGuildHuntingRewardData(damage),
-                                                  guild->GetGuildHuntingRewardDataByPrev(damage).get());
+  const auto steps =
+      BattleStageManager::Instance()->IsEventBoss1st()
+          ? EventBossResultSteps(damage)
+          : GuildBossResultStepsOf(damage, guild->GetGuildHuntingRewardData(damage),
+                                   guild->GetGuildHuntingRewardDataByPrev(damage).get());
   if (!steps)
     engine::log::warning("data fault: no hunting reward rows for guild boss " +
                          std::to_string(guild->SelectBoss));
