@@ -1,7 +1,7 @@
 // The finish requests of the battle modes through the network client's call table: each mode's
 // operation names its call, and the request record takes the fields it has from the battle's
-// finish request. The campaign's, the tower's, the labyrinth's, the dungeon's, the guild boss's
-// and the arena's finishes go through
+// finish request. The campaign's, the tower's, the labyrinth's, the dungeon's, the guild boss's,
+// the event boss's and the arena's finishes go through
 // their managers, which apply the reply (progress, wallet, rewards, the party, the fight's result)
 // before the battle goes on.
 
@@ -17,6 +17,7 @@
 #include "content/campaign/StageManager.h"
 #include "content/dungeon/DungeonManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
+#include "content/events/EventManager.h"
 #include "content/guild/GuildManager.h"
 #include "content/pveranking/PveRankingManager.h"
 #include "content/tower/StagetowerManager.h"
@@ -165,6 +166,14 @@ void GuildBossFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
                                             r.bossDamage, GainAnswer(onReply), fail);
 }
 
+// The event boss's finish through the event manager, which applies the reply as the guild boss's
+// does, to the current event boss's record; the record for the popup is the gain.
+void EventBossFinish(const FinishRequest& r, ReplyHandler onReply, bool) {
+  auto fail = [onReply](int32_t code) { Failed(onReply, code); };
+  EventManager::Instance()->Send_BossFinish(r.statistics, r.replay, r.powerAlly, r.hpmp,
+                                            r.bossDamage, GainAnswer(onReply), fail);
+}
+
 // The ranked PvE's finish through its manager, which applies the reply (rewards, ticket, the
 // stage's score, the free tries) and keeps the previous best score for the popup; the popup's
 // record is the reply.
@@ -201,7 +210,7 @@ constexpr Operation kOperations[] = {
     {"DungeonManager::Send_BattleFinish",
      &ManagerBattleFinish<DungeonManager, SP::ResDungeonFinish, &DungeonManager::Send_BattleFinish>,
      true},
-    {"EventManager::Send_BossFinish", &Call<SP::ReqEventFinish, SP::ResEventFinish, &NetworkManager::Send_EventBossFinish>, true},
+    {"EventManager::Send_BossFinish", &EventBossFinish, true},
     {"GuildManager::Send_BossFinish", &GuildBossFinish, true},
     {"WorldBossManager::Send_FinishBattle", &WorldBossFinish, true},
     {"PveRankingManager::Send_Finish", &PveRankingFinish, true},

@@ -28,6 +28,7 @@
 #include "model/content/shop/DefineCashShop.h"
 #include "model/define/ContentRecords.h"
 #include "model/define/HeroRecords.h"
+#include "model/define/PlayerRecords.h"
 #include "net/protocol/EventRecords.h"
 #include "tables/rewards/Rewards.h"
 #include "tables/rows/EventBossTables.h"
@@ -57,7 +58,8 @@ class EventManager : public Singleton::Component::SingletonComponent<EventManage
 
   // The configuration names of the attendance chapter lock.
   static constexpr std::string_view kChapterLockConfig = "Event.AttendanceChapterLock";
-  static constexpr std::string_view kChapterLockTypeConfig = "Event.AttendanceChapterLockTypeEventId";
+  static constexpr std::string_view kChapterLockTypeConfig =
+      "Event.AttendanceChapterLockTypeEventId";
   static constexpr const char* kEndlessKey = "event_common_time_endless";
 
   // Raised after a purchase changed the first-purchase offers.
@@ -271,4 +273,37 @@ class EventManager : public Singleton::Component::SingletonComponent<EventManage
   engine::Connection m_purchaseConnection;
   engine::SequenceSlot m_attendSequence;
   engine::SequenceSlot m_chapterLockSequence;
+
+  // ---- The event boss's records, reward tiers and finish (EventManager_Boss.cpp) ----
+ public:
+  using BossTier = Shared<const TableData::TableData_Eventbossreward>;
+
+  // The player's event boss records (tries left today, last damage) from the login; may be none.
+  SharedList<Shared<ZKShare::Define::SEventBoss>> m_eventBossList;
+  void SetEventBossData(SharedList<Shared<ZKShare::Define::SEventBoss>> eventBossList) {
+    m_eventBossList = std::move(eventBossList);
+  }
+  // The record of that boss index; none without one or without records.
+  Shared<ZKShare::Define::SEventBoss> FindEventBoss(int32_t index) const;
+
+  // The next tier of a reward group to reach with a damage: the first whose threshold exceeds it,
+  // else the tier beyond the last; none for a group without rows.
+  static BossTier GetEventBossHuntingRewardData(int32_t rewardId, int64_t damage);
+  // The tier of a reward group a damage has reached: the last whose threshold it reaches, the
+  // first when it reaches none, the tier beyond the last when it reaches all; none without rows.
+  static BossTier GetEventBossHuntingRewardDataByPrev(int32_t hutingRewardID, int64_t damage);
+  // The tier reached in the current boss's reward group (m_nCurrentBossIndex); none without its
+  // row or tiers.
+  BossTier GetEventBossHuntingRewardDataByPrev(int64_t damage) const;
+  // The tier beyond prev: its index, group and threshold, the step number one higher, no
+  // rewards; none for none.
+  static BossTier CreateDummyTable(const TableData::TableData_Eventbossreward* prev);
+
+  // Event/Finish of the current boss's battle: the reply's wallet and gain, the hired heroes'
+  // counts, then the current boss's record gets the tries left and the damage truncated to 64
+  // bits; action with the gain. A failed request reaches only `failed` with its code.
+  void Send_BossFinish(std::string statistics, std::string playData, int64_t lcp, std::string hpmps,
+                       double bossTotalDamage,
+                       std::function<void(Shared<ZKShare::Define::SProperty>)> action,
+                       std::function<void(int32_t)> failed = nullptr);
 };

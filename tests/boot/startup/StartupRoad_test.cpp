@@ -121,7 +121,12 @@ class StartupRoadTest : public ::testing::Test {
     StartupRun::Options options;
     options.server = http_.url("");
     options.maxSeconds = 20.0;
-    options.eachFrame = setup.eachFrame;
+    // Start-up installs the screens' tutorial window interface: the road watches through its own
+    // recording one, put back after every frame.
+    options.eachFrame = [this, eachFrame = setup.eachFrame] {
+      TutorialManager::SetUi(tutorialUi_);
+      if (eachFrame) eachFrame();
+    };
     return testsupport::StartOnce(
         options,
         [&] {

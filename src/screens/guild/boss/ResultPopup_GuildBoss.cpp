@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "battle/setup/BattleStageManager.h"
+#include "content/events/EventManager.h"
 #include "content/guild/GuildManager.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "screens/battle/hud/PausePopup.h"
 #include "screens/battle/results/ResultPopupTemplates.h"
+#include "tables/rows/EventBossTables.h"
+#include "tables/rows/GuildTables.h"
 #include "ui/helpers/Utils_Atlas.h"
 #include "ui/popups/PopupTemplates.h"
 
@@ -15,18 +19,63 @@ float ResultPopup_GuildBoss::DamageSteps::Progress() const {
   return static_cast<float>(damage - base) / static_cast<float>(nextThreshold - base);
 }
 
+namespace {
+
+using GuildBossResultSteps = ResultPopup_GuildBoss::DamageSteps;
+
+// A damage's place between the next step and the step reached, of either boss's reward table.
+std::optional<GuildBossResultSteps> GuildBossResultStepsOf(
+    int64_t damage, const TableData::TableData_Guildhuntingreward* next,
+    const TableData::TableData_Guildhuntingreward* reached) {
+  if (next == nullptr || reached == nullptr) return std::nullopt;
+  return GuildBossResultSteps{damage, next->HuntingRewardStep, next->StepUpDamage,
+                              reached->StepUpDamage};
+}
+std::optional<GuildBossResultSteps> GuildBossResultStepsOf(
+    int64_t damage, const TableData::TableData_Eventbossreward* next,
+    const TableData::TableData_Eventbossreward* reached) {
+  if (next == nullptr || reached == nullptr) return std::nullopt;
+  return GuildBossResultSteps{damage, next->EventBossRewardStep, next->EventBossStepUpDamage,
+                              reached->EventBossStepUpDamage};
+}
+
+// The steps of a damage in the current event boss's reward table.
+std::optional<GuildBossResultSteps> EventBossResultSteps(int64_t damage) {
+  EventManager* events = EventManager::Instance();
+  return GuildBossResultStepsOf(damage, events->GetEventBossHuntingRewardData(damage),
+                                events->GetEventBossHuntingRewardDataByPrev(damage).get());
+}
+
+}  // namespace
+
 std::optional<ResultPopup_GuildBoss::DamageSteps> ResultPopup_GuildBoss::GuildBossSteps() {
   GuildManager* guild = GuildManager::Instance();
   const auto boss = guild->FindUnlockBoss(guild->SelectBoss);
   const int64_t damage = boss ? boss->lastdamage : 0;
-  const auto* next = guild->GetGuildHuntingRewardData(damage);
-  const auto reached = guild->GetGuildHuntingRewardDataByPrev(damage);
-  if (next == nullptr || !reached) {
+  // A stage of the event boss's battle type reads the event boss's steps.
+  const auto steps =
+      BattleStageManager::Instance()->IsEventBoss1st()
+          ? EventBossResultSteps(damage)
+          : GuildBossResultStepsOf(damage, guild->GetGuildHuntingRewardData(damage),
+                                   guild->GetGuildHuntingRewardDataByPrev(damage).get());
+  if (!steps)
     engine::log::warning("data fault: no hunting reward rows for guild boss " +
                          std::to_string(guild->SelectBoss));
-    return std::nullopt;
-  }
-  return DamageSteps{damage, next->HuntingRewardStep, next->StepUpDamage, reached->StepUpDamage};
+  return steps;
+}
+
+std::optional<ResultPopup_GuildBoss::DamageSteps> ResultPopup_GuildBoss::EventBossSteps() {
+  EventManager* events = EventManager::Instance();
+  const auto boss = events->FindEventBoss(events->m_nCurrentBossIndex);
+  const auto steps = EventBossResultSteps(boss ? boss->lastdamage : 0);
+  if (!steps)
+    engine::log::warning("data fault: no reward tiers for event boss " +
+                         std::to_string(events->m_nCurrentBossIndex));
+  return steps;
+}
+
+std::optional<ResultPopup_GuildBoss::DamageSteps> ResultPopup_GuildBoss::Steps() {
+  return EventManager::Instance()->m_eventBossBattle ? EventBossSteps() : GuildBossSteps();
 }
 
 void ResultPopup_GuildBoss::ShowDamage(const DamageSteps& steps) {
@@ -45,7 +94,7 @@ void ResultPopup_GuildBoss::ShowStepBox(const DamageSteps& steps) {
 
 void ResultPopup_GuildBoss::InitializeWin(RewardBag reward) {
   ShowWinFrame();
-  if (const auto steps = GuildBossSteps()) {
+  if (const auto steps = Steps()) {
     ShowDamage(*steps);
     ShowStepBox(*steps);
   }
@@ -56,7 +105,7 @@ void ResultPopup_GuildBoss::InitializeWin(RewardBag reward) {
 
 void ResultPopup_GuildBoss::InitializeWinReplay() {
   ShowWinFrame();
-  if (const auto steps = GuildBossSteps()) {
+  if (const auto steps = Steps()) {
     ShowStepBox(*steps);
     ShowDamage(*steps);
   }

@@ -2,7 +2,8 @@
 // The result of a guild boss battle and of its replay: no defeat, the damage dealt over the next
 // reward step's threshold, the progress within the step reached, the step's reward box and the
 // number of steps passed, and after a live battle the rewards the finish granted. Closing it
-// returns to the main scene, which opens the guild boss popup again.
+// returns to the main scene, which opens the guild boss popup again. An event boss battle shows
+// the same form with the event boss's last damage and reward tiers.
 
 #include <cstdint>
 #include <optional>
@@ -29,8 +30,13 @@ class ResultPopup_GuildBoss : public ResultPopupBase {
     // Within the step reached: from its threshold (0 when it is the next's) to the next's.
     float Progress() const;
   };
-  // The selected boss's last damage and its steps; none without its record or reward rows.
+  // The selected guild boss's last damage and its steps (the event boss's reward table when the
+  // stage is of the event boss's battle type); none without the boss's reward rows.
   static std::optional<DamageSteps> GuildBossSteps();
+  // The current event boss's last damage and its tiers; none without the boss's reward rows.
+  static std::optional<DamageSteps> EventBossSteps();
+  // The event boss's steps while an event boss battle runs, else the guild boss's.
+  static std::optional<DamageSteps> Steps();
 
   void InitializeWin(RewardBag reward) override;
   void InitializeWinReplay() override;
