@@ -68,6 +68,7 @@ void EventManager::InstallHooks() {
     events->SetPassRewardPacketList(res.passrewards);
     events->SetExchangePacketList(res.exchanges);
     events->SetBuyInAppFirst(res.firsts, res.stores);
+    events->SetEventBossData(res.evtbosses);
   };
   AccountRequestHooks::EventRefresh = [](const Proto::ResAccountFirst&) { Instance()->RefreshInit(); };
   AccountRequestHooks::UpdateAttendData = [](const Proto::ResAccountUpdateAttend& res) {

@@ -9,9 +9,12 @@
 #include <string>
 
 #include "../RequestFixture.h"
+#include "account/AccountRequestHooks.h"
+#include "account/DailyChangeHooks.h"
 #include "content/events/EventManager.h"
 #include "content/mercenary/MercenaryManager.h"
 #include "net/NetTestSupport.h"
+#include "net/protocol/AccountRecords.h"
 #include "support/TableGroups.h"
 #include "support/net/LoopbackGameServer.h"
 #include "tables/TableManager.h"
@@ -119,6 +122,19 @@ TEST_F(EventBoss, ARecordIsFoundByItsBossIndexAndNoneWithoutRecords) {
   EXPECT_EQ(events().FindEventBoss(4), nullptr);
   events().SetEventBossData(nullptr);
   EXPECT_EQ(events().FindEventBoss(3), nullptr);
+  // The login's first data hands its records over through the account's events step.
+  EventManager::InstallHooks();
+  ServerProtocol::ResAccountFirst first;
+  first.evtbosses = list;
+  ASSERT_TRUE(AccountRequestHooks::Events);
+  AccountRequestHooks::Events(first);
+  ASSERT_NE(events().FindEventBoss(3), nullptr);
+  EXPECT_EQ(events().FindEventBoss(3)->lastdamage, 40);
+  AccountRequestHooks::Events = nullptr;
+  AccountRequestHooks::EventRefresh = nullptr;
+  AccountRequestHooks::UpdateAttendData = nullptr;
+  DailyChangeHooks::UpdateDailyChangeAttend = nullptr;
+  RewardEnvironment::IncreasePassPoint = nullptr;
 }
 
 TEST_F(EventBoss, AFinishStoresTheServersTriesAndTheTruncatedDamageOfTheCurrentBoss) {
