@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/Utils_Skeleton.h"
+#include "engine/core/world.h"
 #include "model/DefineSpriteAtlas.h"
 #include "tables/registry/Unit.h"
 #include "tables/rewards/Helper_Currency.h"

@@ -14,6 +14,7 @@
 #include "content/housing/HousingManager.h"
 #include "screens/ShownRows.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
+#include "screens/heroes/ui/HeroSlot.h"
 #include "screens/heroes/ui/HeroWagonPopup.h"
 #include "screens/housing/FurnitureDismissConfirmPopup.h"
 #include "tables/rewards/RecordingRewardUi.h"
