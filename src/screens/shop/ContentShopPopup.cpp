@@ -567,6 +567,14 @@ void ContentShopPurchasePopup::InitializePopup(const ContentPackageShopData& lin
     cost->SetColor(Helper_Currency::IsVaildCurrency(currencyType, payValue) ? kContentShopCostBlue
                                                                             : kContentShopRed);
   }
+  m_infoScroll.stop();
+  m_infoScroll.start(*this, CoScrollInfoTop(), "info scroll");
+}
+
+engine::Sequence ContentShopPurchasePopup::CoScrollInfoTop() {
+  co_await engine::next_frame();
+  if (engine::ui::ScrollRect* scroll = m_infoScrollRect.get())
+    scroll->set_vertical_normalized_position(1.0f);
 }
 
 void ContentShopPurchasePopup::OnClickExit() {
@@ -693,7 +701,13 @@ void BuildContentShopPurchasePopup(engine::SceneObject& root) {
   popup->m_itemTableRewardSlot = ItemSlotTemplate::Create<ItemTableRewardSlot>(
       *Child(*frame, "Slot", {-250, 180}, {120, 120}));
   popup->m_itemNameText = PopupTemplates::Label(*frame, "Name", {100, 250}, {500, 60});
-  popup->m_itemInfoText = PopupTemplates::Label(*frame, "Info", {100, 100}, {500, 200});
+  engine::ui::ScrollRect* infoScroll =
+      PopupTemplates::ScrollView(*frame, "InfoScroll", {100, 100}, {500, 200});
+  popup->m_infoScrollRect = infoScroll;
+  if (engine::ui::RectTransform* content = infoScroll->content.get()) {
+    content->size_delta = {500, 400};
+    popup->m_itemInfoText = PopupTemplates::Label(content->object(), "Info", {0, 0}, {480, 400});
+  }
   popup->m_itemOwnText = PopupTemplates::Label(*frame, "Own", {-250, 60}, {200, 40});
   popup->m_itemOwnText->SetLocaleKey("ui_localize_own");
   popup->m_itemOwnCountText = PopupTemplates::Label(*frame, "OwnCount", {-150, 60}, {120, 40});

@@ -158,6 +158,7 @@ class ContentShopPurchasePopup : public PopupBase {
   engine::Ref<AtlasImage> m_costCurrencyImage;
   engine::Ref<LocalizeString> m_costCurrencyText;
   engine::Ref<ItemTableRewardSlot> m_itemTableRewardSlot;
+  engine::Ref<engine::ui::ScrollRect> m_infoScrollRect;
 
   Rewards m_reward;
   ZKShare::Define::Currency m_currencyType = ZKShare::Define::Currency::GOLD;
@@ -172,6 +173,11 @@ class ContentShopPurchasePopup : public PopupBase {
   void Purchase();
 
   static void Register();
+
+ private:
+  // One frame after the info text is set, its scroll view goes back to the top.
+  engine::Sequence CoScrollInfoTop();
+  engine::SequenceSlot m_infoScroll;
 
  protected:
   void OnEnter() override;

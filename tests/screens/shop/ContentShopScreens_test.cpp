@@ -272,6 +272,14 @@ TEST_F(ContentShopScreenTest, AStarLineIsBoughtAfterItsQuestion) {
   ASSERT_TRUE(drv::click(&line->object()));
   world().tick();
   ASSERT_TRUE(GuiManager::Instance()->IsShowExistGUI<ContentShopPurchasePopup>());
+  // The item's text scrolls back to its top one frame after it was set.
+  auto* purchase = GuiManager::Instance()->Find<ContentShopPurchasePopup>();
+  ASSERT_NE(purchase->m_infoScrollRect, nullptr);
+  purchase->m_infoScrollRect->set_vertical_normalized_position(0.0f);
+  line->OnClickItem();  // the line fills the shown popup again
+  EXPECT_FLOAT_EQ(purchase->m_infoScrollRect->vertical_normalized_position(), 0.0f);
+  world().tick();
+  EXPECT_FLOAT_EQ(purchase->m_infoScrollRect->vertical_normalized_position(), 1.0f);
   Click("Front/ContentShopPurchasePopup/Frame/Buy");
   // STAR asks first: nothing is sent before the answer.
   EXPECT_EQ(game_.requests().size(), before);
