@@ -35,6 +35,7 @@
 #include "tables/rows/StageTables.h"
 #include "tables/rows/TowerTables.h"
 #include "tables/rows/UnitTables.h"
+#include "ui/helpers/Helper_Handler.h"
 #include "ui/helpers/Utils_Atlas.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/ItemSlotTemplate.h"
@@ -475,16 +476,24 @@ void ContentShopPopup::OnClickReset() {
 
 void ContentShopPopup::Bind() {
   Unbind();
-  if (ScrollContent_ContentShopItem* list = m_scrollContent.get())
+  if (ScrollContent_ContentShopItem* list = m_scrollContent.get()) {
     list->eventItemUpdate = [this](int32_t index, ContentShopItem* item) {
       HandleScrollContent(index, item);
     };
+    // The list's scroll movement plays the shared drag sound.
+    if (engine::ui::ScrollRect* view = list->scrollRect.get())
+      m_scrollSound = view->on_value_changed.add(&Helper_Handler::HandleDragScrollSound);
+  }
   ContentShopManager::OnShopReset.add(this, &ContentShopPopup::HandleRefreshPage);
   ContentShopManager::OnShopRefresh.add(this, &ContentShopPopup::HandleRefreshPage);
 }
 
 void ContentShopPopup::Unbind() {
-  if (ScrollContent_ContentShopItem* list = m_scrollContent.get()) list->eventItemUpdate = nullptr;
+  if (ScrollContent_ContentShopItem* list = m_scrollContent.get()) {
+    list->eventItemUpdate = nullptr;
+    if (engine::ui::ScrollRect* view = list->scrollRect.get())
+      view->on_value_changed.remove(m_scrollSound);
+  }
   ContentShopManager::OnShopReset.remove(this, &ContentShopPopup::HandleRefreshPage);
   ContentShopManager::OnShopRefresh.remove(this, &ContentShopPopup::HandleRefreshPage);
 }

@@ -133,6 +133,7 @@ class ContentShopPopup : public PopupBase {
  private:
   void Bind();
   void Unbind();
+  engine::Connection m_scrollSound;
   void SetHideCategory();
   void UpdateTopBar();
   void UpdateShelves();
