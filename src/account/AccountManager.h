@@ -65,7 +65,7 @@ class AccountManager : public Singleton::Data::SingletonData<AccountManager> {
     }
     return m_curStatBonus.relations;
   }
-  UserData GetUserData() const { return m_curUserData; }
+  const UserData& GetUserData() const { return m_curUserData; }
   int32_t GetVipPoint() const { return m_curUserData.vipPoint; }
   int32_t GetFastIdleCount() const { return m_curUserData.fastidleCount; }
   SProfile GetPlayer() const { return m_curProfile; }
