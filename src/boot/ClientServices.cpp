@@ -137,6 +137,7 @@
 #include "screens/mail/MailPopup.h"
 #include "screens/mercenary/MercenaryPopups.h"
 #include "screens/pveranking/PveRankingPopup.h"
+#include "screens/quest/QuestMove.h"
 #include "screens/quest/TriggerMissionEntity.h"
 #include "screens/shop/CashShopBanner.h"
 #include "screens/shop/CashShopPackageItem.h"
@@ -660,6 +661,9 @@ void Install() {
   };
   // The trigger mission row, and the lobby and cash shop windows its go-to opens.
   TriggerMissionEntity::Register();
+  // The "go" buttons' content navigation, for quests and trigger missions.
+  QuestMove::Register();
+  LobbySources::GotoMazeScene = [] { GameSceneManager::GotoMazeScene(); };
   // The event manager: the account's login steps and attendance update, the day change and the
   // rewards' pass points reach it; its event dots, the lobby's event entry and the chapter story
   // popup's next chapter reach it from the screens.
