@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "content/LookupFixture.h"
 #include "content/quest/QuestManager.h"
 
 namespace {
@@ -24,13 +25,18 @@ struct Quest {
   int32_t target;
 };
 
-class QuestSortTest : public ::testing::Test {
+class QuestSortTest : public contenttest::LookupTest {
  protected:
+  void SetUp() override {
+    LookupTest::SetUp();
+    InitOk();
+  }
   void TearDown() override {
     QuestManager* quests = QuestManager::Instance();
     quests->m_DailyQuest = nullptr;
     quests->m_WeeklyQuest = nullptr;
     quests->m_MainQuest = nullptr;
+    LookupTest::TearDown();
   }
   QuestPackage Package(const Quest& q) {
     TableData::TableData_Questgroup group;
