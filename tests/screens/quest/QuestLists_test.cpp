@@ -23,14 +23,7 @@ class QuestListsTest : public contenttest::LookupTest {
   void SetUp() override {
     LookupTest::SetUp();
     InitOk();
-  }
-  void TearDown() override {
-    QuestManager* quests = QuestManager::Instance();
-    quests->m_DailyQuest = nullptr;
-    quests->m_WeeklyQuest = nullptr;
-    quests->m_MainQuest = nullptr;
-    LookupTest::TearDown();
-  }
+  }  // the quest manager goes with the other data singletons after each test
   static Shared<D::SQuest> Board(int32_t point, std::vector<int32_t> exchanges) {
     auto board = std::make_shared<D::SQuest>();
     board->point = point;

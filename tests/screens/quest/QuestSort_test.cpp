@@ -30,14 +30,7 @@ class QuestSortTest : public contenttest::LookupTest {
   void SetUp() override {
     LookupTest::SetUp();
     InitOk();
-  }
-  void TearDown() override {
-    QuestManager* quests = QuestManager::Instance();
-    quests->m_DailyQuest = nullptr;
-    quests->m_WeeklyQuest = nullptr;
-    quests->m_MainQuest = nullptr;
-    LookupTest::TearDown();
-  }
+  }  // the quest manager goes with the other data singletons after each test
   QuestPackage Package(const Quest& q) {
     TableData::TableData_Questgroup group;
     QuestPackage package(QuestAdvanceType::Move, group);
