@@ -5,6 +5,8 @@
 
 #include "battle/presentation/ButtonSound.h"
 #include "content/quest/QuestManager.h"
+#include "core/TimeManager.h"
+#include "core/Utils_Date.h"
 #include "engine/assets/templates.h"
 #include "engine/ui/canvas.h"
 #include "model/QuestContentType.h"
@@ -80,6 +82,30 @@ void QuestProgress::InitializeProgress(QuestGroupType type) {
     box->InitializeEntity(type, position, curQuestPackage[i], point, QuestLists::BoxNeed(position),
                           QuestLists::BoxOpened(board, position));
   }
+  StartTimer();
+}
+
+void QuestProgress::StartTimer() {
+  m_ieTimeUpdater.stop();
+  m_ieTimeUpdater.start(*this, CoTimeUpdate(), "QuestProgress.TimeUpdater");
+}
+
+engine::Sequence QuestProgress::CoTimeUpdate() {
+  for (;;) {
+    TimeManager& time = *TimeManager::Instance();
+    LocalizeString* text = m_Time.get();
+    if (text && m_eQuestType == QuestGroupType::DAILY &&
+        time.GetServerInitializationTime(1).ticks() > 0) {
+      text->SetCustomText(time.GetLeftStringByNextDay("ui_localize_reset_time_not_day",
+                                                      "ui_localize_shop_reset_time_sec", false));
+    } else if (text && m_eQuestType == QuestGroupType::WEEKLY) {
+      const engine::DateTime now = time.GetServerNow();
+      if ((Utils::GetNextWeekMonday(now) - now).ticks() > 0)
+        text->SetCustomText(time.GetLeftStringByNextWeek("ui_localize_reset_time",
+                                                         "ui_localize_shop_reset_time_sec"));
+    }
+    co_await engine::next_frame();
+  }
 }
 
 bool QuestProgress::IsOnReddot() const {
@@ -99,6 +125,7 @@ void QuestProgress::on_enable() {
 
 void QuestProgress::on_disable() {
   QuestProgressEntity::OnExChagneEvent.remove(this, &QuestProgress::HandlerExChangeEvent);
+  m_ieTimeUpdater.stop();
 }
 
 void QuestProgress::HandlerExChangeEvent(int32_t position) {
@@ -113,6 +140,24 @@ void QuestDailySubWindow::InitializeWindow(QuestGroupType type) {
   m_eQuestType = type;
   if (QuestProgress* progress = m_Progress.get()) progress->InitializeProgress(type);
   InitializeScroll(true);
+  StartRefreshTimer();
+}
+
+void QuestDailySubWindow::StartRefreshTimer() {
+  m_ieRefreshSequence.stop();
+  if (m_eQuestType != QuestGroupType::DAILY && m_eQuestType != QuestGroupType::WEEKLY) return;
+  m_ieRefreshSequence.start(*this, CoRefresh(m_eQuestType), "QuestDailySubWindow.Refresh");
+}
+
+engine::Sequence QuestDailySubWindow::CoRefresh(QuestGroupType type) {
+  TimeManager& time = *TimeManager::Instance();
+  const int32_t wait =
+      type == QuestGroupType::DAILY ? time.GetLeftSecByNextDay(1) : time.GetLeftSecByNextWeek(1);
+  co_await engine::real_seconds(static_cast<float>(wait));
+  const engine::Ref<QuestDailySubWindow> self(this);
+  QuestManager::Instance()->Send_EnterQuest([self, type] {
+    if (QuestDailySubWindow* window = self.get()) window->InitializeWindow(type);
+  });
 }
 
 void QuestDailySubWindow::InitializeScroll(bool scrollToTop) {
@@ -153,6 +198,7 @@ void QuestDailySubWindow::on_enable() {
 
 void QuestDailySubWindow::on_disable() {
   QuestDailyEntity::OnClickRewardEvent.remove(this, &QuestDailySubWindow::HandlerTakeEntity);
+  m_ieRefreshSequence.stop();
 }
 
 void QuestDailySubWindow::HandlerTakeEntity() {
@@ -367,6 +413,7 @@ void BuildQuestPopup(engine::SceneObject& root) {
   engine::SceneObject* panel = PopupTemplates::Child(*boards, "Progress", {0, 520}, {920, 260});
   auto* progress = panel->add_component<QuestProgress>();
   progress->m_CurrentPoint = PopupTemplates::Label(*panel, "Point", {-400, 0}, {100, 60});
+  progress->m_Time = PopupTemplates::Label(*panel, "Time", {300, 110}, {300, 40});
   progress->m_PointSlider = PopupTemplates::Child(*panel, "Slider", {0, -90}, {800, 24})
                                 ->add_component<engine::ui::Slider>();
   for (int32_t i = 0; i < kQuestPopupBoxes; ++i) {

@@ -11,6 +11,7 @@
 
 #include "content/quest/QuestPackage.h"
 #include "engine/core/component.h"
+#include "engine/core/sequence.h"
 #include "engine/core/signal.h"
 #include "engine/ui/controls.h"
 #include "model/QuestGroupType.h"
@@ -49,7 +50,7 @@ class QuestProgressEntity : public engine::Component {
 // The board's points, bar and reward boxes.
 class QuestProgress : public engine::Component {
  public:
-  engine::Ref<LocalizeString> m_CurrentPoint;
+  engine::Ref<LocalizeString> m_CurrentPoint, m_Time;
   engine::Ref<engine::ui::Slider> m_PointSlider;
   std::vector<engine::Ref<QuestProgressEntity>> m_liProgressEntity;
   QuestGroupType m_eQuestType = QuestGroupType::DAILY;
@@ -61,12 +62,16 @@ class QuestProgress : public engine::Component {
   bool IsOnReddot() const;
   // The same from the quest state alone, for a board that is not shown.
   bool IsOnReddot(QuestGroupType type) const;
+  // The board's reset countdown, one at a time, every frame until the panel is disabled.
+  void StartTimer();
 
   void on_enable() override;
   void on_disable() override;
 
  private:
   void HandlerExChangeEvent(int32_t position);
+  engine::Sequence CoTimeUpdate();
+  engine::SequenceSlot m_ieTimeUpdater;
 };
 
 // The daily and weekly tabs' sub-window.
@@ -82,12 +87,17 @@ class QuestDailySubWindow : public engine::Component {
   void InitializeScroll(bool scrollToTop);
   bool IsOnReddot() const;
   bool IsOnReddot(QuestGroupType type) const;
+  // Waits, in real time, for the board's reset, then enters the quests again and redraws; one
+  // wait at a time, stopped when the sub-window is disabled.
+  void StartRefreshTimer();
 
   void on_enable() override;
   void on_disable() override;
 
  private:
   void HandlerTakeEntity();
+  engine::Sequence CoRefresh(QuestGroupType type);
+  engine::SequenceSlot m_ieRefreshSequence;
 };
 
 // The main tab's sub-window: each quest line's current step.
