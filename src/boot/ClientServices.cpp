@@ -138,6 +138,7 @@
 #include "screens/mercenary/MercenaryPopups.h"
 #include "screens/pveranking/PveRankingPopup.h"
 #include "screens/quest/QuestMove.h"
+#include "screens/quest/QuestPopup.h"
 #include "screens/quest/TriggerMissionEntity.h"
 #include "screens/shop/CashShopBanner.h"
 #include "screens/shop/CashShopPackageItem.h"
@@ -663,6 +664,8 @@ void Install() {
   TriggerMissionEntity::Register();
   // The "go" buttons' content navigation, for quests and trigger missions.
   QuestMove::Register();
+  // The quest popup and its rows, which QuestPopup::Open shows after Quest/Enter.
+  QuestPopup::Register();
   LobbySources::GotoMazeScene = [] { GameSceneManager::GotoMazeScene(); };
   // The event manager: the account's login steps and attendance update, the day change and the
   // rewards' pass points reach it; its event dots, the lobby's event entry and the chapter story
