@@ -1,6 +1,7 @@
 #include "screens/quest/QuestPopup.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "battle/presentation/ButtonSound.h"
@@ -268,6 +269,13 @@ void QuestPopup::InitializeWindow() {
 
 void QuestPopup::OnTab(QuestGroupType type, bool on) {
   if (!on) return;
+  // The tabs are exclusive: the others go off without their handlers.
+  for (engine::ui::Toggle* other : {m_DailyToggle.get(), m_WeeklyToggle.get(), m_MainToggle.get()}) {
+    const bool selected = other == (type == QuestGroupType::DAILY    ? m_DailyToggle.get()
+                                    : type == QuestGroupType::WEEKLY ? m_WeeklyToggle.get()
+                                                                     : m_MainToggle.get());
+    if (other && !selected) other->set_is_on_without_notify(false);
+  }
   QuestDailySubWindow* boards = m_DailySubWindow.get();
   QuestMainSubWindow* lines = m_MainSubWindow.get();
   const bool main = type == QuestGroupType::MAIN;
