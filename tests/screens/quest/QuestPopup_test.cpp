@@ -177,6 +177,8 @@ TEST_F(QuestPopupTest, TheMainTabListsTheLineAndClaimsIt) {
   ASSERT_NE(popup, nullptr);
   popup->m_MainToggle->set_is_on(true);
   world().tick();
+  EXPECT_FALSE(popup->m_DailyToggle->is_on());
+  EXPECT_FALSE(drv::visible(&popup->m_DailySubWindow->object()));
   EXPECT_FALSE(Dot(popup->m_RedDot_Main));
   auto* line = RowOf<QuestGeneralEntity>(*popup, 301);
   ASSERT_NE(line, nullptr);
