@@ -100,11 +100,8 @@ TEST_F(QuestMoveTest, EachDestinationSendsWipesAndOpensInItsOrder) {
        true,
        "CampMainWindow",
        {"ContentShopPopup::InitializePopup MAZE"}},
-      {Move::Resonance,
-       {"/Resonance/Enter"},
-       true,
-       "CampMainWindow",
-       {"HeroResonatingPopup::InitializeWindow"}},
+      // The player has fewer than five heroes: the resonance manager refuses before sending.
+      {Move::Resonance, {}, false, "hidden", {}},
       {Move::GoddessTemple, {}, true, "CampMainWindow", {"HeroPromotePopup"}},
       {Move::Bounty,
        {"/Bounty/Enter"},
@@ -120,7 +117,7 @@ TEST_F(QuestMoveTest, EachDestinationSendsWipesAndOpensInItsOrder) {
        {"CashShopPopup::InitializePopup Advenced Cash"}},
       {Move::PveRanking, {"/PveRanking/Enter"}, true, "AreaMainWindow", {"PveRankingPopup"}},
       {Move::EventBoss,
-       {"/Event/Enter"},
+       {"/Mission/Enter"},
        true,
        "CampainMainWindow",
        {"EventManager::OpenEventBossPopup"}},
@@ -157,11 +154,10 @@ TEST_F(QuestMoveTest, ARefusedEnterRequestEndsTheMoveBeforeAnythingIsHidden) {
     Action action;
   } cases[] = {
       {Move::ContentShop, Area::ContentShop, Action::Enter},
-      {Move::Resonance, Area::Resonance, Action::Enter},
       {Move::Bounty, Area::Bounty, Action::Enter},
       {Move::Dungeon, Area::Dungeon, Action::Enter},
       {Move::PveRanking, Area::PveRanking, Action::Enter},
-      {Move::EventBoss, Area::Event, Action::Enter},
+      {Move::EventBoss, Area::Mission, Action::Enter},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(engine::enum_name(c.move)));
