@@ -17,9 +17,11 @@
 #include "content/quest/TriggerManager.h"
 #include "content/tower/StagetowerManager.h"
 #include "engine/ui/driver.h"
+#include "screens/heroes/growth/HeroPromotePopup.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/popups/ServicePopups.h"
 #include "ui/popups/ToastMessagePopup.h"
 #include "ui/windows/UIScreenEffect.h"
 
@@ -38,6 +40,8 @@ class QuestMoveTest : public uitest::LobbyServerTest {
     ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
     PopupTemplates::RegisterCommonPopups();
     QuestMove::Register();
+    HeroPromotePopup::Register();
+    ServicePopups::Register();
     TowerHooks::OpenTowerScreen = [](bool floorScreen) {
       MainUserWindow::OpenedLog.push_back(floorScreen ? "tower floors" : "tower list");
     };
@@ -75,6 +79,7 @@ TEST_F(QuestMoveTest, EachDestinationSendsWipesAndOpensInItsOrder) {
     bool wipe;          // the lobby waits for the wipe
     const char* lobby;  // the lobby's menu at the end
     Texts opened;
+    const char* shown = nullptr;  // the destination's popup, where its template is registered
   } cases[] = {
       {Move::None, {}, false, "hidden", {}},
       {Move::PrizeBoard, {}, false, "hidden", {}},
@@ -102,14 +107,14 @@ TEST_F(QuestMoveTest, EachDestinationSendsWipesAndOpensInItsOrder) {
        {"ContentShopPopup::InitializePopup MAZE"}},
       // The player has fewer than five heroes: the resonance manager refuses before sending.
       {Move::Resonance, {}, false, "hidden", {}},
-      {Move::GoddessTemple, {}, true, "CampMainWindow", {"HeroPromotePopup"}},
+      {Move::GoddessTemple, {}, true, "CampMainWindow", {}, "HeroPromotePopup"},
       {Move::Bounty,
        {"/Bounty/Enter"},
        true,
        "AreaMainWindow",
        {"BountyPopup::InitBountyPopup SOLO"}},
       {Move::Dungeon, {"/Dungeon/Enter"}, true, "AreaMainWindow", {"DungeonStagePopup::InitPopup"}},
-      {Move::Community, {}, false, "hidden", {"CommunityPopup::InitializePopup"}},
+      {Move::Community, {}, false, "hidden", {}, "CommunityPopup"},
       {Move::CashShop_Star,
        {},
        true,
@@ -144,6 +149,7 @@ TEST_F(QuestMoveTest, EachDestinationSendsWipesAndOpensInItsOrder) {
     EXPECT_EQ(Lobby(), c.lobby);
     EXPECT_EQ(MainUserWindow::OpenedLog, c.opened);
     EXPECT_EQ(PathsSince(before), c.sent);
+    if (c.shown) EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI(c.shown));
   }
 }
 
