@@ -144,6 +144,8 @@
 #include "screens/mercenary/MercenaryPopups.h"
 #include "screens/pveranking/PveRankingPopup.h"
 #include "screens/quest/ContentUnlockMessagePopup.h"
+#include "screens/quest/QuestMove.h"
+#include "screens/quest/QuestPopup.h"
 #include "screens/quest/TriggerMissionEntity.h"
 #include "screens/ranking/RankingBoardPopup.h"
 #include "screens/shop/CashShopBanner.h"
@@ -695,6 +697,11 @@ void Install() {
   };
   // The trigger mission row, and the lobby and cash shop windows its go-to opens.
   TriggerMissionEntity::Register();
+  // The "go" buttons' content navigation, for quests and trigger missions.
+  QuestMove::Register();
+  // The quest popup and its rows, which QuestPopup::Open shows after Quest/Enter.
+  QuestPopup::Register();
+  LobbySources::GotoMazeScene = [] { GameSceneManager::GotoMazeScene(); };
   // The event manager: the account's login steps and attendance update, the day change and the
   // rewards' pass points reach it; its event dots, the lobby's event entry and the chapter story
   // popup's next chapter reach it from the screens.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/QuestGroupType.h"
+#include "model/content/quest/DefineQuest.h"
 
 namespace QuestHooks {
 
@@ -22,5 +23,8 @@ inline std::function<void()> RefreshQuestRedDot;
 
 // DravManager::Log_QuestAllClear of the group.
 inline std::function<void(QuestGroupType)> LogQuestAllClear;
+
+// The content navigation's move (QuestPackage::MoveContent), installed by the quest screens.
+inline std::function<void(DefineQuest::MoveContentsType)> MoveContent;
 
 }  // namespace QuestHooks

@@ -1,8 +1,11 @@
 #include "content/quest/QuestPackage.h"
 
+#include "content/quest/QuestHooks.h"
 #include "core/Utils.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/core/world.h"
+#include "engine/io/http.h"
 #include "tables/registry/Campaign.h"
 #include "tables/registry/Common.h"
 #include "tables/registry/Quest.h"
@@ -171,4 +174,28 @@ bool QuestPackage::IsThisQuest(QuestAdvanceType type) const {
     default:
       return false;
   }
+}
+
+void QuestPackage::MoveContent(DefineQuest::MoveContentsType type) {
+  if (QuestHooks::MoveContent) {
+    QuestHooks::MoveContent(type);
+  } else {
+    engine::log::info("QuestPackage::MoveContent " + std::string(engine::enum_name(type)));
+  }
+}
+
+void QuestPackage::MoveContents() const {
+  const auto type =
+      Utils::ParseEnum(QuestParent.Move, DefineQuest::MoveContentsType::None);
+  if (type != DefineQuest::MoveContentsType::None) {
+    MoveContent(type);
+    return;
+  }
+  if (!Move) return;
+  if (!engine::http::is_absolute_http_url(Move->MoveContent)) {
+    engine::log::warning(engine::format("data fault: quest {0} moves to no http address: {1}",
+                                        QuestGroup.QuestID, Move->MoveContent));
+    return;
+  }
+  if (engine::World* w = engine::World::current()) w->application().open_url(Move->MoveContent);
 }

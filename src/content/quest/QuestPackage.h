@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/enum.h"
+#include "model/content/quest/DefineQuest.h"
 #include "tables/rows/QuestTables.h"
 
 // The condition kinds of a quest group step (its TYPE column).
@@ -72,4 +73,12 @@ class QuestPackage {
   // the unlock manager counts the required package as reached.
   bool IsUnlocked() const;
   bool IsMoveContents() const { return !QuestParent.Move.empty(); }
+
+  // The "go" buttons' move to a destination (QuestHooks::MoveContent; logged until installed).
+  static void MoveContent(DefineQuest::MoveContentsType type);
+  // The quest's destination: its Move as a MoveContentsType name. A text that names none ("URL"
+  // among them) opens the address of the step's QuestMove row in the device's browser; the
+  // address comes from downloaded tables, so only an absolute http or https one opens, anything
+  // else is logged as a data fault.
+  void MoveContents() const;
 };

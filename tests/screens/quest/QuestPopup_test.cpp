@@ -1,0 +1,230 @@
+// The quest popup in a logged-in lobby against the loopback game server: the opening after
+// Quest/Enter, the daily rows and their claim, the reward boxes and their opening, the main lines
+// and their claim, the tab dots, a refused claim that changes nothing, and the close that asks
+// for the new-quest flag.
+
+#include "screens/quest/QuestPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../lobby/LobbyServerWorld.h"
+#include "content/quest/QuestHooks.h"
+#include "content/quest/QuestManager.h"
+#include "engine/ui/driver.h"
+#include "screens/quest/QuestMove.h"
+#include "tables/rows/QuestTables.h"
+#include "ui/windows/UIScreenEffect.h"
+
+namespace {
+
+namespace drv = engine::ui::driver;
+using Texts = std::vector<std::string>;
+using gametest::Action;
+using gametest::Area;
+using registrytest::AddRow;
+
+// A quest of a board or the main lines, each step a Level condition of `count`.
+void AddQuestRows(TableData::TableGroup& g, int32_t index, const char* board, bool listed,
+                  const char* move, int32_t steps, int32_t count) {
+  auto quest = AddRow(g.QuestTable);
+  quest->Index = index;
+  quest->Content = "Quest";
+  quest->Group = board;
+  quest->QuestGroupID = "G" + std::to_string(index);
+  quest->QuestListView = listed;
+  quest->Move = move;
+  for (int32_t step = 1; step <= steps; ++step) {
+    auto row = AddRow(g.QuestGroupTable);
+    row->Index = index * 10 + step;
+    row->TYPE = "Level";
+    row->QuestGroupID = quest->QuestGroupID;
+    row->QuestID = "L" + std::to_string(index * 10 + step);
+    row->QuestStep = step;
+    auto level = AddRow(g.QuestLevelTable);
+    level->QuestID = row->QuestID;
+    level->Count = count;
+    level->QuestName = "title_" + row->QuestID;
+  }
+}
+
+class QuestPopupTest : public uitest::LobbyServerTest {
+ protected:
+  void SetUp() override {
+    LobbyServerTest::SetUp();
+    StartLobby([](TableData::TableGroup& g) {
+      AddQuestRows(g, 101, "DAILY", true, "", 1, 10);
+      AddQuestRows(g, 102, "DAILY", true, "Main", 1, 10);
+      AddQuestRows(g, 201, "WEEKLY", true, "", 1, 10);
+      for (int32_t box = 1; box <= 5; ++box) AddQuestRows(g, 110 + box, "DAILY", false, "", 1, 1);
+      AddQuestRows(g, 301, "MAIN", true, "", 2, 5);
+    });
+    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
+    QuestManager::Instance()->InitializeQuest();
+    QuestPopup::Register();
+    QuestMove::Register();
+  }
+  void TearDown() override {
+    QuestHooks::MoveContent = nullptr;
+    LobbyServerTest::TearDown();
+  }
+  // Opens the popup on this Quest/Enter reply.
+  QuestPopup* Open(const std::string& members) {
+    Answer(Area::Quest, Action::Enter, members);
+    before = game_.requests().size();
+    QuestPopup::Open();
+    Done();
+    world().tick();
+    return GuiManager::Instance()->Find<QuestPopup>();
+  }
+  // The shown rows of a list, by their quest's Index.
+  template <class Row>
+  static Row* RowOf(QuestPopup& popup, int32_t index) {
+    for (Row* row : popup.object().components_in_children<Row>(false)) {
+      if (row->m_PackageInfo.QuestParent.Index == index) return row;
+    }
+    return nullptr;
+  }
+  static bool Dot(const engine::Ref<engine::SceneObject>& dot) { return drv::visible(dot.get()); }
+
+  size_t before = 0;
+};
+
+constexpr const char* kBoards =
+    R"("daily":{"point":60,"exchanges":[1],"list":[{"index":101,"score":10},{"index":102,"score":3}]},)"
+    R"("weekly":{"point":0,"list":[{"index":201,"score":1}]},)"
+    R"("main":[{"index":301,"step":1,"score":5,"status":1}])";
+
+TEST_F(QuestPopupTest, TheQuestButtonEntersAndShowsTheDailyRows) {
+  QuestPopup* popup = Open(kBoards);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(PathsSince(before), Texts{"/Quest/Enter"});
+  auto* claimable = RowOf<QuestDailyEntity>(*popup, 101);
+  auto* going = RowOf<QuestDailyEntity>(*popup, 102);
+  ASSERT_NE(claimable, nullptr);
+  ASSERT_NE(going, nullptr);
+  EXPECT_TRUE(drv::visible(&claimable->m_Button->object()));
+  EXPECT_TRUE(claimable->m_Button->interactable);
+  EXPECT_FALSE(drv::visible(&claimable->m_MoveButton->object()));
+  EXPECT_FALSE(drv::visible(&going->m_Button->object()));
+  EXPECT_TRUE(drv::visible(&going->m_MoveButton->object()));
+  // The selected daily tab hides its dot; the weekly and main ones show.
+  EXPECT_FALSE(Dot(popup->m_RedDot_Daily));
+  EXPECT_FALSE(Dot(popup->m_RedDot_Weekly));
+  EXPECT_TRUE(Dot(popup->m_RedDot_Main));
+}
+
+TEST_F(QuestPopupTest, ADailyClaimTurnsTheRowClaimedOnlyAfterTheReply) {
+  QuestPopup* popup = Open(kBoards);
+  ASSERT_NE(popup, nullptr);
+  auto* row = RowOf<QuestDailyEntity>(*popup, 101);
+  ASSERT_NE(row, nullptr);
+  // A refused claim changes nothing.
+  game_.answer_result(Area::Quest, Action::Take, 5);
+  before = game_.requests().size();
+  ASSERT_TRUE(drv::click_direct(&row->m_Button->object()));
+  Done();
+  EXPECT_EQ(PathsSince(before), Texts{"/Quest/Take"});
+  row = RowOf<QuestDailyEntity>(*popup, 101);
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->m_Button->interactable);
+  EXPECT_EQ(row->m_ButtonText->key, QuestRowLook::kReceiveKey);
+
+  game_.reset(Area::Quest, Action::Take);
+  Answer(Area::Quest, Action::Take, R"("index":101,"gainpoint":10,"questpoint":70)");
+  ASSERT_TRUE(drv::click_direct(&row->m_Button->object()));
+  Done();
+  world().tick();
+  row = RowOf<QuestDailyEntity>(*popup, 101);
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(row->m_Button->interactable);
+  EXPECT_EQ(row->m_ButtonText->key, QuestRowLook::kCompleteKey);
+  EXPECT_FLOAT_EQ(row->m_CanvasGroup->alpha, QuestRowLook::kDimmedAlpha);
+  EXPECT_EQ(popup->m_DailySubWindow->m_Progress->m_CurrentPoint->GetText(), "70");
+}
+
+TEST_F(QuestPopupTest, AReadyBoxSendsTheExchangeAndOpensOnTheReply) {
+  QuestPopup* popup = Open(kBoards);
+  ASSERT_NE(popup, nullptr);
+  QuestProgress* panel = popup->m_DailySubWindow->m_Progress.get();
+  ASSERT_EQ(panel->m_liProgressEntity.size(), 5u);
+  // 60 points, box 1 opened: boxes 2 and 3 are ready, 4 and 5 are not.
+  const bool ready[] = {false, true, true, false, false};
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(drv::visible(panel->m_liProgressEntity[i]->m_reddot.get()), ready[i]);
+  }
+  EXPECT_TRUE(panel->m_liProgressEntity[0]->m_bIsOpen);
+  QuestProgressEntity* third = panel->m_liProgressEntity[2].get();
+  Answer(Area::Quest, Action::Exchange, R"("index":113,"gain":{"userexp":0},"currency":{"gold":5})");
+  before = game_.requests().size();
+  ASSERT_TRUE(drv::click_direct(&third->object()));
+  EXPECT_FALSE(third->m_bIsOpen);  // nothing opens before the reply
+  Done();
+  EXPECT_EQ(PathsSince(before), Texts{"/Quest/Exchange"});
+  EXPECT_TRUE(third->m_bIsOpen);
+  // A box without its points sends nothing.
+  before = game_.requests().size();
+  ASSERT_TRUE(drv::click_direct(&panel->m_liProgressEntity[4]->object()));
+  Done();
+  EXPECT_TRUE(PathsSince(before).empty());
+}
+
+TEST_F(QuestPopupTest, TheMainTabListsTheLineAndClaimsIt) {
+  QuestPopup* popup = Open(kBoards);
+  ASSERT_NE(popup, nullptr);
+  popup->m_MainToggle->set_is_on(true);
+  world().tick();
+  EXPECT_FALSE(popup->m_DailyToggle->is_on());
+  EXPECT_FALSE(drv::visible(&popup->m_DailySubWindow->object()));
+  EXPECT_FALSE(Dot(popup->m_RedDot_Main));
+  auto* line = RowOf<QuestGeneralEntity>(*popup, 301);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->m_PackageInfo.QuestGroup.QuestStep, 1);
+  EXPECT_TRUE(line->m_Button->interactable);
+  Answer(Area::Quest, Action::TakeMain,
+         R"("info":{"index":301,"step":2,"score":0,"status":0},"gain":{},"vippoint":0)");
+  before = game_.requests().size();
+  ASSERT_TRUE(drv::click_direct(&line->m_Button->object()));
+  Done();
+  world().tick();
+  EXPECT_EQ(PathsSince(before), Texts{"/Quest/TakeMain"});
+  line = RowOf<QuestGeneralEntity>(*popup, 301);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->m_PackageInfo.QuestGroup.QuestStep, 2);
+  EXPECT_FALSE(line->m_Button->interactable);
+}
+
+TEST_F(QuestPopupTest, AGoButtonOnMainShowsTheCampaignMenu) {
+  QuestPopup* popup = Open(kBoards);
+  ASSERT_NE(popup, nullptr);
+  auto* going = RowOf<QuestDailyEntity>(*popup, 102);
+  ASSERT_NE(going, nullptr);
+  ASSERT_TRUE(drv::click_direct(&going->m_MoveButton->object()));
+  auto* lobby = GuiManager::Instance()->Find<MainUserWindow>();
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_EQ(lobby->GetCurrentMenuType(), MainMenuType::CampainMainWindow);
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<QuestPopup>());
+}
+
+TEST_F(QuestPopupTest, ClosingAsksForTheNewQuestFlag) {
+  QuestPopup* popup = Open(kBoards);
+  ASSERT_NE(popup, nullptr);
+  before = game_.requests().size();
+  popup->OnExit();
+  Done();
+  EXPECT_EQ(PathsSince(before), Texts{"/Quest/New"});
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<QuestPopup>());
+}
+
+TEST_F(QuestPopupTest, NoQuestStateListsNothing) {
+  QuestPopup* popup = Open("");
+  ASSERT_NE(popup, nullptr);
+  popup->m_MainToggle->set_is_on(true);
+  world().tick();
+  EXPECT_EQ(RowOf<QuestGeneralEntity>(*popup, 301), nullptr);
+}
+
+}  // namespace
