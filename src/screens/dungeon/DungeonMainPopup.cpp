@@ -13,6 +13,7 @@
 #include "engine/tween/tween.h"
 #include "model/DataStorage/DataAreas.h"
 #include "screens/dungeon/DungeonBombUI.h"
+#include "screens/dungeon/DungeonFieldCharacter.h"
 #include "screens/dungeon/DungeonFunction.h"
 #include "screens/dungeon/DungeonHeroListPopup.h"
 #include "screens/dungeon/DungeonMap.h"
@@ -21,6 +22,7 @@
 #include "screens/dungeon/DungeonNaviArrow.h"
 #include "screens/dungeon/DungeonStateWindow.h"
 #include "screens/dungeon/stage/DungeonStageInfoPopup.h"
+#include "screens/lobby/DialogManager.h"
 #include "tables/registry/Dungeon.h"
 #include "tables/registry/Item.h"
 #include "ui/helpers/Utils_Atlas.h"
@@ -49,6 +51,7 @@ void DungeonMainPopup::InitPopup(int32_t dungeonID) {
     map->InitMap(dungeonID);
   }
   if (DungeonMissionButton* mission = m_missionButton.get()) mission->InitButton(map);
+  CheckDialog();
   if (engine::SceneObject* notice = m_itemParent.get()) notice->set_active(false);
   SetTitle();
   SetStateWindow();
@@ -66,6 +69,7 @@ void DungeonMainPopup::BindEvent() {
   DungeonManager::OnRefreshUI.add(this, &DungeonMainPopup::HandleRefreshUI);
   DungeonManager::OnBombChange.add(this, &DungeonMainPopup::HandleBombChange);
   DungeonManager::OnShowSmallReward.add(this, &DungeonMainPopup::HandleShowSmallReward);
+  DungeonFieldCharacter::OnMoveEnd.add(this, &DungeonMainPopup::CheckDialog);
   // A cleared bomb's tile fades the counter out through the tiles' window hooks.
   DungeonFunction::Windows().bombFadeOut = [self = engine::Ref<DungeonMainPopup>(this)] {
     if (DungeonMainPopup* screen = self.get()) screen->SetBombFadeOut();
@@ -77,6 +81,7 @@ void DungeonMainPopup::RemoveEvent() {
   DungeonManager::OnRefreshUI.remove(this, &DungeonMainPopup::HandleRefreshUI);
   DungeonManager::OnBombChange.remove(this, &DungeonMainPopup::HandleBombChange);
   DungeonManager::OnShowSmallReward.remove(this, &DungeonMainPopup::HandleShowSmallReward);
+  DungeonFieldCharacter::OnMoveEnd.remove(this, &DungeonMainPopup::CheckDialog);
   DungeonFunction::Windows().bombFadeOut = nullptr;
 }
 
@@ -121,6 +126,13 @@ void DungeonMainPopup::DragMap(engine::Vec3 dir) {
 
 void DungeonMainPopup::SetBombFadeOut() {
   if (DungeonBombUI* bomb = m_dungeonBombUI.get()) bomb->FadeOut(kBombFadeTime);
+}
+
+void DungeonMainPopup::CheckDialog() {
+  bool isEnterTrigger = false;
+  const std::optional<DialogData> dialog = DungeonManager::Instance()->CheckDialog(isEnterTrigger);
+  if (!dialog || dialog->lines.empty()) return;
+  DialogManager::Instance()->PlayDialog(*dialog);
 }
 
 void DungeonMainPopup::SetTitle() {

@@ -93,6 +93,9 @@ class DungeonMainPopup : public PopupBase {
   // A drag of the touch surface, for the map.
   void DragMap(engine::Vec3 dir);
   void SetBombFadeOut();
+  // The dialogue lines whose triggers are met now play in the dialogue popup (at the screen's
+  // opening and after each walk).
+  void CheckDialog();
   // The current dungeon's title, when the screen has a title text.
   void SetTitle();
   void SetStateWindow();

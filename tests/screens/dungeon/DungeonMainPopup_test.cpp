@@ -18,6 +18,7 @@
 #include "screens/dungeon/stage/DungeonStageInfoPopup.h"
 #include "screens/heroes/troops/TroopTemplates.h"
 #include "screens/heroes/ui/HeroSlotVariants.h"
+#include "screens/lobby/DialogManager.h"
 #include "ui/windows/GuiManager.h"
 
 namespace dungeontest {
@@ -125,6 +126,30 @@ TEST_F(DungeonMainPopupTest, TheButtonsMarkTheirIconsWhileTheirPopupsAreOpen) {
   EXPECT_EQ(full->m_dungeonFullMap->GetTileList().size(), 18u);
   full->OnExit();
   EXPECT_EQ(DungeonMap::GetDungeonFullMap(), nullptr);
+}
+
+TEST_F(DungeonMainPopupTest, TheEntryDialogueOpensWithTheScreenAndLaterOnesAfterAWalk) {
+  const auto titled = editGroup;
+  editGroup = [titled](TableData::TableGroup& group) {
+    titled(group);
+    struct Line {
+      int32_t group;
+      const char* trigger;
+      const char* text;
+    };
+    for (const Line& l :
+         {Line{1, "DUNGEONENTER;1;First", "hello"}, Line{2, "DUNGEONPROGRESS;1;99", "later"}}) {
+      auto row = registrytest::AddRow(group.DungeonDialogTable);
+      row->DungeonID = 1, row->Group = l.group, row->Trigger = l.trigger, row->DialogText = l.text;
+    }
+  };
+  DialogManager::OpenedLog.clear();
+  ASSERT_NE(OpenScreen(), nullptr);
+  EXPECT_EQ(DialogManager::OpenedLog, (std::vector<std::string>{"DialogPopup 0 hello"}));
+  // A walk's end with no trigger met opens nothing more.
+  DungeonFieldCharacter::OnMoveEnd.raise();
+  EXPECT_EQ(DialogManager::OpenedLog.size(), 1u);
+  DialogManager::OpenedLog.clear();
 }
 
 TEST_F(DungeonMainPopupTest, TheSmallRewardRisesWithItsFirstShownPartAndHides) {
