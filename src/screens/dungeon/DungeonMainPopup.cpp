@@ -108,6 +108,7 @@ void DungeonMainPopup::OnExit() {
   RemoveEvent();
   OnEndMoveDiceEffect.clear();
   if (DungeonSceneHooks::GotoMainScene) DungeonSceneHooks::GotoMainScene();
+  if (DungeonStateWindow* state = m_stateWindow.get()) state->RemoveEvent();
   if (AudioManager::IsQuitting()) return;
   AudioManager* audio = AudioManager::Instance();
   audio->Stop("Dungeon_Run");
