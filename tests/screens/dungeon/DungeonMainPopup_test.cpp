@@ -152,6 +152,22 @@ TEST_F(DungeonMainPopupTest, TheEntryDialogueOpensWithTheScreenAndLaterOnesAfter
   DialogManager::OpenedLog.clear();
 }
 
+TEST_F(DungeonMainPopupTest, TheTemplatesButtonsWorkThroughTheDriver) {
+  DataStorage::DATA_DUNGEON::SetFast(false);
+  DungeonMainPopup* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(drv::click("Front/DungeonMainPopup/Fast"));
+  EXPECT_TRUE(DataStorage::DATA_DUNGEON::IsFast());
+  EXPECT_TRUE(screen->m_fastObject->active_self());
+  ASSERT_TRUE(drv::click("Front/DungeonMainPopup/FullMap"));
+  ASSERT_NE(GuiManager::Instance()->Find<DungeonFullMapPopup>(), nullptr);
+  GuiManager::Instance()->Find<DungeonFullMapPopup>()->OnExit();
+  int mainScene = 0;
+  DungeonSceneHooks::GotoMainScene = [&] { ++mainScene; };
+  ASSERT_TRUE(drv::click("Front/DungeonMainPopup/Back"));
+  EXPECT_EQ(mainScene, 1);
+}
+
 TEST_F(DungeonMainPopupTest, TheSmallRewardRisesWithItsFirstShownPartAndHides) {
   DungeonMainPopup* screen = OpenScreen();
   ASSERT_NE(screen, nullptr);
