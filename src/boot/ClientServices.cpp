@@ -106,6 +106,7 @@
 #include "screens/dungeon/ClearPopup.h"
 #include "screens/dungeon/ConditionBattleInfomationPopup.h"
 #include "screens/dungeon/ConditionHeroListPopup.h"
+#include "screens/dungeon/DungeonMainPopup.h"
 #include "screens/dungeon/DungeonTilePopups.h"
 #include "screens/dungeon/labyrinth/MazePopups.h"
 #include "screens/dungeon/labyrinth/MazeWindow.h"
@@ -677,6 +678,16 @@ void Install() {
   DungeonSceneHooks::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
   DungeonSceneHooks::IsDungeonScene = [] {
     return GameSceneManager::GetSceneType() == AssetBundleSceneType::Dungeon;
+  };
+  // The dungeon scene's screen, which the scene change into the dungeon opens.
+  DungeonMainPopup::Register();
+  SceneChangeServices& dungeonSceneChange = SceneChangeServices::Get();
+  dungeonSceneChange.Open = [next = dungeonSceneChange.Open](std::string line) {
+    const std::vector<std::string> words = engine::split(line, ' ');
+    if (words.size() == 2 && words[0] == "DungeonMainPopup::InitPopup" &&
+        DungeonMainPopup::Open(engine::parse_int32(words[1]).value_or(0)))
+      return;
+    if (next) next(std::move(line));
   };
   // Content unlocks: the account's state changes raise the unlock event, and the contents and
   // screens that wait for an unlock answer ask the unlock manager.

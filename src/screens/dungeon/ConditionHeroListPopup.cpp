@@ -22,7 +22,13 @@ HeroManagePopup* ConditionListHeroWindow() {
 }
 
 void BuildConditionHeroListPopup(SceneObject& root) {
-  auto* popup = root.add_component<ConditionHeroListPopup>();
+  ConditionHeroListPopup::BuildList(root, *root.add_component<ConditionHeroListPopup>());
+}
+
+}  // namespace
+
+void ConditionHeroListPopup::BuildList(SceneObject& root, ConditionHeroListPopup& owner) {
+  ConditionHeroListPopup* popup = &owner;
   SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {900, 1100});
   PopupTemplates::Label(*frame, "Title", {0, 480}, {760, 90})
       ->SetLocaleKey("ui_localize_dungeon_party");
@@ -34,8 +40,6 @@ void BuildConditionHeroListPopup(SceneObject& root) {
   PopupTemplates::ButtonWithLabel(*frame, "Close", {380, 480}, &label)
       ->on_click.add(popup, &ConditionHeroListPopup::OnExit);
 }
-
-}  // namespace
 
 void ConditionHeroListPopup::BindRows() {
   ScrollContent_HeroSlotMaze* list = m_scrollContent.get();

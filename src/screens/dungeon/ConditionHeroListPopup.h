@@ -33,6 +33,9 @@ class ConditionHeroListPopup : public PopupBase {
   void OnExit() override;
 
   static void Register();
+  // The list's frame, rows, empty text and close button on a template's root, for the popup
+  // the root carries (this class or a mode's own list).
+  static void BuildList(engine::SceneObject& root, ConditionHeroListPopup& popup);
 
  protected:
   void OnEnter() override;

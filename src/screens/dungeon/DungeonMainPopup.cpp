@@ -1,19 +1,33 @@
 #include "screens/dungeon/DungeonMainPopup.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "account/AccountManager.h"
 #include "battle/presentation/AudioManager.h"
 #include "battle/presentation/AudioTheme.h"
 #include "content/dungeon/DungeonManager.h"
+#include "engine/assets/templates.h"
+#include "engine/core/sequence.h"
+#include "engine/tween/tween.h"
 #include "model/DataStorage/DataAreas.h"
 #include "screens/dungeon/DungeonBombUI.h"
+#include "screens/dungeon/DungeonFieldCharacter.h"
+#include "screens/dungeon/DungeonFunction.h"
+#include "screens/dungeon/DungeonHeroListPopup.h"
 #include "screens/dungeon/DungeonMap.h"
 #include "screens/dungeon/DungeonMinimap.h"
 #include "screens/dungeon/DungeonMissionButton.h"
 #include "screens/dungeon/DungeonNaviArrow.h"
+#include "screens/dungeon/DungeonStateWindow.h"
 #include "screens/dungeon/stage/DungeonStageInfoPopup.h"
+#include "screens/lobby/DialogManager.h"
+#include "tables/registry/Dungeon.h"
+#include "tables/registry/Item.h"
+#include "ui/helpers/Utils_Atlas.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/windows/GuiManager.h"
 
 using DefineDungeon::GridPoint;
 using DefineDungeon::TILETYPE;
@@ -27,12 +41,20 @@ void DungeonMainPopup::InitPopup(int32_t dungeonID) {
   }
   BindEvent();
   m_dungeonID = dungeonID;
+  if (!m_dungeonMap.get() && !m_mapTemplate.empty()) {
+    if (engine::SceneObject* made = engine::instantiate(m_mapTemplate, nullptr))
+      m_dungeonMap = made->get_component<DungeonMap>();
+  }
   DungeonMap* map = m_dungeonMap.get();
   if (map) {
     if (!map->m_dungeonMinimap.get()) map->m_dungeonMinimap = m_dungeonMinimap;
     map->InitMap(dungeonID);
   }
   if (DungeonMissionButton* mission = m_missionButton.get()) mission->InitButton(map);
+  CheckDialog();
+  if (engine::SceneObject* notice = m_itemParent.get()) notice->set_active(false);
+  SetTitle();
+  SetStateWindow();
   UpdateCurrencyTopWindow();
   UpdateFastIcon();
   if (DungeonBombUI* bomb = m_dungeonBombUI.get()) bomb->InitUI();
@@ -46,12 +68,21 @@ void DungeonMainPopup::BindEvent() {
   OnPlayMoveDice.add(this, &DungeonMainPopup::HandlePlayDice);
   DungeonManager::OnRefreshUI.add(this, &DungeonMainPopup::HandleRefreshUI);
   DungeonManager::OnBombChange.add(this, &DungeonMainPopup::HandleBombChange);
+  DungeonManager::OnShowSmallReward.add(this, &DungeonMainPopup::HandleShowSmallReward);
+  DungeonFieldCharacter::OnMoveEnd.add(this, &DungeonMainPopup::CheckDialog);
+  // A cleared bomb's tile fades the counter out through the tiles' window hooks.
+  DungeonFunction::Windows().bombFadeOut = [self = engine::Ref<DungeonMainPopup>(this)] {
+    if (DungeonMainPopup* screen = self.get()) screen->SetBombFadeOut();
+  };
 }
 
 void DungeonMainPopup::RemoveEvent() {
   OnPlayMoveDice.remove(this, &DungeonMainPopup::HandlePlayDice);
   DungeonManager::OnRefreshUI.remove(this, &DungeonMainPopup::HandleRefreshUI);
   DungeonManager::OnBombChange.remove(this, &DungeonMainPopup::HandleBombChange);
+  DungeonManager::OnShowSmallReward.remove(this, &DungeonMainPopup::HandleShowSmallReward);
+  DungeonFieldCharacter::OnMoveEnd.remove(this, &DungeonMainPopup::CheckDialog);
+  DungeonFunction::Windows().bombFadeOut = nullptr;
 }
 
 std::vector<TopCurrencyInfo> DungeonCurrencyTopWindow::DungeonEntries() {
@@ -77,6 +108,7 @@ void DungeonMainPopup::OnExit() {
   RemoveEvent();
   OnEndMoveDiceEffect.clear();
   if (DungeonSceneHooks::GotoMainScene) DungeonSceneHooks::GotoMainScene();
+  if (DungeonStateWindow* state = m_stateWindow.get()) state->RemoveEvent();
   if (AudioManager::IsQuitting()) return;
   AudioManager* audio = AudioManager::Instance();
   audio->Stop("Dungeon_Run");
@@ -95,6 +127,59 @@ void DungeonMainPopup::DragMap(engine::Vec3 dir) {
 
 void DungeonMainPopup::SetBombFadeOut() {
   if (DungeonBombUI* bomb = m_dungeonBombUI.get()) bomb->FadeOut(kBombFadeTime);
+}
+
+void DungeonMainPopup::CheckDialog() {
+  bool isEnterTrigger = false;
+  const std::optional<DialogData> dialog = DungeonManager::Instance()->CheckDialog(isEnterTrigger);
+  if (!dialog || dialog->lines.empty()) return;
+  DialogManager::Instance()->PlayDialog(*dialog);
+}
+
+void DungeonMainPopup::SetTitle() {
+  LocalizeString* title = m_titleText.get();
+  if (!title) return;
+  if (const TableData::TableData_Dungeon* row = TableManager::Dungeon::Find(m_dungeonID))
+    title->SetLocaleKey(row->DungeonTitle);
+}
+
+void DungeonMainPopup::SetStateWindow() {
+  if (DungeonStateWindow* state = m_stateWindow.get()) state->InitWindow();
+}
+
+void DungeonMainPopup::OnClickHero() {
+  if (GuiManager::IsQuitting()) return;
+  auto* list =
+      GuiManager::Instance()->Show<DungeonHeroListPopup>(GuiManager::ELayerType::Front, true);
+  if (!list) return;
+  if (AtlasImage* icon = m_heroButtonIcon.get()) icon->SetAtlas(AtlasType::UIICON, "Hero2");
+  list->InitPopup(DungeonManager::Instance()->GetDungeonHeroList(), Battle::GameModeType::DUNGEON,
+                  [self = engine::Ref<DungeonMainPopup>(this)] {
+                    DungeonMainPopup* screen = self.get();
+                    AtlasImage* icon = screen ? screen->m_heroButtonIcon.get() : nullptr;
+                    if (icon) icon->SetAtlas(AtlasType::UIICON, "Hero1");
+                  });
+}
+
+void DungeonMainPopup::OnClickDungeonInfo() {
+  if (GuiManager::IsQuitting()) return;
+  auto* info =
+      GuiManager::Instance()->Show<DungeonStageInfoPopup>(GuiManager::ELayerType::Front, true);
+  if (!info) return;
+  if (AtlasImage* icon = m_dungeonInfoButtonIcon.get())
+    icon->SetAtlas(AtlasType::UIICON, "Icon_DungeonINFO2");
+  info->InitPopup(m_dungeonID, false, [self = engine::Ref<DungeonMainPopup>(this)] {
+    DungeonMainPopup* screen = self.get();
+    AtlasImage* icon = screen ? screen->m_dungeonInfoButtonIcon.get() : nullptr;
+    if (icon) icon->SetAtlas(AtlasType::UIICON, "Icon_DungeonINFO1");
+  });
+}
+
+void DungeonMainPopup::OnClickFullMap() {
+  if (GuiManager::IsQuitting()) return;
+  if (auto* full =
+          GuiManager::Instance()->Show<DungeonFullMapPopup>(GuiManager::ELayerType::Front, true))
+    full->InitPopup();
 }
 
 void DungeonMainPopup::UpdateFastIcon() {
@@ -159,4 +244,45 @@ std::optional<ZKShare::Define::Currency> DungeonMainPopup::SmallRewardCurrency(
   if (wallet->guildcoin != 0) return C::GUILDCOIN;
   if (wallet->dungeoncoin != 0) return C::DUNGEONCOIN;
   return std::nullopt;
+}
+
+void DungeonMainPopup::HandleShowSmallReward(Shared<ZKShare::Define::SProperty> reward) {
+  if (!reward || !m_itemParent.get()) return;
+  if (m_rewardCoroutine) stop_sequence(m_rewardCoroutine);
+  m_rewardCoroutine = start(CoShowReward(std::move(reward)), "CoShowReward");
+}
+
+engine::Sequence DungeonMainPopup::CoShowReward(Shared<ZKShare::Define::SProperty> reward) {
+  engine::SceneObject* notice = m_itemParent.get();
+  if (!notice) co_return;
+  notice->set_active(true);
+  SetItemReward(*reward);
+  const engine::Ref<engine::SceneObject> moved(notice);
+  notice->transform().set_local_position({0, 0, 0});
+  engine::tween::to(
+      [moved] { return moved.get() ? moved.get()->transform().local_position().y : 0.0f; },
+      [moved](float y) {
+        if (engine::SceneObject* o = moved.get()) o->transform().set_local_position({0, y, 0});
+      },
+      kRewardRise, kRewardRiseTime)
+      .target(notice);
+  co_await engine::seconds(kRewardShowTime);
+  if (engine::SceneObject* o = moved.get()) o->set_active(false);
+  m_rewardCoroutine = {};
+}
+
+void DungeonMainPopup::SetItemReward(const ZKShare::Define::SProperty& gain) {
+  AtlasImage* icon = m_itemIcon.get();
+  LocalizeString* amount = m_itemAmountText.get();
+  if (gain.items && !gain.items->empty() && gain.items->front()) {
+    const ZKShare::Define::SItem& stack = *gain.items->front();
+    const TableData::TableData_Item* row = TableManager::Item::Find(stack.tableid);
+    if (icon) icon->SetAtlas(AtlasType::UIICON, row ? row->UISmallIcon : std::string());
+    if (amount) amount->SetCustomText(std::to_string(stack.count));
+  } else if (const std::optional<ZKShare::Define::Currency> kind = SmallRewardCurrency(gain)) {
+    if (icon) Utils::SetCurrencySpritem(icon, *kind, false);
+    const engine::Result<int64_t> counted = gain.currency->GetAmount(*kind);
+    if (amount && counted) amount->SetCustomText(std::to_string(counted.value()));
+  }
+  if (icon) icon->SetNativeSize();
 }

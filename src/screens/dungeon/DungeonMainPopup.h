@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -18,7 +19,9 @@
 #include "model/define/SProperty.h"
 #include "model/define/ServerEnums.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/CurrencyTopWindow.h"
+#include "ui/widgets/LocalizeString.h"
 
 // The dungeon screen's currency bar: the dungeon coin, the keys and the hammers. It hands back to
 // the pool only the entries it took itself.
@@ -33,6 +36,7 @@ class DungeonMap;
 class DungeonMinimap;
 class DungeonMissionButton;
 class DungeonNaviArrow;
+class DungeonStateWindow;
 
 class DungeonMainPopup : public PopupBase {
  public:
@@ -44,7 +48,24 @@ class DungeonMainPopup : public PopupBase {
   // The fast-mode icon's tint while fast.
   static constexpr engine::Color kFastColor{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
 
+  // The screen's template and the map's, which the screen instantiates once into the world.
+  static constexpr std::string_view kTemplate = "UI/Popup/DungeonMainPopup";
+  static constexpr std::string_view kMapTemplate = "Dungeon/DungeonMap";
+  // The small reward notice rises this far over this long, and hides this long after it shows.
+  static constexpr float kRewardRise = 50.0f;
+  static constexpr float kRewardRiseTime = 1.0f;
+  static constexpr float kRewardShowTime = 2.0f;
+
+  std::string m_mapTemplate{kMapTemplate};
   engine::Ref<DungeonMap> m_dungeonMap;
+  engine::Ref<DungeonStateWindow> m_stateWindow;
+  engine::Ref<AtlasImage> m_heroButtonIcon;
+  engine::Ref<AtlasImage> m_dungeonInfoButtonIcon;
+  engine::Ref<LocalizeString> m_titleText;
+  engine::Ref<engine::SceneObject> m_itemParent;
+  engine::Ref<AtlasImage> m_itemIcon;
+  engine::Ref<LocalizeString> m_itemAmountText;
+  engine::SequenceHandle m_rewardCoroutine;
   engine::Ref<DungeonMinimap> m_dungeonMinimap;
   engine::Ref<DungeonMissionButton> m_missionButton;
   engine::Ref<engine::ui::Image> m_fastImage;
@@ -58,6 +79,10 @@ class DungeonMainPopup : public PopupBase {
   // The stored fast mode, the dungeon's music, the events, the map with its minimap for the
   // dungeon, the mission button, the fast icon, the bomb counter and the arrows.
   void InitPopup(int32_t dungeonID);
+  // Opens the screen on the Front layer for the dungeon; false without a window manager.
+  static bool Open(int32_t dungeonID);
+  // The screen's template, the map's and the popups it opens.
+  static void Register();
   void BindEvent();
   void RemoveEvent();
   // The player leaves the dungeon: the screen closes, the map shuts down, the events and the
@@ -68,6 +93,23 @@ class DungeonMainPopup : public PopupBase {
   // A drag of the touch surface, for the map.
   void DragMap(engine::Vec3 dir);
   void SetBombFadeOut();
+  // The dialogue lines whose triggers are met now play in the dialogue popup (at the screen's
+  // opening and after each walk).
+  void CheckDialog();
+  // The current dungeon's title, when the screen has a title text.
+  void SetTitle();
+  void SetStateWindow();
+  // The party list over the dungeon's party; the button shows "Hero2" while it is open.
+  void OnClickHero();
+  // The dungeon's information without its travel button; the button shows
+  // "Icon_DungeonINFO2" while it is open.
+  void OnClickDungeonInfo();
+  void OnClickFullMap();
+  // A present bag rises on the small reward notice, which hides again after a while.
+  void HandleShowSmallReward(Shared<ZKShare::Define::SProperty> reward);
+  // The notice's icon and amount: the first item, else the first currency of SmallRewardCurrency;
+  // with neither the icon stays as it was.
+  void SetItemReward(const ZKShare::Define::SProperty& gain);
   // The currency bar's entries anew (also when the dungeon's state changes).
   void UpdateCurrencyTopWindow();
   void HandleRefreshUI() { UpdateCurrencyTopWindow(); }
@@ -87,4 +129,7 @@ class DungeonMainPopup : public PopupBase {
 
  protected:
   void OnLeave() override { RemoveEvent(); }
+
+ private:
+  engine::Sequence CoShowReward(Shared<ZKShare::Define::SProperty> reward);
 };

@@ -86,6 +86,7 @@ class DungeonWalkTest : public DungeonScreenTest {
     ASSERT_TRUE(TableManager::Init(group).ok());
     dungeon().Init();
     Start();
+    if (!ownMap) return;
     MakeMap();
     map->InitMap(1);
   }
@@ -158,6 +159,8 @@ class DungeonWalkTest : public DungeonScreenTest {
   std::function<void(TableData::TableData_Dungeontile&)> editTile;
   // Adds rows of other tables.
   std::function<void(TableData::TableGroup&)> editGroup;
+  // Whether Build makes and builds the fixture's own map (a screen may make its own instead).
+  bool ownMap = true;
   std::shared_ptr<RecordingDungeonUi> ui = std::make_shared<RecordingDungeonUi>();
   DungeonMap* map = nullptr;
   DungeonSetting* setting = nullptr;
