@@ -105,6 +105,7 @@
 #include "screens/dungeon/labyrinth/MazeWindow.h"
 #include "screens/dungeon/stage/DungeonStageInfoPopup.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
+#include "screens/events/EventScreens.h"
 #include "screens/gacha/GachaDismissSelectPopup.h"
 #include "screens/gacha/GachaElementPopups.h"
 #include "screens/gacha/GachaPercentPopup.h"
@@ -670,6 +671,8 @@ void Install() {
     EventManager::Instance()->Send_EventEnter(std::move(then));
   };
   ChapterStoryPopup::ShowUnlockAttend = [] { EventManager::OnShowUnlockAttendEvent.raise(); };
+  // The event list, the page host and the attendance pages, with the manager's window hooks.
+  EventScreens::Register();
 }
 
 }  // namespace ClientServices

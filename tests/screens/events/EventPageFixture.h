@@ -13,6 +13,7 @@
 #include "../guild/GuildScreenFixture.h"
 #include "content/events/EventManager.h"
 #include "core/TimeManager.h"
+#include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
 #include "screens/events/EventEntity.h"
 #include "screens/events/EventPopupBase.h"

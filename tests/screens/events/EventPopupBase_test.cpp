@@ -21,7 +21,7 @@ class EventPageHost : public eventscreentest::EventScreenTest {
   static EventParentPopup* OpenHost() {
     return GuiManager::Instance()->Show<EventParentPopup>(GuiManager::ELayerType::Front, true);
   }
-  static TestEventPage* Page(EventParentPopup* host) {
+  static TestEventPage* PageOf(EventParentPopup* host) {
     return host ? dynamic_cast<TestEventPage*>(host->m_currEvent.get()) : nullptr;
   }
 };
@@ -39,7 +39,7 @@ TEST_F(EventPageHost, TheHostDestroysThePageShownBeforeInitializingTheNextAndClo
   ASSERT_TRUE(EventParentPopup::OpenEventPage("TestEventPage", Running(1)));
   EventParentPopup* host = Shown<EventParentPopup>();
   ASSERT_NE(host, nullptr);
-  TestEventPage* first = Page(host);
+  TestEventPage* first = PageOf(host);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->object().parent(), &host->object());
   EXPECT_EQ(Text(first->m_bannerTitleText), "title_1");
@@ -50,7 +50,7 @@ TEST_F(EventPageHost, TheHostDestroysThePageShownBeforeInitializingTheNextAndClo
   TestEventPage::Log.clear();
   host->InitPopup("TestEventPage", Running(2));
   EXPECT_EQ(TestEventPage::Log, (Log{"leave", "delete", "init 102"}));
-  TestEventPage* second = Page(host);
+  TestEventPage* second = PageOf(host);
   ASSERT_NE(second, nullptr);
   // No preset: no banner texts; an endless event writes the endless key and runs no refresh.
   EXPECT_EQ(Text(second->m_bannerTitleText), "");
@@ -81,7 +81,7 @@ TEST_F(EventPageHost, OnlyTheVeryRowExpiringClosesThePageAndItsCloseControlRefre
   const auto& shown = *EventManager::Instance()->m_eventDataList[0];
   const auto& other = *EventManager::Instance()->m_eventDataList[1];
   ASSERT_TRUE(EventParentPopup::OpenEventPage("TestEventPage", shown));
-  TestEventPage* page = Page(Shown<EventParentPopup>());
+  TestEventPage* page = PageOf(Shown<EventParentPopup>());
   ASSERT_NE(page, nullptr);
   // Initialized again, the page stays subscribed once.
   page->InitEventPopup(shown);
@@ -107,7 +107,7 @@ TEST_F(EventPageHost, OnlyTheVeryRowExpiringClosesThePageAndItsCloseControlRefre
 
   // The page's close control closes the host and refreshes the list once.
   ASSERT_TRUE(EventParentPopup::OpenEventPage("TestEventPage", shown));
-  Page(Shown<EventParentPopup>())->OnExit();
+  PageOf(Shown<EventParentPopup>())->OnExit();
   EXPECT_EQ(Shown<EventParentPopup>(), nullptr);
   EXPECT_EQ(refreshed, 2);
   EventListEvents::OnRefresh.clear();
@@ -119,7 +119,7 @@ TEST_F(EventPageHost, TheRemainingTimeIsRefreshedEveryFrameUntilTheTimerStops) {
   Event("EXCHANGE", 1, 1, "2024-03-01 12:00:10");
   Start();
   ASSERT_TRUE(EventParentPopup::OpenEventPage("TestEventPage", Running(1)));
-  TestEventPage* page = Page(Shown<EventParentPopup>());
+  TestEventPage* page = PageOf(Shown<EventParentPopup>());
   ASSERT_NE(page, nullptr);
   const std::string before = page->m_leftTimeText->GetText();
   EXPECT_FALSE(before.empty());
@@ -142,7 +142,7 @@ TEST_F(EventPageHost, PageRowsMoveElementsFromTheirDefaultPlaceNeverAddingUp) {
   Event("EXCHANGE", 1, 1);
   Start();
   ASSERT_TRUE(EventParentPopup::OpenEventPage("TestEventPage", Running(1)));
-  TestEventPage* page = Page(Shown<EventParentPopup>());
+  TestEventPage* page = PageOf(Shown<EventParentPopup>());
   ASSERT_NE(page, nullptr);
   auto* deco = page->object().find("Deco")->get_component<EventEntity>();
   ASSERT_NE(deco, nullptr);
@@ -180,7 +180,7 @@ TEST_F(EventPageHost, TwoPageRowsNamingOneElementApplyInTableOrderAndAMissingNam
   Event("EXCHANGE", 1, 1);
   Start();
   ASSERT_TRUE(EventParentPopup::OpenEventPage("TestEventPage", Running(1)));
-  TestEventPage* page = Page(Shown<EventParentPopup>());
+  TestEventPage* page = PageOf(Shown<EventParentPopup>());
   ASSERT_NE(page, nullptr);
   auto* deco = page->object().find("Deco")->get_component<EventEntity>();
   auto* other = page->object().find("Other")->get_component<EventEntity>();
@@ -200,7 +200,7 @@ TEST_F(EventPageHost, HelpOpensTheContentHelpOnlyForAContentWithAHelpRow) {
   help->helponoff = true;
   Start();
   ASSERT_TRUE(EventParentPopup::OpenEventPage("TestEventPage", Running(1)));
-  TestEventPage* page = Page(Shown<EventParentPopup>());
+  TestEventPage* page = PageOf(Shown<EventParentPopup>());
   ASSERT_NE(page, nullptr);
   auto& row = const_cast<TableData::TableData_Event&>(Running(1));
   const struct {

@@ -1,0 +1,24 @@
+#include "screens/events/EventScreens.h"
+
+#include "content/events/EventManager.h"
+#include "screens/events/EventListPopup.h"
+#include "screens/events/EventPopupBase.h"
+#include "ui/widgets/TopMenuBase.h"
+#include "ui/windows/GuiManager.h"
+
+void EventScreens::Register() {
+  EventParentPopup::Register();
+  EventListPopup::Register();
+  EventHooks& hooks = EventManager::Hooks();
+  hooks.openEventList = [] {
+    if (auto* list = GuiManager::Instance()->Show<EventListPopup>(GuiManager::ELayerType::Front, true))
+      list->InitEventList();
+  };
+  // A page opened as a window of its own (the attendance pages), not inside the host.
+  hooks.openEventPage = [](const std::string& page, const TableData::TableData_Event& row) {
+    GuiBase* window =
+        GuiManager::Instance()->ShowByKey(page, GuiManager::ELayerType::Front, true, std::nullopt);
+    if (auto* eventPage = dynamic_cast<EventPopupBase*>(window)) eventPage->InitEventPopup(row);
+  };
+  TopMenuSources::OpenEventList = [] { EventListPopup::OpenFromLobby(); };
+}
