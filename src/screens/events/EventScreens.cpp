@@ -1,6 +1,7 @@
 #include "screens/events/EventScreens.h"
 
 #include "content/events/EventManager.h"
+#include "screens/events/AttendancePopups.h"
 #include "screens/events/EventListPopup.h"
 #include "screens/events/EventPopupBase.h"
 #include "ui/widgets/TopMenuBase.h"
@@ -9,6 +10,7 @@
 void EventScreens::Register() {
   EventParentPopup::Register();
   EventListPopup::Register();
+  AttendancePopups::Register();
   EventHooks& hooks = EventManager::Hooks();
   hooks.openEventList = [] {
     if (auto* list = GuiManager::Instance()->Show<EventListPopup>(GuiManager::ELayerType::Front, true))
