@@ -21,6 +21,7 @@
 #include "support/SingletonWorld.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
+#include "tables/registry/Event.h"
 
 namespace {
 
