@@ -84,6 +84,12 @@ bool AttendanceClaimable(const TableData::TableData_Eventattendance* row) {
   return row && EventManager::Instance()->FindAttendRewardPacket(row->index) != nullptr;
 }
 
+void AttendanceWriteDay(LocalizeString* text, const TableData::TableData_Eventattendance* row,
+                        const TableData::TableData_Event* eventData) {
+  if (text && row && eventData)
+    text->SetCustomText(std::to_string(AttendanceRules::Day(*row, *eventData)));
+}
+
 void AttendanceSetActive(engine::Component* c, bool active) {
   if (c) c->object().set_active(active);
 }
@@ -172,11 +178,7 @@ void AttendanceEntity::SetCheckIcon() {
   if (engine::SceneObject* mark = m_checkObject.get()) mark->set_active(checked);
 }
 
-void AttendanceEntity::SetDay() {
-  LocalizeString* text = m_dayText.get();
-  if (!text || !m_attendanceData || !m_eventData) return;
-  text->SetCustomText(std::to_string(AttendanceRules::Day(*m_attendanceData, *m_eventData)));
-}
+void AttendanceEntity::SetDay() { AttendanceWriteDay(m_dayText.get(), m_attendanceData, m_eventData); }
 
 void AttendanceEntity::OnClickReward() {
   if (!m_isReceiveReward || !m_attendanceData) return;
@@ -230,9 +232,7 @@ void AttendanceContinueEntity::InitEntity(const TableData::TableData_Event& even
 void AttendanceContinueEntity::SetData() { m_isReceiveReward = AttendanceClaimable(m_attendanceData); }
 
 void AttendanceContinueEntity::SetDay() {
-  LocalizeString* text = m_dayText.get();
-  if (!text || !m_attendanceData || !m_eventData) return;
-  text->SetCustomText(std::to_string(AttendanceRules::Day(*m_attendanceData, *m_eventData)));
+  AttendanceWriteDay(m_dayText.get(), m_attendanceData, m_eventData);
 }
 
 void AttendanceContinueEntity::SetBoxIcon() {

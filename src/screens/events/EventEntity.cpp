@@ -1,5 +1,7 @@
 #include "screens/events/EventEntity.h"
 
+#include <utility>
+
 #include "core/ResourceManager.h"
 #include "engine/base/color.h"
 #include "engine/core/scene_object.h"
@@ -14,6 +16,15 @@ void EventEntityMove(engine::SceneObject& obj, const std::string& pos) {
 }
 
 }  // namespace
+
+void SetEventTexture(engine::ui::Image& image, const std::string& name) {
+  engine::Ref<engine::ui::SpriteAtlas> picture =
+      ResourceManager::Instance()->LoadAsset<engine::ui::SpriteAtlas>(AssetBundleType::Texture_Event,
+                                                                      name, {"png"});
+  if (const engine::ui::SpriteAtlas* atlas = picture.get()) {
+    if (engine::ui::SpritePtr sprite = atlas->get_sprite(name)) image.sprite = std::move(sprite);
+  }
+}
 
 void EventEntity::InitEntity(const TableData::TableData_Eventpage& eventPageData) {
   m_eventPageData = &eventPageData;
@@ -38,15 +49,7 @@ void EventEntity::SetDefaultPosition() {
 void EventEntity::SetImage(const std::string& imageKey, const std::string& imagePos) {
   engine::ui::Image* image = m_image.get();
   if (!image) return;
-  if (!imageKey.empty()) {
-    // Image names are bundle keys, never paths.
-    engine::Ref<engine::ui::SpriteAtlas> picture =
-        ResourceManager::Instance()->LoadAsset<engine::ui::SpriteAtlas>(
-            AssetBundleType::Texture_Event, imageKey, {"png"});
-    if (const engine::ui::SpriteAtlas* atlas = picture.get()) {
-      if (engine::ui::SpritePtr sprite = atlas->get_sprite(imageKey)) image->sprite = sprite;
-    }
-  }
+  if (!imageKey.empty()) SetEventTexture(*image, imageKey);
   EventEntityMove(image->object(), imagePos);
 }
 

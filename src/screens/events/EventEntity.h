@@ -11,6 +11,10 @@
 #include "tables/rows/EventTables.h"
 #include "ui/widgets/LocalizeString.h"
 
+// Puts the picture `name` of the event texture bundle on the image; the image is unchanged when
+// the bundle has no such picture. Names are bundle keys, never paths.
+void SetEventTexture(engine::ui::Image& image, const std::string& name);
+
 class EventEntity : public engine::Component {
  public:
   engine::Ref<engine::ui::Image> m_image;

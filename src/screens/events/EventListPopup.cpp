@@ -4,12 +4,12 @@
 #include <optional>
 #include <utility>
 
-#include "core/ResourceManager.h"
 #include "core/TimeManager.h"
 #include "engine/base/color.h"
 #include "engine/assets/templates.h"
 #include "engine/base/strings.h"
 #include "engine/core/scene_object.h"
+#include "screens/events/EventEntity.h"
 #include "screens/events/EventTimeLabel.h"
 #include "tables/registry/Event.h"
 #include "ui/popups/PopupTemplates.h"
@@ -83,13 +83,7 @@ void EventBannerEntity::InitEntity(const TableData::TableData_Event* eventData) 
 void EventBannerEntity::SetBannerImage() {
   engine::ui::Image* image = m_bannerImage.get();
   if (!image || !m_eventPreset || m_eventPreset->EventBannerImage.empty()) return;
-  const std::string& name = m_eventPreset->EventBannerImage;
-  engine::Ref<engine::ui::SpriteAtlas> picture =
-      ResourceManager::Instance()->LoadAsset<engine::ui::SpriteAtlas>(
-          AssetBundleType::Texture_Event, name, {"png"});
-  if (const engine::ui::SpriteAtlas* atlas = picture.get()) {
-    if (engine::ui::SpritePtr sprite = atlas->get_sprite(name)) image->sprite = sprite;
-  }
+  SetEventTexture(*image, m_eventPreset->EventBannerImage);
 }
 
 void EventBannerEntity::SetBannerTitle() {

@@ -40,13 +40,7 @@ void EventPopupBase::InitEventPopup(const TableData::TableData_Event& eventData)
 
 void EventPopupBase::SetBanner(const std::string& bannerImage) {
   engine::ui::Image* image = m_bannerImage.get();
-  if (!image || bannerImage.empty()) return;
-  engine::Ref<engine::ui::SpriteAtlas> picture =
-      ResourceManager::Instance()->LoadAsset<engine::ui::SpriteAtlas>(
-          AssetBundleType::Texture_Event, bannerImage, {"png"});
-  if (const engine::ui::SpriteAtlas* atlas = picture.get()) {
-    if (engine::ui::SpritePtr sprite = atlas->get_sprite(bannerImage)) image->sprite = sprite;
-  }
+  if (image && !bannerImage.empty()) SetEventTexture(*image, bannerImage);
 }
 
 void EventPopupBase::SetEventTitle(const std::string& titleKey) {

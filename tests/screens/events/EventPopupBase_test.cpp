@@ -21,6 +21,11 @@ class EventPageHost : public eventscreentest::EventScreenTest {
   static EventParentPopup* OpenHost() {
     return GuiManager::Instance()->Show<EventParentPopup>(GuiManager::ELayerType::Front, true);
   }
+  // The test page of the row in the host; nullptr when it does not show.
+  static TestEventPage* OpenTestPage(const TableData::TableData_Event& row) {
+    if (!EventParentPopup::OpenEventPage("TestEventPage", row)) return nullptr;
+    return PageOf(Shown<EventParentPopup>());
+  }
   static TestEventPage* PageOf(EventParentPopup* host) {
     return host ? dynamic_cast<TestEventPage*>(host->m_currEvent.get()) : nullptr;
   }
@@ -118,8 +123,7 @@ TEST_F(EventPageHost, TheRemainingTimeIsRefreshedEveryFrameUntilTheTimerStops) {
   Page(1, "TestEventPage");
   Event("EXCHANGE", 1, 1, "2024-03-01 12:00:10");
   Start();
-  ASSERT_TRUE(EventParentPopup::OpenEventPage("TestEventPage", Running(1)));
-  TestEventPage* page = PageOf(Shown<EventParentPopup>());
+  TestEventPage* page = OpenTestPage(Running(1));
   ASSERT_NE(page, nullptr);
   const std::string before = page->m_leftTimeText->GetText();
   EXPECT_FALSE(before.empty());
@@ -141,8 +145,7 @@ TEST_F(EventPageHost, PageRowsMoveElementsFromTheirDefaultPlaceNeverAddingUp) {
   Page(1, "TestEventPage");
   Event("EXCHANGE", 1, 1);
   Start();
-  ASSERT_TRUE(EventParentPopup::OpenEventPage("TestEventPage", Running(1)));
-  TestEventPage* page = PageOf(Shown<EventParentPopup>());
+  TestEventPage* page = OpenTestPage(Running(1));
   ASSERT_NE(page, nullptr);
   auto* deco = page->object().find("Deco")->get_component<EventEntity>();
   ASSERT_NE(deco, nullptr);
@@ -179,8 +182,7 @@ TEST_F(EventPageHost, TwoPageRowsNamingOneElementApplyInTableOrderAndAMissingNam
   Page(1, "", "Other", "").TextInlineColor = "#FF0000";
   Event("EXCHANGE", 1, 1);
   Start();
-  ASSERT_TRUE(EventParentPopup::OpenEventPage("TestEventPage", Running(1)));
-  TestEventPage* page = PageOf(Shown<EventParentPopup>());
+  TestEventPage* page = OpenTestPage(Running(1));
   ASSERT_NE(page, nullptr);
   auto* deco = page->object().find("Deco")->get_component<EventEntity>();
   auto* other = page->object().find("Other")->get_component<EventEntity>();
@@ -199,8 +201,7 @@ TEST_F(EventPageHost, HelpOpensTheContentHelpOnlyForAContentWithAHelpRow) {
   help->Index = 1, help->ContentId = "Training", help->HelpId = "help_training";
   help->helponoff = true;
   Start();
-  ASSERT_TRUE(EventParentPopup::OpenEventPage("TestEventPage", Running(1)));
-  TestEventPage* page = PageOf(Shown<EventParentPopup>());
+  TestEventPage* page = OpenTestPage(Running(1));
   ASSERT_NE(page, nullptr);
   auto& row = const_cast<TableData::TableData_Event&>(Running(1));
   const struct {
