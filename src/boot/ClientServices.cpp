@@ -494,7 +494,8 @@ void Install() {
   mazeSceneEnd =
       GameSceneManager::OnEventChangedSceneEnd.add([] { MazeHooks::OnChangedSceneEnd.raise(); });
   sceneChange.Open = [logged = sceneChange.Open](std::string line) {
-    if (!OpenCampaignWindow(line) && logged) logged(std::move(line));
+    if (!OpenCampaignWindow(line) && !EventScreens::OpenSceneChangePage(line) && logged)
+      logged(std::move(line));
   };
   ScreenEffectManager::InstallShakeHandler();
   // The scene router lives above the screen effects: every scene change clears them, and every

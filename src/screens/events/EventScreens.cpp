@@ -4,6 +4,8 @@
 #include "screens/events/AttendancePopups.h"
 #include "screens/events/EventListPopup.h"
 #include "screens/events/EventPopupBase.h"
+#include "engine/base/strings.h"
+#include "tables/registry/Event.h"
 #include "ui/widgets/TopMenuBase.h"
 #include "ui/windows/GuiManager.h"
 
@@ -23,4 +25,15 @@ void EventScreens::Register() {
     if (auto* eventPage = dynamic_cast<EventPopupBase*>(window)) eventPage->InitEventPopup(row);
   };
   TopMenuSources::OpenEventList = [] { EventListPopup::OpenFromLobby(); };
+}
+
+bool EventScreens::OpenSceneChangePage(const std::string& line) {
+  const std::vector<std::string> words = engine::split(line, ' ');
+  if (words.size() != 3 || words[0] != "EventParentPopup::InitPopup") return false;
+  const std::optional<int32_t> id = engine::parse_int32(words[2]);
+  if (!id) return false;
+  for (const auto& row : TableManager::Event::FindAll()) {
+    if (row && row->EventID == *id) return EventParentPopup::OpenEventPage(words[1], *row);
+  }
+  return false;
 }

@@ -303,4 +303,27 @@ TEST_F(EventListTest, ATapOpensThePageByKindAndTheLobbyButtonEntersThenWipesToTh
   EXPECT_EQ(again[before].path, "/Mission/Enter");
 }
 
+TEST_F(EventListTest, TheReturnFromABossBattleReopensItsPageInTheHost) {
+  Preset(1);
+  Page(1, "TestEventPage");
+  Event("BOSS", 4, 1);
+  Start();
+  const struct {
+    const char* line;
+    bool opens;
+  } cases[] = {
+      {"EventParentPopup::InitPopup TestEventPage 104", true},
+      {"EventParentPopup::InitPopup TestEventPage 999", false},
+      {"EventParentPopup::InitPopup TestEventPage", false},
+      {"GuildWarPopup::InitializePopup", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    GuiManager::Instance()->Hide<EventParentPopup>();
+    EXPECT_EQ(EventScreens::OpenSceneChangePage(c.line), c.opens);
+    EventParentPopup* host = Shown<EventParentPopup>();
+    EXPECT_EQ(host != nullptr && host->m_currEvent.get() != nullptr, c.opens);
+  }
+}
+
 }  // namespace
