@@ -172,7 +172,7 @@ TEST_F(AttendancePages, TheSevenDayPageFillsItsSlotsInOrderWithTheRowsOfThePlaye
 }
 
 TEST_F(AttendancePages, AClaimIsSentOnceShowsTheRewardAndMarksTheSlotARefusalKeepsTheReward) {
-  Attendance(7, 2, {3});
+  Attendance(7, 3, {3});
   AttendancePopup7Day* page = OpenSevenDay();
   ASSERT_NE(page, nullptr);
   AttendanceEntity* slot = page->m_attendanceEntityArray[2].get();
@@ -209,6 +209,7 @@ TEST_F(AttendancePages, AClaimIsSentOnceShowsTheRewardAndMarksTheSlotARefusalKee
   EXPECT_NE(Shown<RewardPopup>(), nullptr);
   EXPECT_FALSE(slot->m_rewardBtn->object().active_self());
   EXPECT_FALSE(slot->m_isReceiveReward);
+  EXPECT_TRUE(slot->m_checkIcon->object().active_self());
 }
 
 TEST_F(AttendancePages, TheMonthlyPagePlacesItsChestsAndFillsTheSliderFromTheRun) {
