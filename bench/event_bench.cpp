@@ -1,6 +1,8 @@
 // The event red dot at the size of a busy season: 30 running mission events whose missions have
 // 1,000 rows in all, none of them cleared, so that IsReddot judges every mission. It stays under
 // 0.5 ms.
+// A frame of the event list at the same season: 20 banners bound, each refreshing its remaining
+// time, with an attendance page open refreshing its own. It stays under 0.1 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -10,10 +12,16 @@
 
 #include "content/events/EventManager.h"
 #include "core/Singleton.h"
+#include "ScreenFrames.h"
+#include "core/TimeManager.h"
+#include "engine/assets/templates.h"
 #include "engine/core/world.h"
+#include "screens/events/EventListPopup.h"
+#include "screens/events/EventScreens.h"
 #include "support/SingletonWorld.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
+#include "tables/registry/Event.h"
 
 namespace {
 
@@ -78,5 +86,51 @@ void BM_EventReddotOverRunningMissions(benchmark::State& state) {
   state.counters["missions"] = kMissions;
 }
 BENCHMARK(BM_EventReddotOverRunningMissions)->Unit(benchmark::kMicrosecond);
+
+constexpr int32_t kBanners = 20;
+
+void BM_EventListFrameWithAPageOpen(benchmark::State& state) {
+  auto* clock = new engine::ManualTimeSource();
+  engine::World world{std::unique_ptr<engine::TimeSource>(clock)};
+  Singleton::AbleInstance::isAble = true;
+  auto group = registrytest::MakeMinimalGroup();
+  auto preset = registrytest::AddRow(group->EventPresetTable);
+  preset->index = 1, preset->EventPageID = 1, preset->EventBannerTitleText = "title";
+  auto page = registrytest::AddRow(group->EventPageTable);
+  page->index = 1, page->EventPageID = 1, page->EventPagePrefab = "AttendancePopup7Day";
+  for (int32_t e = 1; e <= kBanners; ++e) {
+    auto row = registrytest::AddRow(group->EventTable);
+    row->EventID = 100 + e, row->TypeEventID = e, row->EventPreset = 1;
+    row->EventType = e % 2 ? "EXCHANGE" : "ATTENDANCE";
+    row->EventEndDate = "2024-03-09 00:00:00", row->EventListShow = true;
+  }
+  if (!TableManager::Init(group).ok()) {
+    state.SkipWithError("the tables do not build");
+    return;
+  }
+  TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse("2024-03-01 12:00:00"));
+  EventManager& events = *EventManager::Instance();
+  for (const auto& row : TableManager::Event::FindAll()) events.m_eventDataList.push_back(row);
+  EventScreens::Register();
+  engine::SceneObject* list = world.create_object("List");
+  for (int32_t i = 0; i < kBanners; ++i) {
+    engine::SceneObject* o = engine::instantiate("UI/Slot/EventBannerEntity", list);
+    auto* banner = o ? o->get_component<EventBannerEntity>() : nullptr;
+    if (!banner) {
+      state.SkipWithError("no banner row");
+      return;
+    }
+    banner->InitEntity(events.m_eventDataList[static_cast<size_t>(i)].get());
+  }
+  engine::SceneObject* o = engine::instantiate("UI/Popup/AttendancePopup7Day", list);
+  auto* open = o ? o->get_component<EventPopupBase>() : nullptr;
+  if (!open) {
+    state.SkipWithError("no attendance page");
+    return;
+  }
+  open->InitEventPopup(*events.m_eventDataList[1]);
+  benchscreens::TimeFrames(state, world);
+}
+BENCHMARK(BM_EventListFrameWithAPageOpen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -112,6 +112,7 @@
 #include "screens/dungeon/labyrinth/MazeWindow.h"
 #include "screens/dungeon/stage/DungeonStageInfoPopup.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
+#include "screens/events/EventScreens.h"
 #include "screens/gacha/GachaDismissSelectPopup.h"
 #include "screens/gacha/GachaElementPopups.h"
 #include "screens/gacha/GachaPercentPopup.h"
@@ -531,7 +532,8 @@ void Install() {
   mazeSceneEnd =
       GameSceneManager::OnEventChangedSceneEnd.add([] { MazeHooks::OnChangedSceneEnd.raise(); });
   sceneChange.Open = [logged = sceneChange.Open](std::string line) {
-    if (!OpenCampaignWindow(line) && logged) logged(std::move(line));
+    if (!OpenCampaignWindow(line) && !EventScreens::OpenSceneChangePage(line) && logged)
+      logged(std::move(line));
   };
   ScreenEffectManager::InstallShakeHandler();
   // The scene router lives above the screen effects: every scene change clears them, and every
@@ -723,6 +725,8 @@ void Install() {
     EventManager::Instance()->Send_EventEnter(std::move(then));
   };
   ChapterStoryPopup::ShowUnlockAttend = [] { EventManager::OnShowUnlockAttendEvent.raise(); };
+  // The event list, the page host and the attendance pages, with the manager's window hooks.
+  EventScreens::Register();
 }
 
 }  // namespace ClientServices

@@ -185,6 +185,10 @@ void TopMenuShop::ButtonEvent() {
 
 void TopMenuEvent::ButtonEvent() {
   TopMenuChild::ButtonEvent();
+  if (TopMenuSources::OpenEventList) {
+    TopMenuSources::OpenEventList();
+    return;
+  }
   OpenLater("EventListPopup", true);
 }
 

@@ -68,6 +68,9 @@ inline engine::Signal<> OnRefreshInstant;
 inline engine::Signal<> OnRefreshBuyInapp;
 // The news of SHOP, EVENT, INVENTORY and QUEST.
 inline std::function<bool(TopMenuType)> News;
+// The event button's road: the running events fetched, the wipe, the event list initialized;
+// unset, the list opens after the wipe.
+inline std::function<void()> OpenEventList;
 }  // namespace TopMenuSources
 
 // The countdown texts of the offer buttons.

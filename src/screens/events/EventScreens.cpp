@@ -1,0 +1,39 @@
+#include "screens/events/EventScreens.h"
+
+#include "content/events/EventManager.h"
+#include "screens/events/AttendancePopups.h"
+#include "screens/events/EventListPopup.h"
+#include "screens/events/EventPopupBase.h"
+#include "engine/base/strings.h"
+#include "tables/registry/Event.h"
+#include "ui/widgets/TopMenuBase.h"
+#include "ui/windows/GuiManager.h"
+
+void EventScreens::Register() {
+  EventParentPopup::Register();
+  EventListPopup::Register();
+  AttendancePopups::Register();
+  EventHooks& hooks = EventManager::Hooks();
+  hooks.openEventList = [] {
+    if (auto* list = GuiManager::Instance()->Show<EventListPopup>(GuiManager::ELayerType::Front, true))
+      list->InitEventList();
+  };
+  // A page opened as a window of its own (the attendance pages), not inside the host.
+  hooks.openEventPage = [](const std::string& page, const TableData::TableData_Event& row) {
+    GuiBase* window =
+        GuiManager::Instance()->ShowByKey(page, GuiManager::ELayerType::Front, true, std::nullopt);
+    if (auto* eventPage = dynamic_cast<EventPopupBase*>(window)) eventPage->InitEventPopup(row);
+  };
+  TopMenuSources::OpenEventList = [] { EventListPopup::OpenFromLobby(); };
+}
+
+bool EventScreens::OpenSceneChangePage(const std::string& line) {
+  const std::vector<std::string> words = engine::split(line, ' ');
+  if (words.size() != 3 || words[0] != "EventParentPopup::InitPopup") return false;
+  const std::optional<int32_t> id = engine::parse_int32(words[2]);
+  if (!id) return false;
+  for (const auto& row : TableManager::Event::FindAll()) {
+    if (row && row->EventID == *id) return EventParentPopup::OpenEventPage(words[1], *row);
+  }
+  return false;
+}
