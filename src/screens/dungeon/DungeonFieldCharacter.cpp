@@ -54,7 +54,7 @@ void DungeonFieldCharacter::InitCharacter(DungeonMap* map, GridPoint stand, Grid
   PlaceOn(map, stand, prevTile, ids.empty() ? 0 : ids.front());
   DungeonManager* dungeon = DungeonManager::Instance();
   if (dungeon->ShowWinnerAnim) {
-    PlayWinningAnim();
+    PlayWinningAnim(nullptr);
     dungeon->ShowWinnerAnim = false;
   }
   CheckStandTile();
@@ -481,10 +481,11 @@ void DungeonFieldCharacter::HandleAnimComplete() {
   if (std::function<void()> callBack = std::exchange(m_animEndCallBack, nullptr)) callBack();
 }
 
-void DungeonFieldCharacter::PlayWinningAnim() {
+void DungeonFieldCharacter::PlayWinningAnim(std::function<void()> onEnd) {
   const engine::Ref<DungeonFieldCharacter> self(this);
-  SetAnimation(kWin, false, [self] {
+  SetAnimation(kWin, false, [self, onEnd = std::move(onEnd)] {
     if (DungeonFieldCharacter* figure = self.get()) figure->SetAnimation(kIdle, true, nullptr);
+    if (onEnd) onEnd();
   });
 }
 

@@ -116,7 +116,8 @@ class DungeonFieldCharacter : public engine::Component {
   // Sets the animation (the same name again drops the new callback); a name the skeleton lacks
   // plays "idle_lantern"; the callback runs after the animation's first round.
   void SetAnimation(std::string_view anim, bool loop, std::function<void()> completeCallBack);
-  virtual void PlayWinningAnim();
+  // "win" once, then idling; onEnd (optional) once "win" has played.
+  virtual void PlayWinningAnim(std::function<void()> onEnd);
   // The reaction to the tile the figure stops on; the wait before the tile's effect.
   float UpdateCharacterAnim(DefineDungeon::TILETYPE kind);
   // The step time: the setting's tileMoveTime, 0.75 of it in fast mode.

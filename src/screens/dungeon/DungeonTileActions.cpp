@@ -323,7 +323,7 @@ void DungeonTileConditionReward(const DungeonTilePress& p) {
   if (data.isGoal) {
     const auto& open = DungeonFunction::Windows().conditionReward;
     const auto done = [p] {
-      if (p.character) p.character->PlayWinningAnim();
+      if (p.character) p.character->PlayWinningAnim(nullptr);
       p.EndAndGo();
     };
     if (open) {

@@ -421,7 +421,11 @@ void DungeonTileBase::EndTile(DungeonFieldCharacter* character,
   EndTile();
   if (bombClear) {
     if (const auto& fade = DungeonFunction::Windows().bombFadeOut) fade();
-    if (character) character->PlayWinningAnim();
+    // The party cheers once; the action waits for the cheer's end.
+    if (character) {
+      character->PlayWinningAnim(action);
+      return;
+    }
   }
   if (action) action();
 }

@@ -4,7 +4,6 @@
 // a dice walks the forced way without sending, a bomb's last step stops with "hit"; beside them
 // the dice probe, the reactions, the animations, the facing and the fast mode's timings.
 
-#include "screens/dungeon/ConditionBattleInfomationPopup.h"
 #include "screens/dungeon/DungeonFieldCharacter.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "DungeonWalkFixture.h"
+#include "screens/dungeon/ConditionBattleInfomationPopup.h"
 #include "screens/dungeon/DungeonMainPopup.h"
 
 namespace dungeontest {
@@ -234,11 +234,14 @@ TEST_F(DungeonWalkTest, AnimationsDropARepeatedCallbackAndShowTheLanternOnlyForI
   EXPECT_EQ(party->m_curAnim, "idle_lantern");
   EXPECT_EQ(skel->current()->name, "idle_lantern");
   EXPECT_FALSE(lantern->object().active_self());
-  // The winning animation goes back to idling.
-  party->PlayWinningAnim();
+  // The winning animation goes back to idling, and then its follow-up runs once.
+  int cheered = 0;
+  party->PlayWinningAnim([&] { ++cheered; });
   EXPECT_EQ(party->m_curAnim, "win");
+  EXPECT_EQ(cheered, 0);
   world().run_seconds(0.6);
   EXPECT_EQ(party->m_curAnim, "idle_lantern");
+  EXPECT_EQ(cheered, 1);
 }
 
 TEST_F(DungeonWalkTest, TheWayLettersAndTheFacing) {

@@ -49,7 +49,10 @@ class TileFigure : public DungeonFieldCharacter {
   void PlayForceMove(GridPoint point) override {
     calls.push_back("back " + DefineDungeon::PointToText(point));
   }
-  void PlayWinningAnim() override { calls.push_back("win"); }
+  void PlayWinningAnim(std::function<void()> onEnd) override {
+    calls.push_back("win");
+    if (onEnd) onEnd();
+  }
 };
 
 class DungeonTileActionsTest : public contenttest::RequestTestOn<nettest::NetTest> {
