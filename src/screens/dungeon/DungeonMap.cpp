@@ -8,9 +8,11 @@
 #include "content/dungeon/DungeonManager.h"
 #include "engine/core/world.h"
 #include "model/DataStorage/DataAreas.h"
+#include "screens/dungeon/ClearPopup.h"
 #include "screens/dungeon/DungeonFunction.h"
 #include "screens/dungeon/DungeonView.h"
 #include "tables/registry/Dungeon.h"
+#include "ui/windows/GuiManager.h"
 
 using DefineDungeon::GridPoint;
 using DefineDungeon::SPREADTYPE;
@@ -101,11 +103,35 @@ void DungeonMap::ExitMap() {
 void DungeonMap::BindEvent() {
   Base::BindEvent();
   OnClickTile.add(this, &DungeonMap::HandleClickTile);
+  DungeonFieldCharacter::OnMoveEnd.add(this, &DungeonMap::HandleShowClearPopup);
 }
 
 void DungeonMap::RemoveEvent() {
   Base::RemoveEvent();
   OnClickTile.remove(this, &DungeonMap::HandleClickTile);
+  DungeonFieldCharacter::OnMoveEnd.remove(this, &DungeonMap::HandleShowClearPopup);
+}
+
+void DungeonMap::HandleShowClearPopup() {
+  const DungeonManager& dungeon = *DungeonManager::Instance();
+  if (!DataStorage::DATA_DUNGEON::IsShowClearPopup(m_dungeonID) ||
+      dungeon.GetDungeonProgressPercent(m_dungeonID, false) < 100.0f)
+    return;
+  DataStorage::DATA_DUNGEON::DontShowClearPopup(m_dungeonID);
+  start(CoDungeonClearPopup(), "CoClearPopup");
+}
+
+engine::Sequence DungeonMap::CoDungeonClearPopup() {
+  co_await engine::next_frame();
+  for (;;) {
+    if (GuiManager::IsQuitting()) co_return;
+    if (!DungeonManager::Instance()->IsShowDialog() &&
+        !GuiManager::Instance()->IsShowExistGUI(std::string("DialogPopup")))
+      break;
+    co_await engine::next_frame();
+  }
+  if (auto* popup = GuiManager::Instance()->Show<ClearPopup>(GuiManager::ELayerType::Front, true))
+    popup->InitPopup("ui_localize_dungeon_clear_desc", {});
 }
 
 // ---- Party and tiles ----------------------------------------------------------------------------

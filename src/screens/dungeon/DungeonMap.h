@@ -36,7 +36,7 @@ class DungeonMap : public MapBase<TableData::TableData_Dungeonmap, DungeonTileBa
   // A tile was clicked.
   static inline engine::Signal<DungeonTileBase*> OnClickTile;
 
-  engine::Ref<DungeonFieldCharacter> m_dungeonFieldCharacter;   // set on the template
+  engine::Ref<DungeonFieldCharacter> m_dungeonFieldCharacter;  // set on the template
   // The figure of a frozen jailed hero, which the lit CLIENT_FREEZE tiles show.
   engine::Ref<DungeonFieldCharacter> m_freezeFieldCharacter;    // optional
   engine::Ref<DungeonSetting> m_dungeonSetting;                 // set on the template
@@ -82,6 +82,9 @@ class DungeonMap : public MapBase<TableData::TableData_Dungeonmap, DungeonTileBa
   // The party's own tile is pressed; another tile gets its route searched. Then the party walks
   // to the tile.
   void HandleClickTile(DungeonTileBase* tile);
+  // After a move: the dungeon's clear notice, once per dungeon and device, when its progress
+  // reached 100, shown as soon as no dungeon dialogue is showing.
+  void HandleShowClearPopup();
   // Ignored while the camera follows the party; the background moves while the view lies
   // strictly inside its window around the party.
   void DragMap(engine::ui::Vec2 dir) override;
@@ -147,6 +150,7 @@ class DungeonMap : public MapBase<TableData::TableData_Dungeonmap, DungeonTileBa
   void RemoveEvent() override;
 
  private:
+  engine::Sequence CoDungeonClearPopup();
   // Places the party on every START tile in row order (the last one wins).
   void InitTileType(const Rows* rows);
   // The window around the party's tile: its centre and half sizes.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DungeonWalkFixture.h"
+#include "screens/dungeon/ClearPopup.h"
 #include "screens/dungeon/ConditionBattleInfomationPopup.h"
 #include "screens/dungeon/DungeonMainPopup.h"
 
@@ -267,4 +268,33 @@ TEST_F(DungeonWalkTest, TheWayLettersAndTheFacing) {
 }
 
 }  // namespace
+TEST_F(DungeonWalkTest, AWalkAfterTheDungeonIsClearedShowsTheClearNoticeOnce) {
+  DataStorage::DATA_DUNGEON::Reset();
+  Build();
+  const auto clearPopup = [] {
+    auto* popup = GuiManager::Instance()->Find<ClearPopup>();
+    return popup && popup->object().active_self() ? popup : nullptr;
+  };
+  // Below 100 percent a walk's end shows nothing.
+  dungeon().m_dungeonProgressDic[1] = 99.0f;
+  DungeonFieldCharacter::OnMoveEnd.raise();
+  world().run_seconds(0.1);
+  EXPECT_EQ(clearPopup(), nullptr);
+  dungeon().m_dungeonProgressDic[1] = 100.0f;
+  DungeonFieldCharacter::OnMoveEnd.raise();
+  EXPECT_EQ(clearPopup(), nullptr);  // one frame later
+  world().run_seconds(0.1);
+  ClearPopup* popup = clearPopup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->m_desc->key, "ui_localize_dungeon_clear_desc");
+  EXPECT_TRUE(popup->m_rewardList.empty());
+  popup->OnExit();
+  // Switched off for good on this device.
+  EXPECT_FALSE(DataStorage::DATA_DUNGEON::IsShowClearPopup(1));
+  DungeonFieldCharacter::OnMoveEnd.raise();
+  world().run_seconds(0.1);
+  EXPECT_EQ(clearPopup(), nullptr);
+  DataStorage::DATA_DUNGEON::Reset();
+}
+
 }  // namespace dungeontest
