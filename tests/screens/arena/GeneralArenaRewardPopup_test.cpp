@@ -102,7 +102,7 @@ TEST(TierRewardGroupTest, HiddenWithoutRewardsAndOneSlotPerReward) {
   auto world = std::make_unique<engine::World>(std::make_unique<engine::ManualTimeSource>());
   engine::SceneObject* root = world->create_object("Group");
   auto* group = root->add_component<TierRewardGroup>();
-  group->m_SpecChar = PopupTemplates::Label(*root, "Spec", {0, 0}, {100, 40});
+  group->m_SpecChar = PopupTemplates::Label(*root, "Character", {0, 0}, {100, 40});
   group->m_Title = PopupTemplates::Label(*root, "Title", {0, 0}, {100, 40});
   for (const char* name : {"Slot0", "Slot1", "Slot2"})
     group->m_liRewardBox.emplace_back(ItemSlotTemplate::Create<ItemTableRewardSlot>(*root, name));
