@@ -14,10 +14,12 @@
 #include "../heroes/troops/TroopFixture.h"
 #include "content/arena/ArenaManager.h"
 #include "core/TimeManager.h"
+#include "engine/assets/templates.h"
 #include "screens/arena/ArenaMatchPopup.h"
 #include "screens/arena/ArenaRecordPopup.h"
 #include "screens/arena/ArenaSeasonTables.h"
 #include "screens/arena/GeneralArenaRewardPopup.h"
+#include "screens/lobby/LobbySources.h"
 #include "screens/shop/ContentShopPopup.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
 #include "tables/rows/SystemTables.h"
@@ -65,6 +67,17 @@ class GeneralArenaPopupTest : public trooptest::TroopScreenTest {
     ContentShopPopup::Register();
     Roster({{1, 101}, {2, 102}});
     At("2024-03-06T12:00:00");
+    LobbySources::BeginTutorial = [this](const std::string& type) { tutorials.push_back(type); };
+  }
+  void TearDown() override {
+    LobbySources::BeginTutorial = nullptr;
+    TroopScreenTest::TearDown();
+    // The screens registered here, so that later tests see their windows missing again.
+    for (const char* name :
+         {"UI/Popup/GeneralArenaPopup", "UI/Popup/ArenaMatchPopup", "UI/Popup/ArenaRecordPopup",
+          "UI/Popup/GeneralArenaRewardPopup", "UI/Popup/ContentShopPopup",
+          "UI/Popup/ContentShopPurchasePopup", "UI/Popup/ContentShopResetPopup"})
+      engine::TemplateRegistry::remove(name);
   }
   static void At(const char* when) {
     TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse(when));
@@ -93,6 +106,8 @@ class GeneralArenaPopupTest : public trooptest::TroopScreenTest {
   static bool Shown(const char* window) { return GuiManager::Instance()->IsShowExistGUI(window); }
   // Lets the wipe reach its event.
   void Wipe() { world().run_seconds(0.7); }
+
+  Strings tutorials;
 };
 
 TEST_F(GeneralArenaPopupTest, OpeningEntersAndListsTheRankersWithTheOwnRow) {
@@ -118,6 +133,8 @@ TEST_F(GeneralArenaPopupTest, OpeningEntersAndListsTheRankersWithTheOwnRow) {
     EXPECT_EQ(mine->m_strFloor, "1500");
     EXPECT_EQ(mine->m_strIconName, GeneralArenaPopup::kPointIcon);
     EXPECT_EQ(mine->m_Power->GetText(), RankBoardRankEntity::PowerText(12345));
+    EXPECT_EQ(tutorials, Strings{"JoinArena"});
+    tutorials.clear();
     popup->OnExit();
     tick();
   }
@@ -127,6 +144,7 @@ TEST_F(GeneralArenaPopupTest, OpeningEntersAndListsTheRankersWithTheOwnRow) {
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(Rows(*popup).empty());
   EXPECT_FALSE(popup->m_MyRankEntity->object().active_self());
+  EXPECT_TRUE(tutorials.empty());
 }
 
 TEST_F(GeneralArenaPopupTest, SavingTheDefenceDeckWhileOpenEntersAgain) {
