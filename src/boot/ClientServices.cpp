@@ -86,6 +86,7 @@
 #include "screens/arena/ArenaMatchPopup.h"
 #include "screens/arena/ArenaRecordPopup.h"
 #include "screens/arena/ArenaTrainningPopup.h"
+#include "screens/arena/GeneralArenaPopup.h"
 #include "screens/arena/GeneralArenaRewardPopup.h"
 #include "screens/arena/WorldArenaPopup.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
@@ -138,6 +139,7 @@
 #include "screens/items/ItemUsePopups.h"
 #include "screens/items/RewardPopup.h"
 #include "screens/lobby/ImageBannerPopup.h"
+#include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/lobby/NoticePopup.h"
@@ -233,6 +235,15 @@ bool OpenCampaignWindow(const std::string& line) {
   if (words[0] == "GuildWarPopup::InitializePopup") {
     if (auto* popup = gui->Show<GuildWarPopup>(GuiManager::ELayerType::Front, true))
       popup->InitializePopup();
+    return true;
+  }
+  // The return from an arena battle: the area window's arena entry ("AreaMainWindow::
+  // OnClickAreaHeroes GENERAL no-effect from-battle") on the area window the line before showed.
+  if (words[0] == "AreaMainWindow::OnClickAreaHeroes" && words.size() == 4) {
+    const auto* kind = engine::enum_table<ZKShare::Define::ArenaSubType>().find(words[1]);
+    auto* area = gui->Find<AreaMainWindow>();
+    if (!kind || !area) return false;
+    area->OnClickAreaHeroes(*kind, words[2] == "effect", words[3] == "from-battle");
     return true;
   }
   // The return from a world boss battle: the boss screen again.
@@ -426,7 +437,14 @@ void Install() {
   ArenaTrainningPopup::Register();
   WorldArenaPopup::Register();
   ArenaListPopup::Register();
+  GeneralArenaPopup::Register();
   GeneralArenaRewardPopup::Register();
+  ArenaListHooks::IsTutorialPlaying = [] { return TutorialManager::Instance()->IsPlaying(); };
+  // The return from a replay chosen from the records reopens the records too.
+  AreaMainWindow::FromReplayList = [] {
+    return BattleStageManager::Instance()->CurrentBattleState_Origin ==
+           Battle::BattleStateType::REPLAY_SELECT;
+  };
   // The bounty board, with the lobby's entry request and the new-bounty dot's clearing.
   BountyPopup::Register();
   VipRewardPopup::Register();

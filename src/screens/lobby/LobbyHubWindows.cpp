@@ -7,12 +7,16 @@
 
 #include "engine/assets/templates.h"
 #include "engine/ui/controls.h"
+#include "screens/arena/ArenaListPopup.h"
+#include "screens/arena/ArenaRecordPopup.h"
+#include "screens/arena/GeneralArenaPopup.h"
+#include "screens/arena/WorldArenaPopup.h"
 #include "screens/heroes/growth/RelationScreens.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
+#include "screens/lobby/RedDotSources.h"
 #include "screens/pveranking/PveRankingPopup.h"
 #include "screens/shop/ContentShopPopup.h"
-#include "screens/lobby/RedDotSources.h"
 #include "tables/Hooks.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/popups/PopupTemplates.h"
@@ -52,6 +56,17 @@ std::string D2(int64_t v) {
   char buf[24];
   std::snprintf(buf, sizeof buf, "%02lld", static_cast<long long>(v));
   return buf;
+}
+
+// An arena screen on the Front layer, initialized by `init`; logged by its name while it has no
+// window.
+template <class T, class Init>
+void AreaArenaOpen(const char* logged, Init init) {
+  if (T* popup = GuiManager::Instance()->Show<T>(GuiManager::ELayerType::Front, true)) {
+    init(*popup);
+  } else {
+    MainUserWindow::OpenedLog.push_back(logged);
+  }
 }
 
 }  // namespace
@@ -179,12 +194,20 @@ std::array<std::string, 3> AreaMainWindow::BreakTexts(BreakTime time) {
 
 void AreaMainWindow::OnClickAreaHeroes(ZKShare::Define::ArenaSubType type, bool showEffect,
                                        bool isBattleToArea) {
+  using Kind = ZKShare::Define::ArenaSubType;
   auto open = [type, isBattleToArea] {
-    LobbyOpenLater("ArenaListPopup", false);
+    AreaArenaOpen<ArenaListPopup>("ArenaListPopup", [](ArenaListPopup& p) { p.InitializePopup(); });
     if (!isBattleToArea) return;
-    if (type == ZKShare::Define::ArenaSubType::WORLD) LobbyOpenLater("WorldArenaPopup", false);
-    if (type == ZKShare::Define::ArenaSubType::GENERAL) LobbyOpenLater("GeneralArenaPopup", false);
-    if (Hooks::Value(FromReplayList, false)) LobbyOpenLater("ArenaRecordPopup", false);
+    if (type == Kind::WORLD)
+      AreaArenaOpen<WorldArenaPopup>("WorldArenaPopup", [](WorldArenaPopup& p) {
+        p.InitializePopup(WorldArenaTapType::Fight);
+      });
+    if (type == Kind::GENERAL)
+      AreaArenaOpen<GeneralArenaPopup>("GeneralArenaPopup",
+                                       [](GeneralArenaPopup& p) { p.InitializePopup(); });
+    if (Hooks::Value(FromReplayList, false))
+      AreaArenaOpen<ArenaRecordPopup>("ArenaRecordPopup",
+                                      [type](ArenaRecordPopup& p) { p.InitializePopup(type); });
   };
   if (showEffect) {
     LobbyWipe(open);

@@ -16,6 +16,7 @@
 #include "content/quest/QuestPackage.h"
 #include "content/quest/TriggerManager.h"
 #include "content/tower/StagetowerManager.h"
+#include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
 #include "screens/heroes/growth/HeroPromotePopup.h"
 #include "screens/lobby/LobbySources.h"
@@ -134,6 +135,10 @@ TEST_F(QuestMoveTest, EachDestinationSendsWipesAndOpensInItsOrder) {
       {Move::Ability, {}, false, "hidden", {}},
       {Move::WorldBoss, {}, false, "hidden", {}},
   };
+  // The arena screens without templates, whatever other tests registered: each is logged.
+  for (const char* name : {"UI/Popup/ArenaListPopup", "UI/Popup/WorldArenaPopup",
+                           "UI/Popup/GeneralArenaPopup", "UI/Popup/ArenaRecordPopup"})
+    engine::TemplateRegistry::remove(name);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(engine::enum_name(c.move)));
     Reset();
