@@ -16,6 +16,7 @@
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/ServicePopups.h"
 #include "ui/windows/GuiManager.h"
+#include "ui/windows/UIScreenEffect.h"
 
 // ---- The page frame ----
 
@@ -126,6 +127,17 @@ void EventPopupBase::OnExit() {
   if (gui->IsShowExistGUI<EventParentPopup>()) {
     if (EventParentPopup* host = gui->Find<EventParentPopup>()) host->OnExit();
   }
+}
+
+void EventPopupBase::ExitThroughWipe(std::function<void()> then) {
+  const engine::Ref<EventPopupBase> self(this);
+  UIScreenEffectManager::Instance()->PlayScreenEffect(
+      DefineUIScreenEffect::UISCREEN_EFFECT_TYPE::EFFECT_PAGE, DefineUIScreenEffect::WIPE,
+      [self, then = std::move(then)] {
+        if (EventPopupBase* page = self.get()) page->EventPopupBase::OnExit();
+        if (then) then();
+      },
+      DefineUIScreenEffect::CALLBACK_TYPE::EVENT);
 }
 
 void EventPopupBase::Unsubscribe() {

@@ -8,6 +8,7 @@
 // (EventParentPopup::OnExit) only hides the host and destroys the page.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "content/events/EventManager.h"
@@ -49,6 +50,10 @@ class EventPopupBase : public PopupBase {
   virtual engine::Sequence CoUpdateLeftTime();
   // The content help of the event's ContentsID; nothing for a content without a help row.
   virtual void OnClickHelp();
+
+  // The page wipe "wipe_black"; while it covers the screen, the close above and then `then` (the
+  // page may be gone by then: the host destroys it).
+  void ExitThroughWipe(std::function<void()> then);
 
   void SetEventTitle(const std::string& titleKey);
   void SetEventInfo(const std::string& infoKey);
