@@ -151,17 +151,6 @@ void EventPopupBase::on_destroy() {
   PopupBase::on_destroy();
 }
 
-std::string EventPopupBase::FindPageTemplate(const TableData::TableData_Event& eventData) {
-  const auto* preset = TableManager::Event::EventPreset::Find(eventData.EventPreset);
-  if (!preset) return {};
-  const auto* rows = TableManager::Event::EventPage::FindMany(preset->EventPageID);
-  if (!rows) return {};
-  for (const auto& row : *rows) {
-    if (row && !row->EventPagePrefab.empty()) return row->EventPagePrefab;
-  }
-  return {};
-}
-
 // ---- The host ----
 
 namespace {

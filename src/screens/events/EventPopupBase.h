@@ -61,10 +61,6 @@ class EventPopupBase : public PopupBase {
   void StopTimer();
   bool IsExpire() const;
 
-  // The page template name of an event's preset: the first page row naming one; empty when the
-  // event names no preset or its page rows name no template.
-  static std::string FindPageTemplate(const TableData::TableData_Event& eventData);
-
  protected:
   void on_destroy() override;
   void Unsubscribe();
