@@ -113,6 +113,7 @@
 #include "screens/dungeon/labyrinth/MazeWindow.h"
 #include "screens/dungeon/stage/DungeonStageInfoPopup.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
+#include "screens/events/EventBossPopup.h"
 #include "screens/events/EventScreens.h"
 #include "screens/gacha/GachaDismissSelectPopup.h"
 #include "screens/gacha/GachaElementPopups.h"
@@ -745,6 +746,18 @@ void Install() {
   ChapterStoryPopup::ShowUnlockAttend = [] { EventManager::OnShowUnlockAttendEvent.raise(); };
   // The event list, the page host and the attendance pages, with the manager's window hooks.
   EventScreens::Register();
+  // The return from an event boss battle reopens the page of the event boss the page kept.
+  SceneChangeServices& bossReturn = SceneChangeServices::Get();
+  bossReturn.EventBossBattle = [] { return EventManager::Instance()->m_eventBossBattle; };
+  bossReturn.EventBossPresetID = [] {
+    const EventManager::RowRef& row = EventManager::Instance()->GetCurrEventBossTable();
+    return row ? row->EventPreset : 0;
+  };
+  bossReturn.EventBossTableID = [] {
+    const EventManager::RowRef& row = EventManager::Instance()->GetCurrEventBossTable();
+    return row ? row->EventID : 0;
+  };
+  EventBossPopup::InMainScene = HeroScreens::InMainScene;
 }
 
 }  // namespace ClientServices
