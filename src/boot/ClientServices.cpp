@@ -152,6 +152,7 @@
 #include "screens/quest/QuestMove.h"
 #include "screens/quest/QuestPopup.h"
 #include "screens/quest/TriggerMissionEntity.h"
+#include "screens/quest/dialog/DialogPopup.h"
 #include "screens/ranking/RankingBoardPopup.h"
 #include "screens/shop/CashShopBanner.h"
 #include "screens/shop/CashShopPackageItem.h"
@@ -341,6 +342,9 @@ void Install() {
   LobbySources::BeginLimitBreak = [] { TutorialManager::Instance()->BeginLimitBreak(); };
   // The announcement of the contents a won campaign stage unlocked, opened by the tutorials.
   ContentUnlockMessagePopup::Register();
+  // The story dialogue popup, which the dialogue manager opens for the lobby, the dungeon and the
+  // guild house.
+  DialogPopup::Register();
   TutorialManager::SetUi(std::make_shared<QuestScreensTutorialUi>());
   // The guild war screen's tutorial for the master and the captains.
   GuildWarScreenHooks::BeginWarTutorial = [] {

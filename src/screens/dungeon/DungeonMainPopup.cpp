@@ -131,9 +131,18 @@ void DungeonMainPopup::SetBombFadeOut() {
 
 void DungeonMainPopup::CheckDialog() {
   bool isEnterTrigger = false;
-  const std::optional<DialogData> dialog = DungeonManager::Instance()->CheckDialog(isEnterTrigger);
-  if (!dialog || dialog->lines.empty()) return;
-  DialogManager::Instance()->PlayDialog(*dialog);
+  std::optional<std::vector<DialogData>> dialog =
+      DungeonManager::Instance()->CheckDialog(isEnterTrigger);
+  if (!dialog || dialog->empty()) return;
+  // The entry dialogue stages its figures on the map; once they have left, the mission button
+  // tells what the dungeon asks.
+  DungeonMap* map = m_dungeonMap.get();
+  if (isEnterTrigger && map) {
+    map->ShowDialogEnter([mission = m_missionButton] {
+      if (DungeonMissionButton* button = mission.get()) button->ShowOpenDesc();
+    });
+  }
+  DialogManager::Instance()->PlayDialog(std::move(*dialog));
 }
 
 void DungeonMainPopup::SetTitle() {

@@ -177,6 +177,17 @@ void BuildDungeonMap(SceneObject& root) {
   figure->m_baseCharacterSkel =
       world.create_object("Skeleton", party)->add_component<engine::anim::SkeletonView>();
   map->m_dungeonFieldCharacter = figure;
+  // The entry dialogue's figures, hidden until a dialogue stages them.
+  auto* enter = root.add_component<DungeonDialogEnter>();
+  for (const char* name : {"DialogFigure1", "DialogFigure2", "DialogFigure3"}) {
+    SceneObject* holder = world.create_object(name, tiles);
+    auto* speaker = holder->add_component<DungeonFieldCharacter>();
+    speaker->m_baseCharacterSkel =
+        world.create_object("Skeleton", holder)->add_component<engine::anim::SkeletonView>();
+    holder->set_active(false);
+    enter->m_dungeonDialogCharacterList.emplace_back(speaker);
+  }
+  map->m_dungeonDialogEnter = enter;
 }
 
 // The full map over a dimmed background, closed by its background; its tiles show their objects.
