@@ -35,6 +35,7 @@
 #include "content/arena/ArenaServices.h"
 #include "content/campaign/CampaignServices.h"
 #include "content/campaign/StageManager.h"
+#include "content/dungeon/DungeonManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/events/EventManager.h"
 #include "content/gacha/AtticManager.h"
@@ -704,7 +705,12 @@ void Install() {
   DungeonSceneHooks::IsDungeonScene = [] {
     return GameSceneManager::GetSceneType() == AssetBundleSceneType::Dungeon;
   };
-  // The dungeon scene's screen, which the scene change into the dungeon opens.
+  // The adventure area's dungeon building loads the dungeons' state before the list opens.
+  LobbySources::DungeonEnter = [](std::function<void()> entered) {
+    DungeonManager::Instance()->Send_Enter(std::move(entered));
+  };
+  // The dungeon scene's screen, which the scene change into the dungeon opens, and the list the
+  // return from a dungeon opens.
   DungeonMainPopup::Register();
   SceneChangeServices& dungeonSceneChange = SceneChangeServices::Get();
   dungeonSceneChange.Open = [next = dungeonSceneChange.Open](std::string line) {
@@ -712,6 +718,13 @@ void Install() {
     if (words.size() == 2 && words[0] == "DungeonMainPopup::InitPopup" &&
         DungeonMainPopup::Open(engine::parse_int32(words[1]).value_or(0)))
       return;
+    if (line == "DungeonStagePopup::InitPopup" && !GuiManager::IsQuitting()) {
+      if (auto* list = GuiManager::Instance()->Show<DungeonStagePopup>(
+              GuiManager::ELayerType::Front, true)) {
+        list->InitPopup();
+        return;
+      }
+    }
     if (next) next(std::move(line));
   };
   // Content unlocks: the account's state changes raise the unlock event, and the contents and

@@ -17,6 +17,7 @@
 #include "screens/dungeon/DungeonNaviArrow.h"
 #include "screens/dungeon/DungeonObject.h"
 #include "screens/dungeon/DungeonStateWindow.h"
+#include "screens/dungeon/labyrinth/MazeDice.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/AtlasSprite.h"
 #include "ui/windows/GuiManager.h"
@@ -123,6 +124,9 @@ void BuildDungeonMainPopup(SceneObject& root) {
   BuildDungeonMainBomb(root, *screen);
   BuildDungeonMainArrows(root, *screen);
   BuildDungeonMainNotice(root, *screen);
+  MazeDiceSkeletonEffect* dice = BuildMazeDiceRoll(root, {0, 200});
+  dice->object().set_active(false);
+  screen->m_diceEffect = dice;
 
   SceneObject* mission = Child(root, "Mission", {380, 300}, {200, 100});
   mission->add_component<engine::ui::Image>();

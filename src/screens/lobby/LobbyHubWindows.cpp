@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/assets/templates.h"
+#include "engine/core/type_registry.h"
 #include "engine/ui/controls.h"
 #include "screens/arena/ArenaListPopup.h"
 #include "screens/arena/ArenaRecordPopup.h"
@@ -77,12 +78,18 @@ void LobbyWipe(std::function<void()> then) {
       std::move(then), DefineUIScreenEffect::CALLBACK_TYPE::EVENT);
 }
 
-void LobbyOpenLater(const std::string& popup, bool wipe, bool back, std::string logged) {
-  auto open = [popup, back, logged = logged.empty() ? popup : std::move(logged)] {
+void LobbyOpenLater(const std::string& popup, bool wipe, bool back, std::string logged,
+                    std::string init) {
+  auto open = [popup, back, logged = logged.empty() ? popup : std::move(logged),
+               init = std::move(init)] {
     const auto layer = back ? GuiManager::ELayerType::Back : GuiManager::ELayerType::Front;
-    if (!GuiManager::Instance()->ShowByKey(popup, layer, true, std::nullopt)) {
+    GuiBase* shown = GuiManager::Instance()->ShowByKey(popup, layer, true, std::nullopt);
+    if (!shown) {
       MainUserWindow::OpenedLog.push_back(logged);
+      return;
     }
+    if (!init.empty() && engine::TypeRegistry::has_method(popup, init))
+      engine::TypeRegistry::invoke(*shown, init, {});
   };
   if (wipe) {
     LobbyWipe(open);
@@ -126,10 +133,11 @@ namespace {
 
 // The content's entry request, then its popup behind the wipe when the reply arrives.
 void EnterThenOpen(const LobbySources::EnterRequest& enter, std::string popup, bool wipe,
-                   std::string logged = {}) {
-  Hooks::Call(enter, [popup = std::move(popup), wipe, logged = std::move(logged)] {
-    LobbyOpenLater(popup, wipe, false, logged);
-  });
+                   std::string logged = {}, std::string init = {}) {
+  Hooks::Call(enter,
+              [popup = std::move(popup), wipe, logged = std::move(logged), init = std::move(init)] {
+                LobbyOpenLater(popup, wipe, false, logged, init);
+              });
 }
 
 }  // namespace
@@ -234,7 +242,7 @@ void AreaMainWindow::OnClickBountyBoard() {
 }
 
 void AreaMainWindow::OnClickDungeon() {
-  EnterThenOpen(LobbySources::DungeonEnter, "DungeonStagePopup", true);
+  EnterThenOpen(LobbySources::DungeonEnter, "DungeonStagePopup", true, {}, "InitPopup");
 }
 
 void AreaMainWindow::OnClickPveRanking() {

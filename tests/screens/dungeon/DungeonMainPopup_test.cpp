@@ -1,6 +1,7 @@
 // The dungeon screen opened from its registered template: the map it makes in the world with the
 // minimap, the title, the hidden reward notice and the bomb counter's fade hook; its buttons to
-// the party list, the dungeon's information and the full map; and its leave.
+// the party list, the dungeon's information and the full map; the move tile's rolling die; and its
+// leave.
 
 #include "screens/dungeon/DungeonMainPopup.h"
 
@@ -17,6 +18,7 @@
 #include "screens/dungeon/DungeonFunction.h"
 #include "screens/dungeon/DungeonHeroListPopup.h"
 #include "screens/dungeon/DungeonMinimap.h"
+#include "screens/dungeon/labyrinth/MazeDice.h"
 #include "screens/dungeon/stage/DungeonStageInfoPopup.h"
 #include "screens/heroes/troops/TroopTemplates.h"
 #include "screens/heroes/ui/HeroSlotVariants.h"
@@ -233,6 +235,27 @@ TEST_F(DungeonMainPopupTest, TheTemplatesButtonsWorkThroughTheDriver) {
   DungeonSceneHooks::GotoMainScene = [&] { ++mainScene; };
   ASSERT_TRUE(drv::click("Front/DungeonMainPopup/Back"));
   EXPECT_EQ(mainScene, 1);
+}
+
+TEST_F(DungeonMainPopupTest, AMoveTilesDiceRollsOnTheScreenBeforeItsWayIsWalked) {
+  DungeonMainPopup* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  MazeDiceSkeletonEffect* dice = screen->m_diceEffect.get();
+  ASSERT_NE(dice, nullptr);
+  EXPECT_FALSE(dice->object().active_self());
+  std::vector<std::string> ended;
+  const engine::ScopedConnection listen = DungeonMainPopup::OnEndMoveDiceEffect.add_scoped(
+      [&](int32_t n, char way) { ended.push_back(std::to_string(n) + way); });
+  DungeonMainPopup::OnPlayMoveDice.raise(3, 'R');
+  EXPECT_TRUE(dice->object().active_self());
+  EXPECT_TRUE(dice->IsRolling());
+  EXPECT_EQ(dice->m_diceSkeleton->initial_skin, "03");
+  world().run_seconds(MazeDiceSkeletonEffect::kRollSeconds / 2);
+  EXPECT_TRUE(ended.empty());
+  world().run_seconds(MazeDiceSkeletonEffect::kRollSeconds);
+  EXPECT_EQ(ended, (std::vector<std::string>{"3R"}));
+  EXPECT_FALSE(dice->object().active_self());
+  EXPECT_FALSE(dice->IsRolling());
 }
 
 TEST_F(DungeonMainPopupTest, TheSmallRewardRisesWithItsFirstShownPartAndHides) {
