@@ -117,6 +117,8 @@
 #include "screens/gacha/GachaElementPopups.h"
 #include "screens/gacha/GachaPercentPopup.h"
 #include "screens/gacha/GachaResultPopup.h"
+#include "screens/gacha/AtticPopup.h"
+#include "screens/gacha/FurnitureGachaPopup.h"
 #include "screens/gacha/GachaShopPopup.h"
 #include "screens/gacha/WishListPopup.h"
 #include "screens/guild/boss/GuildGeneralBossPopup.h"
@@ -449,6 +451,9 @@ void Install() {
   GachaSelectPopup::Register();
   GachaPercentPopup::Register();
   GachaShopPopup::Register();
+  // The attic lucky box and the furniture summon rooms, opened from the summon shop's tabs.
+  AtticPopup::Register();
+  FurnitureGachaPopup::Register();
   LobbySources::OpenGachaShop = [] { GachaManager::Instance()->OpenGachaShop(false); };
   RedDotSources::GachaPriceCount = [](int32_t count) {
     return GachaManager::IsPossiblePriceCount(count);
