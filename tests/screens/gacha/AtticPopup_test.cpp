@@ -373,6 +373,32 @@ TEST_F(AtticPopupTest, ATenDrawWithTicketsAsksBuysOpensTheBoxListsEveryPrizeAndR
   EXPECT_FALSE(drv::visible("Front/AtticBuyPopup"));
 }
 
+TEST_F(AtticPopupTest, AOneDrawBoxWithoutPrizesSoundsOpensAndClosesWithAnEmptyRewardList) {
+  StartAttic();
+  int refreshed = 0;
+  AtticGachaButton::OnRefresh.add([&refreshed] { ++refreshed; });
+  auto* box = GuiManager::Instance()->Show<AtticBuyPopup>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(box, nullptr);
+  box->InitPopup(true, {});
+  EXPECT_EQ(box->m_curSkel.get(), box->m_singleSkel.get());
+  EXPECT_FALSE(drv::visible("Front/AtticBuyPopup/MultiBox"));
+  RunUntilIdle(*box);
+  engine::AudioLog::clear();
+  ASSERT_TRUE(drv::click("Front/AtticBuyPopup/Tap"));
+  EXPECT_EQ(box->m_curSkel->current()->name, "open_box");
+  EXPECT_TRUE(drv::visible("Front/AtticBuyPopup/SingleBox/Effect"));
+  // The opening (0.5 s), then 0.75 s to the reward step.
+  Run(1.2);
+  EXPECT_TRUE(RewardLists().empty());
+  EXPECT_EQ(testsupport::HeardClips(), (Texts{"Effect_Dice_Btn", "Effect_Equip_Upgrade"}));
+  Run(0.1);
+  const auto lists = RewardLists();
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_TRUE(lists[0].rewards.empty());
+  EXPECT_FALSE(drv::visible("Front/AtticBuyPopup"));
+  EXPECT_EQ(refreshed, 1);
+}
+
 TEST_F(AtticPopupTest, ARefusedPurchaseOpensNoBoxAndChangesNothing) {
   StartAttic();
   Own(9, 10);
