@@ -1,9 +1,10 @@
-// The attic through the UI driver against the loopback game server: the price a buy button
-// chooses (the ticket first), the refusals of a tap (not enough, no lucky hero: the message and
-// nothing sent), the hero choice (grade-4 heroes, the faction filter, the commit, leaving with an
-// uncommitted pick or without a lucky hero), a ten-draw bought with tickets through the box
-// popup to the reward popup with the lucky hero broadcasts and the buttons' refresh, a refused
-// purchase, and the rates list with and without a lucky hero.
+// The attic through the UI driver against the loopback game server: the room opened from the
+// summon shop's tab and left behind the wipe, the price a buy button chooses (the ticket first),
+// the refusals of a tap (not enough, no lucky hero: the message and nothing sent), the hero choice
+// (grade-4 heroes, the faction filter, the commit, leaving with an uncommitted pick or without a
+// lucky hero), a ten-draw bought with tickets through the box popup to the reward popup with the
+// lucky hero broadcasts and the buttons' refresh, a refused purchase, an empty one-draw box, and
+// the rates list with and without a lucky hero.
 
 #include "screens/gacha/AtticPopup.h"
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "screens/gacha/AtticScreensFixture.h"
+#include "screens/gacha/GachaShopPopup.h"
 #include "screens/heroes/ui/HeroPropertySlot.h"
 #include "tables/registry/Unit.h"
 
@@ -203,6 +205,25 @@ TEST_F(AtticPopupTest, AButtonShowsTheTicketWhenPayableElseTheMainPriceInRedWhen
     EXPECT_EQ(attic->m_PriceAmount->localizeTarget->color(), c.enough ? white : red);
     EXPECT_EQ(attic->m_ButtonText->paramList, (Texts{"1"}));
   }
+}
+
+TEST_F(AtticPopupTest, TheSummonShopsAtticTabOpensTheRoomBehindTheWipeAndLeavingHidesIt) {
+  StartAttic();
+  RedDotSources::IsUnlockContent = [](ContentType) { return true; };
+  engine::SceneObject* tabs =
+      engine::create_object("Tabs", &GuiManager::Instance()->FrontCanvas()->object());
+  engine::ui::rect_of(*tabs).size_delta = {600, 160};
+  GachaTabWindow* bar = GachaTabWindow::Build(*tabs, GACHA_TAB_TYPE::BAR);
+  bar->OnClickAttic();
+  Run(0.7);
+  auto* room = GuiManager::Instance()->Find<AtticPopup>();
+  ASSERT_NE(room, nullptr);
+  EXPECT_TRUE(drv::visible("Front/AtticPopup"));
+  EXPECT_EQ(Button(*room, 0)->m_GachaInfo.Index, 11);
+  EXPECT_EQ(Button(*room, 1)->m_GachaInfo.Index, 12);
+  ASSERT_TRUE(drv::click(std::string(kAtticRoom) + "Back"));
+  Run(0.7);
+  EXPECT_FALSE(drv::visible("Front/AtticPopup"));
 }
 
 TEST_F(AtticPopupTest, ATapRefusesWhenThePriceIsShortAndWithoutALuckyHeroShowsTheMessageOnly) {

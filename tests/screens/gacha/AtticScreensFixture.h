@@ -28,6 +28,7 @@
 #include "screens/gacha/GachaDraws.h"
 #include "screens/gacha/GachaResultPopup.h"
 #include "screens/items/RewardPopup.h"
+#include "screens/lobby/RedDotSources.h"
 #include "support/AudioClips.h"
 #include "support/DecodeJson.h"
 #include "support/TableGroups.h"
@@ -156,6 +157,7 @@ class AtticScreensTest : public contenttest::RequestTestOn<nettest::NetTest> {
     AtticGachaButton::OnRefresh.clear();
     FurnitureGachaButton::OnRefresh.clear();
     AccountRequestHooks::ImportItems = nullptr;
+    RedDotSources::IsUnlockContent = nullptr;
     RewardEnvironment::Wallet = nullptr;
     RewardEnvironment::UpdateSAsset = nullptr;
     RewardEnvironment::IsVaildItemAmount = nullptr;
