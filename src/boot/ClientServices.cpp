@@ -116,6 +116,8 @@
 #include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/events/EventBossPopup.h"
 #include "screens/events/EventScreens.h"
+#include "screens/gacha/AtticPopup.h"
+#include "screens/gacha/FurnitureGachaPopup.h"
 #include "screens/gacha/GachaDismissSelectPopup.h"
 #include "screens/gacha/GachaElementPopups.h"
 #include "screens/gacha/GachaPercentPopup.h"
@@ -473,6 +475,9 @@ void Install() {
   GachaSelectPopup::Register();
   GachaPercentPopup::Register();
   GachaShopPopup::Register();
+  // The attic lucky box and the furniture summon rooms, opened from the summon shop's tabs.
+  AtticPopup::Register();
+  FurnitureGachaPopup::Register();
   LobbySources::OpenGachaShop = [] { GachaManager::Instance()->OpenGachaShop(false); };
   RedDotSources::GachaPriceCount = [](int32_t count) {
     return GachaManager::IsPossiblePriceCount(count);
