@@ -593,7 +593,7 @@ TEST_F(GuildHouseFieldTest, TheKeeperTalksOnceUntilTheBubbleFadesOut) {
 // voice plays alone, in the house the line goes to the figure's speech line; a situation the hero
 // has no line for does nothing.
 TEST_F(GuildHouseFieldTest, ATappedWalkerSpeaksOneOfItsHerosVoiceLines) {
-  Enter({Member(kMe, 2, R"("camppos":"1,1","profileids":"501;1;1")")});
+  Enter({Member(kMe, 2, R"("camppos":"1,1","profileids":"501;1;1")")}, "", 3);
   testsupport::PrepareUiSounds({{TrackPlayType::VOICE, testsupport::MakeClip("v501_ult")},
                                 {TrackPlayType::VOICE, testsupport::MakeClip("v501_hi")}});
   int32_t situation = 0;
@@ -611,7 +611,9 @@ TEST_F(GuildHouseFieldTest, ATappedWalkerSpeaksOneOfItsHerosVoiceLines) {
   ASSERT_NE(map, nullptr);
   GuildFieldCharacter* walker = map->m_characterList[0].get();
   ASSERT_NE(walker, nullptr);
-  ASSERT_TRUE(drv::visible(&walker->m_baseCharacterSkel->object()));
+  // The tests' units have no skeleton data, so the figure itself stays hidden: the tap goes to
+  // the walker's button directly.
+  ASSERT_TRUE(walker->m_characterNameText->object().active_self());
   std::vector<std::string> spoken;
   walker->m_dialog = [&spoken](int32_t unit, const TableData::TableData_Voice& voice) {
     spoken.push_back(std::to_string(unit) + " " + voice.Valuse);
@@ -620,7 +622,7 @@ TEST_F(GuildHouseFieldTest, ATappedWalkerSpeaksOneOfItsHerosVoiceLines) {
     SCOPED_TRACE(engine::enum_name(c.drawn));
     situation = static_cast<int32_t>(c.drawn);
     engine::AudioLog::clear();
-    ASSERT_TRUE(drv::click(&walker->m_baseCharacterSkel->object()));
+    ASSERT_TRUE(drv::click_direct(&walker->object()));
     EXPECT_EQ(testsupport::HeardClips(), c.heard);
   }
   EXPECT_TRUE(spoken.empty());  // the main map speaks by voice alone
@@ -634,11 +636,11 @@ TEST_F(GuildHouseFieldTest, ATappedWalkerSpeaksOneOfItsHerosVoiceLines) {
   guest->m_dialog = walker->m_dialog;
   situation = static_cast<int32_t>(SkinKeyType::ULT);
   engine::AudioLog::clear();
-  guest->OnClick();
+  ASSERT_TRUE(drv::click_direct(&guest->object()));
   EXPECT_EQ(spoken, std::vector<std::string>{"501 v501_ult"});
   EXPECT_TRUE(testsupport::HeardClips().empty());
   guest->m_dialog = nullptr;
-  guest->OnClick();  // no speech line: nothing
+  ASSERT_TRUE(drv::click_direct(&guest->object()));  // no speech line: nothing
   EXPECT_EQ(spoken.size(), 1u);
 }
 

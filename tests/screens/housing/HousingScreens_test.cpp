@@ -31,8 +31,8 @@
 #include "tables/rows/QuestTables.h"
 #include "tables/rows/StageTables.h"
 #include "tables/rows/SystemTables.h"
+#include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupTemplates.h"
-#include "ui/windows/GuiBase.h"
 #include "ui/windows/UIScreenEffect.h"
 
 namespace {
@@ -43,8 +43,8 @@ using gametest::Action;
 using gametest::Area;
 
 // Stand-ins of the housing popup and the guest book: windows under their keys.
-class StandInHousingPopup final : public GuiBase {};
-class StandInHistoryPopup final : public GuiBase {};
+class StandInHousingPopup final : public PopupBase {};
+class StandInHistoryPopup final : public PopupBase {};
 class PooledPiece final : public engine::Component {};
 
 constexpr const char* kHouse = "Front/MainUserWindow/MainButtonWindow/Bottom/Main/Side/House";
@@ -139,6 +139,8 @@ class HousingScreensTest : public uitest::LobbyServerTest {
     Housing().m_floor = 2;
   }
 
+  void LeaveInside(bool guestBook);
+
   std::optional<testsupport::TempPaths> temp_;
   MainUserWindow* lobby = nullptr;
 };
@@ -167,52 +169,52 @@ TEST_F(HousingScreensTest, ARefusedEntryOpensNothing) {
   EXPECT_EQ(Housing().GetTotalLikeCount(), 0);
 }
 
-TEST_F(HousingScreensTest, LeavingAVisitInsideTheHouseReturnsToTheOwnFirstFloorBehindTheWipe) {
-  struct Case {
-    const char* what;
-    bool guestBook;
-    bool housingShownAfter;
-  } cases[] = {{"housing popup alone", false, true}, {"guest book over it", true, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    EnterAndVisit(DH::VISIT_TYPE::IN_HOUSE);
-    GuiManager& gui = *GuiManager::Instance();
-    if (c.guestBook) {
-      gui.ShowByKey(HousingScreens::kHistoryPopup, GuiManager::ELayerType::Front, true,
-                    std::nullopt);
-      // Another window over the guest book, which the way back puts below it again.
-      gui.ShowByKey("MainUserWindow", GuiManager::ELayerType::Front, true, std::nullopt);
-    }
-    auto* piece = Housing().GetPoolObjectBase<PooledPiece>("");
-    ASSERT_NE(piece, nullptr);
-    engine::SceneObject* room = world().create_object("Room");
-    piece->object().set_parent(room, true);
-    int floorChanges = 0;
-    auto floors = HousingManager::OnFloorChange.add_scoped([&] { ++floorChanges; });
-    engine::AudioLog::clear();
-    Housing().ExitVisitPopup();
-    EXPECT_EQ(testsupport::HeardClips(), std::vector<std::string>{"Effect_Back"});
-    EXPECT_FALSE(Housing().IsVisit());
-    EXPECT_NE(piece->object().parent(), room);  // back in the pool before the wipe
-    EXPECT_TRUE(UIScreenEffectManager::Instance()->IsPlayingEffect());
-    EXPECT_EQ(Housing().GetFloor(), 2);
-    Wipe();
-    EXPECT_EQ(Shown(HousingScreens::kHousingPopup), c.housingShownAfter);
-    EXPECT_EQ(Housing().GetFloor(), c.housingShownAfter ? 1 : 2);
-    EXPECT_EQ(floorChanges, c.housingShownAfter ? 1 : 0);
-    if (c.guestBook) {
-      EXPECT_TRUE(Shown(HousingScreens::kHistoryPopup));
-      engine::SceneObject* book = drv::find(std::string("Front/") + HousingScreens::kHistoryPopup);
-      ASSERT_NE(book, nullptr);
-      EXPECT_EQ(book->parent()->children().back(), book);
-    }
-    EXPECT_EQ(game_.requests().back().path, "/Housing/Visit");  // nothing more is asked
-    gui.HideGuiBaseAll(false);
-    lobby = gui.Show<MainUserWindow>(GuiManager::ELayerType::Front, true);
-    lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), false);
-    game_.reset(Area::Housing, Action::Enter);
-    game_.reset(Area::Housing, Action::Visit);
+// Leaving a visit begun inside the house: the back sound, the visited room objects back in their
+// pool and the black wipe; behind it the housing popup shows the own first floor again, or, with
+// the guest book open over it, hides while the guest book comes to the top.
+void HousingScreensTest::LeaveInside(bool guestBook) {
+  EnterAndVisit(DH::VISIT_TYPE::IN_HOUSE);
+  GuiManager& gui = *GuiManager::Instance();
+  if (guestBook) {
+    gui.ShowByKey(HousingScreens::kHistoryPopup, GuiManager::ELayerType::Front, true, std::nullopt);
+    // Another window over the guest book, which the way back puts below it again.
+    gui.ShowByKey("MainUserWindow", GuiManager::ELayerType::Front, true, std::nullopt);
   }
+  auto* piece = Housing().GetPoolObjectBase<PooledPiece>("");
+  ASSERT_NE(piece, nullptr);
+  engine::SceneObject* room = world().create_object("Room");
+  piece->object().set_parent(room, true);
+  int floorChanges = 0;
+  auto floors = HousingManager::OnFloorChange.add_scoped([&] { ++floorChanges; });
+  engine::AudioLog::clear();
+  const size_t before = game_.requests().size();
+  Housing().ExitVisitPopup();
+  EXPECT_EQ(testsupport::HeardClips(), std::vector<std::string>{"Effect_Back"});
+  EXPECT_FALSE(Housing().IsVisit());
+  EXPECT_NE(piece->object().parent(), room);  // back in the pool before the wipe
+  EXPECT_TRUE(UIScreenEffectManager::Instance()->IsPlayingEffect());
+  EXPECT_EQ(Housing().GetFloor(), 2);
+  Wipe();
+  EXPECT_EQ(Shown(HousingScreens::kHousingPopup), !guestBook);
+  EXPECT_EQ(Housing().GetFloor(), guestBook ? 2 : 1);
+  EXPECT_EQ(floorChanges, guestBook ? 0 : 1);
+  if (guestBook) {
+    EXPECT_TRUE(Shown(HousingScreens::kHistoryPopup));
+    engine::SceneObject* book = drv::find(std::string("Front/") + HousingScreens::kHistoryPopup);
+    engine::SceneObject* lobbyObj = drv::find("Front/MainUserWindow");
+    ASSERT_NE(book, nullptr);
+    ASSERT_NE(lobbyObj, nullptr);
+    EXPECT_GT(book->sibling_index(), lobbyObj->sibling_index());
+  }
+  EXPECT_EQ(game_.requests().size(), before);  // nothing is asked
+}
+
+TEST_F(HousingScreensTest, LeavingAVisitInsideTheHouseReturnsToTheOwnFirstFloor) {
+  LeaveInside(false);
+}
+
+TEST_F(HousingScreensTest, LeavingAVisitUnderTheGuestBookHidesTheHousingPopup) {
+  LeaveInside(true);
 }
 
 TEST_F(HousingScreensTest, LeavingAVisitBegunElsewhereClosesTheHousingPopup) {

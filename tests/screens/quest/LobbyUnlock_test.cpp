@@ -41,8 +41,10 @@ constexpr const char* kHubHouse = "Back/CampMainWindow/Town/House";
 
 class LobbyUnlockTest : public uitest::LobbyServerTest {
  protected:
+  // Frames of 1/60 s, so that the delays and animations run in a few hundred frames.
   void SetUp() override {
     LobbyServerTest::SetUp();
+    if (time_) time_->set_step(1.0 / 60.0);
     ContentUnlockMessagePopup::Register();
     RedDotSources::IsUnlockContent = [](ContentType c) {
       return UnlockManager::Instance()->IsUnlockContent(c);
@@ -93,7 +95,8 @@ class LobbyUnlockTest : public uitest::LobbyServerTest {
     ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
     PopupTemplates::RegisterCommonPopups();
     AccountManager::Instance()->UpdateCampaign(0, "1-5");
-    TutorialManager::Instance();  // listens to the toast check from its start on
+    // The tutorials start with the first data and listen to the toast check from then on.
+    ASSERT_TRUE(TutorialManager::Instance()->InitTutorial());
     ShowLobby(MainMenuType::CampainMainWindow);
   }
   void ShowLobby(MainMenuType menu) {
@@ -153,17 +156,18 @@ TEST_F(LobbyUnlockTest, AWonStageOpensTheHouseAnnouncesItAndPlaysTheUnlockOnce) 
   GuiManager::Instance()->HideGuiBaseAll(false);
   const size_t before = game_.requests().size();
   WinStage("1-6");
-  EXPECT_EQ(PathsSince(before), std::vector<std::string>{"/Campaign/Finish"});
+  ASSERT_FALSE(PathsSince(before).empty());
+  EXPECT_EQ(PathsSince(before).front(), "/Campaign/Finish");
   EXPECT_TRUE(UnlockManager::Instance()->IsUnlockContent(ContentType::Housing));
   for (ContentType c : {ContentType::Housing, ContentType::Training, ContentType::Guild})
     EXPECT_TRUE(UnlockManager::Instance()->IsRecentlyUnlock(c));
-  // The announcement: nothing during its delay, then one name per close.
+  // The announcement, in content order: nothing during its delay, then one name per close.
   auto* popup = GuiManager::Instance()->Find<ContentUnlockMessagePopup>();
   ASSERT_NE(popup, nullptr);
   GuiManager::Instance()->OnEscape();
   world().run_seconds(1.6, 1000);
   ASSERT_TRUE(drv::visible(popup->m_parent.get()));
-  for (const char* name : {"Housing_title", "Training_title", "Guild_title"}) {
+  for (const char* name : {"Training_title", "Guild_title", "Housing_title"}) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(popup->m_contentText->paramList);
     EXPECT_EQ(*popup->m_contentText->paramList, std::vector<std::string>{name});

@@ -14,8 +14,8 @@
 
 #include "engine/anim/skeleton.h"
 #include "engine/core/component.h"
-#include "engine/ui/canvas.h"
 #include "engine/core/sequence.h"
+#include "engine/ui/canvas.h"
 #include "model/content/guild/GuildCharacterData.h"
 #include "model/content/guild/GuildDefine.h"
 #include "model/define/PlayerRecords.h"
