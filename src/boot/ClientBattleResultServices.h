@@ -26,4 +26,6 @@ class ClientBattleResultServices final : public BattleResultServices {
   // The shown battle HUD's bottom groups hide once its controls were set up.
   void HideBattleHudBottomControls() override;
   void StartShownFight(bool guildWar) override;
+  // The tutorial manager's check of the contents the won stage opened (their announcement).
+  void OnCampaignCleared() override;
 };

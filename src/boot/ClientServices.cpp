@@ -136,6 +136,7 @@
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroWagonPopup.h"
 #include "screens/heroes/ui/NewHeroPopup.h"
+#include "screens/housing/HousingScreens.h"
 #include "screens/items/ItemAmountBuyPopup.h"
 #include "screens/items/ItemDescriptionPopups.h"
 #include "screens/items/ItemInventoryPopup.h"
@@ -485,6 +486,8 @@ void Install() {
   RedDotSources::FurniturePriceCount = [] { return HousingManager::IsPossiblePriceCount(); };
   RedDotSources::HousingLikeReddot = [] { return HousingManager::Instance()->IsShowLikeReddot(); };
   HousingHooks::RefreshLikeRedDot = [] { RedDotManager::Refresh(RedDotType::HOUSINGLIKE); };
+  // The housing screens' steps of leaving a visit and the lobby's housing entry.
+  HousingScreens::InstallHooks();
   RedDotSources::AtticPriceCount = [](int32_t count) {
     return AtticManager::IsPossiblePriceCount(count);
   };

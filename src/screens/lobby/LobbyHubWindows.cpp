@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "engine/assets/templates.h"
@@ -17,6 +18,7 @@
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/lobby/RedDotSources.h"
 #include "screens/pveranking/PveRankingPopup.h"
+#include "screens/quest/UnlockComponent.h"
 #include "screens/shop/ContentShopPopup.h"
 #include "tables/Hooks.h"
 #include "ui/popups/ConfirmPopup.h"
@@ -50,6 +52,10 @@ void AddBuildings(engine::SceneObject& parent, W& hub,
         [w = engine::Ref<W>(&hub), press = press] {
           if (W* h = w.get()) press(*h);
         });
+    // The house carries the housing's lock overlay.
+    if (std::string_view(name) == "House") {
+      UnlockComponent::AddLobbyOverlay(*obj, ContentType::Housing, 160, 80);
+    }
   }
 }
 
