@@ -568,4 +568,5 @@ void QuestPopup::Register() {
   engine::TemplateRegistry::add(QuestGeneralEntity::kRowTemplate, BuildQuestGeneralRow);
   engine::TemplateRegistry::add("UI/Popup/QuestPopup", BuildQuestPopup);
   GuiManager::RegisterWindow<QuestPopup>();
+  TopMenuSources::OpenQuest = [] { Open(); };
 }

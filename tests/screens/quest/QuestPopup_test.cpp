@@ -23,6 +23,7 @@
 #include "engine/media/audio.h"
 #include "engine/ui/driver.h"
 #include "model/DefineObjectPool.h"
+#include "screens/lobby/MainButtonWindow.h"
 #include "screens/quest/QuestMove.h"
 #include "support/AudioClips.h"
 #include "support/PoolBundle.h"
@@ -31,6 +32,8 @@
 #include "tables/rows/QuestTables.h"
 #include "ui/widgets/ItemBoxCache.h"
 #include "ui/widgets/ItemSlotTemplate.h"
+#include "ui/widgets/MenuSpread.h"
+#include "ui/widgets/TopMenuBase.h"
 #include "ui/windows/UIScreenEffect.h"
 
 namespace {
@@ -82,6 +85,9 @@ class QuestPopupTest : public uitest::LobbyServerTest {
         AddQuestRows(g, 110 + box, "DAILY", false, "", 1, 1, box == 4 ? "CURRENCY,GOLD,400" : "");
       }
       AddQuestRows(g, 301, "MAIN", true, "", 2, 5);
+      // The lobby's quest button.
+      auto menu = AddRow(g.MenuSettingBaseTable);
+      menu->Index = 10, menu->Key = "QUEST", menu->Component = "TopMenuQuest";
       // A hot-time event that adds 7 gold to the first daily box while it runs.
       auto event = AddRow(g.EventTable);
       event->EventID = 60, event->EventType = "HOTTIME", event->TypeEventID = 9;
@@ -96,6 +102,7 @@ class QuestPopupTest : public uitest::LobbyServerTest {
   }
   void TearDown() override {
     QuestHooks::MoveContent = nullptr;
+    TopMenuSources::OpenQuest = nullptr;
     LobbyServerTest::TearDown();
   }
   // Opens the popup on this Quest/Enter reply.
@@ -142,6 +149,35 @@ TEST_F(QuestPopupTest, TheQuestButtonEntersAndShowsTheDailyRows) {
   EXPECT_FALSE(Dot(popup->m_RedDot_Daily));
   EXPECT_FALSE(Dot(popup->m_RedDot_Weekly));
   EXPECT_TRUE(Dot(popup->m_RedDot_Main));
+}
+
+TEST_F(QuestPopupTest, TheLobbysQuestButtonEntersTheQuestsAndOpensThePopupOnTheReply) {
+  Answer(Area::Quest, Action::Enter, kBoards);
+  auto* lobby = GuiManager::Instance()->Show<MainUserWindow>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(lobby, nullptr);
+  lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), false);
+  TopMenuBase* right =
+      lobby->m_MainButtonWindow->m_TopMenuContorller->GetMenu(TopMenuPosition::RIGHT);
+  ASSERT_NE(right, nullptr);
+  right->m_MenuSpread->Refresh(true, false);
+  world().tick();
+  TopMenuChild* button = nullptr;
+  for (const auto& child : right->m_liChildMenu) {
+    if (child && child->MenuType == TopMenuType::QUEST) button = child.get();
+  }
+  ASSERT_NE(button, nullptr);
+  before = game_.requests().size();
+  ASSERT_TRUE(drv::click_direct(&button->object()));
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<QuestPopup>());  // not before the reply
+  Done();
+  world().tick();
+  EXPECT_EQ(PathsSince(before), Texts{"/Quest/Enter"});
+  auto* popup = GuiManager::Instance()->Find<QuestPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<QuestPopup>());
+  EXPECT_TRUE(popup->m_DailyToggle->is_on());
+  EXPECT_NE(RowOf<QuestDailyEntity>(*popup, 101), nullptr);
+  EXPECT_TRUE(MainUserWindow::OpenedLog.empty());
 }
 
 TEST_F(QuestPopupTest, ADailyClaimTurnsTheRowClaimedOnlyAfterTheReply) {
