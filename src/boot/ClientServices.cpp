@@ -38,6 +38,7 @@
 #include "content/dungeon/DungeonManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/events/EventManager.h"
+#include "content/friends/FriendManager.h"
 #include "content/gacha/AtticManager.h"
 #include "content/gacha/GachaManager.h"
 #include "content/gacha/GachaServices.h"
@@ -492,6 +493,7 @@ void Install() {
     return AtticManager::IsPossiblePriceCount(count);
   };
   AtticManager::RefreshGachaRedDot = [] { RedDotManager::Refresh(RedDotType::GACHA); };
+  FriendManager::RefreshFriendRedDot = [] { RedDotManager::Refresh(RedDotType::FRIEND); };
   UpgradeEquipSlot::FurnitureExp = [](int32_t tableId, int32_t lv, int32_t exp) {
     return HousingManager::GetFurnitureExp(tableId, lv, exp);
   };
