@@ -146,6 +146,8 @@
 #include "screens/mercenary/MercenaryPopups.h"
 #include "screens/pveranking/PveRankingPopup.h"
 #include "screens/quest/ContentUnlockMessagePopup.h"
+#include "screens/quest/tutorial/TutorialTemplates.h"
+#include "screens/quest/tutorial/TutorialWindow.h"
 #include "screens/quest/QuestMove.h"
 #include "screens/quest/QuestPopup.h"
 #include "screens/quest/TriggerMissionEntity.h"
@@ -329,6 +331,11 @@ void Install() {
   LobbySources::BeginLimitBreak = [] { TutorialManager::Instance()->BeginLimitBreak(); };
   // The announcement of the contents a won campaign stage unlocked, opened by the tutorials.
   ContentUnlockMessagePopup::Register();
+  // The tutorial window, its dialogs and the fade-out, and the scene facts the window waits on.
+  TutorialTemplates::Register();
+  TutorialWindowHooks::CurrentSceneName = [] { return GameSceneManager::GetSceneName(); };
+  TutorialWindowHooks::IsLoading = [] { return LoadTaskManager::IsLoading(); };
+  TutorialWindowHooks::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
   TutorialManager::SetUi(std::make_shared<QuestScreensTutorialUi>());
   // The guild war screen's tutorial for the master and the captains.
   GuildWarScreenHooks::BeginWarTutorial = [] {
