@@ -541,9 +541,15 @@ engine::Sequence TutorialWindow::FreeBackgroundTouchCheck() {
   const bool anyTouch = task->tutorialProcessType == TutorialProcessType::All ||
                         task->tutorialButtonType == TutorialButtonType::None;
   if (!anyTouch && !m_copyObject) co_return;
+  int64_t presses = engine::ui::pointer_press_count();
   for (;;) {
     co_await engine::next_frame();
-    if (engine::ui::Input::touch_count() < 1 && !engine::ui::Input::pointer_down()) continue;
+    // A touch on the screen this frame: a new press, a held one or fingers down.
+    const int64_t now = engine::ui::pointer_press_count();
+    const bool touched =
+        now != presses || engine::ui::pointer_held() || engine::ui::Input::touch_count() > 0;
+    presses = now;
+    if (!touched) continue;
     if (anyTouch) {
       UpdateTutorial();
       co_return;
