@@ -158,6 +158,8 @@
 #include "screens/quest/QuestPopup.h"
 #include "screens/quest/TriggerMissionEntity.h"
 #include "screens/quest/dialog/DialogPopup.h"
+#include "screens/quest/tutorial/TutorialTemplates.h"
+#include "screens/quest/tutorial/TutorialWindow.h"
 #include "screens/ranking/RankingBoardPopup.h"
 #include "screens/shop/CashShopBanner.h"
 #include "screens/shop/CashShopPackageItem.h"
@@ -350,6 +352,11 @@ void Install() {
   // The story dialogue popup, which the dialogue manager opens for the lobby, the dungeon and the
   // guild house.
   DialogPopup::Register();
+  // The tutorial window, its dialogs and the fade-out, and the scene facts the window waits on.
+  TutorialTemplates::Register();
+  TutorialWindowHooks::CurrentSceneName = [] { return GameSceneManager::GetSceneName(); };
+  TutorialWindowHooks::IsLoading = [] { return LoadTaskManager::IsLoading(); };
+  TutorialWindowHooks::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
   TutorialManager::SetUi(std::make_shared<QuestScreensTutorialUi>());
   // The guild war screen's tutorial for the master and the captains.
   GuildWarScreenHooks::BeginWarTutorial = [] {

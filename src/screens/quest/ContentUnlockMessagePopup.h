@@ -51,20 +51,19 @@ class ContentUnlockMessagePopup : public PopupBase {
   engine::SequenceSlot m_delaySequence;
 };
 
-// What the tutorial manager asks of the quest screens: the unlock announcement. The tutorial
-// window, its dialogs, the fade-out and the auto toggle belong to the tutorial window's screens;
-// until they are installed those templates are missing.
+// What the tutorial manager asks of the quest screens: the tutorial window, its dialogs and the
+// fade-out made from the tutorial templates (screens/quest/tutorial/), the battle HUD's auto
+// toggle and the unlock announcement. Start-up registers the templates
+// (TutorialTemplates::Register) and installs it.
 class QuestScreensTutorialUi : public TutorialUi {
  public:
-  engine::SceneObject* CreateWindow(engine::SceneObject&, const std::string&) override {
-    return nullptr;
-  }
-  void BeginWindow(engine::SceneObject&, const std::shared_ptr<TutorialData>&) override {}
-  engine::SceneObject* CreateDialog(bool) override { return nullptr; }
-  engine::SceneObject* CreateFadeOut(float) override { return nullptr; }
-  void ToggleAutoBattle() override {}
+  engine::SceneObject* CreateWindow(engine::SceneObject& parent,
+                                    const std::string& windowName) override;
+  void BeginWindow(engine::SceneObject& window,
+                   const std::shared_ptr<TutorialData>& tutorial) override;
+  engine::SceneObject* CreateDialog(bool isLeft) override;
+  engine::SceneObject* CreateFadeOut(float fadeOutTime) override;
+  void ToggleAutoBattle() override;
   void ShowUnlockMessage(std::deque<std::string> keys, const std::string& formatKey,
-                         float delay) override {
-    ContentUnlockMessagePopup::Open(std::move(keys), formatKey, delay);
-  }
+                         float delay) override;
 };

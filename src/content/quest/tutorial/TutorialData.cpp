@@ -58,15 +58,19 @@ bool TutorialRequirementEquipUp::CheckRequire(const TutorialData&) const {
   for (const auto& hero : *heroes) {
     if (!hero || !hero->equips) continue;
     for (const auto& equip : *hero->equips) {
-      if (!equip) continue;
-      const TableData::TableData_Equipment* piece = TableManager::Equip::Find(equip->tableid);
-      if (!piece) continue;
-      const TableData::TableData_Enhanceequip* enhance =
-          TableManager::Equip::Enhance::Find(piece->EnhanceEquip);
-      if (enhance && enhance->MaxGrade != 0) return true;
+      if (equip && IsUpgradeable(equip->tableid)) return true;
     }
   }
   return false;
+}
+
+bool TutorialRequirementEquipUp::IsUpgradeable(int32_t equipTableId) {
+  if (equipTableId <= 0) return false;
+  const TableData::TableData_Equipment* piece = TableManager::Equip::Find(equipTableId);
+  if (!piece) return false;
+  const TableData::TableData_Enhanceequip* enhance =
+      TableManager::Equip::Enhance::Find(piece->EnhanceEquip);
+  return enhance && enhance->MaxGrade != 0;
 }
 
 bool TutorialRequirementBeginType::CheckRequire(const TutorialData&) const {

@@ -137,6 +137,8 @@ class TutorialRequirementIsAnotherChapter final : public TutorialRequirementBase
 class TutorialRequirementEquipUp final : public TutorialRequirementBase {
  public:
   bool CheckRequire(const TutorialData& tutorialData) const override;
+  // A piece of that Equipment table id above 0 whose upgrade row allows grades.
+  static bool IsUpgradeable(int32_t equipTableId);
 };
 
 // WORLDBOSS: a world boss is open; WORLDBOSSINFO: an open boss's introduction was not shown yet,
