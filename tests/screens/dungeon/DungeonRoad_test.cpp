@@ -3,11 +3,13 @@
 // opens the information, whose travel starts the exploration (Dungeon/ExploreStart) and enters the
 // dungeon scene, which opens the dungeon screen with its music; presses and releases on the touch
 // surface walk the party tile by tile (Dungeon/Move), the minimap follows the progress, a heal
-// tile's box is answered (Dungeon/Heal); the fast switch is stored, and the back button asks for
-// the main scene, whose return shows the lobby with the list again.
+// tile's box is answered (Dungeon/Heal), the mission button shows the missions' progress
+// (Dungeon/Progress), the full map shows the map's fog; the fast switch is stored, and the back
+// button asks for the main scene, whose return shows the lobby with the list again.
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -90,9 +92,9 @@ class DungeonRoad : public DungeonWalkTest {
   }
   // The tile's box: its picture box, else the plain one.
   static ConfirmPopup* Box() {
-    for (ConfirmPopup* box : {static_cast<ConfirmPopup*>(
-                                  GuiManager::Instance()->Find<ImageConfirmPopup>()),
-                              GuiManager::Instance()->Find<ConfirmPopup>()})
+    for (ConfirmPopup* box :
+         {static_cast<ConfirmPopup*>(GuiManager::Instance()->Find<ImageConfirmPopup>()),
+          GuiManager::Instance()->Find<ConfirmPopup>()})
       if (box && box->object().active_self()) return box;
     return nullptr;
   }
@@ -101,6 +103,12 @@ class DungeonRoad : public DungeonWalkTest {
 };
 
 TEST_F(DungeonRoad, FromTheLobbyIntoADungeonTapByTapAndBackToTheLobby) {
+  // A map-clear mission on the tile at (3, 0).
+  editGroup = [](TableData::TableGroup& group) {
+    auto row = registrytest::AddRow(group.DungeonRewardTable);
+    row->DungeonID = 1, row->PositionX = 3, row->PositionY = 0;
+    row->Reward = "CURRENCY,GOLD,1", row->OpenCondition = "MAP_CLEAR;50";
+  };
   Build({{{2, 0}, T::HEAL}});
   GuiManager* gui = GuiManager::Instance();
   ASSERT_NE(gui->Show<AreaMainWindow>(GuiManager::ELayerType::Back, true), nullptr);
@@ -158,6 +166,42 @@ TEST_F(DungeonRoad, FromTheLobbyIntoADungeonTapByTapAndBackToTheLobby) {
   EXPECT_EQ(dungeon().GetPlayerPoint(), (GridPoint{2, 0}));
   EXPECT_TRUE(dungeon().IsUseTile({2, 0}));
 
+  // The mission button asks for the missions' progress and shows it in a box.
+  Answer(Area::Dungeon, Action::Progress,
+         R"("progresses":[{"posx":3,"posy":0,"score":3550,"goalscore":10000}])");
+  ASSERT_TRUE(drv::click("Front/DungeonMainPopup/Mission"));
+  Done();
+  ConfirmPopup* missions = Box();
+  ASSERT_NE(missions, nullptr);
+  ASSERT_TRUE(missions->GetParams());
+  ASSERT_GE(missions->GetParams()->size(), 2u);
+  EXPECT_NE(missions->GetParams()->back().find("35%"), std::string::npos)
+      << missions->GetParams()->back();
+  missions->OnConfirm();
+
+  // The full map shows every tile under the fog the run has recorded: seen tiles lit, blurred
+  // ones hidden, the others deep in the fog.
+  ASSERT_TRUE(drv::click("Front/DungeonMainPopup/FullMap"));
+  ASSERT_NE(DungeonFullMapPopup::Shown(), nullptr);
+  DungeonFullMap* full = DungeonFullMapPopup::Shown()->GetDungeonFullMap();
+  ASSERT_NE(full, nullptr);
+  using S = DefineDungeon::SHOWTYPE;
+  std::set<S> kinds;
+  for (int32_t x = 0; x < 10; ++x) {
+    for (int32_t y = 0; y < 10; ++y) {
+      const auto* mirrored = full->GetTile({x, y});
+      if (!shown->GetTile({x, y}) || !mirrored) continue;
+      const S recorded = dungeon().IsSeeTile({x, y})    ? S::LIGHT
+                         : dungeon().IsBlurTile({x, y}) ? S::HIDE
+                                                        : S::DEEPHIDE;
+      EXPECT_EQ(mirrored->m_showType, recorded) << x << "," << y;
+      kinds.insert(recorded);
+    }
+  }
+  EXPECT_TRUE(kinds.contains(S::LIGHT));
+  EXPECT_GE(kinds.size(), 2u);
+  DungeonFullMapPopup::Shown()->OnExit();
+
   // The fast switch is kept on the device.
   DataStorage::DATA_DUNGEON::SetFast(false);
   ASSERT_TRUE(drv::click("Front/DungeonMainPopup/Fast"));
@@ -174,7 +218,7 @@ TEST_F(DungeonRoad, FromTheLobbyIntoADungeonTapByTapAndBackToTheLobby) {
   ASSERT_NE(firstEnter, paths.end());
   EXPECT_EQ(std::vector<std::string>(firstEnter, paths.end()),
             (std::vector<std::string>{"/Dungeon/Enter", "/Dungeon/ExploreStart", "/Dungeon/Move",
-                                      "/Dungeon/Move", "/Dungeon/Heal"}));
+                                      "/Dungeon/Move", "/Dungeon/Heal", "/Dungeon/Progress"}));
 }
 
 }  // namespace

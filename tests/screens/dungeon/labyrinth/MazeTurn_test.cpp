@@ -6,18 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "MazeBoardFixture.h"
+#include "battle/BattleConstants.h"
 #include "battle/Helper_Hero.h"
 #include "battle/setup/BattleStageManager.h"
 #include "battle/skills/fx/ParticleBase.h"
 #include "engine/ui/driver.h"
 #include "screens/dungeon/labyrinth/MazeBattleInfomationPopup.h"
+#include "screens/dungeon/labyrinth/MazePartyPopups.h"
 #include "screens/dungeon/labyrinth/MazePopups.h"
+#include "tables/registry/Dungeon.h"
 #include "tables/rewards/Helper_Currency.h"
 
 namespace mazeboardtest {
@@ -188,6 +192,118 @@ TEST_F(MazeBoardTest, AHeldDieShowsTheRouteAndTheDieThenWalksAndAttacks) {
     }
   }
   EXPECT_EQ(rewards, (std::vector<std::string>{"ROYALEXP 3", "GOLD 7", "STAR 5", "item 2"}));
+}
+
+// The battle popup opened straight on the manager's line-up: the shown power corrected by the
+// monsters among the enemies, and what it shows when rows are missing or short and when the
+// line-up outgrows its slots.
+TEST_F(MazeBoardTest, TheBattlePopupShowsWhatItsRowsHaveAndFaultsWhatTheyLack) {
+  auto& semi = const_cast<TableData::TableData_Mazebattle&>(*TableManager::Maze::Battle::Find(1));
+  const float rate = Battle::Constants::MonsterCharRate;
+  Battle::Constants::MonsterCharRate = 0.5f;
+  semi.CorrectionApply = true;
+  const auto enemy = [](int32_t tableId, int32_t level) {
+    auto e = std::make_shared<ZKShare::Define::SConditionHero>();
+    e->tableid = tableId;
+    e->grade = 3;
+    e->level = level;
+    e->hp = 1000;
+    return e;
+  };
+  struct Case {
+    const char* what;
+    int32_t floor, enemyIndex;
+    std::vector<int32_t> levels;  // of the row of the enemy index
+    int32_t enemies;              // unit 300 (a monster), then unit 100 (a hero) ...
+    bool setUpRow;
+    std::string cp;
+    std::vector<std::string> lineup;
+    const char* fault;
+  };
+  // 10000 less half of a fifth per monster: two monsters 8000, four 6000.
+  const std::string cp8000 = Helper_Currency::ChangeMeasureToNumber(8000);
+  const Case cases[] = {
+      {"two monsters and a hero",
+       3,
+       1,
+       {31, 32, 33, 34, 35},
+       3,
+       true,
+       cp8000,
+       {"300@31", "100@32", "300@33", "-", "-"},
+       nullptr},
+      {"no row for the floor",
+       9,
+       1,
+       {31, 32, 33, 34, 35},
+       3,
+       false,
+       cp8000,
+       {"300@31", "100@32", "300@33", "-", "-"},
+       "no battle row for the chapter and floor"},
+      {"no row for the enemy index",
+       3,
+       99,
+       {31, 32, 33, 34, 35},
+       3,
+       true,
+       "",
+       {"300@1", "100@2", "300@3", "-", "-"},
+       "no battle row for the enemy index"},
+      {"a row shorter than the line-up",
+       3,
+       1,
+       {31},
+       3,
+       true,
+       cp8000,
+       {"300@31", "100@2", "300@3", "-", "-"},
+       nullptr},
+      {"more enemies than slots",
+       3,
+       1,
+       {31, 32, 33, 34, 35},
+       7,
+       true,
+       Helper_Currency::ChangeMeasureToNumber(6000),
+       {"300@31", "100@32", "300@33", "100@34", "300@35"},
+       "more enemies than enemy slots"},
+  };
+  Enter(2);
+  Open();
+  auto* popup =
+      GuiManager::Instance()->Show<MazeBattleInfomationPopup>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(popup, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    semi.ViewEnemyN_LV = c.levels;
+    MazeManager& maze = *MazeManager::Instance();
+    maze.m_mazeStep = c.floor;
+    maze.m_enemyIndex = c.enemyIndex;
+    auto lineUp = MakeSharedList<Shared<ZKShare::Define::SConditionHero>>();
+    for (int32_t i = 0; i < c.enemies; ++i) lineUp->push_back(enemy(i % 2 ? 100 : 300, i + 1));
+    log_.clear();
+    popup->InitMazeBattle("title", "desc", nullptr, lineUp);
+    EXPECT_EQ(BattleStageManager::Instance()->CurrentMazeBattleData != nullptr, c.setUpRow);
+    EXPECT_EQ(popup->m_cpText->GetText(), c.cp);
+    std::vector<std::string> shown;
+    for (const auto& slot : popup->m_heroMazes) {
+      shown.push_back(slot->object().active_self()
+                          ? std::to_string(slot->GetSHero()->tableid) + "@" +
+                                std::to_string(slot->GetSHero()->level)
+                          : "-");
+    }
+    EXPECT_EQ(shown, c.lineup);
+    EXPECT_TRUE(popup->m_rewardList.empty());
+    const bool faulted = std::any_of(log_.begin(), log_.end(), [&](const std::string& l) {
+      return c.fault && l.find("data fault") != std::string::npos &&
+             l.find(c.fault) != std::string::npos;
+    });
+    EXPECT_EQ(faulted, c.fault != nullptr);
+  }
+  semi.ViewEnemyN_LV = {31, 32, 33, 34, 35};
+  semi.CorrectionApply = false;
+  Battle::Constants::MonsterCharRate = rate;
 }
 
 TEST_F(MazeBoardTest, ABoughtDieSkipsTheDisplayInTheFastLabyrinthAndWaitsWhileBusy) {
@@ -393,6 +509,40 @@ TEST_F(MazeBoardTest, TheButtonsSwitchFastModeResetTheirIconsAndRefuseWhenCleare
   EXPECT_EQ(window->m_heroButtonIcon->GetImageName(), "Hero1");
   EXPECT_EQ(window->m_selectDiceButtonIcon->GetImageName(), "Fixed_Dice1");
   EXPECT_EQ(window->m_perfumeButtonIcon->GetImageName(), "LabyrinthHeal_Menul1");
+
+  // Each of the party, perfume and dice popups gives the icons back when it is hidden.
+  struct Case {
+    const char* what;
+    void (MazeWindow::*open)();
+    AtlasImage* icon;
+    const char* pressed;
+    const char* released;
+    std::function<bool()> shown;
+    std::function<void()> hide;
+  };
+  auto* gui = GuiManager::Instance();
+  const Case cases[] = {
+      {"party", &MazeWindow::OnClickHero, window->m_heroButtonIcon.get(), "Hero2", "Hero1",
+       [gui] { return gui->IsShowExistGUI<MazeHeroListPopup>(); },
+       [gui] { gui->Hide<MazeHeroListPopup>(); }},
+      {"perfume", &MazeWindow::OnClickPerfume, window->m_perfumeButtonIcon.get(),
+       "LabyrinthHeal_Menul2", "LabyrinthHeal_Menul1",
+       [gui] { return gui->IsShowExistGUI<MazePerfumePopup>(); },
+       [gui] { gui->Hide<MazePerfumePopup>(); }},
+      {"dice", &MazeWindow::OnClickSelectDice, window->m_selectDiceButtonIcon.get(), "Fixed_Dice2",
+       "Fixed_Dice1", [gui] { return gui->IsShowExistGUI<MazeSelectDicePopup>(); },
+       [gui] { gui->Hide<MazeSelectDicePopup>(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    (window->*c.open)();
+    tick();
+    ASSERT_TRUE(c.shown());
+    EXPECT_EQ(c.icon->GetImageName(), c.pressed);
+    c.hide();
+    tick();
+    EXPECT_EQ(c.icon->GetImageName(), c.released);
+  }
 
   MazeManager::Instance()->m_isMazeClear = true;
   window->OnClickPerfume();
