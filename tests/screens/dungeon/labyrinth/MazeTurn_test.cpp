@@ -306,6 +306,36 @@ TEST_F(MazeBoardTest, TheBattlePopupShowsWhatItsRowsHaveAndFaultsWhatTheyLack) {
   Battle::Constants::MonsterCharRate = rate;
 }
 
+// The landing effects of the squares without a fight: a revival cheers with its particle, a heal
+// only glows; neither holds the board.
+TEST_F(MazeBoardTest, ARevivalSquareCheersWithItsParticleAndAHealSquareOnlyGlows) {
+  using P = MazeWindow::MAZE_PARTICLE;
+  struct Case {
+    TILE_TYPE square;
+    const char* animation;
+    P particle;
+  };
+  for (const Case& c :
+       {Case{TILE_TYPE::REVIVAL, "win", P::REVIVE}, Case{TILE_TYPE::HEAL, "idle", P::HEAL}}) {
+    SCOPED_TRACE(static_cast<int>(c.square));
+    Enter(2);
+    Open();
+    Run(0.5);
+    for (const auto& particle : window->m_mazeParticles)
+      EXPECT_FALSE(particle->object().active_self());
+    MazeManager::OnShowEffect.raise(c.square);
+    Run(0.1);
+    EXPECT_EQ(window->m_heroCharacter->starting_animation, c.animation);
+    for (size_t i = 0; i < window->m_mazeParticles.size(); ++i)
+      EXPECT_EQ(window->m_mazeParticles[i]->object().active_self(),
+                i == static_cast<size_t>(c.particle))
+          << i;
+    EXPECT_FALSE(window->IsWaitDice());
+    GuiManager::Instance()->Hide<MazeWindow>();
+    tick();
+  }
+}
+
 TEST_F(MazeBoardTest, ABoughtDieSkipsTheDisplayInTheFastLabyrinthAndWaitsWhileBusy) {
   Enter(2);
   Open();
