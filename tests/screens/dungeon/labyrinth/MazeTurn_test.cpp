@@ -306,6 +306,38 @@ TEST_F(MazeBoardTest, TheBattlePopupShowsWhatItsRowsHaveAndFaultsWhatTheyLack) {
   Battle::Constants::MonsterCharRate = rate;
 }
 
+// The entry from the lobby: the hero is invisible while the board loads, then the revival
+// particle plays and 0.2 s later the hero fades in over 0.5 s; a pending clear flag shows the
+// clear notice once.
+TEST_F(MazeBoardTest, AnEntryFromTheLobbyFadesTheHeroInAndShowsAPendingClear) {
+  using P = MazeWindow::MAZE_PARTICLE;
+  Enter(2);
+  MazeManager::Instance()->SetPrevSceneName("Main");
+  MazeManager::Instance()->SetMazeClearEffect(true);
+  loading = true;
+  Open(false);
+  Run(0.3);
+  EXPECT_TRUE(window->IsWaitDice());
+  EXPECT_FLOAT_EQ(window->m_heroCharacter->color.a, 0.0f);
+  EXPECT_FALSE(window->m_mazeParticles[static_cast<size_t>(P::REVIVE)]->object().active_self());
+  EXPECT_FALSE(window->m_mazeClearObject->active_self());
+  loading = false;
+  Run(0.15);  // the load's end and 0.1 s more
+  EXPECT_FALSE(window->IsWaitDice());
+  EXPECT_TRUE(window->m_mazeParticles[static_cast<size_t>(P::REVIVE)]->object().active_self());
+  EXPECT_TRUE(window->m_mazeClearObject->active_self());
+  EXPECT_FALSE(MazeManager::Instance()->GetIsShowMazeClearEffect());
+  EXPECT_FLOAT_EQ(window->m_heroCharacter->color.a, 0.0f);
+  // The fade starts 0.2 s after the particle and runs linearly: halfway after 0.25 s.
+  int frames = 0;
+  while (window->m_heroCharacter->color.a == 0.0f && frames < 60) tick(), ++frames;
+  EXPECT_NEAR(frames / 60.0, 0.2, 0.04);
+  Run(0.25);
+  EXPECT_NEAR(window->m_heroCharacter->color.a, 0.5f, 0.04f);
+  Run(0.3);
+  EXPECT_FLOAT_EQ(window->m_heroCharacter->color.a, 1.0f);
+}
+
 // The landing effects of the squares without a fight: a revival cheers with its particle, a heal
 // only glows; neither holds the board.
 TEST_F(MazeBoardTest, ARevivalSquareCheersWithItsParticleAndAHealSquareOnlyGlows) {
