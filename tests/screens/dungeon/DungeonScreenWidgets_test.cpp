@@ -13,6 +13,7 @@
 #include "account/AccountManager.h"
 #include "battle/presentation/AudioTheme.h"
 #include "engine/media/audio.h"
+#include "engine/ui/camera_points.h"
 #include "screens/dungeon/DungeonBombUI.h"
 #include "screens/dungeon/DungeonButton.h"
 #include "screens/dungeon/DungeonMainPopup.h"
@@ -178,6 +179,29 @@ TEST_F(DungeonMainScreenTest, ArrowsBeyondTheBombClearTilesKeepTheirTargets) {
   dungeon().SetBombCount(2);
   const GridPoint none = DungeonNaviArrow::UNKOWN_POINT;
   EXPECT_EQ(Targets(), (std::vector<GridPoint>{{3, 0}, none, {4, 2}}));
+}
+
+// A world point shows on the front canvas at its viewport point scaled to the canvas, measured
+// from the canvas's centre: the screen's corners at half the canvas either way.
+TEST_F(DungeonMainScreenTest, TheArrowsPlaceWorldPointsFromTheCanvasCentre) {
+  Build();
+  GuiManager* gui = GuiManager::Instance();
+  ASSERT_NE(gui->FrontCamera(), nullptr);
+  ASSERT_NE(gui->FrontCanvasRectTransform(), nullptr);
+  const engine::ui::Vec2 canvas = gui->FrontCanvasRectTransform()->size_delta;
+  constexpr float W = engine::ui::kScreenWidth, H = engine::ui::kScreenHeight;
+  struct Case {
+    engine::ui::Vec2 screen;
+    engine::ui::Vec2 shown;  // in halves of the canvas
+  };
+  for (const Case& c : {Case{{W / 2, H / 2}, {0, 0}}, Case{{0, 0}, {-1, -1}}, Case{{W, H}, {1, 1}},
+                        Case{{W / 4, H}, {-0.5f, 1}}}) {
+    SCOPED_TRACE(std::to_string(c.screen.x) + "," + std::to_string(c.screen.y));
+    const engine::Vec3 world = engine::ui::screen_to_world_point(*gui->FrontCamera(), c.screen);
+    const engine::ui::Vec2 at = DungeonNaviArrow::InterfacePosition(world);
+    EXPECT_NEAR(at.x, c.shown.x * canvas.x / 2, 0.01f);
+    EXPECT_NEAR(at.y, c.shown.y * canvas.y / 2, 0.01f);
+  }
 }
 
 // An arrow stands on the circle of 150 around the party, raised by its lift, toward its target,
