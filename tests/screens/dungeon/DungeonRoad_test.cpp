@@ -3,9 +3,10 @@
 // opens the information, whose travel starts the exploration (Dungeon/ExploreStart) and enters the
 // dungeon scene, which opens the dungeon screen with its music; presses and releases on the touch
 // surface walk the party tile by tile (Dungeon/Move), the minimap follows the progress, a heal
-// tile's box is answered (Dungeon/Heal), the mission button shows the missions' progress
-// (Dungeon/Progress), the full map shows the map's fog; the fast switch is stored, and the back
-// button asks for the main scene, whose return shows the lobby with the list again.
+// tile's box is answered (Dungeon/Heal), a bomb tile brings the counter and the arrows, the mission
+// button shows the missions' progress (Dungeon/Progress), the full map shows the map's fog; the
+// fast switch is stored, and the back button asks for the main scene, whose return shows the lobby
+// with the list again.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,9 @@
 #include "account/AccountManager.h"
 #include "engine/ui/camera_points.h"
 #include "engine/ui/input.h"
+#include "screens/dungeon/DungeonBombUI.h"
 #include "screens/dungeon/DungeonMinimap.h"
+#include "screens/dungeon/DungeonNaviArrow.h"
 #include "screens/dungeon/stage/DungeonStageInfoPopup.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
@@ -103,13 +106,13 @@ class DungeonRoad : public DungeonWalkTest {
 };
 
 TEST_F(DungeonRoad, FromTheLobbyIntoADungeonTapByTapAndBackToTheLobby) {
-  // A map-clear mission on the tile at (3, 0).
+  // A map-clear mission on the tile at (4, 0).
   editGroup = [](TableData::TableGroup& group) {
     auto row = registrytest::AddRow(group.DungeonRewardTable);
-    row->DungeonID = 1, row->PositionX = 3, row->PositionY = 0;
+    row->DungeonID = 1, row->PositionX = 4, row->PositionY = 0;
     row->Reward = "CURRENCY,GOLD,1", row->OpenCondition = "MAP_CLEAR;50";
   };
-  Build({{{2, 0}, T::HEAL}});
+  Build({{{2, 0}, T::HEAL}, {{3, 0}, T::BOMB}, {{5, 2}, T::BOMBCLEAR}});
   GuiManager* gui = GuiManager::Instance();
   ASSERT_NE(gui->Show<AreaMainWindow>(GuiManager::ELayerType::Back, true), nullptr);
 
@@ -166,9 +169,26 @@ TEST_F(DungeonRoad, FromTheLobbyIntoADungeonTapByTapAndBackToTheLobby) {
   EXPECT_EQ(dungeon().GetPlayerPoint(), (GridPoint{2, 0}));
   EXPECT_TRUE(dungeon().IsUseTile({2, 0}));
 
+  // The bomb tile's box lights the bomb: the counter shows its steps and an arrow turns toward
+  // the tile that clears it.
+  DungeonBombUI* bomb = screen->m_dungeonBombUI.get();
+  ASSERT_NE(bomb, nullptr);
+  EXPECT_FALSE(bomb->m_parent->object().active_self());
+  AnswerKind(Action::Move, "ResDungeonMove_Bomb", R"("posx":3,"posy":0,"bombcount":5)");
+  TapScreen(ScreenPointOf(*shown, {3, 0}));
+  ASSERT_TRUE(RunUntil([&] { return Box() != nullptr; }));
+  Done();
+  Box()->OnConfirm();
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }));
+  EXPECT_EQ(dungeon().GetBombCount(), 5);
+  EXPECT_TRUE(bomb->m_parent->object().active_self());
+  EXPECT_EQ(bomb->m_countText->GetText(), "5");
+  ASSERT_FALSE(screen->m_naviArrows.empty());
+  EXPECT_EQ(screen->m_naviArrows[0]->m_targetPoint, (GridPoint{5, 2}));
+
   // The mission button asks for the missions' progress and shows it in a box.
   Answer(Area::Dungeon, Action::Progress,
-         R"("progresses":[{"posx":3,"posy":0,"score":3550,"goalscore":10000}])");
+         R"("progresses":[{"posx":4,"posy":0,"score":3550,"goalscore":10000}])");
   ASSERT_TRUE(drv::click("Front/DungeonMainPopup/Mission"));
   Done();
   ConfirmPopup* missions = Box();
@@ -218,7 +238,8 @@ TEST_F(DungeonRoad, FromTheLobbyIntoADungeonTapByTapAndBackToTheLobby) {
   ASSERT_NE(firstEnter, paths.end());
   EXPECT_EQ(std::vector<std::string>(firstEnter, paths.end()),
             (std::vector<std::string>{"/Dungeon/Enter", "/Dungeon/ExploreStart", "/Dungeon/Move",
-                                      "/Dungeon/Move", "/Dungeon/Heal", "/Dungeon/Progress"}));
+                                      "/Dungeon/Move", "/Dungeon/Heal", "/Dungeon/Move",
+                                      "/Dungeon/Progress"}));
 }
 
 }  // namespace
