@@ -15,12 +15,14 @@
 #include "MazeBoardFixture.h"
 #include "battle/BattleConstants.h"
 #include "battle/Helper_Hero.h"
+#include "battle/presentation/AudioTheme.h"
 #include "battle/setup/BattleStageManager.h"
 #include "battle/skills/fx/ParticleBase.h"
 #include "engine/ui/driver.h"
 #include "screens/dungeon/labyrinth/MazeBattleInfomationPopup.h"
 #include "screens/dungeon/labyrinth/MazePartyPopups.h"
 #include "screens/dungeon/labyrinth/MazePopups.h"
+#include "support/AudioClips.h"
 #include "tables/registry/Dungeon.h"
 #include "tables/rewards/Helper_Currency.h"
 
@@ -435,6 +437,11 @@ TEST_F(MazeBoardTest, AWonFloorBossEndsTheFloorBehindTheFadeOrWithTheWinWhenClea
     Enter(14, true);
     MazeManager::Instance()->m_isMazeClear = cleared;
     MazeManager::Instance()->SetMazeBattleEffect(true);
+    // The board's music, which it starts on opening.
+    const std::string music = DefineAudio::GetBGM();
+    AudioManager* audio = testsupport::PrepareUiSounds(
+        {{TrackPlayType::BGM, testsupport::MakeClip(music, 10.0f)},
+         {TrackPlayType::SFX, testsupport::MakeClip("Scene_Change_Tutorial", 1.0f)}});
     engine::AudioLog::clear();
     Open(false);
     Run(0.3);
@@ -442,17 +449,29 @@ TEST_F(MazeBoardTest, AWonFloorBossEndsTheFloorBehindTheFadeOrWithTheWinWhenClea
     if (cleared) {
       EXPECT_EQ(window->m_heroCharacter->starting_animation, "win");
       EXPECT_TRUE(window->m_mazeParticles[2]->object().active_self());
+      EXPECT_TRUE(audio->IsPlaying(TrackPlayType::BGM, music));
     } else {
+      // The sounds, the music off, and the fade out of 1 s.
       EXPECT_TRUE(window->m_fadeTween->object().active_self());
+      EXPECT_EQ(window->m_fadeTween->_TargetColor.a, 255);
       const auto heard_clips = testsupport::HeardClips();
-      EXPECT_NE(std::find(heard_clips.begin(), heard_clips.end(), "Effect_Levelup_User"),
-                heard_clips.end());
+      for (const char* clip : {"Effect_Levelup_User", "Scene_Change_Tutorial"})
+        EXPECT_NE(std::find(heard_clips.begin(), heard_clips.end(), clip), heard_clips.end())
+            << clip;
+      EXPECT_FALSE(audio->IsPlaying(TrackPlayType::BGM, music));
     }
     EXPECT_EQ(ended, 0);
     Run(1.0);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(window->IsWaitDice());
     EXPECT_FALSE(MazeManager::Instance()->GetIsShowBattleEffect());
+    if (!cleared) {
+      // The fade in of 1 s, then the fade is gone.
+      EXPECT_TRUE(window->m_fadeTween->object().active_self());
+      EXPECT_EQ(window->m_fadeTween->_TargetColor.a, 0);
+      Run(1.0);
+      EXPECT_FALSE(window->m_fadeTween->object().active_self());
+    }
     MazeHooks::OnEndFinishEffect.remove(heard);
     GuiManager::Instance()->Hide<MazeWindow>();
     tick();
