@@ -236,6 +236,39 @@ TEST_F(DungeonMainScreenTest, AnArrowHidesWithinItsCircleAndElseStandsOnIt) {
   }
 }
 
+// The screen's five subscriptions: once each after two openings, none after it is left or
+// exited.
+TEST_F(DungeonMainScreenTest, TheFiveEventsAreBoundOnceAndRemovedOnLeaveAndExit) {
+  Build();
+  const auto counts = [] {
+    return std::vector<int>{
+        DungeonMainPopup::OnPlayMoveDice.count(), DungeonManager::OnRefreshUI.count(),
+        DungeonManager::OnBombChange.count(), DungeonManager::OnShowSmallReward.count(),
+        DungeonFieldCharacter::OnMoveEnd.count()};
+  };
+  const std::vector<int> before = counts();
+  const auto plus = [&before](int n) {
+    std::vector<int> out = before;
+    for (int& c : out) c += n;
+    return out;
+  };
+  Screen(0)->InitPopup(1);
+  screen->InitPopup(1);
+  EXPECT_EQ(counts(), plus(1));
+  // Hidden: the screen leaves.
+  screen->object().set_active(false);
+  EXPECT_EQ(counts(), plus(0));
+  screen->object().set_active(true);
+  screen->InitPopup(1);
+  EXPECT_EQ(counts(), plus(1));
+  screen->OnExit();
+  // The walking party's own listener goes too, with the map that the exit shuts down.
+  std::vector<int> after = counts();
+  EXPECT_LT(after[4], before[4]);
+  after[4] = before[4];
+  EXPECT_EQ(after, plus(0));
+}
+
 TEST_F(DungeonMainScreenTest, TheFastSwitchIsStoredAndTintsItsIcon) {
   Build();
   DataStorage::DATA_DUNGEON::SetFast(false);
