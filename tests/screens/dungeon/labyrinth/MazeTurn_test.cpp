@@ -128,6 +128,10 @@ TEST_F(MazeBoardTest, AHeldDieShowsTheRouteAndTheDieThenWalksAndAttacks) {
       R"("dicevalue":4,"pos":6,"battleindex":1,)"
       R"("enemies":[{"tableid":300,"grade":3,"hp":50000},{"tableid":100,"grade":3,"hp":0},{"tableid":300,"grade":4,"level":9,"hp":100000}],)"
       R"("battlereward":{"currency":{"star":5,"gold":7},"items":[{"tableid":101,"count":2}],"passpoints":[{"name":"royalexp","point":3}]})");
+  // The camera looks elsewhere; the choice brings it back to the square the hero leaves.
+  ASSERT_FALSE(Near(window->GetTileLocalPositionToCamera(10),
+                    window->GetTileLocalPositionToCamera(2), 0.5f));
+  window->m_mazeCamera->transform().set_local_position(window->GetTileLocalPositionToCamera(10));
   ASSERT_TRUE(drv::click(&window->m_diceGroup->m_diceList[0]->object()));
   Done();
   EXPECT_EQ(Paths().back(), "/Maze/Dice");
@@ -135,6 +139,7 @@ TEST_F(MazeBoardTest, AHeldDieShowsTheRouteAndTheDieThenWalksAndAttacks) {
   // The held die is gone from the row.
   EXPECT_FALSE(window->m_diceGroup->m_diceList[0]->object().active_self());
   Run(0.55);
+  EXPECT_TRUE(Near(At(window->m_mazeCamera.get()), window->GetTileLocalPositionToCamera(2), 0.5f));
   using O = DefineMaze::TILE_OUTLINE_TYPE;
   const std::vector<O> outlines{O::NULL_, O::PASS, O::PASS, O::PASS, O::DEST, O::NULL_};
   for (int32_t i = 2; i <= 7; ++i) {
