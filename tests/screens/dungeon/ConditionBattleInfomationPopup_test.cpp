@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "DungeonScreenFixture.h"
+#include "battle/Helper_Hero.h"
 #include "engine/base/enum.h"
 #include "engine/ui/driver.h"
 #include "screens/dungeon/DungeonFunction.h"
+#include "tables/rewards/Helper_Currency.h"
 #include "tables/rewards/Helper_Reward.h"
+#include "ui/popups/ToastMessagePopup.h"
 
 namespace dungeontest {
 namespace {
@@ -81,6 +84,38 @@ TEST_F(ConditionBattlePopupTest, ClosingDeclinesWithTheDungeonsToastOnlyInDungeo
       EXPECT_NE(drv::text_of("Front/ToastMessagePopup/Frame/Text"), "toast_dungeon_tile_battle");
     }
   }
+}
+
+// The shown power adds up every enemy of the line-up, those without HP left too, and the toast of
+// a declined dungeon fight stands raised above its usual place.
+TEST_F(ConditionBattlePopupTest, ThePowerCountsEveryEnemyAndTheDeclineToastStandsRaised) {
+  auto group = registrytest::MakeMinimalGroup();
+  group->BasicTable->List.clear();
+  auto basic = registrytest::AddRow(group->BasicTable);
+  basic->ATTC_HP_COEF = 1;
+  basic->ATTC_ATK_COEF = 2;
+  auto unit = registrytest::AddRow(group->UnitBaseTable);
+  unit->Index = unit->ID = 300;
+  unit->UnitType = "MONSTER";
+  unit->Enable = true;
+  unit->HP = 100;
+  unit->ATK = 50;
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  const int64_t one = Helper_Hero::GetTotalPowerHero(Enemy(300, 50), nullptr, 0);
+  ASSERT_GT(one, 0);
+  ConditionBattleInfomationPopup* popup = Open(Mode::DUNGEON);
+  ASSERT_NE(popup, nullptr);
+  // Three equal enemies, the second without HP left.
+  EXPECT_EQ(popup->m_cpText->GetText(), Helper_Currency::ChangeMeasureToNumber(3 * one));
+
+  ASSERT_TRUE(drv::click(popup->object().find("Frame/Close")));
+  EXPECT_EQ(drv::text_of("Front/ToastMessagePopup/Frame/Text"), "toast_dungeon_tile_battle");
+  auto* toast = GuiManager::Instance()->Find<ToastMessagePopup>();
+  ASSERT_NE(toast, nullptr);
+  const engine::Vec3 usual = toast->m_defaultAnchoredPosition;
+  EXPECT_FLOAT_EQ(toast->m_ParentTransform->anchored_position.x, usual.x);
+  EXPECT_FLOAT_EQ(toast->m_ParentTransform->anchored_position.y,
+                  usual.y + DefineDungeon::DUNGEON_TOAST_Y);
 }
 
 TEST_F(ConditionBattlePopupTest, StartInAModeWithoutABattleEntryOnlyCloses) {

@@ -395,6 +395,14 @@ TEST_F(DungeonMapTest, RouteMarkersShowTheRouteAndFadeBehindTheParty) {
   EXPECT_EQ(effect->m_routeObjectList.size(), 4u);
   map->StopFollowCharacter();
   EXPECT_TRUE(effect->m_routeObjectList.empty());
+  // A route of one node is its green end alone, fading at once as the node the party stands on.
+  effect->ShowRoute({{2, 2}});
+  ASSERT_EQ(effect->m_routeObjectList.size(), 1u);
+  ASSERT_NE(marker(0), nullptr);
+  EXPECT_EQ(marker(0)->object().name(), "DungeonRouteGreen");
+  world().run_frames(1);
+  EXPECT_LT(marker(0)->m_sprite->color.a, 1.0f);
+  effect->ReturnPool();
   engine::TemplateRegistry::remove("DungeonRouteYellow");
   engine::TemplateRegistry::remove("DungeonRouteGreen");
 }

@@ -3,11 +3,14 @@
 // opens the information, whose travel starts the exploration (Dungeon/ExploreStart) and enters the
 // dungeon scene, which opens the dungeon screen with its music; presses and releases on the touch
 // surface walk the party tile by tile (Dungeon/Move), the minimap follows the progress, a heal
-// tile's box is answered (Dungeon/Heal); the fast switch is stored, and the back button asks for
-// the main scene, whose return shows the lobby with the list again.
+// tile's box is answered (Dungeon/Heal), a bomb tile brings the counter and the arrows, the mission
+// button shows the missions' progress (Dungeon/Progress), the full map shows the map's fog; the
+// fast switch is stored, and the back button asks for the main scene, whose return shows the lobby
+// with the list again.
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +18,9 @@
 #include "account/AccountManager.h"
 #include "engine/ui/camera_points.h"
 #include "engine/ui/input.h"
+#include "screens/dungeon/DungeonBombUI.h"
 #include "screens/dungeon/DungeonMinimap.h"
+#include "screens/dungeon/DungeonNaviArrow.h"
 #include "screens/dungeon/stage/DungeonStageInfoPopup.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
@@ -90,9 +95,9 @@ class DungeonRoad : public DungeonWalkTest {
   }
   // The tile's box: its picture box, else the plain one.
   static ConfirmPopup* Box() {
-    for (ConfirmPopup* box : {static_cast<ConfirmPopup*>(
-                                  GuiManager::Instance()->Find<ImageConfirmPopup>()),
-                              GuiManager::Instance()->Find<ConfirmPopup>()})
+    for (ConfirmPopup* box :
+         {static_cast<ConfirmPopup*>(GuiManager::Instance()->Find<ImageConfirmPopup>()),
+          GuiManager::Instance()->Find<ConfirmPopup>()})
       if (box && box->object().active_self()) return box;
     return nullptr;
   }
@@ -101,7 +106,13 @@ class DungeonRoad : public DungeonWalkTest {
 };
 
 TEST_F(DungeonRoad, FromTheLobbyIntoADungeonTapByTapAndBackToTheLobby) {
-  Build({{{2, 0}, T::HEAL}});
+  // A map-clear mission on the tile at (4, 0).
+  editGroup = [](TableData::TableGroup& group) {
+    auto row = registrytest::AddRow(group.DungeonRewardTable);
+    row->DungeonID = 1, row->PositionX = 4, row->PositionY = 0;
+    row->Reward = "CURRENCY,GOLD,1", row->OpenCondition = "MAP_CLEAR;50";
+  };
+  Build({{{2, 0}, T::HEAL}, {{3, 0}, T::BOMB}, {{5, 2}, T::BOMBCLEAR}});
   GuiManager* gui = GuiManager::Instance();
   ASSERT_NE(gui->Show<AreaMainWindow>(GuiManager::ELayerType::Back, true), nullptr);
 
@@ -158,6 +169,59 @@ TEST_F(DungeonRoad, FromTheLobbyIntoADungeonTapByTapAndBackToTheLobby) {
   EXPECT_EQ(dungeon().GetPlayerPoint(), (GridPoint{2, 0}));
   EXPECT_TRUE(dungeon().IsUseTile({2, 0}));
 
+  // The bomb tile's box lights the bomb: the counter shows its steps and an arrow turns toward
+  // the tile that clears it.
+  DungeonBombUI* bomb = screen->m_dungeonBombUI.get();
+  ASSERT_NE(bomb, nullptr);
+  EXPECT_FALSE(bomb->m_parent->object().active_self());
+  AnswerKind(Action::Move, "ResDungeonMove_Bomb", R"("posx":3,"posy":0,"bombcount":5)");
+  TapScreen(ScreenPointOf(*shown, {3, 0}));
+  ASSERT_TRUE(RunUntil([&] { return Box() != nullptr; }));
+  Done();
+  Box()->OnConfirm();
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }));
+  EXPECT_EQ(dungeon().GetBombCount(), 5);
+  EXPECT_TRUE(bomb->m_parent->object().active_self());
+  EXPECT_EQ(bomb->m_countText->GetText(), "5");
+  ASSERT_FALSE(screen->m_naviArrows.empty());
+  EXPECT_EQ(screen->m_naviArrows[0]->m_targetPoint, (GridPoint{5, 2}));
+
+  // The mission button asks for the missions' progress and shows it in a box.
+  Answer(Area::Dungeon, Action::Progress,
+         R"("progresses":[{"posx":4,"posy":0,"score":3550,"goalscore":10000}])");
+  ASSERT_TRUE(drv::click("Front/DungeonMainPopup/Mission"));
+  Done();
+  ConfirmPopup* missions = Box();
+  ASSERT_NE(missions, nullptr);
+  ASSERT_TRUE(missions->GetParams());
+  ASSERT_GE(missions->GetParams()->size(), 2u);
+  EXPECT_NE(missions->GetParams()->back().find("35%"), std::string::npos)
+      << missions->GetParams()->back();
+  missions->OnConfirm();
+
+  // The full map shows every tile under the fog the run has recorded: seen tiles lit, blurred
+  // ones hidden, the others deep in the fog.
+  ASSERT_TRUE(drv::click("Front/DungeonMainPopup/FullMap"));
+  ASSERT_NE(DungeonFullMapPopup::Shown(), nullptr);
+  DungeonFullMap* full = DungeonFullMapPopup::Shown()->GetDungeonFullMap();
+  ASSERT_NE(full, nullptr);
+  using S = DefineDungeon::SHOWTYPE;
+  std::set<S> kinds;
+  for (int32_t x = 0; x < 10; ++x) {
+    for (int32_t y = 0; y < 10; ++y) {
+      const auto* mirrored = full->GetTile({x, y});
+      if (!shown->GetTile({x, y}) || !mirrored) continue;
+      const S recorded = dungeon().IsSeeTile({x, y})    ? S::LIGHT
+                         : dungeon().IsBlurTile({x, y}) ? S::HIDE
+                                                        : S::DEEPHIDE;
+      EXPECT_EQ(mirrored->m_showType, recorded) << x << "," << y;
+      kinds.insert(recorded);
+    }
+  }
+  EXPECT_TRUE(kinds.contains(S::LIGHT));
+  EXPECT_GE(kinds.size(), 2u);
+  DungeonFullMapPopup::Shown()->OnExit();
+
   // The fast switch is kept on the device.
   DataStorage::DATA_DUNGEON::SetFast(false);
   ASSERT_TRUE(drv::click("Front/DungeonMainPopup/Fast"));
@@ -174,7 +238,8 @@ TEST_F(DungeonRoad, FromTheLobbyIntoADungeonTapByTapAndBackToTheLobby) {
   ASSERT_NE(firstEnter, paths.end());
   EXPECT_EQ(std::vector<std::string>(firstEnter, paths.end()),
             (std::vector<std::string>{"/Dungeon/Enter", "/Dungeon/ExploreStart", "/Dungeon/Move",
-                                      "/Dungeon/Move", "/Dungeon/Heal"}));
+                                      "/Dungeon/Move", "/Dungeon/Heal", "/Dungeon/Move",
+                                      "/Dungeon/Progress"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,11 +11,15 @@
 
 #include "DungeonWalkFixture.h"
 #include "account/AccountManager.h"
+#include "battle/presentation/AudioTheme.h"
+#include "engine/media/audio.h"
+#include "engine/ui/camera_points.h"
 #include "screens/dungeon/DungeonBombUI.h"
 #include "screens/dungeon/DungeonButton.h"
 #include "screens/dungeon/DungeonMainPopup.h"
 #include "screens/dungeon/DungeonNaviArrow.h"
 #include "screens/dungeon/stage/DungeonStageInfoPopup.h"
+#include "support/AudioClips.h"
 #include "ui/popups/PopupTemplates.h"
 
 namespace dungeontest {
@@ -176,6 +181,94 @@ TEST_F(DungeonMainScreenTest, ArrowsBeyondTheBombClearTilesKeepTheirTargets) {
   EXPECT_EQ(Targets(), (std::vector<GridPoint>{{3, 0}, none, {4, 2}}));
 }
 
+// A world point shows on the front canvas at its viewport point scaled to the canvas, measured
+// from the canvas's centre: the screen's corners at half the canvas either way.
+TEST_F(DungeonMainScreenTest, TheArrowsPlaceWorldPointsFromTheCanvasCentre) {
+  Build();
+  GuiManager* gui = GuiManager::Instance();
+  ASSERT_NE(gui->FrontCamera(), nullptr);
+  ASSERT_NE(gui->FrontCanvasRectTransform(), nullptr);
+  const engine::ui::Vec2 canvas = gui->FrontCanvasRectTransform()->size_delta;
+  constexpr float W = engine::ui::kScreenWidth, H = engine::ui::kScreenHeight;
+  struct Case {
+    engine::ui::Vec2 screen;
+    engine::ui::Vec2 shown;  // in halves of the canvas
+  };
+  for (const Case& c : {Case{{W / 2, H / 2}, {0, 0}}, Case{{0, 0}, {-1, -1}}, Case{{W, H}, {1, 1}},
+                        Case{{W / 4, H}, {-0.5f, 1}}}) {
+    SCOPED_TRACE(std::to_string(c.screen.x) + "," + std::to_string(c.screen.y));
+    const engine::Vec3 world = engine::ui::screen_to_world_point(*gui->FrontCamera(), c.screen);
+    const engine::ui::Vec2 at = DungeonNaviArrow::InterfacePosition(world);
+    EXPECT_NEAR(at.x, c.shown.x * canvas.x / 2, 0.01f);
+    EXPECT_NEAR(at.y, c.shown.y * canvas.y / 2, 0.01f);
+  }
+}
+
+// An arrow stands on the circle of 150 around the party, raised by its lift, toward its target,
+// and hides while the target lies within the circle.
+TEST_F(DungeonMainScreenTest, AnArrowHidesWithinItsCircleAndElseStandsOnIt) {
+  Build({{{3, 0}, T::BOMBCLEAR}});
+  Screen(1)->InitPopup(1);
+  DungeonNaviArrow& arrow = *screen->m_naviArrows[0];
+  arrow.m_limit = &engine::ui::rect_of(*world().create_object("Limit", &arrow.object()));
+  arrow.m_targetPoint = {3, 0};
+  // Where the target shows: the arrow's point before the circle moves it.
+  arrow.m_limit->anchored_position = {1.0e6f, 1.0e6f};
+  arrow.ComputeArrow();
+  const engine::Vec3 target = arrow.m_targetPosition;
+  struct Case {
+    engine::ui::Vec2 offset;  // the circle's centre from the target
+    bool shown;
+  };
+  for (const Case& c : {Case{{0, -100}, false}, Case{{150, 0}, false}, Case{{0, -200}, true},
+                        Case{{-300, 0}, true}}) {
+    SCOPED_TRACE(std::to_string(c.offset.x) + "," + std::to_string(c.offset.y));
+    const engine::ui::Vec2 centre{target.x + c.offset.x, target.y + c.offset.y};
+    arrow.m_limit->anchored_position = centre;
+    arrow.ComputeArrow();
+    EXPECT_EQ(arrow.m_arrow->object().active_self(), c.shown);
+    if (!c.shown) continue;
+    const float dx = -c.offset.x, dy = -c.offset.y;
+    const float dist = std::sqrt(dx * dx + dy * dy);
+    EXPECT_NEAR(arrow.m_arrow->anchored_position.x, centre.x + dx / dist * 150.0f, 1e-3f);
+    EXPECT_NEAR(arrow.m_arrow->anchored_position.y,
+                centre.y + dy / dist * 150.0f + DungeonNaviArrow::kRaise, 1e-3f);
+  }
+}
+
+// The screen's five subscriptions: once each after two openings, none after it is left or
+// exited.
+TEST_F(DungeonMainScreenTest, TheFiveEventsAreBoundOnceAndRemovedOnLeaveAndExit) {
+  Build();
+  const auto counts = [] {
+    return std::vector<int>{
+        DungeonMainPopup::OnPlayMoveDice.count(), DungeonManager::OnRefreshUI.count(),
+        DungeonManager::OnBombChange.count(), DungeonManager::OnShowSmallReward.count(),
+        DungeonFieldCharacter::OnMoveEnd.count()};
+  };
+  const std::vector<int> before = counts();
+  const auto plus = [&before](int n) {
+    std::vector<int> out = before;
+    for (int& c : out) c += n;
+    return out;
+  };
+  Screen(0)->InitPopup(1);
+  screen->InitPopup(1);
+  EXPECT_EQ(counts(), plus(1));
+  // Hidden: the screen leaves.
+  screen->object().set_active(false);
+  EXPECT_EQ(counts(), plus(0));
+  screen->object().set_active(true);
+  screen->InitPopup(1);
+  EXPECT_EQ(counts(), plus(1));
+  screen->OnExit();
+  // The walking party's own listener goes too, with the map that the exit shuts down.
+  std::vector<int> after = counts();
+  EXPECT_LT(after[4], before[4]);
+  after[4] = before[4];
+  EXPECT_EQ(after, plus(0));
+}
+
 TEST_F(DungeonMainScreenTest, TheFastSwitchIsStoredAndTintsItsIcon) {
   Build();
   DataStorage::DATA_DUNGEON::SetFast(false);
@@ -229,11 +322,29 @@ TEST_F(DungeonMainScreenTest, LeavingClosesTheMapAndAsksForTheMainScene) {
   Build({{{3, 0}, T::BOMBCLEAR}});
   int mainScene = 0;
   DungeonSceneHooks::GotoMainScene = [&] { ++mainScene; };
+  AudioManager* audio = testsupport::PrepareUiSounds(
+      {{TrackPlayType::SFX, testsupport::MakeClip("Dungeon_Run", 1.0f)},
+       {TrackPlayType::BGM, testsupport::MakeClip("Dungeon", 10.0f)},
+       {TrackPlayType::BGM, testsupport::MakeClip(DefineAudio::GetBGM(), 10.0f)}});
   Screen(1)->InitPopup(1);
   dungeon().SetBombCount(2);
   ASSERT_EQ(screen->m_naviArrows[0]->m_targetPoint, (GridPoint{3, 0}));
+  audio->Play(TrackPlayType::SFX, "Dungeon_Run", true, false, 1.0f);
+  audio->Play(TrackPlayType::BGM, "Dungeon", true, false, 1.0f);
+  engine::AudioLog::clear();
   screen->OnExit();
   EXPECT_EQ(mainScene, 1);
+  // The run's steps and the dungeon's music stop; the lobby's music comes back at three quarters.
+  EXPECT_FALSE(audio->IsPlaying(TrackPlayType::SFX, "Dungeon_Run"));
+  EXPECT_FALSE(audio->IsPlaying(TrackPlayType::BGM, "Dungeon"));
+  EXPECT_TRUE(audio->IsPlaying(TrackPlayType::BGM, DefineAudio::GetBGM()));
+  std::optional<float> lobbyVolume;
+  for (const engine::AudioLogEntry& e : engine::AudioLog::entries())
+    if (e.action == engine::AudioAction::Play && e.clip_name() == DefineAudio::GetBGM())
+      lobbyVolume = e.volume;
+  ASSERT_TRUE(lobbyVolume);
+  // Music plays at three quarters of the volume asked for.
+  EXPECT_FLOAT_EQ(*lobbyVolume, audio->GetSoundVolume(TrackPlayType::BGM) * 0.75f * 0.75f);
   EXPECT_TRUE(DungeonMainPopup::OnEndMoveDiceEffect.empty());
   EXPECT_TRUE(DungeonMainPopup::OnPlayMoveDice.empty());
   // The bomb no longer reaches the arrows.

@@ -28,6 +28,7 @@ namespace {
 using DefineDungeon::GridPoint;
 using DefineDungeon::SHOWTYPE;
 using DefineDungeon::TILETYPE;
+using DefineDungeon::TILEVIEWTYPE;
 using engine::SceneObject;
 
 // The sorted object, recording what its tile asks; its "out" and box wait for the test.
@@ -72,7 +73,8 @@ enum DungeonTileViewRow : int32_t {
   kRowReward,
   kRowExplore,
   kRowKept,
-  kRowHeal
+  kRowHeal,
+  kRowRandom
 };
 
 // Dungeon 5 of 3 × 3 tiles (START at (1,1)) on tiles with a picture, an object animation and a
@@ -103,7 +105,8 @@ class DungeonTileViewTest : public testsupport::LocalSettingsTest {
                           Kind{kRowReward, "ConditionReward", "", "obj", false, false},
                           Kind{kRowExplore, "Explore", "", "", false, false},
                           Kind{kRowKept, "Heal", "UseView", "obj", true, true},
-                          Kind{kRowHeal, "Heal", "", "obj", false, false}}) {
+                          Kind{kRowHeal, "Heal", "", "obj", false, false},
+                          Kind{kRowRandom, "Random", "", "", false, false}}) {
       auto tile = registrytest::AddRow(group->DungeonTileTable);
       tile->Index = k.index, tile->TileType = k.type, tile->ViewType = k.view;
       tile->ObjectImage = k.object, tile->TileKeep = k.keep, tile->UsedViewType = k.usedView;
@@ -196,6 +199,31 @@ class DungeonTileViewTest : public testsupport::LocalSettingsTest {
   FreezeFigure* freeze = nullptr;
   DungeonSetting* setting = nullptr;
 };
+
+// A random tile takes the tile the server drew for its point, with that row's kind and view; a
+// point without a draw (or a draw of 0) stays random.
+TEST_F(DungeonTileViewTest, ARandomTileBecomesTheDrawnTileOrStaysRandom) {
+  AddRows({{{0, 0}, kRowRandom}, {{2, 0}, kRowRandom}, {{0, 2}, kRowRandom}});
+  dungeon().m_randomTileDic.clear();
+  dungeon().m_randomTileDic[{0, 0}] = kRowUseView;
+  dungeon().m_randomTileDic[{0, 2}] = 0;
+  MakeMap();
+  struct Case {
+    GridPoint point;
+    int32_t id;
+    TILETYPE type;
+    TILEVIEWTYPE view;
+  };
+  for (const Case& c : {Case{{0, 0}, kRowUseView, TILETYPE::HEAL, TILEVIEWTYPE::USEVIEW},
+                        Case{{2, 0}, kRowRandom, TILETYPE::RANDOM, TILEVIEWTYPE::NONE},
+                        Case{{0, 2}, kRowRandom, TILETYPE::RANDOM, TILEVIEWTYPE::NONE}}) {
+    SCOPED_TRACE(DefineDungeon::PointToText(c.point));
+    EXPECT_EQ(Tile(c.point).m_tileID, c.id);
+    EXPECT_EQ(Tile(c.point).m_tileType, c.type);
+    EXPECT_EQ(Tile(c.point).m_tileViewType, c.view);
+  }
+  dungeon().m_randomTileDic.clear();
+}
 
 TEST_F(DungeonTileViewTest, MapParametersMirrorBothObjectsAndTheRowPlacesTheSortedObject) {
   struct Case {
@@ -360,7 +388,8 @@ TEST_F(DungeonTileViewTest, ALitFrozenTileShowsItsJailedHero) {
 }
 
 TEST_F(DungeonTileViewTest, AStepUsesEndsAndLeavesTheTile) {
-  AddRows({{{0, 0}, kRowUseView}, {{0, 1}, kRowWall}, {{0, 2}, kRowFireWall}, {{2, 0}, kRowReward}});
+  AddRows(
+      {{{0, 0}, kRowUseView}, {{0, 1}, kRowWall}, {{0, 2}, kRowFireWall}, {{2, 0}, kRowReward}});
   MakeMap();
   // A plain tile: the rules run after the wait, end it and call back.
   int32_t done = 0;

@@ -147,8 +147,8 @@ void MazeBossInfoPopup::SetRewards() {
     MazeViews::DataFault("no battle row for the boss information");
   } else if (auto list = Helper_Reward::ReturnRewards(row->Reward, 0, 0)) {
     m_rewardList = *list;
-  } else if (!row->Reward.empty()) {
-    MazeViews::DataFault("boss reward text does not parse");
+    // A text without one whole reward group is a fault of the table, not an empty reward.
+    if (m_rewardList.empty()) MazeViews::DataFault("boss reward text does not parse");
   }
   if (m_tabType == TABTYPE::BOSS) {
     MazeViews::AppendPassPoints(m_rewardList,

@@ -1063,6 +1063,7 @@ engine::Sequence MazeWindow::CoPlayEnterTheStage() {
   m_heroFade.kill();
   m_heroFade = MazeViews::TweenFloat(
       hero, [hero] { return hero->color.a; }, [hero](float a) { hero->color.a = a; }, 1.0f, 0.5f);
+  m_heroFade.ease(engine::tween::Ease::Linear);
 }
 
 float MazeWindow::AwakeInterval(int32_t square) {

@@ -35,6 +35,7 @@
 #include "tables/SkeletalAnimData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DungeonTables.h"
+#include "tables/rows/EventTables.h"
 #include "tables/rows/SystemTables.h"
 #include "tables/rows/UnitTables.h"
 #include "ui/popups/PopupTemplates.h"
@@ -145,6 +146,17 @@ class MazeBoardTest : public contenttest::RequestTestOn<nettest::NetTest> {
     boss->Type = "BOSS";
     boss->ViewEnemyN_LV = {41, 42, 43, 44, 45};
     boss->Reward = "CURRENCY,star,40";
+    // An exchange event whose clearing of floor 3 grants 4 royal pass points.
+    auto exchange = registrytest::AddRow(group->EventTable);
+    exchange->EventID = 106;
+    exchange->TypeEventID = 6;
+    exchange->EventType = "EXCHANGE";
+    auto floorReward = registrytest::AddRow(group->EventCurrencyLocalTable);
+    floorReward->index = 1;
+    floorReward->Type = "Exchange";
+    floorReward->EventID = 6;
+    floorReward->Trigger = "MAZE_CLEAR;3F";
+    floorReward->Reward = "RESETPOINT,royalexp,4";
     auto potion = registrytest::AddRow(group->ItemTable);
     potion->Index = 101;
     potion->UISmallIcon = "Potion_S";

@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "MazeBoardFixture.h"
+#include "content/events/EventManager.h"
 #include "engine/base/enum.h"
 #include "engine/ui/driver.h"
+#include "tables/registry/Dungeon.h"
 #include "tables/rewards/Helper_Reward.h"
 #include "tables/rewards/RewardEnvironment.h"
 
@@ -94,6 +97,66 @@ TEST_F(MazeBossInfoTest, TheBossInformationOpensOnTheMiddleBossAndSwitchesTabs) 
   EXPECT_EQ(popup->m_tabType, MazeBossInfoPopup::TABTYPE::BOSS);
   EXPECT_EQ(Levels(*popup), (std::vector<int32_t>{41, 42}));
   EXPECT_EQ(Rewards(*popup), std::vector<std::string>{"STAR 40"});
+}
+
+// An event's pass points for clearing the floor come after the table rewards on the final boss's
+// tab only; a reward text without one whole reward shows none and is a data fault.
+TEST_F(MazeBossInfoTest, PassPointsFollowTheFinalBossRewardsAndABadRewardTextShowsNone) {
+  EventManager& events = *EventManager::Instance();
+  events.InitTrigger();
+  events.m_eventDataList.clear();
+  events.AddEventData(6, DefineEvent::EVENT_TYPE::EXCHANGE);
+  auto& boss = const_cast<TableData::TableData_Mazebattle&>(*TableManager::Maze::Battle::Find(2));
+  const auto shown = [](const MazeBossInfoPopup& popup) {
+    std::vector<std::string> out;
+    for (const auto& r : popup.m_rewardList) {
+      out.push_back(r.wealth == ZKShare::Define::Wealth::RESETPOINT
+                        ? std::string(engine::enum_name(r.ResetPoint.PointType)) + " " +
+                              std::to_string(r.ResetPoint.Amount)
+                        : std::string(engine::enum_name(r.Currency.CurrencyType)) + " " +
+                              std::to_string(r.Currency.Amount));
+    }
+    return out;
+  };
+  struct Case {
+    const char* reward;
+    std::vector<std::string> boss;
+    bool fault;
+  };
+  const Case cases[] = {
+      {"CURRENCY,star,40", {"STAR 40", "ROYALEXP 4"}, false},
+      {"", {"ROYALEXP 4"}, false},
+      {"nonsense", {"ROYALEXP 4"}, true},
+  };
+  Enter(2);
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reward);
+    boss.Reward = c.reward;
+    Answer(Area::Maze, Action::Info,
+           R"("semienemies":[{"tableid":300,"grade":3,"level":5}],)"
+           R"("bossenemies":[{"tableid":300,"grade":3,"level":5}],"semiindex":1,"bossindex":2)");
+    ASSERT_TRUE(drv::click("Front/MazeWindow/BossInfo"));
+    Done();
+    auto* popup = GuiManager::Instance()->Find<MazeBossInfoPopup>();
+    ASSERT_NE(popup, nullptr);
+    tick();
+    EXPECT_EQ(shown(*popup), (std::vector<std::string>{"GOLD 1000", "HERO_EXP 200"}));
+    log_.clear();
+    ASSERT_TRUE(drv::click(popup->object().find("Frame/Tabs/Boss")));
+    tick();
+    EXPECT_EQ(shown(*popup), c.boss);
+    EXPECT_EQ(std::any_of(log_.begin(), log_.end(),
+                          [](const std::string& l) {
+                            return l.find("data fault") != std::string::npos &&
+                                   l.find("boss reward text does not parse") != std::string::npos;
+                          }),
+              c.fault);
+    GuiManager::Instance()->Hide<MazeBossInfoPopup>();
+    tick();
+  }
+  boss.Reward = "CURRENCY,star,40";
+  events.m_eventDataList.clear();
 }
 
 }  // namespace

@@ -150,15 +150,35 @@ TEST_F(MazePopupsTest, AMateSquareOffersItsCandidatesAndAPickHiresOneAndCloses) 
   EXPECT_EQ(mates->m_selectedHeroTableId, -1);
   GuiManager::Instance()->Show<HeroManagePopup>(GuiManager::ELayerType::Front, false);
 
+  // The reset asks first: no sends nothing; yes sends Maze/MateReset and the reply's candidates
+  // fill the slots.
+  size_t sent = game_.requests().size();
+  ASSERT_TRUE(drv::click(mates->object().find("Frame/Reset")));
+  ASSERT_NE(GuiManager::Instance()->Find<ConfirmPopup>(), nullptr);
+  GuiManager::Instance()->Find<ConfirmPopup>()->OnCancel();
+  tick();
+  EXPECT_EQ(game_.requests().size(), sent);
+  Answer(Area::Maze, Action::MateReset,
+         R"("candidates":[{"tableid":300,"level":20,"grade":3}],"currency":{"star":90})");
+  ASSERT_TRUE(drv::click(mates->object().find("Frame/Reset")));
+  GuiManager::Instance()->Find<ConfirmPopup>()->OnConfirm();
+  Done();
+  EXPECT_EQ(Paths().back(), "/Maze/MateReset");
+  offered.clear();
+  for (const auto& slot : mates->m_mateSlots)
+    if (slot->object().active_in_hierarchy()) offered.push_back(slot->GetUnitTableID());
+  EXPECT_EQ(offered, std::vector<int32_t>{300});
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<MazeMatePopup>());
+
   // Select without a pick: a toast, nothing sent.
-  const size_t sent = game_.requests().size();
+  sent = game_.requests().size();
   ASSERT_TRUE(drv::click(mates->object().find("Frame/Select")));
   EXPECT_EQ(drv::text_of("Front/ToastMessagePopup/Frame/Text"), "Toast_Maze_Tile_Mate_Not_Select");
   EXPECT_EQ(game_.requests().size(), sent);
   // A pick marks the slot; select hires it and the popup closes before the reply.
-  ASSERT_TRUE(drv::click(&mates->m_mateSlots[1]->object()));
+  ASSERT_TRUE(drv::click(&mates->m_mateSlots[0]->object()));
   EXPECT_EQ(mates->m_selectedHeroTableId, 300);
-  EXPECT_TRUE(mates->m_mateSlots[1]->IsSelected);
+  EXPECT_TRUE(mates->m_mateSlots[0]->IsSelected);
   Answer(Area::Maze, Action::Mate, R"("mate":{"tableid":300,"level":20,"grade":3})");
   ASSERT_TRUE(drv::click(mates->object().find("Frame/Select")));
   EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<MazeMatePopup>());

@@ -6,18 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "MazeBoardFixture.h"
+#include "battle/BattleConstants.h"
 #include "battle/Helper_Hero.h"
+#include "battle/presentation/AudioTheme.h"
 #include "battle/setup/BattleStageManager.h"
 #include "battle/skills/fx/ParticleBase.h"
 #include "engine/ui/driver.h"
 #include "screens/dungeon/labyrinth/MazeBattleInfomationPopup.h"
+#include "screens/dungeon/labyrinth/MazePartyPopups.h"
 #include "screens/dungeon/labyrinth/MazePopups.h"
+#include "support/AudioClips.h"
+#include "tables/registry/Dungeon.h"
 #include "tables/rewards/Helper_Currency.h"
 
 namespace mazeboardtest {
@@ -122,6 +128,10 @@ TEST_F(MazeBoardTest, AHeldDieShowsTheRouteAndTheDieThenWalksAndAttacks) {
       R"("dicevalue":4,"pos":6,"battleindex":1,)"
       R"("enemies":[{"tableid":300,"grade":3,"hp":50000},{"tableid":100,"grade":3,"hp":0},{"tableid":300,"grade":4,"level":9,"hp":100000}],)"
       R"("battlereward":{"currency":{"star":5,"gold":7},"items":[{"tableid":101,"count":2}],"passpoints":[{"name":"royalexp","point":3}]})");
+  // The camera looks elsewhere; the choice brings it back to the square the hero leaves.
+  ASSERT_FALSE(Near(window->GetTileLocalPositionToCamera(10),
+                    window->GetTileLocalPositionToCamera(2), 0.5f));
+  window->m_mazeCamera->transform().set_local_position(window->GetTileLocalPositionToCamera(10));
   ASSERT_TRUE(drv::click(&window->m_diceGroup->m_diceList[0]->object()));
   Done();
   EXPECT_EQ(Paths().back(), "/Maze/Dice");
@@ -129,6 +139,7 @@ TEST_F(MazeBoardTest, AHeldDieShowsTheRouteAndTheDieThenWalksAndAttacks) {
   // The held die is gone from the row.
   EXPECT_FALSE(window->m_diceGroup->m_diceList[0]->object().active_self());
   Run(0.55);
+  EXPECT_TRUE(Near(At(window->m_mazeCamera.get()), window->GetTileLocalPositionToCamera(2), 0.5f));
   using O = DefineMaze::TILE_OUTLINE_TYPE;
   const std::vector<O> outlines{O::NULL_, O::PASS, O::PASS, O::PASS, O::DEST, O::NULL_};
   for (int32_t i = 2; i <= 7; ++i) {
@@ -188,6 +199,180 @@ TEST_F(MazeBoardTest, AHeldDieShowsTheRouteAndTheDieThenWalksAndAttacks) {
     }
   }
   EXPECT_EQ(rewards, (std::vector<std::string>{"ROYALEXP 3", "GOLD 7", "STAR 5", "item 2"}));
+}
+
+// The battle popup opened straight on the manager's line-up: the shown power corrected by the
+// monsters among the enemies, and what it shows when rows are missing or short and when the
+// line-up outgrows its slots.
+TEST_F(MazeBoardTest, TheBattlePopupShowsWhatItsRowsHaveAndFaultsWhatTheyLack) {
+  auto& semi = const_cast<TableData::TableData_Mazebattle&>(*TableManager::Maze::Battle::Find(1));
+  const float rate = Battle::Constants::MonsterCharRate;
+  Battle::Constants::MonsterCharRate = 0.5f;
+  semi.CorrectionApply = true;
+  const auto enemy = [](int32_t tableId, int32_t level) {
+    auto e = std::make_shared<ZKShare::Define::SConditionHero>();
+    e->tableid = tableId;
+    e->grade = 3;
+    e->level = level;
+    e->hp = 1000;
+    return e;
+  };
+  struct Case {
+    const char* what;
+    int32_t floor, enemyIndex;
+    std::vector<int32_t> levels;  // of the row of the enemy index
+    int32_t enemies;              // unit 300 (a monster), then unit 100 (a hero) ...
+    bool setUpRow;
+    std::string cp;
+    std::vector<std::string> lineup;
+    const char* fault;
+  };
+  // 10000 less half of a fifth per monster: two monsters 8000, four 6000.
+  const std::string cp8000 = Helper_Currency::ChangeMeasureToNumber(8000);
+  const Case cases[] = {
+      {"two monsters and a hero",
+       3,
+       1,
+       {31, 32, 33, 34, 35},
+       3,
+       true,
+       cp8000,
+       {"300@31", "100@32", "300@33", "-", "-"},
+       nullptr},
+      {"no row for the floor",
+       9,
+       1,
+       {31, 32, 33, 34, 35},
+       3,
+       false,
+       cp8000,
+       {"300@31", "100@32", "300@33", "-", "-"},
+       "no battle row for the chapter and floor"},
+      {"no row for the enemy index",
+       3,
+       99,
+       {31, 32, 33, 34, 35},
+       3,
+       true,
+       "",
+       {"300@1", "100@2", "300@3", "-", "-"},
+       "no battle row for the enemy index"},
+      {"a row shorter than the line-up",
+       3,
+       1,
+       {31},
+       3,
+       true,
+       cp8000,
+       {"300@31", "100@2", "300@3", "-", "-"},
+       nullptr},
+      {"more enemies than slots",
+       3,
+       1,
+       {31, 32, 33, 34, 35},
+       7,
+       true,
+       Helper_Currency::ChangeMeasureToNumber(6000),
+       {"300@31", "100@32", "300@33", "100@34", "300@35"},
+       "more enemies than enemy slots"},
+  };
+  Enter(2);
+  Open();
+  auto* popup =
+      GuiManager::Instance()->Show<MazeBattleInfomationPopup>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(popup, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    semi.ViewEnemyN_LV = c.levels;
+    MazeManager& maze = *MazeManager::Instance();
+    maze.m_mazeStep = c.floor;
+    maze.m_enemyIndex = c.enemyIndex;
+    auto lineUp = MakeSharedList<Shared<ZKShare::Define::SConditionHero>>();
+    for (int32_t i = 0; i < c.enemies; ++i) lineUp->push_back(enemy(i % 2 ? 100 : 300, i + 1));
+    log_.clear();
+    popup->InitMazeBattle("title", "desc", nullptr, lineUp);
+    EXPECT_EQ(BattleStageManager::Instance()->CurrentMazeBattleData != nullptr, c.setUpRow);
+    EXPECT_EQ(popup->m_cpText->GetText(), c.cp);
+    std::vector<std::string> shown;
+    for (const auto& slot : popup->m_heroMazes) {
+      shown.push_back(slot->object().active_self()
+                          ? std::to_string(slot->GetSHero()->tableid) + "@" +
+                                std::to_string(slot->GetSHero()->level)
+                          : "-");
+    }
+    EXPECT_EQ(shown, c.lineup);
+    EXPECT_TRUE(popup->m_rewardList.empty());
+    const bool faulted = std::any_of(log_.begin(), log_.end(), [&](const std::string& l) {
+      return c.fault && l.find("data fault") != std::string::npos &&
+             l.find(c.fault) != std::string::npos;
+    });
+    EXPECT_EQ(faulted, c.fault != nullptr);
+  }
+  semi.ViewEnemyN_LV = {31, 32, 33, 34, 35};
+  semi.CorrectionApply = false;
+  Battle::Constants::MonsterCharRate = rate;
+}
+
+// The entry from the lobby: the hero is invisible while the board loads, then the revival
+// particle plays and 0.2 s later the hero fades in over 0.5 s; a pending clear flag shows the
+// clear notice once.
+TEST_F(MazeBoardTest, AnEntryFromTheLobbyFadesTheHeroInAndShowsAPendingClear) {
+  using P = MazeWindow::MAZE_PARTICLE;
+  Enter(2);
+  MazeManager::Instance()->SetPrevSceneName("Main");
+  MazeManager::Instance()->SetMazeClearEffect(true);
+  loading = true;
+  Open(false);
+  Run(0.3);
+  EXPECT_TRUE(window->IsWaitDice());
+  EXPECT_FLOAT_EQ(window->m_heroCharacter->color.a, 0.0f);
+  EXPECT_FALSE(window->m_mazeParticles[static_cast<size_t>(P::REVIVE)]->object().active_self());
+  EXPECT_FALSE(window->m_mazeClearObject->active_self());
+  loading = false;
+  Run(0.15);  // the load's end and 0.1 s more
+  EXPECT_FALSE(window->IsWaitDice());
+  EXPECT_TRUE(window->m_mazeParticles[static_cast<size_t>(P::REVIVE)]->object().active_self());
+  EXPECT_TRUE(window->m_mazeClearObject->active_self());
+  EXPECT_FALSE(MazeManager::Instance()->GetIsShowMazeClearEffect());
+  EXPECT_FLOAT_EQ(window->m_heroCharacter->color.a, 0.0f);
+  // The fade starts 0.2 s after the particle and runs linearly: halfway after 0.25 s.
+  int frames = 0;
+  while (window->m_heroCharacter->color.a == 0.0f && frames < 60) tick(), ++frames;
+  EXPECT_NEAR(frames / 60.0, 0.2, 0.04);
+  Run(0.25);
+  EXPECT_NEAR(window->m_heroCharacter->color.a, 0.5f, 0.04f);
+  Run(0.3);
+  EXPECT_FLOAT_EQ(window->m_heroCharacter->color.a, 1.0f);
+}
+
+// The landing effects of the squares without a fight: a revival cheers with its particle, a heal
+// only glows; neither holds the board.
+TEST_F(MazeBoardTest, ARevivalSquareCheersWithItsParticleAndAHealSquareOnlyGlows) {
+  using P = MazeWindow::MAZE_PARTICLE;
+  struct Case {
+    TILE_TYPE square;
+    const char* animation;
+    P particle;
+  };
+  for (const Case& c :
+       {Case{TILE_TYPE::REVIVAL, "win", P::REVIVE}, Case{TILE_TYPE::HEAL, "idle", P::HEAL}}) {
+    SCOPED_TRACE(static_cast<int>(c.square));
+    Enter(2);
+    Open();
+    Run(0.5);
+    for (const auto& particle : window->m_mazeParticles)
+      EXPECT_FALSE(particle->object().active_self());
+    MazeManager::OnShowEffect.raise(c.square);
+    Run(0.1);
+    EXPECT_EQ(window->m_heroCharacter->starting_animation, c.animation);
+    for (size_t i = 0; i < window->m_mazeParticles.size(); ++i)
+      EXPECT_EQ(window->m_mazeParticles[i]->object().active_self(),
+                i == static_cast<size_t>(c.particle))
+          << i;
+    EXPECT_FALSE(window->IsWaitDice());
+    GuiManager::Instance()->Hide<MazeWindow>();
+    tick();
+  }
 }
 
 TEST_F(MazeBoardTest, ABoughtDieSkipsTheDisplayInTheFastLabyrinthAndWaitsWhileBusy) {
@@ -257,6 +442,11 @@ TEST_F(MazeBoardTest, AWonFloorBossEndsTheFloorBehindTheFadeOrWithTheWinWhenClea
     Enter(14, true);
     MazeManager::Instance()->m_isMazeClear = cleared;
     MazeManager::Instance()->SetMazeBattleEffect(true);
+    // The board's music, which it starts on opening.
+    const std::string music = DefineAudio::GetBGM();
+    AudioManager* audio = testsupport::PrepareUiSounds(
+        {{TrackPlayType::BGM, testsupport::MakeClip(music, 10.0f)},
+         {TrackPlayType::SFX, testsupport::MakeClip("Scene_Change_Tutorial", 1.0f)}});
     engine::AudioLog::clear();
     Open(false);
     Run(0.3);
@@ -264,17 +454,29 @@ TEST_F(MazeBoardTest, AWonFloorBossEndsTheFloorBehindTheFadeOrWithTheWinWhenClea
     if (cleared) {
       EXPECT_EQ(window->m_heroCharacter->starting_animation, "win");
       EXPECT_TRUE(window->m_mazeParticles[2]->object().active_self());
+      EXPECT_TRUE(audio->IsPlaying(TrackPlayType::BGM, music));
     } else {
+      // The sounds, the music off, and the fade out of 1 s.
       EXPECT_TRUE(window->m_fadeTween->object().active_self());
+      EXPECT_EQ(window->m_fadeTween->_TargetColor.a, 255);
       const auto heard_clips = testsupport::HeardClips();
-      EXPECT_NE(std::find(heard_clips.begin(), heard_clips.end(), "Effect_Levelup_User"),
-                heard_clips.end());
+      for (const char* clip : {"Effect_Levelup_User", "Scene_Change_Tutorial"})
+        EXPECT_NE(std::find(heard_clips.begin(), heard_clips.end(), clip), heard_clips.end())
+            << clip;
+      EXPECT_FALSE(audio->IsPlaying(TrackPlayType::BGM, music));
     }
     EXPECT_EQ(ended, 0);
     Run(1.0);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(window->IsWaitDice());
     EXPECT_FALSE(MazeManager::Instance()->GetIsShowBattleEffect());
+    if (!cleared) {
+      // The fade in of 1 s, then the fade is gone.
+      EXPECT_TRUE(window->m_fadeTween->object().active_self());
+      EXPECT_EQ(window->m_fadeTween->_TargetColor.a, 0);
+      Run(1.0);
+      EXPECT_FALSE(window->m_fadeTween->object().active_self());
+    }
     MazeHooks::OnEndFinishEffect.remove(heard);
     GuiManager::Instance()->Hide<MazeWindow>();
     tick();
@@ -393,6 +595,40 @@ TEST_F(MazeBoardTest, TheButtonsSwitchFastModeResetTheirIconsAndRefuseWhenCleare
   EXPECT_EQ(window->m_heroButtonIcon->GetImageName(), "Hero1");
   EXPECT_EQ(window->m_selectDiceButtonIcon->GetImageName(), "Fixed_Dice1");
   EXPECT_EQ(window->m_perfumeButtonIcon->GetImageName(), "LabyrinthHeal_Menul1");
+
+  // Each of the party, perfume and dice popups gives the icons back when it is hidden.
+  struct Case {
+    const char* what;
+    void (MazeWindow::*open)();
+    AtlasImage* icon;
+    const char* pressed;
+    const char* released;
+    std::function<bool()> shown;
+    std::function<void()> hide;
+  };
+  auto* gui = GuiManager::Instance();
+  const Case cases[] = {
+      {"party", &MazeWindow::OnClickHero, window->m_heroButtonIcon.get(), "Hero2", "Hero1",
+       [gui] { return gui->IsShowExistGUI<MazeHeroListPopup>(); },
+       [gui] { gui->Hide<MazeHeroListPopup>(); }},
+      {"perfume", &MazeWindow::OnClickPerfume, window->m_perfumeButtonIcon.get(),
+       "LabyrinthHeal_Menul2", "LabyrinthHeal_Menul1",
+       [gui] { return gui->IsShowExistGUI<MazePerfumePopup>(); },
+       [gui] { gui->Hide<MazePerfumePopup>(); }},
+      {"dice", &MazeWindow::OnClickSelectDice, window->m_selectDiceButtonIcon.get(), "Fixed_Dice2",
+       "Fixed_Dice1", [gui] { return gui->IsShowExistGUI<MazeSelectDicePopup>(); },
+       [gui] { gui->Hide<MazeSelectDicePopup>(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    (window->*c.open)();
+    tick();
+    ASSERT_TRUE(c.shown());
+    EXPECT_EQ(c.icon->GetImageName(), c.pressed);
+    c.hide();
+    tick();
+    EXPECT_EQ(c.icon->GetImageName(), c.released);
+  }
 
   MazeManager::Instance()->m_isMazeClear = true;
   window->OnClickPerfume();
