@@ -22,6 +22,9 @@
 #include "content/housing/HousingHooks.h"
 #include "content/housing/HousingManager.h"
 #include "content/housing/HousingServices.h"
+#include "content/quest/UnlockManager.h"
+#include "tables/rows/QuestTables.h"
+#include "tables/rows/SystemTables.h"
 #include "core/TimeManager.h"
 #include "net/NetTestSupport.h"
 #include "net/protocol/AccountRecords.h"
@@ -684,6 +687,67 @@ TEST_F(HousingSocial, LikesAreTakenWithinTheDaysLimitAndDriveTheRedDot) {
   Done();
   EXPECT_EQ(h.GetHistoryList()->size(), 2u);
   EXPECT_EQ(trace, (std::vector<std::string>{"took", "took", "took all", "liked", "history"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving a visit returns to the own house only from a visit begun inside the housing view while
+// housing is open; a visit from elsewhere, or with housing locked, closes the housing popup.
+TEST_F(HousingSocial, LeavingAVisitReturnsHomeOnlyFromTheHousingViewWithHousingOpen) {
+  // Housing opens by a condition that always holds.
+  auto group = registrytest::MakeMinimalGroup();
+  AddHousingRows(*group);
+  auto step = registrytest::AddRow(group->QuestGroupTable);
+  step->Index = 1;
+  step->TYPE = "Gacha";
+  step->QuestGroupID = step->QuestID = "OpenHousing";
+  auto unlock = registrytest::AddRow(group->ContentUnlockTable);
+  unlock->Index = 1;
+  unlock->ContentId = "Housing";
+  unlock->QuestGroupId = "OpenHousing";
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  ASSERT_TRUE(UnlockManager::Instance()->IsUnlockContent(ContentType::Housing));
+  HousingManager& h = housing();
+  HousingHooks::PlayExitVisitSound = [&] { trace.push_back("sound"); };
+  HousingHooks::ReturnToOwnHouse = [&] { trace.push_back("own house"); };
+  HousingHooks::CloseHousingPopup = [&] { trace.push_back("close"); };
+  const struct {
+    DH::VISIT_TYPE kind;
+    const char* then;
+  } cases[] = {{DH::VISIT_TYPE::IN_HOUSE, "own house"}, {DH::VISIT_TYPE::ETC, "close"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.then);
+    trace.clear();
+    Answer(Area::Housing, Action::Visit,
+           R"("toplayer":{"playerid":55},"curfloor":1,"openfloor":1)");
+    h.Send_Visit(55, 1, c.kind, nullptr);
+    Done();
+    ASSERT_TRUE(h.IsVisit());
+    h.ExitVisitPopup();
+    EXPECT_FALSE(h.IsVisit());
+    EXPECT_EQ(trace, (std::vector<std::string>{"sound", c.then}));
+  }
+}
+
+// A guest book reply without its list leaves an empty guest book, for the history and for
+// taking every like.
+TEST_F(HousingSocial, AGuestBookReplyWithoutItsListLeavesItEmpty) {
+  HousingManager& h = housing();
+  *h.m_historyList = {Visitor(40, 1)};
+  h.m_todayLikeRecv = 0;
+  Answer(Area::Housing, Action::History, "");
+  h.Send_History(nullptr);
+  Done();
+  ASSERT_NE(h.GetHistoryList(), nullptr);
+  EXPECT_TRUE(h.GetHistoryList()->empty());
+  *h.m_historyList = {Visitor(41, 1)};
+  Answer(Area::Housing, Action::AllPoint, R"("todaylikerecv":1)");
+  h.Send_TakePointAll(nullptr);
+  Done();
+  ASSERT_NE(h.GetHistoryList(), nullptr);
+  EXPECT_TRUE(h.GetHistoryList()->empty());
 }
 
 }  // namespace
