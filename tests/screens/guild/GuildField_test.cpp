@@ -334,6 +334,29 @@ TEST_F(GuildFieldTest, TheMainMapUnlocksTheCornerOfTheLevelsExtent) {
   EXPECT_EQ(Sent("/Guild/SetCamp"), 0u);
 }
 
+// A camp's building shows its owner's rank; the own camp's name is yellow, the others' white.
+TEST_F(GuildFieldTest, ACampShowsItsOwnersRankAndTheOwnNameInYellow) {
+  Enter({Member(kMe, 0, R"("camppos":"1,1")"), Member(20, 1, R"("camppos":"2,2")"),
+         Member(21, 2, R"("camppos":"1,4")")});
+  GuildMap* map = OpenMainMap();
+  ASSERT_NE(map, nullptr);
+  const engine::Color yellow{1.0f, 235.0f / 255, 4.0f / 255, 1}, white{1, 1, 1, 1};
+  const struct {
+    Point cell;
+    const char* sprite;
+    engine::Color name;
+  } cases[] = {{{1, 1}, "Building_Normal1", yellow},
+               {{2, 2}, "Building_Elder1", white},
+               {{1, 4}, "Building_GM1", white}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sprite);
+    const GuildTile* camp = map->TileAt(c.cell);
+    ASSERT_TRUE(Seen(camp->m_buildingImage.get()));
+    EXPECT_EQ(camp->m_buildingImage->GetImageName(), c.sprite);
+    EXPECT_EQ(camp->m_buildingName->localizeTarget->color(), c.name);
+  }
+}
+
 TEST_F(GuildFieldTest, TheMiddleLayerIsSortedOncePerFrameFromTheHighestToTheLowest) {
   Enter({Member(kMe, 2, R"("camppos":"1,1")")});
   main = GuiManager::Instance()->Show<GuildMainPopup>(GuiManager::ELayerType::Front, true);
@@ -660,6 +683,23 @@ TEST_F(GuildHouseFieldTest, TheWalkerStepsAlongTheRoadOnTheManualClock) {
   // Closing the house hides the walkers.
   house->object().set_active(false);
   EXPECT_FALSE(me->object().active_self());
+}
+
+// The keeper writes after a wait drawn between 3 and 5 s, and draws the next wait as it starts.
+TEST_F(GuildHouseFieldTest, TheKeeperDrawsAWritingWaitOfThreeToFiveSeconds) {
+  Enter({Member(kMe, 2)});
+  std::vector<double> asked;
+  GuildFieldWalk::FixedDraw = [&](int32_t lo, int32_t hi) {
+    if (lo == 0 && hi == 2001) asked.push_back(world().time().time());
+    return hi == 2001 ? 1000 : lo;
+  };
+  ASSERT_NE(OpenHouse(), nullptr);
+  ASSERT_FALSE(asked.empty());
+  const double start = asked.front();
+  world().run_seconds(8.5);
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_NEAR(asked[1] - start, 4.0, 0.05);
+  EXPECT_NEAR(asked[2] - start, 8.0, 0.1);
 }
 
 // One step decision of a walker with fixed draws: the way straight back is skipped unless it is
