@@ -750,4 +750,45 @@ TEST_F(HousingSocial, AGuestBookReplyWithoutItsListLeavesItEmpty) {
   EXPECT_TRUE(h.GetHistoryList()->empty());
 }
 
+// Refused save, visit and like replies change nothing and call nobody.
+TEST_F(HousingSocial, RefusedSaveVisitAndLikeRepliesChangeNothing) {
+  HousingManager& h = housing();
+  Answer(Area::Housing, Action::SaveList, R"("housingsaves":[{"slot":1,"name":"a"}])");
+  h.Send_SaveList(nullptr);
+  Done();
+  *h.m_historyList = {Visitor(40, 1)};
+  h.m_todayLikeRecv = 2;
+  h.m_todayLikeSend = 3;
+  const struct {
+    const char* name;
+    Action action;
+    std::function<void()> send;
+  } calls[] = {
+      {"save", Action::Save,
+       [&] {
+         h.Send_Save(1, "AAEC",
+                     [&](Shared<ServerProtocol::ResHousingSave>) { trace.push_back("save"); });
+       }},
+      {"rename", Action::SaveName, [&] { h.Send_SaveName(1, "b", Record("rename")); }},
+      {"visit", Action::Visit, [&] { h.Send_Visit(55, 1, DH::VISIT_TYPE::ETC, Record("visit")); }},
+      {"give", Action::SendPoint, [&] { h.Send_SendPoint(55, Record("give")); }},
+      {"take", Action::TakePoint, [&] { h.Send_TakePoint(40, 19800, Record("take")); }},
+      {"take all", Action::AllPoint, [&] { h.Send_TakePointAll(Record("take all")); }},
+      {"history", Action::History, [&] { h.Send_History(Record("history")); }},
+  };
+  for (const auto& c : calls) {
+    SCOPED_TRACE(c.name);
+    game_.answer_result(Area::Housing, c.action, 5);
+    c.send();
+    Done();
+    EXPECT_EQ(Saves(), (std::vector<std::tuple<int32_t, std::string, size_t>>{{1, "a", 0}}));
+    EXPECT_FALSE(h.IsVisit());
+    ASSERT_EQ(h.GetHistoryList()->size(), 1u);
+    EXPECT_EQ((*h.GetHistoryList())[0]->recvstate, 1);
+    EXPECT_EQ(h.GetTodayLikeRecvCount(), 2);
+    EXPECT_EQ(h.GetLeftSendLikeCount(), 7);
+  }
+  EXPECT_TRUE(trace.empty());
+}
+
 }  // namespace
